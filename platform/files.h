@@ -1,0 +1,83 @@
+// Folder keys, paths, tracked files and the small file services the game shares.
+//
+// Paths inside the game keep the game's form: "\" separators, names in any case.
+// os_path() is the one place that turns such a path into one the system can open.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/llist.h"
+
+constexpr std::size_t GAME_PATH_SIZE = 260;
+
+// The folder of a key (case-insensitive): the environment variable of that name unless
+// the command line holds "-ignoreenv", else the built-in folder; null for an unknown key.
+// The temporary folder ("KV3_TEMP") is always a folder of the game's own.
+const char* get_folder_for_key(const char* key);
+
+// The key's folder, "\" and the squeezed file name, in one static buffer that the next
+// call overwrites. A path too long for the buffer is reported and cut.
+const char* make_path(const char* key, const char* file_name);
+
+// Names of 256 characters or more lose their blanks, then their middle.
+void squeeze_file_name(const char* name, char* out /* at least 256 bytes */);
+
+// The current folder, "\" and name in out (capacity bytes); creates the folder.
+int get_user_folder(const char* name, char* out, std::size_t capacity = GAME_PATH_SIZE);
+
+int is_directory(const char* path);
+int file_exists(const char* path);
+
+// The game path as the system names it: "\" becomes "/", and each part that does not
+// exist as written is found without regard to case.
+std::string os_path(const char* game_path);
+
+// The temporary folder the game keeps its state files in, made when missing.
+const char* temp_folder();
+
+// The watch list of open files.
+struct TRACKED_FILE {
+  FILE* handle;
+  char path[GAME_PATH_SIZE];
+};
+extern LLIST open_files;
+
+FILE* tracked_fopen(const char* path, const char* mode);
+int tracked_fclose(FILE* file);
+void report_open_files();
+
+// Byte-order trailer of data files that may come from a machine of the other order.
+constexpr uint32_t TRAILER_OTHER_ORDER = 0xF1FFFFF1u;
+constexpr uint32_t TRAILER_NATIVE_ORDER = 0xF2FFFFF2u;
+constexpr uint32_t TRAILER_NONE = 0xF3FFFFF3u;
+uint32_t read_file_trailer(FILE* file);
+void append_file_trailer(FILE* file, uint32_t word);
+
+void swap_int16_array(void* values, int count);
+void swap_int32_array(void* values, int count);
+void swap_int64_array(void* values, int count);
+void swap_memory(void* a, void* b, std::size_t n);
+void trim_control_chars(char* text);
+
+// Directory search: files only (kind 0) or directories only (kind 16).
+constexpr int FILE_ATTRIBUTE_DIRECTORY_BIT = 0x10;
+struct FILE_SEARCH {
+  int32_t handle = -1;
+  int32_t size = 0;
+  int32_t attributes = 0;
+  char name[256] = {};
+  int32_t kind = 0;
+};
+int find_first_file(const char* pattern, FILE_SEARCH* search, int kind);
+int find_next_file(FILE_SEARCH* search);
+void find_close(FILE_SEARCH* search);
+
+int copy_file(const char* source, const char* target);
+// Deletes the files of the temporary folder that match the pattern.
+void delete_temp_files(const char* pattern);
+
+// The next non-empty line of a text configuration file (at most capacity - 1 bytes
+// kept; the rest of an over-long line is dropped). 0 at the end of the file.
+int read_config_line(FILE* file, char* buffer, std::size_t capacity);

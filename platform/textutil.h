@@ -1,0 +1,32 @@
+// Random numbers and the text utilities every subsystem shares.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+constexpr int RANDOM_TABLE_SIZE = 51000;
+extern const int32_t random_table[RANDOM_TABLE_SIZE];
+
+// The game's own seeded generator with the C library's range (0..32767), used wherever a
+// routine would draw from the C library.
+void seed_std_random(uint32_t seed);
+int std_random();
+constexpr int STD_RANDOM_MAX = 32767;
+
+// A seed of 0 takes the current time.
+void seed_random(int32_t seed);
+int32_t get_random(int32_t n);
+
+int compare_text(const char* a, const char* b, int case_sensitive, int max_len);
+unsigned char to_upper(unsigned char c);
+unsigned char to_lower(unsigned char c);
+unsigned char sort_key(unsigned char c);
+
+// Forms: 1 the day of a date, 2 feminine, 3 Swedish plain numbers, others positions.
+const char* ordinal_text(int n, int form);
+int number_in_words(int n, char* buffer, int length, int lower_case);
+int split_at_middle_blank(char* text, int search_left, int search_right);
+
+// The monotonic millisecond clock; tests may drive it.
+uint32_t get_time_ms();
+using ClockHook = uint32_t (*)();
+void set_clock_hook(ClockHook hook);

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the game on the generated sample data.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/deps.sh
+kv_install_deps
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)"
+exec build/game/kv0001 "$@"

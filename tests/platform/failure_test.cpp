@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game_flow.h"
+#include "platform/failure.h"
+#include "support/boxes.h"
+
+TEST(FailureLine, FormsWithAndWithoutDescription) {
+  EXPECT_STREQ(make_error_line("main", 169), "v3.89 SDL main.cpp 169");
+  EXPECT_STREQ(make_error_line("file_llist", 543, "FILE_LLIST::get_nodes() : Could not allocate memory"),
+               "v3.89 SDL file_llist.cpp 543 (FILE_LLIST::get_nodes() : Could not allocate memory)");
+}
+
+TEST(FailureLine, PlainFailureShowsTheErrorLineUnderError) {
+  BoxRecorder boxes;
+  int latch = 1;
+  set_left_button_latch(&latch);
+  report_failure("utils", 6846);
+  set_left_button_latch(nullptr);
+  ASSERT_EQ(boxes.count(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].caption, "Error");
+  EXPECT_EQ(boxes.boxes()[0].text, "v3.89 SDL utils.cpp 6846");
+  EXPECT_EQ(latch, 0) << "the click that closed the box must not count as input";
+}
+
+TEST(FailureLine, WordedFailureEmbedsTheLine) {
+  BoxRecorder boxes;
+  report_failure("file_llist", 554, "FILE_LLIST::get_nodes() : Could not open file", FailureKind::disk_io);
+  ASSERT_EQ(boxes.count(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].caption, "Disk I/O Error");
+  EXPECT_EQ(boxes.boxes()[0].text,
+            "Unable to access data from disk.\nDebug Info: v3.89 SDL file_llist.cpp 554 "
+            "(FILE_LLIST::get_nodes() : Could not open file)\nUnable to access required data from "
+            "disk, this could be caused by the file containing the data being locked or corrupted.");
+}
+
+namespace {
+int g_steps_run = 0;
+void count_step() { ++g_steps_run; }
+}  // namespace
+
+TEST(FailureLine, FatalFailureShutsDownAndExitsWithMinusOne) {
+  EXPECT_EXIT(
+      {
+        set_message_box_sink(MessageBoxSink::log);
+        game_initialised = 1;
+        add_shutdown_step([] { std::fputs("shutdown ran\n", stderr); });
+        fatal_failure("main", 12);
+      },
+      ::testing::ExitedWithCode(255), "v3.89 SDL main.cpp 12.*shutdown ran");
+}
+
+TEST(GameFlow, ShutdownRunsStepsOnceAndClearsInitialised) {
+  g_steps_run = 0;
+  game_initialised = 1;
+  add_shutdown_step(count_step);
+  shutdown_game();
+  shutdown_game();
+  EXPECT_EQ(g_steps_run, 1);
+  EXPECT_EQ(game_initialised, 0);
+}
+
+TEST(GameFlow, CommandLineIsLowered) {
+  const char* argv[] = {"kv0001", "-Windowed", "-IgnoreEnv", "-SEED", "42"};
+  init_game(5, argv);
+  EXPECT_STREQ(lowered_command_line(), "-windowed -ignoreenv -seed 42");
+  EXPECT_TRUE(command_line_has("-ignoreenv"));
+  EXPECT_FALSE(command_line_has("-nosound"));
+  init_game("");
+}

@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include "platform/failure.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // A box nobody expected is a failure of the running test.
+  set_message_box_sink(MessageBoxSink::fail);
+  set_message_box_fail_handler([](const char* caption, const char* text) {
+    ADD_FAILURE() << "unexpected message box [" << caption << "] " << text;
+    recorded_message_boxes().clear();
+  });
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,3 @@
+#include "text/language.h"
+
+int current_language = LANGUAGE_NONE;

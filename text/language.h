@@ -1,0 +1,20 @@
+// The current language of the game's texts.
+#pragma once
+
+enum Language {
+  LANGUAGE_NONE = -1,
+  LANGUAGE_ENGLISH = 0,
+  LANGUAGE_US_ENGLISH = 1,
+  LANGUAGE_FRENCH = 2,
+  LANGUAGE_GERMAN = 3,
+  LANGUAGE_ITALIAN = 4,
+  LANGUAGE_SPANISH = 5,
+  LANGUAGE_DANISH = 6,
+  LANGUAGE_DUTCH = 7,
+  LANGUAGE_NORWEGIAN = 8,
+  LANGUAGE_PORTUGUESE = 9,
+  LANGUAGE_SWEDISH = 10,
+};
+
+// -1 until the language is set up.
+extern int current_language;
