@@ -1,0 +1,90 @@
+// The watch list of open files and the game-to-system path conversion.
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/failure.h"
+#include "platform/files.h"
+
+LLIST open_files = {0, nullptr, nullptr, nullptr};
+
+namespace {
+struct OpenFilesCleanup {
+  ~OpenFilesCleanup() { open_files.clear(); }
+} g_open_files_cleanup;
+
+bool exists(const std::string& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0;
+}
+}  // namespace
+
+std::string os_path(const char* game_path) {
+  if (!game_path) return {};
+  std::string p(game_path);
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  if (p.empty() || exists(p)) return p;
+  // Walk the parts; where one does not exist as written, look for it without case.
+  std::string out;
+  std::size_t pos = 0;
+  if (p[0] == '/') {
+    out = "/";
+    pos = 1;
+  }
+  while (pos <= p.size()) {
+    std::size_t slash = p.find('/', pos);
+    if (slash == std::string::npos) slash = p.size();
+    std::string part = p.substr(pos, slash - pos);
+    if (!part.empty()) {
+      std::string candidate = out.empty() || out.back() == '/' ? out + part : out + "/" + part;
+      if (!exists(candidate) && part != "." && part != "..") {
+        const std::string dir = out.empty() ? "." : out;
+        if (DIR* d = ::opendir(dir.c_str())) {
+          while (dirent* e = ::readdir(d)) {
+            if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+              candidate = (out.empty() || out.back() == '/' ? out : out + "/") + e->d_name;
+              break;
+            }
+          }
+          ::closedir(d);
+        }
+      }
+      out = candidate;
+    }
+    if (slash < p.size() && (out.empty() || out.back() != '/')) out += '/';
+    pos = slash + 1;
+  }
+  return out;
+}
+
+FILE* tracked_fopen(const char* path, const char* mode) {
+  if (!path || !mode) return nullptr;
+  FILE* f = std::fopen(os_path(path).c_str(), mode);
+  if (!f) return nullptr;
+  TRACKED_FILE entry{};
+  entry.handle = f;
+  std::snprintf(entry.path, sizeof entry.path, "%s", path);
+  open_files.append(&entry, sizeof entry);
+  return f;
+}
+
+int tracked_fclose(FILE* file) {
+  if (!file) return EOF;
+  open_files.rewind();
+  while (auto* e = static_cast<TRACKED_FILE*>(open_files.next())) {
+    if (e->handle == file) {
+      open_files.remove_matching(e);
+      break;
+    }
+  }
+  return std::fclose(file);
+}
+
+void report_open_files() {
+  open_files.rewind();
+  while (auto* e = static_cast<TRACKED_FILE*>(open_files.next())) report_failure("utils", 6846, e->path);
+}
