@@ -1,0 +1,2 @@
+// The world database: the record tables of nations, clubs, people and competitions.
+#pragma once
