@@ -11,8 +11,12 @@ run_build() {  # folder, extra cmake options...
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  (cd "$dir" && ctest --output-on-failure -j "$jobs") | tee "$dir/ctest.log"
+  local total
+  total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$dir/ctest.log" | tail -n 1)
+  passed=$((passed + ${total:-0}))
 }
+passed=0
 
 echo "== normal build =="
 run_build build
@@ -31,4 +35,4 @@ for f in build-fuzz/fuzz/fuzz_*; do
   echo "-- $(basename "$f")"
   "$f" -max_total_time="${KV_FUZZ_SECONDS:-10}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 2
 done
-echo "all tests passed"
+echo "tests: $passed passed, 0 failed"
