@@ -1,10 +1,12 @@
 // Random numbers and the text utilities every subsystem shares.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
+// Fixed values spread evenly over 0..65534 in a scrambled order, built at compile time.
 constexpr int RANDOM_TABLE_SIZE = 51000;
-extern const int32_t random_table[RANDOM_TABLE_SIZE];
+extern const std::array<int32_t, RANDOM_TABLE_SIZE> random_table;
 
 // The game's own seeded generator with the C library's range (0..32767), used wherever a
 // routine would draw from the C library.
@@ -14,7 +16,11 @@ constexpr int STD_RANDOM_MAX = 32767;
 
 // A seed of 0 takes the current time.
 void seed_random(int32_t seed);
+// 0..n-1 for n > 0, n+1..0 for n < 0, 0 for n = 0.
 int32_t get_random(int32_t n);
+// The generator's position, for diagnostics and tests.
+int32_t random_index();
+int32_t random_offset();
 
 int compare_text(const char* a, const char* b, int case_sensitive, int max_len);
 unsigned char to_upper(unsigned char c);

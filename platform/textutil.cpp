@@ -1,0 +1,169 @@
+// The game's generator, ordinal and number texts, title breaking and the clock.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "platform/failure.h"
+#include "platform/textutil.h"
+#include "text/format.h"
+#include "text/language.h"
+
+namespace {
+
+// A 64-bit linear congruential generator whose top 15 bits give the C library's range;
+// ours, so that every machine and build draws the same numbers.
+uint64_t g_std_state = 1;
+
+int32_t g_index = 0;
+int32_t g_end = -1;  // unset until the first seeding: every draw then restarts the table
+int32_t g_offset = 0;
+
+ClockHook g_clock_hook = nullptr;
+
+int32_t next_table_value() {
+  ++g_index;
+  if (g_index > g_end) {
+    g_index = 0;
+    g_offset = std_random();
+  }
+  return g_offset + random_table[g_index];
+}
+
+// n is not 0. Worked in 64 bits so that large ranges (and -2^31) cannot overflow.
+int64_t draw(int64_t n) {
+  const int64_t v = next_table_value();
+  const int64_t m = n < 0 ? -n : n;
+  int64_t r;
+  if (m <= 65535) {
+    r = v % m;
+  } else {
+    // The table alone steps by m / 65535; a second draw fills in between.
+    const int64_t base = v % 65535 * m / 65535;
+    const int64_t fine = draw(10 * m / 65535);
+    r = base + (fine + 5) / 10;
+    if (r > m - 1) r = m - 1;
+  }
+  return n < 0 ? -r : r;
+}
+
+constexpr std::size_t kOrdinalSize = 32;
+constexpr int kNumberWordsMin = 50;
+
+}  // namespace
+
+void seed_std_random(uint32_t seed) { g_std_state = seed; }
+
+int std_random() {
+  g_std_state = g_std_state * 6364136223846793005ULL + 1442695040888963407ULL;
+  return static_cast<int>(g_std_state >> 49);
+}
+
+void seed_random(int32_t seed) {
+  if (seed == 0) seed = static_cast<int32_t>(std::time(nullptr));
+  seed_std_random(static_cast<uint32_t>(seed));
+  std::snprintf(scratch_text, sizeof scratch_text, "Random Number seed: %d", seed);
+  const int index_draw = std_random();
+  const int offset_draw = std_random();
+  g_index = index_draw % RANDOM_TABLE_SIZE;
+  g_offset = offset_draw % 65535;
+  g_end = RANDOM_TABLE_SIZE - 1;
+}
+
+int32_t get_random(int32_t n) {
+  if (n == 0) return 0;
+  return static_cast<int32_t>(draw(n));
+}
+
+int32_t random_index() { return g_index; }
+int32_t random_offset() { return g_offset; }
+
+const char* ordinal_text(int n, int form) {
+  static char buffer[kOrdinalSize];
+  buffer[0] = 0;
+  if (n == 0) {
+    report_failure("utils", 967);
+    return buffer;
+  }
+  if (current_language == LANGUAGE_FRENCH) {
+    if (n == 1)
+      std::snprintf(buffer, sizeof buffer, "%s", form == 2 ? "1\xE8re" : "1er");
+    else
+      std::snprintf(buffer, sizeof buffer, form == 1 ? "%d" : "%d\xE8me", n);
+    return buffer;
+  }
+  if (((current_language == LANGUAGE_ITALIAN || current_language == LANGUAGE_PORTUGUESE) && form == 1) ||
+      (current_language == LANGUAGE_SWEDISH && form == 3)) {
+    std::snprintf(buffer, sizeof buffer, "%d", n);
+    return buffer;
+  }
+  const int last_two = (n < 0 ? -(n % 100) : n % 100);
+  const char* tmpl = "<%d - number>th";
+  if (last_two < 10 || last_two > 20) {
+    switch (last_two % 10) {
+      case 1: tmpl = "<%d - number>st"; break;
+      case 2: tmpl = "<%d - number>nd"; break;
+      case 3: tmpl = "<%d - number>rd"; break;
+      default: break;
+    }
+  }
+  format_text(buffer, sizeof buffer, tmpl, n);
+  return buffer;
+}
+
+int number_in_words(int n, char* buffer, int length, int lower_case) {
+  static const char* const kLower[] = {"zero",    "one",     "two",       "three",    "four",
+                                       "five",    "six",     "seven",     "eight",    "nine",
+                                       "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                       "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
+                                       "twenty"};
+  static const char* const kCapital[] = {"Zero",    "One",     "Two",       "Three",    "Four",
+                                         "Five",    "Six",     "Seven",     "Eight",    "Nine",
+                                         "Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
+                                         "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen",
+                                         "Twenty"};
+  if (!buffer) {
+    report_failure("utils", 1116);
+    return 0;
+  }
+  if (length < kNumberWordsMin) {
+    report_failure("utils", 1123);
+    return 0;
+  }
+  const auto cap = static_cast<std::size_t>(length);
+  if (n >= 0 && n <= 20)
+    format_text(buffer, cap, lower_case ? kLower[n] : kCapital[n]);
+  else
+    std::snprintf(buffer, cap, "%d", n);
+  return 1;
+}
+
+int split_at_middle_blank(char* text, int search_left, int search_right) {
+  if (!text || !text[0]) return 0;
+  const int len = static_cast<int>(std::strlen(text));
+  int left = len / 2, right = len / 2;
+  for (;;) {
+    const bool try_left = search_left && left > 0;
+    const bool try_right = search_right && right < len;
+    if (!try_left && !try_right) return 0;
+    if (try_left && text[left] == ' ') {
+      text[left] = '\n';
+      return 1;
+    }
+    if (try_right && text[right] == ' ') {
+      text[right] = '\n';
+      return 1;
+    }
+    --left;
+    ++right;
+  }
+}
+
+uint32_t get_time_ms() {
+  if (g_clock_hook) return g_clock_hook();
+  static const auto start = std::chrono::steady_clock::now();
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void set_clock_hook(ClockHook hook) { g_clock_hook = hook; }
