@@ -40,13 +40,17 @@ std::string os_path(const char* game_path) {
     if (slash == std::string::npos) slash = p.size();
     std::string part = p.substr(pos, slash - pos);
     if (!part.empty()) {
-      std::string candidate = out.empty() || out.back() == '/' ? out + part : out + "/" + part;
+      std::string candidate = out;
+      if (!candidate.empty() && candidate.back() != '/') candidate += '/';
+      candidate += part;
       if (!exists(candidate) && part != "." && part != "..") {
         const std::string dir = out.empty() ? "." : out;
         if (DIR* d = ::opendir(dir.c_str())) {
           while (dirent* e = ::readdir(d)) {
             if (::strcasecmp(e->d_name, part.c_str()) == 0) {
-              candidate = (out.empty() || out.back() == '/' ? out : out + "/") + e->d_name;
+              candidate = out;
+              if (!candidate.empty() && candidate.back() != '/') candidate += '/';
+              candidate += e->d_name;
               break;
             }
           }
