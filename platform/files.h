@@ -11,14 +11,17 @@
 #include "platform/llist.h"
 
 constexpr std::size_t GAME_PATH_SIZE = 260;
+// make_path's buffer: any folder of up to 767 characters with a squeezed name fits.
+constexpr std::size_t MAKE_PATH_SIZE = 1024;
 
 // The folder of a key (case-insensitive): the environment variable of that name unless
 // the command line holds "-ignoreenv", else the built-in folder; null for an unknown key.
-// The temporary folder ("KV3_TEMP") is always a folder of the game's own.
+// The temporary folder ("KV3_TEMP") is always a folder of the game's own (temp_folder()).
 const char* get_folder_for_key(const char* key);
 
 // The key's folder, "\" and the squeezed file name, in one static buffer that the next
-// call overwrites. A path too long for the buffer is reported and cut.
+// call overwrites. A path too long for the buffer is reported and gives "", so that no
+// other file is ever opened in its place.
 const char* make_path(const char* key, const char* file_name);
 
 // Names of 256 characters or more lose their blanks, then their middle.
@@ -34,7 +37,11 @@ int file_exists(const char* path);
 // exist as written is found without regard to case.
 std::string os_path(const char* game_path);
 
-// The temporary folder the game keeps its state files in, made when missing.
+// The temporary folder the game keeps its state files in (never null). "KV3_TEMP" from
+// the environment names it when it is an existing directory that is not the root, the
+// home folder or a folder above the home; otherwise (and without the variable, or with
+// "-ignoreenv") it is a private folder made for this process under $TMPDIR, removed at
+// exit. A refused variable is reported once per value.
 const char* temp_folder();
 
 // The watch list of open files.
@@ -74,8 +81,11 @@ int find_first_file(const char* pattern, FILE_SEARCH* search, int kind);
 int find_next_file(FILE_SEARCH* search);
 void find_close(FILE_SEARCH* search);
 
+// 1 when the whole source was copied; 0 on any open, read or write failure (a partly
+// written target is removed).
 int copy_file(const char* source, const char* target);
-// Deletes the files of the temporary folder that match the pattern.
+// Deletes the files of the temporary folder that match the pattern ("*" and "?", without
+// regard to case). A pattern holding a separator or ".." is refused.
 void delete_temp_files(const char* pattern);
 
 // The next non-empty line of a text configuration file (at most capacity - 1 bytes

@@ -32,7 +32,7 @@ std::string os_path(const char* game_path) {
   std::string out;
   std::size_t pos = 0;
   if (p[0] == '/') {
-    out = "/";
+    out.push_back('/');
     pos = 1;
   }
   while (pos <= p.size()) {

@@ -1,0 +1,284 @@
+#include "platform/file_llist.h"
+
+#include <sys/types.h>
+
+#include <cstring>
+#include <new>
+
+#include "platform/failure.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr int32_t NONE = -1;
+constexpr int64_t MAX_OFFSET = INT32_MAX;
+
+constexpr const char* kCannotAppend = "FILE_LLIST::add_node() : Cannot append to file";
+constexpr const char* kCannotWriteRecord = "FILE_LLIST::add_node() : Cannot write record";
+constexpr const char* kCannotWriteNext = "FILE_LLIST::add_node() : Cannot write next offset";
+constexpr const char* kCannotOpen = "FILE_LLIST::add_node() : Cannot open file";
+constexpr const char* kCannotSeekFirst = "FILE_LLIST::add_node() : Cannot seek to first node";
+constexpr const char* kCannotWriteData = "FILE_LLIST::add_node() : Cannot write data";
+constexpr const char* kCannotSeekLast = "FILE_LLIST::add_node() : Cannot seek to last offset";
+constexpr const char* kNoReadNext = "FILE_LLIST::add_node() : Could not read next offset";
+constexpr const char* kNoSeekNext = "FILE_LLIST::add_node() : Could not seek to next record";
+constexpr const char* kNoWriteData = "FILE_LLIST::add_node() : Could not write data";
+constexpr const char* kNoWriteNext = "FILE_LLIST::add_node() : Could not write next offset";
+constexpr const char* kNoWriteLink = "FILE_LLIST::add_node() : Could not write offset of new record";
+constexpr const char* kNoMemory = "FILE_LLIST::get_nodes() : Could not allocate memory";
+constexpr const char* kNoOpen = "FILE_LLIST::get_nodes() : Could not open file";
+constexpr const char* kNoRead = "FILE_LLIST::get_nodes() : Could not read data";
+
+// A write failure: the open files (this one included) are listed, then the worded box,
+// then the file is closed.
+int write_failure(FILE* file, int line, const char* debug, FailureKind kind = FailureKind::disk_space) {
+  report_open_files();
+  report_failure("file_llist", line, debug, kind);
+  if (file) tracked_fclose(file);
+  return 0;
+}
+
+bool seek_to(FILE* f, int64_t offset) { return offset >= 0 && ::fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0; }
+
+int64_t end_of(FILE* f) {
+  if (::fseeko(f, 0, SEEK_END) != 0) return -1;
+  return static_cast<int64_t>(::ftello(f));
+}
+
+bool write_offset(FILE* f, int32_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                              static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+  return std::fwrite(b, 1, 4, f) == 4;
+}
+
+bool read_offset(FILE* f, int32_t& value) {
+  unsigned char b[4];
+  if (std::fread(b, 1, 4, f) != 4) return false;
+  value = static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
+  return true;
+}
+
+}  // namespace
+
+// The record of a list node: a blob of another length is cut, or padded with zeros.
+class FILE_LLIST_RECORD {
+ public:
+  explicit FILE_LLIST_RECORD(int32_t size) : size_(static_cast<std::size_t>(size)) {}
+  ~FILE_LLIST_RECORD() { delete[] padded_; }
+  FILE_LLIST_RECORD(const FILE_LLIST_RECORD&) = delete;
+  FILE_LLIST_RECORD& operator=(const FILE_LLIST_RECORD&) = delete;
+
+  const void* of(const LLIST_NODE* node) {
+    const auto length = static_cast<std::size_t>(node->length > 0 ? node->length : 0);
+    if (length == size_) return node->data;
+    if (!padded_) padded_ = new (std::nothrow) unsigned char[size_];
+    if (!padded_) return nullptr;
+    std::memset(padded_, 0, size_);
+    if (node->data) std::memcpy(padded_, node->data, length < size_ ? length : size_);
+    return padded_;
+  }
+
+ private:
+  std::size_t size_;
+  unsigned char* padded_ = nullptr;
+};
+
+FILE_LLIST::FILE_LLIST(const char* path, int32_t record_size) : path_(nullptr), record_size_(record_size) {
+  if (!path) path = "";
+  const std::size_t len = std::strlen(path);
+  if (record_size > 0 && record_size <= INT16_MAX) path_ = new (std::nothrow) char[len + 1];
+  if (!path_) fatal_failure("file_llist", 44, "FILE_LLIST::FILE_LLIST() : Could not allocate memory", FailureKind::memory);
+  std::memcpy(path_, path, len + 1);
+}
+
+FILE_LLIST::~FILE_LLIST() { delete[] path_; }
+
+void FILE_LLIST::rewind_chain(int32_t& /*first*/, int32_t& cursor) { cursor = NONE; }
+
+int FILE_LLIST::add_node(int32_t& first, int32_t& cursor, const void* record) {
+  if (!record) return 0;
+  const std::size_t rs = static_cast<std::size_t>(record_size_);
+  const int64_t element = record_size_ + 4;
+  // Offsets and lengths from the file are checked against its size before use.
+  auto holds = [&](int64_t size, int64_t offset) { return offset >= 0 && offset + element <= size; };
+
+  if (first == NONE && cursor == NONE) {
+    FILE* f = tracked_fopen(path_, "ab");
+    if (!f) return write_failure(nullptr, 88, kCannotAppend, FailureKind::disk_io);
+    const int64_t e = end_of(f);
+    if (e < 0 || e + element > MAX_OFFSET || std::fwrite(record, 1, rs, f) != rs)
+      return write_failure(f, 101, kCannotWriteRecord);
+    if (!write_offset(f, NONE) || std::fflush(f) != 0) return write_failure(f, 110, kCannotWriteNext);
+    tracked_fclose(f);
+    first = cursor = static_cast<int32_t>(e);
+    return 1;
+  }
+
+  if (cursor == NONE) {
+    FILE* f = tracked_fopen(path_, "r+b");
+    if (!f) return write_failure(nullptr, 127, kCannotOpen);
+    if (!holds(end_of(f), first) || !seek_to(f, first)) return write_failure(f, 134, kCannotSeekFirst);
+    if (std::fwrite(record, 1, rs, f) != rs || std::fflush(f) != 0) return write_failure(f, 142, kCannotWriteData);
+    tracked_fclose(f);
+    cursor = first;
+    return 1;
+  }
+
+  FILE* f = tracked_fopen(path_, "r+b");
+  if (!f) return write_failure(nullptr, 161, kCannotOpen);
+  const int64_t size = end_of(f);
+  if (!holds(size, cursor) || !seek_to(f, cursor + rs)) return write_failure(f, 168, kCannotSeekLast);
+  int32_t next = NONE;
+  if (!read_offset(f, next) || (next != NONE && !holds(size, next)))
+    return write_failure(f, 177, kNoReadNext, FailureKind::disk_io);
+  if (next == NONE) {
+    const int64_t e = size;
+    if (e + element > MAX_OFFSET || !seek_to(f, e) || std::fwrite(record, 1, rs, f) != rs)
+      return write_failure(f, 219, kNoWriteData);
+    if (!write_offset(f, NONE)) return write_failure(f, 226, kNoWriteNext);
+    if (!seek_to(f, cursor + rs) || !write_offset(f, static_cast<int32_t>(e)) || std::fflush(f) != 0)
+      return write_failure(f, 236, kNoWriteLink);
+    tracked_fclose(f);
+    cursor = static_cast<int32_t>(e);
+    return 1;
+  }
+  if (!seek_to(f, next)) return write_failure(f, 188, kNoSeekNext);
+  // The replaced element keeps its own next offset: the chain runs on through the old
+  // elements, which a later add reuses.
+  if (std::fwrite(record, 1, rs, f) != rs || std::fflush(f) != 0) return write_failure(f, 196, kNoWriteData);
+  tracked_fclose(f);
+  cursor = next;
+  return 1;
+}
+
+int FILE_LLIST::add_node(int32_t& first, int32_t& cursor, LLIST& list) {
+  if (!list.first) return 1;
+  const std::size_t rs = static_cast<std::size_t>(record_size_);
+  const int64_t element = record_size_ + 4;
+
+  FILE_LLIST_RECORD records(record_size_);
+
+  if (first == NONE && cursor == NONE) {
+    FILE* f = tracked_fopen(path_, "ab");
+    if (!f) return write_failure(nullptr, 306, kCannotAppend);
+    int64_t pos = end_of(f);
+    if (pos < 0) return write_failure(f, 326, kCannotWriteRecord);
+    const int64_t chain_first = pos;
+    int64_t last = pos;
+    for (LLIST_NODE* node = list.first; node; node = node->next) {
+      const void* record = records.of(node);
+      if (!record) return write_failure(f, 326, kCannotWriteRecord, FailureKind::memory);
+      if (pos + element > MAX_OFFSET || std::fwrite(record, 1, rs, f) != rs)
+        return write_failure(f, 326, kCannotWriteRecord);
+      const int64_t following = pos + element;
+      if (!write_offset(f, node->next ? static_cast<int32_t>(following) : NONE))
+        return write_failure(f, 349, kCannotWriteNext);
+      last = pos;
+      pos = following;
+    }
+    if (std::fflush(f) != 0) return write_failure(f, 349, kCannotWriteNext);
+    tracked_fclose(f);
+    // The chain exists only once every element of it is on disk.
+    first = static_cast<int32_t>(chain_first);
+    cursor = static_cast<int32_t>(last);
+    return 1;
+  }
+
+  FILE* f = tracked_fopen(path_, "r+b");
+  if (cursor == NONE) {
+    if (!f) return write_failure(nullptr, 367, kCannotOpen);
+    const int64_t size = end_of(f);
+    if (first < 0 || first + element > size || !seek_to(f, first)) return write_failure(f, 374, kCannotSeekFirst);
+    const void* record = records.of(list.first);
+    if (!record || std::fwrite(record, 1, rs, f) != rs || std::fflush(f) != 0)
+      return write_failure(f, 385, kCannotWriteData);
+    cursor = first;
+    list.remove_node(list.first);
+  } else if (!f) {
+    return write_failure(nullptr, 409, kCannotOpen);
+  }
+  if (!write_list_tail(f, cursor, list, records)) return 0;
+  tracked_fclose(f);
+  return 1;
+}
+
+// The rest of a list add into a chain with a cursor. Once a record replaces an old
+// element, that element's next becomes -1, so the old tail is cut off and every later
+// record of the call is appended.
+int FILE_LLIST::write_list_tail(FILE* f, int32_t& cursor, LLIST& list, FILE_LLIST_RECORD& records) {
+  const std::size_t rs = static_cast<std::size_t>(record_size_);
+  const int64_t element = record_size_ + 4;
+  for (LLIST_NODE* node = list.first; node; node = node->next) {
+    const void* record = records.of(node);
+    if (!record) return write_failure(f, 447, kNoWriteData, FailureKind::memory);
+    const int64_t size = end_of(f);
+    if (cursor < 0 || cursor + element > size || !seek_to(f, cursor + rs)) return write_failure(f, 419, kCannotSeekLast);
+    int32_t next = NONE;
+    if (!read_offset(f, next) || (next != NONE && (next < 0 || next + element > size)))
+      return write_failure(f, 428, kNoReadNext, FailureKind::disk_io);
+    if (next == NONE) {
+      const int64_t e = size;
+      if (e + element > MAX_OFFSET || !seek_to(f, e) || std::fwrite(record, 1, rs, f) != rs)
+        return write_failure(f, 476, kNoWriteData);
+      if (!write_offset(f, NONE)) return write_failure(f, 483, kNoWriteNext);
+      if (!seek_to(f, cursor + rs) || !write_offset(f, static_cast<int32_t>(e)) || std::fflush(f) != 0)
+        return write_failure(f, 493, kNoWriteLink);
+      cursor = static_cast<int32_t>(e);
+    } else {
+      if (!seek_to(f, next)) return write_failure(f, 439, kNoSeekNext);
+      if (std::fwrite(record, 1, rs, f) != rs) return write_failure(f, 447, kNoWriteData);
+      if (!write_offset(f, NONE) || std::fflush(f) != 0) return write_failure(f, 459, kNoWriteNext);
+      cursor = next;
+    }
+  }
+  return 1;
+}
+
+LLIST* FILE_LLIST::get_nodes(int32_t first, int32_t cursor) {
+  if (cursor == NONE) return nullptr;
+  const std::size_t rs = static_cast<std::size_t>(record_size_);
+  const int64_t element = record_size_ + 4;
+  unsigned char* buffer = new (std::nothrow) unsigned char[rs];
+  LLIST* list = buffer ? new (std::nothrow) LLIST : nullptr;
+  if (!list) {
+    delete[] buffer;
+    report_failure("file_llist", 543, kNoMemory, FailureKind::memory);
+    return nullptr;
+  }
+  list->init();
+  auto fail = [&](FILE* f, int line, const char* debug, FailureKind kind) -> LLIST* {
+    report_failure("file_llist", line, debug, kind);
+    if (f) tracked_fclose(f);
+    list->clear();
+    delete list;
+    delete[] buffer;
+    return nullptr;
+  };
+
+  FILE* f = tracked_fopen(path_, "rb");
+  if (!f) return fail(nullptr, 554, kNoOpen, FailureKind::disk_io);
+  const int64_t size = end_of(f);
+  auto holds = [&](int64_t offset) { return offset >= 0 && offset + element <= size; };
+  if (!holds(first) || !seek_to(f, first) || std::fread(buffer, 1, rs, f) != rs)
+    return fail(f, 566, kNoRead, FailureKind::disk_io);
+  if (!list->append(buffer, record_size_)) return fail(f, 543, kNoMemory, FailureKind::memory);
+
+  // A sound chain has no more elements than the file can hold; a longer walk is a loop.
+  const int64_t most = size / element;
+  int64_t walked = 1;
+  if (first != cursor) {
+    for (;;) {
+      int32_t next = NONE;
+      if (!read_offset(f, next)) return fail(f, 592, kNoRead, FailureKind::disk_io);
+      if (next == NONE) break;
+      if (++walked > most || !holds(next) || !seek_to(f, next) || std::fread(buffer, 1, rs, f) != rs)
+        return fail(f, 592, kNoRead, FailureKind::disk_io);
+      if (!list->append(buffer, record_size_)) return fail(f, 543, kNoMemory, FailureKind::memory);
+      if (next == cursor) break;
+    }
+  }
+  tracked_fclose(f);
+  delete[] buffer;
+  return list;
+}

@@ -1,0 +1,42 @@
+// FILE_LLIST: chains of fixed-size records in one file, for histories too long to keep
+// in memory. Each element is the record followed by the int32 little-endian offset of
+// the chain's next element (-1 ends it). An owner keeps two offsets per chain: first
+// (-1 while the chain does not exist) and cursor, the element written last (-1 for no
+// chain, or for a rewound chain whose next write replaces its first element).
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/llist.h"
+
+class FILE_LLIST_RECORD;
+
+class FILE_LLIST {
+ public:
+  // Records are handed to LLIST, so record_size is 1..32767. Failing to keep the path is
+  // fatal.
+  FILE_LLIST(const char* path, int32_t record_size);
+  ~FILE_LLIST();
+  FILE_LLIST(const FILE_LLIST&) = delete;
+  FILE_LLIST& operator=(const FILE_LLIST&) = delete;
+
+  // Each returns 1 when everything was written, 0 after a reported failure; first and
+  // cursor move only over elements that are fully on disk.
+  int add_node(int32_t& first, int32_t& cursor, const void* record);
+  // Writes every record of the list in order; a rewound chain's first record is taken
+  // out of the caller's list once it is written.
+  int add_node(int32_t& first, int32_t& cursor, LLIST& list);
+  void rewind_chain(int32_t& first, int32_t& cursor);
+  // The chain's content as a new list of record_size blobs (the caller frees it with
+  // clear and delete); null when rewound or never written, or after a reported failure.
+  LLIST* get_nodes(int32_t first, int32_t cursor);
+
+  const char* path() const { return path_; }
+  int32_t record_size() const { return record_size_; }
+
+ private:
+  int write_list_tail(FILE* file, int32_t& cursor, LLIST& list, FILE_LLIST_RECORD& records);
+
+  char* path_;
+  int32_t record_size_;
+};

@@ -1,0 +1,433 @@
+// Folder keys, paths and the small file services the game shares.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "game/game_flow.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FolderKey {
+  const char* key;
+  const char* folder;
+};
+
+// "KV3_TEMP" is not here: temp_folder() decides it.
+constexpr FolderKey kFolderKeys[] = {
+    {"QM_DATA", "data"},       {"KV3_DATA", "data"},         {"KV3_DEBUG", ""},
+    {"KV3_PREFS", ""},         {"KV3_TACTICS", "data"},      {"KV3_TRAINING", "training"},
+    {"KV3_HISTORY", "history"}, {"KV3_PICTURES", "pictures"}, {"KV3_SOUNDS", "sounds"},
+    {"KV3_HELP", "help"},      {"KV3_QSTART", "qstart"},
+};
+
+bool use_environment() { return !command_line_has("-ignoreenv"); }
+
+bool stat_is_directory(const std::string& os) {
+  struct stat st;
+  return ::stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// ---- the temporary folder -------------------------------------------------------------
+//
+// Pattern deletes act on the temporary folder, so it has to be a folder of the game's
+// own. Without "KV3_TEMP" (or with "-ignoreenv") the game makes a private folder with
+// mkdtemp under $TMPDIR (or /tmp, or "temp" in the current folder as a last resort) and
+// removes it at exit. A "KV3_TEMP" override is taken as given only when it names an
+// existing directory whose real path is neither "/", nor $HOME, nor a folder above
+// $HOME; a refused override is reported once for that value and the private folder is
+// used instead, so nothing is ever written to or deleted from the refused folder.
+
+std::string g_private_folder;
+pid_t g_private_owner = 0;
+std::string g_checked_value;  // the last override checked, and its verdict
+bool g_checked_ok = false;
+bool g_checked_any = false;
+std::string g_temp_result;
+
+void remove_private_folder() {
+  // A forked child (a death test, say) must not take its parent's folder with it.
+  if (g_private_folder.empty() || g_private_owner != ::getpid()) return;
+  std::error_code ec;
+  fs::remove_all(g_private_folder, ec);
+}
+
+const std::string& private_folder() {
+  if (!g_private_folder.empty()) return g_private_folder;
+  std::vector<std::string> bases;
+  if (const char* t = std::getenv("TMPDIR"); t && *t) bases.emplace_back(t);
+  bases.emplace_back("/tmp");
+  for (const std::string& base : bases) {
+    std::string tmpl = base + "/kv3-XXXXXX";
+    if (::mkdtemp(tmpl.data())) {
+      g_private_folder = tmpl;
+      g_private_owner = ::getpid();
+      std::atexit(remove_private_folder);
+      return g_private_folder;
+    }
+  }
+  // No system temporary folder: a "temp" folder of the game, kept after exit.
+  ::mkdir("temp", 0700);
+  if (!stat_is_directory("temp")) report_failure("utils", 6875, "temp_folder() : unable to create a temporary folder");
+  g_private_folder = "temp";
+  g_private_owner = 0;
+  return g_private_folder;
+}
+
+bool acceptable_temp_override(const char* value) {
+  const std::string os = *value ? os_path(value) : std::string(".");
+  if (!stat_is_directory(os)) return false;
+  std::error_code ec;
+  const fs::path real = fs::canonical(os, ec);
+  if (ec) return false;
+  if (real == real.root_path()) return false;
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    const fs::path real_home = fs::canonical(home, ec);
+    if (!ec) {
+      // Refuse the home itself and every folder above it.
+      auto h = real_home.begin();
+      auto r = real.begin();
+      for (; r != real.end() && h != real_home.end(); ++r, ++h)
+        if (*r != *h) break;
+      if (r == real.end()) return false;
+    }
+  }
+  return true;
+}
+
+// ---- wildcard names ----------------------------------------------------------------
+
+bool same_letter(char a, char b) {
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+// "*" any run, "?" any one character, letters without regard to case.
+bool wildcard_match(const char* pattern, const char* name) {
+  const char* star = nullptr;
+  const char* resume = nullptr;
+  while (*name) {
+    if (*pattern == '*') {
+      star = pattern++;
+      resume = name;
+    } else if (*pattern == '?' || (*pattern && same_letter(*pattern, *name))) {
+      ++pattern;
+      ++name;
+    } else if (star) {
+      pattern = star + 1;
+      name = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (*pattern == '*') ++pattern;
+  return *pattern == 0;
+}
+
+}  // namespace
+
+const char* temp_folder() {
+  const char* value = use_environment() ? std::getenv("KV3_TEMP") : nullptr;
+  if (!value) return private_folder().c_str();
+  if (!g_checked_any || g_checked_value != value) {
+    g_checked_any = true;
+    g_checked_value = value;
+    g_checked_ok = acceptable_temp_override(value);
+    if (!g_checked_ok) {
+      std::snprintf(scratch_text, sizeof scratch_text, "temp_folder() : refused as temporary folder (%s)", value);
+      report_failure("utils", 6870, scratch_text);
+    }
+  }
+  if (!g_checked_ok) return private_folder().c_str();
+  g_temp_result = g_checked_value;
+  return g_temp_result.c_str();
+}
+
+const char* get_folder_for_key(const char* key) {
+  if (!key) return nullptr;
+  char upper[64];
+  const std::size_t len = std::strlen(key);
+  if (len == 0 || len >= sizeof upper) return nullptr;
+  for (std::size_t i = 0; i <= len; ++i)
+    upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[i])));
+  if (std::strcmp(upper, "KV3_TEMP") == 0) return temp_folder();
+  if (use_environment())
+    if (const char* value = std::getenv(upper)) return value;
+  for (const FolderKey& k : kFolderKeys)
+    if (std::strcmp(k.key, upper) == 0) return k.folder;
+  return nullptr;
+}
+
+void squeeze_file_name(const char* name, char* out) {
+  if (!out) return;
+  if (!name) {
+    out[0] = 0;
+    return;
+  }
+  const std::size_t len = std::strlen(name);
+  if (len < 256) {
+    std::memcpy(out, name, len + 1);
+    return;
+  }
+  std::size_t non_blank = 0;
+  for (std::size_t i = 0; i < len; ++i)
+    if (name[i] != ' ') ++non_blank;
+  // Keep the last 8 characters whole: they usually hold the extension.
+  const std::size_t keep = non_blank <= 255 ? non_blank : 247;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < len && n < keep; ++i)
+    if (name[i] != ' ') out[n++] = name[i];
+  if (non_blank > 255) {
+    std::memcpy(out + n, name + len - 8, 8);
+    n += 8;
+  }
+  out[n] = 0;
+}
+
+const char* make_path(const char* key, const char* file_name) {
+  static char path[MAKE_PATH_SIZE];
+  char squeezed[256];
+  squeeze_file_name(file_name ? file_name : "", squeezed);
+  const char* folder = get_folder_for_key(key);
+  int n;
+  if (folder && *folder)
+    n = std::snprintf(path, sizeof path, "%s\\%s", folder, squeezed);
+  else
+    n = std::snprintf(path, sizeof path, "%s", squeezed);
+  if (n < 0 || static_cast<std::size_t>(n) >= sizeof path) {
+    path[0] = 0;
+    std::snprintf(scratch_text, sizeof scratch_text, "make_path() : path too long (%s)", squeezed);
+    report_failure("utils", 580, scratch_text);
+  }
+  return path;
+}
+
+int get_user_folder(const char* name, char* out, std::size_t capacity) {
+  if (!out || capacity == 0) return 0;
+  out[0] = 0;
+  if (!name) name = "";
+  char cwd[4096];
+  if (!::getcwd(cwd, sizeof cwd)) {
+    std::snprintf(scratch_text, sizeof scratch_text, "get_user_folder() : unable to create directory (%s)", name);
+    report_failure("utils", 629, scratch_text);
+    return 0;
+  }
+  const int n = std::snprintf(out, capacity, "%s\\%s", cwd, name);
+  if (n < 0 || static_cast<std::size_t>(n) >= capacity) {
+    out[0] = 0;
+    std::snprintf(scratch_text, sizeof scratch_text, "get_user_folder() : path too long (%s)", name);
+    report_failure("utils", 624, scratch_text);
+    return 0;
+  }
+  if (is_directory(out)) return 1;
+  if (::mkdir(os_path(out).c_str(), 0755) == 0 || is_directory(out)) return 1;
+  std::snprintf(scratch_text, sizeof scratch_text, "get_user_folder() : unable to create directory (%s)", name);
+  report_failure("utils", 629, scratch_text);
+  return 0;
+}
+
+int is_directory(const char* path) {
+  if (!path) {
+    report_failure("utils", 646);
+    return 0;
+  }
+  if (!*path) {
+    report_failure("utils", 653);
+    return 0;
+  }
+  std::string p(path);
+  if (p.size() > 1 && p.back() == '\\') p.pop_back();
+  if (p.size() == 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) p += '\\';
+  return stat_is_directory(os_path(p.c_str())) ? 1 : 0;
+}
+
+int file_exists(const char* path) {
+  if (!path) {
+    report_failure("utils", 721);
+    return 0;
+  }
+  if (!*path) {
+    report_failure("utils", 728);
+    return 0;
+  }
+  // The system opens folders for reading too; a folder is no file.
+  if (stat_is_directory(os_path(path))) return 0;
+  FILE* f = tracked_fopen(path, "rb");
+  if (!f) return 0;
+  tracked_fclose(f);
+  return 1;
+}
+
+uint32_t read_file_trailer(FILE* file) {
+  if (!file) return TRAILER_NONE;
+  const off_t pos = ::ftello(file);
+  if (pos < 0) return TRAILER_NONE;
+  uint32_t word = TRAILER_NONE;
+  unsigned char bytes[4];
+  if (::fseeko(file, -4, SEEK_END) == 0 && std::fread(bytes, 1, 4, file) == 4) std::memcpy(&word, bytes, 4);
+  std::clearerr(file);
+  ::fseeko(file, pos, SEEK_SET);
+  return word == TRAILER_OTHER_ORDER || word == TRAILER_NATIVE_ORDER ? word : TRAILER_NONE;
+}
+
+void append_file_trailer(FILE* file, uint32_t word) {
+  if (!file) return;
+  if (std::fseek(file, 0, SEEK_END) != 0) return;
+  std::fwrite(&word, sizeof word, 1, file);
+}
+
+namespace {
+void reverse_each(void* values, int count, std::size_t width) {
+  if (!values || count <= 0) return;
+  auto* p = static_cast<unsigned char*>(values);
+  for (int i = 0; i < count; ++i, p += width)
+    for (std::size_t a = 0, b = width - 1; a < b; ++a, --b) std::swap(p[a], p[b]);
+}
+}  // namespace
+
+void swap_int16_array(void* values, int count) { reverse_each(values, count, 2); }
+void swap_int32_array(void* values, int count) { reverse_each(values, count, 4); }
+void swap_int64_array(void* values, int count) { reverse_each(values, count, 8); }
+
+void swap_memory(void* a, void* b, std::size_t n) {
+  if (!a) {
+    report_failure("utils", 352);
+    return;
+  }
+  if (!b) {
+    report_failure("utils", 359);
+    return;
+  }
+  auto* x = static_cast<unsigned char*>(a);
+  auto* y = static_cast<unsigned char*>(b);
+  for (std::size_t i = 0; i < n; ++i) std::swap(x[i], y[i]);
+}
+
+void trim_control_chars(char* text) {
+  if (!text) {
+    report_failure("utils", 388);
+    return;
+  }
+  std::size_t start = 0;
+  while (text[start] && static_cast<unsigned char>(text[start]) < 32) ++start;
+  std::size_t len = std::strlen(text + start);
+  std::memmove(text, text + start, len + 1);
+  while (len > 0 && static_cast<unsigned char>(text[len - 1]) < 32) text[--len] = 0;
+}
+
+int copy_file(const char* source, const char* target) {
+  FILE* in = tracked_fopen(source, "rb");
+  if (!in) return 0;
+  FILE* out = tracked_fopen(target, "wb");
+  if (!out) {
+    tracked_fclose(in);
+    return 0;
+  }
+  bool ok = std::fseek(in, 0, SEEK_END) == 0;
+  const off_t size = ok ? ::ftello(in) : -1;
+  ok = size >= 0 && std::fseek(in, 0, SEEK_SET) == 0;
+
+  // Ask for the whole file (within reason) and settle for less while memory is short.
+  constexpr std::size_t kMaxBuffer = std::size_t{16} << 20;
+  std::size_t want = size > 0 ? static_cast<std::size_t>(size) : 1;
+  if (want > kMaxBuffer) want = kMaxBuffer;
+  char* buffer = nullptr;
+  while (ok && !(buffer = new (std::nothrow) char[want])) {
+    if (want <= 256) {
+      ok = false;
+    } else {
+      want = want < 512 ? 256 : want / 2;
+    }
+  }
+  // A short read or a read error ends the copy as a failure: the target would be cut.
+  off_t remaining = ok ? size : 0;
+  while (ok && remaining > 0) {
+    const std::size_t chunk = remaining < static_cast<off_t>(want) ? static_cast<std::size_t>(remaining) : want;
+    if (std::fread(buffer, 1, chunk, in) != chunk || std::fwrite(buffer, 1, chunk, out) != chunk) ok = false;
+    remaining -= static_cast<off_t>(chunk);
+  }
+  delete[] buffer;
+  tracked_fclose(in);
+  if (tracked_fclose(out) != 0) ok = false;
+  if (!ok) ::unlink(os_path(target).c_str());
+  return ok ? 1 : 0;
+}
+
+void delete_temp_files(const char* pattern) {
+  if (!pattern || !*pattern || std::strchr(pattern, '/') || std::strchr(pattern, '\\') ||
+      std::strstr(pattern, "..")) {
+    std::snprintf(scratch_text, sizeof scratch_text, "delete_temp_files() : bad pattern (%s)", pattern ? pattern : "");
+    report_failure("utils", 6890, scratch_text);
+    return;
+  }
+  const char* folder = temp_folder();
+  const std::string os = *folder ? os_path(folder) : std::string(".");
+  constexpr std::size_t kBatch = 100;
+  for (;;) {
+    // Names are gathered with the folder closed, then deleted.
+    std::vector<fs::path> batch;
+    std::error_code ec;
+    for (fs::directory_iterator it(os, ec), end; !ec && it != end && batch.size() < kBatch; it.increment(ec)) {
+      std::error_code e2;
+      if (it->is_directory(e2)) continue;
+      if (!it->is_regular_file(e2) && !it->is_symlink(e2)) continue;
+      if (wildcard_match(pattern, it->path().filename().c_str())) batch.push_back(it->path());
+    }
+    std::size_t deleted = 0;
+    for (const fs::path& p : batch) {
+      std::error_code e3;
+      if (fs::remove(p, e3)) ++deleted;
+    }
+    // A file that cannot be deleted would be found again: stop rather than loop.
+    if (batch.size() < kBatch || deleted < batch.size()) break;
+  }
+}
+
+int read_config_line(FILE* file, char* buffer, std::size_t capacity) {
+  if (!file || !buffer || capacity == 0) return 0;
+  std::size_t n = 0;
+  bool content = false;
+  bool at_end = false;
+  while (!at_end) {
+    int c = std::fgetc(file);
+    if (c == EOF || c == 255) break;
+    if (c == '\r') {
+      // CR/LF reads as LF; a CR at the end of the file is dropped too.
+      const int d = std::fgetc(file);
+      if (d != EOF) std::ungetc(d, file);
+      if (d == '\n' || d == EOF || d == 255) continue;
+    }
+    if (!content && (c == ' ' || c == '\t' || c == '\r')) continue;
+    if (c == '\n') {
+      if (!content) continue;
+      break;
+    }
+    if (c == '#') {
+      // The comment takes its line end with it, so text before it joins the next line.
+      for (;;) {
+        const int d = std::fgetc(file);
+        if (d == EOF || d == 255) {
+          at_end = true;
+          break;
+        }
+        if (d == '\n') break;
+      }
+      continue;
+    }
+    content = true;
+    if (n + 1 < capacity) buffer[n++] = static_cast<char>(c);
+  }
+  buffer[n] = 0;
+  return content ? 1 : 0;
+}
