@@ -25,10 +25,10 @@ struct ZFILE {
   unsigned char run_byte;
   int run_length;  // writing: length of the pending run; reading: copies still to deliver
   ZIP_HEADER header;
-  unsigned char read_buffer[ZIP_BUFFER_SIZE];
+  // Coded bytes pass through one buffer, for reading or for writing (type 4 only).
+  std::unique_ptr<unsigned char[]> buffer;
   std::size_t read_index;
   std::size_t read_fill;
-  unsigned char write_buffer[ZIP_BUFFER_SIZE];
   std::size_t write_fill;
 };
 
@@ -74,23 +74,18 @@ bool read_header(FILE* f, ZIP_HEADER* h, bool* old_form) {
   if (type < 1 || type > 4) return false;
   const bool old = type <= 2;
   if (old) type += 2;
-  const int entries = old ? ZIP_OLD_ENTRIES : ZIP_ENTRIES;
   const int64_t header_size = old ? int64_t(ZIP_OLD_HEADER_SIZE) : int64_t(ZIP_HEADER_SIZE);
   if (size < header_size) return false;
   const int32_t count = get_le32(head + 8);
   if (count < 0 || count > (old ? ZIP_OLD_ENTRIES : ZIP_MAX_MEMBERS)) return false;
 
-  std::memset(h, 0, sizeof *h);
   h->type = type;
   h->tag = get_le32(head + 4);
   h->count = count;
-  if (std::fread(h->entries, sizeof(ZIP_ENTRY), entries, f) != std::size_t(entries)) return false;
-  for (int i = 0; i < entries; ++i) {
+  // Slots from count on carry no meaning; they are neither read nor written back.
+  if (std::fread(h->entries, sizeof(ZIP_ENTRY), std::size_t(count), f) != std::size_t(count)) return false;
+  for (int i = 0; i < count; ++i) {
     ZIP_ENTRY& e = h->entries[i];
-    if (i >= count) {
-      std::memset(&e, 0, sizeof e);  // unused slots carry no meaning
-      continue;
-    }
     e.offset = get_le32(&e.offset);
     e.size = get_le32(&e.size);
     if (!std::memchr(e.name, 0, sizeof e.name)) return false;
@@ -153,6 +148,15 @@ ZFILE* new_zfile(int line) {
   return z;
 }
 
+// The coding buffer of a type 4 handle, once its type is known.
+bool give_buffer(ZFILE* z, int line) {
+  if (z->type != ZIP_PACKED || z->buffer) return true;
+  z->buffer.reset(new (std::nothrow) unsigned char[ZIP_BUFFER_SIZE]);
+  if (z->buffer) return true;
+  report_failure("zipdir", line, nullptr, FailureKind::memory);
+  return false;
+}
+
 // Positions a read-mode handle at the start of its member with no run pending.
 bool start_member(ZFILE* z, int index) {
   z->index = index;
@@ -169,13 +173,13 @@ int next_coded_byte(ZFILE* z) {
   if (z->read_index >= z->read_fill) {
     if (z->failed) return -1;
     z->read_index = 0;
-    z->read_fill = std::fread(z->read_buffer, 1, ZIP_BUFFER_SIZE, z->file);
+    z->read_fill = std::fread(z->buffer.get(), 1, ZIP_BUFFER_SIZE, z->file);
     if (z->read_fill == 0) {
       z->failed = true;
       return -1;
     }
   }
-  return z->read_buffer[z->read_index++];
+  return z->buffer[z->read_index++];
 }
 
 std::size_t decode(ZFILE* z, unsigned char* out, std::size_t n) {
@@ -206,12 +210,12 @@ std::size_t decode(ZFILE* z, unsigned char* out, std::size_t n) {
 // Writing the coded stream.
 void flush_written(ZFILE* z) {
   if (z->write_fill == 0) return;
-  if (std::fwrite(z->write_buffer, 1, z->write_fill, z->file) != z->write_fill) z->failed = true;
+  if (std::fwrite(z->buffer.get(), 1, z->write_fill, z->file) != z->write_fill) z->failed = true;
   z->write_fill = 0;
 }
 
 void put_coded(ZFILE* z, unsigned char b) {
-  z->write_buffer[z->write_fill++] = b;
+  z->buffer[z->write_fill++] = b;
   if (z->write_fill == ZIP_BUFFER_SIZE) flush_written(z);
 }
 
@@ -298,6 +302,7 @@ ZFILE* zopen(const char* archive_path, const char* member_name, int mode, int ta
     if (!z->file || !read_header(z->file, &z->header, &old_form)) return fail();
   }
   z->type = z->header.type;
+  if (!give_buffer(z, 82)) return fail();
 
   const int found = find_member(z->header, member_name);
   if (mode == ZIP_APPEND) {
@@ -459,6 +464,10 @@ int zextract(const char* archive_path, const char* folder, const char* pattern) 
     return 0;
   }
   z->type = z->header.type;
+  if (!give_buffer(z, 642)) {
+    close_file(z);
+    return 0;
+  }
 
   // Every slot is walked; the unused ones are named so that they never match.
   std::vector<int> matching;
