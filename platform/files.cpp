@@ -107,34 +107,6 @@ bool acceptable_temp_override(const char* value) {
   return true;
 }
 
-// ---- wildcard names ----------------------------------------------------------------
-
-bool same_letter(char a, char b) {
-  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-}
-
-// "*" any run, "?" any one character, letters without regard to case.
-bool wildcard_match(const char* pattern, const char* name) {
-  const char* star = nullptr;
-  const char* resume = nullptr;
-  while (*name) {
-    if (*pattern == '*') {
-      star = pattern++;
-      resume = name;
-    } else if (*pattern == '?' || (*pattern && same_letter(*pattern, *name))) {
-      ++pattern;
-      ++name;
-    } else if (star) {
-      pattern = star + 1;
-      name = ++resume;
-    } else {
-      return false;
-    }
-  }
-  while (*pattern == '*') ++pattern;
-  return *pattern == 0;
-}
-
 }  // namespace
 
 const char* temp_folder() {
@@ -371,23 +343,21 @@ void delete_temp_files(const char* pattern) {
     report_failure("utils", 6890, scratch_text);
     return;
   }
-  const char* folder = temp_folder();
-  const std::string os = *folder ? os_path(folder) : std::string(".");
+  std::string search_pattern = make_path("KV3_TEMP", pattern);
   constexpr std::size_t kBatch = 100;
   for (;;) {
-    // Names are gathered with the folder closed, then deleted.
-    std::vector<fs::path> batch;
-    std::error_code ec;
-    for (fs::directory_iterator it(os, ec), end; !ec && it != end && batch.size() < kBatch; it.increment(ec)) {
-      std::error_code e2;
-      if (it->is_directory(e2)) continue;
-      if (!it->is_regular_file(e2) && !it->is_symlink(e2)) continue;
-      if (wildcard_match(pattern, it->path().filename().c_str())) batch.push_back(it->path());
+    // Names are gathered with the search closed, then deleted.
+    std::vector<std::string> batch;
+    FILE_SEARCH search;
+    if (find_first_file(search_pattern.c_str(), &search, 0) == 0) {
+      do batch.emplace_back(search.name);
+      while (batch.size() < kBatch && find_next_file(&search) == 0);
     }
+    find_close(&search);
     std::size_t deleted = 0;
-    for (const fs::path& p : batch) {
-      std::error_code e3;
-      if (fs::remove(p, e3)) ++deleted;
+    for (const std::string& name : batch) {
+      std::error_code ec;
+      if (fs::remove(os_path(make_path("KV3_TEMP", name.c_str())), ec)) ++deleted;
     }
     // A file that cannot be deleted would be found again: stop rather than loop.
     if (batch.size() < kBatch || deleted < batch.size()) break;
