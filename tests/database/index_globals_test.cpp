@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,12 +74,13 @@ class MissingKeyRecorder {
   }
   // "ENGLAND" for every "Unable to find the ENGLAND index", in order.
   std::vector<std::string> keys() const {
+    const std::string head = "Unable to find the ", tail = " index";
     std::vector<std::string> out;
-    const std::regex form("Unable to find the (.*) index");
     for (const std::string& s : g_reported) {
-      std::smatch m;
-      EXPECT_TRUE(std::regex_match(s, m, form)) << s;
-      out.push_back(m.size() > 1 ? m[1].str() : s);
+      const bool formed = s.size() > head.size() + tail.size() && s.starts_with(head) &&
+                          s.ends_with(tail);
+      EXPECT_TRUE(formed) << s;
+      out.push_back(formed ? s.substr(head.size(), s.size() - head.size() - tail.size()) : s);
     }
     return out;
   }
@@ -90,7 +90,16 @@ class MissingKeyRecorder {
 };
 
 bool is_error_line_of_this_module(const std::string& text) {
-  return std::regex_match(text, std::regex("v3\\.89 SDL index_globals\\.cpp [0-9]+"));
+  const std::string head = "v3.89 SDL index_globals.cpp ";
+  if (!text.starts_with(head) || text.size() == head.size()) return false;
+  return text.find_first_not_of("0123456789", head.size()) == std::string::npos;
+}
+
+bool is_key_text(const char* key) {
+  if (!*key) return false;
+  for (const char* c = key; *c; ++c)
+    if (!((*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == '_')) return false;
+  return true;
 }
 
 class IndexGlobals : public ::testing::Test {
@@ -116,7 +125,7 @@ TEST(IndexKeyTables, CountsOfKeysAndNames) {
     std::size_t names = 0, unchecked = 0, bound = 0;
     for (const IndexKey& key : index_keys(r.kind)) {
       EXPECT_EQ(key.kind, r.kind) << key.key;
-      EXPECT_TRUE(std::regex_match(key.key, std::regex("[A-Z0-9_]+"))) << key.key;
+      EXPECT_TRUE(is_key_text(key.key)) << key.key;
       ASSERT_NE(key.names[0], nullptr) << key.key;
       for (const char* n : key.names) names += n != nullptr;
       unchecked += !key.checked;
