@@ -92,12 +92,18 @@ constexpr IndexKind kKindOrder[INDEX_KIND_COUNT] = {
 
 Matcher matcher_of(IndexKind kind) {
   switch (kind) {
-    case IndexKind::colour: return match_colour_index;
-    case IndexKind::nation: return match_nation_index;
-    case IndexKind::competition: return match_comp_index;
-    case IndexKind::continent: return match_continent_index;
-    case IndexKind::award: return match_award_index;
-    case IndexKind::club: return match_club_index;
+    case IndexKind::colour:
+      return match_colour_index;
+    case IndexKind::nation:
+      return match_nation_index;
+    case IndexKind::competition:
+      return match_comp_index;
+    case IndexKind::continent:
+      return match_continent_index;
+    case IndexKind::award:
+      return match_award_index;
+    case IndexKind::club:
+      return match_club_index;
   }
   return nullptr;
 }
@@ -118,11 +124,19 @@ void reset_index_globals() {
     for (const IndexKey& key : index_keys(kind)) *key.global = -1;
 }
 
-void match_nation_index(const char* name, int32_t index) { match_all(IndexKind::nation, name, index); }
-void match_comp_index(const char* name, int32_t index) { match_all(IndexKind::competition, name, index); }
-void match_award_index(const char* name, int32_t index) { match_all(IndexKind::award, name, index); }
+void match_nation_index(const char* name, int32_t index) {
+  match_all(IndexKind::nation, name, index);
+}
+void match_comp_index(const char* name, int32_t index) {
+  match_all(IndexKind::competition, name, index);
+}
+void match_award_index(const char* name, int32_t index) {
+  match_all(IndexKind::award, name, index);
+}
 void match_club_index(const char* name, int32_t index) { match_all(IndexKind::club, name, index); }
-void match_colour_index(const char* name, int32_t index) { match_first(IndexKind::colour, name, index); }
+void match_colour_index(const char* name, int32_t index) {
+  match_first(IndexKind::colour, name, index);
+}
 void match_continent_index(const char* name, int32_t index) {
   match_first(IndexKind::continent, name, index);
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <vector>
 
 enum class IndexKind : uint8_t { colour, nation, competition, continent, award, club };
 constexpr int INDEX_KIND_COUNT = 6;
@@ -57,6 +59,22 @@ struct IndexSource {
   // Whether the game runs the football of nation index (its activity byte is not 0).
   std::function<bool(int32_t nation)> nation_active;
 };
+
+// The English names of a world whose database language is not English, from its English
+// names file ("eng.lng" in the temporary folder), by record index of each kind; an empty name
+// takes no part in the matching.
+struct EnglishIndexNames {
+  std::vector<std::string> names[INDEX_KIND_COUNT];
+};
+// Reads the names file at the game path. club_order, when not null, holds club_count entries:
+// the file record that names each club of the (pruned) club table; an entry outside the file's
+// club section names nothing. Returns false, with nothing read, when the file does not open or
+// is not a whole names file; the loader then matches the records' own names.
+bool read_english_index_names(const char* path, const int32_t* club_order, int32_t club_count,
+                              EnglishIndexNames& out);
+// A source that takes the names from the file and the colours (whose own names are always
+// English) and the nations' activity from own. names must outlive the source.
+IndexSource english_index_source(const EnglishIndexNames& names, const IndexSource& own);
 
 // Fills every global from the source, then checks them: each missing key of the check list
 // gives one report (report_missing_index), except a nation-bound key whose nation is

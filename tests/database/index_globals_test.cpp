@@ -1,3 +1,5 @@
+#include "database/index_globals.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "database/index_globals.h"
 #include "game/game_flow.h"
 #include "platform/failure.h"
 #include "support/boxes.h"
@@ -77,8 +78,8 @@ class MissingKeyRecorder {
     const std::string head = "Unable to find the ", tail = " index";
     std::vector<std::string> out;
     for (const std::string& s : g_reported) {
-      const bool formed = s.size() > head.size() + tail.size() && s.starts_with(head) &&
-                          s.ends_with(tail);
+      const bool formed =
+          s.size() > head.size() + tail.size() && s.starts_with(head) && s.ends_with(tail);
       EXPECT_TRUE(formed) << s;
       out.push_back(formed ? s.substr(head.size(), s.size() - head.size() - tail.size()) : s);
     }
@@ -115,9 +116,9 @@ TEST(IndexKeyTables, CountsOfKeysAndNames) {
     std::size_t keys, names, unchecked, bound;
   };
   const Row rows[] = {
-      {IndexKind::colour, 28, 28, 1, 0},   {IndexKind::nation, 204, 211, 0, 0},
+      {IndexKind::colour, 28, 28, 1, 0},        {IndexKind::nation, 204, 211, 0, 0},
       {IndexKind::competition, 263, 305, 0, 4}, {IndexKind::continent, 6, 6, 0, 0},
-      {IndexKind::award, 376, 404, 0, 3},  {IndexKind::club, 284, 322, 2, 0},
+      {IndexKind::award, 376, 404, 0, 3},       {IndexKind::club, 284, 322, 2, 0},
   };
   std::set<const int32_t*> globals;
   std::set<std::string> keys;
@@ -197,7 +198,8 @@ TEST_F(IndexGlobals, MatchersFoldOnlyAToZAndCompareWholeNames) {
       {match_comp_index, "Belgian Fourth Division A", &BELGIAN_FOURTH_DIVISION_A, false},
       {match_comp_index, "Belgian Fourth Division  A", &BELGIAN_FOURTH_DIVISION_A, true},
       {match_award_index, "australian top goalscorer", &AUSTRALIAN_NSL_TOP_GOALSCORER, true},
-      {match_award_index, "Australian NSL Leading Goalscorer", &AUSTRALIAN_NSL_TOP_GOALSCORER, true},
+      {match_award_index, "Australian NSL Leading Goalscorer", &AUSTRALIAN_NSL_TOP_GOALSCORER,
+       true},
       {match_award_index, "croatian second division team of the week",
        &CROATIAN_A2A_DIVISION_TEAM_OF_THE_WEEK, true},
       {match_award_index, "croatian second division b team of the week",
@@ -227,12 +229,14 @@ TEST_F(IndexGlobals, OneNameSetsTwoGlobals) {
     const int32_t* second;
   };
   const Case cases[] = {
-      {match_comp_index, "Belgian Third Division A", &BELGIAN_THIRD_DIVISION_A, &BELGIAN_THIRD_DIVISION},
+      {match_comp_index, "Belgian Third Division A", &BELGIAN_THIRD_DIVISION_A,
+       &BELGIAN_THIRD_DIVISION},
       {match_comp_index, "Swedish Second Division North", &SWEDISH_SECOND_DIVISION_NORTH,
        &SWEDISH_SECOND_DIVISION},
       {match_comp_index, "Portuguese Second Division B North", &PORTUGUESE_SECOND_DIVISION_B_NORTH,
        &PORTUGUESE_SECOND_DIVISION_B},
-      {match_comp_index, "croatian first division", &CROATIAN_FIRST_DIVISION, &CROATIAN_A1_DIVISION},
+      {match_comp_index, "croatian first division", &CROATIAN_FIRST_DIVISION,
+       &CROATIAN_A1_DIVISION},
       {match_comp_index, "Croatian A1 Division", &CROATIAN_FIRST_DIVISION, &CROATIAN_A1_DIVISION},
   };
   for (const Case& c : cases) {
@@ -278,17 +282,18 @@ TEST_F(IndexGlobals, EveryKeyIsFoundInAWorldOfEveryKeyWithoutReport) {
 }
 
 TEST_F(IndexGlobals, ExactlyTheMissingKeysAreReportedInCheckOrder) {
-  FakeWorld world = world_of_every_key(
-      {"Gold", "Green 3", "England", "FIFA World Cup", "Oceania", "Elgin City", "Arsenal",
-       "Kampuchea", "Cambodia", "Belgian Third Division"});
+  FakeWorld world =
+      world_of_every_key({"Gold", "Green 3", "England", "FIFA World Cup", "Oceania", "Elgin City",
+                          "Arsenal", "Kampuchea", "Cambodia", "Belgian Third Division"});
   MissingKeyRecorder recorder;
   fill_index_globals(world.source());
   // BELGIAN_THIRD_DIVISION still has "Belgian Third Division A"; Green 3 and Elgin City are
   // never reported.
-  const std::vector<std::string> expected = {"COLOUR_GOLD", "ENGLAND", "KAMPUCHEA",
+  const std::vector<std::string> expected = {"COLOUR_GOLD",    "ENGLAND", "KAMPUCHEA",
                                              "FIFA_WORLD_CUP", "OCEANIA", "ARSENAL"};
   EXPECT_EQ(recorder.keys(), expected);
-  for (const std::string& text : g_box_texts) EXPECT_TRUE(is_error_line_of_this_module(text)) << text;
+  for (const std::string& text : g_box_texts)
+    EXPECT_TRUE(is_error_line_of_this_module(text)) << text;
   EXPECT_EQ(COLOUR_GREEN_3, -1);
   EXPECT_EQ(ELGIN_CITY, -1);
   EXPECT_NE(BELGIAN_THIRD_DIVISION, -1);
