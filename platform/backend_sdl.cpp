@@ -44,6 +44,16 @@ class SdlBackend : public Backend {
       if (error) *error = std::string("the video system could not be started (") + SDL_GetError() + ")";
       return false;
     }
+    // SDL falls back to a driver without any screen; that is no display to us unless
+    // somebody asked for it by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      if (error) *error = "no display could be reached";
+      return false;
+    }
     video_ = true;
     return true;
   }

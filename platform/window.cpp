@@ -82,7 +82,7 @@ int open_graphics(int width, int height, int full_screen, const char* title) {
     std::fprintf(stderr, "kv0001: %s; running without a window\n", error.c_str());
     select_backend(BackendKind::headless);
     install_system_message_box();
-    g_first_open = 1;
+    forget_graphics_session();
   }
   Backend& b = backend();
   if (g_first_open) {
@@ -150,6 +150,13 @@ void present_rect(int x0, int y0, int x1, int y1) {
   if (!rect_on_screen(&x0, &y0, &x1, &y1)) return;
   backend().present(back_buffer, screen_width, screen_height, x0, y0, x1, y1);
   screen_presented = 1;
+}
+
+void forget_graphics_session() {
+  g_first_open = 1;
+  g_cursor_shape = -1;
+  g_full_screen = 0;
+  g_desktop_width = g_desktop_height = -1;
 }
 
 int get_cursor_shape() { return g_cursor_shape; }

@@ -54,6 +54,8 @@ uint32_t pump_messages();
 uint32_t get_clock();
 
 void main_window_proc(const WindowEvent& event);
+// After a new backend: the next open_graphics is a first open again (fonts, cursor).
+void forget_graphics_session();
 
 // Call points for the layers built on the window. Each may be left null.
 struct GRAPHICS_HOOKS {
