@@ -147,7 +147,12 @@ void SOUND_MIXER::mix(int16_t* out, int frames) {
       accumulator_[2 * f + 1] += static_cast<int32_t>((r0 + (r1 - r0) * t) * v.right);
       v.position += step;
     }
-    if (!v.looping && v.position >= end) v.playing = false;
+    if (v.position >= end) {
+      if (v.looping)
+        v.position %= end;
+      else
+        v.playing = false;
+    }
   }
   if (out)
     for (std::size_t i = 0; i < accumulator_.size(); ++i)
