@@ -178,6 +178,9 @@ uint32_t pump_messages() {
   WindowEvent event;
   while (b.poll_event(&event)) {
     if (event.kind == WindowEventKind::quit) {
+      // The system is ending the session: the line goes to the log, as a modal box
+      // would keep the process alive against that request.
+      if (message_box_sink() == MessageBoxSink::interactive) set_message_box_sink(MessageBoxSink::log);
       report_failure("main", 169);
       left_button_down = 0;
       shutdown_game();
