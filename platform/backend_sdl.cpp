@@ -8,12 +8,18 @@
 
 namespace {
 
+// SDL's own helpers (the message bus among them) go with the last subsystem.
+void quit_subsystem(Uint32 which) {
+  SDL_QuitSubSystem(which);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 class SdlAudio : public AudioOutput {
  public:
   SdlAudio(SDL_AudioDeviceID device, int rate) : device_(device), rate_(rate) {}
   ~SdlAudio() override {
     SDL_CloseAudioDevice(device_);  // waits for the callback to return
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    quit_subsystem(SDL_INIT_AUDIO);
   }
   int rate() const override { return rate_; }
 
@@ -30,7 +36,7 @@ class SdlBackend : public Backend {
  public:
   ~SdlBackend() override {
     close_window();
-    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (video_) quit_subsystem(SDL_INIT_VIDEO);
   }
   const char* name() const override { return "SDL"; }
   bool headless() const override { return false; }
@@ -50,7 +56,7 @@ class SdlBackend : public Backend {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
         !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      quit_subsystem(SDL_INIT_VIDEO);
       if (error) *error = "no display could be reached";
       return false;
     }
@@ -186,7 +192,7 @@ class SdlBackend : public Backend {
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
       if (error) *error = std::string("no audio device could be opened (") + SDL_GetError() + ")";
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      quit_subsystem(SDL_INIT_AUDIO);
       return nullptr;
     }
     SDL_PauseAudioDevice(device, 0);

@@ -263,6 +263,8 @@ TEST(BackendChoice, HeadlessWithoutADisplayOrWhenAsked) {
   select_backend(BackendKind::automatic);
   EXPECT_TRUE(backend().headless());
   setenv("DISPLAY", ":999", 1);
+  // SDL's probing of the session bus leaves a block of the bus library behind.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   select_backend(BackendKind::automatic);
   EXPECT_FALSE(backend().headless());
   // The display cannot be reached: the window falls back to headless.
