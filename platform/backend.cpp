@@ -1,0 +1,51 @@
+// Choosing the backend and installing its message box.
+#include "platform/backend.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "game/game_flow.h"
+#include "platform/failure.h"
+
+namespace {
+std::unique_ptr<Backend> g_backend;
+BackendKind g_requested = BackendKind::automatic;
+
+bool env_set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+bool headless_wanted() {
+  if (command_line_has("-headless")) return true;
+  const char* v = std::getenv("KV_HEADLESS");
+  if (v && std::strcmp(v, "1") == 0) return true;
+  return !env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY");
+}
+
+void backend_box(const char* caption, const char* text, bool quit) {
+  if (backend().system_message_box(caption, text, quit)) {
+    shutdown_game();
+    std::exit(-1);
+  }
+}
+}  // namespace
+
+Backend& backend() {
+  if (!g_backend) {
+    BackendKind kind = g_requested;
+    if (kind == BackendKind::automatic)
+      kind = headless_wanted() ? BackendKind::headless : BackendKind::sdl;
+    g_backend = kind == BackendKind::sdl ? make_sdl_backend() : make_headless_backend();
+  }
+  return *g_backend;
+}
+
+void select_backend(BackendKind kind) {
+  g_backend.reset();
+  g_requested = kind;
+}
+
+bool backend_choice_automatic() { return g_requested == BackendKind::automatic; }
+
+void install_system_message_box() { set_system_message_box(backend_box); }
