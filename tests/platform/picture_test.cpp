@@ -28,7 +28,7 @@ std::vector<uint8_t> picture_bytes(int32_t w, int32_t h, int32_t count, uint32_t
 std::string write_file(const TempDir& dir, const char* name, const std::vector<uint8_t>& bytes) {
   const std::string path = dir.file(name);
   FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
   return path;
 }
