@@ -148,7 +148,7 @@ int get_kerning(int font, const char* text, int position) {
   const BITMAP_FONT& f = bitmap_fonts[font];
   const FONT_GLYPH& c = f.glyphs[glyph_code(text, position - 1)];
   const FONT_GLYPH& d = f.glyphs[glyph_code(text, position)];
-  const int gap = (3 * f.glyphs[' '].width) / 4 - d.left_blank - c.right_blank;
+  const int gap = (3 * f.glyphs[static_cast<int>(' ')].width) / 4 - d.left_blank - c.right_blank;
   return gap < 0 ? 0 : gap;
 }
 

@@ -183,7 +183,7 @@ TEST_F(BitmapFonts, DamagedFontFilesAreRefused) {
     write_bytes(path_, bytes);
     EXPECT_EQ(load_font(2, path_.c_str()), 0) << c.what;
     EXPECT_EQ(bitmap_fonts[2].line_height, 0) << c.what;
-    EXPECT_EQ(bitmap_fonts[2].glyphs['A'].image, nullptr) << c.what;
+    EXPECT_EQ(bitmap_fonts[2].glyphs[static_cast<int>('A')].image, nullptr) << c.what;
   }
   EXPECT_EQ(load_font(2, dir_.file("missing.fnt").c_str()), 0);
   EXPECT_EQ(load_font(2, nullptr), 0);
