@@ -18,7 +18,7 @@
 
 namespace {
 
-struct FontSpec {
+struct FontPlan {
   const char* file;
   const char* face;
   int points;       // at 96 dots per inch
@@ -27,7 +27,7 @@ struct FontSpec {
 };
 
 // Slots 1..7.
-const FontSpec FONTS[] = {
+const FontPlan FONTS[] = {
     {"arial_narrow_10.fnt", "DejaVuSansCondensed.ttf", 10, 15, false},
     {"arial_narrow_11.fnt", "DejaVuSansCondensed.ttf", 11, 18, false},
     {"arial_14.fnt", "DejaVuSans.ttf", 14, 21, false},
@@ -60,24 +60,24 @@ uint32_t unicode_of(int code) {
   return code >= 0x80 && code < 0xA0 ? CP1252_HIGH[code - 0x80] : static_cast<uint32_t>(code);
 }
 
-bool render_font(FT_Library library, const std::string& face_path, const FontSpec& spec, BITMAP_FONT& font) {
+bool render_font(FT_Library library, const std::string& face_path, const FontPlan& plan, BITMAP_FONT& font) {
   FT_Face face;
   if (FT_New_Face(library, face_path.c_str(), 0, &face) != 0) {
     std::fprintf(stderr, "fontgen: cannot read %s\n", face_path.c_str());
     return false;
   }
-  FT_Set_Char_Size(face, 0, spec.points * 64, 96, 96);
+  FT_Set_Char_Size(face, 0, plan.points * 64, 96, 96);
   std::memset(&font, 0, sizeof font);
-  font.line_height = spec.line_height;
+  font.line_height = plan.line_height;
   const int ascender = static_cast<int>((face->size->metrics.ascender + 32) >> 6);
   const int descender = static_cast<int>((-face->size->metrics.descender + 32) >> 6);
   // The ink sits in the middle of the line.
-  const int baseline = ascender + (spec.line_height - ascender - descender) / 2;
-  const int h = spec.line_height;
+  const int baseline = ascender + (plan.line_height - ascender - descender) / 2;
+  const int h = plan.line_height;
   for (int code = 32; code < 256; ++code) {
     FONT_GLYPH& g = font.glyphs[code];
     bool gap = false;
-    if (spec.lacks_extras)
+    if (plan.lacks_extras)
       for (int c : DISPLAY_FONT_GAPS) gap = gap || c == code;
     const uint32_t uc = unicode_of(code);
     const FT_UInt index = uc ? FT_Get_Char_Index(face, uc) : 0;
@@ -96,7 +96,7 @@ bool render_font(FT_Library library, const std::string& face_path, const FontSpe
       // The game spaces letters by three quarters of the space's width less their blank
       // columns, and a space adds its width and that gap on both sides; a narrow space
       // with no blank columns gives letter and word gaps close to the face's own.
-      g.width = std::max(2, static_cast<int>(std::lround(spec.points * 96.0 / 72.0 * 0.16)));
+      g.width = std::max(2, static_cast<int>(std::lround(plan.points * 96.0 / 72.0 * 0.16)));
       g.left_blank = g.right_blank = 0;
       continue;
     }
@@ -154,13 +154,13 @@ int main(int argc, char** argv) {
   FT_Library library;
   if (FT_Init_FreeType(&library) != 0) return 1;
   int status = 0;
-  for (const FontSpec& spec : FONTS) {
+  for (const FontPlan& plan : FONTS) {
     BITMAP_FONT font;
-    if (!render_font(library, src + "/" + spec.face, spec, font)) {
+    if (!render_font(library, src + "/" + plan.face, plan, font)) {
       status = 1;
       continue;
     }
-    const std::string path = out + "/" + spec.file;
+    const std::string path = out + "/" + plan.file;
     if (!save_font(path.c_str(), font)) {
       std::fprintf(stderr, "fontgen: cannot write %s\n", path.c_str());
       status = 1;
