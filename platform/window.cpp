@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "game/game_flow.h"
+#include "platform/draw.h"
 #include "platform/failure.h"
+#include "platform/font.h"
 #include "platform/screen.h"
 #include "platform/textutil.h"
 #include "text/format.h"
@@ -30,7 +32,7 @@ int g_first_open = 1;
 int g_desktop_width = -1;
 int g_desktop_height = -1;
 int g_cursor_shape = -1;
-GRAPHICS_HOOKS g_hooks;
+GRAPHICS_HOOKS g_hooks = {set_standard_colours, load_all_fonts, free_bitmap_fonts};
 WindowHandler g_close_handler = default_close_handler;
 WindowHandler g_activate_handler = nullptr;
 WindowHandler g_paint_handler = nullptr;
@@ -113,6 +115,7 @@ int open_graphics(int width, int height, int full_screen, const char* title) {
   }
 
   graphics_closed = 0;
+  set_presenter(present_rect);
   if (g_hooks.set_standard_colours) g_hooks.set_standard_colours();
   if (g_first_open) {
     g_first_open = 0;

@@ -1,0 +1,157 @@
+// Draws a test card into the back buffer (pictures, every box style, lines, circles,
+// a fade and text in all eight font slots, bitmap and scalable) and writes it as a PNG.
+//
+//   testcard <data folder> <output.png>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/picture.h"
+#include "platform/scalable_font.h"
+#include "platform/screen.h"
+
+namespace {
+
+std::vector<uint16_t> g_buffer(SCREEN_WIDTH * SCREEN_HEIGHT);
+std::string g_data;
+std::vector<PICTURE*> g_frames;
+
+PICTURE* picture(const char* name) {
+  const std::string path = g_data + "/" + name;
+  PICTURE* pic = load_picture(path.c_str());
+  if (!pic) std::fprintf(stderr, "testcard: cannot load %s\n", path.c_str());
+  return pic;
+}
+
+void keep_frame(int x0, int y0, int x1, int y1) { g_frames.push_back(grab_picture(x0, y0, x1, y1)); }
+
+bool write_png(const char* path) {
+  FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(screen_width * 3);
+  for (int y = 0; y < screen_height; ++y) {
+    for (int x = 0; x < screen_width; ++x) {
+      uint8_t r, g, b;
+      split_colour(back_buffer[y * screen_width + x], &r, &g, &b);
+      row[x * 3] = r, row[x * 3 + 1] = g, row[x * 3 + 2] = b;
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: testcard <data folder> <output.png>\n");
+    return 2;
+  }
+  g_data = argv[1];
+  setenv("QM_DATA", g_data.c_str(), 1);
+  back_buffer = g_buffer.data();
+  screen_pixel_format = PIXEL_FORMAT_555;
+  graphics_closed = 0;
+  set_standard_colours();
+  if (!load_all_fonts()) {
+    std::fprintf(stderr, "testcard: cannot load the fonts from %s\n", g_data.c_str());
+    return 1;
+  }
+
+  // Background and pictures: the stands, a 5-6-5 sample converted on load, a menu strip.
+  if (PICTURE* p = picture("stands.rgn")) draw_picture(0, 0, p), free_picture(p);
+  shade_rect(0, 0, 799, 599);
+  if (PICTURE* p = picture("game.mbr")) draw_picture(0, 0, p), free_picture(p);
+  if (PICTURE* p = picture("bars_565.rgn")) draw_picture(630, 10, p), free_picture(p);
+  if (PICTURE* p = picture("bars_555.rgn")) draw_picture(630, 115, p), free_picture(p);
+
+  // Box styles.
+  const uint32_t styles[] = {0x30,   0x70,   0x60,  0x210,  0x2,     0x4 | 0x20, 0x8,   0x80,
+                             0x400,  0x4400, 0xC400, 0x2600, 0x10030, 0x1000010, 0x830, 0x32010};
+  for (int i = 0; i < 16; ++i) {
+    const int x = 100 + (i % 8) * 64, y = 10 + (i / 8) * 44;
+    draw_box(x, y, x + 56, y + 36, styles[i], PIXEL_GREY, PIXEL_YELLOW);
+  }
+  draw_box(100, 100, 160, 160, BOX_FILL | BOX_FRAME, PIXEL_DARK_GREEN, 0);  // 4-pixel bevel
+  draw_box(170, 100, 230, 160, BOX_FRAME, 0, 0);                            // navy bevel
+
+  // Lines and circles.
+  for (int i = 0; i < 8; ++i) draw_line(250, 100, 250 + i * 12, 160, i % 2 ? LINE_DASHED : LINE_SOLID, PIXEL_CYAN);
+  draw_line(350, 100, 440, 100, LINE_DASHED, PIXEL_WHITE);
+  draw_line(350, 160, 440, 120, LINE_SOLID, PIXEL_ORANGE);
+  draw_circle(450, 100, 510, 160, 4, PIXEL_RED);
+  draw_circle(520, 100, 580, 160, 2, PIXEL_YELLOW);
+  draw_circle(590, 220, 620, 250, 1, PIXEL_WHITE);
+  uint8_t mask[2 + 7 * 7] = {7, 7};
+  for (int j = 0; j < 7; ++j)
+    for (int i = 0; i < 7; ++i) mask[2 + j * 7 + i] = (i == j || i == 6 - j);
+  draw_mask(600, 105, PIXEL_PALE_YELLOW, mask);
+
+  // A fade in, each frame kept and shown side by side.
+  if (PICTURE* p = picture("logo.rgn")) {
+    PICTURE* small = new_picture(60, 40);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x) small->pixels[y * 60 + x] = p->pixels[(y * 15) * 800 + x * 13];
+    draw_picture(100, 170, small);
+    set_presenter(keep_frame);
+    fade_rect(100, 170, 159, 209, 4);
+    set_presenter(nullptr);
+    for (size_t i = 0; i < g_frames.size(); ++i) {
+      draw_picture(100 + static_cast<int>(i) * 64, 170, g_frames[i]);
+      free_picture(g_frames[i]);
+    }
+    free_picture(small);
+    free_picture(p);
+  }
+
+  // Text in every slot, bitmap fonts on the left, scalable on the right.
+  const char* sample = "Kickvale 00/01 |\xe9t\xe9 Gr\xfc\xdf \x80 12";
+  for (int mode = 0; mode < 2; ++mode) {
+    scalable_fonts_on = mode;
+    int y = 220;
+    for (int slot = 0; slot < FONT_SLOTS; ++slot) {
+      char line[80];
+      std::snprintf(line, sizeof line, slot == 0 ? "()*+,-./ %d" : "%d %s", slot, sample);
+      const int x0 = mode ? 455 : 100;
+      draw_text_in_rect(x0, y, x0 + 340, y + get_font_height(slot) - 1, TEXT_LEFT, slot,
+                        slot == 0 ? PIXEL_ORANGE : PIXEL_WHITE, line, slot == 3 ? 4 : -1);
+      y += std::max(get_font_height(slot), 12);
+    }
+  }
+  // Wrapped, aligned, embossed and password text.
+  scalable_fonts_on = 0;
+  draw_box(100, 480, 290, 590, BOX_FILL | BOX_FRAME, PIXEL_NAVY, 0);
+  draw_text_in_rect(104, 484, 286, 586, TEXT_WRAP, 2, PIXEL_LIGHT_GREY,
+                    "A long text wraps inside its rectangle, centred line by line.\nA line feed starts a new one.");
+  draw_box(300, 480, 450, 530, BOX_FILL | BOX_FRAME, PIXEL_GREY, 0);
+  draw_text_in_rect(300, 480, 450, 530, TEXT_EMBOSSED, 5, 0, "Embossed");
+  draw_box(300, 540, 450, 590, BOX_FILL | BOX_FRAME | BOX_PRESSED, PIXEL_DARK_GREY, 0);
+  draw_text_in_rect(304, 540, 446, 590, TEXT_RIGHT | TEXT_PASSWORD, 3, PIXEL_YELLOW, "secret", 6);
+  scalable_fonts_on = 1;
+  draw_box(460, 480, 790, 590, BOX_FILL | BOX_FRAME, make_colour(0, 56, 0), 0);
+  draw_text_in_rect(464, 484, 786, 586, TEXT_WRAP | TEXT_TOP, 6, PIXEL_YELLOW, "Scalable, soft shadow, wrapped");
+
+  const bool ok = write_png(argv[2]);
+  free_bitmap_fonts();
+  back_buffer = nullptr;
+  graphics_closed = 1;
+  return ok ? 0 : 1;
+}
