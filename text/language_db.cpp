@@ -290,7 +290,6 @@ int load_language(int id, int show_progress) {
   g_db.column = -1;
   g_db.offered_count = 0;
   g_db.strings = g_db.columns = 0;
-  g_db.failure[0] = 0;
 
   FILE* f = tracked_fopen(g_db.path.c_str(), "rb");
   if (!f) return fail(__LINE__, "Unable to open database file");
