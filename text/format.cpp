@@ -1,49 +1,62 @@
 #include "text/format.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "text/grammar.h"
+#include "text/language.h"
+#include "text/language_db.h"
+#include "text/template.h"
 
 namespace {
 
 constexpr std::size_t kRewriteLimit = 1000;
 constexpr std::size_t kTagLimit = 99;
+constexpr std::size_t kTagBufferSize = 592;
+constexpr std::size_t kArgumentLimit = GRAMMAR_BUFFER_SIZE - 1;
 
 bool is_tag_open(char c) { return c == '{' || c == '['; }
 char tag_close(char open) { return open == '{' ? '}' : ']'; }
 
-// The printf format of a template's English path, and the number of tags (each takes
-// one int argument).
-std::string english_format(const char* t, int& tags) {
-  std::string fmt;
-  tags = 0;
-  while (*t) {
-    if (is_tag_open(*t)) {
-      const char* close = std::strchr(t + 1, tag_close(*t));
-      ++tags;
-      if (!close) {  // an unclosed tag runs to the end of the template
-        fmt += t;
-        break;
-      }
-      if (close != t + 1) fmt.append(t, close + 1);
-      t = close + 1;
-      continue;
-    }
-    if (*t == '<') {
-      const char* end = std::strchr(t, '>');
-      const char* pct = std::strchr(t, '%');
-      if (end && pct && pct < end) {
-        const char* conv_end = pct;
-        while (conv_end < end && *conv_end != ' ') ++conv_end;
-        fmt.append(pct, conv_end);
-        t = end + 1;
-        continue;
-      }
-    }
-    fmt += *t++;
+void append_escaped(std::string& fmt, const char* b, const char* e) {
+  for (; b < e; ++b) {
+    fmt += *b;
+    if (*b == '%') fmt += '%';
   }
+}
+
+// The printf format of the English path. Only the placeholders' checked conversions
+// reach printf as conversions; any other "%" is literal ("%%" still gives one "%").
+std::string english_format(const char* t) {
+  std::string fmt;
+  bool pair_open = false;
+  scan_template(t, [&](const TEMPLATE_PIECE& p) {
+    const bool was_open = pair_open;
+    pair_open = false;
+    switch (p.kind) {
+      case TEMPLATE_PIECE::TAG:
+        if (p.begin == p.end && p.closed) return;
+        fmt += p.open;
+        append_escaped(fmt, p.begin, p.end);
+        if (p.closed) fmt += tag_close(p.open);
+        return;
+      case TEMPLATE_PIECE::PLACEHOLDER:
+        if (is_safe_conversion(p.begin, p.end)) fmt.append(p.begin, p.end);
+        else append_escaped(fmt, p.begin, p.end);
+        return;
+      case TEMPLATE_PIECE::LITERAL:
+        if (*p.begin != '%') {
+          fmt += *p.begin;
+        } else if (!was_open) {
+          fmt += "%%";
+          pair_open = p.begin[1] == '%';
+        }
+        return;
+    }
+  });
   return fmt;
 }
 
@@ -98,11 +111,159 @@ std::string rewrite_tags(const char* text) {
       std::string piece = out.substr(start);
       out.erase(start);
       char empty[1] = "";
-      out += apply_grammar_tag(piece.c_str(), empty, tag, GRAMMAR_CLASS_UNKNOWN,
-                               GRAMMAR_CLASS_UNKNOWN);
+      out += apply_grammar_tag(piece.c_str(), empty, tag, GRAMMAR_CLASS_UNKNOWN, GRAMMAR_CLASS_UNKNOWN);
     }
   }
   return out;
+}
+
+std::string english_path(const char* working, va_list args) {
+  va_list ap;
+  va_copy(ap, args);
+  const int tags = template_tag_count(working);
+  for (int i = 0; i < tags; ++i) (void)va_arg(ap, int);
+  const std::string fmt = english_format(working);
+  va_list measure;
+  va_copy(measure, ap);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  const int n = std::vsnprintf(nullptr, 0, fmt.c_str(), measure);
+  va_end(measure);
+  std::string text;
+  if (n > 0) {
+    std::vector<char> buf(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(buf.data(), buf.size(), fmt.c_str(), ap);
+    text.assign(buf.data(), static_cast<std::size_t>(n));
+  }
+#pragma GCC diagnostic pop
+  va_end(ap);
+  if (text.size() < kRewriteLimit && text.find_first_of("{[") != std::string::npos) text = rewrite_tags(text.c_str());
+  return text;
+}
+
+// Formats one argument by its own conversion, so that no argument text can shift the
+// others (the stored format is never given to printf).
+std::string format_argument(const char* b, const char* e, va_list* ap) {
+  const std::string conv(b, e);
+  char buf[GRAMMAR_BUFFER_SIZE];
+  buf[0] = 0;
+  const char type = conv.back();
+  const int longs = static_cast<int>(std::count_if(conv.begin(), conv.end(), [](char c) { return c == 'l'; }));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  switch (type) {
+    case 's': {
+      const char* s = va_arg(*ap, const char*);
+      std::snprintf(buf, sizeof buf, conv.c_str(), s ? s : "");
+      break;
+    }
+    case 'c':
+    case 'd':
+    case 'i':
+      if (longs == 0) std::snprintf(buf, sizeof buf, conv.c_str(), va_arg(*ap, int));
+      else if (longs == 1) std::snprintf(buf, sizeof buf, conv.c_str(), va_arg(*ap, long));
+      else std::snprintf(buf, sizeof buf, conv.c_str(), va_arg(*ap, long long));
+      break;
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
+      if (longs == 0) std::snprintf(buf, sizeof buf, conv.c_str(), va_arg(*ap, unsigned));
+      else if (longs == 1) std::snprintf(buf, sizeof buf, conv.c_str(), va_arg(*ap, unsigned long));
+      else std::snprintf(buf, sizeof buf, conv.c_str(), va_arg(*ap, unsigned long long));
+      break;
+    default:
+      std::snprintf(buf, sizeof buf, conv.c_str(), va_arg(*ap, double));
+      break;
+  }
+#pragma GCC diagnostic pop
+  return std::string(buf, std::strlen(buf) > kArgumentLimit ? kArgumentLimit : std::strlen(buf));
+}
+
+// Reads a "{...}" tag at p into tag (bounded); returns the position of its "}" or end.
+const char* read_brace_tag(const char* p, char* tag) {
+  std::size_t n = 0;
+  ++p;
+  while (*p && *p != '}') {
+    if (n + 1 < kTagBufferSize) tag[n++] = *p;
+    ++p;
+  }
+  tag[n] = 0;
+  return p;
+}
+
+// Returns false (and leaves text alone) when the template cannot take this path: an
+// argument whose conversion cannot be read safely from the list.
+bool translated_path(const char* working, const LANGUAGE_STRING& found, va_list args, std::string& text) {
+  std::vector<TEMPLATE_PIECE> pieces;
+  scan_template(working, [&](const TEMPLATE_PIECE& p) {
+    if (p.kind != TEMPLATE_PIECE::LITERAL) pieces.push_back(p);
+  });
+  for (const TEMPLATE_PIECE& p : pieces)
+    if (p.kind == TEMPLATE_PIECE::PLACEHOLDER && !is_safe_conversion(p.begin, p.end)) return false;
+
+  va_list ap;
+  va_copy(ap, args);
+  signed char before_class[TEMPLATE_MAX_PLACEHOLDERS];
+  signed char after_class[TEMPLATE_MAX_PLACEHOLDERS];
+  std::memset(before_class, -1, sizeof before_class);
+  std::memset(after_class, -1, sizeof after_class);
+  int placeholders = 0;
+  for (const TEMPLATE_PIECE& p : pieces) {
+    if (p.kind == TEMPLATE_PIECE::PLACEHOLDER) {
+      ++placeholders;
+      continue;
+    }
+    const signed char cls = static_cast<signed char>(va_arg(ap, int) & 0xFF);
+    if (p.after_placeholder && placeholders > 0) {
+      if (placeholders - 1 < TEMPLATE_MAX_PLACEHOLDERS) after_class[placeholders - 1] = cls;
+    } else if (placeholders < TEMPLATE_MAX_PLACEHOLDERS) {
+      before_class[placeholders] = cls;
+    }
+  }
+  std::vector<std::string> arguments;
+  for (const TEMPLATE_PIECE& p : pieces)
+    if (p.kind == TEMPLATE_PIECE::PLACEHOLDER) arguments.push_back(format_argument(p.begin, p.end, &ap));
+  va_end(ap);
+
+  char before[kTagBufferSize] = "";
+  char after[kTagBufferSize] = "";
+  char last = ' ';
+  int k = 0;
+  const char* p = found.translation;
+  while (*p) {
+    if (*p == ' ') before[0] = 0;
+    if (*p == '{') {
+      p = read_brace_tag(p, before);
+      if (*p) ++p;
+    }
+    if (*p == LANGUAGE_ARGUMENT_MARK) {
+      const int a = k < LANGUAGE_ORDER_COUNT ? found.argument_order[k] : -1;
+      const bool known = a >= 0 && a < static_cast<int>(arguments.size());
+      const std::string& arg = known ? arguments[static_cast<std::size_t>(a)] : std::string();
+      const bool classless = !known || a >= TEMPLATE_MAX_PLACEHOLDERS ||
+                             (before_class[a] == -1 && after_class[a] == -1);
+      if (classless) {
+        text += arg;
+      } else {
+        after[0] = 0;
+        if (p[1] == '{') p = read_brace_tag(p + 1, after);
+        text += apply_grammar_tag(arg.c_str(), before, after, before_class[a], after_class[a]);
+      }
+      ++k;
+      if (*p) ++p;
+      if (*p == ' ') before[0] = 0;
+    }
+    if (!*p) break;
+    if (*p == '%' && last == '%') {
+      last = ' ';
+    } else {
+      text += *p;
+      last = *p;
+    }
+    ++p;
+  }
+  return true;
 }
 
 }  // namespace
@@ -116,22 +277,20 @@ char* vformat_text(char* out, std::size_t capacity, const char* tmpl, va_list ar
   out[lead] = 0;
   char* body = out + lead;
   const std::size_t room = capacity - lead;
-  const char* working = tmpl + lead;
+  const char* working = tmpl;
   while (*working == ' ') ++working;
 
-  int tags = 0;
-  const std::string fmt = english_format(working, tags);
-  for (int i = 0; i < tags; ++i) (void)va_arg(args, int);
-  // The format is built from our own templates, never from outside input.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  const int n = std::vsnprintf(body, room, fmt.c_str(), args);
-#pragma GCC diagnostic pop
-  if (n >= 0 && static_cast<std::size_t>(n) < kRewriteLimit && static_cast<std::size_t>(n) < room &&
-      (std::strchr(body, '{') || std::strchr(body, '['))) {
-    const std::string rewritten = rewrite_tags(body);
-    std::snprintf(body, room, "%s", rewritten.c_str());
+  std::string text;
+  bool done = false;
+  if (current_language != LANGUAGE_NONE && current_language != LANGUAGE_ENGLISH) {
+    LANGUAGE_STRING found;
+    if (find_language_string(&found, working) && found.translation && found.translation[0])
+      done = translated_path(working, found, args, text);
   }
+  if (!done) text = english_path(working, args);
+  const std::size_t n = text.size() < room ? text.size() : room - 1;
+  std::memcpy(body, text.data(), n);
+  body[n] = 0;
   return body;
 }
 

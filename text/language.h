@@ -14,6 +14,8 @@ enum Language {
   LANGUAGE_NORWEGIAN = 8,
   LANGUAGE_PORTUGUESE = 9,
   LANGUAGE_SWEDISH = 10,
+  // Our own test column: English turned about, so that the translated path is exercised.
+  LANGUAGE_TEST = 99,
 };
 
 // -1 until the language is set up.
