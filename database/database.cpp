@@ -59,41 +59,12 @@ int32_t* db_club_order = nullptr;
 int32_t db_language = -1;
 int32_t db_blank_common_name = -1;
 
+void table_allocation_failed(int line) { fatal_failure("database", line); }
+
 void free_table(void*& table) {
   std::free(table);
   table = nullptr;
 }
-
-template <class T>
-T* allocate_table(T*& table, int64_t count, int64_t headroom) {
-  std::free(table);
-  table = nullptr;
-  const int64_t n = count + headroom;
-  if (n < 0 || n > INT32_MAX) fatal_failure("database", __LINE__);
-  // One record at least, so that an empty table still exists.
-  table = static_cast<T*>(std::calloc(n > 0 ? static_cast<std::size_t>(n) : 1, sizeof(T)));
-  if (!table) fatal_failure("database", __LINE__);
-  return table;
-}
-
-template CLUB* allocate_table(CLUB*&, int64_t, int64_t);
-template NATION* allocate_table(NATION*&, int64_t, int64_t);
-template CONTINENT* allocate_table(CONTINENT*&, int64_t, int64_t);
-template CITY* allocate_table(CITY*&, int64_t, int64_t);
-template STADIUM* allocate_table(STADIUM*&, int64_t, int64_t);
-template COLOUR* allocate_table(COLOUR*&, int64_t, int64_t);
-template STAFF* allocate_table(STAFF*&, int64_t, int64_t);
-template PLAYER* allocate_table(PLAYER*&, int64_t, int64_t);
-template NON_PLAYER* allocate_table(NON_PLAYER*&, int64_t, int64_t);
-template STAFF_PREFERENCES* allocate_table(STAFF_PREFERENCES*&, int64_t, int64_t);
-template STAFF_HISTORY* allocate_table(STAFF_HISTORY*&, int64_t, int64_t);
-template OFFICIAL* allocate_table(OFFICIAL*&, int64_t, int64_t);
-template STAFF_COMP* allocate_table(STAFF_COMP*&, int64_t, int64_t);
-template STAFF_COMP_HISTORY* allocate_table(STAFF_COMP_HISTORY*&, int64_t, int64_t);
-template COMP_RECORD* allocate_table(COMP_RECORD*&, int64_t, int64_t);
-template COMP_HISTORY* allocate_table(COMP_HISTORY*&, int64_t, int64_t);
-template NAME_RECORD* allocate_table(NAME_RECORD*&, int64_t, int64_t);
-template int32_t* allocate_table(int32_t*&, int64_t, int64_t);
 
 namespace {
 template <class T>

@@ -3,6 +3,7 @@
 // bound-checked accessors below; a bad index gives none.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 
 #include "database/city.h"
 #include "database/club.h"
@@ -90,8 +91,18 @@ void add_comp_history_records(int n);
 
 // Allocates a zeroed table of count records plus headroom; an allocation failure is
 // fatal. Frees what the pointer held before.
+[[noreturn]] void table_allocation_failed(int line);
 template <class T>
-T* allocate_table(T*& table, int64_t count, int64_t headroom = 0);
+T* allocate_table(T*& table, int64_t count, int64_t headroom = 0) {
+  std::free(table);
+  table = nullptr;
+  const int64_t n = count + headroom;
+  if (n < 0 || n > INT32_MAX) table_allocation_failed(__LINE__);
+  // One record at least, so that an empty table still exists.
+  table = static_cast<T*>(std::calloc(n > 0 ? static_cast<std::size_t>(n) : 1, sizeof(T)));
+  if (!table) table_allocation_failed(__LINE__);
+  return table;
+}
 void free_table(void*& table);
 
 // Bound-checked record look-up: null for an index outside 0 .. count - 1.

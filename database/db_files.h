@@ -105,5 +105,6 @@ int load_database(const char* folder);
 const char* database_load_error();
 
 // Writes the loaded world as table files and "index.dat" into a folder, each table at
-// offset 0 of its own file in the current version. Links are written as they are held.
-int save_database_files(const char* folder, uint8_t flag);
+// offset 0 of its own file. Links are written as they are held. `versions` (one per kind,
+// 0 for the current one) asks for older layouts; old people carry their preferences.
+int save_database_files(const char* folder, uint8_t flag, const int* versions = nullptr);

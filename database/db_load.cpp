@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "database/db_files.h"
@@ -320,7 +321,7 @@ void split_old_people(STAFF_V1* old_staff, int32_t count, bool preferences_loade
   }
 }
 
-int save_database_files(const char* folder, uint8_t flag) {
+int save_database_files(const char* folder, uint8_t flag, const int* versions) {
   DB_INDEX index;
   index.extra_comp_records = db_extra_comp_records;
   index.human_records = db_human_records;
@@ -361,18 +362,43 @@ int save_database_files(const char* folder, uint8_t flag) {
       {KIND_STAFF_HISTORY, db_staff_history, db_staff_history_count},
   };
   static_assert(sizeof tables / sizeof tables[0] == TABLE_DIRECTORY_SIZE);
+  const bool old_people = versions && versions[KIND_STAFF] == 1;
+  std::vector<STAFF_V1> old_staff;
+  if (old_people) {
+    old_staff.resize(static_cast<std::size_t>(db_staff_count));
+    for (int32_t i = 0; i < db_staff_count; ++i) {
+      STAFF_V1& o = old_staff[static_cast<std::size_t>(i)];
+      const STAFF& s = db_staff[i];
+      std::memcpy(o.staff, &s, sizeof o.staff);
+      o.player_data = s.player_data;
+      o.dropped = -1;
+      o.non_player_data = s.non_player_data;
+      const STAFF_PREFERENCES* p = preferences_at(s.preferences);
+      STAFF_PREFERENCES none{};
+      std::memset(&none, 0xFF, sizeof none);
+      if (!p) p = &none;
+      std::memcpy(o.favourite_clubs, p->favourite_clubs, sizeof o.favourite_clubs);
+      std::memcpy(o.disliked_clubs, p->disliked_clubs, sizeof o.disliked_clubs);
+      std::memcpy(o.favourite_people, p->favourite_people, sizeof o.favourite_people);
+      std::memcpy(o.disliked_people, p->disliked_people, sizeof o.disliked_people);
+    }
+  }
   int slot = 0;
   for (const Table& t : tables) {
+    // The old people hold their preferences, so that table has no file of its own.
+    if (old_people && t.kind == KIND_STAFF_PREFERENCES) continue;
     const TABLE_KIND_INFO* info = table_kind_info(t.kind);
     TABLE_ENTRY& e = index.entries[slot++];
     copy_field(e.name, TABLE_FILE_NAME_SIZE, info->file_name);
     e.kind = t.kind;
     e.count = t.records ? t.count : 0;
     e.offset = 0;
-    e.version = info->version;
+    e.version = versions && versions[t.kind] ? versions[t.kind] : info->version;
+    if (table_record_size(t.kind, e.version) == 0) return 0;
     FILE* f = tracked_fopen(join_path(folder, e.name).c_str(), "wb");
     if (!f) return 0;
-    int ok = write_table_records(f, t.kind, e.version, e.count, t.records);
+    const void* records = old_people && t.kind == KIND_STAFF ? static_cast<const void*>(old_staff.data()) : t.records;
+    int ok = write_table_records(f, t.kind, e.version, e.count, records);
     if (ok && t.kind == KIND_NATION_COMPS && extra > 0 && db_comps)
       ok = write_table_records(f, t.kind, e.version, extra, db_comps + (db_comp_count - extra));
     if (tracked_fclose(f) != 0) ok = 0;
