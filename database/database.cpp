@@ -128,7 +128,7 @@ void add_comp_history_records(int n) {
     h.id = static_cast<int32_t>(i);
     h.comp = NO_LINK;
     h.season = 0;
-    for (LINK& c : h.clubs) c = NO_LINK;
+    CLEAR_LINKS(h.clubs);
   }
   db_comp_history = grown;
   db_comp_history_count = static_cast<int32_t>(total);

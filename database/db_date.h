@@ -1,5 +1,6 @@
 // The 8-byte calendar date as the world database stores it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 1)
@@ -26,3 +27,8 @@ constexpr RECORD_DATE UNSET_RECORD_DATE = make_record_date(31, 1900);
 // A link to another record: its index in the target table, -1 for none.
 using LINK = int32_t;
 constexpr LINK NO_LINK = -1;
+
+// Packed records give their int32 fields no alignment: never bind references or pointers
+// to them; touch each element through the record.
+#define FOR_EACH_LINK(array, k) for (std::size_t k = 0; k < sizeof(array) / sizeof(LINK); ++k)
+#define CLEAR_LINKS(array) FOR_EACH_LINK(array, clear_i_) (array)[clear_i_] = NO_LINK

@@ -14,17 +14,9 @@ namespace {
 RemapIndexGlobal g_remap = nullptr;
 
 // An index outside 0 .. count - 1 becomes none.
-inline bool check(LINK& link, int32_t count) {
-  if (link >= 0 && link < count) return true;
-  const bool was_set = link >= 0;
-  link = NO_LINK;
-  return !was_set;
-}
-
-template <std::size_t N>
-void check_all(LINK (&links)[N], int32_t count) {
-  for (LINK& l : links) check(l, count);
-}
+inline LINK checked(LINK link, int32_t count) { return link >= 0 && link < count ? link : NO_LINK; }
+#define check(field, count) ((field) = checked((field), (count)))
+#define check_all(array, count) FOR_EACH_LINK(array, k_) check((array)[k_], (count))
 
 }  // namespace
 
@@ -95,9 +87,12 @@ void resolve_database_indexes(int /*pass*/) {
     check(s.national_team, db_club_count);
     check(s.club, db_club_count);
     // A person whose own data records are missing is worth a report; loading goes on.
-    if (!check(s.player_data, db_player_count)) report_failure("dblinks", __LINE__);
-    if (!check(s.preferences, db_staff_preference_count)) report_failure("dblinks", __LINE__);
-    if (!check(s.non_player_data, db_non_player_count)) report_failure("dblinks", __LINE__);
+    if (s.player_data >= db_player_count) report_failure("dblinks", __LINE__);
+    check(s.player_data, db_player_count);
+    if (s.preferences >= db_staff_preference_count) report_failure("dblinks", __LINE__);
+    check(s.preferences, db_staff_preference_count);
+    if (s.non_player_data >= db_non_player_count) report_failure("dblinks", __LINE__);
+    check(s.non_player_data, db_non_player_count);
   }
   for (int32_t i = 0; i < db_staff_comp_count; ++i) {
     STAFF_COMP& a = db_staff_comps[i];
@@ -175,23 +170,24 @@ void prune_clubs(int small) {
     if (held || needed[static_cast<std::size_t>(i)] || is_national_team_index(i) || (n && n->activity))
       new_index[static_cast<std::size_t>(i)] = write++;
   }
-  auto remap = [&](LINK& link) {
-    if (link >= 0 && link < count) link = new_index[static_cast<std::size_t>(link)];
-    else link = NO_LINK;
+  auto moved = [&](LINK link) {
+    return link >= 0 && link < count ? new_index[static_cast<std::size_t>(link)] : NO_LINK;
   };
-  for (int32_t i = 0; i < count; ++i)
-    for (LINK& r : db_clubs[i].rivals) remap(r);
+#define remap(field) ((field) = moved(field))
+#define remap_all(array) FOR_EACH_LINK(array, k_) remap((array)[k_])
+  for (int32_t i = 0; i < count; ++i) remap_all(db_clubs[i].rivals);
   for (int32_t i = 0; i < db_staff_count; ++i) {
     remap(db_staff[i].club);
     remap(db_staff[i].national_team);
   }
   for (int32_t i = 0; i < db_staff_preference_count; ++i) {
-    for (LINK& l : db_staff_preferences[i].favourite_clubs) remap(l);
-    for (LINK& l : db_staff_preferences[i].disliked_clubs) remap(l);
+    remap_all(db_staff_preferences[i].favourite_clubs);
+    remap_all(db_staff_preferences[i].disliked_clubs);
   }
   for (int32_t i = 0; i < db_staff_history_count; ++i) remap(db_staff_history[i].club);
-  for (int32_t i = 0; i < db_comp_history_count; ++i)
-    for (LINK& l : db_comp_history[i].clubs) remap(l);
+  for (int32_t i = 0; i < db_comp_history_count; ++i) remap_all(db_comp_history[i].clubs);
+#undef remap
+#undef remap_all
 
   // Records only move towards the start, so the table shrinks in place.
   auto* order = static_cast<int32_t*>(std::calloc(write > 0 ? static_cast<std::size_t>(write) : 1, 4));

@@ -51,17 +51,17 @@ STAFF empty_person(int32_t index) {
 NON_PLAYER new_non_player(int32_t index) {
   NON_PLAYER n{};
   n.id = index;
-  for (LINK& p : n.people) p = NO_LINK;
+  CLEAR_LINKS(n.people);
   return n;
 }
 
 STAFF_PREFERENCES new_preferences(int32_t index) {
   STAFF_PREFERENCES p{};
   p.id = index;
-  for (LINK& l : p.favourite_clubs) l = NO_LINK;
-  for (LINK& l : p.disliked_clubs) l = NO_LINK;
-  for (LINK& l : p.favourite_people) l = NO_LINK;
-  for (LINK& l : p.disliked_people) l = NO_LINK;
+  CLEAR_LINKS(p.favourite_clubs);
+  CLEAR_LINKS(p.disliked_clubs);
+  CLEAR_LINKS(p.favourite_people);
+  CLEAR_LINKS(p.disliked_people);
   return p;
 }
 

@@ -90,7 +90,7 @@ TEST_F(NamesTest, ClubAndNationRulesOfTheRecords) {
   EXPECT_EQ(database_language(), 0);
   EXPECT_STRNE(club.long_name, "Changed");
   EXPECT_STREQ(club.short_name, club.long_name);
-  EXPECT_EQ(club.long_name_class, 0);  // -1 becomes 0 outside Spanish
+  EXPECT_EQ(+club.long_name_class, 0);  // -1 becomes 0 outside Spanish
   EXPECT_STREQ(national.short_name, "Belmark");  // a national team takes its long name
 }
 

@@ -54,17 +54,17 @@ TEST(PruneClubs, SmallDatabaseKeepsTheClubsItNeeds) {
   ASSERT_NE(db_club_order, nullptr);
   for (int i = 0; i < 17; ++i) {
     EXPECT_EQ(db_club_order[i], expected_order[i]) << i;
-    EXPECT_EQ(db_clubs[i].id, i);
+    EXPECT_EQ(+db_clubs[i].id, i);
   }
   EXPECT_EQ(db_nation_clubs, db_clubs + 15);
-  EXPECT_EQ(db_clubs[15].reputation, 1900);  // the national teams stay last, in order
+  EXPECT_EQ(+db_clubs[15].reputation, 1900);  // the national teams stay last, in order
   EXPECT_TRUE(is_national_team(&db_clubs[15]));
-  EXPECT_EQ(db_staff[0].club, 0);
-  EXPECT_EQ(db_comp_history[0].clubs[0], NO_LINK);
-  EXPECT_EQ(db_comp_history[0].clubs[1], 16);
-  EXPECT_EQ(db_comp_history[0].clubs[2], 1);
-  EXPECT_EQ(db_comp_history[0].clubs[3], NO_LINK);
-  EXPECT_EQ(db_clubs[8].rivals[0], NO_LINK);  // old club 10; its rival 0 was dropped
+  EXPECT_EQ(+db_staff[0].club, 0);
+  EXPECT_EQ(+db_comp_history[0].clubs[0], NO_LINK);
+  EXPECT_EQ(+db_comp_history[0].clubs[1], 16);
+  EXPECT_EQ(+db_comp_history[0].clubs[2], 1);
+  EXPECT_EQ(+db_comp_history[0].clubs[3], NO_LINK);
+  EXPECT_EQ(+db_clubs[8].rivals[0], NO_LINK);  // old club 10; its rival 0 was dropped
   free_world_database();
 }
 

@@ -82,12 +82,12 @@ TEST(TableRecords, ClubReputationOfOldAndCurrentVersions) {
     f = std::fopen(dir.file("c.dat").c_str(), "rb");
     ASSERT_EQ(read_table_records(f, KIND_CLUBS, c.version, 1, &back), 1);
     std::fclose(f);
-    EXPECT_EQ(back.reputation, c.loaded);
+    EXPECT_EQ(+back.reputation, +c.loaded);
     if (c.version == 1) {
       // The class bytes and the last byte are new in version 2 and start at 0.
-      EXPECT_EQ(back.long_name_class, 0);
-      EXPECT_EQ(back.short_name_class, 0);
-      EXPECT_EQ(back.linked_club_flag, 0);
+      EXPECT_EQ(+back.long_name_class, 0);
+      EXPECT_EQ(+back.short_name_class, 0);
+      EXPECT_EQ(+back.linked_club_flag, 0);
       EXPECT_EQ(std::memcmp(back.long_name, club.long_name, sizeof club.long_name), 0);
       EXPECT_EQ(std::memcmp(&back.nation, &club.nation, 128 - 83), 0);
       EXPECT_EQ(std::memcmp(&back.value_130, &club.value_130, 580 - 130), 0);
@@ -119,7 +119,7 @@ TEST(TableRecords, OldPlayerNonPlayerAndCompetitionLayoutsConvert) {
                {KIND_CLUB_COMPS, &comp, 107, 104}, {KIND_NATION_COMPS, &comp, 107, 104}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    EXPECT_EQ(table_record_size(c.kind, 1), c.old_size);
+    EXPECT_EQ(table_record_size(c.kind, 1), +c.old_size);
     std::vector<uint8_t> bytes(static_cast<const uint8_t*>(c.record), static_cast<const uint8_t*>(c.record) + c.size);
     EXPECT_EQ(round_trip(c.kind, 1, bytes, c.size), bytes);
   }

@@ -37,22 +37,22 @@ TEST_F(WorldTest, TinyWorldLoadsWithSparesSeatsAndVirtualPeople) {
   EXPECT_EQ(db_non_player_count, 13 + 20000 + 16);
   EXPECT_EQ(db_comp_count, 5 + 127);
   EXPECT_EQ(db_nation_comps, db_comps + 4);
-  EXPECT_EQ(db_common_names[0].text[0], 0);  // the blank common name
-  for (int32_t i = 0; i < db_club_count; ++i) ASSERT_EQ(db_clubs[i].id, i);
-  for (int32_t i = 0; i < db_staff_count; ++i) ASSERT_EQ(db_staff[i].id, i);
+  EXPECT_EQ(+db_common_names[0].text[0], 0);  // the blank common name
+  for (int32_t i = 0; i < db_club_count; ++i) ASSERT_EQ(+db_clubs[i].id, i);
+  for (int32_t i = 0; i < db_staff_count; ++i) ASSERT_EQ(+db_staff[i].id, i);
   const STAFF& empty = db_staff[db_staff_count - 17];
-  EXPECT_EQ(empty.person_type, PERSON_UNUSED);
-  EXPECT_EQ(empty.age, 1971);
-  EXPECT_EQ(empty.non_player_data, db_non_player_count - 17);
+  EXPECT_EQ(+empty.person_type, PERSON_UNUSED);
+  EXPECT_EQ(+empty.age, 1971);
+  EXPECT_EQ(+empty.non_player_data, db_non_player_count - 17);
   const STAFF& seat = db_staff[db_staff_count - 1];
-  EXPECT_EQ(seat.seat_state, SEAT_FREE);
-  EXPECT_EQ(seat.first_name, db_first_name_count - 1);
-  EXPECT_EQ(db_first_names[seat.first_name].frequency, 1);
-  EXPECT_EQ(seat.preferences, db_staff_preference_count - 1);
-  EXPECT_EQ(db_comps[db_comp_count - 1].nation, NO_LINK);
+  EXPECT_EQ(+seat.seat_state, SEAT_FREE);
+  EXPECT_EQ(+seat.first_name, db_first_name_count - 1);
+  EXPECT_EQ(+db_first_names[seat.first_name].frequency, 1);
+  EXPECT_EQ(+seat.preferences, db_staff_preference_count - 1);
+  EXPECT_EQ(+db_comps[db_comp_count - 1].nation, NO_LINK);
   // Second national teams start with half the first team's reputation.
   for (int32_t n = 0; n < db_nation_count; ++n)
-    EXPECT_EQ(db_clubs[second_national_team_index(n)].reputation, db_clubs[first_national_team_index(n)].reputation / 2);
+    EXPECT_EQ(+db_clubs[second_national_team_index(n)].reputation, db_clubs[first_national_team_index(n)].reputation / 2);
   EXPECT_STREQ(nation_of(club_of(&db_staff[0]))->name, "Ardenia");
 }
 
@@ -91,15 +91,15 @@ TEST_F(WorldTest, OldVersionsLoadLikeTheCurrentOnes) {
   for (int32_t i = 0; i < 131; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(std::memcmp(&db_staff[i], &staff[static_cast<std::size_t>(i)], 97), 0);
-    EXPECT_EQ(db_staff[i].player_data, staff[static_cast<std::size_t>(i)].player_data);
-    EXPECT_EQ(db_staff[i].non_player_data, staff[static_cast<std::size_t>(i)].non_player_data);
-    EXPECT_EQ(db_staff[i].preferences, i);
+    EXPECT_EQ(+db_staff[i].player_data, +staff[static_cast<std::size_t>(i)].player_data);
+    EXPECT_EQ(+db_staff[i].non_player_data, +staff[static_cast<std::size_t>(i)].non_player_data);
+    EXPECT_EQ(+db_staff[i].preferences, i);
     EXPECT_EQ(std::memcmp(&db_staff_preferences[i], &prefs[static_cast<std::size_t>(i)], sizeof(STAFF_PREFERENCES)), 0);
   }
   // Reputations fit in the old one-byte fields of the generated players.
   EXPECT_EQ(std::memcmp(db_players, players.data(), players.size() * sizeof(PLAYER)), 0);
   EXPECT_EQ(db_staff_preference_count, 131 + 16);
-  EXPECT_EQ(db_staff[db_staff_count - 1].preferences, db_staff_preference_count - 1);
+  EXPECT_EQ(+db_staff[db_staff_count - 1].preferences, db_staff_preference_count - 1);
 }
 
 TEST_F(WorldTest, LinksOutOfRangeBecomeNoneWithTheReport) {
@@ -111,11 +111,11 @@ TEST_F(WorldTest, LinksOutOfRangeBecomeNoneWithTheReport) {
   ASSERT_EQ(boxes.count(), 1u);
   EXPECT_EQ(boxes.boxes()[0].caption, "Error");
   EXPECT_EQ(boxes.texts()[0].rfind("v3.89 SDL dblinks.", 0), 0u) << boxes.texts()[0];
-  EXPECT_EQ(db_staff[130].player_data, NO_LINK);
-  EXPECT_EQ(db_stadiums[0].city, NO_LINK);
-  EXPECT_EQ(db_stadiums[0].near_stadium, NO_LINK);
-  EXPECT_EQ(db_clubs[0].previous_division, NO_LINK);
-  EXPECT_EQ(db_clubs[0].division, 0);  // the neighbouring link is untouched
+  EXPECT_EQ(+db_staff[130].player_data, NO_LINK);
+  EXPECT_EQ(+db_stadiums[0].city, NO_LINK);
+  EXPECT_EQ(+db_stadiums[0].near_stadium, NO_LINK);
+  EXPECT_EQ(+db_clubs[0].previous_division, NO_LINK);
+  EXPECT_EQ(+db_clubs[0].division, 0);  // the neighbouring link is untouched
 }
 
 TEST_F(WorldTest, LinkAtTheCountIsNone) {
@@ -125,9 +125,9 @@ TEST_F(WorldTest, LinkAtTheCountIsNone) {
   db_stadiums[2].near_stadium = -7;
   db_clubs[1].group = db_comp_count - 1;
   resolve_database_indexes(1);
-  EXPECT_EQ(db_stadiums[1].near_stadium, NO_LINK);
-  EXPECT_EQ(db_stadiums[2].near_stadium, NO_LINK);
-  EXPECT_EQ(db_clubs[1].group, db_comp_count - 1);
+  EXPECT_EQ(+db_stadiums[1].near_stadium, NO_LINK);
+  EXPECT_EQ(+db_stadiums[2].near_stadium, NO_LINK);
+  EXPECT_EQ(+db_clubs[1].group, db_comp_count - 1);
 }
 
 TEST_F(WorldTest, ShortTablesFailTheLoad) {

@@ -276,7 +276,7 @@ struct Builder {
       n.world_reputation = static_cast<int16_t>(rng.range(1, 200));
       int8_t* bytes = &n.attacking;
       for (int b = 0; b <= 20; ++b) bytes[b] = static_cast<int8_t>(rng.range(1, 20));
-      for (LINK& l : n.people) l = NO_LINK;
+      CLEAR_LINKS(n.people);
       n.preferred_formation = static_cast<uint8_t>(rng.range(1, 9));
       non_players.push_back(n);
       s.non_player_data = n.id;
@@ -319,14 +319,14 @@ struct Builder {
         copy_field(a.text, sizeof a.text, invent(rng, split(get(*group, "first"), ','), 2).c_str());
         a.nation = n;
         a.frequency = static_cast<int8_t>(rng.range(1, 10));
-        first_of[static_cast<std::size_t>(n)].push_back(a.id);
+        first_of[static_cast<std::size_t>(n)].push_back(static_cast<int32_t>(a.id));
         first.push_back(a);
         NAME_RECORD b{};
         b.id = static_cast<int32_t>(second.size());
         copy_field(b.text, sizeof b.text, invent(rng, split(get(*group, "second"), ','), 2).c_str());
         b.nation = n;
         b.frequency = static_cast<int8_t>(rng.range(1, 10));
-        second_of[static_cast<std::size_t>(n)].push_back(b.id);
+        second_of[static_cast<std::size_t>(n)].push_back(static_cast<int32_t>(b.id));
         second.push_back(b);
       }
     }
@@ -535,11 +535,11 @@ void install_world(const Recipe& r, Builder& w) {
     n.national_stadium = NO_LINK;
     n.strength = static_cast<int8_t>(get_int(f, "reputation", 10) / 2);
     n.reputation = static_cast<int16_t>(get_int(f, "reputation", 10));
-    for (LINK& l : n.colours) l = NO_LINK;
+    CLEAR_LINKS(n.colours);
     const auto names = split(get(f, "colours"), ',');
     for (std::size_t k = 0; k < names.size() && k < 6; ++k) n.colours[k] = find_by_name(r.colours, names[k]);
     n.ranking_value = 100.0 * get_int(f, "reputation", 10);
-    for (LINK& l : n.linked_nations) l = NO_LINK;
+    CLEAR_LINKS(n.linked_nations);
     n.activity = static_cast<uint8_t>(get_int(f, "active", 0));
     nations.push_back(n);
   }
@@ -552,7 +552,7 @@ void install_world(const Recipe& r, Builder& w) {
     copy_field(a.short_name, sizeof a.short_name, get(f, "short", get(f, "name").c_str()).c_str());
     const int nation = find_by_name(r.nations, get(f, "nation"));
     a.nation = nation;
-    a.continent = nation >= 0 ? nations[static_cast<std::size_t>(nation)].continent : NO_LINK;
+    a.continent = nation >= 0 ? static_cast<LINK>(nations[static_cast<std::size_t>(nation)].continent) : NO_LINK;
     a.colours[0] = a.colours[1] = NO_LINK;
     awards.push_back(a);
   }
