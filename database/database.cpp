@@ -1,2 +1,183 @@
-// The world database: the record tables of nations, clubs, people and competitions.
+// The world database: the global tables, freeing and the record look-ups.
 #include "database/database.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "database/db_names.h"
+#include "platform/failure.h"
+
+CLUB* db_clubs = nullptr;
+int32_t db_club_count = 0;
+CLUB* db_nation_clubs = nullptr;
+int32_t db_nation_club_count = 0;
+NATION* db_nations = nullptr;
+int32_t db_nation_count = 0;
+CONTINENT* db_continents = nullptr;
+int32_t db_continent_count = 0;
+CITY* db_cities = nullptr;
+int32_t db_city_count = 0;
+STADIUM* db_stadiums = nullptr;
+int32_t db_stadium_count = 0;
+COLOUR* db_colours = nullptr;
+int32_t db_colour_count = 0;
+STAFF* db_staff = nullptr;
+int32_t db_staff_count = 0;
+PLAYER* db_players = nullptr;
+int32_t db_player_count = 0;
+NON_PLAYER* db_non_players = nullptr;
+int32_t db_non_player_count = 0;
+STAFF_PREFERENCES* db_staff_preferences = nullptr;
+int32_t db_staff_preference_count = 0;
+STAFF_HISTORY* db_staff_history = nullptr;
+int32_t db_staff_history_count = 0;
+OFFICIAL* db_officials = nullptr;
+int32_t db_official_count = 0;
+STAFF_COMP* db_staff_comps = nullptr;
+int32_t db_staff_comp_count = 0;
+STAFF_COMP_HISTORY* db_staff_comp_history = nullptr;
+int32_t db_staff_comp_history_count = 0;
+COMP_RECORD* db_comps = nullptr;
+int32_t db_comp_count = 0;
+COMP_RECORD* db_nation_comps = nullptr;
+int32_t db_nation_comp_count = 0;
+COMP_HISTORY* db_comp_history = nullptr;
+int32_t db_comp_history_count = 0;
+COMP_HISTORY* db_nation_comp_history = nullptr;
+int32_t db_nation_comp_history_count = 0;
+NAME_RECORD* db_first_names = nullptr;
+int32_t db_first_name_count = 0;
+NAME_RECORD* db_second_names = nullptr;
+int32_t db_second_name_count = 0;
+NAME_RECORD* db_common_names = nullptr;
+int32_t db_common_name_count = 0;
+
+int32_t db_human_records = 0;
+int32_t db_extra_comp_records = 0;
+uint8_t db_index_flag = 0;
+int32_t* db_club_order = nullptr;
+int32_t db_language = -1;
+int32_t db_blank_common_name = -1;
+
+void table_allocation_failed(int line) { fatal_failure("database", line); }
+
+void free_table(void*& table) {
+  std::free(table);
+  table = nullptr;
+}
+
+namespace {
+template <class T>
+void release(T*& table, int32_t& count) {
+  std::free(table);
+  table = nullptr;
+  count = 0;
+}
+}  // namespace
+
+void drop_staff_history() { release(db_staff_history, db_staff_history_count); }
+void drop_staff_comp_history() { release(db_staff_comp_history, db_staff_comp_history_count); }
+
+void free_world_database() {
+  release(db_clubs, db_club_count);
+  db_nation_clubs = nullptr;
+  db_nation_club_count = 0;
+  release(db_nations, db_nation_count);
+  release(db_continents, db_continent_count);
+  release(db_cities, db_city_count);
+  release(db_stadiums, db_stadium_count);
+  release(db_colours, db_colour_count);
+  release(db_staff, db_staff_count);
+  release(db_players, db_player_count);
+  release(db_non_players, db_non_player_count);
+  release(db_staff_preferences, db_staff_preference_count);
+  drop_staff_history();
+  release(db_officials, db_official_count);
+  release(db_staff_comps, db_staff_comp_count);
+  drop_staff_comp_history();
+  release(db_comps, db_comp_count);
+  db_nation_comps = nullptr;
+  db_nation_comp_count = 0;
+  release(db_comp_history, db_comp_history_count);
+  db_nation_comp_history = nullptr;
+  db_nation_comp_history_count = 0;
+  release(db_first_names, db_first_name_count);
+  release(db_second_names, db_second_name_count);
+  release(db_common_names, db_common_name_count);
+  std::free(db_club_order);
+  db_club_order = nullptr;
+  db_human_records = 0;
+  db_extra_comp_records = 0;
+  db_index_flag = 0;
+  db_language = -1;
+  db_blank_common_name = -1;
+  forget_names_files();
+}
+
+void add_comp_history_records(int n) {
+  if (n <= 0) return;
+  const int64_t total = static_cast<int64_t>(db_comp_history_count) + n;
+  if (total > INT32_MAX) fatal_failure("database", __LINE__);
+  const int32_t nation_offset =
+      db_nation_comp_history ? static_cast<int32_t>(db_nation_comp_history - db_comp_history) : -1;
+  auto* grown = static_cast<COMP_HISTORY*>(
+      std::realloc(db_comp_history, static_cast<std::size_t>(total) * sizeof(COMP_HISTORY)));
+  if (!grown) fatal_failure("database", __LINE__, nullptr, FailureKind::memory);
+  for (int64_t i = db_comp_history_count; i < total; ++i) {
+    COMP_HISTORY& h = grown[i];
+    h.id = static_cast<int32_t>(i);
+    h.comp = NO_LINK;
+    h.season = 0;
+    CLEAR_LINKS(h.clubs);
+  }
+  db_comp_history = grown;
+  db_comp_history_count = static_cast<int32_t>(total);
+  if (nation_offset >= 0) db_nation_comp_history = db_comp_history + nation_offset;
+}
+
+#define DB_LOOKUP(fn, type, table, count) \
+  type* fn(int32_t index) { return (table && index >= 0 && index < count) ? &table[index] : nullptr; }
+DB_LOOKUP(club_at, CLUB, db_clubs, db_club_count)
+DB_LOOKUP(nation_at, NATION, db_nations, db_nation_count)
+DB_LOOKUP(continent_at, CONTINENT, db_continents, db_continent_count)
+DB_LOOKUP(city_at, CITY, db_cities, db_city_count)
+DB_LOOKUP(stadium_at, STADIUM, db_stadiums, db_stadium_count)
+DB_LOOKUP(colour_at, COLOUR, db_colours, db_colour_count)
+DB_LOOKUP(staff_at, STAFF, db_staff, db_staff_count)
+DB_LOOKUP(player_at, PLAYER, db_players, db_player_count)
+DB_LOOKUP(non_player_at, NON_PLAYER, db_non_players, db_non_player_count)
+DB_LOOKUP(preferences_at, STAFF_PREFERENCES, db_staff_preferences, db_staff_preference_count)
+DB_LOOKUP(staff_history_at, STAFF_HISTORY, db_staff_history, db_staff_history_count)
+DB_LOOKUP(official_at, OFFICIAL, db_officials, db_official_count)
+DB_LOOKUP(staff_comp_at, STAFF_COMP, db_staff_comps, db_staff_comp_count)
+DB_LOOKUP(staff_comp_history_at, STAFF_COMP_HISTORY, db_staff_comp_history, db_staff_comp_history_count)
+DB_LOOKUP(comp_at, COMP_RECORD, db_comps, db_comp_count)
+DB_LOOKUP(comp_history_at, COMP_HISTORY, db_comp_history, db_comp_history_count)
+DB_LOOKUP(first_name_at, NAME_RECORD, db_first_names, db_first_name_count)
+DB_LOOKUP(second_name_at, NAME_RECORD, db_second_names, db_second_name_count)
+DB_LOOKUP(common_name_at, NAME_RECORD, db_common_names, db_common_name_count)
+#undef DB_LOOKUP
+
+bool is_national_team_index(int32_t club) {
+  return club >= db_club_count - 2 * db_nation_count && club >= 0 && club < db_club_count;
+}
+
+bool is_national_team(const CLUB* club) { return club && is_national_team_index(club->id); }
+
+CLUB* nation_national_team(const NATION* nation) {
+  if (!nation || nation->id < 0 || nation->id >= db_nation_count) return nullptr;
+  return club_at(first_national_team_index(nation->id));
+}
+
+CLUB* nation_second_team(const NATION* nation) {
+  if (!nation || nation->id < 0 || nation->id >= db_nation_count) return nullptr;
+  return club_at(second_national_team_index(nation->id));
+}
+
+void copy_field(char* field, int width, const char* text) {
+  if (!field || width <= 0) return;
+  int i = 0;
+  if (text)
+    for (; i < width - 1 && text[i]; ++i) field[i] = text[i];
+  field[i] = 0;
+}

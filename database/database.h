@@ -1,2 +1,171 @@
-// The world database: the record tables of nations, clubs, people and competitions.
+// The world database: the global record tables of nations, clubs, people and
+// competitions. Links between records are table indexes (-1 none) reached through the
+// bound-checked accessors below; a bad index gives none.
 #pragma once
+#include <cstdint>
+#include <cstdlib>
+
+#include "database/city.h"
+#include "database/club.h"
+#include "database/colour.h"
+#include "database/comp_history.h"
+#include "database/comp_record.h"
+#include "database/continent.h"
+#include "database/name_record.h"
+#include "database/nation.h"
+#include "database/non_player.h"
+#include "database/official.h"
+#include "database/player.h"
+#include "database/stadium.h"
+#include "database/staff.h"
+#include "database/staff_comp.h"
+#include "database/staff_comp_history.h"
+#include "database/staff_history.h"
+#include "database/staff_preferences.h"
+
+constexpr int HUMAN_SEATS = 16;
+constexpr int SPARE_COMP_RECORDS = 127;
+constexpr int VIRTUAL_PEOPLE = 20000;
+// Records allocated past the counts of the people and players, for the generated people.
+constexpr int PEOPLE_HEADROOM = 1325;
+
+extern CLUB* db_clubs;
+extern int32_t db_club_count;
+extern CLUB* db_nation_clubs;              // the first national team record in db_clubs
+extern int32_t db_nation_club_count;       // 2 x db_nation_count
+extern NATION* db_nations;
+extern int32_t db_nation_count;
+extern CONTINENT* db_continents;
+extern int32_t db_continent_count;
+extern CITY* db_cities;
+extern int32_t db_city_count;
+extern STADIUM* db_stadiums;
+extern int32_t db_stadium_count;
+extern COLOUR* db_colours;
+extern int32_t db_colour_count;
+extern STAFF* db_staff;
+extern int32_t db_staff_count;
+extern PLAYER* db_players;
+extern int32_t db_player_count;
+extern NON_PLAYER* db_non_players;
+extern int32_t db_non_player_count;
+extern STAFF_PREFERENCES* db_staff_preferences;
+extern int32_t db_staff_preference_count;
+extern STAFF_HISTORY* db_staff_history;
+extern int32_t db_staff_history_count;
+extern OFFICIAL* db_officials;
+extern int32_t db_official_count;
+extern STAFF_COMP* db_staff_comps;
+extern int32_t db_staff_comp_count;
+extern STAFF_COMP_HISTORY* db_staff_comp_history;
+extern int32_t db_staff_comp_history_count;
+extern COMP_RECORD* db_comps;              // club comps, nation comps, 127 spares
+extern int32_t db_comp_count;
+extern COMP_RECORD* db_nation_comps;
+extern int32_t db_nation_comp_count;
+extern COMP_HISTORY* db_comp_history;      // club comp history, then nation comp history
+extern int32_t db_comp_history_count;
+extern COMP_HISTORY* db_nation_comp_history;
+extern int32_t db_nation_comp_history_count;
+extern NAME_RECORD* db_first_names;
+extern int32_t db_first_name_count;
+extern NAME_RECORD* db_second_names;
+extern int32_t db_second_name_count;
+extern NAME_RECORD* db_common_names;
+extern int32_t db_common_name_count;
+
+extern int32_t db_human_records;
+extern int32_t db_extra_comp_records;
+extern uint8_t db_index_flag;
+extern int32_t* db_club_order;             // db_club_count entries, or null
+extern int32_t db_language;                // -1 while no world is loaded
+extern int32_t db_blank_common_name;       // -1 until found
+
+// Frees every table and the club order, sets every count to 0 and the language to -1.
+void free_world_database();
+void drop_staff_history();
+void drop_staff_comp_history();
+// Grows db_comp_history by n new records (own index, no competition, season 0, no clubs).
+// The table may move.
+void add_comp_history_records(int n);
+
+// Allocates a zeroed table of count records plus headroom; an allocation failure is
+// fatal. Frees what the pointer held before.
+[[noreturn]] void table_allocation_failed(int line);
+template <class T>
+T* allocate_table(T*& table, int64_t count, int64_t headroom = 0) {
+  std::free(table);
+  table = nullptr;
+  const int64_t n = count + headroom;
+  if (n < 0 || n > INT32_MAX) table_allocation_failed(__LINE__);
+  // One record at least, so that an empty table still exists.
+  table = static_cast<T*>(std::calloc(n > 0 ? static_cast<std::size_t>(n) : 1, sizeof(T)));
+  if (!table) table_allocation_failed(__LINE__);
+  return table;
+}
+void free_table(void*& table);
+
+// Bound-checked record look-up: null for an index outside 0 .. count - 1.
+CLUB* club_at(int32_t index);
+NATION* nation_at(int32_t index);
+CONTINENT* continent_at(int32_t index);
+CITY* city_at(int32_t index);
+STADIUM* stadium_at(int32_t index);
+COLOUR* colour_at(int32_t index);
+STAFF* staff_at(int32_t index);
+PLAYER* player_at(int32_t index);
+NON_PLAYER* non_player_at(int32_t index);
+STAFF_PREFERENCES* preferences_at(int32_t index);
+STAFF_HISTORY* staff_history_at(int32_t index);
+OFFICIAL* official_at(int32_t index);
+STAFF_COMP* staff_comp_at(int32_t index);
+STAFF_COMP_HISTORY* staff_comp_history_at(int32_t index);
+COMP_RECORD* comp_at(int32_t index);
+COMP_HISTORY* comp_history_at(int32_t index);
+NAME_RECORD* first_name_at(int32_t index);
+NAME_RECORD* second_name_at(int32_t index);
+NAME_RECORD* common_name_at(int32_t index);
+
+// Link accessors (null for none).
+inline NATION* nation_of(const CLUB* c) { return c ? nation_at(c->nation) : nullptr; }
+inline COMP_RECORD* division_of(const CLUB* c) { return c ? comp_at(c->division) : nullptr; }
+inline STADIUM* stadium_of(const CLUB* c) { return c ? stadium_at(c->stadium) : nullptr; }
+inline STAFF* manager_of(const CLUB* c) { return c ? staff_at(c->manager) : nullptr; }
+inline CLUB* club_of(const STAFF* s) { return s ? club_at(s->club) : nullptr; }
+inline CLUB* national_team_of(const STAFF* s) { return s ? club_at(s->national_team) : nullptr; }
+inline NATION* nationality_of(const STAFF* s) { return s ? nation_at(s->nationality) : nullptr; }
+inline PLAYER* player_data_of(const STAFF* s) { return s ? player_at(s->player_data) : nullptr; }
+inline NON_PLAYER* non_player_data_of(const STAFF* s) {
+  return s ? non_player_at(s->non_player_data) : nullptr;
+}
+inline STAFF_PREFERENCES* preferences_of(const STAFF* s) {
+  return s ? preferences_at(s->preferences) : nullptr;
+}
+inline NAME_RECORD* first_name_of(const STAFF* s) { return s ? first_name_at(s->first_name) : nullptr; }
+inline NAME_RECORD* second_name_of(const STAFF* s) { return s ? second_name_at(s->second_name) : nullptr; }
+inline NAME_RECORD* common_name_of(const STAFF* s) { return s ? common_name_at(s->common_name) : nullptr; }
+inline CONTINENT* continent_of(const NATION* n) { return n ? continent_at(n->continent) : nullptr; }
+inline CITY* city_of(const STADIUM* s) { return s ? city_at(s->city) : nullptr; }
+inline NATION* nation_of(const CITY* c) { return c ? nation_at(c->nation) : nullptr; }
+inline NATION* nation_of(const COMP_RECORD* c) { return c ? nation_at(c->nation) : nullptr; }
+
+// National teams: the last 2 x nation count clubs, first teams then second teams, in
+// nation order.
+inline int32_t first_national_team_index(int32_t nation) {
+  return db_club_count - 2 * db_nation_count + nation;
+}
+inline int32_t second_national_team_index(int32_t nation) {
+  return db_club_count - db_nation_count + nation;
+}
+bool is_national_team(const CLUB* club);
+bool is_national_team_index(int32_t club);
+CLUB* nation_national_team(const NATION* nation);
+CLUB* nation_second_team(const NATION* nation);
+
+// The seats are the last 16 people.
+inline bool is_seat_index(int32_t person) {
+  return person >= db_staff_count - HUMAN_SEATS && person < db_staff_count;
+}
+
+// Bounded copy of a zero-terminated text into a field of `width` bytes, always terminated.
+void copy_field(char* field, int width, const char* text);

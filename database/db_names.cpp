@@ -1,0 +1,390 @@
+// Names files and the reload of the world's names in another language.
+#include "database/db_names.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "text/format.h"
+
+namespace {
+
+#pragma pack(push, 1)
+struct NF_CLUB {
+  char long_name[51];
+  int8_t long_class;
+  char short_name[26];
+  int8_t short_class;
+};
+struct NF_CONTINENT {
+  char name[26];
+  int8_t name_class;
+  char abbreviation[4];
+  char adjective[26];
+  char long_name[101];
+  int8_t long_class;
+  char second_name[26];
+  int8_t second_class;
+};
+struct NF_COMP {
+  char name[51];
+  int8_t name_class;
+  char short_name[26];
+  int8_t short_class;
+  char abbreviation[4];
+};
+struct NF_NATION {
+  char name[51];
+  int8_t name_class;
+  char short_name[26];
+  int8_t short_class;
+  char abbreviation[4];
+  char nationality[26];
+};
+struct NF_NAME {
+  char name[51];
+  int8_t name_class;
+};
+struct NF_AWARD {
+  char name[51];
+  int8_t name_class;
+  char short_name[26];
+  int8_t short_class;
+};
+#pragma pack(pop)
+static_assert(sizeof(NF_CLUB) == NAMES_CLUB_BYTES && sizeof(NF_CONTINENT) == NAMES_CONTINENT_BYTES);
+static_assert(sizeof(NF_COMP) == NAMES_COMP_BYTES && sizeof(NF_NATION) == NAMES_NATION_BYTES);
+static_assert(sizeof(NF_NAME) == NAMES_STADIUM_BYTES && sizeof(NF_AWARD) == NAMES_AWARD_BYTES);
+
+const char* const kFiles[11] = {"eng.lng", "eng.lng", "fra.lng", "ger.lng", "ita.lng", "esp.lng",
+                                "dan.lng", "hol.lng", "nor.lng", "por.lng", "swe.lng"};
+
+std::string g_folder;
+NamesProgressHook g_progress = nullptr;
+
+std::string path_of(const char* file) {
+  std::string p = g_folder;
+  if (!p.empty() && p.back() != '\\' && p.back() != '/') p += '\\';
+  return p + file;
+}
+
+void progress(int value, int total) {
+  if (!g_progress) return;
+  char text[100];
+  format_text(text, sizeof text, "Re-loading Database");
+  g_progress(text, value, total);
+}
+
+std::size_t text_length(const char* s, std::size_t width) {
+  const void* end = std::memchr(s, 0, width);
+  return end ? static_cast<std::size_t>(static_cast<const char*>(end) - s) : width;
+}
+
+// Copies at most the destination's width less its terminator, and terminates.
+template <std::size_t D, std::size_t S>
+void take(char (&dst)[D], const char (&src)[S], std::size_t limit = D - 1) {
+  std::size_t n = text_length(src, S);
+  if (n > limit) n = limit;
+  if (n > D - 1) n = D - 1;
+  std::memcpy(dst, src, n);
+  dst[n] = 0;
+}
+
+template <std::size_t S>
+bool empty(const char (&s)[S]) {
+  return s[0] == 0;
+}
+
+int8_t non_negative(int8_t c) { return c < 0 ? 0 : c; }
+
+uint32_t swap32(uint32_t v) {
+  return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
+}
+
+template <class T>
+bool read_section(FILE* f, int32_t count, std::vector<T>& out) {
+  out.resize(static_cast<std::size_t>(count));
+  return count == 0 || std::fread(out.data(), sizeof(T), out.size(), f) == out.size();
+}
+
+// Competitions (and nations) take a record: name, short name (or the name cut to 25
+// characters), abbreviation; negative classes become 0.
+template <class R, class T>
+void apply_comp_like(const R& r, T& t) {
+  if (!empty(r.name)) take(t.name, r.name);
+  t.name_class = non_negative(r.name_class);
+  if (!empty(r.short_name)) {
+    take(t.short_name, r.short_name);
+    t.short_name_class = non_negative(r.short_class);
+  } else {
+    take(t.short_name, t.name, 25);
+    t.short_name_class = t.name_class;
+  }
+}
+
+void apply_club(const NF_CLUB& r, CLUB& c, int language) {
+  const bool same_names = text_length(c.short_name, sizeof c.short_name) == text_length(c.long_name, sizeof c.long_name) &&
+                          std::strncmp(c.short_name, c.long_name, sizeof c.short_name) == 0;
+  if (empty(r.short_name) && !empty(r.long_name) && same_names && text_length(r.long_name, sizeof r.long_name) <= 25)
+    take(c.short_name, r.long_name);
+  if (!empty(r.long_name)) take(c.long_name, r.long_name);
+  c.long_name_class = r.long_class;
+  if (!empty(r.short_name)) {
+    take(c.short_name, r.short_name);
+    c.short_name_class = r.short_class;
+  } else if (is_national_team(&c)) {
+    take(c.short_name, c.long_name, 25);
+    c.short_name_class = c.long_name_class;
+  } else {
+    c.short_name_class = (c.short_name[0] == c.long_name[0] && r.short_class == -1) ? c.long_name_class : r.short_class;
+  }
+  if (language == 5) {
+    if (c.long_name_class == -1) c.long_name_class = 1;
+    if (c.short_name_class == -1) c.short_name_class = c.long_name_class;
+  } else {
+    c.long_name_class = non_negative(c.long_name_class);
+    c.short_name_class = non_negative(c.short_name_class);
+  }
+}
+
+// Reads one names file into the world. 0 when it cannot be opened or does not agree.
+int apply_names_file(const std::string& path, int language, int base_step, int total) {
+  FILE* f = tracked_fopen(path.c_str(), "rb");
+  if (!f) return 0;
+  auto fail = [&]() {
+    tracked_fclose(f);
+    return 0;
+  };
+  long long size = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  if (size < NAMES_HEADER_BYTES + 4) return fail();
+  uint32_t trailer = 0;
+  if (std::fseek(f, -4, SEEK_END) != 0 || std::fread(&trailer, 4, 1, f) != 1) return fail();
+  int32_t h[8];
+  if (std::fseek(f, 0, SEEK_SET) != 0 || std::fread(h, 4, 8, f) != 8) return fail();
+  if (trailer == TRAILER_OTHER_ORDER)
+    for (int32_t& v : h) v = static_cast<int32_t>(swap32(static_cast<uint32_t>(v)));
+  for (int32_t v : h)
+    if (v < 0) return fail();
+  const long long needed = NAMES_HEADER_BYTES + 4 + static_cast<long long>(h[0]) * NAMES_CLUB_BYTES +
+                           static_cast<long long>(h[1]) * NAMES_CONTINENT_BYTES +
+                           static_cast<long long>(h[2]) * NAMES_COMP_BYTES +
+                           static_cast<long long>(h[3]) * NAMES_NATION_BYTES +
+                           static_cast<long long>(h[4]) * NAMES_CITY_BYTES +
+                           static_cast<long long>(h[5]) * NAMES_COMP_BYTES +
+                           static_cast<long long>(h[6]) * NAMES_STADIUM_BYTES +
+                           static_cast<long long>(h[7]) * NAMES_AWARD_BYTES;
+  if (needed > size) return fail();
+  if (h[1] != db_continent_count || h[3] != db_nation_count || h[4] != db_city_count || h[6] != db_stadium_count ||
+      h[7] != db_staff_comp_count || static_cast<long long>(h[2]) + h[5] + SPARE_COMP_RECORDS != db_comp_count)
+    return fail();
+
+  std::vector<NF_CLUB> clubs;
+  if (!read_section(f, h[0], clubs)) return fail();
+  for (int32_t j = 0; j < db_club_count; ++j) {
+    // Club-order entries outside the names file are skipped.
+    const int32_t record = db_club_order ? db_club_order[j] : j;
+    if (record < 0 || record >= h[0]) continue;
+    apply_club(clubs[static_cast<std::size_t>(record)], db_clubs[j], language);
+  }
+  progress(base_step + 1, total);
+
+  std::vector<NF_CONTINENT> continents;
+  if (!read_section(f, h[1], continents)) return fail();
+  for (int32_t i = 0; i < h[1]; ++i) {
+    const NF_CONTINENT& r = continents[static_cast<std::size_t>(i)];
+    CONTINENT& c = db_continents[i];
+    if (!empty(r.name)) take(c.name, r.name);
+    if (!empty(r.abbreviation)) take(c.abbreviation, r.abbreviation);
+    if (!empty(r.adjective)) take(c.adjective, r.adjective);
+    if (!empty(r.long_name)) take(c.long_name, r.long_name);
+    if (!empty(r.second_name)) take(c.second_name, r.second_name);
+    c.name_class = non_negative(r.name_class);
+    c.long_name_class = r.long_class;
+    c.second_name_class = r.second_class;
+  }
+  progress(base_step + 2, total);
+
+  std::vector<NF_COMP> nation_comps;
+  if (!read_section(f, h[2], nation_comps)) return fail();
+  for (int32_t i = 0; i < h[2]; ++i) {
+    const NF_COMP& r = nation_comps[static_cast<std::size_t>(i)];
+    COMP_RECORD& c = db_comps[h[5] + i];
+    apply_comp_like(r, c);
+    if (!empty(r.abbreviation)) take(c.abbreviation, r.abbreviation);
+  }
+  progress(base_step + 3, total);
+
+  std::vector<NF_NATION> nations;
+  if (!read_section(f, h[3], nations)) return fail();
+  for (int32_t i = 0; i < h[3]; ++i) {
+    const NF_NATION& r = nations[static_cast<std::size_t>(i)];
+    NATION& n = db_nations[i];
+    apply_comp_like(r, n);
+    if (!empty(r.abbreviation)) take(n.abbreviation, r.abbreviation);
+    if (!empty(r.nationality)) take(n.nationality, r.nationality);
+  }
+  progress(base_step + 4, total);
+
+  std::vector<NF_NAME> stadiums;
+  if (!read_section(f, h[6], stadiums)) return fail();
+  for (int32_t i = 0; i < h[6]; ++i) {
+    const NF_NAME& r = stadiums[static_cast<std::size_t>(i)];
+    if (!empty(r.name)) take(db_stadiums[i].name, r.name);
+    db_stadiums[i].name_class = non_negative(r.name_class);
+  }
+  progress(base_step + 5, total);
+
+  std::vector<NF_NAME> cities;
+  if (!read_section(f, h[4], cities)) return fail();
+  for (int32_t i = 0; i < h[4]; ++i) {
+    const NF_NAME& r = cities[static_cast<std::size_t>(i)];
+    if (!empty(r.name)) take(db_cities[i].name, r.name);
+    db_cities[i].name_class = non_negative(r.name_class);
+  }
+  progress(base_step + 6, total);
+
+  std::vector<NF_AWARD> awards;
+  if (!read_section(f, h[7], awards)) return fail();
+  for (int32_t i = 0; i < h[7]; ++i) apply_comp_like(awards[static_cast<std::size_t>(i)], db_staff_comps[i]);
+  progress(base_step + 7, total);
+
+  std::vector<NF_COMP> club_comps;
+  if (!read_section(f, h[5], club_comps)) return fail();
+  for (int32_t i = 0; i < h[5]; ++i) {
+    const NF_COMP& r = club_comps[static_cast<std::size_t>(i)];
+    apply_comp_like(r, db_comps[i]);
+    if (!empty(r.abbreviation)) take(db_comps[i].abbreviation, r.abbreviation);
+  }
+  tracked_fclose(f);
+  progress(base_step + 8, total);
+  return 1;
+}
+
+}  // namespace
+
+const char* names_file_name(int language) {
+  return language >= 0 && language <= 10 ? kFiles[language] : nullptr;
+}
+
+void set_names_folder(const char* folder) { g_folder = folder ? folder : ""; }
+const char* names_folder() { return g_folder.c_str(); }
+void forget_names_files() { g_folder.clear(); }
+void set_names_progress_hook(NamesProgressHook hook) { g_progress = hook; }
+int database_language() { return db_language; }
+
+int language_names_file_exists(int language) {
+  const char* file = names_file_name(language);
+  if (!file) return 0;
+  FILE* f = tracked_fopen(path_of(file).c_str(), "rb");
+  if (!f) return 0;
+  tracked_fclose(f);
+  return 1;
+}
+
+void reload_database_names(int language, int second_step) {
+  if (!db_nations || language == db_language) return;
+  int stored = language;
+  if (language == 0 || language == 1) {
+    const int total = second_step ? 16 : 8;
+    progress(0, total);
+    if (!apply_names_file(path_of(kFiles[0]), language, 0, total)) {
+      report_failure("Database", __LINE__);
+      return;
+    }
+  } else {
+    if (language < 2 || language > 10) {
+      report_failure("Database", __LINE__);
+      // Taken as French; the stored language is then French too, never an unknown id.
+      stored = 2;
+    }
+    reload_database_names(0, 1);
+    if (!apply_names_file(path_of(kFiles[stored]), stored, 8, 16)) {
+      report_failure("Database", __LINE__);
+      return;
+    }
+  }
+  db_language = stored;
+}
+
+int write_names_file(const char* path, bool other_order) {
+  FILE* f = tracked_fopen(path, "wb");
+  if (!f) return 0;
+  const int32_t club_comps = db_comp_count - db_nation_comp_count - SPARE_COMP_RECORDS;
+  int32_t h[8] = {db_club_count,   db_continent_count, db_nation_comp_count, db_nation_count,
+                  db_city_count,   club_comps < 0 ? 0 : club_comps, db_stadium_count, db_staff_comp_count};
+  int32_t header[8];
+  for (int i = 0; i < 8; ++i) header[i] = other_order ? static_cast<int32_t>(swap32(static_cast<uint32_t>(h[i]))) : h[i];
+  bool ok = std::fwrite(header, 4, 8, f) == 8;
+  for (int32_t i = 0; ok && i < h[0]; ++i) {
+    NF_CLUB r{};
+    take(r.long_name, db_clubs[i].long_name);
+    r.long_class = db_clubs[i].long_name_class;
+    take(r.short_name, db_clubs[i].short_name);
+    r.short_class = db_clubs[i].short_name_class;
+    ok = std::fwrite(&r, sizeof r, 1, f) == 1;
+  }
+  for (int32_t i = 0; ok && i < h[1]; ++i) {
+    const CONTINENT& c = db_continents[i];
+    NF_CONTINENT r{};
+    take(r.name, c.name);
+    r.name_class = c.name_class;
+    take(r.abbreviation, c.abbreviation);
+    take(r.adjective, c.adjective);
+    take(r.long_name, c.long_name);
+    r.long_class = c.long_name_class;
+    take(r.second_name, c.second_name);
+    r.second_class = c.second_name_class;
+    ok = std::fwrite(&r, sizeof r, 1, f) == 1;
+  }
+  auto write_comp = [&](const COMP_RECORD& c) {
+    NF_COMP r{};
+    take(r.name, c.name);
+    r.name_class = c.name_class;
+    take(r.short_name, c.short_name);
+    r.short_class = c.short_name_class;
+    take(r.abbreviation, c.abbreviation);
+    return std::fwrite(&r, sizeof r, 1, f) == 1;
+  };
+  for (int32_t i = 0; ok && i < h[2]; ++i) ok = write_comp(db_comps[h[5] + i]);
+  for (int32_t i = 0; ok && i < h[3]; ++i) {
+    const NATION& n = db_nations[i];
+    NF_NATION r{};
+    take(r.name, n.name);
+    r.name_class = n.name_class;
+    take(r.short_name, n.short_name);
+    r.short_class = n.short_name_class;
+    take(r.abbreviation, n.abbreviation);
+    take(r.nationality, n.nationality);
+    ok = std::fwrite(&r, sizeof r, 1, f) == 1;
+  }
+  for (int32_t i = 0; ok && i < h[6]; ++i) {
+    NF_NAME r{};
+    take(r.name, db_stadiums[i].name);
+    r.name_class = db_stadiums[i].name_class;
+    ok = std::fwrite(&r, sizeof r, 1, f) == 1;
+  }
+  for (int32_t i = 0; ok && i < h[4]; ++i) {
+    NF_NAME r{};
+    take(r.name, db_cities[i].name);
+    r.name_class = db_cities[i].name_class;
+    ok = std::fwrite(&r, sizeof r, 1, f) == 1;
+  }
+  for (int32_t i = 0; ok && i < h[7]; ++i) {
+    const STAFF_COMP& a = db_staff_comps[i];
+    NF_AWARD r{};
+    take(r.name, a.name);
+    r.name_class = a.name_class;
+    take(r.short_name, a.short_name);
+    r.short_class = a.short_name_class;
+    ok = std::fwrite(&r, sizeof r, 1, f) == 1;
+  }
+  for (int32_t i = 0; ok && i < h[5]; ++i) ok = write_comp(db_comps[i]);
+  const uint32_t trailer = other_order ? TRAILER_OTHER_ORDER : TRAILER_NATIVE_ORDER;
+  ok = ok && std::fwrite(&trailer, 4, 1, f) == 1;
+  ok = (tracked_fclose(f) == 0) && ok;
+  return ok ? 1 : 0;
+}

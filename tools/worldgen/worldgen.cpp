@@ -1,0 +1,678 @@
+// The world generator. Every nation, competition, award and listed club comes from the
+// recipe; everything else is invented from a seeded generator of our own, so the same
+// recipe and seed give byte-identical files.
+#include "tools/worldgen/worldgen.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "database/database.h"
+#include "database/db_files.h"
+#include "database/db_names.h"
+
+namespace {
+
+using Fields = std::map<std::string, std::string>;
+struct Line {
+  std::string word;
+  Fields fields;
+  std::string rest;
+};
+
+struct Recipe {
+  unsigned seed = 1;
+  std::vector<Fields> continents, colours, groups, nations, comps, awards, clubs;
+  Fields people, history;
+};
+
+bool parse_line(const std::string& text, Line& out) {
+  std::size_t i = 0;
+  auto skip = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
+  };
+  skip();
+  while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') out.word += text[i++];
+  skip();
+  out.rest = text.substr(i);
+  while (i < text.size()) {
+    std::string key, value;
+    while (i < text.size() && text[i] != '=' && text[i] != ' ') key += text[i++];
+    if (i >= text.size() || text[i] != '=') return key.empty() || out.fields.empty();
+    ++i;
+    if (i < text.size() && text[i] == '"') {
+      ++i;
+      while (i < text.size() && text[i] != '"') value += text[i++];
+      if (i >= text.size()) return false;
+      ++i;
+    } else {
+      while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') value += text[i++];
+    }
+    out.fields[key] = value;
+    skip();
+  }
+  return true;
+}
+
+bool read_recipe(const std::string& path, Recipe& r, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot open recipe " + path;
+    return false;
+  }
+  std::string text;
+  int number = 0;
+  while (std::getline(in, text)) {
+    ++number;
+    if (text.empty() || text[0] == '#' || text.find_first_not_of(" \t\r") == std::string::npos) continue;
+    Line line;
+    if (!parse_line(text, line)) {
+      error = path + ":" + std::to_string(number) + ": cannot read the line";
+      return false;
+    }
+    if (line.word == "seed") r.seed = static_cast<unsigned>(std::stoul(line.rest));
+    else if (line.word == "continent") r.continents.push_back(line.fields);
+    else if (line.word == "colour") r.colours.push_back(line.fields);
+    else if (line.word == "namegroup") r.groups.push_back(line.fields);
+    else if (line.word == "nation") r.nations.push_back(line.fields);
+    else if (line.word == "comp") r.comps.push_back(line.fields);
+    else if (line.word == "award") r.awards.push_back(line.fields);
+    else if (line.word == "club") r.clubs.push_back(line.fields);
+    else if (line.word == "people") r.people = line.fields;
+    else if (line.word == "history") r.history = line.fields;
+    else {
+      error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
+      return false;
+    }
+  }
+  return true;
+}
+
+// splitmix64: small, fast and the same on every machine.
+struct Random {
+  uint64_t state;
+  uint32_t next() {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+  }
+  int range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1)); }
+};
+
+std::vector<std::string> split(const std::string& s, char by) {
+  std::vector<std::string> out;
+  std::stringstream in(s);
+  std::string part;
+  while (std::getline(in, part, by))
+    if (!part.empty()) out.push_back(part);
+  return out;
+}
+
+std::string get(const Fields& f, const char* key, const char* fallback = "") {
+  auto it = f.find(key);
+  return it == f.end() ? fallback : it->second;
+}
+int get_int(const Fields& f, const char* key, int fallback) {
+  auto it = f.find(key);
+  return it == f.end() ? fallback : std::stoi(it->second);
+}
+
+std::string invent(Random& rng, const std::vector<std::string>& syllables, int parts) {
+  std::string s;
+  for (int i = 0; i < parts && !syllables.empty(); ++i) s += syllables[rng.next() % syllables.size()];
+  if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+  return s;
+}
+
+int find_by_name(const std::vector<Fields>& list, const std::string& name) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (get(list[i], "name") == name) return static_cast<int>(i);
+  return -1;
+}
+
+struct Builder {
+  const Recipe& recipe;
+  Random rng;
+  std::vector<CLUB> clubs, national;
+  std::vector<CITY> cities;
+  std::vector<STADIUM> stadiums;
+  std::vector<STAFF> staff;
+  std::vector<PLAYER> players;
+  std::vector<NON_PLAYER> non_players;
+  std::vector<STAFF_PREFERENCES> preferences;
+  std::vector<NAME_RECORD> first, second, common;
+  std::vector<OFFICIAL> officials;
+  std::vector<COMP_RECORD> club_comps, nation_comps;
+  std::vector<COMP_HISTORY> club_history, nation_history;
+  std::vector<STAFF_HISTORY> staff_history;
+  std::vector<STAFF_COMP_HISTORY> award_history;
+  std::vector<std::vector<int32_t>> first_of, second_of;  // name indexes per nation
+
+  Builder(const Recipe& r, unsigned seed) : recipe(r), rng{seed} {}
+
+  const Fields* group_of(const Fields& nation) {
+    const std::string id = get(nation, "group", "1");
+    for (const Fields& g : recipe.groups)
+      if (get(g, "id") == id) return &g;
+    return recipe.groups.empty() ? nullptr : &recipe.groups[0];
+  }
+
+  CLUB new_club(const std::string& long_name, const std::string& short_name, int nation, int reputation) {
+    CLUB c{};
+    std::memset(&c, 0xFF, sizeof c);  // every link none
+    c.id = 0;
+    copy_field(c.long_name, sizeof c.long_name, long_name.c_str());
+    copy_field(c.short_name, sizeof c.short_name, short_name.c_str());
+    c.long_name_class = 0;
+    c.short_name_class = 0;
+    c.nation = nation;
+    c.last_position = 0;
+    c.status = CLUB_PROFESSIONAL;
+    c.value_101 = 0;
+    c.owns_stadium = 1;
+    c.value_114 = 0;
+    c.average_attendance = reputation * 2;
+    c.minimum_attendance = reputation;
+    c.maximum_attendance = reputation * 3;
+    c.youth_facilities = static_cast<uint8_t>(rng.range(5, 18));
+    c.reputation = static_cast<int16_t>(reputation);
+    c.value_130 = 0;
+    c.european_comp = -1;
+    c.european_entry = 0;
+    std::memset(c.values_560, 0, sizeof c.values_560);
+    c.value_576 = 0;
+    c.linked_club_flag = 0;
+    return c;
+  }
+
+  int32_t add_town(int nation, const Fields& group) {
+    CITY city{};
+    city.id = static_cast<int32_t>(cities.size());
+    const std::string town = invent(rng, split(get(group, "second"), ','), 2) + "ton";
+    copy_field(city.name, sizeof city.name, town.c_str());
+    city.nation = nation;
+    city.latitude = 40.0 + rng.range(0, 2000) / 100.0;
+    city.longitude = -10.0 + rng.range(0, 3000) / 100.0;
+    city.weight = static_cast<uint8_t>(rng.range(1, 20));
+    city.climate_region = rng.range(0, 5);
+    cities.push_back(city);
+    STADIUM s{};
+    s.id = static_cast<int32_t>(stadiums.size());
+    copy_field(s.name, sizeof s.name, (town + " Park").c_str());
+    s.city = city.id;
+    s.capacity = rng.range(5, 60) * 1000;
+    s.seated_capacity = rng.range(0, 1) ? s.capacity : s.capacity / 2;
+    s.expansion_capacity = s.capacity + 5000;
+    s.near_stadium = NO_LINK;
+    s.retractable_roof = static_cast<uint8_t>(rng.range(0, 9) == 0);
+    s.undersoil_heating = static_cast<uint8_t>(rng.range(0, 1));
+    stadiums.push_back(s);
+    return s.id;
+  }
+
+  int32_t add_person(int nation, int club, int job, bool plays, bool works) {
+    STAFF s{};
+    s.id = static_cast<int32_t>(staff.size());
+    const auto& fn = first_of[static_cast<std::size_t>(nation)];
+    const auto& sn = second_of[static_cast<std::size_t>(nation)];
+    s.first_name = fn[rng.next() % fn.size()];
+    s.second_name = sn[rng.next() % sn.size()];
+    s.common_name = 0;  // the blank common name
+    const int year = rng.range(1965, 1982);
+    s.birth_date = make_record_date(rng.range(0, 364), year);
+    s.age = static_cast<int16_t>(year);
+    s.nationality = nation;
+    s.second_nationality = NO_LINK;
+    s.international_caps = static_cast<uint8_t>(rng.range(0, 3) == 0 ? rng.range(1, 60) : 0);
+    s.international_goals = static_cast<uint8_t>(s.international_caps ? rng.range(0, 10) : 0);
+    s.national_team = NO_LINK;
+    s.national_job_date = DEFAULT_RECORD_DATE;
+    s.national_contract_end = UNSET_RECORD_DATE;
+    s.club = club;
+    s.club_job = static_cast<int8_t>(job);
+    s.club_job_date = make_record_date(rng.range(0, 364), rng.range(1993, 1997));
+    s.contract_end = make_record_date(160, rng.range(1999, 2002));
+    s.wage = rng.range(1, 200) * 100;
+    s.value = rng.range(1, 500) * 10000;
+    uint8_t* personality = &s.adaptability;
+    for (int i = 0; i < 8; ++i) personality[i] = static_cast<uint8_t>(rng.range(1, 20));
+    s.squad_flags = club >= 0 && plays ? SQUAD_FIRST_TEAM : 0;
+    s.person_type = plays && works ? PERSON_BOTH : plays ? PERSON_PLAYER : PERSON_NON_PLAYER;
+    s.player_data = NO_LINK;
+    s.non_player_data = NO_LINK;
+    if (plays) {
+      PLAYER p{};
+      p.id = static_cast<int32_t>(players.size());
+      p.squad_number = static_cast<uint8_t>(rng.range(1, 40));
+      p.current_ability = static_cast<int16_t>(rng.range(40, 180));
+      p.potential_ability = static_cast<int16_t>(p.current_ability + rng.range(0, 20));
+      p.home_reputation = static_cast<int16_t>(rng.range(1, 200));
+      p.current_reputation = static_cast<int16_t>(rng.range(1, 200));
+      p.world_reputation = static_cast<int16_t>(rng.range(1, 200));
+      uint8_t* bytes = reinterpret_cast<uint8_t*>(&p);
+      for (int b = 15; b <= 26; ++b) bytes[b] = static_cast<uint8_t>(rng.range(1, 20));
+      for (int b = 27; b <= 68; ++b) bytes[b] = static_cast<uint8_t>(rng.range(1, 20));
+      for (int8_t* curve : {&p.anticipation, &p.creativity, &p.crossing, &p.decisions, &p.dribbling, &p.finishing,
+                            &p.handling, &p.heading, &p.long_shots, &p.marking, &p.off_the_ball, &p.passing,
+                            &p.positioning, &p.reflexes, &p.tackling})
+        *curve = static_cast<int8_t>(rng.range(-40, 40));
+      p.morale = 10;
+      players.push_back(p);
+      s.player_data = p.id;
+    }
+    if (works) {
+      NON_PLAYER n{};
+      n.id = static_cast<int32_t>(non_players.size());
+      n.current_ability = static_cast<int16_t>(rng.range(40, 180));
+      n.potential_ability = n.current_ability;
+      n.home_reputation = static_cast<int16_t>(rng.range(1, 200));
+      n.current_reputation = static_cast<int16_t>(rng.range(1, 200));
+      n.world_reputation = static_cast<int16_t>(rng.range(1, 200));
+      int8_t* bytes = &n.attacking;
+      for (int b = 0; b <= 20; ++b) bytes[b] = static_cast<int8_t>(rng.range(1, 20));
+      CLEAR_LINKS(n.people);
+      n.preferred_formation = static_cast<uint8_t>(rng.range(1, 9));
+      non_players.push_back(n);
+      s.non_player_data = n.id;
+    }
+    STAFF_PREFERENCES pref{};
+    std::memset(&pref, 0xFF, sizeof pref);
+    pref.id = static_cast<int32_t>(preferences.size());
+    preferences.push_back(pref);
+    s.preferences = pref.id;
+    staff.push_back(s);
+    return s.id;
+  }
+
+  bool build(std::string& error) {
+    const int nation_count = static_cast<int>(recipe.nations.size());
+    first_of.resize(static_cast<std::size_t>(nation_count));
+    second_of.resize(static_cast<std::size_t>(nation_count));
+    NAME_RECORD blank{};
+    blank.id = 0;
+    blank.nation = -1;
+    blank.frequency = 1;
+    common.push_back(blank);
+    for (const std::string& word : split(get(recipe.people, "common_names"), ',')) {
+      NAME_RECORD n = blank;
+      n.id = static_cast<int32_t>(common.size());
+      std::string text = word;
+      text[0] = static_cast<char>(text[0] >= 'a' && text[0] <= 'z' ? text[0] - 'a' + 'A' : text[0]);
+      copy_field(n.text, sizeof n.text, text.c_str());
+      common.push_back(n);
+    }
+    for (int n = 0; n < nation_count; ++n) {
+      const Fields* group = group_of(recipe.nations[static_cast<std::size_t>(n)]);
+      if (!group) {
+        error = "no name group";
+        return false;
+      }
+      for (int k = 0; k < 10; ++k) {
+        NAME_RECORD a{};
+        a.id = static_cast<int32_t>(first.size());
+        copy_field(a.text, sizeof a.text, invent(rng, split(get(*group, "first"), ','), 2).c_str());
+        a.nation = n;
+        a.frequency = static_cast<int8_t>(rng.range(1, 10));
+        first_of[static_cast<std::size_t>(n)].push_back(static_cast<int32_t>(a.id));
+        first.push_back(a);
+        NAME_RECORD b{};
+        b.id = static_cast<int32_t>(second.size());
+        copy_field(b.text, sizeof b.text, invent(rng, split(get(*group, "second"), ','), 2).c_str());
+        b.nation = n;
+        b.frequency = static_cast<int8_t>(rng.range(1, 10));
+        second_of[static_cast<std::size_t>(n)].push_back(static_cast<int32_t>(b.id));
+        second.push_back(b);
+      }
+    }
+    // Competitions: club competitions first, then those of national teams.
+    for (const Fields& c : recipe.comps) {
+      COMP_RECORD r{};
+      copy_field(r.name, sizeof r.name, get(c, "name").c_str());
+      copy_field(r.short_name, sizeof r.short_name, get(c, "short", get(c, "name").c_str()).c_str());
+      copy_field(r.abbreviation, sizeof r.abbreviation, get(c, "code").c_str());
+      const int nation = find_by_name(recipe.nations, get(c, "nation"));
+      r.nation = nation;
+      int continent = find_by_name(recipe.continents, get(c, "continent"));
+      if (continent < 0 && nation >= 0)
+        continent = find_by_name(recipe.continents, get(recipe.nations[static_cast<std::size_t>(nation)], "continent"));
+      r.continent = continent;
+      r.colours[0] = NO_LINK;
+      r.colours[1] = NO_LINK;
+      r.reputation = static_cast<int16_t>(get_int(c, "reputation", 1));
+      (get(c, "kind", "club") == "nation" ? nation_comps : club_comps).push_back(r);
+    }
+    for (std::size_t i = 0; i < club_comps.size(); ++i) club_comps[i].id = static_cast<int32_t>(i);
+    for (std::size_t i = 0; i < nation_comps.size(); ++i)
+      nation_comps[i].id = static_cast<int32_t>(club_comps.size() + i);
+
+    // Clubs: the listed ones of each nation, then invented ones up to the nation's count.
+    for (int n = 0; n < nation_count; ++n) {
+      const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
+      const Fields& group = *group_of(nation);
+      int league = -1;
+      for (std::size_t k = 0; k < club_comps.size(); ++k)
+        if (club_comps[k].nation == n && league < 0) league = static_cast<int>(k);
+      std::vector<CLUB> own;
+      for (const Fields& c : recipe.clubs)
+        if (find_by_name(recipe.nations, get(c, "nation")) == n)
+          own.push_back(new_club(get(c, "name"), get(c, "short", get(c, "name").c_str()), n,
+                                 get_int(c, "reputation", rng.range(1000, 8000))));
+      const int wanted = get_int(nation, "clubs", 3);
+      while (static_cast<int>(own.size()) < wanted) {
+        const std::string town = invent(rng, split(get(group, "second"), ','), 2);
+        const char* kinds[] = {" United", " Rovers", " Athletic", " Town"};
+        const std::string name = town + kinds[rng.next() % 4];
+        own.push_back(new_club(name, name.substr(0, 25), n, rng.range(1000, 8000)));
+      }
+      for (CLUB& c : own) {
+        c.division = league;
+        c.stadium = add_town(n, group);
+        clubs.push_back(c);
+      }
+    }
+    const int32_t club_count = static_cast<int32_t>(clubs.size());
+    // National teams: first teams in nation order, then second teams.
+    for (int pass = 0; pass < 2; ++pass)
+      for (int n = 0; n < nation_count; ++n) {
+        const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
+        const std::string name = get(nation, "name") + (pass ? " U21" : "");
+        CLUB t = new_club(name, name, n, pass ? 1 : get_int(nation, "reputation", 10) * 500);
+        t.status = CLUB_PROFESSIONAL;
+        clubs.push_back(t);
+      }
+    for (std::size_t i = 0; i < clubs.size(); ++i) clubs[i].id = static_cast<int32_t>(i);
+    for (int32_t i = 0; i < club_count; ++i) {
+      const int32_t other = (i + 1) % club_count;
+      clubs[static_cast<std::size_t>(i)].rivals[0] = other == i ? NO_LINK : other;
+    }
+
+    // People: a manager and players for every club, national managers, free agents.
+    const int per_club = get_int(recipe.people, "per_club", 12);
+    for (int32_t c = 0; c < club_count; ++c) {
+      CLUB& club = clubs[static_cast<std::size_t>(c)];
+      club.manager = add_person(club.nation, c, 5, false, true);
+      for (int k = 1; k < per_club && k <= CLUB_SQUAD_SIZE; ++k) club.squad[k - 1] = add_person(club.nation, c, 11, true, false);
+    }
+    for (int n = 0; n < nation_count; ++n) {
+      const int32_t team = club_count + n;
+      const int32_t m = add_person(n, -1, 0, false, true);
+      staff[static_cast<std::size_t>(m)].national_team = team;
+      staff[static_cast<std::size_t>(m)].national_job = 5;
+      clubs[static_cast<std::size_t>(team)].manager = m;
+    }
+    const int free_agents = get_int(recipe.people, "free_agents", 0);
+    for (int k = 0; k < free_agents; ++k) add_person(k % nation_count, -1, 0, true, false);
+    for (STAFF_PREFERENCES& p : preferences) p.favourite_clubs[0] = rng.range(0, club_count - 1);
+
+    const int per_nation = get_int(recipe.people, "officials_per_nation", 1);
+    for (int n = 0; n < nation_count; ++n)
+      for (int k = 0; k < per_nation; ++k) {
+        OFFICIAL o{};
+        o.id = static_cast<int32_t>(officials.size());
+        o.first_name = first_of[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+        o.second_name = second_of[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+        o.birth_date = make_record_date(rng.range(0, 364), rng.range(1950, 1965));
+        o.ability = static_cast<int16_t>(rng.range(1, 20));
+        o.nation = n;
+        o.city = NO_LINK;
+        for (const CITY& city : cities)
+          if (city.nation == n) {
+            o.city = city.id;
+            break;
+          }
+        officials.push_back(o);
+      }
+
+    const int seasons = get_int(recipe.history, "seasons", 0);
+    for (int s = 0; s < seasons; ++s) {
+      for (const COMP_RECORD& comp : club_comps) {
+        std::vector<int32_t> pool;
+        for (int32_t c = 0; c < club_count; ++c)
+          if (comp.nation < 0 || clubs[static_cast<std::size_t>(c)].nation == comp.nation) pool.push_back(c);
+        COMP_HISTORY h{};
+        h.id = static_cast<int32_t>(club_history.size());
+        h.comp = comp.id;
+        h.season = static_cast<int16_t>(1997 - s);
+        for (int k = 0; k < 4; ++k)
+          h.clubs[k] = k < static_cast<int>(pool.size()) ? pool[(static_cast<std::size_t>(k + s)) % pool.size()] : NO_LINK;
+        club_history.push_back(h);
+      }
+      for (const COMP_RECORD& comp : nation_comps) {
+        COMP_HISTORY h{};
+        h.comp = comp.id;
+        h.season = static_cast<int16_t>(1997 - 4 * s);
+        for (int k = 0; k < 4; ++k) h.clubs[k] = k < nation_count ? club_count + (k + s) % nation_count : NO_LINK;
+        nation_history.push_back(h);
+      }
+    }
+    for (std::size_t i = 0; i < nation_history.size(); ++i)
+      nation_history[i].id = static_cast<int32_t>(club_history.size() + i);
+    for (std::size_t i = 0; i < staff.size() && i < 20; ++i) {
+      if (staff[i].club < 0) continue;
+      STAFF_HISTORY h{};
+      h.id = static_cast<int32_t>(staff_history.size());
+      h.person = staff[i].id;
+      h.season = 1996;
+      h.club = staff[i].club;
+      h.appearances = static_cast<uint8_t>(rng.range(0, 40));
+      h.goals = static_cast<uint8_t>(rng.range(0, 15));
+      staff_history.push_back(h);
+    }
+    for (std::size_t a = 0; a < recipe.awards.size(); ++a) {
+      STAFF_COMP_HISTORY h{};
+      h.id = static_cast<int32_t>(award_history.size());
+      h.first_person = static_cast<int32_t>(rng.next() % staff.size());
+      h.second_person = static_cast<int32_t>(rng.next() % staff.size());
+      h.third_person = -1;
+      award_history.push_back(h);
+    }
+    return true;
+  }
+};
+
+template <class T>
+void install(T*& table, int32_t& count, const std::vector<T>& a, const std::vector<T>& b = {}) {
+  allocate_table(table, static_cast<int64_t>(a.size() + b.size()));
+  if (!a.empty()) std::memcpy(table, a.data(), a.size() * sizeof(T));
+  if (!b.empty()) std::memcpy(table + a.size(), b.data(), b.size() * sizeof(T));
+  count = static_cast<int32_t>(a.size() + b.size());
+}
+
+// Puts the built world into the game's tables as base data.
+void install_world(const Recipe& r, Builder& w) {
+  free_world_database();
+  std::vector<CONTINENT> continents;
+  for (const Fields& f : r.continents) {
+    CONTINENT c{};
+    c.id = static_cast<int32_t>(continents.size());
+    copy_field(c.name, sizeof c.name, get(f, "name").c_str());
+    copy_field(c.abbreviation, sizeof c.abbreviation, get(f, "abbreviation").c_str());
+    copy_field(c.adjective, sizeof c.adjective, get(f, "adjective").c_str());
+    copy_field(c.long_name, sizeof c.long_name, get(f, "long").c_str());
+    copy_field(c.second_name, sizeof c.second_name, get(f, "second").c_str());
+    c.ranking_weight = std::stod(get(f, "weight", "1"));
+    continents.push_back(c);
+  }
+  install(db_continents, db_continent_count, continents);
+  std::vector<COLOUR> colours;
+  for (const Fields& f : r.colours) {
+    COLOUR c{};
+    c.id = static_cast<int32_t>(colours.size());
+    copy_field(c.name, sizeof c.name, get(f, "name").c_str());
+    const auto rgb = split(get(f, "rgb", "0,0,0"), ',');
+    c.red = static_cast<uint8_t>(rgb.size() > 0 ? std::stoi(rgb[0]) : 0);
+    c.green = static_cast<uint8_t>(rgb.size() > 1 ? std::stoi(rgb[1]) : 0);
+    c.blue = static_cast<uint8_t>(rgb.size() > 2 ? std::stoi(rgb[2]) : 0);
+    colours.push_back(c);
+  }
+  install(db_colours, db_colour_count, colours);
+  std::vector<NATION> nations;
+  for (const Fields& f : r.nations) {
+    NATION n{};
+    std::memset(&n, 0, sizeof n);
+    n.id = static_cast<int32_t>(nations.size());
+    copy_field(n.name, sizeof n.name, get(f, "name").c_str());
+    copy_field(n.short_name, sizeof n.short_name, get(f, "short", get(f, "name").c_str()).c_str());
+    copy_field(n.abbreviation, sizeof n.abbreviation, get(f, "code").c_str());
+    copy_field(n.nationality, sizeof n.nationality, get(f, "nationality").c_str());
+    n.continent = find_by_name(r.continents, get(f, "continent"));
+    n.region = static_cast<int8_t>(get_int(f, "region", 0));
+    n.name_group = static_cast<int8_t>(get_int(f, "group", 0));
+    n.capital = NO_LINK;
+    for (int32_t c = 0; c < static_cast<int32_t>(w.cities.size()); ++c)
+      if (w.cities[static_cast<std::size_t>(c)].nation == n.id) {
+        n.capital = c;
+        break;
+      }
+    n.professional_level = 1;
+    n.eu_membership = n.continent == 0 ? NATION_EU_MEMBER : 0;
+    n.national_stadium = NO_LINK;
+    n.strength = static_cast<int8_t>(get_int(f, "reputation", 10) / 2);
+    n.reputation = static_cast<int16_t>(get_int(f, "reputation", 10));
+    CLEAR_LINKS(n.colours);
+    const auto names = split(get(f, "colours"), ',');
+    for (std::size_t k = 0; k < names.size() && k < 6; ++k) n.colours[k] = find_by_name(r.colours, names[k]);
+    n.ranking_value = 100.0 * get_int(f, "reputation", 10);
+    CLEAR_LINKS(n.linked_nations);
+    n.activity = static_cast<uint8_t>(get_int(f, "active", 0));
+    nations.push_back(n);
+  }
+  install(db_nations, db_nation_count, nations);
+  std::vector<STAFF_COMP> awards;
+  for (const Fields& f : r.awards) {
+    STAFF_COMP a{};
+    a.id = static_cast<int32_t>(awards.size());
+    copy_field(a.name, sizeof a.name, get(f, "name").c_str());
+    copy_field(a.short_name, sizeof a.short_name, get(f, "short", get(f, "name").c_str()).c_str());
+    const int nation = find_by_name(r.nations, get(f, "nation"));
+    a.nation = nation;
+    a.continent = nation >= 0 ? static_cast<LINK>(nations[static_cast<std::size_t>(nation)].continent) : NO_LINK;
+    a.colours[0] = a.colours[1] = NO_LINK;
+    awards.push_back(a);
+  }
+  install(db_staff_comps, db_staff_comp_count, awards);
+  install(db_clubs, db_club_count, w.clubs);
+  db_nation_club_count = 2 * db_nation_count;
+  db_nation_clubs = db_clubs + (db_club_count - db_nation_club_count);
+  install(db_cities, db_city_count, w.cities);
+  install(db_stadiums, db_stadium_count, w.stadiums);
+  install(db_staff, db_staff_count, w.staff);
+  install(db_players, db_player_count, w.players);
+  install(db_non_players, db_non_player_count, w.non_players);
+  install(db_staff_preferences, db_staff_preference_count, w.preferences);
+  install(db_staff_history, db_staff_history_count, w.staff_history);
+  install(db_officials, db_official_count, w.officials);
+  install(db_staff_comp_history, db_staff_comp_history_count, w.award_history);
+  install(db_comps, db_comp_count, w.club_comps, w.nation_comps);
+  db_nation_comp_count = static_cast<int32_t>(w.nation_comps.size());
+  db_nation_comps = db_comps + w.club_comps.size();
+  install(db_comp_history, db_comp_history_count, w.club_history, w.nation_history);
+  db_nation_comp_history_count = static_cast<int32_t>(w.nation_history.size());
+  db_nation_comp_history = db_comp_history + w.club_history.size();
+  install(db_first_names, db_first_name_count, w.first);
+  install(db_second_names, db_second_name_count, w.second);
+  install(db_common_names, db_common_name_count, w.common);
+  db_human_records = 0;
+  db_extra_comp_records = 0;
+  db_language = 0;
+}
+
+}  // namespace
+
+int generate_world(const WorldgenOptions& options, std::string& error) {
+  Recipe recipe;
+  if (!read_recipe(options.recipe, recipe, error)) return 0;
+  if (recipe.nations.empty() || recipe.continents.empty()) {
+    error = "a world needs a continent and a nation";
+    return 0;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(options.out_folder, ec);
+  const unsigned seed = options.seed ? options.seed : recipe.seed;
+  const char* folder = options.out_folder.c_str();
+
+  // The names files come from the world as the game loads it.
+  {
+    Builder world(recipe, seed);
+    if (!world.build(error)) return 0;
+    install_world(recipe, world);
+    if (!save_database_files(folder, 0)) {
+      error = "cannot write the tables";
+      return 0;
+    }
+    if (!load_database(folder)) {
+      error = std::string("the written world does not load: ") + database_load_error();
+      return 0;
+    }
+    const std::string eng = options.out_folder + "/" + names_file_name(0);
+    int ok = write_names_file(eng.c_str());
+    for (std::size_t n = 0; n < recipe.nations.size(); ++n) {
+      const std::string fr = get(recipe.nations[n], "fr");
+      if (!fr.empty()) copy_field(db_nations[n].name, sizeof db_nations[n].name, fr.c_str());
+    }
+    const std::string fra = options.out_folder + "/" + names_file_name(2);
+    ok = ok && write_names_file(fra.c_str());
+    free_world_database();
+    if (!ok) {
+      error = "cannot write the names files";
+      return 0;
+    }
+  }
+  if (!options.old_versions && options.short_table < 0 && !options.bad_link && !options.bad_names_counts) return 1;
+
+  // Fixtures: the same world again, spoilt as asked.
+  Builder world(recipe, seed);
+  if (!world.build(error)) return 0;
+  install_world(recipe, world);
+  if (options.bad_link) {
+    db_staff[db_staff_count - 1].player_data = db_player_count + 5;
+    db_stadiums[0].city = db_city_count;
+    db_clubs[0].previous_division = db_comp_count + 200;
+  }
+  int versions[TABLE_KIND_COUNT] = {};
+  if (options.old_versions)
+    for (int kind : {KIND_CLUBS, KIND_NATION_CLUBS, KIND_STAFF, KIND_NON_PLAYERS, KIND_PLAYERS, KIND_CLUB_COMPS,
+                     KIND_NATION_COMPS, KIND_CITIES})
+      versions[kind] = 1;
+  const int ok = save_database_files(folder, 0, versions);
+  free_world_database();
+  if (!ok) {
+    error = "cannot write the tables";
+    return 0;
+  }
+  if (options.short_table >= 0) {
+    const TABLE_KIND_INFO* info = table_kind_info(options.short_table);
+    if (!info) {
+      error = "no such table kind";
+      return 0;
+    }
+    const auto path = std::filesystem::path(options.out_folder) / info->file_name;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0) {
+      error = "the table to shorten is empty";
+      return 0;
+    }
+    std::filesystem::resize_file(path, size - 1, ec);
+  }
+  if (options.bad_names_counts) {
+    const std::string eng = options.out_folder + "/" + names_file_name(0);
+    std::FILE* f = std::fopen(eng.c_str(), "r+b");
+    int32_t nations = 0;
+    if (!f || std::fseek(f, 12, SEEK_SET) != 0 || std::fread(&nations, 4, 1, f) != 1) {
+      if (f) std::fclose(f);
+      error = "cannot change eng.lng";
+      return 0;
+    }
+    ++nations;
+    std::fseek(f, 12, SEEK_SET);
+    std::fwrite(&nations, 4, 1, f);
+    std::fclose(f);
+  }
+  return 1;
+}

@@ -1,0 +1,18 @@
+// The world generator: builds a world from a recipe and writes its data files with the
+// game's own writers.
+#pragma once
+#include <string>
+
+struct WorldgenOptions {
+  std::string recipe;          // path of the recipe
+  std::string out_folder;      // where index.dat, the tables and the names files go
+  unsigned seed = 0;           // 0: the recipe's seed
+  // Fixture switches for tests.
+  bool old_versions = false;   // write the older record layouts
+  int short_table = -1;        // table kind whose file loses its last record
+  bool bad_link = false;       // a person's playing-data link and a stadium's city out of range
+  bool bad_names_counts = false;  // eng.lng says one nation more than the world has
+};
+
+// 1 on success; on failure 0 with the reason in error.
+int generate_world(const WorldgenOptions& options, std::string& error);
