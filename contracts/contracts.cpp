@@ -1,0 +1,1 @@
+// Contracts and conduct: the contract manager and everything it owns.

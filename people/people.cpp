@@ -1,0 +1,1 @@
+// People: human managers and their seats, computer managers, national teams and careers.
