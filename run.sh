@@ -6,4 +6,6 @@ source tools/deps.sh
 kv_install_deps
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-exec build/game/kv0001 "$@"
+# The game runs in the build folder, beside the data the build generated.
+cd build
+exec game/kv0001 "$@"

@@ -8,8 +8,10 @@
 #include "game/game_flow.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "text/language_db.h"
 
 namespace {
 bool g_close_asked = false;
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
   }
   init_game(argc, argv);
   install_system_message_box();
+  // Without the database every text still comes out in English.
+  if (setup_language(make_path("KV3_DATA", "language.ldb"), LANGUAGE_MEMORY_MODE))
+    add_shutdown_step(shutdown_language);
 
   const bool windowed = command_line_has("-windowed");
   if (!open_graphics(SCREEN_WIDTH, SCREEN_HEIGHT, windowed ? 0 : 1, "Kickvale 00/01")) {
