@@ -330,13 +330,16 @@ int DATE::format_long_date_year(char* buffer, int capacity, int t) const {
 
 const char* get_time_of_day_name(int slot, int capitalised) {
   static char buffer[kNameSize];
+  // ldb-templates
   static const char* const kCapital[] = {"Morning", "Afternoon", "Evening"};
+  // ldb-templates
   static const char* const kSmall[] = {"morning", "afternoon", "evening"};
   return name_of(buffer, capitalised ? kCapital : kSmall, 3, slot, 1254);
 }
 
 const char* get_short_time_of_day_name(int slot) {
   static char buffer[kNameSize];
+  // ldb-templates
   static const char* const kNames[] = {"AM<%s - COMMENT - morning>", "PM<%s - COMMENT - afternoon>",
                                        "EVE<%s - COMMENT - evening>"};
   buffer[0] = 0;
@@ -347,12 +350,14 @@ const char* get_short_time_of_day_name(int slot) {
 
 const char* get_short_weekday_name(int weekday) {
   static char buffer[kNameSize];
+  // ldb-templates
   static const char* const kNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
   return name_of(buffer, kNames, 7, weekday, 1333);
 }
 
 const char* get_weekday_name(int weekday) {
   static char buffer[kNameSize];
+  // ldb-templates
   static const char* const kNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
                                        "Friday", "Saturday", "Sunday"};
   return name_of(buffer, kNames, 7, weekday, 1376);
@@ -360,6 +365,7 @@ const char* get_weekday_name(int weekday) {
 
 const char* get_short_month_name(int month) {
   static char buffer[kNameSize];
+  // ldb-templates
   static const char* const kNames[] = {"Jan", "Feb", "Mar<%s - COMMENT - March short name>",
                                        "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep",
@@ -369,6 +375,7 @@ const char* get_short_month_name(int month) {
 
 const char* get_month_name(int month) {
   static char buffer[kNameSize];
+  // ldb-templates
   static const char* const kNames[] = {"January", "February", "March",
                                        "April",   "May<%s - COMMENT Full name of month>",
                                        "June",    "July",     "August",

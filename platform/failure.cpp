@@ -27,11 +27,7 @@ struct Worded {
   const char* text;
 };
 
-constexpr const char* kWriteText =
-    "Unable to write data to disk.\nDebug Info: <%s - File debug info>\nKickvale has been unable "
-    "to write data to disk, reasons for this could be (1) lack of disk-space, (2) file locked by "
-    "system, (3) bad sectors on disk being written to.";
-
+// ldb-templates
 const Worded kWorded[] = {
     {"Error", nullptr},
     {"Memory Allocation Error",
@@ -42,7 +38,10 @@ const Worded kWorded[] = {
      "Unable to access data from disk.\nDebug Info: <%s - File debug info>\nUnable to access "
      "required data from disk, this could be caused by the file containing the data being locked "
      "or corrupted."},
-    {"Disk Space Error", kWriteText},
+    {"Disk Space Error",
+     "Unable to write data to disk.\nDebug Info: <%s - File debug info>\nKickvale has been unable "
+     "to write data to disk, reasons for this could be (1) lack of disk-space, (2) file locked by "
+     "system, (3) bad sectors on disk being written to."},
     {"Error Opening Data file",
      "Unable to write data to disk.\nDebug Info: <%s - File debug info>\nKickvale has been unable "
      "to write data to disk, reasons for this could be (1) lack of disk-space, (2) file locked by "

@@ -112,11 +112,13 @@ const char* ordinal_text(int n, int form) {
 }
 
 int number_in_words(int n, char* buffer, int length, int lower_case) {
+  // ldb-templates
   static const char* const kLower[] = {"zero",    "one",     "two",       "three",    "four",
                                        "five",    "six",     "seven",     "eight",    "nine",
                                        "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
                                        "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
                                        "twenty"};
+  // ldb-templates
   static const char* const kCapital[] = {"Zero",    "One",     "Two",       "Three",    "Four",
                                          "Five",    "Six",     "Seven",     "Eight",    "Nine",
                                          "Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",

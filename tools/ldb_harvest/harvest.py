@@ -7,7 +7,10 @@ when a template does not fit the database, when a call passes the wrong number o
 arguments, or when two templates that look up alike disagree on their arguments.
 
 A wrapper that takes a template at argument index I followed by its arguments is
-announced in its header by a comment "// ldb-wrapper: <name> <I>".
+announced in its header by a comment "// ldb-wrapper: <name> <I>". A table of templates
+that are passed to the formatter through a variable is announced by a comment
+"// ldb-templates" before its initializer: every string literal inside the braces that
+follow is a template.
 """
 import argparse
 import os
@@ -171,6 +174,59 @@ def literal_value(arg):
         return None
     return "".join(decode_literal(m.group(1)) for m in ONE_LITERAL.finditer(arg))
 
+LITERAL_RUN = re.compile(r'(?:"(?:[^"\\\n]|\\.)*"\s*)+')
+
+
+def matching_brace(src, start):
+    """The position of the "}" that closes the "{" at start (strings skipped), or -1."""
+    depth, i, n = 0, start, len(src)
+    while i < n:
+        c = src[i]
+        if c == '"':
+            i += 1
+            while i < n and src[i] != '"':
+                i += 2 if src[i] == "\\" else 1
+        elif c == "{":
+            depth += 1
+        elif c == "}":
+            depth -= 1
+            if depth == 0:
+                return i
+        i += 1
+    return -1
+
+
+def check_template(t, where, found, errors, passed):
+    """Checks one template against the database's limits and records it; passed is the
+    number of arguments its call site gives (None for a template of a table)."""
+    working = t.lstrip(" ")
+    fmt = argument_format(working)
+    convs = [p[1] for p in scan_template(working) if p[0] == "ph"]
+    expected = tag_count(working) + len(convs)
+    key = working.replace("\n", "\\n")
+    if "\t" in key or "\r" in key:
+        errors.append("%s: template holds a tab or carriage return" % where)
+    if len(key.encode("latin-1", "replace")) >= KEY_SIZE:
+        errors.append("%s: template longer than %d characters" % (where, KEY_SIZE - 1))
+    if len(fmt) >= FORMAT_SIZE:
+        errors.append("%s: argument format %r longer than %d characters" % (where, fmt, FORMAT_SIZE - 1))
+    if len(convs) > MAX_PLACEHOLDERS:
+        errors.append("%s: more than %d placeholders" % (where, MAX_PLACEHOLDERS))
+    for c in convs:
+        mm = SAFE_CONVERSION.match(c)
+        if not mm or (mm.group(2) and mm.group(3) in "sc"):
+            errors.append("%s: conversion %r is not one the formatter takes" % (where, c))
+    if passed is not None and passed != expected:
+        errors.append("%s: template takes %d arguments (%d tags, %d placeholders), call passes %d"
+                      % (where, expected, expected - len(convs), len(convs), passed))
+    look = lookup_form(key)
+    if look in found and found[look][0] != fmt:
+        errors.append("%s: template %r disagrees with %s on its arguments (%s against %s)"
+                      % (where, key, found[look][2], fmt, found[look][0]))
+    elif look not in found or key < found[look][1]:
+        found[look] = (fmt, key, where)
+    return working
+
 
 def source_files(root):
     for top in sorted(os.listdir(root)):
@@ -208,37 +264,23 @@ def harvest(root):
                 continue
             line = src.count("\n", 0, m.start()) + 1
             where = "%s:%d" % (rel, line)
-            working = t.lstrip(" ")
-            fmt = argument_format(working)
-            convs = [p[1] for p in scan_template(working) if p[0] == "ph"]
-            expected = tag_count(working) + len(convs)
             passed = len(args) - index - 1
-            key = working.replace("\n", "\\n")
-            if "\t" in key or "\r" in key:
-                errors.append("%s: template holds a tab or carriage return" % where)
-            if len(key.encode("latin-1", "replace")) >= KEY_SIZE:
-                errors.append("%s: template longer than %d characters" % (where, KEY_SIZE - 1))
-            if len(fmt) >= FORMAT_SIZE:
-                errors.append("%s: argument format %r longer than %d characters" % (where, fmt, FORMAT_SIZE - 1))
-            if len(convs) > MAX_PLACEHOLDERS:
-                errors.append("%s: more than %d placeholders" % (where, MAX_PLACEHOLDERS))
-            for c in convs:
-                mm = SAFE_CONVERSION.match(c)
-                if not mm or (mm.group(2) and mm.group(3) in "sc"):
-                    errors.append("%s: conversion %r is not one the formatter takes" % (where, c))
-            if passed != expected:
-                errors.append("%s: template takes %d arguments (%d tags, %d placeholders), call passes %d"
-                              % (where, expected, expected - len(convs), len(convs), passed))
+            working = check_template(t, where, found, errors, passed)
             if working in passed_by and passed_by[working][0] != passed:
                 errors.append("%s: passes %d arguments to %r where %s passes %d: the call sites disagree"
-                              % (where, passed, key, passed_by[working][1], passed_by[working][0]))
+                              % (where, passed, working, passed_by[working][1], passed_by[working][0]))
             passed_by.setdefault(working, (passed, where))
-            look = lookup_form(key)
-            if look in found and found[look][0] != fmt:
-                errors.append("%s: template %r disagrees with %s on its arguments (%s against %s)"
-                              % (where, key, found[look][2], fmt, found[look][0]))
-            elif look not in found or key < found[look][1]:
-                found[look] = (fmt, key, where)
+        for m in re.finditer(r"//\s*ldb-templates\b", texts[f]):
+            open_at = src.find("{", m.end())
+            close_at = matching_brace(src, open_at) if open_at >= 0 else -1
+            if close_at < 0:
+                errors.append("%s:%d: ldb-templates is not followed by an initializer"
+                              % (rel, texts[f].count("\n", 0, m.start()) + 1))
+                continue
+            for lit in LITERAL_RUN.finditer(src, open_at, close_at):
+                t = "".join(decode_literal(x.group(1)) for x in ONE_LITERAL.finditer(lit.group(0)))
+                where = "%s:%d" % (rel, src.count("\n", 0, lit.start()) + 1)
+                check_template(t, where, found, errors, None)
     return found, errors
 
 
