@@ -1,0 +1,401 @@
+#include "platform/network.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/boxes.h"
+
+namespace {
+
+sockaddr_in loopback(int port = 0) {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(uint16_t(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return a;
+}
+
+int only_loopback(LOCAL_INTERFACE* out, int capacity) {
+  if (capacity < 1) return 0;
+  out[0].address = loopback();
+  out[0].broadcast = loopback();
+  return 1;
+}
+
+NETWORK_SETTINGS loopback_settings(int port) {
+  NETWORK_SETTINGS s;
+  s.port = port;
+  s.discovery_port = 0;
+  s.bind_address = htonl(INADDR_LOOPBACK);
+  s.interfaces = only_loopback;
+  s.hello_ms = 2000;
+  return s;
+}
+
+std::vector<unsigned char> frame_bytes(int32_t length, const std::vector<unsigned char>& body) {
+  std::vector<unsigned char> out;
+  out.reserve(4 + body.size());
+  for (int i = 0; i < 4; ++i) out.push_back(uint8_t(uint32_t(length) >> (8 * i)));
+  for (unsigned char b : body) out.push_back(b);
+  return out;
+}
+
+std::vector<unsigned char> pattern(int n, int seed) {
+  std::vector<unsigned char> v(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) v[std::size_t(i)] = uint8_t(i * 7 + seed);
+  return v;
+}
+
+// A host on a free loop-back port that records its joins and drops.
+struct Host {
+  std::vector<int16_t> joins, drops;
+  std::unique_ptr<NETWORK> net;
+  std::vector<unsigned char> buffer = std::vector<unsigned char>(FRAME_CAPACITY);
+  explicit Host(NETWORK_SETTINGS s = loopback_settings(0)) {
+    int ok = 0;
+    net = std::make_unique<NETWORK>(
+        &ok, [this](int16_t c) { joins.push_back(c); }, [this](int16_t c) { drops.push_back(c); }, s);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(net->host_or_join(0, "Test Game"), 1);
+  }
+  int port() const { return net->stream_port(); }
+  // Polls until a frame arrives (bounded); its bytes, or empty.
+  std::vector<unsigned char> next_frame(int16_t* from = nullptr, int rounds = 3000) {
+    int16_t f = 0;
+    for (int i = 0; i < rounds; ++i) {
+      if (net->poll(buffer.data(), &f)) {
+        if (from) *from = f;
+        return {buffer.begin(), buffer.begin() + net->last_frame_length()};
+      }
+      ::poll(nullptr, 0, 1);
+    }
+    return {};
+  }
+  void poll_a_while(int rounds = 50) {
+    for (int i = 0; i < rounds; ++i) {
+      net->poll(buffer.data(), nullptr);
+      ::poll(nullptr, 0, 1);
+    }
+  }
+};
+
+// A joined remote machine in the same process; the host is polled while it waits.
+struct Client {
+  std::vector<int16_t> drops;
+  std::unique_ptr<NETWORK> net;
+  std::vector<unsigned char> buffer = std::vector<unsigned char>(FRAME_CAPACITY);
+  Client(Host& host, const char* address = "127.0.0.1") {
+    NETWORK_SETTINGS s = loopback_settings(host.port());
+    s.pump = [&host] { host.net->poll(host.buffer.data(), nullptr); };
+    int ok = 0;
+    net = std::make_unique<NETWORK>(&ok, nullptr, [this](int16_t c) { drops.push_back(c); }, s);
+    EXPECT_EQ(ok, 1);
+    net->host_or_join(1, address);
+  }
+  std::vector<unsigned char> next_frame(int rounds = 3000) {
+    int16_t f = 0;
+    for (int i = 0; i < rounds; ++i) {
+      if (net->poll(buffer.data(), &f)) {
+        EXPECT_EQ(f, 1);
+        return {buffer.begin(), buffer.begin() + net->last_frame_length()};
+      }
+      ::poll(nullptr, 0, 1);
+    }
+    return {};
+  }
+};
+
+// A bare socket playing a remote machine, for what a well-behaved one never sends.
+struct RawPeer {
+  int fd = -1;
+  explicit RawPeer(int port, int receive_buffer = 0) {
+    fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (receive_buffer) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
+    sockaddr_in a = loopback(port);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  }
+  ~RawPeer() { close(fd); }
+  void write(const std::vector<unsigned char>& bytes) {
+    EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+  }
+  void say_hello() {
+    unsigned char hello[HELLO_SIZE];
+    make_hello(hello);
+    write(frame_bytes(HELLO_SIZE, std::vector<unsigned char>(hello, hello + HELLO_SIZE)));
+  }
+  // Whether the host closed the connection (reading and dropping what it sent first).
+  bool closed_by_host(Host& host) {
+    for (int i = 0; i < 3000; ++i) {
+      host.net->poll(host.buffer.data(), nullptr);
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 1) > 0) {
+        char b[4096];
+        const ssize_t n = recv(fd, b, sizeof b, MSG_DONTWAIT);
+        if (n <= 0) return true;
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST(Network, HostAndClientJoinWithTheirHellos) {
+  Host host;
+  EXPECT_TRUE(host.net->is_host());
+  EXPECT_STREQ(host.net->game_name(0), "Test Game");
+  Client client(host);
+  EXPECT_EQ(client.net->is_open(), 1);
+  EXPECT_TRUE(client.net->is_connected(1));
+  host.poll_a_while(5);
+  EXPECT_EQ(host.joins, std::vector<int16_t>{1});
+  EXPECT_TRUE(host.net->is_connected(1));
+  EXPECT_TRUE(host.drops.empty());
+}
+
+TEST(Network, FramesOfEverySizeBothWays) {
+  Host host;
+  Client client(host);
+  for (int size : {1, 2, 4, 1000, 15001, FRAME_MAX_LENGTH}) {
+    const auto up = pattern(size, 1);
+    EXPECT_EQ(client.net->send(up.data(), size, 7), 1);  // a remote machine always sends to the host
+    int16_t from = 0;
+    EXPECT_EQ(host.next_frame(&from), up) << size;
+    EXPECT_EQ(from, 1);
+    const auto down = pattern(size, 2);
+    EXPECT_EQ(host.net->send(down.data(), size, 1), 1);
+    EXPECT_EQ(client.next_frame(), down) << size;
+  }
+}
+
+TEST(Network, ManySmallFramesArriveWholeAndInOrder) {
+  Host host;
+  Client client(host);
+  for (int i = 0; i < 200; ++i) {
+    const auto f = pattern(1 + i % 13, i);
+    ASSERT_EQ(client.net->send(f.data(), int(f.size()), 1), 1);
+  }
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(host.next_frame(), pattern(1 + i % 13, i)) << i;
+  // Sent to every connection at once.
+  EXPECT_EQ(host.net->send("all", 3, 0), 1);
+  const auto got = client.next_frame();
+  EXPECT_EQ(std::string(got.begin(), got.end()), "all");
+}
+
+TEST(Network, AFrameSplitAcrossReadsIsDeliveredOnceWhole) {
+  Host host;
+  RawPeer peer(host.port());
+  peer.say_hello();
+  host.poll_a_while(20);
+  ASSERT_EQ(host.joins, std::vector<int16_t>{1});
+  const auto body = pattern(300, 3);
+  const auto bytes = frame_bytes(300, body);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += (i < 4 ? 1 : 37)) {
+    const std::size_t end = std::min(bytes.size() - 1, i + (i < 4 ? 1 : 37));
+    peer.write(std::vector<unsigned char>(bytes.begin() + long(i), bytes.begin() + long(end)));
+    EXPECT_TRUE(host.next_frame(nullptr, 10).empty());
+  }
+  peer.write({bytes.back()});
+  EXPECT_EQ(host.next_frame(), body);
+}
+
+TEST(Network, BadFrameLengthsCloseTheConnection) {
+  for (int32_t length : {0, -1, -50000, FRAME_CAPACITY, 0x7fffffff}) {
+    Host host;
+    RawPeer peer(host.port());
+    peer.say_hello();
+    host.poll_a_while(20);
+    ASSERT_EQ(host.joins.size(), 1u);
+    peer.write(frame_bytes(length, pattern(8, 0)));
+    EXPECT_TRUE(peer.closed_by_host(host)) << length;
+    EXPECT_EQ(host.drops, std::vector<int16_t>{1}) << length;
+    EXPECT_FALSE(host.net->is_connected(1));
+  }
+}
+
+TEST(Network, APeerWithoutTheRightHelloIsClosedUnseated) {
+  unsigned char good[HELLO_SIZE];
+  make_hello(good);
+  std::vector<std::vector<unsigned char>> bodies;
+  bodies.push_back(std::vector<unsigned char>(good, good + HELLO_SIZE - 1));  // short
+  auto longer = std::vector<unsigned char>(good, good + HELLO_SIZE);
+  longer.push_back(0);
+  bodies.push_back(longer);
+  auto version = std::vector<unsigned char>(good, good + HELLO_SIZE);
+  version[sizeof HELLO_ID + 4] ^= 1;  // another program version
+  bodies.push_back(version);
+  auto protocol = std::vector<unsigned char>(good, good + HELLO_SIZE);
+  protocol[sizeof HELLO_ID] += 1;
+  bodies.push_back(protocol);
+  bodies.push_back(pattern(100, 5));  // a message before any hello
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    Host host;
+    RawPeer peer(host.port());
+    peer.write(frame_bytes(int32_t(bodies[i].size()), bodies[i]));
+    EXPECT_TRUE(peer.closed_by_host(host)) << i;
+    EXPECT_TRUE(host.joins.empty()) << i;
+    EXPECT_TRUE(host.drops.empty()) << i;
+  }
+}
+
+TEST(Network, ASilentPeerIsClosedAfterTheHelloTimeout) {
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.hello_ms = 100;
+  Host host(s);
+  RawPeer peer(host.port());
+  EXPECT_TRUE(peer.closed_by_host(host));
+  EXPECT_TRUE(host.joins.empty());
+  // The slot is free again for a proper machine.
+  Client client(host);
+  EXPECT_EQ(client.net->is_open(), 1);
+}
+
+TEST(Network, AJoinToAHostOfAnotherVersionFails) {
+  // A listener that answers with a hello of another version.
+  TCPIP other(1);
+  other.set_bind_address(htonl(INADDR_LOOPBACK));
+  ASSERT_TRUE(other.listen_on_port(0));
+  NETWORK_SETTINGS s = loopback_settings(other.listen_port());
+  s.hello_ms = 500;
+  int16_t slot = -1;
+  s.pump = [&] {
+    if (slot >= 0) return;
+    slot = other.accept_one();
+    if (slot < 0) return;
+    unsigned char hello[HELLO_SIZE];
+    make_hello(hello);
+    hello[sizeof HELLO_ID + 4] = '0';
+    const auto f = frame_bytes(HELLO_SIZE, std::vector<unsigned char>(hello, hello + HELLO_SIZE));
+    other.send_bytes(slot, f.data(), int(f.size()));
+  };
+  int ok = 0;
+  int drops = 0;
+  NETWORK client(&ok, nullptr, [&](int16_t) { ++drops; }, s);
+  EXPECT_EQ(client.host_or_join(1, "127.0.0.1"), 0);
+  EXPECT_GE(slot, 0);
+  EXPECT_FALSE(client.is_connected(1));
+  EXPECT_EQ(client.send("x", 1, 1), 0);
+  EXPECT_EQ(drops, 0);
+  // Nothing listens on a name that is neither listed nor an address.
+  EXPECT_EQ(client.host_or_join(1, "Nobody's Game"), 0);
+}
+
+TEST(Network, APeerThatStopsReadingIsDroppedOnTheSendTimeout) {
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.timeouts.send_ms = 200;
+  Host host(s);
+  RawPeer peer(host.port(), 4096);
+  peer.say_hello();
+  host.poll_a_while(20);
+  ASSERT_EQ(host.joins.size(), 1u);
+  const auto big = pattern(FRAME_MAX_LENGTH, 9);
+  int sent = 0;
+  while (sent < 1000 && host.net->send(big.data(), int(big.size()), 1) == 1) ++sent;
+  EXPECT_LT(sent, 1000);
+  EXPECT_EQ(host.drops, std::vector<int16_t>{1});
+  // A dropped connection is not written to again, and is not dropped twice.
+  EXPECT_EQ(host.net->send(big.data(), 10, 1), 0);
+  EXPECT_EQ(host.net->send(big.data(), 10, 0), 0);
+  host.poll_a_while(10);
+  EXPECT_EQ(host.drops.size(), 1u);
+}
+
+TEST(Network, TheDropCallbackFiresOnceForEveryLoss) {
+  Host host;
+  {
+    Client first(host);
+    Client second(host);
+    host.poll_a_while(5);
+    ASSERT_EQ(host.joins, (std::vector<int16_t>{1, 2}));
+    // Closed from this side: seen at the next poll.
+    host.net->close_connection(2);
+    host.net->close_connection(2);
+    host.net->close_connection(0);
+    host.net->close_connection(17);
+    EXPECT_TRUE(host.drops.empty());
+    EXPECT_EQ(host.net->send("x", 1, 2), 0);
+    host.poll_a_while(5);
+    EXPECT_EQ(host.drops, std::vector<int16_t>{2});
+    // The remote machine sees the closed connection as a drop of its host.
+    for (int i = 0; i < 3000 && second.drops.empty(); ++i) {
+      second.net->poll(second.buffer.data(), nullptr);
+      ::poll(nullptr, 0, 1);
+    }
+    EXPECT_EQ(second.drops, std::vector<int16_t>{1});
+    EXPECT_EQ(second.net->is_open(), 0);
+    EXPECT_EQ(second.net->send("x", 1, 1), 0);
+  }
+  // Both remote machines are gone; only the one still seated is dropped now.
+  for (int i = 0; i < 3000 && host.drops.size() < 2; ++i) {
+    host.net->poll(host.buffer.data(), nullptr);
+    ::poll(nullptr, 0, 1);
+  }
+  host.poll_a_while(10);
+  EXPECT_EQ(host.drops, (std::vector<int16_t>{2, 1}));
+}
+
+TEST(Network, SendRefusesEmptyAndOversizedFrames) {
+  Host host;
+  Client client(host);
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(host.net->send("x", 0, 1), 0);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_NE(boxes.texts()[0].find("network.cpp"), std::string::npos);
+  }
+  const auto big = pattern(FRAME_CAPACITY, 0);
+  EXPECT_EQ(host.net->send(big.data(), FRAME_CAPACITY, 1), 0);
+  EXPECT_EQ(host.net->send("x", 1, 3), 0);   // a free connection
+  EXPECT_EQ(host.net->send("x", 1, -1), 0);
+  EXPECT_EQ(host.net->send("x", 1, 17), 0);
+  // Nothing of those reached the remote machine.
+  EXPECT_EQ(host.net->send("ok", 2, 1), 1);
+  const auto got = client.next_frame();
+  EXPECT_EQ(std::string(got.begin(), got.end()), "ok");
+}
+
+TEST(Network, AClientInAnotherProcess) {
+  Host host;
+  const int port = host.port();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int ok = 0;
+    NETWORK client(&ok, nullptr, nullptr, loopback_settings(port));
+    int code = 1;
+    if (ok && client.host_or_join(1, "127.0.0.1") && client.send("ping", 5, 0)) {
+      std::vector<unsigned char> b(FRAME_CAPACITY);
+      int16_t from = 0;
+      for (int i = 0; i < 5000 && code; ++i) {
+        if (client.poll(b.data(), &from) && client.last_frame_length() == 5 &&
+            std::memcmp(b.data(), "pong", 5) == 0)
+          code = 0;
+        ::poll(nullptr, 0, 1);
+      }
+    }
+    _exit(code);
+  }
+  int16_t from = 0;
+  const auto got = host.next_frame(&from, 10000);
+  EXPECT_EQ(std::string(got.begin(), got.end()), std::string("ping", 5));
+  EXPECT_EQ(host.net->send("pong", 5, from), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (int i = 0; i < 3000 && host.drops.empty(); ++i) {
+    host.net->poll(host.buffer.data(), nullptr);
+    ::poll(nullptr, 0, 1);
+  }
+  EXPECT_EQ(host.drops, std::vector<int16_t>{from});
+}
