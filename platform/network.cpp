@@ -104,10 +104,12 @@ NETWORK::NETWORK(int* ok, ConnectionCallback join, ConnectionCallback drop,
   set_timeouts(settings.timeouts);
   hello_ms_ = settings.hello_ms;
   port_ = settings.port < 0 ? game_port() : settings.port;
-  discovery_port_ = settings.discovery_port < 0 ? (settings.port == 0 ? 0 : port_) : settings.discovery_port;
+  discovery_port_ = settings.discovery_port == -1 ? (settings.port == 0 ? 0 : port_)
+                    : settings.discovery_port < 0 ? 0 : settings.discovery_port;
   const int started = start();
   if (ok) *ok = started;
-  if (started && discovery_port_ > 0) open_datagram_sockets(discovery_port_);
+  if (started && settings.discovery_port == -2 && open_datagram_sockets(0)) discovery_port_ = datagram_port();
+  else if (started && discovery_port_ > 0) open_datagram_sockets(discovery_port_);
 }
 
 NETWORK::~NETWORK() {

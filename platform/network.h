@@ -61,7 +61,8 @@ class FRAME_READER {
 
 struct NETWORK_SETTINGS {
   int port = -1;            // stream port: -1 the game port (game_port), 0 any free port
-  int discovery_port = -1;  // -1 the same as a fixed stream port (none with port 0), 0 none
+  // -1 the same as a fixed stream port (none with port 0), 0 none, -2 any free port
+  int discovery_port = -1;
   in_addr_t bind_address = 0;  // network order; 0 = every interface
   InterfaceSource interfaces;  // none: the system's interfaces
   PumpCallback pump;           // called while a join waits

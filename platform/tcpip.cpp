@@ -318,7 +318,7 @@ int TCPIP::receive_bytes(int16_t slot, void* buffer, int size) {
 int TCPIP::open_datagram_sockets(int port) {
   if (!started_ && !start()) return 0;
   close_datagram_sockets();
-  if (port <= 0 || port > 65535) return 0;
+  if (port < 0 || port > 65535) return 0;
   const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return 0;
   // Several games on one machine (a host and a joiner) share the discovery port.
@@ -331,6 +331,14 @@ int TCPIP::open_datagram_sockets(int port) {
   }
   datagram_socket_ = fd;
   return 1;
+}
+
+int TCPIP::datagram_port() const {
+  if (datagram_socket_ < 0) return 0;
+  sockaddr_in a{};
+  socklen_t length = sizeof a;
+  if (getsockname(datagram_socket_, reinterpret_cast<sockaddr*>(&a), &length) != 0) return 0;
+  return ntohs(a.sin_port);
 }
 
 void TCPIP::close_datagram_sockets() {

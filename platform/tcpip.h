@@ -75,8 +75,10 @@ class TCPIP {
   // when the connection failed or the peer closed it (the slot is then closed and freed).
   int receive_bytes(int16_t slot, void* buffer, int size);
 
-  // One broadcast datagram socket on the bind address and port. 1 when it is bound.
+  // One broadcast datagram socket on the bind address and port (0: a free port, see
+  // datagram_port). 1 when it is bound.
   int open_datagram_sockets(int port);
+  int datagram_port() const;  // the port actually bound, 0 when none
   void close_datagram_sockets();
   bool datagram_open() const { return datagram_socket_ >= 0; }
   // With `to`: to that address. Without: to the broadcast address of every interface, on

@@ -399,3 +399,131 @@ TEST(Network, AClientInAnotherProcess) {
   }
   EXPECT_EQ(host.drops, std::vector<int16_t>{from});
 }
+
+namespace {
+
+std::vector<unsigned char> answer(const char* game, const char* prefix = DISCOVERY_ANSWER) {
+  std::vector<unsigned char> d(DISCOVERY_ANSWER_SIZE, 0);
+  std::memcpy(d.data(), prefix, DISCOVERY_PREFIX_SIZE);
+  std::memcpy(d.data() + DISCOVERY_PREFIX_SIZE, "hostname", 8);
+  if (game) std::memcpy(d.data() + DISCOVERY_PREFIX_SIZE + NETWORK_NAME_SIZE, game, strnlen(game, NETWORK_NAME_SIZE));
+  return d;
+}
+
+sockaddr_in address_of(const char* text) {
+  sockaddr_in a;
+  parse_ipv4_address(&a, text);
+  return a;
+}
+
+// A remote machine without sockets for discovery, fed datagrams by hand.
+std::unique_ptr<NETWORK> listing_machine() {
+  int ok = 0;
+  auto net = std::make_unique<NETWORK>(&ok, nullptr, nullptr, loopback_settings(0));
+  EXPECT_EQ(ok, 1);
+  return net;
+}
+
+std::vector<std::string> listed(const NETWORK& net) {
+  std::vector<std::string> out;
+  for (int i = 0; i < net.server_count(); ++i)
+    out.push_back(std::string(net.game_name(i)) + "@" + net.server_address(i));
+  return out;
+}
+
+}  // namespace
+
+TEST(Discovery, AnswersAreListedSortedOnceEachUpToNine) {
+  auto net = listing_machine();
+  const auto feed = [&](const char* game, const char* from) {
+    const auto d = answer(game);
+    net->handle_datagram(d.data(), int(d.size()), address_of(from));
+  };
+  feed("Zebra", "10.0.0.3");
+  feed("Alpha", "10.0.0.1");
+  feed("Alpha again", "10.0.0.1");  // the same address
+  feed("Middle", "10.0.0.2");
+  feed("\xE9t\xE9", "10.0.0.4");  // bytes above 127 sort last
+  EXPECT_EQ(listed(*net), (std::vector<std::string>{"Alpha@10.0.0.1", "Middle@10.0.0.2", "Zebra@10.0.0.3",
+                                                    "\xE9t\xE9@10.0.0.4"}));
+  for (int i = 5; i < 12; ++i) feed(("Game " + std::to_string(i)).c_str(), ("10.0.0." + std::to_string(i)).c_str());
+  EXPECT_EQ(net->server_count(), NETWORK_MAX_LISTED);
+  for (int i = 0; i < net->server_count(); ++i) EXPECT_STRNE(net->server_address(i), "10.0.0.10");
+
+  // Goodbyes: an unlisted address changes nothing; a listed one closes the gap.
+  auto bye = answer(nullptr, DISCOVERY_GOODBYE);
+  net->handle_datagram(bye.data(), int(bye.size()), address_of("10.9.9.9"));
+  EXPECT_EQ(net->server_count(), NETWORK_MAX_LISTED);
+  net->handle_datagram(bye.data(), int(bye.size()), address_of("10.0.0.2"));
+  EXPECT_EQ(net->server_count(), NETWORK_MAX_LISTED - 1);
+  EXPECT_EQ(listed(*net)[0], "Alpha@10.0.0.1");
+  EXPECT_EQ(listed(*net)[1], "Game 5@10.0.0.5");
+}
+
+TEST(Discovery, MalformedDatagramsAreIgnored) {
+  auto net = listing_machine();
+  std::vector<std::vector<unsigned char>> bad;
+  auto shorter = answer("Short");
+  shorter.pop_back();
+  bad.push_back(shorter);
+  auto longer = answer("Long");
+  longer.push_back(0);
+  bad.push_back(longer);
+  bad.push_back(answer(""));                                          // no name
+  bad.push_back(answer("Bell\a"));                                    // a control byte
+  bad.push_back(answer("12345678901234567890123456789012345678901234567890"));  // unterminated
+  auto host_unterminated = answer("Fine");
+  std::memset(host_unterminated.data() + DISCOVERY_PREFIX_SIZE, 'h', NETWORK_NAME_SIZE);
+  bad.push_back(host_unterminated);
+  bad.push_back(answer("Fine", "KV3 LIST SERVER XYZ"));
+  for (const auto& d : bad) net->handle_datagram(d.data(), int(d.size()), address_of("10.0.0.1"));
+  EXPECT_EQ(net->server_count(), 0);
+
+  const auto good = answer("Fine");
+  net->handle_datagram(good.data(), int(good.size()), address_of("10.0.0.1"));
+  ASSERT_EQ(net->server_count(), 1);
+  // A goodbye must carry its zeros.
+  auto bye = answer("junk", DISCOVERY_GOODBYE);
+  net->handle_datagram(bye.data(), int(bye.size()), address_of("10.0.0.1"));
+  EXPECT_EQ(net->server_count(), 1);
+  // A machine that is not hosting never answers requests.
+  net->handle_datagram(reinterpret_cast<const unsigned char*>(DISCOVERY_REQUEST), DISCOVERY_REQUEST_SIZE,
+                       address_of("10.0.0.1"));
+  EXPECT_EQ(net->server_count(), 1);
+}
+
+TEST(Discovery, AHostAnswersARequestToItsSender) {
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.discovery_port = -2;
+  Host host_(s);
+  Host* host = &host_;
+  ASSERT_TRUE(host->net->datagram_open());
+  const int port = host->net->datagram_port();
+  TCPIP asker(1);
+  asker.set_bind_address(htonl(INADDR_LOOPBACK));
+  ASSERT_TRUE(asker.open_datagram_sockets(0));
+  const sockaddr_in to = loopback(port);
+  ASSERT_EQ(asker.send_datagram(DISCOVERY_REQUEST, DISCOVERY_REQUEST_SIZE, 0, &to, 0), DISCOVERY_REQUEST_SIZE);
+  unsigned char got[DATAGRAM_BUFFER_SIZE];
+  int n = 0;
+  for (int i = 0; i < 3000 && n == 0; ++i) {
+    host->net->poll(host->buffer.data(), nullptr);
+    sockaddr_in from{};
+    int index = 0;
+    n = asker.receive_datagram(got, sizeof got, &from, &index);
+    // The host's own announcement went to its own socket; only answers come here.
+    ::poll(nullptr, 0, n ? 0 : 1);
+  }
+  ASSERT_EQ(n, DISCOVERY_ANSWER_SIZE);
+  EXPECT_EQ(std::memcmp(got, DISCOVERY_ANSWER, DISCOVERY_PREFIX_SIZE), 0);
+  EXPECT_STREQ(reinterpret_cast<char*>(got + DISCOVERY_PREFIX_SIZE + NETWORK_NAME_SIZE), "Test Game");
+  EXPECT_TRUE(std::memchr(got + DISCOVERY_PREFIX_SIZE, 0, NETWORK_NAME_SIZE));
+}
+
+TEST(Discovery, LocalAddressesComeFromTheInterfaceList) {
+  auto net = listing_machine();
+  char out[MAX_INTERFACES][ADDRESS_TEXT_SIZE];
+  ASSERT_EQ(net->list_local_addresses(out, MAX_INTERFACES), 1);
+  EXPECT_STREQ(out[0], "127.0.0.1");
+  EXPECT_EQ(net->list_local_addresses(out, 0), 0);
+}

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -33,16 +32,8 @@ void restrict_to_loopback(TCPIP& t) {
   });
 }
 
-// Datagram sockets need a fixed port: try random high ones until one binds.
-int open_datagrams_on_free_port(TCPIP& t) {
-  std::random_device rd;
-  std::uniform_int_distribution<int> pick(40000, 60000);
-  for (int i = 0; i < 50; ++i) {
-    const int port = pick(rd);
-    if (t.open_datagram_sockets(port)) return port;
-  }
-  return 0;
-}
+// Datagram sockets on a free port of the kernel's choosing.
+int open_datagrams_on_free_port(TCPIP& t) { return t.open_datagram_sockets(0) ? t.datagram_port() : 0; }
 
 // Bounded wait for something that the loop-back delivers almost at once.
 template <class F>
