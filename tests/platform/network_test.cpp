@@ -4,11 +4,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -526,4 +529,125 @@ TEST(Discovery, LocalAddressesComeFromTheInterfaceList) {
   ASSERT_EQ(net->list_local_addresses(out, MAX_INTERFACES), 1);
   EXPECT_STREQ(out[0], "127.0.0.1");
   EXPECT_EQ(net->list_local_addresses(out, 0), 0);
+}
+
+// Discovery by real broadcasts, only between two network namespaces made here and joined
+// by a veth pair; nothing outside them can see a datagram.
+namespace {
+
+class NamespacePair {
+ public:
+  NamespacePair() {
+    const std::string id = std::to_string(getpid());
+    a_ = "kv3a" + id;
+    b_ = "kv3b" + id;
+    const std::string va = "kva" + id, vb = "kvb" + id;
+    const std::string steps[] = {
+        "ip netns add " + a_,
+        "ip netns add " + b_,
+        "ip link add " + va + " netns " + a_ + " type veth peer name " + vb + " netns " + b_,
+        "ip -n " + a_ + " addr add 10.77.0.1/24 broadcast 10.77.0.255 dev " + va,
+        "ip -n " + b_ + " addr add 10.77.0.2/24 broadcast 10.77.0.255 dev " + vb,
+        "ip -n " + a_ + " link set " + va + " up",
+        "ip -n " + b_ + " link set " + vb + " up",
+        "ip -n " + a_ + " link set lo up",
+        "ip -n " + b_ + " link set lo up",
+    };
+    made_ = geteuid() == 0;
+    for (const std::string& s : steps)
+      if (made_) made_ = std::system((s + " >/dev/null 2>&1").c_str()) == 0;
+  }
+  ~NamespacePair() {
+    std::system(("ip netns del " + a_ + " >/dev/null 2>&1").c_str());
+    std::system(("ip netns del " + b_ + " >/dev/null 2>&1").c_str());
+  }
+  bool made() const { return made_; }
+  // Runs body in a child process inside namespace a or b; the child's exit code.
+  pid_t run_in(bool in_a, const std::function<int()>& body) const {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    set_message_box_sink(MessageBoxSink::log);
+    const int fd = open(("/var/run/netns/" + (in_a ? a_ : b_)).c_str(), O_RDONLY);
+    if (fd < 0 || setns(fd, CLONE_NEWNET) != 0) _exit(90);
+    close(fd);
+    _exit(body());
+  }
+
+ private:
+  std::string a_, b_;
+  bool made_ = false;
+};
+
+// The system's interfaces, kept to the test's own subnet.
+int test_subnet_interfaces(LOCAL_INTERFACE* out, int capacity) {
+  LOCAL_INTERFACE all[MAX_INTERFACES];
+  const int n = system_interfaces(all, MAX_INTERFACES);
+  int kept = 0;
+  for (int i = 0; i < n && kept < capacity; ++i)
+    if ((ntohl(all[i].address.sin_addr.s_addr) & 0xFFFFFF00u) == 0x0A4D0000u) out[kept++] = all[i];
+  return kept;
+}
+
+NETWORK_SETTINGS namespace_settings() {
+  NETWORK_SETTINGS s;
+  s.port = DEFAULT_GAME_PORT;
+  s.interfaces = test_subnet_interfaces;
+  return s;
+}
+
+}  // namespace
+
+TEST(DiscoveryNamespaces, AGameIsFoundByBroadcastAndJoinedByName) {
+  NamespacePair pair;
+  if (!pair.made()) GTEST_SKIP() << "network namespaces cannot be made here";
+
+  const pid_t host = pair.run_in(true, [] {
+    int ok = 0, dropped = 0;
+    NETWORK net(&ok, nullptr, [&](int16_t) { ++dropped; }, namespace_settings());
+    if (!ok || !net.datagram_open()) return 10;
+    if (!net.host_or_join(0, "Namespace Game")) return 11;
+    std::vector<unsigned char> b(FRAME_CAPACITY);
+    int16_t from = 0;
+    bool answered = false;
+    for (int i = 0; i < 20000 && !dropped; ++i) {
+      if (net.poll(b.data(), &from) && net.last_frame_length() == 5 && std::memcmp(b.data(), "ping", 5) == 0)
+        answered = net.send("pong", 5, from) == 1;
+      ::poll(nullptr, 0, 1);
+    }
+    return answered && dropped == 1 ? 0 : 12;
+  });
+  ASSERT_GT(host, 0);
+
+  const pid_t client = pair.run_in(false, [] {
+    int ok = 0;
+    NETWORK net(&ok, nullptr, nullptr, namespace_settings());
+    if (!ok || !net.datagram_open()) return 20;
+    char addresses[MAX_INTERFACES][ADDRESS_TEXT_SIZE];
+    if (net.list_local_addresses(addresses, MAX_INTERFACES) != 1 || std::strcmp(addresses[0], "10.77.0.2") != 0)
+      return 21;
+    std::vector<unsigned char> b(FRAME_CAPACITY);
+    int16_t from = 0;
+    for (int i = 0; i < 10000 && net.server_count() == 0; ++i) {
+      if (i % 200 == 0) net.request_game_list();  // the host may still be starting
+      net.poll(b.data(), &from);
+      ::poll(nullptr, 0, 1);
+    }
+    if (net.server_count() != 1 || std::strcmp(net.game_name(0), "Namespace Game") != 0 ||
+        std::strcmp(net.server_address(0), "10.77.0.1") != 0)
+      return 22;
+    if (!net.host_or_join(1, "Namespace Game") || net.datagram_open()) return 23;
+    if (!net.send("ping", 5, 0)) return 24;
+    for (int i = 0; i < 10000; ++i) {
+      if (net.poll(b.data(), &from)) return net.last_frame_length() == 5 && std::memcmp(b.data(), "pong", 5) == 0 ? 0 : 25;
+      ::poll(nullptr, 0, 1);
+    }
+    return 26;
+  });
+  ASSERT_GT(client, 0);
+
+  int status = 0;
+  ASSERT_EQ(waitpid(client, &status, 0), client);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "client " << WEXITSTATUS(status);
+  ASSERT_EQ(waitpid(host, &status, 0), host);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "host " << WEXITSTATUS(status);
 }
