@@ -1,0 +1,402 @@
+// The transport of network games over the socket layer.
+#include "platform/network.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/failure.h"
+#include "platform/textutil.h"
+
+namespace {
+
+constexpr int JOIN_WAIT_STEP_MS = 10;
+
+int32_t le32(const unsigned char* b) {
+  return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+}
+
+void put_le32(unsigned char* b, int32_t v) {
+  const uint32_t u = uint32_t(v);
+  b[0] = uint8_t(u);
+  b[1] = uint8_t(u >> 8);
+  b[2] = uint8_t(u >> 16);
+  b[3] = uint8_t(u >> 24);
+}
+
+// Bounded, terminated copy into a name field.
+void copy_name(char* to, const char* from) {
+  std::size_t n = from ? strnlen(from, NETWORK_NAME_SIZE - 1) : 0;
+  std::memcpy(to, from ? from : "", n);
+  std::memset(to + n, 0, NETWORK_NAME_SIZE - n);
+}
+
+bool terminated(const unsigned char* field) { return std::memchr(field, 0, NETWORK_NAME_SIZE) != nullptr; }
+
+// A game name worth listing: terminated within its field, not empty, no control bytes.
+bool printable_name(const unsigned char* field) {
+  if (!terminated(field) || field[0] == 0) return false;
+  for (const unsigned char* p = field; *p; ++p)
+    if (*p < 0x20 || *p == 0x7F) return false;
+  return true;
+}
+
+}  // namespace
+
+void make_hello(unsigned char* out) {
+  std::memset(out, 0, HELLO_SIZE);
+  std::memcpy(out, HELLO_ID, sizeof HELLO_ID);
+  put_le32(out + sizeof HELLO_ID, HELLO_PROTOCOL);
+  const char* version = get_version_string();
+  std::memcpy(out + sizeof HELLO_ID + 4, version, strnlen(version, HELLO_VERSION_SIZE - 1));
+}
+
+int is_matching_hello(const unsigned char* frame, int32_t length) {
+  if (!frame || length != HELLO_SIZE) return 0;
+  unsigned char mine[HELLO_SIZE];
+  make_hello(mine);
+  return std::memcmp(frame, mine, HELLO_SIZE) == 0;
+}
+
+void FRAME_READER::reset() {
+  state_ = -4;
+  left_ = 0;
+  complete_ = false;
+}
+
+FRAME_READER::Result FRAME_READER::read(const Source& source) {
+  if (complete_) reset();
+  for (;;) {
+    if (state_ < 0) {
+      const int need = -state_;
+      const int n = source(length_bytes_ + 4 + state_, need);
+      if (n < 0 || n > need) return LOST;
+      if (n == 0) return WAITING;
+      state_ += n;
+      if (state_ < 0) continue;
+      const int32_t length = le32(length_bytes_);
+      if (length < 1 || length > FRAME_MAX_LENGTH) {
+        reset();
+        return BAD_LENGTH;
+      }
+      state_ = length;
+      left_ = length;
+    } else {
+      const int n = source(buffer_ + (state_ - left_), left_);
+      if (n < 0 || n > left_) return LOST;
+      if (n == 0) return WAITING;
+      left_ -= n;
+      if (left_ == 0) {
+        complete_ = true;
+        return FRAME;
+      }
+    }
+  }
+}
+
+NETWORK::NETWORK(int* ok, ConnectionCallback join, ConnectionCallback drop,
+                 const NETWORK_SETTINGS& settings)
+    : TCPIP(NETWORK_CONNECTIONS), join_callback_(std::move(join)), drop_callback_(std::move(drop)) {
+  set_bind_address(settings.bind_address);
+  if (settings.interfaces) set_interface_source(settings.interfaces);
+  set_pump(settings.pump);
+  set_timeouts(settings.timeouts);
+  hello_ms_ = settings.hello_ms;
+  port_ = settings.port < 0 ? game_port() : settings.port;
+  discovery_port_ = settings.discovery_port == -1 ? (settings.port == 0 ? 0 : port_)
+                    : settings.discovery_port < 0 ? 0 : settings.discovery_port;
+  const int started = start();
+  if (ok) *ok = started;
+  if (started && settings.discovery_port == -2 && open_datagram_sockets(0)) discovery_port_ = datagram_port();
+  else if (started && discovery_port_ > 0) open_datagram_sockets(discovery_port_);
+}
+
+NETWORK::~NETWORK() {
+  if (is_host_ && open_) send_goodbye();
+  shut_down();
+}
+
+int NETWORK::host_or_join(int join_game, const char* name) {
+  if (!start()) return 0;
+  return join_game ? join(name) : host(name);
+}
+
+int NETWORK::host(const char* name) {
+  is_host_ = 1;
+  open_ = listen_on_port(port_);
+  if (open_ && port_ == 0) port_ = listen_port();
+  copy_name(game_names_[0], name);
+  char host_name[256] = {};
+  if (gethostname(host_name, sizeof host_name - 1) != 0) host_name[0] = 0;
+  copy_name(server_addresses_[0], host_name);
+  if (open_) send_answer(nullptr);
+  return open_;
+}
+
+int NETWORK::join(const char* name) {
+  if (contacting_) contacting_(1);
+  const char* address_text = name;
+  for (int i = 0; name && i < server_count_; ++i)
+    if (std::strcmp(game_names_[i], name) == 0) {
+      address_text = server_addresses_[i];
+      break;
+    }
+  is_host_ = 0;
+  Connection& c = at(1);
+  lose(1, false);
+  sockaddr_in address{};
+  const int16_t slot = parse_ipv4_address(&address, address_text) ? connect_to(port_, address) : -1;
+  if (slot >= 0) {
+    c.slot = slot;
+    c.link = Link::hello;
+    c.joined = false;
+    c.reader.reset();
+    c.hello_deadline = get_time_ms() + uint32_t(hello_ms_);
+    unsigned char hello[HELLO_SIZE];
+    make_hello(hello);
+    if (!send_frame(1, hello, HELLO_SIZE)) lose(1, false);
+    // The host answers with its own hello; nothing else counts as joined.
+    while (c.link == Link::hello) {
+      read_connection(1);
+      if (c.link != Link::hello) break;
+      if (int32_t(get_time_ms() - c.hello_deadline) >= 0) {
+        lose(1, false);
+        break;
+      }
+      pump();
+      ::poll(nullptr, 0, JOIN_WAIT_STEP_MS);
+    }
+    if (c.link == Link::ready) {
+      close_datagram_sockets();
+      open_ = 1;
+    } else {
+      lose(1, false);
+    }
+  }
+  if (contacting_) contacting_(0);
+  return open_;
+}
+
+int NETWORK::send(const void* data, int length, int16_t connection) {
+  if (length <= 0) {
+    report_failure("network", __LINE__);
+    return 0;
+  }
+  if (length >= FRAME_CAPACITY || !data) return 0;
+  if (!is_host_) return at(1).link == Link::ready ? send_frame(1, data, length) : 0;
+  if (connection == 0) {
+    int result = 0;
+    for (int16_t c = 1; c <= NETWORK_CONNECTIONS; ++c)
+      if (at(c).link == Link::ready) result = send_frame(c, data, length);
+    return result;
+  }
+  if (connection < 0 || connection > NETWORK_CONNECTIONS || at(connection).link != Link::ready) return 0;
+  return send_frame(connection, data, length);
+}
+
+// The length and the body go out as one whole frame; half a frame would desynchronise the
+// reader at the other end for good.
+int NETWORK::send_frame(int16_t connection, const void* data, int length) {
+  Connection& c = at(connection);
+  if (c.link != Link::ready && c.link != Link::hello) return 0;
+  put_le32(staging_, length);
+  std::memcpy(staging_ + 4, data, std::size_t(length));
+  if (send_bytes(c.slot, staging_, length + 4) == length + 4) return 1;
+  if (is_host_) {
+    lose(connection, true);
+  } else {
+    // The remote machine learns of the loss at its next poll, outside the sender.
+    close_slot(c.slot);
+    c.slot = -1;
+    c.link = Link::closed;
+  }
+  return 0;
+}
+
+void NETWORK::lose(int16_t connection, bool tell) {
+  Connection& c = at(connection);
+  close_slot(c.slot);
+  const bool was_joined = c.joined;
+  c.slot = -1;
+  c.link = Link::free;
+  c.joined = false;
+  c.reader.reset();
+  if (connection == 1 && !is_host_) open_ = 0;
+  if (tell && was_joined && drop_callback_) drop_callback_(connection);
+}
+
+void NETWORK::close_connection(int16_t connection) {
+  if (connection < 1 || connection > NETWORK_CONNECTIONS) return;
+  Connection& c = at(connection);
+  if (c.link != Link::hello && c.link != Link::ready) return;
+  close_slot(c.slot);
+  c.slot = -1;
+  c.link = Link::closed;
+}
+
+int NETWORK::is_connected(int16_t connection) const {
+  return connection >= 1 && connection <= NETWORK_CONNECTIONS &&
+         connections_[connection - 1].link == Link::ready;
+}
+
+int NETWORK::read_connection(int16_t connection) {
+  Connection& c = at(connection);
+  const int16_t slot = c.slot;
+  const FRAME_READER::Result r =
+      c.reader.read([this, slot](void* buffer, int size) { return receive_bytes(slot, buffer, size); });
+  switch (r) {
+    case FRAME_READER::WAITING:
+      return 0;
+    case FRAME_READER::BAD_LENGTH:
+    case FRAME_READER::LOST:
+      lose(connection, true);
+      return 0;
+    case FRAME_READER::FRAME:
+      break;
+  }
+  if (c.link == Link::ready) return 1;
+  // The first frame must be the hello of this very program.
+  if (!is_matching_hello(c.reader.frame(), c.reader.frame_length())) {
+    lose(connection, false);
+    return 0;
+  }
+  c.link = Link::ready;
+  c.joined = true;
+  if (is_host_ && join_callback_) join_callback_(connection);
+  return 0;
+}
+
+int NETWORK::poll(void* buffer, int16_t* from) {
+  if (is_host_ && open_) {
+    for (int16_t n = 1; n <= NETWORK_CONNECTIONS; ++n) {
+      if (at(n).link != Link::free) continue;
+      const int16_t slot = accept_one();
+      if (slot >= 0) {
+        Connection& c = at(n);
+        c.slot = slot;
+        c.link = Link::hello;
+        c.joined = false;
+        c.reader.reset();
+        c.hello_deadline = get_time_ms() + uint32_t(hello_ms_);
+        unsigned char hello[HELLO_SIZE];
+        make_hello(hello);
+        if (!send_frame(n, hello, HELLO_SIZE)) lose(n, false);
+      }
+      break;
+    }
+  }
+
+  if (datagram_open()) {
+    unsigned char datagram[DATAGRAM_BUFFER_SIZE];
+    sockaddr_in sender{};
+    int index = -1;
+    const int size = receive_datagram(datagram, sizeof datagram, &sender, &index);
+    if (size > 0) handle_datagram(datagram, size, sender);
+  }
+
+  for (int16_t n = 1; n <= NETWORK_CONNECTIONS; ++n) {
+    Connection& c = at(n);
+    if (c.link == Link::closed) {
+      lose(n, true);
+      continue;
+    }
+    if (c.link == Link::hello && int32_t(get_time_ms() - c.hello_deadline) >= 0) {
+      lose(n, false);
+      continue;
+    }
+    if (c.link == Link::free || !read_connection(n)) continue;
+    last_length_ = c.reader.frame_length();
+    if (buffer) std::memcpy(buffer, c.reader.frame(), std::size_t(last_length_));
+    if (from) *from = n;
+    return 1;
+  }
+  return 0;
+}
+
+int NETWORK::list_local_addresses(char (*out)[ADDRESS_TEXT_SIZE], int capacity) {
+  LOCAL_INTERFACE interfaces[MAX_INTERFACES];
+  int count = 0;
+  get_local_addresses(interfaces, &count);
+  if (count > capacity) count = capacity;
+  for (int i = 0; i < count; ++i) format_ipv4_address(interfaces[i].address, out[i]);
+  return count;
+}
+
+int NETWORK::request_game_list() {
+  server_count_ = 0;
+  if (!datagram_open()) return 0;
+  return send_datagram(DISCOVERY_REQUEST, DISCOVERY_REQUEST_SIZE, discovery_port_, nullptr, 0) > 0;
+}
+
+void NETWORK::send_answer(const sockaddr_in* to) {
+  unsigned char answer[DISCOVERY_ANSWER_SIZE];
+  std::memcpy(answer, DISCOVERY_ANSWER, DISCOVERY_PREFIX_SIZE);
+  std::memcpy(answer + DISCOVERY_PREFIX_SIZE, server_addresses_[0], NETWORK_NAME_SIZE);
+  std::memcpy(answer + DISCOVERY_PREFIX_SIZE + NETWORK_NAME_SIZE, game_names_[0], NETWORK_NAME_SIZE);
+  send_datagram(answer, sizeof answer, discovery_port_, to, 0);
+}
+
+void NETWORK::send_goodbye() {
+  unsigned char goodbye[DISCOVERY_ANSWER_SIZE] = {};
+  std::memcpy(goodbye, DISCOVERY_GOODBYE, DISCOVERY_PREFIX_SIZE);
+  std::memcpy(goodbye + DISCOVERY_PREFIX_SIZE, server_addresses_[0], NETWORK_NAME_SIZE);
+  send_datagram(goodbye, sizeof goodbye, discovery_port_, nullptr, 0);
+}
+
+void NETWORK::handle_datagram(const unsigned char* data, int size, const sockaddr_in& from) {
+  if (!data) return;
+  if (is_host_) {
+    if (size == DISCOVERY_REQUEST_SIZE && std::memcmp(data, DISCOVERY_REQUEST, DISCOVERY_REQUEST_SIZE) == 0)
+      send_answer(&from);
+    return;
+  }
+  if (size != DISCOVERY_ANSWER_SIZE) return;
+  const unsigned char* host_name = data + DISCOVERY_PREFIX_SIZE;
+  const unsigned char* game_name = host_name + NETWORK_NAME_SIZE;
+  char address[ADDRESS_TEXT_SIZE];
+  format_ipv4_address(from, address);
+
+  if (std::memcmp(data, DISCOVERY_ANSWER, DISCOVERY_PREFIX_SIZE) == 0) {
+    if (server_count_ >= NETWORK_MAX_LISTED || !terminated(host_name) || !printable_name(game_name)) return;
+    for (int i = 0; i < server_count_; ++i)
+      if (std::strcmp(server_addresses_[i], address) == 0) return;
+    copy_name(server_addresses_[server_count_], address);
+    copy_name(game_names_[server_count_], reinterpret_cast<const char*>(game_name));
+    ++server_count_;
+    sort_list();
+  } else if (std::memcmp(data, DISCOVERY_GOODBYE, DISCOVERY_PREFIX_SIZE) == 0) {
+    if (!terminated(host_name)) return;
+    for (int i = 0; i < NETWORK_NAME_SIZE; ++i)
+      if (game_name[i]) return;
+    for (int i = 0; i < server_count_; ++i) {
+      if (std::strcmp(server_addresses_[i], address) != 0) continue;
+      for (int j = i + 1; j < server_count_; ++j) {
+        std::memcpy(server_addresses_[j - 1], server_addresses_[j], NETWORK_NAME_SIZE);
+        std::memcpy(game_names_[j - 1], game_names_[j], NETWORK_NAME_SIZE);
+      }
+      --server_count_;
+      std::memset(server_addresses_[server_count_], 0, NETWORK_NAME_SIZE);
+      std::memset(game_names_[server_count_], 0, NETWORK_NAME_SIZE);
+      return;
+    }
+  }
+}
+
+// Ascending byte order of the game names; neighbours swap, so equal names keep their order.
+void NETWORK::sort_list() {
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (int i = 0; i + 1 < server_count_; ++i) {
+      if (std::strcmp(game_names_[i], game_names_[i + 1]) <= 0) continue;
+      char t[NETWORK_NAME_SIZE];
+      std::memcpy(t, game_names_[i], NETWORK_NAME_SIZE);
+      std::memcpy(game_names_[i], game_names_[i + 1], NETWORK_NAME_SIZE);
+      std::memcpy(game_names_[i + 1], t, NETWORK_NAME_SIZE);
+      std::memcpy(t, server_addresses_[i], NETWORK_NAME_SIZE);
+      std::memcpy(server_addresses_[i], server_addresses_[i + 1], NETWORK_NAME_SIZE);
+      std::memcpy(server_addresses_[i + 1], t, NETWORK_NAME_SIZE);
+      swapped = true;
+    }
+  }
+}

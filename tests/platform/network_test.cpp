@@ -1,0 +1,653 @@
+#include "platform/network.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/boxes.h"
+
+namespace {
+
+sockaddr_in loopback(int port = 0) {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(uint16_t(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return a;
+}
+
+int only_loopback(LOCAL_INTERFACE* out, int capacity) {
+  if (capacity < 1) return 0;
+  out[0].address = loopback();
+  out[0].broadcast = loopback();
+  return 1;
+}
+
+NETWORK_SETTINGS loopback_settings(int port) {
+  NETWORK_SETTINGS s;
+  s.port = port;
+  s.discovery_port = 0;
+  s.bind_address = htonl(INADDR_LOOPBACK);
+  s.interfaces = only_loopback;
+  s.hello_ms = 2000;
+  return s;
+}
+
+std::vector<unsigned char> frame_bytes(int32_t length, const std::vector<unsigned char>& body) {
+  std::vector<unsigned char> out;
+  out.reserve(4 + body.size());
+  for (int i = 0; i < 4; ++i) out.push_back(uint8_t(uint32_t(length) >> (8 * i)));
+  for (unsigned char b : body) out.push_back(b);
+  return out;
+}
+
+std::vector<unsigned char> pattern(int n, int seed) {
+  std::vector<unsigned char> v(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) v[std::size_t(i)] = uint8_t(i * 7 + seed);
+  return v;
+}
+
+// A host on a free loop-back port that records its joins and drops.
+struct Host {
+  std::vector<int16_t> joins, drops;
+  std::unique_ptr<NETWORK> net;
+  std::vector<unsigned char> buffer = std::vector<unsigned char>(FRAME_CAPACITY);
+  explicit Host(NETWORK_SETTINGS s = loopback_settings(0)) {
+    int ok = 0;
+    net = std::make_unique<NETWORK>(
+        &ok, [this](int16_t c) { joins.push_back(c); }, [this](int16_t c) { drops.push_back(c); }, s);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(net->host_or_join(0, "Test Game"), 1);
+  }
+  int port() const { return net->stream_port(); }
+  // Polls until a frame arrives (bounded); its bytes, or empty.
+  std::vector<unsigned char> next_frame(int16_t* from = nullptr, int rounds = 3000) {
+    int16_t f = 0;
+    for (int i = 0; i < rounds; ++i) {
+      if (net->poll(buffer.data(), &f)) {
+        if (from) *from = f;
+        return {buffer.begin(), buffer.begin() + net->last_frame_length()};
+      }
+      ::poll(nullptr, 0, 1);
+    }
+    return {};
+  }
+  void poll_a_while(int rounds = 50) {
+    for (int i = 0; i < rounds; ++i) {
+      net->poll(buffer.data(), nullptr);
+      ::poll(nullptr, 0, 1);
+    }
+  }
+};
+
+// A joined remote machine in the same process; the host is polled while it waits.
+struct Client {
+  std::vector<int16_t> drops;
+  std::unique_ptr<NETWORK> net;
+  std::vector<unsigned char> buffer = std::vector<unsigned char>(FRAME_CAPACITY);
+  Client(Host& host, const char* address = "127.0.0.1") {
+    NETWORK_SETTINGS s = loopback_settings(host.port());
+    s.pump = [&host] { host.net->poll(host.buffer.data(), nullptr); };
+    int ok = 0;
+    net = std::make_unique<NETWORK>(&ok, nullptr, [this](int16_t c) { drops.push_back(c); }, s);
+    EXPECT_EQ(ok, 1);
+    net->host_or_join(1, address);
+  }
+  std::vector<unsigned char> next_frame(int rounds = 3000) {
+    int16_t f = 0;
+    for (int i = 0; i < rounds; ++i) {
+      if (net->poll(buffer.data(), &f)) {
+        EXPECT_EQ(f, 1);
+        return {buffer.begin(), buffer.begin() + net->last_frame_length()};
+      }
+      ::poll(nullptr, 0, 1);
+    }
+    return {};
+  }
+};
+
+// A bare socket playing a remote machine, for what a well-behaved one never sends.
+struct RawPeer {
+  int fd = -1;
+  explicit RawPeer(int port, int receive_buffer = 0) {
+    fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (receive_buffer) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
+    sockaddr_in a = loopback(port);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  }
+  ~RawPeer() { close(fd); }
+  void write(const std::vector<unsigned char>& bytes) {
+    EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+  }
+  void say_hello() {
+    unsigned char hello[HELLO_SIZE];
+    make_hello(hello);
+    write(frame_bytes(HELLO_SIZE, std::vector<unsigned char>(hello, hello + HELLO_SIZE)));
+  }
+  // Whether the host closed the connection (reading and dropping what it sent first).
+  bool closed_by_host(Host& host) {
+    for (int i = 0; i < 3000; ++i) {
+      host.net->poll(host.buffer.data(), nullptr);
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 1) > 0) {
+        char b[4096];
+        const ssize_t n = recv(fd, b, sizeof b, MSG_DONTWAIT);
+        if (n <= 0) return true;
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST(Network, HostAndClientJoinWithTheirHellos) {
+  Host host;
+  EXPECT_TRUE(host.net->is_host());
+  EXPECT_STREQ(host.net->game_name(0), "Test Game");
+  Client client(host);
+  EXPECT_EQ(client.net->is_open(), 1);
+  EXPECT_TRUE(client.net->is_connected(1));
+  host.poll_a_while(5);
+  EXPECT_EQ(host.joins, std::vector<int16_t>{1});
+  EXPECT_TRUE(host.net->is_connected(1));
+  EXPECT_TRUE(host.drops.empty());
+}
+
+TEST(Network, FramesOfEverySizeBothWays) {
+  Host host;
+  Client client(host);
+  for (int size : {1, 2, 4, 1000, 15001, FRAME_MAX_LENGTH}) {
+    const auto up = pattern(size, 1);
+    EXPECT_EQ(client.net->send(up.data(), size, 7), 1);  // a remote machine always sends to the host
+    int16_t from = 0;
+    EXPECT_EQ(host.next_frame(&from), up) << size;
+    EXPECT_EQ(from, 1);
+    const auto down = pattern(size, 2);
+    EXPECT_EQ(host.net->send(down.data(), size, 1), 1);
+    EXPECT_EQ(client.next_frame(), down) << size;
+  }
+}
+
+TEST(Network, ManySmallFramesArriveWholeAndInOrder) {
+  Host host;
+  Client client(host);
+  for (int i = 0; i < 200; ++i) {
+    const auto f = pattern(1 + i % 13, i);
+    ASSERT_EQ(client.net->send(f.data(), int(f.size()), 1), 1);
+  }
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(host.next_frame(), pattern(1 + i % 13, i)) << i;
+  // Sent to every connection at once.
+  EXPECT_EQ(host.net->send("all", 3, 0), 1);
+  const auto got = client.next_frame();
+  EXPECT_EQ(std::string(got.begin(), got.end()), "all");
+}
+
+TEST(Network, AFrameSplitAcrossReadsIsDeliveredOnceWhole) {
+  Host host;
+  RawPeer peer(host.port());
+  peer.say_hello();
+  host.poll_a_while(20);
+  ASSERT_EQ(host.joins, std::vector<int16_t>{1});
+  const auto body = pattern(300, 3);
+  const auto bytes = frame_bytes(300, body);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += (i < 4 ? 1 : 37)) {
+    const std::size_t end = std::min(bytes.size() - 1, i + (i < 4 ? 1 : 37));
+    peer.write(std::vector<unsigned char>(bytes.begin() + long(i), bytes.begin() + long(end)));
+    EXPECT_TRUE(host.next_frame(nullptr, 10).empty());
+  }
+  peer.write({bytes.back()});
+  EXPECT_EQ(host.next_frame(), body);
+}
+
+TEST(Network, BadFrameLengthsCloseTheConnection) {
+  for (int32_t length : {0, -1, -50000, FRAME_CAPACITY, 0x7fffffff}) {
+    Host host;
+    RawPeer peer(host.port());
+    peer.say_hello();
+    host.poll_a_while(20);
+    ASSERT_EQ(host.joins.size(), 1u);
+    peer.write(frame_bytes(length, pattern(8, 0)));
+    EXPECT_TRUE(peer.closed_by_host(host)) << length;
+    EXPECT_EQ(host.drops, std::vector<int16_t>{1}) << length;
+    EXPECT_FALSE(host.net->is_connected(1));
+  }
+}
+
+TEST(Network, APeerWithoutTheRightHelloIsClosedUnseated) {
+  unsigned char good[HELLO_SIZE];
+  make_hello(good);
+  std::vector<std::vector<unsigned char>> bodies;
+  bodies.push_back(std::vector<unsigned char>(good, good + HELLO_SIZE - 1));  // short
+  auto longer = std::vector<unsigned char>(good, good + HELLO_SIZE);
+  longer.push_back(0);
+  bodies.push_back(longer);
+  auto version = std::vector<unsigned char>(good, good + HELLO_SIZE);
+  version[sizeof HELLO_ID + 4] ^= 1;  // another program version
+  bodies.push_back(version);
+  auto protocol = std::vector<unsigned char>(good, good + HELLO_SIZE);
+  protocol[sizeof HELLO_ID] += 1;
+  bodies.push_back(protocol);
+  bodies.push_back(pattern(100, 5));  // a message before any hello
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    Host host;
+    RawPeer peer(host.port());
+    peer.write(frame_bytes(int32_t(bodies[i].size()), bodies[i]));
+    EXPECT_TRUE(peer.closed_by_host(host)) << i;
+    EXPECT_TRUE(host.joins.empty()) << i;
+    EXPECT_TRUE(host.drops.empty()) << i;
+  }
+}
+
+TEST(Network, ASilentPeerIsClosedAfterTheHelloTimeout) {
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.hello_ms = 100;
+  Host host(s);
+  RawPeer peer(host.port());
+  EXPECT_TRUE(peer.closed_by_host(host));
+  EXPECT_TRUE(host.joins.empty());
+  // The slot is free again for a proper machine.
+  Client client(host);
+  EXPECT_EQ(client.net->is_open(), 1);
+}
+
+TEST(Network, AJoinToAHostOfAnotherVersionFails) {
+  // A listener that answers with a hello of another version.
+  TCPIP other(1);
+  other.set_bind_address(htonl(INADDR_LOOPBACK));
+  ASSERT_TRUE(other.listen_on_port(0));
+  NETWORK_SETTINGS s = loopback_settings(other.listen_port());
+  s.hello_ms = 500;
+  int16_t slot = -1;
+  s.pump = [&] {
+    if (slot >= 0) return;
+    slot = other.accept_one();
+    if (slot < 0) return;
+    unsigned char hello[HELLO_SIZE];
+    make_hello(hello);
+    hello[sizeof HELLO_ID + 4] = '0';
+    const auto f = frame_bytes(HELLO_SIZE, std::vector<unsigned char>(hello, hello + HELLO_SIZE));
+    other.send_bytes(slot, f.data(), int(f.size()));
+  };
+  int ok = 0;
+  int drops = 0;
+  NETWORK client(&ok, nullptr, [&](int16_t) { ++drops; }, s);
+  EXPECT_EQ(client.host_or_join(1, "127.0.0.1"), 0);
+  EXPECT_GE(slot, 0);
+  EXPECT_FALSE(client.is_connected(1));
+  EXPECT_EQ(client.send("x", 1, 1), 0);
+  EXPECT_EQ(drops, 0);
+  // Nothing listens on a name that is neither listed nor an address.
+  EXPECT_EQ(client.host_or_join(1, "Nobody's Game"), 0);
+}
+
+TEST(Network, APeerThatStopsReadingIsDroppedOnTheSendTimeout) {
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.timeouts.send_ms = 200;
+  Host host(s);
+  RawPeer peer(host.port(), 4096);
+  peer.say_hello();
+  host.poll_a_while(20);
+  ASSERT_EQ(host.joins.size(), 1u);
+  const auto big = pattern(FRAME_MAX_LENGTH, 9);
+  int sent = 0;
+  while (sent < 1000 && host.net->send(big.data(), int(big.size()), 1) == 1) ++sent;
+  EXPECT_LT(sent, 1000);
+  EXPECT_EQ(host.drops, std::vector<int16_t>{1});
+  // A dropped connection is not written to again, and is not dropped twice.
+  EXPECT_EQ(host.net->send(big.data(), 10, 1), 0);
+  EXPECT_EQ(host.net->send(big.data(), 10, 0), 0);
+  host.poll_a_while(10);
+  EXPECT_EQ(host.drops.size(), 1u);
+}
+
+TEST(Network, TheDropCallbackFiresOnceForEveryLoss) {
+  Host host;
+  {
+    Client first(host);
+    Client second(host);
+    host.poll_a_while(5);
+    ASSERT_EQ(host.joins, (std::vector<int16_t>{1, 2}));
+    // Closed from this side: seen at the next poll.
+    host.net->close_connection(2);
+    host.net->close_connection(2);
+    host.net->close_connection(0);
+    host.net->close_connection(17);
+    EXPECT_TRUE(host.drops.empty());
+    EXPECT_EQ(host.net->send("x", 1, 2), 0);
+    host.poll_a_while(5);
+    EXPECT_EQ(host.drops, std::vector<int16_t>{2});
+    // The remote machine sees the closed connection as a drop of its host.
+    for (int i = 0; i < 3000 && second.drops.empty(); ++i) {
+      second.net->poll(second.buffer.data(), nullptr);
+      ::poll(nullptr, 0, 1);
+    }
+    EXPECT_EQ(second.drops, std::vector<int16_t>{1});
+    EXPECT_EQ(second.net->is_open(), 0);
+    EXPECT_EQ(second.net->send("x", 1, 1), 0);
+  }
+  // Both remote machines are gone; only the one still seated is dropped now.
+  for (int i = 0; i < 3000 && host.drops.size() < 2; ++i) {
+    host.net->poll(host.buffer.data(), nullptr);
+    ::poll(nullptr, 0, 1);
+  }
+  host.poll_a_while(10);
+  EXPECT_EQ(host.drops, (std::vector<int16_t>{2, 1}));
+}
+
+TEST(Network, SendRefusesEmptyAndOversizedFrames) {
+  Host host;
+  Client client(host);
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(host.net->send("x", 0, 1), 0);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_NE(boxes.texts()[0].find("network.cpp"), std::string::npos);
+  }
+  const auto big = pattern(FRAME_CAPACITY, 0);
+  EXPECT_EQ(host.net->send(big.data(), FRAME_CAPACITY, 1), 0);
+  EXPECT_EQ(host.net->send("x", 1, 3), 0);   // a free connection
+  EXPECT_EQ(host.net->send("x", 1, -1), 0);
+  EXPECT_EQ(host.net->send("x", 1, 17), 0);
+  // Nothing of those reached the remote machine.
+  EXPECT_EQ(host.net->send("ok", 2, 1), 1);
+  const auto got = client.next_frame();
+  EXPECT_EQ(std::string(got.begin(), got.end()), "ok");
+}
+
+TEST(Network, AClientInAnotherProcess) {
+  Host host;
+  const int port = host.port();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int ok = 0;
+    NETWORK client(&ok, nullptr, nullptr, loopback_settings(port));
+    int code = 1;
+    if (ok && client.host_or_join(1, "127.0.0.1") && client.send("ping", 5, 0)) {
+      std::vector<unsigned char> b(FRAME_CAPACITY);
+      int16_t from = 0;
+      for (int i = 0; i < 5000 && code; ++i) {
+        if (client.poll(b.data(), &from) && client.last_frame_length() == 5 &&
+            std::memcmp(b.data(), "pong", 5) == 0)
+          code = 0;
+        ::poll(nullptr, 0, 1);
+      }
+    }
+    _exit(code);
+  }
+  int16_t from = 0;
+  const auto got = host.next_frame(&from, 10000);
+  EXPECT_EQ(std::string(got.begin(), got.end()), std::string("ping", 5));
+  EXPECT_EQ(host.net->send("pong", 5, from), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (int i = 0; i < 3000 && host.drops.empty(); ++i) {
+    host.net->poll(host.buffer.data(), nullptr);
+    ::poll(nullptr, 0, 1);
+  }
+  EXPECT_EQ(host.drops, std::vector<int16_t>{from});
+}
+
+namespace {
+
+std::vector<unsigned char> answer(const char* game, const char* prefix = DISCOVERY_ANSWER) {
+  std::vector<unsigned char> d(DISCOVERY_ANSWER_SIZE, 0);
+  std::memcpy(d.data(), prefix, DISCOVERY_PREFIX_SIZE);
+  std::memcpy(d.data() + DISCOVERY_PREFIX_SIZE, "hostname", 8);
+  if (game) std::memcpy(d.data() + DISCOVERY_PREFIX_SIZE + NETWORK_NAME_SIZE, game, strnlen(game, NETWORK_NAME_SIZE));
+  return d;
+}
+
+sockaddr_in address_of(const char* text) {
+  sockaddr_in a;
+  parse_ipv4_address(&a, text);
+  return a;
+}
+
+// A remote machine without sockets for discovery, fed datagrams by hand.
+std::unique_ptr<NETWORK> listing_machine() {
+  int ok = 0;
+  auto net = std::make_unique<NETWORK>(&ok, nullptr, nullptr, loopback_settings(0));
+  EXPECT_EQ(ok, 1);
+  return net;
+}
+
+std::vector<std::string> listed(const NETWORK& net) {
+  std::vector<std::string> out;
+  for (int i = 0; i < net.server_count(); ++i)
+    out.push_back(std::string(net.game_name(i)) + "@" + net.server_address(i));
+  return out;
+}
+
+}  // namespace
+
+TEST(Discovery, AnswersAreListedSortedOnceEachUpToNine) {
+  auto net = listing_machine();
+  const auto feed = [&](const char* game, const char* from) {
+    const auto d = answer(game);
+    net->handle_datagram(d.data(), int(d.size()), address_of(from));
+  };
+  feed("Zebra", "10.0.0.3");
+  feed("Alpha", "10.0.0.1");
+  feed("Alpha again", "10.0.0.1");  // the same address
+  feed("Middle", "10.0.0.2");
+  feed("\xE9t\xE9", "10.0.0.4");  // bytes above 127 sort last
+  EXPECT_EQ(listed(*net), (std::vector<std::string>{"Alpha@10.0.0.1", "Middle@10.0.0.2", "Zebra@10.0.0.3",
+                                                    "\xE9t\xE9@10.0.0.4"}));
+  for (int i = 5; i < 12; ++i) feed(("Game " + std::to_string(i)).c_str(), ("10.0.0." + std::to_string(i)).c_str());
+  EXPECT_EQ(net->server_count(), NETWORK_MAX_LISTED);
+  for (int i = 0; i < net->server_count(); ++i) EXPECT_STRNE(net->server_address(i), "10.0.0.10");
+
+  // Goodbyes: an unlisted address changes nothing; a listed one closes the gap.
+  auto bye = answer(nullptr, DISCOVERY_GOODBYE);
+  net->handle_datagram(bye.data(), int(bye.size()), address_of("10.9.9.9"));
+  EXPECT_EQ(net->server_count(), NETWORK_MAX_LISTED);
+  net->handle_datagram(bye.data(), int(bye.size()), address_of("10.0.0.2"));
+  EXPECT_EQ(net->server_count(), NETWORK_MAX_LISTED - 1);
+  EXPECT_EQ(listed(*net)[0], "Alpha@10.0.0.1");
+  EXPECT_EQ(listed(*net)[1], "Game 5@10.0.0.5");
+}
+
+TEST(Discovery, MalformedDatagramsAreIgnored) {
+  auto net = listing_machine();
+  std::vector<std::vector<unsigned char>> bad;
+  auto shorter = answer("Short");
+  shorter.pop_back();
+  bad.push_back(shorter);
+  auto longer = answer("Long");
+  longer.push_back(0);
+  bad.push_back(longer);
+  bad.push_back(answer(""));                                          // no name
+  bad.push_back(answer("Bell\a"));                                    // a control byte
+  bad.push_back(answer("12345678901234567890123456789012345678901234567890"));  // unterminated
+  auto host_unterminated = answer("Fine");
+  std::memset(host_unterminated.data() + DISCOVERY_PREFIX_SIZE, 'h', NETWORK_NAME_SIZE);
+  bad.push_back(host_unterminated);
+  bad.push_back(answer("Fine", "KV3 LIST SERVER XYZ"));
+  for (const auto& d : bad) net->handle_datagram(d.data(), int(d.size()), address_of("10.0.0.1"));
+  EXPECT_EQ(net->server_count(), 0);
+
+  const auto good = answer("Fine");
+  net->handle_datagram(good.data(), int(good.size()), address_of("10.0.0.1"));
+  ASSERT_EQ(net->server_count(), 1);
+  // A goodbye must carry its zeros.
+  auto bye = answer("junk", DISCOVERY_GOODBYE);
+  net->handle_datagram(bye.data(), int(bye.size()), address_of("10.0.0.1"));
+  EXPECT_EQ(net->server_count(), 1);
+  // A machine that is not hosting never answers requests.
+  net->handle_datagram(reinterpret_cast<const unsigned char*>(DISCOVERY_REQUEST), DISCOVERY_REQUEST_SIZE,
+                       address_of("10.0.0.1"));
+  EXPECT_EQ(net->server_count(), 1);
+}
+
+TEST(Discovery, AHostAnswersARequestToItsSender) {
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.discovery_port = -2;
+  Host host_(s);
+  Host* host = &host_;
+  ASSERT_TRUE(host->net->datagram_open());
+  const int port = host->net->datagram_port();
+  TCPIP asker(1);
+  asker.set_bind_address(htonl(INADDR_LOOPBACK));
+  ASSERT_TRUE(asker.open_datagram_sockets(0));
+  const sockaddr_in to = loopback(port);
+  ASSERT_EQ(asker.send_datagram(DISCOVERY_REQUEST, DISCOVERY_REQUEST_SIZE, 0, &to, 0), DISCOVERY_REQUEST_SIZE);
+  unsigned char got[DATAGRAM_BUFFER_SIZE];
+  int n = 0;
+  for (int i = 0; i < 3000 && n == 0; ++i) {
+    host->net->poll(host->buffer.data(), nullptr);
+    sockaddr_in from{};
+    int index = 0;
+    n = asker.receive_datagram(got, sizeof got, &from, &index);
+    // The host's own announcement went to its own socket; only answers come here.
+    ::poll(nullptr, 0, n ? 0 : 1);
+  }
+  ASSERT_EQ(n, DISCOVERY_ANSWER_SIZE);
+  EXPECT_EQ(std::memcmp(got, DISCOVERY_ANSWER, DISCOVERY_PREFIX_SIZE), 0);
+  EXPECT_STREQ(reinterpret_cast<char*>(got + DISCOVERY_PREFIX_SIZE + NETWORK_NAME_SIZE), "Test Game");
+  EXPECT_TRUE(std::memchr(got + DISCOVERY_PREFIX_SIZE, 0, NETWORK_NAME_SIZE));
+}
+
+TEST(Discovery, LocalAddressesComeFromTheInterfaceList) {
+  auto net = listing_machine();
+  char out[MAX_INTERFACES][ADDRESS_TEXT_SIZE];
+  ASSERT_EQ(net->list_local_addresses(out, MAX_INTERFACES), 1);
+  EXPECT_STREQ(out[0], "127.0.0.1");
+  EXPECT_EQ(net->list_local_addresses(out, 0), 0);
+}
+
+// Discovery by real broadcasts, only between two network namespaces made here and joined
+// by a veth pair; nothing outside them can see a datagram.
+namespace {
+
+class NamespacePair {
+ public:
+  NamespacePair() {
+    const std::string id = std::to_string(getpid());
+    a_ = "kv3a" + id;
+    b_ = "kv3b" + id;
+    const std::string va = "kva" + id, vb = "kvb" + id;
+    const std::string steps[] = {
+        "ip netns add " + a_,
+        "ip netns add " + b_,
+        "ip link add " + va + " netns " + a_ + " type veth peer name " + vb + " netns " + b_,
+        "ip -n " + a_ + " addr add 10.77.0.1/24 broadcast 10.77.0.255 dev " + va,
+        "ip -n " + b_ + " addr add 10.77.0.2/24 broadcast 10.77.0.255 dev " + vb,
+        "ip -n " + a_ + " link set " + va + " up",
+        "ip -n " + b_ + " link set " + vb + " up",
+        "ip -n " + a_ + " link set lo up",
+        "ip -n " + b_ + " link set lo up",
+    };
+    made_ = geteuid() == 0;
+    for (const std::string& s : steps)
+      if (made_) made_ = std::system((s + " >/dev/null 2>&1").c_str()) == 0;
+  }
+  ~NamespacePair() {
+    std::system(("ip netns del " + a_ + " >/dev/null 2>&1").c_str());
+    std::system(("ip netns del " + b_ + " >/dev/null 2>&1").c_str());
+  }
+  bool made() const { return made_; }
+  // Runs body in a child process inside namespace a or b; the child's exit code.
+  pid_t run_in(bool in_a, const std::function<int()>& body) const {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    set_message_box_sink(MessageBoxSink::log);
+    const int fd = open(("/var/run/netns/" + (in_a ? a_ : b_)).c_str(), O_RDONLY);
+    if (fd < 0 || setns(fd, CLONE_NEWNET) != 0) _exit(90);
+    close(fd);
+    _exit(body());
+  }
+
+ private:
+  std::string a_, b_;
+  bool made_ = false;
+};
+
+// The system's interfaces, kept to the test's own subnet.
+int test_subnet_interfaces(LOCAL_INTERFACE* out, int capacity) {
+  LOCAL_INTERFACE all[MAX_INTERFACES];
+  const int n = system_interfaces(all, MAX_INTERFACES);
+  int kept = 0;
+  for (int i = 0; i < n && kept < capacity; ++i)
+    if ((ntohl(all[i].address.sin_addr.s_addr) & 0xFFFFFF00u) == 0x0A4D0000u) out[kept++] = all[i];
+  return kept;
+}
+
+NETWORK_SETTINGS namespace_settings() {
+  NETWORK_SETTINGS s;
+  s.port = DEFAULT_GAME_PORT;
+  s.interfaces = test_subnet_interfaces;
+  return s;
+}
+
+}  // namespace
+
+TEST(DiscoveryNamespaces, AGameIsFoundByBroadcastAndJoinedByName) {
+  NamespacePair pair;
+  if (!pair.made()) GTEST_SKIP() << "network namespaces cannot be made here";
+
+  const pid_t host = pair.run_in(true, [] {
+    int ok = 0, dropped = 0;
+    NETWORK net(&ok, nullptr, [&](int16_t) { ++dropped; }, namespace_settings());
+    if (!ok || !net.datagram_open()) return 10;
+    if (!net.host_or_join(0, "Namespace Game")) return 11;
+    std::vector<unsigned char> b(FRAME_CAPACITY);
+    int16_t from = 0;
+    bool answered = false;
+    for (int i = 0; i < 20000 && !dropped; ++i) {
+      if (net.poll(b.data(), &from) && net.last_frame_length() == 5 && std::memcmp(b.data(), "ping", 5) == 0)
+        answered = net.send("pong", 5, from) == 1;
+      ::poll(nullptr, 0, 1);
+    }
+    return answered && dropped == 1 ? 0 : 12;
+  });
+  ASSERT_GT(host, 0);
+
+  const pid_t client = pair.run_in(false, [] {
+    int ok = 0;
+    NETWORK net(&ok, nullptr, nullptr, namespace_settings());
+    if (!ok || !net.datagram_open()) return 20;
+    char addresses[MAX_INTERFACES][ADDRESS_TEXT_SIZE];
+    if (net.list_local_addresses(addresses, MAX_INTERFACES) != 1 || std::strcmp(addresses[0], "10.77.0.2") != 0)
+      return 21;
+    std::vector<unsigned char> b(FRAME_CAPACITY);
+    int16_t from = 0;
+    for (int i = 0; i < 10000 && net.server_count() == 0; ++i) {
+      if (i % 200 == 0) net.request_game_list();  // the host may still be starting
+      net.poll(b.data(), &from);
+      ::poll(nullptr, 0, 1);
+    }
+    if (net.server_count() != 1 || std::strcmp(net.game_name(0), "Namespace Game") != 0 ||
+        std::strcmp(net.server_address(0), "10.77.0.1") != 0)
+      return 22;
+    if (!net.host_or_join(1, "Namespace Game") || net.datagram_open()) return 23;
+    if (!net.send("ping", 5, 0)) return 24;
+    for (int i = 0; i < 10000; ++i) {
+      if (net.poll(b.data(), &from)) return net.last_frame_length() == 5 && std::memcmp(b.data(), "pong", 5) == 0 ? 0 : 25;
+      ::poll(nullptr, 0, 1);
+    }
+    return 26;
+  });
+  ASSERT_GT(client, 0);
+
+  int status = 0;
+  ASSERT_EQ(waitpid(client, &status, 0), client);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "client " << WEXITSTATUS(status);
+  ASSERT_EQ(waitpid(host, &status, 0), host);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "host " << WEXITSTATUS(status);
+}
