@@ -97,17 +97,14 @@ const char* ordinal_text(int n, int form) {
     std::snprintf(buffer, sizeof buffer, "%d", n);
     return buffer;
   }
+  // By the last digit; 10..20 of every hundred take "th".
+  // ldb-templates
+  static const char* const kSuffixed[] = {"<%d - number>th", "<%d - number>st", "<%d - number>nd",
+                                          "<%d - number>rd"};
   const int last_two = (n < 0 ? -(n % 100) : n % 100);
-  const char* tmpl = "<%d - number>th";
-  if (last_two < 10 || last_two > 20) {
-    switch (last_two % 10) {
-      case 1: tmpl = "<%d - number>st"; break;
-      case 2: tmpl = "<%d - number>nd"; break;
-      case 3: tmpl = "<%d - number>rd"; break;
-      default: break;
-    }
-  }
-  format_text(buffer, sizeof buffer, tmpl, n);
+  const int last = last_two % 10;
+  const int form_index = (last_two >= 10 && last_two <= 20) || last > 3 ? 0 : last;
+  format_text(buffer, sizeof buffer, kSuffixed[form_index], n);
   return buffer;
 }
 

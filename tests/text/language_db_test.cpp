@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/date.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -216,6 +218,13 @@ TEST_F(LanguageDb, ShippedDatabaseHasEnglishAndTheTestLanguage) {
   char out[60];
   format_text(out, sizeof out, "Changing Language");
   EXPECT_STREQ(out, "Language: changing");
+  // Dates, month names and ordinals go through the same database.
+  const DATE day(10, 1, 1972, -1);
+  char date[DATE_TEXT_SIZE];
+  ASSERT_EQ(day.format_numeric(date, sizeof date, 5), 1);
+  EXPECT_STREQ(date, "72/2/10");
+  ASSERT_EQ(day.format_long_date_year(date, sizeof date, 5), 1);
+  EXPECT_STREQ(date, "1972, Febtober #10");
 }
 #endif
 
