@@ -148,14 +148,7 @@ int NETWORK::join(const char* name) {
   sockaddr_in address{};
   const int16_t slot = parse_ipv4_address(&address, address_text) ? connect_to(port_, address) : -1;
   if (slot >= 0) {
-    c.slot = slot;
-    c.link = Link::hello;
-    c.joined = false;
-    c.reader.reset();
-    c.hello_deadline = get_time_ms() + uint32_t(hello_ms_);
-    unsigned char hello[HELLO_SIZE];
-    make_hello(hello);
-    if (!send_frame(1, hello, HELLO_SIZE)) lose(1, false);
+    start_hello(1, slot);
     // The host answers with its own hello; nothing else counts as joined.
     while (c.link == Link::hello) {
       read_connection(1);
@@ -212,6 +205,19 @@ int NETWORK::send_frame(int16_t connection, const void* data, int length) {
     c.link = Link::closed;
   }
   return 0;
+}
+
+// A new connection on a socket slot: it has no seat until the hellos match.
+void NETWORK::start_hello(int16_t n, int16_t slot) {
+  Connection& c = at(n);
+  c.slot = slot;
+  c.link = Link::hello;
+  c.joined = false;
+  c.reader.reset();
+  c.hello_deadline = get_time_ms() + uint32_t(hello_ms_);
+  unsigned char hello[HELLO_SIZE];
+  make_hello(hello);
+  if (!send_frame(n, hello, HELLO_SIZE)) lose(n, false);
 }
 
 void NETWORK::lose(int16_t connection, bool tell) {
@@ -272,17 +278,7 @@ int NETWORK::poll(void* buffer, int16_t* from) {
     for (int16_t n = 1; n <= NETWORK_CONNECTIONS; ++n) {
       if (at(n).link != Link::free) continue;
       const int16_t slot = accept_one();
-      if (slot >= 0) {
-        Connection& c = at(n);
-        c.slot = slot;
-        c.link = Link::hello;
-        c.joined = false;
-        c.reader.reset();
-        c.hello_deadline = get_time_ms() + uint32_t(hello_ms_);
-        unsigned char hello[HELLO_SIZE];
-        make_hello(hello);
-        if (!send_frame(n, hello, HELLO_SIZE)) lose(n, false);
-      }
+      if (slot >= 0) start_hello(n, slot);
       break;
     }
   }

@@ -121,6 +121,7 @@ class NETWORK : public TCPIP {
   int host(const char* name);
   int join(const char* name);
   int send_frame(int16_t connection, const void* data, int length);
+  void start_hello(int16_t connection, int16_t slot);
   void lose(int16_t connection, bool tell);
   // Reads what connection c has; 1 with a message frame ready in its reader.
   int read_connection(int16_t connection);
