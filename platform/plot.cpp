@@ -55,10 +55,10 @@ void refuse(int line) {
 int64_t span(int32_t from, int32_t to) { return std::llabs(static_cast<int64_t>(to) - from); }
 
 // Offset of a value from the start of an axis of the given length. Values outside the
-// range lie on the nearer edge; an empty range puts every value at the start.
+// range lie on the nearer edge; an empty range has its one value in the middle.
 int axis_offset(int32_t value, int32_t from, int32_t to, int length) {
   const int64_t range = span(from, to);
-  if (range == 0) return 0;
+  if (range == 0) return length / 2;
   const int64_t v = std::clamp<int64_t>(value, std::min(from, to), std::max(from, to));
   return static_cast<int>(std::llabs((v - from) * length / range));
 }

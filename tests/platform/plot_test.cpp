@@ -236,17 +236,23 @@ TEST_F(Plot, EmptyAndUnitRanges) {
     EXPECT_EQ(xs, c.x_numbers) << c.x_from << ".." << c.x_to;
     EXPECT_EQ(ys, c.y_numbers) << c.y_from << ".." << c.y_to;
     EXPECT_EQ(g_areas[0].columns, std::abs(c.x_to - c.x_from));
-    // An empty range puts its values at the start edge.
+    // An empty range has its one value, and its number, in the middle.
     if (c.x_from == c.x_to) {
-      EXPECT_EQ(plot.screen_x(c.x_from, L, R), L);
+      EXPECT_EQ(plot.screen_x(c.x_from, L, R), L + (R - L) / 2);
+      EXPECT_EQ(plot.screen_x(c.x_from + 9, L, R), L + (R - L) / 2);
+      EXPECT_EQ(numbers()[0].x0, L + (R - L) / 2 - 10);
     }
     if (c.y_from == c.y_to) {
-      EXPECT_EQ(plot.screen_y(c.y_from, T, B), T);
+      EXPECT_EQ(plot.screen_y(c.y_from, T, B), T + (B - T) / 2);
+      EXPECT_EQ(numbers().back().y0, T + (B - T) / 2 - 10);
     }
     set_plot_display({});
     plot.draw(X0, Y0, X1, Y1, "x", "y");
-    EXPECT_EQ(pixel(plot.screen_x(c.x_from, L, R) + 1, plot.screen_y(c.y_from, T, B) + 1) == PIXEL_RED,
-              c.x_from != c.x_to && c.y_from != c.y_to);
+    // Both points on one spot when both ranges are empty: a dot two pixels high.
+    const int px = plot.screen_x(c.x_from, L, R), py = plot.screen_y(c.y_from, T, B);
+    EXPECT_EQ(pixel(px, py), PIXEL_RED);
+    EXPECT_EQ(pixel(px, py - 1), PIXEL_RED);
+    EXPECT_EQ(pixel(px + 1, py + 1) == PIXEL_RED, c.x_from != c.x_to && c.y_from != c.y_to);
   }
 }
 
