@@ -119,10 +119,11 @@ TEST_F(Plot, AxesAreWidgetsOfTheDisplay) {
   for (int i = 0; i < 19; ++i) EXPECT_EQ(xs[i], std::to_string(1 + 2 * i));
   ASSERT_EQ(ys.size(), 20u);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(ys[i], std::to_string(1 + i));
-  const Widget& first_x = numbers()[0];
+  const std::vector<Widget> all = numbers();
+  const Widget& first_x = all.front();
   EXPECT_EQ(std::vector<int>({first_x.x0, first_x.y0, first_x.x1, first_x.y1}),
             std::vector<int>({L - 10, B, L + 10, B + 20}));
-  const Widget& last_y = numbers().back();
+  const Widget& last_y = all.back();
   EXPECT_EQ(std::vector<int>({last_y.x0, last_y.y0, last_y.x1, last_y.y1}),
             std::vector<int>({L - 20, B - 10, L, B + 10}));
 }
