@@ -185,6 +185,8 @@ void draw_circle(int x0, int y0, int x1, int y1, int style, uint16_t colour) {
 
 void draw_box(int x0, int y0, int x1, int y1, uint32_t flags, uint16_t colour, uint16_t second_colour) {
   if (graphics_closed || !back_buffer) return;
+  // A corner-to-corner line keeps its direction: rising when exactly one pair is swapped.
+  const bool rising = (x0 > x1) != (y0 > y1);
   if (x0 > x1) std::swap(x0, x1);
   if (y0 > y1) std::swap(y0, y1);
   if (flags & BOX_INSET_END) x1 -= 2, y1 -= 2;
@@ -241,6 +243,8 @@ void draw_box(int x0, int y0, int x1, int y1, uint32_t flags, uint16_t colour, u
     if (flags & BOX_LINE_HORIZONTAL) {
       const int y = (flags & BOX_LINE_TOP) ? y0 : y0 + (y1 - y0) / 2;
       draw_line(x0, y, x1, y, line, colour);
+    } else if (rising) {
+      draw_line(x0, y1, x1, y0, line, colour);
     } else {
       draw_line(x0, y0, x1, y1, line, colour);
     }

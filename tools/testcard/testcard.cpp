@@ -1,19 +1,24 @@
 // Draws a test card into the back buffer (pictures, every box style, lines, circles,
-// a fade and text in all eight font slots, bitmap and scalable) and writes it as a PNG.
+// a fade and text in all eight font slots, bitmap and scalable) and writes it as a PNG;
+// a second card shows plots and status lines.
 //
-//   testcard <data folder> <output.png>
+//   testcard <data folder> <output.png> [<plot card.png>]
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/picture.h"
+#include "platform/plot.h"
 #include "platform/scalable_font.h"
 #include "platform/screen.h"
+#include "platform/status_line.h"
 
 namespace {
 
@@ -56,6 +61,44 @@ bool write_png(const char* path) {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0;
+}
+
+// League positions of two clubs over a 38-game season, and two plots at the edges of
+// their ranges (a reversed x range has no x numbers; an empty range, one point).
+void draw_plot_card() {
+  select_backend(BackendKind::headless);  // the status line pumps and presents
+  scalable_fonts_on = 0;
+  if (PICTURE* p = picture("stands.rgn")) draw_picture(0, 0, p), free_picture(p);
+  show_status_line("Saving the game", 0, 0);  // dims the screen once, then the text alone
+  PICTURE* text_only = grab_picture(STATUS_X0, STATUS_Y0, STATUS_X1, STATUS_Y1);
+
+  draw_box(10, 10, 520, 430, BOX_FILL | BOX_FRAME, PIXEL_DARK_NAVY, 0);
+  PLOT league(1, 1, 38, 20, 2);
+  league.add_series(38, PIXEL_YELLOW, "Kickvale");
+  league.add_series(38, PIXEL_RED, "Harbury");
+  int a = 12, b = 3;
+  for (int game = 1; game <= 38; ++game) {
+    a = std::clamp(a + ((game * 7) % 5) - 2 - (game < 20), 1, 20);
+    b = std::clamp(b + ((game * 11) % 7) / 3 - 1 + (game > 25), 1, 20);
+    league.add_point(0, game, a);
+    league.add_point(1, game, b);
+  }
+  league.draw(20, 30, 510, 420, "Games played", "League position");
+
+  draw_box(530, 10, 790, 215, BOX_FILL | BOX_FRAME, PIXEL_DARK_NAVY, 0);
+  PLOT reversed(10, 0, 0, 100, 1);
+  reversed.add_series(11, PIXEL_CYAN, "reversed");
+  for (int x = 0; x <= 10; ++x) reversed.add_point(0, x, x * x);
+  reversed.draw(540, 30, 780, 205, "x from 10 to 0", "y from 0 to 100");
+
+  draw_box(530, 225, 790, 430, BOX_FILL | BOX_FRAME, PIXEL_DARK_NAVY, 0);
+  PLOT empty(5, 3, 5, 3, 1);
+  empty.add_series(1, PIXEL_GREEN, "single");
+  empty.add_point(0, 5, 3);
+  empty.draw(540, 245, 780, 420, "Empty ranges", "One point");
+
+  if (text_only) draw_picture(STATUS_X0, 505, text_only), free_picture(text_only);
+  show_status_line("Loading the world", 7, 10);
 }
 
 }  // namespace
@@ -149,7 +192,11 @@ int main(int argc, char** argv) {
   draw_box(460, 480, 790, 590, BOX_FILL | BOX_FRAME, make_colour(0, 56, 0), 0);
   draw_text_in_rect(464, 484, 786, 586, TEXT_WRAP | TEXT_TOP, 6, PIXEL_YELLOW, "Scalable, soft shadow, wrapped");
 
-  const bool ok = write_png(argv[2]);
+  bool ok = write_png(argv[2]);
+  if (argc > 3) {
+    draw_plot_card();
+    ok = write_png(argv[3]) && ok;
+  }
   free_bitmap_fonts();
   back_buffer = nullptr;
   graphics_closed = 1;
