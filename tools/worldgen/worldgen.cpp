@@ -606,7 +606,7 @@ int generate_world(const WorldgenOptions& options, std::string& error) {
       error = "cannot write the tables";
       return 0;
     }
-    if (!load_database(folder)) {
+    if (!load_database_tables(folder)) {
       error = std::string("the written world does not load: ") + database_load_error();
       return 0;
     }
