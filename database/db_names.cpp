@@ -115,6 +115,22 @@ void apply_comp_like(const R& r, T& t) {
   }
 }
 
+void apply_comp_names(const std::vector<NF_COMP>& records, COMP_RECORD* comps) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    apply_comp_like(records[i], comps[i]);
+    if (!empty(records[i].abbreviation)) take(comps[i].abbreviation, records[i].abbreviation);
+  }
+}
+
+// Stadiums and cities: the name (as wide as the table's field) and its class.
+template <class T>
+void apply_place_names(const std::vector<NF_NAME>& records, T* table) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!empty(records[i].name)) take(table[i].name, records[i].name);
+    table[i].name_class = non_negative(records[i].name_class);
+  }
+}
+
 void apply_club(const NF_CLUB& r, CLUB& c, int language) {
   const bool same_names = text_length(c.short_name, sizeof c.short_name) == text_length(c.long_name, sizeof c.long_name) &&
                           std::strncmp(c.short_name, c.long_name, sizeof c.short_name) == 0;
@@ -183,12 +199,7 @@ int apply_names_file(const std::string& path, int language, int base_step, int t
 
   std::vector<NF_COMP> nation_comps;
   if (!read_section(f, h[2], nation_comps)) return fail();
-  for (int32_t i = 0; i < h[2]; ++i) {
-    const NF_COMP& r = nation_comps[static_cast<std::size_t>(i)];
-    COMP_RECORD& c = db_comps[h[5] + i];
-    apply_comp_like(r, c);
-    if (!empty(r.abbreviation)) take(c.abbreviation, r.abbreviation);
-  }
+  apply_comp_names(nation_comps, db_comps + h[5]);
   progress(base_step + 3, total);
 
   std::vector<NF_NATION> nations;
@@ -202,22 +213,13 @@ int apply_names_file(const std::string& path, int language, int base_step, int t
   }
   progress(base_step + 4, total);
 
-  std::vector<NF_NAME> stadiums;
-  if (!read_section(f, h[6], stadiums)) return fail();
-  for (int32_t i = 0; i < h[6]; ++i) {
-    const NF_NAME& r = stadiums[static_cast<std::size_t>(i)];
-    if (!empty(r.name)) take(db_stadiums[i].name, r.name);
-    db_stadiums[i].name_class = non_negative(r.name_class);
-  }
+  std::vector<NF_NAME> places;
+  if (!read_section(f, h[6], places)) return fail();
+  apply_place_names(places, db_stadiums);
   progress(base_step + 5, total);
 
-  std::vector<NF_NAME> cities;
-  if (!read_section(f, h[4], cities)) return fail();
-  for (int32_t i = 0; i < h[4]; ++i) {
-    const NF_NAME& r = cities[static_cast<std::size_t>(i)];
-    if (!empty(r.name)) take(db_cities[i].name, r.name);
-    db_cities[i].name_class = non_negative(r.name_class);
-  }
+  if (!read_section(f, h[4], places)) return fail();
+  apply_place_names(places, db_cities);
   progress(base_step + 6, total);
 
   std::vector<NF_AWARD> awards;
@@ -227,11 +229,7 @@ int apply_names_file(const std::string& path, int language, int base_step, int t
 
   std::vector<NF_COMP> club_comps;
   if (!read_section(f, h[5], club_comps)) return fail();
-  for (int32_t i = 0; i < h[5]; ++i) {
-    const NF_COMP& r = club_comps[static_cast<std::size_t>(i)];
-    apply_comp_like(r, db_comps[i]);
-    if (!empty(r.abbreviation)) take(db_comps[i].abbreviation, r.abbreviation);
-  }
+  apply_comp_names(club_comps, db_comps);
   tracked_fclose(f);
   progress(base_step + 8, total);
   return 1;

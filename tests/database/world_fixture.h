@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,13 @@ class LoadBoxes {
   }
   static void note(const char* caption, const char* text, bool quit) {
     LoadBoxes* self = current();
+    // The box shows this module's error line alone; the key is in the scratch text.
+    const std::string line = text, module = "v3.89 SDL index_globals.cpp ";
     const std::string scratch = scratch_text, head = "Unable to find the ", tail = " index";
-    const bool index_box = std::string(text).starts_with("v3.89 SDL index_globals.cpp ") &&
-                           scratch.starts_with(head) && scratch.ends_with(tail);
+    const bool index_box = line.starts_with(module) && line.size() > module.size() &&
+                           line.find_first_not_of("0123456789", module.size()) == std::string::npos &&
+                           std::string(caption) == "Error" && scratch.starts_with(head) &&
+                           scratch.ends_with(tail) && scratch.size() > head.size() + tail.size();
     if (index_box && !quit)
       self->missing.push_back(scratch.substr(head.size(), scratch.size() - head.size() - tail.size()));
     else

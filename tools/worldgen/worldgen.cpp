@@ -679,7 +679,7 @@ void install_world(const Recipe& r, Builder& w) {
         break;
       }
     n.professional_level = 1;
-    n.eu_membership = n.continent == 0 ? NATION_EU_MEMBER : 0;
+    n.eu_membership = n.continent >= 0 && n.continent == find_by_name(r.continents, "Europe") ? NATION_EU_MEMBER : 0;
     n.national_stadium = NO_LINK;
     n.strength = static_cast<int8_t>(get_int(f, "reputation", 10) / 2);
     n.reputation = static_cast<int16_t>(get_int(f, "reputation", 10));
