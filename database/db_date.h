@@ -1,28 +1,23 @@
-// The 8-byte calendar date as the world database stores it.
+// Dates and links as the world database's records hold them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
-#pragma pack(push, 1)
-// Same layout as the platform's DATE: day of the year from 0, full year, leap flag.
-struct RECORD_DATE {
-  int16_t day;
-  int16_t year;
-  int32_t leap;
-};
-#pragma pack(pop)
-static_assert(sizeof(RECORD_DATE) == 8);
+#include "platform/date.h"
 
-constexpr int32_t leap_flag_of(int year) {
-  return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
-}
-constexpr RECORD_DATE make_record_date(int day, int year) {
-  return RECORD_DATE{static_cast<int16_t>(day), static_cast<int16_t>(year), leap_flag_of(year)};
+// The records hold the platform's own DATE: packed, 8 bytes (day of the year from 0, full
+// year, leap flag), so it sits in a packed record at any offset.
+static_assert(sizeof(DATE) == 8 && alignof(DATE) == 1);
+
+inline DATE make_record_date(int day, int year) {
+  DATE d;
+  d.set(day, year);
+  return d;
 }
 // The default date: day 40 of 1972.
-constexpr RECORD_DATE DEFAULT_RECORD_DATE = make_record_date(40, 1972);
+inline const DATE DEFAULT_RECORD_DATE = make_record_date(40, 1972);
 // Day 31 of 1900 marks a contract or job end that is not set.
-constexpr RECORD_DATE UNSET_RECORD_DATE = make_record_date(31, 1900);
+inline const DATE UNSET_RECORD_DATE = make_record_date(31, 1900);
 
 // A link to another record: its index in the target table, -1 for none.
 using LINK = int32_t;

@@ -99,9 +99,13 @@ struct STAFF_V1 {
 #pragma pack(pop)
 static_assert(sizeof(STAFF_V1) == 157);
 
-// Loads the world from the index and table files of a folder (game path form). Returns
-// 1 on success, 0 on failure (the tables read so far stay until the next free).
+// Loads the world from the index and table files of a folder (game path form), its names
+// files into the temporary folder, and finds the well-known records. Returns 1 on success,
+// 0 on failure (the tables read so far stay until the next free).
 int load_database(const char* folder);
+// The same load without finding the well-known records (the world generator's reading of
+// a world that is not yet whole).
+int load_database_tables(const char* folder);
 const char* database_load_error();
 
 // Writes the loaded world as table files and "index.dat" into a folder, each table at

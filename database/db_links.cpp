@@ -7,11 +7,12 @@
 
 #include "database/database.h"
 #include "database/db_files.h"
+#include "database/index_globals.h"
 #include "platform/failure.h"
 
 namespace {
 
-RemapIndexGlobal g_remap = nullptr;
+RemapIndexGlobal g_remap = remap_index_global;
 
 // An index outside 0 .. count - 1 becomes none.
 inline LINK checked(LINK link, int32_t count) { return link >= 0 && link < count ? link : NO_LINK; }
@@ -20,7 +21,7 @@ inline LINK checked(LINK link, int32_t count) { return link >= 0 && link < count
 
 }  // namespace
 
-void set_remap_index_global(RemapIndexGlobal hook) { g_remap = hook; }
+void set_remap_index_global(RemapIndexGlobal hook) { g_remap = hook ? hook : remap_index_global; }
 
 void resolve_database_indexes(int /*pass*/) {
   // Links are indexes in memory too, so both passes are the same bound check.
@@ -161,6 +162,10 @@ void prune_clubs(int small) {
     }
   }
 
+  // The club order is allocated before anything changes, so that a failure leaves the world
+  // (links, index globals and counts) as it was. It holds at most every club.
+  auto* order = static_cast<int32_t*>(std::calloc(count > 0 ? static_cast<std::size_t>(count) : 1, 4));
+  if (!order) return;
   std::vector<int32_t> new_index(static_cast<std::size_t>(count), NO_LINK);
   int32_t write = 0;
   for (int32_t i = 0; i < count; ++i) {
@@ -190,8 +195,6 @@ void prune_clubs(int small) {
 #undef remap_all
 
   // Records only move towards the start, so the table shrinks in place.
-  auto* order = static_cast<int32_t*>(std::calloc(write > 0 ? static_cast<std::size_t>(write) : 1, 4));
-  if (!order) return;
   for (int32_t i = 0; i < count; ++i) {
     const int32_t to = new_index[static_cast<std::size_t>(i)];
     if (to < 0) continue;

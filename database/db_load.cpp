@@ -8,8 +8,10 @@
 #include "database/db_files.h"
 #include "database/db_links.h"
 #include "database/db_names.h"
+#include "database/index_globals.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "text/language.h"
 
 namespace {
 
@@ -92,8 +94,17 @@ struct Placement {
 }  // namespace
 
 int load_database(const char* folder) {
+  if (!load_database_tables(folder)) return 0;
+  resolve_index_globals();
+  return 1;
+}
+
+int load_database_tables(const char* folder) {
   free_world_database();
   set_database_load_error("");
+  // The names files are read from the temporary folder while the world is loaded.
+  copy_names_files(folder);
+  if (current_language >= 0 && !language_names_file_exists(current_language)) current_language = 0;
 
   DB_INDEX index;
   if (!read_index_file(join_path(folder, "index.dat").c_str(), index)) return 0;
@@ -290,7 +301,6 @@ int load_database(const char* folder) {
       if (first && second) second->reputation = static_cast<int16_t>(first->reputation / 2);
     }
   }
-  set_names_folder(folder);
   return 1;
 }
 
@@ -301,7 +311,7 @@ void split_old_people(STAFF_V1* old_staff, int32_t count, bool preferences_loade
   for (int32_t i = 0; i < count && i < db_staff_count; ++i) {
     const STAFF_V1& o = old_staff[i];
     STAFF& s = db_staff[i];
-    std::memcpy(&s, o.staff, sizeof o.staff);
+    std::memcpy(static_cast<void*>(&s), o.staff, sizeof o.staff);
     s.player_data = o.player_data;
     s.non_player_data = o.non_player_data;
     s.preferences = i;

@@ -62,14 +62,7 @@ static_assert(sizeof(NF_NAME) == NAMES_STADIUM_BYTES && sizeof(NF_AWARD) == NAME
 const char* const kFiles[11] = {"eng.lng", "eng.lng", "fra.lng", "ger.lng", "ita.lng", "esp.lng",
                                 "dan.lng", "hol.lng", "nor.lng", "por.lng", "swe.lng"};
 
-std::string g_folder;
 NamesProgressHook g_progress = nullptr;
-
-std::string path_of(const char* file) {
-  std::string p = g_folder;
-  if (!p.empty() && p.back() != '\\' && p.back() != '/') p += '\\';
-  return p + file;
-}
 
 void progress(int value, int total) {
   if (!g_progress) return;
@@ -100,9 +93,6 @@ bool empty(const char (&s)[S]) {
 
 int8_t non_negative(int8_t c) { return c < 0 ? 0 : c; }
 
-uint32_t swap32(uint32_t v) {
-  return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
-}
 
 template <class T>
 bool read_section(FILE* f, int32_t count, std::vector<T>& out) {
@@ -122,6 +112,22 @@ void apply_comp_like(const R& r, T& t) {
   } else {
     take(t.short_name, t.name, 25);
     t.short_name_class = t.name_class;
+  }
+}
+
+void apply_comp_names(const std::vector<NF_COMP>& records, COMP_RECORD* comps) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    apply_comp_like(records[i], comps[i]);
+    if (!empty(records[i].abbreviation)) take(comps[i].abbreviation, records[i].abbreviation);
+  }
+}
+
+// Stadiums and cities: the name (as wide as the table's field) and its class.
+template <class T>
+void apply_place_names(const std::vector<NF_NAME>& records, T* table) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!empty(records[i].name)) take(table[i].name, records[i].name);
+    table[i].name_class = non_negative(records[i].name_class);
   }
 }
 
@@ -158,26 +164,9 @@ int apply_names_file(const std::string& path, int language, int base_step, int t
     tracked_fclose(f);
     return 0;
   };
-  long long size = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-  if (size < NAMES_HEADER_BYTES + 4) return fail();
-  uint32_t trailer = 0;
-  if (std::fseek(f, -4, SEEK_END) != 0 || std::fread(&trailer, 4, 1, f) != 1) return fail();
-  int32_t h[8];
-  if (std::fseek(f, 0, SEEK_SET) != 0 || std::fread(h, 4, 8, f) != 8) return fail();
-  if (trailer == TRAILER_OTHER_ORDER)
-    for (int32_t& v : h) v = static_cast<int32_t>(swap32(static_cast<uint32_t>(v)));
-  for (int32_t v : h)
-    if (v < 0) return fail();
-  const long long needed = NAMES_HEADER_BYTES + 4 + static_cast<long long>(h[0]) * NAMES_CLUB_BYTES +
-                           static_cast<long long>(h[1]) * NAMES_CONTINENT_BYTES +
-                           static_cast<long long>(h[2]) * NAMES_COMP_BYTES +
-                           static_cast<long long>(h[3]) * NAMES_NATION_BYTES +
-                           static_cast<long long>(h[4]) * NAMES_CITY_BYTES +
-                           static_cast<long long>(h[5]) * NAMES_COMP_BYTES +
-                           static_cast<long long>(h[6]) * NAMES_STADIUM_BYTES +
-                           static_cast<long long>(h[7]) * NAMES_AWARD_BYTES;
-  if (needed > size) return fail();
+  NamesHeader header;
+  if (!read_names_header(f, header)) return fail();
+  const int32_t* h = header.count;
   if (h[1] != db_continent_count || h[3] != db_nation_count || h[4] != db_city_count || h[6] != db_stadium_count ||
       h[7] != db_staff_comp_count || static_cast<long long>(h[2]) + h[5] + SPARE_COMP_RECORDS != db_comp_count)
     return fail();
@@ -210,12 +199,7 @@ int apply_names_file(const std::string& path, int language, int base_step, int t
 
   std::vector<NF_COMP> nation_comps;
   if (!read_section(f, h[2], nation_comps)) return fail();
-  for (int32_t i = 0; i < h[2]; ++i) {
-    const NF_COMP& r = nation_comps[static_cast<std::size_t>(i)];
-    COMP_RECORD& c = db_comps[h[5] + i];
-    apply_comp_like(r, c);
-    if (!empty(r.abbreviation)) take(c.abbreviation, r.abbreviation);
-  }
+  apply_comp_names(nation_comps, db_comps + h[5]);
   progress(base_step + 3, total);
 
   std::vector<NF_NATION> nations;
@@ -229,22 +213,13 @@ int apply_names_file(const std::string& path, int language, int base_step, int t
   }
   progress(base_step + 4, total);
 
-  std::vector<NF_NAME> stadiums;
-  if (!read_section(f, h[6], stadiums)) return fail();
-  for (int32_t i = 0; i < h[6]; ++i) {
-    const NF_NAME& r = stadiums[static_cast<std::size_t>(i)];
-    if (!empty(r.name)) take(db_stadiums[i].name, r.name);
-    db_stadiums[i].name_class = non_negative(r.name_class);
-  }
+  std::vector<NF_NAME> places;
+  if (!read_section(f, h[6], places)) return fail();
+  apply_place_names(places, db_stadiums);
   progress(base_step + 5, total);
 
-  std::vector<NF_NAME> cities;
-  if (!read_section(f, h[4], cities)) return fail();
-  for (int32_t i = 0; i < h[4]; ++i) {
-    const NF_NAME& r = cities[static_cast<std::size_t>(i)];
-    if (!empty(r.name)) take(db_cities[i].name, r.name);
-    db_cities[i].name_class = non_negative(r.name_class);
-  }
+  if (!read_section(f, h[4], places)) return fail();
+  apply_place_names(places, db_cities);
   progress(base_step + 6, total);
 
   std::vector<NF_AWARD> awards;
@@ -254,11 +229,7 @@ int apply_names_file(const std::string& path, int language, int base_step, int t
 
   std::vector<NF_COMP> club_comps;
   if (!read_section(f, h[5], club_comps)) return fail();
-  for (int32_t i = 0; i < h[5]; ++i) {
-    const NF_COMP& r = club_comps[static_cast<std::size_t>(i)];
-    apply_comp_like(r, db_comps[i]);
-    if (!empty(r.abbreviation)) take(db_comps[i].abbreviation, r.abbreviation);
-  }
+  apply_comp_names(club_comps, db_comps);
   tracked_fclose(f);
   progress(base_step + 8, total);
   return 1;
@@ -270,19 +241,62 @@ const char* names_file_name(int language) {
   return language >= 0 && language <= 10 ? kFiles[language] : nullptr;
 }
 
-void set_names_folder(const char* folder) { g_folder = folder ? folder : ""; }
-const char* names_folder() { return g_folder.c_str(); }
-void forget_names_files() { g_folder.clear(); }
+const NamesSection NAMES_SECTIONS[8] = {
+    {NAMES_CLUBS, NAMES_CLUB_BYTES},         {NAMES_CONTINENTS, NAMES_CONTINENT_BYTES},
+    {NAMES_NATION_COMPS, NAMES_COMP_BYTES},  {NAMES_NATIONS, NAMES_NATION_BYTES},
+    {NAMES_STADIUMS, NAMES_STADIUM_BYTES},   {NAMES_CITIES, NAMES_CITY_BYTES},
+    {NAMES_AWARDS, NAMES_AWARD_BYTES},       {NAMES_CLUB_COMPS, NAMES_COMP_BYTES},
+};
+
+bool read_names_header(FILE* f, NamesHeader& header) {
+  if (!f || std::fseek(f, 0, SEEK_END) != 0) return false;
+  const long long size = std::ftell(f);
+  if (size < NAMES_HEADER_BYTES + 4 || std::fseek(f, 0, SEEK_SET) != 0) return false;
+  const uint32_t trailer = read_file_trailer(f);
+  if (std::fread(header.count, 4, 8, f) != 8) return false;
+  if (trailer == TRAILER_OTHER_ORDER) swap_int32_array(header.count, 8);
+  long long needed = NAMES_HEADER_BYTES + 4;
+  for (const NamesSection& s : NAMES_SECTIONS) {
+    if (header.count[s.count] < 0) return false;
+    needed += static_cast<long long>(header.count[s.count]) * s.record_bytes;
+  }
+  // Counts the file cannot hold are a damaged file, not a short read to stumble over.
+  return needed <= size;
+}
+
+int copy_names_files(const char* folder) {
+  std::string pattern = folder ? folder : "";
+  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+  const std::string from = pattern;
+  pattern += "*.lng";
+  std::vector<std::string> names;
+  FILE_SEARCH search;
+  if (find_first_file(pattern.c_str(), &search, 0) == 0) {
+    do names.emplace_back(search.name);
+    while (find_next_file(&search) == 0);
+  }
+  find_close(&search);
+  int ok = 1;
+  for (const std::string& name : names) {
+    const std::string target = make_path("KV3_TEMP", name.c_str());
+    if (target.empty() || !copy_file((from + name).c_str(), target.c_str())) ok = 0;
+  }
+  return ok;
+}
+
+void forget_names_files() { delete_temp_files("*.lng"); }
+
+const char* names_file_path(int language) {
+  const char* file = names_file_name(language);
+  return file ? make_path("KV3_TEMP", file) : nullptr;
+}
+
 void set_names_progress_hook(NamesProgressHook hook) { g_progress = hook; }
 int database_language() { return db_language; }
 
 int language_names_file_exists(int language) {
-  const char* file = names_file_name(language);
-  if (!file) return 0;
-  FILE* f = tracked_fopen(path_of(file).c_str(), "rb");
-  if (!f) return 0;
-  tracked_fclose(f);
-  return 1;
+  const char* path = names_file_path(language);
+  return path && file_exists(path) ? 1 : 0;
 }
 
 void reload_database_names(int language, int second_step) {
@@ -291,7 +305,7 @@ void reload_database_names(int language, int second_step) {
   if (language == 0 || language == 1) {
     const int total = second_step ? 16 : 8;
     progress(0, total);
-    if (!apply_names_file(path_of(kFiles[0]), language, 0, total)) {
+    if (!apply_names_file(std::string(names_file_path(0)), language, 0, total)) {
       report_failure("Database", __LINE__);
       return;
     }
@@ -302,7 +316,7 @@ void reload_database_names(int language, int second_step) {
       stored = 2;
     }
     reload_database_names(0, 1);
-    if (!apply_names_file(path_of(kFiles[stored]), stored, 8, 16)) {
+    if (!apply_names_file(std::string(names_file_path(stored)), stored, 8, 16)) {
       report_failure("Database", __LINE__);
       return;
     }
@@ -317,7 +331,8 @@ int write_names_file(const char* path, bool other_order) {
   int32_t h[8] = {db_club_count,   db_continent_count, db_nation_comp_count, db_nation_count,
                   db_city_count,   club_comps < 0 ? 0 : club_comps, db_stadium_count, db_staff_comp_count};
   int32_t header[8];
-  for (int i = 0; i < 8; ++i) header[i] = other_order ? static_cast<int32_t>(swap32(static_cast<uint32_t>(h[i]))) : h[i];
+  std::memcpy(header, h, sizeof header);
+  if (other_order) swap_int32_array(header, 8);
   bool ok = std::fwrite(header, 4, 8, f) == 8;
   for (int32_t i = 0; ok && i < h[0]; ++i) {
     NF_CLUB r{};

@@ -2,17 +2,21 @@
 // awards, cities and stadiums in one language, and the reload on a language switch.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 // "eng.lng" for 0 and 1, then "fra.lng" .. "swe.lng" for 2..10; null otherwise.
 const char* names_file_name(int language);
 
-// The folder the names files are read from (game path form).
-void set_names_folder(const char* folder);
-const char* names_folder();
-// Forgets the names files of the freed world.
+// The names files of a world being loaded: every "*.lng" of its folder is copied into the
+// temporary folder, where the game reads them while the world is loaded. 1 when every
+// copy succeeded.
+int copy_names_files(const char* folder);
+// Deletes the names files of the freed world from the temporary folder.
 void forget_names_files();
+// The game path of a names file in the temporary folder (make_path's buffer).
+const char* names_file_path(int language);
 
-// 1 when the names file of the language is in the names folder; 0 for ids outside 0..10.
+// 1 when the names file of the language is in the temporary folder; 0 for ids outside 0..10.
 int language_names_file_exists(int language);
 int database_language();
 
@@ -36,3 +40,29 @@ constexpr int NAMES_NATION_BYTES = 109;
 constexpr int NAMES_STADIUM_BYTES = 52;
 constexpr int NAMES_CITY_BYTES = 52;
 constexpr int NAMES_AWARD_BYTES = 79;
+
+// The header of a names file: eight counts, in this order.
+enum NamesCount : int {
+  NAMES_CLUBS,
+  NAMES_CONTINENTS,
+  NAMES_NATION_COMPS,
+  NAMES_NATIONS,
+  NAMES_CITIES,
+  NAMES_CLUB_COMPS,
+  NAMES_STADIUMS,
+  NAMES_AWARDS,
+};
+struct NamesHeader {
+  int32_t count[8];
+};
+// The sections in the order of the file, each with its count and record size.
+struct NamesSection {
+  NamesCount count;
+  int record_bytes;
+};
+extern const NamesSection NAMES_SECTIONS[8];
+
+// Reads the header of an open names file in the byte order its trailer gives, and checks
+// that the file holds every record it counts. Leaves the file at the first club record.
+// false for a file that is not a whole names file.
+bool read_names_header(FILE* file, NamesHeader& header);

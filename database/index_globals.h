@@ -81,6 +81,11 @@ IndexSource english_index_source(const EnglishIndexNames& names, const IndexSour
 // present and active, which ends the game. Returns 1.
 int fill_index_globals(const IndexSource& source);
 
+// Fills every global from the loaded world database: by the records' own names when the
+// database language is English, else by the English names file ("eng.lng" in the temporary
+// folder) when it can be read. The last step of every load. Returns 1.
+int resolve_index_globals();
+
 // "Unable to find the <key> index" into the scratch text and one error box.
 void report_missing_index(const char* key);
 

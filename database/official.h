@@ -10,7 +10,7 @@ struct OFFICIAL {
   int32_t id;               // 0
   LINK first_name;          // 4  First names
   LINK second_name;         // 8  Second names
-  RECORD_DATE birth_date;   // 12
+  DATE birth_date;          // 12
   int16_t ability;          // 20
   LINK nation;              // 22 Nations
   LINK city;                // 26 Cities

@@ -27,7 +27,7 @@ struct STAFF {
   LINK first_name;                 // 4   First names
   LINK second_name;                // 8   Second names
   LINK common_name;                // 12  Common names
-  RECORD_DATE birth_date;          // 16
+  DATE birth_date;                 // 16
   int16_t age;                     // 24  whole years in a game; year of birth in the data
   LINK nationality;                // 26  Nations
   LINK second_nationality;         // 30  Nations
@@ -35,12 +35,12 @@ struct STAFF {
   uint8_t international_goals;     // 35
   LINK national_team;              // 36  Clubs (a national team)
   int8_t national_job;             // 40  job code
-  RECORD_DATE national_job_date;   // 41
-  RECORD_DATE national_contract_end;  // 49
+  DATE national_job_date;          // 41
+  DATE national_contract_end;      // 49
   LINK club;                       // 57  Clubs
   int8_t club_job;                 // 61  job code 0..17
-  RECORD_DATE club_job_date;       // 62
-  RECORD_DATE contract_end;        // 70
+  DATE club_job_date;              // 62
+  DATE contract_end;               // 70
   int32_t wage;                    // 78  weekly wage held in the data
   int32_t value;                   // 82  value and asking price
   uint8_t adaptability;            // 86  staff attribute 1

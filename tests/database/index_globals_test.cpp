@@ -10,6 +10,7 @@
 #include "game/game_flow.h"
 #include "platform/failure.h"
 #include "support/boxes.h"
+#include "world_fixture.h"
 
 namespace {
 
@@ -46,54 +47,6 @@ FakeWorld world_of_every_key(const std::set<std::string>& dropped = {}) {
         if (name && !dropped.count(name)) w.of(kind).push_back(name);
     });
   return w;
-}
-
-// Collects the key of every missing-index box: the box shows only the error line, the key
-// is in the scratch text when it is shown.
-std::vector<std::string> g_reported;
-std::vector<std::string> g_box_texts;
-void note_box(const char* caption, const char* text, bool quit) {
-  EXPECT_STREQ(caption, "Error");
-  EXPECT_FALSE(quit);
-  g_reported.push_back(scratch_text);
-  g_box_texts.push_back(text);
-}
-
-class MissingKeyRecorder {
- public:
-  MissingKeyRecorder() : previous_(message_box_sink()) {
-    g_reported.clear();
-    g_box_texts.clear();
-    scratch_text[0] = 0;
-    game_initialised = 0;
-    set_system_message_box(note_box);
-    set_message_box_sink(MessageBoxSink::interactive);
-  }
-  ~MissingKeyRecorder() {
-    set_message_box_sink(previous_);
-    set_system_message_box(nullptr);
-  }
-  // "ENGLAND" for every "Unable to find the ENGLAND index", in order.
-  std::vector<std::string> keys() const {
-    const std::string head = "Unable to find the ", tail = " index";
-    std::vector<std::string> out;
-    for (const std::string& s : g_reported) {
-      const bool formed =
-          s.size() > head.size() + tail.size() && s.starts_with(head) && s.ends_with(tail);
-      EXPECT_TRUE(formed) << s;
-      out.push_back(formed ? s.substr(head.size(), s.size() - head.size() - tail.size()) : s);
-    }
-    return out;
-  }
-
- private:
-  MessageBoxSink previous_;
-};
-
-bool is_error_line_of_this_module(const std::string& text) {
-  const std::string head = "v3.89 SDL index_globals.cpp ";
-  if (!text.starts_with(head) || text.size() == head.size()) return false;
-  return text.find_first_not_of("0123456789", head.size()) == std::string::npos;
 }
 
 bool is_key_text(const char* key) {
@@ -285,15 +238,14 @@ TEST_F(IndexGlobals, ExactlyTheMissingKeysAreReportedInCheckOrder) {
   FakeWorld world =
       world_of_every_key({"Gold", "Green 3", "England", "FIFA World Cup", "Oceania", "Elgin City",
                           "Arsenal", "Kampuchea", "Cambodia", "Belgian Third Division"});
-  MissingKeyRecorder recorder;
+  LoadBoxes recorder;
   fill_index_globals(world.source());
   // BELGIAN_THIRD_DIVISION still has "Belgian Third Division A"; Green 3 and Elgin City are
   // never reported.
   const std::vector<std::string> expected = {"COLOUR_GOLD",    "ENGLAND", "KAMPUCHEA",
                                              "FIFA_WORLD_CUP", "OCEANIA", "ARSENAL"};
-  EXPECT_EQ(recorder.keys(), expected);
-  for (const std::string& text : g_box_texts)
-    EXPECT_TRUE(is_error_line_of_this_module(text)) << text;
+  EXPECT_EQ(recorder.missing, expected);
+  EXPECT_TRUE(recorder.others.empty()) << "every box is a missing-index report of this module";
   EXPECT_EQ(COLOUR_GREEN_3, -1);
   EXPECT_EQ(ELGIN_CITY, -1);
   EXPECT_NE(BELGIAN_THIRD_DIVISION, -1);
@@ -326,11 +278,11 @@ TEST_F(IndexGlobals, ASecondFillStartsAgainFromMinusOne) {
   ASSERT_NE(ARSENAL, -1);
   ASSERT_NE(ELGIN_CITY, -1);
   const FakeWorld world = world_of_every_key({"Arsenal", "Elgin City"});
-  MissingKeyRecorder recorder;
+  LoadBoxes recorder;
   fill_index_globals(world.source());
   EXPECT_EQ(ARSENAL, -1);
   EXPECT_EQ(ELGIN_CITY, -1);
-  EXPECT_EQ(recorder.keys(), std::vector<std::string>{"ARSENAL"});
+  EXPECT_EQ(recorder.missing, std::vector<std::string>{"ARSENAL"});
 }
 
 TEST_F(IndexGlobals, NationBoundKeyIsReportedWhenItsNationDoesNotPlay) {
@@ -340,16 +292,16 @@ TEST_F(IndexGlobals, NationBoundKeyIsReportedWhenItsNationDoesNotPlay) {
     if (world.of(IndexKind::nation)[i] == "Greece") greece = static_cast<int32_t>(i);
   ASSERT_NE(greece, -1);
   world.inactive_nations = {greece};
-  MissingKeyRecorder recorder;
+  LoadBoxes recorder;
   fill_index_globals(world.source());
-  EXPECT_EQ(recorder.keys(), std::vector<std::string>{"GREEK_SUPER_CUP"});
+  EXPECT_EQ(recorder.missing, std::vector<std::string>{"GREEK_SUPER_CUP"});
 }
 
 TEST_F(IndexGlobals, NationBoundKeyIsReportedWhenItsNationIsMissing) {
   const FakeWorld world = world_of_every_key({"greek super cup", "Greece"});
-  MissingKeyRecorder recorder;
+  LoadBoxes recorder;
   fill_index_globals(world.source());  // every nation active, but there is no Greece
-  EXPECT_EQ(recorder.keys(), (std::vector<std::string>{"GREECE", "GREEK_SUPER_CUP"}));
+  EXPECT_EQ(recorder.missing, (std::vector<std::string>{"GREECE", "GREEK_SUPER_CUP"}));
 }
 
 TEST(IndexGlobalsDeathTest, NationBoundKeyMissingWhileItsNationPlaysEndsTheGame) {

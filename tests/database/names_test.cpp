@@ -8,6 +8,7 @@
 
 #include "database/db_files.h"
 #include "database/db_names.h"
+#include "platform/files.h"
 #include "support/boxes.h"
 #include "world_fixture.h"
 
@@ -23,7 +24,7 @@ class NamesTest : public WorldTest {
  protected:
   void SetUp() override {
     world = make_world(dir);
-    ASSERT_EQ(load_database(world.c_str()), 1);
+    ASSERT_EQ(load(world), 1);
     g_steps.clear();
     set_names_progress_hook(record_step);
   }
@@ -76,7 +77,7 @@ TEST_F(NamesTest, ClubAndNationRulesOfTheRecords) {
   std::strcpy(national.short_name, "Old");
   db_language = 3;
   // Write a names file whose club records lack short names and have class -1.
-  const std::string path = world + "/eng.lng";
+  const std::string path = os_path(names_file_path(0));
   ASSERT_EQ(write_names_file(path.c_str()), 1);
   FILE* f = std::fopen(path.c_str(), "r+b");
   for (int32_t i = 0; i < db_club_count; ++i) {
@@ -95,7 +96,7 @@ TEST_F(NamesTest, ClubAndNationRulesOfTheRecords) {
 }
 
 TEST_F(NamesTest, FileOfOtherByteOrderIsRead) {
-  const std::string path = world + "/eng.lng";
+  const std::string path = os_path(names_file_path(0));
   ASSERT_EQ(write_names_file(path.c_str(), true), 1);
   std::strcpy(db_nations[1].name, "Elsewhere");
   db_language = 2;
@@ -109,7 +110,7 @@ TEST_F(NamesTest, WrongCountsChangeNothing) {
   WorldgenOptions bad;
   bad.bad_names_counts = true;
   world = make_world(dir, bad, "bad");
-  ASSERT_EQ(load_database(world.c_str()), 1);
+  ASSERT_EQ(load(world), 1);
   db_language = 2;
   std::strcpy(db_nations[0].name, "Kept");
   BoxRecorder boxes;
@@ -130,7 +131,7 @@ TEST_F(NamesTest, UnknownLanguageIsTakenAsFrench) {
 }
 
 TEST_F(NamesTest, TextsAreBoundedAndClubOrderOutsideIsSkipped) {
-  const std::string path = world + "/eng.lng";
+  const std::string path = os_path(names_file_path(0));
   ASSERT_EQ(write_names_file(path.c_str()), 1);
   FILE* f = std::fopen(path.c_str(), "r+b");
   // Club record 0: a long name filling its whole field with no terminator.

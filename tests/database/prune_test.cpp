@@ -30,7 +30,7 @@ void build_world() {
   for (int i : {0, 2, 3, 4, 5, 16}) db_clubs[i].reputation = 350;
   allocate_table(db_staff, 1);
   db_staff_count = 1;
-  std::memset(&db_staff[0], 0xFF, sizeof(STAFF));
+  std::memset(static_cast<void*>(&db_staff[0]), 0xFF, sizeof(STAFF));
   db_staff[0].club = 1;  // a person works at a weak club
   allocate_table(db_comp_history, 1);
   db_comp_history_count = 1;

@@ -2,23 +2,97 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "database/database.h"
+#include "database/db_files.h"
+#include "database/index_globals.h"
+#include "game/game_flow.h"
+#include "platform/failure.h"
 #include "support/temp_dir.h"
 #include "tools/worldgen/worldgen.h"
 
-inline std::string make_world(const TempDir& dir, WorldgenOptions options = {}, const char* sub = "world") {
-  options.recipe = std::string(KV_WORLD_RECIPES) + "/tiny.txt";
+inline std::string make_world(const TempDir& dir, WorldgenOptions options = {}, const char* sub = "world",
+                              const char* recipe = "tiny.txt") {
+  options.recipe = std::string(KV_WORLD_RECIPES) + "/" + recipe;
   options.out_folder = dir.path() + "/" + sub;
   std::string error;
   EXPECT_TRUE(generate_world(options, error)) << error;
   return options.out_folder;
 }
 
+// The boxes shown while in scope: the keys of the missing-index reports (the key is in the
+// scratch text, the box shows the error line) apart from every other box.
+class LoadBoxes {
+ public:
+  LoadBoxes() : previous_(message_box_sink()) {
+    current() = this;
+    game_initialised = 0;
+    set_system_message_box(note);
+    set_message_box_sink(MessageBoxSink::interactive);
+  }
+  ~LoadBoxes() {
+    set_message_box_sink(previous_);
+    set_system_message_box(nullptr);
+    current() = nullptr;
+  }
+  LoadBoxes(const LoadBoxes&) = delete;
+  LoadBoxes& operator=(const LoadBoxes&) = delete;
+
+  std::vector<std::string> missing;  // "ENGLAND" for "Unable to find the ENGLAND index"
+  std::vector<RecordedMessageBox> others;
+
+ private:
+  static LoadBoxes*& current() {
+    static LoadBoxes* box = nullptr;
+    return box;
+  }
+  static void note(const char* caption, const char* text, bool quit) {
+    LoadBoxes* self = current();
+    // The box shows this module's error line alone; the key is in the scratch text.
+    const std::string line = text, module = "v3.89 SDL index_globals.cpp ";
+    const std::string scratch = scratch_text, head = "Unable to find the ", tail = " index";
+    const bool index_box = line.starts_with(module) && line.size() > module.size() &&
+                           line.find_first_not_of("0123456789", module.size()) == std::string::npos &&
+                           std::string(caption) == "Error" && scratch.starts_with(head) &&
+                           scratch.ends_with(tail) && scratch.size() > head.size() + tail.size();
+    if (index_box && !quit)
+      self->missing.push_back(scratch.substr(head.size(), scratch.size() - head.size() - tail.size()));
+    else
+      self->others.push_back({caption, text});
+    scratch_text[0] = 0;
+  }
+  MessageBoxSink previous_;
+};
+
+// Every checked key of the check list in order, less those found.
+inline std::vector<std::string> checked_keys_except(const std::vector<std::string>& found) {
+  std::vector<std::string> out;
+  for (IndexKind kind : {IndexKind::colour, IndexKind::nation, IndexKind::competition, IndexKind::continent,
+                         IndexKind::award, IndexKind::club})
+    for (const IndexKey& key : index_keys(kind))
+      if (key.checked && std::find(found.begin(), found.end(), key.key) == found.end()) out.push_back(key.key);
+  return out;
+}
+
 // Frees the world after each test so the next starts from nothing.
 class WorldTest : public ::testing::Test {
  protected:
   void TearDown() override { free_world_database(); }
+  // Loads with the load's boxes kept in missing_keys and load_boxes; any box other than a
+  // missing-index report fails the test unless other boxes are expected.
+  int load(const std::string& world, bool other_boxes_expected = false) {
+    LoadBoxes boxes;
+    const int result = load_database(world.c_str());
+    missing_keys = boxes.missing;
+    load_boxes = boxes.others;
+    if (!other_boxes_expected)
+      for (const RecordedMessageBox& b : load_boxes) ADD_FAILURE() << "unexpected box [" << b.caption << "] " << b.text;
+    return result;
+  }
   TempDir dir;
+  std::vector<std::string> missing_keys;
+  std::vector<RecordedMessageBox> load_boxes;
 };

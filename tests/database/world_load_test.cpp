@@ -24,7 +24,7 @@ std::vector<char> file_bytes(const std::string& path) {
 
 TEST_F(WorldTest, TinyWorldLoadsWithSparesSeatsAndVirtualPeople) {
   const std::string world = make_world(dir);
-  ASSERT_EQ(load_database(world.c_str()), 1) << database_load_error();
+  ASSERT_EQ(load(world), 1) << database_load_error();
   EXPECT_EQ(db_nation_count, 3);
   EXPECT_EQ(db_nation_club_count, 6);
   EXPECT_EQ(db_nation_clubs, db_clubs + db_club_count - 6);
@@ -58,13 +58,13 @@ TEST_F(WorldTest, TinyWorldLoadsWithSparesSeatsAndVirtualPeople) {
 
 TEST_F(WorldTest, SavedWorldLoadsWithoutNewRecordsAndSavesTheSame) {
   const std::string world = make_world(dir);
-  ASSERT_EQ(load_database(world.c_str()), 1);
+  ASSERT_EQ(load(world), 1);
   const int32_t people = db_staff_count, comps = db_comp_count, names = db_first_name_count;
   const std::string saved = dir.path() + "/saved";
   std::filesystem::create_directories(saved);
   ASSERT_EQ(save_database_files(saved.c_str(), 1), 1);
   free_world_database();
-  ASSERT_EQ(load_database(saved.c_str()), 1) << database_load_error();
+  ASSERT_EQ(load(saved), 1) << database_load_error();
   EXPECT_EQ(db_staff_count, people);
   EXPECT_EQ(db_comp_count, comps);
   EXPECT_EQ(db_first_name_count, names);
@@ -81,12 +81,12 @@ TEST_F(WorldTest, OldVersionsLoadLikeTheCurrentOnes) {
   old.old_versions = true;
   const std::string current = make_world(dir, {}, "current");
   const std::string older = make_world(dir, old, "old");
-  ASSERT_EQ(load_database(current.c_str()), 1);
+  ASSERT_EQ(load(current), 1);
   const std::vector<STAFF> staff(db_staff, db_staff + db_staff_count);
   const std::vector<STAFF_PREFERENCES> prefs(db_staff_preferences, db_staff_preferences + 131);
   const std::vector<PLAYER> players(db_players, db_players + db_player_count);
   free_world_database();
-  ASSERT_EQ(load_database(older.c_str()), 1) << database_load_error();
+  ASSERT_EQ(load(older), 1) << database_load_error();
   ASSERT_EQ(db_staff_count, static_cast<int32_t>(staff.size()));
   for (int32_t i = 0; i < 131; ++i) {
     SCOPED_TRACE(i);
@@ -106,11 +106,10 @@ TEST_F(WorldTest, LinksOutOfRangeBecomeNoneWithTheReport) {
   WorldgenOptions bad;
   bad.bad_link = true;
   const std::string world = make_world(dir, bad);
-  BoxRecorder boxes;
-  ASSERT_EQ(load_database(world.c_str()), 1);
-  ASSERT_EQ(boxes.count(), 1u);
-  EXPECT_EQ(boxes.boxes()[0].caption, "Error");
-  EXPECT_EQ(boxes.texts()[0].rfind("v3.89 SDL dblinks.", 0), 0u) << boxes.texts()[0];
+  ASSERT_EQ(load(world, true), 1);
+  ASSERT_EQ(load_boxes.size(), 1u);
+  EXPECT_EQ(load_boxes[0].caption, "Error");
+  EXPECT_EQ(load_boxes[0].text.rfind("v3.89 SDL dblinks.", 0), 0u) << load_boxes[0].text;
   EXPECT_EQ(+db_staff[130].player_data, NO_LINK);
   EXPECT_EQ(+db_stadiums[0].city, NO_LINK);
   EXPECT_EQ(+db_stadiums[0].near_stadium, NO_LINK);
@@ -120,7 +119,7 @@ TEST_F(WorldTest, LinksOutOfRangeBecomeNoneWithTheReport) {
 
 TEST_F(WorldTest, LinkAtTheCountIsNone) {
   const std::string world = make_world(dir);
-  ASSERT_EQ(load_database(world.c_str()), 1);
+  ASSERT_EQ(load(world), 1);
   db_stadiums[1].near_stadium = db_stadium_count;
   db_stadiums[2].near_stadium = -7;
   db_clubs[1].group = db_comp_count - 1;
@@ -136,7 +135,7 @@ TEST_F(WorldTest, ShortTablesFailTheLoad) {
     WorldgenOptions shortened;
     shortened.short_table = kind;
     const std::string world = make_world(dir, shortened, ("short" + std::to_string(kind)).c_str());
-    EXPECT_EQ(load_database(world.c_str()), 0);
+    EXPECT_EQ(load(world), 0);
     EXPECT_NE(std::string(database_load_error()).find("shorter"), std::string::npos);
   }
 }
@@ -144,21 +143,21 @@ TEST_F(WorldTest, ShortTablesFailTheLoad) {
 TEST_F(WorldTest, MissingHistoryTablesAreDropped) {
   const std::string world = make_world(dir);
   std::filesystem::remove(world + "/db_staff_history.dat");
-  ASSERT_EQ(load_database(world.c_str()), 1);
+  ASSERT_EQ(load(world), 1);
   EXPECT_EQ(db_staff_history_count, 0);
   std::filesystem::remove(world + "/db_clubs.dat");
-  EXPECT_EQ(load_database(world.c_str()), 0);
+  EXPECT_EQ(load(world), 0);
 }
 
 TEST_F(WorldTest, FreedWorldCanBeLoadedAgain) {
   const std::string world = make_world(dir);
-  ASSERT_EQ(load_database(world.c_str()), 1);
+  ASSERT_EQ(load(world), 1);
   const int32_t clubs = db_club_count;
   free_world_database();
   EXPECT_EQ(db_clubs, nullptr);
   EXPECT_EQ(db_staff_count, 0);
   EXPECT_EQ(db_language, -1);
-  ASSERT_EQ(load_database(world.c_str()), 1);
+  ASSERT_EQ(load(world), 1);
   EXPECT_EQ(db_club_count, clubs);
 }
 
@@ -199,7 +198,7 @@ TEST_F(WorldTest, HostileIndexFilesAreRefused) {
     DB_INDEX spoilt = good;
     c.spoil(spoilt);
     ASSERT_EQ(write_index_file(index_path.c_str(), spoilt), 1);
-    EXPECT_EQ(load_database(world.c_str()), 0);
+    EXPECT_EQ(load(world), 0);
     EXPECT_STRNE(database_load_error(), "");
   }
   // A club order whose count runs past the end of the file.
@@ -213,8 +212,8 @@ TEST_F(WorldTest, HostileIndexFilesAreRefused) {
     std::fwrite(&n, 4, 1, f);
     std::fclose(f);
   }
-  EXPECT_EQ(load_database(world.c_str()), 0);
+  EXPECT_EQ(load(world), 0);
   // A short index.
   std::filesystem::resize_file(index_path, 100);
-  EXPECT_EQ(load_database(world.c_str()), 0);
+  EXPECT_EQ(load(world), 0);
 }

@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "database/database.h"
 #include "database/db_files.h"
 #include "database/db_names.h"
+#include "database/index_globals.h"
 
 namespace {
 
@@ -29,6 +31,10 @@ struct Recipe {
   unsigned seed = 1;
   std::vector<Fields> continents, colours, groups, nations, comps, awards, clubs;
   Fields people, history;
+  // The keys profile: one record per well-known key that the recipe does not list.
+  bool keys = false;
+  Fields key_defaults;
+  std::vector<Fields> key_continents, key_prefixes, key_nation_comps, key_clubs;
 };
 
 bool parse_line(const std::string& text, Line& out) {
@@ -85,6 +91,13 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error) {
     else if (line.word == "club") r.clubs.push_back(line.fields);
     else if (line.word == "people") r.people = line.fields;
     else if (line.word == "history") r.history = line.fields;
+    else if (line.word == "keys") {
+      r.keys = true;
+      r.key_defaults = line.fields;
+    } else if (line.word == "keycontinent") r.key_continents.push_back(line.fields);
+    else if (line.word == "keyprefix") r.key_prefixes.push_back(line.fields);
+    else if (line.word == "keynationcomps") r.key_nation_comps.push_back(line.fields);
+    else if (line.word == "keyclubs") r.key_clubs.push_back(line.fields);
     else {
       error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
       return false;
@@ -134,6 +147,141 @@ int find_by_name(const std::vector<Fields>& list, const std::string& name) {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (get(list[i], "name") == name) return static_cast<int>(i);
   return -1;
+}
+
+// The keys profile. Keys are named by their identifiers; "A..B" names every key of the
+// kind from A to B in the order of the key table.
+bool expand_keys(IndexKind kind, const std::string& list, std::set<std::string>& out, std::string& error) {
+  const auto keys = index_keys(kind);
+  auto position = [&](const std::string& key) {
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      if (key == keys[i].key) return static_cast<int>(i);
+    return -1;
+  };
+  for (const std::string& item : split(list, ',')) {
+    const std::size_t dots = item.find("..");
+    const int from = position(item.substr(0, dots));
+    const int to = dots == std::string::npos ? from : position(item.substr(dots + 2));
+    if (from < 0 || to < from) {
+      error = "no such key range " + item;
+      return false;
+    }
+    for (int i = from; i <= to; ++i) out.insert(keys[static_cast<std::size_t>(i)].key);
+  }
+  return true;
+}
+
+const char* first_name_of_key(IndexKind kind, const std::string& key) {
+  for (const IndexKey& k : index_keys(kind))
+    if (key == k.key) return k.names[0];
+  return nullptr;
+}
+
+bool same_letters(char a, char b) {
+  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return fold(a) == fold(b);
+}
+
+// The nation (English name) a competition or award belongs to by the first words of its
+// name; the longest listed prefix wins. Empty for none.
+std::string nation_by_prefix(const Recipe& r, const std::string& name) {
+  std::string best, nation;
+  for (const Fields& f : r.key_prefixes) {
+    const std::string words = get(f, "words");
+    if (words.size() <= best.size() || name.size() <= words.size() || name[words.size()] != ' ') continue;
+    bool same = true;
+    for (std::size_t i = 0; i < words.size() && same; ++i) same = same_letters(words[i], name[i]);
+    if (!same) continue;
+    const char* english = first_name_of_key(IndexKind::nation, get(f, "nation"));
+    if (!english) continue;
+    best = words;
+    nation = english;
+  }
+  return nation;
+}
+
+bool add_key_records(Recipe& r, std::string& error) {
+  auto listed = [](const std::vector<Fields>& list, const char* name) { return find_by_name(list, name) >= 0; };
+  auto code_of = [](const char* key) {
+    std::string code;
+    for (const char* c = key; *c && code.size() < 3; ++c)
+      if (*c != '_') code += *c;
+    return code;
+  };
+  const std::string reputation = get(r.key_defaults, "default_reputation", "5");
+  int n = 0;
+  for (const IndexKey& key : index_keys(IndexKind::colour)) {
+    ++n;
+    if (listed(r.colours, key.names[0])) continue;
+    r.colours.push_back({{"name", key.names[0]},
+                         {"rgb", std::to_string(n * 37 % 256) + "," + std::to_string(n * 71 % 256) + "," +
+                                     std::to_string(n * 113 % 256)}});
+  }
+  for (const IndexKey& key : index_keys(IndexKind::continent))
+    if (!listed(r.continents, key.names[0]))
+      r.continents.push_back({{"name", key.names[0]}, {"abbreviation", code_of(key.key)}, {"adjective", key.names[0]}});
+
+  std::map<std::string, std::string> continent_of;
+  for (const Fields& f : r.key_continents) {
+    std::set<std::string> keys;
+    if (!expand_keys(IndexKind::nation, get(f, "nations"), keys, error)) return false;
+    for (const std::string& k : keys) continent_of[k] = get(f, "continent");
+  }
+  for (const IndexKey& key : index_keys(IndexKind::nation)) {
+    if (listed(r.nations, key.names[0])) continue;
+    auto it = continent_of.find(key.key);
+    r.nations.push_back({{"name", key.names[0]},
+                         {"code", code_of(key.key)},
+                         {"nationality", key.names[0]},
+                         {"continent", it != continent_of.end() ? it->second : get(r.key_defaults, "default_continent")},
+                         {"group", "1"},
+                         {"clubs", "0"},
+                         {"active", "0"},
+                         {"reputation", reputation}});
+  }
+
+  std::set<std::string> nation_comps;
+  for (const Fields& f : r.key_nation_comps)
+    if (!expand_keys(IndexKind::competition, get(f, "keys"), nation_comps, error)) return false;
+  for (const IndexKey& key : index_keys(IndexKind::competition)) {
+    if (listed(r.comps, key.names[0])) continue;
+    r.comps.push_back({{"name", key.names[0]},
+                       {"code", code_of(key.key)},
+                       {"nation", nation_by_prefix(r, key.names[0])},
+                       {"kind", nation_comps.count(key.key) ? "nation" : "club"},
+                       {"reputation", reputation}});
+  }
+  for (const IndexKey& key : index_keys(IndexKind::award))
+    if (!listed(r.awards, key.names[0]))
+      r.awards.push_back({{"name", key.names[0]}, {"nation", nation_by_prefix(r, key.names[0])}});
+
+  std::map<std::string, std::string> club_nation;
+  for (const Fields& f : r.key_clubs) {
+    std::set<std::string> keys;
+    if (!expand_keys(IndexKind::club, get(f, "keys"), keys, error)) return false;
+    const char* nation = first_name_of_key(IndexKind::nation, get(f, "nation"));
+    if (!nation) {
+      error = "no such nation key " + get(f, "nation");
+      return false;
+    }
+    for (const std::string& k : keys) club_nation[k] = nation;
+  }
+  const std::string default_nation = get(r.key_defaults, "default_club_nation");
+  for (const IndexKey& key : index_keys(IndexKind::club)) {
+    if (listed(r.clubs, key.names[0])) continue;
+    auto it = club_nation.find(key.key);
+    r.clubs.push_back({{"name", key.names[0]}, {"nation", it != club_nation.end() ? it->second : default_nation}});
+  }
+  // Every link must name a record of the world.
+  for (const auto* list : {&r.comps, &r.awards, &r.clubs})
+    for (const Fields& f : *list) {
+      const std::string nation = get(f, "nation");
+      if (!nation.empty() && find_by_name(r.nations, nation) < 0) {
+        error = "no nation " + nation + " for " + get(f, "name");
+        return false;
+      }
+    }
+  return true;
 }
 
 struct Builder {
@@ -531,7 +679,7 @@ void install_world(const Recipe& r, Builder& w) {
         break;
       }
     n.professional_level = 1;
-    n.eu_membership = n.continent == 0 ? NATION_EU_MEMBER : 0;
+    n.eu_membership = n.continent >= 0 && n.continent == find_by_name(r.continents, "Europe") ? NATION_EU_MEMBER : 0;
     n.national_stadium = NO_LINK;
     n.strength = static_cast<int8_t>(get_int(f, "reputation", 10) / 2);
     n.reputation = static_cast<int16_t>(get_int(f, "reputation", 10));
@@ -588,6 +736,7 @@ void install_world(const Recipe& r, Builder& w) {
 int generate_world(const WorldgenOptions& options, std::string& error) {
   Recipe recipe;
   if (!read_recipe(options.recipe, recipe, error)) return 0;
+  if (recipe.keys && !add_key_records(recipe, error)) return 0;
   if (recipe.nations.empty() || recipe.continents.empty()) {
     error = "a world needs a continent and a nation";
     return 0;
@@ -606,7 +755,7 @@ int generate_world(const WorldgenOptions& options, std::string& error) {
       error = "cannot write the tables";
       return 0;
     }
-    if (!load_database(folder)) {
+    if (!load_database_tables(folder)) {
       error = std::string("the written world does not load: ") + database_load_error();
       return 0;
     }

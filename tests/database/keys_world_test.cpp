@@ -1,0 +1,208 @@
+// The well-known records after a load: the keys world has every one, the tiny world reports
+// exactly those it lacks, a nation-bound key ends the game only while its nation plays,
+// another language finds them through the English names file, and pruning keeps them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "database/db_links.h"
+#include "database/db_names.h"
+#include "platform/files.h"
+#include "text/language.h"
+#include "world_fixture.h"
+
+namespace {
+
+constexpr IndexKind kAllKinds[] = {IndexKind::colour,    IndexKind::nation, IndexKind::competition,
+                                   IndexKind::continent, IndexKind::award,  IndexKind::club};
+
+const char* record_name(IndexKind kind, int32_t index) {
+  switch (kind) {
+    case IndexKind::colour: return colour_at(index) ? colour_at(index)->name : nullptr;
+    case IndexKind::nation: return nation_at(index) ? nation_at(index)->name : nullptr;
+    case IndexKind::competition: return comp_at(index) ? comp_at(index)->name : nullptr;
+    case IndexKind::continent: return continent_at(index) ? continent_at(index)->name : nullptr;
+    case IndexKind::award: return staff_comp_at(index) ? staff_comp_at(index)->name : nullptr;
+    case IndexKind::club: return club_at(index) ? club_at(index)->long_name : nullptr;
+  }
+  return nullptr;
+}
+
+// Every global of the kind names a record that carries one of its key's names.
+void expect_every_global_names_its_record(IndexKind kind) {
+  for (const IndexKey& key : index_keys(kind)) {
+    const char* name = record_name(kind, *key.global);
+    ASSERT_NE(name, nullptr) << key.key;
+    bool listed = false;
+    for (const char* n : key.names) listed = listed || (n && strcasecmp(n, name) == 0);
+    EXPECT_TRUE(listed) << key.key << " -> " << name;
+  }
+}
+
+std::vector<char> file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+COMP_RECORD* comp_named(const char* name) {
+  for (int32_t i = 0; i < db_comp_count; ++i)
+    if (strcasecmp(db_comps[i].name, name) == 0) return &db_comps[i];
+  return nullptr;
+}
+
+class KeysWorld : public WorldTest {
+ protected:
+  void SetUp() override {
+    world = make_world(dir, {}, "keys", "keys.txt");
+    ASSERT_EQ(load(world), 1) << database_load_error();
+  }
+  std::string world;
+};
+
+}  // namespace
+
+TEST_F(KeysWorld, EveryWellKnownRecordIsFoundWithoutAReport) {
+  EXPECT_TRUE(missing_keys.empty()) << missing_keys.size() << " missing, the first " << missing_keys[0];
+  for (IndexKind kind : kAllKinds) expect_every_global_names_its_record(kind);
+  EXPECT_NE(COLOUR_GREEN_3, -1);
+  EXPECT_NE(ELGIN_CITY, -1);
+  EXPECT_NE(PETERHEAD, -1);
+}
+
+TEST_F(KeysWorld, CountsLinksAndTheOneActiveNation) {
+  EXPECT_EQ(db_colour_count, 28);
+  EXPECT_EQ(db_continent_count, 6);
+  EXPECT_EQ(db_nation_count, 204);
+  EXPECT_EQ(db_nation_club_count, 2 * 204);
+  EXPECT_GE(db_comp_count - SPARE_COMP_RECORDS, 250);
+  EXPECT_GE(db_staff_comp_count, 350);
+  // The well-known clubs, England's invented ones, and the national teams.
+  EXPECT_GE(db_club_count - db_nation_club_count, 284);
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    EXPECT_EQ(db_nations[n].activity != 0, n == ENGLAND) << db_nations[n].name;
+    EXPECT_NE(+db_nations[n].continent, NO_LINK) << db_nations[n].name;
+  }
+  EXPECT_EQ(+db_nations[ENGLAND].continent, EUROPE);
+  EXPECT_EQ(+db_nations[ARGENTINA].continent, SOUTH_AMERICA);
+  EXPECT_EQ(+db_clubs[ARSENAL].nation, ENGLAND);
+  EXPECT_EQ(+db_clubs[FC_BAYERN_MUNCHEN].nation, GERMANY);
+  EXPECT_EQ(+db_clubs[GLASGOW_CELTIC].nation, SCOTLAND);
+  EXPECT_EQ(+db_clubs[BOCA_JUNIORS].nation, ARGENTINA);
+  EXPECT_EQ(+db_clubs[ARSENAL].division, ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(+db_comps[GREEK_SUPER_CUP].nation, GREECE);
+  EXPECT_EQ(+db_comps[FIFA_WORLD_CUP].nation, NO_LINK);
+  EXPECT_GE(FIFA_WORLD_CUP, db_nation_comps - db_comps) << "a national-team competition";
+  EXPECT_EQ(+db_staff_comps[IRISH_LEAGUE_GOLDEN_BOOT].nation, REPUBLIC_OF_IRELAND);
+  int english_clubs = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) english_clubs += db_clubs[c].nation == ENGLAND;
+  EXPECT_EQ(english_clubs, 20);
+}
+
+TEST_F(KeysWorld, GeneratedFilesAreTheSameOnEveryGeneration) {
+  const std::string again = make_world(dir, {}, "again", "keys.txt");
+  std::vector<std::filesystem::path> built;
+  for (const auto& e : std::filesystem::directory_iterator(world)) built.push_back(e.path().filename());
+  std::sort(built.begin(), built.end());
+  EXPECT_GE(built.size(), 23u);
+  for (const auto& name : built) {
+    SCOPED_TRACE(name);
+    const std::vector<char> bytes = file_bytes(world / name);
+    EXPECT_EQ(bytes, file_bytes(again / name));
+#ifdef KV_BUILT_WORLDS
+    EXPECT_EQ(bytes, file_bytes(std::filesystem::path(KV_BUILT_WORLDS) / "keys" / name));
+#endif
+  }
+}
+
+TEST_F(KeysWorld, NationBoundKeyIsReportedWhileItsNationDoesNotPlay) {
+  COMP_RECORD* cup = comp_named("greek super cup");
+  ASSERT_NE(cup, nullptr);
+  std::strcpy(cup->name, "Hellenic Shield");
+  LoadBoxes boxes;
+  resolve_index_globals();
+  EXPECT_EQ(boxes.missing, std::vector<std::string>{"GREEK_SUPER_CUP"});
+  EXPECT_TRUE(boxes.others.empty());
+}
+
+TEST_F(KeysWorld, NationBoundKeyMissingWhileItsNationPlaysEndsTheGame) {
+  COMP_RECORD* cup = comp_named("greek super cup");
+  ASSERT_NE(cup, nullptr);
+  std::strcpy(cup->name, "Hellenic Shield");
+  db_nations[GREECE].activity = NATION_SELECTED;
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        set_message_box_sink(MessageBoxSink::log);
+        resolve_index_globals();
+      },
+      ::testing::ExitedWithCode(255), "v3\\.89 SDL index_globals\\.cpp [0-9]+");
+}
+
+TEST_F(KeysWorld, AnotherLanguageFindsTheRecordsThroughTheEnglishNamesFile) {
+  std::strcpy(db_nations[ENGLAND].name, "Angleterre");
+  std::strcpy(db_clubs[ARSENAL].long_name, "Arsenal FC de Londres");
+  const int32_t england = ENGLAND, arsenal = ARSENAL;
+  db_language = 2;
+  resolve_index_globals();  // no box: eng.lng in the temporary folder has the English names
+  EXPECT_EQ(ENGLAND, england);
+  EXPECT_EQ(ARSENAL, arsenal);
+  // Without the file the records' own names are used, and those not in English are missing.
+  std::filesystem::remove(os_path(names_file_path(0)));
+  LoadBoxes boxes;
+  resolve_index_globals();
+  EXPECT_EQ(boxes.missing, (std::vector<std::string>{"ENGLAND", "ARSENAL"}));
+  EXPECT_EQ(ENGLAND, -1);
+}
+
+TEST_F(KeysWorld, PruningKeepsEveryClubAnIndexGlobalNames) {
+  const int32_t clubs = db_club_count;
+  prune_clubs(1);
+  // Every club of the world is well known, English (and played) or a national team.
+  EXPECT_EQ(db_club_count, clubs);
+  for (IndexKind kind : kAllKinds) expect_every_global_names_its_record(kind);
+  ASSERT_NE(db_club_order, nullptr);
+  for (int32_t i = 0; i < db_club_count; ++i) ASSERT_EQ(db_club_order[i], i);
+}
+
+TEST_F(KeysWorld, PruningWithoutTheIndexGlobalsCutsANationToItsFifteen) {
+  int argentine = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) argentine += db_clubs[c].nation == ARGENTINA;
+  ASSERT_GT(argentine, 15);
+  for (int32_t i = 0; i < db_staff_count; ++i) db_staff[i].club = NO_LINK;  // nobody works anywhere
+  set_remap_index_global([](int32_t, int32_t) { return 0; });
+  prune_clubs(1);
+  set_remap_index_global(nullptr);  // the index globals' own again
+  int kept = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) kept += db_clubs[c].nation == ARGENTINA;
+  EXPECT_LE(kept, 15 + 3) << "fifteen, and the first three places of a past season";
+}
+
+TEST_F(WorldTest, TinyWorldReportsExactlyTheWellKnownRecordsItLacks) {
+  const std::string world = make_world(dir);
+  ASSERT_EQ(load(world), 1);
+  EXPECT_EQ(missing_keys, checked_keys_except({"COLOUR_BLACK", "COLOUR_WHITE", "EUROPE", "SOUTH_AMERICA", "WORLD_FOOTBALLER_OF_THE_YEAR"}));
+  EXPECT_EQ(COLOUR_BLACK, 0);
+  EXPECT_EQ(EUROPE, 0);
+  EXPECT_EQ(SOUTH_AMERICA, 1);
+  EXPECT_EQ(WORLD_FOOTBALLER_OF_THE_YEAR, 1);
+  EXPECT_EQ(ENGLAND, -1);
+}
+
+TEST_F(WorldTest, NamesFilesLiveInTheTemporaryFolderWhileTheWorldIsLoaded) {
+  const std::string world = make_world(dir);
+  const int language = current_language;
+  current_language = LANGUAGE_GERMAN;  // the tiny world has no German names
+  ASSERT_EQ(load(world), 1);
+  EXPECT_EQ(current_language, LANGUAGE_ENGLISH);
+  current_language = language;
+  EXPECT_EQ(language_names_file_exists(0), 1);
+  EXPECT_EQ(std::string(names_file_path(2)).rfind(temp_folder(), 0), 0u);
+  EXPECT_EQ(file_bytes(os_path(names_file_path(0))), file_bytes(world + "/eng.lng"));
+  free_world_database();
+  EXPECT_EQ(language_names_file_exists(0), 0);
+  EXPECT_EQ(language_names_file_exists(2), 0);
+}
