@@ -8,6 +8,7 @@
 
 #include "database/db_files.h"
 #include "database/db_names.h"
+#include "platform/files.h"
 #include "support/boxes.h"
 #include "world_fixture.h"
 
@@ -76,7 +77,8 @@ TEST_F(NamesTest, ClubAndNationRulesOfTheRecords) {
   std::strcpy(national.short_name, "Old");
   db_language = 3;
   // Write a names file whose club records lack short names and have class -1.
-  const std::string path = world + "/eng.lng";
+  // The load reads the names files from its own copies in the temporary folder.
+  const std::string path = os_path((std::string(names_folder()) + "\\eng.lng").c_str());
   ASSERT_EQ(write_names_file(path.c_str()), 1);
   FILE* f = std::fopen(path.c_str(), "r+b");
   for (int32_t i = 0; i < db_club_count; ++i) {
@@ -95,7 +97,8 @@ TEST_F(NamesTest, ClubAndNationRulesOfTheRecords) {
 }
 
 TEST_F(NamesTest, FileOfOtherByteOrderIsRead) {
-  const std::string path = world + "/eng.lng";
+  // The load reads the names files from its own copies in the temporary folder.
+  const std::string path = os_path((std::string(names_folder()) + "\\eng.lng").c_str());
   ASSERT_EQ(write_names_file(path.c_str(), true), 1);
   std::strcpy(db_nations[1].name, "Elsewhere");
   db_language = 2;
@@ -130,7 +133,8 @@ TEST_F(NamesTest, UnknownLanguageIsTakenAsFrench) {
 }
 
 TEST_F(NamesTest, TextsAreBoundedAndClubOrderOutsideIsSkipped) {
-  const std::string path = world + "/eng.lng";
+  // The load reads the names files from its own copies in the temporary folder.
+  const std::string path = os_path((std::string(names_folder()) + "\\eng.lng").c_str());
   ASSERT_EQ(write_names_file(path.c_str()), 1);
   FILE* f = std::fopen(path.c_str(), "r+b");
   // Club record 0: a long name filling its whole field with no terminator.
