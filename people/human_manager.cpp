@@ -46,15 +46,16 @@ const NICKNAME_ENTRY* entry_for(const STAFF* other, const STAFF* viewer) {
 
 int HUMAN_MANAGER::set_nickname(const STAFF* other, const char* text) {
   if (!other) return 0;
-  auto at = std::lower_bound(nicknames_.begin(), nicknames_.end(), other->id,
+  const int32_t who = other->id;  // a packed field: never bound to a reference
+  auto at = std::lower_bound(nicknames_.begin(), nicknames_.end(), who,
                              [](const NICKNAME_ENTRY& e, int32_t p) { return e.person < p; });
-  const bool present = at != nicknames_.end() && at->person == other->id;
+  const bool present = at != nicknames_.end() && at->person == who;
   if (!text || !*text) {
     if (present) nicknames_.erase(at);
     return 1;
   }
   NICKNAME_ENTRY e{};
-  e.person = other->id;
+  e.person = who;
   std::memcpy(e.text, text, strnlen(text, NICKNAME_TEXT_SIZE));
   if (present)
     *at = e;

@@ -146,7 +146,7 @@ TEST_F(RepairTest, RepairedBlankNamesReadBackBlankAfterASave) {
   ASSERT_NE(first_name_of(&db_staff[p]), nullptr);
   EXPECT_STREQ(first_name_of(&db_staff[p])->text, "");
   EXPECT_STREQ(second_name_of(&db_staff[p])->text, "");
-  EXPECT_EQ(db_staff[seat].first_name, db_first_name_count - 1);  // the seats stay last
+  EXPECT_EQ(+db_staff[seat].first_name, db_first_name_count - 1);  // the seats stay last
   EXPECT_EQ(seat_first, first_name_of(&db_staff[seat])->text);
   const std::string save = dir.file("blank.sav");
   ASSERT_EQ(save_world_database(save.c_str(), 7, ZIP_PACKED), 1);

@@ -117,7 +117,7 @@ TEST_F(WorldFilesTest, SavedGameReloadsAndSavesToTheSameBytes) {
   EXPECT_EQ(index.human_records, 16);
   EXPECT_EQ(index.flag, 1);
   ASSERT_NE(entry_of(index, KIND_STAFF), nullptr);
-  EXPECT_EQ(entry_of(index, KIND_STAFF)->count, people);
+  EXPECT_EQ(+entry_of(index, KIND_STAFF)->count, people);
   const std::vector<std::string> members = member_names(save);
   EXPECT_NE(std::find(members.begin(), members.end(), "eng.lng"), members.end());
   EXPECT_NE(std::find(members.begin(), members.end(), "fra.lng"), members.end());
@@ -185,7 +185,7 @@ TEST_F(WorldFilesTest, MissingStaffHistoryIsDroppedAndKeepsItsEntry) {
   ASSERT_EQ(save_world_database(again.c_str(), 7, ZIP_PACKED), 1);
   const DB_INDEX index = saved_index(again);
   ASSERT_NE(entry_of(index, KIND_STAFF_HISTORY), nullptr);
-  EXPECT_EQ(entry_of(index, KIND_STAFF_HISTORY)->count, history);
+  EXPECT_EQ(+entry_of(index, KIND_STAFF_HISTORY)->count, history);
   const std::vector<std::string> members = member_names(again);
   EXPECT_EQ(std::find(members.begin(), members.end(), "db_staff_history.dat"), members.end());
 }

@@ -35,7 +35,7 @@ TEST_F(HumanManagerTest, NicknamesOfTheViewersSeat) {
   for (int p : {12, 3, 7, 20}) ASSERT_EQ(m->set_nickname(&db_staff[p], ("nick" + std::to_string(p)).c_str()), 1);
   ASSERT_EQ(m->nicknames().size(), 4u);
   for (std::size_t k = 1; k < m->nicknames().size(); ++k)
-    EXPECT_LT(m->nicknames()[k - 1].person, m->nicknames()[k].person);
+    EXPECT_LT(+m->nicknames()[k - 1].person, +m->nicknames()[k].person);
   const STAFF* viewer = &db_staff[39];
   EXPECT_EQ(HUMAN_MANAGER::has_nickname(&db_staff[7], viewer), 1);
   EXPECT_STREQ(HUMAN_MANAGER::get_nickname(&db_staff[7], viewer), "nick7");
