@@ -372,6 +372,9 @@ int load_database(const char* path, int archive) {
   resolve_database_indexes(0);
   database_progress_step();
   std::remove("duff.out");
+  // The well-known records are found before the repairs, which ask for some of them
+  // (the nations without reserve sides).
+  database_loaded();
   repair_loaded_people(archive);
   database_progress_step();
   if (base) {
@@ -382,7 +385,6 @@ int load_database(const char* path, int archive) {
     }
   }
   set_names_folder(temp_folder());
-  database_loaded();
   finish_database_progress();
   return 1;
 }
