@@ -183,13 +183,17 @@ int read_index_file(const char* path, DB_INDEX& index) {
   index = DB_INDEX{};
   FILE* f = tracked_fopen(path, "rb");
   if (!f) return refuse("cannot open index.dat");
+  const int ok = read_index_stream(f, index);
+  tracked_fclose(f);
+  return ok;
+}
+
+int read_index_stream(FILE* f, DB_INDEX& index) {
+  index = DB_INDEX{};
   long long size = -1;
   if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
   std::fseek(f, 0, SEEK_SET);
-  auto fail = [&](const char* why) {
-    tracked_fclose(f);
-    return refuse(why);
-  };
+  auto fail = [&](const char* why) { return refuse(why); };
   if (std::fread(&index.extra_comp_records, 4, 1, f) != 1 || std::fread(&index.human_records, 4, 1, f) != 1 ||
       std::fread(index.entries, sizeof(TABLE_ENTRY), TABLE_DIRECTORY_SIZE, f) != TABLE_DIRECTORY_SIZE)
     return fail("index.dat is short");
@@ -209,7 +213,6 @@ int read_index_file(const char* path, DB_INDEX& index) {
     }
     if (std::fread(&index.language, 4, 1, f) != 1) return fail("index.dat is short");
   }
-  tracked_fclose(f);
   if (index.extra_comp_records < 0 || index.extra_comp_records > SPARE_COMP_RECORDS)
     return refuse("bad spare competition count");
   if (index.human_records < 0 || index.human_records > HUMAN_SEATS) return refuse("bad seat count");
@@ -229,6 +232,11 @@ int read_index_file(const char* path, DB_INDEX& index) {
 int write_index_file(const char* path, const DB_INDEX& index) {
   FILE* f = tracked_fopen(path, "wb");
   if (!f) return 0;
+  const bool ok = write_index_stream(f, index) == 1;
+  return (tracked_fclose(f) == 0) && ok ? 1 : 0;
+}
+
+int write_index_stream(FILE* f, const DB_INDEX& index) {
   bool ok = std::fwrite(&index.extra_comp_records, 4, 1, f) == 1 && std::fwrite(&index.human_records, 4, 1, f) == 1 &&
             std::fwrite(index.entries, sizeof(TABLE_ENTRY), TABLE_DIRECTORY_SIZE, f) == TABLE_DIRECTORY_SIZE &&
             std::fwrite(&index.flag, 1, 1, f) == 1;
@@ -239,7 +247,6 @@ int write_index_file(const char* path, const DB_INDEX& index) {
          (n <= 0 || std::fwrite(index.club_order.data(), 4, static_cast<std::size_t>(n), f) == static_cast<std::size_t>(n)) &&
          std::fwrite(&index.language, 4, 1, f) == 1;
   }
-  ok = (tracked_fclose(f) == 0) && ok;
   return ok ? 1 : 0;
 }
 

@@ -74,7 +74,10 @@ bool is_plain_file_name(const char* name, int field_size);
 // Reads "index.dat"; every count is checked against the file before anything is
 // allocated. 1 on success; 0 with database_load_error() saying why.
 int read_index_file(const char* path, DB_INDEX& index);
+// The same from an open stream, read from its start; the caller closes it.
+int read_index_stream(FILE* file, DB_INDEX& index);
 int write_index_file(const char* path, const DB_INDEX& index);
+int write_index_stream(FILE* file, const DB_INDEX& index);
 
 // Reads `count` records of the entry's kind and version from the file's position into
 // `records` (current layout, or the 157-byte old people for a version-1 Staff entry).
@@ -99,13 +102,14 @@ struct STAFF_V1 {
 #pragma pack(pop)
 static_assert(sizeof(STAFF_V1) == 157);
 
-// Loads the world from the index and table files of a folder (game path form), its names
-// files into the temporary folder, and finds the well-known records. Returns 1 on success,
-// 0 on failure (the tables read so far stay until the next free).
-int load_database(const char* folder);
-// The same load without finding the well-known records (the world generator's reading of
-// a world that is not yet whole).
-int load_database_tables(const char* folder);
+// Loads the world from the index and table files of a folder (game path form), or with
+// archive set from the members of a saved game, takes the names files into the
+// temporary folder and repairs the people. Returns 1 on success, 0 on failure (the tables
+// read so far stay until the next free).
+int load_database(const char* path, int archive = 0);
+// The same load without finding the well-known records and without the people's
+// repairs (the world generator's reading of a world that is not yet whole).
+int load_database_tables(const char* path, int archive = 0);
 const char* database_load_error();
 
 // Writes the loaded world as table files and "index.dat" into a folder, each table at

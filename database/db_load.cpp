@@ -1,6 +1,8 @@
 // Loading the world from its index and table files, and writing them back.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,10 +10,12 @@
 #include "database/db_files.h"
 #include "database/db_links.h"
 #include "database/db_names.h"
+#include "database/db_world_files.h"
 #include "database/index_globals.h"
+#include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "text/language.h"
+#include "platform/textutil.h"
 
 namespace {
 
@@ -91,23 +95,99 @@ struct Placement {
   int32_t count = 0;
 };
 
+// The files the tables come from: plain files of a folder, or members of a saved game.
+// A member is read whole once and then served as a stream over its bytes, so that both
+// kinds go through the same checked readers.
+class TableSource {
+ public:
+  TableSource(const char* path, bool archive) : path_(path ? path : ""), archive_(archive) {}
+  ~TableSource() = default;
+  TableSource(const TableSource&) = delete;
+  TableSource& operator=(const TableSource&) = delete;
+
+  FILE* open(const char* name) {
+    if (!archive_) return tracked_fopen(join_path(path_.c_str(), name).c_str(), "rb");
+    auto found = members_.find(to_key(name));
+    if (found == members_.end()) {
+      std::vector<uint8_t> bytes;
+      if (!read_member(name, bytes)) return nullptr;
+      found = members_.emplace(to_key(name), std::move(bytes)).first;
+    }
+    std::vector<uint8_t>& bytes = found->second;
+    // Some C libraries refuse a memory stream of size 0.
+    if (bytes.empty()) return std::fopen("/dev/null", "rb");
+    return fmemopen(bytes.data(), bytes.size(), "rb");
+  }
+  void close(FILE* f) {
+    if (!f) return;
+    if (archive_)
+      std::fclose(f);
+    else
+      tracked_fclose(f);
+  }
+
+ private:
+  static std::string to_key(const char* name) {
+    std::string k = name;
+    for (char& c : k) c = static_cast<char>(to_lower(static_cast<unsigned char>(c)));
+    return k;
+  }
+  bool read_member(const char* name, std::vector<uint8_t>& out) {
+    ZFILE* z = zopen(path_.c_str(), name, ZIP_READ, 0, ZIP_STORED);
+    if (!z) return false;
+    // Read in chunks: the size the directory claims is not trusted for the allocation.
+    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    bool ok = true;
+    for (;;) {
+      const std::size_t at = out.size();
+      out.resize(at + kChunk);
+      const std::size_t got = zread(out.data() + at, 1, kChunk, z);
+      out.resize(at + got);
+      if (got < kChunk) break;
+      if (out.size() > kMaxMemberBytes) {
+        ok = false;
+        break;
+      }
+    }
+    zclose(z);
+    return ok;
+  }
+  // Far above any world's largest table.
+  static constexpr std::size_t kMaxMemberBytes = std::size_t{1} << 30;
+
+  std::string path_;
+  bool archive_;
+  std::map<std::string, std::vector<uint8_t>> members_;
+};
+
 }  // namespace
 
-int load_database(const char* folder) {
-  if (!load_database_tables(folder)) return 0;
-  resolve_index_globals();
-  return 1;
-}
+namespace {
+int load_world(const char* path, int archive, bool whole);
+}  // namespace
 
-int load_database_tables(const char* folder) {
+int load_database(const char* path, int archive) { return load_world(path, archive, true); }
+int load_database_tables(const char* path, int archive) { return load_world(path, archive, false); }
+
+namespace {
+int load_world(const char* path, int archive, bool whole) {
   free_world_database();
   set_database_load_error("");
-  // The names files are read from the temporary folder while the world is loaded.
-  copy_names_files(folder);
-  if (current_language >= 0 && !language_names_file_exists(current_language)) current_language = 0;
+  start_database_progress("Loading database", 46);
+  take_names_files(path, archive);
+  database_progress_step();
 
+  TableSource source(path, archive != 0);
   DB_INDEX index;
-  if (!read_index_file(join_path(folder, "index.dat").c_str(), index)) return 0;
+  {
+    FILE* f = source.open("index.dat");
+    if (!f) return fail_load("cannot open index.dat");
+    const int ok = read_index_stream(f, index);
+    source.close(f);
+    if (!ok) return 0;
+  }
+  remember_loaded_index(index);
+  database_progress_step();
 
   // Find each kind's entry and check its file holds what the entry says, before any
   // table is allocated.
@@ -118,7 +198,11 @@ int load_database_tables(const char* folder) {
     entry_of[e.kind] = &e;
     const int size = table_record_size(e.kind, e.version);
     if (size == 0) fatal_failure("dbfiles", __LINE__);
-    FILE* f = tracked_fopen(join_path(folder, e.name).c_str(), "rb");
+    long long records = e.count;
+    if (e.kind == KIND_NATION_COMPS) records += index.extra_comp_records;
+    // An empty table needs no file (a saved game holds no member for it).
+    if (records == 0) continue;
+    FILE* f = source.open(e.name);
     if (!f) {
       if (e.kind == KIND_STAFF_HISTORY || e.kind == KIND_STAFF_COMP_HISTORY) {
         dropped[e.kind] = true;
@@ -128,9 +212,7 @@ int load_database_tables(const char* folder) {
     }
     long long file_size = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) file_size = std::ftell(f);
-    tracked_fclose(f);
-    long long records = e.count;
-    if (e.kind == KIND_NATION_COMPS) records += index.extra_comp_records;
+    source.close(f);
     if (file_size < 0 || static_cast<long long>(e.offset) + records * size > file_size)
       return fail_load(std::string(e.name) + " is shorter than its entry");
   }
@@ -269,7 +351,9 @@ int load_database_tables(const char* folder) {
 
   for (const TABLE_ENTRY& e : index.entries) {
     if (e.name[0] == 0 || e.kind == KIND_NO_TABLE || dropped[e.kind]) continue;
-    FILE* f = tracked_fopen(join_path(folder, e.name).c_str(), "rb");
+    database_progress_step();
+    if (e.count == 0 && !(e.kind == KIND_NATION_COMPS && db_extra_comp_records > 0)) continue;
+    FILE* f = source.open(e.name);
     if (!f) {
       std::free(old_staff);
       return fail_load(std::string("cannot open ") + e.name);
@@ -279,7 +363,7 @@ int load_database_tables(const char* folder) {
     if (ok && e.kind == KIND_NATION_COMPS && db_extra_comp_records > 0)
       ok = read_table_records(f, e.kind, e.version, db_extra_comp_records,
                               db_comps + (db_comp_count - SPARE_COMP_RECORDS));
-    tracked_fclose(f);
+    source.close(f);
     if (!ok) {
       std::free(old_staff);
       return fail_load(std::string(e.name) + " is short");
@@ -293,7 +377,17 @@ int load_database_tables(const char* folder) {
     std::free(old_staff);
   }
   db_language = index.flag ? index.language : 0;
+  renumber_own_indexes();
   resolve_database_indexes(0);
+  database_progress_step();
+  std::remove("duff.out");
+  // The well-known records are found before the repairs, which ask for some of them
+  // (the nations without reserve sides).
+  if (whole) {
+    resolve_index_globals();
+    repair_loaded_people(archive);
+  }
+  database_progress_step();
   if (base) {
     for (int32_t n = 0; n < db_nation_count; ++n) {
       CLUB* first = club_at(first_national_team_index(n));
@@ -301,8 +395,10 @@ int load_database_tables(const char* folder) {
       if (first && second) second->reputation = static_cast<int16_t>(first->reputation / 2);
     }
   }
+  finish_database_progress();
   return 1;
 }
+}  // namespace
 
 void split_old_people(STAFF_V1* old_staff, int32_t count, bool preferences_loaded) {
   if (!db_staff || preferences_loaded) fatal_failure("dbfiles", __LINE__);

@@ -264,26 +264,6 @@ bool read_names_header(FILE* f, NamesHeader& header) {
   return needed <= size;
 }
 
-int copy_names_files(const char* folder) {
-  std::string pattern = folder ? folder : "";
-  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
-  const std::string from = pattern;
-  pattern += "*.lng";
-  std::vector<std::string> names;
-  FILE_SEARCH search;
-  if (find_first_file(pattern.c_str(), &search, 0) == 0) {
-    do names.emplace_back(search.name);
-    while (find_next_file(&search) == 0);
-  }
-  find_close(&search);
-  int ok = 1;
-  for (const std::string& name : names) {
-    const std::string target = make_path("KV3_TEMP", name.c_str());
-    if (target.empty() || !copy_file((from + name).c_str(), target.c_str())) ok = 0;
-  }
-  return ok;
-}
-
 void forget_names_files() { delete_temp_files("*.lng"); }
 
 const char* names_file_path(int language) {

@@ -7,10 +7,6 @@
 // "eng.lng" for 0 and 1, then "fra.lng" .. "swe.lng" for 2..10; null otherwise.
 const char* names_file_name(int language);
 
-// The names files of a world being loaded: every "*.lng" of its folder is copied into the
-// temporary folder, where the game reads them while the world is loaded. 1 when every
-// copy succeeded.
-int copy_names_files(const char* folder);
 // Deletes the names files of the freed world from the temporary folder.
 void forget_names_files();
 // The game path of a names file in the temporary folder (make_path's buffer).

@@ -83,9 +83,10 @@ class WorldTest : public ::testing::Test {
   void TearDown() override { free_world_database(); }
   // Loads with the load's boxes kept in missing_keys and load_boxes; any box other than a
   // missing-index report fails the test unless other boxes are expected.
-  int load(const std::string& world, bool other_boxes_expected = false) {
+  // With archive set the world is a saved game's.
+  int load(const std::string& world, bool other_boxes_expected = false, int archive = 0) {
     LoadBoxes boxes;
-    const int result = load_database(world.c_str());
+    const int result = load_database(world.c_str(), archive);
     missing_keys = boxes.missing;
     load_boxes = boxes.others;
     if (!other_boxes_expected)
