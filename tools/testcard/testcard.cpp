@@ -1,8 +1,9 @@
-// Draws a test card into the back buffer (pictures, every box style, lines, circles,
-// a fade and text in all eight font slots, bitmap and scalable) and writes it as a PNG;
-// a second card shows plots and status lines.
+// Draws three test cards into the back buffer and writes each as a PNG: the first shows
+// pictures, every box style, lines, circles, a fade and text in all eight font slots,
+// bitmap and scalable; the second plots and status lines; the third a display list with
+// a scrolling list, an open menu with a sub-menu and an edit field being edited.
 //
-//   testcard <data folder> <output.png> [<plot card.png>]
+//   testcard <data folder> <output.png> [<plot card.png> [<display card.png>]]
 #include <png.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/picture.h"
@@ -19,6 +21,7 @@
 #include "platform/scalable_font.h"
 #include "platform/screen.h"
 #include "platform/status_line.h"
+#include "platform/screen_manager.h"
 
 namespace {
 
@@ -101,6 +104,79 @@ void draw_plot_card() {
   show_status_line("Loading the world", 7, 10);
 }
 
+// ---- The display card ----
+
+DISPLAY& demo() { return screen_manager.local_display; }
+
+// A scrolling list of 24 players in 10 rows, scrolled to the fifth, one row pressed.
+void demo_list() {
+  static const uint8_t weights[] = {4, 1};
+  demo().add_guio(1, 40, 60, 380, 80, 0, 0, BOX_SHADE, 0, 0, TEXT_LEFT, 3, PIXEL_YELLOW, "  First team squad", 0, 0,
+                  0, -1);
+  const int16_t list = demo().add_area(40, 84, 380, 400, 2, weights, 10, nullptr, BOX_SHADE, 0, -1);
+  static const char* names[] = {"A. Keeper", "B. Fullback", "C. Stopper", "D. Sweeper", "E. Winger", "F. Playmaker",
+                                "G. Anchor", "H. Striker", "I. Poacher", "J. Target", "K. Rookie", "L. Veteran"};
+  for (int r = 0; r < 24; ++r) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%d", r + 1);
+    const uint16_t box = r % 2 ? PIXEL_NAVY : PIXEL_DARK_NAVY;
+    demo().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, r, BOX_FILL, box, PIXEL_TEAL, TEXT_LEFT, 1, PIXEL_WHITE,
+                    names[r % 12], 0, 100 + r, r, list);
+    demo().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, r, BOX_FILL, box, PIXEL_TEAL, 12, 1, PIXEL_PALE_YELLOW, number, 0,
+                    100 + r, r, list);
+  }
+  demo().areas[list].set_first_visible_row(4);
+}
+
+// A menu opened beside its button, with its sub-menu open and the path lit.
+int16_t g_menu = -1, g_more = -1, g_sub = -1;
+void demo_menu() {
+  const int16_t opener = demo().add_guio(GUIO_CLICKABLE, 400, 84, 540, 108, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_GREY,
+                                         PIXEL_GREEN, 12, 3, PIXEL_BLACK, "Squad", 0, 0, 0, -1);
+  g_menu = demo().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, 0x30, PIXEL_GREEN, opener);
+  const auto entry = [](int16_t menu, const char* text, int32_t action) {
+    return demo().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_YELLOW, TEXT_LEFT, 1,
+                           PIXEL_BLACK, text, 0, action, 0, menu);
+  };
+  entry(g_menu, "Tactics", 1);
+  entry(g_menu, "Training", 2);
+  g_more = entry(g_menu, "Scouting", 0);
+  entry(g_menu, "Transfers", 3);
+  g_sub = demo().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, 0x30, PIXEL_GREEN, g_more);
+  entry(g_sub, "Reports", 4);
+  entry(g_sub, "Youth", 5);
+  entry(g_sub, "Shortlist", 6);
+}
+
+// A labelled edit field with its caret, and the foot buttons.
+void demo_edit_field() {
+  static char club[32] = "Kickvale Athletic";
+  demo().add_guio(1, 420, 420, 780, 440, 0, 0, 0, 0, 0, TEXT_LEFT, 2, PIXEL_LIGHT_GREY, "Club name:", 0, 0, 0, -1);
+  demo().add_guio(GUIO_EDIT | GUIO_EDIT_NOW, 420, 444, 780, 470, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_DARK_GREY, 0,
+                  TEXT_LEFT, 3, PIXEL_YELLOW, club, 24, 0, 0, -1, sizeof club);
+  static const uint8_t weights[] = {3, 1};
+  const int16_t foot = demo().add_area(100, 555, 790, 590, 2, weights, 1, nullptr, AREA_NO_MARGIN, 0, -1);
+  demo().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, 0x30, PIXEL_GREY, PIXEL_GREY, 12, 3, PIXEL_LIGHT_GREY, "Back", 0,
+                  -2, 0, foot);
+  demo().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, 0, 0x30, PIXEL_GREY, PIXEL_GREY, 12, 3, PIXEL_LIGHT_GREY, "Next", 0,
+                  -3, 0, foot);
+}
+
+void display_card() {
+  static SCREEN_ENTRY entry;
+  std::snprintf(entry.background, sizeof entry.background, "%s/stands.rgn", g_data.c_str());
+  screen_manager.seats[0][0].current = &entry;
+  demo().reset(1);
+  demo_list();
+  demo_menu();
+  demo_edit_field();
+  demo().redraw();
+  demo().areas[g_menu].open_menu();
+  demo().guios[g_more].highlight();
+  demo().areas[g_sub].open_menu();
+  screen_manager.seats[0][0].current = nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +185,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_data = argv[1];
+  select_backend(BackendKind::headless);  // the display presents; nothing is shown
   setenv("QM_DATA", g_data.c_str(), 1);
   back_buffer = g_buffer.data();
   screen_pixel_format = PIXEL_FORMAT_555;
@@ -196,6 +273,12 @@ int main(int argc, char** argv) {
   if (argc > 3) {
     draw_plot_card();
     ok = write_png(argv[3]) && ok;
+  }
+  if (argc > 4) {
+    scalable_fonts_on = 0;
+    display_card();
+    ok = write_png(argv[4]) && ok;
+    demo().reset(1);
   }
   free_bitmap_fonts();
   back_buffer = nullptr;
