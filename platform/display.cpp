@@ -11,6 +11,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/message_buffer.h"
+#include "platform/remote_display.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/window.h"
@@ -45,6 +46,7 @@ DISPLAY::DISPLAY(int display_kind) {
 }
 
 DISPLAY::~DISPLAY() {
+  free_print_job(*this);
   free_widget_caches();
   free_all_pictures();
   free_picture(drag_background);

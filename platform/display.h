@@ -8,6 +8,9 @@
 #include "platform/guio.h"
 #include "platform/picture.h"
 
+class NETWORK;
+class MESSAGE_BUFFER;
+
 constexpr int DISPLAY_AREA_SLOTS = 250;
 constexpr int DISPLAY_GUIO_SLOTS = 1200;
 constexpr int DISPLAY_MAX_AREAS = 249;   // add_area refuses the 250th
@@ -40,6 +43,17 @@ class DISPLAY {
   void shade_screen();
   int hit_test();
   void update_timers();
+
+  // Remote display messages. The screen goes in four parts: 0 new screen, 2 AREA table,
+  // 1 GUIO table, 3 draw; send_screen gives the bytes sent, or 0.
+  void send_full_screen(NETWORK* network, int16_t connection);
+  int32_t send_screen(NETWORK* network, int16_t connection, int part);
+  // Carries out one received message (its length in message.length): the widget used
+  // for a widget report, -2 when the host closed the game, -1 otherwise.
+  int interpret_message(NETWORK* network, int16_t connection, MESSAGE_BUFFER& message);
+  int request_screen(NETWORK* network, int16_t connection, int part);
+  int request_screen_again(NETWORK* network);
+  int send_widget_input(NETWORK* network, int16_t widget);
 
   // What a screen's event callback reads of a reported widget.
   int32_t guio_id(int widget) const;

@@ -17,24 +17,41 @@ MESSAGE_BUFFER::MESSAGE_BUFFER(int32_t size) {
 MESSAGE_BUFFER::~MESSAGE_BUFFER() { delete[] data; }
 
 bool MESSAGE_BUFFER::fits(int32_t size) const {
-  if (length >= 0 && size >= 0 && length <= capacity - size) return true;
+  const int32_t room = capacity < MESSAGE_MAX_LENGTH ? capacity : MESSAGE_MAX_LENGTH;
+  if (length >= 0 && size >= 0 && length <= room - size) return true;
   report_failure("network", 57);
   return false;
 }
 
+int32_t MESSAGE_BUFFER::read_limit() const { return end >= 0 && end <= capacity ? end : capacity; }
+
 bool MESSAGE_BUFFER::readable(int32_t size) const {
-  if (length >= 0 && size >= 0 && length <= capacity - size) return true;
+  if (length >= 0 && size >= 0 && length <= read_limit() - size) return true;
   report_failure("network", 64);
   return false;
 }
 
 void MESSAGE_BUFFER::start(uint8_t type) {
-  length = 0;
+  clear();
   put_u8(type);
 }
 
+int MESSAGE_BUFFER::take(const void* bytes, int32_t size) {
+  clear();
+  if (size < 0 || size > capacity) {
+    report_failure("network", 50);
+    return 0;
+  }
+  if (size) std::memcpy(data, bytes, size);
+  length = size;
+  return 1;
+}
+
 int MESSAGE_BUFFER::put_bytes(const void* bytes, int32_t count) {
-  if (!fits(count)) return 0;
+  if (!fits(count)) {
+    overflow = 1;
+    return 0;
+  }
   if (count) std::memcpy(data + length, bytes, count);
   length += count;
   return 1;
@@ -57,6 +74,7 @@ int MESSAGE_BUFFER::put_str(const char* text) {
   const std::size_t n = std::strlen(text) + 1;
   if (n > 0x7FFF || !fits(static_cast<int32_t>(2 + n))) {
     if (n > 0x7FFF) report_failure("network", 88);
+    overflow = 1;
     return 0;
   }
   put_i16(static_cast<int16_t>(n));
@@ -101,7 +119,7 @@ int MESSAGE_BUFFER::get_str(char* text, std::size_t room) {
   int16_t n = 0;
   if (!get_i16(&n)) return 0;
   // The text must lie in the buffer, end with its NUL and fit the receiver.
-  if (n < 1 || static_cast<std::size_t>(n) > room || length > capacity - n || data[length + n - 1] != 0) {
+  if (n < 1 || static_cast<std::size_t>(n) > room || length > read_limit() - n || data[length + n - 1] != 0) {
     report_failure("network", 133);
     length = start;
     return 0;

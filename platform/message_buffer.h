@@ -6,6 +6,9 @@
 
 // Capacity of every remote display message (a frame carries at most 49999 bytes).
 constexpr int32_t MESSAGE_BUFFER_SIZE = 50000;
+// The longest message a frame carries; writers stop there so that a full message still
+// goes out whole.
+constexpr int32_t MESSAGE_MAX_LENGTH = 49999;
 
 class MESSAGE_BUFFER {
  public:
@@ -18,10 +21,25 @@ class MESSAGE_BUFFER {
   uint8_t* data = nullptr;
   int32_t length = 0;  // bytes written, or the read position while a message is read
   int32_t capacity = 0;
+  // While a received message is read: its own length, past which no field is taken
+  // (-1: the capacity bounds the reading).
+  int32_t end = -1;
+  // Set when a field did not fit: such a message is incomplete and is never sent.
+  int32_t overflow = 0;
 
   // Starts a message: length 0, then the type byte.
   void start(uint8_t type);
-  void clear() { length = 0; }
+  void clear() { length = 0, end = -1, overflow = 0; }
+  // The message written so far (length bytes) is read from its start; a message being
+  // read already is read again from its start.
+  void begin_read() {
+    if (end < 0) end = length;
+    length = 0;
+  }
+  // The message's own length, while it is written or read.
+  int32_t size() const { return end >= 0 ? end : length; }
+  // Takes a received message of `size` bytes; 0 when it does not fit.
+  int take(const void* bytes, int32_t size);
 
   // Writers: a field that does not fit is left out with the error line of "network";
   // the message goes on with the next field. Each gives 1 when the field was written.
@@ -48,6 +66,7 @@ class MESSAGE_BUFFER {
  private:
   bool fits(int32_t size) const;
   bool readable(int32_t size) const;
+  int32_t read_limit() const;
 };
 
 // Every remote display message; the AREA table message of the screen being built.
