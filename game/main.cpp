@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/game_box.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "text/language_db.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     return -1;
   }
   add_shutdown_step(close_graphics_step);
+  install_game_message_box();
   set_close_handler(close_asked);
   set_cursor_shape(CURSOR_ARROW);
   draw_test_screen();
