@@ -48,6 +48,7 @@ int MESSAGE_BUFFER::take(const void* bytes, int32_t size) {
 }
 
 int MESSAGE_BUFFER::put_bytes(const void* bytes, int32_t count) {
+  if (overflow) return 0;  // said once per message
   if (!fits(count)) {
     overflow = 1;
     return 0;
@@ -72,6 +73,7 @@ int MESSAGE_BUFFER::put_i32(int32_t value) { return put_u32(static_cast<uint32_t
 int MESSAGE_BUFFER::put_str(const char* text) {
   if (!text) text = "";
   const std::size_t n = std::strlen(text) + 1;
+  if (overflow) return 0;
   if (n > 0x7FFF || !fits(static_cast<int32_t>(2 + n))) {
     if (n > 0x7FFF) report_failure("network", 88);
     overflow = 1;

@@ -41,8 +41,9 @@ class MESSAGE_BUFFER {
   // Takes a received message of `size` bytes; 0 when it does not fit.
   int take(const void* bytes, int32_t size);
 
-  // Writers: a field that does not fit is left out with the error line of "network";
-  // the message goes on with the next field. Each gives 1 when the field was written.
+  // Writers: a field that does not fit is left out with the error line of "network"
+  // and the message is marked incomplete: later fields are left out without a word.
+  // Each gives 1 when the field was written.
   int put_u8(uint8_t value);
   int put_i16(int16_t value);
   int put_u16(uint16_t value);

@@ -37,7 +37,13 @@ TEST(MessageBuffer, FieldsThatDoNotFitAreLeftOutWithTheNetworkLine) {
   MESSAGE_BUFFER m(4);
   m.start(1);
   EXPECT_EQ(m.put_i32(5), 0);  // 1 + 4 > 4
-  EXPECT_EQ(m.put_i16(7), 1);  // the message goes on
+  // The message is incomplete now: nothing more goes into it, and it is never sent.
+  EXPECT_EQ(m.put_i16(7), 0);
+  EXPECT_EQ(m.length, 1);
+  EXPECT_EQ(m.overflow, 1);
+  m.start(2);
+  EXPECT_EQ(m.overflow, 0);
+  EXPECT_EQ(m.put_i16(7), 1);
   EXPECT_EQ(m.length, 3);
   ASSERT_EQ(boxes.count(), 1u);
   EXPECT_NE(boxes.texts()[0].find("network"), std::string::npos);
