@@ -23,6 +23,7 @@ constexpr int BASE_MESSAGE_HEIGHT = 50;  // rows 266 to 315
 constexpr int BUTTON_WIDTH = 75, BUTTON_HEIGHT = 25;
 
 int box_open = 0;
+GAME_BOX_STEP g_step = nullptr;
 
 // Where each line of the text begins, wrapped as draw_text_in_rect wraps it.
 std::vector<int> line_starts(const char* text, int width) {
@@ -118,6 +119,7 @@ void game_message_box(const char* caption, const char* text, bool quit) {
       screen_presented = 0;
       redraw = false;
     }
+    if (g_step) g_step();
     pump_messages();
     const bool over = mouse_x >= bx0 && mouse_x <= bx1 && mouse_y >= by0 && mouse_y <= by1;
     const int wanted = over ? CURSOR_HAND : CURSOR_ARROW;
@@ -143,5 +145,7 @@ void game_message_box(const char* caption, const char* text, bool quit) {
   present_rect(g.left, g.top, g.right, g.bottom);
   box_open = 0;
 }
+
+void set_game_box_step(GAME_BOX_STEP step) { g_step = step; }
 
 void install_game_message_box() { set_game_message_box(game_message_box); }

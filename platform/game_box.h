@@ -9,6 +9,11 @@ void install_game_message_box();
 // asked for, the system's box is shown instead.
 void game_message_box(const char* caption, const char* text, bool quit);
 
+// Called once per turn of the box's input loop, before the window's messages are
+// pumped (scripted input in tests); none by default.
+using GAME_BOX_STEP = void (*)();
+void set_game_box_step(GAME_BOX_STEP step);
+
 // Where the box goes for a text (the last shown, for tests and redraws).
 struct GAME_BOX_GEOMETRY {
   int left, right, top, bottom;
