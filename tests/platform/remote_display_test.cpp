@@ -79,7 +79,7 @@ class RemoteDisplayTest : public DisplayTest {
     MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
     // Stale bytes after the message must never be read as its fields.
     std::memset(in.data, 0x11, in.capacity);
-    std::memcpy(in.data, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(in.data, bytes.data(), bytes.size());
     in.length = static_cast<int32_t>(bytes.size());
     return d.interpret_message(nullptr, 1, in);
   }
@@ -389,6 +389,45 @@ TEST_F(RemoteDisplayTest, WidgetFieldsWaitForTheScreenTheyBelongTo) {
   in.take(field, sizeof field);
   remote->interpret_message(nullptr, 1, in);
   EXPECT_EQ(remote->guios[0].action, 9);
+}
+
+TEST_F(RemoteDisplayTest, AMachineWaitingForItsScreenAsksAgainAndIgnoresOldParts) {
+  serve_remote();
+  build_screen(host());
+  host().redraw();
+  host().send_full_screen(nullptr, 1);
+  const std::vector<Bytes> screen_parts = sent;
+  auto remote = std::make_unique<DISPLAY>(0);
+  sent.clear();
+  sent_to.clear();
+  host_connection = 3;
+  ASSERT_EQ(remote->request_screen_again(nullptr), 1);
+  EXPECT_EQ(remote->waiting_for_screen, 1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], (Bytes{MSG_REQUEST, 0}));
+  EXPECT_EQ(sent_to[0], 3);
+
+  // The host answers the request with the part asked for.
+  MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
+  in.take(sent[0].data(), int32_t(sent[0].size()));
+  host().interpret_message(nullptr, 1, in);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1], screen_parts[0]);
+  EXPECT_EQ(sent_to[1], 1);
+
+  // Old parts before the new screen's part 0 are ignored.
+  for (std::size_t i : {std::size_t(1), std::size_t(2), screen_parts.size() - 1}) {
+    in.take(screen_parts[i].data(), int32_t(screen_parts[i].size()));
+    remote->interpret_message(nullptr, 1, in);
+  }
+  EXPECT_EQ(remote->area_count, 0);
+  EXPECT_EQ(remote->guio_count, 0);
+  EXPECT_EQ(remote->screen_ready, 0);
+  sent = screen_parts;
+  replay(*remote);
+  EXPECT_EQ(remote->waiting_for_screen, 0);
+  EXPECT_EQ(remote->screen_ready, 1);
+  expect_same_tables(host(), *remote);
 }
 
 TEST_F(RemoteDisplayTest, TheWidgetUsedComesBackWithItsTextAndDrop) {
