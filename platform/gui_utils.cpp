@@ -70,9 +70,8 @@ int add_button_grid(int x0, int y0, int x1, int y1, int per_row, int rows, int d
   if (sort) {
     for (int i = 0; i < count; ++i)
       for (int j = i + 1; j < count; ++j) {
-        const auto* a = reinterpret_cast<const unsigned char*>(list[i].text);
-        const auto* b = reinterpret_cast<const unsigned char*>(list[j].text);
-        if (std::strcmp(reinterpret_cast<const char*>(b), reinterpret_cast<const char*>(a)) >= 0) continue;
+        // strcmp compares the bytes as unsigned values.
+        if (std::strcmp(list[j].text, list[i].text) >= 0) continue;
         std::swap(list[i], list[j]);
         const bool si = selected & bit(i), sj = selected & bit(j);
         selected &= ~(bit(i) | bit(j));
