@@ -161,7 +161,7 @@ TEST_F(RemoteDisplayTest, AScreenDrawnFromItsMessagesIsTheScreenDrawnDirectly) {
   const std::vector<uint16_t> direct = screen();
 
   host().send_full_screen(nullptr, 1);
-  // Part 0, the AREA table, the GUIO table, one first row, draw.
+  // New screen, the AREA table, the GUIO table, one first row, draw.
   ASSERT_EQ(sent.size(), 5u);
   EXPECT_EQ(sent[0][0], MSG_NEW_SCREEN);
   EXPECT_EQ(sent[1][0], MSG_AREA_TABLE);
@@ -415,7 +415,7 @@ TEST_F(RemoteDisplayTest, AMachineWaitingForItsScreenAsksAgainAndIgnoresOldParts
   EXPECT_EQ(sent[1], screen_parts[0]);
   EXPECT_EQ(sent_to[1], 1);
 
-  // Old parts before the new screen's part 0 are ignored.
+  // Old parts that come before the new screen are ignored.
   for (std::size_t i : {std::size_t(1), std::size_t(2), screen_parts.size() - 1}) {
     in.take(screen_parts[i].data(), int32_t(screen_parts[i].size()));
     remote->interpret_message(nullptr, 1, in);
@@ -488,7 +488,7 @@ TEST_F(RemoteDisplayTest, AMessageThatFillsTheBufferGoesAndAScreenTooLargeIsRefu
   sent.clear();
   BoxRecorder boxes;
   host().send_full_screen(nullptr, 1);
-  // Part 0 and the AREA table went; the widget table did not, nor anything after it.
+  // The new screen and the AREA table went; the widget table did not, nor anything after.
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1][0], MSG_AREA_TABLE);
   ASSERT_EQ(boxes.count(), 2u);  // the field that did not fit, then the failed send
