@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "contracts/contract_manager.h"
 #include "database/club_names.h"
@@ -434,16 +435,20 @@ int8_t contract_status_adjustment(const STAFF* person, const CLUB* club) {
   return c ? static_cast<int8_t>((c->status & 0x0F) - 10) : 0;
 }
 
+namespace {
+std::vector<int32_t> reputation_order;
+}
+
 void sort_club_order(int refill) {
-  if (db_club_count <= 0) return;
-  if (!db_club_order) {
-    db_club_order = static_cast<int32_t*>(std::calloc(static_cast<std::size_t>(db_club_count), sizeof(int32_t)));
-    if (!db_club_order) fatal_failure(kSource, __LINE__, nullptr, FailureKind::memory);
-    refill = 1;
+  // Kept apart from the pruning's club order, which maps clubs to the base data (English
+  // names, the saved index) and must not be reordered.
+  if (refill || reputation_order.size() != static_cast<std::size_t>(std::max(db_club_count, 0))) {
+    reputation_order.resize(static_cast<std::size_t>(std::max(db_club_count, 0)));
+    for (int32_t i = 0; i < db_club_count; ++i) reputation_order[static_cast<std::size_t>(i)] = i;
   }
-  if (refill)
-    for (int32_t i = 0; i < db_club_count; ++i) db_club_order[i] = i;
   auto rep = [](int32_t i) { const CLUB* c = club_at(i); return c ? c->reputation : 0; };
-  std::stable_sort(db_club_order, db_club_order + db_club_count,
+  std::stable_sort(reputation_order.begin(), reputation_order.end(),
                    [&](int32_t a, int32_t b) { return rep(a) > rep(b); });
 }
+
+const int32_t* club_reputation_order() { return reputation_order.empty() ? nullptr : reputation_order.data(); }

@@ -74,6 +74,8 @@ int8_t staff_age_on(const STAFF* person, const DATE& date);
 // The status nibble of his contract with the club, less 10; 0 for none or a national team.
 int8_t contract_status_adjustment(const STAFF* person, const CLUB* club);
 
-// With refill the club order is first set to the table order; then it is sorted by club
-// reputation, highest first.
+// The clubs by reputation, highest first: with refill (or when the club count changed) the
+// order is first set to the table order, then sorted. Separate from db_club_order.
 void sort_club_order(int refill);
+// db_club_count entries after sort_club_order, else none.
+const int32_t* club_reputation_order();
