@@ -58,15 +58,15 @@ TEST_F(Clubs, LinkedSides) {
   // Barcelona's B side is not in this world: the first team loses its flag.
   club(3)->linked_club_flag = 1;
   EXPECT_EQ(linked_club(club(3), &first, 1), nullptr);
-  EXPECT_EQ(club(3)->linked_club_flag, 0);
+  EXPECT_EQ(+club(3)->linked_club_flag, 0);
   // A club of another nation has none, and with the check a cleared flag gives none.
   club(1)->nation = ENGLAND;
   EXPECT_EQ(linked_club(club(1), nullptr, 0), nullptr);
   club(1)->nation = SPAIN;
   check_linked_clubs();
-  EXPECT_EQ(club(1)->linked_club_flag, 1);
-  EXPECT_EQ(club(2)->linked_club_flag, 1);
-  EXPECT_EQ(club(0)->linked_club_flag, 0);
+  EXPECT_EQ(+club(1)->linked_club_flag, 1);
+  EXPECT_EQ(+club(2)->linked_club_flag, 1);
+  EXPECT_EQ(+club(0)->linked_club_flag, 0);
   EXPECT_EQ(club_has_reserve_side(club(1)), 0);
   EXPECT_EQ(club_has_reserve_side(club(0)), 1);  // English
   EXPECT_EQ(club_has_reserve_side(club(3)), 0);  // Spanish without a side
@@ -128,8 +128,8 @@ TEST_F(Clubs, JobTitles) {
 }
 
 TEST_F(Clubs, NationalTeamArithmetic) {
-  EXPECT_EQ(national(0)->id, kClubs);
-  EXPECT_EQ(second(0)->id, kClubs + kNations);
+  EXPECT_EQ(+national(0)->id, kClubs);
+  EXPECT_EQ(+second(0)->id, kClubs + kNations);
   EXPECT_FALSE(is_national_team(club(kClubs - 1)));
   EXPECT_TRUE(is_national_team(national(0)));
   EXPECT_EQ(is_second_national_team(national(7)), 0);
@@ -140,12 +140,12 @@ TEST_F(Clubs, JobsAndTheirPlaces) {
   // A strong player appointed coach by a computer club becomes player/coach.
   player(1)->current_ability = 86;
   ASSERT_EQ(set_staff_club_job(club(0), person(1), JOB_COACH, nullptr, 1, 0), 1);
-  EXPECT_EQ(person(1)->club_job, JOB_PLAYER_COACH);
-  EXPECT_EQ(club(0)->coaches[0], 1);
-  EXPECT_EQ(club(0)->squad[0], 1);
+  EXPECT_EQ(+person(1)->club_job, JOB_PLAYER_COACH);
+  EXPECT_EQ(+club(0)->coaches[0], 1);
+  EXPECT_EQ(+club(0)->squad[0], 1);
   player(2)->current_ability = 85;
   ASSERT_EQ(set_staff_club_job(club(0), person(2), JOB_COACH, nullptr, 1, 0), 1);
-  EXPECT_EQ(person(2)->club_job, JOB_COACH);
+  EXPECT_EQ(+person(2)->club_job, JOB_COACH);
   // Reserve team manager and assistant share one place.
   ASSERT_EQ(set_staff_club_job(club(0), person(3), JOB_RESERVE_TEAM_MANAGER, nullptr, 1, 0), 1);
   EXPECT_EQ(set_staff_club_job(club(0), person(4), JOB_ASSISTANT_MANAGER, nullptr, 1, 0), 0);
@@ -154,18 +154,18 @@ TEST_F(Clubs, JobsAndTheirPlaces) {
   // With a full squad a player/assistant manager is only assistant manager.
   for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) club(1)->squad[i] = 29;
   ASSERT_EQ(set_staff_club_job(club(1), person(5), JOB_PLAYER_ASSISTANT_MANAGER, nullptr, 1, 0), 1);
-  EXPECT_EQ(person(5)->club_job, JOB_ASSISTANT_MANAGER);
+  EXPECT_EQ(+person(5)->club_job, JOB_ASSISTANT_MANAGER);
   EXPECT_EQ(set_staff_club_job(club(1), person(6), JOB_PLAYER_MANAGER, nullptr, 1, 0), 0);
-  EXPECT_EQ(club(1)->manager, NO_LINK);
+  EXPECT_EQ(+club(1)->manager, NO_LINK);
   // A nation's manager leaving both its sides.
   ASSERT_EQ(set_staff_club_job(national(0), person(7), JOB_MANAGER, nullptr, 1, 0), 1);
   ASSERT_EQ(set_staff_club_job(second(0), person(7), JOB_MANAGER, nullptr, 0, 0), 1);
-  EXPECT_EQ(person(7)->national_team, national(0)->id);
+  EXPECT_EQ(+person(7)->national_team, +national(0)->id);
   ASSERT_EQ(remove_staff_club_job(national(0), person(7), nullptr, 1, 0), 1);
-  EXPECT_EQ(national(0)->manager, NO_LINK);
-  EXPECT_EQ(second(0)->manager, NO_LINK);
-  EXPECT_EQ(person(7)->national_team, NO_LINK);
-  EXPECT_EQ(person(7)->national_job, JOB_MANAGER);
+  EXPECT_EQ(+national(0)->manager, NO_LINK);
+  EXPECT_EQ(+second(0)->manager, NO_LINK);
+  EXPECT_EQ(+person(7)->national_team, NO_LINK);
+  EXPECT_EQ(+person(7)->national_job, JOB_MANAGER);
   // Being put into a squad twice takes one place.
   ASSERT_EQ(set_staff_club_job(club(2), person(8), JOB_PLAYER, nullptr, 1, 0), 1);
   ASSERT_EQ(set_staff_club_job(club(2), person(8), JOB_PLAYER, nullptr, 1, 0), 1);
