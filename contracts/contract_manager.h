@@ -19,8 +19,8 @@ constexpr uint8_t CONTRACT_LISTED_BY_REQUEST = 0x08;
 struct STAFF_CONTRACT {
   int32_t person;            // 0  staff index
   int32_t club;              // 4  the employing club's index
-  RECORD_DATE start;         // 8  the day the contract began
-  RECORD_DATE end;           // 16
+  DATE start;                // 8  the day the contract began
+  DATE end;                  // 16
   int32_t wage;              // 24 weekly
   int32_t signing_fee;       // 28
   int32_t bonuses[8];        // 32

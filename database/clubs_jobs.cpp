@@ -59,7 +59,6 @@ constexpr JobTitles kTitles[18] = {
 char title_buffer[100];
 char role_buffer[100];
 
-RECORD_DATE to_record(const DATE& d) { return RECORD_DATE{d.day, static_cast<int16_t>(d.year), d.leap}; }
 
 int first_empty(const CLUB& c, Place g) {
   for (int i = 0; i < place_count(g); ++i)
@@ -106,9 +105,9 @@ int playing_role(int job) { return is_playing_job(job) ? JOB_PLAYER : JOB_UNEMPL
 void set_job_date(STAFF& person, const CLUB& club, const DATE* date) {
   if (!date) return;
   if (is_national_team(&club))
-    person.national_job_date = to_record(*date);
+    person.national_job_date = *date;
   else
-    person.club_job_date = to_record(*date);
+    person.club_job_date = *date;
 }
 
 bool counted_person(LINK p) { return p >= 0 && p < db_staff_count; }
