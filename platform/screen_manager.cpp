@@ -29,10 +29,32 @@ void shade_served_display() { screen_manager.served_display().shade_screen(); }
 
 // ---- Construction ----
 
-SCREEN_MANAGER::SCREEN_MANAGER() {
+SCREEN_MANAGER::SCREEN_MANAGER() { reset(); }
+
+void SCREEN_MANAGER::reset() {
+  for (auto& machine : seats)
+    for (SCREEN_SEAT& seat : machine) {
+      free_seat_history(seat);
+      seat = SCREEN_SEAT{};
+    }
   for (int16_t& count : seat_count) count = 0;
   std::memset(sound_playing, 0, sizeof sound_playing);
   screen_words[0] = screen_words[1] = 0;
+  default_screen = {};
+  hook = nullptr;
+  hook_action = hook_done_action = 0;
+  pending_front_owner = nullptr;
+  current_machine = 0;
+  joined_machine = -1;
+  last_sender = 0;
+  hosting = resuming = show_contacting = monitor_running = 0;
+  remote = {};
+  tick_callback = nullptr;
+  backgrounds_off = 0;
+  pending_action = 0;
+  join_callback = drop_callback = nullptr;
+  drawing_owner = nullptr;
+  rotation_ = 0;
   seat_count[0] = 1;
   new_seat(seats[0][0], 0);
 }

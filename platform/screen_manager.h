@@ -152,6 +152,10 @@ class SCREEN_MANAGER {
   // The owner of the seat whose screen is being drawn; null outside a draw.
   SCREEN_OWNER drawing_owner = nullptr;
 
+  // Back to the state of construction: every history freed without callbacks, every
+  // hook and link cleared (a new game, or a test starting over).
+  void reset();
+
   SCREEN_SEAT& front_seat() { return seats[current_machine][0]; }
   // The display of the machine being served.
   DISPLAY& served_display();
