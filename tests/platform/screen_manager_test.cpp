@@ -139,6 +139,15 @@ TEST_F(ScreenManagerTest, OpenedScreensKeepTheirParametersAndBackground) {
   EXPECT_EQ(sm.front_seat().entry_count, 2);
 }
 
+TEST_F(ScreenManagerTest, ParametersWithoutAScreenEndTheGame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const MessageBoxSink saved = message_box_sink();
+  set_message_box_sink(MessageBoxSink::log);  // the error line goes to stderr
+  EXPECT_EXIT(sm.get_param(0), ::testing::ExitedWithCode(255), "scrman");
+  EXPECT_EXIT(sm.is_current_stacked(), ::testing::ExitedWithCode(255), "scrman");
+  set_message_box_sink(saved);
+}
+
 TEST_F(ScreenManagerTest, OpeningAfterGoingBackDropsTheForwardHistory) {
   open_all("APBQC");
   EXPECT_EQ(sm.front_seat().stacked_count, 2);
