@@ -4,8 +4,6 @@
 // a scrolling list, an open menu with a sub-menu and an edit field being edited.
 //
 //   testcard <data folder> <output.png> [<plot card.png> [<display card.png>]]
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include "platform/font.h"
 #include "platform/picture.h"
 #include "platform/plot.h"
+#include "platform/png_writer.h"
 #include "platform/scalable_font.h"
 #include "platform/screen.h"
 #include "platform/status_line.h"
@@ -38,33 +37,7 @@ PICTURE* picture(const char* name) {
 
 void keep_frame(int x0, int y0, int x1, int y1) { g_frames.push_back(grab_picture(x0, y0, x1, y1)); }
 
-bool write_png(const char* path) {
-  FILE* f = std::fopen(path, "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(screen_width * 3);
-  for (int y = 0; y < screen_height; ++y) {
-    for (int x = 0; x < screen_width; ++x) {
-      uint8_t r, g, b;
-      split_colour(back_buffer[y * screen_width + x], &r, &g, &b);
-      row[x * 3] = r, row[x * 3 + 1] = g, row[x * 3 + 2] = b;
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
-}
+bool write_png(const char* path) { return write_screen_png(path) == 1; }
 
 // League positions of two clubs over a 38-game season, and two plots at the edges of
 // their ranges (a reversed x range has no x numbers; an empty range, one point).
