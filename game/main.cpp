@@ -23,6 +23,7 @@
 #include "platform/window.h"
 #include "text/format.h"
 #include "text/language_db.h"
+#include "tools/testcard/cards.h"
 
 namespace {
 
@@ -315,6 +316,28 @@ void window_tick() {
 
 }  // namespace
 
+bool g_card_closed = false;
+void close_card() { g_card_closed = true; }
+
+// The test card of every drawing primitive, shown until Escape or the close box.
+void show_test_card(bool headless_run) {
+  const char* data = get_folder_for_key("QM_DATA");
+  set_card_data_folder(data && *data ? data : ".");
+  draw_main_card();
+  present_rect(0, 0, screen_width - 1, screen_height - 1);
+  if (!g_screenshot.empty()) write_screen_png(g_screenshot.c_str());
+  set_close_handler(close_card);
+  for (int frames = 0; !g_card_closed && last_key != VK_ESCAPE; ++frames) {
+    pump_messages();
+    if (headless_run) {
+      headless::advance_clock(16);
+      if (frames >= 5) break;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+}
+
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
@@ -342,6 +365,12 @@ int main(int argc, char** argv) {
   screen_manager.tick_callback = headless_run ? headless_tick : window_tick;
   // The screens are ours from here on: a repaint redraws them.
   game_initialised = 1;
+
+  if (command_line_has("-testcard")) {
+    show_test_card(headless_run);
+    shutdown_game();
+    return 0;
+  }
 
   // Each run of the monitor is one day; Continue starts the next.
   while (!g_exit) {
