@@ -13,6 +13,7 @@
 #include "database/database.h"
 #include "database/favourites.h"
 #include "database/index_globals.h"
+#include "database/reputation.h"
 #include "game/game_flow.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
@@ -116,18 +117,14 @@ void merge_pair(CLUB* first, CLUB* side) {
   int count = 0;
   for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
     if (first->squad[i] >= 0 && first->squad[i] < db_staff_count) ++count;
-  // Oldest first: the youngest of the side make way. Equal birth dates keep the squad
-  // order.
-  std::vector<LINK> squad;
-  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) squad.push_back(side->squad[i]);
-  auto born = [](LINK p) {
-    const STAFF* s = staff_at(p);
-    return s ? static_cast<int32_t>(s->birth_date.year) * 400 + s->birth_date.day : INT32_MAX;
-  };
-  std::stable_sort(squad.begin(), squad.end(), [&](LINK a, LINK b) { return born(a) < born(b); });
-  for (LINK p : squad) {
-    if (p < 0 || p >= db_staff_count) continue;
-    if (++count > 50) release_from(side, staff_at(p));
+  // Oldest first, one birthday by name: the youngest of the side make way.
+  std::vector<STAFF*> squad;
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) squad.push_back(staff_at(side->squad[i]));
+  std::stable_sort(squad.begin(), squad.end(),
+                   [](STAFF* const& a, STAFF* const& b) { return compare_staff_by_age(&a, &b) < 0; });
+  for (STAFF* p : squad) {
+    if (!p) continue;
+    if (++count > 50) release_from(side, p);
   }
   struct Group {
     Place place;

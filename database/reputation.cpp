@@ -13,6 +13,7 @@
 #include "database/index_globals.h"
 #include "database/nationality.h"
 #include "database/nationality_words.h"
+#include "database/person_names.h"
 #include "people/national_teams.h"
 #include "platform/date.h"
 #include "platform/failure.h"
@@ -393,6 +394,36 @@ int compare_staff_by_current_reputation(const void* a, const void* b) {
   const PLAYER* pa = player_data_of(sa);
   const PLAYER* pb = player_data_of(sb);
   return (pb ? pb->current_reputation : 0) - (pa ? pa->current_reputation : 0);
+}
+
+namespace {
+int compare_staff_names(const STAFF* a, const STAFF* b, int style) {
+  if (!a || !b) return a ? -1 : b ? 1 : 0;
+  char x[PERSON_NAME_CAPACITY], y[PERSON_NAME_CAPACITY];
+  if (!staff_name(a, x, sizeof x, style)) x[0] = 0;
+  if (!staff_name(b, y, sizeof y, style)) y[0] = 0;
+  return compare_text(x, y, 1, 0);
+}
+}  // namespace
+
+int compare_staff_by_surname(const void* a, const void* b) {
+  return compare_staff_names(element<STAFF>(a), element<STAFF>(b), 4);
+}
+
+int compare_staff_by_name(const void* a, const void* b) {
+  return compare_staff_names(element<STAFF>(a), element<STAFF>(b), 1);
+}
+
+int compare_staff_by_age(const void* a, const void* b) {
+  const STAFF* sa = element<STAFF>(a);
+  const STAFF* sb = element<STAFF>(b);
+  if (sa && sb) {
+    const int ya = sa->birth_date.year, yb = sb->birth_date.year;
+    if (ya != yb) return ya < yb ? -1 : 1;
+    const int da = sa->birth_date.day, db = sb->birth_date.day;
+    if (da != db) return da < db ? -1 : 1;
+  }
+  return compare_staff_names(sa, sb, 4);
 }
 
 int compare_keyed_entries(const void* a, const void* b) {

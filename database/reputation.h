@@ -54,4 +54,9 @@ int compare_clubs_by_reputation(const void* a, const void* b);
 int compare_club_ids_by_reputation(const void* a, const void* b);   // int32 club indexes
 int compare_clubs_by_short_name(const void* a, const void* b);
 int compare_staff_by_current_reputation(const void* a, const void* b);
+// Names in style 4 ("Second, F") and in style 1, case-sensitive; age: earliest birth date
+// first, one day by the style-4 name. Missing people last.
+int compare_staff_by_surname(const void* a, const void* b);
+int compare_staff_by_name(const void* a, const void* b);
+int compare_staff_by_age(const void* a, const void* b);
 int compare_keyed_entries(const void* a, const void* b);            // COMP_HISTORY records

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/clubs_jobs.h"
+#include "database/reputation.h"
 #include "small_world.h"
 #include "platform/date.h"
 #include "platform/screen.h"
@@ -197,4 +198,65 @@ TEST_F(Clubs, KitColoursAndAge) {
   EXPECT_EQ(staff_age_on(person(1), birthday), 28);
   birthday.set(39, 2000);
   EXPECT_EQ(staff_age_on(person(1), birthday), 27);
+}
+
+class StaffOrder : public SmallWorld {
+ protected:
+  // Second names 0 Young, 1 Brown, 2 Adams, 3 Zed; first name 0 Al; common name 0 Abe.
+  void SetUp() override {
+    SmallWorld::SetUp();
+    const char* seconds[] = {"Young", "Brown", "Adams", "Zed"};
+    allocate_table(db_second_names, 4);
+    allocate_table(db_first_names, 1);
+    allocate_table(db_common_names, 1);
+    db_second_name_count = 4, db_first_name_count = db_common_name_count = 1;
+    for (int i = 0; i < 4; ++i) copy_field(db_second_names[i].text, NAME_TEXT_SIZE, seconds[i]), db_second_names[i].id = i;
+    copy_field(db_first_names[0].text, NAME_TEXT_SIZE, "Al");
+    copy_field(db_common_names[0].text, NAME_TEXT_SIZE, "Abe");
+    for (int i = 0; i < kPeople; ++i) {
+      person(i)->first_name = 0;
+      person(i)->second_name = 3;
+      person(i)->common_name = NO_LINK;
+    }
+  }
+};
+
+TEST_F(StaffOrder, ComparatorsByNameAndAge) {
+  person(20)->second_name = 0;  // Al Young
+  person(21)->second_name = 1;  // Al Brown, called Abe
+  person(21)->common_name = 0;
+  person(22)->second_name = 2;  // Al Adams, a day younger
+  person(22)->birth_date = make_record_date(41, 1972);
+  STAFF* young = person(20);
+  STAFF* brown = person(21);
+  STAFF* adams = person(22);
+  STAFF* none = nullptr;
+  EXPECT_LT(compare_staff_by_surname(&adams, &young), 0);
+  EXPECT_GT(compare_staff_by_surname(&young, &adams), 0);
+  EXPECT_EQ(compare_staff_by_surname(&young, &young), 0);
+  EXPECT_LT(compare_staff_by_name(&brown, &adams), 0);  // "Abe" before "Al Adams"
+  EXPECT_LT(compare_staff_by_surname(&young, &none), 0);  // the missing go last
+  EXPECT_LT(compare_staff_by_age(&young, &adams), 0);   // born a day earlier
+  EXPECT_LT(compare_staff_by_age(&brown, &young), 0);   // one day: "Abe" before "Young, A"
+  person(21)->birth_date = make_record_date(40, 1971);
+  EXPECT_LT(compare_staff_by_age(&brown, &adams), 0);
+  EXPECT_GT(compare_staff_by_age(&none, &adams), 0);
+}
+
+TEST_F(StaffOrder, LinkedSideMakesRoomByAgeThenName) {
+  REAL_MADRID_C_F_ = 1, REAL_MADRID_C_F__B = 2;
+  for (int i : {1, 2}) club(i)->nation = SPAIN;
+  club(1)->linked_club_flag = club(2)->linked_club_flag = 1;
+  for (int i = 0; i < 48; ++i) club(1)->squad[i] = i % 10;  // 48 places taken
+  for (int i = 0; i < 3; ++i) {
+    club(2)->squad[i] = 20 + i;
+    person(20 + i)->club = 2;
+    person(20 + i)->club_job = JOB_PLAYER;
+    person(20 + i)->second_name = i;  // Young, Brown, Adams, all born the same day
+  }
+  merge_linked_staff();
+  EXPECT_EQ(+club(2)->squad[0], NO_LINK);  // Young makes way, not the last in the squad
+  EXPECT_EQ(+club(2)->squad[1], 21);
+  EXPECT_EQ(+club(2)->squad[2], 22);
+  EXPECT_EQ(+person(20)->club, NO_LINK);
 }
