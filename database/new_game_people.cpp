@@ -790,6 +790,10 @@ void set_attribute_balance_hooks(PersonBalanceHook player, PersonBalanceHook non
   g_balance_non_player = non_player;
 }
 
+void balance_player_attributes(STAFF* person) {
+  if (g_balance_player && person) g_balance_player(person);
+}
+
 void init_staff_for_new_game(const DATE& current) { init_staff_for_new_game(current, current); }
 
 void init_staff_for_new_game(const DATE& current, const DATE& start_date) {

@@ -40,6 +40,8 @@ void unpack_non_player_values(STAFF* person, const ATTRIBUTE_ENTRY* list);
 // player's and the non-player's. Until installed nothing is balanced.
 using PersonBalanceHook = void (*)(STAFF* person);
 void set_attribute_balance_hooks(PersonBalanceHook player, PersonBalanceHook non_player);
+// Runs the installed player balance on the person (nothing without one).
+void balance_player_attributes(STAFF* person);
 
 // Both passes over every person in table order (the seats and unused records apart).
 // start_date is the day the game begins; the one-argument form takes the current date.
