@@ -363,7 +363,10 @@ int finish_attribute(int value) {
 void player_attributes(STAFF& s, ATTRIBUTE_ENTRY* v, int ability) {
   bool missing[PLAYER_VALUE_COUNT] = {};
   bool any = false;
-  for (int e = E_LEFT_FOOT; e < PLAYER_VALUE_COUNT; ++e) any = any || (missing[e] = !valid20(v[e].value));
+  for (int e = E_LEFT_FOOT; e < PLAYER_VALUE_COUNT; ++e) {
+    missing[e] = !valid20(v[e].value);
+    any = any || missing[e];
+  }
   if (!any) return;
   const int age = s.age;
   STAFF* t = find_template(v, PLAYER_VALUE_COUNT, ability, pack_player_values,
@@ -543,7 +546,10 @@ void non_player_attributes(STAFF& s, int ability) {
   pack_non_player_values(&s, v);
   bool missing[NON_PLAYER_VALUE_COUNT] = {};
   bool any = false;
-  for (int e = 0; e < NON_PLAYER_VALUE_COUNT; ++e) any = any || (missing[e] = !valid20(v[e].value));
+  for (int e = 0; e < NON_PLAYER_VALUE_COUNT; ++e) {
+    missing[e] = !valid20(v[e].value);
+    any = any || missing[e];
+  }
   if (!any) return;
   STAFF* t = find_template(v, NON_PLAYER_VALUE_COUNT, ability, pack_non_player_values,
                            [](STAFF* c) { return static_cast<int>(non_player_data_of(c)->current_ability); }, false);
