@@ -150,7 +150,7 @@ TEST_F(NamePools, MoreThanAHundredNamesDrawFromTheOwnPoolWithoutInitials) {
   for (int k = 0; k < 500; ++k) {
     const NAME_RECORD* n = random_first_name(&db_nations[0]);
     ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->nation, 0);
+    EXPECT_EQ(+n->nation, 0);
     EXPECT_STREQ(n->text, "Name");
   }
 }
@@ -161,12 +161,12 @@ TEST_F(NamePools, AHundredNamesGoByTheNameGroup) {
   // Group 0: the whole table, so names of other nations come too.
   seed_std_random(9);
   bool other = false;
-  for (int k = 0; k < 200; ++k) other = other || random_first_name(&db_nations[0])->nation != 0;
+  for (int k = 0; k < 200; ++k) other = other || +random_first_name(&db_nations[0])->nation != 0;
   EXPECT_TRUE(other);
   // Group 8 borrows from ENGLAND (nation 0, 100 names, above every threshold).
   ENGLAND = 0;
   db_nations[2].name_group = 8;
-  for (int k = 0; k < 200; ++k) EXPECT_EQ(random_first_name(&db_nations[2])->nation, 0);
+  for (int k = 0; k < 200; ++k) EXPECT_EQ(+random_first_name(&db_nations[2])->nation, 0);
 }
 
 TEST_F(NamePools, EmptyTablesGiveNoName) {
@@ -226,7 +226,7 @@ TEST_F(NewGameWorld, GeneratedStaffFillTheMissingPlacesOfPlayedNations) {
   EXPECT_EQ(count(rich, Place::physios), 3);
   EXPECT_EQ(count(abroad, Place::coaches), 0) << "a nation that is not played";
   const STAFF& scout = db_staff[club.scouts[0]];
-  EXPECT_GE(scout.id, first_free - VIRTUAL_PEOPLE);
+  EXPECT_GE(+scout.id, first_free - VIRTUAL_PEOPLE);
   EXPECT_EQ(+scout.club, ARSENAL);
   EXPECT_EQ(+scout.club_job, JOB_SCOUT);
   EXPECT_EQ(+scout.nationality, ENGLAND);
@@ -254,7 +254,9 @@ TEST_F(NewGameWorld, SeatsAndPlayedNationsAreKeptAndLinksFollowThePeople) {
   // Every club's people are its own again.
   for (int32_t c = 0; c < db_club_count; ++c)
     for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
-      if (const STAFF* s = staff_at(db_clubs[c].squad[k])) ASSERT_EQ(+s->club, c);
+      if (const STAFF* s = staff_at(db_clubs[c].squad[k])) {
+        ASSERT_EQ(+s->club, c);
+      }
   int32_t players = 0;
   for (int32_t n = 0; n < db_nation_count; ++n) players += db_nations[n].player_count;
   int32_t with_playing = 0;
@@ -285,7 +287,7 @@ TEST_F(NewGameWorld, PlaceholdersWithoutAnyNationalityEnd) {
   build_nation_name_pools();
   init_staff_for_new_game(kStart);
   EXPECT_NE(nationality_of(&db_staff[placeholder]), nullptr);
-  EXPECT_GE(db_staff[placeholder].first_name, 0);
+  EXPECT_GE(+db_staff[placeholder].first_name, 0);
 }
 
 // ---- the set-up of people ----
@@ -360,7 +362,7 @@ TEST_F(NewGameWorld, KeysWorldSetsUpEndToEnd) {
     EXPECT_NE(staff_at(club.manager), nullptr);
     EXPECT_GE(count_club_coaches(&club), 1);
   }
-  for (int32_t n = 0; n < db_nation_count; ++n) EXPECT_GE(db_nations[n].player_count, 22) << db_nations[n].name;
+  for (int32_t n = 0; n < db_nation_count; ++n) EXPECT_GE(+db_nations[n].player_count, 22) << db_nations[n].name;
 }
 
 // ---- fictional players ----
@@ -375,7 +377,7 @@ TEST_F(NewGameWorld, FictionalPassKeepsEveryPlacesAbilities) {
     places.emplace_back(p ? p->current_ability : -9, p ? p->potential_ability : -9);
   }
   std::vector<LINK> clubs;
-  for (int32_t i = 0; i < db_staff_count; ++i) clubs.push_back(db_staff[i].club);
+  for (int32_t i = 0; i < db_staff_count; ++i) clubs.push_back(+db_staff[i].club);
   shuffle_people();
   int moved = 0;
   for (int32_t i = 0; i < db_staff_count; ++i) {
@@ -384,15 +386,15 @@ TEST_F(NewGameWorld, FictionalPassKeepsEveryPlacesAbilities) {
     ASSERT_EQ(+db_staff[i].club, clubs[static_cast<std::size_t>(i)]);
     if (!p) continue;
     moved += p->id != i;  // the playing record travelled with the person
-    ASSERT_EQ(p->current_ability, places[static_cast<std::size_t>(i)].first);
-    ASSERT_EQ(p->potential_ability, places[static_cast<std::size_t>(i)].second);
+    ASSERT_EQ(+p->current_ability, places[static_cast<std::size_t>(i)].first);
+    ASSERT_EQ(+p->potential_ability, places[static_cast<std::size_t>(i)].second);
   }
   EXPECT_GT(moved, 0);
 
   auto squad_abilities = [](const CLUB& c) {
     std::vector<std::pair<int16_t, int16_t>> out;
     for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
-      if (const PLAYER* p = player_data_of(staff_at(c.squad[k]))) out.emplace_back(p->current_ability, p->potential_ability);
+      if (const PLAYER* p = player_data_of(staff_at(c.squad[k]))) out.emplace_back(+p->current_ability, +p->potential_ability);
     std::sort(out.begin(), out.end());
     return out;
   };
@@ -406,11 +408,13 @@ TEST_F(NewGameWorld, FictionalPassKeepsEveryPlacesAbilities) {
     ASSERT_EQ(+s.common_name, db_blank_common_name);
     if (!player_data_of(&s)) continue;
     ASSERT_EQ(+s.wage, 0);
-    if (s.international_caps == 0) ASSERT_EQ(+s.international_goals, 0);
+    if (s.international_caps == 0) {
+      ASSERT_EQ(+s.international_goals, 0);
+    }
     // Under 20 by his birth date: only a first cap for a strong player whose age value
     // (which travels apart from the birth date) says more than 20.
     if (staff_age_on(&s, current_date) < 20 && s.international_caps > 0) {
-      ASSERT_GT(s.age, 20);
+      ASSERT_GT(+s.age, 20);
       ASSERT_LE(+s.international_caps, 2);
     }
   }
