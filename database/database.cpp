@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "database/db_names.h"
+#include "database/generated_names.h"
 #include "platform/failure.h"
 
 CLUB* db_clubs = nullptr;
@@ -111,6 +112,7 @@ void free_world_database() {
   db_index_flag = 0;
   db_language = -1;
   db_blank_common_name = -1;
+  free_nation_name_pools();
   forget_names_files();
 }
 
