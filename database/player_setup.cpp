@@ -187,14 +187,22 @@ bool is_blank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
 // A name field matches an empty field, a name the person does not have, and his own name
 // over the first 26 characters.
-bool name_matches(const char* field, const NAME_RECORD* name) {
+// compared counts the names actually compared.
+bool name_matches(const char* field, const NAME_RECORD* name, int* compared) {
   if (!field[0] || !name || !name->text[0]) return true;
+  ++*compared;
   return std::strncmp(field, name->text, kNameCompare) == 0;
 }
 
+// A line that gives a name must meet at least one name of the person: a record without
+// names (a human manager's seat, say) would otherwise match every line.
 bool person_matches(const STAFF* s, const char* first, const char* common, const char* second) {
-  return s && name_matches(first, first_name_of(s)) && name_matches(common, common_name_of(s)) &&
-         name_matches(second, second_name_of(s));
+  if (!s) return false;
+  int compared = 0;
+  if (!name_matches(first, first_name_of(s), &compared) || !name_matches(common, common_name_of(s), &compared) ||
+      !name_matches(second, second_name_of(s), &compared))
+    return false;
+  return compared > 0 || (!first[0] && !common[0] && !second[0]);
 }
 
 CLUB* find_club(const char* name) {
@@ -414,7 +422,8 @@ STAFF* find_configured_person(const char* first, const char* common, const char*
   }
   for (int32_t i = 0; i < db_staff_count; ++i) {
     STAFF* s = &db_staff[i];
-    if (!is_seat_index(i) && s->person_type == PERSON_UNUSED) continue;
+    // The seats are human managers, not people of the data.
+    if (is_seat_index(i) || s->person_type == PERSON_UNUSED) continue;
     if (person_matches(s, first, common, second)) return s;
   }
   return nullptr;
