@@ -6,10 +6,10 @@
 AWOL* awol_manager = nullptr;
 
 void AWOL::go_awol(const STAFF* person, const CLUB*, int) {
-  if (person) absent_.insert(person->id);
+  if (person) absent_.insert(int32_t{person->id});
 }
 
-bool AWOL::is_awol(const STAFF* person) const { return person && absent_.count(person->id) != 0; }
+bool AWOL::is_awol(const STAFF* person) const { return person && absent_.count(int32_t{person->id}) != 0; }
 
 void create_awol_manager() {
   destroy_awol_manager();

@@ -7,7 +7,7 @@ INJURY_MANAGER* injury_manager = nullptr;
 
 const INJURY_STATE* INJURY_MANAGER::state(const STAFF* person) const {
   if (!person) return nullptr;
-  auto it = states_.find(person->id);
+  auto it = states_.find(int32_t{person->id});
   return it == states_.end() ? nullptr : &it->second;
 }
 
@@ -18,7 +18,7 @@ int16_t INJURY_MANAGER::get_condition(const STAFF* person) const {
 }
 
 void INJURY_MANAGER::set_condition(const STAFF* person, int16_t condition) {
-  if (person) states_[person->id].condition = condition;
+  if (person) states_[int32_t{person->id}].condition = condition;
 }
 
 int INJURY_MANAGER::get_injury_state(const STAFF* person) const {
@@ -29,7 +29,7 @@ int INJURY_MANAGER::get_injury_state(const STAFF* person) const {
 void INJURY_MANAGER::injure_player(int type, int, const STAFF* person, const void*, int, int, int8_t lasting_level,
                                    int later) {
   if (!player_data_of(person) || type < 0 || type >= INJURY_TYPES) return;
-  INJURY_STATE& s = states_[person->id];
+  INJURY_STATE& s = states_[int32_t{person->id}];
   if (!later) s.injury = static_cast<int8_t>(type);
   if (lasting_level != 0 || later) {
     s.lasting_type = static_cast<int8_t>(type);

@@ -24,14 +24,14 @@ void FORMATION::set_position(int slot, int code) {
 
 TACTICS_MANAGER::Sheet* TACTICS_MANAGER::sheet(const CLUB* club, bool create) {
   if (!club) return nullptr;
-  auto it = sheets_.find(club->id);
+  auto it = sheets_.find(int32_t{club->id});
   if (it != sheets_.end()) return &it->second;
-  return create ? &sheets_[club->id] : nullptr;
+  return create ? &sheets_[int32_t{club->id}] : nullptr;
 }
 
 const TACTICS_MANAGER::Sheet* TACTICS_MANAGER::sheet(const CLUB* club) const {
   if (!club) return nullptr;
-  auto it = sheets_.find(club->id);
+  auto it = sheets_.find(int32_t{club->id});
   return it == sheets_.end() ? nullptr : &it->second;
 }
 
@@ -80,7 +80,7 @@ uint8_t* area_attribute(PLAYER* p, int area) {
 
 void TRAINING_MANAGER::set_training_offsets(const STAFF* person, const int8_t offsets[TRAINING_AREAS]) {
   if (!person) return;
-  std::array<int8_t, TRAINING_AREAS>& t = training_[person->id];
+  std::array<int8_t, TRAINING_AREAS>& t = training_[int32_t{person->id}];
   for (int a = 0; a < TRAINING_AREAS; ++a) t[a] = static_cast<int8_t>(std::clamp<int>(offsets[a], -8, 7));
 }
 
@@ -91,7 +91,7 @@ void TRAINING_MANAGER::toggle_training_effects(const STAFF* person, int flag) {
     return;
   }
   if (flag == 0) {
-    auto it = training_.find(person->id);
+    auto it = training_.find(int32_t{person->id});
     for (int a = 0; a < TRAINING_AREAS; ++a) {
       remembered_[a] = it == training_.end() ? 0 : it->second[a];
       uint8_t* v = area_attribute(p, a);
