@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "contracts/contract_manager.h"
+#include "database/attribute_balance.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
@@ -24,8 +25,8 @@ namespace {
 
 constexpr const char* kSource = "new_game_people";
 
-PersonBalanceHook g_balance_player = nullptr;
-PersonBalanceHook g_balance_non_player = nullptr;
+PersonBalanceHook g_balance_player = rebalance_player_attributes;
+PersonBalanceHook g_balance_non_player = adjust_non_player_values;
 
 int r(int n) { return get_random(n); }
 int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }

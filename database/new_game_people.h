@@ -37,10 +37,11 @@ int pack_non_player_values(const STAFF* person, ATTRIBUTE_ENTRY* list);
 void unpack_non_player_values(STAFF* person, const ATTRIBUTE_ENTRY* list);
 
 // The balance of a person's relative attributes, run at the end of the set-up: the
-// player's and the non-player's. Until installed nothing is balanced.
+// player's and the non-player's (rebalance_player_attributes and adjust_non_player_values
+// unless a test installs others; null balances nothing).
 using PersonBalanceHook = void (*)(STAFF* person);
 void set_attribute_balance_hooks(PersonBalanceHook player, PersonBalanceHook non_player);
-// Runs the installed player balance on the person (nothing without one).
+// Runs the installed player balance on the person.
 void balance_player_attributes(STAFF* person);
 
 // Both passes over every person in table order (the seats and unused records apart).
