@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "database/db_names.h"
+#include "database/generated_names.h"
 #include "platform/failure.h"
 
 CLUB* db_clubs = nullptr;
@@ -111,6 +112,7 @@ void free_world_database() {
   db_index_flag = 0;
   db_language = -1;
   db_blank_common_name = -1;
+  free_nation_name_pools();
   forget_names_files();
 }
 
@@ -164,14 +166,26 @@ bool is_national_team_index(int32_t club) {
 
 bool is_national_team(const CLUB* club) { return club && is_national_team_index(club->id); }
 
+namespace {
+// A nation's national team, or none with an error line when there is no nation, when the
+// club or nation table is not loaded yet, or when the club table cannot hold the national
+// teams of every nation.
+CLUB* national_team_at(const NATION* nation, int32_t club, int line) {
+  if (!nation || !db_nations || !db_clubs || nation->id < 0 || nation->id >= db_nation_count ||
+      db_club_count < 2 * db_nation_count || !club_at(club)) {
+    report_failure("Database", line);
+    return nullptr;
+  }
+  return club_at(club);
+}
+}  // namespace
+
 CLUB* nation_national_team(const NATION* nation) {
-  if (!nation || nation->id < 0 || nation->id >= db_nation_count) return nullptr;
-  return club_at(first_national_team_index(nation->id));
+  return national_team_at(nation, nation ? first_national_team_index(nation->id) : -1, __LINE__);
 }
 
 CLUB* nation_second_team(const NATION* nation) {
-  if (!nation || nation->id < 0 || nation->id >= db_nation_count) return nullptr;
-  return club_at(second_national_team_index(nation->id));
+  return national_team_at(nation, nation ? second_national_team_index(nation->id) : -1, __LINE__);
 }
 
 void copy_field(char* field, int width, const char* text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 int game_initialised = 0;
+DATE current_date;
 
 namespace {
 std::string g_command_line;

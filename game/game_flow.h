@@ -1,5 +1,6 @@
 // The few game-flow services the platform layer calls.
 #pragma once
+#include "platform/date.h"
 
 // 1 once the game configuration and the hall of fame exist; message boxes are then
 // drawn by the game itself.
@@ -18,3 +19,6 @@ bool command_line_has(const char* option);
 void shutdown_game();
 using ShutdownStep = void (*)();
 void add_shutdown_step(ShutdownStep step);
+
+// The game's current day.
+extern DATE current_date;

@@ -1,38 +1,343 @@
-// kv0001: the game. For now it opens the window on a test screen and waits for the
-// close box or Escape.
+// kv0001: the game. Until the main menu exists it runs a few sample screens through the
+// screen manager: a squad list that opens a player's page and a stacked options pop-up,
+// Back and Next through the history, Continue for a new day and Exit to close the game.
+//
+//   -windowed              a window instead of full screen
+//   -screenshot <file>     writes the screen as a PNG after the first draw (headless runs
+//                          also write <file>_<step>.png at every step of their script)
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "game/game_flow.h"
 #include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/game_box.h"
+#include "platform/png_writer.h"
 #include "platform/screen.h"
+#include "platform/screen_manager.h"
 #include "platform/window.h"
+#include "text/format.h"
 #include "text/language_db.h"
+#include "tools/testcard/cards.h"
 
 namespace {
-bool g_close_asked = false;
-void close_asked() { g_close_asked = true; }
-
-// Red across, green down, blue along the diagonal, in 5-5-5.
-void draw_test_screen() {
-  for (int y = 0; y < screen_height; ++y) {
-    for (int x = 0; x < screen_width; ++x) {
-      const int r = x * 31 / (screen_width - 1);
-      const int g = y * 31 / (screen_height - 1);
-      const int b = (x + y) * 31 / (screen_width + screen_height - 2);
-      back_buffer[y * screen_width + x] = static_cast<uint16_t>((r << 10) | (g << 5) | b);
-    }
-  }
-  present_rect(0, 0, screen_width - 1, screen_height - 1);
-}
 
 void close_graphics_step() { close_graphics(); }
+
+// ---- The sample squad ----
+
+struct SAMPLE_PLAYER {
+  const char* name;
+  const char* position;
+  int age;
+  int ability;
+};
+constexpr SAMPLE_PLAYER SQUAD[] = {
+    {"Tom Ashcombe", "GK", 29, 142},   {"Rory Penhallow", "GK", 21, 96},  {"Dale Whitcombe", "D RC", 27, 131},
+    {"Kit Brannagh", "D C", 31, 138},  {"Ned Oakhurst", "D LC", 24, 120}, {"Sol Marridge", "D R", 22, 109},
+    {"Ivo Castlane", "D L", 26, 117},  {"Jem Holloway", "DM C", 30, 135}, {"Ash Trevenna", "M C", 25, 144},
+    {"Luca Bramwell", "M RC", 23, 128}, {"Finn Ardley", "M L", 28, 126},  {"Cal Rushmere", "AM RLC", 20, 118},
+    {"Otto Fenwick", "AM C", 33, 124}, {"Reece Dunmore", "F C", 27, 151}, {"Milo Quarrie", "F RC", 19, 102},
+    {"Ben Stallard", "F C", 24, 133},  {"Hal Corrigan", "M R", 22, 111},  {"Ewan Pellow", "D C", 18, 88},
+};
+constexpr int SQUAD_SIZE = int(sizeof SQUAD / sizeof SQUAD[0]);
+
+// Widget actions of the sample screens.
+constexpr int32_t ACTION_ROW = 100;  // + row
+constexpr int32_t ACTION_DETAILS = 1;
+constexpr int32_t ACTION_OPTIONS = 2;
+constexpr int32_t ACTION_CONTINUE = 3;
+constexpr int32_t ACTION_EXIT = 4;
+constexpr int32_t ACTION_TOGGLE_BACKGROUNDS = 5;
+constexpr int32_t ACTION_KEEP = 6;
+constexpr int32_t ACTION_CLOSE = 7;
+
+int g_day = 1;
+bool g_exit = false;
+bool g_backgrounds = true;
+bool* g_editing = nullptr;  // the pop-up's working copy, freed by its release callback
+
+DISPLAY& display() { return screen_manager.served_display(); }
+
+void label(int x0, int y0, int x1, int y1, const char* text, int font, uint16_t colour, int layout = TEXT_LEFT) {
+  display().add_guio(GUIO_LABEL, x0, y0, x1, y1, 0, 0, 0, 0, 0, layout, font, colour, text, 0, 0, 0, -1);
+}
+
+void button(int x0, int y0, int x1, int y1, const char* text, int32_t action, bool lit = true) {
+  display().add_guio(GUIO_CLICKABLE, x0, y0, x1, y1, 0, 0, BOX_FILL | BOX_FRAME, lit ? PIXEL_GREY : PIXEL_DARK_GREY,
+                     PIXEL_GREEN, 12, 3, lit ? PIXEL_BLACK : PIXEL_LIGHT_GREY, text, 0, action, 0, -1);
+}
+
+void heading(const char* title) {
+  screen_manager.set_background_name(make_path("QM_DATA", "stands.rgn"));
+  display().add_guio(GUIO_LABEL, 20, 20, 780, 60, 0, 0, BOX_SHADE, 0, 0, TEXT_LEFT, 4, PIXEL_YELLOW, title, 0, 0, 0,
+                     -1);
+  char day[40];
+  format_text(day, sizeof day, "Day <%d - Day Number>", g_day);
+  label(600, 20, 770, 60, day, 3, PIXEL_WHITE, TEXT_RIGHT);
+}
+
+// Back and Next, lit when there is somewhere to go.
+void foot_buttons() {
+  char back[20], next[20];
+  format_text(back, sizeof back, "Back");
+  format_text(next, sizeof next, "Next");
+  button(20, 555, 110, 590, back, SCREEN_BACK, !screen_manager.is_at_history_start(0));
+  button(690, 555, 780, 590, next, SCREEN_FORWARD, !screen_manager.is_at_history_end());
+}
+
+int common_event(int32_t action) {
+  if (g_exit || last_key == VK_ESCAPE) return SCREEN_EXIT;
+  switch (action) {
+    case SCREEN_BACK:
+    case SCREEN_FORWARD:
+      return action;
+    case ACTION_CONTINUE:
+      return SCREEN_CONTINUE;
+    case ACTION_EXIT:
+      g_exit = true;
+      return SCREEN_EXIT;
+  }
+  return 0;
+}
+
+void draw_player();
+int player_event(int hit);
+void draw_options();
+int options_event(int hit);
+void release_options() {
+  delete g_editing;
+  g_editing = nullptr;
+}
+
+// The squad: a scrolling list; a row picks the player (parameter 0).
+void draw_squad() {
+  char title[60];
+  format_text(title, sizeof title, "First Team Squad");
+  heading(title);
+  static const uint8_t weights[] = {5, 3, 1, 1};
+  char head[4][20];
+  format_text(head[0], sizeof head[0], "Name");
+  format_text(head[1], sizeof head[1], "Position");
+  format_text(head[2], sizeof head[2], "Age");
+  format_text(head[3], sizeof head[3], "Ability");
+  // The header lines up with the list's cells, left of its scroll bar.
+  const int16_t header =
+      display().add_area(40, 80, 520 - SCROLL_BAR_ROOM, 104, 4, weights, 1, nullptr, AREA_NO_MARGIN, 0, -1);
+  for (int c = 0; c < 4; ++c)
+    display().add_guio(GUIO_LABEL, 0, 0, 0, 0, c, 0, BOX_FILL, PIXEL_DARK_GREEN, 0, c ? 12 : TEXT_LEFT, 2,
+                       PIXEL_PALE_YELLOW, head[c], 0, 0, 0, header);
+  const int16_t list = display().add_area(40, 106, 520, 520, 4, weights, 14, nullptr, BOX_SHADE, 0, -1);
+  const int selected = screen_manager.get_param(0) - 1;  // 0 = none
+  for (int r = 0; r < SQUAD_SIZE; ++r) {
+    const uint16_t box = r == selected ? PIXEL_TEAL : (r % 2 ? PIXEL_NAVY : PIXEL_DARK_NAVY);
+    char age[8], ability[8];
+    std::snprintf(age, sizeof age, "%d", SQUAD[r].age);
+    std::snprintf(ability, sizeof ability, "%d", SQUAD[r].ability);
+    const char* cells[] = {SQUAD[r].name, SQUAD[r].position, age, ability};
+    for (int c = 0; c < 4; ++c)
+      display().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, c, r, BOX_FILL, box, PIXEL_TEAL, c ? 12 : TEXT_LEFT, 1,
+                         PIXEL_WHITE, cells[c], 0, ACTION_ROW + r, r, list);
+  }
+
+  char text[80];
+  if (selected >= 0) {
+    format_text(text, sizeof text, "Selected: <%s - Player Name>", SQUAD[selected].name);
+  } else {
+    format_text(text, sizeof text, "Pick a player from the list");
+  }
+  label(550, 90, 780, 120, text, 2, PIXEL_WHITE);
+  format_text(text, sizeof text, "Player Details");
+  button(550, 130, 780, 165, text, ACTION_DETAILS, selected >= 0);
+  format_text(text, sizeof text, "Options...");
+  button(550, 180, 780, 215, text, ACTION_OPTIONS);
+  format_text(text, sizeof text, "Continue");
+  button(550, 420, 780, 455, text, ACTION_CONTINUE);
+  format_text(text, sizeof text, "Exit Game");
+  button(550, 470, 780, 505, text, ACTION_EXIT);
+  foot_buttons();
+}
+
+int squad_event(int hit) {
+  const int32_t action = display().guio_id(hit);
+  if (action >= ACTION_ROW && action < ACTION_ROW + SQUAD_SIZE) {
+    screen_manager.set_param(0, action - ACTION_ROW + 1);
+    return SCREEN_REDRAW;
+  }
+  if (action == ACTION_DETAILS) {
+    const int32_t row = screen_manager.get_param(0) - 1;
+    if (row < 0) return 0;
+    screen_manager.open_screen(draw_player, player_event);
+    screen_manager.set_param(0, row);
+    return 0;
+  }
+  if (action == ACTION_OPTIONS) {
+    if (screen_manager.open_screen(draw_options, options_event, 1, nullptr, release_options)) {
+      delete g_editing;
+      g_editing = new bool(g_backgrounds);
+    }
+    return 0;
+  }
+  return common_event(action);
+}
+
+// A player's page: parameter 0 is his row in the squad.
+void draw_player() {
+  const int row = screen_manager.get_param(0);
+  const SAMPLE_PLAYER& p = SQUAD[row >= 0 && row < SQUAD_SIZE ? row : 0];
+  heading(p.name);
+  display().add_guio(GUIO_LABEL, 40, 90, 520, 330, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_DARK_NAVY, 0, 0, 1, 0, "", 0, 0,
+                     0, -1);
+  char text[80];
+  format_text(text, sizeof text, "Position: <%s - Position>", p.position);
+  label(60, 110, 500, 140, text, 3, PIXEL_WHITE);
+  format_text(text, sizeof text, "Age: <%d - Age in Years>", p.age);
+  label(60, 150, 500, 180, text, 3, PIXEL_WHITE);
+  format_text(text, sizeof text, "Ability: <%d - Ability>", p.ability);
+  label(60, 190, 500, 220, text, 3, PIXEL_WHITE);
+  // The ability as a bar out of 200.
+  display().add_guio(GUIO_LABEL, 60, 240, 500, 270, 0, 0, BOX_FRAME | BOX_PRESSED, PIXEL_GREY, 0, 0, 1, 0, "", 0, 0,
+                     0, -1);
+  display().add_guio(GUIO_LABEL, 64, 244, 64 + p.ability * 432 / 200, 266, 0, 0, BOX_FILL, PIXEL_GREEN, 0, 0, 1, 0,
+                     "", 0, 0, 0, -1);
+  format_text(text, sizeof text, "Exit Game");
+  button(550, 470, 780, 505, text, ACTION_EXIT);
+  foot_buttons();
+}
+
+int player_event(int hit) { return common_event(display().guio_id(hit)); }
+
+// The stacked options pop-up; its working copy is dropped unless kept.
+void draw_options() {
+  // The screen beneath stays, shaded.
+  screen_manager.set_background_name("");
+  char text[80];
+  display().add_guio(GUIO_LABEL, 0, 0, 799, 599, 0, 0, BOX_SHADE, 0, 0, 0, 1, 0, "", 0, 0, 0, -1);
+  display().add_guio(GUIO_LABEL, 200, 150, 600, 420, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_DARK_GREEN, 0, 0, 1, 0, "", 0,
+                     0, 0, -1);
+  format_text(text, sizeof text, "Options");
+  label(220, 165, 580, 200, text, 4, PIXEL_YELLOW, 12);
+  const bool on = g_editing ? *g_editing : g_backgrounds;
+  format_text(text, sizeof text, on ? "Background pictures: On" : "Background pictures: Off");
+  button(240, 230, 560, 265, text, ACTION_TOGGLE_BACKGROUNDS);
+  format_text(text, sizeof text, "Keep");
+  button(240, 350, 390, 385, text, ACTION_KEEP);
+  format_text(text, sizeof text, "Close");
+  button(410, 350, 560, 385, text, ACTION_CLOSE);
+}
+
+int options_event(int hit) {
+  if (g_exit || last_key == VK_ESCAPE) return SCREEN_EXIT;
+  switch (display().guio_id(hit)) {
+    case ACTION_TOGGLE_BACKGROUNDS:
+      if (g_editing) *g_editing = !*g_editing;
+      return SCREEN_REDRAW;
+    case ACTION_KEEP:
+      if (g_editing) g_backgrounds = *g_editing;
+      screen_manager.backgrounds_off = g_backgrounds ? 0 : 1;
+      release_options();
+      return SCREEN_CLOSE_STACKED;
+    case ACTION_CLOSE:
+      release_options();
+      return SCREEN_CLOSE_STACKED;
+  }
+  return 0;
+}
+
+// ---- Headless runs: a script of clicks, then Exit ----
+
+struct SCRIPT_STEP {
+  int32_t action;  // the widget clicked
+  const char* what;
+};
+constexpr SCRIPT_STEP SCRIPT[] = {
+    {ACTION_ROW + 3, "pick a player"},  {ACTION_DETAILS, "open his page"}, {SCREEN_BACK, "back to the squad"},
+    {SCREEN_FORWARD, "forward to him"}, {SCREEN_BACK, "back again"},       {ACTION_OPTIONS, "open the options"},
+    {ACTION_TOGGLE_BACKGROUNDS, "switch the pictures off"}, {ACTION_KEEP, "keep it"},
+    {ACTION_CONTINUE, "a new day"},     {ACTION_EXIT, "exit"},
+};
+constexpr int SCRIPT_STEPS = int(sizeof SCRIPT / sizeof SCRIPT[0]);
+
+std::string g_screenshot;
+int g_ticks = 0;
+int g_failed = 0;
+
+void write_shot(const std::string& path) {
+  if (!write_screen_png(path.c_str())) std::fprintf(stderr, "kv0001: cannot write %s\n", path.c_str());
+}
+
+std::string step_shot(int step) {
+  std::string base = g_screenshot;
+  if (base.size() > 4 && base.compare(base.size() - 4, 4, ".png") == 0) base.resize(base.size() - 4);
+  return base + "_" + std::to_string(step) + ".png";
+}
+
+// One pass per tick: each step shows its screen, presses its widget, lets go, and waits
+// for the screen that follows.
+void headless_tick() {
+  const int tick = g_ticks++;
+  headless::advance_clock(20);
+  if (tick == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
+  const int step = tick / 3, phase = tick % 3;
+  if (step >= SCRIPT_STEPS) {
+    if (!g_exit) std::fprintf(stderr, "kv0001: the script ended without leaving the game\n");
+    g_failed = !g_exit;
+    g_exit = true;
+    return;
+  }
+  DISPLAY& d = screen_manager.local_display;
+  if (phase == 0) {
+    if (!g_screenshot.empty()) write_shot(step_shot(step));
+    for (int i = 0; i < d.guio_count; ++i) {
+      const GUIO& g = d.guios[i];
+      if (g.action != SCRIPT[step].action || !(g.kind & GUIO_CLICKABLE)) continue;
+      const int x = (g.x0 + g.x1) / 2, y = (g.y0 + g.y1) / 2;
+      headless::mouse_move(x, y);
+      headless::push_event({WindowEventKind::left_down, x, y, 0});
+      return;
+    }
+    std::fprintf(stderr, "kv0001: no widget to %s\n", SCRIPT[step].what);
+    g_failed = 1;
+    g_exit = true;
+  } else if (phase == 1) {
+    headless::push_event({WindowEventKind::left_up, mouse_x, mouse_y, 0});
+  }
+}
+
+void window_tick() {
+  if (g_ticks++ == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 }  // namespace
+
+bool g_card_closed = false;
+void close_card() { g_card_closed = true; }
+
+// The test card of every drawing primitive, shown until Escape or the close box.
+void show_test_card(bool headless_run) {
+  const char* data = get_folder_for_key("QM_DATA");
+  set_card_data_folder(data && *data ? data : ".");
+  draw_main_card();
+  present_rect(0, 0, screen_width - 1, screen_height - 1);
+  if (!g_screenshot.empty()) write_screen_png(g_screenshot.c_str());
+  set_close_handler(close_card);
+  for (int frames = 0; !g_card_closed && last_key != VK_ESCAPE; ++frames) {
+    pump_messages();
+    if (headless_run) {
+      headless::advance_clock(16);
+      if (frames >= 5) break;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+}
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -40,6 +345,7 @@ int main(int argc, char** argv) {
       std::printf("kv0001 version %s\n", get_version_string());
       return 0;
     }
+    if (std::strcmp(argv[i], "-screenshot") == 0 && i + 1 < argc) g_screenshot = argv[++i];
   }
   init_game(argc, argv);
   install_system_message_box();
@@ -54,21 +360,28 @@ int main(int argc, char** argv) {
   }
   add_shutdown_step(close_graphics_step);
   install_game_message_box();
-  set_close_handler(close_asked);
+  install_screen_window_handlers();
   set_cursor_shape(CURSOR_ARROW);
-  draw_test_screen();
-
   const bool headless_run = backend().headless();
-  int frames = 0;
-  while (!g_close_asked && last_key != VK_ESCAPE) {
-    pump_messages();
-    if (headless_run) {
-      headless::advance_clock(16);
-      if (++frames >= 5) break;
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+  if (headless_run) set_message_box_sink(MessageBoxSink::log);
+  screen_manager.tick_callback = headless_run ? headless_tick : window_tick;
+  // The screens are ours from here on: a repaint redraws them.
+  game_initialised = 1;
+
+  if (command_line_has("-testcard")) {
+    show_test_card(headless_run);
+    shutdown_game();
+    return 0;
   }
+
+  // Each run of the monitor is one day; Continue starts the next.
+  while (!g_exit) {
+    screen_manager.open_screen(draw_squad, squad_event);
+    screen_manager.monitor();
+    ++g_day;
+  }
+  screen_manager.reset();
+  release_options();
   shutdown_game();
-  return 0;
+  return g_failed ? 1 : 0;
 }

@@ -5,11 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-class COMP_TEXT;
+#include "platform/screen_manager.h"  // SCREEN_BACK and SCREEN_FORWARD, Back's and Next's values
 
-// The screen manager's results that Back and Next carry as their action values.
-constexpr int32_t SCREEN_BACK = -2;
-constexpr int32_t SCREEN_FORWARD = -3;
+class COMP_TEXT;
 
 constexpr int CHOICE_TEXT_SIZE = 200;
 constexpr int TAB_ROW_MAX_ITEMS = 12;

@@ -156,6 +156,15 @@ TEST(TableRecords, NationalTeamArithmetic) {
   EXPECT_EQ(second_national_team_index(2), 9);
   EXPECT_EQ(nation_national_team(&db_nations[1]), &db_clubs[5]);
   EXPECT_EQ(nation_second_team(&db_nations[1]), &db_clubs[8]);
+  {
+    BoxRecorder boxes;
+    NATION stranger{};
+    stranger.id = 3;  // beyond the nation table
+    EXPECT_EQ(nation_national_team(nullptr), nullptr);
+    EXPECT_EQ(nation_second_team(&stranger), nullptr);
+    EXPECT_EQ(boxes.count(), 2u);
+    EXPECT_NE(boxes.texts()[0].find(" Database.cpp "), std::string::npos) << boxes.texts()[0];
+  }
   EXPECT_FALSE(is_national_team(&db_clubs[3]));
   EXPECT_TRUE(is_national_team(&db_clubs[4]));
   EXPECT_TRUE(is_national_team(&db_clubs[9]));
@@ -170,4 +179,9 @@ TEST(TableRecords, NationalTeamArithmetic) {
   free_world_database();
   EXPECT_EQ(db_club_count, 0);
   EXPECT_EQ(db_language, -1);
+  BoxRecorder boxes;
+  NATION first{};  // index 0, while no table is loaded
+  EXPECT_EQ(nation_national_team(&first), nullptr);
+  EXPECT_EQ(nation_second_team(&first), nullptr);
+  EXPECT_EQ(boxes.count(), 2u);
 }

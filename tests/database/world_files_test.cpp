@@ -261,3 +261,60 @@ TEST_F(WorldFilesTest, ProgressCountsUpFromNothing) {
   EXPECT_EQ(g_progress.back(), std::make_pair(23, 24));
   set_database_progress_hook(nullptr);
 }
+
+// The generated keys world: from its data folder into a saved game and back, to the same
+// bytes, with every well-known record found again; spoilt members fail the load.
+TEST_F(WorldFilesTest, KeysWorldGoesThroughASavedGameUnchanged) {
+#ifdef KV_BUILT_WORLDS
+  const std::string keys = std::string(KV_BUILT_WORLDS) + "/keys";
+#else
+  const std::string keys = make_world(dir, {}, "keys", "keys.txt");
+#endif
+  std::vector<std::pair<std::string, std::vector<char>>> folder;
+  for (const auto& e : fs::directory_iterator(keys)) folder.emplace_back(e.path().string(), file_bytes(e.path().string()));
+  ASSERT_GE(folder.size(), 23u);
+
+  ASSERT_EQ(load(keys), 1) << database_load_error();
+  EXPECT_TRUE(missing_keys.empty()) << missing_keys.size() << " well-known records missing";
+  const int32_t people = db_staff_count, clubs = db_club_count, nations = db_nation_count;
+  const int32_t england = ENGLAND, arsenal = ARSENAL;
+  ASSERT_EQ(nations, 204);
+  ASSERT_EQ(save_world_database(save.c_str(), 7, ZIP_PACKED), 1);
+  free_world_database();
+
+  ASSERT_EQ(load(save, false, 1), 1) << database_load_error();
+  EXPECT_TRUE(missing_keys.empty());
+  EXPECT_EQ(db_staff_count, people);
+  EXPECT_EQ(db_club_count, clubs);
+  EXPECT_EQ(db_nation_count, nations);
+  EXPECT_EQ(ENGLAND, england);
+  EXPECT_EQ(ARSENAL, arsenal);
+  const std::string again = dir.file("again.sav");
+  ASSERT_EQ(save_world_database(again.c_str(), 7, ZIP_PACKED), 1);
+  EXPECT_EQ(file_bytes(save), file_bytes(again));
+  free_world_database();
+
+  const std::vector<std::string> members = member_names(save);
+  const std::vector<char> saved = file_bytes(save);
+  struct Case {
+    const char* member;
+    bool drop;
+  } cases[] = {{"db_nations.dat", true}, {"db_staff.dat", false}, {"index.dat", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    ASSERT_NE(std::find(members.begin(), members.end(), c.member), members.end());
+    const std::string spoilt = dir.file(std::string("spoilt_") + c.member + ".sav");
+    copy_archive(save, spoilt, [&](const std::string& n, std::vector<char>& b) {
+      if (n != c.member) return true;
+      b.resize(b.size() / 2);
+      return !c.drop;
+    });
+    const std::vector<char> before = file_bytes(spoilt);
+    EXPECT_EQ(load(spoilt, false, 1), 0);  // no box
+    EXPECT_STRNE(database_load_error(), "");
+    EXPECT_EQ(file_bytes(spoilt), before);
+    free_world_database();
+  }
+  EXPECT_EQ(file_bytes(save), saved);
+  for (const auto& [path, bytes] : folder) EXPECT_EQ(file_bytes(path), bytes) << path;
+}

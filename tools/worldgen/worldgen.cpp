@@ -3,6 +3,7 @@
 // recipe and seed give byte-identical files.
 #include "tools/worldgen/worldgen.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -364,7 +365,8 @@ struct Builder {
     return s.id;
   }
 
-  int32_t add_person(int nation, int club, int job, bool plays, bool works) {
+  // role: -1 as drawn; 0 an outfield player, 1 a goalkeeper (the position ratings say so).
+  int32_t add_person(int nation, int club, int job, bool plays, bool works, int role = -1) {
     STAFF s{};
     s.id = static_cast<int32_t>(staff.size());
     const auto& fn = first_of[static_cast<std::size_t>(nation)];
@@ -411,6 +413,8 @@ struct Builder {
                             &p.positioning, &p.reflexes, &p.tackling})
         *curve = static_cast<int8_t>(rng.range(-40, 40));
       p.morale = 10;
+      if (role == 1) p.goalkeeper = 20;
+      if (role == 0) p.goalkeeper = static_cast<uint8_t>(1 + p.goalkeeper % 5);
       players.push_back(p);
       s.player_data = p.id;
     }
@@ -541,10 +545,18 @@ struct Builder {
     }
 
     // People: a manager and players for every club, national managers, free agents.
+    // The clubs of played nations may have squads of their own size, with goalkeepers.
     const int per_club = get_int(recipe.people, "per_club", 12);
+    const int active_squad = std::min(get_int(recipe.people, "active_squad", 0), CLUB_SQUAD_SIZE);
+    const int keepers = get_int(recipe.people, "goalkeepers", 0);
     for (int32_t c = 0; c < club_count; ++c) {
       CLUB& club = clubs[static_cast<std::size_t>(c)];
       club.manager = add_person(club.nation, c, 5, false, true);
+      const bool played = get_int(recipe.nations[static_cast<std::size_t>(club.nation)], "active", 0) != 0;
+      if (played && active_squad > 0) {
+        for (int k = 0; k < active_squad; ++k) club.squad[k] = add_person(club.nation, c, 11, true, false, k < keepers ? 1 : 0);
+        continue;
+      }
       for (int k = 1; k < per_club && k <= CLUB_SQUAD_SIZE; ++k) club.squad[k - 1] = add_person(club.nation, c, 11, true, false);
     }
     for (int n = 0; n < nation_count; ++n) {
@@ -556,6 +568,17 @@ struct Builder {
     }
     const int free_agents = get_int(recipe.people, "free_agents", 0);
     for (int k = 0; k < free_agents; ++k) add_person(k % nation_count, -1, 0, true, false);
+    // Enough players of every nationality for a national squad: free agents make up the
+    // rest, the first of them goalkeepers.
+    const int national_pool = get_int(recipe.people, "national_pool", 0);
+    if (national_pool > 0) {
+      std::vector<int> of_nation(static_cast<std::size_t>(nation_count), 0);
+      for (const STAFF& s : staff)
+        if (s.player_data >= 0 && s.nationality >= 0) ++of_nation[static_cast<std::size_t>(s.nationality)];
+      for (int n = 0; n < nation_count; ++n)
+        for (int k = of_nation[static_cast<std::size_t>(n)]; k < national_pool; ++k)
+          add_person(n, -1, 0, true, false, k - of_nation[static_cast<std::size_t>(n)] < keepers ? 1 : 0);
+    }
     for (STAFF_PREFERENCES& p : preferences) p.favourite_clubs[0] = rng.range(0, club_count - 1);
 
     const int per_nation = get_int(recipe.people, "officials_per_nation", 1);

@@ -1,0 +1,22 @@
+// Players absent without leave.
+#include "contracts/awol.h"
+
+#include "database/database.h"
+
+AWOL* awol_manager = nullptr;
+
+void AWOL::go_awol(const STAFF* person, const CLUB*, int) {
+  if (person) absent_.insert(int32_t{person->id});
+}
+
+bool AWOL::is_awol(const STAFF* person) const { return person && absent_.count(int32_t{person->id}) != 0; }
+
+void create_awol_manager() {
+  destroy_awol_manager();
+  awol_manager = new AWOL;
+}
+
+void destroy_awol_manager() {
+  delete awol_manager;
+  awol_manager = nullptr;
+}

@@ -1,0 +1,22 @@
+// The absence manager: players absent without leave.
+#pragma once
+#include <cstdint>
+#include <set>
+
+struct CLUB;
+struct STAFF;
+
+class AWOL {
+ public:
+  // Sends the person absent without leave.
+  void go_awol(const STAFF* person, const CLUB* club, int flags);
+  bool is_awol(const STAFF* person) const;
+
+ private:
+  std::set<int32_t> absent_;
+};
+
+// The absence manager of a running game; may not exist.
+extern AWOL* awol_manager;
+void create_awol_manager();
+void destroy_awol_manager();

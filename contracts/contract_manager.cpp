@@ -1,0 +1,69 @@
+// The contract manager's look-ups.
+#include "contracts/contract_manager.h"
+
+#include "database/club_names.h"
+#include "database/database.h"
+
+CONTRACT_MANAGER* contract_manager = nullptr;
+
+CONTRACT_MANAGER::CONTRACT_MANAGER(int32_t people)
+    : table_(static_cast<std::size_t>(people > 0 ? people : 0), PERSON_CONTRACTS{-1, -1, 0, 0, 0, 0}) {}
+
+STAFF_CONTRACT* CONTRACT_MANAGER::at(int32_t index) {
+  return index >= 0 && index < static_cast<int32_t>(contracts_.size()) ? &contracts_[static_cast<std::size_t>(index)]
+                                                                       : nullptr;
+}
+
+PERSON_CONTRACTS* CONTRACT_MANAGER::person_entry(const STAFF* person) {
+  if (!person || person->id < 0 || person->id >= db_staff_count || person->id >= people()) return nullptr;
+  return &table_[static_cast<std::size_t>(person->id)];
+}
+
+STAFF_CONTRACT* CONTRACT_MANAGER::get_contract(const STAFF* person) {
+  PERSON_CONTRACTS* e = person_entry(person);
+  return e ? at(e->main) : nullptr;
+}
+
+STAFF_CONTRACT* CONTRACT_MANAGER::get_loan_contract(const STAFF* person) {
+  PERSON_CONTRACTS* e = person_entry(person);
+  return e ? at(e->loan) : nullptr;
+}
+
+STAFF_CONTRACT* CONTRACT_MANAGER::get_contract_with_club(const STAFF* person, const CLUB* club) {
+  if (!club) return nullptr;
+  const CLUB* linked = linked_club(club, nullptr, 1);
+  for (STAFF_CONTRACT* c : {get_contract(person), get_loan_contract(person)}) {
+    if (!c) continue;
+    if (c->club == club->id || (linked && c->club == linked->id)) return c;
+  }
+  return nullptr;
+}
+
+STAFF_CONTRACT* CONTRACT_MANAGER::set_contract(const STAFF* person, const STAFF_CONTRACT& contract, bool loan) {
+  PERSON_CONTRACTS* e = person_entry(person);
+  if (!e) return nullptr;
+  int32_t slot = loan ? e->loan : e->main;
+  if (slot < 0) {
+    slot = static_cast<int32_t>(contracts_.size());
+    contracts_.push_back(contract);
+    if (loan)
+      e->loan = slot;
+    else
+      e->main = slot;
+  } else {
+    contracts_[static_cast<std::size_t>(slot)] = contract;
+  }
+  STAFF_CONTRACT* c = at(slot);
+  c->person = person->id;
+  return c;
+}
+
+void create_contract_manager() {
+  destroy_contract_manager();
+  contract_manager = new CONTRACT_MANAGER(db_staff_count);
+}
+
+void destroy_contract_manager() {
+  delete contract_manager;
+  contract_manager = nullptr;
+}

@@ -1,1 +1,0 @@
-// Contracts and conduct: the contract manager and everything it owns.

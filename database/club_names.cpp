@@ -1,0 +1,419 @@
+// Club names, linked sides and club look-ups.
+#include "database/club_names.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "contracts/contract_manager.h"
+#include "database/club_places.h"
+#include "database/clubs_jobs.h"
+#include "database/comp_registry.h"
+#include "database/database.h"
+#include "database/favourites.h"
+#include "database/index_globals.h"
+#include "database/reputation.h"
+#include "game/game_flow.h"
+#include "people/national_teams.h"
+#include "people/player_stats.h"
+#include "platform/failure.h"
+#include "text/format.h"
+
+namespace {
+constexpr const char* kSource = "Database";
+
+bool is_key(int32_t index, int32_t key) { return index >= 0 && index == key; }
+
+struct LinkedPair {
+  const int32_t* first;
+  const int32_t* side;
+};
+#define PAIR(key, suffix) {&key, &key##suffix}
+const LinkedPair kPairs[] = {
+    PAIR(ATLETICO_DE_MADRID, _B), PAIR(ATHLETIC_CLUB_DE_BILBAO, _B), PAIR(F_C__BARCELONA, _B),
+    PAIR(REAL_VALLADOLID, _B), PAIR(MALAGA_C_F_, _B), PAIR(REAL_BETIS_BALOMPIE, _B),
+    PAIR(REAL_CLUB_CELTA_DE_VIGO, _B), PAIR(DEPORTIVO_DE_LA_CORU_A, _B), PAIR(R_C_D__ESPANYOL, _B),
+    PAIR(C_D__LOGRO_ES, _B), PAIR(R_C_D__MALLORCA, _B), PAIR(CLUB_ATLETICO_OSASUNA, _B),
+    PAIR(REAL_OVIEDO_C_F_, _B), PAIR(REAL_MADRID_C_F_, _B), PAIR(SEVILLA_C_F_, _B), PAIR(REAL_SOCIEDAD_C_F_, _B),
+    PAIR(VALENCIA_C_F_, _B), PAIR(S_D__EIBAR, _B), PAIR(ALBACETE_BALOMPIE, _B), PAIR(C_D__BADAJOZ, _B),
+    PAIR(C_D__LEGANES, _B), PAIR(C_D__TENERIFE, _B), PAIR(C_P__MERIDA, _B), PAIR(EXTREMADURA_C_F_, _B),
+    PAIR(RACING_CLUB_DE_SANTANDER, _B), PAIR(RAYO_VALLECANO_DE_MADRID, _B), PAIR(REAL_MURCIA_C_F_, _B),
+    PAIR(REAL_SPORTING_DE_GIJON, _B), PAIR(REAL_ZARAGOZA, _B), PAIR(S_D__COMPOSTELA, _B),
+    PAIR(U_D__LAS_PALMAS, _B), PAIR(U_D__SALAMANCA, _B), {&C_D__ALAVES, &DEPORTIVO_ALAVES_B},
+    PAIR(_1_FC_KAISERLAUTERN, __A_), PAIR(BAYER_04_LEVERKUSEN, __A_), PAIR(BORUSSIA_DORTMUND, __A_),
+    PAIR(FC_BAYERN_MUNCHEN, __A_), PAIR(FC_ST__PAULI, __A_), PAIR(HAMBURGER_SV, __A_),
+    PAIR(HERTHA_BSC_BERLIN, __A_), PAIR(KARLSRUHER_SC, __A_), PAIR(SV_WERDER_BREMEN, __A_),
+    PAIR(TSV_MUNCHEN_1860, __A_), PAIR(TENNIS_BORUSSIA_BERLIN, __A_), PAIR(VFB_STUTTGART, __A_),
+    PAIR(VFL_BOCHUM, __A_), PAIR(EINTRACHT_FRANKFURT, __A_), PAIR(FC_HANSA_ROSTOCK, __A_),
+    PAIR(FC_SCHALKE_04, __A_), PAIR(SG_WATTENSCHEID_09, __A_),
+    PAIR(SPORT_LISBOA_E_BENFICA, _B), PAIR(SPORTING_CLUBE_DE_BRAGE, _B), PAIR(CLUBE_SPORT_MARITIMO, _B),
+    PAIR(FUTEBOL_CLUBE_DO_PORTO, _B), PAIR(SPORTING_CLUBE_DE_PORTUGAL, _B),
+    PAIR(ARMINIA_BIELEFELD, _AMATEURE), PAIR(FC_ENERGIE_COTTBUS, _AMATEURE), PAIR(MSV_DUISBURG, _AMATEURE),
+    PAIR(HANNOVER_96, _AMATEURE), PAIR(_1_FC_KOLN, _AMATEURE), PAIR(_1_FC_NURNBERG, _AMATEURE),
+    PAIR(SC_FREIBURG, _AMATEURE), PAIR(_1_FC_SAARBRUCKEN, _AMATEURE), PAIR(SSV_ULM_1846, _AMATEURE),
+    PAIR(SPVGG_UNTERHACHING, _AMATEURE), PAIR(VFB_LEIPZIG, _AMATEURE), PAIR(VFL_WOLFSBURG, _AMATEURE),
+    {&BORUSSIA_M_GLADBACH, &BOR__M_GLADBACH_AMATEURE}, {&ROT_WEISS_OBERHAUSEN, &RW_OBERHAUSEN_AMATEURE},
+};
+#undef PAIR
+static_assert(sizeof kPairs / sizeof kPairs[0] == 69);
+
+constexpr double kFactors[20] = {2.1, 2.025, 1.95, 1.85, 1.75, 1.65, 1.55, 1.45, 1.4, 1.35,
+                                 1.35, 1.3, 1.25, 1.2, 1.15, 1.1, 1.05, 1.0, 0.95, 0.9};
+double factor(int i) { return kFactors[std::clamp(i, 0, 19)]; }
+
+int32_t second_team_nation(const CLUB* club) { return club->id - (db_club_count - db_nation_count); }
+
+// Takes the person out of the club's places, also when his recorded job does not say so.
+void release_from(CLUB* club, STAFF* person) {
+  if (!club || !person) return;
+  if (remove_staff_club_job(club, person, nullptr, 1, 0)) return;
+  for (Place g : {Place::chairman, Place::directors, Place::manager, Place::assistant, Place::squad, Place::coaches,
+                  Place::scouts, Place::physios})
+    for (int i = 0; i < place_count(g); ++i)
+      if (get_place(*club, g, i) == person->id) set_place(*club, g, i, NO_LINK);
+  if (person->club == club->id) person->club = NO_LINK;
+}
+
+int16_t current_reputation_of(LINK person) {
+  const PLAYER* p = player_data_of(staff_at(person));
+  return p ? p->current_reputation : 0;
+}
+
+void trim_pair(CLUB* first, CLUB* side) {
+  struct Entry {
+    CLUB* club;
+    LINK person;
+  };
+  std::vector<Entry> list;
+  for (CLUB* c : {first, side})
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) list.push_back({c, c->squad[i]});
+  auto present = [](const Entry& e) { return e.person >= 0 && e.person < db_staff_count; };
+  std::stable_sort(list.begin(), list.end(), [&](const Entry& a, const Entry& b) {
+    if (present(a) != present(b)) return present(a);
+    return current_reputation_of(a.person) > current_reputation_of(b.person);
+  });
+  int players = 0, keepers = 0;
+  auto is_keeper = [](LINK person) {
+    const PLAYER* p = player_data_of(staff_at(person));
+    return p && p->goalkeeper >= 15;
+  };
+  for (const Entry& e : list)
+    if (present(e)) {
+      ++players;
+      if (is_keeper(e.person)) ++keepers;
+    }
+  for (auto it = list.rbegin(); it != list.rend() && players > 48; ++it) {
+    if (!present(*it)) continue;
+    const bool keeper = is_keeper(it->person);
+    if (keeper && keepers <= 2) continue;
+    release_from(it->club, staff_at(it->person));
+    --players;
+    if (keeper) --keepers;
+  }
+}
+
+void merge_pair(CLUB* first, CLUB* side) {
+  int count = 0;
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+    if (first->squad[i] >= 0 && first->squad[i] < db_staff_count) ++count;
+  // Oldest first, one birthday by name: the youngest of the side make way.
+  std::vector<STAFF*> squad;
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) squad.push_back(staff_at(side->squad[i]));
+  std::stable_sort(squad.begin(), squad.end(),
+                   [](STAFF* const& a, STAFF* const& b) { return compare_staff_by_age(&a, &b) < 0; });
+  for (STAFF* p : squad) {
+    if (!p) continue;
+    if (++count > 50) release_from(side, p);
+  }
+  struct Group {
+    Place place;
+    int job;
+  };
+  for (Group g : {Group{Place::coaches, JOB_COACH}, Group{Place::scouts, JOB_SCOUT}, Group{Place::physios, JOB_PHYSIO}}) {
+    for (int i = 0; i < place_count(g.place); ++i) {
+      STAFF* s = staff_at(get_place(*side, g.place, i));
+      if (!s) continue;
+      release_from(side, s);
+      if (club_job_has_room(first, g.job, s)) set_staff_club_job(first, s, g.job, &current_date, 1, 0);
+    }
+  }
+  if (STAFF* m = staff_at(side->manager)) {
+    const int job = m->club_job;
+    release_from(side, m);
+    if (!staff_at(first->manager)) set_staff_club_job(first, m, job, &current_date, 1, 0);
+  }
+  if (staff_at(first->assistant_manager))
+    if (STAFF* a = staff_at(side->assistant_manager)) release_from(side, a);
+}
+
+}  // namespace
+
+bool is_second_national_team_index(int32_t club) {
+  return club >= 0 && club < db_club_count && club >= db_club_count - db_nation_count;
+}
+
+int is_second_national_team(const CLUB* club) {
+  if (!club) {
+    report_failure(kSource, 16625);
+    return 0;
+  }
+  return is_second_national_team_index(club->id);
+}
+
+int club_name(const CLUB* club, int reserve, char* buffer, int length, int form, int quoted_b) {
+  if (!club) {
+    report_failure(kSource, 12837);
+    return 0;
+  }
+  if (!buffer || length <= 70) {
+    report_failure(kSource, 17171);
+    return 0;
+  }
+  buffer[0] = 0;
+  if (form < 1 || form > 4) return 1;
+  const bool use_long = form == 3;
+  const char* name = use_long ? club->long_name : club->short_name;
+  const int cls = use_long ? club->long_name_class : club->short_name_class;
+  char own[CLUB_LONG_NAME_SIZE + 1];
+  copy_field(own, sizeof own, name);
+  const std::size_t size = static_cast<std::size_t>(length);
+  const char* tmpl = nullptr;
+  if (is_national_team(club) && reserve) {
+    static const char* const quoted[4] = {"{}<%s - nation name>{} 'B'", "{}<%s - nation name>{} 'B'",
+                                          "{}<%s - nation name>{} 'B'", "{}<%s - nation name>{} 'B' Squad"};
+    static const char* const plain[4] = {"{}<%s - nation name>{} B", "{}<%s - nation name>{} B",
+                                         "{}<%s - nation name>{} B", "{}<%s - nation name>{} B Squad"};
+    tmpl = (quoted_b ? quoted : plain)[form - 1];
+  } else if (is_national_team(club) && !is_second_national_team_index(club->id)) {
+    if (form == 4) tmpl = "{}<%s - nation_name>{} Squad";
+  } else if (is_national_team(club)) {
+    const bool u23 = national_teams && national_teams->is_under_23(second_team_nation(club));
+    static const char* const under23[4] = {"{}<%s - nation name>{} U23", "{}<%s - nation name>{} Under 23",
+                                           "{}<%s - nation name>{} Under 23's", "{}<%s - nation name>{} Under 23 Squad"};
+    static const char* const under21[4] = {"{}<%s - nation name>{} U21", "{}<%s - nation name>{} Under 21",
+                                           "{}<%s - nation name>{} Under 21's", "{}<%s - nation name>{} Under 21 Squad"};
+    tmpl = (u23 ? under23 : under21)[form - 1];
+  } else if (reserve) {
+    static const char* const reserves[4] = {"{}<%s - nation name>{} Reserves", "{}<%s - nation name>{} Reserve",
+                                            "{}<%s - nation name>{} Reserves", "{}<%s - nation name>{} Reserve Squad"};
+    tmpl = reserves[form - 1];
+  } else if (form == 4) {
+    tmpl = "{}<%s - nation_name>{} Main Squad";
+  }
+  if (tmpl)
+    format_text(buffer, size, tmpl, cls, cls, own);
+  else
+    copy_field(buffer, length, own);
+  return 1;
+}
+
+CLUB* linked_club(const CLUB* club, int* is_first_team, int check) {
+  if (!club) {
+    report_failure(kSource, 16658);
+    return nullptr;
+  }
+  CLUB* self = club_at(club->id);
+  if (check && !club->linked_club_flag) return nullptr;
+  if (!is_key(club->nation, SPAIN) && !is_key(club->nation, GERMANY) && !is_key(club->nation, PORTUGAL))
+    return nullptr;
+  for (const LinkedPair& pair : kPairs) {
+    if (is_key(club->id, *pair.first)) {
+      if (is_first_team) *is_first_team = 1;
+      CLUB* side = *pair.side >= 0 ? club_at(*pair.side) : nullptr;
+      if (!side && self) self->linked_club_flag = 0;
+      return side;
+    }
+    if (is_key(club->id, *pair.side)) {
+      if (is_first_team) *is_first_team = 0;
+      return club_at(*pair.first);
+    }
+  }
+  return nullptr;
+}
+
+int is_linked_side(const CLUB* club) {
+  if (!club) {
+    report_failure(kSource, 18515);
+    return 0;
+  }
+  for (const LinkedPair& pair : kPairs)
+    if (is_key(club->id, *pair.side) && *pair.first >= 0) return 1;
+  return 0;
+}
+
+void check_linked_clubs() {
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    const CLUB* other = linked_club(&db_clubs[i], nullptr, 0);
+    db_clubs[i].linked_club_flag = other && other->nation >= 0 ? 1 : 0;
+  }
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    int first = 0;
+    CLUB* side = linked_club(&db_clubs[i], &first, 1);
+    if (side && first) trim_pair(&db_clubs[i], side);
+  }
+}
+
+void merge_linked_staff() {
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    int first = 0;
+    CLUB* side = linked_club(&db_clubs[i], &first, 1);
+    if (side && first) merge_pair(&db_clubs[i], side);
+  }
+}
+
+int club_squad_with_linked(const CLUB* club, STAFF** list, int with_linked) {
+  if (!club) {
+    report_failure(kSource, 17099);
+    return 0;
+  }
+  if (!list) return 0;
+  const int capacity = with_linked ? 2 * CLUB_SQUAD_SIZE : CLUB_SQUAD_SIZE;
+  for (int i = 0; i < capacity; ++i) list[i] = nullptr;
+  const CLUB* other = linked_club(club, nullptr, 1);
+  if (!other) {
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) list[i] = staff_at(club->squad[i]);
+    return 1;
+  }
+  int k = 0;
+  for (const CLUB* c : {club, other})
+    for (int i = 0; i < CLUB_SQUAD_SIZE && k < capacity; ++i)
+      if (STAFF* s = staff_at(c->squad[i])) list[k++] = s;
+  return 1;
+}
+
+int list_club_staff(const CLUB* club, STAFF** list, int max) {
+  if (!club) {
+    report_failure(kSource, 18736);
+    return 0;
+  }
+  if (!list || max <= 0) return 0;
+  int n = 0;
+  const CLUB* other = linked_club(club, nullptr, 1);
+  for (const CLUB* c : {club, other}) {
+    if (!c) continue;
+    for (Place g : {Place::chairman, Place::directors, Place::manager, Place::assistant, Place::coaches,
+                    Place::scouts, Place::physios})
+      for (int i = 0; i < place_count(g) && n < max; ++i)
+        if (STAFF* s = staff_at(get_place(*c, g, i))) list[n++] = s;
+  }
+  return n;
+}
+
+int club_has_reserve_side(const CLUB* club) {
+  if (!club) {
+    report_failure(kSource, 17406);
+    return 0;
+  }
+  if (is_second_national_team_index(club->id)) return 0;
+  if (linked_club(club, nullptr, 1)) return 0;
+  const int32_t n = club->nation;
+  if (is_national_team(club)) {
+    if (is_key(n, SPAIN) || is_key(n, NORWAY) || is_key(n, ITALY) || is_key(n, BRAZIL) || is_key(n, ARGENTINA))
+      return 0;
+    const NATION* nation = nation_at(n);
+    if (nation && (is_key(nation->continent, OCEANIA) || is_key(nation->continent, AFRICA))) return 0;
+    return 1;
+  }
+  return is_key(n, SPAIN) || is_key(n, GERMANY) || is_key(n, PORTUGAL) ? 0 : 1;
+}
+
+int is_club_of_note(const CLUB* club) {
+  if (!club) return 0;
+  const NATION* nation = nation_of(club);
+  if (!nation || is_second_national_team_index(club->id)) return 0;
+  if (is_national_team(club)) return nation->player_count > 150;
+  if (club->division < 0 || is_linked_side(club) || !comp_object(club->division)) return 0;
+  return (nation->activity & 3) != 0;
+}
+
+bool is_club_season_running(const CLUB* club) { return club && get_club_season_dates(club, nullptr, nullptr); }
+
+int16_t club_reputation_for_person(const CLUB* club, const STAFF* person) {
+  if (!club) return 0;
+  const int R = club->reputation;
+  const PLAYER* player = player_data_of(person);
+  int bonus = 0;
+  auto liking = [&]() {
+    if (is_favourite_club(person, club)) return 500;
+    if (is_disliked_club(person, club)) return -500;
+    return 0;
+  };
+  const COMP_RECORD* division = division_of(club);
+  COMP* comp = division ? comp_object(division->id) : nullptr;
+  const int T = division ? division->reputation * 500 : 0;
+  if (!division || !comp || R >= T) {
+    if (player && person->club == club->id) bonus = liking();
+    return static_cast<int16_t>(std::clamp(R + bonus, -32768, 32767));
+  }
+  const COMP_TEAM_STATS* entry = COMP_STATS::find_team(&comp->stats, club);
+  if (!entry) {
+    char name[CLUB_SHORT_NAME_SIZE + 1], comp_name[sizeof division->name + 1];
+    copy_field(name, sizeof name, club->short_name);
+    copy_field(comp_name, sizeof comp_name, division->name);
+    std::snprintf(scratch_text, SCRATCH_TEXT_SIZE, "No comp stats for %s ( %s )", name, comp_name);
+    report_failure(kSource, 20130);
+    return 0;
+  }
+  const int n = comp->team_count;
+  const bool scaled = n != 0 && n != 20;
+  int i = entry->position - 1;
+  if (scaled) i = i * 20 / n;
+  const double c = factor(i);
+  const int g = entry->played;
+  double e = c;
+  if (g < 20) {
+    double f;
+    if (club->previous_division != club->division)
+      f = 1.3;
+    else if (scaled)
+      f = factor((club->last_position * 20 - 20) / n);
+    else
+      f = club->last_position >= 1 && club->last_position <= 20 ? kFactors[club->last_position - 1] : 1.3;
+    e = (f * (20 - g) + c * g) * 0.05;
+  }
+  if (player && contract_manager) {
+    const STAFF_CONTRACT* contract = contract_manager->get_contract(person);
+    if (contract && contract->club == club->id) {
+      e = (e + player_stat(player, 6, 20, 6.5f)) / 2;
+      bonus = liking();
+    }
+  }
+  const double h = std::clamp(e * 14 - 18, 0.0, 10.0);
+  const int result = bonus + static_cast<int>(((10 - h) * R + h * T) * 0.1);
+  return static_cast<int16_t>(std::clamp(result, -32768, 32767));
+}
+
+int colour_group(LINK colour) {
+  if (colour >= 0) {
+    struct Group {
+      const int32_t* key;
+      int group;
+    };
+    static const Group groups[] = {
+        {&COLOUR_BLACK, 1},    {&COLOUR_BLUE_5, 1},   {&COLOUR_WHITE, 2},    {&COLOUR_GREY_1, 3},
+        {&COLOUR_GREY_2, 3},   {&COLOUR_GREY_3, 3},   {&COLOUR_GOLD, 4},     {&COLOUR_YELLOW_1, 4},
+        {&COLOUR_YELLOW_2, 4}, {&COLOUR_GREEN_1, 5},  {&COLOUR_GREEN_2, 5},  {&COLOUR_GREEN_3, 5},
+        {&COLOUR_BLUE_1, 6},   {&COLOUR_BLUE_2, 6},   {&COLOUR_BLUE_3, 6},   {&COLOUR_BLUE_4, 6},
+        {&COLOUR_PURPLE_1, 7}, {&COLOUR_PURPLE_2, 7}, {&COLOUR_PURPLE_3, 7}, {&COLOUR_PURPLE_4, 7},
+        {&COLOUR_PINK, 7},     {&COLOUR_RED_1, 8},    {&COLOUR_RED_2, 8},    {&COLOUR_RED_3, 8},
+        {&COLOUR_ORANGE_1, 9}, {&COLOUR_ORANGE_2, 9}, {&COLOUR_BROWN_1, 10}, {&COLOUR_BROWN_2, 10},
+    };
+    for (const Group& g : groups)
+      if (colour == *g.key) return g.group;
+  }
+  report_failure(kSource, 16398);
+  return 2;
+}
+
+int colours_clash(LINK a, LINK b) {
+  const int ga = colour_group(a), gb = colour_group(b);
+  if (ga == gb) return 1;
+  auto pair = [&](int x, int y) { return (ga == x && gb == y) || (ga == y && gb == x); };
+  if (pair(8, 9) || pair(8, 7)) return 1;
+  if (pair(6, 7)) {
+    const LINK purple = ga == 7 ? a : b;
+    return is_key(purple, COLOUR_PURPLE_3) ? 0 : 1;
+  }
+  return 0;
+}

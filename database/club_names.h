@@ -1,0 +1,41 @@
+// Club names in their forms, the linked second sides of Spanish, German and Portuguese
+// clubs, and the small club questions the rest of the game asks.
+#pragma once
+#include <cstdint>
+
+#include "database/db_date.h"
+
+struct CLUB;
+struct STAFF;
+
+// Forms: 1 short, 2 short (reserve and under-age sides worded out), 3 long, 4 squad title.
+// reserve names the club's reserve side (a national team's B side); quoted_b writes 'B'.
+// The buffer must be longer than 70 bytes. Forms outside 1..4 give the empty text and 1.
+int club_name(const CLUB* club, int reserve, char* buffer, int length, int form, int quoted_b);
+
+// The club's linked side (is_first_team set to 1) or, for a linked side, its first team
+// (is_first_team 0); none for every other club. With check a club whose linked-side flag
+// is 0 has none. A first team whose side is not in the world loses its flag.
+CLUB* linked_club(const CLUB* club, int* is_first_team, int check);
+int is_linked_side(const CLUB* club);
+// Sets every club's linked-side flag and trims each pair's squads to 48 players together.
+void check_linked_clubs();
+// Trims each linked side's squad against its first team's and moves its staff up.
+void merge_linked_staff();
+// The squad as 50 entries (100 with with_linked): with a linked side the players of both.
+int club_squad_with_linked(const CLUB* club, STAFF** list, int with_linked);
+// The non-playing staff, then those of the linked side; at most max entries.
+int list_club_staff(const CLUB* club, STAFF** list, int max);
+
+int is_second_national_team(const CLUB* club);
+bool is_second_national_team_index(int32_t club);
+int club_has_reserve_side(const CLUB* club);
+int is_club_of_note(const CLUB* club);
+bool is_club_season_running(const CLUB* club);
+// The club's reputation as the person sees it: its division's standard, its league form
+// and his own liking for it.
+int16_t club_reputation_for_person(const CLUB* club, const STAFF* person);
+
+// Colour groups 1..10 of the well-known kit colours; any other colour is group 2.
+int colour_group(LINK colour);
+int colours_clash(LINK a, LINK b);

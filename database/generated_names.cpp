@@ -1,0 +1,206 @@
+// Names for new people, drawn from the nation's own pool or a related nation's.
+#include "database/generated_names.h"
+
+#include <cstring>
+#include <vector>
+
+#include "database/database.h"
+#include "database/index_globals.h"
+#include "platform/textutil.h"
+
+namespace {
+
+struct NationPools {
+  NAME_POOL table[3];
+};
+std::vector<NationPools> g_pools;
+
+NAME_RECORD* table_records(NameTable t) {
+  switch (t) {
+    case NameTable::first: return db_first_names;
+    case NameTable::second: return db_second_names;
+    case NameTable::common: return db_common_names;
+  }
+  return nullptr;
+}
+int32_t table_count(NameTable t) {
+  switch (t) {
+    case NameTable::first: return db_first_name_count;
+    case NameTable::second: return db_second_name_count;
+    case NameTable::common: return db_common_name_count;
+  }
+  return 0;
+}
+
+// Record start + n x r / 32768 of a fresh draw; none for an empty run.
+NAME_RECORD* uniform_draw(NameTable t, int32_t start, int32_t n) {
+  NAME_RECORD* records = table_records(t);
+  if (!records || n <= 0 || start < 0 || start + static_cast<int64_t>(n) > table_count(t)) return nullptr;
+  const int r = std_random();
+  return &records[start + static_cast<int64_t>(n) * r / (STD_RANDOM_MAX + 1)];
+}
+NAME_RECORD* whole_table_draw(NameTable t) { return uniform_draw(t, 0, table_count(t)); }
+
+int32_t pool_count(const NATION* nation, NameTable t) { return nation_name_pool(nation, t).count; }
+
+// A first name of one letter or with a full stop (an initial) is not taken from a pool.
+bool acceptable_first_name(const NAME_RECORD& r) {
+  const std::size_t len = strnlen(r.text, sizeof r.text);
+  if (len == 0) return true;
+  return len != 1 && !std::memchr(r.text, '.', len);
+}
+
+// The reference nation of a name group, -1 for the search (group 26, none or unknown).
+int32_t reference_nation(int group) {
+  switch (group) {
+    case 1: return ALBANIA;
+    case 2: return SAUDI_ARABIA;
+    case 3: return RUSSIA;
+    case 4: return CHINA;
+    case 5: return CROATIA;
+    case 6: return CZECH_REPUBLIC;
+    case 7: return HOLLAND;
+    case 8: return ENGLAND;
+    case 9: return FINLAND;
+    case 10: return FRANCE;
+    case 11: return GERMANY;
+    case 12: return GREECE;
+    case 13: return ISRAEL;
+    case 14: return HUNGARY;
+    case 15: return ITALY;
+    case 16: return JAPAN;
+    case 17: {
+      const int r = std_random();
+      return 2 * r / (STD_RANDOM_MAX + 1) == 0 ? SOUTH_KOREA : NORTH_KOREA;
+    }
+    case 18: return POLAND;
+    case 19: return PORTUGAL;
+    case 20: return ROMANIA;
+    case 21: return RUSSIA;
+    case 22: return NORWAY;
+    case 23: return CROATIA;
+    case 24: return SPAIN;
+    case 25: return TURKEY;
+    case 27: return MALAYSIA;
+    case 28: return PERU;
+    case 29: return SLOVAKIA;
+    case 30: return SWEDEN;
+    case 31: return ICELAND;
+    case 32: return DENMARK;
+    default: return -1;
+  }
+}
+
+NAME_RECORD* random_name(const NATION* nation, NameTable t) {
+  if (table_count(t) <= 0 || !table_records(t)) return nullptr;
+  if (!nation) return whole_table_draw(t);
+  const NAME_POOL own = nation_name_pool(nation, t);
+  if (own.count > 100) {
+    NAME_RECORD* winner = nullptr;
+    int best = -1;
+    for (int k = 0; k < 20; ++k) {
+      NAME_RECORD* r = uniform_draw(t, own.start, own.count);
+      if (!r || r->frequency <= best) continue;
+      if (t == NameTable::first && !acceptable_first_name(*r)) continue;
+      winner = r;
+      best = r->frequency;
+    }
+    return winner ? winner : &table_records(t)[0];
+  }
+  const int group = nation->name_group;
+  if (group == 0) return whole_table_draw(t);
+  const NATION* source = nullptr;
+  if (group >= 1 && group <= 32 && group != 26) {
+    const NATION* reference = nation_at(reference_nation(group));
+    const int r = std_random();
+    const int threshold = 15 + 20 * r / (STD_RANDOM_MAX + 1);
+    if (reference && pool_count(reference, t) >= threshold) source = reference;
+  }
+  if (!source && db_nation_count > 0) {
+    for (int k = 0; k < 40; ++k) {
+      const int r = std_random();
+      source = nation_at(static_cast<int32_t>(static_cast<int64_t>(db_nation_count) * r / (STD_RANDOM_MAX + 1)));
+      if (source && source->name_group == group && pool_count(source, t) > 5) break;
+    }
+  }
+  const NAME_POOL pool = nation_name_pool(source, t);
+  if (pool.count >= 5) return uniform_draw(t, pool.start, pool.count);
+  return whole_table_draw(t);
+}
+
+NAME_RECORD* quick_name(const NATION* nation, NameTable t, int more_than) {
+  if (table_count(t) <= 0 || !table_records(t)) return nullptr;
+  const NAME_POOL own = nation_name_pool(nation, t);
+  if (!nation || own.count <= more_than) return whole_table_draw(t);
+  NAME_RECORD* winner = nullptr;
+  int best = -1;
+  for (int k = 0; k < 3; ++k) {
+    NAME_RECORD* r = uniform_draw(t, own.start, own.count);
+    if (r && r->frequency > best) {
+      winner = r;
+      best = r->frequency;
+    }
+  }
+  return winner ? winner : whole_table_draw(t);
+}
+
+int32_t index_in(NameTable t, const NAME_RECORD* record) {
+  const NAME_RECORD* records = table_records(t);
+  if (!record || !records || record < records || record >= records + table_count(t)) return -1;
+  return static_cast<int32_t>(record - records);
+}
+
+}  // namespace
+
+void free_nation_name_pools() { g_pools.clear(); }
+
+void build_nation_name_pools() {
+  g_pools.assign(static_cast<std::size_t>(db_nation_count > 0 ? db_nation_count : 0), NationPools{});
+  for (NameTable t : {NameTable::first, NameTable::second, NameTable::common}) {
+    const NAME_RECORD* records = table_records(t);
+    const int32_t count = table_count(t);
+    int32_t run_nation = -1, run_start = -1, run_count = 0;
+    auto store = [&] {
+      if (run_nation >= 0) g_pools[static_cast<std::size_t>(run_nation)].table[static_cast<int>(t)] = {run_start, run_count};
+    };
+    for (int32_t i = 0; records && i < count; ++i) {
+      const int32_t n = records[i].nation;
+      if (n < 0 || n >= db_nation_count) continue;  // skipped; the run goes on
+      if (n == run_nation) {
+        ++run_count;
+        continue;
+      }
+      store();
+      run_nation = n;
+      run_start = i;
+      run_count = 1;
+    }
+    store();
+  }
+}
+
+NAME_POOL nation_name_pool(const NATION* nation, NameTable table) {
+  if (!nation || nation->id < 0 || static_cast<std::size_t>(nation->id) >= g_pools.size()) return {};
+  return g_pools[static_cast<std::size_t>(nation->id)].table[static_cast<int>(table)];
+}
+
+NAME_RECORD* random_first_name(const NATION* nation) { return random_name(nation, NameTable::first); }
+NAME_RECORD* random_second_name(const NATION* nation) { return random_name(nation, NameTable::second); }
+NAME_RECORD* quick_random_first_name(const NATION* nation) { return quick_name(nation, NameTable::first, 15); }
+NAME_RECORD* quick_random_second_name(const NATION* nation) { return quick_name(nation, NameTable::second, 10); }
+
+NAME_RECORD* free_common_name() {
+  if (!db_common_names || db_common_name_count <= 0) return nullptr;
+  if (db_blank_common_name >= 0 && db_blank_common_name < db_common_name_count)
+    return &db_common_names[db_blank_common_name];
+  for (int32_t i = 0; i < db_common_name_count; ++i)
+    if (db_common_names[i].text[0] == 0) {
+      db_blank_common_name = i;
+      return &db_common_names[i];
+    }
+  return &db_common_names[get_random(db_common_name_count)];
+}
+
+int32_t first_name_index(const NAME_RECORD* record) { return index_in(NameTable::first, record); }
+int32_t second_name_index(const NAME_RECORD* record) { return index_in(NameTable::second, record); }
+int32_t common_name_index(const NAME_RECORD* record) { return index_in(NameTable::common, record); }

@@ -1,0 +1,14 @@
+// The rating of a player for a position.
+#include "match/player_rating.h"
+
+#include <cstddef>
+
+#include "database/database.h"
+
+int rate_player_for_club(const STAFF* person, int position, int, const CLUB*, int, int) {
+  const PLAYER* p = player_data_of(person);
+  if (!p || position < 0 || position > 7) return 0;
+  // The eight position ratings lie in record order from the goalkeeper on.
+  const uint8_t rating = reinterpret_cast<const uint8_t*>(p)[offsetof(PLAYER, goalkeeper) + position];
+  return p->current_ability * rating / 20;
+}

@@ -1,0 +1,30 @@
+// The national-teams store, and the question whether a human manager runs a club.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct CLUB;
+struct STAFF;
+
+class NATIONAL_TEAMS {
+ public:
+  // One cleared under-23 byte per nation of the loaded world.
+  explicit NATIONAL_TEAMS(int32_t nations);
+  // Not 0: the nation's second national team is an under-23 side (else under-21).
+  uint8_t is_under_23(int32_t nation) const;
+  void set_under_23(int32_t nation, uint8_t value);
+
+ private:
+  std::vector<uint8_t> under_23_;
+};
+
+extern NATIONAL_TEAMS* national_teams;
+void create_national_teams();   // for the loaded world; replaces any earlier store
+void destroy_national_teams();
+
+// 1 when the club's manager place holds a human manager's seat (one of the last 16
+// people) whose seat is active, or in any state when any_state is set; a second national
+// team also counts when its first national team is so managed. senior_only 0 lets a linked
+// side answer for its first team as well. manager (when given) receives the human manager,
+// seat (when given) his seat number 0..15; both none / -1 when the answer is 0.
+int is_human_managed_club(const CLUB* club, int any_state, int senior_only, STAFF** manager, int* seat);

@@ -1,1 +1,0 @@
-// People: human managers and their seats, computer managers, national teams and careers.

@@ -1,0 +1,281 @@
+// The player set-up file: each keyword applied to the generated world's people, the
+// verification pass reporting exactly the bad lines, and the field and word rules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "contracts/awol.h"
+#include "contracts/contract_manager.h"
+#include "database/favourites.h"
+#include "database/player_setup.h"
+#include "match/injury_manager.h"
+#include "people/manager_manager.h"
+#include "support/boxes.h"
+#include "tools/worldgen/setupgen.h"
+#include "transfer/transfer_manager.h"
+#include "world_fixture.h"
+
+namespace {
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string first_of(int32_t p) { return first_name_of(staff_at(p))->text; }
+std::string second_of(int32_t p) { return second_name_of(staff_at(p))->text; }
+
+constexpr int kAllKinds = 0xFF;
+}  // namespace
+
+class PlayerSetup : public WorldTest {
+ protected:
+  void SetUp() override {
+    tiny_ = std::string(KV_BUILT_WORLDS) + "/tiny";
+    ASSERT_EQ(load(tiny_), 1);
+    ASSERT_TRUE(choose_setup_cast(cast));
+    ::setenv("KV3_DATA", dir.path().c_str(), 1);
+    create_contract_manager();
+    create_injury_manager();
+    create_transfer_manager();
+    create_manager_manager();
+    create_awol_manager();
+    set_fictional_names_mode(false);
+  }
+  void TearDown() override {
+    ::unsetenv("KV3_DATA");
+    destroy_awol_manager();
+    destroy_manager_manager();
+    destroy_transfer_manager();
+    destroy_injury_manager();
+    destroy_contract_manager();
+    set_fictional_names_mode(false);
+    WorldTest::TearDown();
+  }
+  void use_file(const std::string& text) {
+    std::ofstream(dir.file("player_setup.cfg"), std::ios::binary) << text;
+  }
+  void use_built(const char* name) { use_file(read_file(tiny_ + "/" + name)); }
+  STAFF* p(int i) { return staff_at(cast.players[static_cast<std::size_t>(i)]); }
+  // "KEYWORD" "first" "" "second" "club" for player i of the cast.
+  std::string line(const char* keyword, int i, const std::string& club) {
+    const int32_t who = cast.players[static_cast<std::size_t>(i)];
+    return std::string("\"") + keyword + "\" \"" + first_of(who) + "\" \"\" \"" + second_of(who) + "\" \"" + club +
+           "\" ";
+  }
+  std::string club_name() const { return db_clubs[cast.club].long_name; }
+
+  std::string tiny_;
+  SetupCast cast;
+};
+
+TEST_F(PlayerSetup, TheBuiltFilesNameTheLoadedPeople) {
+  EXPECT_EQ(read_file(tiny_ + "/player_setup.cfg"), player_setup_text(cast));
+  EXPECT_EQ(read_file(tiny_ + "/player_setup_bad.cfg"), player_setup_bad_text(cast, nullptr));
+}
+
+TEST_F(PlayerSetup, EveryKeywordIsApplied) {
+  use_built("player_setup.cfg");
+  BoxRecorder boxes;
+  read_player_setup(kAllKinds, 0);
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_TRUE(fictional_names_mode());
+  for (int32_t i = 0; i < db_staff_count; ++i)
+    ASSERT_TRUE(contract_manager->person_entry(&db_staff[i])->status & PERSON_ARSE_FLAG) << i;
+  const INJURY_STATE* knee = injury_manager->state(p(0));
+  ASSERT_NE(knee, nullptr);
+  EXPECT_EQ(knee->injury, 22);
+  EXPECT_EQ(knee->lasting_type, -1);
+  const INJURY_STATE* groin = injury_manager->state(p(1));
+  ASSERT_NE(groin, nullptr);
+  EXPECT_EQ(groin->injury, 35);
+  EXPECT_EQ(groin->lasting_type, 35);
+  EXPECT_EQ(groin->lasting_level, 5);
+  for (int k = 0; k < CONFIDENCE_VALUES; ++k) EXPECT_EQ(manager_manager->confidence(&db_clubs[cast.club], k), 77);
+  EXPECT_TRUE(is_disliked_club(p(2), nation_national_team(nationality_of(p(2)))));
+  ASSERT_EQ(transfer_manager->offers().size(), 2u);
+  TRANSFER_OFFER move{};
+  ASSERT_TRUE(transfer_manager->get_agreed_transfer(p(3), &move));
+  EXPECT_EQ(move.club, cast.destination);
+  EXPECT_TRUE(move.date.same_day_as(DATE(1, 6, 2001, -1)));
+  EXPECT_EQ(move.fee, 250000);
+  EXPECT_EQ(move.wage, -1);
+  EXPECT_EQ(move.years, 3);
+  const TRANSFER_OFFER& loan = transfer_manager->offers()[1];
+  EXPECT_EQ(loan.person, cast.players[4]);
+  EXPECT_EQ(loan.loan, 1);
+  EXPECT_TRUE(loan.date.same_day_as(DATE(1, 7, 2000, -1)));
+  EXPECT_TRUE(loan.end.same_day_as(DATE(1, 4, 2001, -1)));
+  EXPECT_TRUE(awol_manager->is_awol(p(5)));
+}
+
+TEST_F(PlayerSetup, APassAppliesOnlyItsKinds) {
+  use_built("player_setup.cfg");
+  read_player_setup(SETUP_GERMAN, 0);
+  EXPECT_TRUE(fictional_names_mode());
+  EXPECT_EQ(injury_manager->state(p(0)), nullptr);
+  EXPECT_FALSE(contract_manager->person_entry(p(0))->status & PERSON_ARSE_FLAG);
+  read_player_setup(SETUP_INT_RETIREMENT, 0);
+  EXPECT_TRUE(is_disliked_club(p(2), nation_national_team(nationality_of(p(2)))));
+  EXPECT_TRUE(transfer_manager->offers().empty());
+  // No pass asks for AWOL.
+  read_player_setup(SETUP_INJURY | SETUP_MANAGER_CONF | SETUP_FUTURE_TRANSFER | SETUP_LOAN | SETUP_ARSE, 0);
+  EXPECT_EQ(transfer_manager->offers().size(), 2u);
+  EXPECT_FALSE(awol_manager->is_awol(p(5)));
+}
+
+TEST_F(PlayerSetup, VerificationReportsExactlyTheBadLines) {
+  std::vector<std::string> expected;
+  player_setup_bad_text(cast, &expected);
+  use_built("player_setup_bad.cfg");
+  BoxRecorder boxes;
+  read_player_setup(SETUP_INJURY | SETUP_MANAGER_CONF | SETUP_FUTURE_TRANSFER | SETUP_LOAN | SETUP_ARSE, 1);
+  EXPECT_EQ(boxes.texts(), expected);
+  for (const RecordedMessageBox& b : boxes.boxes()) EXPECT_EQ(b.caption, "Error");
+  // Nothing but the two switches is applied while verifying.
+  EXPECT_EQ(injury_manager->state(p(0)), nullptr);
+  EXPECT_TRUE(transfer_manager->offers().empty());
+  EXPECT_FALSE(awol_manager->is_awol(p(5)));
+  EXPECT_TRUE(fictional_names_mode());
+}
+
+TEST_F(PlayerSetup, OverLongLinesAndFieldsAreNeverApplied) {
+  use_file(line("INJURY", 0, club_name()) + "\"COLD\"" + std::string(995, ' ') + "\n" + "\"INJURY\" \"" +
+           std::string(120, 'A') + "\" \"\" \"\" \"\" \"FLU\"\n" + line("INJURY", 1, club_name()) + "\"FLU\"\n");
+  read_player_setup(kAllKinds, 0);
+  EXPECT_EQ(injury_manager->state(p(0)), nullptr);
+  ASSERT_NE(injury_manager->state(p(1)), nullptr);
+  EXPECT_EQ(injury_manager->state(p(1))->injury, 1);
+}
+
+TEST_F(PlayerSetup, InjuryWords) {
+  struct Case {
+    const char* word;
+    int type;
+  };
+  const Case cases[] = {
+      {"TWISTED_KNEE", 22},   {"TWISTED_KNEE_BADLY", 22}, {"FRACTURED_WRIST", 53}, {"FRACTURED_WRIS", 42},
+      {"NO_SUCH_INJURY", 75}, {"COLD", 0},                {"COLDISH", 0},          {"COL", 75},
+      {"FLUX", 1},            {"DEAD_LEG", 32},           {"ARTHRITIC", 76},       {"HIP_INJURY_LEFT", 37},
+      {"BROKEN_JAW", 74},     {"STRAINED_ANKLE_LIGAMENT", 11}, {"", 75},
+  };
+  for (const Case& c : cases) EXPECT_EQ(injury_code_from_name(c.word), c.type) << c.word;
+}
+
+TEST_F(PlayerSetup, LastingMarksNowAndForLater) {
+  const std::string club = club_name();
+  use_file(line("INJURY", 0, club) + "\"FUTURE_PERMANENT_GROIN_STRAIN\" 5\n" + line("INJURY", 1, club) +
+           "\"PERMANENT_GROIN_STRAIN\"\n" + line("INJURY", 2, club) + "\"PERMANENT_BROKEN_LEG_1\" -3\n");
+  read_player_setup(SETUP_INJURY, 0);
+  const INJURY_STATE* later = injury_manager->state(p(0));
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(later->injury, -1);
+  EXPECT_EQ(later->lasting_type, 35);
+  EXPECT_EQ(later->lasting_level, 5);
+  ASSERT_NE(injury_manager->state(p(1)), nullptr);
+  EXPECT_EQ(injury_manager->state(p(1))->injury, 75);   // no number: the whole word
+  ASSERT_NE(injury_manager->state(p(2)), nullptr);
+  EXPECT_EQ(injury_manager->state(p(2))->injury, 21);
+  EXPECT_EQ(injury_manager->state(p(2))->lasting_level, -3);
+}
+
+TEST_F(PlayerSetup, DatesOfMovesAndTheirLimits) {
+  const std::string club = club_name(), to = db_clubs[cast.destination].long_name;
+  struct Case {
+    std::string numbers;
+    bool loan;
+    bool valid;
+    DATE date;
+  };
+  const Case cases[] = {
+      {"1 7 1 -1 -1 0", false, true, DATE(1, 6, 2001, -1)},
+      {"1 7 99 -1 -1 0", false, true, DATE(1, 6, 1999, -1)},
+      {"1 13 1 -1 -1 0", false, false, {}},
+      {"1 7 1 -1 -1 11", false, false, {}},
+      {"32 7 1 -1 -1 0", false, false, {}},
+      {"1 7 1 -1 -1", false, false, {}},
+      {"1 8 0 1 5 1", true, true, DATE(1, 7, 2000, -1)},
+      {"1 8 75 1 5 1", true, false, {}},
+      {"1 8 2000 1 5 2201", true, false, {}},
+      {"1 8 2000 0 5 2001", true, false, {}},
+  };
+  for (const Case& c : cases) {
+    destroy_transfer_manager();
+    create_transfer_manager();
+    use_file(line(c.loan ? "LOAN" : "FUTURE_TRANSFER", 3, club) + "\"" + to + "\" " + c.numbers + "\n");
+    read_player_setup(SETUP_FUTURE_TRANSFER | SETUP_LOAN, 0);
+    ASSERT_EQ(transfer_manager->offers().size(), c.valid ? 1u : 0u) << c.numbers;
+    if (c.valid) {
+      EXPECT_TRUE(transfer_manager->offers()[0].date.same_day_as(c.date)) << c.numbers;
+    }
+  }
+}
+
+TEST_F(PlayerSetup, ManagerLinesNeedTheClubsManager) {
+  const std::string club = club_name();
+  use_file(line("MANAGER_CONF", 1, club) + "40\n");
+  read_player_setup(SETUP_MANAGER_CONF, 0);
+  EXPECT_EQ(manager_manager->confidence(&db_clubs[cast.club], 0), 0);
+}
+
+TEST_F(PlayerSetup, LowerCaseKeywordsAndMissingFilesDoNothing) {
+  use_file(line("injury", 0, club_name()) + "\"COLD\"\n");
+  BoxRecorder boxes;
+  read_player_setup(kAllKinds, 0);
+  EXPECT_EQ(injury_manager->state(p(0)), nullptr);
+  EXPECT_EQ(boxes.count(), 0u);
+  ::setenv("KV3_DATA", dir.file("nowhere").c_str(), 1);
+  read_player_setup(kAllKinds, 1);
+  EXPECT_EQ(boxes.count(), 0u);
+}
+
+TEST_F(PlayerSetup, PeopleAreFoundByTheirNames) {
+  const int32_t who = cast.players[0];
+  const std::string first = first_of(who), second = second_of(who), club = club_name();
+  EXPECT_EQ(find_configured_person(first.c_str(), "", second.c_str(), club.c_str(), 1), p(0));
+  EXPECT_EQ(find_configured_person(first.c_str(), "", second.c_str(), "", 1), p(0));
+  EXPECT_EQ(find_configured_person(first.c_str(), "", second.c_str(), "No Such Club", 1), nullptr);
+  EXPECT_EQ(find_configured_person(first.c_str(), "", second.c_str(), club.c_str(), 0), nullptr);
+  const std::string m1 = first_of(cast.manager), m2 = second_of(cast.manager);
+  EXPECT_EQ(find_configured_person(m1.c_str(), "", m2.c_str(), club.c_str(), 0), staff_at(cast.manager));
+  // A first name alone finds the first person of the table with it.
+  STAFF* first_with_name = nullptr;
+  for (int32_t i = 0; i < db_staff_count && !first_with_name; ++i)
+    if (first_name_of(&db_staff[i]) && first == first_name_of(&db_staff[i])->text) first_with_name = &db_staff[i];
+  EXPECT_EQ(find_configured_person(first.c_str(), "", "", "", 1), first_with_name);
+}
+
+TEST(PlayerSetupFields, QuotedFields) {
+  struct Case {
+    const char* line;
+    const char* field;
+    const char* rest;
+    bool too_long;
+  };
+  const std::string long_field = "\"" + std::string(120, 'x') + "\" next";
+  const Case cases[] = {
+      {"\"INJURY\" \"Tom\"", "INJURY", "\"Tom\"", false},
+      {"junk \"  Tom Lee \" x", "Tom Lee ", "x", false},
+      {"\"open to the end", "open to the end", "", false},
+      {"\"closed\"", "closed", "", false},
+      {"no field at all", "", "", false},
+      {long_field.c_str(), nullptr, "next", true},
+  };
+  for (const Case& c : cases) {
+    char field[SETUP_FIELD_SIZE];
+    bool too_long = false;
+    const char* rest = next_quoted_field(c.line, field, &too_long);
+    if (c.field) EXPECT_STREQ(field, c.field) << c.line;
+    else EXPECT_EQ(std::string(field), std::string(SETUP_FIELD_SIZE - 1, 'x'));
+    EXPECT_STREQ(rest, c.rest) << c.line;
+    EXPECT_EQ(too_long, c.too_long) << c.line;
+  }
+  EXPECT_EQ(player_setup_kind("GERMAN"), SETUP_GERMAN);
+  EXPECT_EQ(player_setup_kind("LOAN"), SETUP_LOAN);
+  EXPECT_EQ(player_setup_kind("Loan"), 0);
+  EXPECT_EQ(player_setup_kind("LOANS"), 0);
+}

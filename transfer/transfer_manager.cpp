@@ -1,0 +1,68 @@
+// Agreed transfers and loans.
+#include "transfer/transfer_manager.h"
+
+#include "database/database.h"
+#include "platform/failure.h"
+
+TRANSFER_MANAGER* transfer_manager = nullptr;
+
+namespace {
+constexpr const char* kSource = "transfer";
+}  // namespace
+
+const TRANSFER_OFFER* TRANSFER_MANAGER::find(const STAFF* person) const {
+  if (!person) return nullptr;
+  for (const TRANSFER_OFFER& o : offers_)
+    if (o.person == person->id) return &o;
+  return nullptr;
+}
+
+bool TRANSFER_MANAGER::get_agreed_transfer(const STAFF* person, TRANSFER_OFFER* offer) const {
+  const TRANSFER_OFFER* o = find(person);
+  if (!o || o->loan) return false;
+  if (offer) *offer = *o;
+  return true;
+}
+
+int TRANSFER_MANAGER::arrange_future_transfer(const STAFF* person, const CLUB* club, const DATE& date, int32_t fee,
+                                              int32_t wage, int years) {
+  if (!person || !club) return 0;
+  if (find(person)) {
+    report_failure(kSource, 3712);
+    return 0;
+  }
+  TRANSFER_OFFER o{};
+  o.person = person->id;
+  o.club = club->id;
+  o.date = date;
+  o.end = date;
+  o.fee = fee;
+  o.wage = wage;
+  o.years = static_cast<int16_t>(years);
+  offers_.push_back(o);
+  return 1;
+}
+
+int TRANSFER_MANAGER::arrange_loan(const STAFF* person, const CLUB* club, const DATE& start, const DATE& end) {
+  if (!person || !club || find(person) || !end.is_after(start)) return 0;
+  TRANSFER_OFFER o{};
+  o.person = person->id;
+  o.club = club->id;
+  o.date = start;
+  o.end = end;
+  o.fee = 0;
+  o.wage = -1;
+  o.loan = 1;
+  offers_.push_back(o);
+  return 1;
+}
+
+void create_transfer_manager() {
+  destroy_transfer_manager();
+  transfer_manager = new TRANSFER_MANAGER;
+}
+
+void destroy_transfer_manager() {
+  delete transfer_manager;
+  transfer_manager = nullptr;
+}
