@@ -185,3 +185,57 @@ TEST_F(ScreenClientTest, AClientLoopWithoutNetworkEndsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the host takes from a remote machine's widget input: indexes within the screen it
+// sent, the widget's own kind and action, an edit text bounded by the host's buffer.
+TEST_F(ScreenClientTest, TheHostTakesOnlyWhatItsScreenAllowsFromARemoteMachine) {
+  char name[8] = "Old";
+  DISPLAY& host = sm.mirror_display;
+  host.reset(1);
+  const int16_t go = host.add_guio(GUIO_CLICKABLE, 500, 400, 650, 430, 0, 0, BOX_FILL, PIXEL_GREY, PIXEL_GREEN, 12,
+                                   1, PIXEL_BLACK, "Go", 0, 77, 0, -1);
+  const int16_t edit = host.add_guio(GUIO_EDIT, 500, 450, 700, 470, 0, 0, BOX_FILL, PIXEL_WHITE, PIXEL_WHITE, 1, 1,
+                                     PIXEL_BLACK, name, 0, 400, 0, -1);
+  host.guios[edit].bound_text = name;
+  host.guios[edit].bound_capacity = sizeof name;
+  sm.hook_done_action = 1060;
+
+  // The remote machine's copy, changed as a forger would.
+  auto remote = std::make_unique<DISPLAY>(1);
+  remote->add_guio(GUIO_EDIT, 500, 400, 650, 430, 0, 0, BOX_FILL, PIXEL_GREY, PIXEL_GREEN, 12, 1, PIXEL_BLACK, "Go",
+                   0, 999, 0, -1);
+  remote->add_guio(GUIO_EDIT, 500, 450, 700, 470, 0, 0, BOX_FILL, PIXEL_WHITE, PIXEL_WHITE, 1, 1, PIXEL_BLACK,
+                   "A name far longer than the buffer", 0, 400, 0, -1);
+  remote->add_guio(GUIO_CLICKABLE, 0, 0, 10, 10, 0, 0, 0, 0, 0, 1, 1, 0, "Extra", 0, 5, 0, -1);
+
+  host_connection = 1;
+  MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
+  auto deliver = [&](int16_t widget) {
+    EXPECT_EQ(remote->send_widget_input(client_net_.get(), widget), 1);
+    for (int i = 0; i < 3000; ++i) {
+      int16_t from = 0;
+      if (sm.remote.poll(in, &from)) return host.interpret_message(host_.get(), from, in);
+      ::poll(nullptr, 0, 1);
+    }
+    ADD_FAILURE() << "nothing arrived";
+    return -3;
+  };
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(deliver(2), -1);  // the host sent two widgets
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  EXPECT_EQ(deliver(go), go);
+  EXPECT_EQ(host.guios[go].kind, static_cast<uint32_t>(GUIO_CLICKABLE));
+  EXPECT_EQ(host.guios[go].action, 77);
+  remote->guios[go].action = 1060;
+  EXPECT_EQ(deliver(go), go);
+  EXPECT_EQ(host.guios[go].action, 1060);
+  EXPECT_EQ(deliver(edit), edit);
+  EXPECT_STREQ(name, "A name ");
+  host.reset(1);
+}
+
+}  // namespace
