@@ -256,9 +256,14 @@ void take_record(DISPLAY& d, int16_t w, const GUIO_FIELDS& f) {
   const std::size_t capacity = g.bound_capacity;
   const int16_t parent = g.parent;
   const int32_t gx0 = g.given_x0, gy0 = g.given_y0, gx1 = g.given_x1, gy1 = g.given_y1;
+  // What the widget is and does is the host's to say: a remote machine keeps its kind and
+  // may report only the action it was given, or the menu bar's done action.
+  const uint32_t kind = g.kind;
+  const int32_t action =
+      f.action == g.action || (f.action != 0 && f.action == screen_manager.hook_done_action) ? f.action : g.action;
   g.free_pictures();
-  g.init(d.areas, d.guios, w, f.kind, f.x0, f.y0, f.x1, f.y1, f.column, f.row, f.style, f.colour1, f.colour2,
-         f.layout, f.font, f.colour3, f.text, f.user_value, f.action, f.user_value2, -1, 0);
+  g.init(d.areas, d.guios, w, kind, f.x0, f.y0, f.x1, f.y1, f.column, f.row, f.style, f.colour1, f.colour2,
+         f.layout, f.font, f.colour3, f.text, f.user_value, action, f.user_value2, -1, 0);
   g.parent = parent;
   if (parent >= 0) g.given_x0 = gx0, g.given_y0 = gy0, g.given_x1 = gx1, g.given_y1 = gy1;
   g.bound_text = bound;

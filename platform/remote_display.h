@@ -139,3 +139,7 @@ void send_print_line(const char* text);
 void send_print_blank();
 void send_clear_left_click();
 void send_left_click_watch(int16_t widget);
+
+// Puts the screen manager and the display messages on the network (null: off it again):
+// the send hook, the monitor's link and the way to the host.
+void link_screen_network(NETWORK* network);

@@ -209,8 +209,16 @@ class SCREEN_MANAGER {
 
   // ---- The loop ----
   // Runs the screens until every machine's front seat has finished, or -7; 1 when the
-  // last result was -5. The remote machine's client loop comes with the network step.
+  // last result was -5.
   int monitor();
+  // A remote machine's loop: carries out the host's messages on the mirror display and
+  // sends back the widget its user used, until the host closes the game or a send to the
+  // host fails.
+  void client_loop();
+  // The client loop in steps: start, passes while they give 1, then the end.
+  int client_start();
+  int client_pass();
+  void client_end();
 
   // ---- Scroll positions ----
   // A list reports where it scrolled to; only a remote machine in its client loop
@@ -252,6 +260,12 @@ class SCREEN_MANAGER {
   void monitor_exit();
   bool all_done();
 
+  // Runs the hook's stacked screen on this machine (the client loop's menu command).
+  void run_hook_screen();
+
+  int client_last_hit_ = -1;
+  bool client_screen_coming_ = false;
+  uint32_t client_last_message_ms_ = 0;
   uint32_t next_serial_ = 1;
   int rotation_ = 0;
 };

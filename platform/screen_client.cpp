@@ -1,0 +1,189 @@
+// The remote machine's side of a network game, and the wiring of the screen manager and
+// the display messages to the transport.
+#include <cstring>
+
+#include "platform/draw.h"
+#include "platform/failure.h"
+#include "platform/network.h"
+#include "platform/remote_display.h"
+#include "platform/screen_manager.h"
+#include "platform/sound.h"
+#include "platform/textutil.h"
+#include "platform/window.h"
+#include "text/format.h"
+
+namespace {
+
+constexpr uint32_t SCREEN_ASK_AGAIN_MS = 30000;
+
+int send_on_network(NETWORK* network, int16_t connection, const uint8_t* data, int32_t length) {
+  return network && network->send(data, length, connection) ? 1 : 0;
+}
+
+int link_send_full_screen(DISPLAY& display, int16_t connection) {
+  display.send_full_screen(screen_manager.network, connection);
+  return screen_manager.network && screen_manager.network->is_connected(connection);
+}
+
+int link_interpret(DISPLAY& display, MESSAGE_BUFFER& message, int16_t connection) {
+  return display.interpret_message(screen_manager.network, connection, message);
+}
+
+int link_send(MESSAGE_BUFFER& message, int16_t connection) {
+  return display_send(screen_manager.network, connection, message) ? 1 : 0;
+}
+
+int link_poll(MESSAGE_BUFFER& message, int16_t* from) {
+  NETWORK* network = screen_manager.network;
+  // The transport writes a whole frame: the buffer must hold the largest one.
+  if (!network || message.capacity < FRAME_CAPACITY) return 0;
+  message.clear();
+  if (!network->poll(message.data, from)) return 0;
+  // Read from its start up to its own end, however the caller resets the position.
+  message.length = message.end = network->last_frame_length();
+  return 1;
+}
+
+int send_to_host_link(MESSAGE_BUFFER& message) {
+  return display_send(screen_manager.network, host_connection, message) ? 1 : 0;
+}
+
+}  // namespace
+
+void link_screen_network(NETWORK* network) {
+  screen_manager.network = network;
+  if (!network) {
+    display_send_hook = nullptr;
+    screen_manager.remote = REMOTE_DISPLAY_LINK{};
+    screen_manager.send_to_host = nullptr;
+    return;
+  }
+  display_send_hook = send_on_network;
+  screen_manager.remote.send_full_screen = link_send_full_screen;
+  screen_manager.remote.interpret_message = link_interpret;
+  screen_manager.remote.send = link_send;
+  screen_manager.remote.poll = link_poll;
+  screen_manager.send_to_host = send_to_host_link;
+}
+
+int SCREEN_MANAGER::client_start() {
+  if (!network) {
+    report_failure("scrman", 1210);
+    return 0;
+  }
+  current_machine = 0;
+  seats[0][0].display = &mirror_display;
+  client_last_hit_ = -1;
+  client_screen_coming_ = false;
+  client_last_message_ms_ = get_time_ms();
+  return 1;
+}
+
+void SCREEN_MANAGER::run_hook_screen() {
+  SCREEN_SEAT& s = seats[0][0];
+  SCREEN_ENTRY* entry = s.last;
+  if (!entry || !entry->draw || !entry->event) return;
+  DISPLAY& d = mirror_display;
+  auto draw = [&] {
+    d.reset(1);
+    d.building = 1;
+    entry->draw();
+    d.building = 0;
+    d.shaded = 0;
+    d.redraw();
+  };
+  draw();
+  for (;;) {
+    pump_messages();
+    const int result = entry->event(d.hit_test());
+    if (result == SCREEN_CLOSE_STACKED) break;
+    if (result == SCREEN_REDRAW_AGAIN) draw();
+  }
+  // The hook's screen is the last entry: it goes, and the one below is current again.
+  if (s.last == entry) {
+    SCREEN_ENTRY* below = entry->prev;
+    if (s.current == entry) s.current = below;
+    if (below) below->next = nullptr;
+    else s.first = nullptr;
+    s.last = below;
+    for (SCREEN_PARAM& p : entry->params) delete[] p.text;
+    delete entry;
+    if (s.entry_count > 0) --s.entry_count;
+    if (s.stacked_count > 0) --s.stacked_count;
+  }
+}
+
+int SCREEN_MANAGER::client_pass() {
+  DISPLAY& d = mirror_display;
+  if (game_sound) {
+    const int slot = game_sound->find_finished();
+    if (slot >= 0) {
+      game_sound->stop(slot);
+      messages.start(MSG_SOUND_FINISHED);
+      messages.put_u8(static_cast<uint8_t>(slot));
+      if (!display_send(network, host_connection, messages)) report_failure("scrman", 1240);
+    }
+  }
+  // The loop reads its own network: the host's link may serve another manager.
+  int16_t from = 0;
+  messages.clear();
+  if (network->poll(messages.data, &from)) {
+    messages.length = messages.end = network->last_frame_length();
+    if (messages.length >= 1 && messages.data[0] == MSG_NEW_SCREEN) client_screen_coming_ = true;
+    if (d.interpret_message(network, from, messages) == -2) {
+      network->close_connection(from);
+      return 0;
+    }
+    client_last_message_ms_ = get_time_ms();
+  }
+  pump_messages();
+  if (d.screen_ready) {
+    client_screen_coming_ = false;
+    const int hit = d.hit_test();
+    if (hit != -1 && hit != client_last_hit_) {
+      if (hook && d.valid_guio(static_cast<int16_t>(hit))) {
+        int32_t action = d.guio_id(hit);
+        if (!action) action = pending_action;
+        if (action != 0 && action == hook_action) {
+          hook(1);
+          run_hook_screen();
+          if (d.valid_guio(static_cast<int16_t>(hit))) d.guios[hit].action = hook_done_action;
+        }
+      }
+      if (show_contacting) {
+        fill_rect(10, 550, 80, 590, BOX_FILL, PIXEL_BLACK);
+        char text[64];
+        format_text(text, sizeof text, "Contacting\nServer...");
+        draw_text_in_rect(10, 550, 80, 590, 0xC, 1, PIXEL_YELLOW, text);
+        present_rect(10, 550, 80, 590);
+      }
+      if (!d.send_widget_input(network, static_cast<int16_t>(hit))) return 0;
+    }
+    client_last_hit_ = hit;
+  } else if (client_screen_coming_) {
+    const uint32_t now = get_time_ms();
+    if (now < client_last_message_ms_ || now - client_last_message_ms_ > SCREEN_ASK_AGAIN_MS) {
+      d.request_screen_again(network);
+      client_last_message_ms_ = now;
+    }
+  }
+  return 1;
+}
+
+void SCREEN_MANAGER::client_end() {
+  // The click watches of the last screen end with it.
+  for (uint8_t type : {MSG_LEFT_CLICK_WATCH, MSG_RIGHT_CLICK_WATCH}) {
+    MESSAGE_BUFFER local(16);
+    local.start(type);
+    local.put_i16(-1);
+    mirror_display.interpret_message(network, 0, local);
+  }
+  seats[0][0].display = &local_display;
+}
+
+void SCREEN_MANAGER::client_loop() {
+  if (!client_start()) return;
+  while (client_pass()) {
+  }
+  client_end();
+}

@@ -1,0 +1,241 @@
+// A host and a remote machine in one process over the loop-back interface: the host's
+// monitor sends a screen, the remote machine's client loop rebuilds and draws it, and a
+// click there comes back to the host's event callback.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "platform/display_fixture.h"
+#include "platform/network.h"
+#include "platform/remote_display.h"
+#include "platform/screen_manager.h"
+#include "platform/status_line.h"
+#include "support/boxes.h"
+
+namespace {
+
+int only_loopback(LOCAL_INTERFACE* out, int capacity) {
+  if (capacity < 1) return 0;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  out[0].address = a;
+  out[0].broadcast = a;
+  return 1;
+}
+
+NETWORK_SETTINGS loopback_settings(int port) {
+  NETWORK_SETTINGS s;
+  s.port = port;
+  s.discovery_port = 0;
+  s.bind_address = htonl(INADDR_LOOPBACK);
+  s.interfaces = only_loopback;
+  s.hello_ms = 2000;
+  return s;
+}
+
+SCREEN_MANAGER& sm = screen_manager;
+SCREEN_MANAGER* g_client = nullptr;
+std::vector<int> g_hits;
+int g_ticks = 0;
+std::vector<uint16_t> g_client_drawing, g_host_drawing;
+
+void idle_draw() {}
+int idle_event(int) { return SCREEN_DONE_IDLE; }
+
+void remote_draw() {
+  DISPLAY& d = sm.served_display();
+  const int16_t list = d.add_area(100, 100, 400, 300, 1, nullptr, 4, nullptr, BOX_FILL, PIXEL_NAVY, -1);
+  for (int r = 0; r < 6; ++r)
+    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, r, BOX_FILL, PIXEL_GREY, PIXEL_YELLOW, 1, 1, PIXEL_BLACK, "Row", 0,
+               200 + r, r, list);
+  d.add_guio(GUIO_CLICKABLE, 500, 400, 650, 430, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_GREY, PIXEL_GREEN, 12, 1,
+             PIXEL_BLACK, "Go", 0, 77, 0, -1);
+  d.add_guio(GUIO_EDIT, 500, 450, 700, 470, 0, 0, BOX_FILL, PIXEL_WHITE, PIXEL_WHITE, 1, 1, PIXEL_BLACK, "Name",
+             20, 400, 0, -1);
+}
+
+// Runs the client until its screen is ready (bounded); the passes' last answer.
+int run_client_until_ready() {
+  int alive = 1;
+  for (int i = 0; i < 3000 && alive && !g_client->mirror_display.screen_ready; ++i) {
+    alive = g_client->client_pass();
+    if (!g_client->mirror_display.screen_ready) ::poll(nullptr, 0, 1);
+  }
+  return alive;
+}
+
+// The remote machine's screen: its ticks let the client loop run, its hit ends the turn.
+int remote_event(int hit) {
+  if (hit != -1) {
+    g_hits.push_back(hit);
+    return SCREEN_CONTINUE;
+  }
+  if (++g_ticks > 50) return SCREEN_EXIT;
+  if (g_ticks == 1) {
+    std::memset(back_buffer, 0, 800 * 600 * 2);
+    EXPECT_EQ(run_client_until_ready(), 1);
+    g_client_drawing.assign(back_buffer, back_buffer + 800 * 600);
+    std::memset(back_buffer, 0, 800 * 600 * 2);
+    sm.mirror_display.redraw();
+    g_host_drawing.assign(back_buffer, back_buffer + 800 * 600);
+    // The click: pressed for one pass of the client, released for the next.
+    headless::mouse_move(560, 415);
+    headless::push_event({WindowEventKind::left_down, 560, 415, 0});
+    g_client->client_pass();
+    headless::push_event({WindowEventKind::left_up, 560, 415, 0});
+    g_client->client_pass();
+  }
+  ::poll(nullptr, 0, 1);
+  return 0;
+}
+
+class ScreenClientTest : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    sm.reset();
+    g_hits.clear();
+    g_ticks = 0;
+    free_widget_caches();
+    int ok = 0;
+    host_ = std::make_unique<NETWORK>(&ok, nullptr, nullptr, loopback_settings(0));
+    ASSERT_EQ(ok, 1);
+    ASSERT_EQ(host_->host_or_join(0, "Test Game"), 1);
+    NETWORK_SETTINGS s = loopback_settings(host_->stream_port());
+    NETWORK* h = host_.get();
+    s.pump = [h] {
+      std::vector<unsigned char> scratch(FRAME_CAPACITY);
+      h->poll(scratch.data(), nullptr);
+    };
+    client_net_ = std::make_unique<NETWORK>(&ok, nullptr, nullptr, s);
+    ASSERT_EQ(ok, 1);
+    ASSERT_EQ(client_net_->host_or_join(1, "127.0.0.1"), 1);
+    for (int i = 0; i < 2000 && !host_->is_connected(1); ++i) {
+      s.pump();
+      ::poll(nullptr, 0, 1);
+    }
+    ASSERT_EQ(host_->is_connected(1), 1);
+    link_screen_network(host_.get());
+    client_ = std::make_unique<SCREEN_MANAGER>();
+    client_->network = client_net_.get();
+    g_client = client_.get();
+  }
+  void TearDown() override {
+    g_client = nullptr;
+    link_screen_network(nullptr);
+    sm.reset();
+    client_.reset();
+    client_net_.reset();
+    host_.reset();
+    DisplayTest::TearDown();
+  }
+  std::unique_ptr<NETWORK> host_, client_net_;
+  std::unique_ptr<SCREEN_MANAGER> client_;
+};
+
+TEST_F(ScreenClientTest, TheHostsScreenIsDrawnRemotelyAndItsClickComesBack) {
+  sm.hosting = 1;
+  ASSERT_EQ(sm.on_connection_joined(1), 1);
+  sm.current_machine = 1;
+  sm.open_screen(remote_draw, remote_event);
+  sm.set_background_name("");
+  sm.seats[1][0].redraw = 1;
+  sm.current_machine = 0;
+  sm.add_seat(nullptr, nullptr, nullptr);
+  sm.open_screen(idle_draw, idle_event);
+  sm.set_background_name("");
+
+  ASSERT_EQ(client_->client_start(), 1);
+  sm.monitor();
+  ASSERT_FALSE(g_client_drawing.empty());
+  EXPECT_TRUE(g_client_drawing == g_host_drawing);
+  EXPECT_GT(std::count_if(g_host_drawing.begin(), g_host_drawing.end(), [](uint16_t p) { return p != 0; }), 10000);
+  // The "Go" button: the seventh widget.
+  EXPECT_EQ(g_hits, std::vector<int>{6});
+  EXPECT_EQ(client_->mirror_display.screen_ready, 0);
+
+  // The host closes the game: the client loop ends and the real display is back.
+  sm.messages.start(MSG_CLOSED);
+  ASSERT_NE(display_send(host_.get(), 1, sm.messages), 0);
+  int alive = 1;
+  for (int i = 0; i < 3000 && alive; ++i) {
+    alive = client_->client_pass();
+    if (alive) ::poll(nullptr, 0, 1);
+  }
+  EXPECT_EQ(alive, 0);
+  client_->client_end();
+  EXPECT_EQ(client_->seats[0][0].display, &client_->local_display);
+}
+
+TEST_F(ScreenClientTest, AClientLoopWithoutNetworkEndsAtOnce) {
+  BoxRecorder boxes;
+  auto lone = std::make_unique<SCREEN_MANAGER>();
+  DISPLAY* before = lone->seats[0][0].display;
+  lone->client_loop();
+  EXPECT_EQ(lone->seats[0][0].display, before);
+  ASSERT_EQ(boxes.count(), 1u);
+  EXPECT_NE(boxes.texts()[0].find("scrman"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// What the host takes from a remote machine's widget input: indexes within the screen it
+// sent, the widget's own kind and action, an edit text bounded by the host's buffer.
+TEST_F(ScreenClientTest, TheHostTakesOnlyWhatItsScreenAllowsFromARemoteMachine) {
+  char name[8] = "Old";
+  DISPLAY& host = sm.mirror_display;
+  host.reset(1);
+  const int16_t go = host.add_guio(GUIO_CLICKABLE, 500, 400, 650, 430, 0, 0, BOX_FILL, PIXEL_GREY, PIXEL_GREEN, 12,
+                                   1, PIXEL_BLACK, "Go", 0, 77, 0, -1);
+  const int16_t edit = host.add_guio(GUIO_EDIT, 500, 450, 700, 470, 0, 0, BOX_FILL, PIXEL_WHITE, PIXEL_WHITE, 1, 1,
+                                     PIXEL_BLACK, name, 0, 400, 0, -1);
+  host.guios[edit].bound_text = name;
+  host.guios[edit].bound_capacity = sizeof name;
+  sm.hook_done_action = 1060;
+
+  // The remote machine's copy, changed as a forger would.
+  auto remote = std::make_unique<DISPLAY>(1);
+  remote->add_guio(GUIO_EDIT, 500, 400, 650, 430, 0, 0, BOX_FILL, PIXEL_GREY, PIXEL_GREEN, 12, 1, PIXEL_BLACK, "Go",
+                   0, 999, 0, -1);
+  remote->add_guio(GUIO_EDIT, 500, 450, 700, 470, 0, 0, BOX_FILL, PIXEL_WHITE, PIXEL_WHITE, 1, 1, PIXEL_BLACK,
+                   "A name far longer than the buffer", 0, 400, 0, -1);
+  remote->add_guio(GUIO_CLICKABLE, 0, 0, 10, 10, 0, 0, 0, 0, 0, 1, 1, 0, "Extra", 0, 5, 0, -1);
+
+  host_connection = 1;
+  MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
+  auto deliver = [&](int16_t widget) {
+    EXPECT_EQ(remote->send_widget_input(client_net_.get(), widget), 1);
+    for (int i = 0; i < 3000; ++i) {
+      int16_t from = 0;
+      if (sm.remote.poll(in, &from)) return host.interpret_message(host_.get(), from, in);
+      ::poll(nullptr, 0, 1);
+    }
+    ADD_FAILURE() << "nothing arrived";
+    return -3;
+  };
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(deliver(2), -1);  // the host sent two widgets
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  EXPECT_EQ(deliver(go), go);
+  EXPECT_EQ(host.guios[go].kind, static_cast<uint32_t>(GUIO_CLICKABLE));
+  EXPECT_EQ(host.guios[go].action, 77);
+  remote->guios[go].action = 1060;
+  EXPECT_EQ(deliver(go), go);
+  EXPECT_EQ(host.guios[go].action, 1060);
+  EXPECT_EQ(deliver(edit), edit);
+  EXPECT_STREQ(name, "A name ");
+  host.reset(1);
+}
+
+}  // namespace
