@@ -1,5 +1,6 @@
 // The index file and the table files of the world database, with their record versions.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -101,6 +102,16 @@ struct STAFF_V1 {
 };
 #pragma pack(pop)
 static_assert(sizeof(STAFF_V1) == 157);
+
+// The tables in the directory's order, with their records and counts as they stand; the
+// saves of the world write them in this order (records null: the table was dropped).
+struct SAVED_TABLE {
+  int kind;
+  const void* records;
+  int32_t count;
+};
+std::array<SAVED_TABLE, TABLE_DIRECTORY_SIZE> saved_tables();
+
 
 // Loads the world from the index and table files of a folder (game path form), or with
 // archive set from the members of a saved game, takes the names files into the

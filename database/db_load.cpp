@@ -8,6 +8,8 @@
 
 #include "database/database.h"
 #include "database/db_files.h"
+
+#include <array>
 #include "database/db_links.h"
 #include "database/db_names.h"
 #include "database/db_world_files.h"
@@ -161,6 +163,34 @@ class TableSource {
 };
 
 }  // namespace
+
+std::array<SAVED_TABLE, TABLE_DIRECTORY_SIZE> saved_tables() {
+  const int32_t extra = db_extra_comp_records;
+  return {{
+      {KIND_CONTINENTS, db_continents, db_continent_count},
+      {KIND_OFFICIALS, db_officials, db_official_count},
+      {KIND_FIRST_NAMES, db_first_names, db_first_name_count},
+      {KIND_SECOND_NAMES, db_second_names, db_second_name_count},
+      {KIND_COMMON_NAMES, db_common_names, db_common_name_count},
+      {KIND_CITIES, db_cities, db_city_count},
+      {KIND_CLUBS, db_clubs, db_club_count - db_nation_club_count},
+      {KIND_NATION_CLUBS, db_nation_clubs, db_nation_club_count},
+      {KIND_STAFF_COMPS, db_staff_comps, db_staff_comp_count},
+      {KIND_CLUB_COMPS, db_comps, db_comp_count - db_nation_comp_count - extra},
+      {KIND_NATION_COMPS, db_nation_comps, db_nation_comp_count},
+      {KIND_STAFF_COMP_HISTORY, db_staff_comp_history, db_staff_comp_history_count},
+      {KIND_CLUB_COMP_HISTORY, db_comp_history, db_comp_history_count - db_nation_comp_history_count},
+      {KIND_NATION_COMP_HISTORY, db_nation_comp_history, db_nation_comp_history_count},
+      {KIND_COLOURS, db_colours, db_colour_count},
+      {KIND_NATIONS, db_nations, db_nation_count},
+      {KIND_STADIUMS, db_stadiums, db_stadium_count},
+      {KIND_STAFF, db_staff, db_staff_count},
+      {KIND_STAFF_PREFERENCES, db_staff_preferences, db_staff_preference_count},
+      {KIND_NON_PLAYERS, db_non_players, db_non_player_count},
+      {KIND_PLAYERS, db_players, db_player_count},
+      {KIND_STAFF_HISTORY, db_staff_history, db_staff_history_count},
+  }};
+}
 
 namespace {
 int load_world(const char* path, int archive, bool whole);
@@ -437,37 +467,8 @@ int save_database_files(const char* folder, uint8_t flag, const int* versions) {
     index.has_club_order = true;
     index.club_order.assign(db_club_order, db_club_order + db_club_count);
   }
-  struct Table {
-    int kind;
-    const void* records;
-    int32_t count;
-  };
   const int32_t extra = db_extra_comp_records;
-  const Table tables[] = {
-      {KIND_CONTINENTS, db_continents, db_continent_count},
-      {KIND_OFFICIALS, db_officials, db_official_count},
-      {KIND_FIRST_NAMES, db_first_names, db_first_name_count},
-      {KIND_SECOND_NAMES, db_second_names, db_second_name_count},
-      {KIND_COMMON_NAMES, db_common_names, db_common_name_count},
-      {KIND_CITIES, db_cities, db_city_count},
-      {KIND_CLUBS, db_clubs, db_club_count - db_nation_club_count},
-      {KIND_NATION_CLUBS, db_nation_clubs, db_nation_club_count},
-      {KIND_STAFF_COMPS, db_staff_comps, db_staff_comp_count},
-      {KIND_CLUB_COMPS, db_comps, db_comp_count - db_nation_comp_count - extra},
-      {KIND_NATION_COMPS, db_nation_comps, db_nation_comp_count},
-      {KIND_STAFF_COMP_HISTORY, db_staff_comp_history, db_staff_comp_history_count},
-      {KIND_CLUB_COMP_HISTORY, db_comp_history, db_comp_history_count - db_nation_comp_history_count},
-      {KIND_NATION_COMP_HISTORY, db_nation_comp_history, db_nation_comp_history_count},
-      {KIND_COLOURS, db_colours, db_colour_count},
-      {KIND_NATIONS, db_nations, db_nation_count},
-      {KIND_STADIUMS, db_stadiums, db_stadium_count},
-      {KIND_STAFF, db_staff, db_staff_count},
-      {KIND_STAFF_PREFERENCES, db_staff_preferences, db_staff_preference_count},
-      {KIND_NON_PLAYERS, db_non_players, db_non_player_count},
-      {KIND_PLAYERS, db_players, db_player_count},
-      {KIND_STAFF_HISTORY, db_staff_history, db_staff_history_count},
-  };
-  static_assert(sizeof tables / sizeof tables[0] == TABLE_DIRECTORY_SIZE);
+  const std::array<SAVED_TABLE, TABLE_DIRECTORY_SIZE> tables = saved_tables();
   const bool old_people = versions && versions[KIND_STAFF] == 1;
   std::vector<STAFF_V1> old_staff;
   if (old_people) {
@@ -490,7 +491,7 @@ int save_database_files(const char* folder, uint8_t flag, const int* versions) {
     }
   }
   int slot = 0;
-  for (const Table& t : tables) {
+  for (const SAVED_TABLE& t : tables) {
     // The old people hold their preferences, so that table has no file of its own.
     if (old_people && t.kind == KIND_STAFF_PREFERENCES) continue;
     const TABLE_KIND_INFO* info = table_kind_info(t.kind);

@@ -183,37 +183,8 @@ int save_database(const char* archive_path, int tag, int type) {
     return 0;
   }
   start_database_progress("Saving database", 24);
-  struct Table {
-    int kind;
-    const void* records;  // null: the table was dropped
-    int32_t count;
-  };
   const int32_t extra = db_extra_comp_records;
-  const Table tables[] = {
-      {KIND_CONTINENTS, db_continents, db_continent_count},
-      {KIND_OFFICIALS, db_officials, db_official_count},
-      {KIND_FIRST_NAMES, db_first_names, db_first_name_count},
-      {KIND_SECOND_NAMES, db_second_names, db_second_name_count},
-      {KIND_COMMON_NAMES, db_common_names, db_common_name_count},
-      {KIND_CITIES, db_cities, db_city_count},
-      {KIND_CLUBS, db_clubs, db_club_count - db_nation_club_count},
-      {KIND_NATION_CLUBS, db_nation_clubs, db_nation_club_count},
-      {KIND_STAFF_COMPS, db_staff_comps, db_staff_comp_count},
-      {KIND_CLUB_COMPS, db_comps, db_comp_count - db_nation_comp_count - extra},
-      {KIND_NATION_COMPS, db_nation_comps, db_nation_comp_count},
-      {KIND_STAFF_COMP_HISTORY, db_staff_comp_history, db_staff_comp_history_count},
-      {KIND_CLUB_COMP_HISTORY, db_comp_history, db_comp_history_count - db_nation_comp_history_count},
-      {KIND_NATION_COMP_HISTORY, db_nation_comp_history, db_nation_comp_history_count},
-      {KIND_COLOURS, db_colours, db_colour_count},
-      {KIND_NATIONS, db_nations, db_nation_count},
-      {KIND_STADIUMS, db_stadiums, db_stadium_count},
-      {KIND_STAFF, db_staff, db_staff_count},
-      {KIND_STAFF_PREFERENCES, db_staff_preferences, db_staff_preference_count},
-      {KIND_NON_PLAYERS, db_non_players, db_non_player_count},
-      {KIND_PLAYERS, db_players, db_player_count},
-      {KIND_STAFF_HISTORY, db_staff_history, db_staff_history_count},
-  };
-  static_assert(sizeof tables / sizeof tables[0] == TABLE_DIRECTORY_SIZE);
+  const std::array<SAVED_TABLE, TABLE_DIRECTORY_SIZE> tables = saved_tables();
 
   DB_INDEX index;
   index.extra_comp_records = extra;
@@ -229,7 +200,7 @@ int save_database(const char* archive_path, int tag, int type) {
   std::set<std::string> used = {"index.dat"};
   for (const char* name : kNamesFiles) used.insert(name);
   int slot = 0;
-  for (const Table& t : tables) {
+  for (const SAVED_TABLE& t : tables) {
     const TABLE_KIND_INFO* info = table_kind_info(t.kind);
     const TABLE_ENTRY* loaded = loaded_entry(t.kind);
     if (!t.records) {
