@@ -718,6 +718,17 @@ int DISPLAY::send_widget_input(NETWORK* network, int16_t widget) {
   return 0;
 }
 
+int take_cached_widgets(DISPLAY& d, int machine) {
+  if (!widget_caches || machine < 0 || machine >= widget_cache_count) return 0;
+  const WIDGET_CACHE& cache = widget_caches[machine];
+  for (int i = 0; i < d.guio_count; ++i) d.guios[i].free_pictures();
+  d.guio_count = cache.count;
+  std::memcpy(static_cast<void*>(d.guios), cache.table, sizeof(GUIO) * cache.count);
+  // The copies' pictures were the mirror's and went with the screen they were built for.
+  for (int i = 0; i < d.guio_count; ++i) d.guios[i].saved = d.guios[i].picture = nullptr;
+  return 1;
+}
+
 int DISPLAY::interpret_message(NETWORK* network, int16_t connection, MESSAGE_BUFFER& m) {
   m.begin_read();
   uint8_t type = 0;

@@ -140,6 +140,11 @@ void send_print_blank();
 void send_clear_left_click();
 void send_left_click_watch(int16_t widget);
 
+// The host's widgets of the screen last sent to the machine, from its widget cache, in
+// place of the display's: a machine's input is taken against what that machine was sent.
+// 0 when there is no cache for it.
+int take_cached_widgets(DISPLAY& display, int machine);
+
 // Puts the screen manager and the display messages on the network (null: off it again):
 // the send hook, the monitor's link and the way to the host.
 void link_screen_network(NETWORK* network);

@@ -187,3 +187,60 @@ void SCREEN_MANAGER::client_loop() {
   }
   client_end();
 }
+
+// ---- Network games ----
+
+int SCREEN_MANAGER::start_network_game(void (*join)(int16_t), void (*drop)(int16_t),
+                                       const NETWORK_SETTINGS& settings) {
+  join_callback = join;
+  drop_callback = drop;
+  stop_network_game();
+  int ok = 0;
+  auto* created = new NETWORK(
+      &ok, [this](int16_t c) { on_connection_joined(c); }, [this](int16_t c) { on_connection_dropped(c); },
+      settings);
+  if (!ok) {
+    delete created;
+    return 0;
+  }
+  created->set_contacting_hook([this](int on) { show_contacting = on; });
+  own_network_ = network = created;
+  if (this == &screen_manager) link_screen_network(created);
+  // A host needs a slot for every machine, a joining machine only the first.
+  alloc_widget_caches(MACHINE_SLOTS);
+  return 1;
+}
+
+void SCREEN_MANAGER::stop_network_game() {
+  if (!network) return;
+  close_network_game();
+  NETWORK* gone = network;
+  network = nullptr;
+  if (this == &screen_manager) link_screen_network(nullptr);
+  if (gone == own_network_) {
+    delete own_network_;
+    own_network_ = nullptr;
+  }
+}
+
+void SCREEN_MANAGER::close_network_game() {
+  if (!network) return;
+  free_widget_caches();
+  mirror_machine_ = -1;
+  if (!hosting) return;
+  hosting = 0;
+  messages.start(MESSAGE_CLOSED);
+  if (remote.send) remote.send(messages, 0);
+  for (int16_t m = 1; m < MACHINE_SLOTS; ++m) {
+    // By machine: an unowned seat searched for by owner could be this machine's own.
+    while (seat_count[m] > 0) {
+      const int16_t connection = seats[m][0].connection;
+      drop_seat(seats[m][0].owner, m);
+      if (seat_count[m] == 0) network->close_connection(connection);
+    }
+  }
+}
+
+int SCREEN_MANAGER::list_local_addresses(char (*out)[ADDRESS_TEXT_SIZE], int capacity) {
+  return network ? network->list_local_addresses(out, capacity) : 0;
+}

@@ -1,4 +1,5 @@
 #include "platform/screen_manager.h"
+#include "platform/remote_display.h"
 
 #include <cstdio>
 #include <cstring>
@@ -55,6 +56,8 @@ void SCREEN_MANAGER::reset() {
   join_callback = drop_callback = nullptr;
   drawing_owner = nullptr;
   rotation_ = 0;
+  mirror_machine_ = -1;
+  lost_connection_ = 0;
   seat_count[0] = 1;
   new_seat(seats[0][0], 0);
 }
@@ -64,6 +67,8 @@ void SCREEN_MANAGER::reset() {
 SCREEN_MANAGER::~SCREEN_MANAGER() {
   for (auto& machine : seats)
     for (SCREEN_SEAT& seat : machine) free_seat_history(seat);
+  if (network == own_network_) network = nullptr;
+  delete own_network_;
 }
 
 void SCREEN_MANAGER::new_seat(SCREEN_SEAT& seat, int16_t connection) {
@@ -387,11 +392,14 @@ int SCREEN_MANAGER::on_connection_joined(int16_t connection) {
 
 void SCREEN_MANAGER::on_connection_dropped(int16_t connection) {
   if (!hosting || connection == 0) return;
+  const int16_t lost_before = lost_connection_;
+  lost_connection_ = connection;
   for (int16_t m = 1; m < MACHINE_SLOTS; ++m) {
     if (seat_count[m] <= 0 || seats[m][0].connection != connection) continue;
     for (int n = seat_count[m]; n > 0 && seat_count[m] > 0; --n) drop_seat(seats[m][0].owner, m);
     seat_count[m] = 0;
   }
+  lost_connection_ = lost_before;
 }
 
 void SCREEN_MANAGER::drop_seat(SCREEN_OWNER owner, int16_t machine) {
@@ -441,9 +449,11 @@ void SCREEN_MANAGER::drop_seat(SCREEN_OWNER owner, int16_t machine) {
                   default_screen.release);
       current_machine = before;
     }
-  } else {
+  } else if (hosting && connection != lost_connection_) {
+    // A lost connection is not written to again; a closing game has said so to all.
     send_closed(connection);
   }
+  if (mirror_machine_ == machine) mirror_machine_ = -1;
 }
 
 int SCREEN_MANAGER::swap_seat_owners(SCREEN_OWNER a, SCREEN_OWNER b) {
@@ -568,7 +578,10 @@ void SCREEN_MANAGER::monitor_entry(int32_t start) {
 }
 
 void SCREEN_MANAGER::carry_out_passive(int machine) {
-  if (messages.length < 1 || messages.data[0] == MESSAGE_WIDGET_INPUT || !remote.interpret_message) return;
+  // Input and requests are for the screen that is gone; the mirror may hold another's.
+  if (messages.length < 1 || messages.data[0] == MESSAGE_WIDGET_INPUT || messages.data[0] == MESSAGE_REQUEST ||
+      !remote.interpret_message)
+    return;
   const int16_t saved = current_machine;
   current_machine = static_cast<int16_t>(machine);
   const int32_t length = messages.length;
@@ -610,8 +623,12 @@ void SCREEN_MANAGER::redraw_pass() {
     display.building = 0;
     display.shaded = 0;
     if (!seat_still_there(m, serial)) continue;  // the draw dropped its own seat
-    if (connection == 0) display.redraw();
-    else if (remote.send_full_screen) remote.send_full_screen(display, connection);
+    if (connection == 0) {
+      display.redraw();
+    } else {
+      if (&display == &mirror_display) mirror_machine_ = m;
+      if (remote.send_full_screen) remote.send_full_screen(display, connection);
+    }
   }
 }
 
@@ -798,10 +815,23 @@ int SCREEN_MANAGER::monitor() {
       label = "network msg";
       machine = find_machine_of_connection(last_sender);
       if (machine < 0) continue;  // from no machine of ours
+      const uint8_t type = messages.length >= 1 ? messages.data[0] : 0xFF;
       if (seats[machine][0].waiting) {
         carry_out_passive(machine);
+      } else if (type == MESSAGE_REQUEST) {
+        // A machine that asks again may have lost any part, and the mirror may hold
+        // another machine's screen: its screen is built again and sent whole.
+        invalidate_widget_cache(machine);
+        seats[machine][0].redraw = 1;
       } else if (remote.interpret_message) {
         current_machine = static_cast<int16_t>(machine);
+        // Every remote screen is built in the one mirror display: input from a machine
+        // whose screen is not the one in it is read against what that machine was sent.
+        DISPLAY& display = served_display();
+        if (&display == &mirror_display && mirror_machine_ != machine && type == MESSAGE_WIDGET_INPUT) {
+          if (!take_cached_widgets(display, machine)) display.guio_count = 0;
+          mirror_machine_ = static_cast<int16_t>(machine);
+        }
         messages.length = 0;
         hit = remote.interpret_message(served_display(), messages, last_sender);
       }

@@ -8,6 +8,7 @@
 
 #include "platform/display.h"
 #include "platform/message_buffer.h"
+#include "platform/network.h"
 
 class HUMAN_MANAGER;
 class NETWORK;
@@ -110,6 +111,7 @@ struct REMOTE_DISPLAY_LINK {
 
 // Message types the monitor itself knows.
 constexpr uint8_t MESSAGE_CLOSED = 4;
+constexpr uint8_t MESSAGE_REQUEST = 5;
 constexpr uint8_t MESSAGE_WIDGET_INPUT = 6;
 constexpr uint8_t MESSAGE_PROGRESS = 7;
 constexpr uint8_t MESSAGE_SCREEN_DONE = 9;
@@ -207,6 +209,18 @@ class SCREEN_MANAGER {
   // Every seat of the machines on the connection goes; only while hosting.
   void on_connection_dropped(int16_t connection);
 
+  // ---- Network games ----
+  // Replaces any network by a new one whose joins and drops come to this manager and
+  // puts the screens on it; 1 when the transport started. Game flow then hosts or joins
+  // through network->host_or_join.
+  int start_network_game(void (*join)(int16_t), void (*drop)(int16_t),
+                         const NETWORK_SETTINGS& settings = NETWORK_SETTINGS());
+  void stop_network_game();
+  // The host tells every machine the game is closed and drops their seats.
+  void close_network_game();
+  // This machine's interface addresses, so that others can join by address.
+  int list_local_addresses(char (*out)[ADDRESS_TEXT_SIZE], int capacity);
+
   // ---- The loop ----
   // Runs the screens until every machine's front seat has finished, or -7; 1 when the
   // last result was -5.
@@ -245,6 +259,10 @@ class SCREEN_MANAGER {
   void for_all_seats(SCREEN_OWNER owner, F op);
   SCREEN_SEAT* find_owner_seat(SCREEN_OWNER owner);
   int send_closed(int16_t connection);
+  // The network start_network_game made; a network set from outside is not ours to free.
+  NETWORK* own_network_ = nullptr;
+  int16_t mirror_machine_ = -1;   // whose screen the mirror display holds
+  int16_t lost_connection_ = 0;   // being dropped after its loss
 
   // The monitor's steps.
   void monitor_entry(int32_t start);
