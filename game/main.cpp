@@ -3,6 +3,10 @@
 // Back and Next through the history, Continue for a new day and Exit to close the game.
 //
 //   -windowed              a window instead of full screen
+//   -host <name>           hosts a network game of that name: other machines join it and
+//                          each gets a seat with the sample screens
+//   -join <address|name>   joins a network game by the host's address or listed name and
+//                          shows the host's screens until it closes the game
 //   -screenshot <file>     writes the screen as a PNG after the first draw (headless runs
 //                          also write <file>_<step>.png at every step of their script)
 #include <chrono>
@@ -93,7 +97,10 @@ void foot_buttons() {
 }
 
 int common_event(int32_t action) {
-  if (g_exit || last_key == VK_ESCAPE) return SCREEN_EXIT;
+  const bool remote_seat = screen_manager.front_seat().connection != 0;
+  if (g_exit || (!remote_seat && last_key == VK_ESCAPE)) return SCREEN_EXIT;
+  // A remote manager who leaves ends his own machine's part, not the game.
+  if (remote_seat && action == ACTION_EXIT) return SCREEN_DISCONNECT;
   switch (action) {
     case SCREEN_BACK:
     case SCREEN_FORWARD:
@@ -315,6 +322,65 @@ void window_tick() {
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
+// ---- Network games ----
+
+std::string g_host_name, g_join_name;
+
+// A machine that joins gets the day's first screen.
+void on_join(int16_t) { screen_manager.open_screen(draw_squad, squad_event); }
+
+int host_game() {
+  if (!screen_manager.start_network_game(on_join, nullptr) ||
+      !screen_manager.network->host_or_join(0, g_host_name.c_str())) {
+    char caption[40], text[200];
+    format_text(caption, sizeof caption, "Unable To Create");
+    format_text(text, sizeof text, "The network game \"<%s - network game name>\" could not be created.",
+                g_host_name.c_str());
+    message_box(caption, text);
+    screen_manager.stop_network_game();
+    return 0;
+  }
+  screen_manager.hosting = 1;
+  char addresses[16][ADDRESS_TEXT_SIZE];
+  const int n = screen_manager.list_local_addresses(addresses, 16);
+  for (int i = 0; i < n; ++i)
+    std::fprintf(stderr, "kv0001: hosting \"%s\" on %s port %d\n", g_host_name.c_str(), addresses[i],
+                 screen_manager.network->stream_port());
+  return 1;
+}
+
+// Shows the host's screens until the host closes the game or the link is lost. A
+// headless run leaves once the first screen has been drawn (and shot).
+int join_game(bool headless_run) {
+  if (!screen_manager.start_network_game(nullptr, nullptr) ||
+      !screen_manager.network->host_or_join(1, g_join_name.c_str())) {
+    char caption[40], text[200];
+    format_text(caption, sizeof caption, "Unable To Join");
+    format_text(text, sizeof text, "The network game \"<%s - network game name>\" could not be joined.",
+                g_join_name.c_str());
+    message_box(caption, text);
+    screen_manager.stop_network_game();
+    return 0;
+  }
+  // The host's screens come with their background names, kept by the current entry: a
+  // plain entry stands for the join screen this loop runs from.
+  screen_manager.open_screen([] {}, [](int) { return 0; });
+  bool shot = false;
+  if (screen_manager.client_start()) {
+    while (screen_manager.client_pass() && !g_exit) {
+      if (!shot && screen_manager.mirror_display.screen_ready) {
+        shot = true;
+        if (!g_screenshot.empty()) write_shot(g_screenshot);
+        if (headless_run) break;
+      }
+      if (!headless_run) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    screen_manager.client_end();
+  }
+  screen_manager.stop_network_game();
+  return !headless_run || shot;
+}
+
 }  // namespace
 
 bool g_card_closed = false;
@@ -346,6 +412,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (std::strcmp(argv[i], "-screenshot") == 0 && i + 1 < argc) g_screenshot = argv[++i];
+    // The names keep their case; the lowered command line is for the switches.
+    if (std::strcmp(argv[i], "-host") == 0 && i + 1 < argc) g_host_name = argv[++i];
+    if (std::strcmp(argv[i], "-join") == 0 && i + 1 < argc) g_join_name = argv[++i];
   }
   init_game(argc, argv);
   install_system_message_box();
@@ -374,12 +443,24 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // Each run of the monitor is one day; Continue starts the next.
+  if (!g_join_name.empty()) {
+    const int joined = join_game(headless_run);
+    screen_manager.reset();
+    shutdown_game();
+    return joined ? 0 : 1;
+  }
+  if (!g_host_name.empty() && !host_game()) {
+    shutdown_game();
+    return 1;
+  }
+
+  // Each run of the monitor is one day; Continue starts the next, for every seat.
   while (!g_exit) {
-    screen_manager.open_screen(draw_squad, squad_event);
+    screen_manager.open_screen_for_all(nullptr, draw_squad, squad_event);
     screen_manager.monitor();
     ++g_day;
   }
+  screen_manager.stop_network_game();
   screen_manager.reset();
   release_options();
   shutdown_game();

@@ -124,6 +124,11 @@ int SCREEN_MANAGER::client_pass() {
       if (!display_send(network, host_connection, messages)) report_failure("scrman", 1240);
     }
   }
+  // A host that is gone without a word (its machine stopped) ends the game here too.
+  if (!network->is_connected(1)) {
+    report_failure("scrman", 1245, nullptr, FailureKind::network);
+    return 0;
+  }
   // The loop reads its own network: the host's link may serve another manager.
   int16_t from = 0;
   messages.clear();
@@ -163,7 +168,7 @@ int SCREEN_MANAGER::client_pass() {
   } else if (client_screen_coming_) {
     const uint32_t now = get_time_ms();
     if (now < client_last_message_ms_ || now - client_last_message_ms_ > SCREEN_ASK_AGAIN_MS) {
-      d.request_screen_again(network);
+      if (!d.request_screen_again(network)) return 0;
       client_last_message_ms_ = now;
     }
   }
