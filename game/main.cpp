@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "game/game_flow.h"
 #include "platform/backend.h"
@@ -22,9 +23,11 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/game_box.h"
+#include "platform/network.h"
 #include "platform/png_writer.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
+#include "platform/textutil.h"
 #include "platform/window.h"
 #include "text/format.h"
 #include "text/language_db.h"
@@ -351,9 +354,25 @@ int host_game() {
 
 // Shows the host's screens until the host closes the game or the link is lost. A
 // headless run leaves once the first screen has been drawn (and shot).
+// A game named rather than addressed is looked for on the LAN first, for two seconds.
+void look_for_games() {
+  NETWORK* network = screen_manager.network;
+  sockaddr_in address{};
+  if (parse_ipv4_address(&address, g_join_name.c_str()) || !network->request_game_list()) return;
+  std::vector<unsigned char> scratch(FRAME_CAPACITY);
+  int16_t from = 0;
+  const uint32_t start = get_time_ms();
+  while (get_time_ms() - start < 2000) {
+    network->poll(scratch.data(), &from);
+    for (int i = 0; i < network->server_count(); ++i)
+      if (g_join_name == network->game_name(i)) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 int join_game(bool headless_run) {
-  if (!screen_manager.start_network_game(nullptr, nullptr) ||
-      !screen_manager.network->host_or_join(1, g_join_name.c_str())) {
+  if (screen_manager.start_network_game(nullptr, nullptr)) look_for_games();
+  if (!screen_manager.network || !screen_manager.network->host_or_join(1, g_join_name.c_str())) {
     char caption[40], text[200];
     format_text(caption, sizeof caption, "Unable To Join");
     format_text(text, sizeof text, "The network game \"<%s - network game name>\" could not be joined.",
