@@ -83,7 +83,11 @@ void SCREEN_MANAGER::run_hook_screen() {
   SCREEN_SEAT& s = seats[0][0];
   SCREEN_ENTRY* entry = s.last;
   if (!entry || !entry->draw || !entry->event) return;
-  DISPLAY& d = mirror_display;
+  // The hook's screen is built in the local display, unused during the loop, so that the
+  // host's screen in the mirror stays whole: its widget still goes back, and a screen
+  // done from the host shows it again.
+  DISPLAY& d = local_display;
+  s.display = &local_display;
   auto draw = [&] {
     d.reset(1);
     d.building = 1;
@@ -99,6 +103,9 @@ void SCREEN_MANAGER::run_hook_screen() {
     if (result == SCREEN_CLOSE_STACKED) break;
     if (result == SCREEN_REDRAW_AGAIN) draw();
   }
+  d.reset(1);
+  s.display = &mirror_display;
+  mirror_display.redraw();
   // The hook's screen is the last entry: it goes, and the one below is current again.
   if (s.last == entry) {
     SCREEN_ENTRY* below = entry->prev;

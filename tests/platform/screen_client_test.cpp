@@ -239,3 +239,127 @@ TEST_F(ScreenClientTest, TheHostTakesOnlyWhatItsScreenAllowsFromARemoteMachine) 
 }
 
 }  // namespace
+
+namespace {
+
+// The client's side without the host's monitor: the host builds a screen in its mirror
+// display and sends it; the client's passes carry it out.
+class ClientLoopTest : public ScreenClientTest {
+ protected:
+  void send_screen(void (*draw)()) {
+    DISPLAY& host = sm.mirror_display;
+    host.reset(1);
+    draw();
+    host.send_full_screen(host_.get(), 1);
+  }
+  // The host's next message of the type (bounded); false when none came.
+  bool host_receives(uint8_t type, MESSAGE_BUFFER& in) {
+    for (int i = 0; i < 3000; ++i) {
+      int16_t from = 0;
+      if (sm.remote.poll(in, &from) && in.data[0] == type) return true;
+      g_client->client_pass();
+      ::poll(nullptr, 0, 1);
+    }
+    return false;
+  }
+  void click(int x, int y) {
+    headless::mouse_move(x, y);
+    headless::push_event({WindowEventKind::left_down, x, y, 0});
+    g_client->client_pass();
+    headless::push_event({WindowEventKind::left_up, x, y, 0});
+    g_client->client_pass();
+  }
+};
+
+void menu_bar_draw() {
+  sm.mirror_display.add_guio(GUIO_CLICKABLE, 500, 400, 650, 430, 0, 0, BOX_FILL, PIXEL_GREY, PIXEL_GREEN, 12, 1,
+                             PIXEL_BLACK, "Menu", 0, 1059, 0, -1);
+}
+int g_hook_calls = 0;
+int g_hook_events = 0;
+void hook_screen_draw() {}
+int hook_screen_event(int) { return ++g_hook_events >= 3 ? SCREEN_CLOSE_STACKED : 0; }
+void client_hook(int from_client) {
+  EXPECT_EQ(from_client, 1);
+  ++g_hook_calls;
+  g_client->open_screen(hook_screen_draw, hook_screen_event, 1);
+}
+void plain_screen() {}
+int plain_event(int) { return 0; }
+
+// The menu bar's command runs its screen on the remote machine itself; the host then
+// hears of the widget with the done action, and the user saw that his click went out.
+TEST_F(ClientLoopTest, TheHooksScreenRunsLocallyAndTheWidgetGoesBackDone) {
+  g_hook_calls = g_hook_events = 0;
+  g_client->open_screen(plain_screen, plain_event);  // the screen the loop runs from
+  g_client->hook = client_hook;
+  g_client->hook_action = sm.hook_action = 1059;
+  g_client->hook_done_action = sm.hook_done_action = 1060;
+  g_client->show_contacting = 1;
+  ASSERT_EQ(g_client->client_start(), 1);
+  send_screen(menu_bar_draw);
+  ASSERT_EQ(run_client_until_ready(), 1);
+  click(560, 415);
+  EXPECT_EQ(g_hook_calls, 1);
+  EXPECT_EQ(g_hook_events, 3);
+  EXPECT_EQ(g_client->seats[0][0].stacked_count, 0);
+  EXPECT_EQ(g_client->seats[0][0].entry_count, 1);
+  // "Contacting Server..." in yellow on black, bottom left.
+  int yellow = 0;
+  for (int y = 550; y <= 590; ++y)
+    for (int x = 10; x <= 80; ++x) yellow += back_buffer[y * 800 + x] == PIXEL_YELLOW;
+  EXPECT_GT(yellow, 5);
+
+  MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
+  ASSERT_TRUE(host_receives(MSG_WIDGET_INPUT, in));
+  EXPECT_EQ(sm.mirror_display.interpret_message(host_.get(), 1, in), 0);
+  EXPECT_EQ(sm.mirror_display.guios[0].action, 1060);
+  EXPECT_EQ(g_client->mirror_display.screen_ready, 0);  // waits for the host's answer
+  sm.mirror_display.reset(1);
+  g_client->client_end();
+}
+
+// A screen whose first part came but whose rest did not is asked for again after 30
+// seconds of silence, and again 30 seconds later.
+TEST_F(ClientLoopTest, AMissingScreenIsAskedForAgainEveryThirtySeconds) {
+  g_client->open_screen(plain_screen, plain_event);
+  ASSERT_EQ(g_client->client_start(), 1);
+  sm.mirror_display.reset(1);
+  ASSERT_GT(sm.mirror_display.send_screen(host_.get(), 1, 0), 0);  // the new screen only
+  MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
+  for (int i = 0; i < 3000 && !g_client->mirror_display.expected_guios && !g_client->mirror_display.expected_areas;
+       ++i) {
+    g_client->client_pass();
+    ::poll(nullptr, 0, 1);
+  }
+  int16_t from = 0;
+  for (int round = 0; round < 2; ++round) {
+    headless::advance_clock(29000);
+    for (int i = 0; i < 20; ++i) g_client->client_pass();
+    EXPECT_EQ(sm.remote.poll(in, &from), 0) << "asked too early, round " << round;
+    headless::advance_clock(1500);
+    ASSERT_TRUE(host_receives(MSG_REQUEST, in)) << "round " << round;
+    EXPECT_EQ(in.data[1], 0);
+    EXPECT_EQ(g_client->mirror_display.waiting_for_screen, 1);
+  }
+  g_client->client_end();
+}
+
+// The host's machine stops without a word: the remote machine's loop ends.
+TEST_F(ClientLoopTest, TheLoopEndsWhenTheHostIsGone) {
+  BoxRecorder boxes;
+  g_client->open_screen(plain_screen, plain_event);
+  ASSERT_EQ(g_client->client_start(), 1);
+  link_screen_network(nullptr);
+  host_.reset();
+  int alive = 1;
+  for (int i = 0; i < 3000 && alive; ++i) {
+    alive = g_client->client_pass();
+    if (alive) ::poll(nullptr, 0, 1);
+  }
+  EXPECT_EQ(alive, 0);
+  g_client->client_end();
+  EXPECT_GE(boxes.count(), 1u);
+}
+
+}  // namespace
