@@ -329,20 +329,30 @@ void window_tick() {
 
 std::string g_host_name, g_join_name;
 
+// The box of a game that could not be created or joined; the network goes. Gives 0.
+int network_failed(bool joining) {
+  char caption[40], text[200];
+  if (joining) {
+    format_text(caption, sizeof caption, "Unable To Join");
+    format_text(text, sizeof text, "The network game \"<%s - network game name>\" could not be joined.",
+                g_join_name.c_str());
+  } else {
+    format_text(caption, sizeof caption, "Unable To Create");
+    format_text(text, sizeof text, "The network game \"<%s - network game name>\" could not be created.",
+                g_host_name.c_str());
+  }
+  message_box(caption, text);
+  screen_manager.stop_network_game();
+  return 0;
+}
+
 // A machine that joins gets the day's first screen.
 void on_join(int16_t) { screen_manager.open_screen(draw_squad, squad_event); }
 
 int host_game() {
   if (!screen_manager.start_network_game(on_join, nullptr) ||
-      !screen_manager.network->host_or_join(0, g_host_name.c_str())) {
-    char caption[40], text[200];
-    format_text(caption, sizeof caption, "Unable To Create");
-    format_text(text, sizeof text, "The network game \"<%s - network game name>\" could not be created.",
-                g_host_name.c_str());
-    message_box(caption, text);
-    screen_manager.stop_network_game();
-    return 0;
-  }
+      !screen_manager.network->host_or_join(0, g_host_name.c_str()))
+    return network_failed(false);
   screen_manager.hosting = 1;
   char addresses[16][ADDRESS_TEXT_SIZE];
   const int n = screen_manager.list_local_addresses(addresses, 16);
@@ -372,15 +382,8 @@ void look_for_games() {
 
 int join_game(bool headless_run) {
   if (screen_manager.start_network_game(nullptr, nullptr)) look_for_games();
-  if (!screen_manager.network || !screen_manager.network->host_or_join(1, g_join_name.c_str())) {
-    char caption[40], text[200];
-    format_text(caption, sizeof caption, "Unable To Join");
-    format_text(text, sizeof text, "The network game \"<%s - network game name>\" could not be joined.",
-                g_join_name.c_str());
-    message_box(caption, text);
-    screen_manager.stop_network_game();
-    return 0;
-  }
+  if (!screen_manager.network || !screen_manager.network->host_or_join(1, g_join_name.c_str()))
+    return network_failed(true);
   // The host's screens come with their background names, kept by the current entry: a
   // plain entry stands for the join screen this loop runs from.
   screen_manager.open_screen([] {}, [](int) { return 0; });

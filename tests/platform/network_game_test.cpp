@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/display_fixture.h"
+#include "platform/loopback.h"
 #include "platform/network.h"
 #include "platform/remote_display.h"
 #include "platform/screen_manager.h"
@@ -197,26 +198,6 @@ TEST_F(MirrorTest, ARequestFromAMachineSendsItsOwnScreenWhole) {
 
 // ---- Starting and closing a game over the loop-back interface ----
 
-int only_loopback(LOCAL_INTERFACE* out, int capacity) {
-  if (capacity < 1) return 0;
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  out[0].address = a;
-  out[0].broadcast = a;
-  return 1;
-}
-
-NETWORK_SETTINGS loopback(int port) {
-  NETWORK_SETTINGS s;
-  s.port = port;
-  s.discovery_port = 0;
-  s.bind_address = htonl(INADDR_LOOPBACK);
-  s.interfaces = only_loopback;
-  s.hello_ms = 2000;
-  return s;
-}
-
 std::vector<int16_t> g_joins, g_drops;
 void on_join(int16_t c) {
   g_joins.push_back(c);
@@ -237,6 +218,19 @@ class NetworkGameTest : public DisplayTest {
     sm.reset();
     DisplayTest::TearDown();
   }
+  // A remote machine joined to the host's game by address; none when it could not join.
+  static std::unique_ptr<NETWORK> join_host() {
+    NETWORK_SETTINGS s = loopback_settings(sm.network->stream_port());
+    s.pump = [] {
+      std::vector<unsigned char> scratch(FRAME_CAPACITY);
+      int16_t from = 0;
+      sm.network->poll(scratch.data(), &from);
+    };
+    int ok = 0;
+    auto client = std::make_unique<NETWORK>(&ok, nullptr, nullptr, s);
+    if (!ok || !client->host_or_join(1, "127.0.0.1")) return nullptr;
+    return client;
+  }
   // Polls the host until cond holds (bounded).
   template <typename F>
   static bool host_until(F cond) {
@@ -251,7 +245,7 @@ class NetworkGameTest : public DisplayTest {
 };
 
 TEST_F(NetworkGameTest, AJoinGetsASeatAndClosingTheGameDropsOnlyRemoteSeats) {
-  ASSERT_EQ(sm.start_network_game(on_join, on_drop, loopback(0)), 1);
+  ASSERT_EQ(sm.start_network_game(on_join, on_drop, loopback_settings(0)), 1);
   ASSERT_NE(sm.network, nullptr);
   ASSERT_EQ(sm.network->host_or_join(0, "Test Game"), 1);
   sm.hosting = 1;
@@ -259,16 +253,9 @@ TEST_F(NetworkGameTest, AJoinGetsASeatAndClosingTheGameDropsOnlyRemoteSeats) {
   ASSERT_EQ(sm.list_local_addresses(addresses, 4), 1);
   EXPECT_STREQ(addresses[0], "127.0.0.1");
 
-  NETWORK_SETTINGS s = loopback(sm.network->stream_port());
-  s.pump = [] {
-    std::vector<unsigned char> scratch(FRAME_CAPACITY);
-    int16_t from = 0;
-    sm.network->poll(scratch.data(), &from);
-  };
-  int ok = 0;
-  NETWORK client(&ok, nullptr, nullptr, s);
-  ASSERT_EQ(ok, 1);
-  ASSERT_EQ(client.host_or_join(1, "127.0.0.1"), 1);
+  std::unique_ptr<NETWORK> joined = join_host();
+  ASSERT_NE(joined, nullptr);
+  NETWORK& client = *joined;
   ASSERT_TRUE(host_until([] { return sm.seat_count[1] == 1; }));
   EXPECT_EQ(g_joins, std::vector<int16_t>{1});
   EXPECT_EQ(sm.joined_machine, 1);
@@ -300,18 +287,11 @@ TEST_F(NetworkGameTest, AJoinGetsASeatAndClosingTheGameDropsOnlyRemoteSeats) {
 }
 
 TEST_F(NetworkGameTest, ALostConnectionDropsItsSeatsWithoutWritingToIt) {
-  ASSERT_EQ(sm.start_network_game(on_join, on_drop, loopback(0)), 1);
+  ASSERT_EQ(sm.start_network_game(on_join, on_drop, loopback_settings(0)), 1);
   ASSERT_EQ(sm.network->host_or_join(0, "Test Game"), 1);
   sm.hosting = 1;
-  NETWORK_SETTINGS s = loopback(sm.network->stream_port());
-  s.pump = [] {
-    std::vector<unsigned char> scratch(FRAME_CAPACITY);
-    int16_t from = 0;
-    sm.network->poll(scratch.data(), &from);
-  };
-  int ok = 0;
-  auto client = std::make_unique<NETWORK>(&ok, nullptr, nullptr, s);
-  ASSERT_EQ(client->host_or_join(1, "127.0.0.1"), 1);
+  std::unique_ptr<NETWORK> client = join_host();
+  ASSERT_NE(client, nullptr);
   ASSERT_TRUE(host_until([] { return sm.seat_count[1] == 1; }));
   // A second manager at the same machine.
   sm.current_machine = 1;
@@ -329,8 +309,8 @@ TEST_F(NetworkGameTest, ALostConnectionDropsItsSeatsWithoutWritingToIt) {
 
 TEST_F(NetworkGameTest, StartingAgainReplacesTheNetwork) {
   // The first is freed (the sanitizer build sees a leak or a double free otherwise).
-  ASSERT_EQ(sm.start_network_game(on_join, on_drop, loopback(0)), 1);
-  ASSERT_EQ(sm.start_network_game(on_join, on_drop, loopback(0)), 1);
+  ASSERT_EQ(sm.start_network_game(on_join, on_drop, loopback_settings(0)), 1);
+  ASSERT_EQ(sm.start_network_game(on_join, on_drop, loopback_settings(0)), 1);
   EXPECT_NE(sm.network, nullptr);
   EXPECT_NE(sm.remote.poll, nullptr);
   sm.stop_network_game();

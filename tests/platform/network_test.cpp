@@ -16,34 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/loopback.h"
 #include "support/boxes.h"
 
 namespace {
-
-sockaddr_in loopback(int port = 0) {
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(uint16_t(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return a;
-}
-
-int only_loopback(LOCAL_INTERFACE* out, int capacity) {
-  if (capacity < 1) return 0;
-  out[0].address = loopback();
-  out[0].broadcast = loopback();
-  return 1;
-}
-
-NETWORK_SETTINGS loopback_settings(int port) {
-  NETWORK_SETTINGS s;
-  s.port = port;
-  s.discovery_port = 0;
-  s.bind_address = htonl(INADDR_LOOPBACK);
-  s.interfaces = only_loopback;
-  s.hello_ms = 2000;
-  return s;
-}
 
 std::vector<unsigned char> frame_bytes(int32_t length, const std::vector<unsigned char>& body) {
   std::vector<unsigned char> out;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/display_fixture.h"
+#include "platform/loopback.h"
 #include "platform/network.h"
 #include "platform/remote_display.h"
 #include "platform/screen_manager.h"
@@ -19,26 +20,6 @@
 #include "support/boxes.h"
 
 namespace {
-
-int only_loopback(LOCAL_INTERFACE* out, int capacity) {
-  if (capacity < 1) return 0;
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  out[0].address = a;
-  out[0].broadcast = a;
-  return 1;
-}
-
-NETWORK_SETTINGS loopback_settings(int port) {
-  NETWORK_SETTINGS s;
-  s.port = port;
-  s.discovery_port = 0;
-  s.bind_address = htonl(INADDR_LOOPBACK);
-  s.interfaces = only_loopback;
-  s.hello_ms = 2000;
-  return s;
-}
 
 SCREEN_MANAGER& sm = screen_manager;
 SCREEN_MANAGER* g_client = nullptr;
