@@ -43,6 +43,26 @@ const CLASS_ROW<N>* grammar_find_row(const CLASS_ROW<N> (&rows)[R], const char* 
   return nullptr;
 }
 
+// The before-tag of the Portuguese and Spanish rules: "upper", "lower", a row of
+// articles chosen by class (the two contracted ones stay off for an unknown class), or an
+// unknown tag, which is dropped so that it cannot reach a later placeholder.
+template <int N, std::size_t R>
+void grammar_article_before(GRAMMAR_CALL& c, const CLASS_ROW<N> (&rows)[R], const char* contracted_a,
+                            const char* contracted_b) {
+  const char* b = c.before_tag;
+  if (grammar_is(b, "upper")) {
+    grammar_upper_first(c.word);
+  } else if (grammar_is(b, "lower")) {
+    grammar_lower_all(c.word);
+  } else if (const CLASS_ROW<N>* r = grammar_find_row(rows, b)) {
+    const bool unknown_ok = grammar_is(b, contracted_a) || grammar_is(b, contracted_b);
+    if (!(unknown_ok && c.before_class == GRAMMAR_CLASS_UNKNOWN))
+      grammar_copy(c.prefix, grammar_by_class(r->forms, N, c.before_class));
+  } else if (b[0]) {
+    c.before_tag[0] = 0;
+  }
+}
+
 // A role-noun table: the phrase as it comes, then its declined forms.
 struct ROLE_NOUN {
   const char* key;

@@ -158,18 +158,7 @@ const CLASS_ROW<kClasses> kParticiples[] = {
 }  // namespace
 
 void spanish_grammar(GRAMMAR_CALL& c) {
-  const char* b = c.before_tag;
-  if (grammar_is(b, "upper")) {
-    grammar_upper_first(c.word);
-  } else if (grammar_is(b, "lower")) {
-    grammar_lower_all(c.word);
-  } else if (const CLASS_ROW<kClasses>* r = grammar_find_row(kBefore, b)) {
-    const bool unknown_ok = grammar_is(b, "del") || grammar_is(b, "de la");
-    if (!(unknown_ok && c.before_class == GRAMMAR_CLASS_UNKNOWN))
-      grammar_copy(c.prefix, grammar_by_class(r->forms, kClasses, c.before_class));
-  } else if (b[0]) {
-    c.before_tag[0] = 0;  // an unknown tag must not reach a later placeholder
-  }
+  grammar_article_before(c, kBefore, "del", "de la");
 
   const char* a = c.after_tag;
   if (!a[0] || grammar_is(a, "s")) return;
