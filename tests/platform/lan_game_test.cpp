@@ -487,6 +487,8 @@ TEST_F(LanGameTest, AMachineThatStopsReadingIsDroppedAndTheHostGoesOn) {
     for (const std::string& text : boxes.texts()) EXPECT_NE(text.find("display"), std::string::npos) << text;
   }
   EXPECT_FALSE(g.timed_out) << staller.story();
+  // The host gave up on it: it is still there, stalled.
+  EXPECT_EQ(staller.wait_exit(std::chrono::milliseconds(0)), -1) << staller.story();
   EXPECT_GT(g.draws, 2);
   EXPECT_EQ(sm.seat_count[1], 0);
   EXPECT_EQ(g.drops, std::vector<int16_t>{g.joins[0]});
