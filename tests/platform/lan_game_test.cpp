@@ -54,7 +54,7 @@ Pixels read_pixels(const std::string& path) {
 // One lan_peer process: started with its script, always reaped.
 class Peer {
  public:
-  Peer(const std::string& folder) : folder_(folder) { std::filesystem::create_directories(folder); }
+  explicit Peer(const std::string& folder) : folder_(folder) { std::filesystem::create_directories(folder); }
   ~Peer() { kill_now(); }
   Peer(const Peer&) = delete;
   Peer& operator=(const Peer&) = delete;
@@ -107,8 +107,10 @@ class Peer {
     return false;
   }
   std::string output() const { return read_file(folder_ + "/out.txt"); }
+  // Its failure boxes and any other complaint.
+  std::string logged() const { return read_file(folder_ + "/err.txt"); }
   // What it said and what it logged, for a failure message.
-  std::string story() const { return "peer said:\n" + output() + "peer logged:\n" + read_file(folder_ + "/err.txt"); }
+  std::string story() const { return "peer said:\n" + output() + "peer logged:\n" + logged(); }
   const std::string& folder() const { return folder_; }
 
  private:
@@ -310,6 +312,7 @@ TEST_F(LanGameTest, AJoinedMachineDrawsTheHostsScreensAndItsInputComesBack) {
   EXPECT_FALSE(g.timed_out) << peer.story();
   EXPECT_EQ(peer.wait_exit(), 0) << peer.story();
   EXPECT_EQ(g.drops, g.joins);
+  EXPECT_EQ(peer.logged(), "");
 
   // Go and Same, as the host numbers its widgets.
   EXPECT_EQ(g.hits, (std::vector<int>{GO, SAME}));
@@ -412,6 +415,7 @@ TEST_F(LanGameTest, SoundsAndPrintingAreRelayedAndTheCloseEndsTheRemoteLoop) {
   EXPECT_EQ(peer.wait_exit(), 0) << peer.story();
   EXPECT_TRUE(peer.said("closed")) << peer.story();
   EXPECT_EQ(sm.seat_count[1], 0);
+  EXPECT_EQ(peer.logged(), "");
 }
 
 // ---- 3: a machine whose process dies, and one that stops reading ----
