@@ -1,4 +1,5 @@
 #include "platform/network.h"
+#include "platform/textutil.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -287,6 +288,30 @@ TEST(Network, APeerThatStopsReadingIsDroppedOnTheSendTimeout) {
   EXPECT_EQ(host.net->send(big.data(), 10, 0), 0);
   host.poll_a_while(10);
   EXPECT_EQ(host.drops.size(), 1u);
+}
+
+// A headless game's clock stands still unless the game moves it: the transport's
+// timeouts must still run out.
+TEST(Network, TimeoutsRunOutWhileTheGameClockStandsStill) {
+  struct StillClock {
+    StillClock() { set_clock_hook([] { return uint32_t(100000); }); }
+    ~StillClock() { set_clock_hook(nullptr); }
+  } still;
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.hello_ms = 100;
+  s.timeouts.send_ms = 200;
+  Host host(s);
+  {
+    RawPeer silent(host.port());
+    EXPECT_TRUE(silent.closed_by_host(host));
+  }
+  RawPeer peer(host.port(), 4096);
+  peer.say_hello();
+  host.poll_a_while(20);
+  ASSERT_EQ(host.joins.size(), 1u);
+  const auto big = pattern(FRAME_MAX_LENGTH, 9);
+  for (int sent = 0; sent < 1000 && host.net->send(big.data(), int(big.size()), 1) == 1;) ++sent;
+  EXPECT_EQ(host.drops, std::vector<int16_t>{1});
 }
 
 TEST(Network, TheDropCallbackFiresOnceForEveryLoss) {

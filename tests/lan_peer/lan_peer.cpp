@@ -1,0 +1,175 @@
+// A remote machine of a network game in a process of its own, for the LAN tests: joins
+// the game at 127.0.0.1 on the given port, runs the client loop headless and carries out
+// a script of input between its passes.
+//
+//   lan_peer PORT FOLDER COMMAND...
+//
+//   wait-ready    passes until the host's screen is drawn
+//   dump NAME     the back buffer, raw, into FOLDER/NAME
+//   click X Y     the left button pressed for one pass and released for the next
+//   scroll AREA   a click on the down arrow of the list's scroll bar
+//   stall         stops reading the network but stays connected
+//   exit          leaves at once (the connection closes with the process)
+//
+// After the script the loop goes on until the host closes the game. One line per step
+// goes to stdout; the exit code is 0 when the host closed the game or the script said
+// exit, 2 for a bad command line, 3 when the join failed, 4 when a wait ran out.
+// Print jobs go to FOLDER/print; sounds play by the real time into no device.
+#include <arpa/inet.h>
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/draw.h"
+#include "platform/failure.h"
+#include "platform/font.h"
+#include "platform/network.h"
+#include "platform/print.h"
+#include "platform/screen.h"
+#include "platform/screen_manager.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr int WAIT_LIMIT_MS = 15000;
+constexpr int STALL_LIMIT_MS = 60000;
+
+SCREEN_MANAGER& sm = screen_manager;
+const auto started = std::chrono::steady_clock::now();
+
+int real_ms() {
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+}
+
+void say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// One pass of the client loop, the fake clock following the real one so that sounds
+// end; leaves the process once the host has closed the game.
+void pass() {
+  headless::set_clock(static_cast<uint32_t>(real_ms()));
+  if (sm.client_pass()) return;
+  sm.client_end();
+  say("closed");
+  std::exit(0);
+}
+
+void press_and_release(int x, int y) {
+  headless::mouse_move(x, y);
+  headless::push_event({WindowEventKind::left_down, x, y, 0});
+  pass();
+  headless::push_event({WindowEventKind::left_up, x, y, 0});
+  pass();
+}
+
+bool write_back_buffer(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const std::size_t n = std::fwrite(back_buffer, sizeof(uint16_t), 800 * 600, f);
+  return std::fclose(f) == 0 && n == 800 * 600;
+}
+
+NETWORK_SETTINGS loopback_settings(int port) {
+  NETWORK_SETTINGS s;
+  s.port = port;
+  s.discovery_port = 0;
+  s.bind_address = htonl(INADDR_LOOPBACK);
+  s.interfaces = [](LOCAL_INTERFACE* out, int capacity) {
+    if (capacity < 1) return 0;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    out[0].address = out[0].broadcast = a;
+    return 1;
+  };
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: lan_peer PORT FOLDER COMMAND...\n");
+    return 2;
+  }
+  const int port = std::atoi(argv[1]);
+  const std::string folder = argv[2];
+  set_message_box_sink(MessageBoxSink::log);
+  select_backend(BackendKind::headless);
+  set_graphics_hooks({set_standard_colours, load_all_fonts, free_bitmap_fonts});
+  scalable_fonts_on = 0;
+  if (!open_graphics(800, 600, 0, "peer")) return 3;
+  start_game_sound();
+  print_settings().folder = folder + "/print";
+  print_settings().spool = false;
+
+  if (port <= 0 || port > 65535 || !sm.start_network_game(nullptr, nullptr, loopback_settings(port)) ||
+      !sm.network->host_or_join(1, "127.0.0.1")) {
+    say("join failed");
+    return 3;
+  }
+  say("joined");
+  sm.client_start();
+
+  for (int i = 3; i < argc; ++i) {
+    const std::string command = argv[i];
+    const bool has_1 = i + 1 < argc, has_2 = i + 2 < argc;
+    if (command == "wait-ready") {
+      const int deadline = real_ms() + WAIT_LIMIT_MS;
+      while (!sm.mirror_display.screen_ready && real_ms() < deadline) {
+        pass();
+        if (!sm.mirror_display.screen_ready) ::poll(nullptr, 0, 1);
+      }
+      if (!sm.mirror_display.screen_ready) {
+        say("timeout " + command);
+        return 4;
+      }
+      say("ready");
+    } else if (command == "dump" && has_1) {
+      const std::string name = argv[++i];
+      say((write_back_buffer(folder + "/" + name) ? "dumped " : "dump failed ") + name);
+    } else if (command == "click" && has_2) {
+      const int x = std::atoi(argv[i + 1]), y = std::atoi(argv[i + 2]);
+      i += 2;
+      press_and_release(x, y);
+      say("clicked " + std::to_string(x) + " " + std::to_string(y));
+    } else if (command == "scroll" && has_1) {
+      const int area = std::atoi(argv[++i]);
+      const DISPLAY& d = sm.mirror_display;
+      if (!d.valid_area(static_cast<int16_t>(area)) || !d.areas[area].scrolls) {
+        say("no list " + std::to_string(area));
+        return 2;
+      }
+      const AREA& a = d.areas[area];
+      press_and_release((a.bar_x0 + a.bar_x1) / 2, a.bar_y1 - 2);
+      say("scrolled " + std::to_string(area));
+    } else if (command == "stall") {
+      say("stalled");
+      ::poll(nullptr, 0, STALL_LIMIT_MS);
+      return 4;
+    } else if (command == "exit") {
+      say("exit");
+      return 0;
+    } else {
+      say("bad command " + command);
+      return 2;
+    }
+  }
+  // The script is done: the host's messages go on being carried out until it closes.
+  const int deadline = real_ms() + WAIT_LIMIT_MS;
+  while (real_ms() < deadline) {
+    pass();
+    ::poll(nullptr, 0, 1);
+  }
+  say("timeout waiting for the close");
+  return 4;
+}
