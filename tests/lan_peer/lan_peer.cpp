@@ -28,6 +28,7 @@
 #include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/font.h"
+#include "platform/loopback.h"
 #include "platform/network.h"
 #include "platform/print.h"
 #include "platform/screen.h"
@@ -78,21 +79,6 @@ bool write_back_buffer(const std::string& path) {
   return std::fclose(f) == 0 && n == 800 * 600;
 }
 
-NETWORK_SETTINGS loopback_settings(int port) {
-  NETWORK_SETTINGS s;
-  s.port = port;
-  s.discovery_port = 0;
-  s.bind_address = htonl(INADDR_LOOPBACK);
-  s.interfaces = [](LOCAL_INTERFACE* out, int capacity) {
-    if (capacity < 1) return 0;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    out[0].address = out[0].broadcast = a;
-    return 1;
-  };
-  return s;
-}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/loopback.h"
 #include "platform/display_fixture.h"
 #include "platform/network.h"
 #include "platform/remote_display.h"
@@ -179,19 +180,9 @@ void take_host_shot() {
   g.shots.emplace_back(back_buffer, back_buffer + PIXELS);
 }
 
-NETWORK_SETTINGS loopback_settings() {
-  NETWORK_SETTINGS s;
-  s.port = 0;
-  s.discovery_port = 0;
-  s.bind_address = htonl(INADDR_LOOPBACK);
-  s.interfaces = [](LOCAL_INTERFACE* out, int capacity) {
-    if (capacity < 1) return 0;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    out[0].address = out[0].broadcast = a;
-    return 1;
-  };
+// The host's game: any free port, and a short send timeout for the peer that stalls.
+NETWORK_SETTINGS host_settings() {
+  NETWORK_SETTINGS s = loopback_settings(0);
   s.timeouts.send_ms = 300;
   return s;
 }
@@ -209,7 +200,7 @@ class LanGameTest : public DisplayTest {
     // The peers find the host's sound and picture names in these folders.
     setenv("KV3_SOUNDS", dir_.file("sounds").c_str(), 1);
     setenv("KV3_PICTURES", dir_.file("pictures").c_str(), 1);
-    ASSERT_EQ(sm.start_network_game(on_join, on_drop, loopback_settings()), 1);
+    ASSERT_EQ(sm.start_network_game(on_join, on_drop, host_settings()), 1);
     sm.hosting = 1;
     ASSERT_EQ(sm.network->host_or_join(0, "LAN Test"), 1);
     port_ = sm.network->stream_port();
