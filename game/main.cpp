@@ -362,8 +362,6 @@ int host_game() {
   return 1;
 }
 
-// Shows the host's screens until the host closes the game or the link is lost. A
-// headless run leaves once the first screen has been drawn (and shot).
 // A game named rather than addressed is looked for on the LAN first, for two seconds.
 void look_for_games() {
   NETWORK* network = screen_manager.network;
@@ -380,6 +378,8 @@ void look_for_games() {
   }
 }
 
+// Shows the host's screens until the host closes the game or the link is lost. A
+// headless run leaves once the first screen has been drawn (and shot).
 int join_game(bool headless_run) {
   if (screen_manager.start_network_game(nullptr, nullptr)) look_for_games();
   if (!screen_manager.network || !screen_manager.network->host_or_join(1, g_join_name.c_str()))

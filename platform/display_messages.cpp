@@ -719,9 +719,10 @@ int DISPLAY::send_widget_input(NETWORK* network, int16_t widget) {
 }
 
 int take_cached_widgets(DISPLAY& d, int machine) {
+  for (int i = 0; i < d.guio_count; ++i) d.guios[i].free_pictures();
+  d.guio_count = 0;
   if (!widget_caches || machine < 0 || machine >= widget_cache_count) return 0;
   const WIDGET_CACHE& cache = widget_caches[machine];
-  for (int i = 0; i < d.guio_count; ++i) d.guios[i].free_pictures();
   d.guio_count = cache.count;
   std::memcpy(static_cast<void*>(d.guios), cache.table, sizeof(GUIO) * cache.count);
   // The copies' pictures were the mirror's and went with the screen they were built for.

@@ -153,7 +153,7 @@ int NETWORK::join(const char* name) {
     while (c.link == Link::hello) {
       read_connection(1);
       if (c.link != Link::hello) break;
-      if (int32_t(socket_clock_ms() - c.hello_deadline) >= 0) {
+      if (int32_t(real_time_ms() - c.hello_deadline) >= 0) {
         lose(1, false);
         break;
       }
@@ -214,7 +214,7 @@ void NETWORK::start_hello(int16_t n, int16_t slot) {
   c.link = Link::hello;
   c.joined = false;
   c.reader.reset();
-  c.hello_deadline = socket_clock_ms() + uint32_t(hello_ms_);
+  c.hello_deadline = real_time_ms() + uint32_t(hello_ms_);
   unsigned char hello[HELLO_SIZE];
   make_hello(hello);
   if (!send_frame(n, hello, HELLO_SIZE)) lose(n, false);
@@ -297,7 +297,7 @@ int NETWORK::poll(void* buffer, int16_t* from) {
       lose(n, true);
       continue;
     }
-    if (c.link == Link::hello && int32_t(socket_clock_ms() - c.hello_deadline) >= 0) {
+    if (c.link == Link::hello && int32_t(real_time_ms() - c.hello_deadline) >= 0) {
       lose(n, false);
       continue;
     }

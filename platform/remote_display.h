@@ -142,7 +142,7 @@ void send_left_click_watch(int16_t widget);
 
 // The host's widgets of the screen last sent to the machine, from its widget cache, in
 // place of the display's: a machine's input is taken against what that machine was sent.
-// 0 when there is no cache for it.
+// Without a cache for it the display keeps no widgets (its input is refused) and 0 is given.
 int take_cached_widgets(DISPLAY& display, int machine);
 
 // Puts the screen manager and the display messages on the network (null: off it again):

@@ -1,5 +1,4 @@
 #include "platform/screen_manager.h"
-#include "platform/remote_display.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,6 +7,7 @@
 
 #include "game/game_flow.h"
 #include "platform/failure.h"
+#include "platform/remote_display.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/status_line.h"
@@ -829,7 +829,7 @@ int SCREEN_MANAGER::monitor() {
         // whose screen is not the one in it is read against what that machine was sent.
         DISPLAY& display = served_display();
         if (&display == &mirror_display && mirror_machine_ != machine && type == MESSAGE_WIDGET_INPUT) {
-          if (!take_cached_widgets(display, machine)) display.guio_count = 0;
+          take_cached_widgets(display, machine);
           mirror_machine_ = static_cast<int16_t>(machine);
         }
         messages.length = 0;

@@ -11,7 +11,6 @@
 #include "platform/network.h"
 
 class HUMAN_MANAGER;
-class NETWORK;
 
 constexpr int MACHINE_SLOTS = 16;
 constexpr int SEATS_PER_MACHINE = 16;

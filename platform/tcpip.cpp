@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,7 +92,7 @@ int open_listener(in_addr_t address, int port, int backlog) {
 // came, 0 on timeout, -1 on a poll error.
 int wait_for(int fd, short events, uint32_t deadline, const TCPIP* layer) {
   for (;;) {
-    const uint32_t now = socket_clock_ms();
+    const uint32_t now = real_time_ms();
     const int32_t left = int32_t(deadline - now);
     if (left <= 0) return 0;
     pollfd p{fd, events, 0};
@@ -105,12 +104,6 @@ int wait_for(int fd, short events, uint32_t deadline, const TCPIP* layer) {
 }
 
 }  // namespace
-
-uint32_t socket_clock_ms() {
-  static const auto start = std::chrono::steady_clock::now();
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
 
 int game_port(int given) {
   if (given > 0 && given <= 65535) return given;
@@ -196,7 +189,7 @@ int TCPIP::self_test() {
     const sockaddr_in to = ipv4(htonl(INADDR_LOOPBACK), ntohs(bound.sin_port));
     if (connect(client, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) {
       ok = 1;
-    } else if (errno == EINPROGRESS && wait_for(client, POLLOUT, socket_clock_ms() + 2000, nullptr) == 1) {
+    } else if (errno == EINPROGRESS && wait_for(client, POLLOUT, real_time_ms() + 2000, nullptr) == 1) {
       int error = 0;
       socklen_t length = sizeof error;
       ok = getsockopt(client, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
@@ -276,7 +269,7 @@ int16_t TCPIP::connect_to(int port, const sockaddr_in& address) {
   bool ok = set_stream_options(fd);
   if (ok && connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
     ok = errno == EINPROGRESS &&
-         wait_for(fd, POLLOUT, socket_clock_ms() + uint32_t(timeouts_.connect_ms), this) == 1;
+         wait_for(fd, POLLOUT, real_time_ms() + uint32_t(timeouts_.connect_ms), this) == 1;
     int error = 0;
     socklen_t length = sizeof error;
     ok = ok && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
@@ -294,7 +287,7 @@ int TCPIP::send_bytes(int16_t slot, const void* data, int length) {
   const int fd = slots_[std::size_t(slot)];
   const auto* p = static_cast<const unsigned char*>(data);
   int sent = 0;
-  const uint32_t deadline = socket_clock_ms() + uint32_t(timeouts_.send_ms);
+  const uint32_t deadline = real_time_ms() + uint32_t(timeouts_.send_ms);
   while (sent < length) {
     const ssize_t n = ::send(fd, p + sent, std::size_t(length - sent), MSG_NOSIGNAL);
     if (n > 0) {

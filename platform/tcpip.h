@@ -28,11 +28,6 @@ struct LOCAL_INTERFACE {
 using InterfaceSource = std::function<int(LOCAL_INTERFACE* out, int capacity)>;
 int system_interfaces(LOCAL_INTERFACE* out, int capacity);
 
-// Milliseconds of the steady real clock. Socket and hello timeouts run by it: the game's
-// own clock may be a fake one that stands still (headless runs), and a wait on it would
-// never end.
-uint32_t socket_clock_ms();
-
 // Called while a connect waits, so the window keeps answering.
 using PumpCallback = std::function<void()>;
 

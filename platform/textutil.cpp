@@ -158,11 +158,12 @@ int split_at_middle_blank(char* text, int search_left, int search_right) {
   }
 }
 
-uint32_t get_time_ms() {
-  if (g_clock_hook) return g_clock_hook();
+uint32_t real_time_ms() {
   static const auto start = std::chrono::steady_clock::now();
   const auto elapsed = std::chrono::steady_clock::now() - start;
   return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
+
+uint32_t get_time_ms() { return g_clock_hook ? g_clock_hook() : real_time_ms(); }
 
 void set_clock_hook(ClockHook hook) { g_clock_hook = hook; }

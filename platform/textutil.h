@@ -34,5 +34,8 @@ int split_at_middle_blank(char* text, int search_left, int search_right);
 
 // The monotonic millisecond clock; tests may drive it.
 uint32_t get_time_ms();
+// The steady real clock, never driven: socket and hello timeouts run by it, since the
+// game's clock may be a fake one that stands still and a wait on it would never end.
+uint32_t real_time_ms();
 using ClockHook = uint32_t (*)();
 void set_clock_hook(ClockHook hook);
