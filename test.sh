@@ -1,38 +1,131 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test in a normal build and in an
-# AddressSanitizer + UndefinedBehaviorSanitizer build, then the fuzzers for a few seconds.
+# Installs what is missing, builds, and runs every test.
+#
+#   ./test.sh           the whole run (CI runs this): a normal build of the game, the tools,
+#                       the generated data and the benchmarks with a smoke run of the game;
+#                       one clang build with AddressSanitizer + UndefinedBehaviorSanitizer
+#                       whose library objects serve both the test programs and the libFuzzer
+#                       targets; every test under the sanitizers; the fuzzers side by side.
+#   ./test.sh --quick   the normal build with its tests only, for a quick local loop.
+#
+# KV_FUZZ_SECONDS sets the fuzzing time (wall clock, all targets together; default 60).
 set -euo pipefail
 cd "$(dirname "$0")"
-source tools/deps.sh
-kv_install_deps
+root=$PWD
+
+quick=0
+for arg in "$@"; do
+  case "$arg" in
+    --quick) quick=1 ;;
+    *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+  esac
+done
 
 jobs=$(nproc)
-run_build() {  # folder, extra cmake options...
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+# ccache serves every clone on this machine: paths relative to the clone, the cache in
+# the user's home.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+stage_names=()
+stage_times=()
+stage() {  # name, command...: runs the command and keeps its time
+  local name=$1; shift
+  local start=$SECONDS
+  echo "== $name"
+  "$@"
+  stage_names+=("$name")
+  stage_times+=($((SECONDS - start)))
+  echo "== $name: $((SECONDS - start)) s"
+}
+print_stages() {
+  local i
+  echo "stage times:"
+  for i in "${!stage_names[@]}"; do printf '  %-28s %5d s\n' "${stage_names[$i]}" "${stage_times[$i]}"; done
+}
+
+passed=0
+run_ctest() {  # build folder
+  local dir=$1 total
   (cd "$dir" && ctest --output-on-failure -j "$jobs") | tee "$dir/ctest.log"
-  local total
   total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$dir/ctest.log" | tail -n 1)
   passed=$((passed + ${total:-0}))
 }
-passed=0
 
-echo "== normal build =="
-run_build build
-echo "== sanitizer build (ASan + UBSan) =="
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_build build-asan -DKV_SANITIZE=ON
+install_deps() {
+  source tools/deps.sh
+  kv_install_deps
+}
+stage "dependencies" install_deps
 
-echo "== fuzzers =="
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKV_FUZZ=ON -DKV_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs"
-for f in build-fuzz/fuzz/fuzz_*; do
-  [ -x "$f" ] || continue
-  corpus="build-fuzz/corpus/$(basename "$f")"
-  mkdir -p "$corpus"
-  echo "-- $(basename "$f")"
-  "$f" -max_total_time="${KV_FUZZ_SECONDS:-10}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 2
-done
+configure_normal() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS="$1" >/dev/null
+}
+build_normal() { cmake --build build -j "$jobs"; }
+
+if [ "$quick" -eq 1 ]; then
+  stage "configure (normal)" configure_normal ON
+  stage "build (normal)" build_normal
+  stage "tests (normal)" run_ctest build
+  print_stages
+  echo "tests: $passed passed, 0 failed"
+  exit 0
+fi
+
+# The normal build: what ships and what is timed. Its tests would repeat the sanitizer
+# run's, so it builds none; the smoke run starts the game it built.
+stage "configure (normal)" configure_normal OFF
+stage "build (normal)" build_normal
+smoke() {
+  (cd build && KV_HEADLESS=1 timeout 120 game/kv0001 -screenshot kv0001_smoke.png >/dev/null)
+  [ -s build/kv0001_smoke.png ]
+}
+stage "smoke run (normal game)" smoke
+passed=$((passed + 1))
+
+# The sanitizer build reads the normal build's generated data.
+configure_sanitize() {
+  CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_DATA_FROM="$root/build" >/dev/null
+}
+build_sanitize() { cmake --build build-asan -j "$jobs"; }
+stage "configure (sanitizers)" configure_sanitize
+stage "build (sanitizers)" build_sanitize
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+stage "tests (sanitizers)" run_ctest build-asan
+
+# The fuzz targets share the fuzzing time by their shares (fuzz/shares.txt, 1 when not
+# listed), one target a core at a time.
+fuzz_all() {
+  local total=${KV_FUZZ_SECONDS:-60} targets=() shares=() sum=0 i name share seconds
+  for f in build-asan/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    name=$(basename "$f")
+    share=$(awk -v n="$name" '$1 == n { print $2 }' fuzz/shares.txt 2>/dev/null)
+    targets+=("$name"); shares+=("${share:-1}"); sum=$((sum + ${share:-1}))
+  done
+  [ ${#targets[@]} -gt 0 ] || return 0
+  mkdir -p build-asan/fuzz-logs
+  for i in "${!targets[@]}"; do
+    seconds=$((total * jobs * ${shares[$i]} / sum))
+    [ "$seconds" -ge 5 ] || seconds=5
+    echo "${targets[$i]} $seconds"
+  done | xargs -P "$jobs" -L 1 sh -c '
+    name=$0; seconds=$1
+    corpus=build-asan/corpus/$name; seeds=fuzz/corpus/$name
+    mkdir -p "$corpus"
+    [ -d "$seeds" ] || seeds=
+    if build-asan/fuzz/$name -max_total_time=$seconds -rss_limit_mb=2048 \
+         -artifact_prefix=build-asan/fuzz-logs/$name- \
+         "$corpus" $seeds >build-asan/fuzz-logs/$name.log 2>&1; then
+      echo "-- $name (${seconds} s): $(grep -E "^#[0-9]+" build-asan/fuzz-logs/$name.log | tail -n 1)"
+    else
+      echo "-- $name FAILED:"; tail -n 40 build-asan/fuzz-logs/$name.log; exit 1
+    fi'
+}
+stage "fuzzing" fuzz_all
+
+print_stages
 echo "tests: $passed passed, 0 failed"

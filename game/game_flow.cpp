@@ -5,15 +5,28 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_hooks.h"
+
 int game_initialised = 0;
 DATE current_date;
 
 namespace {
 std::string g_command_line;
 std::vector<ShutdownStep> g_steps;
+
+bool game_is_initialised() { return game_initialised != 0; }
 }  // namespace
 
+void register_game_hooks() {
+  PROGRAM_HOOKS hooks;
+  hooks.shutdown = shutdown_game;
+  hooks.initialised = game_is_initialised;
+  hooks.has_option = command_line_has;
+  set_program_hooks(hooks);
+}
+
 void init_game(const char* command_line) {
+  register_game_hooks();
   g_command_line = command_line ? command_line : "";
   for (char& c : g_command_line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }

@@ -6,7 +6,8 @@
 // drawn by the game itself.
 extern int game_initialised;
 
-// Stores the command line, lowered, for the option checks of every subsystem.
+// Stores the command line, lowered, for the option checks of every subsystem, and hands
+// the platform layer its hooks (register_game_hooks).
 void init_game(int argc, const char* const* argv);
 void init_game(const char* command_line);
 const char* lowered_command_line();
@@ -19,6 +20,10 @@ bool command_line_has(const char* option);
 void shutdown_game();
 using ShutdownStep = void (*)();
 void add_shutdown_step(ShutdownStep step);
+
+// Points the platform layer's hooks at the game: shutdown_game, game_initialised and
+// command_line_has.
+void register_game_hooks();
 
 // The game's current day.
 extern DATE current_date;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/game_flow.h"
+#include "platform/program_hooks.h"
 #include "platform/failure.h"
 
 namespace {
@@ -17,7 +17,7 @@ bool env_set(const char* name) {
 }
 
 bool headless_wanted() {
-  if (command_line_has("-headless")) return true;
+  if (program_has_option("-headless")) return true;
   const char* v = std::getenv("KV_HEADLESS");
   if (v && std::strcmp(v, "1") == 0) return true;
   return !env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY");
@@ -25,7 +25,7 @@ bool headless_wanted() {
 
 void backend_box(const char* caption, const char* text, bool quit) {
   if (backend().system_message_box(caption, text, quit)) {
-    shutdown_game();
+    program_shutdown();
     std::exit(-1);
   }
 }

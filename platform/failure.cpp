@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/game_flow.h"
+#include "platform/program_hooks.h"
 #include "text/format.h"
 
 char error_line[ERROR_LINE_SIZE];
@@ -90,7 +90,7 @@ void message_box(const char* caption, const char* text, bool quit) {
     case MessageBoxSink::interactive:
       break;
   }
-  if (game_initialised && g_game_box) {
+  if (program_initialised() && g_game_box) {
     g_game_box(caption, text, quit);
   } else if (g_system_box) {
     g_system_box(caption, text, quit);
@@ -114,7 +114,7 @@ void report_failure(const char* source, int line, const char* description, Failu
 
 void fatal_failure(const char* source, int line, const char* description, FailureKind kind) {
   report_failure(source, line, description, kind);
-  shutdown_game();
+  program_shutdown();
   std::exit(-1);
 }
 

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "game/game_flow.h"
+#include "platform/program_hooks.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 
@@ -33,7 +33,7 @@ constexpr FolderKey kFolderKeys[] = {
     {"KV3_HELP", "help"},      {"KV3_QSTART", "qstart"},
 };
 
-bool use_environment() { return !command_line_has("-ignoreenv"); }
+bool use_environment() { return !program_has_option("-ignoreenv"); }
 
 bool stat_is_directory(const std::string& os) {
   struct stat st;

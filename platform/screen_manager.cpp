@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-#include "game/game_flow.h"
+#include "platform/program_hooks.h"
 #include "platform/failure.h"
 #include "platform/remote_display.h"
 #include "platform/screen.h"
@@ -903,7 +903,7 @@ int SCREEN_MANAGER::get_first_visible_row(int16_t area) {
 // ---- The window's answers ----
 
 void screen_manager_repaint() {
-  if (game_initialised) {
+  if (program_initialised()) {
     const int16_t saved = screen_manager.current_machine;
     screen_manager.current_machine = 0;
     if (DISPLAY* d = screen_manager.seats[0][0].display) d->redraw();

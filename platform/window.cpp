@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "game/game_flow.h"
+#include "platform/program_hooks.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/font.h"
@@ -186,7 +186,7 @@ uint32_t pump_messages() {
       if (message_box_sink() == MessageBoxSink::interactive) set_message_box_sink(MessageBoxSink::log);
       report_failure("main", 169);
       left_button_down = 0;
-      shutdown_game();
+      program_shutdown();
       std::exit(event.code);
     }
     main_window_proc(event);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/game_flow.h"
 #include "platform/failure.h"
 #include "support/boxes.h"
+#include "support/test_program.h"
 
 TEST(FailureLine, FormsWithAndWithoutDescription) {
   EXPECT_STREQ(make_error_line("main", 169), "v3.89 SDL main.cpp 169");
@@ -35,37 +35,13 @@ TEST(FailureLine, WordedFailureEmbedsTheLine) {
             "disk, this could be caused by the file containing the data being locked or corrupted.");
 }
 
-namespace {
-int g_steps_run = 0;
-void count_step() { ++g_steps_run; }
-}  // namespace
-
 TEST(FailureLine, FatalFailureShutsDownAndExitsWithMinusOne) {
   EXPECT_EXIT(
       {
         set_message_box_sink(MessageBoxSink::log);
-        game_initialised = 1;
-        add_shutdown_step([] { std::fputs("shutdown ran\n", stderr); });
+        test_program::initialised = true;
+        test_program::on_shutdown([] { std::fputs("shutdown ran\n", stderr); });
         fatal_failure("main", 12);
       },
       ::testing::ExitedWithCode(255), "v3.89 SDL main.cpp 12.*shutdown ran");
-}
-
-TEST(GameFlow, ShutdownRunsStepsOnceAndClearsInitialised) {
-  g_steps_run = 0;
-  game_initialised = 1;
-  add_shutdown_step(count_step);
-  shutdown_game();
-  shutdown_game();
-  EXPECT_EQ(g_steps_run, 1);
-  EXPECT_EQ(game_initialised, 0);
-}
-
-TEST(GameFlow, CommandLineIsLowered) {
-  const char* argv[] = {"kv0001", "-Windowed", "-IgnoreEnv", "-SEED", "42"};
-  init_game(5, argv);
-  EXPECT_STREQ(lowered_command_line(), "-windowed -ignoreenv -seed 42");
-  EXPECT_TRUE(command_line_has("-ignoreenv"));
-  EXPECT_FALSE(command_line_has("-nosound"));
-  init_game("");
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_flow.h"
+#include "support/test_program.h"
 #include "platform/files.h"
 #include "support/boxes.h"
 #include "support/temp_dir.h"
@@ -46,8 +46,10 @@ class ScopedEnv {
 
 class ScopedCommandLine {
  public:
-  explicit ScopedCommandLine(const char* line) : old_(lowered_command_line()) { init_game(line); }
-  ~ScopedCommandLine() { init_game(old_.c_str()); }
+  explicit ScopedCommandLine(const char* line) : old_(test_program::command_line) {
+    test_program::set_command_line(line);
+  }
+  ~ScopedCommandLine() { test_program::set_command_line(old_.c_str()); }
 
  private:
   std::string old_;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/game_flow.h"
+#include "support/test_program.h"
 #include "platform/display_fixture.h"
 #include "platform/failure.h"
 #include "platform/game_box.h"
@@ -36,7 +36,7 @@ class GameBoxTest : public DisplayTest {
     sink_ = message_box_sink();
     set_message_box_sink(MessageBoxSink::interactive);
     install_game_message_box();
-    game_initialised = 1;
+    test_program::initialised = true;
     script.clear();
     turn = 0;
     overran = 0;
@@ -48,7 +48,7 @@ class GameBoxTest : public DisplayTest {
     before_ = screen();
   }
   void TearDown() override {
-    game_initialised = 0;
+    test_program::initialised = false;
     set_game_box_step(nullptr);
     set_game_message_box(nullptr);
     set_message_box_sink(sink_);
@@ -124,7 +124,7 @@ TEST_F(GameBoxTest, LongTextsWidenThenGrowTheBoxSoEveryLineIsInside) {
 }
 
 TEST_F(GameBoxTest, BeforeTheGameIsInitialisedTheSystemBoxIsShown) {
-  game_initialised = 0;
+  test_program::initialised = false;
   const std::size_t shown = headless::message_boxes().size();
   install_system_message_box();
   message_box("Error", "Early");

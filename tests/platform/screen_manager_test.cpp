@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_flow.h"
+#include "support/test_program.h"
 #include "people/human_manager.h"
 #include "platform/display_fixture.h"
 #include "platform/screen_manager.h"
@@ -97,11 +97,11 @@ class ScreenManagerTest : public DisplayTest {
     g_results.clear();
     g_events = 0;
     g_on_event = nullptr;
-    game_initialised = 0;
+    test_program::initialised = false;
   }
   void TearDown() override {
     sm.reset();
-    game_initialised = 0;
+    test_program::initialised = false;
     DisplayTest::TearDown();
   }
 };
@@ -532,7 +532,7 @@ TEST_F(ScreenManagerTest, RepaintAndActivationRedrawSeatZeroOnceInitialised) {
   d().reset(1);
   draw_fn<'A'>();
   for (WindowEventKind kind : {WindowEventKind::paint, WindowEventKind::activate}) {
-    game_initialised = 0;
+    test_program::initialised = false;
     headless::clear_presents();
     headless::push_event({WindowEventKind::left_down, 1, 1, 0});
     headless::push_event({WindowEventKind::right_down, 1, 1, 0});
@@ -542,7 +542,7 @@ TEST_F(ScreenManagerTest, RepaintAndActivationRedrawSeatZeroOnceInitialised) {
     EXPECT_EQ(left_button_down, 0);
     EXPECT_EQ(right_button_down, 0);
 
-    game_initialised = 1;
+    test_program::initialised = true;
     sm.current_machine = 3;  // put back after the call
     headless::push_event({WindowEventKind::left_down, 1, 1, 0});
     headless::push_event({kind, 0, 0, 0});

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/game_flow.h"
+#include "support/test_program.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
 #include "platform/window.h"
@@ -185,7 +185,7 @@ TEST_F(Window, QuitShowsTheLineShutsDownAndExitsWithItsCode) {
   EXPECT_EXIT(
       {
         set_message_box_sink(MessageBoxSink::log);
-        add_shutdown_step([] { std::fputs("shut down\n", stderr); });
+        test_program::on_shutdown([] { std::fputs("shut down\n", stderr); });
         headless::push_event({WindowEventKind::quit, 0, 0, 3});
         pump_messages();
       },
@@ -254,10 +254,10 @@ TEST(BackendChoice, HeadlessWithoutADisplayOrWhenAsked) {
   select_backend(BackendKind::automatic);
   EXPECT_TRUE(backend().headless());
   unsetenv("KV_HEADLESS");
-  init_game("-headless");
+  test_program::set_command_line("-headless");
   select_backend(BackendKind::automatic);
   EXPECT_TRUE(backend().headless());
-  init_game("");
+  test_program::set_command_line("");
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   select_backend(BackendKind::automatic);

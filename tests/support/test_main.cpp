@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "platform/failure.h"
+#include "support/test_program.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  test_program::install();
   // The game's data folder is the build's generated one.
   setenv("QM_DATA", KV_TEST_DATA, 0);
   setenv("KV3_DATA", KV_TEST_DATA, 0);

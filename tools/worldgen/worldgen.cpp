@@ -386,7 +386,9 @@ struct Builder {
     s.national_contract_end = UNSET_RECORD_DATE;
     s.club = club;
     s.club_job = static_cast<int8_t>(job);
-    s.club_job_date = make_record_date(rng.range(0, 364), rng.range(1993, 1997));
+    const int job_year = rng.range(1993, 1997);  // the year first: one draw a line
+    const int job_day = rng.range(0, 364);
+    s.club_job_date = make_record_date(job_day, job_year);
     s.contract_end = make_record_date(160, rng.range(1999, 2002));
     s.wage = rng.range(1, 200) * 100;
     s.value = rng.range(1, 500) * 10000;
@@ -588,7 +590,9 @@ struct Builder {
         o.id = static_cast<int32_t>(officials.size());
         o.first_name = first_of[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
         o.second_name = second_of[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
-        o.birth_date = make_record_date(rng.range(0, 364), rng.range(1950, 1965));
+        const int birth_year = rng.range(1950, 1965);
+        const int birth_day = rng.range(0, 364);
+        o.birth_date = make_record_date(birth_day, birth_year);
         o.ability = static_cast<int16_t>(rng.range(1, 20));
         o.nation = n;
         o.city = NO_LINK;

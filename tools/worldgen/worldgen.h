@@ -14,5 +14,8 @@ struct WorldgenOptions {
   bool bad_names_counts = false;  // eng.lng says one nation more than the world has
 };
 
+// The folder of the recipes (KV_WORLD_RECIPES names it), written by the build.
+extern const char* const kv_world_recipes;
+
 // 1 on success; on failure 0 with the reason in error.
 int generate_world(const WorldgenOptions& options, std::string& error);

@@ -1,0 +1,9 @@
+// Where the tests find the build's generated data and programs. The build writes the
+// values into a source of its own (test_paths.cpp) and names them through the KV_*
+// macros, so that no compile line holds an absolute path and ccache serves every clone.
+#pragma once
+
+extern const char* const kv_test_data;     // KV_TEST_DATA: the generated data folder
+extern const char* const kv_built_worlds;  // KV_BUILT_WORLDS: the generated worlds
+extern const char* const kv_shipped_ldb;   // KV_SHIPPED_LDB: the shipped language database
+extern const char* const kv_lan_peer;      // KV_LAN_PEER: the remote-machine test program
