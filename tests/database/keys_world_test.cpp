@@ -57,7 +57,7 @@ COMP_RECORD* comp_named(const char* name) {
 class KeysWorld : public WorldTest {
  protected:
   void SetUp() override {
-    world = make_world(dir, {}, "keys", "keys.txt");
+    world = built_world(dir, "keys", "keys.txt");
     ASSERT_EQ(load(world), 1) << database_load_error();
   }
   std::string world;
@@ -182,7 +182,7 @@ TEST_F(KeysWorld, PruningWithoutTheIndexGlobalsCutsANationToItsFifteen) {
 }
 
 TEST_F(WorldTest, TinyWorldReportsExactlyTheWellKnownRecordsItLacks) {
-  const std::string world = make_world(dir);
+  const std::string world = built_world(dir);
   ASSERT_EQ(load(world), 1);
   EXPECT_EQ(missing_keys, checked_keys_except({"COLOUR_BLACK", "COLOUR_WHITE", "EUROPE", "SOUTH_AMERICA", "WORLD_FOOTBALLER_OF_THE_YEAR"}));
   EXPECT_EQ(COLOUR_BLACK, 0);
@@ -193,7 +193,7 @@ TEST_F(WorldTest, TinyWorldReportsExactlyTheWellKnownRecordsItLacks) {
 }
 
 TEST_F(WorldTest, NamesFilesLiveInTheTemporaryFolderWhileTheWorldIsLoaded) {
-  const std::string world = make_world(dir);
+  const std::string world = built_world(dir);
   const int language = current_language;
   current_language = LANGUAGE_GERMAN;  // the tiny world has no German names
   ASSERT_EQ(load(world), 1);

@@ -13,7 +13,7 @@ namespace {
 class RepairTest : public WorldTest {
  protected:
   void SetUp() override {
-    world = make_world(dir);
+    world = built_world(dir);
     ASSERT_EQ(load(world), 1) << database_load_error();
   }
   // A person of the file (no seat, in use) with the data kinds asked for.

@@ -23,7 +23,7 @@ void record_step(const char* text, int value, int total) {
 class NamesTest : public WorldTest {
  protected:
   void SetUp() override {
-    world = make_world(dir);
+    world = built_world(dir);
     ASSERT_EQ(load(world), 1);
     g_steps.clear();
     set_names_progress_hook(record_step);

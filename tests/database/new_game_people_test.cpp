@@ -46,7 +46,7 @@ std::vector<uint8_t> people_bytes() {
 class NewGameWorld : public WorldTest {
  protected:
   void load_world(const char* recipe) {
-    world = make_world(dir, {}, recipe, recipe);
+    world = built_world(dir, recipe, recipe);
     ASSERT_EQ(load(world), 1) << database_load_error();
   }
   void TearDown() override {

@@ -90,7 +90,7 @@ int record_language(int language) {
 class WorldFilesTest : public WorldTest {
  protected:
   void SetUp() override {
-    world = make_world(dir);
+    world = built_world(dir);
     save = dir.file("game.sav");
     g_language_asked = -2;
     set_game_language_hook(record_language);

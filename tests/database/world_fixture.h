@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,25 @@ inline std::string make_world(const TempDir& dir, WorldgenOptions options = {}, 
   std::string error;
   EXPECT_TRUE(generate_world(options, error)) << error;
   return options.out_folder;
+}
+
+// A copy of the build's own generation of a recipe's world ("tiny.txt", "keys.txt"): a
+// fresh generation under the sanitizers costs seconds a test, and the generator's own
+// tests check that a fresh generation gives the same files.
+inline std::string built_world(const TempDir& dir, const char* sub = "world", const char* recipe = "tiny.txt") {
+  namespace fs = std::filesystem;
+  const fs::path from = fs::path(KV_BUILT_WORLDS) / fs::path(recipe).stem();
+  const fs::path to = fs::path(dir.path()) / sub;
+  std::error_code ec;
+  fs::create_directories(to, ec);
+  for (const auto& e : fs::directory_iterator(from, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with("player_setup")) continue;  // the set-up files written beside the tiny world
+    fs::copy_file(e.path(), to / name, ec);
+    EXPECT_FALSE(ec) << name << ": " << ec.message();
+  }
+  EXPECT_TRUE(fs::exists(to / "index.dat")) << "no built world at " << from;
+  return to.string();
 }
 
 // The boxes shown while in scope: the keys of the missing-index reports (the key is in the

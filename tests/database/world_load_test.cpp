@@ -23,7 +23,7 @@ std::vector<char> file_bytes(const std::string& path) {
 }  // namespace
 
 TEST_F(WorldTest, TinyWorldLoadsWithSparesSeatsAndVirtualPeople) {
-  const std::string world = make_world(dir);
+  const std::string world = built_world(dir);
   ASSERT_EQ(load(world), 1) << database_load_error();
   EXPECT_EQ(db_nation_count, 3);
   EXPECT_EQ(db_nation_club_count, 6);
@@ -57,7 +57,7 @@ TEST_F(WorldTest, TinyWorldLoadsWithSparesSeatsAndVirtualPeople) {
 }
 
 TEST_F(WorldTest, SavedWorldLoadsWithoutNewRecordsAndSavesTheSame) {
-  const std::string world = make_world(dir);
+  const std::string world = built_world(dir);
   ASSERT_EQ(load(world), 1);
   const int32_t people = db_staff_count, comps = db_comp_count, names = db_first_name_count;
   const std::string saved = dir.path() + "/saved";
@@ -79,7 +79,7 @@ TEST_F(WorldTest, SavedWorldLoadsWithoutNewRecordsAndSavesTheSame) {
 TEST_F(WorldTest, OldVersionsLoadLikeTheCurrentOnes) {
   WorldgenOptions old;
   old.old_versions = true;
-  const std::string current = make_world(dir, {}, "current");
+  const std::string current = built_world(dir, "current");
   const std::string older = make_world(dir, old, "old");
   ASSERT_EQ(load(current), 1);
   const std::vector<STAFF> staff(db_staff, db_staff + db_staff_count);
@@ -118,7 +118,7 @@ TEST_F(WorldTest, LinksOutOfRangeBecomeNoneWithTheReport) {
 }
 
 TEST_F(WorldTest, LinkAtTheCountIsNone) {
-  const std::string world = make_world(dir);
+  const std::string world = built_world(dir);
   ASSERT_EQ(load(world), 1);
   db_stadiums[1].near_stadium = db_stadium_count;
   db_stadiums[2].near_stadium = -7;
@@ -141,7 +141,7 @@ TEST_F(WorldTest, ShortTablesFailTheLoad) {
 }
 
 TEST_F(WorldTest, MissingHistoryTablesAreDropped) {
-  const std::string world = make_world(dir);
+  const std::string world = built_world(dir);
   std::filesystem::remove(world + "/db_staff_history.dat");
   ASSERT_EQ(load(world), 1);
   EXPECT_EQ(db_staff_history_count, 0);
@@ -150,7 +150,7 @@ TEST_F(WorldTest, MissingHistoryTablesAreDropped) {
 }
 
 TEST_F(WorldTest, FreedWorldCanBeLoadedAgain) {
-  const std::string world = make_world(dir);
+  const std::string world = built_world(dir);
   ASSERT_EQ(load(world), 1);
   const int32_t clubs = db_club_count;
   free_world_database();
@@ -163,7 +163,7 @@ TEST_F(WorldTest, FreedWorldCanBeLoadedAgain) {
 
 // Hostile index files: each is refused before anything is read or allocated.
 TEST_F(WorldTest, HostileIndexFilesAreRefused) {
-  const std::string world = make_world(dir);
+  const std::string world = built_world(dir);
   const std::string index_path = world + "/index.dat";
   DB_INDEX good;
   ASSERT_EQ(read_index_file(index_path.c_str(), good), 1);
