@@ -83,12 +83,13 @@ smoke() {
 stage "smoke run (normal game)" smoke
 passed=$((passed + 1))
 
-# The sanitizer build reads the normal build's generated data.
+# The sanitizer build reads the normal build's generated data. Its tests go without the
+# precompiled header, whose absolute paths would keep ccache from serving a fresh clone.
 configure_sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_DATA_FROM="$root/build" >/dev/null
+    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_TEST_PCH=OFF -DKV_DATA_FROM="$root/build" >/dev/null
 }
 build_sanitize() { cmake --build build-asan -j "$jobs"; }
 stage "configure (sanitizers)" configure_sanitize
