@@ -71,6 +71,8 @@ class Backend {
   virtual void present(const uint16_t* pixels, int width, int height, int x0, int y0, int x1,
                        int y1) = 0;
   virtual bool poll_event(WindowEvent* event) = 0;
+  // Returns a polled event to the front of the queue: the next poll gives it again.
+  virtual void put_back(const WindowEvent& event) = 0;
 
   // Cursor shapes as window.h numbers them.
   virtual void set_cursor(int shape) = 0;

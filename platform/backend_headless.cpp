@@ -104,6 +104,7 @@ class HeadlessBackend : public Backend {
     s.events.pop_front();
     return true;
   }
+  void put_back(const WindowEvent& event) override { state().events.push_front(event); }
   void set_cursor(int shape) override { state().cursor = shape; }
   int shown_cursor() override { return state().cursor; }
   bool system_message_box(const char* caption, const char* text, bool) override {

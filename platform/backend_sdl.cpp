@@ -147,6 +147,8 @@ class SdlBackend : public Backend {
     return true;
   }
 
+  void put_back(const WindowEvent& event) override { queue_.push_front(event); }
+
   void set_cursor(int shape) override {
     if (shape >= 0 && shape < 3 && cursors_[shape]) SDL_SetCursor(cursors_[shape]);
   }

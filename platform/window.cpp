@@ -55,6 +55,21 @@ void graphics_failure(const std::string& what) {
 
 void show_shape(int shape) { backend().set_cursor(shape); }
 
+constexpr int LEFT_BUTTON = 1;
+constexpr int RIGHT_BUTTON = 2;
+int button_of(WindowEventKind kind) {
+  switch (kind) {
+    case WindowEventKind::left_down:
+    case WindowEventKind::left_up:
+      return LEFT_BUTTON;
+    case WindowEventKind::right_down:
+    case WindowEventKind::right_up:
+      return RIGHT_BUTTON;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void set_graphics_hooks(const GRAPHICS_HOOKS& hooks) { g_hooks = hooks; }
@@ -179,7 +194,17 @@ uint32_t get_clock() { return get_time_ms(); }
 uint32_t pump_messages() {
   Backend& b = backend();
   WindowEvent event;
+  // The display reads the button states between pumps, so a press and its release in
+  // one pump would leave no trace. After a button changes, the events that would hide
+  // the change (a move, or that button changing back) wait for the next pump.
+  int changed = 0;  // LEFT_BUTTON | RIGHT_BUTTON
   while (b.poll_event(&event)) {
+    const int button = button_of(event.kind);
+    if (changed && (event.kind == WindowEventKind::mouse_move || (button & changed))) {
+      b.put_back(event);
+      break;
+    }
+    changed |= button;
     if (event.kind == WindowEventKind::quit) {
       // The system is ending the session: the line goes to the log, as a modal box
       // would keep the process alive against that request.

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "game/game_flow.h"
 #include "platform/backend.h"
@@ -112,12 +113,62 @@ TEST_F(Window, ScriptedMouseReachesTheGlobals) {
   EXPECT_EQ(left_button_down, 0);
   EXPECT_EQ(left_click_seen, 1) << "the latch waits for its consumer";
 
+  // A press and its release that come together reach the globals in two pumps.
   headless::right_click(5, 6);
   pump_messages();
-  EXPECT_EQ(right_button_down, 0);
+  EXPECT_EQ(right_button_down, 1);
   EXPECT_EQ(right_click_seen, 1);
   EXPECT_EQ(mouse_x, 5);
+  pump_messages();
+  EXPECT_EQ(right_button_down, 0);
   EXPECT_EQ(headless::pending_events(), 0u);
+}
+
+// Each pump leaves the state of one moment: a button change is seen where it happened
+// before a move or that button's next change; other events go on in the same pump.
+TEST_F(Window, ButtonChangesAreSeenOnePumpEach) {
+  open();
+  struct Step {
+    int down, x;
+  };
+  struct Case {
+    const char* what;
+    std::vector<WindowEvent> events;
+    std::vector<Step> pumps;  // the left button and mouse x after each pump
+  } cases[] = {
+      {"tap", {{WindowEventKind::mouse_move, 40, 9, 0}, {WindowEventKind::left_down, 40, 9, 0},
+               {WindowEventKind::left_up, 40, 9, 0}}, {{1, 40}, {0, 40}}},
+      {"press, move, release", {{WindowEventKind::left_down, 40, 9, 0}, {WindowEventKind::mouse_move, 70, 9, 0},
+                                {WindowEventKind::left_up, 70, 9, 0}}, {{1, 40}, {0, 70}}},
+      {"double tap", {{WindowEventKind::left_down, 40, 9, 0}, {WindowEventKind::left_up, 40, 9, 0},
+                      {WindowEventKind::left_down, 40, 9, 0}, {WindowEventKind::left_up, 40, 9, 0}},
+       {{1, 40}, {0, 40}, {1, 40}, {0, 40}}},
+      {"moves before a press", {{WindowEventKind::mouse_move, 50, 9, 0}, {WindowEventKind::mouse_move, 60, 9, 0},
+                                {WindowEventKind::left_down, 60, 9, 0}}, {{1, 60}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    left_button_down = left_click_seen = 0;
+    mouse_x = 40;
+    for (const WindowEvent& e : c.events) headless::push_event(e);
+    for (const Step& s : c.pumps) {
+      pump_messages();
+      EXPECT_EQ(left_button_down, s.down);
+      EXPECT_EQ(mouse_x, s.x);
+    }
+    EXPECT_EQ(left_click_seen, 1);
+    EXPECT_EQ(headless::pending_events(), 0u);
+  }
+  // A key and the other button go on in the pump of the press.
+  headless::push_event({WindowEventKind::left_down, 1, 1, 0});
+  headless::push_event({WindowEventKind::key_down, 0, 0, VK_RETURN});
+  headless::push_event({WindowEventKind::right_down, 1, 1, 0});
+  pump_messages();
+  EXPECT_EQ(last_key, VK_RETURN);
+  EXPECT_EQ(left_button_down, 1);
+  EXPECT_EQ(right_button_down, 1);
+  EXPECT_EQ(headless::pending_events(), 0u);
+  last_key = 0;
 }
 
 TEST_F(Window, KeysGoThroughTheVirtualKeyTable) {
