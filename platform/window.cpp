@@ -90,9 +90,19 @@ int open_graphics(int width, int height, int full_screen, const char* title) {
     return 0;
   }
   std::string error;
+  // Without a display a window that was asked for is a failure; full screen, the game's
+  // default, carries on headless and says so.
+  if (backend_without_display()) {
+    if (!full_screen) {
+      graphics_failure("no display is set (DISPLAY or WAYLAND_DISPLAY)");
+      return 0;
+    }
+    if (g_first_open) std::fprintf(stderr, "kv0001: no display is set; running without a window\n");
+  }
   if (!backend().init_video(&error)) {
-    // No display after all: an automatic choice carries on without a window.
-    if (!backend_choice_automatic() || backend().headless()) {
+    // No display after all: an automatic choice carries on without a window unless a
+    // window was asked for.
+    if (!backend_choice_automatic() || backend().headless() || !full_screen) {
       graphics_failure(error);
       return 0;
     }
@@ -190,6 +200,8 @@ void refresh_cursor() {
 }
 
 uint32_t get_clock() { return get_time_ms(); }
+
+void wait_for_input(uint32_t timeout_ms) { backend().wait_event(timeout_ms); }
 
 uint32_t pump_messages() {
   Backend& b = backend();

@@ -318,12 +318,60 @@ TEST(BackendChoice, HeadlessWithoutADisplayOrWhenAsked) {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   select_backend(BackendKind::automatic);
   EXPECT_FALSE(backend().headless());
-  // The display cannot be reached: the window falls back to headless.
+  // The display cannot be reached: full screen falls back to headless and says so.
   forget_graphics_session();
-  EXPECT_EQ(open_graphics(800, 600, 0, "t"), 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(open_graphics(800, 600, 1, "t"), 1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("running without a window"), std::string::npos);
   EXPECT_TRUE(backend().headless());
   close_graphics();
   if (display) setenv("DISPLAY", saved.c_str(), 1); else unsetenv("DISPLAY");
+  select_backend(BackendKind::automatic);
+}
+
+// A window asked for (windowed) that cannot be opened is the graphics failure; full
+// screen, the default, runs headless and says so on stderr.
+TEST(BackendChoice, AWindowAskedForWithoutADisplayFails) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string saved_wayland = wayland ? wayland : "";
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  set_graphics_hooks({});
+  struct Case {
+    const char* display;  // null: none set
+    int full_screen;
+    int opened;
+    const char* said;  // on stderr, or in the failure box
+  } cases[] = {
+      {nullptr, 0, 0, "Unable to initialise the graphics - no display is set"},
+      {nullptr, 1, 1, "no display is set; running without a window"},
+      {":999", 0, 0, "Unable to initialise the graphics - "},
+      {":999", 1, 1, "; running without a window"},
+  };
+  unsetenv("WAYLAND_DISPLAY");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.display ? c.display : "no display") + (c.full_screen ? " full screen" : " windowed"));
+    if (c.display) setenv("DISPLAY", c.display, 1); else unsetenv("DISPLAY");
+    select_backend(BackendKind::automatic);
+    forget_graphics_session();
+    BoxRecorder boxes;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(open_graphics(800, 600, c.full_screen, "t"), c.opened);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (c.opened) {
+      EXPECT_TRUE(backend().headless());
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
+      EXPECT_EQ(boxes.count(), 0u);
+    } else {
+      ASSERT_EQ(boxes.count(), 1u);
+      EXPECT_EQ(boxes.boxes()[0].caption, "Error");
+      EXPECT_EQ(boxes.texts()[0].rfind(c.said, 0), 0u) << boxes.texts()[0];
+    }
+    close_graphics();
+  }
+  if (display) setenv("DISPLAY", saved.c_str(), 1); else unsetenv("DISPLAY");
+  if (wayland) setenv("WAYLAND_DISPLAY", saved_wayland.c_str(), 1);
   select_backend(BackendKind::automatic);
 }
 
