@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,9 @@ struct ResultCase {
   int returns;            // the monitor's result
   std::vector<std::string> log;
 };
+
+// Cases print by name: the default would print their bytes, pointers among them.
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 
 class ResultCodeTest : public ScreenManagerTest, public ::testing::WithParamInterface<ResultCase> {};
 
