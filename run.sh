@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 source tools/deps.sh
 kv_install_deps
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+# Only the game and the data it runs on; ./test.sh builds the rest.
+cmake --build build -j "$(nproc)" --target kv0001
 # The game runs in the build folder, beside the data the build generated.
 cd build
 exec game/kv0001 "$@"

@@ -9,6 +9,7 @@
 //                          shows the host's screens until it closes the game
 //   -screenshot <file>     writes the screen as a PNG after the first draw (headless runs
 //                          also write <file>_<step>.png at every step of their script)
+//   -escape                a headless run leaves with Escape instead of Exit Game
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -101,7 +102,9 @@ void foot_buttons() {
 
 int common_event(int32_t action) {
   const bool remote_seat = screen_manager.front_seat().connection != 0;
-  if (g_exit || (!remote_seat && last_key == VK_ESCAPE)) return SCREEN_EXIT;
+  // Escape at this machine leaves the game, as Exit Game does: the day loop ends too.
+  if (!remote_seat && last_key == VK_ESCAPE) g_exit = true;
+  if (g_exit) return SCREEN_EXIT;
   // A remote manager who leaves ends his own machine's part, not the game.
   if (remote_seat && action == ACTION_EXIT) return SCREEN_DISCONNECT;
   switch (action) {
@@ -243,7 +246,8 @@ void draw_options() {
 }
 
 int options_event(int hit) {
-  if (g_exit || last_key == VK_ESCAPE) return SCREEN_EXIT;
+  if (last_key == VK_ESCAPE) g_exit = true;
+  if (g_exit) return SCREEN_EXIT;
   switch (display().guio_id(hit)) {
     case ACTION_TOGGLE_BACKGROUNDS:
       if (g_editing) *g_editing = !*g_editing;
@@ -260,12 +264,13 @@ int options_event(int hit) {
   return 0;
 }
 
-// ---- Headless runs: a script of clicks, then Exit ----
+// ---- Headless runs: a script of clicks, then Exit (or Escape with -escape) ----
 
 struct SCRIPT_STEP {
   int32_t action;  // the widget clicked
   const char* what;
 };
+constexpr SCRIPT_STEP LEAVE_BY_ESCAPE = {0, "leave with Escape"};
 constexpr SCRIPT_STEP SCRIPT[] = {
     {ACTION_ROW + 3, "pick a player"},  {ACTION_DETAILS, "open his page"}, {SCREEN_BACK, "back to the squad"},
     {SCREEN_FORWARD, "forward to him"}, {SCREEN_BACK, "back again"},       {ACTION_OPTIONS, "open the options"},
@@ -302,17 +307,23 @@ void headless_tick() {
     return;
   }
   DISPLAY& d = screen_manager.local_display;
+  const bool last = step == SCRIPT_STEPS - 1;
+  const SCRIPT_STEP& now = last && command_line_has("-escape") ? LEAVE_BY_ESCAPE : SCRIPT[step];
   if (phase == 0) {
     if (!g_screenshot.empty()) write_shot(step_shot(step));
+    if (now.action == 0) {
+      headless::push_event({WindowEventKind::key_down, 0, 0, VK_ESCAPE});
+      return;
+    }
     for (int i = 0; i < d.guio_count; ++i) {
       const GUIO& g = d.guios[i];
-      if (g.action != SCRIPT[step].action || !(g.kind & GUIO_CLICKABLE)) continue;
+      if (g.action != now.action || !(g.kind & GUIO_CLICKABLE)) continue;
       const int x = (g.x0 + g.x1) / 2, y = (g.y0 + g.y1) / 2;
       headless::mouse_move(x, y);
       headless::push_event({WindowEventKind::left_down, x, y, 0});
       return;
     }
-    std::fprintf(stderr, "kv0001: no widget to %s\n", SCRIPT[step].what);
+    std::fprintf(stderr, "kv0001: no widget to %s\n", now.what);
     g_failed = 1;
     g_exit = true;
   } else if (phase == 1) {
@@ -322,7 +333,6 @@ void headless_tick() {
 
 void window_tick() {
   if (g_ticks++ == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 // ---- Network games ----
@@ -395,7 +405,6 @@ int join_game(bool headless_run) {
         if (!g_screenshot.empty()) write_shot(g_screenshot);
         if (headless_run) break;
       }
-      if (!headless_run) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     screen_manager.client_end();
   }
@@ -422,7 +431,7 @@ void show_test_card(bool headless_run) {
       headless::advance_clock(16);
       if (frames >= 5) break;
     } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      wait_for_input(IDLE_PASS_MS);
     }
   }
 }

@@ -16,11 +16,12 @@ bool env_set(const char* name) {
   return v && *v;
 }
 
-bool headless_wanted() {
+bool g_without_display = false;
+
+bool headless_asked() {
   if (program_has_option("-headless")) return true;
   const char* v = std::getenv("KV_HEADLESS");
-  if (v && std::strcmp(v, "1") == 0) return true;
-  return !env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY");
+  return v && std::strcmp(v, "1") == 0;
 }
 
 void backend_box(const char* caption, const char* text, bool quit) {
@@ -34,8 +35,11 @@ void backend_box(const char* caption, const char* text, bool quit) {
 Backend& backend() {
   if (!g_backend) {
     BackendKind kind = g_requested;
-    if (kind == BackendKind::automatic)
-      kind = headless_wanted() ? BackendKind::headless : BackendKind::sdl;
+    g_without_display = false;
+    if (kind == BackendKind::automatic) {
+      g_without_display = !headless_asked() && !env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY");
+      kind = headless_asked() || g_without_display ? BackendKind::headless : BackendKind::sdl;
+    }
     g_backend = kind == BackendKind::sdl ? make_sdl_backend() : make_headless_backend();
   }
   return *g_backend;
@@ -47,5 +51,10 @@ void select_backend(BackendKind kind) {
 }
 
 bool backend_choice_automatic() { return g_requested == BackendKind::automatic; }
+
+bool backend_without_display() {
+  backend();
+  return g_without_display;
+}
 
 void install_system_message_box() { set_system_message_box(backend_box); }

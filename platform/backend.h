@@ -71,6 +71,10 @@ class Backend {
   virtual void present(const uint16_t* pixels, int width, int height, int x0, int y0, int x1,
                        int y1) = 0;
   virtual bool poll_event(WindowEvent* event) = 0;
+  // Returns a polled event to the front of the queue: the next poll gives it again.
+  virtual void put_back(const WindowEvent& event) = 0;
+  // Sleeps until an event waits or timeout_ms have passed (headless: returns at once).
+  virtual void wait_event(uint32_t timeout_ms) = 0;
 
   // Cursor shapes as window.h numbers them.
   virtual void set_cursor(int shape) = 0;
@@ -94,6 +98,9 @@ Backend& backend();
 void select_backend(BackendKind kind);
 // Whether the choice was automatic, so that a failing SDL window may fall back.
 bool backend_choice_automatic();
+// Whether the automatic choice is headless because no display is set (neither
+// "-headless" nor KV_HEADLESS asked for it).
+bool backend_without_display();
 // Installs the backend's system message box with set_system_message_box.
 void install_system_message_box();
 

@@ -104,6 +104,9 @@ class HeadlessBackend : public Backend {
     s.events.pop_front();
     return true;
   }
+  void put_back(const WindowEvent& event) override { state().events.push_front(event); }
+  // The script is the input and the fake clock stands still: there is nothing to wait for.
+  void wait_event(uint32_t) override {}
   void set_cursor(int shape) override { state().cursor = shape; }
   int shown_cursor() override { return state().cursor; }
   bool system_message_box(const char* caption, const char* text, bool) override {

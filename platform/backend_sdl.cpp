@@ -2,6 +2,9 @@
 // desktop in full screen (logical size 800 x 600), 1:1 and centred when windowed.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <deque>
 
 #include "platform/backend.h"
@@ -147,6 +150,12 @@ class SdlBackend : public Backend {
     return true;
   }
 
+  void put_back(const WindowEvent& event) override { queue_.push_front(event); }
+  void wait_event(uint32_t timeout_ms) override {
+    if (!queue_.empty() || !video_) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint32_t>(timeout_ms, INT32_MAX)));
+  }
+
   void set_cursor(int shape) override {
     if (shape >= 0 && shape < 3 && cursors_[shape]) SDL_SetCursor(cursors_[shape]);
   }
@@ -160,6 +169,9 @@ class SdlBackend : public Backend {
   bool system_message_box(const char* caption, const char* text, bool quit) override {
     const std::string c = cp1252_to_utf8(caption);
     const std::string t = cp1252_to_utf8(text);
+    // The system's box comes up when the game's own cannot, often with no display to
+    // show it on: the terminal gets the failure too.
+    std::fprintf(stderr, "[%s] %s\n", c.c_str(), t.c_str());
     if (!quit) {
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, c.c_str(), t.c_str(), window_);
       return false;

@@ -120,6 +120,7 @@ void game_message_box(const char* caption, const char* text, bool quit) {
       redraw = false;
     }
     if (g_step) g_step();
+    wait_for_input(IDLE_PASS_MS);
     pump_messages();
     const bool over = mouse_x >= bx0 && mouse_x <= bx1 && mouse_y >= by0 && mouse_y <= by1;
     const int wanted = over ? CURSOR_HAND : CURSOR_ARROW;

@@ -8,6 +8,27 @@
 
 #include "platform/screen.h"
 
+namespace {
+
+// A component brought to 8 bits by repeating its bits below themselves, so that a full
+// 5-bit or 6-bit value is 255 as the window shows it (v << 3 | v >> 2, v << 2 | v >> 4).
+// The game's own unpacking (split_colour) keeps its 8v and 4v.
+uint8_t full_range(uint16_t pixel, uint32_t mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (!((mask >> shift) & 1)) ++shift;
+  int bits = 0;
+  while ((mask >> (shift + bits)) & 1) ++bits;
+  const uint32_t v = (static_cast<uint32_t>(pixel) & mask) >> shift;
+  if (bits >= 8) return static_cast<uint8_t>(v >> (bits - 8));
+  const uint32_t top = v << (8 - bits);
+  uint32_t out = top;
+  for (int s = bits; s < 8; s += bits) out |= top >> s;
+  return static_cast<uint8_t>(out);
+}
+
+}  // namespace
+
 int write_screen_png(const char* path) {
   if (!path || !back_buffer || screen_width <= 0 || screen_height <= 0) return 0;
   FILE* f = std::fopen(path, "wb");
@@ -24,11 +45,13 @@ int write_screen_png(const char* path) {
   png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
+  const PIXEL_FORMAT& format = screen_pixel_format;
   for (int y = 0; y < screen_height; ++y) {
     for (int x = 0; x < screen_width; ++x) {
-      uint8_t r, g, b;
-      split_colour(back_buffer[y * screen_width + x], &r, &g, &b);
-      row[x * 3] = r, row[x * 3 + 1] = g, row[x * 3 + 2] = b;
+      const uint16_t p = back_buffer[y * screen_width + x];
+      row[x * 3] = full_range(p, format.red_mask());
+      row[x * 3 + 1] = full_range(p, format.green_mask());
+      row[x * 3 + 2] = full_range(p, format.blue_mask());
     }
     png_write_row(png, row.data());
   }

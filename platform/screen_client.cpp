@@ -75,6 +75,7 @@ int SCREEN_MANAGER::client_start() {
   seats[0][0].display = &mirror_display;
   client_last_hit_ = -1;
   client_screen_coming_ = false;
+  client_idle_ = false;
   client_last_message_ms_ = get_time_ms();
   return 1;
 }
@@ -98,6 +99,7 @@ void SCREEN_MANAGER::run_hook_screen() {
   };
   draw();
   for (;;) {
+    wait_for_input(IDLE_PASS_MS);
     pump_messages();
     const int result = entry->event(d.hit_test());
     if (result == SCREEN_CLOSE_STACKED) break;
@@ -136,10 +138,14 @@ int SCREEN_MANAGER::client_pass() {
     report_failure("scrman", 1245, nullptr, FailureKind::network);
     return 0;
   }
+  // A pass after one that found nothing waits a little for input rather than spin.
+  if (client_idle_) wait_for_input(NETWORK_IDLE_PASS_MS);
+  client_idle_ = true;
   // The loop reads its own network: the host's link may serve another manager.
   int16_t from = 0;
   messages.clear();
   if (network->poll(messages.data, &from)) {
+    client_idle_ = false;
     messages.length = messages.end = network->last_frame_length();
     if (messages.length >= 1 && messages.data[0] == MSG_NEW_SCREEN) client_screen_coming_ = true;
     if (d.interpret_message(network, from, messages) == -2) {
@@ -152,6 +158,7 @@ int SCREEN_MANAGER::client_pass() {
   if (d.screen_ready) {
     client_screen_coming_ = false;
     const int hit = d.hit_test();
+    if (hit != -1) client_idle_ = false;
     if (hit != -1 && hit != client_last_hit_) {
       if (hook && d.valid_guio(static_cast<int16_t>(hit))) {
         int32_t action = d.guio_id(hit);

@@ -798,14 +798,19 @@ int SCREEN_MANAGER::monitor() {
   take_early_messages();
   int result = 0;
   bool done = false;
+  bool idle = false;  // the last pass served no input and changed nothing
   while (!done && result != SCREEN_EXIT) {
     result = 0;
     redraw_pass();
+    // With nothing to do the pass waits for input or its own pace instead of spinning.
+    if (idle && joined_machine == -1) wait_for_input(network ? NETWORK_IDLE_PASS_MS : IDLE_PASS_MS);
+    idle = false;
     pump_messages();
 
     int machine = -1;
     int hit = -1;
     const char* label = "local player";
+    bool local_path = false;
     if (joined_machine != -1) {
       machine = joined_machine;
       joined_machine = -1;
@@ -841,6 +846,7 @@ int SCREEN_MANAGER::monitor() {
       if (m >= MACHINE_SLOTS) m = 0;
       rotation_ = m;
       machine = m;
+      local_path = true;
       if (m == 0 && !seats[0][0].waiting && seats[0][0].display) hit = seats[0][0].display->hit_test();
     }
 
@@ -871,6 +877,7 @@ int SCREEN_MANAGER::monitor() {
     }
     // The callback may have dropped the seat it served.
     if (seat_still_there(machine, serial)) result = act_on_result(machine, serial, result, hit);
+    idle = local_path && hit == -1 && result == 0;
     done = all_done();
     if (tick_callback) tick_callback();
   }

@@ -282,6 +282,7 @@ class SCREEN_MANAGER {
 
   int client_last_hit_ = -1;
   bool client_screen_coming_ = false;
+  bool client_idle_ = false;  // the last client pass had no message and no input
   uint32_t client_last_message_ms_ = 0;
   uint32_t next_serial_ = 1;
   int rotation_ = 0;

@@ -55,6 +55,21 @@ void graphics_failure(const std::string& what) {
 
 void show_shape(int shape) { backend().set_cursor(shape); }
 
+constexpr int LEFT_BUTTON = 1;
+constexpr int RIGHT_BUTTON = 2;
+int button_of(WindowEventKind kind) {
+  switch (kind) {
+    case WindowEventKind::left_down:
+    case WindowEventKind::left_up:
+      return LEFT_BUTTON;
+    case WindowEventKind::right_down:
+    case WindowEventKind::right_up:
+      return RIGHT_BUTTON;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void set_graphics_hooks(const GRAPHICS_HOOKS& hooks) { g_hooks = hooks; }
@@ -75,9 +90,19 @@ int open_graphics(int width, int height, int full_screen, const char* title) {
     return 0;
   }
   std::string error;
+  // Without a display a window that was asked for is a failure; full screen, the game's
+  // default, carries on headless and says so.
+  if (backend_without_display()) {
+    if (!full_screen) {
+      graphics_failure("no display is set (DISPLAY or WAYLAND_DISPLAY)");
+      return 0;
+    }
+    if (g_first_open) std::fprintf(stderr, "kv0001: no display is set; running without a window\n");
+  }
   if (!backend().init_video(&error)) {
-    // No display after all: an automatic choice carries on without a window.
-    if (!backend_choice_automatic() || backend().headless()) {
+    // No display after all: an automatic choice carries on without a window unless a
+    // window was asked for.
+    if (!backend_choice_automatic() || backend().headless() || !full_screen) {
       graphics_failure(error);
       return 0;
     }
@@ -176,10 +201,22 @@ void refresh_cursor() {
 
 uint32_t get_clock() { return get_time_ms(); }
 
+void wait_for_input(uint32_t timeout_ms) { backend().wait_event(timeout_ms); }
+
 uint32_t pump_messages() {
   Backend& b = backend();
   WindowEvent event;
+  // The display reads the button states between pumps, so a press and its release in
+  // one pump would leave no trace. After a button changes, the events that would hide
+  // the change (a move, or that button changing back) wait for the next pump.
+  int changed = 0;  // LEFT_BUTTON | RIGHT_BUTTON
   while (b.poll_event(&event)) {
+    const int button = button_of(event.kind);
+    if (changed && (event.kind == WindowEventKind::mouse_move || (button & changed))) {
+      b.put_back(event);
+      break;
+    }
+    changed |= button;
     if (event.kind == WindowEventKind::quit) {
       // The system is ending the session: the line goes to the log, as a modal box
       // would keep the process alive against that request.

@@ -50,6 +50,15 @@ void refresh_cursor();
 
 // Drains the window's events; returns the clock it stores in pump_ticks.
 uint32_t pump_messages();
+// Loops that wait for the user call this before pump_messages rather than spin: it
+// returns when the window has an event or timeout_ms have passed. Headless it returns at
+// once, as the input is scripted and the clock is the test's.
+void wait_for_input(uint32_t timeout_ms);
+// The longest such a wait lasts: the pace of a loop's idle passes (blinking, tickers,
+// menus opening on hover, a held scroll arrow, the screens' idle calls).
+constexpr uint32_t IDLE_PASS_MS = 20;
+// The same while a network game runs, whose messages do not end a wait.
+constexpr uint32_t NETWORK_IDLE_PASS_MS = 5;
 // The game's millisecond clock (monotonic).
 uint32_t get_clock();
 

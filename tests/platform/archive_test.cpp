@@ -203,7 +203,8 @@ TEST_P(ArchiveTypes, SeekAndTellStayInsideTheMember) {
   zclose(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredAndPacked, ArchiveTypes, ::testing::Values(ZIP_STORED, ZIP_PACKED));
+INSTANTIATE_TEST_SUITE_P(StoredAndPacked, ArchiveTypes, ::testing::Values(ZIP_STORED, ZIP_PACKED),
+                         [](const auto& info) { return std::string(info.param == ZIP_STORED ? "Stored" : "Packed"); });
 
 TEST(Archive, RunLengthCoding) {
   struct Case {

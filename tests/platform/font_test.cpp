@@ -1,5 +1,6 @@
 #include "platform/font.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -303,6 +304,60 @@ TEST_F(GeneratedFonts, EverySlotMeasuresAndDrawsInBothSets) {
                       "A longer text that needs several lines to fit");
     EXPECT_GT(count_not(200, 200 + 2 * get_font_height(1), 299, 399, 0), 0) << mode;
     EXPECT_EQ(count_not(0, 0, 199, 599, 0) + count_not(301, 0, 799, 599, 0), 0) << mode;
+  }
+  free_bitmap_fonts();
+  symbol_font.release();
+  small_font.release();
+  medium_font.release();
+  large_font.release();
+}
+
+// Every generated bitmap glyph sits where the face it was rendered from puts it: the pen
+// moves by the face's advance after it, whatever letter follows (no gap where a letter's
+// ink reaches its edge), and the space is the face's own.
+TEST_F(GeneratedFonts, LettersKeepTheAdvancesOfTheirFace) {
+  ASSERT_EQ(load_all_fonts(), 1);
+  scalable_fonts_on = 0;
+  const struct {
+    int slot;
+    SCALABLE_FONT* face;
+    int points;
+  } sources[] = {{1, &small_font, 10},  {2, &small_font, 11}, {3, &medium_font, 14}, {4, &medium_font, 16},
+                 {5, &medium_font, 18}, {6, &large_font, 24}, {7, &large_font, 28}};
+  const int borrowed[] = {130, 132, 133, 134, 135, 139, 140, 155, 156, 160, 208, 222, 240, 254};
+  for (const auto& source : sources) {
+    SCOPED_TRACE("slot " + std::to_string(source.slot));
+    const BITMAP_FONT& f = bitmap_fonts[source.slot];
+    std::vector<int> codes;
+    for (int c = 32; c < 256; ++c) {
+      const bool lent = source.slot >= 6 && std::find(std::begin(borrowed), std::end(borrowed), c) != std::end(borrowed);
+      if (f.glyphs[c].width > 0 && c != '|' && !lent) codes.push_back(c);
+    }
+    ASSERT_GT(codes.size(), 150u);
+    for (int c : codes) {
+      const SCALABLE_GLYPH* g = source.face->get_glyph(0, source.points, c);
+      ASSERT_NE(g, nullptr) << c;
+      const int advance = (g->advance + 0x8000) >> 16;
+      if (c == ' ') {
+        EXPECT_EQ(f.glyphs[c].width, advance);
+      }
+      // Rounding gives a column either way; ink that reaches past the advance widens the
+      // glyph by as much.
+      const int left = g->left >> 6;
+      const int allowed = 1 + std::max(0, -left) + std::max(0, left + g->width - advance);
+      int worst = 0;
+      for (int d : codes) {
+        const char pair[3] = {static_cast<char>(c), static_cast<char>(d), 0};
+        const int moved = f.glyphs[c].width + get_kerning(source.slot, pair, 1);
+        worst = std::max(worst, std::abs(moved - advance));
+      }
+      EXPECT_LE(worst, allowed) << "code " << c << ": width " << f.glyphs[c].width << ", the face's advance " << advance;
+    }
+    // A line measures as the face sets it, give or take the rounding of each letter.
+    for (const char* text : {"Kickvale", "Kick vale", "AVATAR Wavy", "First Team Squad"}) {
+      const int face = source.face->text_width(0, source.points, text);
+      EXPECT_NEAR(get_text_width(source.slot, text), face, 1 + static_cast<int>(std::strlen(text)) / 2) << text;
+    }
   }
   free_bitmap_fonts();
   symbol_font.release();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,9 @@ struct ResultCase {
   std::vector<std::string> log;
 };
 
+// Cases print by name: the default would print their bytes, pointers among them.
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+
 class ResultCodeTest : public ScreenManagerTest, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(ResultCodeTest, CarriesOutTheCode) {
@@ -390,6 +394,19 @@ TEST_F(ScreenManagerTest, AClickReachesTheEventAndTheHookTakesItsAction) {
   sm.monitor();
   EXPECT_EQ(hooked, 1);
   EXPECT_EQ(g_log, (std::vector<std::string>{"draw A", "draw A", "event A -> -7", "leave A"}));
+}
+
+// A tap (press and release reaching the program together) still clicks the button.
+TEST_F(ScreenManagerTest, APressAndReleaseInOneFrameClickTheButton) {
+  open('A');
+  g_on_event = [](char) {
+    if (g_events == 1) headless::left_click(350, 315);
+    if (g_events == 6) g_results['A'] = {SCREEN_EXIT};
+  };
+  sm.monitor();
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "event A 0"), 1);  // the button is widget 0
+  EXPECT_EQ(left_button_down, 0);
+  EXPECT_EQ(headless::pending_events(), 0u);
 }
 
 TEST_F(ScreenManagerTest, TwoManagersAtOneMachineHandOverOnContinue) {

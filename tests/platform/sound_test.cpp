@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,11 @@
 #include "platform/sound.h"
 #include "support/boxes.h"
 #include "support/temp_dir.h"
+
+// The backend a case runs on, by name in test listings rather than as bytes.
+static void PrintTo(BackendKind kind, std::ostream* os) {
+  *os << (kind == BackendKind::sdl ? "SdlDummy" : kind == BackendKind::headless ? "Headless" : "Automatic");
+}
 
 namespace {
 
@@ -296,9 +302,7 @@ TEST_P(Sound, LimitsAndRefusals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixers, Sound, ::testing::Values(BackendKind::headless, BackendKind::sdl),
-                         [](const auto& info) {
-                           return std::string(info.param == BackendKind::sdl ? "SdlDummy" : "Headless");
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(GameSound, StartsAndStopsTheOneObject) {
   select_backend(BackendKind::headless);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/test_program.h"
 #include "platform/backend.h"
@@ -112,12 +113,62 @@ TEST_F(Window, ScriptedMouseReachesTheGlobals) {
   EXPECT_EQ(left_button_down, 0);
   EXPECT_EQ(left_click_seen, 1) << "the latch waits for its consumer";
 
+  // A press and its release that come together reach the globals in two pumps.
   headless::right_click(5, 6);
   pump_messages();
-  EXPECT_EQ(right_button_down, 0);
+  EXPECT_EQ(right_button_down, 1);
   EXPECT_EQ(right_click_seen, 1);
   EXPECT_EQ(mouse_x, 5);
+  pump_messages();
+  EXPECT_EQ(right_button_down, 0);
   EXPECT_EQ(headless::pending_events(), 0u);
+}
+
+// Each pump leaves the state of one moment: a button change is seen where it happened
+// before a move or that button's next change; other events go on in the same pump.
+TEST_F(Window, ButtonChangesAreSeenOnePumpEach) {
+  open();
+  struct Step {
+    int down, x;
+  };
+  struct Case {
+    const char* what;
+    std::vector<WindowEvent> events;
+    std::vector<Step> pumps;  // the left button and mouse x after each pump
+  } cases[] = {
+      {"tap", {{WindowEventKind::mouse_move, 40, 9, 0}, {WindowEventKind::left_down, 40, 9, 0},
+               {WindowEventKind::left_up, 40, 9, 0}}, {{1, 40}, {0, 40}}},
+      {"press, move, release", {{WindowEventKind::left_down, 40, 9, 0}, {WindowEventKind::mouse_move, 70, 9, 0},
+                                {WindowEventKind::left_up, 70, 9, 0}}, {{1, 40}, {0, 70}}},
+      {"double tap", {{WindowEventKind::left_down, 40, 9, 0}, {WindowEventKind::left_up, 40, 9, 0},
+                      {WindowEventKind::left_down, 40, 9, 0}, {WindowEventKind::left_up, 40, 9, 0}},
+       {{1, 40}, {0, 40}, {1, 40}, {0, 40}}},
+      {"moves before a press", {{WindowEventKind::mouse_move, 50, 9, 0}, {WindowEventKind::mouse_move, 60, 9, 0},
+                                {WindowEventKind::left_down, 60, 9, 0}}, {{1, 60}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    left_button_down = left_click_seen = 0;
+    mouse_x = 40;
+    for (const WindowEvent& e : c.events) headless::push_event(e);
+    for (const Step& s : c.pumps) {
+      pump_messages();
+      EXPECT_EQ(left_button_down, s.down);
+      EXPECT_EQ(mouse_x, s.x);
+    }
+    EXPECT_EQ(left_click_seen, 1);
+    EXPECT_EQ(headless::pending_events(), 0u);
+  }
+  // A key and the other button go on in the pump of the press.
+  headless::push_event({WindowEventKind::left_down, 1, 1, 0});
+  headless::push_event({WindowEventKind::key_down, 0, 0, VK_RETURN});
+  headless::push_event({WindowEventKind::right_down, 1, 1, 0});
+  pump_messages();
+  EXPECT_EQ(last_key, VK_RETURN);
+  EXPECT_EQ(left_button_down, 1);
+  EXPECT_EQ(right_button_down, 1);
+  EXPECT_EQ(headless::pending_events(), 0u);
+  last_key = 0;
 }
 
 TEST_F(Window, KeysGoThroughTheVirtualKeyTable) {
@@ -267,12 +318,60 @@ TEST(BackendChoice, HeadlessWithoutADisplayOrWhenAsked) {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   select_backend(BackendKind::automatic);
   EXPECT_FALSE(backend().headless());
-  // The display cannot be reached: the window falls back to headless.
+  // The display cannot be reached: full screen falls back to headless and says so.
   forget_graphics_session();
-  EXPECT_EQ(open_graphics(800, 600, 0, "t"), 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(open_graphics(800, 600, 1, "t"), 1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("running without a window"), std::string::npos);
   EXPECT_TRUE(backend().headless());
   close_graphics();
   if (display) setenv("DISPLAY", saved.c_str(), 1); else unsetenv("DISPLAY");
+  select_backend(BackendKind::automatic);
+}
+
+// A window asked for (windowed) that cannot be opened is the graphics failure; full
+// screen, the default, runs headless and says so on stderr.
+TEST(BackendChoice, AWindowAskedForWithoutADisplayFails) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string saved_wayland = wayland ? wayland : "";
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  set_graphics_hooks({});
+  struct Case {
+    const char* display;  // null: none set
+    int full_screen;
+    int opened;
+    const char* said;  // on stderr, or in the failure box
+  } cases[] = {
+      {nullptr, 0, 0, "Unable to initialise the graphics - no display is set"},
+      {nullptr, 1, 1, "no display is set; running without a window"},
+      {":999", 0, 0, "Unable to initialise the graphics - "},
+      {":999", 1, 1, "; running without a window"},
+  };
+  unsetenv("WAYLAND_DISPLAY");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.display ? c.display : "no display") + (c.full_screen ? " full screen" : " windowed"));
+    if (c.display) setenv("DISPLAY", c.display, 1); else unsetenv("DISPLAY");
+    select_backend(BackendKind::automatic);
+    forget_graphics_session();
+    BoxRecorder boxes;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(open_graphics(800, 600, c.full_screen, "t"), c.opened);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (c.opened) {
+      EXPECT_TRUE(backend().headless());
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
+      EXPECT_EQ(boxes.count(), 0u);
+    } else {
+      ASSERT_EQ(boxes.count(), 1u);
+      EXPECT_EQ(boxes.boxes()[0].caption, "Error");
+      EXPECT_EQ(boxes.texts()[0].rfind(c.said, 0), 0u) << boxes.texts()[0];
+    }
+    close_graphics();
+  }
+  if (display) setenv("DISPLAY", saved.c_str(), 1); else unsetenv("DISPLAY");
+  if (wayland) setenv("WAYLAND_DISPLAY", saved_wayland.c_str(), 1);
   select_backend(BackendKind::automatic);
 }
 

@@ -74,12 +74,12 @@ TEST_F(CompTextTest, EveryOccurrenceOfALinkedNameIsClickable) {
 TEST_F(CompTextTest, ANameThatWrapsGivesOneLinkPerLine) {
   const int16_t p = panel();
   const std::string lead = "The new manager of ";
-  const int width = get_text_width(1, (lead + "Athletic").c_str());
+  const int width = get_text_width(1, (lead + "Athletic ").c_str());
   COMP_TEXT t((lead + "Athletic Club").c_str());
   t.add_link("Athletic Club", LINK_CLUB, 9);
   int row = 2;
   // Room for the lead and "Athletic " but not for "Club".
-  ASSERT_EQ(t.draw(p, 105, 105 + width + 2, &row, 1, PIXEL_WHITE, 0, 0), 1);
+  ASSERT_EQ(t.draw(p, 105, 105 + width, &row, 1, PIXEL_WHITE, 0, 0), 1);
   ASSERT_EQ(comp_text_line_count, 2);
   EXPECT_EQ(std::string(comp_text_lines[0].text), lead + "Athletic ");
   EXPECT_EQ(row, 3);

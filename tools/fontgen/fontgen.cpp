@@ -7,7 +7,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +60,13 @@ uint32_t unicode_of(int code) {
   return code >= 0x80 && code < 0xA0 ? CP1252_HIGH[code - 0x80] : static_cast<uint32_t>(code);
 }
 
+// The face's space at the current size, in whole pixels.
+int space_width(FT_Face face) {
+  const FT_UInt index = FT_Get_Char_Index(face, ' ');
+  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return 1;
+  return std::max(1, static_cast<int>((face->glyph->advance.x + 32) >> 6));
+}
+
 bool render_font(FT_Library library, const std::string& face_path, const FontPlan& plan, BITMAP_FONT& font) {
   FT_Face face;
   if (FT_New_Face(library, face_path.c_str(), 0, &face) != 0) {
@@ -74,6 +81,14 @@ bool render_font(FT_Library library, const std::string& face_path, const FontPla
   // The ink sits in the middle of the line.
   const int baseline = ascender + (plan.line_height - ascender - descender) / 2;
   const int h = plan.line_height;
+  // The game puts three quarters of the space's width between two letters, less the
+  // blank columns they have at the facing sides. The face's advance already holds each
+  // letter's own side room, so every side counts at least half that gap as blank: the
+  // rule then adds nothing inside a word and the letters keep the face's advances, where
+  // a letter with ink at its edge ("k", "v") would otherwise stand apart. The space takes
+  // the face's own width and is blank throughout, so words sit as the face sets them.
+  const int space = space_width(face);
+  const int half_gap = (3 * space / 4 + 1) / 2;
   for (int code = 32; code < 256; ++code) {
     FONT_GLYPH& g = font.glyphs[code];
     bool gap = false;
@@ -88,47 +103,49 @@ bool render_font(FT_Library library, const std::string& face_path, const FontPla
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
     const int advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    const int shift = slot->bitmap_left < 0 ? -slot->bitmap_left : 0;
-    int w = std::max(advance, slot->bitmap_left + static_cast<int>(bm.width)) + shift;
-    if (w < 1) w = 1;
-    g.width = w;
     if (code == ' ') {
-      // The game spaces letters by three quarters of the space's width less their blank
-      // columns, and a space adds its width and that gap on both sides; a narrow space
-      // with no blank columns gives letter and word gaps close to the face's own.
-      g.width = std::max(2, static_cast<int>(std::lround(plan.points * 96.0 / 72.0 * 0.16)));
-      g.left_blank = g.right_blank = 0;
+      g.width = space;
+      g.left_blank = g.right_blank = space;
       continue;
     }
-    if (bm.width == 0 || bm.rows == 0) {
-      g.left_blank = g.right_blank = w;
+    // The coverage in 16 levels, and the columns (from the pen) that keep any ink: a
+    // faint edge that rounds to nothing does not widen the glyph past its advance.
+    auto level = [&](unsigned row, unsigned col) { return (bm.buffer[row * bm.pitch + col] * 15 + 127) / 255; };
+    auto on_line = [&](unsigned row) {
+      const int y = baseline - slot->bitmap_top + static_cast<int>(row);
+      return y >= 0 && y < h;
+    };
+    int ink_min = INT32_MAX, ink_max = INT32_MIN;
+    for (unsigned row = 0; row < bm.rows; ++row)
+      for (unsigned col = 0; col < bm.width; ++col)
+        if (on_line(row) && level(row, col)) {
+          ink_min = std::min(ink_min, slot->bitmap_left + static_cast<int>(col));
+          ink_max = std::max(ink_max, slot->bitmap_left + static_cast<int>(col));
+        }
+    if (ink_max < ink_min) {
+      g.width = std::max(advance, 1);
+      g.left_blank = g.right_blank = g.width;
       continue;
     }
+    // Ink left of the pen moves the glyph right; ink past the advance widens it.
+    const int shift = ink_min < 0 ? -ink_min : 0;
+    const int w = std::max(advance, ink_max + 1) + shift;
+    g.width = w;
     const int b = (w + 1) / 2;
     g.bytes_per_row = b;
     g.image = static_cast<uint8_t*>(std::calloc(size_t(b) * h, 1));
-    int ink_left = w, ink_right = -1;
     for (unsigned row = 0; row < bm.rows; ++row) {
+      if (!on_line(row)) continue;
       const int y = baseline - slot->bitmap_top + static_cast<int>(row);
-      if (y < 0 || y >= h) continue;
       for (unsigned col = 0; col < bm.width; ++col) {
-        const int v = (bm.buffer[row * bm.pitch + col] * 15 + 127) / 255;
+        const int v = level(row, col);
         if (!v) continue;
         const int x = slot->bitmap_left + shift + static_cast<int>(col);
         g.image[y * b + x / 2] |= static_cast<uint8_t>((x & 1) ? v : v << 4);
-        ink_left = std::min(ink_left, x);
-        ink_right = std::max(ink_right, x);
       }
     }
-    if (ink_right < 0) {
-      std::free(g.image);
-      g.image = nullptr;
-      g.bytes_per_row = 0;
-      g.left_blank = g.right_blank = w;
-    } else {
-      g.left_blank = ink_left;
-      g.right_blank = w - 1 - ink_right;
-    }
+    g.left_blank = std::max(ink_min + shift, std::min(half_gap, w));
+    g.right_blank = std::max(w - 1 - (ink_max + shift), std::min(half_gap, w));
   }
   FT_Done_Face(face);
   return true;

@@ -26,8 +26,12 @@ def tree(root, files):
             h.write(text)
 
 
+# Every tree goes in one folder that is removed when the checks end.
+SCRATCH = tempfile.TemporaryDirectory(prefix="kvtest-ldb-")
+
+
 def run_harvest(files):
-    d = tempfile.mkdtemp()
+    d = tempfile.mkdtemp(dir=SCRATCH.name)
     tree(d, files)
     out = os.path.join(d, "list.txt")
     r = subprocess.run([sys.executable, HARVEST, "--root", d, "--out", out], capture_output=True, text=True)
@@ -89,4 +93,5 @@ r = subprocess.run([sys.executable, BUILD, "--list", os.path.join(d, "list.txt")
                     "--out", out], capture_output=True, text=True)
 check(r.returncode != 0, "builder refuses a mark naming no argument")
 
+SCRATCH.cleanup()
 sys.exit(1 if failures else 0)

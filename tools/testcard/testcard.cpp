@@ -1,6 +1,8 @@
 // Draws the three test cards into the back buffer and writes each as a PNG.
 //
 //   testcard <data folder> <output.png> [<plot card.png> [<display card.png>]]
+//   testcard                 the build's data; testcard.png, testcard_plot.png and
+//                            testcard_display.png in the current folder
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -13,12 +15,24 @@
 
 namespace {
 std::vector<uint16_t> g_buffer(SCREEN_WIDTH * SCREEN_HEIGHT);
-bool write_png(const char* path) { return write_screen_png(path) == 1; }
+bool write_png(const char* path) {
+  if (write_screen_png(path) == 1) {
+    std::printf("testcard: wrote %s\n", path);
+    return true;
+  }
+  std::fprintf(stderr, "testcard: cannot write %s\n", path);
+  return false;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char* defaults[] = {argv[0], KV_BUILT_DATA, "testcard.png", "testcard_plot.png", "testcard_display.png"};
+  if (argc == 1) {
+    argc = 5;
+    argv = const_cast<char**>(defaults);
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: testcard <data folder> <output.png>\n");
+    std::fprintf(stderr, "usage: testcard [<data folder> <output.png> [<plot card.png> [<display card.png>]]]\n");
     return 2;
   }
   set_card_data_folder(argv[1]);
