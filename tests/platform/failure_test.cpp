@@ -63,9 +63,9 @@ TEST(GameFlow, ShutdownRunsStepsOnceAndClearsInitialised) {
 
 TEST(GameFlow, CommandLineIsLowered) {
   const char* argv[] = {"kv0001", "-Windowed", "-IgnoreEnv", "-SEED", "42"};
-  init_game(5, argv);
+  set_command_line(5, argv);
   EXPECT_STREQ(lowered_command_line(), "-windowed -ignoreenv -seed 42");
   EXPECT_TRUE(command_line_has("-ignoreenv"));
   EXPECT_FALSE(command_line_has("-nosound"));
-  init_game("");
+  set_command_line("");
 }

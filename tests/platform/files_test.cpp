@@ -46,8 +46,8 @@ class ScopedEnv {
 
 class ScopedCommandLine {
  public:
-  explicit ScopedCommandLine(const char* line) : old_(lowered_command_line()) { init_game(line); }
-  ~ScopedCommandLine() { init_game(old_.c_str()); }
+  explicit ScopedCommandLine(const char* line) : old_(lowered_command_line()) { set_command_line(line); }
+  ~ScopedCommandLine() { set_command_line(old_.c_str()); }
 
  private:
   std::string old_;

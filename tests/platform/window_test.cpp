@@ -254,10 +254,10 @@ TEST(BackendChoice, HeadlessWithoutADisplayOrWhenAsked) {
   select_backend(BackendKind::automatic);
   EXPECT_TRUE(backend().headless());
   unsetenv("KV_HEADLESS");
-  init_game("-headless");
+  set_command_line("-headless");
   select_backend(BackendKind::automatic);
   EXPECT_TRUE(backend().headless());
-  init_game("");
+  set_command_line("");
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   select_backend(BackendKind::automatic);
