@@ -33,7 +33,8 @@ InstanceLock acquire_instance_lock(const char* path) {
 
 void release_instance_lock() {
   if (g_lock_fd < 0) return;
-  ::flock(g_lock_fd, LOCK_UN);
+  // Closing drops the lock once no other copy of the descriptor is open, so a forked
+  // child that lets go of its copy leaves its parent's lock alone.
   ::close(g_lock_fd);
   g_lock_fd = -1;
 }
