@@ -94,12 +94,14 @@ void show_splash() {
   auto load = [&](int i, const char* name, int line) {
     pictures[i] = load_picture(make_path("QM_DATA", name));
     if (pictures[i]) return true;
-    report_failure("main", line);
+    report_failure("startup", line);
     left_click_seen = 0;
     free_all();
     return false;
   };
-  if (!load(0, "logo.rgn", __LINE__) || !load(1, "splash2.rgn", __LINE__) || !load(2, "splash3.rgn", __LINE__)) return;
+  if (!load(0, "logo.rgn", __LINE__)) return;
+  if (!load(1, "splash2.rgn", __LINE__)) return;
+  if (!load(2, "splash3.rgn", __LINE__)) return;
 
   int intro2 = -1;
   if (game_sound) {
