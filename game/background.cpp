@@ -331,84 +331,62 @@ const char* find_staff_picture(const STAFF* person, int variant) {
   return find_picture(BACKGROUND_STAFF, staff_key(person, key), person != nullptr, variant);
 }
 
-int set_nation_background(const NATION* nation, int variant, int strict) {
+namespace {
+// The choice every kind makes: unless the screen has a picture, the record's own, then
+// (not strict) its fallbacks, else a random one of the kind's section.
+template <class Fallbacks>
+int choose_background(int section, bool has_record, const char* key, int variant, int strict, Fallbacks fallbacks) {
   if (background_chosen()) return 0;
-  if (nation) {
-    if (store(find_nation_picture(nation, variant))) return 1;
+  if (has_record) {
+    if (store_found(section, key, variant)) return 1;
     if (strict) return 0;
-    if (store_found(BACKGROUND_CLUBS, club_key(nation_national_team(nation)), variant) ||
-        store_found(BACKGROUND_STADIUMS, stadium_key(stadium_at(nation->national_stadium)), variant))
-      return 1;
+    if (fallbacks()) return 1;
   } else if (strict) {
     return 0;
   }
-  return store_random_of(BACKGROUND_NATIONS, variant);
+  return store_random_of(section, variant);
+}
+}  // namespace
+
+int set_nation_background(const NATION* nation, int variant, int strict) {
+  return choose_background(BACKGROUND_NATIONS, nation != nullptr, nation_key(nation), variant, strict, [&] {
+    return store_found(BACKGROUND_CLUBS, club_key(nation_national_team(nation)), variant) ||
+           store_found(BACKGROUND_STADIUMS, stadium_key(stadium_at(nation->national_stadium)), variant);
+  });
 }
 
 int set_club_background(const CLUB* club, int variant, int strict) {
-  if (background_chosen()) return 0;
-  if (club) {
-    if (store(find_club_picture(club, variant))) return 1;
-    if (strict) return 0;
-    if (store_found(BACKGROUND_STADIUMS, stadium_key(stadium_of(club)), variant) ||
-        store_found(BACKGROUND_STADIUMS, stadium_key(stadium_at(club->second_stadium)), variant) ||
-        store_found(BACKGROUND_COMPS, comp_key(division_of(club)), variant) ||
-        store_found(BACKGROUND_NATIONS, nation_key(nation_of(club)), variant))
-      return 1;
-  } else if (strict) {
-    return 0;
-  }
-  return store_random_of(BACKGROUND_CLUBS, variant);
+  return choose_background(BACKGROUND_CLUBS, club != nullptr, club_key(club), variant, strict, [&] {
+    return store_found(BACKGROUND_STADIUMS, stadium_key(stadium_of(club)), variant) ||
+           store_found(BACKGROUND_STADIUMS, stadium_key(stadium_at(club->second_stadium)), variant) ||
+           store_found(BACKGROUND_COMPS, comp_key(division_of(club)), variant) ||
+           store_found(BACKGROUND_NATIONS, nation_key(nation_of(club)), variant);
+  });
 }
 
 int set_stadium_background(const STADIUM* stadium, int variant, int strict) {
-  if (background_chosen()) return 0;
-  if (stadium) {
-    if (store(find_stadium_picture(stadium, variant))) return 1;
-    if (strict) return 0;
-    if (store_found(BACKGROUND_NATIONS, nation_key(nation_of(city_of(stadium))), variant)) return 1;
-  } else if (strict) {
-    return 0;
-  }
-  return store_random_of(BACKGROUND_STADIUMS, variant);
+  return choose_background(BACKGROUND_STADIUMS, stadium != nullptr, stadium_key(stadium), variant, strict, [&] {
+    return store_found(BACKGROUND_NATIONS, nation_key(nation_of(city_of(stadium))), variant);
+  });
 }
 
 int set_comp_background(const COMP_RECORD* comp, int variant, int strict) {
-  if (background_chosen()) return 0;
-  if (comp) {
-    if (store(find_comp_picture(comp, variant))) return 1;
-    if (strict) return 0;
-    if (store_found(BACKGROUND_CLUBS, club_key(find_comp_history_club(comp, 0)), variant) ||
-        store_found(BACKGROUND_NATIONS, nation_key(nation_of(comp)), variant))
-      return 1;
-  } else if (strict) {
-    return 0;
-  }
-  return store_random_of(BACKGROUND_COMPS, variant);
+  return choose_background(BACKGROUND_COMPS, comp != nullptr, comp_key(comp), variant, strict, [&] {
+    return store_found(BACKGROUND_CLUBS, club_key(find_comp_history_club(comp, 0)), variant) ||
+           store_found(BACKGROUND_NATIONS, nation_key(nation_of(comp)), variant);
+  });
 }
 
 int set_award_background(const STAFF_COMP* award, int variant, int strict) {
-  if (background_chosen()) return 0;
-  if (award) {
-    if (store(find_award_picture(award, variant))) return 1;
-    if (strict) return 0;
-    if (store_found(BACKGROUND_NATIONS, nation_key(nation_at(award->nation)), variant)) return 1;
-  } else if (strict) {
-    return 0;
-  }
-  return store_random_of(BACKGROUND_AWARDS, variant);
+  return choose_background(BACKGROUND_AWARDS, award != nullptr, award_key(award), variant, strict, [&] {
+    return store_found(BACKGROUND_NATIONS, nation_key(nation_at(award->nation)), variant);
+  });
 }
 
 int set_staff_background(const STAFF* person, int variant, int strict) {
-  if (background_chosen()) return 0;
-  if (person) {
-    if (store(find_staff_picture(person, variant))) return 1;
-    if (strict) return 0;
-    if (store_found(BACKGROUND_CLUBS, club_key(club_of(person)), variant) ||
-        store_found(BACKGROUND_NATIONS, nation_key(nationality_of(person)), variant))
-      return 1;
-  } else if (strict) {
-    return 0;
-  }
-  return store_random_of(BACKGROUND_STAFF, variant);
+  char key[BACKGROUND_NAME_SIZE];
+  return choose_background(BACKGROUND_STAFF, person != nullptr, staff_key(person, key), variant, strict, [&] {
+    return store_found(BACKGROUND_CLUBS, club_key(club_of(person)), variant) ||
+           store_found(BACKGROUND_NATIONS, nation_key(nationality_of(person)), variant);
+  });
 }

@@ -116,7 +116,8 @@ int write_setting(const char* key, const char* value) {
   FILE* f = tracked_fopen(temporary.c_str(), "wb");
   if (!f) return 0;
   bool ok = true;
-  for (const std::string& l : out) ok = ok && std::fprintf(f, "%s\n", l.c_str()) >= 0;
+  for (const std::string& l : out)
+    ok = ok && std::fwrite(l.data(), 1, l.size(), f) == l.size() && std::fputc('\n', f) != EOF;
   ok = tracked_fclose(f) == 0 && ok;
   if (!ok) {
     discard_replacement(temporary.c_str());
