@@ -21,6 +21,10 @@ bool one_of_ours(const std::string& picture) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string folder = [] {
     const std::string f = "/tmp/fuzz_pics_" + std::to_string(getpid());
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all("/tmp/fuzz_pics_" + std::to_string(getpid()), ec);
+    });
     std::filesystem::create_directories(f + "/stadium");
     for (const char* name : {"/a", "/_b", "/stadium/c"}) std::ofstream(f + name) << "picture";
     setenv("KV3_PICTURES", f.c_str(), 1);

@@ -14,6 +14,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string folder = [] {
     const std::string f = "/tmp/fuzz_settings_" + std::to_string(getpid());
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all("/tmp/fuzz_settings_" + std::to_string(getpid()), ec);
+    });
     std::filesystem::create_directories(f);
     setenv("KV3_PREFS", f.c_str(), 1);
     return f;
