@@ -1,20 +1,27 @@
 #include "game/game_flow.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
-#include <string>
-#include <vector>
 
+#include "club/hall_of_fame.h"
+#include "game/game_config.h"
 #include "platform/program_hooks.h"
 
 int game_initialised = 0;
+char command_line[COMMAND_LINE_SIZE] = "";
 DATE current_date;
 
 namespace {
-std::string g_command_line;
+std::vector<std::string> g_arguments;
 std::vector<ShutdownStep> g_steps;
 
 bool game_is_initialised() { return game_initialised != 0; }
+
+void free_hall_of_fame() {
+  delete hall_of_fame;
+  hall_of_fame = nullptr;
+}
 }  // namespace
 
 void register_game_hooks() {
@@ -25,25 +32,52 @@ void register_game_hooks() {
   set_program_hooks(hooks);
 }
 
-void init_game(const char* command_line) {
-  register_game_hooks();
-  g_command_line = command_line ? command_line : "";
-  for (char& c : g_command_line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-void init_game(int argc, const char* const* argv) {
+std::string join_arguments(int argc, const char* const* argv) {
   std::string joined;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1; i < argc && argv; ++i) {
+    const char* a = argv[i] ? argv[i] : "";
     if (i > 1) joined += ' ';
-    joined += argv[i];
+    if (std::strchr(a, ' ')) {
+      joined += '"';
+      joined += a;
+      joined += '"';
+    } else {
+      joined += a;
+    }
   }
-  init_game(joined.c_str());
+  return joined;
 }
 
-const char* lowered_command_line() { return g_command_line.c_str(); }
+void set_command_line(const char* text) {
+  register_game_hooks();
+  std::snprintf(command_line, sizeof command_line, "%s", text ? text : "");
+  for (char* c = command_line; *c; ++c) *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+}
+
+void set_command_line(int argc, const char* const* argv) {
+  g_arguments.clear();
+  for (int i = 0; i < argc && argv; ++i) g_arguments.emplace_back(argv[i] ? argv[i] : "");
+  set_command_line(join_arguments(argc, argv).c_str());
+}
+
+const std::vector<std::string>& program_arguments() { return g_arguments; }
+
+const char* lowered_command_line() { return command_line; }
 
 bool command_line_has(const char* option) {
-  return option && *option && std::strstr(g_command_line.c_str(), option) != nullptr;
+  return option && *option && std::strstr(command_line, option) != nullptr;
+}
+
+int init_game(const char* command_line_text) {
+  // The text may be command_line itself.
+  const std::string text = command_line_text ? command_line_text : "";
+  set_command_line(text.c_str());
+  game_config = new GAME_CONFIG;
+  add_shutdown_step(free_game_config);
+  hall_of_fame = new HALL_OF_FAME;
+  add_shutdown_step(free_hall_of_fame);
+  game_initialised = 1;
+  return 1;
 }
 
 void add_shutdown_step(ShutdownStep step) {

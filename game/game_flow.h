@@ -1,22 +1,46 @@
-// The few game-flow services the platform layer calls.
+// The game's start and end: the command line, init_game and shutdown_game.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/date.h"
 
-// 1 once the game configuration and the hall of fame exist; message boxes are then
-// drawn by the game itself.
+// 1 from the end of init_game to the end of shutdown_game; message boxes are then drawn
+// by the game itself.
 extern int game_initialised;
 
-// Stores the command line, lowered, for the option checks of every subsystem, and hands
-// the platform layer its hooks (register_game_hooks).
-void init_game(int argc, const char* const* argv);
-void init_game(const char* command_line);
+// The command line in lower case, at most 99 characters: every option is found in it by
+// a plain search, so options stand anywhere and in any case.
+constexpr int COMMAND_LINE_SIZE = 100;
+extern char command_line[COMMAND_LINE_SIZE];
+
+// The arguments after the program's name joined with blanks, an argument that holds a
+// blank in double quotes (as a system's command line carries it, so that a quoted path
+// stays one).
+std::string join_arguments(int argc, const char* const* argv);
+// Copies the text (none: empty) into command_line, lowered and cut.
+void set_command_line(const char* text);
+// The same for the program's arguments, which are also kept as they came for a restart.
+void set_command_line(int argc, const char* const* argv);
+// The arguments kept by set_command_line, the program's name first.
+const std::vector<std::string>& program_arguments();
+// Points the platform layer's hooks at the game (shutdown_game, game_initialised,
+// command_line_has); set_command_line does it, so every program that keeps a game
+// command line has them.
+void register_game_hooks();
 const char* lowered_command_line();
 // Whether the lowered command line holds the option (for example "-ignoreenv").
 bool command_line_has(const char* option);
 
-// Frees what the game holds (every registered step, last registered first) and clears
-// game_initialised so that later boxes are the system's. Returns to its caller, which
-// ends the process.
+// Keeps the command line, creates the game configuration (which reads "game.cfg" and
+// starts the language, the window and the sound) and the hall of fame, and sets
+// game_initialised. The configuration's fatal failures end the process. Returns 1.
+int init_game(const char* command_line_text);
+
+// Frees what the game holds (every registered step, last registered first: the game,
+// then the hall of fame, then the configuration) and clears game_initialised so that
+// later boxes are the system's. Safe when any of them is missing and more than once.
+// Returns to its caller, which ends the process.
 void shutdown_game();
 using ShutdownStep = void (*)();
 void add_shutdown_step(ShutdownStep step);

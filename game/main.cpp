@@ -1,14 +1,18 @@
-// kv0001: the game. Until the main menu exists it runs a few sample screens through the
-// screen manager: a squad list that opens a player's page and a stacked options pop-up,
-// Back and Next through the history, Continue for a new day and Exit to close the game.
+// kv0001: the game. It starts as one copy in its install folder, reads its configuration,
+// opens the window and the sound and shows the splash. Until the main menu exists it then
+// runs a few sample screens through the screen manager: a squad list that opens a
+// player's page and a stacked options pop-up, Back and Next through the history,
+// Continue for a new day and Exit to close the game.
 //
 //   -windowed              a window instead of full screen
+//   -nosound               no sound
 //   -host <name>           hosts a network game of that name: other machines join it and
 //                          each gets a seat with the sample screens
 //   -join <address|name>   joins a network game by the host's address or listed name and
 //                          shows the host's screens until it closes the game
 //   -screenshot <file>     writes the screen as a PNG after the first draw (headless runs
-//                          also write <file>_<step>.png at every step of their script)
+//                          also write <file>_<step>.png at every step of their script, and
+//                          <file>_splash<n>.png while each splash picture is held)
 //   -escape                a headless run leaves with Escape instead of Exit Game
 #include <chrono>
 #include <cstdio>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "game/game_flow.h"
+#include "game/startup.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -31,12 +36,9 @@
 #include "platform/textutil.h"
 #include "platform/window.h"
 #include "text/format.h"
-#include "text/language_db.h"
 #include "tools/testcard/cards.h"
 
 namespace {
-
-void close_graphics_step() { close_graphics(); }
 
 // ---- The sample squad ----
 
@@ -287,11 +289,16 @@ void write_shot(const std::string& path) {
   if (!write_screen_png(path.c_str())) std::fprintf(stderr, "kv0001: cannot write %s\n", path.c_str());
 }
 
-std::string step_shot(int step) {
+// The screenshot's name with "_<suffix>" before its ".png".
+std::string shot_path(const std::string& suffix) {
   std::string base = g_screenshot;
   if (base.size() > 4 && base.compare(base.size() - 4, 4, ".png") == 0) base.resize(base.size() - 4);
-  return base + "_" + std::to_string(step) + ".png";
+  return base + "_" + suffix + ".png";
 }
+
+std::string step_shot(int step) { return shot_path(std::to_string(step)); }
+
+void splash_shot(int picture) { write_shot(shot_path("splash" + std::to_string(picture))); }
 
 // One pass per tick: each step shows its screen, presses its widget, lets go, and waits
 // for the screen that follows.
@@ -436,6 +443,31 @@ void show_test_card(bool headless_run) {
   }
 }
 
+// The sample screens; each run of the monitor is one day, Continue starts the next, for
+// every seat. 1 when the headless script went wrong.
+int run_demo() {
+  while (!g_exit) {
+    screen_manager.open_screen_for_all(nullptr, draw_squad, squad_event);
+    screen_manager.monitor();
+    ++g_day;
+  }
+  screen_manager.stop_network_game();
+  screen_manager.reset();
+  release_options();
+  return g_failed ? 1 : 0;
+}
+
+// The splash, then (until the main menu exists) the sample screens.
+int run_game() {
+  show_splash();
+  return run_demo();
+}
+
+int run_game_session() {
+  seed_random(0);
+  return run_game();
+}
+
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
@@ -447,26 +479,22 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "-host") == 0 && i + 1 < argc) g_host_name = argv[++i];
     if (std::strcmp(argv[i], "-join") == 0 && i + 1 < argc) g_join_name = argv[++i];
   }
-  init_game(argc, argv);
+  // The folder keys read the command line ("-ignoreenv"), so it comes first.
+  set_command_line(argc, argv);
   install_system_message_box();
-  // Without the database every text still comes out in English.
-  if (setup_language(make_path("KV3_DATA", "language.ldb"), LANGUAGE_MEMORY_MODE))
-    add_shutdown_step(shutdown_language);
-
-  const bool windowed = command_line_has("-windowed");
-  if (!open_graphics(SCREEN_WIDTH, SCREEN_HEIGHT, windowed ? 0 : 1, "Kickvale 00/01")) {
-    shutdown_game();
-    return -1;
-  }
-  add_shutdown_step(close_graphics_step);
+  if (!take_instance_lock()) return -1;
+  move_to_install_folder();
+  // A headless run never waits on a box, not even during the start.
+  if (backend().headless()) set_message_box_sink(MessageBoxSink::log);
+  init_game(command_line);
   install_game_message_box();
   install_screen_window_handlers();
   set_cursor_shape(CURSOR_ARROW);
+  // A window that could not open may have left a headless run after all.
   const bool headless_run = backend().headless();
   if (headless_run) set_message_box_sink(MessageBoxSink::log);
   screen_manager.tick_callback = headless_run ? headless_tick : window_tick;
-  // The screens are ours from here on: a repaint redraws them.
-  game_initialised = 1;
+  if (!g_screenshot.empty()) set_splash_hold_hook(splash_shot);
 
   if (command_line_has("-testcard")) {
     show_test_card(headless_run);
@@ -485,15 +513,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Each run of the monitor is one day; Continue starts the next, for every seat.
-  while (!g_exit) {
-    screen_manager.open_screen_for_all(nullptr, draw_squad, squad_event);
-    screen_manager.monitor();
-    ++g_day;
-  }
-  screen_manager.stop_network_game();
-  screen_manager.reset();
-  release_options();
+  const int result = run_game_session();
   shutdown_game();
-  return g_failed ? 1 : 0;
+  return result;
 }

@@ -137,6 +137,8 @@ std::size_t pending_events();
 void set_clock(uint32_t ms);
 void advance_clock(uint32_t ms);
 uint32_t clock();
+// Whether the next audio device opens (a test of a machine without sound says no).
+void set_audio_available(bool available);
 
 const std::vector<PresentRecord>& presents();
 void clear_presents();

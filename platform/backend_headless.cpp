@@ -20,6 +20,7 @@ struct HeadlessState {
   std::vector<uint16_t> pixels;
   std::vector<std::pair<std::string, std::string>> boxes;
   uint32_t clock = 0;
+  bool audio = true;
 };
 
 HeadlessState& state() {
@@ -114,7 +115,11 @@ class HeadlessBackend : public Backend {
     std::fprintf(stderr, "[%s] %s\n", caption ? caption : "", text ? text : "");
     return false;
   }
-  std::unique_ptr<AudioOutput> open_audio(AudioSource* source, std::string*) override {
+  std::unique_ptr<AudioOutput> open_audio(AudioSource* source, std::string* error) override {
+    if (!state().audio) {
+      if (error) *error = "no audio device";
+      return nullptr;
+    }
     return std::make_unique<NullAudio>(source);
   }
 };
@@ -152,6 +157,7 @@ std::size_t pending_events() { return state().events.size(); }
 void set_clock(uint32_t ms) { state().clock = ms; }
 void advance_clock(uint32_t ms) { state().clock += ms; }
 uint32_t clock() { return state().clock; }
+void set_audio_available(bool available) { state().audio = available; }
 
 const std::vector<PresentRecord>& presents() { return state().presents; }
 void clear_presents() { state().presents.clear(); }

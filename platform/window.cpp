@@ -1,10 +1,12 @@
 // The window, its cursors and the message pump.
 #include "platform/window.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/program_hooks.h"
@@ -202,6 +204,13 @@ void refresh_cursor() {
 uint32_t get_clock() { return get_time_ms(); }
 
 void wait_for_input(uint32_t timeout_ms) { backend().wait_event(timeout_ms); }
+
+void idle_wait(uint32_t ms) {
+  if (backend().headless())
+    headless::advance_clock(ms);
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 uint32_t pump_messages() {
   Backend& b = backend();

@@ -61,6 +61,9 @@ constexpr uint32_t IDLE_PASS_MS = 20;
 constexpr uint32_t NETWORK_IDLE_PASS_MS = 5;
 // The game's millisecond clock (monotonic).
 uint32_t get_clock();
+// Lets about ms of the game's clock pass without spinning: a real window sleeps, a
+// headless run moves its fake clock on at once (so its waits end as a user's would).
+void idle_wait(uint32_t ms);
 
 void main_window_proc(const WindowEvent& event);
 // After a new backend: the next open_graphics is a first open again (fonts, cursor).

@@ -13,56 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "support/test_program.h"
 #include "platform/files.h"
 #include "support/boxes.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/test_program.h"
+
+using test_program::ScopedCommandLine;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets (or with nullopt unsets) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value->c_str(), 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_.c_str(), old_->c_str(), 1);
-    else
-      ::unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
-
-class ScopedCommandLine {
- public:
-  explicit ScopedCommandLine(const char* line) : old_(test_program::command_line) {
-    test_program::set_command_line(line);
-  }
-  ~ScopedCommandLine() { test_program::set_command_line(old_.c_str()); }
-
- private:
-  std::string old_;
-};
-
-class ScopedCwd {
- public:
-  explicit ScopedCwd(const std::string& dir) : old_(fs::current_path()) { fs::current_path(dir); }
-  ~ScopedCwd() { fs::current_path(old_); }
-
- private:
-  fs::path old_;
-};
 
 void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;

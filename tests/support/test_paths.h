@@ -7,3 +7,5 @@ extern const char* const kv_test_data;     // KV_TEST_DATA: the generated data f
 extern const char* const kv_built_worlds;  // KV_BUILT_WORLDS: the generated worlds
 extern const char* const kv_shipped_ldb;   // KV_SHIPPED_LDB: the shipped language database
 extern const char* const kv_lan_peer;      // KV_LAN_PEER: the remote-machine test program
+extern const char* const kv_game_program;  // KV_GAME_PROGRAM: the game, kv0001
+extern const char* const kv_data_build;    // KV_DATA_BUILD: the build folder holding the data

@@ -41,4 +41,14 @@ inline void set_command_line(const char* line) {
 }
 
 inline void on_shutdown(std::function<void()> step) { shutdown_steps.push_back(std::move(step)); }
+
+// Sets the command line for one scope.
+class ScopedCommandLine {
+ public:
+  explicit ScopedCommandLine(const char* line) : old_(command_line) { set_command_line(line); }
+  ~ScopedCommandLine() { set_command_line(old_.c_str()); }
+
+ private:
+  std::string old_;
+};
 }  // namespace test_program

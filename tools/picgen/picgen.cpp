@@ -1,7 +1,9 @@
 // Writes the game's pictures into a data folder, drawn with the game's own primitives
-// into a private back buffer and written with the game's own picture writer.
+// into a private back buffer and written with the game's own picture writer; and the
+// background pictures of a world with the "pics.cfg" that names them.
 //
 //   picgen <output folder>
+//   picgen -backgrounds <world folder> <pictures folder>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "database/database.h"
+#include "database/db_files.h"
+#include "database/index_globals.h"
+#include "database/reputation.h"
+#include "game/background.h"
 #include "platform/draw.h"
+#include "platform/failure.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 
@@ -104,21 +112,137 @@ void draw_splash(int variant) {
   draw_box(150, 290, 649, 320, BOX_SHADE | BOX_FRAME | BOX_FLAT_FRAME, PIXEL_SILVER, 0);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: picgen <output folder>\n");
-    return 2;
+// A background of its own for each seed: a tinted sky over a pitch, crossed by bands and
+// rings placed by the seed.
+void draw_background(int seed, int r, int g, int b) {
+  vertical_gradient(0, 0, 799, 599, r, g, b, r / 6, g / 6, b / 6);
+  draw_pitch(0, 420, 799, 599);
+  for (int i = 0; i < 4; ++i) {
+    const int y = 40 + (seed * 37 + i * 83) % 330;
+    fill_rect(0, y, 799, y + 6 + i * 2, RECT_FILLED, make_colour(r / 2 + 40 * i, g / 2 + 30, b / 2 + 20 * i));
   }
-  g_out = argv[1];
-  std::filesystem::create_directories(g_out);
+  for (int i = 0; i < 3; ++i) {
+    const int cx = 120 + (seed * 151 + i * 233) % 560, cy = 120 + (seed * 71 + i * 97) % 220;
+    const int radius = 30 + (seed * 13 + i * 29) % 50;
+    draw_circle(cx - radius, cy - radius, cx + radius, cy + radius, 4, scale_colour(PIXEL_WHITE, 40 + 20 * i));
+  }
+}
+
+// One picture file of pics.cfg: where it is written and the tint it gets.
+struct BACKGROUND_FILE {
+  const char* file;  // relative to the pictures folder
+  int r, g, b;
+};
+
+// The key the entry is written under, or "" when the world lacks the record.
+std::string text_or_empty(const char* s) { return s ? s : ""; }
+
+int write_backgrounds(const char* world, const std::string& pictures) {
+  set_message_box_sink(MessageBoxSink::log);
+  if (!load_database(world, 0)) {
+    std::fprintf(stderr, "picgen: cannot load the world in %s: %s\n", world, database_load_error());
+    return 1;
+  }
+  const CLUB* arsenal = club_at(ARSENAL);
+  const STAFF* manager = manager_of(arsenal);
+  const STAFF_COMP* award = nullptr;
+  for (int32_t i = 0; i < db_staff_comp_count && !award; ++i)
+    if (db_staff_comps[i].nation == ENGLAND && db_staff_comps[i].name[0]) award = &db_staff_comps[i];
+  char staff_key[BACKGROUND_NAME_SIZE] = "";
+  staff_background_key(manager, staff_key, sizeof staff_key);
+
+  const std::string england = text_or_empty(nation_english_name(nation_at(ENGLAND)));
+  const std::string france = text_or_empty(nation_english_name(nation_at(FRANCE)));
+  const std::string club = text_or_empty(club_english_long_name(arsenal));
+  const std::string palace = text_or_empty(club_english_long_name(club_at(CRYSTAL_PALACE)));
+  const std::string ground = text_or_empty(stadium_english_name(stadium_of(arsenal)));
+  const std::string premier = text_or_empty(comp_english_name(comp_at(ENGLISH_PREMIER_DIVISION)));
+  const std::string world_cup = text_or_empty(comp_english_name(comp_at(FIFA_WORLD_CUP)));
+  const std::string award_name = text_or_empty(award_english_name(award));
+  for (const std::string* key : {&england, &france, &club, &palace, &ground, &premier, &world_cup, &award_name}) {
+    if (key->empty()) {
+      std::fprintf(stderr, "picgen: the world lacks a record that pics.cfg names\n");
+      free_world_database();
+      return 1;
+    }
+  }
+  if (!staff_key[0]) {
+    std::fprintf(stderr, "picgen: Arsenal has no manager to name\n");
+    free_world_database();
+    return 1;
+  }
+
+  // The file says what each kind of line shows: a picture found only in "stadium" or
+  // "old", one found only under its "_" name, braced pictures, and a key whose blank
+  // before ":" makes it name no club.
+  const std::string cfg = "# Background pictures of the keys world, written by picgen.\n"
+                          "[nations]\n" +
+                          england + ": england.rgn, england_2.rgn\n" +
+                          france + ": france.rgn\n"
+                          "[clubs]\n" +
+                          club + ": arsenal.rgn, {arsenal_night.rgn}\n" +
+                          palace + " : crystal_palace.rgn\n"
+                          "[stadiums]\n" +
+                          ground + ": arsenal_ground.rgn\n"
+                          "[comps]\n" +
+                          premier + ": premier.rgn\n" +
+                          world_cup + ": world_cup.rgn\n"
+                          "[awards]\n" +
+                          award_name + ": {award.rgn}\n"
+                          "[staff]\n" +
+                          staff_key + ": manager.rgn\n";
+  free_world_database();
+
+  static const BACKGROUND_FILE files[] = {
+      {"england.rgn", 200, 40, 40},        {"england_2.rgn", 230, 230, 240},   {"_france.rgn", 30, 60, 200},
+      {"arsenal.rgn", 220, 20, 30},        {"arsenal_night.rgn", 60, 10, 40},  {"crystal_palace.rgn", 40, 70, 200},
+      {"stadium/arsenal_ground.rgn", 120, 120, 130}, {"premier.rgn", 90, 30, 140}, {"old/world_cup.rgn", 200, 170, 40},
+      {"award.rgn", 210, 180, 60},         {"manager.rgn", 60, 140, 90},
+  };
+  std::filesystem::create_directories(pictures + "/stadium");
+  std::filesystem::create_directories(pictures + "/old");
+  g_out = pictures;
+  int seed = 0;
+  for (const BACKGROUND_FILE& f : files) {
+    draw_background(++seed, f.r, f.g, f.b);
+    save(f.file, 0, 0, 799, 599);
+  }
+  const std::string path = pictures + "/" + PICTURES_FILE_NAME;
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out || std::fwrite(cfg.data(), 1, cfg.size(), out) != cfg.size()) {
+    std::fprintf(stderr, "picgen: cannot write %s\n", path.c_str());
+    g_status = 1;
+  }
+  if (out && std::fclose(out) != 0) g_status = 1;
+  return g_status;
+}
+
+void start_drawing() {
   back_buffer = g_buffer.data();
   screen_width = SCREEN_WIDTH;
   screen_height = SCREEN_HEIGHT;
   screen_pixel_format = PIXEL_FORMAT_555;
   graphics_closed = 0;
   set_standard_colours();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "-backgrounds") {
+    start_drawing();
+    const int status = write_backgrounds(argv[2], argv[3]);
+    back_buffer = nullptr;
+    graphics_closed = 1;
+    return status;
+  }
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: picgen <output folder> | picgen -backgrounds <world folder> <pictures folder>\n");
+    return 2;
+  }
+  g_out = argv[1];
+  std::filesystem::create_directories(g_out);
+  start_drawing();
 
   clear(0);
   vertical_gradient(0, 0, 799, 599, 24, 40, 96, 0, 0, 24);

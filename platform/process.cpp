@@ -1,0 +1,90 @@
+// One copy at a time, the current folder, and starting the program again.
+#include "platform/process.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/files.h"
+
+namespace {
+int g_lock_fd = -1;
+}  // namespace
+
+InstanceLock acquire_instance_lock(const char* path) {
+  if (g_lock_fd >= 0) return InstanceLock::held;
+  if (!path || !*path) return InstanceLock::unavailable;
+  const int fd = ::open(os_path(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return InstanceLock::unavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    ::close(fd);
+    return why == EWOULDBLOCK ? InstanceLock::taken : InstanceLock::unavailable;
+  }
+  g_lock_fd = fd;
+  return InstanceLock::held;
+}
+
+void release_instance_lock() {
+  if (g_lock_fd < 0) return;
+  // Closing drops the lock once no other copy of the descriptor is open, so a forked
+  // child that lets go of its copy leaves its parent's lock alone.
+  ::close(g_lock_fd);
+  g_lock_fd = -1;
+}
+
+int change_current_folder(const char* path) {
+  if (!path || !*path) return 0;
+  return ::chdir(os_path(path).c_str()) == 0 ? 1 : 0;
+}
+
+int start_program_again(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return 0;
+  char exe[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return 0;
+  exe[n] = 0;
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  // The child tells through this pipe why its exec failed; a pipe closed unwritten
+  // means the new program runs.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return 0;
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return 0;
+  }
+  if (pid == 0) {
+    // Only what the new program opens for itself is open in it.
+    const long limit = ::sysconf(_SC_OPEN_MAX);
+    for (int fd = 3; fd < (limit > 0 && limit < 65536 ? limit : 65536); ++fd)
+      if (fd != report[1]) ::close(fd);
+    ::execv(exe, argv.data());
+    const int why = errno;
+    ssize_t ignored = ::write(report[1], &why, sizeof why);
+    (void)ignored;
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  int why = 0;
+  ssize_t got;
+  do {
+    got = ::read(report[0], &why, sizeof why);
+  } while (got < 0 && errno == EINTR);
+  ::close(report[0]);
+  if (got > 0) {
+    ::waitpid(pid, nullptr, 0);
+    return 0;
+  }
+  return 1;
+}

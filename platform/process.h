@@ -1,0 +1,27 @@
+// The process around the game: one copy at a time, the folder it runs in, and starting
+// the program again.
+#pragma once
+#include <string>
+#include <vector>
+
+enum class InstanceLock {
+  held,         // this process holds the lock now
+  taken,        // another process holds it
+  unavailable,  // the lock file cannot be made; nothing tells whether another copy runs
+};
+
+// Takes the lock file (game path form) for the life of the process: a lock on an open
+// file, which the system drops when the process ends however it ends. Tests with their
+// own folders hold their own locks side by side.
+InstanceLock acquire_instance_lock(const char* path);
+// Drops the lock (before a new copy is started); nothing when none is held.
+void release_instance_lock();
+
+// Makes the folder (game path form) the current folder; 1 on success.
+int change_current_folder(const char* path);
+
+// Starts this program's own executable again with the arguments (the program name
+// first), directly and never through a shell, so no argument can become a command.
+// The new process inherits no file of this one that was opened close-on-exec.
+// 1 when it started.
+int start_program_again(const std::vector<std::string>& arguments);
