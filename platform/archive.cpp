@@ -431,22 +431,39 @@ int zarchive_tag(const char* archive_path) {
   return ok ? h->tag : ZIP_NO_ARCHIVE;
 }
 
-int64_t zmembers_size(const char* archive_path, const char* pattern) {
-  if (!archive_path || !pattern) return 0;
+namespace {
+// The archive's directory, or null when it cannot be read.
+std::unique_ptr<ZIP_HEADER> read_directory(const char* archive_path, int line) {
   std::unique_ptr<ZIP_HEADER> h(new (std::nothrow) ZIP_HEADER);
   if (!h) {
-    report_failure("zipdir", 849, nullptr, FailureKind::memory);
-    return 0;
+    report_failure("zipdir", line, nullptr, FailureKind::memory);
+    return nullptr;
   }
   FILE* f = tracked_fopen(archive_path, "rb");
-  if (!f) return 0;
+  if (!f) return nullptr;
   const bool ok = read_header(f, h.get(), nullptr);
   tracked_fclose(f);
-  if (!ok) return 0;
+  if (!ok) return nullptr;
+  return h;
+}
+}  // namespace
+
+int64_t zmembers_size(const char* archive_path, const char* pattern) {
+  if (!archive_path || !pattern) return 0;
+  const std::unique_ptr<ZIP_HEADER> h = read_directory(archive_path, 849);
+  if (!h) return 0;
   int64_t total = 0;
   for (int i = 0; i < h->count; ++i)
     if (wildcard_match(pattern, h->entries[i].name)) total += h->entries[i].size;
   return total;
+}
+
+int64_t zmember_size(const char* archive_path, const char* member_name) {
+  if (!archive_path || !member_name) return -1;
+  const std::unique_ptr<ZIP_HEADER> h = read_directory(archive_path, 849);
+  if (!h) return -1;
+  const int found = find_member(*h, member_name);
+  return found < 0 ? -1 : h->entries[found].size;
 }
 
 int zextract(const char* archive_path, const char* folder, const char* pattern) {

@@ -62,6 +62,9 @@ long ztell(const ZFILE* zfile);
 int zarchive_tag(const char* archive_path);
 // Summed sizes (before coding) of the members matching the pattern; 0 when unreadable.
 int64_t zmembers_size(const char* archive_path, const char* pattern);
+// The size (before coding) of the member zopen would read under that name; -1 when the
+// archive is unreadable or has no such member.
+int64_t zmember_size(const char* archive_path, const char* member_name);
 // Writes each matching member into the folder under its own name. 1 when at least one
 // matched and all were written; 0 otherwise. A member name that could leave the folder
 // refuses the whole archive before any file is written.
