@@ -41,6 +41,15 @@ enum : uint8_t {
   MSG_PRINT_BLANK = 26,
 };
 
+// The types a remote machine sends the host: requests for its screen, its input, the
+// start and end of its sounds, its list scrolling. Every other type (screens, sounds,
+// pictures, printing) travels from the host only, and the host carries none of them out
+// for a remote machine.
+constexpr bool is_remote_message_type(uint8_t type) {
+  return type == MSG_REQUEST || type == MSG_WIDGET_INPUT || type == MSG_SOUND_STARTED || type == MSG_SOUND_FINISHED ||
+         type == MSG_LIST_SCROLLED;
+}
+
 // Sub-codes of MSG_GUIO_FIELD.
 enum : uint8_t {
   FIELD_KIND = 0,

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/loopback.h"
 #include "platform/display_fixture.h"
 #include "platform/network.h"
+#include "platform/print.h"
 #include "platform/remote_display.h"
 #include "platform/screen_manager.h"
 #include "platform/sound.h"
@@ -500,6 +502,74 @@ TEST_F(LanGameTest, AMachineThatStopsReadingIsDroppedAndTheHostGoesOn) {
   EXPECT_EQ(next.wait_exit(), 0) << next.story();
   EXPECT_TRUE(next.said("ready")) << next.story();
   EXPECT_EQ(g.draws, 1);
+}
+
+// ---- 4: a machine that sends what the host refuses ----
+
+// A scroll report for a list that does not exist, input for a widget that does not exist,
+// a message cut short, a print set-up and a sound to play: the host takes none of them.
+const std::vector<std::string> kRefused = {"send 0fc80000000000", "send 06b004", "send 0f01", "send 15",
+                                           "send 0a"};
+
+bool g_second_started = false;
+std::function<void()> g_start_second;
+
+// The host's own seat keeps the game going until the second machine's click is in.
+int keep_serving_event(int) {
+  if (!g_second_started && !g.drops.empty()) {
+    g_second_started = true;
+    g_start_second();
+  }
+  if (!g.hits.empty()) return SCREEN_DONE_IDLE;
+  return tick_over_time() ? SCREEN_EXIT : 0;
+}
+
+int go_screen_event(int hit) {
+  if (hit != -1) {
+    g.hits.push_back(hit);
+    return SCREEN_CONTINUE;
+  }
+  return 0;
+}
+
+TEST_F(LanGameTest, AMachineSendingRefusedMessagesIsDroppedAndTheHostServesTheNext) {
+  g.draw = plain_screen_draw;
+  g.event = go_screen_event;
+  g.hits.clear();
+  g_second_started = false;
+  print_settings().folder = dir_.file("host_print");
+  print_settings().spool = false;
+  std::vector<std::string> script = {"wait-ready"};
+  script.insert(script.end(), kRefused.begin(), kRefused.end());
+  Peer& refused = join(script);
+  Peer* next = nullptr;
+  g_start_second = [&] {
+    peers_.push_back(std::make_unique<Peer>(dir_.file("next")));
+    next = peers_.back().get();
+    EXPECT_TRUE(next->start(port_, {"wait-ready", "click 575 415"}));
+  };
+  sm.free_history();
+  sm.open_screen(idle_draw, keep_serving_event);
+  sm.set_background_name("");
+  {
+    BoxRecorder boxes;
+    sm.monitor();
+    EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  }
+  print_settings() = PRINT_SETTINGS{};
+  EXPECT_FALSE(g.timed_out) << refused.story() << (next ? next->story() : "");
+  // Told the game was closed, the refused machine left its loop.
+  EXPECT_EQ(refused.wait_exit(), 0) << refused.story();
+  EXPECT_TRUE(refused.said("closed")) << refused.story();
+  EXPECT_EQ(g.drops.front(), g.joins.front());
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("host_print")));
+  // The next machine joined, was served and its click came in.
+  ASSERT_NE(next, nullptr);
+  ASSERT_EQ(g.joins.size(), 2u);
+  EXPECT_EQ(g.hits, std::vector<int>{0});  // "Go", the screen's one widget
+  sm.close_network_game();
+  EXPECT_EQ(next->wait_exit(), 0) << next->story();
+  EXPECT_EQ(next->logged(), "");
 }
 
 }  // namespace
