@@ -4,12 +4,14 @@
 //
 //   -windowed              a window instead of full screen
 //   -host <name>           hosts a network game of that name: other machines join it and
-//                          each gets a seat with the sample screens
+//                          each gets a seat with the sample screens (a headless host
+//                          serves them until it is closed by a terminate signal)
 //   -join <address|name>   joins a network game by the host's address or listed name and
 //                          shows the host's screens until it closes the game
 //   -screenshot <file>     writes the screen as a PNG after the first draw (headless runs
 //                          also write <file>_<step>.png at every step of their script)
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -320,6 +322,18 @@ void headless_tick() {
   }
 }
 
+// A headless host has no one at its own screen: it serves the machines that join until
+// the game is closed (a terminate or interrupt signal ends it as the close box would).
+volatile std::sig_atomic_t g_close_signal = 0;
+void on_close_signal(int) { g_close_signal = 1; }
+
+void host_tick() {
+  if (g_ticks++ == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
+  if (g_close_signal) g_exit = true;
+  headless::advance_clock(2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
 void window_tick() {
   if (g_ticks++ == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -358,6 +372,9 @@ int host_game() {
   const int n = screen_manager.list_local_addresses(addresses, 16);
   for (int i = 0; i < n; ++i)
     std::fprintf(stderr, "kv0001: hosting \"%s\" on %s port %d\n", g_host_name.c_str(), addresses[i],
+                 screen_manager.network->stream_port());
+  if (n == 0)
+    std::fprintf(stderr, "kv0001: hosting \"%s\" on port %d\n", g_host_name.c_str(),
                  screen_manager.network->stream_port());
   return 1;
 }
@@ -455,7 +472,12 @@ int main(int argc, char** argv) {
   set_cursor_shape(CURSOR_ARROW);
   const bool headless_run = backend().headless();
   if (headless_run) set_message_box_sink(MessageBoxSink::log);
-  screen_manager.tick_callback = headless_run ? headless_tick : window_tick;
+  const bool headless_host = headless_run && !g_host_name.empty() && g_join_name.empty();
+  screen_manager.tick_callback = headless_host ? host_tick : headless_run ? headless_tick : window_tick;
+  if (headless_host) {
+    std::signal(SIGTERM, on_close_signal);
+    std::signal(SIGINT, on_close_signal);
+  }
   // The screens are ours from here on: a repaint redraws them.
   game_initialised = 1;
 
