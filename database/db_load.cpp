@@ -138,18 +138,12 @@ class TableSource {
     ZFILE* z = zopen(path_.c_str(), name, ZIP_READ, 0, ZIP_STORED);
     if (!z) return false;
     // Read in chunks: the size the directory claims is not trusted for the allocation.
-    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    static uint8_t chunk[1 << 16];
     bool ok = true;
-    for (;;) {
-      const std::size_t at = out.size();
-      out.resize(at + kChunk);
-      const std::size_t got = zread(out.data() + at, 1, kChunk, z);
-      out.resize(at + got);
-      if (got < kChunk) break;
-      if (out.size() > kMaxMemberBytes) {
-        ok = false;
-        break;
-      }
+    std::size_t got;
+    while (ok && (got = zread(chunk, 1, sizeof chunk, z)) > 0) {
+      out.insert(out.end(), chunk, chunk + got);
+      ok = out.size() <= kMaxMemberBytes;
     }
     zclose(z);
     return ok;

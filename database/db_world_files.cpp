@@ -212,11 +212,17 @@ int64_t names_file_bound(const DB_INDEX& index) {
 }  // namespace
 
 int check_saved_game_sizes(const char* save_path) {
-  const int64_t total = zmembers_size(save_path, "*");
+  std::vector<ZMEMBER> members;
+  if (!zlist_members(save_path, members)) {
+    set_database_load_error("cannot open index.dat");
+    return 0;
+  }
+  int64_t total = 0;
+  for (const ZMEMBER& m : members) total += m.size;
   if (total > SAVE_UNPACKED_CEILING) return refuse_save(__LINE__, "the saved game", "unpacks to more than the game takes");
   const int64_t free_bytes = int64_t{get_free_disk_mb(temp_folder())} << 20;
   if (total > free_bytes) return refuse_save(__LINE__, "the saved game", "unpacks to more than the disk holds");
-  const int64_t index_size = zmember_size(save_path, "index.dat");
+  const int64_t index_size = zmember_size(members, "index.dat");
   if (index_size < 0) {
     set_database_load_error("cannot open index.dat");
     return 0;
@@ -250,7 +256,7 @@ int check_saved_game_sizes(const char* save_path) {
   const int64_t names = names_file_bound(index);
   for (const char* name : kNamesFiles) bound[name] = std::max(bound[name], names);
   for (const auto& [name, most] : bound) {
-    const int64_t size = zmember_size(save_path, name.c_str());
+    const int64_t size = zmember_size(members, name.c_str());
     if (size > most) return refuse_save(__LINE__, name.c_str(), "is larger than its tables can be");
   }
   return 1;

@@ -458,12 +458,25 @@ int64_t zmembers_size(const char* archive_path, const char* pattern) {
   return total;
 }
 
-int64_t zmember_size(const char* archive_path, const char* member_name) {
-  if (!archive_path || !member_name) return -1;
+bool zlist_members(const char* archive_path, std::vector<ZMEMBER>& members) {
+  members.clear();
+  if (!archive_path) return false;
   const std::unique_ptr<ZIP_HEADER> h = read_directory(archive_path, 849);
-  if (!h) return -1;
-  const int found = find_member(*h, member_name);
-  return found < 0 ? -1 : h->entries[found].size;
+  if (!h) return false;
+  members.resize(std::size_t(h->count));
+  for (int i = 0; i < h->count; ++i) {
+    std::memcpy(members[std::size_t(i)].name, h->entries[i].name, ZIP_NAME_SIZE);
+    members[std::size_t(i)].size = h->entries[i].size;
+  }
+  return true;
+}
+
+int64_t zmember_size(const std::vector<ZMEMBER>& members, const char* member_name) {
+  if (!member_name) return -1;
+  // The first of the name, as zopen takes it.
+  for (const ZMEMBER& m : members)
+    if (compare_text(member_name, m.name, 0, 0) == 0) return m.size;
+  return -1;
 }
 
 int zextract(const char* archive_path, const char* folder, const char* pattern) {
