@@ -8,18 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "contracts/awol.h"
-#include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/db_files.h"
 #include "database/player_setup.h"
 #include "fuzz/base_world.h"
 #include "fuzz/fuzz_support.h"
-#include "match/injury_manager.h"
-#include "people/manager_manager.h"
 #include "platform/failure.h"
+#include "tests/database/setup_managers.h"
 #include "tools/worldgen/setupgen.h"
-#include "transfer/transfer_manager.h"
 
 namespace {
 
@@ -55,19 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   setenv("KV3_DATA", data_folder.c_str(), 1);
 
   if (load_database(saved_form_world().c_str())) {
-    create_contract_manager();
-    create_injury_manager();
-    create_transfer_manager();
-    create_manager_manager();
-    create_awol_manager();
-    set_fictional_names_mode(false);
+    SetupManagers managers;
     read_player_setup(0xFF, 1);
     read_player_setup(0xFF, 0);
-    destroy_awol_manager();
-    destroy_manager_manager();
-    destroy_transfer_manager();
-    destroy_injury_manager();
-    destroy_contract_manager();
   }
   free_world_database();
   recorded_message_boxes().clear();
