@@ -128,8 +128,9 @@ void send_screen_done(int all, int no_local);
 void send_progress(const char* text, int32_t current, int32_t total, int machine);
 
 // Sounds: the slot variable gets 255 at once and the slot once it is known (at once on
-// this machine, when the remote machine answers otherwise). The variable must outlive
-// the answer; forget_sound_request drops a pending one.
+// this machine, when the remote machine answers otherwise; an answer counts only from
+// the machine being served, the one the sound went to). The variable must outlive the
+// answer; forget_sound_request drops a pending one.
 void send_play_sound(int* slot, int pan_code, const char* file, int loop);
 void forget_sound_request(int* slot);
 void note_sound_started(int slot, uint32_t token);
