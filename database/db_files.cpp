@@ -54,10 +54,11 @@ int refuse(const std::string& why) {
 
 // A table of a record version the readers do not take: the error line in the box, and the
 // reason for the caller.
-int refuse_version(const TABLE_ENTRY& e, int line) {
+int refuse_version(const TABLE_ENTRY& e, int line, const char* beside = "") {
   const TABLE_KIND_INFO* info = table_kind_info(e.kind);
-  char why[120];
-  std::snprintf(why, sizeof why, "%s table of version %d", info ? info->table_name : "unknown", static_cast<int>(e.version));
+  char why[160];
+  std::snprintf(why, sizeof why, "%s table of version %d%s", info ? info->table_name : "unknown",
+                static_cast<int>(e.version), beside);
   report_failure("dbfiles", line, why);
   return refuse(why);
 }
@@ -244,7 +245,7 @@ int read_index_stream(FILE* f, DB_INDEX& index) {
   // overwritten by the split.
   for (const TABLE_ENTRY& e : index.entries)
     if (e.name[0] != 0 && e.kind == KIND_STAFF && e.version == 1 && seen[KIND_STAFF_PREFERENCES])
-      return refuse_version(e, __LINE__);
+      return refuse_version(e, __LINE__, " beside a Staff preferences table");
   return 1;
 }
 

@@ -417,20 +417,6 @@ int zseek(ZFILE* z, long offset, int whence) {
 
 long ztell(const ZFILE* z) { return z ? long(z->position) : -1; }
 
-int zarchive_tag(const char* archive_path) {
-  if (!archive_path) return ZIP_NO_ARCHIVE;
-  std::unique_ptr<ZIP_HEADER> h(new (std::nothrow) ZIP_HEADER);
-  if (!h) {
-    report_failure("zipdir", 592, nullptr, FailureKind::memory);
-    return ZIP_NO_ARCHIVE;
-  }
-  FILE* f = tracked_fopen(archive_path, "rb");
-  if (!f) return ZIP_NO_ARCHIVE;
-  const bool ok = read_header(f, h.get(), nullptr);
-  tracked_fclose(f);
-  return ok ? h->tag : ZIP_NO_ARCHIVE;
-}
-
 namespace {
 // The archive's directory, or null when it cannot be read.
 std::unique_ptr<ZIP_HEADER> read_directory(const char* archive_path, int line) {
@@ -447,6 +433,12 @@ std::unique_ptr<ZIP_HEADER> read_directory(const char* archive_path, int line) {
   return h;
 }
 }  // namespace
+
+int zarchive_tag(const char* archive_path) {
+  if (!archive_path) return ZIP_NO_ARCHIVE;
+  const std::unique_ptr<ZIP_HEADER> h = read_directory(archive_path, 592);
+  return h ? h->tag : ZIP_NO_ARCHIVE;
+}
 
 int64_t zmembers_size(const char* archive_path, const char* pattern) {
   if (!archive_path || !pattern) return 0;

@@ -272,7 +272,8 @@ TEST_F(WorldTest, OldPeopleBesideAPreferencesTableFailTheLoad) {
   ASSERT_EQ(write_index_file(index_path.c_str(), index), 1);
   EXPECT_EQ(load(world, true), 0);
   ASSERT_EQ(load_boxes.size(), 1u);
-  EXPECT_NE(load_boxes[0].text.find("Staff table of version 1"), std::string::npos) << load_boxes[0].text;
+  EXPECT_NE(load_boxes[0].text.find("Staff table of version 1 beside a Staff preferences table"), std::string::npos)
+      << load_boxes[0].text;
   free_slot->name[0] = 0;
   ASSERT_EQ(write_index_file(index_path.c_str(), index), 1);
   EXPECT_EQ(load(world), 1);
