@@ -1,6 +1,7 @@
 // The index file and the table files: checked reading, version conversion and writing.
 #include "database/db_files.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -49,6 +50,17 @@ std::string g_load_error;
 int refuse(const std::string& why) {
   g_load_error = why;
   return 0;
+}
+
+// A table of a record version the readers do not take: the error line in the box, and the
+// reason for the caller.
+int refuse_version(const TABLE_ENTRY& e, int line, const char* beside = "") {
+  const TABLE_KIND_INFO* info = table_kind_info(e.kind);
+  char why[160];
+  std::snprintf(why, sizeof why, "%s table of version %d%s", info ? info->table_name : "unknown",
+                static_cast<int>(e.version), beside);
+  report_failure("dbfiles", line, why);
+  return refuse(why);
 }
 
 void put16(uint8_t* p, int16_t v) { std::memcpy(p, &v, 2); }
@@ -225,7 +237,15 @@ int read_index_stream(FILE* f, DB_INDEX& index) {
     seen[e.kind] = true;
     if (!is_plain_file_name(e.name, TABLE_FILE_NAME_SIZE)) return refuse("table file name is not a plain name");
     if (e.count < 0 || e.offset < 0) return refuse("negative table count or offset");
+    // Every version is checked here, before any table is read: a table the readers cannot
+    // take fails the load and the game goes on.
+    if (table_record_size(e.kind, e.version) == 0) return refuse_version(e, __LINE__);
   }
+  // The old people carry their preferences: a preferences table beside them would be
+  // overwritten by the split.
+  for (const TABLE_ENTRY& e : index.entries)
+    if (e.name[0] != 0 && e.kind == KIND_STAFF && e.version == 1 && seen[KIND_STAFF_PREFERENCES])
+      return refuse_version(e, __LINE__, " beside a Staff preferences table");
   return 1;
 }
 

@@ -73,7 +73,9 @@ struct DB_INDEX {
 bool is_plain_file_name(const char* name, int field_size);
 
 // Reads "index.dat"; every count is checked against the file before anything is
-// allocated. 1 on success; 0 with database_load_error() saying why.
+// allocated, and every table's record version against those the readers take (a version
+// they do not take shows its error line). 1 on success; 0 with database_load_error()
+// saying why.
 int read_index_file(const char* path, DB_INDEX& index);
 // The same from an open stream, read from its start; the caller closes it.
 int read_index_stream(FILE* file, DB_INDEX& index);
@@ -82,7 +84,8 @@ int write_index_stream(FILE* file, const DB_INDEX& index);
 
 // Reads `count` records of the entry's kind and version from the file's position into
 // `records` (current layout, or the 157-byte old people for a version-1 Staff entry).
-// A version the reader does not accept is fatal; a short read returns 0.
+// The index reader has refused every version this cannot take, so meeting one here is a
+// fault of the caller and fatal; a short read returns 0.
 int read_table_records(FILE* file, int kind, int version, int32_t count, void* records);
 // Writes `count` records of the current layout as the given version (the current one
 // unless an older layout is asked for). 1 when every record was written.

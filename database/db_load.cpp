@@ -138,24 +138,18 @@ class TableSource {
     ZFILE* z = zopen(path_.c_str(), name, ZIP_READ, 0, ZIP_STORED);
     if (!z) return false;
     // Read in chunks: the size the directory claims is not trusted for the allocation.
-    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    static uint8_t chunk[1 << 16];
     bool ok = true;
-    for (;;) {
-      const std::size_t at = out.size();
-      out.resize(at + kChunk);
-      const std::size_t got = zread(out.data() + at, 1, kChunk, z);
-      out.resize(at + got);
-      if (got < kChunk) break;
-      if (out.size() > kMaxMemberBytes) {
-        ok = false;
-        break;
-      }
+    std::size_t got;
+    while (ok && (got = zread(chunk, 1, sizeof chunk, z)) > 0) {
+      out.insert(out.end(), chunk, chunk + got);
+      ok = out.size() <= kMaxMemberBytes;
     }
     zclose(z);
     return ok;
   }
-  // Far above any world's largest table.
-  static constexpr std::size_t kMaxMemberBytes = std::size_t{1} << 30;
+  // The sizes were checked before the load; this holds should a member outgrow its entry.
+  static constexpr std::size_t kMaxMemberBytes = SAVE_UNPACKED_CEILING;
 
   std::string path_;
   bool archive_;
@@ -203,6 +197,8 @@ namespace {
 int load_world(const char* path, int archive, bool whole) {
   free_world_database();
   set_database_load_error("");
+  // What a saved game claims is checked before any of it is unpacked.
+  if (archive && !check_saved_game_sizes(path)) return 0;
   start_database_progress("Loading database", 46);
   take_names_files(path, archive);
   database_progress_step();
@@ -227,7 +223,7 @@ int load_world(const char* path, int archive, bool whole) {
     if (e.name[0] == 0 || e.kind == KIND_NO_TABLE) continue;
     entry_of[e.kind] = &e;
     const int size = table_record_size(e.kind, e.version);
-    if (size == 0) fatal_failure("dbfiles", __LINE__);
+    if (size == 0) return fail_load("a table of a version the readers do not take");
     long long records = e.count;
     if (e.kind == KIND_NATION_COMPS) records += index.extra_comp_records;
     // An empty table needs no file (a saved game holds no member for it).
@@ -410,7 +406,8 @@ int load_world(const char* path, int archive, bool whole) {
   renumber_own_indexes();
   resolve_database_indexes(0);
   database_progress_step();
-  std::remove("duff.out");
+  // A leftover of the game's own temporary files; a file of that name elsewhere is not ours.
+  delete_temp_files("duff.out");
   // The well-known records are found before the repairs, which ask for some of them
   // (the nations without reserve sides).
   if (whole) {

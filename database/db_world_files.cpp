@@ -4,16 +4,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "database/db_files.h"
+#include "database/db_links.h"
 #include "database/db_names.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/probes.h"
 #include "platform/replace_file.h"
 #include "platform/textutil.h"
 #include "text/format.h"
@@ -172,6 +177,89 @@ void renumber_own_indexes() {
   RENUMBER(db_second_names, db_second_name_count);
   RENUMBER(db_common_names, db_common_name_count);
 #undef RENUMBER
+}
+
+namespace {
+
+// The index of a saved game: its fixed part and a club order of at most as many clubs as
+// the ceiling holds.
+constexpr int64_t SAVED_INDEX_BOUND = 8 + int64_t{TABLE_DIRECTORY_SIZE} * sizeof(TABLE_ENTRY) + 1 +
+                                      INDEX_RESERVED_BYTES + 4 + 4 + 4 * (SAVE_UNPACKED_CEILING / sizeof(CLUB));
+
+int refuse_save(int line, const char* member, const char* what) {
+  char why[ERROR_LINE_SIZE];
+  std::snprintf(why, sizeof why, "load_database() : %s %s", member, what);
+  report_failure("dbfiles", line, why);
+  set_database_load_error(why);
+  return 0;
+}
+
+// The largest names file of the world the index describes: every section of the tables
+// it names, the clubs as many as the base data held (the club order reaches them all).
+int64_t names_file_bound(const DB_INDEX& index) {
+  int64_t count[TABLE_KIND_COUNT] = {};
+  for (const TABLE_ENTRY& e : index.entries)
+    if (e.name[0] && e.kind >= 0 && e.kind < TABLE_KIND_COUNT) count[e.kind] = e.count;
+  int64_t clubs = count[KIND_CLUBS] + count[KIND_NATION_CLUBS];
+  for (int32_t base : index.club_order)
+    if (base >= clubs) clubs = int64_t{base} + 1;
+  return NAMES_HEADER_BYTES + 4 + clubs * NAMES_CLUB_BYTES + count[KIND_CONTINENTS] * NAMES_CONTINENT_BYTES +
+         (count[KIND_NATION_COMPS] + count[KIND_CLUB_COMPS]) * NAMES_COMP_BYTES +
+         count[KIND_NATIONS] * NAMES_NATION_BYTES + count[KIND_STADIUMS] * NAMES_STADIUM_BYTES +
+         count[KIND_CITIES] * NAMES_CITY_BYTES + count[KIND_STAFF_COMPS] * NAMES_AWARD_BYTES;
+}
+
+}  // namespace
+
+int check_saved_game_sizes(const char* save_path) {
+  std::vector<ZMEMBER> members;
+  if (!zlist_members(save_path, members)) {
+    set_database_load_error("cannot open index.dat");
+    return 0;
+  }
+  int64_t total = 0;
+  for (const ZMEMBER& m : members) total += m.size;
+  if (total > SAVE_UNPACKED_CEILING) return refuse_save(__LINE__, "the saved game", "unpacks to more than the game takes");
+  const int64_t free_bytes = int64_t{get_free_disk_mb(temp_folder())} << 20;
+  if (total > free_bytes) return refuse_save(__LINE__, "the saved game", "unpacks to more than the disk holds");
+  const int64_t index_size = zmember_size(members, "index.dat");
+  if (index_size < 0) {
+    set_database_load_error("cannot open index.dat");
+    return 0;
+  }
+  if (index_size > SAVED_INDEX_BOUND) return refuse_save(__LINE__, "index.dat", "is larger than an index can be");
+
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(index_size));
+  ZFILE* z = zopen(save_path, "index.dat", ZIP_READ, 0, ZIP_STORED);
+  const std::size_t got = z && index_size > 0 ? zread(bytes.data(), 1, bytes.size(), z) : 0;
+  zclose(z);
+  bytes.resize(got);
+  DB_INDEX index;
+  FILE* f = bytes.empty() ? nullptr : fmemopen(bytes.data(), bytes.size(), "rb");
+  if (!f) {
+    set_database_load_error("index.dat is short");
+    return 0;
+  }
+  const int ok = read_index_stream(f, index);
+  std::fclose(f);
+  if (!ok) return 0;
+
+  // A member the tables share holds the furthest of them.
+  std::map<std::string, int64_t> bound;
+  for (const TABLE_ENTRY& e : index.entries) {
+    if (e.name[0] == 0 || e.kind == KIND_NO_TABLE) continue;
+    int64_t records = e.count;
+    if (e.kind == KIND_NATION_COMPS) records += index.extra_comp_records;
+    int64_t& b = bound[lowered(e.name)];
+    b = std::max(b, int64_t{e.offset} + records * table_record_size(e.kind, e.version));
+  }
+  const int64_t names = names_file_bound(index);
+  for (const char* name : kNamesFiles) bound[name] = std::max(bound[name], names);
+  for (const auto& [name, most] : bound) {
+    const int64_t size = zmember_size(members, name.c_str());
+    if (size > most) return refuse_save(__LINE__, name.c_str(), "is larger than its tables can be");
+  }
+  return 1;
 }
 
 int load_world_database(const char* folder) { return load_database(folder, 0); }

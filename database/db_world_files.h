@@ -25,7 +25,19 @@ void set_database_progress_hook(DatabaseProgressHook hook);
 using GameLanguageHook = int (*)(int language);
 void set_game_language_hook(GameLanguageHook hook);
 
+// The most a saved game may unpack in all: far above any world, low enough that a save
+// claiming more (run-length coding reaches 64 to 1, and members may share coded bytes)
+// cannot take the machine's memory or disk.
+constexpr int64_t SAVE_UNPACKED_CEILING = int64_t{512} << 20;
+
 // ---- the loader's own steps ----
+// Before anything of a saved game is read or written: the sizes its directory claims,
+// each member's against the largest it can hold (its tables as "index.dat" counts them,
+// the names files' counts, the index with a club order for the most clubs the ceiling
+// allows) and the whole save's against SAVE_UNPACKED_CEILING and the free disk space of
+// the temporary folder. 1 when they fit; 0 when the index cannot be read (no box) or a
+// size does not fit (its error line).
+int check_saved_game_sizes(const char* save_path);
 void start_database_progress(const char* text, int total);
 void database_progress_step();
 void finish_database_progress();

@@ -3,37 +3,28 @@
 // Input byte 0 picks the form: even, the rest is the archive file as it stands; odd, the
 // rest is a header prefix (its length in bytes 1-2) padded with zeros to the full header
 // size of its type, then the member data, so that small inputs reach the members.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 
 namespace {
 
-char folder_path[4096];
-
-// One folder per process, removed at exit.
-std::string work_folder() {
-  if (!folder_path[0]) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kvfuzz-XXXXXX").string();
-    const char* made = mkdtemp(tmpl.data());
-    if (!made || std::strlen(made) >= sizeof folder_path) std::abort();
-    std::strcpy(folder_path, made);
+// The archive and what is extracted from it, in a folder of the target's own.
+const std::string& work_folder() {
+  static const std::string folder = [] {
+    const std::string f = fuzz_folder() + "/archive";
+    std::filesystem::create_directory(f);
     set_message_box_sink(MessageBoxSink::record);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(folder_path, ec);
-    });
-  }
-  return folder_path;
+    return f;
+  }();
+  return folder;
 }
 
 int32_t le32(const std::vector<unsigned char>& b, std::size_t at) {

@@ -6,19 +6,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "database/database.h"
 #include "database/db_files.h"
+#include "fuzz/fuzz_support.h"
 #include "platform/failure.h"
 
 namespace {
 
-// A folder of this process's own with a table file of four colour records.
-const std::string& fuzz_folder() {
+// A folder of the target's own with a table file of four colour records.
+const std::string& index_folder() {
   static const std::string folder = [] {
-    const std::string f = "/tmp/fuzz_database_index_" + std::to_string(getpid());
+    const std::string f = fuzz_folder() + "/index";
     std::filesystem::create_directories(f);
     if (FILE* t = std::fopen((f + "/db_colours.dat").c_str(), "wb")) {
       COLOUR colours[4] = {};
@@ -44,7 +44,7 @@ const std::vector<uint8_t>& base_index() {
     index.entries[0].version = 1;
     index.flag = 1;
     index.language = 2;
-    const std::string path = fuzz_folder() + "/base.dat";
+    const std::string path = index_folder() + "/base.dat";
     write_index_file(path.c_str(), index);
     std::vector<uint8_t> out;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
@@ -61,7 +61,7 @@ const std::vector<uint8_t>& base_index() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   set_message_box_sink(MessageBoxSink::record);
-  const std::string& folder = fuzz_folder();
+  const std::string& folder = index_folder();
   FILE* f = std::fopen((folder + "/index.dat").c_str(), "wb");
   if (!f) return 0;
   std::vector<uint8_t> bytes = base_index();

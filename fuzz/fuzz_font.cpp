@@ -1,19 +1,18 @@
 // Bitmap font files from outside: refused when damaged, and a loaded one measures and
 // draws without reading past any glyph.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::vector<uint16_t> buffer(SCREEN_WIDTH * SCREEN_HEIGHT);
-  static const std::string path = "/tmp/fuzz_font_" + std::to_string(getpid()) + ".fnt";
+  static const std::string path = fuzz_folder() + "/font.fnt";
   back_buffer = buffer.data();
   graphics_closed = 0;
   scalable_fonts_on = 0;

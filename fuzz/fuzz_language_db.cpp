@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/failure.h"
 #include "text/format.h"
 #include "text/language.h"
 #include "text/language_db.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/fuzz_language_db_" + std::to_string(getpid()) + ".ldb";
+  static const std::string path = fuzz_folder() + "/language.ldb";
   set_message_box_sink(MessageBoxSink::record);
   recorded_message_boxes().clear();
   FILE* f = std::fopen(path.c_str(), "wb");

@@ -1,18 +1,17 @@
 // Picture files from outside: the loader must refuse any damaged one without reading
 // past its end.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::vector<uint16_t> buffer(SCREEN_WIDTH * SCREEN_HEIGHT);
-  static const std::string path = "/tmp/fuzz_picture_" + std::to_string(getpid()) + ".rgn";
+  static const std::string path = fuzz_folder() + "/picture.rgn";
   back_buffer = buffer.data();
   graphics_closed = 0;
   FILE* f = std::fopen(path.c_str(), "wb");

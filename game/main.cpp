@@ -7,7 +7,8 @@
 //   -windowed              a window instead of full screen
 //   -nosound               no sound
 //   -host <name>           hosts a network game of that name: other machines join it and
-//                          each gets a seat with the sample screens
+//                          each gets a seat with the sample screens (a headless host
+//                          serves them until it is closed by a terminate signal)
 //   -join <address|name>   joins a network game by the host's address or listed name and
 //                          shows the host's screens until it closes the game
 //   -screenshot <file>     writes the screen as a PNG after the first draw (headless runs
@@ -15,6 +16,7 @@
 //                          <file>_splash<n>.png while each splash picture is held)
 //   -escape                a headless run leaves with Escape instead of Exit Game
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -338,6 +340,18 @@ void headless_tick() {
   }
 }
 
+// A headless host has no one at its own screen: it serves the machines that join until
+// the game is closed (a terminate or interrupt signal ends it as the close box would).
+volatile std::sig_atomic_t g_close_signal = 0;
+void on_close_signal(int) { g_close_signal = 1; }
+
+void host_tick() {
+  if (g_ticks++ == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
+  if (g_close_signal) g_exit = true;
+  headless::advance_clock(2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
 void window_tick() {
   if (g_ticks++ == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
 }
@@ -375,6 +389,9 @@ int host_game() {
   const int n = screen_manager.list_local_addresses(addresses, 16);
   for (int i = 0; i < n; ++i)
     std::fprintf(stderr, "kv0001: hosting \"%s\" on %s port %d\n", g_host_name.c_str(), addresses[i],
+                 screen_manager.network->stream_port());
+  if (n == 0)
+    std::fprintf(stderr, "kv0001: hosting \"%s\" on port %d\n", g_host_name.c_str(),
                  screen_manager.network->stream_port());
   return 1;
 }
@@ -457,9 +474,11 @@ int run_demo() {
   return g_failed ? 1 : 0;
 }
 
-// The splash, then (until the main menu exists) the sample screens.
+// The splash, then (until the main menu exists) the sample screens. A host opens its game
+// after the splash, which polls no network: a machine joining during it would time out.
 int run_game() {
   show_splash();
+  if (!g_host_name.empty() && !host_game()) return 1;
   return run_demo();
 }
 
@@ -493,7 +512,12 @@ int main(int argc, char** argv) {
   // A window that could not open may have left a headless run after all.
   const bool headless_run = backend().headless();
   if (headless_run) set_message_box_sink(MessageBoxSink::log);
-  screen_manager.tick_callback = headless_run ? headless_tick : window_tick;
+  const bool headless_host = headless_run && !g_host_name.empty() && g_join_name.empty();
+  screen_manager.tick_callback = headless_host ? host_tick : headless_run ? headless_tick : window_tick;
+  if (headless_host) {
+    std::signal(SIGTERM, on_close_signal);
+    std::signal(SIGINT, on_close_signal);
+  }
   if (!g_screenshot.empty()) set_splash_hold_hook(splash_shot);
 
   if (command_line_has("-testcard")) {
@@ -508,11 +532,6 @@ int main(int argc, char** argv) {
     shutdown_game();
     return joined ? 0 : 1;
   }
-  if (!g_host_name.empty() && !host_game()) {
-    shutdown_game();
-    return 1;
-  }
-
   const int result = run_game_session();
   shutdown_game();
   return result;

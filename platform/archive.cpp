@@ -417,36 +417,58 @@ int zseek(ZFILE* z, long offset, int whence) {
 
 long ztell(const ZFILE* z) { return z ? long(z->position) : -1; }
 
-int zarchive_tag(const char* archive_path) {
-  if (!archive_path) return ZIP_NO_ARCHIVE;
+namespace {
+// The archive's directory, or null when it cannot be read.
+std::unique_ptr<ZIP_HEADER> read_directory(const char* archive_path, int line) {
   std::unique_ptr<ZIP_HEADER> h(new (std::nothrow) ZIP_HEADER);
   if (!h) {
-    report_failure("zipdir", 592, nullptr, FailureKind::memory);
-    return ZIP_NO_ARCHIVE;
+    report_failure("zipdir", line, nullptr, FailureKind::memory);
+    return nullptr;
   }
   FILE* f = tracked_fopen(archive_path, "rb");
-  if (!f) return ZIP_NO_ARCHIVE;
+  if (!f) return nullptr;
   const bool ok = read_header(f, h.get(), nullptr);
   tracked_fclose(f);
-  return ok ? h->tag : ZIP_NO_ARCHIVE;
+  if (!ok) return nullptr;
+  return h;
+}
+}  // namespace
+
+int zarchive_tag(const char* archive_path) {
+  if (!archive_path) return ZIP_NO_ARCHIVE;
+  const std::unique_ptr<ZIP_HEADER> h = read_directory(archive_path, 592);
+  return h ? h->tag : ZIP_NO_ARCHIVE;
 }
 
 int64_t zmembers_size(const char* archive_path, const char* pattern) {
   if (!archive_path || !pattern) return 0;
-  std::unique_ptr<ZIP_HEADER> h(new (std::nothrow) ZIP_HEADER);
-  if (!h) {
-    report_failure("zipdir", 849, nullptr, FailureKind::memory);
-    return 0;
-  }
-  FILE* f = tracked_fopen(archive_path, "rb");
-  if (!f) return 0;
-  const bool ok = read_header(f, h.get(), nullptr);
-  tracked_fclose(f);
-  if (!ok) return 0;
+  const std::unique_ptr<ZIP_HEADER> h = read_directory(archive_path, 849);
+  if (!h) return 0;
   int64_t total = 0;
   for (int i = 0; i < h->count; ++i)
     if (wildcard_match(pattern, h->entries[i].name)) total += h->entries[i].size;
   return total;
+}
+
+bool zlist_members(const char* archive_path, std::vector<ZMEMBER>& members) {
+  members.clear();
+  if (!archive_path) return false;
+  const std::unique_ptr<ZIP_HEADER> h = read_directory(archive_path, 849);
+  if (!h) return false;
+  members.resize(std::size_t(h->count));
+  for (int i = 0; i < h->count; ++i) {
+    std::memcpy(members[std::size_t(i)].name, h->entries[i].name, ZIP_NAME_SIZE);
+    members[std::size_t(i)].size = h->entries[i].size;
+  }
+  return true;
+}
+
+int64_t zmember_size(const std::vector<ZMEMBER>& members, const char* member_name) {
+  if (!member_name) return -1;
+  // The first of the name, as zopen takes it.
+  for (const ZMEMBER& m : members)
+    if (compare_text(member_name, m.name, 0, 0) == 0) return m.size;
+  return -1;
 }
 
 int zextract(const char* archive_path, const char* folder, const char* pattern) {

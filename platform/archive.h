@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 constexpr int ZIP_STORED = 3;  // members stored as they are
 constexpr int ZIP_PACKED = 4;  // members run-length coded
@@ -62,6 +63,15 @@ long ztell(const ZFILE* zfile);
 int zarchive_tag(const char* archive_path);
 // Summed sizes (before coding) of the members matching the pattern; 0 when unreadable.
 int64_t zmembers_size(const char* archive_path, const char* pattern);
+// The members of the archive in directory order, each with its size before coding;
+// false when it is no readable archive. zmember_size finds in such a list the size of the
+// member zopen would read under a name: -1 when there is none.
+struct ZMEMBER {
+  char name[ZIP_NAME_SIZE];
+  int64_t size;
+};
+bool zlist_members(const char* archive_path, std::vector<ZMEMBER>& members);
+int64_t zmember_size(const std::vector<ZMEMBER>& members, const char* member_name);
 // Writes each matching member into the folder under its own name. 1 when at least one
 // matched and all were written; 0 otherwise. A member name that could leave the folder
 // refuses the whole archive before any file is written.

@@ -21,6 +21,7 @@ std::function<void(const char*, const char*)> g_fail_handler;
 MessageBoxHook g_system_box = nullptr;
 MessageBoxHook g_game_box = nullptr;
 int* g_left_button = nullptr;
+FailureLog* g_failure_log = nullptr;
 
 struct Worded {
   const char* caption;
@@ -99,8 +100,18 @@ void message_box(const char* caption, const char* text, bool quit) {
   }
 }
 
+FailureLog::FailureLog(const char* heading) : heading_(heading ? heading : ""), outer_(g_failure_log) {
+  g_failure_log = this;
+}
+FailureLog::~FailureLog() { g_failure_log = outer_; }
+
 void report_failure(const char* source, int line, const char* description, FailureKind kind) {
   make_error_line(source, line, description);
+  if (g_failure_log) {
+    ++g_failure_log->count_;
+    std::fprintf(stderr, "%s: %s\n", g_failure_log->heading_, error_line);
+    return;
+  }
   const Worded& w = kWorded[static_cast<int>(kind)];
   if (!w.text) {
     message_box("Error", error_line);

@@ -46,6 +46,24 @@ void report_failure(const char* source, int line, const char* description = null
 [[noreturn]] void fatal_failure(const char* source, int line, const char* description = nullptr,
                                 FailureKind kind = FailureKind::plain);
 
+// While one stands, every failure reported is written to the log under its heading
+// instead of being shown, and counted. The host carries out a remote machine's messages
+// under one: a box there would wait for a local click and serve nobody.
+class FailureLog {
+ public:
+  explicit FailureLog(const char* heading);
+  ~FailureLog();
+  FailureLog(const FailureLog&) = delete;
+  FailureLog& operator=(const FailureLog&) = delete;
+  int count() const { return count_; }
+
+ private:
+  friend void report_failure(const char*, int, const char*, FailureKind);
+  const char* heading_;
+  int count_ = 0;
+  FailureLog* outer_;
+};
+
 // Where message boxes go. Tests and headless runs never block on a box.
 enum class MessageBoxSink {
   interactive,  // the real box: the game's own once initialised, else the system's

@@ -41,6 +41,15 @@ enum : uint8_t {
   MSG_PRINT_BLANK = 26,
 };
 
+// The types a remote machine sends the host: requests for its screen, its input, the
+// start and end of its sounds, its list scrolling. Every other type (screens, sounds,
+// pictures, printing) travels from the host only, and the host carries none of them out
+// for a remote machine.
+constexpr bool is_remote_message_type(uint8_t type) {
+  return type == MSG_REQUEST || type == MSG_WIDGET_INPUT || type == MSG_SOUND_STARTED || type == MSG_SOUND_FINISHED ||
+         type == MSG_LIST_SCROLLED;
+}
+
 // Sub-codes of MSG_GUIO_FIELD.
 enum : uint8_t {
   FIELD_KIND = 0,
@@ -119,8 +128,9 @@ void send_screen_done(int all, int no_local);
 void send_progress(const char* text, int32_t current, int32_t total, int machine);
 
 // Sounds: the slot variable gets 255 at once and the slot once it is known (at once on
-// this machine, when the remote machine answers otherwise). The variable must outlive
-// the answer; forget_sound_request drops a pending one.
+// this machine, when the remote machine answers otherwise; an answer counts only from
+// the machine being served, the one the sound went to). The variable must outlive the
+// answer; forget_sound_request drops a pending one.
 void send_play_sound(int* slot, int pan_code, const char* file, int loop);
 void forget_sound_request(int* slot);
 void note_sound_started(int slot, uint32_t token);

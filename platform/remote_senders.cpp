@@ -157,7 +157,8 @@ void forget_sound_request(int* slot) {
 void note_sound_started(int slot, uint32_t token) {
   if (!token) return;
   for (SOUND_REQUEST& r : sound_requests) {
-    if (r.token != token) continue;
+    // Only the machine the sound was sent to answers for it.
+    if (r.token != token || r.machine != screen_manager.current_machine) continue;
     *r.slot = slot;
     if (slot >= 0 && slot < SOUND_SLOTS) sound_playing[r.machine][slot] = 1;
     r = {0, nullptr, 0};

@@ -58,6 +58,7 @@ void SCREEN_MANAGER::reset() {
   rotation_ = 0;
   mirror_machine_ = -1;
   lost_connection_ = 0;
+  for (int16_t& n : refused_in_a_row_) n = 0;
   seat_count[0] = 1;
   new_seat(seats[0][0], 0);
 }
@@ -391,6 +392,7 @@ int SCREEN_MANAGER::on_connection_joined(int16_t connection) {
 }
 
 void SCREEN_MANAGER::on_connection_dropped(int16_t connection) {
+  if (connection > 0 && connection <= NETWORK_CONNECTIONS) refused_in_a_row_[connection] = 0;
   if (!hosting || connection == 0) return;
   const int16_t lost_before = lost_connection_;
   lost_connection_ = connection;
@@ -583,12 +585,48 @@ void SCREEN_MANAGER::carry_out_passive(int machine) {
       !remote.interpret_message)
     return;
   const int16_t saved = current_machine;
-  current_machine = static_cast<int16_t>(machine);
   const int32_t length = messages.length;
-  messages.length = 0;  // read from the start
-  remote.interpret_message(served_display(), messages, last_sender);
+  carry_out_remote(machine);
   messages.length = length;
   current_machine = saved;
+}
+
+int SCREEN_MANAGER::carry_out_remote(int machine) {
+  const int16_t connection = last_sender;
+  char heading[64];
+  std::snprintf(heading, sizeof heading, "Refused from connection %d", connection);
+  int hit = -1;
+  int refused = 0;
+  {
+    FailureLog log(heading);
+    const uint8_t type = messages.size() >= 1 ? messages.data[0] : 0xFF;
+    if (!is_remote_message_type(type)) {
+      std::snprintf(scratch_text, sizeof scratch_text, "message type %d", type);
+      report_failure("scrman", __LINE__, scratch_text);
+    } else if (remote.interpret_message) {
+      current_machine = static_cast<int16_t>(machine);
+      messages.length = 0;  // read from the start
+      hit = remote.interpret_message(served_display(), messages, connection);
+    }
+    refused = log.count();
+  }
+  if (connection < 1 || connection > NETWORK_CONNECTIONS) return refused ? -1 : hit;
+  if (!refused) {
+    refused_in_a_row_[connection] = 0;
+    return hit;
+  }
+  if (++refused_in_a_row_[connection] >= REFUSED_MESSAGE_LIMIT) drop_refusing_connection(connection);
+  return -1;
+}
+
+void SCREEN_MANAGER::drop_refusing_connection(int16_t connection) {
+  std::fprintf(stderr, "Connection %d dropped: its messages were refused %d times running\n", connection,
+               REFUSED_MESSAGE_LIMIT);
+  // Told that the game is closed, the machine leaves its loop; then its seats go, and the
+  // connection with them.
+  send_closed(connection);
+  on_connection_dropped(connection);
+  if (network) network->close_connection(connection);
 }
 
 void SCREEN_MANAGER::take_early_messages() {
@@ -837,9 +875,10 @@ int SCREEN_MANAGER::monitor() {
           take_cached_widgets(display, machine);
           mirror_machine_ = static_cast<int16_t>(machine);
         }
-        messages.length = 0;
-        hit = remote.interpret_message(served_display(), messages, last_sender);
+        hit = carry_out_remote(machine);
       }
+      // A machine that kept sending refused messages is gone.
+      if (seat_count[machine] <= 0) continue;
     } else {
       int m = rotation_ + 1;
       while (m < MACHINE_SLOTS && (seat_count[m] <= 0 || seats[m][0].waiting)) ++m;

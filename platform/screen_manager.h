@@ -18,6 +18,8 @@ constexpr int SCREEN_BACKGROUND_SIZE = 260;
 constexpr int SCREEN_PARAM_COUNT = 60;
 constexpr int SCREEN_HISTORY_LIMIT = 100;  // a history holds at most one more than this
 constexpr int SOUND_SLOTS_REMOTE = 10;
+// A remote machine whose messages the host refuses this many times running is dropped.
+constexpr int REFUSED_MESSAGE_LIMIT = 5;
 
 // Result codes of event callbacks; any other value means handled.
 constexpr int SCREEN_HOME = -1;
@@ -262,12 +264,18 @@ class SCREEN_MANAGER {
   NETWORK* own_network_ = nullptr;
   int16_t mirror_machine_ = -1;   // whose screen the mirror display holds
   int16_t lost_connection_ = 0;   // being dropped after its loss
+  int16_t refused_in_a_row_[NETWORK_CONNECTIONS + 1] = {};  // by connection
 
   // The monitor's steps.
   void monitor_entry(int32_t start);
   void take_early_messages();
   // Carries out a message that came from a seat not taking input now (input is dropped).
   void carry_out_passive(int machine);
+  // Carries out the message from last_sender on the display of its machine: only the
+  // types a remote machine may send. A refused message goes to the log, never to a box;
+  // a machine that keeps sending them is dropped. The widget reported, or -1.
+  int carry_out_remote(int machine);
+  void drop_refusing_connection(int16_t connection);
   int find_machine_of_connection(int16_t connection);
   bool seat_still_there(int machine, uint32_t serial);
   void redraw_pass();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "database/player_setup.h"
 #include "match/injury_manager.h"
 #include "people/manager_manager.h"
+#include "setup_managers.h"
 #include "support/boxes.h"
 #include "tools/worldgen/setupgen.h"
 #include "transfer/transfer_manager.h"
@@ -39,21 +41,11 @@ class PlayerSetup : public WorldTest {
     ASSERT_EQ(load(tiny_), 1);
     ASSERT_TRUE(choose_setup_cast(cast));
     ::setenv("KV3_DATA", dir.path().c_str(), 1);
-    create_contract_manager();
-    create_injury_manager();
-    create_transfer_manager();
-    create_manager_manager();
-    create_awol_manager();
-    set_fictional_names_mode(false);
+    managers_ = std::make_unique<SetupManagers>();
   }
   void TearDown() override {
     ::unsetenv("KV3_DATA");
-    destroy_awol_manager();
-    destroy_manager_manager();
-    destroy_transfer_manager();
-    destroy_injury_manager();
-    destroy_contract_manager();
-    set_fictional_names_mode(false);
+    managers_.reset();
     WorldTest::TearDown();
   }
   void use_file(const std::string& text) {
@@ -71,6 +63,7 @@ class PlayerSetup : public WorldTest {
 
   std::string tiny_;
   SetupCast cast;
+  std::unique_ptr<SetupManagers> managers_;
 };
 
 TEST_F(PlayerSetup, TheBuiltFilesNameTheLoadedPeople) {

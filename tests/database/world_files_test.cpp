@@ -1,6 +1,7 @@
 // The world in saved games: saving, loading back, missing and damaged members, the
 // names files, and the repairs of the people after a load.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -317,4 +319,123 @@ TEST_F(WorldFilesTest, KeysWorldGoesThroughASavedGameUnchanged) {
   }
   EXPECT_EQ(file_bytes(save), saved);
   for (const auto& [path, bytes] : folder) EXPECT_EQ(file_bytes(path), bytes) << path;
+}
+
+namespace {
+
+// Appends a run-length coded member of `megabytes` of zeros: a small part of the file.
+void add_zeros(const std::string& archive, const char* name, int megabytes) {
+  ZFILE* z = zopen(archive.c_str(), name, ZIP_APPEND, 7, ZIP_PACKED);
+  ASSERT_NE(z, nullptr);
+  const std::vector<char> zeros(1 << 20, 0);
+  for (int i = 0; i < megabytes; ++i) ASSERT_EQ(zwrite(zeros.data(), 1, zeros.size(), z), zeros.size());
+  ASSERT_EQ(zclose(z), 1);
+}
+
+// Points the directory entries the test names at the coded bytes of another member.
+void share_member(const std::string& archive, const std::string& source, const std::function<bool(const char*)>& which) {
+  std::vector<char> bytes = file_bytes(archive);
+  ASSERT_GE(bytes.size(), ZIP_HEADER_SIZE);
+  auto h = std::make_unique<ZIP_HEADER>();
+  std::memcpy(h.get(), bytes.data(), sizeof *h);
+  const ZIP_ENTRY* from = nullptr;
+  for (int i = 0; i < h->count; ++i)
+    if (source == h->entries[i].name) from = &h->entries[i];
+  ASSERT_NE(from, nullptr);
+  for (int i = 0; i < h->count; ++i)
+    if (which(h->entries[i].name)) h->entries[i].offset = from->offset, h->entries[i].size = from->size;
+  std::memcpy(bytes.data(), h.get(), sizeof *h);
+  std::ofstream(archive, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> temp_files() {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(os_path(temp_folder()))) out.push_back(e.path().filename().string());
+  return out;
+}
+
+long peak_rss_kb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+
+// Members that claim more than their tables or the names files can hold fail the load with
+// their error line, before anything is unpacked: nothing is left in the temporary folder.
+TEST_F(WorldFilesTest, OverLargeMembersFailTheLoadBeforeAnythingIsUnpacked) {
+  ASSERT_EQ(load(world), 1);
+  ASSERT_EQ(save_world_database(save.c_str(), 7, ZIP_PACKED), 1);
+  free_world_database();
+  ASSERT_EQ(load(save, false, 1), 1);  // as saved, it loads
+  free_world_database();
+  ASSERT_TRUE(temp_files().empty());
+  for (const char* member : {"db_staff.dat", "eng.lng", "index.dat"}) {
+    SCOPED_TRACE(member);
+    const std::string spoilt = dir.file(std::string("large_") + member + ".sav");
+    const bool index = std::string(member) == "index.dat";
+    copy_archive(save, spoilt, [&](const std::string& n, std::vector<char>& b) {
+      // A megabyte of zeros after what the member holds.
+      if (n == member && !index) b.resize(b.size() + (1 << 20), 0);
+      return true;
+    });
+    if (index) {
+      // The index is bounded by a club order of the most clubs a save can hold.
+      add_zeros(spoilt, "big.tmp", 8);
+      share_member(spoilt, "big.tmp", [](const char* n) { return std::strcmp(n, "index.dat") == 0; });
+    }
+    EXPECT_EQ(load(spoilt, true, 1), 0);
+    ASSERT_EQ(load_boxes.size(), 1u);
+    EXPECT_EQ(load_boxes[0].text.rfind("v3.89 SDL dbfiles.cpp ", 0), 0u) << load_boxes[0].text;
+    EXPECT_NE(load_boxes[0].text.find(member), std::string::npos) << load_boxes[0].text;
+    EXPECT_TRUE(temp_files().empty());
+    free_world_database();
+  }
+}
+
+// Every table member pointing at the same few coded bytes that unpack to 64 MB each: the
+// whole save would be well over a gigabyte. It is refused from its directory alone, with
+// the memory of the process as it was and nothing written.
+TEST_F(WorldFilesTest, ASaveThatUnpacksBeyondTheCeilingIsRefusedUnread) {
+  ASSERT_EQ(load(world), 1);
+  ASSERT_EQ(save_world_database(save.c_str(), 7, ZIP_PACKED), 1);
+  free_world_database();
+  add_zeros(save, "zeros.tmp", 64);
+  share_member(save, "zeros.tmp", [](const char* n) {
+    const std::string name = n;
+    return name.starts_with("db_") || name.ends_with(".lng");
+  });
+  EXPECT_LT(fs::file_size(save), std::uintmax_t{4} << 20);
+  EXPECT_GT(zmembers_size(save.c_str(), "*"), SAVE_UNPACKED_CEILING);
+  const long before = peak_rss_kb();
+  EXPECT_EQ(load(save, true, 1), 0);
+  EXPECT_LT(peak_rss_kb() - before, 32 * 1024);
+  ASSERT_EQ(load_boxes.size(), 1u);
+  EXPECT_NE(load_boxes[0].text.find("the saved game unpacks to more than the game takes"), std::string::npos)
+      << load_boxes[0].text;
+  EXPECT_TRUE(temp_files().empty());
+}
+
+// A saved game's table of a version the readers do not take fails its load the same way.
+TEST_F(WorldFilesTest, ASavedTableOfAnUnreadableVersionFailsTheLoad) {
+  ASSERT_EQ(load(world), 1);
+  ASSERT_EQ(save_world_database(save.c_str(), 7, ZIP_PACKED), 1);
+  free_world_database();
+  const std::string spoilt = dir.file("version.sav");
+  copy_archive(save, spoilt, [](const std::string& n, std::vector<char>& b) {
+    if (n != "index.dat") return true;
+    for (std::size_t e = 0; e < TABLE_DIRECTORY_SIZE; ++e) {
+      TABLE_ENTRY entry;
+      std::memcpy(&entry, b.data() + 8 + e * sizeof entry, sizeof entry);
+      if (entry.kind == KIND_NATIONS) entry.version = 1;
+      std::memcpy(b.data() + 8 + e * sizeof entry, &entry, sizeof entry);
+    }
+    return true;
+  });
+  EXPECT_EQ(load(spoilt, true, 1), 0);
+  ASSERT_EQ(load_boxes.size(), 1u);
+  EXPECT_NE(load_boxes[0].text.find("Nations table of version 1"), std::string::npos) << load_boxes[0].text;
+  EXPECT_TRUE(temp_files().empty());
+  EXPECT_EQ(load(save, false, 1), 1);
 }

@@ -10,6 +10,7 @@
 
 #include "database/db_files.h"
 #include "database/db_links.h"
+#include "platform/files.h"
 #include "support/boxes.h"
 #include "world_fixture.h"
 
@@ -216,4 +217,81 @@ TEST_F(WorldTest, HostileIndexFilesAreRefused) {
   // A short index.
   std::filesystem::resize_file(index_path, 100);
   EXPECT_EQ(load(world), 0);
+}
+
+// A table of a record version the readers do not take fails the load with its error line
+// in a box, and the program goes on to load a good world.
+TEST_F(WorldTest, UnreadableVersionsFailTheLoadAndTheGameGoesOn) {
+  const std::string world = make_world(dir);
+  const std::string index_path = world + "/index.dat";
+  DB_INDEX good;
+  ASSERT_EQ(read_index_file(index_path.c_str(), good), 1);
+  auto set_version = [](DB_INDEX& index, int kind, int version) {
+    for (TABLE_ENTRY& e : index.entries)
+      if (e.name[0] && e.kind == kind) e.version = version;
+  };
+  struct Case {
+    int kind;
+    int version;
+    const char* table;
+  } cases[] = {{KIND_STAFF_COMPS, 1, "Staff comps"}, {KIND_NATIONS, 1, "Nations"}, {KIND_CLUBS, 3, "Clubs"},
+               {KIND_COLOURS, 0, "Colours"},         {KIND_STAFF, -1, "Staff"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    DB_INDEX spoilt = good;
+    set_version(spoilt, c.kind, c.version);
+    ASSERT_EQ(write_index_file(index_path.c_str(), spoilt), 1);
+    EXPECT_EQ(load(world, true), 0);
+    ASSERT_EQ(load_boxes.size(), 1u);
+    EXPECT_EQ(load_boxes[0].caption, "Error");
+    EXPECT_EQ(load_boxes[0].text.rfind("v3.89 SDL dbfiles.cpp ", 0), 0u) << load_boxes[0].text;
+    EXPECT_NE(load_boxes[0].text.find(c.table), std::string::npos) << load_boxes[0].text;
+    EXPECT_EQ(db_clubs, nullptr);  // nothing was allocated
+  }
+  ASSERT_EQ(write_index_file(index_path.c_str(), good), 1);
+  EXPECT_EQ(load(world), 1);
+}
+
+// The old people carry their preferences: a preferences table beside them is refused before
+// the split would meet it.
+TEST_F(WorldTest, OldPeopleBesideAPreferencesTableFailTheLoad) {
+  WorldgenOptions old;
+  old.old_versions = true;
+  const std::string world = make_world(dir, old);
+  const std::string index_path = world + "/index.dat";
+  DB_INDEX index;
+  ASSERT_EQ(read_index_file(index_path.c_str(), index), 1);
+  TABLE_ENTRY* free_slot = nullptr;
+  for (TABLE_ENTRY& e : index.entries)
+    if (!e.name[0] && !free_slot) free_slot = &e;
+  ASSERT_NE(free_slot, nullptr);
+  std::strcpy(free_slot->name, "db_staff_preferences.dat");
+  free_slot->kind = KIND_STAFF_PREFERENCES;
+  free_slot->count = 0;
+  free_slot->version = 1;
+  ASSERT_EQ(write_index_file(index_path.c_str(), index), 1);
+  EXPECT_EQ(load(world, true), 0);
+  ASSERT_EQ(load_boxes.size(), 1u);
+  EXPECT_NE(load_boxes[0].text.find("Staff table of version 1 beside a Staff preferences table"), std::string::npos)
+      << load_boxes[0].text;
+  free_slot->name[0] = 0;
+  ASSERT_EQ(write_index_file(index_path.c_str(), index), 1);
+  EXPECT_EQ(load(world), 1);
+}
+
+// The load clears its leftover in the game's temporary folder only.
+TEST_F(WorldTest, TheLeftoverFileGoesFromTheTemporaryFolderOnly) {
+  const std::string world = make_world(dir);
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  const std::filesystem::path temp = os_path(temp_folder());
+  std::ofstream("duff.out") << "the user's";
+  std::ofstream(temp / "duff.out") << "ours";
+  const int loaded = load(world);
+  const bool kept = std::filesystem::exists(dir.file("duff.out"));
+  const bool cleared = !std::filesystem::exists(temp / "duff.out");
+  std::filesystem::current_path(here);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_TRUE(kept);
+  EXPECT_TRUE(cleared);
 }

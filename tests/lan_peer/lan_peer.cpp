@@ -8,6 +8,7 @@
 //   dump NAME     the back buffer, raw, into FOLDER/NAME
 //   click X Y     the left button pressed for one pass and released for the next
 //   scroll AREA   a click on the down arrow of the list's scroll bar
+//   send HEX      one message of the bytes written in hex sent to the host, then a pass
 //   stall         stops reading the network but stays connected
 //   exit          leaves at once (the connection closes with the process)
 //
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/draw.h"
@@ -138,6 +140,17 @@ int main(int argc, char** argv) {
       const AREA& a = d.areas[area];
       press_and_release((a.bar_x0 + a.bar_x1) / 2, a.bar_y1 - 2);
       say("scrolled " + std::to_string(area));
+    } else if (command == "send" && has_1) {
+      const std::string hex = argv[++i];
+      std::vector<uint8_t> bytes;
+      for (std::size_t at = 0; at + 1 < hex.size(); at += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)));
+      if (bytes.empty() || hex.size() % 2 != 0) {
+        say("bad message " + hex);
+        return 2;
+      }
+      say((sm.network->send(bytes.data(), static_cast<int>(bytes.size()), 1) ? "sent " : "send failed ") + hex);
+      pass();
     } else if (command == "stall") {
       say("stalled");
       ::poll(nullptr, 0, STALL_LIMIT_MS);

@@ -123,6 +123,13 @@ TEST_P(ArchiveTypes, FolderPacksAndUnpacksByteExact) {
   for (const auto& f : files) total += int64_t(f.second.size());
   EXPECT_EQ(zmembers_size(archive.c_str(), "*.tmp"), total);
   EXPECT_EQ(zmembers_size(archive.c_str(), "big.tmp"), 450001);
+  // The listing holds every member with its size; a name is found as zopen finds it.
+  std::vector<ZMEMBER> members;
+  ASSERT_TRUE(zlist_members(archive.c_str(), members));
+  ASSERT_EQ(members.size(), files.size());
+  for (const auto& [name, data] : files) EXPECT_EQ(zmember_size(members, name.c_str()), int64_t(data.size())) << name;
+  EXPECT_EQ(zmember_size(members, "ZEROS.tmp"), 70000);
+  EXPECT_EQ(zmember_size(members, "empty.tmp"), -1);
   EXPECT_EQ(zopen(archive.c_str(), "empty.tmp", ZIP_READ, 22, 0), nullptr);  // no bytes, not entered
   EXPECT_EQ(zopen(archive.c_str(), "other.dat", ZIP_READ, 22, 0), nullptr);
 
@@ -300,6 +307,9 @@ TEST(Archive, TagOfWhatIsNoArchive) {
   EXPECT_EQ(zarchive_tag(tmp.file("text.txt").c_str()), ZIP_NO_ARCHIVE);
   EXPECT_EQ(zarchive_tag(tmp.file("missing.sav").c_str()), ZIP_NO_ARCHIVE);
   EXPECT_EQ(zmembers_size(tmp.file("missing.sav").c_str(), "*"), 0);
+  std::vector<ZMEMBER> members(1);
+  EXPECT_FALSE(zlist_members(tmp.file("text.txt").c_str(), members));
+  EXPECT_TRUE(members.empty());
   write_file(tmp.file("old.sav"), raw_archive(2, 0, {}, {}, 23));
   EXPECT_EQ(zarchive_tag(tmp.file("old.sav").c_str()), 23);
 }

@@ -45,3 +45,23 @@ TEST(FailureLine, FatalFailureShutsDownAndExitsWithMinusOne) {
       },
       ::testing::ExitedWithCode(255), "v3.89 SDL main.cpp 12.*shutdown ran");
 }
+
+// Under a failure log, failures go to the log and are counted there, the innermost log
+// taking them; once it is gone, boxes again.
+TEST(FailureLine, AFailureLogTakesFailuresInPlaceOfTheBox) {
+  BoxRecorder boxes;
+  {
+    FailureLog outer("outer");
+    report_failure("network", 64);
+    {
+      FailureLog inner("inner");
+      report_failure("display", 802, nullptr, FailureKind::network);
+      EXPECT_EQ(inner.count(), 1);
+    }
+    EXPECT_EQ(outer.count(), 1);
+    EXPECT_STREQ(error_line, "v3.89 SDL display.cpp 802");
+  }
+  EXPECT_EQ(boxes.count(), 0u);
+  report_failure("network", 64);
+  EXPECT_EQ(boxes.count(), 1u);
+}

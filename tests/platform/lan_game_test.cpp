@@ -2,32 +2,28 @@
 // machine is a lan_peer process running the client loop with a script of input.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/loopback.h"
+#include "platform/child_process.h"
 #include "platform/display_fixture.h"
+#include "platform/loopback.h"
 #include "platform/network.h"
+#include "platform/print.h"
 #include "platform/remote_display.h"
 #include "platform/screen_manager.h"
 #include "platform/sound.h"
 #include "support/boxes.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -36,89 +32,14 @@ using Clock = std::chrono::steady_clock;
 using Pixels = std::vector<uint16_t>;
 
 constexpr int PIXELS = 800 * 600;
-constexpr auto LIMIT = std::chrono::seconds(20);  // no step of a test may take longer
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+constexpr auto LIMIT = ChildProcess::LIMIT;
 
 Pixels read_pixels(const std::string& path) {
-  const std::string bytes = read_file(path);
+  const std::string bytes = read_whole_file(path);
   Pixels p(bytes.size() / 2);
   std::memcpy(p.data(), bytes.data(), p.size() * 2);
   return p;
 }
-
-// One lan_peer process: started with its script, always reaped.
-class Peer {
- public:
-  explicit Peer(const std::string& folder) : folder_(folder) { std::filesystem::create_directories(folder); }
-  ~Peer() { kill_now(); }
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
-
-  bool start(int port, const std::vector<std::string>& script) {
-    std::vector<std::string> words = {KV_LAN_PEER, std::to_string(port), folder_};
-    // One command a string, its words split as the peer reads them.
-    for (const std::string& command : script) {
-      std::istringstream split(command);
-      for (std::string word; split >> word;) words.push_back(word);
-    }
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, (folder_ + "/out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, (folder_ + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int r = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (r != 0) pid_ = -1;
-    return pid_ > 0;
-  }
-  // The exit code once the process has ended within the wait (128 + signal when one
-  // ended it); -1 while it still runs.
-  int wait_exit(std::chrono::milliseconds wait = LIMIT) {
-    const auto deadline = Clock::now() + wait;
-    while (pid_ > 0) {
-      int status = 0;
-      const pid_t r = waitpid(pid_, &status, WNOHANG);
-      if (r == pid_) {
-        pid_ = -1;
-        code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        break;
-      }
-      if (r < 0 || Clock::now() >= deadline) break;
-      ::poll(nullptr, 0, 5);
-    }
-    return pid_ > 0 ? -1 : code_;
-  }
-  void kill_now() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    wait_exit();
-  }
-  bool said(const std::string& line) const {
-    std::istringstream lines(output());
-    for (std::string l; std::getline(lines, l);)
-      if (l == line) return true;
-    return false;
-  }
-  std::string output() const { return read_file(folder_ + "/out.txt"); }
-  // Its failure boxes and any other complaint.
-  std::string logged() const { return read_file(folder_ + "/err.txt"); }
-  // What it said and what it logged, for a failure message.
-  std::string story() const { return "peer said:\n" + output() + "peer logged:\n" + logged(); }
-  const std::string& folder() const { return folder_; }
-
- private:
-  std::string folder_;
-  pid_t pid_ = -1;
-  int code_ = -1;
-};
 
 // ---- The host's side: what the tests' screens do ----
 
@@ -359,7 +280,7 @@ void write_wav(const std::string& path) {
 
 std::string printed() {
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(g_print_folder, ec)) return read_file(e.path().string());
+  for (const auto& e : std::filesystem::directory_iterator(g_print_folder, ec)) return read_whole_file(e.path().string());
   return "";
 }
 
@@ -500,6 +421,74 @@ TEST_F(LanGameTest, AMachineThatStopsReadingIsDroppedAndTheHostGoesOn) {
   EXPECT_EQ(next.wait_exit(), 0) << next.story();
   EXPECT_TRUE(next.said("ready")) << next.story();
   EXPECT_EQ(g.draws, 1);
+}
+
+// ---- 4: a machine that sends what the host refuses ----
+
+// A scroll report for a list that does not exist, input for a widget that does not exist,
+// a message cut short, a print set-up and a sound to play: the host takes none of them.
+const std::vector<std::string> kRefused = {"send 0fc80000000000", "send 06b004", "send 0f01", "send 15",
+                                           "send 0a"};
+
+bool g_second_started = false;
+std::function<void()> g_start_second;
+
+// The host's own seat keeps the game going until the second machine's click is in.
+int keep_serving_event(int) {
+  if (!g_second_started && !g.drops.empty()) {
+    g_second_started = true;
+    g_start_second();
+  }
+  if (!g.hits.empty()) return SCREEN_DONE_IDLE;
+  return tick_over_time() ? SCREEN_EXIT : 0;
+}
+
+int go_screen_event(int hit) {
+  if (hit != -1) {
+    g.hits.push_back(hit);
+    return SCREEN_CONTINUE;
+  }
+  return 0;
+}
+
+TEST_F(LanGameTest, AMachineSendingRefusedMessagesIsDroppedAndTheHostServesTheNext) {
+  g.draw = plain_screen_draw;
+  g.event = go_screen_event;
+  g.hits.clear();
+  g_second_started = false;
+  print_settings().folder = dir_.file("host_print");
+  print_settings().spool = false;
+  std::vector<std::string> script = {"wait-ready"};
+  script.insert(script.end(), kRefused.begin(), kRefused.end());
+  Peer& refused = join(script);
+  Peer* next = nullptr;
+  g_start_second = [&] {
+    peers_.push_back(std::make_unique<Peer>(dir_.file("next")));
+    next = peers_.back().get();
+    EXPECT_TRUE(next->start(port_, {"wait-ready", "click 575 415"}));
+  };
+  sm.free_history();
+  sm.open_screen(idle_draw, keep_serving_event);
+  sm.set_background_name("");
+  {
+    BoxRecorder boxes;
+    sm.monitor();
+    EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  }
+  print_settings() = PRINT_SETTINGS{};
+  EXPECT_FALSE(g.timed_out) << refused.story() << (next ? next->story() : "");
+  // Told the game was closed, the refused machine left its loop.
+  EXPECT_EQ(refused.wait_exit(), 0) << refused.story();
+  EXPECT_TRUE(refused.said("closed")) << refused.story();
+  EXPECT_EQ(g.drops.front(), g.joins.front());
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("host_print")));
+  // The next machine joined, was served and its click came in.
+  ASSERT_NE(next, nullptr);
+  ASSERT_EQ(g.joins.size(), 2u);
+  EXPECT_EQ(g.hits, std::vector<int>{0});  // "Go", the screen's one widget
+  sm.close_network_game();
+  EXPECT_EQ(next->wait_exit(), 0) << next->story();
+  EXPECT_EQ(next->logged(), "");
 }
 
 }  // namespace

@@ -7,15 +7,18 @@
 
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "platform/display_fixture.h"
 #include "platform/loopback.h"
 #include "platform/network.h"
+#include "platform/print.h"
 #include "platform/remote_display.h"
 #include "platform/screen_manager.h"
 #include "support/boxes.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -194,6 +197,112 @@ TEST_F(MirrorTest, ARequestFromAMachineSendsItsOwnScreenWhole) {
   sm.tick_callback = nullptr;
   EXPECT_EQ(resent, 1);
   EXPECT_EQ(g_actions, std::vector<int32_t>{11});
+}
+
+// ---- Messages the host refuses from a remote machine ----
+
+Bytes message(uint8_t type, const std::vector<uint8_t>& fields = {}) {
+  Bytes b{type};
+  b.insert(b.end(), fields.begin(), fields.end());
+  return b;
+}
+// A scroll report for a list that does not exist, input for a widget that does not exist,
+// a scroll report cut short, and messages that travel from the host only.
+const Bytes kNoSuchList = message(MSG_LIST_SCROLLED, {200, 0, 1, 0, 0, 0});
+const Bytes kNoSuchWidget = message(MSG_WIDGET_INPUT, {0xB0, 0x04});
+const Bytes kCutShort = message(MSG_LIST_SCROLLED, {1});
+const Bytes kPrintSetup = message(MSG_PRINT_SETUP);
+const Bytes kPrintStart = message(MSG_PRINT_START, {40, 0});
+const Bytes kPrintLine = message(MSG_PRINT_LINE, {3, 0, 'H', 'i', 0});
+const Bytes kPrint = message(MSG_PRINT);
+const Bytes kPlaySound = message(MSG_PLAY_SOUND, {1, 0, 0, 0, 0, 0, 2, 0, 'x', 0});
+const Bytes kNewScreen = message(MSG_NEW_SCREEN, {1, 0, 0, 1, 0, 0, 0, 0, 0xFF, 0xFF});
+
+bool sent_closed_to(int16_t connection) {
+  for (const Sent& s : g_sent)
+    if (s.connection == connection && s.bytes.size() == 1 && s.bytes[0] == MSG_CLOSED) return true;
+  return false;
+}
+
+// Machine 2 keeps its turn until the test's messages are used up, then leaves.
+int machine_two_event(int hit) {
+  if (hit != -1) {
+    g_actions.push_back(sm.served_display().guio_id(hit));
+    return SCREEN_CONTINUE;
+  }
+  return ++g_ticks > 400 ? SCREEN_EXIT : 0;
+}
+
+class RefusedTest : public MirrorTest {
+ protected:
+  void SetUp() override {
+    MirrorTest::SetUp();
+    // Machine 2 takes part this time; machine 1 only sends.
+    sm.current_machine = 2;
+    sm.free_history();
+    sm.open_screen(one_button, machine_two_event);
+    sm.set_background_name("");
+    sm.seats[2][0].redraw = 1;
+    sm.current_machine = 0;
+  }
+  // The monitor with the messages queued once the screens are out; machine 2's click
+  // follows them.
+  void run(const std::vector<Bytes>& from_one) {
+    static const std::vector<Bytes>* queued = nullptr;
+    queued = &from_one;
+    sm.tick_callback = [] {
+      if (!queued || g_sent.empty()) return;
+      for (const Bytes& b : *queued) g_inbox.push_back({1, b});
+      queued = nullptr;
+      DISPLAY* remote = rebuild(2);
+      g_inbox.push_back({2, widget_input(*remote, 0)});
+    };
+    sm.monitor();
+    sm.tick_callback = nullptr;
+  }
+};
+
+// No box on the host for any of them, each one logged; after five running the machine is
+// told the game is closed and dropped, and the other machine is served on.
+TEST_F(RefusedTest, AMachineThatKeepsSendingRefusedMessagesIsDroppedWithoutABox) {
+  BoxRecorder boxes;
+  run({kNoSuchList, kNoSuchWidget, kCutShort, kPrintSetup, kPlaySound, kNoSuchList});
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(sm.seat_count[1], 0);
+  EXPECT_TRUE(sent_closed_to(1));
+  EXPECT_EQ(sm.seat_count[2], 1);
+  EXPECT_EQ(g_actions, std::vector<int32_t>{21});
+}
+
+// Refusals must come one after the other: a message carried out in between starts the
+// count again.
+TEST_F(RefusedTest, AMessageTakenBetweenRefusalsKeepsTheMachine) {
+  MESSAGE_BUFFER good(16);
+  good.start(MSG_SOUND_FINISHED);
+  good.put_u8(3);
+  const Bytes finished(good.data, good.data + good.size());
+  BoxRecorder boxes;
+  run({kNoSuchList, kNoSuchWidget, kCutShort, kNewScreen, finished, kNoSuchList, kNoSuchWidget, kCutShort,
+       kNewScreen});
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(sm.seat_count[1], 1);
+  EXPECT_FALSE(sent_closed_to(1));
+  EXPECT_EQ(g_actions, std::vector<int32_t>{21});
+}
+
+// Print messages from a remote machine make no document on the host, and neither does
+// a whole job of them.
+TEST_F(RefusedTest, PrintMessagesFromARemoteMachineMakeNoFile) {
+  TempDir folder;
+  print_settings().folder = folder.path();
+  print_settings().spool = false;
+  BoxRecorder boxes;
+  run({kPrintStart, kPrintLine, kPrint, kPrintSetup});
+  print_settings() = PRINT_SETTINGS{};
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  EXPECT_EQ(sm.mirror_display.print_job, nullptr);
+  EXPECT_EQ(sm.seat_count[1], 1);
+  EXPECT_EQ(boxes.count(), 0u);
 }
 
 // ---- Starting and closing a game over the loop-back interface ----

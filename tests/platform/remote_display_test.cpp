@@ -556,9 +556,15 @@ TEST_F(RemoteDisplayTest, SoundsOnARemoteMachineAnswerWithTheirSlot) {
   EXPECT_EQ(slot, 255);
   EXPECT_EQ(is_sound_playing(255), 0);
 
-  // Played in slot 3: the host marks it playing until it is stopped.
+  // Played in slot 3: the host marks it playing until it is stopped. Another machine
+  // cannot answer for it.
   send_play_sound(&slot, PAN_LEFT, "goal.wav", 1);
   Bytes answer = {MSG_SOUND_STARTED, sent.back()[1], sent.back()[2], sent.back()[3], sent.back()[4], 3};
+  screen_manager.current_machine = 2;
+  in.take(answer.data(), int32_t(answer.size()));
+  host().interpret_message(nullptr, 2, in);
+  EXPECT_EQ(slot, 255);
+  screen_manager.current_machine = 1;
   in.take(answer.data(), int32_t(answer.size()));
   host().interpret_message(nullptr, 1, in);
   EXPECT_EQ(slot, 3);

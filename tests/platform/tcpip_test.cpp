@@ -11,25 +11,14 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "loopback.h"
 
-sockaddr_in loopback(int port = 0) {
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(uint16_t(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return a;
-}
+namespace {
 
 // A layer bound to 127.0.0.1 whose interface list is only the loop-back address.
 void restrict_to_loopback(TCPIP& t) {
   t.set_bind_address(htonl(INADDR_LOOPBACK));
-  t.set_interface_source([](LOCAL_INTERFACE* out, int capacity) {
-    if (capacity < 1) return 0;
-    out[0].address = loopback();
-    out[0].broadcast = loopback();
-    return 1;
-  });
+  t.set_interface_source(only_loopback);
 }
 
 // Datagram sockets on a free port of the kernel's choosing.

@@ -1,0 +1,61 @@
+// The tiny generated world that the world, saved-game and set-up targets start from,
+// written once into the target's folder.
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "database/database.h"
+#include "database/db_files.h"
+#include "database/db_links.h"
+#include "database/generated_names.h"
+#include "database/generated_people.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/failure.h"
+#include "platform/textutil.h"
+#include "tools/worldgen/worldgen.h"
+
+// The folder of the world as generated: base data ("index.dat", the tables, the names files).
+inline const std::string& base_world() {
+  static const std::string folder = [] {
+    set_message_box_sink(MessageBoxSink::record);
+    WorldgenOptions options;
+    options.recipe = std::string(KV_WORLD_RECIPES) + "/tiny.txt";
+    options.out_folder = fuzz_folder() + "/base";
+    std::string error;
+    if (!generate_world(options, error)) {
+      std::fprintf(stderr, "cannot generate the base world: %s\n", error.c_str());
+      std::abort();
+    }
+    recorded_message_boxes().clear();
+    return options.out_folder;
+  }();
+  return folder;
+}
+
+// Loads the base world and cuts its people and clubs down as a new game does: what a
+// game saves is small and has the saved form (flag 1, the seats, a club order). The world
+// stays loaded for the caller to save.
+inline void load_new_game_world() {
+  if (!load_database(base_world().c_str())) std::abort();
+  seed_random(1);
+  build_nation_name_pools();
+  create_virtual_staff(DATABASE_MINIMUM);
+  prune_clubs(1);
+}
+
+// The folder of that world written as plain files, with the base world's names files.
+inline const std::string& saved_form_world() {
+  static const std::string folder = [] {
+    const std::string f = fuzz_folder() + "/saved_form";
+    std::filesystem::create_directory(f);
+    load_new_game_world();
+    if (!save_database_files(f.c_str(), 1)) std::abort();
+    free_world_database();
+    for (const auto& e : std::filesystem::directory_iterator(base_world()))
+      if (e.path().extension() == ".lng") std::filesystem::copy_file(e.path(), f / e.path().filename());
+    recorded_message_boxes().clear();
+    return f;
+  }();
+  return folder;
+}

@@ -1,0 +1,117 @@
+// The game itself as a headless host, with lan_peer processes as the machines that join
+// it. Everything runs in a network namespace of the test's own: the host's discovery
+// broadcasts reach nobody, and its game port is free whatever else runs.
+#include <gtest/gtest.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "platform/child_process.h"
+#include "platform/network.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr int NO_NAMESPACE = 77;
+
+bool write_text(const char* path, const std::string& text) {
+  std::ofstream out(path);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+// A network namespace with its loop-back interface up, for this process alone: as root
+// directly, else inside a user namespace of its own that maps us to root.
+bool enter_own_network() {
+  const uid_t uid = getuid();
+  const gid_t gid = getgid();
+  if (unshare(CLONE_NEWNET) != 0) {
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;
+    write_text("/proc/self/setgroups", "deny");
+    if (!write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+      return false;
+  }
+  const int s = socket(AF_INET, SOCK_DGRAM, 0);
+  if (s < 0) return false;
+  ifreq request{};
+  std::strcpy(request.ifr_name, "lo");
+  bool up = ioctl(s, SIOCGIFFLAGS, &request) == 0;
+  request.ifr_flags |= IFF_UP;
+  up = up && ioctl(s, SIOCSIFFLAGS, &request) == 0;
+  close(s);
+  return up;
+}
+
+// The story of a failed step, for the test process to show.
+int failed(const std::string& folder, const std::string& why) {
+  std::ofstream(folder + "/story.txt", std::ios::app) << why << "\n";
+  return 1;
+}
+
+bool wait_for(ChildProcess& p, const std::string& text) {
+  const auto deadline = ChildProcess::Clock::now() + ChildProcess::LIMIT;
+  while (p.logged().find(text) == std::string::npos && ChildProcess::Clock::now() < deadline)
+    if (p.wait_exit(std::chrono::milliseconds(10)) >= 0) return false;
+  return p.logged().find(text) != std::string::npos;
+}
+
+// The host serves a machine that sends only what it refuses until it drops it, then the
+// next machine, and goes on until it is told to close.
+int refused_machine_then_the_next(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  const std::string data = std::string(KV_TEST_DATA);
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (!host.start({KV_GAME_PROGRAM, "-headless", "-host", "LAN Test"},
+                  {"KV_HEADLESS=1", "KV3_DATA=" + data, "QM_DATA=" + data, "KV3_PORT=6667"}))
+    return failed(folder, "the game did not start");
+  if (!wait_for(host, "kv0001: hosting \"LAN Test\" on port 6667"))
+    return failed(folder, "the game did not host\nhost " + host.story());
+
+  // A list that does not exist, a widget that does not exist, a message cut short, a print
+  // set-up and a sound to play: refused, five in a row.
+  Peer refused(folder + "/refused");
+  refused.start(6667, {"wait-ready", "send 0fc80000000000", "send 06b004", "send 0f01", "send 15", "send 0a"});
+  if (refused.wait_exit() != 0 || !refused.said("closed"))
+    return failed(folder, "the refused machine was not closed\nrefused " + refused.story() + "host " + host.story());
+
+  Peer next(folder + "/next");
+  next.start(6667, {"wait-ready", "click 665 437", "wait-ready", "exit"});
+  if (next.wait_exit() != 0 || !next.said("ready"))
+    return failed(folder, "the next machine was not served\nnext " + next.story() + "host " + host.story());
+
+  // Still serving: only a close ends it.
+  if (host.wait_exit(std::chrono::milliseconds(200)) != -1) return failed(folder, "the host left\n" + host.story());
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+
+  const std::string log = host.logged();
+  if (log.find("Connection 1 dropped") == std::string::npos) return failed(folder, "no drop logged\n" + log);
+  // No box: every failure a machine caused went to the log under its connection.
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("[")) return failed(folder, "a box on the host: " + line);
+  if (std::filesystem::exists(folder + "/print")) return failed(folder, "the host printed");
+  return 0;
+}
+
+}  // namespace
+
+TEST(HeadlessHost, ServesUntilClosedAndARefusedMachineLeavesItServing) {
+  TempDir dir;
+  const pid_t child = fork();
+  if (child == 0) _exit(refused_machine_then_the_next(dir.path()));
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << read_whole_file(dir.file("story.txt"));
+}
