@@ -98,7 +98,7 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_erro
 stage "tests (sanitizers)" run_ctest build-asan
 
 # The fuzz targets share the fuzzing time by their shares (fuzz/shares.txt, 1 when not
-# listed), one target a core at a time.
+# listed), one target a core at a time, the longest first.
 fuzz_all() {
   local total=${KV_FUZZ_SECONDS:-60} targets=() shares=() sum=0 i name share seconds
   for f in build-asan/fuzz/fuzz_*; do
@@ -113,7 +113,7 @@ fuzz_all() {
     seconds=$((total * jobs * ${shares[$i]} / sum))
     [ "$seconds" -ge 5 ] || seconds=5
     echo "${targets[$i]} $seconds"
-  done | xargs -P "$jobs" -L 1 sh -c '
+  done | sort -k2 -rn | xargs -P "$jobs" -L 1 sh -c '
     name=$0; seconds=$1
     corpus=build-asan/corpus/$name; seeds=fuzz/corpus/$name
     mkdir -p "$corpus"
