@@ -687,7 +687,7 @@ void COMP_STATS::enter_players(const FIXTURE* fixture, const MATCH_RECORD* match
         if (ever.match.competition != -1 && !older_by_age(who.birth_date, today, ever.birth_date, ever.match.date, younger))
           return;
         const int age = who.birth_date.span_to(today).get_year();
-        const bool other = ever.holder.person != person_id;
+        const bool other = ever.match.competition == -1 || ever.holder.person != person_id;
         if (n >= 3 && other && (younger ? age < 20 : age > 35)) flag(kind);
         ever = in_edition;
       };
