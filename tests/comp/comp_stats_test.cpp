@@ -667,7 +667,7 @@ TEST_F(Stats, OlderBlocksLackPlayerFiguresOrTotals) {
   put(m, 0, 0, 7).passes = 33;
   stats->add_fixture_result(&f, &m, 0, 0);
   ASSERT_GT(stats->totals.matches, 0);
-  for (int32_t version : {253973, 253965, 253959}) {
+  for (int32_t version : {253973, 253972, 253960, 253959}) {
     const std::string path = dir.file("old" + std::to_string(version) + ".tmp");
     std::FILE* out = std::fopen(path.c_str(), "wb");
     write_block(out, *stats, version);

@@ -529,3 +529,25 @@ TEST_F(CompBase, StartDateFromTheFirstRound) {
   EXPECT_EQ(d.get_day_of_year(), 20);
   EXPECT_EQ(d.get_year(), 2002);
 }
+
+TEST_F(CompBase, CalendarAndTeamListsKeepToTheirRoom) {
+  ROUND_RECORD r{};
+  for (FEATURED_SLOT& s : r.slots) s.kind = FEATURED_END;
+  for (int k = 0; k < 1200; ++k) {
+    r.day = static_cast<int16_t>(k % 365);
+    r.year_offset = static_cast<int16_t>(k / 365);
+    group->calendar_rounds.push_back(r);
+  }
+  EXPECT_EQ(comp->build_calendar().size(), static_cast<std::size_t>(CALENDAR_MAX_ENTRIES));
+  TestLeague big(kLeague, 250);
+  for (int i = 0; i < 250; ++i) big.table[static_cast<std::size_t>(i)].club = i % db_club_count;
+  std::vector<CLUB*> teams;
+  EXPECT_EQ(big.collect_teams(teams, 0), db_club_count);  // each club once
+  // With more clubs than the room, the list stops at 200.
+  db_club_count = 300;
+  allocate_table(db_clubs, 300);
+  for (int i = 0; i < 300; ++i) db_clubs[i].id = i;
+  for (int i = 0; i < 250; ++i) big.table[static_cast<std::size_t>(i)].club = i;
+  EXPECT_EQ(big.collect_teams(teams, 0), COLLECT_TEAMS_MAX);
+  EXPECT_EQ(teams.size(), static_cast<std::size_t>(COLLECT_TEAMS_MAX));
+}
