@@ -384,10 +384,15 @@ int COMP_STATS::add_match_totals(const MATCH_RECORD* match) {
       totals.shots += e.shots;
       totals.shots_on_target += e.shots_on_target;
       totals.goals += e.goals;
-      int32_t* group = side == 0 ? &totals.home_shots : &totals.away_shots;
-      group[0] += e.shots;
-      group[1] += e.shots_on_target;
-      group[2] += e.goals;
+      if (side == 0) {
+        totals.home_shots += e.shots;
+        totals.home_shots_on_target += e.shots_on_target;
+        totals.home_goals += e.goals;
+      } else {
+        totals.away_shots += e.shots;
+        totals.away_shots_on_target += e.shots_on_target;
+        totals.away_goals += e.goals;
+      }
       totals.assists += e.assists;
       totals.interceptions += e.interceptions;
       totals.runs += e.runs;

@@ -22,18 +22,18 @@ class Finance : public CompWorld {
 TEST_F(Finance, PrizesGoToTheirItems) {
   CLUB_FINANCE* f = finance->get_club_finance(club(2));
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->club, 2);
+  EXPECT_EQ(+f->club, 2);
   f->add_prize_money(5000);
   f->add_league_prize(700);
-  EXPECT_EQ(f->balance, 5700);
-  EXPECT_EQ(f->this_month.prize_money, 5000);
-  EXPECT_EQ(f->this_season.prize_money, 5000);
-  EXPECT_EQ(f->this_season.tv_revenue, 700);
-  EXPECT_EQ(f->last_month.prize_money, 0);
+  EXPECT_EQ(+f->balance, 5700);
+  EXPECT_EQ(+f->this_month.prize_money, 5000);
+  EXPECT_EQ(+f->this_season.prize_money, 5000);
+  EXPECT_EQ(+f->this_season.tv_revenue, 700);
+  EXPECT_EQ(+f->last_month.prize_money, 0);
   // National teams keep no finances.
   CLUB_FINANCE* n = finance->get_club_finance(club(first_national_team_index(1)));
   n->add_prize_money(100);
-  EXPECT_EQ(n->balance, 0);
+  EXPECT_EQ(+n->balance, 0);
   BoxRecorder boxes;
   EXPECT_EQ(finance->get_club_finance(nullptr), nullptr);
   EXPECT_EQ(boxes.count(), 1u);
@@ -48,7 +48,7 @@ TEST_F(Finance, ALinkedSideSharesItsFirstTeamsLedger) {
   CLUB_FINANCE* side = finance->get_club_finance(club(7));
   EXPECT_EQ(side, parent);
   side->add_prize_money(300);
-  EXPECT_EQ(parent->balance, 300);
+  EXPECT_EQ(+parent->balance, 300);
 }
 
 TEST_F(Finance, TheGroundRule) {

@@ -47,23 +47,23 @@ TEST_F(RecordEntries, AMatchSeenFromEachClub) {
   ASSERT_EQ(make_match_record(&f, club(1), &away), 1);
   EXPECT_EQ(home.date.get_day_of_year(), 40);
   EXPECT_EQ(home.date.get_year(), 2001);
-  EXPECT_EQ(home.competition, kCup);
-  EXPECT_EQ(home.stage, -7);
-  EXPECT_EQ(home.round_code, 154);
-  EXPECT_EQ(home.venue, VENUE_HOME);
-  EXPECT_EQ(away.venue, VENUE_AWAY);
-  EXPECT_EQ(home.opponent, 1);
-  EXPECT_EQ(away.opponent, 0);
+  EXPECT_EQ(+home.competition, kCup);
+  EXPECT_EQ(+home.stage, -7);
+  EXPECT_EQ(+home.round_code, 154);
+  EXPECT_EQ(+home.venue, VENUE_HOME);
+  EXPECT_EQ(+away.venue, VENUE_AWAY);
+  EXPECT_EQ(+home.opponent, 1);
+  EXPECT_EQ(+away.opponent, 0);
   // After extra time; penalties never count.
-  EXPECT_EQ(home.goals_for, 3);
-  EXPECT_EQ(home.goals_against, 2);
-  EXPECT_EQ(away.goals_for, 2);
-  EXPECT_EQ(home.stored_match, 12);
+  EXPECT_EQ(+home.goals_for, 3);
+  EXPECT_EQ(+home.goals_against, 2);
+  EXPECT_EQ(+away.goals_for, 2);
+  EXPECT_EQ(+home.stored_match, 12);
   // On a third club's ground both sides are on neutral ground.
   f.stadium_id = 5;
   make_match_record(&f, club(1), &away);
-  EXPECT_EQ(away.venue, VENUE_NEUTRAL);
-  EXPECT_EQ(away.opponent, 0);
+  EXPECT_EQ(+away.venue, VENUE_NEUTRAL);
+  EXPECT_EQ(+away.opponent, 0);
   BoxRecorder boxes;
   EXPECT_EQ(make_match_record(nullptr, club(0), &home), 0);
   EXPECT_EQ(boxes.count(), 1u);
@@ -74,19 +74,19 @@ TEST_F(RecordEntries, SharedGroundsAndNationalTeams) {
   club(1)->stadium = 0;
   RECORD_MATCH m{};
   make_match_record(&f, club(0), &m);
-  EXPECT_EQ(m.venue, VENUE_HOME);
+  EXPECT_EQ(+m.venue, VENUE_HOME);
   make_match_record(&f, club(1), &m);
-  EXPECT_EQ(m.venue, VENUE_AWAY);
+  EXPECT_EQ(+m.venue, VENUE_AWAY);
   // A national team is at home in its own nation, away in the opponent's.
   FIXTURE n = played(first_national_team_index(0), first_national_team_index(1), 0, 0);
   n.stadium_id = 6;  // a Spanish ground
   make_match_record(&n, club(first_national_team_index(0)), &m);
-  EXPECT_EQ(m.venue, VENUE_AWAY);
+  EXPECT_EQ(+m.venue, VENUE_AWAY);
   make_match_record(&n, club(first_national_team_index(1)), &m);
-  EXPECT_EQ(m.venue, VENUE_HOME);
+  EXPECT_EQ(+m.venue, VENUE_HOME);
   n.stadium_id = 8;  // a Brazilian ground
   make_match_record(&n, club(first_national_team_index(1)), &m);
-  EXPECT_EQ(m.venue, VENUE_NEUTRAL);
+  EXPECT_EQ(+m.venue, VENUE_NEUTRAL);
 }
 
 TEST_F(RecordEntries, APersonByNamesAndBirthDate) {
@@ -95,7 +95,7 @@ TEST_F(RecordEntries, APersonByNamesAndBirthDate) {
   EXPECT_EQ(v.first_name, 3);
   EXPECT_EQ(v.second_name, 3);
   EXPECT_EQ(v.common_name, 0);
-  EXPECT_EQ(v.person, 3);
+  EXPECT_EQ(+v.person, 3);
   EXPECT_EQ(v.birth_date.get_year(), 1975);
   db_staff[4].first_name = 999;
   make_value_record(&db_staff[4], &v);

@@ -94,10 +94,10 @@ TEST_F(Stats, FormsByVenueAndTheirTexts) {
   play(0, 5, 2, 2);  // score draw at home
   const COMP_STATS_TEAM* t = team(0);
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->games, 5);
-  EXPECT_EQ(t->home_games, 3);
+  EXPECT_EQ(+t->games, 5);
+  EXPECT_EQ(+t->home_games, 3);
   const int8_t form[5] = {2, 3, 1, -3, 3};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(t->form[i], form[i]) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(+t->form[i], form[i]) << i;
   EXPECT_EQ(stats->team_entry_value(t, 3), 6);
   EXPECT_EQ(stats->team_entry_value(t, 4), 6);
   EXPECT_EQ(stats->team_entry_value(t, 5), 0);
@@ -126,22 +126,22 @@ TEST_F(Stats, FormsByVenueAndTheirTexts) {
 TEST_F(Stats, RunsAreCarriedIntoTheNextEdition) {
   const DATE first = current_date;
   for (int k = 0; k < 5; ++k) play(1, 2, 1, 0);
-  EXPECT_EQ(team(1)->runs[RUN_WON].count, 5);
+  EXPECT_EQ(+team(1)->runs[RUN_WON].count, 5);
   EXPECT_TRUE(team(1)->runs[RUN_WON].from.same_day_as(first));
-  EXPECT_EQ(team(2)->runs[RUN_LOST].count, 5);
-  EXPECT_EQ(team(2)->runs[RUN_WINLESS].count, 5);
+  EXPECT_EQ(+team(2)->runs[RUN_LOST].count, 5);
+  EXPECT_EQ(+team(2)->runs[RUN_WINLESS].count, 5);
   ASSERT_EQ(stats->start_new_edition(1), 1);
   EXPECT_TRUE(stats->teams.empty());
   EXPECT_EQ(stats->carried.size(), 2u);
-  EXPECT_EQ(stats->carried_remaining, 2);
+  EXPECT_EQ(+stats->carried_remaining, 2);
   play(1, 4, 2, 1);
   const COMP_STATS_TEAM* t = team(1);
-  EXPECT_EQ(t->runs[RUN_WON].count, 6);
+  EXPECT_EQ(+t->runs[RUN_WON].count, 6);
   EXPECT_TRUE(t->runs[RUN_WON].from.same_day_as(first));
   EXPECT_TRUE(t->runs[RUN_WON].to.same_day_as(current_date.subtract_days(1)));
-  EXPECT_EQ(team(4)->runs[RUN_LOST].count, 1);  // nothing carried for a newcomer
+  EXPECT_EQ(+team(4)->runs[RUN_LOST].count, 1);  // nothing carried for a newcomer
   // Club 2 has not played: its runs wait until the next edition frees them.
-  EXPECT_EQ(stats->carried_remaining, 1);
+  EXPECT_EQ(+stats->carried_remaining, 1);
   stats->start_new_edition(1);
   EXPECT_EQ(stats->carried.size(), 2u);  // this edition's clubs now
 }
@@ -149,39 +149,39 @@ TEST_F(Stats, RunsAreCarriedIntoTheNextEdition) {
 TEST_F(Stats, AnEqualValueNeverReplacesARecord) {
   play(0, 1, 6, 0);
   play(2, 3, 6, 0);
-  EXPECT_EQ(stats->edition.biggest_win.club, 0);
+  EXPECT_EQ(+stats->edition.biggest_win.club, 0);
   play(4, 5, 6, 1);
-  EXPECT_EQ(stats->edition.biggest_win.club, 0);
+  EXPECT_EQ(+stats->edition.biggest_win.club, 0);
   play(3, 4, 7, 1);
-  EXPECT_EQ(stats->edition.biggest_win.club, 3);
-  EXPECT_EQ(stats->all_time.biggest_win.club, 3);
-  EXPECT_EQ(stats->any_flag, 0);  // a margin of 6 is no news
+  EXPECT_EQ(+stats->edition.biggest_win.club, 3);
+  EXPECT_EQ(+stats->all_time.biggest_win.club, 3);
+  EXPECT_EQ(+stats->any_flag, 0);  // a margin of 6 is no news
   // The highest-scoring game counts totals alone: a home defeat 0-3 beats 2-0.
   stats->start_new_edition(1);
   play(0, 1, 2, 0);
   play(2, 3, 0, 3);
-  EXPECT_EQ(stats->edition.highest_scoring.club, 2);
-  EXPECT_EQ(stats->edition.highest_scoring.goals_against, 3);
+  EXPECT_EQ(+stats->edition.highest_scoring.club, 2);
+  EXPECT_EQ(+stats->edition.highest_scoring.goals_against, 3);
 }
 
 TEST_F(Stats, FlagsOfTheFirstEditionsAndAfterThem) {
   // A margin of eight and ten goals in a game are news from the first edition on.
   play(0, 1, 9, 1);
-  EXPECT_EQ(stats->record_flags[RECORD_BIGGEST_WIN], 1);
-  EXPECT_EQ(stats->record_flags[RECORD_HIGHEST_SCORING], 1);
-  EXPECT_EQ(stats->record_flags[RECORD_MOST_POINTS], 0);
+  EXPECT_EQ(+stats->record_flags[RECORD_BIGGEST_WIN], 1);
+  EXPECT_EQ(+stats->record_flags[RECORD_HIGHEST_SCORING], 1);
+  EXPECT_EQ(+stats->record_flags[RECORD_MOST_POINTS], 0);
   // Points are news only after three editions, and only for another holder.
   play(2, 3, 1, 0, 40, 0);
-  EXPECT_EQ(stats->all_time.most_points.value, 40);
-  EXPECT_EQ(stats->record_flags[RECORD_MOST_POINTS], 0);
+  EXPECT_EQ(+stats->all_time.most_points.value, 40);
+  EXPECT_EQ(+stats->record_flags[RECORD_MOST_POINTS], 0);
   stats->editions_completed = 3;
   play(2, 3, 1, 0, 41, 0);
-  EXPECT_EQ(stats->record_flags[RECORD_MOST_POINTS], 0);  // the same club in the same year
+  EXPECT_EQ(+stats->record_flags[RECORD_MOST_POINTS], 0);  // the same club in the same year
   play(4, 3, 1, 0, 42, 0);
-  EXPECT_EQ(stats->record_flags[RECORD_MOST_POINTS], 1);
-  EXPECT_EQ(stats->all_time.most_points.club, 4);
-  EXPECT_EQ(stats->all_time.most_points.year, 2001);
-  EXPECT_EQ(stats->edition.most_points.year, 0);
+  EXPECT_EQ(+stats->record_flags[RECORD_MOST_POINTS], 1);
+  EXPECT_EQ(+stats->all_time.most_points.club, 4);
+  EXPECT_EQ(+stats->all_time.most_points.year, 2001);
+  EXPECT_EQ(+stats->edition.most_points.year, 0);
 }
 
 TEST_F(Stats, ARecordRunIsFlaggedOnceAndCopiedAfterEveryGame) {
@@ -191,36 +191,36 @@ TEST_F(Stats, ARecordRunIsFlaggedOnceAndCopiedAfterEveryGame) {
   held.period.to.set(80, 1990);
   held.club = 5;
   for (int k = 0; k < 11; ++k) play(0, 1 + k % 4, 1, 0);
-  EXPECT_EQ(stats->record_flags[RECORD_WON_IN_ROW], 0);
+  EXPECT_EQ(+stats->record_flags[RECORD_WON_IN_ROW], 0);
   play(0, 2, 1, 0);  // the twelfth
-  EXPECT_EQ(stats->record_flags[RECORD_WON_IN_ROW], 1);
-  EXPECT_EQ(held.club, 0);
+  EXPECT_EQ(+stats->record_flags[RECORD_WON_IN_ROW], 1);
+  EXPECT_EQ(+held.club, 0);
   stats->record_flags[RECORD_WON_IN_ROW] = 0;
   play(0, 3, 1, 0);
-  EXPECT_EQ(held.period.count, 13);
-  EXPECT_EQ(stats->record_flags[RECORD_WON_IN_ROW], 0);
+  EXPECT_EQ(+held.period.count, 13);
+  EXPECT_EQ(+stats->record_flags[RECORD_WON_IN_ROW], 0);
 }
 
 TEST_F(Stats, NeutralGroundsCountTheAttendanceOnce) {
   const FIXTURE f = fixture(0, 1, 1, 1, 5);  // club 5's ground
   MATCH_RECORD m = record(33000);
   stats->add_fixture_result(&f, &m, 0, 0);
-  EXPECT_EQ(team(0)->home_games, 0);
-  EXPECT_EQ(team(0)->home_attendance, 0);
-  EXPECT_EQ(team(1)->home_games, 0);
-  EXPECT_EQ(team(0)->home_form[0], 0);
-  EXPECT_EQ(team(0)->form[0], RESULT_SCORE_DRAW);
-  EXPECT_EQ(stats->edition.highest_attendance.attendance, 33000);
-  EXPECT_EQ(stats->edition.highest_attendance.match.club, 0);
-  EXPECT_EQ(stats->edition.highest_attendance.match.venue, VENUE_NEUTRAL);
-  EXPECT_EQ(stats->edition.lowest_attendance.attendance, 33000);
+  EXPECT_EQ(+team(0)->home_games, 0);
+  EXPECT_EQ(+team(0)->home_attendance, 0);
+  EXPECT_EQ(+team(1)->home_games, 0);
+  EXPECT_EQ(+team(0)->home_form[0], 0);
+  EXPECT_EQ(+team(0)->form[0], RESULT_SCORE_DRAW);
+  EXPECT_EQ(+stats->edition.highest_attendance.attendance, 33000);
+  EXPECT_EQ(+stats->edition.highest_attendance.match.club, 0);
+  EXPECT_EQ(+stats->edition.highest_attendance.match.venue, VENUE_NEUTRAL);
+  EXPECT_EQ(+stats->edition.lowest_attendance.attendance, 33000);
   // A smaller crowd at home sets the lowest only.
   const FIXTURE g = fixture(2, 3, 0, 0);
   m = record(500);
   stats->add_fixture_result(&g, &m, 0, 0);
-  EXPECT_EQ(stats->edition.highest_attendance.attendance, 33000);
-  EXPECT_EQ(stats->edition.lowest_attendance.attendance, 500);
-  EXPECT_EQ(stats->all_time.lowest_attendance.attendance, 500);
+  EXPECT_EQ(+stats->edition.highest_attendance.attendance, 33000);
+  EXPECT_EQ(+stats->edition.lowest_attendance.attendance, 500);
+  EXPECT_EQ(+stats->all_time.lowest_attendance.attendance, 500);
 }
 
 TEST_F(Stats, FriendliesFillTheTablesButNoRecord) {
@@ -231,15 +231,15 @@ TEST_F(Stats, FriendliesFillTheTablesButNoRecord) {
   MATCH_RECORD m = record();
   put(m, 0, 0, 3).goals = 6;
   ASSERT_EQ(s.add_fixture_result(&f, &m, 3, 0), 1);
-  EXPECT_EQ(s.find_team(club(0))->games, 1);
-  EXPECT_EQ(s.find_team(club(0))->goals, 9);
-  EXPECT_EQ(s.find_player(player_at(3))->goals, 6);
+  EXPECT_EQ(+s.find_team(club(0))->games, 1);
+  EXPECT_EQ(+s.find_team(club(0))->goals, 9);
+  EXPECT_EQ(+s.find_player(player_at(3))->goals, 6);
   for (int kind = 1; kind <= RECORD_KINDS; ++kind) {
     if (kind == RECORD_MOST_TITLES) continue;
     EXPECT_TRUE(s.edition.is_empty(kind)) << kind;
     EXPECT_TRUE(s.all_time.is_empty(kind)) << kind;
   }
-  EXPECT_EQ(s.any_flag, 0);
+  EXPECT_EQ(+s.any_flag, 0);
   EXPECT_EQ(s.is_record_kept(RECORD_BIGGEST_WIN), 0);
   BoxRecorder boxes;
   EXPECT_EQ(s.add_fixture_result(nullptr, &m, 0, 0), 0);
@@ -268,39 +268,39 @@ TEST_F(Stats, PlayersMinutesGoalsAndTheirRecords) {
   ASSERT_EQ(stats->add_fixture_result(&f, &m, 0, 0), 1);
   const COMP_STATS_PLAYER* p = stats->find_player(player_at(10));
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->minutes, 30);  // sent off at 30
-  EXPECT_EQ(p->goals, 5);
-  EXPECT_EQ(p->team_goals, 5);
-  EXPECT_EQ(p->team_conceded, 1);
-  EXPECT_EQ(p->won, 1);
-  EXPECT_EQ(p->man_of_match, 1);
-  EXPECT_EQ(p->tackles, 4);
-  EXPECT_EQ(p->dribbles, 6);
-  EXPECT_EQ(p->club, 0);
-  EXPECT_EQ(p->last_round, 3);
-  EXPECT_EQ(stats->find_player(player_at(20))->minutes, 30);  // on at 60
-  EXPECT_EQ(stats->find_player(player_at(20))->sub_appearances, 1);
+  EXPECT_EQ(+p->minutes, 30);  // sent off at 30
+  EXPECT_EQ(+p->goals, 5);
+  EXPECT_EQ(+p->team_goals, 5);
+  EXPECT_EQ(+p->team_conceded, 1);
+  EXPECT_EQ(+p->won, 1);
+  EXPECT_EQ(+p->man_of_match, 1);
+  EXPECT_EQ(+p->tackles, 4);
+  EXPECT_EQ(+p->dribbles, 6);
+  EXPECT_EQ(+p->club, 0);
+  EXPECT_EQ(+p->last_round, 3);
+  EXPECT_EQ(+stats->find_player(player_at(20))->minutes, 30);  // on at 60
+  EXPECT_EQ(+stats->find_player(player_at(20))->sub_appearances, 1);
   EXPECT_EQ(stats->find_player(player_at(21)), nullptr);      // never came on
-  EXPECT_EQ(stats->find_player(player_at(11))->minutes, 70);
-  EXPECT_EQ(stats->find_player(player_at(11))->lost, 1);
+  EXPECT_EQ(+stats->find_player(player_at(11))->minutes, 70);
+  EXPECT_EQ(+stats->find_player(player_at(11))->lost, 1);
   // Five goals in a game are news at once; the season's totals wait for three editions.
-  EXPECT_EQ(stats->record_flags[RECORD_GOALS_IN_MATCH], 1);
-  EXPECT_EQ(stats->record_flags[RECORD_TOP_SCORER], 0);
-  EXPECT_EQ(stats->all_time.top_scorer.person.person, 10);
-  EXPECT_EQ(stats->edition.goals_in_match.match.club, 0);
-  EXPECT_EQ(stats->totals.matches, 1);
-  EXPECT_EQ(stats->totals.goals, 5);
-  EXPECT_EQ(stats->totals.home_goals, 5);
-  EXPECT_EQ(stats->totals.passes, 20);
+  EXPECT_EQ(+stats->record_flags[RECORD_GOALS_IN_MATCH], 1);
+  EXPECT_EQ(+stats->record_flags[RECORD_TOP_SCORER], 0);
+  EXPECT_EQ(+stats->all_time.top_scorer.person.person, 10);
+  EXPECT_EQ(+stats->edition.goals_in_match.match.club, 0);
+  EXPECT_EQ(+stats->totals.matches, 1);
+  EXPECT_EQ(+stats->totals.goals, 5);
+  EXPECT_EQ(+stats->totals.home_goals, 5);
+  EXPECT_EQ(+stats->totals.passes, 20);
   // A quick match has no player figures: no minutes, no totals.
   MATCH_RECORD q = record();
   q.quick = 1;
   q.sheets[0].passes = 400;
   put(q, 0, 0, 10);
   stats->add_fixture_result(&f, &q, 0, 0);
-  EXPECT_EQ(stats->find_player(player_at(10))->minutes, 30);
-  EXPECT_EQ(stats->find_player(player_at(10))->appearances, 2);
-  EXPECT_EQ(stats->totals.matches, 1);
+  EXPECT_EQ(+stats->find_player(player_at(10))->minutes, 30);
+  EXPECT_EQ(+stats->find_player(player_at(10))->appearances, 2);
+  EXPECT_EQ(+stats->totals.matches, 1);
 }
 
 TEST_F(Stats, YoungestAndOldestPlayers) {
@@ -313,10 +313,10 @@ TEST_F(Stats, YoungestAndOldestPlayers) {
   put(m, 1, 0, 31);
   put(m, 1, 1, 32);
   stats->add_fixture_result(&f, &m, 0, 0);
-  EXPECT_EQ(stats->all_time.youngest.holder.person, 30);
-  EXPECT_EQ(stats->all_time.oldest.holder.person, 31);
-  EXPECT_EQ(stats->record_flags[RECORD_YOUNGEST], 1);
-  EXPECT_EQ(stats->record_flags[RECORD_OLDEST], 1);
+  EXPECT_EQ(+stats->all_time.youngest.holder.person, 30);
+  EXPECT_EQ(+stats->all_time.oldest.holder.person, 31);
+  EXPECT_EQ(+stats->record_flags[RECORD_YOUNGEST], 1);
+  EXPECT_EQ(+stats->record_flags[RECORD_OLDEST], 1);
 }
 
 TEST_F(Stats, SettlingAnEditionAndTheMostTimesWinner) {
@@ -332,26 +332,26 @@ TEST_F(Stats, SettlingAnEditionAndTheMostTimesWinner) {
     h.clubs[1] = h.clubs[2] = h.clubs[3] = -1;
   }
   COMP_STATS fresh(league.get());
-  EXPECT_EQ(fresh.all_time.most_titles.titles, 4);
-  EXPECT_EQ(fresh.all_time.most_titles.club, 2);
+  EXPECT_EQ(+fresh.all_time.most_titles.titles, 4);
+  EXPECT_EQ(+fresh.all_time.most_titles.club, 2);
   db_comp_history[1].clubs[0] = 2;  // a fifth title
   for (int k = 0; k < 3; ++k) play(0, 1, 2, 0);
   ASSERT_EQ(stats->check_edition_records(), 1);
-  EXPECT_EQ(stats->all_time.most_titles.titles, 5);
-  EXPECT_EQ(stats->all_time.most_titles.club, 2);
-  EXPECT_EQ(stats->record_flags[RECORD_MOST_TITLES], 1);  // a new holder with five
-  EXPECT_EQ(stats->editions_completed, 1);
-  EXPECT_EQ(stats->all_time.highest_average.average, 10000);
-  EXPECT_EQ(stats->all_time.highest_average.club, 0);
-  EXPECT_EQ(stats->all_time.highest_average.year, 2001);
+  EXPECT_EQ(+stats->all_time.most_titles.titles, 5);
+  EXPECT_EQ(+stats->all_time.most_titles.club, 2);
+  EXPECT_EQ(+stats->record_flags[RECORD_MOST_TITLES], 1);  // a new holder with five
+  EXPECT_EQ(+stats->editions_completed, 1);
+  EXPECT_EQ(+stats->all_time.highest_average.average, 10000);
+  EXPECT_EQ(+stats->all_time.highest_average.club, 0);
+  EXPECT_EQ(+stats->all_time.highest_average.year, 2001);
   stats->record_flags[RECORD_MOST_TITLES] = 0;
   stats->check_edition_records();
-  EXPECT_EQ(stats->record_flags[RECORD_MOST_TITLES], 0);  // the holder did not change
+  EXPECT_EQ(+stats->record_flags[RECORD_MOST_TITLES], 0);  // the holder did not change
   for (int i = 0; i < 5; ++i) db_comp_history[i].clubs[0] = 3;
   stats->all_time.most_titles.titles = -1;
   stats->check_edition_records();
-  EXPECT_EQ(stats->all_time.most_titles.club, 3);
-  EXPECT_EQ(stats->record_flags[RECORD_MOST_TITLES], 1);
+  EXPECT_EQ(+stats->all_time.most_titles.club, 3);
+  EXPECT_EQ(+stats->record_flags[RECORD_MOST_TITLES], 1);
 }
 
 TEST_F(Stats, ArchivedEditionsInTheHistoryNewestFirst) {
@@ -364,14 +364,14 @@ TEST_F(Stats, ArchivedEditionsInTheHistoryNewestFirst) {
   play(3, 1, 1, 0);
   const std::vector<RECORD_BOOK_NODE> history = stats->get_records_history();
   ASSERT_EQ(history.size(), 4u);
-  EXPECT_EQ(history[0].year, 0);
-  EXPECT_EQ(history[0].book.biggest_win.club, 2);  // the all-time book
-  EXPECT_EQ(history[1].year, 2003);
-  EXPECT_EQ(history[1].book.biggest_win.club, 3);
-  EXPECT_EQ(history[2].year, 2002);
-  EXPECT_EQ(history[2].book.biggest_win.club, 2);
-  EXPECT_EQ(history[3].year, 2001);
-  EXPECT_EQ(history[3].book.biggest_win.club, 0);
+  EXPECT_EQ(+history[0].year, 0);
+  EXPECT_EQ(+history[0].book.biggest_win.club, 2);  // the all-time book
+  EXPECT_EQ(+history[1].year, 2003);
+  EXPECT_EQ(+history[1].book.biggest_win.club, 3);
+  EXPECT_EQ(+history[2].year, 2002);
+  EXPECT_EQ(+history[2].book.biggest_win.club, 2);
+  EXPECT_EQ(+history[3].year, 2001);
+  EXPECT_EQ(+history[3].book.biggest_win.club, 0);
   EXPECT_NE(comp_records_history(), nullptr);
   EXPECT_NE(std::string(comp_records_history()->path()).find(RECORDS_HISTORY_FILE), std::string::npos);
   for (int k = 0; k < 500; ++k) stats->start_new_edition(1);
@@ -415,12 +415,12 @@ TEST_F(Stats, RecordNewsForTheCompetitionsManagers) {
   stats->record_flags[RECORD_AVERAGE_RATING] = 1;
   stats->any_flag = 1;
   ASSERT_EQ(stats->send_record_news(), 1);
-  EXPECT_EQ(stats->any_flag, 0);
+  EXPECT_EQ(+stats->any_flag, 0);
   EXPECT_EQ(stats->send_record_news(), 0);
   const std::vector<NEWS_ITEM> items = seat_news();  // the seat's club is in the league's nation
   ASSERT_EQ(items.size(), 1u);
   const NEWS_ITEM& item = items[0];
-  EXPECT_EQ(item.type, NEWS_RECORD);
+  EXPECT_EQ(+item.type, NEWS_RECORD);
   EXPECT_EQ(item.get_param(0), kLeague);
   EXPECT_EQ(item.get_param(1), RECORD_AVERAGE_RATING);
   EXPECT_EQ(item.get_param(2), 745);
@@ -479,17 +479,17 @@ TEST_F(Stats, SortedListsAndStatisticTexts) {
   play(4, 5, 0, 1);
   const std::vector<COMP_STATS_TEAM> goals = stats->sorted_teams(10, 3);
   ASSERT_EQ(goals.size(), 3u);
-  EXPECT_EQ(goals[0].club, 0);
-  EXPECT_EQ(goals[1].club, 2);
-  EXPECT_EQ(goals[2].club, 3);
+  EXPECT_EQ(+goals[0].club, 0);
+  EXPECT_EQ(+goals[1].club, 2);
+  EXPECT_EQ(+goals[2].club, 3);
   EXPECT_EQ(stats->sorted_teams(10, -1).size(), 4u);  // two clubs have not scored
   // Fewest conceded first, equal values by club id.
   const std::vector<COMP_STATS_TEAM> conceded = stats->sorted_teams(11, -1);
   ASSERT_EQ(conceded.size(), 6u);
-  EXPECT_EQ(conceded[0].club, 0);
-  EXPECT_EQ(conceded[1].club, 5);
-  EXPECT_EQ(conceded[2].club, 4);
-  EXPECT_EQ(conceded[5].club, 1);
+  EXPECT_EQ(+conceded[0].club, 0);
+  EXPECT_EQ(+conceded[1].club, 5);
+  EXPECT_EQ(+conceded[2].club, 4);
+  EXPECT_EQ(+conceded[5].club, 1);
   char name[60];
   EXPECT_EQ(COMP_STATS::team_stat_name(14, name, sizeof name), 1);
   EXPECT_STREQ(name, "Goals from IFKs");
@@ -560,9 +560,9 @@ TEST_F(Stats, PositionGroupsFilterTheLists) {
   for (int p = 3; p <= 6; ++p) stats->add_player(player_at(p), p)->goals = static_cast<uint8_t>(p);
   const std::vector<COMP_STATS_PLAYER> defenders = stats->sorted_players(2, -1, 4);
   ASSERT_EQ(defenders.size(), 1u);
-  EXPECT_EQ(defenders[0].player, 4);
+  EXPECT_EQ(+defenders[0].player, 4);
   EXPECT_EQ(stats->sorted_players(2, 2, -1).size(), 2u);
-  EXPECT_EQ(stats->sorted_players(2, -1, -1)[0].player, 6);
+  EXPECT_EQ(+stats->sorted_players(2, -1, -1)[0].player, 6);
 }
 
 TEST_F(Stats, TeamOutcomesAskTheStageThatHoldsTheClub) {
@@ -590,7 +590,7 @@ TEST_F(Stats, TeamOutcomesAskTheStageThatHoldsTheClub) {
   EXPECT_EQ(a, 2);
   EXPECT_EQ(b, 1);
   EXPECT_EQ(c, 3);
-  EXPECT_EQ(stats->find_team(club(1))->outcome[0], 9);  // the club's own entry is untouched
+  EXPECT_EQ(+stats->find_team(club(1))->outcome[0], 9);  // the club's own entry is untouched
   league->stages = nullptr;
   league->last_stage = -1;
 }
@@ -602,7 +602,7 @@ void write_block(std::FILE* f, const COMP_STATS& s, int32_t version) {
   const int32_t tcount = static_cast<int32_t>(s.teams.size()), pcount = static_cast<int32_t>(s.players.size());
   std::fwrite(&s.team_capacity, 4, 1, f);
   std::fwrite(&tcount, 4, 1, f);
-  std::fwrite(s.teams.data(), sizeof(COMP_STATS_TEAM), s.teams.size(), f);
+  if (!s.teams.empty()) std::fwrite(s.teams.data(), sizeof(COMP_STATS_TEAM), s.teams.size(), f);
   std::fwrite(&s.player_capacity, 4, 1, f);
   std::fwrite(&pcount, 4, 1, f);
   for (const COMP_STATS_PLAYER& p : s.players)
@@ -618,7 +618,7 @@ void write_block(std::FILE* f, const COMP_STATS& s, int32_t version) {
   const int32_t ccount = static_cast<int32_t>(s.carried.size());
   std::fwrite(&ccount, 4, 1, f);
   std::fwrite(&s.carried_remaining, 4, 1, f);
-  std::fwrite(s.carried.data(), sizeof(CARRIED_RUNS), s.carried.size(), f);
+  if (!s.carried.empty()) std::fwrite(s.carried.data(), sizeof(CARRIED_RUNS), s.carried.size(), f);
 }
 
 }  // namespace
@@ -647,15 +647,15 @@ TEST_F(Stats, TheBlockRoundTrips) {
   back.find_team(club(0));
   EXPECT_EQ(std::memcmp(back.teams.data(), stats->teams.data(), stats->teams.size() * sizeof(COMP_STATS_TEAM)), 0);
   ASSERT_EQ(back.players.size(), 1u);
-  EXPECT_EQ(back.players[0].passes, 33);
+  EXPECT_EQ(+back.players[0].passes, 33);
   EXPECT_EQ(std::memcmp(&back.all_time, &stats->all_time, sizeof(RECORD_BOOK)), 0);
   EXPECT_EQ(std::memcmp(&back.edition, &stats->edition, sizeof(RECORD_BOOK)), 0);
   EXPECT_EQ(std::memcmp(&back.totals, &stats->totals, sizeof(MATCH_TOTALS)), 0);
-  EXPECT_EQ(back.history_first, stats->history_first);
-  EXPECT_EQ(back.editions_completed, stats->editions_completed);
-  EXPECT_EQ(back.record_flags[4], 1);
+  EXPECT_EQ(+back.history_first, +stats->history_first);
+  EXPECT_EQ(+back.editions_completed, +stats->editions_completed);
+  EXPECT_EQ(+back.record_flags[4], 1);
   EXPECT_EQ(back.carried.size(), stats->carried.size());
-  EXPECT_EQ(back.carried_remaining, stats->carried_remaining);
+  EXPECT_EQ(+back.carried_remaining, +stats->carried_remaining);
   EXPECT_EQ(back.get_records_history().size(), 3u);  // the archive is found through the offsets
 }
 
@@ -666,7 +666,7 @@ TEST_F(Stats, OlderBlocksLackPlayerFiguresOrTotals) {
   m.sheets[0].passes = 10;
   put(m, 0, 0, 7).passes = 33;
   stats->add_fixture_result(&f, &m, 0, 0);
-  ASSERT_GT(stats->totals.matches, 0);
+  ASSERT_GT(+stats->totals.matches, 0);
   for (int32_t version : {253973, 253972, 253960, 253959}) {
     const std::string path = dir.file("old" + std::to_string(version) + ".tmp");
     std::FILE* out = std::fopen(path.c_str(), "wb");
@@ -679,9 +679,9 @@ TEST_F(Stats, OlderBlocksLackPlayerFiguresOrTotals) {
     std::fclose(in);
     save_version_id = CURRENT_SAVE_VERSION;
     ASSERT_EQ(back.players.size(), 1u);
-    EXPECT_EQ(back.players[0].appearances, 1) << version;
-    EXPECT_EQ(back.players[0].passes, version < STATS_VERSION_FULL_PLAYERS ? 0 : 33) << version;
-    EXPECT_EQ(back.totals.matches, version < STATS_VERSION_MATCH_TOTALS ? 0 : 1) << version;
+    EXPECT_EQ(+back.players[0].appearances, 1) << version;
+    EXPECT_EQ(+back.players[0].passes, version < STATS_VERSION_FULL_PLAYERS ? 0 : 33) << version;
+    EXPECT_EQ(+back.totals.matches, version < STATS_VERSION_MATCH_TOTALS ? 0 : 1) << version;
     EXPECT_EQ(std::memcmp(&back.all_time, &stats->all_time, sizeof(RECORD_BOOK)), 0) << version;
   }
 }
@@ -730,6 +730,6 @@ TEST_F(Stats, ABadBlockIsRefusedWholeWithALoadError) {
     ASSERT_EQ(boxes.count(), 1u) << s.what;
     EXPECT_EQ(boxes.boxes()[0].caption, "Load Game Error") << s.what;
     ASSERT_EQ(target.teams.size(), 1u) << s.what;
-    EXPECT_EQ(target.teams[0].goals, 77) << s.what;
+    EXPECT_EQ(+target.teams[0].goals, 77) << s.what;
   }
 }

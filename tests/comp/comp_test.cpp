@@ -66,22 +66,22 @@ class CompBase : public CompWorld {
 
 TEST_F(CompBase, NewCompetitionMembers) {
   TestComp c(kLeague);
-  EXPECT_EQ(c.chain_prev, -1);
-  EXPECT_EQ(c.chain_next, -1);
-  EXPECT_EQ(c.last_stage, -1);
-  EXPECT_EQ(c.scope, SCOPE_NATION_CLUBS);
-  EXPECT_EQ(c.detailed, 1);
-  EXPECT_EQ(c.subs_named, 5);
-  EXPECT_EQ(c.subs_allowed, 3);
-  EXPECT_EQ(c.ruling_body, 255);
-  EXPECT_EQ(c.weight, 20);
+  EXPECT_EQ(+c.chain_prev, -1);
+  EXPECT_EQ(+c.chain_next, -1);
+  EXPECT_EQ(+c.last_stage, -1);
+  EXPECT_EQ(+c.scope, SCOPE_NATION_CLUBS);
+  EXPECT_EQ(+c.detailed, 1);
+  EXPECT_EQ(+c.subs_named, 5);
+  EXPECT_EQ(+c.subs_allowed, 3);
+  EXPECT_EQ(+c.ruling_body, 255);
+  EXPECT_EQ(+c.weight, 20);
   EXPECT_EQ(c.history_places(), 2);
   EXPECT_EQ(c.team_qualifies(club(0)), 0);
   EXPECT_EQ(c.record(), comp_record(kLeague));
-  EXPECT_EQ(group->comp_kind, COMP_KIND_LEAGUE);
-  EXPECT_EQ(group->match_rounds, -1);
-  EXPECT_EQ(group->league_flags, 3);
-  EXPECT_EQ(knockout->comp_kind, COMP_KIND_CUP);
+  EXPECT_EQ(+group->comp_kind, COMP_KIND_LEAGUE);
+  EXPECT_EQ(+group->match_rounds, -1);
+  EXPECT_EQ(+group->league_flags, 3);
+  EXPECT_EQ(+knockout->comp_kind, COMP_KIND_CUP);
   EXPECT_EQ(comp_object(kEuroCup), comp.get());
   EXPECT_EQ(comp_object(-1), nullptr);
   EXPECT_EQ(comp_object(db_comp_count), nullptr);
@@ -183,14 +183,14 @@ TEST_F(CompBase, CalendarOfTwoLeggedRoundsSortedByDateThenName) {
   const Want want[] = {{30, 2001, 0, 1, 0}, {50, 2001, 1, 0, 123}, {64, 2001, 0, 0, 0}, {64, 2001, 1, 0, 124},
                        {100, 2002, 1, 1, 150}};
   for (std::size_t i = 0; i < cal.size(); ++i) {
-    EXPECT_EQ(cal[i].day, want[i].day) << i;
-    EXPECT_EQ(cal[i].year, want[i].year) << i;
-    EXPECT_EQ(cal[i].stage, want[i].stage) << i;
-    EXPECT_EQ(cal[i].round, want[i].round) << i;
-    EXPECT_EQ(cal[i].round_code, want[i].round_code) << i;
-    EXPECT_EQ(cal[i].comp, kEuroCup) << i;
+    EXPECT_EQ(+cal[i].day, +want[i].day) << i;
+    EXPECT_EQ(+cal[i].year, +want[i].year) << i;
+    EXPECT_EQ(+cal[i].stage, +want[i].stage) << i;
+    EXPECT_EQ(+cal[i].round, +want[i].round) << i;
+    EXPECT_EQ(+cal[i].round_code, +want[i].round_code) << i;
+    EXPECT_EQ(+cal[i].comp, kEuroCup) << i;
   }
-  EXPECT_EQ(cal[2].stage_code, 1055);  // "Group A" before "Quarter Final Second Leg"
+  EXPECT_EQ(+cal[2].stage_code, 1055);  // "Group A" before "Quarter Final Second Leg"
 }
 
 TEST_F(CompBase, CalendarEntriesOfFeaturedSlotsAndMovedMatches) {
@@ -212,12 +212,12 @@ TEST_F(CompBase, CalendarEntriesOfFeaturedSlotsAndMovedMatches) {
   round.moves[0] = {0, 6, -1, 0};  // Sunday
   const std::vector<CALENDAR_ENTRY> cal = comp->build_calendar();
   ASSERT_EQ(cal.size(), 5u);
-  EXPECT_EQ(cal[0].day, 89);
-  EXPECT_EQ(cal[1].day, 91);
-  EXPECT_EQ(cal[2].day, 91);
-  EXPECT_EQ(cal[3].round_code, 30);
-  EXPECT_EQ(cal[4].round_code, 30);
-  EXPECT_NE(cal[3].day, cal[4].day);
+  EXPECT_EQ(+cal[0].day, 89);
+  EXPECT_EQ(+cal[1].day, 91);
+  EXPECT_EQ(+cal[2].day, 91);
+  EXPECT_EQ(+cal[3].round_code, 30);
+  EXPECT_EQ(+cal[4].round_code, 30);
+  EXPECT_NE(+cal[3].day, +cal[4].day);
 }
 
 TEST(CalendarOrder, SameDateByReputationThenName) {
@@ -355,7 +355,7 @@ TEST_F(CompBase, MatchRulesAndMovableFixtures) {
   comp->subs_named = 7;
   comp->subs_allowed = 2;
   group->write_match_rules(&f);  // a stage hands the rules to its competition
-  EXPECT_EQ(f.rules, 0x0C00 | 0x27);
+  EXPECT_EQ(+f.rules, 0x0C00 | 0x27);
   const int cases[][2] = {{0, 1}, {150, 1}, {153, 0}, {154, 0}, {151, 0}, {152, 0}, {1003, 1}, {1150, 1}};
   for (const auto& c : cases) {
     f.round_code = static_cast<int16_t>(c[0]);
@@ -369,9 +369,9 @@ TEST_F(CompBase, TeamOutcomesGoToTheCompetitionsStatistics) {
   knockout->set_team_outcome(club(6), 0, 2, 3, 4);
   const COMP_STATS_TEAM* e = stats.find_team(club(6));
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->outcome[0], 2);
-  EXPECT_EQ(e->outcome[1], 3);
-  EXPECT_EQ(e->outcome[2], 4);
+  EXPECT_EQ(+e->outcome[0], 2);
+  EXPECT_EQ(+e->outcome[1], 3);
+  EXPECT_EQ(+e->outcome[2], 4);
   comp->stats = nullptr;
 }
 
@@ -416,7 +416,7 @@ TEST_F(CompBase, FateTexts) {
 TEST_F(CompBase, PrizeMoneyNewsFromFiftyTimesTheReputation) {
   TestComp league(kLeague);
   league.year = 2001;
-  ASSERT_EQ(club(0)->reputation, 1000);
+  ASSERT_EQ(+club(0)->reputation, 1000);
   league.send_prize_money_news(club(0), 49999, 3, 0, nullptr, 0);
   EXPECT_TRUE(seat_news().empty());
   league.send_prize_money_news(club(1), 5000000, 3, 0, nullptr, 0);  // no human manager
@@ -430,7 +430,7 @@ TEST_F(CompBase, PrizeMoneyNewsFromFiftyTimesTheReputation) {
   const std::vector<NEWS_ITEM> items = seat_news();
   ASSERT_EQ(items.size(), 1u);
   const NEWS_ITEM& item = items[0];
-  EXPECT_EQ(item.type, NEWS_PRIZE_MONEY);
+  EXPECT_EQ(+item.type, NEWS_PRIZE_MONEY);
   const int32_t want[] = {kLeague, 50000, 0, 3, 120, 2, 1, 1};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(item.get_param(static_cast<int8_t>(i)), want[i]) << i;
 
@@ -474,7 +474,7 @@ TEST_F(CompBase, TelevisionMoneyNews) {
   league.send_tv_money_news(club(0), 1000000);
   const std::vector<NEWS_ITEM> items = seat_news();
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].type, NEWS_TV_MONEY);
+  EXPECT_EQ(+items[0].type, NEWS_TV_MONEY);
   EXPECT_EQ(items[0].get_param(0), 0);
   EXPECT_EQ(items[0].get_param(1), kLeague);
   EXPECT_EQ(items[0].get_param(2), 1000000);

@@ -13,14 +13,14 @@ TEST(Fixture, ANewFixtureIsUnplayed) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ((&f.home_goals)[i], FIXTURE_NO_RESULT) << i;
   EXPECT_FALSE(f.is_played());
   EXPECT_FALSE(f.has_extra_time());
-  EXPECT_EQ(f.home_outcome, 0);
-  EXPECT_EQ(f.away_outcome, 0);
-  EXPECT_EQ(f.broadcast, 255);
-  EXPECT_EQ(f.referee, -1);
-  EXPECT_EQ(f.home_first_team, 1);
-  EXPECT_EQ(f.away_first_team, 1);
-  EXPECT_EQ(f.stage, -1);
-  EXPECT_EQ(f.match_number, -1);
+  EXPECT_EQ(+f.home_outcome, 0);
+  EXPECT_EQ(+f.away_outcome, 0);
+  EXPECT_EQ(+f.broadcast, 255);
+  EXPECT_EQ(+f.referee, -1);
+  EXPECT_EQ(+f.home_first_team, 1);
+  EXPECT_EQ(+f.away_first_team, 1);
+  EXPECT_EQ(+f.stage, -1);
+  EXPECT_EQ(+f.match_number, -1);
 }
 
 TEST(Fixture, SameFixtureByAllBytesWithoutThePointerSlots) {
@@ -50,10 +50,10 @@ TEST_F(Friendlies, FriendlyRecordsAndTournamentDates) {
   EXPECT_TRUE(FRIENDLY::is_near_tournament_date(comp_record(kLeague), today));
   EXPECT_FALSE(FRIENDLY::is_near_tournament_date(comp_at(first_tournament + 2), today));  // no object
   class FRIENDLY competition;
-  EXPECT_EQ(competition.record_id, kFriendly);
-  EXPECT_EQ(competition.first_tournament_id, first_tournament);
-  EXPECT_EQ(competition.tournaments[5].index, 5);
-  EXPECT_EQ(competition.tournaments[5].host, -1);
+  EXPECT_EQ(+competition.record_id, kFriendly);
+  EXPECT_EQ(+competition.first_tournament_id, first_tournament);
+  EXPECT_EQ(+competition.tournaments[5].index, 5);
+  EXPECT_EQ(+competition.tournaments[5].host, -1);
   friendly = &competition;
   EXPECT_FALSE(FRIENDLY::is_near_tournament_date(comp_at(first_tournament + 2), today));  // a free entry
   competition.tournaments[2].host = 3;

@@ -74,17 +74,17 @@ int fail_to_create(KEY_NATION*) { return 0; }
 }  // namespace
 
 TEST_F(KeyNations, TheTableByItsNationsAndCups) {
-  EXPECT_EQ(key_nations[kEngland].nation, ENGLAND);
-  EXPECT_EQ(key_nations[kEngland].main_cup, ENGLISH_FA_CUP);
-  EXPECT_EQ(key_nations[kEngland].second_cup, ENGLISH_LEAGUE_CUP);
-  EXPECT_EQ(key_nations[3].continent, EUROPE);
-  EXPECT_EQ(key_nations[3].main_cup, EUROPEAN_CHAMPIONS_CUP);
-  EXPECT_EQ(key_nations[7].continent, OCEANIA);
-  EXPECT_EQ(key_nations[0].nation, -1);
-  EXPECT_EQ(key_nations[0].continent, -1);
-  EXPECT_EQ(key_nations[kBrazil].two_year_season, 0);
-  EXPECT_EQ(key_nations[kEngland].two_year_season, 1);
-  EXPECT_EQ(key_nations[kEngland].new_season_day, 171);  // 20 June of a leap year
+  EXPECT_EQ(+key_nations[kEngland].nation, ENGLAND);
+  EXPECT_EQ(+key_nations[kEngland].main_cup, ENGLISH_FA_CUP);
+  EXPECT_EQ(+key_nations[kEngland].second_cup, ENGLISH_LEAGUE_CUP);
+  EXPECT_EQ(+key_nations[3].continent, EUROPE);
+  EXPECT_EQ(+key_nations[3].main_cup, EUROPEAN_CHAMPIONS_CUP);
+  EXPECT_EQ(+key_nations[7].continent, OCEANIA);
+  EXPECT_EQ(+key_nations[0].nation, -1);
+  EXPECT_EQ(+key_nations[0].continent, -1);
+  EXPECT_EQ(+key_nations[kBrazil].two_year_season, 0);
+  EXPECT_EQ(+key_nations[kEngland].two_year_season, 1);
+  EXPECT_EQ(+key_nations[kEngland].new_season_day, 171);  // 20 June of a leap year
   EXPECT_EQ(key_nations[kBrazil].season_start.get_year(), 2002);
   EXPECT_EQ(key_nations[kEngland].season_start.get_day_of_year(), 221);
 }
@@ -92,13 +92,13 @@ TEST_F(KeyNations, TheTableByItsNationsAndCups) {
 TEST_F(KeyNations, NumberingTheActiveGroups) {
   ASSERT_EQ(number_active_groups(), 1);
   EXPECT_EQ(active_group_count, 9);  // the eight without a nation, and England
-  EXPECT_EQ(key_nations[kEngland].group_slot, 8);
+  EXPECT_EQ(+key_nations[kEngland].group_slot, 8);
   EXPECT_EQ(key_nation_index_of_slot(8), kEngland);
   only_in_game({});
   number_active_groups();
   EXPECT_EQ(active_group_count, 8);
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(key_nations[i].group_slot, i);
+    EXPECT_EQ(+key_nations[i].group_slot, i);
     EXPECT_EQ(key_nation_index_of_slot(i), i);
   }
   BoxRecorder boxes;
@@ -112,16 +112,16 @@ TEST_F(KeyNations, CreatingRunsTheActiveGroupsCreatorsInOrder) {
   key_nations[17].create_comps = create_test_comps;  // Germany is not in the game
   ASSERT_EQ(create_all_key_nation_comps(), 1);
   EXPECT_EQ(g_created, 1);
-  ASSERT_NE(key_nations[kEngland].comps, nullptr);
-  EXPECT_EQ(key_nations[17].comps, nullptr);
+  ASSERT_NE(+key_nations[kEngland].comps, nullptr);
+  EXPECT_EQ(+key_nations[17].comps, nullptr);
   // The season dates are rebuilt from what the creator wrote, with its weekdays.
   EXPECT_EQ(key_nations[kEngland].season_start.get_weekday(), 5);
   EXPECT_EQ(key_nations[kEngland].season_end.get_year(), 2002);
   EXPECT_EQ(key_nation_default_division(), comp_at(ENGLISH_PREMIER_DIVISION));
   EXPECT_EQ(save_all_key_nation_comps(), 1);
   free_all_key_nation_comps();
-  EXPECT_EQ(key_nations[kEngland].comps, nullptr);
-  EXPECT_EQ(key_nations[kEngland].comp_count, 0);
+  EXPECT_EQ(+key_nations[kEngland].comps, nullptr);
+  EXPECT_EQ(+key_nations[kEngland].comp_count, 0);
   // A creator that fails ends the walk.
   g_created = 0;
   key_nations[2].create_comps = fail_to_create;
@@ -134,8 +134,8 @@ TEST_F(KeyNations, CreatingRunsTheActiveGroupsCreatorsInOrder) {
 TEST_F(KeyNations, CreatorsComeFromTheGameFlowsTable) {
   key_nation_creators[kEngland] = create_test_comps;
   ASSERT_EQ(create_key_nation_table(), 1);
-  EXPECT_EQ(key_nations[kEngland].create_comps, create_test_comps);
-  EXPECT_EQ(key_nations[kBrazil].create_comps, nullptr);
+  EXPECT_EQ(+key_nations[kEngland].create_comps, create_test_comps);
+  EXPECT_EQ(+key_nations[kBrazil].create_comps, nullptr);
 }
 
 TEST_F(KeyNations, LookUps) {
@@ -237,9 +237,9 @@ TEST_F(KeyNations, SeasonYearsAndLabels) {
   db_nations[JAPAN].activity = NATION_BACKGROUND;
   club_at(brazilian)->nation = JAPAN;
   today(10, 2001);
-  EXPECT_EQ(key_nations[kJapan].new_season_day, 24);
+  EXPECT_EQ(+key_nations[kJapan].new_season_day, 24);
   EXPECT_EQ(get_club_season_year(club_at(brazilian)), 2000);
-  EXPECT_EQ(key_nations[kFinland].new_season_day, 361);
+  EXPECT_EQ(+key_nations[kFinland].new_season_day, 361);
   BoxRecorder boxes;
   EXPECT_FALSE(format_club_season(0, club_at(english), out, 9));
   EXPECT_FALSE(format_comp_season(0, nullptr, nullptr, 20));
@@ -272,13 +272,13 @@ TEST_F(KeyNations, SeasonDatesOfTheSixCasesAndTheirEdges) {
   for (const Case& c : cases) {
     today(c.today, 2001);
     DATE start, end;
-    EXPECT_EQ(get_club_season_dates(c.club, &start, &end), c.answer) << c.today;
-    EXPECT_EQ(start.get_year(), c.start_year) << c.today;
-    EXPECT_EQ(end.get_year(), c.end_year) << c.today;
+    EXPECT_EQ(get_club_season_dates(c.club, &start, &end), +c.answer) << c.today;
+    EXPECT_EQ(start.get_year(), +c.start_year) << c.today;
+    EXPECT_EQ(end.get_year(), +c.end_year) << c.today;
     if (c.answer) {
       EXPECT_FALSE(end.is_before(start)) << c.today;
     }
-    EXPECT_EQ(get_club_season_dates(c.club, nullptr, nullptr), c.answer);
+    EXPECT_EQ(get_club_season_dates(c.club, nullptr, nullptr), +c.answer);
   }
   // A club of a nation without a group takes the European clubs' season.
   today(180, 2001);
@@ -342,7 +342,7 @@ TEST_F(WorldTest, OnTheTinyWorldOnlyTheNationlessGroupsRun) {
   g_created = 0;
   key_nations[kEngland].create_comps = create_test_comps;  // England is not in this world
   for (int i = NATIONLESS_GROUPS; i < KEY_NATION_GROUPS; ++i) {
-    EXPECT_EQ(key_nations[i].nation, -1) << i;
+    EXPECT_EQ(+key_nations[i].nation, -1) << i;
     EXPECT_FALSE(is_group_active(i)) << i;
   }
   number_active_groups();

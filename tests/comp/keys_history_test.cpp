@@ -32,27 +32,27 @@ TEST_F(KeysHistory, FiveSeasonsOfTheWellKnownCompetitionsWithRepeatWinners) {
     SCOPED_TRACE(comp_at(comp)->name);
     const std::map<int, int32_t> seasons = winners_of(comp);
     ASSERT_EQ(seasons.size(), 5u);
-    EXPECT_EQ(seasons.begin()->first, 1995);
-    EXPECT_EQ(seasons.rbegin()->first, 1999);
+    EXPECT_EQ(+seasons.begin()->first, 1995);
+    EXPECT_EQ(+seasons.rbegin()->first, 1999);
     TestLeague holder(comp, 0);
     COMP_STATS stats(&holder);
-    EXPECT_EQ(stats.all_time.most_titles.titles, 3);
-    EXPECT_EQ(stats.all_time.most_titles.club, seasons.at(1999));
+    EXPECT_EQ(+stats.all_time.most_titles.titles, 3);
+    EXPECT_EQ(+stats.all_time.most_titles.club, seasons.at(1999));
     const CLUB* winner = club_at(seasons.at(1999));
     ASSERT_NE(winner, nullptr);
     const COMP_RECORD* record = comp_at(comp);
     if (record->nation >= 0) {
-      EXPECT_EQ(winner->nation, record->nation);
+      EXPECT_EQ(+winner->nation, +record->nation);
     }
   }
   // The European cups go to European clubs, the Copa Libertadores to South American ones.
-  EXPECT_EQ(nation_at(club_at(winners_of(UEFA_CUP).at(1997))->nation)->continent, EUROPE);
-  EXPECT_EQ(nation_at(club_at(winners_of(SOUTH_AMERICAN_COPA_LIBERTADORES).at(1997))->nation)->continent,
+  EXPECT_EQ(+nation_at(club_at(winners_of(UEFA_CUP).at(1997))->nation)->continent, EUROPE);
+  EXPECT_EQ(+nation_at(club_at(winners_of(SOUTH_AMERICAN_COPA_LIBERTADORES).at(1997))->nation)->continent,
             SOUTH_AMERICA);
 }
 
 TEST_F(KeysHistory, TheSpareRecordsStayWithoutResults) {
   for (int32_t i = 0; i < db_comp_history_count; ++i)
-    EXPECT_LT(db_comp_history[i].comp, db_comp_count - SPARE_COMP_RECORDS);
+    EXPECT_LT(+db_comp_history[i].comp, db_comp_count - SPARE_COMP_RECORDS);
   EXPECT_EQ(db_extra_comp_records, SPARE_COMP_RECORDS);
 }

@@ -58,9 +58,9 @@ TEST_F(RoundNames, EveryFormOfTheTellingCodes) {
       {1150, "", "", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(name(c.code, ROUND_NAME_FULL), c.full) << c.code;
+    EXPECT_EQ(name(c.code, ROUND_NAME_FULL), +c.full) << c.code;
     EXPECT_EQ(name(c.code, ROUND_NAME_SHORT), c.short_name) << c.code;
-    EXPECT_EQ(name(c.code, ROUND_NAME_PLURAL), c.plural) << c.code;
+    EXPECT_EQ(name(c.code, ROUND_NAME_PLURAL), +c.plural) << c.code;
   }
 }
 
@@ -113,9 +113,9 @@ TEST_F(RoundNames, ClassesOfTheTellingRowsInEachLanguage) {
   };
   for (const Case& c : cases) {
     current_language = c.language;
-    EXPECT_EQ(fixture_name_class(static_cast<int16_t>(c.code), ROUND_NAME_FULL), c.full) << c.language << " " << c.code;
-    EXPECT_EQ(fixture_name_class(static_cast<int16_t>(c.code), ROUND_NAME_SHORT), c.full) << c.language << " " << c.code;
-    EXPECT_EQ(fixture_name_class(static_cast<int16_t>(c.code), ROUND_NAME_PLURAL), c.plural)
+    EXPECT_EQ(fixture_name_class(static_cast<int16_t>(c.code), ROUND_NAME_FULL), +c.full) << c.language << " " << c.code;
+    EXPECT_EQ(fixture_name_class(static_cast<int16_t>(c.code), ROUND_NAME_SHORT), +c.full) << c.language << " " << c.code;
+    EXPECT_EQ(fixture_name_class(static_cast<int16_t>(c.code), ROUND_NAME_PLURAL), +c.plural)
         << c.language << " " << c.code;
   }
 }
@@ -200,10 +200,10 @@ TEST(RoundCodes, GroupsDigitsAndBases) {
       {13, -1, 3, 10},       {141, -1, 1, 140},     {0, -1, 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(get_round_code_group(c.code), c.group) << c.code;
-    EXPECT_EQ(split_round_code(c.code), c.digit) << c.code;
+    EXPECT_EQ(get_round_code_group(c.code), +c.group) << c.code;
+    EXPECT_EQ(split_round_code(c.code), +c.digit) << c.code;
     uint8_t digit = 99;
-    EXPECT_EQ(round_code_base(static_cast<int16_t>(c.code), &digit), c.base) << c.code;
-    EXPECT_EQ(digit, c.digit) << c.code;
+    EXPECT_EQ(round_code_base(static_cast<int16_t>(c.code), &digit), +c.base) << c.code;
+    EXPECT_EQ(digit, +c.digit) << c.code;
   }
 }

@@ -9,12 +9,12 @@
 
 TEST(MatchRecord, ANewRecordHasEmptySheets) {
   std::unique_ptr<MATCH_RECORD> r(new_match_record());
-  EXPECT_EQ(r->man_of_match, -1);
-  EXPECT_EQ(r->events[0].side, 255);
+  EXPECT_EQ(+r->man_of_match, -1);
+  EXPECT_EQ(+r->events[0].side, 255);
   for (const TEAM_SHEET& s : r->sheets)
     for (const TEAM_SHEET_ENTRY& e : s.entries) {
-      EXPECT_EQ(e.person, -1);
-      EXPECT_EQ(e.minute_on, SHEET_NEVER_ON);
+      EXPECT_EQ(+e.person, -1);
+      EXPECT_EQ(+e.minute_on, SHEET_NEVER_ON);
       EXPECT_EQ(static_cast<int8_t>(e.minute_off), -1);
       EXPECT_TRUE(e.birth_date.same_day_as(DATE()));
     }
@@ -26,7 +26,7 @@ TEST(MatchRecord, ANewRecordHasEmptySheets) {
 
 TEST(MatchStatsStore, ASlotHoldsTheMatchOfTwoClubsOnADay) {
   MATCH_STATS_STORE store(8);
-  EXPECT_EQ(store.next_slot[1], 2);
+  EXPECT_EQ(+store.next_slot[1], 2);
   store.index[3] = {4, 9, 100, 2001};
   EXPECT_EQ(store.is_match_of(3, 4, 9, 100, 2001), 1);
   EXPECT_EQ(store.is_match_of(3, 9, 4, 100, 2001), 1);

@@ -84,12 +84,12 @@ TEST(NewsItem, NewItemsAndTheirParameters) {
   current_date.set(77, 2000);
   time_slot = 1;
   NEWS_ITEM i(1001, 0);
-  EXPECT_EQ(i.type, 1001);
-  EXPECT_EQ(i.key, 0);
-  EXPECT_EQ(i.read, 0);
+  EXPECT_EQ(+i.type, 1001);
+  EXPECT_EQ(+i.key, 0);
+  EXPECT_EQ(+i.read, 0);
   EXPECT_EQ(i.date.get_day_of_year(), 77);
-  EXPECT_EQ(i.time_slot, 1);
-  for (int p = 0; p < NEWS_PARAM_COUNT; ++p) EXPECT_EQ(i.params[p], 0);
+  EXPECT_EQ(+i.time_slot, 1);
+  for (int p = 0; p < NEWS_PARAM_COUNT; ++p) EXPECT_EQ(+i.params[p], 0);
   EXPECT_EQ(i.set_param(49, -5), 1);
   EXPECT_EQ(i.get_param(49), -5);
   BoxRecorder boxes;
@@ -147,8 +147,8 @@ TEST_F(NewsStore, AudiencesOfDivisionNationContinentAndAll) {
   EXPECT_EQ(count(1), 3);
   EXPECT_EQ(count(2), 0);  // the free seat is not an active manager
   // One item to several managers carries one key.
-  EXPECT_EQ(news->copy_category(seat(0), 0)[0].key, news->copy_category(seat(1), 0)[0].key);
-  EXPECT_EQ(news->copy_category(seat(0), 0)[0].audience, NEWS_AUDIENCE_ALL);
+  EXPECT_EQ(+news->copy_category(seat(0), 0)[0].key, +news->copy_category(seat(1), 0)[0].key);
+  EXPECT_EQ(+news->copy_category(seat(0), 0)[0].audience, NEWS_AUDIENCE_ALL);
 }
 
 TEST_F(NewsStore, CompetitionsByNationContinentOrEveryone) {
@@ -201,7 +201,7 @@ TEST_F(NewsStore, FindAndChangeAStoredItem) {
   news->add_for_club(&a, &db_clubs[0]);
   NEWS_ITEM got;
   ASSERT_EQ(news->find_item(seat(0), a.key, &got), 1);
-  EXPECT_EQ(got.key, a.key);
+  EXPECT_EQ(+got.key, +a.key);
   EXPECT_EQ(news->find_item(nullptr, a.key, &got), 1);
   EXPECT_EQ(news->find_item(seat(1), a.key, &got), 0);
   EXPECT_EQ(news->set_item_param(seat(0), a.key, 7, 42, &a), 1);
