@@ -219,6 +219,18 @@ struct RECORD_BOOK {
   void reset();
   // Whether the record of the kind is empty.
   bool is_empty(int kind) const;
+  // The holder of a kind of one family: team totals (2 to 4), attendances (6, 7), player
+  // totals (15, 17, 19), ages (21, 22).
+  BOOK_TEAM_VALUE& team_value(int kind) {
+    return kind == 2 ? most_points : kind == 3 ? most_goals : most_conceded;
+  }
+  BOOK_ATTENDANCE& attendance(int kind) { return kind == 6 ? highest_attendance : lowest_attendance; }
+  BOOK_PLAYER_VALUE& player_value(int kind) { return kind == 15 ? top_scorer : kind == 17 ? most_assists : man_of_match; }
+  RECORD_RUN& age_record(int kind) { return kind == 21 ? youngest : oldest; }
+  const BOOK_TEAM_VALUE& team_value(int kind) const { return const_cast<RECORD_BOOK*>(this)->team_value(kind); }
+  const BOOK_ATTENDANCE& attendance(int kind) const { return const_cast<RECORD_BOOK*>(this)->attendance(kind); }
+  const BOOK_PLAYER_VALUE& player_value(int kind) const { return const_cast<RECORD_BOOK*>(this)->player_value(kind); }
+  const RECORD_RUN& age_record(int kind) const { return const_cast<RECORD_BOOK*>(this)->age_record(kind); }
 };
 
 // One finished edition of one competition in the records history file.

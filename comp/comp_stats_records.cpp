@@ -196,9 +196,7 @@ int COMP_STATS::record_text(const RECORD_BOOK* book, int kind, COMP_TEXT* text) 
     case RECORD_MOST_POINTS:
     case RECORD_MOST_GOALS:
     case RECORD_MOST_CONCEDED: {
-      const BOOK_TEAM_VALUE& v = kind == RECORD_MOST_POINTS ? book->most_points
-                                 : kind == RECORD_MOST_GOALS ? book->most_goals
-                                                              : book->most_conceded;
+      const BOOK_TEAM_VALUE& v = book->team_value(kind);
       const CLUB_NAME c = club_name_of(v.club);
       const bool with_season = season_of(v.year);
       if (kind == RECORD_MOST_POINTS) {
@@ -233,7 +231,7 @@ int COMP_STATS::record_text(const RECORD_BOOK* book, int kind, COMP_TEXT* text) 
     }
     case RECORD_HIGHEST_ATTENDANCE:
     case RECORD_LOWEST_ATTENDANCE: {
-      const BOOK_ATTENDANCE& a = kind == RECORD_HIGHEST_ATTENDANCE ? book->highest_attendance : book->lowest_attendance;
+      const BOOK_ATTENDANCE& a = book->attendance(kind);
       const CLUB_NAME team = club_name_of(a.match.club), other = club_name_of(a.match.opponent);
       date_text(a.match.date, date, sizeof date, false);
       const long attendance = a.attendance;
@@ -337,9 +335,7 @@ int COMP_STATS::record_text(const RECORD_BOOK* book, int kind, COMP_TEXT* text) 
     case RECORD_TOP_SCORER:
     case RECORD_MOST_ASSISTS:
     case RECORD_MAN_OF_MATCH: {
-      const BOOK_PLAYER_VALUE& v = kind == RECORD_TOP_SCORER    ? book->top_scorer
-                                   : kind == RECORD_MOST_ASSISTS ? book->most_assists
-                                                                 : book->man_of_match;
+      const BOOK_PLAYER_VALUE& v = book->player_value(kind);
       const CLUB_NAME c = club_name_of(v.club);
       player_name(v.person, 1, name, sizeof name);
       const bool with_season = season_of(v.year);
@@ -424,7 +420,7 @@ int COMP_STATS::record_text(const RECORD_BOOK* book, int kind, COMP_TEXT* text) 
       return 1;
     }
     default: {
-      const RECORD_RUN& r = kind == RECORD_YOUNGEST ? book->youngest : book->oldest;
+      const RECORD_RUN& r = book->age_record(kind);
       const CLUB_NAME team = club_name_of(r.match.club), other = club_name_of(r.match.opponent);
       player_name(r.holder, 2, name, sizeof name);
       char age[20] = "", venue[8] = "";
@@ -477,9 +473,7 @@ int COMP_STATS::pack_record_news(int32_t comp, const RECORD_BOOK* book, int kind
     case RECORD_MOST_POINTS:
     case RECORD_MOST_GOALS:
     case RECORD_MOST_CONCEDED: {
-      const BOOK_TEAM_VALUE& v = kind == RECORD_MOST_POINTS ? book->most_points
-                                 : kind == RECORD_MOST_GOALS ? book->most_goals
-                                                              : book->most_conceded;
+      const BOOK_TEAM_VALUE& v = book->team_value(kind);
       put(v.value);
       put(v.club);
       put(v.year);
@@ -493,7 +487,7 @@ int COMP_STATS::pack_record_news(int32_t comp, const RECORD_BOOK* book, int kind
       break;
     case RECORD_HIGHEST_ATTENDANCE:
     case RECORD_LOWEST_ATTENDANCE: {
-      const BOOK_ATTENDANCE& a = kind == RECORD_HIGHEST_ATTENDANCE ? book->highest_attendance : book->lowest_attendance;
+      const BOOK_ATTENDANCE& a = book->attendance(kind);
       put(a.attendance);
       pack_match_record(&a.match, item, &at);
       break;
@@ -517,9 +511,7 @@ int COMP_STATS::pack_record_news(int32_t comp, const RECORD_BOOK* book, int kind
     case RECORD_TOP_SCORER:
     case RECORD_MOST_ASSISTS:
     case RECORD_MAN_OF_MATCH: {
-      const BOOK_PLAYER_VALUE& v = kind == RECORD_TOP_SCORER    ? book->top_scorer
-                                   : kind == RECORD_MOST_ASSISTS ? book->most_assists
-                                                                 : book->man_of_match;
+      const BOOK_PLAYER_VALUE& v = book->player_value(kind);
       put(v.value);
       pack_value_record(&v.person, item, &at);
       put(v.club);
@@ -546,7 +538,7 @@ int COMP_STATS::pack_record_news(int32_t comp, const RECORD_BOOK* book, int kind
       put(book->player_discipline.year);
       break;
     default: {
-      const RECORD_RUN& r = kind == RECORD_YOUNGEST ? book->youngest : book->oldest;
+      const RECORD_RUN& r = book->age_record(kind);
       put(r.birth_date.get_day_of_year());
       put(r.birth_date.get_year());
       pack_value_record(&r.holder, item, &at);
@@ -585,9 +577,7 @@ int COMP_STATS::record_news_text(const NEWS_ITEM* item, COMP_TEXT* text) {
     case RECORD_MOST_POINTS:
     case RECORD_MOST_GOALS:
     case RECORD_MOST_CONCEDED: {
-      BOOK_TEAM_VALUE& v = kind == RECORD_MOST_POINTS ? book.most_points
-                           : kind == RECORD_MOST_GOALS ? book.most_goals
-                                                        : book.most_conceded;
+      BOOK_TEAM_VALUE& v = book.team_value(kind);
       v.value = static_cast<int16_t>(take());
       v.club = take();
       v.year = static_cast<int16_t>(take());
@@ -601,7 +591,7 @@ int COMP_STATS::record_news_text(const NEWS_ITEM* item, COMP_TEXT* text) {
       break;
     case RECORD_HIGHEST_ATTENDANCE:
     case RECORD_LOWEST_ATTENDANCE: {
-      BOOK_ATTENDANCE& a = kind == RECORD_HIGHEST_ATTENDANCE ? book.highest_attendance : book.lowest_attendance;
+      BOOK_ATTENDANCE& a = book.attendance(kind);
       a.attendance = take();
       unpack_match_record(item, &at, &a.match);
       break;
@@ -625,9 +615,7 @@ int COMP_STATS::record_news_text(const NEWS_ITEM* item, COMP_TEXT* text) {
     case RECORD_TOP_SCORER:
     case RECORD_MOST_ASSISTS:
     case RECORD_MAN_OF_MATCH: {
-      BOOK_PLAYER_VALUE& v = kind == RECORD_TOP_SCORER    ? book.top_scorer
-                             : kind == RECORD_MOST_ASSISTS ? book.most_assists
-                                                           : book.man_of_match;
+      BOOK_PLAYER_VALUE& v = book.player_value(kind);
       v.value = static_cast<int8_t>(take());
       unpack_value_record(item, &at, &v.person);
       v.club = take();
@@ -654,7 +642,7 @@ int COMP_STATS::record_news_text(const NEWS_ITEM* item, COMP_TEXT* text) {
       book.player_discipline.year = static_cast<int16_t>(take());
       break;
     default: {
-      RECORD_RUN& r = kind == RECORD_YOUNGEST ? book.youngest : book.oldest;
+      RECORD_RUN& r = book.age_record(kind);
       const int32_t day = take();
       const int32_t year = take();
       r.birth_date = date_of(day, year);
@@ -693,9 +681,7 @@ int COMP_STATS::record_news_text(const NEWS_ITEM* item, COMP_TEXT* text) {
     case RECORD_MOST_POINTS:
     case RECORD_MOST_GOALS:
     case RECORD_MOST_CONCEDED: {
-      const BOOK_TEAM_VALUE& v = kind == RECORD_MOST_POINTS ? book.most_points
-                                 : kind == RECORD_MOST_GOALS ? book.most_goals
-                                                              : book.most_conceded;
+      const BOOK_TEAM_VALUE& v = book.team_value(kind);
       const CLUB_NAME c = club_name_of(v.club);
       if (kind == RECORD_MOST_POINTS)
         format_text(out, cap, "The <%d - points> points gained by {}<%s - team>{} is a new record.", c.cls, c.cls,
@@ -721,7 +707,7 @@ int COMP_STATS::record_news_text(const NEWS_ITEM* item, COMP_TEXT* text) {
     }
     case RECORD_HIGHEST_ATTENDANCE:
     case RECORD_LOWEST_ATTENDANCE: {
-      const BOOK_ATTENDANCE& a = kind == RECORD_HIGHEST_ATTENDANCE ? book.highest_attendance : book.lowest_attendance;
+      const BOOK_ATTENDANCE& a = book.attendance(kind);
       const CLUB_NAME team = club_name_of(a.match.club), other = club_name_of(a.match.opponent);
       const long attendance = a.attendance;
       const int t = team.cls, o = other.cls, rc = round_class(a.match);
@@ -869,9 +855,7 @@ int COMP_STATS::record_news_text(const NEWS_ITEM* item, COMP_TEXT* text) {
     case RECORD_TOP_SCORER:
     case RECORD_MOST_ASSISTS:
     case RECORD_MAN_OF_MATCH: {
-      const BOOK_PLAYER_VALUE& v = kind == RECORD_TOP_SCORER    ? book.top_scorer
-                                   : kind == RECORD_MOST_ASSISTS ? book.most_assists
-                                                                 : book.man_of_match;
+      const BOOK_PLAYER_VALUE& v = book.player_value(kind);
       const CLUB_NAME c = club_name_of(v.club);
       player_name(v.person, 1, name, sizeof name);
       const int t = c.cls;
@@ -955,7 +939,7 @@ int COMP_STATS::record_news_text(const NEWS_ITEM* item, COMP_TEXT* text) {
       return 1;
     }
     default: {
-      const RECORD_RUN& r = kind == RECORD_YOUNGEST ? book.youngest : book.oldest;
+      const RECORD_RUN& r = book.age_record(kind);
       const CLUB_NAME team = club_name_of(r.match.club), other = club_name_of(r.match.opponent);
       player_name(r.holder, 1, name, sizeof name);
       char age[20] = "";

@@ -135,43 +135,40 @@ double COMP_STATS::player_stat_value(const PLAYER* player, int stat) {
   return e ? player_entry_value(e, stat) : 0;
 }
 
+namespace {
+// Orders a table by a statistic: every value is worked out once before the sort (so no
+// look-up runs inside it), taken as a single-precision real, larger first unless asked
+// otherwise; equal values by ascending id.
+template <class ENTRY, class VALUE, class ID>
+void sort_by_value(std::vector<ENTRY>& table, VALUE value_of, ID id_of, bool smaller_first) {
+  std::vector<std::pair<float, ENTRY>> keyed;
+  keyed.reserve(table.size());
+  for (const ENTRY& e : table) keyed.emplace_back(static_cast<float>(value_of(e)), e);
+  std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return smaller_first ? a.first < b.first : a.first > b.first;
+    return id_of(a.second) < id_of(b.second);
+  });
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = keyed[i].second;
+}
+}  // namespace
+
 void COMP_STATS::sort_teams(int stat) {
   if (team_order == stat) return;
-  if (stat == STATS_BY_ID) {
-    std::stable_sort(teams.begin(), teams.end(),
-                     [](const COMP_STATS_TEAM& a, const COMP_STATS_TEAM& b) { return a.club < b.club; });
-  } else {
-    // Values as single-precision reals; equal values by club id.
-    std::vector<std::pair<float, COMP_STATS_TEAM>> keyed;
-    keyed.reserve(teams.size());
-    for (const COMP_STATS_TEAM& t : teams) keyed.emplace_back(static_cast<float>(team_entry_value(&t, stat)), t);
-    const bool smaller_first = stat == 11;
-    std::stable_sort(keyed.begin(), keyed.end(), [smaller_first](const auto& a, const auto& b) {
-      if (a.first != b.first) return smaller_first ? a.first < b.first : a.first > b.first;
-      return a.second.club < b.second.club;
-    });
-    for (std::size_t i = 0; i < teams.size(); ++i) teams[i] = keyed[i].second;
-  }
+  auto id = [](const COMP_STATS_TEAM& t) { return t.club; };
+  if (stat == STATS_BY_ID)
+    std::stable_sort(teams.begin(), teams.end(), [&](const auto& a, const auto& b) { return id(a) < id(b); });
+  else
+    sort_by_value(teams, [&](const COMP_STATS_TEAM& t) { return team_entry_value(&t, stat); }, id, stat == 11);
   team_order = static_cast<uint8_t>(stat);
 }
 
 void COMP_STATS::sort_players(int stat) {
   if (player_order == stat) return;
-  if (stat == STATS_BY_ID) {
-    std::stable_sort(players.begin(), players.end(),
-                     [](const COMP_STATS_PLAYER& a, const COMP_STATS_PLAYER& b) { return a.player < b.player; });
-  } else {
-    // Every value is worked out before the sort, so no club look-up runs inside it.
-    std::vector<std::pair<float, COMP_STATS_PLAYER>> keyed;
-    keyed.reserve(players.size());
-    for (const COMP_STATS_PLAYER& p : players) keyed.emplace_back(static_cast<float>(player_entry_value(&p, stat)), p);
-    const bool smaller_first = stat == 18;
-    std::stable_sort(keyed.begin(), keyed.end(), [smaller_first](const auto& a, const auto& b) {
-      if (a.first != b.first) return smaller_first ? a.first < b.first : a.first > b.first;
-      return a.second.player < b.second.player;
-    });
-    for (std::size_t i = 0; i < players.size(); ++i) players[i] = keyed[i].second;
-  }
+  auto id = [](const COMP_STATS_PLAYER& p) { return p.player; };
+  if (stat == STATS_BY_ID)
+    std::stable_sort(players.begin(), players.end(), [&](const auto& a, const auto& b) { return id(a) < id(b); });
+  else
+    sort_by_value(players, [&](const COMP_STATS_PLAYER& p) { return player_entry_value(&p, stat); }, id, stat == 18);
   player_order = static_cast<uint8_t>(stat);
 }
 
