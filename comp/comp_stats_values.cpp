@@ -200,7 +200,9 @@ std::vector<COMP_STATS_PLAYER> COMP_STATS::sorted_players(int stat, int maximum,
   return out;
 }
 
-int COMP_STATS::team_stat_name(int stat, char* text, int length) {
+namespace {
+// A statistic's name from its table (statistics 1 to 17 have one).
+int stat_name(const char* const* names, int stat, char* text, int length) {
   if (!text || length < STAT_TEXT_MIN) {
     report_failure(kSource, __LINE__);
     return 0;
@@ -210,22 +212,15 @@ int COMP_STATS::team_stat_name(int stat, char* text, int length) {
     report_failure(kSource, __LINE__);
     return 0;
   }
-  format_text(text, static_cast<std::size_t>(length), kTeamStatNames[stat - 1]);
+  format_text(text, static_cast<std::size_t>(length), names[stat - 1]);
   return 1;
 }
+}  // namespace
+
+int COMP_STATS::team_stat_name(int stat, char* text, int length) { return stat_name(kTeamStatNames, stat, text, length); }
 
 int COMP_STATS::player_stat_name(int stat, char* text, int length) {
-  if (!text || length < STAT_TEXT_MIN) {
-    report_failure(kSource, __LINE__);
-    return 0;
-  }
-  text[0] = 0;
-  if (stat < 1 || stat > 17) {
-    report_failure(kSource, __LINE__);
-    return 0;
-  }
-  format_text(text, static_cast<std::size_t>(length), kPlayerStatNames[stat - 1]);
-  return 1;
+  return stat_name(kPlayerStatNames, stat, text, length);
 }
 
 int COMP_STATS::team_stat_text(const COMP_STATS_TEAM* e, int stat, char* text, int length, int detail) {
