@@ -1,10 +1,33 @@
-// Money as the player sees it: the display currency, one of 25.
+// Money: every amount is held in base units (pounds); one of 25 display currencies is used
+// only when an amount is shown, rounded to a step of its size.
 #pragma once
+#include <cstdint>
+
+// Flags of the display conversions and of the formatter.
+constexpr int CASH_FULL = 2;           // every digit with thousands separators
+constexpr int CASH_COARSE_STEPS = 4;
+constexpr int CASH_FINE_STEPS = 8;
+constexpr int CASH_EXACT = 0x20;       // no rounding
 
 constexpr int CURRENCY_COUNT = 25;
+constexpr int CASH_TEXT_MIN = 25;
 
-// Selects the display currency 0..24; 1. Any other index is an error line and 0, with
-// the currency unchanged.
+// Selects currency 0..24 for every amount shown from now on; 1, or 0 after a report.
 int set_currency(int index);
-// The selected currency, -1 before the first selection.
+// -1 until a currency was selected.
 int get_currency();
+
+struct CASH {
+  int32_t amount;  // base units
+
+  explicit CASH(int32_t base_amount) : amount(base_amount) {}
+  // The amount in the display currency, rounded by the flags.
+  int64_t display_value(int flags) const;
+  int format(char* text, int length, int flags) const;
+};
+
+// A display value as text with the currency's symbol, separators and units (a buffer of
+// at least 25 bytes); blanks are written as "|". 1, or 0 after a report.
+int format_cash(char* text, int length, int64_t value, int flags);
+// The rounding step, in display units, for a display value.
+int64_t cash_rounding_step(int64_t value, int flags);

@@ -1,9 +1,15 @@
-// Small services over the competitions and their records.
+// Stateless services the competitions share.
 #pragma once
+#include <cstdint>
 
 struct CLUB;
 struct COMP_RECORD;
+struct FIXTURE;
 
+// The club's relation to the fixture's ground: 1 home, 2 away, 3 neutral.
+uint8_t get_fixture_venue_relation(const CLUB* club, const FIXTURE* fixture);
+// Whether competition record i is a nation's domestic division.
+bool is_domestic_division(int32_t index);
 // The club that finished in the place (0 winner, 1 runner-up, 2 third) of the
 // competition's most recent recorded season; none without an entry. Another place is an
 // error line and none.

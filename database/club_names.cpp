@@ -6,10 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "comp/comp.h"
+#include "comp/comp_stats.h"
+#include "comp/key_nation.h"
 #include "contracts/contract_manager.h"
 #include "database/club_places.h"
 #include "database/clubs_jobs.h"
-#include "database/comp_registry.h"
 #include "database/database.h"
 #include "database/favourites.h"
 #include "database/index_globals.h"
@@ -327,7 +329,12 @@ int is_club_of_note(const CLUB* club) {
   return (nation->activity & 3) != 0;
 }
 
-bool is_club_season_running(const CLUB* club) { return club && get_club_season_dates(club, nullptr, nullptr); }
+bool is_club_season_running(const CLUB* club) {
+  if (!club) return false;
+  DATE start, end;
+  get_club_season_dates(club, &start, &end);
+  return !current_date.is_before(start) && !current_date.is_after(end);
+}
 
 int16_t club_reputation_for_person(const CLUB* club, const STAFF* person) {
   if (!club) return 0;
@@ -346,7 +353,7 @@ int16_t club_reputation_for_person(const CLUB* club, const STAFF* person) {
     if (player && person->club == club->id) bonus = liking();
     return static_cast<int16_t>(std::clamp(R + bonus, -32768, 32767));
   }
-  const COMP_TEAM_STATS* entry = COMP_STATS::find_team(&comp->stats, club);
+  const COMP_STATS_TEAM* entry = comp->stats ? comp->stats->find_team(club) : nullptr;
   if (!entry) {
     char name[CLUB_SHORT_NAME_SIZE + 1], comp_name[sizeof division->name + 1];
     copy_field(name, sizeof name, club->short_name);
@@ -357,10 +364,11 @@ int16_t club_reputation_for_person(const CLUB* club, const STAFF* person) {
   }
   const int n = comp->team_count;
   const bool scaled = n != 0 && n != 20;
-  int i = entry->position - 1;
+  // A league keeps the club's table position + 1 in the first outcome byte.
+  int i = entry->outcome[0] - 1;
   if (scaled) i = i * 20 / n;
   const double c = factor(i);
-  const int g = entry->played;
+  const int g = entry->games;
   double e = c;
   if (g < 20) {
     double f;

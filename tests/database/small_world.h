@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "comp/comp.h"
 #include "contracts/contract_manager.h"
-#include "database/comp_registry.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "people/national_teams.h"
@@ -93,7 +93,8 @@ class SmallWorld : public ::testing::Test {
     destroy_contract_manager();
     destroy_national_teams();
     destroy_player_stats();
-    clear_comp_objects();
+    running_competitions = nullptr;
+    running_competition_count = 0;
     free_world_database();
     reset_index_globals();
     current_language = LANGUAGE_ENGLISH;

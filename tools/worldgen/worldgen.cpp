@@ -32,6 +32,8 @@ struct Recipe {
   unsigned seed = 1;
   std::vector<Fields> continents, colours, groups, nations, comps, awards, clubs;
   Fields people, history;
+  // Results of named competitions: seasons, the key list and the clubs they are drawn from.
+  std::vector<Fields> cup_history;
   // The keys profile: one record per well-known key that the recipe does not list.
   bool keys = false;
   Fields key_defaults;
@@ -92,6 +94,7 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error) {
     else if (line.word == "club") r.clubs.push_back(line.fields);
     else if (line.word == "people") r.people = line.fields;
     else if (line.word == "history") r.history = line.fields;
+    else if (line.word == "cuphistory") r.cup_history.push_back(line.fields);
     else if (line.word == "keys") {
       r.keys = true;
       r.key_defaults = line.fields;
@@ -444,6 +447,52 @@ struct Builder {
     return s.id;
   }
 
+  struct NamedResults {
+    int32_t comp;
+    std::vector<int32_t> pool;
+    int seasons;
+  };
+  // The club competitions of the cuphistory lines with the clubs their results are drawn
+  // from, strongest first: the competition's nation's clubs, or those of a named continent.
+  // A competition whose pool holds fewer than two clubs gets no results.
+  bool named_results(std::vector<NamedResults>& out, std::string& error) {
+    const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * static_cast<int32_t>(recipe.nations.size());
+    for (const Fields& line : recipe.cup_history) {
+      std::set<std::string> keys;
+      if (!expand_keys(IndexKind::competition, get(line, "comps"), keys, error)) return false;
+      const std::string pool_name = get(line, "pool", "nation");
+      const int continent = pool_name == "nation" ? -1 : find_by_name(recipe.continents, pool_name);
+      if (pool_name != "nation" && continent < 0) {
+        error = "no continent " + pool_name + " for a cuphistory pool";
+        return false;
+      }
+      for (const COMP_RECORD& comp : club_comps) {
+        bool listed = false;
+        for (const std::string& key : keys) listed = listed || get_name_of(comp) == first_name_of_key(IndexKind::competition, key);
+        if (!listed) continue;
+        std::vector<int32_t> pool;
+        for (int32_t c = 0; c < club_count; ++c) {
+          const CLUB& club = clubs[static_cast<std::size_t>(c)];
+          const int club_continent =
+              find_by_name(recipe.continents, get(recipe.nations[static_cast<std::size_t>(club.nation)], "continent"));
+          if (continent < 0 ? club.nation == comp.nation && comp.nation >= 0 : club_continent == continent)
+            pool.push_back(c);
+        }
+        std::stable_sort(pool.begin(), pool.end(), [&](int32_t a, int32_t b) {
+          return clubs[static_cast<std::size_t>(a)].reputation > clubs[static_cast<std::size_t>(b)].reputation;
+        });
+        if (pool.size() > 3) pool.resize(3);
+        if (pool.size() >= 2) out.push_back({comp.id, pool, get_int(line, "seasons", 5)});
+      }
+    }
+    return true;
+  }
+  static std::string get_name_of(const COMP_RECORD& comp) {
+    char name[sizeof comp.name + 1];
+    copy_field(name, sizeof name, comp.name);
+    return name;
+  }
+
   bool build(std::string& error) {
     const int nation_count = static_cast<int>(recipe.nations.size());
     first_of.resize(static_cast<std::size_t>(nation_count));
@@ -604,9 +653,18 @@ struct Builder {
         officials.push_back(o);
       }
 
+    // Competitions with results of their own are left out of the plain history.
+    std::vector<NamedResults> named;
+    if (!named_results(named, error)) return false;
+    auto has_named = [&](int32_t comp) {
+      for (const NamedResults& n : named)
+        if (n.comp == comp) return true;
+      return false;
+    };
     const int seasons = get_int(recipe.history, "seasons", 0);
     for (int s = 0; s < seasons; ++s) {
       for (const COMP_RECORD& comp : club_comps) {
+        if (has_named(comp.id)) continue;
         std::vector<int32_t> pool;
         for (int32_t c = 0; c < club_count; ++c)
           if (comp.nation < 0 || clubs[static_cast<std::size_t>(c)].nation == comp.nation) pool.push_back(c);
@@ -624,6 +682,26 @@ struct Builder {
         h.season = static_cast<int16_t>(1997 - 4 * s);
         for (int k = 0; k < 4; ++k) h.clubs[k] = k < nation_count ? club_count + (k + s) % nation_count : NO_LINK;
         nation_history.push_back(h);
+      }
+    }
+    // Five seasons of winners and runners-up with repeat winners: the strongest three clubs
+    // of the pool take the titles A, B, A, C, A from the newest season back.
+    for (const NamedResults& results : named) {
+      const std::vector<int32_t>& pool = results.pool;
+      const int winner[] = {0, 1, 0, 2, 0}, runner_up[] = {1, 0, 2, 0, 1};
+      for (int s = 0; s < results.seasons; ++s) {
+        COMP_HISTORY h{};
+        h.id = static_cast<int32_t>(club_history.size());
+        h.comp = results.comp;
+        h.season = static_cast<int16_t>(1999 - s);
+        // With two clubs the third's seasons go to the second.
+        auto pick = [&](int i) { return static_cast<std::size_t>(i) < pool.size() ? static_cast<std::size_t>(i) : 1u; };
+        const std::size_t w = pick(winner[s % 5]);
+        const std::size_t r = pick(runner_up[s % 5]);
+        h.clubs[0] = pool[w];
+        h.clubs[1] = r != w ? pool[r] : NO_LINK;
+        h.clubs[2] = h.clubs[3] = NO_LINK;
+        club_history.push_back(h);
       }
     }
     for (std::size_t i = 0; i < nation_history.size(); ++i)

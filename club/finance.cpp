@@ -1,0 +1,64 @@
+#include "club/finance.h"
+
+#include <cstring>
+
+#include "database/club_names.h"
+#include "database/database.h"
+#include "platform/failure.h"
+
+FINANCE* finance = nullptr;
+
+namespace {
+constexpr const char* kSource = "finance";
+}  // namespace
+
+void create_finance() {
+  destroy_finance();
+  finance = new FINANCE();
+}
+
+void destroy_finance() {
+  delete finance;
+  finance = nullptr;
+}
+
+FINANCE::FINANCE() : records_(static_cast<std::size_t>(db_club_count > 0 ? db_club_count : 0)) {
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    std::memset(&records_[i], 0, sizeof records_[i]);
+    records_[i].club = static_cast<int32_t>(i);
+    records_[i].season_ticket_share = 0.1f;
+  }
+}
+
+CLUB_FINANCE* FINANCE::get_club_finance(const CLUB* club) {
+  if (!club) {
+    report_failure(kSource, __LINE__);
+    return nullptr;
+  }
+  int first_team = 1;
+  const CLUB* parent = linked_club(club, &first_team, 1);
+  const int32_t id = parent && first_team == 0 ? parent->id : club->id;
+  return id >= 0 && id < static_cast<int32_t>(records_.size()) ? &records_[static_cast<std::size_t>(id)] : nullptr;
+}
+
+void CLUB_FINANCE::add_prize_money(int32_t amount) {
+  if (is_national_team_index(club)) return;
+  balance += amount;
+  this_month.prize_money += amount;
+  this_season.prize_money += amount;
+}
+
+void CLUB_FINANCE::add_league_prize(int32_t amount) {
+  if (is_national_team_index(club)) return;
+  balance += amount;
+  this_month.tv_revenue += amount;
+  this_season.tv_revenue += amount;
+}
+
+int CLUB_FINANCE::plan_stadium_expansion(int32_t seats_needed, int32_t capacity_needed, int32_t, int) {
+  const STADIUM* ground = stadium_of(club_at(club));
+  if (!ground) return 0;
+  const bool seats_ok = seats_needed < 0 || ground->seated_capacity >= seats_needed;
+  const bool total_ok = capacity_needed < 0 || ground->capacity >= capacity_needed;
+  return seats_ok && total_ok ? 1 : 0;
+}

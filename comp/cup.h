@@ -1,0 +1,25 @@
+// CUP: the knock-out competition (national and league cups, super cups, continental
+// cups, play-offs, knock-out stages). This holds the members and the tie tree's records;
+// the draw, the deciding of ties and the temp file come with the cup classes.
+#pragma once
+#include <cstdint>
+
+#include "comp/comp.h"
+
+class CUP : public COMP {
+ public:
+  CUP();
+
+  // The team entry of the club, or none.
+  CUP_TEAM* find_cup_team(const CLUB* club);
+  bool has_team(const CLUB* club) override { return find_cup_team(club) != nullptr; }
+  // The round's ties, or none.
+  CUP_TIE* ties_of(int round) { return tie_table && round >= 0 && round < round_count ? tie_table[round] : nullptr; }
+
+  CUP_ROUND* rounds = nullptr;      // round_count rounds; the cup classes own them
+  CUP_TEAM* cup_teams = nullptr;    // team_count teams
+  int8_t current_round = 0;
+  int8_t drawn_rounds = 0;
+  CUP_TIE** tie_table = nullptr;    // one array of ties per round
+  uint8_t finished = 0;
+};

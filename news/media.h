@@ -1,0 +1,19 @@
+// The press: stories about clubs and people that the day's events give rise to.
+#pragma once
+#include <cstdint>
+
+struct CLUB;
+struct FIXTURE;
+struct STAFF;
+
+// Story letters of the match runs.
+constexpr char STORY_WINLESS_RUN_ENDED = 'Q';
+constexpr char STORY_UNBEATEN_RUN_ENDED = 'P';
+
+class MEDIA {
+ public:
+  // A press story about a club (kind letter, the person it names or none, the match, a
+  // value such as a run's length). The press writes no stories yet.
+  static void club_story(const CLUB* club, char kind, const STAFF* person, const FIXTURE* fixture, int32_t value,
+                         int32_t extra);
+};

@@ -1,0 +1,70 @@
+// NEWS: the game's one news store. Every subsystem hands it items for one manager or an
+// audience; it keeps a ring of the last 100 items for each human-manager seat, gives every
+// stored item a key, and answers the look-ups of the news screen.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "news/news_item.h"
+
+struct CLUB;
+struct COMP_RECORD;
+struct CONTINENT;
+struct NATION;
+struct STAFF;
+
+constexpr int NEWS_RING_SIZE = 100;
+
+#pragma pack(push, 1)
+struct NEWS_SEAT {
+  int32_t first;   // index of the seat's block in the item array, -1 until its first item
+  int32_t next;    // where the next item goes, first .. first + 99
+  int32_t unread;
+};
+#pragma pack(pop)
+static_assert(sizeof(NEWS_SEAT) == 12);
+
+class NEWS {
+ public:
+  NEWS();
+
+  // Each answers 1, or 0 after a report; an audience delivery stops at the first failure.
+  int add_for_manager(NEWS_ITEM* item, const STAFF* manager);
+  int add_for_audience(NEWS_ITEM* item, const CLUB* club, const COMP_RECORD* division, const NATION* nation,
+                       const CONTINENT* continent, int audience);
+  // The club's human manager; 0 without a report when the club has none.
+  int add_for_club(NEWS_ITEM* item, const CLUB* club);
+  int add_for_division(NEWS_ITEM* item, const COMP_RECORD* division);
+  // The managers of the nation's clubs and of its national team.
+  int add_for_nation(NEWS_ITEM* item, const NATION* nation);
+  int add_for_nation_clubs(NEWS_ITEM* item, const NATION* nation);
+  int add_for_continent(NEWS_ITEM* item, const CONTINENT* continent);
+  int add_for_all(NEWS_ITEM* item);
+  // A nation's competition to its clubs' managers, else a continent's to the continent's,
+  // else to every manager.
+  int add_for_competition(NEWS_ITEM* item, const COMP_RECORD* comp);
+
+  // The manager's items of the category (0 all), newest first.
+  std::vector<NEWS_ITEM> copy_category(const STAFF* manager, int category) const;
+  // The item with the key, of the manager or (none) of the whole store.
+  int find_item(const STAFF* manager, int32_t key, NEWS_ITEM* out) const;
+  int set_item_param(const STAFF* manager, int32_t key, int8_t index, int32_t value, NEWS_ITEM* copy);
+  int count_unread(const STAFF* manager, int category) const;
+
+ private:
+  int seat_of(const STAFF* manager, int line) const;
+  template <class Wants>
+  int add_for_each(NEWS_ITEM* item, uint8_t audience, Wants wants);
+
+  std::vector<NEWS_ITEM> items_;
+  NEWS_SEAT seats_[16];
+  int32_t key_counter_ = 0;
+};
+
+// The store of the running game; none before a game exists.
+extern NEWS* news;
+void create_news();
+void destroy_news();
+
+// Whether a human manager runs the club (its senior side, away teams included).
+int club_has_human_manager(const CLUB* club);
