@@ -7,6 +7,7 @@
 #include "club/hall_of_fame.h"
 #include "game/game_config.h"
 #include "platform/program_hooks.h"
+#include "text/format.h"
 
 int game_initialised = 0;
 char command_line[COMMAND_LINE_SIZE] = "";
@@ -17,6 +18,10 @@ std::vector<std::string> g_arguments;
 std::vector<ShutdownStep> g_steps;
 
 bool game_is_initialised() { return game_initialised != 0; }
+
+void format_game_message(char* out, std::size_t capacity, const char* tmpl, const char* argument) {
+  format_text(out, capacity, tmpl, argument ? argument : "");
+}
 
 void free_hall_of_fame() {
   delete hall_of_fame;
@@ -29,6 +34,7 @@ void register_game_hooks() {
   hooks.shutdown = shutdown_game;
   hooks.initialised = game_is_initialised;
   hooks.has_option = command_line_has;
+  hooks.format_message = format_game_message;
   set_program_hooks(hooks);
 }
 

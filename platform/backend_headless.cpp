@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "platform/backend.h"
-#include "platform/textutil.h"
+#include "platform/clock.h"
 
 namespace {
 

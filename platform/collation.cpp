@@ -1,8 +1,7 @@
-// The cp1252 collation table and the comparison of names by it.
-#include <array>
+// The cp1252 collation table.
+#include "platform/collation.h"
 
-#include "platform/textutil.h"
-#include "text/language.h"
+#include <array>
 
 namespace {
 
@@ -51,27 +50,3 @@ constexpr std::array<CollationRow, 256> kCollation = make_collation();
 unsigned char sort_key(unsigned char c) { return kCollation[c].key; }
 unsigned char to_upper(unsigned char c) { return c < 32 ? c : kCollation[c].upper; }
 unsigned char to_lower(unsigned char c) { return c < 32 ? c : kCollation[c].lower; }
-
-int compare_text(const char* a, const char* b, int case_sensitive, int max_len) {
-  if (!a) return b ? -1 : 0;
-  if (!b) return 1;
-  const bool raw = current_language == LANGUAGE_SWEDISH;
-  int i = 0;
-  for (; a[i] && b[i]; ++i) {
-    unsigned char ca = static_cast<unsigned char>(a[i]);
-    unsigned char cb = static_cast<unsigned char>(b[i]);
-    if (!raw) {
-      ca = kCollation[ca].key;
-      cb = kCollation[cb].key;
-    }
-    if (!case_sensitive) {
-      ca = kCollation[ca].lower;
-      cb = kCollation[cb].lower;
-    }
-    if (ca != cb) return ca < cb ? -1 : 1;
-    if (max_len > 0 && i + 1 >= max_len) return 0;
-  }
-  if (a[i]) return 1;
-  if (b[i]) return -1;
-  return 0;
-}

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "platform/program_hooks.h"
-#include "text/format.h"
 
 char error_line[ERROR_LINE_SIZE];
 char message_text[MESSAGE_TEXT_SIZE];
@@ -116,8 +115,8 @@ void report_failure(const char* source, int line, const char* description, Failu
   if (!w.text) {
     message_box("Error", error_line);
   } else {
-    format_text(message_caption, sizeof message_caption, w.caption);
-    format_text(message_text, sizeof message_text, w.text, error_line);
+    program_format_message(message_caption, sizeof message_caption, w.caption, nullptr);
+    program_format_message(message_text, sizeof message_text, w.text, error_line);
     message_box(message_caption, message_text);
   }
   if (g_left_button) *g_left_button = 0;

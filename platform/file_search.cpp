@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/collation.h"
 #include "platform/files.h"
-#include "platform/textutil.h"
 
 namespace {
 

@@ -45,22 +45,7 @@ const struct {
                        {155, 32}, {140, 198}, {156, 230}, {160, 159}, {208, 68}, {222, 84},
                        {240, 100}, {254, 116}};
 
-void clear_slot(BITMAP_FONT& font) {
-  for (FONT_GLYPH& g : font.glyphs) std::free(g.image);
-  std::memset(&font, 0, sizeof font);
-}
-
-bool read_i32(FILE* f, int32_t* out) {
-  uint8_t b[4];
-  if (std::fread(b, 1, 4, f) != 4) return false;
-  *out = static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
-  return true;
-}
-bool write_i32(FILE* f, int32_t v) {
-  const uint32_t u = static_cast<uint32_t>(v);
-  const uint8_t b[4] = {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
-  return std::fwrite(b, 1, 4, f) == 4;
-}
+void clear_slot(BITMAP_FONT& font) { free_fnt(&font); }
 
 bool valid_slot(int font) { return font >= 0 && font < FONT_SLOTS; }
 
@@ -75,39 +60,11 @@ int load_font(int slot, const char* path) {
   if (!path || !valid_slot(slot)) return 0;
   FILE* f = tracked_fopen(path, "rb");
   if (!f) return 0;
-  long remaining = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) remaining = std::ftell(f);
-  if (remaining < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
-    tracked_fclose(f);
-    return 0;
-  }
   BITMAP_FONT& font = bitmap_fonts[slot];
   clear_slot(font);
-  bool ok = read_i32(f, &font.line_height) && font.line_height >= 1 && font.line_height <= FONT_MAX_HEIGHT;
-  remaining -= 4;
-  for (int c = 32; ok && c < 256; ++c) {
-    FONT_GLYPH& g = font.glyphs[c];
-    ok = read_i32(f, &g.width) && read_i32(f, &g.bytes_per_row) && read_i32(f, &g.left_blank) &&
-         read_i32(f, &g.right_blank);
-    remaining -= 16;
-    // Every number is checked against the others and the file before it drives an
-    // allocation, a read or a draw: the rows must hold exactly the glyph's width.
-    ok = ok && g.width >= 0 && g.width <= FONT_MAX_GLYPH_WIDTH && g.left_blank >= 0 &&
-         g.left_blank <= g.width && g.right_blank >= 0 && g.right_blank <= g.width &&
-         (g.bytes_per_row == 0 || (g.width > 0 && g.bytes_per_row == (g.width + 1) / 2));
-    if (!ok || g.bytes_per_row == 0) continue;
-    const long n = static_cast<long>(font.line_height) * g.bytes_per_row;
-    ok = n <= remaining;
-    if (!ok) break;
-    g.image = static_cast<uint8_t*>(std::malloc(n));
-    ok = g.image && std::fread(g.image, 1, n, f) == static_cast<size_t>(n);
-    remaining -= n;
-  }
+  const FntResult read = read_fnt_file(f, &font);
   tracked_fclose(f);
-  if (!ok) {
-    clear_slot(font);
-    return 0;
-  }
+  if (read != FntResult::ok) return 0;
   if (slot == 6 || slot == 7) {
     for (const auto& b : BORROWED_GLYPHS) {
       FONT_GLYPH& target = font.glyphs[b.target];
@@ -242,19 +199,4 @@ void draw_text(int x, int y, int font, uint16_t colour, const char* text, int ca
   }
   if (caret >= 0 && caret == i) column = pen;
   if (column >= 0) draw_caret(column, y, f.line_height, colour);
-}
-
-int save_font(const char* path, const BITMAP_FONT& font) {
-  if (!path || font.line_height < 1 || font.line_height > FONT_MAX_HEIGHT) return 0;
-  FILE* f = tracked_fopen(path, "wb");
-  if (!f) return 0;
-  bool ok = write_i32(f, font.line_height);
-  for (int c = 32; ok && c < 256; ++c) {
-    const FONT_GLYPH& g = font.glyphs[c];
-    const int32_t b = g.image ? g.bytes_per_row : 0;
-    ok = write_i32(f, g.width) && write_i32(f, b) && write_i32(f, g.left_blank) && write_i32(f, g.right_blank);
-    if (ok && b) ok = std::fwrite(g.image, 1, size_t(b) * font.line_height, f) == size_t(b) * font.line_height;
-  }
-  if (tracked_fclose(f) != 0) ok = false;
-  return ok ? 1 : 0;
 }

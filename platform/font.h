@@ -4,23 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/fnt_file.h"
+
 constexpr int FONT_SLOTS = 8;
 constexpr int NO_FONT = -1;
-constexpr int FONT_MAX_HEIGHT = 4096;
-constexpr int FONT_MAX_GLYPH_WIDTH = 4096;
-
-struct FONT_GLYPH {
-  int32_t width;          // pixels
-  int32_t bytes_per_row;  // (width + 1) / 2, or 0 without an image
-  int32_t left_blank;     // empty columns at each side; they drive the spacing
-  int32_t right_blank;
-  uint8_t* image;         // line height x bytes_per_row, 4-bit coverage, left pixel high
-};
-
-struct BITMAP_FONT {
-  int32_t line_height;
-  FONT_GLYPH glyphs[256];  // codes 0..31 are always zero
-};
 
 extern BITMAP_FONT bitmap_fonts[FONT_SLOTS];
 // 1: the scalable fonts serve every call; 0: the bitmap fonts.
@@ -35,6 +22,3 @@ void draw_text(int x, int y, int font, uint16_t colour, const char* text, int ca
 int get_text_width(int font, const char* text);
 int get_font_height(int font);
 int get_kerning(int font, const char* text, int position);
-
-// The writer of ".fnt" files (the font generator uses it); 1 on success.
-int save_font(const char* path, const BITMAP_FONT& font);

@@ -3,6 +3,7 @@
 // sets the hooks it has at start-up, and a hook left unset answers as a program without
 // that service would.
 #pragma once
+#include <cstddef>
 
 struct PROGRAM_HOOKS {
   // Frees what the program holds before a failure ends the process.
@@ -11,13 +12,17 @@ struct PROGRAM_HOOKS {
   bool (*initialised)() = nullptr;
   // True when the program's lowered command line holds the option ("-headless").
   bool (*has_option)(const char* option) = nullptr;
+  // Puts a message template ("<%s comment>" placeholders, at most one argument, which
+  // may be null) into the user's language, cut to capacity bytes with the terminator.
+  void (*format_message)(char* out, std::size_t capacity, const char* tmpl, const char* argument) = nullptr;
 };
 
 void set_program_hooks(const PROGRAM_HOOKS& hooks);
 const PROGRAM_HOOKS& program_hooks();
 
 // The hooks' answers, with the defaults of an unset hook: nothing to free, not
-// initialised, no options.
+// initialised, no options, the English template with the argument in its placeholder.
 void program_shutdown();
 bool program_initialised();
 bool program_has_option(const char* option);
+void program_format_message(char* out, std::size_t capacity, const char* tmpl, const char* argument);

@@ -1,5 +1,4 @@
-// The game's generator, ordinal and number texts, title breaking and the clock.
-#include <chrono>
+// The game's generator, ordinal and number texts, title breaking and the comparison of names.
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -18,8 +17,6 @@ uint64_t g_std_state = 1;
 int32_t g_index = 0;
 int32_t g_end = -1;  // unset until the first seeding: every draw then restarts the table
 int32_t g_offset = 0;
-
-ClockHook g_clock_hook = nullptr;
 
 int32_t next_table_value() {
   ++g_index;
@@ -158,12 +155,27 @@ int split_at_middle_blank(char* text, int search_left, int search_right) {
   }
 }
 
-uint32_t real_time_ms() {
-  static const auto start = std::chrono::steady_clock::now();
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+int compare_text(const char* a, const char* b, int case_sensitive, int max_len) {
+  if (!a) return b ? -1 : 0;
+  if (!b) return 1;
+  const bool raw = current_language == LANGUAGE_SWEDISH;
+  int i = 0;
+  for (; a[i] && b[i]; ++i) {
+    unsigned char ca = static_cast<unsigned char>(a[i]);
+    unsigned char cb = static_cast<unsigned char>(b[i]);
+    if (!raw) {
+      ca = sort_key(ca);
+      cb = sort_key(cb);
+    }
+    if (!case_sensitive) {
+      // The table lowers every control character to a blank.
+      ca = ca < 32 ? 32 : to_lower(ca);
+      cb = cb < 32 ? 32 : to_lower(cb);
+    }
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (max_len > 0 && i + 1 >= max_len) return 0;
+  }
+  if (a[i]) return 1;
+  if (b[i]) return -1;
+  return 0;
 }
-
-uint32_t get_time_ms() { return g_clock_hook ? g_clock_hook() : real_time_ms(); }
-
-void set_clock_hook(ClockHook hook) { g_clock_hook = hook; }

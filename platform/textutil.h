@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/clock.h"
+#include "platform/collation.h"
+
 // Fixed values spread evenly over 0..65534 in a scrambled order, built at compile time.
 constexpr int RANDOM_TABLE_SIZE = 51000;
 extern const std::array<int32_t, RANDOM_TABLE_SIZE> random_table;
@@ -23,19 +26,8 @@ int32_t random_index();
 int32_t random_offset();
 
 int compare_text(const char* a, const char* b, int case_sensitive, int max_len);
-unsigned char to_upper(unsigned char c);
-unsigned char to_lower(unsigned char c);
-unsigned char sort_key(unsigned char c);
 
 // Forms: 1 the day of a date, 2 feminine, 3 Swedish plain numbers, others positions.
 const char* ordinal_text(int n, int form);
 int number_in_words(int n, char* buffer, int length, int lower_case);
 int split_at_middle_blank(char* text, int search_left, int search_right);
-
-// The monotonic millisecond clock; tests may drive it.
-uint32_t get_time_ms();
-// The steady real clock, never driven: socket and hello timeouts run by it, since the
-// game's clock may be a fake one that stands still and a wait on it would never end.
-uint32_t real_time_ms();
-using ClockHook = uint32_t (*)();
-void set_clock_hook(ClockHook hook);
