@@ -65,6 +65,8 @@ class Backend {
   virtual bool open_window(int width, int height, bool full_screen, const char* title,
                            std::string* error) = 0;
   virtual void close_window() = 0;
+  // The open window's caption (cp1252); nothing without a window.
+  virtual void set_title(const char* title) = 0;
   // The desktop's size in pixels (-1, -1 when unknown).
   virtual void desktop_size(int* width, int* height) = 0;
   // Shows the inclusive rectangle of the buffer (pitch in pixels, 5-5-5).
@@ -87,6 +89,10 @@ class Backend {
 
   // Opens an audio device that pulls from `source`; null (with `error`) when it cannot.
   virtual std::unique_ptr<AudioOutput> open_audio(AudioSource* source, std::string* error) = 0;
+
+  // Hands a file (system path) to the desktop's viewer for its kind, as opening it in
+  // the file manager would; true when the viewer was started.
+  virtual bool open_document(const char* path) = 0;
 };
 
 enum class BackendKind { automatic, sdl, headless };
@@ -151,4 +157,6 @@ int window_height();
 const std::string& window_title();
 // Every system message box shown, caption and text.
 const std::vector<std::pair<std::string, std::string>>& message_boxes();
+// Every file handed to open_document, in order.
+const std::vector<std::string>& opened_documents();
 }  // namespace headless

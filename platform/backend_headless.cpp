@@ -19,6 +19,7 @@ struct HeadlessState {
   std::vector<PresentRecord> presents;
   std::vector<uint16_t> pixels;
   std::vector<std::pair<std::string, std::string>> boxes;
+  std::vector<std::string> documents;
   uint32_t clock = 0;
   bool audio = true;
 };
@@ -85,6 +86,9 @@ class HeadlessBackend : public Backend {
     state().open = false;
     state().pixels.clear();
   }
+  void set_title(const char* title) override {
+    if (state().open) state().title = title ? title : "";
+  }
   void desktop_size(int* width, int* height) override {
     *width = 1920;
     *height = 1080;
@@ -121,6 +125,11 @@ class HeadlessBackend : public Backend {
       return nullptr;
     }
     return std::make_unique<NullAudio>(source);
+  }
+  bool open_document(const char* path) override {
+    state().documents.emplace_back(path ? path : "");
+    std::fprintf(stderr, "[open] %s\n", path ? path : "");
+    return path && *path;
   }
 };
 
@@ -168,4 +177,5 @@ int window_width() { return state().width; }
 int window_height() { return state().height; }
 const std::string& window_title() { return state().title; }
 const std::vector<std::pair<std::string, std::string>>& message_boxes() { return state().boxes; }
+const std::vector<std::string>& opened_documents() { return state().documents; }
 }  // namespace headless

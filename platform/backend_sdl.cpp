@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/backend.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -121,6 +122,10 @@ class SdlBackend : public Backend {
     queue_.clear();
   }
 
+  void set_title(const char* title) override {
+    if (window_) SDL_SetWindowTitle(window_, cp1252_to_utf8(title).c_str());
+  }
+
   void desktop_size(int* width, int* height) override {
     SDL_DisplayMode mode;
     if (video_ && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
@@ -209,6 +214,11 @@ class SdlBackend : public Backend {
     }
     SDL_PauseAudioDevice(device, 0);
     return std::make_unique<SdlAudio>(device, have.freq);
+  }
+
+  bool open_document(const char* path) override {
+    if (!path || !*path) return false;
+    return start_program("xdg-open", {"xdg-open", path}) == 1;
   }
 
  private:

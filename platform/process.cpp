@@ -1,7 +1,8 @@
-// One copy at a time, the current folder, and starting the program again.
+// One copy at a time, the current folder, and starting programs.
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <cstdlib>
 
 #include "platform/files.h"
+
+extern char** environ;
 
 namespace {
 int g_lock_fd = -1;
@@ -87,4 +90,13 @@ int start_program_again(const std::vector<std::string>& arguments) {
     return 0;
   }
   return 1;
+}
+
+int start_program(const char* program, const std::vector<std::string>& arguments) {
+  if (!program || !*program || arguments.empty()) return 0;
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  return ::posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) == 0 ? 1 : 0;
 }

@@ -1,5 +1,5 @@
-// The process around the game: one copy at a time, the folder it runs in, and starting
-// the program again.
+// The process around a program: one copy at a time, the folder it runs in, starting the
+// program again and starting others.
 #pragma once
 #include <string>
 #include <vector>
@@ -25,3 +25,7 @@ int change_current_folder(const char* path);
 // The new process inherits no file of this one that was opened close-on-exec.
 // 1 when it started.
 int start_program_again(const std::vector<std::string>& arguments);
+
+// Starts the program, looked up along PATH, with the arguments (the program name first),
+// directly and never through a shell, and does not wait for it. 1 when it started.
+int start_program(const char* program, const std::vector<std::string>& arguments);

@@ -1,0 +1,180 @@
+#include "updater/package.h"
+
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "platform/replace_file.h"
+
+const UPDATE_FILE_ENTRY update_file_table[UPDATE_FILE_COUNT] = {
+    {"kv0001", "\\", true},
+    {"euro.cfg", "\\data\\", false},
+    {"events_eng.cfg", "\\data\\", false},
+    {"events_fra.cfg", "\\data\\", false},
+    {"events_ita.cfg", "\\data\\", false},
+    {"events_por.cfg", "\\data\\", false},
+    {"events_nor.cfg", "\\data\\", false},
+    {"events_spa.cfg", "\\data\\", false},
+    {"events_swe.cfg", "\\data\\", false},
+    {"events_ned.cfg", "\\data\\", false},
+    {"pics.cfg", "\\pictures\\", false},
+    {"player_setup.cfg", "\\data\\", false},
+    {"weather.cfg", "\\data\\", false},
+    {"language.ldb", "\\data\\", false},
+    {"readme.txt", "\\", false},
+    {"changes.txt", "\\", false},
+    {"fancluburls.txt", "\\data\\", false},
+    {"default_pic.rgn", "\\data\\", false},
+    {"pundit.cfg", "\\data\\", false},
+    {"kv0001ed.hlp", "\\editor\\", false},
+    {"kv0001ed.CNT", "\\editor\\", false},
+    {"kv0001ed", "\\editor\\", true},
+    {"kv0001ed.GID", "\\editor\\", false},
+    {"WhatsNew.txt", "\\editor\\", false},
+    {"events_ger.cfg", "\\data\\", false},
+    {"451_norway.pct", "\\data\\", false},
+    {"343_defensive.pct", "\\data\\", false},
+    {"451_defensive.pct", "\\data\\", false},
+};
+
+namespace {
+
+bool entry_named(int n, const char* name) {
+  return n >= 0 && n < UPDATE_FILE_COUNT && strcasecmp(update_file_table[n].name, name) == 0;
+}
+
+int32_t get_i32(const uint8_t* p) {
+  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
+
+void put_i32(uint8_t* p, int32_t v) {
+  const uint32_t u = static_cast<uint32_t>(v);
+  p[0] = uint8_t(u);
+  p[1] = uint8_t(u >> 8);
+  p[2] = uint8_t(u >> 16);
+  p[3] = uint8_t(u >> 24);
+}
+
+long long open_size(std::FILE* f) {
+  struct stat st;
+  if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return st.st_size;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens the package and reads its checked header.
+PackageState open_package(File* file, UPDATE_HEADER* header) {
+  file->reset(std::fopen(UPDATE_PACKAGE_NAME, "rb"));
+  if (!*file) return PackageState::missing;
+  uint8_t bytes[UPDATE_HEADER_SIZE];
+  const std::size_t got = std::fread(bytes, 1, sizeof bytes, file->get());
+  return decode_update_header(bytes, got, open_size(file->get()), header) ? PackageState::ok : PackageState::corrupt;
+}
+
+}  // namespace
+
+bool is_readme_entry(int n) { return entry_named(n, "readme.txt"); }
+bool is_pics_cfg_entry(int n) { return entry_named(n, "pics.cfg"); }
+
+bool decode_update_header(const uint8_t* bytes, std::size_t count, long long package_size, UPDATE_HEADER* header) {
+  if (!bytes || !header || count < static_cast<std::size_t>(UPDATE_HEADER_SIZE) || package_size < UPDATE_HEADER_SIZE)
+    return false;
+  for (int i = 0; i < UPDATE_SLOTS; ++i) header->slots[i] = get_i32(bytes + 4 * i);
+  long long bodies = 0;
+  for (int n = 0; n < UPDATE_FILE_COUNT; ++n) {
+    if (is_readme_entry(n)) continue;
+    if (header->slots[n] < 0) return false;
+    bodies += header->slots[n];
+  }
+  return bodies <= package_size - UPDATE_HEADER_SIZE;
+}
+
+long long update_body_offset(const UPDATE_HEADER& header, int n) {
+  long long offset = UPDATE_HEADER_SIZE;
+  for (int i = 0; i < n && i < UPDATE_FILE_COUNT; ++i)
+    if (!is_readme_entry(i)) offset += header.slots[i];
+  return offset;
+}
+
+PackageState check_update_package(const char* path) {
+  File file(std::fopen(path ? path : "", "rb"));
+  if (!file) return PackageState::missing;
+  uint8_t bytes[UPDATE_HEADER_SIZE];
+  const std::size_t got = std::fread(bytes, 1, sizeof bytes, file.get());
+  UPDATE_HEADER header;
+  return decode_update_header(bytes, got, open_size(file.get()), &header) ? PackageState::ok : PackageState::corrupt;
+}
+
+bool pack_update_file() {
+  uint8_t header[UPDATE_HEADER_SIZE] = {};
+  for (int n = 0; n < UPDATE_FILE_COUNT; ++n) {
+    if (is_readme_entry(n)) continue;
+    File in(std::fopen(update_file_table[n].name, "rb"));
+    // Only a plain file has a body; its size must fit its slot.
+    const long long length = in ? open_size(in.get()) : -1;
+    if (length < 0 || length > INT32_MAX) return false;
+    put_i32(header + 4 * n, static_cast<int32_t>(length));
+  }
+  const std::string temporary = replacement_name(UPDATE_PACKAGE_NAME);
+  File out(std::fopen(temporary.c_str(), "wb"));
+  bool ok = out && std::fwrite(header, 1, sizeof header, out.get()) == sizeof header;
+  for (int n = 0; ok && n < UPDATE_FILE_COUNT; ++n) {
+    if (is_readme_entry(n)) continue;
+    const std::size_t length = static_cast<std::size_t>(get_i32(header + 4 * n));
+    File in(std::fopen(update_file_table[n].name, "rb"));
+    std::unique_ptr<uint8_t[]> body(new (std::nothrow) uint8_t[length ? length : 1]);
+    // The file must still be the length the header gave it.
+    ok = in && body && std::fread(body.get(), 1, length, in.get()) == length && std::fgetc(in.get()) == EOF &&
+         std::fwrite(body.get(), 1, length, out.get()) == length;
+  }
+  if (out && std::fclose(out.release()) != 0) ok = false;
+  if (!ok) {
+    discard_replacement(temporary.c_str());
+    return false;
+  }
+  return commit_replacement(temporary.c_str(), UPDATE_PACKAGE_NAME) == 1;
+}
+
+bool unpack_update_step(int n, const char* destination, bool* package_error) {
+  bool ignored = false;
+  bool& package_fault = package_error ? *package_error : ignored;
+  package_fault = true;
+  if (n < 0 || n >= UPDATE_FILE_COUNT || is_readme_entry(n)) return false;
+  File package;
+  UPDATE_HEADER header;
+  if (open_package(&package, &header) != PackageState::ok) return false;
+  if (std::fseek(package.get(), update_body_offset(header, n), SEEK_SET) != 0) return false;
+  package_fault = false;
+  if (!destination || !*destination) return false;
+  File out(std::fopen(destination, "wb"));
+  if (!out) return false;
+  std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[UPDATE_COPY_CHUNK]);
+  bool ok = buffer != nullptr;
+  long long remaining = header.slots[n];
+  while (ok && remaining > 0) {
+    const std::size_t chunk = remaining < static_cast<long long>(UPDATE_COPY_CHUNK) ? static_cast<std::size_t>(remaining)
+                                                                                   : UPDATE_COPY_CHUNK;
+    if (std::fread(buffer.get(), 1, chunk, package.get()) != chunk) {
+      package_fault = true;
+      ok = false;
+    } else if (std::fwrite(buffer.get(), 1, chunk, out.get()) != chunk) {
+      ok = false;
+    }
+    remaining -= static_cast<long long>(chunk);
+  }
+  if (std::fclose(out.release()) != 0) ok = false;
+  if (!ok) std::remove(destination);
+  return ok;
+}
