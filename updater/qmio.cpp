@@ -399,10 +399,10 @@ int QMIO::load_font(const DIRECTORY* folder, int n) {
   auto* record = new (std::nothrow) BITMAP_FONT{};
   if (!record) return QMIO_NO_FONT_RECORD;
   BinaryFileSource source(file);
-  const FntResult result = read_fnt(source, record);
-  if (result != FntResult::ok) {
+  const int result = qmio_font_result(read_fnt(source, record));
+  if (result != QMIO_OK) {
     delete record;
-    return result == FntResult::no_memory ? QMIO_NO_GLYPH_MEMORY : QMIO_FONT_SHORT;
+    return result;
   }
   fonts_[n] = record;
   return QMIO_OK;
@@ -483,6 +483,19 @@ int QMIO::draw_text(int x, int y, int n, uint16_t colour, const char* text) {
     pen += g.width + char_gap(n, text, i);
   }
   return QMIO_OK;
+}
+
+int qmio_font_result(FntResult result) {
+  switch (result) {
+    case FntResult::ok:
+      return QMIO_OK;
+    case FntResult::no_memory:
+      return QMIO_NO_GLYPH_MEMORY;
+    case FntResult::short_read:
+    case FntResult::bad_value:
+      break;
+  }
+  return QMIO_FONT_SHORT;
 }
 
 // ---- the installation's values --------------------------------------------------------------

@@ -154,6 +154,9 @@ class QMIO {
 // The installation's values ("Location", "Version"): on this system they live in the
 // settings file of the preferences folder ("KV3_PREFS"), which holds the one key of the
 // installation, so the key names nothing more. Values are read bounded and whole.
+// The error code of a font reader's result.
+int qmio_font_result(FntResult result);
+
 // The key of the installation's values.
 constexpr const char* UPDATER_REGISTRY_KEY = "Kickvale 00-01";
 bool write_registry_value(const char* key, const char* name, const char* text);

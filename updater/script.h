@@ -30,6 +30,8 @@ class UPDATER_SCRIPT {
   void before_pass(UPDATER_APP& app);
   // After the application's pass: waits and screenshots.
   void after_pass(UPDATER_APP& app);
+  // Whether every step has been taken.
+  bool done() const { return current_ >= steps_.size(); }
   bool failed() const { return failed_; }
   const std::string& failure() const { return failure_; }
 
