@@ -4,19 +4,20 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/le_bytes.h"
 
 namespace {
 
 bool read_i32(FNT_SOURCE& source, int32_t* out) {
   uint8_t b[4];
   if (!source.read(b, 4)) return false;
-  *out = static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+  *out = read_le32(b);
   return true;
 }
 
 bool write_i32(FILE* f, int32_t v) {
-  const uint32_t u = static_cast<uint32_t>(v);
-  const uint8_t b[4] = {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
+  uint8_t b[4];
+  write_le32(b, v);
   return std::fwrite(b, 1, 4, f) == 4;
 }
 

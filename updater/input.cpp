@@ -7,8 +7,10 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/backend.h"
+#include "platform/le_bytes.h"
 
 UPDATER_INPUT updater_input;
 
@@ -152,7 +154,7 @@ bool BINARY_FILE::read_int32(int32_t* out) {
     std::swap(b[0], b[3]);
     std::swap(b[1], b[2]);
   }
-  *out = static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+  *out = read_le32(b);
   return true;
 }
 

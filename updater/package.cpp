@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/le_bytes.h"
 #include "platform/replace_file.h"
 
 const UPDATE_FILE_ENTRY update_file_table[UPDATE_FILE_COUNT] = {
@@ -49,18 +50,6 @@ bool entry_named(int n, const char* name) {
   return n >= 0 && n < UPDATE_FILE_COUNT && strcasecmp(update_file_table[n].name, name) == 0;
 }
 
-int32_t get_i32(const uint8_t* p) {
-  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-
-void put_i32(uint8_t* p, int32_t v) {
-  const uint32_t u = static_cast<uint32_t>(v);
-  p[0] = uint8_t(u);
-  p[1] = uint8_t(u >> 8);
-  p[2] = uint8_t(u >> 16);
-  p[3] = uint8_t(u >> 24);
-}
-
 long long open_size(std::FILE* f) {
   struct stat st;
   if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
@@ -91,7 +80,7 @@ bool is_pics_cfg_entry(int n) { return entry_named(n, "pics.cfg"); }
 bool decode_update_header(const uint8_t* bytes, std::size_t count, long long package_size, UPDATE_HEADER* header) {
   if (!bytes || !header || count < static_cast<std::size_t>(UPDATE_HEADER_SIZE) || package_size < UPDATE_HEADER_SIZE)
     return false;
-  for (int i = 0; i < UPDATE_SLOTS; ++i) header->slots[i] = get_i32(bytes + 4 * i);
+  for (int i = 0; i < UPDATE_SLOTS; ++i) header->slots[i] = read_le32(bytes + 4 * i);
   long long bodies = 0;
   for (int n = 0; n < UPDATE_FILE_COUNT; ++n) {
     if (is_readme_entry(n)) continue;
@@ -125,14 +114,14 @@ bool pack_update_file() {
     // Only a plain file has a body; its size must fit its slot.
     const long long length = in ? open_size(in.get()) : -1;
     if (length < 0 || length > INT32_MAX) return false;
-    put_i32(header + 4 * n, static_cast<int32_t>(length));
+    write_le32(header + 4 * n, static_cast<int32_t>(length));
   }
   const std::string temporary = replacement_name(UPDATE_PACKAGE_NAME);
   File out(std::fopen(temporary.c_str(), "wb"));
   bool ok = out && std::fwrite(header, 1, sizeof header, out.get()) == sizeof header;
   for (int n = 0; ok && n < UPDATE_FILE_COUNT; ++n) {
     if (is_readme_entry(n)) continue;
-    const std::size_t length = static_cast<std::size_t>(get_i32(header + 4 * n));
+    const std::size_t length = static_cast<std::size_t>(read_le32(header + 4 * n));
     File in(std::fopen(update_file_table[n].name, "rb"));
     std::unique_ptr<uint8_t[]> body(new (std::nothrow) uint8_t[length ? length : 1]);
     // The file must still be the length the header gave it.

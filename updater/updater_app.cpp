@@ -289,7 +289,8 @@ void UPDATER_APP::edit_folder(int character, int key) {
 void UPDATER_APP::open_readme() {
   std::error_code ec;
   const fs::path readme = fs::absolute(os_path((fs::path(os_path(install_folder)) / "readme.txt").c_str()), ec);
-  if (!ec) backend().open_document(readme.c_str());
+  if (ec || !backend().open_document(readme.c_str()))
+    std::fprintf(stderr, "updater: no viewer could be started for %s\n", readme.c_str());
 }
 
 void UPDATER_APP::install_step() {

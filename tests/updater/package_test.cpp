@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/le_bytes.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "update_fixture.h"
@@ -21,8 +22,7 @@ using update_test::write_file;
 std::vector<uint8_t> header_bytes(const std::vector<int32_t>& slots) {
   std::vector<uint8_t> bytes(UPDATE_HEADER_SIZE, 0);
   for (std::size_t i = 0; i < slots.size() && i < UPDATE_SLOTS; ++i) {
-    const uint32_t u = static_cast<uint32_t>(slots[i]);
-    for (int b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<uint8_t>(u >> (8 * b));
+    write_le32(bytes.data() + 4 * i, slots[i]);
   }
   return bytes;
 }

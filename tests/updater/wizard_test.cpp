@@ -257,3 +257,56 @@ TEST_F(FolderPage, ReturnDoesNothingHere) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quick-start games are the "*.qst" files of the install's "qstart" folder, and
+// nothing else.
+TEST(Wizard, QuickStartFilesAreOnlyThoseOfTheirFolder) {
+  UpdateSet set;
+  const fs::path qstart = set.installed() / "qstart";
+  fs::create_directories(qstart / "older");
+  for (const fs::path& p : {qstart / "league.qst", qstart / "CUP.QST", qstart / "notes.txt", qstart / "older" / "old.qst",
+                            set.installed() / "top.qst"})
+    update_test::write_file(p, "x");
+  Wizard wizard(set);
+  ASSERT_TRUE(wizard.play("slot 1; page 2")) << wizard.failure();
+  UPDATER_APP& app = wizard.app();
+  EXPECT_TRUE(delete_quick_start_files(&app, false));
+  EXPECT_TRUE(fs::exists(qstart / "league.qst")) << "asking deletes nothing";
+  EXPECT_TRUE(delete_quick_start_files(&app, true));
+  EXPECT_FALSE(fs::exists(qstart / "league.qst"));
+  EXPECT_FALSE(fs::exists(qstart / "CUP.QST"));
+  EXPECT_TRUE(fs::exists(qstart / "notes.txt"));
+  EXPECT_TRUE(fs::exists(qstart / "older" / "old.qst"));
+  EXPECT_TRUE(fs::exists(set.installed() / "top.qst"));
+  EXPECT_FALSE(delete_quick_start_files(&app, false));
+}
+
+// Pages 6, 7 and 10 are never reached by the wizard's road, but are whole pages.
+TEST(Wizard, ThePagesNoRoadLeadsTo) {
+  UpdateSet set;
+  update_test::write_file(set.installed() / "qstart" / "league.qst", "x");
+  Wizard wizard(set);
+  ASSERT_TRUE(wizard.play("slot 1; page 2")) << wizard.failure();
+  UPDATER_APP& app = wizard.app();
+  app.page = PAGE_CORRUPT_INSTALL;
+  app.draw_page();
+  EXPECT_STREQ(app.buttons[5]->text, updater_text(TEXT_INSTALLATION_CORRUPT, 0));
+  EXPECT_EQ(app.buttons[3]->type, BUTTON_PANEL);
+  EXPECT_EQ(app.buttons[4]->type, BUTTON_EXIT);
+  app.page = PAGE_INCOMPATIBLE;
+  app.draw_page();
+  ASSERT_NE(app.buttons[5], nullptr);
+  ASSERT_NE(app.buttons[6], nullptr) << "the long text wraps";
+  EXPECT_EQ(app.buttons[6]->y, app.buttons[5]->y + 17);
+  app.page = PAGE_QUICK_START;
+  app.draw_page();
+  EXPECT_EQ(app.buttons[4]->type, BUTTON_YES);
+  EXPECT_EQ(app.buttons[3]->type, BUTTON_NO);
+  EXPECT_LT(app.buttons[4]->x, app.buttons[3]->x) << "Yes at the left";
+  ASSERT_TRUE(wizard.play("key return; page 4")) << wizard.failure();
+  EXPECT_FALSE(fs::exists(set.installed() / "qstart" / "league.qst")) << "Yes deleted the quick-start files";
+}
+
+}  // namespace

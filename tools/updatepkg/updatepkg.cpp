@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/le_bytes.h"
 #include "platform/settings.h"
 #include "updater/package.h"
 #include "updater/texts.h"
@@ -120,8 +121,8 @@ bool write_installed(const fs::path& installed, const fs::path& prefs) {
 bool patch_slot(const fs::path& package, int slot, int32_t value) {
   std::FILE* f = std::fopen(package.c_str(), "r+b");
   if (!f) return false;
-  const uint32_t u = static_cast<uint32_t>(value);
-  const uint8_t b[4] = {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
+  uint8_t b[4];
+  write_le32(b, value);
   const bool ok = std::fseek(f, 4 * slot, SEEK_SET) == 0 && std::fwrite(b, 1, 4, f) == 4;
   return std::fclose(f) == 0 && ok;
 }
