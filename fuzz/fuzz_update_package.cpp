@@ -1,7 +1,5 @@
 // Update packages from outside: the header check refuses every package whose sizes do
 // not fit it, and a package it takes unpacks each body whole, to the size its slot says.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +9,23 @@
 #include "fuzz/fuzz_support.h"
 #include "updater/package.h"
 
+namespace {
+
+// The package is read from the current folder: the target's own folder while one input
+// runs, and the fuzzer's again afterwards, since it writes its corpus by relative paths.
+class InFuzzFolder {
+ public:
+  InFuzzFolder() : back_(std::filesystem::current_path()) { std::filesystem::current_path(fuzz_folder()); }
+  ~InFuzzFolder() { std::filesystem::current_path(back_); }
+
+ private:
+  std::filesystem::path back_;
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool in_folder = [] { return ::chdir(fuzz_folder().c_str()) == 0; }();
-  if (!in_folder) std::abort();
+  InFuzzFolder here;
   UPDATE_HEADER header;
   const bool decoded = decode_update_header(data, size, static_cast<long long>(size), &header);
   std::FILE* f = std::fopen(UPDATE_PACKAGE_NAME, "wb");

@@ -14,14 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The table's folder text ("\data\") as a relative folder ("data"; "" for the root).
-std::string folder_of(int n) {
-  std::string folder;
-  for (const char* p = update_file_table[n].folder; *p; ++p)
-    if (*p != '\\' && *p != '/') folder += *p;
-  return folder;
-}
-
 bool inside(const fs::path& path, const fs::path& root) {
   auto p = path.begin();
   for (auto r = root.begin(); r != root.end(); ++r, ++p)
@@ -47,7 +39,7 @@ mode_t installed_mode(bool program, bool had_old, mode_t old) {
 
 fs::path UPDATE_INSTALL::destination(const fs::path& root, int n) {
   if (n < 0 || n >= UPDATE_FILE_COUNT) return {};
-  const std::string folder = folder_of(n);
+  const std::string folder = update_entry_folder(n);
   const fs::path dir = folder.empty() ? root : fs::path(os_path((root / folder).c_str()));
   std::error_code ec;
   // The folder as the system resolves it, links and all, must lie in the install folder.

@@ -74,6 +74,14 @@ PackageState open_package(File* file, UPDATE_HEADER* header) {
 
 }  // namespace
 
+std::string update_entry_folder(int n) {
+  std::string folder;
+  if (n < 0 || n >= UPDATE_FILE_COUNT) return folder;
+  for (const char* p = update_file_table[n].folder; *p; ++p)
+    if (*p != '\\') folder += *p;
+  return folder;
+}
+
 bool is_readme_entry(int n) { return entry_named(n, "readme.txt"); }
 bool is_pics_cfg_entry(int n) { return entry_named(n, "pics.cfg"); }
 

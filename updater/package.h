@@ -21,6 +21,9 @@ struct UPDATE_FILE_ENTRY {
 };
 extern const UPDATE_FILE_ENTRY update_file_table[UPDATE_FILE_COUNT];
 
+// The entry's folder text as a relative folder ("data" for "\data\", "" for the root).
+std::string update_entry_folder(int n);
+
 // The entries the code singles out, by name without regard to case.
 bool is_readme_entry(int n);
 bool is_pics_cfg_entry(int n);

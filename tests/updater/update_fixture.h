@@ -89,9 +89,7 @@ inline Tree snapshot(const fs::path& folder) {
 
 // Where the wizard installs table entry n, from the install folder.
 inline fs::path installed_path(const fs::path& install, int n) {
-  std::string folder;
-  for (const char* p = update_file_table[n].folder; *p; ++p)
-    if (*p != '\\') folder += *p;
+  const std::string folder = update_entry_folder(n);
   return (folder.empty() ? install : install / folder) / update_file_table[n].name;
 }
 

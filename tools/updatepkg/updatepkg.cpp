@@ -26,6 +26,7 @@
 
 #include "platform/le_bytes.h"
 #include "platform/settings.h"
+#include "updater/install.h"
 #include "updater/package.h"
 #include "updater/texts.h"
 #include "updater/qmio.h"
@@ -35,14 +36,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kSwitches[] = {"truncated", "negative-slot", "oversized-slot", "data-file", "data-link"};
-
-// The folder text of a table entry as a relative folder.
-fs::path folder_of(int n) {
-  std::string folder;
-  for (const char* p = update_file_table[n].folder; *p; ++p)
-    if (*p != '\\') folder += *p;
-  return folder;
-}
 
 // A file's contents for a version: small texts, a stand-in program for the programs,
 // and one body larger than the installer's copy chunk.
@@ -104,8 +97,8 @@ bool write_sample(const fs::path& sample, const fs::path& fonts) {
 bool write_installed(const fs::path& installed, const fs::path& prefs) {
   for (int n = 0; n < UPDATE_FILE_COUNT; ++n) {
     // The older version has no editor: the update makes its folder.
-    if (folder_of(n) == "editor") continue;
-    const fs::path folder = installed / folder_of(n);
+    if (update_entry_folder(n) == UPDATE_MADE_FOLDER) continue;
+    const fs::path folder = installed / update_entry_folder(n);
     fs::create_directories(folder);
     const mode_t mode = update_file_table[n].program ? 0755 : std::strcmp(update_file_table[n].name, "euro.cfg") == 0 ? 0600 : 0644;
     if (!write_file(folder / update_file_table[n].name, contents(n, "3.69"), mode))
