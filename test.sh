@@ -115,7 +115,8 @@ fuzz_all() {
   [ ${#targets[@]} -gt 0 ] || return 0
   mkdir -p build-asan/fuzz-logs
   for i in "${!targets[@]}"; do
-    seconds=$((total * jobs * ${shares[$i]} / sum))
+    # A second of each target's share goes to its start and its corpus.
+    seconds=$((total * jobs * ${shares[$i]} / sum - 1))
     [ "$seconds" -ge 5 ] || seconds=5
     echo "${targets[$i]} $seconds"
   done | sort -k2 -rn | xargs -P "$jobs" -L 1 sh -c '
