@@ -46,10 +46,14 @@ print_stages() {
 
 passed=0
 run_ctest() {  # build folder
-  local dir=$1 total
+  local dir=$1 total shards gtests
+  rm -rf "$dir/test-results"
   (cd "$dir" && ctest --output-on-failure -j "$jobs") | tee "$dir/ctest.log"
   total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$dir/ctest.log" | tail -n 1)
-  passed=$((passed + ${total:-0}))
+  # A sharded test program counts the tests it ran, not its shards.
+  shards=$(grep -c 'Start .*\.shard[0-9]*$' "$dir/ctest.log" || true)
+  gtests=$(python3 tools/count_passed.py "$dir/test-results")
+  passed=$((passed + ${total:-0} - shards + gtests))
 }
 
 install_deps() {
@@ -84,12 +88,13 @@ stage "smoke run (normal game)" smoke
 passed=$((passed + 1))
 
 # The sanitizer build reads the normal build's generated data. Its tests go without the
-# precompiled header, whose absolute paths would keep ccache from serving a fresh clone.
+# precompiled header, whose absolute paths would keep ccache from serving a fresh clone,
+# and each test program runs as a few shards rather than a process a test.
 configure_sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_TEST_PCH=OFF -DKV_DATA_FROM="$root/build" >/dev/null
+    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_TEST_PCH=OFF -DKV_TEST_SHARDS=4 -DKV_DATA_FROM="$root/build" >/dev/null
 }
 build_sanitize() { cmake --build build-asan -j "$jobs"; }
 stage "configure (sanitizers)" configure_sanitize
@@ -110,7 +115,8 @@ fuzz_all() {
   [ ${#targets[@]} -gt 0 ] || return 0
   mkdir -p build-asan/fuzz-logs
   for i in "${!targets[@]}"; do
-    seconds=$((total * jobs * ${shares[$i]} / sum))
+    # A second of each target's share goes to its start and its corpus.
+    seconds=$((total * jobs * ${shares[$i]} / sum - 1))
     [ "$seconds" -ge 5 ] || seconds=5
     echo "${targets[$i]} $seconds"
   done | sort -k2 -rn | xargs -P "$jobs" -L 1 sh -c '

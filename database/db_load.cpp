@@ -251,6 +251,9 @@ int load_world(const char* path, int archive, bool whole) {
   if (index.has_club_order && static_cast<int64_t>(index.club_order.size()) != club_total)
     return fail_load("the club order does not match the clubs");
 
+  // The seats a world holds are its last people: its tables must hold at least them.
+  for (int kind : {KIND_STAFF, KIND_NON_PLAYERS})
+    if (file_count(kind) < index.human_records) return fail_load("fewer people than the seats it holds");
   const int h = HUMAN_SEATS - index.human_records;
   const bool base = index.flag == 0;
   const int64_t virtual_people = base ? VIRTUAL_PEOPLE : 0;

@@ -1,5 +1,6 @@
 // No window: the back buffer is presented into a recorded copy, input comes from a
 // script, time from a fake clock, and sounds "play" by that clock into no device.
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -98,9 +99,10 @@ class HeadlessBackend : public Backend {
     HeadlessState& s = state();
     s.presents.push_back({x0, y0, x1, y1});
     if (!s.open || width != s.width || height != s.height) return;
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x)
-        s.pixels[static_cast<std::size_t>(y) * width + x] = pixels[static_cast<std::size_t>(y) * width + x];
+    for (int y = y0; y <= y1; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * width + x0;
+      std::copy(pixels + at, pixels + at + (x1 - x0 + 1), s.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+    }
   }
   bool poll_event(WindowEvent* event) override {
     HeadlessState& s = state();

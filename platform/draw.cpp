@@ -114,6 +114,7 @@ void fade_rect(int x0, int y0, int x1, int y1, int steps) {
   // One table of n + 1 shades per distinct colour of the image.
   std::vector<int32_t> table_of;
   std::vector<uint16_t> shades;
+  std::vector<int32_t> first_shade;  // each pixel's first shade, found once for all the steps
   try {
     table_of.assign(65536, -1);
     for (int i = 0; i < count; ++i) {
@@ -123,15 +124,18 @@ void fade_rect(int x0, int y0, int x1, int y1, int steps) {
       for (int k = 0; k <= n; ++k)
         shades.push_back(scale_colour(v, steps > 0 ? 100 * k / n : 100 * (n - k) / n));
     }
+    first_shade.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) first_shade[i] = table_of[target->pixels[i]];
   } catch (const std::bad_alloc&) {
     free_picture(target);
     return;
   }
   for (int k = 0; k <= n; ++k) {
-    for (int j = 0; j < target->height; ++j) {
+    const uint16_t* shade = shades.data() + k;
+    const int32_t* first = first_shade.data();
+    for (int j = 0; j < target->height; ++j, first += target->width) {
       uint16_t* row = back_buffer + (r.y0 + j) * screen_width + r.x0;
-      const uint16_t* src = target->pixels + j * target->width;
-      for (int i = 0; i < target->width; ++i) row[i] = shades[table_of[src[i]] + k];
+      for (int i = 0; i < target->width; ++i) row[i] = shade[first[i]];
     }
     present(r.x0, r.y0, r.x1, r.y1);
   }

@@ -188,6 +188,11 @@ TEST_F(WorldTest, HostileIndexFilesAreRefused) {
       {"too many seats", [](DB_INDEX& i) { i.human_records = 17; }},
       {"negative seats", [](DB_INDEX& i) { i.human_records = -1; }},
       {"too many spare comps", [](DB_INDEX& i) { i.extra_comp_records = 128; }},
+      {"more seats than people", [](DB_INDEX& i) {
+         i.human_records = 16;
+         for (TABLE_ENTRY& e : i.entries)
+           if (e.kind == KIND_STAFF || e.kind == KIND_NON_PLAYERS) e.count = 3;
+       }},
       {"club order of other size", [](DB_INDEX& i) {
          i.flag = 1;
          i.has_club_order = true;

@@ -343,6 +343,9 @@ TEST(Restart, ANewCopyStartsWithTheSameArgumentsAndFindsTheLockFree) {
     if (acquire_instance_lock(lock.c_str()) != InstanceLock::held) _exit(3);
     setenv("KV_RESTART_LOCK", lock.c_str(), 1);
     setenv("KV_RESTART_MARK", mark.c_str(), 1);
+    // The new copy runs its one test whatever share of the tests this process ran.
+    unsetenv("GTEST_TOTAL_SHARDS");
+    unsetenv("GTEST_SHARD_INDEX");
     const char* argv[] = {self, "--gtest_filter=Restart.DISABLED_NewCopy", "--gtest_also_run_disabled_tests",
                           "an argument with blanks"};
     set_command_line(4, argv);
