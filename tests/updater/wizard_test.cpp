@@ -256,10 +256,6 @@ TEST_F(FolderPage, ReturnDoesNothingHere) {
   EXPECT_FALSE(app().quit);
 }
 
-}  // namespace
-
-namespace {
-
 // The quick-start games are the "*.qst" files of the install's "qstart" folder, and
 // nothing else.
 TEST(Wizard, QuickStartFilesAreOnlyThoseOfTheirFolder) {
@@ -267,8 +263,9 @@ TEST(Wizard, QuickStartFilesAreOnlyThoseOfTheirFolder) {
   const fs::path qstart = set.installed() / "qstart";
   fs::create_directories(qstart / "older");
   for (const fs::path& p : {qstart / "league.qst", qstart / "CUP.QST", qstart / "notes.txt", qstart / "older" / "old.qst",
-                            set.installed() / "top.qst"})
+                            set.installed() / "top.qst", qstart / "locked.qst"})
     update_test::write_file(p, "x");
+  fs::permissions(qstart / "locked.qst", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   Wizard wizard(set);
   ASSERT_TRUE(wizard.play("slot 1; page 2")) << wizard.failure();
   UPDATER_APP& app = wizard.app();
@@ -277,6 +274,7 @@ TEST(Wizard, QuickStartFilesAreOnlyThoseOfTheirFolder) {
   EXPECT_TRUE(delete_quick_start_files(&app, true));
   EXPECT_FALSE(fs::exists(qstart / "league.qst"));
   EXPECT_FALSE(fs::exists(qstart / "CUP.QST"));
+  EXPECT_FALSE(fs::exists(qstart / "locked.qst")) << "a read-only one too";
   EXPECT_TRUE(fs::exists(qstart / "notes.txt"));
   EXPECT_TRUE(fs::exists(qstart / "older" / "old.qst"));
   EXPECT_TRUE(fs::exists(set.installed() / "top.qst"));
@@ -286,7 +284,9 @@ TEST(Wizard, QuickStartFilesAreOnlyThoseOfTheirFolder) {
 // Pages 6, 7 and 10 are never reached by the wizard's road, but are whole pages.
 TEST(Wizard, ThePagesNoRoadLeadsTo) {
   UpdateSet set;
+  fs::create_directory(set.installed() / "qstart");
   update_test::write_file(set.installed() / "qstart" / "league.qst", "x");
+  ASSERT_TRUE(fs::exists(set.installed() / "qstart" / "league.qst"));
   Wizard wizard(set);
   ASSERT_TRUE(wizard.play("slot 1; page 2")) << wizard.failure();
   UPDATER_APP& app = wizard.app();
@@ -300,13 +300,26 @@ TEST(Wizard, ThePagesNoRoadLeadsTo) {
   ASSERT_NE(app.buttons[5], nullptr);
   ASSERT_NE(app.buttons[6], nullptr) << "the long text wraps";
   EXPECT_EQ(app.buttons[6]->y, app.buttons[5]->y + 17);
+  ASSERT_TRUE(wizard.play("key return")) << wizard.failure();
+  EXPECT_EQ(app.page, PAGE_INCOMPATIBLE) << "Return does nothing on page 10";
+  EXPECT_FALSE(app.quit);
+  // Page 7: No goes on without deleting, Yes (the default) deletes first.
   app.page = PAGE_QUICK_START;
   app.draw_page();
   EXPECT_EQ(app.buttons[4]->type, BUTTON_YES);
   EXPECT_EQ(app.buttons[3]->type, BUTTON_NO);
   EXPECT_LT(app.buttons[4]->x, app.buttons[3]->x) << "Yes at the left";
+  ASSERT_TRUE(wizard.play("slot 3; page 4")) << wizard.failure();
+  EXPECT_TRUE(fs::exists(set.installed() / "qstart" / "league.qst")) << "No keeps the quick-start files";
+  app.page = PAGE_QUICK_START;
+  app.draw_page();
   ASSERT_TRUE(wizard.play("key return; page 4")) << wizard.failure();
   EXPECT_FALSE(fs::exists(set.installed() / "qstart" / "league.qst")) << "Yes deleted the quick-start files";
+  // Page 6: Return presses Exit.
+  app.page = PAGE_CORRUPT_INSTALL;
+  app.draw_page();
+  wizard.play("key return");
+  EXPECT_TRUE(app.quit);
 }
 
 }  // namespace
