@@ -64,8 +64,8 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens the package and reads its checked header.
-PackageState open_package(File* file, UPDATE_HEADER* header) {
-  file->reset(std::fopen(UPDATE_PACKAGE_NAME, "rb"));
+PackageState open_package(const char* path, File* file, UPDATE_HEADER* header) {
+  file->reset(std::fopen(path ? path : "", "rb"));
   if (!*file) return PackageState::missing;
   uint8_t bytes[UPDATE_HEADER_SIZE];
   const std::size_t got = std::fread(bytes, 1, sizeof bytes, file->get());
@@ -106,12 +106,9 @@ long long update_body_offset(const UPDATE_HEADER& header, int n) {
 }
 
 PackageState check_update_package(const char* path) {
-  File file(std::fopen(path ? path : "", "rb"));
-  if (!file) return PackageState::missing;
-  uint8_t bytes[UPDATE_HEADER_SIZE];
-  const std::size_t got = std::fread(bytes, 1, sizeof bytes, file.get());
+  File file;
   UPDATE_HEADER header;
-  return decode_update_header(bytes, got, open_size(file.get()), &header) ? PackageState::ok : PackageState::corrupt;
+  return open_package(path, &file, &header);
 }
 
 bool pack_update_file() {
@@ -151,7 +148,7 @@ bool unpack_update_step(int n, const char* destination, bool* package_error) {
   if (n < 0 || n >= UPDATE_FILE_COUNT || is_readme_entry(n)) return false;
   File package;
   UPDATE_HEADER header;
-  if (open_package(&package, &header) != PackageState::ok) return false;
+  if (open_package(UPDATE_PACKAGE_NAME, &package, &header) != PackageState::ok) return false;
   if (std::fseek(package.get(), update_body_offset(header, n), SEEK_SET) != 0) return false;
   package_fault = false;
   if (!destination || !*destination) return false;

@@ -100,7 +100,7 @@ TEST(Directory, NamesTheCurrentFolder) {
 class BinaryFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    update_test::write_file(dir_.file("data.bin"), std::string("\x01\x02\x03\x04\x05\x06", 6));
+    write_text(dir_.file("data.bin"), std::string("\x01\x02\x03\x04\x05\x06", 6));
   }
   TempDir dir_;
   ScopedCwd cwd_{dir_.path()};
@@ -118,7 +118,7 @@ TEST_F(BinaryFile, ModesAllowTheirOwnWork) {
   EXPECT_TRUE(f.read_bytes(two, 2));
   EXPECT_FALSE(f.read_bytes(two, 1)) << "past the end";
   f.close();
-  EXPECT_EQ(update_test::read_file(dir_.file("data.bin")), std::string("\x01\x02\x03\x04\x05\x06", 6));
+  EXPECT_EQ(file_text(dir_.file("data.bin")), std::string("\x01\x02\x03\x04\x05\x06", 6));
 
   ASSERT_TRUE(f.open(&here_, "data.bin", BINARY_FILE::SWAP_BYTES, BINARY_FILE::READ));
   ASSERT_TRUE(f.read_int32(&v));
@@ -130,12 +130,12 @@ TEST_F(BinaryFile, ModesAllowTheirOwnWork) {
   EXPECT_FALSE(f.read_bytes(two, 1));
   EXPECT_TRUE(f.write_byte('k'));
   f.close();
-  EXPECT_EQ(update_test::read_file(dir_.file("out.bin")), "k");
+  EXPECT_EQ(file_text(dir_.file("out.bin")), "k");
 
   ASSERT_TRUE(f.open(&here_, "out.bin", 0, BINARY_FILE::APPEND));
   EXPECT_TRUE(f.write_byte('v'));
   f.close();
-  EXPECT_EQ(update_test::read_file(dir_.file("out.bin")), "kv");
+  EXPECT_EQ(file_text(dir_.file("out.bin")), "kv");
 }
 
 TEST_F(BinaryFile, RefusedOpens) {

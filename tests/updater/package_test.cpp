@@ -16,8 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using update_test::read_file;
-using update_test::write_file;
 
 std::vector<uint8_t> header_bytes(const std::vector<int32_t>& slots) {
   std::vector<uint8_t> bytes(UPDATE_HEADER_SIZE, 0);
@@ -103,7 +101,7 @@ class Packing : public ::testing::Test {
 TEST_F(Packing, PackingThenUnpackingGivesEveryFileBack) {
   ASSERT_TRUE(pack_update_file());
   EXPECT_FALSE(fs::exists(dir_.file("update.dat.new")));
-  EXPECT_EQ(read_file(dir_.file("update.dat")), read_file(update_test::generated_set() / "sample" / "update.dat"))
+  EXPECT_EQ(file_text(dir_.file("update.dat")), file_text(update_test::generated_set() / "sample" / "update.dat"))
       << "the package is the same every time";
   fs::create_directory(dir_.file("out"));
   for (int n = 0; n < UPDATE_FILE_COUNT; ++n) {
@@ -111,7 +109,7 @@ TEST_F(Packing, PackingThenUnpackingGivesEveryFileBack) {
     const std::string target = dir_.file("out/" + std::to_string(n));
     bool package_error = true;
     ASSERT_TRUE(unpack_update_step(n, target.c_str(), &package_error)) << n;
-    EXPECT_EQ(read_file(target), read_file(dir_.file(update_file_table[n].name))) << update_file_table[n].name;
+    EXPECT_EQ(file_text(target), file_text(dir_.file(update_file_table[n].name))) << update_file_table[n].name;
   }
   bool package_error = false;
   EXPECT_FALSE(unpack_update_step(UPDATE_README_ENTRY, dir_.file("out/readme").c_str(), &package_error));
@@ -120,11 +118,11 @@ TEST_F(Packing, PackingThenUnpackingGivesEveryFileBack) {
 TEST_F(Packing, EveryFileButTheReadmeMustBeThere) {
   for (int n : {0, 13, 27}) {
     const fs::path file = fs::path(dir_.path()) / update_file_table[n].name;
-    const std::string body = read_file(file);
+    const std::string body = file_text(file);
     fs::remove(file);
     EXPECT_FALSE(pack_update_file()) << update_file_table[n].name;
     EXPECT_FALSE(fs::exists(dir_.file("update.dat"))) << "a failed pack leaves no package";
-    write_file(file, body);
+    write_text(file, body);
   }
   EXPECT_FALSE(fs::exists(dir_.file("readme.txt")));
   EXPECT_TRUE(pack_update_file()) << "no readme is needed";
@@ -141,8 +139,8 @@ TEST_F(Packing, UnpackingTellsThePackageFromTheDestination) {
   EXPECT_FALSE(package_error) << "the destination cannot be written";
   // A package cut short in its last body is refused for every entry, before any is
   // written.
-  const std::string whole = read_file(dir_.file("update.dat"));
-  write_file(dir_.file("update.dat"), whole.substr(0, whole.size() - 1));
+  const std::string whole = file_text(dir_.file("update.dat"));
+  write_text(dir_.file("update.dat"), whole.substr(0, whole.size() - 1));
   package_error = false;
   EXPECT_FALSE(unpack_update_step(0, dir_.file("first.out").c_str(), &package_error));
   EXPECT_TRUE(package_error);

@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using update_test::differences;
-using update_test::read_file;
 using update_test::snapshot;
 using update_test::Tree;
 using update_test::UpdateSet;
@@ -63,7 +62,7 @@ UpdaterRun run_updater(const fs::path& folder, const fs::path& prefs, const std:
     ::poll(nullptr, 0, 5);
   }
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.errors = read_file(err);
+  run.errors = file_text(err);
   fs::remove(err);
   return run;
 }
@@ -105,12 +104,12 @@ TEST(UpdaterProgram, AScriptThatCannotBePlayedFails) {
 TEST(UpdaterProgram, PackBuildsThePackageAndInstallingItGivesEveryFileBack) {
   UpdateSet set;
   const fs::path package = set.sample() / "update.dat";
-  const std::string generated = read_file(package);
+  const std::string generated = file_text(package);
   fs::remove(package);
   UpdaterRun run = run_updater(set.sample(), set.prefs(), {"-pack"});
   EXPECT_EQ(run.code, 0);
   EXPECT_NE(run.errors.find("[Setup] Packed files successfully !"), std::string::npos) << run.errors;
-  EXPECT_EQ(read_file(package), generated);
+  EXPECT_EQ(file_text(package), generated);
   run = run_updater(set.sample(), set.prefs(), {"-script", "slot 1; page 2; slot 4; page 4; slot 4"});
   ASSERT_EQ(run.code, 0) << run.errors;
   EXPECT_EQ(differences(set.sample(), set.installed()), "");
@@ -119,11 +118,11 @@ TEST(UpdaterProgram, PackBuildsThePackageAndInstallingItGivesEveryFileBack) {
 TEST(UpdaterProgram, PackingWithoutAFileFails) {
   UpdateSet set;
   fs::remove(set.sample() / "weather.cfg");
-  const std::string old = read_file(set.sample() / "update.dat");
+  const std::string old = file_text(set.sample() / "update.dat");
   const UpdaterRun run = run_updater(set.sample(), set.prefs(), {"-pack"});
   EXPECT_EQ(run.code, 0);
   EXPECT_NE(run.errors.find("[Setup] Unable to pack files"), std::string::npos) << run.errors;
-  EXPECT_EQ(read_file(set.sample() / "update.dat"), old) << "the old package stays";
+  EXPECT_EQ(file_text(set.sample() / "update.dat"), old) << "the old package stays";
 }
 
 // "-pack" is a whole argument: a folder named like it is no request to pack.
@@ -139,7 +138,7 @@ TEST(UpdaterProgram, PackIsAWholeArgument) {
 // code, and of no library of the game's: the linker's map lists every library it read.
 TEST(UpdaterBuild, LinksNoLibraryOfTheGame) {
   const fs::path map = fs::path(KV_UPDATER_PROGRAM).parent_path() / "updater.map";
-  const std::string text = read_file(map);
+  const std::string text = file_text(map);
   ASSERT_FALSE(text.empty()) << map;
   const fs::path build = fs::weakly_canonical(fs::path(KV_UPDATER_PROGRAM).parent_path().parent_path());
   std::set<std::string> ours;

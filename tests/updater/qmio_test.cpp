@@ -208,13 +208,13 @@ TEST_F(QmioFonts, LoadErrors) {
   EXPECT_EQ(canvas.load_font(&here, 0), QMIO_FONT_MISSING);
   // A font cut in its glyphs, and one whose header alone is there.
   ASSERT_TRUE(write_test_font(dir_.file(QMIO_FONT_FILES[0]), 4, 3, 0, 0, 4));
-  const std::string whole = update_test::read_file(dir_.file(QMIO_FONT_FILES[0]));
+  const std::string whole = file_text(dir_.file(QMIO_FONT_FILES[0]));
   for (std::size_t cut : {whole.size() - 1, std::size_t{4}, std::size_t{2}}) {
-    update_test::write_file(dir_.file(QMIO_FONT_FILES[0]), whole.substr(0, cut));
+    write_text(dir_.file(QMIO_FONT_FILES[0]), whole.substr(0, cut));
     EXPECT_EQ(canvas.load_font(&here, 0), QMIO_FONT_SHORT) << cut;
     EXPECT_FALSE(canvas.font_loaded(0));
   }
-  update_test::write_file(dir_.file(QMIO_FONT_FILES[0]), whole);
+  write_text(dir_.file(QMIO_FONT_FILES[0]), whole);
   EXPECT_EQ(canvas.load_font(&here, 0), QMIO_OK);
   EXPECT_EQ(canvas.font_height(0), 4);
   EXPECT_EQ(canvas.font_height(1), 0) << "not loaded";

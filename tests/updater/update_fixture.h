@@ -5,10 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/fnt_file.h"
 #include "platform/settings.h"
+#include "support/file_text.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "updater/package.h"
@@ -25,17 +24,6 @@
 namespace update_test {
 
 namespace fs = std::filesystem;
-
-inline std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void write_file(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A generated set (tools/updatepkg): the standard one, or a hostile one by its switch.
 inline fs::path generated_set(const char* variant = nullptr) {
@@ -57,8 +45,8 @@ class UpdateSet {
   fs::path installed() const { return root() / "installed"; }
   fs::path prefs() const { return root() / "prefs"; }
   fs::path settings_file() const { return prefs() / SETTINGS_FILE_NAME; }
-  void set_settings(const std::string& text) const { write_file(settings_file(), text); }
-  std::string settings() const { return read_file(settings_file()); }
+  void set_settings(const std::string& text) const { write_text(settings_file(), text); }
+  std::string settings() const { return file_text(settings_file()); }
 
  private:
   TempDir dir_;
@@ -82,7 +70,7 @@ inline Tree snapshot(const fs::path& folder) {
     else if (S_ISDIR(st.st_mode))
       tree[name] = "folder " + mode;
     else
-      tree[name] = "file " + mode + " " + read_file(p);
+      tree[name] = "file " + mode + " " + file_text(p);
   }
   return tree;
 }
@@ -100,7 +88,7 @@ inline std::string differences(const fs::path& sample, const fs::path& install, 
     const fs::path target = installed_path(install, n);
     const fs::path source = is_readme_entry(n) ? sample / readme : sample / update_file_table[n].name;
     if (!fs::exists(target)) return target.string() + " is missing";
-    if (read_file(target) != read_file(source)) return target.string() + " differs from its body";
+    if (file_text(target) != file_text(source)) return target.string() + " differs from its body";
     if (update_file_table[n].program && ::access(target.c_str(), X_OK) != 0) return target.string() + " cannot run";
   }
   return "";

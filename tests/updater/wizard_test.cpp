@@ -17,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using update_test::differences;
-using update_test::read_file;
 using update_test::snapshot;
 using update_test::Tree;
 using update_test::UpdateSet;
@@ -264,7 +263,7 @@ TEST(Wizard, QuickStartFilesAreOnlyThoseOfTheirFolder) {
   fs::create_directories(qstart / "older");
   for (const fs::path& p : {qstart / "league.qst", qstart / "CUP.QST", qstart / "notes.txt", qstart / "older" / "old.qst",
                             set.installed() / "top.qst", qstart / "locked.qst"})
-    update_test::write_file(p, "x");
+    write_text(p, "x");
   fs::permissions(qstart / "locked.qst", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   Wizard wizard(set);
   ASSERT_TRUE(wizard.play("slot 1; page 2")) << wizard.failure();
@@ -285,7 +284,7 @@ TEST(Wizard, QuickStartFilesAreOnlyThoseOfTheirFolder) {
 TEST(Wizard, ThePagesNoRoadLeadsTo) {
   UpdateSet set;
   fs::create_directory(set.installed() / "qstart");
-  update_test::write_file(set.installed() / "qstart" / "league.qst", "x");
+  write_text(set.installed() / "qstart" / "league.qst", "x");
   ASSERT_TRUE(fs::exists(set.installed() / "qstart" / "league.qst"));
   Wizard wizard(set);
   ASSERT_TRUE(wizard.play("slot 1; page 2")) << wizard.failure();
