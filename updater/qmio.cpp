@@ -148,6 +148,9 @@ bool QMIO::pump_and_present() {
   while (backend().poll_event(&event)) {
     any = true;
     window_event(event);
+    // The buttons see the left button once a pass: a press and its release that came
+    // together (a quick click, a tap) are handed over in passes of their own.
+    if (event.kind == WindowEventKind::left_down || event.kind == WindowEventKind::left_up) break;
   }
   present();
   return any;

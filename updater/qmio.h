@@ -88,8 +88,8 @@ class QMIO {
                   int min_height, int max_height, int min_width, int max_width);
   void close_window();
   int allocate_back_buffer(int width, int height);
-  // Hands every waiting window event to the window procedure, then presents. True when
-  // an event came.
+  // Hands the waiting window events to the window procedure, up to and including the
+  // next change of the left button, then presents. True when an event came.
   bool pump_and_present();
   // Shows the dirty rectangle and empties it.
   void present();

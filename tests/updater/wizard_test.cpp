@@ -104,6 +104,22 @@ TEST(Wizard, NineLanguagesAreOfferedOneAboveTheOther) {
   EXPECT_NEAR(app.buttons[1]->x + app.buttons[1]->w / 2, UPDATER_WIDTH / 2, 1) << "centred";
 }
 
+// A press and its release that arrive together still click: the buttons see each.
+TEST(Wizard, AQuickClickIsSeen) {
+  UpdateSet set;
+  Wizard wizard(set);
+  ASSERT_TRUE(wizard.play("page 0")) << wizard.failure();
+  UPDATER_APP& app = wizard.app();
+  const BUTTON* english = app.buttons[1];
+  const int x = english->x + english->w / 2, y = english->y + english->h / 2;
+  backend().put_back({WindowEventKind::left_up, x, y, 0});
+  backend().put_back({WindowEventKind::left_down, x, y, 0});
+  backend().put_back({WindowEventKind::mouse_move, x, y, 0});
+  wizard.pass();
+  wizard.pass();
+  EXPECT_EQ(app.page, PAGE_VERSIONS);
+}
+
 // Every way the update can fail leaves the installation byte for byte as it was and
 // "Version" unchanged, with nothing of the update left behind.
 TEST(Wizard, FailuresLeaveTheInstallationAsItWas) {
