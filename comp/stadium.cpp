@@ -312,9 +312,10 @@ STADIUM* STADIUM_MANAGER::find_venue(const DATE& date, int32_t flags, int32_t co
     if (!in_scope(v)) break;
     STADIUM* stadium = stadium_at(v.stadium_id);
     if (!stadium) continue;
-    ++counted;
+    // Entries the flags leave out are passed over without counting.
     if (slot >= 0) {
       if (v.is_national) continue;
+      ++counted;
       if (rotation_count++ % 9 == slot && (oceania || is_free(v.stadium_id, date))) {
         book(v.stadium_id, date);
         return stadium;
@@ -323,6 +324,7 @@ STADIUM* STADIUM_MANAGER::find_venue(const DATE& date, int32_t flags, int32_t co
     }
     if ((flags & VENUE_FLAG_NATIONAL) && !v.is_national) continue;
     if ((flags & VENUE_FLAG_OTHER_STADIUMS) && v.is_national) continue;
+    ++counted;
     if (!is_free(v.stadium_id, date)) continue;
     const double score = score_venue(stadium, flags, home, away, fixture);
     if (score > best_score) {
@@ -402,7 +404,10 @@ double STADIUM_MANAGER::travel_factor(const FIXTURE* fixture, const CLUB* side, 
   const NATION* away_nation = nation_of(fixture->away());
   const int c = away_nation ? away_nation->nation_class : 0;
   const double e = 1 - d * 0.13333333333333333;
-  double result = fixture->neutral ? e : e * e;
+  // Beyond 7.5 units nobody more makes the trip: a negative share is none, so that squaring
+  // it cannot make a long journey draw more fans than a short one.
+  const double share = std::max(e, 0.0);
+  double result = fixture->neutral ? share : share * share;
   if (d > 0 && c > 0) result /= (c + 1.0) * (c + 1.0);
   if (interest > 14) result = std::max(result, 1 - (20 - interest) * 0.15);
   if (fixture->kind == 10) result = std::max(result, 0.2);
