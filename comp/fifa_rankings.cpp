@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "comp/comp_util.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
@@ -43,11 +44,11 @@ bool has_continent(const NATION* nation) { return nation && continent_at(nation-
 
 // The competition's weight, or 0 for a kind of competition that gives no points.
 double competition_weight(const COMP_RECORD* record) {
-  if (FIFA_WORLD_CUP >= 0 && record->id == FIFA_WORLD_CUP) return 1.5;
+  if (is_key_record(FIFA_WORLD_CUP, record->id)) return 1.5;
   if (is_world_cup_comp(record)) return 1.25;
   const bool tournament = is_international_tournament(record);
   if (tournament && continent_at(record->continent))
-    return EUROPEAN_FOOTBALL_CHAMPIONSHIP >= 0 && record->id == EUROPEAN_FOOTBALL_CHAMPIONSHIP ? 1.25 : 1.1;
+    return is_key_record(EUROPEAN_FOOTBALL_CHAMPIONSHIP, record->id) ? 1.25 : 1.1;
   if (is_other_international_comp(record) || tournament) return 1.1;
   if (FRIENDLY::is_friendly(record)) return 1.0;
   return 0.0;
@@ -77,7 +78,7 @@ void FIFA_RANKINGS::build_initial() {
     FIFA_RANKING_ROW& row = rows[static_cast<std::size_t>(n)];
     const double x = db_nations[n].ranking_value * kFromRankingValue;
     row.nation_id = n;
-    for (int32_t& p : row.period) p = static_cast<int32_t>(x * 1000);
+    for (int p = 0; p < RANKING_PERIODS; ++p) row.period[p] = static_cast<int32_t>(x * 1000);
     row.points = static_cast<float>(x);
   }
   rank_nations();
@@ -201,7 +202,8 @@ void FIFA_RANKINGS::compute_points(const DATE& today) {
     for (int32_t i = 0; i < n; ++i) (i < RANKING_BEST_MATCHES ? best : rest) += list[static_cast<std::size_t>(i)].value;
     row.period[0] = n <= RANKING_BEST_MATCHES ? best : (best + rest * RANKING_BEST_MATCHES / n) / 2;
     if (young_game && n < 9) row.period[0] = n == 0 ? row.period[1] : (row.period[1] + best) / (n + 8) * 8;
-    const int32_t* p = row.period;
+    int32_t p[RANKING_PERIODS];
+    std::memcpy(p, row.period, sizeof p);
     row.points = static_cast<float>((p[0] + p[1] * 5 / 6 + p[2] * 4 / 6 + p[3] * 3 / 6 + p[4] * 2 / 6 + p[5] / 6) * 0.001);
   }
 }

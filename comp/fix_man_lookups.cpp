@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "comp/fix_man.h"
+#include "comp/comp_util.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
@@ -12,7 +13,6 @@
 namespace {
 constexpr const char* kSource = "fix_man_lookups";
 
-bool is_key(int32_t key, int32_t id) { return key >= 0 && id == key; }
 
 // The slot of the nation's active group, or NO_GROUP.
 uint8_t nation_group_slot(const NATION* nation) {
@@ -23,7 +23,7 @@ uint8_t nation_group_slot(const NATION* nation) {
 }
 
 bool own_comp_of_store(const COMP_RECORD* record) {
-  return record && (FRIENDLY::is_own_comp(record) || is_key(RESERVE, record->id));
+  return record && (FRIENDLY::is_own_comp(record) || is_key_record(RESERVE, record->id));
 }
 
 int days_in(int year) { return 365 + is_leap_year(year); }
@@ -101,15 +101,15 @@ uint8_t get_stadium_group(const STADIUM* stadium) {
 
 uint8_t get_club_second_group(const CLUB* club) {
   if (!club) return NO_GROUP;
-  if (is_key(ENGLAND, club->nation)) return nation_group_slot(nation_at(WALES));
-  if (is_key(WALES, club->nation)) return nation_group_slot(nation_at(ENGLAND));
+  if (is_key_record(ENGLAND, club->nation)) return nation_group_slot(nation_at(WALES));
+  if (is_key_record(WALES, club->nation)) return nation_group_slot(nation_at(ENGLAND));
   return NO_GROUP;
 }
 
 int8_t time_slot_for(const COMP_RECORD* comp, int weekday) {
   const int32_t nation = comp ? comp->nation : -1;
-  if (is_key(BELGIUM, nation) || is_key(REPUBLIC_OF_IRELAND, nation) || is_key(FRANCE, nation) ||
-      is_key(HOLLAND, nation))
+  if (is_key_record(BELGIUM, nation) || is_key_record(REPUBLIC_OF_IRELAND, nation) || is_key_record(FRANCE, nation) ||
+      is_key_record(HOLLAND, nation))
     return weekday == WEEKDAY_SUNDAY ? TIME_AFTERNOON : TIME_EVENING;
   return weekday == WEEKDAY_SATURDAY || weekday == WEEKDAY_SUNDAY ? TIME_AFTERNOON : TIME_EVENING;
 }

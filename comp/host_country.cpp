@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "comp/comp_util.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "news/news.h"
@@ -20,7 +21,7 @@ constexpr const char* kSource = "host_country";
 
 // Days of the year of the first decisions: 10 July, 20 September and 20 July 1997.
 constexpr uint16_t kWorldCupDecision = 190, kAsianCupDecision = 262, kOtherDecision = 200;
-constexpr int kJanuary = 0, kJuly = 6;
+constexpr int kHostJanuary = 0, kHostJuly = 6;
 constexpr int kAnnounceAhead = 8, kDecideAhead = 5;
 constexpr int kEuropeanHostsMax = 50, kWorldClubHostsMax = 20;
 constexpr int32_t kEuropeanHostCapacity = 40000;
@@ -118,7 +119,6 @@ const HOST_ROW kTable[HOST_TABLE_ENTRIES] = {
 };
 
 int32_t key_or_none(const int32_t* key) { return key ? *key : -1; }
-bool is(int32_t key, int32_t id) { return key >= 0 && id == key; }
 bool decided(uint8_t state) { return state < HOST_BIDS; }
 
 int hosts_out(const HOST_BID& bid, int32_t* host, int32_t* cohost) {
@@ -194,7 +194,7 @@ int HOST_COUNTRY::get_hosts(int32_t comp, int32_t* host, int32_t* cohost) {
 
 void HOST_COUNTRY::daily_update(const DATE& today) {
   const int year = today.get_year(), day = today.get_day_of_year();
-  if (today.get_month() == kJuly && today.get_day_of_month() == 1 && year != 2000) choose_hosts();
+  if (today.get_month() == kHostJuly && today.get_day_of_month() == 1 && year != 2000) choose_hosts();
   std::vector<HOST_ENTRY> news_today;
   for (HOST_ENTRY& e : entries) {
     if (e.year != year + kAnnounceAhead || e.decision_day != day) continue;
@@ -206,7 +206,7 @@ void HOST_COUNTRY::daily_update(const DATE& today) {
     if (e.state == HOST_UNDECIDED || e.state == HOST_ANNOUNCED) e.state = static_cast<uint8_t>(get_random(HOST_BIDS));
     news_today.push_back(e);
   }
-  if (today.get_month() == kJanuary && today.get_day_of_month() == 1) {
+  if (today.get_month() == kHostJanuary && today.get_day_of_month() == 1) {
     for (HOST_ENTRY& e : entries) {
       if (e.year == 0 || e.year >= year) continue;
       e.year = static_cast<uint16_t>(e.year + e.cycle);
@@ -218,7 +218,7 @@ void HOST_COUNTRY::daily_update(const DATE& today) {
 }
 
 void HOST_COUNTRY::send_host_news(const HOST_ENTRY& e, int year) {
-  if (is(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, e.comp_id)) return;
+  if (is_key_record(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, e.comp_id)) return;
   if (e.year == year + kAnnounceAhead && (e.state == 1 || e.state == 2 || e.state == HOST_FIXED)) return;
   const bool announced = e.state == HOST_ANNOUNCED;
   NEWS_ITEM item(announced ? NEWS_HOST_BIDDING : NEWS_HOST_DECISION, 0);
@@ -246,7 +246,7 @@ void HOST_COUNTRY::choose_hosts() {
   for (int32_t n = 0; n < db_nation_count && static_cast<int>(nations.size()) < kEuropeanHostsMax; ++n) {
     const NATION& nation = db_nations[n];
     const STADIUM* ground = stadium_at(nation.national_stadium);
-    if (is(EUROPE, nation.continent) && nation.nation_class == 1 && nation.strength > kEuropeanHostLevel && ground &&
+    if (is_key_record(EUROPE, nation.continent) && nation.nation_class == 1 && nation.strength > kEuropeanHostLevel && ground &&
         ground->capacity > kEuropeanHostCapacity)
       nations.push_back(n);
   }
@@ -272,7 +272,7 @@ void HOST_COUNTRY::choose_world_club_hosts() {
   std::vector<int32_t> nations;
   for (int32_t n = 0; n < db_nation_count && static_cast<int>(nations.size()) < kWorldClubHostsMax; ++n) {
     const NATION& nation = db_nations[n];
-    if (nation.strength > kWorldClubHostLevel && !is(ENGLAND, n) && !is(SPAIN, n) && !is(OCEANIA, nation.continent))
+    if (nation.strength > kWorldClubHostLevel && !is_key_record(ENGLAND, n) && !is_key_record(SPAIN, n) && !is_key_record(OCEANIA, nation.continent))
       nations.push_back(n);
   }
   if (nations.empty()) {
@@ -281,17 +281,17 @@ void HOST_COUNTRY::choose_world_club_hosts() {
   }
   const int32_t count = static_cast<int32_t>(nations.size());
   for (HOST_ENTRY& e : entries) {
-    if (is(FIFA_CLUB_WORLD_CHAMPIONSHIP, e.comp_id) || is(CONFEDERATIONS_CUP, e.comp_id)) {
+    if (is_key_record(FIFA_CLUB_WORLD_CHAMPIONSHIP, e.comp_id) || is_key_record(CONFEDERATIONS_CUP, e.comp_id)) {
       e.bids[0].host = nations[static_cast<std::size_t>(get_random(count))];
-    } else if (is(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, e.comp_id)) {
-      e.bids[0].host = is(AUSTRALIA, e.bids[0].host) ? NEW_ZEALAND : AUSTRALIA;
+    } else if (is_key_record(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, e.comp_id)) {
+      e.bids[0].host = is_key_record(AUSTRALIA, e.bids[0].host) ? NEW_ZEALAND : AUSTRALIA;
     }
   }
 }
 
 void HOST_COUNTRY::alternate_oceania_club_host() {
   for (HOST_ENTRY& e : entries)
-    if (is(OCEANIA_CLUB_CHAMPIONSHIP, e.comp_id)) e.bids[0].host = is(AUSTRALIA, e.bids[0].host) ? NEW_ZEALAND : AUSTRALIA;
+    if (is_key_record(OCEANIA_CLUB_CHAMPIONSHIP, e.comp_id)) e.bids[0].host = is_key_record(AUSTRALIA, e.bids[0].host) ? NEW_ZEALAND : AUSTRALIA;
 }
 
 bool HOST_COUNTRY::save_to_disk() {

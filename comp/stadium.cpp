@@ -9,6 +9,7 @@
 
 #include "comp/comp.h"
 #include "comp/comp_stats.h"
+#include "comp/comp_util.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -27,14 +28,13 @@ int32_t closed_national_stadium = -1;
 namespace {
 constexpr const char* kSource = "stadium";
 
-constexpr int kOctober = 9, kJuly = 6;
+constexpr int kClosingMonth = 9, kReopeningMonth = 6;
 constexpr int32_t kReopenedCapacity = 90000;
 constexpr int32_t kSmallGround = 5000;
 constexpr int32_t kFinnishGround = 40000;
 constexpr int32_t kSmallestGround = 1500;
 constexpr int16_t kFinal = ROUND_FINAL, kSemiFinal = ROUND_SEMI_FINAL;
 
-bool is(int32_t key, int32_t id) { return key >= 0 && id == key; }
 
 // The rotation slot of the flags (0x40: 0 .. 0x4000: 8), or -1.
 int rotation_slot(int32_t flags) {
@@ -63,8 +63,8 @@ const CITY* ground_city(const CLUB* club) { return city_of(ground_of(club)); }
 
 bool is_rival(const CLUB* club, const CLUB* other) {
   if (!club || !other) return false;
-  for (LINK rival : club->rivals)
-    if (rival == other->id) return true;
+  for (int i = 0; i < 3; ++i)
+    if (club->rivals[i] == other->id) return true;
   return false;
 }
 
@@ -152,12 +152,12 @@ void STADIUM_MANAGER::daily_update(const DATE& today) {
   if (today.get_day_of_year() == 0) build_venue_list();
   NATION* nation = england();
   CLUB* team = nation_national_team(nation);
-  if (month == kOctober && day == 10 && year == 2000 && nation) {
+  if (month == kClosingMonth && day == 10 && year == 2000 && nation) {
     closed_national_stadium = nation->national_stadium;
     nation->national_stadium = -1;
     if (team) team->stadium = -1;
   }
-  if (month == kJuly && day == 1 && year == 2003 && closed_national_stadium >= 0) {
+  if (month == kReopeningMonth && day == 1 && year == 2003 && closed_national_stadium >= 0) {
     if (nation) nation->national_stadium = closed_national_stadium;
     if (team) team->stadium = closed_national_stadium;
     if (STADIUM* s = stadium_at(closed_national_stadium)) s->capacity = s->seated_capacity = kReopenedCapacity;
@@ -198,24 +198,24 @@ STADIUM* STADIUM_MANAGER::choose_venue(int32_t flags, FIXTURE* fixture, int32_t 
   const bool national_home = is_national_team(home);
   if (flags == VENUE_FLAG_MONACO) {
     const CLUB* monaco = club_at(AS_MONACO);
-    if (!is(AS_MONACO, fixture->home_id) && !is(AS_MONACO, fixture->away_id)) {
+    if (!is_key_record(AS_MONACO, fixture->home_id) && !is_key_record(AS_MONACO, fixture->away_id)) {
       fixture->stadium_id = monaco ? monaco->stadium : -1;
       fixture->neutral = 1;
       return stadium_at(fixture->stadium_id);
     }
     flags = VENUE_FLAG_NATIONAL;
   }
-  if (flags == VENUE_FLAG_NATIONAL && is(ENGLISH_FA_CUP, fixture->comp_id) && closed_national_stadium >= 0) {
+  if (flags == VENUE_FLAG_NATIONAL && is_key_record(ENGLISH_FA_CUP, fixture->comp_id) && closed_national_stadium >= 0) {
     const NATION* wales = nation_at(WALES);
     fixture->neutral = 1;
     fixture->stadium_id = wales ? wales->national_stadium : -1;
     return stadium_at(fixture->stadium_id);
   }
   if (flags == VENUE_FLAG_HOME) {
-    if (national_home && is(ENGLAND, home->nation) && date.get_year() < 2003) flags = VENUE_FLAG_SIZE;
+    if (national_home && is_key_record(ENGLAND, home->nation) && date.get_year() < 2003) flags = VENUE_FLAG_SIZE;
     const STADIUM* ground = ground_of(home);
-    if (flags == VENUE_FLAG_HOME && home && is(FINLAND, home->nation) && !national_home &&
-        is(EUROPEAN_CHAMPIONS_CUP, fixture->comp_id) && fixture->stage != -1 && ground &&
+    if (flags == VENUE_FLAG_HOME && home && is_key_record(FINLAND, home->nation) && !national_home &&
+        is_key_record(EUROPEAN_CHAMPIONS_CUP, fixture->comp_id) && fixture->stage != -1 && ground &&
         ground->capacity < kFinnishGround) {
       const NATION* finland = nation_at(FINLAND);
       if (finland && stadium_at(finland->national_stadium) && is_free(finland->national_stadium, date)) {
@@ -301,7 +301,7 @@ STADIUM* STADIUM_MANAGER::find_venue(const DATE& date, int32_t flags, int32_t co
   while (i < venues.size() && !in_scope(venues[i])) ++i;
   const bool club_match = !is_national_team(home);
   const int slot = rotation_slot(flags);
-  const bool oceania = fixture && is(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, fixture->comp_id);
+  const bool oceania = fixture && is_key_record(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, fixture->comp_id);
   int counted = 0, rotation_count = 0;
   STADIUM* best = nullptr;
   double best_score = 0.0;
@@ -472,10 +472,14 @@ int32_t STADIUM_MANAGER::compute_crowd(const FIXTURE* fixture, CROWD* out) {
         h += (p < 4 && entry->outcome[1] == 1 ? 25 : 15) * r * g;
       }
     }
+    // At a side's own ground its part stays within the side's lowest and highest gates.
     const CITY* city = city_of(stadium);
-    if (city && city == ground_city(home)) h = std::clamp(h, home->minimum_attendance, std::max(home->minimum_attendance, home->maximum_attendance));
-    if (city && city == ground_city(away))
-      w = std::clamp(w, away->minimum_attendance, std::max(away->minimum_attendance, away->maximum_attendance));
+    auto within_gates = [](int32_t part, const CLUB* club) {
+      const int32_t lowest = club->minimum_attendance, highest = club->maximum_attendance;
+      return std::clamp(part, lowest, std::max(lowest, highest));
+    };
+    if (city && city == ground_city(home)) h = within_gates(h, home);
+    if (city && city == ground_city(away)) w = within_gates(w, away);
   } else {
     h = static_cast<int32_t>(home_average * x_home);
     w = static_cast<int32_t>(away_average * x_away);

@@ -44,7 +44,7 @@ class Rankings : public StoreWorld {
   void set_rank(int32_t nation, int16_t rank) { ranking->rows[static_cast<std::size_t>(nation)].rank = rank; }
   std::vector<int16_t> values(int32_t nation) {
     std::vector<int16_t> out;
-    for (const RANKING_MATCH& m : ranking->matches_of(nation_at(nation))) out.push_back(m.value);
+    for (const RANKING_MATCH& m : ranking->matches_of(nation_at(nation))) out.push_back(static_cast<int16_t>(m.value));
     return out;
   }
   std::unique_ptr<FIFA_RANKINGS> ranking;
@@ -56,8 +56,8 @@ TEST_F(Rankings, TheInitialTableAndItsFirstMonthlyStep) {
   const FIFA_RANKING_ROW* germany = ranking->row_of(nation_at(GERMANY));
   ASSERT_NE(germany, nullptr);
   EXPECT_FLOAT_EQ(germany->points, static_cast<float>(db_nations[GERMANY].ranking_value / 35));
-  EXPECT_EQ(germany->period[5], static_cast<int32_t>(db_nations[GERMANY].ranking_value / 35 * 1000));
-  EXPECT_GE(germany->rank, 1);
+  EXPECT_EQ(+germany->period[5], static_cast<int32_t>(db_nations[GERMANY].ranking_value / 35 * 1000));
+  EXPECT_GE(+germany->rank, 1);
   EXPECT_EQ(+ranking->shift_month, 0);
   const float initial = germany->points;
   ranking->monthly_update(date(17, 0, 2000));  // not the 18th
@@ -69,16 +69,16 @@ TEST_F(Rankings, TheInitialTableAndItsFirstMonthlyStep) {
   const std::vector<FIFA_RANKING_ROW*> sorted = ranking->get_sorted_nations();
   ASSERT_FALSE(sorted.empty());
   for (std::size_t i = 0; i < sorted.size(); ++i) {
-    EXPECT_EQ(sorted[i]->rank, static_cast<int16_t>(i + 1));
+    EXPECT_EQ(+sorted[i]->rank, static_cast<int16_t>(i + 1));
     if (i) {
-      EXPECT_GE(sorted[i - 1]->points, sorted[i]->points);
+      EXPECT_GE(+sorted[i - 1]->points, +sorted[i]->points);
     }
   }
   // A nation without a continent keeps its row but is not ranked.
   db_nations[CHINA].continent = -1;
   ranking->rows[static_cast<std::size_t>(CHINA)].rank = 0;
   ranking->monthly_update(date(18, 1, 2000));
-  EXPECT_EQ(ranking->row_of(nation_at(CHINA))->rank, 0);
+  EXPECT_EQ(+ranking->row_of(nation_at(CHINA))->rank, 0);
   EXPECT_EQ(ranking->get_sorted_nations().size(), sorted.size() - 1);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Rankings, ThePointsOfAMatch) {
   EXPECT_EQ(values(ITALY), std::vector<int16_t>{1000});
   const RANKING_MATCH& m = ranking->matches_of(nation_at(GERMANY))[0];
   EXPECT_EQ(+m.month, 5);
-  EXPECT_EQ(m.year, 2001);
+  EXPECT_EQ(+m.year, 2001);
   // Class 1 beating class 4 by 7-0 at home: 3 x (1 + 0.06 x 5), the visitors nothing.
   set_rank(FRANCE, 5);
   set_rank(SPAIN, 150);
@@ -170,17 +170,17 @@ TEST_F(Rankings, TheMonthlyStepCondensesTheYear) {
   // Ten draws from April to December 2001 at 1000, 1060, ... by the goals, and one too old.
   for (int k = 0; k < 10; ++k) ranking->add_match(international(GERMANY, ITALY, k % 6, k % 6, date(5, 3 + k % 9, 2001)));
   ranking->add_match(international(GERMANY, ITALY, 0, 0, date(5, 0, 2000)));
-  ASSERT_EQ(row.match_count, 11);
-  EXPECT_EQ(row.capacity, 15);
+  ASSERT_EQ(+row.match_count, 11);
+  EXPECT_EQ(+row.capacity, 15);
   const int32_t old_period = row.period[1];
   ranking->monthly_update(date(18, 3, 2002));  // 18 April 2002: what is older than April 2001 goes
-  ASSERT_EQ(row.match_count, 10);
+  ASSERT_EQ(+row.match_count, 10);
   std::vector<int16_t> list = values(GERMANY);
   EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), std::greater<int16_t>()));
   int32_t best = 0, rest = 0;
   for (int k = 0; k < 10; ++k) (k < 8 ? best : rest) += list[static_cast<std::size_t>(k)];
-  EXPECT_EQ(row.period[0], (best + rest * 8 / 10) / 2);
-  EXPECT_EQ(row.period[1], old_period);
+  EXPECT_EQ(+row.period[0], (best + rest * 8 / 10) / 2);
+  EXPECT_EQ(+row.period[1], old_period);
   const int32_t* p = row.period;
   EXPECT_FLOAT_EQ(row.points, static_cast<float>((p[0] + p[1] * 5 / 6 + p[2] * 4 / 6 + p[3] * 3 / 6 + p[4] * 2 / 6 +
                                                   p[5] / 6) * 0.001));
@@ -194,20 +194,20 @@ TEST_F(Rankings, ThePeriodsShiftOnTheFirstEighteenthOfTheStartMonthAfterTheStart
   FIFA_RANKING_ROW& row = *ranking->row_of(nation_at(GERMANY));
   for (int k = 0; k < RANKING_PERIODS; ++k) row.period[k] = 1000 * (k + 1);
   ranking->monthly_update(date(18, 0, 2000));  // the start year: no shift
-  EXPECT_EQ(row.period[1], 2000);
+  EXPECT_EQ(+row.period[1], 2000);
   // A young game with few matches: the last year counts in with them.
   set_rank(GERMANY, 30);
   set_rank(ITALY, 30);
   ranking->add_match(international(GERMANY, ITALY, 0, 0, date(5, 1, 2000)));
   ranking->monthly_update(date(18, 1, 2000));
-  EXPECT_EQ(row.period[0], (2000 + 1000) / 9 * 8);
+  EXPECT_EQ(+row.period[0], (2000 + 1000) / 9 * 8);
   ranking->monthly_update(date(18, 11, 2000));
   ranking->monthly_update(date(18, 0, 2001));
-  EXPECT_EQ(row.period[1], (2000 + 1000) / 9 * 8);  // period 0 moved on
-  EXPECT_EQ(row.period[5], 5000);
-  EXPECT_EQ(row.period[0], 1000);  // the match still counts in the new twelve months
+  EXPECT_EQ(+row.period[1], (2000 + 1000) / 9 * 8);  // period 0 moved on
+  EXPECT_EQ(+row.period[5], 5000);
+  EXPECT_EQ(+row.period[0], 1000);  // the match still counts in the new twelve months
   ranking->monthly_update(date(18, 1, 2001));
-  EXPECT_EQ(row.period[5], 5000);  // once a year only
+  EXPECT_EQ(+row.period[5], 5000);  // once a year only
 }
 
 TEST_F(Rankings, TheSavedGameMemberComesBackAndABadOneGivesAFreshTable) {
@@ -225,7 +225,7 @@ TEST_F(Rankings, TheSavedGameMemberComesBackAndABadOneGivesAFreshTable) {
     EXPECT_EQ(std::memcmp(&again.rows[n], &saved, sizeof saved), 0) << n;
   }
   EXPECT_EQ(again.matches_of(nation_at(GERMANY)).size(), 1u);
-  EXPECT_EQ(again.matches_of(nation_at(GERMANY))[0].value, ranking->matches_of(nation_at(GERMANY))[0].value);
+  EXPECT_EQ(+again.matches_of(nation_at(GERMANY))[0].value, +ranking->matches_of(nation_at(GERMANY))[0].value);
   EXPECT_TRUE(again.last_update.same_day_as(date(18, 1, 2001)));
   // No member: the table from the data, without a box.
   {
@@ -261,6 +261,6 @@ TEST_F(Rankings, TheSavedGameMemberComesBackAndABadOneGivesAFreshTable) {
     FIFA_RANKINGS fresh(path.c_str());
     EXPECT_EQ(boxes.count(), 1u);
     EXPECT_TRUE(fresh.matches_of(nation_at(GERMANY)).empty());
-    EXPECT_EQ(fresh.rows[0].nation_id, 0);
+    EXPECT_EQ(+fresh.rows[0].nation_id, 0);
   }
 }

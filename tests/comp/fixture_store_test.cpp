@@ -20,7 +20,7 @@ class FixtureStore : public StoreWorld {
     a = english[0], b = english[1], c = english[2], d = english[3];
     league = ENGLISH_PREMIER_DIVISION;
     ASSERT_GE(league, 0);
-    ASSERT_EQ(db_clubs[a].stadium, db_clubs[b].stadium);  // the first pair shares a ground
+    ASSERT_EQ(+db_clubs[a].stadium, +db_clubs[b].stadium);  // the first pair shares a ground
   }
   // The priority and the number of listed fixtures find_clashes gives.
   std::pair<int, int> clashes(const FIXTURE& f, int wide = 0) {
@@ -132,8 +132,8 @@ TEST_F(FixtureStore, TheClashRules) {
     fresh_store();
     for (const FIXTURE& g : k.stored) put(g);
     const auto [priority, listed] = clashes(k.fixture, k.wide);
-    EXPECT_EQ(priority, k.priority);
-    EXPECT_EQ(listed, k.listed);
+    EXPECT_EQ(priority, +k.priority);
+    EXPECT_EQ(listed, +k.listed);
   }
   (void)weak_a;
 }
@@ -145,7 +145,7 @@ TEST_F(FixtureStore, ANewFixtureIsAppendedAndTheSameBytesTwiceAreFiledTwice) {
   ASSERT_TRUE(store->add_fixture(&f, 1));
   LLIST* list = store->day_list_of(wednesday, TIME_AFTERNOON, get_fixture_group(comp_at(league), &f));
   ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->count, 2);
+  ASSERT_EQ(+list->count, 2);
   EXPECT_TRUE(same_fixture(*static_cast<FIXTURE*>(list->last->data), f));
   FIXTURE again = fixture(league, c, a, wednesday);
   EXPECT_TRUE(store->add_fixture(&again, 1));
@@ -185,7 +185,7 @@ TEST_F(FixtureStore, TheStrongerCompetitionKeepsTheDayAndTheOtherMovesToANeighbo
 
 TEST_F(FixtureStore, ALeagueMatchMovesOnceToThePreferredDay) {
   const int32_t sunday_club = english[8];
-  ASSERT_EQ(db_clubs[sunday_club].preferred_match_day, WEEKDAY_SUNDAY);
+  ASSERT_EQ(+db_clubs[sunday_club].preferred_match_day, WEEKDAY_SUNDAY);
   const DATE saturday = date(17, 2, 2001);
   FIXTURE f = fixture(db_clubs[sunday_club].division, sunday_club, d, saturday);
   f.round_code = 0;
@@ -259,11 +259,11 @@ TEST_F(FixtureStore, TheRescheduleWindowsByKind) {
   leg.round_code = 24;
   leg.round_index = 1;
   store->reschedule_fixture(&leg);
-  ASSERT_EQ(leg_checks.count, 1);
+  ASSERT_EQ(+leg_checks.count, 1);
   const LEG_CHECK& check = *static_cast<LEG_CHECK*>(leg_checks.first->data);
-  EXPECT_EQ(check.comp_id, ENGLISH_LEAGUE_CUP);
-  EXPECT_EQ(check.round_index, 1);
-  EXPECT_EQ(check.home_id, c);
+  EXPECT_EQ(+check.comp_id, ENGLISH_LEAGUE_CUP);
+  EXPECT_EQ(+check.round_index, 1);
+  EXPECT_EQ(+check.home_id, c);
   leg_checks.clear();
 }
 
@@ -298,9 +298,9 @@ TEST_F(FixtureStore, MovedNewsIsQueuedAndReachesTheSidesWhoseFirstTeamPlays) {
   EXPECT_NE(store->find_fixture(&winner), nullptr);
   EXPECT_EQ(store->find_fixture(&loser), nullptr);
   ASSERT_NE(store->news_queue(), nullptr);
-  ASSERT_EQ(store->news_queue()->count, 1);
+  ASSERT_EQ(+store->news_queue()->count, 1);
   NEWS_ITEM item = *static_cast<NEWS_ITEM*>(store->news_queue()->first->data);
-  EXPECT_EQ(item.type, NEWS_FIXTURE_MOVED);
+  EXPECT_EQ(+item.type, NEWS_FIXTURE_MOVED);
   EXPECT_EQ(item.get_param(0), a);
   EXPECT_EQ(item.get_param(1), c);
   EXPECT_EQ(item.get_param(7), a);
@@ -313,14 +313,14 @@ TEST_F(FixtureStore, MovedNewsIsQueuedAndReachesTheSidesWhoseFirstTeamPlays) {
   FIXTURE moved = loser;
   moved.day = static_cast<int16_t>(later.get_day_of_year());
   store->queue_moved_news(&moved, nullptr, &wednesday);
-  ASSERT_EQ(store->news_queue()->count, 1);
+  ASSERT_EQ(+store->news_queue()->count, 1);
   EXPECT_EQ(static_cast<NEWS_ITEM*>(store->news_queue()->first->data)->get_param(5), later.get_day_of_year());
 
   store->daily_update();
   EXPECT_EQ(store->news_queue(), nullptr);
   const std::vector<NEWS_ITEM> home_news = news->copy_category(home_manager, 0);
   ASSERT_EQ(home_news.size(), 1u);
-  EXPECT_EQ(home_news[0].type, NEWS_FIXTURE_MOVED);
+  EXPECT_EQ(+home_news[0].type, NEWS_FIXTURE_MOVED);
   EXPECT_TRUE(news->copy_category(away_manager, 0).empty());
 }
 
@@ -334,7 +334,7 @@ TEST_F(FixtureStore, ClubFixturesAroundADateMoveWithTheirFormerDates) {
   }
   EXPECT_EQ(fixtures_of(a, 2001, 0).size(), 1u);  // the reserve side stays
   ASSERT_NE(store->news_queue(), nullptr);
-  EXPECT_EQ(store->news_queue()->count, 3);
+  EXPECT_EQ(+store->news_queue()->count, 3);
   const NEWS_ITEM& item = *static_cast<NEWS_ITEM*>(store->news_queue()->first->data);
   EXPECT_EQ(item.get_param(7), -1);
   EXPECT_EQ(item.get_param(13), 2001);
@@ -343,7 +343,7 @@ TEST_F(FixtureStore, ClubFixturesAroundADateMoveWithTheirFormerDates) {
 TEST_F(FixtureStore, TripsToAClassThreeNationRiskFoodPoisoningForTheTravellers) {
   const NATION& turkey = db_nations[TURKEY];
   ASSERT_EQ(+turkey.nation_class, 3);
-  ASSERT_GE(turkey.national_stadium, 0);
+  ASSERT_GE(+turkey.national_stadium, 0);
   const int32_t turkish = club_of_nation(TURKEY);
   ASSERT_GE(turkish, 0);
   // Small clubs, whose players the national teams leave alone.
@@ -363,9 +363,9 @@ TEST_F(FixtureStore, TripsToAClassThreeNationRiskFoodPoisoningForTheTravellers) 
   ASSERT_FALSE(outbreaks.empty());
   EXPECT_LT(outbreaks.size(), 30u);  // about one trip in fifteen
   for (const auto& o : outbreaks) {
-    EXPECT_EQ(o.club, a);  // never the home club, never a national team
+    EXPECT_EQ(+o.club, a);  // never the home club, never a national team
     EXPECT_EQ(+o.kind, OUTBREAK_FOOD_POISONING);
-    EXPECT_EQ(o.source, -1);
+    EXPECT_EQ(+o.source, -1);
     EXPECT_EQ(o.date.days_between(date(1, 3, 2001)) % 3, 2);  // the day before a match
   }
   // A match on a ground of a class-2 nation is no trip.
@@ -389,7 +389,7 @@ TEST_F(FixtureStore, AContinentalMatchMovesTheClubsLeagueMatchesAwayFromIt) {
   for (const FIXTURE& f : fixtures_of(a)) days.push_back(f.date().days_between(wednesday));
   EXPECT_EQ(days, (std::vector<int>{-3, 0, 3}));
   ASSERT_NE(store->news_queue(), nullptr);
-  EXPECT_EQ(store->news_queue()->count, 2);
+  EXPECT_EQ(+store->news_queue()->count, 2);
 }
 
 TEST_F(FixtureStore, TheWeekendStepRemovesTheReserveFriendliesOfClubsWithoutAHumanManager) {
@@ -404,8 +404,8 @@ TEST_F(FixtureStore, TheWeekendStepRemovesTheReserveFriendliesOfClubsWithoutAHum
   store->daily_update();
   LLIST* list = store->day_list_of(friday, TIME_AFTERNOON, get_fixture_group(comp_at(league), nullptr));
   ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->count, 2);
-  EXPECT_EQ(static_cast<FIXTURE*>(list->last->data)->home_id, c);
+  ASSERT_EQ(+list->count, 2);
+  EXPECT_EQ(+static_cast<FIXTURE*>(list->last->data)->home_id, c);
 }
 
 TEST_F(FixtureStore, AFixtureThatLosesToAHigherKindIsRescheduledAndAddedAgain) {
@@ -454,7 +454,7 @@ TEST_F(FixtureStore, GroupsAndTimeSlots) {
   EXPECT_EQ(get_club_second_group(&db_clubs[a]), NO_GROUP);  // Wales is not in the game
   db_nations[WALES].activity = NATION_BACKGROUND;
   number_active_groups();
-  EXPECT_EQ(get_club_second_group(&db_clubs[a]), key_nations[33].group_slot);
+  EXPECT_EQ(get_club_second_group(&db_clubs[a]), +key_nations[33].group_slot);
   EXPECT_EQ(get_club_second_group(&db_clubs[club_of_nation(WALES)]), england);
   db_nations[WALES].activity = 0;
   number_active_groups();

@@ -115,7 +115,7 @@ TEST_F(FixtureYears, ASavedStoreComesBackWithItsClubDatesAndLegChecks) {
   delete store;
   store = nullptr;
   EXPECT_EQ(club_dates, nullptr);
-  EXPECT_EQ(leg_checks.count, 0);
+  EXPECT_EQ(+leg_checks.count, 0);
 
   save_version_id = -254000;
   store = new FIXTURE_MANAGER(2001, nullptr, 1);
@@ -123,13 +123,13 @@ TEST_F(FixtureYears, ASavedStoreComesBackWithItsClubDatesAndLegChecks) {
   EXPECT_NE(store->find_fixture(&f), nullptr);
   EXPECT_EQ(club_last_fixture_year(&db_clubs[c]), 2002);
   EXPECT_EQ(club_first_season_year(&db_clubs[c]), 2001);
-  ASSERT_EQ(leg_checks.count, 1);
-  EXPECT_EQ(static_cast<LEG_CHECK*>(leg_checks.first->data)->round_index, 3);
+  ASSERT_EQ(+leg_checks.count, 1);
+  EXPECT_EQ(+static_cast<LEG_CHECK*>(leg_checks.first->data)->round_index, 3);
   delete store;
   // An older save holds no leg checks: the file is not read.
   save_version_id = -253999;
   store = new FIXTURE_MANAGER(2001, nullptr, 1);
-  EXPECT_EQ(leg_checks.count, 0);
+  EXPECT_EQ(+leg_checks.count, 0);
   EXPECT_NE(store->find_fixture(&later), nullptr);
 }
 
@@ -186,10 +186,10 @@ TEST_F(FixtureYears, AHalfReadLegCheckIsDropped) {
   BoxRecorder boxes;
   store = new FIXTURE_MANAGER(2001, nullptr, 1);
   EXPECT_EQ(boxes.count(), 1u);
-  ASSERT_EQ(leg_checks.count, 1);
-  EXPECT_EQ(static_cast<LEG_CHECK*>(leg_checks.first->data)->home_id, a);
+  ASSERT_EQ(+leg_checks.count, 1);
+  EXPECT_EQ(+static_cast<LEG_CHECK*>(leg_checks.first->data)->home_id, a);
   store->daily_update();  // checks of competitions that cannot use them go
-  EXPECT_EQ(leg_checks.count, 0);
+  EXPECT_EQ(+leg_checks.count, 0);
 }
 
 TEST_F(FixtureYears, TheYearFileReaderTrustsNoCountDayOrId) {
@@ -284,8 +284,8 @@ TEST_F(FixtureYears, TheLookUps) {
   // The list of a day, empty or not.
   LLIST* empty = store->day_list_of(wednesday.add_days(1), TIME_MORNING, group);
   ASSERT_NE(empty, nullptr);
-  EXPECT_EQ(empty->count, 0);
-  EXPECT_EQ(store->day_list_of(wednesday, TIME_AFTERNOON, group)->count, 2);
+  EXPECT_EQ(+empty->count, 0);
+  EXPECT_EQ(+store->day_list_of(wednesday, TIME_AFTERNOON, group)->count, 2);
 
   LLIST out;
   out.init();
@@ -302,7 +302,7 @@ TEST_F(FixtureYears, TheLookUps) {
   found = store->find_next_fixture(&year, &day, &slot, 1, league, -1, a, -1);
   ASSERT_NE(found, nullptr);
   EXPECT_TRUE(same_fixture(*found, later));
-  EXPECT_EQ(day, later.day);
+  EXPECT_EQ(day, +later.day);
   found = store->find_next_fixture(&year, &day, &slot, 0, league, 4, d, -1);
   ASSERT_NE(found, nullptr);
   EXPECT_TRUE(same_fixture(*found, g));

@@ -52,12 +52,12 @@ TEST_F(HostCountries, TheTableOfANewGame) {
   const HOST_ENTRY* cup2010 = entry(FIFA_WORLD_CUP, 2010);
   ASSERT_NE(cup2010, nullptr);
   EXPECT_EQ(+cup2010->state, HOST_UNDECIDED);
-  EXPECT_GE(cup2010->decision_day, 190 - 35);
-  EXPECT_LE(cup2010->decision_day, 190 + 34);
+  EXPECT_GE(+cup2010->decision_day, 190 - 35);
+  EXPECT_LE(+cup2010->decision_day, 190 + 34);
   EXPECT_EQ(+cup2010->cycle, 32);
   const HOST_ENTRY* asian = entry(ASIAN_CUP, 2004);
   ASSERT_NE(asian, nullptr);
-  EXPECT_GE(asian->decision_day, 262 - 35);
+  EXPECT_GE(+asian->decision_day, 262 - 35);
   EXPECT_EQ(+asian->state, HOST_FIXED);
 
   int32_t host = 0, cohost = 0;
@@ -86,9 +86,9 @@ TEST_F(HostCountries, OnTheFirstOfJanuaryPastEditionsMoveOnByTheirCycle) {
   const HOST_ENTRY* cup2030 = entry(FIFA_WORLD_CUP, 2030);
   ASSERT_NE(cup2030, nullptr);
   EXPECT_EQ(+cup2030->state, HOST_UNDECIDED);
-  EXPECT_EQ(cup2030->bids[0].host, FRANCE);
-  EXPECT_EQ(cup2030->bids[1].host, SPAIN);
-  EXPECT_EQ(cup2030->bids[2].host, PORTUGAL);
+  EXPECT_EQ(+cup2030->bids[0].host, FRANCE);
+  EXPECT_EQ(+cup2030->bids[1].host, SPAIN);
+  EXPECT_EQ(+cup2030->bids[2].host, PORTUGAL);
   EXPECT_EQ(entry(FIFA_WORLD_CUP, 1998), nullptr);
   const HOST_ENTRY* african = entry(AFRICAN_CUP_OF_NATIONS, 2016);
   ASSERT_NE(african, nullptr);
@@ -114,7 +114,7 @@ TEST_F(HostCountries, BiddingIsAnnouncedEightYearsAheadAndDecidedFiveYearsAhead)
   EXPECT_EQ(+entry(FIFA_WORLD_CUP, 2010)->state, HOST_ANNOUNCED);
   std::vector<NEWS_ITEM> items = news->copy_category(manager, 0);
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].type, NEWS_HOST_BIDDING);
+  EXPECT_EQ(+items[0].type, NEWS_HOST_BIDDING);
   EXPECT_EQ(items[0].get_param(0), FIFA_WORLD_CUP);
   EXPECT_EQ(items[0].get_param(1), 2010);
   EXPECT_EQ(items[0].get_param(2), BRAZIL);
@@ -127,12 +127,12 @@ TEST_F(HostCountries, BiddingIsAnnouncedEightYearsAheadAndDecidedFiveYearsAhead)
 
   hosts->daily_update(day(decision, 2005));
   const HOST_ENTRY* decided = entry(FIFA_WORLD_CUP, 2010);
-  ASSERT_LT(decided->state, HOST_BIDS);
+  ASSERT_LT(+decided->state, HOST_BIDS);
   items = news->copy_category(manager, 0);
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0].type, NEWS_HOST_DECISION);
-  EXPECT_EQ(items[0].get_param(2), decided->bids[decided->state].host);
-  EXPECT_EQ(items[0].get_param(3), decided->bids[decided->state].cohost);
+  EXPECT_EQ(+items[0].type, NEWS_HOST_DECISION);
+  EXPECT_EQ(items[0].get_param(2), +decided->bids[decided->state].host);
+  EXPECT_EQ(items[0].get_param(3), +decided->bids[decided->state].cohost);
 
   // The fixed Copa America's decision goes to its continent; the Olympic tournament's to nobody.
   const HOST_ENTRY* copa = entry(COPA_AMERICA, 2009);
@@ -158,7 +158,7 @@ TEST_F(HostCountries, TheClubFinalsAreHostedByStrongEuropeanNationsWithABigStadi
   }
   ASSERT_GE(able.size(), 3u);
   hosts->daily_update(date(1, 6, 2000));  // not in 2000
-  EXPECT_EQ(entry(UEFA_CUP, 0)->bids[0].host, DENMARK);
+  EXPECT_EQ(+entry(UEFA_CUP, 0)->bids[0].host, DENMARK);
   hosts->daily_update(date(1, 6, 2001));
   std::vector<int32_t> chosen;
   for (int32_t comp : {EUROPEAN_CHAMPIONS_CUP, UEFA_CUP, EUROPEAN_CUP_WINNERS_CUP}) {
@@ -174,7 +174,7 @@ TEST_F(HostCountries, TheClubFinalsAreHostedByStrongEuropeanNationsWithABigStadi
   BoxRecorder boxes;
   hosts->choose_hosts();
   EXPECT_EQ(boxes.count(), 1u);
-  EXPECT_EQ(entry(UEFA_CUP, 0)->bids[0].host, chosen[1]);
+  EXPECT_EQ(+entry(UEFA_CUP, 0)->bids[0].host, chosen[1]);
 }
 
 TEST_F(HostCountries, TheWorldClubCompetitionsAndOceaniaTakeTurns) {
@@ -182,18 +182,18 @@ TEST_F(HostCountries, TheWorldClubCompetitionsAndOceaniaTakeTurns) {
   for (int32_t comp : {FIFA_CLUB_WORLD_CHAMPIONSHIP, CONFEDERATIONS_CUP}) {
     const NATION* n = nation_at(entry(comp, 0)->bids[0].host);
     ASSERT_NE(n, nullptr);
-    EXPECT_GT(n->strength, 12);
-    EXPECT_NE(n->id, ENGLAND);
-    EXPECT_NE(n->id, SPAIN);
-    EXPECT_NE(n->continent, OCEANIA);
+    EXPECT_GT(+n->strength, 12);
+    EXPECT_NE(+n->id, ENGLAND);
+    EXPECT_NE(+n->id, SPAIN);
+    EXPECT_NE(+n->continent, OCEANIA);
   }
-  EXPECT_EQ(entry(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 0)->bids[0].host, NEW_ZEALAND);
+  EXPECT_EQ(+entry(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 0)->bids[0].host, NEW_ZEALAND);
   hosts->choose_world_club_hosts();
-  EXPECT_EQ(entry(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 0)->bids[0].host, AUSTRALIA);
+  EXPECT_EQ(+entry(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 0)->bids[0].host, AUSTRALIA);
   hosts->alternate_oceania_club_host();
-  EXPECT_EQ(entry(OCEANIA_CLUB_CHAMPIONSHIP, 0)->bids[0].host, NEW_ZEALAND);
+  EXPECT_EQ(+entry(OCEANIA_CLUB_CHAMPIONSHIP, 0)->bids[0].host, NEW_ZEALAND);
   hosts->alternate_oceania_club_host();
-  EXPECT_EQ(entry(OCEANIA_CLUB_CHAMPIONSHIP, 0)->bids[0].host, AUSTRALIA);
+  EXPECT_EQ(+entry(OCEANIA_CLUB_CHAMPIONSHIP, 0)->bids[0].host, AUSTRALIA);
   for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].strength = 5;
   BoxRecorder boxes;
   hosts->choose_world_club_hosts();

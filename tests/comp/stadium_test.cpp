@@ -57,7 +57,7 @@ class Stadiums : public StoreWorld {
                      [](const VENUE_ENTRY& a, const VENUE_ENTRY& b) { return compare_venues_by_nation(a, b) < 0; });
     std::vector<int32_t> out;
     for (const VENUE_ENTRY& v : list)
-      if (v.nation_id == nation && !v.is_national) out.push_back(v.stadium_id);
+      if (v.nation_id == nation && !v.is_national) out.push_back(int32_t{v.stadium_id});
     return out;
   }
   std::unique_ptr<STADIUM_MANAGER> venues;
@@ -78,12 +78,12 @@ TEST_F(Stadiums, TheVenueListLeavesOutTheSmallGroundsOfPlayedNations) {
     const VENUE_ENTRY& v = venues->venues[i];
     const STADIUM* s = stadium_at(v.stadium_id);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(v.nation_id, nation_of_stadium(v.stadium_id));
+    EXPECT_EQ(+v.nation_id, nation_of_stadium(v.stadium_id));
     if (v.nation_id == ENGLAND) {
-      EXPECT_GE(s->capacity, 5000);
+      EXPECT_GE(+s->capacity, 5000);
     }
     if (v.is_national) {
-      EXPECT_EQ(db_nations[v.nation_id].national_stadium, v.stadium_id);
+      EXPECT_EQ(+db_nations[v.nation_id].national_stadium, +v.stadium_id);
     }
     if (v.stadium_id == db_nations[ENGLAND].national_stadium) england_national = v.is_national == 1;
     if (i) {
@@ -98,32 +98,32 @@ TEST_F(Stadiums, TheSuperCupAtMonacoAndTheFaCupInWalesWhileWembleyIsClosed) {
   ASSERT_GE(monaco, 0);
   FIXTURE cup = fixture(EUROPEAN_SUPER_CUP, english[0], spanish(), date(25, 7, 2001), 6);
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_MONACO, &cup, -1), stadium_at(db_clubs[monaco].stadium));
-  EXPECT_EQ(cup.stadium_id, db_clubs[monaco].stadium);
+  EXPECT_EQ(+cup.stadium_id, +db_clubs[monaco].stadium);
   EXPECT_EQ(+cup.neutral, 1);
   // With AS Monaco playing it goes to a national stadium instead.
   FIXTURE with_monaco = fixture(EUROPEAN_SUPER_CUP, monaco, english[0], date(25, 7, 2001), 6);
   venues->choose_venue(VENUE_FLAG_MONACO, &with_monaco, -1);
-  EXPECT_NE(with_monaco.stadium_id, db_clubs[monaco].stadium);
+  EXPECT_NE(+with_monaco.stadium_id, +db_clubs[monaco].stadium);
   EXPECT_EQ(+with_monaco.neutral, 1);
 
   // Closed on 10 October 2000, reopened on 1 July 2003 with 90000 places.
   const int32_t wembley = db_nations[ENGLAND].national_stadium;
   ASSERT_GE(wembley, 0);
-  ASSERT_EQ(db_clubs[national(ENGLAND)].stadium, wembley);
+  ASSERT_EQ(+db_clubs[national(ENGLAND)].stadium, wembley);
   venues->daily_update(date(10, 9, 2000));
   EXPECT_EQ(closed_national_stadium, wembley);
-  EXPECT_EQ(db_nations[ENGLAND].national_stadium, -1);
-  EXPECT_EQ(db_clubs[national(ENGLAND)].stadium, -1);
+  EXPECT_EQ(+db_nations[ENGLAND].national_stadium, -1);
+  EXPECT_EQ(+db_clubs[national(ENGLAND)].stadium, -1);
   FIXTURE final = fixture(ENGLISH_FA_CUP, english[0], english[2], date(12, 4, 2001), 6);
   final.round_code = ROUND_FINAL;
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_NATIONAL, &final, -1), stadium_at(db_nations[WALES].national_stadium));
   EXPECT_EQ(+final.neutral, 1);
   venues->daily_update(date(1, 6, 2003));
   EXPECT_EQ(closed_national_stadium, -1);
-  EXPECT_EQ(db_nations[ENGLAND].national_stadium, wembley);
-  EXPECT_EQ(db_clubs[national(ENGLAND)].stadium, wembley);
-  EXPECT_EQ(db_stadiums[wembley].capacity, 90000);
-  EXPECT_EQ(db_stadiums[wembley].seated_capacity, 90000);
+  EXPECT_EQ(+db_nations[ENGLAND].national_stadium, wembley);
+  EXPECT_EQ(+db_clubs[national(ENGLAND)].stadium, wembley);
+  EXPECT_EQ(+db_stadiums[wembley].capacity, 90000);
+  EXPECT_EQ(+db_stadiums[wembley].seated_capacity, 90000);
   FIXTURE later = fixture(ENGLISH_FA_CUP, english[0], english[2], date(12, 4, 2004), 6);
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_NATIONAL, &later, -1), stadium_at(wembley));
 }
@@ -136,7 +136,7 @@ TEST_F(Stadiums, HomeMatchesAndTheirExceptions) {
   db_clubs[english[3]].stadium = -1;
   FIXTURE groundless = fixture(league, english[3], english[2], date(14, 2, 2001));
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_HOME, &groundless, -1), nullptr);
-  EXPECT_EQ(groundless.stadium_id, -1);
+  EXPECT_EQ(+groundless.stadium_id, -1);
 
   // England at home before 2003 plays on the best English ground for 60000; Wembley scores
   // nothing before 2004.
@@ -144,7 +144,7 @@ TEST_F(Stadiums, HomeMatchesAndTheirExceptions) {
   const STADIUM* ground = venues->choose_venue(VENUE_FLAG_HOME, &international, -1);
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ(nation_of_stadium(ground->id), ENGLAND);
-  EXPECT_NE(ground->id, db_nations[ENGLAND].national_stadium);
+  EXPECT_NE(+ground->id, +db_nations[ENGLAND].national_stadium);
   EXPECT_EQ(+international.neutral, 1);
   FIXTURE spain = fixture(FRIENDLY, national(SPAIN), national(ENGLAND), date(14, 2, 2002), 9);
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_HOME, &spain, -1), stadium_at(db_nations[SPAIN].national_stadium));
@@ -176,7 +176,7 @@ TEST_F(Stadiums, HomeMatchesAndTheirExceptions) {
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_GIVEN, &given, 7), stadium_at(7));
   EXPECT_EQ(+given.neutral, 1);
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_NONE, &given, 7), nullptr);
-  EXPECT_EQ(given.stadium_id, -1);
+  EXPECT_EQ(+given.stadium_id, -1);
   EXPECT_EQ(+given.neutral, 1);
 }
 
@@ -198,21 +198,21 @@ TEST_F(Stadiums, CoHostedGroupsTakeTheirRotationSlots) {
   // The co-host's group of slot 0: its grounds 0, 9, 18, 27 as each is booked that day.
   for (int k = 0; k < 4; ++k) {
     const FIXTURE f = match(0x80, k);
-    EXPECT_EQ(f.stadium_id, spain[static_cast<std::size_t>(9 * k)]) << k;
+    EXPECT_EQ(+f.stadium_id, spain[static_cast<std::size_t>(9 * k)]) << k;
     EXPECT_EQ(+f.neutral, 1);
   }
-  EXPECT_EQ(match(0x200, 0).stadium_id, spain[1]);  // slot 1
+  EXPECT_EQ(+match(0x200, 0).stadium_id, spain[1]);  // slot 1
   // The host's groups: its national stadium for the first, its slots for the others.
-  EXPECT_EQ(match(0x40, 0).stadium_id, db_nations[GERMANY].national_stadium);
+  EXPECT_EQ(+match(0x40, 0).stadium_id, +db_nations[GERMANY].national_stadium);
   const std::vector<int32_t> germany = rotation_of(GERMANY);
   ASSERT_GT(germany.size(), 3u);
-  EXPECT_EQ(match(0x400, 0).stadium_id, germany[1]);
+  EXPECT_EQ(+match(0x400, 0).stadium_id, germany[1]);
   // Without group flags: the co-host's nation.
   EXPECT_EQ(nation_of_stadium(match(VENUE_FLAG_DISTANCE, 0).stadium_id), SPAIN);
   // A nation without grounds of its own falls back to the other host, four slots on.
   euro->bids[euro->state].cohost = ICELAND;
   const std::vector<int32_t> german = rotation_of(GERMANY);
-  EXPECT_EQ(match(0x80, 0).stadium_id, german[4]);
+  EXPECT_EQ(+match(0x80, 0).stadium_id, german[4]);
 }
 
 TEST_F(Stadiums, NeutralFixturesNeverShareAGroundOnOneDayButOceaniaQualifiersMay) {
@@ -222,7 +222,7 @@ TEST_F(Stadiums, NeutralFixturesNeverShareAGroundOnOneDayButOceaniaQualifiersMay
     const STADIUM* s = venues->choose_venue(VENUE_FLAG_SIZE | VENUE_FLAG_DISTANCE, &f, -1);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(nation_of_stadium(s->id), ENGLAND);
-    EXPECT_TRUE(used.insert(s->id).second) << k;
+    EXPECT_TRUE(used.insert(int32_t{s->id}).second) << k;
   }
   // A rotation slot of club matches: every ninth ground, the clubs' own left out.
   used.clear();
@@ -230,9 +230,9 @@ TEST_F(Stadiums, NeutralFixturesNeverShareAGroundOnOneDayButOceaniaQualifiersMay
     FIXTURE f = fixture(FRIENDLY, english[k], english[k + 1], date(15, 5, 2001), 1);
     const STADIUM* s = venues->choose_venue(0x40, &f, -1);
     ASSERT_NE(s, nullptr);
-    EXPECT_NE(s->id, db_clubs[english[k]].stadium);
-    EXPECT_NE(s->id, db_clubs[english[k + 1]].stadium);
-    EXPECT_TRUE(used.insert(s->id).second) << k;
+    EXPECT_NE(+s->id, +db_clubs[english[k]].stadium);
+    EXPECT_NE(+s->id, +db_clubs[english[k + 1]].stadium);
+    EXPECT_TRUE(used.insert(int32_t{s->id}).second) << k;
   }
   HOST_ENTRY* oceania = host_entry(WORLD_CUP_OCEANIA_QUALIFYING_SECTION);
   oceania->bids[0].host = SPAIN;
@@ -241,7 +241,7 @@ TEST_F(Stadiums, NeutralFixturesNeverShareAGroundOnOneDayButOceaniaQualifiersMay
   for (int k = 0; k < 3; ++k) {
     FIXTURE f = fixture(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, national(FIJI), national(TONGA), date(16, 5, 2001), 6);
     venues->choose_venue(0x100, &f, -1);
-    shared.insert(f.stadium_id);
+    shared.insert(int32_t{f.stadium_id});
   }
   EXPECT_EQ(shared.size(), 1u);
   EXPECT_EQ(*shared.begin(), rotation_of(SPAIN)[0]);
@@ -251,14 +251,14 @@ TEST_F(Stadiums, BookingsArePrunedEveryThirtyDays) {
   venues->book(3, date(1, 0, 2001));
   venues->book(4, date(20, 1, 2001));
   venues->book(2, date(1, 0, 2001));
-  EXPECT_EQ(venues->bookings[0].stadium_id, 2);
+  EXPECT_EQ(+venues->bookings[0].stadium_id, 2);
   EXPECT_FALSE(venues->is_free(2, date(1, 0, 2001)));
   EXPECT_TRUE(venues->is_free(2, date(2, 0, 2001)));
   venues->daily_update(date(30, 0, 2001));  // day 29: not yet
   EXPECT_EQ(venues->bookings.size(), 3u);
   venues->daily_update(date(31, 0, 2001));  // day 30
   ASSERT_EQ(venues->bookings.size(), 1u);
-  EXPECT_EQ(venues->bookings[0].stadium_id, 4);
+  EXPECT_EQ(+venues->bookings[0].stadium_id, 4);
 }
 
 TEST_F(Stadiums, TheCrowdPieces) {
@@ -285,50 +285,50 @@ TEST_F(Stadiums, TheCrowdPieces) {
   FIXTURE f = fixture(league, h, a, date(14, 2, 2001));
   f.neutral = 1;
   venues->compute_crowd(&f, &crowd);
-  EXPECT_EQ(crowd.home, 10000);
-  EXPECT_EQ(crowd.away, 10000);
-  EXPECT_GT(crowd.crowd, 19950);
-  EXPECT_LE(crowd.crowd, 20000);
+  EXPECT_EQ(+crowd.home, 10000);
+  EXPECT_EQ(+crowd.away, 10000);
+  EXPECT_GT(+crowd.crowd, 19950);
+  EXPECT_LE(+crowd.crowd, 20000);
   // Derbies: a rival at home draws half as many again; a rival's fans 35 per cent more.
   home.rivals[1] = a;
   away.rivals[2] = h;
   db_stadiums[ground].capacity = 60000;
   venues->compute_crowd(&f, &crowd);
-  EXPECT_EQ(crowd.home, 15000);
-  EXPECT_EQ(crowd.away, 13500);
+  EXPECT_EQ(+crowd.home, 15000);
+  EXPECT_EQ(+crowd.away, 13500);
   home.rivals[1] = away.rivals[2] = -1;
   // Without a stadium: a broadcast match loses some of the away fans; the parts are limited.
   f.stadium_id = -1;
   f.neutral = 0;
   f.broadcast = 2;
   venues->compute_crowd(&f, &crowd);
-  EXPECT_EQ(crowd.home, 10500);
-  EXPECT_EQ(crowd.away, 8500);
+  EXPECT_EQ(+crowd.home, 10500);
+  EXPECT_EQ(+crowd.away, 8500);
   home.average_attendance = 200000;
   venues->compute_crowd(&f, &crowd);
-  EXPECT_EQ(crowd.home, 40000);
+  EXPECT_EQ(+crowd.home, 40000);
   // The floor of the division: a club with a status in a division of reputation 18.
   home.average_attendance = 100;
   home.status_level = 9;
   f.broadcast = 255;
   venues->compute_crowd(&f, &crowd);
-  EXPECT_EQ(crowd.home, 18000);
+  EXPECT_EQ(+crowd.home, 18000);
   db_comps[league].reputation = 4;  // at least 1000, and little above 6000
   home.average_attendance = 60000;
   home.reputation = 500;            // band 1 against 6: interest 4 x 6 / 1 / 4 = 6
   venues->compute_crowd(&f, &crowd);
-  EXPECT_EQ(crowd.home, 40000);
+  EXPECT_EQ(+crowd.home, 40000);
   home.average_attendance = 2000;   // 12000 over 6000 becomes 6000 + 1200
   venues->compute_crowd(&f, &crowd);
-  EXPECT_EQ(crowd.home, 7200);
+  EXPECT_EQ(+crowd.home, 7200);
   // Nobody at all: a handful.
   home.average_attendance = away.average_attendance = 0;
   home.status_level = 0;
   venues->compute_crowd(&f, &crowd);
-  EXPECT_GE(crowd.home, 1);
-  EXPECT_LE(crowd.home, 50);
-  EXPECT_GE(crowd.away, 1);
-  EXPECT_LE(crowd.away, 15);
+  EXPECT_GE(+crowd.home, 1);
+  EXPECT_LE(+crowd.home, 50);
+  EXPECT_GE(+crowd.away, 1);
+  EXPECT_LE(+crowd.away, 15);
 }
 
 TEST_F(Stadiums, ASmallGroundIsGivenRoomForItsClubForGood) {
@@ -340,7 +340,7 @@ TEST_F(Stadiums, ASmallGroundIsGivenRoomForItsClubForGood) {
   FIXTURE f = fixture(league, club, english[0], date(14, 2, 2001));
   CROWD crowd{};
   venues->compute_crowd(&f, &crowd);
-  EXPECT_EQ(db_stadiums[db_clubs[club].stadium].capacity, 4000);
+  EXPECT_EQ(+db_stadiums[db_clubs[club].stadium].capacity, 4000);
   EXPECT_LE(crowd.home + crowd.away, 4000);
 }
 
@@ -408,7 +408,7 @@ TEST_F(Stadiums, TheTempFileComesBackAndABadOneGivesAFreshList) {
   STADIUM_MANAGER again;
   EXPECT_EQ(again.bookings.size(), 1u);
   EXPECT_EQ(again.venues.size(), venues->venues.size());
-  EXPECT_EQ(closed_national_stadium, db_nations[ENGLAND].national_stadium);
+  EXPECT_EQ(closed_national_stadium, +db_nations[ENGLAND].national_stadium);
   EXPECT_EQ(+again.venue_order, +venues->venue_order);
   // An older save has no closed stadium.
   closed_national_stadium = -1;

@@ -40,7 +40,7 @@ TEST_F(InjuryManager, OutbreaksByKindAndNeverForANationalTeam) {
   EXPECT_LT(kept.size(), 45u);
   for (std::size_t i = 0; i < kept.size(); ++i) {
     EXPECT_EQ(+kept[i].kind, 3);
-    EXPECT_EQ(kept[i].club, club);
+    EXPECT_EQ(+kept[i].club, club);
     if (i) {
       EXPECT_FALSE(kept[i].date.is_before(kept[i - 1].date));  // by date
     }
