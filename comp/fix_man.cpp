@@ -59,6 +59,13 @@ void set_date(FIXTURE* f, const DATE& d) {
 
 DATE later_of(const DATE& a, const DATE& b) { return a.is_before(b) ? b : a; }
 
+// A fixture in seven news parameters from the first: home, away, competition, stage code,
+// round code, day and year.
+void set_fixture_params(NEWS_ITEM* item, int8_t first, const FIXTURE& f) {
+  const int32_t values[7] = {f.home_id, f.away_id, f.comp_id, f.stage_code, f.round_code, f.day, f.year};
+  for (int8_t i = 0; i < 7; ++i) item->set_param(static_cast<int8_t>(first + i), values[i]);
+}
+
 void free_list(LLIST* list) {
   if (!list) return;
   list->clear();
@@ -557,23 +564,11 @@ void FIXTURE_MANAGER::queue_moved_news(const FIXTURE* moved, const FIXTURE* reas
     }
   }
   NEWS_ITEM item(NEWS_FIXTURE_MOVED, 0);
-  item.set_param(0, moved->home_id);
-  item.set_param(1, moved->away_id);
-  item.set_param(2, moved->comp_id);
-  item.set_param(3, moved->stage_code);
-  item.set_param(4, moved->round_code);
-  item.set_param(5, moved->day);
-  item.set_param(6, moved->year);
+  set_fixture_params(&item, 0, *moved);
   item.set_param(14, moved->home_first_team);
   item.set_param(15, moved->away_first_team);
   if (reason) {
-    item.set_param(7, reason->home_id);
-    item.set_param(8, reason->away_id);
-    item.set_param(9, reason->comp_id);
-    item.set_param(10, reason->stage_code);
-    item.set_param(11, reason->round_code);
-    item.set_param(12, reason->day);
-    item.set_param(13, reason->year);
+    set_fixture_params(&item, 7, *reason);
   } else {
     item.set_param(7, -1);
     item.set_param(12, former ? former->get_day_of_year() : -1);

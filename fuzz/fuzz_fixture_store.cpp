@@ -19,24 +19,21 @@
 
 namespace {
 
-void loaded_world() {
-  static const bool loaded = [] {
-    set_message_box_sink(MessageBoxSink::record);
-    if (!load_database(base_world().c_str())) std::abort();
-    if (!create_key_nation_table() || !number_active_groups()) std::abort();
-    current_date.set(40, 2001);
+// A bad year file goes on to the next input instead of ending the process.
+void quiet_load_failures() {
+  static const bool set = [] {
     set_fixture_load_failure([](const char*, int, const char*) {});
-    recorded_message_boxes().clear();
     return true;
   }();
-  (void)loaded;
+  (void)set;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string temp = fuzz_folder() + "/temp";
-  loaded_world();
+  load_base_world_for_competitions();
+  quiet_load_failures();
   if (size < 1) return 0;
   const char* names[] = {"fixtures_2001.tmp", CLUB_DATES_FILE, LEG_CHECKS_FILE};
   const std::string path = temp + "/" + names[data[0] % 3];

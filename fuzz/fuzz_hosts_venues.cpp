@@ -23,19 +23,6 @@
 
 namespace {
 
-void loaded_world() {
-  static const bool loaded = [] {
-    set_message_box_sink(MessageBoxSink::record);
-    if (!load_database(base_world().c_str())) std::abort();
-    if (!create_key_nation_table() || !number_active_groups()) std::abort();
-    current_date.set(40, 2001);
-    game_start_date.set(0, 2000);
-    recorded_message_boxes().clear();
-    return true;
-  }();
-  (void)loaded;
-}
-
 FIXTURE some_fixture() {
   FIXTURE f = new_fixture();
   f.comp_id = 0;
@@ -55,7 +42,7 @@ FIXTURE some_fixture() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string folder = fuzz_folder();
   const std::string temp = folder + "/temp";
-  loaded_world();
+  load_base_world_for_competitions();
   if (size < 1) return 0;
   const std::vector<uint8_t> bytes(data + 1, data + size);
   save_version_id = CURRENT_SAVE_VERSION;

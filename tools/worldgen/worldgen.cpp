@@ -367,17 +367,27 @@ struct Builder {
     return c;
   }
 
-  int32_t add_town(int nation, const Fields& group) {
+  // A city of the nation named from its name group's syllables and the suffix, with
+  // coordinates, drawn from the generator given.
+  const CITY& add_city(Random& from, int nation, const Fields& group, const char* suffix) {
     CITY city{};
     city.id = static_cast<int32_t>(cities.size());
-    const std::string town = invent(rng, split(get(group, "second"), ','), 2) + "ton";
+    const std::string town = invent(from, split(get(group, "second"), ','), 2) + suffix;
     copy_field(city.name, sizeof city.name, town.c_str());
     city.nation = nation;
-    city.latitude = 40.0 + rng.range(0, 2000) / 100.0;
-    city.longitude = -10.0 + rng.range(0, 3000) / 100.0;
-    city.weight = static_cast<uint8_t>(rng.range(1, 20));
-    city.climate_region = rng.range(0, 5);
+    city.latitude = 40.0 + from.range(0, 2000) / 100.0;
+    city.longitude = -10.0 + from.range(0, 3000) / 100.0;
+    city.weight = static_cast<uint8_t>(from.range(1, 20));
+    city.climate_region = from.range(0, 5);
     cities.push_back(city);
+    return cities.back();
+  }
+
+  int32_t add_town(int nation, const Fields& group) {
+    const CITY city = add_city(rng, nation, group, "ton");
+    char name[sizeof city.name + 1];
+    copy_field(name, sizeof name, city.name);
+    const std::string town = name;
     STADIUM s{};
     s.id = static_cast<int32_t>(stadiums.size());
     copy_field(s.name, sizeof s.name, (town + " Park").c_str());
@@ -753,20 +763,6 @@ struct Builder {
     return plan_grounds(error);
   }
 
-  CITY& new_city(int nation, const Fields& group) {
-    CITY city{};
-    city.id = static_cast<int32_t>(cities.size());
-    const std::string town = invent(extra, split(get(group, "second"), ','), 2) + "by";
-    copy_field(city.name, sizeof city.name, town.c_str());
-    city.nation = nation;
-    city.latitude = 40.0 + extra.range(0, 2000) / 100.0;
-    city.longitude = -10.0 + extra.range(0, 3000) / 100.0;
-    city.weight = static_cast<uint8_t>(extra.range(1, 20));
-    city.climate_region = extra.range(0, 5);
-    cities.push_back(city);
-    return cities.back();
-  }
-
   int32_t new_stadium(int32_t city, const std::string& name, int capacity) {
     STADIUM s{};
     s.id = static_cast<int32_t>(stadiums.size());
@@ -792,7 +788,7 @@ struct Builder {
       const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
       const int capacity = get_int(nation, "stadium", 0);
       if (capacity <= 0) continue;
-      const int32_t city = new_city(n, *group_of(nation)).id;
+      const int32_t city = add_city(extra, n, *group_of(nation), "by").id;
       const int32_t id = new_stadium(city, get(nation, "name") + " National Stadium", capacity);
       national_stadiums[static_cast<std::size_t>(n)] = id;
       clubs[static_cast<std::size_t>(club_count + n)].stadium = id;
