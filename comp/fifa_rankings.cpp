@@ -3,7 +3,6 @@
 #include "comp/fifa_rankings.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "comp/comp_util.h"
 #include "comp/fixture.h"
@@ -201,9 +200,12 @@ void FIFA_RANKINGS::compute_points(const DATE& today) {
     int32_t best = 0, rest = 0;
     for (int32_t i = 0; i < n; ++i) (i < RANKING_BEST_MATCHES ? best : rest) += list[static_cast<std::size_t>(i)].value;
     row.period[0] = n <= RANKING_BEST_MATCHES ? best : (best + rest * RANKING_BEST_MATCHES / n) / 2;
-    if (young_game && n < 9) row.period[0] = n == 0 ? row.period[1] : (row.period[1] + best) / (n + 8) * 8;
-    int32_t p[RANKING_PERIODS];
-    std::memcpy(p, row.period, sizeof p);
+    // The periods may come from a saved game with any values: they are weighed in 64 bits,
+    // which gives the same sums wherever 32 bits do not overflow.
+    if (young_game && n < 9)
+      row.period[0] = n == 0 ? row.period[1] : static_cast<int32_t>((int64_t{row.period[1]} + best) / (n + 8) * 8);
+    int64_t p[RANKING_PERIODS];
+    for (int k = 0; k < RANKING_PERIODS; ++k) p[k] = row.period[k];
     row.points = static_cast<float>((p[0] + p[1] * 5 / 6 + p[2] * 4 / 6 + p[3] * 3 / 6 + p[4] * 2 / 6 + p[5] / 6) * 0.001);
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -131,6 +132,43 @@ TEST_F(Rankings, ThePointsOfAMatch) {
   ranking->add_match(league_match);
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_EQ(values(BRAZIL).size(), 1u);
+}
+
+TEST_F(Rankings, TheBasePointsByClassGapAndResult) {
+  // Strong sides (no caps) on neutral ground in a friendly: W is Europe's weight, and the
+  // goal bonus is 1.06 for the one goal of a win.
+  const double w = static_cast<float>(db_continents[EUROPE].ranking_weight);
+  const int16_t rank_of_class[5] = {0, 5, 30, 80, 150};
+  struct Case {
+    int home_class, away_class;
+    double win_home, win_away, draw_home, draw_away, loss_home, loss_away;
+  };
+  const Case cases[] = {
+      {4, 1, 1, 1, 0, 2, -1, 3},          // gap 3: the home side much weaker
+      {3, 1, 1, 1, 0, 2, -1, 3},          // gap 2
+      {2, 1, 1.9, 0.1, 0.9, 1.1, -0.1, 2.1},
+      {2, 2, 2, 0, 1, 1, 0, 2},
+      {1, 2, 2.1, -0.1, 1.1, 0.9, 0.1, 1.9},
+      {1, 3, 3, -1, 2, 0, 1, 1},          // gap -2: the home side much stronger
+      {1, 4, 3, -1, 2, 0, 1, 1},
+  };
+  auto points = [](double base, int goals, double weight) { return std::max(0.0, base * (1 + 0.06 * goals) * weight) * 1000; };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "class " << k.home_class << " against " << k.away_class);
+    set_rank(GERMANY, rank_of_class[k.home_class]);
+    set_rank(ITALY, rank_of_class[k.away_class]);
+    ASSERT_EQ(ranking->get_team_class(nation_at(GERMANY)), k.home_class);
+    ASSERT_EQ(ranking->get_team_class(nation_at(ITALY)), k.away_class);
+    const struct {
+      int home_goals, away_goals;
+      double home, away;
+    } results[] = {{1, 0, k.win_home, k.win_away}, {0, 0, k.draw_home, k.draw_away}, {0, 1, k.loss_home, k.loss_away}};
+    for (const auto& r : results) {
+      ranking->add_match(international(GERMANY, ITALY, r.home_goals, r.away_goals, date(5, 5, 2001)));
+      EXPECT_NEAR(values(GERMANY).back(), points(r.home, r.home_goals, w), 1.0) << r.home_goals << "-" << r.away_goals;
+      EXPECT_NEAR(values(ITALY).back(), points(r.away, r.away_goals, w), 1.0) << r.home_goals << "-" << r.away_goals;
+    }
+  }
 }
 
 TEST_F(Rankings, SmallNationsAreCapped) {
@@ -263,4 +301,26 @@ TEST_F(Rankings, TheSavedGameMemberComesBackAndABadOneGivesAFreshTable) {
     EXPECT_TRUE(fresh.matches_of(nation_at(GERMANY)).empty());
     EXPECT_EQ(+fresh.rows[0].nation_id, 0);
   }
+}
+
+TEST_F(Rankings, ExtremePeriodsOfASavedGameAreWeighedWithoutOverflow) {
+  // A member written by someone else may hold any period values; the weighing of five
+  // years of the largest ones still ranks them first.
+  constexpr int32_t kMost = 2147483647;
+  FIFA_RANKING_ROW& row = *ranking->row_of(nation_at(GERMANY));
+  for (int k = 0; k < RANKING_PERIODS; ++k) row.period[k] = kMost;
+  const std::string archive = temp.file("game.sav");
+  ASSERT_TRUE(ranking->save_to_disk(archive.c_str()));
+  FIFA_RANKINGS again(archive.c_str());
+  ASSERT_EQ(again.row_of(nation_at(GERMANY))->period[1], kMost);
+  // A young game with no matches: period 0 takes period 1.
+  again.monthly_update(date(18, 2, 2000));
+  const int64_t m = kMost;
+  const double expected = static_cast<float>((m + m * 5 / 6 + m * 4 / 6 + m * 3 / 6 + m * 2 / 6 + m / 6) * 0.001);
+  EXPECT_FLOAT_EQ(again.row_of(nation_at(GERMANY))->points, static_cast<float>(expected));
+  EXPECT_EQ(+again.row_of(nation_at(GERMANY))->rank, 1);
+  // An older game: period 0 is the sum of no matches.
+  again.monthly_update(date(18, 2, 2002));
+  EXPECT_EQ(+again.row_of(nation_at(GERMANY))->period[0], 0);
+  EXPECT_EQ(+again.row_of(nation_at(GERMANY))->rank, 1);
 }

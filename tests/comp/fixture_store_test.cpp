@@ -99,7 +99,6 @@ TEST_F(FixtureStore, TheClashRules) {
     run(comp);
     return f;
   };
-  FIXTURE weak_a = base;
   const std::vector<ClashCase> cases = {
       {"no clash", {fixture(league, c, d, wednesday)}, fixture(league, a, b, date(20, 2, 2001)), 0, 0, 0},
       {"same team on the day", {fixture(league, a, b, wednesday)}, base, 0, 2, 1},
@@ -135,7 +134,6 @@ TEST_F(FixtureStore, TheClashRules) {
     EXPECT_EQ(priority, +k.priority);
     EXPECT_EQ(listed, +k.listed);
   }
-  (void)weak_a;
 }
 
 TEST_F(FixtureStore, ANewFixtureIsAppendedAndTheSameBytesTwiceAreFiledTwice) {
@@ -419,6 +417,30 @@ TEST_F(FixtureStore, AFixtureThatLosesToAHigherKindIsRescheduledAndAddedAgain) {
   FIXTURE special = fixture(_B__INTERNATIONAL, a, d, wednesday, 2);
   EXPECT_FALSE(store->add_fixture(&special, 1));
   EXPECT_EQ(store->find_fixture(&special), nullptr);
+}
+
+TEST_F(FixtureStore, ACupFixtureMovesTheWeakerMatchOfTheDayBeforeButNotAPlayedOne) {
+  const DATE tuesday = wednesday.subtract_days(1);
+  FIXTURE before = fixture(league, b, a, tuesday, 2);
+  put(before);
+  FIXTURE cup = fixture(ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
+  ASSERT_TRUE(store->add_fixture(&cup, 1));
+  EXPECT_TRUE(cup.date().same_day_as(wednesday));
+  EXPECT_EQ(store->find_fixture(&before), nullptr);
+  const std::vector<FIXTURE> of_b = fixtures_of(b);
+  ASSERT_EQ(of_b.size(), 1u);
+  const int gap = of_b[0].date().days_between(wednesday);
+  EXPECT_TRUE(gap < -1 || gap > 1) << gap;
+
+  // A played match the day before cannot move: the newcomer does.
+  fresh_store();
+  const FIXTURE done = played(fixture(league, b, a, tuesday, 2));
+  put(done);
+  FIXTURE late = fixture(ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
+  ASSERT_TRUE(store->add_fixture(&late, 1));
+  EXPECT_NE(store->find_fixture(&done), nullptr);
+  EXPECT_FALSE(late.date().same_day_as(wednesday));
+  EXPECT_NE(store->find_fixture(&late), nullptr);
 }
 
 TEST_F(FixtureStore, AWinningNewcomerDropsFriendliesAndInternationals) {

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "comp/fixture.h"
 #include "database/world_fixture.h"
+#include "match/match_record.h"
 #include "match/injury_manager.h"
 #include "platform/textutil.h"
 
@@ -68,4 +70,47 @@ TEST_F(InjuryManager, TheAccessorsOfTheLeastInjuryManager) {
   injury_manager->set_training_value(person, 7);
   ASSERT_NE(injury_manager->state(person), nullptr);
   EXPECT_EQ(+injury_manager->state(person)->training_load, 7);
+}
+
+TEST_F(InjuryManager, AKeptOutbreakHoldsItsDateClubAndSource) {
+  seed_random(11);
+  const int32_t club = 1;
+  const int32_t national_side = db_club_count - 2 * db_nation_count;  // the first of the national sides
+  ASSERT_TRUE(is_national_team_index(national_side));
+  for (int i = 0; i < 40 && injury_manager->outbreaks().empty(); ++i) {
+    injury_manager->add_outbreak(on(100), 2, national_side, 3);
+    injury_manager->add_outbreak(on(90 + i), 2, club, 4);
+  }
+  ASSERT_FALSE(injury_manager->outbreaks().empty());
+  const INJURY_MANAGER::OUTBREAK& o = injury_manager->outbreaks().front();
+  EXPECT_EQ(+o.club, club);
+  EXPECT_EQ(+o.source, 4);
+  EXPECT_EQ(+o.kind, 2);
+  EXPECT_EQ(o.date.get_year(), 2001);
+  EXPECT_GE(o.date.get_day_of_year(), 90);
+  for (const auto& kept : injury_manager->outbreaks()) EXPECT_NE(+kept.club, national_side);
+}
+
+TEST_F(InjuryManager, TheDailyDriftKnocksAndPlayedMatchesChangeNobodyYet) {
+  int32_t player = -1;
+  for (int32_t i = 0; i < db_staff_count && player < 0; ++i)
+    if (db_staff[i].player_data >= 0) player = i;
+  ASSERT_GE(player, 0);
+  const STAFF* person = &db_staff[player];
+  injury_manager->set_condition(person, 8000);
+  uint8_t body_group = 3, severity = 2;
+  injury_manager->daily_condition(player);
+  injury_manager->add_match_knock(person, &body_group, &severity);
+  FIXTURE f{};
+  MATCH_RECORD record{};
+  injury_manager->process_match(&f, &record);
+  EXPECT_EQ(injury_manager->get_condition(person), 8000);
+  EXPECT_EQ(injury_manager->get_injury_state(person), INJURY_STATE_FIT);
+  EXPECT_EQ(+body_group, 3);
+  EXPECT_EQ(+severity, 2);
+  EXPECT_EQ(injury_manager->get_freshness(person, 0), FULL_FITNESS);
+  // A person the manager never saw is at full condition; none is at none.
+  EXPECT_EQ(injury_manager->get_condition(&db_staff[player == 0 ? 1 : 0]), FULL_CONDITION);
+  EXPECT_EQ(injury_manager->get_condition(nullptr), 0);
+  EXPECT_EQ(injury_manager->get_injury_state(nullptr), INJURY_STATE_FIT);
 }

@@ -387,19 +387,14 @@ struct Builder {
     const CITY city = add_city(rng, nation, group, "ton");
     char name[sizeof city.name + 1];
     copy_field(name, sizeof name, city.name);
-    const std::string town = name;
-    STADIUM s{};
-    s.id = static_cast<int32_t>(stadiums.size());
-    copy_field(s.name, sizeof s.name, (town + " Park").c_str());
-    s.city = city.id;
-    s.capacity = rng.range(5, 60) * 1000;
+    const int capacity = rng.range(5, 60) * 1000;
+    const int32_t id = new_stadium(city.id, std::string(name) + " Park", capacity);
+    STADIUM& s = stadiums.back();
     s.seated_capacity = rng.range(0, 1) ? s.capacity : s.capacity / 2;
     s.expansion_capacity = s.capacity + 5000;
-    s.near_stadium = NO_LINK;
     s.retractable_roof = static_cast<uint8_t>(rng.range(0, 9) == 0);
     s.undersoil_heating = static_cast<uint8_t>(rng.range(0, 1));
-    stadiums.push_back(s);
-    return s.id;
+    return id;
   }
 
   // role: -1 as drawn; 0 an outfield player, 1 a goalkeeper (the position ratings say so).
@@ -763,6 +758,7 @@ struct Builder {
     return plan_grounds(error);
   }
 
+  // A ground in the city, all of its places seated, with heating and no roof.
   int32_t new_stadium(int32_t city, const std::string& name, int capacity) {
     STADIUM s{};
     s.id = static_cast<int32_t>(stadiums.size());
