@@ -6,6 +6,10 @@ struct CLUB;
 struct COMP_RECORD;
 struct FIXTURE;
 
+// Whether the record index is that of the well-known record an index global holds (a
+// global of -1, a record the world lacks, never matches).
+inline bool is_key_record(int32_t key, int32_t index) { return key >= 0 && index == key; }
+
 // The club's relation to the fixture's ground: 1 home, 2 away, 3 neutral.
 uint8_t get_fixture_venue_relation(const CLUB* club, const FIXTURE* fixture);
 // Whether competition record i is a nation's domestic division.

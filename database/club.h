@@ -37,7 +37,7 @@ struct CLUB {
   int32_t maximum_attendance;         // 123
   uint8_t youth_facilities;           // 127 1..20
   int16_t reputation;                 // 128 a stored 0 loads as 1
-  uint8_t value_130;                  // 130
+  uint8_t status_level;               // 130 1..20, set from the reputation at a new game
   LINK home_colours[2];               // 131 Colours
   LINK away_colours[2];               // 139
   LINK third_colours[2];              // 147
@@ -55,7 +55,8 @@ struct CLUB {
   int32_t european_comp;              // 475 competition index, -1 none (not a link)
   uint8_t european_entry;             // 479
   LINK selected_team[20];             // 480 Staff
-  int32_t values_560[4];              // 560
+  int32_t preferred_match_day;        // 560 4 Friday, 5 Saturday, 6 Sunday; any other value none
+  int32_t values_564[3];              // 564
   int32_t value_576;                  // 576
   uint8_t linked_club_flag;           // 580
 };
@@ -68,3 +69,4 @@ static_assert(offsetof(CLUB, rivals) == 179 && offsetof(CLUB, chairman) == 191);
 static_assert(offsetof(CLUB, manager) == 207 && offsetof(CLUB, squad) == 215);
 static_assert(offsetof(CLUB, physios) == 463 && offsetof(CLUB, european_comp) == 475);
 static_assert(offsetof(CLUB, selected_team) == 480 && offsetof(CLUB, linked_club_flag) == 580);
+static_assert(offsetof(CLUB, status_level) == 130 && offsetof(CLUB, preferred_match_day) == 560);

@@ -30,12 +30,12 @@ struct NATION {
   uint8_t professional_level;     // 126 1 full, 2 partial
   uint8_t eu_membership;          // 127 NATION_EU_MEMBER = member
   LINK national_stadium;          // 128 Stadiums
-  uint8_t value_132;              // 132
-  int8_t strength;                // 133 compared with 5, 6 and 10
+  uint8_t nation_class;           // 132 1..3; trips to a nation of class 3 are reported
+  int8_t strength;                // 133 the level, 0..20
   int16_t value_134;              // 134
   int32_t player_count;           // 136 players of this nationality at a new game
   uint8_t values_140[2];          // 140
-  int16_t reputation;             // 142 0 not set
+  int16_t reputation;             // 142 1..20, 0 not set
   LINK colours[6];                // 144 Colours
   uint8_t values_168[56];         // 168
   int32_t values_224[10];         // 224
@@ -49,6 +49,7 @@ static_assert(sizeof(NATION) == 290);
 static_assert(offsetof(NATION, nationality) == 87 && offsetof(NATION, continent) == 113);
 static_assert(offsetof(NATION, region) == 118 && offsetof(NATION, capital) == 122);
 static_assert(offsetof(NATION, national_stadium) == 128 && offsetof(NATION, player_count) == 136);
+static_assert(offsetof(NATION, nation_class) == 132 && offsetof(NATION, strength) == 133);
 static_assert(offsetof(NATION, reputation) == 142 && offsetof(NATION, colours) == 144);
 static_assert(offsetof(NATION, ranking_value) == 264 && offsetof(NATION, activity) == 284);
 

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/db_files.h"
 #include "database/db_links.h"
 #include "database/generated_names.h"
 #include "database/generated_people.h"
 #include "fuzz/fuzz_support.h"
+#include "game/game_flow.h"
+#include "game/game_globals.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "tools/worldgen/worldgen.h"
@@ -31,6 +34,21 @@ inline const std::string& base_world() {
     return options.out_folder;
   }();
   return folder;
+}
+
+// The base world loaded once, with the key-nation table numbered and the game's date in
+// February 2001, for the targets of the competition files.
+inline void load_base_world_for_competitions() {
+  static const bool loaded = [] {
+    set_message_box_sink(MessageBoxSink::record);
+    if (!load_database(base_world().c_str())) std::abort();
+    if (!create_key_nation_table() || !number_active_groups()) std::abort();
+    current_date.set(40, 2001);
+    game_start_date.set(0, 2000);
+    recorded_message_boxes().clear();
+    return true;
+  }();
+  (void)loaded;
 }
 
 // Loads the base world and cuts its people and clubs down as a new game does: what a

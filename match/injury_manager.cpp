@@ -1,7 +1,10 @@
 // Conditions and injuries of people.
 #include "match/injury_manager.h"
 
+#include <algorithm>
+
 #include "database/database.h"
+#include "platform/textutil.h"
 
 INJURY_MANAGER* injury_manager = nullptr;
 
@@ -23,7 +26,35 @@ void INJURY_MANAGER::set_condition(const STAFF* person, int16_t condition) {
 
 int INJURY_MANAGER::get_injury_state(const STAFF* person) const {
   const INJURY_STATE* s = state(person);
-  return s && s->injury >= 0 ? 1 : 0;
+  return s && s->injury >= 0 ? INJURY_STATE_OUT : INJURY_STATE_FIT;
+}
+
+int INJURY_MANAGER::get_fitness(const STAFF* person, int as_percent) const {
+  if (!person) return 0;
+  return as_percent ? FULL_FITNESS / 100 : FULL_FITNESS;
+}
+
+int INJURY_MANAGER::get_freshness(const STAFF* person, int as_percent) const {
+  if (!person) return 0;
+  return as_percent ? FULL_FITNESS / 100 : FULL_FITNESS;
+}
+
+void INJURY_MANAGER::set_training_value(const STAFF* person, uint8_t load) {
+  if (person) states_[int32_t{person->id}].training_load = load;
+}
+
+void INJURY_MANAGER::add_outbreak(const DATE& date, uint8_t kind, int32_t club, int32_t source) {
+  if (kind == OUTBREAK_NEVER || is_national_team_index(club)) return;
+  if (kind == OUTBREAK_FOOD_POISONING) {
+    if (get_random(15) != 0) return;
+  } else if (get_random(4) == 0) {
+    return;
+  }
+  outbreaks_.push_back({date, kind, club, source});
+  std::stable_sort(outbreaks_.begin(), outbreaks_.end(), [](const OUTBREAK& a, const OUTBREAK& b) {
+    return a.date.get_year() != b.date.get_year() ? a.date.get_year() < b.date.get_year()
+                                                  : a.date.get_day_of_year() < b.date.get_day_of_year();
+  });
 }
 
 void INJURY_MANAGER::injure_player(int type, int, const STAFF* person, const void*, int, int, int8_t lasting_level,

@@ -3,6 +3,7 @@
 
 #include "database/club_names.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 
 NATIONAL_TEAMS* national_teams = nullptr;
 
@@ -26,6 +27,15 @@ void create_national_teams() {
 void destroy_national_teams() {
   delete national_teams;
   national_teams = nullptr;
+}
+
+bool is_international_tournament(const COMP_RECORD* record) {
+  if (!record) return false;
+  for (int32_t key : {FIFA_WORLD_CUP, FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, EUROPEAN_FOOTBALL_CHAMPIONSHIP,
+                      COPA_AMERICA, AFRICAN_CUP_OF_NATIONS, ASIAN_CUP, OCEANIA_NATIONS_CUP,
+                      FOOTBALL_TOURNAMENT_OF_THE_ASIAN_GAMES, CONFEDERATIONS_CUP})
+    if (key >= 0 && record->id == key) return true;
+  return false;
 }
 
 namespace {

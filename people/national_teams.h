@@ -4,6 +4,8 @@
 #include <vector>
 
 struct CLUB;
+struct COMP_RECORD;
+struct FIXTURE;
 struct STAFF;
 
 class NATIONAL_TEAMS {
@@ -14,11 +16,21 @@ class NATIONAL_TEAMS {
   uint8_t is_under_23(int32_t nation) const;
   void set_under_23(int32_t nation, uint8_t value);
 
+  // Picks both nations' squads before an international fixture; nothing to pick yet.
+  void prepare_fixture(const FIXTURE*) {}
+  // Whether the fixture may go ahead on its date with the clubs' call-ups; no call-ups
+  // are recorded yet, so it always may.
+  bool clubs_clear_of_call_ups(const FIXTURE*) const { return true; }
+
  private:
   std::vector<uint8_t> under_23_;
 };
 
 extern NATIONAL_TEAMS* national_teams;
+
+// Whether the competition is one of the nine national-team tournaments (the World Cup, the
+// Olympic, Asian Games and continental championships, the Confederations cup).
+bool is_international_tournament(const COMP_RECORD* record);
 void create_national_teams();   // for the loaded world; replaces any earlier store
 void destroy_national_teams();
 

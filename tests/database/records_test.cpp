@@ -90,7 +90,7 @@ TEST(TableRecords, ClubReputationOfOldAndCurrentVersions) {
       EXPECT_EQ(+back.linked_club_flag, 0);
       EXPECT_EQ(std::memcmp(back.long_name, club.long_name, sizeof club.long_name), 0);
       EXPECT_EQ(std::memcmp(&back.nation, &club.nation, 128 - 83), 0);
-      EXPECT_EQ(std::memcmp(&back.value_130, &club.value_130, 580 - 130), 0);
+      EXPECT_EQ(std::memcmp(&back.status_level, &club.status_level, 580 - 130), 0);
     }
   }
 }

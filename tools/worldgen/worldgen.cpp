@@ -38,6 +38,9 @@ struct Recipe {
   bool keys = false;
   Fields key_defaults;
   std::vector<Fields> key_continents, key_prefixes, key_nation_comps, key_clubs;
+  // Values laid over named nations (listed or added by the keys profile), and the grounds
+  // of a nation's clubs.
+  std::vector<Fields> nation_info, grounds;
 };
 
 bool parse_line(const std::string& text, Line& out) {
@@ -102,6 +105,8 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error) {
     else if (line.word == "keyprefix") r.key_prefixes.push_back(line.fields);
     else if (line.word == "keynationcomps") r.key_nation_comps.push_back(line.fields);
     else if (line.word == "keyclubs") r.key_clubs.push_back(line.fields);
+    else if (line.word == "nationinfo") r.nation_info.push_back(line.fields);
+    else if (line.word == "grounds") r.grounds.push_back(line.fields);
     else {
       error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
       return false;
@@ -288,6 +293,20 @@ bool add_key_records(Recipe& r, std::string& error) {
   return true;
 }
 
+// The nationinfo lines lay their values over the nations they name.
+bool apply_nation_info(Recipe& r, std::string& error) {
+  for (const Fields& info : r.nation_info) {
+    const int n = find_by_name(r.nations, get(info, "nation"));
+    if (n < 0) {
+      error = "nationinfo: no nation " + get(info, "nation");
+      return false;
+    }
+    for (const auto& [key, value] : info)
+      if (key != "nation") r.nations[static_cast<std::size_t>(n)][key] = value;
+  }
+  return true;
+}
+
 struct Builder {
   const Recipe& recipe;
   Random rng;
@@ -305,8 +324,12 @@ struct Builder {
   std::vector<STAFF_HISTORY> staff_history;
   std::vector<STAFF_COMP_HISTORY> award_history;
   std::vector<std::vector<int32_t>> first_of, second_of;  // name indexes per nation
+  std::vector<int32_t> national_stadiums;                   // per nation, -1 none
 
-  Builder(const Recipe& r, unsigned seed) : recipe(r), rng{seed} {}
+  Builder(const Recipe& r, unsigned seed) : recipe(r), rng{seed}, extra{seed * 7919ull + 17} {}
+  // The draws of the grounds and national stadiums, apart from the others so that they
+  // leave the rest of the world as it was.
+  Random extra;
 
   const Fields* group_of(const Fields& nation) {
     const std::string id = get(nation, "group", "1");
@@ -334,38 +357,44 @@ struct Builder {
     c.maximum_attendance = reputation * 3;
     c.youth_facilities = static_cast<uint8_t>(rng.range(5, 18));
     c.reputation = static_cast<int16_t>(reputation);
-    c.value_130 = 0;
+    c.status_level = 0;
     c.european_comp = -1;
     c.european_entry = 0;
-    std::memset(c.values_560, 0, sizeof c.values_560);
+    c.preferred_match_day = 0;
+    std::memset(c.values_564, 0, sizeof c.values_564);
     c.value_576 = 0;
     c.linked_club_flag = 0;
     return c;
   }
 
-  int32_t add_town(int nation, const Fields& group) {
+  // A city of the nation named from its name group's syllables and the suffix, with
+  // coordinates, drawn from the generator given.
+  const CITY& add_city(Random& from, int nation, const Fields& group, const char* suffix) {
     CITY city{};
     city.id = static_cast<int32_t>(cities.size());
-    const std::string town = invent(rng, split(get(group, "second"), ','), 2) + "ton";
+    const std::string town = invent(from, split(get(group, "second"), ','), 2) + suffix;
     copy_field(city.name, sizeof city.name, town.c_str());
     city.nation = nation;
-    city.latitude = 40.0 + rng.range(0, 2000) / 100.0;
-    city.longitude = -10.0 + rng.range(0, 3000) / 100.0;
-    city.weight = static_cast<uint8_t>(rng.range(1, 20));
-    city.climate_region = rng.range(0, 5);
+    city.latitude = 40.0 + from.range(0, 2000) / 100.0;
+    city.longitude = -10.0 + from.range(0, 3000) / 100.0;
+    city.weight = static_cast<uint8_t>(from.range(1, 20));
+    city.climate_region = from.range(0, 5);
     cities.push_back(city);
-    STADIUM s{};
-    s.id = static_cast<int32_t>(stadiums.size());
-    copy_field(s.name, sizeof s.name, (town + " Park").c_str());
-    s.city = city.id;
-    s.capacity = rng.range(5, 60) * 1000;
+    return cities.back();
+  }
+
+  int32_t add_town(int nation, const Fields& group) {
+    const CITY city = add_city(rng, nation, group, "ton");
+    char name[sizeof city.name + 1];
+    copy_field(name, sizeof name, city.name);
+    const int capacity = rng.range(5, 60) * 1000;
+    const int32_t id = new_stadium(city.id, std::string(name) + " Park", capacity);
+    STADIUM& s = stadiums.back();
     s.seated_capacity = rng.range(0, 1) ? s.capacity : s.capacity / 2;
     s.expansion_capacity = s.capacity + 5000;
-    s.near_stadium = NO_LINK;
     s.retractable_roof = static_cast<uint8_t>(rng.range(0, 9) == 0);
     s.undersoil_heating = static_cast<uint8_t>(rng.range(0, 1));
-    stadiums.push_back(s);
-    return s.id;
+    return id;
   }
 
   // role: -1 as drawn; 0 an outfield player, 1 a goalkeeper (the position ratings say so).
@@ -725,6 +754,85 @@ struct Builder {
       h.third_person = -1;
       award_history.push_back(h);
     }
+    add_national_stadiums();
+    return plan_grounds(error);
+  }
+
+  // A ground in the city, all of its places seated, with heating and no roof.
+  int32_t new_stadium(int32_t city, const std::string& name, int capacity) {
+    STADIUM s{};
+    s.id = static_cast<int32_t>(stadiums.size());
+    copy_field(s.name, sizeof s.name, name.c_str());
+    s.city = city;
+    s.capacity = capacity;
+    s.seated_capacity = capacity;
+    s.expansion_capacity = capacity;
+    s.near_stadium = NO_LINK;
+    s.retractable_roof = 0;
+    s.undersoil_heating = 1;
+    stadiums.push_back(s);
+    return s.id;
+  }
+
+  // A nation with a stadium= value gets a national stadium of that size in a city of its
+  // own, which is its national team's ground.
+  void add_national_stadiums() {
+    const int nation_count = static_cast<int>(recipe.nations.size());
+    const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * nation_count;
+    national_stadiums.assign(static_cast<std::size_t>(nation_count), NO_LINK);
+    for (int n = 0; n < nation_count; ++n) {
+      const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
+      const int capacity = get_int(nation, "stadium", 0);
+      if (capacity <= 0) continue;
+      const int32_t city = add_city(extra, n, *group_of(nation), "by").id;
+      const int32_t id = new_stadium(city, get(nation, "name") + " National Stadium", capacity);
+      national_stadiums[static_cast<std::size_t>(n)] = id;
+      clubs[static_cast<std::size_t>(club_count + n)].stadium = id;
+    }
+  }
+
+  // The grounds lines: among a nation's clubs (in club order) pairs that share a ground,
+  // grounds that name a neighbouring one, small grounds, second grounds and preferred
+  // match days.
+  bool plan_grounds(std::string& error) {
+    const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * static_cast<int32_t>(recipe.nations.size());
+    for (const Fields& plan : recipe.grounds) {
+      const int n = find_by_name(recipe.nations, get(plan, "nation"));
+      if (n < 0) {
+        error = "grounds: no nation " + get(plan, "nation");
+        return false;
+      }
+      std::vector<std::size_t> own;
+      for (int32_t c = 0; c < club_count; ++c)
+        if (clubs[static_cast<std::size_t>(c)].nation == n) own.push_back(static_cast<std::size_t>(c));
+      const std::size_t count = own.size();
+      auto ground_of = [&](std::size_t k) -> STADIUM& {
+        return stadiums[static_cast<std::size_t>(clubs[own[k]].stadium)];
+      };
+      const std::size_t shared = static_cast<std::size_t>(get_int(plan, "shared", 0));
+      for (std::size_t i = 0; i < shared && 3 * i + 1 < count; ++i) clubs[own[3 * i + 1]].stadium = clubs[own[3 * i]].stadium;
+      const std::size_t neighbours = static_cast<std::size_t>(get_int(plan, "neighbours", 0));
+      for (std::size_t i = 0; i < neighbours && 2 * i + 2 <= count; ++i)
+        ground_of(count - 1 - 2 * i).near_stadium = clubs[own[count - 2 - 2 * i]].stadium;
+      std::size_t k = count / 2;
+      for (const std::string& size : split(get(plan, "small"), ',')) {
+        if (k >= count) break;
+        STADIUM& ground = ground_of(k++);
+        ground.capacity = ground.seated_capacity = std::stoi(size);
+        ground.expansion_capacity = ground.capacity + 2000;
+      }
+      const std::size_t second = static_cast<std::size_t>(get_int(plan, "second", 0));
+      for (std::size_t i = 0; i < second && 4 + i < count; ++i) {
+        CLUB& club = clubs[own[4 + i]];
+        const STADIUM& ground = stadiums[static_cast<std::size_t>(club.stadium)];
+        char name[sizeof club.short_name + 1];
+        copy_field(name, sizeof name, club.short_name);
+        club.second_stadium = new_stadium(ground.city, std::string(name) + " Lane", extra.range(3, 12) * 1000);
+      }
+      k = 7;
+      for (const std::string& day : split(get(plan, "preferred"), ','))
+        if (k < count) clubs[own[k++]].preferred_match_day = std::stoi(day);
+    }
     return true;
   }
 };
@@ -785,8 +893,9 @@ void install_world(const Recipe& r, Builder& w) {
       }
     n.professional_level = 1;
     n.eu_membership = n.continent >= 0 && n.continent == find_by_name(r.continents, "Europe") ? NATION_EU_MEMBER : 0;
-    n.national_stadium = NO_LINK;
-    n.strength = static_cast<int8_t>(get_int(f, "reputation", 10) / 2);
+    n.national_stadium = w.national_stadiums.empty() ? NO_LINK : w.national_stadiums[static_cast<std::size_t>(n.id)];
+    n.nation_class = static_cast<uint8_t>(get_int(f, "class", 2));
+    n.strength = static_cast<int8_t>(get_int(f, "level", get_int(f, "reputation", 10) / 2));
     n.reputation = static_cast<int16_t>(get_int(f, "reputation", 10));
     CLEAR_LINKS(n.colours);
     const auto names = split(get(f, "colours"), ',');
@@ -842,6 +951,7 @@ int generate_world(const WorldgenOptions& options, std::string& error) {
   Recipe recipe;
   if (!read_recipe(options.recipe, recipe, error)) return 0;
   if (recipe.keys && !add_key_records(recipe, error)) return 0;
+  if (!apply_nation_info(recipe, error)) return 0;
   if (recipe.nations.empty() || recipe.continents.empty()) {
     error = "a world needs a continent and a nation";
     return 0;
