@@ -326,3 +326,28 @@ TEST_F(EnglandWorld, GeneratedFilesAreTheSameOnEveryGeneration) {
     EXPECT_EQ(file_bytes(std::filesystem::path(KV_ENGLAND_WORLD) / name), file_bytes(again / name));
   }
 }
+
+// A pyramid whose places do not add up, and an include that is not there, are refused.
+TEST_F(WorldTest, PyramidRecipesThatDoNotAddUpAreRefused) {
+  struct Case {
+    const char* lines;
+    const char* error;
+  } cases[] = {
+      {"division nation=\"England\" comp=\"English Premier Division\" clubs=20 status=1 relegated=4\n",
+       "last season of English Premier Division: 19 places for 20 clubs"},
+      {"division nation=\"England\" comp=\"English Conference\" clubs=22 status=2 promoted=1 relegated=2\n",
+       "places for"},
+      {"include no-such-recipe.txt\n", "cannot open recipe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const std::string recipe = dir.path() + "/broken.txt";
+    std::ofstream(recipe) << "include " << KV_WORLD_RECIPES << "/england.txt\n" << c.lines;
+    WorldgenOptions options;
+    options.recipe = recipe;
+    options.out_folder = dir.path() + "/broken";
+    std::string error;
+    EXPECT_FALSE(generate_world(options, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
