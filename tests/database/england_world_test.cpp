@@ -306,6 +306,16 @@ TEST_F(EnglandWorld, LastSeasonsHistoryFitsTheTables) {
       EXPECT_TRUE(in(f.divisions, club->previous_division)) << club->long_name;
     }
   }
+  // Every earlier season of a division names clubs of its level or the next.
+  for (int32_t i = 0; i < db_comp_history_count; ++i) {
+    const COMP_HISTORY& h = db_comp_history[i];
+    const int level = level_of(h.comp);
+    if (level < 0) continue;
+    for (int32_t club : h.clubs)
+      if (club != NO_LINK) {
+        EXPECT_LE(std::abs(level_of(club_at(club)->division) - level), 1) << comp_at(h.comp)->name << " " << h.season;
+      }
+  }
   // The shield: the champions and the cup winners.
   const COMP_HISTORY* shield = history(ENGLISH_CHARITY_SHIELD, 1999);
   ASSERT_NE(shield, nullptr);

@@ -165,8 +165,10 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error, int dep
     else if (line.word == "comp") put_named(r.comps, line.fields);
     else if (line.word == "award") put_named(r.awards, line.fields);
     else if (line.word == "club") put_named(r.clubs, line.fields);
-    else if (line.word == "people") r.people = line.fields;
-    else if (line.word == "history") r.history = line.fields;
+    else if (line.word == "people" || line.word == "history") {
+      // A later line lays its values over the earlier one's.
+      for (const auto& [key, value] : line.fields) (line.word == "people" ? r.people : r.history)[key] = value;
+    }
     else if (line.word == "cuphistory") r.cup_history.push_back(line.fields);
     else if (line.word == "keys") {
       r.keys = true;
@@ -887,6 +889,24 @@ struct Builder {
     return k < 0 ? nullptr : &recipe.clubs[static_cast<std::size_t>(k)];
   }
 
+  // The clubs a competition's invented past draws on: the divisions of a cup's final line,
+  // a division's own clubs, else the clubs of its nation (every club for one of no nation).
+  std::vector<int32_t> history_pool(const COMP_RECORD& comp, int32_t club_count) const {
+    std::vector<int> divisions{comp.id};
+    for (const Fields& f : recipe.finals)
+      if (comp_named(get(f, "comp")) == comp.id)
+        for (const std::string& name : split(get(f, "divisions", get(f, "champion").c_str()), ','))
+          divisions.push_back(comp_named(name));
+    std::vector<int32_t> pool;
+    for (int32_t c = 0; c < club_count; ++c)
+      if (std::find(divisions.begin(), divisions.end(), clubs[static_cast<std::size_t>(c)].division) != divisions.end())
+        pool.push_back(c);
+    if (pool.empty())
+      for (int32_t c = 0; c < club_count; ++c)
+        if (comp.nation < 0 || clubs[static_cast<std::size_t>(c)].nation == comp.nation) pool.push_back(c);
+    return pool;
+  }
+
   // The club that finished in the place of a division last season, or none.
   int32_t finished(int comp, int position, int32_t club_count) const {
     for (int32_t c = 0; c < club_count; ++c)
@@ -1121,9 +1141,7 @@ struct Builder {
     for (int s = 0; s < seasons; ++s) {
       for (const COMP_RECORD& comp : club_comps) {
         if (has_named(comp.id)) continue;
-        std::vector<int32_t> pool;
-        for (int32_t c = 0; c < club_count; ++c)
-          if (comp.nation < 0 || clubs[static_cast<std::size_t>(c)].nation == comp.nation) pool.push_back(c);
+        const std::vector<int32_t> pool = history_pool(comp, club_count);
         COMP_HISTORY h{};
         h.id = static_cast<int32_t>(club_history.size());
         h.comp = comp.id;
