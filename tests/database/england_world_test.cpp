@@ -342,7 +342,8 @@ TEST_F(EnglandWorld, GeneratedFilesAreTheSameOnEveryGeneration) {
   }
 }
 
-// A pyramid whose places do not add up, and an include that is not there, are refused.
+// A pyramid whose places do not add up, an include that is not there and a record that
+// names no record are refused with the reason.
 TEST_F(WorldTest, PyramidRecipesThatDoNotAddUpAreRefused) {
   struct Case {
     const char* lines;
@@ -353,6 +354,9 @@ TEST_F(WorldTest, PyramidRecipesThatDoNotAddUpAreRefused) {
       {"division nation=\"England\" comp=\"English Conference\" clubs=22 status=2 promoted=1 relegated=2\n",
        "places for"},
       {"include no-such-recipe.txt\n", "cannot open recipe"},
+      {"compinfo comp=\"English Sunday League\" reputation=3\n", "compinfo: no comp English Sunday League"},
+      {"club name=\"Oxbow Town\" nation=\"England\" division=\"English Sunday League\"\n",
+       "no division English Sunday League for Oxbow Town"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
