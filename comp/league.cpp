@@ -553,7 +553,3 @@ int8_t LEAGUE::preferred_table_number(const CLUB*) { return -1; }
 void LEAGUE::table_number_assigned(const CLUB*, int8_t) {}
 bool LEAGUE::has_top_places() { return top_places != 0 && (league_flags & LEAGUE_PROMOTION); }
 bool LEAGUE::has_bottom_places() { return bottom_places != 0; }
-
-// The temp file lives in league_file.cpp.
-int LEAGUE::load_from_disk(int) { return 0; }
-void LEAGUE::save_to_disk(int) {}

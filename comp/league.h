@@ -11,6 +11,7 @@
 
 #include "comp/comp.h"
 
+struct LEAGUE_TABLES;
 struct STADIUM;
 
 // league_flags
@@ -162,6 +163,13 @@ class LEAGUE : public COMP {
   std::unique_ptr<LEAGUE> duplicate();
   // The league's calendar from the class's get_calendar (-1).
   void take_calendar(const STAGE_CALENDAR& table);
+
+  // The temp file (league_file.cpp): the league's own file, and the tables of it that
+  // its league stages share.
+  void save_league_to_disk(int flag);
+  bool write_tables(std::FILE* file);
+  // Replaces the calendar, averages and rows with ones read and checked.
+  void adopt_tables(LEAGUE_TABLES& tables);
 
   // Calendar and fixture list.
   void add_fixed_fixture(int entry, int day_of_month, int month, int year, const char* home_name,
