@@ -244,3 +244,135 @@ TEST_F(CompUtil, EdgeCasesAsOneTable) {
     EXPECT_EQ(boxes.count(), c.boxes);
   }
 }
+
+TEST_F(CompUtil, HistoryEntriesFillTheFreeRoomOrGrowTheList) {
+  TestLeague cup(kCup, 0);
+  current_date.set(100, 2001);
+  // An empty list grows by 20 and fills its first entry.
+  COMP_HISTORY* h = add_comp_history_entry(&cup, club(1), club(2), nullptr, club(4));
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(db_comp_history_count, 20);
+  EXPECT_EQ(h, &db_comp_history[0]);
+  EXPECT_EQ(+h->comp, kCup);
+  EXPECT_EQ(+h->season, 2001);
+  EXPECT_EQ(+h->clubs[0], 1);
+  EXPECT_EQ(+h->clubs[2], -1);
+  EXPECT_EQ(+h->clubs[3], 4);
+  // Free entries at the end: the one after the last used.
+  EXPECT_EQ(add_comp_history_entry(&cup, club(2), nullptr, nullptr, nullptr), &db_comp_history[1]);
+  // The last entry used: the list grows again.
+  db_comp_history[19].comp = kLeague;
+  const COMP_HISTORY* grown = add_comp_history_entry(&cup, club(3), nullptr, nullptr, nullptr);  // the table moves
+  EXPECT_EQ(grown, &db_comp_history[20]);
+  EXPECT_EQ(db_comp_history_count, 40);
+  EXPECT_EQ(+db_comp_history[39].id, 39);
+  EXPECT_EQ(club_id_or(find_comp_history_club(comp_record(kCup), 0)), 1);  // the first of 2001's
+}
+
+TEST_F(CompUtil, GrownHistoryRecordsJoinTheTailBlock) {
+  // Two club entries and one of a national-team competition, as a loaded world holds them.
+  allocate_table(db_comp_history, 3);
+  db_comp_history_count = 3;
+  db_nation_comp_history = db_comp_history + 2;
+  db_nation_comp_history_count = 1;
+  for (int i = 0; i < 3; ++i) {
+    db_comp_history[i].id = i;
+    db_comp_history[i].comp = i < 2 ? kCup : kEuroCup;
+  }
+  TestLeague cup(kCup, 0);
+  add_comp_history_entry(&cup, club(1), nullptr, nullptr, nullptr);
+  // The save writes the first count - nation count entries and then the nation block:
+  // together every entry once.
+  EXPECT_EQ(db_comp_history_count, 23);
+  EXPECT_EQ(db_nation_comp_history, db_comp_history + 2);
+  EXPECT_EQ(db_comp_history_count - db_nation_comp_history_count, 2);
+  EXPECT_EQ(+db_comp_history[3].comp, kCup);
+}
+
+TEST_F(CompUtil, HonoursOfAClubMostNotableFirst) {
+  // World (no continent), continental, then national: cups before divisions; within one
+  // level the higher first, then the better place, then the older season.
+  db_comps[kFriendly].nation = db_comps[kFriendly].continent = NO_LINK;
+  history(kLeague, 1999, 2);
+  history(kCup, 1998, 3, 2);
+  history(kCup, 1997, 2);
+  history(kEuroCup, 1996, 5, 6, 2);
+  history(kFriendly, 1995, 2);
+  history(kCup, 1994, 4, 5, 6);     // not placed
+  history(kLeague, 1993, 7, 8, 9);  // the second club's third place
+  TestLeague premier(kLeague, 1);
+  enter(&premier);
+  std::vector<COMP_HISTORY> out;
+  ASSERT_EQ(collect_club_honours(club(2), club(9), out), 6);
+  std::vector<std::pair<int, int>> order;
+  for (const COMP_HISTORY& h : out) order.push_back({h.comp, h.season});
+  const std::vector<std::pair<int, int>> expected = {
+      {kFriendly, 1995}, {kEuroCup, 1996}, {kCup, 1997}, {kCup, 1998}, {kLeague, 1999}, {kLeague, 1993}};
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(collect_club_honours(club(0), nullptr, out), 0);
+  EXPECT_TRUE(out.empty());
+}
+
+TEST_F(CompUtil, FixtureListsSortByStageRoundAndHomeClub) {
+  LLIST list;
+  list.init();
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(sort_fixture_list(nullptr), 0);
+    EXPECT_EQ(sort_fixture_list(&list), 0);
+    EXPECT_EQ(boxes.count(), 2u);
+  }
+  struct Row {
+    int8_t stage;
+    int16_t stage_code, round_index, round_code;
+    int32_t home;
+  };
+  const Row rows[] = {{0, 5, 1, 10, 2}, {-1, 9, 9, 9, 3}, {0, 5, 1, 10, 1}, {0, 5, 0, 20, 4}, {0, 4, 2, 0, 5}};
+  for (const Row& r : rows) {
+    FIXTURE f = new_fixture();
+    f.stage = r.stage;
+    f.stage_code = r.stage_code;
+    f.round_index = r.round_index;
+    f.round_code = r.round_code;
+    f.home_id = r.home;
+    list.append(&f, sizeof f);
+  }
+  ASSERT_EQ(sort_fixture_list(&list), 1);
+  std::vector<int32_t> homes;
+  for (const LLIST_NODE* n = list.first; n; n = n->next) homes.push_back(static_cast<const FIXTURE*>(n->data)->home_id);
+  EXPECT_EQ(homes, (std::vector<int32_t>{3, 5, 4, 1, 2}));  // "Club 1" before "Club 2"
+  EXPECT_EQ(list.count, 5);
+  list.clear();
+}
+
+TEST_F(CompUtil, StrengthRatingsAndTheirOrder) {
+  BoxRecorder boxes;
+  EXPECT_EQ(club_strength_rating(nullptr), -10000000);
+  db_clubs[3].value_101 = 400000;  // without finance records the record's own balance counts
+  db_clubs[3].reputation = 100;
+  EXPECT_EQ(club_strength_rating(club(3)), 1000 + 1600);
+  db_clubs[4].value_101 = -2000000000;
+  db_clubs[4].reputation = 0;
+  EXPECT_EQ(club_strength_rating(club(4)), -5000000);
+  std::vector<CLUB*> list = {club(4), nullptr, club(1), club(3)};
+  sort_clubs_by_rating(list.data(), static_cast<int>(list.size()));
+  EXPECT_EQ(list, (std::vector<CLUB*>{club(1), club(3), nullptr, club(4)}));
+  // The reputation orders and the last-division order.
+  EXPECT_LT(compare_reputation_desc(club(5), club(1)), 0);
+  EXPECT_LT(compare_reputation_desc(club(1), nullptr), 0);
+  EXPECT_EQ(compare_reputation_desc(nullptr, nullptr), 0);
+  EXPECT_LT(compare_reputation_asc(club(1), club(5)), 0);
+  EXPECT_LT(compare_reputation_asc(club(5), nullptr), 0);
+  db_clubs[1].previous_division = kLeague;
+  db_clubs[2].previous_division = kCup;  // a lower level
+  db_clubs[5].previous_division = kLeague;
+  db_clubs[1].last_position = 4;
+  db_clubs[5].last_position = 2;
+  EXPECT_LT(compare_by_last_division(club(1), club(2)), 0);
+  EXPECT_LT(compare_by_last_division(club(5), club(1)), 0);
+  EXPECT_LT(compare_by_last_division(club(2), club(6)), 0);  // club 6 has none
+  EXPECT_LT(compare_last_position_desc(club(1), club(5)), 0);
+  EXPECT_LT(compare_rating_desc({1, 2.5}, {2, 1.0}), 0);
+  EXPECT_EQ(compare_rating_desc({1, 2.5}, {2, 2.5}), 0);
+  EXPECT_EQ(boxes.count(), 0u);
+}

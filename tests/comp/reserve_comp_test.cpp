@@ -371,3 +371,32 @@ TEST_F(Reserves, AReserveResultReachesTheManagerAndReads) {
   EXPECT_EQ(reserves->process_fixture(&r, nullptr), 1);
   EXPECT_EQ(news->copy_category(manager, 0).size(), 1u);
 }
+
+TEST_F(Reserves, ABTeamsResultReachesItsParentsManager) {
+  const int32_t b_team = VALENCIA_C_F__B, parent = VALENCIA_C_F_;
+  ASSERT_GE(b_team, 0);
+  ASSERT_GE(parent, 0);
+  db_clubs[b_team].linked_club_flag = db_clubs[parent].linked_club_flag = 1;
+  db_clubs[b_team].manager = NO_LINK;
+  STAFF* manager = make_human_manager(parent);
+  FIXTURE r = reserve_match(b_team, home, date(8, 2, 2001));
+  r.home_goals = r.away_goals = 2;
+  reserves->process_fixture(&r, nullptr);
+  std::vector<NEWS_ITEM> items = news->copy_category(manager, 0);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].get_param(6), b_team);  // the match as the B team saw it
+  // Playing as a first team, the B team's result still goes to the parent's manager;
+  // another first team's does not.
+  r.home_first_team = r.away_first_team = 1;
+  reserves->process_fixture(&r, nullptr);
+  EXPECT_EQ(news->copy_category(manager, 0).size(), 2u);
+  db_clubs[home].manager = NO_LINK;
+  STAFF* other = make_human_manager(home, 1);
+  reserves->process_fixture(&r, nullptr);
+  EXPECT_TRUE(news->copy_category(other, 0).empty());
+  // A match of national teams is nobody's reserve result.
+  r = reserve_match(national(ENGLAND), national(SCOTLAND), date(8, 2, 2001));
+  STAFF* coach = make_human_manager(national(ENGLAND), 2);
+  EXPECT_EQ(reserves->process_fixture(&r, nullptr), 1);
+  EXPECT_TRUE(news->copy_category(coach, 0).empty());
+}
