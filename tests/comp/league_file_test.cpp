@@ -15,6 +15,7 @@
 #include "comp_world.h"
 #include "database/database.h"
 #include "game/game_globals.h"
+#include "support/boxes.h"
 #include "support/file_text.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -282,6 +283,66 @@ TEST_F(LeagueFile, ReadsTheNarrowFlagsOfOlderSaves) {
   FileLeague wide(kLeague);
   ASSERT_EQ(wide.load_from_disk(1), 1);
   EXPECT_EQ(wide.results_recorded, 0x33a55a01);
+}
+
+TEST_F(LeagueFile, ADamagedFileLoadsNothing) {
+  auto saved = full_league();
+  saved->save_to_disk(1);
+  const char* name = "English Premier Division_0.tmp";
+  const std::string good = bytes_of(name);
+  const std::size_t m = members_at(*saved);
+  // Offsets in this league's file: 3 rounds, 2 averages, 6 rows of 5 meetings, 10 matches.
+  const std::size_t rows_at = m + 90 + 3 * 65 + 6 + 2 * 19, h2h_at = rows_at + 6 * 59 + 4;
+  const std::size_t slots_at = h2h_at + 6 * 5 * 14 + 4 + 6 * 10, entrants_at = good.size() - 3 * 6 - 4;
+  auto word16 = [&](std::size_t at) { return static_cast<int16_t>(uint8_t(good[at]) | uint8_t(good[at + 1]) << 8); };
+  ASSERT_EQ(word16(m + 47), 6);
+  ASSERT_EQ(word16(slots_at), 3);
+  ASSERT_EQ(word16(slots_at + 4), 1);
+  ASSERT_EQ(word16(slots_at + 10), 4);
+  ASSERT_EQ(word16(entrants_at), 3);
+  struct CASE {
+    const char* what;
+    std::size_t at;
+    std::vector<uint8_t> bytes;
+  };
+  const CASE cases[] = {
+      {"more teams than positions hold", m + 47, {128, 0}},
+      {"more matches than a row counts", m + 21, {0x2c, 1}},
+      {"not a league", m + 51, {COMP_KIND_CUP}},
+      {"a record beyond the table", m + 55, {uint8_t(kComps + SPARE_COMP_RECORDS), 0, 0, 0}},
+      {"a negative calendar", m + 59, {0xff, 0xff}},
+      {"a negative average count", m + 90 + 3 * 65 + 4, {0xff, 0xff}},
+      {"a row's club beyond the table", rows_at, {uint8_t(db_club_count), 0, 0, 0}},
+      {"a meeting with no club", h2h_at, {0x0f, 0x27, 0, 0}},
+      {"a last stage beyond the slots", slots_at, {1, 0, 0, 0}},
+      {"a last stage beyond the slots", slots_at + 4, {3, 0, 0, 0}},
+      {"a stage of no kind", slots_at + 9, {7}},
+      {"a stage header unlike its block", slots_at + 10, {5, 0}},
+      {"more entrants than places", entrants_at + 2, {4, 0}},
+      {"an entrant with no club", entrants_at + 4, {0xe7, 0x03, 0, 0}},
+  };
+  auto refused = [&](const std::string& bytes, const std::string& what) {
+    write_text(path_of(name), bytes);
+    BoxRecorder boxes;
+    FileLeague target(kLeague);
+    target.prize_pot = 4242;
+    EXPECT_EQ(target.load_from_disk(1), 0) << what;
+    EXPECT_GE(boxes.count(), 1u) << what;
+    // Nothing of the file reached the league.
+    EXPECT_EQ(target.prize_pot, 4242) << what;
+    EXPECT_EQ(target.rows, nullptr) << what;
+    EXPECT_EQ(target.stats, nullptr) << what;
+    EXPECT_EQ(target.stages, nullptr) << what;
+    EXPECT_EQ(target.entrants, nullptr) << what;
+    EXPECT_TRUE(target.calendar.empty()) << what;
+  };
+  for (const CASE& c : cases) {
+    std::string bytes = good;
+    for (std::size_t i = 0; i < c.bytes.size(); ++i) bytes[c.at + i] = static_cast<char>(c.bytes[i]);
+    refused(bytes, c.what);
+  }
+  for (std::size_t cut = 0; cut < good.size(); cut += cut < 200 ? 1 : 37) refused(good.substr(0, cut), "cut");
+  refused(good.substr(0, good.size() - 1), "cut by one");
 }
 
 }  // namespace
