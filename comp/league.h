@@ -237,7 +237,7 @@ class LEAGUE : public COMP {
 
  private:
   void issue_fixture(FIXTURE& fixture, int round, const CLUB* home, const CLUB* away, int8_t home_reserve,
-                     int8_t away_reserve);
+                     int8_t away_reserve, bool as_last_round);
   void settle_european_place(const TABLE_ROW& row, int position);
   std::vector<TABLE_ROW> own_rows_;  // rows points here unless a class points it elsewhere
 };
