@@ -16,6 +16,14 @@ class CUP : public COMP {
   // The round's ties, or none.
   CUP_TIE* ties_of(int round) { return tie_table && round >= 0 && round < round_count ? tie_table[round] : nullptr; }
 
+  // The temp file (cup_file.cpp): by id under the record's id, else under the year (only
+  // a detailed cup). load_from_disk answers 0 when there is no file or its first items
+  // cannot be read, 1 when loaded; read_cup_file reads an open file.
+  int load_from_disk(int by_id) override;
+  void save_to_disk(int by_id) override;
+  void save_cup_to_disk(int by_id);
+  int read_cup_file(std::FILE* file);
+
   CUP_ROUND* rounds = nullptr;      // round_count rounds; the cup classes own them
   CUP_TEAM* cup_teams = nullptr;    // team_count teams
   int8_t current_round = 0;

@@ -21,11 +21,9 @@ class CUP_STAGE : public CUP {
   CUP_STAGE(int16_t team_count, int16_t round_count, const int16_t* tie_counts);
   ~CUP_STAGE() override;
 
-  bool is_complete(int, int) override { return finished != 0; }
-
   // The ordered tree: ties linked in table order, side A before side B, entrant j at tie
   // j / 2. 1 done, -1 failed.
-  int map_ordered_tree();
+  int map_fixture_tree();
 
   // The stage's block inside its parent's temp file, after the header. save() answers 0
   // when the stage has no round table, team list or tie table (nothing is written); a
