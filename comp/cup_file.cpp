@@ -38,6 +38,17 @@ bool read_cup_flag_word(std::FILE* f, bool wide, int32_t& value) {
   return true;
 }
 
+// Frees the round table, the team list and the tie tree and clears their counts; the
+// statistics stay.
+void clear_cup_tables(CUP& cup) {
+  COMP_STATS* kept = cup.stats;
+  cup.stats = nullptr;
+  cup.free_edition();
+  cup.stats = kept;
+  cup.round_count = 0;
+  cup.team_count = 0;
+}
+
 void delete_cup_stages(COMP& comp) {
   if (!comp.stages) return;
   for (int32_t s = 0; s < comp.stage_capacity; ++s) delete comp.stages[s];
@@ -61,20 +72,6 @@ long bytes_to_end(std::FILE* f) {
 }
 
 bool is_saved_club_id(int32_t id) { return id == -1 || (id >= 0 && id < db_club_count); }
-
-void free_cup_tables(CUP& cup) {
-  if (cup.tie_table) {
-    for (int r = 0; r < cup.round_count; ++r) delete[] cup.tie_table[r];
-    delete[] cup.tie_table;
-    cup.tie_table = nullptr;
-  }
-  delete[] cup.rounds;
-  cup.rounds = nullptr;
-  delete[] cup.cup_teams;
-  cup.cup_teams = nullptr;
-  cup.round_count = 0;
-  cup.team_count = 0;
-}
 
 bool write_cup_tables(std::FILE* f, const CUP& cup) {
   bool ok = std::fwrite(cup.rounds, sizeof(CUP_ROUND), static_cast<std::size_t>(cup.round_count), f) ==
@@ -296,16 +293,20 @@ int CUP::read_cup_file(std::FILE* f) {
     return 0;
   }
   // From here on a file that cannot be trusted is fatal.
-  free_cup_tables(*this);
+  clear_cup_tables(*this);
   delete_cup_stages(*this);
-  const auto fail = [&](int line, const char* description = nullptr, FailureKind kind = FailureKind::load_game) {
-    cup_load_failed(kSource, line, description ? description : file_name, kind);
-    free_cup_tables(*this);
+  // What has been read is let go, so that nothing half-built stays.
+  const auto abandon = [&]() {
+    clear_cup_tables(*this);
     delete_cup_stages(*this);
     stage_capacity = 0;
     last_stage = -1;
     entrant_count = 0;
     return 0;
+  };
+  const auto fail = [&](int line, const char* description = nullptr, FailureKind kind = FailureKind::load_game) {
+    cup_load_failed(kSource, line, description ? description : file_name, kind);
+    return abandon();
   };
   int16_t rounds_read = 0, teams_read = 0;
   int32_t has_averages = 0, saved_record = -1;
@@ -334,7 +335,7 @@ int CUP::read_cup_file(std::FILE* f) {
   record_id = saved_record;
   round_count = rounds_read;
   team_count = teams_read;
-  if (!read_cup_tables(f, *this, nullptr, kSource)) return fail(__LINE__);
+  if (!read_cup_tables(f, *this, nullptr, kSource)) return abandon();
   int32_t capacity = 0, last = -1;
   if (!read_fields(f, &capacity) || !read_fields(f, &last) || !read_fields(f, &parent_stage)) return fail(__LINE__);
   if (capacity > CUP_MAX_STAGES || last < -1 || last >= capacity) return fail(__LINE__);
@@ -346,7 +347,7 @@ int CUP::read_cup_file(std::FILE* f) {
   }
   for (int32_t s = 0; s <= last; ++s) {
     COMP* stage = load_stage_entry(f);
-    if (!stage) return fail(__LINE__);
+    if (!stage) return abandon();
     stages[s] = stage;
     last_stage = s;
   }

@@ -20,9 +20,6 @@ void set_cup_load_failure(CupLoadFailure hook);
 void cup_load_failed(const char* source, int line, const char* description,
                      FailureKind kind = FailureKind::load_game);
 
-// Frees the round table, the team list and the tie tree and clears their counts.
-void free_cup_tables(CUP& cup);
-
 // The bytes from the position to the end of the file, or -1.
 long bytes_to_end(std::FILE* file);
 

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "comp/cup_file.h"
+#include "comp/fixture.h"
 #include "database/database.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 
 namespace {
 constexpr const char* kSource = "cup_stage";
-constexpr int16_t STAGE_RULE_FIXED = 0x200;
-constexpr int16_t STAGE_THIRD_PLACE_CODE = 140;
 
 bool stage_side_a_free(const CUP_TIE& t) { return t.team_a == -1 && t.feeder_tie_a == -1; }
 bool stage_side_b_free(const CUP_TIE& t) { return t.team_b == -1 && t.feeder_tie_b == -1; }
@@ -96,50 +95,43 @@ CUP_STAGE::CUP_STAGE(int16_t teams, int16_t round_total, const int16_t* tie_coun
   rounds = new (std::nothrow) CUP_ROUND[round_n]();
   cup_teams = new (std::nothrow) CUP_TEAM[team_n]();
   tie_table = new (std::nothrow) CUP_TIE*[round_n]();
-  if (!rounds || !cup_teams || !tie_table) {
-    report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
-    free_cup_tables(*this);
-    return;
-  }
   round_count = static_cast<int16_t>(round_n);
   team_count = static_cast<int16_t>(team_n);
+  if (!rounds || !cup_teams || !tie_table) {
+    report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
+    free_edition();
+    round_count = team_count = 0;
+    return;
+  }
   for (std::size_t r = 0; r < round_n; ++r) {
     const int16_t n = tie_counts[r] > 0 ? tie_counts[r] : 0;
     rounds[r].tie_count = n;
     tie_table[r] = new (std::nothrow) CUP_TIE[static_cast<std::size_t>(n)]();
     if (!tie_table[r]) {
       report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
-      free_cup_tables(*this);
+      free_edition();
+      round_count = team_count = 0;
       return;
     }
   }
 }
 
-CUP_STAGE::~CUP_STAGE() { free_cup_tables(*this); }
+CUP_STAGE::~CUP_STAGE() { free_edition(); }
 
 int CUP_STAGE::map_fixture_tree() {
   if (!rounds || round_count < 1) {
     report_failure(kSource, __LINE__);
     return -1;
   }
-  if (!tie_table) {
-    tie_table = new (std::nothrow) CUP_TIE*[static_cast<std::size_t>(round_count)]();
-    if (!tie_table) {
-      report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
-      return -1;
-    }
-  }
   for (int r = 0; r < round_count; ++r) {
     if (rounds[r].tie_count < 1) {
       report_failure(kSource, __LINE__);
       return -1;
     }
-    delete[] tie_table[r];
-    tie_table[r] = new (std::nothrow) CUP_TIE[static_cast<std::size_t>(rounds[r].tie_count)];
-    if (!tie_table[r]) {
-      report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
-      return -1;
-    }
+  }
+  if (!allocate_tie_table()) {
+    report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
+    return -1;
   }
   for (int i = 0; cup_teams && i < team_count; ++i) cup_teams[i].status = CUP_TEAM_IN;
   current_round = drawn_rounds = 0;
@@ -153,14 +145,14 @@ int CUP_STAGE::map_fixture_tree() {
       std::memset(tie.matches, 255, sizeof tie.matches);
     }
   }
-  const int n = rounds[round_count - 1].round_code == STAGE_THIRD_PLACE_CODE ? round_count - 1 : round_count;
+  const int n = rounds[round_count - 1].round_code == ROUND_THIRD_PLACE ? round_count - 1 : round_count;
 
   // The links, in table order: the parent's order decides the pairs.
   for (int k = 0; k + 1 < n; ++k) {
     CUP_TIE* next = tie_table[k + 1];
     const int next_count = rounds[k + 1].tie_count;
     for (int j = 0; j < rounds[k].tie_count; ++j) {
-      const int start = rounds[k + 1].match_rules & STAGE_RULE_FIXED ? (j / 2) % next_count : get_random(next_count);
+      const int start = rounds[k + 1].match_rules & CUP_RULE_FIXED ? (j / 2) % next_count : get_random(next_count);
       int target = 0;
       bool side_a = true;
       if (take_stage_feeder_place(next, next_count, start, target, side_a)) {
@@ -204,7 +196,7 @@ int CUP_STAGE::map_fixture_tree() {
         }
         if (venue_stadium != -1 && tie.team_a >= 0 && tie.team_b >= 0) {
           const CLUB* b = club_at(cup_teams[tie.team_b].club);
-          if (b && b->stadium == venue_stadium) std::swap(tie.team_a, tie.team_b);
+          if (b && b->stadium == venue_stadium) std::swap(tie.team_a, tie.team_b);  // the host plays at home
         }
         at = (at + 1) % round.tie_count;
         if (at == start) {

@@ -72,11 +72,7 @@ MINI_CUP::MINI_CUP(const COMP_RECORD* rec) {
   load_from_disk(1);
 }
 
-MINI_CUP::~MINI_CUP() {
-  free_cup_tables(*this);
-  delete stats;
-  stats = nullptr;
-}
+MINI_CUP::~MINI_CUP() { free_edition(); }
 
 int MINI_CUP::load_own_fields(std::FILE* f) {
   if (!read_fields(f, &start_date) || !read_fields(f, &round_rules)) {
@@ -116,18 +112,6 @@ std::unique_ptr<STAGE_CALENDAR> MINI_CUP::get_calendar(int32_t stage) {
 }
 
 int MINI_CUP::setup_edition() {
-  std::unique_ptr<STAGE_CALENDAR> calendar = get_calendar(-1);
-  delete[] rounds;
-  rounds = nullptr;
-  round_count = 0;
-  if (!calendar) return 1;
-  rounds = new (std::nothrow) CUP_ROUND[calendar->cup_rounds.size()];
-  if (!rounds) {
-    report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
-    return 1;
-  }
-  std::memcpy(rounds, calendar->cup_rounds.data(), calendar->cup_rounds.size() * sizeof(CUP_ROUND));
-  round_count = static_cast<int16_t>(calendar->cup_rounds.size());
-  stage_code = calendar->stage_code;
+  take_calendar();
   return 1;
 }

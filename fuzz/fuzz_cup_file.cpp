@@ -21,11 +21,10 @@ class FUZZ_CUP : public CUP {
  public:
   FUZZ_CUP() { record_id = 0; }
   ~FUZZ_CUP() override {
-    free_cup_tables(*this);
+    free_edition();
     if (stages)
       for (int32_t s = 0; s < stage_capacity; ++s) delete stages[s];
     delete[] stages;
-    delete stats;
   }
   int team_standing(const CLUB*) override { return 1; }
 };

@@ -25,11 +25,10 @@ class SavedCup : public CUP {
  public:
   explicit SavedCup(int32_t record) { record_id = record; }
   ~SavedCup() override {
-    free_cup_tables(*this);
+    free_edition();
     if (stages)
       for (int32_t s = 0; s < stage_capacity; ++s) delete stages[s];
     delete[] stages;
-    delete stats;
   }
   int team_standing(const CLUB*) override { return 1; }
 };
@@ -142,7 +141,7 @@ class CupFile : public CompWorld {
     stage->stage_code = 300;
     stage->year = 2001;
     stage->finished = 1;
-    free_cup_tables(*stage);
+    stage->free_edition();
     fill_tree(*stage, {2, 1}, 130);
     cup->stages[0] = stage;
     return cup;
