@@ -27,6 +27,7 @@ void fail_cup_load(const char* source, int line, const char* description, Failur
   fatal_failure(source, line, description, kind);
 }
 CupLoadFailure g_cup_load_failure = fail_cup_load;
+int g_cup_load_failures = 0;
 
 // A flag of the older one-byte form: the first byte, sign-extended, then three spare bytes.
 bool read_cup_flag_word(std::FILE* f, bool wide, int32_t& value) {
@@ -60,6 +61,7 @@ void delete_cup_stages(COMP& comp) {
 void set_cup_load_failure(CupLoadFailure hook) { g_cup_load_failure = hook ? hook : fail_cup_load; }
 
 void cup_load_failed(const char* source, int line, const char* description, FailureKind kind) {
+  ++g_cup_load_failures;
   g_cup_load_failure(source, line, description, kind);
 }
 
@@ -285,16 +287,6 @@ int CUP::read_cup_file(std::FILE* f) {
       return 0;
     }
   }
-  load_own_fields(f);
-  if (!read_fields(f, &prize_pot) || !read_fields(f, &squad_rules) || !read_fields(f, &weight) ||
-      !read_fields(f, &spare_byte) || !read_cup_flag_word(f, wide, results_recorded) || !read_fields(f, &venue_stadium) ||
-      !read_fields(f, &subs_named) || !read_fields(f, &subs_allowed) || !read_cup_flag_word(f, wide, detailed)) {
-    report_failure(kSource, __LINE__, file_name, FailureKind::load_game);
-    return 0;
-  }
-  // From here on a file that cannot be trusted is fatal.
-  clear_cup_tables(*this);
-  delete_cup_stages(*this);
   // What has been read is let go, so that nothing half-built stays.
   const auto abandon = [&]() {
     clear_cup_tables(*this);
@@ -308,6 +300,25 @@ int CUP::read_cup_file(std::FILE* f) {
     cup_load_failed(kSource, line, description ? description : file_name, kind);
     return abandon();
   };
+  // A class's own fields fail through the same road.
+  const int failures_before = g_cup_load_failures;
+  load_own_fields(f);
+  if (g_cup_load_failures != failures_before) return abandon();
+  // Up to item 13 a short file is reported and the cup is set up afresh; items 11 and 12
+  // and everything after 13 are fatal.
+  if (!read_fields(f, &prize_pot) || !read_fields(f, &squad_rules) || !read_fields(f, &weight) ||
+      !read_fields(f, &spare_byte) || !read_cup_flag_word(f, wide, results_recorded) ||
+      !read_fields(f, &venue_stadium)) {
+    report_failure(kSource, __LINE__, file_name, FailureKind::load_game);
+    return 0;
+  }
+  if (!read_fields(f, &subs_named) || !read_fields(f, &subs_allowed)) return fail(__LINE__);
+  if (!read_cup_flag_word(f, wide, detailed)) {
+    report_failure(kSource, __LINE__, file_name, FailureKind::load_game);
+    return 0;
+  }
+  clear_cup_tables(*this);
+  delete_cup_stages(*this);
   int16_t rounds_read = 0, teams_read = 0;
   int32_t has_averages = 0, saved_record = -1;
   int16_t averages_read = 0;

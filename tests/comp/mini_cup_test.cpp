@@ -2,7 +2,11 @@
 // fields in the temp file, and its semi-finals issued on the first day in two slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 #include <set>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "comp/mini_cup.h"
 #include "comp_world.h"
 #include "game/game_globals.h"
+#include "match/match_record.h"
 #include "store_world.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -129,6 +134,22 @@ TEST_F(MiniCup, ItsOwnFieldsComeBackFromTheTempFile) {
   EXPECT_NE(again.stats, nullptr);
 }
 
+TEST_F(MiniCup, AShortOwnFieldIsRefusedThroughTheLoadFailureRoad) {
+  static int failures = 0;
+  set_cup_load_failure([](const char*, int, const char*, FailureKind) { ++failures; });
+  auto cup = make(DATE(21, 6, 2001, -1));
+  delete cup->stats;  // the own fields then follow the first two items
+  cup->stats = nullptr;
+  cup->save_to_disk(1);
+  const std::string path = temp.path() + "/" + cup->file_name;
+  std::filesystem::resize_file(path, 84 + 5);
+  MINI_CUP again(comp_record(kComps));
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(again.rounds, nullptr);
+  EXPECT_EQ(again.round_count, 0);
+  set_cup_load_failure(nullptr);
+}
+
 // The semi-finals issued through the fixture store land on the start day in the evening
 // and afternoon slots.
 class MiniCupStore : public StoreWorld {};
@@ -152,6 +173,44 @@ TEST_F(MiniCupStore, ASaturdayStartPlaysBothSemiFinalsThatDay) {
     }
   }
   EXPECT_EQ(slots, (std::set<int>{1, 2}));
+
+  // The home sides win their semi-finals on the day; that afternoon the last two rounds
+  // are drawn and that evening they are issued for the Sunday.
+  current_date = saturday;
+  std::vector<FIXTURE> semis;
+  for (int i = 0; i < 4; ++i)
+    for (const FIXTURE& f : fixtures_of(english[static_cast<std::size_t>(i)]))
+      if (f.comp_id == record && f.home_id == english[static_cast<std::size_t>(i)]) semis.push_back(f);
+  ASSERT_EQ(semis.size(), 2u);
+  MATCH_RECORD match;
+  init_match_record(match);
+  match.minute = 90;
+  for (FIXTURE f : semis) {
+    f.home_goals = 2, f.away_goals = 0, f.home_half_time = 1, f.away_half_time = 0;
+    cup.process_fixture(&f, &match);
+  }
+  time_slot = TIME_AFTERNOON;
+  cup.daily_update(saturday, 0);
+  time_slot = TIME_EVENING;
+  cup.daily_update(saturday, 1);
+  const DATE sunday = saturday.add_days(1);
+  std::vector<std::pair<int, int>> last_two;  // round code, slot
+  for (const FIXTURE& semi : semis)
+    for (const FIXTURE& f : fixtures_of(semi.home_id))
+      if (f.comp_id == record && f.round_code != ROUND_SEMI_FINAL) {
+        EXPECT_EQ(f.day, sunday.get_day_of_year());
+        last_two.emplace_back(f.round_code, f.time_slot);
+      }
+  for (const FIXTURE& semi : semis)
+    for (const FIXTURE& f : fixtures_of(semi.away_id))
+      if (f.comp_id == record && f.round_code != ROUND_SEMI_FINAL) {
+        EXPECT_EQ(f.day, sunday.get_day_of_year());
+        last_two.emplace_back(f.round_code, f.time_slot);
+      }
+  // The winners in the evening, the losers in the afternoon (each fixture seen from both clubs).
+  std::sort(last_two.begin(), last_two.end());
+  EXPECT_EQ(last_two, (std::vector<std::pair<int, int>>{{ROUND_THIRD_PLACE, 1}, {ROUND_THIRD_PLACE, 1},
+                                                         {ROUND_FINAL, 2}, {ROUND_FINAL, 2}}));
   registry[static_cast<std::size_t>(record)] = nullptr;
 }
 
