@@ -175,3 +175,27 @@ int LEAGUE_STAGE::load_stage(std::FILE* f) {
   adopt_tables(tables);
   return 1;
 }
+
+int LEAGUE_STAGE::save_entry(std::FILE* f) {
+  const int16_t teams = saved_team_count(), rounds = saved_calendar_count();
+  const int8_t kind = COMP_KIND_LEAGUE;
+  return write_fields(f, &kind) && write_fields(f, &teams) && write_fields(f, &rounds) && save_stage(f) == 1 ? 1 : 0;
+}
+
+LEAGUE_STAGE* LEAGUE_STAGE::load_entry(std::FILE* f) {
+  int16_t teams = 0, rounds = 0;
+  if (!f || !read_fields(f, &teams) || !read_fields(f, &rounds)) {
+    report_failure(kSource, __LINE__, "short stage header", FailureKind::load_game);
+    return nullptr;
+  }
+  if (teams < 0 || teams > LEAGUE_FILE_MAX_TEAMS || rounds < 0) {
+    report_failure(kSource, __LINE__, "stage header out of range", FailureKind::load_game);
+    return nullptr;
+  }
+  auto* stage = new LEAGUE_STAGE(teams, rounds);
+  if (!stage->load_stage(f)) {
+    delete stage;
+    return nullptr;
+  }
+  return stage;
+}

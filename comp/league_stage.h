@@ -60,6 +60,10 @@ class LEAGUE_STAGE : public LEAGUE {
   // fails leaves the stage as the loading constructor built it).
   int save_stage(std::FILE* file);
   int load_stage(std::FILE* file);
+  // The stage in its parent's file (league or cup): its kind, team and calendar counts,
+  // then its block. The reading takes what follows the kind byte; none after a report.
+  int save_entry(std::FILE* file);
+  static LEAGUE_STAGE* load_entry(std::FILE* file);
 
  private:
   // The counts of the header the loading constructor was given.
