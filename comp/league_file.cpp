@@ -260,7 +260,8 @@ int LEAGUE::load_from_disk(int flag) {
       new_stats = std::make_unique<COMP_STATS>(this);
       if (!new_stats->load_from_file(f)) return fail("bad statistics", __LINE__);
     }
-    load_own_fields(f);
+    // A class without fields of its own answers 0 too; a short read shows at the end of the file.
+    if (!load_own_fields(f) && std::feof(f)) return fail("short own fields", __LINE__);
     if (!read_fields(f, &v.min_capacity) || !read_fields(f, &v.min_seated_capacity) ||
         !read_fields(f, &v.prize_mode) || !read_fields(f, &v.prize_pot) || !read_fields(f, &v.season_complete) ||
         !read_fields(f, &v.last_step_date) || !read_fields(f, &v.match_rounds) || !read_fields(f, &v.squad_rules) ||
@@ -337,10 +338,7 @@ int LEAGUE::load_from_disk(int flag) {
   draw_points = v.draw_points;
   fixture_kind = v.fixture_kind;
   std::memcpy(tie_breaks, v.tie_breaks, sizeof tie_breaks);
-  top_places = v.places[0];
-  top_playoff_places = v.places[1];
-  bottom_playoff_places = v.places[2];
-  bottom_places = v.places[3];
+  set_place_counts(*this, v.places);
   league_flags = v.league_flags;
   fixture_tag = v.fixture_tag;
   fixture_rules = v.fixture_rules;

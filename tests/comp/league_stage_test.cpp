@@ -115,7 +115,7 @@ TEST_F(LeagueStages, AStageWithoutACalendarTakesItsResultsFromItsParent) {
   delete stage;
 }
 
-class MiniLeagues : public StoreWorld {
+class StagesWithTheStore : public StoreWorld {
  protected:
   void TearDown() override {
     stadium_manager = nullptr;
@@ -125,7 +125,7 @@ class MiniLeagues : public StoreWorld {
   std::unique_ptr<STADIUM_MANAGER> venues;
 };
 
-TEST_F(MiniLeagues, FourClubsPlaySixMatchesOnThreeDaysInTheEveningAndTheAfternoon) {
+TEST_F(StagesWithTheStore, FourClubsPlaySixMatchesOnThreeDaysInTheEveningAndTheAfternoon) {
   const int32_t record = db_comp_count - 1;  // a tournament record
   ASSERT_GE(record, 0);
   const DATE start(21, 6, 2001, -1);  // Saturday 21 July
@@ -173,6 +173,27 @@ TEST_F(MiniLeagues, FourClubsPlaySixMatchesOnThreeDaysInTheEveningAndTheAfternoo
   EXPECT_EQ(loaded.calendar_count, 3);
   EXPECT_NE(loaded.stats, nullptr);
   registry[static_cast<std::size_t>(record)] = nullptr;
+}
+
+TEST_F(StagesWithTheStore, ASubLeagueWithoutAListSearchesTheStoreFromItsStartDate) {
+  const int32_t comp = ENGLISH_PREMIER_DIVISION;
+  const int32_t a = english[0], b = english[1], other = english[2];
+  FIXTURE early = played(fixture(comp, a, b, date(3, 2, 2001)));  // before the start: not counted
+  early.home_goals = 0;
+  early.away_goals = 5;
+  put(early);
+  put(played(fixture(comp, a, b, date(10, 2, 2001))));   // 1-0
+  put(fixture(comp, b, a, date(17, 2, 2001)));            // not played yet
+  put(played(fixture(comp, a, other, date(24, 2, 2001))));  // a club outside the table
+  const int32_t clubs[2] = {b, a};
+  const int8_t breaks[4] = {1, 2, 3, 0};
+  const DATE start = date(5, 2, 2001);
+  SUB_LEAGUE table(2, clubs, -1, -1, &start, nullptr, comp, 3, 1, breaks, 50, nullptr);
+  ASSERT_EQ(table.team_count, 2);
+  EXPECT_EQ(table.rows[0].club, a);
+  EXPECT_EQ(table.rows[0].overall.played, 1);
+  EXPECT_EQ(table.rows[0].overall.points, 3);
+  EXPECT_EQ(table.rows[1].overall.played, 1);
 }
 
 }  // namespace
