@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "comp/comp.h"
+#include "comp/cup.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/round_names.h"
@@ -209,7 +210,7 @@ constexpr CHOICE_TABLE kFinal = {
 };
 
 // One club's view of a settled tie, as the choice of its sentence reads it.
-struct CUP_RESULT_CASE {
+struct RESULT_VIEW {
   bool through;        // the club went on or won
   int8_t decision;     // the tie's decision code
   int8_t own_code;     // the club's and the opponent's outcome bytes
@@ -222,7 +223,7 @@ struct CUP_RESULT_CASE {
   bool second_leg;     // round-code digit 4
 };
 
-int cup_result_template_number(const CUP_RESULT_CASE& c) {
+int cup_result_template_number(const RESULT_VIEW& c) {
   // The points rule's counters go below 0 after any win, so only a match after two
   // (a replay or a decider, never a second leg) is a result over three matches.
   const bool three_matches = c.next_round != CUP_NEXT_STAGE && (c.own_code < 0 || c.other_code < 0) && !c.second_leg;
@@ -233,15 +234,15 @@ int cup_result_template_number(const CUP_RESULT_CASE& c) {
     return named ? 88 : c.final_round ? 5 : 3;
   }
   int row;
-  if (c.decision >= CUP_DECIDED_EXTRA_TIME && c.decision <= CUP_DECIDED_HIGHER_SEED) {
-    row = (c.through ? kThroughDecided : kOutDecided) + c.decision - CUP_DECIDED_EXTRA_TIME;
+  if (c.decision >= CUP_RESULT_EXTRA_TIME && c.decision <= CUP_RESULT_SEED) {
+    row = (c.through ? kThroughDecided : kOutDecided) + c.decision - CUP_RESULT_EXTRA_TIME;
   } else {
     switch (c.quality) {
-      case CUP_RESULT_EXCELLENT_WIN: row = kExcellent; break;
-      case CUP_RESULT_FINE_WIN: row = kFine; break;
-      case CUP_RESULT_DISAPPOINTING: row = kDisappointing; break;
-      case CUP_RESULT_SHOCK: row = c.through ? kThroughShock : kOutShock; break;
-      case CUP_RESULT_VERY_DISAPPOINTING: row = kVeryDisappointing; break;
+      case CUP_QUALITY_EXCELLENT_WIN: row = kExcellent; break;
+      case CUP_QUALITY_FINE_WIN: row = kFine; break;
+      case CUP_QUALITY_DISAPPOINTING: row = kDisappointing; break;
+      case CUP_QUALITY_SHOCK: row = c.through ? kThroughShock : kOutShock; break;
+      case CUP_QUALITY_VERY_DISAPPOINTING: row = kVeryDisappointing; break;
       default: row = c.through ? kThroughOrdinary : kOutOrdinary; break;
     }
   }
@@ -343,39 +344,39 @@ int32_t index_if(int32_t index, bool exists) { return exists ? index : -1; }
 
 uint8_t rate_cup_result(const CLUB* club, const FIXTURE* fixture) {
   if (!club || !fixture || (club->id != fixture->home_id && club->id != fixture->away_id))
-    return CUP_RESULT_ORDINARY;
+    return CUP_QUALITY_ORDINARY;
   const bool home = club->id == fixture->home_id;
   int home_goals = 0, away_goals = 0;
   result_score(*fixture, &home_goals, &away_goals);
   const int goals = home ? home_goals - away_goals : away_goals - home_goals;
   const CLUB* other = home ? fixture->away() : fixture->home();
   const int r = result_rating(club) - result_rating(other);
-  if (goals >= 5) return r >= (home ? -2 : -7) ? CUP_RESULT_BIG_WIN : CUP_RESULT_SHOCK;
+  if (goals >= 5) return r >= (home ? -2 : -7) ? CUP_QUALITY_BIG_WIN : CUP_QUALITY_SHOCK;
   if (goals >= 3) {
-    if (r >= 0) return CUP_RESULT_ORDINARY;
-    return r >= (home ? -2 : -7) ? CUP_RESULT_EXCELLENT_WIN : CUP_RESULT_SHOCK;
+    if (r >= 0) return CUP_QUALITY_ORDINARY;
+    return r >= (home ? -2 : -7) ? CUP_QUALITY_EXCELLENT_WIN : CUP_QUALITY_SHOCK;
   }
-  if (goals == 2) return r >= (home ? -8 : -13) ? CUP_RESULT_ORDINARY : CUP_RESULT_SHOCK;
+  if (goals == 2) return r >= (home ? -8 : -13) ? CUP_QUALITY_ORDINARY : CUP_QUALITY_SHOCK;
   if (goals == 1) {
-    if (r >= 0) return CUP_RESULT_ORDINARY;
-    if (r >= -3) return CUP_RESULT_FINE_WIN;
-    return r >= (home ? -8 : -13) ? CUP_RESULT_EXCELLENT_WIN : CUP_RESULT_SHOCK;
+    if (r >= 0) return CUP_QUALITY_ORDINARY;
+    if (r >= -3) return CUP_QUALITY_FINE_WIN;
+    return r >= (home ? -8 : -13) ? CUP_QUALITY_EXCELLENT_WIN : CUP_QUALITY_SHOCK;
   }
   if (goals == 0) {
-    if (r >= 16) return CUP_RESULT_SHOCK;
-    if (r >= 6) return CUP_RESULT_DISAPPOINTING;
-    if (r >= -3) return CUP_RESULT_ORDINARY;
-    if (r >= -9) return CUP_RESULT_FINE_WIN;
-    if (r >= -16) return CUP_RESULT_EXCELLENT_WIN;
-    return CUP_RESULT_SHOCK;
+    if (r >= 16) return CUP_QUALITY_SHOCK;
+    if (r >= 6) return CUP_QUALITY_DISAPPOINTING;
+    if (r >= -3) return CUP_QUALITY_ORDINARY;
+    if (r >= -9) return CUP_QUALITY_FINE_WIN;
+    if (r >= -16) return CUP_QUALITY_EXCELLENT_WIN;
+    return CUP_QUALITY_SHOCK;
   }
   if (goals == -1) {
-    if (r <= 2) return CUP_RESULT_ORDINARY;
-    if (r <= 6) return CUP_RESULT_DISAPPOINTING;
-    return r == 7 ? CUP_RESULT_VERY_DISAPPOINTING : CUP_RESULT_SHOCK;
+    if (r <= 2) return CUP_QUALITY_ORDINARY;
+    if (r <= 6) return CUP_QUALITY_DISAPPOINTING;
+    return r == 7 ? CUP_QUALITY_VERY_DISAPPOINTING : CUP_QUALITY_SHOCK;
   }
-  if (goals == -2) return r <= 7 ? CUP_RESULT_ORDINARY : CUP_RESULT_SHOCK;
-  return r <= 2 ? CUP_RESULT_ORDINARY : CUP_RESULT_SHOCK;
+  if (goals == -2) return r <= 7 ? CUP_QUALITY_ORDINARY : CUP_QUALITY_SHOCK;
+  return r <= 2 ? CUP_QUALITY_ORDINARY : CUP_QUALITY_SHOCK;
 }
 
 int store_fixture_in_news(const FIXTURE* f, NEWS_ITEM* item, int* param) {
@@ -452,7 +453,7 @@ void cup_result_news_text(int32_t club_id, const FIXTURE* f, uint8_t quality, ui
     round_class = fixture_name_class(static_cast<int16_t>(next_round), ROUND_NAME_FULL);
   }
 
-  CUP_RESULT_CASE c;
+  RESULT_VIEW c;
   c.through = !is_out_of_cup(outcome);
   c.decision = decision;
   c.own_code = own_code;

@@ -11,30 +11,21 @@ struct FIXTURE;
 struct NEWS_ITEM;
 class COMP_TEXT;
 
-// Result quality codes of rate_cup_result.
-constexpr uint8_t CUP_RESULT_BIG_WIN = 1;  // worded as an ordinary result
-constexpr uint8_t CUP_RESULT_EXCELLENT_WIN = 2;
-constexpr uint8_t CUP_RESULT_FINE_WIN = 3;
-constexpr uint8_t CUP_RESULT_ORDINARY = 4;
-constexpr uint8_t CUP_RESULT_DISAPPOINTING = 5;
-constexpr uint8_t CUP_RESULT_SHOCK = 6;
-constexpr uint8_t CUP_RESULT_VERY_DISAPPOINTING = 7;
-
-// The decision codes of a settled tie that the texts name.
-constexpr int8_t CUP_DECIDED_EXTRA_TIME = 3;
-constexpr int8_t CUP_DECIDED_PENALTIES = 4;
-constexpr int8_t CUP_DECIDED_SHOOT_OUT = 5;
-constexpr int8_t CUP_DECIDED_AWAY_GOALS = 6;
-constexpr int8_t CUP_DECIDED_GOLDEN_GOAL = 7;
-constexpr int8_t CUP_DECIDED_HIGHER_SEED = 8;
+// Result quality codes of rate_cup_result (the decision codes are the cup's result codes).
+constexpr uint8_t CUP_QUALITY_BIG_WIN = 1;  // worded as an ordinary result
+constexpr uint8_t CUP_QUALITY_EXCELLENT_WIN = 2;
+constexpr uint8_t CUP_QUALITY_FINE_WIN = 3;
+constexpr uint8_t CUP_QUALITY_ORDINARY = 4;
+constexpr uint8_t CUP_QUALITY_DISAPPOINTING = 5;
+constexpr uint8_t CUP_QUALITY_SHOCK = 6;
+constexpr uint8_t CUP_QUALITY_VERY_DISAPPOINTING = 7;
 
 // The next-round code of a club that goes on to the competition's next stage; a code of 1
 // or more names the round it goes on to, any other value means no further round.
 constexpr int32_t CUP_NEXT_STAGE = -2;
 
-// The news type of a club's cup result and its parameters: the fixture's copy starts at
+// The parameters of a cup-result news item (NEWS_CUP_RESULT): the fixture's copy starts at
 // CUP_NEWS_FIXTURE and takes FIXTURE_NEWS_PARAMS parameters.
-constexpr int32_t NEWS_CUP_RESULT = 16;
 constexpr int CUP_NEWS_CLUB = 0, CUP_NEWS_COMP = 1, CUP_NEWS_STATUS = 2, CUP_NEWS_QUALITY = 3,
               CUP_NEWS_HONOURS = 4, CUP_NEWS_FIXTURE = 5, CUP_NEWS_NEXT_ROUND = 23;
 constexpr int FIXTURE_NEWS_PARAMS = 18;

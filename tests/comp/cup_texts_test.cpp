@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "comp/cup.h"
 #include "comp/cup_texts.h"
 #include "comp/fixture.h"
 #include "comp/round_names.h"
 #include "comp_world.h"
+#include "cup_world.h"
 #include "match/match_record.h"
 #include "news/news_item.h"
 #include "text/comp_text.h"
@@ -92,11 +94,11 @@ TEST_F(CupTexts, RatingFollowsGoalAndRatingDifferences) {
   FIXTURE f = tie(34, 0, 0);
   f.home_goals_aet = 1, f.away_goals_aet = 0;
   club(2)->reputation = 5000 + 4 * 500;
-  EXPECT_EQ(+rate_cup_result(club(1), &f), CUP_RESULT_EXCELLENT_WIN);
+  EXPECT_EQ(+rate_cup_result(club(1), &f), CUP_QUALITY_EXCELLENT_WIN);
   f.home_aggregate = 1, f.away_aggregate = 3;
-  EXPECT_EQ(+rate_cup_result(club(1), &f), CUP_RESULT_ORDINARY);
-  EXPECT_EQ(+rate_cup_result(club(2), &f), CUP_RESULT_ORDINARY);
-  EXPECT_EQ(+rate_cup_result(club(3), &f), CUP_RESULT_ORDINARY);
+  EXPECT_EQ(+rate_cup_result(club(1), &f), CUP_QUALITY_ORDINARY);
+  EXPECT_EQ(+rate_cup_result(club(2), &f), CUP_QUALITY_ORDINARY);
+  EXPECT_EQ(+rate_cup_result(club(3), &f), CUP_QUALITY_ORDINARY);
 }
 
 // Each case is a settled tie seen by one club; the sentence is the English text of the
@@ -192,7 +194,7 @@ TEST_F(CupTexts, ResultSentenceLinksClubsMatchAndCompetition) {
   FIXTURE f = tie(30, 1, 3);
   f.match_number = 5;
   COMP_TEXT text;
-  cup_result_news_text(1, &f, CUP_RESULT_ORDINARY, 255, 40, &text);
+  cup_result_news_text(1, &f, CUP_QUALITY_ORDINARY, 255, 40, &text);
   EXPECT_EQ(text_of(text), "Club 1 have lost in the English FA Cup Third Round with a 3-1 defeat by Club 2 at Park Road, Northtown.");
   const std::vector<LINK_SEEN> want = {{"Club 1", LINK_CLUB, 1},
                                        {"Club 2", LINK_CLUB, 2},
@@ -202,17 +204,17 @@ TEST_F(CupTexts, ResultSentenceLinksClubsMatchAndCompetition) {
   EXPECT_EQ(links_of(text), want);
   // A slot that now holds another match, or lies outside the store, shows no report link.
   store.index[5].day = 41;
-  cup_result_news_text(1, &f, CUP_RESULT_ORDINARY, 255, 40, &text);
+  cup_result_news_text(1, &f, CUP_QUALITY_ORDINARY, 255, 40, &text);
   EXPECT_EQ(links_of(text).size(), 4u);
   f.match_number = 99;
   COMP_TEXT fresh;
-  cup_result_news_text(1, &f, CUP_RESULT_ORDINARY, 255, 40, &fresh);
+  cup_result_news_text(1, &f, CUP_QUALITY_ORDINARY, 255, 40, &fresh);
   EXPECT_EQ(links_of(fresh).size(), 4u);
   match_stats_store = nullptr;
   // A template that names the competition links the competition's name.
   FIXTURE final_tie = tie(150, 2, 0);
   COMP_TEXT won;
-  cup_result_news_text(1, &final_tie, CUP_RESULT_ORDINARY, 1, -1, &won);
+  cup_result_news_text(1, &final_tie, CUP_QUALITY_ORDINARY, 1, -1, &won);
   EXPECT_EQ(text_of(won), "Club 1 have won the English FA Cup with a 2-0 win over Club 2 at Park Road, Northtown.");
   EXPECT_EQ(links_of(won).back(), (LINK_SEEN{"English FA Cup", LINK_COMPETITION, kCup}));
 }
@@ -221,15 +223,15 @@ TEST_F(CupTexts, GroundNamesItsTownAsTheLanguageWrites) {
   FIXTURE f = tie(30, 2, 1);
   COMP_TEXT text;
   current_language = LANGUAGE_US_ENGLISH;
-  cup_result_news_text(1, &f, CUP_RESULT_ORDINARY, 0, 40, &text);
+  cup_result_news_text(1, &f, CUP_QUALITY_ORDINARY, 0, 40, &text);
   EXPECT_NE(text_of(text).find("at Park Road, Northtown."), std::string::npos) << text_of(text);
   current_language = LANGUAGE_GERMAN;
-  cup_result_news_text(1, &f, CUP_RESULT_ORDINARY, 0, 40, &text);
+  cup_result_news_text(1, &f, CUP_QUALITY_ORDINARY, 0, 40, &text);
   EXPECT_NE(text_of(text).find("Park Road (Northtown)"), std::string::npos) << text_of(text);
   current_language = LANGUAGE_ENGLISH;
   // A ground without a town is named alone.
   db_stadiums[1].city = NO_LINK;
-  cup_result_news_text(1, &f, CUP_RESULT_ORDINARY, 0, 40, &text);
+  cup_result_news_text(1, &f, CUP_QUALITY_ORDINARY, 0, 40, &text);
   EXPECT_EQ(text_of(text), "Club 1 are through to the Fourth Round with a 2-1 win over Club 2 at Park Road.");
 }
 
@@ -344,7 +346,7 @@ TEST_F(CupTexts, NewsItemTextGoesThroughClubFate) {
   item.set_param(CUP_NEWS_CLUB, 2);
   item.set_param(CUP_NEWS_COMP, kCup);
   item.set_param(CUP_NEWS_STATUS, 255);
-  item.set_param(CUP_NEWS_QUALITY, CUP_RESULT_DISAPPOINTING);
+  item.set_param(CUP_NEWS_QUALITY, CUP_QUALITY_DISAPPOINTING);
   int param = CUP_NEWS_FIXTURE;
   store_fixture_in_news(&f, &item, &param);
   item.set_param(CUP_NEWS_NEXT_ROUND, -1);
@@ -357,6 +359,38 @@ TEST_F(CupTexts, NewsItemTextGoesThroughClubFate) {
   // No running competition: no text.
   item.set_param(CUP_NEWS_COMP, kLeague);
   EXPECT_EQ(cup_result_item_text(&item, 1, &text), 0);
+}
+
+// A cup that settles a final tells the winner's manager, and the item reads as the
+// sentence of the result.
+class CupResultNews : public CupWorld {};
+
+TEST_F(CupResultNews, SettledFinalReadsAsItsSentence) {
+  make_cup({round(150, 1, 2, 0, 60, 68)}, 2);
+  const int32_t human = clubs[0];
+  make_human_manager(human);
+  const Scorer scorer = [human](const FIXTURE& f) { return f.home_id == human ? SCORE{2, 1} : SCORE{1, 2}; };
+  for (int day = 60; day <= 68; ++day) run_day(day, scorer);
+  const std::vector<NEWS_ITEM> items = news_of(NEWS_CUP_RESULT);
+  ASSERT_EQ(items.size(), 1u);
+  const NEWS_ITEM& item = items[0];
+  EXPECT_EQ(item.get_param(CUP_NEWS_CLUB), human);
+  FIXTURE f;
+  int param = CUP_NEWS_FIXTURE;
+  ASSERT_EQ(load_fixture_from_news(&item, &f, &param), 1);
+  EXPECT_EQ(f.round_code, 150);
+  EXPECT_TRUE(f.home_id == human || f.away_id == human);
+  EXPECT_EQ(item.get_param(CUP_NEWS_QUALITY), rate_cup_result(club_at(human), &f));
+
+  char name[40], comp_name[60];
+  copy_field(name, sizeof name, club_at(human)->short_name);
+  copy_field(comp_name, sizeof comp_name, comp_at(cup->record_id)->name);
+  COMP_TEXT text;
+  ASSERT_EQ(cup_result_item_text(&item, 1, &text), 1);
+  EXPECT_EQ(text_of(text).rfind(std::string(name) + " have won the " + comp_name, 0), 0u) << text_of(text);
+  EXPECT_NE(text_of(text).find("2-1"), std::string::npos) << text_of(text);
+  ASSERT_EQ(cup_result_item_text(&item, 0, &text), 1);
+  EXPECT_EQ(text_of(text).rfind(std::string(name) + " win in ", 0), 0u) << text_of(text);
 }
 
 }  // namespace
