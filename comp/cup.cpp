@@ -6,6 +6,7 @@
 
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
+#include "comp/cup_texts.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
@@ -688,7 +689,10 @@ int CUP::result_news(const CLUB* club, int status, int stage, const FIXTURE* fix
   item.set_param(0, club->id);
   item.set_param(1, record_id);
   item.set_param(2, status);
+  item.set_param(CUP_NEWS_QUALITY, rate_cup_result(club, fixture));
   item.set_param(4, honours);
+  int param = CUP_NEWS_FIXTURE;
+  store_fixture_in_news(fixture, &item, &param);
   int next_code = -1;
   int r = -1;
   for (int k = 0; rounds && k < round_count && r < 0; ++k)
