@@ -124,3 +124,55 @@ TEST_F(CupEdition, RunsDayByDayToItsFinal) {
   EXPECT_EQ(statuses[CUP_TEAM_OUT], 28);
   EXPECT_EQ(cup->current_round, 5);
 }
+
+// A cup of 64 clubs from five levels of the England world: the club whose division has the
+// lower level value plays at home.
+class EnglandCup : public CupWorld {
+ protected:
+  std::string world_path() const override { return KV_ENGLAND_WORLD; }
+};
+
+TEST_F(EnglandCup, StrongerClubsPlayAtHomeThroughToTheFinal) {
+  std::vector<int32_t> entrants;
+  for (int32_t division : {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION, ENGLISH_SECOND_DIVISION,
+                           ENGLISH_THIRD_DIVISION, ENGLISH_CONFERENCE}) {
+    int taken = 0;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count && taken < 13; ++c)
+      if (db_clubs[c].division == division) {
+        entrants.push_back(c);
+        ++taken;
+      }
+  }
+  ASSERT_GE(entrants.size(), 64u);
+  ASSERT_NE(comp_at(ENGLISH_PREMIER_DIVISION)->reputation, comp_at(ENGLISH_CONFERENCE)->reputation);
+  entrants.resize(64);
+  std::vector<CUP_ROUND> t = {round(10, 32, 64, 0, 60, 68), round(20, 16, 0, 0, 75, 82),
+                              round(30, 8, 0, 0, 89, 96),   round(120, 4, 0, 0, 103, 110),
+                              round(130, 2, 0, 0, 117, 124), round(150, 1, 0, 0, 131, 138)};
+  for (CUP_ROUND& r : t) {
+    r.draw_flags = CUP_DRAW_STRONGER_AT_HOME;
+    r.replays_allowed = 1;
+  }
+  cup = std::make_unique<TestKnockout>(ENGLISH_FA_CUP, 2001, indexed(t), entrants);
+  registry[static_cast<std::size_t>(ENGLISH_FA_CUP)] = cup.get();
+  ASSERT_EQ(cup->tree_result, 1);
+  // Every third first match is drawn; the away side wins the others.
+  int count = 0;
+  const Scorer scorer = [&count](const FIXTURE& f) {
+    if (f.round_code % 10 == 0 && ++count % 3 == 0) return CUP_SCORE{0, 0};
+    return CUP_SCORE{0, 1};
+  };
+  for (int d = 59; d <= 150; ++d) run_day(d, scorer);
+  int first_matches = 0, levels_differ = 0;
+  for (const FIXTURE& f : all_cup_fixtures()) {
+    EXPECT_TRUE(f.is_played());
+    if (f.round_code % 10 != 0) continue;
+    ++first_matches;
+    const int home = division_of(f.home())->reputation, away = division_of(f.away())->reputation;
+    EXPECT_LE(home, away) << f.round_code;
+    levels_differ += home != away;
+  }
+  EXPECT_EQ(first_matches, 63);
+  EXPECT_GT(levels_differ, 0);
+  EXPECT_EQ(cup->finished, 1);
+}
