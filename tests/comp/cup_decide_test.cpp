@@ -21,7 +21,7 @@ struct TIE_CASE {
 };
 
 constexpr int16_t P = CUP_RULE_PENALTIES, S = CUP_RULE_SHOOT_OUT, L = CUP_RULE_LEGS, PTS = CUP_RULE_POINTS,
-                  SEED = CUP_RULE_SEED_HOME;
+                  SEED = CUP_RULE_SEED_HOME, ET = CUP_RULE_EXTRA_TIME, AET = CUP_RULE_AWAY_GOALS_AET;
 }  // namespace
 
 class CupDecide : public CupWorld {};
@@ -43,6 +43,10 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
       {"points, both legs to A", 2, PTS, 0, PTS, 0, 2, 0, 0, {{1, 0}, {0, 2}}, 2, 0, 0, -6, {13, 14}},
       {"points, a leg each, level decider to the seed", 2, PTS, 0, PTS, 0, 2, 1, 2, {{1, 0}, {2, 0}, {0, 0}}, 2, 0,
        -4, -4, {13, 14, 15}},
+      {"extra-time goals of the second leg", 2, ET, 0, 0, 0, 2, 0, 0, {{1, 1}, {1, 1, 2, 1}}, 1, 1,
+       CUP_RESULT_EXTRA_TIME, 0, {13, 14}},
+      {"away goals counted after extra time", 2, ET | AET, 0, 0, 0, 2, 0, 0, {{0, 1}, {0, 1, 1, 2}}, 2, 0, 0,
+       CUP_RESULT_AWAY_GOALS, {13, 14}},
       {"drawn one-round cup: both win", 1, 0, 0, 0, 0, 1, 0, 0, {{1, 1}}, 1, 2, 0, 0, {10}},
       {"replay won at the other ground", 1, 0, 0, 0, 1, 2, 0, 0, {{1, 1}, {2, 0}}, 1, 1, 0, 0, {10, 11}},
       {"third match level: the seed", 1, 0, 0, 0, 2, 2, 2, 1, {{1, 1}, {1, 1}, {2, 2}}, 2, 1, 0, 0, {10, 11, 12}},
