@@ -330,7 +330,7 @@ int LEAGUE::compare_rows(const TABLE_ROW* a, const TABLE_ROW* b, TABLE_SET&) {
     }
     if (r != 0) return r;
   }
-  if (sort_block == SORT_OVERALL && match_rounds >= 0 && a->overall.played >= match_rounds &&
+  if (sort_block == SORT_OVERALL && match_rounds > 0 && a->overall.played >= match_rounds &&
       b->overall.played >= match_rounds) {
     const CLUB* ca = club_at(a->club);
     const CLUB* cb = club_at(b->club);

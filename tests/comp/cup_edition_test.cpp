@@ -129,7 +129,10 @@ TEST_F(CupEdition, RunsDayByDayToItsFinal) {
 // lower level value plays at home.
 class EnglandCup : public CupWorld {
  protected:
-  std::string world_path() const override { return KV_ENGLAND_WORLD; }
+  void SetUp() override {
+    world = KV_ENGLAND_WORLD;
+    CupWorld::SetUp();
+  }
 };
 
 TEST_F(EnglandCup, StrongerClubsPlayAtHomeThroughToTheFinal) {
