@@ -179,22 +179,22 @@ TEST_F(CupFile, SavesAndReloadsByteForByteWithAStage) {
 
   SavedCup again(kCup);
   ASSERT_EQ(again.load_from_disk(1), 1);
-  EXPECT_EQ(again.round_count, 3);
-  EXPECT_EQ(again.team_count, 8);
+  EXPECT_EQ(+again.round_count, 3);
+  EXPECT_EQ(+again.team_count, 8);
   ASSERT_NE(again.stats, nullptr);
   EXPECT_NE(again.stats->find_team(club(2)), nullptr);
   EXPECT_EQ(again.find_cup_team(club(4)), &again.cup_teams[4]);
-  EXPECT_EQ(again.cup_teams[2].club, -1);
+  EXPECT_EQ(+again.cup_teams[2].club, -1);
   EXPECT_EQ(0, std::memcmp(again.tie_table[1], cup->tie_table[1], 2 * sizeof(CUP_TIE)));
-  EXPECT_EQ(again.entrant_count, 3);
-  EXPECT_EQ(again.entrants[2].club, 5);
+  EXPECT_EQ(+again.entrant_count, 3);
+  EXPECT_EQ(+again.entrants[2].club, 5);
   ASSERT_EQ(again.last_stage, 0);
   auto* stage = dynamic_cast<CUP_STAGE*>(again.stages[0]);
   ASSERT_NE(stage, nullptr);
-  EXPECT_EQ(stage->stage_code, 300);
-  EXPECT_EQ(stage->finished, 1);
-  EXPECT_EQ(stage->parent_stage, 0);
-  EXPECT_EQ(stage->rounds[1].round_code, 140);
+  EXPECT_EQ(+stage->stage_code, 300);
+  EXPECT_EQ(+stage->finished, 1);
+  EXPECT_EQ(+stage->parent_stage, 0);
+  EXPECT_EQ(+stage->rounds[1].round_code, 140);
   EXPECT_EQ(0, std::memcmp(stage->tie_table[0], static_cast<CUP_STAGE*>(cup->stages[0])->tie_table[0],
                            2 * sizeof(CUP_TIE)));
 }
@@ -231,8 +231,8 @@ TEST_F(CupFile, AnOlderSaveReadsTheOneByteFlags) {
   save_version_id = -253970;
   SavedCup again(kCup);
   ASSERT_EQ(again.load_from_disk(1), 1);
-  EXPECT_EQ(again.detailed, 1);
-  EXPECT_EQ(again.results_recorded, 1);
+  EXPECT_EQ(+again.detailed, 1);
+  EXPECT_EQ(+again.results_recorded, 1);
   save_version_id = CURRENT_SAVE_VERSION;
   again.save_cup_to_disk(1);
   EXPECT_EQ(bytes_of(saved_path(kCup)), current);
@@ -281,9 +281,9 @@ TEST_F(CupFile, EveryTruncationIsRefused) {
     EXPECT_EQ(failures + static_cast<int>(boxes.count()) >= 1, true) << n;
     EXPECT_LE(failures, 1) << n;
     if (failures) {
-      EXPECT_EQ(again.rounds, nullptr);
-      EXPECT_EQ(again.round_count, 0);
-      EXPECT_EQ(again.last_stage, -1);
+      EXPECT_EQ(+again.rounds, nullptr);
+      EXPECT_EQ(+again.round_count, 0);
+      EXPECT_EQ(+again.last_stage, -1);
     }
   }
 }
@@ -345,8 +345,8 @@ TEST_F(CupFile, DamagedTreesAreRefused) {
     SavedCup again(kCup);
     EXPECT_EQ(again.load_from_disk(1), 0) << c.what;
     EXPECT_EQ(failures, 1) << c.what;
-    EXPECT_EQ(again.rounds, nullptr) << c.what;
-    EXPECT_EQ(again.stages, nullptr) << c.what;
+    EXPECT_EQ(+again.rounds, nullptr) << c.what;
+    EXPECT_EQ(+again.stages, nullptr) << c.what;
   }
   // The untouched file still loads.
   put_bytes(saved_path(kCup), whole);
