@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "comp/league.h"
 #include "platform/date.h"
@@ -12,6 +13,30 @@
 struct CLUB;
 struct COMP_RECORD;
 struct LLIST;
+
+// Saves from this version on (by magnitude) keep results_recorded and detailed in four
+// bytes; older ones in one byte and three that mean nothing.
+constexpr int32_t LEAGUE_VERSION_WIDE_FLAGS = 253971;
+// What a league read from a file may hold: positions are bytes, so are the matches a row
+// counts, and a stage's index is a byte.
+constexpr int16_t LEAGUE_FILE_MAX_TEAMS = 127;
+constexpr int16_t LEAGUE_FILE_MAX_MATCH_ROUNDS = 255;
+constexpr int32_t LEAGUE_FILE_MAX_STAGES = 128;
+
+// The calendar, averages and rows (with head-to-head entries and position histories) of a
+// league or league stage as its file holds them, read and checked before they replace
+// the league's own (LEAGUE::adopt_tables).
+struct LEAGUE_TABLES {
+  std::vector<ROUND_RECORD> calendar;
+  int32_t averages_present = 0;
+  int16_t average_count = 0;
+  std::vector<AVERAGE_RECORD> averages;
+  std::vector<TABLE_ROW> rows;
+  TABLE_EXTRAS extras;
+
+  // Null when read whole and sound, else what was wrong.
+  const char* read(std::FILE* file, int16_t calendar_count, int16_t team_count, int16_t match_rounds);
+};
 
 // A league that is one stage of another competition. The parent builds it, keeps it in
 // its stages, hands it its fixtures, and saves and loads it inside its own temp file.
@@ -29,11 +54,21 @@ class LEAGUE_STAGE : public LEAGUE {
   ~LEAGUE_STAGE() override;
 
   // The counts the stage's header in its parent's file carries: those the block holds.
-  int16_t saved_team_count() const { return rows ? team_count : 0; }
-  int16_t saved_calendar_count() const { return calendar ? calendar_count : 0; }
-  // The stage's block of its parent's temp file; 1, or 0 after a report.
+  int16_t saved_team_count() const { return rows ? team_count : int16_t{0}; }
+  int16_t saved_calendar_count() const { return static_cast<int16_t>(calendar.size()); }
+  // The stage's block of its parent's temp file; 1, or 0 after a report (a load that
+  // fails leaves the stage as the loading constructor built it).
   int save_stage(std::FILE* file);
   int load_stage(std::FILE* file);
+  // The stage in its parent's file (league or cup): its kind, team and calendar counts,
+  // then its block. The reading takes what follows the kind byte; none after a report.
+  int save_entry(std::FILE* file);
+  static LEAGUE_STAGE* load_entry(std::FILE* file);
+
+ private:
+  // The counts of the header the loading constructor was given.
+  int16_t header_teams_ = 0;
+  int16_t header_rounds_ = 0;
 };
 
 // A table of a few clubs built from results already played, to rank them by their matches
