@@ -315,7 +315,9 @@ void link_result_comp(COMP_TEXT* text, const char* key, const COMP_RECORD* comp)
   if (comp) link_result(text, key, LINK_COMPETITION, comp->id);
 }
 
-bool is_out_of_cup(uint8_t outcome) { return outcome == 2 || outcome == 4 || outcome == 255; }
+bool is_out_of_cup(uint8_t outcome) {
+  return outcome == CUP_TEAM_RUNNER_UP || outcome == CUP_TEAM_FOURTH || outcome == CUP_TEAM_OUT;
+}
 
 // The ground as the texts name it, with its town where it has one.
 void ground_text(const STADIUM* s, char* out, std::size_t size) {
@@ -537,6 +539,7 @@ void cup_round_headline(int32_t club_id, const FIXTURE* f, uint8_t outcome, COMP
 void group_qualification_text(int32_t club_id, int16_t group_round, const COMP_RECORD* comp, uint8_t outcome,
                               int long_form, COMP_TEXT* text) {
   if (!text) return;
+  // A group row's outcomes: 6 and 7 qualified, 254 (-2 as a row keeps it) out of contention.
   const bool qualified = outcome == 6 || outcome == 7;
   if (!qualified && outcome != 254) return;
   const CLUB* club = club_at(club_id);
