@@ -104,6 +104,14 @@ COMP::~COMP() {
   averages = nullptr;
 }
 
+void COMP::free_stages() {
+  for (int32_t i = 0; stages && i < stage_capacity; ++i) delete stages[i];
+  delete[] stages;
+  stages = nullptr;
+  stage_capacity = 0;
+  last_stage = -1;
+}
+
 int COMP::process_fixture(const FIXTURE*, const MATCH_RECORD*) { return 1; }
 void COMP::next_edition() {}
 

@@ -158,6 +158,8 @@ class COMP {
   int32_t first_stage_of_group(int32_t index);
   // The stage a competition view shows first.
   COMP* display_stage();
+  // Deletes every stage and the stage array: no slots, no stages.
+  void free_stages();
   bool is_round_past(int32_t stage, int32_t round);
   // Every match day of the edition, by date, then the competition's reputation, then name.
   std::vector<CALENDAR_ENTRY> build_calendar();

@@ -152,6 +152,14 @@ class CUP : public COMP {
   CUP_TIE* ties_of(int round) { return tie_table && round >= 0 && round < round_count ? tie_table[round] : nullptr; }
   CUP_TIE* tie_at(int round, int tie);
 
+  // The temp file (cup_file.cpp): by id under the record's id, else under the year (only
+  // a detailed cup). load_from_disk answers 0 when there is no file or its first items
+  // cannot be read, 1 when loaded; read_cup_file reads an open file.
+  int load_from_disk(int by_id) override;
+  void save_to_disk(int by_id) override;
+  void save_cup_to_disk(int by_id);
+  int read_cup_file(std::FILE* file);
+
   // Ownership helpers for the cup classes and the temp file: the round table from the
   // class's calendar, one tie array per round, and freeing all of an edition.
   bool take_calendar();
@@ -170,6 +178,9 @@ class CUP : public COMP {
  protected:
   // The match record of the fixture being settled, for the staff records.
   const MATCH_RECORD* settling_match = nullptr;
+  // Shared with the ordered tree of the cup stages.
+  void exchange_sides(CUP_TIE* tie);
+  void set_position_bases();
 
  private:
   bool registered() const;
@@ -186,8 +197,6 @@ class CUP : public COMP {
   void draw_entries(int round, int procedure);
   void link_tree_round(int round, int linked_rounds);
   int place_entrants(int round);
-  void exchange_sides(CUP_TIE* tie);
-  void set_position_bases();
 };
 
 // Orders of a cup's team list: by seed descending (up: ascending), equal seeds by club

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comp/cup.h"
+#include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "database/database.h"
 #include "news/news.h"

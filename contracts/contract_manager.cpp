@@ -67,3 +67,16 @@ void destroy_contract_manager() {
   delete contract_manager;
   contract_manager = nullptr;
 }
+
+void CONTRACT_MANAGER::clear_pending_clauses(const CLUB* club, int flag) {
+  if (club) clause_calls_.push_back({CLAUSE_CALL_CLEAR, club->id, flag});
+}
+
+void CONTRACT_MANAGER::trigger_non_promotion_clauses(const CLUB* club, const COMP_RECORD* division) {
+  if (club) clause_calls_.push_back({CLAUSE_CALL_NON_PROMOTION, club->id, division ? division->id : -1});
+}
+
+void CONTRACT_MANAGER::trigger_relegation_clauses(const CLUB* club, const COMP_RECORD* previous_division) {
+  if (club)
+    clause_calls_.push_back({CLAUSE_CALL_RELEGATION, club->id, previous_division ? previous_division->id : -1});
+}

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+struct COMP_RECORD;
+
 #include "database/db_date.h"
 
 struct STAFF;
@@ -63,12 +65,28 @@ class CONTRACT_MANAGER {
   // returns it, or none for a person outside the table.
   STAFF_CONTRACT* set_contract(const STAFF* person, const STAFF_CONTRACT& contract, bool loan = false);
   PERSON_CONTRACTS* person_entry(const STAFF* person);
+
+  // The clause calls of a club's move between divisions. Until the clauses are kept they
+  // are only remembered for the tests.
+  // After a move: with the flag the club's squad numbers are cleared; untriggered clauses go.
+  void clear_pending_clauses(const CLUB* club, int flag);
+  void trigger_non_promotion_clauses(const CLUB* club, const COMP_RECORD* division);
+  void trigger_relegation_clauses(const CLUB* club, const COMP_RECORD* previous_division);
+  struct CLAUSE_CALL {
+    int kind;      // CLAUSE_CALL_*
+    int32_t club;  // club id
+    int32_t value; // the flag or the division id
+  };
+  static constexpr int CLAUSE_CALL_CLEAR = 0, CLAUSE_CALL_NON_PROMOTION = 1, CLAUSE_CALL_RELEGATION = 2;
+  const std::vector<CLAUSE_CALL>& clause_calls() const { return clause_calls_; }
+  void clear_clause_calls() { clause_calls_.clear(); }
   int32_t people() const { return static_cast<int32_t>(table_.size()); }
 
  private:
   STAFF_CONTRACT* at(int32_t index);
   std::vector<PERSON_CONTRACTS> table_;
   std::vector<STAFF_CONTRACT> contracts_;
+  std::vector<CLAUSE_CALL> clause_calls_;
 };
 
 // The one contract manager of a running game, or none.

@@ -134,7 +134,12 @@ void add_comp_history_records(int n) {
   }
   db_comp_history = grown;
   db_comp_history_count = static_cast<int32_t>(total);
-  if (nation_offset >= 0) db_nation_comp_history = db_comp_history + nation_offset;
+  // The new records join the tail block, so that the club and nation blocks the save
+  // writes stay apart and nothing is written twice.
+  if (nation_offset >= 0) {
+    db_nation_comp_history = db_comp_history + nation_offset;
+    db_nation_comp_history_count += n;
+  }
 }
 
 #define DB_LOOKUP(fn, type, table, count) \

@@ -85,8 +85,8 @@ extern int32_t db_blank_common_name;       // -1 until found
 void free_world_database();
 void drop_staff_history();
 void drop_staff_comp_history();
-// Grows db_comp_history by n new records (own index, no competition, season 0, no clubs).
-// The table may move.
+// Grows db_comp_history by n new records (own index, no competition, season 0, no clubs),
+// which count with the nation block at its end when there is one. The table may move.
 void add_comp_history_records(int n);
 
 // Allocates a zeroed table of count records plus headroom; an allocation failure is

@@ -837,7 +837,7 @@ void drop_unselected_comp_histories() {
     db_comp_history[kept++] = h;
   }
   std::stable_sort(db_comp_history, db_comp_history + kept, [](const COMP_HISTORY& a, const COMP_HISTORY& b) {
-    return compare_keyed_entries(&a, &b) < 0;
+    return compare_comp_history(&a, &b) < 0;
   });
   for (int32_t i = 0; i < kept; ++i) db_comp_history[i].id = i;
   db_comp_history_count = kept;

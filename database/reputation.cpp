@@ -426,7 +426,7 @@ int compare_staff_by_age(const void* a, const void* b) {
   return compare_staff_names(sa, sb, 4);
 }
 
-int compare_keyed_entries(const void* a, const void* b) {
+int compare_comp_history(const void* a, const void* b) {
   const COMP_HISTORY* ha = static_cast<const COMP_HISTORY*>(a);
   const COMP_HISTORY* hb = static_cast<const COMP_HISTORY*>(b);
   const int32_t ka = ha ? ha->comp : -1, kb = hb ? hb->comp : -1;

@@ -59,4 +59,6 @@ int compare_staff_by_current_reputation(const void* a, const void* b);
 int compare_staff_by_surname(const void* a, const void* b);
 int compare_staff_by_name(const void* a, const void* b);
 int compare_staff_by_age(const void* a, const void* b);
-int compare_keyed_entries(const void* a, const void* b);            // COMP_HISTORY records
+// COMP_HISTORY records: by competition (entries without one last), then season, newest
+// first; a season of -1 on either side matches every season.
+int compare_comp_history(const void* a, const void* b);

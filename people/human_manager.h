@@ -29,6 +29,9 @@ class HUMAN_MANAGER {
   int32_t person;                       // the seat's record in db_staff
   uint8_t status = HUMAN_ACTIVE;
 
+  // Whether he also picks his club's reserve side; no manager does yet.
+  bool controls_reserve_team() const { return false; }
+
   // Gives the person a nickname (cut to 26 characters); an empty or null text takes it
   // away. 1 on success, 0 for no person.
   int set_nickname(const STAFF* other, const char* text);

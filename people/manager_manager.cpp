@@ -17,6 +17,18 @@ int16_t MANAGER_MANAGER::confidence(const CLUB* club, int which) const {
   return it == jobs_.end() ? 0 : it->second.confidence[which];
 }
 
+void MANAGER_MANAGER::add_job_vacancy(const CLUB* club, int flag) {
+  job_calls_.push_back({JOB_CALL_VACANCY, club ? int32_t{club->id} : -1, flag, 0, 0});
+}
+
+void MANAGER_MANAGER::vacate_job(const CLUB* club, int flag, int reason, int notice) {
+  job_calls_.push_back({JOB_CALL_VACATE, club ? int32_t{club->id} : -1, flag, reason, notice});
+}
+
+void MANAGER_MANAGER::reset_club_expectations(const CLUB* club, int flag) {
+  job_calls_.push_back({JOB_CALL_RESET, club ? int32_t{club->id} : -1, flag, 0, 0});
+}
+
 void create_manager_manager() {
   destroy_manager_manager();
   manager_manager = new MANAGER_MANAGER;

@@ -2,10 +2,20 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <vector>
 
 struct CLUB;
 
 constexpr int CONFIDENCE_VALUES = 4;
+
+// A job-market call of the competitions as it was made; until the market keeps its jobs
+// the calls are only remembered for the tests.
+constexpr int JOB_CALL_VACANCY = 0, JOB_CALL_VACATE = 1, JOB_CALL_RESET = 2;
+struct MANAGER_JOB_CALL {
+  int kind;      // JOB_CALL_*
+  int32_t club;  // club id, -1 none
+  int32_t a, b, c;
+};
 
 class MANAGER_MANAGER {
  public:
@@ -14,11 +24,21 @@ class MANAGER_MANAGER {
   // Confidence value 0..3 of the club's job record; 0 for none.
   int16_t confidence(const CLUB* club, int which) const;
 
+  // A vacancy for a club without a manager.
+  void add_job_vacancy(const CLUB* club, int flag);
+  // The club's human manager leaves the job.
+  void vacate_job(const CLUB* club, int flag, int reason, int notice);
+  // The club's job record starts again for a new season or competition.
+  void reset_club_expectations(const CLUB* club, int flag);
+  const std::vector<MANAGER_JOB_CALL>& job_calls() const { return job_calls_; }
+  void clear_job_calls() { job_calls_.clear(); }
+
  private:
   struct JobRecord {
     int16_t confidence[CONFIDENCE_VALUES] = {};
   };
   std::map<int32_t, JobRecord> jobs_;
+  std::vector<MANAGER_JOB_CALL> job_calls_;
 };
 
 extern MANAGER_MANAGER* manager_manager;

@@ -42,6 +42,12 @@ class TestKnockout : public CUP {
   int tree_result = 0;
 };
 
+// Goals of a played fixture: home, away, and optionally extra time and penalties.
+struct CUP_SCORE {
+  int home, away;
+  int home_aet = 255, away_aet = 255, home_pen = 255, away_pen = 255;
+};
+
 class CupWorld : public StoreWorld {
  protected:
   void SetUp() override {
@@ -110,11 +116,7 @@ class CupWorld : public StoreWorld {
     return all;
   }
 
-  // Goals of a played fixture: home, away, and optionally extra time and penalties.
-  struct SCORE {
-    int home, away;
-    int home_aet = 255, away_aet = 255, home_pen = 255, away_pen = 255;
-  };
+  using SCORE = CUP_SCORE;
   using Scorer = std::function<SCORE(const FIXTURE&)>;
 
   // Plays the stored fixture and hands it to the cup.
