@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "comp/comp.h"
+#include "comp/comp_records.h"
 #include "comp/cup.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
@@ -539,9 +540,9 @@ void cup_round_headline(int32_t club_id, const FIXTURE* f, uint8_t outcome, COMP
 void group_qualification_text(int32_t club_id, int16_t group_round, const COMP_RECORD* comp, uint8_t outcome,
                               int long_form, COMP_TEXT* text) {
   if (!text) return;
-  // A group row's outcomes: 6 and 7 qualified, 254 (-2 as a row keeps it) out of contention.
-  const bool qualified = outcome == 6 || outcome == 7;
-  if (!qualified && outcome != 254) return;
+  const int8_t row_outcome = static_cast<int8_t>(outcome);
+  const bool qualified = row_outcome == ROW_QUALIFIED_FROM_GROUP || row_outcome == ROW_QUALIFIED_FOR_FINALS;
+  if (!qualified && row_outcome != ROW_OUT_OF_CONTENTION) return;
   const CLUB* club = club_at(club_id);
   const TEXT_NAME a = club_text_name(club);
   char out[700] = "";
