@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "comp/comp.h"
+#include "comp/comp_records.h"
 #include "comp/cup.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
@@ -315,7 +316,9 @@ void link_result_comp(COMP_TEXT* text, const char* key, const COMP_RECORD* comp)
   if (comp) link_result(text, key, LINK_COMPETITION, comp->id);
 }
 
-bool is_out_of_cup(uint8_t outcome) { return outcome == 2 || outcome == 4 || outcome == 255; }
+bool is_out_of_cup(uint8_t outcome) {
+  return outcome == CUP_TEAM_RUNNER_UP || outcome == CUP_TEAM_FOURTH || outcome == CUP_TEAM_OUT;
+}
 
 // The ground as the texts name it, with its town where it has one.
 void ground_text(const STADIUM* s, char* out, std::size_t size) {
@@ -537,8 +540,9 @@ void cup_round_headline(int32_t club_id, const FIXTURE* f, uint8_t outcome, COMP
 void group_qualification_text(int32_t club_id, int16_t group_round, const COMP_RECORD* comp, uint8_t outcome,
                               int long_form, COMP_TEXT* text) {
   if (!text) return;
-  const bool qualified = outcome == 6 || outcome == 7;
-  if (!qualified && outcome != 254) return;
+  const int8_t row_outcome = static_cast<int8_t>(outcome);
+  const bool qualified = row_outcome == ROW_QUALIFIED_FROM_GROUP || row_outcome == ROW_QUALIFIED_FOR_FINALS;
+  if (!qualified && row_outcome != ROW_OUT_OF_CONTENTION) return;
   const CLUB* club = club_at(club_id);
   const TEXT_NAME a = club_text_name(club);
   char out[700] = "";

@@ -49,7 +49,8 @@ void cup_result_news_text(int32_t club, const FIXTURE* fixture, uint8_t quality,
                           int32_t next_round, COMP_TEXT* text);
 // Its headline: a win or a defeat in the named round.
 void cup_round_headline(int32_t club, const FIXTURE* fixture, uint8_t outcome, COMP_TEXT* text);
-// A club that qualified from its group (outcome 6 or 7) or failed to (254); any other
+// A club that qualified from its group (a row's outcome ROW_QUALIFIED_FROM_GROUP or
+// ROW_QUALIFIED_FOR_FINALS) or failed to (ROW_OUT_OF_CONTENTION, 254 as a byte); any other
 // outcome leaves the text as it was. long_form 0 asks for the headline.
 void group_qualification_text(int32_t club, int16_t group_round, const COMP_RECORD* comp, uint8_t outcome,
                               int long_form, COMP_TEXT* text);
