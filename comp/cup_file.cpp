@@ -10,6 +10,7 @@
 #include "comp/cup.h"
 #include "comp/cup_file.h"
 #include "comp/cup_stage.h"
+#include "comp/league_stage.h"
 #include "database/database.h"
 #include "game/game_globals.h"
 #include "platform/files.h"
@@ -50,12 +51,6 @@ void clear_cup_tables(CUP& cup) {
   cup.team_count = 0;
 }
 
-void delete_cup_stages(COMP& comp) {
-  if (!comp.stages) return;
-  for (int32_t s = 0; s < comp.stage_capacity; ++s) delete comp.stages[s];
-  delete[] comp.stages;
-  comp.stages = nullptr;
-}
 }  // namespace
 
 void set_cup_load_failure(CupLoadFailure hook) { g_cup_load_failure = hook ? hook : fail_cup_load; }
@@ -179,12 +174,14 @@ bool read_cup_tables(std::FILE* f, CUP& cup, const int16_t* tie_counts, const ch
 }
 
 bool stage_can_be_saved(const COMP* stage) {
+  if (dynamic_cast<const LEAGUE_STAGE*>(stage)) return true;
   const auto* cup = dynamic_cast<const CUP_STAGE*>(stage);
   return cup && cup->rounds && cup->cup_teams && cup->tie_table;
 }
 
 bool save_stage_entry(std::FILE* f, COMP* stage) {
   if (auto* cup = dynamic_cast<CUP_STAGE*>(stage)) return cup->save_entry(f) == 1;
+  if (auto* league = dynamic_cast<LEAGUE_STAGE*>(stage)) return league->save_entry(f) == 1;
   report_failure(kSource, __LINE__);
   return false;
 }
@@ -196,6 +193,10 @@ COMP* load_stage_entry(std::FILE* f) {
     return nullptr;
   }
   if (kind == COMP_KIND_CUP) return CUP_STAGE::load_entry(f);
+  if (kind == COMP_KIND_LEAGUE) {
+    // The league stage reports its own faults; in a cup's file they are fatal too.
+    if (LEAGUE_STAGE* stage = LEAGUE_STAGE::load_entry(f)) return stage;
+  }
   cup_load_failed(kSource, __LINE__, nullptr);
   return nullptr;
 }
@@ -290,9 +291,7 @@ int CUP::read_cup_file(std::FILE* f) {
   // What has been read is let go, so that nothing half-built stays.
   const auto abandon = [&]() {
     clear_cup_tables(*this);
-    delete_cup_stages(*this);
-    stage_capacity = 0;
-    last_stage = -1;
+    free_stages();
     entrant_count = 0;
     return 0;
   };
@@ -318,7 +317,7 @@ int CUP::read_cup_file(std::FILE* f) {
     return 0;
   }
   clear_cup_tables(*this);
-  delete_cup_stages(*this);
+  free_stages();
   int16_t rounds_read = 0, teams_read = 0;
   int32_t has_averages = 0, saved_record = -1;
   int16_t averages_read = 0;
