@@ -373,7 +373,8 @@ int CUP::read_cup_file(std::FILE* f) {
   if (!entrants)
     return fail(__LINE__, "CUP::load_from_disk() : Unable to create comp teams array", FailureKind::memory);
   if (!read_fields(f, entrants, static_cast<std::size_t>(entrant_capacity))) return fail(__LINE__);
-  for (int i = 0; i < entrant_capacity; ++i)
+  // Only the entrants in use name clubs; the rest of the list is carried as it was.
+  for (int i = 0; i < entrant_count; ++i)
     if (!is_saved_club_id(entrants[i].club)) return fail(__LINE__);
   return 1;
 }
