@@ -4,6 +4,7 @@
 
 #include "comp/comp_file.h"
 #include "database/database.h"
+#include "game/game_flow.h"
 #include "platform/failure.h"
 
 namespace {

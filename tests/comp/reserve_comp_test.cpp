@@ -3,6 +3,7 @@
 // Turkey, Belgium and Scotland in the game beside England.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,16 +95,19 @@ class Reserves : public StoreWorld {
   // places, the rest filled with people of other clubs.
   void squad(int32_t club, int unpicked, int empty, int young = 0) {
     CLUB& c = db_clubs[club];
-    std::vector<int32_t> own, others;
+    std::vector<int32_t> own, others, donors;
     for (int32_t p = 0; p < db_staff_count - HUMAN_SEATS; ++p) {
       if (db_staff[p].player_data == NO_LINK) continue;
       (db_staff[p].club == club ? own : others).push_back(p);
+      // The last English clubs, which no test plays, give players to clubs short of them.
+      if (std::find(english.begin() + 12, english.end(), db_staff[p].club) != english.end() &&
+          db_staff[p].club != home && db_staff[p].club != away)
+        donors.push_back(p);
     }
-    while (own.size() < static_cast<std::size_t>(unpicked) && !others.empty()) {
-      // Players enough of its own: others join the club.
-      db_staff[others.back()].club = club;
-      own.push_back(others.back());
-      others.pop_back();
+    while (own.size() < static_cast<std::size_t>(unpicked) && !donors.empty()) {
+      db_staff[donors.back()].club = club;
+      own.push_back(donors.back());
+      donors.pop_back();
     }
     int place = 0;
     for (int i = 0; i < unpicked; ++i, ++place) {
@@ -116,7 +120,7 @@ class Reserves : public StoreWorld {
     for (std::size_t i = 0; place < CLUB_SQUAD_SIZE; ++i) c.squad[place++] = others[i];
   }
   void set_nation_for_b_sides(int32_t nation) {
-    db_nations[nation].player_count = 80;
+    ASSERT_GE(db_nations[nation].player_count, 70);  // players enough for a B side
     db_clubs[national(nation)].reputation = 3000;
     db_clubs[national(nation)].second_stadium = db_clubs[english[2 + nation % 3]].stadium;
     db_clubs[second_national_team_index(nation)].second_stadium = db_clubs[english[5 + nation % 3]].stadium;
@@ -288,16 +292,21 @@ TEST_F(Reserves, TheSidesThatCanPlay) {
 }
 
 TEST_F(Reserves, TheScottishPremierDivisionAsksForFifteenYoungPlayers) {
-  db_clubs[home].division = db_clubs[away].division = SCOTTISH_PREMIER_DIVISION;
-  const FIXTURE f = league_match(SCOTTISH_PREMIER_DIVISION, home, away, saturday);
-  squad(away, 20, 0, 15);
-  squad(home, 20, 0, 14);
+  const int32_t celtic = GLASGOW_CELTIC, rangers = GLASGOW_RANGERS;
+  ASSERT_GE(celtic, 0);
+  ASSERT_EQ(db_clubs[celtic].division, SCOTTISH_PREMIER_DIVISION);
+  ASSERT_EQ(db_clubs[rangers].division, SCOTTISH_PREMIER_DIVISION);
+  FIXTURE f = league_match(SCOTTISH_PREMIER_DIVISION, celtic, rangers, saturday);
+  squad(rangers, 20, 0, 15);
+  squad(celtic, 20, 0, 14);
   EXPECT_FALSE(RESERVE_COMP::can_play_reserve_match(&f, false));
-  squad(home, 20, 0, 15);
+  squad(celtic, 20, 0, 15);
   EXPECT_TRUE(RESERVE_COMP::can_play_reserve_match(&f, false));
-  db_clubs[home].division = ENGLISH_PREMIER_DIVISION;  // elsewhere no age rule
+  squad(rangers, 20, 0, 14);  // the rule holds for the visitors too
+  EXPECT_FALSE(RESERVE_COMP::can_play_reserve_match(&f, false));
+  // An English home club brings no age rule.
+  f.home_id = home;
   squad(home, 20, 0, 0);
-  squad(away, 20, 0, 0);
   EXPECT_TRUE(RESERVE_COMP::can_play_reserve_match(&f, false));
 }
 
