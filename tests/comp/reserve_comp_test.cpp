@@ -210,6 +210,15 @@ TEST_F(Reserves, ASaturdayMatchGivesAThursdayMatchAtTheOtherGround) {
   EXPECT_EQ(reserve_fixtures(away, friday.add_days(2)).size(), 1u);
 }
 
+TEST_F(Reserves, TheStoresWednesdayStepArrangesTheWeekendsReserves) {
+  division(ENGLISH_PREMIER_DIVISION, {home, away});
+  db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
+  put(league_match(ENGLISH_PREMIER_DIVISION, home, away, saturday));
+  today(saturday.subtract_days(3).get_day_of_year(), 2001);  // Wednesday 7 March
+  store->daily_update();
+  EXPECT_EQ(reserve_fixtures(away, date(8, 2, 2001)).size(), 1u);
+}
+
 TEST_F(Reserves, TheSecondGroundFirstAndNoneWhenBothGroundsAreBooked) {
   division(ENGLISH_PREMIER_DIVISION, {home, away});
   db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
