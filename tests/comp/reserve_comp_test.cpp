@@ -12,6 +12,7 @@
 #include "comp/comp_util.h"
 #include "comp/fix_man.h"
 #include "comp/reserve_comp.h"
+#include "comp/stadium.h"
 #include "database/club_names.h"
 #include "store_world.h"
 #include "text/comp_text.h"
@@ -210,6 +211,15 @@ TEST_F(Reserves, ASaturdayMatchGivesAThursdayMatchAtTheOtherGround) {
   EXPECT_EQ(reserve_fixtures(away, friday.add_days(2)).size(), 1u);
 }
 
+TEST_F(Reserves, TheStoresWednesdayStepArrangesTheWeekendsReserves) {
+  division(ENGLISH_PREMIER_DIVISION, {home, away});
+  db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
+  put(league_match(ENGLISH_PREMIER_DIVISION, home, away, saturday));
+  today(saturday.subtract_days(3).get_day_of_year(), 2001);  // Wednesday 7 March
+  store->daily_update();
+  EXPECT_EQ(reserve_fixtures(away, date(8, 2, 2001)).size(), 1u);
+}
+
 TEST_F(Reserves, TheSecondGroundFirstAndNoneWhenBothGroundsAreBooked) {
   division(ENGLISH_PREMIER_DIVISION, {home, away});
   db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
@@ -354,6 +364,14 @@ TEST_F(Reserves, SecondTeamInternationalsGoWithTheSeniorOnes) {
   db_clubs[second_national_team_index(ENGLAND)].second_stadium = NO_LINK;
   EXPECT_TRUE(second_team_fixtures(FRIENDLY, date(10, 5, 1995), 0, 0).empty());
   EXPECT_EQ(senior_rules & 0x300, 0);
+  // The venue manager finds one when there is one.
+  STADIUM_MANAGER venues;
+  stadium_manager = &venues;
+  found = second_team_fixtures(FRIENDLY, date(10, 5, 1993), 0, 0);
+  stadium_manager = nullptr;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(stadium_at(+found[0].stadium_id), nullptr);
+  EXPECT_EQ(senior_rules & 0x300, FIXTURE_RULE_UNDER_21);
 }
 
 TEST_F(Reserves, AReserveResultReachesTheManagerAndReads) {
