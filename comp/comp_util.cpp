@@ -177,8 +177,7 @@ uint8_t get_key_league_match_kind(const CLUB* a, const CLUB* b) {
   const bool overlapping = best_a <= pb && best_b <= pa;
   LEAGUE* league = static_cast<LEAGUE*>(comp);
   const int n = league->team_count;
-  if (!(league->top_places != 0 && (league->league_flags & LEAGUE_PROMOTION)))  // MERGE: has_top_places
-    return pa < n / 3 && pb < n / 3 && overlapping ? 1 : 0;
+  if (!league->has_top_places()) return pa < n / 3 && pb < n / 3 && overlapping ? 1 : 0;
   const double race = n * 0.2 + league->top_places;
   if (pa <= race && pb <= race && overlapping) return 3;
   if (league->top_playoff_places != 0) {

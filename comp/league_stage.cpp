@@ -4,6 +4,7 @@
 
 #include "comp/comp_file.h"
 #include "database/database.h"
+#include "game/game_flow.h"
 #include "platform/failure.h"
 
 namespace {
@@ -35,12 +36,7 @@ LEAGUE_STAGE::LEAGUE_STAGE(COMP* parent, int16_t teams, CLUB* const* clubs, int1
   fixture_kind = kind;
   weight = stage_weight;
   if (breaks) std::memcpy(tie_breaks, breaks, sizeof tie_breaks);
-  if (places) {
-    top_places = places[0];
-    top_playoff_places = places[1];
-    bottom_playoff_places = places[2];
-    bottom_places = places[3];
-  }
+  if (places) set_place_counts(*this, places);
   year = edition_year;
   parent_stage = stage_index;
   stage_code = code;
@@ -162,10 +158,7 @@ int LEAGUE_STAGE::load_stage(std::FILE* f) {
   draw_points = draw;
   fixture_kind = fkind;
   std::memcpy(tie_breaks, breaks, sizeof tie_breaks);
-  top_places = places[0];
-  top_playoff_places = places[1];
-  bottom_playoff_places = places[2];
-  bottom_places = places[3];
+  set_place_counts(*this, places);
   league_flags = flags;
   fixture_tag = tag;
   fixture_rules = rules;

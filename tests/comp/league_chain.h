@@ -37,7 +37,8 @@ class ChainLeague : public LEAGUE {
     table->stage_code = stage_code;
     DATE first(1, 7, year, -1);
     while (first.get_weekday() != 5) first = first.add_days(1);
-    for (int r = 0; r < round_count * (team_count - 1); ++r) {
+    const int m = team_count + team_count % 2;
+    for (int r = 0; r < round_count * (m - 1); ++r) {
       ROUND_RECORD round = empty_round_record();
       const DATE d = first.add_days(static_cast<int16_t>(7 * r));
       round.day = static_cast<int16_t>(d.get_day_of_year());

@@ -1,4 +1,4 @@
-// Two divisions of England's chain play two seasons day by day: every club plays every
+// The top two divisions of the England world play two seasons day by day: every club plays every
 // other twice, the outcomes settle, the season is recorded once, two clubs go each way and
 // the next edition is built from the moved clubs.
 #include <algorithm>
@@ -17,6 +17,7 @@ namespace {
 class LeagueSeasonTest : public StoreWorld {
  protected:
   void SetUp() override {
+    world = KV_ENGLAND_WORLD;
     StoreWorld::SetUp();
     create_finance();
     create_staff_records();
@@ -67,12 +68,10 @@ class LeagueSeasonTest : public StoreWorld {
 
 TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   ASSERT_GE(ENGLISH_FIRST_DIVISION, 0);
-  // The keys world's English clubs, split into two divisions.
-  const std::size_t half = english.size() / 2;
-  for (std::size_t i = 0; i < english.size(); ++i) {
-    db_clubs[english[i]].division = i < half ? ENGLISH_PREMIER_DIVISION : ENGLISH_FIRST_DIVISION;
-    db_clubs[english[i]].previous_division = NO_LINK;
-  }
+  // The England world's top two divisions.
+  const std::size_t top = clubs_in(ENGLISH_PREMIER_DIVISION).size(), second = clubs_in(ENGLISH_FIRST_DIVISION).size();
+  ASSERT_EQ(top, 20u);
+  ASSERT_EQ(second, 24u);
   ChainLeague upper(ENGLISH_PREMIER_DIVISION, 2001, -1, ENGLISH_FIRST_DIVISION);
   ChainLeague lower(ENGLISH_FIRST_DIVISION, 2001, ENGLISH_PREMIER_DIVISION, -1);
   upper.bottom_places = 2;
@@ -82,14 +81,15 @@ TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   today(182, 2001);
   upper.setup_edition();
   lower.setup_edition();
-  ASSERT_EQ(upper.team_count, static_cast<int>(half));
-  ASSERT_EQ(lower.team_count, static_cast<int>(english.size() - half));
+  ASSERT_EQ(upper.team_count, 20);
+  ASSERT_EQ(lower.team_count, 24);
   for (LEAGUE* l : {static_cast<LEAGUE*>(&upper), static_cast<LEAGUE*>(&lower)})
-    for (int i = 0; i < l->team_count; ++i) EXPECT_EQ(fixtures_of(l->rows[i].club).size(), 2u * (l->team_count - 1));
+    for (int i = 0; i < l->team_count; ++i)
+      EXPECT_EQ(fixtures_of(l->rows[i].club, 2001).size() + fixtures_of(l->rows[i].club, 2002).size(), 2u * (l->team_count - 1));
 
   DayLoop loop(20010701);
   std::vector<LEAGUE*> chain{&upper, &lower};
-  ASSERT_GE(play_season(loop, DATE(1, 6, 2001, -1), chain, 200), 0);
+  ASSERT_GE(play_season(loop, DATE(1, 6, 2001, -1), chain, 400), 0);
   expect_full_table(upper);
   expect_full_table(lower);
   EXPECT_TRUE(upper.is_chain_complete());
@@ -130,12 +130,11 @@ TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   EXPECT_EQ(upper.season_complete, 0);
   EXPECT_EQ(upper.results_recorded, 0);
 
-  ASSERT_GE(play_season(loop, DATE(1, 6, 2002, -1), chain, 200), 0);
+  ASSERT_GE(play_season(loop, DATE(1, 6, 2002, -1), chain, 400), 0);
   expect_full_table(upper);
   expect_full_table(lower);
   EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), ENGLISH_PREMIER_DIVISION), 2);
-  EXPECT_EQ(loop.matches_played, 2 * (static_cast<int>(half) * (static_cast<int>(half) - 1) +
-                                      static_cast<int>(english.size() - half) * static_cast<int>(english.size() - half - 1)));
+  EXPECT_EQ(loop.matches_played, 2 * static_cast<int>(top * (top - 1) + second * (second - 1)));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 class StoreWorld : public WorldTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/keys"), 1) << database_load_error();
+    ASSERT_EQ(load(world ? std::string(world) : std::string(KV_BUILT_WORLDS) + "/keys"), 1) << database_load_error();
     temp_env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
     today(59, 2001);  // Thursday 1 March 2001
     save_version_id = CURRENT_SAVE_VERSION;
@@ -124,6 +124,7 @@ class StoreWorld : public WorldTest {
   int32_t national(int32_t nation) { return first_national_team_index(nation); }
 
   bool create_store = true;
+  const char* world = nullptr;  // another generated world's folder; the keys world by default
   TempDir temp;
   std::unique_ptr<ScopedEnv> temp_env;
   FIXTURE_MANAGER* store = nullptr;

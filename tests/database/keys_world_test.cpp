@@ -9,6 +9,7 @@
 #include <fstream>
 #include <vector>
 
+#include "database/club_names.h"
 #include "database/db_links.h"
 #include "database/db_names.h"
 #include "platform/files.h"
@@ -100,6 +101,39 @@ TEST_F(KeysWorld, CountsLinksAndTheOneActiveNation) {
   int english_clubs = 0;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) english_clubs += db_clubs[c].nation == ENGLAND;
   EXPECT_EQ(english_clubs, 20);
+}
+
+TEST_F(KeysWorld, ScotlandsPremierDivisionHoldsBothGlasgowClubsInOneCity) {
+  const COMP_RECORD* premier = comp_at(SCOTTISH_PREMIER_DIVISION);
+  ASSERT_NE(premier, nullptr);
+  EXPECT_STREQ(premier->name, "Scottish Premier Division");
+  EXPECT_EQ(+premier->nation, SCOTLAND);
+  const CLUB* celtic = club_at(GLASGOW_CELTIC);
+  const CLUB* rangers = club_at(GLASGOW_RANGERS);
+  for (const CLUB* c : {celtic, rangers}) {
+    EXPECT_EQ(+c->division, SCOTTISH_PREMIER_DIVISION) << c->long_name;
+    EXPECT_STREQ(city_of(stadium_of(c))->name, "Glasgow");
+  }
+  EXPECT_NE(+celtic->stadium, +rangers->stadium);
+  EXPECT_EQ(+stadium_of(celtic)->city, +stadium_of(rangers)->city);
+}
+
+TEST_F(KeysWorld, NationalTeamsForBInternationalsHaveReserveSidesAndPlayersEnough) {
+  for (int32_t nation : {ENGLAND, SCOTLAND, WALES, REPUBLIC_OF_IRELAND, NORTHERN_IRELAND, GERMANY, FRANCE, HOLLAND,
+                         BELGIUM, PORTUGAL, TURKEY, DENMARK, SWEDEN}) {
+    const NATION* n = nation_at(nation);
+    SCOPED_TRACE(n->name);
+    EXPECT_GE(+n->player_count, 70);
+    int players = 0;
+    for (int32_t i = 0; i < db_staff_count; ++i)
+      players += db_staff[i].nationality == nation && player_data_of(&db_staff[i]);
+    EXPECT_EQ(players, +n->player_count);
+    const CLUB* team = &db_nation_clubs[nation];
+    EXPECT_EQ(+team->nation, nation);
+    EXPECT_TRUE(is_national_team(team));
+    EXPECT_EQ(club_has_reserve_side(team), 1);
+    EXPECT_GE(+team->reputation, 2500);
+  }
 }
 
 TEST_F(KeysWorld, GeneratedFilesAreTheSameOnEveryGeneration) {

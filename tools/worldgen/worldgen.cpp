@@ -41,6 +41,12 @@ struct Recipe {
   // Values laid over named nations (listed or added by the keys profile), and the grounds
   // of a nation's clubs.
   std::vector<Fields> nation_info, grounds;
+  // Values laid over named competitions and clubs (listed or added by the keys profile).
+  std::vector<Fields> comp_info, club_info;
+  // A nation's pyramid: its divisions from the top (each with its clubs, grounds and last
+  // season's movements), the syllables of its invented towns, and last season's finals of
+  // its cups.
+  std::vector<Fields> divisions, town_names, finals;
 };
 
 bool parse_line(const std::string& text, Line& out) {
@@ -67,50 +73,6 @@ bool parse_line(const std::string& text, Line& out) {
     }
     out.fields[key] = value;
     skip();
-  }
-  return true;
-}
-
-bool read_recipe(const std::string& path, Recipe& r, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot open recipe " + path;
-    return false;
-  }
-  std::string text;
-  int number = 0;
-  while (std::getline(in, text)) {
-    ++number;
-    if (text.empty() || text[0] == '#' || text.find_first_not_of(" \t\r") == std::string::npos) continue;
-    Line line;
-    if (!parse_line(text, line)) {
-      error = path + ":" + std::to_string(number) + ": cannot read the line";
-      return false;
-    }
-    if (line.word == "seed") r.seed = static_cast<unsigned>(std::stoul(line.rest));
-    else if (line.word == "continent") r.continents.push_back(line.fields);
-    else if (line.word == "colour") r.colours.push_back(line.fields);
-    else if (line.word == "namegroup") r.groups.push_back(line.fields);
-    else if (line.word == "nation") r.nations.push_back(line.fields);
-    else if (line.word == "comp") r.comps.push_back(line.fields);
-    else if (line.word == "award") r.awards.push_back(line.fields);
-    else if (line.word == "club") r.clubs.push_back(line.fields);
-    else if (line.word == "people") r.people = line.fields;
-    else if (line.word == "history") r.history = line.fields;
-    else if (line.word == "cuphistory") r.cup_history.push_back(line.fields);
-    else if (line.word == "keys") {
-      r.keys = true;
-      r.key_defaults = line.fields;
-    } else if (line.word == "keycontinent") r.key_continents.push_back(line.fields);
-    else if (line.word == "keyprefix") r.key_prefixes.push_back(line.fields);
-    else if (line.word == "keynationcomps") r.key_nation_comps.push_back(line.fields);
-    else if (line.word == "keyclubs") r.key_clubs.push_back(line.fields);
-    else if (line.word == "nationinfo") r.nation_info.push_back(line.fields);
-    else if (line.word == "grounds") r.grounds.push_back(line.fields);
-    else {
-      error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
-      return false;
-    }
   }
   return true;
 }
@@ -158,6 +120,78 @@ int find_by_name(const std::vector<Fields>& list, const std::string& name) {
   return -1;
 }
 
+// A later record of a name already listed (an including recipe's) takes the earlier one's
+// place; so does a later grounds line of the same nation or division.
+void put_named(std::vector<Fields>& list, const Fields& f, const char* key = "name") {
+  const std::string name = get(f, key);
+  for (Fields& old : list)
+    if (!name.empty() && get(old, key) == name) {
+      old = f;
+      return;
+    }
+  list.push_back(f);
+}
+
+bool read_recipe(const std::string& path, Recipe& r, std::string& error, int depth = 0) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot open recipe " + path;
+    return false;
+  }
+  std::string text;
+  int number = 0;
+  while (std::getline(in, text)) {
+    ++number;
+    if (text.empty() || text[0] == '#' || text.find_first_not_of(" \t\r") == std::string::npos) continue;
+    Line line;
+    if (!parse_line(text, line)) {
+      error = path + ":" + std::to_string(number) + ": cannot read the line";
+      return false;
+    }
+    if (line.word == "include") {
+      // Another recipe, named from this one's folder, read in place.
+      std::string name = line.rest;
+      while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) name.pop_back();
+      if (depth >= 4 || name.empty()) {
+        error = path + ":" + std::to_string(number) + ": bad include";
+        return false;
+      }
+      if (!read_recipe((std::filesystem::path(path).parent_path() / name).string(), r, error, depth + 1)) return false;
+    } else if (line.word == "seed") r.seed = static_cast<unsigned>(std::stoul(line.rest));
+    else if (line.word == "continent") put_named(r.continents, line.fields);
+    else if (line.word == "colour") put_named(r.colours, line.fields);
+    else if (line.word == "namegroup") put_named(r.groups, line.fields, "id");
+    else if (line.word == "nation") put_named(r.nations, line.fields);
+    else if (line.word == "comp") put_named(r.comps, line.fields);
+    else if (line.word == "award") put_named(r.awards, line.fields);
+    else if (line.word == "club") put_named(r.clubs, line.fields);
+    else if (line.word == "people" || line.word == "history") {
+      // A later line lays its values over the earlier one's.
+      for (const auto& [key, value] : line.fields) (line.word == "people" ? r.people : r.history)[key] = value;
+    }
+    else if (line.word == "cuphistory") r.cup_history.push_back(line.fields);
+    else if (line.word == "keys") {
+      r.keys = true;
+      r.key_defaults = line.fields;
+    } else if (line.word == "keycontinent") r.key_continents.push_back(line.fields);
+    else if (line.word == "keyprefix") r.key_prefixes.push_back(line.fields);
+    else if (line.word == "keynationcomps") r.key_nation_comps.push_back(line.fields);
+    else if (line.word == "keyclubs") r.key_clubs.push_back(line.fields);
+    else if (line.word == "nationinfo") r.nation_info.push_back(line.fields);
+    else if (line.word == "compinfo") r.comp_info.push_back(line.fields);
+    else if (line.word == "clubinfo") r.club_info.push_back(line.fields);
+    else if (line.word == "grounds") put_named(r.grounds, line.fields, "nation");
+    else if (line.word == "townnames") put_named(r.town_names, line.fields, "nation");
+    else if (line.word == "division") put_named(r.divisions, line.fields, "comp");
+    else if (line.word == "final") put_named(r.finals, line.fields, "comp");
+    else {
+      error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
+      return false;
+    }
+  }
+  return true;
+}
+
 // The keys profile. Keys are named by their identifiers; "A..B" names every key of the
 // kind from A to B in the order of the key table.
 bool expand_keys(IndexKind kind, const std::string& list, std::set<std::string>& out, std::string& error) {
@@ -192,22 +226,25 @@ bool same_letters(char a, char b) {
 }
 
 // The nation (English name) a competition or award belongs to by the first words of its
-// name; the longest listed prefix wins. Empty for none.
-std::string nation_by_prefix(const Recipe& r, const std::string& name) {
-  std::string best, nation;
+// name, or with continent set the continent (lines with continent=); the longest listed
+// prefix wins. Empty for none.
+std::string owner_by_prefix(const Recipe& r, const std::string& name, bool continent = false) {
+  std::string best, owner;
   for (const Fields& f : r.key_prefixes) {
     const std::string words = get(f, "words");
     if (words.size() <= best.size() || name.size() <= words.size() || name[words.size()] != ' ') continue;
     bool same = true;
     for (std::size_t i = 0; i < words.size() && same; ++i) same = same_letters(words[i], name[i]);
     if (!same) continue;
-    const char* english = first_name_of_key(IndexKind::nation, get(f, "nation"));
-    if (!english) continue;
+    const char* nation = continent ? nullptr : first_name_of_key(IndexKind::nation, get(f, "nation"));
+    const std::string english = continent ? get(f, "continent") : nation ? nation : "";
+    if (english.empty()) continue;
     best = words;
-    nation = english;
+    owner = english;
   }
-  return nation;
+  return owner;
 }
+std::string nation_by_prefix(const Recipe& r, const std::string& name) { return owner_by_prefix(r, name); }
 
 bool add_key_records(Recipe& r, std::string& error) {
   auto listed = [](const std::vector<Fields>& list, const char* name) { return find_by_name(list, name) >= 0; };
@@ -257,6 +294,7 @@ bool add_key_records(Recipe& r, std::string& error) {
     r.comps.push_back({{"name", key.names[0]},
                        {"code", code_of(key.key)},
                        {"nation", nation_by_prefix(r, key.names[0])},
+                       {"continent", owner_by_prefix(r, key.names[0], true)},
                        {"kind", nation_comps.count(key.key) ? "nation" : "club"},
                        {"reputation", reputation}});
   }
@@ -293,18 +331,23 @@ bool add_key_records(Recipe& r, std::string& error) {
   return true;
 }
 
-// The nationinfo lines lay their values over the nations they name.
-bool apply_nation_info(Recipe& r, std::string& error) {
-  for (const Fields& info : r.nation_info) {
-    const int n = find_by_name(r.nations, get(info, "nation"));
+// The nationinfo, compinfo and clubinfo lines lay their values over the records they name.
+bool lay_over(std::vector<Fields>& list, const std::vector<Fields>& infos, const char* key, std::string& error) {
+  for (const Fields& info : infos) {
+    const int n = find_by_name(list, get(info, key));
     if (n < 0) {
-      error = "nationinfo: no nation " + get(info, "nation");
+      error = std::string(key) + "info: no " + key + " " + get(info, key);
       return false;
     }
-    for (const auto& [key, value] : info)
-      if (key != "nation") r.nations[static_cast<std::size_t>(n)][key] = value;
+    for (const auto& [field, value] : info)
+      if (field != key) list[static_cast<std::size_t>(n)][field] = value;
   }
   return true;
+}
+
+bool apply_nation_info(Recipe& r, std::string& error) {
+  return lay_over(r.nations, r.nation_info, "nation", error) && lay_over(r.comps, r.comp_info, "comp", error) &&
+         lay_over(r.clubs, r.club_info, "club", error);
 }
 
 struct Builder {
@@ -398,7 +441,8 @@ struct Builder {
   }
 
   // role: -1 as drawn; 0 an outfield player, 1 a goalkeeper (the position ratings say so).
-  int32_t add_person(int nation, int club, int job, bool plays, bool works, int role = -1) {
+  // young: born 1979 or later, so 21 or under when the 2000 season begins.
+  int32_t add_person(int nation, int club, int job, bool plays, bool works, int role = -1, bool young = false) {
     STAFF s{};
     s.id = static_cast<int32_t>(staff.size());
     const auto& fn = first_of[static_cast<std::size_t>(nation)];
@@ -406,7 +450,7 @@ struct Builder {
     s.first_name = fn[rng.next() % fn.size()];
     s.second_name = sn[rng.next() % sn.size()];
     s.common_name = 0;  // the blank common name
-    const int year = rng.range(1965, 1982);
+    const int year = young ? rng.range(1979, 1982) : rng.range(1965, 1982);
     s.birth_date = make_record_date(rng.range(0, 364), year);
     s.age = static_cast<int16_t>(year);
     s.nationality = nation;
@@ -522,6 +566,461 @@ struct Builder {
     return name;
   }
 
+  // ---- Clubs, towns and grounds ----
+
+  // A club as it is made: its recipe line (none for an invented one), the division line
+  // whose ranges it takes (none outside a pyramid) and its town.
+  struct Made {
+    CLUB club;
+    const Fields* listed = nullptr;
+    const Fields* division = nullptr;
+    std::string town;
+    int partner = -1;     // the earlier club of own whose ground it shares
+    bool second = false;  // a second ground of its own
+    int preferred = 0;    // preferred match day, 0 none
+  };
+  std::map<std::pair<int, std::string>, int32_t> town_cities;  // (nation, town) -> city
+  std::set<std::string> used_towns, used_grounds;
+  std::vector<const Fields*> division_of_club;  // per club, its pyramid division line or none
+  std::vector<char> invented_club;              // per club, 1 when invented
+
+  int comp_named(const std::string& name) const {
+    for (const COMP_RECORD& c : club_comps)
+      if (get_name_of(c) == name) return c.id;
+    return -1;
+  }
+  const Fields* division_line(int comp) const {
+    for (const Fields& d : recipe.divisions)
+      if (comp >= 0 && comp_named(get(d, "comp")) == comp) return &d;
+    return nullptr;
+  }
+  const Fields* town_names_of(int nation) const {
+    for (const Fields& t : recipe.town_names)
+      if (find_by_name(recipe.nations, get(t, "nation")) == nation) return &t;
+    return nullptr;
+  }
+  // "lo-hi" (or one value) of a field.
+  static bool range_of(const Fields& f, const char* key, int& lo, int& hi) {
+    const std::string v = get(f, key);
+    if (v.empty()) return false;
+    const std::size_t dash = v.find('-', 1);
+    lo = std::stoi(v.substr(0, dash));
+    hi = dash == std::string::npos ? lo : std::stoi(v.substr(dash + 1));
+    if (hi < lo) std::swap(hi, lo);
+    return true;
+  }
+  static std::string pick(Random& from, const std::vector<std::string>& list) {
+    return list.empty() ? std::string() : list[from.next() % list.size()];
+  }
+
+  // An invented town of the nation, unlike every other town of the world.
+  std::string invent_town(int nation) {
+    const Fields* t = town_names_of(nation);
+    const auto first = split(t ? get(*t, "first") : "", ','), second = split(t ? get(*t, "second") : "", ',');
+    // The two parts drawn one after the other, so that every compiler draws alike.
+    auto draw = [&] {
+      std::string town = pick(extra, first);
+      return town + pick(extra, second);
+    };
+    std::string town;
+    for (int tries = 0; tries < 10000; ++tries) {
+      town = draw();
+      if (!town.empty() && !used_towns.count(town)) break;
+    }
+    for (int k = 2; town.empty() || used_towns.count(town); ++k) town = draw() + std::to_string(k);
+    used_towns.insert(town);
+    return town;
+  }
+
+  // The city of a town: the first club there makes it, at the coordinates its line gives or
+  // drawn within the nation's bounds (townnames south, north, west, east).
+  int32_t town_city(int nation, const std::string& town, const Fields* listed) {
+    auto it = town_cities.find({nation, town});
+    if (it != town_cities.end()) return it->second;
+    CITY city{};
+    city.id = static_cast<int32_t>(cities.size());
+    copy_field(city.name, sizeof city.name, town.c_str());
+    city.nation = nation;
+    const Fields* t = town_names_of(nation);
+    auto bound = [&](const char* key, double fallback) {
+      return t ? std::stod(get(*t, key, std::to_string(fallback).c_str())) : fallback;
+    };
+    const double south = bound("south", 40.0), north = bound("north", 60.0), west = bound("west", -10.0),
+                 east = bound("east", 20.0);
+    city.latitude = south + extra.range(0, 1000) * (north - south) / 1000.0;
+    city.longitude = west + extra.range(0, 1000) * (east - west) / 1000.0;
+    if (listed && !get(*listed, "latitude").empty()) city.latitude = std::stod(get(*listed, "latitude"));
+    if (listed && !get(*listed, "longitude").empty()) city.longitude = std::stod(get(*listed, "longitude"));
+    city.weight = static_cast<uint8_t>(extra.range(1, 20));
+    city.climate_region = extra.range(0, 5);
+    cities.push_back(city);
+    town_cities[{nation, town}] = city.id;
+    used_towns.insert(town);
+    return city.id;
+  }
+
+  // A ground in the town named "<town> Park", "<town> Road" .. (the first free of them).
+  int32_t town_ground(int32_t city, const std::string& town, int capacity, int seats) {
+    static const char* const kinds[] = {" Park",   " Road",   " Lane",  " Ground",
+                                        " Meadow", " Street", " Field", " Common"};
+    std::string name = town + kinds[0];
+    for (int k = 0, start = extra.range(0, 7); k < 8 && used_grounds.count(name); ++k)
+      name = town + kinds[(start + k) % 8];
+    for (int k = 2; used_grounds.count(name); ++k) name = town + " Park " + std::to_string(k);
+    used_grounds.insert(name);
+    const int32_t id = new_stadium(city, name, capacity);
+    STADIUM& g = stadiums.back();
+    g.seated_capacity = std::min(seats, capacity);
+    g.expansion_capacity = capacity + extra.range(0, 5) * 1000;
+    g.undersoil_heating = static_cast<uint8_t>(extra.range(0, 1));
+    return id;
+  }
+
+  // The club's ground by its line's or its division's ranges (capacity, seats; "all" seats
+  // an all-seater), with the attendances it holds.
+  void division_ground(Made& m, int32_t city) {
+    int lo = 5000, hi = 20000, seats_lo = 0, seats_hi = 0;
+    const Fields* lines[] = {m.listed, m.division};
+    bool all = false, have_seats = false;
+    for (const Fields* f : lines)
+      if (f && range_of(*f, "capacity", lo, hi)) break;
+    for (const Fields* f : lines)
+      if (f && !get(*f, "seats").empty()) {
+        all = get(*f, "seats") == "all";
+        have_seats = all || range_of(*f, "seats", seats_lo, seats_hi);
+        break;
+      }
+    const int capacity = extra.range(lo / 100, hi / 100) * 100;
+    const int seats = all ? capacity : have_seats ? extra.range(seats_lo / 10, seats_hi / 10) * 10 : capacity / 2;
+    m.club.stadium = town_ground(city, m.town, capacity, seats);
+    CLUB& c = m.club;
+    c.average_attendance = std::min<int32_t>(c.reputation * 2, capacity * 8 / 10);
+    c.minimum_attendance = c.average_attendance / 2;
+    c.maximum_attendance = std::min<int32_t>(capacity, c.average_attendance * 3 / 2);
+  }
+
+  // A listed club's near= names the club whose ground is a neighbour of its own.
+  bool link_neighbouring_grounds(std::string& error) {
+    for (std::size_t c = 0; c < clubs.size(); ++c) {
+      const Fields* line = invented_club[c] ? nullptr : find_listed(static_cast<int32_t>(c));
+      if (!line || get(*line, "near").empty()) continue;
+      int32_t other = NO_LINK;
+      for (std::size_t k = 0; k < clubs.size(); ++k) {
+        char name[sizeof clubs[k].long_name + 1];
+        copy_field(name, sizeof name, clubs[k].long_name);
+        if (get(*line, "near") == name) other = static_cast<int32_t>(k);
+      }
+      if (other < 0) {
+        error = "no club " + get(*line, "near") + " near " + get(*line, "name");
+        return false;
+      }
+      stadiums[static_cast<std::size_t>(clubs[c].stadium)].near_stadium = clubs[static_cast<std::size_t>(other)].stadium;
+    }
+    return true;
+  }
+
+  bool make_clubs(int n, std::string& error) {
+    const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
+    const Fields& group = *group_of(nation);
+    int league = -1;
+    for (std::size_t k = 0; k < club_comps.size(); ++k)
+      if (club_comps[k].nation == n && league < 0) league = static_cast<int>(k);
+    std::vector<Made> own;
+    for (const Fields& c : recipe.clubs)
+      if (find_by_name(recipe.nations, get(c, "nation")) == n) {
+        Made m;
+        m.club = new_club(get(c, "name"), get(c, "short", get(c, "name").c_str()), n,
+                          get_int(c, "reputation", rng.range(1000, 8000)));
+        m.listed = &c;
+        m.club.division = league;
+        if (!get(c, "division").empty()) {
+          m.club.division = comp_named(get(c, "division"));
+          if (m.club.division < 0) {
+            error = "no division " + get(c, "division") + " for " + get(c, "name");
+            return false;
+          }
+          m.division = division_line(m.club.division);
+        }
+        m.town = get(c, "town");
+        if (m.division && m.town.empty()) m.town = invent_town(n);
+        own.push_back(m);
+      }
+    bool pyramid = false;
+    for (const Fields& d : recipe.divisions) {
+      if (find_by_name(recipe.nations, get(d, "nation")) != n) continue;
+      pyramid = true;
+      const int comp = comp_named(get(d, "comp"));
+      if (comp < 0) {
+        error = "no division " + get(d, "comp");
+        return false;
+      }
+      // The listed clubs of every nation count towards the division's clubs.
+      int listed = 0;
+      for (const Fields& c : recipe.clubs) listed += get(c, "division") == get(d, "comp");
+      const Fields* t = town_names_of(n);
+      const auto kinds = split(t ? get(*t, "kinds") : "Town,United,Rovers,Athletic", ',');
+      int rep_lo = 1000, rep_hi = 8000;
+      range_of(d, "reputation", rep_lo, rep_hi);
+      const int shared = get_int(d, "shared", 0), second = get_int(d, "second", 0);
+      const auto preferred = split(get(d, "preferred"), ',');
+      for (int k = 0; listed + k < get_int(d, "clubs", 0); ++k) {
+        Made m;
+        const bool tenant = k < 2 * shared && k % 2 == 1;
+        std::string name;
+        if (tenant) {
+          const Made& partner = own.back();
+          m.partner = static_cast<int>(own.size()) - 1;
+          m.town = partner.town;
+          char other[sizeof partner.club.long_name + 1];
+          copy_field(other, sizeof other, partner.club.long_name);
+          for (int tries = 0; tries < 20 && (name.empty() || name == other); ++tries)
+            name = m.town + " " + pick(extra, kinds);
+          if (name == other) name = m.town + " Wanderers";
+        } else {
+          m.town = invent_town(n);
+          name = m.town + " " + pick(extra, kinds);
+        }
+        const int plain = k - 2 * shared;
+        m.second = plain >= 0 && plain < second;
+        if (plain >= second && plain - second < static_cast<int>(preferred.size()))
+          m.preferred = std::stoi(preferred[static_cast<std::size_t>(plain - second)]);
+        m.club = new_club(name, name.substr(0, CLUB_SHORT_NAME_SIZE - 1), n, extra.range(rep_lo, rep_hi));
+        m.club.division = comp;
+        m.division = &d;
+        own.push_back(m);
+      }
+    }
+    if (!pyramid) {
+      const int wanted = get_int(nation, "clubs", 3);
+      while (static_cast<int>(own.size()) < wanted) {
+        const std::string town = invent(rng, split(get(group, "second"), ','), 2);
+        const char* kinds[] = {" United", " Rovers", " Athletic", " Town"};
+        const std::string name = town + kinds[rng.next() % 4];
+        Made m;
+        m.club = new_club(name, name.substr(0, 25), n, rng.range(1000, 8000));
+        m.club.division = league;
+        own.push_back(m);
+      }
+    }
+    const int32_t first = static_cast<int32_t>(clubs.size());
+    for (Made& m : own) {
+      CLUB& c = m.club;
+      if (m.division)
+        c.status = static_cast<uint8_t>(
+            get_int(m.listed ? *m.listed : *m.division, "status", get_int(*m.division, "status", CLUB_PROFESSIONAL)));
+      if (m.partner >= 0) {
+        const CLUB& landlord = clubs[static_cast<std::size_t>(first + m.partner)];
+        c.stadium = landlord.stadium;
+        c.owns_stadium = 0;
+        const int32_t most = landlord.maximum_attendance;  // packed fields: copied, never bound
+        c.average_attendance = std::min<int32_t>(+c.average_attendance, most);
+        c.maximum_attendance = std::min<int32_t>(+c.maximum_attendance, most);
+      } else if (m.division) {
+        division_ground(m, town_city(n, m.town, m.listed));
+      } else if (!m.town.empty()) {
+        int lo = 10000, hi = 40000;
+        range_of(*m.listed, "capacity", lo, hi);
+        const int capacity = extra.range(lo / 100, hi / 100) * 100;
+        c.stadium = town_ground(town_city(n, m.town, m.listed), m.town, capacity, capacity);
+      } else {
+        c.stadium = add_town(n, group);
+      }
+      if (m.second) {
+        const STADIUM& ground = stadiums[static_cast<std::size_t>(c.stadium)];
+        const int capacity = extra.range(1, 5) * 1000;
+        c.second_stadium = town_ground(ground.city, m.town, capacity, capacity / 2);
+      }
+      if (m.preferred) c.preferred_match_day = m.preferred;
+      clubs.push_back(c);
+      division_of_club.push_back(m.division);
+      invented_club.push_back(m.listed ? 0 : 1);
+    }
+    return true;
+  }
+
+  // Last season's tables of each pyramid: every club's previous division and final place.
+  // A division line says which of last season's places went up (promoted=1,2,5) and how
+  // many went down (relegated=3): the clubs that came down from the division above took
+  // its bottom places, those that came up the promoted places of the division below, and
+  // the rest stayed. A listed club may name its previous division and place (previous=,
+  // position=); the other listed clubs stayed.
+  bool plan_last_season(int32_t club_count, std::string& error) {
+    std::map<int, std::vector<const Fields*>> chains;
+    for (const Fields& d : recipe.divisions) chains[find_by_name(recipe.nations, get(d, "nation"))].push_back(&d);
+    auto members_of = [&](const Fields* d) {
+      std::vector<int32_t> out;
+      for (int32_t c = 0; c < club_count; ++c)
+        if (division_of_club[static_cast<std::size_t>(c)] == d) out.push_back(c);
+      return out;
+    };
+    auto promoted_of = [](const Fields& d) {
+      std::vector<int> out;
+      for (const std::string& p : split(get(d, "promoted"), ',')) out.push_back(std::stoi(p));
+      return out;
+    };
+    struct Slot {
+      int comp;
+      int position;
+    };
+    for (const auto& [nation, chain] : chains) {
+      for (std::size_t i = 0; i < chain.size(); ++i) {
+        const Fields& d = *chain[i];
+        const int comp = comp_named(get(d, "comp"));
+        const std::vector<int32_t> members = members_of(&d);
+        const int size = static_cast<int>(members.size());
+        const std::vector<int> up = promoted_of(d);
+        std::vector<Slot> slots;
+        for (int p = 1; p <= size - get_int(d, "relegated", 0); ++p)
+          if (std::find(up.begin(), up.end(), p) == up.end()) slots.push_back({comp, p});
+        if (i > 0) {
+          const Fields& above = *chain[i - 1];
+          const int above_size = static_cast<int>(members_of(&above).size());
+          for (int p = above_size - get_int(above, "relegated", 0) + 1; p <= above_size; ++p)
+            slots.push_back({comp_named(get(above, "comp")), p});
+        }
+        if (i + 1 < chain.size())
+          for (int p : promoted_of(*chain[i + 1])) slots.push_back({comp_named(get(*chain[i + 1], "comp")), p});
+        if (slots.size() != members.size()) {
+          error = "last season of " + get(d, "comp") + ": " + std::to_string(slots.size()) + " places for " +
+                  std::to_string(members.size()) + " clubs";
+          return false;
+        }
+        std::vector<char> taken(slots.size(), 0);
+        auto take = [&](int32_t club, int prev, int position) {
+          std::vector<std::size_t> free;
+          for (std::size_t k = 0; k < slots.size(); ++k)
+            if (!taken[k] && (prev < 0 || slots[k].comp == prev) && (position <= 0 || slots[k].position == position))
+              free.push_back(k);
+          if (free.empty()) return false;
+          const std::size_t k = free[extra.next() % free.size()];
+          taken[k] = 1;
+          clubs[static_cast<std::size_t>(club)].previous_division = slots[k].comp;
+          clubs[static_cast<std::size_t>(club)].last_position = static_cast<uint8_t>(slots[k].position);
+          return true;
+        };
+        // Named places first, then the listed clubs that stayed, then the invented ones.
+        for (int pass = 0; pass < 3; ++pass)
+          for (int32_t c : members) {
+            const bool invented = invented_club[static_cast<std::size_t>(c)];
+            const Fields* line = invented ? nullptr : find_listed(c);
+            const bool named = line && !get(*line, "previous").empty();
+            if (pass != (invented ? 2 : named ? 0 : 1)) continue;
+            const int prev = named ? comp_named(get(*line, "previous")) : invented ? -1 : comp;
+            if (!take(c, prev, named ? get_int(*line, "position", 0) : 0)) {
+              error = "last season of " + get(d, "comp") + ": no place for club " + std::to_string(c);
+              return false;
+            }
+          }
+      }
+    }
+    return true;
+  }
+  const Fields* find_listed(int32_t club) const {
+    char name[sizeof clubs[0].long_name + 1];
+    copy_field(name, sizeof name, clubs[static_cast<std::size_t>(club)].long_name);
+    const int k = find_by_name(recipe.clubs, name);
+    return k < 0 ? nullptr : &recipe.clubs[static_cast<std::size_t>(k)];
+  }
+
+  // The clubs a competition's invented past draws on: the divisions of a cup's final line,
+  // a division's own clubs, else the clubs of its nation (every club for one of no nation).
+  std::vector<int32_t> history_pool(const COMP_RECORD& comp, int32_t club_count) const {
+    std::vector<int> divisions{comp.id};
+    for (const Fields& f : recipe.finals)
+      if (comp_named(get(f, "comp")) == comp.id)
+        for (const std::string& name : split(get(f, "divisions", get(f, "champion").c_str()), ','))
+          divisions.push_back(comp_named(name));
+    std::vector<int32_t> pool;
+    for (int32_t c = 0; c < club_count; ++c)
+      if (std::find(divisions.begin(), divisions.end(), +clubs[static_cast<std::size_t>(c)].division) !=
+          divisions.end())
+        pool.push_back(c);
+    if (pool.empty())
+      for (int32_t c = 0; c < club_count; ++c)
+        if (comp.nation < 0 || clubs[static_cast<std::size_t>(c)].nation == comp.nation) pool.push_back(c);
+    return pool;
+  }
+
+  // The club that finished in the place of a division last season, or none.
+  int32_t finished(int comp, int position, int32_t club_count) const {
+    for (int32_t c = 0; c < club_count; ++c)
+      if (clubs[static_cast<std::size_t>(c)].previous_division == comp &&
+          clubs[static_cast<std::size_t>(c)].last_position == position)
+        return c;
+    return NO_LINK;
+  }
+  void set_history(int comp, int season, const std::vector<int32_t>& places) {
+    COMP_HISTORY* h = nullptr;
+    for (COMP_HISTORY& old : club_history)
+      if (old.comp == comp && old.season == season) h = &old;
+    if (!h) {
+      club_history.push_back(COMP_HISTORY{});
+      h = &club_history.back();
+      h->id = static_cast<int32_t>(club_history.size() - 1);
+      h->comp = comp;
+      h->season = static_cast<int16_t>(season);
+    }
+    for (int k = 0; k < 4; ++k)
+      h->clubs[k] = k < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(k)] : NO_LINK;
+  }
+
+  // Last season's entries of a pyramid's competitions: each nation's division its first
+  // four places; each final line two finalists drawn from the clubs that played last season
+  // and play now in its divisions, or, for a shield, the champion of a division and the
+  // winner of a cup (the division's runner-up when it is the same club).
+  bool last_season_history(int32_t club_count, std::string& error) {
+    constexpr int kSeason = 1999;
+    for (const Fields& d : recipe.divisions) {
+      const int comp = comp_named(get(d, "comp"));
+      if (club_comps[static_cast<std::size_t>(comp)].nation < 0) continue;
+      std::vector<int32_t> top;
+      for (int p = 1; p <= 4; ++p) top.push_back(finished(comp, p, club_count));
+      set_history(comp, kSeason, top);
+    }
+    for (const Fields& f : recipe.finals) {
+      const int comp = comp_named(get(f, "comp"));
+      if (comp < 0) {
+        error = "final: no competition " + get(f, "comp");
+        return false;
+      }
+      std::vector<int32_t> two;
+      if (!get(f, "champion").empty()) {
+        const int league = comp_named(get(f, "champion")), cup = comp_named(get(f, "cup"));
+        int32_t cup_winner = NO_LINK;
+        for (const COMP_HISTORY& h : club_history)
+          if (h.comp == cup && h.season == kSeason) cup_winner = h.clubs[0];
+        const int32_t champion = finished(league, 1, club_count);
+        two = {champion, cup_winner == champion ? finished(league, 2, club_count) : cup_winner};
+      } else {
+        std::vector<int> divisions;
+        for (const std::string& name : split(get(f, "divisions"), ',')) divisions.push_back(comp_named(name));
+        const int nation = club_comps[static_cast<std::size_t>(comp)].nation;
+        std::vector<int32_t> pool;
+        for (int32_t c = 0; c < club_count; ++c) {
+          const CLUB& club = clubs[static_cast<std::size_t>(c)];
+          auto in = [&](int32_t div) { return std::find(divisions.begin(), divisions.end(), div) != divisions.end(); };
+          if (in(club.division) && in(club.previous_division) && (nation < 0 || club.nation == nation))
+            pool.push_back(c);
+        }
+        if (pool.size() < 2) {
+          error = "final: too few clubs for " + get(f, "comp");
+          return false;
+        }
+        const std::size_t a = extra.next() % pool.size();
+        std::size_t b = extra.next() % (pool.size() - 1);
+        if (b >= a) ++b;
+        two = {pool[a], pool[b]};
+      }
+      if (two[0] < 0 || two[1] < 0) {
+        error = "final: no finalists for " + get(f, "comp");
+        return false;
+      }
+      if (extra.range(0, 1)) std::swap(two[0], two[1]);
+      set_history(comp, kSeason, two);
+    }
+    return true;
+  }
+
   bool build(std::string& error) {
     const int nation_count = static_cast<int>(recipe.nations.size());
     first_of.resize(static_cast<std::size_t>(nation_count));
@@ -583,31 +1082,11 @@ struct Builder {
     for (std::size_t i = 0; i < nation_comps.size(); ++i)
       nation_comps[i].id = static_cast<int32_t>(club_comps.size() + i);
 
-    // Clubs: the listed ones of each nation, then invented ones up to the nation's count.
-    for (int n = 0; n < nation_count; ++n) {
-      const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
-      const Fields& group = *group_of(nation);
-      int league = -1;
-      for (std::size_t k = 0; k < club_comps.size(); ++k)
-        if (club_comps[k].nation == n && league < 0) league = static_cast<int>(k);
-      std::vector<CLUB> own;
-      for (const Fields& c : recipe.clubs)
-        if (find_by_name(recipe.nations, get(c, "nation")) == n)
-          own.push_back(new_club(get(c, "name"), get(c, "short", get(c, "name").c_str()), n,
-                                 get_int(c, "reputation", rng.range(1000, 8000))));
-      const int wanted = get_int(nation, "clubs", 3);
-      while (static_cast<int>(own.size()) < wanted) {
-        const std::string town = invent(rng, split(get(group, "second"), ','), 2);
-        const char* kinds[] = {" United", " Rovers", " Athletic", " Town"};
-        const std::string name = town + kinds[rng.next() % 4];
-        own.push_back(new_club(name, name.substr(0, 25), n, rng.range(1000, 8000)));
-      }
-      for (CLUB& c : own) {
-        c.division = league;
-        c.stadium = add_town(n, group);
-        clubs.push_back(c);
-      }
-    }
+    // Clubs: the listed ones of each nation, then invented ones up to the nation's count,
+    // or, for a nation with a pyramid, up to each division's count.
+    for (int n = 0; n < nation_count; ++n)
+      if (!make_clubs(n, error)) return false;
+    if (!link_neighbouring_grounds(error)) return false;
     const int32_t club_count = static_cast<int32_t>(clubs.size());
     // National teams: first teams in nation order, then second teams.
     for (int pass = 0; pass < 2; ++pass)
@@ -619,6 +1098,7 @@ struct Builder {
         clubs.push_back(t);
       }
     for (std::size_t i = 0; i < clubs.size(); ++i) clubs[i].id = static_cast<int32_t>(i);
+    if (!plan_last_season(club_count, error)) return false;
     for (int32_t i = 0; i < club_count; ++i) {
       const int32_t other = (i + 1) % club_count;
       clubs[static_cast<std::size_t>(i)].rivals[0] = other == i ? NO_LINK : other;
@@ -629,15 +1109,20 @@ struct Builder {
     const int per_club = get_int(recipe.people, "per_club", 12);
     const int active_squad = std::min(get_int(recipe.people, "active_squad", 0), CLUB_SQUAD_SIZE);
     const int keepers = get_int(recipe.people, "goalkeepers", 0);
+    const int young = get_int(recipe.people, "young", 0);  // the last squad places
     for (int32_t c = 0; c < club_count; ++c) {
       CLUB& club = clubs[static_cast<std::size_t>(c)];
       club.manager = add_person(club.nation, c, 5, false, true);
-      const bool played = get_int(recipe.nations[static_cast<std::size_t>(club.nation)], "active", 0) != 0;
+      // A pyramid's clubs have whole squads whatever their nation.
+      const bool played = get_int(recipe.nations[static_cast<std::size_t>(club.nation)], "active", 0) != 0 ||
+                          division_of_club[static_cast<std::size_t>(c)];
       if (played && active_squad > 0) {
-        for (int k = 0; k < active_squad; ++k) club.squad[k] = add_person(club.nation, c, 11, true, false, k < keepers ? 1 : 0);
+        for (int k = 0; k < active_squad; ++k)
+          club.squad[k] = add_person(club.nation, c, 11, true, false, k < keepers ? 1 : 0, k >= active_squad - young);
         continue;
       }
-      for (int k = 1; k < per_club && k <= CLUB_SQUAD_SIZE; ++k) club.squad[k - 1] = add_person(club.nation, c, 11, true, false);
+      for (int k = 1; k < per_club && k <= CLUB_SQUAD_SIZE; ++k)
+        club.squad[k - 1] = add_person(club.nation, c, 11, true, false);
     }
     for (int n = 0; n < nation_count; ++n) {
       const int32_t team = club_count + n;
@@ -656,7 +1141,8 @@ struct Builder {
       for (const STAFF& s : staff)
         if (s.player_data >= 0 && s.nationality >= 0) ++of_nation[static_cast<std::size_t>(s.nationality)];
       for (int n = 0; n < nation_count; ++n)
-        for (int k = of_nation[static_cast<std::size_t>(n)]; k < national_pool; ++k)
+        for (int k = of_nation[static_cast<std::size_t>(n)];
+             k < get_int(recipe.nations[static_cast<std::size_t>(n)], "players", national_pool); ++k)
           add_person(n, -1, 0, true, false, k - of_nation[static_cast<std::size_t>(n)] < keepers ? 1 : 0);
     }
     for (STAFF_PREFERENCES& p : preferences) p.favourite_clubs[0] = rng.range(0, club_count - 1);
@@ -694,15 +1180,14 @@ struct Builder {
     for (int s = 0; s < seasons; ++s) {
       for (const COMP_RECORD& comp : club_comps) {
         if (has_named(comp.id)) continue;
-        std::vector<int32_t> pool;
-        for (int32_t c = 0; c < club_count; ++c)
-          if (comp.nation < 0 || clubs[static_cast<std::size_t>(c)].nation == comp.nation) pool.push_back(c);
+        const std::vector<int32_t> pool = history_pool(comp, club_count);
         COMP_HISTORY h{};
         h.id = static_cast<int32_t>(club_history.size());
         h.comp = comp.id;
         h.season = static_cast<int16_t>(1997 - s);
         for (int k = 0; k < 4; ++k)
-          h.clubs[k] = k < static_cast<int>(pool.size()) ? pool[(static_cast<std::size_t>(k + s)) % pool.size()] : NO_LINK;
+          h.clubs[k] =
+              k < static_cast<int>(pool.size()) ? pool[(static_cast<std::size_t>(k + s)) % pool.size()] : NO_LINK;
         club_history.push_back(h);
       }
       for (const COMP_RECORD& comp : nation_comps) {
@@ -733,6 +1218,7 @@ struct Builder {
         club_history.push_back(h);
       }
     }
+    if (!last_season_history(club_count, error)) return false;
     for (std::size_t i = 0; i < nation_history.size(); ++i)
       nation_history[i].id = static_cast<int32_t>(club_history.size() + i);
     for (std::size_t i = 0; i < staff.size() && i < 20; ++i) {
@@ -784,7 +1270,9 @@ struct Builder {
       const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
       const int capacity = get_int(nation, "stadium", 0);
       if (capacity <= 0) continue;
-      const int32_t city = add_city(extra, n, *group_of(nation), "by").id;
+      const std::string town = get(nation, "stadium_town");
+      auto known = town_cities.find({n, town});
+      const int32_t city = known != town_cities.end() ? known->second : add_city(extra, n, *group_of(nation), "by").id;
       const int32_t id = new_stadium(city, get(nation, "name") + " National Stadium", capacity);
       national_stadiums[static_cast<std::size_t>(n)] = id;
       clubs[static_cast<std::size_t>(club_count + n)].stadium = id;
@@ -885,12 +1373,19 @@ void install_world(const Recipe& r, Builder& w) {
     n.continent = find_by_name(r.continents, get(f, "continent"));
     n.region = static_cast<int8_t>(get_int(f, "region", 0));
     n.name_group = static_cast<int8_t>(get_int(f, "group", 0));
+    // The capital: the city named, else the nation's first.
     n.capital = NO_LINK;
-    for (int32_t c = 0; c < static_cast<int32_t>(w.cities.size()); ++c)
-      if (w.cities[static_cast<std::size_t>(c)].nation == n.id) {
+    const std::string capital = get(f, "capital");
+    for (int32_t c = 0; c < static_cast<int32_t>(w.cities.size()); ++c) {
+      const CITY& city = w.cities[static_cast<std::size_t>(c)];
+      char name[sizeof city.name + 1];
+      copy_field(name, sizeof name, city.name);
+      if (city.nation == n.id && (capital.empty() || capital == name)) {
         n.capital = c;
         break;
       }
+    }
+    for (const STAFF& s : w.staff) n.player_count += s.nationality == n.id && s.player_data >= 0;
     n.professional_level = 1;
     n.eu_membership = n.continent >= 0 && n.continent == find_by_name(r.continents, "Europe") ? NATION_EU_MEMBER : 0;
     n.national_stadium = w.national_stadiums.empty() ? NO_LINK : w.national_stadiums[static_cast<std::size_t>(n.id)];

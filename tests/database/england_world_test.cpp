@@ -1,0 +1,372 @@
+// The England world: the keys world with England's whole pyramid, its clubs, grounds and
+// people, and last season's tables and finals that fit where every club plays now.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/db_links.h"
+#include "world_fixture.h"
+
+namespace {
+
+struct Level {
+  const int32_t* comp;
+  int clubs;         // clubs of England (and Wales) playing there now
+  uint8_t status;
+};
+
+// The pyramid from the top; the pool holds 50 English clubs and one Welsh one.
+const Level kLevels[] = {
+    {&ENGLISH_PREMIER_DIVISION, 20, CLUB_PROFESSIONAL}, {&ENGLISH_FIRST_DIVISION, 24, CLUB_PROFESSIONAL},
+    {&ENGLISH_SECOND_DIVISION, 24, CLUB_PROFESSIONAL},  {&ENGLISH_THIRD_DIVISION, 24, CLUB_PROFESSIONAL},
+    {&ENGLISH_CONFERENCE, 22, CLUB_SEMI_PROFESSIONAL},  {&A_LOWER_DIVISION, 51, CLUB_AMATEUR},
+};
+constexpr int kLevelCount = 6;
+
+std::vector<char> file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+class EnglandWorld : public WorldTest {
+ protected:
+  void SetUp() override { ASSERT_EQ(load(KV_ENGLAND_WORLD), 1) << database_load_error(); }
+
+  static int level_of(int32_t comp) {
+    for (int l = 0; l < kLevelCount; ++l)
+      if (*kLevels[l].comp == comp) return l;
+    return -1;
+  }
+  // The clubs (not national teams) whose division is the competition.
+  static std::vector<const CLUB*> clubs_of(int32_t comp) {
+    std::vector<const CLUB*> out;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].division == comp) out.push_back(&db_clubs[c]);
+    return out;
+  }
+  static int32_t finished(int32_t comp, int position) {
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].previous_division == comp && db_clubs[c].last_position == position) return c;
+    return NO_LINK;
+  }
+  static const COMP_HISTORY* history(int32_t comp, int season) {
+    for (int32_t i = 0; i < db_comp_history_count; ++i)
+      if (db_comp_history[i].comp == comp && db_comp_history[i].season == season) return &db_comp_history[i];
+    return nullptr;
+  }
+  static std::string town_of(const CLUB& club) {
+    const CITY* city = city_of(stadium_of(&club));
+    return city ? city->name : "";
+  }
+};
+
+}  // namespace
+
+TEST_F(EnglandWorld, EveryWellKnownRecordIsFoundAndEnglandPlaysItsLowerLeagues) {
+  EXPECT_TRUE(missing_keys.empty()) << missing_keys.size() << " missing, the first " << missing_keys[0];
+  EXPECT_EQ(+db_nations[ENGLAND].activity, NATION_SELECTED | NATION_LOWER_LEAGUES);
+  EXPECT_EQ(db_nation_count, 204);
+}
+
+TEST_F(EnglandWorld, DivisionsHoldTheirClubsWithStatusAndReputationFallingByLevel) {
+  int english_pool = 0;
+  int16_t floor_above = INT16_MAX;
+  for (const Level& level : kLevels) {
+    SCOPED_TRACE(comp_at(*level.comp)->name);
+    const std::vector<const CLUB*> clubs = clubs_of(*level.comp);
+    EXPECT_EQ(static_cast<int>(clubs.size()), level.clubs);
+    int16_t top = 0, bottom = INT16_MAX;
+    for (const CLUB* c : clubs) {
+      EXPECT_EQ(+c->status, +level.status) << c->long_name;
+      EXPECT_TRUE(c->nation == ENGLAND || c->nation == WALES) << c->long_name;
+      const int16_t reputation = c->reputation;  // a packed field: copied, not bound
+      top = std::max(top, reputation);
+      bottom = std::min(bottom, reputation);
+      if (*level.comp == A_LOWER_DIVISION) english_pool += c->nation == ENGLAND;
+    }
+    EXPECT_LT(top, floor_above) << "every club below the weakest of the level above";
+    floor_above = bottom;
+  }
+  EXPECT_EQ(english_pool, 50);
+  // Every English club plays in the pyramid, and names are never repeated.
+  std::set<std::string> names;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    if (club.nation == ENGLAND) {
+      EXPECT_GE(level_of(club.division), 0) << club.long_name;
+    }
+    EXPECT_TRUE(names.insert(club.long_name).second) << club.long_name;
+  }
+}
+
+TEST_F(EnglandWorld, WellKnownClubsPlayAtTheirLevelsInTheirTowns) {
+  struct Row {
+    const int32_t* club;
+    const int32_t* division;
+    const int32_t* nation;
+    const char* town;
+    double latitude;
+  };
+  const Row rows[] = {
+      {&ARSENAL, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "London", 51.5},
+      {&ASTON_VILLA, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Birmingham", 52.5},
+      {&CHELSEA, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "London", 51.5},
+      {&EVERTON, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Liverpool", 53.4},
+      {&LIVERPOOL, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Liverpool", 53.4},
+      {&MANCHESTER_UNITED, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Manchester", 53.5},
+      {&MIDDLESBROUGH, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Middlesbrough", 54.6},
+      {&NEWCASTLE_UNITED, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Newcastle", 55.0},
+      {&SOUTHAMPTON, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Southampton", 50.9},
+      {&SUNDERLAND, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Sunderland", 54.9},
+      {&TOTTENHAM_HOTSPUR, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "London", 51.6},
+      {&CRYSTAL_PALACE, &ENGLISH_FIRST_DIVISION, &ENGLAND, "London", 51.4},
+      {&SWANSEA_CITY, &ENGLISH_SECOND_DIVISION, &WALES, "Swansea", 51.6},
+      {&WREXHAM, &ENGLISH_SECOND_DIVISION, &WALES, "Wrexham", 53.0},
+      {&BRIGHTON_AND_HOVE_ALBION, &ENGLISH_THIRD_DIVISION, &ENGLAND, "Brighton", 50.8},
+      {&CARDIFF_CITY, &ENGLISH_THIRD_DIVISION, &WALES, "Cardiff", 51.5},
+      {&MERTHYR_TYDFIL, &A_LOWER_DIVISION, &WALES, "Merthyr Tydfil", 51.8},
+  };
+  for (const Row& r : rows) {
+    const CLUB* club = club_at(*r.club);
+    ASSERT_NE(club, nullptr);
+    SCOPED_TRACE(club->long_name);
+    EXPECT_EQ(+club->division, *r.division);
+    EXPECT_EQ(+club->nation, *r.nation);
+    const CITY* city = city_of(stadium_of(club));
+    ASSERT_NE(city, nullptr);
+    EXPECT_STREQ(city->name, r.town);
+    EXPECT_EQ(+city->nation, *r.nation);
+    EXPECT_NEAR(+city->latitude, r.latitude, 0.2);
+  }
+  // Neighbouring grounds across one town.
+  EXPECT_EQ(+stadium_of(club_at(EVERTON))->near_stadium, +club_at(LIVERPOOL)->stadium);
+  EXPECT_EQ(+stadium_of(club_at(LIVERPOOL))->near_stadium, +club_at(EVERTON)->stadium);
+  EXPECT_EQ(+stadium_of(club_at(ARSENAL))->near_stadium, +club_at(TOTTENHAM_HOTSPUR)->stadium);
+  // One London, whose four clubs have grounds of their own.
+  EXPECT_EQ(city_of(stadium_of(club_at(ARSENAL))), city_of(stadium_of(club_at(CRYSTAL_PALACE))));
+  EXPECT_NE(+club_at(ARSENAL)->stadium, +club_at(CHELSEA)->stadium);
+}
+
+TEST_F(EnglandWorld, GroundsFitTheirLevelsAndSomeAreSharedOrSecond) {
+  std::map<int32_t, int> users;
+  int seconds = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    const int level = level_of(club.division);
+    if (level < 0) continue;
+    SCOPED_TRACE(club.long_name);
+    const STADIUM* ground = stadium_of(&club);
+    ASSERT_NE(ground, nullptr);
+    ++users[+club.stadium];
+    if (stadium_at(club.second_stadium)) {
+      ++seconds;
+      EXPECT_EQ(+stadium_at(club.second_stadium)->city, +ground->city);
+    }
+    if (club.division == ENGLISH_PREMIER_DIVISION) {
+      EXPECT_GE(+ground->capacity, 10000);
+      EXPECT_EQ(+ground->seated_capacity, +ground->capacity) << "all-seated";
+    }
+    if (club.division == ENGLISH_CONFERENCE) {
+      EXPECT_GE(+ground->capacity, 1000);
+      EXPECT_GE(+ground->seated_capacity, 600);
+    }
+    EXPECT_LE(+ground->seated_capacity, +ground->capacity);
+    const CITY* city = city_at(ground->city);
+    ASSERT_NE(city, nullptr);
+    EXPECT_GE(+city->latitude, 50.0);
+    EXPECT_LE(+city->latitude, 55.8);
+  }
+  int shared = 0;
+  for (const auto& [ground, count] : users) shared += count == 2;
+  EXPECT_GE(shared, 4) << "ground sharers in several divisions";
+  EXPECT_GE(seconds, 8);
+  // Every premier ground sharer shares with a club of its own division.
+  for (const CLUB* a : clubs_of(ENGLISH_PREMIER_DIVISION))
+    if (users[+a->stadium] == 2) {
+      int mates = 0;
+      for (const CLUB* b : clubs_of(ENGLISH_PREMIER_DIVISION)) mates += b->stadium == a->stadium;
+      EXPECT_EQ(mates, 2) << a->long_name;
+    }
+  // The national stadium stands in the capital, London.
+  const NATION& england = db_nations[ENGLAND];
+  const STADIUM* national = stadium_at(england.national_stadium);
+  ASSERT_NE(national, nullptr);
+  EXPECT_EQ(+national->city, +england.capital);
+  EXPECT_STREQ(city_at(england.capital)->name, "London");
+}
+
+TEST_F(EnglandWorld, EveryClubHasAManagerAndTwentyTwoPlayersWithKeepersAndYoungsters) {
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    if (level_of(club.division) < 0) continue;
+    SCOPED_TRACE(club.long_name);
+    const STAFF* manager = manager_of(&club);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(+manager->club, c);
+    int players = 0, keepers = 0, young = 0;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+      const STAFF* s = staff_at(club.squad[k]);
+      const PLAYER* p = player_data_of(s);
+      if (!p) continue;
+      ++players;
+      keepers += p->goalkeeper == 20;
+      young += s->birth_date.get_year() >= 1979;  // 21 or under when the 2000 season begins
+      EXPECT_EQ(+s->club, c);
+    }
+    EXPECT_EQ(players, 22);
+    EXPECT_EQ(keepers, 2);
+    EXPECT_GE(young, 2);
+  }
+}
+
+TEST_F(EnglandWorld, LastSeasonsTablesAreCompleteAndLeadWhereEveryClubPlaysNow) {
+  for (int l = 0; l < kLevelCount; ++l) {
+    const int32_t comp = *kLevels[l].comp;
+    SCOPED_TRACE(comp_at(comp)->name);
+    // Last season's places of the division, each taken once.
+    std::vector<int> places;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].previous_division == comp) places.push_back(db_clubs[c].last_position);
+    std::sort(places.begin(), places.end());
+    std::vector<int> whole(static_cast<std::size_t>(kLevels[l].clubs));
+    for (std::size_t i = 0; i < whole.size(); ++i) whole[i] = static_cast<int>(i) + 1;
+    EXPECT_EQ(places, whole);
+    // Everyone came from this level or the one next to it.
+    for (const CLUB* c : clubs_of(comp)) {
+      const int from = level_of(c->previous_division);
+      EXPECT_LE(std::abs(from - l), 1) << c->long_name;
+    }
+  }
+  // The movements between the levels: up from the top places, down from the bottom ones.
+  struct Move {
+    const int32_t* from;
+    const int32_t* to;
+    std::vector<int> places;
+  };
+  const Move moves[] = {
+      {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION, {18, 19, 20}},
+      {&ENGLISH_FIRST_DIVISION, &ENGLISH_PREMIER_DIVISION, {1, 2, 4}},
+      {&ENGLISH_FIRST_DIVISION, &ENGLISH_SECOND_DIVISION, {22, 23, 24}},
+      {&ENGLISH_SECOND_DIVISION, &ENGLISH_FIRST_DIVISION, {1, 2, 6}},
+      {&ENGLISH_SECOND_DIVISION, &ENGLISH_THIRD_DIVISION, {21, 22, 23, 24}},
+      {&ENGLISH_THIRD_DIVISION, &ENGLISH_SECOND_DIVISION, {1, 2, 3, 7}},
+      {&ENGLISH_THIRD_DIVISION, &ENGLISH_CONFERENCE, {24}},
+      {&ENGLISH_CONFERENCE, &ENGLISH_THIRD_DIVISION, {1}},
+      {&ENGLISH_CONFERENCE, &A_LOWER_DIVISION, {20, 21, 22}},
+      {&A_LOWER_DIVISION, &ENGLISH_CONFERENCE, {1, 2, 3}},
+  };
+  for (const Move& m : moves) {
+    std::vector<int> places;
+    for (const CLUB* c : clubs_of(*m.to))
+      if (c->previous_division == *m.from) places.push_back(c->last_position);
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, m.places) << comp_at(*m.from)->name << " to " << comp_at(*m.to)->name;
+  }
+  // The well-known clubs that moved.
+  EXPECT_EQ(+club_at(SWANSEA_CITY)->previous_division, ENGLISH_THIRD_DIVISION);
+  EXPECT_EQ(+club_at(SWANSEA_CITY)->last_position, 1);
+  EXPECT_EQ(+club_at(CARDIFF_CITY)->previous_division, ENGLISH_SECOND_DIVISION);
+  EXPECT_EQ(+club_at(ARSENAL)->previous_division, ENGLISH_PREMIER_DIVISION);
+}
+
+TEST_F(EnglandWorld, LastSeasonsHistoryFitsTheTables) {
+  for (const int32_t* comp : {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION, &ENGLISH_SECOND_DIVISION,
+                              &ENGLISH_THIRD_DIVISION, &ENGLISH_CONFERENCE}) {
+    const COMP_HISTORY* h = history(*comp, 1999);
+    ASSERT_NE(h, nullptr) << comp_at(*comp)->name;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(+h->clubs[k], finished(*comp, k + 1)) << comp_at(*comp)->name << " " << k;
+  }
+  // The cup finalists played, then and now, where the cup takes its clubs from.
+  struct Final {
+    const int32_t* comp;
+    std::vector<const int32_t*> divisions;
+  };
+  const Final finals[] = {
+      {&ENGLISH_FA_CUP, {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION}},
+      {&ENGLISH_LEAGUE_CUP, {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION, &ENGLISH_SECOND_DIVISION}},
+      {&ENGLISH_AUTOGLASS_TROPHY, {&ENGLISH_SECOND_DIVISION, &ENGLISH_THIRD_DIVISION}},
+      {&ENGLISH_FA_TROPHY, {&ENGLISH_CONFERENCE, &A_LOWER_DIVISION}},
+      {&ENGLISH_CONFERENCE_CUP, {&ENGLISH_CONFERENCE}},
+  };
+  auto in = [](const std::vector<const int32_t*>& list, int32_t comp) {
+    return std::any_of(list.begin(), list.end(), [&](const int32_t* d) { return *d == comp; });
+  };
+  for (const Final& f : finals) {
+    SCOPED_TRACE(comp_at(*f.comp)->name);
+    const COMP_HISTORY* h = history(*f.comp, 1999);
+    ASSERT_NE(h, nullptr);
+    EXPECT_NE(+h->clubs[0], +h->clubs[1]);
+    for (int k = 0; k < 2; ++k) {
+      const CLUB* club = club_at(h->clubs[k]);
+      ASSERT_NE(club, nullptr);
+      EXPECT_EQ(+club->nation, ENGLAND);
+      EXPECT_TRUE(in(f.divisions, club->division)) << club->long_name;
+      EXPECT_TRUE(in(f.divisions, club->previous_division)) << club->long_name;
+    }
+  }
+  // Every earlier season of a division names clubs of its level or the next.
+  for (int32_t i = 0; i < db_comp_history_count; ++i) {
+    const COMP_HISTORY& h = db_comp_history[i];
+    const int level = level_of(h.comp);
+    if (level < 0) continue;
+    for (int k = 0; k < 4; ++k)
+      if (const int32_t club = h.clubs[k]; club != NO_LINK) {
+        EXPECT_LE(std::abs(level_of(club_at(club)->division) - level), 1) << comp_at(h.comp)->name << " " << h.season;
+      }
+  }
+  // The shield: the champions and the cup winners.
+  const COMP_HISTORY* shield = history(ENGLISH_CHARITY_SHIELD, 1999);
+  ASSERT_NE(shield, nullptr);
+  const int32_t champion = finished(ENGLISH_PREMIER_DIVISION, 1);
+  const int32_t cup_winner = history(ENGLISH_FA_CUP, 1999)->clubs[0];
+  const std::set<int32_t> pair{+shield->clubs[0], +shield->clubs[1]};
+  const std::set<int32_t> wanted{champion, cup_winner == champion ? finished(ENGLISH_PREMIER_DIVISION, 2) : cup_winner};
+  EXPECT_EQ(pair, wanted);
+}
+
+TEST_F(EnglandWorld, GeneratedFilesAreTheSameOnEveryGeneration) {
+  const std::string again = make_world(dir, {}, "again", "england.txt");
+  std::vector<std::filesystem::path> built;
+  for (const auto& e : std::filesystem::directory_iterator(KV_ENGLAND_WORLD)) built.push_back(e.path().filename());
+  EXPECT_GE(built.size(), 23u);
+  for (const auto& name : built) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(file_bytes(std::filesystem::path(KV_ENGLAND_WORLD) / name), file_bytes(again / name));
+  }
+}
+
+// A pyramid whose places do not add up, an include that is not there and a record that
+// names no record are refused with the reason.
+TEST_F(WorldTest, PyramidRecipesThatDoNotAddUpAreRefused) {
+  struct Case {
+    const char* lines;
+    const char* error;
+  } cases[] = {
+      {"division nation=\"England\" comp=\"English Premier Division\" clubs=20 status=1 relegated=4\n",
+       "last season of English Premier Division: 19 places for 20 clubs"},
+      {"division nation=\"England\" comp=\"English Conference\" clubs=22 status=2 promoted=1 relegated=2\n",
+       "places for"},
+      {"include no-such-recipe.txt\n", "cannot open recipe"},
+      {"compinfo comp=\"English Sunday League\" reputation=3\n", "compinfo: no comp English Sunday League"},
+      {"club name=\"Oxbow Town\" nation=\"England\" division=\"English Sunday League\"\n",
+       "no division English Sunday League for Oxbow Town"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const std::string recipe = dir.path() + "/broken.txt";
+    std::ofstream(recipe) << "include " << KV_WORLD_RECIPES << "/england.txt\n" << c.lines;
+    WorldgenOptions options;
+    options.recipe = recipe;
+    options.out_folder = dir.path() + "/broken";
+    std::string error;
+    EXPECT_FALSE(generate_world(options, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
