@@ -2,6 +2,7 @@
 // choice of the result sentence, the headlines and the group texts with their links.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "match/match_record.h"
 #include "news/news_item.h"
 #include "text/comp_text.h"
+#include "text/language.h"
+#include "text/language_db.h"
 
 namespace {
 
@@ -359,6 +362,25 @@ TEST_F(CupTexts, NewsItemTextGoesThroughClubFate) {
   // No running competition: no text.
   item.set_param(CUP_NEWS_COMP, kLeague);
   EXPECT_EQ(cup_result_item_text(&item, 1, &text), 0);
+}
+
+// The sentences go through the language database like every text: the shipped test
+// language orders the arguments its own way, and names the town in brackets.
+TEST_F(CupTexts, TranslatedSentenceTakesItsOwnOrder) {
+  setenv("LC_ALL", "C", 1);
+  struct SHUTDOWN {
+    ~SHUTDOWN() { shutdown_language(); }
+  } shutdown;
+  ASSERT_EQ(setup_language(KV_SHIPPED_LDB, LANGUAGE_MEMORY_MODE), 1);
+  ASSERT_EQ(load_language(LANGUAGE_TEST, 0), 1);
+  FIXTURE f = tie(30, 1, 1);
+  f.home_goals_aet = 2, f.away_goals_aet = 1;
+  f.home_outcome = CUP_RESULT_EXTRA_TIME;
+  COMP_TEXT text;
+  cup_result_news_text(1, &f, CUP_QUALITY_ORDINARY, CUP_TEAM_IN, 40, &text);
+  EXPECT_EQ(text_of(text), "At Park Road (Northtown), Club 1 beat Club 2 2-1 after extra time: on to the Fourth Round.");
+  cup_round_headline(1, &f, CUP_TEAM_IN, &text);
+  EXPECT_EQ(text_of(text), "In FA Cup Third Round: a win for Club 1");
 }
 
 // A cup that settles a final tells the winner's manager, and the item reads as the
