@@ -266,17 +266,18 @@ TEST_F(CupTexts, SnapshotRoundTrips) {
   EXPECT_EQ(back.home(), club(1));
   EXPECT_EQ(back.comp(), comp_record(kCup));
 
-  // An index outside its table gives no record; so does -1.
+  // An index outside its table gives no record; so does -1. (Packed fields are compared
+  // as values, never bound.)
   item.set_param(5, db_club_count);
   item.set_param(6, -7);
   item.set_param(9, db_stadium_count + 3);
   item.set_param(10, -1);
   param = CUP_NEWS_FIXTURE;
   ASSERT_EQ(load_fixture_from_news(&item, &back, &param), 1);
-  EXPECT_EQ(back.home_id, -1);
-  EXPECT_EQ(back.away_id, -1);
-  EXPECT_EQ(back.stadium_id, -1);
-  EXPECT_EQ(back.comp_id, -1);
+  EXPECT_EQ(+back.home_id, -1);
+  EXPECT_EQ(+back.away_id, -1);
+  EXPECT_EQ(+back.stadium_id, -1);
+  EXPECT_EQ(+back.comp_id, -1);
   EXPECT_EQ(back.home(), nullptr);
 
   // A window that would run past the fifty parameters reads and writes nothing.
@@ -400,7 +401,7 @@ TEST_F(CupResultNews, SettledFinalReadsAsItsSentence) {
   FIXTURE f;
   int param = CUP_NEWS_FIXTURE;
   ASSERT_EQ(load_fixture_from_news(&item, &f, &param), 1);
-  EXPECT_EQ(f.round_code, 150);
+  EXPECT_EQ(+f.round_code, 150);
   EXPECT_TRUE(f.home_id == human || f.away_id == human);
   EXPECT_EQ(item.get_param(CUP_NEWS_QUALITY), rate_cup_result(club_at(human), &f));
 
