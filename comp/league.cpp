@@ -163,7 +163,7 @@ TABLE_ROW* LEAGUE::find_row(const CLUB* club, TABLE_SET* set) {
 
 int16_t LEAGUE::get_team_ids(std::vector<int32_t>& ids) {
   ids.clear();
-  for (int i = 0; rows && i < team_count; ++i) ids.push_back(rows[i].club);
+  for (int i = 0; rows && i < team_count; ++i) ids.push_back(int32_t{rows[i].club});
   return static_cast<int16_t>(ids.size());
 }
 

@@ -180,15 +180,15 @@ void LEAGUE::settle_european_place(const TABLE_ROW& row, int position) {
   const NATION* nation = rec ? nation_at(rec->nation) : nullptr;
   if (!club || !nation || is_key_record(SCOTLAND, nation->id) || !is_key_record(EUROPE, nation->continent)) return;
   if (club->id >= db_club_count) return;
-  int32_t& earned = club_runtime[club->id].earned_place;
-  if (earned != -1) return;
+  CLUB_RUNTIME& runtime = club_runtime[club->id];
+  if (runtime.earned_place != -1) return;
   int8_t champions = 0, uefa = 0;
   UEFA_SEEDING::get_places(nation, &champions, &uefa);
   // The UEFA cup takes the places up to c + u - 1, as the seeding expects.
   if (position <= champions)
-    earned = EUROPEAN_CHAMPIONS_CUP;
+    runtime.earned_place = EUROPEAN_CHAMPIONS_CUP;
   else if (position <= champions + uefa - 1)
-    earned = UEFA_CUP;
+    runtime.earned_place = UEFA_CUP;
 }
 
 bool LEAGUE::result_clinches_title(const CLUB* club, const FIXTURE* fixture) {
