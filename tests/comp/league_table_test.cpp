@@ -478,3 +478,46 @@ TEST_F(LeagueTableTest, SettledTopPlaceEarnsTheChampionsCup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeagueTableTest, ClubChangingDivision) {
+  TableLeague l(kLeague, {0, 1}, 1);
+  enter(&l);
+  l.min_capacity = 30000;
+  l.min_seated_capacity = 15000;
+  club(6)->manager = NO_LINK;
+  club(6)->status = CLUB_AMATEUR;
+  l.change_club_division(club(6), comp_record(kLeague), 1);
+  EXPECT_EQ(int{club(6)->division}, kLeague);
+  EXPECT_EQ(int{club(6)->previous_division}, kSpanishLeague);
+  EXPECT_EQ(club(6)->status, CLUB_SEMI_PROFESSIONAL);  // its new division runs
+  ASSERT_EQ(manager_manager->job_calls().size(), 1u);
+  EXPECT_EQ(manager_manager->job_calls()[0].kind, JOB_CALL_VACANCY);
+  ASSERT_FALSE(contract_manager->clause_calls().empty());
+  EXPECT_EQ(contract_manager->clause_calls().back().kind, CONTRACT_MANAGER::CLAUSE_CALL_CLEAR);
+  EXPECT_EQ(contract_manager->clause_calls().back().value, 0);  // no club numbers its squad yet
+  // A division that does not run leaves an amateur club as it is.
+  club(7)->status = CLUB_AMATEUR;
+  l.change_club_division(club(7), comp_record(kRegional), 0);
+  EXPECT_EQ(club(7)->status, CLUB_AMATEUR);
+  EXPECT_EQ(manager_manager->job_calls().size(), 1u);
+}
+
+TEST_F(LeagueTableTest, TeamsPaidByLastSeasonDivision) {
+  TableLeague l(kLeague, {0, 1, 2}, 1);
+  club(0)->previous_division = kLeague;
+  club(1)->previous_division = kSpanishLeague;
+  club(2)->previous_division = kLeague;
+  const int64_t before[] = {finance->get_club_finance(club(0))->balance, finance->get_club_finance(club(1))->balance};
+  l.pay_teams(50000, comp_record(kLeague));
+  EXPECT_EQ(finance->get_club_finance(club(0))->balance - before[0], 50000);
+  EXPECT_EQ(finance->get_club_finance(club(1))->balance - before[1], 0);
+  EXPECT_EQ(count_news(NEWS_TV_MONEY, 0), 1);
+  l.pay_teams(1000, nullptr);
+  EXPECT_EQ(finance->get_club_finance(club(1))->balance - before[1], 1000);
+  l.notify_managers();
+  EXPECT_EQ(manager_manager->job_calls().size(), 3u);
+}
+
+}  // namespace
