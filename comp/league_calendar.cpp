@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kSource = "league";
 
 // Venue-rule bits that order the featured slots of a round.
-constexpr int32_t kVenueOrderBits = 0x7fc0;
+constexpr int32_t kLeagueVenueOrderBits = 0x7fc0;
 
 // The fixtures an LLIST holds, copied out.
 std::vector<FIXTURE> league_list_fixtures(LLIST& list) {
@@ -438,7 +438,7 @@ void LEAGUE::place_featured_matches(const DATE& date) {
   int used = 0;
   bool ordered = false;
   while (used < FEATURED_SLOTS && round.slots[used].kind != FEATURED_END) {
-    if (round.slots[used].venue_rule & kVenueOrderBits) ordered = true;
+    if (round.slots[used].venue_rule & kLeagueVenueOrderBits) ordered = true;
     ++used;
   }
   if (ordered)
