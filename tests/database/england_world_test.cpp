@@ -71,7 +71,7 @@ class EnglandWorld : public WorldTest {
 
 TEST_F(EnglandWorld, EveryWellKnownRecordIsFoundAndEnglandPlaysItsLowerLeagues) {
   EXPECT_TRUE(missing_keys.empty()) << missing_keys.size() << " missing, the first " << missing_keys[0];
-  EXPECT_EQ(db_nations[ENGLAND].activity, NATION_SELECTED | NATION_LOWER_LEAGUES);
+  EXPECT_EQ(+db_nations[ENGLAND].activity, NATION_SELECTED | NATION_LOWER_LEAGUES);
   EXPECT_EQ(db_nation_count, 204);
 }
 
@@ -86,8 +86,9 @@ TEST_F(EnglandWorld, DivisionsHoldTheirClubsWithStatusAndReputationFallingByLeve
     for (const CLUB* c : clubs) {
       EXPECT_EQ(+c->status, +level.status) << c->long_name;
       EXPECT_TRUE(c->nation == ENGLAND || c->nation == WALES) << c->long_name;
-      top = std::max(top, c->reputation);
-      bottom = std::min(bottom, c->reputation);
+      const int16_t reputation = c->reputation;  // a packed field: copied, not bound
+      top = std::max(top, reputation);
+      bottom = std::min(bottom, reputation);
       if (*level.comp == A_LOWER_DIVISION) english_pool += c->nation == ENGLAND;
     }
     EXPECT_LT(top, floor_above) << "every club below the weakest of the level above";
@@ -142,8 +143,12 @@ TEST_F(EnglandWorld, WellKnownClubsPlayAtTheirLevelsInTheirTowns) {
     ASSERT_NE(city, nullptr);
     EXPECT_STREQ(city->name, r.town);
     EXPECT_EQ(+city->nation, *r.nation);
-    EXPECT_NEAR(city->latitude, r.latitude, 0.2);
+    EXPECT_NEAR(+city->latitude, r.latitude, 0.2);
   }
+  // Neighbouring grounds across one town.
+  EXPECT_EQ(+stadium_of(club_at(EVERTON))->near_stadium, +club_at(LIVERPOOL)->stadium);
+  EXPECT_EQ(+stadium_of(club_at(LIVERPOOL))->near_stadium, +club_at(EVERTON)->stadium);
+  EXPECT_EQ(+stadium_of(club_at(ARSENAL))->near_stadium, +club_at(TOTTENHAM_HOTSPUR)->stadium);
   // One London, whose four clubs have grounds of their own.
   EXPECT_EQ(city_of(stadium_of(club_at(ARSENAL))), city_of(stadium_of(club_at(CRYSTAL_PALACE))));
   EXPECT_NE(+club_at(ARSENAL)->stadium, +club_at(CHELSEA)->stadium);
@@ -159,24 +164,24 @@ TEST_F(EnglandWorld, GroundsFitTheirLevelsAndSomeAreSharedOrSecond) {
     SCOPED_TRACE(club.long_name);
     const STADIUM* ground = stadium_of(&club);
     ASSERT_NE(ground, nullptr);
-    ++users[club.stadium];
+    ++users[+club.stadium];
     if (stadium_at(club.second_stadium)) {
       ++seconds;
       EXPECT_EQ(+stadium_at(club.second_stadium)->city, +ground->city);
     }
     if (club.division == ENGLISH_PREMIER_DIVISION) {
-      EXPECT_GE(ground->capacity, 10000);
-      EXPECT_EQ(ground->seated_capacity, ground->capacity) << "all-seated";
+      EXPECT_GE(+ground->capacity, 10000);
+      EXPECT_EQ(+ground->seated_capacity, +ground->capacity) << "all-seated";
     }
     if (club.division == ENGLISH_CONFERENCE) {
-      EXPECT_GE(ground->capacity, 1000);
-      EXPECT_GE(ground->seated_capacity, 600);
+      EXPECT_GE(+ground->capacity, 1000);
+      EXPECT_GE(+ground->seated_capacity, 600);
     }
-    EXPECT_LE(ground->seated_capacity, ground->capacity);
+    EXPECT_LE(+ground->seated_capacity, +ground->capacity);
     const CITY* city = city_at(ground->city);
     ASSERT_NE(city, nullptr);
-    EXPECT_GE(city->latitude, 50.0);
-    EXPECT_LE(city->latitude, 55.8);
+    EXPECT_GE(+city->latitude, 50.0);
+    EXPECT_LE(+city->latitude, 55.8);
   }
   int shared = 0;
   for (const auto& [ground, count] : users) shared += count == 2;
@@ -184,7 +189,7 @@ TEST_F(EnglandWorld, GroundsFitTheirLevelsAndSomeAreSharedOrSecond) {
   EXPECT_GE(seconds, 8);
   // Every premier ground sharer shares with a club of its own division.
   for (const CLUB* a : clubs_of(ENGLISH_PREMIER_DIVISION))
-    if (users[a->stadium] == 2) {
+    if (users[+a->stadium] == 2) {
       int mates = 0;
       for (const CLUB* b : clubs_of(ENGLISH_PREMIER_DIVISION)) mates += b->stadium == a->stadium;
       EXPECT_EQ(mates, 2) << a->long_name;
@@ -311,8 +316,8 @@ TEST_F(EnglandWorld, LastSeasonsHistoryFitsTheTables) {
     const COMP_HISTORY& h = db_comp_history[i];
     const int level = level_of(h.comp);
     if (level < 0) continue;
-    for (int32_t club : h.clubs)
-      if (club != NO_LINK) {
+    for (int k = 0; k < 4; ++k)
+      if (const int32_t club = h.clubs[k]; club != NO_LINK) {
         EXPECT_LE(std::abs(level_of(club_at(club)->division) - level), 1) << comp_at(h.comp)->name << " " << h.season;
       }
   }
@@ -321,7 +326,7 @@ TEST_F(EnglandWorld, LastSeasonsHistoryFitsTheTables) {
   ASSERT_NE(shield, nullptr);
   const int32_t champion = finished(ENGLISH_PREMIER_DIVISION, 1);
   const int32_t cup_winner = history(ENGLISH_FA_CUP, 1999)->clubs[0];
-  const std::set<int32_t> pair{shield->clubs[0], shield->clubs[1]};
+  const std::set<int32_t> pair{+shield->clubs[0], +shield->clubs[1]};
   const std::set<int32_t> wanted{champion, cup_winner == champion ? finished(ENGLISH_PREMIER_DIVISION, 2) : cup_winner};
   EXPECT_EQ(pair, wanted);
 }
@@ -337,7 +342,8 @@ TEST_F(EnglandWorld, GeneratedFilesAreTheSameOnEveryGeneration) {
   }
 }
 
-// A pyramid whose places do not add up, and an include that is not there, are refused.
+// A pyramid whose places do not add up, an include that is not there and a record that
+// names no record are refused with the reason.
 TEST_F(WorldTest, PyramidRecipesThatDoNotAddUpAreRefused) {
   struct Case {
     const char* lines;
@@ -348,6 +354,9 @@ TEST_F(WorldTest, PyramidRecipesThatDoNotAddUpAreRefused) {
       {"division nation=\"England\" comp=\"English Conference\" clubs=22 status=2 promoted=1 relegated=2\n",
        "places for"},
       {"include no-such-recipe.txt\n", "cannot open recipe"},
+      {"compinfo comp=\"English Sunday League\" reputation=3\n", "compinfo: no comp English Sunday League"},
+      {"club name=\"Oxbow Town\" nation=\"England\" division=\"English Sunday League\"\n",
+       "no division English Sunday League for Oxbow Town"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);

@@ -123,16 +123,16 @@ TEST_F(KeysWorld, NationalTeamsForBInternationalsHaveReserveSidesAndPlayersEnoug
                          BELGIUM, PORTUGAL, TURKEY, DENMARK, SWEDEN}) {
     const NATION* n = nation_at(nation);
     SCOPED_TRACE(n->name);
-    EXPECT_GE(n->player_count, 70);
+    EXPECT_GE(+n->player_count, 70);
     int players = 0;
     for (int32_t i = 0; i < db_staff_count; ++i)
       players += db_staff[i].nationality == nation && player_data_of(&db_staff[i]);
-    EXPECT_EQ(players, n->player_count);
+    EXPECT_EQ(players, +n->player_count);
     const CLUB* team = &db_nation_clubs[nation];
     EXPECT_EQ(+team->nation, nation);
     EXPECT_TRUE(is_national_team(team));
     EXPECT_EQ(club_has_reserve_side(team), 1);
-    EXPECT_GE(team->reputation, 2500);
+    EXPECT_GE(+team->reputation, 2500);
   }
 }
 

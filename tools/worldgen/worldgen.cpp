@@ -575,14 +575,14 @@ struct Builder {
     const Fields* listed = nullptr;
     const Fields* division = nullptr;
     std::string town;
-    int partner = -1;    // the earlier club of own whose ground it shares
+    int partner = -1;     // the earlier club of own whose ground it shares
     bool second = false;  // a second ground of its own
     int preferred = 0;    // preferred match day, 0 none
   };
   std::map<std::pair<int, std::string>, int32_t> town_cities;  // (nation, town) -> city
   std::set<std::string> used_towns, used_grounds;
   std::vector<const Fields*> division_of_club;  // per club, its pyramid division line or none
-  std::vector<char> invented_club;               // per club, 1 when invented
+  std::vector<char> invented_club;              // per club, 1 when invented
 
   int comp_named(const std::string& name) const {
     for (const COMP_RECORD& c : club_comps)
@@ -617,12 +617,17 @@ struct Builder {
   std::string invent_town(int nation) {
     const Fields* t = town_names_of(nation);
     const auto first = split(t ? get(*t, "first") : "", ','), second = split(t ? get(*t, "second") : "", ',');
+    // The two parts drawn one after the other, so that every compiler draws alike.
+    auto draw = [&] {
+      std::string town = pick(extra, first);
+      return town + pick(extra, second);
+    };
     std::string town;
     for (int tries = 0; tries < 10000; ++tries) {
-      town = pick(extra, first) + pick(extra, second);
+      town = draw();
       if (!town.empty() && !used_towns.count(town)) break;
     }
-    for (int k = 2; town.empty() || used_towns.count(town); ++k) town = pick(extra, first) + pick(extra, second) + std::to_string(k);
+    for (int k = 2; town.empty() || used_towns.count(town); ++k) town = draw() + std::to_string(k);
     used_towns.insert(town);
     return town;
   }
@@ -637,8 +642,11 @@ struct Builder {
     copy_field(city.name, sizeof city.name, town.c_str());
     city.nation = nation;
     const Fields* t = town_names_of(nation);
-    auto bound = [&](const char* key, double fallback) { return t ? std::stod(get(*t, key, std::to_string(fallback).c_str())) : fallback; };
-    const double south = bound("south", 40.0), north = bound("north", 60.0), west = bound("west", -10.0), east = bound("east", 20.0);
+    auto bound = [&](const char* key, double fallback) {
+      return t ? std::stod(get(*t, key, std::to_string(fallback).c_str())) : fallback;
+    };
+    const double south = bound("south", 40.0), north = bound("north", 60.0), west = bound("west", -10.0),
+                 east = bound("east", 20.0);
     city.latitude = south + extra.range(0, 1000) * (north - south) / 1000.0;
     city.longitude = west + extra.range(0, 1000) * (east - west) / 1000.0;
     if (listed && !get(*listed, "latitude").empty()) city.latitude = std::stod(get(*listed, "latitude"));
@@ -653,9 +661,11 @@ struct Builder {
 
   // A ground in the town named "<town> Park", "<town> Road" .. (the first free of them).
   int32_t town_ground(int32_t city, const std::string& town, int capacity, int seats) {
-    static const char* const kinds[] = {" Park", " Road", " Lane", " Ground", " Meadow", " Street", " Field", " Common"};
+    static const char* const kinds[] = {" Park",   " Road",   " Lane",  " Ground",
+                                        " Meadow", " Street", " Field", " Common"};
     std::string name = town + kinds[0];
-    for (int k = 0, start = extra.range(0, 7); k < 8 && used_grounds.count(name); ++k) name = town + kinds[(start + k) % 8];
+    for (int k = 0, start = extra.range(0, 7); k < 8 && used_grounds.count(name); ++k)
+      name = town + kinds[(start + k) % 8];
     for (int k = 2; used_grounds.count(name); ++k) name = town + " Park " + std::to_string(k);
     used_grounds.insert(name);
     const int32_t id = new_stadium(city, name, capacity);
@@ -687,6 +697,26 @@ struct Builder {
     c.average_attendance = std::min<int32_t>(c.reputation * 2, capacity * 8 / 10);
     c.minimum_attendance = c.average_attendance / 2;
     c.maximum_attendance = std::min<int32_t>(capacity, c.average_attendance * 3 / 2);
+  }
+
+  // A listed club's near= names the club whose ground is a neighbour of its own.
+  bool link_neighbouring_grounds(std::string& error) {
+    for (std::size_t c = 0; c < clubs.size(); ++c) {
+      const Fields* line = invented_club[c] ? nullptr : find_listed(static_cast<int32_t>(c));
+      if (!line || get(*line, "near").empty()) continue;
+      int32_t other = NO_LINK;
+      for (std::size_t k = 0; k < clubs.size(); ++k) {
+        char name[sizeof clubs[k].long_name + 1];
+        copy_field(name, sizeof name, clubs[k].long_name);
+        if (get(*line, "near") == name) other = static_cast<int32_t>(k);
+      }
+      if (other < 0) {
+        error = "no club " + get(*line, "near") + " near " + get(*line, "name");
+        return false;
+      }
+      stadiums[static_cast<std::size_t>(clubs[c].stadium)].near_stadium = clubs[static_cast<std::size_t>(other)].stadium;
+    }
+    return true;
   }
 
   bool make_clubs(int n, std::string& error) {
@@ -743,7 +773,8 @@ struct Builder {
           m.town = partner.town;
           char other[sizeof partner.club.long_name + 1];
           copy_field(other, sizeof other, partner.club.long_name);
-          for (int tries = 0; tries < 20 && (name.empty() || name == other); ++tries) name = m.town + " " + pick(extra, kinds);
+          for (int tries = 0; tries < 20 && (name.empty() || name == other); ++tries)
+            name = m.town + " " + pick(extra, kinds);
           if (name == other) name = m.town + " Wanderers";
         } else {
           m.town = invent_town(n);
@@ -774,14 +805,16 @@ struct Builder {
     const int32_t first = static_cast<int32_t>(clubs.size());
     for (Made& m : own) {
       CLUB& c = m.club;
-      if (m.division) c.status = static_cast<uint8_t>(get_int(m.listed ? *m.listed : *m.division, "status",
-                                                              get_int(*m.division, "status", CLUB_PROFESSIONAL)));
+      if (m.division)
+        c.status = static_cast<uint8_t>(
+            get_int(m.listed ? *m.listed : *m.division, "status", get_int(*m.division, "status", CLUB_PROFESSIONAL)));
       if (m.partner >= 0) {
         const CLUB& landlord = clubs[static_cast<std::size_t>(first + m.partner)];
         c.stadium = landlord.stadium;
         c.owns_stadium = 0;
-        c.average_attendance = std::min(c.average_attendance, landlord.maximum_attendance);
-        c.maximum_attendance = std::min(c.maximum_attendance, landlord.maximum_attendance);
+        const int32_t most = landlord.maximum_attendance;  // packed fields: copied, never bound
+        c.average_attendance = std::min<int32_t>(+c.average_attendance, most);
+        c.maximum_attendance = std::min<int32_t>(+c.maximum_attendance, most);
       } else if (m.division) {
         division_ground(m, town_city(n, m.town, m.listed));
       } else if (!m.town.empty()) {
@@ -899,7 +932,8 @@ struct Builder {
           divisions.push_back(comp_named(name));
     std::vector<int32_t> pool;
     for (int32_t c = 0; c < club_count; ++c)
-      if (std::find(divisions.begin(), divisions.end(), clubs[static_cast<std::size_t>(c)].division) != divisions.end())
+      if (std::find(divisions.begin(), divisions.end(), +clubs[static_cast<std::size_t>(c)].division) !=
+          divisions.end())
         pool.push_back(c);
     if (pool.empty())
       for (int32_t c = 0; c < club_count; ++c)
@@ -910,7 +944,8 @@ struct Builder {
   // The club that finished in the place of a division last season, or none.
   int32_t finished(int comp, int position, int32_t club_count) const {
     for (int32_t c = 0; c < club_count; ++c)
-      if (clubs[static_cast<std::size_t>(c)].previous_division == comp && clubs[static_cast<std::size_t>(c)].last_position == position)
+      if (clubs[static_cast<std::size_t>(c)].previous_division == comp &&
+          clubs[static_cast<std::size_t>(c)].last_position == position)
         return c;
     return NO_LINK;
   }
@@ -925,7 +960,8 @@ struct Builder {
       h->comp = comp;
       h->season = static_cast<int16_t>(season);
     }
-    for (int k = 0; k < 4; ++k) h->clubs[k] = k < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(k)] : NO_LINK;
+    for (int k = 0; k < 4; ++k)
+      h->clubs[k] = k < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(k)] : NO_LINK;
   }
 
   // Last season's entries of a pyramid's competitions: each nation's division its first
@@ -963,7 +999,8 @@ struct Builder {
         for (int32_t c = 0; c < club_count; ++c) {
           const CLUB& club = clubs[static_cast<std::size_t>(c)];
           auto in = [&](int32_t div) { return std::find(divisions.begin(), divisions.end(), div) != divisions.end(); };
-          if (in(club.division) && in(club.previous_division) && (nation < 0 || club.nation == nation)) pool.push_back(c);
+          if (in(club.division) && in(club.previous_division) && (nation < 0 || club.nation == nation))
+            pool.push_back(c);
         }
         if (pool.size() < 2) {
           error = "final: too few clubs for " + get(f, "comp");
@@ -1049,6 +1086,7 @@ struct Builder {
     // or, for a nation with a pyramid, up to each division's count.
     for (int n = 0; n < nation_count; ++n)
       if (!make_clubs(n, error)) return false;
+    if (!link_neighbouring_grounds(error)) return false;
     const int32_t club_count = static_cast<int32_t>(clubs.size());
     // National teams: first teams in nation order, then second teams.
     for (int pass = 0; pass < 2; ++pass)
@@ -1083,7 +1121,8 @@ struct Builder {
           club.squad[k] = add_person(club.nation, c, 11, true, false, k < keepers ? 1 : 0, k >= active_squad - young);
         continue;
       }
-      for (int k = 1; k < per_club && k <= CLUB_SQUAD_SIZE; ++k) club.squad[k - 1] = add_person(club.nation, c, 11, true, false);
+      for (int k = 1; k < per_club && k <= CLUB_SQUAD_SIZE; ++k)
+        club.squad[k - 1] = add_person(club.nation, c, 11, true, false);
     }
     for (int n = 0; n < nation_count; ++n) {
       const int32_t team = club_count + n;
@@ -1147,7 +1186,8 @@ struct Builder {
         h.comp = comp.id;
         h.season = static_cast<int16_t>(1997 - s);
         for (int k = 0; k < 4; ++k)
-          h.clubs[k] = k < static_cast<int>(pool.size()) ? pool[(static_cast<std::size_t>(k + s)) % pool.size()] : NO_LINK;
+          h.clubs[k] =
+              k < static_cast<int>(pool.size()) ? pool[(static_cast<std::size_t>(k + s)) % pool.size()] : NO_LINK;
         club_history.push_back(h);
       }
       for (const COMP_RECORD& comp : nation_comps) {
