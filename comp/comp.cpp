@@ -7,6 +7,7 @@
 #include "club/cash.h"
 #include "comp/comp_stats.h"
 #include "comp/cup.h"
+#include "comp/cup_texts.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
@@ -169,16 +170,22 @@ std::unique_ptr<STAGE_CALENDAR> COMP::get_calendar(int32_t) { return nullptr; }
 int COMP::result_news(const CLUB*, int, int, const FIXTURE*, int) { return 0; }
 int COMP::record_staff_honours(const CLUB*, int, int, uint8_t*, const FIXTURE*, int) { return 0; }
 
-int COMP::club_fate_text(int32_t club_id, int fate, int, int, const FIXTURE* fixture, int32_t, int, int32_t,
-                         int detailed, COMP_TEXT* text) {
+int COMP::club_fate_text(int32_t club_id, int fate, int, int, const FIXTURE* fixture, int32_t value, int,
+                         int32_t second_value, int detailed, COMP_TEXT* text) {
   if (!text) {
     report_failure(kSource, __LINE__);
     return 0;
   }
   text->clear();
   text->set_text("");
-  // A cup result's text belongs to the cups.
-  if (fixture) return 1;
+  // A cup result: value is its quality, second_value the round the club goes on to.
+  if (fixture) {
+    if (detailed)
+      cup_result_news_text(club_id, fixture, static_cast<uint8_t>(value), static_cast<uint8_t>(fate), second_value, text);
+    else
+      cup_round_headline(club_id, fixture, static_cast<uint8_t>(fate), text);
+    return 1;
+  }
   const CLUB* club = club_at(club_id);
   const COMP_RECORD* rec = record();
   const NAME team = club_short_name(club);

@@ -122,7 +122,9 @@ class COMP {
                           int flag);                                        // 17
   virtual int record_staff_honours(const CLUB* club, int kind, int value, uint8_t* audience,
                                    const FIXTURE* fixture, int flag);       // 18
-  // The end-of-edition text of one club.
+  // The end-of-edition text of one club; with a fixture, the sentence (detailed) or headline
+  // of its cup result, value then being the result's quality and second_value the round
+  // the club goes on to.
   virtual int club_fate_text(int32_t club, int fate, int unused_1, int unused_2, const FIXTURE* fixture,
                              int32_t value, int unused_3, int32_t second_value, int detailed,
                              COMP_TEXT* text);                              // 19

@@ -7,7 +7,6 @@
 
 #include "comp/comp.h"
 
-
 // "<long name>_<number>.<extension>" in out (COMP_FILE_NAME_SIZE bytes, always
 // terminated). Names come from the world and from managers (a friendly tournament's), so
 // every path separator, ':' and control character and a leading '.' become '_': the file

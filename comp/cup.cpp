@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "club/club_history.h"
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
+#include "comp/cup_texts.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
@@ -253,6 +255,7 @@ bool CUP::daily_update(const DATE& date, int flag) {
       if (last_stage < stage_capacity - 1) {
         advance_stage();
       } else if (results_recorded != 1) {
+        CLUB_HISTORY::add_competition_result(this);
         record_winners();
         if (stats) stats->check_edition_records();
         results_recorded = 1;
@@ -631,7 +634,8 @@ void CUP::record_winners() {
     if (a && b && b->reputation > a->reputation) nation = second;
     if (nation_at(nation)) host = first_national_team_index(nation);
   }
-  (void)winner, (void)runner_up, (void)host;
+  add_comp_history_entry(this, club_at(winner), club_at(runner_up), club_at(third), host >= 0 ? club_at(host) : nullptr);
+  // The European seeding takes the main cups' losing semi-finalists once it keeps them.
 }
 
 int CUP::record_staff_honours(const CLUB* club, int status, int, uint8_t*, const FIXTURE* fixture, int) {
@@ -688,7 +692,10 @@ int CUP::result_news(const CLUB* club, int status, int stage, const FIXTURE* fix
   item.set_param(0, club->id);
   item.set_param(1, record_id);
   item.set_param(2, status);
+  item.set_param(CUP_NEWS_QUALITY, rate_cup_result(club, fixture));
   item.set_param(4, honours);
+  int param = CUP_NEWS_FIXTURE;
+  store_fixture_in_news(fixture, &item, &param);
   int next_code = -1;
   int r = -1;
   for (int k = 0; rounds && k < round_count && r < 0; ++k)
@@ -717,10 +724,7 @@ void CUP::rank_teams() {
   if (!cup_teams || team_count <= 0 || !rounds) return;
   std::vector<CLUB*> clubs(static_cast<std::size_t>(team_count));
   for (int i = 0; i < team_count; ++i) clubs[static_cast<std::size_t>(i)] = club_at(cup_teams[i].club);
-  std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) {
-    if (!a || !b) return a != nullptr;
-    return a->reputation > b->reputation;
-  });
+  sort_clubs_by_rating(clubs.data(), team_count);
   int i = 0;
   uint8_t p = 1;
   auto take = [&](uint8_t position) {

@@ -458,7 +458,8 @@ int CUP::process_fixture(const FIXTURE* fixture, const MATCH_RECORD* match) {
   }
   if (fixture->stage != parent_stage) return 0;
   COMP* top = comp_object(record_id);
-  if (COMP_STATS* s = top ? top->stats : stats) s->add_fixture_result(fixture, match, 0, 0);
+  // A fixture without its match record (a walk-over) has nothing for the statistics.
+  if (COMP_STATS* s = top ? top->stats : stats; s && match) s->add_fixture_result(fixture, match, 0, 0);
   if (fixture->edition_year < year) return -1;
   if (!rounds || !tie_table) {
     report_failure(kSource, __LINE__);

@@ -23,7 +23,7 @@ class CUP_STAGE : public CUP {
 
   // The ordered tree: ties linked in table order, side A before side B, entrant j at tie
   // j / 2. 1 done, -1 failed.
-  int map_fixture_tree();
+  int map_fixture_tree() override;
 
   // The stage's block inside its parent's temp file, after the header. save() answers 0
   // when the stage has no round table, team list or tie table (nothing is written); a

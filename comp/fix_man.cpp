@@ -7,6 +7,7 @@
 
 #include "comp/comp.h"
 #include "comp/comp_util.h"
+#include "comp/cup.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
 #include "comp/reserve_comp.h"
@@ -632,7 +633,16 @@ void FIXTURE_MANAGER::daily_update() {
       }
   }
 
-  // The cups put the codes of their moved legs back in date order; until they can, the
-  // checks go unused.
+  // The cups put the codes of their moved legs back in date order.
+  for (LLIST_NODE* n = leg_checks.first; n; n = n->next) {
+    const LEG_CHECK& check = *static_cast<const LEG_CHECK*>(n->data);
+    COMP* comp = comp_object(check.comp_id);
+    if (!comp || check.stage < -1 || check.stage > comp->last_stage) continue;
+    COMP* stage = check.stage == -1 ? comp
+                  : comp->stages && check.stage < comp->stage_capacity ? comp->stages[check.stage]
+                                                                      : nullptr;
+    if (stage && stage->comp_kind == COMP_KIND_CUP)
+      static_cast<CUP*>(stage)->renumber_leg_codes(check.round_index, check.home_id, check.away_id);
+  }
   leg_checks.clear();
 }

@@ -11,6 +11,8 @@
 
 #include "comp/comp_file.h"
 #include "comp/comp_stats.h"
+#include "comp/cup_file.h"
+#include "comp/cup_stage.h"
 #include "comp/league.h"
 #include "comp/league_stage.h"
 #include "database/database.h"
@@ -53,46 +55,32 @@ struct LEAGUE_FIELDS {
 // followed by three that mean nothing.
 bool read_version_word(std::FILE* f, int32_t* out) {
   if (std::abs(save_version_id) >= LEAGUE_VERSION_WIDE_FLAGS) return read_fields(f, out);
-  uint8_t bytes[4];
+  int8_t bytes[4];
   if (!read_fields(f, bytes, 4)) return false;
   *out = bytes[0];
   return true;
 }
 
-// Cup stages keep their block in the cup stage class; until it exists a league holds none.
-int8_t cup_stage_kind(COMP*) { return 0; }
-bool write_cup_stage(std::FILE*, COMP*) { return false; }
-const char* read_cup_stage(std::FILE*, std::unique_ptr<COMP>&) { return "a cup stage this build cannot read"; }
-
 // Stage i: its kind, then by kind its counts and its block. A slot without a stage the
-// file can keep is written as an empty slot (kind 0).
+// file can keep whole is written as an empty slot (kind 0).
 bool write_stage(std::FILE* f, COMP* parent, int32_t index) {
   COMP* stage = parent->stages && index < parent->stage_capacity ? parent->stages[index] : nullptr;
-  auto* league_stage = dynamic_cast<LEAGUE_STAGE*>(stage);
-  const int8_t kind = league_stage ? COMP_KIND_LEAGUE : cup_stage_kind(stage);
-  if (!write_fields(f, &kind)) return false;
-  if (kind == COMP_KIND_LEAGUE) {
-    const int16_t teams = league_stage->saved_team_count(), rounds = league_stage->saved_calendar_count();
-    return write_fields(f, &teams) && write_fields(f, &rounds) && league_stage->save_stage(f) == 1;
-  }
-  if (kind == COMP_KIND_CUP) return write_cup_stage(f, stage);
-  if (stage) report_failure(kSource, __LINE__, "a stage of a kind the file cannot keep");
-  return true;
+  if (auto* league_stage = dynamic_cast<LEAGUE_STAGE*>(stage)) return league_stage->save_entry(f) == 1;
+  if (stage_can_be_saved(stage)) return static_cast<CUP_STAGE*>(stage)->save_entry(f) == 1;
+  if (stage) report_failure(kSource, __LINE__, "a stage the file cannot keep");
+  const int8_t empty = 0;
+  return write_fields(f, &empty);
 }
 
+// A bad cup stage takes the cup files' road, fatal in the game.
 const char* read_stage(std::FILE* f, std::unique_ptr<COMP>& out) {
   int8_t kind = 0;
   if (!read_fields(f, &kind)) return "short stage kind";
   if (kind == 0) return nullptr;
-  if (kind == COMP_KIND_CUP) return read_cup_stage(f, out);
-  if (kind != COMP_KIND_LEAGUE) return "a stage of an unknown kind";
-  int16_t teams = 0, rounds = 0;
-  if (!read_fields(f, &teams) || !read_fields(f, &rounds)) return "short stage header";
-  if (teams < 0 || teams > LEAGUE_FILE_MAX_TEAMS || rounds < 0) return "stage header out of range";
-  auto stage = std::make_unique<LEAGUE_STAGE>(teams, rounds);
-  if (!stage->load_stage(f)) return "bad league stage";
-  out = std::move(stage);
-  return nullptr;
+  if (kind == COMP_KIND_LEAGUE) out.reset(LEAGUE_STAGE::load_entry(f));
+  else if (kind == COMP_KIND_CUP) out.reset(CUP_STAGE::load_entry(f));
+  else return "a stage of an unknown kind";
+  return out ? nullptr : "a bad stage";
 }
 }  // namespace
 
@@ -101,8 +89,9 @@ const char* read_stage(std::FILE* f, std::unique_ptr<COMP>& out) {
 bool LEAGUE::write_tables(std::FILE* f) {
   bool ok = write_fields(f, calendar.data(), calendar.size());
   const int32_t averages_present = averages ? 1 : 0;
-  const int16_t averages_written = averages ? std::max<int16_t>(average_count, 0) : 0;
-  ok = ok && write_fields(f, &averages_present) && write_fields(f, &average_count);
+  // Every count written is that of what follows it, so the file always reads back.
+  const int16_t averages_written = averages ? std::max<int16_t>(average_count, 0) : average_count;
+  ok = ok && write_fields(f, &averages_present) && write_fields(f, &averages_written);
   ok = ok && (!averages || write_fields(f, averages, static_cast<std::size_t>(averages_written)));
   if (team_count <= 0 || !rows) return ok;
   const int n = team_count;
@@ -213,15 +202,16 @@ void LEAGUE::save_league_to_disk(int flag) {
   const int32_t id = record() ? record_id : -1;
   if (id == -1) report_failure(kSource, __LINE__, "the league has no record");
   const int8_t places[4] = {top_places, top_playoff_places, bottom_playoff_places, bottom_places};
+  const int16_t teams = rows ? team_count : int16_t{0}, rounds = static_cast<int16_t>(calendar.size());
   ok = ok && write_fields(f, &min_capacity) && write_fields(f, &min_seated_capacity) &&
        write_fields(f, &prize_mode) && write_fields(f, &prize_pot) && write_fields(f, &season_complete) &&
        write_fields(f, &last_step_date) && write_fields(f, &match_rounds) && write_fields(f, &squad_rules) &&
        write_fields(f, &weight) && write_fields(f, &spare_byte) && write_fields(f, &results_recorded) &&
        write_fields(f, &venue_stadium) && write_fields(f, &subs_named) && write_fields(f, &subs_allowed) &&
        write_fields(f, &class_value_1) && write_fields(f, &class_value_2) && write_fields(f, &detailed) &&
-       write_fields(f, &idle) && write_fields(f, &round_count) && write_fields(f, &team_count) &&
+       write_fields(f, &idle) && write_fields(f, &round_count) && write_fields(f, &teams) &&
        write_fields(f, &year) && write_fields(f, &comp_kind) && write_fields(f, &scope) &&
-       write_fields(f, &stage_code) && write_fields(f, &id) && write_fields(f, &calendar_count) &&
+       write_fields(f, &stage_code) && write_fields(f, &id) && write_fields(f, &rounds) &&
        write_fields(f, &win_points) && write_fields(f, &draw_points) && write_fields(f, &fixture_kind) &&
        write_fields(f, tie_breaks, 4) && write_fields(f, places, 4) && write_fields(f, &league_flags) &&
        write_fields(f, &fixture_tag) && write_fields(f, &fixture_rules) && write_fields(f, &chain_prev) &&
@@ -272,7 +262,8 @@ int LEAGUE::load_from_disk(int flag) {
       new_stats = std::make_unique<COMP_STATS>(this);
       if (!new_stats->load_from_file(f)) return fail("bad statistics", __LINE__);
     }
-    load_own_fields(f);
+    // A class without fields of its own answers 0 too; a short read shows at the end of the file.
+    if (!load_own_fields(f) && std::feof(f)) return fail("short own fields", __LINE__);
     if (!read_fields(f, &v.min_capacity) || !read_fields(f, &v.min_seated_capacity) ||
         !read_fields(f, &v.prize_mode) || !read_fields(f, &v.prize_pot) || !read_fields(f, &v.season_complete) ||
         !read_fields(f, &v.last_step_date) || !read_fields(f, &v.match_rounds) || !read_fields(f, &v.squad_rules) ||
@@ -349,10 +340,7 @@ int LEAGUE::load_from_disk(int flag) {
   draw_points = v.draw_points;
   fixture_kind = v.fixture_kind;
   std::memcpy(tie_breaks, v.tie_breaks, sizeof tie_breaks);
-  top_places = v.places[0];
-  top_playoff_places = v.places[1];
-  bottom_playoff_places = v.places[2];
-  bottom_places = v.places[3];
+  set_place_counts(*this, v.places);
   league_flags = v.league_flags;
   fixture_tag = v.fixture_tag;
   fixture_rules = v.fixture_rules;

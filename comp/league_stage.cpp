@@ -4,6 +4,7 @@
 
 #include "comp/comp_file.h"
 #include "database/database.h"
+#include "game/game_flow.h"
 #include "platform/failure.h"
 
 namespace {
@@ -35,12 +36,7 @@ LEAGUE_STAGE::LEAGUE_STAGE(COMP* parent, int16_t teams, CLUB* const* clubs, int1
   fixture_kind = kind;
   weight = stage_weight;
   if (breaks) std::memcpy(tie_breaks, breaks, sizeof tie_breaks);
-  if (places) {
-    top_places = places[0];
-    top_playoff_places = places[1];
-    bottom_playoff_places = places[2];
-    bottom_places = places[3];
-  }
+  if (places) set_place_counts(*this, places);
   year = edition_year;
   parent_stage = stage_index;
   stage_code = code;
@@ -162,10 +158,7 @@ int LEAGUE_STAGE::load_stage(std::FILE* f) {
   draw_points = draw;
   fixture_kind = fkind;
   std::memcpy(tie_breaks, breaks, sizeof tie_breaks);
-  top_places = places[0];
-  top_playoff_places = places[1];
-  bottom_playoff_places = places[2];
-  bottom_places = places[3];
+  set_place_counts(*this, places);
   league_flags = flags;
   fixture_tag = tag;
   fixture_rules = rules;
@@ -174,4 +167,28 @@ int LEAGUE_STAGE::load_stage(std::FILE* f) {
   parent_stage = own_index;
   adopt_tables(tables);
   return 1;
+}
+
+int LEAGUE_STAGE::save_entry(std::FILE* f) {
+  const int16_t teams = saved_team_count(), rounds = saved_calendar_count();
+  const int8_t kind = COMP_KIND_LEAGUE;
+  return write_fields(f, &kind) && write_fields(f, &teams) && write_fields(f, &rounds) && save_stage(f) == 1 ? 1 : 0;
+}
+
+LEAGUE_STAGE* LEAGUE_STAGE::load_entry(std::FILE* f) {
+  int16_t teams = 0, rounds = 0;
+  if (!f || !read_fields(f, &teams) || !read_fields(f, &rounds)) {
+    report_failure(kSource, __LINE__, "short stage header", FailureKind::load_game);
+    return nullptr;
+  }
+  if (teams < 0 || teams > LEAGUE_FILE_MAX_TEAMS || rounds < 0) {
+    report_failure(kSource, __LINE__, "stage header out of range", FailureKind::load_game);
+    return nullptr;
+  }
+  auto* stage = new LEAGUE_STAGE(teams, rounds);
+  if (!stage->load_stage(f)) {
+    delete stage;
+    return nullptr;
+  }
+  return stage;
 }

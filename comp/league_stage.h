@@ -23,6 +23,15 @@ constexpr int16_t LEAGUE_FILE_MAX_TEAMS = 127;
 constexpr int16_t LEAGUE_FILE_MAX_MATCH_ROUNDS = 255;
 constexpr int32_t LEAGUE_FILE_MAX_STAGES = 128;
 
+// The four place counts (top, top play-off, bottom play-off, bottom) as the files and the
+// constructors hold them.
+inline void set_place_counts(LEAGUE& league, const int8_t places[4]) {
+  league.top_places = places[0];
+  league.top_playoff_places = places[1];
+  league.bottom_playoff_places = places[2];
+  league.bottom_places = places[3];
+}
+
 // The calendar, averages and rows (with head-to-head entries and position histories) of a
 // league or league stage as its file holds them, read and checked before they replace
 // the league's own (LEAGUE::adopt_tables).
@@ -60,6 +69,10 @@ class LEAGUE_STAGE : public LEAGUE {
   // fails leaves the stage as the loading constructor built it).
   int save_stage(std::FILE* file);
   int load_stage(std::FILE* file);
+  // The stage in its parent's file (league or cup): its kind, team and calendar counts,
+  // then its block. The reading takes what follows the kind byte; none after a report.
+  int save_entry(std::FILE* file);
+  static LEAGUE_STAGE* load_entry(std::FILE* file);
 
  private:
   // The counts of the header the loading constructor was given.

@@ -22,9 +22,7 @@ class FUZZ_CUP : public CUP {
   FUZZ_CUP() { record_id = 0; }
   ~FUZZ_CUP() override {
     free_edition();
-    if (stages)
-      for (int32_t s = 0; s < stage_capacity; ++s) delete stages[s];
-    delete[] stages;
+    free_stages();
   }
   int team_standing(const CLUB*) override { return 1; }
 };

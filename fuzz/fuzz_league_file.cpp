@@ -1,7 +1,8 @@
 // A league's temp file from outside, read by a league of the tiny world: byte 0 picks the
 // save version and whether the rest is the whole file or edits laid over a sound file (a
 // league of eight clubs with results, head-to-head entries, histories, statistics,
-// averages, entrants and two league stages). Whatever loads is sorted and written again.
+// averages, entrants, two league stages and a cup stage). Whatever loads is sorted and
+// written again. A bad cup stage takes the cup files' road, which returns here.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,8 @@
 
 #include "comp/comp_file.h"
 #include "comp/comp_stats.h"
+#include "comp/cup_file.h"
+#include "comp/cup_stage.h"
 #include "comp/fixture.h"
 #include "comp/league.h"
 #include "comp/league_stage.h"
@@ -72,15 +75,29 @@ const std::vector<uint8_t>& sound_file(const std::string& path) {
     l.entrant_capacity = 2;
     l.entrant_count = 1;
     l.entrants = new ENTRANT[2]{{1, 0, 0}, {-1, 0, 0}};
-    l.stage_capacity = 2;
-    l.last_stage = 1;
-    l.stages = new COMP*[2]();
+    l.stage_capacity = 3;
+    l.last_stage = 2;
+    l.stages = new COMP*[3]();
     CLUB* group[4] = {club_at(0), club_at(1), club_at(2), club_at(3)};
     const int8_t places[4] = {2, 0, 0, 0};
     l.stages[0] = new LEAGUE_STAGE(&l, 4, group, 2, comp_at(0), nullptr, 0, 3, 1, 2, breaks, places, 2001, 0, 1001,
                                    20, SCOPE_NATION_CLUBS, 0, 0x28, -1, 0, 2);
     l.stages[1] = new LEAGUE_STAGE(&l, 0, nullptr, 1, comp_at(0), nullptr, 0, 3, 1, 2, breaks, places, 2001, 1, 1002,
                                    20, SCOPE_NATION_CLUBS, 0, 0x28, -1, 0, 2);
+    std::vector<CUP_ROUND> rounds(2);
+    for (CUP_ROUND& r : rounds) {
+      std::memset(&r, 0, sizeof r);
+      for (CUP_MATCH_MOVE& m : r.moves) m = {0, -1, -1, -1};
+      r.legs = 1;
+      r.match_rules = CUP_RULE_FIXED;
+    }
+    rounds[0].tie_count = 2;
+    rounds[0].team_slots = rounds[0].new_entrants = 4;
+    rounds[1].round_index = 1;
+    rounds[1].tie_count = 1;
+    rounds[1].team_slots = 2;
+    l.stages[2] = new CUP_STAGE(&l, 4, group, 2, comp_at(0), rounds.data(), 2001, 2, SCOPE_NATION_CLUBS, 410, 18,
+                                true, false, 0, nullptr);
     const FIXTURE in_group = played(2, 0, 3, 0, 0);
     l.process_fixture(&in_group, nullptr);
     l.save_to_disk(1);
@@ -94,6 +111,11 @@ const std::vector<uint8_t>& sound_file(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string temp = fuzz_folder() + "/temp";
   load_base_world_for_competitions();
+  static const bool quiet = [] {
+    set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
+    return true;
+  }();
+  (void)quiet;
   if (size < 1 || db_comp_count < 1 || db_club_count < 4) return 0;
   char name[COMP_FILE_NAME_SIZE];
   const std::string path = temp + "/" + make_comp_file_name(name, comp_at(0), 0, "tmp");

@@ -11,6 +11,7 @@
 #include "comp/comp_stats.h"
 #include "comp/cup_file.h"
 #include "comp/cup_stage.h"
+#include "comp/league_stage.h"
 #include "comp_world.h"
 #include "game/game_globals.h"
 #include "support/boxes.h"
@@ -26,9 +27,7 @@ class SavedCup : public CUP {
   explicit SavedCup(int32_t record) { record_id = record; }
   ~SavedCup() override {
     free_edition();
-    if (stages)
-      for (int32_t s = 0; s < stage_capacity; ++s) delete stages[s];
-    delete[] stages;
+    free_stages();
   }
   int team_standing(const CLUB*) override { return 1; }
 };
@@ -108,7 +107,7 @@ class CupFile : public CompWorld {
     CompWorld::TearDown();
   }
 
-  // A cup of 8 teams in 3 rounds with a knock-out stage of 4 teams, its statistics, two
+  // A cup of 8 teams in 3 rounds with a knock-out stage and a group of 4 teams, its statistics, two
   // average records and three entrants in a list of five.
   std::unique_ptr<SavedCup> full_cup() {
     auto cup = std::make_unique<SavedCup>(kCup);
@@ -144,6 +143,13 @@ class CupFile : public CompWorld {
     stage->free_edition();
     fill_tree(*stage, {2, 1}, 130);
     cup->stages[0] = stage;
+    // A group of four after it.
+    CLUB* group[4] = {club(0), club(1), club(2), club(3)};
+    const int8_t breaks[4] = {1, 2, 3, 0};
+    const int8_t places[4] = {2, 0, 0, 0};
+    cup->stages[1] = new LEAGUE_STAGE(cup.get(), 4, group, 2, comp_record(kCup), nullptr, 0, 3, 1, 2, breaks, places,
+                                      2001, 1, 1001, 20, SCOPE_NATION_CLUBS, 0, 0x28, -1, 0, 2);
+    cup->last_stage = 1;
     return cup;
   }
 
@@ -179,22 +185,27 @@ TEST_F(CupFile, SavesAndReloadsByteForByteWithAStage) {
 
   SavedCup again(kCup);
   ASSERT_EQ(again.load_from_disk(1), 1);
-  EXPECT_EQ(again.round_count, 3);
-  EXPECT_EQ(again.team_count, 8);
+  EXPECT_EQ(+again.round_count, 3);
+  EXPECT_EQ(+again.team_count, 8);
   ASSERT_NE(again.stats, nullptr);
   EXPECT_NE(again.stats->find_team(club(2)), nullptr);
   EXPECT_EQ(again.find_cup_team(club(4)), &again.cup_teams[4]);
-  EXPECT_EQ(again.cup_teams[2].club, -1);
+  EXPECT_EQ(+again.cup_teams[2].club, -1);
   EXPECT_EQ(0, std::memcmp(again.tie_table[1], cup->tie_table[1], 2 * sizeof(CUP_TIE)));
-  EXPECT_EQ(again.entrant_count, 3);
-  EXPECT_EQ(again.entrants[2].club, 5);
-  ASSERT_EQ(again.last_stage, 0);
+  EXPECT_EQ(+again.entrant_count, 3);
+  EXPECT_EQ(+again.entrants[2].club, 5);
+  ASSERT_EQ(+again.last_stage, 1);
+  auto* group = dynamic_cast<LEAGUE_STAGE*>(again.stages[1]);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(+group->team_count, 4);
+  EXPECT_EQ(+group->stage_code, 1001);
+  EXPECT_EQ(+group->parent_stage, 1);
   auto* stage = dynamic_cast<CUP_STAGE*>(again.stages[0]);
   ASSERT_NE(stage, nullptr);
-  EXPECT_EQ(stage->stage_code, 300);
-  EXPECT_EQ(stage->finished, 1);
-  EXPECT_EQ(stage->parent_stage, 0);
-  EXPECT_EQ(stage->rounds[1].round_code, 140);
+  EXPECT_EQ(+stage->stage_code, 300);
+  EXPECT_EQ(+stage->finished, 1);
+  EXPECT_EQ(+stage->parent_stage, 0);
+  EXPECT_EQ(+stage->rounds[1].round_code, 140);
   EXPECT_EQ(0, std::memcmp(stage->tie_table[0], static_cast<CUP_STAGE*>(cup->stages[0])->tie_table[0],
                            2 * sizeof(CUP_TIE)));
 }
@@ -231,8 +242,8 @@ TEST_F(CupFile, AnOlderSaveReadsTheOneByteFlags) {
   save_version_id = -253970;
   SavedCup again(kCup);
   ASSERT_EQ(again.load_from_disk(1), 1);
-  EXPECT_EQ(again.detailed, 1);
-  EXPECT_EQ(again.results_recorded, 1);
+  EXPECT_EQ(+again.detailed, 1);
+  EXPECT_EQ(+again.results_recorded, 1);
   save_version_id = CURRENT_SAVE_VERSION;
   again.save_cup_to_disk(1);
   EXPECT_EQ(bytes_of(saved_path(kCup)), current);
@@ -281,9 +292,9 @@ TEST_F(CupFile, EveryTruncationIsRefused) {
     EXPECT_EQ(failures + static_cast<int>(boxes.count()) >= 1, true) << n;
     EXPECT_LE(failures, 1) << n;
     if (failures) {
-      EXPECT_EQ(again.rounds, nullptr);
-      EXPECT_EQ(again.round_count, 0);
-      EXPECT_EQ(again.last_stage, -1);
+      EXPECT_EQ(+again.rounds, nullptr);
+      EXPECT_EQ(+again.round_count, 0);
+      EXPECT_EQ(+again.last_stage, -1);
     }
   }
 }
@@ -304,7 +315,10 @@ TEST_F(CupFile, DamagedTreesAreRefused) {
   const std::size_t round1_ties = ties_at + 4 * sizeof(CUP_TIE);
   const std::size_t stages_at = round1_ties + 3 * sizeof(CUP_TIE);
   const std::size_t stage_header = stages_at + 9;
+  const std::size_t league_at = stage_header + 9 + 32 + 2 * sizeof(CUP_ROUND) + 4 * sizeof(CUP_TEAM) + 3 * sizeof(CUP_TIE);
   const std::size_t entrants_at = whole.size() - 5 * sizeof(ENTRANT);
+  ASSERT_EQ(whole[stage_header], COMP_KIND_CUP);
+  ASSERT_EQ(whole[league_at], COMP_KIND_LEAGUE);
   struct CASE {
     const char* what;
     std::size_t at;
@@ -330,12 +344,16 @@ TEST_F(CupFile, DamagedTreesAreRefused) {
       {"feeder round beyond the table", round1_ties + 16, i16(7)},
       {"stage capacity beyond 128", stages_at, i32(1 << 30)},
       {"last stage beyond the capacity", stages_at + 4, i32(2)},
+      {"stage slots short of the last stage", stages_at, i32(1)},
       {"stage of an unknown kind", stages_at + 9, {7}},
       {"stage tie count beyond its block", stage_header + 5, i16(3)},
       {"stage round count beyond its block", stage_header + 3, i16(3)},
+      {"league stage of -1 teams", league_at + 1, i16(-1)},
+      {"league stage of another kind", league_at, {0}},
       {"entrant count beyond the capacity", entrants_at - 2, i16(6)},
       {"entrant club beyond the world", entrants_at + 6, i32(-7)},
   };
+  BoxRecorder boxes;  // the league stage reports its own faults as well
   for (const CASE& c : cases) {
     std::vector<uint8_t> bad = whole;
     ASSERT_LE(c.at + c.value.size(), bad.size()) << c.what;
@@ -345,8 +363,8 @@ TEST_F(CupFile, DamagedTreesAreRefused) {
     SavedCup again(kCup);
     EXPECT_EQ(again.load_from_disk(1), 0) << c.what;
     EXPECT_EQ(failures, 1) << c.what;
-    EXPECT_EQ(again.rounds, nullptr) << c.what;
-    EXPECT_EQ(again.stages, nullptr) << c.what;
+    EXPECT_EQ(+again.rounds, nullptr) << c.what;
+    EXPECT_EQ(+again.stages, nullptr) << c.what;
   }
   // The untouched file still loads.
   put_bytes(saved_path(kCup), whole);

@@ -57,46 +57,46 @@ class CupStage : public CompWorld {
 TEST_F(CupStage, AnOrderedStagePairsTheTeamsInListOrder) {
   auto s = stage(true, true);
   const CUP_TIE* semis = s->tie_table[0];
-  EXPECT_EQ(semis[0].team_a, 0);  // W1
-  EXPECT_EQ(semis[0].team_b, 1);  // R2
-  EXPECT_EQ(semis[1].team_a, 2);  // W2
-  EXPECT_EQ(semis[1].team_b, 3);  // R1
+  EXPECT_EQ(+semis[0].team_a, 0);  // W1
+  EXPECT_EQ(+semis[0].team_b, 1);  // R2
+  EXPECT_EQ(+semis[1].team_a, 2);  // W2
+  EXPECT_EQ(+semis[1].team_b, 3);  // R1
   // The winners meet in the final's tie 0.
-  EXPECT_EQ(semis[0].next_round, 1);
-  EXPECT_EQ(semis[0].next_tie, 0);
-  EXPECT_EQ(semis[0].next_slot_a, 1);
-  EXPECT_EQ(semis[1].next_tie, 0);
-  EXPECT_EQ(semis[1].next_slot_a, 0);
+  EXPECT_EQ(+semis[0].next_round, 1);
+  EXPECT_EQ(+semis[0].next_tie, 0);
+  EXPECT_EQ(+semis[0].next_slot_a, 1);
+  EXPECT_EQ(+semis[1].next_tie, 0);
+  EXPECT_EQ(+semis[1].next_slot_a, 0);
   const CUP_TIE& final_tie = s->tie_table[1][0];
-  EXPECT_EQ(final_tie.feeder_tie_a, 0);
-  EXPECT_EQ(final_tie.feeder_tie_b, 1);
-  EXPECT_EQ(final_tie.feeder_round_a, 0);
-  EXPECT_EQ(final_tie.team_a, -1);
-  EXPECT_EQ(s->rounds[0].position_base, 3);
+  EXPECT_EQ(+final_tie.feeder_tie_a, 0);
+  EXPECT_EQ(+final_tie.feeder_tie_b, 1);
+  EXPECT_EQ(+final_tie.feeder_round_a, 0);
+  EXPECT_EQ(+final_tie.team_a, -1);
+  EXPECT_EQ(+s->rounds[0].position_base, 3);
   // The draw of a fixed round keeps the pairs.
   s->draw_round(0);
-  EXPECT_EQ(semis[0].state, CUP_TIE_DRAWN);
+  EXPECT_EQ(+semis[0].state, CUP_TIE_DRAWN);
   EXPECT_EQ(semis[0].team_a + semis[0].team_b, 1);
   EXPECT_EQ(semis[1].team_a + semis[1].team_b, 5);
 }
 
 TEST_F(CupStage, TheBuildingFormSetsTheStageMembers) {
   auto s = stage(true, true);
-  EXPECT_EQ(s->record_id, kEuroCup);
-  EXPECT_EQ(s->year, 2001);
-  EXPECT_EQ(s->parent_stage, 1);
-  EXPECT_EQ(s->scope, SCOPE_CLUBS_OF_NATIONS);
-  EXPECT_EQ(s->stage_code, 410);
-  EXPECT_EQ(s->weight, 18);
-  EXPECT_EQ(s->prize_pot, 500000);
-  EXPECT_EQ(s->subs_named, 7);
-  EXPECT_EQ(s->subs_allowed, 4);
-  EXPECT_EQ(s->stage_capacity, -1);
-  EXPECT_EQ(s->last_stage, -1);
-  EXPECT_EQ(s->comp_kind, COMP_KIND_CUP);
-  EXPECT_EQ(s->detailed, 1);
-  EXPECT_EQ(s->stats, nullptr);
-  EXPECT_EQ(s->cup_teams[1].club, 4);
+  EXPECT_EQ(+s->record_id, kEuroCup);
+  EXPECT_EQ(+s->year, 2001);
+  EXPECT_EQ(+s->parent_stage, 1);
+  EXPECT_EQ(+s->scope, SCOPE_CLUBS_OF_NATIONS);
+  EXPECT_EQ(+s->stage_code, 410);
+  EXPECT_EQ(+s->weight, 18);
+  EXPECT_EQ(+s->prize_pot, 500000);
+  EXPECT_EQ(+s->subs_named, 7);
+  EXPECT_EQ(+s->subs_allowed, 4);
+  EXPECT_EQ(+s->stage_capacity, -1);
+  EXPECT_EQ(+s->last_stage, -1);
+  EXPECT_EQ(+s->comp_kind, COMP_KIND_CUP);
+  EXPECT_EQ(+s->detailed, 1);
+  EXPECT_EQ(+s->stats, nullptr);
+  EXPECT_EQ(+s->cup_teams[1].club, 4);
   EXPECT_FALSE(s->is_complete(1, 1));
   s->finished = 1;
   EXPECT_TRUE(s->is_complete(1, 1));
@@ -117,7 +117,7 @@ TEST_F(CupStage, SeedsComeFromTheArrayOrTheOrder) {
   };
   for (const CASE& c : cases) {
     auto s = stage(true, true, c.by_order, c.seeds);
-    for (int j = 0; j < 4; ++j) EXPECT_EQ(s->cup_teams[j].seed, c.expected[static_cast<std::size_t>(j)]) << j;
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(+s->cup_teams[j].seed, c.expected[static_cast<std::size_t>(j)]) << j;
   }
 }
 

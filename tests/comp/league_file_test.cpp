@@ -9,6 +9,8 @@
 
 #include "comp/comp_file.h"
 #include "comp/comp_stats.h"
+#include "comp/cup_file.h"
+#include "comp/cup_stage.h"
 #include "comp/fixture.h"
 #include "comp/league.h"
 #include "comp/league_stage.h"
@@ -72,8 +74,13 @@ class LeagueFile : public CompWorld {
     CompWorld::SetUp();
     env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
     save_version_id = CURRENT_SAVE_VERSION;
+    // A bad cup stage ends the game; here it is only counted with the league's report.
+    set_cup_load_failure([](const char* source, int line, const char* description, FailureKind kind) {
+      report_failure(source, line, description, kind);
+    });
   }
   void TearDown() override {
+    set_cup_load_failure(nullptr);
     env.reset();
     save_version_id = CURRENT_SAVE_VERSION;
     CompWorld::TearDown();
@@ -127,9 +134,9 @@ class LeagueFile : public CompWorld {
     l->entrant_capacity = 3;
     l->entrant_count = 2;
     l->entrants = new ENTRANT[3]{{4, 1, 0}, {5, 2, 1}, {-1, 0, 0}};
-    l->stage_capacity = 3;
-    l->last_stage = 1;
-    l->stages = new COMP*[3]();
+    l->stage_capacity = 4;
+    l->last_stage = 2;
+    l->stages = new COMP*[4]();
     CLUB* group[4] = {club(0), club(1), club(2), club(3)};
     const int8_t places[4] = {2, 0, 0, 0};
     auto* stage = new LEAGUE_STAGE(l.get(), 4, group, 2, comp_record(kLeague), nullptr, 0, 3, 1, 2, breaks, places,
@@ -140,6 +147,22 @@ class LeagueFile : public CompWorld {
     l->stages[0] = stage;
     l->stages[1] = new LEAGUE_STAGE(l.get(), 0, nullptr, 1, comp_record(kLeague), nullptr, 0, 3, 1, 2, breaks,
                                     places, 2001, 1, 1002, 20, SCOPE_NATION_CLUBS, 0, 0x28, -1, 0, 2);
+    // The play-offs: semi-finals in list order and a final.
+    std::vector<CUP_ROUND> rounds(2);
+    for (CUP_ROUND& r : rounds) {
+      std::memset(&r, 0, sizeof r);
+      for (CUP_MATCH_MOVE& m : r.moves) m = {0, -1, -1, -1};
+      r.legs = 1;
+      r.match_rules = CUP_RULE_FIXED;
+    }
+    rounds[0].tie_count = 2;
+    rounds[0].team_slots = rounds[0].new_entrants = 4;
+    rounds[1].round_index = 1;
+    rounds[1].tie_count = 1;
+    rounds[1].team_slots = 2;
+    CLUB* playoffs[4] = {club(2), club(5), club(3), club(4)};
+    l->stages[2] = new CUP_STAGE(l.get(), 4, playoffs, 2, comp_record(kLeague), rounds.data(), 2001, 2,
+                                 SCOPE_NATION_CLUBS, 410, 18, true, false, 250000, nullptr);
     return l;
   }
 
@@ -181,15 +204,15 @@ TEST_F(LeagueFile, SavesAndReloadsByteForByte) {
   ASSERT_NE(loaded.stats, nullptr);
   EXPECT_NE(loaded.stats->find_team(club(2)), nullptr);
   ASSERT_NE(loaded.averages, nullptr);
-  EXPECT_EQ(loaded.averages[0].club, 3);
+  EXPECT_EQ(+loaded.averages[0].club, 3);
   ASSERT_NE(loaded.entrants, nullptr);
-  EXPECT_EQ(loaded.entrants[1].club, 5);
+  EXPECT_EQ(+loaded.entrants[1].club, 5);
   for (int i = 0; i < 6; ++i) {
     const TABLE_ROW& a = saved->rows[i];
     const TABLE_ROW& b = loaded.rows[i];
-    EXPECT_EQ(b.club, a.club);
-    EXPECT_EQ(b.overall.points, a.overall.points);
-    EXPECT_EQ(b.h2h_slot, static_cast<uint32_t>(i + 1));
+    EXPECT_EQ(+b.club, +a.club);
+    EXPECT_EQ(+b.overall.points, +a.overall.points);
+    EXPECT_EQ(+b.h2h_slot, static_cast<uint32_t>(i + 1));
     const std::vector<H2H_ENTRY>& x = *saved->extras.h2h_of(a);
     const std::vector<H2H_ENTRY>& y = *loaded.extras.h2h_of(b);
     ASSERT_EQ(y.size(), x.size());
@@ -201,19 +224,43 @@ TEST_F(LeagueFile, SavesAndReloadsByteForByte) {
   EXPECT_EQ(meeting->played, 2);
   EXPECT_EQ(meeting->won, 1);
   ASSERT_NE(loaded.extras.history_of(*loaded.find_row(club(0))), nullptr);
-  ASSERT_EQ(loaded.last_stage, 1);
+  ASSERT_EQ(loaded.last_stage, 2);
   auto* group = dynamic_cast<LEAGUE_STAGE*>(loaded.get_stage(0));
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->team_count, 4);
   EXPECT_EQ(group->parent_stage, 0);
   EXPECT_EQ(group->stage_code, 1001);
-  EXPECT_EQ(group->find_row(club(2))->overall.points, 3);
+  EXPECT_EQ(+group->find_row(club(2))->overall.points, 3);
   auto* empty = dynamic_cast<LEAGUE_STAGE*>(loaded.get_stage(1));
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->rows, nullptr);
 
+  auto* playoffs = dynamic_cast<CUP_STAGE*>(loaded.get_stage(2));
+  ASSERT_NE(playoffs, nullptr);
+  ASSERT_EQ(playoffs->round_count, 2);
+  EXPECT_EQ(playoffs->prize_pot, 250000);
+  EXPECT_EQ(playoffs->parent_stage, 2);
+  EXPECT_EQ(+playoffs->cup_teams[1].club, 5);
+  const CUP_TIE& semi = playoffs->tie_table[0][1];
+  EXPECT_EQ(+semi.team_a, 2);
+  EXPECT_EQ(+semi.team_b, 3);
+  EXPECT_EQ(+semi.next_tie, 0);
+
   loaded.save_to_disk(1);
   EXPECT_EQ(bytes_of(name), first);
+
+  // Without entrants the file reloads as it was too.
+  delete[] loaded.entrants;
+  loaded.entrants = nullptr;
+  loaded.entrant_count = loaded.entrant_capacity = 0;
+  loaded.save_to_disk(1);
+  const std::string second = bytes_of(name);
+  EXPECT_EQ(second.size(), first.size() - 3 * 6);
+  FileLeague again(kLeague);
+  ASSERT_EQ(again.load_from_disk(1), 1);
+  EXPECT_EQ(again.entrants, nullptr);
+  again.save_to_disk(1);
+  EXPECT_EQ(bytes_of(name), second);
 }
 
 TEST_F(LeagueFile, SlashNameNoTeamsAndTheYearNames) {
@@ -296,8 +343,8 @@ TEST_F(LeagueFile, ADamagedFileLoadsNothing) {
   const std::size_t slots_at = h2h_at + 6 * 5 * 14 + 4 + 6 * 10, entrants_at = good.size() - 3 * 6 - 4;
   auto word16 = [&](std::size_t at) { return static_cast<int16_t>(uint8_t(good[at]) | uint8_t(good[at + 1]) << 8); };
   ASSERT_EQ(word16(m + 47), 6);
-  ASSERT_EQ(word16(slots_at), 3);
-  ASSERT_EQ(word16(slots_at + 4), 1);
+  ASSERT_EQ(word16(slots_at), 4);
+  ASSERT_EQ(word16(slots_at + 4), 2);
   ASSERT_EQ(word16(slots_at + 10), 4);
   ASSERT_EQ(word16(entrants_at), 3);
   struct CASE {
@@ -315,7 +362,7 @@ TEST_F(LeagueFile, ADamagedFileLoadsNothing) {
       {"a row's club beyond the table", rows_at, {uint8_t(db_club_count), 0, 0, 0}},
       {"a meeting with no club", h2h_at, {0x0f, 0x27, 0, 0}},
       {"a last stage beyond the slots", slots_at, {1, 0, 0, 0}},
-      {"a last stage beyond the slots", slots_at + 4, {3, 0, 0, 0}},
+      {"a last stage beyond the slots", slots_at + 4, {4, 0, 0, 0}},
       {"a stage of no kind", slots_at + 9, {7}},
       {"a stage header unlike its block", slots_at + 10, {5, 0}},
       {"more entrants than places", entrants_at + 2, {4, 0}},

@@ -62,55 +62,55 @@ TEST_F(MiniCup, SemiFinalsOnTheFirstDayAndTheLastTwoMatchesOnTheNext) {
     const int16_t codes[] = {ROUND_SEMI_FINAL, ROUND_FINAL, ROUND_THIRD_PLACE};
     const int8_t slots[] = {1, 2, 1};
     for (int i = 0; i < MINI_CUP_ROUNDS; ++i) {
-      EXPECT_EQ(r[i].round_code, codes[i]);
-      EXPECT_EQ(r[i].round_index, i);
-      EXPECT_EQ(r[i].time_slot, slots[i]);
-      EXPECT_EQ(r[i].draw_day, c.start.get_day_of_year());
-      EXPECT_EQ(r[i].draw_year_offset, 0);
-      EXPECT_EQ(r[i].fixture_kind, 1);
-      EXPECT_EQ(r[i].legs, 1);
-      EXPECT_EQ(r[i].venue_kind, i == 0 ? 1 : 16);
+      EXPECT_EQ(+r[i].round_code, codes[i]);
+      EXPECT_EQ(+r[i].round_index, i);
+      EXPECT_EQ(+r[i].time_slot, slots[i]);
+      EXPECT_EQ(+r[i].draw_day, c.start.get_day_of_year());
+      EXPECT_EQ(+r[i].draw_year_offset, 0);
+      EXPECT_EQ(+r[i].fixture_kind, 1);
+      EXPECT_EQ(+r[i].legs, 1);
+      EXPECT_EQ(+r[i].venue_kind, i == 0 ? 1 : 16);
     }
-    EXPECT_EQ(r[0].match_day, c.start.get_day_of_year());
-    EXPECT_EQ(r[0].match_year_offset, 0);
-    EXPECT_EQ(r[0].match_rules, kRules | CUP_RULE_SPREAD);
-    EXPECT_EQ(r[0].tie_count, 2);
-    EXPECT_EQ(r[0].new_entrants, 4);
+    EXPECT_EQ(+r[0].match_day, c.start.get_day_of_year());
+    EXPECT_EQ(+r[0].match_year_offset, 0);
+    EXPECT_EQ(+r[0].match_rules, kRules | CUP_RULE_SPREAD);
+    EXPECT_EQ(+r[0].tie_count, 2);
+    EXPECT_EQ(+r[0].new_entrants, 4);
     for (int i = 1; i < MINI_CUP_ROUNDS; ++i) {
-      EXPECT_EQ(r[i].match_day, c.last_day);
-      EXPECT_EQ(r[i].match_year_offset, c.year_offset);
-      EXPECT_EQ(r[i].match_rules, kRules);
-      EXPECT_EQ(r[i].moves[0].news_kind, -1);
+      EXPECT_EQ(+r[i].match_day, c.last_day);
+      EXPECT_EQ(+r[i].match_year_offset, c.year_offset);
+      EXPECT_EQ(+r[i].match_rules, kRules);
+      EXPECT_EQ(+r[i].moves[0].news_kind, -1);
     }
     // Both semi-finals stay on the start's weekday, evening then afternoon, unannounced.
-    EXPECT_EQ(r[0].moves[0].weekday, c.weekday);
-    EXPECT_EQ(r[0].moves[0].time_slot, 2);
-    EXPECT_EQ(r[0].moves[0].news_kind, 3);
-    EXPECT_EQ(r[0].moves[0].venue_kind, 16);
-    EXPECT_EQ(r[0].moves[1].weekday, c.weekday);
-    EXPECT_EQ(r[0].moves[1].time_slot, 1);
-    EXPECT_EQ(r[0].moves[2].news_kind, -1);
-    EXPECT_EQ(r[0].moves[2].weekday, -1);
+    EXPECT_EQ(+r[0].moves[0].weekday, c.weekday);
+    EXPECT_EQ(+r[0].moves[0].time_slot, 2);
+    EXPECT_EQ(+r[0].moves[0].news_kind, 3);
+    EXPECT_EQ(+r[0].moves[0].venue_kind, 16);
+    EXPECT_EQ(+r[0].moves[1].weekday, c.weekday);
+    EXPECT_EQ(+r[0].moves[1].time_slot, 1);
+    EXPECT_EQ(+r[0].moves[2].news_kind, -1);
+    EXPECT_EQ(+r[0].moves[2].weekday, -1);
     // The losers of the semi-finals reach the third-place match.
-    EXPECT_EQ(cup->tie_table[0][0].next_tie, 0);
-    EXPECT_EQ(cup->tie_table[0][1].next_tie, 0);
-    EXPECT_EQ(cup->rounds[0].position_base, 3);
+    EXPECT_EQ(+cup->tie_table[0][0].next_tie, 0);
+    EXPECT_EQ(+cup->tie_table[0][1].next_tie, 0);
+    EXPECT_EQ(+cup->rounds[0].position_base, 3);
   }
 }
 
 TEST_F(MiniCup, TheBuildingFormSetsTheMembers) {
   auto cup = make(DATE(21, 6, 2001, -1));
-  EXPECT_EQ(cup->record_id, kComps);
-  EXPECT_EQ(cup->year, 2001);
-  EXPECT_EQ(cup->stage_code, 0);
-  EXPECT_EQ(cup->stage_capacity, 0);
-  EXPECT_EQ(cup->last_stage, -1);
-  EXPECT_EQ(cup->parent_stage, -1);
-  EXPECT_EQ(cup->subs_named, 9);
-  EXPECT_EQ(cup->subs_allowed, 9);
-  EXPECT_EQ(cup->venue_stadium, club(2)->stadium);
-  EXPECT_NE(cup->stats, nullptr);
-  EXPECT_EQ(cup->team_count, 4);
+  EXPECT_EQ(+cup->record_id, kComps);
+  EXPECT_EQ(+cup->year, 2001);
+  EXPECT_EQ(+cup->stage_code, 0);
+  EXPECT_EQ(+cup->stage_capacity, 0);
+  EXPECT_EQ(+cup->last_stage, -1);
+  EXPECT_EQ(+cup->parent_stage, -1);
+  EXPECT_EQ(+cup->subs_named, 9);
+  EXPECT_EQ(+cup->subs_allowed, 9);
+  EXPECT_EQ(+cup->venue_stadium, +club(2)->stadium);
+  EXPECT_NE(+cup->stats, nullptr);
+  EXPECT_EQ(+cup->team_count, 4);
   std::set<int> placed;
   for (int t = 0; t < 2; ++t) {
     placed.insert(cup->tie_table[0][t].team_a);
@@ -119,7 +119,7 @@ TEST_F(MiniCup, TheBuildingFormSetsTheMembers) {
   EXPECT_EQ(placed, (std::set<int>{0, 1, 2, 3}));
   // A host without a ground leaves the venue open.
   db_clubs[6].stadium = NO_LINK;
-  EXPECT_EQ(make(DATE(21, 6, 2001, -1), 6)->venue_stadium, -1);
+  EXPECT_EQ(+make(DATE(21, 6, 2001, -1), 6)->venue_stadium, -1);
 }
 
 TEST_F(MiniCup, ItsOwnFieldsComeBackFromTheTempFile) {
@@ -127,11 +127,11 @@ TEST_F(MiniCup, ItsOwnFieldsComeBackFromTheTempFile) {
   cup->save_to_disk(1);
   MINI_CUP again(comp_record(kComps));
   EXPECT_TRUE(again.start_date.same_day_as(cup->start_date));
-  EXPECT_EQ(again.round_rules, kRules);
-  EXPECT_EQ(again.round_count, 3);
+  EXPECT_EQ(+again.round_rules, kRules);
+  EXPECT_EQ(+again.round_count, 3);
   EXPECT_EQ(0, std::memcmp(again.rounds, cup->rounds, 3 * sizeof(CUP_ROUND)));
   EXPECT_EQ(0, std::memcmp(again.tie_table[0], cup->tie_table[0], 2 * sizeof(CUP_TIE)));
-  EXPECT_NE(again.stats, nullptr);
+  EXPECT_NE(+again.stats, nullptr);
 }
 
 TEST_F(MiniCup, AShortOwnFieldIsRefusedThroughTheLoadFailureRoad) {
@@ -145,8 +145,8 @@ TEST_F(MiniCup, AShortOwnFieldIsRefusedThroughTheLoadFailureRoad) {
   std::filesystem::resize_file(path, 84 + 5);
   MINI_CUP again(comp_record(kComps));
   EXPECT_EQ(failures, 1);
-  EXPECT_EQ(again.rounds, nullptr);
-  EXPECT_EQ(again.round_count, 0);
+  EXPECT_EQ(+again.rounds, nullptr);
+  EXPECT_EQ(+again.round_count, 0);
   set_cup_load_failure(nullptr);
 }
 
@@ -167,8 +167,8 @@ TEST_F(MiniCupStore, ASaturdayStartPlaysBothSemiFinalsThatDay) {
   for (int i = 0; i < 4; ++i) {
     for (const FIXTURE& f : fixtures_of(english[static_cast<std::size_t>(i)])) {
       if (f.comp_id != record) continue;
-      EXPECT_EQ(f.day, saturday.get_day_of_year());
-      EXPECT_EQ(f.round_code, ROUND_SEMI_FINAL);
+      EXPECT_EQ(+f.day, saturday.get_day_of_year());
+      EXPECT_EQ(+f.round_code, ROUND_SEMI_FINAL);
       slots.insert(f.time_slot);
     }
   }
@@ -198,13 +198,13 @@ TEST_F(MiniCupStore, ASaturdayStartPlaysBothSemiFinalsThatDay) {
   for (const FIXTURE& semi : semis)
     for (const FIXTURE& f : fixtures_of(semi.home_id))
       if (f.comp_id == record && f.round_code != ROUND_SEMI_FINAL) {
-        EXPECT_EQ(f.day, sunday.get_day_of_year());
+        EXPECT_EQ(+f.day, sunday.get_day_of_year());
         last_two.emplace_back(f.round_code, f.time_slot);
       }
   for (const FIXTURE& semi : semis)
     for (const FIXTURE& f : fixtures_of(semi.away_id))
       if (f.comp_id == record && f.round_code != ROUND_SEMI_FINAL) {
-        EXPECT_EQ(f.day, sunday.get_day_of_year());
+        EXPECT_EQ(+f.day, sunday.get_day_of_year());
         last_two.emplace_back(f.round_code, f.time_slot);
       }
   // The winners in the evening, the losers in the afternoon (each fixture seen from both clubs).
