@@ -521,3 +521,21 @@ TEST_F(LeagueTableTest, TeamsPaidByLastSeasonDivision) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeagueTableTest, RelegatedHumanManagerLeavesWhenTheLowerDivisionDoesNotRun) {
+  TableLeague upper(kLeague, {0, 1}, 1);
+  TableLeague lower(kRegional, {9}, 1);  // not among the running competitions
+  enter(&upper);
+  upper.rows[0].outcome = ROW_RELEGATED;  // club 0, the human manager's
+  lower.rows[0].outcome = ROW_PROMOTED;
+  upper.move_clubs_between(&upper, &lower, 0, 1, 1, 1);
+  EXPECT_EQ(int{club(0)->division}, kRegional);
+  EXPECT_EQ(int{club(9)->division}, kLeague);
+  ASSERT_EQ(manager_manager->job_calls().size(), 1u);
+  EXPECT_EQ(manager_manager->job_calls()[0].kind, JOB_CALL_VACATE);
+  EXPECT_EQ(int{manager_manager->job_calls()[0].b}, 0x40);
+}
+
+}  // namespace
