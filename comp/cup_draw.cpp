@@ -38,9 +38,14 @@ int32_t club_nation_of(const CLUB* c) { return c ? c->nation : -1; }
 }  // namespace
 
 void CUP::exchange_sides(CUP_TIE* t) {
-  std::swap(t->team_a, t->team_b);
-  std::swap(t->feeder_tie_a, t->feeder_tie_b);
-  std::swap(t->feeder_round_a, t->feeder_round_b);
+  // The fields are packed: std::swap would bind them to misaligned references.
+  const int16_t team = t->team_a, feeder = t->feeder_tie_a, feeder_round = t->feeder_round_a;
+  t->team_a = t->team_b;
+  t->team_b = team;
+  t->feeder_tie_a = t->feeder_tie_b;
+  t->feeder_tie_b = feeder;
+  t->feeder_round_a = t->feeder_round_b;
+  t->feeder_round_b = feeder_round;
 }
 
 // --- the tree --------------------------------------------------------------------------
@@ -145,7 +150,7 @@ int CUP::place_entrants(int g) {
       if (placed) break;
       if (venue_stadium != -1 && t.team_a >= 0 && t.team_b >= 0) {
         const CLUB* b = team_club(t.team_b);
-        if (b && b->stadium == venue_stadium) std::swap(t.team_a, t.team_b);
+        if (b && b->stadium == venue_stadium) exchange_sides(&t);  // two entrants: no feeders
       }
     }
     if (!placed) {
@@ -210,7 +215,7 @@ void CUP::draw_entries(int r, int procedure) {
   entries.reserve(static_cast<std::size_t>(2 * count));
   for (int t = 0; t < count; ++t)
     for (bool a : {true, false}) {
-      int16_t& team = a ? ties[t].team_a : ties[t].team_b;
+      const int16_t team = a ? ties[t].team_a : ties[t].team_b;
       if (team < 0) {
         entries.push_back({CUP_PLACE_OPEN, -1, -1, -1});
         continue;
@@ -218,7 +223,7 @@ void CUP::draw_entries(int r, int procedure) {
       const int8_t seed = team < team_count ? cup_teams[team].seed : 0;
       entries.push_back({team, a ? ties[t].feeder_round_a : ties[t].feeder_round_b,
                          a ? ties[t].feeder_tie_a : ties[t].feeder_tie_b, seed});
-      team = CUP_PLACE_FREE;
+      (a ? ties[t].team_a : ties[t].team_b) = CUP_PLACE_FREE;
     }
   if (procedure == DRAW_NATIONS) {
     std::vector<uint8_t> per_nation(static_cast<std::size_t>(std::max(db_nation_count, 0)), 0);

@@ -196,10 +196,7 @@ int CUP_STAGE::map_fixture_tree() {
         }
         if (venue_stadium != -1 && tie.team_a >= 0 && tie.team_b >= 0) {
           const CLUB* b = club_at(cup_teams[tie.team_b].club);
-          if (b && b->stadium == venue_stadium) {  // the host plays at home
-            const int16_t a = tie.team_a;
-            tie.team_a = tie.team_b, tie.team_b = a;
-          }
+          if (b && b->stadium == venue_stadium) exchange_sides(&tie);  // the host plays at home
         }
         at = (at + 1) % round.tie_count;
         if (at == start) {

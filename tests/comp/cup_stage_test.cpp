@@ -2,6 +2,7 @@
 // decide the pairs, the seeds it is given, and the random tree of an ordinary cup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -156,16 +157,17 @@ TEST_F(CupStage, WithoutTheOrderedFlagTheFirstRoundIsDrawnAtRandom) {
     auto s = stage(false, false);
     std::vector<int> teams;
     for (int t = 0; t < 2; ++t) {
-      teams.push_back(s->tie_table[0][t].team_a);
-      teams.push_back(s->tie_table[0][t].team_b);
+      teams.push_back(+s->tie_table[0][t].team_a);
+      teams.push_back(+s->tie_table[0][t].team_b);
     }
     // Every team has one place.
     EXPECT_EQ(std::set<int>(teams.begin(), teams.end()), (std::set<int>{0, 1, 2, 3}));
     s->draw_round(0);
     teams.clear();
-    for (int t = 0; t < 2; ++t)
-      teams.push_back(std::min(s->tie_table[0][t].team_a, s->tie_table[0][t].team_b) * 10 +
-                      std::max(s->tie_table[0][t].team_a, s->tie_table[0][t].team_b));
+    for (int t = 0; t < 2; ++t) {
+      const int a = s->tie_table[0][t].team_a, b = s->tie_table[0][t].team_b;
+      teams.push_back(std::min(a, b) * 10 + std::max(a, b));
+    }
     std::sort(teams.begin(), teams.end());
     pairings.insert(teams);
   }

@@ -196,17 +196,12 @@ TEST_F(MiniCupStore, ASaturdayStartPlaysBothSemiFinalsThatDay) {
   const DATE sunday = saturday.add_days(1);
   std::vector<std::pair<int, int>> last_two;  // round code, slot
   for (const FIXTURE& semi : semis)
-    for (const FIXTURE& f : fixtures_of(semi.home_id))
-      if (f.comp_id == record && f.round_code != ROUND_SEMI_FINAL) {
-        EXPECT_EQ(+f.day, sunday.get_day_of_year());
-        last_two.emplace_back(f.round_code, f.time_slot);
-      }
-  for (const FIXTURE& semi : semis)
-    for (const FIXTURE& f : fixtures_of(semi.away_id))
-      if (f.comp_id == record && f.round_code != ROUND_SEMI_FINAL) {
-        EXPECT_EQ(+f.day, sunday.get_day_of_year());
-        last_two.emplace_back(f.round_code, f.time_slot);
-      }
+    for (const int32_t club : {+semi.home_id, +semi.away_id})
+      for (const FIXTURE& f : fixtures_of(club))
+        if (f.comp_id == record && f.round_code != ROUND_SEMI_FINAL) {
+          EXPECT_EQ(+f.day, sunday.get_day_of_year());
+          last_two.emplace_back(+f.round_code, +f.time_slot);
+        }
   // The winners in the evening, the losers in the afternoon (each fixture seen from both clubs).
   std::sort(last_two.begin(), last_two.end());
   EXPECT_EQ(last_two, (std::vector<std::pair<int, int>>{{ROUND_THIRD_PLACE, 1}, {ROUND_THIRD_PLACE, 1},
