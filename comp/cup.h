@@ -178,7 +178,10 @@ class CUP : public COMP {
  protected:
   // The match record of the fixture being settled, for the staff records.
   const MATCH_RECORD* settling_match = nullptr;
-  // Shared with the ordered tree of the cup stages.
+  // Shared with the ordered tree of the cup stages. prepare_tree allocates the ties and
+  // resets them and the statuses: 1 go on linking, 0 done (a cup that keeps no tree), -1
+  // failed (reported).
+  int prepare_tree();
   void exchange_sides(CUP_TIE* tie);
   void set_position_bases();
 

@@ -171,7 +171,7 @@ void CUP::set_position_bases() {
     rounds[r].position_base = static_cast<uint8_t>(rounds[r + 1].position_base + rounds[r + 1].tie_count);
 }
 
-int CUP::map_fixture_tree() {
+int CUP::prepare_tree() {
   if (!rounds || round_count <= 0) {
     report_failure(kSource, __LINE__);
     return -1;
@@ -188,7 +188,7 @@ int CUP::map_fixture_tree() {
   for (int i = 0; cup_teams && i < team_count; ++i) cup_teams[i].status = CUP_TEAM_IN;
   current_round = 0;
   drawn_rounds = 0;
-  if (!detailed) return 1;
+  if (!detailed) return 0;
   for (int r = 0; r < round_count; ++r)
     for (int t = 0; t < rounds[r].tie_count; ++t) {
       CUP_TIE& tie = tie_table[r][t];
@@ -197,6 +197,12 @@ int CUP::map_fixture_tree() {
       tie.feeder_tie_a = tie.feeder_tie_b = tie.feeder_round_a = tie.feeder_round_b = tie.next_round = -1;
       std::memset(tie.matches, FIXTURE_NO_RESULT, sizeof tie.matches);
     }
+  return 1;
+}
+
+int CUP::map_fixture_tree() {
+  const int prepared = prepare_tree();
+  if (prepared != 1) return prepared == 0 ? 1 : -1;
   int n = round_count;
   if (rounds[n - 1].round_code == ROUND_THIRD_PLACE) --n;
   for (int k = 0; k <= n - 2; ++k) link_tree_round(k, n);
