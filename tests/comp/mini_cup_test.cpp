@@ -16,6 +16,7 @@
 #include "comp_world.h"
 #include "game/game_globals.h"
 #include "match/match_record.h"
+#include "platform/textutil.h"
 #include "store_world.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -117,6 +118,16 @@ TEST_F(MiniCup, TheBuildingFormSetsTheMembers) {
     placed.insert(cup->tie_table[0][t].team_b);
   }
   EXPECT_EQ(placed, (std::set<int>{0, 1, 2, 3}));
+  // The host plays at home in its semi-final, however the draw falls.
+  for (int seed = 1; seed <= 8; ++seed) {
+    seed_random(seed);
+    auto drawn = make(DATE(21, 6, 2001, -1));
+    drawn->draw_round(0);
+    const CUP_TIE* semis = drawn->tie_table[0];
+    const int host_tie = semis[0].team_a == 0 || semis[0].team_b == 0 ? 0 : 1;
+    EXPECT_EQ(+semis[host_tie].team_a, 0) << seed;
+    EXPECT_EQ(+semis[host_tie].state, CUP_TIE_DRAWN);
+  }
   // A host without a ground leaves the venue open.
   db_clubs[6].stadium = NO_LINK;
   EXPECT_EQ(+make(DATE(21, 6, 2001, -1), 6)->venue_stadium, -1);
