@@ -6,6 +6,7 @@
 #include <set>
 
 #include "club/finance.h"
+#include "comp/comp_stats.h"
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
 #include "comp_world.h"
@@ -436,6 +437,25 @@ TEST_F(LeagueTableTest, DuplicateKeepsItsOwnTable) {
   ASSERT_NE(copy->extras.h2h_entry(*copy->find_row(club(1)), 2), nullptr);
   EXPECT_EQ(copy->extras.h2h_entry(*copy->find_row(club(1)), 2)->won, 1);
   EXPECT_EQ(l.extras.h2h_entry(*l.find_row(club(1)), 2)->won, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeagueTableTest, PreSeasonRankByStrength) {
+  TableLeague l(kLeague, {0, 3, 5, 1}, 2);
+  COMP_STATS stats(&l);
+  l.stats = &stats;
+  l.rank_teams();
+  // Without money, the reputations decide: club 5 is the strongest.
+  const int32_t expected[][2] = {{5, 1}, {3, 2}, {1, 3}, {0, 4}};
+  for (const auto& e : expected) {
+    const COMP_STATS_TEAM* team = stats.find_team(club(e[0]));
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->position, e[1]) << "club " << e[0];
+  }
+  l.stats = nullptr;
 }
 
 }  // namespace

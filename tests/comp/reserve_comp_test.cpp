@@ -12,6 +12,7 @@
 #include "comp/comp_util.h"
 #include "comp/fix_man.h"
 #include "comp/reserve_comp.h"
+#include "comp/stadium.h"
 #include "database/club_names.h"
 #include "store_world.h"
 #include "text/comp_text.h"
@@ -210,6 +211,15 @@ TEST_F(Reserves, ASaturdayMatchGivesAThursdayMatchAtTheOtherGround) {
   EXPECT_EQ(reserve_fixtures(away, friday.add_days(2)).size(), 1u);
 }
 
+TEST_F(Reserves, TheStoresWednesdayStepArrangesTheWeekendsReserves) {
+  division(ENGLISH_PREMIER_DIVISION, {home, away});
+  db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
+  put(league_match(ENGLISH_PREMIER_DIVISION, home, away, saturday));
+  today(saturday.subtract_days(3).get_day_of_year(), 2001);  // Wednesday 7 March
+  store->daily_update();
+  EXPECT_EQ(reserve_fixtures(away, date(8, 2, 2001)).size(), 1u);
+}
+
 TEST_F(Reserves, TheSecondGroundFirstAndNoneWhenBothGroundsAreBooked) {
   division(ENGLISH_PREMIER_DIVISION, {home, away});
   db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
@@ -354,6 +364,14 @@ TEST_F(Reserves, SecondTeamInternationalsGoWithTheSeniorOnes) {
   db_clubs[second_national_team_index(ENGLAND)].second_stadium = NO_LINK;
   EXPECT_TRUE(second_team_fixtures(FRIENDLY, date(10, 5, 1995), 0, 0).empty());
   EXPECT_EQ(senior_rules & 0x300, 0);
+  // The venue manager finds one when there is one.
+  STADIUM_MANAGER venues;
+  stadium_manager = &venues;
+  found = second_team_fixtures(FRIENDLY, date(10, 5, 1993), 0, 0);
+  stadium_manager = nullptr;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(stadium_at(+found[0].stadium_id), nullptr);
+  EXPECT_EQ(senior_rules & 0x300, FIXTURE_RULE_UNDER_21);
 }
 
 TEST_F(Reserves, AReserveResultReachesTheManagerAndReads) {
@@ -408,4 +426,39 @@ TEST_F(Reserves, ABTeamsResultReachesItsParentsManager) {
   STAFF* coach = make_human_manager(national(ENGLAND), 2);
   EXPECT_EQ(reserves->process_fixture(&r, nullptr), 1);
   EXPECT_TRUE(news->copy_category(coach, 0).empty());
+}
+
+TEST_F(Reserves, ASeniorInternationalThatWinsAClashIsStoredWithItsMark) {
+  set_nation_for_b_sides(ENGLAND);
+  set_nation_for_b_sides(SCOTLAND);
+  const DATE on = date(10, 5, 1998);
+  delete store;
+  const DATE before = on.subtract_days(30);
+  today(before.get_day_of_year(), before.get_year());
+  store = new FIXTURE_MANAGER(on.get_year(), nullptr, 1);
+  // A club friendly of the English side that day makes way for the senior international.
+  FIXTURE friendly = new_fixture();
+  friendly.comp_id = FRIENDLY;
+  friendly.home_id = national(ENGLAND);
+  friendly.away_id = db_clubs[english[3]].id;
+  friendly.day = static_cast<int16_t>(on.get_day_of_year());
+  friendly.year = static_cast<int16_t>(on.get_year());
+  friendly.kind = FIXTURE_KIND_FRIENDLY;
+  friendly.time_slot = TIME_AFTERNOON;
+  friendly.stadium_id = db_clubs[english[0]].stadium;
+  ASSERT_TRUE(store->append_fixture(&friendly));
+  FIXTURE senior = friendly;
+  senior.away_id = national(SCOTLAND);
+  senior.kind = FIXTURE_KIND_INTERNATIONAL;
+  senior.edition_year = senior.year;
+  ASSERT_TRUE(store->add_fixture(&senior, 1));
+  ASSERT_EQ(senior.rules & 0x300, FIXTURE_RULE_B_INTERNATIONAL);
+  // The stored copy carries the mark, so the B international can be found from it.
+  int seniors = 0;
+  for (const FIXTURE& g : fixtures_of(national(ENGLAND), on.get_year())) {
+    if (g.comp_id != FRIENDLY || g.away_id != national(SCOTLAND)) continue;
+    ++seniors;
+    EXPECT_EQ(+g.rules & 0x300, FIXTURE_RULE_B_INTERNATIONAL);
+  }
+  EXPECT_EQ(seniors, 1);
 }
