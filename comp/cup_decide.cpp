@@ -2,6 +2,7 @@
 // seeds and the points rule; the winners move on and the prize money is paid.
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "club/finance.h"
 #include "comp/comp_stats.h"
@@ -335,7 +336,9 @@ int CUP::schedule_further_match(CUP_TIE* tie, FIXTURE* f, int o, int r, int slot
     next.round_code = static_cast<int16_t>(base + (round.replays_allowed > 0 ? 1 : ROUND_DIGIT_DECIDER));
   }
   if (o == CUP_DRAWN || !points) {
-    std::swap(next.home_id, next.away_id);
+    const int32_t first_home = next.home_id;
+    next.home_id = next.away_id;
+    next.away_id = first_home;
     std::swap(next.home_first_team, next.away_first_team);
     const CLUB* new_away = next.away();
     const CLUB* new_home = next.home();
@@ -422,13 +425,13 @@ int CUP::settle_winner(CUP_TIE* tie, int tie_index, FIXTURE* f, int home_won) {
     report_failure(kSource, __LINE__);
     return -1;
   }
-  (tie->next_slot_a == 1 ? next->team_a : next->team_b) = static_cast<int16_t>(winner);
+  set_tie_team(*next, tie->next_slot_a == 1, static_cast<int16_t>(winner));
   result_news(wc, CUP_TEAM_IN, parent_stage, f, 0);
   CUP_TIE* third = rounds[round_count - 1].round_code == ROUND_THIRD_PLACE && r == round_count - 3
                        ? tie_at(round_count - 1, tie->next_tie)
                        : nullptr;
   if (third) {
-    (tie->next_slot_a == 1 ? third->team_a : third->team_b) = static_cast<int16_t>(loser);
+    set_tie_team(*third, tie->next_slot_a == 1, static_cast<int16_t>(loser));
   } else {
     cup_teams[loser].status = CUP_TEAM_OUT;
   }

@@ -61,7 +61,7 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
     table[0].match_rules = static_cast<int16_t>(table[0].match_rules | CUP_RULE_FIXED);
     if (c.round_total == 2) table.push_back(round(150, 1, 1, 2, 100, 120));
     make_cup(table, 3);
-    ASSERT_EQ(cup->tree_result, 1);
+    ASSERT_EQ(+cup->tree_result, 1);
     CUP_TIE* tie = cup->tie_at(0, 0);
     tie->team_a = 0;
     tie->team_b = 1;
@@ -77,7 +77,7 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
       std::vector<FIXTURE> all = all_cup_fixtures();
       const auto next = std::find_if(all.begin(), all.end(), [](const FIXTURE& f) { return !f.is_played(); });
       ASSERT_NE(next, all.end());
-      codes.push_back(next->round_code);
+      codes.push_back(int16_t{next->round_code});
       FIXTURE played = *next;
       answer = play(*next, s);
       played.home_goals = static_cast<uint8_t>(s.home);
@@ -87,18 +87,18 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
     }
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(codes, c.codes);
-    EXPECT_EQ(last.home_outcome, c.home_code);
-    EXPECT_EQ(last.away_outcome, c.away_code);
+    EXPECT_EQ(+last.home_outcome, c.home_code);
+    EXPECT_EQ(+last.away_outcome, c.away_code);
     // No match is left over.
     for (const FIXTURE& f : all_cup_fixtures()) EXPECT_TRUE(f.is_played()) << f.round_code;
     if (c.winner == 2) {
-      EXPECT_EQ(cup->cup_teams[0].status, CUP_TEAM_WINNER);
-      EXPECT_EQ(cup->cup_teams[1].status, CUP_TEAM_WINNER);
-      EXPECT_EQ(cup->finished, 1);
+      EXPECT_EQ(+cup->cup_teams[0].status, CUP_TEAM_WINNER);
+      EXPECT_EQ(+cup->cup_teams[1].status, CUP_TEAM_WINNER);
+      EXPECT_EQ(+cup->finished, 1);
     } else {
-      EXPECT_EQ(c.outcome == 1 ? last.home_id : last.away_id, cup->cup_teams[c.winner].club);
+      EXPECT_EQ(c.outcome == 1 ? +last.home_id : +last.away_id, +cup->cup_teams[c.winner].club);
       const int loser = 1 - c.winner;
-      EXPECT_EQ(cup->cup_teams[loser].status, CUP_TEAM_OUT);
+      EXPECT_EQ(+cup->cup_teams[loser].status, CUP_TEAM_OUT);
       const CUP_TIE* final_tie = cup->tie_at(1, 0);
       ASSERT_NE(final_tie, nullptr);
       EXPECT_TRUE(final_tie->team_a == c.winner || final_tie->team_b == c.winner);
