@@ -254,3 +254,50 @@ TEST_F(CupServices, NewsReachTheClubsManagers) {
   }
   EXPECT_EQ(news_of(NEWS_CUP_OPEN_TIE, 1).size(), 0u);
 }
+
+TEST_F(CupServices, SmallRulesOfTheClass) {
+  // A cup that keeps no tree never draws or issues.
+  make_cup({round(130, 2, 4, 0, 60, 70), round(150, 1, 0, 0, 75, 80)}, 4);
+  cup->detailed = 0;
+  EXPECT_EQ(cup->draw_round(0), 1);
+  EXPECT_EQ(cup->advance_round(0), 1);
+  EXPECT_EQ(+cup->tie_at(0, 0)->state, CUP_TIE_NOT_DRAWN);
+  cup->detailed = 1;
+  // A round of one tie, and a fixed round, are drawn but not announced or counted.
+  cup->draw_round(1);
+  EXPECT_EQ(+cup->tie_at(1, 0)->state, CUP_TIE_DRAWN);
+  EXPECT_EQ(+cup->drawn_rounds, 0);
+  cup->rounds[0].match_rules = CUP_RULE_FIXED;
+  cup->draw_round(0);
+  EXPECT_EQ(+cup->tie_at(0, 0)->state, CUP_TIE_DRAWN);
+  EXPECT_EQ(+cup->drawn_rounds, 0);
+  EXPECT_EQ(cup->team_standing(club_at(cup->cup_teams[0].club)), 1);
+  // A fixture of an earlier edition changes nothing.
+  FIXTURE old = new_fixture();
+  old.comp_id = cup->record_id;
+  old.edition_year = 2000;
+  old.home_id = cup->cup_teams[0].club;
+  old.home_goals = old.away_goals = 1;
+  EXPECT_EQ(cup->process_fixture(&old, nullptr), -1);
+  EXPECT_EQ(+cup->tie_at(0, 0)->matches[0].bytes[0], 255);
+  // Complete with its stages only: a stage still running keeps the top cup open.
+  cup->finished = 1;
+  TestKnockout stage(cup->record_id, 2001, indexed({round(150, 1, 2, 0, 60, 70)}), {clubs[0], clubs[1]});
+  stage.parent_stage = 0;
+  COMP* stage_list[1] = {&stage};
+  cup->stages = stage_list;
+  cup->stage_capacity = 1;
+  cup->last_stage = 0;
+  EXPECT_FALSE(cup->is_complete(1, 0));
+  EXPECT_TRUE(cup->is_complete(0, 0));
+  stage.finished = 1;
+  EXPECT_TRUE(cup->is_complete(1, 0));
+  cup->stages = nullptr;
+  cup->stage_capacity = 0;
+  cup->last_stage = -1;
+  // The base class gives no calendar and no set-up of its own.
+  BoxRecorder boxes;
+  EXPECT_EQ(cup->CUP::get_calendar(-1), nullptr);
+  EXPECT_EQ(cup->CUP::setup_edition(), -1);
+  EXPECT_EQ(boxes.count(), 2u);
+}
