@@ -22,9 +22,9 @@ constexpr const char* kSource = "comp_util";
 constexpr int kHistoryGrowth = 20;
 constexpr int32_t kNoClubRating = -10000000;
 
-int sign(int64_t v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+int sign_of(int64_t v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 int8_t position_byte(const CLUB* c) { return c ? static_cast<int8_t>(c->last_position) : 0; }
-int32_t club_id(const CLUB* c) { return c ? c->id : -1; }
+int32_t id_or_none(const CLUB* c) { return c ? c->id : -1; }
 
 // The place of the club (or the second club) in a history entry: 1 winner, 2 runner-up,
 // 3 otherwise.
@@ -89,10 +89,10 @@ COMP_HISTORY* add_comp_history_entry(const COMP* comp, const CLUB* winner, const
   COMP_HISTORY& h = db_comp_history[slot];
   h.comp = comp->record_id;
   h.season = static_cast<int16_t>(current_date.get_year());
-  h.clubs[0] = club_id(winner);
-  h.clubs[1] = club_id(runner_up);
-  h.clubs[2] = club_id(third);
-  h.clubs[3] = club_id(fourth);
+  h.clubs[0] = id_or_none(winner);
+  h.clubs[1] = id_or_none(runner_up);
+  h.clubs[2] = id_or_none(third);
+  h.clubs[3] = id_or_none(fourth);
   return &h;
 }
 
@@ -272,19 +272,19 @@ void sort_clubs_by_rating(CLUB** clubs, int count) {
 
 int compare_reputation_desc(const CLUB* a, const CLUB* b) {
   if (!a || !b) return a ? -1 : b ? 1 : 0;
-  return sign(static_cast<int64_t>(b->reputation) - a->reputation);
+  return sign_of(static_cast<int64_t>(b->reputation) - a->reputation);
 }
 
 int compare_reputation_asc(const CLUB* a, const CLUB* b) {
   if (!a || !b) return a ? -1 : b ? 1 : 0;
-  return sign(static_cast<int64_t>(a->reputation) - b->reputation);
+  return sign_of(static_cast<int64_t>(a->reputation) - b->reputation);
 }
 
 int compare_reputation_desc_full(const CLUB* a, const CLUB* b) {
-  return sign(static_cast<int64_t>(b->reputation) - a->reputation);
+  return sign_of(static_cast<int64_t>(b->reputation) - a->reputation);
 }
 
-int compare_last_position_desc(const CLUB* a, const CLUB* b) { return sign(position_byte(b) - position_byte(a)); }
+int compare_last_position_desc(const CLUB* a, const CLUB* b) { return sign_of(position_byte(b) - position_byte(a)); }
 
 int compare_by_last_division(const CLUB* a, const CLUB* b) {
   const COMP_RECORD* da = a ? comp_at(a->previous_division) : nullptr;
@@ -293,7 +293,7 @@ int compare_by_last_division(const CLUB* a, const CLUB* b) {
   // The record's 16-bit level.
   if (da->reputation != db->reputation) return da->reputation > db->reputation ? -1 : 1;
   if (da->id != db->id) return da->id > db->id ? -1 : 1;
-  return sign(position_byte(a) - position_byte(b));
+  return sign_of(position_byte(a) - position_byte(b));
 }
 
 int compare_rating_desc(const RATING_ENTRY& a, const RATING_ENTRY& b) {
@@ -330,5 +330,5 @@ int compare_club_honours(const COMP_HISTORY& x, const COMP_HISTORY& y, const CLU
   if (x.comp != y.comp) return x.comp < y.comp ? -1 : 1;
   const int place_x = honours_place(x, club, second), place_y = honours_place(y, club, second);
   if (place_x != place_y) return place_x < place_y ? -1 : 1;
-  return sign(static_cast<int64_t>(x.season) - y.season);
+  return sign_of(static_cast<int64_t>(x.season) - y.season);
 }

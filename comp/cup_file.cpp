@@ -1,5 +1,6 @@
 // A cup's temp file: the running edition, its statistics, its stages and its entrants,
 // saved with the game and read back when the cup is built again.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,14 +72,10 @@ long bytes_to_end(std::FILE* f) {
 bool is_saved_club_id(int32_t id) { return id == -1 || (id >= 0 && id < db_club_count); }
 
 bool write_cup_tables(std::FILE* f, const CUP& cup) {
-  bool ok = std::fwrite(cup.rounds, sizeof(CUP_ROUND), static_cast<std::size_t>(cup.round_count), f) ==
-                static_cast<std::size_t>(cup.round_count) &&
-            std::fwrite(cup.cup_teams, sizeof(CUP_TEAM), static_cast<std::size_t>(cup.team_count), f) ==
-                static_cast<std::size_t>(cup.team_count);
-  for (int r = 0; ok && r < cup.round_count; ++r) {
-    const auto n = static_cast<std::size_t>(cup.rounds[r].tie_count > 0 ? cup.rounds[r].tie_count : 0);
-    ok = n == 0 || std::fwrite(cup.tie_table[r], sizeof(CUP_TIE), n, f) == n;
-  }
+  bool ok = write_fields(f, cup.rounds, static_cast<std::size_t>(cup.round_count)) &&
+            write_fields(f, cup.cup_teams, static_cast<std::size_t>(cup.team_count));
+  for (int r = 0; ok && r < cup.round_count; ++r)
+    ok = write_fields(f, cup.tie_table[r], static_cast<std::size_t>(std::max<int16_t>(cup.rounds[r].tie_count, 0)));
   return ok;
 }
 
@@ -219,7 +216,7 @@ void CUP::save_cup_to_disk(int by_id) {
     return;
   }
   const int32_t has_stats = stats ? 1 : 0;
-  bool ok = std::fwrite(file_name, sizeof file_name, 1, f) == 1 && write_fields(f, &has_stats);
+  bool ok = write_fields(f, file_name, sizeof file_name) && write_fields(f, &has_stats);
   if (ok && stats) ok = stats->save_to_file(f) == 1;
   if (ok) save_own_fields(f);
   const int32_t has_averages = averages ? 1 : 0;
@@ -232,12 +229,10 @@ void CUP::save_cup_to_disk(int by_id) {
        write_fields(f, &year) && write_fields(f, &current_round) && write_fields(f, &drawn_rounds) &&
        write_fields(f, &scope) && write_fields(f, &stage_code) && write_fields(f, &chain_prev) &&
        write_fields(f, &chain_next) && write_fields(f, &has_averages) && write_fields(f, &average_count);
-  if (ok && averages && average_count > 0)
-    ok = std::fwrite(averages, sizeof(AVERAGE_RECORD), static_cast<std::size_t>(average_count), f) ==
-         static_cast<std::size_t>(average_count);
+  if (ok && averages && average_count > 0) ok = write_fields(f, averages, static_cast<std::size_t>(average_count));
   ok = ok && write_fields(f, &saved_record) && write_cup_tables(f, *this);
   // Only the stages that exist are written, so that the file always reads back.
-  int32_t saved_last = stages ? last_stage : -1;
+  int32_t saved_last = stages ? std::min(last_stage, stage_capacity - 1) : -1;
   for (int32_t s = 0; s <= saved_last; ++s) {
     if (!stage_can_be_saved(stages[s])) {
       report_failure(kSource, __LINE__);
@@ -248,9 +243,7 @@ void CUP::save_cup_to_disk(int by_id) {
   for (int32_t s = 0; ok && s <= saved_last; ++s) ok = save_stage_entry(f, stages[s]);
   const int16_t saved_entrants = entrants ? entrant_count : 0;
   ok = ok && write_fields(f, &entrant_capacity) && write_fields(f, &saved_entrants);
-  if (ok && entrants && entrant_capacity > 0)
-    ok = std::fwrite(entrants, sizeof(ENTRANT), static_cast<std::size_t>(entrant_capacity), f) ==
-         static_cast<std::size_t>(entrant_capacity);
+  if (ok && entrants && entrant_capacity > 0) ok = write_fields(f, entrants, static_cast<std::size_t>(entrant_capacity));
   if (tracked_fclose(f) != 0) ok = false;
   if (!ok) report_failure(kSource, __LINE__, file_name, FailureKind::disk_space);
 }
@@ -364,16 +357,23 @@ int CUP::read_cup_file(std::FILE* f) {
   int16_t capacity_read = 0, count_read = 0;
   if (!read_fields(f, &capacity_read) || !read_fields(f, &count_read)) return fail(__LINE__);
   if (capacity_read < 0 || count_read < 0 || count_read > capacity_read) return fail(__LINE__);
+  if (count_read > 0 && bytes_to_end(f) < static_cast<long>(capacity_read) * static_cast<long>(sizeof(ENTRANT)))
+    return fail(__LINE__);
+  // An entrant list the cup already has always holds entrant_capacity entries.
+  const bool new_list = count_read > 0 || (entrants && capacity_read != entrant_capacity);
   entrant_capacity = capacity_read;
   entrant_count = count_read;
+  if (new_list) {
+    delete[] entrants;
+    entrants = new (std::nothrow) ENTRANT[static_cast<std::size_t>(entrant_capacity)];
+    if (!entrants)
+      return fail(__LINE__, "CUP::load_from_disk() : Unable to create comp teams array", FailureKind::memory);
+    for (int i = 0; i < entrant_capacity; ++i) entrants[i] = {-1, 0, 0};
+  }
   if (entrant_count == 0) return 1;
-  if (bytes_to_end(f) < static_cast<long>(entrant_capacity) * static_cast<long>(sizeof(ENTRANT))) return fail(__LINE__);
-  delete[] entrants;
-  entrants = new (std::nothrow) ENTRANT[static_cast<std::size_t>(entrant_capacity)];
-  if (!entrants)
-    return fail(__LINE__, "CUP::load_from_disk() : Unable to create comp teams array", FailureKind::memory);
   if (!read_fields(f, entrants, static_cast<std::size_t>(entrant_capacity))) return fail(__LINE__);
-  for (int i = 0; i < entrant_capacity; ++i)
+  // Only the entrants in use name clubs; the rest of the list is carried as it was.
+  for (int i = 0; i < entrant_count; ++i)
     if (!is_saved_club_id(entrants[i].club)) return fail(__LINE__);
   return 1;
 }

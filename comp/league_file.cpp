@@ -89,8 +89,9 @@ const char* read_stage(std::FILE* f, std::unique_ptr<COMP>& out) {
 bool LEAGUE::write_tables(std::FILE* f) {
   bool ok = write_fields(f, calendar.data(), calendar.size());
   const int32_t averages_present = averages ? 1 : 0;
-  const int16_t averages_written = averages ? std::max<int16_t>(average_count, 0) : 0;
-  ok = ok && write_fields(f, &averages_present) && write_fields(f, &average_count);
+  // Every count written is that of what follows it, so the file always reads back.
+  const int16_t averages_written = averages ? std::max<int16_t>(average_count, 0) : average_count;
+  ok = ok && write_fields(f, &averages_present) && write_fields(f, &averages_written);
   ok = ok && (!averages || write_fields(f, averages, static_cast<std::size_t>(averages_written)));
   if (team_count <= 0 || !rows) return ok;
   const int n = team_count;
@@ -201,15 +202,16 @@ void LEAGUE::save_league_to_disk(int flag) {
   const int32_t id = record() ? record_id : -1;
   if (id == -1) report_failure(kSource, __LINE__, "the league has no record");
   const int8_t places[4] = {top_places, top_playoff_places, bottom_playoff_places, bottom_places};
+  const int16_t teams = rows ? team_count : int16_t{0}, rounds = static_cast<int16_t>(calendar.size());
   ok = ok && write_fields(f, &min_capacity) && write_fields(f, &min_seated_capacity) &&
        write_fields(f, &prize_mode) && write_fields(f, &prize_pot) && write_fields(f, &season_complete) &&
        write_fields(f, &last_step_date) && write_fields(f, &match_rounds) && write_fields(f, &squad_rules) &&
        write_fields(f, &weight) && write_fields(f, &spare_byte) && write_fields(f, &results_recorded) &&
        write_fields(f, &venue_stadium) && write_fields(f, &subs_named) && write_fields(f, &subs_allowed) &&
        write_fields(f, &class_value_1) && write_fields(f, &class_value_2) && write_fields(f, &detailed) &&
-       write_fields(f, &idle) && write_fields(f, &round_count) && write_fields(f, &team_count) &&
+       write_fields(f, &idle) && write_fields(f, &round_count) && write_fields(f, &teams) &&
        write_fields(f, &year) && write_fields(f, &comp_kind) && write_fields(f, &scope) &&
-       write_fields(f, &stage_code) && write_fields(f, &id) && write_fields(f, &calendar_count) &&
+       write_fields(f, &stage_code) && write_fields(f, &id) && write_fields(f, &rounds) &&
        write_fields(f, &win_points) && write_fields(f, &draw_points) && write_fields(f, &fixture_kind) &&
        write_fields(f, tie_breaks, 4) && write_fields(f, places, 4) && write_fields(f, &league_flags) &&
        write_fields(f, &fixture_tag) && write_fields(f, &fixture_rules) && write_fields(f, &chain_prev) &&

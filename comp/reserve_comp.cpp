@@ -52,7 +52,7 @@ void leave_registry(const COMP* comp) {
 }
 
 // The fixture's result fields as those of a match not yet played.
-void clear_result(FIXTURE& f) {
+void make_unplayed(FIXTURE& f) {
   const FIXTURE blank = new_fixture();
   f.match_number = -1;
   f.home_outcome = f.away_outcome = 0;
@@ -151,7 +151,7 @@ void RESERVE_COMP::arrange_reserve_fixtures(const DATE& date) {
     r.rules = static_cast<int16_t>(r.rules & ~(FIXTURE_RULE_B_INTERNATIONAL | FIXTURE_RULE_UNDER_21));
     r.round_code = r.stage_code = r.round_index = 0;
     r.home_first_team = r.away_first_team = 0;
-    clear_result(r);
+    make_unplayed(r);
     const CLUB* home = r.home();
     if (!home) continue;
     const STADIUM* ground = free_ground(home->second_stadium, r);
@@ -211,7 +211,7 @@ void RESERVE_COMP::add_second_team_international(FIXTURE* fixture) {
   n.year = static_cast<int16_t>(eve.get_year());
   n.kind = FIXTURE_KIND_INTERNATIONAL;
   n.round_code = n.stage_code = n.round_index = 0;
-  clear_result(n);
+  make_unplayed(n);
   n.home_first_team = n.away_first_team = 0;
   n.rules = static_cast<int16_t>(n.rules & ~FIXTURE_RULE_REPLAY_ON_DRAW);
   const NATION* home_nation = nation_of(home);

@@ -134,7 +134,7 @@ TEST_F(CompUtil, EdgeCasesAsOneTable) {
          std::vector<CLUB*> t = clubs_of(reps);
          const int draws = draws_of([&] { seed_and_shuffle_teams(t.data(), 44, 30); });
          std::vector<int> top;
-         for (int i = 0; i < 4; ++i) top.push_back(t[static_cast<std::size_t>(i)]->reputation);
+         for (int i = 0; i < 4; ++i) top.push_back(+t[static_cast<std::size_t>(i)]->reputation);
          std::sort(top.begin(), top.end());
          return long(draws * 100 + (top == std::vector<int>{41, 42, 43, 44}) * 10 + by_reputation(t, 4));
        },
@@ -305,7 +305,7 @@ TEST_F(CompUtil, HonoursOfAClubMostNotableFirst) {
   std::vector<COMP_HISTORY> out;
   ASSERT_EQ(collect_club_honours(club(2), club(9), out), 6);
   std::vector<std::pair<int, int>> order;
-  for (const COMP_HISTORY& h : out) order.push_back({h.comp, h.season});
+  for (const COMP_HISTORY& h : out) order.push_back({+h.comp, +h.season});
   const std::vector<std::pair<int, int>> expected = {
       {kFriendly, 1995}, {kEuroCup, 1996}, {kCup, 1997}, {kCup, 1998}, {kLeague, 1999}, {kLeague, 1993}};
   EXPECT_EQ(order, expected);
@@ -339,7 +339,7 @@ TEST_F(CompUtil, FixtureListsSortByStageRoundAndHomeClub) {
   }
   ASSERT_EQ(sort_fixture_list(&list), 1);
   std::vector<int32_t> homes;
-  for (const LLIST_NODE* n = list.first; n; n = n->next) homes.push_back(static_cast<const FIXTURE*>(n->data)->home_id);
+  for (const LLIST_NODE* n = list.first; n; n = n->next) homes.push_back(+static_cast<const FIXTURE*>(n->data)->home_id);
   EXPECT_EQ(homes, (std::vector<int32_t>{3, 5, 4, 1, 2}));  // "Club 1" before "Club 2"
   EXPECT_EQ(list.count, 5);
   list.clear();

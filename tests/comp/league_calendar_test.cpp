@@ -213,6 +213,31 @@ TEST_F(LeagueCalendarTest, FixedListOfItsSeasonReplacesTheRoundTable) {
   EXPECT_TRUE(found);
 }
 
+TEST_F(LeagueCalendarTest, FirstFixturesNewsTheDayAfterTheSeasonStarts) {
+  make_human_manager(english[0], 0);
+  ListLeague l(ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3]});
+  enter(l);
+  l.setup_edition();
+  const KEY_NATION& k = key_nations[get_key_nation_index(nation_at(ENGLAND))];
+  const int day = k.new_season_day + 1 > 364 ? 0 : k.new_season_day + 1;
+  auto first_fixture_news = [&]() {
+    std::vector<NEWS_ITEM> out;
+    for (const NEWS_ITEM& item : news->copy_category(&db_staff[db_staff_count - HUMAN_SEATS], 0))
+      if (item.type == NEWS_FIRST_FIXTURES) out.push_back(item);
+    return out;
+  };
+  current_date.set(day == 0 ? 1 : day - 1, 2001);
+  l.daily_update(current_date, 1);
+  EXPECT_TRUE(first_fixture_news().empty());
+  current_date.set(day, 2001);
+  l.daily_update(current_date, 1);
+  const std::vector<NEWS_ITEM> items = first_fixture_news();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].get_param(1), english[0]);
+  EXPECT_EQ(items[0].get_param(2), 2001);
+  EXPECT_EQ(items[0].get_param(3), l.round_date(0).get_day_of_year());
+}
+
 TEST_F(LeagueCalendarTest, GroupNewsOnlyUpToEightTeams) {
   make_human_manager(english[0], 0);
   auto group_news = [&]() {

@@ -204,15 +204,15 @@ TEST_F(LeagueFile, SavesAndReloadsByteForByte) {
   ASSERT_NE(loaded.stats, nullptr);
   EXPECT_NE(loaded.stats->find_team(club(2)), nullptr);
   ASSERT_NE(loaded.averages, nullptr);
-  EXPECT_EQ(loaded.averages[0].club, 3);
+  EXPECT_EQ(+loaded.averages[0].club, 3);
   ASSERT_NE(loaded.entrants, nullptr);
-  EXPECT_EQ(loaded.entrants[1].club, 5);
+  EXPECT_EQ(+loaded.entrants[1].club, 5);
   for (int i = 0; i < 6; ++i) {
     const TABLE_ROW& a = saved->rows[i];
     const TABLE_ROW& b = loaded.rows[i];
-    EXPECT_EQ(b.club, a.club);
-    EXPECT_EQ(b.overall.points, a.overall.points);
-    EXPECT_EQ(b.h2h_slot, static_cast<uint32_t>(i + 1));
+    EXPECT_EQ(+b.club, +a.club);
+    EXPECT_EQ(+b.overall.points, +a.overall.points);
+    EXPECT_EQ(+b.h2h_slot, static_cast<uint32_t>(i + 1));
     const std::vector<H2H_ENTRY>& x = *saved->extras.h2h_of(a);
     const std::vector<H2H_ENTRY>& y = *loaded.extras.h2h_of(b);
     ASSERT_EQ(y.size(), x.size());
@@ -230,7 +230,7 @@ TEST_F(LeagueFile, SavesAndReloadsByteForByte) {
   EXPECT_EQ(group->team_count, 4);
   EXPECT_EQ(group->parent_stage, 0);
   EXPECT_EQ(group->stage_code, 1001);
-  EXPECT_EQ(group->find_row(club(2))->overall.points, 3);
+  EXPECT_EQ(+group->find_row(club(2))->overall.points, 3);
   auto* empty = dynamic_cast<LEAGUE_STAGE*>(loaded.get_stage(1));
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->rows, nullptr);
@@ -240,11 +240,11 @@ TEST_F(LeagueFile, SavesAndReloadsByteForByte) {
   ASSERT_EQ(playoffs->round_count, 2);
   EXPECT_EQ(playoffs->prize_pot, 250000);
   EXPECT_EQ(playoffs->parent_stage, 2);
-  EXPECT_EQ(playoffs->cup_teams[1].club, 5);
+  EXPECT_EQ(+playoffs->cup_teams[1].club, 5);
   const CUP_TIE& semi = playoffs->tie_table[0][1];
-  EXPECT_EQ(semi.team_a, 2);
-  EXPECT_EQ(semi.team_b, 3);
-  EXPECT_EQ(semi.next_tie, 0);
+  EXPECT_EQ(+semi.team_a, 2);
+  EXPECT_EQ(+semi.team_b, 3);
+  EXPECT_EQ(+semi.next_tie, 0);
 
   loaded.save_to_disk(1);
   EXPECT_EQ(bytes_of(name), first);

@@ -62,7 +62,7 @@ TEST_F(LeagueStages, ASubLeagueRanksTwoClubsByTheirMeetings) {
     SUB_LEAGUE table(2, clubs, -1, -1, nullptr, &end, kLeague, 3, 1, breaks, 0, &list);
     list.clear();
     ASSERT_EQ(table.team_count, 2) << c.what;
-    EXPECT_EQ(table.rows[0].club, c.first) << c.what;
+    EXPECT_EQ(+table.rows[0].club, c.first) << c.what;
     const int played = table.rows[0].overall.played + table.rows[1].overall.played;
     EXPECT_LE(played, 4) << c.what;
   }
@@ -72,8 +72,8 @@ TEST_F(LeagueStages, ASubLeagueRanksTwoClubsByTheirMeetings) {
   for (const FIXTURE& f : {meeting(5, 3, 1, 1), unplayed, marker}) list.append(&f, sizeof f);
   SUB_LEAGUE table(2, clubs, -1, -1, nullptr, nullptr, kLeague, 3, 1, breaks, 0, &list);
   list.clear();
-  EXPECT_EQ(table.rows[0].overall.played, 1);
-  EXPECT_EQ(table.rows[0].overall.points, 1);
+  EXPECT_EQ(+table.rows[0].overall.played, 1);
+  EXPECT_EQ(+table.rows[0].overall.points, 1);
   EXPECT_EQ(table.season_complete, 1);
   EXPECT_EQ(table.parent_stage, -2);
 }
@@ -94,7 +94,7 @@ TEST_F(LeagueStages, AStageWithoutACalendarTakesItsResultsFromItsParent) {
   enter(&parent);
   // One round on the day it was built, in the morning.
   ASSERT_EQ(stage->calendar_count, 1);
-  EXPECT_EQ(stage->calendar[0].day, current_date.get_day_of_year());
+  EXPECT_EQ(+stage->calendar[0].day, current_date.get_day_of_year());
   EXPECT_EQ(stage->calendar[0].time_slot, 0);
   EXPECT_EQ(stage->subs_named, 7);
   EXPECT_EQ(stage->subs_allowed, 4);
@@ -106,8 +106,8 @@ TEST_F(LeagueStages, AStageWithoutACalendarTakesItsResultsFromItsParent) {
   f.stage = 0;
   EXPECT_EQ(parent.process_fixture(&f, nullptr), 1);
   stage->sort_table();
-  EXPECT_EQ(stage->rows[0].club, 6);
-  EXPECT_EQ(stage->find_row(club(6))->overall.points, 3);
+  EXPECT_EQ(+stage->rows[0].club, 6);
+  EXPECT_EQ(+stage->find_row(club(6))->overall.points, 3);
   // A fixture of another stage is not the stage's.
   f.stage = 1;
   EXPECT_EQ(stage->process_fixture(&f, nullptr), 0);
@@ -142,7 +142,7 @@ TEST_F(StagesWithTheStore, FourClubsPlaySixMatchesOnThreeDaysInTheEveningAndTheA
   EXPECT_EQ(mini.top_places + mini.top_playoff_places + mini.bottom_playoff_places + mini.bottom_places, 0);
   EXPECT_EQ(mini.subs_named, 9);
   EXPECT_EQ(mini.fixture_kind, 1);
-  EXPECT_EQ(mini.venue_stadium, clubs[0]->stadium);
+  EXPECT_EQ(mini.venue_stadium, +clubs[0]->stadium);
   EXPECT_NE(mini.stats, nullptr);
 
   LLIST out;
@@ -160,8 +160,11 @@ TEST_F(StagesWithTheStore, FourClubsPlaySixMatchesOnThreeDaysInTheEveningAndTheA
       if (f.day == start.get_day_of_year() + d) slots.insert(f.time_slot);
     EXPECT_EQ(slots, (std::multiset<int>{1, 2})) << "day " << d;
   }
-  for (const FIXTURE& f : played) EXPECT_EQ(f.stadium_id, clubs[0]->stadium);
-  for (const FIXTURE& f : played) pairs.insert({std::min(f.home_id, f.away_id), std::max(f.home_id, f.away_id)});
+  for (const FIXTURE& f : played) EXPECT_EQ(+f.stadium_id, +clubs[0]->stadium);
+  for (const FIXTURE& f : played) {
+    const int32_t home = f.home_id, away = f.away_id;
+    pairs.insert({std::min(home, away), std::max(home, away)});
+  }
   EXPECT_EQ(pairs.size(), 6u);
 
   // Saved and read back by its loading constructor, start date and all.
@@ -190,10 +193,10 @@ TEST_F(StagesWithTheStore, ASubLeagueWithoutAListSearchesTheStoreFromItsStartDat
   const DATE start = date(5, 2, 2001);
   SUB_LEAGUE table(2, clubs, -1, -1, &start, nullptr, comp, 3, 1, breaks, 50, nullptr);
   ASSERT_EQ(table.team_count, 2);
-  EXPECT_EQ(table.rows[0].club, a);
-  EXPECT_EQ(table.rows[0].overall.played, 1);
-  EXPECT_EQ(table.rows[0].overall.points, 3);
-  EXPECT_EQ(table.rows[1].overall.played, 1);
+  EXPECT_EQ(+table.rows[0].club, a);
+  EXPECT_EQ(+table.rows[0].overall.played, 1);
+  EXPECT_EQ(+table.rows[0].overall.points, 3);
+  EXPECT_EQ(+table.rows[1].overall.played, 1);
 }
 
 }  // namespace

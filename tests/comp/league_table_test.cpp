@@ -6,6 +6,7 @@
 #include <set>
 
 #include "club/finance.h"
+#include "comp/comp_stats.h"
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
 #include "comp_world.h"
@@ -363,6 +364,98 @@ TEST_F(LeagueTableTest, EarlyProjectionFollowsReputation) {
   EXPECT_EQ(l.team_standing(club(0)), 1);
   EXPECT_EQ(l.outcomes_of[0][0], 1);
   EXPECT_EQ(l.team_standing(club(9)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct StakeCase {
+  const char* name;
+  int leader_points, second_points;
+  int leader_difference, second_difference;
+  int row;  // 0 the leader, 1 the second
+  int importance;
+  int stake;
+};
+
+TEST_F(LeagueTableTest, LastRoundImportanceAndStake) {
+  const StakeCase cases[] = {
+      {"the second passes the leader by a win", 30, 28, 5, 0, 1, 13, STAKE_NONE},
+      {"a win brings the second level: margin", 30, 27, 5, 1, 1, 13, 5},
+      {"the second cannot reach the leader", 30, 20, 5, 0, 1, 13, STAKE_NONE},
+      {"the leader can be passed", 30, 28, 5, 0, 0, 20, STAKE_NONE},
+      {"the leader can be caught", 30, 27, 5, 0, 0, 20, 0},
+      {"the leader is safe", 30, 20, 5, 0, 0, 13, STAKE_NONE},
+  };
+  for (const StakeCase& c : cases) {
+    TableLeague l(kLeague, {0, 1, 2, 3}, 4, {TIE_BREAK_GOAL_DIFFERENCE});
+    l.calendar.assign(12, empty_round_record());
+    l.calendar_count = 12;
+    l.set_row(0, c.leader_points, 11);
+    l.set_row(1, c.second_points, 11);
+    l.set_row(2, 5, 11);
+    l.set_row(3, 1, 11);
+    l.rows[0].overall.goals_for = static_cast<int16_t>(c.leader_difference);
+    l.rows[1].overall.goals_for = static_cast<int16_t>(c.second_difference);
+    FIXTURE f = new_fixture();
+    f.home_id = l.rows[c.row].club;
+    f.away_id = l.rows[3].club;
+    f.round_index = 11;
+    uint8_t stake = 0;
+    EXPECT_EQ(l.fixture_importance(&f, 0, &stake), c.importance) << c.name;
+    EXPECT_EQ(stake, c.stake) << c.name;
+  }
+  // Early rounds count one more, without a stake.
+  TableLeague l(kLeague, {0, 1, 2, 3}, 4);
+  l.calendar.assign(12, empty_round_record());
+  l.calendar_count = 12;
+  FIXTURE f = new_fixture();
+  f.home_id = 0;
+  f.round_index = 0;
+  uint8_t stake = 0;
+  EXPECT_EQ(l.fixture_importance(&f, 0, &stake), 13);
+  EXPECT_EQ(stake, STAKE_NONE);
+}
+
+TEST_F(LeagueTableTest, DuplicateKeepsItsOwnTable) {
+  TableLeague l(kLeague, {0, 1, 2}, 1, {TIE_BREAK_HEAD_TO_HEAD});
+  l.play(0, 1, 2, 0);
+  std::unique_ptr<LEAGUE> copy = l.duplicate();
+  ASSERT_NE(copy->rows, l.rows);
+  EXPECT_EQ(copy->team_count, 3);
+  EXPECT_EQ(copy->find_row(club(0))->overall.points, 3);
+  FIXTURE f = new_fixture();
+  f.home_id = 1;
+  f.away_id = 2;
+  f.home_goals = 1;
+  f.away_goals = 0;
+  TABLE_SET own = copy->own_table();
+  copy->enter_result(&f, own, 0, nullptr, nullptr);
+  EXPECT_EQ(copy->find_row(club(1))->overall.points, 3);
+  EXPECT_EQ(l.find_row(club(1))->overall.points, 0);
+  ASSERT_NE(copy->extras.h2h_entry(*copy->find_row(club(1)), 2), nullptr);
+  EXPECT_EQ(copy->extras.h2h_entry(*copy->find_row(club(1)), 2)->won, 1);
+  EXPECT_EQ(l.extras.h2h_entry(*l.find_row(club(1)), 2)->won, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeagueTableTest, PreSeasonRankByStrength) {
+  TableLeague l(kLeague, {0, 3, 5, 1}, 2);
+  COMP_STATS stats(&l);
+  l.stats = &stats;
+  l.rank_teams();
+  // Without money, the reputations decide: club 5 is the strongest.
+  const int32_t expected[][2] = {{5, 1}, {3, 2}, {1, 3}, {0, 4}};
+  for (const auto& e : expected) {
+    const COMP_STATS_TEAM* team = stats.find_team(club(e[0]));
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->position, e[1]) << "club " << e[0];
+  }
+  l.stats = nullptr;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "comp/comp_util.h"
 #include "comp/fix_man.h"
 #include "comp/reserve_comp.h"
+#include "comp/stadium.h"
 #include "database/club_names.h"
 #include "store_world.h"
 #include "text/comp_text.h"
@@ -34,7 +35,7 @@ class Reserves : public StoreWorld {
       if (db_clubs[c].stadium != db_clubs[home].stadium && away < 0) away = c;
     db_clubs[away].second_stadium = NO_LINK;
     db_clubs[home].second_stadium = NO_LINK;
-    ASSERT_NE(db_clubs[home].stadium, db_clubs[away].stadium);
+    ASSERT_NE(+db_clubs[home].stadium, +db_clubs[away].stadium);
   }
   void TearDown() override {
     reserves.reset();
@@ -98,10 +99,10 @@ class Reserves : public StoreWorld {
     std::vector<int32_t> own, others, donors;
     for (int32_t p = 0; p < db_staff_count - HUMAN_SEATS; ++p) {
       if (db_staff[p].player_data == NO_LINK) continue;
-      (db_staff[p].club == club ? own : others).push_back(p);
+      const int32_t of = db_staff[p].club;
+      (of == club ? own : others).push_back(p);
       // The last English clubs, which no test plays, give players to clubs short of them.
-      if (std::find(english.begin() + 12, english.end(), db_staff[p].club) != english.end() &&
-          db_staff[p].club != home && db_staff[p].club != away)
+      if (std::find(english.begin() + 12, english.end(), of) != english.end() && of != home && of != away)
         donors.push_back(p);
     }
     while (own.size() < static_cast<std::size_t>(unpicked) && !donors.empty()) {
@@ -120,7 +121,7 @@ class Reserves : public StoreWorld {
     for (std::size_t i = 0; place < CLUB_SQUAD_SIZE; ++i) c.squad[place++] = others[i];
   }
   void set_nation_for_b_sides(int32_t nation) {
-    ASSERT_GE(db_nations[nation].player_count, 70);  // players enough for a B side
+    ASSERT_GE(+db_nations[nation].player_count, 70);  // players enough for a B side
     db_clubs[national(nation)].reputation = 3000;
     db_clubs[national(nation)].second_stadium = db_clubs[english[2 + nation % 3]].stadium;
     db_clubs[second_national_team_index(nation)].second_stadium = db_clubs[english[5 + nation % 3]].stadium;
@@ -193,21 +194,30 @@ TEST_F(Reserves, ASaturdayMatchGivesAThursdayMatchAtTheOtherGround) {
   const std::vector<FIXTURE> found = reserve_fixtures(away, date(8, 2, 2001));
   ASSERT_EQ(found.size(), 1u);
   const FIXTURE& r = found[0];
-  EXPECT_EQ(r.home_id, away);
-  EXPECT_EQ(r.away_id, home);
-  EXPECT_EQ(r.stadium_id, db_clubs[away].stadium);
+  EXPECT_EQ(+r.home_id, away);
+  EXPECT_EQ(+r.away_id, home);
+  EXPECT_EQ(+r.stadium_id, +db_clubs[away].stadium);
   EXPECT_EQ(+r.kind, FIXTURE_KIND_FRIENDLY);
   EXPECT_EQ(+r.home_first_team, 0);
   EXPECT_EQ(+r.away_first_team, 0);
-  EXPECT_EQ(r.round_code, 0);
+  EXPECT_EQ(+r.round_code, 0);
   EXPECT_EQ(+r.time_slot, +first.time_slot);
   EXPECT_FALSE(r.is_played());
-  EXPECT_EQ(r.rules, 0x0435);  // no second-team marks
+  EXPECT_EQ(+r.rules, 0x0435);  // no second-team marks
   // A Friday match gives a Sunday one.
   const DATE friday = date(16, 2, 2001);
   put(league_match(ENGLISH_PREMIER_DIVISION, home, away, friday));
   reserves->arrange_reserve_fixtures(friday);
   EXPECT_EQ(reserve_fixtures(away, friday.add_days(2)).size(), 1u);
+}
+
+TEST_F(Reserves, TheStoresWednesdayStepArrangesTheWeekendsReserves) {
+  division(ENGLISH_PREMIER_DIVISION, {home, away});
+  db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
+  put(league_match(ENGLISH_PREMIER_DIVISION, home, away, saturday));
+  today(saturday.subtract_days(3).get_day_of_year(), 2001);  // Wednesday 7 March
+  store->daily_update();
+  EXPECT_EQ(reserve_fixtures(away, date(8, 2, 2001)).size(), 1u);
 }
 
 TEST_F(Reserves, TheSecondGroundFirstAndNoneWhenBothGroundsAreBooked) {
@@ -219,7 +229,7 @@ TEST_F(Reserves, TheSecondGroundFirstAndNoneWhenBothGroundsAreBooked) {
   reserves->arrange_reserve_fixtures(saturday);
   std::vector<FIXTURE> found = reserve_fixtures(away, date(8, 2, 2001));
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].stadium_id, second);
+  EXPECT_EQ(+found[0].stadium_id, second);
   // A week on, both grounds are taken on the Thursday.
   const DATE next = saturday.add_days(7), thursday = next.subtract_days(2);
   for (int32_t ground : {second, db_clubs[away].stadium}) {
@@ -242,7 +252,7 @@ TEST_F(Reserves, NationsAndRoundsWithoutReserveMatches) {
   reserves->arrange_reserve_fixtures(saturday);
   std::vector<FIXTURE> turkish = reserve_fixtures(a, date(8, 2, 2001));
   ASSERT_EQ(turkish.size(), 1u);
-  EXPECT_EQ(turkish[0].home_id, a);
+  EXPECT_EQ(+turkish[0].home_id, a);
   // Turkish clubs below the first division get none.
   move_to(TURKEY, TURKISH_SECOND_DIVISION, c, d);
   EXPECT_EQ(reserves_after_saturday(TURKISH_SECOND_DIVISION, c, d, saturday.add_days(7)), 0u);
@@ -263,7 +273,7 @@ TEST_F(Reserves, NationsAndRoundsWithoutReserveMatches) {
   reserves->arrange_reserve_fixtures(belgian.date());
   const std::vector<FIXTURE> found = reserve_fixtures(d, belgian.date().subtract_days(2));
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].rules, 0x0844);
+  EXPECT_EQ(+found[0].rules, 0x0844);
 }
 
 TEST_F(Reserves, TheSidesThatCanPlay) {
@@ -294,8 +304,8 @@ TEST_F(Reserves, TheSidesThatCanPlay) {
 TEST_F(Reserves, TheScottishPremierDivisionAsksForFifteenYoungPlayers) {
   const int32_t celtic = GLASGOW_CELTIC, rangers = GLASGOW_RANGERS;
   ASSERT_GE(celtic, 0);
-  ASSERT_EQ(db_clubs[celtic].division, SCOTTISH_PREMIER_DIVISION);
-  ASSERT_EQ(db_clubs[rangers].division, SCOTTISH_PREMIER_DIVISION);
+  ASSERT_EQ(+db_clubs[celtic].division, SCOTTISH_PREMIER_DIVISION);
+  ASSERT_EQ(+db_clubs[rangers].division, SCOTTISH_PREMIER_DIVISION);
   FIXTURE f = league_match(SCOTTISH_PREMIER_DIVISION, celtic, rangers, saturday);
   squad(rangers, 20, 0, 15);
   squad(celtic, 20, 0, 14);
@@ -329,19 +339,19 @@ TEST_F(Reserves, SecondTeamInternationalsGoWithTheSeniorOnes) {
   // A friendly on 10 June 1998: a B international the day before, both marked.
   std::vector<FIXTURE> found = second_team_fixtures(FRIENDLY, date(10, 5, 1998), 0, 0);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].comp_id, _B__INTERNATIONAL);
-  EXPECT_EQ(found[0].day, date(9, 5, 1998).get_day_of_year());
-  EXPECT_EQ(found[0].home_id, national(ENGLAND));
+  EXPECT_EQ(+found[0].comp_id, _B__INTERNATIONAL);
+  EXPECT_EQ(+found[0].day, date(9, 5, 1998).get_day_of_year());
+  EXPECT_EQ(+found[0].home_id, national(ENGLAND));
   EXPECT_EQ(+found[0].kind, FIXTURE_KIND_INTERNATIONAL);
-  EXPECT_EQ(found[0].rules & 0x700, FIXTURE_RULE_B_INTERNATIONAL);
+  EXPECT_EQ(+found[0].rules & 0x700, FIXTURE_RULE_B_INTERNATIONAL);
   EXPECT_EQ(senior_rules & 0x300, FIXTURE_RULE_B_INTERNATIONAL);
   // The same friendly in 1999: the under-21 sides.
   found = second_team_fixtures(FRIENDLY, date(10, 5, 1999), 0, 0);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].comp_id, UNDER_21_INTERNATIONAL);
-  EXPECT_EQ(found[0].home_id, second_national_team_index(ENGLAND));
-  EXPECT_EQ(found[0].away_id, second_national_team_index(SCOTLAND));
-  EXPECT_EQ(found[0].rules & 0x300, FIXTURE_RULE_UNDER_21);
+  EXPECT_EQ(+found[0].comp_id, UNDER_21_INTERNATIONAL);
+  EXPECT_EQ(+found[0].home_id, second_national_team_index(ENGLAND));
+  EXPECT_EQ(+found[0].away_id, second_national_team_index(SCOTLAND));
+  EXPECT_EQ(+found[0].rules & 0x300, FIXTURE_RULE_UNDER_21);
   EXPECT_EQ(senior_rules & 0x300, FIXTURE_RULE_UNDER_21);
   // A qualifier in May 2000: none.
   EXPECT_TRUE(second_team_fixtures(EUROPEAN_CHAMPIONSHIP_QUALIFYING, date(20, 4, 2000), 1010, 1001).empty());
@@ -354,6 +364,14 @@ TEST_F(Reserves, SecondTeamInternationalsGoWithTheSeniorOnes) {
   db_clubs[second_national_team_index(ENGLAND)].second_stadium = NO_LINK;
   EXPECT_TRUE(second_team_fixtures(FRIENDLY, date(10, 5, 1995), 0, 0).empty());
   EXPECT_EQ(senior_rules & 0x300, 0);
+  // The venue manager finds one when there is one.
+  STADIUM_MANAGER venues;
+  stadium_manager = &venues;
+  found = second_team_fixtures(FRIENDLY, date(10, 5, 1993), 0, 0);
+  stadium_manager = nullptr;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(stadium_at(+found[0].stadium_id), nullptr);
+  EXPECT_EQ(senior_rules & 0x300, FIXTURE_RULE_UNDER_21);
 }
 
 TEST_F(Reserves, AReserveResultReachesTheManagerAndReads) {
@@ -364,7 +382,7 @@ TEST_F(Reserves, AReserveResultReachesTheManagerAndReads) {
   EXPECT_EQ(reserves->process_fixture(&r, nullptr), 1);
   const std::vector<NEWS_ITEM> items = news->copy_category(manager, 0);
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].type, NEWS_RESERVE_MATCH);
+  EXPECT_EQ(+items[0].type, NEWS_RESERVE_MATCH);
   COMP_TEXT text;
   ASSERT_EQ(RESERVE_COMP::match_report_text(&items[0], 1, &text), 1);
   char own[301], other[301];
