@@ -216,15 +216,17 @@ int CUP::two_leg_outcome(CUP_TIE* t, FIXTURE* f) {
   }
   if (rules & (CUP_RULE_PENALTIES | CUP_RULE_SHOOT_OUT)) {
     const int8_t code = (rules & CUP_RULE_PENALTIES) ? CUP_RESULT_PENALTIES : CUP_RESULT_SHOOT_OUT;
-    if (f->home_penalties != FIXTURE_NO_RESULT && f->home_penalties != f->away_penalties) {
+    if (f->home_penalties != FIXTURE_NO_RESULT && f->away_penalties != FIXTURE_NO_RESULT) {
       if (f->home_penalties > f->away_penalties) {
         f->home_outcome = code;
         return CUP_HOME_WON;
       }
-      f->away_outcome = code;
-      return CUP_AWAY_WON;
+      if (f->away_penalties > f->home_penalties) {
+        f->away_outcome = code;
+        return CUP_AWAY_WON;
+      }
+      report_equal_penalties(*f);
     }
-    report_equal_penalties(*f);
   }
   return CUP_LEVEL;
 }

@@ -47,9 +47,11 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
        CUP_RESULT_EXTRA_TIME, 0, {13, 14}},
       {"away goals counted after extra time", 2, ET | AET, 0, 0, 0, 2, 0, 0, {{0, 1}, {0, 1, 1, 2}}, 2, 0, 0,
        CUP_RESULT_AWAY_GOALS, {13, 14}},
+      {"level penalties reported: a further match", 2, P, 0, 0, 0, 2, 0, 0, {{1, 1}, {1, 1, 1, 1, 3, 3}, {1, 0}}, 1,
+       0, 0, 0, {13, 14, 15}},
       {"drawn one-round cup: both win", 1, 0, 0, 0, 0, 1, 0, 0, {{1, 1}}, 1, 2, 0, 0, {10}},
       {"replay won at the other ground", 1, 0, 0, 0, 1, 2, 0, 0, {{1, 1}, {2, 0}}, 1, 1, 0, 0, {10, 11}},
-      {"third match level: the seed", 1, 0, 0, 0, 2, 2, 2, 1, {{1, 1}, {1, 1}, {2, 2}}, 2, 1, 0, 0, {10, 11, 12}},
+      {"third match level: the seed, reported", 1, 0, 0, 0, 2, 2, 2, 1, {{1, 1}, {1, 1}, {2, 2}}, 2, 1, 0, 0, {10, 11, 12}},
   };
   for (const TIE_CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,8 +105,8 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
       ASSERT_NE(final_tie, nullptr);
       EXPECT_TRUE(final_tie->team_a == c.winner || final_tie->team_b == c.winner);
     }
-    // Only the third match left level is reported, once.
-    EXPECT_EQ(boxes.count(), std::string(c.name).find("third match") == 0 ? 1u : 0u);
+    // Only a third match left level, or level penalties, is reported, once.
+    EXPECT_EQ(boxes.count(), std::string(c.name).find("reported") != std::string::npos ? 1u : 0u);
     for (const FIXTURE& f : all_cup_fixtures()) store->remove_fixture(&f);
     cup.reset();
   }
