@@ -191,3 +191,18 @@ TEST_F(CupDraw, GroundSharersDoNotPlayTheirHomeLegsOnOneDate) {
   EXPECT_EQ(+cup->tie_at(second->feeder_round_b, second->feeder_tie_b)->next_slot_a, 0);
   EXPECT_EQ(+first->team_a, 0);
 }
+
+TEST_F(CupDraw, SeededRoundTakesOneWinnerATie) {
+  // Eight winners into a seeded round of eight ties: one each, beside a new entrant.
+  std::vector<CUP_ROUND> t = {round(10, 8, 16, 0, 60, 70), round(20, 8, 8, 16, 75, 80), round(120, 4, 0, 0, 85, 90),
+                              round(130, 2, 0, 0, 95, 100), round(150, 1, 0, 0, 105, 110)};
+  t[1].match_rules = CUP_RULE_SEEDED;
+  make_cup(t, 24);
+  ASSERT_EQ(cup->tree_result, 1);
+  for (int j = 0; j < 8; ++j) {
+    const CUP_TIE* tie = cup->tie_at(1, j);
+    EXPECT_EQ((tie->feeder_tie_a >= 0) + (tie->feeder_tie_b >= 0), 1) << j;
+    EXPECT_EQ((tie->team_a >= 16) + (tie->team_b >= 16), 1) << j;
+  }
+  expect_links_agree();
+}

@@ -73,6 +73,11 @@ TEST_F(CupEdition, RunsDayByDayToItsFinal) {
   ASSERT_NE(fixture_news, seat.end());
   const int announced_day = fixture_news->get_param(7);
   EXPECT_TRUE(announced_day == 68 || announced_day == 69);
+  int played_day = -1;
+  for (int d : {68, 69})
+    for (const FIXTURE& f : cup_fixtures(d, 1))
+      if (f.home_id == human || f.away_id == human) played_day = d;
+  EXPECT_EQ(announced_day, played_day);
   const auto moved_news = std::find_if(seat.begin(), seat.end(), [](const NEWS_ITEM& n) { return n.type == 3; });
   if (announced_day == 69 && moved_news != seat.end()) {
     EXPECT_LT(moved_news - seat.begin(), fixture_news - seat.begin());
