@@ -18,7 +18,7 @@ const STAT_BLOCK& league_block(const TABLE_ROW& row, int32_t which) {
   return which == SORT_HOME ? row.home : which == SORT_AWAY ? row.away : row.overall;
 }
 
-void add_block(STAT_BLOCK& into, const STAT_BLOCK& a, const STAT_BLOCK& b) {
+void league_add_block(STAT_BLOCK& into, const STAT_BLOCK& a, const STAT_BLOCK& b) {
   into.played = static_cast<uint8_t>(a.played + b.played);
   into.won = static_cast<uint8_t>(a.won + b.won);
   into.drawn = static_cast<uint8_t>(a.drawn + b.drawn);
@@ -34,7 +34,7 @@ bool league_uses_h2h(const int8_t* codes) {
   return false;
 }
 
-int higher_first(int a, int b) { return a > b ? -1 : a < b ? 1 : 0; }
+int league_higher_first(int a, int b) { return a > b ? -1 : a < b ? 1 : 0; }
 }  // namespace
 
 LEAGUE* as_league_comp(COMP* comp) {
@@ -163,7 +163,7 @@ TABLE_ROW* LEAGUE::find_row(const CLUB* club, TABLE_SET* set) {
 
 int16_t LEAGUE::get_team_ids(std::vector<int32_t>& ids) {
   ids.clear();
-  for (int i = 0; rows && i < team_count; ++i) ids.push_back(rows[i].club);
+  for (int i = 0; rows && i < team_count; ++i) ids.push_back(int32_t{rows[i].club});
   return static_cast<int16_t>(ids.size());
 }
 
@@ -277,11 +277,11 @@ void LEAGUE::enter_result(const FIXTURE* fixture, TABLE_SET& set, int mark, int1
     }
   }
   if (h) {
-    add_block(h->overall, h->home, h->away);
+    league_add_block(h->overall, h->home, h->away);
     if (home_points) *home_points = h->overall.points;
   }
   if (a) {
-    add_block(a->overall, a->home, a->away);
+    league_add_block(a->overall, a->home, a->away);
     if (away_points) *away_points = a->overall.points;
   }
   if (set.extras && set.count > 0 && set.extras->h2h_of(set.rows[0])) {
@@ -314,18 +314,18 @@ int LEAGUE::compare_rows(const TABLE_ROW* a, const TABLE_ROW* b, TABLE_SET&) {
     if (int r = compare_rule(a, b); r != 0) return r;
   const STAT_BLOCK& x = league_block(*a, sort_block);
   const STAT_BLOCK& y = league_block(*b, sort_block);
-  if (int r = higher_first(x.points, y.points); r != 0) return r;
+  if (int r = league_higher_first(x.points, y.points); r != 0) return r;
   if (x.played == 0 && y.played == 0) return a->club < b->club ? -1 : a->club > b->club ? 1 : 0;
   for (int i = 0; i < 4 && tie_breaks[i] != 0; ++i) {
     int r = 0;
     switch (tie_breaks[i]) {
       case TIE_BREAK_GOAL_DIFFERENCE:
-        r = higher_first(x.goals_for - x.goals_against, y.goals_for - y.goals_against);
+        r = league_higher_first(x.goals_for - x.goals_against, y.goals_for - y.goals_against);
         break;
-      case TIE_BREAK_GOALS_FOR: r = higher_first(x.goals_for, y.goals_for); break;
-      case TIE_BREAK_WINS: r = higher_first(x.won, y.won); break;
-      case TIE_BREAK_HEAD_TO_HEAD: r = higher_first(a->position, b->position); break;
-      case TIE_BREAK_AWAY_GOALS: r = higher_first(a->away.goals_for, b->away.goals_for); break;
+      case TIE_BREAK_GOALS_FOR: r = league_higher_first(x.goals_for, y.goals_for); break;
+      case TIE_BREAK_WINS: r = league_higher_first(x.won, y.won); break;
+      case TIE_BREAK_HEAD_TO_HEAD: r = league_higher_first(a->position, b->position); break;
+      case TIE_BREAK_AWAY_GOALS: r = league_higher_first(a->away.goals_for, b->away.goals_for); break;
       default: break;
     }
     if (r != 0) return r;
@@ -346,9 +346,9 @@ int LEAGUE::compare_by_head_to_head(const TABLE_ROW* a, const TABLE_ROW* b, TABL
     if (int r = compare_rule(a, b); r != 0) return r;
   const STAT_BLOCK& x = league_block(*a, sort_block);
   const STAT_BLOCK& y = league_block(*b, sort_block);
-  if (int r = higher_first(x.points, y.points); r != 0) return r;
+  if (int r = league_higher_first(x.points, y.points); r != 0) return r;
   if (x.played == 0 && y.played == 0) return a->club < b->club ? -1 : a->club > b->club ? 1 : 0;
-  if (int r = higher_first(a->position, b->position); r != 0) return r;
+  if (int r = league_higher_first(a->position, b->position); r != 0) return r;
   const CLUB* ca = club_at(a->club);
   const CLUB* cb = club_at(b->club);
   if (!ca || !cb) return 0;
@@ -377,15 +377,15 @@ void LEAGUE::sort_by_head_to_head(TABLE_SET& set) {
     }
   }
   auto compare_mini = [this](const TABLE_ROW& a, const TABLE_ROW& b) {
-    if (int r = higher_first(a.overall.points, b.overall.points); r != 0) return r;
+    if (int r = league_higher_first(a.overall.points, b.overall.points); r != 0) return r;
     for (int i = 0; i < 4 && tie_breaks[i] != 0; ++i) {
       int r = 0;
       switch (tie_breaks[i]) {
         case TIE_BREAK_GOAL_DIFFERENCE:
-          r = higher_first(a.overall.goals_for - a.overall.goals_against, b.overall.goals_for - b.overall.goals_against);
+          r = league_higher_first(a.overall.goals_for - a.overall.goals_against, b.overall.goals_for - b.overall.goals_against);
           break;
-        case TIE_BREAK_GOALS_FOR: r = higher_first(a.overall.goals_for, b.overall.goals_for); break;
-        case TIE_BREAK_WINS: r = higher_first(a.overall.won, b.overall.won); break;
+        case TIE_BREAK_GOALS_FOR: r = league_higher_first(a.overall.goals_for, b.overall.goals_for); break;
+        case TIE_BREAK_WINS: r = league_higher_first(a.overall.won, b.overall.won); break;
         default: break;  // away goals are 0 in the mini-table; the others do not apply
       }
       if (r != 0) return r;

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kSource = "league";
 
 // Venue-rule bits that order the featured slots of a round.
-constexpr int32_t kVenueOrderBits = 0x7fc0;
+constexpr int32_t kLeagueVenueOrderBits = 0x7fc0;
 
 // The fixtures an LLIST holds, copied out.
 std::vector<FIXTURE> league_list_fixtures(LLIST& list) {
@@ -438,7 +438,7 @@ void LEAGUE::place_featured_matches(const DATE& date) {
   int used = 0;
   bool ordered = false;
   while (used < FEATURED_SLOTS && round.slots[used].kind != FEATURED_END) {
-    if (round.slots[used].venue_rule & kVenueOrderBits) ordered = true;
+    if (round.slots[used].venue_rule & kLeagueVenueOrderBits) ordered = true;
     ++used;
   }
   if (ordered)
@@ -537,7 +537,7 @@ void LEAGUE::announce_first_fixtures(std::vector<int32_t>& told) {
   for (int i = 0; i < team_count; ++i) {
     const CLUB* club = club_at(rows[i].club);
     if (!club || !club_has_human_manager(club)) continue;
-    if (std::find(told.begin(), told.end(), club->id) != told.end()) continue;
+    if (std::find(told.begin(), told.end(), int32_t{club->id}) != told.end()) continue;
     int y = from.get_year(), d = from.get_day_of_year(), s = 0;
     LLIST list;
     list.init();
@@ -559,6 +559,6 @@ void LEAGUE::announce_first_fixtures(std::vector<int32_t>& told) {
       item.set_param(p++, at_home ? 1 : 0);
     }
     news->add_for_club(&item, club);
-    told.push_back(club->id);
+    told.push_back(int32_t{club->id});
   }
 }

@@ -28,16 +28,16 @@
 
 namespace {
 constexpr const char* kSource = "league";
-constexpr uint8_t kNoZone = 255;
+constexpr uint8_t kLeagueNoZone = 255;
 
-bool outcome_in(int8_t o, std::initializer_list<int> codes) {
+bool league_outcome_in(int8_t o, std::initializer_list<int> codes) {
   for (int c : codes)
     if (o == c) return true;
   return false;
 }
 
 // Whether a competition object for the record runs.
-bool division_running(const COMP_RECORD* division) { return division && comp_object(division->id) != nullptr; }
+bool league_division_running(const COMP_RECORD* division) { return division && comp_object(division->id) != nullptr; }
 
 // The club's previous division becomes its current one and it enters the given one.
 void league_enter_division(CLUB* club, const COMP_RECORD* division) {
@@ -54,11 +54,11 @@ void LEAGUE::set_table_outcomes() {
   sort_table();
   const int n = team_count;
   if (!rows || n <= 0) return;
-  std::vector<uint8_t> zone(static_cast<std::size_t>(n), kNoZone);
+  std::vector<uint8_t> zone(static_cast<std::size_t>(n), kLeagueNoZone);
   {
     int top = 0, playoff = 0;
     for (int p = 0; p < n; ++p) {
-      if (outcome_in(rows[p].outcome, {ROW_OUT_OF_CONTENTION, ROW_NOT_ELIGIBLE, ROW_RELEGATED})) continue;
+      if (league_outcome_in(rows[p].outcome, {ROW_OUT_OF_CONTENTION, ROW_NOT_ELIGIBLE, ROW_RELEGATED})) continue;
       if (top < top_places) {
         zone[static_cast<std::size_t>(p)] = 0;
         ++top;
@@ -71,8 +71,8 @@ void LEAGUE::set_table_outcomes() {
     }
     int bottom = 0, bottom_playoff = 0;
     for (int p = n - 1; p >= 0; --p) {
-      if (outcome_in(rows[p].outcome, {ROW_PROMOTED, ROW_PROMOTION_PLAYOFF, ROW_CHAMPIONS})) continue;
-      if (zone[static_cast<std::size_t>(p)] != kNoZone) break;
+      if (league_outcome_in(rows[p].outcome, {ROW_PROMOTED, ROW_PROMOTION_PLAYOFF, ROW_CHAMPIONS})) continue;
+      if (zone[static_cast<std::size_t>(p)] != kLeagueNoZone) break;
       if (bottom < bottom_places) {
         zone[static_cast<std::size_t>(p)] = 3;
         ++bottom;
@@ -87,7 +87,7 @@ void LEAGUE::set_table_outcomes() {
   int champion_position = 0;  // from 1; 0 none
   if (league_flags & LEAGUE_CHAMPIONS)
     for (int p = 0; p < n; ++p)
-      if (!outcome_in(rows[p].outcome, {ROW_OUT_OF_CONTENTION, ROW_NOT_ELIGIBLE, ROW_RELEGATED})) {
+      if (!league_outcome_in(rows[p].outcome, {ROW_OUT_OF_CONTENTION, ROW_NOT_ELIGIBLE, ROW_RELEGATED})) {
         champion_position = p + 1;
         break;
       }
@@ -131,7 +131,7 @@ void LEAGUE::set_table_outcomes() {
   const int top_end = top_places + top_playoff_places;             // positions 1..top_end
   const int bottom_start = n - bottom_places - bottom_playoff_places;  // positions above it are safe
   auto zone_at = [&](int position) {
-    return position >= 1 && position <= n ? zone[static_cast<std::size_t>(position - 1)] : kNoZone;
+    return position >= 1 && position <= n ? zone[static_cast<std::size_t>(position - 1)] : kLeagueNoZone;
   };
   for (int p = 0; p < n; ++p) {
     TABLE_ROW& row = rows[p];
@@ -140,9 +140,9 @@ void LEAGUE::set_table_outcomes() {
     const int b = row.best_position, w = row.worst_position;
     const uint8_t zw = zone_at(w), zb = zone_at(b);
     if (champion_position > 0 && w == champion_position &&
-        !outcome_in(row.outcome, {ROW_RELEGATED, ROW_OUT_OF_CONTENTION, ROW_NOT_ELIGIBLE, ROW_CHAMPIONS})) {
+        !league_outcome_in(row.outcome, {ROW_RELEGATED, ROW_OUT_OF_CONTENTION, ROW_NOT_ELIGIBLE, ROW_CHAMPIONS})) {
       row.outcome = ROW_CHAMPIONS;
-    } else if (zw == 0 && outcome_in(row.outcome, {ROW_OUTCOME_NONE, ROW_PROMOTION_PLAYOFF})) {
+    } else if (zw == 0 && league_outcome_in(row.outcome, {ROW_OUTCOME_NONE, ROW_PROMOTION_PLAYOFF})) {
       if (league_flags & LEAGUE_PROMOTION)
         row.outcome = ROW_PROMOTED;
       else if (league_flags & LEAGUE_QUALIFY_FINALS)
@@ -155,14 +155,14 @@ void LEAGUE::set_table_outcomes() {
       // Applied at every settle while relegation is certain; the clauses themselves see
       // whether they have fired.
       if (contract_manager && club) contract_manager->trigger_relegation_clauses(club, record());
-      if (outcome_in(row.outcome, {ROW_OUTCOME_NONE, ROW_RELEGATION_PLAYOFF, ROW_NOT_ELIGIBLE})) row.outcome = ROW_RELEGATED;
-    } else if (zb == 2 && outcome_in(row.outcome, {ROW_OUTCOME_NONE, ROW_OUT_OF_CONTENTION})) {
+      if (league_outcome_in(row.outcome, {ROW_OUTCOME_NONE, ROW_RELEGATION_PLAYOFF, ROW_NOT_ELIGIBLE})) row.outcome = ROW_RELEGATED;
+    } else if (zb == 2 && league_outcome_in(row.outcome, {ROW_OUTCOME_NONE, ROW_OUT_OF_CONTENTION})) {
       row.outcome = ROW_RELEGATION_PLAYOFF;
     }
     if (row.outcome != before) result_news(club, row.outcome, parent_stage, nullptr, 0);
     if ((league_flags & LEAGUE_MARK_OUT) && row.outcome == ROW_OUTCOME_NONE && b > top_end && w <= bottom_start) {
       bool no_zone = true;
-      for (int q = b; q <= w; ++q) no_zone = no_zone && zone_at(q) == kNoZone;
+      for (int q = b; q <= w; ++q) no_zone = no_zone && zone_at(q) == kLeagueNoZone;
       if (no_zone) {
         row.outcome = ROW_OUT_OF_CONTENTION;
         result_news(club, row.outcome, parent_stage, nullptr, 0);
@@ -180,15 +180,15 @@ void LEAGUE::settle_european_place(const TABLE_ROW& row, int position) {
   const NATION* nation = rec ? nation_at(rec->nation) : nullptr;
   if (!club || !nation || is_key_record(SCOTLAND, nation->id) || !is_key_record(EUROPE, nation->continent)) return;
   if (club->id >= db_club_count) return;
-  int32_t& earned = club_runtime[club->id].earned_place;
-  if (earned != -1) return;
+  CLUB_RUNTIME& runtime = club_runtime[club->id];
+  if (runtime.earned_place != -1) return;
   int8_t champions = 0, uefa = 0;
   UEFA_SEEDING::get_places(nation, &champions, &uefa);
   // The UEFA cup takes the places up to c + u - 1, as the seeding expects.
   if (position <= champions)
-    earned = EUROPEAN_CHAMPIONS_CUP;
+    runtime.earned_place = EUROPEAN_CHAMPIONS_CUP;
   else if (position <= champions + uefa - 1)
-    earned = UEFA_CUP;
+    runtime.earned_place = UEFA_CUP;
 }
 
 bool LEAGUE::result_clinches_title(const CLUB* club, const FIXTURE* fixture) {
@@ -196,7 +196,7 @@ bool LEAGUE::result_clinches_title(const CLUB* club, const FIXTURE* fixture) {
       !(league_flags & LEAGUE_CHAMPIONS) || calendar_count < 24)
     return false;
   const TABLE_ROW* own = find_row(club);
-  if (!own || outcome_in(own->outcome, {ROW_CHAMPIONS, ROW_RELEGATION_PLAYOFF, ROW_RELEGATED, ROW_OUT_OF_CONTENTION,
+  if (!own || league_outcome_in(own->outcome, {ROW_CHAMPIONS, ROW_RELEGATION_PLAYOFF, ROW_RELEGATED, ROW_OUT_OF_CONTENTION,
                                         ROW_NOT_ELIGIBLE, ROW_CLASS_MARK}))
     return false;
   TABLE_COPY copy = copy_rows();
@@ -594,14 +594,14 @@ void LEAGUE::move_clubs_between(LEAGUE* upper, LEAGUE* lower, int non_promotion,
   const COMP_RECORD* lower_record = lower->record();
   if (non_promotion && contract_manager)
     for (int i = 0; lower->rows && i < lower->team_count; ++i)
-      if (!outcome_in(lower->rows[i].outcome, {ROW_PROMOTED, ROW_CHAMPIONS}))
+      if (!league_outcome_in(lower->rows[i].outcome, {ROW_PROMOTED, ROW_CHAMPIONS}))
         if (const CLUB* c = club_at(lower->rows[i].club)) contract_manager->trigger_non_promotion_clauses(c, lower_record);
   auto relegate = [&](TABLE_ROW& row) {
     CLUB* club = club_at(row.club);
     if (!club) return;
     league_enter_division(club, lower_record);
     if (contract_manager) contract_manager->trigger_relegation_clauses(club, upper_record);
-    if (!division_running(lower_record) && club_has_human_manager(club) && manager_manager)
+    if (!league_division_running(lower_record) && club_has_human_manager(club) && manager_manager)
       manager_manager->vacate_job(club, 1, 0x40, 0);
   };
   int promoted = 0, relegated = 0;
@@ -611,7 +611,7 @@ void LEAGUE::move_clubs_between(LEAGUE* upper, LEAGUE* lower, int non_promotion,
       if (down.outcome != ROW_RELEGATED) continue;
       TABLE_ROW* up = nullptr;
       for (int j = 0; lower->rows && j < lower->team_count && !up; ++j)
-        if (outcome_in(lower->rows[j].outcome, {ROW_PROMOTED, ROW_CHAMPIONS})) up = &lower->rows[j];
+        if (league_outcome_in(lower->rows[j].outcome, {ROW_PROMOTED, ROW_CHAMPIONS})) up = &lower->rows[j];
       if (!up) continue;  // without a partner the relegated club stays
       if (CLUB* c = club_at(up->club)) change_club_division(c, upper_record, 0);
       relegate(down);
@@ -629,7 +629,7 @@ void LEAGUE::move_clubs_between(LEAGUE* upper, LEAGUE* lower, int non_promotion,
     }
     for (int j = 0; lower->rows && j < lower->team_count; ++j) {
       TABLE_ROW& up = lower->rows[j];
-      if (!outcome_in(up.outcome, {ROW_PROMOTED, ROW_CHAMPIONS})) continue;
+      if (!league_outcome_in(up.outcome, {ROW_PROMOTED, ROW_CHAMPIONS})) continue;
       if (CLUB* c = club_at(up.club)) change_club_division(c, upper_record, 0);
       up.outcome = ROW_OUTCOME_NONE;
       ++promoted;
@@ -658,7 +658,7 @@ void LEAGUE::set_club_comp(CLUB* club, const COMP_RECORD* division, int) {
   const COMP_RECORD* previous = division_of(club);
   league_enter_division(club, division);
   if (contract_manager) contract_manager->trigger_relegation_clauses(club, previous);
-  if (!division_running(division) && club_has_human_manager(club) && manager_manager)
+  if (!league_division_running(division) && club_has_human_manager(club) && manager_manager)
     manager_manager->vacate_job(club, 1, 0x40, 0);
 }
 

@@ -50,9 +50,9 @@ class LeagueCalendarTest : public StoreWorld {
   static bool both_at_home(const std::vector<FIXTURE>& fixtures, int32_t a, int32_t b) {
     std::set<std::pair<int, int>> home_a;
     for (const FIXTURE& f : fixtures)
-      if (f.home_id == a) home_a.insert({f.year, f.day});
+      if (f.home_id == a) home_a.insert({int{f.year}, int{f.day}});
     for (const FIXTURE& f : fixtures)
-      if (f.home_id == b && home_a.count({f.year, f.day})) return true;
+      if (f.home_id == b && home_a.count({int{f.year}, int{f.day}})) return true;
     return false;
   }
   void enter(LEAGUE& l) { registry[static_cast<std::size_t>(l.record_id)] = &l; }
@@ -66,18 +66,18 @@ TEST_F(LeagueCalendarTest, RoundTableMatchesOnTheirDates) {
   std::map<int32_t, int> per_club;
   std::set<std::pair<int32_t, int32_t>> pairs;
   for (const FIXTURE& f : all) {
-    ++per_club[f.home_id];
-    ++per_club[f.away_id];
-    pairs.insert({f.home_id, f.away_id});
-    EXPECT_EQ(f.comp_id, ENGLISH_PREMIER_DIVISION);
-    EXPECT_EQ(f.edition_year, 2001);
+    ++per_club[int32_t{f.home_id}];
+    ++per_club[int32_t{f.away_id}];
+    pairs.insert({int32_t{f.home_id}, int32_t{f.away_id}});
+    EXPECT_EQ(int{f.comp_id}, ENGLISH_PREMIER_DIVISION);
+    EXPECT_EQ(int{f.edition_year}, 2001);
     EXPECT_EQ(f.home_first_team, 1);
   }
   EXPECT_EQ(all.size(), 20u);
   for (int32_t c : l.clubs) EXPECT_EQ(per_club[c], 8);
   EXPECT_EQ(pairs.size(), 20u);  // each pair once each way
   std::set<int16_t> rounds;
-  for (const FIXTURE& f : all) rounds.insert(f.round_index);
+  for (const FIXTURE& f : all) rounds.insert(int16_t{f.round_index});
   EXPECT_EQ(rounds.size(), 10u);
   EXPECT_EQ(l.calendar_count, 10);
 }
@@ -89,7 +89,7 @@ TEST_F(LeagueCalendarTest, TableRoundWithoutDateIsReportedAndSkipped) {
   BoxRecorder boxes;
   ASSERT_EQ(l.setup_edition(), 1);
   EXPECT_GE(boxes.count(), 1u);
-  for (const FIXTURE& f : comp_fixtures(ENGLISH_PREMIER_DIVISION)) EXPECT_LT(f.round_index, l.calendar_count);
+  for (const FIXTURE& f : comp_fixtures(ENGLISH_PREMIER_DIVISION)) EXPECT_LT(int{f.round_index}, l.calendar_count);
   EXPECT_LT(comp_fixtures(ENGLISH_PREMIER_DIVISION).size(), 12u);
 }
 
@@ -203,7 +203,7 @@ TEST_F(LeagueCalendarTest, FixedListOfItsSeasonReplacesTheRoundTable) {
     store->remove_fixture(&copy);
   }
   fill(2001);
-  EXPECT_EQ(l.fixed_fixtures[1].home, english[2]);
+  EXPECT_EQ(int{l.fixed_fixtures[1].home}, english[2]);
   l.build_schedule();
   EXPECT_TRUE(l.fixed_fixtures.empty());
   const std::vector<FIXTURE> all = comp_fixtures(ENGLISH_PREMIER_DIVISION);

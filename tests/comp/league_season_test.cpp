@@ -56,9 +56,9 @@ class LeagueSeasonTest : public StoreWorld {
     ASSERT_GT(l.team_count, 1);
     for (int i = 0; i < l.team_count; ++i) {
       const TABLE_ROW& r = l.rows[i];
-      EXPECT_EQ(r.overall.played, 2 * (l.team_count - 1));
-      EXPECT_EQ(r.home.played, l.team_count - 1);
-      EXPECT_EQ(r.overall.points, r.home.points + r.away.points);
+      EXPECT_EQ(int{r.overall.played}, 2 * (l.team_count - 1));
+      EXPECT_EQ(int{r.home.played}, l.team_count - 1);
+      EXPECT_EQ(int{r.overall.points}, r.home.points + r.away.points);
       EXPECT_EQ(r.position, i);
       EXPECT_EQ(r.best_position, i + 1);
       EXPECT_EQ(r.worst_position, i + 1);
@@ -111,12 +111,12 @@ TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   const int32_t champion = upper.rows[0].club;
   for (LEAGUE* l : chain) l->next_edition();
   EXPECT_EQ(upper.year, 2002);
-  EXPECT_EQ(db_clubs[up_a].division, ENGLISH_PREMIER_DIVISION);
-  EXPECT_EQ(db_clubs[up_b].division, ENGLISH_PREMIER_DIVISION);
-  EXPECT_EQ(db_clubs[down_a].division, ENGLISH_FIRST_DIVISION);
-  EXPECT_EQ(db_clubs[down_b].division, ENGLISH_FIRST_DIVISION);
-  EXPECT_EQ(db_clubs[down_a].previous_division, ENGLISH_PREMIER_DIVISION);
-  EXPECT_EQ(db_clubs[champion].previous_division, ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(int{db_clubs[up_a].division}, ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(int{db_clubs[up_b].division}, ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(int{db_clubs[down_a].division}, ENGLISH_FIRST_DIVISION);
+  EXPECT_EQ(int{db_clubs[down_b].division}, ENGLISH_FIRST_DIVISION);
+  EXPECT_EQ(int{db_clubs[down_a].previous_division}, ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(int{db_clubs[champion].previous_division}, ENGLISH_PREMIER_DIVISION);
   EXPECT_EQ(db_clubs[champion].last_position, 1);
   // The new editions hold the moved clubs, with fresh rows.
   EXPECT_NE(upper.find_row(club_at(up_a)), nullptr);
@@ -125,7 +125,7 @@ TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   for (LEAGUE* l : chain)
     for (int i = 0; i < l->team_count; ++i) {
       EXPECT_EQ(l->rows[i].outcome, ROW_OUTCOME_NONE);
-      EXPECT_EQ(l->rows[i].overall.played, 0);
+      EXPECT_EQ(int{l->rows[i].overall.played}, 0);
     }
   EXPECT_EQ(upper.season_complete, 0);
   EXPECT_EQ(upper.results_recorded, 0);

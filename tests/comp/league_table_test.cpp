@@ -29,7 +29,7 @@ class TableLeague : public LEAGUE {
   ~TableLeague() override { free_table(); }
   int setup_edition() override { return 1; }
   void set_team_outcome(const CLUB* club, int, uint8_t first, uint8_t second, uint8_t third) override {
-    if (club) outcomes_of[club->id] = {first, second, third};
+    if (club) outcomes_of[int32_t{club->id}] = {first, second, third};
   }
 
   // A result of two clubs (goals, and a shoot-out when given).
@@ -55,7 +55,7 @@ class TableLeague : public LEAGUE {
   }
   std::vector<int32_t> order() {
     std::vector<int32_t> out;
-    for (int i = 0; i < team_count; ++i) out.push_back(rows[i].club);
+    for (int i = 0; i < team_count; ++i) out.push_back(int32_t{rows[i].club});
     return out;
   }
 
@@ -181,15 +181,15 @@ TEST_F(LeagueTableTest, ShootOutCountsAsDrawForWinnerAndDrawInMeetings) {
   FIXTURE f = l.play(0, 1, 1, 1, 4, 3, TIE_RULE_SHOOT_OUT);
   const TABLE_ROW* a = l.find_row(club(0));
   const TABLE_ROW* b = l.find_row(club(1));
-  EXPECT_EQ(a->overall.drawn, 1);
-  EXPECT_EQ(a->overall.points, 1);
-  EXPECT_EQ(b->overall.lost, 1);
-  EXPECT_EQ(b->overall.points, 0);
+  EXPECT_EQ(int{a->overall.drawn}, 1);
+  EXPECT_EQ(int{a->overall.points}, 1);
+  EXPECT_EQ(int{b->overall.lost}, 1);
+  EXPECT_EQ(int{b->overall.points}, 0);
   EXPECT_EQ(f.home_outcome, 5);
   const H2H_ENTRY* e = l.extras.h2h_entry(*a, 1);
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->drawn, 1);
-  EXPECT_EQ(e->points, 1);
+  EXPECT_EQ(int{e->drawn}, 1);
+  EXPECT_EQ(int{e->points}, 1);
   // The position history keeps each club's place after its match.
   l.sort_table();
   const std::vector<int8_t>* history = l.extras.history_of(*l.find_row(club(0)));
@@ -274,7 +274,7 @@ TEST_F(LeagueTableTest, TitleClinchedByOneResult) {
   f.away_goals = 0;
   f.stage = -1;
   EXPECT_TRUE(l.result_clinches_title(club(0), &f));
-  EXPECT_EQ(l.find_row(club(0))->overall.points, 60);  // the table itself is untouched
+  EXPECT_EQ(int{l.find_row(club(0))->overall.points}, 60);  // the table itself is untouched
   f.home_goals = 0;
   f.away_goals = 1;
   EXPECT_FALSE(l.result_clinches_title(club(0), &f));
@@ -318,13 +318,13 @@ TEST_F(LeagueTableTest, SwapPromotionMovesTwoEachWay) {
   lower.rows[1].outcome = ROW_PROMOTED;
   for (int c : {6, 7, 8}) club(c)->division = kSpanishLeague;
   upper.move_clubs_between(&upper, &lower, 1, 1, 2, 2);
-  EXPECT_EQ(club(6)->division, kLeague);
-  EXPECT_EQ(club(7)->division, kLeague);
-  EXPECT_EQ(club(8)->division, kSpanishLeague);
-  EXPECT_EQ(club(2)->division, kSpanishLeague);
-  EXPECT_EQ(club(3)->division, kSpanishLeague);
-  EXPECT_EQ(club(4)->division, kLeague);  // the third relegated club has no partner
-  EXPECT_EQ(club(2)->previous_division, kLeague);
+  EXPECT_EQ(int{club(6)->division}, kLeague);
+  EXPECT_EQ(int{club(7)->division}, kLeague);
+  EXPECT_EQ(int{club(8)->division}, kSpanishLeague);
+  EXPECT_EQ(int{club(2)->division}, kSpanishLeague);
+  EXPECT_EQ(int{club(3)->division}, kSpanishLeague);
+  EXPECT_EQ(int{club(4)->division}, kLeague);  // the third relegated club has no partner
+  EXPECT_EQ(int{club(2)->previous_division}, kLeague);
   EXPECT_EQ(upper.rows[4].outcome, ROW_RELEGATED);
   EXPECT_EQ(upper.rows[2].outcome, ROW_OUTCOME_NONE);
   EXPECT_EQ(lower.rows[0].outcome, ROW_OUTCOME_NONE);
@@ -334,8 +334,8 @@ TEST_F(LeagueTableTest, SwapPromotionMovesTwoEachWay) {
   lower.rows[0].outcome = ROW_CHAMPIONS;
   lower.rows[1].outcome = ROW_PROMOTED;
   upper.move_clubs_between(&upper, &lower, 0, 0, 2, 3);
-  EXPECT_EQ(club(4)->division, kSpanishLeague);
-  EXPECT_EQ(club(7)->division, kLeague);
+  EXPECT_EQ(int{club(4)->division}, kSpanishLeague);
+  EXPECT_EQ(int{club(7)->division}, kLeague);
 }
 
 TEST_F(LeagueTableTest, HumanManagerLeavesForDivisionNotRunning) {
@@ -345,9 +345,9 @@ TEST_F(LeagueTableTest, HumanManagerLeavesForDivisionNotRunning) {
   l.set_club_comp(club(1), comp_record(kRegional), 0);  // no human manager
   ASSERT_EQ(manager_manager->job_calls().size(), 1u);
   EXPECT_EQ(manager_manager->job_calls()[0].kind, JOB_CALL_VACATE);
-  EXPECT_EQ(manager_manager->job_calls()[0].club, 0);
-  EXPECT_EQ(club(0)->division, kRegional);
-  EXPECT_EQ(club(0)->previous_division, kLeague);
+  EXPECT_EQ(int{manager_manager->job_calls()[0].club}, 0);
+  EXPECT_EQ(int{club(0)->division}, kRegional);
+  EXPECT_EQ(int{club(0)->previous_division}, kLeague);
   // Into a running division he stays.
   l.set_club_comp(club(0), comp_record(kLeague), 0);
   EXPECT_EQ(manager_manager->job_calls().size(), 1u);
@@ -424,7 +424,7 @@ TEST_F(LeagueTableTest, DuplicateKeepsItsOwnTable) {
   std::unique_ptr<LEAGUE> copy = l.duplicate();
   ASSERT_NE(copy->rows, l.rows);
   EXPECT_EQ(copy->team_count, 3);
-  EXPECT_EQ(copy->find_row(club(0))->overall.points, 3);
+  EXPECT_EQ(int{copy->find_row(club(0))->overall.points}, 3);
   FIXTURE f = new_fixture();
   f.home_id = 1;
   f.away_id = 2;
@@ -432,11 +432,11 @@ TEST_F(LeagueTableTest, DuplicateKeepsItsOwnTable) {
   f.away_goals = 0;
   TABLE_SET own = copy->own_table();
   copy->enter_result(&f, own, 0, nullptr, nullptr);
-  EXPECT_EQ(copy->find_row(club(1))->overall.points, 3);
-  EXPECT_EQ(l.find_row(club(1))->overall.points, 0);
+  EXPECT_EQ(int{copy->find_row(club(1))->overall.points}, 3);
+  EXPECT_EQ(int{l.find_row(club(1))->overall.points}, 0);
   ASSERT_NE(copy->extras.h2h_entry(*copy->find_row(club(1)), 2), nullptr);
-  EXPECT_EQ(copy->extras.h2h_entry(*copy->find_row(club(1)), 2)->won, 1);
-  EXPECT_EQ(l.extras.h2h_entry(*l.find_row(club(1)), 2)->won, 0);
+  EXPECT_EQ(int{copy->extras.h2h_entry(*copy->find_row(club(1)), 2)->won}, 1);
+  EXPECT_EQ(int{l.extras.h2h_entry(*l.find_row(club(1)), 2)->won}, 0);
 }
 
 }  // namespace
@@ -456,6 +456,68 @@ TEST_F(LeagueTableTest, PreSeasonRankByStrength) {
     EXPECT_EQ(team->position, e[1]) << "club " << e[0];
   }
   l.stats = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeagueTableTest, SettledTopPlaceEarnsTheChampionsCup) {
+  std::vector<CLUB_RUNTIME> runtime(static_cast<std::size_t>(db_club_count), CLUB_RUNTIME{-1, 0, 0});
+  club_runtime = runtime.data();
+  TableLeague l(kLeague, {0, 1, 2, 3}, 1);
+  enter(&l);
+  const int pts[] = {9, 6, 3, 0};
+  for (int i = 0; i < 4; ++i) l.set_row(i, pts[i], 3);
+  l.set_table_outcomes();
+  EXPECT_EQ(int{runtime[0].earned_place}, EUROPEAN_CHAMPIONS_CUP);
+  // One champions-cup and one UEFA-cup place while no seeding exists: the UEFA cup takes
+  // the places up to c + u - 1, none here.
+  EXPECT_EQ(int{runtime[1].earned_place}, -1);
+  club_runtime = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeagueTableTest, ClubChangingDivision) {
+  TableLeague l(kLeague, {0, 1}, 1);
+  enter(&l);
+  l.min_capacity = 30000;
+  l.min_seated_capacity = 15000;
+  club(6)->manager = NO_LINK;
+  club(6)->status = CLUB_AMATEUR;
+  l.change_club_division(club(6), comp_record(kLeague), 1);
+  EXPECT_EQ(int{club(6)->division}, kLeague);
+  EXPECT_EQ(int{club(6)->previous_division}, kSpanishLeague);
+  EXPECT_EQ(club(6)->status, CLUB_SEMI_PROFESSIONAL);  // its new division runs
+  ASSERT_EQ(manager_manager->job_calls().size(), 1u);
+  EXPECT_EQ(manager_manager->job_calls()[0].kind, JOB_CALL_VACANCY);
+  ASSERT_FALSE(contract_manager->clause_calls().empty());
+  EXPECT_EQ(contract_manager->clause_calls().back().kind, CONTRACT_MANAGER::CLAUSE_CALL_CLEAR);
+  EXPECT_EQ(contract_manager->clause_calls().back().value, 0);  // no club numbers its squad yet
+  // A division that does not run leaves an amateur club as it is.
+  club(7)->status = CLUB_AMATEUR;
+  l.change_club_division(club(7), comp_record(kRegional), 0);
+  EXPECT_EQ(club(7)->status, CLUB_AMATEUR);
+  EXPECT_EQ(manager_manager->job_calls().size(), 1u);
+}
+
+TEST_F(LeagueTableTest, TeamsPaidByLastSeasonDivision) {
+  TableLeague l(kLeague, {0, 1, 2}, 1);
+  club(0)->previous_division = kLeague;
+  club(1)->previous_division = kSpanishLeague;
+  club(2)->previous_division = kLeague;
+  const int64_t before[] = {finance->get_club_finance(club(0))->balance, finance->get_club_finance(club(1))->balance};
+  l.pay_teams(50000, comp_record(kLeague));
+  EXPECT_EQ(finance->get_club_finance(club(0))->balance - before[0], 50000);
+  EXPECT_EQ(finance->get_club_finance(club(1))->balance - before[1], 0);
+  EXPECT_EQ(count_news(NEWS_TV_MONEY, 0), 1);
+  l.pay_teams(1000, nullptr);
+  EXPECT_EQ(finance->get_club_finance(club(1))->balance - before[1], 1000);
+  l.notify_managers();
+  EXPECT_EQ(manager_manager->job_calls().size(), 3u);
 }
 
 }  // namespace
