@@ -357,14 +357,20 @@ int CUP::read_cup_file(std::FILE* f) {
   int16_t capacity_read = 0, count_read = 0;
   if (!read_fields(f, &capacity_read) || !read_fields(f, &count_read)) return fail(__LINE__);
   if (capacity_read < 0 || count_read < 0 || count_read > capacity_read) return fail(__LINE__);
+  if (count_read > 0 && bytes_to_end(f) < static_cast<long>(capacity_read) * static_cast<long>(sizeof(ENTRANT)))
+    return fail(__LINE__);
+  // An entrant list the cup already has always holds entrant_capacity entries.
+  const bool new_list = count_read > 0 || (entrants && capacity_read != entrant_capacity);
   entrant_capacity = capacity_read;
   entrant_count = count_read;
+  if (new_list) {
+    delete[] entrants;
+    entrants = new (std::nothrow) ENTRANT[static_cast<std::size_t>(entrant_capacity)];
+    if (!entrants)
+      return fail(__LINE__, "CUP::load_from_disk() : Unable to create comp teams array", FailureKind::memory);
+    for (int i = 0; i < entrant_capacity; ++i) entrants[i] = {-1, 0, 0};
+  }
   if (entrant_count == 0) return 1;
-  if (bytes_to_end(f) < static_cast<long>(entrant_capacity) * static_cast<long>(sizeof(ENTRANT))) return fail(__LINE__);
-  delete[] entrants;
-  entrants = new (std::nothrow) ENTRANT[static_cast<std::size_t>(entrant_capacity)];
-  if (!entrants)
-    return fail(__LINE__, "CUP::load_from_disk() : Unable to create comp teams array", FailureKind::memory);
   if (!read_fields(f, entrants, static_cast<std::size_t>(entrant_capacity))) return fail(__LINE__);
   // Only the entrants in use name clubs; the rest of the list is carried as it was.
   for (int i = 0; i < entrant_count; ++i)

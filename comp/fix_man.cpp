@@ -208,6 +208,9 @@ bool FIXTURE_MANAGER::add_fixture(FIXTURE* fixture, int top_level) {
   }
 
   if (fixture->year == year_) {
+    // A fixture filed when it won a clash is stored before its second team marks it.
+    FIXTURE as_filed;
+    std::memcpy(&as_filed, fixture, sizeof as_filed);
     const uint8_t group = get_fixture_group(fixture->comp(), fixture);
     report_trips(fixture);
     if (is_national_team(fixture->home()) && is_national_team(fixture->away()) && !fixture->is_played()) {
@@ -220,6 +223,7 @@ bool FIXTURE_MANAGER::add_fixture(FIXTURE* fixture, int top_level) {
         if (national_teams) national_teams->prepare_fixture(fixture);
       }
     }
+    if (filed && !same_fixture(as_filed, *fixture) && remove_fixture(&as_filed)) filed = append_fixture(fixture);
     if (group == GROUP_EUROPEAN_CLUBS || group == 5) move_neighbouring_fixtures(fixture);
   }
   if (filed) return true;

@@ -733,3 +733,20 @@ TEST_F(Stats, ABadBlockIsRefusedWholeWithALoadError) {
     EXPECT_EQ(+target.teams[0].goals, 77) << s.what;
   }
 }
+
+TEST_F(Stats, RatedListsFindTheirClubsWhateverOrderTheTeamsWereLeftIn) {
+  // Statistic 17 rates a player who played half his club's games; the clubs are left sorted
+  // by games, so a look-up by club id would miss unless the list restores club order first.
+  for (int c = 0; c < 3; ++c) stats->add_team(club(c))->games = static_cast<uint8_t>(18 + c);
+  for (int p = 3; p <= 5; ++p) {
+    COMP_STATS_PLAYER* e = stats->add_player(player_at(p), p);
+    e->club = p - 3;
+    e->appearances = 15;
+    e->rating_sum = static_cast<int16_t>(15 * p);
+  }
+  ASSERT_EQ(+stats->sorted_teams(1, -1).front().club, club(2)->id);
+  const std::vector<COMP_STATS_PLAYER> rated = stats->sorted_players(17, -1, -1);
+  ASSERT_EQ(rated.size(), 3u);
+  EXPECT_EQ(+rated[0].player, 5);
+  EXPECT_EQ(+rated[2].player, 3);
+}

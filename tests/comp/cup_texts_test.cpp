@@ -2,6 +2,7 @@
 // choice of the result sentence, the headlines and the group texts with their links.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "match/match_record.h"
 #include "news/news_item.h"
 #include "text/comp_text.h"
+#include "text/language.h"
+#include "text/language_db.h"
 
 namespace {
 
@@ -263,17 +266,18 @@ TEST_F(CupTexts, SnapshotRoundTrips) {
   EXPECT_EQ(back.home(), club(1));
   EXPECT_EQ(back.comp(), comp_record(kCup));
 
-  // An index outside its table gives no record; so does -1.
+  // An index outside its table gives no record; so does -1. (Packed fields are compared
+  // as values, never bound.)
   item.set_param(5, db_club_count);
   item.set_param(6, -7);
   item.set_param(9, db_stadium_count + 3);
   item.set_param(10, -1);
   param = CUP_NEWS_FIXTURE;
   ASSERT_EQ(load_fixture_from_news(&item, &back, &param), 1);
-  EXPECT_EQ(back.home_id, -1);
-  EXPECT_EQ(back.away_id, -1);
-  EXPECT_EQ(back.stadium_id, -1);
-  EXPECT_EQ(back.comp_id, -1);
+  EXPECT_EQ(+back.home_id, -1);
+  EXPECT_EQ(+back.away_id, -1);
+  EXPECT_EQ(+back.stadium_id, -1);
+  EXPECT_EQ(+back.comp_id, -1);
   EXPECT_EQ(back.home(), nullptr);
 
   // A window that would run past the fifty parameters reads and writes nothing.
@@ -361,6 +365,25 @@ TEST_F(CupTexts, NewsItemTextGoesThroughClubFate) {
   EXPECT_EQ(cup_result_item_text(&item, 1, &text), 0);
 }
 
+// The sentences go through the language database like every text: the shipped test
+// language orders the arguments its own way, and names the town in brackets.
+TEST_F(CupTexts, TranslatedSentenceTakesItsOwnOrder) {
+  setenv("LC_ALL", "C", 1);
+  struct SHUTDOWN {
+    ~SHUTDOWN() { shutdown_language(); }
+  } shutdown;
+  ASSERT_EQ(setup_language(KV_SHIPPED_LDB, LANGUAGE_MEMORY_MODE), 1);
+  ASSERT_EQ(load_language(LANGUAGE_TEST, 0), 1);
+  FIXTURE f = tie(30, 1, 1);
+  f.home_goals_aet = 2, f.away_goals_aet = 1;
+  f.home_outcome = CUP_RESULT_EXTRA_TIME;
+  COMP_TEXT text;
+  cup_result_news_text(1, &f, CUP_QUALITY_ORDINARY, CUP_TEAM_IN, 40, &text);
+  EXPECT_EQ(text_of(text), "At Park Road (Northtown), Club 1 beat Club 2 2-1 after extra time: on to the Fourth Round.");
+  cup_round_headline(1, &f, CUP_TEAM_IN, &text);
+  EXPECT_EQ(text_of(text), "In FA Cup Third Round: a win for Club 1");
+}
+
 // A cup that settles a final tells the winner's manager, and the item reads as the
 // sentence of the result.
 class CupResultNews : public CupWorld {};
@@ -378,7 +401,7 @@ TEST_F(CupResultNews, SettledFinalReadsAsItsSentence) {
   FIXTURE f;
   int param = CUP_NEWS_FIXTURE;
   ASSERT_EQ(load_fixture_from_news(&item, &f, &param), 1);
-  EXPECT_EQ(f.round_code, 150);
+  EXPECT_EQ(+f.round_code, 150);
   EXPECT_TRUE(f.home_id == human || f.away_id == human);
   EXPECT_EQ(item.get_param(CUP_NEWS_QUALITY), rate_cup_result(club_at(human), &f));
 

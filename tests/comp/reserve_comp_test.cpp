@@ -427,3 +427,38 @@ TEST_F(Reserves, ABTeamsResultReachesItsParentsManager) {
   EXPECT_EQ(reserves->process_fixture(&r, nullptr), 1);
   EXPECT_TRUE(news->copy_category(coach, 0).empty());
 }
+
+TEST_F(Reserves, ASeniorInternationalThatWinsAClashIsStoredWithItsMark) {
+  set_nation_for_b_sides(ENGLAND);
+  set_nation_for_b_sides(SCOTLAND);
+  const DATE on = date(10, 5, 1998);
+  delete store;
+  const DATE before = on.subtract_days(30);
+  today(before.get_day_of_year(), before.get_year());
+  store = new FIXTURE_MANAGER(on.get_year(), nullptr, 1);
+  // A club friendly of the English side that day makes way for the senior international.
+  FIXTURE friendly = new_fixture();
+  friendly.comp_id = FRIENDLY;
+  friendly.home_id = national(ENGLAND);
+  friendly.away_id = db_clubs[english[3]].id;
+  friendly.day = static_cast<int16_t>(on.get_day_of_year());
+  friendly.year = static_cast<int16_t>(on.get_year());
+  friendly.kind = FIXTURE_KIND_FRIENDLY;
+  friendly.time_slot = TIME_AFTERNOON;
+  friendly.stadium_id = db_clubs[english[0]].stadium;
+  ASSERT_TRUE(store->append_fixture(&friendly));
+  FIXTURE senior = friendly;
+  senior.away_id = national(SCOTLAND);
+  senior.kind = FIXTURE_KIND_INTERNATIONAL;
+  senior.edition_year = senior.year;
+  ASSERT_TRUE(store->add_fixture(&senior, 1));
+  ASSERT_EQ(senior.rules & 0x300, FIXTURE_RULE_B_INTERNATIONAL);
+  // The stored copy carries the mark, so the B international can be found from it.
+  int seniors = 0;
+  for (const FIXTURE& g : fixtures_of(national(ENGLAND), on.get_year())) {
+    if (g.comp_id != FRIENDLY || g.away_id != national(SCOTLAND)) continue;
+    ++seniors;
+    EXPECT_EQ(+g.rules & 0x300, FIXTURE_RULE_B_INTERNATIONAL);
+  }
+  EXPECT_EQ(seniors, 1);
+}
