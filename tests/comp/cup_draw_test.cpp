@@ -3,6 +3,7 @@
 #include <set>
 
 #include "cup_world.h"
+#include "support/boxes.h"
 
 class CupDraw : public CupWorld {
  protected:
@@ -205,4 +206,16 @@ TEST_F(CupDraw, SeededRoundTakesOneWinnerATie) {
     EXPECT_EQ((tie->team_a >= 16) + (tie->team_b >= 16), 1) << j;
   }
   expect_links_agree();
+}
+
+TEST_F(CupDraw, MoreEntrantsThanPlacesFailTheTree) {
+  for (int16_t rules : {int16_t{0}, CUP_RULE_FIXED}) {
+    SCOPED_TRACE(rules);
+    std::vector<CUP_ROUND> t = {round(150, 1, 3, 0, 60, 70)};
+    t[0].match_rules = rules;
+    BoxRecorder boxes;
+    make_cup(t, 3);
+    EXPECT_EQ(cup->tree_result, -1);
+    EXPECT_EQ(boxes.count(), 1u);
+  }
 }
