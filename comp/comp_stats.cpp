@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "comp/comp.h"
+#include "comp/comp_file.h"
 #include "comp/comp_util.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
@@ -42,15 +43,6 @@ bool older_by_age(const DATE& birth_a, const DATE& at_a, const DATE& birth_b, co
 }
 
 bool same_date(const DATE& a, const DATE& b) { return a.same_day_as(b); }
-
-template <class T>
-bool read_item(std::FILE* f, T* out, std::size_t n = 1) {
-  return n == 0 || std::fread(out, sizeof(T), n, f) == n;
-}
-template <class T>
-bool write_item(std::FILE* f, const T* in, std::size_t n = 1) {
-  return n == 0 || std::fwrite(in, sizeof(T), n, f) == n;
-}
 }  // namespace
 
 FILE_LLIST* comp_records_history() { return g_history; }
@@ -727,14 +719,14 @@ int COMP_STATS::save_to_file(std::FILE* f) {
   const int32_t player_count = static_cast<int32_t>(players.size());
   if (carried_remaining == 0) carried.clear();
   const int32_t carried_count = static_cast<int32_t>(carried.size());
-  const bool ok = write_item(f, &team_capacity) && write_item(f, &team_count) &&
-                  write_item(f, teams.data(), teams.size()) && write_item(f, &player_capacity) &&
-                  write_item(f, &player_count) && write_item(f, players.data(), players.size()) &&
-                  write_item(f, &totals) && write_item(f, &all_time) && write_item(f, &edition) &&
-                  write_item(f, &history_first) && write_item(f, &history_cursor) &&
-                  write_item(f, &editions_completed) && write_item(f, record_flags, RECORD_KINDS + 1) &&
-                  write_item(f, &any_flag) && write_item(f, &carried_count) && write_item(f, &carried_remaining) &&
-                  write_item(f, carried.data(), carried.size());
+  const bool ok = write_fields(f, &team_capacity) && write_fields(f, &team_count) &&
+                  write_fields(f, teams.data(), teams.size()) && write_fields(f, &player_capacity) &&
+                  write_fields(f, &player_count) && write_fields(f, players.data(), players.size()) &&
+                  write_fields(f, &totals) && write_fields(f, &all_time) && write_fields(f, &edition) &&
+                  write_fields(f, &history_first) && write_fields(f, &history_cursor) &&
+                  write_fields(f, &editions_completed) && write_fields(f, record_flags, RECORD_KINDS + 1) &&
+                  write_fields(f, &any_flag) && write_fields(f, &carried_count) && write_fields(f, &carried_remaining) &&
+                  write_fields(f, carried.data(), carried.size());
   if (!ok) fatal_failure(kSource, __LINE__, nullptr, FailureKind::disk_io);
   return 1;
 }
@@ -760,15 +752,15 @@ int COMP_STATS::load_from_file(std::FILE* f) {
     return false;
   };
   auto read_all = [&]() -> bool {
-    if (!read_item(f, &tcap) || !read_item(f, &tcount)) return fail("short team table");
+    if (!read_fields(f, &tcap) || !read_fields(f, &tcount)) return fail("short team table");
     if (tcap < 0 || tcap > kMaxTeams || tcount < 0 || tcount > tcap) return fail("team counts out of range");
     if (tcap > 0) {
       new_teams.resize(static_cast<std::size_t>(tcount));
-      if (!read_item(f, new_teams.data(), new_teams.size())) return fail("short team table");
+      if (!read_fields(f, new_teams.data(), new_teams.size())) return fail("short team table");
     } else if (tcount != 0) {
       return fail("team counts out of range");
     }
-    if (!read_item(f, &pcap) || !read_item(f, &pcount)) return fail("short player table");
+    if (!read_fields(f, &pcap) || !read_fields(f, &pcount)) return fail("short player table");
     if (pcap < 0 || pcap > kMaxPlayers || pcount < 0 || pcount > pcap) return fail("player counts out of range");
     if (pcap > 0) {
       new_players.resize(static_cast<std::size_t>(pcount));
@@ -781,15 +773,15 @@ int COMP_STATS::load_from_file(std::FILE* f) {
     } else if (pcount != 0) {
       return fail("player counts out of range");
     }
-    if (version >= STATS_VERSION_MATCH_TOTALS && !read_item(f, &new_totals)) return fail("short match totals");
-    if (!read_item(f, &new_all_time) || !read_item(f, &new_edition)) return fail("short record books");
-    if (!read_item(f, &first) || !read_item(f, &cursor) || !read_item(f, &completed) ||
-        !read_item(f, flags, RECORD_KINDS + 1) || !read_item(f, &any))
+    if (version >= STATS_VERSION_MATCH_TOTALS && !read_fields(f, &new_totals)) return fail("short match totals");
+    if (!read_fields(f, &new_all_time) || !read_fields(f, &new_edition)) return fail("short record books");
+    if (!read_fields(f, &first) || !read_fields(f, &cursor) || !read_fields(f, &completed) ||
+        !read_fields(f, flags, RECORD_KINDS + 1) || !read_fields(f, &any))
       return fail("short record flags");
-    if (!read_item(f, &ccount) || !read_item(f, &cremaining)) return fail("short carried runs");
+    if (!read_fields(f, &ccount) || !read_fields(f, &cremaining)) return fail("short carried runs");
     if (ccount < 0 || ccount > kMaxTeams || cremaining < 0 || cremaining > ccount) return fail("carried counts out of range");
     new_carried.resize(static_cast<std::size_t>(ccount));
-    if (!read_item(f, new_carried.data(), new_carried.size())) return fail("short carried runs");
+    if (!read_fields(f, new_carried.data(), new_carried.size())) return fail("short carried runs");
     for (const COMP_STATS_TEAM& t : new_teams)
       if (t.club < 0 || t.club >= db_club_count) return fail("a team entry names no club");
     for (const COMP_STATS_PLAYER& p : new_players)

@@ -416,7 +416,9 @@ void CUP::issue_second_leg(FIXTURE leg, int r, const DATE& date, bool no_earlier
   }
   set_fixture_date(&leg, when);
   leg.time_slot = weekday_slot(when);
-  std::swap(leg.home_id, leg.away_id);
+  const int32_t first_home = leg.home_id;
+  leg.home_id = leg.away_id;
+  leg.away_id = first_home;
   std::swap(leg.home_first_team, leg.away_first_team);
   leg.stadium_id = -1;
   choose_stadium(&leg, round.venue_kind, venue_stadium);
@@ -565,13 +567,13 @@ FIXTURE* CUP::find_tie_fixture(int r, int t) {
 void CUP::collect_feeder_teams(int r, int t, int side_a, std::vector<int16_t>& teams) {
   const CUP_TIE* tie = tie_at(r, t);
   if (!tie) return;
-  const int16_t team = side_a ? tie->team_a : tie->team_b;
+  const int16_t team = tie_team(*tie, side_a);
   if (team >= 0) {
     teams.push_back(team);
     return;
   }
-  const int16_t fr = side_a ? tie->feeder_round_a : tie->feeder_round_b;
-  const int16_t ft = side_a ? tie->feeder_tie_a : tie->feeder_tie_b;
+  const int16_t fr = tie_feeder_round(*tie, side_a);
+  const int16_t ft = tie_feeder_tie(*tie, side_a);
   if (fr < 0 || ft < 0 || fr >= r) return;
   collect_feeder_teams(fr, ft, 1, teams);
   collect_feeder_teams(fr, ft, 0, teams);
@@ -646,15 +648,15 @@ int CUP::record_staff_honours(const CLUB* club, int status, int, uint8_t*, const
     case CUP_TEAM_WINNER: {
       if (staff_records) staff_records->add_cup_win(club, fixture, settling_match);
       if (!club_runtime || club->id < 0 || club->id >= db_club_count) break;
-      int32_t& place = club_runtime[club->id].earned_place;
+      CLUB_RUNTIME& runtime = club_runtime[club->id];
       const NATION* nation = nation_of(rec);
       const int8_t group = rec ? get_comp_key_nation_index(rec) : -1;
       const bool main_cup = group >= 0 && group < KEY_NATION_GROUPS && key_nations[group].main_cup == record_id;
       // A place the club's league gave it (the champions' cup) is never overwritten.
-      if (place != -1) break;
+      if (runtime.earned_place != -1) break;
       if (is_key_record(ENGLISH_FA_CUP, record_id) ||
           (nation && nation->continent == EUROPE && EUROPE >= 0 && !FRIENDLY::is_friendly(rec) && main_cup))
-        place = EUROPEAN_CUP_WINNERS_CUP;
+        runtime.earned_place = EUROPEAN_CUP_WINNERS_CUP;
       break;
     }
     case CUP_TEAM_RUNNER_UP:

@@ -53,6 +53,31 @@ constexpr uint8_t CUP_TIE_ISSUED = 3;
 constexpr int16_t CUP_PLACE_OPEN = -1;  // no team yet (or waiting for a feeder's winner)
 constexpr int16_t CUP_PLACE_FREE = -2;  // only while a draw is being made
 
+// The places of a tie's sides. The records are packed, so their fields are read and
+// written by value, never through references.
+inline int16_t tie_team(const CUP_TIE& t, bool side_a) { return side_a ? int16_t{t.team_a} : int16_t{t.team_b}; }
+inline int16_t tie_feeder_tie(const CUP_TIE& t, bool side_a) {
+  return side_a ? int16_t{t.feeder_tie_a} : int16_t{t.feeder_tie_b};
+}
+inline int16_t tie_feeder_round(const CUP_TIE& t, bool side_a) {
+  return side_a ? int16_t{t.feeder_round_a} : int16_t{t.feeder_round_b};
+}
+inline void set_tie_team(CUP_TIE& t, bool side_a, int16_t team) {
+  if (side_a)
+    t.team_a = team;
+  else
+    t.team_b = team;
+}
+inline void set_tie_feeder(CUP_TIE& t, bool side_a, int16_t round, int16_t tie) {
+  if (side_a) {
+    t.feeder_round_a = round;
+    t.feeder_tie_a = tie;
+  } else {
+    t.feeder_round_b = round;
+    t.feeder_tie_b = tie;
+  }
+}
+
 // Outcomes of a settled match (single_match_outcome, two_leg_outcome).
 constexpr int CUP_DRAWN = 0;
 constexpr int CUP_HOME_WON = 1;
@@ -178,7 +203,10 @@ class CUP : public COMP {
  protected:
   // The match record of the fixture being settled, for the staff records.
   const MATCH_RECORD* settling_match = nullptr;
-  // Shared with the ordered tree of the cup stages.
+  // Shared with the ordered tree of the cup stages. prepare_tree allocates the ties and
+  // resets them and the statuses: 1 go on linking, 0 done (a cup that keeps no tree), -1
+  // failed (reported).
+  int prepare_tree();
   void exchange_sides(CUP_TIE* tie);
   void set_position_bases();
 

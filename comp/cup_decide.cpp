@@ -2,6 +2,7 @@
 // seeds and the points rule; the winners move on and the prize money is paid.
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "club/finance.h"
 #include "comp/comp_stats.h"
@@ -215,15 +216,17 @@ int CUP::two_leg_outcome(CUP_TIE* t, FIXTURE* f) {
   }
   if (rules & (CUP_RULE_PENALTIES | CUP_RULE_SHOOT_OUT)) {
     const int8_t code = (rules & CUP_RULE_PENALTIES) ? CUP_RESULT_PENALTIES : CUP_RESULT_SHOOT_OUT;
-    if (f->home_penalties != FIXTURE_NO_RESULT && f->home_penalties != f->away_penalties) {
+    if (f->home_penalties != FIXTURE_NO_RESULT && f->away_penalties != FIXTURE_NO_RESULT) {
       if (f->home_penalties > f->away_penalties) {
         f->home_outcome = code;
         return CUP_HOME_WON;
       }
-      f->away_outcome = code;
-      return CUP_AWAY_WON;
+      if (f->away_penalties > f->home_penalties) {
+        f->away_outcome = code;
+        return CUP_AWAY_WON;
+      }
+      report_equal_penalties(*f);
     }
-    report_equal_penalties(*f);
   }
   return CUP_LEVEL;
 }
@@ -335,7 +338,9 @@ int CUP::schedule_further_match(CUP_TIE* tie, FIXTURE* f, int o, int r, int slot
     next.round_code = static_cast<int16_t>(base + (round.replays_allowed > 0 ? 1 : ROUND_DIGIT_DECIDER));
   }
   if (o == CUP_DRAWN || !points) {
-    std::swap(next.home_id, next.away_id);
+    const int32_t first_home = next.home_id;
+    next.home_id = next.away_id;
+    next.away_id = first_home;
     std::swap(next.home_first_team, next.away_first_team);
     const CLUB* new_away = next.away();
     const CLUB* new_home = next.home();
@@ -422,13 +427,13 @@ int CUP::settle_winner(CUP_TIE* tie, int tie_index, FIXTURE* f, int home_won) {
     report_failure(kSource, __LINE__);
     return -1;
   }
-  (tie->next_slot_a == 1 ? next->team_a : next->team_b) = static_cast<int16_t>(winner);
+  set_tie_team(*next, tie->next_slot_a == 1, static_cast<int16_t>(winner));
   result_news(wc, CUP_TEAM_IN, parent_stage, f, 0);
   CUP_TIE* third = rounds[round_count - 1].round_code == ROUND_THIRD_PLACE && r == round_count - 3
                        ? tie_at(round_count - 1, tie->next_tie)
                        : nullptr;
   if (third) {
-    (tie->next_slot_a == 1 ? third->team_a : third->team_b) = static_cast<int16_t>(loser);
+    set_tie_team(*third, tie->next_slot_a == 1, static_cast<int16_t>(loser));
   } else {
     cup_teams[loser].status = CUP_TEAM_OUT;
   }

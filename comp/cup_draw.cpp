@@ -29,18 +29,22 @@ bool heads() {
   return coin != 0;
 }
 
-bool side_has_feeder(const CUP_TIE& t, bool a) { return (a ? t.feeder_tie_a : t.feeder_tie_b) != -1; }
+bool side_has_feeder(const CUP_TIE& t, bool a) { return tie_feeder_tie(t, a) != -1; }
 bool place_free_for_entrant(const CUP_TIE& t, bool a) {
-  return (a ? t.team_a : t.team_b) == CUP_PLACE_OPEN && !side_has_feeder(t, a);
+  return tie_team(t, a) == CUP_PLACE_OPEN && !side_has_feeder(t, a);
 }
 
 int32_t club_nation_of(const CLUB* c) { return c ? c->nation : -1; }
 }  // namespace
 
 void CUP::exchange_sides(CUP_TIE* t) {
-  std::swap(t->team_a, t->team_b);
-  std::swap(t->feeder_tie_a, t->feeder_tie_b);
-  std::swap(t->feeder_round_a, t->feeder_round_b);
+  const int16_t team = t->team_a, feeder_round = t->feeder_round_a, feeder_tie = t->feeder_tie_a;
+  t->team_a = t->team_b;
+  t->feeder_round_a = t->feeder_round_b;
+  t->feeder_tie_a = t->feeder_tie_b;
+  t->team_b = team;
+  t->feeder_round_b = feeder_round;
+  t->feeder_tie_b = feeder_tie;
 }
 
 // --- the tree --------------------------------------------------------------------------
@@ -58,8 +62,7 @@ void CUP::link_tree_round(int k, int linked_rounds) {
     }
   auto link = [&](int J, int round, int target, bool side_a) {
     CUP_TIE& to = tie_table[round][target];
-    (side_a ? to.feeder_tie_a : to.feeder_tie_b) = static_cast<int16_t>(J);
-    (side_a ? to.feeder_round_a : to.feeder_round_b) = static_cast<int16_t>(k);
+    set_tie_feeder(to, side_a, static_cast<int16_t>(k), static_cast<int16_t>(J));
     CUP_TIE& from = tie_table[k][J];
     from.next_tie = static_cast<int16_t>(target);
     from.next_slot_a = side_a ? 1 : 0;
@@ -138,14 +141,18 @@ int CUP::place_entrants(int g) {
       const bool a_first = heads();
       for (bool side : {a_first, !a_first})
         if (place_free_for_entrant(t, side)) {
-          (side ? t.team_a : t.team_b) = team;
+          set_tie_team(t, side, team);
           placed = true;
           break;
         }
       if (placed) break;
       if (venue_stadium != -1 && t.team_a >= 0 && t.team_b >= 0) {
         const CLUB* b = team_club(t.team_b);
-        if (b && b->stadium == venue_stadium) std::swap(t.team_a, t.team_b);
+        if (b && b->stadium == venue_stadium) {
+          const int16_t first = t.team_a;
+          t.team_a = t.team_b;
+          t.team_b = first;
+        }
       }
     }
     if (!placed) {
@@ -166,7 +173,7 @@ void CUP::set_position_bases() {
     rounds[r].position_base = static_cast<uint8_t>(rounds[r + 1].position_base + rounds[r + 1].tie_count);
 }
 
-int CUP::map_fixture_tree() {
+int CUP::prepare_tree() {
   if (!rounds || round_count <= 0) {
     report_failure(kSource, __LINE__);
     return -1;
@@ -183,7 +190,7 @@ int CUP::map_fixture_tree() {
   for (int i = 0; cup_teams && i < team_count; ++i) cup_teams[i].status = CUP_TEAM_IN;
   current_round = 0;
   drawn_rounds = 0;
-  if (!detailed) return 1;
+  if (!detailed) return 0;
   for (int r = 0; r < round_count; ++r)
     for (int t = 0; t < rounds[r].tie_count; ++t) {
       CUP_TIE& tie = tie_table[r][t];
@@ -192,6 +199,12 @@ int CUP::map_fixture_tree() {
       tie.feeder_tie_a = tie.feeder_tie_b = tie.feeder_round_a = tie.feeder_round_b = tie.next_round = -1;
       std::memset(tie.matches, FIXTURE_NO_RESULT, sizeof tie.matches);
     }
+  return 1;
+}
+
+int CUP::map_fixture_tree() {
+  const int prepared = prepare_tree();
+  if (prepared != 1) return prepared == 0 ? 1 : -1;
   int n = round_count;
   if (rounds[n - 1].round_code == ROUND_THIRD_PLACE) --n;
   for (int k = 0; k <= n - 2; ++k) link_tree_round(k, n);
@@ -210,15 +223,14 @@ void CUP::draw_entries(int r, int procedure) {
   entries.reserve(static_cast<std::size_t>(2 * count));
   for (int t = 0; t < count; ++t)
     for (bool a : {true, false}) {
-      int16_t& team = a ? ties[t].team_a : ties[t].team_b;
+      const int16_t team = tie_team(ties[t], a);
       if (team < 0) {
         entries.push_back({CUP_PLACE_OPEN, -1, -1, -1});
         continue;
       }
       const int8_t seed = team < team_count ? cup_teams[team].seed : 0;
-      entries.push_back({team, a ? ties[t].feeder_round_a : ties[t].feeder_round_b,
-                         a ? ties[t].feeder_tie_a : ties[t].feeder_tie_b, seed});
-      team = CUP_PLACE_FREE;
+      entries.push_back({team, tie_feeder_round(ties[t], a), tie_feeder_tie(ties[t], a), seed});
+      set_tie_team(ties[t], a, CUP_PLACE_FREE);
     }
   if (procedure == DRAW_NATIONS) {
     std::vector<uint8_t> per_nation(static_cast<std::size_t>(std::max(db_nation_count, 0)), 0);
@@ -275,9 +287,8 @@ void CUP::draw_entries(int r, int procedure) {
       return;
     }
     CUP_TIE& t = ties[chosen];
-    (side_a ? t.team_a : t.team_b) = e.team;
-    (side_a ? t.feeder_round_a : t.feeder_round_b) = e.feeder_round;
-    (side_a ? t.feeder_tie_a : t.feeder_tie_b) = e.feeder_tie;
+    set_tie_team(t, side_a, e.team);
+    set_tie_feeder(t, side_a, e.feeder_round, e.feeder_tie);
     if (CUP_TIE* feeder = e.feeder_round >= 0 ? tie_at(e.feeder_round, e.feeder_tie) : nullptr) {
       feeder->next_round = static_cast<int16_t>(r);
       feeder->next_tie = static_cast<int16_t>(chosen);

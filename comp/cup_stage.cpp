@@ -119,32 +119,8 @@ CUP_STAGE::CUP_STAGE(int16_t teams, int16_t round_total, const int16_t* tie_coun
 CUP_STAGE::~CUP_STAGE() { free_edition(); }
 
 int CUP_STAGE::map_fixture_tree() {
-  if (!rounds || round_count < 1) {
-    report_failure(kSource, __LINE__);
-    return -1;
-  }
-  for (int r = 0; r < round_count; ++r) {
-    if (rounds[r].tie_count < 1) {
-      report_failure(kSource, __LINE__);
-      return -1;
-    }
-  }
-  if (!allocate_tie_table()) {
-    report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
-    return -1;
-  }
-  for (int i = 0; cup_teams && i < team_count; ++i) cup_teams[i].status = CUP_TEAM_IN;
-  current_round = drawn_rounds = 0;
-  if (!detailed) return 1;
-  for (int r = 0; r < round_count; ++r) {
-    for (int t = 0; t < rounds[r].tie_count; ++t) {
-      CUP_TIE& tie = tie_table[r][t];
-      std::memset(&tie, 0, sizeof tie);
-      tie.team_a = tie.team_b = tie.next_tie = tie.feeder_tie_a = tie.feeder_tie_b = -1;
-      tie.feeder_round_a = tie.feeder_round_b = tie.next_round = -1;
-      std::memset(tie.matches, 255, sizeof tie.matches);
-    }
-  }
+  const int prepared = prepare_tree();
+  if (prepared != 1) return prepared == 0 ? 1 : -1;
   const int n = rounds[round_count - 1].round_code == ROUND_THIRD_PLACE ? round_count - 1 : round_count;
 
   // The links, in table order: the parent's order decides the pairs.
@@ -169,10 +145,6 @@ int CUP_STAGE::map_fixture_tree() {
   }
 
   // The entrants: entrant j of a round starts at tie j / 2.
-  if (rounds[0].tie_count < 1) {
-    finished = 1;
-    return 1;
-  }
   for (int g = 0; g < n; ++g) {
     const CUP_ROUND& round = rounds[g];
     CUP_TIE* ties = tie_table[g];
@@ -195,11 +167,8 @@ int CUP_STAGE::map_fixture_tree() {
           break;
         }
         if (venue_stadium != -1 && tie.team_a >= 0 && tie.team_b >= 0) {
-          const CLUB* b = club_at(cup_teams[tie.team_b].club);
-          if (b && b->stadium == venue_stadium) {  // the host plays at home
-            const int16_t a = tie.team_a;
-            tie.team_a = tie.team_b, tie.team_b = a;
-          }
+          const CLUB* b = team_club(tie.team_b);
+          if (b && b->stadium == venue_stadium) exchange_sides(&tie);  // the host plays at home
         }
         at = (at + 1) % round.tie_count;
         if (at == start) {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "comp/comp_file.h"
@@ -22,8 +21,6 @@
 
 namespace {
 constexpr const char* kSource = "league";
-
-bool club_id_known(int32_t id) { return id == -1 || (id >= 0 && id < db_club_count); }
 
 // The league's scalar members as the file holds them, between the own fields and the
 // calendar, in file order.
@@ -130,14 +127,14 @@ const char* LEAGUE_TABLES::read(std::FILE* f, int16_t calendar_count, int16_t te
     averages.resize(static_cast<std::size_t>(average_count));
     if (!read_fields(f, averages.data(), averages.size())) return "short averages";
     for (const AVERAGE_RECORD& a : averages)
-      if (!club_id_known(a.club)) return "an average names no club";
+      if (!is_saved_club_id(a.club)) return "an average names no club";
   }
   if (team_count == 0) return nullptr;
   const std::size_t n = static_cast<std::size_t>(team_count);
   rows.resize(n);
   if (!read_fields(f, rows.data(), n)) return "short rows";
   for (TABLE_ROW& r : rows) {
-    if (!club_id_known(r.club)) return "a row names no club";
+    if (!is_saved_club_id(r.club)) return "a row names no club";
     r.h2h_slot = r.history_slot = 0;
   }
   int32_t has_h2h = 0, has_history = 0;
@@ -147,7 +144,7 @@ const char* LEAGUE_TABLES::read(std::FILE* f, int16_t calendar_count, int16_t te
     for (std::size_t i = 0; i < n; ++i) {
       if (!read_fields(f, extras.h2h[i].data(), n - 1)) return "short head-to-head entries";
       for (const H2H_ENTRY& e : extras.h2h[i])
-        if (!club_id_known(e.opponent)) return "a head-to-head entry names no club";
+        if (!is_saved_club_id(e.opponent)) return "a head-to-head entry names no club";
       rows[i].h2h_slot = static_cast<uint32_t>(i + 1);
     }
   }
@@ -298,7 +295,7 @@ int LEAGUE::load_from_disk(int flag) {
       new_entrants.resize(static_cast<std::size_t>(ecap));
       if (!read_fields(f, new_entrants.data(), new_entrants.size())) return fail("short entrants", __LINE__);
       for (int i = 0; i < ecount; ++i)
-        if (!club_id_known(new_entrants[static_cast<std::size_t>(i)].club)) return fail("an entrant names no club", __LINE__);
+        if (!is_saved_club_id(new_entrants[static_cast<std::size_t>(i)].club)) return fail("an entrant names no club", __LINE__);
     }
     return true;
   };

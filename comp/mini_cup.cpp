@@ -6,6 +6,7 @@
 #include "comp/comp_stats.h"
 #include "comp/cup_file.h"
 #include "database/database.h"
+#include "database/stadium.h"
 #include "platform/failure.h"
 
 namespace {
@@ -47,7 +48,8 @@ MINI_CUP::MINI_CUP(CLUB* const clubs[MINI_CUP_TEAMS], const COMP_RECORD* rec, co
   stage_code = -1;
   subs_named = subs_allowed = 9;
   const CLUB* host = clubs ? clubs[0] : nullptr;
-  venue_stadium = host && stadium_at(host->stadium) ? host->stadium : -1;
+  const STADIUM* ground = stadium_of(host);
+  venue_stadium = ground ? ground->id : -1;
   cup_teams = new (std::nothrow) CUP_TEAM[MINI_CUP_TEAMS];
   if (!cup_teams) {
     report_failure(kSource, __LINE__, nullptr, FailureKind::memory);

@@ -47,9 +47,11 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
        CUP_RESULT_EXTRA_TIME, 0, {13, 14}},
       {"away goals counted after extra time", 2, ET | AET, 0, 0, 0, 2, 0, 0, {{0, 1}, {0, 1, 1, 2}}, 2, 0, 0,
        CUP_RESULT_AWAY_GOALS, {13, 14}},
+      {"level penalties reported: a further match", 2, P, 0, 0, 0, 2, 0, 0, {{1, 1}, {1, 1, 1, 1, 3, 3}, {1, 0}}, 1,
+       0, 0, 0, {13, 14, 15}},
       {"drawn one-round cup: both win", 1, 0, 0, 0, 0, 1, 0, 0, {{1, 1}}, 1, 2, 0, 0, {10}},
       {"replay won at the other ground", 1, 0, 0, 0, 1, 2, 0, 0, {{1, 1}, {2, 0}}, 1, 1, 0, 0, {10, 11}},
-      {"third match level: the seed", 1, 0, 0, 0, 2, 2, 2, 1, {{1, 1}, {1, 1}, {2, 2}}, 2, 1, 0, 0, {10, 11, 12}},
+      {"third match level: the seed, reported", 1, 0, 0, 0, 2, 2, 2, 1, {{1, 1}, {1, 1}, {2, 2}}, 2, 1, 0, 0, {10, 11, 12}},
   };
   for (const TIE_CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -61,7 +63,7 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
     table[0].match_rules = static_cast<int16_t>(table[0].match_rules | CUP_RULE_FIXED);
     if (c.round_total == 2) table.push_back(round(150, 1, 1, 2, 100, 120));
     make_cup(table, 3);
-    ASSERT_EQ(cup->tree_result, 1);
+    ASSERT_EQ(+cup->tree_result, 1);
     CUP_TIE* tie = cup->tie_at(0, 0);
     tie->team_a = 0;
     tie->team_b = 1;
@@ -77,7 +79,7 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
       std::vector<FIXTURE> all = all_cup_fixtures();
       const auto next = std::find_if(all.begin(), all.end(), [](const FIXTURE& f) { return !f.is_played(); });
       ASSERT_NE(next, all.end());
-      codes.push_back(next->round_code);
+      codes.push_back(int16_t{next->round_code});
       FIXTURE played = *next;
       answer = play(*next, s);
       played.home_goals = static_cast<uint8_t>(s.home);
@@ -87,24 +89,24 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
     }
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(codes, c.codes);
-    EXPECT_EQ(last.home_outcome, c.home_code);
-    EXPECT_EQ(last.away_outcome, c.away_code);
+    EXPECT_EQ(+last.home_outcome, c.home_code);
+    EXPECT_EQ(+last.away_outcome, c.away_code);
     // No match is left over.
     for (const FIXTURE& f : all_cup_fixtures()) EXPECT_TRUE(f.is_played()) << f.round_code;
     if (c.winner == 2) {
-      EXPECT_EQ(cup->cup_teams[0].status, CUP_TEAM_WINNER);
-      EXPECT_EQ(cup->cup_teams[1].status, CUP_TEAM_WINNER);
-      EXPECT_EQ(cup->finished, 1);
+      EXPECT_EQ(+cup->cup_teams[0].status, CUP_TEAM_WINNER);
+      EXPECT_EQ(+cup->cup_teams[1].status, CUP_TEAM_WINNER);
+      EXPECT_EQ(+cup->finished, 1);
     } else {
-      EXPECT_EQ(c.outcome == 1 ? last.home_id : last.away_id, cup->cup_teams[c.winner].club);
+      EXPECT_EQ(c.outcome == 1 ? +last.home_id : +last.away_id, +cup->cup_teams[c.winner].club);
       const int loser = 1 - c.winner;
-      EXPECT_EQ(cup->cup_teams[loser].status, CUP_TEAM_OUT);
+      EXPECT_EQ(+cup->cup_teams[loser].status, CUP_TEAM_OUT);
       const CUP_TIE* final_tie = cup->tie_at(1, 0);
       ASSERT_NE(final_tie, nullptr);
       EXPECT_TRUE(final_tie->team_a == c.winner || final_tie->team_b == c.winner);
     }
-    // Only the third match left level is reported, once.
-    EXPECT_EQ(boxes.count(), std::string(c.name).find("third match") == 0 ? 1u : 0u);
+    // Only a third match left level, or level penalties, is reported, once.
+    EXPECT_EQ(boxes.count(), std::string(c.name).find("reported") != std::string::npos ? 1u : 0u);
     for (const FIXTURE& f : all_cup_fixtures()) store->remove_fixture(&f);
     cup.reset();
   }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "cup_world.h"
+#include "support/boxes.h"
 
 class CupDraw : public CupWorld {
  protected:
@@ -15,11 +16,11 @@ class CupDraw : public CupWorld {
         const CUP_TIE* next = cup->tie_at(tie->next_round, tie->next_tie);
         ASSERT_NE(next, nullptr);
         if (tie->next_slot_a == 1) {
-          EXPECT_EQ(next->feeder_tie_a, t);
-          EXPECT_EQ(next->feeder_round_a, r);
+          EXPECT_EQ(+next->feeder_tie_a, t);
+          EXPECT_EQ(+next->feeder_round_a, r);
         } else {
-          EXPECT_EQ(next->feeder_tie_b, t);
-          EXPECT_EQ(next->feeder_round_b, r);
+          EXPECT_EQ(+next->feeder_tie_b, t);
+          EXPECT_EQ(+next->feeder_round_b, r);
         }
       }
   }
@@ -31,10 +32,10 @@ TEST_F(CupDraw, FixedTreePairsNeighbouringTies) {
                               round(150, 1, 0, 0, 95, 100)};
   for (CUP_ROUND& r : t) r.match_rules = CUP_RULE_FIXED;
   make_cup(t, 16);
-  ASSERT_EQ(cup->tree_result, 1);
+  ASSERT_EQ(+cup->tree_result, 1);
   for (int j = 0; j < 8; ++j) {
-    EXPECT_EQ(cup->tie_at(0, j)->next_tie, j / 2);
-    EXPECT_EQ(cup->tie_at(0, j)->next_round, 1);
+    EXPECT_EQ(+cup->tie_at(0, j)->next_tie, j / 2);
+    EXPECT_EQ(+cup->tie_at(0, j)->next_round, 1);
     // Fixed rounds are filled in table order.
     const CUP_TIE* tie = cup->tie_at(0, j);
     std::set<int16_t> pair = {tie->team_a, tie->team_b};
@@ -49,10 +50,10 @@ TEST_F(CupDraw, FixedTreePairsNeighbouringTies) {
 
 TEST_F(CupDraw, RandomTreeFillsEveryFeederPlace) {
   make_cup({round(10, 8, 16, 0, 60, 70), round(20, 4, 0, 0, 75, 80), round(150, 2, 0, 0, 85, 90)}, 16);
-  ASSERT_EQ(cup->tree_result, 1);
+  ASSERT_EQ(+cup->tree_result, 1);
   for (int j = 0; j < 4; ++j) {
-    EXPECT_GE(cup->tie_at(1, j)->feeder_tie_a, 0);
-    EXPECT_GE(cup->tie_at(1, j)->feeder_tie_b, 0);
+    EXPECT_GE(+cup->tie_at(1, j)->feeder_tie_a, 0);
+    EXPECT_GE(+cup->tie_at(1, j)->feeder_tie_b, 0);
   }
   expect_links_agree();
 }
@@ -65,7 +66,7 @@ TEST_F(CupDraw, WinnersSkipARoundWhenTheNextIsFull) {
   std::vector<int32_t> entrants;
   for (int i = 0; i < 41; ++i) entrants.push_back(clubs[static_cast<std::size_t>(i) % clubs.size()]);
   cup = std::make_unique<TestKnockout>(ENGLISH_LEAGUE_CUP, 2001, indexed(t), entrants);
-  ASSERT_EQ(cup->tree_result, 1);
+  ASSERT_EQ(+cup->tree_result, 1);
   int to_second = 0, to_third = 0;
   for (int j = 0; j < 20; ++j) {
     const int next = cup->tie_at(0, j)->next_round;
@@ -87,7 +88,7 @@ TEST_F(CupDraw, SeededDrawSpreadsTheTopSeedsAndPlacesEveryTeam) {
   std::vector<CUP_ROUND> t = {round(150, 10, 16, 0, 60, 70)};
   t[0].match_rules = CUP_RULE_SEEDED;
   make_cup(t, 16);
-  ASSERT_EQ(cup->tree_result, 1);
+  ASSERT_EQ(+cup->tree_result, 1);
   const int8_t seeds[16] = {20, 21, 22, 23, 24, 25, 26, 27, -3, -2, -4, -5, 1, 2, 3, 4};
   for (int i = 0; i < 16; ++i) cup->cup_teams[i].seed = seeds[i];
   today(60, 2001);
@@ -96,9 +97,9 @@ TEST_F(CupDraw, SeededDrawSpreadsTheTopSeedsAndPlacesEveryTeam) {
   int placed = 0;
   for (int j = 0; j < 10; ++j) {
     const CUP_TIE* tie = cup->tie_at(0, j);
-    EXPECT_NE(tie->team_a, CUP_PLACE_FREE);
-    EXPECT_NE(tie->team_b, CUP_PLACE_FREE);
-    EXPECT_EQ(tie->state, CUP_TIE_DRAWN);
+    EXPECT_NE(+tie->team_a, CUP_PLACE_FREE);
+    EXPECT_NE(+tie->team_b, CUP_PLACE_FREE);
+    EXPECT_EQ(+tie->state, CUP_TIE_DRAWN);
     for (int16_t team : {tie->team_a, tie->team_b}) {
       if (team < 0) continue;
       ++placed;
@@ -121,13 +122,13 @@ TEST_F(CupDraw, NationsDrawKeepsANationApartUntilItsThirdPass) {
     std::vector<CUP_ROUND> t = {round(150, 4, 8, 0, 60, 70)};
     t[0].draw_flags = CUP_DRAW_NATIONS_APART;
     cup = std::make_unique<TestKnockout>(ENGLISH_LEAGUE_CUP, 2001, indexed(t), entrants);
-    ASSERT_EQ(cup->tree_result, 1);
+    ASSERT_EQ(+cup->tree_result, 1);
     cup->draw_round(0);
     int english_pairs = 0;
     for (int j = 0; j < 4; ++j) {
       const CUP_TIE* tie = cup->tie_at(0, j);
-      ASSERT_GE(tie->team_a, 0);
-      ASSERT_GE(tie->team_b, 0);
+      ASSERT_GE(+tie->team_a, 0);
+      ASSERT_GE(+tie->team_b, 0);
       english_pairs += nation_of_team(tie->team_a) == ENGLAND && nation_of_team(tie->team_b) == ENGLAND;
     }
     EXPECT_EQ(english_pairs, english_clubs == 4 ? 0 : 2);
@@ -168,7 +169,7 @@ TEST_F(CupDraw, HomeSidesFollowTheDrawFlags) {
     cup->cup_teams[1].seed = c.seed_b;
     cup->venue_stadium = c.venue == 1 ? db_clubs[strong].stadium : -1;
     cup->set_home_teams(0, -1);
-    EXPECT_EQ(tie->team_a, c.exchanged ? 1 : 0);
+    EXPECT_EQ(+tie->team_a, c.exchanged ? 1 : 0);
   }
 }
 
@@ -177,17 +178,44 @@ TEST_F(CupDraw, GroundSharersDoNotPlayTheirHomeLegsOnOneDate) {
   t[0].match_rules = CUP_RULE_FIXED;
   t[1].match_rules = CUP_RULE_FIXED;
   make_cup(t, 8);
-  ASSERT_EQ(cup->tree_result, 1);
+  ASSERT_EQ(+cup->tree_result, 1);
   // Teams 0 and 2 share a ground and are both team A of the second round.
   db_clubs[cup->cup_teams[2].club].stadium = db_clubs[cup->cup_teams[0].club].stadium;
   CUP_TIE* first = cup->tie_at(1, 0);
   CUP_TIE* second = cup->tie_at(1, 1);
   first->team_a = 0, first->team_b = 1, second->team_a = 2, second->team_b = 3;
   cup->separate_shared_grounds(1);
-  EXPECT_EQ(second->team_a, 3);
-  EXPECT_EQ(second->team_b, 2);
+  EXPECT_EQ(+second->team_a, 3);
+  EXPECT_EQ(+second->team_b, 2);
   // The feeders of the exchanged tie follow their new places.
-  EXPECT_EQ(cup->tie_at(second->feeder_round_a, second->feeder_tie_a)->next_slot_a, 1);
-  EXPECT_EQ(cup->tie_at(second->feeder_round_b, second->feeder_tie_b)->next_slot_a, 0);
-  EXPECT_EQ(first->team_a, 0);
+  EXPECT_EQ(+cup->tie_at(second->feeder_round_a, second->feeder_tie_a)->next_slot_a, 1);
+  EXPECT_EQ(+cup->tie_at(second->feeder_round_b, second->feeder_tie_b)->next_slot_a, 0);
+  EXPECT_EQ(+first->team_a, 0);
+}
+
+TEST_F(CupDraw, SeededRoundTakesOneWinnerATie) {
+  // Eight winners into a seeded round of eight ties: one each, beside a new entrant.
+  std::vector<CUP_ROUND> t = {round(10, 8, 16, 0, 60, 70), round(20, 8, 8, 16, 75, 80), round(120, 4, 0, 0, 85, 90),
+                              round(130, 2, 0, 0, 95, 100), round(150, 1, 0, 0, 105, 110)};
+  t[1].match_rules = CUP_RULE_SEEDED;
+  make_cup(t, 24);
+  ASSERT_EQ(cup->tree_result, 1);
+  for (int j = 0; j < 8; ++j) {
+    const CUP_TIE* tie = cup->tie_at(1, j);
+    EXPECT_EQ((tie->feeder_tie_a >= 0) + (tie->feeder_tie_b >= 0), 1) << j;
+    EXPECT_EQ((tie->team_a >= 16) + (tie->team_b >= 16), 1) << j;
+  }
+  expect_links_agree();
+}
+
+TEST_F(CupDraw, MoreEntrantsThanPlacesFailTheTree) {
+  for (int16_t rules : {int16_t{0}, CUP_RULE_FIXED}) {
+    SCOPED_TRACE(rules);
+    std::vector<CUP_ROUND> t = {round(150, 1, 3, 0, 60, 70)};
+    t[0].match_rules = rules;
+    BoxRecorder boxes;
+    make_cup(t, 3);
+    EXPECT_EQ(cup->tree_result, -1);
+    EXPECT_EQ(boxes.count(), 1u);
+  }
 }

@@ -26,7 +26,7 @@ class CupEdition : public CupWorld {
     t[3].days_between = 3;  // the second leg on a Saturday
     for (CUP_ROUND& r : t) r.match_rules = static_cast<int16_t>(r.match_rules | CUP_RULE_EXTRA_TIME);
     make_cup(t, 32);
-    ASSERT_EQ(cup->tree_result, 1);
+    ASSERT_EQ(+cup->tree_result, 1);
     // A place kept for a club not yet known.
     unknown_club = cup->cup_teams[31].club;
     cup->cup_teams[31].club = -1;
@@ -53,19 +53,19 @@ TEST_F(CupEdition, RunsDayByDayToItsFinal) {
   run_day(59, scorer);
   run_day(60, scorer);
   run_day(61, scorer);
-  EXPECT_EQ(cup->rounds[0].draw_day, 62);
-  EXPECT_EQ(cup->tie_at(0, 0)->state, CUP_TIE_NOT_DRAWN);
+  EXPECT_EQ(+cup->rounds[0].draw_day, 62);
+  EXPECT_EQ(+cup->tie_at(0, 0)->state, CUP_TIE_NOT_DRAWN);
   EXPECT_TRUE(all_cup_fixtures().empty());
   today(62, 2001);
   cup->cup_teams[31].club = unknown_club;
   run_day(62, scorer);
-  EXPECT_EQ(cup->tie_at(0, 0)->state, CUP_TIE_ISSUED);
+  EXPECT_EQ(+cup->tie_at(0, 0)->state, CUP_TIE_ISSUED);
   EXPECT_EQ(news_of(NEWS_CUP_DRAW).size(), 1u);
 
   // Eight matches moved to the Sunday, the other eight kept; every move spent.
   EXPECT_EQ(cup_fixtures(69, 1).size(), 8u);
   EXPECT_EQ(cup_fixtures(68, 1).size(), 8u);
-  for (const CUP_MATCH_MOVE& m : cup->rounds[0].moves) EXPECT_EQ(m.news_kind, -1);
+  for (const CUP_MATCH_MOVE& m : cup->rounds[0].moves) EXPECT_EQ(+m.news_kind, -1);
   // The human club's match is announced where it is played, after its move.
   std::vector<NEWS_ITEM> seat = news->copy_category(&db_staff[db_staff_count - HUMAN_SEATS], 0);
   std::reverse(seat.begin(), seat.end());
@@ -73,6 +73,11 @@ TEST_F(CupEdition, RunsDayByDayToItsFinal) {
   ASSERT_NE(fixture_news, seat.end());
   const int announced_day = fixture_news->get_param(7);
   EXPECT_TRUE(announced_day == 68 || announced_day == 69);
+  int played_day = -1;
+  for (int d : {68, 69})
+    for (const FIXTURE& f : cup_fixtures(d, 1))
+      if (f.home_id == human || f.away_id == human) played_day = d;
+  EXPECT_EQ(announced_day, played_day);
   const auto moved_news = std::find_if(seat.begin(), seat.end(), [](const NEWS_ITEM& n) { return n.type == 3; });
   if (announced_day == 69 && moved_news != seat.end()) {
     EXPECT_LT(moved_news - seat.begin(), fixture_news - seat.begin());
@@ -89,7 +94,7 @@ TEST_F(CupEdition, RunsDayByDayToItsFinal) {
     // A second leg is in the afternoon at weekends and in the evening otherwise.
     if (digit_of(f.round_code) == ROUND_DIGIT_SECOND_LEG) {
       const int w = f.date().get_weekday();
-      EXPECT_EQ(f.time_slot, w >= 5 ? 1 : 2) << f.round_code;
+      EXPECT_EQ(+f.time_slot, w >= 5 ? 1 : 2) << f.round_code;
     }
   }
   EXPECT_EQ(by_code[10], 16);
@@ -103,10 +108,10 @@ TEST_F(CupEdition, RunsDayByDayToItsFinal) {
   EXPECT_EQ(by_code[140], 1);
   for (const FIXTURE& f : all) {
     if (f.round_code == 133) {
-      EXPECT_EQ(f.day, 107);
+      EXPECT_EQ(+f.day, 107);
     }
     if (f.round_code == 134) {
-      EXPECT_EQ(f.day, 110);
+      EXPECT_EQ(+f.day, 110);
     }
   }
 
@@ -114,7 +119,7 @@ TEST_F(CupEdition, RunsDayByDayToItsFinal) {
   EXPECT_FALSE(news_of(NEWS_CUP_OPEN_TIE).empty());
   EXPECT_FALSE(news_of(NEWS_CUP_RESULT).empty());
 
-  EXPECT_EQ(cup->finished, 1);
+  EXPECT_EQ(+cup->finished, 1);
   std::map<int, int> statuses;
   for (int i = 0; i < cup->team_count; ++i) ++statuses[cup->cup_teams[i].status];
   EXPECT_EQ(statuses[CUP_TEAM_WINNER], 1);
@@ -122,7 +127,7 @@ TEST_F(CupEdition, RunsDayByDayToItsFinal) {
   EXPECT_EQ(statuses[CUP_TEAM_THIRD], 1);
   EXPECT_EQ(statuses[CUP_TEAM_FOURTH], 1);
   EXPECT_EQ(statuses[CUP_TEAM_OUT], 28);
-  EXPECT_EQ(cup->current_round, 5);
+  EXPECT_EQ(+cup->current_round, 5);
 }
 
 // A cup of 64 clubs from five levels of the England world: the club whose division has the
@@ -147,7 +152,7 @@ TEST_F(EnglandCup, StrongerClubsPlayAtHomeThroughToTheFinal) {
       }
   }
   ASSERT_GE(entrants.size(), 64u);
-  ASSERT_NE(comp_at(ENGLISH_PREMIER_DIVISION)->reputation, comp_at(ENGLISH_CONFERENCE)->reputation);
+  ASSERT_NE(+comp_at(ENGLISH_PREMIER_DIVISION)->reputation, +comp_at(ENGLISH_CONFERENCE)->reputation);
   entrants.resize(64);
   std::vector<CUP_ROUND> t = {round(10, 32, 64, 0, 60, 68), round(20, 16, 0, 0, 75, 82),
                               round(30, 8, 0, 0, 89, 96),   round(120, 4, 0, 0, 103, 110),
@@ -158,7 +163,7 @@ TEST_F(EnglandCup, StrongerClubsPlayAtHomeThroughToTheFinal) {
   }
   cup = std::make_unique<TestKnockout>(ENGLISH_FA_CUP, 2001, indexed(t), entrants);
   registry[static_cast<std::size_t>(ENGLISH_FA_CUP)] = cup.get();
-  ASSERT_EQ(cup->tree_result, 1);
+  ASSERT_EQ(+cup->tree_result, 1);
   // Every third first match is drawn; the away side wins the others.
   int count = 0;
   const Scorer scorer = [&count](const FIXTURE& f) {
@@ -177,5 +182,5 @@ TEST_F(EnglandCup, StrongerClubsPlayAtHomeThroughToTheFinal) {
   }
   EXPECT_EQ(first_matches, 63);
   EXPECT_GT(levels_differ, 0);
-  EXPECT_EQ(cup->finished, 1);
+  EXPECT_EQ(+cup->finished, 1);
 }

@@ -2,6 +2,7 @@
 // decide the pairs, the seeds it is given, and the random tree of an ordinary cup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -80,6 +81,34 @@ TEST_F(CupStage, AnOrderedStagePairsTheTeamsInListOrder) {
   EXPECT_EQ(semis[1].team_a + semis[1].team_b, 5);
 }
 
+// Three first-round winners for a round of one tie: the third skips it and meets the
+// winner of that round in the final.
+TEST_F(CupStage, AWinnerSkipsAFullRound) {
+  std::vector<CUP_ROUND> rounds = semis_and_final(true);
+  rounds.insert(rounds.begin(), rounds[0]);
+  rounds[0].tie_count = 3;
+  rounds[0].team_slots = rounds[0].new_entrants = 6;
+  rounds[1].tie_count = 1;
+  rounds[1].team_slots = 2;
+  rounds[1].new_entrants = 0;
+  rounds[2].round_index = 2;
+  CLUB* clubs[] = {club(0), club(1), club(2), club(3), club(4), club(5)};
+  CUP_STAGE s(&parent, 6, clubs, 3, comp_record(kEuroCup), rounds.data(), 2001, 0, SCOPE_NATION_CLUBS, 410, 18,
+              true, false, 0, nullptr);
+  const CUP_TIE* first = s.tie_table[0];
+  EXPECT_EQ(+first[0].next_round, 1);
+  EXPECT_EQ(+first[1].next_round, 1);
+  EXPECT_EQ(+first[2].next_round, 2);
+  EXPECT_EQ(+first[2].next_slot_a, 1);
+  const CUP_TIE& final_tie = s.tie_table[2][0];
+  EXPECT_EQ(+final_tie.feeder_round_a, 0);
+  EXPECT_EQ(+final_tie.feeder_tie_a, 2);
+  EXPECT_EQ(+final_tie.feeder_round_b, 1);
+  EXPECT_EQ(+final_tie.feeder_tie_b, 0);
+  EXPECT_EQ(+first[2].team_a, 4);
+  EXPECT_EQ(+first[2].team_b, 5);
+}
+
 TEST_F(CupStage, TheBuildingFormSetsTheStageMembers) {
   auto s = stage(true, true);
   EXPECT_EQ(+s->record_id, kEuroCup);
@@ -128,16 +157,17 @@ TEST_F(CupStage, WithoutTheOrderedFlagTheFirstRoundIsDrawnAtRandom) {
     auto s = stage(false, false);
     std::vector<int> teams;
     for (int t = 0; t < 2; ++t) {
-      teams.push_back(s->tie_table[0][t].team_a);
-      teams.push_back(s->tie_table[0][t].team_b);
+      teams.push_back(+s->tie_table[0][t].team_a);
+      teams.push_back(+s->tie_table[0][t].team_b);
     }
     // Every team has one place.
     EXPECT_EQ(std::set<int>(teams.begin(), teams.end()), (std::set<int>{0, 1, 2, 3}));
     s->draw_round(0);
     teams.clear();
-    for (int t = 0; t < 2; ++t)
-      teams.push_back(std::min(s->tie_table[0][t].team_a, s->tie_table[0][t].team_b) * 10 +
-                      std::max(s->tie_table[0][t].team_a, s->tie_table[0][t].team_b));
+    for (int t = 0; t < 2; ++t) {
+      const int a = s->tie_table[0][t].team_a, b = s->tie_table[0][t].team_b;
+      teams.push_back(std::min(a, b) * 10 + std::max(a, b));
+    }
     std::sort(teams.begin(), teams.end());
     pairings.insert(teams);
   }

@@ -60,7 +60,7 @@ TEST_F(CupServices, PrizeMoneySplitsThePotThreeToOne) {
   cup->pay_tie_prizes(0, 1, 1, nullptr);
   EXPECT_EQ(finance->get_club_finance(club_at(w))->this_season.prize_money - w_before, 225);
   EXPECT_EQ(finance->get_club_finance(club_at(l))->this_season.prize_money - l_before, 75);
-  EXPECT_EQ(cup->prize_pot, 900);
+  EXPECT_EQ(+cup->prize_pot, 900);
 }
 
 TEST_F(CupServices, RankTeamsByStrength) {
@@ -72,7 +72,7 @@ TEST_F(CupServices, RankTeamsByStrength) {
   for (int i = 0; i < 16; ++i) order.push_back(club_at(cup->cup_teams[i].club));
   sort_clubs_by_rating(order.data(), 16);
   const int expected[16] = {1, 1, 3, 3, 5, 5, 5, 5, 9, 9, 9, 9, 9, 9, 9, 9};
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(cup->stats->find_team(order[static_cast<std::size_t>(i)])->position, expected[i]) << i;
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(+cup->stats->find_team(order[static_cast<std::size_t>(i)])->position, expected[i]) << i;
 }
 
 TEST_F(CupServices, ImportanceGrowsTowardsTheFinal) {
@@ -105,11 +105,11 @@ TEST_F(CupServices, CupWinnersEarnAPlaceUnlessTheirLeagueGaveOne) {
   f.round_index = 2;
   const CLUB* winner = club_at(cup->cup_teams[0].club);
   cup->record_staff_honours(winner, CUP_TEAM_WINNER, -1, nullptr, &f, 0);
-  EXPECT_EQ(runtime[static_cast<std::size_t>(winner->id)].earned_place, EUROPEAN_CUP_WINNERS_CUP);
+  EXPECT_EQ(+runtime[static_cast<std::size_t>(winner->id)].earned_place, EUROPEAN_CUP_WINNERS_CUP);
   // A champions' cup place its league wrote stays.
   runtime[static_cast<std::size_t>(winner->id)].earned_place = EUROPEAN_CHAMPIONS_CUP;
   cup->record_staff_honours(winner, CUP_TEAM_WINNER, -1, nullptr, &f, 0);
-  EXPECT_EQ(runtime[static_cast<std::size_t>(winner->id)].earned_place, EUROPEAN_CHAMPIONS_CUP);
+  EXPECT_EQ(+runtime[static_cast<std::size_t>(winner->id)].earned_place, EUROPEAN_CHAMPIONS_CUP);
   club_runtime = nullptr;
   // Through to the next round, and out: the staff records hear the season and the round.
   staff_records->clear_calls();
@@ -119,7 +119,7 @@ TEST_F(CupServices, CupWinnersEarnAPlaceUnlessTheirLeagueGaveOne) {
   cup->record_staff_honours(winner, CUP_TEAM_OUT, -1, nullptr, &f, 0);
   ASSERT_EQ(staff_records->calls().size(), 2u);
   for (const STAFF_RECORD_CALL& call : staff_records->calls()) {
-    EXPECT_EQ(call.club, winner->id);
+    EXPECT_EQ(+call.club, +winner->id);
     EXPECT_EQ(call.value_1, 2001);
   }
 }
@@ -133,13 +133,13 @@ TEST_F(CupServices, FixturesDueTodayAreIssuedForTomorrow) {
   cup->issue_tie(0, 0, 0);
   const std::vector<FIXTURE> all = all_cup_fixtures();
   ASSERT_EQ(all.size(), 2u);
-  for (const FIXTURE& f : all) EXPECT_GE(f.day, 64);
-  EXPECT_EQ(all[0].round_code, 153);
-  EXPECT_EQ(all[1].round_code, 154);
-  EXPECT_EQ(all[1].home_id, all[0].away_id);
+  for (const FIXTURE& f : all) EXPECT_GE(+f.day, 64);
+  EXPECT_EQ(+all[0].round_code, 153);
+  EXPECT_EQ(+all[1].round_code, 154);
+  EXPECT_EQ(+all[1].home_id, +all[0].away_id);
   // The screens' form takes the next held tie.
   EXPECT_EQ(cup->issue_tie(0, -1, 0), 1);
-  EXPECT_EQ(cup->tie_at(0, 1)->state, CUP_TIE_ISSUED);
+  EXPECT_EQ(+cup->tie_at(0, 1)->state, CUP_TIE_ISSUED);
   EXPECT_EQ(cup->issue_tie(0, -1, 0), 0);
 }
 
@@ -158,8 +158,8 @@ TEST_F(CupServices, MovedLegsGetTheirCodesBackInDateOrder) {
   leg_checks.append(&check, sizeof check);
   store->daily_update();
   legs = all_cup_fixtures();
-  EXPECT_EQ(legs[0].round_code, 153);
-  EXPECT_EQ(legs[1].round_code, 154);
+  EXPECT_EQ(+legs[0].round_code, 153);
+  EXPECT_EQ(+legs[1].round_code, 154);
   EXPECT_EQ(leg_checks.first, nullptr);
 }
 
@@ -174,13 +174,13 @@ TEST_F(CupServices, EndOfEditionEntersTheHistoryOnce) {
   time_slot = 0;
   cup->daily_update(current_date, 0);
   cup->daily_update(current_date, 0);
-  EXPECT_EQ(cup->results_recorded, 1);
+  EXPECT_EQ(+cup->results_recorded, 1);
   EXPECT_EQ(CLUB_HISTORY::calls().size(), 1u);
   const CLUB* winner = find_comp_history_club(cup->record(), 0);
   ASSERT_NE(winner, nullptr);
-  EXPECT_EQ(winner->id, cup->cup_teams[3].club);
-  EXPECT_EQ(find_comp_history_club(cup->record(), 1)->id, cup->cup_teams[5].club);
-  EXPECT_EQ(find_comp_history_club(cup->record(), 2)->id, cup->cup_teams[1].club);
+  EXPECT_EQ(+winner->id, +cup->cup_teams[3].club);
+  EXPECT_EQ(+find_comp_history_club(cup->record(), 1)->id, +cup->cup_teams[5].club);
+  EXPECT_EQ(+find_comp_history_club(cup->record(), 2)->id, +cup->cup_teams[1].club);
   EXPECT_TRUE(cup->is_complete(1, 0));
 }
 
@@ -210,7 +210,7 @@ TEST_F(CupServices, TieFixturesAndCandidatesForTheScreens) {
   stored->away_goals = 0;
   const FIXTURE* found = cup->find_tie_fixture(0, 0);
   ASSERT_NE(found, nullptr);
-  EXPECT_EQ(found->home_id, all[0].home_id);
+  EXPECT_EQ(+found->home_id, +all[0].home_id);
 }
 
 TEST_F(CupServices, NewsReachTheClubsManagers) {
@@ -253,4 +253,51 @@ TEST_F(CupServices, NewsReachTheClubsManagers) {
     EXPECT_EQ(open[0].get_param(2), 150);
   }
   EXPECT_EQ(news_of(NEWS_CUP_OPEN_TIE, 1).size(), 0u);
+}
+
+TEST_F(CupServices, SmallRulesOfTheClass) {
+  // A cup that keeps no tree never draws or issues.
+  make_cup({round(130, 2, 4, 0, 60, 70), round(150, 1, 0, 0, 75, 80)}, 4);
+  cup->detailed = 0;
+  EXPECT_EQ(cup->draw_round(0), 1);
+  EXPECT_EQ(cup->advance_round(0), 1);
+  EXPECT_EQ(+cup->tie_at(0, 0)->state, CUP_TIE_NOT_DRAWN);
+  cup->detailed = 1;
+  // A round of one tie, and a fixed round, are drawn but not announced or counted.
+  cup->draw_round(1);
+  EXPECT_EQ(+cup->tie_at(1, 0)->state, CUP_TIE_DRAWN);
+  EXPECT_EQ(+cup->drawn_rounds, 0);
+  cup->rounds[0].match_rules = CUP_RULE_FIXED;
+  cup->draw_round(0);
+  EXPECT_EQ(+cup->tie_at(0, 0)->state, CUP_TIE_DRAWN);
+  EXPECT_EQ(+cup->drawn_rounds, 0);
+  EXPECT_EQ(cup->team_standing(club_at(cup->cup_teams[0].club)), 1);
+  // A fixture of an earlier edition changes nothing.
+  FIXTURE old = new_fixture();
+  old.comp_id = cup->record_id;
+  old.edition_year = 2000;
+  old.home_id = cup->cup_teams[0].club;
+  old.home_goals = old.away_goals = 1;
+  EXPECT_EQ(cup->process_fixture(&old, nullptr), -1);
+  EXPECT_EQ(+cup->tie_at(0, 0)->matches[0].bytes[0], 255);
+  // Complete with its stages only: a stage still running keeps the top cup open.
+  cup->finished = 1;
+  TestKnockout stage(cup->record_id, 2001, indexed({round(150, 1, 2, 0, 60, 70)}), {clubs[0], clubs[1]});
+  stage.parent_stage = 0;
+  COMP* stage_list[1] = {&stage};
+  cup->stages = stage_list;
+  cup->stage_capacity = 1;
+  cup->last_stage = 0;
+  EXPECT_FALSE(cup->is_complete(1, 0));
+  EXPECT_TRUE(cup->is_complete(0, 0));
+  stage.finished = 1;
+  EXPECT_TRUE(cup->is_complete(1, 0));
+  cup->stages = nullptr;
+  cup->stage_capacity = 0;
+  cup->last_stage = -1;
+  // The base class gives no calendar and no set-up of its own.
+  BoxRecorder boxes;
+  EXPECT_EQ(cup->CUP::get_calendar(-1), nullptr);
+  EXPECT_EQ(cup->CUP::setup_edition(), -1);
+  EXPECT_EQ(boxes.count(), 2u);
 }

@@ -137,7 +137,8 @@ class LeagueFile : public CompWorld {
     l->stage_capacity = 4;
     l->last_stage = 2;
     l->stages = new COMP*[4]();
-    CLUB* group[4] = {club(0), club(1), club(2), club(3)};
+    // The group's last place is not filled yet: a row without a club.
+    CLUB* group[4] = {club(0), club(1), club(2), nullptr};
     const int8_t places[4] = {2, 0, 0, 0};
     auto* stage = new LEAGUE_STAGE(l.get(), 4, group, 2, comp_record(kLeague), nullptr, 0, 3, 1, 2, breaks, places,
                                    2001, 0, 1001, 20, SCOPE_NATION_CLUBS, 0, 0x28, -1, 0, 2);
@@ -231,6 +232,9 @@ TEST_F(LeagueFile, SavesAndReloadsByteForByte) {
   EXPECT_EQ(group->parent_stage, 0);
   EXPECT_EQ(group->stage_code, 1001);
   EXPECT_EQ(+group->find_row(club(2))->overall.points, 3);
+  int without_club = 0;
+  for (int i = 0; i < 4; ++i) without_club += group->rows[i].club == -1;
+  EXPECT_EQ(without_club, 1);
   auto* empty = dynamic_cast<LEAGUE_STAGE*>(loaded.get_stage(1));
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->rows, nullptr);

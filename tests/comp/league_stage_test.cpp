@@ -178,6 +178,42 @@ TEST_F(StagesWithTheStore, FourClubsPlaySixMatchesOnThreeDaysInTheEveningAndTheA
   registry[static_cast<std::size_t>(record)] = nullptr;
 }
 
+TEST_F(StagesWithTheStore, AStageWithACalendarIssuesItsOwnFixtures) {
+  const int32_t record = ENGLISH_PREMIER_DIVISION;
+  TestLeague* parent = run(record);
+  COMP* slots[2] = {nullptr, nullptr};
+  parent->stages = slots;
+  parent->stage_capacity = 2;
+  parent->last_stage = 1;
+  std::vector<ROUND_RECORD> rounds;
+  for (int d = 0; d < 3; ++d) {
+    ROUND_RECORD r = empty_round_record();
+    r.day = static_cast<int16_t>(date(7 + 7 * d, 3, 2001).get_day_of_year());
+    r.time_slot = 1;
+    r.slots[0].kind = FEATURED_END;
+    rounds.push_back(r);
+  }
+  CLUB* clubs[4];
+  for (int i = 0; i < 4; ++i) clubs[i] = &db_clubs[english[static_cast<std::size_t>(i)]];
+  const int8_t breaks[4] = {1, 2, 0, 0}, places[4] = {2, 0, 0, 0};
+  LEAGUE_STAGE stage(parent, 4, clubs, 1, comp_at(record), rounds.data(), 3, 3, 1, 2, breaks, places, 2001, 1, 1001,
+                     20, SCOPE_NATION_CLUBS, 0, 0x28, -1, 0, 2);
+  slots[1] = &stage;
+  EXPECT_EQ(stage.calendar_count, 3);
+  int issued = 0;
+  for (int i = 0; i < 4; ++i)
+    for (const FIXTURE& f : fixtures_of(english[static_cast<std::size_t>(i)]))
+      if (f.comp_id == record && f.home_id == english[static_cast<std::size_t>(i)]) {
+        ++issued;
+        EXPECT_EQ(+f.stage, 1);
+        EXPECT_EQ(+f.stage_code, 1001);
+      }
+  EXPECT_EQ(issued, 6);
+  parent->stages = nullptr;
+  parent->stage_capacity = 0;
+  parent->last_stage = -1;
+}
+
 TEST_F(StagesWithTheStore, ASubLeagueWithoutAListSearchesTheStoreFromItsStartDate) {
   const int32_t comp = ENGLISH_PREMIER_DIVISION;
   const int32_t a = english[0], b = english[1], other = english[2];

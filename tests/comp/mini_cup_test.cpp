@@ -16,6 +16,7 @@
 #include "comp_world.h"
 #include "game/game_globals.h"
 #include "match/match_record.h"
+#include "platform/textutil.h"
 #include "store_world.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -117,6 +118,16 @@ TEST_F(MiniCup, TheBuildingFormSetsTheMembers) {
     placed.insert(cup->tie_table[0][t].team_b);
   }
   EXPECT_EQ(placed, (std::set<int>{0, 1, 2, 3}));
+  // The host plays at home in its semi-final, however the draw falls.
+  for (int seed = 1; seed <= 8; ++seed) {
+    seed_random(seed);
+    auto drawn = make(DATE(21, 6, 2001, -1));
+    drawn->draw_round(0);
+    const CUP_TIE* semis = drawn->tie_table[0];
+    const int host_tie = semis[0].team_a == 0 || semis[0].team_b == 0 ? 0 : 1;
+    EXPECT_EQ(+semis[host_tie].team_a, 0) << seed;
+    EXPECT_EQ(+semis[host_tie].state, CUP_TIE_DRAWN);
+  }
   // A host without a ground leaves the venue open.
   db_clubs[6].stadium = NO_LINK;
   EXPECT_EQ(+make(DATE(21, 6, 2001, -1), 6)->venue_stadium, -1);
@@ -196,17 +207,12 @@ TEST_F(MiniCupStore, ASaturdayStartPlaysBothSemiFinalsThatDay) {
   const DATE sunday = saturday.add_days(1);
   std::vector<std::pair<int, int>> last_two;  // round code, slot
   for (const FIXTURE& semi : semis)
-    for (const FIXTURE& f : fixtures_of(semi.home_id))
-      if (f.comp_id == record && f.round_code != ROUND_SEMI_FINAL) {
-        EXPECT_EQ(+f.day, sunday.get_day_of_year());
-        last_two.emplace_back(f.round_code, f.time_slot);
-      }
-  for (const FIXTURE& semi : semis)
-    for (const FIXTURE& f : fixtures_of(semi.away_id))
-      if (f.comp_id == record && f.round_code != ROUND_SEMI_FINAL) {
-        EXPECT_EQ(+f.day, sunday.get_day_of_year());
-        last_two.emplace_back(f.round_code, f.time_slot);
-      }
+    for (const int32_t club : {+semi.home_id, +semi.away_id})
+      for (const FIXTURE& f : fixtures_of(club))
+        if (f.comp_id == record && f.round_code != ROUND_SEMI_FINAL) {
+          EXPECT_EQ(+f.day, sunday.get_day_of_year());
+          last_two.emplace_back(+f.round_code, +f.time_slot);
+        }
   // The winners in the evening, the losers in the afternoon (each fixture seen from both clubs).
   std::sort(last_two.begin(), last_two.end());
   EXPECT_EQ(last_two, (std::vector<std::pair<int, int>>{{ROUND_THIRD_PLACE, 1}, {ROUND_THIRD_PLACE, 1},
