@@ -636,7 +636,8 @@ void CUP::record_winners() {
     if (a && b && b->reputation > a->reputation) nation = second;
     if (nation_at(nation)) host = first_national_team_index(nation);
   }
-  add_comp_history_entry(this, club_at(winner), club_at(runner_up), club_at(third), host >= 0 ? club_at(host) : nullptr);
+  add_comp_history_entry(this, club_at(winner), club_at(runner_up), club_at(third),
+                         host >= 0 ? club_at(host) : nullptr);
   // The European seeding takes the main cups' losing semi-finalists once it keeps them.
 }
 

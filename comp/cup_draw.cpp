@@ -240,7 +240,8 @@ void CUP::draw_entries(int r, int procedure) {
     }
     for (DRAW_ENTRY& e : entries) {
       const int32_t nation = e.team >= 0 ? club_nation_of(team_club(e.team)) : -1;
-      if (nation >= 0 && nation < db_nation_count) e.key = static_cast<int8_t>(per_nation[static_cast<std::size_t>(nation)]);
+      if (nation >= 0 && nation < db_nation_count)
+        e.key = static_cast<int8_t>(per_nation[static_cast<std::size_t>(nation)]);
     }
   }
   if (procedure == DRAW_RANDOM) {

@@ -51,7 +51,8 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
        0, 0, 0, {13, 14, 15}},
       {"drawn one-round cup: both win", 1, 0, 0, 0, 0, 1, 0, 0, {{1, 1}}, 1, 2, 0, 0, {10}},
       {"replay won at the other ground", 1, 0, 0, 0, 1, 2, 0, 0, {{1, 1}, {2, 0}}, 1, 1, 0, 0, {10, 11}},
-      {"third match level: the seed, reported", 1, 0, 0, 0, 2, 2, 2, 1, {{1, 1}, {1, 1}, {2, 2}}, 2, 1, 0, 0, {10, 11, 12}},
+      {"third match level: the seed, reported", 1, 0, 0, 0, 2, 2, 2, 1, {{1, 1}, {1, 1}, {2, 2}}, 2, 1, 0, 0,
+       {10, 11, 12}},
   };
   for (const TIE_CASE& c : cases) {
     SCOPED_TRACE(c.name);

@@ -72,7 +72,8 @@ TEST_F(CupServices, RankTeamsByStrength) {
   for (int i = 0; i < 16; ++i) order.push_back(club_at(cup->cup_teams[i].club));
   sort_clubs_by_rating(order.data(), 16);
   const int expected[16] = {1, 1, 3, 3, 5, 5, 5, 5, 9, 9, 9, 9, 9, 9, 9, 9};
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(+cup->stats->find_team(order[static_cast<std::size_t>(i)])->position, expected[i]) << i;
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(+cup->stats->find_team(order[static_cast<std::size_t>(i)])->position, expected[i]) << i;
 }
 
 TEST_F(CupServices, ImportanceGrowsTowardsTheFinal) {
