@@ -744,7 +744,7 @@ TEST_F(Stats, RatedListsFindTheirClubsWhateverOrderTheTeamsWereLeftIn) {
     e->appearances = 15;
     e->rating_sum = static_cast<int16_t>(15 * p);
   }
-  ASSERT_EQ(+stats->sorted_teams(1, -1).front().club, club(2)->id);
+  ASSERT_EQ(+stats->sorted_teams(1, -1).front().club, +club(2)->id);
   const std::vector<COMP_STATS_PLAYER> rated = stats->sorted_players(17, -1, -1);
   ASSERT_EQ(rated.size(), 3u);
   EXPECT_EQ(+rated[0].player, 5);
