@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "database/club_names.h"
@@ -419,4 +421,29 @@ TEST_F(KeysWorld, EuroConfigNamesEachNationAndClubByTheFirstNameItHolds) {
   }
   EXPECT_EQ(unknown_nations, 1);
   EXPECT_EQ(unknown_clubs, 2);
+}
+
+TEST_F(WorldTest, SeasonAndEuroConfigRecipesThatCannotHoldAreRefused) {
+  struct Case {
+    const char* lines;
+    const char* error;
+  } cases[] = {
+      // The game would find Guinea in the line.
+      {"eurocfg nations=\"Guinea-Bissau\"\n", "the line * Guinea-Bissau does not find its nation"},
+      {"eurocfg nations=\"Guinea,Equatorial Guinea\"\n", "Guinea occurs in Equatorial Guinea"},
+      {"eurocfg nations=\"Atlantis\"\n", "does not find its nation"},
+      {"nationinfo nation=\"Wales\" coefficients=1.5,2,3\n", "six coefficient values for Wales"},
+      {"nationinfo nation=\"Spain\" league=\"Spanish Sunday League\"\n", "no league Spanish Sunday League for Spain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const std::string recipe = dir.path() + "/broken.txt";
+    std::ofstream(recipe) << "include " << KV_WORLD_RECIPES << "/keys.txt\n" << c.lines;
+    WorldgenOptions options;
+    options.recipe = recipe;
+    options.out_folder = dir.path() + "/broken";
+    std::string error;
+    EXPECT_FALSE(generate_world(options, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
 }
