@@ -184,6 +184,29 @@ TEST_F(InternationalDates, BusyNationsGetNoFriendly) {
   EXPECT_EQ(met(FRANCE), std::vector<int32_t>{SPAIN});
 }
 
+TEST_F(InternationalDates, AFriendlyKeepsItsNationsBusyFourDaysLater) {
+  // Europe's Saturday 1 and Wednesday 5 September 2001: an accepted friendly on the first
+  // is an international fixture around the second.
+  const DATE first = DATE(2, 8, 2001, WEEKDAY_SATURDAY);
+  const DATE second = DATE(6, 8, 2001, WEEKDAY_WEDNESDAY);
+  ASSERT_EQ(second.days_between(first), 4);
+  only_nations({{ENGLAND, EUROPE}, {GERMANY, EUROPE}, {FRANCE, EUROPE}, {SPAIN, EUROPE}});
+  // Each nation with a friendly on the first date, and its opponent.
+  std::vector<std::pair<int32_t, int32_t>> playing;
+  for (int attempt = 0; attempt < 20 && playing.empty(); ++attempt) {
+    clear_met();
+    arrange_on(first);
+    for (int32_t n : {ENGLAND, GERMANY, FRANCE, SPAIN})
+      for (const FIXTURE& f : fixtures_of(national(n)))
+        if (f.day == first.get_day_of_year())
+          playing.emplace_back(n, club_at(f.home_id == national(n) ? f.away_id : f.home_id)->nation);
+  }
+  ASSERT_FALSE(playing.empty());
+  clear_met();
+  arrange_on(second);
+  for (auto [nation, opponent] : playing) EXPECT_EQ(met(nation), std::vector<int32_t>{opponent});
+}
+
 TEST_F(InternationalDates, NationsThatMetArePassedOver) {
   // England has met every European nation but Scotland this year.
   int32_t others = 0;
