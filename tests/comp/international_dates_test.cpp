@@ -198,8 +198,10 @@ TEST_F(InternationalDates, AFriendlyKeepsItsNationsBusyFourDaysLater) {
     arrange_on(first);
     for (int32_t n : {ENGLAND, GERMANY, FRANCE, SPAIN})
       for (const FIXTURE& f : fixtures_of(national(n)))
-        if (f.day == first.get_day_of_year())
-          playing.emplace_back(n, club_at(f.home_id == national(n) ? f.away_id : f.home_id)->nation);
+        if (f.day == first.get_day_of_year()) {
+          const int32_t opponent = club_at(f.home_id == national(n) ? f.away_id : f.home_id)->nation;
+          playing.emplace_back(n, opponent);
+        }
   }
   ASSERT_FALSE(playing.empty());
   clear_met();
