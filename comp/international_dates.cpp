@@ -14,6 +14,7 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/game_globals.h"
+#include "platform/failure.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
 

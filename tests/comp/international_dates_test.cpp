@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "comp/comp_util.h"
 #include "comp/friendly.h"
 #include "platform/textutil.h"
 #include "store_world.h"
