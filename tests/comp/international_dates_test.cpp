@@ -144,7 +144,7 @@ TEST_F(InternationalDates, PairsNationsTwelveWeeksAheadOncePerDay) {
   EXPECT_EQ(friendly->last_international_day, NO_INTERNATIONAL_DAY);
 
   today(current_date.get_day_of_year() + 1, 2001);
-  friendly->international_daily();
+  friendly->daily_update(current_date, 1);
   const auto made = pairs();
   ASSERT_FALSE(made.empty());
   EXPECT_EQ(friendly->last_international_day, current_date.get_day_of_year());
@@ -157,10 +157,16 @@ TEST_F(InternationalDates, PairsNationsTwelveWeeksAheadOncePerDay) {
     }
     EXPECT_TRUE(db_nations[a].player_count >= 5 || db_nations[b].player_count >= 5);
   }
+  // The computer answered every request at once: none waits in the list.
+  for (const LLIST_NODE* n = friendly->matches ? friendly->matches->first : nullptr; n; n = n->next) {
+    FRIENDLY_MATCH m;
+    std::memcpy(&m, n->data, sizeof m);
+    EXPECT_FALSE(m.date.same_day_as(june_date));
+  }
 
-  // A second run on the same day handles the date no more.
+  // A second run of the daily step on the same day handles the date no more.
   clear_met();
-  friendly->international_daily();
+  friendly->daily_update(current_date, 1);
   EXPECT_TRUE(pairs().empty());
 }
 
