@@ -122,6 +122,15 @@ TEST_F(InternationalDates, DatesFollowTheFourYearCycle) {
     for (int i = 1; i < friendly->international_date_count; ++i)
       EXPECT_FALSE(friendly->international_dates[i].date.is_before(friendly->international_dates[i - 1].date));
   }
+  // Every continent's rows over the four years.
+  const std::vector<std::pair<int32_t, int>> per_continent = {
+      {AFRICA, 24}, {ASIA, 4}, {EUROPE, 24}, {NORTH_AMERICA, 21}, {OCEANIA, 18}, {SOUTH_AMERICA, 21}};
+  for (auto [continent, rows] : per_continent) {
+    int n = 0;
+    for (int i = 0; i < friendly->international_date_count; ++i)
+      n += friendly->international_dates[i].continent == continent;
+    EXPECT_EQ(n, rows) << db_continents[continent].name;
+  }
   EXPECT_EQ(world_cup_year_from(2002), 2002);
   EXPECT_EQ(world_cup_year_from(2003), 2006);
 }
