@@ -19,6 +19,9 @@
 #include "platform/textutil.h"
 
 namespace {
+constexpr const char* kSource = "friendly";
+
+// The calendar's own short names, kept apart from the neighbours of a unity build.
 namespace calendar {
 
 enum : uint8_t { MON = 0, TUE = 1, WED = 2, THU = 3, FRI = 4, SAT = 5, SUN = 6 };
@@ -66,15 +69,12 @@ const CycleYear kCalendar[] = {
                          {WED, 7, OCT}, {WED, 15, NOV}}},
 };
 
-constexpr const char* kSource = "friendly";
-
 const NATION* nation_if_set(int32_t index) { return index >= 0 ? nation_at(index) : nullptr; }
 
 // Nations with fewer players than this on both sides make no friendly.
 constexpr int32_t FEW_PLAYERS = 5;
 
 }  // namespace calendar
-using namespace calendar;
 }  // namespace
 
 int world_cup_year_from(int year) {
@@ -92,8 +92,8 @@ void FRIENDLY::build_international_dates() {
     report_failure(kSource, __LINE__);
     return;
   }
-  for (const CycleYear& year : kCalendar)
-    for (const DateRow& row : year.rows) {
+  for (const calendar::CycleYear& year : calendar::kCalendar)
+    for (const calendar::DateRow& row : year.rows) {
       if (international_date_count >= INTERNATIONAL_DATE_ROWS) break;
       INTERNATIONAL_DATE& d = international_dates[international_date_count++];
       d.weekday = row.weekday;
@@ -152,7 +152,7 @@ void FRIENDLY::build_excluded_pairs() {
     const int32_t first = *key[0];
     const int32_t second = key[1] ? *key[1] : ANY_NATION;
     // A nation the world lacks would read as "any nation" and bar far more than its pair.
-    if (!nation_if_set(first) || (key[1] && !nation_if_set(second))) continue;
+    if (!calendar::nation_if_set(first) || (key[1] && !calendar::nation_if_set(second))) continue;
     excluded_pairs[excluded_pair_count++] = EXCLUDED_PAIR{first, second};
   }
 }
@@ -261,7 +261,7 @@ void FRIENDLY::arrange_international_friendlies(int first_row, int row_count) {
       if (!uses_date(t)) continue;
       const int32_t h_players = db_nations[h].player_count;
       const int32_t t_players = db_nations[t].player_count;
-      if (h_players < FEW_PLAYERS && t_players < FEW_PLAYERS) continue;
+      if (h_players < calendar::FEW_PLAYERS && t_players < calendar::FEW_PLAYERS) continue;
       if (is_excluded_pair(h, t)) continue;
       const int32_t h_continent = db_nations[h].continent;
       const int32_t t_continent = db_nations[t].continent;
