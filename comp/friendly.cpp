@@ -490,7 +490,7 @@ int FRIENDLY::club_availability(const CLUB* club, const DATE& date, FRIENDLY_TOU
   for (FRIENDLY_TOURNAMENT& t : tournaments) {
     if (t.host < 0) continue;
     bool in = false;
-    for (int32_t c : t.clubs) in = in || c == club->id;
+    for (int k = 0; k < FRIENDLY_TOURNAMENT_CLUBS; ++k) in = in || t.clubs[k] == club->id;
     if (!in) continue;
     const int span = type_span_days(t.kind);
     if (date.is_after(t.date.subtract_days(1)) && date.is_before(t.date.add_days(static_cast<int16_t>(span)))) {

@@ -131,7 +131,7 @@ int FRIENDLY::load_file(std::FILE* f) {
     FRIENDLY_TOURNAMENT t;
     if (!read_fields(f, &t)) return fail(__LINE__, "Friendly.tmp: short tournaments");
     bool ok = club_index_ok(t.host);
-    for (int32_t c : t.clubs) ok = ok && club_index_ok(c);
+    for (int k = 0; k < FRIENDLY_TOURNAMENT_CLUBS; ++k) ok = ok && club_index_ok(t.clubs[k]);
     if (!ok) return fail(__LINE__, "Friendly.tmp: a tournament names no club");
     t.name[sizeof t.name - 1] = 0;
     t.index = static_cast<uint8_t>(i);
