@@ -100,7 +100,7 @@ int SQUAD_MANAGER::registration_news(const NEWS_ITEM* item, int detailed, COMP_T
   if (phase == 1) {
     format_text(out, sizeof out,
                 "{}<%s - Club Name(e.g.Chelsea)>{} have been requested to register a maximum of <%d - number(e.g.25)> players to be eligible for the qualifying phase of the {}<%s - Competition Name(e.g.UEFA Cup)>{}.",
-                t, t, limit, c, c, team.text, cname.text);
+                t, t, c, c, team.text, limit, cname.text);
     if (answered && added >= 0)
       format_text(more, sizeof more, "\n\n<%d - Number(e.g.24)> players were registered.", added);
   } else if (phase == 2) {
@@ -118,7 +118,7 @@ int SQUAD_MANAGER::registration_news(const NEWS_ITEM* item, int detailed, COMP_T
     if (n == 1)
       format_text(out, sizeof out, one, t, t, c, c, team.text, cname.text);
     else
-      format_text(out, sizeof out, count == 0 ? fresh : extra, t, t, n, c, c, team.text, cname.text);
+      format_text(out, sizeof out, count == 0 ? fresh : extra, t, t, c, c, team.text, n, cname.text);
     if (answered) {
       if (added == 0)
         std::snprintf(more, sizeof more, "\n\nNo further players were registered.");
