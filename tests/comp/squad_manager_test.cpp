@@ -233,6 +233,21 @@ TEST_F(SquadNumbers, NumberedDivisionNumbersItsClubsTwoWeeksBeforeItsFirstRound)
   }
 }
 
+TEST_F(SquadNumbers, ClubEnteringANumberedDivisionLosesItsOldNumbers) {
+  TestLeague league(kLeague, 2);
+  league.squad_rules = SQUAD_RULE_NUMBERS;
+  enter(&league);
+  join(9, 0, 4, -5);
+  league.change_club_division(club(9), comp_record(kLeague), 0);
+  ASSERT_FALSE(contract_manager->clause_calls().empty());
+  EXPECT_EQ(contract_manager->clause_calls().back().value, 1);
+  EXPECT_EQ(number(4, 9), 0);
+  squad_manager->set_squad_number(&db_staff[4], club(9), -5);
+  league.change_club_division(club(9), comp_record(kLeague), 0);  // numbered before and after
+  EXPECT_EQ(contract_manager->clause_calls().back().value, 0);
+  EXPECT_EQ(number(4, 9), -5);
+}
+
 // ---- Registration ----
 
 class Registration : public SquadNumbers {
