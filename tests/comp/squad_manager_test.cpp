@@ -203,6 +203,22 @@ TEST_F(SquadNumbers, HumanClubIsAskedAndTheComputersClubIsNumbered) {
   EXPECT_EQ(seat_news().size(), 1u);
 }
 
+TEST_F(SquadNumbers, NewGameNumbersEveryDomesticDivisionThatUsesNumbers) {
+  TestLeague league(kLeague, 2), spanish(kSpanishLeague, 1);
+  league.squad_rules = SQUAD_RULE_NUMBERS;
+  spanish.table[0].club = 6;
+  enter(&league);
+  enter(&spanish);
+  join(1, 0, 2);
+  join(6, 0, 3);
+  db_players[2].squad_number = 14;
+  db_players[3].squad_number = 14;
+  squad_manager->number_new_game_clubs();
+  EXPECT_EQ(number(2, 1), -14);
+  EXPECT_EQ(number(3, 6), 0);  // the Spanish division uses no numbers
+  EXPECT_EQ(seat_news().size(), 1u);
+}
+
 TEST_F(SquadNumbers, ClubUsesNumbersOnlyWhereItsDivisionDoes) {
   BoxRecorder boxes;
   TestLeague league(kLeague, 2);
@@ -351,6 +367,47 @@ TEST_F(Registration, NewsKeepsTwentyFiveAndPhaseThreeAllowsReplacements) {
     COMP_TEXT text;
     ASSERT_EQ(SQUAD_MANAGER::registration_news(&items[0], 1, &text), 1);
     EXPECT_EQ(std::string(text.get_text()).rfind(c.body_start, 0), 0u) << text.get_text();
+  }
+}
+
+struct AnswerCase {
+  int phase, registered, added;
+  const char* ending;
+};
+
+TEST_F(Registration, AnsweredNewsSaysWhatWasRegistered) {
+  const AnswerCase cases[] = {
+      {1, 0, 24, "\n\n24 players were registered."},
+      {1, 0, -1, ""},  // a negative count says nothing
+      {2, 20, 0, "\n\nNo further players were registered."},
+      {2, 20, 1, "\n\nOne more player has been registered."},
+      {2, 0, 3, "\n\n3 players were registered."},
+      {2, 20, 3, "\n\n3 more players were registered."},
+      {3, 23, 2, "\n\nThe registration list for this season has been finalised."},
+  };
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.phase) + " " + std::to_string(c.added));
+    NEWS_ITEM item(NEWS_REGISTRATION, 1);
+    item.set_param(0, 0);
+    item.set_param(1, kEuroCup);
+    item.set_param(2, c.phase);
+    item.set_param(3, 1);
+    item.set_param(4, 25);
+    item.set_param(5, c.registered);
+    item.set_param(6, c.added);
+    COMP_TEXT text;
+    ASSERT_EQ(SQUAD_MANAGER::registration_news(&item, 1, &text), 1);
+    const std::string body = text.get_text();
+    if (c.added < 0) {
+      EXPECT_EQ(body.find("\n\n"), std::string::npos) << body;
+    } else {
+      ASSERT_GE(body.size(), std::strlen(c.ending));
+      EXPECT_EQ(body.substr(body.size() - std::strlen(c.ending)), c.ending);
+    }
+    ASSERT_EQ(SQUAD_MANAGER::registration_news(&item, 0, &text), 1);
+    const char* headlines[] = {"Club 0 to register players for qualifying phase", "Club 0 to register players for next phase",
+                               "Club 0 to register players for later stages"};
+    EXPECT_STREQ(text.get_text(), headlines[c.phase - 1]);
   }
 }
 
