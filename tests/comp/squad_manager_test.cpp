@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comp_world.h"
+#include "database/world_fixture.h"
 #include "contracts/contract_manager.h"
 #include "match/team_selection.h"
 #include "platform/archive.h"
@@ -451,6 +452,46 @@ TEST_F(SquadNumbers, SavedYearRoundTripsAndADamagedMemberLeavesZero) {
   SQUAD_MANAGER short_member(damaged.c_str());
   EXPECT_EQ(short_member.registration_year, 0);
   EXPECT_EQ(boxes.count(), 2u);
+}
+
+}  // namespace
+
+// ---- The keys world's numbered squads ----
+
+namespace {
+
+class KeysSquadNumbers : public WorldTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/keys"), 1) << database_load_error();
+    create_contract_manager();
+    create_squad_manager(nullptr);
+  }
+  void TearDown() override {
+    destroy_squad_manager();
+    destroy_contract_manager();
+  }
+};
+
+TEST_F(KeysSquadNumbers, EachScottishPlayerTakesTheNumberHisPositionsPointTo) {
+  const CLUB* numbered = nullptr;
+  for (int32_t c = 0; c < db_club_count && !numbered; ++c)
+    if (db_clubs[c].division == SCOTTISH_PREMIER_DIVISION) numbered = &db_clubs[c];
+  ASSERT_NE(numbered, nullptr);
+  std::vector<STAFF*> squad;
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+    if (STAFF* s = staff_at(numbered->squad[i]); s && player_at(s->player_data)) squad.push_back(s);
+  ASSERT_GE(squad.size(), 12u);
+  for (STAFF* s : squad) {
+    STAFF_CONTRACT k{};
+    k.club = numbered->id;
+    contract_manager->set_contract(s, k);
+  }
+  for (STAFF* s : squad) squad_manager->assign_squad_numbers(numbered, s);
+  // A goalkeeper, right back, left back, two centre backs, three midfielders, three
+  // attackers; the second goalkeeper finds 1 taken and gets the first free from 12.
+  for (int k = 0; k < 12; ++k)
+    EXPECT_EQ(std::abs(squad_manager->get_squad_number(squad[static_cast<std::size_t>(k)], numbered)), k + 1) << k;
 }
 
 }  // namespace
