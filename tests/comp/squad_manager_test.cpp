@@ -294,6 +294,23 @@ TEST_F(Registration, PhasesFallOnTheirFridaysAndTuesday) {
   }
 }
 
+TEST_F(Registration, DailyCheckRunsThePhaseOfTheDayButNoThirdPhaseIn2000) {
+  struct Case {
+    int day_of_month, month, year, registration_year;
+  };
+  // A phase 1 sets the year; phase 3 of the first season does not run.
+  const Case cases[] = {{3, 7, 2001, 2001}, {2, 7, 2001, 0}, {4, 7, 2000, 2000}, {1, 1, 2000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day_of_month) + "/" + std::to_string(c.month + 1) + "/" + std::to_string(c.year));
+    squad_manager->registration_year = 0;
+    db_staff[0].european_registration = REGISTRATION_REGISTERED;
+    current_date = DATE(c.day_of_month, c.month, c.year, -1);
+    squad_manager->registration_check(current_date);
+    EXPECT_EQ(squad_manager->registration_year, c.registration_year);
+    EXPECT_EQ(+db_staff[0].european_registration, c.registration_year ? 0 : REGISTRATION_REGISTERED);
+  }
+}
+
 TEST_F(Registration, ComputerRegistersTwentyInTheFirstPhase) {
   fill(1, 30);
   EXPECT_EQ(squad_manager->register_club_squad(club(1), 1, 0), 20);
