@@ -405,7 +405,8 @@ void UEFA_SEEDING::apply_euro_config() {
     if (insert < 0) continue;
     for (int k = insert; k < run_end; ++k) {
       if (!club_in_line(line, *candidates[k].club)) continue;
-      std::swap(candidates[k], candidates[insert]);
+      // Moved to the insertion point; those it passes keep their order behind it.
+      std::rotate(candidates + insert, candidates + k, candidates + k + 1);
       ++insert;
       break;
     }
