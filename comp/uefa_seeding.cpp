@@ -519,7 +519,9 @@ void UEFA_SEEDING::select_uefa_cup_entrants() {
     const bool a_free = a && !is_taken(a), b_free = b && !is_taken(b);
     if (a_free && b_free) {
       const uint8_t code = static_cast<uint8_t>(10 * (pair_count_ + 2) + 3);
-      if (enter_club(a, UEFA_CUP, code) && enter_club(b, UEFA_CUP, code)) {
+      const bool first_in = enter_club(a, UEFA_CUP, code);
+      const bool second_in = enter_club(b, UEFA_CUP, code);
+      if (first_in || second_in) {
         ++pair_count_;
         ++entered;
       }
