@@ -36,13 +36,13 @@ bool nation_is_key(const NATION* n, int32_t key) { return n && is_key_record(key
 bool in_europe(const NATION* n) { return n && is_key_record(EUROPE, n->continent); }
 
 // The coefficient values of a nation, copied out of (and back into) the packed record.
-void read_values(const NATION* n, double out[COEFFICIENT_SEASONS]) {
-  std::memcpy(out, reinterpret_cast<const char*>(n) + offsetof(NATION, european_coefficients),
-              sizeof(double) * COEFFICIENT_SEASONS);
+void read_values(const NATION* n, double out[NATION_COEFFICIENT_SEASONS]) {
+  std::memcpy(out, reinterpret_cast<const char*>(n) + offsetof(NATION, coefficient_values),
+              sizeof(double) * NATION_COEFFICIENT_SEASONS);
 }
-void write_values(NATION* n, const double in[COEFFICIENT_SEASONS]) {
-  std::memcpy(reinterpret_cast<char*>(n) + offsetof(NATION, european_coefficients), in,
-              sizeof(double) * COEFFICIENT_SEASONS);
+void write_values(NATION* n, const double in[NATION_COEFFICIENT_SEASONS]) {
+  std::memcpy(reinterpret_cast<char*>(n) + offsetof(NATION, coefficient_values), in,
+              sizeof(double) * NATION_COEFFICIENT_SEASONS);
 }
 
 // The record's own name occurs in the line; an empty name matches nothing.
@@ -274,15 +274,15 @@ void UEFA_SEEDING::update_coefficients() {
     COEFFICIENT_ENTRY& e = entries[i];
     NATION* nation = nation_at(e.nation_id);
     if (!nation) continue;
-    double v[COEFFICIENT_SEASONS];
+    double v[NATION_COEFFICIENT_SEASONS];
     read_values(nation, v);
     if (!first) {
-      for (int s = 0; s + 1 < COEFFICIENT_SEASONS; ++s) v[s] = v[s + 1];
-      v[COEFFICIENT_SEASONS - 1] = e.season_clubs > 0 ? static_cast<double>(e.season_points) / e.season_clubs : 0.0;
+      for (int s = 0; s + 1 < NATION_COEFFICIENT_SEASONS; ++s) v[s] = v[s + 1];
+      v[NATION_COEFFICIENT_SEASONS - 1] = e.season_clubs > 0 ? static_cast<double>(e.season_points) / e.season_clubs : 0.0;
       write_values(nation, v);
     }
     double sum = 0;
-    for (int s = 0; s + 1 < COEFFICIENT_SEASONS; ++s) sum += v[s];
+    for (int s = 0; s + 1 < NATION_COEFFICIENT_SEASONS; ++s) sum += v[s];
     e.coefficient = static_cast<float>(sum);
     e.season_points = 0;
     e.season_clubs = 0;

@@ -15,7 +15,6 @@ class COMP_TEXT;
 constexpr int UEFA_TABLE_SIZE = 60;
 constexpr int UEFA_APPLICANTS_MAX = 30;
 constexpr int UEFA_CUP_FINALIST_RECORDS = 50;
-constexpr int COEFFICIENT_SEASONS = 6;  // five counted seasons and the one in progress
 constexpr const char* UEFA_SEEDING_FILE = "uefa_seeding.tmp";
 constexpr const char* EURO_CONFIG_FILE = "euro.cfg";
 
