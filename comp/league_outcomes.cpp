@@ -183,8 +183,8 @@ void LEAGUE::settle_european_place(const TABLE_ROW& row, int position) {
   if (club->id >= db_club_count) return;
   CLUB_RUNTIME& runtime = club_runtime[club->id];
   if (runtime.earned_place != -1) return;
-  int8_t champions = 0, uefa = 0;
-  UEFA_SEEDING::get_places(nation, &champions, &uefa);
+  uint8_t champions = 1, uefa = 1;
+  if (uefa_seeding) uefa_seeding->get_places(nation, &champions, &uefa);
   // The UEFA cup takes the places up to c + u - 1, as the seeding expects.
   if (position <= champions)
     runtime.earned_place = EUROPEAN_CHAMPIONS_CUP;
