@@ -13,6 +13,7 @@
 #include "comp/comp_util.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
+#include "comp/squad_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/game_flow.h"
@@ -211,7 +212,7 @@ void UEFA_SEEDING::update(int daily) {
 }
 
 void UEFA_SEEDING::daily_step() {
-  // The registration phases belong to the squad manager, which calls them on its dates.
+  if (squad_manager) squad_manager->registration_check(current_date);
   if (current_date.get_day_of_year() != 100 || !comp_at(ENGLISH_PREMIER_DIVISION) || !comp_at(INTER_TOTO_CUP) ||
       !news)
     return;

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "comp/uefa_seeding.h"
 #include "comp_world.h"
 #include "database/world_fixture.h"
 #include "contracts/contract_manager.h"
 #include "match/team_selection.h"
 #include "platform/archive.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "text/comp_text.h"
 
@@ -309,6 +311,15 @@ TEST_F(Registration, DailyCheckRunsThePhaseOfTheDayButNoThirdPhaseIn2000) {
     EXPECT_EQ(squad_manager->registration_year, c.registration_year);
     EXPECT_EQ(+db_staff[0].european_registration, c.registration_year ? 0 : REGISTRATION_REGISTERED);
   }
+}
+
+TEST_F(Registration, TheEuropeanSeedingsDailyStepRunsTheCheck) {
+  TempDir temp;
+  ScopedEnv env("KV3_TEMP", temp.path().c_str());
+  UEFA_SEEDING seeding;
+  current_date = DATE(3, 7, 2001, -1);
+  seeding.update(1);
+  EXPECT_EQ(squad_manager->registration_year, 2001);
 }
 
 TEST_F(Registration, ComputerRegistersTwentyInTheFirstPhase) {
