@@ -373,8 +373,8 @@ bool SQUAD_MANAGER::load_from_disk(const char* archive) {
   }
   int32_t year = 0;
   char extra = 0;
-  // Exactly four bytes; a year outside the game's range is a damaged member.
-  const bool ok = zread(&year, sizeof year, 1, z) == 1 && zread(&extra, 1, 1, z) == 0 && year >= 0 && year <= 9999;
+  // Exactly the four bytes of the year.
+  const bool ok = zread(&year, sizeof year, 1, z) == 1 && zread(&extra, 1, 1, z) == 0;
   zclose(z);
   if (!ok) {
     report_failure(kSource, __LINE__, "squad_manager.dat");

@@ -480,6 +480,15 @@ TEST_F(SquadNumbers, SavedYearRoundTripsAndADamagedMemberLeavesZero) {
   SQUAD_MANAGER short_member(damaged.c_str());
   EXPECT_EQ(short_member.registration_year, 0);
   EXPECT_EQ(boxes.count(), 2u);
+
+  const std::string long_one = dir.path() + "/long.sav";
+  z = zopen(long_one.c_str(), SQUAD_MANAGER_MEMBER, ZIP_APPEND, SQUAD_MANAGER_ARCHIVE_TAG, ZIP_PACKED);
+  const char five[5] = {1, 2, 3, 4, 5};
+  ASSERT_EQ(zwrite(five, 1, 5, z), 5u);
+  zclose(z);
+  SQUAD_MANAGER long_member(long_one.c_str());
+  EXPECT_EQ(long_member.registration_year, 0);
+  EXPECT_EQ(boxes.count(), 3u);
 }
 
 }  // namespace
