@@ -237,8 +237,8 @@ TEST_F(UefaSeeding, FreshTableHoldsEveryEuropeanNationAndAnswersOneAndOneOutside
   UEFA_SEEDING& s = make();
   EXPECT_EQ(+s.entry_count, kEuropean);
   EXPECT_EQ(+s.season_year, 0);
-  EXPECT_EQ(s.entries[0].nation_id, 0);
-  EXPECT_EQ(s.cup_finalists[49].comp_id, -1);
+  EXPECT_EQ(+s.entries[0].nation_id, 0);
+  EXPECT_EQ(+s.cup_finalists[49].comp_id, -1);
   uint8_t c = 0, u = 0;
   s.get_places(&db_nations[BRAZIL], &c, &u);
   EXPECT_EQ(+c, 1);
@@ -257,7 +257,7 @@ TEST_F(UefaSeeding, TooManyEuropeanNationsAreReportedNotWrittenPastTheTable) {
   UEFA_SEEDING& s = make();
   EXPECT_EQ(+s.entry_count, UEFA_TABLE_SIZE);
   EXPECT_EQ(boxes.count(), 1u);
-  EXPECT_EQ(s.entries[59].nation_id, 59);
+  EXPECT_EQ(+s.entries[59].nation_id, 59);
 }
 
 TEST_F(UefaSeeding, FirstSeasonUsesTheValuesUnshiftedAndRaisesBelgiumNorwayEstonia) {
@@ -266,8 +266,8 @@ TEST_F(UefaSeeding, FirstSeasonUsesTheValuesUnshiftedAndRaisesBelgiumNorwayEston
   s.update(0);
   EXPECT_EQ(+s.season_year, 2000);
   EXPECT_EQ(values(SPAIN), (std::vector<double>{100, 10, 10, 10, 10, 7}));
-  EXPECT_FLOAT_EQ(entry(0).coefficient, 140.0f);
-  EXPECT_EQ(entry(0).nation_id, SPAIN);
+  EXPECT_FLOAT_EQ(+entry(0).coefficient, 140.0f);
+  EXPECT_EQ(+entry(0).nation_id, SPAIN);
   EXPECT_EQ(+nation_national_team(&db_nations[ITALY])->european_entry, 1);
   // Rank 12 (Belgium) 2 + 1, 13 (Norway) 2 + 1, 38 (Estonia) 2 + 1; rank 11 keeps 2.
   EXPECT_EQ(+entry(BELGIUM).uefa_places, 3);
@@ -293,14 +293,14 @@ TEST_F(UefaSeeding, LaterSeasonsShiftAndRecordPointsPerClub) {
   s.update(0);
   EXPECT_EQ(values(ITALY), (std::vector<double>{10, 10, 10, 10, 7, 7.5}));
   EXPECT_EQ(values(SPAIN), (std::vector<double>{10, 10, 10, 10, 7, 0}));
-  EXPECT_FLOAT_EQ(s.entries[0].coefficient, 47.0f);
+  EXPECT_FLOAT_EQ(+s.entries[0].coefficient, 47.0f);
   for (int i = 0; i < s.entry_count; ++i) {
     EXPECT_EQ(+s.entries[i].season_points, 0);
   }
   // Once a year only.
   s.entries[0].coefficient = 1;
   s.update(0);
-  EXPECT_FLOAT_EQ(s.entries[0].coefficient, 1.0f);
+  EXPECT_FLOAT_EQ(+s.entries[0].coefficient, 1.0f);
 }
 
 TEST_F(UefaSeeding, PlacesFollowTheRank) {
@@ -377,7 +377,7 @@ TEST_F(UefaSeeding, UefaCupRoutesAndAStoredPairSharesItsCode) {
   UEFA_SEEDING& s = make();
   s.record_cup_finalists(kGermanCup, club_id(GERMANY, 3), club_id(GERMANY, 4));
   s.record_cup_finalists(BRAZIL, 1, 2);  // outside Europe: not kept
-  EXPECT_EQ(s.cup_finalists[1].comp_id, -1);
+  EXPECT_EQ(+s.cup_finalists[1].comp_id, -1);
   s.season_year = 2001;
   s.update_coefficients();
   s.assign_places();
@@ -386,11 +386,11 @@ TEST_F(UefaSeeding, UefaCupRoutesAndAStoredPairSharesItsCode) {
   s.select_uefa_cup_entrants();
   // The cup's place is settled last by the pair; the second cup's winner takes route 2.
   EXPECT_EQ(+entry(8).nation_id, GERMANY);
-  EXPECT_EQ(db_clubs[club_id(GERMANY, 1)].european_comp, kChampionsCup);
-  EXPECT_EQ(db_clubs[club_id(GERMANY, 3)].european_comp, kUefaCup);
+  EXPECT_EQ(+db_clubs[club_id(GERMANY, 1)].european_comp, kChampionsCup);
+  EXPECT_EQ(+db_clubs[club_id(GERMANY, 3)].european_comp, kUefaCup);
   EXPECT_EQ(+db_clubs[club_id(GERMANY, 3)].european_entry, 23);
   EXPECT_EQ(+db_clubs[club_id(GERMANY, 4)].european_entry, 23);
-  EXPECT_EQ(db_clubs[club_id(GERMANY, 5)].european_comp, kUefaCup);
+  EXPECT_EQ(+db_clubs[club_id(GERMANY, 5)].european_comp, kUefaCup);
   EXPECT_EQ(+db_clubs[club_id(GERMANY, 5)].european_entry, 2);
   // A nation ranked 19th whose leagues are not played: three route-2 places (four with
   // an extra one), by the candidate order.
@@ -426,7 +426,7 @@ TEST_F(UefaSeeding, EnglishInvitationGoesToTheBestPlacedApplicant) {
   s.season_year = 2001;
   std::vector<NEWS_ITEM> got = news->copy_category(&db_staff[0], 0);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].type, NEWS_INTERTOTO_INVITATION);
+  EXPECT_EQ(+got[0].type, NEWS_INTERTOTO_INVITATION);
   EXPECT_EQ(got[0].get_param(1), club_id(ENGLAND, 5));
   EXPECT_EQ(got[0].get_param(2), 2000);
 
@@ -437,7 +437,7 @@ TEST_F(UefaSeeding, EnglishInvitationGoesToTheBestPlacedApplicant) {
   EXPECT_EQ(s.pick_english_intertoto_club(), &db_clubs[club_id(ENGLAND, 5)]);
   got = news->copy_category(&db_staff[0], 0);
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0].type, NEWS_INTERTOTO_CHOICE);
+  EXPECT_EQ(+got[0].type, NEWS_INTERTOTO_CHOICE);
   EXPECT_EQ(got[0].get_param(0), club_id(ENGLAND, 5));
 
   // Without applying, the human's club is never picked.
@@ -462,7 +462,7 @@ TEST_F(UefaSeeding, QualifiersNewsKeepsNineClubsABlockAndItsText) {
   const std::vector<NEWS_ITEM> got = news->copy_category(&db_staff[0], 0);
   ASSERT_EQ(got.size(), 1u);
   const NEWS_ITEM& item = got[0];
-  EXPECT_EQ(item.type, NEWS_EUROPEAN_QUALIFIERS);
+  EXPECT_EQ(+item.type, NEWS_EUROPEAN_QUALIFIERS);
   EXPECT_EQ(item.get_param(30), 2001);
   EXPECT_EQ(item.get_param(31), ENGLAND);
   EXPECT_EQ(item.get_param(0), club_id(GERMANY, 5));
@@ -503,7 +503,7 @@ TEST_F(UefaSeeding, TempFileRoundTripsAndRefusesCountsBeyondItsTables) {
   EXPECT_EQ(+back.season_year, 2003);
   ASSERT_EQ(+back.applicant_count, 1);
   EXPECT_EQ(back.applicants[0], 4);
-  EXPECT_EQ(back.cup_finalists[0].second_club_id, 8);
+  EXPECT_EQ(+back.cup_finalists[0].second_club_id, 8);
   EXPECT_EQ(std::filesystem::file_size(temp.file(UEFA_SEEDING_FILE)), 1u + 18 * kEuropean + 2 + 1 + 4 + 600);
 
   struct BAD {
@@ -585,9 +585,9 @@ TEST_F(UefaSeeding, MainCupReportsItsLosingSemiFinalists) {
   cup.add_tie(1, 1, 2);
   cup.report_losing_semi_finalists();
   uefa_seeding = nullptr;
-  EXPECT_EQ(s.cup_finalists[0].comp_id, kFaCup);
-  EXPECT_EQ(s.cup_finalists[0].first_club_id, club_id(ENGLAND, 0));
-  EXPECT_EQ(s.cup_finalists[0].second_club_id, club_id(ENGLAND, 3));
+  EXPECT_EQ(+s.cup_finalists[0].comp_id, kFaCup);
+  EXPECT_EQ(+s.cup_finalists[0].first_club_id, club_id(ENGLAND, 0));
+  EXPECT_EQ(+s.cup_finalists[0].second_club_id, club_id(ENGLAND, 3));
 }
 
 }  // namespace
