@@ -17,6 +17,7 @@
 #include "comp/cup.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
+#include "comp/squad_manager.h"
 #include "comp_world.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -444,6 +445,25 @@ TEST_F(UefaSeeding, EnglishInvitationGoesToTheBestPlacedApplicant) {
   UEFA_SEEDING& other = make();
   other.season_year = 2001;
   EXPECT_EQ(other.pick_english_intertoto_club(), nullptr);
+}
+
+TEST_F(UefaSeeding, RegistrationPhasesFallOnTheirDaysAndNoThirdIn2000) {
+  create_squad_manager(nullptr);
+  UEFA_SEEDING& s = make();
+  struct DAY {
+    DATE date;
+    int32_t year_after;
+  };
+  // The Friday nearest 4 August starts phase 1 (its year is kept); a Tuesday nearest
+  // 2 February runs phase 3 from 2001 on.
+  const DAY days[] = {{DATE(10, 7, 2001, -1), 0}, {DATE(4, 7, 2001, 4), 2001}, {DATE(2, 1, 2000, 1), 0}};
+  for (const DAY& d : days) {
+    squad_manager->registration_year = 0;
+    current_date = d.date;
+    s.update(1);
+    EXPECT_EQ(squad_manager->registration_year, d.year_after);
+  }
+  destroy_squad_manager();
 }
 
 TEST_F(UefaSeeding, QualifiersNewsKeepsNineClubsABlockAndItsText) {
