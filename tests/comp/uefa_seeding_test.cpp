@@ -263,8 +263,14 @@ TEST_F(UefaSeeding, TooManyEuropeanNationsAreReportedNotWrittenPastTheTable) {
 
 TEST_F(UefaSeeding, FirstSeasonUsesTheValuesUnshiftedAndRaisesBelgiumNorwayEstonia) {
   history(kChampionsCup, 1999, club_id(SPAIN, 0), -1);
+  write_config("* Spain\nSpain Kappa FC\n");
   UEFA_SEEDING& s = make();
   s.update(0);
+  // The file's club heads Spain's order: the holder (club 0), it and the next two take
+  // the four places (codes in club order).
+  EXPECT_EQ(codes_of(SPAIN, kChampionsCup), (std::vector<int>{1, 2, 2, 1}));
+  EXPECT_EQ(+db_clubs[club_id(SPAIN, 9)].european_entry, 1);
+  EXPECT_EQ(+db_clubs[club_id(SPAIN, 3)].european_comp, kUefaCup);
   EXPECT_EQ(+s.season_year, 2000);
   EXPECT_EQ(values(SPAIN), (std::vector<double>{100, 10, 10, 10, 10, 7}));
   EXPECT_FLOAT_EQ(+entry(0).coefficient, 140.0f);
