@@ -20,6 +20,7 @@
 #include "comp/squad_manager.h"
 #include "comp_world.h"
 #include "database/database.h"
+#include "database/world_fixture.h"
 #include "database/index_globals.h"
 #include "game/game_flow.h"
 #include "game/game_globals.h"
@@ -614,6 +615,61 @@ TEST_F(UefaSeeding, MainCupReportsItsLosingSemiFinalists) {
   EXPECT_EQ(+s.cup_finalists[0].comp_id, kFaCup);
   EXPECT_EQ(+s.cup_finalists[0].first_club_id, club_id(ENGLAND, 0));
   EXPECT_EQ(+s.cup_finalists[0].second_club_id, club_id(ENGLAND, 3));
+}
+
+// The keys world with the generated "euro.cfg": every name it holds is found, the fixture's
+// unknown ones are reported, and a first season's candidates follow the file.
+class UefaSeedingKeysWorld : public WorldTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/keys"), 1) << database_load_error();
+    set_command_line("-verifyeurocfg");
+  }
+  void TearDown() override {
+    set_command_line("");
+    WorldTest::TearDown();
+  }
+  int check(const char* file) {
+    TempDir data;
+    std::filesystem::copy_file(file, data.file(EURO_CONFIG_FILE));
+    ScopedEnv env("KV3_DATA", data.path());
+    return check_euro_config();
+  }
+};
+
+TEST_F(UefaSeedingKeysWorld, ChecksTheShippedFileAndReportsTheUnknownNames) {
+  EXPECT_EQ(check(KV_EURO_CONFIG), 0);
+  BoxRecorder boxes;
+  // The unknown nation's club line is skipped with it; the unknown English club is reported.
+  EXPECT_EQ(check(KV_EURO_CONFIG_UNKNOWN), 2);
+  ASSERT_EQ(boxes.count(), 2u);
+  EXPECT_NE(boxes.texts()[0].find("Euro config, nation * Atlantis not found"), std::string::npos);
+  EXPECT_NE(boxes.texts()[1].find("Euro config, club Nowhere Rovers not found"), std::string::npos);
+}
+
+TEST_F(UefaSeedingKeysWorld, FirstSeasonCandidatesFollowTheFile) {
+  TempDir temp, data;
+  ScopedEnv temp_env("KV3_TEMP", temp.path());
+  std::filesystem::copy_file(KV_EURO_CONFIG, data.file(EURO_CONFIG_FILE));
+  ScopedEnv data_env("KV3_DATA", data.path());
+  UEFA_SEEDING s;
+  s.season_year = 2000;
+  ASSERT_TRUE(s.collect_candidates());
+  s.apply_euro_config();
+  const char* const expected[][3] = {{"England", "Sunderland", "Brookash United"},
+                                     {"Scotland", "Glasgow Celtic", "Glasgow Rangers"},
+                                     {"Holland", "Dorwijk Boys", "Holveen United"}};
+  for (const auto& row : expected) {
+    int32_t nation = -1;
+    for (int32_t n = 0; n < db_nation_count && nation < 0; ++n)
+      if (std::strcmp(db_nations[n].name, row[0]) == 0) nation = n;
+    ASSERT_GE(nation, 0) << row[0];
+    for (int k = 1; k <= 2; ++k) {
+      const CLUB* club = s.find_candidate(nation, k, false, false);
+      ASSERT_NE(club, nullptr) << row[0];
+      EXPECT_STREQ(club->long_name, row[k]);
+    }
+  }
 }
 
 }  // namespace
