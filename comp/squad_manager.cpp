@@ -242,12 +242,6 @@ int SQUAD_MANAGER::registration_phase_on(const DATE& date) {
   return 0;
 }
 
-void SQUAD_MANAGER::registration_check(const DATE& today) {
-  const int phase = registration_phase_on(today);
-  if (phase == 0 || (phase == 3 && today.get_year() == 2000)) return;
-  registration_phase(phase);
-}
-
 void SQUAD_MANAGER::registration_phase(int phase) {
   if (phase < 1 || phase > 3) {
     report_failure(kSource, __LINE__);

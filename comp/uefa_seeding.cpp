@@ -212,7 +212,10 @@ void UEFA_SEEDING::update(int daily) {
 }
 
 void UEFA_SEEDING::daily_step() {
-  if (squad_manager) squad_manager->registration_check(current_date);
+  // The squads' European registration: phase 3 starts once a first season has run.
+  const int phase = SQUAD_MANAGER::registration_phase_on(current_date);
+  if (squad_manager && phase != 0 && !(phase == 3 && current_date.get_year() == kFirstSeason))
+    squad_manager->registration_phase(phase);
   if (current_date.get_day_of_year() != 100 || !comp_at(ENGLISH_PREMIER_DIVISION) || !comp_at(INTER_TOTO_CUP) ||
       !news)
     return;

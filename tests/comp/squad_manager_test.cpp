@@ -296,30 +296,24 @@ TEST_F(Registration, PhasesFallOnTheirFridaysAndTuesday) {
   }
 }
 
-TEST_F(Registration, DailyCheckRunsThePhaseOfTheDayButNoThirdPhaseIn2000) {
+TEST_F(Registration, TheEuropeanSeedingsDailyStepRunsThePhaseOfTheDayButNoThirdPhaseIn2000) {
   struct Case {
     int day_of_month, month, year, registration_year;
   };
   // A phase 1 sets the year; phase 3 of the first season does not run.
   const Case cases[] = {{3, 7, 2001, 2001}, {2, 7, 2001, 0}, {4, 7, 2000, 2000}, {1, 1, 2000, 0}};
+  TempDir temp;
+  ScopedEnv env("KV3_TEMP", temp.path().c_str());
+  UEFA_SEEDING seeding;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.day_of_month) + "/" + std::to_string(c.month + 1) + "/" + std::to_string(c.year));
     squad_manager->registration_year = 0;
     db_staff[0].european_registration = REGISTRATION_REGISTERED;
     current_date = DATE(c.day_of_month, c.month, c.year, -1);
-    squad_manager->registration_check(current_date);
+    seeding.update(1);
     EXPECT_EQ(squad_manager->registration_year, c.registration_year);
     EXPECT_EQ(+db_staff[0].european_registration, c.registration_year ? 0 : REGISTRATION_REGISTERED);
   }
-}
-
-TEST_F(Registration, TheEuropeanSeedingsDailyStepRunsTheCheck) {
-  TempDir temp;
-  ScopedEnv env("KV3_TEMP", temp.path().c_str());
-  UEFA_SEEDING seeding;
-  current_date = DATE(3, 7, 2001, -1);
-  seeding.update(1);
-  EXPECT_EQ(squad_manager->registration_year, 2001);
 }
 
 TEST_F(Registration, ComputerRegistersTwentyInTheFirstPhase) {
