@@ -31,34 +31,31 @@ STAFF_RUNTIME* staff_runtime_of(int32_t person) {
   return &staff_runtime[person];
 }
 
+namespace {
+template <class T>
+void free_records(T*& array, int32_t& size) {
+  delete[] array;
+  array = nullptr;
+  size = 0;
+}
+
+template <class T>
+bool allocate_records(T*& array, int32_t& size, int32_t count, const T& fresh) {
+  free_records(array, size);
+  if (count < 0) return false;
+  array = new (std::nothrow) T[static_cast<std::size_t>(count > 0 ? count : 1)];
+  if (!array) return false;
+  size = count;
+  for (int32_t i = 0; i < count; ++i) array[i] = fresh;
+  return true;
+}
+}  // namespace
+
 bool allocate_staff_runtime(int32_t count) {
-  free_staff_runtime();
-  if (count < 0) return false;
-  staff_runtime = new (std::nothrow) STAFF_RUNTIME[static_cast<std::size_t>(count > 0 ? count : 1)];
-  if (!staff_runtime) return false;
-  staff_runtime_count = count;
-  for (int32_t i = 0; i < count; ++i) staff_runtime[i] = NEW_STAFF_RUNTIME;
-  return true;
+  return allocate_records(staff_runtime, staff_runtime_count, count, NEW_STAFF_RUNTIME);
 }
-
-void free_staff_runtime() {
-  delete[] staff_runtime;
-  staff_runtime = nullptr;
-  staff_runtime_count = 0;
-}
-
+void free_staff_runtime() { free_records(staff_runtime, staff_runtime_count); }
 bool allocate_club_runtime(int32_t count) {
-  free_club_runtime();
-  if (count < 0) return false;
-  club_runtime = new (std::nothrow) CLUB_RUNTIME[static_cast<std::size_t>(count > 0 ? count : 1)];
-  if (!club_runtime) return false;
-  club_runtime_count = count;
-  for (int32_t i = 0; i < count; ++i) club_runtime[i] = NEW_CLUB_RUNTIME;
-  return true;
+  return allocate_records(club_runtime, club_runtime_count, count, NEW_CLUB_RUNTIME);
 }
-
-void free_club_runtime() {
-  delete[] club_runtime;
-  club_runtime = nullptr;
-  club_runtime_count = 0;
-}
+void free_club_runtime() { free_records(club_runtime, club_runtime_count); }

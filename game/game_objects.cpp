@@ -124,7 +124,8 @@ RowTable default_game_object_rows() {
 
   {
     GAME_OBJECT_ROW row{"HUMAN_MANAGER"};
-    row.destroy = free_human_managers;
+    row.construct = [](const GAME_ARGS& args) { return create_human_manager(args.archive_path); };
+    row.destroy = destroy_human_manager;
     row.exists = human_managers_exist;
     set(GameObject::HUMAN_MANAGER, row);
   }
