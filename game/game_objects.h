@@ -107,10 +107,9 @@ enum class GameOp : int {
   check_euro_config,
   CONTRACT_MANAGER_initialise_all_staff_contracts,
   update_all_wage_bills,
-  register_reserve_comps,
-  register_division_squads,
+  FRIENDLY_register_comps,
+  SQUAD_MANAGER_number_new_game_clubs,
   MATCH_EVENT_HANDLER_free_config,
-  close_all_screens,
   free_ability_snapshot,
   // screens and seat actions of later subsystems (value: the person or club, flag: the seat)
   open_manager_club_screen,
