@@ -12,6 +12,8 @@
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
+#include "database/index_globals.h"
+#include "database/nation.h"
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_globals.h"
@@ -237,4 +239,55 @@ TEST(NewGameOptions, MatchRecordsKeptByTheMatchesStoredOption) {
   EXPECT_EQ(match_records_for_options(0x800), 20000);
   EXPECT_EQ(match_records_for_options(0x200), 10000);
   EXPECT_EQ(match_records_for_options(0), 10000);
+}
+
+TEST(NewGameStartDate, TheStartNationOrTheFirstSelectedNationDecides) {
+  // Three nations: 0 and 1 in Europe, 2 elsewhere; groups 8..10 are theirs.
+  allocate_table(db_nations, 3);
+  db_nation_count = 3;
+  for (int i = 0; i < 3; ++i) {
+    db_nations[i].id = i;
+    db_nations[i].continent = i < 2 ? 5 : 6;
+  }
+  const int32_t europe = EUROPE;
+  EUROPE = 5;
+  const std::vector<KEY_NATION> saved(key_nations, key_nations + KEY_NATION_GROUPS);
+  for (int g = 0; g < KEY_NATION_GROUPS; ++g) key_nations[g].nation = -1;
+  struct Case {
+    int32_t start_nation;
+    uint8_t selected_of_2;
+    int season_day, season_month, season_year;  // of the deciding group
+    int want_result, want_day, want_month;      // -1: the date is unchanged
+  };
+  const Case cases[] = {
+      {0, 0, 5, 8, 2000, 1, 1, 8},    // a European season after 1 September 2000 starts then
+      {0, 0, 10, 7, 2000, 1, 10, 7},  // ... one before it keeps its day
+      {0, 0, 5, 8, 2001, 1, 5, 8},    // only in 2000
+      {2, 0, 5, 8, 2000, 1, 5, 8},    // not European
+      {-1, 1, 20, 1, 2000, 1, 20, 1}, // no start nation: the first selected nation
+      {-1, 0, 20, 1, 2000, 0, -1, -1},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) {
+      key_nations[8 + i].nation = i;
+      key_nations[8 + i].season_start = DATE(3, 2, 1999, -1);
+      db_nations[i].activity = 0;
+    }
+    const int deciding = c.start_nation >= 0 ? c.start_nation : 2;
+    key_nations[8 + deciding].season_start = DATE(c.season_day, c.season_month, c.season_year, -1);
+    db_nations[2].activity = c.selected_of_2 ? NATION_SELECTED : 0;
+    start_nation = c.start_nation;
+    game_start_date = DATE(7, 6, 1990, -1);
+    EXPECT_EQ(choose_start_date(), c.want_result) << c.start_nation << " " << c.season_day;
+    if (c.want_day < 0) {
+      EXPECT_EQ(game_start_date.get_year(), 1990);
+    } else {
+      EXPECT_EQ(game_start_date.get_day_of_month(), c.want_day) << c.start_nation << " " << c.season_day;
+      EXPECT_EQ(game_start_date.get_month(), c.want_month);
+    }
+  }
+  start_nation = -1;
+  EUROPE = europe;
+  std::copy(saved.begin(), saved.end(), key_nations);
+  free_world_database();
 }
