@@ -9,7 +9,7 @@
 //   orders already name the row; nothing else changes.
 // - An operation the loop, the creators or the set-up call (daily updates, one-off steps,
 //   screens): set its entry in default_game_ops() (same file). Callers use game_op().
-//   A new operation is one more GameOp enumerator and its name in game_op_name().
+//   A new operation is one more GameOp enumerator and its name in kOpNames (same file).
 // - A competition class: one line in register_comp_classes() (same file) under its class
 //   name; the creators make it with make_comp().
 // Until then the row stays empty: an unregistered constructor counts as done (no object),
@@ -17,6 +17,8 @@
 // registered constructor that yields no object fails its step. Tests replace rows and
 // operations through the mutable tables and put the defaults back with
 // reset_game_registry().
+// The orders themselves are game_orders.cpp; a step that is no object names its action
+// there (game_steps.h), and the loader and the saver give their rows actions as they join.
 #pragma once
 #include <cstdint>
 #include <string>

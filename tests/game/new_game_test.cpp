@@ -109,7 +109,7 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
   EXPECT_EQ(staff_runtime_count, db_staff_count);
   EXPECT_EQ(club_order.size(), static_cast<std::size_t>(db_club_count));
   EXPECT_NE(running_competitions, nullptr);
-  for (int32_t c = 0; c < db_club_count; ++c) EXPECT_EQ(db_clubs[c].european_comp, -1) << c;
+  for (int32_t c = 0; c < db_club_count; ++c) EXPECT_EQ(+db_clubs[c].european_comp, -1) << c;
 }
 
 TEST_F(NewGameTest, AConstructorWithoutObjectStopsCreationAtItsStepAndDestroyFreesWhatExists) {
@@ -211,25 +211,25 @@ TEST(NewGameClubValues, FilledFromTheReputationOnlyWhereMissing) {
     club.maximum_attendance = c.maximum;
     club.status_level = c.status;
     set_new_game_club_values(&club);
-    EXPECT_EQ(club.owns_stadium, c.own_ground) << c.name;
-    EXPECT_EQ(club.reputation, c.reputation) << c.name;
-    EXPECT_EQ(club.average_attendance, c.want_average) << c.name;
-    EXPECT_EQ(club.minimum_attendance, c.want_minimum) << c.name;
+    EXPECT_EQ(+club.owns_stadium, c.own_ground) << c.name;
+    EXPECT_EQ(+club.reputation, c.reputation) << c.name;
+    EXPECT_EQ(+club.average_attendance, c.want_average) << c.name;
+    EXPECT_EQ(+club.minimum_attendance, c.want_minimum) << c.name;
     if (c.maximum > 0) {
-      EXPECT_EQ(club.maximum_attendance, c.maximum) << c.name;
+      EXPECT_EQ(+club.maximum_attendance, c.maximum) << c.name;
     } else {
-      EXPECT_GE(club.maximum_attendance, c.want_upper) << c.name;
-      EXPECT_LT(club.maximum_attendance, c.want_upper + 7500) << c.name;
+      EXPECT_GE(+club.maximum_attendance, c.want_upper) << c.name;
+      EXPECT_LT(+club.maximum_attendance, c.want_upper + 7500) << c.name;
     }
-    EXPECT_EQ(club.status_level, c.want_status) << c.name;
+    EXPECT_EQ(+club.status_level, c.want_status) << c.name;
   }
   // A reputation not above 0 is drawn from 1..4000 first.
   CLUB& club = db_clubs[0];
   club.reputation = 0;
   club.average_attendance = 0;
   set_new_game_club_values(&club);
-  EXPECT_GE(club.reputation, 1);
-  EXPECT_LE(club.reputation, 4000);
+  EXPECT_GE(+club.reputation, 1);
+  EXPECT_LE(+club.reputation, 4000);
   free_world_database();
 }
 
