@@ -525,7 +525,7 @@ void player_steps(STAFF& s, PLAYER& p, const DATE& today) {
   p.home_reputation = static_cast<int16_t>(r1 * 50);
   p.current_reputation = static_cast<int16_t>(r2 * 50);
   p.world_reputation = static_cast<int16_t>(r3 * 50);
-  if (STAFF_RUNTIME* entry = staff_runtime_of(s.id)) entry->status = 156;
+  if (STAFF_RUNTIME* entry = staff_runtime_of(s.id)) entry->national_team_happiness = 156;  // -100
   // 12..16. Positions, feet and attributes.
   ATTRIBUTE_ENTRY v[PLAYER_VALUE_COUNT + 1];
   pack_player_values(&s, v);

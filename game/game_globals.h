@@ -43,7 +43,7 @@ struct STAFF_RUNTIME {
   int32_t main_contract;  // 0 slot in the contract table, -1 none
   int32_t loan_contract;  // 4 -1 none
   uint8_t open_offers;    // 8 contract offers to him in the offer list
-  uint8_t status;         // 9 national-team happiness, stored +256 when below 0 (156 = -100)
+  uint8_t national_team_happiness;  // 9 -100..100, stored +256 below 0 (156 = -100)
   uint8_t restlessness;   // 10
   uint8_t flags;          // 11 bits 0-3 person state, 4-5 retirement, 6 media, 7 renewal turned down
 };
