@@ -273,7 +273,7 @@ int RESERVE_COMP::process_fixture(const FIXTURE* fixture, const MATCH_RECORD*) {
       receiver = partner;
       if (!partner || !is_human_managed_club(partner, 0, 1, &manager, nullptr)) continue;
     }
-    const HUMAN_MANAGER* human = human_manager_of(manager);
+    const HUMAN_MANAGER_RECORD* human = human_manager_of(manager);
     if (first_team && human && human->controls_reserve_team()) continue;
     RECORD_MATCH record;
     if (!make_match_record(fixture, club, &record)) continue;

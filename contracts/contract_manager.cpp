@@ -6,27 +6,33 @@
 
 CONTRACT_MANAGER* contract_manager = nullptr;
 
-CONTRACT_MANAGER::CONTRACT_MANAGER(int32_t people)
-    : table_(static_cast<std::size_t>(people > 0 ? people : 0), PERSON_CONTRACTS{-1, -1, 0, 0, 0, 0}) {}
+CONTRACT_MANAGER::CONTRACT_MANAGER(int32_t people) : people_(people > 0 ? people : 0) {
+  if (staff_runtime_count != people_ && !allocate_staff_runtime(people_)) people_ = 0;
+  for (int32_t i = 0; i < people_; ++i) {
+    staff_runtime[i].main_contract = -1;
+    staff_runtime[i].loan_contract = -1;
+    staff_runtime[i].open_offers = 0;
+  }
+}
 
 STAFF_CONTRACT* CONTRACT_MANAGER::at(int32_t index) {
   return index >= 0 && index < static_cast<int32_t>(contracts_.size()) ? &contracts_[static_cast<std::size_t>(index)]
                                                                        : nullptr;
 }
 
-PERSON_CONTRACTS* CONTRACT_MANAGER::person_entry(const STAFF* person) {
+STAFF_RUNTIME* CONTRACT_MANAGER::person_entry(const STAFF* person) {
   if (!person || person->id < 0 || person->id >= db_staff_count || person->id >= people()) return nullptr;
-  return &table_[static_cast<std::size_t>(person->id)];
+  return staff_runtime_of(person->id);
 }
 
 STAFF_CONTRACT* CONTRACT_MANAGER::get_contract(const STAFF* person) {
-  PERSON_CONTRACTS* e = person_entry(person);
-  return e ? at(e->main) : nullptr;
+  STAFF_RUNTIME* e = person_entry(person);
+  return e ? at(e->main_contract) : nullptr;
 }
 
 STAFF_CONTRACT* CONTRACT_MANAGER::get_loan_contract(const STAFF* person) {
-  PERSON_CONTRACTS* e = person_entry(person);
-  return e ? at(e->loan) : nullptr;
+  STAFF_RUNTIME* e = person_entry(person);
+  return e ? at(e->loan_contract) : nullptr;
 }
 
 STAFF_CONTRACT* CONTRACT_MANAGER::get_contract_with_club(const STAFF* person, const CLUB* club) {
@@ -40,16 +46,16 @@ STAFF_CONTRACT* CONTRACT_MANAGER::get_contract_with_club(const STAFF* person, co
 }
 
 STAFF_CONTRACT* CONTRACT_MANAGER::set_contract(const STAFF* person, const STAFF_CONTRACT& contract, bool loan) {
-  PERSON_CONTRACTS* e = person_entry(person);
+  STAFF_RUNTIME* e = person_entry(person);
   if (!e) return nullptr;
-  int32_t slot = loan ? e->loan : e->main;
+  int32_t slot = loan ? e->loan_contract : e->main_contract;
   if (slot < 0) {
     slot = static_cast<int32_t>(contracts_.size());
     contracts_.push_back(contract);
     if (loan)
-      e->loan = slot;
+      e->loan_contract = slot;
     else
-      e->main = slot;
+      e->main_contract = slot;
   } else {
     contracts_[static_cast<std::size_t>(slot)] = contract;
   }

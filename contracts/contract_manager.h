@@ -8,6 +8,7 @@
 struct COMP_RECORD;
 
 #include "database/db_date.h"
+#include "game/game_globals.h"
 
 struct STAFF;
 struct CLUB;
@@ -57,16 +58,6 @@ struct STAFF_CONTRACT {
   uint8_t listing;           // 74 CONTRACT_LISTED_*
   uint8_t status;            // 75 low four bits language familiarity, high four the squad status
 };
-// One entry per person: where his contracts are kept, and what the new-game set-up and
-// the daily rules note about him.
-struct PERSON_CONTRACTS {
-  int32_t main;              // 0  index in the contract list, -1 none
-  int32_t loan;              // 4  -1 none
-  uint8_t value_8;           // 8
-  uint8_t status;            // 9
-  uint8_t value_10;          // 10
-  uint8_t flags;             // 11 the low four bits are cleared at a new game
-};
 #pragma pack(pop)
 static_assert(sizeof(STAFF_CONTRACT) == 76);
 static_assert(offsetof(STAFF_CONTRACT, club) == 4 && offsetof(STAFF_CONTRACT, release_fee) == 33);
@@ -79,11 +70,11 @@ static_assert(offsetof(STAFF_CONTRACT, listing) == 74 && offsetof(STAFF_CONTRACT
 inline int contract_type(const STAFF_CONTRACT& c) { return c.type & CONTRACT_TYPE_MASK; }
 inline int squad_status(const STAFF_CONTRACT& c) { return c.status >> 4; }
 inline int language_familiarity(const STAFF_CONTRACT& c) { return c.status & 0x0F; }
-static_assert(sizeof(PERSON_CONTRACTS) == 12);
 
 class CONTRACT_MANAGER {
  public:
-  // One empty table entry per person of the loaded world.
+  // No contracts yet: every person's contract slots in the game's STAFF_RUNTIME records
+  // are cleared (the array is made for the people count when it does not match it).
   explicit CONTRACT_MANAGER(int32_t people);
 
   // The main contract; none without one or for a person not below the people count.
@@ -97,7 +88,7 @@ class CONTRACT_MANAGER {
   // Gives the person a main (loan false) or loan contract, replacing the one he had;
   // returns it, or none for a person outside the table.
   STAFF_CONTRACT* set_contract(const STAFF* person, const STAFF_CONTRACT& contract, bool loan = false);
-  PERSON_CONTRACTS* person_entry(const STAFF* person);
+  STAFF_RUNTIME* person_entry(const STAFF* person);
 
   // The clause calls of a club's move between divisions. Until the clauses are kept they
   // are only remembered for the tests.
@@ -113,11 +104,11 @@ class CONTRACT_MANAGER {
   static constexpr int CLAUSE_CALL_CLEAR = 0, CLAUSE_CALL_NON_PROMOTION = 1, CLAUSE_CALL_RELEGATION = 2;
   const std::vector<CLAUSE_CALL>& clause_calls() const { return clause_calls_; }
   void clear_clause_calls() { clause_calls_.clear(); }
-  int32_t people() const { return static_cast<int32_t>(table_.size()); }
+  int32_t people() const { return people_; }
 
  private:
   STAFF_CONTRACT* at(int32_t index);
-  std::vector<PERSON_CONTRACTS> table_;
+  int32_t people_ = 0;
   std::vector<STAFF_CONTRACT> contracts_;
   std::vector<CLAUSE_CALL> clause_calls_;
 };

@@ -10,6 +10,7 @@
 #include "database/club_names.h"
 #include "database/club_places.h"
 #include "database/database.h"
+#include "game/game_globals.h"
 #include "people/national_teams.h"
 #include "platform/date.h"
 #include "platform/failure.h"
@@ -434,20 +435,15 @@ int8_t contract_status_adjustment(const STAFF* person, const CLUB* club) {
   return c ? static_cast<int8_t>((c->status & 0x0F) - 10) : 0;
 }
 
-namespace {
-std::vector<int32_t> reputation_order;
-}
-
 void sort_club_order(int refill) {
   // Kept apart from the pruning's club order, which maps clubs to the base data (English
   // names, the saved index) and must not be reordered.
-  if (refill || reputation_order.size() != static_cast<std::size_t>(std::max(db_club_count, 0))) {
-    reputation_order.resize(static_cast<std::size_t>(std::max(db_club_count, 0)));
-    for (int32_t i = 0; i < db_club_count; ++i) reputation_order[static_cast<std::size_t>(i)] = i;
+  if (refill || club_order.size() != static_cast<std::size_t>(std::max(db_club_count, 0))) {
+    club_order.resize(static_cast<std::size_t>(std::max(db_club_count, 0)));
+    for (int32_t i = 0; i < db_club_count; ++i) club_order[static_cast<std::size_t>(i)] = i;
   }
   auto rep = [](int32_t i) { const CLUB* c = club_at(i); return c ? c->reputation : 0; };
-  std::stable_sort(reputation_order.begin(), reputation_order.end(),
+  std::stable_sort(club_order.begin(), club_order.end(),
                    [&](int32_t a, int32_t b) { return rep(a) > rep(b); });
 }
 
-const int32_t* club_reputation_order() { return reputation_order.empty() ? nullptr : reputation_order.data(); }

@@ -75,7 +75,6 @@ int8_t staff_age_on(const STAFF* person, const DATE& date);
 int8_t contract_status_adjustment(const STAFF* person, const CLUB* club);
 
 // The clubs by reputation, highest first: with refill (or when the club count changed) the
-// order is first set to the table order, then sorted. Separate from db_club_order.
+// game's club_order is first set to the table order, then sorted. Separate from
+// db_club_order.
 void sort_club_order(int refill);
-// db_club_count entries after sort_club_order, else none.
-const int32_t* club_reputation_order();

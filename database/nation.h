@@ -8,7 +8,7 @@
 // NATION::activity is a bit set; the nation is played when (activity & 3) != 0.
 constexpr uint8_t NATION_BACKGROUND = 0x01;
 constexpr uint8_t NATION_SELECTED = 0x02;
-constexpr uint8_t NATION_LOWER_LEAGUES = 0x04;
+constexpr uint8_t NATION_EXTRA_DIVISION = 0x04;
 constexpr uint8_t NATION_EU_MEMBER = 2;
 constexpr int NATION_COEFFICIENT_SEASONS = 6;
 

@@ -525,8 +525,7 @@ void player_steps(STAFF& s, PLAYER& p, const DATE& today) {
   p.home_reputation = static_cast<int16_t>(r1 * 50);
   p.current_reputation = static_cast<int16_t>(r2 * 50);
   p.world_reputation = static_cast<int16_t>(r3 * 50);
-  if (contract_manager)
-    if (PERSON_CONTRACTS* entry = contract_manager->person_entry(&s)) entry->status = 156;
+  if (STAFF_RUNTIME* entry = staff_runtime_of(s.id)) entry->national_team_happiness = 156;  // -100
   // 12..16. Positions, feet and attributes.
   ATTRIBUTE_ENTRY v[PLAYER_VALUE_COUNT + 1];
   pack_player_values(&s, v);
@@ -697,8 +696,7 @@ void first_pass(STAFF& s, const DATE& today, const DATE& start_date) {
   first_pass_names(s);
   first_pass_dates(s, today, start_date);
   first_pass_personal_values(s);
-  if (contract_manager)
-    if (PERSON_CONTRACTS* entry = contract_manager->person_entry(&s)) entry->flags &= 0xF0;
+  if (STAFF_RUNTIME* entry = staff_runtime_of(s.id)) entry->flags &= 0xF0;
   if (!nationality_of(&s)) {
     if (const CLUB* team = national_team_of(&s); team && nation_of(team)) s.nationality = team->nation;
     else if (const CLUB* club = club_with_nation(s); club && nation_of(club)) s.nationality = club->nation;

@@ -185,7 +185,7 @@ uint32_t player_style_flags(const STAFF* person, const CLUB* club) {
   if (p->attacker == 20) f |= 0x40;
   {
     const int r = get_random(3);
-    const PERSON_CONTRACTS* entry = contract_manager ? contract_manager->person_entry(person) : nullptr;
+    const STAFF_RUNTIME* entry = contract_manager ? contract_manager->person_entry(person) : nullptr;
     const int set_up = entry ? entry->flags & 0x0F : 0;
     if (r < set_up && transfer_manager && !transfer_manager->get_agreed_transfer(person)) f |= 0x1000000;
   }

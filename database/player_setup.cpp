@@ -357,9 +357,9 @@ void apply_loan(const KindTexts& k, const Line& l, STAFF* person, int verify) {
 }
 
 void set_arse_flags() {
-  if (!contract_manager) return;
+  // The media's flag lives in the flags byte: byte 9 is the national-team happiness.
   for (int32_t i = 0; i < db_staff_count; ++i)
-    if (PERSON_CONTRACTS* entry = contract_manager->person_entry(&db_staff[i])) entry->status |= PERSON_ARSE_FLAG;
+    if (STAFF_RUNTIME* entry = staff_runtime_of(i)) entry->flags |= PERSON_ARSE_FLAG;
 }
 }  // namespace
 

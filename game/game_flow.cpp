@@ -6,6 +6,8 @@
 
 #include "club/hall_of_fame.h"
 #include "game/game_config.h"
+#include "game/game_globals.h"
+#include "platform/probes.h"
 #include "platform/program_hooks.h"
 #include "text/format.h"
 
@@ -16,6 +18,7 @@ DATE current_date;
 namespace {
 std::vector<std::string> g_arguments;
 std::vector<ShutdownStep> g_steps;
+RESOURCE_PROBES g_probes;
 
 bool game_is_initialised() { return game_initialised != 0; }
 
@@ -96,4 +99,20 @@ void shutdown_game() {
   steps.swap(g_steps);
   for (auto it = steps.rbegin(); it != steps.rend(); ++it) (*it)();
   game_initialised = 0;
+}
+
+void set_resource_probes(const RESOURCE_PROBES& probes) { g_probes = probes; }
+int32_t probe_free_disk_mb() { return g_probes.free_disk_mb ? g_probes.free_disk_mb() : get_free_disk_mb(nullptr); }
+int32_t probe_free_memory_mb() { return g_probes.free_memory_mb ? g_probes.free_memory_mb() : get_free_memory_mb(); }
+
+int check_resources(int32_t disk_mb, int32_t memory_mb) {
+  if (probe_free_disk_mb() < disk_mb) {
+    disk_full_flag = 1;
+    return 0;
+  }
+  if (probe_free_memory_mb() < memory_mb) {
+    memory_low_flag = 1;
+    return 0;
+  }
+  return 1;
 }

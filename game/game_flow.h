@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
+
 #include "platform/date.h"
 
 // 1 from the end of init_game to the end of shutdown_game; message boxes are then drawn
@@ -51,3 +53,16 @@ void register_game_hooks();
 
 // The game's current day.
 extern DATE current_date;
+
+// The disk and memory probes behind the resource checks; tests set their own. A null
+// member is the system's probe (free disk of the current folder, free memory).
+struct RESOURCE_PROBES {
+  int32_t (*free_disk_mb)() = nullptr;
+  int32_t (*free_memory_mb)() = nullptr;
+};
+void set_resource_probes(const RESOURCE_PROBES& probes);
+int32_t probe_free_disk_mb();
+int32_t probe_free_memory_mb();
+// 1 when at least disk_mb of disk and memory_mb of memory are free; otherwise
+// disk_full_flag or memory_low_flag is set and the answer is 0.
+int check_resources(int32_t disk_mb, int32_t memory_mb);

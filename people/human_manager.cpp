@@ -1,26 +1,32 @@
-// Human managers and their nicknames for other people.
+// Human managers: the seat records, their nicknames for other people and their passwords.
 #include "people/human_manager.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
+#include <new>
+
+#include <nettle/base64.h>
+#include <nettle/sha2.h>
 
 #include "database/database.h"
 #include "platform/failure.h"
 
+HUMAN_MANAGER* human_manager = nullptr;
+
 namespace {
 
-std::unique_ptr<HUMAN_MANAGER> g_managers[HUMAN_SEATS];
-bool g_exist = false;
+constexpr const char* kSource = "HumanManager";
 int32_t g_drawing_seat = -1;
+// Marks the protected form; typed text never holds a control character.
+constexpr char kProtectedMark = '\x01';
 
-int seat_slot(int32_t person) {
+int seat_of(int32_t person) {
   if (!is_seat_index(person)) return -1;
-  return person - (db_staff_count - HUMAN_SEATS);
+  return db_staff_count - 1 - person;
 }
 
 // The manager whose view counts: the viewer's, or the drawn screen's seat's.
-bool viewing_manager(const STAFF* viewer, const HUMAN_MANAGER*& out) {
+bool viewing_manager(const STAFF* viewer, const HUMAN_MANAGER_RECORD*& out) {
   out = nullptr;
   if (!viewer) {
     const STAFF* seat = staff_at(g_drawing_seat);
@@ -29,7 +35,7 @@ bool viewing_manager(const STAFF* viewer, const HUMAN_MANAGER*& out) {
   }
   out = human_manager_of(viewer);
   if (!out) {
-    report_failure("HumanManager", __LINE__);
+    report_failure(kSource, __LINE__);
     return false;
   }
   return true;
@@ -37,14 +43,26 @@ bool viewing_manager(const STAFF* viewer, const HUMAN_MANAGER*& out) {
 
 const NICKNAME_ENTRY* entry_for(const STAFF* other, const STAFF* viewer) {
   if (!other) return nullptr;
-  const HUMAN_MANAGER* manager = nullptr;
+  const HUMAN_MANAGER_RECORD* manager = nullptr;
   if (!viewing_manager(viewer, manager) || !manager) return nullptr;
   return manager->find_nickname(other->id);
 }
 
+void copy_field(char field[PASSWORD_FIELD_SIZE], const std::string& text) {
+  std::memset(field, 0, PASSWORD_FIELD_SIZE);
+  std::memcpy(field, text.data(), std::min<std::size_t>(text.size(), PASSWORD_FIELD_SIZE - 1));
+}
+
+// Moves a seat's flag and keeps the count of seats with it set.
+void set_counted(int32_t& field, int32_t value, int32_t& count) {
+  if (value && !field) ++count;
+  if (!value && field) --count;
+  field = value;
+}
+
 }  // namespace
 
-int HUMAN_MANAGER::set_nickname(const STAFF* other, const char* text) {
+int HUMAN_MANAGER_RECORD::set_nickname(const STAFF* other, const char* text) {
   if (!other) return 0;
   const int32_t who = other->id;  // a packed field: never bound to a reference
   auto at = std::lower_bound(nicknames_.begin(), nicknames_.end(), who,
@@ -64,7 +82,7 @@ int HUMAN_MANAGER::set_nickname(const STAFF* other, const char* text) {
   return 1;
 }
 
-const NICKNAME_ENTRY* HUMAN_MANAGER::find_nickname(int32_t other) const {
+const NICKNAME_ENTRY* HUMAN_MANAGER_RECORD::find_nickname(int32_t other) const {
   auto at = std::lower_bound(nicknames_.begin(), nicknames_.end(), other,
                              [](const NICKNAME_ENTRY& e, int32_t p) { return e.person < p; });
   return at != nicknames_.end() && at->person == other ? &*at : nullptr;
@@ -83,29 +101,146 @@ const char* HUMAN_MANAGER::get_nickname(const STAFF* other, const STAFF* viewer)
   return text;
 }
 
-bool human_managers_exist() { return g_exist; }
-
-HUMAN_MANAGER* add_human_manager(int32_t seat_person) {
-  const int slot = seat_slot(seat_person);
-  if (slot < 0) return nullptr;
-  g_exist = true;
-  auto& m = g_managers[slot];
-  if (!m || m->person != seat_person) m = std::make_unique<HUMAN_MANAGER>(seat_person);
-  return m.get();
+HUMAN_MANAGER::HUMAN_MANAGER(const char*) {
+  records_.reset(new (std::nothrow) HUMAN_MANAGER_RECORD[RECORD_COUNT]);
+  if (!records_) {
+    report_failure(kSource, __LINE__);
+    return;
+  }
+  // Every record is in a new manager's state already; seat k is the person n - 1 - k.
+  for (int k = 0; k < RECORD_COUNT; ++k) records_[k].person = db_staff_count - 1 - k;
+  not_playing_count_ = 0;
+  on_holiday_count_ = 0;
 }
 
-HUMAN_MANAGER* human_manager_of(const STAFF* seat) {
-  if (!seat || !g_exist) return nullptr;
-  const int slot = seat_slot(seat->id);
-  if (slot < 0) return nullptr;
-  HUMAN_MANAGER* m = g_managers[slot].get();
-  return m && m->person == seat->id ? m : nullptr;
+HUMAN_MANAGER_RECORD* HUMAN_MANAGER::record_at_seat(int seat) {
+  if (!records_ || seat < 0 || seat >= RECORD_COUNT) return nullptr;
+  return &records_[seat];
 }
 
-void free_human_managers() {
-  for (auto& m : g_managers) m.reset();
-  g_exist = false;
+HUMAN_MANAGER_RECORD* HUMAN_MANAGER::record(const STAFF* manager) {
+  if (!manager) manager = drawing_seat();
+  HUMAN_MANAGER_RECORD* r = manager ? record_at_seat(seat_of(manager->id)) : nullptr;
+  if (!r) report_failure(kSource, __LINE__);
+  return r;
+}
+
+int HUMAN_MANAGER::init_manager(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return 0;
+  if (r->not_playing) --not_playing_count_;
+  if (r->on_holiday) --on_holiday_count_;
+  // The national-team choice and the holiday choices outlive a new manager.
+  const uint8_t national = r->all_national_teams_control;
+  uint8_t holiday[sizeof r->holiday_settings];
+  std::memcpy(holiday, r->holiday_settings, sizeof holiday);
+  *r = HUMAN_MANAGER_RECORD(manager->id);
+  r->all_national_teams_control = national;
+  std::memcpy(r->holiday_settings, holiday, sizeof holiday);
+  return 1;
+}
+
+int32_t HUMAN_MANAGER::is_on_holiday(const STAFF* manager) {
+  const HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->on_holiday : 0;
+}
+
+void HUMAN_MANAGER::set_on_holiday(int32_t value, const STAFF* manager) {
+  if (HUMAN_MANAGER_RECORD* r = record(manager)) set_counted(r->on_holiday, value, on_holiday_count_);
+}
+
+int32_t HUMAN_MANAGER::is_not_playing(const STAFF* manager) {
+  const HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->not_playing : 0;
+}
+
+void HUMAN_MANAGER::set_not_playing(int32_t value, const STAFF* manager) {
+  if (HUMAN_MANAGER_RECORD* r = record(manager)) set_counted(r->not_playing, value, not_playing_count_);
+}
+
+char* HUMAN_MANAGER::get_password(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->password : nullptr;
+}
+
+char* HUMAN_MANAGER::get_password_entry(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->password_entry : nullptr;
+}
+
+int HUMAN_MANAGER::set_password(const char* typed, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return 0;
+  copy_field(r->password, typed && *typed ? protect_password(typed) : std::string());
+  return 1;
+}
+
+bool HUMAN_MANAGER::password_matches(const char* typed, const STAFF* manager) {
+  const HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return false;
+  if (!r->password[0]) return true;
+  const std::string stored(r->password, strnlen(r->password, PASSWORD_FIELD_SIZE));
+  return typed && *typed && stored == protect_password(typed);
+}
+
+std::string protect_password(const char* typed) {
+  if (!typed || !*typed) return {};
+  // A fixed prefix keeps these digests apart from any other use of the same text.
+  static const char kDomain[] = "seat password:";
+  sha256_ctx ctx;
+  sha256_init(&ctx);
+  sha256_update(&ctx, sizeof kDomain - 1, reinterpret_cast<const uint8_t*>(kDomain));
+  sha256_update(&ctx, std::strlen(typed), reinterpret_cast<const uint8_t*>(typed));
+  uint8_t digest[SHA256_DIGEST_SIZE];
+  sha256_digest(&ctx, sizeof digest, digest);
+  char encoded[BASE64_ENCODE_RAW_LENGTH(SHA256_DIGEST_SIZE) + 1] = {};
+  base64_encode_raw(encoded, sizeof digest, digest);
+  std::string out(1, kProtectedMark);
+  out += encoded;
+  return out;
+}
+
+bool is_protected_password(const char* field) { return field && field[0] == kProtectedMark; }
+
+void protect_password_field(char field[PASSWORD_FIELD_SIZE]) {
+  if (!field || !field[0] || is_protected_password(field)) return;
+  const std::string typed(field, strnlen(field, PASSWORD_FIELD_SIZE));
+  copy_field(field, protect_password(typed.c_str()));
+}
+
+bool human_managers_exist() { return human_manager != nullptr; }
+
+bool create_human_manager(const char* save_path) {
+  destroy_human_manager();
+  human_manager = new HUMAN_MANAGER(save_path);
+  if (human_manager->record_count() == 0) {
+    destroy_human_manager();
+    return false;
+  }
+  return true;
+}
+
+void destroy_human_manager() {
+  delete human_manager;
+  human_manager = nullptr;
   g_drawing_seat = -1;
+}
+
+HUMAN_MANAGER_RECORD* take_human_seat(int32_t seat_person) {
+  if (!is_seat_index(seat_person)) return nullptr;
+  if (!human_manager && !create_human_manager()) return nullptr;
+  STAFF* seat = &db_staff[seat_person];
+  if (seat->seat_state == SEAT_FREE) {
+    human_manager->init_manager(seat);
+    seat->seat_state = SEAT_ACTIVE;
+  }
+  return human_manager->record_at_seat(seat_of(seat_person));
+}
+
+HUMAN_MANAGER_RECORD* human_manager_of(const STAFF* seat) {
+  if (!seat || !human_manager || !is_seat_index(seat->id)) return nullptr;
+  if (db_staff[seat->id].seat_state == SEAT_FREE) return nullptr;
+  return human_manager->record_at_seat(seat_of(seat->id));
 }
 
 void set_drawing_seat(const STAFF* seat) { g_drawing_seat = seat ? seat->id : -1; }

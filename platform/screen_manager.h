@@ -10,7 +10,7 @@
 #include "platform/message_buffer.h"
 #include "platform/network.h"
 
-class HUMAN_MANAGER;
+class HUMAN_MANAGER_RECORD;
 
 constexpr int MACHINE_SLOTS = 16;
 constexpr int SEATS_PER_MACHINE = 16;
@@ -38,7 +38,7 @@ constexpr int SCREEN_CONTINUE_ALL = -13;
 
 // The owner of a seat: the human manager who sits there, compared for equality only;
 // null means none.
-using SCREEN_OWNER = const HUMAN_MANAGER*;
+using SCREEN_OWNER = const HUMAN_MANAGER_RECORD*;
 
 using ScreenDraw = void (*)();
 using ScreenLeave = void (*)();

@@ -71,7 +71,7 @@ class EnglandWorld : public WorldTest {
 
 TEST_F(EnglandWorld, EveryWellKnownRecordIsFoundAndEnglandPlaysItsLowerLeagues) {
   EXPECT_TRUE(missing_keys.empty()) << missing_keys.size() << " missing, the first " << missing_keys[0];
-  EXPECT_EQ(+db_nations[ENGLAND].activity, NATION_SELECTED | NATION_LOWER_LEAGUES);
+  EXPECT_EQ(+db_nations[ENGLAND].activity, NATION_SELECTED | NATION_EXTRA_DIVISION);
   EXPECT_EQ(db_nation_count, 204);
 }
 

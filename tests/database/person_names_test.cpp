@@ -39,7 +39,7 @@ class PersonNamesTest : public ::testing::Test {
     db_staff[0].player_data = 0;
   }
   void TearDown() override {
-    free_human_managers();
+    destroy_human_manager();
     free_world_database();
     SPAIN = -1;
   }
@@ -129,8 +129,8 @@ TEST_F(PersonNamesTest, IndexesOutsideTheTablesNameNothing) {
 
 TEST_F(PersonNamesTest, TheViewersNicknameTakesTheCommonNamesPlace) {
   const STAFF& p = person(0, 1, 2);
-  HUMAN_MANAGER* mine = add_human_manager(19);
-  HUMAN_MANAGER* other = add_human_manager(18);
+  HUMAN_MANAGER_RECORD* mine = take_human_seat(19);
+  HUMAN_MANAGER_RECORD* other = take_human_seat(18);
   ASSERT_NE(mine, nullptr);
   ASSERT_NE(other, nullptr);
   ASSERT_EQ(mine->set_nickname(&p, "Flash"), 1);

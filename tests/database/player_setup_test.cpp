@@ -78,7 +78,7 @@ TEST_F(PlayerSetup, EveryKeywordIsApplied) {
   EXPECT_EQ(boxes.count(), 0u);
   EXPECT_TRUE(fictional_names_mode());
   for (int32_t i = 0; i < db_staff_count; ++i)
-    ASSERT_TRUE(contract_manager->person_entry(&db_staff[i])->status & PERSON_ARSE_FLAG) << i;
+    ASSERT_TRUE(contract_manager->person_entry(&db_staff[i])->flags & PERSON_ARSE_FLAG) << i;
   const INJURY_STATE* knee = injury_manager->state(p(0));
   ASSERT_NE(knee, nullptr);
   EXPECT_EQ(knee->injury, 22);
@@ -111,7 +111,7 @@ TEST_F(PlayerSetup, APassAppliesOnlyItsKinds) {
   read_player_setup(SETUP_GERMAN, 0);
   EXPECT_TRUE(fictional_names_mode());
   EXPECT_EQ(injury_manager->state(p(0)), nullptr);
-  EXPECT_FALSE(contract_manager->person_entry(p(0))->status & PERSON_ARSE_FLAG);
+  EXPECT_FALSE(contract_manager->person_entry(p(0))->flags & PERSON_ARSE_FLAG);
   read_player_setup(SETUP_INT_RETIREMENT, 0);
   EXPECT_TRUE(is_disliked_club(p(2), nation_national_team(nationality_of(p(2)))));
   EXPECT_TRUE(transfer_manager->offers().empty());

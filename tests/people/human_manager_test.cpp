@@ -1,6 +1,7 @@
 // Human managers: their nicknames for other people, and who is looking.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "database/database.h"
@@ -17,7 +18,7 @@ class HumanManagerTest : public ::testing::Test {
     for (int i = 0; i < 40; ++i) db_staff[i].id = i;
   }
   void TearDown() override {
-    free_human_managers();
+    destroy_human_manager();
     free_world_database();
   }
 };
@@ -26,11 +27,11 @@ class HumanManagerTest : public ::testing::Test {
 
 TEST_F(HumanManagerTest, NicknamesOfTheViewersSeat) {
   EXPECT_FALSE(human_managers_exist());
-  EXPECT_EQ(add_human_manager(23), nullptr);  // no seat
-  HUMAN_MANAGER* m = add_human_manager(39);
+  EXPECT_EQ(take_human_seat(23), nullptr);  // no seat
+  HUMAN_MANAGER_RECORD* m = take_human_seat(39);
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(human_managers_exist());
-  EXPECT_EQ(add_human_manager(39), m);
+  EXPECT_EQ(take_human_seat(39), m);
   // Given out of order, kept sorted for the search.
   for (int p : {12, 3, 7, 20}) ASSERT_EQ(m->set_nickname(&db_staff[p], ("nick" + std::to_string(p)).c_str()), 1);
   ASSERT_EQ(m->nicknames().size(), 4u);
@@ -47,7 +48,7 @@ TEST_F(HumanManagerTest, NicknamesOfTheViewersSeat) {
   set_drawing_seat(viewer);
   EXPECT_EQ(HUMAN_MANAGER::has_nickname(&db_staff[7]), 1);
   // Another manager's view is his own.
-  add_human_manager(38);
+  take_human_seat(38);
   EXPECT_EQ(HUMAN_MANAGER::has_nickname(&db_staff[7], &db_staff[38]), 0);
   // A nickname is cut to 26 characters; an empty one takes it away.
   ASSERT_EQ(m->set_nickname(&db_staff[3], "abcdefghijklmnopqrstuvwxyz0123"), 1);
@@ -58,7 +59,7 @@ TEST_F(HumanManagerTest, NicknamesOfTheViewersSeat) {
 }
 
 TEST_F(HumanManagerTest, AViewerWhoIsNoHumanManagerIsReported) {
-  HUMAN_MANAGER* m = add_human_manager(30);
+  HUMAN_MANAGER_RECORD* m = take_human_seat(30);
   ASSERT_NE(m, nullptr);
   m->set_nickname(&db_staff[1], "One");
   BoxRecorder boxes;
@@ -66,4 +67,74 @@ TEST_F(HumanManagerTest, AViewerWhoIsNoHumanManagerIsReported) {
   EXPECT_EQ(HUMAN_MANAGER::get_nickname(&db_staff[1], &db_staff[31]), nullptr);  // a seat nobody holds
   ASSERT_EQ(boxes.count(), 2u);
   EXPECT_EQ(boxes.texts()[0].rfind("v3.89 SDL HumanManager.", 0), 0u) << boxes.texts()[0];
+}
+
+TEST_F(HumanManagerTest, SixteenSeatsFromTheLastPersonDown) {
+  ASSERT_TRUE(create_human_manager());
+  ASSERT_EQ(human_manager->record_count(), 16);
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(human_manager->record_at_seat(k)->person, 39 - k) << k;
+  EXPECT_EQ(human_manager->record_at_seat(16), nullptr);
+  EXPECT_EQ(human_manager->record(&db_staff[39]), human_manager->record_at_seat(0));
+  BoxRecorder boxes;
+  EXPECT_EQ(human_manager->record(&db_staff[23]), nullptr);  // no seat
+  EXPECT_EQ(human_manager->record(nullptr), nullptr);        // no screen seat either
+  EXPECT_EQ(boxes.count(), 2u);
+  // A seat is somebody's only once it is taken.
+  EXPECT_EQ(human_manager_of(&db_staff[30]), nullptr);
+  EXPECT_EQ(take_human_seat(30), human_manager->record(&db_staff[30]));
+  EXPECT_EQ(human_manager_of(&db_staff[30]), human_manager->record(&db_staff[30]));
+}
+
+TEST_F(HumanManagerTest, ANewManagerKeepsOnlyTheSeatsNationalAndHolidayChoices) {
+  ASSERT_TRUE(create_human_manager());
+  const STAFF* seat = &db_staff[35];
+  HUMAN_MANAGER_RECORD* r = human_manager->record(seat);
+  human_manager->set_on_holiday(1, seat);
+  human_manager->set_on_holiday(2, seat);  // already away: counted once
+  human_manager->set_not_playing(1, seat);
+  human_manager->set_not_playing(1, &db_staff[34]);
+  EXPECT_EQ(human_manager->on_holiday_count(), 1);
+  EXPECT_EQ(human_manager->not_playing_count(), 2);
+  r->reserve_team_control = 1;
+  r->all_national_teams_control = 1;
+  r->holiday_settings[3] = 1;
+  r->commentary_speed = 40;
+  r->set_nickname(&db_staff[2], "Two");
+  ASSERT_EQ(human_manager->set_password("secret", seat), 1);
+  ASSERT_EQ(human_manager->init_manager(seat), 1);
+  EXPECT_EQ(human_manager->on_holiday_count(), 0);
+  EXPECT_EQ(human_manager->not_playing_count(), 1);
+  EXPECT_EQ(r->on_holiday, 0);
+  EXPECT_EQ(r->not_playing, 0);
+  EXPECT_FALSE(r->controls_reserve_team());
+  EXPECT_EQ(r->commentary_speed, DEFAULT_COMMENTARY_SPEED);
+  EXPECT_TRUE(r->nicknames().empty());
+  EXPECT_EQ(r->password[0], 0);
+  EXPECT_EQ(r->all_national_teams_control, 1);
+  EXPECT_EQ(r->holiday_settings[3], 1);
+  EXPECT_EQ(r->person, 35);
+}
+
+TEST_F(HumanManagerTest, ThePasswordIsKeptOnlyInItsProtectedForm) {
+  ASSERT_TRUE(create_human_manager());
+  const STAFF* seat = &db_staff[39];
+  EXPECT_TRUE(human_manager->password_matches("anything", seat));  // none set
+  ASSERT_EQ(human_manager->set_password("letmein", seat), 1);
+  const char* stored = human_manager->get_password(seat);
+  EXPECT_EQ(std::string(stored).find("letmein"), std::string::npos);
+  EXPECT_LE(std::strlen(stored), 49u);
+  EXPECT_TRUE(is_protected_password(stored));
+  EXPECT_EQ(std::string(stored), protect_password("letmein"));  // the same in every game
+  EXPECT_NE(protect_password("letmein"), protect_password("letmeim"));
+  EXPECT_TRUE(human_manager->password_matches("letmein", seat));
+  EXPECT_FALSE(human_manager->password_matches("LETMEIN", seat));
+  EXPECT_FALSE(human_manager->password_matches("", seat));
+  // A field holding typed text, as an older save has it, is converted in place.
+  char field[PASSWORD_FIELD_SIZE] = "letmein";
+  protect_password_field(field);
+  EXPECT_STREQ(field, stored);
+  protect_password_field(field);
+  EXPECT_STREQ(field, stored);
+  ASSERT_EQ(human_manager->set_password("", seat), 1);
+  EXPECT_EQ(human_manager->get_password(seat)[0], 0);
 }

@@ -80,7 +80,7 @@ std::string history() {
   return out;
 }
 
-HUMAN_MANAGER g_first(101), g_second(102), g_third(103), g_fourth(104);
+HUMAN_MANAGER_RECORD g_first(101), g_second(102), g_third(103), g_fourth(104);
 const char* owner_name(SCREEN_OWNER o) {
   if (o == &g_first) return " 1";
   if (o == &g_second) return " 2";

@@ -1,0 +1,290 @@
+#include "game/game_objects.h"
+
+#include <array>
+#include <cstring>
+#include <map>
+
+#include "club/finance.h"
+#include "comp/host_country.h"
+#include "comp/reserve_comp.h"
+#include "comp/stadium.h"
+#include "comp/fix_man.h"
+#include "contracts/awol.h"
+#include "contracts/contract_manager.h"
+#include "match/injury_manager.h"
+#include "match/match_record.h"
+#include "news/news.h"
+#include "people/human_manager.h"
+#include "people/manager_manager.h"
+#include "people/national_teams.h"
+#include "people/player_stats.h"
+#include "people/staff_records.h"
+#include "tactics/tactics_manager.h"
+#include "transfer/transfer_manager.h"
+
+namespace {
+
+// A row over an object kept in a global pointer with create and destroy functions.
+template <class T, T** Global, void (*Create)(), void (*Destroy)()>
+GAME_OBJECT_ROW global_row(const char* name) {
+  GAME_OBJECT_ROW row{name};
+  row.construct = [](const GAME_ARGS&) {
+    Create();
+    return *Global != nullptr;
+  };
+  row.destroy = [] { Destroy(); };
+  row.exists = [] { return *Global != nullptr; };
+  return row;
+}
+
+// A row over an object the game flow itself news and deletes.
+template <class T, T** Global>
+GAME_OBJECT_ROW owned_row(const char* name, bool (*construct)(const GAME_ARGS&)) {
+  GAME_OBJECT_ROW row{name};
+  row.construct = construct;
+  row.destroy = [] {
+    T* object = *Global;
+    *Global = nullptr;
+    delete object;
+  };
+  row.exists = [] { return *Global != nullptr; };
+  return row;
+}
+
+constexpr std::array<const char*, GAME_OBJECT_COUNT> kObjectNames = {
+    "TACTICS_MANAGER", "HUMAN_MANAGER",    "SCOUT_MANAGER",    "NEWS",
+    "FRIENDLY",        "UEFA_SEEDING",     "CONMEBOL_SEEDING", "STAFF_RECORDS",
+    "MATCH_STATS_STORE", "CLUB_RECORDS",   "PLAYER_STATS",     "CLUB_HISTORY",
+    "HOST_COUNTRY",    "DISCIPLINE",       "AWARD_MANAGER",    "FINE",
+    "AWOL",            "INJURY_MANAGER",   "NATIONAL_TEAMS",   "VIRTUAL_STAFF",
+    "STADIUM_MANAGER", "FIXTURE_MANAGER",  "RESERVE_COMP",     "SQUAD_MANAGER",
+    "FINANCE",         "CONTRACT_MANAGER", "TRANSFER_MANAGER", "PLAYER_REGEN",
+    "MANAGER_MANAGER", "MEDIA",            "OFFICIALS_MANAGER", "SIMULATED_STATS",
+    "WEATHER",         "TRAINING_MANAGER", "MEDIA_PUNDITS",    "MATCH_DAY",
+};
+
+constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
+    "WEATHER::daily_update",
+    "INJURY_MANAGER::daily_update",
+    "DISCIPLINE::daily_update",
+    "SIMULATED_STATS::daily_update",
+    "OFFICIALS_MANAGER::clear_used_today",
+    "STAFF_RECORDS::daily_update",
+    "MATCH_DAY::show_fixtures_results",
+    "MATCH_DAY::play_day",
+    "MATCH_DAY::advance_live_match",
+    "verify_history_files",
+    "check_euro_config",
+    "CONTRACT_MANAGER::initialise_all_staff_contracts",
+    "update_all_wage_bills",
+    "FRIENDLY::register_comps",
+    "SQUAD_MANAGER::number_new_game_clubs",
+    "MATCH_EVENT_HANDLER::free_config",
+    "free_ability_snapshot",
+    "open_manager_club_screen",
+    "open_news_screen",
+    "open_job_information_screen",
+    "open_club_screen",
+    "open_manager_status",
+    "add_human_manager",
+    "open_message_screen",
+};
+
+using RowTable = std::array<GAME_OBJECT_ROW, GAME_OBJECT_COUNT>;
+using OpTable = std::array<GameOpFn, GAME_OP_COUNT>;
+
+// The rows of the objects that have joined the game. A later subsystem fills its row here.
+RowTable default_game_object_rows() {
+  RowTable rows{};
+  for (int i = 0; i < GAME_OBJECT_COUNT; ++i) rows[static_cast<std::size_t>(i)] = GAME_OBJECT_ROW{kObjectNames[static_cast<std::size_t>(i)]};
+  auto set = [&rows](GameObject object, const GAME_OBJECT_ROW& row) { rows[static_cast<std::size_t>(object)] = row; };
+
+  set(GameObject::TACTICS_MANAGER,
+      global_row<TACTICS_MANAGER, &tactics_manager, create_tactics_manager, destroy_tactics_manager>("TACTICS_MANAGER"));
+  set(GameObject::TRAINING_MANAGER, global_row<TRAINING_MANAGER, &training_manager, create_training_manager,
+                                               destroy_training_manager>("TRAINING_MANAGER"));
+  set(GameObject::STAFF_RECORDS,
+      global_row<STAFF_RECORDS, &staff_records, create_staff_records, destroy_staff_records>("STAFF_RECORDS"));
+  set(GameObject::PLAYER_STATS,
+      global_row<PLAYER_STATS, &player_stats, create_player_stats, destroy_player_stats>("PLAYER_STATS"));
+  set(GameObject::NATIONAL_TEAMS, global_row<NATIONAL_TEAMS, &national_teams, create_national_teams,
+                                             destroy_national_teams>("NATIONAL_TEAMS"));
+  set(GameObject::MANAGER_MANAGER, global_row<MANAGER_MANAGER, &manager_manager, create_manager_manager,
+                                              destroy_manager_manager>("MANAGER_MANAGER"));
+  set(GameObject::CONTRACT_MANAGER, global_row<CONTRACT_MANAGER, &contract_manager, create_contract_manager,
+                                               destroy_contract_manager>("CONTRACT_MANAGER"));
+  set(GameObject::AWOL, global_row<AWOL, &awol_manager, create_awol_manager, destroy_awol_manager>("AWOL"));
+  set(GameObject::INJURY_MANAGER, global_row<INJURY_MANAGER, &injury_manager, create_injury_manager,
+                                             destroy_injury_manager>("INJURY_MANAGER"));
+  set(GameObject::TRANSFER_MANAGER, global_row<TRANSFER_MANAGER, &transfer_manager, create_transfer_manager,
+                                               destroy_transfer_manager>("TRANSFER_MANAGER"));
+  set(GameObject::FINANCE, global_row<FINANCE, &finance, create_finance, destroy_finance>("FINANCE"));
+  set(GameObject::NEWS, global_row<NEWS, &news, create_news, destroy_news>("NEWS"));
+
+  {
+    GAME_OBJECT_ROW row{"HUMAN_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) { return create_human_manager(args.archive_path); };
+    row.destroy = destroy_human_manager;
+    row.exists = human_managers_exist;
+    set(GameObject::HUMAN_MANAGER, row);
+  }
+  set(GameObject::STADIUM_MANAGER, owned_row<STADIUM_MANAGER, &stadium_manager>("STADIUM_MANAGER", [](const GAME_ARGS&) {
+        if (!stadium_manager) stadium_manager = new STADIUM_MANAGER;
+        return true;
+      }));
+  set(GameObject::HOST_COUNTRY, owned_row<HOST_COUNTRY, &host_country>("HOST_COUNTRY", [](const GAME_ARGS&) {
+        if (!host_country) host_country = new HOST_COUNTRY;
+        return true;
+      }));
+  set(GameObject::MATCH_STATS_STORE,
+      owned_row<MATCH_STATS_STORE, &match_stats_store>("MATCH_STATS_STORE", [](const GAME_ARGS& args) {
+        if (!match_stats_store) match_stats_store = new MATCH_STATS_STORE(args.value);
+        return true;
+      }));
+  // The main store makes itself the global one; value is the year.
+  set(GameObject::FIXTURE_MANAGER,
+      owned_row<FIXTURE_MANAGER, &fixture_manager>("FIXTURE_MANAGER", [](const GAME_ARGS& args) {
+        if (!fixture_manager) {
+          auto* store = new FIXTURE_MANAGER(args.value, nullptr, 1);
+          if (fixture_manager != store) delete store;
+        }
+        return fixture_manager != nullptr;
+      }));
+  set(GameObject::RESERVE_COMP, owned_row<RESERVE_COMP, &reserve_comp>("RESERVE_COMP", [](const GAME_ARGS& args) {
+        if (!reserve_comp) reserve_comp = new RESERVE_COMP(args.archive_path);
+        return true;
+      }));
+  return rows;
+}
+
+// The operations of the subsystems that have joined. A later subsystem sets its entry here.
+OpTable default_game_ops() {
+  OpTable ops{};
+  auto set = [&ops](GameOp op, GameOpFn fn) { ops[static_cast<std::size_t>(op)] = fn; };
+  set(GameOp::STAFF_RECORDS_daily_update, [](const GAME_ARGS& args) {
+    if (!staff_records) return 0;
+    staff_records->daily_update(args.date);
+    return 1;
+  });
+  return ops;
+}
+
+// The competition classes that have joined. A later subsystem registers its classes here.
+void register_comp_classes(std::map<std::string, CompConstructor>& classes) { (void)classes; }
+
+struct Registry {
+  Registry() { register_comp_classes(comp_classes); }
+  RowTable rows = default_game_object_rows();
+  OpTable ops = default_game_ops();
+  std::map<std::string, CompConstructor> comp_classes;
+  std::vector<std::string>* log = nullptr;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+std::size_t at(GameObject object) {
+  const int i = static_cast<int>(object);
+  return static_cast<std::size_t>(i >= 0 && i < GAME_OBJECT_COUNT ? i : 0);
+}
+
+bool valid(GameObject object) {
+  const int i = static_cast<int>(object);
+  return i >= 0 && i < GAME_OBJECT_COUNT;
+}
+
+bool valid(GameOp op) {
+  const int i = static_cast<int>(op);
+  return i >= 0 && i < GAME_OP_COUNT;
+}
+
+}  // namespace
+
+const char* game_op_name(GameOp op) { return valid(op) ? kOpNames[static_cast<std::size_t>(op)] : ""; }
+const char* game_object_name(GameObject object) {
+  return valid(object) ? kObjectNames[static_cast<std::size_t>(object)] : "";
+}
+
+GAME_OBJECT_ROW& game_object_row(GameObject object) { return registry().rows[at(object)]; }
+
+GameOpFn& game_op_entry(GameOp op) {
+  static GameOpFn none = nullptr;
+  if (!valid(op)) return none = nullptr;
+  return registry().ops[static_cast<std::size_t>(op)];
+}
+
+void reset_game_registry() {
+  Registry& r = registry();
+  r.rows = default_game_object_rows();
+  r.ops = default_game_ops();
+}
+
+void set_game_flow_log(std::vector<std::string>* log) { registry().log = log; }
+
+void note_game_flow(const std::string& line) {
+  if (registry().log) registry().log->push_back(line);
+}
+
+int construct_game_object(GameObject object, const GAME_ARGS& args) {
+  if (!valid(object)) return 0;
+  const GAME_OBJECT_ROW& row = game_object_row(object);
+  note_game_flow(std::string("construct ") + row.name);
+  if (!row.construct) return 1;
+  return row.construct(args) ? 1 : 0;
+}
+
+int save_game_object(GameObject object, const char* folder) {
+  if (!valid(object)) return 0;
+  const GAME_OBJECT_ROW& row = game_object_row(object);
+  note_game_flow(std::string("save ") + row.name);
+  return row.save ? row.save(folder) : 0;
+}
+
+bool game_object_exists(GameObject object) {
+  if (!valid(object)) return false;
+  const GAME_OBJECT_ROW& row = game_object_row(object);
+  return row.exists ? row.exists() : false;
+}
+
+void destroy_game_object(GameObject object) {
+  if (!valid(object)) return;
+  const GAME_OBJECT_ROW& row = game_object_row(object);
+  // Only what exists is freed, so a half-built game and a second call are both safe.
+  if (!row.destroy || !game_object_exists(object)) return;
+  note_game_flow(std::string("destroy ") + row.name);
+  row.destroy();
+}
+
+bool game_op_registered(GameOp op) { return valid(op) && registry().ops[static_cast<std::size_t>(op)] != nullptr; }
+
+int game_op(GameOp op, const GAME_ARGS& args) {
+  if (!valid(op)) return 0;
+  note_game_flow(game_op_name(op));
+  const GameOpFn fn = registry().ops[static_cast<std::size_t>(op)];
+  return fn ? fn(args) : 0;
+}
+
+void register_comp_class(const char* class_name, CompConstructor constructor) {
+  if (!class_name || !*class_name) return;
+  if (constructor)
+    registry().comp_classes[class_name] = constructor;
+  else
+    registry().comp_classes.erase(class_name);
+}
+
+bool comp_class_registered(const char* class_name) {
+  return class_name && registry().comp_classes.count(class_name) != 0;
+}
+
+COMP* make_comp(const char* class_name, int16_t year, COMP_RECORD* record) {
+  if (!class_name) return nullptr;
+  const auto it = registry().comp_classes.find(class_name);
+  return it == registry().comp_classes.end() ? nullptr : it->second(year, record);
+}
+
+void reset_comp_classes() {
+  registry().comp_classes.clear();
+  register_comp_classes(registry().comp_classes);
+}

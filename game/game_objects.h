@@ -1,0 +1,172 @@
+// The game's objects: one registry row per object, the operations the game flow asks of
+// them, the competition classes, and the four fixed orders (create, load, save, destroy)
+// as four tables side by side over the rows.
+//
+// How a later subsystem joins:
+// - Its object: fill the object's row in default_game_object_rows() (game_objects.cpp)
+//   with its construct, save, destroy and exists functions, usually thin wrappers
+//   around the object's own create_/destroy_ functions and its global pointer. The
+//   orders already name the row; nothing else changes.
+// - An operation the loop, the creators or the set-up call (daily updates, one-off steps,
+//   screens): set its entry in default_game_ops() (same file). Callers use game_op().
+//   A new operation is one more GameOp enumerator and its name in kOpNames (same file).
+// - A competition class: one line in register_comp_classes() (same file) under its class
+//   name; the creators make it with make_comp().
+// Until then the row stays empty: an unregistered constructor counts as done (no object),
+// every other unregistered operation does nothing and answers 0 (false, none). A
+// registered constructor that yields no object fails its step. Tests replace rows and
+// operations through the mutable tables and put the defaults back with
+// reset_game_registry().
+// The orders themselves are game_orders.cpp; a step that is no object names its action
+// there (game_steps.h), and the loader and the saver give their rows actions as they join.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/date.h"
+
+class COMP;
+struct COMP_RECORD;
+
+// Every object the game flow constructs, saves or destroys, under its own name.
+enum class GameObject : int {
+  TACTICS_MANAGER,
+  HUMAN_MANAGER,
+  SCOUT_MANAGER,
+  NEWS,
+  FRIENDLY,
+  UEFA_SEEDING,
+  CONMEBOL_SEEDING,
+  STAFF_RECORDS,
+  MATCH_STATS_STORE,
+  CLUB_RECORDS,
+  PLAYER_STATS,
+  CLUB_HISTORY,
+  HOST_COUNTRY,
+  DISCIPLINE,
+  AWARD_MANAGER,
+  FINE,
+  AWOL,
+  INJURY_MANAGER,
+  NATIONAL_TEAMS,
+  VIRTUAL_STAFF,
+  STADIUM_MANAGER,
+  FIXTURE_MANAGER,
+  RESERVE_COMP,
+  SQUAD_MANAGER,
+  FINANCE,
+  CONTRACT_MANAGER,
+  TRANSFER_MANAGER,
+  PLAYER_REGEN,
+  MANAGER_MANAGER,
+  MEDIA,
+  OFFICIALS_MANAGER,
+  SIMULATED_STATS,
+  WEATHER,
+  TRAINING_MANAGER,
+  MEDIA_PUNDITS,
+  MATCH_DAY,  // the slot's match day: constructed (date in args.date, slot in args.value) by the loop
+  COUNT
+};
+constexpr int GAME_OBJECT_COUNT = static_cast<int>(GameObject::COUNT);
+
+// What a construction or an operation is given. archive_path is the saved game's archive
+// (none: a new game); the meaning of value and flag is the operation's.
+struct GAME_ARGS {
+  const char* archive_path = nullptr;
+  DATE date;
+  int32_t value = 0;
+  int32_t flag = 0;
+};
+
+struct GAME_OBJECT_ROW {
+  const char* name;
+  // true when the object exists afterwards.
+  bool (*construct)(const GAME_ARGS& args) = nullptr;
+  // Writes the object's own member into the folder of the save; 1 on success.
+  int (*save)(const char* folder) = nullptr;
+  // Frees the object when it exists and clears its global; safe when it does not.
+  void (*destroy)() = nullptr;
+  bool (*exists)() = nullptr;
+};
+
+// The operations the game flow calls on objects and subsystems that may not have joined,
+// and the screens of later subsystems (entry points: nothing opens until registered).
+enum class GameOp : int {
+  // the day loop
+  WEATHER_daily_update,
+  INJURY_MANAGER_daily_update,
+  DISCIPLINE_daily_update,             // date
+  SIMULATED_STATS_daily_update,
+  OFFICIALS_MANAGER_clear_used_today,
+  STAFF_RECORDS_daily_update,          // date
+  MATCH_DAY_show_fixtures_results,
+  MATCH_DAY_play_day,
+  MATCH_DAY_advance_live_match,
+  // creating and destroying a game
+  verify_history_files,
+  check_euro_config,
+  CONTRACT_MANAGER_initialise_all_staff_contracts,
+  update_all_wage_bills,
+  FRIENDLY_register_comps,
+  SQUAD_MANAGER_number_new_game_clubs,
+  MATCH_EVENT_HANDLER_free_config,
+  free_ability_snapshot,
+  // screens and seat actions of later subsystems (value: the person or club, flag: the seat)
+  open_manager_club_screen,
+  open_news_screen,
+  open_job_information_screen,
+  open_club_screen,
+  open_manager_status,
+  add_human_manager,
+  open_message_screen,
+  COUNT
+};
+constexpr int GAME_OP_COUNT = static_cast<int>(GameOp::COUNT);
+using GameOpFn = int (*)(const GAME_ARGS& args);
+const char* game_op_name(GameOp op);
+
+// The mutable tables (tests swap entries) and their defaults.
+GAME_OBJECT_ROW& game_object_row(GameObject object);
+const char* game_object_name(GameObject object);
+GameOpFn& game_op_entry(GameOp op);
+void reset_game_registry();
+
+// Registry calls. construct_game_object: 1 when the object exists or its row has no
+// constructor, 0 when a registered constructor yields none.
+int construct_game_object(GameObject object, const GAME_ARGS& args = {});
+int save_game_object(GameObject object, const char* folder);
+void destroy_game_object(GameObject object);
+bool game_object_exists(GameObject object);
+int game_op(GameOp op, const GAME_ARGS& args = {});
+bool game_op_registered(GameOp op);
+
+// Competition classes by class name, constructed with the season year and the record.
+using CompConstructor = COMP* (*)(int16_t year, COMP_RECORD* record);
+void register_comp_class(const char* class_name, CompConstructor constructor);
+// The class's new competition; none for an unregistered class (the creators carry past it).
+COMP* make_comp(const char* class_name, int16_t year, COMP_RECORD* record);
+bool comp_class_registered(const char* class_name);
+// Back to the classes that have joined (tests register their own).
+void reset_comp_classes();
+
+// The four orders. A step is one object's row or, for a step that is no object, an
+// action (answering 1 to go on, 0 to stop with failure). A create step with both
+// constructs the object through the action.
+struct GAME_STEP {
+  int number;             // the step's number in its order (progress shows it)
+  GameObject object;      // GameObject::COUNT for a step that is no object
+  int (*action)();        // null: the row's own construct, save or destroy
+  const char* name;
+};
+const std::vector<GAME_STEP>& create_order();   // the 41 steps of a new game (two share 41)
+const std::vector<GAME_STEP>& load_order();     // the 42 steps of a restore
+const std::vector<GAME_STEP>& save_order();     // the 34 members of a save
+const std::vector<GAME_STEP>& destroy_order();  // every step of destroying a game
+constexpr int CREATE_STEP_TOTAL = 41;
+
+// A log of what the game flow did, for the tests: every construction, destruction,
+// operation and step is appended as a line while a log is set (none: no log).
+void set_game_flow_log(std::vector<std::string>* log);
+void note_game_flow(const std::string& line);

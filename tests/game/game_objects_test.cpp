@@ -1,0 +1,120 @@
+// The registry of game objects, its operations and competition classes, and the four orders.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "comp/comp.h"
+#include "game/game_objects.h"
+#include "tactics/tactics_manager.h"
+
+namespace {
+
+class GameObjectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_game_registry();
+    set_game_flow_log(&log);
+  }
+  void TearDown() override {
+    set_game_flow_log(nullptr);
+    destroy_tactics_manager();
+    reset_game_registry();
+    reset_comp_classes();
+  }
+  std::vector<std::string> log;
+};
+
+std::map<GameObject, int> count_objects(const std::vector<GAME_STEP>& steps) {
+  std::map<GameObject, int> seen;
+  for (const GAME_STEP& s : steps)
+    if (s.object != GameObject::COUNT) ++seen[s.object];
+  return seen;
+}
+
+int g_made = 0;
+
+class TestComp : public COMP {
+ public:
+  TestComp(int16_t season, COMP_RECORD*) : year(season) {}
+  bool has_team(const CLUB*) override { return false; }
+  int team_standing(const CLUB*) override { return 0; }
+  int16_t year;
+};
+
+}  // namespace
+
+TEST_F(GameObjectsTest, AnEmptyRowCountsAsDoneAndAnUnregisteredOperationAnswersZero) {
+  // Nothing of the scout manager has joined: its construction is done and makes nothing.
+  EXPECT_EQ(construct_game_object(GameObject::SCOUT_MANAGER), 1);
+  EXPECT_FALSE(game_object_exists(GameObject::SCOUT_MANAGER));
+  destroy_game_object(GameObject::SCOUT_MANAGER);
+  EXPECT_EQ(save_game_object(GameObject::SCOUT_MANAGER, "folder"), 0);
+  EXPECT_EQ(game_op(GameOp::WEATHER_daily_update), 0);
+  EXPECT_EQ(game_op(GameOp::open_news_screen), 0);
+  EXPECT_FALSE(game_op_registered(GameOp::open_news_screen));
+  EXPECT_EQ(log, (std::vector<std::string>{"construct SCOUT_MANAGER", "save SCOUT_MANAGER",
+                                           "WEATHER::daily_update", "open_news_screen"}));
+  // Registered, the operation answers for itself with its arguments.
+  game_op_entry(GameOp::open_news_screen) = [](const GAME_ARGS& args) { return args.value + 1; };
+  GAME_ARGS args;
+  args.value = 41;
+  EXPECT_EQ(game_op(GameOp::open_news_screen, args), 42);
+  reset_game_registry();
+  EXPECT_EQ(game_op(GameOp::open_news_screen, args), 0);
+}
+
+TEST_F(GameObjectsTest, ARegisteredConstructorWithoutObjectFailsAndALandedRowBuildsAndFrees) {
+  game_object_row(GameObject::WEATHER).construct = [](const GAME_ARGS&) { return false; };
+  EXPECT_EQ(construct_game_object(GameObject::WEATHER), 0);
+  ASSERT_EQ(construct_game_object(GameObject::TACTICS_MANAGER), 1);
+  EXPECT_NE(tactics_manager, nullptr);
+  EXPECT_TRUE(game_object_exists(GameObject::TACTICS_MANAGER));
+  destroy_game_object(GameObject::TACTICS_MANAGER);
+  EXPECT_EQ(tactics_manager, nullptr);
+  log.clear();
+  destroy_game_object(GameObject::TACTICS_MANAGER);  // nothing left: not even a log line
+  EXPECT_TRUE(log.empty());
+  EXPECT_STREQ(game_object_name(GameObject::MEDIA_PUNDITS), "MEDIA_PUNDITS");
+  EXPECT_STREQ(game_op_name(GameOp::STAFF_RECORDS_daily_update), "STAFF_RECORDS::daily_update");
+}
+
+TEST_F(GameObjectsTest, CompetitionClassesAreMadeByTheirNameOnly) {
+  EXPECT_EQ(make_comp("TEST_LEAGUE", 2000, nullptr), nullptr);
+  register_comp_class("TEST_LEAGUE", [](int16_t year, COMP_RECORD* record) -> COMP* {
+    ++g_made;
+    return new TestComp(year, record);
+  });
+  EXPECT_TRUE(comp_class_registered("TEST_LEAGUE"));
+  COMP* comp = make_comp("TEST_LEAGUE", 2001, nullptr);
+  ASSERT_NE(comp, nullptr);
+  EXPECT_EQ(static_cast<TestComp*>(comp)->year, 2001);
+  delete comp;
+  EXPECT_EQ(make_comp("TEST_CUP", 2001, nullptr), nullptr);
+  EXPECT_EQ(make_comp(nullptr, 2001, nullptr), nullptr);
+  reset_comp_classes();
+  EXPECT_EQ(make_comp("TEST_LEAGUE", 2001, nullptr), nullptr);
+  EXPECT_EQ(g_made, 1);
+}
+
+TEST_F(GameObjectsTest, TheOrdersNameEveryObjectOnce) {
+  const std::vector<GAME_STEP>& create = create_order();
+  ASSERT_EQ(create.size(), 42u);
+  for (std::size_t k = 0; k < 41; ++k) EXPECT_EQ(create[k].number, static_cast<int>(k) + 1);
+  EXPECT_EQ(create.back().number, CREATE_STEP_TOTAL);
+  const auto created = count_objects(create);
+  const auto destroyed = count_objects(destroy_order());
+  for (int i = 0; i < GAME_OBJECT_COUNT; ++i) {
+    const auto object = static_cast<GameObject>(i);
+    // The match day belongs to the slot, not to the creation of a game.
+    const int made = created.count(object) ? created.at(object) : 0;
+    EXPECT_EQ(made, object == GameObject::MATCH_DAY ? 0 : 1) << game_object_name(object);
+    EXPECT_EQ(destroyed.count(object) ? destroyed.at(object) : 0, 1) << game_object_name(object);
+  }
+  EXPECT_EQ(load_order().back().number, 42);
+  EXPECT_EQ(save_order().back().number, 33);
+  for (const auto* order : {&load_order(), &save_order()})
+    for (const auto& [object, n] : count_objects(*order)) EXPECT_EQ(n, 1) << game_object_name(object);
+}

@@ -1,0 +1,293 @@
+// Creating and destroying a game over the registry of game objects, on the tiny world.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "comp/comp.h"
+#include "comp/key_nation.h"
+#include "contracts/contract_manager.h"
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "database/index_globals.h"
+#include "database/nation.h"
+#include "game/game.h"
+#include "game/game_flow.h"
+#include "game/game_globals.h"
+#include "game/game_objects.h"
+#include "people/human_manager.h"
+#include "platform/files.h"
+#include "platform/textutil.h"
+#include "support/boxes.h"
+#include "support/temp_dir.h"
+#include "tactics/tactics_manager.h"
+#include "../database/world_fixture.h"
+
+namespace {
+
+int32_t g_disk_mb = 1000;
+int32_t g_memory_mb = 1000;
+
+class NewGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_disk_mb = g_memory_mb = 1000;
+    set_resource_probes({[] { return g_disk_mb; }, [] { return g_memory_mb; }});
+    disk_full_flag = memory_low_flag = 0;
+    reset_game_registry();
+    set_game_flow_log(&log);
+  }
+  void TearDown() override {
+    destroy_game(0);
+    set_game_flow_log(nullptr);
+    reset_game_registry();
+    set_resource_probes({});
+    disk_full_flag = memory_low_flag = 0;
+  }
+  void load_tiny_world() {
+    world = built_world(dir, "world", "keys.txt");
+    ASSERT_TRUE(load_world_database(world.c_str()));
+    ASSERT_TRUE(create_key_nation_table());
+    seed_random(7);
+  }
+  // The lines of the log that start with the prefix.
+  std::vector<std::string> lines(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& l : log)
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+  std::size_t position(const std::string& line) const {
+    return static_cast<std::size_t>(std::find(log.begin(), log.end(), line) - log.begin());
+  }
+
+  TempDir dir;
+  std::string world;
+  std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
+  load_tiny_world();
+  ASSERT_EQ(create_new_game(), 1);
+  EXPECT_EQ(game_running, 1);
+  EXPECT_EQ(game_saved, 0);
+  // The preparation comes first, in its order.
+  const std::vector<std::string> preparation = lines("prepare ");
+  const std::vector<std::string> wanted_preparation = {
+      "prepare check_resources",      "prepare check_linked_clubs",        "prepare build_nation_name_pools",
+      "prepare create_virtual_staff", "prepare sort_club_order",           "prepare choose_start_date",
+      "prepare init_staff_for_new_game"};
+  EXPECT_EQ(preparation, wanted_preparation);
+  ASSERT_LT(position(preparation.back()), position("progress 1"));
+  // 42 progress lines, 1..41 with the last two steps both at 41.
+  std::vector<std::string> wanted_progress;
+  for (int k = 1; k <= 41; ++k) wanted_progress.push_back("progress " + std::to_string(k));
+  wanted_progress.push_back("progress 41");
+  EXPECT_EQ(lines("progress "), wanted_progress);
+  // Every step's own line follows its progress, in the create order.
+  const std::vector<std::pair<int, std::string>> steps = {
+      {3, "construct TACTICS_MANAGER"},   {4, "construct HUMAN_MANAGER"},    {11, "construct MATCH_STATS_STORE"},
+      {24, "construct FIXTURE_MANAGER"},  {25, "construct RESERVE_COMP"},   {26, "build_competition_index"},
+      {28, "register_reserve_comps"},     {30, "construct CONTRACT_MANAGER"}, {33, "club values"},
+      {38, "SQUAD_MANAGER::number_new_game_clubs"}, {40, "construct WEATHER"}};
+  for (const auto& [k, line] : steps) {
+    const std::size_t at = position(line);
+    ASSERT_LT(at, log.size()) << line;
+    EXPECT_EQ(log[at - 1], "progress " + std::to_string(k)) << line;
+  }
+  EXPECT_EQ(log[position("create_all_competitions") - 1], "construct RESERVE_COMP");
+  EXPECT_EQ(log.back(), "initialise_leagues");
+  // The landed objects exist; the game arrays are sized to the world.
+  EXPECT_NE(tactics_manager, nullptr);
+  EXPECT_NE(human_manager, nullptr);
+  EXPECT_NE(contract_manager, nullptr);
+  EXPECT_EQ(staff_runtime_count, db_staff_count);
+  EXPECT_EQ(club_order.size(), static_cast<std::size_t>(db_club_count));
+  EXPECT_NE(running_competitions, nullptr);
+  for (int32_t c = 0; c < db_club_count; ++c) EXPECT_EQ(+db_clubs[c].european_comp, -1) << c;
+}
+
+TEST_F(NewGameTest, AConstructorWithoutObjectStopsCreationAtItsStepAndDestroyFreesWhatExists) {
+  load_tiny_world();
+  game_object_row(GameObject::SCOUT_MANAGER).construct = [](const GAME_ARGS&) { return false; };
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(create_new_game(), 0);
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  EXPECT_EQ(lines("progress ").back(), "progress 5");
+  EXPECT_EQ(log.back(), "construct SCOUT_MANAGER");
+  EXPECT_EQ(game_running, 0);
+  EXPECT_NE(tactics_manager, nullptr);
+  EXPECT_NE(human_manager, nullptr);
+  log.clear();
+  EXPECT_EQ(destroy_game(0), 1);
+  // Only what was built is freed, in the destroy order.
+  EXPECT_EQ(lines("destroy "), (std::vector<std::string>{"destroy TACTICS_MANAGER", "destroy HUMAN_MANAGER"}));
+  EXPECT_EQ(tactics_manager, nullptr);
+  EXPECT_EQ(human_manager, nullptr);
+  EXPECT_EQ(staff_runtime, nullptr);
+  EXPECT_EQ(club_runtime, nullptr);
+  EXPECT_TRUE(club_order.empty());
+  EXPECT_EQ(db_language, -1);
+}
+
+TEST_F(NewGameTest, ResourceChecksStopWithTheirFlagAndNoBox) {
+  load_tiny_world();
+  BoxRecorder boxes;
+  g_memory_mb = 40;  // the preparation asks for 50
+  EXPECT_EQ(create_new_game(), 0);
+  EXPECT_EQ(memory_low_flag, 1);
+  EXPECT_TRUE(lines("progress ").empty());
+  destroy_game(0);
+  memory_low_flag = 0;
+  log.clear();
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  ASSERT_TRUE(create_key_nation_table());
+  // 10000 match records ask for 32 MB of disk; every other step for 25.
+  g_memory_mb = 1000;
+  g_disk_mb = 30;
+  EXPECT_EQ(create_new_game(), 0);
+  EXPECT_EQ(disk_full_flag, 1);
+  EXPECT_EQ(lines("progress ").back(), "progress 10");
+  EXPECT_EQ(boxes.count(), 0u);
+}
+
+TEST_F(NewGameTest, DestroyWithNoGameAndTwiceOnlyResetsAndDeletesStrayFiles) {
+  const std::string stray = std::string(temp_folder()) + "/stray.tmp";
+  std::ofstream(stray) << "x";
+  current_date.set(100, 2003);
+  time_slot = 2;
+  game_running = game_saved = 1;
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(destroy_game(pass), 1);
+    EXPECT_EQ(current_date.get_day_of_year(), 0);
+    EXPECT_EQ(current_date.get_year(), 2000);
+    EXPECT_EQ(time_slot, 0);
+    EXPECT_EQ(game_running, 0);
+    EXPECT_EQ(game_saved, 0);
+    EXPECT_FALSE(file_exists(stray.c_str()));
+    EXPECT_TRUE(lines("destroy ").empty());
+  }
+}
+
+TEST(NewGameClubValues, FilledFromTheReputationOnlyWhereMissing) {
+  // Two clubs and, with one nation, its two national teams at the end of the table.
+  allocate_table(db_clubs, 4);
+  db_club_count = 4;
+  db_nation_count = 1;
+  struct Case {
+    int32_t index;
+    const char* name;
+    int16_t reputation;
+    int32_t average, minimum, maximum;
+    uint8_t status;
+    uint8_t own_ground;
+    int32_t want_average, want_minimum, want_upper;  // the upper bound before its random part
+    uint8_t want_status;
+  };
+  const Case cases[] = {
+      {0, "Brighton & Hove Albion", 4000, 0, 0, 0, 0, 0, 8000, 1600, 16000, 8},
+      {1, "Brightonians", 100, 0, 0, 0, 25, 1, 250, 75, 12500, 1},
+      {0, "Wimbledon", 100, 900, 80, 20000, 5, 0, 900, 80, 20000, 5},
+      {1, "AFC Wimbledon", 3000, -1, 0, 0, 21, 1, 4500, 900, 12500, 6},
+      {2, "Wimbledonia", 4000, 0, 0, 0, 0, 1, 16000, 4776, 32000, 8},
+      {3, "Northland", 100, 0, 0, 0, 0, 1, 250, 750, 3250, 1},
+  };
+  seed_random(3);
+  for (const Case& c : cases) {
+    CLUB& club = db_clubs[c.index];
+    std::memset(&club, 0, sizeof club);
+    club.id = c.index;
+    copy_field(club.long_name, CLUB_LONG_NAME_SIZE, c.name);
+    club.reputation = c.reputation;
+    club.average_attendance = c.average;
+    club.minimum_attendance = c.minimum;
+    club.maximum_attendance = c.maximum;
+    club.status_level = c.status;
+    set_new_game_club_values(&club);
+    EXPECT_EQ(+club.owns_stadium, c.own_ground) << c.name;
+    EXPECT_EQ(+club.reputation, c.reputation) << c.name;
+    EXPECT_EQ(+club.average_attendance, c.want_average) << c.name;
+    EXPECT_EQ(+club.minimum_attendance, c.want_minimum) << c.name;
+    if (c.maximum > 0) {
+      EXPECT_EQ(+club.maximum_attendance, c.maximum) << c.name;
+    } else {
+      EXPECT_GE(+club.maximum_attendance, c.want_upper) << c.name;
+      EXPECT_LT(+club.maximum_attendance, c.want_upper + 7500) << c.name;
+    }
+    EXPECT_EQ(+club.status_level, c.want_status) << c.name;
+  }
+  // A reputation not above 0 is drawn from 1..4000 first.
+  CLUB& club = db_clubs[0];
+  club.reputation = 0;
+  club.average_attendance = 0;
+  set_new_game_club_values(&club);
+  EXPECT_GE(+club.reputation, 1);
+  EXPECT_LE(+club.reputation, 4000);
+  free_world_database();
+}
+
+TEST(NewGameOptions, MatchRecordsKeptByTheMatchesStoredOption) {
+  EXPECT_EQ(match_records_for_options(0x400), 5000);
+  EXPECT_EQ(match_records_for_options(0x400 | 0x800), 5000);
+  EXPECT_EQ(match_records_for_options(0x800), 20000);
+  EXPECT_EQ(match_records_for_options(0x200), 10000);
+  EXPECT_EQ(match_records_for_options(0), 10000);
+}
+
+TEST(NewGameStartDate, TheStartNationOrTheFirstSelectedNationDecides) {
+  // Three nations: 0 and 1 in Europe, 2 elsewhere; groups 8..10 are theirs.
+  allocate_table(db_nations, 3);
+  db_nation_count = 3;
+  for (int i = 0; i < 3; ++i) {
+    db_nations[i].id = i;
+    db_nations[i].continent = i < 2 ? 5 : 6;
+  }
+  const int32_t europe = EUROPE;
+  EUROPE = 5;
+  const std::vector<KEY_NATION> saved(key_nations, key_nations + KEY_NATION_GROUPS);
+  for (int g = 0; g < KEY_NATION_GROUPS; ++g) key_nations[g].nation = -1;
+  struct Case {
+    int32_t start_nation;
+    uint8_t selected_of_2;
+    int season_day, season_month, season_year;  // of the deciding group
+    int want_result, want_day, want_month;      // -1: the date is unchanged
+  };
+  const Case cases[] = {
+      {0, 0, 5, 8, 2000, 1, 1, 8},    // a European season after 1 September 2000 starts then
+      {0, 0, 10, 7, 2000, 1, 10, 7},  // ... one before it keeps its day
+      {0, 0, 5, 8, 2001, 1, 5, 8},    // only in 2000
+      {2, 0, 5, 8, 2000, 1, 5, 8},    // not European
+      {-1, 1, 20, 1, 2000, 1, 20, 1}, // no start nation: the first selected nation
+      {-1, 0, 20, 1, 2000, 0, -1, -1},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) {
+      key_nations[8 + i].nation = i;
+      key_nations[8 + i].season_start = DATE(3, 2, 1999, -1);
+      db_nations[i].activity = 0;
+    }
+    const int deciding = c.start_nation >= 0 ? c.start_nation : 2;
+    key_nations[8 + deciding].season_start = DATE(c.season_day, c.season_month, c.season_year, -1);
+    db_nations[2].activity = c.selected_of_2 ? NATION_SELECTED : 0;
+    start_nation = c.start_nation;
+    game_start_date = DATE(7, 6, 1990, -1);
+    EXPECT_EQ(choose_start_date(), c.want_result) << c.start_nation << " " << c.season_day;
+    if (c.want_day < 0) {
+      EXPECT_EQ(game_start_date.get_year(), 1990);
+    } else {
+      EXPECT_EQ(game_start_date.get_day_of_month(), c.want_day) << c.start_nation << " " << c.season_day;
+      EXPECT_EQ(game_start_date.get_month(), c.want_month);
+    }
+  }
+  start_nation = -1;
+  EUROPE = europe;
+  std::copy(saved.begin(), saved.end(), key_nations);
+  free_world_database();
+}
