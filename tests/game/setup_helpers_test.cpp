@@ -8,6 +8,7 @@
 #include "database/index_globals.h"
 #include "database/nation.h"
 #include "database/staff.h"
+#include "game/game_objects.h"
 #include "game/setup_helpers.h"
 #include "people/human_manager.h"
 #include "platform/archive.h"
@@ -221,4 +222,36 @@ TEST(SetupNetwork, AFailedNetworkGameOpensTheMessageScreenWithItsTexts) {
   EXPECT_EQ(join_or_create_network_game(0, nullptr), 0);
   EXPECT_EQ(boxes.count(), 1u);
   screen_manager.reset();
+}
+
+TEST_F(SetupSeats, ASeatThatIsDoneGoesOnByTheGamesState) {
+  static std::vector<std::string> calls;
+  game_op_entry(GameOp::open_manager_status) = [](const GAME_ARGS&) { calls.push_back("status"); return 1; };
+  game_op_entry(GameOp::open_club_screen) = [](const GAME_ARGS&) { calls.push_back("club"); return 1; };
+  game_op_entry(GameOp::add_human_manager) = [](const GAME_ARGS&) { calls.push_back("add"); return 1; };
+  struct Case {
+    bool one_not_playing;
+    uint8_t exists, restored;
+    int16_t connection;  // of this machine's seat: 0 the host's own
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {true, 1, 0, 0, {"status"}},
+      {false, 1, 0, 0, {"club", "add"}},
+      {false, 0, 0, 0, {"add"}},
+      {false, 0, 0, 3, {"status", "add"}},  // a joined machine with one seat
+      {false, 0, 1, 3, {"status"}},
+  };
+  set_states({{15, SEAT_ACTIVE}});
+  for (const Case& c : cases) {
+    calls.clear();
+    human_manager->set_not_playing(c.one_not_playing ? 1 : 0, seat(15));
+    game_exists = c.exists;
+    restored_game = c.restored;
+    screen_manager.front_seat().connection = c.connection;
+    screen_manager.seat_count[0] = 1;
+    seat_done_callback(0);
+    EXPECT_EQ(calls, c.want) << c.one_not_playing << +c.exists << +c.restored << c.connection;
+  }
+  reset_game_registry();
 }
