@@ -156,7 +156,9 @@ int count_human_managers(int only_flagged) {
   for (int seat = 0; seat < SEATS; ++seat) {
     STAFF* person = seat_person(seat);
     if (person->seat_state != SEAT_ACTIVE) continue;
-    if (only_flagged && !screen_manager.is_owner_inactive(human_manager_of(person))) continue;
+    // A manager without a seat on screen counts as finished.
+    const HUMAN_MANAGER_RECORD* owner = human_manager_of(person);
+    if (only_flagged && owner && !screen_manager.is_owner_inactive(owner)) continue;
     ++count;
   }
   return count;

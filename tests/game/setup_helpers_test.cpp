@@ -74,6 +74,11 @@ TEST_F(SetupSeats, TheHighestFreeSeatAndTheCountOfActiveManagers) {
   EXPECT_EQ(count_human_managers(1), 1);
   screen_manager.set_owner_inactive(human_manager_of(seat(15)), 1);
   EXPECT_EQ(count_human_managers(1), 2);
+  // Without the seat records no manager has a seat, whatever a seat without owner says.
+  screen_manager.set_owner_inactive(human_manager_of(seat(15)), 0);
+  screen_manager.front_seat().owner = nullptr;
+  destroy_human_manager();
+  EXPECT_EQ(count_human_managers(1), 2);
 }
 
 TEST_F(SetupSeats, SeatsArePreparedFromFifteenDownAndPasswordsWaitForTheStatusScreen) {
