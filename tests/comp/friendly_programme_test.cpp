@@ -1,0 +1,235 @@
+// The computer's pre-season programme on the keys world: the windows, the tournaments with
+// their invitations, answers, competitions and cancellation, the tours and the planned
+// single friendlies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "comp/friendly.h"
+#include "comp/friendly_programme.h"
+#include "comp/league_stage.h"
+#include "comp/mini_cup.h"
+#include "platform/textutil.h"
+#include "screens/screen_record.h"
+#include "store_world.h"
+
+namespace {
+
+constexpr int kJuneBuildDay = 174;
+
+class FriendlyProgramme : public StoreWorld {
+ protected:
+  void SetUp() override {
+    StoreWorld::SetUp();
+    if (HasFatalFailure()) return;
+    seed_random(2101);
+    // Two divisions (clubs of one division never meet in a friendly), both running.
+    const std::vector<int32_t> own = clubs_of(ENGLAND);
+    for (std::size_t i = own.size() / 2; i < own.size(); ++i) db_clubs[own[i]].division = ENGLISH_FIRST_DIVISION;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) run(db_clubs[c].division);
+    friendly = new class FRIENDLY();
+    made = friendly;
+  }
+  void TearDown() override {
+    delete made;
+    friendly = nullptr;
+    current_screen_record.club = -1;
+    StoreWorld::TearDown();
+  }
+
+  // The build day of the year; every played nation's last season ended three weeks before
+  // and the next starts the given number of days later.
+  void build_day(int year, int season_in = 60) {
+    today(kJuneBuildDay, year);
+    friendly->base_date = current_date;
+    for (int g = 0; g < KEY_NATION_GROUPS; ++g) {
+      KEY_NATION& k = key_nations[g];
+      if (k.nation < 0 || !is_group_active(g)) continue;
+      k.season_start = current_date.add_days(static_cast<int16_t>(season_in));
+      k.season_end = current_date.subtract_weeks(3);
+    }
+  }
+  std::vector<int32_t> clubs_of(int32_t nation) const {
+    std::vector<int32_t> out;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].nation == nation && int32_t{db_clubs[c].division} >= 0) out.push_back(c);
+    return out;
+  }
+  std::vector<const FRIENDLY_TOURNAMENT*> in_use() const {
+    std::vector<const FRIENDLY_TOURNAMENT*> out;
+    for (const FRIENDLY_TOURNAMENT& t : friendly->tournaments)
+      if (t.host >= 0) out.push_back(&t);
+    return out;
+  }
+  std::vector<FRIENDLY_MATCH> matches() const {
+    std::vector<FRIENDLY_MATCH> out;
+    for (LLIST_NODE* n = friendly->matches ? friendly->matches->first : nullptr; n; n = n->next)
+      out.push_back(*static_cast<FRIENDLY_MATCH*>(n->data));
+    return out;
+  }
+  // A new entry of the host and three invited clubs, its date the given days ahead.
+  FRIENDLY_TOURNAMENT* entry(int kind, int32_t host, std::vector<int32_t> invited, int days_ahead = 20) {
+    CLUB* clubs[FRIENDLY_TOURNAMENT_CLUBS] = {club_at(host), nullptr, nullptr, nullptr};
+    for (std::size_t i = 0; i < invited.size() && i < 3; ++i) clubs[i + 1] = club_at(invited[i]);
+    const bool cup = kind == FRIENDLY_TYPE_CUP;
+    FRIENDLY_TOURNAMENT* t =
+        friendly->new_tournament_entry(clubs[0], kind, cup ? 0 : 3, 1, 0, cup ? 1 : 0, 4, clubs, cup ? "Cup" : "League");
+    if (t) t->date = current_date.add_days(static_cast<int16_t>(days_ahead));
+    return t;
+  }
+  int count_news(const STAFF* manager, int32_t type) const {
+    int n = 0;
+    for (const NEWS_ITEM& item : news->copy_category(manager, 0))
+      if (item.type == type) ++n;
+    return n;
+  }
+
+  class FRIENDLY* made = nullptr;
+};
+
+TEST_F(FriendlyProgramme, WindowsEndAWeekBeforeTheSeason) {
+  struct CASE {
+    int season_in, first, last;
+  };
+  for (const CASE c : {CASE{60, 35, 53}, CASE{25, 3, 18}}) {
+    build_day(2001, c.season_in);
+    FRIENDLY_PROGRAMME p(*friendly);
+    p.collect_clubs();
+    p.set_club_windows();
+    for (int32_t club : clubs_of(ENGLAND)) {
+      const PROGRAMME_CLUB* r = p.record_of(club);
+      ASSERT_NE(r, nullptr);
+      EXPECT_EQ(r->window_start, c.first);
+      EXPECT_EQ(r->window_end, c.last);
+      EXPECT_EQ(+r->level, db_clubs[club].reputation / 500);
+    }
+  }
+}
+
+TEST_F(FriendlyProgramme, RecordsInLevelAndNationOrder) {
+  build_day(2001);
+  FRIENDLY_PROGRAMME p(*friendly);
+  p.collect_clubs();
+  ASSERT_FALSE(p.records.empty());
+  for (std::size_t i = 1; i < p.records.size(); ++i) EXPECT_GE(p.records[i - 1].level, p.records[i].level);
+  for (std::size_t i = 1; i < p.by_nation.size(); ++i) {
+    const PROGRAMME_CLUB* a = p.by_nation[i - 1];
+    const PROGRAMME_CLUB* b = p.by_nation[i];
+    EXPECT_TRUE(a->nation < b->nation || (a->nation == b->nation && a->level >= b->level));
+  }
+  for (const PROGRAMME_CLUB& r : p.records) EXPECT_FALSE(is_national_team(club_at(r.club)));
+}
+
+TEST_F(FriendlyProgramme, NoComputerTournamentsIn2000) {
+  int in_2000 = 0, in_2001 = 0;
+  for (int seed = 1; seed <= 8; ++seed) {
+    for (int year : {2000, 2001}) {
+      for (FRIENDLY_TOURNAMENT& t : friendly->tournaments) friendly->cancel_tournament(&t, 1);
+      seed_random(seed);
+      build_day(year);
+      friendly->build_preseason_programme();
+      (year == 2000 ? in_2000 : in_2001) += static_cast<int>(in_use().size());
+    }
+  }
+  EXPECT_EQ(in_2000, 0);
+  EXPECT_GT(in_2001, 0);
+}
+
+TEST_F(FriendlyProgramme, AComputerTournamentInvitesAndTellsTheHumanInvitee) {
+  build_day(2001);
+  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  // Every club but the strongest few has a human manager only after the build: make one
+  // invitee human now and invite him by hand.
+  STAFF* human = make_human_manager(own[12]);
+  FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_CUP, own[0], {own[11], own[12], own[13]});
+  ASSERT_NE(t, nullptr);
+  friendly->send_tournament_invitations(t);
+  EXPECT_EQ(+t->answer[1], INVITATION_SENT);
+  EXPECT_EQ(+t->answer[2], INVITATION_HUMAN_TOLD);
+  EXPECT_EQ(count_news(human, 9), 1);
+  ASSERT_NE(friendly->tournament_queue, nullptr);
+  EXPECT_EQ(friendly->tournament_queue->count, 1);
+  friendly->send_tournament_invitations(t);  // moved to the end, not twice
+  EXPECT_EQ(friendly->tournament_queue->count, 1);
+}
+
+TEST_F(FriendlyProgramme, TheBuildMakesTournamentsOfFourWithinTheWindows) {
+  int made_count = 0;
+  for (int seed = 1; seed <= 6; ++seed) {
+    for (FRIENDLY_TOURNAMENT& t : friendly->tournaments) friendly->cancel_tournament(&t, 1);
+    seed_random(seed);
+    build_day(2001);
+    friendly->build_preseason_programme();
+    for (const FRIENDLY_TOURNAMENT* t : in_use()) {
+      ++made_count;
+      std::set<int32_t> clubs(t->clubs, t->clubs + 4);
+      EXPECT_EQ(clubs.size(), 4u);
+      EXPECT_EQ(clubs.count(-1), 0u);
+      const int offset = t->date.days_between(friendly->base_date);
+      EXPECT_GE(std::abs(offset), 35);
+      EXPECT_LE(std::abs(offset), 53);
+      EXPECT_TRUE(t->kind == FRIENDLY_TYPE_CUP || t->kind == FRIENDLY_TYPE_LEAGUE);
+    }
+  }
+  EXPECT_GT(made_count, 0);
+}
+
+TEST_F(FriendlyProgramme, ADecliningInviteeIsReplacedAndAskedTheNextDay) {
+  build_day(2001);
+  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  // A weak host: the strong invitee declines.
+  db_clubs[own[0]].reputation = 4000;
+  db_clubs[own[11]].reputation = 9500;
+  db_clubs[own[11]].average_attendance = 0;
+  FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_CUP, own[0], {own[11], own[12], own[13]});
+  ASSERT_NE(t, nullptr);
+  friendly->create_tournament(t, 1, nullptr);
+  EXPECT_NE(t->clubs[1], own[11]);
+  ASSERT_GE(t->clubs[1], 0);
+  EXPECT_EQ(+t->answer[1], INVITATION_SENT);
+  EXPECT_EQ(int32_t{db_clubs[t->clubs[1]].nation}, ENGLAND);
+  EXPECT_NE(t->clubs[1], own[0]);
+  EXPECT_NE(t->clubs[1], own[12]);
+  EXPECT_NE(t->clubs[1], own[13]);
+  EXPECT_EQ(friendly->tournament_comps[t->index], nullptr);
+  // The next day's answers take in the new invitee.
+  const int32_t replacement = t->clubs[1];
+  friendly->create_tournament(t, 1, nullptr);
+  EXPECT_TRUE(t->answer[1] == INVITATION_ACCEPTED || t->clubs[1] != replacement);
+}
+
+TEST_F(FriendlyProgramme, AReplacementIsNeverTheHostAnEntrantOrTheDecliner) {
+  build_day(2001);
+  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  // Only the host, the entrants and the decliner remain in the host's nation.
+  for (std::size_t i = 5; i < own.size(); ++i) db_clubs[own[i]].nation = SPAIN;
+  for (int seed = 1; seed <= 20; ++seed) {
+    seed_random(seed);
+    FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_CUP, own[0], {own[1], own[2], own[3]});
+    ASSERT_NE(t, nullptr);
+    t->clubs[1] = -1;
+    t->answer[1] = INVITATION_NONE;
+    friendly->replace_invitee(t, 1, own[1]);
+    if (t->clubs[1] >= 0) {
+      EXPECT_EQ(t->clubs[1], own[4]);
+    }
+    friendly->cancel_tournament(t, 1);
+  }
+  // With the fourth club gone too nobody is left: the slot stays empty.
+  db_clubs[own[4]].nation = SPAIN;
+  for (int seed = 1; seed <= 20; ++seed) {
+    seed_random(seed);
+    FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_CUP, own[0], {own[1], own[2], own[3]});
+    t->clubs[1] = -1;
+    t->answer[1] = INVITATION_NONE;
+    friendly->replace_invitee(t, 1, own[1]);
+    EXPECT_EQ(t->clubs[1], -1);
+    friendly->cancel_tournament(t, 1);
+  }
+}
+
+}  // namespace
