@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "comp/friendly_programme.h"
 #include "comp/league_stage.h"
 #include "comp/mini_cup.h"
+#include "comp/stadium.h"
 #include "platform/textutil.h"
 #include "screens/screen_record.h"
 #include "store_world.h"
@@ -230,6 +232,185 @@ TEST_F(FriendlyProgramme, AReplacementIsNeverTheHostAnEntrantOrTheDecliner) {
     EXPECT_EQ(t->clubs[1], -1);
     friendly->cancel_tournament(t, 1);
   }
+}
+
+// Four clubs of one standing, all free: every invitee accepts.
+class FriendlyTournament : public FriendlyProgramme {
+ protected:
+  void SetUp() override {
+    FriendlyProgramme::SetUp();
+    venues = std::make_unique<STADIUM_MANAGER>();
+    stadium_manager = venues.get();
+  }
+  void TearDown() override {
+    stadium_manager = nullptr;
+    venues.reset();
+    FriendlyProgramme::TearDown();
+  }
+  FRIENDLY_TOURNAMENT* accepted(int kind) {
+    build_day(2001);
+    own = clubs_of(ENGLAND);
+    for (int i : {0, 11, 12, 13}) db_clubs[own[static_cast<std::size_t>(i)]].reputation = 5000;
+    FRIENDLY_TOURNAMENT* t = entry(kind, own[0], {own[11], own[12], own[13]});
+    if (t) friendly->create_tournament(t, 1, nullptr);
+    return t;
+  }
+  std::vector<int32_t> own;
+  std::unique_ptr<STADIUM_MANAGER> venues;
+};
+
+TEST_F(FriendlyTournament, TheCompetitionTakesItsSpareRecordAndIsRegistered) {
+  for (int kind : {FRIENDLY_TYPE_CUP, FRIENDLY_TYPE_LEAGUE}) {
+    FRIENDLY_TOURNAMENT* t = accepted(kind);
+    ASSERT_NE(t, nullptr);
+    for (int s = 1; s < 4; ++s) EXPECT_EQ(+t->answer[s], INVITATION_ACCEPTED) << kind;
+    COMP* comp = friendly->tournament_comps[t->index];
+    ASSERT_NE(comp, nullptr) << kind;
+    EXPECT_NE(t->comp_slot, 0u);
+    const int32_t record_id = friendly->first_tournament_id + t->index;
+    EXPECT_EQ(comp->record_id, record_id);
+    EXPECT_EQ(comp_object(record_id), comp);
+    if (kind == FRIENDLY_TYPE_CUP) {
+      EXPECT_NE(dynamic_cast<MINI_CUP*>(comp), nullptr);
+    } else {
+      EXPECT_NE(dynamic_cast<MINI_LEAGUE*>(comp), nullptr);
+    }
+    const COMP_RECORD* record = comp_at(record_id);
+    EXPECT_STREQ(record->abbreviation, "Fr");
+    EXPECT_STREQ(record->name, t->name);
+    EXPECT_EQ(int32_t{record->nation}, ENGLAND);
+    EXPECT_EQ(int32_t{record->colours[0]}, int32_t{db_clubs[own[0]].home_colours[0]});
+    EXPECT_EQ(int32_t{record->colours[1]}, int32_t{db_clubs[own[0]].home_colours[1]});
+    EXPECT_EQ(+record->reputation, 0);
+    EXPECT_EQ(comp->scope, SCOPE_NATION_CLUBS);
+    // The first day's matches are in the store.
+    LLIST out;
+    out.init();
+    store->get_fixtures_between(t->date.get_day_of_year(), 2001, t->date.get_day_of_year(), 2001, -1, &out, record_id,
+                                -2, -1);
+    EXPECT_EQ(out.count, 2) << kind;
+    out.clear();
+    friendly->cancel_tournament(t, 1);
+    EXPECT_EQ(comp_object(record_id), nullptr);
+    EXPECT_EQ(t->host, -1);
+  }
+}
+
+TEST_F(FriendlyTournament, CancelledOnItsFirstDayThatDaysMatchesStayAsFriendlies) {
+  for (int kind : {FRIENDLY_TYPE_CUP, FRIENDLY_TYPE_LEAGUE}) {
+    FRIENDLY_TOURNAMENT* t = accepted(kind);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(friendly->tournament_comps[t->index], nullptr);
+    const int32_t record_id = friendly->first_tournament_id + t->index;
+    const DATE first = t->date;
+    current_date = first;
+    friendly->cancel_tournament(t, 0);
+    int kept = 0, left = 0;
+    for (int32_t club : {own[0], own[11], own[12], own[13]}) {
+      for (const FIXTURE& f : fixtures_of(club)) {
+        if (int32_t{f.comp_id} == record_id) ++left;
+        if (int32_t{f.comp_id} == ::FRIENDLY) {
+          ++kept;
+          EXPECT_EQ(int{f.day}, first.get_day_of_year());
+          EXPECT_EQ(+f.stage, -1);
+        }
+      }
+    }
+    EXPECT_EQ(left, 0) << kind;
+    EXPECT_EQ(kept, 4) << kind;  // two matches, each seen from both clubs
+    for (int32_t club : {own[0], own[11], own[12], own[13]})
+      for (const FIXTURE& f : fixtures_of(club)) store->remove_fixture(&f);
+  }
+}
+
+TEST_F(FriendlyProgramme, ATourOfThreeHostsTakesSevenDays) {
+  build_day(2001);
+  FRIENDLY_PROGRAMME p(*friendly);
+  p.collect_clubs();
+  p.set_club_windows();
+  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  PROGRAMME_CLUB* touring = p.record_of(own[0]);
+  PROGRAMME_CLUB* hosts[3] = {p.record_of(own[11]), p.record_of(own[12]), p.record_of(own[13])};
+  p.schedule_tour(touring, hosts, 3);
+  const std::vector<FRIENDLY_MATCH> made = matches();
+  ASSERT_EQ(made.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const FRIENDLY_MATCH& m = made[static_cast<std::size_t>(i)];
+    EXPECT_EQ(m.initiator, own[0]);
+    EXPECT_EQ(m.away, own[0]);
+    EXPECT_EQ(m.home, hosts[i]->club);
+    EXPECT_EQ(m.date.days_between(made[0].date), 2 * i);
+    EXPECT_TRUE(hosts[i]->busy_on(m.date));
+    EXPECT_TRUE(touring->busy_on(m.date));
+  }
+  const int first = made[0].date.days_between(friendly->base_date);
+  EXPECT_GE(first, touring->window_start);
+  EXPECT_LE(first + 7, touring->window_end);
+  ASSERT_NE(friendly->decision_queue, nullptr);
+  EXPECT_EQ(friendly->decision_queue->count, 3);
+}
+
+TEST_F(FriendlyProgramme, PlannedFriendliesHaveTheWeakerClubAtHomeAndNoPairTwice) {
+  for (int seed = 1; seed <= 5; ++seed) {
+    seed_random(seed);
+    build_day(2001);
+    FRIENDLY_PROGRAMME p(*friendly);
+    p.collect_clubs();
+    p.set_club_windows();
+    p.plan_club_friendlies();
+    ASSERT_GT(friendly->planned_count, 0);
+    std::set<std::pair<int32_t, int32_t>> pairs;
+    std::map<int32_t, std::vector<DATE>> days;
+    for (int i = 0; i < friendly->planned_count; ++i) {
+      const PLANNED_FRIENDLY row = friendly->planned[i];
+      if (i) {
+        EXPECT_FALSE(row.date.is_before(friendly->planned[i - 1].date));
+      }
+      const PROGRAMME_CLUB* home = p.record_of(row.home);
+      const PROGRAMME_CLUB* away = p.record_of(row.away);
+      ASSERT_TRUE(home && away);
+      EXPECT_LE(home->level, away->level);
+      if (home->level == away->level) {
+        EXPECT_EQ(row.initiator, row.home);
+      }
+      EXPECT_TRUE(row.initiator == row.home || row.initiator == row.away);
+      EXPECT_TRUE(pairs.insert(std::minmax(row.home, row.away)).second) << "a pair twice";
+      for (int32_t c : {row.home, row.away}) {
+        for (const DATE& d : days[c]) EXPECT_GT(std::abs(d.days_between(row.date)), 1);
+        days[c].push_back(row.date);
+      }
+      const int offset = row.date.days_between(friendly->base_date);
+      EXPECT_GE(offset, 35);
+      EXPECT_LE(offset, 53);
+    }
+  }
+}
+
+TEST_F(FriendlyProgramme, PlannedFriendliesAreRequestedAWeekAhead) {
+  build_day(2001);
+  FRIENDLY_PROGRAMME p(*friendly);
+  p.collect_clubs();
+  p.set_club_windows();
+  p.plan_club_friendlies();
+  ASSERT_GT(friendly->planned_count, 0);
+  const DATE day = friendly->planned[0].date;
+  std::vector<PLANNED_FRIENDLY> due;
+  for (int i = 0; i < friendly->planned_count; ++i)
+    if (friendly->planned[i].date.same_day_as(day)) due.push_back(friendly->planned[i]);
+  current_date = day.subtract_days(8);
+  friendly->announce_planned_friendlies();
+  EXPECT_TRUE(matches().empty());
+  current_date = day.subtract_days(7);
+  friendly->announce_planned_friendlies();
+  const std::vector<FRIENDLY_MATCH> made = matches();
+  ASSERT_EQ(made.size(), due.size());
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    EXPECT_TRUE(made[i].date.same_day_as(day));
+    EXPECT_EQ(made[i].initiator, due[i].initiator);
+    EXPECT_EQ(made[i].home, due[i].home);
+    EXPECT_EQ(made[i].away, due[i].away);
+  }
+  EXPECT_EQ(friendly->planned_cursor, static_cast<int32_t>(due.size()));
 }
 
 }  // namespace
