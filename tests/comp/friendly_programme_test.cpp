@@ -296,6 +296,29 @@ TEST_F(FriendlyTournament, TheCompetitionTakesItsSpareRecordAndIsRegistered) {
   }
 }
 
+TEST_F(FriendlyTournament, AHumanHostHearsEveryAnswer) {
+  build_day(2001);
+  own = clubs_of(ENGLAND);
+  STAFF* human = make_human_manager(own[0]);
+  for (int i : {0, 11, 12}) db_clubs[own[static_cast<std::size_t>(i)]].reputation = 5000;
+  db_clubs[own[13]].reputation = 9500;
+  db_clubs[own[13]].average_attendance = 0;
+  FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_LEAGUE, own[0], {own[11], own[12], own[13]});
+  ASSERT_NE(t, nullptr);
+  friendly->create_tournament(t, 1, nullptr);
+  std::multiset<int32_t> answers;
+  for (const NEWS_ITEM& item : news->copy_category(human, 0))
+    if (item.type == 10) {
+      answers.insert(item.params[4]);
+      EXPECT_EQ(item.params[0], own[0]);
+      EXPECT_EQ(item.params[5], t->index);
+    }
+  EXPECT_EQ(answers, (std::multiset<int32_t>{3, 3, 4}));
+  // A human host fills the declined slot himself: no replacement, no competition.
+  EXPECT_EQ(t->clubs[3], -1);
+  EXPECT_EQ(friendly->tournament_comps[t->index], nullptr);
+}
+
 TEST_F(FriendlyTournament, CancelledOnItsFirstDayThatDaysMatchesStayAsFriendlies) {
   for (int kind : {FRIENDLY_TYPE_CUP, FRIENDLY_TYPE_LEAGUE}) {
     FRIENDLY_TOURNAMENT* t = accepted(kind);
