@@ -436,4 +436,41 @@ TEST_F(FriendlyProgramme, PlannedFriendliesAreRequestedAWeekAhead) {
   EXPECT_EQ(friendly->planned_cursor, static_cast<int32_t>(due.size()));
 }
 
+TEST_F(FriendlyProgramme, ReachFollowsTheReputation) {
+  build_day(2001);
+  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  // Every nation a possible tour nation; Brazil on another continent.
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    db_nations[n].value_134 = 20;
+    db_nations[n].professional_level = 1;
+    db_nations[n].nation_class = 2;
+    db_nations[n].reputation = 10;
+  }
+  FRIENDLY_PROGRAMME p(*friendly);
+  p.collect_clubs();
+  PROGRAMME_CLUB* club = p.record_of(own[0]);
+  ASSERT_NE(club, nullptr);
+  struct CASE {
+    int reputation;
+    bool tours, abroad, other_continent;
+  };
+  for (const CASE c : {CASE{1999, false, false, false}, CASE{8000, true, true, true}}) {
+    db_clubs[own[0]].reputation = static_cast<int16_t>(c.reputation);
+    std::set<int32_t> tour_nations, opponent_nations;
+    for (int seed = 1; seed <= 200; ++seed) {
+      seed_random(seed);
+      const int32_t n = p.choose_tour_nation(*club);
+      if (n >= 0) tour_nations.insert(n);
+      club->opponents.clear();
+      if (const PROGRAMME_CLUB* u = p.find_opponent(club, club->level, nullptr)) opponent_nations.insert(u->nation);
+    }
+    EXPECT_EQ(!tour_nations.empty(), c.tours) << c.reputation;
+    EXPECT_EQ(tour_nations.count(ENGLAND), 0u);
+    EXPECT_EQ(tour_nations.count(BRAZIL) > 0, c.other_continent) << c.reputation;
+    if (!c.abroad) {
+      EXPECT_EQ(opponent_nations, (std::set<int32_t>{ENGLAND})) << c.reputation;
+    }
+  }
+}
+
 }  // namespace
