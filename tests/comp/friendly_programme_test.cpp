@@ -29,6 +29,12 @@ class FriendlyProgramme : public StoreWorld {
     StoreWorld::SetUp();
     if (HasFatalFailure()) return;
     seed_random(2101);
+    // Scotland and Holland in the game beside England.
+    for (int32_t n : {SCOTLAND, HOLLAND}) db_nations[n].activity |= NATION_SELECTED;
+    ASSERT_EQ(create_key_nation_table(), 1);
+    ASSERT_EQ(number_active_groups(), 1);
+    delete store;  // its day lists follow the groups in the game
+    store = new FIXTURE_MANAGER(2001, nullptr, 1);
     // Two divisions (clubs of one division never meet in a friendly), both running.
     const std::vector<int32_t> own = clubs_of(ENGLAND);
     for (std::size_t i = own.size() / 2; i < own.size(); ++i) db_clubs[own[i]].division = ENGLISH_FIRST_DIVISION;
@@ -93,6 +99,15 @@ class FriendlyProgramme : public StoreWorld {
   class FRIENDLY* made = nullptr;
 };
 
+TEST_F(FriendlyProgramme, ThreeNationsAreInTheGame) {
+  std::set<int32_t> active;
+  for (int g = 0; g < KEY_NATION_GROUPS; ++g)
+    if (key_nations[g].nation >= 0 && is_group_active(g)) active.insert(key_nations[g].nation);
+  EXPECT_EQ(active, (std::set<int32_t>{ENGLAND, SCOTLAND, HOLLAND}));
+  EXPECT_GE(clubs_of(SCOTLAND).size(), 8u);
+  EXPECT_GE(clubs_of(HOLLAND).size(), 6u);
+}
+
 TEST_F(FriendlyProgramme, WindowsEndAWeekBeforeTheSeason) {
   struct CASE {
     int season_in, first, last;
@@ -102,7 +117,10 @@ TEST_F(FriendlyProgramme, WindowsEndAWeekBeforeTheSeason) {
     FRIENDLY_PROGRAMME p(*friendly);
     p.collect_clubs();
     p.set_club_windows();
-    for (int32_t club : clubs_of(ENGLAND)) {
+    std::vector<int32_t> three = clubs_of(ENGLAND);
+    for (int32_t n : {SCOTLAND, HOLLAND})
+      for (int32_t club : clubs_of(n)) three.push_back(club);
+    for (int32_t club : three) {
       const PROGRAMME_CLUB* r = p.record_of(club);
       ASSERT_NE(r, nullptr);
       EXPECT_EQ(r->window_start, c.first);
@@ -131,6 +149,8 @@ TEST_F(FriendlyProgramme, NoComputerTournamentsIn2000) {
   for (int seed = 1; seed <= 8; ++seed) {
     for (int year : {2000, 2001}) {
       for (FRIENDLY_TOURNAMENT& t : friendly->tournaments) friendly->cancel_tournament(&t, 1);
+      delete store;
+      store = new FIXTURE_MANAGER(year, nullptr, 1);
       seed_random(seed);
       build_day(year);
       friendly->build_preseason_programme();
@@ -471,6 +491,43 @@ TEST_F(FriendlyProgramme, ReachFollowsTheReputation) {
       EXPECT_EQ(opponent_nations, (std::set<int32_t>{ENGLAND})) << c.reputation;
     }
   }
+}
+
+TEST_F(FriendlyProgramme, ABuildDayOnThreeNations) {
+  int tours = 0;
+  std::set<int32_t> planned_nations;
+  for (int seed = 1; seed <= 6; ++seed) {
+    for (FRIENDLY_TOURNAMENT& t : friendly->tournaments) friendly->cancel_tournament(&t, 1);
+    delete made;
+    friendly = made = new class FRIENDLY();
+    seed_random(seed);
+    build_day(2001);
+    friendly->build_preseason_programme();
+    std::set<std::pair<int32_t, int32_t>> pairs;
+    auto meet = [&](int32_t a, int32_t b) { EXPECT_TRUE(pairs.insert(std::minmax(a, b)).second) << a << " " << b; };
+    for (const FRIENDLY_TOURNAMENT* t : in_use())
+      for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < i; ++k) meet(t->clubs[i], t->clubs[k]);
+    std::map<int32_t, std::vector<FRIENDLY_MATCH>> by_tourist;
+    for (const FRIENDLY_MATCH& m : matches()) {
+      meet(m.home, m.away);
+      EXPECT_EQ(m.initiator, m.away);
+      EXPECT_NE(int32_t{db_clubs[m.home].nation}, int32_t{db_clubs[m.away].nation});
+      by_tourist[m.away].push_back(m);
+    }
+    for (const auto& [club, dates] : by_tourist) {
+      ++tours;
+      for (std::size_t i = 1; i < dates.size(); ++i) EXPECT_EQ(dates[i].date.days_between(dates[0].date) % 2, 0);
+    }
+    for (int i = 0; i < friendly->planned_count; ++i) {
+      const PLANNED_FRIENDLY row = friendly->planned[i];
+      meet(row.home, row.away);
+      planned_nations.insert(db_clubs[row.home].nation);
+      planned_nations.insert(db_clubs[row.away].nation);
+    }
+  }
+  EXPECT_GT(tours, 0);
+  EXPECT_EQ(planned_nations.count(ENGLAND) + planned_nations.count(SCOTLAND) + planned_nations.count(HOLLAND), 3u);
 }
 
 }  // namespace
