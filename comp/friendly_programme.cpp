@@ -3,6 +3,7 @@
 #include "comp/friendly_programme.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "comp/cup.h"
@@ -397,14 +398,12 @@ bool FRIENDLY_PROGRAMME::plan_friendly(PROGRAMME_CLUB* initiator, PROGRAMME_CLUB
     if (c->busy_on(date.subtract_days(1)) || c->busy_on(date) || c->busy_on(date.add_days(1))) return false;
   if (owner_.planned_count >= owner_.planned_capacity) {
     const int32_t capacity = owner_.planned_capacity + kPlannedStep;
-    auto* grown = new (std::nothrow) PLANNED_FRIENDLY[static_cast<std::size_t>(capacity)];
+    auto* grown = static_cast<PLANNED_FRIENDLY*>(
+        std::realloc(owner_.planned, sizeof(PLANNED_FRIENDLY) * static_cast<std::size_t>(capacity)));
     if (!grown) {
       report_failure(kSource, 1932);
       return false;
     }
-    if (owner_.planned_count > 0)
-      std::memcpy(static_cast<void*>(grown), owner_.planned, sizeof(PLANNED_FRIENDLY) * static_cast<std::size_t>(owner_.planned_count));
-    delete[] owner_.planned;
     owner_.planned = grown;
     owner_.planned_capacity = capacity;
   }
@@ -418,8 +417,8 @@ bool FRIENDLY_PROGRAMME::plan_friendly(PROGRAMME_CLUB* initiator, PROGRAMME_CLUB
 }
 
 void FRIENDLY_PROGRAMME::plan_club_friendlies() {
-  delete[] owner_.planned;
-  owner_.planned = new (std::nothrow) PLANNED_FRIENDLY[kPlannedStep];
+  std::free(owner_.planned);
+  owner_.planned = static_cast<PLANNED_FRIENDLY*>(std::calloc(kPlannedStep, sizeof(PLANNED_FRIENDLY)));
   owner_.planned_cursor = owner_.planned_count = 0;
   owner_.planned_capacity = owner_.planned ? kPlannedStep : 0;
   if (!owner_.planned) {
@@ -484,7 +483,7 @@ void FRIENDLY::announce_planned_friendlies() {
       send_friendly_request(made);
   }
   if (planned && planned_cursor >= planned_count) {
-    delete[] planned;
+    std::free(planned);
     planned = nullptr;
     planned_count = planned_capacity = 0;
     planned_cursor = 0;
@@ -606,7 +605,8 @@ void FRIENDLY::create_tournament(FRIENDLY_TOURNAMENT* entry, int answer_computer
   if (!entry || entry->host < 0) return;
   const CLUB* host = club_at(entry->host);
   if (!host) return;
-  const int count = std::clamp<int>(entry->team_count, 0, FRIENDLY_TOURNAMENT_CLUBS);
+  const int16_t team_count = entry->team_count;
+  const int count = std::clamp<int>(team_count, 0, FRIENDLY_TOURNAMENT_CLUBS);
   for (int s = 1; s < count; ++s) {
     const CLUB* club = club_at(entry->clubs[s]);
     if (!club || entry->answer[s] != INVITATION_SENT) continue;

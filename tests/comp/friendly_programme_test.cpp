@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kJuneBuildDay = 174;
 
+std::pair<int32_t, int32_t> ordered(int32_t a, int32_t b) { return {std::min(a, b), std::max(a, b)}; }
+
 class FriendlyProgramme : public StoreWorld {
  protected:
   void SetUp() override {
@@ -188,7 +190,8 @@ TEST_F(FriendlyProgramme, TheBuildMakesTournamentsOfFourWithinTheWindows) {
     friendly->build_preseason_programme();
     for (const FRIENDLY_TOURNAMENT* t : in_use()) {
       ++made_count;
-      std::set<int32_t> clubs(t->clubs, t->clubs + 4);
+      std::set<int32_t> clubs;
+      for (int i = 0; i < 4; ++i) clubs.insert(int32_t{t->clubs[i]});
       EXPECT_EQ(clubs.size(), 4u);
       EXPECT_EQ(clubs.count(-1), 0u);
       const int offset = t->date.days_between(friendly->base_date);
@@ -210,13 +213,13 @@ TEST_F(FriendlyProgramme, ADecliningInviteeIsReplacedAndAskedTheNextDay) {
   FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_CUP, own[0], {own[11], own[12], own[13]});
   ASSERT_NE(t, nullptr);
   friendly->create_tournament(t, 1, nullptr);
-  EXPECT_NE(t->clubs[1], own[11]);
-  ASSERT_GE(t->clubs[1], 0);
+  EXPECT_NE(+t->clubs[1], own[11]);
+  ASSERT_GE(+t->clubs[1], 0);
   EXPECT_EQ(+t->answer[1], INVITATION_SENT);
-  EXPECT_EQ(int32_t{db_clubs[t->clubs[1]].nation}, ENGLAND);
-  EXPECT_NE(t->clubs[1], own[0]);
-  EXPECT_NE(t->clubs[1], own[12]);
-  EXPECT_NE(t->clubs[1], own[13]);
+  EXPECT_EQ(int32_t{db_clubs[+t->clubs[1]].nation}, ENGLAND);
+  EXPECT_NE(+t->clubs[1], own[0]);
+  EXPECT_NE(+t->clubs[1], own[12]);
+  EXPECT_NE(+t->clubs[1], own[13]);
   EXPECT_EQ(friendly->tournament_comps[t->index], nullptr);
   // The next day's answers take in the new invitee.
   const int32_t replacement = t->clubs[1];
@@ -237,7 +240,7 @@ TEST_F(FriendlyProgramme, AReplacementIsNeverTheHostAnEntrantOrTheDecliner) {
     t->answer[1] = INVITATION_NONE;
     friendly->replace_invitee(t, 1, own[1]);
     if (t->clubs[1] >= 0) {
-      EXPECT_EQ(t->clubs[1], own[4]);
+      EXPECT_EQ(+t->clubs[1], own[4]);
     }
     friendly->cancel_tournament(t, 1);
   }
@@ -249,7 +252,7 @@ TEST_F(FriendlyProgramme, AReplacementIsNeverTheHostAnEntrantOrTheDecliner) {
     t->clubs[1] = -1;
     t->answer[1] = INVITATION_NONE;
     friendly->replace_invitee(t, 1, own[1]);
-    EXPECT_EQ(t->clubs[1], -1);
+    EXPECT_EQ(+t->clubs[1], -1);
     friendly->cancel_tournament(t, 1);
   }
 }
@@ -286,7 +289,7 @@ TEST_F(FriendlyTournament, TheCompetitionTakesItsSpareRecordAndIsRegistered) {
     for (int s = 1; s < 4; ++s) EXPECT_EQ(+t->answer[s], INVITATION_ACCEPTED) << kind;
     COMP* comp = friendly->tournament_comps[t->index];
     ASSERT_NE(comp, nullptr) << kind;
-    EXPECT_NE(t->comp_slot, 0u);
+    EXPECT_NE(+t->comp_slot, 0u);
     const int32_t record_id = friendly->first_tournament_id + t->index;
     EXPECT_EQ(comp->record_id, record_id);
     EXPECT_EQ(comp_object(record_id), comp);
@@ -312,7 +315,7 @@ TEST_F(FriendlyTournament, TheCompetitionTakesItsSpareRecordAndIsRegistered) {
     out.clear();
     friendly->cancel_tournament(t, 1);
     EXPECT_EQ(comp_object(record_id), nullptr);
-    EXPECT_EQ(t->host, -1);
+    EXPECT_EQ(+t->host, -1);
   }
 }
 
@@ -329,13 +332,13 @@ TEST_F(FriendlyTournament, AHumanHostHearsEveryAnswer) {
   std::multiset<int32_t> answers;
   for (const NEWS_ITEM& item : news->copy_category(human, 0))
     if (item.type == 10) {
-      answers.insert(item.params[4]);
-      EXPECT_EQ(item.params[0], own[0]);
-      EXPECT_EQ(item.params[5], t->index);
+      answers.insert(int32_t{item.params[4]});
+      EXPECT_EQ(+item.params[0], own[0]);
+      EXPECT_EQ(+item.params[5], +t->index);
     }
   EXPECT_EQ(answers, (std::multiset<int32_t>{3, 3, 4}));
   // A human host fills the declined slot himself: no replacement, no competition.
-  EXPECT_EQ(t->clubs[3], -1);
+  EXPECT_EQ(+t->clubs[3], -1);
   EXPECT_EQ(friendly->tournament_comps[t->index], nullptr);
 }
 
@@ -379,9 +382,9 @@ TEST_F(FriendlyProgramme, ATourOfThreeHostsTakesSevenDays) {
   ASSERT_EQ(made.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     const FRIENDLY_MATCH& m = made[static_cast<std::size_t>(i)];
-    EXPECT_EQ(m.initiator, own[0]);
-    EXPECT_EQ(m.away, own[0]);
-    EXPECT_EQ(m.home, hosts[i]->club);
+    EXPECT_EQ(+m.initiator, own[0]);
+    EXPECT_EQ(+m.away, own[0]);
+    EXPECT_EQ(+m.home, hosts[i]->club);
     EXPECT_EQ(m.date.days_between(made[0].date), 2 * i);
     EXPECT_TRUE(hosts[i]->busy_on(m.date));
     EXPECT_TRUE(touring->busy_on(m.date));
@@ -414,10 +417,10 @@ TEST_F(FriendlyProgramme, PlannedFriendliesHaveTheWeakerClubAtHomeAndNoPairTwice
       ASSERT_TRUE(home && away);
       EXPECT_LE(home->level, away->level);
       if (home->level == away->level) {
-        EXPECT_EQ(row.initiator, row.home);
+        EXPECT_EQ(+row.initiator, +row.home);
       }
       EXPECT_TRUE(row.initiator == row.home || row.initiator == row.away);
-      EXPECT_TRUE(pairs.insert(std::minmax(row.home, row.away)).second) << "a pair twice";
+      EXPECT_TRUE(pairs.insert(ordered(row.home, row.away)).second) << "a pair twice";
       for (int32_t c : {row.home, row.away}) {
         for (const DATE& d : days[c]) EXPECT_GT(std::abs(d.days_between(row.date)), 1);
         days[c].push_back(row.date);
@@ -449,9 +452,9 @@ TEST_F(FriendlyProgramme, PlannedFriendliesAreRequestedAWeekAhead) {
   ASSERT_EQ(made.size(), due.size());
   for (std::size_t i = 0; i < due.size(); ++i) {
     EXPECT_TRUE(made[i].date.same_day_as(day));
-    EXPECT_EQ(made[i].initiator, due[i].initiator);
-    EXPECT_EQ(made[i].home, due[i].home);
-    EXPECT_EQ(made[i].away, due[i].away);
+    EXPECT_EQ(+made[i].initiator, +due[i].initiator);
+    EXPECT_EQ(+made[i].home, +due[i].home);
+    EXPECT_EQ(+made[i].away, +due[i].away);
   }
   EXPECT_EQ(friendly->planned_cursor, static_cast<int32_t>(due.size()));
 }
@@ -504,16 +507,16 @@ TEST_F(FriendlyProgramme, ABuildDayOnThreeNations) {
     build_day(2001);
     friendly->build_preseason_programme();
     std::set<std::pair<int32_t, int32_t>> pairs;
-    auto meet = [&](int32_t a, int32_t b) { EXPECT_TRUE(pairs.insert(std::minmax(a, b)).second) << a << " " << b; };
+    auto meet = [&](int32_t a, int32_t b) { EXPECT_TRUE(pairs.insert(ordered(a, b)).second) << a << " " << b; };
     for (const FRIENDLY_TOURNAMENT* t : in_use())
       for (int i = 0; i < 4; ++i)
         for (int k = 0; k < i; ++k) meet(t->clubs[i], t->clubs[k]);
     std::map<int32_t, std::vector<FRIENDLY_MATCH>> by_tourist;
     for (const FRIENDLY_MATCH& m : matches()) {
       meet(m.home, m.away);
-      EXPECT_EQ(m.initiator, m.away);
-      EXPECT_NE(int32_t{db_clubs[m.home].nation}, int32_t{db_clubs[m.away].nation});
-      by_tourist[m.away].push_back(m);
+      EXPECT_EQ(+m.initiator, +m.away);
+      EXPECT_NE(int32_t{db_clubs[+m.home].nation}, int32_t{db_clubs[+m.away].nation});
+      by_tourist[+m.away].push_back(m);
     }
     for (const auto& [club, dates] : by_tourist) {
       ++tours;
@@ -522,8 +525,8 @@ TEST_F(FriendlyProgramme, ABuildDayOnThreeNations) {
     for (int i = 0; i < friendly->planned_count; ++i) {
       const PLANNED_FRIENDLY row = friendly->planned[i];
       meet(row.home, row.away);
-      planned_nations.insert(db_clubs[row.home].nation);
-      planned_nations.insert(db_clubs[row.away].nation);
+      planned_nations.insert(int32_t{db_clubs[row.home].nation});
+      planned_nations.insert(int32_t{db_clubs[row.away].nation});
     }
   }
   EXPECT_GT(tours, 0);
