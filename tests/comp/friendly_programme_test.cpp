@@ -342,6 +342,31 @@ TEST_F(FriendlyTournament, AHumanHostHearsEveryAnswer) {
   EXPECT_EQ(friendly->tournament_comps[t->index], nullptr);
 }
 
+TEST_F(FriendlyTournament, TheDailyStepAsksTheReplacementTheNextDay) {
+  build_day(2001);
+  today(150, 2001);
+  own = clubs_of(ENGLAND);
+  for (int32_t c : own) db_clubs[c].reputation = 5000;
+  db_clubs[own[0]].reputation = 4000;
+  db_clubs[own[11]].reputation = 9500;
+  db_clubs[own[11]].average_attendance = 0;
+  FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_CUP, own[0], {own[11], own[12], own[13]});
+  ASSERT_NE(t, nullptr);
+  friendly->send_tournament_invitations(t);
+  friendly->daily_update(current_date, 1);
+  const int32_t replacement = t->clubs[1];
+  ASSERT_GE(replacement, 0);
+  EXPECT_NE(replacement, own[11]);
+  EXPECT_EQ(+t->answer[1], INVITATION_SENT);
+  EXPECT_EQ(+t->answer[2], INVITATION_ACCEPTED);
+  EXPECT_EQ(friendly->tournament_comps[t->index], nullptr);
+  today(151, 2001);
+  friendly->daily_update(current_date, 1);
+  EXPECT_EQ(+t->clubs[1], replacement);
+  EXPECT_EQ(+t->answer[1], INVITATION_ACCEPTED);
+  EXPECT_NE(friendly->tournament_comps[t->index], nullptr);
+}
+
 TEST_F(FriendlyTournament, CancelledOnItsFirstDayThatDaysMatchesStayAsFriendlies) {
   for (int kind : {FRIENDLY_TYPE_CUP, FRIENDLY_TYPE_LEAGUE}) {
     FRIENDLY_TOURNAMENT* t = accepted(kind);
