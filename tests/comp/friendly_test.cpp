@@ -14,6 +14,7 @@
 
 #include "comp/fix_man.h"
 #include "comp/friendly.h"
+#include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/game_flow.h"
@@ -240,6 +241,38 @@ TEST_F(FriendlyComp, TheStatusTextsNeedTheirBuffer) {
   EXPECT_STREQ(text, "This match has been arranged.");
   EXPECT_EQ(friendly->match_status_text(club_at(a), club_at(b), club_at(b), 0, 0, &later, text, sizeof text), 0);
   EXPECT_NE(std::string(text).find("are unavailable for this match."), std::string::npos);
+}
+
+TEST_F(FriendlyComp, ClubsArrangeNoFriendliesInMidSeason) {
+  const int8_t k = get_key_nation_index(nation_at(club(a).nation));
+  ASSERT_EQ(key_nations[k].nation, club(a).nation);
+  key_nations[k].season_start = date(12, 7, 2000);
+  key_nations[k].season_end = date(19, 4, 2001);
+  const DATE april = date(10, 3, 2001), june = date(9, 5, 2001);
+  EXPECT_FALSE(friendly->is_club_free_for(april, club_at(a), FRIENDLY_TYPE_HOME));
+  EXPECT_TRUE(friendly->is_club_free_for(april, club_at(a), FRIENDLY_TYPE_PLANNED));  // the computer's plans may
+  EXPECT_TRUE(friendly->is_club_free_for(june, club_at(a), FRIENDLY_TYPE_HOME));
+  put(fixture(club(a).division, a, b, june.add_days(1)));
+  EXPECT_FALSE(friendly->is_club_free_for(june, club_at(a), FRIENDLY_TYPE_HOME));
+  EXPECT_FALSE(friendly->is_club_free_for(june.add_days(2), club_at(a), FRIENDLY_TYPE_HOME));  // the day before
+  EXPECT_TRUE(friendly->is_club_free_for(june.add_days(3), club_at(a), FRIENDLY_TYPE_HOME));
+}
+
+TEST_F(FriendlyComp, AClubTakenOverLosesItsComputerPlansAndTheRegistryGetsTheFriendlies) {
+  friendly->planned = static_cast<PLANNED_FRIENDLY*>(std::calloc(2, sizeof(PLANNED_FRIENDLY)));
+  friendly->planned_capacity = 2;
+  friendly->planned_count = 2;
+  friendly->planned[0] = {date(1, 6, 2001), a, a, b};
+  friendly->planned[1] = {date(2, 6, 2001), b, b, a};
+  FRIENDLY_MATCH* m = friendly->add_friendly(club_at(a), date(5, 6, 2001), club_at(b), 1);
+  friendly->forget_club(club_at(a));
+  EXPECT_EQ(friendly->planned[0].initiator, -1);
+  EXPECT_EQ(friendly->planned[1].initiator, b);
+  EXPECT_EQ(m->initiator, -1);
+  registry[static_cast<std::size_t>(::FRIENDLY)] = nullptr;
+  friendly->register_comps();
+  EXPECT_EQ(registry[static_cast<std::size_t>(::FRIENDLY)], friendly);
+  EXPECT_EQ(registry.back(), nullptr);  // no tournament created
 }
 
 // A state with something in every part of the file.
