@@ -20,6 +20,7 @@
 #include "game/game_flow.h"
 #include "game/game_globals.h"
 #include "news/news.h"
+#include "people/human_manager.h"
 #include "store_world.h"
 #include "support/boxes.h"
 
@@ -146,6 +147,18 @@ TEST_F(FriendlyComp, AHumanManagersClubIsNotAnsweredForHim) {
   EXPECT_EQ(friendlies_of(a).size(), 1u);
   EXPECT_EQ(+friendly->matches->count, 0);
   EXPECT_TRUE(news_types(asker).empty());  // the screen sends his answer's news itself
+}
+
+TEST_F(FriendlyComp, AManagerOnHolidayIsAnsweredFor) {
+  make_human_manager(a);
+  HUMAN_MANAGER* human = add_human_manager(club(a).manager);
+  ASSERT_NE(human, nullptr);
+  human->status = HUMAN_AWAY;
+  club(a).reputation = club(b).reputation = 5000;
+  FRIENDLY_MATCH* m = friendly->add_friendly(club_at(b), date(9, 5, 2001), club_at(a), 1);
+  friendly->decide_friendly_request(m, 0);
+  EXPECT_EQ(friendlies_of(a).size(), 1u);
+  free_human_managers();
 }
 
 TEST_F(FriendlyComp, AvailabilityAnswersItsCodes) {
