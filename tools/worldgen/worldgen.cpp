@@ -601,6 +601,11 @@ struct Builder {
       if (name.find(word) != std::string::npos) return true;
     return false;
   }
+  bool pyramid_comp(const std::string& name) const {
+    for (const Fields& d : recipe.divisions)
+      if (get(d, "comp") == name) return true;
+    return false;
+  }
   const Fields* season_line_of(int n) const {
     const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
     for (const Fields& line : recipe.season_clubs)
@@ -610,7 +615,8 @@ struct Builder {
     return nullptr;
   }
   // The league of each seasonclubs nation: its nationinfo league=, else its first club
-  // competition that is no cup, else one made for it ("<Nation> First Division").
+  // competition that is no cup and whose clubs a division line does not make (the clubs
+  // made up join it), else one made for it ("<Nation> First Division").
   bool plan_season_leagues(std::string& error) {
     const int nation_count = static_cast<int>(recipe.nations.size());
     season_line.assign(static_cast<std::size_t>(nation_count), nullptr);
@@ -625,7 +631,7 @@ struct Builder {
       const std::string named = get(nation, "league");
       for (std::size_t k = 0; k < club_comps.size() && league < 0; ++k) {
         const std::string name = get_name_of(club_comps[k]);
-        if (club_comps[k].nation == n && (named.empty() ? !cup_like(name) : name == named))
+        if (club_comps[k].nation == n && (named.empty() ? !cup_like(name) && !pyramid_comp(name) : name == named))
           league = static_cast<int>(k);
       }
       if (league < 0 && !named.empty()) {
