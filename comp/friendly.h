@@ -218,6 +218,10 @@ class FRIENDLY : public COMP {
   void international_daily();
   void arrange_international_friendlies(int first_row, int row_count);
   bool is_excluded_pair(int32_t first_nation, int32_t second_nation) const;
+  // The nation's list of nations met this year (made when create is set), and its upkeep.
+  LLIST* nations_met_list(int32_t nation, bool create);
+  bool have_nations_met(int32_t nation, int32_t other);
+  void note_nations_met(int32_t nation, int32_t other);
 
   // The members, in order.
   DATE base_date;
