@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "comp/cup.h"
 #include "comp/fix_man.h"
@@ -456,7 +457,12 @@ void FRIENDLY_PROGRAMME::plan_club_friendlies() {
 
 void FRIENDLY::build_preseason_programme() {
   FRIENDLY_PROGRAMME programme(*this);
-  programme.collect_clubs();
+  try {
+    programme.collect_clubs();
+  } catch (const std::bad_alloc&) {
+    report_failure(kSource, 394);
+    return;
+  }
   programme.set_club_windows();
   programme.arrange_tournaments_and_tours();
   programme.plan_club_friendlies();

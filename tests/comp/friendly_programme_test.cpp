@@ -18,6 +18,7 @@
 #include "platform/textutil.h"
 #include "screens/screen_record.h"
 #include "store_world.h"
+#include "support/boxes.h"
 
 namespace {
 
@@ -556,6 +557,35 @@ TEST_F(FriendlyProgramme, ABuildDayOnThreeNations) {
   }
   EXPECT_GT(tours, 0);
   EXPECT_EQ(planned_nations.count(ENGLAND) + planned_nations.count(SCOTLAND) + planned_nations.count(HOLLAND), 3u);
+}
+
+TEST_F(FriendlyProgramme, TheConfigureScreenInvitesAndRemovesClubs) {
+  build_day(2001);
+  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  {
+    BoxRecorder boxes;
+    friendly->change_invitation(club_at(own[1]), 1);  // no tournament on the screen
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_LEAGUE, own[0], {});
+  ASSERT_NE(t, nullptr);
+  t->awaiting_screen = 1;
+  current_screen_record.club = own[0];
+  friendly->change_invitation(club_at(own[11]), 1);
+  friendly->change_invitation(club_at(own[12]), 1);
+  EXPECT_EQ(+t->clubs[1], own[11]);
+  EXPECT_EQ(+t->clubs[2], own[12]);
+  EXPECT_EQ(+t->answer[1], INVITATION_SENT);
+  {
+    BoxRecorder boxes;
+    friendly->change_invitation(club_at(own[11]), 1);  // already invited
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  friendly->change_invitation(club_at(own[11]), 0);
+  EXPECT_EQ(+t->clubs[1], -1);
+  EXPECT_EQ(+t->answer[1], INVITATION_NONE);
+  friendly->change_invitation(club_at(own[13]), 1);
+  EXPECT_EQ(+t->clubs[1], own[13]);
 }
 
 }  // namespace
