@@ -294,6 +294,30 @@ TEST_F(FriendlyComp, FindingAndCancellingATour) {
   }
 }
 
+TEST_F(FriendlyComp, TheBuildDaysByDayOfTheYear) {
+  const DATE saved_start = game_start_date;
+  struct Case {
+    DATE day, start;
+    bool built;
+  } cases[] = {
+      {date(23, 5, 2000), date(1, 0, 2000), true},    // day 174 of a leap year
+      {date(24, 5, 2000), date(1, 0, 2000), false},
+      {date(24, 5, 2001), date(1, 0, 2000), true},
+      {date(10, 1, 2001), date(1, 0, 2000), true},
+      {date(24, 5, 2001), date(19, 7, 2001), true},   // the start eight weeks on
+      {date(24, 5, 2001), date(20, 7, 2001), false},  // more than eight weeks on
+  };
+  for (const Case& c : cases) {
+    game_start_date = c.start;
+    friendly->base_date = DATE();
+    friendly->daily_update(c.day, 0);
+    EXPECT_FALSE(friendly->base_date.same_day_as(c.day));  // only the end-of-day call works
+    friendly->daily_update(c.day, 1);
+    EXPECT_EQ(friendly->base_date.same_day_as(c.day), c.built) << c.day.get_day_of_year() << " " << c.day.get_year();
+  }
+  game_start_date = saved_start;
+}
+
 TEST_F(FriendlyComp, ClubsArrangeNoFriendliesInMidSeason) {
   const int8_t k = get_key_nation_index(nation_at(club(a).nation));
   ASSERT_EQ(+key_nations[k].nation, +club(a).nation);
