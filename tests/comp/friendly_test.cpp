@@ -262,6 +262,62 @@ TEST_F(FriendlyComp, TheStatusTextsNeedTheirBuffer) {
   EXPECT_NE(std::string(text).find("are unavailable for this match."), std::string::npos);
 }
 
+TEST_F(FriendlyComp, FindingAndCancellingATour) {
+  const DATE on = date(9, 5, 2001);
+  // The first record of the day lacks its opponent: the second is found.
+  FRIENDLY_MATCH* open = friendly->add_friendly(club_at(a), on, nullptr, 1);
+  FRIENDLY_MATCH* whole = friendly->add_friendly(club_at(a), on, club_at(b), 0);
+  EXPECT_EQ(friendly->find_friendly(&on, club_at(a)), whole);
+  EXPECT_EQ(friendly->find_friendly(nullptr, club_at(a)), nullptr);  // not on a screen
+  open->awaiting_screen = 1;
+  EXPECT_EQ(friendly->find_friendly(nullptr, club_at(a)), open);
+  // Reused while the screen still chooses.
+  EXPECT_EQ(friendly->add_friendly(club_at(a), on.add_days(1), club_at(english[2]), 1), open);
+  EXPECT_EQ(+open->awaiting_screen, 0);
+
+  const DATE dates[2] = {on.add_days(7), on.add_days(9)};
+  FRIENDLY_TOUR* tour = friendly->create_tour(club_at(a), nation_at(club(b).nation), 2, dates);
+  friendly->set_tour_host(tour, club_at(b));
+  friendly->set_tour_host(tour, club_at(english[2]));
+  friendly->set_tour_host(tour, club_at(english[3]));  // every date has its host
+  EXPECT_EQ(+tour->slots[1].home, english[2]);
+  EXPECT_EQ(friendly->find_tour_slot(dates[1].get_day_of_year(), 2001, a, english[2]), &tour->slots[1]);
+  put(friendly_fixture(b, a, dates[0], FIXTURE_KIND_FRIENDLY));
+  put(friendly_fixture(english[2], a, dates[1], FIXTURE_KIND_FRIENDLY));
+  friendly->cancel_tour(tour);
+  EXPECT_TRUE(friendlies_of(a).empty());
+  EXPECT_EQ(+friendly->tours->count, 0);
+  {
+    BoxRecorder boxes;
+    friendly->cancel_tour(nullptr);
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+}
+
+TEST_F(FriendlyComp, TheBuildDaysByDayOfTheYear) {
+  const DATE saved_start = game_start_date;
+  struct Case {
+    DATE day, start;
+    bool built;
+  } cases[] = {
+      {date(23, 5, 2000), date(1, 0, 2000), true},    // day 174 of a leap year
+      {date(24, 5, 2000), date(1, 0, 2000), false},
+      {date(24, 5, 2001), date(1, 0, 2000), true},
+      {date(10, 1, 2001), date(1, 0, 2000), true},
+      {date(24, 5, 2001), date(19, 7, 2001), true},   // the start eight weeks on
+      {date(24, 5, 2001), date(20, 7, 2001), false},  // more than eight weeks on
+  };
+  for (const Case& c : cases) {
+    game_start_date = c.start;
+    friendly->base_date = DATE();
+    friendly->daily_update(c.day, 0);
+    EXPECT_FALSE(friendly->base_date.same_day_as(c.day));  // only the end-of-day call works
+    friendly->daily_update(c.day, 1);
+    EXPECT_EQ(friendly->base_date.same_day_as(c.day), c.built) << c.day.get_day_of_year() << " " << c.day.get_year();
+  }
+  game_start_date = saved_start;
+}
+
 TEST_F(FriendlyComp, ClubsArrangeNoFriendliesInMidSeason) {
   const int8_t k = get_key_nation_index(nation_at(club(a).nation));
   ASSERT_EQ(+key_nations[k].nation, +club(a).nation);
