@@ -14,6 +14,7 @@
 #include "comp/host_country.h"
 #include "comp/key_nation.h"
 #include "comp/stadium.h"
+#include "comp/uefa_seeding.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/game_flow.h"
@@ -638,7 +639,30 @@ void CUP::record_winners() {
   }
   add_comp_history_entry(this, club_at(winner), club_at(runner_up), club_at(third),
                          host >= 0 ? club_at(host) : nullptr);
-  // The European seeding takes the main cups' losing semi-finalists once it keeps them.
+  if (!FRIENDLY::is_friendly(record())) report_losing_semi_finalists();
+}
+
+void CUP::report_losing_semi_finalists() {
+  const int8_t group = get_comp_key_nation_index(record());
+  if (!uefa_seeding || group < 0 || group >= KEY_NATION_GROUPS || key_nations[group].main_cup != record_id) return;
+  int semi = -1, final_round = -1;
+  for (int r = 0; rounds && r < round_count; ++r) {
+    if (rounds[r].round_code == ROUND_SEMI_FINAL) semi = r;
+    if (rounds[r].round_code == ROUND_FINAL) final_round = r;
+  }
+  const CUP_TIE* final_tie = ties_of(final_round);
+  const CUP_TIE* semis = ties_of(semi);
+  if (!final_tie || !semis) return;
+  auto club_of_team = [&](int16_t team) { return team >= 0 && team < team_count ? cup_teams[team].club : -1; };
+  const int32_t finalist_a = club_of_team(final_tie->team_a), finalist_b = club_of_team(final_tie->team_b);
+  int32_t losers[2] = {-1, -1};
+  int found = 0;
+  for (int t = 0; t < rounds[semi].tie_count && found < 2; ++t)
+    for (const int16_t team : {semis[t].team_a, semis[t].team_b}) {
+      const int32_t club = club_of_team(team);
+      if (club != -1 && club != finalist_a && club != finalist_b && found < 2) losers[found++] = club;
+    }
+  uefa_seeding->record_cup_finalists(record_id, losers[0], losers[1]);
 }
 
 int CUP::record_staff_honours(const CLUB* club, int status, int, uint8_t*, const FIXTURE* fixture, int) {

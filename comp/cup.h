@@ -102,6 +102,8 @@ class CUP : public COMP {
   bool is_complete(int with_stages, int flag) override;
   bool daily_update(const DATE& date, int flag) override;
   void record_winners() override;
+  // A main cup's two losing semi-finalists go to the European seeding.
+  void report_losing_semi_finalists();
   // Every cup class gives its own; the base reports an error and gives none.
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
   int result_news(const CLUB* club, int status, int stage, const FIXTURE* fixture, int flag) override;
