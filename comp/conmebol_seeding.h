@@ -4,7 +4,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "comp/seeding_candidates.h"
 
@@ -49,7 +48,7 @@ class CONMEBOL_SEEDING {
   int32_t stored_club_id = -1;
 
  private:
-  void select_libertadores_entrants(std::vector<SEEDING_CANDIDATE>& candidates);
+  void select_libertadores_entrants(const SEEDING_CANDIDATE* candidates, int32_t count);
 };
 
 // The seeding of the running game, or none.
