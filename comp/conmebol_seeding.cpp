@@ -2,11 +2,8 @@
 // Libertadores entrants, the Copa Mercosur's clubs and the temp file.
 #include "comp/conmebol_seeding.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
-#include <vector>
 
 #include "comp/comp_file.h"
 #include "comp/comp_util.h"
@@ -81,21 +78,15 @@ void CONMEBOL_SEEDING::update_season(int daily) {
   const int year = current_date.get_year();
   if (year == season_year) return;
   season_year = static_cast<int16_t>(year);
-  std::vector<SEEDING_CANDIDATE> candidates;
-  try {
-    candidates.resize(static_cast<std::size_t>(std::max(db_club_count, 0)));
-  } catch (const std::bad_alloc&) {
-    report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
-  }
-  const int32_t count = candidates.empty() ? 0 : collect_seeding_candidates(candidates.data(), takes_nation);
-  if (count == 0) {
+  std::vector<SEEDING_CANDIDATE> candidates = collect_seeding_candidates(takes_nation);
+  if (candidates.empty()) {
     report_failure(kSource, __LINE__);
     return;
   }
-  select_libertadores_entrants(candidates.data(), count);
+  select_libertadores_entrants(candidates);
 }
 
-void CONMEBOL_SEEDING::select_libertadores_entrants(const SEEDING_CANDIDATE* candidates, int32_t count) {
+void CONMEBOL_SEEDING::select_libertadores_entrants(std::vector<SEEDING_CANDIDATE>& candidates) {
   if (!enter(last_placed(SOUTH_AMERICAN_COPA_LIBERTADORES, 0), kHolderCode)) report_failure(kSource, __LINE__);
   for (int i = 0; i < nation_count && i < CONMEBOL_NATIONS_MAX; ++i) {
     const CONMEBOL_NATION& entry = nations[i];
@@ -112,7 +103,8 @@ void CONMEBOL_SEEDING::select_libertadores_entrants(const SEEDING_CANDIDATE* can
     }
     // Every attempt uses a place, so a nation with too few clubs ends its turn.
     for (; filled < entry.places; ++filled) {
-      enter(find_seeding_candidate(candidates, count, nation_id, 1, true, false), kPlaceCode);
+      SEEDING_CANDIDATE* c = find_seeding_candidate(candidates, nation_id, 1, true, false);
+      if (c) enter(c->club, kPlaceCode);
     }
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "comp/seeding_candidates.h"
 
@@ -48,7 +49,7 @@ class CONMEBOL_SEEDING {
   int32_t stored_club_id = -1;
 
  private:
-  void select_libertadores_entrants(const SEEDING_CANDIDATE* candidates, int32_t count);
+  void select_libertadores_entrants(std::vector<SEEDING_CANDIDATE>& candidates);
 };
 
 // The seeding of the running game, or none.

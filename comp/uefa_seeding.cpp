@@ -84,6 +84,14 @@ int compare_qualifiers(const CLUB* a, const CLUB* b) {
 }
 }  // namespace
 
+int compare_seeding_candidates(const SEEDING_CANDIDATE& a, const SEEDING_CANDIDATE& b) {
+  if (a.nation_id != b.nation_id) return a.nation_id < b.nation_id ? -1 : 1;
+  if (a.division_reputation != b.division_reputation) return a.division_reputation > b.division_reputation ? -1 : 1;
+  if (a.league_position != b.league_position) return a.league_position < b.league_position ? -1 : 1;
+  if (a.reputation_band != b.reputation_band) return a.reputation_band > b.reputation_band ? -1 : 1;
+  return 0;
+}
+
 // --- life cycle ------------------------------------------------------------------------
 
 UEFA_SEEDING::UEFA_SEEDING() {
@@ -201,7 +209,17 @@ bool UEFA_SEEDING::enter_club(CLUB* club, int32_t comp, uint8_t code) {
 }
 
 CLUB* UEFA_SEEDING::find_candidate(int32_t nation_id, int n, bool skip_taken, bool skip_human) const {
-  return find_seeding_candidate(candidates, candidate_count, nation_id, n, skip_taken, skip_human);
+  if (!candidates || n < 1) return nullptr;
+  const SEEDING_CANDIDATE* end = candidates + candidate_count;
+  const SEEDING_CANDIDATE* at = std::lower_bound(
+      static_cast<const SEEDING_CANDIDATE*>(candidates), end, nation_id, [](const SEEDING_CANDIDATE& c, int32_t id) { return c.nation_id < id; });
+  int counted = 0;
+  for (; at != end && at->nation_id == nation_id; ++at) {
+    if (skip_taken && is_taken(at->club)) continue;
+    if (skip_human && club_has_human_manager(at->club)) continue;
+    if (++counted == n) return at->club;
+  }
+  return nullptr;
 }
 
 // --- the daily step --------------------------------------------------------------------
@@ -330,14 +348,33 @@ int UEFA_SEEDING::collect_candidates() {
     report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
     return 0;
   }
-  candidate_count = collect_seeding_candidates(candidates, in_europe, [](int32_t club) {
-    if (club_runtime) club_runtime[club].earned_place = -1;
-  });
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    CLUB& club = db_clubs[i];
+    const NATION* nation = nation_of(&club);
+    if (!nation || is_national_team(&club) || !in_europe(nation)) continue;
+    club.european_comp = -1;
+    if (club_runtime) club_runtime[i].earned_place = -1;
+    const COMP_RECORD* last = comp_at(club.previous_division);
+    SEEDING_CANDIDATE& c = candidates[candidate_count++];
+    c.club = &club;
+    c.nation_id = nation->id;
+    c.reputation_band = static_cast<int8_t>(club.reputation / 500);
+    c.division_reputation = last ? last->reputation : int16_t{-1};
+    c.league_position = last ? static_cast<int8_t>(club.last_position) : int8_t{127};
+    const NATION* last_nation = nation_of(last);
+    if (last_nation && !nation_is_played(*last_nation)) {
+      club.previous_division = NO_LINK;
+      club.last_position = 0;
+    }
+  }
   if (candidate_count == 0) {
     report_failure(kSource, __LINE__, "No European clubs");
     free_candidates();
     return 0;
   }
+  std::stable_sort(candidates, candidates + candidate_count, [](const SEEDING_CANDIDATE& a, const SEEDING_CANDIDATE& b) {
+    return compare_seeding_candidates(a, b) < 0;
+  });
   return 1;
 }
 

@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "comp/seeding_candidates.h"
-
 struct CLUB;
 struct NATION;
 struct NEWS_ITEM;
@@ -53,6 +51,19 @@ struct CUP_FINALISTS {
 #pragma pack(pop)
 static_assert(sizeof(COEFFICIENT_ENTRY) == 18 && offsetof(COEFFICIENT_ENTRY, season_points) == 15);
 static_assert(sizeof(CUP_FINALISTS) == 12);
+
+// A club of the working list of a season change (the South American seeding uses the
+// same record and order).
+struct SEEDING_CANDIDATE {
+  CLUB* club;
+  int32_t nation_id;
+  int8_t reputation_band;        // reputation / 500
+  int16_t division_reputation;   // of the last-season division, -1 none
+  int8_t league_position;        // last-season position, 127 without a division
+};
+// Nation id ascending, then division reputation descending, league position ascending,
+// reputation band descending.
+int compare_seeding_candidates(const SEEDING_CANDIDATE& a, const SEEDING_CANDIDATE& b);
 
 class UEFA_SEEDING {
  public:
