@@ -36,13 +36,13 @@ bool nation_is_key(const NATION* n, int32_t key) { return n && is_key_record(key
 bool in_europe(const NATION* n) { return n && is_key_record(EUROPE, n->continent); }
 
 // The coefficient values of a nation, copied out of (and back into) the packed record.
-void read_values(const NATION* n, double out[COEFFICIENT_SEASONS]) {
-  std::memcpy(out, reinterpret_cast<const char*>(n) + offsetof(NATION, european_coefficients),
-              sizeof(double) * COEFFICIENT_SEASONS);
+void read_values(const NATION* n, double out[NATION_COEFFICIENT_SEASONS]) {
+  std::memcpy(out, reinterpret_cast<const char*>(n) + offsetof(NATION, coefficient_values),
+              sizeof(double) * NATION_COEFFICIENT_SEASONS);
 }
-void write_values(NATION* n, const double in[COEFFICIENT_SEASONS]) {
-  std::memcpy(reinterpret_cast<char*>(n) + offsetof(NATION, european_coefficients), in,
-              sizeof(double) * COEFFICIENT_SEASONS);
+void write_values(NATION* n, const double in[NATION_COEFFICIENT_SEASONS]) {
+  std::memcpy(reinterpret_cast<char*>(n) + offsetof(NATION, coefficient_values), in,
+              sizeof(double) * NATION_COEFFICIENT_SEASONS);
 }
 
 // The record's own name occurs in the line; an empty name matches nothing.
@@ -84,14 +84,6 @@ int compare_qualifiers(const CLUB* a, const CLUB* b) {
 }
 }  // namespace
 
-int compare_seeding_candidates(const SEEDING_CANDIDATE& a, const SEEDING_CANDIDATE& b) {
-  if (a.nation_id != b.nation_id) return a.nation_id < b.nation_id ? -1 : 1;
-  if (a.division_reputation != b.division_reputation) return a.division_reputation > b.division_reputation ? -1 : 1;
-  if (a.league_position != b.league_position) return a.league_position < b.league_position ? -1 : 1;
-  if (a.reputation_band != b.reputation_band) return a.reputation_band > b.reputation_band ? -1 : 1;
-  return 0;
-}
-
 // --- life cycle ------------------------------------------------------------------------
 
 UEFA_SEEDING::UEFA_SEEDING() {
@@ -127,11 +119,7 @@ void UEFA_SEEDING::free_applicants() {
   applicant_count = 0;
 }
 
-void UEFA_SEEDING::free_candidates() {
-  delete[] candidates;
-  candidates = nullptr;
-  candidate_count = 0;
-}
+void UEFA_SEEDING::free_candidates() { std::vector<SEEDING_CANDIDATE>().swap(candidates); }
 
 // --- look-ups --------------------------------------------------------------------------
 
@@ -208,18 +196,9 @@ bool UEFA_SEEDING::enter_club(CLUB* club, int32_t comp, uint8_t code) {
   return true;
 }
 
-CLUB* UEFA_SEEDING::find_candidate(int32_t nation_id, int n, bool skip_taken, bool skip_human) const {
-  if (!candidates || n < 1) return nullptr;
-  const SEEDING_CANDIDATE* end = candidates + candidate_count;
-  const SEEDING_CANDIDATE* at = std::lower_bound(
-      static_cast<const SEEDING_CANDIDATE*>(candidates), end, nation_id, [](const SEEDING_CANDIDATE& c, int32_t id) { return c.nation_id < id; });
-  int counted = 0;
-  for (; at != end && at->nation_id == nation_id; ++at) {
-    if (skip_taken && is_taken(at->club)) continue;
-    if (skip_human && club_has_human_manager(at->club)) continue;
-    if (++counted == n) return at->club;
-  }
-  return nullptr;
+CLUB* UEFA_SEEDING::find_candidate(int32_t nation_id, int n, bool skip_taken, bool skip_human) {
+  SEEDING_CANDIDATE* found = find_seeding_candidate(candidates, nation_id, n, skip_taken, skip_human);
+  return found ? found->club : nullptr;
 }
 
 // --- the daily step --------------------------------------------------------------------
@@ -274,15 +253,15 @@ void UEFA_SEEDING::update_coefficients() {
     COEFFICIENT_ENTRY& e = entries[i];
     NATION* nation = nation_at(e.nation_id);
     if (!nation) continue;
-    double v[COEFFICIENT_SEASONS];
+    double v[NATION_COEFFICIENT_SEASONS];
     read_values(nation, v);
     if (!first) {
-      for (int s = 0; s + 1 < COEFFICIENT_SEASONS; ++s) v[s] = v[s + 1];
-      v[COEFFICIENT_SEASONS - 1] = e.season_clubs > 0 ? static_cast<double>(e.season_points) / e.season_clubs : 0.0;
+      for (int s = 0; s + 1 < NATION_COEFFICIENT_SEASONS; ++s) v[s] = v[s + 1];
+      v[NATION_COEFFICIENT_SEASONS - 1] = e.season_clubs > 0 ? static_cast<double>(e.season_points) / e.season_clubs : 0.0;
       write_values(nation, v);
     }
     double sum = 0;
-    for (int s = 0; s + 1 < COEFFICIENT_SEASONS; ++s) sum += v[s];
+    for (int s = 0; s + 1 < NATION_COEFFICIENT_SEASONS; ++s) sum += v[s];
     e.coefficient = static_cast<float>(sum);
     e.season_points = 0;
     e.season_clubs = 0;
@@ -342,39 +321,13 @@ void UEFA_SEEDING::assign_places() {
 }
 
 int UEFA_SEEDING::collect_candidates() {
-  free_candidates();
-  if (db_club_count > 0) candidates = new (std::nothrow) SEEDING_CANDIDATE[static_cast<std::size_t>(db_club_count)];
-  if (db_club_count > 0 && !candidates) {
-    report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
-    return 0;
-  }
-  for (int32_t i = 0; i < db_club_count; ++i) {
-    CLUB& club = db_clubs[i];
-    const NATION* nation = nation_of(&club);
-    if (!nation || is_national_team(&club) || !in_europe(nation)) continue;
-    club.european_comp = -1;
-    if (club_runtime) club_runtime[i].earned_place = -1;
-    const COMP_RECORD* last = comp_at(club.previous_division);
-    SEEDING_CANDIDATE& c = candidates[candidate_count++];
-    c.club = &club;
-    c.nation_id = nation->id;
-    c.reputation_band = static_cast<int8_t>(club.reputation / 500);
-    c.division_reputation = last ? last->reputation : int16_t{-1};
-    c.league_position = last ? static_cast<int8_t>(club.last_position) : int8_t{127};
-    const NATION* last_nation = nation_of(last);
-    if (last_nation && !nation_is_played(*last_nation)) {
-      club.previous_division = NO_LINK;
-      club.last_position = 0;
-    }
-  }
-  if (candidate_count == 0) {
-    report_failure(kSource, __LINE__, "No European clubs");
-    free_candidates();
-    return 0;
-  }
-  std::stable_sort(candidates, candidates + candidate_count, [](const SEEDING_CANDIDATE& a, const SEEDING_CANDIDATE& b) {
-    return compare_seeding_candidates(a, b) < 0;
+  candidates = collect_seeding_candidates(in_europe, [](CLUB* club) {
+    if (club_runtime && club->id >= 0 && club->id < db_club_count) club_runtime[club->id].earned_place = -1;
   });
+  if (candidates.empty()) {
+    report_failure(kSource, __LINE__, "No European clubs");
+    return 0;
+  }
   return 1;
 }
 
@@ -393,20 +346,19 @@ void UEFA_SEEDING::apply_euro_config() {
         if (n && nation_in_line(line, *n)) nation = n;
       }
       if (!nation) continue;
-      const SEEDING_CANDIDATE* end = candidates + candidate_count;
-      const SEEDING_CANDIDATE* at = std::lower_bound(
-          static_cast<const SEEDING_CANDIDATE*>(candidates), end, nation->id, [](const SEEDING_CANDIDATE& c, int32_t id) { return c.nation_id < id; });
-      if (at == end || at->nation_id != nation->id) continue;
-      insert = static_cast<int>(at - candidates);
+      const SEEDING_CANDIDATE* first = find_seeding_candidate(candidates, nation->id, 1, false, false);
+      if (!first) continue;
+      insert = static_cast<int>(first - candidates.data());
       run_end = insert;
-      while (run_end < candidate_count && candidates[run_end].nation_id == nation->id) ++run_end;
+      while (run_end < static_cast<int>(candidates.size()) && candidates[static_cast<std::size_t>(run_end)].nation_id == nation->id)
+        ++run_end;
       continue;
     }
     if (insert < 0) continue;
     for (int k = insert; k < run_end; ++k) {
-      if (!club_in_line(line, *candidates[k].club)) continue;
+      if (!club_in_line(line, *candidates[static_cast<std::size_t>(k)].club)) continue;
       // Moved to the insertion point; those it passes keep their order behind it.
-      std::rotate(candidates + insert, candidates + k, candidates + k + 1);
+      std::rotate(candidates.begin() + insert, candidates.begin() + k, candidates.begin() + k + 1);
       ++insert;
       break;
     }

@@ -6,6 +6,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "comp/seeding_candidates.h"
 
 struct CLUB;
 struct NATION;
@@ -15,7 +18,6 @@ class COMP_TEXT;
 constexpr int UEFA_TABLE_SIZE = 60;
 constexpr int UEFA_APPLICANTS_MAX = 30;
 constexpr int UEFA_CUP_FINALIST_RECORDS = 50;
-constexpr int COEFFICIENT_SEASONS = 6;  // five counted seasons and the one in progress
 constexpr const char* UEFA_SEEDING_FILE = "uefa_seeding.tmp";
 constexpr const char* EURO_CONFIG_FILE = "euro.cfg";
 
@@ -52,19 +54,6 @@ struct CUP_FINALISTS {
 static_assert(sizeof(COEFFICIENT_ENTRY) == 18 && offsetof(COEFFICIENT_ENTRY, season_points) == 15);
 static_assert(sizeof(CUP_FINALISTS) == 12);
 
-// A club of the working list of a season change (the South American seeding uses the
-// same record and order).
-struct SEEDING_CANDIDATE {
-  CLUB* club;
-  int32_t nation_id;
-  int8_t reputation_band;        // reputation / 500
-  int16_t division_reputation;   // of the last-season division, -1 none
-  int8_t league_position;        // last-season position, 127 without a division
-};
-// Nation id ascending, then division reputation descending, league position ascending,
-// reputation band descending.
-int compare_seeding_candidates(const SEEDING_CANDIDATE& a, const SEEDING_CANDIDATE& b);
-
 class UEFA_SEEDING {
  public:
   // The table of the temp file, or a fresh one of every European nation.
@@ -98,7 +87,7 @@ class UEFA_SEEDING {
   CLUB* pick_english_intertoto_club();
   void send_qualifiers_news();
   // The n-th (from 1) candidate of the nation that is not skipped, or none.
-  CLUB* find_candidate(int32_t nation_id, int n, bool skip_taken, bool skip_human) const;
+  CLUB* find_candidate(int32_t nation_id, int n, bool skip_taken, bool skip_human);
   COEFFICIENT_ENTRY* entry_of(const NATION* nation);
   const COEFFICIENT_ENTRY* entry_of(const NATION* nation) const;
 
@@ -111,8 +100,7 @@ class UEFA_SEEDING {
   CUP_FINALISTS cup_finalists[UEFA_CUP_FINALIST_RECORDS] = {};
 
   // The working list of a season change.
-  SEEDING_CANDIDATE* candidates = nullptr;
-  int32_t candidate_count = 0;
+  std::vector<SEEDING_CANDIDATE> candidates;
 
  private:
   void daily_step();

@@ -10,6 +10,7 @@ constexpr uint8_t NATION_BACKGROUND = 0x01;
 constexpr uint8_t NATION_SELECTED = 0x02;
 constexpr uint8_t NATION_LOWER_LEAGUES = 0x04;
 constexpr uint8_t NATION_EU_MEMBER = 2;
+constexpr int NATION_COEFFICIENT_SEASONS = 6;
 
 #pragma pack(push, 1)
 struct NATION {
@@ -37,7 +38,8 @@ struct NATION {
   uint8_t values_140[2];          // 140
   int16_t reputation;             // 142 1..20, 0 not set
   LINK colours[6];                // 144 Colours
-  double european_coefficients[6]; // 168 European season values, oldest first; the sixth is in progress
+  // 168 the European coefficient per season, oldest first; the sixth is the season in progress
+  double coefficient_values[NATION_COEFFICIENT_SEASONS];
   uint8_t values_216[8];          // 216
   int32_t values_224[10];         // 224
   double ranking_value;           // 264
@@ -52,7 +54,7 @@ static_assert(offsetof(NATION, region) == 118 && offsetof(NATION, capital) == 12
 static_assert(offsetof(NATION, national_stadium) == 128 && offsetof(NATION, player_count) == 136);
 static_assert(offsetof(NATION, nation_class) == 132 && offsetof(NATION, strength) == 133);
 static_assert(offsetof(NATION, reputation) == 142 && offsetof(NATION, colours) == 144);
-static_assert(offsetof(NATION, european_coefficients) == 168);
+static_assert(offsetof(NATION, coefficient_values) == 168 && offsetof(NATION, values_224) == 224);
 static_assert(offsetof(NATION, ranking_value) == 264 && offsetof(NATION, activity) == 284);
 
 inline bool nation_is_played(const NATION& n) { return (n.activity & 3) != 0; }

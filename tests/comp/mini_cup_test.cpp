@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "comp/comp_stats.h"
 #include "comp/cup_file.h"
 #include "comp/fixture.h"
 #include "comp/mini_cup.h"

@@ -178,13 +178,13 @@ class UefaSeeding : public ::testing::Test {
   }
 
   static void set_values(int nation, std::vector<double> v) {
-    std::memcpy(reinterpret_cast<char*>(&db_nations[nation]) + offsetof(NATION, european_coefficients), v.data(),
-                sizeof(double) * COEFFICIENT_SEASONS);
+    std::memcpy(reinterpret_cast<char*>(&db_nations[nation]) + offsetof(NATION, coefficient_values), v.data(),
+                sizeof(double) * NATION_COEFFICIENT_SEASONS);
   }
   static std::vector<double> values(int nation) {
-    std::vector<double> v(COEFFICIENT_SEASONS);
-    std::memcpy(v.data(), reinterpret_cast<const char*>(&db_nations[nation]) + offsetof(NATION, european_coefficients),
-                sizeof(double) * COEFFICIENT_SEASONS);
+    std::vector<double> v(NATION_COEFFICIENT_SEASONS);
+    std::memcpy(v.data(), reinterpret_cast<const char*>(&db_nations[nation]) + offsetof(NATION, coefficient_values),
+                sizeof(double) * NATION_COEFFICIENT_SEASONS);
     return v;
   }
   void history(int comp, int16_t season, int32_t winner, int32_t runner_up) {
