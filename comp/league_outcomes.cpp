@@ -15,6 +15,7 @@
 #include "comp/host_country.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
+#include "comp/squad_manager.h"
 #include "comp/uefa_seeding.h"
 #include "contracts/contract_manager.h"
 #include "database/database.h"
@@ -481,8 +482,11 @@ bool LEAGUE::daily_update(const DATE& date, int flag) {
   }
   if (rows && team_count > 0 && flag && season_complete == 0) place_featured_matches(date.add_days(28));
   if (flag) {
-    // Squad numbers are given 14 days before the first round once a squad-number manager
-    // exists; until then no club numbers its squad.
+    // A numbered top division numbers its clubs two weeks before its first round.
+    if (squad_manager && (squad_rules & SQUAD_RULE_NUMBERS) && own_right && fresh_day && season_complete == 0 &&
+        rows && team_count > 0 && rows[0].overall.played == 0 && calendar_count > 0 &&
+        date.add_days(14).same_day_as(round_date(0)))
+      squad_manager->number_competition_clubs(this, 0, 0);
     last_step_date = date;
   }
   return true;
@@ -641,9 +645,9 @@ void LEAGUE::move_clubs_between(LEAGUE* upper, LEAGUE* lower, int non_promotion,
 
 void LEAGUE::change_club_division(CLUB* club, const COMP_RECORD* division, int needs_manager) {
   if (!club) return;
-  // No club keeps fixed squad numbers while no squad-number manager exists.
-  const bool numbered_before = false, numbered_now = false;
+  const bool numbered_before = squad_manager && squad_manager->club_uses_squad_numbers(club);
   league_enter_division(club, division);
+  const bool numbered_now = squad_manager && squad_manager->club_uses_squad_numbers(club);
   if (contract_manager) contract_manager->clear_pending_clauses(club, numbered_now && !numbered_before ? 1 : 0);
   if (needs_manager && club->manager == NO_LINK && manager_manager) manager_manager->add_job_vacancy(club, 0);
   COMP* comp = division ? comp_object(division->id) : nullptr;

@@ -13,6 +13,7 @@
 #include "comp/comp_util.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
+#include "comp/squad_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/game_flow.h"
@@ -211,7 +212,10 @@ void UEFA_SEEDING::update(int daily) {
 }
 
 void UEFA_SEEDING::daily_step() {
-  // The registration phases belong to the squad manager, which calls them on its dates.
+  // The squads' European registration: phase 3 starts once a first season has run.
+  const int phase = SQUAD_MANAGER::registration_phase_on(current_date);
+  if (squad_manager && phase != 0 && !(phase == 3 && current_date.get_year() == kFirstSeason))
+    squad_manager->registration_phase(phase);
   if (current_date.get_day_of_year() != 100 || !comp_at(ENGLISH_PREMIER_DIVISION) || !comp_at(INTER_TOTO_CUP) ||
       !news)
     return;

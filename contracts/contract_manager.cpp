@@ -69,7 +69,12 @@ void destroy_contract_manager() {
 }
 
 void CONTRACT_MANAGER::clear_pending_clauses(const CLUB* club, int flag) {
-  if (club) clause_calls_.push_back({CLAUSE_CALL_CLEAR, club->id, flag});
+  if (!club) return;
+  clause_calls_.push_back({CLAUSE_CALL_CLEAR, club->id, flag});
+  // A club that has just started using fixed numbers is numbered afresh before its first round.
+  if (flag)
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+      if (STAFF_CONTRACT* c = get_contract_with_club(staff_at(club->squad[i]), club)) c->squad_number = 0;
 }
 
 void CONTRACT_MANAGER::trigger_non_promotion_clauses(const CLUB* club, const COMP_RECORD* division) {

@@ -193,7 +193,7 @@ int adjust_player_attribute(const STAFF* person, int step, int limit) {
   d = std::clamp(d, 1, 20);
   if (limit && s > 0 && contract_manager) {
     const STAFF_CONTRACT* contract = contract_manager->get_contract_with_club(person, club_of(person));
-    if (contract && contract->no_raise_clause != 0 && d >= c) d = c;
+    if (contract && contract->grievances != 0 && d >= c) d = c;
   }
   p->morale = static_cast<uint8_t>(d);
   return c != d;

@@ -28,5 +28,5 @@ uint8_t player_rating_from_value(const PLAYER* record, int v);
 uint8_t player_rating_from_value_tenth(const PLAYER* record, int v);
 
 // Moves the player's adjustable value (morale, 1..20) by a damped random step; with limit
-// a contract's no-raise clause holds it. 1 when it changed.
+// a contract with grievances holds it. 1 when it changed.
 int adjust_player_attribute(const STAFF* person, int step, int limit);

@@ -209,8 +209,9 @@ TEST_F(Stadiums, CoHostedGroupsTakeTheirRotationSlots) {
   EXPECT_EQ(+match(0x400, 0).stadium_id, germany[1]);
   // Without group flags: the co-host's nation.
   EXPECT_EQ(nation_of_stadium(match(VENUE_FLAG_DISTANCE, 0).stadium_id), SPAIN);
-  // A nation without grounds of its own falls back to the other host, four slots on.
-  euro->bids[euro->state].cohost = ICELAND;
+  // A nation without grounds of its own falls back to the other host, four slots on (every
+  // European nation of the world has clubs, so a nation of another continent stands in).
+  euro->bids[euro->state].cohost = AFGHANISTAN;
   const std::vector<int32_t> german = rotation_of(GERMANY);
   EXPECT_EQ(+match(0x80, 0).stadium_id, german[4]);
 }

@@ -17,8 +17,10 @@
 #include "comp/cup.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
+#include "comp/squad_manager.h"
 #include "comp_world.h"
 #include "database/database.h"
+#include "database/world_fixture.h"
 #include "database/index_globals.h"
 #include "game/game_flow.h"
 #include "game/game_globals.h"
@@ -237,8 +239,8 @@ TEST_F(UefaSeeding, FreshTableHoldsEveryEuropeanNationAndAnswersOneAndOneOutside
   UEFA_SEEDING& s = make();
   EXPECT_EQ(+s.entry_count, kEuropean);
   EXPECT_EQ(+s.season_year, 0);
-  EXPECT_EQ(s.entries[0].nation_id, 0);
-  EXPECT_EQ(s.cup_finalists[49].comp_id, -1);
+  EXPECT_EQ(+s.entries[0].nation_id, 0);
+  EXPECT_EQ(+s.cup_finalists[49].comp_id, -1);
   uint8_t c = 0, u = 0;
   s.get_places(&db_nations[BRAZIL], &c, &u);
   EXPECT_EQ(+c, 1);
@@ -257,17 +259,23 @@ TEST_F(UefaSeeding, TooManyEuropeanNationsAreReportedNotWrittenPastTheTable) {
   UEFA_SEEDING& s = make();
   EXPECT_EQ(+s.entry_count, UEFA_TABLE_SIZE);
   EXPECT_EQ(boxes.count(), 1u);
-  EXPECT_EQ(s.entries[59].nation_id, 59);
+  EXPECT_EQ(+s.entries[59].nation_id, 59);
 }
 
 TEST_F(UefaSeeding, FirstSeasonUsesTheValuesUnshiftedAndRaisesBelgiumNorwayEstonia) {
   history(kChampionsCup, 1999, club_id(SPAIN, 0), -1);
+  write_config("* Spain\nSpain Kappa FC\n");
   UEFA_SEEDING& s = make();
   s.update(0);
+  // The file's club heads Spain's order: the holder (club 0), it and the next two take
+  // the four places (codes in club order).
+  EXPECT_EQ(codes_of(SPAIN, kChampionsCup), (std::vector<int>{1, 2, 2, 1}));
+  EXPECT_EQ(+db_clubs[club_id(SPAIN, 9)].european_entry, 1);
+  EXPECT_EQ(+db_clubs[club_id(SPAIN, 3)].european_comp, kUefaCup);
   EXPECT_EQ(+s.season_year, 2000);
   EXPECT_EQ(values(SPAIN), (std::vector<double>{100, 10, 10, 10, 10, 7}));
-  EXPECT_FLOAT_EQ(entry(0).coefficient, 140.0f);
-  EXPECT_EQ(entry(0).nation_id, SPAIN);
+  EXPECT_FLOAT_EQ(+entry(0).coefficient, 140.0f);
+  EXPECT_EQ(+entry(0).nation_id, SPAIN);
   EXPECT_EQ(+nation_national_team(&db_nations[ITALY])->european_entry, 1);
   // Rank 12 (Belgium) 2 + 1, 13 (Norway) 2 + 1, 38 (Estonia) 2 + 1; rank 11 keeps 2.
   EXPECT_EQ(+entry(BELGIUM).uefa_places, 3);
@@ -293,14 +301,14 @@ TEST_F(UefaSeeding, LaterSeasonsShiftAndRecordPointsPerClub) {
   s.update(0);
   EXPECT_EQ(values(ITALY), (std::vector<double>{10, 10, 10, 10, 7, 7.5}));
   EXPECT_EQ(values(SPAIN), (std::vector<double>{10, 10, 10, 10, 7, 0}));
-  EXPECT_FLOAT_EQ(s.entries[0].coefficient, 47.0f);
+  EXPECT_FLOAT_EQ(+s.entries[0].coefficient, 47.0f);
   for (int i = 0; i < s.entry_count; ++i) {
     EXPECT_EQ(+s.entries[i].season_points, 0);
   }
   // Once a year only.
   s.entries[0].coefficient = 1;
   s.update(0);
-  EXPECT_FLOAT_EQ(s.entries[0].coefficient, 1.0f);
+  EXPECT_FLOAT_EQ(+s.entries[0].coefficient, 1.0f);
 }
 
 TEST_F(UefaSeeding, PlacesFollowTheRank) {
@@ -377,7 +385,7 @@ TEST_F(UefaSeeding, UefaCupRoutesAndAStoredPairSharesItsCode) {
   UEFA_SEEDING& s = make();
   s.record_cup_finalists(kGermanCup, club_id(GERMANY, 3), club_id(GERMANY, 4));
   s.record_cup_finalists(BRAZIL, 1, 2);  // outside Europe: not kept
-  EXPECT_EQ(s.cup_finalists[1].comp_id, -1);
+  EXPECT_EQ(+s.cup_finalists[1].comp_id, -1);
   s.season_year = 2001;
   s.update_coefficients();
   s.assign_places();
@@ -386,11 +394,11 @@ TEST_F(UefaSeeding, UefaCupRoutesAndAStoredPairSharesItsCode) {
   s.select_uefa_cup_entrants();
   // The cup's place is settled last by the pair; the second cup's winner takes route 2.
   EXPECT_EQ(+entry(8).nation_id, GERMANY);
-  EXPECT_EQ(db_clubs[club_id(GERMANY, 1)].european_comp, kChampionsCup);
-  EXPECT_EQ(db_clubs[club_id(GERMANY, 3)].european_comp, kUefaCup);
+  EXPECT_EQ(+db_clubs[club_id(GERMANY, 1)].european_comp, kChampionsCup);
+  EXPECT_EQ(+db_clubs[club_id(GERMANY, 3)].european_comp, kUefaCup);
   EXPECT_EQ(+db_clubs[club_id(GERMANY, 3)].european_entry, 23);
   EXPECT_EQ(+db_clubs[club_id(GERMANY, 4)].european_entry, 23);
-  EXPECT_EQ(db_clubs[club_id(GERMANY, 5)].european_comp, kUefaCup);
+  EXPECT_EQ(+db_clubs[club_id(GERMANY, 5)].european_comp, kUefaCup);
   EXPECT_EQ(+db_clubs[club_id(GERMANY, 5)].european_entry, 2);
   // A nation ranked 19th whose leagues are not played: three route-2 places (four with
   // an extra one), by the candidate order.
@@ -426,7 +434,7 @@ TEST_F(UefaSeeding, EnglishInvitationGoesToTheBestPlacedApplicant) {
   s.season_year = 2001;
   std::vector<NEWS_ITEM> got = news->copy_category(&db_staff[0], 0);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].type, NEWS_INTERTOTO_INVITATION);
+  EXPECT_EQ(+got[0].type, NEWS_INTERTOTO_INVITATION);
   EXPECT_EQ(got[0].get_param(1), club_id(ENGLAND, 5));
   EXPECT_EQ(got[0].get_param(2), 2000);
 
@@ -437,13 +445,32 @@ TEST_F(UefaSeeding, EnglishInvitationGoesToTheBestPlacedApplicant) {
   EXPECT_EQ(s.pick_english_intertoto_club(), &db_clubs[club_id(ENGLAND, 5)]);
   got = news->copy_category(&db_staff[0], 0);
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0].type, NEWS_INTERTOTO_CHOICE);
+  EXPECT_EQ(+got[0].type, NEWS_INTERTOTO_CHOICE);
   EXPECT_EQ(got[0].get_param(0), club_id(ENGLAND, 5));
 
   // Without applying, the human's club is never picked.
   UEFA_SEEDING& other = make();
   other.season_year = 2001;
   EXPECT_EQ(other.pick_english_intertoto_club(), nullptr);
+}
+
+TEST_F(UefaSeeding, RegistrationPhasesFallOnTheirDaysAndNoThirdIn2000) {
+  create_squad_manager(nullptr);
+  UEFA_SEEDING& s = make();
+  struct DAY {
+    DATE date;
+    int32_t year_after;
+  };
+  // The Friday nearest 4 August starts phase 1 (its year is kept); a Tuesday nearest
+  // 2 February runs phase 3 from 2001 on.
+  const DAY days[] = {{DATE(10, 7, 2001, -1), 0}, {DATE(4, 7, 2001, 4), 2001}, {DATE(2, 1, 2000, 1), 0}};
+  for (const DAY& d : days) {
+    squad_manager->registration_year = 0;
+    current_date = d.date;
+    s.update(1);
+    EXPECT_EQ(squad_manager->registration_year, d.year_after);
+  }
+  destroy_squad_manager();
 }
 
 TEST_F(UefaSeeding, QualifiersNewsKeepsNineClubsABlockAndItsText) {
@@ -462,7 +489,7 @@ TEST_F(UefaSeeding, QualifiersNewsKeepsNineClubsABlockAndItsText) {
   const std::vector<NEWS_ITEM> got = news->copy_category(&db_staff[0], 0);
   ASSERT_EQ(got.size(), 1u);
   const NEWS_ITEM& item = got[0];
-  EXPECT_EQ(item.type, NEWS_EUROPEAN_QUALIFIERS);
+  EXPECT_EQ(+item.type, NEWS_EUROPEAN_QUALIFIERS);
   EXPECT_EQ(item.get_param(30), 2001);
   EXPECT_EQ(item.get_param(31), ENGLAND);
   EXPECT_EQ(item.get_param(0), club_id(GERMANY, 5));
@@ -503,7 +530,7 @@ TEST_F(UefaSeeding, TempFileRoundTripsAndRefusesCountsBeyondItsTables) {
   EXPECT_EQ(+back.season_year, 2003);
   ASSERT_EQ(+back.applicant_count, 1);
   EXPECT_EQ(back.applicants[0], 4);
-  EXPECT_EQ(back.cup_finalists[0].second_club_id, 8);
+  EXPECT_EQ(+back.cup_finalists[0].second_club_id, 8);
   EXPECT_EQ(std::filesystem::file_size(temp.file(UEFA_SEEDING_FILE)), 1u + 18 * kEuropean + 2 + 1 + 4 + 600);
 
   struct BAD {
@@ -585,9 +612,64 @@ TEST_F(UefaSeeding, MainCupReportsItsLosingSemiFinalists) {
   cup.add_tie(1, 1, 2);
   cup.report_losing_semi_finalists();
   uefa_seeding = nullptr;
-  EXPECT_EQ(s.cup_finalists[0].comp_id, kFaCup);
-  EXPECT_EQ(s.cup_finalists[0].first_club_id, club_id(ENGLAND, 0));
-  EXPECT_EQ(s.cup_finalists[0].second_club_id, club_id(ENGLAND, 3));
+  EXPECT_EQ(+s.cup_finalists[0].comp_id, kFaCup);
+  EXPECT_EQ(+s.cup_finalists[0].first_club_id, club_id(ENGLAND, 0));
+  EXPECT_EQ(+s.cup_finalists[0].second_club_id, club_id(ENGLAND, 3));
+}
+
+// The keys world with the generated "euro.cfg": every name it holds is found, the fixture's
+// unknown ones are reported, and a first season's candidates follow the file.
+class UefaSeedingKeysWorld : public WorldTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/keys"), 1) << database_load_error();
+    set_command_line("-verifyeurocfg");
+  }
+  void TearDown() override {
+    set_command_line("");
+    WorldTest::TearDown();
+  }
+  int check(const char* file) {
+    TempDir data;
+    std::filesystem::copy_file(file, data.file(EURO_CONFIG_FILE));
+    ScopedEnv env("KV3_DATA", data.path());
+    return check_euro_config();
+  }
+};
+
+TEST_F(UefaSeedingKeysWorld, ChecksTheShippedFileAndReportsTheUnknownNames) {
+  EXPECT_EQ(check(KV_EURO_CONFIG), 0);
+  BoxRecorder boxes;
+  // The unknown nation's club line is skipped with it; the unknown English club is reported.
+  EXPECT_EQ(check(KV_EURO_CONFIG_UNKNOWN), 2);
+  ASSERT_EQ(boxes.count(), 2u);
+  EXPECT_NE(boxes.texts()[0].find("Euro config, nation * Atlantis not found"), std::string::npos);
+  EXPECT_NE(boxes.texts()[1].find("Euro config, club Nowhere Rovers not found"), std::string::npos);
+}
+
+TEST_F(UefaSeedingKeysWorld, FirstSeasonCandidatesFollowTheFile) {
+  TempDir temp, data;
+  ScopedEnv temp_env("KV3_TEMP", temp.path());
+  std::filesystem::copy_file(KV_EURO_CONFIG, data.file(EURO_CONFIG_FILE));
+  ScopedEnv data_env("KV3_DATA", data.path());
+  UEFA_SEEDING s;
+  s.season_year = 2000;
+  ASSERT_TRUE(s.collect_candidates());
+  s.apply_euro_config();
+  const char* const expected[][3] = {{"England", "Sunderland", "Brookash United"},
+                                     {"Scotland", "Glasgow Celtic", "Glasgow Rangers"},
+                                     {"Holland", "Dorwijk Boys", "Holveen United"}};
+  for (const auto& row : expected) {
+    int32_t nation = -1;
+    for (int32_t n = 0; n < db_nation_count && nation < 0; ++n)
+      if (std::strcmp(db_nations[n].name, row[0]) == 0) nation = n;
+    ASSERT_GE(nation, 0) << row[0];
+    for (int k = 1; k <= 2; ++k) {
+      const CLUB* club = s.find_candidate(nation, k, false, false);
+      ASSERT_NE(club, nullptr) << row[0];
+      EXPECT_STREQ(club->long_name, row[k]);
+    }
+  }
 }
 
 }  // namespace

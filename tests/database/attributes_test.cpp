@@ -101,11 +101,11 @@ TEST_F(Attributes, AdjustmentStaysOnTheScale) {
   EXPECT_EQ(p->morale, 8);  // below 10 nothing damps the rise
 }
 
-TEST_F(Attributes, NoRaiseClauseHoldsACappedRise) {
+TEST_F(Attributes, GrievancesHoldACappedRise) {
   create_contract_manager();
   STAFF_CONTRACT c{};
   c.club = 1;
-  c.no_raise_clause = 1;
+  c.grievances = 1;
   person(1)->club = 1;
   contract_manager->set_contract(person(1), c);
   player(1)->morale = 5;

@@ -276,6 +276,29 @@ TEST_F(EnglandWorld, LastSeasonsTablesAreCompleteAndLeadWhereEveryClubPlaysNow) 
   EXPECT_EQ(+club_at(ARSENAL)->previous_division, ENGLISH_PREMIER_DIVISION);
 }
 
+TEST_F(EnglandWorld, WelshClubsOutsideThePyramidPlayedWalesOwnLeagueLastSeason) {
+  // Wales is made up to ten clubs; those of England's pyramid keep their English places.
+  int welsh = 0, at_home = 0;
+  std::set<int> home_places;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    if (club.nation != WALES) continue;
+    ++welsh;
+    const COMP_RECORD* previous = comp_at(club.previous_division);
+    ASSERT_NE(previous, nullptr) << club.long_name;
+    if (level_of(club.division) >= 0) {
+      EXPECT_GE(level_of(club.previous_division), 0) << club.long_name;
+      continue;
+    }
+    EXPECT_EQ(+previous->nation, WALES) << club.long_name;
+    EXPECT_TRUE(home_places.insert(club.last_position).second) << club.long_name;
+    ++at_home;
+  }
+  EXPECT_GE(welsh, 10);
+  EXPECT_GE(at_home, 5);
+  EXPECT_GT(+db_nations[WALES].coefficient_values[0], 0.0);
+}
+
 TEST_F(EnglandWorld, LastSeasonsHistoryFitsTheTables) {
   for (const int32_t* comp : {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION, &ENGLISH_SECOND_DIVISION,
                               &ENGLISH_THIRD_DIVISION, &ENGLISH_CONFERENCE}) {

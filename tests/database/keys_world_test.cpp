@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "database/club_names.h"
@@ -239,4 +241,209 @@ TEST_F(WorldTest, NamesFilesLiveInTheTemporaryFolderWhileTheWorldIsLoaded) {
   free_world_database();
   EXPECT_EQ(language_names_file_exists(0), 0);
   EXPECT_EQ(language_names_file_exists(2), 0);
+}
+
+namespace {
+
+// The clubs (not national teams) of a nation.
+std::vector<int32_t> clubs_of_nation(int32_t nation) {
+  std::vector<int32_t> out;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+    if (db_clubs[c].nation == nation) out.push_back(c);
+  return out;
+}
+
+// The first number a player prefers by his position and side ratings, 0 none.
+int preferred_number(const PLAYER& p) {
+  if (p.goalkeeper >= 15) return 1;
+  if (p.sweeper > 14 || p.defender > 14) return p.right_side >= 15 ? 2 : p.left_side < 15 ? 4 : 3;
+  if (p.defensive_midfielder > 14 || p.midfielder > 14 || p.attacking_midfielder > 14) return 6;
+  if (p.attacker > 14) return 8;
+  return 0;
+}
+
+// The lines of a text file, comments and blank lines left out.
+std::vector<std::string> config_lines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> out;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') out.push_back(line);
+  return out;
+}
+
+// The first record in table order whose name occurs in the line, as "euro.cfg" is read.
+int32_t first_nation_in(const std::string& line) {
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    if (db_nations[n].name[0] && line.find(db_nations[n].name) != std::string::npos) return n;
+  return NO_LINK;
+}
+int32_t first_club_in(const std::string& line) {
+  for (int32_t c = 0; c < db_club_count; ++c)
+    if (db_clubs[c].long_name[0] && line.find(db_clubs[c].long_name) != std::string::npos) return c;
+  return NO_LINK;
+}
+
+}  // namespace
+
+TEST_F(KeysWorld, EuropeanNationsHaveCoefficientsAndTheirClubsLastSeasonsPlaces) {
+  int european = 0;
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    const NATION& nation = db_nations[n];
+    const bool europe = nation.continent == EUROPE;
+    const bool american = nation.continent == SOUTH_AMERICA || n == MEXICO;
+    SCOPED_TRACE(nation.name);
+    for (int k = 0; k < NATION_COEFFICIENT_SEASONS; ++k) {
+      const double value = nation.coefficient_values[k];
+      if (europe && k < NATION_COEFFICIENT_SEASONS - 1) EXPECT_GT(value, 0.0) << k;
+      else EXPECT_EQ(value, 0.0) << k << ": the season in progress, or no European nation";
+    }
+    if (!europe && !american) continue;
+    european += europe;
+    const std::vector<int32_t> own = clubs_of_nation(n);
+    EXPECT_GE(own.size(), 10u);
+    // Every club has a league of its own nation last season and a place no other club took.
+    std::set<std::pair<int32_t, int>> places;
+    for (int32_t c : own) {
+      const CLUB& club = db_clubs[c];
+      const COMP_RECORD* division = comp_at(club.previous_division);
+      ASSERT_NE(division, nullptr) << club.long_name;
+      EXPECT_EQ(+division->nation, n) << club.long_name;
+      EXPECT_EQ(std::strstr(division->name, "Cup"), nullptr) << division->name;
+      EXPECT_GE(+club.last_position, 1);
+      EXPECT_TRUE(places.insert({int32_t{club.previous_division}, int{club.last_position}}).second) << club.long_name;
+    }
+  }
+  EXPECT_GE(european, 50);
+  EXPECT_EQ(+db_nations[SPAIN].coefficient_values[4], 14.25);
+  // A nation without a league of its own plays in one made for it.
+  const COMP_RECORD* albanian = comp_at(db_clubs[clubs_of_nation(ALBANIA)[0]].previous_division);
+  ASSERT_NE(albanian, nullptr);
+  EXPECT_STREQ(albanian->name, "Albania First Division");
+}
+
+TEST_F(KeysWorld, ScotlandAndHollandPlayGradedDivisionsWithNumberedSquads) {
+  struct Case {
+    int32_t division, nation;
+    int clubs;
+    double south, north, west, east;
+  } cases[] = {{SCOTTISH_PREMIER_DIVISION, SCOTLAND, 8, 55.2, 57.6, -4.9, -2.0},
+               {DUTCH_KPN_TELECOMPETITION, HOLLAND, 6, 51.4, 53.2, 4.2, 6.9}};
+  // Goalkeeper, right back, left back, centre backs (4, 5 or 6), midfielders (6, 7 or 8) and
+  // attackers (8 to 11), then the substitutes.
+  const int expected[] = {1, 2, 3, 4, 4, 6, 6, 6, 8, 8, 8, 1, 2, 3, 4, 6, 6, 8, 8, 4, 6, 8};
+  for (const Case& k : cases) {
+    const NATION* nation = nation_at(k.nation);
+    SCOPED_TRACE(nation->name);
+    // What tours read: a zone, a touring value, a full-time game, a class to visit, links.
+    EXPECT_NE(+nation->zone, 0);
+    EXPECT_GE(+nation->value_134, 20);
+    EXPECT_EQ(+nation->professional_level, 1);
+    EXPECT_LE(+nation->nation_class, 2);
+    EXPECT_GT(+nation->reputation, 4);
+    EXPECT_NE(+nation->linked_nations[0], NO_LINK);
+    std::vector<int32_t> members;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].division == k.division) members.push_back(c);
+    ASSERT_EQ(static_cast<int>(members.size()), k.clubs);
+    std::set<int> places;
+    int16_t last_invented = 32767;
+    for (int32_t c : members) {
+      const CLUB& club = db_clubs[c];
+      SCOPED_TRACE(club.long_name);
+      EXPECT_EQ(+club.nation, k.nation);
+      EXPECT_EQ(+club.previous_division, k.division);
+      EXPECT_TRUE(places.insert(club.last_position).second);
+      EXPECT_NE(+club.rivals[0], NO_LINK);
+      const int16_t reputation = club.reputation;
+      if (c != GLASGOW_CELTIC && c != GLASGOW_RANGERS) {
+        EXPECT_LT(reputation, last_invented) << "graded";
+        last_invented = reputation;
+      }
+      const CITY* city = city_of(stadium_of(&club));
+      ASSERT_NE(city, nullptr);
+      EXPECT_EQ(+city->nation, k.nation);
+      const double latitude = city->latitude, longitude = city->longitude;
+      EXPECT_TRUE(latitude >= k.south && latitude <= k.north && longitude >= k.west && longitude <= k.east)
+          << latitude << "," << longitude;
+      for (int s = 0; s < 22; ++s) {
+        const STAFF* person = staff_at(club.squad[s]);
+        ASSERT_NE(person, nullptr) << s;
+        const PLAYER* player = player_data_of(person);
+        ASSERT_NE(player, nullptr) << s;
+        EXPECT_EQ(preferred_number(*player), expected[s]) << s;
+      }
+    }
+    EXPECT_EQ(*places.begin(), 1);
+    EXPECT_EQ(*places.rbegin(), k.clubs);
+  }
+  EXPECT_EQ(+db_clubs[GLASGOW_CELTIC].rivals[1], GLASGOW_RANGERS);
+  EXPECT_EQ(+db_clubs[GLASGOW_RANGERS].rivals[1], GLASGOW_CELTIC);
+}
+
+TEST_F(KeysWorld, EuroConfigNamesEachNationAndClubByTheFirstNameItHolds) {
+  // The shipped file is the keys world's.
+  EXPECT_EQ(file_bytes(KV_EURO_CONFIG), file_bytes(world + "/euro.cfg"));
+  const std::vector<std::string> lines = config_lines(world + "/euro.cfg");
+  ASSERT_GE(lines.size(), 6u);
+  int32_t nation = NO_LINK;
+  int nations = 0, clubs = 0;
+  std::vector<std::string> names;
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    if (line[0] == '*') {
+      nation = first_nation_in(line);
+      ASSERT_NE(nation, NO_LINK);
+      EXPECT_EQ(line, std::string("* ") + db_nations[nation].name);
+      names.push_back(db_nations[nation].name);
+      ++nations;
+      continue;
+    }
+    const int32_t club = first_club_in(line);
+    ASSERT_NE(club, NO_LINK);
+    EXPECT_EQ(line, db_clubs[club].long_name);
+    EXPECT_EQ(+db_clubs[club].nation, nation);
+    ++clubs;
+  }
+  EXPECT_EQ(nations, 3);
+  EXPECT_EQ(clubs, 9);
+  for (const std::string& a : names)
+    for (const std::string& b : names)
+      if (a != b) {
+        EXPECT_EQ(b.find(a), std::string::npos) << a << " in " << b;
+      }
+
+  // The fixture: an unknown nation with a club line under it, and an unknown club under a
+  // known nation.
+  int unknown_nations = 0, unknown_clubs = 0;
+  for (const std::string& line : config_lines(KV_EURO_CONFIG_UNKNOWN)) {
+    if (line[0] == '*') unknown_nations += first_nation_in(line) == NO_LINK;
+    else unknown_clubs += first_club_in(line) == NO_LINK;
+  }
+  EXPECT_EQ(unknown_nations, 1);
+  EXPECT_EQ(unknown_clubs, 2);
+}
+
+TEST_F(WorldTest, SeasonAndEuroConfigRecipesThatCannotHoldAreRefused) {
+  struct Case {
+    const char* lines;
+    const char* error;
+  } cases[] = {
+      // The game would find Guinea in the line.
+      {"eurocfg nations=\"Guinea-Bissau\"\n", "the line * Guinea-Bissau does not find its nation"},
+      {"eurocfg nations=\"Guinea,Equatorial Guinea\"\n", "Guinea occurs in Equatorial Guinea"},
+      {"eurocfg nations=\"Atlantis\"\n", "does not find its nation"},
+      {"nationinfo nation=\"Wales\" coefficients=1.5,2,3\n", "six coefficient values for Wales"},
+      {"nationinfo nation=\"Spain\" league=\"Spanish Sunday League\"\n", "no league Spanish Sunday League for Spain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const std::string recipe = dir.path() + "/broken.txt";
+    std::ofstream(recipe) << "include " << KV_WORLD_RECIPES << "/keys.txt\n" << c.lines;
+    WorldgenOptions options;
+    options.recipe = recipe;
+    options.out_folder = dir.path() + "/broken";
+    std::string error;
+    EXPECT_FALSE(generate_world(options, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -47,6 +48,10 @@ struct Recipe {
   // season's movements), the syllables of its invented towns, and last season's finals of
   // its cups.
   std::vector<Fields> divisions, town_names, finals;
+  // Nations of a continent (or one named nation) made up to a number of clubs, each club with
+  // a last-season division and place; and the "euro.cfg" to write (nations and their clubs).
+  std::vector<Fields> season_clubs;
+  Fields euro_config;
 };
 
 bool parse_line(const std::string& text, Line& out) {
@@ -184,6 +189,8 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error, int dep
     else if (line.word == "townnames") put_named(r.town_names, line.fields, "nation");
     else if (line.word == "division") put_named(r.divisions, line.fields, "comp");
     else if (line.word == "final") put_named(r.finals, line.fields, "comp");
+    else if (line.word == "seasonclubs") r.season_clubs.push_back(line.fields);
+    else if (line.word == "eurocfg") r.euro_config = line.fields;
     else {
       error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
       return false;
@@ -369,10 +376,30 @@ struct Builder {
   std::vector<std::vector<int32_t>> first_of, second_of;  // name indexes per nation
   std::vector<int32_t> national_stadiums;                   // per nation, -1 none
 
-  Builder(const Recipe& r, unsigned seed) : recipe(r), rng{seed}, extra{seed * 7919ull + 17} {}
+  Builder(const Recipe& r, unsigned seed)
+      : recipe(r), rng{seed}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
+        side_extra{seed * 1299709ull + 11} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
   Random extra;
+  // The draws of the season clubs (and their people), which take the place of rng and extra
+  // while they are made, so that the worlds without them stay as they were.
+  Random side_rng, side_extra;
+  struct SideDraws {
+    Builder& b;
+    explicit SideDraws(Builder& builder) : b(builder) { swap(); }
+    ~SideDraws() { swap(); }
+    void swap() {
+      std::swap(b.rng, b.side_rng);
+      std::swap(b.extra, b.side_extra);
+    }
+  };
+  // Per nation: the seasonclubs line that makes up its clubs (none), the league of its
+  // clubs' last season (-1 none) and its six European coefficient values.
+  std::vector<const Fields*> season_line;
+  std::vector<int> season_league;
+  std::vector<std::vector<double>> coefficients;
+  int32_t first_season_club = -1;  // the first club the seasonclubs lines added
 
   const Fields* group_of(const Fields& nation) {
     const std::string id = get(nation, "group", "1");
@@ -564,6 +591,191 @@ struct Builder {
     char name[sizeof comp.name + 1];
     copy_field(name, sizeof name, comp.name);
     return name;
+  }
+
+  // ---- Season clubs: every nation of a continent with clubs of last season ----
+
+  // A competition that is no league by its name.
+  static bool cup_like(const std::string& name) {
+    for (const char* word : {"Cup", "Shield", "Trophy", "Super", "Reserve", "Stars", "Challenge", "Play"})
+      if (name.find(word) != std::string::npos) return true;
+    return false;
+  }
+  bool pyramid_comp(const std::string& name) const {
+    for (const Fields& d : recipe.divisions)
+      if (get(d, "comp") == name) return true;
+    return false;
+  }
+  const Fields* season_line_of(int n) const {
+    const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
+    for (const Fields& line : recipe.season_clubs)
+      if ((!get(line, "continent").empty() && get(line, "continent") == get(nation, "continent")) ||
+          (!get(line, "nation").empty() && get(line, "nation") == get(nation, "name")))
+        return &line;
+    return nullptr;
+  }
+  // The league of each seasonclubs nation: its nationinfo league=, else its first club
+  // competition that is no cup and whose clubs a division line does not make (the clubs
+  // made up join it), else one made for it ("<Nation> First Division").
+  bool plan_season_leagues(std::string& error) {
+    const int nation_count = static_cast<int>(recipe.nations.size());
+    season_line.assign(static_cast<std::size_t>(nation_count), nullptr);
+    season_league.assign(static_cast<std::size_t>(nation_count), -1);
+    coefficients.assign(static_cast<std::size_t>(nation_count), std::vector<double>());
+    for (int n = 0; n < nation_count; ++n) {
+      const Fields* line = season_line_of(n);
+      if (!line) continue;
+      season_line[static_cast<std::size_t>(n)] = line;
+      const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
+      int league = -1;
+      const std::string named = get(nation, "league");
+      for (std::size_t k = 0; k < club_comps.size() && league < 0; ++k) {
+        const std::string name = get_name_of(club_comps[k]);
+        if (club_comps[k].nation == n && (named.empty() ? !cup_like(name) && !pyramid_comp(name) : name == named))
+          league = static_cast<int>(k);
+      }
+      if (league < 0 && !named.empty()) {
+        error = "no league " + named + " for " + get(nation, "name");
+        return false;
+      }
+      if (league < 0) {
+        COMP_RECORD r{};
+        const std::string name = get(nation, "name") + " First Division";
+        copy_field(r.name, sizeof r.name, name.c_str());
+        copy_field(r.short_name, sizeof r.short_name, "First Division");
+        copy_field(r.abbreviation, sizeof r.abbreviation, get(nation, "code").c_str());
+        r.nation = n;
+        r.continent = find_by_name(recipe.continents, get(nation, "continent"));
+        r.colours[0] = r.colours[1] = NO_LINK;
+        r.reputation = static_cast<int16_t>(std::max(1, get_int(nation, "reputation", 10) * 3 / 5));
+        league = static_cast<int>(club_comps.size());
+        club_comps.push_back(r);
+      }
+      season_league[static_cast<std::size_t>(n)] = league;
+      if (get_int(*line, "coefficients", 0)) {
+        // Given values, else values of the nation's standing with a little chance in them;
+        // the sixth, the season in progress, starts at 0.
+        std::vector<double>& values = coefficients[static_cast<std::size_t>(n)];
+        for (const std::string& v : split(get(nation, "coefficients"), ',')) values.push_back(std::stod(v));
+        if (values.empty()) {
+          const double base = 0.35 * get_int(nation, "reputation", 10);
+          SideDraws side(*this);
+          for (int k = 0; k < NATION_COEFFICIENT_SEASONS - 1; ++k) {
+            const int chance = rng.range(0, 250);
+            values.push_back(base + chance / 100.0);
+          }
+          values.push_back(0.0);
+        }
+        if (values.size() != NATION_COEFFICIENT_SEASONS) {
+          error = "six coefficient values for " + get(nation, "name");
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // Invented clubs, after every other club, for each seasonclubs nation with fewer clubs
+  // than its line asks: named from the nation's towns, each in a city with a ground, playing
+  // in the nation's league, with reputations by the nation's standing.
+  void add_season_clubs() {
+    SideDraws side(*this);
+    first_season_club = static_cast<int32_t>(clubs.size());
+    std::set<std::string> names;
+    for (const CLUB& c : clubs) {
+      char name[sizeof c.long_name + 1];
+      copy_field(name, sizeof name, c.long_name);
+      names.insert(name);
+    }
+    for (int n = 0; n < static_cast<int>(recipe.nations.size()); ++n) {
+      const Fields* line = season_line[static_cast<std::size_t>(n)];
+      if (!line) continue;
+      int have = 0;
+      for (const CLUB& c : clubs) have += c.nation == n;
+      const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
+      const Fields& group = *group_of(nation);
+      const auto kinds = split(get(*line, "kinds", "United,Rovers,Athletic,Town,City,Sporting"), ',');
+      const int standing = get_int(nation, "reputation", 10);
+      for (int k = have; k < get_int(*line, "clubs", 10); ++k) {
+        std::string town, name;
+        for (int tries = 0; tries < 100 && (town.empty() || names.count(name)); ++tries) {
+          town = town_names_of(n) ? invent_town(n) : invent(rng, split(get(group, "second"), ','), 2);
+          name = town + " " + pick(rng, kinds);
+        }
+        for (int again = 2; names.count(name); ++again) name = town + " " + std::to_string(again);
+        names.insert(name);
+        const int reputation = rng.range(300 + standing * 100, 1000 + standing * 250);
+        CLUB c = new_club(name, name.substr(0, CLUB_SHORT_NAME_SIZE - 1), n, reputation);
+        c.division = season_league[static_cast<std::size_t>(n)];
+        const int capacity = rng.range(30, 300) * 100;
+        const int32_t city = town_city(n, town, nullptr);
+        c.stadium = town_ground(city, town, capacity, capacity / 2);
+        clubs.push_back(c);
+        division_of_club.push_back(nullptr);
+        invented_club.push_back(1);
+      }
+    }
+  }
+
+  // Each seasonclubs nation's clubs without a last-season division take their own division
+  // when it is a league of the nation, else the nation's league, and the places below those
+  // already taken there, by reputation.
+  void plan_season_places(int32_t club_count) {
+    std::map<int, std::vector<int32_t>> by_division;
+    for (int32_t c = 0; c < club_count; ++c) {
+      const CLUB& club = clubs[static_cast<std::size_t>(c)];
+      if (club.nation < 0 || !season_line[static_cast<std::size_t>(club.nation)] || club.previous_division >= 0)
+        continue;
+      int division = club.division;
+      if (division < 0 || division >= static_cast<int>(club_comps.size()) ||
+          club_comps[static_cast<std::size_t>(division)].nation != club.nation ||
+          cup_like(get_name_of(club_comps[static_cast<std::size_t>(division)])))
+        division = season_league[static_cast<std::size_t>(club.nation)];
+      by_division[division].push_back(c);
+    }
+    for (auto& [division, members] : by_division) {
+      int taken = 0;
+      for (int32_t c = 0; c < club_count; ++c)
+        if (clubs[static_cast<std::size_t>(c)].previous_division == division)
+          taken = std::max<int>(taken, clubs[static_cast<std::size_t>(c)].last_position);
+      std::stable_sort(members.begin(), members.end(), [&](int32_t a, int32_t b) {
+        return clubs[static_cast<std::size_t>(a)].reputation > clubs[static_cast<std::size_t>(b)].reputation;
+      });
+      for (int32_t c : members) {
+        clubs[static_cast<std::size_t>(c)].previous_division = division;
+        clubs[static_cast<std::size_t>(c)].last_position = static_cast<uint8_t>(std::min(++taken, 255));
+      }
+    }
+  }
+
+  // The squads of a numbered division: in squad order a goalkeeper, a right back, a left
+  // back, two centre backs, three midfielders and three attackers, then the same again for
+  // the substitutes, so that each player's position and side ratings point to his number.
+  // Only ratings change: the draws of the world stay as they were.
+  void number_squads(int32_t club_count) {
+    enum Role { GK, RB, LB, CB, MF, AT };
+    static const Role plan[] = {GK, RB, LB, CB, CB, MF, MF, MF, AT, AT, AT,
+                                GK, RB, LB, CB, MF, MF, AT, AT, CB, MF, AT};
+    for (int32_t c = 0; c < club_count; ++c) {
+      const Fields* division = division_of_club[static_cast<std::size_t>(c)];
+      if (!division || !get_int(*division, "numbered", 0)) continue;
+      const CLUB& club = clubs[static_cast<std::size_t>(c)];
+      for (std::size_t k = 0; k < sizeof plan / sizeof plan[0] && k < CLUB_SQUAD_SIZE; ++k) {
+        const int32_t person = club.squad[k];
+        if (person < 0 || staff[static_cast<std::size_t>(person)].player_data < 0) continue;
+        PLAYER& p = players[static_cast<std::size_t>(staff[static_cast<std::size_t>(person)].player_data)];
+        uint8_t* ratings = &p.goalkeeper;  // the twelve position and side ratings
+        for (int r = 0; r < 12; ++r) ratings[r] = static_cast<uint8_t>(1 + ratings[r] % 10);
+        const Role role = plan[k];
+        if (role == GK) p.goalkeeper = 20;
+        if (role == RB || role == LB || role == CB) p.defender = 18;
+        if (role == RB) p.right_side = 18;
+        if (role == LB) p.left_side = 18;
+        if (role == CB || role == MF || role == AT) p.centre = 18;
+        if (role == MF) p.midfielder = 18;
+        if (role == AT) p.attacker = 18;
+      }
+    }
   }
 
   // ---- Clubs, towns and grounds ----
@@ -784,7 +996,12 @@ struct Builder {
         m.second = plain >= 0 && plain < second;
         if (plain >= second && plain - second < static_cast<int>(preferred.size()))
           m.preferred = std::stoi(preferred[static_cast<std::size_t>(plain - second)]);
-        m.club = new_club(name, name.substr(0, CLUB_SHORT_NAME_SIZE - 1), n, extra.range(rep_lo, rep_hi));
+        // graded=1: the reputations step down evenly from the top of the range.
+        const int count = get_int(d, "clubs", 0) - listed;
+        const int reputation = get_int(d, "graded", 0)
+                                   ? rep_hi - (count > 1 ? (rep_hi - rep_lo) * k / (count - 1) : 0)
+                                   : extra.range(rep_lo, rep_hi);
+        m.club = new_club(name, name.substr(0, CLUB_SHORT_NAME_SIZE - 1), n, reputation);
         m.club.division = comp;
         m.division = &d;
         own.push_back(m);
@@ -1078,6 +1295,7 @@ struct Builder {
       r.reputation = static_cast<int16_t>(get_int(c, "reputation", 1));
       (get(c, "kind", "club") == "nation" ? nation_comps : club_comps).push_back(r);
     }
+    if (!plan_season_leagues(error)) return false;
     for (std::size_t i = 0; i < club_comps.size(); ++i) club_comps[i].id = static_cast<int32_t>(i);
     for (std::size_t i = 0; i < nation_comps.size(); ++i)
       nation_comps[i].id = static_cast<int32_t>(club_comps.size() + i);
@@ -1086,6 +1304,7 @@ struct Builder {
     // or, for a nation with a pyramid, up to each division's count.
     for (int n = 0; n < nation_count; ++n)
       if (!make_clubs(n, error)) return false;
+    add_season_clubs();
     if (!link_neighbouring_grounds(error)) return false;
     const int32_t club_count = static_cast<int32_t>(clubs.size());
     // National teams: first teams in nation order, then second teams.
@@ -1099,9 +1318,27 @@ struct Builder {
       }
     for (std::size_t i = 0; i < clubs.size(); ++i) clubs[i].id = static_cast<int32_t>(i);
     if (!plan_last_season(club_count, error)) return false;
+    plan_season_places(club_count);
     for (int32_t i = 0; i < club_count; ++i) {
       const int32_t other = (i + 1) % club_count;
       clubs[static_cast<std::size_t>(i)].rivals[0] = other == i ? NO_LINK : other;
+    }
+    // A listed club's linked= names the club it is linked with, both ways.
+    for (int32_t i = 0; i < club_count; ++i) {
+      const Fields* line = invented_club[static_cast<std::size_t>(i)] ? nullptr : find_listed(i);
+      if (!line || get(*line, "linked").empty()) continue;
+      int32_t other = NO_LINK;
+      for (int32_t k = 0; k < club_count && other < 0; ++k) {
+        char name[sizeof clubs[0].long_name + 1];
+        copy_field(name, sizeof name, clubs[static_cast<std::size_t>(k)].long_name);
+        if (get(*line, "linked") == name) other = k;
+      }
+      if (other < 0 || other == i) {
+        error = "no club " + get(*line, "linked") + " linked with " + get(*line, "name");
+        return false;
+      }
+      clubs[static_cast<std::size_t>(i)].rivals[1] = other;
+      clubs[static_cast<std::size_t>(other)].rivals[1] = i;
     }
 
     // People: a manager and players for every club, national managers, free agents.
@@ -1111,6 +1348,8 @@ struct Builder {
     const int keepers = get_int(recipe.people, "goalkeepers", 0);
     const int young = get_int(recipe.people, "young", 0);  // the last squad places
     for (int32_t c = 0; c < club_count; ++c) {
+      std::optional<SideDraws> side;
+      if (first_season_club >= 0 && c >= first_season_club) side.emplace(*this);
       CLUB& club = clubs[static_cast<std::size_t>(c)];
       club.manager = add_person(club.nation, c, 5, false, true);
       // A pyramid's clubs have whole squads whatever their nation.
@@ -1124,6 +1363,7 @@ struct Builder {
       for (int k = 1; k < per_club && k <= CLUB_SQUAD_SIZE; ++k)
         club.squad[k - 1] = add_person(club.nation, c, 11, true, false);
     }
+    number_squads(club_count);
     for (int n = 0; n < nation_count; ++n) {
       const int32_t team = club_count + n;
       const int32_t m = add_person(n, -1, 0, false, true);
@@ -1398,6 +1638,14 @@ void install_world(const Recipe& r, Builder& w) {
     n.ranking_value = 100.0 * get_int(f, "reputation", 10);
     CLEAR_LINKS(n.linked_nations);
     n.activity = static_cast<uint8_t>(get_int(f, "active", 0));
+    // What tours and friendlies read: the zone of the continent, the touring value at 134,
+    // the nations it is linked with; and the European coefficient of five past seasons.
+    n.zone = static_cast<uint8_t>(get_int(f, "zone", 0));
+    n.value_134 = static_cast<int16_t>(get_int(f, "tour", 0));
+    const auto linked = split(get(f, "linked"), ',');
+    for (std::size_t k = 0; k < linked.size() && k < 3; ++k) n.linked_nations[k] = find_by_name(r.nations, linked[k]);
+    const std::vector<double>& values = w.coefficients[static_cast<std::size_t>(n.id)];
+    for (std::size_t k = 0; k < values.size() && k < NATION_COEFFICIENT_SEASONS; ++k) n.coefficient_values[k] = values[k];
     nations.push_back(n);
   }
   install(db_nations, db_nation_count, nations);
@@ -1440,6 +1688,85 @@ void install_world(const Recipe& r, Builder& w) {
   db_language = 0;
 }
 
+// The first record in table order whose name occurs in the line, as the game finds the
+// nations and clubs of "euro.cfg"; -1 none.
+template <class T, std::size_t N>
+int32_t first_named_in(const std::string& line, const T* table, int32_t count, char (T::*name)[N]) {
+  for (int32_t i = 0; i < count; ++i) {
+    char text[N + 1];
+    copy_field(text, sizeof text, table[i].*name);
+    if (text[0] && line.find(text) != std::string::npos) return i;
+  }
+  return -1;
+}
+
+// "euro.cfg" of the loaded world (eurocfg nations="A,B" clubs=N file=.. unknown=..): for
+// each nation a "*" line and its N strongest clubs, each line found by the game's rule as
+// the record it stands for; and a fixture of the same form that names a nation and clubs
+// the world does not have.
+bool write_euro_config(const Fields& f, const std::string& folder, std::string& error) {
+  const auto nations = split(get(f, "nations"), ',');
+  const int wanted = get_int(f, "clubs", 3);
+  std::string text = "# The clubs that hold the European places of the first season, strongest first.\n";
+  std::string known_nation, known_club;
+  for (const std::string& name : nations) {
+    const std::string line = "* " + name;
+    const int32_t n = first_named_in(line, db_nations, db_nation_count, &NATION::name);
+    if (n < 0 || name != db_nations[n].name) {
+      error = "euro.cfg: the line " + line + " does not find its nation";
+      return false;
+    }
+    for (const std::string& other : nations)
+      if (other != name && other.find(name) != std::string::npos) {
+        error = "euro.cfg: " + name + " occurs in " + other;
+        return false;
+      }
+    std::vector<int32_t> own;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].nation == n) own.push_back(c);
+    std::stable_sort(own.begin(), own.end(),
+                     [](int32_t a, int32_t b) { return db_clubs[a].reputation > db_clubs[b].reputation; });
+    text += "\n" + line + "\n";
+    int listed = 0;
+    for (int32_t c : own) {
+      if (listed >= wanted) break;
+      char club[sizeof db_clubs[0].long_name + 1];
+      copy_field(club, sizeof club, db_clubs[c].long_name);
+      // A club whose name holds an earlier club's name is not found by its line: left out.
+      if (first_named_in(club, db_clubs, db_club_count, &CLUB::long_name) != c) continue;
+      text += std::string(club) + "\n";
+      if (known_club.empty()) known_club = club;
+      ++listed;
+    }
+    if (known_nation.empty()) known_nation = line;
+  }
+  auto write = [&](const std::string& name, const std::string& body) {
+    std::ofstream out(std::filesystem::path(folder) / name, std::ios::binary);
+    out << body;
+    return static_cast<bool>(out);
+  };
+  if (!write(get(f, "file", "euro.cfg"), text)) {
+    error = "cannot write euro.cfg";
+    return false;
+  }
+  const std::string unknown = get(f, "unknown");
+  if (unknown.empty() || known_nation.empty()) return true;
+  // The unknown nation's club lines are skipped with it; the unknown club is reported.
+  const std::string fixture = "# Names the world does not have.\n* Atlantis\nNowhere Wanderers\n" + known_nation +
+                              "\n" + known_club + "\nNowhere Rovers\n";
+  for (const char* line : {"Atlantis", "Nowhere Wanderers", "Nowhere Rovers"})
+    if (first_named_in(line, db_nations, db_nation_count, &NATION::name) >= 0 ||
+        first_named_in(line, db_clubs, db_club_count, &CLUB::long_name) >= 0) {
+      error = std::string("euro.cfg fixture: the world has ") + line;
+      return false;
+    }
+  if (!write(unknown, fixture)) {
+    error = "cannot write " + unknown;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int generate_world(const WorldgenOptions& options, std::string& error) {
@@ -1467,6 +1794,10 @@ int generate_world(const WorldgenOptions& options, std::string& error) {
     }
     if (!load_database_tables(folder)) {
       error = std::string("the written world does not load: ") + database_load_error();
+      return 0;
+    }
+    if (!recipe.euro_config.empty() && !write_euro_config(recipe.euro_config, options.out_folder, error)) {
+      free_world_database();
       return 0;
     }
     const std::string eng = options.out_folder + "/" + names_file_name(0);

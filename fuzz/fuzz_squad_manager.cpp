@@ -1,0 +1,29 @@
+// The saved game's "squad_manager.dat" from outside: read into a squad manager, which
+// either takes a sane year or reports and keeps 0; then saved again.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "comp/squad_manager.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/archive.h"
+#include "platform/failure.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string folder = fuzz_folder();
+  const std::string archive = folder + "/squads.sav";
+  std::filesystem::remove(archive);
+  ZFILE* z = zopen(archive.c_str(), SQUAD_MANAGER_MEMBER, ZIP_APPEND, SQUAD_MANAGER_ARCHIVE_TAG, ZIP_PACKED);
+  if (z) {
+    if (size) zwrite(data, 1, size, z);
+    zclose(z);
+  }
+  SQUAD_MANAGER manager(archive.c_str());
+  if (manager.registration_year < 0 || manager.registration_year > 9999) __builtin_trap();
+  std::filesystem::remove(archive);
+  manager.save_to_disk(archive.c_str());
+  std::filesystem::remove(archive);
+  recorded_message_boxes().clear();
+  return 0;
+}
