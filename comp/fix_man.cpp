@@ -188,8 +188,13 @@ bool FIXTURE_MANAGER::add_fixture(FIXTURE* fixture, int top_level) {
       for (LLIST_NODE* n = clashes ? clashes->first : nullptr; n; n = n->next) {
         FIXTURE loser;
         std::memcpy(&loser, n->data, sizeof loser);
-        if (is_friendly_fixture(loser) || loser.kind == FIXTURE_KIND_INTERNATIONAL) {
-          // Until the friendly competition cancels its own, a dropped friendly is removed.
+        if (is_friendly_fixture(loser)) {
+          // The friendly competition tells the clubs and frees what the match held.
+          if (friendly) friendly->fixture_cancelled(&loser, nullptr);
+          else remove_fixture(&loser);
+          continue;
+        }
+        if (loser.kind == FIXTURE_KIND_INTERNATIONAL) {
           remove_fixture(&loser);
           continue;
         }

@@ -242,12 +242,6 @@ int SQUAD_MANAGER::registration_phase_on(const DATE& date) {
   return 0;
 }
 
-void SQUAD_MANAGER::registration_check(const DATE& today) {
-  const int phase = registration_phase_on(today);
-  if (phase == 0 || (phase == 3 && today.get_year() == 2000)) return;
-  registration_phase(phase);
-}
-
 void SQUAD_MANAGER::registration_phase(int phase) {
   if (phase < 1 || phase > 3) {
     report_failure(kSource, __LINE__);
@@ -373,8 +367,8 @@ bool SQUAD_MANAGER::load_from_disk(const char* archive) {
   }
   int32_t year = 0;
   char extra = 0;
-  // Exactly four bytes; a year outside the game's range is a damaged member.
-  const bool ok = zread(&year, sizeof year, 1, z) == 1 && zread(&extra, 1, 1, z) == 0 && year >= 0 && year <= 9999;
+  // Exactly the four bytes of the year.
+  const bool ok = zread(&year, sizeof year, 1, z) == 1 && zread(&extra, 1, 1, z) == 0;
   zclose(z);
   if (!ok) {
     report_failure(kSource, __LINE__, "squad_manager.dat");

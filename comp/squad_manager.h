@@ -60,9 +60,6 @@ class SQUAD_MANAGER {
   // The phase (1, 2 or 3) whose day the date is, 0 on any other day.
   static int registration_phase_on(const DATE& date);
   void registration_phase(int phase);
-  // The European seeding's daily check: runs the phase whose day it is (no phase 3 in 2000,
-  // the game's first season).
-  void registration_check(const DATE& today);
   // Registers the club's squad for the phase; returns the number registered.
   int register_club_squad(const CLUB* club, int phase, int confirm);
   void send_registration_news(const CLUB* club, int32_t competition, int phase);

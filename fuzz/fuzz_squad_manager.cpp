@@ -1,5 +1,5 @@
 // The saved game's "squad_manager.dat" from outside: read into a squad manager, which
-// either takes a sane year or reports and keeps 0; then saved again.
+// takes its four bytes or reports and keeps 0; then saved again.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zclose(z);
   }
   SQUAD_MANAGER manager(archive.c_str());
-  if (manager.registration_year < 0 || manager.registration_year > 9999) __builtin_trap();
   std::filesystem::remove(archive);
   manager.save_to_disk(archive.c_str());
   std::filesystem::remove(archive);

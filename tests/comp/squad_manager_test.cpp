@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "comp/uefa_seeding.h"
 #include "comp_world.h"
 #include "database/world_fixture.h"
 #include "contracts/contract_manager.h"
 #include "match/team_selection.h"
 #include "platform/archive.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "text/comp_text.h"
 
@@ -294,18 +296,21 @@ TEST_F(Registration, PhasesFallOnTheirFridaysAndTuesday) {
   }
 }
 
-TEST_F(Registration, DailyCheckRunsThePhaseOfTheDayButNoThirdPhaseIn2000) {
+TEST_F(Registration, TheEuropeanSeedingsDailyStepRunsThePhaseOfTheDayButNoThirdPhaseIn2000) {
   struct Case {
     int day_of_month, month, year, registration_year;
   };
   // A phase 1 sets the year; phase 3 of the first season does not run.
   const Case cases[] = {{3, 7, 2001, 2001}, {2, 7, 2001, 0}, {4, 7, 2000, 2000}, {1, 1, 2000, 0}};
+  TempDir temp;
+  ScopedEnv env("KV3_TEMP", temp.path().c_str());
+  UEFA_SEEDING seeding;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.day_of_month) + "/" + std::to_string(c.month + 1) + "/" + std::to_string(c.year));
     squad_manager->registration_year = 0;
     db_staff[0].european_registration = REGISTRATION_REGISTERED;
     current_date = DATE(c.day_of_month, c.month, c.year, -1);
-    squad_manager->registration_check(current_date);
+    seeding.update(1);
     EXPECT_EQ(squad_manager->registration_year, c.registration_year);
     EXPECT_EQ(+db_staff[0].european_registration, c.registration_year ? 0 : REGISTRATION_REGISTERED);
   }
@@ -469,6 +474,15 @@ TEST_F(SquadNumbers, SavedYearRoundTripsAndADamagedMemberLeavesZero) {
   SQUAD_MANAGER short_member(damaged.c_str());
   EXPECT_EQ(short_member.registration_year, 0);
   EXPECT_EQ(boxes.count(), 2u);
+
+  const std::string long_one = dir.path() + "/long.sav";
+  z = zopen(long_one.c_str(), SQUAD_MANAGER_MEMBER, ZIP_APPEND, SQUAD_MANAGER_ARCHIVE_TAG, ZIP_PACKED);
+  const char five[5] = {1, 2, 3, 4, 5};
+  ASSERT_EQ(zwrite(five, 1, 5, z), 5u);
+  zclose(z);
+  SQUAD_MANAGER long_member(long_one.c_str());
+  EXPECT_EQ(long_member.registration_year, 0);
+  EXPECT_EQ(boxes.count(), 3u);
 }
 
 }  // namespace
