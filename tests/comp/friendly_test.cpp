@@ -200,6 +200,27 @@ TEST_F(FriendlyComp, AvailabilityAnswersItsCodes) {
   EXPECT_EQ(on_tour, tour);
   EXPECT_EQ(friendly->club_availability(club_at(a), tour_date.add_days(1), nullptr, nullptr, nullptr, nullptr, 0, 0, 0),
             UNAVAILABLE);
+
+  // A league tournament (three days) whose competition is not made yet: 3 on its days, 2 just
+  // before them for a friendly at home (one day) and on the day after.
+  FRIENDLY_TOURNAMENT& t = friendly->tournaments[4];
+  t.host = english[3];
+  t.date = today.add_days(60);
+  t.kind = FRIENDLY_TYPE_LEAGUE;
+  t.clubs[0] = english[3];
+  t.clubs[2] = b;
+  struct Near {
+    int offset, expected;
+  } near[] = {{-2, AVAILABLE}, {-1, UNAVAILABLE}, {0, IN_PENDING_TOURNAMENT}, {2, IN_PENDING_TOURNAMENT},
+              {3, UNAVAILABLE}, {4, AVAILABLE}};
+  for (const Near& n : near) {
+    FRIENDLY_TOURNAMENT* in = nullptr;
+    EXPECT_EQ(friendly->club_availability(club_at(b), t.date.add_days(static_cast<int16_t>(n.offset)), &in, nullptr,
+                                          nullptr, nullptr, 0, FRIENDLY_TYPE_PLANNED, 0),
+              n.expected)
+        << n.offset;
+    EXPECT_EQ(in, n.expected == IN_PENDING_TOURNAMENT ? &t : nullptr) << n.offset;
+  }
 }
 
 TEST_F(FriendlyComp, ACancelledInternationalTakesItsSecondTeamMatch) {
