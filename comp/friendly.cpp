@@ -50,8 +50,8 @@ bool same_date(const DATE& a, const DATE& b) { return a.same_day_as(b); }
 bool has_present_human_manager(const CLUB* club) {
   STAFF* manager = nullptr;
   if (!is_human_managed_club(club, 0, 1, &manager, nullptr)) return false;
-  const HUMAN_MANAGER* human = human_manager_of(manager);
-  return !human || human->status != HUMAN_AWAY;
+  const HUMAN_MANAGER_RECORD* human = human_manager_of(manager);
+  return !human || !human->on_holiday;
 }
 
 void send_match_news(int32_t type, int32_t to, const FRIENDLY_MATCH& m, int32_t last) {

@@ -151,14 +151,13 @@ TEST_F(FriendlyComp, AHumanManagersClubIsNotAnsweredForHim) {
 
 TEST_F(FriendlyComp, AManagerOnHolidayIsAnsweredFor) {
   make_human_manager(a);
-  HUMAN_MANAGER* human = add_human_manager(club(a).manager);
-  ASSERT_NE(human, nullptr);
-  human->status = HUMAN_AWAY;
+  ASSERT_NE(take_human_seat(club(a).manager), nullptr);
+  human_manager->set_on_holiday(1, staff_at(club(a).manager));
   club(a).reputation = club(b).reputation = 5000;
   FRIENDLY_MATCH* m = friendly->add_friendly(club_at(b), date(9, 5, 2001), club_at(a), 1);
   friendly->decide_friendly_request(m, 0);
   EXPECT_EQ(friendlies_of(a).size(), 1u);
-  free_human_managers();
+  destroy_human_manager();
 }
 
 TEST_F(FriendlyComp, AvailabilityAnswersItsCodes) {
