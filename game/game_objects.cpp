@@ -193,6 +193,7 @@ OpTable default_game_ops() {
     staff_records->daily_update(args.date);
     return 1;
   });
+  set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });
   set(GameOp::FRIENDLY_register_comps, [](const GAME_ARGS&) {
     if (!friendly) return 0;
     friendly->register_comps();

@@ -144,6 +144,21 @@ TEST_F(NewGameTest, AConstructorWithoutObjectStopsCreationAtItsStepAndDestroyFre
   EXPECT_EQ(db_language, -1);
 }
 
+TEST_F(NewGameTest, TheVerifyOptionsRunTheirChecksDuringThePreparation) {
+  load_tiny_world();
+  // Stop soon after the preparation.
+  game_object_row(GameObject::TACTICS_MANAGER).construct = [](const GAME_ARGS&) { return false; };
+  set_command_line("-verifyhist -verifyeurocfg");
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(create_new_game(), 0);
+  }
+  set_command_line("");
+  EXPECT_LT(position("verify_history_files"), position("check_euro_config"));
+  EXPECT_LT(position("check_euro_config"), position("prepare build_nation_name_pools"));
+  EXPECT_EQ(lines("progress ").back(), "progress 3");
+}
+
 TEST_F(NewGameTest, ResourceChecksStopWithTheirFlagAndNoBox) {
   load_tiny_world();
   BoxRecorder boxes;
