@@ -154,8 +154,8 @@ RowTable default_game_object_rows() {
         }
         return fixture_manager != nullptr;
       }));
-  set(GameObject::FRIENDLY, owned_row<FRIENDLY, &friendly>("FRIENDLY", [](const GAME_ARGS&) {
-        if (!friendly) friendly = new FRIENDLY;
+  set(GameObject::FRIENDLY, owned_row<class FRIENDLY, &friendly>("FRIENDLY", [](const GAME_ARGS&) {
+        if (!friendly) friendly = new class FRIENDLY;
         return true;
       }));
   set(GameObject::UEFA_SEEDING, owned_row<UEFA_SEEDING, &uefa_seeding>("UEFA_SEEDING", [](const GAME_ARGS&) {
