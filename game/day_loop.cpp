@@ -51,15 +51,16 @@ int op(GameOp which, int32_t value = 0, int32_t flag = 0) {
 }
 
 // The screen manager runs while some machine's seat shows a screen; a stop whose screens
-// have not joined the game yet has nothing to wait for.
-void run_monitor() {
+// have not joined the game yet has nothing to wait for. Whether it ran.
+bool run_monitor() {
   note_game_flow("SCREEN_MANAGER::monitor");
   for (int m = 0; m < MACHINE_SLOTS; ++m) {
     if (screen_manager.seat_count[m] > 0 && screen_manager.seats[m][0].current) {
       screen_manager.monitor();
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void competitions_daily(int flag) {
@@ -366,7 +367,8 @@ void day_loop_pass(DAY_LOOP_STATE& state) {
       screen_manager.current_machine = m;
       op(GameOp::open_manager_status);
     }
-    run_monitor();
+    // Without a screen to wait on nobody can take part again: no endless wait.
+    if (!run_monitor()) break;
   }
   open_match_day();
   op(GameOp::MATCH_DAY_show_fixtures_results);

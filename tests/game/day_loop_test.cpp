@@ -413,3 +413,18 @@ TEST_F(HumanTurnTest, WithoutHumanManagersTheStopShowsTheStatusAndInputTheJobs) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HumanTurnTest, ManagersNotPlayingSeeTheStatusBeforeTheSlot) {
+  human_manager->set_not_playing(1, seat_b);
+  DAY_LOOP_STATE state;
+  state.next_stop_date = current_date.add_weeks(1);
+  day_loop_pass(state);
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(log[1], "open_manager_status");
+  EXPECT_EQ(log[3], "SCREEN_MANAGER::monitor");
+  EXPECT_TRUE(logged("construct MATCH_DAY"));
+}
+
+}  // namespace
