@@ -347,8 +347,7 @@ void day_loop_start(DAY_LOOP_STATE& state) {
     auto* league = club ? dynamic_cast<LEAGUE*>(comp_object(club->division)) : nullptr;
     if (!league || std::find(told_comps.begin(), told_comps.end(), club->division) != told_comps.end()) continue;
     bool started = false;
-    if (league->stats)
-      for (const COMP_STATS_TEAM& t : league->stats->teams) started = started || t.games != 0;
+    for (int16_t r = 0; league->rows && r < league->team_count; ++r) started = started || league->rows[r].overall.played != 0;
     if (started) continue;
     note_game_flow("LEAGUE::announce_first_fixtures");
     league->announce_first_fixtures(told_clubs);
