@@ -259,8 +259,8 @@ void weekly_club_runtime_pass() {
                                                  club->reputation, division->reputation, top_places);
     }
     runtime.unrest_count = 0;
-    for (const LINK link : club->squad) {
-      STAFF* person = staff_at(link);
+    FOR_EACH_LINK(club->squad, k) {
+      STAFF* person = staff_at(club->squad[k]);
       if (!person || !player_data_of(person) || !contract_manager) continue;
       const STAFF_CONTRACT* contract = contract_manager->get_contract(person);
       if (!contract || contract->grievances == 0 || contract->club != person->club) continue;
@@ -344,14 +344,15 @@ void day_loop_start(DAY_LOOP_STATE& state) {
   for (int32_t p = db_staff_count - HUMAN_SEATS; p < db_staff_count; ++p) {
     const STAFF* s = staff_at(p);
     const CLUB* club = s && s->seat_state == SEAT_ACTIVE ? club_of(s) : nullptr;
-    auto* league = club ? dynamic_cast<LEAGUE*>(comp_object(club->division)) : nullptr;
-    if (!league || std::find(told_comps.begin(), told_comps.end(), club->division) != told_comps.end()) continue;
+    const int32_t division = club ? club->division : NO_LINK;
+    auto* league = dynamic_cast<LEAGUE*>(comp_object(division));
+    if (!league || std::find(told_comps.begin(), told_comps.end(), division) != told_comps.end()) continue;
     bool started = false;
     for (int16_t r = 0; league->rows && r < league->team_count; ++r) started = started || league->rows[r].overall.played != 0;
     if (started) continue;
     note_game_flow("LEAGUE::announce_first_fixtures");
     league->announce_first_fixtures(told_clubs);
-    told_comps.push_back(club->division);
+    told_comps.push_back(division);
   }
 }
 

@@ -286,8 +286,8 @@ TEST_F(DayLoopTest, TuesdayMoveAndWeeklyPassOnAOneTeamDivision) {
   club(3)->reputation = 5000;           // no division, big: cleared
   club_runtime[3].standing_score = 7;
   tuesday_reputation_move();
-  EXPECT_EQ(club(0)->reputation, 10000);
-  EXPECT_EQ(club(1)->reputation, 3120);  // (4 / 100 + 1) x 3000
+  EXPECT_EQ(int{club(0)->reputation}, 10000);
+  EXPECT_EQ(int{club(1)->reputation}, 3120);  // (4 / 100 + 1) x 3000
   weekly_club_runtime_pass();
   EXPECT_EQ(club_runtime[0].standing_score, 127);  // 19 x 22 held at the top
   EXPECT_EQ(club_runtime[1].standing_score, 0);
