@@ -15,6 +15,7 @@
 #include "game/game_flow.h"
 #include "game/game_globals.h"
 #include "news/news.h"
+#include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/failure.h"
 #include "screens/screen_record.h"
@@ -45,6 +46,13 @@ int32_t id_of(const CLUB* club) { return club ? club->id : -1; }
 CLUB* club_or_none(int32_t id) { return id >= 0 ? club_at(id) : nullptr; }
 int32_t asked_club(const FRIENDLY_MATCH& m) { return m.home == m.initiator ? m.away : m.home; }
 bool same_date(const DATE& a, const DATE& b) { return a.same_day_as(b); }
+// A human manager who runs the club and is not away on holiday.
+bool has_present_human_manager(const CLUB* club) {
+  STAFF* manager = nullptr;
+  if (!is_human_managed_club(club, 0, 1, &manager, nullptr)) return false;
+  const HUMAN_MANAGER_RECORD* human = human_manager_of(manager);
+  return !human || !human->on_holiday;
+}
 
 void send_match_news(int32_t type, int32_t to, const FRIENDLY_MATCH& m, int32_t last) {
   if (!news || to < 0) return;
@@ -337,7 +345,7 @@ void FRIENDLY::decide_friendly_request(FRIENDLY_MATCH* record, int force) {
   }
   const CLUB* asked = club_or_none(asked_club(*record));
   const CLUB* initiator = club_at(record->initiator);
-  if (asked && initiator && record->state == FRIENDLY_REQUESTED && (force || !club_has_human_manager(asked))) {
+  if (asked && initiator && record->state == FRIENDLY_REQUESTED && (force || !has_present_human_manager(asked))) {
     record->state = computer_answer(*record, asked, initiator);
     send_match_news(NEWS_FRIENDLY_ANSWER, record->initiator, *record, record->state);
   }

@@ -186,6 +186,8 @@ class FRIENDLY : public COMP {
   void send_tournament_invitations(FRIENDLY_TOURNAMENT* entry);
   void change_invitation(const CLUB* club, int invite);
   void cancel_tournament(FRIENDLY_TOURNAMENT* entry, int spare_host_news);
+  // Refills a declined slot; never the host, a club already entered or the one declining.
+  void replace_invitee(FRIENDLY_TOURNAMENT* entry, int slot, int32_t declined);
   void build_preseason_programme();
   void announce_planned_friendlies();
 

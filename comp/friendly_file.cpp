@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "comp/comp_file.h"
 #include "comp/friendly.h"
@@ -109,6 +110,16 @@ int FRIENDLY::load_file(std::FILE* f) {
     report_failure(kSource, line, why);
     return 0;
   };
+  // A list's count, checked; the list is made when it will hold something. -1 on failure.
+  const auto open_list = [&](LLIST*& list, const char* what) -> int32_t {
+    int32_t n = 0;
+    const std::string count = std::string("Friendly.tmp: the count of ") + what;
+    if (!read_fields(f, &n)) return fail(__LINE__, (count + " is missing").c_str()) - 1;
+    if (n < 0 || n > LIST_LIMIT) return fail(__LINE__, (count + " is out of range").c_str()) - 1;
+    if (n > 0 && !(list = new (std::nothrow) LLIST)) return fail(__LINE__, "Friendly.tmp: no memory") - 1;
+    if (list) list->init();
+    return n;
+  };
   int16_t saved_first = 0;
   int32_t cursor = 0, count = 0, capacity = 0;
   if (!read_fields(f, &base_date) || !read_fields(f, &saved_first) || !read_fields(f, &cursor) ||
@@ -148,19 +159,13 @@ int FRIENDLY::load_file(std::FILE* f) {
     tournaments[i].comp_slot = made ? 1u : 0u;
   }
   int32_t n = 0;
-  if (!read_fields(f, &n)) return fail(__LINE__, "Friendly.tmp: no count of matches");
-  if (n < 0 || n > LIST_LIMIT) return fail(__LINE__, "Friendly.tmp: bad count of matches");
-  if (n > 0 && !(matches = new (std::nothrow) LLIST)) return fail(__LINE__, "Friendly.tmp: no memory");
-  if (matches) matches->init();
+  if ((n = open_list(matches, "matches")) < 0) return 0;
   for (int32_t i = 0; i < n; ++i) {
     FRIENDLY_MATCH m;
     if (!read_fields(f, &m) || !match_ok(m)) return fail(__LINE__, "Friendly.tmp: bad match");
     if (!matches->append(&m, sizeof m)) return fail(__LINE__, "Friendly.tmp: no memory");
   }
-  if (!read_fields(f, &n)) return fail(__LINE__, "Friendly.tmp: no count of the tournament queue");
-  if (n < 0 || n > LIST_LIMIT) return fail(__LINE__, "Friendly.tmp: bad count of the tournament queue");
-  if (n > 0 && !(tournament_queue = new (std::nothrow) LLIST)) return fail(__LINE__, "Friendly.tmp: no memory");
-  if (tournament_queue) tournament_queue->init();
+  if ((n = open_list(tournament_queue, "the tournament queue")) < 0) return 0;
   for (int32_t i = 0; i < n; ++i) {
     uint8_t index = 0;
     if (!read_fields(f, &index) || index >= FRIENDLY_TOURNAMENTS)
@@ -169,10 +174,7 @@ int FRIENDLY::load_file(std::FILE* f) {
     FRIENDLY_TOURNAMENT* entry = &tournaments[index];
     if (!tournament_queue->append(&entry, sizeof entry)) return fail(__LINE__, "Friendly.tmp: no memory");
   }
-  if (!read_fields(f, &n)) return fail(__LINE__, "Friendly.tmp: no count of the decision queue");
-  if (n < 0 || n > LIST_LIMIT) return fail(__LINE__, "Friendly.tmp: bad count of the decision queue");
-  if (n > 0 && !(decision_queue = new (std::nothrow) LLIST)) return fail(__LINE__, "Friendly.tmp: no memory");
-  if (decision_queue) decision_queue->init();
+  if ((n = open_list(decision_queue, "the decision queue")) < 0) return 0;
   for (int32_t i = 0; i < n; ++i) {
     DATE date;
     int32_t initiator = -1;
@@ -181,10 +183,7 @@ int FRIENDLY::load_file(std::FILE* f) {
     FRIENDLY_MATCH* record = initiator >= 0 ? find_friendly(&date, club_at(initiator)) : nullptr;
     if (record && !decision_queue->append(&record, sizeof record)) return fail(__LINE__, "Friendly.tmp: no memory");
   }
-  if (!read_fields(f, &n)) return fail(__LINE__, "Friendly.tmp: no count of tours");
-  if (n < 0 || n > LIST_LIMIT) return fail(__LINE__, "Friendly.tmp: bad count of tours");
-  if (n > 0 && !(tours = new (std::nothrow) LLIST)) return fail(__LINE__, "Friendly.tmp: no memory");
-  if (tours) tours->init();
+  if ((n = open_list(tours, "tours")) < 0) return 0;
   for (int32_t i = 0; i < n; ++i) {
     FRIENDLY_TOUR tour;
     if (!read_fields(f, &tour)) return fail(__LINE__, "Friendly.tmp: short tour");

@@ -29,7 +29,8 @@ constexpr int32_t NEWS_EUROPEAN_QUALIFIERS = 46;
 constexpr int QUALIFIERS_BLOCK = 10;
 constexpr int QUALIFIERS_PER_BLOCK = QUALIFIERS_BLOCK - 1;
 
-// Entries of the champions cup's four stages; the UEFA cup's entrants stop at this.
+// The UEFA cup's selection stops at this many entrants (a stored pair counts once); the
+// Intertoto cup takes this many.
 constexpr int UEFA_CUP_ENTRANTS_MAX = 118;
 constexpr int INTERTOTO_ENTRANTS = 60;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "club/hall_of_fame.h"
+#include "game/game.h"
 #include "game/game_config.h"
 #include "game/game_globals.h"
 #include "platform/probes.h"
@@ -30,6 +31,8 @@ void free_hall_of_fame() {
   delete hall_of_fame;
   hall_of_fame = nullptr;
 }
+
+void free_game() { destroy_game(1); }
 }  // namespace
 
 void register_game_hooks() {
@@ -85,6 +88,8 @@ int init_game(const char* command_line_text) {
   add_shutdown_step(free_game_config);
   hall_of_fame = new HALL_OF_FAME;
   add_shutdown_step(free_hall_of_fame);
+  // Last registered, first run: the game goes while the configuration still stands.
+  add_shutdown_step(free_game);
   game_initialised = 1;
   return 1;
 }

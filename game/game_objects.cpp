@@ -5,8 +5,11 @@
 #include <map>
 
 #include "club/finance.h"
+#include "comp/conmebol_seeding.h"
+#include "comp/friendly.h"
 #include "comp/host_country.h"
 #include "comp/reserve_comp.h"
+#include "comp/squad_manager.h"
 #include "comp/stadium.h"
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
@@ -191,6 +194,29 @@ RowTable default_game_object_rows() {
         match_day = new MATCH_DAY(args.date, args.value);
         return true;
       }));
+  set(GameObject::FRIENDLY, owned_row<FRIENDLY, &friendly>("FRIENDLY", [](const GAME_ARGS&) {
+        if (!friendly) friendly = new FRIENDLY;
+        return true;
+      }));
+  set(GameObject::UEFA_SEEDING, owned_row<UEFA_SEEDING, &uefa_seeding>("UEFA_SEEDING", [](const GAME_ARGS&) {
+        if (!uefa_seeding) uefa_seeding = new UEFA_SEEDING;
+        return true;
+      }));
+  set(GameObject::CONMEBOL_SEEDING,
+      owned_row<CONMEBOL_SEEDING, &conmebol_seeding>("CONMEBOL_SEEDING", [](const GAME_ARGS&) {
+        if (!conmebol_seeding) conmebol_seeding = new CONMEBOL_SEEDING;
+        return true;
+      }));
+  {
+    GAME_OBJECT_ROW row{"SQUAD_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_squad_manager(args.archive_path);
+      return squad_manager != nullptr;
+    };
+    row.destroy = destroy_squad_manager;
+    row.exists = [] { return squad_manager != nullptr; };
+    set(GameObject::SQUAD_MANAGER, row);
+  }
   set(GameObject::RESERVE_COMP, owned_row<RESERVE_COMP, &reserve_comp>("RESERVE_COMP", [](const GAME_ARGS& args) {
         if (!reserve_comp) reserve_comp = new RESERVE_COMP(args.archive_path);
         return true;
@@ -220,6 +246,17 @@ OpTable default_game_ops() {
   set(GameOp::UEFA_SEEDING_update, [](const GAME_ARGS& args) {
     if (!uefa_seeding) return 0;
     uefa_seeding->update(args.value);
+    return 1;
+  });
+  set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });
+  set(GameOp::FRIENDLY_register_comps, [](const GAME_ARGS&) {
+    if (!friendly) return 0;
+    friendly->register_comps();
+    return 1;
+  });
+  set(GameOp::SQUAD_MANAGER_number_new_game_clubs, [](const GAME_ARGS&) {
+    if (!squad_manager) return 0;
+    squad_manager->number_new_game_clubs();
     return 1;
   });
   return ops;

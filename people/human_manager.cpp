@@ -22,7 +22,7 @@ constexpr char kProtectedMark = '\x01';
 
 int seat_of(int32_t person) {
   if (!is_seat_index(person)) return -1;
-  return db_staff_count - 1 - person;
+  return person - (db_staff_count - HUMAN_SEATS);
 }
 
 // The manager whose view counts: the viewer's, or the drawn screen's seat's.
@@ -107,8 +107,12 @@ HUMAN_MANAGER::HUMAN_MANAGER(const char*) {
     report_failure(kSource, __LINE__);
     return;
   }
-  // Every record is in a new manager's state already; seat k is the person n - 1 - k.
-  for (int k = 0; k < RECORD_COUNT; ++k) records_[k].person = db_staff_count - 1 - k;
+  // Every record is in a new manager's state already; seats are set up from the last
+  // person down, each in the record of its seat.
+  for (int k = 0; k < RECORD_COUNT; ++k) {
+    const int32_t person = db_staff_count - 1 - k;
+    records_[RECORD_COUNT - 1 - k].person = person;
+  }
   not_playing_count_ = 0;
   on_holiday_count_ = 0;
 }

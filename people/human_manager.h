@@ -59,7 +59,7 @@ class HUMAN_MANAGER_RECORD {
 class HUMAN_MANAGER {
  public:
   static constexpr int32_t RECORD_COUNT = 16;
-  // A new set for the loaded world: seat k is the person n - 1 - k. The saved game's
+  // A new set for the loaded world: seat s is the person n - 16 + s. The saved game's
   // members are read by the loader; until then a path also makes a new set.
   explicit HUMAN_MANAGER(const char* save_path = nullptr);
 

@@ -68,8 +68,8 @@ TEST_F(ConmebolSeeding, ANewTableListsTheSouthAmericanNationsAndMexicoWithTheirP
   std::vector<int32_t> expected;
   for (int32_t n = 0; n < db_nation_count; ++n)
     if (n == MEXICO || db_nations[n].continent == SOUTH_AMERICA) expected.push_back(n);
-  ASSERT_GT(expected.size(), 3u);
-  if (expected.size() > CONMEBOL_NATIONS_MAX) expected.resize(CONMEBOL_NATIONS_MAX);
+  // The ten South American nations and Mexico fill the table exactly: none is cut off.
+  ASSERT_EQ(expected.size(), static_cast<std::size_t>(CONMEBOL_NATIONS_MAX));
   ASSERT_EQ(+seeding->nation_count, static_cast<int>(expected.size()));
   EXPECT_EQ(+seeding->season_year, 0);
   EXPECT_EQ(+seeding->stored_club_id, -1);

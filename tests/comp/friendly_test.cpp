@@ -14,11 +14,13 @@
 
 #include "comp/fix_man.h"
 #include "comp/friendly.h"
+#include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/game_flow.h"
 #include "game/game_globals.h"
 #include "news/news.h"
+#include "people/human_manager.h"
 #include "store_world.h"
 #include "support/boxes.h"
 
@@ -46,6 +48,12 @@ class FriendlyComp : public StoreWorld {
     registry[static_cast<std::size_t>(::FRIENDLY)] = friendly;
   }
   CLUB& club(int32_t id) { return db_clubs[id]; }
+  // A fixture of the friendly competition (the store asks the registry's friendly object).
+  FIXTURE friendly_fixture(int32_t home, int32_t away, const DATE& on, int8_t kind) {
+    FIXTURE f = fixture(-1, home, away, on, kind);
+    f.comp_id = ::FRIENDLY;
+    return f;
+  }
   std::vector<int32_t> news_types(const STAFF* manager) {
     std::vector<int32_t> out;
     for (const NEWS_ITEM& item : news->copy_category(manager, 0)) out.push_back(item.type);
@@ -111,8 +119,8 @@ TEST_F(FriendlyComp, AnAcceptedFriendlyBecomesAFixture) {
   friendly->decide_friendly_request(m, 1);
   const std::vector<FIXTURE> made = friendlies_of(a);
   ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(made[0].home_id, a);
-  EXPECT_EQ(made[0].away_id, b);
+  EXPECT_EQ(+made[0].home_id, a);
+  EXPECT_EQ(+made[0].away_id, b);
   EXPECT_EQ(+made[0].kind, FIXTURE_KIND_FRIENDLY);
   EXPECT_EQ(+made[0].time_slot, 2);  // an evening on a weekday
   EXPECT_EQ(made[0].rules & (FIXTURE_RULE_SUBS_NAMED | FIXTURE_RULE_SUBS_ALLOWED), 9 | (9 << 4));
@@ -139,6 +147,17 @@ TEST_F(FriendlyComp, AHumanManagersClubIsNotAnsweredForHim) {
   EXPECT_EQ(friendlies_of(a).size(), 1u);
   EXPECT_EQ(+friendly->matches->count, 0);
   EXPECT_TRUE(news_types(asker).empty());  // the screen sends his answer's news itself
+}
+
+TEST_F(FriendlyComp, AManagerOnHolidayIsAnsweredFor) {
+  make_human_manager(a);
+  ASSERT_NE(take_human_seat(club(a).manager), nullptr);
+  human_manager->set_on_holiday(1, staff_at(club(a).manager));
+  club(a).reputation = club(b).reputation = 5000;
+  FRIENDLY_MATCH* m = friendly->add_friendly(club_at(b), date(9, 5, 2001), club_at(a), 1);
+  friendly->decide_friendly_request(m, 0);
+  EXPECT_EQ(friendlies_of(a).size(), 1u);
+  destroy_human_manager();
 }
 
 TEST_F(FriendlyComp, AvailabilityAnswersItsCodes) {
@@ -180,6 +199,27 @@ TEST_F(FriendlyComp, AvailabilityAnswersItsCodes) {
   EXPECT_EQ(on_tour, tour);
   EXPECT_EQ(friendly->club_availability(club_at(a), tour_date.add_days(1), nullptr, nullptr, nullptr, nullptr, 0, 0, 0),
             UNAVAILABLE);
+
+  // A league tournament (three days) whose competition is not made yet: 3 on its days, 2 just
+  // before them for a friendly at home (one day) and on the day after.
+  FRIENDLY_TOURNAMENT& t = friendly->tournaments[4];
+  t.host = english[3];
+  t.date = today.add_days(60);
+  t.kind = FRIENDLY_TYPE_LEAGUE;
+  t.clubs[0] = english[3];
+  t.clubs[2] = b;
+  struct Near {
+    int offset, expected;
+  } near[] = {{-2, AVAILABLE}, {-1, UNAVAILABLE}, {0, IN_PENDING_TOURNAMENT}, {2, IN_PENDING_TOURNAMENT},
+              {3, UNAVAILABLE}, {4, AVAILABLE}};
+  for (const Near& n : near) {
+    FRIENDLY_TOURNAMENT* in = nullptr;
+    EXPECT_EQ(friendly->club_availability(club_at(b), t.date.add_days(static_cast<int16_t>(n.offset)), &in, nullptr,
+                                          nullptr, nullptr, 0, FRIENDLY_TYPE_PLANNED, 0),
+              n.expected)
+        << n.offset;
+    EXPECT_EQ(in, n.expected == IN_PENDING_TOURNAMENT ? &t : nullptr) << n.offset;
+  }
 }
 
 TEST_F(FriendlyComp, ACancelledInternationalTakesItsSecondTeamMatch) {
@@ -190,12 +230,12 @@ TEST_F(FriendlyComp, ACancelledInternationalTakesItsSecondTeamMatch) {
   ASSERT_GE(other, 0);
   const DATE day = date(12, 9, 2001);
   for (int16_t mark : {FIXTURE_RULE_B_INTERNATIONAL, FIXTURE_RULE_UNDER_21}) {
-    FIXTURE main = fixture(::FRIENDLY, national(nation), national(other), day, FIXTURE_KIND_INTERNATIONAL);
+    FIXTURE main = friendly_fixture(national(nation), national(other), day, FIXTURE_KIND_INTERNATIONAL);
     main.rules = static_cast<int16_t>(main.rules | mark);
     const bool b_side = mark == FIXTURE_RULE_B_INTERNATIONAL;
     const int32_t second_home = b_side ? national(nation) : second_national_team_index(nation);
     const int32_t second_away = b_side ? national(other) : second_national_team_index(other);
-    FIXTURE second = fixture(::FRIENDLY, second_home, second_away, day.subtract_days(1), FIXTURE_KIND_INTERNATIONAL);
+    FIXTURE second = friendly_fixture(second_home, second_away, day.subtract_days(1), FIXTURE_KIND_INTERNATIONAL);
     second.home_first_team = second.away_first_team = b_side ? 0 : 1;
     put(main);
     put(second);
@@ -211,13 +251,13 @@ TEST_F(FriendlyComp, TheStoreCancelsADroppedFriendlyThroughTheFriendlies) {
   const DATE tour_date = saturday;
   FRIENDLY_TOUR* tour = friendly->create_tour(club_at(b), nation_at(club(a).nation), 1, &tour_date);
   friendly->set_tour_host(tour, club_at(a));
-  EXPECT_EQ(tour->slots[0].home, a);
-  put(fixture(::FRIENDLY, a, b, saturday, FIXTURE_KIND_FRIENDLY));
+  EXPECT_EQ(+tour->slots[0].home, a);
+  put(friendly_fixture(a, b, saturday, FIXTURE_KIND_FRIENDLY));
   FIXTURE league = fixture(club(a).division, a, english[2], saturday);
   ASSERT_TRUE(store->add_fixture(&league, 1));
   EXPECT_TRUE(friendlies_of(a).empty());
   EXPECT_EQ(news_types(manager), std::vector<int32_t>{NEWS_FRIENDLY_CANCELLED});
-  EXPECT_EQ(tour->slots[0].home, -1);  // the host's place is free again
+  EXPECT_EQ(+tour->slots[0].home, -1);  // the host's place is free again
 }
 
 TEST_F(FriendlyComp, TheStatusTextsNeedTheirBuffer) {
@@ -233,13 +273,101 @@ TEST_F(FriendlyComp, TheStatusTextsNeedTheirBuffer) {
   EXPECT_STREQ(text, "This match has been cancelled.");
   const DATE later = current_date.add_days(30);
   EXPECT_EQ(friendly->match_status_text(club_at(a), club_at(b), club_at(b), 0, 0, &later, text, sizeof text), 1);
-  put(fixture(::FRIENDLY, a, b, later, FIXTURE_KIND_FRIENDLY));
+  put(friendly_fixture(a, b, later, FIXTURE_KIND_FRIENDLY));
   EXPECT_EQ(friendly->match_status_text(club_at(a), club_at(b), club_at(b), later.get_day_of_year(), later.get_year(),
                                         nullptr, text, sizeof text),
             0);
   EXPECT_STREQ(text, "This match has been arranged.");
   EXPECT_EQ(friendly->match_status_text(club_at(a), club_at(b), club_at(b), 0, 0, &later, text, sizeof text), 0);
   EXPECT_NE(std::string(text).find("are unavailable for this match."), std::string::npos);
+}
+
+TEST_F(FriendlyComp, FindingAndCancellingATour) {
+  const DATE on = date(9, 5, 2001);
+  // The first record of the day lacks its opponent: the second is found.
+  FRIENDLY_MATCH* open = friendly->add_friendly(club_at(a), on, nullptr, 1);
+  FRIENDLY_MATCH* whole = friendly->add_friendly(club_at(a), on, club_at(b), 0);
+  EXPECT_EQ(friendly->find_friendly(&on, club_at(a)), whole);
+  EXPECT_EQ(friendly->find_friendly(nullptr, club_at(a)), nullptr);  // not on a screen
+  open->awaiting_screen = 1;
+  EXPECT_EQ(friendly->find_friendly(nullptr, club_at(a)), open);
+  // Reused while the screen still chooses.
+  EXPECT_EQ(friendly->add_friendly(club_at(a), on.add_days(1), club_at(english[2]), 1), open);
+  EXPECT_EQ(+open->awaiting_screen, 0);
+
+  const DATE dates[2] = {on.add_days(7), on.add_days(9)};
+  FRIENDLY_TOUR* tour = friendly->create_tour(club_at(a), nation_at(club(b).nation), 2, dates);
+  friendly->set_tour_host(tour, club_at(b));
+  friendly->set_tour_host(tour, club_at(english[2]));
+  friendly->set_tour_host(tour, club_at(english[3]));  // every date has its host
+  EXPECT_EQ(+tour->slots[1].home, english[2]);
+  EXPECT_EQ(friendly->find_tour_slot(dates[1].get_day_of_year(), 2001, a, english[2]), &tour->slots[1]);
+  put(friendly_fixture(b, a, dates[0], FIXTURE_KIND_FRIENDLY));
+  put(friendly_fixture(english[2], a, dates[1], FIXTURE_KIND_FRIENDLY));
+  friendly->cancel_tour(tour);
+  EXPECT_TRUE(friendlies_of(a).empty());
+  EXPECT_EQ(+friendly->tours->count, 0);
+  {
+    BoxRecorder boxes;
+    friendly->cancel_tour(nullptr);
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+}
+
+TEST_F(FriendlyComp, TheBuildDaysByDayOfTheYear) {
+  const DATE saved_start = game_start_date;
+  struct Case {
+    DATE day, start;
+    bool built;
+  } cases[] = {
+      {date(23, 5, 2000), date(1, 0, 2000), true},    // day 174 of a leap year
+      {date(24, 5, 2000), date(1, 0, 2000), false},
+      {date(24, 5, 2001), date(1, 0, 2000), true},
+      {date(10, 1, 2001), date(1, 0, 2000), true},
+      {date(24, 5, 2001), date(19, 7, 2001), true},   // the start eight weeks on
+      {date(24, 5, 2001), date(20, 7, 2001), false},  // more than eight weeks on
+  };
+  for (const Case& c : cases) {
+    game_start_date = c.start;
+    friendly->base_date = DATE();
+    friendly->daily_update(c.day, 0);
+    EXPECT_FALSE(friendly->base_date.same_day_as(c.day));  // only the end-of-day call works
+    friendly->daily_update(c.day, 1);
+    EXPECT_EQ(friendly->base_date.same_day_as(c.day), c.built) << c.day.get_day_of_year() << " " << c.day.get_year();
+  }
+  game_start_date = saved_start;
+}
+
+TEST_F(FriendlyComp, ClubsArrangeNoFriendliesInMidSeason) {
+  const int8_t k = get_key_nation_index(nation_at(club(a).nation));
+  ASSERT_EQ(+key_nations[k].nation, +club(a).nation);
+  key_nations[k].season_start = date(12, 7, 2000);
+  key_nations[k].season_end = date(19, 4, 2001);
+  const DATE april = date(10, 3, 2001), june = date(9, 5, 2001);
+  EXPECT_FALSE(friendly->is_club_free_for(april, club_at(a), FRIENDLY_TYPE_HOME));
+  EXPECT_TRUE(friendly->is_club_free_for(april, club_at(a), FRIENDLY_TYPE_PLANNED));  // the computer's plans may
+  EXPECT_TRUE(friendly->is_club_free_for(june, club_at(a), FRIENDLY_TYPE_HOME));
+  put(fixture(club(a).division, a, b, june.add_days(1)));
+  EXPECT_FALSE(friendly->is_club_free_for(june, club_at(a), FRIENDLY_TYPE_HOME));
+  EXPECT_FALSE(friendly->is_club_free_for(june.add_days(2), club_at(a), FRIENDLY_TYPE_HOME));  // the day before
+  EXPECT_TRUE(friendly->is_club_free_for(june.add_days(3), club_at(a), FRIENDLY_TYPE_HOME));
+}
+
+TEST_F(FriendlyComp, AClubTakenOverLosesItsComputerPlansAndTheRegistryGetsTheFriendlies) {
+  friendly->planned = static_cast<PLANNED_FRIENDLY*>(std::calloc(2, sizeof(PLANNED_FRIENDLY)));
+  friendly->planned_capacity = 2;
+  friendly->planned_count = 2;
+  friendly->planned[0] = {date(1, 6, 2001), a, a, b};
+  friendly->planned[1] = {date(2, 6, 2001), b, b, a};
+  FRIENDLY_MATCH* m = friendly->add_friendly(club_at(a), date(5, 6, 2001), club_at(b), 1);
+  friendly->forget_club(club_at(a));
+  EXPECT_EQ(+friendly->planned[0].initiator, -1);
+  EXPECT_EQ(+friendly->planned[1].initiator, b);
+  EXPECT_EQ(+m->initiator, -1);
+  registry[static_cast<std::size_t>(::FRIENDLY)] = nullptr;
+  friendly->register_comps();
+  EXPECT_EQ(registry[static_cast<std::size_t>(::FRIENDLY)], friendly);
+  EXPECT_EQ(registry.back(), nullptr);  // no tournament created
 }
 
 // A state with something in every part of the file.
@@ -287,8 +415,8 @@ TEST_F(FriendlyComp, TheFileKeepsEverythingAndTheDecisionQueueInOrder) {
   EXPECT_EQ(friendly->planned_count, 1);
   EXPECT_EQ(friendly->planned_capacity, 3);
   EXPECT_EQ(friendly->planned_cursor, 1);
-  EXPECT_EQ(friendly->planned[0].away, b);
-  EXPECT_EQ(friendly->tournaments[0].host, a);
+  EXPECT_EQ(+friendly->planned[0].away, b);
+  EXPECT_EQ(+friendly->tournaments[0].host, a);
   EXPECT_STREQ(friendly->tournaments[0].name, "Summer Cup");
   EXPECT_EQ(+friendly->tournaments[5].index, 5);
   ASSERT_NE(friendly->tournament_queue, nullptr);
@@ -303,7 +431,7 @@ TEST_F(FriendlyComp, TheFileKeepsEverythingAndTheDecisionQueueInOrder) {
   ASSERT_EQ(+friendly->tours->count, 1);
   const FRIENDLY_TOUR* tour = static_cast<FRIENDLY_TOUR*>(friendly->tours->first->data);
   EXPECT_EQ(+tour->count, 2);
-  EXPECT_EQ(tour->slots[0].home, a);
+  EXPECT_EQ(+tour->slots[0].home, a);
   EXPECT_EQ(friendly->last_international_day, 77);
   EXPECT_EQ(+friendly->nations_met[0]->count, 1);
   friendly->save_to_disk(1);
@@ -348,7 +476,7 @@ TEST_F(FriendlyComp, ABadFileLeavesTheEmptyStart) {
     BoxRecorder boxes;
     make();
     EXPECT_GE(boxes.count(), 1u) << c.what;
-    EXPECT_EQ(friendly->tournaments[0].host, -1) << c.what;
+    EXPECT_EQ(+friendly->tournaments[0].host, -1) << c.what;
     EXPECT_EQ(friendly->matches, nullptr) << c.what;
     EXPECT_EQ(friendly->planned, nullptr) << c.what;
     EXPECT_EQ(friendly->last_international_day, NO_INTERNATIONAL_DAY) << c.what;

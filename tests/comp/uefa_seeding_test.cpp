@@ -382,6 +382,7 @@ TEST_F(UefaSeeding, UefaCupRoutesAndAStoredPairSharesItsCode) {
   history(kChampionsCup, 1999, club_id(ITALY, 0), -1);
   history(kGermanCup, 1999, club_id(GERMANY, 0), club_id(GERMANY, 1));
   history(kGermanSecondCup, 1999, club_id(GERMANY, 5), -1);
+  history(kFaCup, 1999, club_id(ENGLAND, 7), club_id(ENGLAND, 8));
   UEFA_SEEDING& s = make();
   s.record_cup_finalists(kGermanCup, club_id(GERMANY, 3), club_id(GERMANY, 4));
   s.record_cup_finalists(BRAZIL, 1, 2);  // outside Europe: not kept
@@ -400,6 +401,13 @@ TEST_F(UefaSeeding, UefaCupRoutesAndAStoredPairSharesItsCode) {
   EXPECT_EQ(+db_clubs[club_id(GERMANY, 4)].european_entry, 23);
   EXPECT_EQ(+db_clubs[club_id(GERMANY, 5)].european_comp, kUefaCup);
   EXPECT_EQ(+db_clubs[club_id(GERMANY, 5)].european_entry, 2);
+  // England (3rd, three route-1 places, no second cup): its cup winner, then the first
+  // two free candidates after its four champions-cup clubs.
+  const std::vector<int> english = codes_of(ENGLAND, kUefaCup);  // a drawn extra place is route 2
+  EXPECT_TRUE(english == (std::vector<int>{1, 1, 1}) || english == (std::vector<int>{1, 1, 2, 1}));
+  EXPECT_EQ(+db_clubs[club_id(ENGLAND, 7)].european_comp, kUefaCup);
+  EXPECT_EQ(+db_clubs[club_id(ENGLAND, 4)].european_comp, kUefaCup);
+  EXPECT_EQ(+db_clubs[club_id(ENGLAND, 8)].european_comp, -1);
   // A nation ranked 19th whose leagues are not played: three route-2 places (four with
   // an extra one), by the candidate order.
   const std::vector<int> codes = codes_of(18, kUefaCup);

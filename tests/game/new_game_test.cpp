@@ -108,10 +108,17 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
   EXPECT_NE(tactics_manager, nullptr);
   EXPECT_NE(human_manager, nullptr);
   EXPECT_NE(contract_manager, nullptr);
+  for (GameObject o : {GameObject::FRIENDLY, GameObject::UEFA_SEEDING, GameObject::CONMEBOL_SEEDING,
+                       GameObject::SQUAD_MANAGER, GameObject::FIXTURE_MANAGER, GameObject::RESERVE_COMP})
+    EXPECT_TRUE(game_object_exists(o)) << game_object_name(o);
   EXPECT_EQ(staff_runtime_count, db_staff_count);
   EXPECT_EQ(club_order.size(), static_cast<std::size_t>(db_club_count));
   EXPECT_NE(running_competitions, nullptr);
   for (int32_t c = 0; c < db_club_count; ++c) EXPECT_EQ(+db_clubs[c].european_comp, -1) << c;
+  destroy_game(0);
+  for (int i = 0; i < GAME_OBJECT_COUNT; ++i)
+    EXPECT_FALSE(game_object_exists(static_cast<GameObject>(i))) << game_object_name(static_cast<GameObject>(i));
+  EXPECT_EQ(running_competitions, nullptr);
 }
 
 TEST_F(NewGameTest, AConstructorWithoutObjectStopsCreationAtItsStepAndDestroyFreesWhatExists) {
@@ -137,6 +144,21 @@ TEST_F(NewGameTest, AConstructorWithoutObjectStopsCreationAtItsStepAndDestroyFre
   EXPECT_EQ(club_runtime, nullptr);
   EXPECT_TRUE(club_order.empty());
   EXPECT_EQ(db_language, -1);
+}
+
+TEST_F(NewGameTest, TheVerifyOptionsRunTheirChecksDuringThePreparation) {
+  load_tiny_world();
+  // Stop soon after the preparation.
+  game_object_row(GameObject::TACTICS_MANAGER).construct = [](const GAME_ARGS&) { return false; };
+  set_command_line("-verifyhist -verifyeurocfg");
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(create_new_game(), 0);
+  }
+  set_command_line("");
+  EXPECT_LT(position("verify_history_files"), position("check_euro_config"));
+  EXPECT_LT(position("check_euro_config"), position("prepare build_nation_name_pools"));
+  EXPECT_EQ(lines("progress ").back(), "progress 3");
 }
 
 TEST_F(NewGameTest, ResourceChecksStopWithTheirFlagAndNoBox) {

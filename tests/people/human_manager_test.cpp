@@ -72,9 +72,9 @@ TEST_F(HumanManagerTest, AViewerWhoIsNoHumanManagerIsReported) {
 TEST_F(HumanManagerTest, SixteenSeatsFromTheLastPersonDown) {
   ASSERT_TRUE(create_human_manager());
   ASSERT_EQ(human_manager->record_count(), 16);
-  for (int k = 0; k < 16; ++k) EXPECT_EQ(human_manager->record_at_seat(k)->person, 39 - k) << k;
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(human_manager->record_at_seat(k)->person, 24 + k) << k;
   EXPECT_EQ(human_manager->record_at_seat(16), nullptr);
-  EXPECT_EQ(human_manager->record(&db_staff[39]), human_manager->record_at_seat(0));
+  EXPECT_EQ(human_manager->record(&db_staff[39]), human_manager->record_at_seat(15));
   BoxRecorder boxes;
   EXPECT_EQ(human_manager->record(&db_staff[23]), nullptr);  // no seat
   EXPECT_EQ(human_manager->record(nullptr), nullptr);        // no screen seat either
