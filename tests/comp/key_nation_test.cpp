@@ -2,6 +2,7 @@
 // world (no group has): numbering, creating, look-ups, seasons, labels and the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "comp/key_nation.h"
@@ -26,17 +27,19 @@ class KeyNations : public WorldTest {
     ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/keys"), 1) << database_load_error();
     current_date.set(100, 2001);
     start_nation = -1;
+    std::copy(key_nation_creators, key_nation_creators + KEY_NATION_GROUPS, creators);
     ASSERT_EQ(create_key_nation_table(), 1);
   }
   void TearDown() override {
     free_all_key_nation_comps();
     for (KEY_NATION& k : key_nations) k = KEY_NATION();
-    for (KeyNationCreator& c : key_nation_creators) c = nullptr;
+    std::copy(creators, creators + KEY_NATION_GROUPS, key_nation_creators);
     active_group_count = 0;
     current_date = DATE();
     start_nation = -1;
     WorldTest::TearDown();
   }
+  KeyNationCreator creators[KEY_NATION_GROUPS] = {};
   // Every nation out of the game, then the listed ones in the background.
   void only_in_game(std::initializer_list<int> groups) {
     for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].activity = 0;
@@ -135,7 +138,7 @@ TEST_F(KeyNations, CreatorsComeFromTheGameFlowsTable) {
   key_nation_creators[kEngland] = create_test_comps;
   ASSERT_EQ(create_key_nation_table(), 1);
   EXPECT_EQ(+key_nations[kEngland].create_comps, create_test_comps);
-  EXPECT_EQ(+key_nations[kBrazil].create_comps, nullptr);
+  EXPECT_EQ(+key_nations[kBrazil].create_comps, create_brazilian_comps);
 }
 
 TEST_F(KeyNations, LookUps) {

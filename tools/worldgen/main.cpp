@@ -1,5 +1,5 @@
 // worldgen RECIPE OUT_FOLDER [--seed N] [--old-versions] [--short-table KIND] [--bad-link]
-//         [--bad-names-counts]
+//         [--bad-names-counts] [--without-comp KEY]...
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--short-table") && i + 1 < argc) options.short_table = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--bad-link")) options.bad_link = true;
     else if (!std::strcmp(argv[i], "--bad-names-counts")) options.bad_names_counts = true;
+    else if (!std::strcmp(argv[i], "--without-comp") && i + 1 < argc) options.without_comps.push_back(argv[++i]);
     else {
       std::fprintf(stderr, "worldgen: unknown option %s\n", argv[i]);
       return 2;

@@ -1767,6 +1767,25 @@ bool write_euro_config(const Fields& f, const std::string& folder, std::string& 
   return true;
 }
 
+// Leaves out the records of the named well-known competitions, under any of their names.
+bool drop_comps(Recipe& r, const std::vector<std::string>& keys, std::string& error) {
+  for (const std::string& key : keys) {
+    const IndexKey* found = nullptr;
+    for (const IndexKey& k : index_keys(IndexKind::competition))
+      if (key == k.key) found = &k;
+    if (!found) {
+      error = "no such competition key " + key;
+      return false;
+    }
+    std::erase_if(r.comps, [found](const Fields& f) {
+      for (const char* name : found->names)
+        if (name && get(f, "name") == name) return true;
+      return false;
+    });
+  }
+  return true;
+}
+
 }  // namespace
 
 int generate_world(const WorldgenOptions& options, std::string& error) {
@@ -1774,6 +1793,7 @@ int generate_world(const WorldgenOptions& options, std::string& error) {
   if (!read_recipe(options.recipe, recipe, error)) return 0;
   if (recipe.keys && !add_key_records(recipe, error)) return 0;
   if (!apply_nation_info(recipe, error)) return 0;
+  if (!drop_comps(recipe, options.without_comps, error)) return 0;
   if (recipe.nations.empty() || recipe.continents.empty()) {
     error = "a world needs a continent and a nation";
     return 0;

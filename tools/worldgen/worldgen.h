@@ -2,6 +2,7 @@
 // game's own writers.
 #pragma once
 #include <string>
+#include <vector>
 
 struct WorldgenOptions {
   std::string recipe;          // path of the recipe
@@ -12,6 +13,9 @@ struct WorldgenOptions {
   int short_table = -1;        // table kind whose file loses its last record
   bool bad_link = false;       // a person's playing-data link and a stadium's city out of range
   bool bad_names_counts = false;  // eng.lng says one nation more than the world has
+  // Well-known competition keys (for example CONFEDERATIONS_CUP) whose records the world
+  // leaves out, listed or not.
+  std::vector<std::string> without_comps;
 };
 
 // The folder of the recipes (KV_WORLD_RECIPES names it), written by the build.
