@@ -21,6 +21,7 @@
 #include "game/game_flow.h"
 #include "game/game_globals.h"
 #include "game/game_objects.h"
+#include "game/setup_helpers.h"
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "platform/remote_display.h"
@@ -307,7 +308,7 @@ void play_competition_day(uint8_t flag) {
 bool run_human_turn(DATE& next_stop_date) {
   const std::vector<STAFF*> seats = active_seats();
   const auto seat_of = [](const STAFF* s) { return db_staff_count - 1 - static_cast<int32_t>(s - db_staff); };
-  if (seats.empty() && take_recorded_input()) {
+  if (count_human_managers(0) == 0 && take_recorded_input()) {
     op(GameOp::open_job_information_screen);
     run_monitor();
     return true;

@@ -1,10 +1,12 @@
 // season: creates a new game from a world folder and plays it unattended for a number of
 // days, then prints "season <days> <date> <digest>", the digest a hash of the world tables
 // and the game's own values, so that two runs of one seed can be compared.
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_globals.h"
+#include "game/setup_helpers.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -37,7 +40,7 @@ struct Options {
 }
 
 [[noreturn]] void usage() {
-  fail("usage: season --world <folder> --nations <codes> [--background <codes>] --seed <n> --days <n>");
+  fail("usage: season --world <folder> --nations <codes and region words> [--background <...>] --seed <n> --days <n>");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -80,21 +83,35 @@ std::vector<std::string> words(const std::string& list) {
   return out;
 }
 
-// Marks the nations named by their codes; the first one named is the start nation when
-// asked for.
+bool is_region_word(const std::string& word) {
+  for (const char* region : {"ALL", "EUROPE", "EASTERN_EUROPE", "SCANDINAVIA", "AMERICAS", "ASIA"})
+    if (strcasecmp(word.c_str(), region) == 0) return true;
+  return false;
+}
+
+bool has_code(const NATION& nation, const std::string& code) {
+  return code.size() < sizeof nation.abbreviation &&
+         strncasecmp(nation.abbreviation, code.c_str(), sizeof nation.abbreviation) == 0;
+}
+
+// Marks the nations the list names by their codes and region words, as an auto-setup
+// file names them; the first nation named by its code is the start nation when asked for.
 void choose_nations(const std::string& list, uint8_t flag, bool first_is_start) {
-  for (const std::string& code : words(list)) {
-    bool found = false;
-    for (int32_t n = 0; n < db_nation_count; ++n) {
-      NATION& nation = db_nations[n];
-      if (strncasecmp(nation.abbreviation, code.c_str(), sizeof nation.abbreviation) != 0 ||
-          code.size() >= sizeof nation.abbreviation)
-        continue;
-      nation.activity = static_cast<uint8_t>(nation.activity | flag);
-      if (first_is_start && start_nation < 0) start_nation = n;
-      found = true;
-    }
-    if (!found) fail("no nation has the code " + code);
+  std::string upper = list;
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  for (const std::string& word : words(list)) {
+    bool found = is_region_word(word);
+    for (int32_t n = 0; n < db_nation_count && !found; ++n) found = has_code(db_nations[n], word);
+    if (!found) fail("no nation has the code " + word);
+  }
+  for (const std::string& word : words(list))
+    for (int32_t n = 0; n < db_nation_count; ++n)
+      if (first_is_start && start_nation < 0 && has_code(db_nations[n], word)) start_nation = n;
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    NATION& nation = db_nations[n];
+    bool named = region_matches(&nation, upper.c_str()) != 0;
+    for (const std::string& word : words(list)) named = named || has_code(nation, word);
+    if (named) nation.activity = static_cast<uint8_t>(nation.activity | flag);
   }
 }
 
