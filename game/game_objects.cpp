@@ -16,6 +16,7 @@
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "match/injury_manager.h"
+#include "match/match_day.h"
 #include "match/match_record.h"
 #include "news/news.h"
 #include "people/human_manager.h"
@@ -77,6 +78,40 @@ constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
     "MATCH_DAY::show_fixtures_results",
     "MATCH_DAY::play_day",
     "MATCH_DAY::advance_live_match",
+    "TRANSFER_MANAGER::daily_update",
+    "CONTRACT_MANAGER::daily_update",
+    "CLUB_RECORDS::daily_update",
+    "SCOUT_MANAGER::daily_update",
+    "MEDIA::daily_update",
+    "MEDIA::expire_records",
+    "UEFA_SEEDING::update",
+    "AWARD_MANAGER::process_day",
+    "update_all_people",
+    "update_squad_harmony",
+    "HOST_COUNTRY::daily_update",
+    "start_new_seasons",
+    "update_nation_ratings",
+    "NATIONAL_TEAMS::daily_update",
+    "SHORTLIST_MANAGER::rebuild_search_lists",
+    "SHORTLIST_MANAGER::refresh_search_lists",
+    "FINANCE::daily_update",
+    "PLAYER_REGEN::yearly_retirements",
+    "PLAYER_REGEN::process_queue",
+    "TRAINING_MANAGER::daily_update",
+    "PLAYER_REGEN::collect_candidates",
+    "MANAGER_MANAGER::daily_update",
+    "STADIUM_MANAGER::daily_update",
+    "AWOL::daily_update",
+    "FINE::daily_update",
+    "update_team_mate_relations",
+    "check_training_absences",
+    "SHORTLIST_MANAGER::age_club",
+    "SHORTLIST_MANAGER::club_state",
+    "SHORTLIST_MANAGER::has_live_entries",
+    "SHORTLIST_MANAGER::update_club",
+    "SHORTLIST_MANAGER::act_on_shortlist",
+    "SHORTLIST_MANAGER::create_shortlists",
+    "INJURY_MANAGER::set_preseason_fitness",
     "verify_history_files",
     "check_euro_config",
     "CONTRACT_MANAGER::initialise_all_staff_contracts",
@@ -154,6 +189,11 @@ RowTable default_game_object_rows() {
         }
         return fixture_manager != nullptr;
       }));
+  set(GameObject::MATCH_DAY, owned_row<MATCH_DAY, &match_day>("MATCH_DAY", [](const GAME_ARGS& args) {
+        delete match_day;
+        match_day = new MATCH_DAY(args.date, args.value);
+        return true;
+      }));
   set(GameObject::FRIENDLY, owned_row<class FRIENDLY, &friendly>("FRIENDLY", [](const GAME_ARGS&) {
         if (!friendly) friendly = new class FRIENDLY;
         return true;
@@ -191,6 +231,21 @@ OpTable default_game_ops() {
   set(GameOp::STAFF_RECORDS_daily_update, [](const GAME_ARGS& args) {
     if (!staff_records) return 0;
     staff_records->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::HOST_COUNTRY_daily_update, [](const GAME_ARGS& args) {
+    if (!host_country) return 0;
+    host_country->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::STADIUM_MANAGER_daily_update, [](const GAME_ARGS& args) {
+    if (!stadium_manager) return 0;
+    stadium_manager->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::UEFA_SEEDING_update, [](const GAME_ARGS& args) {
+    if (!uefa_seeding) return 0;
+    uefa_seeding->update(args.value);
     return 1;
   });
   set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });

@@ -104,6 +104,41 @@ enum class GameOp : int {
   MATCH_DAY_show_fixtures_results,
   MATCH_DAY_play_day,
   MATCH_DAY_advance_live_match,
+  // the day loop's steps of later subsystems (date: current_date)
+  TRANSFER_MANAGER_daily_update,  // date, value: the slot
+  CONTRACT_MANAGER_daily_update,  // date, value: the slot, flag
+  CLUB_RECORDS_daily_update,
+  SCOUT_MANAGER_daily_update,
+  MEDIA_daily_update,
+  MEDIA_expire_records,
+  UEFA_SEEDING_update,
+  AWARD_MANAGER_process_day,
+  update_all_people,
+  update_squad_harmony,
+  HOST_COUNTRY_daily_update,
+  start_new_seasons,
+  update_nation_ratings,
+  NATIONAL_TEAMS_daily_update,
+  SHORTLIST_MANAGER_rebuild_search_lists,
+  SHORTLIST_MANAGER_refresh_search_lists,
+  FINANCE_daily_update,
+  PLAYER_REGEN_yearly_retirements,
+  PLAYER_REGEN_process_queue,
+  TRAINING_MANAGER_daily_update,
+  PLAYER_REGEN_collect_candidates,
+  MANAGER_MANAGER_daily_update,
+  STADIUM_MANAGER_daily_update,
+  AWOL_daily_update,
+  FINE_daily_update,
+  update_team_mate_relations,
+  check_training_absences,
+  SHORTLIST_MANAGER_age_club,  // value: the club; the club's age counter after its rise
+  SHORTLIST_MANAGER_club_state,  // value: the club; its record's state byte
+  SHORTLIST_MANAGER_has_live_entries,  // value: the club, flag: -1
+  SHORTLIST_MANAGER_update_club,
+  SHORTLIST_MANAGER_act_on_shortlist,
+  SHORTLIST_MANAGER_create_shortlists,
+  INJURY_MANAGER_set_preseason_fitness,
   // creating and destroying a game
   verify_history_files,
   check_euro_config,

@@ -268,3 +268,15 @@ int NEWS::count_unread(const STAFF* manager, int category) const {
   }
   return n;
 }
+
+bool NEWS::needs_attention(const STAFF* manager, int urgent_only) const {
+  if (!manager) return false;
+  const int seat = seat_of(manager, __LINE__);
+  if (seat < 0 || seats_[seat].first < 0) return false;
+  // An unread item needs him; an urgent one asks him for a response.
+  for (int32_t i = seats_[seat].first; i < seats_[seat].first + NEWS_RING_SIZE; ++i) {
+    const NEWS_ITEM& it = items_[static_cast<std::size_t>(i)];
+    if (it.key != 0 && it.read == 0 && (!urgent_only || it.action_flag != 0)) return true;
+  }
+  return false;
+}

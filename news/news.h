@@ -50,6 +50,9 @@ class NEWS {
   int find_item(const STAFF* manager, int32_t key, NEWS_ITEM* out) const;
   int set_item_param(const STAFF* manager, int32_t key, int8_t index, int32_t value, NEWS_ITEM* copy);
   int count_unread(const STAFF* manager, int category) const;
+  // Whether the manager has unread news (urgent: unread news that asks him for a
+  // response).
+  bool needs_attention(const STAFF* manager, int urgent_only) const;
 
  private:
   int seat_of(const STAFF* manager, int line) const;

@@ -101,7 +101,9 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
     EXPECT_EQ(log[at - 1], "progress " + std::to_string(k)) << line;
   }
   EXPECT_EQ(log[position("create_all_competitions") - 1], "construct RESERVE_COMP");
-  EXPECT_EQ(log.back(), "initialise_leagues");
+  // The forward play comes last and ends with the start fitness.
+  EXPECT_LT(position("construct WEATHER"), position("initialise_leagues"));
+  EXPECT_EQ(log.back(), "INJURY_MANAGER::set_preseason_fitness");
   // The landed objects exist; the game arrays are sized to the world.
   EXPECT_NE(tactics_manager, nullptr);
   EXPECT_NE(human_manager, nullptr);

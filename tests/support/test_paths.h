@@ -12,4 +12,5 @@ extern const char* const kv_shipped_ldb;   // KV_SHIPPED_LDB: the shipped langua
 extern const char* const kv_lan_peer;      // KV_LAN_PEER: the remote-machine test program
 extern const char* const kv_game_program;  // KV_GAME_PROGRAM: the game, kv0001
 extern const char* const kv_data_build;    // KV_DATA_BUILD: the build folder holding the data
+extern const char* const kv_season_program;  // KV_SEASON_PROGRAM: the unattended season driver
 extern const char* const kv_updater_program;  // KV_UPDATER_PROGRAM: the update installer

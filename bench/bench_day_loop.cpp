@@ -1,0 +1,45 @@
+// Days per second of the day loop's passes on a new game of the keys world (England
+// selected), with the world's people and club counts.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "comp/key_nation.h"
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "game/day_loop.h"
+#include "game/game.h"
+#include "game/game_globals.h"
+#include "platform/backend.h"
+#include "platform/failure.h"
+#include "platform/textutil.h"
+
+extern const char* const kv_bench_worlds;
+
+namespace {
+
+void BM_DayLoopDay(benchmark::State& state) {
+  select_backend(BackendKind::headless);
+  set_message_box_sink(MessageBoxSink::log);
+  destroy_game(0);
+  const std::string world = std::string(kv_bench_worlds) + "/keys";
+  if (!load_world_database(world.c_str()) || !create_key_nation_table()) std::abort();
+  seed_random(7);
+  human_turns = false;
+  if (!create_new_game()) std::abort();
+  DAY_LOOP_STATE loop;
+  day_loop_start(loop);
+  for (auto _ : state)
+    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+  state.SetItemsProcessed(state.iterations());
+  state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["people"] = db_staff_count;
+  state.counters["clubs"] = db_club_count;
+  destroy_game(0);
+}
+BENCHMARK(BM_DayLoopDay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,3 @@
+#include "match/match_day.h"
+
+MATCH_DAY* match_day = nullptr;

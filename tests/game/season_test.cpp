@@ -1,0 +1,66 @@
+// The unattended season driver as a process: a year of the keys world, twice.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+struct SeasonRun {
+  int code = -1;
+  std::string output;
+};
+
+// Runs the driver in the build's data folder with its own preferences and temporary files.
+SeasonRun run_season(const TempDir& dir, const std::string& args) {
+  const std::string command = std::string("cd '") + KV_DATA_BUILD + "' && KV_HEADLESS=1 LC_ALL=C KV3_PREFS='" +
+                              dir.path() + "' KV3_TEMP='" + dir.path() + "' '" + KV_SEASON_PROGRAM + "' " + args +
+                              " 2>&1";
+  SeasonRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  const int status = pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string last_line(const std::string& text) {
+  std::string t = text;
+  while (!t.empty() && t.back() == '\n') t.pop_back();
+  const std::size_t at = t.rfind('\n');
+  return at == std::string::npos ? t : t.substr(at + 1);
+}
+
+}  // namespace
+
+TEST(Season, AYearOfTheKeysWorldGivesTheSameDigestTwice) {
+  TempDir first_dir;
+  TempDir second_dir;
+  const std::string args = "--world worlds/keys --nations ENG --seed 7 --days 365";
+  const SeasonRun first = run_season(first_dir, args);
+  const SeasonRun second = run_season(second_dir, args);
+  ASSERT_EQ(first.code, 0) << first.output;
+  ASSERT_EQ(second.code, 0) << second.output;
+  const std::string line = last_line(first.output);
+  EXPECT_EQ(line.rfind("season 365 2001-07-13 ", 0), 0u) << line;
+  EXPECT_EQ(line.size(), std::string("season 365 2001-07-13 ").size() + 16) << line;
+  EXPECT_EQ(line, last_line(second.output));
+  // Another seed is another game.
+  const SeasonRun other = run_season(first_dir, "--world worlds/keys --nations ENG --seed 8 --days 365");
+  ASSERT_EQ(other.code, 0) << other.output;
+  EXPECT_NE(last_line(other.output), line);
+}
+
+TEST(Season, BadArgumentsAreReported) {
+  TempDir dir;
+  for (const char* args : {"", "--world worlds/keys --nations ENG --seed x --days 1",
+                           "--world worlds/keys --nations XYZ --seed 1 --days 1", "--world nowhere --nations ENG --seed 1 --days 1"}) {
+    const SeasonRun run = run_season(dir, args);
+    EXPECT_EQ(run.code, 2) << args << ": " << run.output;
+    EXPECT_EQ(run.output.rfind("season: ", 0), 0u) << args << ": " << run.output;
+  }
+}

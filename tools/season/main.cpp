@@ -1,0 +1,193 @@
+// season: creates a new game from a world folder and plays it unattended for a number of
+// days, then prints "season <days> <date> <digest>", the digest a hash of the world tables
+// and the game's own values, so that two runs of one seed can be compared.
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "comp/key_nation.h"
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "database/nation.h"
+#include "game/day_loop.h"
+#include "game/game.h"
+#include "game/game_flow.h"
+#include "game/game_globals.h"
+#include "game/setup_helpers.h"
+#include "platform/backend.h"
+#include "platform/failure.h"
+#include "platform/textutil.h"
+
+namespace {
+
+struct Options {
+  std::string world;
+  std::string nations;
+  std::string background;
+  int32_t seed = 0;
+  int32_t days = -1;
+};
+
+[[noreturn]] void fail(const std::string& why) {
+  std::fprintf(stderr, "season: %s\n", why.c_str());
+  std::exit(2);
+}
+
+[[noreturn]] void usage() {
+  fail("usage: season --world <folder> --nations <codes and region words> [--background <...>] --seed <n> --days <n>");
+}
+
+bool parse_number(const char* text, int32_t& out) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (!end || *end || end == text || v < 0 || v > 1000000) return false;
+  out = static_cast<int32_t>(v);
+  return true;
+}
+
+Options parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) usage();
+    const char* v = argv[++i];
+    if (a == "--world") o.world = v;
+    else if (a == "--nations") o.nations = v;
+    else if (a == "--background") o.background = v;
+    else if (a == "--seed") { if (!parse_number(v, o.seed)) usage(); }
+    else if (a == "--days") { if (!parse_number(v, o.days)) usage(); }
+    else usage();
+  }
+  if (o.world.empty() || o.nations.empty() || o.days < 0) usage();
+  return o;
+}
+
+// The words of a list, split at blanks and commas.
+std::vector<std::string> words(const std::string& list) {
+  std::vector<std::string> out;
+  std::string w;
+  for (const char c : list + ",") {
+    if (c == ',' || c == ' ') {
+      if (!w.empty()) out.push_back(w);
+      w.clear();
+    } else {
+      w += c;
+    }
+  }
+  return out;
+}
+
+bool is_region_word(const std::string& word) {
+  for (const char* region : {"ALL", "EUROPE", "EASTERN_EUROPE", "SCANDINAVIA", "AMERICAS", "ASIA"})
+    if (strcasecmp(word.c_str(), region) == 0) return true;
+  return false;
+}
+
+bool has_code(const NATION& nation, const std::string& code) {
+  return code.size() < sizeof nation.abbreviation &&
+         strncasecmp(nation.abbreviation, code.c_str(), sizeof nation.abbreviation) == 0;
+}
+
+// Marks the nations the list names by their codes and region words, as an auto-setup
+// file names them; the first nation named by its code is the start nation when asked for.
+void choose_nations(const std::string& list, uint8_t flag, bool first_is_start) {
+  std::string upper = list;
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  for (const std::string& word : words(list)) {
+    bool found = is_region_word(word);
+    for (int32_t n = 0; n < db_nation_count && !found; ++n) found = has_code(db_nations[n], word);
+    if (!found) fail("no nation has the code " + word);
+  }
+  for (const std::string& word : words(list))
+    for (int32_t n = 0; n < db_nation_count; ++n)
+      if (first_is_start && start_nation < 0 && has_code(db_nations[n], word)) start_nation = n;
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    NATION& nation = db_nations[n];
+    bool named = region_matches(&nation, upper.c_str()) != 0;
+    for (const std::string& word : words(list)) named = named || has_code(nation, word);
+    if (named) nation.activity = static_cast<uint8_t>(nation.activity | flag);
+  }
+}
+
+// FNV-1a over bytes.
+struct Digest {
+  uint64_t h = 1469598103934665603ull;
+  void add(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void table(const T* records, int32_t count) {
+    add(&count, sizeof count);
+    if (records && count > 0) add(records, sizeof(T) * static_cast<std::size_t>(count));
+  }
+  template <class T>
+  void value(const T& v) { add(&v, sizeof v); }
+};
+
+uint64_t game_digest() {
+  Digest d;
+  d.table(db_clubs, db_club_count);
+  d.table(db_nations, db_nation_count);
+  d.table(db_stadiums, db_stadium_count);
+  d.table(db_staff, db_staff_count);
+  d.table(db_players, db_player_count);
+  d.table(db_non_players, db_non_player_count);
+  d.table(db_staff_preferences, db_staff_preference_count);
+  d.table(db_staff_history, db_staff_history_count);
+  d.table(db_staff_comps, db_staff_comp_count);
+  d.table(db_staff_comp_history, db_staff_comp_history_count);
+  d.table(db_comps, db_comp_count);
+  d.table(db_comp_history, db_comp_history_count);
+  d.table(club_runtime, club_runtime ? db_club_count : 0);
+  d.table(staff_runtime, staff_runtime_count);
+  d.table(club_order.data(), static_cast<int32_t>(club_order.size()));
+  d.value(current_date);
+  d.value(time_slot);
+  d.value(last_processed_date);
+  d.value(last_processed_slot);
+  d.value(game_start_date);
+  d.value(game_id);
+  d.value(start_nation);
+  return d.h;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parse(argc, argv);
+  select_backend(BackendKind::headless);
+  set_message_box_fail_handler([](const char* caption, const char* text) {
+    fail(std::string("unexpected message [") + (caption ? caption : "") + "] " + (text ? text : ""));
+  });
+  set_message_box_sink(MessageBoxSink::fail);
+  init_game("");
+  // A fresh game state: no game, 1 January 2000.
+  destroy_game(0);
+  if (!load_world_database(options.world.c_str())) fail("cannot load the world in " + options.world);
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
+  start_nation = -1;
+  choose_nations(options.nations, NATION_SELECTED, true);
+  choose_nations(options.background, NATION_BACKGROUND, false);
+  if (!create_key_nation_table()) fail("no key nation table for the chosen nations");
+  seed_random(options.seed);
+  game_id = options.seed;
+  human_turns = false;
+  if (!create_new_game()) fail("the new game could not be created");
+  DAY_LOOP_STATE state;
+  day_loop_start(state);
+  for (int32_t day = 0; day < options.days; ++day)
+    for (int slot = 0; slot < 3; ++slot) day_loop_pass(state);
+  std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
+              current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
+  destroy_game(0);
+  shutdown_game();
+  return 0;
+}
