@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/game_objects.h"
 #include "game/setup_helpers.h"
+#include "match/match_day.h"
 #include "people/human_manager.h"
 #include "platform/archive.h"
 #include "platform/display.h"
@@ -111,6 +112,7 @@ void seat_dropped_callback(int16_t) {
   } else if (human_manager && !human_manager->is_on_holiday(person)) {
     human_manager->set_on_holiday(1, person);  // the computer acts for him
   }
+  if (match_day) match_day->drop_machine_viewer();
 }
 
 int join_or_create_network_game(int join, const char* name) {

@@ -10,6 +10,9 @@ class MATCH_DAY {
   MATCH_DAY(const DATE& date, int32_t slot) : date_(date), slot_(slot) {}
   const DATE& date() const { return date_; }
   int32_t slot() const { return slot_; }
+  // Withdraws the current machine from the match its seat's manager was watching, when no
+  // other seat of the machine watches it. Until matches are shown live nobody watches one.
+  void drop_machine_viewer() {}
 
  private:
   DATE date_;
