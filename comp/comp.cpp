@@ -18,6 +18,7 @@
 #include "news/news.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "comp/text_names.h"
 #include "text/comp_text.h"
 #include "text/format.h"
 
@@ -30,32 +31,6 @@ constexpr const char* kSource = "comp";
 LEAGUE* as_league(COMP* c) { return c && c->comp_kind == COMP_KIND_LEAGUE ? static_cast<LEAGUE*>(c) : nullptr; }
 CUP* as_cup(COMP* c) { return c && c->comp_kind == COMP_KIND_CUP ? static_cast<CUP*>(c) : nullptr; }
 
-// A club's short name and its class for the texts.
-struct NAME {
-  char text[CLUB_SHORT_NAME_SIZE + 1] = "";
-  int cls = 0;
-};
-NAME club_short_name(const CLUB* c) {
-  NAME n;
-  if (c) {
-    copy_field(n.text, sizeof n.text, c->short_name);
-    n.cls = c->short_name_class;
-  }
-  return n;
-}
-// A competition's name for the texts: the long name fits 51 bytes.
-struct COMP_NAME {
-  char text[52] = "";
-  int cls = 0;
-};
-COMP_NAME comp_text_name(const COMP_RECORD* r, bool long_name) {
-  COMP_NAME n;
-  if (r) {
-    copy_field(n.text, sizeof n.text, long_name ? r->name : r->short_name);
-    n.cls = long_name ? r->name_class : r->short_name_class;
-  }
-  return n;
-}
 
 void link_club(COMP_TEXT* text, const char* name, const CLUB* club) {
   if (club && name[0]) text->add_link(name, LINK_CLUB, club->id);
@@ -188,12 +163,12 @@ int COMP::club_fate_text(int32_t club_id, int fate, int, int, const FIXTURE* fix
   }
   const CLUB* club = club_at(club_id);
   const COMP_RECORD* rec = record();
-  const NAME team = club_short_name(club);
-  const COMP_NAME long_name = comp_text_name(rec, true), short_name = comp_text_name(rec, false);
+  const TEXT_NAME team = club_text_name(club);
+  const TEXT_NAME long_name = comp_text_name(rec, true), short_name = comp_text_name(rec, false);
   char out[500] = "";
   const int t = team.cls;
   const bool is_friendly = FRIENDLY::is_friendly(rec);
-  const COMP_NAME& shown = detailed ? long_name : short_name;
+  const TEXT_NAME& shown = detailed ? long_name : short_name;
   bool linked = true;
   if (!detailed) {
     switch (fate) {
@@ -632,8 +607,8 @@ int COMP::prize_money_text(const NEWS_ITEM* item, int detailed, COMP_TEXT* text)
   const int32_t position = item->get_param(3);
   const int16_t round = static_cast<int16_t>(item->get_param(4));
   const int32_t kind = item->get_param(7);
-  const NAME team = club_short_name(club), other = club_short_name(opponent);
-  const COMP_NAME comp = comp_text_name(rec, true);
+  const TEXT_NAME team = club_text_name(club), other = club_text_name(opponent);
+  const TEXT_NAME comp = comp_text_name(rec, true);
   char cash[64];
   cash_text(item->get_param(1), cash, sizeof cash);
   char out[600] = "";
@@ -693,8 +668,8 @@ int COMP::tv_money_text(const NEWS_ITEM* item, int detailed, COMP_TEXT* text) {
   text->set_text("");
   const CLUB* club = club_at(item->get_param(0));
   const COMP_RECORD* rec = comp_at(item->get_param(1));
-  const NAME team = club_short_name(club);
-  const COMP_NAME comp = comp_text_name(rec, false);
+  const TEXT_NAME team = club_text_name(club);
+  const TEXT_NAME comp = comp_text_name(rec, false);
   char cash[64];
   cash_text(item->get_param(2), cash, sizeof cash);
   char out[600] = "";
@@ -727,9 +702,9 @@ int COMP::b_team_text(const NEWS_ITEM* item, int detailed, COMP_TEXT* text) {
   const CLUB* first = club_at(item->get_param(2));
   const COMP_RECORD* other = comp_at(item->get_param(3));
   const int32_t kind = item->get_param(4);
-  const NAME team = club_short_name(club), parent = club_short_name(first);
-  const COMP_NAME own_long = comp_text_name(rec, true), own_short = comp_text_name(rec, false);
-  const COMP_NAME other_short = comp_text_name(other, false);
+  const TEXT_NAME team = club_text_name(club), parent = club_text_name(first);
+  const TEXT_NAME own_long = comp_text_name(rec, true), own_short = comp_text_name(rec, false);
+  const TEXT_NAME other_short = comp_text_name(other, false);
   char out[600] = "";
   const int t = team.cls;
   const char* own_shown = detailed ? own_long.text : own_short.text;

@@ -11,6 +11,7 @@
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/round_names.h"
+#include "comp/text_names.h"
 #include "database/database.h"
 #include "match/match_record.h"
 #include "news/news_item.h"
@@ -283,27 +284,6 @@ bool result_score(const FIXTURE& f, int* home, int* away) {
 
 int result_rating(const CLUB* c) { return c ? c->reputation / 500 : 0; }
 
-// A club's short name, or a competition's name, with its class byte.
-struct TEXT_NAME {
-  char text[52] = "";
-  int cls = 0;
-};
-TEXT_NAME club_text_name(const CLUB* c) {
-  TEXT_NAME n;
-  if (c) {
-    copy_field(n.text, sizeof n.text, c->short_name);
-    n.cls = c->short_name_class;
-  }
-  return n;
-}
-TEXT_NAME comp_long_or_short(const COMP_RECORD* r, bool long_name) {
-  TEXT_NAME n;
-  if (r) {
-    copy_field(n.text, sizeof n.text, long_name ? r->name : r->short_name);
-    n.cls = long_name ? r->name_class : r->short_name_class;
-  }
-  return n;
-}
 
 // Links only names that are there and fit a link's key.
 void link_result(COMP_TEXT* text, const char* key, int32_t kind, int32_t target) {
@@ -473,7 +453,7 @@ void cup_result_news_text(int32_t club_id, const FIXTURE* f, uint8_t quality, ui
   const SECOND second = second_name_of(number);
   if (second == SECOND::COMPETITION) {
     // The competition's name stands where the fixture's would, and its link finds it.
-    const TEXT_NAME long_name = comp_long_or_short(comp, true);
+    const TEXT_NAME long_name = comp_text_name(comp, true);
     copy_field(fixture_name, sizeof fixture_name, long_name.text);
     fixture_class = long_name.cls;
   }
@@ -547,7 +527,7 @@ void group_qualification_text(int32_t club_id, int16_t group_round, const COMP_R
   const TEXT_NAME a = club_text_name(club);
   char out[700] = "";
   if (!long_form) {
-    const TEXT_NAME name = comp_long_or_short(comp, false);
+    const TEXT_NAME name = comp_text_name(comp, false);
     if (qualified)
       format_text(out, sizeof out, "{}<%s - Team Name (e.g. Falkirk)>{} qualify from {}<%s - European Championships Name>{} group",
                   a.cls, a.cls, name.cls, name.cls, a.text, name.text);
@@ -563,7 +543,7 @@ void group_qualification_text(int32_t club_id, int16_t group_round, const COMP_R
   char group[100] = "";
   get_fixture_name(group, sizeof group, group_round, ROUND_NAME_FULL);
   const int cg = fixture_name_class(group_round, ROUND_NAME_FULL);
-  const TEXT_NAME name = comp_long_or_short(comp, true);
+  const TEXT_NAME name = comp_text_name(comp, true);
   if (qualified)
     format_text(out, sizeof out,
                 "{}<%s - Team Name(e.g.Falkirk)>{} have qualified from {}<%s - Group Name(e.g.Group A)>{} in the {}<%s - Competition Name(e.g.Champions League)>{}.",

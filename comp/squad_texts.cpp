@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "comp/squad_manager.h"
+#include "comp/text_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "news/news_item.h"
@@ -15,26 +16,6 @@ namespace {
 
 constexpr const char* kSource = "squad_texts";
 
-struct TEXT_NAME {
-  char text[52] = "";
-  int cls = 0;
-};
-TEXT_NAME club_text_name(const CLUB* c) {
-  TEXT_NAME n;
-  if (c) {
-    copy_field(n.text, sizeof n.text, c->short_name);
-    n.cls = c->short_name_class;
-  }
-  return n;
-}
-TEXT_NAME comp_long_name(const COMP_RECORD* r) {
-  TEXT_NAME n;
-  if (r) {
-    copy_field(n.text, sizeof n.text, r->name);
-    n.cls = r->name_class;
-  }
-  return n;
-}
 
 // Sets the text and links the club and competition names in it.
 void finish(COMP_TEXT* text, const char* out, const CLUB* club, const TEXT_NAME& team, const COMP_RECORD* comp,
@@ -81,7 +62,7 @@ int SQUAD_MANAGER::registration_news(const NEWS_ITEM* item, int detailed, COMP_T
   const int limit = item->get_param(4);
   const int count = item->get_param(5);
   const int added = item->get_param(6);
-  const TEXT_NAME team = club_text_name(club), cname = comp_long_name(rec);
+  const TEXT_NAME team = club_text_name(club), cname = comp_text_name(rec, true);
   const int t = team.cls, c = cname.cls;
   char out[800] = "";
   char more[200] = "";
