@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_world.h"
 #include "comp/fix_man.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
@@ -20,7 +21,6 @@
 #include "game/game_globals.h"
 #include "platform/failure.h"
 
-extern const char* const kv_bench_worlds;
 
 namespace {
 
@@ -29,18 +29,7 @@ constexpr int kLeagueSize = 16;
 // The bench world, loaded once, with a temporary folder of the benchmark's own.
 void load_world() {
   static const bool loaded = [] {
-    set_message_box_sink(MessageBoxSink::log);
-    static const std::string temp =
-        (std::filesystem::temp_directory_path() / ("kv_bench_fixtures_" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(temp);
-    setenv("KV3_TEMP", temp.c_str(), 1);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(temp, ec);
-    });
-    const std::string world = std::string(kv_bench_worlds) + "/bench";
-    if (!load_database(world.c_str(), 0)) std::abort();
-    if (!create_key_nation_table() || !number_active_groups()) std::abort();
+    load_bench_world("bench", "fixtures");
     current_date.set(182, 2001);  // 2 July 2001
     return true;
   }();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_world.h"
 #include "comp/comp.h"
 #include "comp/fix_man.h"
 #include "comp/key_nation.h"
@@ -24,7 +25,6 @@
 #include "platform/failure.h"
 #include "tests/comp/league_chain.h"
 
-extern const char* const kv_bench_worlds;
 
 namespace {
 
@@ -40,19 +40,7 @@ void clear_year_files() {
 // The England world, loaded once, with a temporary folder of the benchmark's own.
 void load_world() {
   static const bool loaded = [] {
-    set_message_box_sink(MessageBoxSink::log);
-    static const std::string temp =
-        (std::filesystem::temp_directory_path() / ("kv_bench_leagues_" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(temp);
-    temp_folder = temp;
-    setenv("KV3_TEMP", temp.c_str(), 1);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(temp, ec);
-    });
-    const std::string world = std::string(kv_bench_worlds) + "/england";
-    if (!load_database(world.c_str(), 0)) std::abort();
-    if (!create_key_nation_table() || !number_active_groups()) std::abort();
+    temp_folder = load_bench_world("england", "leagues");
     create_news();
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
     running_competitions = registry.data();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_world.h"
 #include "comp/comp.h"
 #include "comp/fix_man.h"
 #include "comp/friendly.h"
@@ -22,7 +23,6 @@
 #include "platform/failure.h"
 #include "platform/textutil.h"
 
-extern const char* const kv_bench_worlds;
 
 namespace {
 
@@ -43,18 +43,7 @@ std::vector<std::unique_ptr<DIVISION_MARK>> divisions;
 // divisions running and every played nation's season starting 60 days after the build.
 void load_world() {
   static const bool loaded = [] {
-    set_message_box_sink(MessageBoxSink::log);
-    static const std::string temp =
-        (std::filesystem::temp_directory_path() / ("kv_bench_preseason_" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(temp);
-    setenv("KV3_TEMP", temp.c_str(), 1);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(temp, ec);
-    });
-    const std::string world = std::string(kv_bench_worlds) + "/bench";
-    if (!load_database(world.c_str(), 0)) std::abort();
-    if (!create_key_nation_table() || !number_active_groups()) std::abort();
+    load_bench_world("bench", "preseason");
     current_date.set(kJuneBuildDay, 2001);
     create_news();
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
