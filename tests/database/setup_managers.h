@@ -4,6 +4,7 @@
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "database/player_setup.h"
+#include "game/game_globals.h"
 #include "match/injury_manager.h"
 #include "people/manager_manager.h"
 #include "transfer/transfer_manager.h"
@@ -24,6 +25,7 @@ class SetupManagers {
     destroy_transfer_manager();
     destroy_injury_manager();
     destroy_contract_manager();
+    free_staff_runtime();  // the per-person records go with the game, as at its end
     set_fictional_names_mode(false);
   }
   SetupManagers(const SetupManagers&) = delete;
