@@ -214,6 +214,21 @@ TEST_F(SaveGameTest, TheThirtyFourStepsWithTheirProgressAndTheFieldsAtTheirOffse
   EXPECT_EQ(type, ZIP_PACKED);
 }
 
+TEST_F(SaveGameTest, ASaveReplacesTheOldFileWholeAndDeletesNothingOfTheTemporaryFolder) {
+  std::ofstream(save, std::ios::binary) << "an older save";
+  const std::vector<std::string> temp_files = folder_files(temp_folder());
+  ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_QUICK_START), 1);
+  EXPECT_EQ(zarchive_tag(save.c_str()), SAVE_KIND_QUICK_START);
+  EXPECT_EQ(general_dat().size(),
+            static_cast<std::size_t>(general_dat_size(CURRENT_SAVE_VERSION, staff_runtime_count, db_club_count)));
+  EXPECT_EQ(folder_files(temp_folder()), temp_files);
+  // Only the save itself is left beside it.
+  const std::vector<std::string> beside = folder_files(dir.path());
+  EXPECT_EQ(std::count_if(beside.begin(), beside.end(),
+                          [](const std::string& f) { return f.rfind("game.sav", 0) == 0; }),
+            1);
+}
+
 TEST_F(SaveGameTest, TheSummaryFollowsItsRules) {
   for (int32_t i = 0; i < db_nation_count; ++i) db_nations[i].activity = 0;
   std::vector<int32_t> nations;
