@@ -229,6 +229,31 @@ TEST_F(SaveGameTest, ASaveReplacesTheOldFileWholeAndDeletesNothingOfTheTemporary
             1);
 }
 
+// An object's save writes its member into the archive it is given; a failing one does not
+// stop the sequence; a row without a save is passed over.
+static int save_test_member(const char* archive) {
+  ZFILE* out = zopen(archive, "human_manager.dat", ZIP_APPEND, SAVE_KIND_GAME, ZIP_PACKED);
+  const char bytes[] = "seats";
+  const bool ok = out && zwrite(bytes, 1, sizeof bytes, out) == sizeof bytes;
+  return zclose(out) && ok ? 1 : 0;
+}
+
+TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStopTheSave) {
+  game_object_row(GameObject::HUMAN_MANAGER).save = save_test_member;
+  game_object_row(GameObject::SQUAD_MANAGER).save = [](const char*) { return 0; };
+  ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 1);
+  const auto at = [&](const std::string& line) {
+    return std::find(log.begin(), log.end(), line) - log.begin();
+  };
+  EXPECT_EQ(at("save HUMAN_MANAGER"), at("progress 2") + 1);
+  EXPECT_EQ(at("save SQUAD_MANAGER"), at("progress 33") + 1);
+  EXPECT_EQ(lines("save ").size(), 2u);
+  std::vector<ZMEMBER> members;
+  ASSERT_TRUE(zlist_members(save.c_str(), members));
+  EXPECT_EQ(zmember_size(members, "human_manager.dat"), 6);
+  EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 5);
+}
+
 TEST_F(SaveGameTest, TheSummaryFollowsItsRules) {
   for (int32_t i = 0; i < db_nation_count; ++i) db_nations[i].activity = 0;
   std::vector<int32_t> nations;
