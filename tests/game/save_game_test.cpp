@@ -289,6 +289,22 @@ TEST_F(SaveGameTest, TheSummaryFollowsItsRules) {
   EXPECT_TRUE(std::all_of(raw + 2020 + 120, raw + 3940, [](char b) { return b == 0; }));
 }
 
+TEST_F(SaveGameTest, NationTextsTooLongForTheirFieldsAreCutAndTerminated) {
+  for (int32_t i = 0; i < db_nation_count; ++i) {
+    std::memset(db_nations[i].name, 'N', sizeof db_nations[i].name);  // no terminator either
+    db_nations[i].activity = NATION_SELECTED | NATION_BACKGROUND;
+  }
+  for (KEY_NATION& k : key_nations)
+    if (k.nation < 0) k.nation = 0;  // every group names a nation: far more than 1000 bytes
+  SAVE_SUMMARY summary;
+  fill_save_summary(&summary);
+  EXPECT_EQ(strnlen(summary.selected_nations, 1000), 999u);
+  EXPECT_EQ(strnlen(summary.background_nations, 1000), 999u);
+  EXPECT_STREQ(summary.version_text, "3.89 GDI");
+  EXPECT_EQ(std::string(summary.selected_nations).substr(0, 52), std::string(51, 'N') + ",");
+  ASSERT_TRUE(create_key_nation_table());  // the groups as they were
+}
+
 TEST_F(SaveGameTest, AFailedCheckAtAnyStepLeavesTheOldSaveAndNoFlagOfSuccess) {
   ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 1);
   const std::string old_save = file_bytes(save);
