@@ -27,6 +27,7 @@
 #include "support/boxes.h"
 #include "support/temp_dir.h"
 #include "../database/world_fixture.h"
+#include "game_fixture.h"
 
 namespace {
 
@@ -346,4 +347,36 @@ TEST_F(SaveGameTest, ATemporaryFolderWithoutTmpFilesFailsWithItsPackingLine) {
   EXPECT_NE(boxes.texts()[0].find("unable to pack the temporary files"), std::string::npos);
   EXPECT_EQ(game_saved, 0);
   EXPECT_EQ(folder_files(dir.path()), save_folder);
+}
+
+namespace {
+class SaveConfigTest : public GameTest {
+ protected:
+  void TearDown() override {
+    destroy_game(0);
+    reset_game_registry();
+    GameTest::TearDown();
+  }
+};
+}  // namespace
+
+// "Save Compressed: No" stores every member as it is (type 3), else run-length coded (4).
+TEST_F(SaveConfigTest, SaveCompressedNoStoresEveryMemberAsItIs) {
+  game_config = new GAME_CONFIG;
+  reset_game_registry();
+  const std::string world = built_world(dir, "world", "keys.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  ASSERT_TRUE(create_key_nation_table());
+  ASSERT_EQ(create_new_game(), 1);
+  std::ofstream(std::string(temp_folder()) + "/club_dates.tmp", std::ios::binary) << "dates";
+  for (const bool compressed : {false, true}) {
+    SCOPED_TRACE(compressed);
+    game_config->flags = compressed ? game_config->flags & ~OPTION_COMPRESSED_NO : game_config->flags | OPTION_COMPRESSED_NO;
+    const std::string save = dir.file(compressed ? "packed.sav" : "stored.sav");
+    ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 1);
+    const std::string file = file_bytes(save);
+    int32_t type = 0;
+    std::memcpy(&type, file.data(), 4);
+    EXPECT_EQ(type, compressed ? ZIP_PACKED : ZIP_STORED);
+  }
 }
