@@ -295,15 +295,18 @@ TEST_F(SaveGameTest, NationTextsTooLongForTheirFieldsAreCutAndTerminated) {
     std::memset(db_nations[i].name, 'N', sizeof db_nations[i].name);  // no terminator either
     db_nations[i].activity = NATION_SELECTED | NATION_BACKGROUND;
   }
-  for (KEY_NATION& k : key_nations)
+  std::vector<int32_t> groups;
+  for (KEY_NATION& k : key_nations) {
+    groups.push_back(k.nation);
     if (k.nation < 0) k.nation = 0;  // every group names a nation: far more than 1000 bytes
+  }
   SAVE_SUMMARY summary;
   fill_save_summary(&summary);
   EXPECT_EQ(strnlen(summary.selected_nations, 1000), 999u);
   EXPECT_EQ(strnlen(summary.background_nations, 1000), 999u);
   EXPECT_STREQ(summary.version_text, "3.89 GDI");
   EXPECT_EQ(std::string(summary.selected_nations).substr(0, 52), std::string(51, 'N') + ",");
-  ASSERT_TRUE(create_key_nation_table());  // the groups as they were
+  for (std::size_t g = 0; g < groups.size(); ++g) key_nations[g].nation = groups[g];
 }
 
 TEST_F(SaveGameTest, AFailedCheckAtAnyStepLeavesTheOldSaveAndNoFlagOfSuccess) {
