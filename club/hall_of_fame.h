@@ -31,6 +31,9 @@ class HALL_OF_FAME {
   HALL_OF_FAME(const HALL_OF_FAME&) = delete;
   HALL_OF_FAME& operator=(const HALL_OF_FAME&) = delete;
 
+  // Writes the hall of fame's own file (outside any saved game); 1 on success.
+  int save_to_disk();
+
   // Table t, place i is entry 100 x t + i.
   HALL_OF_FAME_ENTRY* entries;
 };

@@ -20,6 +20,10 @@ uint8_t disk_full_flag = 0;
 uint8_t memory_low_flag = 0;
 int32_t play_time = 0;
 int64_t play_time_mark = 0;
+uint8_t results_since_save = 0;
+DATE last_save_date;
+int32_t leagues_in_use = 0;
+int32_t selected_leagues = 0;
 int32_t ENABLE_COMPUTER_BIDS = 1;
 uint8_t match_engine_enabled = 1;
 

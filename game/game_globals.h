@@ -36,6 +36,11 @@ extern uint8_t disk_full_flag;        // a creation, load or save found too litt
 extern uint8_t memory_low_flag;       // ... or too little memory
 extern int32_t play_time;             // seconds played, without the current stint
 extern int64_t play_time_mark;        // calendar time the current stint began
+extern uint8_t results_since_save;    // the game has moved on since it was last saved
+extern DATE last_save_date;           // the game date of the last save
+// The nations the game runs: as selected or background, and of them the selected ones.
+extern int32_t leagues_in_use;
+extern int32_t selected_leagues;
 
 // Switches of the auto-setup: computer-run clubs act on their shortlists; matches are
 // played by the engine.

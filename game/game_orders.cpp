@@ -125,7 +125,7 @@ const std::vector<GAME_STEP>& save_order() {
       {20, O::NATIONAL_TEAMS, nullptr, "NATIONAL_TEAMS"},
       {21, O::STADIUM_MANAGER, nullptr, "STADIUM_MANAGER"},
       {22, O::FIXTURE_MANAGER, nullptr, "FIXTURE_MANAGER"},
-      {23, NONE, nullptr, "save_all_competitions"},
+      {23, NONE, step_save_all_competitions, "save_all_key_nation_comps"},
       {24, O::CONTRACT_MANAGER, nullptr, "CONTRACT_MANAGER"},
       {25, O::FINANCE, nullptr, "FINANCE"},
       {26, O::TRANSFER_MANAGER, nullptr, "TRANSFER_MANAGER"},

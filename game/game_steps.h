@@ -31,3 +31,6 @@ int step_free_all_competitions();
 int step_free_game_arrays();
 int step_free_world_database();
 int step_reset_game_state();
+
+// Saving a game.
+int step_save_all_competitions();
