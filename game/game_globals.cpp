@@ -7,10 +7,6 @@ DATE game_start_date;
 int32_t save_version_id = CURRENT_SAVE_VERSION;
 int32_t game_id = 0;
 int32_t start_nation = -1;
-int32_t leagues_in_use = 0;
-int32_t selected_leagues = 0;
-uint8_t results_since_save = 0;
-DATE last_save_date;
 CLUB_RUNTIME* club_runtime = nullptr;
 
 uint8_t fresh_game = 0;

@@ -21,12 +21,6 @@ extern int32_t save_version_id;
 extern int32_t game_id;
 // The home nation chosen at set-up (a nation index), -1 none.
 extern int32_t start_nation;
-// Nations run as selected or background, and the selected (foreground) ones among them.
-extern int32_t leagues_in_use;
-extern int32_t selected_leagues;
-// Results have come in since the game was last saved; the day of that save.
-extern uint8_t results_since_save;
-extern DATE last_save_date;
 
 // Set-up state of the game in memory.
 extern uint8_t fresh_game;            // the game was just created or quick-started

@@ -33,59 +33,66 @@ constexpr const char* kLoadSource = "Load";
 constexpr int32_t kStepMb = 25;
 constexpr int32_t kLoadMatchRecords = 10000;
 
-constexpr const char* kOpenLine = "load_game_data() : unable to open the general data file";
-
 // One read of n bytes; false when the member ends first.
 bool read_general_bytes(ZFILE* z, void* into, std::size_t n) { return n == 0 || zread(into, 1, n, z) == n; }
 
-template <class T>
-bool read_general_value(ZFILE* z, T& value) {
-  return read_general_bytes(z, &value, sizeof value);
+// Where each field of the list lands in what was read.
+void* field_target(GeneralField field, GENERAL_DATA& out, SAVE_SUMMARY& summary, int32_t& count) {
+  switch (field) {
+    case GeneralField::VERSION_ID: return &out.version_id;
+    case GeneralField::SUMMARY: return &summary;
+    case GeneralField::GAME_ID: return &out.game_id;
+    case GeneralField::DATABASE_SIZE: return &out.database_size;
+    case GeneralField::GAME_START_DATE: return &out.game_start_date;
+    case GeneralField::CURRENT_DATE: return &out.current_date;
+    case GeneralField::TIME_SLOT: return &out.time_slot;
+    case GeneralField::LAST_PROCESSED_DATE: return &out.last_processed_date;
+    case GeneralField::LAST_PROCESSED_SLOT: return &out.last_processed_slot;
+    case GeneralField::LEAGUES_IN_USE: return &out.leagues_in_use;
+    case GeneralField::SELECTED_LEAGUES: return &out.selected_leagues;
+    case GeneralField::START_NATION: return &out.start_nation;
+    case GeneralField::PERSON_COUNT: return &count;
+    case GeneralField::STAFF_RUNTIME: return out.staff.data();
+    case GeneralField::CLUB_RUNTIME: return out.clubs.data();
+    case GeneralField::CLUB_ORDER: return out.club_order.data();
+    case GeneralField::COUNT: break;
+  }
+  return nullptr;
 }
 
 const char* read_fields(ZFILE* z, int32_t people, int32_t clubs, int32_t nations, GENERAL_DATA& out) {
-  if (!read_general_value(z, out.version_id)) return "load_game_data(): unable to read in the save_game_version id";
-  const int64_t m = save_version_magnitude(out.version_id);
-  out.summary_size = m < SAVE_VERSION_SUMMARY ? 0 : m < SAVE_VERSION_SAVE_TIME ? SAVE_SUMMARY_OLD_SIZE : SAVE_SUMMARY_SIZE;
-  if (out.summary_size) {
-    std::vector<unsigned char> summary(static_cast<std::size_t>(out.summary_size));
-    if (!read_general_bytes(z, summary.data(), summary.size())) return "load_game_data(): unable to read in the save game summary";
-    std::memcpy(&out.play_time, summary.data() + SAVE_SUMMARY_PLAY_TIME, sizeof out.play_time);
-  }
-  if (!read_general_value(z, out.game_id)) return "load_game_data(): unable to read in the unique game id";
-  if (!read_general_value(z, out.database_size)) return "load_game_data(): unable to read in the database size";
-  if (!read_general_value(z, out.game_start_date) || !read_general_value(z, out.current_date))
-    return "load_game_data(): unable to read in the date";
-  if (!read_general_value(z, out.time_slot)) return "load_game_data(): unable to read in the time of day";
-  if (!read_general_value(z, out.last_processed_date)) return "load_game_data(): unable to read in the last date";
-  if (!read_general_value(z, out.last_processed_slot)) return "load_game_data(): unable to read in the last time of day";
-  if (!read_general_value(z, out.leagues_in_use)) return "load_game_data(): unable to read in the number of leagues selected";
-  if (!read_general_value(z, out.selected_leagues))
-    return "load_game_data(): unable to read in the number of foreground leagues selected";
-  // The start nation is none (-1) or a record of the loaded world.
-  constexpr const char* kNationLine = "load_game_data(): unable to read in the default nation id";
-  if (!read_general_value(z, out.start_nation) || out.start_nation < -1 || out.start_nation >= nations) return kNationLine;
-  // The people's records belong to the world the archive holds: one each, no more.
-  constexpr const char* kCountLine = "load_game_data(): unable to read in staff runtime data counter";
+  SAVE_SUMMARY summary{};
   int32_t count = 0;
-  if (!read_general_value(z, count) || count != people || count < 0) return kCountLine;
-  out.staff.resize(static_cast<std::size_t>(count));
-  if (!read_general_bytes(z, out.staff.data(), out.staff.size() * sizeof(STAFF_RUNTIME)))
-    return "load_game_data(): unable to read in staff runtime data";
-  if (m >= SAVE_VERSION_CLUB_RUNTIME) {
-    out.has_clubs = true;
-    out.clubs.resize(static_cast<std::size_t>(clubs));
-    if (!read_general_bytes(z, out.clubs.data(), out.clubs.size() * sizeof(CLUB_RUNTIME)))
-      return "load_game_data(): unable to read in club runtime data";
-    out.club_order.resize(static_cast<std::size_t>(clubs));
-    if (!read_general_bytes(z, out.club_order.data(), out.club_order.size() * sizeof(int32_t))) return "";
+  for (const GENERAL_DAT_FIELD& f : general_dat_fields()) {
+    // The arrays are sized by the world, and only once the stored count agrees with it.
+    if (f.field == GeneralField::STAFF_RUNTIME) out.staff.resize(static_cast<std::size_t>(people));
+    if (f.field == GeneralField::CLUB_RUNTIME) out.clubs.resize(static_cast<std::size_t>(clubs));
+    if (f.field == GeneralField::CLUB_ORDER) out.club_order.resize(static_cast<std::size_t>(clubs));
+    const int64_t size = general_dat_field_size(f.field, out.version_id, people, clubs);
+    if (!read_general_bytes(z, field_target(f.field, out, summary, count), static_cast<std::size_t>(size)))
+      return f.field == GeneralField::CLUB_ORDER ? "" : f.read_error;
+    if (f.field == GeneralField::SUMMARY) {
+      out.summary_size = static_cast<int32_t>(size);
+      if (size) out.play_time = summary.play_time;
+    }
+    // The start nation is none (-1) or a record of the loaded world; the people's
+    // records belong to the world the archive holds: one each, no more.
+    if (f.field == GeneralField::START_NATION && (out.start_nation < -1 || out.start_nation >= nations))
+      return f.read_error;
+    if (f.field == GeneralField::PERSON_COUNT && count != people) return f.read_error;
+    if (f.field == GeneralField::CLUB_RUNTIME)
+      out.has_clubs = save_version_magnitude(out.version_id) >= SAVE_VERSION_CLUB_ARRAYS;
+  }
+  if (!out.has_clubs) {
+    out.clubs.clear();
+    out.club_order.clear();
   }
   return nullptr;
 }
 
 // Puts what was read into the game's globals and converts what the version lacks.
 bool apply_general(const GENERAL_DATA& g) {
-  const int64_t m = save_version_magnitude(g.version_id);
+  const int32_t m = save_version_magnitude(g.version_id);
   save_version_id = g.version_id;
   if (m >= SAVE_VERSION_SAVE_TIME) play_time = g.play_time;
   play_time_mark = static_cast<int64_t>(std::time(nullptr));
@@ -165,13 +172,11 @@ int load_step(const GAME_STEP& step, const char* path, const DATE& saved_date) {
 
 }  // namespace
 
-int64_t save_version_magnitude(int32_t id) { return std::llabs(static_cast<long long>(id)); }
-
 const char* read_general_dat(const char* archive_path, int32_t people, int32_t clubs, int32_t nations,
                              GENERAL_DATA& out) {
   out = GENERAL_DATA{};
-  ZFILE* z = zopen(archive_path, "general.dat", ZIP_READ, 0, ZIP_STORED);
-  if (!z) return kOpenLine;
+  ZFILE* z = zopen(archive_path, GENERAL_DAT_NAME, ZIP_READ, 0, ZIP_STORED);
+  if (!z) return GENERAL_DAT_OPEN_READ_ERROR;
   const char* line = read_fields(z, people, clubs, nations, out);
   zclose(z);
   return line;

@@ -4,17 +4,8 @@
 #include <vector>
 
 #include "game/game_globals.h"
+#include "game/general_dat.h"
 #include "platform/date.h"
-
-// Version thresholds (magnitudes of the stored id) of what older saves lack.
-constexpr int32_t SAVE_VERSION_RUNTIME_BIT7 = 253976;  // below: bit 7 of a person's flags is stale
-constexpr int32_t SAVE_VERSION_CLUB_RUNTIME = 253986;  // below: no club records, no club order
-constexpr int32_t SAVE_VERSION_SUMMARY = 253987;       // below: no summary
-constexpr int32_t SAVE_VERSION_SAVE_TIME = 253991;     // below: a summary without its save time
-constexpr int32_t SAVE_VERSION_REBALANCED = 254002;    // below: attributes of the old balance
-constexpr int32_t SAVE_SUMMARY_SIZE = 3956;
-constexpr int32_t SAVE_SUMMARY_OLD_SIZE = 3952;
-constexpr int32_t SAVE_SUMMARY_PLAY_TIME = 3948;
 
 // Everything "general.dat" holds, as read.
 struct GENERAL_DATA {
@@ -37,11 +28,8 @@ struct GENERAL_DATA {
   std::vector<int32_t> club_order;
 };
 
-// The magnitude of a stored version id (a positive id reads like its negative).
-int64_t save_version_magnitude(int32_t id);
-
-// Reads the member "general.dat" of the archive against the loaded world's counts. Null
-// on success; otherwise the debug line of the field that could not be read or does not
+// Reads the member "general.dat" of the archive field by field through the one field
+// list, against the loaded world's counts. Null on success; otherwise the debug line of the field that could not be read or does not
 // fit the world ("" for a short club order, which has no line of its own).
 const char* read_general_dat(const char* archive_path, int32_t people, int32_t clubs, int32_t nations,
                              GENERAL_DATA& out);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -46,10 +47,10 @@ struct GeneralFixture {
   Bytes bytes() const {
     Bytes b;
     put(b, version);
-    const int64_t m = save_version_magnitude(version);
+    const int32_t m = save_version_magnitude(version);
     if (m >= SAVE_VERSION_SUMMARY) {
-      Bytes summary(m >= SAVE_VERSION_SAVE_TIME ? SAVE_SUMMARY_SIZE : SAVE_SUMMARY_OLD_SIZE, 0);
-      std::memcpy(summary.data() + SAVE_SUMMARY_PLAY_TIME, &play_time, 4);
+      Bytes summary(m >= SAVE_VERSION_SAVE_TIME ? static_cast<int32_t>(sizeof(SAVE_SUMMARY)) : SAVE_SUMMARY_OLD_SIZE, 0);
+      std::memcpy(summary.data() + offsetof(SAVE_SUMMARY, play_time), &play_time, 4);
       b.insert(b.end(), summary.begin(), summary.end());
     }
     put(b, int32_t{4242});
@@ -64,7 +65,7 @@ struct GeneralFixture {
     put(b, start_nation);
     put(b, people);
     for (int32_t i = 0; i < people; ++i) put(b, STAFF_RUNTIME{i, -1, 0, 0, 0, 0xff});
-    if (m >= SAVE_VERSION_CLUB_RUNTIME) {
+    if (m >= SAVE_VERSION_CLUB_ARRAYS) {
       for (int32_t c = 0; c < clubs; ++c) put(b, CLUB_RUNTIME{c, 1, 2});
       for (int32_t c = clubs; c-- > 0;) put(b, c);
     }
