@@ -179,6 +179,10 @@ void fill_save_summary(SAVE_SUMMARY* summary) {
   summary->save_time = static_cast<int32_t>(now);
 }
 
+int save_packing_type(uint32_t option_flags) {
+  return (option_flags & OPTION_COMPRESSED_NO) ? ZIP_STORED : ZIP_PACKED;
+}
+
 int step_save_all_competitions() {
   if (save_all_key_nation_comps()) return 1;
   report_failure(kSource, __LINE__);
@@ -194,7 +198,7 @@ int save_game_data(const char* path, int kind) {
     return 0;
   }
   const std::string temp_dir = temp;
-  const int type = (game_config && (game_config->flags & OPTION_COMPRESSED_NO)) ? ZIP_STORED : ZIP_PACKED;
+  const int type = save_packing_type(game_config ? game_config->flags : 0);
   // The archive grows under a name of its own beside path; the old save is replaced only
   // by a complete one, and nothing of the temporary folder is deleted.
   const std::string temporary = replacement_name(path);

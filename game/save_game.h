@@ -9,6 +9,9 @@ constexpr int SAVE_STEP_TOTAL = 34;
 constexpr int32_t SAVE_DISK_MB = 25;
 constexpr int32_t SAVE_MEMORY_MB = 1;
 
+// The packing type of every member under the option flags: 3 when Save Compressed is No.
+int save_packing_type(uint32_t option_flags);
+
 // Writes the game to the archive at path with the kind tag. 1 when the whole archive was
 // written. The archive is built under a temporary name beside path and renamed over the
 // old file only when complete, so a failure (0) leaves any old save as it was and no

@@ -1,6 +1,32 @@
+// The saved game's "general.dat" field list, the summary and the 34 steps of a save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "comp/key_nation.h"
+#include "database/club.h"
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "database/nation.h"
+#include "database/person_names.h"
+#include "database/staff.h"
+#include "game/game.h"
+#include "game/game_flow.h"
+#include "game/game_globals.h"
+#include "game/game_objects.h"
 #include "game/general_dat.h"
+#include "game/save_game.h"
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "support/boxes.h"
+#include "support/temp_dir.h"
+#include "../database/world_fixture.h"
 
 namespace {
 
@@ -51,4 +77,217 @@ TEST(GeneralDat, FieldsSitAtTheirOffsets) {
   EXPECT_EQ(general_dat_size(-254002, n, c), 4007 + 12 * n + 10 * c);
 }
 
+TEST(SaveSummary, FieldsSitAtTheirOffsets) {
+  const std::pair<std::size_t, std::size_t> cases[] = {
+      {offsetof(SAVE_SUMMARY, selected_nations), 0},   {offsetof(SAVE_SUMMARY, background_nations), 1000},
+      {offsetof(SAVE_SUMMARY, version_text), 2000},    {offsetof(SAVE_SUMMARY, seats), 2020},
+      {offsetof(SAVE_SUMMARY, seats[15]), 2020 + 15 * 120}, {offsetof(SAVE_SUMMARY_SEAT, club_text), 60},
+      {offsetof(SAVE_SUMMARY, current_date), 3940},    {offsetof(SAVE_SUMMARY, play_time), 3948},
+      {offsetof(SAVE_SUMMARY, save_time), 3952},       {sizeof(SAVE_SUMMARY), 3956}};
+  for (const auto& [at, want] : cases) EXPECT_EQ(at, want);
+}
+
+TEST(SavePacking, StoredOnlyWhenCompressionIsOff) {
+  EXPECT_EQ(save_packing_type(0), ZIP_PACKED);
+  EXPECT_EQ(save_packing_type(0x8000), ZIP_STORED);
+  EXPECT_EQ(save_packing_type(0xFFFFFFFFu), ZIP_STORED);
+  EXPECT_EQ(save_packing_type(0xFFFF7FFFu), ZIP_PACKED);
+}
+
+int32_t g_disk_mb = 1000;
+int32_t g_memory_mb = 1000;
+int g_checks_left = -1;  // the check that fails: counts down, -1 never
+
+int32_t counted_disk() {
+  if (g_checks_left == 0) return 0;
+  if (g_checks_left > 0) --g_checks_left;
+  return g_disk_mb;
+}
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SaveGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_disk_mb = g_memory_mb = 1000;
+    g_checks_left = -1;
+    set_resource_probes({counted_disk, [] { return g_memory_mb; }});
+    disk_full_flag = memory_low_flag = 0;
+    reset_game_registry();
+    world = built_world(dir, "world", "keys.txt");
+    ASSERT_TRUE(load_world_database(world.c_str()));
+    ASSERT_TRUE(create_key_nation_table());
+    ASSERT_EQ(create_new_game(), 1);
+    game_saved = 0;
+    last_save_date.set(10, 1990);
+    // A temporary file of the running game, as the competitions leave them.
+    std::ofstream(std::string(temp_folder()) + "/club_dates.tmp", std::ios::binary) << "dates";
+    set_game_flow_log(&log);
+    save = dir.file("game.sav");
+  }
+  void TearDown() override {
+    set_game_flow_log(nullptr);
+    destroy_game(0);
+    reset_game_registry();
+    set_resource_probes({});
+    disk_full_flag = memory_low_flag = 0;
+  }
+  std::vector<std::string> lines(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& l : log)
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+  std::string general_dat() const {
+    std::vector<ZMEMBER> members;
+    if (!zlist_members(save.c_str(), members)) return {};
+    const int64_t size = zmember_size(members, GENERAL_DAT_NAME);
+    if (size <= 0) return {};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    ZFILE* in = zopen(save.c_str(), GENERAL_DAT_NAME, ZIP_READ, SAVE_KIND_GAME, 0);
+    if (!in) return {};
+    const std::size_t got = zread(bytes.data(), 1, bytes.size(), in);
+    zclose(in);
+    bytes.resize(got);
+    return bytes;
+  }
+  std::vector<std::string> folder_files(const std::string& folder) const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  TempDir dir;
+  std::string world, save;
+  std::vector<std::string> log;
+};
+
 }  // namespace
+
+TEST_F(SaveGameTest, TheThirtyFourStepsWithTheirProgressAndTheFieldsAtTheirOffsets) {
+  start_nation = -1;
+  game_id = 0x01020304;
+  ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 1);
+  std::vector<std::string> wanted;
+  for (int k = 1; k <= 34; ++k) wanted.push_back("progress " + std::to_string(k));
+  EXPECT_EQ(lines("progress "), wanted);
+  const auto at = [&](const std::string& line) {
+    return std::find(log.begin(), log.end(), line) - log.begin();
+  };
+  EXPECT_LT(at("save_database"), at("progress 1"));
+  EXPECT_EQ(at("general.dat"), at("progress 1") + 1);
+  EXPECT_EQ(at("save_all_key_nation_comps"), at("progress 23") + 1);
+  EXPECT_EQ(at("zadd_files"), at("progress 34") + 1);
+  EXPECT_EQ(log.back(), "HALL_OF_FAME::save_to_disk");
+  EXPECT_EQ(game_saved, 1);
+  EXPECT_EQ(results_since_save, 0);
+  EXPECT_EQ(last_save_date.get_day_of_year(), current_date.get_day_of_year());
+  EXPECT_EQ(zarchive_tag(save.c_str()), SAVE_KIND_GAME);
+  EXPECT_GT(zmembers_size(save.c_str(), "*.tmp"), 0);
+
+  const std::string bytes = general_dat();
+  const int32_t n = staff_runtime_count, c = db_club_count;
+  ASSERT_EQ(static_cast<int64_t>(bytes.size()), general_dat_size(CURRENT_SAVE_VERSION, n, c));
+  const auto i32 = [&](GeneralField f) {
+    int32_t v = 0;
+    std::memcpy(&v, bytes.data() + general_dat_offset(f, CURRENT_SAVE_VERSION, n, c), 4);
+    return v;
+  };
+  EXPECT_EQ(i32(GeneralField::VERSION_ID), -254002);
+  EXPECT_EQ(i32(GeneralField::GAME_ID), 0x01020304);
+  EXPECT_EQ(i32(GeneralField::START_NATION), -1);
+  EXPECT_EQ(i32(GeneralField::PERSON_COUNT), n);
+  EXPECT_EQ(static_cast<uint8_t>(bytes[3964]), static_cast<uint8_t>(database_size));
+  EXPECT_EQ(static_cast<uint8_t>(bytes[3981]), time_slot);
+  EXPECT_EQ(std::memcmp(bytes.data() + 3973, &current_date, 8), 0);
+  EXPECT_EQ(std::memcmp(bytes.data() + 4007, staff_runtime, 12 * static_cast<std::size_t>(n)), 0);
+  EXPECT_EQ(std::memcmp(bytes.data() + 4007 + 12 * n + 6 * c, club_order.data(), 4 * static_cast<std::size_t>(c)), 0);
+  EXPECT_STREQ(bytes.data() + 4 + 2000, "3.89 GDI");
+  // The archive of a packed save is of type 4 (no game configuration: compression on).
+  const std::string file = file_bytes(save);
+  int32_t type = 0;
+  std::memcpy(&type, file.data(), 4);
+  EXPECT_EQ(type, ZIP_PACKED);
+}
+
+TEST_F(SaveGameTest, TheSummaryFollowsItsRules) {
+  for (int32_t i = 0; i < db_nation_count; ++i) db_nations[i].activity = 0;
+  std::vector<int32_t> nations;
+  for (const KEY_NATION& k : key_nations)
+    if (k.nation >= 0 && k.nation < db_nation_count &&
+        std::find(nations.begin(), nations.end(), k.nation) == nations.end())
+      nations.push_back(k.nation);
+  ASSERT_GE(nations.size(), 2u);
+  db_nations[nations[0]].activity = NATION_SELECTED;
+  db_nations[nations[1]].activity = NATION_SELECTED;
+  for (int16_t s = 0; s < 16; ++s) db_staff[db_staff_count - 1 - s].seat_state = 0;
+  STAFF& top = db_staff[db_staff_count - 1];  // seat 15
+  top.seat_state = SEAT_ACTIVE;
+  top.club = 0;
+  top.national_team = -1;
+  SAVE_SUMMARY summary;
+  std::memset(static_cast<void*>(&summary), 0x55, sizeof summary);
+  fill_save_summary(&summary);
+  const std::string first(db_nations[nations[0]].name), second(db_nations[nations[1]].name);
+  EXPECT_EQ(std::string(summary.selected_nations), first + ", " + second);
+  EXPECT_STREQ(summary.background_nations, "");
+  char name[256] = {};
+  ASSERT_TRUE(staff_name(&top, name, sizeof name, 1));
+  EXPECT_EQ(std::string(summary.seats[0].manager_name), std::string(name).substr(0, 59));
+  EXPECT_EQ(std::string(summary.seats[0].club_text), std::string(db_clubs[0].short_name));
+  EXPECT_STREQ(summary.seats[1].manager_name, "");
+  EXPECT_STREQ(summary.seats[1].club_text, "");
+  // Every text is zero-filled to its end.
+  const char* raw = reinterpret_cast<const char*>(&summary);
+  const std::size_t used = std::strlen(summary.selected_nations);
+  EXPECT_TRUE(std::all_of(raw + used, raw + 1000, [](char b) { return b == 0; }));
+  EXPECT_TRUE(std::all_of(raw + 2008, raw + 2020, [](char b) { return b == 0; }));
+  EXPECT_TRUE(std::all_of(raw + 2020 + 120, raw + 3940, [](char b) { return b == 0; }));
+}
+
+TEST_F(SaveGameTest, AFailedCheckAtAnyStepLeavesTheOldSaveAndNoFlagOfSuccess) {
+  ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 1);
+  const std::string old_save = file_bytes(save);
+  const std::vector<std::string> save_folder = folder_files(dir.path());
+  const std::vector<std::string> temp_files = folder_files(temp_folder());
+  // Check 0 comes before anything is written, 1..32 before steps 2..33, 33 before step 34.
+  for (int fail_at = 0; fail_at <= 33; ++fail_at) {
+    SCOPED_TRACE(fail_at);
+    game_saved = 0;
+    disk_full_flag = 0;
+    last_save_date.set(10, 1990);
+    g_checks_left = fail_at;
+    BoxRecorder boxes;
+    EXPECT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 0);
+    EXPECT_EQ(disk_full_flag, 1);
+    EXPECT_EQ(memory_low_flag, 0);
+    EXPECT_EQ(game_saved, 0);
+    EXPECT_EQ(last_save_date.get_year(), 1990);
+    EXPECT_EQ(file_bytes(save), old_save);
+    EXPECT_EQ(folder_files(dir.path()), save_folder);
+    EXPECT_EQ(folder_files(temp_folder()), temp_files);
+    EXPECT_EQ(boxes.count(), 0u);
+  }
+  g_checks_left = -1;
+  disk_full_flag = 0;
+  g_memory_mb = 0;
+  EXPECT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 0);
+  EXPECT_EQ(memory_low_flag, 1);
+  EXPECT_EQ(file_bytes(save), old_save);
+}
+
+TEST_F(SaveGameTest, ATemporaryFolderWithoutTmpFilesFailsWithItsPackingLine) {
+  for (const auto& e : std::filesystem::directory_iterator(temp_folder()))
+    if (e.path().extension() == ".tmp") std::filesystem::remove(e.path());
+  const std::vector<std::string> save_folder = folder_files(dir.path());
+  BoxRecorder boxes;
+  EXPECT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 0);
+  ASSERT_EQ(boxes.count(), 1u);
+  EXPECT_NE(boxes.texts()[0].find("unable to pack the temporary files"), std::string::npos);
+  EXPECT_EQ(game_saved, 0);
+  EXPECT_EQ(folder_files(dir.path()), save_folder);
+}
