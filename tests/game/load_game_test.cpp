@@ -18,6 +18,8 @@
 #include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/load_game.h"
+#include "game/save_game.h"
+#include "platform/textutil.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "support/boxes.h"
@@ -343,4 +345,75 @@ TEST_F(LoadGameTest, AMemberNameThatWouldLeaveTheTemporaryFolderRefusesTheArchiv
   EXPECT_NE(boxes.texts()[0].find("unable to unpack the temporary files"), std::string::npos);
   EXPECT_FALSE(file_exists((std::string(temp_folder()) + "/../k.tmp").c_str()));
   EXPECT_FALSE(logged("progress 3"));
+}
+
+namespace {
+
+// The members of an archive by name, read whole.
+std::vector<std::pair<std::string, Bytes>> members_of(const std::string& archive) {
+  std::vector<ZMEMBER> list;
+  EXPECT_TRUE(zlist_members(archive.c_str(), list));
+  std::vector<std::pair<std::string, Bytes>> out;
+  for (const ZMEMBER& m : list) {
+    ZFILE* z = zopen(archive.c_str(), m.name, ZIP_READ, 0, ZIP_STORED);
+    Bytes data(static_cast<std::size_t>(m.size));
+    if (z) {
+      EXPECT_EQ(zread(data.data(), 1, data.size(), z), data.size());
+      zclose(z);
+    }
+    out.emplace_back(m.name, std::move(data));
+  }
+  return out;
+}
+
+class SaveLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set_resource_probes({[] { return int32_t{1000}; }, [] { return int32_t{1000}; }});
+    reset_game_registry();
+  }
+  void TearDown() override {
+    destroy_game(0);
+    reset_game_registry();
+    set_resource_probes({});
+  }
+  TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(SaveLoadTest, SaveLoadAndSaveAgainGiveTheSameMembers) {
+  const std::string world = built_world(dir, "world", "keys.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  ASSERT_TRUE(create_key_nation_table());
+  seed_random(7);
+  ASSERT_EQ(create_new_game(), 1);
+  // The objects of this build keep no temporary file; the game's own would be here.
+  std::ofstream(std::string(temp_folder()) + "/kept.tmp") << "kept";
+  // The world's repairs of loaded people change a fresh world's records once, on its
+  // first load: from then on a save and a load are the identity.
+  const std::string first = dir.file("first.sav"), second = dir.file("second.sav"), third = dir.file("third.sav");
+  ASSERT_EQ(save_game_data(first.c_str(), 22), 1);
+  destroy_game(0);
+  ASSERT_EQ(load_game_data(first.c_str()), 1);
+  ASSERT_EQ(save_game_data(second.c_str(), 22), 1);
+  destroy_game(0);
+  ASSERT_EQ(load_game_data(second.c_str()), 1);
+  ASSERT_EQ(save_game_data(third.c_str(), 22), 1);
+  auto a = members_of(second), b = members_of(third), before = members_of(first);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_EQ(a.size(), before.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(a[i].first);
+    EXPECT_EQ(a[i].first, b[i].first);
+    // The summary's play time and save time are the save's own.
+    for (auto* m : {&a[i], &b[i], &before[i]}) {
+      if (m->first == GENERAL_DAT_NAME && m->second.size() > 4 + sizeof(SAVE_SUMMARY))
+        std::fill(m->second.begin() + 4 + offsetof(SAVE_SUMMARY, play_time), m->second.begin() + 4 + sizeof(SAVE_SUMMARY), 0);
+    }
+    EXPECT_TRUE(a[i].second == b[i].second);
+    if (a[i].first != "db_staff.dat") {
+      EXPECT_TRUE(before[i].second == a[i].second);
+    }
+  }
 }
