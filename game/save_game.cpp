@@ -45,12 +45,13 @@ void copy_bounded(char* field, std::size_t capacity, const char* text) {
 }
 
 void add_nation(char* field, const NATION& nation) {
-  if (field[0] == '\0') {
-    copy_bounded(field, SAVE_SUMMARY_NATIONS_SIZE, nation.name);
-    return;
-  }
+  // The record's name need not be terminated within its field.
   char name[sizeof nation.name + 1] = {};
   std::memcpy(name, nation.name, sizeof nation.name);
+  if (field[0] == '\0') {
+    copy_bounded(field, SAVE_SUMMARY_NATIONS_SIZE, name);
+    return;
+  }
   char text[SAVE_SUMMARY_NATIONS_SIZE] = {};
   format_text(text, sizeof text, ", <%s - Nation Name(e.g.England)>", name);
   append_bounded(field, SAVE_SUMMARY_NATIONS_SIZE, text);

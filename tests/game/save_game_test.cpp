@@ -27,6 +27,7 @@
 #include "support/boxes.h"
 #include "support/temp_dir.h"
 #include "../database/world_fixture.h"
+#include "game_fixture.h"
 
 namespace {
 
@@ -214,6 +215,46 @@ TEST_F(SaveGameTest, TheThirtyFourStepsWithTheirProgressAndTheFieldsAtTheirOffse
   EXPECT_EQ(type, ZIP_PACKED);
 }
 
+TEST_F(SaveGameTest, ASaveReplacesTheOldFileWholeAndDeletesNothingOfTheTemporaryFolder) {
+  std::ofstream(save, std::ios::binary) << "an older save";
+  const std::vector<std::string> temp_files = folder_files(temp_folder());
+  ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_QUICK_START), 1);
+  EXPECT_EQ(zarchive_tag(save.c_str()), SAVE_KIND_QUICK_START);
+  EXPECT_EQ(general_dat().size(),
+            static_cast<std::size_t>(general_dat_size(CURRENT_SAVE_VERSION, staff_runtime_count, db_club_count)));
+  EXPECT_EQ(folder_files(temp_folder()), temp_files);
+  // Only the save itself is left beside it.
+  const std::vector<std::string> beside = folder_files(dir.path());
+  EXPECT_EQ(std::count_if(beside.begin(), beside.end(),
+                          [](const std::string& f) { return f.rfind("game.sav", 0) == 0; }),
+            1);
+}
+
+// An object's save writes its member into the archive it is given; a failing one does not
+// stop the sequence; a row without a save is passed over.
+static int save_test_member(const char* archive) {
+  ZFILE* out = zopen(archive, "human_manager.dat", ZIP_APPEND, SAVE_KIND_GAME, ZIP_PACKED);
+  const char bytes[] = "seats";
+  const bool ok = out && zwrite(bytes, 1, sizeof bytes, out) == sizeof bytes;
+  return zclose(out) && ok ? 1 : 0;
+}
+
+TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStopTheSave) {
+  game_object_row(GameObject::HUMAN_MANAGER).save = save_test_member;
+  game_object_row(GameObject::SQUAD_MANAGER).save = [](const char*) { return 0; };
+  ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 1);
+  const auto at = [&](const std::string& line) {
+    return std::find(log.begin(), log.end(), line) - log.begin();
+  };
+  EXPECT_EQ(at("save HUMAN_MANAGER"), at("progress 2") + 1);
+  EXPECT_EQ(at("save SQUAD_MANAGER"), at("progress 33") + 1);
+  EXPECT_EQ(lines("save ").size(), 2u);
+  std::vector<ZMEMBER> members;
+  ASSERT_TRUE(zlist_members(save.c_str(), members));
+  EXPECT_EQ(zmember_size(members, "human_manager.dat"), 6);
+  EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 5);
+}
+
 TEST_F(SaveGameTest, TheSummaryFollowsItsRules) {
   for (int32_t i = 0; i < db_nation_count; ++i) db_nations[i].activity = 0;
   std::vector<int32_t> nations;
@@ -247,6 +288,25 @@ TEST_F(SaveGameTest, TheSummaryFollowsItsRules) {
   EXPECT_TRUE(std::all_of(raw + used, raw + 1000, [](char b) { return b == 0; }));
   EXPECT_TRUE(std::all_of(raw + 2008, raw + 2020, [](char b) { return b == 0; }));
   EXPECT_TRUE(std::all_of(raw + 2020 + 120, raw + 3940, [](char b) { return b == 0; }));
+}
+
+TEST_F(SaveGameTest, NationTextsTooLongForTheirFieldsAreCutAndTerminated) {
+  for (int32_t i = 0; i < db_nation_count; ++i) {
+    std::memset(db_nations[i].name, 'N', sizeof db_nations[i].name);  // no terminator either
+    db_nations[i].activity = NATION_SELECTED | NATION_BACKGROUND;
+  }
+  std::vector<int32_t> groups;
+  for (KEY_NATION& k : key_nations) {
+    groups.push_back(k.nation);
+    if (k.nation < 0) k.nation = 0;  // every group names a nation: far more than 1000 bytes
+  }
+  SAVE_SUMMARY summary;
+  fill_save_summary(&summary);
+  EXPECT_EQ(strnlen(summary.selected_nations, 1000), 999u);
+  EXPECT_EQ(strnlen(summary.background_nations, 1000), 999u);
+  EXPECT_STREQ(summary.version_text, "3.89 GDI");
+  EXPECT_EQ(std::string(summary.selected_nations).substr(0, 52), std::string(51, 'N') + ",");
+  for (std::size_t g = 0; g < groups.size(); ++g) key_nations[g].nation = groups[g];
 }
 
 TEST_F(SaveGameTest, AFailedCheckAtAnyStepLeavesTheOldSaveAndNoFlagOfSuccess) {
@@ -290,4 +350,36 @@ TEST_F(SaveGameTest, ATemporaryFolderWithoutTmpFilesFailsWithItsPackingLine) {
   EXPECT_NE(boxes.texts()[0].find("unable to pack the temporary files"), std::string::npos);
   EXPECT_EQ(game_saved, 0);
   EXPECT_EQ(folder_files(dir.path()), save_folder);
+}
+
+namespace {
+class SaveConfigTest : public GameTest {
+ protected:
+  void TearDown() override {
+    destroy_game(0);
+    reset_game_registry();
+    GameTest::TearDown();
+  }
+};
+}  // namespace
+
+// "Save Compressed: No" stores every member as it is (type 3), else run-length coded (4).
+TEST_F(SaveConfigTest, SaveCompressedNoStoresEveryMemberAsItIs) {
+  game_config = new GAME_CONFIG;
+  reset_game_registry();
+  const std::string world = built_world(dir, "world", "keys.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  ASSERT_TRUE(create_key_nation_table());
+  ASSERT_EQ(create_new_game(), 1);
+  std::ofstream(std::string(temp_folder()) + "/club_dates.tmp", std::ios::binary) << "dates";
+  for (const bool compressed : {false, true}) {
+    SCOPED_TRACE(compressed);
+    game_config->flags = compressed ? game_config->flags & ~OPTION_COMPRESSED_NO : game_config->flags | OPTION_COMPRESSED_NO;
+    const std::string save = dir.file(compressed ? "packed.sav" : "stored.sav");
+    ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_GAME), 1);
+    const std::string file = file_bytes(save);
+    int32_t type = 0;
+    std::memcpy(&type, file.data(), 4);
+    EXPECT_EQ(type, compressed ? ZIP_PACKED : ZIP_STORED);
+  }
 }
