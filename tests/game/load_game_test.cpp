@@ -281,6 +281,14 @@ TEST_F(LoadGameTest, TheFortyTwoStepsRestoreTheGameAtItsProcessedSlot) {
     EXPECT_LT(position("load_world_database_from_save"), position("progress 1"));
     EXPECT_LT(position("create_key_nation_table"), position("number_active_groups"));
     EXPECT_FALSE(logged("rebalance_player_attributes"));
+    // What each constructor was given: the store keeps 10000 records whatever was
+    // chosen, the fixtures start at the saved year from the main store, the seedings
+    // read their temporary files.
+    auto given = [&](const char* object) { return log[position(std::string("construct ") + object) + 1]; };
+    EXPECT_EQ(given("MATCH_STATS_STORE"), "construct path 10000 0");
+    EXPECT_EQ(given("FIXTURE_MANAGER"), "construct no path 2002 1");
+    EXPECT_EQ(given("UEFA_SEEDING"), "construct no path 0 0");
+    EXPECT_EQ(given("NEWS"), "construct path 0 0");
     // The first pass of the loop finds its slot processed: no daily work again.
     DAY_LOOP_STATE state;
     state.year_seen = current_date.get_year();
