@@ -2,7 +2,6 @@
 // what older saves lack, then every object in the load order reading its own member.
 #include "game/load_game.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <new>

@@ -112,9 +112,9 @@ TEST(GeneralDat, EachSaveVersionReadsWhatItHolds) {
     EXPECT_EQ(g.game_id, 4242);
     EXPECT_EQ(g.start_nation, 1);
     ASSERT_EQ(g.staff.size(), 3u);
-    EXPECT_EQ(g.staff[2].main_contract, 2);
+    EXPECT_EQ(int32_t{g.staff[2].main_contract}, 2);
     if (c.clubs) {
-      EXPECT_EQ(g.clubs[1].earned_place, 1);
+      EXPECT_EQ(int32_t{g.clubs[1].earned_place}, 1);
       EXPECT_EQ(g.club_order, (std::vector<int32_t>{1, 0}));
     }
     if (c.summary == 3956) {
@@ -308,7 +308,7 @@ TEST_F(LoadGameTest, AnOldSaveRebuildsItsClubsAndRebalancesAfterTheLastObject) {
   make_save(-253975);
   ASSERT_EQ(load_game_data(archive.c_str()), 1);
   EXPECT_EQ(club_order.size(), static_cast<std::size_t>(db_club_count));
-  for (int32_t c = 0; c < db_club_count; ++c) EXPECT_EQ(club_runtime[c].earned_place, -1);
+  for (int32_t c = 0; c < db_club_count; ++c) EXPECT_EQ(int32_t{club_runtime[c].earned_place}, -1);
   // Bit 7 of the people's flags was written set and cleared for this version.
   EXPECT_EQ(staff_runtime[0].flags, 0x7f);
   EXPECT_LT(position("progress 42"), position("rebalance_player_attributes"));
