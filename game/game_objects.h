@@ -84,8 +84,9 @@ struct GAME_OBJECT_ROW {
   const char* name;
   // true when the object exists afterwards.
   bool (*construct)(const GAME_ARGS& args) = nullptr;
-  // Writes the object's own member into the folder of the save; 1 on success.
-  int (*save)(const char* folder) = nullptr;
+  // Writes the object's own member into the archive being saved (given its path; a
+  // ".tmp" member goes into the temporary folder instead and is packed last); 1 on success.
+  int (*save)(const char* archive_path) = nullptr;
   // Frees the object when it exists and clears its global; safe when it does not.
   void (*destroy)() = nullptr;
   bool (*exists)() = nullptr;

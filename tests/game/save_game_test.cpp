@@ -270,6 +270,10 @@ TEST_F(SaveGameTest, TheSummaryFollowsItsRules) {
   top.seat_state = SEAT_ACTIVE;
   top.club = 0;
   top.national_team = -1;
+  STAFF& both = db_staff[db_staff_count - 3];  // seat 13: a club and a national team
+  both.seat_state = SEAT_ACTIVE;
+  both.club = 1;
+  both.national_team = db_club_count - 1;
   SAVE_SUMMARY summary;
   std::memset(static_cast<void*>(&summary), 0x55, sizeof summary);
   fill_save_summary(&summary);
@@ -282,12 +286,16 @@ TEST_F(SaveGameTest, TheSummaryFollowsItsRules) {
   EXPECT_EQ(std::string(summary.seats[0].club_text), std::string(db_clubs[0].short_name));
   EXPECT_STREQ(summary.seats[1].manager_name, "");
   EXPECT_STREQ(summary.seats[1].club_text, "");
+  EXPECT_EQ(std::string(summary.seats[2].club_text),
+            std::string(db_clubs[1].short_name) + " / " + db_clubs[db_club_count - 1].short_name);
   // Every text is zero-filled to its end.
   const char* raw = reinterpret_cast<const char*>(&summary);
   const std::size_t used = std::strlen(summary.selected_nations);
   EXPECT_TRUE(std::all_of(raw + used, raw + 1000, [](char b) { return b == 0; }));
   EXPECT_TRUE(std::all_of(raw + 2008, raw + 2020, [](char b) { return b == 0; }));
-  EXPECT_TRUE(std::all_of(raw + 2020 + 120, raw + 3940, [](char b) { return b == 0; }));
+  for (const SAVE_SUMMARY_SEAT& seat : summary.seats)
+    for (const char* text : {seat.manager_name, seat.club_text})
+      EXPECT_TRUE(std::all_of(text + std::strlen(text), text + 60, [](char b) { return b == 0; }));
 }
 
 TEST_F(SaveGameTest, NationTextsTooLongForTheirFieldsAreCutAndTerminated) {
