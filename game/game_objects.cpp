@@ -213,6 +213,7 @@ RowTable default_game_object_rows() {
       create_squad_manager(args.archive_path);
       return squad_manager != nullptr;
     };
+    row.save = [](const char* archive) { return squad_manager && squad_manager->save_to_disk(archive) ? 1 : 0; };
     row.destroy = destroy_squad_manager;
     row.exists = [] { return squad_manager != nullptr; };
     set(GameObject::SQUAD_MANAGER, row);

@@ -2,6 +2,12 @@
 // them; new_game.cpp and destroy_game.cpp carry them out).
 #pragma once
 
+#include "game/game_objects.h"
+
+// A constructor that yields no object fails its step with the generic box (creating and
+// loading a game).
+int construct_or_report(GameObject object, const GAME_ARGS& args = {});
+
 // Creating a new game.
 int step_start_afresh();  // the temporary files go, then the first resource check
 int step_number_active_groups();

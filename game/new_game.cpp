@@ -124,16 +124,15 @@ bool first_word_is(const char* text, const char* word) {
   return std::strncmp(text, word, n) == 0 && (text[n] == 0 || text[n] == ' ');
 }
 
-// A constructor that yields no object fails its step with the generic box.
-int construct_or_report(GameObject object, const GAME_ARGS& args = {}) {
+int32_t at_least(int32_t floor, int64_t value) { return static_cast<int32_t>(std::max<int64_t>(floor, value)); }
+
+}  // namespace
+
+int construct_or_report(GameObject object, const GAME_ARGS& args) {
   if (construct_game_object(object, args)) return 1;
   report_failure(kSource, __LINE__);
   return 0;
 }
-
-int32_t at_least(int32_t floor, int64_t value) { return static_cast<int32_t>(std::max<int64_t>(floor, value)); }
-
-}  // namespace
 
 int32_t match_records_for_options(uint32_t flags) {
   if (flags & 0x400) return 5000;

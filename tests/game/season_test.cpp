@@ -55,6 +55,19 @@ TEST(Season, AYearOfTheKeysWorldGivesTheSameDigestTwice) {
   EXPECT_NE(last_line(other.output), line);
 }
 
+TEST(Season, ASaveAndReloadMidSeasonPlaysOnTheSameWayTwice) {
+  TempDir first_dir;
+  TempDir second_dir;
+  const std::string args = "--world worlds/keys --nations ENG --seed 7 --days 365 --save-at 200";
+  const SeasonRun first = run_season(first_dir, args);
+  const SeasonRun second = run_season(second_dir, args);
+  ASSERT_EQ(first.code, 0) << first.output;
+  ASSERT_EQ(second.code, 0) << second.output;
+  EXPECT_EQ(first.output, last_line(first.output) + "\n");  // no report beside the result
+  EXPECT_EQ(last_line(first.output).rfind("season 365 2001-07-13 ", 0), 0u) << first.output;
+  EXPECT_EQ(last_line(first.output), last_line(second.output));
+}
+
 TEST(Season, BadArgumentsAreReported) {
   TempDir dir;
   for (const char* args : {"", "--world worlds/keys --nations ENG --seed x --days 1",

@@ -1,11 +1,15 @@
 // season: creates a new game from a world folder and plays it unattended for a number of
 // days, then prints "season <days> <date> <digest>", the digest a hash of the world tables
-// and the game's own values, so that two runs of one seed can be compared.
+// and the game's own values, so that two runs of one seed can be compared. With --save-at
+// the game is saved after that day's first slot, destroyed, loaded and played on: two such
+// runs compare with each other (the save keeps no generator position).
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 #include <strings.h>
 #include <sstream>
 #include <string>
@@ -19,6 +23,8 @@
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_globals.h"
+#include "game/load_game.h"
+#include "game/save_game.h"
 #include "game/setup_helpers.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
@@ -32,6 +38,7 @@ struct Options {
   std::string background;
   int32_t seed = 0;
   int32_t days = -1;
+  int32_t save_at = -1;  // the day to save, destroy, load and play on; -1 never
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -40,7 +47,7 @@ struct Options {
 }
 
 [[noreturn]] void usage() {
-  fail("usage: season --world <folder> --nations <codes and region words> [--background <...>] --seed <n> --days <n>");
+  fail("usage: season --world <folder> --nations <codes and region words> [--background <...>] --seed <n> --days <n> [--save-at <day>]");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -62,6 +69,7 @@ Options parse(int argc, char** argv) {
     else if (a == "--background") o.background = v;
     else if (a == "--seed") { if (!parse_number(v, o.seed)) usage(); }
     else if (a == "--days") { if (!parse_number(v, o.days)) usage(); }
+    else if (a == "--save-at") { if (!parse_number(v, o.save_at)) usage(); }
     else usage();
   }
   if (o.world.empty() || o.nations.empty() || o.days < 0) usage();
@@ -158,6 +166,19 @@ uint64_t game_digest() {
   return d.h;
 }
 
+// Saves the game into an archive of its own, destroys it and loads it back; the loop's
+// own state between passes carries on as it was.
+void save_and_reload() {
+  namespace fs = std::filesystem;
+  const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
+  if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
+  destroy_game(0);
+  const int loaded = load_game_data(path.c_str());
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (!loaded) fail("the saved game could not be loaded");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,8 +204,12 @@ int main(int argc, char** argv) {
   if (!create_new_game()) fail("the new game could not be created");
   DAY_LOOP_STATE state;
   day_loop_start(state);
-  for (int32_t day = 0; day < options.days; ++day)
-    for (int slot = 0; slot < 3; ++slot) day_loop_pass(state);
+  for (int32_t day = 0; day < options.days; ++day) {
+    for (int slot = 0; slot < 3; ++slot) {
+      day_loop_pass(state);
+      if (day == options.save_at && slot == 0) save_and_reload();
+    }
+  }
   std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
               current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
   destroy_game(0);

@@ -1,0 +1,268 @@
+// Restoring a game: the world from the archive, the temporary files, "general.dat" with
+// what older saves lack, then every object in the load order reading its own member.
+#include "game/load_game.h"
+
+#include <cstring>
+#include <ctime>
+#include <new>
+#include <string>
+
+#include "comp/key_nation.h"
+#include "comp/reserve_comp.h"
+#include "database/attribute_balance.h"
+#include "database/clubs_jobs.h"
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "database/generated_names.h"
+#include "game/day_loop.h"
+#include "game/game.h"
+#include "game/game_flow.h"
+#include "game/game_objects.h"
+#include "game/game_steps.h"
+#include "game/setup_helpers.h"
+#include "platform/archive.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/remote_display.h"
+#include "text/format.h"
+
+namespace {
+
+constexpr const char* kLoadSource = "Load";
+constexpr int32_t kStepMb = 25;
+constexpr int32_t kLoadMatchRecords = 10000;
+
+// One read of n bytes; false when the member ends first.
+bool read_general_bytes(ZFILE* z, void* into, std::size_t n) { return n == 0 || zread(into, 1, n, z) == n; }
+
+// Where each field of the list lands in what was read.
+void* field_target(GeneralField field, GENERAL_DATA& out, SAVE_SUMMARY& summary, int32_t& count) {
+  switch (field) {
+    case GeneralField::VERSION_ID: return &out.version_id;
+    case GeneralField::SUMMARY: return &summary;
+    case GeneralField::GAME_ID: return &out.game_id;
+    case GeneralField::DATABASE_SIZE: return &out.database_size;
+    case GeneralField::GAME_START_DATE: return &out.game_start_date;
+    case GeneralField::CURRENT_DATE: return &out.current_date;
+    case GeneralField::TIME_SLOT: return &out.time_slot;
+    case GeneralField::LAST_PROCESSED_DATE: return &out.last_processed_date;
+    case GeneralField::LAST_PROCESSED_SLOT: return &out.last_processed_slot;
+    case GeneralField::LEAGUES_IN_USE: return &out.leagues_in_use;
+    case GeneralField::SELECTED_LEAGUES: return &out.selected_leagues;
+    case GeneralField::START_NATION: return &out.start_nation;
+    case GeneralField::PERSON_COUNT: return &count;
+    case GeneralField::STAFF_RUNTIME: return out.staff.data();
+    case GeneralField::CLUB_RUNTIME: return out.clubs.data();
+    case GeneralField::CLUB_ORDER: return out.club_order.data();
+    case GeneralField::COUNT: break;
+  }
+  return nullptr;
+}
+
+const char* read_fields(ZFILE* z, int32_t people, int32_t clubs, int32_t nations, GENERAL_DATA& out) {
+  SAVE_SUMMARY summary{};
+  int32_t count = 0;
+  for (const GENERAL_DAT_FIELD& f : general_dat_fields()) {
+    // The arrays are sized by the world, and only once the stored count agrees with it.
+    if (f.field == GeneralField::STAFF_RUNTIME) out.staff.resize(static_cast<std::size_t>(people));
+    if (f.field == GeneralField::CLUB_RUNTIME) out.clubs.resize(static_cast<std::size_t>(clubs));
+    if (f.field == GeneralField::CLUB_ORDER) out.club_order.resize(static_cast<std::size_t>(clubs));
+    const int64_t size = general_dat_field_size(f.field, out.version_id, people, clubs);
+    if (!read_general_bytes(z, field_target(f.field, out, summary, count), static_cast<std::size_t>(size)))
+      return f.field == GeneralField::CLUB_ORDER ? "" : f.read_error;
+    if (f.field == GeneralField::SUMMARY) {
+      out.summary_size = static_cast<int32_t>(size);
+      if (size) out.play_time = summary.play_time;
+    }
+    // The start nation is none (-1) or a record of the loaded world; the people's
+    // records belong to the world the archive holds: one each, no more.
+    if (f.field == GeneralField::START_NATION && (out.start_nation < -1 || out.start_nation >= nations))
+      return f.read_error;
+    if (f.field == GeneralField::PERSON_COUNT && count != people) return f.read_error;
+    if (f.field == GeneralField::CLUB_RUNTIME)
+      out.has_clubs = save_version_magnitude(out.version_id) >= SAVE_VERSION_CLUB_ARRAYS;
+  }
+  if (!out.has_clubs) {
+    out.clubs.clear();
+    out.club_order.clear();
+  }
+  return nullptr;
+}
+
+// Puts what was read into the game's globals and converts what the version lacks.
+bool apply_general(const GENERAL_DATA& g) {
+  const int32_t m = save_version_magnitude(g.version_id);
+  save_version_id = g.version_id;
+  if (m >= SAVE_VERSION_SAVE_TIME) play_time = g.play_time;
+  play_time_mark = static_cast<int64_t>(std::time(nullptr));
+  game_id = g.game_id;
+  database_size = g.database_size;
+  game_start_date = g.game_start_date;
+  time_slot = g.time_slot;
+  last_processed_date = g.last_processed_date;
+  last_processed_slot = g.last_processed_slot;
+  leagues_in_use = g.leagues_in_use;
+  selected_leagues = g.selected_leagues;
+  start_nation = g.start_nation;
+  const auto people = static_cast<int32_t>(g.staff.size());
+  if (!allocate_staff_runtime(people) || !allocate_club_runtime(db_club_count)) return false;
+  if (people) std::memcpy(staff_runtime, g.staff.data(), g.staff.size() * sizeof(STAFF_RUNTIME));
+  if (m < SAVE_VERSION_RUNTIME_BIT7)
+    for (int32_t i = 0; i < people; ++i) staff_runtime[i].flags &= static_cast<uint8_t>(~0x80u);
+  if (g.has_clubs) {
+    if (!g.clubs.empty()) std::memcpy(club_runtime, g.clubs.data(), g.clubs.size() * sizeof(CLUB_RUNTIME));
+    club_order = g.club_order;
+  } else {
+    for (int32_t c = 0; c < db_club_count; ++c) club_runtime[c] = NEW_CLUB_RUNTIME;
+    sort_club_order(1);
+  }
+  return true;
+}
+
+// One object step of the load order; steps that are no object carry their own work.
+int load_step(const GAME_STEP& step, const char* path, const DATE& saved_date) {
+  if (step.action) return step.action();
+  GAME_ARGS args;
+  switch (step.object) {
+    case GameObject::COUNT:
+      if (std::strcmp(step.name, "create_all_competitions") == 0) {
+        note_game_flow("create_all_competitions");
+        if (create_all_key_nation_comps()) return 1;
+      } else {
+        note_game_flow("build_competition_index");
+        if (build_competition_index()) return 1;
+      }
+      report_failure(kLoadSource, __LINE__);
+      return 0;
+    // These read their temporary files, not a member of their own.
+    case GameObject::FRIENDLY:
+    case GameObject::UEFA_SEEDING:
+    case GameObject::CONMEBOL_SEEDING:
+    case GameObject::HOST_COUNTRY:
+    case GameObject::VIRTUAL_STAFF:
+    case GameObject::STADIUM_MANAGER:
+    case GameObject::WEATHER:
+    case GameObject::MEDIA_PUNDITS:
+      break;
+    case GameObject::FIXTURE_MANAGER:
+      args.value = saved_date.get_year();
+      args.flag = 1;
+      break;
+    case GameObject::MATCH_STATS_STORE:
+      // The store's own member decides how many records it keeps.
+      args.archive_path = path;
+      args.value = kLoadMatchRecords;
+      break;
+    default:
+      args.archive_path = path;
+      break;
+  }
+  if (!construct_or_report(step.object, args)) return 0;
+  if (step.object == GameObject::RESERVE_COMP) {
+    note_game_flow("register_reserve_comps");
+    if (reserve_comp) reserve_comp->create_second_team_comps();
+  }
+  if (step.object == GameObject::TRAINING_MANAGER && save_version_magnitude(save_version_id) < SAVE_VERSION_REBALANCED) {
+    note_game_flow("rebalance_player_attributes");
+    for (int32_t i = 0; i < db_staff_count; ++i) rebalance_player_attributes(&db_staff[i]);
+  }
+  return 1;
+}
+
+}  // namespace
+
+const char* read_general_dat(const char* archive_path, int32_t people, int32_t clubs, int32_t nations,
+                             GENERAL_DATA& out) {
+  out = GENERAL_DATA{};
+  ZFILE* z = zopen(archive_path, GENERAL_DAT_NAME, ZIP_READ, 0, ZIP_STORED);
+  if (!z) return GENERAL_DAT_OPEN_READ_ERROR;
+  const char* line = read_fields(z, people, clubs, nations, out);
+  zclose(z);
+  return line;
+}
+
+int load_game_data(const char* archive_path) {
+  note_game_flow("check_resources");
+  if (!check_resources(kStepMb, 50)) return 0;
+  if (!archive_path) {
+    report_failure(kLoadSource, __LINE__);
+    return 0;
+  }
+  if (db_language != -1) free_world_database();
+  note_game_flow("load_world_database_from_save");
+  if (!load_world_database_from_save(archive_path)) {
+    report_failure(kLoadSource, __LINE__);
+    return 0;
+  }
+  char text[100];
+  format_text(text, sizeof text, "Loading game data");
+  constexpr int total = 42;
+  DATE saved_date;
+  auto progress = [&](int step) {
+    note_game_flow("progress " + std::to_string(step));
+    send_progress(text, step, total, -1);
+  };
+
+  // 1: the old temporary files go, once the members to come have room.
+  const int64_t members = zmembers_size(archive_path, "*.tmp") >> 20;
+  if (!check_resources(members < 1 ? kStepMb : static_cast<int32_t>(members), kStepMb)) return 0;
+  progress(1);
+  delete_temp_files("*.tmp");
+  // 2: the temporary members; a member name that could leave the folder refuses them all.
+  if (!check_resources(kStepMb, kStepMb)) return 0;
+  progress(2);
+  if (!zextract(archive_path, temp_folder(), "*.tmp")) {
+    report_failure(kLoadSource, __LINE__, "load_game_data(): unable to unpack the temporary files",
+                   FailureKind::disk_space);
+    return 0;
+  }
+  // 3: "general.dat", checked against the world before anything is allocated.
+  if (!check_resources(kStepMb, kStepMb)) return 0;
+  progress(3);
+  {
+    GENERAL_DATA general;
+    const char* line = read_general_dat(archive_path, db_staff_count, db_club_count, db_nation_count, general);
+    if (line) {
+      if (*line)
+        report_failure(kLoadSource, __LINE__, line, FailureKind::load_game);
+      else
+        report_failure(kLoadSource, __LINE__);
+      return 0;
+    }
+    try {
+      if (!apply_general(general)) fatal_failure(kLoadSource, __LINE__, nullptr, FailureKind::memory);
+    } catch (const std::bad_alloc&) {
+      fatal_failure(kLoadSource, __LINE__, nullptr, FailureKind::memory);
+    }
+    saved_date = general.current_date;
+  }
+  // 4 to 6: the name pools, the key-nation table, the saved date, then the groups in use.
+  if (!check_resources(kStepMb, kStepMb)) return 0;
+  progress(4);
+  build_nation_name_pools();
+  if (!check_resources(kStepMb, kStepMb)) return 0;
+  progress(5);
+  note_game_flow("create_key_nation_table");
+  if (!create_key_nation_table()) {
+    report_failure(kLoadSource, __LINE__);
+    return 0;
+  }
+  current_date = saved_date;
+  if (!check_resources(kStepMb, kStepMb)) return 0;
+  progress(6);
+  note_game_flow("number_active_groups");
+  if (!number_active_groups()) {
+    report_failure(kLoadSource, __LINE__);
+    return 0;
+  }
+  for (const GAME_STEP& step : load_order()) {
+    if (!check_resources(kStepMb, kStepMb)) return 0;
+    progress(step.number);
+    if (!load_step(step, archive_path, saved_date)) return 0;
+  }
+  game_running = 1;
+  game_saved = 1;
+  results_since_save = 0;
+  last_save_date = current_date;
+  return 1;
+}

@@ -1,0 +1,427 @@
+// Restoring a game: "general.dat" of every save version, its short and hostile members,
+// and a whole load over the registry on the tiny world.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "comp/key_nation.h"
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "game/day_loop.h"
+#include "game/game.h"
+#include "game/game_flow.h"
+#include "game/game_globals.h"
+#include "game/game_objects.h"
+#include "game/load_game.h"
+#include "game/save_game.h"
+#include "platform/textutil.h"
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "support/boxes.h"
+#include "support/temp_dir.h"
+#include "../database/world_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+template <class T>
+void put(Bytes& b, const T& v) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&v);
+  b.insert(b.end(), p, p + sizeof v);
+}
+
+// A "general.dat" as a save of that version id writes it.
+struct GeneralFixture {
+  int32_t version = CURRENT_SAVE_VERSION;
+  int32_t people = 3;
+  int32_t clubs = 2;
+  int32_t start_nation = 1;
+  int32_t play_time = 777;
+  DATE date;
+  uint8_t slot = 1;
+
+  Bytes bytes() const {
+    Bytes b;
+    put(b, version);
+    const int32_t m = save_version_magnitude(version);
+    if (m >= SAVE_VERSION_SUMMARY) {
+      Bytes summary(m >= SAVE_VERSION_SAVE_TIME ? static_cast<int32_t>(sizeof(SAVE_SUMMARY)) : SAVE_SUMMARY_OLD_SIZE, 0);
+      std::memcpy(summary.data() + offsetof(SAVE_SUMMARY, play_time), &play_time, 4);
+      b.insert(b.end(), summary.begin(), summary.end());
+    }
+    put(b, int32_t{4242});
+    put(b, uint8_t{1});
+    put(b, date);
+    put(b, date);
+    put(b, slot);
+    put(b, date);
+    put(b, slot);
+    put(b, int32_t{2});
+    put(b, int32_t{1});
+    put(b, start_nation);
+    put(b, people);
+    for (int32_t i = 0; i < people; ++i) put(b, STAFF_RUNTIME{i, -1, 0, 0, 0, 0xff});
+    if (m >= SAVE_VERSION_CLUB_ARRAYS) {
+      for (int32_t c = 0; c < clubs; ++c) put(b, CLUB_RUNTIME{c, 1, 2});
+      for (int32_t c = clubs; c-- > 0;) put(b, c);
+    }
+    return b;
+  }
+};
+
+void add_member(const std::string& archive, const char* name, const Bytes& data, int tag = 22) {
+  ZFILE* z = zopen(archive.c_str(), name, ZIP_APPEND, tag, ZIP_STORED);
+  ASSERT_NE(z, nullptr);
+  ASSERT_EQ(zwrite(data.data(), 1, data.size(), z), data.size());
+  ASSERT_EQ(zclose(z), 1);
+}
+
+constexpr int32_t kPeople = 3, kClubs = 2, kNations = 2;
+
+}  // namespace
+
+TEST(GeneralDat, EachSaveVersionReadsWhatItHolds) {
+  TempDir dir;
+  struct Case {
+    int32_t version;
+    int32_t summary;
+    bool clubs;
+  };
+  const std::vector<Case> cases = {
+      {-253975, 0, false}, {-253976, 0, false}, {-253985, 0, false},  {-253986, 0, true},
+      {-253987, 3952, true}, {-253990, 3952, true}, {-253991, 3956, true}, {-254001, 3956, true},
+      {-254002, 3956, true}, {254002, 3956, true},  {253985, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    const std::string archive = dir.file(std::to_string(c.version) + ".sav");
+    GeneralFixture f;
+    f.version = c.version;
+    add_member(archive, "general.dat", f.bytes());
+    GENERAL_DATA g;
+    ASSERT_EQ(read_general_dat(archive.c_str(), kPeople, kClubs, kNations, g), nullptr);
+    EXPECT_EQ(g.version_id, c.version);
+    EXPECT_EQ(g.summary_size, c.summary);
+    EXPECT_EQ(g.has_clubs, c.clubs);
+    EXPECT_EQ(g.game_id, 4242);
+    EXPECT_EQ(g.start_nation, 1);
+    ASSERT_EQ(g.staff.size(), 3u);
+    EXPECT_EQ(int32_t{g.staff[2].main_contract}, 2);
+    if (c.clubs) {
+      EXPECT_EQ(int32_t{g.clubs[1].earned_place}, 1);
+      EXPECT_EQ(g.club_order, (std::vector<int32_t>{1, 0}));
+    }
+    if (c.summary == 3956) {
+      EXPECT_EQ(g.play_time, 777);
+    }
+  }
+}
+
+TEST(GeneralDat, AMemberCutShortInAnyFieldNamesThatField) {
+  TempDir dir;
+  const Bytes full = GeneralFixture{}.bytes();
+  // Field starts of the current layout with three people and two clubs.
+  struct Cut {
+    std::size_t at;
+    const char* line;
+  };
+  const std::vector<Cut> cuts = {
+      {0, "the save_game_version id"}, {4, "the save game summary"}, {3960, "the unique game id"},
+      {3964, "the database size"}, {3965, "the date"}, {3973, "the date"}, {3981, "the time of day"},
+      {3982, "the last date"}, {3990, "the last time of day"}, {3991, "the number of leagues selected"},
+      {3995, "the number of foreground leagues selected"}, {3999, "the default nation id"},
+      {4003, "staff runtime data counter"}, {4007, "staff runtime data"}, {4043, "club runtime data"},
+  };
+  for (const Cut& c : cuts) {
+    // The member ends where the field begins (the first one byte into it: an empty
+    // member is no member).
+    const std::size_t keep = std::max<std::size_t>(c.at, 1);
+    SCOPED_TRACE(keep);
+    const std::string archive = dir.file("cut" + std::to_string(keep) + ".sav");
+    add_member(archive, "general.dat", Bytes(full.begin(), full.begin() + static_cast<long>(keep)));
+    GENERAL_DATA g;
+    const char* line = read_general_dat(archive.c_str(), kPeople, kClubs, kNations, g);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(std::string(line), std::string("load_game_data(): unable to read in ") + c.line);
+  }
+  // A short club order has no line of its own: the generic box.
+  const std::string archive = dir.file("order.sav");
+  add_member(archive, "general.dat", Bytes(full.begin(), full.end() - 1));
+  GENERAL_DATA g;
+  const char* line = read_general_dat(archive.c_str(), kPeople, kClubs, kNations, g);
+  ASSERT_NE(line, nullptr);
+  EXPECT_STREQ(line, "");
+  EXPECT_STREQ(read_general_dat(dir.file("none.sav").c_str(), kPeople, kClubs, kNations, g),
+               "load_game_data() : unable to open the general data file");
+}
+
+TEST(GeneralDat, APersonCountOrStartNationOutsideTheWorldIsRefused) {
+  TempDir dir;
+  struct Case {
+    int32_t people;
+    int32_t nation;
+    const char* line;  // null: read
+  };
+  const std::vector<Case> cases = {
+      {3, -1, nullptr},
+      {3, 1, nullptr},
+      {4, 1, "load_game_data(): unable to read in staff runtime data counter"},
+      {2, 1, "load_game_data(): unable to read in staff runtime data counter"},
+      {-1, 1, "load_game_data(): unable to read in staff runtime data counter"},
+      {3, 2, "load_game_data(): unable to read in the default nation id"},
+      {3, -2, "load_game_data(): unable to read in the default nation id"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    GeneralFixture f;
+    f.people = c.people;
+    f.start_nation = c.nation;
+    const std::string archive = dir.file("c" + std::to_string(n++) + ".sav");
+    add_member(archive, "general.dat", f.bytes());
+    GENERAL_DATA g;
+    const char* line = read_general_dat(archive.c_str(), kPeople, kClubs, kNations, g);
+    if (!c.line) {
+      EXPECT_EQ(line, nullptr);
+      EXPECT_EQ(g.start_nation, c.nation);
+    } else {
+      ASSERT_NE(line, nullptr);
+      EXPECT_STREQ(line, c.line);
+      EXPECT_TRUE(g.staff.empty() || c.people == kPeople);
+    }
+  }
+}
+
+namespace {
+
+int32_t g_disk_mb = 1000;
+
+class LoadGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set_resource_probes({[] { return g_disk_mb; }, [] { return int32_t{1000}; }});
+    disk_full_flag = memory_low_flag = 0;
+    reset_game_registry();
+    // Every object notes what it was given; the objects' own members are their tests'.
+    for (int o = 0; o < GAME_OBJECT_COUNT; ++o) {
+      game_object_row(static_cast<GameObject>(o)).construct = [](const GAME_ARGS& args) {
+        note_game_flow(std::string("construct ") + (args.archive_path ? "path " : "no path ") +
+                       std::to_string(args.value) + " " + std::to_string(args.flag));
+        return true;
+      };
+    }
+    set_game_flow_log(&log);
+  }
+  void TearDown() override {
+    destroy_game(0);
+    set_game_flow_log(nullptr);
+    reset_game_registry();
+    set_resource_probes({});
+    g_disk_mb = 1000;
+  }
+  // A save of the tiny world at a processed morning: its tables, "general.dat" of the
+  // version and one temporary file; the world is then gone.
+  void make_save(int32_t version, int tag = 22) {
+    if (world.empty()) world = built_world(dir, "world", "keys.txt");
+    ASSERT_TRUE(load_world_database(world.c_str()));
+    archive = dir.file("game" + std::to_string(++saves) + ".sav");
+    ASSERT_EQ(save_database(archive.c_str(), tag, ZIP_STORED), 1);
+    GeneralFixture f;
+    f.version = version;
+    f.people = db_staff_count;
+    f.clubs = db_club_count;
+    f.start_nation = -1;
+    f.date.set(100, 2002);
+    f.slot = 0;
+    add_member(archive, "general.dat", f.bytes(), tag);
+    add_member(archive, "kept.tmp", Bytes{1, 2, 3}, tag);
+    destroy_game(0);
+    log.clear();
+  }
+  bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+  std::size_t position(const std::string& line) const {
+    return static_cast<std::size_t>(std::find(log.begin(), log.end(), line) - log.begin());
+  }
+
+  TempDir dir;
+  std::string world;
+  int saves = 0;
+  std::string archive;
+  std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(LoadGameTest, TheFortyTwoStepsRestoreTheGameAtItsProcessedSlot) {
+  for (int tag : {22, 23}) {
+    SCOPED_TRACE(tag);
+    make_save(CURRENT_SAVE_VERSION, tag);
+    ASSERT_EQ(load_game_data(archive.c_str()), 1);
+    EXPECT_EQ(game_running, 1);
+    EXPECT_EQ(game_saved, 1);
+    EXPECT_EQ(results_since_save, 0);
+    EXPECT_TRUE(current_date.same_day_as(last_save_date));
+    EXPECT_EQ(current_date.get_day_of_year(), 100);
+    EXPECT_EQ(start_nation, -1);
+    EXPECT_EQ(staff_runtime_count, db_staff_count);
+    EXPECT_TRUE(file_exists((std::string(temp_folder()) + "/kept.tmp").c_str()));
+    // Progress 1..42, the last two steps both 42.
+    std::vector<std::string> progress;
+    for (const std::string& l : log)
+      if (l.rfind("progress ", 0) == 0) progress.push_back(l);
+    ASSERT_EQ(progress.size(), 43u);
+    for (int i = 0; i < 42; ++i) EXPECT_EQ(progress[static_cast<std::size_t>(i)], "progress " + std::to_string(i + 1));
+    EXPECT_EQ(progress.back(), "progress 42");
+    EXPECT_LT(position("load_world_database_from_save"), position("progress 1"));
+    EXPECT_LT(position("create_key_nation_table"), position("number_active_groups"));
+    EXPECT_FALSE(logged("rebalance_player_attributes"));
+    // What each constructor was given: the store keeps 10000 records whatever was
+    // chosen, the fixtures start at the saved year from the main store, the seedings
+    // read their temporary files.
+    auto given = [&](const char* object) { return log[position(std::string("construct ") + object) + 1]; };
+    EXPECT_EQ(given("MATCH_STATS_STORE"), "construct path 10000 0");
+    EXPECT_EQ(given("FIXTURE_MANAGER"), "construct no path 2002 1");
+    EXPECT_EQ(given("UEFA_SEEDING"), "construct no path 0 0");
+    EXPECT_EQ(given("NEWS"), "construct path 0 0");
+    // The first pass of the loop finds its slot processed: no daily work again.
+    DAY_LOOP_STATE state;
+    state.year_seen = current_date.get_year();
+    state.next_stop_date = current_date.add_weeks(1);
+    log.clear();
+    day_loop_pass(state);
+    EXPECT_FALSE(logged("staff_age_on"));
+    EXPECT_FALSE(logged("WEATHER::daily_update"));
+    log.clear();
+    day_loop_pass(state);
+    EXPECT_TRUE(logged("staff_age_on"));
+    destroy_game(0);
+  }
+}
+
+TEST_F(LoadGameTest, AnOldSaveRebuildsItsClubsAndRebalancesAfterTheLastObject) {
+  make_save(-253975);
+  ASSERT_EQ(load_game_data(archive.c_str()), 1);
+  EXPECT_EQ(club_order.size(), static_cast<std::size_t>(db_club_count));
+  for (int32_t c = 0; c < db_club_count; ++c) EXPECT_EQ(int32_t{club_runtime[c].earned_place}, -1);
+  // Bit 7 of the people's flags was written set and cleared for this version.
+  EXPECT_EQ(staff_runtime[0].flags, 0x7f);
+  EXPECT_LT(position("progress 42"), position("rebalance_player_attributes"));
+}
+
+TEST_F(LoadGameTest, AConstructorWithoutObjectOrABadMemberFailsTheLoad) {
+  make_save(CURRENT_SAVE_VERSION);
+  game_object_row(GameObject::NEWS).construct = [](const GAME_ARGS&) { return false; };
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(load_game_data(archive.c_str()), 0);
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  EXPECT_TRUE(logged("progress 10"));
+  EXPECT_FALSE(logged("progress 11"));
+  EXPECT_EQ(game_running, 0);
+}
+
+TEST_F(LoadGameTest, AResourceShortageSetsItsFlagAndDeletesNothing) {
+  make_save(CURRENT_SAVE_VERSION);
+  std::ofstream(std::string(temp_folder()) + "/old.tmp") << "x";
+  g_disk_mb = 10;
+  EXPECT_EQ(load_game_data(archive.c_str()), 0);
+  EXPECT_EQ(disk_full_flag, 1);
+  EXPECT_TRUE(file_exists((std::string(temp_folder()) + "/old.tmp").c_str()));
+  disk_full_flag = 0;
+}
+
+TEST_F(LoadGameTest, AMemberNameThatWouldLeaveTheTemporaryFolderRefusesTheArchive) {
+  make_save(CURRENT_SAVE_VERSION);
+  // Rename the kept member in the directory to climb out of the folder.
+  std::fstream file(archive, std::ios::in | std::ios::out | std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::size_t at = bytes.find("kept.tmp");
+  ASSERT_NE(at, std::string::npos);
+  file.seekp(static_cast<std::streamoff>(at));
+  file.write("../k.tmp", 8);
+  file.close();
+  BoxRecorder boxes;
+  EXPECT_EQ(load_game_data(archive.c_str()), 0);
+  ASSERT_EQ(boxes.count(), 1u);
+  EXPECT_NE(boxes.texts()[0].find("unable to unpack the temporary files"), std::string::npos);
+  EXPECT_FALSE(file_exists((std::string(temp_folder()) + "/../k.tmp").c_str()));
+  EXPECT_FALSE(logged("progress 3"));
+}
+
+namespace {
+
+// The members of an archive by name, read whole.
+std::vector<std::pair<std::string, Bytes>> members_of(const std::string& archive) {
+  std::vector<ZMEMBER> list;
+  EXPECT_TRUE(zlist_members(archive.c_str(), list));
+  std::vector<std::pair<std::string, Bytes>> out;
+  for (const ZMEMBER& m : list) {
+    ZFILE* z = zopen(archive.c_str(), m.name, ZIP_READ, 0, ZIP_STORED);
+    Bytes data(static_cast<std::size_t>(m.size));
+    if (z) {
+      EXPECT_EQ(zread(data.data(), 1, data.size(), z), data.size());
+      zclose(z);
+    }
+    out.emplace_back(m.name, std::move(data));
+  }
+  return out;
+}
+
+class SaveLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set_resource_probes({[] { return int32_t{1000}; }, [] { return int32_t{1000}; }});
+    reset_game_registry();
+  }
+  void TearDown() override {
+    destroy_game(0);
+    reset_game_registry();
+    set_resource_probes({});
+  }
+  TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(SaveLoadTest, SaveLoadAndSaveAgainGiveTheSameMembers) {
+  const std::string world = built_world(dir, "world", "keys.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  ASSERT_TRUE(create_key_nation_table());
+  seed_random(7);
+  ASSERT_EQ(create_new_game(), 1);
+  // The objects of this build keep no temporary file; the game's own would be here.
+  std::ofstream(std::string(temp_folder()) + "/kept.tmp") << "kept";
+  // The world's repairs of loaded people change a fresh world's records once, on its
+  // first load: from then on a save and a load are the identity.
+  const std::string first = dir.file("first.sav"), second = dir.file("second.sav"), third = dir.file("third.sav");
+  ASSERT_EQ(save_game_data(first.c_str(), 22), 1);
+  destroy_game(0);
+  ASSERT_EQ(load_game_data(first.c_str()), 1);
+  ASSERT_EQ(save_game_data(second.c_str(), 22), 1);
+  destroy_game(0);
+  ASSERT_EQ(load_game_data(second.c_str()), 1);
+  ASSERT_EQ(save_game_data(third.c_str(), 22), 1);
+  auto a = members_of(second), b = members_of(third), before = members_of(first);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_EQ(a.size(), before.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(a[i].first);
+    EXPECT_EQ(a[i].first, b[i].first);
+    // The summary's play time and save time are the save's own.
+    for (auto* m : {&a[i], &b[i], &before[i]}) {
+      if (m->first == GENERAL_DAT_NAME && m->second.size() > 4 + sizeof(SAVE_SUMMARY))
+        std::fill(m->second.begin() + 4 + offsetof(SAVE_SUMMARY, play_time), m->second.begin() + 4 + sizeof(SAVE_SUMMARY), 0);
+    }
+    EXPECT_TRUE(a[i].second == b[i].second);
+    if (a[i].first != "db_staff.dat") {
+      EXPECT_TRUE(before[i].second == a[i].second);
+    }
+  }
+}
