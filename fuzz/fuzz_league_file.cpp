@@ -22,6 +22,7 @@
 #include "fuzz/fuzz_support.h"
 #include "game/game_globals.h"
 #include "platform/failure.h"
+#include "tests/comp/cup_rounds.h"
 
 namespace {
 
@@ -84,18 +85,7 @@ const std::vector<uint8_t>& sound_file(const std::string& path) {
                                    20, SCOPE_NATION_CLUBS, 0, 0x28, -1, 0, 2);
     l.stages[1] = new LEAGUE_STAGE(&l, 0, nullptr, 1, comp_at(0), nullptr, 0, 3, 1, 2, breaks, places, 2001, 1, 1002,
                                    20, SCOPE_NATION_CLUBS, 0, 0x28, -1, 0, 2);
-    std::vector<CUP_ROUND> rounds(2);
-    for (CUP_ROUND& r : rounds) {
-      std::memset(&r, 0, sizeof r);
-      for (CUP_MATCH_MOVE& m : r.moves) m = {0, -1, -1, -1};
-      r.legs = 1;
-      r.match_rules = CUP_RULE_FIXED;
-    }
-    rounds[0].tie_count = 2;
-    rounds[0].team_slots = rounds[0].new_entrants = 4;
-    rounds[1].round_index = 1;
-    rounds[1].tie_count = 1;
-    rounds[1].team_slots = 2;
+    std::vector<CUP_ROUND> rounds = semis_and_final(true);
     l.stages[2] = new CUP_STAGE(&l, 4, group, 2, comp_at(0), rounds.data(), 2001, 2, SCOPE_NATION_CLUBS, 410, 18,
                                 true, false, 0, nullptr);
     const FIXTURE in_group = played(2, 0, 3, 0, 0);

@@ -10,6 +10,7 @@
 #include "comp/cup_stage.h"
 #include "comp/fixture.h"
 #include "comp_world.h"
+#include "cup_rounds.h"
 #include "platform/textutil.h"
 
 namespace {
@@ -22,26 +23,6 @@ class CupStage : public CompWorld {
     parent.subs_allowed = 4;
   }
 
-  // Semi-finals and a final; the semi-finals fixed when asked.
-  static std::vector<CUP_ROUND> semis_and_final(bool fixed) {
-    std::vector<CUP_ROUND> rounds(2);
-    for (CUP_ROUND& r : rounds) {
-      std::memset(&r, 0, sizeof r);
-      for (CUP_MATCH_MOVE& m : r.moves) m = {0, -1, -1, -1};
-      r.legs = 1;
-    }
-    rounds[0].round_code = ROUND_SEMI_FINAL;
-    rounds[0].tie_count = 2;
-    rounds[0].team_slots = 4;
-    rounds[0].new_entrants = 4;
-    rounds[0].match_rules = fixed ? CUP_RULE_FIXED : 0;
-    rounds[1].round_code = ROUND_FINAL;
-    rounds[1].round_index = 1;
-    rounds[1].tie_count = 1;
-    rounds[1].team_slots = 2;
-    rounds[1].match_rules = CUP_RULE_FIXED;
-    return rounds;
-  }
 
   std::unique_ptr<CUP_STAGE> stage(bool ordered, bool fixed, bool seed_by_order = false,
                                    const int8_t* seeds = nullptr) {

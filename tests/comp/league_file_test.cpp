@@ -14,6 +14,7 @@
 #include "comp/fixture.h"
 #include "comp/league.h"
 #include "comp/league_stage.h"
+#include "cup_rounds.h"
 #include "comp_world.h"
 #include "database/database.h"
 #include "game/game_globals.h"
@@ -149,18 +150,7 @@ class LeagueFile : public CompWorld {
     l->stages[1] = new LEAGUE_STAGE(l.get(), 0, nullptr, 1, comp_record(kLeague), nullptr, 0, 3, 1, 2, breaks,
                                     places, 2001, 1, 1002, 20, SCOPE_NATION_CLUBS, 0, 0x28, -1, 0, 2);
     // The play-offs: semi-finals in list order and a final.
-    std::vector<CUP_ROUND> rounds(2);
-    for (CUP_ROUND& r : rounds) {
-      std::memset(&r, 0, sizeof r);
-      for (CUP_MATCH_MOVE& m : r.moves) m = {0, -1, -1, -1};
-      r.legs = 1;
-      r.match_rules = CUP_RULE_FIXED;
-    }
-    rounds[0].tie_count = 2;
-    rounds[0].team_slots = rounds[0].new_entrants = 4;
-    rounds[1].round_index = 1;
-    rounds[1].tie_count = 1;
-    rounds[1].team_slots = 2;
+    std::vector<CUP_ROUND> rounds = semis_and_final(true);
     CLUB* playoffs[4] = {club(2), club(5), club(3), club(4)};
     l->stages[2] = new CUP_STAGE(l.get(), 4, playoffs, 2, comp_record(kLeague), rounds.data(), 2001, 2,
                                  SCOPE_NATION_CLUBS, 410, 18, true, false, 250000, nullptr);
