@@ -194,10 +194,11 @@ TEST_F(PlacementTest, BadArgumentsReportAndChangeNothing) {
   EXPECT_EQ(f.set_phase_positions(0, phase), 0);
   EXPECT_EQ(f.reflect_positions(0, 0, 4), 0);
   EXPECT_EQ(f.swap_actual_positions(0, 11, 0, 0, 0), 0);
-  EXPECT_EQ(f.find_slot_at(0, 0, 0, PITCH_SQUARE{27, 0}), 0);
+  EXPECT_EQ(f.find_slot_at(0, 0, 0, PITCH_SQUARE{27, 0}), NO_FORMATION_SLOT);   // never slot 0
+  EXPECT_EQ(f.find_slot_at(0, 0, 5, f.get_actual_position(0, 0, 0, 0)), NO_FORMATION_SLOT);
   EXPECT_EQ(default_actual_position(0x0004, 0, 0, 0).x, 0);
   EXPECT_EQ(std::memcmp(&f, &before, sizeof f), 0);
-  EXPECT_EQ(failures(), 12);
+  EXPECT_EQ(failures(), 13);
 }
 
 }  // namespace
