@@ -21,6 +21,14 @@ int AWOL::missed_training(const STAFF* person) const {
   return it == missed_.end() ? 0 : it->second;
 }
 
+void AWOL::add_fitness_worry(const STAFF* person, const CLUB*) {
+  if (person) fitness_worries_.insert(int32_t{person->id});
+}
+
+bool AWOL::has_fitness_worry(const STAFF* person) const {
+  return person && fitness_worries_.count(int32_t{person->id}) != 0;
+}
+
 void create_awol_manager() {
   destroy_awol_manager();
   awol_manager = new AWOL;

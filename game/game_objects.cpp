@@ -15,6 +15,7 @@
 #include "comp/fix_man.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "game/people_updates.h"
 #include "match/injury_manager.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
@@ -252,6 +253,10 @@ OpTable default_game_ops() {
   set(GameOp::UEFA_SEEDING_update, [](const GAME_ARGS& args) {
     if (!uefa_seeding) return 0;
     uefa_seeding->update(args.value);
+    return 1;
+  });
+  set(GameOp::update_all_people, [](const GAME_ARGS&) {
+    update_all_people();
     return 1;
   });
   set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });

@@ -84,16 +84,6 @@ void TRAINING_MANAGER::set_training_offsets(const STAFF* person, const int8_t of
   for (int a = 0; a < TRAINING_AREAS; ++a) t[a] = static_cast<int8_t>(std::clamp<int>(offsets[a], -8, 7));
 }
 
-const TRAINING_SCHEDULE* TRAINING_MANAGER::get_player_schedule(const STAFF* person) const {
-  if (!person) return nullptr;
-  auto it = schedules_.find(int32_t{person->id});
-  return it == schedules_.end() ? nullptr : &it->second;
-}
-
-void TRAINING_MANAGER::set_player_schedule(const STAFF* person, const TRAINING_SCHEDULE& schedule) {
-  if (person) schedules_[int32_t{person->id}] = schedule;
-}
-
 int TRAINING_MANAGER::get_fitness_progress(const STAFF* person) const {
   if (!person) return 0;
   auto it = training_.find(int32_t{person->id});
