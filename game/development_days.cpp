@@ -228,7 +228,9 @@ void age_ability(PLAYER* p, int margin, int above, int loss) {
   if (ability > above && get_random(ability) > margin) p->current_ability = static_cast<int16_t>(std::max(1, ability - get_random(loss)));
 }
 
-void ageing(const STAFF* s, PLAYER* p) {
+}  // namespace
+
+void age_player(const STAFF* s, PLAYER* p) {
   const int age = s->age;
   const int b91 = s->professionalism;
   const bool forward = p->attacking_midfielder == 20 || p->attacker == 20;
@@ -311,8 +313,6 @@ void ageing(const STAFF* s, PLAYER* p) {
     if (p->pace > 18) p->pace = one_in_three_down(p->pace);
   }
 }
-
-}  // namespace
 
 int clamp_add(int value, int delta, int low, int high) { return std::clamp(value + delta, low, high); }
 
@@ -496,7 +496,7 @@ bool develop_player(STAFF* s, PLAYER* p, CLUB* club) {
   change_ability(s, p, club, g);
 
   develop_attributes(s, p, club, d, g, floor_step, b);
-  if (age >= 30) ageing(s, p);
+  if (age >= 30) age_player(s, p);
   const int16_t potential = p->potential_ability;
   if (potential > 0 && p->current_ability > potential) p->current_ability = potential;
 
