@@ -15,7 +15,9 @@
 #include "comp/fix_man.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "game/development_days.h"
 #include "game/people_updates.h"
+#include "game/world_updates.h"
 #include "match/injury_manager.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
@@ -257,6 +259,35 @@ OpTable default_game_ops() {
   });
   set(GameOp::update_all_people, [](const GAME_ARGS&) {
     update_all_people();
+    return 1;
+  });
+  set(GameOp::update_squad_harmony, [](const GAME_ARGS&) {
+    update_squad_harmony();
+    return 1;
+  });
+  set(GameOp::start_new_seasons, [](const GAME_ARGS&) {
+    start_new_seasons();
+    return 1;
+  });
+  set(GameOp::update_nation_ratings, [](const GAME_ARGS&) {
+    update_nation_ratings();
+    return 1;
+  });
+  set(GameOp::update_team_mate_relations, [](const GAME_ARGS&) {
+    update_team_mate_relations();
+    return 1;
+  });
+  set(GameOp::check_training_absences, [](const GAME_ARGS&) {
+    check_training_absences();
+    return 1;
+  });
+  set(GameOp::free_ability_snapshot, [](const GAME_ARGS&) {
+    free_ability_snapshot();
+    return 1;
+  });
+  set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS&) {
+    if (!staff_records) return 0;
+    staff_records->close_season_points();
     return 1;
   });
   set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });
