@@ -191,6 +191,8 @@ int decline_draw(const STAFF* person, int h, int start) {
   return x;
 }
 
+// Only someone whom neither a contract nor the world's records place at a club is out of
+// work: a world whose contracts are not made yet has nobody unattached.
 void unattached_staff_day(DAY& d, NON_PLAYER* staff) {
   if (d.person->national_team != NO_LINK) return;
   const int h = days_since(d.person->club_job_date);
@@ -907,7 +909,7 @@ void player_day(DAY& d) {
     d.kc->listing = static_cast<uint8_t>(d.kc->listing & ~CONTRACT_LISTED_BY_REQUEST);
   morale_drift(d);
   grievance_rules(d);
-  if (!d.club) unattached_player_day(d);
+  if (!d.club && d.person->club == NO_LINK) unattached_player_day(d);
   training_knock(d);
 }
 
@@ -986,7 +988,7 @@ void update_all_people() {
       if (NON_PLAYER* staff = non_player_data_of(person)) {
         if (d.club)
           staff_day(d, staff);
-        else
+        else if (person->club == NO_LINK)
           unattached_staff_day(d, staff);
       }
       continue;
