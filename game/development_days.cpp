@@ -470,7 +470,8 @@ bool develop_player(STAFF* s, PLAYER* p, CLUB* club) {
       b -= get_random(2);
   } else if (condition > 750 + get_random(750)) {
     if (d > 0 && condition > 1000 + get_random(200))
-      g = std::max(g - get_random(static_cast<int32_t>(std::trunc(25 * d))), condition_floor(age));
+      // The loss stops at the age's floor; a step already below it is not raised.
+      g = std::max(g - get_random(static_cast<int32_t>(std::trunc(25 * d))), std::min(g, condition_floor(age)));
     b -= get_random(3);
   }
   const INJURY_STATE* injury = injury_manager ? injury_manager->get_current_injury(s) : nullptr;
