@@ -169,7 +169,7 @@ TEST_F(DevelopmentTest, FromFortySixTheReputationsAreOne) {
 
 std::vector<int16_t> sorted_abilities() {
   std::vector<int16_t> out;
-  for (int i = 0; i < db_player_count; ++i) out.push_back(db_players[i].current_ability);
+  for (int i = 0; i < db_player_count; ++i) out.push_back(int16_t{db_players[i].current_ability});
   std::sort(out.begin(), out.end());
   return out;
 }
