@@ -16,6 +16,7 @@
 #include "database/index_globals.h"
 #include "database/attributes.h"
 #include "database/reputation.h"
+#include "game/development_days.h"
 #include "game/game_globals.h"
 #include "match/discipline.h"
 #include "match/injury_manager.h"
@@ -893,9 +894,11 @@ bool gate_open(const DAY& d) {
   return is_development_day(d.id, d.day) || d.player->current_reputation >= kFamous || (d.day + d.id) % 7 == 0;
 }
 
-void player_day(DAY& d) {
+// The day's steps for a player; true when a development day of his asks for the abilities
+// to be re-ranked.
+bool player_day(DAY& d) {
   if (injury_manager) injury_manager->daily_condition(d.id);
-  if (!gate_open(d)) return;
+  if (!gate_open(d)) return false;
   d.long_injury = is_injured(d.person) && injury_days(d.person) > 30;
   d.restlessness = d.runtime ? d.runtime->restlessness : 0;
   if (d.runtime) {
@@ -911,6 +914,7 @@ void player_day(DAY& d) {
   grievance_rules(d);
   if (!d.club && d.person->club == NO_LINK) unattached_player_day(d);
   training_knock(d);
+  return is_development_day(d.id, d.day) && develop_player(d.person, d.player, d.club);
 }
 
 }  // namespace
@@ -963,6 +967,7 @@ bool is_development_day(int32_t person, int day_of_year) {
 
 void update_all_people() {
   const int day = current_date.get_day_of_year();
+  bool rerank = false;
   // The last record is left out, as it always has been: it is a seat record.
   for (int32_t id = 0; id < db_staff_count - 1; ++id) {
     STAFF* person = &db_staff[id];
@@ -993,7 +998,8 @@ void update_all_people() {
       }
       continue;
     }
-    player_day(d);
+    if (player_day(d)) rerank = true;
     common_tail(d);
   }
+  if (rerank) rerank_abilities();
 }
