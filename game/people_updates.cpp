@@ -16,6 +16,7 @@
 #include "database/index_globals.h"
 #include "database/attributes.h"
 #include "database/reputation.h"
+#include "game/development_days.h"
 #include "game/game_globals.h"
 #include "match/discipline.h"
 #include "match/injury_manager.h"
@@ -592,11 +593,16 @@ void wage_grievance(DAY& d) {
 
 int contract_days(const STAFF_CONTRACT* kc) { return days_since(kc->start); }
 
-// The days at the club a player weighs against a bigger club; -1 when the contract has
-// not begun. A capped international at a small club counts his caps as well.
+// The days at the club a player weighs against a bigger club; a capped international at
+// a small club counts his caps as well. The wish for a bigger club (need_time) is not
+// weighed before the contract has begun (-1) nor counts the caps before 120 days; the
+// wish to stay counts a contract not begun as 0 days.
 int weighed_days(const DAY& d, bool need_time) {
   int t = contract_days(d.kc);
-  if (t < 0) return -1;
+  if (t < 0) {
+    if (need_time) return -1;
+    t = 0;
+  }
   const bool cut = t > 650;
   t = std::min(t, 650);
   if ((!need_time || t >= 120 || cut) && in_national_squad(d.person) && d.person->international_caps != 0 &&
@@ -691,7 +697,7 @@ void contract_wishes(DAY& d) {
   const int morale = d.player->morale;
   if (!has(kc, G_BIGGER_CLUB)) {
     if ((kc->happiness + 10 * (morale - 10) < 25 || in_national_squad(s)) && rnd(50) == 0) {
-      int t = weighed_days(d, true);
+      const int t = weighed_days(d, true);
       if (t >= 250) {
         const int v = weighed_value(d, t);
         if (v > club_rep && v > club_reputation_for_person(d.club, s) && s->age < 31) {
@@ -705,7 +711,7 @@ void contract_wishes(DAY& d) {
   } else {
     const bool turn = rnd(50) == 0;
     if (turn || s->age > 31) {
-      int t = std::max(0, weighed_days(d, false));
+      const int t = weighed_days(d, false);
       int v = weighed_value(d, t);
       if (s->age >= 32) v -= 150 * (s->age - 31);
       if (200 + rnd(400) + v < club_reputation_for_person(d.club, s)) {
@@ -893,9 +899,11 @@ bool gate_open(const DAY& d) {
   return is_development_day(d.id, d.day) || d.player->current_reputation >= kFamous || (d.day + d.id) % 7 == 0;
 }
 
-void player_day(DAY& d) {
+// The day's steps for a player; true when a development day of his asks for the abilities
+// to be re-ranked.
+bool player_day(DAY& d) {
   if (injury_manager) injury_manager->daily_condition(d.id);
-  if (!gate_open(d)) return;
+  if (!gate_open(d)) return false;
   d.long_injury = is_injured(d.person) && injury_days(d.person) > 30;
   d.restlessness = d.runtime ? d.runtime->restlessness : 0;
   if (d.runtime) {
@@ -911,6 +919,7 @@ void player_day(DAY& d) {
   grievance_rules(d);
   if (!d.club && d.person->club == NO_LINK) unattached_player_day(d);
   training_knock(d);
+  return is_development_day(d.id, d.day) && develop_player(d.person, d.player, d.club);
 }
 
 }  // namespace
@@ -963,6 +972,7 @@ bool is_development_day(int32_t person, int day_of_year) {
 
 void update_all_people() {
   const int day = current_date.get_day_of_year();
+  bool rerank = false;
   // The last record is left out, as it always has been: it is a seat record.
   for (int32_t id = 0; id < db_staff_count - 1; ++id) {
     STAFF* person = &db_staff[id];
@@ -993,7 +1003,8 @@ void update_all_people() {
       }
       continue;
     }
-    player_day(d);
+    if (player_day(d)) rerank = true;
     common_tail(d);
   }
+  if (rerank) rerank_abilities();
 }
