@@ -455,7 +455,9 @@ bool develop_player(STAFF* s, PLAYER* p, CLUB* club) {
     p->current_reputation = scaled(p->current_reputation, growth);
   }
 
-  const double r = 0.05 * get_random(10) - 0.05 * get_random(10);
+  const int32_t up = get_random(10);
+  const int32_t down = get_random(10);
+  const double r = 0.05 * up - 0.05 * down;
   const double q = d > 0 ? p->potential_ability * p->potential_ability * 0.000075 : 0.0;
   const int growth_index = std::clamp(static_cast<int>(std::trunc(q + r + 4.5 * (c - l) + d + 7)), 0, 12);
   const int floor_index = std::clamp(static_cast<int>(std::trunc(r + d + 6.5)), 0, 12);
