@@ -9,19 +9,6 @@
 TACTICS_MANAGER* tactics_manager = nullptr;
 TRAINING_MANAGER* training_manager = nullptr;
 
-FORMATION::FORMATION()
-    : positions_{POSITION_GOALKEEPER, POSITION_DEFENDER,  POSITION_DEFENDER,  POSITION_DEFENDER,
-                 POSITION_DEFENDER,   POSITION_MIDFIELDER, POSITION_MIDFIELDER, POSITION_MIDFIELDER,
-                 POSITION_MIDFIELDER, POSITION_ATTACKER,   POSITION_ATTACKER} {}
-
-int FORMATION::get_position(int slot) const {
-  return slot >= 0 && slot < FORMATION_SLOTS ? positions_[slot] : -1;
-}
-
-void FORMATION::set_position(int slot, int code) {
-  if (slot >= 0 && slot < FORMATION_SLOTS) positions_[slot] = static_cast<int8_t>(code);
-}
-
 TACTICS_MANAGER::Sheet* TACTICS_MANAGER::sheet(const CLUB* club, bool create) {
   if (!club) return nullptr;
   auto it = sheets_.find(int32_t{club->id});

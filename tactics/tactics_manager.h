@@ -5,33 +5,10 @@
 #include <cstdint>
 #include <map>
 
+#include "tactics/formation.h"
+
 struct CLUB;
 struct STAFF;
-
-constexpr int FORMATION_SLOTS = 11;
-
-// Position codes of a formation's slots: the PLAYER position ratings in record order.
-enum PositionCode : int8_t {
-  POSITION_GOALKEEPER = 0,
-  POSITION_SWEEPER = 1,
-  POSITION_DEFENDER = 2,
-  POSITION_DEFENSIVE_MIDFIELDER = 3,
-  POSITION_MIDFIELDER = 4,
-  POSITION_ATTACKING_MIDFIELDER = 5,
-  POSITION_ATTACKER = 6,
-  POSITION_WING_BACK = 7,
-};
-
-class FORMATION {
- public:
-  FORMATION();  // 4-4-2
-  // The position code of slot 0..10; -1 outside.
-  int get_position(int slot) const;
-  void set_position(int slot, int code);
-
- private:
-  int8_t positions_[FORMATION_SLOTS];
-};
 
 class TACTICS_MANAGER {
  public:
