@@ -9,16 +9,16 @@
 #include "platform/files.h"
 #include "text/language.h"
 
-MATCH_EVENT_KIND match_event_kinds[MATCH_EVENT_KIND_COUNT];
+MATCH_EVENT_KIND match_event_kinds[EVENT_KINDS];
 const MATCH_EVENT_VARIANT match_event_built_in_variant{};
 int match_event_config_language = LANGUAGE_NONE;
 bool match_event_config_loaded = false;
 
 namespace {
 
-constexpr const char* kSourceName = "match_events";
+constexpr const char* kSource = "match_events";
 
-void report(int line, const char* text) { report_failure(kSourceName, line, text); }
+void report(int line, const char* text) { report_failure(kSource, line, text); }
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -110,8 +110,8 @@ const MATCH_EVENT_VARIANT& MATCH_EVENT_KIND::variant(int i) const {
 
 const MATCH_EVENT_KIND* match_event_kind(int id) {
   id &= 0x7FFF;
-  if (id < MATCH_EVENT_FIRST_ID || id > MATCH_EVENT_LAST_ID) return nullptr;
-  return &match_event_kinds[id - MATCH_EVENT_FIRST_ID];
+  if (id < FIRST_EVENT_ID || id > LAST_EVENT_ID) return nullptr;
+  return &match_event_kinds[id - FIRST_EVENT_ID];
 }
 
 const char* match_event_file_name(int language) {
@@ -152,7 +152,7 @@ bool parse_event_config(const char* text, std::size_t size, bool verify_sounds, 
           return false;
         }
       if (open >= 0 && !kind_complete(open, fatal)) return false;
-      if (v[0] < 0 || v[0] >= MATCH_EVENT_KIND_COUNT) {
+      if (v[0] < 0 || v[0] >= EVENT_KINDS) {
         *fatal = fatal_text("MATCH_EVENT_HANDLER::read_config() : Invalid event id %d read from config file",
                             static_cast<int>(v[0]));
         return false;
@@ -241,7 +241,7 @@ bool parse_event_config(const char* text, std::size_t size, bool verify_sounds, 
     // Any other first character makes the line a comment.
   }
   int missing = 0, first_missing = -1;
-  for (int i = 0; i < MATCH_EVENT_KIND_COUNT; ++i) {
+  for (int i = 0; i < EVENT_KINDS; ++i) {
     MATCH_EVENT_KIND& k = match_event_kinds[i];
     if (k.variants.empty()) {
       k.variant_count = 1;

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-constexpr int MATCH_EVENT_FIRST_ID = 8000;
-constexpr int MATCH_EVENT_KIND_COUNT = 635;
-constexpr int MATCH_EVENT_LAST_ID = MATCH_EVENT_FIRST_ID + MATCH_EVENT_KIND_COUNT - 1;
+#include "match/engine/match_events.h"
+
 constexpr int MATCH_EVENT_MAX_KEEP_BACK = 11;
 constexpr std::size_t MATCH_EVENT_SOUND_SIZE = 260;
 // The converted weights of one kind are summed into an int32 total: this many variants of
@@ -44,7 +43,7 @@ struct MATCH_EVENT_KIND {
   const MATCH_EVENT_VARIANT& variant(int i) const;
 };
 
-extern MATCH_EVENT_KIND match_event_kinds[MATCH_EVENT_KIND_COUNT];
+extern MATCH_EVENT_KIND match_event_kinds[EVENT_KINDS];
 extern const MATCH_EVENT_VARIANT match_event_built_in_variant;
 extern int match_event_config_language;  // -1 none
 extern bool match_event_config_loaded;

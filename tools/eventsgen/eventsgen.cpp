@@ -184,7 +184,7 @@ bool write_file(const char* path, const std::vector<Kind>& kinds, bool translate
   std::fprintf(f, "# Commentary events, written by eventsgen.\n");
   std::fprintf(f, "# =kind,priority,silent,follow-on,highlight,keep-back,sound pan,own sound slot,clears queue\n");
   std::fprintf(f, "# >weight,hold time,sound file   G game text   R report text\n");
-  for (int i = 0; i < MATCH_EVENT_KIND_COUNT; ++i) {
+  for (int i = 0; i < EVENT_KINDS; ++i) {
     const Kind& k = kinds[static_cast<std::size_t>(i)];
     const int pri = priority_of(k.cls);
     const bool goal = k.cls == GOAL;
@@ -208,18 +208,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: eventsgen <data folder> [<pseudo-translation path>]\n");
     return 2;
   }
-  std::vector<Kind> kinds(MATCH_EVENT_KIND_COUNT);
+  std::vector<Kind> kinds(EVENT_KINDS);
   for (const Entry& e : catalogue())
     for (int id = e.first; id <= e.last; ++id) {
-      if (id < MATCH_EVENT_FIRST_ID || id > MATCH_EVENT_LAST_ID) {
+      if (id < FIRST_EVENT_ID || id > LAST_EVENT_ID) {
         std::fprintf(stderr, "eventsgen: event %d out of range\n", id);
         return 1;
       }
-      kinds[static_cast<std::size_t>(id - MATCH_EVENT_FIRST_ID)] = Kind{e.cls, e.variants};
+      kinds[static_cast<std::size_t>(id - FIRST_EVENT_ID)] = Kind{e.cls, e.variants};
     }
-  for (int i = 0; i < MATCH_EVENT_KIND_COUNT; ++i) {
+  for (int i = 0; i < EVENT_KINDS; ++i) {
     const Kind& k = kinds[static_cast<std::size_t>(i)];
-    const int id = MATCH_EVENT_FIRST_ID + i;
+    const int id = FIRST_EVENT_ID + i;
     if (k.variants.empty()) {
       std::fprintf(stderr, "eventsgen: event %d has no text\n", id);
       return 1;

@@ -145,7 +145,7 @@ TEST(EventConfig, TheShippedFileHasEveryKindWithText) {
   ASSERT_FALSE(text.empty());
   std::string fatal;
   ASSERT_TRUE(parse_event_config(text.data(), text.size(), false, &fatal)) << fatal;  // and no box
-  for (int i = 0; i < MATCH_EVENT_KIND_COUNT; ++i) {
+  for (int i = 0; i < EVENT_KINDS; ++i) {
     const MATCH_EVENT_KIND& k = match_event_kinds[i];
     ASSERT_GE(+k.priority, 0) << i;
     ASSERT_FALSE(k.variants.empty()) << i;
