@@ -148,6 +148,8 @@ class MATCH_MANAGER {
   bool place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot);
   MATCH_PLAYER* find_match_player(const STAFF* person);
   uint8_t best_captain_on_pitch();
+  // Squad number of the team sheet's captain, 255 none.
+  uint8_t captain_squad_number();
   void make_substitutions(bool goalkeeper);
   void rearrange_positions();
 };
@@ -185,6 +187,7 @@ class KV3_MATCH_ENGINE {
                                          int8_t& carrier_ticks, int8_t& challenger_ticks, int16_t& strength,
                                          int16_t& challenge_kind, uint8_t& flag, bool last_flag);
   void resolve_challenge(int8_t x, int8_t y);
+  // The end-of-match team-sheet rule of the human-run sides.
   void end_team_sheets();
 
   // ---- Referee calls: forwarded unchanged to the referee ----
@@ -470,4 +473,6 @@ class KV3_MATCH_ENGINE {
   void run_turns();
   void update_nearest();
   void time_runs_on();
+  void place_ball_for_restart();
+  void record_formation_results();
 };
