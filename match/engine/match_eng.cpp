@@ -16,10 +16,13 @@
 #include "game/game_flow.h"
 #include "game/game_globals.h"
 #include "match/engine/match_engine.h"
+#include "people/human_manager.h"
+#include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
+#include "tactics/tactics_manager.h"
 
 namespace {
 constexpr const char* kSource = "match_eng";
@@ -225,7 +228,7 @@ uint8_t KV3_MATCH_ENGINE::start_match(FIXTURE* match, bool quick, MATCH_EVENT_HA
   team_cohesion[1] = compute_team_cohesion(1);
   assign_markers();
 
-  for (int side = 0; side < SIDES; ++side) side_stats[side].captain = match_managers[side].captain_squad_number();
+  for (int side = 0; side < SIDES; ++side) side_stats[side].captain = captain_squad_number(uint8_t(side));
 
   if (!incidents) {
     incidents = new LLIST;
@@ -534,6 +537,35 @@ void KV3_MATCH_ENGINE::end_of_play_work() {
   after_match();
   end_team_sheets();
   mark_referee();
+}
+
+uint8_t KV3_MATCH_ENGINE::captain_squad_number(uint8_t side) {
+  MATCH_MANAGER& manager = match_managers[side];
+  if (!tactics_manager || !manager.club) return 255;
+  // The sheet a human manager plays with, else the club's own.
+  const int seat_flag = is_human_managed_club(manager.club, 0, 1, nullptr, nullptr) ? 1 : 0;
+  const uint8_t slot = tactics_manager->find_captain_slot(manager.club, seat_flag, 1);
+  if (slot >= SQUAD_PLACES) return 255;
+  const MATCH_PLAYER* captain = manager.find_match_player(tactics_manager->get_team_sheet_player(manager.club, slot, seat_flag));
+  return captain ? captain->squad_no : 255;
+}
+
+void KV3_MATCH_ENGINE::record_formation_results() {
+  if (tactics_manager) tactics_manager->record_formation_result(fixture);
+}
+
+void KV3_MATCH_ENGINE::end_team_sheets() {
+  if (!tactics_manager) return;
+  for (int side = 0; side < SIDES; ++side) {
+    const int8_t first_team = side == 0 ? fixture->home_first_team : fixture->away_first_team;
+    const CLUB* club = match_managers[side].club;
+    if (!first_team || !club) continue;
+    STAFF* manager = nullptr;
+    if (!is_human_managed_club(club, 1, 1, &manager, nullptr)) continue;
+    const HUMAN_MANAGER_RECORD* seat = human_manager ? human_manager->record(manager) : nullptr;
+    if (seat && seat->controls_reserve_team()) continue;
+    tactics_manager->clear_team_sheet(club, 1);
+  }
 }
 
 uint8_t KV3_MATCH_ENGINE::step(int8_t count) {

@@ -148,8 +148,6 @@ class MATCH_MANAGER {
   bool place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot);
   MATCH_PLAYER* find_match_player(const STAFF* person);
   uint8_t best_captain_on_pitch();
-  // Squad number of the team sheet's captain, 255 none.
-  uint8_t captain_squad_number();
   void make_substitutions(bool goalkeeper);
   void rearrange_positions();
 };
@@ -475,4 +473,6 @@ class KV3_MATCH_ENGINE {
   void time_runs_on();
   void place_ball_for_restart();
   void record_formation_results();
+  // Squad number of the player the side's team sheet names captain, 255 none.
+  uint8_t captain_squad_number(uint8_t side);
 };

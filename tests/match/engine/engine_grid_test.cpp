@@ -2,6 +2,7 @@
 // test places by hand (default formations, scripted players).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,6 +40,10 @@ class EngineGrid : public ::testing::Test {
     p.place_in_cell(int8_t(x), int8_t(y));
     return p;
   }
+
+  // Whether the event was raised for the side since the flags were last cleared.
+  bool raised(int side, int16_t id) const { return engine->raised_events[side][id - FIRST_EVENT_ID] != 0; }
+  void clear_raised() { std::memset(engine->raised_events, 0, sizeof engine->raised_events); }
 
   std::unique_ptr<KV3_MATCH_ENGINE> engine;
   FIXTURE fixture;
@@ -114,7 +119,10 @@ TEST_F(EngineGrid, StraightPassWalkLeavesOutItsFarEnd) {
 TEST_F(EngineGrid, BallFlightWalksTheLineInOrderAndFirstTakerEndsIt) {
   const std::pair<int, int> line[] = {{2, 2}, {2, 3}, {3, 4}, {3, 5}, {4, 6}, {4, 7}, {5, 8}};
   int place = 1;
-  for (auto [x, y] : line) put(1, place++, place, x, y);
+  for (auto [x, y] : line) {
+    put(1, place, place, x, y);
+    ++place;
+  }
   std::vector<std::pair<int, int>> asked;
   scripted_players().intercept = [&](MATCH_PLAYER& p, int16_t, int8_t, float) {
     asked.emplace_back(p.grid_x, p.grid_y);
@@ -178,13 +186,11 @@ TEST_F(EngineGrid, OutOfPlayRestarts) {
     engine->restart_kind = RESTART_NONE;
     engine->ball_x = c.x;
     engine->ball_y = c.y;
-    handler.stored_count = 0;
+    clear_raised();
     EXPECT_EQ(engine->ball_out_of_play(c.last_side), 1);
     EXPECT_EQ(engine->restart_kind, c.kind);
     EXPECT_EQ(engine->possession_side, c.side);
-    ASSERT_EQ(handler.stored_count, 1);
-    EXPECT_EQ(handler.stored[0].id, c.event);
-    EXPECT_EQ(handler.stored[0].first_side, c.side);
+    EXPECT_TRUE(raised(c.side, c.event)) << c.event;
   }
   // A ball on the pitch, or a restart already set, changes nothing.
   engine->restart_kind = RESTART_NONE;
@@ -222,15 +228,16 @@ TEST_F(EngineGrid, ScoreStateSeenFromEachSide) {
       // Level on aggregate 2-2: side 0 scored once away in the first leg, side 1 now none.
       {1, 0, 1, 2, 0, 0, false, 1, 2, 2, 1, 1},
       {1, 0, 1, 2, 0, 1, false, 0, 2, 2, 0, 1},
-      // Level on aggregate with side 1 ahead on away goals.
-      {1, 2, 2, 1, 0, 1, false, 1, 3, 3, 1, 1},
-      {1, 2, 2, 1, 0, 0, false, 0, 3, 3, 0, 1},
+      // Level on aggregate 2-2 with side 1 ahead on away goals.
+      {2, 1, 0, 1, 0, 1, false, 1, 2, 2, 1, 1},
+      {2, 1, 0, 1, 0, 0, false, 0, 2, 2, 0, 1},
       // Away goals switched off.
       {1, 0, 1, 2, 0x04, 0, false, 0, 2, 2, 0, 1},
       // Away goals only after extra time: not yet.
       {1, 0, 1, 2, 0x4000, 0, false, 0, 2, 2, 0, 1},
-      // One goal more for side 1 would level at 3-3 with two away goals of side 1's.
-      {1, 1, 2, 1, 0, 1, true, 1, 2, 3, 1, 1},
+      // One goal more for side 1 would level at 2-2 with more away goals than side 0's.
+      {1, 1, 1, 0, 0, 1, true, 1, 1, 2, 1, 1},
+      {1, 1, 1, 0, 0, 1, false, -1, 1, 2, 0, 1},
   };
   for (const Case& c : cases) {
     engine->side_stats[0].goals = int8_t(c.home);
@@ -298,9 +305,7 @@ TEST_F(EngineGrid, FoulInOwnAreaGivesAPenaltyAndOffsideNever) {
   EXPECT_EQ(fouled.match_rating, 5600);
   EXPECT_EQ(engine->last_touch, &fouled);
   EXPECT_EQ(engine->get_fouled_side(), -1);
-  bool raised_penalty = false;
-  for (int i = 0; i < handler.stored_count; ++i) raised_penalty |= handler.stored[i].id == 8058;
-  EXPECT_TRUE(raised_penalty);
+  EXPECT_TRUE(raised(1, 8058));
 
   // The same cell for an offside: an indirect free kick, counted as an offside.
   engine->restart_kind = RESTART_NONE;
@@ -315,6 +320,8 @@ TEST_F(EngineGrid, FoulInOwnAreaGivesAPenaltyAndOffsideNever) {
 
 TEST_F(EngineGrid, ABookingSendsASecondYellowOff) {
   MATCH_PLAYER& offender = put(1, 4, 4, 4, 5);
+  MATCH_PLAYER& midfielder = put(1, 5, 5, 4, 6);
+  put(1, 0, 0, 4, 11);
   MATCH_PLAYER& fouled = put(0, 8, 8, 4, 5);
   scripted_players().card_code = 3;
   engine->set_pending_foul(1, &offender, &fouled, 0, 1, 4, 5, 0, 3);
@@ -324,6 +331,8 @@ TEST_F(EngineGrid, ABookingSendsASecondYellowOff) {
   EXPECT_EQ(offender.cell_index, -1);
   EXPECT_EQ(engine->cell(4, 5).count[1], 0);
   EXPECT_EQ(+engine->side_stats[1].sent_off, 1);
+  EXPECT_EQ(+offender.red_cards, 1);
+  EXPECT_EQ(midfielder.position_slot, 4);  // the side reorganised
 }
 
 TEST_F(EngineGrid, MoveCellNoneWhenEveryNeighbourIsCrowded) {
