@@ -100,6 +100,15 @@ void KV3_MATCH_ENGINE::reset_match_state() {
   ball_height = 0;
 }
 
+void KV3_MATCH_ENGINE::crowd_supports(int32_t attendance, int32_t home, int32_t away, bool own_ground,
+                                      uint8_t& home_support, uint8_t& away_support) {
+  const int h = attendance > 0 ? int(int64_t(home) * 100 / attendance) : 0;
+  const double away_value = std::clamp(away * 0.0001 + 5.0 - h / 3.0, 0.0, 10.0);
+  const double home_value = std::max(own_ground ? 1.0 : 0.0, std::min(home * 0.0001 + 5.0 - (100 - h) / 3.0, 10.0));
+  away_support = uint8_t(away_value);
+  home_support = uint8_t(home_value);
+}
+
 void KV3_MATCH_ENGINE::compute_crowd_support() {
   const COMP_RECORD* comp = fixture->comp();
   const bool no_crowd = fixture->comp_id == -2 || (comp && std::strcmp(comp->name, "Reserve") == 0);
@@ -116,14 +125,8 @@ void KV3_MATCH_ENGINE::compute_crowd_support() {
   if (fixture->comp_id == -2) {
     home_crowd_support = away_crowd_support = 0;
   } else {
-    const int h = int(int64_t(crowd[1]) * 100 / attendance);
-    const double away = std::clamp(crowd[2] * 0.0001 + 5.0 - h / 3.0, 0.0, 10.0);
-    const CLUB* home_club = fixture->home();
-    const CLUB* away_club = fixture->away();
-    const double v = plays_at_own_stadium(home_club, fixture) || plays_at_own_stadium(away_club, fixture) ? 1.0 : 0.0;
-    const double home = std::max(v, std::min(crowd[1] * 0.0001 + 5.0 - (100 - h) / 3.0, 10.0));
-    away_crowd_support = uint8_t(away);
-    home_crowd_support = uint8_t(home);
+    const bool own_ground = plays_at_own_stadium(fixture->home(), fixture) || plays_at_own_stadium(fixture->away(), fixture);
+    crowd_supports(attendance, crowd[1], crowd[2], own_ground, home_crowd_support, away_crowd_support);
   }
   const uint8_t support[SIDES] = {home_crowd_support, away_crowd_support};
   const CLUB* clubs[SIDES] = {fixture->home(), fixture->away()};

@@ -162,6 +162,10 @@ class KV3_MATCH_ENGINE {
   // ---- Lifecycle ----
   uint8_t start_match(FIXTURE* fixture, bool quick, MATCH_EVENT_HANDLER* handler, bool live);
   uint8_t step(int8_t n);
+  // Each side's crowd support 0..10 from the attendance and its home and away parts; a
+  // side at its own ground keeps the home side's support at 1 at least.
+  static void crowd_supports(int32_t attendance, int32_t home, int32_t away, bool own_ground, uint8_t& home_support,
+                             uint8_t& away_support);
   // Sets a match player up for the coming match (the player half's set-up).
   void setup(MATCH_PLAYER& player, STAFF* person, uint8_t side, uint8_t squad_no, int8_t slot);
   bool place_player_in_team(MATCH_MANAGER& manager, uint8_t squad_no, STAFF* person, int8_t slot);
