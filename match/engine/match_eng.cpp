@@ -363,7 +363,8 @@ void KV3_MATCH_ENGINE::choose_markers() {
       } else {
         const bool near_own_goal = side == 0 ? ball_y <= 2 : ball_y >= 9;
         if (possession_side == side && !near_own_goal) continue;
-        const bool back = (code & (ROLE_SWEEPER | ROLE_DEFENDER)) && p->is_covering_goal();
+        // A sweeper or defender presses when he is not the one covering the goal.
+        const bool back = (code & (ROLE_SWEEPER | ROLE_DEFENDER)) && !p->is_covering_goal();
         const bool midfield = (code & (ROLE_DEFENSIVE_MIDFIELDER | ROLE_MIDFIELDER)) && near_own_goal;
         if (back || midfield || is_in_own_penalty_area(side, ball_x, ball_y)) target = choose_pressing_target(p);
       }
