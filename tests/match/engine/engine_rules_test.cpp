@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "database/club.h"
+#include "database/player.h"
 #include "database/index_globals.h"
 #include "database/official.h"
 #include "match/engine/match_engine.h"
@@ -201,4 +202,71 @@ TEST_F(EngineRules, TheRefereesMark) {
   EXPECT_EQ(officials.season[2].matches, 4);
   officials_manager = nullptr;
   engine->fixture = nullptr;
+}
+
+TEST_F(EngineRules, AttackingPlayersGetForwardRuns) {
+  positions(0, {GK, DL, DC, DR, ML, MC, MR, AMC, DMC, FC, FL});
+  // Creativity, off the ball and finishing of 20 each (600) and condition 7800: 8400 before the role.
+  PLAYER data{};
+  data.creativity = data.off_the_ball = data.finishing = 20;
+  for (int i = 0; i < PITCH_PLACES; ++i) {
+    MATCH_PLAYER& p = engine->players[0][i];
+    p.player_data = &data;
+    p.condition = 7800;
+  }
+  const uint64_t before = engine->formations[0].get_player_instructions(9);
+  engine->flag_attacking_players(0);
+  auto runs = [&](int slot) { return (engine->formations[0].get_player_instructions(slot) & PLAYER_FORWARD_RUNS_YES) != 0; };
+  EXPECT_TRUE(runs(5));   // midfielder: +1000
+  EXPECT_TRUE(runs(7));   // attacking midfielder: +2000
+  EXPECT_FALSE(runs(1));  // full back: -500
+  EXPECT_FALSE(runs(8));  // holding midfielder: -300
+  EXPECT_FALSE(runs(0));  // never the keeper
+  EXPECT_EQ(runs(9), (before & PLAYER_FORWARD_RUNS_YES) != 0);  // a forward at 8400: left alone
+  engine->players[0][9].condition = 7901;  // 8501: flagged
+  engine->flag_attacking_players(0);
+  EXPECT_TRUE(runs(9));
+}
+
+TEST_F(EngineRules, MenBehindTheBall) {
+  FIXTURE fixture{};
+  fixture.home_id = fixture.away_id = -1;
+  engine->fixture = &fixture;
+  engine->stance[0] = 3;
+  engine->stance[1] = 2;
+  EXPECT_TRUE(engine->keeps_men_behind_ball(0));
+  EXPECT_FALSE(engine->keeps_men_behind_ball(1));
+  fixture.kind = FIXTURE_KIND_FRIENDLY;
+  EXPECT_FALSE(engine->keeps_men_behind_ball(0));
+  engine->fixture = nullptr;
+}
+
+TEST_F(EngineRules, TheEventSnapshotPlacesEveryPlayerOnTheFinerGrid) {
+  positions(0, {GK, DL, DC, DR, ML, MC, MR, AMC, DMC, FC, FL});
+  for (int i = 0; i < PITCH_PLACES; ++i) engine->players[0][i].place_in_cell(4, 5);  // all in one cell
+  engine->players[1][3].place_in_cell(0, 11);
+  engine->ball_holder = &engine->players[0][9];
+  engine->ball_x = 4;
+  engine->ball_y = 5;
+  MATCH_EVENT_SNAPSHOT snap{};
+  engine->take_event_snapshot(&snap);
+  EXPECT_EQ(snap.ball_x, 4);
+  const MATCH_EVENT_SNAPSHOT_ENTRY& holder = snap.entries[0][9];
+  EXPECT_EQ(+holder.present, 1);
+  EXPECT_EQ(holder.x, 13);
+  EXPECT_EQ(holder.y, 16);
+  EXPECT_EQ(holder.position_class, FC);
+  for (int slot = 0; slot < PITCH_PLACES; ++slot) {
+    const MATCH_EVENT_SNAPSHOT_ENTRY& e = snap.entries[0][slot];
+    EXPECT_EQ(+e.present, 1);
+    EXPECT_GE(e.x, 12);
+    EXPECT_LE(e.x, 14);
+    EXPECT_GE(e.y, 15);
+    EXPECT_LE(e.y, 17);
+    if (slot != 9) {
+      EXPECT_FALSE(e.x == 13 && e.y == 16) << slot;  // the holder's square is his
+    }
+  }
+  EXPECT_EQ(+snap.entries[1][3].present, 1);
+  EXPECT_EQ(+snap.entries[1][4].present, 0);
 }
