@@ -250,19 +250,19 @@ TEST_F(EngineRules, TheEventSnapshotPlacesEveryPlayerOnTheFinerGrid) {
   engine->ball_y = 5;
   MATCH_EVENT_SNAPSHOT snap{};
   engine->take_event_snapshot(&snap);
-  EXPECT_EQ(snap.ball_x, 4);
+  EXPECT_EQ(+snap.ball_x, 4);
   const MATCH_EVENT_SNAPSHOT_ENTRY& holder = snap.entries[0][9];
   EXPECT_EQ(+holder.present, 1);
-  EXPECT_EQ(holder.x, 13);
-  EXPECT_EQ(holder.y, 16);
-  EXPECT_EQ(holder.position_class, FC);
+  EXPECT_EQ(+holder.x, 13);
+  EXPECT_EQ(+holder.y, 16);
+  EXPECT_EQ(+holder.position_class, FC);
   for (int slot = 0; slot < PITCH_PLACES; ++slot) {
     const MATCH_EVENT_SNAPSHOT_ENTRY& e = snap.entries[0][slot];
     EXPECT_EQ(+e.present, 1);
-    EXPECT_GE(e.x, 12);
-    EXPECT_LE(e.x, 14);
-    EXPECT_GE(e.y, 15);
-    EXPECT_LE(e.y, 17);
+    EXPECT_GE(+e.x, 12);
+    EXPECT_LE(+e.x, 14);
+    EXPECT_GE(+e.y, 15);
+    EXPECT_LE(+e.y, 17);
     if (slot != 9) {
       EXPECT_FALSE(e.x == 13 && e.y == 16) << slot;  // the holder's square is his
     }

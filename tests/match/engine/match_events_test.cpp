@@ -138,12 +138,12 @@ TEST_F(EventHandler, TheThirteenthEventOverwritesTheOldest) {
   EXPECT_EQ(handler->wrapped, 1);
   EXPECT_EQ(handler->read_index, 1);
   EXPECT_EQ(handler->write_index, 1);
-  EXPECT_EQ(handler->queue[0].value, 12);
+  EXPECT_EQ(+handler->queue[0].value, 12);
   handler->mode = 0;
   raise(8055, 1, 0, -1, -1, 13);  // overwrites the next oldest too
   MATCH_EVENT* first = handler->get_next_event(nullptr);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->value, 2);
+  EXPECT_EQ(+first->value, 2);
 }
 
 TEST_F(EventHandler, AThreePartTextIsHandedOutThreeTimesFromOneSlot) {
@@ -153,8 +153,8 @@ TEST_F(EventHandler, AThreePartTextIsHandedOutThreeTimesFromOneSlot) {
   for (int i = 0; i < 3; ++i) {
     MATCH_EVENT* e = handler->get_next_event(nullptr);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e, &handler->queue[0]);
-    parts.push_back(e->text_part);
+    EXPECT_TRUE(e == &handler->queue[0]);
+    parts.push_back(+e->text_part);
     EXPECT_EQ(handler->read_index, i < 2 ? 0 : 1);
   }
   EXPECT_EQ(parts, (std::vector<int>{0, 1, 2}));
@@ -168,8 +168,8 @@ TEST_F(EventHandler, KeepBackCopiesTheEventsBeforeIntoTheStoredList) {
   raise(8054, 3);
   raise(8140, 4);
   ASSERT_EQ(handler->stored_count, 3);
-  EXPECT_EQ(handler->stored[0].first_player, 2);
-  EXPECT_EQ(handler->stored[1].first_player, 3);
+  EXPECT_EQ(+handler->stored[0].first_player, 2);
+  EXPECT_EQ(+handler->stored[1].first_player, 3);
   EXPECT_EQ(+handler->stored[2].id, 8140);
   raise(8060, 5);  // keep-back 1: itself only, nothing twice
   ASSERT_EQ(handler->stored_count, 4);
@@ -208,7 +208,7 @@ TEST_F(EventHandler, CombinationsWithTheEventBefore) {
     raise(c.last, 1, 0, 2, 1, 7);
     raise(c.next, 3, c.next_side, -1, -1, 0);
     EXPECT_EQ(queued(), c.queue);
-    EXPECT_EQ(handler->queue[handler->write_index - 1].first_player, c.first_player);
+    EXPECT_EQ(+handler->queue[handler->write_index - 1].first_player, c.first_player);
   }
   // A combination keeps the other people where the rule puts them.
   handler = std::make_unique<MATCH_EVENT_HANDLER>(false);
@@ -216,7 +216,7 @@ TEST_F(EventHandler, CombinationsWithTheEventBefore) {
   raise(8225, 1, 0, 2, 0, 3);
   raise(8226, 2, 0, 1, 0, 4);  // a pass back between the same two
   ASSERT_EQ(queued(), (std::vector<int>{8526}));
-  EXPECT_EQ(handler->queue[0].value, 3);
+  EXPECT_EQ(+handler->queue[0].value, 3);
 }
 
 TEST_F(EventHandler, ARunOfCombinationsStopsAtTheRing) {
@@ -234,8 +234,8 @@ TEST_F(EventHandler, AWonTackleBringsTheFollowUpTheScriptAllows) {
   raise(8531, 2, 1);
   EXPECT_EQ(queued(), (std::vector<int>{8531, 8607}));
   EXPECT_EQ(scripted_players().events_tried, (std::vector<int16_t>{8607}));
-  EXPECT_EQ(handler->queue[1].first_player, 2);
-  EXPECT_EQ(handler->queue[1].first_side, 1);
+  EXPECT_EQ(+handler->queue[1].first_player, 2);
+  EXPECT_EQ(+handler->queue[1].first_side, 1);
 
   reset_scripted_players();
   scripted_players().events_allowed = {8608};
