@@ -292,7 +292,7 @@ void KV3_MATCH_ENGINE::move_loose_ball() {
         for (int i = 0; i < c.count[side]; ++i) {
           MATCH_PLAYER* p = c.players[side][i];
           if (p->busy_ticks > 1) continue;
-          if (p->intercept_ball(pass_value, ball_flight, last_pass_kind)) return;
+          if (p->intercept_ball(last_pass_kind >= 0 ? pass_value : 0, ball_flight, last_pass_kind)) return;
         }
       }
     }
@@ -593,9 +593,13 @@ void KV3_MATCH_ENGINE::build_turn_order() {
       if (p.on_pitch() && turn_count < MAX_TURNS) turn_order[turn_count++] = &p;
     }
   }
-  // Stable, so that the list order breaks ties.
-  std::stable_sort(turn_order, turn_order + turn_count,
-                   [this](const MATCH_PLAYER* a, const MATCH_PLAYER* b) { return compare_turn_order(*this, a, b); });
+  // A stable insertion sort: the list order breaks ties, and a tick allocates nothing.
+  for (int i = 1; i < turn_count; ++i) {
+    MATCH_PLAYER* p = turn_order[i];
+    int j = i;
+    for (; j > 0 && compare_turn_order(*this, p, turn_order[j - 1]); --j) turn_order[j] = turn_order[j - 1];
+    turn_order[j] = p;
+  }
 }
 
 // ---- Formation cells and look-ups ----

@@ -12,7 +12,12 @@
 
 namespace {
 constexpr const char* kSource = "match_man";
+
+// A reserve side plays with its club's second-team formation.
+int fixture_second_team(const FIXTURE& fixture, int side) {
+  return (side == 0 ? fixture.home_first_team : fixture.away_first_team) ? 0 : 1;
 }
+}  // namespace
 
 // ---- Match managers ----
 
@@ -25,7 +30,8 @@ int MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, uint8_t match_side) {
   subs_left = uint8_t((fixture->rules >> 4) & 0x0F);
   available = 0;
   if (club && tactics_manager)
-    if (FORMATION* formation = tactics_manager->get_club_formation(club)) engine->formations[side] = *formation;
+    if (FORMATION* formation = tactics_manager->get_club_formation(club, fixture_second_team(*fixture, side)))
+      engine->formations[side] = *formation;
   if (!club) return 0;
   int placed = 0, on_pitch = 0;
   for (LINK link : club->squad) {
@@ -54,7 +60,6 @@ MATCH_PLAYER* MATCH_MANAGER::find_match_player(const STAFF* person) {
 }
 
 uint8_t MATCH_MANAGER::best_captain_on_pitch() { return 255; }
-uint8_t MATCH_MANAGER::captain_squad_number() { return 255; }
 void MATCH_MANAGER::make_substitutions(bool) {}
 void MATCH_MANAGER::rearrange_positions() {}
 
@@ -107,7 +112,6 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
 void KV3_MATCH_ENGINE::update_period_statistics(int16_t) {}
 void KV3_MATCH_ENGINE::choose_man_of_the_match() {}
 void KV3_MATCH_ENGINE::after_match() {}
-void KV3_MATCH_ENGINE::record_formation_results() {}
 
 // ---- Stoppages, tactics and injuries ----
 

@@ -16,10 +16,13 @@
 #include "game/game_flow.h"
 #include "game/game_globals.h"
 #include "match/engine/match_engine.h"
+#include "people/human_manager.h"
+#include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
+#include "tactics/tactics_manager.h"
 
 namespace {
 constexpr const char* kSource = "match_eng";
@@ -97,6 +100,15 @@ void KV3_MATCH_ENGINE::reset_match_state() {
   ball_height = 0;
 }
 
+void KV3_MATCH_ENGINE::crowd_supports(int32_t attendance, int32_t home, int32_t away, bool own_ground,
+                                      uint8_t& home_support, uint8_t& away_support) {
+  const int h = attendance > 0 ? int(int64_t(home) * 100 / attendance) : 0;
+  const double away_value = std::clamp(away * 0.0001 + 5.0 - h / 3.0, 0.0, 10.0);
+  const double home_value = std::max(own_ground ? 1.0 : 0.0, std::min(home * 0.0001 + 5.0 - (100 - h) / 3.0, 10.0));
+  away_support = uint8_t(away_value);
+  home_support = uint8_t(home_value);
+}
+
 void KV3_MATCH_ENGINE::compute_crowd_support() {
   const COMP_RECORD* comp = fixture->comp();
   const bool no_crowd = fixture->comp_id == -2 || (comp && std::strcmp(comp->name, "Reserve") == 0);
@@ -113,14 +125,8 @@ void KV3_MATCH_ENGINE::compute_crowd_support() {
   if (fixture->comp_id == -2) {
     home_crowd_support = away_crowd_support = 0;
   } else {
-    const int h = int(int64_t(crowd[1]) * 100 / attendance);
-    const double away = std::clamp(crowd[2] * 0.0001 + 5.0 - h / 3.0, 0.0, 10.0);
-    const CLUB* home_club = fixture->home();
-    const CLUB* away_club = fixture->away();
-    const double v = plays_at_own_stadium(home_club, fixture) || plays_at_own_stadium(away_club, fixture) ? 1.0 : 0.0;
-    const double home = std::max(v, std::min(crowd[1] * 0.0001 + 5.0 - (100 - h) / 3.0, 10.0));
-    away_crowd_support = uint8_t(away);
-    home_crowd_support = uint8_t(home);
+    const bool own_ground = plays_at_own_stadium(fixture->home(), fixture) || plays_at_own_stadium(fixture->away(), fixture);
+    crowd_supports(attendance, crowd[1], crowd[2], own_ground, home_crowd_support, away_crowd_support);
   }
   const uint8_t support[SIDES] = {home_crowd_support, away_crowd_support};
   const CLUB* clubs[SIDES] = {fixture->home(), fixture->away()};
@@ -225,7 +231,7 @@ uint8_t KV3_MATCH_ENGINE::start_match(FIXTURE* match, bool quick, MATCH_EVENT_HA
   team_cohesion[1] = compute_team_cohesion(1);
   assign_markers();
 
-  for (int side = 0; side < SIDES; ++side) side_stats[side].captain = match_managers[side].captain_squad_number();
+  for (int side = 0; side < SIDES; ++side) side_stats[side].captain = captain_squad_number(uint8_t(side));
 
   if (!incidents) {
     incidents = new LLIST;
@@ -357,7 +363,8 @@ void KV3_MATCH_ENGINE::choose_markers() {
       } else {
         const bool near_own_goal = side == 0 ? ball_y <= 2 : ball_y >= 9;
         if (possession_side == side && !near_own_goal) continue;
-        const bool back = (code & (ROLE_SWEEPER | ROLE_DEFENDER)) && p->is_covering_goal();
+        // A sweeper or defender presses when he is not the one covering the goal.
+        const bool back = (code & (ROLE_SWEEPER | ROLE_DEFENDER)) && !p->is_covering_goal();
         const bool midfield = (code & (ROLE_DEFENSIVE_MIDFIELDER | ROLE_MIDFIELDER)) && near_own_goal;
         if (back || midfield || is_in_own_penalty_area(side, ball_x, ball_y)) target = choose_pressing_target(p);
       }
@@ -534,6 +541,35 @@ void KV3_MATCH_ENGINE::end_of_play_work() {
   after_match();
   end_team_sheets();
   mark_referee();
+}
+
+uint8_t KV3_MATCH_ENGINE::captain_squad_number(uint8_t side) {
+  MATCH_MANAGER& manager = match_managers[side];
+  if (!tactics_manager || !manager.club) return 255;
+  // The sheet a human manager plays with, else the club's own.
+  const int seat_flag = is_human_managed_club(manager.club, 0, 1, nullptr, nullptr) ? 1 : 0;
+  const uint8_t slot = tactics_manager->find_captain_slot(manager.club, seat_flag, 1);
+  if (slot >= SQUAD_PLACES) return 255;
+  const MATCH_PLAYER* captain = manager.find_match_player(tactics_manager->get_team_sheet_player(manager.club, slot, seat_flag));
+  return captain ? captain->squad_no : 255;
+}
+
+void KV3_MATCH_ENGINE::record_formation_results() {
+  if (tactics_manager) tactics_manager->record_formation_result(fixture);
+}
+
+void KV3_MATCH_ENGINE::end_team_sheets() {
+  if (!tactics_manager) return;
+  for (int side = 0; side < SIDES; ++side) {
+    const int8_t first_team = side == 0 ? fixture->home_first_team : fixture->away_first_team;
+    const CLUB* club = match_managers[side].club;
+    if (!first_team || !club) continue;
+    STAFF* manager = nullptr;
+    if (!is_human_managed_club(club, 1, 1, &manager, nullptr)) continue;
+    const HUMAN_MANAGER_RECORD* seat = human_manager ? human_manager->record(manager) : nullptr;
+    if (seat && seat->controls_reserve_team()) continue;
+    tactics_manager->clear_team_sheet(club, 1);
+  }
 }
 
 uint8_t KV3_MATCH_ENGINE::step(int8_t count) {

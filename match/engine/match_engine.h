@@ -148,8 +148,6 @@ class MATCH_MANAGER {
   bool place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot);
   MATCH_PLAYER* find_match_player(const STAFF* person);
   uint8_t best_captain_on_pitch();
-  // Squad number of the team sheet's captain, 255 none.
-  uint8_t captain_squad_number();
   void make_substitutions(bool goalkeeper);
   void rearrange_positions();
 };
@@ -164,6 +162,10 @@ class KV3_MATCH_ENGINE {
   // ---- Lifecycle ----
   uint8_t start_match(FIXTURE* fixture, bool quick, MATCH_EVENT_HANDLER* handler, bool live);
   uint8_t step(int8_t n);
+  // Each side's crowd support 0..10 from the attendance and its home and away parts; a
+  // side at its own ground keeps the home side's support at 1 at least.
+  static void crowd_supports(int32_t attendance, int32_t home, int32_t away, bool own_ground, uint8_t& home_support,
+                             uint8_t& away_support);
   // Sets a match player up for the coming match (the player half's set-up).
   void setup(MATCH_PLAYER& player, STAFF* person, uint8_t side, uint8_t squad_no, int8_t slot);
   bool place_player_in_team(MATCH_MANAGER& manager, uint8_t squad_no, STAFF* person, int8_t slot);
@@ -475,4 +477,6 @@ class KV3_MATCH_ENGINE {
   void time_runs_on();
   void place_ball_for_restart();
   void record_formation_results();
+  // Squad number of the player the side's team sheet names captain, 255 none.
+  uint8_t captain_squad_number(uint8_t side);
 };
