@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kSource = "engine_rules";
 constexpr int16_t ROLE_BITS = 0x7F;
 constexpr int32_t CLUB_STORY = 3039;  // the press's club stories
-constexpr uint64_t PLAYER_FORWARD_RUNS = 0x800000;
 
 int zone_of_row(int y) { return y <= 3 ? 0 : y <= 7 ? 1 : 2; }
 // The zone as the side sees it: 0 its attacking third, 1 the middle, 2 its defensive third.
@@ -173,7 +172,7 @@ bool KV3_MATCH_ENGINE::keeps_men_behind_ball(uint8_t side) const {
   if (fixture->kind == FIXTURE_KIND_FRIENDLY || fixture->kind == FIXTURE_KIND_INTERNATIONAL) return false;
   const CLUB* club = club_at(side == 0 ? fixture->home_id : fixture->away_id);
   if (club && is_human_managed_club(club, 0, fixture->home_first_team, nullptr, nullptr))
-    return (formations[side].get_team_instructions() & TEAM_MEN_BEHIND_BALL) != 0;
+    return (formations[side].get_team_instructions() & TEAM_MEN_BEHIND_BALL_YES) != 0;
   return stance[side] == 3 || stance[side] == 4;
 }
 
@@ -192,8 +191,7 @@ void KV3_MATCH_ENGINE::flag_attacking_players(uint8_t side) {
     else if (code & ROLE_MIDFIELDER) v += 1000;
     else if (code & ROLE_ATTACKING_MIDFIELDER) v += 2000;
     if (v > 8500) {
-      const int slot = p.position_slot;
-      formations[side].set_player_instruction(slot, formations[side].get_player_instructions(slot) | PLAYER_FORWARD_RUNS);
+      formations[side].set_player_instruction(p.position_slot, PLAYER_FORWARD_RUNS_YES);
     }
   }
 }

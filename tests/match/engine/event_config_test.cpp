@@ -2,11 +2,14 @@
 // and the survivable damage, and the generated files the game ships.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "match/engine/event_config.h"
+#include "match/engine/match_events.h"
+#include "text/language.h"
 #include "support/boxes.h"
 
 namespace {
@@ -168,4 +171,36 @@ TEST(EventConfig, TheShippedFileHasEveryKindWithText) {
   ASSERT_TRUE(parse_event_config(pseudo.data(), pseudo.size(), false, &fatal)) << fatal;
   EXPECT_EQ(match_event_kind(8140)->variants[0].game_text.front(), '\xAB');
   reset_event_config();
+}
+
+TEST(EventConfig, TheHandlerReadsTheFileOfTheLanguageOrElseTheEnglishOne) {
+  const int language = current_language;
+  const std::string data = KV_TEST_DATA;
+  struct Case {
+    int language;
+    std::string folder;
+    bool marked;  // the pseudo-translation's texts start with its mark
+  } cases[] = {
+      {LANGUAGE_ENGLISH, data, false},
+      {LANGUAGE_FRENCH, data + "/pseudo", true},
+      {LANGUAGE_GERMAN, data, false},  // no German file: the English one
+  };
+  for (const Case& c : cases) {
+    setenv("KV3_DATA", c.folder.c_str(), 1);
+    current_language = c.language;
+    MATCH_EVENT_HANDLER::read_config();  // a new language: the table is read again
+    EXPECT_TRUE(match_event_config_loaded);
+    EXPECT_EQ(match_event_config_language, c.language);
+    const std::string& text = match_event_kind(8140)->variants[0].game_text;
+    EXPECT_EQ(text.front() == '\xAB', c.marked) << c.language;
+  }
+  EXPECT_STREQ(match_event_file_name(LANGUAGE_FRENCH), "events_fra.cfg");
+  EXPECT_STREQ(match_event_file_name(LANGUAGE_SWEDISH), "events_swe.cfg");
+  EXPECT_STREQ(match_event_file_name(LANGUAGE_TEST), "events_eng.cfg");
+  MATCH_EVENT_HANDLER::free_config();
+  EXPECT_FALSE(match_event_config_loaded);
+  EXPECT_EQ(match_event_config_language, LANGUAGE_NONE);
+  EXPECT_EQ(match_event_kind(8140)->variants.size(), 0u);
+  setenv("KV3_DATA", data.c_str(), 1);
+  current_language = language;
 }
