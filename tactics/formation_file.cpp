@@ -359,7 +359,15 @@ int FORMATION::save_to_disk(const char* path, int quiet, int preset) {
   if (!write(&id, sizeof id)) return fail(__LINE__, "save_to_disk() : unable to write out the identifier");
   char lock[FORMATION_LOCK_SIZE];
   std::memcpy(lock, lock_password, sizeof lock);
-  if (!is_formation_lock_digest(lock)) std::memset(lock, 0, sizeof lock);  // never a lock as text
+  if (lock[0] && !is_formation_lock_digest(lock)) {
+    // Never a lock as text: a password put in as text becomes its digest.
+    char text[FORMATION_LOCK_SIZE];
+    std::memcpy(text, lock, sizeof text);
+    text[FORMATION_LOCK_SIZE - 1] = 0;
+    const int made = make_formation_lock(protect_password(text).c_str(), lock);
+    OPENSSL_cleanse(text, sizeof text);
+    if (!made) return fail(__LINE__, "save_to_disk() : unable to write out the password");
+  }
   if (!write(lock, sizeof lock)) return fail(__LINE__, "save_to_disk() : unable to write out the password");
   char creator_text[FORMATION_CREATOR_SIZE];
   std::memcpy(creator_text, creator, sizeof creator_text);

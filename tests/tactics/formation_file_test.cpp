@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -253,4 +254,13 @@ TEST_F(FormationLockTest, ALockIsASaltedDigestKeptAndWrittenNeverAsText) {
   ASSERT_EQ(g.load_from_disk(path.c_str(), 0, 0), 1);
   EXPECT_EQ(std::memcmp(g.lock_password, f.lock_password, FORMATION_LOCK_SIZE), 0);
   EXPECT_EQ(+g.locked_flag, 1);
+
+  // A lock put in as text is written as its digest.
+  std::memset(f.lock_password, 0, sizeof f.lock_password);
+  std::strcpy(f.lock_password, "secret");
+  ASSERT_EQ(f.save_to_disk(path.c_str(), 0, 0), 1);
+  EXPECT_TRUE(is_formation_lock_digest(f.lock_password));
+  EXPECT_TRUE(formation_lock_matches(f.lock_password, password.c_str()));
+  const std::vector<uint8_t> written = bytes_of(path);
+  EXPECT_EQ(std::search(written.begin(), written.end(), std::begin("secret"), std::end("secret") - 1), written.end());
 }
