@@ -318,11 +318,11 @@ TEST_F(MatchLifecycle, AnUnhappyRegularBecomesAnIncident) {
   e.incidents->rewind();
   const auto* incident = static_cast<const MATCH_INCIDENT*>(e.incidents->next());
   ASSERT_NE(incident, nullptr);
-  EXPECT_EQ(incident->person, person->id);
-  EXPECT_EQ(incident->club, home.id);
+  EXPECT_EQ(+incident->person, +person->id);
+  EXPECT_EQ(+incident->club, +home.id);
   EXPECT_EQ(+incident->code, 4);
   EXPECT_EQ(+incident->side, 0);
-  EXPECT_EQ(incident->target, -1);
+  EXPECT_EQ(+incident->target, -1);
   // A quick result has no incident pass.
   KV3_MATCH_ENGINE& quick = start(true);
   EXPECT_EQ(quick.incidents->count, 0);
