@@ -345,10 +345,10 @@ void KV3_MATCH_ENGINE::loose_ball(int8_t x, int8_t y, int8_t spread, int8_t last
           p.busy_ticks = int8_t(p.busy_ticks + get_random(2));
   if (shooter && ball_x == 4 && (ball_y == -1 || ball_y == 12) && get_random(4) != 0) {
     const bool attacked_line = shooter->side == 0 ? ball_y == 12 : ball_y == -1;
-    ++shooter->shots;
-    if (attacked_line) ++shooter->shots_on_target;
-    ++side_stats[shooter->side].shots;
-    if (attacked_line) ++side_stats[shooter->side].shots_on_target;
+    if (attacked_line)
+      shooter->ball_at_opponents_goal(0.0f);
+    else
+      shooter->ball_at_own_goal(0.0f);
     if (restart_kind != RESTART_NONE) return;
   }
   ball_out_of_play(last_side);

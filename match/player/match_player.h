@@ -177,6 +177,10 @@ struct MATCH_PLAYER {
   bool try_intercept(int16_t pass_value, int8_t height, float distance, bool count_it);
   // A loose ball entering his cell: whether he takes it (cells still to travel as spread).
   bool intercept_ball(int16_t pass_value, int8_t spread, int16_t pass_kind);
+  // The ball he played last runs at the goal his side attacks, or at his own (divisor 0
+  // means 1.0).
+  void ball_at_opponents_goal(float divisor);
+  void ball_at_own_goal(float divisor);
   // A shot through his cell: 0 no block, 1 he blocks, 2 he touches the ball.
   int try_block(float distance, int16_t shot_value);
   int foot_for(int16_t kind, int8_t from_x, int8_t from_y, int8_t to_x, int8_t to_y, float distance,

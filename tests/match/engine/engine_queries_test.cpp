@@ -179,6 +179,23 @@ TEST_F(EngineQueries, ALooseBallWithOneCellLeftStopsHalfTheTime) {
   EXPECT_EQ(engine->ball_flight, 0);
 }
 
+TEST_F(EngineQueries, ALooseBallIntoTheGoalMouthGoesToTheShooter) {
+  MATCH_PLAYER& home = put(0, 9, 9, 4, 10);
+  MATCH_PLAYER& away = put(1, 9, 9, 4, 10);
+  for (int i = 0; i < 200; ++i) {
+    engine->restart_kind = RESTART_NONE;
+    engine->loose_ball(4, 12, 0, 0, false, false, &home);
+    EXPECT_EQ(engine->restart_kind, RESTART_GOAL_KICK);
+    engine->restart_kind = RESTART_NONE;
+    engine->loose_ball(4, 12, 0, 1, false, false, &away);
+  }
+  // Three times in four, at the goal the shooter attacks or at his own.
+  EXPECT_GT(scripted_players().at_opponents_goal, 120);
+  EXPECT_LT(scripted_players().at_opponents_goal, 180);
+  EXPECT_GT(scripted_players().at_own_goal, 120);
+  EXPECT_LT(scripted_players().at_own_goal, 180);
+}
+
 TEST_F(EngineQueries, ALooseBallIsOfferedToThePlayersOfTheCellsItEnters) {
   MATCH_PLAYER& ready = put(1, 4, 4, 4, 6);
   MATCH_PLAYER& busy = put(0, 5, 5, 4, 6);

@@ -178,6 +178,8 @@ bool MATCH_PLAYER::try_intercept(int16_t value, int8_t height, float distance, b
 bool MATCH_PLAYER::intercept_ball(int16_t value, int8_t spread, int16_t kind) {
   return g_script.loose_ball ? g_script.loose_ball(*this, value, spread, kind) : g_script.intercepts;
 }
+void MATCH_PLAYER::ball_at_opponents_goal(float) { ++g_script.at_opponents_goal; }
+void MATCH_PLAYER::ball_at_own_goal(float) { ++g_script.at_own_goal; }
 int MATCH_PLAYER::try_block(float distance, int16_t) {
   return g_script.block ? g_script.block(*this, distance) : g_script.blocks;
 }

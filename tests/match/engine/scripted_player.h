@@ -28,6 +28,8 @@ struct SCRIPTED_PLAYERS {
   // the pressure factor.
   int card_code = -1;
   float card_weight = 1.0f;
+  int at_opponents_goal = 0;  // balls run at the goals the players attack, in all
+  int at_own_goal = 0;        // and at their own
   int turns = 0;   // turns taken in all
   int setups = 0;  // players set up in all
 };
