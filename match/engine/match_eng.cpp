@@ -92,6 +92,7 @@ void KV3_MATCH_ENGINE::reset_match_state() {
   penalty_winner = nullptr;
   rebound = keeper_flag = restart_state = 0;
   injuries_inflicted = 0;
+  stoppage_foul_count = 0;
   std::memset(raised_events, 0, sizeof raised_events);
   possession = POSSESSION_STATS{};
   ball_direction = 180;

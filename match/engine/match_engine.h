@@ -82,6 +82,17 @@ struct PENDING_FOUL {
   int8_t severity = -1;
 };
 
+// A foul of a tick's incidents, for the referee to decide at the next stoppage (the
+// players' confrontations append to the list).
+constexpr int MAX_STOPPAGE_FOULS = 22;
+struct STOPPAGE_FOUL {
+  MATCH_PLAYER* offender;
+  MATCH_PLAYER* victim;
+  int8_t severity;
+  int8_t action;
+  int8_t extra;
+};
+
 // A follow-up after the match (unrest, transfer request, a word with the manager...).
 #pragma pack(push, 1)
 struct MATCH_INCIDENT {
@@ -456,6 +467,8 @@ class KV3_MATCH_ENGINE {
   uint8_t restart_state = 0;
   uint8_t out_of_position[SIDES] = {0, 0};
   int16_t injuries_inflicted = 0;
+  STOPPAGE_FOUL stoppage_fouls[MAX_STOPPAGE_FOULS] = {};
+  uint8_t stoppage_foul_count = 0;
   int32_t raised_events[SIDES][1000] = {};   // [side][id - 8000]
   POSSESSION_STATS possession = {};
 

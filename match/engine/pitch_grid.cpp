@@ -482,7 +482,7 @@ void KV3_MATCH_ENGINE::player_leaves_pitch(MATCH_PLAYER* player, bool keep_recor
   const bool was_keeper = get_position_code(player) == ROLE_GOALKEEPER;
   player->previous_slot = player->position_slot >= 0 ? player->position_slot : player->previous_slot;
   player->position_slot = SLOT_SENT_OFF;
-  if (side_is_human_run(uint8_t(side), true) || incident_state != 0) return;
+  if (side_is_human_run(uint8_t(side), true) || stoppage_foul_count != 0) return;
   MATCH_MANAGER& manager = match_managers[side];
   if (manager.subs_left != 0 && was_keeper) {
     manager.make_substitutions(true);
