@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "match/match_record.h"
+#include "match/player/match_player.h"
 #include "platform/failure.h"
 #include "text/format.h"
 
@@ -206,6 +207,27 @@ uint8_t FORMATION::find_slot(uint16_t code) const {
   for (int s = 0; s < FORMATION_SLOTS; ++s)
     if (general_positions[s] == code) return static_cast<uint8_t>(s);
   return NO_FORMATION_SLOT;
+}
+
+bool FORMATION::find_role_slot(uint16_t code, const MATCH_PLAYER* players) const {
+  const int role = position_role_index(code);
+  if (role < 0) {
+    formation_error(__LINE__);
+    return false;
+  }
+  // Only the first central slot of the role counts.
+  int slot = -1;
+  for (int s = 0; s < FORMATION_SLOTS && slot < 0; ++s) {
+    const uint16_t g = general_positions[s];
+    if (position_role_index(g) == role && position_side_index(g) == 2) slot = s;
+  }
+  if (slot < 0) return false;
+  if (!players) return true;
+  for (int i = 0; i < 20; ++i) {
+    const MATCH_PLAYER& m = players[i];
+    if (m.position_slot == slot || (m.position_slot == SLOT_UNAVAILABLE && m.previous_slot == slot)) return true;
+  }
+  return false;
 }
 
 int FORMATION::swap_positions(int a, int b) {

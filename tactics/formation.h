@@ -137,6 +137,8 @@ class FORMATION {
   int get_cell_positions(int phase, int band, int step, PITCH_SQUARE* squares) const;
   int set_phase_positions(int phase, const PITCH_SQUARE* squares);   // 132 squares
   int get_phase_positions(int phase, PITCH_SQUARE* squares) const;
+  // The first slot standing on the square in that cell; NO_FORMATION_SLOT when none, and
+  // after a bad argument.
   uint8_t find_slot_at(int phase, int band, int step, PITCH_SQUARE square) const;
   int swap_actual_positions(int a, int b, int phase, int band, int step);
   int reflect_positions(int phase, int band, int step);   // into band 2 - band

@@ -104,7 +104,8 @@ int32_t read_identifier(FileReader& in, bool swap, int preset, bool* ok) {
   int32_t id = 0;
   *ok = in.read(&id, sizeof id);
   if (swap) swap_int32_array(&id, 1);
-  if (preset) id -= FORMATION_PRESET_OFFSET;
+  // Any identifier may come from outside: the offset wraps rather than overflows.
+  if (preset) id = static_cast<int32_t>(static_cast<uint32_t>(id) - static_cast<uint32_t>(FORMATION_PRESET_OFFSET));
   return id;
 }
 
@@ -359,7 +360,15 @@ int FORMATION::save_to_disk(const char* path, int quiet, int preset) {
   if (!write(&id, sizeof id)) return fail(__LINE__, "save_to_disk() : unable to write out the identifier");
   char lock[FORMATION_LOCK_SIZE];
   std::memcpy(lock, lock_password, sizeof lock);
-  if (!is_formation_lock_digest(lock)) std::memset(lock, 0, sizeof lock);  // never a lock as text
+  if (lock[0] && !is_formation_lock_digest(lock)) {
+    // Never a lock as text: a password put in as text becomes its digest.
+    char text[FORMATION_LOCK_SIZE];
+    std::memcpy(text, lock, sizeof text);
+    text[FORMATION_LOCK_SIZE - 1] = 0;
+    const int made = make_formation_lock(protect_password(text).c_str(), lock);
+    OPENSSL_cleanse(text, sizeof text);
+    if (!made) return fail(__LINE__, "save_to_disk() : unable to write out the password");
+  }
   if (!write(lock, sizeof lock)) return fail(__LINE__, "save_to_disk() : unable to write out the password");
   char creator_text[FORMATION_CREATOR_SIZE];
   std::memcpy(creator_text, creator, sizeof creator_text);

@@ -242,9 +242,10 @@ int FORMATION::get_phase_positions(int phase, PITCH_SQUARE* squares) const {
 }
 
 uint8_t FORMATION::find_slot_at(int phase, int band, int step, PITCH_SQUARE square) const {
+  // A bad argument answers "none": slot 0 would be a real slot's answer.
   if (!valid_cell(phase, band, step) || !valid_square(square)) {
     placement_error(__LINE__);
-    return 0;
+    return NO_FORMATION_SLOT;
   }
   for (int s = 0; s < FORMATION_SLOTS; ++s)
     if (same_square(actual_positions[s][phase][band][step], square)) return static_cast<uint8_t>(s);

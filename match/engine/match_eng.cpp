@@ -71,7 +71,7 @@ void KV3_MATCH_ENGINE::reset_match_state() {
   side_stats[0].captain = side_stats[1].captain = 255;
   // The members the match players keep across their turns.
   receiver = nullptr;
-  pass_receiver = last_passer = last_receiver = nullptr;
+  pass_receiver = last_receiver = nullptr;
   pass_from_x = pass_from_y = pass_origin_x = pass_origin_y = pass_target_x = pass_target_y = -1;
   pass_ticks = 0;
   pass_value = 0;

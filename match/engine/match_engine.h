@@ -409,7 +409,7 @@ class KV3_MATCH_ENGINE {
   MATCH_PLAYER* ball_holder = nullptr;
   MATCH_PLAYER* nearest_player[SIDES] = {nullptr, nullptr};
   MATCH_PLAYER* previous_holder = nullptr;
-  MATCH_PLAYER* previous_passer = nullptr;
+  MATCH_PLAYER* previous_passer = nullptr;   // the last passer of the players' code
   MATCH_REFEREE referee;
   SIDE_STATS side_stats[SIDES] = {};
   int32_t attendance = 0;
@@ -436,7 +436,6 @@ class KV3_MATCH_ENGINE {
 
   // Members only the match players name; start_match resets them.
   MATCH_PLAYER* pass_receiver = nullptr;
-  MATCH_PLAYER* last_passer = nullptr;
   MATCH_PLAYER* last_receiver = nullptr;
   int8_t pass_from_x = -1, pass_from_y = -1;
   int8_t pass_origin_x = -1, pass_origin_y = -1;

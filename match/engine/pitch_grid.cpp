@@ -446,7 +446,9 @@ int KV3_MATCH_ENGINE::get_score_state(uint8_t side, int& own, int& opponents, ui
 }
 
 void KV3_MATCH_ENGINE::send_to_touchline(MATCH_PLAYER* player) {
-  player->place_in_cell(8, 6);
+  // Beside the pitch, not in a cell's list: his index is his place on the touchline.
+  player->grid_x = 8;
+  player->grid_y = 6;
   const int side = player->side;
   if (touchline_count[side] < PITCH_PLACES) {
     touchline[side][touchline_count[side]] = player;

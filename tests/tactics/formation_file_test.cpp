@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -26,7 +27,7 @@ std::vector<uint8_t> bytes_of(const std::string& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool same_record(const FORMATION& a, const FORMATION& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_formation_bytes(const FORMATION& a, const FORMATION& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A record unlike any file: the loader must leave it as it is when a file fails.
 FORMATION marked_record() {
@@ -104,7 +105,7 @@ TEST(FormationFile, APresetAndAUserFileAreNotTakenForEachOther) {
   const FORMATION before = f;
   EXPECT_EQ(f.load_from_disk(preset_file("442_default.pct").c_str(), 0, 0), 0);
   EXPECT_EQ(f.load_from_disk(fixture("plain.tct").c_str(), 0, 1), 0);
-  EXPECT_TRUE(same_record(f, before));
+  EXPECT_TRUE(same_formation_bytes(f, before));
   ASSERT_EQ(boxes.count(), 2u);
   EXPECT_NE(boxes.texts()[0].find("the file is not a formation"), std::string::npos);
   EXPECT_EQ(f.load_from_disk(preset_file("442_default.pct").c_str(), 0, 1), 1);
@@ -150,7 +151,7 @@ TEST(FormationFile, TheOtherByteOrderLoadsEqual) {
   ASSERT_EQ(other.load_from_disk(fixture("other_order.tct").c_str(), 0, 0), 1);
   EXPECT_STREQ(other.name, "other_order");
   std::memcpy(other.name, plain.name, sizeof plain.name);
-  EXPECT_TRUE(same_record(plain, other));
+  EXPECT_TRUE(same_formation_bytes(plain, other));
 }
 
 TEST(FormationFile, AFileCutAfterThePositionsLoadsWithThreeReports) {
@@ -179,7 +180,7 @@ TEST(FormationFile, BadFilesAreRefusedWithTheRecordWhole) {
     FORMATION f = marked_record();
     const FORMATION before = f;
     EXPECT_EQ(f.load_from_disk(fixture(name).c_str(), 0, 0), 0);
-    EXPECT_TRUE(same_record(f, before));
+    EXPECT_TRUE(same_formation_bytes(f, before));
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_NE(boxes.texts()[0].find(name), std::string::npos);
     boxes.clear();
@@ -253,4 +254,13 @@ TEST_F(FormationLockTest, ALockIsASaltedDigestKeptAndWrittenNeverAsText) {
   ASSERT_EQ(g.load_from_disk(path.c_str(), 0, 0), 1);
   EXPECT_EQ(std::memcmp(g.lock_password, f.lock_password, FORMATION_LOCK_SIZE), 0);
   EXPECT_EQ(+g.locked_flag, 1);
+
+  // A lock put in as text is written as its digest.
+  std::memset(f.lock_password, 0, sizeof f.lock_password);
+  std::strcpy(f.lock_password, "secret");
+  ASSERT_EQ(f.save_to_disk(path.c_str(), 0, 0), 1);
+  EXPECT_TRUE(is_formation_lock_digest(f.lock_password));
+  EXPECT_TRUE(formation_lock_matches(f.lock_password, password.c_str()));
+  const std::vector<uint8_t> written = bytes_of(path);
+  EXPECT_EQ(std::search(written.begin(), written.end(), std::begin("secret"), std::end("secret") - 1), written.end());
 }

@@ -13,10 +13,14 @@
 #include "database/comp_record.h"
 #include "database/database.h"
 #include "database/world_fixture.h"
+#include "contracts/contract_manager.h"
+#include "database/staff.h"
 #include "game/game_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/engine/scripted_player.h"
 #include "match/weather.h"
+#include "people/player_stats.h"
+#include "platform/llist.h"
 #include "support/boxes.h"
 
 namespace {
@@ -47,6 +51,8 @@ class MatchLifecycle : public WorldTest {
   }
   void TearDown() override {
     engine.reset();
+    destroy_contract_manager();
+    destroy_player_stats();
     delete weather;
     weather = nullptr;
     match_engine_enabled = 1;
@@ -283,6 +289,43 @@ TEST_F(MatchLifecycle, StoppagesMoveTheClockAndAddedTime) {
   EXPECT_GT(stoppages, 10);
   EXPECT_GT(total_jump, 0);
   EXPECT_LE(e.added_time, total_jump);
+}
+
+TEST_F(MatchLifecycle, CohesionCostsEachSecondPlayerOfARole) {
+  KV3_MATCH_ENGINE& e = start();
+  // The default formation: one keeper, four defenders, four midfielders, two forwards;
+  // the scripted players' attitude is 0.
+  EXPECT_EQ(e.team_cohesion[0], -(3 + 3 + 1) * 500);
+  EXPECT_EQ(e.team_cohesion[1], -(3 + 3 + 1) * 500);
+}
+
+TEST_F(MatchLifecycle, AnUnhappyRegularBecomesAnIncident) {
+  create_contract_manager();
+  create_player_stats();
+  const CLUB& home = db_clubs[clubs[0]];
+  STAFF* person = staff_at(home.squad[3]);
+  ASSERT_NE(person, nullptr);
+  person->age = 40;
+  STAFF_CONTRACT contract{};
+  contract.person = person->id;
+  contract.club = home.id;
+  ASSERT_NE(contract_manager->set_contract(person, contract, false), nullptr);
+  player_stats->set_stat(player_data_of(person), 6, 1, 12.0f);
+  player_stats->set_stat(player_data_of(person), 6, 17, 5.5f);
+  KV3_MATCH_ENGINE& e = start();
+  ASSERT_NE(e.incidents, nullptr);
+  ASSERT_EQ(e.incidents->count, 1);
+  e.incidents->rewind();
+  const auto* incident = static_cast<const MATCH_INCIDENT*>(e.incidents->next());
+  ASSERT_NE(incident, nullptr);
+  EXPECT_EQ(incident->person, person->id);
+  EXPECT_EQ(incident->club, home.id);
+  EXPECT_EQ(+incident->code, 4);
+  EXPECT_EQ(+incident->side, 0);
+  EXPECT_EQ(incident->target, -1);
+  // A quick result has no incident pass.
+  KV3_MATCH_ENGINE& quick = start(true);
+  EXPECT_EQ(quick.incidents->count, 0);
 }
 
 }  // namespace
