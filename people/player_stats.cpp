@@ -7,12 +7,15 @@ PLAYER_STATS* player_stats = nullptr;
 
 float PLAYER_STATS::get_stat(const PLAYER* player, int scope, int statistic, float fallback) const {
   if (!player) return fallback;
-  auto it = stats_.find({player->id, scope, statistic});
+  const int32_t id = player->id;  // a packed field: copied, never bound
+  auto it = stats_.find({id, scope, statistic});
   return it == stats_.end() ? fallback : it->second;
 }
 
 void PLAYER_STATS::set_stat(const PLAYER* player, int scope, int statistic, float value) {
-  if (player) stats_[{player->id, scope, statistic}] = value;
+  if (!player) return;
+  const int32_t id = player->id;
+  stats_[{id, scope, statistic}] = value;
 }
 
 void create_player_stats() {

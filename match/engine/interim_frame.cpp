@@ -34,8 +34,9 @@ int MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, uint8_t match_side) {
       engine->formations[side] = *formation;
   if (!club) return 0;
   int placed = 0, on_pitch = 0;
-  for (LINK link : club->squad) {
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
     if (placed >= PITCH_PLACES + subs_named || placed >= SQUAD_PLACES) break;
+    const LINK link = club->squad[k];  // a packed field: copied, never bound
     STAFF* person = staff_at(link);
     if (!person || !player_data_of(person)) continue;
     const int8_t slot = int8_t(placed < PITCH_PLACES ? placed : SLOT_BENCH);

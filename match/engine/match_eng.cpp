@@ -463,8 +463,8 @@ uint8_t KV3_MATCH_ENGINE::play_tick(int8_t& n) {
       if (taker) {
         ball_holder = nullptr;
         taker->place_in_cell(ball_x, ball_y);
-        taker->space = 200;
         taker->take_ball();
+        taker->space = 200;  // handed the ball unchallenged
         taker->set_facing(taker->grid_x, taker->grid_y, 4, taker->side == 0 ? 10 : 1);
         ball_holder = taker;
         possession_side = int8_t(taker->side);

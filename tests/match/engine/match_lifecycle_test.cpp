@@ -234,6 +234,11 @@ TEST_F(MatchLifecycle, StepPlaysTicksToTheEnd) {
   EXPECT_EQ(e.step(1), STEP_PLAYED);
   EXPECT_EQ(e.tick, 1);
   EXPECT_TRUE(raised(kicker, 8495));
+  // The kick-off taker holds the ball with all the room a restart gives.
+  ASSERT_NE(e.ball_holder, nullptr);
+  EXPECT_EQ(e.ball_holder->side, kicker);
+  EXPECT_EQ(e.ball_holder->space, 200);
+  EXPECT_EQ(e.ball_holder->grid_x, e.ball_x);
   // -1 is at most 255 ticks.
   EXPECT_EQ(e.step(-1), STEP_PLAYED);
   EXPECT_EQ(e.tick, 256);
@@ -318,11 +323,11 @@ TEST_F(MatchLifecycle, AnUnhappyRegularBecomesAnIncident) {
   e.incidents->rewind();
   const auto* incident = static_cast<const MATCH_INCIDENT*>(e.incidents->next());
   ASSERT_NE(incident, nullptr);
-  EXPECT_EQ(incident->person, person->id);
-  EXPECT_EQ(incident->club, home.id);
+  EXPECT_EQ(+incident->person, +person->id);
+  EXPECT_EQ(+incident->club, +home.id);
   EXPECT_EQ(+incident->code, 4);
   EXPECT_EQ(+incident->side, 0);
-  EXPECT_EQ(incident->target, -1);
+  EXPECT_EQ(+incident->target, -1);
   // A quick result has no incident pass.
   KV3_MATCH_ENGINE& quick = start(true);
   EXPECT_EQ(quick.incidents->count, 0);
