@@ -104,6 +104,13 @@ MATCH_EVENT_HANDLER::MATCH_EVENT_HANDLER(bool sound) {
   }
 }
 
+MATCH_EVENT_HANDLER::~MATCH_EVENT_HANDLER() {
+  for (int i = 0; i < EVENT_SEATS; ++i) {
+    forget_sound_request(&event_sound_slot[i]);
+    forget_sound_request(&crowd_loop_slot[i]);
+  }
+}
+
 int8_t MATCH_EVENT_HANDLER::get_event_priority(int16_t id) const {
   const MATCH_EVENT_KIND* k = match_event_kind(id);
   return k ? k->priority : 0;

@@ -51,6 +51,10 @@ constexpr uint8_t EVENT_NO_SOUND = 255, EVENT_SOUND_WAITING = 254;
 class MATCH_EVENT_HANDLER {
  public:
   explicit MATCH_EVENT_HANDLER(bool sound);
+  // Its sound slots leave the sound layer's pending answers, which would write into them.
+  ~MATCH_EVENT_HANDLER();
+  MATCH_EVENT_HANDLER(const MATCH_EVENT_HANDLER&) = delete;
+  MATCH_EVENT_HANDLER& operator=(const MATCH_EVENT_HANDLER&) = delete;
 
   // Loads the shared table of kinds for the current language unless it holds it already.
   // A file that cannot be read at all is fatal: the commentary has no texts.

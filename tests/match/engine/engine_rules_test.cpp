@@ -270,3 +270,35 @@ TEST_F(EngineRules, TheEventSnapshotPlacesEveryPlayerOnTheFinerGrid) {
   EXPECT_EQ(+snap.entries[1][3].present, 1);
   EXPECT_EQ(+snap.entries[1][4].present, 0);
 }
+
+TEST_F(EngineRules, CrowdLinesNeedACompetitionAndComeOncePerSide) {
+  FIXTURE fixture{};
+  fixture.comp_id = -1;
+  engine->fixture = &fixture;
+  int32_t value = 0;
+  EXPECT_FALSE(engine->may_raise_crowd_event(0, 8100, value));  // a friendly of no competition
+  fixture.comp_id = 3;
+  EXPECT_TRUE(engine->may_raise_crowd_event(0, 8100, value));
+  engine->raised_events[0][100] = 1;
+  EXPECT_FALSE(engine->may_raise_crowd_event(0, 8100, value));
+  EXPECT_TRUE(engine->may_raise_crowd_event(1, 8100, value));
+  EXPECT_FALSE(engine->may_raise_crowd_event(0, 7000, value));
+  fixture.home_id = -1;
+  EXPECT_FALSE(engine->may_raise_crowd_event(0, 8619, value));  // a run line needs the club
+  engine->fixture = nullptr;
+}
+
+TEST_F(EngineRules, NearestToTheBallAndSideMatchValues) {
+  positions(0, {GK, DL, DC, DR, ML, MC, MR, AMC, DMC, FC, FL});
+  engine->nearest_player[0] = &engine->players[0][5];
+  engine->keeper_nearest[0] = 1;
+  EXPECT_TRUE(engine->is_nearest_to_ball(&engine->players[0][5]));
+  EXPECT_FALSE(engine->is_nearest_to_ball(&engine->players[0][6]));
+  EXPECT_TRUE(engine->is_nearest_to_ball(&engine->players[0][0]));  // the keeper by his flag
+  engine->players[0][3].position_slot = SLOT_SENT_OFF;
+  engine->add_to_side_match_values(0, 250);
+  EXPECT_EQ(engine->players[0][2].match_rating, 6350);
+  EXPECT_EQ(engine->players[0][3].match_rating, 6100);   // off the pitch
+  EXPECT_EQ(engine->players[0][15].match_rating, 6100);  // on the bench
+  EXPECT_EQ(engine->players[1][2].match_rating, 6100);
+}

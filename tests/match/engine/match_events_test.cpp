@@ -12,6 +12,7 @@
 #include "match/engine/match_engine.h"
 #include "match/engine/scripted_player.h"
 #include "support/boxes.h"
+#include "platform/textutil.h"
 #include "text/language.h"
 
 namespace {
@@ -251,4 +252,59 @@ TEST_F(EventHandler, IdsOutsideTheTableAreIgnored) {
   handler->add_event(8054, nullptr, -1, -1, -1, -1, 0);  // without an engine: minute 0
   EXPECT_EQ(handler->write_index, 1);
   EXPECT_EQ(+handler->queue[0].minute, 0);
+}
+
+TEST_F(EventHandler, VariantsAreDrawnByTheirChances) {
+  {
+    BoxRecorder boxes;
+    const char* text = "=6,0,0,0,0,0,0,0,0\n>1,700,\nG common\n>2,700,\nG less\n>4,700,\nG rare\n";
+    std::string fatal;
+    ASSERT_TRUE(parse_event_config(text, std::strlen(text), false, &fatal));
+  }
+  handler->mode = 0;
+  seed_random(7);
+  int counts[3] = {};
+  for (int i = 0; i < 700; ++i) {
+    raise(8006, 1, 0, -1, -1, i);
+    MATCH_EVENT* e = handler->get_next_event(nullptr);
+    ASSERT_NE(e, nullptr);
+    ++counts[e->variant];
+  }
+  EXPECT_GT(counts[0], counts[1]);  // 40 : 20 : 10 out of 70
+  EXPECT_GT(counts[1], counts[2]);
+  EXPECT_GT(counts[2], 0);
+}
+
+TEST_F(EventHandler, TheSnapshotTravelsWithItsEvent) {
+  handler->mode = 0;
+  handler->snapshot_flag = 1;
+  engine->ball_x = 2;
+  engine->ball_y = 9;
+  raise(8054);
+  MATCH_EVENT_SNAPSHOT snap{};
+  ASSERT_NE(handler->get_next_event(&snap), nullptr);
+  EXPECT_EQ(+snap.ball_x, 2);
+  EXPECT_EQ(+snap.ball_y, 9);
+}
+
+TEST_F(EventHandler, PitchAndWeatherFormsOfAnEvent) {
+  struct Case {
+    int16_t id;
+    uint8_t pitch;
+    int8_t wind, precipitation;
+    int16_t other;
+  } cases[] = {
+      {8001, 2, 0, 0, 8576}, {8009, 1, 0, 0, 8578}, {8010, 8, 0, 0, 8584}, {8008, 16, 0, 0, 8581},
+      {8002, 32, 0, 0, 8572}, {8075, 0, 3, 0, 8587}, {8011, 0, 0, 4, 8574}, {8054, 2, 3, 4, 8054},
+  };
+  for (const Case& c : cases) {
+    MATCH_WEATHER weather{c.wind, c.precipitation, 15, 0};
+    bool seen = false;
+    for (int i = 0; i < 200; ++i) {
+      const int16_t id = handler->pick_weather_variant(c.id, weather, c.pitch);
+      ASSERT_TRUE(id == c.id || id == c.other) << c.id << " -> " << id;
+      seen |= id == c.other;
+    }
+    EXPECT_TRUE(seen) << c.id;
+  }
 }
