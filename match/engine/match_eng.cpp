@@ -16,6 +16,7 @@
 #include "game/game_flow.h"
 #include "game/game_globals.h"
 #include "match/engine/match_engine.h"
+#include "match/officials.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
@@ -185,7 +186,7 @@ uint8_t KV3_MATCH_ENGINE::start_match(FIXTURE* match, bool quick, MATCH_EVENT_HA
   kit[1] = choose_kit(away, home, false);
 
   OFFICIAL* official = nullptr;
-  if (db_officials && fixture->comp_id != -2 && fixture->referee >= 0) official = official_at(fixture->referee);
+  if (officials_manager && fixture->comp_id != -2 && fixture->referee >= 0) official = official_at(fixture->referee);
   referee.setup(this, official);
 
   compute_crowd_support();

@@ -18,6 +18,7 @@
 #include "game/game_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/engine/scripted_player.h"
+#include "match/officials.h"
 #include "match/weather.h"
 #include "people/player_stats.h"
 #include "platform/llist.h"
@@ -55,6 +56,8 @@ class MatchLifecycle : public WorldTest {
     destroy_player_stats();
     delete weather;
     weather = nullptr;
+    delete officials_manager;
+    officials_manager = nullptr;
     match_engine_enabled = 1;
     reset_scripted_players();
     WorldTest::TearDown();
@@ -160,12 +163,16 @@ TEST_F(MatchLifecycle, CrowdSupports) {
 TEST_F(MatchLifecycle, RefereeOrNone) {
   ASSERT_GT(db_official_count, 3);
   fixture.referee = 3;
+  EXPECT_EQ(start().referee.official, nullptr);  // without an officials manager
+  officials_manager = new OFFICIALS_MANAGER;
   EXPECT_EQ(start().referee.official, official_at(3));
   fixture.referee = -1;
   EXPECT_EQ(start().referee.official, nullptr);
   fixture.referee = 3;
   fixture.comp_id = -2;
   EXPECT_EQ(start(true).referee.official, nullptr);
+  delete officials_manager;
+  officials_manager = nullptr;
 }
 
 TEST_F(MatchLifecycle, LineUpsFromTheSquads) {
