@@ -22,8 +22,22 @@ struct TRANSFER_OFFER {
   uint8_t loan;          // 1 for a loan
 };
 
+// A person's work permit (14 bytes): the games he played and missed while he needed one.
+#pragma pack(push, 1)
+struct WORK_PERMIT {
+  int32_t person;
+  int16_t played;
+  int16_t missed;
+  uint8_t rest[6];
+};
+#pragma pack(pop)
+static_assert(sizeof(WORK_PERMIT) == 14);
+
 class TRANSFER_MANAGER {
  public:
+  // Work permits are not issued yet: nobody holds one, and nobody lacks one.
+  const WORK_PERMIT* find_work_permit(const STAFF*) const { return nullptr; }
+  bool lacks_work_permit(const STAFF*, const CLUB*, int) const { return false; }
   // Whether the person has an agreed transfer waiting for its date; the offer goes to
   // offer when given.
   bool get_agreed_transfer(const STAFF* person, TRANSFER_OFFER* offer = nullptr) const;

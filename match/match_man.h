@@ -1,0 +1,57 @@
+// MATCH_MANAGER: one side's bench in a match. It knows the club, manager, fixture and
+// opponent the side plays for, fills the 20 squad places before kick-off (from a human's
+// team sheet or by the computer's selection), keeps the substitutions still allowed, the
+// captain and the three key players, and a working copy of the club's team sheet.
+#pragma once
+#include <cstdint>
+
+#include "tactics/tactics_manager.h"   // TEAM_SELECTION
+
+class KV3_MATCH_ENGINE;
+struct CLUB;
+struct FIXTURE;
+struct FORMATION;
+struct MATCH_PLAYER;
+struct NON_PLAYER;
+struct STAFF;
+
+// How hard the computer rests players: 0 rest fourteen, 1 rest seven, 2 rest two, 3 none.
+constexpr int8_t ROTATION_REST_FOURTEEN = 0, ROTATION_REST_SEVEN = 1, ROTATION_REST_TWO = 2,
+                 ROTATION_NONE = 3;
+
+// Built cleared, so that nothing is read undefined before the set-up.
+class MATCH_MANAGER {
+ public:
+  int16_t np_value_a = 0;          // the manager's non-playing fields +10, +8, +12
+  int16_t np_value_b = 0;
+  int16_t np_value_c = 0;
+  STAFF* designated[3] = {};       // the side's three key players
+  KV3_MATCH_ENGINE* engine = nullptr;
+  int8_t important_match = 0;
+  uint8_t subs_left = 0;
+  uint8_t side = 0;                // 0 home, 1 away
+  int8_t reserve_side = 0;         // 1 for the club's reserve side
+  int8_t rotation = ROTATION_NONE;
+  STAFF* manager = nullptr;        // who picks the side; may be none
+  NON_PLAYER* manager_np = nullptr;
+  MATCH_PLAYER* players = nullptr; // the side's 20 match players
+  const int32_t* squad = nullptr;  // the club's 50 squad links
+  FORMATION* formation = nullptr;  // the engine's working formation of the side
+  CLUB* club = nullptr;
+  CLUB* opponent = nullptr;
+  FIXTURE* fixture = nullptr;
+  STAFF* captain = nullptr;        // the captaincy candidate of the computer line-up
+  TEAM_SELECTION team_sheet = empty_team_selection();
+
+  uint8_t subs_named = 0;          // the bench places of the fixture
+  int16_t last_substitution_tick = 0;
+  int8_t available = 0;            // players able to play, set by setup
+
+  // Picks and places the side's players; returns the number on the pitch.
+  int setup(KV3_MATCH_ENGINE* engine, uint8_t side);
+  bool place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot);
+  MATCH_PLAYER* find_match_player(const STAFF* person);
+  uint8_t best_captain_on_pitch();
+  void make_substitutions(bool goalkeeper);
+  void rearrange_positions();
+};
