@@ -5,13 +5,13 @@
 #pragma once
 #include <cstdint>
 
+#include "match/player/match_player.h"
 #include "tactics/tactics_manager.h"   // TEAM_SELECTION
 
 class KV3_MATCH_ENGINE;
 struct CLUB;
 struct FIXTURE;
 struct FORMATION;
-struct MATCH_PLAYER;
 struct NON_PLAYER;
 struct STAFF;
 
@@ -50,7 +50,13 @@ class MATCH_MANAGER {
   // Picks and places the side's players; returns the number on the pitch.
   int setup(KV3_MATCH_ENGINE* engine, uint8_t side);
   bool place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot);
-  MATCH_PLAYER* find_match_player(const STAFF* person);
+  // The first of the side's 20 match players who is the person; none when absent.
+  MATCH_PLAYER* find_match_player(const STAFF* person) const {
+    if (!person || !players) return nullptr;
+    for (int i = 0; i < 20; ++i)
+      if (players[i].person == person) return &players[i];
+    return nullptr;
+  }
   uint8_t best_captain_on_pitch();
   void make_substitutions(bool goalkeeper);
   void rearrange_positions();

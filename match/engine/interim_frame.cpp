@@ -24,6 +24,7 @@ int fixture_second_team(const FIXTURE& fixture, int side) {
 int MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, uint8_t match_side) {
   engine = match_engine;
   side = match_side;
+  players = engine->players[side];
   const FIXTURE* fixture = engine->fixture;
   club = side == 0 ? fixture->home() : fixture->away();
   subs_named = uint8_t(fixture->rules & 0x0F);
@@ -51,13 +52,6 @@ int MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, uint8_t match_side) {
 
 bool MATCH_MANAGER::place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot) {
   return engine->place_player_in_team(*this, squad_no, person, slot);
-}
-
-MATCH_PLAYER* MATCH_MANAGER::find_match_player(const STAFF* person) {
-  if (!person) return nullptr;
-  for (MATCH_PLAYER& p : engine->players[side])
-    if (p.person == person) return &p;
-  return nullptr;
 }
 
 uint8_t MATCH_MANAGER::best_captain_on_pitch() { return 255; }
