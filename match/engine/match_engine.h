@@ -355,6 +355,10 @@ class KV3_MATCH_ENGINE {
   uint8_t kickoff_announced = 0;
   int16_t team_cohesion[SIDES] = {0, 0};
   int16_t tactics_values[SIDES] = {10000, 10000};
+  // Each side's attack need as its match manager last judged it, and the playing style
+  // 1..5 the computer tactics last stored.
+  float attack_need[SIDES] = {-1000.0f, -1000.0f};
+  uint8_t playing_style[SIDES] = {2, 2};
   int16_t kickoff_reputation[SIDES] = {0, 0};
   int16_t side_strengths[SIDES][7] = {};
   GRID_CELL cell_grid[GRID_CELLS] = {};   // index = column x 12 + row
