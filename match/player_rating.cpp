@@ -26,6 +26,8 @@
 
 namespace {
 
+uint64_t rating_calls = 0;
+
 constexpr int kRoleTable[21] = {-150, -124, -107, -84, -60, -50, -40, -30, -20, -10, 0,
                                 10,   20,   30,   40,  50,  60,  70,  80,  90,  100};
 int T(int r) { return kRoleTable[std::clamp(r, 0, 20)]; }
@@ -215,6 +217,7 @@ struct Rating {
 };
 
 int32_t Rating::run() const {
+  ++rating_calls;
   if (!person || !p) return RATING_NO_PLAYER;
   const Attrs a{person};
   const uint16_t code = static_cast<uint16_t>(position);
@@ -571,6 +574,8 @@ int32_t Rating::run() const {
 }
 
 }  // namespace
+
+uint64_t selection_rating_calls() { return rating_calls; }
 
 int32_t position_value(const PLAYER* player, int16_t position, uint32_t flags, int16_t extra_position) {
   if (!player) return RATING_NO_PLAYER;

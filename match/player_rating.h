@@ -56,6 +56,9 @@ int32_t rate_player_for_selection(const STAFF* person, const PLAYER* player, con
                                   const STAFF* manager, int32_t minimum, const uint32_t* instructions, uint8_t marking,
                                   uint32_t team_instructions, int16_t extra_position, const HOLIDAY_PICK* holiday);
 
+// How many selection ratings have been computed (for the benchmarks).
+uint64_t selection_rating_calls();
+
 // The same rating to value a player for a club, without match or formation terms; the
 // manager is the given one or the club's.
 int32_t rate_player_for_club(const STAFF* person, int16_t position, uint32_t flags, const CLUB* club, int32_t minimum,
