@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "comp/fixture.h"
+#include "database/attributes.h"
 #include "database/database.h"
 #include "match/engine/match_engine.h"
 #include "match/match_man.h"
@@ -12,6 +13,7 @@
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/textutil.h"
+#include "tactics/tactics_manager.h"
 
 void MATCH_MANAGER::set_computer_instructions() {
   if (!formation || !club || !opponent) return;
@@ -29,8 +31,9 @@ void MATCH_MANAGER::set_computer_instructions() {
       formation->set_team_instruction(0x20);
   }
   if (!manager_np) return;
-  (void)reputation_sum;
-  const int directness = manager_np->directness;
+  const NON_PLAYER& np = *manager_np;
+  const double b = reputation_sum * (1 - (np.attacking - 10) / 30.0);
+  const int directness = np.directness;
   if (directness < 9)
     formation->set_team_instruction(0x2);
   else if (directness <= 14)
@@ -39,15 +42,158 @@ void MATCH_MANAGER::set_computer_instructions() {
     formation->set_team_instruction(0x4);
   else if (directness <= 20)
     formation->set_team_instruction(0x8);
-  if (manager_np->pressing >= 15)
+  if (np.pressing >= 15)
     formation->set_team_instruction(0x100);
-  else if (manager_np->pressing < 6)
+  else if (np.pressing < 6)
     formation->set_team_instruction(0x80);
-  if (manager_np->offside_trap > 19 - club->reputation * 0.0003 && !(formation->shape & 0x8))
+  if (np.offside_trap > 19 - club->reputation * 0.0003 && !(formation->shape & 0x8))
     formation->set_team_instruction(0x400);
   if (tactics_manager) {
     tactics_manager->set_designated_player(club, 0, nullptr, human_sheet);
     tactics_manager->set_designated_player(club, 1, nullptr, human_sheet);
+  }
+  if (!players) return;
+
+  // A tall forward makes crossing worth more to everybody.
+  int tf = 0;
+  for (int i = 0; i < SQUAD_PLACES; ++i) {
+    const MATCH_PLAYER& mp = players[i];
+    if (!mp.person || mp.position_slot < 0 || mp.position_slot >= PITCH_PLACES) continue;
+    const uint16_t code = formation->get_position(mp.position_slot, 0);
+    if (!(code & 64) || (code & (128 | 2048))) continue;
+    const int jumping = player_attribute_value(mp.person, 17);
+    if (jumping < 15) continue;
+    tf = int(std::trunc(std::pow(jumping - 14, 1.5)));
+    const int technique = player_attribute_value(mp.person, 30);
+    if (technique < 8) tf = 8 - technique;
+  }
+
+  auto set = [&](int slot, uint64_t value) { formation->set_player_instruction(slot, value); };
+  constexpr uint64_t kHigh = 1ull << 32;
+  const int r = rating_from_value(&np, 11);
+  const int team = int(formation->get_team_instructions());
+  const bool kind_free = !(formation->shape & (0x7u << 22));
+  for (int i = 0; i < SQUAD_PLACES; ++i) {
+    const MATCH_PLAYER& mp = players[i];
+    const PLAYER* p = mp.player_data ? mp.player_data : player_data_of(mp.person);
+    if (!mp.person || !p || mp.position_slot < 0 || mp.position_slot >= PITCH_PLACES) continue;
+    const int slot = mp.position_slot;
+    auto attr = [&](int code) { return int(player_attribute_value(mp.person, code)); };
+    const int Cr = attr(7), Cro = attr(8), Dec = attr(9), Dri = attr(11), Fin = attr(12), Fla = attr(13);
+    const int Agg = attr(2), LS = attr(18), OtB = attr(20), Pac = attr(21), Pas = attr(22);
+    const int Sta = attr(26), Str = attr(27), WR = attr(31);
+    const int k = (np.id + p->id) % std::max(13 - r / 2, 1);
+    const double v = std::max((1 + k * 0.05) * b * 1.2, 0.6);
+    const double condition = mp.condition;
+    uint16_t code = formation->get_position(slot, 0);
+    uint16_t extra = formation->get_position(slot, 1);
+    const bool left = code & 128, right = code & 2048, central = !left && !right;
+    const bool cl = code & 256, cr = code & 1024, centre = code & 512;
+    const int am = p->attacking_midfielder, md = p->midfielder, fw = p->attacker;
+    // a. A creative central player moves into the hole.
+    if (kind_free) {
+      if ((code & 16) && centre && am > md - 1 && p->centre == 20 && Cr > 16 * v) {
+        formation->set_position(slot, 544);
+        formation->set_position(slot, 544, 1);
+      } else if ((code & 16) && (cl || cr) && !(extra & 32) && am >= md - 1 && p->centre == 20 && Cr > 16 * v) {
+        formation->set_position(slot, 544, 1);
+      } else if ((code & 64) && am >= fw - 1 && p->centre == 20 && Cr > 17 * v && (centre || cl || cr)) {
+        const uint16_t pos = centre ? 544 : cl ? 288 : 1056;
+        formation->set_position(slot, pos);
+        formation->set_position(slot, uint16_t(pos + 32), 1);
+      }
+      code = formation->get_position(slot, 0);
+      extra = formation->get_position(slot, 1);
+    }
+    // b. Free role.
+    bool free_role = false;
+    if ((code & (2 | 32 | 64)) && condition > 8250 && Sta >= 13 && Cr > 17 * v && p->free_role >= 16 &&
+        OtB + np.free_role * 3 - 30 > 40 * v) {
+      set(slot, 0x200000);
+      free_role = true;
+      if (condition < 8500 || Sta < 18 || WR >= 17) set(slot, 0x4000);
+    }
+    if (!free_role && 40 * v > OtB + Fla + Cr + p->free_role * 3 + np.free_role * 3 - 60) set(slot, 0x100000);
+    // c. Passing.
+    if (((code & 32) && central) || ((code & (8 | 16)) && central && Cr < 16 * v)) {
+      const uint64_t words = formation->get_player_instructions(slot);
+      set(slot, (words & 1) && (team & 8) ? 0x2 : 0x4);
+    }
+    // d. Long shots.
+    if (LS < 10 * v)
+      set(slot, 0x10000000);
+    else if (LS > 13 * v)
+      set(slot, 0x20000000);
+    // e. Work rate and pressing in midfield.
+    const double press = np.pressing / 5.0;
+    if ((code & (8 | 16 | 32)) && central && Agg < press + 10 * v) {
+      const uint64_t words = formation->get_player_instructions(slot);
+      const uint64_t tackle = (words & 0x200) && (team & 0x20) ? 0x400 : 0x1000;
+      if (WR < press + 5 * v) {
+        set(slot, tackle);
+        set(slot, 0x8000);
+      } else if (WR < press + 10 * v) {
+        set(slot, tackle);
+      }
+    }
+    // f. A booked hothead goes easy.
+    if (mp.bookings > 0 && Agg > np.pressing / 4.0 + 8) set(slot, 0x800);
+    // g. Forward runs.
+    const double d = np.attacking / 4.0;
+    if ((code & (8 | 16)) || ((code & 64) && np.attacking >= 17)) {
+      const double w = 14 * v;
+      if (OtB > w - d && Fin > w - d && condition > 8000)
+        set(slot, 0x800000);
+      else if ((OtB < 10 * v - d && Fin > 10 * v - d) || condition < 8000)
+        set(slot, 0x400000);
+    }
+    // h. Running with the ball.
+    if (((code & (16 | 32 | 64)) || Dri > 16 * v) && (Dri > 14 * v || Pac + Dri > 34 * v - d))
+      set(slot, 0x2000000);
+    else if (Pac + Dri < 25 * v - d)
+      set(slot, 0x1000000);
+    // i. A wide playmaker drifts inside.
+    if ((code & 16) && (left || right) && p->free_role >= 13 && am >= md &&
+        (left ? p->left_side : p->right_side) < p->centre)
+      formation->set_position(slot, left ? 288 : 1056, 1);
+    // j. Holding the ball up.
+    if ((code & 64) && central && Str - Pac - OtB >= 1)
+      set(slot, 0x8000000);
+    else if (Str - Pac - OtB < -5)
+      set(slot, 0x4000000);
+    // k. Crossing.
+    double yes, no;
+    if (central) {
+      yes = 16 * v - tf;
+      no = 10 * v - tf;
+    } else if (code & (2 | 4 | 64)) {
+      yes = 13 * v - tf;
+      no = 7 * v - tf;
+    } else {
+      yes = 10 * v - tf;
+      no = 5 * v - tf;
+    }
+    if (Cro > yes)
+      set(slot, 4 * kHigh);
+    else if (Cro < no)
+      set(slot, 8 * kHigh);
+    // l. Through balls.
+    const int pc = Pas + Cr;
+    const bool any_side = left || cl || centre || cr || right;
+    const bool inner = cl || centre || cr;
+    if (((code & 16) && any_side) || ((code & 8) && inner) || ((code & 2) && centre)) {
+      if (pc > 27 * v) set(slot, 1 * kHigh);
+    } else if (((code & 32) && any_side) || ((code & 16) && inner)) {
+      if (pc > 23 * v) set(slot, 1 * kHigh);
+    } else if (pc > 31 * v) {
+      set(slot, 1 * kHigh);
+    } else if (pc < 20 * v) {
+      set(slot, 2 * kHigh);
+    }
+    // m. The playmaker among the key players.
+    if ((code & (8 | 16 | 32)) && central && !(extra & 64) && Pas + Dec + Cr > 30 * v + club->reputation / 500.0 &&
+        tactics_manager && std::find(designated, designated + 3, mp.person) != designated + 3)
+      tactics_manager->set_designated_player(club, 0, mp.person, human_sheet);
   }
 }
 

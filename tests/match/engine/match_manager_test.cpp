@@ -207,4 +207,26 @@ TEST_F(MatchManager, WithoutAManagerOnlyTheTacklingRuleApplies) {
   EXPECT_EQ(after & ~0x70u, before & ~0x70u);
 }
 
+// The manager's preference bytes set the team's passing and pressing.
+TEST_F(MatchManager, TheManagersPreferencesSetTheTeamInstructions) {
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_MANAGER& m = e.match_managers[0];
+  ASSERT_NE(m.manager_np, nullptr);
+  m.reserve_side = 0;
+  struct Case {
+    int8_t directness, pressing;
+    uint32_t passing, press;
+  };
+  for (const Case c : {Case{5, 20, 0x2, 0x100}, Case{12, 10, 0x1, 0}, Case{16, 3, 0x4, 0x80}, Case{20, 3, 0x8, 0x80}}) {
+    m.manager_np->directness = c.directness;
+    m.manager_np->pressing = c.pressing;
+    m.set_computer_instructions();
+    const uint32_t t = m.formation->get_team_instructions();
+    EXPECT_EQ(t & 0xF, c.passing) << +c.directness;
+    if (c.press) {
+      EXPECT_EQ(t & 0x180, c.press) << +c.pressing;
+    }
+  }
+}
+
 }  // namespace
