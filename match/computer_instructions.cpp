@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "comp/comp.h"
+#include "comp/comp_stats.h"
 #include "comp/fixture.h"
+#include "database/comp_record.h"
+#include "game/game_flow.h"
 #include "database/attributes.h"
 #include "database/database.h"
 #include "match/engine/match_engine.h"
@@ -256,10 +260,39 @@ int8_t MATCH_MANAGER::assess_match_situation() {
       L *= 0.75;
   }
   L *= 1 - g * 0.1;
-  if (club->nation != opponent->nation)
+  if (club->nation != opponent->nation) {
     L *= 0.9;
-  else if (fixture && fixture->comp())
+  } else if (fixture && fixture->comp()) {
     L *= 2;
+    COMP* comp = fixture->comp_id == club->division ? comp_object(fixture->comp_id) : nullptr;
+    COMP_STATS_TEAM* entry = comp && comp->stats ? comp->stats->find_team(club) : nullptr;
+    if (entry) {
+      // a. The run: a winless run of late pushes, an unbeaten one relaxes.
+      const RECORD_PERIOD winless = entry->runs[RUN_WINLESS], lost = entry->runs[RUN_LOST];
+      const RECORD_PERIOD unbeaten = entry->runs[RUN_UNBEATEN], won = entry->runs[RUN_WON];
+      const DATE winless_to = winless.to, unbeaten_to = unbeaten.to;
+      int v = 0;
+      if (winless.count > 1 && current_date.days_between(winless_to) < 30)
+        v = -std::max<int>(winless.count, 2 * lost.count);
+      else if (unbeaten.count > 1 && current_date.days_between(unbeaten_to) < 10)
+        v = std::max<int>(unbeaten.count, 2 * won.count);
+      v = v * std::abs(v);
+      if (v < 0 && C == 0) v = 0;
+      // b. The table: chasing a place above a lower opponent.
+      const int position = entry->position;
+      COMP_STATS_TEAM* theirs = comp->stats->find_team(opponent);
+      if (position < 5 && G - 3 < H && theirs && theirs->position > position) {
+        const COMP_RECORD* record = fixture->comp();
+        double sc = comp->team_count > 0 ? 22.0 / comp->team_count : 1;
+        const int importance = record->reputation;
+        if (importance >= 10 && R > importance * 500)
+          sc *= ((R - importance * 500) + (R - 5000)) * 0.0002 + 1;
+        const double Q = std::pow(sc, 1.5);
+        L *= std::clamp(std::pow(Q * (theirs->position - position), 3) / (C * C * 50 + 250) + 1, 1.0, 10.0);
+      }
+      L *= std::clamp(v * 0.013333333333333334 + 1, 0.25, 5.0);
+    }
+  }
   // 9. A strong opponent.
   if (C > 0 || D < 0) {
     if ((R2 > 7500 && R2 - R > 2000) || (R2 > 8500 && R2 - R > 750)) {

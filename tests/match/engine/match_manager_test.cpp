@@ -3,6 +3,7 @@
 // judgement of the match situation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -106,6 +107,29 @@ TEST_F(MatchManager, TheComputerWritesItsPickIntoTheTeamSheet) {
   const CLUB* home = club_at(clubs[0]);
   for (int s = 0; s < 16; ++s) EXPECT_EQ(tactics_manager->get_team_sheet_player(home, s), e.players[0][s].person) << s;
   EXPECT_NE(e.match_managers[0].captain, nullptr);
+}
+
+// The assistant's pick keeps the sheet's available players in their slots and fills only
+// the place of the injured one.
+TEST_F(MatchManager, TheAssistantKeepsTheSheetsAvailablePlayers) {
+  create_tactics_manager();
+  create_injury_manager();
+  KV3_MATCH_ENGINE& e = start();
+  const CLUB* home = club_at(clubs[0]);
+  STAFF* sheet[16];
+  for (int s = 0; s < 16; ++s) sheet[s] = tactics_manager->get_team_sheet_player(home, s);
+  ASSERT_NE(sheet[5], nullptr);
+  injury_manager->injure_player(1, 0, sheet[5], nullptr, 0, 20, 0, 0);
+  for (MATCH_PLAYER& p : e.players[0]) p = MATCH_PLAYER{};
+  MATCH_MANAGER& m = e.match_managers[0];
+  EXPECT_EQ(m.pick_computer_team(m.opponent, 1), 16);
+  for (int s = 0; s < 16; ++s) {
+    if (s != 5) EXPECT_EQ(e.players[0][s].person, sheet[s]) << s;
+  }
+  STAFF* replacement = e.players[0][5].person;
+  ASSERT_NE(replacement, nullptr);
+  EXPECT_EQ(std::count(sheet, sheet + 16, replacement), 0);
+  EXPECT_EQ(tactics_manager->get_team_sheet_player(home, 5), replacement);
 }
 
 // A sheet whose slot 3 holds an injured player leaves squad place 3 empty; nobody moves up.
