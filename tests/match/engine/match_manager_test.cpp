@@ -124,7 +124,9 @@ TEST_F(MatchManager, TheAssistantKeepsTheSheetsAvailablePlayers) {
   MATCH_MANAGER& m = e.match_managers[0];
   EXPECT_EQ(m.pick_computer_team(m.opponent, 1), 16);
   for (int s = 0; s < 16; ++s) {
-    if (s != 5) EXPECT_EQ(e.players[0][s].person, sheet[s]) << s;
+    if (s != 5) {
+      EXPECT_EQ(e.players[0][s].person, sheet[s]) << s;
+    }
   }
   STAFF* replacement = e.players[0][5].person;
   ASSERT_NE(replacement, nullptr);
