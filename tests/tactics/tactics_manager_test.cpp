@@ -135,7 +135,7 @@ TEST_F(TacticsManagerTest, HumanManagersUseTheirOwnSheetsBySeat) {
   EXPECT_EQ(t.team_sheet_index(second, 1), -1);
   EXPECT_EQ(t.team_sheet_index(second, 0), clubs - 1);
   ASSERT_EQ(t.set_team_sheet_player(side, 4, person(7), 1), 1);
-  EXPECT_EQ(t.team_sheet(clubs + 12)->squad[4], 7);
+  EXPECT_EQ(+t.team_sheet(clubs + 12)->squad[4], 7);
   EXPECT_EQ(t.get_team_sheet_player(side, 4, 0), nullptr);
   EXPECT_EQ(t.find_player_slot(side, person(7), 1), 4);
   EXPECT_EQ(t.find_player_slot(side, person(7), 0), NO_SHEET_SLOT);
