@@ -17,9 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void base_draw() {}
-int base_event(int) { return 0; }
-
 constexpr int32_t kCode = 5;
 
 // A saved game's "general.dat" of the version: the id and as many summary bytes.
@@ -45,7 +42,7 @@ class FileBrowser : public ScreenTest {
     fs::create_directories(folder_path + "/old");
     for (const char* f : {"alpha.sav", "Beta.SAV", "notes.txt"}) write_text(folder_path + "/" + f, "x");
     std::snprintf(folder, sizeof folder, "%s", folder_path.c_str());
-    ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   }
   void TearDown() override {
     clear_dialog_result();
@@ -245,7 +242,7 @@ TEST_F(FileBrowser, ATypedFolderThatIsMissingIsRefusedOrCreated) {
   screen_manager.free_history();
 
   // Save mode: No restores, Yes creates it and it becomes the folder.
-  ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+  ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   ASSERT_EQ(open(FILE_MODE_SAVE), 1);
   std::snprintf(folder, sizeof folder, "%s", missing.c_str());
   EXPECT_EQ(command(1), SCREEN_REDRAW);
@@ -313,7 +310,7 @@ TEST_F(FileBrowser, InfoOnSavesOfThreeVersions) {
       EXPECT_TRUE(message_on_top("Could not find information about save game.")) << c.name;
     }
     screen_manager.free_history();
-    ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   }
   current_language = language;
 }
