@@ -15,6 +15,8 @@
 #include "comp/fix_man.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "game/message_dialogs.h"
+#include "game/setup_helpers.h"
 #include "match/injury_manager.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
@@ -24,6 +26,7 @@
 #include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "people/staff_records.h"
+#include "platform/screen.h"
 #include "tactics/tactics_manager.h"
 #include "transfer/transfer_manager.h"
 
@@ -259,6 +262,10 @@ OpTable default_game_ops() {
     if (!squad_manager) return 0;
     squad_manager->number_new_game_clubs();
     return 1;
+  });
+  set(GameOp::open_message_screen, [](const GAME_ARGS&) {
+    return open_message_screen(setup_message.title, setup_message.caption, setup_message.text, DIALOG_BUTTONS_OK,
+                               select_colour(0), PIXEL_NAVY, 0);
   });
   return ops;
 }
