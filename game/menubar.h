@@ -7,6 +7,9 @@
 #pragma once
 #include <cstdint>
 
+#include "game/game_objects.h"
+#include "text/comp_text.h"
+
 struct CONTINENT;
 struct NATION;
 struct STAFF;
@@ -56,22 +59,10 @@ constexpr int32_t MENU_RESTART = 1071;
 constexpr int32_t MENU_SELECTED_LEAGUES = 1073;
 constexpr int32_t MENU_CONTROL_ALL_TEAMS = 1075;
 
-// Links: a widget that stands for a record carries one of these and the record's index as
-// its second user value.
-constexpr int32_t LINK_COMPETITION = 2000;
-constexpr int32_t LINK_INVITED_TEAMS = 2001;
+// Links beside those of linked texts (text/comp_text.h): a widget that stands for a record
+// carries the link and the record's index as its second user value.
 constexpr int32_t LINK_WATCH_MATCH = 2002;
-constexpr int32_t LINK_STORED_MATCH = 2003;
-constexpr int32_t LINK_AWARD = 2004;
-constexpr int32_t LINK_CLUB = 2005;
-constexpr int32_t LINK_CLUB_RESERVES = 2006;
-constexpr int32_t LINK_PERSON = 2007;
-constexpr int32_t LINK_PERSON_VIEW_2 = 2008;
-constexpr int32_t LINK_CLUB_LIST_FIRST = 2009;
-constexpr int32_t LINK_CLUB_LIST_LAST = 2016;
-constexpr int32_t LINK_SEARCH = 2020;
-constexpr int32_t LINK_FIXTURE_ROUND = 2021;
-constexpr int32_t LINK_CLUB_HISTORY = 2022;
+constexpr int32_t LINK_CLUB_LIST_LAST = 2016;  // 2009..2016: a person of a club screen's list
 constexpr int32_t LINK_PERSON_LAST_2 = 2023;
 
 // The dialog codes of the bar's questions and file choices.
@@ -117,12 +108,39 @@ void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* curr
 // one). The screen manager's result code, 0 when not handled.
 int handle_menubar_event(int16_t widget);
 
+// What the commands cannot do themselves in every build: end or restart the program, open
+// the save file browser (title, dialog code; 1 when it opened) and put a team sheet back.
+// Null members take the program's own (restart and end); tests set their own.
+struct HOLIDAY_PICK;
+struct CLUB;
+struct MENUBAR_PROGRAM_ENDS {
+  void (*restart)() = nullptr;
+  void (*end_game)() = nullptr;
+  int (*open_save_browser)(const char* title, int32_t dialog_code) = nullptr;
+  void (*set_team_sheet)(CLUB* club, const HOLIDAY_PICK* picks) = nullptr;
+};
+void set_menubar_program_ends(const MENUBAR_PROGRAM_ENDS& ends);
+const MENUBAR_PROGRAM_ENDS& menubar_program_ends();
+// Back from holiday with "Use current team selection": the stored picks go back into his
+// club's team sheet.
+void restore_holiday_team(const STAFF* manager);
+
 // Set once the main menu has been shown: before it no screen has a seat state.
 extern uint8_t main_menu_opened;
 // Seconds of the last menu-bar draw (the idle clock of a game without human managers).
 extern uint32_t menubar_activity_time;
 // The clock in seconds the bar and its commands count with.
 uint32_t menubar_seconds();
+
+// The owner on screen (the front seat of the machine being served) and what the bar asks
+// about him and his machine.
+STAFF* menubar_owner();
+bool menubar_joined_machine();
+bool menubar_stacked_on_seat();
+bool menubar_stacked_anywhere();
+bool menubar_on_holiday(const STAFF* person);
+// An entry point with its record (value) and further arguments.
+int menu_op(GameOp which, int32_t value = 0, int32_t a = 0, int32_t b = 0, int32_t c = 0);
 
 // The bar's texts as the draw and the refresh give them, for the owner on screen.
 struct MENUBAR_CONTINUE {
