@@ -129,6 +129,9 @@ void add_history_buttons(int16_t rows_area, int row) {
   static const uint8_t weights[2] = {1, 1};
   // The pair takes its row of the second, two-column AREA over the same place.
   const int16_t pair = d().add_area(5, 10, 85, 590, 2, weights, MENUBAR_ROWS, nullptr, AREA_NO_MARGIN, 0, -1);
+  // The grid is laid out from its first used row: empty cells keep it in step with the rows.
+  for (const int r : {0, MENUBAR_ROWS - 1})
+    if (r != row) d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, r, 0, 0, 0, kLayout, kBarFont, 0, "", 0, 0, -1, pair);
   const bool symbols = game_config && (game_config->flags & OPTION_FONTS_FUTURISTIC);
   const char back[2] = {static_cast<char>(40), 0};
   const char next[2] = {static_cast<char>(41), 0};

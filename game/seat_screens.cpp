@@ -111,7 +111,10 @@ void setup_chat_logs() {
   g_chat_ready = true;
 }
 
-void reset_chat_logs() { g_chat_ready = false; }
+void reset_chat_logs() {
+  g_chat_ready = false;
+  std::memset(chat_logs, 0, sizeof chat_logs);
+}
 
 int chat_typed_limit(const char* first, const char* second) {
   const int used = static_cast<int>(std::strlen(first ? first : "") + std::strlen(second ? second : ""));
