@@ -55,6 +55,26 @@ class ScreenTest : public GameTest {
     last_char = ch;
     return event(-1);
   }
+  // What the monitor does on -9: the stacked screen on top goes and the one below runs its
+  // event again with `resuming` set. Its result.
+  static int close_top() {
+    SCREEN_SEAT& s = screen_manager.front_seat();
+    SCREEN_ENTRY* top = s.last;
+    if (!top || !top->prev) return 0;
+    s.last = top->prev;
+    s.last->next = nullptr;
+    s.current = s.last;
+    --s.entry_count;
+    if (top->stacked) --s.stacked_count;
+    for (SCREEN_PARAM& p : top->params) delete[] p.text;
+    delete top;
+    screen_manager.resuming = 1;
+    const int result = s.current->event(-1);
+    screen_manager.resuming = 0;
+    return result;
+  }
+  // The draw callback of the current screen.
+  static ScreenDraw current_draw() { return screen_manager.front_seat().current->draw; }
   static void shot(const char* name) {
     const char* dir = std::getenv("KV_SHOT_DIR");
     if (dir && *dir) write_screen_png((std::string(dir) + "/" + name + ".png").c_str());
