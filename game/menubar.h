@@ -108,15 +108,14 @@ void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* curr
 // one). The screen manager's result code, 0 when not handled.
 int handle_menubar_event(int16_t widget);
 
-// What the commands cannot do themselves in every build: end or restart the program, open
-// the save file browser (title, dialog code; 1 when it opened) and put a team sheet back.
+// What the commands cannot do themselves in every build: end or restart the program and
+// put a team sheet back.
 // Null members take the program's own (restart and end); tests set their own.
 struct HOLIDAY_PICK;
 struct CLUB;
 struct MENUBAR_PROGRAM_ENDS {
   void (*restart)() = nullptr;
   void (*end_game)() = nullptr;
-  int (*open_save_browser)(const char* title, int32_t dialog_code) = nullptr;
   void (*set_team_sheet)(CLUB* club, const HOLIDAY_PICK* picks) = nullptr;
 };
 void set_menubar_program_ends(const MENUBAR_PROGRAM_ENDS& ends);

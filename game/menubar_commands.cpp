@@ -13,6 +13,7 @@
 #include "comp/key_nation.h"
 #include "game/game_config.h"
 #include "game/game_globals.h"
+#include "game/file_screens.h"
 #include "game/game_objects.h"
 #include "game/menubar.h"
 #include "game/message_dialogs.h"
@@ -109,7 +110,13 @@ int save_failed(const char* path, const char* title) {
 int open_save_browser(const char* title_template, int32_t code) {
   char title[64];
   format_text(title, sizeof title, title_template);
-  return g_ends.open_save_browser ? g_ends.open_save_browser(title, code) : 0;
+  char caption[64];
+  format_text(caption, sizeof caption, "Enter File Name");
+  if (!game_config) return 0;
+  // Only Save Game offers the summary of a chosen file.
+  return open_file_browser_screen(title, caption, FILE_MODE_SAVE, game_config->save_folder, ".sav",
+                                  game_config->save_name, check_saved_game_file, PIXEL_NAVY, PIXEL_WHITE, code, 0, 0,
+                                  0, code == DIALOG_SAVE_GAME);
 }
 
 // The end of a turn: news that needs him first, then the resource checks.

@@ -7,24 +7,23 @@
 #include "game/game_flow.h"
 #include "game/game_globals.h"
 #include "platform/backend.h"
+#include "platform/files.h"
 #include "support/boxes.h"
 
-using menubar_test::browser_code;
-using menubar_test::browsers;
 using menubar_test::calls;
 using menubar_test::ends;
 using menubar_test::restarts;
 
 namespace {
 
-int32_t g_disk_mb = 1000, g_memory_mb = 1000;
+int32_t g_bar_disk_mb = 1000, g_bar_memory_mb = 1000;
 
 class MenubarCommands : public MenubarTest {
  protected:
   void SetUp() override {
     MenubarTest::SetUp();
-    g_disk_mb = g_memory_mb = 1000;
-    set_resource_probes({[] { return g_disk_mb; }, [] { return g_memory_mb; }});
+    g_bar_disk_mb = g_bar_memory_mb = 1000;
+    set_resource_probes({[] { return g_bar_disk_mb; }, [] { return g_bar_memory_mb; }});
     last_save_date = current_date;
     results_since_save = 0;
   }
@@ -161,7 +160,7 @@ TEST_F(MenubarCommands, SaveRestartAndExitAreRefusedWhileADialogIsOpen) {
   screen_manager.seats[3][0].stacked_count = 1;
   EXPECT_EQ(run(MENU_SAVE_GAME), 0);
   EXPECT_EQ(run(MENU_EXIT), 0);
-  EXPECT_EQ(browsers, 0);
+  EXPECT_EQ(browser_code(), 0);
   EXPECT_EQ(answer(DIALOG_RESTART, DIALOG_YES), SCREEN_REDRAW);
   EXPECT_TRUE(message_open_with("The game cannot be restarted while a player is on a response screen."));
   EXPECT_EQ(restarts, 0);
@@ -178,9 +177,13 @@ TEST_F(MenubarCommands, SaveRestartAndExitAreRefusedWhileADialogIsOpen) {
 
 TEST_F(MenubarCommands, ExitAndRestartAskToSaveUnlessSavedToday) {
   sit(0);
+  game_config = new GAME_CONFIG();
+  std::snprintf(game_config->save_folder, sizeof game_config->save_folder, "%s", dir.path().c_str());
   draw();
   EXPECT_EQ(run(MENU_SAVE_GAME), SCREEN_REDRAW);
-  EXPECT_EQ(browser_code, DIALOG_SAVE_GAME);
+  EXPECT_EQ(browser_code(), DIALOG_SAVE_GAME);
+  EXPECT_EQ(title(), "Save Game");
+  EXPECT_EQ(screen_manager.get_param(18), 1);  // with Info
   struct Case {
     const char* name;
     int32_t code;
@@ -192,15 +195,16 @@ TEST_F(MenubarCommands, ExitAndRestartAskToSaveUnlessSavedToday) {
                         Case{"restart unsaved", DIALOG_RESTART, false, DIALOG_SAVE_BEFORE_RESTART},
                         Case{"restart saved", DIALOG_RESTART, true, 0}}) {
     SCOPED_TRACE(c.name);
-    free_game_config();
-    game_config = new GAME_CONFIG();
+    reopen();
     std::snprintf(game_config->save_name, sizeof game_config->save_name, "%s", c.saved_today ? "league" : "");
-    browsers = restarts = ends = 0;
-    browser_code = 0;
+    restarts = ends = 0;
     answer(c.code, DIALOG_YES);
-    EXPECT_EQ(browser_code, c.browser);
-    EXPECT_EQ(browsers, c.browser ? 1 : 0);
+    EXPECT_EQ(browser_code(), c.browser);
+    if (c.browser) {
+      EXPECT_EQ(screen_manager.get_param(18), 0);  // no Info
+    }
     EXPECT_EQ(restarts + ends, c.browser ? 0 : 1);
+    reopen();
     EXPECT_EQ(answer(c.code, DIALOG_NO), 0);  // No does nothing
     EXPECT_EQ(restarts + ends, c.browser ? 0 : 1);
   }
@@ -254,12 +258,12 @@ TEST_F(MenubarCommands, TheEndOfATurnChecksDiskAndMemory) {
   sit(0);
   draw();
   human_manager->set_on_holiday(1, seat(0));
-  g_disk_mb = 10;
+  g_bar_disk_mb = 10;
   EXPECT_EQ(run(MENU_CONTINUE), SCREEN_REDRAW);
   EXPECT_EQ(calls(), std::vector<std::string>{"open_disk_full_screen 3 0 0 0"});
   EXPECT_EQ(human_manager->is_on_holiday(seat(0)), 0);
-  g_disk_mb = 1000;
-  g_memory_mb = 10;
+  g_bar_disk_mb = 1000;
+  g_bar_memory_mb = 10;
   EXPECT_EQ(run(MENU_CONTINUE), SCREEN_REDRAW);
   EXPECT_EQ(calls(), std::vector<std::string>{"open_no_memory_screen 3 0 0 0"});
 }
@@ -273,8 +277,10 @@ TEST_F(MenubarCommands, TheAutomaticSave) {
   game_config->save_name[0] = 0;
   draw();
   // No name yet: the file browser; cancelling it sets the "never" bit and writes the file.
+  std::snprintf(game_config->save_folder, sizeof game_config->save_folder, "%s", dir.path().c_str());
   EXPECT_EQ(handle_menubar_event(-1), SCREEN_REDRAW);
-  EXPECT_EQ(browser_code, DIALOG_AUTO_SAVE);
+  EXPECT_EQ(browser_code(), DIALOG_AUTO_SAVE);
+  EXPECT_EQ(title(), "Auto Save Game");
   EXPECT_EQ(answer(DIALOG_AUTO_SAVE, 0), 0);
   EXPECT_NE(game_config->flags & OPTION_AUTO_SAVE_NEVER, 0u);
   EXPECT_TRUE(file_exists(prefs_file("game.cfg").c_str()));
@@ -295,8 +301,8 @@ TEST_F(MenubarCommands, TheAutomaticSave) {
     ASSERT_EQ(screen_manager.open_screen(menubar_test::bar_screen_draw, menubar_test::bar_screen_event), 1);
     draw();
     last_save_date = current_date.subtract_days(7);
-    g_disk_mb = c.disk;
-    g_memory_mb = c.memory;
+    g_bar_disk_mb = c.disk;
+    g_bar_memory_mb = c.memory;
     calls().clear();
     BoxRecorder boxes;
     EXPECT_EQ(handle_menubar_event(-1), SCREEN_REDRAW);

@@ -9,6 +9,7 @@
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "game/game_objects.h"
+#include "game/file_screens.h"
 #include "game/menubar.h"
 #include "game/menubar_dispatch.h"
 #include "database/club_names.h"
@@ -26,8 +27,7 @@ inline std::vector<std::string>& calls() {
   static std::vector<std::string> log;
   return log;
 }
-inline int restarts = 0, ends = 0, browsers = 0;
-inline int32_t browser_code = 0;
+inline int restarts = 0, ends = 0;
 
 template <int I>
 int record_op(const GAME_ARGS& a) {
@@ -71,17 +71,10 @@ class MenubarTest : public ScreenTest {
     clear_dialog_result();
     using namespace menubar_test;
     calls().clear();
-    restarts = ends = browsers = 0;
-    browser_code = 0;
+    restarts = ends = 0;
     MENUBAR_PROGRAM_ENDS e;
     e.restart = [] { ++restarts; };
     e.end_game = [] { ++ends; };
-    e.open_save_browser = [](const char* title, int32_t code) {
-      ++browsers;
-      browser_code = code;
-      calls().push_back(std::string("browser ") + title);
-      return 1;
-    };
     set_menubar_program_ends(e);
     record_entry_points();
     ASSERT_EQ(screen_manager.open_screen(menubar_test::bar_screen_draw, menubar_test::bar_screen_event), 1);
@@ -166,6 +159,16 @@ class MenubarTest : public ScreenTest {
       else out.push_back(text + "=" + std::to_string(g.action));
     }
     return out;
+  }
+  // The dialog code of the file browser open on the seat, 0 when none is.
+  static int32_t browser_code() {
+    const SCREEN_SEAT& s = screen_manager.front_seat();
+    return s.current && s.current->draw == file_browser_draw ? screen_manager.get_param(12) : 0;
+  }
+  // The title of the screen open on the seat.
+  static std::string title() {
+    const char* t = screen_manager.get_param_text(0);
+    return t ? t : "";
   }
   static HUMAN_SLOT_STATE* state(int s) { return slot_state_at(s); }
 };
