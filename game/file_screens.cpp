@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/background.h"
-#include "game/menubar_dispatch.h"
+#include "game/menubar.h"
 #include "game/message_dialogs.h"
 #include "platform/archive.h"
 #include "platform/display.h"
@@ -381,6 +381,7 @@ int open_file_browser_screen(const char* title, const char* caption, int mode, c
 void file_browser_draw() {
   DISPLAY& d = browser_display();
   set_random_background();
+  draw_menubar(4, 0);
   add_dialog_heading(param_text(FB_TITLE), param_text(FB_CAPTION),
                      static_cast<uint16_t>(screen_manager.get_param(FB_COLOUR1)),
                      static_cast<uint16_t>(screen_manager.get_param(FB_COLOUR2)));
@@ -493,7 +494,7 @@ int file_browser_event(int hit) {
     default:
       break;
   }
-  return open_menubar_screen(hit);
+  return menubar_handles(hit);
 }
 
 // ---- The saved-game summary ----

@@ -11,7 +11,7 @@
 #include "game/background.h"
 #include "game/file_screens.h"
 #include "game/game_config.h"
-#include "game/menubar_dispatch.h"
+#include "game/menubar.h"
 #include "game/message_dialogs.h"
 #include "game/setup_helpers.h"
 #include "platform/date.h"
@@ -351,6 +351,7 @@ int open_hall_of_fame() {
 void draw_hall_of_fame() {
   DISPLAY& d = settings_display();
   set_random_background();
+  draw_menubar(4, 0);
   int section = screen_manager.get_param(0);
   if (section < 0 || section >= HALL_OF_FAME_TABLES) section = 0;
   char title[100], heading[60];
@@ -484,6 +485,6 @@ int hall_of_fame_menu_event(int hit) {
     case SCREEN_FORWARD:
       return action;
     default:
-      return open_menubar_screen(hit);
+      return menubar_handles(hit);
   }
 }

@@ -239,6 +239,7 @@ TEST_F(HallOfFameScreen, MergeInIsGreyedWhileAGameExists) {
   for (uint8_t exists : {uint8_t{0}, uint8_t{1}}) {
     game_exists = exists;
     ASSERT_EQ(open_hall_of_fame(), 1);
+    BoxRecorder boxes;  // the bar of a game without a world reports its missing seats
     draw();
     int merge = -1;  // menu entries are indented for their marks
     for (int i = 0; i < d().guio_count; ++i)
