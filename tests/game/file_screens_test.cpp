@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "comp/key_nation.h"
+#include "database/db_world_files.h"
+#include "game/game_globals.h"
+#include "game/game.h"
 #include "game/message_dialogs.h"
+#include "game/save_game.h"
 #include "game/setup_helpers.h"
 #include "platform/archive.h"
+#include "../database/world_fixture.h"
 #include "screen_fixture.h"
 #include "text/language.h"
 
@@ -313,6 +319,28 @@ TEST_F(FileBrowser, InfoOnSavesOfThreeVersions) {
     ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   }
   current_language = language;
+}
+
+// A save the game wrote: Info reads what the save put in.
+TEST_F(FileBrowser, InfoOnASaveTheGameWrote) {
+  const std::string world = built_world(dir, "world", "keys.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  ASSERT_TRUE(create_key_nation_table());
+  ASSERT_EQ(create_new_game(), 1);
+  write_text(std::string(temp_folder()) + "/club_dates.tmp", "dates");  // as the competitions leave it
+  ASSERT_EQ(save_game_data(in_folder("season.sav").c_str(), SAVE_KIND_GAME), 1);
+  SAVE_SUMMARY summary;
+  int32_t version = 0;
+  EXPECT_EQ(read_save_summary(in_folder("season.sav").c_str(), &summary, &version), SummaryRead::ok);
+  EXPECT_EQ(version, CURRENT_SAVE_VERSION);
+  EXPECT_STREQ(summary.version_text, SAVE_VERSION_TEXT);
+  ASSERT_EQ(open(FILE_MODE_SAVE, "season", 0, 1, check_saved_game_file), 1);
+  EXPECT_EQ(rows(), (std::vector<std::string>{"season"}));
+  EXPECT_EQ(command(5), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), create_save_file_summary_screen);
+  draw();
+  EXPECT_GE(widget_text(SAVE_VERSION_TEXT), 0);
+  destroy_game(0);
 }
 
 TEST(SaveSummary, ReadTextsEndInsideTheirFieldsAndTheVersionDecidesTheSize) {
