@@ -301,8 +301,11 @@ std::vector<LISTED_FILE> list_folder(const char* folder, const char* filter, boo
       static_cast<int>(sizeof pattern))
     return out;
   FILE_SEARCH search;
-  // The search answers 0 on success.
-  if (find_first_file(pattern, &search, folder_mode ? FILE_ATTRIBUTE_DIRECTORY_BIT : 0) != 0) return out;
+  // The search answers 0 on success; one that found nothing may still hold its folder open.
+  if (find_first_file(pattern, &search, folder_mode ? FILE_ATTRIBUTE_DIRECTORY_BIT : 0) != 0) {
+    find_close(&search);
+    return out;
+  }
   do {
     const std::string name = search.name;
     if (name == "." || name == "..") continue;
