@@ -286,7 +286,9 @@ TEST_F(FileBrowser, CancelAnswersNothingAndEscapeCancels) {
 TEST_F(FileBrowser, InfoOnSavesOfThreeVersions) {
   SAVE_SUMMARY s{};
   std::snprintf(s.version_text, sizeof s.version_text, "3.89 GDI");
-  std::snprintf(s.selected_nations, sizeof s.selected_nations, "England, Scotland");
+  std::snprintf(s.selected_nations, sizeof s.selected_nations,
+                "England, Scotland, Wales, Northern Ireland, Republic Of Ireland, France, Germany, Italy, Spain, "
+                "Portugal, Holland, Belgium, Denmark, Norway, Sweden, Finland, Poland, Russia, Turkey, Greece");
   std::snprintf(s.seats[0].manager_name, sizeof s.seats[0].manager_name, "Ann Marsh");
   std::snprintf(s.seats[0].club_text, sizeof s.seats[0].club_text, "Kickvale / England");
   s.play_time = 3 * 86400 + 3723;
@@ -310,6 +312,11 @@ TEST_F(FileBrowser, InfoOnSavesOfThreeVersions) {
       EXPECT_GE(widget_text("Ann Marsh (Kickvale / England)"), 0);
       EXPECT_GE(widget_text("Remember to feed the cat"), 0);
       EXPECT_GE(widget_text("Days: 3  Hours: 1  Minutes: 2  Seconds: 3"), 0);
+      // The long list of nations wraps onto the rows below its label.
+      bool last_nation = false;
+      for (int i = 0; i < d().guio_count; ++i)
+        last_nation |= std::string(d().guios[i].text).ends_with("Turkey, Greece");
+      EXPECT_TRUE(last_nation);
       shot(c.name[0] == 'c' ? "save_info_current" : "save_info_older");
       EXPECT_EQ(command(1), SCREEN_CLOSE_STACKED);
     } else {
