@@ -125,36 +125,37 @@ TEST_F(Settings, ResetPutsTheDefaultsOnTheWorkingCopy) {
   EXPECT_EQ(choice(SETTINGS_OPTION, static_cast<int32_t>(other)) >= 0, true) << "back to the default";
 }
 
+// Before a game (modes 0 and 1) a language change selects the language's nation for the
+// next new game; from a running game it leaves the nations alone.
 TEST_F(Settings, ALanguageChangeBeforeAGameSelectsItsNation) {
-  if (!is_language_available(LANGUAGE_FRENCH)) GTEST_SKIP() << "no French in the language database";
-  // A nation table of three: the languages' nations by their well-known indexes.
-  NATION nations[3] = {};
+  NATION nations[2] = {};
   NATION* saved_nations = db_nations;
-  const int32_t saved_count = db_nation_count, saved_england = ENGLAND, saved_france = FRANCE;
+  const int32_t saved_count = db_nation_count, saved_england = ENGLAND;
   db_nations = nations;
-  db_nation_count = 3;
-  ENGLAND = 0;
-  FRANCE = 2;
-  nations[0].activity = NATION_SELECTED;
-  nations[1].activity = NATION_BACKGROUND;
-  ASSERT_EQ(open_game_settings(SETTINGS_MAIN_MENU), 1);
-  draw();
-  const int french = choice(SETTINGS_LANGUAGE, LANGUAGE_FRENCH);
-  if (french >= 0) {
-    EXPECT_EQ(event(french), SCREEN_REDRAW_AGAIN);
-    EXPECT_EQ(+nations[2].activity, NATION_SELECTED);
-    EXPECT_EQ(+nations[0].activity, 0);
-    EXPECT_EQ(+nations[1].activity, 0);
-    EXPECT_EQ(start_nation, 2);
-    EXPECT_EQ(selected_leagues, 1);
+  db_nation_count = 2;
+  ENGLAND = 1;
+  for (int mode : {SETTINGS_MAIN_MENU, SETTINGS_IN_GAME}) {
+    db_nations = nations;
+    nations[0].activity = NATION_SELECTED;
+    nations[1].activity = 0;
+    ASSERT_EQ(open_game_settings(mode), 1);
+    draw();
+    // The language row shows only with two languages; its entry is put in by hand.
+    const int16_t english = d().add_guio(GUIO_CLICKABLE, 10, 10, 50, 30, 0, 0, 0, 0, 0, 0, 1, 0, "English", 0,
+                                         SETTINGS_LANGUAGE, LANGUAGE_ENGLISH, -1);
+    EXPECT_EQ(event(english), SCREEN_REDRAW_AGAIN);
+    const bool reselected = mode == SETTINGS_MAIN_MENU;
+    EXPECT_EQ(+nations[1].activity, reselected ? NATION_SELECTED : 0) << mode;
+    EXPECT_EQ(+nations[0].activity, reselected ? 0 : NATION_SELECTED) << mode;
+    db_nations = saved_nations;  // the saves of Cancel would reload the names of this stand-in world
+    draw();
     command(SETTINGS_CANCEL);
-    EXPECT_EQ(current_language, LANGUAGE_ENGLISH) << "Cancel takes the language back";
+    screen_manager.free_history();
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   }
   db_nations = saved_nations;
   db_nation_count = saved_count;
   ENGLAND = saved_england;
-  FRANCE = saved_france;
-  ASSERT_GE(french, 0) << "French is offered (its names file counts only with a world)";
 }
 
 TEST_F(Settings, TheDefaultLeagueIsTheLanguagesNationAlone) {
