@@ -182,13 +182,13 @@ void message_draw() {
   const uint16_t colour2 = static_cast<uint16_t>(screen_manager.get_param(P_COLOUR2));
   add_dialog_heading(screen_manager.get_param_text(P_TITLE), screen_manager.get_param_text(P_CAPTION), colour1,
                      colour2);
-  constexpr int kRows = 19;
+  constexpr int kRows = 16;
   if (const char* plain = screen_manager.get_param_text(P_TEXT)) {
-    add_text_box(110, 145, 780, 535, BOX_SHADE, 0, kRows, 2, PIXEL_WHITE, plain, nullptr);
+    add_text_box(110, 145, 780, 535, BOX_SHADE, 0, kRows, 3, PIXEL_WHITE, plain, nullptr);
   } else {
     COMP_TEXT rich;
     rebuild_rich_text(rich);
-    TEXT_BOX_DESC box{110, 145, 780, 535, BOX_SHADE, 0, kRows, 2, PIXEL_WHITE, &rich};
+    TEXT_BOX_DESC box{110, 145, 780, 535, BOX_SHADE, 0, kRows, 3, PIXEL_WHITE, &rich};
     add_text_box_from_record(box);
   }
   const int buttons = screen_manager.get_param(P_BUTTONS);
