@@ -7,7 +7,7 @@ struct STAFF;
 // Selection flags of rate_player_for_club.
 constexpr int RATE_POSITION_ONLY = 2048;
 
-// The player's worth in the position (a position code of tactics/tactics_manager.h) for
+// The player's worth in the position (a position code of tactics/formation.h) for
 // the club: his ability scaled by his rating for the position, 0 for no player or an
 // unknown position.
 int rate_player_for_club(const STAFF* person, int position, int flags, const CLUB* club, int slot, int extra);

@@ -5,13 +5,10 @@
 #pragma once
 #include <cstdint>
 
+#include "tactics/formation.h"   // the role bits of a position code
+
 struct CLUB;
 struct STAFF;
-
-// Role bits of a position code; the side bits (128 and up) are ignored by the least form.
-constexpr int16_t POSITION_GOALKEEPER = 1, POSITION_SWEEPER = 2, POSITION_DEFENDER = 4,
-                  POSITION_DEFENSIVE_MIDFIELDER = 8, POSITION_MIDFIELDER = 16,
-                  POSITION_ATTACKING_MIDFIELDER = 32, POSITION_ATTACKER = 64;
 
 // Fills out[0 .. pitch + bench - 1] (cleared first; a slot may stay empty) from the
 // candidates; false with nothing chosen when there are no candidates or no positions.

@@ -10,11 +10,13 @@
 
 #include "comp/fix_man.h"
 #include "comp/key_nation.h"
+#include "database/club_names.h"
 #include "database/database.h"
 #include "game/game_flow.h"
 #include "game/game_globals.h"
 #include "match/match_day.h"
 #include "people/national_teams.h"
+#include "tactics/tactics_manager.h"
 #include "platform/failure.h"
 
 HUMAN_MANAGER* human_manager = nullptr;
@@ -143,6 +145,7 @@ HUMAN_MANAGER::HUMAN_MANAGER(const char*) {
     const int32_t person = db_staff_count - 1 - k;
     records_[RECORD_COUNT - 1 - k].person = person;
   }
+  team_formations_.reset(new (std::nothrow) FORMATION[RECORD_COUNT * HUMAN_TEAM_SLOTS]);
   not_playing_count_ = 0;
   on_holiday_count_ = 0;
 }
@@ -169,9 +172,33 @@ int HUMAN_MANAGER::init_manager(const STAFF* manager) {
   uint8_t holiday[sizeof r->holiday_settings];
   std::memcpy(holiday, r->holiday_settings, sizeof holiday);
   *r = HUMAN_MANAGER_RECORD(manager->id);
+  const int seat = seat_of(manager->id);
+  if (team_formations_ && seat >= 0)
+    for (int t = 0; t < HUMAN_TEAM_SLOTS; ++t) team_formations_[seat * HUMAN_TEAM_SLOTS + t] = FORMATION();
   r->all_national_teams_control = national;
   std::memcpy(r->holiday_settings, holiday, sizeof holiday);
   return 1;
+}
+
+FORMATION* HUMAN_MANAGER::get_current_formation(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return nullptr;
+  const int seat = seat_of(r->person);
+  if (seat < 0 || !team_formations_) return nullptr;
+  return &team_formations_[seat * HUMAN_TEAM_SLOTS + (r->current_team_slot < HUMAN_TEAM_SLOTS ? r->current_team_slot : 0)];
+}
+
+void HUMAN_MANAGER::set_current_team(int32_t other_side, const CLUB* club, const STAFF* manager) {
+  if (!manager && !drawing_seat()) return;
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return;
+  if (!club) club = club_of(staff_at(r->person));
+  uint8_t slot = other_side ? 1 : 0;
+  if (club && is_second_national_team(club))
+    slot = 4;
+  else if (club && is_national_team(club))
+    slot = other_side ? 3 : 2;
+  r->current_team_slot = slot;
 }
 
 int32_t HUMAN_MANAGER::is_on_holiday(const STAFF* manager) {
@@ -225,6 +252,17 @@ void HUMAN_MANAGER::set_holiday_setting(int index, uint8_t value, const STAFF* m
     return;
   }
   r->holiday_settings[index] = value;
+  // Keeping the team: a snapshot of the club's current selection and formation places.
+  const STAFF* person = staff_at(r->person);
+  const CLUB* club = person ? club_of(person) : nullptr;
+  if (index != HOLIDAY_USE_TEAM_SELECTION || !value || !club || !tactics_manager) return;
+  const FORMATION* formation = tactics_manager->get_club_formation(club);
+  for (int k = 0; k < HOLIDAY_PICKS; ++k) {
+    const STAFF* player = tactics_manager->get_team_sheet_player(club, k, 1);
+    HOLIDAY_PICK& pick = r->holiday_selection[k];
+    pick.person = player ? player->id : -1;
+    pick.position = player && k < FORMATION_SLOTS && formation ? formation->get_position(k) : -1;
+  }
 }
 
 const HOLIDAY_PICK* HUMAN_MANAGER::get_holiday_selection(const STAFF* manager) {

@@ -1,0 +1,473 @@
+// KV3_MATCH_ENGINE: one football match in play. The match day allocates one per fixture,
+// prepares it with start_match, advances it with step until the match is over or
+// abandoned, stores it and deletes it. The match is played on a 9 x 12 grid of cells in
+// ticks of 11 to the minute; in every tick each player on the pitch takes one turn.
+// Everything the engine frame and the match players share is here; the players' own
+// record is match/player/match_player.h. No virtual calls: the per-tick work stays flat.
+#pragma once
+#include <cmath>
+#include <cstdint>
+
+#include "comp/fixture.h"
+#include "match/engine/match_events.h"
+#include "match/player/match_player.h"
+#include "match/weather.h"
+#include "tactics/formation.h"
+
+struct CLUB;
+struct LLIST;
+struct STAFF;
+
+constexpr int GRID_COLUMNS = 9;
+constexpr int GRID_ROWS = 12;
+constexpr int GRID_CELLS = GRID_COLUMNS * GRID_ROWS;
+constexpr int SIDES = 2;
+constexpr int SQUAD_PLACES = 20;
+constexpr int PITCH_PLACES = 11;
+constexpr int TICKS_PER_MINUTE = 11;
+constexpr int MAX_TURNS = 44;
+constexpr int16_t FIRST_HALF_END = 495, SECOND_HALF_END = 990, EXTRA_FIRST_END = 1155, EXTRA_SECOND_END = 1320;
+constexpr uint8_t NEVER_ABANDONED = 255;
+constexpr float NO_DISTANCE = 1000.0f;   // a difference outside the distance table
+constexpr float NOBODY_NEAR = 5000.0f;
+
+// Results of step.
+constexpr uint8_t STEP_PLAYED = 1, STEP_OVER = 2, STEP_PERIOD_BREAK = 4, STEP_ABANDONED = 8;
+
+// Restart kinds.
+constexpr uint8_t RESTART_NONE = 0, RESTART_STOPPAGE = 1, RESTART_THROW_IN = 2, RESTART_CORNER = 3,
+                  RESTART_GOAL_KICK = 4, RESTART_PENALTY = 5, RESTART_DIRECT_FREE_KICK = 6,
+                  RESTART_FREE_KICK = 7, RESTART_KICK_OFF = 8;
+
+// Role bits of a position code; side bits follow.
+constexpr int16_t ROLE_GOALKEEPER = 1, ROLE_SWEEPER = 2, ROLE_DEFENDER = 4, ROLE_DEFENSIVE_MIDFIELDER = 8,
+                  ROLE_MIDFIELDER = 16, ROLE_ATTACKING_MIDFIELDER = 32, ROLE_FORWARD = 64;
+constexpr int16_t SIDE_LEFT = 128, SIDE_CENTRE_LEFT = 256, SIDE_CENTRE = 512, SIDE_CENTRE_RIGHT = 1024,
+                  SIDE_RIGHT = 2048, SIDE_FREE_ROLE = 4096;
+
+// Team-instruction bits the engine steers by.
+constexpr uint32_t TEAM_OFFSIDE_TRAP = 0x400, TEAM_COUNTER_ATTACK = 0x1000, TEAM_MEN_BEHIND_BALL = 0x4000,
+                   TEAM_DEFENSIVE = 0x8000, TEAM_ATTACKING = 0x10000;
+
+// The two fixed tables that measure the grid.
+extern const float cell_distance_table[GRID_ROWS][GRID_COLUMNS];
+// Compass bearing of a (column, row) offset: [dx + 8][dy + 11]; 0 toward row 11, 90 toward
+// column 8. The first start_match fills it.
+extern int16_t angle_table[17][24];
+extern bool angle_table_filled;
+void fill_angle_table();
+
+inline float table_distance(int dx, int dy) {
+  dx = dx < 0 ? -dx : dx;
+  dy = dy < 0 ? -dy : dy;
+  if (dx >= GRID_COLUMNS || dy >= GRID_ROWS) return NO_DISTANCE;
+  return cell_distance_table[dy][dx];
+}
+
+// One grid cell: each side's players standing in it.
+struct GRID_CELL {
+  MATCH_PLAYER* players[SIDES][PITCH_PLACES];
+  int8_t count[SIDES];
+};
+
+// A foul awaiting the referee while advantage is played.
+struct PENDING_FOUL {
+  uint8_t kind = 0;                 // 0 none; 8 an offside; the decision rewrites it
+  MATCH_PLAYER* offender = nullptr;
+  MATCH_PLAYER* fouled = nullptr;
+  int16_t action = -1;              // the offending action code
+  int8_t x = -1, y = -1;
+  int8_t flag = -1;                 // the foul's two further bytes
+  int8_t value = -1;
+  int8_t severity = -1;
+};
+
+// A follow-up after the match (unrest, transfer request, a word with the manager...).
+#pragma pack(push, 1)
+struct MATCH_INCIDENT {
+  int32_t person;
+  int32_t club;
+  int32_t contract_flags;
+  uint8_t captain;
+  uint8_t side;
+  uint8_t resolved;
+  int32_t target;
+  uint8_t code;                     // 30, 5, 4 or 6
+};
+#pragma pack(pop)
+
+// Per-side statistics, by named counters.
+struct SIDE_STATS {
+  uint8_t shootout_goals;
+  int8_t goals;                     // -3 marks an abandoned match
+  uint8_t shots;
+  uint8_t shots_on_target;
+  uint8_t penalties_awarded;
+  uint8_t penalties_scored;
+  uint8_t goals_conceded;
+  uint8_t corner_goals;
+  uint8_t indirect_free_kick_goals;
+  uint8_t direct_free_kick_goals;
+  uint8_t free_kicks;
+  uint8_t corners;
+  uint8_t throw_ins;
+  uint8_t fouls;
+  uint8_t offsides;
+  uint8_t sent_off;
+  uint8_t yellow_cards;
+  uint8_t captain;                  // squad number, 255 none
+  uint8_t possession[3][3];         // percentages by period and third
+  int16_t counters[6];              // passes, attacks and runs of the quick result
+};
+
+// Possession counted tick by tick, zones by ball row (0..3, 4..7, 8..11).
+constexpr int LIVE_WINDOW = 55;
+struct POSSESSION_STATS {
+  int16_t period_ticks[3];
+  int16_t all_ticks;
+  int16_t zone_ticks[3][5];         // first half, second half, extra time, all, live window
+  int32_t side_zone_ticks[SIDES][3][5];  // zones seen from the side: attacking, middle, defensive
+  uint8_t window_position;
+  uint8_t zone_marks[3][LIVE_WINDOW];
+  uint8_t side_zone_marks[SIDES][3][LIVE_WINDOW];
+};
+
+// One side's match manager: its line-up, substitutions and tactics in the match.
+class MATCH_MANAGER {
+ public:
+  KV3_MATCH_ENGINE* engine = nullptr;
+  uint8_t side = 0;
+  CLUB* club = nullptr;
+  uint8_t subs_left = 0;
+  uint8_t subs_named = 0;
+  int16_t last_substitution_tick = 0;
+  int8_t available = 0;             // players able to play, set by setup
+
+  // Picks and places the side's players; returns the number on the pitch.
+  int setup(KV3_MATCH_ENGINE* engine, uint8_t side);
+  bool place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot);
+  MATCH_PLAYER* find_match_player(const STAFF* person);
+  uint8_t best_captain_on_pitch();
+  void make_substitutions(bool goalkeeper);
+  void rearrange_positions();
+};
+
+class KV3_MATCH_ENGINE {
+ public:
+  KV3_MATCH_ENGINE();
+  ~KV3_MATCH_ENGINE();
+  KV3_MATCH_ENGINE(const KV3_MATCH_ENGINE&) = delete;
+  KV3_MATCH_ENGINE& operator=(const KV3_MATCH_ENGINE&) = delete;
+
+  // ---- Lifecycle ----
+  uint8_t start_match(FIXTURE* fixture, bool quick, MATCH_EVENT_HANDLER* handler, bool live);
+  uint8_t step(int8_t n);
+  // Sets a match player up for the coming match (the player half's set-up).
+  void setup(MATCH_PLAYER& player, STAFF* person, uint8_t side, uint8_t squad_no, int8_t slot);
+  bool place_player_in_team(MATCH_MANAGER& manager, uint8_t squad_no, STAFF* person, int8_t slot);
+
+  // ---- Periods, quick result, stoppages, tactics, challenges, restarts (interim frame) ----
+  uint8_t period_completed();
+  void shootout_step(int style);
+  void simulate_quick_result();
+  void update_period_statistics(int16_t period_end_tick);
+  void choose_man_of_the_match();
+  void after_match();
+  void computer_tactics();
+  void stoppage_incident(MATCH_PLAYER* player);
+  void apply_team_changes();
+  bool inflict_injury(MATCH_PLAYER* player, int injury_class, int severity);
+  bool injury_risk(MATCH_PLAYER* a, int16_t a_action, MATCH_PLAYER* b, int16_t b_action, bool a_only);
+  MATCH_PLAYER* choose_restart_taker(int8_t side, uint8_t kind);
+  MATCH_PLAYER* choose_pass(int8_t x, int8_t y, int16_t& kind_out, uint8_t& run_onto_out, int8_t& to_x,
+                            int8_t& to_y, int16_t& rating_out, int16_t kind);
+  MATCH_PLAYER* get_opposition_challenge(MATCH_PLAYER* carrier, uint8_t side, int16_t attack_kind,
+                                         int8_t& carrier_ticks, int8_t& challenger_ticks, int16_t& strength,
+                                         int16_t& challenge_kind, uint8_t& flag, bool last_flag);
+  void resolve_challenge(int8_t x, int8_t y);
+  void end_team_sheets();
+
+  // ---- Referee calls: forwarded unchanged to the referee ----
+  uint8_t ref_judge_challenge(MATCH_PLAYER* fouler, MATCH_PLAYER* fouled, int16_t attack_kind, int16_t extra,
+                              int8_t& type_out, int8_t& severity_out, uint8_t& upset_out) {
+    return referee.judge_challenge(fouler, fouled, attack_kind, extra, type_out, severity_out, upset_out);
+  }
+  bool ref_judge_handball(MATCH_PLAYER* player, int16_t action, uint8_t& code_out, int8_t& severity_out) {
+    return referee.spot_handball(player, action, code_out, severity_out);
+  }
+  void ref_punish_foul(MATCH_PLAYER* fouler, MATCH_PLAYER* fouled, uint8_t& code_inout, int16_t reason,
+                       int8_t severity, bool professional, float& weight_out) {
+    referee.punish_foul(fouler, fouled, code_inout, reason, severity, professional, weight_out);
+  }
+  void ref_punish_handball(MATCH_PLAYER* player, uint8_t& code_inout, int16_t reason, int8_t severity,
+                           bool professional, float& weight_out) {
+    referee.punish_handball(player, code_inout, reason, severity, professional, weight_out);
+  }
+  void ref_punish_misconduct(MATCH_PLAYER* player, uint8_t& code_out, int kind, bool no_card) {
+    referee.judge_conduct(player, code_out, kind, no_card);
+  }
+  MATCH_PLAYER* ref_judge_offside(uint8_t side, int8_t from_row, int8_t to_row, MATCH_PLAYER* passer) {
+    return referee.find_offside_player(side, from_row, to_row, passer);
+  }
+
+  // ---- Services for the match players ----
+  void set_pending_foul(int16_t action, MATCH_PLAYER* offender, MATCH_PLAYER* fouled, int8_t flag, uint8_t kind,
+                        int8_t x, int8_t y, int8_t value, int8_t severity);
+  void clear_pending_foul();
+  int8_t get_fouled_side() const;
+  bool foul_still_pending();
+  uint8_t review_pending_foul();
+  uint8_t award_free_kick();
+  void spread_pressure(MATCH_PLAYER* player, float factor);
+  void scale_side_pressure(uint8_t side, float factor);
+  int16_t compute_team_cohesion(uint8_t side);
+  void assign_markers();
+  void move_loose_ball();
+  MATCH_PLAYER* choose_pressing_target(MATCH_PLAYER* player);
+  uint8_t measure_cell_pressure(MATCH_PLAYER* player, int16_t& pressure, MATCH_PLAYER** list);
+  bool can_contest_cell(const MATCH_PLAYER* player, int8_t x, int8_t y) const;
+  bool choose_move_cell(MATCH_PLAYER* player, int8_t& x, int8_t& y, int flags);
+  bool is_column_clear_ahead(const MATCH_PLAYER* player, bool ignore_own_cell) const;
+  void check_counter_attack(uint8_t side);
+  void build_turn_order();
+  static bool compare_turn_order(const KV3_MATCH_ENGINE& engine, const MATCH_PLAYER* a, const MATCH_PLAYER* b);
+  void get_formation_cell(const MATCH_PLAYER* player, int8_t& x, int8_t& y) const;
+  void get_kickoff_cell(const MATCH_PLAYER* player, int8_t& x, int8_t& y) const;
+  // The cell the restart placement gave the player: his kick-off cell at a kick-off,
+  // else his formation cell.
+  void get_restart_station(const MATCH_PLAYER* player, int8_t& x, int8_t& y) const;
+  bool is_nearest_of_side(const MATCH_PLAYER* player, int8_t x, int8_t y) const;
+  MATCH_PLAYER* find_nearest_outfield_player(uint8_t side, int8_t x, int8_t y, bool any) const;
+  MATCH_PLAYER* get_match_player(uint8_t side, uint8_t place) { return &players[side][place]; }
+
+  // ---- Pitch grid and queries ----
+  int16_t get_position_code(const MATCH_PLAYER* player) const {
+    int8_t slot = player->position_slot;
+    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 0) : 0;
+  }
+  int16_t get_extra_position_code(const MATCH_PLAYER* player) const {
+    int8_t slot = player->position_slot;
+    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 1) : 0;
+  }
+  int16_t get_home_position_code(const MATCH_PLAYER* player) const {
+    int8_t slot = player->previous_slot;
+    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 0) : 0;
+  }
+  bool is_goalkeeper(const MATCH_PLAYER* player) const { return get_position_code(player) == ROLE_GOALKEEPER; }
+  float cell_distance(int x1, int y1, int x2, int y2) const { return table_distance(x2 - x1, y2 - y1); }
+  int16_t get_bearing(int x1, int y1, int x2, int y2) const {
+    int dx = x2 - x1, dy = y2 - y1;
+    if (dx == 0 && dy == 0) return ball_direction;
+    if (dx < -8 || dx > 8 || dy < -11 || dy > 11) return ball_direction;
+    return angle_table[dx + 8][dy + 11];
+  }
+  float nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
+  int count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
+  int count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const;
+  int count_players_on_pitch(uint8_t side);
+  void update_offside_lines();
+  int offside_margin(const MATCH_PLAYER* player) const {
+    if (player == ball_holder) return 0;
+    return row_offside_margin(player->side, player->grid_y);
+  }
+  int row_offside_margin(uint8_t side, int8_t row) const {
+    return side == 1 ? offside_line[1] - row : row - offside_line[0];
+  }
+  bool is_lane_clear(uint8_t side, int8_t x, int8_t y) const;
+  static bool is_wing_column(int x) { return x < 2 || x > 6; }
+  static bool is_attacking_third(int side, int row) { return side == 1 ? row < 3 : side == 0 ? row > 8 : false; }
+  static bool is_in_own_penalty_area(int side, int x, int y) {
+    if (x < 2 || x > 6) return false;
+    return side == 1 ? (y >= 10 && y <= 11) : (y >= 0 && y <= 1);
+  }
+  static bool is_own_half(int side, int row) { return side == 1 ? row >= 6 : row <= 5; }
+  bool is_cross_target(const MATCH_PLAYER* player, int8_t x, int8_t y) const;
+  bool has_space_ahead(const MATCH_PLAYER* player) const;
+  uint8_t is_clear_on_goal(const MATCH_PLAYER* player) const;
+  bool is_last_man(const MATCH_PLAYER* player) const {
+    const MATCH_PLAYER* rear = rearmost[player->side];
+    if (!rear) return true;
+    return player->side == 0 ? player->grid_y <= rear->grid_y : player->grid_y >= rear->grid_y;
+  }
+  void find_extreme_players();
+  static bool is_restricted_action(uint8_t kind) {
+    return kind == 37 || (kind >= 42 && kind <= 50) || kind == 96 || kind == 97;
+  }
+  int walk_pass_line(int8_t x1, int8_t y1, int8_t x2, int8_t y2);
+  int walk_run_line(int8_t x1, int8_t y1, int8_t x2, int8_t y2);
+  int walk_shot_line(const MATCH_PLAYER* shooter, int16_t shot_value);
+  int walk_ball_flight(int8_t x1, int8_t y1, int8_t x2, int8_t y2, int16_t pass_kind, int16_t pass_value);
+  void loose_ball(int8_t x, int8_t y, int8_t spread, int8_t last_side, bool keep_on_pitch, bool unsettle,
+                  MATCH_PLAYER* shooter);
+  uint8_t ball_out_of_play(int8_t last_side);
+  MATCH_PLAYER* get_goalkeeper(uint8_t side);
+  void clear_goalkeeper(uint8_t side) { goalkeeper[side] = nullptr; }
+  int get_score_state(uint8_t side, int& own, int& opponents, uint8_t& away_lead, uint8_t& aggregate,
+                      uint8_t& first_leg, bool add_one) const;
+  void send_to_touchline(MATCH_PLAYER* player);
+  void player_leaves_pitch(MATCH_PLAYER* player, bool keep_record);
+  void remove_from_pitch(MATCH_PLAYER* player, int mode);
+  bool side_is_human_run(uint8_t side, bool skip_in_quick) const;
+
+  // ---- Rules, possession and the referee's mark ----
+  void record_possession(int8_t side, bool live);
+  uint8_t choose_kit(const CLUB* club, const CLUB* opponent, bool first_choice);
+  uint8_t choose_man_to_mark(uint8_t side, uint8_t place);
+  bool is_nearest_to_ball(const MATCH_PLAYER* player) const;
+  void add_to_side_match_values(uint8_t side, int16_t amount);
+  bool keeps_men_behind_ball(uint8_t side) const;
+  void flag_attacking_players(uint8_t side);
+  bool is_golden_goal_period() const {
+    return period_end != FIRST_HALF_END && period_end != SECOND_HALF_END && fixture && (fixture->tie_rules & 0x80);
+  }
+  bool is_simulated_stats_match() const { return fixture && fixture->comp_id == -2; }
+  bool is_past_abandon_minute() const { return abandon_minute != NEVER_ABANDONED && abandon_minute * 11 < tick; }
+  int ball_in_penalty_area() const;
+  bool may_raise_crowd_event(uint8_t side, int16_t id, int32_t& value_out);
+  void mark_referee();
+  void take_event_snapshot(void* snapshot);
+
+  // Raises an event through the handler; an engine without one raises nothing.
+  void raise(int16_t id, int8_t player, int8_t side, int8_t second = -1, int8_t second_side = -1, int32_t value = 0) {
+    if (event_handler) event_handler->add_event(id, this, player, side, second, second_side, value);
+  }
+  void raise_for(int16_t id, const MATCH_PLAYER* player, int32_t value = 0) {
+    raise(id, int8_t(player->squad_no), int8_t(player->side), -1, -1, value);
+  }
+
+  // Ball accessors of the pass code.
+  int8_t get_ball_x() const { return ball_x; }
+  int8_t get_ball_y() const { return ball_y; }
+  void set_ball_cell(int8_t x, int8_t y) { ball_x = x; ball_y = y; }
+  int8_t get_last_touch_side() const { return last_touch_side; }
+  void set_last_touch_side(int8_t side) { last_touch_side = side; }
+
+  // ---- State ----
+  uint8_t quick_result = 0;
+  uint8_t pitch_condition = 0;
+  int8_t chase_lock[SIDES] = {-1, -1};   // squad place of the side's loose-ball chaser this tick
+  uint8_t players_on_pitch[SIDES] = {11, 11};
+  uint8_t counter_attack[SIDES] = {0, 0};
+  uint8_t cohesion_share[SIDES] = {0, 0};
+  uint8_t golden_goal_scored = 0;
+  uint8_t home_crowd_support = 0;
+  uint8_t away_crowd_support = 0;
+  int8_t delayed_challenge_countdown = 0;
+  int8_t delayed_challenge_x = -1, delayed_challenge_y = -1;
+  uint8_t receiver_bytes[2] = {0, 0};    // handed to the receiver of a pass
+  uint8_t kickoff_announced = 0;
+  int16_t team_cohesion[SIDES] = {0, 0};
+  int16_t tactics_values[SIDES] = {10000, 10000};
+  int16_t kickoff_reputation[SIDES] = {0, 0};
+  int16_t side_strengths[SIDES][7] = {};
+  GRID_CELL cell_grid[GRID_CELLS] = {};   // index = column x 12 + row
+  MATCH_WEATHER weather = {};
+  PENDING_FOUL pending_foul;
+  MATCH_PLAYER* last_touch = nullptr;
+  LLIST* incidents = nullptr;
+  FIXTURE* fixture = nullptr;
+  MATCH_PLAYER players[SIDES][SQUAD_PLACES];
+  uint8_t kit[SIDES] = {1, 1};
+  uint8_t owns_event_handler = 0;
+  // Shoot-out record.
+  int8_t shootout_next_side = 0;
+  uint8_t shootout_taken[SIDES] = {0, 0};
+  uint8_t shootout_left[SIDES] = {5, 5};
+  uint8_t shootout_sudden_death = 0;
+  int8_t shootout_saved_mode = 0;
+  int8_t ball_x = 4, ball_y = 5;
+  int8_t ball_height = 0;
+  int8_t ball_flight = 0;                // cells the ball still travels; -1 in a keeper's hands
+  int8_t last_touch_side = -1;
+  uint8_t keeper_nearest[SIDES] = {0, 0};
+  int8_t possession_side = -1;
+  int8_t offside_line[SIDES] = {6, 5};   // the line for side 0's attackers, for side 1's
+  uint8_t restart_kind = RESTART_NONE;
+  int8_t shootout_state = 0;
+  int8_t incident_state = 0;
+  uint8_t changes_pending = 0;
+  int8_t next_kickoff_side = 0;
+  int8_t added_time = 0;
+  uint8_t turn_count = 0;
+  uint8_t live = 0;
+  int16_t tick = 0;
+  int16_t period_end = FIRST_HALF_END;
+  int16_t ball_direction = 180;
+  MATCH_EVENT_HANDLER* event_handler = nullptr;
+  MATCH_PLAYER* turn_order[MAX_TURNS] = {};
+  MATCH_MANAGER match_managers[SIDES];
+  int32_t crowd[3] = {0, 0, 0};          // attendance, home supporters, away supporters
+  MATCH_PLAYER* interrupting_player = nullptr;
+  FORMATION formations[SIDES];
+  FORMATION kickoff_formations[SIDES];   // also the alternative formation of the players
+  MATCH_PLAYER* receiver = nullptr;      // the chosen receiver of a pass in flight
+  MATCH_PLAYER* ball_holder = nullptr;
+  MATCH_PLAYER* nearest_player[SIDES] = {nullptr, nullptr};
+  MATCH_PLAYER* previous_holder = nullptr;
+  MATCH_PLAYER* previous_passer = nullptr;
+  MATCH_REFEREE referee;
+  SIDE_STATS side_stats[SIDES] = {};
+  int32_t attendance = 0;
+  uint8_t abandon_minute = NEVER_ABANDONED;
+
+  // Grid bookkeeping of the queries.
+  uint8_t had_ball[SIDES] = {0, 0};
+  MATCH_PLAYER* rearmost[SIDES] = {nullptr, nullptr};
+  MATCH_PLAYER* foremost[SIDES] = {nullptr, nullptr};
+  MATCH_PLAYER* goalkeeper[SIDES] = {nullptr, nullptr};
+  MATCH_PLAYER* touchline[SIDES][PITCH_PLACES] = {};
+  uint8_t touchline_count[SIDES] = {0, 0};
+  int8_t possession_spell[SIDES] = {0, 0};   // the touch counters
+  MATCH_PLAYER* last_blocker = nullptr;
+  int8_t set_piece_count = 0;
+  int8_t stance[SIDES] = {0, 0};             // computer mentality; 3, 4 keep men behind the ball
+
+  // Home advantage and the match's flags.
+  int16_t side_factor[SIDES] = {110, 110};
+  uint8_t away_factor[SIDES] = {0, 0};
+  uint8_t no_cards = 0;                      // a simulated-statistics match
+  uint8_t counts_for_records = 0;            // a competition's match
+  uint8_t competitive = 0;                   // not a friendly
+
+  // Members only the match players name; start_match resets them.
+  MATCH_PLAYER* pass_receiver = nullptr;
+  MATCH_PLAYER* last_passer = nullptr;
+  MATCH_PLAYER* last_receiver = nullptr;
+  int8_t pass_from_x = -1, pass_from_y = -1;
+  int8_t pass_origin_x = -1, pass_origin_y = -1;
+  int8_t pass_target_x = -1, pass_target_y = -1;
+  uint8_t pass_ticks = 0;
+  int16_t pass_value = 0;
+  int16_t last_pass_kind = -1;
+  uint8_t first_touch = 0;
+  uint8_t passing_move[SIDES] = {0, 0};
+  int8_t take_on_count[SIDES] = {0, 0};
+  int32_t move_counter = 0;
+  int32_t danger_counter = 0;
+  uint8_t free_kick_kind = 0;
+  int8_t set_piece_source = -1;
+  MATCH_PLAYER* penalty_winner = nullptr;
+  uint8_t rebound = 0;
+  uint8_t keeper_flag = 0;
+  uint8_t restart_state = 0;
+  uint8_t out_of_position[SIDES] = {0, 0};
+  int16_t injuries_inflicted = 0;
+  int32_t raised_events[SIDES][1000] = {};   // [side][id - 8000]
+  POSSESSION_STATS possession = {};
+
+  int tick_step() const { return tick % TICKS_PER_MINUTE; }   // the within-tick counter
+  GRID_CELL& cell(int x, int y) { return cell_grid[x * GRID_ROWS + y]; }
+  const GRID_CELL& cell(int x, int y) const { return cell_grid[x * GRID_ROWS + y]; }
+  static bool on_grid(int x, int y) { return x >= 0 && x < GRID_COLUMNS && y >= 0 && y < GRID_ROWS; }
+
+ private:
+  void reset_match_state();
+  void compute_crowd_support();
+  void incident_pass();
+  uint8_t play_tick(int8_t& n);
+  void end_of_play_work();
+  void choose_markers();
+  void run_turns();
+  void update_nearest();
+  void time_runs_on();
+};

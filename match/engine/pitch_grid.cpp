@@ -1,0 +1,564 @@
+// The pitch grid: its two measuring tables and the queries the players, the referee and
+// the rest of the engine ask many times a tick.
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <utility>
+
+#include "match/engine/match_engine.h"
+#include "people/national_teams.h"
+#include "platform/failure.h"
+#include "platform/textutil.h"
+
+namespace {
+constexpr const char* kSource = "pitch_grid";
+}
+
+// Close to, but not exactly, the straight-line distances: the values are the table's.
+const float cell_distance_table[GRID_ROWS][GRID_COLUMNS] = {
+    {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f},
+    {1.0f, 1.41f, 2.23f, 3.16f, 4.12f, 5.09f, 6.08f, 7.07f, 8.06f},
+    {2.0f, 2.23f, 2.82f, 3.6f, 4.47f, 5.38f, 6.32f, 7.28f, 8.24f},
+    {3.0f, 3.16f, 3.6f, 4.24f, 5.0f, 5.56f, 6.7f, 7.61f, 8.3f},
+    {4.0f, 4.12f, 4.47f, 5.0f, 5.65f, 6.4f, 6.9f, 8.06f, 8.94f},
+    {5.0f, 5.09f, 5.38f, 5.56f, 6.4f, 7.07f, 7.81f, 8.54f, 9.4f},
+    {6.0f, 6.08f, 6.32f, 6.7f, 6.9f, 7.81f, 8.48f, 9.21f, 10.0f},
+    {7.0f, 7.07f, 7.28f, 7.61f, 8.06f, 8.54f, 9.21f, 9.89f, 10.6f},
+    {8.0f, 8.06f, 8.24f, 8.3f, 8.94f, 9.4f, 10.0f, 10.6f, 11.3f},
+    {9.0f, 9.05f, 9.21f, 9.48f, 9.84f, 10.2f, 10.7f, 11.4f, 12.1f},
+    {10.0f, 10.04f, 10.1f, 10.4f, 10.7f, 11.1f, 11.6f, 12.2f, 12.8f},
+    {11.0f, 11.04f, 11.1f, 11.4f, 11.7f, 12.0f, 12.5f, 13.0f, 13.6f},
+};
+
+int16_t angle_table[17][24];
+bool angle_table_filled = false;
+
+void fill_angle_table() {
+  for (int dx = -8; dx <= 8; ++dx)
+    for (int dy = -11; dy <= 11; ++dy) {
+      int degrees = 0;
+      if (dx != 0 || dy != 0) {
+        degrees = int(std::atan2(double(dx), double(dy)) * 180.0 / std::numbers::pi);
+        if (degrees < 0) degrees += 360;
+      }
+      angle_table[dx + 8][dy + 11] = int16_t(degrees);
+    }
+  for (int dx = 0; dx < 17; ++dx) angle_table[dx][23] = 0;
+  angle_table_filled = true;
+}
+
+namespace {
+
+bool counts_on_line(const MATCH_PLAYER* p) { return p->on_pitch() && p->busy_ticks < 2; }
+
+bool qualifies_near(const KV3_MATCH_ENGINE& e, const MATCH_PLAYER* p, bool include_busy) {
+  if (!p->on_pitch()) return false;
+  if (e.get_position_code(p) & ROLE_GOALKEEPER) return false;
+  return include_busy || p->busy_ticks == 0;
+}
+
+}  // namespace
+
+float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
+  float best = NOBODY_NEAR;
+  for (const MATCH_PLAYER& p : players[side]) {
+    if (!qualifies_near(*this, &p, include_busy)) continue;
+    if (p.grid_x == x && p.grid_y == y) return 0.0f;
+    float d = cell_distance(x, y, p.grid_x, p.grid_y);
+    if (d < best) best = d;
+  }
+  return best;
+}
+
+int KV3_MATCH_ENGINE::count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
+  int count = 0;
+  for (const MATCH_PLAYER& p : players[side]) {
+    if (!qualifies_near(*this, &p, include_busy)) continue;
+    if (p.grid_x == x && p.grid_y == y)
+      count += 3;
+    else if (cell_distance(x, y, p.grid_x, p.grid_y) <= 1.5f)
+      count += 1;
+  }
+  return count;
+}
+
+int KV3_MATCH_ENGINE::count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const {
+  int count = 0;
+  for (const MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch() || (skip_holder && &p == ball_holder)) continue;
+    if (side == 0 ? p.grid_y > row : p.grid_y < row) ++count;
+  }
+  return count;
+}
+
+int KV3_MATCH_ENGINE::count_players_on_pitch(uint8_t side) {
+  int count = 0;
+  for (const MATCH_PLAYER& p : players[side])
+    if (p.on_pitch()) ++count;
+  players_on_pitch[side] = uint8_t(count);
+  return count;
+}
+
+void KV3_MATCH_ENGINE::update_offside_lines() {
+  int highest = 6, lowest = 5;
+  for (const MATCH_PLAYER& p : players[1])
+    if (p.on_pitch() && get_position_code(&p) != ROLE_GOALKEEPER && p.grid_y > highest) highest = p.grid_y;
+  for (const MATCH_PLAYER& p : players[0])
+    if (p.on_pitch() && get_position_code(&p) != ROLE_GOALKEEPER && p.grid_y < lowest) lowest = p.grid_y;
+  offside_line[0] = int8_t(highest + 1);
+  offside_line[1] = int8_t(lowest - 1);
+}
+
+bool KV3_MATCH_ENGINE::is_lane_clear(uint8_t side, int8_t x, int8_t y) const {
+  if ((side == 0 && y > 8) || (side == 1 && y < 3)) return false;
+  for (const MATCH_PLAYER& q : players[1 - side]) {
+    if (!q.on_pitch()) continue;
+    if (q.grid_x == x && q.grid_y == y) return false;
+    if (q.grid_x == x && get_position_code(&q) != ROLE_GOALKEEPER && (side == 0 ? q.grid_y > y : q.grid_y < y))
+      return false;
+  }
+  return true;
+}
+
+bool KV3_MATCH_ENGINE::is_cross_target(const MATCH_PLAYER* player, int8_t x, int8_t y) const {
+  const int side = player->side;
+  // The penalty area the player attacks.
+  if (!is_in_own_penalty_area(1 - side, x, y)) return false;
+  const int px = player->grid_x, py = player->grid_y;
+  if (px == 4) return false;
+  if (px >= 3 && px <= 5 && (side == 0 ? py > y : py < y)) return false;
+  if (side == 0 ? py < 9 : py > 2) return false;
+  if (x < 3 || x > 5) return false;
+  if (std::abs(x - px) <= 1) return false;
+  return cell_distance(px, py, x, y) > 1.5f;
+}
+
+bool KV3_MATCH_ENGINE::has_space_ahead(const MATCH_PLAYER* player) const {
+  const int row = player->grid_y + (player->side == 0 ? 1 : -1);
+  if (row < 0 || row >= GRID_ROWS) return false;
+  const int other = 1 - player->side;
+  for (int dx : {1, -1, 0}) {
+    const int x = player->grid_x + dx;
+    if (x < 0 || x >= GRID_COLUMNS) continue;
+    if (cell(x, row).count[other] == 0) return true;
+  }
+  return false;
+}
+
+uint8_t KV3_MATCH_ENGINE::is_clear_on_goal(const MATCH_PLAYER* player) const {
+  const int side = player->side, other = 1 - side;
+  if (player->is_in_own_half()) return 0;
+  if (cell(player->grid_x, player->grid_y).count[other] > 0) return 0;
+  const int goal_y = side == 0 ? 11 : 0;
+  float reach = cell_distance(player->grid_x, player->grid_y, 4, goal_y) + 0.5f;
+  if (!player->is_facing_goal()) reach += 1.0f;
+  for (const MATCH_PLAYER& q : players[other])
+    if (q.on_pitch() && get_position_code(&q) != ROLE_GOALKEEPER && cell_distance(q.grid_x, q.grid_y, 4, goal_y) <= reach)
+      return 0;
+  for (const MATCH_PLAYER& q : players[side])
+    if (&q != player && q.on_pitch() && get_position_code(&q) != ROLE_GOALKEEPER &&
+        cell_distance(q.grid_x, q.grid_y, 4, goal_y) < reach)
+      return 2;
+  return 1;
+}
+
+void KV3_MATCH_ENGINE::find_extreme_players() {
+  for (int side = 0; side < SIDES; ++side) {
+    MATCH_PLAYER* rear = nullptr;
+    MATCH_PLAYER* front = nullptr;
+    for (MATCH_PLAYER& p : players[side]) {
+      if (!p.on_pitch() || get_position_code(&p) == ROLE_GOALKEEPER) continue;
+      const bool lower_rear = side == 0;
+      if (!rear || (lower_rear ? p.grid_y < rear->grid_y : p.grid_y > rear->grid_y)) rear = &p;
+      if (!front || (lower_rear ? p.grid_y > front->grid_y : p.grid_y < front->grid_y)) front = &p;
+    }
+    if (rear) rearmost[side] = rear;
+    if (front) foremost[side] = front;
+  }
+}
+
+// ---- Line walks ----
+
+namespace {
+
+// The cells of the straight line between two cells, the longer axis rising, stopping at
+// the first cell off the pitch.
+template <typename Visit>
+int walk_line(int x1, int y1, int x2, int y2, Visit visit) {
+  const bool along_rows = std::abs(y2 - y1) >= std::abs(x2 - x1);
+  if (along_rows ? y1 > y2 : x1 > x2) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const int longer = along_rows ? y2 - y1 : x2 - x1;
+  const int shorter = std::abs(along_rows ? x2 - x1 : y2 - y1);
+  const int other_step = along_rows ? (x2 > x1 ? 1 : -1) : (y2 > y1 ? 1 : -1);
+  const bool straight = x1 == x2 || y1 == y2;
+  int x = x1, y = y1, error = 0;
+  for (int i = 0; i <= longer; ++i) {
+    if (!KV3_MATCH_ENGINE::on_grid(x, y)) break;
+    const bool last = i == longer;
+    const float plain = float(along_rows ? y - y1 : x - x1);
+    const float distance = straight ? plain : table_distance(x - x1, y - y1);
+    const int answer = visit(x, y, distance, straight, last);
+    if (answer) return answer;
+    if (along_rows)
+      ++y;
+    else
+      ++x;
+    error += shorter;
+    if (shorter && error >= longer) {
+      error -= longer;
+      if (along_rows)
+        x += other_step;
+      else
+        y += other_step;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int KV3_MATCH_ENGINE::walk_pass_line(int8_t x1, int8_t y1, int8_t x2, int8_t y2) {
+  int count = 0;
+  walk_line(x1, y1, x2, y2, [&](int x, int y, float, bool straight, bool last) {
+    if (straight && last) return 0;
+    const GRID_CELL& c = cell(x, y);
+    for (int side = 0; side < SIDES; ++side) {
+      if (side == possession_side) continue;
+      for (int i = 0; i < c.count[side]; ++i)
+        if (counts_on_line(c.players[side][i])) ++count;
+    }
+    return 0;
+  });
+  return count;
+}
+
+int KV3_MATCH_ENGINE::walk_run_line(int8_t x1, int8_t y1, int8_t x2, int8_t y2) {
+  int count = 0;
+  walk_line(x1, y1, x2, y2, [&](int x, int y, float, bool, bool) {
+    const GRID_CELL& c = cell(x, y);
+    for (int side = 0; side < SIDES; ++side) {
+      if (side == possession_side) continue;
+      for (int i = 0; i < c.count[side]; ++i)
+        if (counts_on_line(c.players[side][i])) ++count;
+    }
+    return 0;
+  });
+  return count;
+}
+
+namespace {
+
+int8_t flight_height(int16_t kind, int16_t pass_value) {
+  switch (kind) {
+    case 6: case 8: case 30: case 52: case 55: case 91: case 92: case 94:
+      return 4;
+    case 9: case 62: case 90:
+      return get_random(pass_value + 3000) == 0 ? 4 : 5;
+    case 31: case 54: case 60: case 61:
+      return int8_t(1 + get_random(4));
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+int KV3_MATCH_ENGINE::walk_ball_flight(int8_t x1, int8_t y1, int8_t x2, int8_t y2, int16_t pass_kind,
+                                       int16_t value) {
+  const int8_t height = flight_height(pass_kind, value);
+  return walk_line(x1, y1, x2, y2, [&](int x, int y, float distance, bool, bool) {
+    GRID_CELL& c = cell(x, y);
+    const int first = get_random(2);
+    for (int k = 0; k < SIDES; ++k) {
+      const int side = k == 0 ? first : 1 - first;
+      for (int i = 0; i < c.count[side]; ++i) {
+        MATCH_PLAYER* p = c.players[side][i];
+        if (!counts_on_line(p)) continue;
+        if (p->try_intercept(value, height, distance, true)) {
+          had_ball[0] = had_ball[1] = 0;
+          return 1;
+        }
+      }
+    }
+    return 0;
+  });
+}
+
+int KV3_MATCH_ENGINE::walk_shot_line(const MATCH_PLAYER* shooter, int16_t shot_value) {
+  last_blocker = nullptr;
+  const int goal_y = shooter->side == 0 ? 11 : 0;
+  if (shooter->grid_x == 4 && shooter->grid_y == goal_y) return 0;
+  return walk_line(shooter->grid_x, shooter->grid_y, 4, goal_y, [&](int x, int y, float distance, bool, bool) {
+    GRID_CELL& c = cell(x, y);
+    const int first = get_random(2);
+    for (int k = 0; k < SIDES; ++k) {
+      const int side = k == 0 ? first : 1 - first;
+      for (int i = 0; i < c.count[side]; ++i) {
+        MATCH_PLAYER* p = c.players[side][i];
+        if (p == shooter || !counts_on_line(p)) continue;
+        const int answer = p->try_block(distance, shot_value);
+        if (answer == 1) ++p->blocks;
+        if (answer) {
+          last_blocker = p;
+          return answer;
+        }
+      }
+    }
+    return 0;
+  });
+}
+
+// ---- The ball leaving play ----
+
+void KV3_MATCH_ENGINE::loose_ball(int8_t x, int8_t y, int8_t spread, int8_t last_side, bool keep_on_pitch,
+                                  bool unsettle, MATCH_PLAYER* shooter) {
+  if (ball_holder) ball_holder->release_ball();
+  ball_x = x;
+  ball_y = y;
+  possession_side = -1;
+  if (last_side == -1) last_side = get_random(2) == 0 ? 1 : 0;
+  int new_x, new_y;
+  if (!keep_on_pitch && is_wing_column(x) && get_random(2) != 0) {
+    new_x = x <= 1 ? -1 : 9;
+    new_y = y - get_random(spread + 1) + get_random(spread + 1);
+  } else {
+    new_x = x - get_random(spread + 1) + get_random(spread + 1);
+    do {
+      new_y = y - get_random(spread + 1) + get_random(spread + 1);
+    } while (keep_on_pitch && (new_y < 0 || new_y >= GRID_ROWS));
+  }
+  ball_flight = spread == 0 ? 0 : int8_t(1 + get_random(spread + 1));
+  ball_direction = get_bearing(x, y, new_x, new_y);
+  ball_x = int8_t(new_x);
+  ball_y = int8_t(new_y);
+  ball_height = int8_t(get_random(4));
+  last_touch_side = last_side;
+  possession_spell[last_side] = int8_t(possession_spell[last_side] + 1);
+  if (possession_spell[1 - last_side] > 0) possession_spell[1 - last_side] = int8_t(possession_spell[1 - last_side] - 10);
+  if (unsettle)
+    for (auto& side : players)
+      for (MATCH_PLAYER& p : side)
+        if (p.on_pitch() && p.skill_draws[DRAW_ANTICIPATION] == 0 && get_random(3) == 0)
+          p.busy_ticks = int8_t(p.busy_ticks + get_random(2));
+  if (shooter && ball_x == 4 && (ball_y == -1 || ball_y == 12) && get_random(4) != 0) {
+    const bool attacked_line = shooter->side == 0 ? ball_y == 12 : ball_y == -1;
+    ++shooter->shots;
+    if (attacked_line) ++shooter->shots_on_target;
+    ++side_stats[shooter->side].shots;
+    if (attacked_line) ++side_stats[shooter->side].shots_on_target;
+    if (restart_kind != RESTART_NONE) return;
+  }
+  ball_out_of_play(last_side);
+}
+
+uint8_t KV3_MATCH_ENGINE::ball_out_of_play(int8_t last_side) {
+  if (restart_kind != RESTART_NONE) return 1;
+  if (on_grid(ball_x, ball_y)) return 0;
+  possession_side = -1;
+  if (ball_holder) ball_holder->release_ball();
+  const int8_t other = last_side == 0 ? 1 : 0;
+  int8_t restart_side;
+  int16_t event;
+  if (ball_x < 0 || ball_x >= GRID_COLUMNS) {
+    restart_kind = RESTART_THROW_IN;
+    restart_side = other;
+    event = 8054;
+  } else if (ball_y < 0) {
+    if (last_side == 1) {
+      restart_kind = RESTART_GOAL_KICK, restart_side = 0, event = 8055;
+    } else {
+      restart_kind = RESTART_CORNER, restart_side = 1, event = 8053;
+    }
+  } else {
+    if (last_side == 1) {
+      restart_kind = RESTART_CORNER, restart_side = 0, event = 8053;
+    } else {
+      restart_kind = RESTART_GOAL_KICK, restart_side = 1, event = 8055;
+    }
+  }
+  possession_side = restart_side;
+  ball_flight = 0;
+  ball_height = 0;
+  raise(event, -1, restart_side);
+  return 1;
+}
+
+// ---- Goalkeepers, the score and leaving the pitch ----
+
+MATCH_PLAYER* KV3_MATCH_ENGINE::get_goalkeeper(uint8_t side) {
+  for (int s = 0; s < SIDES; ++s) {
+    if (goalkeeper[s] && !goalkeeper[s]->on_pitch()) goalkeeper[s] = nullptr;
+    if (goalkeeper[s]) continue;
+    MATCH_PLAYER* remembered = nullptr;
+    for (MATCH_PLAYER& p : players[s]) {
+      if (p.on_pitch() && p.position_slot < PITCH_PLACES && get_position_code(&p) == ROLE_GOALKEEPER) {
+        goalkeeper[s] = &p;
+        break;
+      }
+      if (p.position_slot == SLOT_UNAVAILABLE && get_home_position_code(&p) == ROLE_GOALKEEPER) remembered = &p;
+    }
+    if (goalkeeper[s]) continue;
+    MATCH_PLAYER* keeper = nullptr;
+    for (MATCH_PLAYER& p : players[s])
+      if (p.on_pitch()) {
+        keeper = &p;
+        break;
+      }
+    if (!keeper) continue;
+    const int8_t slot = remembered ? remembered->previous_slot : 0;
+    if (remembered) remembered->previous_slot = keeper->position_slot;
+    if (slot >= 0 && slot < PITCH_PLACES && formations[s].get_position(slot, 0) == ROLE_GOALKEEPER)
+      keeper->position_slot = slot;
+    goalkeeper[s] = keeper;
+  }
+  return goalkeeper[side];
+}
+
+int KV3_MATCH_ENGINE::get_score_state(uint8_t side, int& own, int& opponents, uint8_t& away_lead,
+                                      uint8_t& aggregate, uint8_t& first_leg, bool add_one) const {
+  const int other = 1 - side;
+  own = side_stats[side].goals;
+  opponents = side_stats[other].goals;
+  away_lead = aggregate = first_leg = 0;
+  if (!fixture) return own - opponents;
+  const int16_t round = fixture->round_code;
+  if (round >= 0 && round < ROUND_FIRST_NAMED_STAGE && round % 10 == ROUND_DIGIT_FIRST_LEG) first_leg = 1;
+  if (fixture->home_aggregate == FIXTURE_NO_RESULT) return own - opponents;
+  // Each side's goals of the earlier leg.
+  const int earlier[SIDES] = {fixture->home_aggregate, fixture->away_aggregate};
+  own += earlier[side];
+  opponents += earlier[other];
+  aggregate = 1;
+  const int own_total = own + (add_one ? 1 : 0);
+  if (own_total == opponents) {
+    const bool away_goals = !(fixture->tie_rules & 0x04) && (!(fixture->tie_rules & 0x4000) || period_end > 990);
+    if (away_goals) {
+      const int side1_goals = side_stats[1].goals;
+      if (side == 0 && side1_goals < earlier[0]) away_lead = 1;
+      if (side == 1 && side1_goals + (add_one ? 1 : 0) > earlier[0]) away_lead = 1;
+    }
+  }
+  if (away_lead) return 1;
+  return own - opponents;
+}
+
+void KV3_MATCH_ENGINE::send_to_touchline(MATCH_PLAYER* player) {
+  player->place_in_cell(8, 6);
+  const int side = player->side;
+  if (touchline_count[side] < PITCH_PLACES) {
+    touchline[side][touchline_count[side]] = player;
+    player->cell_index = int8_t(touchline_count[side]);
+    ++touchline_count[side];
+  }
+}
+
+bool KV3_MATCH_ENGINE::side_is_human_run(uint8_t side, bool skip_in_quick) const {
+  if (skip_in_quick && quick_result) return false;
+  const CLUB* club = match_managers[side].club;
+  if (!club || !fixture) return false;
+  const int8_t first_team = side == 0 ? fixture->home_first_team : fixture->away_first_team;
+  return is_human_managed_club(club, 0, first_team, nullptr, nullptr) != 0;
+}
+
+void KV3_MATCH_ENGINE::player_leaves_pitch(MATCH_PLAYER* player, bool keep_record) {
+  const int side = player->side;
+  if (!keep_record) {
+    ++player->red_cards;
+    int minute = tick / TICKS_PER_MINUTE;
+    const int cap = period_end == FIRST_HALF_END    ? 45
+                    : period_end == SECOND_HALF_END ? 90
+                    : period_end == EXTRA_FIRST_END ? 105
+                    : period_end == EXTRA_SECOND_END ? 120
+                                                     : minute;
+    if (minute > cap) minute = cap;
+    player->minute_sent_off = int8_t(minute);
+    remove_from_pitch(player, -3);
+  }
+  const bool was_keeper = get_position_code(player) == ROLE_GOALKEEPER;
+  player->previous_slot = player->position_slot >= 0 ? player->position_slot : player->previous_slot;
+  player->position_slot = SLOT_SENT_OFF;
+  if (side_is_human_run(uint8_t(side), true) || incident_state != 0) return;
+  MATCH_MANAGER& manager = match_managers[side];
+  if (manager.subs_left != 0 && was_keeper) {
+    manager.make_substitutions(true);
+  } else if (!quick_result) {
+    manager.rearrange_positions();
+    manager.make_substitutions(false);
+    if (side_stats[side].captain == player->squad_no) {
+      const uint8_t best = manager.best_captain_on_pitch();
+      if (best != 255) side_stats[side].captain = best;
+    }
+    clear_goalkeeper(uint8_t(side));
+    get_goalkeeper(uint8_t(side));
+  }
+  if (!quick_result) manager.last_substitution_tick = tick;
+  team_cohesion[side] = compute_team_cohesion(uint8_t(side));
+  assign_markers();
+}
+
+void KV3_MATCH_ENGINE::remove_from_pitch(MATCH_PLAYER* player, int mode) {
+  const int side = player->side;
+  if (on_grid(player->grid_x, player->grid_y) && player->cell_index >= 0) {
+    GRID_CELL& c = cell(player->grid_x, player->grid_y);
+    const int index = player->cell_index;
+    if (index < c.count[side] && c.players[side][index] == player) {
+      const int last = c.count[side] - 1;
+      c.players[side][index] = c.players[side][last];
+      c.players[side][index]->cell_index = int8_t(index);
+      c.players[side][last] = nullptr;
+      c.count[side] = int8_t(last);
+    }
+  }
+  player->cell_index = -1;
+  // His closing-down link and the players closing him down.
+  if (MATCH_PLAYER* target = player->marking) {
+    for (int i = 0; i < target->marker_count; ++i)
+      if (target->markers[i] == player) {
+        target->markers[i] = target->markers[target->marker_count - 1];
+        target->markers[--target->marker_count] = nullptr;
+        break;
+      }
+    player->marking = nullptr;
+  }
+  for (int i = 0; i < player->marker_count; ++i) {
+    if (player->markers[i] && player->markers[i]->marking == player) player->markers[i]->marking = nullptr;
+    player->markers[i] = nullptr;
+  }
+  player->marker_count = 0;
+  if (mode == -1) return;
+  const bool stored_keeper = player == goalkeeper[0] || player == goalkeeper[1];
+  if (mode != -3 && !stored_keeper) return;
+  const int16_t code = get_position_code(player);
+  if (code & (ROLE_FORWARD | ROLE_ATTACKING_MIDFIELDER)) return;
+  if (side_is_human_run(uint8_t(side), false)) return;
+  MATCH_PLAYER* best = nullptr;
+  int best_score = 0;
+  for (MATCH_PLAYER& q : players[side]) {
+    if (&q == player || !q.on_pitch()) continue;
+    const int16_t qc = get_position_code(&q);
+    if (qc == ROLE_GOALKEEPER || (qc & (ROLE_DEFENDER | ROLE_SWEEPER))) continue;
+    int score = (qc & ROLE_FORWARD)                ? 70000
+                : (qc & ROLE_ATTACKING_MIDFIELDER) ? 50000
+                : (qc & ROLE_MIDFIELDER)           ? 15000
+                                                   : -5000;
+    if (qc & (SIDE_LEFT | SIDE_RIGHT)) score += 5000;
+    if (!best || score > best_score) {
+      best = &q;
+      best_score = score;
+    }
+  }
+  if (!best) {
+    // Nobody can take his place: the side plays on as it stands and the next look-up
+    // appoints a goalkeeper.
+    char text[120];
+    std::snprintf(text, sizeof text, "no replacement for squad place %d of side %d", player->squad_no, side);
+    report_failure(kSource, __LINE__, text);
+    if (code == ROLE_GOALKEEPER) clear_goalkeeper(uint8_t(side));
+    return;
+  }
+  best->position_slot = player->position_slot;
+  if (code == ROLE_GOALKEEPER) goalkeeper[side] = best;
+}
