@@ -108,15 +108,11 @@ void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* curr
 // one). The screen manager's result code, 0 when not handled.
 int handle_menubar_event(int16_t widget);
 
-// What the commands cannot do themselves in every build: end or restart the program and
-// put a team sheet back.
-// Null members take the program's own (restart and end); tests set their own.
-struct HOLIDAY_PICK;
-struct CLUB;
+// How the commands end or restart the program; null members take the program's own,
+// tests set their own.
 struct MENUBAR_PROGRAM_ENDS {
   void (*restart)() = nullptr;
   void (*end_game)() = nullptr;
-  void (*set_team_sheet)(CLUB* club, const HOLIDAY_PICK* picks) = nullptr;
 };
 void set_menubar_program_ends(const MENUBAR_PROGRAM_ENDS& ends);
 const MENUBAR_PROGRAM_ENDS& menubar_program_ends();

@@ -25,6 +25,7 @@
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "platform/draw.h"
+#include "tactics/tactics_manager.h"
 #include "platform/remote_display.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
@@ -421,8 +422,12 @@ void restore_holiday_team(const STAFF* manager) {
   CLUB* club = club_of(manager);
   if (!club || !human_manager || !human_manager->get_holiday_setting(HOLIDAY_USE_TEAM_SELECTION, manager)) return;
   const HOLIDAY_PICK* picks = human_manager->get_holiday_selection(manager);
-  if (!picks || !g_ends.set_team_sheet) return;
-  g_ends.set_team_sheet(club, picks);
+  if (!picks || !tactics_manager) return;
+  tactics_manager->clear_team_sheet(club, 1);
+  for (int i = 0; i < HOLIDAY_PICKS; ++i) {
+    const STAFF* player = staff_at(picks[i].person);
+    if (player && player->club == club->id) tactics_manager->set_team_sheet_player(club, i, player, 1);
+  }
 }
 
 void set_menubar_program_ends(const MENUBAR_PROGRAM_ENDS& ends) {

@@ -8,14 +8,15 @@
 #include <nettle/base64.h>
 #include <nettle/sha2.h>
 
-#include "database/club_names.h"
 #include "comp/fix_man.h"
 #include "comp/key_nation.h"
+#include "database/club_names.h"
 #include "database/database.h"
 #include "game/game_flow.h"
 #include "game/game_globals.h"
 #include "match/match_day.h"
 #include "people/national_teams.h"
+#include "tactics/tactics_manager.h"
 #include "platform/failure.h"
 
 HUMAN_MANAGER* human_manager = nullptr;
@@ -251,6 +252,17 @@ void HUMAN_MANAGER::set_holiday_setting(int index, uint8_t value, const STAFF* m
     return;
   }
   r->holiday_settings[index] = value;
+  // Keeping the team: a snapshot of the club's current selection and formation places.
+  const STAFF* person = staff_at(r->person);
+  const CLUB* club = person ? club_of(person) : nullptr;
+  if (index != HOLIDAY_USE_TEAM_SELECTION || !value || !club || !tactics_manager) return;
+  const FORMATION* formation = tactics_manager->get_club_formation(club);
+  for (int k = 0; k < HOLIDAY_PICKS; ++k) {
+    const STAFF* player = tactics_manager->get_team_sheet_player(club, k, 1);
+    HOLIDAY_PICK& pick = r->holiday_selection[k];
+    pick.person = player ? player->id : -1;
+    pick.position = player && k < FORMATION_SLOTS && formation ? formation->get_position(k) : -1;
+  }
 }
 
 const HOLIDAY_PICK* HUMAN_MANAGER::get_holiday_selection(const STAFF* manager) {

@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "support/boxes.h"
+#include "tactics/tactics_manager.h"
 
 using menubar_test::calls;
 using menubar_test::ends;
@@ -398,4 +399,36 @@ TEST_F(MenubarCommands, Links) {
   EXPECT_EQ(run(LINK_WATCH_MATCH, listed), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(human_manager->is_watched_match(&f, seat(0)), 0);
   clear_watch_link_fixtures();
+}
+
+TEST_F(MenubarCommands, BackFromHolidayTheKeptTeamReturns) {
+  sit(0);
+  CLUB* club = first_club();
+  seat(0)->club = club->id;
+  club->manager = seat(0)->id;
+  create_tactics_manager();
+  ASSERT_NE(tactics_manager, nullptr);
+  std::vector<STAFF*> squad;
+  for (int32_t i = 0; i < db_staff_count - 16 && squad.size() < 3; ++i)
+    if (db_staff[i].club == club->id) squad.push_back(&db_staff[i]);
+  ASSERT_EQ(squad.size(), 3u);
+  for (int k = 0; k < 3; ++k) ASSERT_EQ(tactics_manager->set_team_sheet_player(club, k, squad[static_cast<std::size_t>(k)], 1), 1);
+  human_manager->set_holiday_setting(HOLIDAY_USE_TEAM_SELECTION, 1, seat(0));  // the snapshot
+  const HOLIDAY_PICK* picks = human_manager->get_holiday_selection(seat(0));
+  EXPECT_EQ(+picks[1].person, squad[1]->id);
+  EXPECT_EQ(+picks[12].person, -1);
+  // While he is away the sheet changes and one of the three leaves the club.
+  tactics_manager->clear_team_sheet(club, 1);
+  tactics_manager->set_team_sheet_player(club, 5, squad[0], 1);
+  const int32_t gone_club = squad[2]->club;
+  squad[2]->club = -1;
+  draw();
+  EXPECT_EQ(answer(DIALOG_RETURN_FROM_HOLIDAY, DIALOG_YES), 0);
+  EXPECT_EQ(tactics_manager->get_team_sheet_player(club, 0, 1), squad[0]);
+  EXPECT_EQ(tactics_manager->get_team_sheet_player(club, 1, 1), squad[1]);
+  EXPECT_EQ(tactics_manager->get_team_sheet_player(club, 2, 1), nullptr);
+  EXPECT_EQ(tactics_manager->get_team_sheet_player(club, 5, 1), nullptr);
+  squad[2]->club = gone_club;
+  club->manager = -1;
+  destroy_tactics_manager();
 }
