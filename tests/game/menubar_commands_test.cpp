@@ -8,6 +8,9 @@
 #include "game/game_globals.h"
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "comp/comp.h"
+#include "comp/friendly.h"
+#include "comp/reserve_comp.h"
 #include "support/boxes.h"
 #include "tactics/tactics_manager.h"
 
@@ -431,4 +434,44 @@ TEST_F(MenubarCommands, BackFromHolidayTheKeptTeamReturns) {
   squad[2]->club = gone_club;
   club->manager = -1;
   destroy_tactics_manager();
+}
+
+TEST_F(MenubarCommands, CompetitionLinksOpenTheDefaultViewOfWhatNoLongerExists) {
+  sit(0);
+  draw();
+  int32_t record = -1;
+  for (int32_t i = 0; i < db_comp_count && record < 0; ++i)
+    if (!is_special_comp(comp_at(i)) && !FRIENDLY::is_own_comp(comp_at(i))) record = i;
+  ASSERT_GE(record, 0);
+  struct PLAIN_COMP : COMP {
+    bool has_team(const CLUB*) override { return false; }
+    int team_standing(const CLUB*) override { return 0; }
+  } cup;
+  cup.record_id = record;
+  cup.comp_kind = COMP_KIND_CUP;
+  cup.stage_code = 5;
+  std::vector<COMP*> running(static_cast<std::size_t>(db_comp_count), nullptr);
+  running[static_cast<std::size_t>(record)] = &cup;
+  running_competitions = running.data();
+  running_competition_count = db_comp_count;
+  const std::string r = std::to_string(record);
+  const int32_t code = record << 22;
+  struct Case {
+    int32_t link, target;
+    std::string call;
+  };
+  for (const Case& c : {Case{LINK_COMPETITION, record, "open_competition_screen " + r + " -2 -2 0"},
+                        // the stage of the fixture is there, its round is gone: the stage's default view
+                        Case{LINK_COMPETITION_STAGE, code | (5 << 11) | 123, "open_competition_screen " + r + " -1 -2 0"},
+                        // no such stage: the competition's default view
+                        Case{LINK_COMPETITION_STAGE, code | (9 << 11) | 123, "open_competition_screen " + r + " -2 -2 0"}}) {
+    SCOPED_TRACE(c.target);
+    EXPECT_EQ(run(c.link, c.target), SCREEN_REDRAW);
+    EXPECT_EQ(calls(), std::vector<std::string>{c.call});
+  }
+  cup.comp_kind = COMP_KIND_LEAGUE;
+  EXPECT_EQ(run(LINK_COMPETITION_STAGE, code | (5 << 11) | 30), SCREEN_REDRAW);
+  EXPECT_EQ(calls(), std::vector<std::string>{"open_competition_screen " + r + " -1 -2 0"});
+  running_competitions = nullptr;
+  running_competition_count = 0;
 }

@@ -4,6 +4,8 @@
 
 #include "game/game_globals.h"
 #include "platform/backend.h"
+#include "comp/comp.h"
+#include "database/nation.h"
 
 using menubar_test::calls;
 
@@ -242,4 +244,90 @@ TEST_F(MenubarTest, TheBarAsDrawn) {
   d().redraw();
   shot("menubar_game_options");
   EXPECT_GE(d().areas[d().guios[opener].menu].x0, MENUBAR_WIDTH - 10);
+}
+
+TEST_F(MenubarTest, MoreThanSixteenKeyNationsGoOnTwoPages) {
+  // The keys world has every key nation.
+  screen_manager.seats[0][0].owner = nullptr;
+  destroy_human_manager();
+  free_world_database();
+  {
+    LoadBoxes boxes;
+    ASSERT_EQ(load_database(built_world(dir, "keys", "keys.txt").c_str(), 0), 1);
+  }
+  for (int s = 0; s < 16; ++s) seat(s)->seat_state = SEAT_FREE;
+  ASSERT_TRUE(create_human_manager());
+  create_key_nation_table();
+  sit(0);
+  struct PLAIN_COMP : COMP {
+    bool has_team(const CLUB*) override { return false; }
+    int team_standing(const CLUB*) override { return 0; }
+  } comp;
+  comp.record_id = 0;
+  COMP* one[1] = {&comp};
+  // The nation groups get the world's nations, as many as it has.
+  int nations = 0;
+  int32_t kept[KEY_NATION_GROUPS];
+  for (int g = 0; g < KEY_NATION_GROUPS; ++g) {
+    KEY_NATION& k = key_nations[g];
+    kept[g] = k.nation;
+    k.comp_count = 1;
+    k.comps = one;
+    if (g >= NATIONLESS_GROUPS && !k.nation_record()) k.nation = g - NATIONLESS_GROUPS < db_nation_count ? g - NATIONLESS_GROUPS : -1;
+    if (NATION* n = k.nation_record()) {
+      n->activity |= NATION_SELECTED;
+      ++nations;
+    }
+  }
+  ASSERT_GT(nations, 16) << "the tiny world has too few nations";
+  draw();
+  for (const char* menu : {"League", "Non-League"}) {
+    SCOPED_TRACE(menu);
+    const int entry = widget_text((std::string("     ") + menu).c_str()) >= 0
+                          ? widget_text((std::string("     ") + menu).c_str())
+                          : widget_text(menu);
+    ASSERT_GE(entry, 0);
+    const int16_t sub = d().guios[entry].menu;
+    std::vector<std::string> pages;
+    int entries = 0;
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.parent == sub) pages.push_back(std::string(g.text).substr(std::string(g.text).find_first_not_of(' ')));
+      if (g.action == (std::string(menu) == "League" ? MENU_LEAGUE : MENU_NON_LEAGUE)) ++entries;
+    }
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].rfind("Nations A-", 0), 0u) << pages[0];
+    EXPECT_EQ(pages[1].substr(pages[1].size() - 2), "-Z") << pages[1];
+    EXPECT_EQ(entries, nations);
+  }
+  // A look at the League menu's pages.
+  const int nations_clubs = widget_text("Nations\n& Clubs");
+  ASSERT_GE(nations_clubs, 0);
+  AREA& popup_area = d().areas[d().guios[nations_clubs].menu];
+  popup_area.open_menu();
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].parent == popup_area.index && std::string(d().guios[i].text).find("League") != std::string::npos &&
+        std::string(d().guios[i].text).find("Non") == std::string::npos) {
+      AREA& league = d().areas[d().guios[i].menu];
+      d().redraw();
+      league.open_menu();
+      for (int j = 0; j < d().guio_count; ++j)
+        if (d().guios[j].parent == league.index) {
+          d().redraw();
+          d().areas[d().guios[j].menu].open_menu();
+          break;
+        }
+      break;
+    }
+  shot("menubar_league_pages");
+  // The Competitions menu splits its nations the same way.
+  const std::vector<std::string> competitions = popup("Competitions");
+  EXPECT_NE(std::find_if(competitions.begin(), competitions.end(),
+                         [](const std::string& e) { return e.rfind("Nations A-", 0) == 0; }),
+            competitions.end());
+  for (int g = 0; g < KEY_NATION_GROUPS; ++g) {
+    key_nations[g].comp_count = 0;
+    key_nations[g].comps = nullptr;
+    key_nations[g].nation = kept[g];
+  }
 }
