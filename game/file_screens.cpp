@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/background.h"
-#include "game/menubar_dispatch.h"
+#include "game/menubar.h"
 #include "game/message_dialogs.h"
 #include "platform/archive.h"
 #include "platform/display.h"
@@ -301,8 +301,11 @@ std::vector<LISTED_FILE> list_folder(const char* folder, const char* filter, boo
       static_cast<int>(sizeof pattern))
     return out;
   FILE_SEARCH search;
-  // The search answers 0 on success.
-  if (find_first_file(pattern, &search, folder_mode ? FILE_ATTRIBUTE_DIRECTORY_BIT : 0) != 0) return out;
+  // The search answers 0 on success; one that found nothing may still hold its folder open.
+  if (find_first_file(pattern, &search, folder_mode ? FILE_ATTRIBUTE_DIRECTORY_BIT : 0) != 0) {
+    find_close(&search);
+    return out;
+  }
   do {
     const std::string name = search.name;
     if (name == "." || name == "..") continue;
@@ -381,6 +384,7 @@ int open_file_browser_screen(const char* title, const char* caption, int mode, c
 void file_browser_draw() {
   DISPLAY& d = browser_display();
   set_random_background();
+  draw_menubar(4, 0);
   add_dialog_heading(param_text(FB_TITLE), param_text(FB_CAPTION),
                      static_cast<uint16_t>(screen_manager.get_param(FB_COLOUR1)),
                      static_cast<uint16_t>(screen_manager.get_param(FB_COLOUR2)));
@@ -493,7 +497,7 @@ int file_browser_event(int hit) {
     default:
       break;
   }
-  return open_menubar_screen(hit);
+  return menubar_handles(hit);
 }
 
 // ---- The saved-game summary ----

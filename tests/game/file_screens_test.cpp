@@ -7,18 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "comp/key_nation.h"
+#include "database/db_world_files.h"
+#include "game/game_globals.h"
+#include "game/game.h"
 #include "game/message_dialogs.h"
+#include "game/save_game.h"
 #include "game/setup_helpers.h"
 #include "platform/archive.h"
+#include "../database/world_fixture.h"
 #include "screen_fixture.h"
 #include "text/language.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void base_draw() {}
-int base_event(int) { return 0; }
 
 constexpr int32_t kCode = 5;
 
@@ -45,7 +48,7 @@ class FileBrowser : public ScreenTest {
     fs::create_directories(folder_path + "/old");
     for (const char* f : {"alpha.sav", "Beta.SAV", "notes.txt"}) write_text(folder_path + "/" + f, "x");
     std::snprintf(folder, sizeof folder, "%s", folder_path.c_str());
-    ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   }
   void TearDown() override {
     clear_dialog_result();
@@ -245,7 +248,7 @@ TEST_F(FileBrowser, ATypedFolderThatIsMissingIsRefusedOrCreated) {
   screen_manager.free_history();
 
   // Save mode: No restores, Yes creates it and it becomes the folder.
-  ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+  ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   ASSERT_EQ(open(FILE_MODE_SAVE), 1);
   std::snprintf(folder, sizeof folder, "%s", missing.c_str());
   EXPECT_EQ(command(1), SCREEN_REDRAW);
@@ -313,9 +316,31 @@ TEST_F(FileBrowser, InfoOnSavesOfThreeVersions) {
       EXPECT_TRUE(message_on_top("Could not find information about save game.")) << c.name;
     }
     screen_manager.free_history();
-    ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   }
   current_language = language;
+}
+
+// A save the game wrote: Info reads what the save put in.
+TEST_F(FileBrowser, InfoOnASaveTheGameWrote) {
+  const std::string world = built_world(dir, "world", "keys.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  ASSERT_TRUE(create_key_nation_table());
+  ASSERT_EQ(create_new_game(), 1);
+  write_text(std::string(temp_folder()) + "/club_dates.tmp", "dates");  // as the competitions leave it
+  ASSERT_EQ(save_game_data(in_folder("season.sav").c_str(), SAVE_KIND_GAME), 1);
+  SAVE_SUMMARY summary;
+  int32_t version = 0;
+  EXPECT_EQ(read_save_summary(in_folder("season.sav").c_str(), &summary, &version), SummaryRead::ok);
+  EXPECT_EQ(version, CURRENT_SAVE_VERSION);
+  EXPECT_STREQ(summary.version_text, SAVE_VERSION_TEXT);
+  ASSERT_EQ(open(FILE_MODE_SAVE, "season", 0, 1, check_saved_game_file), 1);
+  EXPECT_EQ(rows(), (std::vector<std::string>{"season"}));
+  EXPECT_EQ(command(5), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), create_save_file_summary_screen);
+  draw();
+  EXPECT_GE(widget_text(SAVE_VERSION_TEXT), 0);
+  destroy_game(0);
 }
 
 TEST(SaveSummary, ReadTextsEndInsideTheirFieldsAndTheVersionDecidesTheSize) {
