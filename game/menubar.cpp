@@ -16,6 +16,7 @@
 #include "game/game_config.h"
 #include "game/game_globals.h"
 #include "game/seat_screens.h"
+#include "game/settings_screens.h"
 #include "game/setup_helpers.h"
 #include "match/match_day.h"
 #include "news/news.h"
@@ -299,6 +300,7 @@ void add_change_player_menu(int16_t rows_area, int* row, int allow_switch) {
 void draw_menubar(int mode, int continue_blocked) {
   menubar_activity_time = menubar_seconds();
   SCREEN_MANAGER& sm = screen_manager;
+  sm.hook = open_game_settings_from_game;
   sm.hook_action = MENU_GAME_SETTINGS;
   sm.hook_done_action = MENU_SETTINGS_DONE;
   const STAFF* owner = menubar_owner();

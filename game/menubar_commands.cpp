@@ -19,6 +19,7 @@
 #include "game/message_dialogs.h"
 #include "game/save_game.h"
 #include "game/seat_screens.h"
+#include "game/settings_screens.h"
 #include "game/setup_helpers.h"
 #include "game/startup.h"
 #include "match/match_day.h"
@@ -593,6 +594,9 @@ int handle_menubar_event(int16_t widget) {
     }
     case MENU_WRITTEN_HISTORY:
       menu_op(GameOp::open_history_browser, 1);
+      return SCREEN_REDRAW;
+    case MENU_HALL_OF_FAME:
+      open_hall_of_fame();
       return SCREEN_REDRAW;
     case MENU_CREDITS:
       if (screen_manager.pending_action == MENU_CREDITS) screen_manager.pending_action = 0;

@@ -5,6 +5,7 @@
 
 #include "game/game_config.h"
 #include "game/game_flow.h"
+#include "game/settings_screens.h"
 #include "game/game_globals.h"
 #include "platform/backend.h"
 #include "platform/files.h"
@@ -474,4 +475,14 @@ TEST_F(MenubarCommands, CompetitionLinksOpenTheDefaultViewOfWhatNoLongerExists) 
   EXPECT_EQ(calls(), std::vector<std::string>{"open_competition_screen " + r + " -1 -2 0"});
   running_competitions = nullptr;
   running_competition_count = 0;
+}
+
+TEST_F(MenubarCommands, GameSettingsGoThroughTheHookAndHallOfFameOpens) {
+  sit(0);
+  draw();
+  EXPECT_EQ(screen_manager.hook, open_game_settings_from_game);
+  EXPECT_EQ(screen_manager.hook_action, MENU_GAME_SETTINGS);
+  EXPECT_EQ(screen_manager.hook_done_action, MENU_SETTINGS_DONE);
+  EXPECT_EQ(run(MENU_HALL_OF_FAME), SCREEN_REDRAW);
+  EXPECT_EQ(screen_manager.front_seat().current->draw, draw_hall_of_fame);
 }
