@@ -285,7 +285,7 @@ int idle_work(int16_t widget, HUMAN_SLOT_STATE* st) {
     if (p && menubar_on_holiday(p) && human_manager &&
         static_cast<uint32_t>(clock_now() - human_manager->get_holiday_clock(p)) >= HOLIDAY_CONTINUE_MS)
       return end_turn(false);
-  } else if (!o) {
+  } else if (!o && game_exists) {  // a game without human managers
     const bool may = !network_game || (screen_manager.count_all_seats() >= 2 && !menubar_joined_machine());
     if (left_button_down) menubar_activity_time = menubar_seconds();
     if (may && menubar_seconds() - menubar_activity_time >= DEMO_CONTINUE_MS / 1000) return end_turn(false);

@@ -419,7 +419,7 @@ TEST_F(MenubarCommands, BackFromHolidayTheKeptTeamReturns) {
   for (int k = 0; k < 3; ++k) ASSERT_EQ(tactics_manager->set_team_sheet_player(club, k, squad[static_cast<std::size_t>(k)], 1), 1);
   human_manager->set_holiday_setting(HOLIDAY_USE_TEAM_SELECTION, 1, seat(0));  // the snapshot
   const HOLIDAY_PICK* picks = human_manager->get_holiday_selection(seat(0));
-  EXPECT_EQ(+picks[1].person, squad[1]->id);
+  EXPECT_EQ(+picks[1].person, +squad[1]->id);
   EXPECT_EQ(+picks[12].person, -1);
   // While he is away the sheet changes and one of the three leaves the club.
   tactics_manager->clear_team_sheet(club, 1);
