@@ -4,6 +4,8 @@
 
 #include "game/game_globals.h"
 #include "platform/backend.h"
+#include "news/news.h"
+#include "news/news_item.h"
 #include "comp/comp.h"
 #include "database/nation.h"
 
@@ -330,4 +332,26 @@ TEST_F(MenubarTest, MoreThanSixteenKeyNationsGoOnTwoPages) {
     key_nations[g].comps = nullptr;
     key_nations[g].nation = kept[g];
   }
+}
+
+TEST_F(MenubarTest, UnreadNewsShowsTheNoticeAndComesFirstAtTheEndOfATurn) {
+  sit(0);
+  create_news();
+  ASSERT_NE(news, nullptr);
+  NEWS_ITEM item{};
+  item.type = 5001;
+  ASSERT_EQ(news->add_for_manager(&item, seat(0)), 1);
+  draw();
+  EXPECT_STREQ(d().guios[state(0)->notice_widget].text, "You Have\nNews");
+  EXPECT_EQ(d().guios[state(0)->notice_widget].action, MENU_NEWS);
+  EXPECT_EQ(state(0)->notice_state, NOTICE_NEWS);
+  calls().clear();
+  EXPECT_EQ(command(MENU_CONTINUE), SCREEN_REDRAW);
+  EXPECT_EQ(calls(), std::vector<std::string>{"open_news_screen " + std::to_string(seat(0)->id) + " 0 0 0"});
+  // Over a dialog the notice stays empty.
+  ASSERT_EQ(screen_manager.open_screen(menubar_test::bar_screen_draw, menubar_test::bar_screen_event, 1), 1);
+  draw();
+  EXPECT_EQ(state(0)->notice_state, NOTICE_NONE);
+  EXPECT_STREQ(d().guios[state(0)->notice_widget].text, "");
+  destroy_news();
 }
