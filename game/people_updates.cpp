@@ -26,6 +26,7 @@
 #include "people/player_regen.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"
+#include "platform/numeric.h"
 #include "platform/textutil.h"
 #include "search/shortlist_manager.h"
 #include "tactics/tactics_manager.h"
@@ -53,7 +54,6 @@ constexpr int kFamous = 4750;
 
 int rnd(int n) { return get_random(n); }
 
-int trunc_int(double v) { return static_cast<int>(std::trunc(v)); }
 
 bool has(const STAFF_CONTRACT* c, uint32_t bits) { return c && (c->grievances & bits) != 0; }
 
