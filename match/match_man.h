@@ -11,7 +11,7 @@
 class KV3_MATCH_ENGINE;
 struct CLUB;
 struct FIXTURE;
-struct FORMATION;
+class FORMATION;
 struct NON_PLAYER;
 struct STAFF;
 
