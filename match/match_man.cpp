@@ -67,7 +67,7 @@ int MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, uint8_t match_side) {
   return placed;
 }
 
-int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager, const int32_t* squad_list,
+int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager, const void* squad_list,
                             MATCH_PLAYER* match_players, int8_t match_side, CLUB* own, CLUB* other, FIXTURE* f,
                             int8_t* out_count) {
   if (!match_engine) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo engine");

@@ -37,7 +37,7 @@ class Ratings {
   Ratings(STAFF** candidates, int count, const int16_t* positions, int places, uint32_t flags, const CLUB* club,
           const MATCH_MANAGER* mm, const STAFF* manager, const uint32_t (*instructions)[2], const uint8_t* markings,
           uint32_t team, const int16_t* extras)
-      : candidates_(candidates), count_(count), positions_(positions), places_(places), flags_(flags), club_(club),
+      : candidates_(candidates), positions_(positions), places_(places), flags_(flags), club_(club),
         mm_(mm), manager_(manager), instructions_(instructions), markings_(markings), team_(team), extras_(extras),
         holiday_(holiday_selection(flags, club)), cache_(static_cast<std::size_t>(count) * places, INT32_MIN) {}
 
@@ -58,7 +58,6 @@ class Ratings {
 
  private:
   STAFF** candidates_;
-  int count_;
   const int16_t* positions_;
   int places_;
   uint32_t flags_;
