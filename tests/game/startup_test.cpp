@@ -281,7 +281,7 @@ class GameProcess : public ::testing::Test {
   TempDir prefs;
 };
 
-TEST_F(GameProcess, ShowsTheSplashThenTheDemoAndEndsWithZero) {
+TEST_F(GameProcess, ShowsTheSplashThenTheMainMenuAndEndsWithZero) {
   TempDir shots;
   const Exit e = run({"-screenshot", shots.file("shot.png")});
   EXPECT_EQ(e.code, 0) << e.output;
