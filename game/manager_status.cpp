@@ -25,7 +25,7 @@
 namespace {
 
 constexpr const char* kStatusSource = "ManagerStatus";
-constexpr int STATUS_PARAMS = 5;
+constexpr int STATUS_PARAMS = 5;  // the values that make the screen draw itself again
 
 DISPLAY& status_display() { return screen_manager.served_display(); }
 
@@ -138,12 +138,6 @@ bool password_entry_accepted(const STAFF* m) {
   }
   std::memset(entry, 0, PASSWORD_FIELD_SIZE);
   return accepted;
-}
-
-int open_manager_status() {
-  if (!screen_manager.open_screen(draw_manager_status, manager_status_event)) return 0;
-  for (int p = 0; p < STATUS_PARAMS; ++p) screen_manager.set_param(p, 0);
-  return 1;
 }
 
 void draw_manager_status() {

@@ -23,6 +23,7 @@
 #include "game/settings_screens.h"
 #include "game/setup_helpers.h"
 #include "platform/display.h"
+#include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/gui_utils.h"

@@ -76,7 +76,8 @@ int open_manager_status();
 int start_new_game_setup();
 int add_human_manager();
 int open_take_control(CLUB* club);
-void appoint_human_manager(STAFF* person, CLUB* club);
+// 1, or 0 (reported) when either is missing.
+int appoint_human_manager(STAFF* person, CLUB* club);
 void draw_manager_status();
 int manager_status_event(int hit);
 

@@ -38,7 +38,7 @@ namespace {
 
 constexpr const char* kLeagueSource = "SetupScreens";
 
-DISPLAY& setup_display() { return screen_manager.served_display(); }
+DISPLAY& league_display() { return screen_manager.served_display(); }
 
 bool is_in_use(const NATION* n) { return n->activity != 0; }
 bool is_selected(const NATION* n) { return (n->activity & NATION_SELECTED) != 0; }
@@ -72,7 +72,7 @@ uint16_t highlight_colour(bool on) { return on ? PIXEL_YELLOW : PIXEL_LIGHT_GREY
 // One cell of the league list: a button or, without an action, a plain text.
 void league_cell(int16_t list, int column, int row, const char* text, bool highlighted, int32_t action,
                  int32_t nation) {
-  DISPLAY& d = setup_display();
+  DISPLAY& d = league_display();
   if (action)
     d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, column, row, BOX_FILL | BOX_FRAME, PIXEL_DARK_GREEN, PIXEL_GREEN,
                TEXT_LEFT, 2, highlight_colour(highlighted), text, 0, action, nation, list);
@@ -82,7 +82,7 @@ void league_cell(int16_t list, int column, int row, const char* text, bool highl
 }
 
 void plain_button(int x0, int y0, int x1, int y1, const char* text, int32_t action, bool highlighted = false) {
-  DISPLAY& d = setup_display();
+  DISPLAY& d = league_display();
   if (action)
     d.add_guio(GUIO_CLICKABLE, x0, y0, x1, y1, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_GREEN, PIXEL_YELLOW, 12, 1,
                highlighted ? PIXEL_YELLOW : PIXEL_BLACK, text, 0, action, 0, -1);
@@ -111,21 +111,6 @@ std::vector<const KEY_NATION*> selected_key_nations() {
 
 }  // namespace
 
-void draw_setup_frame(const char* heading) {
-  DISPLAY& d = setup_display();
-  set_random_background();
-  d.add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, 0, 0, 0, 12, 7, PIXEL_WHITE, get_game_title(), 0, 0, 0, -1);
-  draw_menubar(MENU_MODE_AUTOMATIC, 0);
-  char text[200];
-  format_text(text, sizeof text, heading);
-  d.add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, BOX_SHADE, 0, 0, 12, 6, PIXEL_WHITE, text, 0, 0, 0, -1);
-}
-
-int32_t setup_action(int hit) {
-  DISPLAY& d = setup_display();
-  return d.valid_guio(hit) ? d.guio_id(hit) : screen_manager.pending_action;
-}
-
 int league_limit(int32_t free_mb) { return std::max(1, free_mb / MEMORY_MB_PER_LEAGUE); }
 
 bool league_memory_allows() {
@@ -136,7 +121,7 @@ int start_new_game_setup() {
   if (!db_nations) {
     if (probe_free_memory_mb() < 50) {
       memory_low_flag = 1;
-      game_op(GameOp::open_no_memory_screen, GAME_ARGS{nullptr, {}, 0});
+      open_no_memory_screen(FAILURE_CREATE);
       return 0;
     }
     if (!load_world_database(get_folder_for_key("KV3_DATA"))) fatal_failure(kLeagueSource, __LINE__);
@@ -253,7 +238,7 @@ void start_season_label(const KEY_NATION& key, char* text, int capacity) {
 }
 
 void draw_league_selection() {
-  DISPLAY& d = setup_display();
+  DISPLAY& d = league_display();
   draw_setup_frame(game_exists ? "Selected League(s)" : "Select League(s)");
   fresh_game = 0;
   char text[200];
@@ -318,7 +303,7 @@ void draw_league_selection() {
 int league_selection_event(int hit) {
   if (!db_nations) return SCREEN_BACK;
   screen_manager.set_param(0, screen_manager.get_first_visible_row(static_cast<int16_t>(screen_manager.get_param(1))));
-  DISPLAY& d = setup_display();
+  DISPLAY& d = league_display();
   const int32_t action = setup_action(hit);
   NATION* nation = d.valid_guio(hit) ? nation_at(d.guio_object(hit)) : nullptr;
   switch (action) {
@@ -369,7 +354,7 @@ void draw_start_season() {
 }
 
 int start_season_event(int hit) {
-  DISPLAY& d = setup_display();
+  DISPLAY& d = league_display();
   const int32_t action = setup_action(hit);
   if (action == START_SEASON_NATION) {
     if (d.valid_guio(hit) && nation_at(d.guio_object(hit))) start_nation = d.guio_object(hit);
@@ -382,16 +367,19 @@ int start_season_event(int hit) {
 int create_game_from_setup() {
   fresh_game = 1;
   if (create_new_game()) {
+    if (network_game) {
+      if (const int r = join_or_create_network_game(0, network_game_name)) return r;
+    }
     open_manager_status();
     add_human_manager();
     return SCREEN_REDRAW;
   }
   if (disk_full_flag) {
-    game_op(GameOp::open_disk_full_screen, GAME_ARGS{nullptr, {}, 0});
+    open_disk_full_screen(FAILURE_CREATE);
     return SCREEN_REDRAW;
   }
   if (memory_low_flag) {
-    game_op(GameOp::open_no_memory_screen, GAME_ARGS{nullptr, {}, 0, game_exists ? 1 : 0});
+    open_no_memory_screen(FAILURE_CREATE);
     return SCREEN_REDRAW;
   }
   fatal_failure(kLeagueSource, __LINE__);

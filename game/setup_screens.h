@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/setup.h"
+
 struct CLUB;
 struct KEY_NATION;
 struct NATION;
@@ -44,13 +46,7 @@ constexpr int NATIONALITY_LIST_LIMIT = 250;
 constexpr int LEAGUE_ROWS = 16;
 constexpr int MEMORY_MB_PER_LEAGUE = 7;
 
-// The set-up frame: a random background, the game's title, the menu bar and the heading.
-void draw_setup_frame(const char* heading);
-// The action value of the widget hit, or the screen manager's pending action.
-int32_t setup_action(int hit);
-
-// The new game's nations.
-int start_new_game_setup();
+// The new game's nations: start_new_game_setup (game/setup.h).
 // How many nations may be in use with this much free memory: max(1, MB / 7); "-dontcheckram"
 // lifts the limit.
 int league_limit(int32_t free_mb);
@@ -67,10 +63,7 @@ int start_season_event(int hit);
 // Creates the game from the set-up and opens the managers' screens; the event's result.
 int create_game_from_setup();
 
-// Manager Status.
-int open_manager_status();
-void draw_manager_status();
-int manager_status_event(int hit);
+// Manager Status (opened by open_manager_status, game/setup.h).
 void draw_enter_password();
 int enter_password_event(int hit);
 void draw_resume_control();
@@ -84,10 +77,8 @@ void seat_manager_here(const STAFF* manager);
 // password when one is set. The entry is emptied either way.
 bool password_entry_accepted(const STAFF* manager);
 
-// Adding a manager and taking control.
-int add_human_manager();
-int open_take_control(CLUB* club);
-int appoint_human_manager(STAFF* person, CLUB* club);
+// Adding a manager and taking control: add_human_manager, open_take_control and
+// appoint_human_manager (game/setup.h).
 // The nation a new manager of the language is born in.
 int32_t default_nationality(int language);
 void draw_enter_name();
