@@ -108,7 +108,7 @@ void manager_state_text(const STAFF* m, char* text, int capacity) {
     state = seat_waiting(m) ? "Waiting" : "Playing<%s - COMMENT - manager is playing>";
   else
     state = seat_held(m) && !seat_waiting(m) ? "Playing<%s - COMMENT - manager is playing>" : "Waiting";
-  format_text(text, static_cast<std::size_t>(capacity), state);
+  format_text(text, static_cast<std::size_t>(capacity), state, "");
 }
 
 void seat_manager_here(const STAFF* m) {

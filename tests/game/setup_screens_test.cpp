@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "comp/comp.h"
+#include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "database/name_record.h"
 #include "database/non_player.h"
+#include "game/game.h"
 #include "game/game_globals.h"
 #include "game/setup_screens.h"
 #include "menubar_fixture.h"
 #include "people/manager_manager.h"
+#include "people/national_teams.h"
 #include "platform/settings.h"
 #include "text/language.h"
 
@@ -502,6 +506,97 @@ TEST_F(ManagerStatusTest, ResumeWithoutPasswordConfirms) {
   EXPECT_EQ(command(RESUME_YES), SCREEN_CLOSE_STACKED);
   EXPECT_EQ(human_manager->is_on_holiday(m()), 0);
   EXPECT_EQ(screen_manager.front_seat().owner, human_manager_of(m()));
+}
+
+}  // namespace
+
+namespace {
+
+// England's leagues stand in for their classes, which come with their own subsystem: their
+// clubs are then clubs of note.
+class FlowLeague : public COMP {
+ public:
+  FlowLeague(int16_t, COMP_RECORD* record) { record_id = record ? record->id : -1; }
+  bool has_team(const CLUB*) override { return false; }
+  int team_standing(const CLUB*) override { return 0; }
+};
+
+// The whole road of a new game's set-up over the keys world, with the game really created.
+class NewGameSetupFlow : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    reset_game_registry();
+    for (const char* name : {"ENG_PRM", "ENG_FIRST", "ENG_SECOND", "ENG_THIRD"})
+      register_comp_class(name, [](int16_t year, COMP_RECORD* record) -> COMP* { return new FlowLeague(year, record); });
+    set_resource_probes({[] { return 1000; }, [] { return 1000; }});
+    disk_full_flag = memory_low_flag = 0;
+    {
+      LoadBoxes boxes;
+      ASSERT_TRUE(load_world_database(built_world(dir, "keys", "keys.txt").c_str()));
+    }
+    ASSERT_TRUE(create_key_nation_table());
+    language_ = current_language;
+    current_language = 0;
+    ASSERT_EQ(select_default_league(), 1);
+    game_exists = 0;
+    network_game = 0;
+    main_menu_opened = 1;
+    clear_dialog_result();
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
+  }
+  void TearDown() override {
+    clear_dialog_result();
+    destroy_game(0);
+    current_language = language_;
+    main_menu_opened = 0;
+    game_exists = 0;
+    set_resource_probes({});
+    reset_game_registry();
+    reset_comp_classes();
+    ScreenTest::TearDown();
+  }
+  int language_ = 0;
+};
+
+TEST_F(NewGameSetupFlow, OneNationCreatesTheGameAndTheManagerTakesAClub) {
+  ASSERT_EQ(start_new_game_setup(), 1);
+  ASSERT_EQ(current_draw(), draw_league_selection);
+  ASSERT_EQ(selected_leagues, 1);
+  ASSERT_EQ(start_nation, ENGLAND);
+  draw();
+  EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW) << "one nation: the game is created at once";
+  ASSERT_EQ(current_draw(), draw_enter_name);
+  STAFF* p = menubar_owner();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(+p->seat_state, +SEAT_BEING_CREATED);
+  std::snprintf(first_name_at(p->first_name)->text, NAME_FIELD_SIZE, "Jo");
+  std::snprintf(second_name_at(p->second_name)->text, NAME_FIELD_SIZE, "Smith");
+  draw();
+  EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_select_nationality);
+  draw();
+  EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_select_team);
+  draw();
+  shot("select_team_england");
+  EXPECT_LT(widget_text("Nation"), 0);
+  const int w = widget(LINK_CLUB);
+  ASSERT_GE(w, 0) << "England's clubs of note are listed";
+  CLUB* club = club_at(d().guio_object(w));
+  ASSERT_NE(club, nullptr);
+  EXPECT_EQ(club->nation, ENGLAND);
+  ASSERT_EQ(open_take_control(club), 1);
+  draw();
+  EXPECT_EQ(command(TAKE_CONTROL_YES), SCREEN_CLOSE_STACK);
+  EXPECT_EQ(+p->seat_state, +SEAT_ACTIVE);
+  EXPECT_EQ(club->manager, p->id);
+  EXPECT_EQ(is_human_managed_club(club, 0, 1, nullptr, nullptr), 1);
+  ASSERT_EQ(open_manager_status(), 1);
+  draw();
+  shot("manager_status_after_take_control");
+  EXPECT_GE(widget_text("  Jo Smith"), 0);
+  EXPECT_GE(widget_text("Playing"), 0);
 }
 
 }  // namespace
