@@ -235,8 +235,7 @@ FORMATION* TACTICS_MANAGER::get_club_formation(const CLUB* club, int second_team
   }
   STAFF* manager = nullptr;
   if (human_manager && is_human_managed_club(club, 0, 1, &manager, nullptr)) {
-    const HUMAN_MANAGER_RECORD* r = human_manager_of(manager);
-    if (r && (!r->on_holiday || r->holiday_settings[2])) {
+    if (!human_manager->is_on_holiday(manager) || human_manager->get_holiday_setting(HOLIDAY_USE_MATCH_TACTICS, manager)) {
       human_manager->set_current_team(second_team, club, manager);
       if (FORMATION* f = human_manager->get_current_formation(manager)) return f;
     }

@@ -486,3 +486,23 @@ TEST_F(MenubarCommands, GameSettingsGoThroughTheHookAndHallOfFameOpens) {
   EXPECT_EQ(run(MENU_HALL_OF_FAME), SCREEN_REDRAW);
   EXPECT_EQ(screen_manager.front_seat().current->draw, draw_hall_of_fame);
 }
+
+TEST_F(MenubarCommands, OnAJoinedMachineExitLeavesWithoutASaveQuestion) {
+  sit(0);
+  draw();
+  screen_manager.seats[0][0].connection = 1;  // this seat's machine joined the host's game
+  BoxRecorder boxes;  // without a network the messages to that machine cannot go out
+  EXPECT_EQ(run(MENU_SAVE_GAME), 0);
+  EXPECT_EQ(run(MENU_EXIT), SCREEN_REDRAW);
+  EXPECT_EQ(std::string(screen_manager.get_param_text(2)), "Exit the network game ?");
+  reopen();
+  EXPECT_EQ(answer(DIALOG_EXIT, DIALOG_YES), SCREEN_DISCONNECT);
+  EXPECT_EQ(ends, 0);
+  // Going on holiday as the last seat in play asks to leave the game; Yes leaves it.
+  EXPECT_EQ(answer(DIALOG_HOLIDAY, DIALOG_YES), SCREEN_REDRAW);
+  EXPECT_EQ(std::string(screen_manager.get_param_text(2)), "Exit the network game as you go on holiday ?");
+  reopen();
+  EXPECT_EQ(answer(DIALOG_EXIT_ON_HOLIDAY, DIALOG_YES), SCREEN_DISCONNECT);
+  EXPECT_EQ(human_manager->is_on_holiday(seat(0)), 1);
+  screen_manager.seats[0][0].connection = 0;
+}

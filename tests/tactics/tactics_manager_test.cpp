@@ -154,7 +154,7 @@ TEST_F(TacticsManagerTest, AClubPlaysItsSheetsFormationOrItsManagersCurrentOne) 
   // Away on holiday, the computer picks unless he asked to keep his match tactics.
   human_manager->set_on_holiday(1, manager);
   EXPECT_EQ(t.get_club_formation(club(1)), t.get_formation(31));
-  human_manager_of(manager)->holiday_settings[2] = 1;
+  human_manager->set_holiday_setting(HOLIDAY_USE_MATCH_TACTICS, 1, manager);
   EXPECT_EQ(t.get_club_formation(club(1)), own);
 }
 
