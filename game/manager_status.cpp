@@ -111,19 +111,6 @@ void manager_state_text(const STAFF* m, char* text, int capacity) {
   format_text(text, static_cast<std::size_t>(capacity), state, "");
 }
 
-void seat_manager_here(const STAFF* m) {
-  HUMAN_MANAGER_RECORD* record = human_manager_of(m);
-  if (!record) return;
-  SCREEN_SEAT& front = screen_manager.front_seat();
-  if (!front.owner) {
-    front.owner = record;
-    screen_manager.join_callback = seat_done_callback;
-    screen_manager.drop_callback = seat_dropped_callback;
-  } else {
-    screen_manager.add_seat(seat_done_callback, seat_dropped_callback, record);
-  }
-}
-
 bool password_entry_accepted(const STAFF* m) {
   if (!human_manager) return false;
   char* entry = human_manager->get_password_entry(m);

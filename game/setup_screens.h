@@ -70,9 +70,6 @@ void draw_resume_control();
 int resume_control_event(int hit);
 // The state column's text of a manager.
 void manager_state_text(const STAFF* manager, char* text, int capacity);
-// Gives the manager a seat on this machine: the front seat when it holds no one, else a
-// further seat.
-void seat_manager_here(const STAFF* manager);
 // Whether the typed entry opens the manager's seat: his own password, else the master
 // password when one is set. The entry is emptied either way.
 bool password_entry_accepted(const STAFF* manager);
