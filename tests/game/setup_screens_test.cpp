@@ -435,6 +435,16 @@ TEST_F(ManagerStatusTest, StateTexts) {
   draw();
   shot("manager_status");
   EXPECT_GE(widget(STATUS_RESUME), 0);
+  // On holiday while a machine holds his seat: watching, and no resume from here.
+  human_manager->set_not_playing(0, m());
+  human_manager->set_on_holiday(1, m());
+  seat_manager_here(m());
+  char text[80];
+  manager_state_text(m(), text, sizeof text);
+  EXPECT_STREQ(text, "On Holiday (Watching)");
+  draw();
+  EXPECT_LT(widget(STATUS_RESUME), 0);
+  EXPECT_GE(widget(LINK_CLUB), 0) << "his row opens his club";
 }
 
 TEST_F(ManagerStatusTest, NoManagersTextWithoutAGame) {
@@ -575,7 +585,22 @@ TEST_F(NewGameSetupFlow, OneNationCreatesTheGameAndTheManagerTakesAClub) {
   draw();
   EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW);
   ASSERT_EQ(current_draw(), draw_select_nationality);
+  EXPECT_EQ(screen_manager.get_param(3), 0) << "the list opens on the major nations";
   draw();
+  int choices = 0, mine = -1;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].action == NATIONALITY_CHOICE) {
+      ++choices;
+      if (d().guio_object(i) == p->nationality) mine = i;
+    }
+  EXPECT_LE(choices, 32);
+  ASSERT_GE(mine, 0);
+  EXPECT_EQ(d().guios[mine].colour3, PIXEL_YELLOW);
+  EXPECT_EQ(command(NATIONALITY_ALL), SCREEN_REDRAW_AGAIN);
+  draw();
+  int all = 0;
+  for (int i = 0; i < d().guio_count; ++i) all += d().guios[i].action == NATIONALITY_CHOICE ? 1 : 0;
+  EXPECT_GT(all, choices);
   EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW);
   ASSERT_EQ(current_draw(), draw_select_team);
   draw();
