@@ -89,11 +89,11 @@ TEST_F(SetupScreensTest, LeagueLimitFollowsFreeMemory) {
   EXPECT_EQ(apply_league_action(LEAGUE_NATION, nations[1]), 0);
   ASSERT_EQ(recorded_message_boxes().size(), 1u);
   EXPECT_EQ(recorded_message_boxes()[0].caption, "Not enough memory");
-  EXPECT_EQ(nations[1]->activity, 0);
+  EXPECT_EQ(+nations[1]->activity, 0);
   EXPECT_EQ(leagues_in_use, 1);
   // The extra division of a nation not in use changes nothing when memory refuses it.
   EXPECT_EQ(apply_league_action(LEAGUE_EXTRA_DIVISION, nations[1]), 0);
-  EXPECT_EQ(nations[1]->activity, 0);
+  EXPECT_EQ(+nations[1]->activity, 0);
   ScopedCommandLine unchecked{"-dontcheckram"};
   EXPECT_EQ(apply_league_action(LEAGUE_BACKGROUND, nations[1]), 1);
   EXPECT_EQ(leagues_in_use, 2);
@@ -138,7 +138,7 @@ TEST_F(SetupScreensTest, LeagueActionsTable) {
     EXPECT_EQ(+n[1]->activity, +c.want1);
     EXPECT_EQ(leagues_in_use, (c.want0 ? 1 : 0) + (c.want1 ? 1 : 0));
     EXPECT_EQ(selected_leagues, (c.want0 & S ? 1 : 0) + (c.want1 & S ? 1 : 0));
-    EXPECT_EQ(start_nation, c.want_start < 0 ? -1 : n[static_cast<std::size_t>(c.want_start)]->id);
+    EXPECT_EQ(start_nation, c.want_start < 0 ? -1 : +n[static_cast<std::size_t>(c.want_start)]->id);
   }
   // 10 selects every choosable nation, background ones included, and ignores the limit.
   for (int32_t i = 0; i < db_nation_count; ++i) db_nations[i].activity = 0;
@@ -151,7 +151,7 @@ TEST_F(SetupScreensTest, LeagueActionsTable) {
   EXPECT_EQ(selected_leagues, static_cast<int32_t>(n.size()));
   EXPECT_EQ(leagues_in_use, static_cast<int32_t>(n.size()));
   EXPECT_EQ(+n[1]->activity, +S);
-  EXPECT_EQ(start_nation, n[0]->id);
+  EXPECT_EQ(start_nation, +n[0]->id);
 }
 
 TEST_F(SetupScreensTest, SelectAllOfferedWithMemoryAndFewSelected) {
@@ -232,7 +232,7 @@ TEST_F(SetupScreensTest, ReadOnlyViewKeepsHumanNationsAndTheOnlySelected) {
   for (int i = 0; i < d().guio_count; ++i)
     if (d().guios[i].action == LEAGUE_BACKGROUND) {
       ++demotable;
-      EXPECT_NE(d().guio_object(i), n[0]->id);
+      EXPECT_NE(d().guio_object(i), +n[0]->id);
     }
   EXPECT_EQ(demotable, 1);
 }
@@ -247,7 +247,7 @@ TEST_F(SetupScreensTest, DefaultNationalityByLanguage) {
   STAFF* p = start_adding();
   current_language = language;
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->nationality, UNITED_STATES);
+  EXPECT_EQ(+p->nationality, UNITED_STATES);
   EXPECT_EQ(+p->seat_state, +SEAT_BEING_CREATED);
 }
 
@@ -375,7 +375,7 @@ TEST_F(SetupScreensTest, TakeControlRefusalsAndAppointment) {
   club->manager = -1;
   seat(1)->club = -1;
   match_day = new MATCH_DAY(current_date, 0);
-  match_day->clubs_in_play.push_back(club->id);
+  match_day->clubs_in_play.push_back(+club->id);
   draw();
   EXPECT_EQ(command(TAKE_CONTROL_YES), SCREEN_REDRAW);
   EXPECT_TRUE(message_open("Playing In Match"));
@@ -384,8 +384,8 @@ TEST_F(SetupScreensTest, TakeControlRefusalsAndAppointment) {
   draw();
   EXPECT_EQ(command(TAKE_CONTROL_YES), SCREEN_CLOSE_STACK);
   EXPECT_EQ(+p->seat_state, +SEAT_ACTIVE);
-  EXPECT_EQ(club->manager, p->id);
-  EXPECT_EQ(p->club, club->id);
+  EXPECT_EQ(+club->manager, +p->id);
+  EXPECT_EQ(+p->club, +club->id);
   const NON_PLAYER* np = non_player_data_of(p);
   ASSERT_NE(np, nullptr);
   EXPECT_EQ(+np->home_reputation, club->reputation / 10 + 3000);
@@ -610,12 +610,12 @@ TEST_F(NewGameSetupFlow, OneNationCreatesTheGameAndTheManagerTakesAClub) {
   ASSERT_GE(w, 0) << "England's clubs of note are listed";
   CLUB* club = club_at(d().guio_object(w));
   ASSERT_NE(club, nullptr);
-  EXPECT_EQ(club->nation, ENGLAND);
+  EXPECT_EQ(+club->nation, ENGLAND);
   ASSERT_EQ(open_take_control(club), 1);
   draw();
   EXPECT_EQ(command(TAKE_CONTROL_YES), SCREEN_CLOSE_STACK);
   EXPECT_EQ(+p->seat_state, +SEAT_ACTIVE);
-  EXPECT_EQ(club->manager, p->id);
+  EXPECT_EQ(+club->manager, +p->id);
   EXPECT_EQ(is_human_managed_club(club, 0, 1, nullptr, nullptr), 1);
   ASSERT_EQ(open_manager_status(), 1);
   draw();
