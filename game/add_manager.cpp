@@ -22,6 +22,7 @@
 #include "game/background.h"
 #include "game/game_flow.h"
 #include "game/game_globals.h"
+#include "game/menubar.h"
 #include "game/message_dialogs.h"
 #include "game/setup_helpers.h"
 #include "game/setup_screens.h"
@@ -359,16 +360,7 @@ void draw_select_team() {
     format_text(text, sizeof text, "Nation");
     const int16_t opener = d.add_guio(GUIO_CLICKABLE, 110, 145, 235, 165, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_GREEN,
                                       PIXEL_YELLOW, 12, 1, PIXEL_BLACK, text, 0, 0, 0, -1);
-    const int16_t menu = screen_add_area_plain(opener);
-    const int8_t* order = sort_key_nations_for_menu(1);
-    int row = 0;
-    for (int i = 0; i < KEY_NATION_GROUPS; ++i) {
-      const NATION* n = key_nations[order ? order[i] : i].nation_record();
-      if (!n || !(n->activity & NATION_SELECTED)) continue;
-      std::snprintf(text, sizeof text, " %s", n->name);
-      d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, row++, BOX_FILL, PIXEL_GREEN, PIXEL_YELLOW, TEXT_LEFT, 1,
-                 n == chosen ? PIXEL_YELLOW : PIXEL_BLACK, text, 0, TEAM_NATION, n->id, menu);
-    }
+    add_key_nation_menu_list(screen_add_area_plain(opener), TEAM_NATION, chosen ? chosen : nation_at(start_nation), 1);
     top = 170;
   }
   static const uint8_t weights[] = {6, 1, 3, 6, 1, 3};

@@ -347,6 +347,27 @@ TEST_F(SetupScreensTest, SelectTeamWithoutNationButtonForOneNation) {
   apply_league_action(LEAGUE_NATION, n[1]);
   draw();
   EXPECT_GE(widget_text("Nation"), 0);
+  auto menu_entries = [] {
+    int count = 0;
+    for (int i = 0; i < d().guio_count; ++i) count += d().guios[i].action == TEAM_NATION ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(menu_entries(), 2);
+  // A background nation is no choice; more than 16 selected go over two pages.
+  apply_league_action(LEAGUE_BACKGROUND, n[2]);
+  draw();
+  EXPECT_EQ(menu_entries(), 2);
+  apply_league_action(LEAGUE_SELECT_ALL, nullptr);
+  ASSERT_GT(selected_leagues, 16);
+  draw();
+  EXPECT_EQ(menu_entries(), selected_leagues);
+  bool paged = false;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (std::strstr(d().guios[i].text, "Nations A-")) paged = true;
+  EXPECT_TRUE(paged);
+  const int other = widget(TEAM_NATION);
+  ASSERT_GE(other, 0);
+  EXPECT_EQ(event(other), SCREEN_REDRAW_AGAIN);
 }
 
 CLUB* club_of_nation(const NATION* nation) {
