@@ -94,11 +94,13 @@ void choose_leagues(const char* value, bool foreground) {
     NATION* nation = nation_at(entry.nation);
     if (!nation || !entry.create_comps || !names_nation(nation, value)) continue;
     if (foreground) {
+      // A nation first named in the background comes forward whatever its extra division:
+      // the later line decides.
       if (nation->activity == 0) {
         nation->activity = league_flags(NATION_SELECTED);
         ++leagues_in_use;
         ++selected_leagues;
-      } else if (nation->activity == NATION_BACKGROUND) {
+      } else if ((nation->activity & ~NATION_EXTRA_DIVISION) == NATION_BACKGROUND) {
         nation->activity = league_flags(NATION_SELECTED);
         ++selected_leagues;
       }
@@ -319,7 +321,7 @@ int run_quick_start_batch() {
       if (!has_setup_key(line, "AUTO_SETUP=")) continue;
       const char* pattern = line + std::strlen("AUTO_SETUP=");
       FILE_SEARCH search;
-      for (int found = find_first_file(pattern, &search, 0); found; found = find_next_file(&search)) {
+      for (int found = find_first_file(pattern, &search, 0); found == 0; found = find_next_file(&search)) {
         char full[GAME_PATH_SIZE];
         if (!join_found_path(full, sizeof full, pattern, search.name)) continue;
         char name[GAME_PATH_SIZE];
