@@ -3,7 +3,9 @@
 // managers and no taking control yet. The set-up screens replace this file.
 #include "database/club.h"
 #include "database/clubs_jobs.h"
+#include "comp/key_nation.h"
 #include "database/database.h"
+#include "database/db_world_files.h"
 #include "database/staff.h"
 #include "game/game.h"
 #include "game/game_globals.h"
@@ -11,11 +13,17 @@
 #include "game/message_dialogs.h"
 #include "game/setup.h"
 #include "game/setup_helpers.h"
+#include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/gui_utils.h"
 #include "platform/screen_manager.h"
 
 int start_new_game_setup() {
-  if (!select_default_league()) return 0;
+  if (!db_nations && !load_world_database(get_folder_for_key("KV3_DATA"))) {
+    report_failure("Setup", __LINE__, "start_new_game_setup() : unable to load the world database");
+    return 0;
+  }
+  if (!create_key_nation_table() || !select_default_league()) return 0;
   fresh_game = 1;
   if (!create_new_game()) {
     if (disk_full_flag) open_disk_full_screen(FAILURE_CREATE);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "database/database.h"
+#include "database/index_globals.h"
 #include "game/file_screens.h"
 #include "game/game.h"
 #include "game/game_config.h"
@@ -193,4 +195,18 @@ TEST(MountPoint, IsAFolderAboveOrAtThePath) {
   const std::string mount = mount_point_of(".");
   ASSERT_FALSE(mount.empty());
   EXPECT_EQ(fs::current_path().string().rfind(mount, 0), 0u) << mount;
+}
+
+TEST_F(MainMenu, StartNewGameMakesAGameOfTheLanguagesNationAndManagerStatusGoesOn) {
+  ScopedEnv data("KV3_DATA", std::string(KV_DATA_BUILD) + "/data");
+  ScopedEnv tactics("KV3_TACTICS", std::string(KV_DATA_BUILD) + "/data");
+  ASSERT_EQ(screen_manager.open_screen(draw_main_menu, setup_menu_event), 1);
+  draw();
+  EXPECT_EQ(command(SETUP_START_NEW_GAME), SCREEN_REDRAW);
+  ASSERT_NE(db_nations, nullptr);
+  EXPECT_EQ(game_running, 1);
+  EXPECT_EQ(start_nation, ENGLAND);
+  EXPECT_EQ(screen_manager.front_seat().current->draw, draw_manager_status);
+  draw();
+  EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_CONTINUE);
 }
