@@ -19,6 +19,7 @@
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/gui_utils.h"
+#include "platform/network.h"
 #include "support/boxes.h"
 #include "screen_fixture.h"
 
@@ -209,4 +210,48 @@ TEST_F(MainMenu, StartNewGameMakesAGameOfTheLanguagesNationAndManagerStatusGoesO
   EXPECT_EQ(screen_manager.front_seat().current->draw, draw_manager_status);
   draw();
   EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_CONTINUE);
+}
+
+// The network menus' own rules, without opening a network: names from the network are
+// cut to their 50 characters, Next without a name only redraws, a changed list redraws.
+TEST(NetworkMenus, ANameFromTheNetworkIsCutToItsFiftyCharactersAndTerminated) {
+  const std::string long_name(80, 'n');
+  std::memset(network_game_name, 'x', sizeof network_game_name);
+  set_network_game_name(long_name.c_str(), long_name.size());
+  EXPECT_EQ(std::string(network_game_name), std::string(NETWORK_GAME_NAME_SIZE, 'n'));
+  char unterminated[NETWORK_NAME_SIZE];
+  std::memset(unterminated, 'u', sizeof unterminated);
+  set_network_game_name(unterminated, sizeof unterminated);
+  EXPECT_EQ(std::strlen(network_game_name), std::size_t(NETWORK_GAME_NAME_SIZE));
+  set_network_game_name("LAN Cup", 50);
+  EXPECT_STREQ(network_game_name, "LAN Cup");
+  set_network_game_name(nullptr, 50);
+  EXPECT_STREQ(network_game_name, "");
+}
+
+TEST_F(MainMenu, NextWithoutANameOnlyRedrawsAndBackLeavesTheNameScreen) {
+  ASSERT_EQ(screen_manager.open_screen(draw_network_menu, network_menu_event), 1);
+  draw();
+  EXPECT_EQ(command(NETWORK_START), SCREEN_REDRAW);
+  EXPECT_EQ(screen_manager.front_seat().current->event, network_game_name_event);
+  EXPECT_EQ(screen_manager.get_param(0), 0);
+  network_game_name[0] = 0;
+  screen_manager.pending_action = SCREEN_FORWARD;
+  EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(network_game, 0);
+  screen_manager.pending_action = SCREEN_BACK;
+  EXPECT_EQ(event(-1), SCREEN_BACK);
+  EXPECT_EQ(screen_manager.network, nullptr);
+  screen_manager.pending_action = 0;
+}
+
+TEST_F(MainMenu, TheJoinScreenRedrawsWhenTheListChanged) {
+  ASSERT_EQ(screen_manager.open_screen(blank_draw, join_network_game_event), 1);
+  screen_manager.set_param(0, 2);  // two games were shown; without a network there are none
+  EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
+  screen_manager.set_param(0, 0);
+  network_game_name[0] = 0;
+  screen_manager.pending_action = SCREEN_FORWARD;
+  EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
+  screen_manager.pending_action = 0;
 }
