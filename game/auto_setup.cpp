@@ -125,6 +125,12 @@ int first_setup_word(const char* value, const char* a, const char* b, const char
   return -1;
 }
 
+// 1 for "YES", 0 for "NO" (the first found, in that order), -1 for neither.
+int yes_or_no(const char* value) {
+  if (value_holds(value, "YES")) return 1;
+  return value_holds(value, "NO") ? 0 : -1;
+}
+
 void set_setup_option(uint32_t flag) {
   if (game_config) game_config->set_option(flag);
 }
@@ -236,14 +242,14 @@ int apply_auto_setup_line(char* line, AUTO_SETUP_CHOICES& choices) {
   } else if (has_setup_key(line, "LANGUAGE=")) {
     choose_language(value_of("LANGUAGE="));
   } else if (has_setup_key(line, "ENABLE_MATCH_ENGINE=")) {
-    const int w = first_setup_word(value_of("ENABLE_MATCH_ENGINE="), "YES", "NO", "\x01");
-    if (w >= 0) match_engine_enabled = w == 0 ? 1 : 0;
+    const int yes = yes_or_no(value_of("ENABLE_MATCH_ENGINE="));
+    if (yes >= 0) match_engine_enabled = static_cast<uint8_t>(yes);
   } else if (has_setup_key(line, "ENABLE_COMPUTER_BIDS=")) {
-    const int w = first_setup_word(value_of("ENABLE_COMPUTER_BIDS="), "YES", "NO", "\x01");
-    if (w >= 0) ENABLE_COMPUTER_BIDS = w == 0 ? 1 : 0;
+    const int yes = yes_or_no(value_of("ENABLE_COMPUTER_BIDS="));
+    if (yes >= 0) ENABLE_COMPUTER_BIDS = yes;
   } else if (has_setup_key(line, "ON_HOLIDAY=")) {
-    const int w = first_setup_word(value_of("ON_HOLIDAY="), "YES", "NO", "\x01");
-    if (w >= 0) choices.on_holiday = w == 0 ? 1 : 0;
+    const int yes = yes_or_no(value_of("ON_HOLIDAY="));
+    if (yes >= 0) choices.on_holiday = yes;
   }
   return 1;
 }
