@@ -23,6 +23,7 @@
 #include "game/game.h"
 #include "game/game_config.h"
 #include "game/game_globals.h"
+#include "game/setup.h"
 #include "game/setup_helpers.h"
 #include "people/human_manager.h"
 #include "platform/archive.h"
@@ -190,6 +191,14 @@ TEST_F(AutoSetup, AQuickStartGameIsStoredWithTag23AndNoManager) {
   ASSERT_TRUE(fs::exists(qst));
   EXPECT_EQ(zarchive_tag(qst.c_str()), 23);
   EXPECT_EQ(db_nations, nullptr) << "the game is destroyed again";
+
+  // Quick-started from the menu: Manager Status with Add Manager over it, and unsaved.
+  ASSERT_EQ(screen_manager.open_screen(draw_main_menu, setup_menu_event), 1);
+  EXPECT_EQ(enter_loaded_game(qst.c_str(), 1, 0), SCREEN_REDRAW);
+  ASSERT_NE(db_nations, nullptr);
+  EXPECT_EQ(fresh_game, 1);
+  EXPECT_EQ(game_saved, 0);
+  EXPECT_EQ(screen_manager.front_seat().current->draw, draw_manager_status);
 }
 
 TEST_F(AutoSetup, AnEnteredGameGetsOneManagerBornIn1965AtAClubOfNote) {
