@@ -94,11 +94,13 @@ void choose_leagues(const char* value, bool foreground) {
     NATION* nation = nation_at(entry.nation);
     if (!nation || !entry.create_comps || !names_nation(nation, value)) continue;
     if (foreground) {
+      // A nation first named in the background comes forward whatever its extra division:
+      // the later line decides.
       if (nation->activity == 0) {
         nation->activity = league_flags(NATION_SELECTED);
         ++leagues_in_use;
         ++selected_leagues;
-      } else if (nation->activity == NATION_BACKGROUND) {
+      } else if ((nation->activity & ~NATION_EXTRA_DIVISION) == NATION_BACKGROUND) {
         nation->activity = league_flags(NATION_SELECTED);
         ++selected_leagues;
       }
@@ -121,6 +123,12 @@ int first_setup_word(const char* value, const char* a, const char* b, const char
   for (int i = 0; i < 3; ++i)
     if (value_holds(value, words[i])) return i;
   return -1;
+}
+
+// 1 for "YES", 0 for "NO" (the first found, in that order), -1 for neither.
+int yes_or_no(const char* value) {
+  if (value_holds(value, "YES")) return 1;
+  return value_holds(value, "NO") ? 0 : -1;
 }
 
 void set_setup_option(uint32_t flag) {
@@ -234,14 +242,14 @@ int apply_auto_setup_line(char* line, AUTO_SETUP_CHOICES& choices) {
   } else if (has_setup_key(line, "LANGUAGE=")) {
     choose_language(value_of("LANGUAGE="));
   } else if (has_setup_key(line, "ENABLE_MATCH_ENGINE=")) {
-    const int w = first_setup_word(value_of("ENABLE_MATCH_ENGINE="), "YES", "NO", "\x01");
-    if (w >= 0) match_engine_enabled = w == 0 ? 1 : 0;
+    const int yes = yes_or_no(value_of("ENABLE_MATCH_ENGINE="));
+    if (yes >= 0) match_engine_enabled = static_cast<uint8_t>(yes);
   } else if (has_setup_key(line, "ENABLE_COMPUTER_BIDS=")) {
-    const int w = first_setup_word(value_of("ENABLE_COMPUTER_BIDS="), "YES", "NO", "\x01");
-    if (w >= 0) ENABLE_COMPUTER_BIDS = w == 0 ? 1 : 0;
+    const int yes = yes_or_no(value_of("ENABLE_COMPUTER_BIDS="));
+    if (yes >= 0) ENABLE_COMPUTER_BIDS = yes;
   } else if (has_setup_key(line, "ON_HOLIDAY=")) {
-    const int w = first_setup_word(value_of("ON_HOLIDAY="), "YES", "NO", "\x01");
-    if (w >= 0) choices.on_holiday = w == 0 ? 1 : 0;
+    const int yes = yes_or_no(value_of("ON_HOLIDAY="));
+    if (yes >= 0) choices.on_holiday = yes;
   }
   return 1;
 }
@@ -319,7 +327,7 @@ int run_quick_start_batch() {
       if (!has_setup_key(line, "AUTO_SETUP=")) continue;
       const char* pattern = line + std::strlen("AUTO_SETUP=");
       FILE_SEARCH search;
-      for (int found = find_first_file(pattern, &search, 0); found; found = find_next_file(&search)) {
+      for (int found = find_first_file(pattern, &search, 0); found == 0; found = find_next_file(&search)) {
         char full[GAME_PATH_SIZE];
         if (!join_found_path(full, sizeof full, pattern, search.name)) continue;
         char name[GAME_PATH_SIZE];
