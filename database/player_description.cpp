@@ -251,10 +251,11 @@ uint32_t player_weakness_flags(const STAFF* person, const CLUB* club) {
     if (p->natural_fitness < get_random(12)) m += 3;
     if (p->stamina < 8 + get_random(m)) f |= 0x2;
   }
-  const int slot = tactics_manager ? tactics_manager->find_player_slot(club, person) : -1;
-  if (slot >= 0 && slot <= 10) {
-    const FORMATION* formation = tactics_manager->get_club_formation(club);
-    const int position = formation ? formation->get_position(slot) : -1;
+  // A null club would read as slot 0; a slot past the eleven is a substitute's.
+  const int slot = tactics_manager && club ? tactics_manager->find_player_slot(club, person, 0) : NO_SHEET_SLOT;
+  if (slot <= 10) {
+    const FORMATION* formation = tactics_manager->get_club_formation(club, 0);
+    const int position = formation ? formation->get_position(slot, 0) : 0;
     const int rating = rate_player_for_club(person, position, RATE_POSITION_ONLY, club, -1, 0);
     if (rating < get_random(40) + 150) f |= 0x4;
   }

@@ -138,8 +138,17 @@ RowTable default_game_object_rows() {
   for (int i = 0; i < GAME_OBJECT_COUNT; ++i) rows[static_cast<std::size_t>(i)] = GAME_OBJECT_ROW{kObjectNames[static_cast<std::size_t>(i)]};
   auto set = [&rows](GameObject object, const GAME_OBJECT_ROW& row) { rows[static_cast<std::size_t>(object)] = row; };
 
-  set(GameObject::TACTICS_MANAGER,
-      global_row<TACTICS_MANAGER, &tactics_manager, create_tactics_manager, destroy_tactics_manager>("TACTICS_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"TACTICS_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_tactics_manager(args.archive_path);
+      return tactics_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return tactics_manager ? tactics_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_tactics_manager;
+    row.exists = [] { return tactics_manager != nullptr; };
+    set(GameObject::TACTICS_MANAGER, row);
+  }
   set(GameObject::TRAINING_MANAGER, global_row<TRAINING_MANAGER, &training_manager, create_training_manager,
                                                destroy_training_manager>("TRAINING_MANAGER"));
   set(GameObject::STAFF_RECORDS,

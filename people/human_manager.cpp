@@ -8,6 +8,7 @@
 #include <nettle/base64.h>
 #include <nettle/sha2.h>
 
+#include "database/club_names.h"
 #include "database/database.h"
 #include "platform/failure.h"
 
@@ -113,6 +114,7 @@ HUMAN_MANAGER::HUMAN_MANAGER(const char*) {
     const int32_t person = db_staff_count - 1 - k;
     records_[RECORD_COUNT - 1 - k].person = person;
   }
+  team_formations_.reset(new (std::nothrow) FORMATION[RECORD_COUNT * HUMAN_TEAM_SLOTS]);
   not_playing_count_ = 0;
   on_holiday_count_ = 0;
 }
@@ -139,9 +141,33 @@ int HUMAN_MANAGER::init_manager(const STAFF* manager) {
   uint8_t holiday[sizeof r->holiday_settings];
   std::memcpy(holiday, r->holiday_settings, sizeof holiday);
   *r = HUMAN_MANAGER_RECORD(manager->id);
+  const int seat = seat_of(manager->id);
+  if (team_formations_ && seat >= 0)
+    for (int t = 0; t < HUMAN_TEAM_SLOTS; ++t) team_formations_[seat * HUMAN_TEAM_SLOTS + t] = FORMATION();
   r->all_national_teams_control = national;
   std::memcpy(r->holiday_settings, holiday, sizeof holiday);
   return 1;
+}
+
+FORMATION* HUMAN_MANAGER::get_current_formation(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return nullptr;
+  const int seat = seat_of(r->person);
+  if (seat < 0 || !team_formations_) return nullptr;
+  return &team_formations_[seat * HUMAN_TEAM_SLOTS + (r->current_team_slot < HUMAN_TEAM_SLOTS ? r->current_team_slot : 0)];
+}
+
+void HUMAN_MANAGER::set_current_team(int32_t other_side, const CLUB* club, const STAFF* manager) {
+  if (!manager && !drawing_seat()) return;
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return;
+  if (!club) club = club_of(staff_at(r->person));
+  uint8_t slot = other_side ? 1 : 0;
+  if (club && is_second_national_team(club))
+    slot = 4;
+  else if (club && is_national_team(club))
+    slot = other_side ? 3 : 2;
+  r->current_team_slot = slot;
 }
 
 int32_t HUMAN_MANAGER::is_on_holiday(const STAFF* manager) {

@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tactics/formation.h"
+
+struct CLUB;
 struct STAFF;
 
 constexpr int NICKNAME_TEXT_SIZE = 26;  // at most 26 characters, terminated only when shorter
 constexpr int PASSWORD_FIELD_SIZE = 50;
+constexpr int HUMAN_TEAM_SLOTS = 5;
 constexpr int16_t DEFAULT_COMMENTARY_SPEED = 125;
 
 #pragma pack(push, 1)
@@ -73,6 +77,12 @@ class HUMAN_MANAGER {
   // Resets the seat to a new manager's state; 1, or 0 after a report.
   int init_manager(const STAFF* manager);
 
+  // The formation of the current team slot, or none after a report.
+  FORMATION* get_current_formation(const STAFF* manager = nullptr);
+  // Makes current the team slot of a side: under-21 4, other-side national 3, national 2,
+  // else reserves 1 with the other-side flag, first team 0. A null club is his own club.
+  void set_current_team(int32_t other_side, const CLUB* club = nullptr, const STAFF* manager = nullptr);
+
   int32_t is_on_holiday(const STAFF* manager = nullptr);
   void set_on_holiday(int32_t value, const STAFF* manager = nullptr);
   int32_t is_not_playing(const STAFF* manager = nullptr);
@@ -97,6 +107,7 @@ class HUMAN_MANAGER {
 
  private:
   std::unique_ptr<HUMAN_MANAGER_RECORD[]> records_;
+  std::unique_ptr<FORMATION[]> team_formations_;   // per seat, the tactics of each team slot
   int32_t not_playing_count_ = 0;
   int32_t on_holiday_count_ = 0;
 };

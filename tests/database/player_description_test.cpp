@@ -227,7 +227,7 @@ TEST_F(PlayerDescription, AWeakPlayerInTheTeamSheetIsNoted) {
   p->defender = 20;
   create_tactics_manager();
   EXPECT_EQ(player_weakness_flags(person(1), club(0)) & 0x4, 0u);
-  tactics_manager->set_player_slot(club(0), 2, person(1));   // a defender's slot
+  tactics_manager->set_team_sheet_player(club(0), 2, person(1));   // a defender's slot
   EXPECT_EQ(player_weakness_flags(person(1), club(0)) & 0x4, 0x4u);
   p->current_ability = 200;
   EXPECT_EQ(player_weakness_flags(person(1), club(0)) & 0x4, 0u);

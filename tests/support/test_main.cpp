@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   // The game's data folder is the build's generated one.
   setenv("QM_DATA", KV_TEST_DATA, 0);
   setenv("KV3_DATA", KV_TEST_DATA, 0);
+  setenv("KV3_TACTICS", KV_TEST_DATA, 0);
   // A box nobody expected is a failure of the running test.
   set_message_box_sink(MessageBoxSink::fail);
   set_message_box_fail_handler([](const char* caption, const char* text) {
