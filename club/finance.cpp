@@ -62,3 +62,15 @@ int CLUB_FINANCE::plan_stadium_expansion(int32_t seats_needed, int32_t capacity_
   const bool total_ok = capacity_needed < 0 || ground->capacity >= capacity_needed;
   return seats_ok && total_ok ? 1 : 0;
 }
+
+int CLUB_FINANCE::financial_status() const {
+  const CLUB* c = club_at(club);
+  if (!c || is_national_team(c)) return 0;
+  const int64_t b = balance;
+  const int64_t r = c->reputation;
+  if (b > 5000 * r + 10000000) return 2;
+  if (b > 1000 * r + 5000000) return 1;
+  if (b < -(1500 * r + 2500000)) return -2;
+  if (r < 5000 ? b < -250 * r : b < 3750000 - 1000 * r) return -1;
+  return 0;
+}

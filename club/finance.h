@@ -55,6 +55,9 @@ class CLUB_FINANCE {
   // Whether the club's ground meets a division's rule (seats and total capacity; -1 no
   // need). No works are planned yet: 1 when the ground meets the rule, else 0.
   int plan_stadium_expansion(int32_t seats_needed, int32_t capacity_needed, int32_t comp, int affordability);
+  // -2 (bankrupt) .. 2 (rich): the balance against bands that grow with the club's
+  // reputation; 0 for a national team.
+  int financial_status() const;
 };
 #pragma pack(pop)
 static_assert(sizeof(FINANCE_TOTALS) == 80 && offsetof(FINANCE_TOTALS, prize_money) == 56);

@@ -57,6 +57,18 @@ struct STAFF_CONTRACT {
   int32_t agreed_transfer;   // 70 the agreed transfer offer's id, -1 none
   uint8_t listing;           // 74 CONTRACT_LISTED_*
   uint8_t status;            // 75 low four bits language familiarity, high four the squad status
+
+  // Grievances are raised and cleared only through these two; only a playing person (jobs
+  // 11, 13 and 15) takes a grievance at all.
+  void add_grievance(uint32_t bits);
+  void clear_grievance(uint32_t bits);
+  // Moves happiness by the step, kept within -100..100.
+  void change_happiness(int step);
+  // Whether his grievances, happiness and character make him want to leave his club.
+  bool wants_to_leave() const;
+  // How he rates these terms: 1 short of his wishes, 3 acceptable, 2 good. Until the
+  // terms he would ask for are worked out every contract is acceptable.
+  int rate_current_contract(const STAFF* person) const;
 };
 #pragma pack(pop)
 static_assert(sizeof(STAFF_CONTRACT) == 76);
@@ -70,6 +82,12 @@ static_assert(offsetof(STAFF_CONTRACT, listing) == 74 && offsetof(STAFF_CONTRACT
 inline int contract_type(const STAFF_CONTRACT& c) { return c.type & CONTRACT_TYPE_MASK; }
 inline int squad_status(const STAFF_CONTRACT& c) { return c.status >> 4; }
 inline int language_familiarity(const STAFF_CONTRACT& c) { return c.status & 0x0F; }
+inline void set_squad_status(STAFF_CONTRACT& c, int status) {
+  c.status = static_cast<uint8_t>((c.status & 0x0F) | ((status & 0x0F) << 4));
+}
+inline void set_language_familiarity(STAFF_CONTRACT& c, int level) {
+  c.status = static_cast<uint8_t>((c.status & 0xF0) | (level & 0x0F));
+}
 
 class CONTRACT_MANAGER {
  public:
@@ -89,6 +107,18 @@ class CONTRACT_MANAGER {
   // returns it, or none for a person outside the table.
   STAFF_CONTRACT* set_contract(const STAFF* person, const STAFF_CONTRACT& contract, bool loan = false);
   STAFF_RUNTIME* person_entry(const STAFF* person);
+
+  // His money value for the club (none: his own club). Until clubs value players it is
+  // the value the data holds for him.
+  int32_t compute_staff_value(const STAFF* person, const CLUB* club, int market, int16_t perceived);
+  // How content he is with his squad status under the contract, 1..8: 4 without a
+  // contract, 7 without playing data, 8 on trial; 4 for everyone else until the squad
+  // roles are judged.
+  int get_expected_squad_status(const STAFF* person, const STAFF_CONTRACT* contract) const;
+  // The news that the player seeks assurances about his future; no news items are made
+  // yet, so it is only counted.
+  void post_seeks_assurances_news(const STAFF_CONTRACT* contract);
+  int assurance_news_count() const { return assurance_news_; }
 
   // The clause calls of a club's move between divisions. Until the clauses are kept they
   // are only remembered for the tests.
@@ -111,6 +141,7 @@ class CONTRACT_MANAGER {
   int32_t people_ = 0;
   std::vector<STAFF_CONTRACT> contracts_;
   std::vector<CLAUSE_CALL> clause_calls_;
+  int assurance_news_ = 0;
 };
 
 // The one contract manager of a running game, or none.

@@ -11,6 +11,7 @@ constexpr uint8_t NATION_SELECTED = 0x02;
 constexpr uint8_t NATION_EXTRA_DIVISION = 0x04;
 constexpr uint8_t NATION_EU_MEMBER = 2;
 constexpr int NATION_COEFFICIENT_SEASONS = 6;
+constexpr int NATION_RATING_YEARS = 6;
 
 #pragma pack(push, 1)
 struct NATION {
@@ -40,12 +41,14 @@ struct NATION {
   LINK colours[6];                // 144 Colours
   // 168 the European coefficient per season, oldest first; the sixth is the season in progress
   double coefficient_values[NATION_COEFFICIENT_SEASONS];
-  uint8_t values_216[8];          // 216
-  int32_t values_224[10];         // 224
-  double ranking_value;           // 264
+  // 216 the nation's yearly rating points, oldest first; the sixth is the year in progress
+  double yearly_ratings[NATION_RATING_YEARS];
+  double ranking_value;           // 264 the base rating, also the start of the world ranking
   LINK linked_nations[3];         // 272 Nations
   uint8_t activity;               // 284 NATION_BACKGROUND | NATION_SELECTED | ..
-  uint8_t values_285[5];          // 285
+  uint8_t rating_matches;         // 285 internationals counted this year
+  int16_t rating_match_points;    // 286 points of an average match this year
+  uint8_t values_288[2];          // 288
 };
 #pragma pack(pop)
 static_assert(sizeof(NATION) == 290);
@@ -54,7 +57,8 @@ static_assert(offsetof(NATION, region) == 118 && offsetof(NATION, capital) == 12
 static_assert(offsetof(NATION, national_stadium) == 128 && offsetof(NATION, player_count) == 136);
 static_assert(offsetof(NATION, nation_class) == 132 && offsetof(NATION, strength) == 133);
 static_assert(offsetof(NATION, reputation) == 142 && offsetof(NATION, colours) == 144);
-static_assert(offsetof(NATION, coefficient_values) == 168 && offsetof(NATION, values_224) == 224);
+static_assert(offsetof(NATION, coefficient_values) == 168);
 static_assert(offsetof(NATION, ranking_value) == 264 && offsetof(NATION, activity) == 284);
+static_assert(offsetof(NATION, yearly_ratings) == 216 && offsetof(NATION, rating_match_points) == 286);
 
 inline bool nation_is_played(const NATION& n) { return (n.activity & 3) != 0; }

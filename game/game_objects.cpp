@@ -15,6 +15,9 @@
 #include "comp/fix_man.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "game/development_days.h"
+#include "game/people_updates.h"
+#include "game/world_updates.h"
 #include "match/injury_manager.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
@@ -112,6 +115,11 @@ constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
     "SHORTLIST_MANAGER::act_on_shortlist",
     "SHORTLIST_MANAGER::create_shortlists",
     "INJURY_MANAGER::set_preseason_fitness",
+    "CLUB_RECORDS::new_season",
+    "PLAYER_STATS::new_season",
+    "FINANCE::season_update",
+    "STAFF_RECORDS::close_season_points",
+    "DISCIPLINE::season_start",
     "verify_history_files",
     "check_euro_config",
     "CONTRACT_MANAGER::initialise_all_staff_contracts",
@@ -256,6 +264,39 @@ OpTable default_game_ops() {
   set(GameOp::UEFA_SEEDING_update, [](const GAME_ARGS& args) {
     if (!uefa_seeding) return 0;
     uefa_seeding->update(args.value);
+    return 1;
+  });
+  set(GameOp::update_all_people, [](const GAME_ARGS&) {
+    update_all_people();
+    return 1;
+  });
+  set(GameOp::update_squad_harmony, [](const GAME_ARGS&) {
+    update_squad_harmony();
+    return 1;
+  });
+  set(GameOp::start_new_seasons, [](const GAME_ARGS&) {
+    start_new_seasons();
+    return 1;
+  });
+  set(GameOp::update_nation_ratings, [](const GAME_ARGS&) {
+    update_nation_ratings();
+    return 1;
+  });
+  set(GameOp::update_team_mate_relations, [](const GAME_ARGS&) {
+    update_team_mate_relations();
+    return 1;
+  });
+  set(GameOp::check_training_absences, [](const GAME_ARGS&) {
+    check_training_absences();
+    return 1;
+  });
+  set(GameOp::free_ability_snapshot, [](const GAME_ARGS&) {
+    free_ability_snapshot();
+    return 1;
+  });
+  set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS&) {
+    if (!staff_records) return 0;
+    staff_records->close_season_points();
     return 1;
   });
   set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });

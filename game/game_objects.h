@@ -140,6 +140,13 @@ enum class GameOp : int {
   SHORTLIST_MANAGER_act_on_shortlist,
   SHORTLIST_MANAGER_create_shortlists,
   INJURY_MANAGER_set_preseason_fitness,
+  // the season roll-overs of start_new_seasons (value: the key nation; for the discipline
+  // the competition record's id)
+  CLUB_RECORDS_new_season,
+  PLAYER_STATS_new_season,
+  FINANCE_season_update,
+  STAFF_RECORDS_close_season_points,
+  DISCIPLINE_season_start,
   // creating and destroying a game
   verify_history_files,
   check_euro_config,

@@ -26,6 +26,7 @@
 #include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/game_steps.h"
+#include "game/world_updates.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/remote_display.h"
@@ -242,6 +243,7 @@ int create_new_game() {
     if (first && !check_resources(kStepDiskMb, kStepMemoryMb)) return 0;
   }
   note_game_flow("initialise_leagues");
+  note_new_game_for_nation_ratings();
   if (!initialise_leagues()) return 0;
   game_running = 1;
   game_saved = 0;

@@ -29,9 +29,20 @@ int INJURY_MANAGER::get_injury_state(const STAFF* person) const {
   return s && s->injury >= 0 ? INJURY_STATE_OUT : INJURY_STATE_FIT;
 }
 
+const INJURY_STATE* INJURY_MANAGER::get_current_injury(const STAFF* person) const {
+  const INJURY_STATE* s = state(person);
+  return s && s->injury >= 0 ? s : nullptr;
+}
+
 int INJURY_MANAGER::get_fitness(const STAFF* person, int as_percent) const {
   if (!person) return 0;
-  return as_percent ? FULL_FITNESS / 100 : FULL_FITNESS;
+  const INJURY_STATE* s = state(person);
+  const int fitness = s ? s->fitness : FULL_FITNESS;
+  return as_percent ? fitness / 100 : fitness;
+}
+
+void INJURY_MANAGER::set_fitness(const STAFF* person, int fitness) {
+  if (person) states_[int32_t{person->id}].fitness = static_cast<int16_t>(std::clamp(fitness, 0, int{FULL_FITNESS}));
 }
 
 int INJURY_MANAGER::get_freshness(const STAFF* person, int as_percent) const {
@@ -57,11 +68,14 @@ void INJURY_MANAGER::add_outbreak(const DATE& date, uint8_t kind, int32_t club, 
   });
 }
 
-void INJURY_MANAGER::injure_player(int type, int, const STAFF* person, const void*, int, int, int8_t lasting_level,
+void INJURY_MANAGER::injure_player(int type, int, const STAFF* person, const void*, int, int days, int8_t lasting_level,
                                    int later) {
   if (!player_data_of(person) || type < 0 || type >= INJURY_TYPES) return;
   INJURY_STATE& s = states_[int32_t{person->id}];
-  if (!later) s.injury = static_cast<int8_t>(type);
+  if (!later) {
+    s.injury = static_cast<int8_t>(type);
+    s.days = static_cast<int16_t>(std::clamp(days, 0, 32767));
+  }
   if (lasting_level != 0 || later) {
     s.lasting_type = static_cast<int8_t>(type);
     s.lasting_level = lasting_level;

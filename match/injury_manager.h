@@ -31,6 +31,8 @@ struct INJURY_STATE {
   int8_t injury = -1;                      // the current injury type, -1 fit
   int8_t lasting_type = -1;                // the lasting mark, -1 none
   int8_t lasting_level = 0;
+  int16_t days = 0;                        // the current injury's length when given
+  int16_t fitness = FULL_FITNESS;
 };
 
 class INJURY_MANAGER {
@@ -40,8 +42,11 @@ class INJURY_MANAGER {
   void set_condition(const STAFF* person, int16_t condition);
   // INJURY_STATE_FIT, or INJURY_STATE_OUT for any injury recorded.
   int get_injury_state(const STAFF* person) const;
-  // Full (10000, or 100 as a percent) for every person; 0 for none.
+  // The current injury (its type and length in days), none when he is fit.
+  const INJURY_STATE* get_current_injury(const STAFF* person) const;
+  // Fitness 0..10000 (or as a percent); full for a person never touched, 0 for none.
   int get_fitness(const STAFF* person, int as_percent) const;
+  void set_fitness(const STAFF* person, int fitness);
   int get_freshness(const STAFF* person, int as_percent) const;
   void set_training_value(const STAFF* person, uint8_t load);
   // The daily drift, a match knock and a played match change nobody yet.

@@ -14,3 +14,9 @@ int rate_player_for_club(const STAFF* person, int position, int, const CLUB*, in
   const uint8_t rating = reinterpret_cast<const uint8_t*>(p)[offsetof(PLAYER, goalkeeper) + role];
   return p->current_ability * rating / 20;
 }
+
+int get_perceived_ability(const STAFF*, const STAFF* person, const CLUB*, int mode, int) {
+  const PLAYER* p = player_data_of(person);
+  if (!p) return 0;
+  return mode == 1 ? p->potential_ability : p->current_ability;
+}

@@ -11,3 +11,7 @@ constexpr int RATE_POSITION_ONLY = 2048;
 // the club: his ability scaled by his rating for the position, 0 for no player or an
 // unknown position.
 int rate_player_for_club(const STAFF* person, int position, int flags, const CLUB* club, int slot, int extra);
+
+// The player's ability as the viewer judges it: mode 1 his potential, 2 his ability. No
+// judgement blurs it yet.
+int get_perceived_ability(const STAFF* viewer, const STAFF* person, const CLUB* club, int mode, int extra);

@@ -1,6 +1,8 @@
 // The press: stories about clubs and people that the day's events give rise to.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct CLUB;
 struct FIXTURE;
@@ -16,4 +18,29 @@ class MEDIA {
   // value such as a run's length). The press writes no stories yet.
   static void club_story(const CLUB* club, char kind, const STAFF* person, const FIXTURE* fixture, int32_t value,
                          int32_t extra);
+
+  // The player tells the press he is unhappy (the reason is the story's kind); a printed
+  // story leaves him criticised by the media (grievance 0x40000) at the club.
+  static void player_unhappy_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE* fixture);
+  // A story praising the player at the club (subject '+') or his national team ('3');
+  // nothing for a player of home reputation below 3500 or a club without a manager.
+  static void player_praise_story(const STAFF* player, const CLUB* club, char kind, const FIXTURE* fixture);
+  // Whether a record of the press store names the person; the press keeps no records
+  // yet, so nobody is.
+  static bool person_mentioned(const STAFF* person);
+
+  // The latest stories printed (at most kStoryLog), for the tests until the press keeps
+  // its own records.
+  static constexpr std::size_t kStoryLog = 1000;
+  struct STORY {
+    int32_t person;
+    int32_t club;
+    int kind;       // the unhappy story's reason, or the praise subject
+    bool praise;
+  };
+  static std::vector<STORY>& stories();
 };
+
+// The player credits his manager for his form in the press (news 3038); the news items
+// are not written yet, so it is kept with the stories.
+void create_player_credits_manager_news(const STAFF* player, const CLUB* club);

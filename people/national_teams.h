@@ -21,6 +21,9 @@ class NATIONAL_TEAMS {
   // Whether the fixture may go ahead on its date with the clubs' call-ups; no call-ups
   // are recorded yet, so it always may.
   bool clubs_clear_of_call_ups(const FIXTURE*) const { return true; }
+  // The competition the nation's national team is in now; none until the national teams
+  // enter competitions.
+  COMP_RECORD* current_competition(int32_t) const { return nullptr; }
 
  private:
   std::vector<uint8_t> under_23_;

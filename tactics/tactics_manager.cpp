@@ -677,6 +677,12 @@ void TRAINING_MANAGER::set_training_offsets(const STAFF* person, const int8_t of
   for (int a = 0; a < TRAINING_AREAS; ++a) t[a] = static_cast<int8_t>(std::clamp<int>(offsets[a], -8, 7));
 }
 
+int TRAINING_MANAGER::get_fitness_progress(const STAFF* person) const {
+  if (!person) return 0;
+  auto it = training_.find(int32_t{person->id});
+  return it == training_.end() ? 0 : it->second[TRAINING_AREA_FITNESS];
+}
+
 void TRAINING_MANAGER::toggle_training_effects(const STAFF* person, int flag) {
   PLAYER* p = player_data_of(person);
   if (!p) {

@@ -148,9 +148,21 @@ void destroy_tactics_manager();
 
 // The five training areas and the attribute each one works on.
 constexpr int TRAINING_AREAS = 5;
+constexpr int TRAINING_AREA_FITNESS = 1;
+
+// A player's training schedule; type 0 is no training.
+struct TRAINING_SCHEDULE {
+  uint8_t type = 0;
+};
 
 class TRAINING_MANAGER {
  public:
+  // The schedule the person trains under, none when he has none.
+  const TRAINING_SCHEDULE* get_player_schedule(const STAFF* person) const;
+  void set_player_schedule(const STAFF* person, uint8_t type);
+  // His fitness-training progress (the fitness area's offset, -8..7); 0 without a record.
+  int get_fitness_progress(const STAFF* person) const;
+
   // Sets the person's training offsets (-8..7 each, kept as signed 4-bit values).
   void set_training_offsets(const STAFF* person, const int8_t offsets[TRAINING_AREAS]);
   // Flag 0 takes the person's training offsets off his attributes and remembers them;
@@ -161,6 +173,7 @@ class TRAINING_MANAGER {
  private:
   std::map<int32_t, std::array<int8_t, TRAINING_AREAS>> training_;
   int8_t remembered_[TRAINING_AREAS] = {};   // the one shared slot of a toggle pair
+  std::map<int32_t, TRAINING_SCHEDULE> schedules_;
 };
 
 extern TRAINING_MANAGER* training_manager;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/db_date.h"
+#include "search/shortlist_manager.h"
 
 struct CLUB;
 struct STAFF;
@@ -34,10 +35,15 @@ class TRANSFER_MANAGER {
   // after the start or he already has an open offer.
   int arrange_loan(const STAFF* person, const CLUB* club, const DATE& start, const DATE& end);
   const std::vector<TRANSFER_OFFER>& offers() const { return offers_; }
+  // Whether the person is on the free-transfer list; nobody is put on it yet.
+  bool is_free_transfer_staff(const STAFF*) const { return false; }
+  // The computer clubs' shortlists, owned by the transfer manager.
+  SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
 
  private:
   const TRANSFER_OFFER* find(const STAFF* person) const;
   std::vector<TRANSFER_OFFER> offers_;
+  SHORTLIST_MANAGER shortlists_;
 };
 
 extern TRANSFER_MANAGER* transfer_manager;

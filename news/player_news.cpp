@@ -1,0 +1,28 @@
+// News items about players: remembered until their texts are written.
+#include "news/player_news.h"
+
+#include "database/database.h"
+
+namespace {
+int32_t id_of(const STAFF* s) { return s ? s->id : -1; }
+}  // namespace
+
+std::vector<PLAYER_NEWS_CALL>& player_news_calls() {
+  static std::vector<PLAYER_NEWS_CALL> calls;
+  return calls;
+}
+
+void create_team_mate_complaint_news(const STAFF* player, const STAFF* other, int kind) {
+  if (!player || !other) return;
+  player_news_calls().push_back({NEWS_TEAM_MATE_COMPLAINT, player->id, other->id, player->club, kind});
+}
+
+void create_feud_settled_news(const STAFF* player, const STAFF* team_mate) {
+  if (!player || !team_mate) return;
+  player_news_calls().push_back({NEWS_FEUD_SETTLED, player->id, team_mate->id, player->club, 0});
+}
+
+void create_assistant_training_report_news(const STAFF* player, const STAFF* coach, const CLUB* club, int progress) {
+  if (!player || !coach || !club) return;
+  player_news_calls().push_back({NEWS_ASSISTANT_TRAINING_REPORT, id_of(player), id_of(coach), club->id, progress});
+}

@@ -1,0 +1,13 @@
+// Player retirement and regeneration, as far as the rest of the game asks about it.
+#pragma once
+
+struct STAFF;
+
+// The retirement states kept in bits 4-5 of the person's runtime flags.
+constexpr int RETIREMENT_NONE = 0, RETIREMENT_ANNOUNCED = 1, RETIREMENT_RETIRED = 2;
+
+class PLAYER_REGEN {
+ public:
+  // The person's retirement state, 0 without a runtime record.
+  static int retirement_state(const STAFF* person);
+};
