@@ -28,6 +28,7 @@
 #include "people/player_stats.h"
 #include "people/staff_records.h"
 #include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -157,8 +158,17 @@ RowTable default_game_object_rows() {
     row.exists = [] { return tactics_manager != nullptr; };
     set(GameObject::TACTICS_MANAGER, row);
   }
-  set(GameObject::TRAINING_MANAGER, global_row<TRAINING_MANAGER, &training_manager, create_training_manager,
-                                               destroy_training_manager>("TRAINING_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"TRAINING_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_training_manager(args.archive_path);
+      return training_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return training_manager ? training_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_training_manager;
+    row.exists = [] { return training_manager != nullptr; };
+    set(GameObject::TRAINING_MANAGER, row);
+  }
   set(GameObject::STAFF_RECORDS,
       global_row<STAFF_RECORDS, &staff_records, create_staff_records, destroy_staff_records>("STAFF_RECORDS"));
   set(GameObject::PLAYER_STATS,

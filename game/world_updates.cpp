@@ -21,7 +21,7 @@
 #include "news/player_news.h"
 #include "platform/remote_display.h"
 #include "platform/textutil.h"
-#include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 #include "text/format.h"
 
 namespace {
