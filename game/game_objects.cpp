@@ -309,6 +309,11 @@ OpTable default_game_ops() {
     staff_records->close_season_points();
     return 1;
   });
+  set(GameOp::TRAINING_MANAGER_daily_update, [](const GAME_ARGS& args) {
+    if (!training_manager) return 0;
+    training_manager->daily_update(args.date);
+    return 1;
+  });
   set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });
   set(GameOp::FRIENDLY_register_comps, [](const GAME_ARGS&) {
     if (!friendly) return 0;

@@ -85,6 +85,8 @@ class TRAINING_MANAGER {
 
   void assign_coaches(const CLUB* club, const STAFF* manager = nullptr);
   int get_coach_value(const CLUB* club, int area);
+  // The seat's six slots in place; none (reported) for a person who is no seat.
+  COACH_SLOT* seat_slots(const STAFF* manager);
   int get_coach_slots(const STAFF* manager, COACH_SLOT out[COACH_SLOTS]);
   int store_coach_slots(const STAFF* manager, const COACH_SLOT in[COACH_SLOTS]);
   // The club's squad (with a linked side's players) as 50 entries with their numbers.
@@ -125,7 +127,6 @@ class TRAINING_MANAGER {
   void complain(const STAFF* person);
   // The number in the manager's set a player of his club starts on.
   int default_seat_number(const STAFF* manager, const PLAYER* player);
-  COACH_SLOT* seat_slots(const STAFF* manager);
 
   TRAINING_SCHEDULE schedules_[TRAINING_SCHEDULE_COUNT];
   std::vector<PLAYER_TRAINING> players_;
