@@ -224,3 +224,35 @@ TEST_F(TrainingScheduleFiles, UnterminatedFieldsEndInsideTheRecord) {
   ASSERT_EQ(loaded.save_to_file(long_path.c_str()), 1);
   EXPECT_EQ(std::string(loaded.file_name), long_name.substr(0, 100));
 }
+
+TEST(TrainingScheduleSamples, TheGeneratedSamplesLoadAndTheFixturesAreRefused) {
+  const std::string samples = std::string(kv_data_build) + "/training/";
+  struct Sample {
+    const char* file;
+    const char* name;
+    uint8_t weights[TRAINING_AREAS];
+    uint16_t targets;
+  };
+  const Sample cases[] = {
+      {"general", "General", {25, 25, 25, 25, 0}, 0},    {"fitness", "Fitness", {50, 10, 10, 10, 0}, 0},
+      {"shooting", "Shooting", {10, 10, 50, 10, 0}, 0},  {"skill", "Skill", {10, 10, 10, 50, 0}, 0},
+      {"tactics", "Tactics", {10, 50, 10, 10, 0}, 0},    {"gk", "Gk", {10, 10, 0, 10, 50}, 0},
+      {"custom", "Keepers Run", {50, 0, 0, 0, 25}, 0},   {"retrain_aml", "General", {25, 25, 25, 25, 0}, 0xA0},
+  };
+  for (const Sample& c : cases) {
+    TRAINING_SCHEDULE s;
+    ASSERT_EQ(s.load_from_file((samples + c.file + ".tsh").c_str()), 1) << c.file;
+    EXPECT_STREQ(s.name, c.name);
+    EXPECT_EQ(std::memcmp(s.weights, c.weights, TRAINING_AREAS), 0) << c.file;
+    EXPECT_EQ(+s.targets, c.targets) << c.file;
+    EXPECT_STREQ(s.file_name, c.file);
+  }
+  const std::string fixtures = std::string(kv_data_build) + "/training_fixtures/";
+  for (const char* bad : {"version2.tsh", "short.tsh", "wrong_magic.tsh"}) {
+    TRAINING_SCHEDULE s;
+    EXPECT_EQ(s.load_from_file((fixtures + bad).c_str()), 0) << bad;
+  }
+  uint8_t header[TSH_HEADER_SIZE];
+  ASSERT_EQ(read_schedule_header((fixtures + "unterminated.tsh").c_str(), header), 1);
+  EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(header + 5)), 100u);
+}
