@@ -11,17 +11,17 @@ PLAYER_STATS* player_stats = nullptr;
 
 float PLAYER_STATS::get_stat(const PLAYER* player, int scope, int statistic, float fallback) const {
   if (!player) return fallback;
-  auto it = stats_.find({player->id, scope, statistic});
+  auto it = stats_.find({int32_t{player->id}, scope, statistic});
   return it == stats_.end() ? fallback : it->second;
 }
 
 void PLAYER_STATS::set_stat(const PLAYER* player, int scope, int statistic, float value) {
-  if (player) stats_[{player->id, scope, statistic}] = value;
+  if (player) stats_[{int32_t{player->id}, scope, statistic}] = value;
 }
 
 int PLAYER_STATS::recent_form(const PLAYER* player) const {
   if (!player) return 0;
-  const auto it = ratings_.find(player->id);
+  const auto it = ratings_.find(int32_t{player->id});
   if (it == ratings_.end()) return 0;
   double sum = 0;
   for (const float r : it->second) sum += r;
@@ -30,13 +30,13 @@ int PLAYER_STATS::recent_form(const PLAYER* player) const {
 
 float PLAYER_STATS::last_rating(const PLAYER* player) const {
   if (!player) return 6.5f;
-  const auto it = ratings_.find(player->id);
+  const auto it = ratings_.find(int32_t{player->id});
   return it == ratings_.end() || it->second.empty() ? 6.5f : it->second.back();
 }
 
 void PLAYER_STATS::record_rating(const PLAYER* player, float rating) {
   if (!player) return;
-  std::vector<float>& last = ratings_[player->id];
+  std::vector<float>& last = ratings_[int32_t{player->id}];
   last.push_back(rating);
   if (last.size() > 5) last.erase(last.begin());
 }

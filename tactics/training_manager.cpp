@@ -220,8 +220,8 @@ void TRAINING_MANAGER::set_player_schedule(const STAFF* person, int number) {
 
 void TRAINING_MANAGER::reset_club_training(const STAFF* new_manager, const CLUB* old_club, const CLUB* new_club) {
   if (old_club)
-    for (LINK id : old_club->squad) {
-      STAFF* s = staff_at(id);
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) {
+      STAFF* s = staff_at(old_club->squad[i]);
       PLAYER_TRAINING* r = player_record(s);
       if (!r) continue;
       set_load(s, 50);
@@ -230,8 +230,8 @@ void TRAINING_MANAGER::reset_club_training(const STAFF* new_manager, const CLUB*
     }
   if (!new_club) return;
   if (seat_index(new_manager) >= 0)
-    for (LINK id : new_club->squad) {
-      STAFF* s = staff_at(id);
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) {
+      STAFF* s = staff_at(new_club->squad[i]);
       PLAYER_TRAINING* r = player_record(s);
       if (!r) continue;
       r->schedule = static_cast<uint8_t>(default_seat_number(new_manager, player_data_of(s)));

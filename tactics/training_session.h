@@ -38,6 +38,7 @@ class TRAINING_EDIT_SESSION {
   const COACH_SLOT* coach_slots() const { return coach_slots_; }
   int schedule_changed(int number) const { return number >= 0 && number < SEAT_SCHEDULES ? schedule_changed_[number] : 0; }
   int changed() const { return changed_; }
+  const CLUB* club() const { return club_; }
   const std::vector<TRAINING_PLAYER_ENTRY>& player_list() const { return player_list_; }
 
  private:

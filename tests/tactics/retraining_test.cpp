@@ -176,7 +176,7 @@ TEST_F(RetrainingComplaint, APushedPlayerComplainsOncePerUpdate) {
   EXPECT_EQ(player_news_calls()[0].type, 3021);
   EXPECT_EQ(player_news_calls()[0].club, kHumanClub);
   ASSERT_EQ(news->copy_category(manager(), 0).size(), 1u);
-  EXPECT_EQ(news->copy_category(manager(), 0)[0].type, 3021);
+  EXPECT_EQ(+news->copy_category(manager(), 0)[0].type, 3021);
   EXPECT_EQ(training_manager->has_hard_retraining(person(0)), 1);
 }
 

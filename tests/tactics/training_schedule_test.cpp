@@ -54,7 +54,7 @@ TEST(TrainingSchedule, DefaultWeightsFollowTheNamesAndGiveTheirWorkloads) {
   TRAINING_SCHEDULE all;
   for (int a = 0; a < TRAINING_AREAS; ++a) all.set_weight(a, 50);
   EXPECT_EQ(all.get_workload(), 100);   // 165 before the cap
-  EXPECT_EQ(all.saved, 0);
+  EXPECT_EQ(+all.saved, 0);
 }
 
 TEST(TrainingSchedule, NamesComeFromTheTypes) {
@@ -91,12 +91,12 @@ TEST(TrainingSchedule, TargetsReplaceOnlyTheirOwnBits) {
   TRAINING_SCHEDULE s;
   s.set_side_target(0x800);
   s.set_role_target(0x10);
-  EXPECT_EQ(s.targets, 0x810);
+  EXPECT_EQ(+s.targets, 0x810);
   s.set_role_target(TARGET_NO_ROLE);
-  EXPECT_EQ(s.targets, 0x2800);
+  EXPECT_EQ(+s.targets, 0x2800);
   s.set_side_target(TARGET_NO_SIDE);
-  EXPECT_EQ(s.targets, 0x6000);
-  EXPECT_EQ(s.saved, 0);
+  EXPECT_EQ(+s.targets, 0x6000);
+  EXPECT_EQ(+s.saved, 0);
 }
 
 class TrainingScheduleFiles : public SmallWorld {
@@ -149,15 +149,15 @@ TEST_F(TrainingScheduleFiles, AFileRoundTripsAt143BytesAndKeepsTheNumber) {
   ASSERT_EQ(s.save_to_file(path.c_str()), 1);
   EXPECT_EQ(std::filesystem::file_size(path), 143u);
   EXPECT_STREQ(s.file_name, "Hard Work");
-  EXPECT_EQ(s.saved, 1);
-  EXPECT_EQ(s.from_file, 1);
+  EXPECT_EQ(+s.saved, 1);
+  EXPECT_EQ(+s.from_file, 1);
   // Only the finished file is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 
   TRAINING_SCHEDULE loaded;
   loaded.number = 7;
   ASSERT_EQ(loaded.load_from_file(path.c_str()), 1);
-  EXPECT_EQ(loaded.number, 7);
+  EXPECT_EQ(+loaded.number, 7);
   EXPECT_EQ(std::memcmp(loaded.weights, s.weights, TRAINING_AREAS), 0);
   EXPECT_STREQ(loaded.name, "Fitness");
   EXPECT_EQ(+loaded.type, SCHEDULE_FITNESS);

@@ -74,7 +74,7 @@ TEST_F(TrainingSessionTest, ScheduleFilesKeepTheNumberAndAFailedLoadChangesNothi
   EXPECT_EQ(session.schedule_changed(5), 0);
   ASSERT_EQ(session.select_schedule(8), 1);
   ASSERT_EQ(session.load_schedule_file(path.c_str()), 1);
-  EXPECT_EQ(session.schedule(8).number, 8);
+  EXPECT_EQ(+session.schedule(8).number, 8);
   EXPECT_EQ(+session.schedule(8).type, SCHEDULE_SKILL);
   EXPECT_EQ(session.schedule_changed(8), 1);
   EXPECT_EQ(session.changed(), 1);

@@ -59,9 +59,10 @@ class TrainingWorld : public SmallWorld {
     STAFF* s = person(i);
     s->club = club_index;
     s->club_job = JOB_PLAYER;
-    for (LINK& l : club(club_index)->squad)
-      if (l == NO_LINK) {
-        l = i;
+    CLUB* c = club(club_index);
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (c->squad[k] == NO_LINK) {
+        c->squad[k] = i;
         break;
       }
     STAFF_CONTRACT k{};
