@@ -16,7 +16,9 @@
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "game/development_days.h"
+#include "game/message_dialogs.h"
 #include "game/people_updates.h"
+#include "game/setup_helpers.h"
 #include "game/world_updates.h"
 #include "match/injury_manager.h"
 #include "match/match_day.h"
@@ -27,6 +29,7 @@
 #include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "people/staff_records.h"
+#include "platform/screen.h"
 #include "tactics/tactics_manager.h"
 #include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
@@ -136,6 +139,33 @@ constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
     "open_manager_status",
     "add_human_manager",
     "open_message_screen",
+    "open_player_search_screen",
+    "open_person_screen",
+    "open_holiday_dialog",
+    "open_retire_dialog",
+    "open_fifa_rankings_screen",
+    "open_friendly_teams_screen",
+    "open_search_for_screen",
+    "open_uefa_coefficients_screen",
+    "open_send_message_screen",
+    "open_transfers_list_screen",
+    "open_latest_scores_screen",
+    "MANAGER_MANAGER::offer_resignation",
+    "open_confidence_screen",
+    "open_history_browser",
+    "open_credits_screen",
+    "open_web_sites_screen",
+    "open_manager_stats_screen",
+    "start_new_game_setup",
+    "open_disk_full_screen",
+    "open_no_memory_screen",
+    "match_screens_pre_event",
+    "open_competition_screen",
+    "open_club_history_screen",
+    "open_invited_teams_screen",
+    "open_match_overview_screen",
+    "open_award_screen",
+    "SHORTLIST_MANAGER::reset_club",
 };
 
 using RowTable = std::array<GAME_OBJECT_ROW, GAME_OBJECT_COUNT>;
@@ -324,6 +354,10 @@ OpTable default_game_ops() {
     if (!squad_manager) return 0;
     squad_manager->number_new_game_clubs();
     return 1;
+  });
+  set(GameOp::open_message_screen, [](const GAME_ARGS&) {
+    return open_message_screen(setup_message.title, setup_message.caption, setup_message.text, DIALOG_BUTTONS_OK,
+                               select_colour(0), PIXEL_NAVY, 0);
   });
   return ops;
 }

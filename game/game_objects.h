@@ -78,6 +78,7 @@ struct GAME_ARGS {
   DATE date;
   int32_t value = 0;
   int32_t flag = 0;
+  int32_t more[3] = {};  // further arguments, in the operation's order
 };
 
 struct GAME_OBJECT_ROW {
@@ -164,6 +165,34 @@ enum class GameOp : int {
   open_manager_status,
   add_human_manager,
   open_message_screen,
+  // the menu bar's commands and links (value: the record or person, more[]: the rest)
+  open_player_search_screen,
+  open_person_screen,
+  open_holiday_dialog,
+  open_retire_dialog,
+  open_fifa_rankings_screen,
+  open_friendly_teams_screen,
+  open_search_for_screen,
+  open_uefa_coefficients_screen,
+  open_send_message_screen,
+  open_transfers_list_screen,
+  open_latest_scores_screen,
+  MANAGER_MANAGER_offer_resignation,
+  open_confidence_screen,
+  open_history_browser,
+  open_credits_screen,
+  open_web_sites_screen,
+  open_manager_stats_screen,
+  start_new_game_setup,
+  open_disk_full_screen,
+  open_no_memory_screen,
+  match_screens_pre_event,
+  open_competition_screen,
+  open_club_history_screen,
+  open_invited_teams_screen,
+  open_match_overview_screen,
+  open_award_screen,
+  SHORTLIST_MANAGER_reset_club,
   COUNT
 };
 constexpr int GAME_OP_COUNT = static_cast<int>(GameOp::COUNT);

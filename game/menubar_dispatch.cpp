@@ -1,9 +1,141 @@
 #include "game/menubar_dispatch.h"
 
+#include <memory>
+#include <vector>
+
+#include "comp/comp.h"
+#include "comp/fix_man.h"
+#include "comp/friendly.h"
+#include "comp/reserve_comp.h"
+#include "comp/round_names.h"
+#include "database/database.h"
+#include "game/game_objects.h"
+#include "game/menubar.h"
+#include "people/human_manager.h"
+#include "platform/remote_display.h"
+#include "platform/screen_manager.h"
+
 namespace {
-MENUBAR_DISPATCH g_dispatch = nullptr;
+
+std::vector<FIXTURE> g_watch_links;
+
+int open_person(int32_t person, int view, int flag, int last = 0) {
+  menu_op(GameOp::open_person_screen, person, view, flag, last);
+  return SCREEN_REDRAW;
 }
 
-void set_menubar_dispatch(MENUBAR_DISPATCH dispatch) { g_dispatch = dispatch; }
+// The competition when it runs in this game and has a screen of its own.
+COMP* linkable_comp(int32_t record) {
+  COMP* comp = comp_object(record);
+  const COMP_RECORD* r = comp_at(record);
+  if (!comp || !r || is_special_comp(r) || FRIENDLY::is_own_comp(r)) return nullptr;
+  return comp;
+}
 
-int open_menubar_screen(int widget) { return g_dispatch ? g_dispatch(widget) : 0; }
+int open_competition(int32_t record, int32_t stage, int32_t round) {
+  menu_op(GameOp::open_competition_screen, record, stage, round);
+  return SCREEN_REDRAW;
+}
+
+// A fixture code: competition bits 22 and up, stage id 11-21, round code 0-10.
+int open_fixture_round(int32_t code) {
+  const int32_t record = static_cast<int32_t>(static_cast<uint32_t>(code) >> 22);
+  const int16_t stage_id = static_cast<int16_t>((code >> 11) & 0x7FF);
+  const int16_t round_code = static_cast<int16_t>(code & 0x7FF);
+  COMP* comp = linkable_comp(record);
+  if (!comp) return 0;
+  for (int32_t s = -1; s <= comp->last_stage; ++s) {
+    COMP* stage = comp->get_stage(s);
+    if (!stage || stage->stage_code != stage_id) continue;
+    if (stage->comp_kind != COMP_KIND_CUP) return open_competition(record, s, -2);
+    const int16_t base = round_code_base(round_code, nullptr);
+    const std::unique_ptr<STAGE_CALENDAR> calendar = comp->get_calendar(s);
+    if (calendar)
+      for (std::size_t r = 0; r < calendar->cup_rounds.size(); ++r)
+        if (calendar->cup_rounds[r].round_code == base) return open_competition(record, s, static_cast<int32_t>(r));
+    return open_competition(record, s, -2);
+  }
+  return open_competition(record, -2, -2);
+}
+
+}  // namespace
+
+int32_t add_watch_link_fixture(const FIXTURE& fixture) {
+  g_watch_links.push_back(fixture);
+  return static_cast<int32_t>(g_watch_links.size() - 1);
+}
+
+const FIXTURE* watch_link_fixture(int32_t index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= g_watch_links.size()) return nullptr;
+  return &g_watch_links[static_cast<std::size_t>(index)];
+}
+
+void clear_watch_link_fixtures() { g_watch_links.clear(); }
+
+int open_menubar_screen(int widget) {
+  DISPLAY& display = screen_manager.served_display();
+  int32_t command = widget >= 0 ? display.guio_id(widget) : screen_manager.pending_action;
+  const int32_t record = widget >= 0 ? display.guio_object(widget) : -1;
+  if (command == MENU_PRINT_SETUP) send_print_setup();  // the screen's own handling goes on
+  switch (command) {
+    case LINK_COMPETITION:
+      return linkable_comp(record) ? open_competition(record, -2, -2) : 0;
+    case LINK_COMPETITION_STAGE:
+      return open_fixture_round(record);
+    case LINK_CLUB_HISTORY:
+      menu_op(GameOp::open_club_history_screen, record, 0, 1);
+      return SCREEN_REDRAW;
+    case LINK_FRIENDLY_TOURNAMENT:
+      menu_op(GameOp::open_invited_teams_screen, record, 0);
+      return SCREEN_REDRAW;
+    case LINK_MATCH: {
+      if (record < 0) return 0;
+      // A stored match whose record is gone opens nothing.
+      if (!menu_op(GameOp::open_match_overview_screen, record)) return 0;
+      return SCREEN_REDRAW;
+    }
+    case LINK_CLUB: {
+      const CLUB* club = club_at(record);
+      if (!club) return 0;
+      const NATION* nation = nation_of(club);
+      const bool opens = is_national_team(club) ? !(nation && nation->continent < 0) : nation != nullptr;
+      if (!opens) return 0;
+      menu_op(GameOp::open_club_screen, record, 0);
+      return SCREEN_REDRAW;
+    }
+    case LINK_CLUB_VIEW_2:
+      menu_op(GameOp::open_club_screen, record, 1);
+      return SCREEN_REDRAW;
+    case LINK_AWARD:
+      menu_op(GameOp::open_award_screen, record);
+      return SCREEN_REDRAW;
+    case LINK_PERSON:
+      return open_person(record, 1, 1, 0);
+    case LINK_PERSON_LAST_2:
+      return open_person(record, 1, 1, 2);
+    case LINK_PERSON_VIEW_2:
+      return open_person(record, 2, 1);
+    case LINK_WATCH_MATCH: {
+      const STAFF* owner = screen_manager.front_seat().owner ? staff_at(screen_manager.front_seat().owner->person)
+                                                             : nullptr;
+      const FIXTURE* fixture = watch_link_fixture(record);
+      if (!fixture || !human_manager || !owner) return 0;
+      const FIXTURE chosen = *fixture;
+      const int changed = human_manager->is_watched_match(&chosen, owner)
+                              ? human_manager->set_watched_match(nullptr, owner)
+                              : human_manager->set_watched_match(&chosen, owner);
+      return changed ? SCREEN_REDRAW_AGAIN : 0;
+    }
+    case LINK_PLAYER_SEARCH:
+      menu_op(GameOp::open_player_search_screen, record);
+      return SCREEN_REDRAW;
+    default:
+      break;
+  }
+  if (command >= LINK_PERSON_VIEW_2B && command <= LINK_CLUB_LIST_LAST) {
+    static const int kViews[8][2] = {{2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {2, 2}, {3, 2}, {4, 2}};
+    const int* vf = kViews[command - LINK_PERSON_VIEW_2B];
+    return open_person(widget >= 0 ? display.guio_item(widget) : -1, vf[0], vf[1]);
+  }
+  return 0;
+}

@@ -1,10 +1,20 @@
-// The menu bar's screen dispatch: a clicked link widget (its action value a link kind,
-// its second user value the target record) opens the screen for that record. The game
-// installs the dispatch once its screens exist; until then a link does nothing.
+// The link commands: a widget that stands for a record (a competition in a menu, a club
+// or person in a list, a linked name in a text, a stored match in a results list) carries
+// a link kind as its action value and the record as its second user value; the link
+// opens the screen of that record. Every game screen's event callback calls it after the
+// menu bar's commands gave 0.
 #pragma once
+#include <cstdint>
 
-// The screen manager's result code, or 0 when the widget opened nothing.
-using MENUBAR_DISPATCH = int (*)(int widget);
-void set_menubar_dispatch(MENUBAR_DISPATCH dispatch);
-// widget: the clicked widget of the current display, -1 for none.
+struct FIXTURE;
+
+// widget: the event's widget of the current display, -1 for none (then the command is the
+// screen manager's pending action and there is no record). -4 when a screen opened, -11
+// when the current screen is to be drawn again, 0 when the event is no link.
 int open_menubar_screen(int widget);
+
+// A screen that lists fixtures a manager may choose to watch (link 2002) names each by its
+// place in this table, which it fills as it draws (clearing it first).
+int32_t add_watch_link_fixture(const FIXTURE& fixture);
+const FIXTURE* watch_link_fixture(int32_t index);
+void clear_watch_link_fixtures();

@@ -3,7 +3,17 @@
 #pragma once
 #include <cstdint>
 
+#include "comp/fixture.h"
 #include "platform/date.h"
+
+// One fixture the match day took in.
+struct MATCH_DAY_MATCH {
+  FIXTURE* fixture = nullptr;  // in the fixture store
+  FIXTURE copy = {};           // the one that is played
+  int32_t human = 0;           // a human manager's club plays it or a manager watches it
+  uint8_t state = 255;         // 255 until played; then the engine's last step result
+  int32_t minute = 0;          // the minute the match display shows
+};
 
 class MATCH_DAY {
  public:
@@ -13,6 +23,15 @@ class MATCH_DAY {
   // Withdraws the current machine from the match its seat's manager was watching, when no
   // other seat of the machine watches it. Until matches are shown live nobody watches one.
   void drop_machine_viewer() {}
+  // Works out again which of the day's matches concern the human managers, after
+  // dropping the watch choices that no longer hold.
+  void mark_human_interest();
+
+  int32_t match_count = 0;    // matches taken in
+  int32_t finished = 0;       // of them, those whose engine has reported the end
+  // The watched match furthest on while matches are shown live, else none.
+  MATCH_DAY_MATCH* leading_match = nullptr;
+  int32_t screens_running = 0;  // the live matches' screens are being shown
 
  private:
   DATE date_;
@@ -21,3 +40,5 @@ class MATCH_DAY {
 
 // The slot's match day while the day loop holds one, else none.
 extern MATCH_DAY* match_day;
+// Set while the match day plays its background matches.
+extern int32_t background_play;

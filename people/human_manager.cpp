@@ -8,8 +8,15 @@
 #include <nettle/base64.h>
 #include <nettle/sha2.h>
 
+#include "comp/fix_man.h"
+#include "comp/key_nation.h"
 #include "database/club_names.h"
 #include "database/database.h"
+#include "game/game_flow.h"
+#include "game/game_globals.h"
+#include "match/match_day.h"
+#include "people/national_teams.h"
+#include "tactics/tactics_manager.h"
 #include "platform/failure.h"
 
 HUMAN_MANAGER* human_manager = nullptr;
@@ -60,6 +67,30 @@ void set_counted(int32_t& field, int32_t value, int32_t& count) {
   if (!value && field) --count;
   field = value;
 }
+
+void refresh_match_day() {
+  if (match_day) match_day->mark_human_interest();
+}
+
+bool no_watch_choice(const FIXTURE& f) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&f);
+  for (std::size_t i = 0; i < sizeof f; ++i)
+    if (bytes[i]) return false;
+  return true;
+}
+
+bool same_match(const FIXTURE& a, const FIXTURE& b) {
+  return a.time_slot == b.time_slot && a.day == b.day && a.year == b.year && a.comp_id == b.comp_id &&
+         a.round_code == b.round_code && a.home_id == b.home_id && a.away_id == b.away_id;
+}
+
+bool on_todays_slot(const FIXTURE& f) {
+  return f.day == current_date.get_day_of_year() && f.year == current_date.get_year() && f.time_slot == time_slot;
+}
+
+// While a match day is preparing its matches (its screens not shown yet) its own slot's
+// matches stay as they are.
+bool match_day_busy() { return match_day && !match_day->screens_running; }
 
 }  // namespace
 
@@ -176,7 +207,10 @@ int32_t HUMAN_MANAGER::is_on_holiday(const STAFF* manager) {
 }
 
 void HUMAN_MANAGER::set_on_holiday(int32_t value, const STAFF* manager) {
-  if (HUMAN_MANAGER_RECORD* r = record(manager)) set_counted(r->on_holiday, value, on_holiday_count_);
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return;
+  set_counted(r->on_holiday, value, on_holiday_count_);
+  refresh_match_day();
 }
 
 int32_t HUMAN_MANAGER::is_not_playing(const STAFF* manager) {
@@ -185,7 +219,164 @@ int32_t HUMAN_MANAGER::is_not_playing(const STAFF* manager) {
 }
 
 void HUMAN_MANAGER::set_not_playing(int32_t value, const STAFF* manager) {
-  if (HUMAN_MANAGER_RECORD* r = record(manager)) set_counted(r->not_playing, value, not_playing_count_);
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return;
+  set_counted(r->not_playing, value, not_playing_count_);
+  refresh_match_day();
+}
+
+int32_t HUMAN_MANAGER::get_holiday_clock(const STAFF* manager) {
+  const HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->holiday_clock : 0;
+}
+
+int HUMAN_MANAGER::set_holiday_clock(int32_t clock, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return 0;
+  r->holiday_clock = clock;
+  return 1;
+}
+
+uint8_t HUMAN_MANAGER::get_holiday_setting(int index, const STAFF* manager) {
+  const HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r || index < 0 || index >= HOLIDAY_SETTINGS) return 0;
+  return r->holiday_settings[index];
+}
+
+void HUMAN_MANAGER::set_holiday_setting(int index, uint8_t value, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return;
+  // Callers pass 0..4; anything else would land outside the five bytes.
+  if (index < 0 || index >= HOLIDAY_SETTINGS) {
+    report_failure(kSource, __LINE__);
+    return;
+  }
+  r->holiday_settings[index] = value;
+  // Keeping the team: a snapshot of the club's current selection and formation places.
+  const STAFF* person = staff_at(r->person);
+  const CLUB* club = person ? club_of(person) : nullptr;
+  if (index != HOLIDAY_USE_TEAM_SELECTION || !value || !club || !tactics_manager) return;
+  const FORMATION* formation = tactics_manager->get_club_formation(club);
+  for (int k = 0; k < HOLIDAY_PICKS; ++k) {
+    const STAFF* player = tactics_manager->get_team_sheet_player(club, k, 1);
+    HOLIDAY_PICK& pick = r->holiday_selection[k];
+    pick.person = player ? player->id : -1;
+    pick.position = player && k < FORMATION_SLOTS && formation ? formation->get_position(k) : -1;
+  }
+}
+
+const HOLIDAY_PICK* HUMAN_MANAGER::get_holiday_selection(const STAFF* manager) {
+  const HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->holiday_selection : nullptr;
+}
+
+int HUMAN_MANAGER::controls_reserve_team(const STAFF* manager) {
+  const HUMAN_MANAGER_RECORD* r = record(manager);
+  return r && r->reserve_team_control ? 1 : 0;
+}
+
+void HUMAN_MANAGER::set_controls_reserve_team(uint8_t value, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return;
+  r->reserve_team_control = value;
+  refresh_match_day();
+}
+
+int HUMAN_MANAGER::controls_all_national_teams(const STAFF* manager) {
+  const HUMAN_MANAGER_RECORD* r = record(manager);
+  return r && r->all_national_teams_control ? 1 : 0;
+}
+
+void HUMAN_MANAGER::set_controls_all_national_teams(uint8_t value, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return;
+  r->all_national_teams_control = value;
+  refresh_match_day();
+}
+
+int HUMAN_MANAGER::is_watched_match(const FIXTURE* fixture, const STAFF* manager) {
+  if (!manager && !drawing_seat()) return 0;
+  if (!fixture) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  const HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r || no_watch_choice(r->watched_match)) return 0;
+  return same_match(*fixture, r->watched_match) ? 1 : 0;
+}
+
+int HUMAN_MANAGER::is_match_watched_by_anyone(const FIXTURE* fixture) {
+  if (!fixture) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  for (int k = 0; k < RECORD_COUNT; ++k) {
+    const STAFF* seat = staff_at(records_[k].person);
+    if (seat && seat->seat_state != SEAT_FREE && is_watched_match(fixture, seat)) return 1;
+  }
+  return 0;
+}
+
+int HUMAN_MANAGER::can_watch_match(const FIXTURE* fixture, const STAFF* manager) {
+  if (!manager && !drawing_seat()) return 0;
+  if (!fixture) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  if (fixture->home_goals < 0x80) return 0;  // played
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return 0;
+  // Away on holiday or not playing, he runs no side today.
+  if (r->on_holiday || r->not_playing) return 1;
+  const int32_t me = r->person;
+  auto runs = [me](int32_t club, int8_t first_team) {
+    STAFF* m = nullptr;
+    return is_human_managed_club(club_at(club), 0, first_team, &m, nullptr) && m && m->id == me;
+  };
+  if (runs(fixture->home_id, fixture->home_first_team) || runs(fixture->away_id, fixture->away_first_team))
+    return 0;
+  if (fixture_manager) {
+    DATE date;
+    date.set(fixture->day, fixture->year);
+    for (int g = 0; g < active_group_count; ++g) {
+      LLIST* list = fixture_manager->day_list_of(date, fixture->time_slot, g);
+      if (!list) continue;
+      for (LLIST_NODE* n = list->first; n; n = n->next) {
+        if (!n->data || n->length < static_cast<int16_t>(sizeof(FIXTURE))) continue;
+        FIXTURE f;
+        std::memcpy(&f, n->data, sizeof f);
+        if (runs(f.home_id, f.home_first_team) || runs(f.away_id, f.away_first_team)) return 0;
+      }
+    }
+  }
+  return 1;
+}
+
+int HUMAN_MANAGER::set_watched_match(const FIXTURE* fixture, const STAFF* manager) {
+  if (!manager && !drawing_seat()) return 0;
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return 0;
+  if (fixture) {
+    if (!can_watch_match(fixture, staff_at(r->person))) return 0;
+    if (on_todays_slot(*fixture) && match_day_busy()) return 0;
+    r->watched_match = *fixture;
+  } else {
+    if (!no_watch_choice(r->watched_match) && on_todays_slot(r->watched_match) && match_day_busy()) return 0;
+    r->watched_match = FIXTURE{};
+  }
+  refresh_match_day();
+  return 1;
+}
+
+int HUMAN_MANAGER::validate_watched_matches() {
+  for (int k = 0; k < RECORD_COUNT; ++k) {
+    HUMAN_MANAGER_RECORD& r = records_[k];
+    const STAFF* seat = staff_at(r.person);
+    if (!seat || seat->seat_state == SEAT_FREE || no_watch_choice(r.watched_match)) continue;
+    const FIXTURE chosen = r.watched_match;
+    if (!can_watch_match(&chosen, seat)) r.watched_match = FIXTURE{};
+  }
+  return 1;
 }
 
 char* HUMAN_MANAGER::get_password(const STAFF* manager) {

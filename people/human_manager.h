@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "comp/fixture.h"
 #include "tactics/formation.h"
 
 struct CLUB;
@@ -26,8 +27,18 @@ struct NICKNAME_ENTRY {
   int32_t person;                  // index in db_staff
   char text[NICKNAME_TEXT_SIZE];
 };
+// One place of the team a manager leaves behind when he goes on holiday.
+struct HOLIDAY_PICK {
+  int32_t person;    // -1 none
+  int32_t position;  // the formation place's position code, -1 for a substitute or none
+};
 #pragma pack(pop)
 static_assert(sizeof(NICKNAME_ENTRY) == 30);
+static_assert(sizeof(HOLIDAY_PICK) == 8);
+constexpr int HOLIDAY_PICKS = 16;
+constexpr int HOLIDAY_SETTINGS = 5;
+constexpr int HOLIDAY_USE_MATCH_TACTICS = 2;   // the holiday setting that keeps the tactics
+constexpr int HOLIDAY_USE_TEAM_SELECTION = 3;  // the holiday setting that keeps the team
 
 // The settings of one seat.
 class HUMAN_MANAGER_RECORD {
@@ -44,7 +55,11 @@ class HUMAN_MANAGER_RECORD {
   char password_entry[PASSWORD_FIELD_SIZE] = {};  // working buffer of the dialogs
   int32_t not_playing = 0;
   int16_t commentary_speed = DEFAULT_COMMENTARY_SPEED;
-  uint8_t holiday_settings[5] = {};     // kept by a reset
+  uint8_t holiday_settings[HOLIDAY_SETTINGS] = {};  // kept by a reset
+  HOLIDAY_PICK holiday_selection[HOLIDAY_PICKS] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
+                                                   {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
+                                                   {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
+  FIXTURE watched_match = {};           // the match he chose to watch; all zero: none
 
   bool controls_reserve_team() const { return reserve_team_control != 0; }
 
@@ -90,6 +105,37 @@ class HUMAN_MANAGER {
   void set_on_holiday(int32_t value, const STAFF* manager = nullptr);
   int32_t is_not_playing(const STAFF* manager = nullptr);
   void set_not_playing(int32_t value, const STAFF* manager = nullptr);
+
+  // Milliseconds of the clock stored for a manager on holiday: the game goes on by
+  // itself once 2000 ms have passed since it.
+  int32_t get_holiday_clock(const STAFF* manager = nullptr);
+  int set_holiday_clock(int32_t clock, const STAFF* manager = nullptr);
+  // Holiday choices 0..4; storing setting 3 as non-zero for a manager with a club takes
+  // a snapshot of the club's team into the holiday selection.
+  uint8_t get_holiday_setting(int index, const STAFF* manager = nullptr);
+  void set_holiday_setting(int index, uint8_t value, const STAFF* manager = nullptr);
+  // The 16 picks, or none after a report.
+  const HOLIDAY_PICK* get_holiday_selection(const STAFF* manager = nullptr);
+
+  // Whether he also runs his club's reserve side / his nation's other squads. The
+  // setters refresh the match day so that a change takes effect for the day.
+  int controls_reserve_team(const STAFF* manager = nullptr);
+  void set_controls_reserve_team(uint8_t value, const STAFF* manager = nullptr);
+  int controls_all_national_teams(const STAFF* manager = nullptr);
+  void set_controls_all_national_teams(uint8_t value, const STAFF* manager = nullptr);
+
+  // The match of other clubs a manager chose to watch. Without a manager and without a
+  // screen seat these answer 0 silently; a null fixture is reported.
+  int is_watched_match(const FIXTURE* fixture, const STAFF* manager = nullptr);
+  int is_match_watched_by_anyone(const FIXTURE* fixture);
+  // Chooses the fixture (none clears the choice); 1 when done, 0 when refused (a fixture
+  // he may not watch, or one of today's slot while that slot's match day is busy).
+  int set_watched_match(const FIXTURE* fixture, const STAFF* manager = nullptr);
+  // 1 for an unplayed match in a date and slot in which none of his own sides plays
+  // (a manager away on holiday or not playing runs none).
+  int can_watch_match(const FIXTURE* fixture, const STAFF* manager = nullptr);
+  // Drops every choice can_watch_match no longer allows; 1.
+  int validate_watched_matches();
 
   // The protected password field (50 bytes; empty: none), or none after a report.
   char* get_password(const STAFF* manager = nullptr);

@@ -104,7 +104,8 @@ int32_t read_identifier(FileReader& in, bool swap, int preset, bool* ok) {
   int32_t id = 0;
   *ok = in.read(&id, sizeof id);
   if (swap) swap_int32_array(&id, 1);
-  if (preset) id -= FORMATION_PRESET_OFFSET;
+  // Any identifier may come from outside: the offset wraps rather than overflows.
+  if (preset) id = static_cast<int32_t>(static_cast<uint32_t>(id) - static_cast<uint32_t>(FORMATION_PRESET_OFFSET));
   return id;
 }
 

@@ -6,6 +6,9 @@
 
 #include "database/database.h"
 #include "people/human_manager.h"
+#include "game/game_flow.h"
+#include "game/game_globals.h"
+#include "match/match_day.h"
 #include "support/boxes.h"
 
 namespace {
@@ -137,4 +140,125 @@ TEST_F(HumanManagerTest, ThePasswordIsKeptOnlyInItsProtectedForm) {
   EXPECT_STREQ(field, stored);
   ASSERT_EQ(human_manager->set_password("", seat), 1);
   EXPECT_EQ(human_manager->get_password(seat)[0], 0);
+}
+
+namespace {
+
+// Seats 24..39 over four clubs; seat 39 manages club 1.
+class WatchedMatches : public HumanManagerTest {
+ protected:
+  void SetUp() override {
+    HumanManagerTest::SetUp();
+    allocate_table(db_clubs, 4);
+    db_club_count = 4;
+    for (int i = 0; i < 4; ++i) {
+      db_clubs[i].id = i;
+      db_clubs[i].manager = -1;
+    }
+    ASSERT_NE(take_human_seat(39), nullptr);
+    ASSERT_NE(take_human_seat(38), nullptr);
+    db_clubs[1].manager = 39;
+    db_staff[39].club = 1;
+    me = &db_staff[39];
+  }
+  static FIXTURE fixture(int32_t home, int32_t away, uint8_t goals = 255) {
+    FIXTURE f{};
+    f.comp_id = 7;
+    f.home_id = home;
+    f.away_id = away;
+    f.home_first_team = f.away_first_team = 1;
+    f.day = 120;
+    f.year = 2001;
+    f.round_code = 10;
+    f.time_slot = 2;
+    f.home_goals = goals;
+    return f;
+  }
+  const STAFF* me = nullptr;  // seat 39, once the table exists
+};
+
+}  // namespace
+
+TEST_F(WatchedMatches, OnlyAnUnplayedMatchOfOtherClubsUnlessOnHoliday) {
+  struct Case {
+    const char* name;
+    FIXTURE f;
+    bool holiday;
+    int can;
+  };
+  const Case cases[] = {
+      {"others", fixture(2, 3), false, 1},      {"played", fixture(2, 3, 1), false, 0},
+      {"own home", fixture(1, 3), false, 0},    {"own away", fixture(2, 1), false, 0},
+      {"own on holiday", fixture(1, 3), true, 1}, {"played on holiday", fixture(2, 3, 0), true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    human_manager->set_on_holiday(c.holiday ? 1 : 0, me);
+    EXPECT_EQ(human_manager->can_watch_match(&c.f, me), c.can);
+  }
+  BoxRecorder boxes;
+  EXPECT_EQ(human_manager->can_watch_match(nullptr, me), 0);
+  EXPECT_EQ(human_manager->is_watched_match(nullptr, me), 0);
+  EXPECT_EQ(boxes.count(), 2u);
+  // Without a manager and without a screen seat: 0, silently.
+  EXPECT_EQ(human_manager->can_watch_match(&cases[0].f), 0);
+  EXPECT_EQ(boxes.count(), 2u);
+}
+
+TEST_F(WatchedMatches, TheChoiceIsAToggleAndDropsOnceNoLongerAllowed) {
+  const FIXTURE f = fixture(2, 3);
+  EXPECT_EQ(human_manager->is_watched_match(&f, me), 0);
+  EXPECT_EQ(human_manager->set_watched_match(&f, me), 1);
+  EXPECT_EQ(human_manager->is_watched_match(&f, me), 1);
+  EXPECT_EQ(human_manager->is_match_watched_by_anyone(&f), 1);
+  EXPECT_EQ(human_manager->is_watched_match(&f, &db_staff[38]), 0);
+  FIXTURE other = f;
+  other.round_code = 20;
+  EXPECT_EQ(human_manager->is_watched_match(&other, me), 0);
+  EXPECT_EQ(human_manager->set_watched_match(nullptr, me), 1);
+  EXPECT_EQ(human_manager->is_match_watched_by_anyone(&f), 0);
+  // His own match is refused; once played, a choice disappears at the next check.
+  const FIXTURE own = fixture(1, 2);
+  EXPECT_EQ(human_manager->set_watched_match(&own, me), 0);
+  ASSERT_EQ(human_manager->set_watched_match(&f, me), 1);
+  human_manager->record(me)->watched_match.home_goals = 2;
+  EXPECT_EQ(human_manager->validate_watched_matches(), 1);
+  EXPECT_EQ(human_manager->is_match_watched_by_anyone(&f), 0);
+}
+
+TEST_F(WatchedMatches, TodaysMatchesStayWhileTheMatchDayIsPreparing) {
+  FIXTURE f = fixture(2, 3);
+  f.day = static_cast<int16_t>(current_date.get_day_of_year());
+  f.year = static_cast<int16_t>(current_date.get_year());
+  f.time_slot = static_cast<int8_t>(time_slot);
+  MATCH_DAY day(current_date, time_slot);
+  match_day = &day;
+  EXPECT_EQ(human_manager->set_watched_match(&f, me), 0);  // being prepared
+  day.screens_running = 1;
+  EXPECT_EQ(human_manager->set_watched_match(&f, me), 1);  // its screens are shown
+  day.screens_running = 0;
+  EXPECT_EQ(human_manager->set_watched_match(nullptr, me), 0);
+  match_day = nullptr;
+  EXPECT_EQ(human_manager->set_watched_match(nullptr, me), 1);
+}
+
+TEST_F(WatchedMatches, HolidayClockSettingsAndControls) {
+  EXPECT_EQ(human_manager->set_holiday_clock(4321, me), 1);
+  EXPECT_EQ(human_manager->get_holiday_clock(me), 4321);
+  human_manager->set_holiday_setting(2, 1, me);
+  EXPECT_EQ(human_manager->get_holiday_setting(2, me), 1);
+  {
+    BoxRecorder boxes;
+    human_manager->set_holiday_setting(5, 1, me);  // outside the five settings: refused
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  EXPECT_EQ(human_manager->get_holiday_setting(5, me), 0);
+  const HOLIDAY_PICK* picks = human_manager->get_holiday_selection(me);
+  ASSERT_NE(picks, nullptr);
+  EXPECT_EQ(+picks[15].person, -1);
+  EXPECT_EQ(human_manager->controls_reserve_team(me), 0);
+  human_manager->set_controls_reserve_team(1, me);
+  EXPECT_EQ(human_manager->controls_reserve_team(me), 1);
+  human_manager->set_controls_all_national_teams(3, me);
+  EXPECT_EQ(human_manager->controls_all_national_teams(me), 1);
 }

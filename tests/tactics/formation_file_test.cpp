@@ -27,7 +27,7 @@ std::vector<uint8_t> bytes_of(const std::string& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool same_record(const FORMATION& a, const FORMATION& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_formation_bytes(const FORMATION& a, const FORMATION& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A record unlike any file: the loader must leave it as it is when a file fails.
 FORMATION marked_record() {
@@ -105,7 +105,7 @@ TEST(FormationFile, APresetAndAUserFileAreNotTakenForEachOther) {
   const FORMATION before = f;
   EXPECT_EQ(f.load_from_disk(preset_file("442_default.pct").c_str(), 0, 0), 0);
   EXPECT_EQ(f.load_from_disk(fixture("plain.tct").c_str(), 0, 1), 0);
-  EXPECT_TRUE(same_record(f, before));
+  EXPECT_TRUE(same_formation_bytes(f, before));
   ASSERT_EQ(boxes.count(), 2u);
   EXPECT_NE(boxes.texts()[0].find("the file is not a formation"), std::string::npos);
   EXPECT_EQ(f.load_from_disk(preset_file("442_default.pct").c_str(), 0, 1), 1);
@@ -151,7 +151,7 @@ TEST(FormationFile, TheOtherByteOrderLoadsEqual) {
   ASSERT_EQ(other.load_from_disk(fixture("other_order.tct").c_str(), 0, 0), 1);
   EXPECT_STREQ(other.name, "other_order");
   std::memcpy(other.name, plain.name, sizeof plain.name);
-  EXPECT_TRUE(same_record(plain, other));
+  EXPECT_TRUE(same_formation_bytes(plain, other));
 }
 
 TEST(FormationFile, AFileCutAfterThePositionsLoadsWithThreeReports) {
@@ -180,7 +180,7 @@ TEST(FormationFile, BadFilesAreRefusedWithTheRecordWhole) {
     FORMATION f = marked_record();
     const FORMATION before = f;
     EXPECT_EQ(f.load_from_disk(fixture(name).c_str(), 0, 0), 0);
-    EXPECT_TRUE(same_record(f, before));
+    EXPECT_TRUE(same_formation_bytes(f, before));
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_NE(boxes.texts()[0].find(name), std::string::npos);
     boxes.clear();

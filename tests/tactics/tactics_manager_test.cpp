@@ -135,7 +135,7 @@ TEST_F(TacticsManagerTest, HumanManagersUseTheirOwnSheetsBySeat) {
   EXPECT_EQ(t.team_sheet_index(second, 1), -1);
   EXPECT_EQ(t.team_sheet_index(second, 0), clubs - 1);
   ASSERT_EQ(t.set_team_sheet_player(side, 4, person(7), 1), 1);
-  EXPECT_EQ(t.team_sheet(clubs + 12)->squad[4], 7);
+  EXPECT_EQ(+t.team_sheet(clubs + 12)->squad[4], 7);
   EXPECT_EQ(t.get_team_sheet_player(side, 4, 0), nullptr);
   EXPECT_EQ(t.find_player_slot(side, person(7), 1), 4);
   EXPECT_EQ(t.find_player_slot(side, person(7), 0), NO_SHEET_SLOT);
@@ -154,7 +154,7 @@ TEST_F(TacticsManagerTest, AClubPlaysItsSheetsFormationOrItsManagersCurrentOne) 
   // Away on holiday, the computer picks unless he asked to keep his match tactics.
   human_manager->set_on_holiday(1, manager);
   EXPECT_EQ(t.get_club_formation(club(1)), t.get_formation(31));
-  human_manager_of(manager)->holiday_settings[2] = 1;
+  human_manager->set_holiday_setting(HOLIDAY_USE_MATCH_TACTICS, 1, manager);
   EXPECT_EQ(t.get_club_formation(club(1)), own);
 }
 
@@ -253,7 +253,7 @@ TEST_F(TacticsManagerTest, TacticsDatRoundTripsAndKeepsItsSheetCount) {
 
 namespace {
 template <class T>
-void put(std::vector<uint8_t>& out, const T& v) {
+void append_value(std::vector<uint8_t>& out, const T& v) {
   const auto* p = reinterpret_cast<const uint8_t*>(&v);
   out.insert(out.end(), p, p + sizeof v);
 }
@@ -265,27 +265,27 @@ TEST_F(TacticsManagerTest, AnOlderMemberConverts) {
   for (int s = 0; s < FORMATION_SLOTS; ++s) old.legacy_player_instructions[s] = 0x15552221u + static_cast<uint32_t>(s);
   old.team_instructions = 0x2A91;   // no mentality value
   const auto* bytes = reinterpret_cast<const uint8_t*>(&old);
-  put(member, int32_t{TACTICS_COMPUTER_FORMATIONS});
+  append_value(member, int32_t{TACTICS_COMPUTER_FORMATIONS});
   for (int i = 0; i < TACTICS_COMPUTER_FORMATIONS; ++i) member.insert(member.end(), bytes, bytes + OLD_FORMATION_SIZE);
-  put(member, int32_t{TACTICS_PRESETS});
+  append_value(member, int32_t{TACTICS_PRESETS});
   for (int i = 0; i < TACTICS_PRESETS; ++i) member.insert(member.end(), bytes, bytes + OLD_FORMATION_SIZE);
   const int32_t sheets = db_club_count + 32;
-  put(member, sheets);
+  append_value(member, sheets);
   for (int i = 0; i < sheets; ++i) {
     // {formation, squad[20], captain, takers[5][2], position settings[11]}
-    put(member, int16_t(i == 1 ? 50 : 3));
-    for (int k = 0; k < 20; ++k) put(member, int32_t(k == 0 ? (i == 1 ? 999999 : 6) : -1));
-    put(member, int32_t{6});
-    for (int k = 0; k < 10; ++k) put(member, int32_t(k == 0 ? 6 : -1));
-    for (int k = 0; k < 11; ++k) put(member, uint8_t(k == 0 ? 0 : 255));
+    append_value(member, int16_t(i == 1 ? 50 : 3));
+    for (int k = 0; k < 20; ++k) append_value(member, int32_t(k == 0 ? (i == 1 ? 999999 : 6) : -1));
+    append_value(member, int32_t{6});
+    for (int k = 0; k < 10; ++k) append_value(member, int32_t(k == 0 ? 6 : -1));
+    for (int k = 0; k < 11; ++k) append_value(member, uint8_t(k == 0 ? 0 : 255));
   }
-  put(member, int32_t{TACTICS_FORMATIONS});
+  append_value(member, int32_t{TACTICS_FORMATIONS});
   for (int n = 0; n < TACTICS_FORMATIONS; ++n) {
     FORMATION_RESULTS r{};
     r.formation = static_cast<int16_t>(n);
-    put(member, r);
+    append_value(member, r);
   }
-  for (int p = 0; p < TACTICS_PREFERRED_SHAPES; ++p) put(member, uint32_t(p));
+  for (int p = 0; p < TACTICS_PREFERRED_SHAPES; ++p) append_value(member, uint32_t(p));
   TACTICS_MANAGER& t = *tactics_manager;
   ASSERT_EQ(t.load_member(member.data(), member.size(), 253984), 1);
   const FORMATION* f = t.get_formation(20);

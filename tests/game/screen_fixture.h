@@ -1,0 +1,82 @@
+// The game's screens on a headless window with fonts: the front seat's screen is drawn
+// as the monitor draws it, widgets are found by their command, and a screenshot is
+// written under $KV_SHOT_DIR when that is set (for a look at the screen).
+#pragma once
+#include <cstdlib>
+#include <string>
+
+#include "game_fixture.h"
+#include "platform/display.h"
+#include "platform/png_writer.h"
+#include "platform/window.h"
+
+class ScreenTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    set_graphics_hooks({set_standard_colours, load_all_fonts, free_bitmap_fonts});
+    headless::set_clock(100000);
+    ASSERT_EQ(open_graphics(800, 600, 0, "screens"), 1);
+    last_key = last_char = 0;
+  }
+
+  static DISPLAY& d() { return screen_manager.local_display; }
+  // Draws the front seat's current screen into the local display and the buffer.
+  static void draw() {
+    SCREEN_SEAT& s = screen_manager.front_seat();
+    ASSERT_NE(s.current, nullptr);
+    d().reset(1);
+    d().building = 1;
+    s.current->draw();
+    d().building = 0;
+    d().redraw();
+  }
+  // The first widget carrying the command, -1 for none.
+  static int widget(int32_t command) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == command) return i;
+    return -1;
+  }
+  // The first widget showing the text, -1 for none.
+  static int widget_text(const char* text) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (std::string(d().guios[i].text) == text) return i;
+    return -1;
+  }
+  static int event(int hit) { return screen_manager.front_seat().current->event(hit); }
+  // The current screen's event for the widget with the command.
+  static int command(int32_t cmd) {
+    const int w = widget(cmd);
+    EXPECT_GE(w, 0) << "no widget with command " << cmd;
+    return event(w);
+  }
+  static int press_key(int key, int ch = 0) {
+    last_key = key;
+    last_char = ch;
+    return event(-1);
+  }
+  // What the monitor does on -9: the stacked screen on top goes and the one below runs its
+  // event again with `resuming` set. Its result.
+  static int close_top() {
+    SCREEN_SEAT& s = screen_manager.front_seat();
+    SCREEN_ENTRY* top = s.last;
+    if (!top || !top->prev) return 0;
+    s.last = top->prev;
+    s.last->next = nullptr;
+    s.current = s.last;
+    --s.entry_count;
+    if (top->stacked) --s.stacked_count;
+    for (SCREEN_PARAM& p : top->params) delete[] p.text;
+    delete top;
+    screen_manager.resuming = 1;
+    const int result = s.current->event(-1);
+    screen_manager.resuming = 0;
+    return result;
+  }
+  // The draw callback of the current screen.
+  static ScreenDraw current_draw() { return screen_manager.front_seat().current->draw; }
+  static void shot(const char* name) {
+    const char* dir = std::getenv("KV_SHOT_DIR");
+    if (dir && *dir) write_screen_png((std::string(dir) + "/" + name + ".png").c_str());
+  }
+};
