@@ -437,14 +437,20 @@ void TRAINING_MANAGER::list_club_players(const CLUB* club, TRAINING_PLAYER_ENTRY
   if (!out) return;
   for (int i = 0; i < TRAINING_SQUAD; ++i) out[i] = TRAINING_PLAYER_ENTRY{};
   if (!club) return;
+  // A second team trains with its parent club's players; a first team only with its own.
+  int first_team = 0;
+  const CLUB* parent = linked_club(club, &first_team, 1);
+  if (first_team) parent = nullptr;
   STAFF* list[2 * CLUB_SQUAD_SIZE] = {};
-  club_squad_with_linked(club, list, 1);
-  const CLUB* other = linked_club(club, nullptr, 1);
+  if (parent)
+    club_squad_with_linked(club, list, 1);
+  else
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) list[i] = staff_at(club->squad[i]);
   int k = 0;
   for (STAFF* s : list) {
     if (k >= TRAINING_SQUAD) break;
     PLAYER_TRAINING* r = player_record(s);
-    if (!r || (s->club != club->id && !(other && s->club == other->id))) continue;
+    if (!r || (s->club != club->id && !(parent && s->club == parent->id))) continue;
     out[k++] = {s, r->schedule};
   }
 }
