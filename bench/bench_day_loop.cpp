@@ -1,5 +1,5 @@
-// Days per second of the day loop's passes on a new game of the keys world (England
-// selected), with the world's people and club counts.
+// Days per second of the day loop's passes over a year of a new game of the keys world
+// (England selected), with the daily updates of the world and of its people.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -32,13 +32,10 @@ void BM_DayLoopDay(benchmark::State& state) {
   day_loop_start(loop);
   for (auto _ : state)
     for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
-  state.SetItemsProcessed(state.iterations());
   state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["people"] = db_staff_count;
-  state.counters["clubs"] = db_club_count;
   destroy_game(0);
 }
-BENCHMARK(BM_DayLoopDay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -85,6 +85,15 @@ std::string grouped(const std::string& digits, char separator) {
 }
 }  // namespace
 
+int get_currency_name(char* buffer, int length, int index) {
+  if (!buffer || length < 50 || index < 0 || index >= CURRENCY_COUNT) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  std::snprintf(buffer, static_cast<std::size_t>(length), "%s", kCurrencies[index].name);
+  return 1;
+}
+
 int set_currency(int index) {
   if (index < 0 || index >= CURRENCY_COUNT) {
     report_failure(kSource, __LINE__);

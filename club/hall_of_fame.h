@@ -33,10 +33,25 @@ class HALL_OF_FAME {
 
   // Writes the hall of fame's own file (outside any saved game); 1 on success.
   int save_to_disk();
+  // Copies table t's place i (0..26, 0..99); 0 for a table or place outside them.
+  int get_entry(int table, int place, HALL_OF_FAME_ENTRY* out) const;
+  // Reads another hall-of-fame file and (unless only checking) offers its entries to the
+  // tables; 1 when the file was valid.
+  int merge_file(const char* path, int check_only);
+  // Writes every table as text; 1 on success.
+  int export_text(const char* path) const;
 
   // Table t, place i is entry 100 x t + i.
   HALL_OF_FAME_ENTRY* entries;
 };
+
+// Table t's title: long (the screen's heading, the export) or short (the menus), into a
+// buffer of at least 50 bytes; 1 on success.
+int hall_of_fame_title(int table, char* buffer, int length, int short_form);
+// The 27 table numbers in menu order.
+const int* hall_of_fame_menu_order(int short_form);
+// The file browser's check of a chosen file: 1 a hall-of-fame file, else 2.
+int16_t is_hall_of_fame_file(const char* path);
 
 // The one hall of fame, or null outside start-up and shutdown.
 extern HALL_OF_FAME* hall_of_fame;

@@ -228,7 +228,9 @@ void age_ability(PLAYER* p, int margin, int above, int loss) {
   if (ability > above && get_random(ability) > margin) p->current_ability = static_cast<int16_t>(std::max(1, ability - get_random(loss)));
 }
 
-void ageing(const STAFF* s, PLAYER* p) {
+}  // namespace
+
+void age_player(const STAFF* s, PLAYER* p) {
   const int age = s->age;
   const int b91 = s->professionalism;
   const bool forward = p->attacking_midfielder == 20 || p->attacker == 20;
@@ -311,8 +313,6 @@ void ageing(const STAFF* s, PLAYER* p) {
     if (p->pace > 18) p->pace = one_in_three_down(p->pace);
   }
 }
-
-}  // namespace
 
 int clamp_add(int value, int delta, int low, int high) { return std::clamp(value + delta, low, high); }
 
@@ -455,7 +455,9 @@ bool develop_player(STAFF* s, PLAYER* p, CLUB* club) {
     p->current_reputation = scaled(p->current_reputation, growth);
   }
 
-  const double r = 0.05 * get_random(10) - 0.05 * get_random(10);
+  const int32_t up = get_random(10);
+  const int32_t down = get_random(10);
+  const double r = 0.05 * up - 0.05 * down;
   const double q = d > 0 ? p->potential_ability * p->potential_ability * 0.000075 : 0.0;
   const int growth_index = std::clamp(static_cast<int>(std::trunc(q + r + 4.5 * (c - l) + d + 7)), 0, 12);
   const int floor_index = std::clamp(static_cast<int>(std::trunc(r + d + 6.5)), 0, 12);
@@ -470,7 +472,8 @@ bool develop_player(STAFF* s, PLAYER* p, CLUB* club) {
       b -= get_random(2);
   } else if (condition > 750 + get_random(750)) {
     if (d > 0 && condition > 1000 + get_random(200))
-      g = std::max(g - get_random(static_cast<int32_t>(std::trunc(25 * d))), condition_floor(age));
+      // The loss stops at the age's floor; a step already below it is not raised.
+      g = std::max(g - get_random(static_cast<int32_t>(std::trunc(25 * d))), std::min(g, condition_floor(age)));
     b -= get_random(3);
   }
   const INJURY_STATE* injury = injury_manager ? injury_manager->get_current_injury(s) : nullptr;
@@ -496,7 +499,7 @@ bool develop_player(STAFF* s, PLAYER* p, CLUB* club) {
   change_ability(s, p, club, g);
 
   develop_attributes(s, p, club, d, g, floor_step, b);
-  if (age >= 30) ageing(s, p);
+  if (age >= 30) age_player(s, p);
   const int16_t potential = p->potential_ability;
   if (potential > 0 && p->current_ability > potential) p->current_ability = potential;
 

@@ -24,6 +24,9 @@ double coaching_factor(const STAFF* person, const PLAYER* player, const CLUB* cl
 // by the club's coaching, moved at most 5 and kept within 2..25.
 int coached_growth(int g, const STAFF* person, const PLAYER* player, const CLUB* club);
 
+// The losses of age from 30 on, in bands of age (30, 33, 35 and 38).
+void age_player(const STAFF* person, PLAYER* player);
+
 // One development day of the player (his club or none). True when his growth step was
 // not 0: the day's pass then re-ranks the abilities.
 bool develop_player(STAFF* person, PLAYER* player, CLUB* club);

@@ -7,16 +7,18 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "game/background.h"
-#include "game/menubar_dispatch.h"
+#include "game/menubar.h"
 #include "game/message_dialogs.h"
 #include "platform/archive.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/font.h"
 #include "platform/gui_utils.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
@@ -301,8 +303,11 @@ std::vector<LISTED_FILE> list_folder(const char* folder, const char* filter, boo
       static_cast<int>(sizeof pattern))
     return out;
   FILE_SEARCH search;
-  // The search answers 0 on success.
-  if (find_first_file(pattern, &search, folder_mode ? FILE_ATTRIBUTE_DIRECTORY_BIT : 0) != 0) return out;
+  // The search answers 0 on success; one that found nothing may still hold its folder open.
+  if (find_first_file(pattern, &search, folder_mode ? FILE_ATTRIBUTE_DIRECTORY_BIT : 0) != 0) {
+    find_close(&search);
+    return out;
+  }
   do {
     const std::string name = search.name;
     if (name == "." || name == "..") continue;
@@ -381,6 +386,7 @@ int open_file_browser_screen(const char* title, const char* caption, int mode, c
 void file_browser_draw() {
   DISPLAY& d = browser_display();
   set_random_background();
+  draw_menubar(4, 0);
   add_dialog_heading(param_text(FB_TITLE), param_text(FB_CAPTION),
                      static_cast<uint16_t>(screen_manager.get_param(FB_COLOUR1)),
                      static_cast<uint16_t>(screen_manager.get_param(FB_COLOUR2)));
@@ -493,7 +499,7 @@ int file_browser_event(int hit) {
     default:
       break;
   }
-  return open_menubar_screen(hit);
+  return menubar_handles(hit);
 }
 
 // ---- The saved-game summary ----
@@ -526,6 +532,31 @@ const char* addictedness(int days) {
 }
 
 constexpr int32_t CMD_SUMMARY_OK = 1;
+constexpr int kSummaryFont = 2;
+constexpr int kSummaryValueWidth = 440;
+constexpr int kSummaryMaxRows = 16;
+
+// The words of the text in lines no wider than width in the font.
+std::vector<std::string> wrap_words(const char* text, int font, int width) {
+  std::vector<std::string> out;
+  std::string line;
+  const char* p = text;
+  while (*p) {
+    const char* end = std::strchr(p, ' ');
+    const std::string word = end ? std::string(p, end) : std::string(p);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && get_text_width(font, longer.c_str()) > width) {
+      out.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    if (!end) break;
+    p = end + 1;
+  }
+  if (!line.empty() || out.empty()) out.push_back(line);
+  return out;
+}
 
 }  // namespace
 
@@ -590,14 +621,14 @@ void create_save_file_summary_screen() {
   if (read != SummaryRead::ok) return;
 
   draw_pitch(140, 175, 744, 439, nullptr);
-  const int16_t grid = d.add_area(145, 185, 739, 434, 2, nullptr, 12, nullptr, AREA_NO_MARGIN, 0, -1);
-  int line = 0;
-  auto add = [&](const char* label_template, const char* value) {
-    char label_text[100];
-    format_text(label_text, sizeof label_text, label_template);
-    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, line, 0, 0, 0, TEXT_LEFT, 2, PIXEL_PALE_YELLOW, label_text, 0, 0, 0, grid);
-    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, line, 0, 0, 0, TEXT_LEFT | TEXT_WRAP, 2, PIXEL_WHITE, value, 0, 0, 0, grid);
-    ++line;
+  // Label and value lines first: a long value wraps over the rows below its label.
+  std::vector<std::pair<std::string, std::string>> lines;
+  auto add = [&](const char* label_template, const char* value, bool wrap = false) {
+    char label_text[100] = "";
+    if (*label_template) format_text(label_text, sizeof label_text, label_template);
+    const std::vector<std::string> parts =
+        wrap ? wrap_words(value, kSummaryFont, kSummaryValueWidth) : std::vector<std::string>{value};
+    for (std::size_t i = 0; i < parts.size(); ++i) lines.emplace_back(i == 0 ? label_text : "", parts[i]);
   };
   add("File Name", path);
   {
@@ -629,8 +660,8 @@ void create_save_file_summary_screen() {
               days, seconds % 86400 / 3600, seconds % 3600 / 60, seconds % 60);
   add("Game Time", text);
   if (current_language == 0 && days >= 1) add("Addictedness Rating", addictedness(days));
-  add("Foreground Leagues", s.selected_nations);
-  if (s.background_nations[0]) add("Background Leagues", s.background_nations);
+  add("Foreground Leagues", s.selected_nations, true);
+  if (s.background_nations[0]) add("Background Leagues", s.background_nations, true);
   bool first_manager = true;
   for (const SAVE_SUMMARY_SEAT& seat : s.seats) {
     if (!seat.manager_name[0]) continue;
@@ -644,6 +675,16 @@ void create_save_file_summary_screen() {
     }
     add(first_manager ? "Managers" : "", text);
     first_manager = false;
+  }
+
+  const int rows = std::min<int>(std::max<int>(12, static_cast<int>(lines.size())), kSummaryMaxRows);
+  static const uint8_t weights[] = {1, 3};  // the values from about x 294
+  const int16_t grid = d.add_area(145, 185, 739, 434, 2, weights, rows, nullptr, AREA_NO_MARGIN, 0, -1);
+  for (int row = 0; row < rows && row < static_cast<int>(lines.size()); ++row) {
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, row, 0, 0, 0, TEXT_LEFT, kSummaryFont, PIXEL_PALE_YELLOW,
+               lines[row].first.c_str(), 0, 0, 0, grid);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, row, 0, 0, 0, TEXT_LEFT, kSummaryFont, PIXEL_WHITE,
+               lines[row].second.c_str(), 0, 0, 0, grid);
   }
 }
 

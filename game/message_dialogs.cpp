@@ -5,6 +5,7 @@
 #include <new>
 
 #include "game/background.h"
+#include "game/menubar.h"
 #include "game/menubar_dispatch.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -95,6 +96,11 @@ int32_t key_answer(bool no_yes) {
 
 }  // namespace
 
+int menubar_handles(int hit) {
+  if (const int result = handle_menubar_event(static_cast<int16_t>(hit))) return result;
+  return open_menubar_screen(hit);
+}
+
 bool returning_from_dialog() { return screen_manager.resuming && dialog_result.pending; }
 
 void set_dialog_result(int32_t code, int32_t answer, const char* file) {
@@ -171,17 +177,18 @@ void add_dialog_heading(const char* title, const char* caption, uint16_t colour1
 
 void message_draw() {
   set_random_background();
+  draw_menubar(4, 0);
   const uint16_t colour1 = static_cast<uint16_t>(screen_manager.get_param(P_COLOUR1));
   const uint16_t colour2 = static_cast<uint16_t>(screen_manager.get_param(P_COLOUR2));
   add_dialog_heading(screen_manager.get_param_text(P_TITLE), screen_manager.get_param_text(P_CAPTION), colour1,
                      colour2);
-  constexpr int kRows = 19;
+  constexpr int kRows = 16;
   if (const char* plain = screen_manager.get_param_text(P_TEXT)) {
-    add_text_box(110, 145, 780, 535, BOX_SHADE, 0, kRows, 2, PIXEL_WHITE, plain, nullptr);
+    add_text_box(110, 145, 780, 535, BOX_SHADE, 0, kRows, 3, PIXEL_WHITE, plain, nullptr);
   } else {
     COMP_TEXT rich;
     rebuild_rich_text(rich);
-    TEXT_BOX_DESC box{110, 145, 780, 535, BOX_SHADE, 0, kRows, 2, PIXEL_WHITE, &rich};
+    TEXT_BOX_DESC box{110, 145, 780, 535, BOX_SHADE, 0, kRows, 3, PIXEL_WHITE, &rich};
     add_text_box_from_record(box);
   }
   const int buttons = screen_manager.get_param(P_BUTTONS);
@@ -215,5 +222,5 @@ int message_event(int hit) {
     if (!screen_manager.resuming)
       if (const int32_t answer = key_answer(buttons == DIALOG_BUTTONS_NO_YES)) return answer_dialog(answer);
   }
-  return open_menubar_screen(hit);
+  return menubar_handles(hit);
 }

@@ -59,6 +59,10 @@ int open_rich_message_screen(const char* title, const char* caption, const COMP_
 void add_dialog_heading(const char* title, const char* caption, uint16_t colour1, uint16_t colour2);
 int16_t add_dialog_button(int16_t area, int column, const char* text, int32_t command, bool enabled = true);
 
+// An event a dialog does not take itself: the menu bar's commands, then its links; the
+// screen manager's result code, 0 when neither took it.
+int menubar_handles(int hit);
+
 // The dialog's callbacks.
 void message_draw();
 int message_event(int hit);

@@ -26,6 +26,7 @@
 #include "people/player_regen.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"
+#include "platform/numeric.h"
 #include "platform/textutil.h"
 #include "search/shortlist_manager.h"
 #include "tactics/training_manager.h"
@@ -53,7 +54,6 @@ constexpr int kFamous = 4750;
 
 int rnd(int n) { return get_random(n); }
 
-int trunc_int(double v) { return static_cast<int>(std::trunc(v)); }
 
 bool has(const STAFF_CONTRACT* c, uint32_t bits) { return c && (c->grievances & bits) != 0; }
 
@@ -593,11 +593,16 @@ void wage_grievance(DAY& d) {
 
 int contract_days(const STAFF_CONTRACT* kc) { return days_since(kc->start); }
 
-// The days at the club a player weighs against a bigger club; -1 when the contract has
-// not begun. A capped international at a small club counts his caps as well.
+// The days at the club a player weighs against a bigger club; a capped international at
+// a small club counts his caps as well. The wish for a bigger club (need_time) is not
+// weighed before the contract has begun (-1) nor counts the caps before 120 days; the
+// wish to stay counts a contract not begun as 0 days.
 int weighed_days(const DAY& d, bool need_time) {
   int t = contract_days(d.kc);
-  if (t < 0) return -1;
+  if (t < 0) {
+    if (need_time) return -1;
+    t = 0;
+  }
   const bool cut = t > 650;
   t = std::min(t, 650);
   if ((!need_time || t >= 120 || cut) && in_national_squad(d.person) && d.person->international_caps != 0 &&
@@ -692,7 +697,7 @@ void contract_wishes(DAY& d) {
   const int morale = d.player->morale;
   if (!has(kc, G_BIGGER_CLUB)) {
     if ((kc->happiness + 10 * (morale - 10) < 25 || in_national_squad(s)) && rnd(50) == 0) {
-      int t = weighed_days(d, true);
+      const int t = weighed_days(d, true);
       if (t >= 250) {
         const int v = weighed_value(d, t);
         if (v > club_rep && v > club_reputation_for_person(d.club, s) && s->age < 31) {
@@ -706,7 +711,7 @@ void contract_wishes(DAY& d) {
   } else {
     const bool turn = rnd(50) == 0;
     if (turn || s->age > 31) {
-      int t = std::max(0, weighed_days(d, false));
+      const int t = weighed_days(d, false);
       int v = weighed_value(d, t);
       if (s->age >= 32) v -= 150 * (s->age - 31);
       if (200 + rnd(400) + v < club_reputation_for_person(d.club, s)) {

@@ -57,10 +57,6 @@ void add_nation(char* field, const NATION& nation) {
   append_bounded(field, SAVE_SUMMARY_NATIONS_SIZE, text);
 }
 
-const CLUB* club_at(int32_t index) {
-  return db_clubs && index >= 0 && index < db_club_count ? &db_clubs[index] : nullptr;
-}
-
 void describe_seat(SAVE_SUMMARY_SEAT& seat, const STAFF& person) {
   char name[256] = {};
   if (staff_name(&person, name, static_cast<int16_t>(sizeof name), 1))

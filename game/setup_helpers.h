@@ -52,6 +52,11 @@ int region_matches(const NATION* nation, const char* value);
 // Sort order of nations by their nationality words; a null nation goes last.
 int compare_nations_by_nationality(const NATION* const* a, const NATION* const* b);
 
+// Clears every nation's flags and selects the current language's nation alone (the
+// start nation of the next new game); 0 without a nation table or for an unknown
+// language (reported).
+int select_default_league();
+
 // "Kickvale 2000/01" in the current language, in a buffer every caller shares.
 const char* get_game_title();
 // The alternative text colour when flag is non-zero, else the standard one.

@@ -2,12 +2,15 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "comp/comp.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/nation.h"
 #include "database/staff.h"
 #include "game/game.h"
+#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/setup_helpers.h"
 #include "match/match_day.h"
@@ -21,6 +24,7 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "text/format.h"
+#include "text/language.h"
 
 uint8_t game_exists = 0;
 uint8_t restored_game = 0;
@@ -205,3 +209,22 @@ const char* get_game_title() {
 }
 
 uint16_t select_colour(int flag) { return flag ? PIXEL_PALE_YELLOW : PIXEL_WHITE; }
+
+int select_default_league() {
+  int32_t* const by_language[] = {&ENGLAND, &ENGLAND, &FRANCE,  &GERMANY,  &ITALY, &SPAIN,
+                                  &DENMARK, &HOLLAND, &NORWAY, &PORTUGAL, &SWEDEN};
+  if (!db_nations || current_language < 0 || current_language >= static_cast<int>(std::size(by_language))) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  const int32_t nation = *by_language[current_language];
+  if (nation < 0 || nation >= db_nation_count) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  for (int32_t i = 0; i < db_nation_count; ++i) db_nations[i].activity = 0;
+  db_nations[nation].activity = NATION_SELECTED;
+  leagues_in_use = selected_leagues = 1;
+  start_nation = nation;
+  return 1;
+}

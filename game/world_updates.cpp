@@ -19,6 +19,7 @@
 #include "game/game_objects.h"
 #include "game/setup_helpers.h"
 #include "news/player_news.h"
+#include "platform/numeric.h"
 #include "platform/remote_display.h"
 #include "platform/textutil.h"
 #include "tactics/training_manager.h"
@@ -104,7 +105,6 @@ void apply_support_cap(int32_t& s, int32_t& low, int32_t cap) {
   if (s < low) low = s;
 }
 
-int32_t trunc_int(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
 // The complaint of S about the first team-mate who dislikes him, on his day of the
 // fortnight.

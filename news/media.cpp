@@ -36,3 +36,4 @@ void create_player_credits_manager_news(const STAFF* player, const CLUB* club) {
   if (!player || !club || !manager_of(club)) return;
   MEDIA::stories().push_back({player->id, club->id, kCreditsManagerKind, true});
 }
+bool MEDIA::find_story(const STAFF*, const CLUB*, int32_t, int8_t, const DATE*) { return false; }

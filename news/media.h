@@ -5,6 +5,7 @@
 #include <vector>
 
 struct CLUB;
+struct DATE;
 struct FIXTURE;
 struct STAFF;
 
@@ -39,6 +40,10 @@ class MEDIA {
     bool praise;
   };
   static std::vector<STORY>& stories();
+  // Whether a story of the news type and kind about the club (or the person) has run, since
+  // the date when one is given; news type -1 asks for any type. The press keeps no stories
+  // yet, so none has run.
+  static bool find_story(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind, const DATE* since);
 };
 
 // The player credits his manager for his form in the press (news 3038); the news items

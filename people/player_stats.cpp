@@ -53,7 +53,7 @@ void PLAYER_STATS::add_match_rating(int mode, float rating) {
 }
 
 void PLAYER_STATS::add_language_entry(const STAFF* person, int language, int fluency, int) {
-  if (person) languages_.push_back({person->id, language, std::min(fluency, 10)});
+  if (person) languages_.push_back({int32_t{person->id}, language, std::min(fluency, 10)});
 }
 
 void PLAYER_STATS::raise_language_fluency(const STAFF* person, int language, int amount, int sort) {

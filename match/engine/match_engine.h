@@ -82,6 +82,17 @@ struct PENDING_FOUL {
   int8_t severity = -1;
 };
 
+// A foul of a tick's incidents, for the referee to decide at the next stoppage (the
+// players' confrontations append to the list).
+constexpr int MAX_STOPPAGE_FOULS = 22;
+struct STOPPAGE_FOUL {
+  MATCH_PLAYER* offender;
+  MATCH_PLAYER* victim;
+  int8_t severity;
+  int8_t action;
+  int8_t extra;
+};
+
 // A follow-up after the match (unrest, transfer request, a word with the manager...).
 #pragma pack(push, 1)
 struct MATCH_INCIDENT {
@@ -162,6 +173,10 @@ class KV3_MATCH_ENGINE {
   // ---- Lifecycle ----
   uint8_t start_match(FIXTURE* fixture, bool quick, MATCH_EVENT_HANDLER* handler, bool live);
   uint8_t step(int8_t n);
+  // Each side's crowd support 0..10 from the attendance and its home and away parts; a
+  // side at its own ground keeps the home side's support at 1 at least.
+  static void crowd_supports(int32_t attendance, int32_t home, int32_t away, bool own_ground, uint8_t& home_support,
+                             uint8_t& away_support);
   // Sets a match player up for the coming match (the player half's set-up).
   void setup(MATCH_PLAYER& player, STAFF* person, uint8_t side, uint8_t squad_no, int8_t slot);
   bool place_player_in_team(MATCH_MANAGER& manager, uint8_t squad_no, STAFF* person, int8_t slot);
@@ -185,6 +200,7 @@ class KV3_MATCH_ENGINE {
                                          int8_t& carrier_ticks, int8_t& challenger_ticks, int16_t& strength,
                                          int16_t& challenge_kind, uint8_t& flag, bool last_flag);
   void resolve_challenge(int8_t x, int8_t y);
+  // The end-of-match team-sheet rule of the human-run sides.
   void end_team_sheets();
 
   // ---- Referee calls: forwarded unchanged to the referee ----
@@ -404,7 +420,7 @@ class KV3_MATCH_ENGINE {
   MATCH_PLAYER* ball_holder = nullptr;
   MATCH_PLAYER* nearest_player[SIDES] = {nullptr, nullptr};
   MATCH_PLAYER* previous_holder = nullptr;
-  MATCH_PLAYER* previous_passer = nullptr;
+  MATCH_PLAYER* previous_passer = nullptr;   // the last passer of the players' code
   MATCH_REFEREE referee;
   SIDE_STATS side_stats[SIDES] = {};
   int32_t attendance = 0;
@@ -431,7 +447,6 @@ class KV3_MATCH_ENGINE {
 
   // Members only the match players name; start_match resets them.
   MATCH_PLAYER* pass_receiver = nullptr;
-  MATCH_PLAYER* last_passer = nullptr;
   MATCH_PLAYER* last_receiver = nullptr;
   int8_t pass_from_x = -1, pass_from_y = -1;
   int8_t pass_origin_x = -1, pass_origin_y = -1;
@@ -452,6 +467,8 @@ class KV3_MATCH_ENGINE {
   uint8_t restart_state = 0;
   uint8_t out_of_position[SIDES] = {0, 0};
   int16_t injuries_inflicted = 0;
+  STOPPAGE_FOUL stoppage_fouls[MAX_STOPPAGE_FOULS] = {};
+  uint8_t stoppage_foul_count = 0;
   int32_t raised_events[SIDES][1000] = {};   // [side][id - 8000]
   POSSESSION_STATS possession = {};
 
@@ -470,4 +487,8 @@ class KV3_MATCH_ENGINE {
   void run_turns();
   void update_nearest();
   void time_runs_on();
+  void place_ball_for_restart();
+  void record_formation_results();
+  // Squad number of the player the side's team sheet names captain, 255 none.
+  uint8_t captain_squad_number(uint8_t side);
 };

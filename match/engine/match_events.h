@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class KV3_MATCH_ENGINE;
+struct MATCH_WEATHER;
 
 constexpr int16_t FIRST_EVENT_ID = 8000;
 constexpr int16_t LAST_EVENT_ID = 8634;
@@ -26,9 +27,40 @@ struct MATCH_EVENT {
 #pragma pack(pop)
 static_assert(sizeof(MATCH_EVENT) == 14);
 
+// Where each player stood when an event was raised, on a grid three times finer than the
+// engine's: the commentary's pitch picture.
+#pragma pack(push, 1)
+struct MATCH_EVENT_SNAPSHOT_ENTRY {
+  int8_t x;                 // 0..26
+  int8_t y;                 // 0..35
+  uint8_t squad_no;
+  int16_t position_class;
+  uint8_t present;
+};
+struct MATCH_EVENT_SNAPSHOT {
+  int8_t ball_x;
+  int8_t ball_y;
+  MATCH_EVENT_SNAPSHOT_ENTRY entries[2][11];   // per side, by formation slot
+};
+#pragma pack(pop)
+static_assert(sizeof(MATCH_EVENT_SNAPSHOT) == 134);
+
+constexpr int EVENT_SEATS = 16;
+constexpr uint8_t EVENT_NO_SOUND = 255, EVENT_SOUND_WAITING = 254;
+
 class MATCH_EVENT_HANDLER {
  public:
   explicit MATCH_EVENT_HANDLER(bool sound);
+  // Its sound slots leave the sound layer's pending answers, which would write into them.
+  ~MATCH_EVENT_HANDLER();
+  MATCH_EVENT_HANDLER(const MATCH_EVENT_HANDLER&) = delete;
+  MATCH_EVENT_HANDLER& operator=(const MATCH_EVENT_HANDLER&) = delete;
+
+  // Loads the shared table of kinds for the current language unless it holds it already.
+  // A file that cannot be read at all is fatal: the commentary has no texts.
+  static void read_config();
+  // Frees the shared table (the game's destruction).
+  static void free_config();
 
   // Raises one event; -1 for an absent player or side, 0 for an unused value. Ids
   // outside 8000..8634 are ignored.
@@ -40,11 +72,38 @@ class MATCH_EVENT_HANDLER {
   }
   // The kind's priority (0 outside 8000..8634): 2 pauses a watched match.
   int8_t get_event_priority(int16_t id) const;
-  // The next event to show, or none.
+  // The next event to show, or none; the snapshot out (a MATCH_EVENT_SNAPSHOT, may be
+  // null) receives the picture taken with it.
   MATCH_EVENT* get_next_event(void* snapshot_out);
 
+  // Steps of add_event: the combination with the event before, and the pitch and weather
+  // forms of an event.
+  int16_t merge_with_last_event(KV3_MATCH_ENGINE* engine, MATCH_EVENT& n);
+  void replace_last_event(int16_t id, KV3_MATCH_ENGINE* engine, const MATCH_EVENT& n);
+  int16_t pick_weather_variant(int16_t id, const MATCH_WEATHER& weather, uint8_t pitch_condition) const;
+
   int8_t mode = 1;          // 1 after start_match; 0 releases all; 3 releases priorities 1, 2
+  int8_t follow_on_side = -1;
+  int8_t wrapped = 0;
+  int8_t snapshot_flag = 0;
+  int8_t follow_on_ending = 0;
+  int8_t ready = 0;
   int16_t stored_count = 0;
+  int16_t write_index = 0;
+  int16_t release_end = -1;
+  int16_t read_index = 0;
+  int16_t copy_cursor = 0;
+  // Sound slots by display machine (the sound layer answers into them later).
+  int event_sound_slot[EVENT_SEATS];
+  int crowd_loop_slot[EVENT_SEATS];
+  MATCH_EVENT queue[EVENT_QUEUE_SLOTS] = {};
+  MATCH_EVENT_SNAPSHOT snapshots[EVENT_QUEUE_SLOTS] = {};
   MATCH_EVENT stored[STORED_EVENTS];
+  int32_t period_end_seen = -1;
+  int32_t seat_clock[EVENT_SEATS] = {};
+  int32_t hold = 0;
   int8_t commentary_speed = 125;
+
+ private:
+  int8_t merge_depth_ = 0;  // combinations made within one raise
 };

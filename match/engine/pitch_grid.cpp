@@ -345,10 +345,10 @@ void KV3_MATCH_ENGINE::loose_ball(int8_t x, int8_t y, int8_t spread, int8_t last
           p.busy_ticks = int8_t(p.busy_ticks + get_random(2));
   if (shooter && ball_x == 4 && (ball_y == -1 || ball_y == 12) && get_random(4) != 0) {
     const bool attacked_line = shooter->side == 0 ? ball_y == 12 : ball_y == -1;
-    ++shooter->shots;
-    if (attacked_line) ++shooter->shots_on_target;
-    ++side_stats[shooter->side].shots;
-    if (attacked_line) ++side_stats[shooter->side].shots_on_target;
+    if (attacked_line)
+      shooter->ball_at_opponents_goal(0.0f);
+    else
+      shooter->ball_at_own_goal(0.0f);
     if (restart_kind != RESTART_NONE) return;
   }
   ball_out_of_play(last_side);
@@ -446,7 +446,9 @@ int KV3_MATCH_ENGINE::get_score_state(uint8_t side, int& own, int& opponents, ui
 }
 
 void KV3_MATCH_ENGINE::send_to_touchline(MATCH_PLAYER* player) {
-  player->place_in_cell(8, 6);
+  // Beside the pitch, not in a cell's list: his index is his place on the touchline.
+  player->grid_x = 8;
+  player->grid_y = 6;
   const int side = player->side;
   if (touchline_count[side] < PITCH_PLACES) {
     touchline[side][touchline_count[side]] = player;
@@ -480,7 +482,7 @@ void KV3_MATCH_ENGINE::player_leaves_pitch(MATCH_PLAYER* player, bool keep_recor
   const bool was_keeper = get_position_code(player) == ROLE_GOALKEEPER;
   player->previous_slot = player->position_slot >= 0 ? player->position_slot : player->previous_slot;
   player->position_slot = SLOT_SENT_OFF;
-  if (side_is_human_run(uint8_t(side), true) || incident_state != 0) return;
+  if (side_is_human_run(uint8_t(side), true) || stoppage_foul_count != 0) return;
   MATCH_MANAGER& manager = match_managers[side];
   if (manager.subs_left != 0 && was_keeper) {
     manager.make_substitutions(true);

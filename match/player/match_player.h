@@ -26,6 +26,15 @@ constexpr int MATCH_ATTRIBUTES = 34;
 constexpr int MATCH_ACTION_SKILLS = 63;
 constexpr int MAX_MARKERS = 3;
 
+// Indexes of the match attributes (each computed from the PLAYER attribute of its name).
+enum MatchAttribute : int {
+  ATTR_ACCELERATION, ATTR_AGGRESSION, ATTR_AGILITY, ATTR_ANTICIPATION, ATTR_BALANCE, ATTR_BRAVERY, ATTR_TRAIT_34,
+  ATTR_CROSSING, ATTR_DECISIONS, ATTR_DRIBBLING, ATTR_FINISHING, ATTR_FLAIR, ATTR_SET_PIECES, ATTR_HANDLING,
+  ATTR_HEADING, ATTR_JUMPING, ATTR_LONG_SHOTS, ATTR_MARKING, ATTR_OFF_THE_BALL, ATTR_TRAIT_53, ATTR_PACE,
+  ATTR_PASSING, ATTR_TRAIT_56, ATTR_POSITIONING, ATTR_REFLEXES, ATTR_STAMINA, ATTR_STRENGTH, ATTR_TACKLING,
+  ATTR_TEAMWORK, ATTR_TECHNIQUE, ATTR_TRAIT_65, ATTR_TRAIT_66, ATTR_CREATIVITY, ATTR_WORK_RATE,
+};
+
 // Indexes of the per-turn skill draws the frame reads under its own words.
 constexpr int DRAW_ENERGY = 0, DRAW_ANTICIPATION = 1, DRAW_DECISIONS = 2, DRAW_OFF_THE_BALL = 3,
               DRAW_MARKING = 4, DRAW_MORALE = 5, DRAW_POSITIONING = 6, DRAW_CREATIVITY = 7,
@@ -168,6 +177,10 @@ struct MATCH_PLAYER {
   bool try_intercept(int16_t pass_value, int8_t height, float distance, bool count_it);
   // A loose ball entering his cell: whether he takes it (cells still to travel as spread).
   bool intercept_ball(int16_t pass_value, int8_t spread, int16_t pass_kind);
+  // The ball he played last runs at the goal his side attacks, or at his own (divisor 0
+  // means 1.0).
+  void ball_at_opponents_goal(float divisor);
+  void ball_at_own_goal(float divisor);
   // A shot through his cell: 0 no block, 1 he blocks, 2 he touches the ball.
   int try_block(float distance, int16_t shot_value);
   int foot_for(int16_t kind, int8_t from_x, int8_t from_y, int8_t to_x, int8_t to_y, float distance,

@@ -7,18 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "comp/key_nation.h"
+#include "database/db_world_files.h"
+#include "game/game_globals.h"
+#include "game/game.h"
 #include "game/message_dialogs.h"
+#include "game/save_game.h"
 #include "game/setup_helpers.h"
 #include "platform/archive.h"
+#include "../database/world_fixture.h"
 #include "screen_fixture.h"
 #include "text/language.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void base_draw() {}
-int base_event(int) { return 0; }
 
 constexpr int32_t kCode = 5;
 
@@ -45,7 +48,7 @@ class FileBrowser : public ScreenTest {
     fs::create_directories(folder_path + "/old");
     for (const char* f : {"alpha.sav", "Beta.SAV", "notes.txt"}) write_text(folder_path + "/" + f, "x");
     std::snprintf(folder, sizeof folder, "%s", folder_path.c_str());
-    ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   }
   void TearDown() override {
     clear_dialog_result();
@@ -79,11 +82,21 @@ class FileBrowser : public ScreenTest {
   bool message_on_top(const char* text) {
     if (current_draw() != message_draw) return false;
     draw();
-    return widget_text(text) >= 0 || [&] {
-      for (int i = 0; i < d().guio_count; ++i)
-        if (std::strstr(d().guios[i].text, text)) return true;
-      return false;
-    }();
+    if (widget_text(text) >= 0) return true;
+    // The text box wraps the text over rows, keeping "?" with its word ('|') and spacing
+    // words out: compare the rows joined and with their spacing undone.
+    const auto plain = [](std::string t) {
+      std::string out;
+      for (char c : t) {
+        if (c == '|' || c == '\n') c = ' ';
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        out += c;
+      }
+      return out;
+    };
+    std::string all;
+    for (int i = 0; i < d().guio_count; ++i) all += std::string(" ") + d().guios[i].text;
+    return plain(all).find(plain(text)) != std::string::npos;
   }
   // Answers the message on top and runs the browser again; the browser's result.
   int answer(int32_t button) {
@@ -245,7 +258,7 @@ TEST_F(FileBrowser, ATypedFolderThatIsMissingIsRefusedOrCreated) {
   screen_manager.free_history();
 
   // Save mode: No restores, Yes creates it and it becomes the folder.
-  ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+  ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   ASSERT_EQ(open(FILE_MODE_SAVE), 1);
   std::snprintf(folder, sizeof folder, "%s", missing.c_str());
   EXPECT_EQ(command(1), SCREEN_REDRAW);
@@ -283,7 +296,9 @@ TEST_F(FileBrowser, CancelAnswersNothingAndEscapeCancels) {
 TEST_F(FileBrowser, InfoOnSavesOfThreeVersions) {
   SAVE_SUMMARY s{};
   std::snprintf(s.version_text, sizeof s.version_text, "3.89 GDI");
-  std::snprintf(s.selected_nations, sizeof s.selected_nations, "England, Scotland");
+  std::snprintf(s.selected_nations, sizeof s.selected_nations,
+                "England, Scotland, Wales, Northern Ireland, Republic Of Ireland, France, Germany, Italy, Spain, "
+                "Portugal, Holland, Belgium, Denmark, Norway, Sweden, Finland, Poland, Russia, Turkey, Greece");
   std::snprintf(s.seats[0].manager_name, sizeof s.seats[0].manager_name, "Ann Marsh");
   std::snprintf(s.seats[0].club_text, sizeof s.seats[0].club_text, "Kickvale / England");
   s.play_time = 3 * 86400 + 3723;
@@ -307,15 +322,42 @@ TEST_F(FileBrowser, InfoOnSavesOfThreeVersions) {
       EXPECT_GE(widget_text("Ann Marsh (Kickvale / England)"), 0);
       EXPECT_GE(widget_text("Remember to feed the cat"), 0);
       EXPECT_GE(widget_text("Days: 3  Hours: 1  Minutes: 2  Seconds: 3"), 0);
+      // The long list of nations wraps onto the rows below its label.
+      bool last_nation = false;
+      for (int i = 0; i < d().guio_count; ++i)
+        last_nation |= std::string(d().guios[i].text).ends_with("Turkey, Greece");
+      EXPECT_TRUE(last_nation);
       shot(c.name[0] == 'c' ? "save_info_current" : "save_info_older");
       EXPECT_EQ(command(1), SCREEN_CLOSE_STACKED);
     } else {
       EXPECT_TRUE(message_on_top("Could not find information about save game.")) << c.name;
     }
     screen_manager.free_history();
-    ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   }
   current_language = language;
+}
+
+// A save the game wrote: Info reads what the save put in.
+TEST_F(FileBrowser, InfoOnASaveTheGameWrote) {
+  const std::string world = built_world(dir, "world", "keys.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  ASSERT_TRUE(create_key_nation_table());
+  ASSERT_EQ(create_new_game(), 1);
+  write_text(std::string(temp_folder()) + "/club_dates.tmp", "dates");  // as the competitions leave it
+  ASSERT_EQ(save_game_data(in_folder("season.sav").c_str(), SAVE_KIND_GAME), 1);
+  SAVE_SUMMARY summary;
+  int32_t version = 0;
+  EXPECT_EQ(read_save_summary(in_folder("season.sav").c_str(), &summary, &version), SummaryRead::ok);
+  EXPECT_EQ(version, CURRENT_SAVE_VERSION);
+  EXPECT_STREQ(summary.version_text, SAVE_VERSION_TEXT);
+  ASSERT_EQ(open(FILE_MODE_SAVE, "season", 0, 1, check_saved_game_file), 1);
+  EXPECT_EQ(rows(), (std::vector<std::string>{"season"}));
+  EXPECT_EQ(command(5), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), create_save_file_summary_screen);
+  draw();
+  EXPECT_GE(widget_text(SAVE_VERSION_TEXT), 0);
+  destroy_game(0);
 }
 
 TEST(SaveSummary, ReadTextsEndInsideTheirFieldsAndTheVersionDecidesTheSize) {

@@ -9,15 +9,12 @@
 
 namespace {
 
-void base_draw() {}
-int base_event(int) { return 0; }
-
 class MessageDialog : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
     clear_dialog_result();
-    ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   }
   void TearDown() override {
     clear_dialog_result();
@@ -77,7 +74,7 @@ TEST_F(MessageDialog, ShowsTheButtonsAsked) {
     std::vector<int32_t> shown;
   };
   for (const Case& c : {Case{0, {3}}, Case{1, {1, 2}}, Case{2, {}}, Case{-1, {}}}) {
-    ASSERT_EQ(screen_manager.open_screen(base_draw, base_event), 1);
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
     ASSERT_EQ(open(c.buttons), 1);
     draw();
     for (int32_t cmd : {1, 2, 3}) {
@@ -108,7 +105,7 @@ int resumed_event(int) {
 
 TEST_F(MessageDialog, TheScreenBelowReadsTheAnswerAfterTheClose) {
   screen_manager.free_history();
-  ASSERT_EQ(screen_manager.open_screen(base_draw, resumed_event), 1);
+  ASSERT_EQ(screen_manager.open_screen(blank_draw, resumed_event), 1);
   ASSERT_EQ(open(1, 42), 1);
   headless::push_event({WindowEventKind::char_input, 0, 0, 'y'});
   g_seen_code = g_seen_answer = -1;

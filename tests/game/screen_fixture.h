@@ -10,6 +10,10 @@
 #include "platform/png_writer.h"
 #include "platform/window.h"
 
+// A screen that shows and answers nothing, to stack the screens under test on.
+inline void blank_draw() {}
+inline int blank_event(int) { return 0; }
+
 class ScreenTest : public GameTest {
  protected:
   void SetUp() override {

@@ -1,0 +1,14 @@
+// Float-to-integer conversion that saturates: a plain cast of an out-of-range value is
+// undefined behaviour, and game formulas can overflow on extreme records.
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// The value truncated towards zero, held within int32_t (NaN gives 0).
+inline int32_t trunc_int(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(std::trunc(v));
+}
