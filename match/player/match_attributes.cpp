@@ -88,8 +88,9 @@ int MATCH_PLAYER::get_leadership() const {
       }
     }
   }
+  const DATE joined = person->club_job_date;   // a copy: the record is packed
   const float f = is_national_team(club) ? float(person->international_caps) * 75.0f
-                                         : float(current_date.days_between(person->club_job_date));
+                                         : float(current_date.days_between(joined));
   const int g = contract_status_adjustment(person, club);
   const float m = f > 1000.0f ? (f - 1000.0f) * 0.000125f + 1.0f : 1.0f;
   return trunc_int(d + c + m * float(player_data->influence) - float(g * g + 5) * 0.1f + 0.5f);
@@ -125,7 +126,8 @@ void MATCH_PLAYER::compute_match_attributes() {
     } else if (cage >= 31 && cage <= 35) {
       D *= 1.05f;
     }
-    if (current_date.days_between(cap->person->club_job_date) < 500 - 10 * cap->person->loyalty) D *= 0.9f;
+    const DATE joined = cap->person->club_job_date;
+    if (current_date.days_between(joined) < 500 - 10 * cap->person->loyalty) D *= 0.9f;
     if (cap->person->professionalism < 10) D *= 0.9f + 0.01f * float(cap->person->professionalism);
   }
 

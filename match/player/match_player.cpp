@@ -36,8 +36,10 @@ constexpr const char* kSource = "match_pl";
 
 bool is_rival_of(const CLUB* club, const CLUB* of) {
   if (!club || !of) return false;
-  for (LINK r : of->rivals)
+  FOR_EACH_LINK(of->rivals, i) {
+    const LINK r = of->rivals[i];
     if (r >= 0 && club_at(r) == club) return true;
+  }
   return false;
 }
 
@@ -261,7 +263,8 @@ void MATCH_PLAYER::take_ball() {
   e.ball_y = grid_y;
   e.ball_holder = this;
   e.ball_direction = facing;
-  e.restart_kind = RESTART_NONE;
+  // Play is on again; a pending restart kind stays for the taker's decision.
+  e.restart_state = 0;
   // 7
   if (e.possession_side != int8_t(side)) e.move_counter = 0;
   e.possession_side = int8_t(side);

@@ -168,7 +168,7 @@ bool story_since(const MATCH_PLAYER& p, int kind_from, int kind_to, int days) {
 bool MATCH_PLAYER::try_event_once(int16_t id) {
   if (id < FIRST_EVENT_ID || id > LAST_EVENT_ID || !engine) return false;
   if (engine->raised_events[side][id - FIRST_EVENT_ID]) return false;
-  if (person && (person < db_staff || person - db_staff >= db_staff_count)) return false;
+  if (person && person->id >= db_staff_count) return false;
   const int c = engine->tick / TICKS_PER_MINUTE - minute_on;
   const int lim = std::min(33 * c + 4000, 6500);
   const bool quiet = goals == 0 && assists == 0 && form <= 8 && key_passes <= 2 && match_rating <= lim;

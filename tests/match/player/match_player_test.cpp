@@ -139,7 +139,11 @@ TEST_F(MatchPlayerServices, CompletedPassCreditsThePasserByWhereItWasTaken) {
 TEST_F(MatchPlayerServices, TakingTheBallSwitchesPossession) {
   MATCH_PLAYER& a = put(0, 1, 1, 4, 4);
   MATCH_PLAYER& b = put(1, 1, 1, 4, 4);
+  engine->restart_kind = RESTART_CORNER;   // the taker is handed the ball: the corner stays his to take
+  engine->restart_state = 6;
   a.take_ball();
+  EXPECT_EQ(+engine->restart_kind, RESTART_CORNER);
+  EXPECT_EQ(+engine->restart_state, 0);
   engine->move_counter = 900;
   a.space = 50;
   b.take_ball();
