@@ -17,10 +17,13 @@
 #include "database/comp_record.h"
 #include "database/database.h"
 #include "database/favourites.h"
+#include "database/index_globals.h"
+#include "database/nation.h"
 #include "database/non_player.h"
 #include "database/player.h"
 #include "database/stadium.h"
 #include "database/staff.h"
+#include "game/game_flow.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
 #include "match/player/player_math.h"
@@ -41,6 +44,15 @@ bool is_rival_of(const CLUB* club, const CLUB* of) {
     if (r >= 0 && club_at(r) == club) return true;
   }
   return false;
+}
+
+// Landmark goals are told for a club whose nation's leagues are played, not in Japan
+// before its league's records begin.
+bool league_tallies_kept(const CLUB* club) {
+  const NATION* nation = nation_of(club);
+  if (!nation || !(nation->activity & (NATION_BACKGROUND | NATION_SELECTED))) return false;
+  if (!comp_object(club->division)) return false;
+  return !(nation->id == JAPAN && current_date.year < 2002);
 }
 
 // The squad-status nibble of a contract (high four bits of the status byte).
@@ -120,11 +132,16 @@ void KV3_MATCH_ENGINE::setup(MATCH_PLAYER& p, STAFF* person, uint8_t side, uint8
     } else if (national) {
       p.debut = person->international_caps == 0;
       p.goal_tallies[1] = person->international_goals;
-    } else if (fixture && is_domestic_division(fixture->comp_id)) {
+    } else if (league_tallies_kept(club)) {
+      if (is_domestic_division(fixture->comp_id)) {
+        p.goal_tallies[2] = player_stats && d ? trunc_i16(player_stats->get_season_rating(d, 2)) : int16_t(0);
+        p.goal_tallies[3] = saturate_i16(player_career_goals(person, nullptr));
+      }
       p.debut = player_club_appearances(person, club) == 0;
+      p.goal_tallies[0] = saturate_i16(player_career_goals(person, club));
       if (player_stats && d && get_club_key_nation_index(club_of(person)) >= 0 &&
           player_stats->get_stat(d, 6, 1, 0) >= 3)
-        p.goal_tallies[4] = int16_t(trunc_int(player_stats->get_stat(d, 6, 2, 0)));
+        p.goal_tallies[4] = trunc_i16(player_stats->get_stat(d, 6, 2, 0));
     }
   } else if (national && !second_national && fixture && fixture->home_first_team) {
     p.debut = person->international_caps == 0;

@@ -44,6 +44,23 @@ TEST_F(MatchPlayerSetup, AnInjuredPersonIsUnavailableWhateverHisSlot) {
   EXPECT_EQ(tired.condition_after, 8200.0f);
 }
 
+TEST_F(MatchPlayerSetup, GoalTalliesOfANationalTeamsMatch) {
+  fixture.home_id = 2;   // the nation's first team
+  engine->counts_for_records = 1;
+  db_staff[9].international_caps = 0;
+  db_staff[9].international_goals = 4;
+  db_staff[10].international_caps = 12;
+  MATCH_PLAYER& first_cap = setup(0, 9, 9, 9);
+  EXPECT_EQ(+first_cap.debut, 1);
+  EXPECT_EQ(+first_cap.goal_tallies[1], 4);
+  EXPECT_EQ(+first_cap.goal_tallies[0], -1000);
+  EXPECT_EQ(+setup(0, 10, 10, 10).debut, 0);
+  fixture.home_id = 3;   // its second side keeps no tallies
+  MATCH_PLAYER& second = setup(0, 9, 9, 9);
+  EXPECT_EQ(+second.debut, 0);
+  EXPECT_EQ(+second.goal_tallies[1], -1000);
+}
+
 TEST_F(MatchPlayerSetup, HumanManagersOwnRecordPlaysOnFormTenAndNoOccasion) {
   db_players[kPeople - 1].value_44 = 20;
   MATCH_PLAYER& p = setup(0, 0, kPeople - 1, 0);
