@@ -139,4 +139,3 @@ bool MATCH_PLAYER::is_covering_goal() const {
 bool MATCH_PLAYER::is_in_own_deep_rows() const { return side == 0 ? grid_y <= 2 : grid_y >= 9; }
 bool MATCH_PLAYER::is_wide() const { return grid_x <= 1 || grid_x >= 7; }
 bool MATCH_PLAYER::is_in_final_rows() const { return side == 0 ? grid_y >= 9 : grid_y <= 2; }
-bool MATCH_PLAYER::is_in_own_half() const { return KV3_MATCH_ENGINE::is_own_half(side, grid_y); }

@@ -200,6 +200,7 @@ TEST_F(Referee, LeniencyFromHarshnessAwaySideAndLostControl) {
   engine->side_stats[0].fouls = 16;
   {
     DrawScript draws{5, 1, 0, 1};   // random(4) = 0: d = 1.6
+    severity = 0;
     EXPECT_EQ(ref().judge_challenge(fouler, fouled, 45, 0, type, severity, upset), CARD_FOUL);
     EXPECT_EQ(ranges(draws.log(), 5), (std::vector<int32_t>{25, 632, 4, 32, 0}));
     EXPECT_EQ(ref().match_score, 6000 + 175 - 150);
@@ -365,7 +366,9 @@ TEST_F(Referee, OffsideRows) {
     MATCH_PLAYER* flagged = ref().find_offside_player(0, 4, 10, nullptr);
     EXPECT_EQ(flagged == &runner, row.flagged) << +row.row;
     EXPECT_EQ(ref().match_score - 6000, row.score_change) << +row.row;
-    if (row.range) EXPECT_EQ(draws.log()[0].range, row.range) << +row.row;
+    if (row.range) {
+      EXPECT_EQ(draws.log()[0].range, row.range) << +row.row;
+    }
     runner.position_slot = SLOT_BENCH;
   }
   // Sideways or back never flags anybody.
@@ -423,7 +426,9 @@ TEST_F(Referee, Conduct) {
     uint8_t code = 99;
     ref().judge_conduct(fouler, code, row.kind, row.no_card);
     EXPECT_EQ(+code, row.code) << row.kind;
-    if (row.reason) EXPECT_EQ(+fouler->first_card_reason, row.reason) << row.kind;
+    if (row.reason) {
+      EXPECT_EQ(+fouler->first_card_reason, row.reason) << row.kind;
+    }
   }
 }
 
