@@ -109,6 +109,7 @@ class PlayerWorld : public ::testing::Test {
     p.busy_ticks = 0;
     if (!p.person) p.person = &db_staff[side * 22 + place];
     if (!p.player_data) p.player_data = &db_players[side * 22 + place];
+    if (!p.club) p.club = &db_clubs[side];
     if (code) engine->formations[side].set_position(slot, code);
     p.place_in_cell(int8_t(x), int8_t(y));
     return p;
