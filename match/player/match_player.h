@@ -149,6 +149,9 @@ struct MATCH_PLAYER {
   bool is_facing_goal() const;
   float distance_to_goal() const;
   bool is_covering_goal() const;
+  bool is_in_own_deep_rows() const;
+  bool is_wide() const;
+  bool is_in_final_rows() const;
 
   // Per tick and per period.
   void update_rating();
@@ -200,6 +203,8 @@ struct MATCH_PLAYER {
   float get_aggression(const MATCH_PLAYER* opponent) const;
   bool loses_temper(int level, const MATCH_PLAYER* opponent);
   bool confront_opponents(int depth);
+  void retaliate();
+  void protest_decision(int32_t value);
   void scale_agitation(float factor);
   bool change_form(int step);
   int get_pass_style() const;
@@ -220,6 +225,13 @@ struct MATCH_PLAYER {
 
 // The inner loop's state: flat, linked by pointers into the engine's own arrays.
 static_assert(sizeof(MATCH_PLAYER) <= 512);
+
+// The referee's decision and card codes.
+constexpr uint8_t CARD_NONE = 0, CARD_FOUL = 1, CARD_BOOKING = 2, CARD_SECOND_BOOKING = 3, CARD_RED = 4,
+                  CARD_PROFESSIONAL_FOUL = 5, CARD_PROFESSIONAL_HANDBALL = 6, CARD_LIGHT_FOUL = 7, CARD_WORD = 9;
+// A given handball is a foul without a card yet (the card is punish_handball's), of foul type 4.
+constexpr uint8_t HANDBALL_CODE = CARD_FOUL;
+constexpr int8_t HANDBALL_FOUL_TYPE = 4;
 
 // The referee of the match: his official and his running match score (the mark after the
 // match starts from it / 1000).

@@ -60,6 +60,36 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_goalkeeper(uint8_t side) {
 
 void KV3_MATCH_ENGINE::assign_markers() { g_engine_script.answer("assign_markers"); }
 
+int KV3_MATCH_ENGINE::count_players_beyond_row(int8_t, uint8_t, bool) const {
+  return g_engine_script.answer("count_players_beyond_row");
+}
+
+void KV3_MATCH_ENGINE::loose_ball(int8_t x, int8_t y, int8_t, int8_t last_side, bool, bool, MATCH_PLAYER*) {
+  g_engine_script.answer("loose_ball");
+  if (ball_holder) ball_holder->release_ball();
+  ball_holder = nullptr;
+  ball_x = x;
+  ball_y = y;
+  last_touch_side = last_side;
+}
+
+void KV3_MATCH_ENGINE::player_leaves_pitch(MATCH_PLAYER* player, bool keep_record) {
+  g_engine_script.answer("player_leaves_pitch");
+  if (!keep_record) ++player->red_cards;
+  player->previous_slot = player->position_slot;
+  player->position_slot = SLOT_SENT_OFF;
+}
+
+void KV3_MATCH_ENGINE::spread_pressure(MATCH_PLAYER*, float factor) {
+  g_engine_script.answer("spread_pressure");
+  g_engine_script.pressure_factors.push_back(factor);
+}
+
+void KV3_MATCH_ENGINE::scale_side_pressure(uint8_t, float factor) {
+  g_engine_script.answer("scale_side_pressure");
+  g_engine_script.pressure_factors.push_back(factor);
+}
+
 // ---- The event handler: records, draws nothing ----
 
 MATCH_EVENT_HANDLER::MATCH_EVENT_HANDLER(bool) {

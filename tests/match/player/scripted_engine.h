@@ -16,6 +16,7 @@ struct SCRIPTED_ENGINE {
   std::map<std::string, int> defaults;             // the answer of an empty queue (0 if none)
   std::vector<std::string> calls;                  // every operation asked, in order
   std::vector<MATCH_EVENT> events;                 // every event raised, in order
+  std::vector<float> pressure_factors;             // spread_pressure's and scale_side_pressure's factors
 
   // The next answer of an operation, logged.
   int answer(const std::string& operation);
