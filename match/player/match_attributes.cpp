@@ -389,7 +389,7 @@ void MATCH_PLAYER::compute_action_skills(int count_out_of_position) {
       q += fit_term(-1.5, P.defensive_midfielder);
     }
   } else if (c & ROLE_MIDFIELDER) {
-    q += fit_term(-1.5, std::max(P.midfielder, uint8_t(P.attacking_midfielder - 5)));
+    q += fit_term(-1.5, std::max<int>(P.midfielder, P.attacking_midfielder - 5));
   } else if (c & ROLE_ATTACKING_MIDFIELDER) {
     if (!(c & CODE_HIGH_3) && !(c & CODE_BIT_7)) {
       const bool free_role = (get_instruction_word() & INSTRUCTION_FREE_ROLE) != 0;

@@ -105,6 +105,27 @@ TEST_F(MatchAttributes, ReferencePlayerFitBoundsAndSkills) {
   EXPECT_FALSE(draws.log().empty());
 }
 
+TEST_F(MatchAttributes, PositionFitByLineAndSide) {
+  struct Row {
+    uint16_t code;
+    uint8_t keeper, defender, midfielder, attacking, left, centre;
+    int fit;
+  };
+  // q by 1.079 - 0.0395 x 10, truncated
+  for (const Row r : {Row{POSITION_GOALKEEPER, 20, 1, 1, 1, 1, 1, 0},
+                      Row{POSITION_GOALKEEPER, 10, 1, 1, 1, 1, 1, -13},                 // 2 x 10 - 40
+                      Row{POSITION_MIDFIELDER | POSITION_CENTRE, 1, 1, 4, 2, 1, 20, -16},  // -1.5 x 16
+                      Row{POSITION_DEFENDER | POSITION_LEFT, 1, 20, 1, 1, 15, 1, -3}}) { // 15 - 20
+    MATCH_PLAYER& p = reference();
+    PLAYER& d = db_players[5];
+    d.goalkeeper = r.keeper, d.defender = r.defender, d.midfielder = r.midfielder;
+    d.attacking_midfielder = r.attacking, d.left_side = r.left, d.centre = r.centre;
+    engine->formations[0].set_position(5, r.code);
+    p.compute_action_skills(0);
+    EXPECT_EQ(+p.position_fit, r.fit) << std::hex << r.code;
+  }
+}
+
 TEST_F(MatchAttributes, NoCaptainNoCaptainEffect) {
   MATCH_PLAYER& p = reference();
   p.compute_match_attributes();
