@@ -101,6 +101,12 @@ TEST_F(MatchAttributes, ReferencePlayerFitBoundsAndSkills) {
   EXPECT_EQ(+p.action_skills[37], 5 * -5 + 225 + 100);       // 200 raw
   EXPECT_EQ(+p.action_skills[20], 98);    // 1.8 x (R(balance 0.2) + R(agility 5.2)) / 2 + 50
   EXPECT_EQ(+p.action_skills[12], 256);   // -25 + 225 + S(technique 15) 113 / 2
+  EXPECT_EQ(+p.action_skills[4], 413);    // 3q + 418 + 0.13 x (R(balance 0.2) + R(heading 15.5)) / 2
+  EXPECT_EQ(+p.action_skills[6], 388);    // 2.1 x R(crossing 15.5) + 2.5q + 75
+  EXPECT_EQ(+p.action_skills[15], 177);   // 2.25 x (52 + 2 + 2 + 150) / 4 + 2.5q + 75
+  EXPECT_EQ(+p.action_skills[39], 228);   // 7q + 210 + 0.775 x (155 + K 1 + 52) / 3
+  EXPECT_EQ(+p.action_skills[41], 330);   // 10q + 250 + 2.5 x (155 + 1 + 2) / 3
+  EXPECT_EQ(+p.action_skills[59], 24);    // 3.5 x (S(0.2) + S(5.2)) / 2
   // The draws were renewed from the bounds.
   EXPECT_FALSE(draws.log().empty());
 }
