@@ -34,6 +34,7 @@ static_assert(sizeof(NICKNAME_ENTRY) == 30);
 static_assert(sizeof(HOLIDAY_PICK) == 8);
 constexpr int HOLIDAY_PICKS = 16;
 constexpr int HOLIDAY_SETTINGS = 5;
+constexpr int HOLIDAY_USE_MATCH_TACTICS = 2;   // the holiday setting that keeps the tactics
 constexpr int HOLIDAY_USE_TEAM_SELECTION = 3;  // the holiday setting that keeps the team
 
 // The settings of one seat.

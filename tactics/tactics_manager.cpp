@@ -60,10 +60,6 @@ constexpr PresetFile kPresetFiles[TACTICS_PRESETS] = {
     {"4132.pct", "4132"},
 };
 
-constexpr uint32_t kPreferredShapes[TACTICS_PREFERRED_SHAPES] = {
-    0,          0x280E8A89, 0x280E8B81, 0x281B06C1, 0x381506C1,
-    0x2A2A06C1, 0x281B2381, 0x288A26C1, 0x101F06C1, 0x381B0381,
-};
 
 int32_t person_index(const STAFF* person) { return person ? person->id : -1; }
 
@@ -170,6 +166,11 @@ void repair_sheet(TEAM_SELECTION& s, int32_t people) {
 
 }  // namespace
 
+const uint32_t PREFERRED_FORMATION_SHAPES[TACTICS_PREFERRED_SHAPES] = {
+    0,          0x280E8A89, 0x280E8B81, 0x281B06C1, 0x381506C1,
+    0x2A2A06C1, 0x281B2381, 0x288A26C1, 0x101F06C1, 0x381B0381,
+};
+
 TEAM_SELECTION empty_team_selection() {
   TEAM_SELECTION s;
   s.formation = 0;
@@ -214,7 +215,7 @@ void TACTICS_MANAGER::new_game_setup() {
     results_[i] = FORMATION_RESULTS{};
     results_[i].formation = static_cast<int16_t>(i);
   }
-  std::copy(std::begin(kPreferredShapes), std::end(kPreferredShapes), preferred_shapes_);
+  std::copy(std::begin(PREFERRED_FORMATION_SHAPES), std::end(PREFERRED_FORMATION_SHAPES), preferred_shapes_);
 }
 
 FORMATION* TACTICS_MANAGER::get_formation(int number, int presets_only) {
@@ -234,8 +235,7 @@ FORMATION* TACTICS_MANAGER::get_club_formation(const CLUB* club, int second_team
   }
   STAFF* manager = nullptr;
   if (human_manager && is_human_managed_club(club, 0, 1, &manager, nullptr)) {
-    const HUMAN_MANAGER_RECORD* r = human_manager_of(manager);
-    if (r && (!r->on_holiday || r->holiday_settings[2])) {
+    if (!human_manager->is_on_holiday(manager) || human_manager->get_holiday_setting(HOLIDAY_USE_MATCH_TACTICS, manager)) {
       human_manager->set_current_team(second_team, club, manager);
       if (FORMATION* f = human_manager->get_current_formation(manager)) return f;
     }

@@ -62,6 +62,8 @@ static_assert(sizeof(TEAM_SELECTION) == 145);
 static_assert(sizeof(FORMATION_RESULTS) == 40);
 
 TEAM_SELECTION empty_team_selection();
+// The shapes of the formations managers prefer, by preferred-formation number 1..9.
+extern const uint32_t PREFERRED_FORMATION_SHAPES[TACTICS_PREFERRED_SHAPES];
 
 class TACTICS_MANAGER {
  public:

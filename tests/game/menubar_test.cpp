@@ -4,6 +4,8 @@
 
 #include "game/game_globals.h"
 #include "platform/backend.h"
+#include "news/news.h"
+#include "news/news_item.h"
 #include "comp/comp.h"
 #include "database/nation.h"
 
@@ -330,4 +332,75 @@ TEST_F(MenubarTest, MoreThanSixteenKeyNationsGoOnTwoPages) {
     key_nations[g].comps = nullptr;
     key_nations[g].nation = kept[g];
   }
+}
+
+TEST_F(MenubarTest, UnreadNewsShowsTheNoticeAndComesFirstAtTheEndOfATurn) {
+  sit(0);
+  create_news();
+  ASSERT_NE(news, nullptr);
+  NEWS_ITEM item{};
+  item.type = 5001;
+  ASSERT_EQ(news->add_for_manager(&item, seat(0)), 1);
+  draw();
+  EXPECT_STREQ(d().guios[state(0)->notice_widget].text, "You Have\nNews");
+  EXPECT_EQ(d().guios[state(0)->notice_widget].action, MENU_NEWS);
+  EXPECT_EQ(state(0)->notice_state, NOTICE_NEWS);
+  calls().clear();
+  EXPECT_EQ(command(MENU_CONTINUE), SCREEN_REDRAW);
+  EXPECT_EQ(calls(), std::vector<std::string>{"open_news_screen " + std::to_string(seat(0)->id) + " 0 0 0"});
+  // Over a dialog the notice stays empty.
+  ASSERT_EQ(screen_manager.open_screen(menubar_test::bar_screen_draw, menubar_test::bar_screen_event, 1), 1);
+  draw();
+  EXPECT_EQ(state(0)->notice_state, NOTICE_NONE);
+  EXPECT_STREQ(d().guios[state(0)->notice_widget].text, "");
+  destroy_news();
+}
+
+TEST_F(MenubarTest, TheStatusLabelTogglesBetweenTheDateAndTheMatchesOfTheDay) {
+  sit(0);
+  char date[80];
+  current_date.format_weekday_numeric(date, sizeof date, time_slot);
+  static MATCH_DAY_MATCH watched;
+  watched.copy.home_id = first_club()->id;
+  watched.copy.away_id = first_club()->id;
+  char home[128];
+  club_name(first_club(), 0, home, sizeof home, 1, 0);
+  const std::string match = std::string(home) + " v\n" + home;
+  struct Case {
+    const char* name;
+    int toggle, total, finished, background;
+    bool watching;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"date", 0, 0, 0, 0, false, date},
+      {"progress", 1, 4, 1, 1, false, "Updating\n25%"},
+      {"no matches counted", 1, 0, 0, 1, false, "Updating\n0%"},
+      {"all done", 1, 4, 4, 1, true, match},
+      {"watched", 1, 0, 0, 0, true, match},
+      {"toggle off", 0, 4, 1, 1, true, date},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    delete match_day;
+    match_day = new MATCH_DAY(current_date, time_slot);
+    match_day->match_count = c.total;
+    match_day->finished = c.finished;
+    background_play = c.background;
+    state(0)->watched_match = c.watching ? &watched : nullptr;
+    char text[SLOT_LABEL_TEXT_SIZE];
+    menubar_status_text(text, sizeof text, c.toggle);
+    EXPECT_EQ(std::string(text), c.want);
+  }
+  // The idle refresh flips the label once a second and sends only a change.
+  state(0)->watched_match = &watched;
+  background_play = 0;
+  headless::set_clock(700000);
+  draw();
+  EXPECT_STREQ(d().guios[state(0)->label_widget].text, date);
+  headless::set_clock(701500);
+  EXPECT_EQ(handle_menubar_event(-1), 0);
+  EXPECT_EQ(d().guios[state(0)->label_widget].text, match);
+  EXPECT_EQ(state(0)->label_text, match);
+  state(0)->watched_match = nullptr;
 }

@@ -135,7 +135,7 @@ TEST_F(TacticsManagerTest, HumanManagersUseTheirOwnSheetsBySeat) {
   EXPECT_EQ(t.team_sheet_index(second, 1), -1);
   EXPECT_EQ(t.team_sheet_index(second, 0), clubs - 1);
   ASSERT_EQ(t.set_team_sheet_player(side, 4, person(7), 1), 1);
-  EXPECT_EQ(t.team_sheet(clubs + 12)->squad[4], 7);
+  EXPECT_EQ(+t.team_sheet(clubs + 12)->squad[4], 7);
   EXPECT_EQ(t.get_team_sheet_player(side, 4, 0), nullptr);
   EXPECT_EQ(t.find_player_slot(side, person(7), 1), 4);
   EXPECT_EQ(t.find_player_slot(side, person(7), 0), NO_SHEET_SLOT);
@@ -154,7 +154,7 @@ TEST_F(TacticsManagerTest, AClubPlaysItsSheetsFormationOrItsManagersCurrentOne) 
   // Away on holiday, the computer picks unless he asked to keep his match tactics.
   human_manager->set_on_holiday(1, manager);
   EXPECT_EQ(t.get_club_formation(club(1)), t.get_formation(31));
-  human_manager_of(manager)->holiday_settings[2] = 1;
+  human_manager->set_holiday_setting(HOLIDAY_USE_MATCH_TACTICS, 1, manager);
   EXPECT_EQ(t.get_club_formation(club(1)), own);
 }
 

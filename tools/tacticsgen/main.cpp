@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "tactics/formation.h"
 #include "tactics/formation_file.h"
+#include "tactics/tactics_manager.h"
 
 namespace {
 
@@ -228,6 +229,11 @@ int main(int argc, char** argv) {
     const auto fields = split(line, '|');
     if (fields.size() != 5) fail("five fields wanted: " + line);
     FORMATION f = build(fields);
+    if (fields[4] != "-") {
+      const int preferred = std::atoi(fields[4].c_str());
+      if (preferred < 1 || preferred >= TACTICS_PREFERRED_SHAPES || f.shape != PREFERRED_FORMATION_SHAPES[preferred])
+        fail(fields[0] + " is not preferred shape " + fields[4]);
+    }
     const std::string path = data + "/" + fields[0] + ".pct";
     if (!f.save_to_disk(path.c_str(), 0, 1)) fail("cannot write " + path);
     if (!have_first) first = f;
