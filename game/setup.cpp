@@ -242,7 +242,7 @@ int delete_saved_game(const char* path) {
   return fs::remove(file, ec) && !ec ? 1 : 0;
 }
 
-int setup_game() {
+void prepare_setup_state() {
   const char* quick_start = get_folder_for_key("KV3_QSTART");
   if (!quick_start || (!is_directory(quick_start) && !std::filesystem::create_directories(os_path(quick_start))))
     fatal_failure(kMenuSource, __LINE__, "setup_game() : unable to create the quick start folder");
@@ -261,6 +261,10 @@ int setup_game() {
   network_game_name[0] = 0;
   if (command_line_has("-nonetwork")) network_available = 0;
   read_player_setup(128, 0);
+}
+
+int setup_game() {
+  prepare_setup_state();
   for (;;) {
     fresh_game = restored_game = network_game = 0;
     if (screen_manager.open_screen_for_all(nullptr, draw_main_menu, setup_menu_event) && game_config &&

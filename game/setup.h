@@ -38,6 +38,9 @@ constexpr int FAILURE_CREATE = 0, FAILURE_RESTORE = 1, FAILURE_SAVE = 2, FAILURE
 // Runs the main menu until a game exists; 1 then. Ends the program when the quick-start
 // folder cannot be made.
 int setup_game();
+// Its first part: the quick-start folder, 1 January 2000, the save version, the game id
+// (the clock, or "-seed <n>" which also seeds the generator), "-nonetwork".
+void prepare_setup_state();
 void draw_main_menu();
 int setup_menu_event(int hit);
 

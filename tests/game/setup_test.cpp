@@ -265,3 +265,21 @@ TEST_F(MainMenu, TheJoinScreenRedrawsWhenTheListChanged) {
   EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
   screen_manager.pending_action = 0;
 }
+
+TEST_F(MainMenu, SeedAndNoNetworkFromTheCommandLine) {
+  ScopedEnv qstart("KV3_QSTART", dir.file("made/qstart"));
+  {
+    ScopedCommandLine line("-windowed -seed 1234 -nonetwork");
+    prepare_setup_state();
+    EXPECT_EQ(game_id, 1234);
+    EXPECT_EQ(network_available, 0);
+    EXPECT_EQ(current_date.get_year(), 2000);
+    EXPECT_EQ(save_version_id, CURRENT_SAVE_VERSION);
+    EXPECT_TRUE(fs::is_directory(dir.file("made/qstart"))) << "the quick-start folder is made";
+  }
+  network_available = 1;
+  ScopedCommandLine line("-seed");
+  prepare_setup_state();
+  EXPECT_EQ(network_available, 1);
+  EXPECT_NE(game_id, 1234);
+}
