@@ -20,6 +20,7 @@
 #include "game/world_updates.h"
 #include "game/message_dialogs.h"
 #include "game/setup_helpers.h"
+#include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
@@ -187,6 +188,17 @@ RowTable default_game_object_rows() {
     row.exists = [] { return tactics_manager != nullptr; };
     set(GameObject::TACTICS_MANAGER, row);
   }
+  {
+    GAME_OBJECT_ROW row{"DISCIPLINE"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_discipline(args.archive_path);
+      return discipline != nullptr;
+    };
+    row.save = [](const char* archive) { return discipline ? discipline->save_to_disk(archive) : 0; };
+    row.destroy = destroy_discipline;
+    row.exists = [] { return discipline != nullptr; };
+    set(GameObject::DISCIPLINE, row);
+  }
   set(GameObject::TRAINING_MANAGER, global_row<TRAINING_MANAGER, &training_manager, create_training_manager,
                                                destroy_training_manager>("TRAINING_MANAGER"));
   set(GameObject::STAFF_RECORDS,
@@ -294,6 +306,16 @@ OpTable default_game_ops() {
   set(GameOp::UEFA_SEEDING_update, [](const GAME_ARGS& args) {
     if (!uefa_seeding) return 0;
     uefa_seeding->update(args.value);
+    return 1;
+  });
+  set(GameOp::DISCIPLINE_daily_update, [](const GAME_ARGS& args) {
+    if (!discipline) return 0;
+    discipline->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::DISCIPLINE_season_start, [](const GAME_ARGS& args) {
+    if (!discipline) return 0;
+    discipline->season_start(args.value);
     return 1;
   });
   set(GameOp::update_all_people, [](const GAME_ARGS&) {
