@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "club/record_entries.h"
 #include "comp/comp_util.h"
@@ -17,10 +18,13 @@
 #include "news/news.h"
 #include "news/news_item.h"
 #include "text/format.h"
+#include "transfer/transfer_manager.h"
 
 namespace {
 constexpr int kReputationForAll = 8000;
 constexpr int kLongBanDays = 50;
+constexpr int kInterestMode = 218;
+constexpr int kInterestedClubs = 30;
 
 // The banned player's team in the fixture: his national team when a national team is at
 // home, else his club; none when that team did not play.
@@ -34,6 +38,8 @@ const CLUB* banned_team(const STAFF* s, const FIXTURE& f) {
 void DISCIPLINE::raise_ban_news(int32_t person, const BAN& ban, const FIXTURE* fixture) {
   const STAFF* s = staff_at(person);
   if (!s) return;
+  std::vector<const CLUB*> interested;
+  if (transfer_manager) transfer_manager->find_interested_clubs(s, kInterestMode, kInterestedClubs, &interested);
   const CLUB* team = nullptr;
   if (fixture) {
     team = banned_team(s, *fixture);
@@ -72,7 +78,7 @@ void DISCIPLINE::raise_ban_news(int32_t person, const BAN& ban, const FIXTURE* f
       news->add_for_all(&item);
       return;
     }
-    // The clubs that could want him hear of it; the transfer market does not name them yet.
+    for (const CLUB* c : interested) news->add_for_club(&item, c);
     return;
   }
   if (club && club_has_human_manager(club)) news->add_for_club(&item, club);

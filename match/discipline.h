@@ -12,7 +12,7 @@
 
 class COMP_TEXT;
 class FILE_LLIST;
-class LLIST;
+struct LLIST;
 struct NEWS_ITEM;
 struct STAFF;
 

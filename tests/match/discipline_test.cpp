@@ -16,8 +16,12 @@
 #include "game/game_flow.h"
 #include "match/discipline.h"
 #include "match/match_record.h"
+#include "contracts/contract_manager.h"
+#include "news/news.h"
 #include "news/news_item.h"
+#include "database/player.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/llist.h"
 
 namespace discipline_test {
@@ -633,6 +637,154 @@ TEST_F(Discipline, TheMemberRoundTripsByteExactAndDamagedMembersFailCleanly) {
     EXPECT_EQ(copy.member_bytes(), bytes);
   }
   discipline = d;
+}
+
+TEST_F(Discipline, FriendliesOutsideTheBritishAndIrishBodiesJudgeOnlySeriousStraightDismissals) {
+  ASSERT_GE(FRIENDLY, 0);
+  const int32_t a = player(0), b = player(1), c = player(2);
+  MATCH_RECORD* rec = new_match_record();
+  rec->sheets[0].entries[0] = entry(a, 2, 1, 3, 3);  // a second yellow card
+  rec->sheets[0].entries[1] = entry(b, 0, 1, 10);    // a straight red for violence
+  rec->sheets[0].entries[2] = entry(c, 1);
+  FIXTURE f = fixture_on(current_date);
+  f.comp_id = FRIENDLY;
+  d->body(RB_INDEX_SPAIN_LEAGUE)->process_match(f, *rec, 1, 0, 0);
+  EXPECT_EQ(record(RB_INDEX_SPAIN_LEAGUE, a), nullptr);
+  EXPECT_NE(ban_in(RB_INDEX_SPAIN_LEAGUE, b), nullptr);
+  EXPECT_EQ(record(RB_INDEX_SPAIN_LEAGUE, c), nullptr);
+  d->body(RB_INDEX_ENGLAND)->process_match(f, *rec, 1, 0, 0);
+  EXPECT_NE(ban_in(RB_INDEX_ENGLAND, a), nullptr);
+  EXPECT_EQ(+record(RB_INDEX_ENGLAND, c)->yellow_cards, 1);
+  delete rec;
+}
+
+TEST_F(Discipline, ALoanAbroadSetsTheHomeRecordsAsideAndTheEndOfTheLoanRestoresThem) {
+  create_contract_manager();
+  const int32_t p = player(0);
+  int32_t home = -1, abroad = -1;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    if (is_national_team_index(c)) continue;
+    if (home < 0 && db_clubs[c].nation == ENGLAND) home = c;
+    if (abroad < 0 && db_clubs[c].nation == SPAIN) abroad = c;
+  }
+  ASSERT_GE(home, 0);
+  ASSERT_GE(abroad, 0);
+  db_staff[p].club = home;
+  STAFF_CONTRACT main{};
+  main.club = home;
+  main.type = CONTRACT_FIXED_TERM;
+  contract_manager->set_contract(&db_staff[p], main);
+  STAFF_CONTRACT loan = main;
+  loan.club = abroad;
+  loan.type = CONTRACT_LOAN;
+  contract_manager->set_contract(&db_staff[p], loan, true);
+
+  record(RB_INDEX_ENGLAND, p, true)->yellow_cards = 3;
+  BAN b = empty_ban();
+  b.matches = 2;
+  b.bodies[0] = RB_INDEX_ENGLAND;
+  d->add_ban(p, b);
+  d->player_changed_club(p);
+  EXPECT_EQ(record(RB_INDEX_ENGLAND, p), nullptr);  // set aside
+  EXPECT_EQ(+d->person_entry(p)->detached, 1);       // the league slot: Europe governs Spain too
+  d->body(RB_INDEX_SPAIN_LEAGUE)->process_card(entry(p, 0, 1, 3), fixture_on(current_date));
+  ASSERT_NE(ban_in(RB_INDEX_SPAIN_LEAGUE, p), nullptr);
+
+  d->loan_ended(p);
+  EXPECT_EQ(+d->person_entry(p)->detached, 0);
+  EXPECT_TRUE(d->detached_slots().empty());
+  ASSERT_NE(record(RB_INDEX_ENGLAND, p), nullptr);
+  EXPECT_EQ(+record(RB_INDEX_ENGLAND, p)->yellow_cards, 3);
+  EXPECT_NE(ban_in(RB_INDEX_ENGLAND, p), nullptr);
+  EXPECT_EQ(record(RB_INDEX_SPAIN_LEAGUE, p), nullptr);
+  EXPECT_EQ(d->ban_count() - 1, 1);  // the Spanish ban's entry is free again
+  destroy_contract_manager();
+}
+
+TEST_F(Discipline, BanNewsReachesTheRightManagers) {
+  create_news();
+  const int32_t p = player(0);
+  STAFF& own = db_staff[db_staff_count - HUMAN_SEATS];
+  STAFF& other = db_staff[db_staff_count - HUMAN_SEATS + 1];
+  own.seat_state = other.seat_state = SEAT_ACTIVE;
+  own.club = 0;
+  other.club = 1;
+  db_clubs[0].manager = own.id;
+  db_clubs[1].manager = other.id;
+  db_staff[p].club = 0;
+  PLAYER* data = player_data_of(&db_staff[p]);
+  ASSERT_NE(data, nullptr);
+  auto items = [](const STAFF& s) { return static_cast<int>(news->copy_category(&s, 0).size()); };
+  auto time_ban = [](int days) {
+    BAN b = empty_ban();
+    b.matches = BAN_TIME;
+    b.days = static_cast<int16_t>(days);
+    b.bodies[0] = RB_INDEX_ENGLAND;
+    return b;
+  };
+  data->world_reputation = 8001;
+  d->raise_ban_news(p, time_ban(51), nullptr);
+  EXPECT_EQ(items(own), 1);
+  EXPECT_EQ(items(other), 1);
+  data->world_reputation = 8000;
+  d->raise_ban_news(p, time_ban(51), nullptr);  // no club is interested yet
+  EXPECT_EQ(items(own), 1);
+  EXPECT_EQ(items(other), 1);
+  d->raise_ban_news(p, time_ban(50), nullptr);
+  EXPECT_EQ(items(own), 2);
+  EXPECT_EQ(items(other), 1);
+  // A fixture the player's team did not play raises nothing.
+  FIXTURE f = fixture_on(current_date);
+  f.home_id = 2;
+  f.away_id = 3;
+  d->raise_ban_news(p, time_ban(10), &f);
+  EXPECT_EQ(items(own), 2);
+  destroy_news();
+}
+
+TEST_F(Discipline, AHistoryChainRoundALoopStopsInsideTheFile) {
+  const int32_t p = player(0);
+  for (int i = 0; i < 2; ++i) {
+    BAN b = empty_ban();
+    b.matches = 1;
+    b.bodies[0] = RB_INDEX_WALES;
+    d->add_ban(p, b);
+    d->update_ban(p, RB_INDEX_WALES, 1);
+  }
+  LLIST* sound = d->get_ban_history(p);
+  ASSERT_NE(sound, nullptr);
+  sound->clear();
+  delete sound;
+  // The first element's link back to itself.
+  const std::string path = os_path(make_path("KV3_TEMP", BAN_HISTORY_FILE));
+  FILE* f = std::fopen(path.c_str(), "r+b");
+  ASSERT_NE(f, nullptr);
+  const int32_t first = d->person_entry(p)->history_first;
+  std::fseek(f, first + static_cast<long>(sizeof(BAN)), SEEK_SET);
+  std::fwrite(&first, 4, 1, f);
+  std::fclose(f);
+  LLIST* looped = d->get_ban_history(p);
+  if (looped) {
+    int n = 0;
+    for (LLIST_NODE* node = looped->first; node; node = node->next) ++n;
+    EXPECT_LE(n, 2);
+    looped->clear();
+    delete looped;
+  }
+}
+
+TEST_F(Discipline, AResetPersonStartsWithNoRecordsAndAnEmptyHistory) {
+  const int32_t p = player(0);
+  BAN b = empty_ban();
+  b.matches = 1;
+  b.bodies[0] = RB_INDEX_WALES;
+  d->add_ban(p, b);
+  d->update_ban(p, RB_INDEX_WALES, 1);
+  d->add_ban(p, b);
+  d->reset_person(p);
+  EXPECT_EQ(record(RB_INDEX_WALES, p), nullptr);
+  EXPECT_EQ(+d->person_entry(p)->slots[0].body, BODY_NONE);
+  EXPECT_EQ(d->get_ban_history(p), nullptr);
 }
 
 }  // namespace discipline_test
