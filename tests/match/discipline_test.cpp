@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "club/record_entries.h"
+#include "comp/comp.h"
 #include "comp/fixture.h"
 #include "database/club.h"
 #include "database/database.h"
@@ -582,6 +583,7 @@ TEST_F(Discipline, BanNewsTexts) {
       {1, 0, BAN_REASON_RED, 0, 0, false, "being sent off", "starting on"},
       {2, 0, BAN_REASON_RED, 1, 2, true, "starting on the", nullptr},
       {BAN_TIME, 0, BAN_REASON_MISCONDUCT, 0, 7, false, "days", nullptr},
+      {2, 0, 9, 1, 1, false, "his misconduct in", nullptr},  // a damaged reason
   };
   char text[2000];
   for (const Case& c : cases) {
@@ -785,6 +787,68 @@ TEST_F(Discipline, AResetPersonStartsWithNoRecordsAndAnEmptyHistory) {
   EXPECT_EQ(record(RB_INDEX_WALES, p), nullptr);
   EXPECT_EQ(+d->person_entry(p)->slots[0].body, BODY_NONE);
   EXPECT_EQ(d->get_ban_history(p), nullptr);
+}
+
+// A running competition of the test's own, governed by a body.
+class GovernedComp : public COMP {
+ public:
+  bool has_team(const CLUB*) override { return true; }
+  int team_standing(const CLUB*) override { return 0; }
+};
+
+TEST_F(Discipline, TheCompetitionsBodyJudgesItsMatchesAndAnswersWhoIsSuspended) {
+  std::vector<COMP*> registry(static_cast<std::size_t>(db_comp_count), nullptr);
+  GovernedComp league;
+  league.record_id = 3;
+  league.ruling_body = RB_INDEX_ENGLAND;
+  registry[3] = &league;
+  running_competitions = registry.data();
+  running_competition_count = db_comp_count;
+
+  const int32_t p = player(0), q = player(1);
+  MATCH_RECORD* rec = new_match_record();
+  rec->sheets[1].entries[4] = entry(p, 0, 1, 10);  // 3 matches from a fortnight on
+  FIXTURE f = fixture_on(current_date);
+  f.comp_id = 3;
+  d->process_match(f, *rec);
+  ASSERT_NE(ban_in(RB_INDEX_ENGLAND, p), nullptr);
+  EXPECT_FALSE(d->is_player_suspended(p, 3));  // not started, no fixture asked about
+  current_date = current_date.add_days(14);
+  EXPECT_TRUE(d->is_player_suspended(p, 3));
+  EXPECT_TRUE(d->is_player_suspended(p, 3, 3));
+  EXPECT_FALSE(d->is_player_suspended(p, 3, 4));
+  EXPECT_FALSE(d->is_player_suspended(p, 4));  // a competition that does not run
+  EXPECT_FALSE(d->is_player_suspended(db_staff_count, 3));
+  EXPECT_FALSE(d->is_player_suspended(q, 3));
+  EXPECT_NE(d->next_booking_ban_for(p, 3), 1);
+  // A global ban counts in every competition.
+  BAN g = empty_ban();
+  g.matches = BAN_TIME;
+  g.days = 90;
+  g.flags = BAN_FLAG_GLOBAL;
+  g.bodies[BODY_KIND_WORLD] = RB_INDEX_INTERNATIONAL;
+  d->add_ban(q, g);
+  league.ruling_body = RB_INDEX_SPAIN_LEAGUE;
+  EXPECT_TRUE(d->is_player_suspended(q, 3));
+  running_competitions = nullptr;
+  running_competition_count = 0;
+  delete rec;
+}
+
+TEST_F(Discipline, TheSummaryTellsTheWholeLength) {
+  BAN b = empty_ban();
+  b.matches = 3;
+  b.served = 2;
+  b.bodies[0] = RB_INDEX_ENGLAND;
+  b.bodies[1] = RB_INDEX_ENGLAND;
+  char text[200];
+  ASSERT_EQ(d->get_ban_summary(b, text, sizeof text), 1);
+  EXPECT_EQ(std::string(text), "3 match domestic ban");
+  b.start = current_date.add_days(3);
+  d->get_ban_summary(b, text, sizeof text);
+  EXPECT_NE(std::string(text).find("( starts "), std::string::npos) << text;
+  char small[49];
+  EXPECT_EQ(d->get_ban_summary(b, small, sizeof small), 0);
 }
 
 }  // namespace discipline_test
