@@ -330,7 +330,13 @@ void DISCIPLINE::update_ban(int32_t person, int body_index, int count_match) {
     finished = today.days_between(b->start) >= b->days;
   }
   if (!finished) return;
-  if (history_) history_->add_node(entry->history_first, entry->history_cursor, b);
+  if (history_) {
+    // The chain's offsets live in a packed record: never bind the file list to them.
+    int32_t first = entry->history_first, cursor = entry->history_cursor;
+    history_->add_node(first, cursor, b);
+    entry->history_first = first;
+    entry->history_cursor = cursor;
+  }
   end_ban(person, r->ban);
 }
 
@@ -529,7 +535,12 @@ int DISCIPLINE::delete_person_history(int32_t person) {
     report_failure(kSource, __LINE__);
     return 0;
   }
-  if (history_) history_->rewind_chain(p->history_first, p->history_cursor);
+  if (history_) {
+    int32_t first = p->history_first, cursor = p->history_cursor;
+    history_->rewind_chain(first, cursor);
+    p->history_first = first;
+    p->history_cursor = cursor;
+  }
   return 1;
 }
 
