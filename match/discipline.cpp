@@ -364,8 +364,9 @@ int DISCIPLINE::apply_gravest_offence(const TEAM_SHEET_ENTRY& entry, const FIXTU
   b.days = 90;
   DATE start, end;
   const STAFF* s = staff_at(entry.person);
-  if (get_club_season_dates(s ? club_at(s->club) : nullptr, &start, &end) && end.days_between(current_date) < 80)
-    b.days = 180;
+  // The answer is true after a one-year season's end too: the end date alone decides.
+  get_club_season_dates(s ? club_at(s->club) : nullptr, &start, &end);
+  if (end.days_between(current_date) < 80) b.days = 180;
   b.reason = BAN_REASON_MISCONDUCT;
   b.flags = BAN_FLAG_GLOBAL;
   b.bodies[BODY_KIND_WORLD] = RB_INDEX_INTERNATIONAL;

@@ -8,6 +8,7 @@
 #include "club/record_entries.h"
 #include "comp/comp.h"
 #include "comp/fixture.h"
+#include "comp/key_nation.h"
 #include "database/club.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -436,6 +437,29 @@ TEST_F(Discipline, TheGravestOffenceBansForNinetyDaysEverywhere) {
   EXPECT_TRUE(b->flags & BAN_FLAG_GLOBAL);
   EXPECT_EQ(+b->reason, BAN_REASON_MISCONDUCT);
   EXPECT_EQ(d->apply_gravest_offence(entry(p, 0, 1, 11), fixture_on(current_date), nullptr), 0);
+}
+
+TEST_F(Discipline, TheGravestOffenceBansForHalfAYearWhenTheSeasonEndsWithinEightyDays) {
+  KEY_NATION saved[KEY_NATION_GROUPS];
+  std::copy(std::begin(key_nations), std::end(key_nations), std::begin(saved));
+  for (KEY_NATION& k : key_nations) {
+    k.season_start = day(1, 7, 2000);
+    k.season_end = day(31, 4, 2001);
+  }
+  struct Case {
+    DATE today;
+    int days;
+  };
+  int32_t p = player(0);
+  for (const Case& c : {Case{day(10, 8, 2000), 90}, Case{day(20, 3, 2001), 180}, Case{day(12, 2, 2001), 90}}) {
+    current_date = c.today;
+    ++p;
+    while (db_staff[p].player_data < 0) ++p;
+    d->apply_gravest_offence(entry(p, 1, 1, 2, 12), fixture_on(current_date), nullptr);
+    ASSERT_NE(ban_in(RB_INDEX_INTERNATIONAL, p), nullptr);
+    EXPECT_EQ(ban_in(RB_INDEX_INTERNATIONAL, p)->days, c.days);
+  }
+  std::copy(std::begin(saved), std::end(saved), std::begin(key_nations));
 }
 
 TEST_F(Discipline, TheSeasonResetKeepsRecentBansAndDropsOldOnes) {
