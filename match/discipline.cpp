@@ -240,7 +240,7 @@ DETACHED_SLOT* DISCIPLINE::find_detached_slot(int32_t person, int kind) {
 
 // --- bans ----------------------------------------------------------------------------
 
-void DISCIPLINE::add_ban(int32_t person, BAN b) {
+void DISCIPLINE::add_ban(int32_t person, BAN& b) {
   if (!person_entry(person)) return;
   for (int k = 0; k < BODY_KINDS; ++k) {
     RULING_BODY* rb = body(b.bodies[k]);
@@ -257,6 +257,7 @@ void DISCIPLINE::add_ban(int32_t person, BAN b) {
       current->days = static_cast<int16_t>(std::min(current->days + add, 32767));
     }
     current->flags |= BAN_FLAG_MERGED;
+    b.flags |= BAN_FLAG_MERGED;
     return;
   }
   b.flags &= static_cast<uint8_t>(~BAN_FLAG_MERGED);

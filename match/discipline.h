@@ -91,7 +91,8 @@ class DISCIPLINE {
   int delete_person_history(int32_t person);
 
   // Services of the bodies.
-  void add_ban(int32_t person, BAN ban);
+  // The ban as stored: merged set when it went onto a current ban.
+  void add_ban(int32_t person, BAN& ban);
   void end_ban(int32_t person, int16_t ban_index);
   void update_ban(int32_t person, int body, int count_match);
   void advance_world_bans(const CLUB* club);

@@ -354,29 +354,30 @@ TEST_F(Discipline, PendingBansComeIntoForceInListOrder) {
 }
 
 TEST_F(Discipline, BansMergeOntoTheCurrentBanWhichKeepsItsKind) {
-  const int32_t p = player(0);
-  auto ban = [&](int matches, int days) {
+  const int32_t p = player(0), q = player(1);
+  // The added ban as add_ban leaves it.
+  auto add = [&](int32_t who, int matches, int days) {
     BAN b = empty_ban();
     b.matches = static_cast<uint8_t>(matches);
     b.days = static_cast<int16_t>(days);
     b.bodies[0] = RB_INDEX_ENGLAND;
     b.reason = BAN_REASON_RED;
+    d->add_ban(who, b);
     return b;
   };
-  d->add_ban(p, ban(2, -1));
-  d->add_ban(p, ban(3, -1));
+  EXPECT_FALSE(add(p, 2, -1).flags & BAN_FLAG_MERGED);
+  EXPECT_TRUE(add(p, 3, -1).flags & BAN_FLAG_MERGED);  // told as a further ban
   BAN* b = ban_in(RB_INDEX_ENGLAND, p);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(+b->matches, 5);
   EXPECT_TRUE(b->flags & BAN_FLAG_MERGED);
-  d->add_ban(p, ban(BAN_TIME, 10));  // 10 days: two matches
+  add(p, BAN_TIME, 10);  // 10 days: two matches
   EXPECT_EQ(+b->matches, 7);
   EXPECT_EQ(b->days, -1);
   EXPECT_EQ(d->ban_count(), 1);
-  const int32_t q = player(1);
-  d->add_ban(q, ban(BAN_TIME, 30));
-  d->add_ban(q, ban(BAN_TIME, 20));
-  d->add_ban(q, ban(2, -1));
+  add(q, BAN_TIME, 30);
+  add(q, BAN_TIME, 20);
+  add(q, 2, -1);
   EXPECT_EQ(ban_in(RB_INDEX_ENGLAND, q)->days, 64);
   EXPECT_EQ(+ban_in(RB_INDEX_ENGLAND, q)->matches, BAN_TIME);
 }
