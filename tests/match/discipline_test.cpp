@@ -20,6 +20,8 @@
 #include "match/match_record.h"
 #include "contracts/contract_manager.h"
 #include "news/news.h"
+#include "people/human_manager.h"
+#include "tactics/tactics_manager.h"
 #include "news/news_item.h"
 #include "database/player.h"
 #include "platform/failure.h"
@@ -858,6 +860,38 @@ TEST_F(Discipline, TheCompetitionsBodyJudgesItsMatchesAndAnswersWhoIsSuspended) 
   running_competitions = nullptr;
   running_competition_count = 0;
   delete rec;
+}
+
+TEST_F(Discipline, ASuspendedPlayerLeavesAHumanClubsTeamSheet) {
+  std::vector<COMP*> registry(static_cast<std::size_t>(db_comp_count), nullptr);
+  GovernedComp league;
+  league.record_id = 3;
+  league.ruling_body = RB_INDEX_ENGLAND;
+  registry[3] = &league;
+  running_competitions = registry.data();
+  running_competition_count = db_comp_count;
+  create_human_manager();
+  create_tactics_manager();
+  const int32_t p = player(0), q = player(1);
+  STAFF& seat = db_staff[db_staff_count - HUMAN_SEATS];
+  seat.seat_state = SEAT_ACTIVE;
+  seat.club = 0;
+  db_clubs[0].manager = seat.id;
+  db_staff[p].club = db_staff[q].club = 0;
+  ASSERT_EQ(tactics_manager->set_team_sheet_player(&db_clubs[0], 3, &db_staff[p], 1), 1);
+  ASSERT_EQ(tactics_manager->set_team_sheet_player(&db_clubs[0], 4, &db_staff[q], 1), 1);
+  BAN b = empty_ban();
+  b.matches = 1;
+  b.bodies[0] = RB_INDEX_ENGLAND;
+  d->add_ban(p, b);
+  EXPECT_TRUE(d->is_player_suspended(p, 3));
+  EXPECT_EQ(tactics_manager->get_team_sheet_player(&db_clubs[0], 3, 1), nullptr);
+  EXPECT_FALSE(d->is_player_suspended(q, 3));
+  EXPECT_EQ(tactics_manager->get_team_sheet_player(&db_clubs[0], 4, 1), &db_staff[q]);
+  destroy_tactics_manager();
+  destroy_human_manager();
+  running_competitions = nullptr;
+  running_competition_count = 0;
 }
 
 TEST_F(Discipline, TheSummaryTellsTheWholeLength) {
