@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "club/record_entries.h"
@@ -487,8 +488,19 @@ TEST_F(Discipline, TheSeasonResetKeepsRecentBansAndDropsOldOnes) {
   EXPECT_EQ(d->body(RB_INDEX_WALES)->capacity, 101);
   // The world body keeps booked players and four years of bans.
   record(RB_INDEX_INTERNATIONAL, clean, true)->yellow_cards = 1;
+  for (auto [p, year] : {std::pair{recent, 1997}, std::pair{old, 1996}}) {
+    BAN w = empty_ban();
+    w.matches = BAN_TIME;
+    w.days = 3000;
+    w.start = day(1, 0, year);
+    w.bodies[BODY_KIND_WORLD] = RB_INDEX_INTERNATIONAL;
+    d->add_ban(p, w);
+  }
   d->body(RB_INDEX_INTERNATIONAL)->season_start();
   EXPECT_NE(record(RB_INDEX_INTERNATIONAL, clean), nullptr);
+  EXPECT_NE(ban_in(RB_INDEX_INTERNATIONAL, recent), nullptr);
+  EXPECT_EQ(record(RB_INDEX_INTERNATIONAL, old), nullptr);
+  EXPECT_EQ(d->world_bans().size(), 1u);
 }
 
 TEST_F(Discipline, ATransferAbroadLosesTheOldNationsBansButNotWorldBans) {
