@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/archive.h"
+
 // The target's folder under the system's temporary folder, made on first use and removed
 // at exit; the game's temporary folder ("KV3_TEMP") is a folder inside it. Call it before
 // anything of the game runs.
@@ -44,6 +46,17 @@ inline std::vector<uint8_t> read_bytes(const std::string& path) {
     std::fclose(f);
   }
   return out;
+}
+
+// A member of a saved-game archive as its bytes; empty when it cannot be read.
+inline std::vector<uint8_t> read_member(const std::string& archive, const char* member) {
+  std::vector<uint8_t> bytes;
+  if (ZFILE* z = zopen(archive.c_str(), member, ZIP_READ, 0, ZIP_PACKED)) {
+    uint8_t chunk[65536];
+    for (std::size_t n; (n = zread(chunk, 1, sizeof chunk, z)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    zclose(z);
+  }
+  return bytes;
 }
 
 inline bool write_bytes(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -13,13 +13,15 @@
 #include "comp/stadium.h"
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
+#include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "game/development_days.h"
-#include "game/people_updates.h"
-#include "game/world_updates.h"
 #include "game/message_dialogs.h"
+#include "game/setup.h"
+#include "game/people_updates.h"
 #include "game/setup_helpers.h"
+#include "game/world_updates.h"
 #include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "match/match_day.h"
@@ -32,6 +34,7 @@
 #include "people/staff_records.h"
 #include "platform/screen.h"
 #include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -138,6 +141,7 @@ constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
     "open_club_screen",
     "open_manager_status",
     "add_human_manager",
+    "open_take_control",
     "open_message_screen",
     "open_player_search_screen",
     "open_person_screen",
@@ -199,8 +203,17 @@ RowTable default_game_object_rows() {
     row.exists = [] { return discipline != nullptr; };
     set(GameObject::DISCIPLINE, row);
   }
-  set(GameObject::TRAINING_MANAGER, global_row<TRAINING_MANAGER, &training_manager, create_training_manager,
-                                               destroy_training_manager>("TRAINING_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"TRAINING_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_training_manager(args.archive_path);
+      return training_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return training_manager ? training_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_training_manager;
+    row.exists = [] { return training_manager != nullptr; };
+    set(GameObject::TRAINING_MANAGER, row);
+  }
   set(GameObject::STAFF_RECORDS,
       global_row<STAFF_RECORDS, &staff_records, create_staff_records, destroy_staff_records>("STAFF_RECORDS"));
   set(GameObject::PLAYER_STATS,
@@ -351,6 +364,11 @@ OpTable default_game_ops() {
     staff_records->close_season_points();
     return 1;
   });
+  set(GameOp::TRAINING_MANAGER_daily_update, [](const GAME_ARGS& args) {
+    if (!training_manager) return 0;
+    training_manager->daily_update(args.date);
+    return 1;
+  });
   set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });
   set(GameOp::FRIENDLY_register_comps, [](const GAME_ARGS&) {
     if (!friendly) return 0;
@@ -362,6 +380,12 @@ OpTable default_game_ops() {
     squad_manager->number_new_game_clubs();
     return 1;
   });
+  set(GameOp::open_manager_status, [](const GAME_ARGS&) { return open_manager_status(); });
+  set(GameOp::add_human_manager, [](const GAME_ARGS&) { return add_human_manager(); });
+  set(GameOp::open_take_control, [](const GAME_ARGS& args) { return open_take_control(club_at(args.value)); });
+  set(GameOp::start_new_game_setup, [](const GAME_ARGS&) { return start_new_game_setup(); });
+  set(GameOp::open_disk_full_screen, [](const GAME_ARGS& args) { return open_disk_full_screen(args.value); });
+  set(GameOp::open_no_memory_screen, [](const GAME_ARGS& args) { return open_no_memory_screen(args.value); });
   set(GameOp::open_message_screen, [](const GAME_ARGS&) {
     return open_message_screen(setup_message.title, setup_message.caption, setup_message.text, DIALOG_BUTTONS_OK,
                                select_colour(0), PIXEL_NAVY, 0);

@@ -16,6 +16,7 @@
 #include "game/game_config.h"
 #include "game/game_globals.h"
 #include "game/seat_screens.h"
+#include "game/settings_screens.h"
 #include "game/setup_helpers.h"
 #include "match/match_day.h"
 #include "news/news.h"
@@ -124,8 +125,7 @@ bool add_manager_enabled() {
          !(human_manager && human_manager->not_playing_count() > 0);
 }
 
-void add_history_buttons(int16_t rows_area, int row) {
-  (void)rows_area;
+void add_history_buttons(int row) {
   static const uint8_t weights[2] = {1, 1};
   // The pair takes its row of the second, two-column AREA over the same place.
   const int16_t pair = d().add_area(5, 10, 85, 590, 2, weights, MENUBAR_ROWS, nullptr, AREA_NO_MARGIN, 0, -1);
@@ -238,9 +238,10 @@ void draw_sorted_menu_list(int16_t popup, int32_t command, const CONTINENT* curr
   }
 }
 
-void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* current) {
+void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* current, int only_selected) {
   const int8_t* order = sort_key_nations_for_menu(0);
-  const NATION_MENU pages(0, order, 0);
+  const NATION_MENU pages(only_selected, order, 0);
+  const uint8_t shown = only_selected ? NATION_SELECTED : NATION_SELECTED | NATION_BACKGROUND;
   int16_t page_areas[2] = {popup, popup};
   if (pages.page_count() == 2) {
     for (int p = 0; p < 2; ++p) {
@@ -251,7 +252,7 @@ void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* curr
   }
   for (int i = 0; i < KEY_NATION_GROUPS; ++i) {
     const NATION* n = key_nations[order[i]].nation_record();
-    if (!n || !(n->activity & (NATION_SELECTED | NATION_BACKGROUND))) continue;
+    if (!n || !(n->activity & shown)) continue;
     char text[64];
     std::snprintf(text, sizeof text, "%s%.*s", current ? " " : "", static_cast<int>(sizeof n->name), n->name);
     const int16_t area = page_areas[pages.page_count() == 2 ? pages.page_of_nation(n) : 0];
@@ -299,6 +300,7 @@ void add_change_player_menu(int16_t rows_area, int* row, int allow_switch) {
 void draw_menubar(int mode, int continue_blocked) {
   menubar_activity_time = menubar_seconds();
   SCREEN_MANAGER& sm = screen_manager;
+  sm.hook = open_game_settings_from_game;
   sm.hook_action = MENU_GAME_SETTINGS;
   sm.hook_done_action = MENU_SETTINGS_DONE;
   const STAFF* owner = menubar_owner();
@@ -322,7 +324,7 @@ void draw_menubar(int mode, int continue_blocked) {
   if (mode == MENU_MODE_OUTSIDE) {
     format_text(text, sizeof text, "Version\n<%s - version>", get_version_string());
     add_label(rows, row++, text);
-    add_history_buttons(rows, row++);
+    add_history_buttons(row++);
     format_text(text, sizeof text, "Add\nManager");
     add_item(rows, row++, text, MENU_ADD_MANAGER, add_manager_enabled());
     if (network_game && has_names(owner)) {
@@ -341,7 +343,7 @@ void draw_menubar(int mode, int continue_blocked) {
       st->label_widget = label;
       std::memcpy(st->label_text, text, sizeof st->label_text);
     }
-    add_history_buttons(rows, row++);
+    add_history_buttons(row++);
     // Continue.
     const MENUBAR_CONTINUE c = menubar_continue_case(continue_blocked);
     const uint8_t previous = st ? st->continue_state : CONTINUE_ENABLED;
@@ -390,7 +392,7 @@ void draw_menubar(int mode, int continue_blocked) {
     const MATCH_DAY_MATCH* m = st->watched_match;
     std::snprintf(text, sizeof text, "%d", m ? m->minute : 0);
     add_label(rows, row++, text, kLabelStyle, kLayout, 5);
-    add_history_buttons(rows, row++);
+    add_history_buttons(row++);
     format_text(text, sizeof text, "Paused");
     add_label(rows, row++, text);
     for (const int32_t club : {m ? m->copy.home_id : -1, m ? m->copy.away_id : -1}) {
@@ -655,7 +657,6 @@ void add_game_options_menu(int16_t rows_area, int row, const STAFF* owner) {
 
 void add_notice(HUMAN_SLOT_STATE* st, int mode) {
   const STAFF* owner = menubar_owner();
-  const SCREEN_OWNER seat_owner = screen_manager.front_seat().owner;
   const uint32_t kind = GUIO_CLICKABLE | (game_config && (game_config->flags & OPTION_FLASHING_ON) ? GUIO_BLINK : 0);
   char text[GUIO_TEXT_SIZE] = "";
   int32_t command = 0;
@@ -681,7 +682,6 @@ void add_notice(HUMAN_SLOT_STATE* st, int mode) {
     st->waiting_count = waiting;
     st->waiting_total = total;
   }
-  (void)seat_owner;
   st->notice_widget = d().add_guio(command ? kind : GUIO_LABEL, NOTICE_X0, NOTICE_Y0, NOTICE_X1, NOTICE_Y1, 0, 0,
                                    command ? kBarStyle : 0, bar_colour(), lit_colour(), kLayout, kBarFont,
                                    text_colour(), text, 0, command, -1, -1);

@@ -19,6 +19,7 @@
 #include "game/message_dialogs.h"
 #include "game/save_game.h"
 #include "game/seat_screens.h"
+#include "game/settings_screens.h"
 #include "game/setup_helpers.h"
 #include "game/startup.h"
 #include "match/match_day.h"
@@ -284,7 +285,7 @@ int idle_work(int16_t widget, HUMAN_SLOT_STATE* st) {
     if (p && menubar_on_holiday(p) && human_manager &&
         static_cast<uint32_t>(clock_now() - human_manager->get_holiday_clock(p)) >= HOLIDAY_CONTINUE_MS)
       return end_turn(false);
-  } else if (!o) {
+  } else if (!o && game_exists) {  // a game without human managers
     const bool may = !network_game || (screen_manager.count_all_seats() >= 2 && !menubar_joined_machine());
     if (left_button_down) menubar_activity_time = menubar_seconds();
     if (may && menubar_seconds() - menubar_activity_time >= DEMO_CONTINUE_MS / 1000) return end_turn(false);
@@ -593,6 +594,9 @@ int handle_menubar_event(int16_t widget) {
     }
     case MENU_WRITTEN_HISTORY:
       menu_op(GameOp::open_history_browser, 1);
+      return SCREEN_REDRAW;
+    case MENU_HALL_OF_FAME:
+      open_hall_of_fame();
       return SCREEN_REDRAW;
     case MENU_CREDITS:
       if (screen_manager.pending_action == MENU_CREDITS) screen_manager.pending_action = 0;

@@ -18,6 +18,7 @@
 #include "people/national_teams.h"
 #include "tactics/tactics_manager.h"
 #include "platform/failure.h"
+#include "platform/settings.h"
 
 HUMAN_MANAGER* human_manager = nullptr;
 
@@ -429,6 +430,27 @@ void protect_password_field(char field[PASSWORD_FIELD_SIZE]) {
   copy_field(field, protect_password(typed.c_str()));
 }
 
+namespace {
+// The settings file holds the digest without its mark: the mark is no text.
+std::string stored_master_password() {
+  char value[PASSWORD_FIELD_SIZE] = "";
+  if (!read_setting(MASTER_PASSWORD_KEY, value, sizeof value)) return {};
+  return value;
+}
+}  // namespace
+
+int set_master_password(const char* typed) {
+  const std::string form = typed && *typed ? protect_password(typed).substr(1) : std::string();
+  return write_setting(MASTER_PASSWORD_KEY, form.c_str());
+}
+
+bool master_password_set() { return !stored_master_password().empty(); }
+
+bool master_password_matches(const char* typed) {
+  const std::string stored = stored_master_password();
+  return !stored.empty() && typed && *typed && protect_password(typed).substr(1) == stored;
+}
+
 bool human_managers_exist() { return human_manager != nullptr; }
 
 bool create_human_manager(const char* save_path) {
@@ -466,3 +488,24 @@ HUMAN_MANAGER_RECORD* human_manager_of(const STAFF* seat) {
 
 void set_drawing_seat(const STAFF* seat) { g_drawing_seat = seat ? seat->id : -1; }
 const STAFF* drawing_seat() { return staff_at(g_drawing_seat); }
+
+int HUMAN_MANAGER::add_recent_file(int kind, const char* name, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  const int seat = r ? seat_of(r->person) : -1;
+  if (seat < 0 || seat >= RECORD_COUNT || kind < 0 || kind >= RECENT_FILE_KINDS || !name) {
+    if (r) report_failure(kSource, __LINE__);
+    return 0;
+  }
+  std::vector<std::string>& list = recent_files_[seat][kind];
+  list.erase(std::remove(list.begin(), list.end(), std::string(name)), list.end());
+  list.insert(list.begin(), name);
+  if (list.size() > RECENT_FILES_KEPT) list.resize(RECENT_FILES_KEPT);
+  return 1;
+}
+
+std::vector<std::string> HUMAN_MANAGER::recent_files(int kind, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  const int seat = r ? seat_of(r->person) : -1;
+  if (seat < 0 || seat >= RECORD_COUNT || kind < 0 || kind >= RECENT_FILE_KINDS) return {};
+  return recent_files_[seat][kind];
+}

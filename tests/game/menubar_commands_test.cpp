@@ -5,9 +5,13 @@
 
 #include "game/game_config.h"
 #include "game/game_flow.h"
+#include "game/settings_screens.h"
 #include "game/game_globals.h"
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "comp/comp.h"
+#include "comp/friendly.h"
+#include "comp/reserve_comp.h"
 #include "support/boxes.h"
 #include "tactics/tactics_manager.h"
 
@@ -415,7 +419,7 @@ TEST_F(MenubarCommands, BackFromHolidayTheKeptTeamReturns) {
   for (int k = 0; k < 3; ++k) ASSERT_EQ(tactics_manager->set_team_sheet_player(club, k, squad[static_cast<std::size_t>(k)], 1), 1);
   human_manager->set_holiday_setting(HOLIDAY_USE_TEAM_SELECTION, 1, seat(0));  // the snapshot
   const HOLIDAY_PICK* picks = human_manager->get_holiday_selection(seat(0));
-  EXPECT_EQ(+picks[1].person, squad[1]->id);
+  EXPECT_EQ(+picks[1].person, +squad[1]->id);
   EXPECT_EQ(+picks[12].person, -1);
   // While he is away the sheet changes and one of the three leaves the club.
   tactics_manager->clear_team_sheet(club, 1);
@@ -431,4 +435,74 @@ TEST_F(MenubarCommands, BackFromHolidayTheKeptTeamReturns) {
   squad[2]->club = gone_club;
   club->manager = -1;
   destroy_tactics_manager();
+}
+
+TEST_F(MenubarCommands, CompetitionLinksOpenTheDefaultViewOfWhatNoLongerExists) {
+  sit(0);
+  draw();
+  int32_t record = -1;
+  for (int32_t i = 0; i < db_comp_count && record < 0; ++i)
+    if (!is_special_comp(comp_at(i)) && !FRIENDLY::is_own_comp(comp_at(i))) record = i;
+  ASSERT_GE(record, 0);
+  struct PLAIN_COMP : COMP {
+    bool has_team(const CLUB*) override { return false; }
+    int team_standing(const CLUB*) override { return 0; }
+  } cup;
+  cup.record_id = record;
+  cup.comp_kind = COMP_KIND_CUP;
+  cup.stage_code = 5;
+  std::vector<COMP*> running(static_cast<std::size_t>(db_comp_count), nullptr);
+  running[static_cast<std::size_t>(record)] = &cup;
+  running_competitions = running.data();
+  running_competition_count = db_comp_count;
+  const std::string r = std::to_string(record);
+  const int32_t code = record << 22;
+  struct Case {
+    int32_t link, target;
+    std::string call;
+  };
+  for (const Case& c : {Case{LINK_COMPETITION, record, "open_competition_screen " + r + " -2 -2 0"},
+                        // the stage of the fixture is there, its round is gone: the stage's default view
+                        Case{LINK_COMPETITION_STAGE, code | (5 << 11) | 123, "open_competition_screen " + r + " -1 -2 0"},
+                        // no such stage: the competition's default view
+                        Case{LINK_COMPETITION_STAGE, code | (9 << 11) | 123, "open_competition_screen " + r + " -2 -2 0"}}) {
+    SCOPED_TRACE(c.target);
+    EXPECT_EQ(run(c.link, c.target), SCREEN_REDRAW);
+    EXPECT_EQ(calls(), std::vector<std::string>{c.call});
+  }
+  cup.comp_kind = COMP_KIND_LEAGUE;
+  EXPECT_EQ(run(LINK_COMPETITION_STAGE, code | (5 << 11) | 30), SCREEN_REDRAW);
+  EXPECT_EQ(calls(), std::vector<std::string>{"open_competition_screen " + r + " -1 -2 0"});
+  running_competitions = nullptr;
+  running_competition_count = 0;
+}
+
+TEST_F(MenubarCommands, GameSettingsGoThroughTheHookAndHallOfFameOpens) {
+  sit(0);
+  draw();
+  EXPECT_EQ(screen_manager.hook, open_game_settings_from_game);
+  EXPECT_EQ(screen_manager.hook_action, MENU_GAME_SETTINGS);
+  EXPECT_EQ(screen_manager.hook_done_action, MENU_SETTINGS_DONE);
+  EXPECT_EQ(run(MENU_HALL_OF_FAME), SCREEN_REDRAW);
+  EXPECT_EQ(screen_manager.front_seat().current->draw, draw_hall_of_fame);
+}
+
+TEST_F(MenubarCommands, OnAJoinedMachineExitLeavesWithoutASaveQuestion) {
+  sit(0);
+  draw();
+  screen_manager.seats[0][0].connection = 1;  // this seat's machine joined the host's game
+  BoxRecorder boxes;  // without a network the messages to that machine cannot go out
+  EXPECT_EQ(run(MENU_SAVE_GAME), 0);
+  EXPECT_EQ(run(MENU_EXIT), SCREEN_REDRAW);
+  EXPECT_EQ(std::string(screen_manager.get_param_text(2)), "Exit the network game ?");
+  reopen();
+  EXPECT_EQ(answer(DIALOG_EXIT, DIALOG_YES), SCREEN_DISCONNECT);
+  EXPECT_EQ(ends, 0);
+  // Going on holiday as the last seat in play asks to leave the game; Yes leaves it.
+  EXPECT_EQ(answer(DIALOG_HOLIDAY, DIALOG_YES), SCREEN_REDRAW);
+  EXPECT_EQ(std::string(screen_manager.get_param_text(2)), "Exit the network game as you go on holiday ?");
+  reopen();
+  EXPECT_EQ(answer(DIALOG_EXIT_ON_HOLIDAY, DIALOG_YES), SCREEN_DISCONNECT);
+  EXPECT_EQ(human_manager->is_on_holiday(seat(0)), 1);
+  screen_manager.seats[0][0].connection = 0;
 }

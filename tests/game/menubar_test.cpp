@@ -4,6 +4,10 @@
 
 #include "game/game_globals.h"
 #include "platform/backend.h"
+#include "news/news.h"
+#include "news/news_item.h"
+#include "comp/comp.h"
+#include "database/nation.h"
 
 using menubar_test::calls;
 
@@ -242,4 +246,161 @@ TEST_F(MenubarTest, TheBarAsDrawn) {
   d().redraw();
   shot("menubar_game_options");
   EXPECT_GE(d().areas[d().guios[opener].menu].x0, MENUBAR_WIDTH - 10);
+}
+
+TEST_F(MenubarTest, MoreThanSixteenKeyNationsGoOnTwoPages) {
+  // The keys world has every key nation.
+  screen_manager.seats[0][0].owner = nullptr;
+  destroy_human_manager();
+  free_world_database();
+  {
+    LoadBoxes boxes;
+    ASSERT_EQ(load_database(built_world(dir, "keys", "keys.txt").c_str(), 0), 1);
+  }
+  for (int s = 0; s < 16; ++s) seat(s)->seat_state = SEAT_FREE;
+  ASSERT_TRUE(create_human_manager());
+  create_key_nation_table();
+  sit(0);
+  struct PLAIN_COMP : COMP {
+    bool has_team(const CLUB*) override { return false; }
+    int team_standing(const CLUB*) override { return 0; }
+  } comp;
+  comp.record_id = 0;
+  COMP* one[1] = {&comp};
+  // The nation groups get the world's nations, as many as it has.
+  int nations = 0;
+  int32_t kept[KEY_NATION_GROUPS];
+  for (int g = 0; g < KEY_NATION_GROUPS; ++g) {
+    KEY_NATION& k = key_nations[g];
+    kept[g] = k.nation;
+    k.comp_count = 1;
+    k.comps = one;
+    if (g >= NATIONLESS_GROUPS && !k.nation_record()) k.nation = g - NATIONLESS_GROUPS < db_nation_count ? g - NATIONLESS_GROUPS : -1;
+    if (NATION* n = k.nation_record()) {
+      n->activity |= NATION_SELECTED;
+      ++nations;
+    }
+  }
+  ASSERT_GT(nations, 16) << "the tiny world has too few nations";
+  draw();
+  for (const char* menu : {"League", "Non-League"}) {
+    SCOPED_TRACE(menu);
+    const int entry = widget_text((std::string("     ") + menu).c_str()) >= 0
+                          ? widget_text((std::string("     ") + menu).c_str())
+                          : widget_text(menu);
+    ASSERT_GE(entry, 0);
+    const int16_t sub = d().guios[entry].menu;
+    std::vector<std::string> pages;
+    int entries = 0;
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.parent == sub) pages.push_back(std::string(g.text).substr(std::string(g.text).find_first_not_of(' ')));
+      if (g.action == (std::string(menu) == "League" ? MENU_LEAGUE : MENU_NON_LEAGUE)) ++entries;
+    }
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].rfind("Nations A-", 0), 0u) << pages[0];
+    EXPECT_EQ(pages[1].substr(pages[1].size() - 2), "-Z") << pages[1];
+    EXPECT_EQ(entries, nations);
+  }
+  // A look at the League menu's pages.
+  const int nations_clubs = widget_text("Nations\n& Clubs");
+  ASSERT_GE(nations_clubs, 0);
+  AREA& popup_area = d().areas[d().guios[nations_clubs].menu];
+  popup_area.open_menu();
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].parent == popup_area.index && std::string(d().guios[i].text).find("League") != std::string::npos &&
+        std::string(d().guios[i].text).find("Non") == std::string::npos) {
+      AREA& league = d().areas[d().guios[i].menu];
+      d().redraw();
+      league.open_menu();
+      for (int j = 0; j < d().guio_count; ++j)
+        if (d().guios[j].parent == league.index) {
+          d().redraw();
+          d().areas[d().guios[j].menu].open_menu();
+          break;
+        }
+      break;
+    }
+  shot("menubar_league_pages");
+  // The Competitions menu splits its nations the same way.
+  const std::vector<std::string> competitions = popup("Competitions");
+  EXPECT_NE(std::find_if(competitions.begin(), competitions.end(),
+                         [](const std::string& e) { return e.rfind("Nations A-", 0) == 0; }),
+            competitions.end());
+  for (int g = 0; g < KEY_NATION_GROUPS; ++g) {
+    key_nations[g].comp_count = 0;
+    key_nations[g].comps = nullptr;
+    key_nations[g].nation = kept[g];
+  }
+}
+
+TEST_F(MenubarTest, UnreadNewsShowsTheNoticeAndComesFirstAtTheEndOfATurn) {
+  sit(0);
+  create_news();
+  ASSERT_NE(news, nullptr);
+  NEWS_ITEM item{};
+  item.type = 5001;
+  ASSERT_EQ(news->add_for_manager(&item, seat(0)), 1);
+  draw();
+  EXPECT_STREQ(d().guios[state(0)->notice_widget].text, "You Have\nNews");
+  EXPECT_EQ(d().guios[state(0)->notice_widget].action, MENU_NEWS);
+  EXPECT_EQ(state(0)->notice_state, NOTICE_NEWS);
+  calls().clear();
+  EXPECT_EQ(command(MENU_CONTINUE), SCREEN_REDRAW);
+  EXPECT_EQ(calls(), std::vector<std::string>{"open_news_screen " + std::to_string(seat(0)->id) + " 0 0 0"});
+  // Over a dialog the notice stays empty.
+  ASSERT_EQ(screen_manager.open_screen(menubar_test::bar_screen_draw, menubar_test::bar_screen_event, 1), 1);
+  draw();
+  EXPECT_EQ(state(0)->notice_state, NOTICE_NONE);
+  EXPECT_STREQ(d().guios[state(0)->notice_widget].text, "");
+  destroy_news();
+}
+
+TEST_F(MenubarTest, TheStatusLabelTogglesBetweenTheDateAndTheMatchesOfTheDay) {
+  sit(0);
+  char date[80];
+  current_date.format_weekday_numeric(date, sizeof date, time_slot);
+  static MATCH_DAY_MATCH watched;
+  watched.copy.home_id = first_club()->id;
+  watched.copy.away_id = first_club()->id;
+  char home[128];
+  club_name(first_club(), 0, home, sizeof home, 1, 0);
+  const std::string match = std::string(home) + " v\n" + home;
+  struct Case {
+    const char* name;
+    int toggle, total, finished, background;
+    bool watching;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"date", 0, 0, 0, 0, false, date},
+      {"progress", 1, 4, 1, 1, false, "Updating\n25%"},
+      {"no matches counted", 1, 0, 0, 1, false, "Updating\n0%"},
+      {"all done", 1, 4, 4, 1, true, match},
+      {"watched", 1, 0, 0, 0, true, match},
+      {"toggle off", 0, 4, 1, 1, true, date},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    delete match_day;
+    match_day = new MATCH_DAY(current_date, time_slot);
+    match_day->match_count = c.total;
+    match_day->finished = c.finished;
+    background_play = c.background;
+    state(0)->watched_match = c.watching ? &watched : nullptr;
+    char text[SLOT_LABEL_TEXT_SIZE];
+    menubar_status_text(text, sizeof text, c.toggle);
+    EXPECT_EQ(std::string(text), c.want);
+  }
+  // The idle refresh flips the label once a second and sends only a change.
+  state(0)->watched_match = &watched;
+  background_play = 0;
+  headless::set_clock(700000);
+  draw();
+  EXPECT_STREQ(d().guios[state(0)->label_widget].text, date);
+  headless::set_clock(701500);
+  EXPECT_EQ(handle_menubar_event(-1), 0);
+  EXPECT_EQ(d().guios[state(0)->label_widget].text, match);
+  EXPECT_EQ(state(0)->label_text, match);
+  state(0)->watched_match = nullptr;
 }
