@@ -55,8 +55,11 @@ bool DISCIPLINE::body_exists_in_world(int index) {
   if (index >= 0 && index <= 2) return true;
   if (index < 0 || index >= RULING_BODIES) return false;
   if (index == RB_INDEX_OCEANIA) {
-    for (int32_t n = 0; n < db_nation_count; ++n)
-      if (nation_is_played(db_nations[n]) && db_nations[n].continent == OCEANIA && OCEANIA != -1) return true;
+    if (OCEANIA == -1) return false;
+    for (const KEY_NATION& k : key_nations) {
+      const NATION* n = nation_at(k.nation);
+      if (n && nation_is_played(*n) && n->continent == OCEANIA) return true;
+    }
     return false;
   }
   const std::unique_ptr<RULING_BODY> probe(new_ruling_body(index));

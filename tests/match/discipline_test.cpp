@@ -35,6 +35,7 @@ class Discipline : public WorldTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/keys"), 1);
+    ASSERT_EQ(create_key_nation_table(), 1);
     for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].activity |= 1;
     current_date = day(10, 9, 2000);
     set_message_box_sink(MessageBoxSink::record);
@@ -43,6 +44,7 @@ class Discipline : public WorldTest {
   }
   void TearDown() override {
     destroy_discipline();
+    for (KEY_NATION& k : key_nations) k = KEY_NATION();
     recorded_message_boxes().clear();
     current_date = DATE();
     WorldTest::TearDown();
@@ -109,6 +111,11 @@ TEST_F(Discipline, OnlyThePlayedNationsBodiesExistBesideTheFirstThree) {
   DISCIPLINE fresh;
   for (int i = 0; i < RULING_BODIES; ++i)
     EXPECT_EQ(fresh.body(i) != nullptr, i <= 2 || i == RB_INDEX_ENGLAND) << i;
+  // Oceania's body comes with a played key nation of Oceania.
+  db_nations[AUSTRALIA].activity |= 1;
+  DISCIPLINE with_australia;
+  EXPECT_NE(with_australia.body(RB_INDEX_OCEANIA), nullptr);
+  EXPECT_NE(with_australia.body(RB_INDEX_AUSTRALIA), nullptr);
   discipline = d;
 }
 
