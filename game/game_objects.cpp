@@ -22,6 +22,7 @@
 #include "game/people_updates.h"
 #include "game/setup_helpers.h"
 #include "game/world_updates.h"
+#include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
@@ -192,6 +193,17 @@ RowTable default_game_object_rows() {
     set(GameObject::TACTICS_MANAGER, row);
   }
   {
+    GAME_OBJECT_ROW row{"DISCIPLINE"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_discipline(args.archive_path);
+      return discipline != nullptr;
+    };
+    row.save = [](const char* archive) { return discipline ? discipline->save_to_disk(archive) : 0; };
+    row.destroy = destroy_discipline;
+    row.exists = [] { return discipline != nullptr; };
+    set(GameObject::DISCIPLINE, row);
+  }
+  {
     GAME_OBJECT_ROW row{"TRAINING_MANAGER"};
     row.construct = [](const GAME_ARGS& args) {
       create_training_manager(args.archive_path);
@@ -307,6 +319,16 @@ OpTable default_game_ops() {
   set(GameOp::UEFA_SEEDING_update, [](const GAME_ARGS& args) {
     if (!uefa_seeding) return 0;
     uefa_seeding->update(args.value);
+    return 1;
+  });
+  set(GameOp::DISCIPLINE_daily_update, [](const GAME_ARGS& args) {
+    if (!discipline) return 0;
+    discipline->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::DISCIPLINE_season_start, [](const GAME_ARGS& args) {
+    if (!discipline) return 0;
+    discipline->season_start(args.value);
     return 1;
   });
   set(GameOp::update_all_people, [](const GAME_ARGS&) {

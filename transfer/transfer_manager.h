@@ -72,6 +72,12 @@ class TRANSFER_MANAGER {
   bool is_free_transfer_staff(const STAFF*) const { return false; }
   // The computer clubs' shortlists, owned by the transfer manager.
   SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
+  // Up to `most` clubs that could want the person, asked for the purpose `mode`; the
+  // market names none until it judges interest.
+  int find_interested_clubs(const STAFF*, int /*mode*/, int /*most*/, std::vector<const CLUB*>* out) const {
+    if (out) out->clear();
+    return 0;
+  }
 
  private:
   const TRANSFER_OFFER* find(const STAFF* person) const;

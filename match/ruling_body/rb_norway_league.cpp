@@ -1,0 +1,35 @@
+// The Norwegian league: bans at the 3rd booked match and at every one from the 5th; a dismissal leaves the cards uncounted.
+#include "match/ruling_body/bodies.h"
+
+namespace {
+constexpr const char* kSource = "rb_norway_league";
+
+class RB_NORWAY_LEAGUE final : public RULING_BODY {
+ public:
+  RB_NORWAY_LEAGUE() : RULING_BODY(0, 21, 10, NORWAY, EUROPE, 21, 22, 1) {}
+
+  void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
+    BODY_RECORD* r = rule_record(e);
+    if (!r) return;
+    const DATE today = current_date;
+    if (dismissed(e)) {
+      issue_ban(e, f, 0, BAN_REASON_YELLOW, 0, 1, true, today);
+      return;
+    }
+    add_cards(r->yellow_cards, 1);
+    const int n = r->yellow_cards;
+    if (n == 3 || n >= 5) issue_ban(e, f, 1, BAN_REASON_YELLOW, n == 3 ? 3 : n == 5 ? 2 : 1, 0, false, today);
+  }
+
+  int get_name(char* text, int length, int) const override {
+    return fixed_name("Norwegian league", text, length, __LINE__, kSource);
+  }
+
+  int next_booking_ban(const BODY_RECORD& r, uint8_t* m, uint8_t* d, int32_t) const override {
+    return warn(r.yellow_cards == 2 || r.yellow_cards > 3, m, d);
+  }
+
+};
+}  // namespace
+
+RULING_BODY* new_rb_norway_league() { return new RB_NORWAY_LEAGUE; }

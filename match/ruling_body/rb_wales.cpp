@@ -1,0 +1,35 @@
+// Wales: every fifth booked match bans; serious offences from tomorrow.
+#include "match/ruling_body/bodies.h"
+
+namespace {
+constexpr const char* kSource = "rb_wales";
+
+class RB_WALES final : public RULING_BODY {
+ public:
+  RB_WALES() : RULING_BODY(0, 40, 8, WALES, EUROPE, 40, BODY_NONE, 1) {}
+
+  void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
+    BODY_RECORD* r = rule_record(e);
+    if (!r) return;
+    const DATE today = current_date;
+    int yellow = 0;
+    if (booked(e)) {
+      add_cards(r->yellow_cards, 1);
+      if (r->yellow_cards % 5 == 0) yellow = 1;
+    }
+    issue_ban(e, f, yellow, BAN_REASON_YELLOW, 5, dismissed(e) ? 1 : 0, false, today);
+    pend_offence_ban(e, f, today.add_days(1));
+  }
+
+  int get_name(char* text, int length, int form) const override {
+    return nation_name(nation_id, text, length, form, __LINE__, kSource);
+  }
+
+  int next_booking_ban(const BODY_RECORD& r, uint8_t* m, uint8_t* d, int32_t) const override {
+    return warn((r.yellow_cards + 1) % 5 == 0, m, d);
+  }
+
+};
+}  // namespace
+
+RULING_BODY* new_rb_wales() { return new RB_WALES; }

@@ -1,0 +1,50 @@
+// The bodies by index.
+#include "match/ruling_body/bodies.h"
+
+RULING_BODY* new_ruling_body(int index) {
+  using Maker = RULING_BODY* (*)();
+  static constexpr Maker kMakers[RULING_BODIES] = {
+      new_rb_international,
+      new_rb_europe,
+      new_rb_south_america,
+      new_rb_argentina,
+      new_rb_belgium_league,
+      new_rb_belgium_cup,
+      new_rb_brazil_national,
+      new_rb_brazil_regional,
+      new_rb_denmark,
+      new_rb_england,
+      new_rb_finland_league,
+      new_rb_finland_cup,
+      new_rb_france,
+      new_rb_germany_league,
+      new_rb_germany_cup,
+      new_rb_holland,
+      new_rb_ireland,
+      new_rb_italy_league,
+      new_rb_italy_cup,
+      new_rb_japan_league,
+      new_rb_japan_cup,
+      new_rb_norway_league,
+      new_rb_norway_cup,
+      new_rb_portugal,
+      new_rb_scotland_league,
+      new_rb_scotland_cup,
+      new_rb_spain_league,
+      new_rb_spain_cup,
+      new_rb_sweden_league,
+      new_rb_sweden_cup,
+      new_rb_usa,
+      new_rb_poland,
+      new_rb_greece,
+      new_rb_croatia,
+      new_rb_australia,
+      new_rb_oceania,
+      new_rb_northern_ireland,
+      new_rb_turkey_league,
+      new_rb_turkey_cup,
+      new_rb_russia,
+      new_rb_wales,
+  };
+  return index >= 0 && index < RULING_BODIES ? kMakers[index]() : nullptr;
+}
