@@ -11,7 +11,7 @@
 
 #include "database/clubs_jobs.h"
 #include "database/database.h"
-#include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 
 namespace {
 constexpr int kMin = -125;
@@ -193,9 +193,9 @@ bool is_physio(const STAFF* person) { return person->club_job == JOB_PHYSIO || p
 void rebalance_player_attributes(STAFF* person) {
   PLAYER* p = player_data_of(person);
   if (!p) return;
-  if (training_manager) training_manager->toggle_training_effects(person, 0);
+  if (training_manager) training_manager->undo_training_effect(person, 0);
   rebalance(p);
-  if (training_manager) training_manager->toggle_training_effects(person, 1);
+  if (training_manager) training_manager->undo_training_effect(person, 1);
 }
 
 void adjust_non_player_values(STAFF* person) {

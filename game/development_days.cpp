@@ -22,7 +22,7 @@
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "search/club_level.h"
-#include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 
 namespace {
 

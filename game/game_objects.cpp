@@ -31,6 +31,7 @@
 #include "people/staff_records.h"
 #include "platform/screen.h"
 #include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -187,8 +188,17 @@ RowTable default_game_object_rows() {
     row.exists = [] { return tactics_manager != nullptr; };
     set(GameObject::TACTICS_MANAGER, row);
   }
-  set(GameObject::TRAINING_MANAGER, global_row<TRAINING_MANAGER, &training_manager, create_training_manager,
-                                               destroy_training_manager>("TRAINING_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"TRAINING_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_training_manager(args.archive_path);
+      return training_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return training_manager ? training_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_training_manager;
+    row.exists = [] { return training_manager != nullptr; };
+    set(GameObject::TRAINING_MANAGER, row);
+  }
   set(GameObject::STAFF_RECORDS,
       global_row<STAFF_RECORDS, &staff_records, create_staff_records, destroy_staff_records>("STAFF_RECORDS"));
   set(GameObject::PLAYER_STATS,
@@ -327,6 +337,11 @@ OpTable default_game_ops() {
   set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS&) {
     if (!staff_records) return 0;
     staff_records->close_season_points();
+    return 1;
+  });
+  set(GameOp::TRAINING_MANAGER_daily_update, [](const GAME_ARGS& args) {
+    if (!training_manager) return 0;
+    training_manager->daily_update(args.date);
     return 1;
   });
   set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });

@@ -29,7 +29,7 @@
 #include "platform/numeric.h"
 #include "platform/textutil.h"
 #include "search/shortlist_manager.h"
-#include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -827,8 +827,11 @@ void every_player_rows(DAY& d) {
     kc->clear_grievance(G_OBSTRUCTED);
   }
   if (has(kc, G_ROLE) && rnd(100 - b91 - b89) == 0) kc->clear_grievance(G_ROLE);
-  if (has(kc, G_TRAINING) && !(training_manager && training_manager->get_player_schedule(s)))
-    kc->clear_grievance(G_TRAINING);
+  if (has(kc, G_TRAINING)) {
+    // The grievance goes once he is on no training.
+    const TRAINING_SCHEDULE* schedule = training_manager ? training_manager->get_player_schedule(s) : nullptr;
+    if (!schedule || schedule->type == SCHEDULE_NO_TRAINING) kc->clear_grievance(G_TRAINING);
+  }
   settling_rule(d);
 }
 

@@ -22,7 +22,7 @@
 #include "platform/numeric.h"
 #include "platform/remote_display.h"
 #include "platform/textutil.h"
-#include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 #include "text/format.h"
 
 namespace {

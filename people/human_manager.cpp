@@ -466,3 +466,24 @@ HUMAN_MANAGER_RECORD* human_manager_of(const STAFF* seat) {
 
 void set_drawing_seat(const STAFF* seat) { g_drawing_seat = seat ? seat->id : -1; }
 const STAFF* drawing_seat() { return staff_at(g_drawing_seat); }
+
+int HUMAN_MANAGER::add_recent_file(int kind, const char* name, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  const int seat = r ? seat_of(r->person) : -1;
+  if (seat < 0 || seat >= RECORD_COUNT || kind < 0 || kind >= RECENT_FILE_KINDS || !name) {
+    if (r) report_failure(kSource, __LINE__);
+    return 0;
+  }
+  std::vector<std::string>& list = recent_files_[seat][kind];
+  list.erase(std::remove(list.begin(), list.end(), std::string(name)), list.end());
+  list.insert(list.begin(), name);
+  if (list.size() > RECENT_FILES_KEPT) list.resize(RECENT_FILES_KEPT);
+  return 1;
+}
+
+std::vector<std::string> HUMAN_MANAGER::recent_files(int kind, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  const int seat = r ? seat_of(r->person) : -1;
+  if (seat < 0 || seat >= RECORD_COUNT || kind < 0 || kind >= RECENT_FILE_KINDS) return {};
+  return recent_files_[seat][kind];
+}

@@ -18,6 +18,9 @@ constexpr int NICKNAME_TEXT_SIZE = 26;  // at most 26 characters, terminated onl
 constexpr int PASSWORD_FIELD_SIZE = 50;
 constexpr int HUMAN_TEAM_SLOTS = 5;
 constexpr int16_t DEFAULT_COMMENTARY_SPEED = 125;
+constexpr int RECENT_FILE_KINDS = 4;
+constexpr int RECENT_FILE_TRAINING = 3;
+constexpr std::size_t RECENT_FILES_KEPT = 10;
 
 #pragma pack(push, 1)
 struct NICKNAME_ENTRY {
@@ -151,11 +154,18 @@ class HUMAN_MANAGER {
   // there is none (same rules as has_nickname).
   static const char* get_nickname(const STAFF* other, const STAFF* viewer = nullptr);
 
+  // Puts the file name first in the manager's recent files of a kind (3 training
+  // schedules), dropping an earlier entry of the same name; 1, or 0 after a report.
+  int add_recent_file(int kind, const char* name, const STAFF* manager = nullptr);
+  // Newest first; empty after a report.
+  std::vector<std::string> recent_files(int kind, const STAFF* manager = nullptr);
+
  private:
   std::unique_ptr<HUMAN_MANAGER_RECORD[]> records_;
   std::unique_ptr<FORMATION[]> team_formations_;   // per seat, the tactics of each team slot
   int32_t not_playing_count_ = 0;
   int32_t on_holiday_count_ = 0;
+  std::vector<std::string> recent_files_[RECORD_COUNT][RECENT_FILE_KINDS];
 };
 
 // The protected form of a typed password: the same text gives the same form in every

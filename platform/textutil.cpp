@@ -67,7 +67,24 @@ void seed_random(int32_t seed) {
   g_end = RANDOM_TABLE_SIZE - 1;
 }
 
+namespace {
+RANDOM_SCRIPT* g_script = nullptr;
+}  // namespace
+
+void set_random_script(RANDOM_SCRIPT* script) { g_script = script; }
+
 int32_t get_random(int32_t n) {
+  if (g_script) {
+    int32_t result = 0;
+    if (n != 0 && !g_script->answers.empty()) {
+      result = g_script->answers.front();
+      g_script->answers.pop_front();
+    } else if (n != 0) {
+      result = static_cast<int32_t>(draw(n));
+    }
+    g_script->log.push_back({n, result});
+    return result;
+  }
   if (n == 0) return 0;
   return static_cast<int32_t>(draw(n));
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/collation.h"
@@ -21,6 +23,19 @@ constexpr int STD_RANDOM_MAX = 32767;
 void seed_random(int32_t seed);
 // 0..n-1 for n > 0, n+1..0 for n < 0, 0 for n = 0.
 int32_t get_random(int32_t n);
+
+// Tests only: while a script is set, every draw takes the next queued answer (the
+// generator's own draw once the queue is empty) and is logged with its range. The game
+// never sets one.
+struct RANDOM_DRAW {
+  int32_t range;
+  int32_t result;
+};
+struct RANDOM_SCRIPT {
+  std::deque<int32_t> answers;
+  std::vector<RANDOM_DRAW> log;
+};
+void set_random_script(RANDOM_SCRIPT* script);
 // The generator's position, for diagnostics and tests.
 int32_t random_index();
 int32_t random_offset();

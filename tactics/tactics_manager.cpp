@@ -19,7 +19,6 @@
 #include "tactics/formation_file.h"
 
 TACTICS_MANAGER* tactics_manager = nullptr;
-TRAINING_MANAGER* training_manager = nullptr;
 
 namespace {
 
@@ -655,62 +654,4 @@ void create_tactics_manager(const char* save_path) {
 void destroy_tactics_manager() {
   delete tactics_manager;
   tactics_manager = nullptr;
-}
-
-namespace {
-// The attribute each training area works on.
-uint8_t* area_attribute(PLAYER* p, int area) {
-  switch (area) {
-    case 0: return &p->pace;
-    case 1: return &p->stamina;
-    case 2: return &p->strength;
-    case 3: return &p->technique;
-    default: return &p->work_rate;
-  }
-}
-
-}  // namespace
-
-void TRAINING_MANAGER::set_training_offsets(const STAFF* person, const int8_t offsets[TRAINING_AREAS]) {
-  if (!person) return;
-  std::array<int8_t, TRAINING_AREAS>& t = training_[int32_t{person->id}];
-  for (int a = 0; a < TRAINING_AREAS; ++a) t[a] = static_cast<int8_t>(std::clamp<int>(offsets[a], -8, 7));
-}
-
-int TRAINING_MANAGER::get_fitness_progress(const STAFF* person) const {
-  if (!person) return 0;
-  auto it = training_.find(int32_t{person->id});
-  return it == training_.end() ? 0 : it->second[TRAINING_AREA_FITNESS];
-}
-
-void TRAINING_MANAGER::toggle_training_effects(const STAFF* person, int flag) {
-  PLAYER* p = player_data_of(person);
-  if (!p) {
-    report_failure("training", 1207);
-    return;
-  }
-  if (flag == 0) {
-    auto it = training_.find(int32_t{person->id});
-    for (int a = 0; a < TRAINING_AREAS; ++a) {
-      remembered_[a] = it == training_.end() ? 0 : it->second[a];
-      uint8_t* v = area_attribute(p, a);
-      *v = static_cast<uint8_t>(std::clamp(*v - remembered_[a], 1, 20));
-    }
-  } else {
-    for (int a = 0; a < TRAINING_AREAS; ++a) {
-      uint8_t* v = area_attribute(p, a);
-      *v = static_cast<uint8_t>(std::clamp(*v + remembered_[a], 1, 20));
-      remembered_[a] = 0;
-    }
-  }
-}
-
-void create_training_manager() {
-  destroy_training_manager();
-  training_manager = new TRAINING_MANAGER;
-}
-
-void destroy_training_manager() {
-  delete training_manager;
-  training_manager = nullptr;
 }

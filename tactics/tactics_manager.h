@@ -1,8 +1,7 @@
 // The tactics manager: the formations the computer plays (17 presets offered by name and
 // 28 computer formations, loaded from the ".pct" files of a new game), every club's team
 // sheet plus two for each human manager, and the results of each formation that the
-// computer's choice learns from. Saved as "tactics.dat". Also the training effects'
-// least form.
+// computer's choice learns from. Saved as "tactics.dat".
 #pragma once
 #include <array>
 #include <cstdint>
@@ -147,37 +146,3 @@ class TACTICS_MANAGER {
 extern TACTICS_MANAGER* tactics_manager;
 void create_tactics_manager(const char* save_path = nullptr);
 void destroy_tactics_manager();
-
-// The five training areas and the attribute each one works on.
-constexpr int TRAINING_AREAS = 5;
-constexpr int TRAINING_AREA_FITNESS = 1;
-
-// A player's training schedule; type 0 is no training.
-struct TRAINING_SCHEDULE {
-  uint8_t type = 0;
-};
-
-class TRAINING_MANAGER {
- public:
-  // The schedule the person trains under, none when he has none.
-  const TRAINING_SCHEDULE* get_player_schedule(const STAFF* person) const;
-  void set_player_schedule(const STAFF* person, uint8_t type);
-  // His fitness-training progress (the fitness area's offset, -8..7); 0 without a record.
-  int get_fitness_progress(const STAFF* person) const;
-
-  // Sets the person's training offsets (-8..7 each, kept as signed 4-bit values).
-  void set_training_offsets(const STAFF* person, const int8_t offsets[TRAINING_AREAS]);
-  // Flag 0 takes the person's training offsets off his attributes and remembers them;
-  // flag 1 puts the remembered offsets back. Calls come in pairs, one person at a time.
-  // A person without a PLAYER record is reported and nothing changes.
-  void toggle_training_effects(const STAFF* person, int flag);
-
- private:
-  std::map<int32_t, std::array<int8_t, TRAINING_AREAS>> training_;
-  int8_t remembered_[TRAINING_AREAS] = {};   // the one shared slot of a toggle pair
-  std::map<int32_t, TRAINING_SCHEDULE> schedules_;
-};
-
-extern TRAINING_MANAGER* training_manager;
-void create_training_manager();
-void destroy_training_manager();

@@ -6,7 +6,7 @@
 
 #include "database/attribute_balance.h"
 #include "small_world.h"
-#include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 
 namespace {
 // The relative attributes the balance moves (all but two hidden ratings).
@@ -125,18 +125,19 @@ TEST_F(AttributeBalance, ANaturalGoalkeeperHasHisKeepingValuesCentred) {
 
 TEST_F(AttributeBalance, TrainingEffectsAreLeftOutAndPutBack) {
   PLAYER* trained = slow_player(1, 10);
-  trained->pace = trained->acceleration = 20;
   PLAYER* plain = slow_player(2, 10);
-  plain->pace = 15;
-  plain->acceleration = 20;
   create_training_manager();
-  const int8_t offsets[TRAINING_AREAS] = {5, 0, 0, 0, 0};   // five points of pace
-  training_manager->set_training_offsets(person(1), offsets);
+  // A fitness counter of 7 is three steps: pace 3 higher, reflexes 18.
+  const int progress[TRAINING_AREAS] = {7, 0, 0, 0, 0};
+  training_manager->apply_training_progress(person(1), progress);
+  ASSERT_EQ(trained->pace, plain->pace + 3);
   rebalance_player_attributes(person(1));
   rebalance_player_attributes(person(2));
-  // The trained player is balanced as the untrained one of pace 15, and keeps his pace.
-  EXPECT_EQ(trained->pace, plain->pace + 5);
-  for (std::size_t o : kMoved) EXPECT_EQ(at(trained, o), at(plain, o)) << o;
+  // The trained player is balanced as the untrained one, and keeps his training.
+  EXPECT_EQ(trained->pace, plain->pace + 3);
+  EXPECT_EQ(training_manager->get_progress(person(1), TRAINING_FITNESS), 7);
+  for (std::size_t o : kMoved)
+    EXPECT_EQ(at(trained, o), at(plain, o) + (o == offsetof(PLAYER, reflexes) ? 18 : 0)) << o;
 }
 
 TEST_F(AttributeBalance, NothingHappensWithoutTheRecords) {

@@ -15,7 +15,7 @@
 #include "news/media.h"
 #include "people/player_stats.h"
 #include "platform/textutil.h"
-#include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
 #include "../database/small_world.h"
 
@@ -134,9 +134,15 @@ TEST_F(PeopleDay, GrievanceRowsClearOrCost) {
          db_nations[BRAZIL].region = 12;
        },
        false, 0},
-      {"training, no schedule", 0x8000, [](STAFF_CONTRACT*) {}, true, 0},
+      {"training, no training", 0x8000,
+       [](STAFF_CONTRACT*) { training_manager->set_player_schedule(&db_staff[kPlayer], 0); }, true, 0},
       {"training, on a schedule", 0x8000,
-       [](STAFF_CONTRACT*) { training_manager->set_player_schedule(&db_staff[kPlayer], 1); }, false, 0},
+       [](STAFF_CONTRACT*) {
+         // An injured player trains with nobody: this one is fit again.
+         create_injury_manager();
+         training_manager->set_player_schedule(&db_staff[kPlayer], 1);
+       },
+       false, 0},
       {"first team, playing", 0x10, [](STAFF_CONTRACT* k) { k->played_run = 2; }, true, 0},
       {"not a regular, left out", 0x4, [](STAFF_CONTRACT*) {}, false, 0},
       {"league position, club above the bar", 0x40000000, [](STAFF_CONTRACT*) {}, true, 0},

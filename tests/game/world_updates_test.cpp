@@ -22,7 +22,7 @@
 #include "platform/textutil.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
-#include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 
 namespace {
 
@@ -140,6 +140,7 @@ TEST_F(WorldUpdatesTest, PlayersOfTenOrMoreProfessionalismNeverMissTrainingThrou
   allocate_table(db_players, kMany);
   db_staff_count = db_player_count = kMany;
   create_contract_manager();
+  create_training_manager();   // one training record per player of this world
   for (const int professionalism : {10, 4}) {
     SCOPED_TRACE(professionalism);
     create_awol_manager();
