@@ -30,6 +30,8 @@ class StoreWorld : public WorldTest {
     ASSERT_EQ(number_active_groups(), 1);
     create_news();
     create_injury_manager();
+    // Nobody starts hurt, so squads are as the tests make them.
+    for (int32_t i = 0; i < db_staff_count; ++i) injury_manager->reset_person(i);
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
     running_competitions = registry.data();
     running_competition_count = db_comp_count;

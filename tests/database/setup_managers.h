@@ -14,6 +14,8 @@ class SetupManagers {
   SetupManagers() {
     create_contract_manager();
     create_injury_manager();
+    // Nobody starts hurt or with a recurring injury, so each line's effect shows alone.
+    for (int32_t i = 0; i < db_staff_count; ++i) injury_manager->reset_person(i);
     create_transfer_manager();
     create_manager_manager();
     create_awol_manager();
