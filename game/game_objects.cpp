@@ -21,6 +21,7 @@
 #include "game/message_dialogs.h"
 #include "game/setup_helpers.h"
 #include "match/injury_manager.h"
+#include "match/simulated_stats.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
 #include "news/news.h"
@@ -211,6 +212,17 @@ RowTable default_game_object_rows() {
                                                destroy_contract_manager>("CONTRACT_MANAGER"));
   set(GameObject::AWOL, global_row<AWOL, &awol_manager, create_awol_manager, destroy_awol_manager>("AWOL"));
   {
+    GAME_OBJECT_ROW row{"SIMULATED_STATS"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_simulated_stats(args.archive_path);
+      return simulated_stats != nullptr;
+    };
+    row.save = [](const char* archive) { return simulated_stats ? simulated_stats->save_to_disk(archive) : 0; };
+    row.destroy = destroy_simulated_stats;
+    row.exists = [] { return simulated_stats != nullptr; };
+    set(GameObject::SIMULATED_STATS, row);
+  }
+  {
     GAME_OBJECT_ROW row{"INJURY_MANAGER"};
     row.construct = [](const GAME_ARGS& args) {
       create_injury_manager(args.archive_path);
@@ -346,6 +358,11 @@ OpTable default_game_ops() {
   set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS&) {
     if (!staff_records) return 0;
     staff_records->close_season_points();
+    return 1;
+  });
+  set(GameOp::SIMULATED_STATS_daily_update, [](const GAME_ARGS&) {
+    if (!simulated_stats) return 0;
+    simulated_stats->daily_update();
     return 1;
   });
   set(GameOp::INJURY_MANAGER_daily_update, [](const GAME_ARGS&) {
