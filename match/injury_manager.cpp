@@ -203,7 +203,12 @@ void INJURY_MANAGER::maybe_make_recurring(PERSON_INJURY_STATE& s, int type) {
   if (get_random(20) != 0) return;
   s.recurring_type = static_cast<int8_t>(type);
   s.recurring_count = 0;
-  // One recurring injury elsewhere in the world fades, so their number stays about level.
+  // One recurring injury elsewhere in the world fades, so their number stays about level;
+  // the first one of the world is added and nothing clears.
+  const bool others = std::any_of(people_.begin(), people_.end(), [&s](const PERSON_INJURY_STATE& o) {
+    return &o != &s && o.recurring_type != -1;
+  });
+  if (!others) return;
   int best = 0;
   PERSON_INJURY_STATE* winner = nullptr;
   for (PERSON_INJURY_STATE& other : people_) {

@@ -15,6 +15,7 @@
 #include "news/news.h"
 #include "news/news_item.h"
 #include "people/human_manager.h"
+#include "people/player_regen.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
@@ -570,4 +571,63 @@ TEST_F(Injuries, DamagedMembersAreRefusedAndTheStateKept) {
     EXPECT_EQ(fresh.load_member(bad.data(), bad.size(), CURRENT_SAVE_VERSION), 0) << c.what;
     EXPECT_EQ(fresh.member_bytes(), before) << c.what;
   }
+}
+
+// ---- scripted days ----
+
+TEST_F(Injuries, ATrainingInjuryFromScriptedDraws) {
+  current_date = DATE(14, 2, 2001, -1);
+  while (current_date.get_weekday() != 0) current_date = current_date.add_days(1);   // a Monday
+  // Attempt 1: person 0; t = 0 passes; random(3) = 0; the knee; the range redraw 1 keeps it;
+  // twisted knee (the only minor knee type) by its draw.
+  answer({0, 0, 0, 3, 1, 0});
+  injury_manager->daily_update();
+  ASSERT_NE(injury_manager->get_current_injury(person(0)), nullptr);
+  EXPECT_EQ(+injury_manager->get_current_injury(person(0))->type, 22);
+}
+
+TEST_F(Injuries, NoTrainingInjuriesAtTheWeekend) {
+  current_date = DATE(14, 2, 2001, -1);
+  while (current_date.get_weekday() != 5) current_date = current_date.add_days(1);
+  set_random_script(nullptr);
+  for (int day = 0; day < 2; ++day) {
+    for (int i = 0; i < kPeople; ++i) player(i)->injury_proneness = 20;
+    injury_manager->daily_update();
+    current_date = current_date.add_days(1);
+  }
+  for (int i = 0; i < kPeople; ++i) EXPECT_EQ(injury_manager->get_current_injury(person(i)), nullptr) << i;
+}
+
+TEST_F(Injuries, ALongLayOffCanEndAnOldPlayersCareer) {
+  ASSERT_TRUE(allocate_staff_runtime(kPeople));
+  person(0)->age = 37;
+  player(0)->injury_proneness = 10;
+  // Cruciate ligaments without a physio: 180 + 315 days, light day 495 - 60 = 435.
+  answer({0, 0, 0});                                        // physio draws, the age's random(12)
+  for (int d = 0; d < 495; ++d) script.answers.push_back(1);   // no wear
+  answer({1, 434});                                         // not made recurring; random(435) > 53
+  ASSERT_GE(injury_manager->injure_player(27, 0, person(0), nullptr, 0, -1, 0, 0), 0);
+  EXPECT_EQ(injury(0)->total_days, 495);
+  EXPECT_EQ(injury(0)->light_day, 435);
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(person(0)), RETIREMENT_ANNOUNCED);
+  // A young player's short injury ends nothing.
+  answer({0, 0});
+  ASSERT_GE(injury_manager->injure_player(6, 0, person(1), nullptr, 0, -1, 0, 0), 0);
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(person(1)), RETIREMENT_NONE);
+  free_staff_runtime();
+}
+
+TEST_F(Injuries, ANewRecurringInjuryTakesOneFromTheWorld) {
+  // The first of the world: set, nothing cleared.
+  answer({0, 0, 0});   // physio draws; random(20) = 0
+  ASSERT_GE(injury_manager->injure_player(30, 0, person(0), nullptr, 0, -1, 0, 0), 0);
+  EXPECT_EQ(injury_manager->get_recurring_type(person(0)), 30);
+  // Another one: everybody recurring draws random(101); the highest loses it.
+  injury_manager->injure_player(35, 0, person(1), nullptr, 0, -1, 5, 1);
+  ASSERT_EQ(injury_manager->get_recurring_type(person(1)), 35);
+  answer({0, 0, 0, 10, 50, 20});   // person 2 is set, then 0 draws 10, 1 draws 50, 2 draws 20
+  ASSERT_GE(injury_manager->injure_player(17, 0, person(2), nullptr, 0, -1, 0, 0), 0);
+  EXPECT_EQ(injury_manager->get_recurring_type(person(0)), 30);
+  EXPECT_EQ(injury_manager->get_recurring_type(person(1)), -1);
+  EXPECT_EQ(injury_manager->get_recurring_type(person(2)), 17);
 }
