@@ -16,7 +16,7 @@ struct MATCH_RECORD;
 struct NEWS_ITEM;
 struct STAFF;
 class FILE_LLIST;
-class LLIST;
+struct LLIST;
 
 constexpr int INJURY_TYPES = 77;           // 0..76
 constexpr int INJURY_BODY_GROUPS = 12;     // 0..11
