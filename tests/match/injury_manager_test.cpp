@@ -2,6 +2,7 @@
 // match load and knocks, the texts and news, and injury.dat.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "news/news_item.h"
 #include "people/human_manager.h"
 #include "people/player_regen.h"
+#include "platform/files.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
@@ -630,4 +632,27 @@ TEST_F(Injuries, ANewRecurringInjuryTakesOneFromTheWorld) {
   EXPECT_EQ(injury_manager->get_recurring_type(person(0)), 30);
   EXPECT_EQ(injury_manager->get_recurring_type(person(1)), -1);
   EXPECT_EQ(injury_manager->get_recurring_type(person(2)), 17);
+}
+
+TEST_F(Injuries, AHistoryChainThatLoopsIsNotFollowedForever) {
+  // A saved chain whose second element points back at the first, never reaching its cursor.
+  std::vector<uint8_t> file(2 * (INJURY_HISTORY_RECORD + 4), 0);
+  const int32_t back = 0;
+  std::memcpy(file.data() + INJURY_HISTORY_RECORD, &back, 4);
+  std::memcpy(file.data() + 2 * INJURY_HISTORY_RECORD + 4, &back, 4);
+  const std::string path = make_path("KV3_TEMP", INJURY_HISTORY_FILE);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(file.data(), 1, file.size(), f);
+  std::fclose(f);
+  std::vector<uint8_t> member = injury_manager->member_bytes();
+  PERSON_INJURY_STATE s;
+  std::memcpy(&s, member.data(), sizeof s);
+  s.history_first = 0;
+  s.history_cursor = 1000;
+  std::memcpy(member.data(), &s, sizeof s);
+  ASSERT_EQ(injury_manager->load_member(member.data(), member.size(), CURRENT_SAVE_VERSION), 1);
+  BoxRecorder boxes;
+  EXPECT_EQ(injury_manager->get_injury_history(person(0)), nullptr);
+  EXPECT_GE(boxes.count(), 1u);
 }
