@@ -89,6 +89,10 @@ TEST_F(PlayerSetup, EveryKeywordIsApplied) {
   EXPECT_EQ(injury_manager->get_recurring_type(p(1)), 35);
   // The level is the recurring weight; the injury itself may add one when it recurs.
   EXPECT_GE(injury_manager->get_injury_seriousness(p(1)), 5);
+  // A recurrence-only line: no injury, a hip injury that may recur with weight 3.
+  EXPECT_EQ(injury_manager->get_current_injury(p(2)), nullptr);
+  EXPECT_EQ(injury_manager->get_recurring_type(p(2)), 37);
+  EXPECT_EQ(injury_manager->get_injury_seriousness(p(2)), 3);
   for (int k = 0; k < CONFIDENCE_VALUES; ++k) EXPECT_EQ(manager_manager->confidence(&db_clubs[cast.club], k), 77);
   EXPECT_TRUE(is_disliked_club(p(2), nation_national_team(nationality_of(p(2)))));
   ASSERT_EQ(transfer_manager->offers().size(), 2u);
