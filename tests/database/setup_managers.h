@@ -6,6 +6,7 @@
 #include "database/player_setup.h"
 #include "game/game_globals.h"
 #include "match/injury_manager.h"
+#include "support/nobody_hurt.h"
 #include "people/manager_manager.h"
 #include "transfer/transfer_manager.h"
 
@@ -13,9 +14,7 @@ class SetupManagers {
  public:
   SetupManagers() {
     create_contract_manager();
-    create_injury_manager();
-    // Nobody starts hurt or with a recurring injury, so each line's effect shows alone.
-    for (int32_t i = 0; i < db_staff_count; ++i) injury_manager->reset_person(i);
+    make_nobody_hurt();   // each line's effect shows alone
     create_transfer_manager();
     create_manager_manager();
     create_awol_manager();

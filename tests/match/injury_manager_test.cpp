@@ -21,6 +21,7 @@
 #include "platform/llist.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
+#include "support/nobody_hurt.h"
 #include "text/comp_text.h"
 #include "text/language.h"
 
@@ -46,9 +47,7 @@ class Injuries : public SmallWorld {
       p->stamina = p->work_rate = 10;
       person(i)->professionalism = 10;
     }
-    create_injury_manager();
-    // Nobody starts hurt or with a recurring injury.
-    for (int i = 0; i < kPeople; ++i) injury_manager->reset_person(i);
+    make_nobody_hurt();
     set_random_script(&script);
   }
   void TearDown() override {

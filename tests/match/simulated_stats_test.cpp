@@ -11,6 +11,7 @@
 #include "match/simulated_stats.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
+#include "support/nobody_hurt.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ class SimulatedStats : public SmallWorld {
     current_date = DATE(3, 2, 2001, -1);   // 3 March
     for (int c = 0; c < kClubs; ++c)
       for (int k = 0; k < 4; ++k) sign(c * 4 + k, c);
-    create_injury_manager();
-    for (int i = 0; i < kPeople; ++i) injury_manager->reset_person(i);
+    make_nobody_hurt();
     stats = std::make_unique<SIMULATED_STATS>();
   }
   void TearDown() override {
