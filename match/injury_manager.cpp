@@ -401,6 +401,8 @@ void INJURY_MANAGER::reset_person(int32_t index) {
   s->last_type = NO_LAST_TYPE;
 }
 
+const char* INJURY_MANAGER::history_path() const { return history_ ? history_->path() : nullptr; }
+
 LLIST* INJURY_MANAGER::get_injury_history(const STAFF* person) {
   const PERSON_INJURY_STATE* s = state_of(person);
   return s && history_ ? history_->get_nodes(s->history_first, s->history_cursor) : nullptr;

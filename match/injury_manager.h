@@ -186,6 +186,7 @@ class INJURY_MANAGER {
   std::vector<TRAINING_NEWS_ENTRY>& training_news() { return training_news_; }
   bool has_knocks() const { return knocks_present_; }
   const std::vector<MATCH_KNOCK>& knocks() const { return knocks_; }
+  const char* history_path() const;
 
  private:
   PERSON_INJURY_STATE* state_of(const STAFF* person);

@@ -15,7 +15,7 @@
 #include "database/world_fixture.h"
 #include "game/game_globals.h"
 #include "match/injury_manager.h"
-#include "support/nobody_hurt.h"
+#include "tests/support/nobody_hurt.h"
 #include "news/news.h"
 #include "people/national_teams.h"
 #include "support/scoped_env.h"

@@ -6,7 +6,7 @@
 #include "database/player_setup.h"
 #include "game/game_globals.h"
 #include "match/injury_manager.h"
-#include "support/nobody_hurt.h"
+#include "tests/support/nobody_hurt.h"
 #include "people/manager_manager.h"
 #include "transfer/transfer_manager.h"
 

@@ -17,11 +17,10 @@
 #include "news/news_item.h"
 #include "people/human_manager.h"
 #include "people/player_regen.h"
-#include "platform/files.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
-#include "support/nobody_hurt.h"
+#include "tests/support/nobody_hurt.h"
 #include "text/comp_text.h"
 #include "text/language.h"
 
@@ -639,7 +638,8 @@ TEST_F(Injuries, AHistoryChainThatLoopsIsNotFollowedForever) {
   const int32_t back = 0;
   std::memcpy(file.data() + INJURY_HISTORY_RECORD, &back, 4);
   std::memcpy(file.data() + 2 * INJURY_HISTORY_RECORD + 4, &back, 4);
-  const std::string path = make_path("KV3_TEMP", INJURY_HISTORY_FILE);
+  ASSERT_NE(injury_manager->history_path(), nullptr);
+  const std::string path = injury_manager->history_path();
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fwrite(file.data(), 1, file.size(), f);

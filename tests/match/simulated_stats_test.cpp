@@ -11,7 +11,7 @@
 #include "match/simulated_stats.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
-#include "support/nobody_hurt.h"
+#include "tests/support/nobody_hurt.h"
 
 namespace {
 
