@@ -17,6 +17,7 @@
 #include "news/news_item.h"
 #include "people/human_manager.h"
 #include "people/player_regen.h"
+#include "platform/files.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
@@ -640,10 +641,10 @@ TEST_F(Injuries, AHistoryChainThatLoopsIsNotFollowedForever) {
   std::memcpy(file.data() + 2 * INJURY_HISTORY_RECORD + 4, &back, 4);
   ASSERT_NE(injury_manager->history_path(), nullptr);
   const std::string path = injury_manager->history_path();
-  FILE* f = std::fopen(path.c_str(), "wb");
+  FILE* f = tracked_fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fwrite(file.data(), 1, file.size(), f);
-  std::fclose(f);
+  tracked_fclose(f);
   std::vector<uint8_t> member = injury_manager->member_bytes();
   PERSON_INJURY_STATE s;
   std::memcpy(&s, member.data(), sizeof s);
