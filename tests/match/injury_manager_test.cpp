@@ -7,6 +7,7 @@
 #include <string>
 
 #include "comp/fixture.h"
+#include "contracts/contract_manager.h"
 #include "database/clubs_jobs.h"
 #include "database/small_world.h"
 #include "game/game_flow.h"
@@ -80,6 +81,7 @@ class Injuries : public SmallWorld {
     create_news();
     take_human_seat(kPeople - HUMAN_SEATS + kSeat);
     db_clubs[kHumanClub].manager = kPeople - HUMAN_SEATS + kSeat;
+    person(kPeople - HUMAN_SEATS + kSeat)->club = kHumanClub;
   }
 
   RANDOM_SCRIPT script;
@@ -655,4 +657,46 @@ TEST_F(Injuries, AHistoryChainThatLoopsIsNotFollowedForever) {
   BoxRecorder boxes;
   EXPECT_EQ(injury_manager->get_injury_history(person(0)), nullptr);
   EXPECT_GE(boxes.count(), 1u);
+}
+
+TEST_F(Injuries, ALoanedPlayersShortInjuryReachesBothClubs) {
+  human_club();
+  // A second human seat runs club 2, the club that owns him.
+  const int32_t owner_seat = kPeople - HUMAN_SEATS + kSeat + 1;
+  take_human_seat(owner_seat);
+  db_clubs[2].manager = owner_seat;
+  create_contract_manager();
+  sign(1, kHumanClub);
+  STAFF_CONTRACT main{};
+  main.person = 1;
+  main.club = 2;
+  main.agreed_transfer = -1;
+  contract_manager->set_contract(person(1), main);
+  answer({0, 0});
+  ASSERT_GE(injury_manager->injure_player(9, 0, person(1), nullptr, 0, -1, 0, 0), 0);
+  ASSERT_LE(injury(1)->total_days, 100);
+  EXPECT_EQ(news->count_unread(person(kPeople - HUMAN_SEATS + kSeat), 0), 1);
+  EXPECT_EQ(news->count_unread(person(owner_seat), 0), 1);
+  destroy_contract_manager();
+}
+
+TEST_F(Injuries, LightTrainingNewsOnTheDayForAHumanClubsPlayer) {
+  human_club();
+  const STAFF* seat = person(kPeople - HUMAN_SEATS + kSeat);
+  sign(3, kHumanClub);
+  answer({0, 0});
+  ASSERT_GE(injury_manager->injure_player(6, 0, person(3), nullptr, 0, -1, 0, 0), 0);
+  const int before = news->count_unread(seat, 0);   // the injury itself
+  // A Monday when the light-training day has come: the news goes once.
+  current_date = injury(3)->date.add_days(injury(3)->light_day);
+  const int16_t light = injury(3)->light_day;
+  ASSERT_GT(light, 5);
+  set_random_script(nullptr);
+  seed_random(3);
+  for (int i = 0; i < kPeople; ++i) player(i)->injury_proneness = 1;
+  injury_manager->daily_update();
+  EXPECT_EQ(news->count_unread(seat, 0), before + 1);
+  EXPECT_EQ(injury_manager->get_injury_state(person(3)), INJURY_STATE_LIGHT_TRAINING);
+  injury_manager->daily_update();
+  EXPECT_EQ(news->count_unread(seat, 0), before + 1);
 }
