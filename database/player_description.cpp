@@ -244,7 +244,7 @@ uint32_t player_weakness_flags(const STAFF* person, const CLUB* club) {
   if (person->temperament < get_random(4) + 5 && (p->aggression > 15 || p->value_37 < 6) &&
       stat(p, 1) / 2 < stat(p, 10) + 3 * stat(p, 11))
     f |= 0x1;
-  const int condition = injury_manager ? injury_manager->get_condition(person) : 0;
+  const int condition = injury_manager ? injury_manager->get_condition(person->id) : 0;
   if (p->goalkeeper < 20) {
     const int r = get_random(1000);
     int m = r + 500 < condition ? 8 : 4;

@@ -464,7 +464,7 @@ bool develop_player(STAFF* s, PLAYER* p, CLUB* club) {
   int g = DEVELOPMENT_STEPS[growth_index];
   const int floor_step = std::max(DEVELOPMENT_STEPS[floor_index], DEVELOPMENT_FLOOR_MIN);
 
-  const int condition = injury_manager ? injury_manager->get_condition(s) : FULL_CONDITION;
+  const int condition = injury_manager ? injury_manager->get_condition(s->id) : 0;
   if (condition < -500 - get_random(1000)) {
     if (age >= 29)
       b -= get_random(3);
@@ -476,8 +476,8 @@ bool develop_player(STAFF* s, PLAYER* p, CLUB* club) {
       g = std::max(g - get_random(static_cast<int32_t>(std::trunc(25 * d))), std::min(g, condition_floor(age)));
     b -= get_random(3);
   }
-  const INJURY_STATE* injury = injury_manager ? injury_manager->get_current_injury(s) : nullptr;
-  if (injury && get_random(injury->days) > 30) {
+  const CURRENT_INJURY* injury = injury_manager ? injury_manager->get_current_injury(s) : nullptr;
+  if (injury && get_random(injury->total_days) > 30) {
     g = get_random(-5);
     if (get_random(10) == 0) b -= get_random(2);
   }

@@ -24,6 +24,7 @@
 #include "game/world_updates.h"
 #include "match/discipline.h"
 #include "match/injury_manager.h"
+#include "match/simulated_stats.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
 #include "news/news.h"
@@ -225,8 +226,28 @@ RowTable default_game_object_rows() {
   set(GameObject::CONTRACT_MANAGER, global_row<CONTRACT_MANAGER, &contract_manager, create_contract_manager,
                                                destroy_contract_manager>("CONTRACT_MANAGER"));
   set(GameObject::AWOL, global_row<AWOL, &awol_manager, create_awol_manager, destroy_awol_manager>("AWOL"));
-  set(GameObject::INJURY_MANAGER, global_row<INJURY_MANAGER, &injury_manager, create_injury_manager,
-                                             destroy_injury_manager>("INJURY_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"SIMULATED_STATS"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_simulated_stats(args.archive_path);
+      return simulated_stats != nullptr;
+    };
+    row.save = [](const char* archive) { return simulated_stats ? simulated_stats->save_to_disk(archive) : 0; };
+    row.destroy = destroy_simulated_stats;
+    row.exists = [] { return simulated_stats != nullptr; };
+    set(GameObject::SIMULATED_STATS, row);
+  }
+  {
+    GAME_OBJECT_ROW row{"INJURY_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_injury_manager(args.archive_path);
+      return injury_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return injury_manager ? injury_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_injury_manager;
+    row.exists = [] { return injury_manager != nullptr; };
+    set(GameObject::INJURY_MANAGER, row);
+  }
   set(GameObject::TRANSFER_MANAGER, global_row<TRANSFER_MANAGER, &transfer_manager, create_transfer_manager,
                                                destroy_transfer_manager>("TRANSFER_MANAGER"));
   set(GameObject::FINANCE, global_row<FINANCE, &finance, create_finance, destroy_finance>("FINANCE"));
@@ -362,6 +383,21 @@ OpTable default_game_ops() {
   set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS&) {
     if (!staff_records) return 0;
     staff_records->close_season_points();
+    return 1;
+  });
+  set(GameOp::SIMULATED_STATS_daily_update, [](const GAME_ARGS&) {
+    if (!simulated_stats) return 0;
+    simulated_stats->daily_update();
+    return 1;
+  });
+  set(GameOp::INJURY_MANAGER_daily_update, [](const GAME_ARGS&) {
+    if (!injury_manager) return 0;
+    injury_manager->daily_update();
+    return 1;
+  });
+  set(GameOp::INJURY_MANAGER_set_preseason_fitness, [](const GAME_ARGS&) {
+    if (!injury_manager) return 0;
+    injury_manager->set_preseason_fitness();
     return 1;
   });
   set(GameOp::TRAINING_MANAGER_daily_update, [](const GAME_ARGS& args) {

@@ -88,8 +88,8 @@ bool is_injured(const STAFF* person) {
 }
 
 int injury_days(const STAFF* person) {
-  const INJURY_STATE* s = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
-  return s ? s->days : 0;
+  const CURRENT_INJURY* s = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
+  return s ? s->total_days : 0;
 }
 
 bool agreed_transfer_waits(const STAFF* person) {
@@ -213,7 +213,7 @@ void restlessness_steps(DAY& d) {
   int& r = d.restlessness;
   if (r >= 50) return;
   if (rnd(200) == 0) {
-    const int condition = injury_manager ? injury_manager->get_condition(s) : FULL_CONDITION;
+    const int condition = injury_manager ? injury_manager->get_condition(s->id) : 0;
     const int limit = -1000 - rnd(5000);
     if (condition < limit) r += rnd(trunc_int(20 - condition * 0.02));
   }
@@ -875,7 +875,8 @@ void training_knock(DAY& d) {
   const int knock = rnd(40);
   const int loss = knock * 100 / std::max(1, rnd(d.player->natural_fitness));
   const int fitness = injury_manager->get_fitness(s, 0) - loss;
-  injury_manager->set_fitness(s, fitness);
+  // The knock comes off his freshness; it adds no match load.
+  injury_manager->update_condition(s, static_cast<int16_t>(std::clamp(fitness, 0, int{FULL_FITNESS})), 0);
   if (loss >= 1000 + rnd(750) && fitness <= 8000 && !in_national_squad(s) && awol_manager)
     awol_manager->add_fitness_worry(s, d.club);
 }

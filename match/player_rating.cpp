@@ -362,8 +362,8 @@ int32_t Rating::run() const {
     q += for_club ? trunc_int(p->morale * 1.5 - 15) : trunc_int((p->morale - 10) * 0.8);
   if (!for_club && (flags & RATE_INSTRUCTIONS)) q += instruction_terms(a, *p, instructions, marking, team_instructions);
   if (flags & RATE_AGE_AND_INJURY) {
-    const INJURY_STATE* injury = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
-    if (injury) q -= injury->days;   // the days left: only the length is kept so far
+    const CURRENT_INJURY* injury = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
+    if (injury) q -= injury->days_left;
     const int age = person->age;
     const STAFF_RUNTIME* entry = contract_manager ? contract_manager->person_entry(person) : nullptr;
     if (!for_club) {
@@ -404,20 +404,23 @@ int32_t Rating::run() const {
       c = trunc_int(2 * mp->condition_after + mp->condition);
       if (engine && engine->period_end == FIRST_HALF_END) c = std::min(c + 1500, 10000);
     }
-    const int condition = injury_manager ? injury_manager->get_condition(person) : FULL_CONDITION;
+    const int condition = injury_manager ? injury_manager->get_condition(person->id) : 0;
     if (!(flags & RATE_RESTING) && condition > 1000) c += 500 - condition;
     if (!for_club && c < 5750) return c + L * 100 - 25000 - (c < 3500 ? 500000 : 0);
     const bool pressing = instructions && (instructions[0] & 0x8000);
     const int cc = pressing ? trunc_int(double(c) * c * 0.0001) : c;
     q += cc >= 9000 ? (cc - 10000) / 100 : cc * 3 / 100 - 280;
-    const INJURY_STATE* injury = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
-    if (injury) q -= injury->days <= 10 ? 2 * injury->days : injury->days + 20;
+    const CURRENT_INJURY* injury = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
+    if (injury) {
+      const int days = injury->days_left;
+      q -= days <= 10 ? 2 * days : days + 20;
+    }
     if (for_club && c < 5000) return c + L * 100 - 200000;
   }
 
   // 7. Resting.
   if (flags & RATE_RESTING) {
-    const int condition = injury_manager ? injury_manager->get_condition(person) : FULL_CONDITION;
+    const int condition = injury_manager ? injury_manager->get_condition(person->id) : 0;
     if (fitp < 99 || a.get(STAMINA) < 15 || p->injury_proneness > 7 || condition > 499)
       q += 100 - fitp;
     else
@@ -503,7 +506,7 @@ int32_t Rating::run() const {
     }
     q += trunc_int(t * match_scale);
     if (!(flags & RATE_NO_CONDITION)) {
-      const int condition = injury_manager ? injury_manager->get_condition(person) : FULL_CONDITION;
+      const int condition = injury_manager ? injury_manager->get_condition(person->id) : 0;
       if (condition < -1000)
         q -= trunc_int(condition * 0.0125 + 12.5);
       else if (condition > 500)

@@ -24,6 +24,8 @@ class NATIONAL_TEAMS {
   // The competition the nation's national team is in now; none until the national teams
   // enter competitions.
   COMP_RECORD* current_competition(int32_t) const { return nullptr; }
+  // An injured player leaves his national squad for the days; no squads are kept yet.
+  void withdraw_injured_player(const STAFF*, int) {}
 
  private:
   std::vector<uint8_t> under_23_;

@@ -10,4 +10,7 @@ class PLAYER_REGEN {
  public:
   // The person's retirement state, 0 without a runtime record.
   static int retirement_state(const STAFF* person);
+  // An injury ends the player's career: he announces his retirement (the light-training
+  // day count is kept for the retirement news).
+  static void retire_through_injury(STAFF* person, int days);
 };

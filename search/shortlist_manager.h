@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+struct CLUB;
 struct STAFF;
 
 class SHORTLIST_MANAGER {
@@ -10,7 +11,16 @@ class SHORTLIST_MANAGER {
   // no shortlists yet, so the offers are only counted.
   void spread_interest(const STAFF* player, int force);
   int32_t offers_made() const { return offers_; }
+  // Asks the computer club to assess its squad soon (urgency 0..100); kept until the
+  // clubs' shortlists are built.
+  void set_squad_urgency(const CLUB*, int urgency) { last_urgency_ = urgency; }
+  // Re-assesses the shortlists that hold the player; none are kept yet, so only counted.
+  void refresh_person(const STAFF*) { ++refreshes_; }
+  int32_t last_urgency() const { return last_urgency_; }
+  int32_t refreshes() const { return refreshes_; }
 
  private:
   int32_t offers_ = 0;
+  int32_t last_urgency_ = 0;
+  int32_t refreshes_ = 0;
 };

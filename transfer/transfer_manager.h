@@ -70,6 +70,9 @@ class TRANSFER_MANAGER {
   const std::vector<TRANSFER_OFFER>& offers() const { return offers_; }
   // Whether the person is on the free-transfer list; nobody is put on it yet.
   bool is_free_transfer_staff(const STAFF*) const { return false; }
+  // Up to most clubs whose interest in the player reaches the level, into clubs; the
+  // clubs' interest is not kept yet, so none.
+  int find_interested_clubs(const STAFF*, int /*level*/, CLUB** /*clubs*/, int /*most*/) const { return 0; }
   // The computer clubs' shortlists, owned by the transfer manager.
   SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
   // Up to `most` clubs that could want the person, asked for the purpose `mode`; the

@@ -553,7 +553,7 @@ void MATCH_PLAYER::minute_update() {
 void MATCH_PLAYER::end_of_period_condition(bool match_over) {
   if (!player_data) return;
   float k = 1.0f;
-  const int held = injury_manager && person ? injury_manager->get_condition(person) : 0;
+  const int held = injury_manager && person ? injury_manager->get_condition(person->id) : 0;
   if (held > 1000) k = 1.4f - 0.0004f * float(held);
   const int b = player_data->natural_fitness;
   if (match_over) {

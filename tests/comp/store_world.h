@@ -15,6 +15,7 @@
 #include "database/world_fixture.h"
 #include "game/game_globals.h"
 #include "match/injury_manager.h"
+#include "tests/support/nobody_hurt.h"
 #include "news/news.h"
 #include "people/national_teams.h"
 #include "support/scoped_env.h"
@@ -29,7 +30,7 @@ class StoreWorld : public WorldTest {
     ASSERT_EQ(create_key_nation_table(), 1);
     ASSERT_EQ(number_active_groups(), 1);
     create_news();
-    create_injury_manager();
+    make_nobody_hurt();   // squads and outbreaks are as the tests make them
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
     running_competitions = registry.data();
     running_competition_count = db_comp_count;

@@ -255,8 +255,9 @@ TEST_F(PlayerDescription, UnsettledPlayersWithoutAnAgreedMove) {
 TEST_F(PlayerDescription, AnUnfitPlayerIsNotedOnlyWithAnInjuryManager) {
   player(1)->goalkeeper = 1;
   create_injury_manager();
-  injury_manager->set_condition(person(1), 1300);   // above every draw of r(500) + 750
-  EXPECT_EQ(player_weakness_flags(person(1), club(0)) & 0x8, 0x8u);
-  injury_manager->set_condition(person(1), 700);
+  // A match load above every draw of r(500) + 750; a fresh manager's 0 is below them.
   EXPECT_EQ(player_weakness_flags(person(1), club(0)) & 0x8, 0u);
+  injury_manager->update_condition(person(1), FULL_FITNESS, 1300);
+  ASSERT_EQ(injury_manager->get_condition(person(1)->id), 1300);
+  EXPECT_EQ(player_weakness_flags(person(1), club(0)) & 0x8, 0x8u);
 }

@@ -79,15 +79,20 @@ TEST_F(PlayerSetup, EveryKeywordIsApplied) {
   EXPECT_TRUE(fictional_names_mode());
   for (int32_t i = 0; i < db_staff_count; ++i)
     ASSERT_TRUE(contract_manager->person_entry(&db_staff[i])->flags & PERSON_ARSE_FLAG) << i;
-  const INJURY_STATE* knee = injury_manager->state(p(0));
+  const CURRENT_INJURY* knee = injury_manager->get_current_injury(p(0));
   ASSERT_NE(knee, nullptr);
-  EXPECT_EQ(knee->injury, 22);
-  EXPECT_EQ(knee->lasting_type, -1);
-  const INJURY_STATE* groin = injury_manager->state(p(1));
+  EXPECT_EQ(+knee->type, 22);
+  EXPECT_EQ(injury_manager->get_recurring_type(p(0)), -1);
+  const CURRENT_INJURY* groin = injury_manager->get_current_injury(p(1));
   ASSERT_NE(groin, nullptr);
-  EXPECT_EQ(groin->injury, 35);
-  EXPECT_EQ(groin->lasting_type, 35);
-  EXPECT_EQ(groin->lasting_level, 5);
+  EXPECT_EQ(+groin->type, 35);
+  EXPECT_EQ(injury_manager->get_recurring_type(p(1)), 35);
+  // The level is the recurring weight; the injury itself may add one when it recurs.
+  EXPECT_GE(injury_manager->get_injury_seriousness(p(1)), 5);
+  // A recurrence-only line: no injury, a hip injury that may recur with weight 3.
+  EXPECT_EQ(injury_manager->get_current_injury(p(2)), nullptr);
+  EXPECT_EQ(injury_manager->get_recurring_type(p(2)), 37);
+  EXPECT_EQ(injury_manager->get_injury_seriousness(p(2)), 3);
   for (int k = 0; k < CONFIDENCE_VALUES; ++k) EXPECT_EQ(manager_manager->confidence(&db_clubs[cast.club], k), 77);
   EXPECT_TRUE(is_disliked_club(p(2), nation_national_team(nationality_of(p(2)))));
   ASSERT_EQ(transfer_manager->offers().size(), 2u);
@@ -110,7 +115,7 @@ TEST_F(PlayerSetup, APassAppliesOnlyItsKinds) {
   use_built("player_setup.cfg");
   read_player_setup(SETUP_GERMAN, 0);
   EXPECT_TRUE(fictional_names_mode());
-  EXPECT_EQ(injury_manager->state(p(0)), nullptr);
+  EXPECT_EQ(injury_manager->get_current_injury(p(0)), nullptr);
   EXPECT_FALSE(contract_manager->person_entry(p(0))->flags & PERSON_ARSE_FLAG);
   read_player_setup(SETUP_INT_RETIREMENT, 0);
   EXPECT_TRUE(is_disliked_club(p(2), nation_national_team(nationality_of(p(2)))));
@@ -130,7 +135,7 @@ TEST_F(PlayerSetup, VerificationReportsExactlyTheBadLines) {
   EXPECT_EQ(boxes.texts(), expected);
   for (const RecordedMessageBox& b : boxes.boxes()) EXPECT_EQ(b.caption, "Error");
   // Nothing but the two switches is applied while verifying.
-  EXPECT_EQ(injury_manager->state(p(0)), nullptr);
+  EXPECT_EQ(injury_manager->get_current_injury(p(0)), nullptr);
   EXPECT_TRUE(transfer_manager->offers().empty());
   EXPECT_FALSE(awol_manager->is_awol(p(5)));
   EXPECT_TRUE(fictional_names_mode());
@@ -140,9 +145,9 @@ TEST_F(PlayerSetup, OverLongLinesAndFieldsAreNeverApplied) {
   use_file(line("INJURY", 0, club_name()) + "\"COLD\"" + std::string(995, ' ') + "\n" + "\"INJURY\" \"" +
            std::string(120, 'A') + "\" \"\" \"\" \"\" \"FLU\"\n" + line("INJURY", 1, club_name()) + "\"FLU\"\n");
   read_player_setup(kAllKinds, 0);
-  EXPECT_EQ(injury_manager->state(p(0)), nullptr);
-  ASSERT_NE(injury_manager->state(p(1)), nullptr);
-  EXPECT_EQ(injury_manager->state(p(1))->injury, 1);
+  EXPECT_EQ(injury_manager->get_current_injury(p(0)), nullptr);
+  ASSERT_NE(injury_manager->get_current_injury(p(1)), nullptr);
+  EXPECT_EQ(+injury_manager->get_current_injury(p(1))->type, 1);
 }
 
 TEST_F(PlayerSetup, InjuryWords) {
@@ -164,16 +169,16 @@ TEST_F(PlayerSetup, LastingMarksNowAndForLater) {
   use_file(line("INJURY", 0, club) + "\"FUTURE_PERMANENT_GROIN_STRAIN\" 5\n" + line("INJURY", 1, club) +
            "\"PERMANENT_GROIN_STRAIN\"\n" + line("INJURY", 2, club) + "\"PERMANENT_BROKEN_LEG_1\" -3\n");
   read_player_setup(SETUP_INJURY, 0);
-  const INJURY_STATE* later = injury_manager->state(p(0));
-  ASSERT_NE(later, nullptr);
-  EXPECT_EQ(later->injury, -1);
-  EXPECT_EQ(later->lasting_type, 35);
-  EXPECT_EQ(later->lasting_level, 5);
-  ASSERT_NE(injury_manager->state(p(1)), nullptr);
-  EXPECT_EQ(injury_manager->state(p(1))->injury, 75);   // no number: the whole word
-  ASSERT_NE(injury_manager->state(p(2)), nullptr);
-  EXPECT_EQ(injury_manager->state(p(2))->injury, 21);
-  EXPECT_EQ(injury_manager->state(p(2))->lasting_level, -3);
+  // Recurrence only: no injury now, the type may recur with its weight.
+  EXPECT_EQ(injury_manager->get_current_injury(p(0)), nullptr);
+  EXPECT_EQ(injury_manager->get_recurring_type(p(0)), 35);
+  EXPECT_EQ(injury_manager->get_injury_seriousness(p(0)), 5);
+  ASSERT_NE(injury_manager->get_current_injury(p(1)), nullptr);
+  EXPECT_EQ(+injury_manager->get_current_injury(p(1))->type, 75);   // no number: the whole word
+  ASSERT_NE(injury_manager->get_current_injury(p(2)), nullptr);
+  EXPECT_EQ(+injury_manager->get_current_injury(p(2))->type, 21);
+  // A broken leg cannot recur, so the level (a chance) leaves no mark.
+  EXPECT_EQ(injury_manager->get_recurring_type(p(2)), -1);
 }
 
 TEST_F(PlayerSetup, DatesOfMovesAndTheirLimits) {
@@ -219,7 +224,7 @@ TEST_F(PlayerSetup, LowerCaseKeywordsAndMissingFilesDoNothing) {
   use_file(line("injury", 0, club_name()) + "\"COLD\"\n");
   BoxRecorder boxes;
   read_player_setup(kAllKinds, 0);
-  EXPECT_EQ(injury_manager->state(p(0)), nullptr);
+  EXPECT_EQ(injury_manager->get_current_injury(p(0)), nullptr);
   EXPECT_EQ(boxes.count(), 0u);
   ::setenv("KV3_DATA", dir.file("nowhere").c_str(), 1);
   read_player_setup(kAllKinds, 1);

@@ -6,6 +6,7 @@
 #include "database/player_setup.h"
 #include "game/game_globals.h"
 #include "match/injury_manager.h"
+#include "tests/support/nobody_hurt.h"
 #include "people/manager_manager.h"
 #include "transfer/transfer_manager.h"
 
@@ -13,7 +14,7 @@ class SetupManagers {
  public:
   SetupManagers() {
     create_contract_manager();
-    create_injury_manager();
+    make_nobody_hurt();   // each line's effect shows alone
     create_transfer_manager();
     create_manager_manager();
     create_awol_manager();

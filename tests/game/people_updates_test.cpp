@@ -81,7 +81,13 @@ class PeopleDay : public SmallWorld {
     SmallWorld::TearDown();
   }
 
-  void injure(int days) { injury_manager->injure_player(1, 0, person(kPlayer), nullptr, 0, days, 0, 0); }
+  // Out for exactly the days: the lay-off of a real injury is drawn, so the test sets it.
+  void injure(int days) {
+    injury_manager->reset_person(person(kPlayer)->id);
+    ASSERT_GE(injury_manager->injure_player(1, 0, person(kPlayer), nullptr, 0, -1, 0, 0), 0);
+    auto* injury = const_cast<CURRENT_INJURY*>(injury_manager->get_current_injury(person(kPlayer)));
+    injury->total_days = injury->light_day = static_cast<int16_t>(days);
+  }
 
   // One day of the update, then the date moves on.
   void live_day() {

@@ -251,7 +251,9 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   EXPECT_EQ(at("save DISCIPLINE"), at("progress 15") + 1);
   EXPECT_EQ(at("save TRAINING_MANAGER"), at("progress 32") + 1);
   EXPECT_EQ(at("save SQUAD_MANAGER"), at("progress 33") + 1);
-  EXPECT_EQ(lines("save ").size(), 5u);
+  EXPECT_EQ(at("save INJURY_MANAGER"), at("progress 19") + 1);
+  EXPECT_EQ(at("save SIMULATED_STATS"), at("progress 31") + 1);
+  EXPECT_EQ(lines("save ").size(), 7u);
   std::vector<ZMEMBER> members;
   ASSERT_TRUE(zlist_members(save.c_str(), members));
   EXPECT_EQ(zmember_size(members, "human_manager.dat"), 6);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "match/simulated_stats.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -41,6 +43,7 @@ class WorldUpdatesTest : public SmallWorld {
     seed_random(7);
   }
   void TearDown() override {
+    destroy_simulated_stats();   // renewed at a season's start
     destroy_training_manager();
     destroy_awol_manager();
     free_club_runtime();

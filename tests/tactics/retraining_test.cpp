@@ -188,7 +188,14 @@ TEST_F(RetrainingComplaint, NoComplaintWithoutItsConditions) {
   const Case cases[] = {
       {"a professional", [](STAFF* p, STAFF_CONTRACT*) { p->professionalism = 15; }},
       {"already aggrieved", [](STAFF*, STAFF_CONTRACT* k) { k->grievances = GRIEVANCE_TRAINING; }},
-      {"injured", [](STAFF* p, STAFF_CONTRACT*) { injury_manager->injure_player(1, 0, p, nullptr, 0, 20, 0, 0); }},
+      {"injured",
+       [](STAFF* p, STAFF_CONTRACT*) {
+         // Hurt with his training already up to date: the injury's own catch-up stays out.
+         TRAINING_MANAGER* trainer = training_manager;
+         training_manager = nullptr;
+         injury_manager->injure_player(1, 0, p, nullptr, 0, -1, 0, 0);
+         training_manager = trainer;
+       }},
   };
   for (const Case& c : cases) {
     STAFF_CONTRACT* k = pushed_player();

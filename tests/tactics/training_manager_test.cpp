@@ -212,12 +212,12 @@ TEST_F(TrainingManagerTest, AChangeOfClubResetsTheOldSquadAndSetsUpTheNew) {
   // The old club's players go back to the computer's defaults.
   training_manager->reset_club_training(manager(), club(kHumanClub), club(kComputerClub));
   EXPECT_EQ(+record(1)->schedule, 1);
-  EXPECT_EQ(+injury_manager->state(person(1))->training_load, 50);
+  EXPECT_EQ(+injury_manager->person_state(person(1)->id)->training_load, 50);
   // The new club's take the manager's general and goalkeeping numbers with their workloads.
   EXPECT_EQ(+record(0)->schedule, 2);
   EXPECT_EQ(+record(5)->schedule, 7);
-  EXPECT_EQ(+injury_manager->state(person(0))->training_load, 68);
-  EXPECT_EQ(+injury_manager->state(person(5))->training_load, 48);
+  EXPECT_EQ(+injury_manager->person_state(person(0)->id)->training_load, 68);
+  EXPECT_EQ(+injury_manager->person_state(person(5)->id)->training_load, 48);
 }
 
 TEST_F(TrainingManagerTest, AHumanManagersPlayerStartsOnHisGeneralScheduleAndKeepsAChosenOne) {
@@ -247,7 +247,7 @@ TEST_F(TrainingManagerTest, ANewScheduleComesAfterTheWeeksOfTheOldOne) {
   EXPECT_EQ(script.log[0].range, 50);   // random(210 - 160) of the old schedule's week
   EXPECT_EQ(+record(0)->schedule, 0);
   EXPECT_EQ(+record(0)->last_week, 1);
-  EXPECT_EQ(+injury_manager->state(person(0))->training_load, 0);
+  EXPECT_EQ(+injury_manager->person_state(person(0)->id)->training_load, 0);
 }
 
 TEST_F(TrainingManagerTest, ListedPlayersAreThoseOfTheClubWithAPlayingRecord) {

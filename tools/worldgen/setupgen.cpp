@@ -75,6 +75,7 @@ std::string player_setup_text(const SetupCast& c) {
   t += person_line("INJURY", p[1], club) + "\"PERMANENT_GROIN_STRAIN\" 5\n";
   t += person_line("MANAGER_CONF", c.manager, club) + "77\n";
   t += person_line("INT_RETIREMENT", p[2], club) + "\n";
+  t += person_line("INJURY", p[2], club) + "\"FUTURE_PERMANENT_HIP_INJURY\" 3\n";
   // A comment takes its line end with it, so it stands on a line of its own.
   t += "# 1 July 2001\n";
   t += "  " + person_line("FUTURE_TRANSFER", p[3], club) + quoted(to) + " 1 7 1 250000 -1 3\n";

@@ -135,11 +135,12 @@ TEST_F(MatchManager, TheAssistantKeepsTheSheetsAvailablePlayers) {
 }
 
 // A computer club's reserve side rests the first team's best fourteen: from a squad of 30
-// sixteen are left, and the first team's eleven are not among them.
+// sixteen are left, and the first team's ten outfield players are not among them. (The rest
+// list ranks its one keeper with its own flags, so the first team's keeper may be another.)
 TEST_F(MatchManager, AReserveSideNeverFieldsTheFirstTeamsBest) {
   KV3_MATCH_ENGINE& first = start();
   std::vector<STAFF*> eleven;
-  for (int s = 0; s < PITCH_PLACES; ++s) eleven.push_back(first.players[0][s].person);
+  for (int s = 1; s < PITCH_PLACES; ++s) eleven.push_back(first.players[0][s].person);
   fixture.home_first_team = 0;
   KV3_MATCH_ENGINE& reserves = start();
   const MATCH_MANAGER& m = reserves.match_managers[0];

@@ -33,15 +33,15 @@ TEST_F(MatchPlayerSetup, StartersSubstitutesAndConstruction) {
 TEST_F(MatchPlayerSetup, AnInjuredPersonIsUnavailableWhateverHisSlot) {
   create_injury_manager();
   injury_manager->injure_player(3, 0, &db_staff[7], nullptr, 0, 20, 0, 0);
-  injury_manager->set_fitness(&db_staff[8], 8200);
+  const float fitness = float(injury_manager->get_fitness(&db_staff[8], 0));
   MATCH_PLAYER& injured = setup(0, 7, 7, 7);
   MATCH_PLAYER& tired = setup(0, 8, 8, 8);
   destroy_injury_manager();
   EXPECT_EQ(+injured.position_slot, SLOT_UNAVAILABLE);
   EXPECT_EQ(static_cast<uint8_t>(injured.position_slot), 254);
   EXPECT_EQ(+tired.position_slot, 8);
-  EXPECT_EQ(tired.condition, 8200.0f);
-  EXPECT_EQ(tired.condition_after, 8200.0f);
+  EXPECT_EQ(tired.condition, fitness);
+  EXPECT_EQ(tired.condition_after, fitness);
 }
 
 TEST_F(MatchPlayerSetup, GoalTalliesOfANationalTeamsMatch) {
