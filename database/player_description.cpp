@@ -256,7 +256,7 @@ uint32_t player_weakness_flags(const STAFF* person, const CLUB* club) {
   if (slot <= 10) {
     const FORMATION* formation = tactics_manager->get_club_formation(club, 0);
     const int position = formation ? formation->get_position(slot, 0) : 0;
-    const int rating = rate_player_for_club(person, position, RATE_POSITION_ONLY, club, -1, 0);
+    const int rating = rate_player_for_club(person, int16_t(position), RATE_POSITION_ONLY, club, -1, nullptr);
     if (rating < get_random(40) + 150) f |= 0x4;
   }
   {

@@ -137,7 +137,7 @@ void coach_report(STAFF* s, const CLUB* club, int gain) {
   const STAFF_CONTRACT* contract = contract_manager ? contract_manager->get_contract_with_club(s, club) : nullptr;
   if (!contract || contract_type(*contract) != CONTRACT_FIXED_TERM) return;
   if (contract->satisfaction >= 0 && contract->missed_run <= 5) return;
-  const int rating = rate_player_for_club(s, -1, kReportFlags, club, -1, assistant->id);
+  const int rating = rate_player_for_club(s, -1, kReportFlags, club, -1, assistant);
   if (rating > 0.85 * compute_club_level(club, nullptr, nullptr))
     create_assistant_training_report_news(s, assistant, club, 1);
 }

@@ -1,17 +1,72 @@
-// How much a player is worth in a position for a club: the match engine's rating.
+// How much a person is worth in a position for a side, and a player's ability as a given
+// manager sees it: the numbers every selection compares. Pure functions of the world: no
+// random draws; the perceived values' noise comes from the game seed and record indexes.
 #pragma once
+#include <cstdint>
 
 struct CLUB;
+struct MATCH_PLAYER;
+class MATCH_MANAGER;
+struct PLAYER;
 struct STAFF;
 
-// Selection flags of rate_player_for_club.
-constexpr int RATE_POSITION_ONLY = 2048;
+// Selection flags: each switches a term on unless said.
+constexpr uint32_t RATE_MATCH_VALUE = 0x1;          // in-match value (not for goalkeepers)
+constexpr uint32_t RATE_AVERAGE_RATING = 0x2;
+constexpr uint32_t RATE_STAT_18 = 0x4;              // also the club-division adjustment
+constexpr uint32_t RATE_MORALE = 0x8;
+constexpr uint32_t RATE_HOME_REPUTATION = 0x10;
+constexpr uint32_t RATE_WORLD_REPUTATION = 0x20;
+constexpr uint32_t RATE_CURRENT_REPUTATION = 0x40;
+constexpr uint32_t RATE_PERCEIVED_ABILITY = 0x80;
+constexpr uint32_t RATE_PERCEIVED_POTENTIAL = 0x100;
+constexpr uint32_t RATE_BENCH = 0x200;              // no side term, no extra position
+constexpr uint32_t RATE_NO_ROLE = 0x400;
+constexpr uint32_t RATE_NO_CONDITION = 0x800;       // exactly this flag: the position value alone
+constexpr uint32_t RATE_POSITION_ONLY = RATE_NO_CONDITION;
+constexpr uint32_t RATE_MANAGER_VIEW = 0x1000;
+constexpr uint32_t RATE_CAPTAIN = 0x2000;
+constexpr uint32_t RATE_AGE_AND_INJURY = 0x4000;
+constexpr uint32_t RATE_INSTRUCTIONS = 0x8000;
+constexpr uint32_t RATE_CONTRACT = 0x10000;
+constexpr uint32_t RATE_BUYER = 0x20000;
+constexpr uint32_t RATE_RECENT_FORM = 0x40000;
+constexpr uint32_t RATE_DESIGNATED = 0x80000;
+constexpr uint32_t RATE_CAPS = 0x100000;
+constexpr uint32_t RATE_RESTING = 0x200000;
+constexpr uint32_t RATE_HOLIDAY = 0x400000;
+constexpr uint32_t RATE_NO_WORK_PERMIT = 0x800000;
+constexpr uint32_t RATE_FOREIGN = 0x1000000;
 
-// The player's worth in the position (a position code of tactics/formation.h) for
-// the club: his ability scaled by his rating for the position, 0 for no player or an
-// unknown position.
-int rate_player_for_club(const STAFF* person, int position, int flags, const CLUB* club, int slot, int extra);
+constexpr int32_t RATING_NO_PLAYER = -10000;        // no person or playing record, or below the minimum
+constexpr int32_t RATING_NOT_PICKABLE = -1000000;
 
-// The player's ability as the viewer judges it: mode 1 his potential, 2 his ability. No
-// judgement blurs it yet.
-int get_perceived_ability(const STAFF* viewer, const STAFF* person, const CLUB* club, int mode, int extra);
+// A human's stored holiday selection: 16 (person index, team-sheet position) pairs, a
+// negative person for an empty pair.
+struct HOLIDAY_PICK {
+  int32_t person;
+  int16_t position;
+};
+constexpr int HOLIDAY_PICKS = 16;
+
+// The person's worth for the position code (role bits 1..64, side bits 128..4096), as a
+// player already in the match when one is given. minimum -1 for none.
+int32_t rate_player_for_selection(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
+                                  int16_t position, uint32_t flags, const CLUB* club, const MATCH_MANAGER* match_manager,
+                                  const STAFF* manager, int32_t minimum, const uint32_t* instructions, uint8_t marking,
+                                  uint32_t team_instructions, int16_t extra_position, const HOLIDAY_PICK* holiday);
+
+// How many selection ratings have been computed (for the benchmarks).
+uint64_t selection_rating_calls();
+
+// The same rating to value a player for a club, without match or formation terms; the
+// manager is the given one or the club's.
+int32_t rate_player_for_club(const STAFF* person, int16_t position, uint32_t flags, const CLUB* club, int32_t minimum,
+                             const STAFF* manager);
+
+// The player's ability (mode 2) or potential (mode 1) on the PLAYER scale as the manager
+// sees it; expected below 0 takes the manager's (or the club manager's) judgement of him.
+int16_t get_perceived_ability(const STAFF* manager, const STAFF* person, const CLUB* club, int mode, int expected);
+
+// The position value alone (role and side terms): the rating of flags exactly 0x800.
+int32_t position_value(const PLAYER* player, int16_t position, uint32_t flags, int16_t extra_position);

@@ -1,57 +1,407 @@
-// The least form of the best-team picker.
+// The best-team picker and the squad-rule repair.
 #include "match/team_selection.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <vector>
 
 #include "database/database.h"
+#include "database/nationality.h"
+#include "match/match_man.h"
+#include "match/player/match_player.h"
+#include "match/player_rating.h"
 
 namespace {
 
 BEST_TEAM_PICKER replacement = nullptr;
 
-// The best of the person's ratings for the roles of the position code, 0 without
-// playing data.
-int role_rating(const STAFF* person, int16_t position) {
-  const PLAYER* p = person ? player_at(person->player_data) : nullptr;
-  if (!p) return 0;
-  const uint8_t ratings[] = {p->goalkeeper, p->sweeper, p->defender, p->defensive_midfielder,
-                             p->midfielder, p->attacking_midfielder, p->attacker};
-  int best = 0;
-  for (int bit = 0; bit < 7; ++bit)
-    if (position & (1 << bit) && ratings[bit] > best) best = ratings[bit];
-  return best;
-}
+constexpr int kMaxPlaces = 20;
+constexpr int kPlacementIterations = 10000;
+constexpr int kSwapPasses = 100;
 
-bool least_pick(STAFF** candidates, int8_t count, const int16_t* positions, int8_t pitch, int8_t bench,
-                STAFF** out) {
-  const int slots = (pitch > 0 ? pitch : 0) + (bench > 0 ? bench : 0);
-  if (!out) return false;
-  for (int s = 0; s < slots; ++s) out[s] = nullptr;
-  if (!candidates || count <= 0 || !positions || slots == 0) return false;
-  std::vector<bool> placed(static_cast<std::size_t>(count), false);
-  for (int s = 0; s < slots; ++s) {
-    int best = -1, best_rating = 0;
-    for (int c = 0; c < count; ++c) {
-      if (placed[static_cast<std::size_t>(c)] || !candidates[c] || !player_at(candidates[c]->player_data)) continue;
-      const int r = role_rating(candidates[c], positions[s]);
-      if (best == -1 || r > best_rating) {
-        best = c;
-        best_rating = r;
+// The ratings of one call, each asked once: r(candidate, position).
+class Ratings {
+ public:
+  Ratings(STAFF** candidates, int count, const int16_t* positions, int places, uint32_t flags, const CLUB* club,
+          const MATCH_MANAGER* mm, const STAFF* manager, const uint32_t (*instructions)[2], const uint8_t* markings,
+          uint32_t team, const int16_t* extras)
+      : candidates_(candidates), count_(count), positions_(positions), places_(places), flags_(flags), club_(club),
+        mm_(mm), manager_(manager), instructions_(instructions), markings_(markings), team_(team), extras_(extras),
+        cache_(static_cast<std::size_t>(count) * places, INT32_MIN) {}
+
+  int16_t position(int k) const { return positions_[k]; }
+
+  int32_t operator()(int c, int k) {
+    int32_t& r = cache_[static_cast<std::size_t>(c) * places_ + k];
+    if (r == INT32_MIN) {
+      STAFF* person = candidates_[c];
+      MATCH_PLAYER* mp = mm_ ? mm_->find_match_player(person) : nullptr;
+      r = rate_player_for_selection(person, player_data_of(person), mp, positions_[k], flags_, club_, mm_, manager_, -1,
+                                    instructions_ ? instructions_[k] : nullptr, markings_ ? markings_[k] : 0, team_,
+                                    extras_ ? extras_[k] : 0, nullptr);
+      if (r == INT32_MIN) ++r;
+    }
+    return r;
+  }
+
+ private:
+  STAFF** candidates_;
+  int count_;
+  const int16_t* positions_;
+  int places_;
+  uint32_t flags_;
+  const CLUB* club_;
+  const MATCH_MANAGER* mm_;
+  const STAFF* manager_;
+  const uint32_t (*instructions_)[2];
+  const uint8_t* markings_;
+  uint32_t team_;
+  const int16_t* extras_;
+  std::vector<int32_t> cache_;
+};
+
+bool pickable(const STAFF* s) { return s && player_data_of(s); }
+
+// Fewer candidates than pitch positions: each takes the first position he rates best on
+// that is empty or held by someone who rates lower there. Answers the bench places the
+// clean-up of the pitch adds.
+int place_few(STAFF** candidates, int count, int pitch, Ratings& r, std::vector<int>& at, bool extend) {
+  std::vector<int> where(static_cast<std::size_t>(count), -1);
+  for (int iteration = 0; iteration < kPlacementIterations; ++iteration) {
+    int c = -1;
+    for (int i = 0; i < count && c < 0; ++i)
+      if (where[i] < 0 && pickable(candidates[i])) c = i;
+    if (c < 0) break;
+    int best = -1;
+    int32_t best_rating = 0;
+    for (int k = 0; k < pitch; ++k) {
+      const int32_t rc = r(c, k);
+      if (at[k] >= 0 && !(r(at[k], k) < rc)) continue;
+      if (best < 0 || rc > best_rating) {
+        best = k;
+        best_rating = rc;
       }
     }
-    if (best == -1) break;
-    placed[static_cast<std::size_t>(best)] = true;
-    out[s] = candidates[best];
+    if (best < 0) break;   // nowhere to go: cannot happen while a position is empty
+    if (at[best] >= 0) where[at[best]] = -1;
+    at[best] = c;
+    where[c] = best;
+  }
+  int added = 0;
+  for (int k = 0; k < pitch; ++k) {
+    if (at[k] < 0) continue;
+    const PLAYER* p = player_data_of(candidates[at[k]]);
+    const bool goal = r.position(k) & POSITION_GOALKEEPER;
+    if ((goal && p->goalkeeper < 10) || (!goal && p->goalkeeper == 20)) {
+      at[k] = -1;
+      if (extend) ++added;
+    }
+  }
+  return added;
+}
+
+// At least as many candidates as pitch positions: each position takes its best, then a
+// player taken twice gives up the position where replacing him costs least.
+void place_many(STAFF** candidates, int count, int pitch, Ratings& r, std::vector<int>& at) {
+  std::vector<int> taken(static_cast<std::size_t>(count), 0);
+  int conflicts = 0;
+  for (int k = 0; k < pitch; ++k) {
+    int best = -1;
+    int32_t best_rating = 0;
+    for (int c = 0; c < count; ++c) {
+      if (!pickable(candidates[c])) continue;
+      const int32_t rc = r(c, k);
+      if (best < 0 || rc > best_rating) {
+        best = c;
+        best_rating = rc;
+      }
+    }
+    at[k] = best;
+    if (best >= 0 && ++taken[best] > 1) ++conflicts;
+  }
+  for (int iteration = 0; conflicts > 0 && iteration < kPlacementIterations; ++iteration) {
+    int c = -1;
+    for (int i = 0; i < count && c < 0; ++i)
+      if (taken[i] > 1) c = i;
+    if (c < 0) break;
+    int give_up = -1, replacement_for = -1;
+    int64_t least_loss = 0;
+    for (int k = 0; k < pitch; ++k) {
+      if (at[k] != c) continue;
+      const int32_t rc = r(c, k);
+      int d_best = -1;
+      int32_t d_rating = 0;
+      for (int d = 0; d < count; ++d) {
+        if (d == c || !pickable(candidates[d])) continue;
+        const int32_t rd = r(d, k);
+        if (!(rd < rc || taken[d] == 0)) continue;
+        if (d_best < 0 || rd > d_rating) {
+          d_best = d;
+          d_rating = rd;
+        }
+      }
+      const int64_t loss = d_best < 0 ? INT64_MAX : int64_t(rc) - d_rating;
+      if (give_up < 0 || loss < least_loss) {
+        give_up = k;
+        replacement_for = d_best;
+        least_loss = loss;
+      }
+    }
+    at[give_up] = replacement_for;
+    if (replacement_for >= 0 && ++taken[replacement_for] > 1) ++conflicts;
+    --taken[c];
+    --conflicts;
+  }
+}
+
+bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8_t pitch8, int8_t bench8, STAFF** out,
+               uint32_t flags, const CLUB* club, const MATCH_MANAGER* mm, const STAFF* manager, int8_t extend,
+               const uint32_t (*instructions)[2], const uint8_t* markings, uint32_t team, const int16_t* extras) {
+  const int pitch = std::clamp<int>(pitch8, 0, kMaxPlaces);
+  int bench = std::clamp<int>(bench8, 0, kMaxPlaces - pitch);
+  const int count = std::max<int>(count8, 0);
+  if (!out) return false;
+  for (int s = 0; s < pitch + bench; ++s) out[s] = nullptr;
+  if (!candidates || count == 0 || !positions || pitch + bench == 0) return false;
+
+  // The pitch. An extended bench may need places beyond those asked for.
+  const int places = extend ? kMaxPlaces : pitch + bench;
+  if (extend)
+    for (int s = pitch + bench; s < places; ++s) out[s] = nullptr;
+  Ratings r(candidates, count, positions, pitch, flags, club, mm, manager, instructions, markings, team, extras);
+  std::vector<int> at(static_cast<std::size_t>(pitch), -1);
+  if (count < pitch)
+    bench = std::min(bench + place_few(candidates, count, pitch, r, at, extend), kMaxPlaces - pitch);
+  else
+    place_many(candidates, count, pitch, r, at);
+  for (int k = 0; k < pitch; ++k) out[k] = at[k] >= 0 ? candidates[at[k]] : nullptr;
+
+  // The bench, from those left off the pitch.
+  if (bench > 0) {
+    std::vector<STAFF*> rest;
+    for (int c = 0; c < count; ++c)
+      if (std::find(at.begin(), at.end(), c) == at.end()) rest.push_back(candidates[c]);
+    if (!rest.empty())
+      best_team(rest.data(), static_cast<int8_t>(rest.size()), positions + pitch, static_cast<int8_t>(bench), 0,
+                out + pitch, flags | RATE_BENCH, club, mm, manager, 0, instructions ? instructions + pitch : nullptr,
+                markings ? markings + pitch : nullptr, team, extras ? extras + pitch : nullptr);
+  }
+
+  // Swaps, each rated at pitch positions; a pass stops at its first swap.
+  auto index_of = [&](const STAFF* s) {
+    for (int c = 0; c < count; ++c)
+      if (candidates[c] == s) return c;
+    return -1;
+  };
+  for (int pass = 0; pass < kSwapPasses; ++pass) {
+    bool swapped = false;
+    for (int a = 0; a < pitch && !swapped; ++a) {
+      const int A = index_of(out[a]);
+      if (A < 0) continue;
+      for (int b = a + 1; b < pitch + bench && !swapped; ++b) {
+        const int B = index_of(out[b]);
+        if (B < 0) continue;
+        const bool better = b < pitch ? int64_t(r(B, b)) + r(A, a) < int64_t(r(A, b)) + r(B, a) : r(A, a) < r(B, a);
+        if (better) {
+          std::swap(out[a], out[b]);
+          swapped = true;
+        }
+      }
+    }
+    if (!swapped) break;
   }
   return true;
 }
 
+void remove_from(STAFF** list, int* count, int i) {
+  list[i] = list[*count - 1];
+  list[*count - 1] = nullptr;
+  --*count;
+}
+
+void leave_list(STAFF** list, int* count, const STAFF* person) {
+  if (!person) return;
+  for (int i = 0; i < *count; ++i)
+    if (list[i] == person) {
+      remove_from(list, count, i);
+      return;
+    }
+}
+
+// One position a breaker holds, and the proposed replacement.
+struct Opening {
+  int slot;
+  int16_t position;
+  int16_t extra;
+  uint32_t instructions[2];
+  uint8_t marking;
+  STAFF* proposal;
+  bool open;
+};
+
+// `times` times: the open position whose occupant is replaced at the least loss takes its
+// proposal; the replacement leaves the remaining list. Answers whether the bench copy gave
+// up a player.
+bool exchange(std::vector<Opening>& openings, int times, STAFF** out, STAFF** bench, int bench_count,
+              int* remaining_count, STAFF** remaining, uint32_t flags, const CLUB* club, const MATCH_MANAGER* mm,
+              const STAFF* manager, uint32_t team, bool with_instructions) {
+  auto rate = [&](const STAFF* p, const Opening& o) -> int64_t {
+    if (!p) return RATING_NOT_PICKABLE;
+    return rate_player_for_selection(p, player_data_of(p), nullptr, o.position, flags, club, mm, manager, -1,
+                                     with_instructions ? o.instructions : nullptr, with_instructions ? o.marking : 0,
+                                     with_instructions ? team : 0, o.extra, nullptr);
+  };
+  bool bench_changed = false;
+  for (int t = 0; t < times; ++t) {
+    int best = -1;
+    int64_t least = 0;
+    for (int j = 0; j < static_cast<int>(openings.size()); ++j) {
+      const Opening& o = openings[j];
+      if (!o.open || !out[o.slot]) continue;
+      const int64_t loss = rate(out[o.slot], o) - rate(o.proposal, o);
+      if (best < 0 || loss < least) {
+        best = j;
+        least = loss;
+      }
+    }
+    if (best < 0) break;
+    Opening& o = openings[best];
+    out[o.slot] = o.proposal;
+    leave_list(remaining, remaining_count, o.proposal);
+    if (o.proposal && bench)
+      for (int i = 0; i < bench_count; ++i)
+        if (bench[i] == o.proposal) {
+          bench[i] = nullptr;
+          bench_changed = true;
+        }
+    o.open = false;
+  }
+  return bench_changed;
+}
+
 }  // namespace
 
-bool pick_best_team(STAFF** candidates, int8_t count, const int16_t* positions, int8_t pitch, int8_t bench,
-                    STAFF** out, uint32_t flags, const CLUB* club) {
+bool pick_best_team(STAFF** candidates, int8_t count, const int16_t* positions, int8_t pitch, int8_t bench, STAFF** out,
+                    uint32_t flags, const CLUB* club, const MATCH_MANAGER* match_manager, const STAFF* manager,
+                    int8_t extend_bench, const uint32_t (*instructions)[2], const uint8_t* markings,
+                    uint32_t team_instructions, const int16_t* extra_positions) {
   if (replacement) return replacement(candidates, count, positions, pitch, bench, out, flags, club);
-  return least_pick(candidates, count, positions, pitch, bench, out);
+  return best_team(candidates, count, positions, pitch, bench, out, flags, club, match_manager, manager, extend_bench,
+                   instructions, markings, team_instructions, extra_positions);
 }
 
 void set_best_team_picker(BEST_TEAM_PICKER picker) { replacement = picker; }
+
+bool breaks_squad_rule(const STAFF* person, const SQUAD_RULE& rule, const CLUB* club) {
+  if (!person) return false;
+  const NATION* nation = nation_of(club);
+  switch (rule.kind) {
+    case SQUAD_RULE_NON_EU:
+      return is_foreign_in_nation(person, nation, 1) && !counts_as_eu_player_in(person, nation);
+    case SQUAD_RULE_FOREIGN:
+      return is_foreign_in_nation(person, nation, 1);
+    case SQUAD_RULE_AGE:
+      return person->age > rule.age_limit;
+    default:
+      return false;
+  }
+}
+
+void apply_squad_rule(const CLUB* club, const STAFF* manager, const SQUAD_RULE& rule, uint32_t flags, int starter_count,
+                      int bench_count, int* remaining_count, STAFF** starters, STAFF** bench, STAFF** remaining,
+                      STAFF** out, const int16_t* positions, const int16_t* extra_positions,
+                      const uint32_t (*instructions)[2], const uint8_t* markings, const MATCH_MANAGER* match_manager) {
+  if (rule.kind == SQUAD_RULE_NONE || rule.total <= rule.allowed || !out || !positions || !remaining_count) return;
+  starter_count = std::clamp(starter_count, 0, kMaxPlaces);
+  bench_count = std::clamp(bench_count, 0, kMaxPlaces - starter_count);
+  int dummy_count = 0;
+  if (!remaining) remaining_count = &dummy_count;
+  for (int i = 0; i < *remaining_count;)
+    if (breaks_squad_rule(remaining[i], rule, club))
+      remove_from(remaining, remaining_count, i);
+    else
+      ++i;
+
+  auto opening_at = [&](int slot, STAFF* proposal) {
+    Opening o{slot, positions[slot], extra_positions ? extra_positions[slot] : int16_t(0), {0, 0},
+              markings ? markings[slot] : uint8_t(0), proposal, true};
+    if (instructions) {
+      o.instructions[0] = instructions[slot][0];
+      o.instructions[1] = instructions[slot][1];
+    }
+    return o;
+  };
+  const uint32_t team = match_manager && match_manager->formation ? match_manager->formation->get_team_instructions() : 0;
+
+  int bench_excess;
+  if (rule.starters > rule.allowed) {
+    const int x = rule.starters - rule.allowed;
+    bench_excess = rule.bench;
+    std::vector<Opening> openings;
+    for (int s = 0; s < starter_count; ++s)
+      if (starters && breaks_squad_rule(starters[s], rule, club)) openings.push_back(opening_at(s, nullptr));
+    std::vector<STAFF*> candidates;
+    for (int i = 0; bench && i < bench_count; ++i)
+      if (bench[i] && !breaks_squad_rule(bench[i], rule, club)) candidates.push_back(bench[i]);
+    for (int i = 0; i < *remaining_count; ++i) candidates.push_back(remaining[i]);
+    if (!candidates.empty() && !openings.empty()) {
+      const int n = static_cast<int>(openings.size());
+      std::vector<int16_t> codes(n), extras(n);
+      std::vector<uint8_t> marks(n);
+      std::vector<std::array<uint32_t, 2>> words(n);
+      for (int j = 0; j < n; ++j) {
+        codes[j] = openings[j].position;
+        extras[j] = openings[j].extra;
+        marks[j] = openings[j].marking;
+        words[j] = {openings[j].instructions[0], openings[j].instructions[1]};
+      }
+      std::vector<STAFF*> proposals(kMaxPlaces, nullptr);
+      const int8_t cands = static_cast<int8_t>(std::min<std::size_t>(candidates.size(), 127));
+      pick_best_team(candidates.data(), cands, codes.data(), static_cast<int8_t>(n), 0, proposals.data(), flags, club,
+                     match_manager, manager, 0, reinterpret_cast<const uint32_t(*)[2]>(words.data()), marks.data(),
+                     team, extras.data());
+      for (int j = 0; j < n; ++j) openings[j].proposal = proposals[j];
+      const bool bench_changed = exchange(openings, x, out, bench, bench_count, remaining_count, remaining, flags,
+                                          club, match_manager, manager, team, true);
+      if (bench_changed) {
+        std::vector<STAFF*> again;
+        for (int i = 0; i < bench_count; ++i)
+          if (bench[i]) again.push_back(bench[i]);
+        for (int i = 0; i < *remaining_count; ++i) again.push_back(remaining[i]);
+        if (!again.empty())
+          pick_best_team(again.data(), static_cast<int8_t>(std::min<std::size_t>(again.size(), 127)),
+                         positions + starter_count, static_cast<int8_t>(bench_count), 0, out + starter_count, flags,
+                         club, match_manager, manager, 0, nullptr, nullptr, 0,
+                         extra_positions ? extra_positions + starter_count : nullptr);
+      }
+    }
+  } else {
+    bench_excess = rule.total - rule.allowed;
+  }
+
+  // The bench's breakers.
+  if (bench_excess <= 0) return;
+  std::vector<Opening> openings;
+  for (int s = starter_count; s < starter_count + bench_count; ++s)
+    if (breaks_squad_rule(out[s], rule, club)) openings.push_back(opening_at(s, nullptr));
+  std::vector<STAFF*> candidates;
+  for (int i = 0; i < *remaining_count; ++i)
+    if (std::find(out + starter_count, out + starter_count + bench_count, remaining[i]) ==
+        out + starter_count + bench_count)
+      candidates.push_back(remaining[i]);
+  if (candidates.empty() || openings.empty()) return;
+  const int n = static_cast<int>(openings.size());
+  std::vector<int16_t> codes(n), extras(n);
+  for (int j = 0; j < n; ++j) {
+    codes[j] = openings[j].position;
+    extras[j] = openings[j].extra;
+  }
+  std::vector<STAFF*> proposals(kMaxPlaces, nullptr);
+  pick_best_team(candidates.data(), static_cast<int8_t>(std::min<std::size_t>(candidates.size(), 127)), codes.data(),
+                 static_cast<int8_t>(n), 0, proposals.data(), flags, club, match_manager, manager, 0, nullptr, nullptr,
+                 0, extras.data());
+  for (int j = 0; j < n; ++j) openings[j].proposal = proposals[j];
+  exchange(openings, bench_excess, out, nullptr, 0, remaining_count, remaining, flags, club, match_manager, manager, 0,
+           false);
+}

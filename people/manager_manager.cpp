@@ -1,6 +1,7 @@
 // Manager job records.
 #include "people/manager_manager.h"
 
+#include "database/clubs_jobs.h"
 #include "database/database.h"
 
 MANAGER_MANAGER* manager_manager = nullptr;
@@ -37,4 +38,22 @@ void create_manager_manager() {
 void destroy_manager_manager() {
   delete manager_manager;
   manager_manager = nullptr;
+}
+
+STAFF* club_assistant_or_best_coach(const CLUB* club) {
+  if (STAFF* assistant = club_assistant_manager(club)) return assistant;
+  STAFF* coaches[5] = {};
+  club_coach_list(club, coaches);
+  STAFF* best = nullptr;
+  int best_reputation = 0;
+  for (STAFF* coach : coaches) {
+    const NON_PLAYER* np = non_player_data_of(coach);
+    if (!np) continue;
+    const int reputation = np->current_reputation;
+    if (!best || reputation > best_reputation) {
+      best = coach;
+      best_reputation = reputation;
+    }
+  }
+  return best;
 }

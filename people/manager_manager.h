@@ -5,6 +5,7 @@
 #include <vector>
 
 struct CLUB;
+struct STAFF;
 
 constexpr int CONFIDENCE_VALUES = 4;
 
@@ -44,3 +45,7 @@ class MANAGER_MANAGER {
 extern MANAGER_MANAGER* manager_manager;
 void create_manager_manager();
 void destroy_manager_manager();
+
+// Who picks a side in its manager's place: the club's assistant manager, else its coach of
+// the highest current reputation, else none.
+STAFF* club_assistant_or_best_coach(const CLUB* club);

@@ -8,6 +8,7 @@
 #include "search/shortlist_manager.h"
 
 struct CLUB;
+struct FIXTURE;
 struct STAFF;
 
 // An agreed move waiting for its date.
@@ -22,8 +23,40 @@ struct TRANSFER_OFFER {
   uint8_t loan;          // 1 for a loan
 };
 
+// A person's work permit (14 bytes): the games he played and missed while he needed one.
+#pragma pack(push, 1)
+struct WORK_PERMIT {
+  int32_t person;
+  int16_t played;
+  int16_t missed;
+  uint8_t rest[6];
+};
+#pragma pack(pop)
+static_assert(sizeof(WORK_PERMIT) == 14);
+
+// A competition's squad-composition rule as a match squad meets it.
+constexpr uint8_t SQUAD_RULE_NONE = 0, SQUAD_RULE_NON_EU = 1, SQUAD_RULE_FOREIGN = 2, SQUAD_RULE_AGE = 3;
+struct SQUAD_RULE {
+  uint8_t kind = SQUAD_RULE_NONE;
+  uint8_t age_limit = 0;          // kind 3
+  uint8_t starters = 0;           // breakers among the starters
+  uint8_t bench = 0;              // breakers on the bench
+  uint8_t total = 0;
+  uint8_t allowed = 0;
+};
+
 class TRANSFER_MANAGER {
  public:
+  // Fills the rule the squad (20 places, starters first) meets in the fixture and answers
+  // 1 when it breaks it, with the message in text when given. No competition sets a rule
+  // yet: none, and 0.
+  int check_non_eu_squad(const CLUB*, const FIXTURE*, char*, STAFF* const*, SQUAD_RULE* rule) const {
+    if (rule) *rule = SQUAD_RULE{};
+    return 0;
+  }
+  // Work permits are not issued yet: nobody holds one, and nobody lacks one.
+  const WORK_PERMIT* find_work_permit(const STAFF*) const { return nullptr; }
+  bool lacks_work_permit(const STAFF*, const CLUB*, int) const { return false; }
   // Whether the person has an agreed transfer waiting for its date; the offer goes to
   // offer when given.
   bool get_agreed_transfer(const STAFF* person, TRANSFER_OFFER* offer = nullptr) const;

@@ -1,7 +1,7 @@
-// The frame's work that its own later parts complete: the match managers' line-ups and
-// changes, period ends, the quick result, restarts, challenges, stoppages and injuries.
-// Until those land a match is set up from the squads in squad order, is played in two
-// halves with a 0-0 quick result, and restarts with the player nearest the ball.
+// The frame's work that its own later parts complete: the match managers' changes, period
+// ends, the quick result, restarts, challenges, stoppages and injuries. Until those land
+// a match is played in two halves with a 0-0 quick result, and restarts with the player
+// nearest the ball.
 #include <cstdio>
 
 #include "database/club.h"
@@ -12,55 +12,10 @@
 
 namespace {
 constexpr const char* kSource = "match_man";
-
-// A reserve side plays with its club's second-team formation.
-int fixture_second_team(const FIXTURE& fixture, int side) {
-  return (side == 0 ? fixture.home_first_team : fixture.away_first_team) ? 0 : 1;
-}
 }  // namespace
 
 // ---- Match managers ----
 
-int MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, uint8_t match_side) {
-  engine = match_engine;
-  side = match_side;
-  const FIXTURE* fixture = engine->fixture;
-  club = side == 0 ? fixture->home() : fixture->away();
-  subs_named = uint8_t(fixture->rules & 0x0F);
-  subs_left = uint8_t((fixture->rules >> 4) & 0x0F);
-  available = 0;
-  if (club && tactics_manager)
-    if (FORMATION* formation = tactics_manager->get_club_formation(club, fixture_second_team(*fixture, side)))
-      engine->formations[side] = *formation;
-  if (!club) return 0;
-  int placed = 0, on_pitch = 0;
-  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
-    if (placed >= PITCH_PLACES + subs_named || placed >= SQUAD_PLACES) break;
-    const LINK link = club->squad[k];  // a packed field: copied, never bound
-    STAFF* person = staff_at(link);
-    if (!person || !player_data_of(person)) continue;
-    const int8_t slot = int8_t(placed < PITCH_PLACES ? placed : SLOT_BENCH);
-    if (!place_player_in_team(uint8_t(placed), person, slot)) continue;
-    MATCH_PLAYER& p = engine->players[side][placed];
-    if (p.position_slot != SLOT_UNAVAILABLE) ++available;
-    if (p.on_pitch()) ++on_pitch;
-    ++placed;
-  }
-  return on_pitch;
-}
-
-bool MATCH_MANAGER::place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot) {
-  return engine->place_player_in_team(*this, squad_no, person, slot);
-}
-
-MATCH_PLAYER* MATCH_MANAGER::find_match_player(const STAFF* person) {
-  if (!person) return nullptr;
-  for (MATCH_PLAYER& p : engine->players[side])
-    if (p.person == person) return &p;
-  return nullptr;
-}
-
-uint8_t MATCH_MANAGER::best_captain_on_pitch() { return 255; }
 void MATCH_MANAGER::make_substitutions(bool) {}
 void MATCH_MANAGER::rearrange_positions() {}
 

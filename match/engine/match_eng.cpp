@@ -37,6 +37,7 @@ KV3_MATCH_ENGINE::KV3_MATCH_ENGINE() {
   for (int side = 0; side < SIDES; ++side) {
     match_managers[side].engine = this;
     match_managers[side].side = uint8_t(side);
+    match_managers[side].players = players[side];
   }
   for (auto& c : cell_grid) {
     for (auto& list : c.players)

@@ -10,6 +10,7 @@
 
 #include "comp/fixture.h"
 #include "match/engine/match_events.h"
+#include "match/match_man.h"
 #include "match/player/match_player.h"
 #include "match/weather.h"
 #include "tactics/formation.h"
@@ -141,26 +142,6 @@ struct POSSESSION_STATS {
   uint8_t window_position;
   uint8_t zone_marks[3][LIVE_WINDOW];
   uint8_t side_zone_marks[SIDES][3][LIVE_WINDOW];
-};
-
-// One side's match manager: its line-up, substitutions and tactics in the match.
-class MATCH_MANAGER {
- public:
-  KV3_MATCH_ENGINE* engine = nullptr;
-  uint8_t side = 0;
-  CLUB* club = nullptr;
-  uint8_t subs_left = 0;
-  uint8_t subs_named = 0;
-  int16_t last_substitution_tick = 0;
-  int8_t available = 0;             // players able to play, set by setup
-
-  // Picks and places the side's players; returns the number on the pitch.
-  int setup(KV3_MATCH_ENGINE* engine, uint8_t side);
-  bool place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot);
-  MATCH_PLAYER* find_match_player(const STAFF* person);
-  uint8_t best_captain_on_pitch();
-  void make_substitutions(bool goalkeeper);
-  void rearrange_positions();
 };
 
 class KV3_MATCH_ENGINE {
@@ -374,6 +355,10 @@ class KV3_MATCH_ENGINE {
   uint8_t kickoff_announced = 0;
   int16_t team_cohesion[SIDES] = {0, 0};
   int16_t tactics_values[SIDES] = {10000, 10000};
+  // Each side's attack need as its match manager last judged it, and the playing style
+  // 1..5 the computer tactics last stored.
+  float attack_need[SIDES] = {-1000.0f, -1000.0f};
+  uint8_t playing_style[SIDES] = {2, 2};
   int16_t kickoff_reputation[SIDES] = {0, 0};
   int16_t side_strengths[SIDES][7] = {};
   GRID_CELL cell_grid[GRID_CELLS] = {};   // index = column x 12 + row

@@ -221,15 +221,23 @@ TEST_F(PlayerDescription, StrengthsAndWeaknessesFromTheRecord) {
   EXPECT_EQ(player_weakness_flags(person(1), club(0)) & 0x800000, 0x800000u);
 }
 
+// Weak means a poor fit for his team-sheet position: the position value alone (role and
+// side ratings), whatever his ability.
 TEST_F(PlayerDescription, AWeakPlayerInTheTeamSheetIsNoted) {
   PLAYER* p = player(1);
-  p->current_ability = 10;
-  p->defender = 20;
+  p->current_ability = 200;
+  p->goalkeeper = 1;
+  p->sweeper = p->defender = p->defensive_midfielder = p->attacking_midfielder = p->attacker = 1;
+  p->wing_back = p->right_side = p->left_side = p->centre = p->free_role = 1;
+  p->left_foot = p->right_foot = 1;
+  p->midfielder = 20;   // a natural midfielder
   create_tactics_manager();
   EXPECT_EQ(player_weakness_flags(person(1), club(0)) & 0x4, 0u);
   tactics_manager->set_team_sheet_player(club(0), 2, person(1));   // a defender's slot
   EXPECT_EQ(player_weakness_flags(person(1), club(0)) & 0x4, 0x4u);
-  p->current_ability = 200;
+  p->current_ability = 10;
+  p->defender = p->sweeper = p->wing_back = p->right_side = p->left_side = p->centre = 20;
+  p->left_foot = p->right_foot = 20;
   EXPECT_EQ(player_weakness_flags(person(1), club(0)) & 0x4, 0u);
 }
 

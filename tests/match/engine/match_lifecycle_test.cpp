@@ -318,6 +318,12 @@ TEST_F(MatchLifecycle, AnUnhappyRegularBecomesAnIncident) {
   STAFF* person = staff_at(home.squad[3]);
   ASSERT_NE(person, nullptr);
   person->age = 40;
+  // The computer picks him wherever he plays: the best outfield player of the world.
+  PLAYER* p = player_data_of(person);
+  p->current_ability = 200;
+  p->current_reputation = p->world_reputation = p->home_reputation = 9999;
+  p->goalkeeper = 1;
+  p->sweeper = p->defender = p->defensive_midfielder = p->midfielder = p->attacking_midfielder = p->attacker = 20;
   STAFF_CONTRACT contract{};
   contract.person = person->id;
   contract.club = home.id;

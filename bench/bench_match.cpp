@@ -1,0 +1,79 @@
+// The computer's line-up on the match world: a side's set-up (the computer's full pick)
+// for a squad of 30 and of 50, line-ups a second with the ratings each asks.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "bench/bench_world.h"
+#include "comp/fixture.h"
+#include "database/club.h"
+#include "match/engine/match_engine.h"
+#include "match/player_rating.h"
+#include "tactics/tactics_manager.h"
+
+namespace {
+
+struct MatchWorld {
+  FIXTURE fixture;
+  int32_t home = -1, away = -1;
+  MatchWorld() {
+    load_bench_world("match", "match");
+    for (int32_t c = 0; c < db_club_count && away < 0; ++c) {
+      if (db_clubs[c].division < 0 || is_national_team(&db_clubs[c])) continue;
+      (home < 0 ? home : away) = c;
+    }
+    if (home < 0 || away < 0) std::abort();
+    fixture = new_fixture();
+    fixture.comp_id = db_clubs[home].division;
+    fixture.home_id = home;
+    fixture.away_id = away;
+    fixture.stadium_id = db_clubs[home].stadium;
+    fixture.day = 250;
+    fixture.year = 2000;
+    fixture.rules = 0x0035;
+    create_tactics_manager();
+  }
+  // The home squad filled up to n players from the other clubs' squads.
+  void squad_of(int n) {
+    CLUB& club = db_clubs[home];
+    int count = 0;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (club.squad[k] >= 0) ++count;
+    for (int32_t c = 0; c < db_club_count && count < n; ++c) {
+      if (c == home || c == away) continue;
+      for (int k = 0; k < CLUB_SQUAD_SIZE && count < n; ++k) {
+        const LINK link = db_clubs[c].squad[k];
+        if (link < 0) continue;
+        for (int free = 0; free < CLUB_SQUAD_SIZE; ++free)
+          if (club.squad[free] < 0) {
+            club.squad[free] = link;
+            ++count;
+            break;
+          }
+      }
+    }
+  }
+};
+
+MatchWorld& world() {
+  static MatchWorld w;
+  return w;
+}
+
+void BM_LineUp(benchmark::State& state) {
+  MatchWorld& w = world();
+  w.squad_of(int(state.range(0)));
+  KV3_MATCH_ENGINE engine;
+  engine.fixture = &w.fixture;
+  const uint64_t before = selection_rating_calls();
+  for (auto _ : state) benchmark::DoNotOptimize(engine.match_managers[0].setup(&engine, 0));
+  state.counters["ratings"] =
+      benchmark::Counter(double(selection_rating_calls() - before) / double(state.iterations()));
+  state.counters["line-ups"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LineUp)->Arg(30)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

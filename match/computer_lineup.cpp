@@ -1,0 +1,401 @@
+// The computer's line-up: whether to rest players for a bigger match in the coming week,
+// who is available, the formation, the pick with its squad-rule repair, the team sheet
+// with a captain, and the team instructions by the playing style.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "comp/comp.h"
+#include "comp/comp_util.h"
+#include "comp/fix_man.h"
+#include "comp/fixture.h"
+#include "contracts/contract_manager.h"
+#include "database/club_names.h"
+#include "database/clubs_jobs.h"
+#include "database/comp_record.h"
+#include "database/database.h"
+#include "game/game_flow.h"
+#include "match/discipline.h"
+#include "match/engine/match_engine.h"
+#include "match/injury_manager.h"
+#include "match/match_man.h"
+#include "match/player_rating.h"
+#include "match/team_selection.h"
+#include "people/human_manager.h"
+#include "people/national_teams.h"
+#include "platform/failure.h"
+#include "platform/llist.h"
+#include "platform/textutil.h"
+#include "tactics/tactics_manager.h"
+#include "transfer/transfer_manager.h"
+
+namespace {
+constexpr const char* kSource = "match_man";
+
+// The positions of the players rested, by rotation state.
+const int16_t kRest0[] = {1, 2052, 132, 516, 516, 516, 2064, 144, 528, 528, 528, 64, 64, 64};
+const int16_t kRest1[] = {4, 4, 516, 16, 16, 528, 64};
+const int16_t kRest2[] = {4, 16};
+
+int match_importance(const FIXTURE* f, const CLUB* opponent) {
+  const COMP_RECORD* comp = f ? f->comp() : nullptr;
+  return 333 * (comp ? comp->reputation : 0) + (opponent ? opponent->reputation : 0) / 3;
+}
+
+bool is_rival(const CLUB* club, const CLUB* other) {
+  if (!club || !other) return false;
+  for (int i = 0; i < 3; ++i) {
+    const LINK r = club->rivals[i];
+    if (r == other->id) return true;
+  }
+  return false;
+}
+
+bool still_in(const FIXTURE* f, const CLUB* club) {
+  COMP* comp = f ? comp_object(f->comp_id) : nullptr;
+  return !comp || comp->is_team_still_in(club);
+}
+
+CLUB* other_side(const FIXTURE* f, const CLUB* club) { return f->home() == club ? f->away() : f->home(); }
+
+// A player the club has loaned out.
+bool loaned_out(const STAFF* person, const CLUB* club) {
+  if (!contract_manager) return false;
+  const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(person);
+  const STAFF_CONTRACT* main = contract_manager->get_contract(person);
+  if (!loan || !main) return false;
+  const CLUB* parent = linked_club(club, nullptr, 1);
+  return main->club == club->id || (parent && main->club == parent->id);
+}
+
+bool is_human_run(const CLUB* club) { return is_human_managed_club(club, 0, 1, nullptr, nullptr) != 0; }
+
+bool holiday_setting(const CLUB* club, int setting) {
+  STAFF* human = nullptr;
+  if (!is_human_managed_club(club, 1, 1, &human, nullptr) || !human || !human_manager) return false;
+  const HUMAN_MANAGER_RECORD* r = human_manager_of(human);
+  return r && r->on_holiday && setting >= 0 && setting < 5 && r->holiday_settings[setting];
+}
+}  // namespace
+
+int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
+  if (!opp) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::pick_computer_team()\nNo opponent");
+  const int size = squad_size();
+  const bool national = is_national_team(club);
+  const bool human_run = is_human_run(club);
+  const int seat = human_sheet;
+  const COMP_RECORD* comp = fixture ? fixture->comp() : nullptr;
+  const int comp_importance = comp ? comp->reputation : 0;
+  const uint8_t crowd = side == 0 ? engine->home_crowd_support : engine->away_crowd_support;
+  important_match = 0;
+
+  // 1. Rest players for a bigger match in the coming week?
+  if (!reserve_side && club->reputation >= 6000 && fixture && fixture->comp_id != -2 && !human_run && !national &&
+      count_squad_players(club, 0, 1) > 30) {
+    int P = match_importance(fixture, opp);
+    const int round = fixture->round_code;
+    if (fixture->kind == 8 && (side == 1 || (round >= 120 && round <= 124) || (round >= 130 && round <= 135) ||
+                               (round >= 150 && round <= 155)))
+      important_match = 1;
+    P = int(P * std::min(1 + crowd * 0.06666666666666667, 1.4));
+    if (get_key_league_match_kind(opp, club)) {
+      P = int(P * 1.75);
+      important_match = 1;
+    } else if (is_rival(club, opp)) {
+      P = int(P * 1.5);
+    }
+    if (!still_in(fixture, club)) {
+      important_match = 0;
+      P = manager ? int(P * manager->sportsmanship * 0.04) : P / 2;
+    }
+    if (fixture_manager) {
+      const DATE from = current_date.add_days(1), to = current_date.add_days(7);
+      LLIST ahead;
+      ahead.init();
+      fixture_manager->get_fixtures_between(from.get_day_of_year(), from.get_year(), to.get_day_of_year(),
+                                            to.get_year(), club->id, &ahead, -1, -2, 1);
+      const FIXTURE* next = ahead.first ? static_cast<const FIXTURE*>(ahead.first->data) : nullptr;
+      if (next && next->comp_id != -2) {
+        const CLUB* next_opponent = other_side(next, club);
+        int l = match_importance(next, next_opponent);
+        if (get_key_league_match_kind(next_opponent, club))
+          l = int(l * 1.5);
+        else if (is_rival(club, next_opponent))
+          l = int(l * 1.35);
+        if (next_opponent && next->stadium_id != club->stadium)
+          l = int(l * (next_opponent->nation != club->nation ? 1.2 : 1.1));
+        if (!still_in(next, club)) l /= 3;
+        static constexpr double kByDays[8] = {1, 1.36, 1.24, 1.12, 1, 0.88, 0.76, 0.64};
+        const int days = next->date().days_between(current_date);
+        if (days >= 1 && days <= 7) l = int(l * kByDays[days]);
+        const int players = count_squad_players(club, 0, 1);
+        if (l > 2 * P && players > 40 && P < 7000)
+          rotation = ROTATION_REST_FOURTEEN;
+        else if (l > 1.4 * P && players > 35 && P < 8500)
+          rotation = ROTATION_REST_SEVEN;
+        else if (l > 1.1 * P && P < 10000)
+          rotation = ROTATION_REST_TWO;
+      }
+      ahead.clear();
+    }
+  }
+
+  auto available_today = [&](const STAFF* s, bool reserve_strict) {
+    if (injury_manager) {
+      const int state = injury_manager->get_injury_state(s);
+      if (state == INJURY_STATE_OUT || (reserve_strict && state != INJURY_STATE_FIT)) return false;
+    }
+    if (fixture && fixture->comp_id != -2 && discipline && discipline->is_player_suspended(s, fixture->comp_id, 1, fixture))
+      return false;
+    return !(!national && loaned_out(s, club));
+  };
+
+  // 2. The rest list: the best for the state's positions sit this one out.
+  std::vector<STAFF*> rest;
+  if (rotation != ROTATION_NONE && !human_run && !national) {
+    std::vector<STAFF*> candidates;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+      STAFF* s = staff_at(squad[k]);
+      if (!player_data_of(s)) continue;
+      if (s->age < 16 && comp_importance > 10) continue;
+      if (!available_today(s, false)) continue;
+      candidates.push_back(s);
+    }
+    if (!candidates.empty()) {
+      captain = choose_captain(candidates.data(), int8_t(std::min<std::size_t>(candidates.size(), 127)));
+      if (!captain) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::pick_computer_team()\nNo captain");
+      const int16_t* positions = rotation == 0 ? kRest0 : rotation == 1 ? kRest1 : kRest2;
+      const int n = rotation == 0 ? 14 : rotation == 1 ? 7 : 2;
+      const uint32_t flags = !reserve_side ? 0xa520c2u : holiday_setting(club, 3) ? 0xc520c2u : 0x8520c2u;
+      STAFF* out[20] = {};
+      pick_best_team(candidates.data(), int8_t(std::min<std::size_t>(candidates.size(), 127)), positions, int8_t(n), 0,
+                     out, flags, club, this, manager);
+      for (int i = 0; i < n; ++i)
+        if (out[i]) rest.push_back(out[i]);
+    }
+  }
+
+  // 3. A full pick starts from an empty sheet.
+  if (mode == 2 && tactics_manager) tactics_manager->clear_team_sheet(club, seat);
+
+  // 4. The main candidates; mode 1 keeps the sheet's available players in their slots.
+  std::vector<STAFF*> candidates;
+  STAFF* kept[SQUAD_PLACES] = {};
+  int kept_count = 0;
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+    STAFF* s = staff_at(squad[k]);
+    if (!player_data_of(s)) continue;
+    if (!reserve_side && s->age < 16 && comp_importance > 10) continue;
+    bool skip = false;
+    if (rotation != ROTATION_NONE) {
+      if (human_run) {
+        if (national)
+          skip = !(s->squad_flags & 8);
+        else if (reserve_side)
+          skip = (s->squad_flags & 1) && !(tactics_manager && tactics_manager->find_player_slot(club, s, seat) != NO_SHEET_SLOT);
+        else
+          skip = (s->squad_flags & 2) != 0;
+      } else {
+        if (s->id >= db_staff_count) skip = true;
+        if (national)
+          skip = skip || !(s->squad_flags & 4);
+        else
+          skip = skip || std::find(rest.begin(), rest.end(), s) != rest.end();
+      }
+    } else if (national) {
+      skip = !(s->squad_flags & 8);
+    }
+    if (!national) {
+      if (transfer_manager && transfer_manager->lacks_work_permit(s, club, 1)) skip = true;
+      if (!available_today(s, reserve_side != 0)) skip = true;
+    }
+    const uint8_t slot = mode == 1 && tactics_manager ? tactics_manager->find_player_slot(club, s, seat) : NO_SHEET_SLOT;
+    if (skip) {
+      if (mode == 1 && slot != NO_SHEET_SLOT && tactics_manager) tactics_manager->remove_player(club, s, seat);
+      continue;
+    }
+    if (mode == 1 && slot != NO_SHEET_SLOT && slot < size) {
+      kept[slot] = s;
+      ++kept_count;
+      continue;
+    }
+    candidates.push_back(s);
+  }
+  if (mode == 1 && kept_count == 0) mode = 2;
+  const int8_t count = int8_t(std::min<std::size_t>(candidates.size(), 127));
+
+  // 5. Flags.
+  uint32_t flags = national ? 0x8a09cu : 0xca0cau;
+  if (reserve_side) {
+    flags = (flags | 0x20100u) & ~0x80000u;
+  } else {
+    const int diff = club->reputation - opp->reputation;
+    if (fixture && (fixture->kind == 1 || fixture->kind == 9)) {
+      if (diff > get_random(2000) + get_random(-4000)) flags |= 0x100;
+    } else if (diff > get_random(3000) + 3000) {
+      flags |= 0x100;
+      if (!national) flags |= 0x10000;
+    } else if (rotation != ROTATION_NONE || !still_in(fixture, club)) {
+      flags = (flags | 0x100) & ~0x80000u;
+    } else if (!national) {
+      flags |= 0x10000;
+    }
+  }
+  if (important_match) flags |= 0x800000;
+
+  // 6. Captain and the three key players.
+  if (mode == 2 && count > 0) {
+    captain = choose_captain(candidates.data(), count);
+    if (!captain) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::pick_computer_team()\nNo captain");
+    if (flags & 0x80000)
+      for (int d = 0; d < 3; ++d) {
+        STAFF* best = nullptr;
+        int best_sum = 0;
+        for (STAFF* s : candidates) {
+          if (s->id >= db_staff_count || std::find(designated, designated + d, s) != designated + d) continue;
+          const PLAYER* p = player_data_of(s);
+          const int sum = p->current_reputation + p->world_reputation;
+          if (!best || sum > best_sum) {
+            best = s;
+            best_sum = sum;
+          }
+        }
+        designated[d] = best;
+      }
+  }
+
+  // 7. Formation.
+  choose_formation(candidates.data(), count, flags, mode);
+
+  // 8. Positions: the formation's for the eleven, a random outfield role on the bench and a
+  // keeper as the second substitute from a squad of 15.
+  int16_t positions[SQUAD_PLACES] = {}, extras[SQUAD_PLACES] = {};
+  uint32_t instructions[SQUAD_PLACES][2] = {};
+  uint8_t markings[SQUAD_PLACES] = {};
+  int slot_of[SQUAD_PLACES];
+  int open = 0;
+  for (int s = 0; s < size; ++s) {
+    if (mode == 1 && kept[s]) continue;
+    if (s < PITCH_PLACES) {
+      positions[open] = int16_t(formation->get_position(s, 0));
+      extras[open] = int16_t(formation->get_position(s, 1));
+      instructions[open][0] = formation->player_instructions[s].low;
+      instructions[open][1] = formation->player_instructions[s].high;
+      markings[open] = formation->get_marking_type(s);
+    } else {
+      const int r = get_random(10);
+      positions[open] = r <= 2 ? 4 : r <= 5 ? 16 : 64;
+      if (s == 12 && (size > 14 || (mode == 1 ? get_random(20) : get_random(10)) == 0)) positions[open] = 1;
+    }
+    slot_of[open++] = s;
+  }
+  int pitch_open = 0;
+  for (int j = 0; j < open; ++j)
+    if (slot_of[j] < PITCH_PLACES) ++pitch_open;
+
+  // 9. A human away on holiday keeps his choices.
+  if (!reserve_side && holiday_setting(club, 3)) flags |= 0x400000;
+
+  // 10. The pick.
+  STAFF* picked[SQUAD_PLACES] = {};
+  if (count > 0 && open > 0)
+    pick_best_team(candidates.data(), count, positions, int8_t(pitch_open), int8_t(open - pitch_open), picked, flags,
+                   club, this, manager, 0, instructions, markings, formation->get_team_instructions(), extras);
+  for (int a = 0; a < open; ++a)
+    for (int b = a + 1; b < open; ++b)
+      if (picked[a] && picked[a] == picked[b])
+        report_failure(kSource, __LINE__, "MATCH_MANAGER::pick_computer_team()\nPlayer picked twice");
+
+  // 12. Squad slots: kept sheet players in their slots, the picked in order.
+  STAFF* out[SQUAD_PLACES] = {};
+  for (int j = 0; j < open; ++j) out[slot_of[j]] = picked[j];
+  for (int s = 0; s < size; ++s)
+    if (kept[s]) out[s] = kept[s];
+
+  // 11. The competition's squad rule, repaired at most twice.
+  if (fixture && fixture->comp_id != -2 && transfer_manager) {
+    for (int pass = 0; pass < 2; ++pass) {
+      SQUAD_RULE rule;
+      if (!transfer_manager->check_non_eu_squad(club, fixture, nullptr, out, &rule)) break;
+      STAFF* starters[SQUAD_PLACES] = {};
+      STAFF* bench[SQUAD_PLACES] = {};
+      std::copy(out, out + PITCH_PLACES, starters);
+      std::copy(out + PITCH_PLACES, out + size, bench);
+      std::vector<STAFF*> remaining;
+      for (STAFF* s : candidates)
+        if (std::find(out, out + size, s) == out + size) remaining.push_back(s);
+      int remaining_count = int(remaining.size());
+      int16_t all_positions[SQUAD_PLACES] = {}, all_extras[SQUAD_PLACES] = {};
+      uint32_t all_instructions[SQUAD_PLACES][2] = {};
+      uint8_t all_markings[SQUAD_PLACES] = {};
+      for (int j = 0; j < open; ++j) {
+        const int s = slot_of[j];
+        all_positions[s] = positions[j];
+        all_extras[s] = extras[j];
+        all_instructions[s][0] = instructions[j][0];
+        all_instructions[s][1] = instructions[j][1];
+        all_markings[s] = markings[j];
+      }
+      apply_squad_rule(club, manager, rule, flags, PITCH_PLACES, size - PITCH_PLACES, &remaining_count, starters, bench,
+                       remaining.data(), out, all_positions, all_extras, all_instructions, all_markings, this);
+    }
+  }
+
+  // 13. Captain, the placing and the team sheet; only placed persons are written to it.
+  captain = choose_captain(out, PITCH_PLACES);
+  int placed = 0;
+  for (int s = 0; s < size; ++s) {
+    if (!out[s] || !place_player_in_team(uint8_t(s), out[s], int8_t(s))) continue;
+    ++placed;
+    if (tactics_manager) {
+      tactics_manager->set_team_sheet_player(club, s, out[s], seat);
+      if (out[s] == captain) tactics_manager->set_captain(club, s, seat);
+    }
+  }
+
+  // 14 - 16. Instructions and the playing style.
+  set_computer_instructions();
+  char name[64] = "Not set";
+  if (formation->name[0]) {
+    std::strncpy(name, formation->name, sizeof name - 1);
+    name[sizeof name - 1] = 0;
+  }
+  const bool attacking_shape = std::strcmp(name, "3-4-3") != 0 && std::strcmp(name, "3-5-2 Attacking") != 0;
+  const int style = assess_match_situation();
+  const double A = engine->attack_need[side];
+  const bool has_manager = manager_np != nullptr;
+  const int att = has_manager ? manager_np->attacking : 0, dir = has_manager ? manager_np->directness : 0;
+  uint32_t mentality = 0x20000, counter = 0x800, behind = 0x2000;
+  switch (style) {
+    case 1:
+      if ((has_manager && A < 2.5 && att > 6 && attacking_shape) ||
+          ((!has_manager || A >= 2.5) && (attacking_shape || A > 10)))
+        mentality = 0x10000;
+      break;
+    case 3:
+      mentality = has_manager && att > 16 ? 0x20000 : 0x8000;
+      counter = has_manager && dir >= (crowd > 0 ? 13 : 10) ? 0x800 : 0x1000;
+      break;
+    case 4:
+      mentality = has_manager && att > 18 ? 0x20000 : 0x8000;
+      behind = 0x4000;
+      break;
+    case 5:
+      mentality = !has_manager ? 0x20000 : att > 16 ? 0x10000 : att > 12 ? 0x20000 : 0x8000;
+      counter = has_manager && dir >= (crowd > 0 ? 13 : 10) ? 0x800 : 0x1000;
+      break;
+    default:
+      if (has_manager && att > (crowd > 0 ? 18 : 15) && attacking_shape) {
+        mentality = 0x10000;
+      } else if (has_manager && att <= 5 && crowd != 0 && A <= 1) {
+        mentality = 0x8000;
+        counter = dir >= (crowd > 0 ? 7 : 4) ? 0x800 : 0x1000;
+      }
+      break;
+  }
+  formation->set_team_instruction(mentality);
+  formation->set_team_instruction(counter);
+  formation->set_team_instruction(behind);
+  return int8_t(placed);
+}

@@ -1,0 +1,235 @@
+// The match manager of a side: its set-up, the human line-up, the captaincy and the
+// team sheet it writes back.
+#include "match/match_man.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "comp/fixture.h"
+#include "contracts/contract_manager.h"
+#include "database/attributes.h"
+#include "database/clubs_jobs.h"
+#include "database/database.h"
+#include "game/game_flow.h"
+#include "match/discipline.h"
+#include "match/engine/match_engine.h"
+#include "match/injury_manager.h"
+#include "people/human_manager.h"
+#include "people/manager_manager.h"
+#include "people/national_teams.h"
+#include "platform/failure.h"
+
+namespace {
+constexpr const char* kSource = "match_man";
+
+// The human seat among the last 16 people whose seat is active.
+bool is_active_seat(const STAFF* person) {
+  return person && person->id >= db_staff_count - 16 && person->id < db_staff_count &&
+         person->seat_state == SEAT_ACTIVE;
+}
+
+bool human_controls_reserves(const CLUB* club) {
+  STAFF* human = nullptr;
+  if (!is_human_managed_club(club, 1, 1, &human, nullptr) || !human) return false;
+  const HUMAN_MANAGER_RECORD* r = human_manager_of(human);
+  return r && r->controls_reserve_team();
+}
+}  // namespace
+
+MATCH_MANAGER::~MATCH_MANAGER() {
+  if (!club || !tactics_manager || !sheet_copied) return;
+  if (reserve_side == 1 && is_human_managed_club(club, 1, 1, nullptr, nullptr) && !human_controls_reserves(club))
+    return;
+  tactics_manager->store_team_sheet(club, &team_sheet, human_sheet);
+}
+
+int MATCH_MANAGER::squad_size() const {
+  const int bench = fixture ? (fixture->rules & 0x0F) : 0;
+  return std::min(PITCH_PLACES + bench, SQUAD_PLACES);
+}
+
+int MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, uint8_t match_side) {
+  FIXTURE* f = match_engine ? match_engine->fixture : nullptr;
+  if (!f) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo fixture");
+  CLUB* own = match_side == 0 ? f->home() : f->away();
+  CLUB* other = match_side == 0 ? f->away() : f->home();
+  subs_named = uint8_t(f->rules & 0x0F);
+  engine = match_engine;
+  side = match_side;
+  players = match_engine->players[match_side];
+  // A fixture without its clubs places nobody; the engine reports the shortage.
+  available = 0;
+  if (!own || !other) return 0;
+  int8_t out = 0;
+  const int placed = setup(match_engine, club_manager(own), own ? own->squad : nullptr, match_engine->players[match_side],
+                           int8_t(match_side), own, other, f, &out);
+  available = out;
+  return placed;
+}
+
+int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager, const int32_t* squad_list,
+                            MATCH_PLAYER* match_players, int8_t match_side, CLUB* own, CLUB* other, FIXTURE* f,
+                            int8_t* out_count) {
+  if (!match_engine) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo engine");
+  if (!match_players) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo match players");
+  if (!squad_list) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo squad");
+  if (!own) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo club");
+  if (!other) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo opponent");
+  engine = match_engine;
+  manager = side_manager;
+  manager_np = non_player_data_of(manager);
+  players = match_players;
+  side = uint8_t(match_side);
+  squad = squad_list;
+  club = own;
+  opponent = other;
+  fixture = f;
+  captain = nullptr;
+  designated[0] = designated[1] = designated[2] = nullptr;
+  formation = &engine->formations[side];
+  human_sheet = 0;
+  sheet_copied = false;
+
+  const bool first_team = f && ((club == f->home() && f->home_first_team) || (club == f->away() && f->away_first_team));
+  reserve_side = first_team ? 0 : 1;
+  rotation = first_team ? ROTATION_NONE : ROTATION_REST_FOURTEEN;
+  if (manager_np) {
+    np_value_a = manager_np->current_reputation;
+    np_value_b = manager_np->home_reputation;
+    np_value_c = manager_np->world_reputation;
+  }
+
+  int placed = 0;
+  STAFF* human = nullptr;
+  if (!engine->quick_result && club_manager(club) && is_human_managed_club(club, 0, 1, &human, nullptr)) {
+    if (human_manager) human_manager->set_current_team(reserve_side, club, manager);
+    const FORMATION* current = tactics_manager ? tactics_manager->get_club_formation(club, reserve_side) : nullptr;
+    if (!current) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo current formation");
+    *formation = *current;
+    const bool national = is_national_team(club);
+    if (!reserve_side || (!national && human_controls_reserves(club))) {
+      human_sheet = 1;
+      placed = fill_from_team_sheet();
+    } else {
+      manager = club_assistant_or_best_coach(club);
+      manager_np = non_player_data_of(manager);
+      placed = pick_computer_team(opponent, 1);
+    }
+    if (out_count) *out_count = int8_t(squad_size());
+  } else {
+    if (manager && is_active_seat(manager)) {
+      manager = club_assistant_or_best_coach(club);
+      manager_np = non_player_data_of(manager);
+    }
+    placed = pick_computer_team(opponent, 2);
+    if (out_count) {
+      int real = 0;
+      for (int s = 0; s < squad_size(); ++s) {
+        const STAFF* p = players[s].person;
+        if (p && players[s].squad_no == s && p->id >= 0 && p->id < db_staff_count) ++real;
+      }
+      *out_count = int8_t(real);
+    }
+  }
+
+  const int allowed = f ? (f->rules >> 4) & 0x0F : 0;
+  subs_left = uint8_t(allowed < 1 || placed - PITCH_PLACES < 1 ? 0 : std::min(allowed, placed - PITCH_PLACES));
+
+  if (tactics_manager && tactics_manager->copy_team_sheet(club, &team_sheet, human_sheet)) sheet_copied = true;
+  return int8_t(placed);
+}
+
+int8_t MATCH_MANAGER::fill_from_team_sheet() {
+  if (!tactics_manager) return 0;
+  int placed = 0;
+  for (int s = 0; s < squad_size(); ++s) {
+    STAFF* person = tactics_manager->get_team_sheet_player(club, s, human_sheet);
+    if (!person) continue;
+    if (injury_manager && injury_manager->get_injury_state(person) == INJURY_STATE_OUT) continue;
+    if (fixture && fixture->comp_id != -2 && discipline &&
+        discipline->is_player_suspended(person, fixture->comp_id, 1, fixture))
+      continue;
+    if (place_player_in_team(uint8_t(s), person, int8_t(s))) ++placed;
+  }
+  return int8_t(placed);
+}
+
+bool MATCH_MANAGER::place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot) {
+  return engine->place_player_in_team(*this, squad_no, person, slot);
+}
+
+int16_t rate_player_for_captaincy(const STAFF* person, const MATCH_PLAYER* match_player, const CLUB* club) {
+  if (match_player) person = match_player->person;
+  const PLAYER* p = player_data_of(person);
+  if (!person || !p) return -10000;
+  const double a = contract_status_adjustment(person, club);
+  const double b = std::clamp((p->world_reputation - (club ? club->reputation : 0)) * 0.002 + 1.5, -4.0, 4.0);
+  double c = 0;
+  const STAFF_CONTRACT* contract =
+      contract_manager && club ? contract_manager->get_contract_with_club(person, club) : nullptr;
+  if (contract) {
+    c = contract->happiness * 0.013333333333333334 + 0.5;
+    static constexpr double kByStatus[9] = {-10, 2.5, 2, 0, -3, -10, -15, -20, -50};
+    const int status = contract->status >> 4;
+    if (status <= 8) c += kByStatus[status];
+  }
+  double e;
+  if (is_national_team(club)) {
+    e = person->international_caps * 75.0;
+  } else {
+    const DATE joined = person->club_job_date;
+    e = current_date.days_between(joined);
+  }
+  const double m = e > 1000 ? 1 + (e - 1000) * 0.000125 : 1;
+  const int influence = player_attribute_value(person, 16);
+  int h = static_cast<int>(std::trunc(influence * m - (a * a + 5) * 0.1 + b + c + 0.5));
+  const int age = person->age;
+  if (age < 18)
+    h = static_cast<int>(h * 0.5);
+  else if (age <= 20)
+    h = static_cast<int>(h * 0.75);
+  else if (age <= 23)
+    h = static_cast<int>(h * 0.9);
+  else if (age > 25)
+    h = static_cast<int>(h * 1.05);
+  if (e < (50 - person->loyalty) * 10) h = static_cast<int>(h * 0.9);
+  if (person->professionalism < 10) h = static_cast<int>(h * (person->professionalism * 0.01 + 0.9));
+  return static_cast<int16_t>(h);
+}
+
+STAFF* MATCH_MANAGER::choose_captain(STAFF* const* persons, int8_t count) const {
+  STAFF* best = nullptr;
+  int best_rating = 0;
+  for (int i = 0; persons && i < count; ++i) {
+    STAFF* person = persons[i];
+    if (!player_data_of(person)) continue;
+    int r = rate_player_for_captaincy(person, nullptr, club);
+    if (manager_np) {
+      const int j = rating_from_value(manager_np, manager_np->judging_ability);
+      if (j < person->id % 20) {
+        const int x = manager_np->id % 20;
+        r = static_cast<int>(std::trunc((1.1 - x * 0.01) * r));
+      }
+    }
+    if (!best || r > best_rating) {
+      best = person;
+      best_rating = r;
+    }
+  }
+  return best;
+}
+
+uint8_t MATCH_MANAGER::best_captain_on_pitch() const {
+  uint8_t best = 255;
+  int best_rating = 0;
+  for (int s = 0; players && s < SQUAD_PLACES; ++s) {
+    const MATCH_PLAYER& p = players[s];
+    if (p.position_slot < 0 || p.position_slot >= PITCH_PLACES || !p.person) continue;
+    const int r = rate_player_for_captaincy(nullptr, &p, club);
+    if (best == 255 || r > best_rating) {
+      best = uint8_t(s);
+      best_rating = r;
+    }
+  }
+  return best;
+}

@@ -1,0 +1,103 @@
+// MATCH_MANAGER: one side's bench in a match. It knows the club, manager, fixture and
+// opponent the side plays for, fills the 20 squad places before kick-off (from a human's
+// team sheet or by the computer's selection), keeps the substitutions still allowed, the
+// captain and the three key players, and a working copy of the club's team sheet.
+#pragma once
+#include <cstdint>
+
+#include "match/player/match_player.h"
+#include "tactics/tactics_manager.h"   // TEAM_SELECTION
+
+class KV3_MATCH_ENGINE;
+struct CLUB;
+struct FIXTURE;
+struct FORMATION;
+struct NON_PLAYER;
+struct STAFF;
+
+// The captaincy rating of the person (a match player, when given, supplies him); -10000
+// for none.
+int16_t rate_player_for_captaincy(const STAFF* person, const MATCH_PLAYER* match_player, const CLUB* club);
+
+// A stored formation's score from its record in the style, before the players: 75 for one
+// nobody has played.
+struct FORMATION_RESULTS;
+double formation_record_score(const FORMATION_RESULTS* results, int style);
+
+// How hard the computer rests players: 0 rest fourteen, 1 rest seven, 2 rest two, 3 none.
+constexpr int8_t ROTATION_REST_FOURTEEN = 0, ROTATION_REST_SEVEN = 1, ROTATION_REST_TWO = 2,
+                 ROTATION_NONE = 3;
+
+// Built cleared, so that nothing is read undefined before the set-up.
+class MATCH_MANAGER {
+ public:
+  MATCH_MANAGER() = default;
+  MATCH_MANAGER(const MATCH_MANAGER&) = delete;
+  MATCH_MANAGER& operator=(const MATCH_MANAGER&) = delete;
+  // Writes the team-sheet copy back to the club's sheet, except a reserve sheet the
+  // assistant picked for a human who does not run his reserves.
+  ~MATCH_MANAGER();
+
+  int16_t np_value_a = 0;          // the manager's non-playing fields +10, +8, +12
+  int16_t np_value_b = 0;
+  int16_t np_value_c = 0;
+  STAFF* designated[3] = {};       // the side's three key players
+  KV3_MATCH_ENGINE* engine = nullptr;
+  int8_t important_match = 0;
+  uint8_t subs_left = 0;
+  uint8_t side = 0;                // 0 home, 1 away
+  int8_t reserve_side = 0;         // 1 for the club's reserve side
+  int8_t rotation = ROTATION_NONE;
+  STAFF* manager = nullptr;        // who picks the side; may be none
+  NON_PLAYER* manager_np = nullptr;
+  MATCH_PLAYER* players = nullptr; // the side's 20 match players
+  const int32_t* squad = nullptr;  // the club's 50 squad links
+  FORMATION* formation = nullptr;  // the engine's working formation of the side
+  CLUB* club = nullptr;
+  CLUB* opponent = nullptr;
+  FIXTURE* fixture = nullptr;
+  STAFF* captain = nullptr;        // the captaincy candidate of the computer line-up
+  TEAM_SELECTION team_sheet = empty_team_selection();
+
+  uint8_t subs_named = 0;          // the bench places of the fixture
+  int16_t last_substitution_tick = 0;
+  int8_t available = 0;            // players able to play, set by setup
+
+
+  // The engine's set-up of one side: its club's manager and squad against the other
+  // side's club. Returns the number placed; `available` receives the out count.
+  int setup(KV3_MATCH_ENGINE* engine, uint8_t side);
+  // Prepares the side and fills its squad slots from the human's team sheet or by the
+  // computer's pick; returns the number placed. out_count receives the squad size for a
+  // human-picked side, else the placed real people.
+  int8_t setup(KV3_MATCH_ENGINE* engine, STAFF* manager, const int32_t* squad, MATCH_PLAYER* players, int8_t side,
+               CLUB* club, CLUB* opponent, FIXTURE* fixture, int8_t* out_count);
+  // The human line-up: squad slot s takes team-sheet slot s when he can play.
+  int8_t fill_from_team_sheet();
+  // The computer line-up: mode 1 keeps the human's sheet players, mode 2 picks all.
+  int8_t pick_computer_team(CLUB* opponent, int8_t mode);
+  // Chooses and copies the side's formation (always 0).
+  int8_t choose_formation(STAFF** candidates, int8_t count, uint32_t flags, int8_t mode);
+  void set_computer_instructions();
+  int8_t assess_match_situation();
+  // The candidate with the highest captaincy rating as the manager judges it.
+  STAFF* choose_captain(STAFF* const* persons, int8_t count) const;
+  int squad_size() const;
+  // The seat flag of the team sheets: 1 when a human runs and plays this side.
+  int sheet_seat_flag() const { return human_sheet; }
+  bool place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot);
+  // The first of the side's 20 match players who is the person; none when absent.
+  MATCH_PLAYER* find_match_player(const STAFF* person) const {
+    if (!person || !players) return nullptr;
+    for (int i = 0; i < 20; ++i)
+      if (players[i].person == person) return &players[i];
+    return nullptr;
+  }
+  uint8_t best_captain_on_pitch() const;
+  void make_substitutions(bool goalkeeper);
+  void rearrange_positions();
+
+ private:
+  int8_t human_sheet = 0;          // the sheets taken are the human's
+  bool sheet_copied = false;       // the destructor writes back only a copy taken
+};

@@ -1,0 +1,256 @@
+// The match managers on the match world: the computer's line-up with its substitutes,
+// the human line-up from a team sheet, the captaincy, a formation's record score and the
+// judgement of the match situation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comp/fixture.h"
+#include "database/club.h"
+#include "database/database.h"
+#include "database/world_fixture.h"
+#include "game/game_flow.h"
+#include "match/engine/match_engine.h"
+#include "match/engine/scripted_player.h"
+#include "match/injury_manager.h"
+#include "match/match_man.h"
+#include "tactics/tactics_manager.h"
+
+namespace {
+
+class MatchManager : public WorldTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/match"), 1) << database_load_error();
+    reset_scripted_players();
+    int32_t division = -1;
+    for (int32_t c = 0; c < db_comp_count; ++c)
+      if (std::strcmp(db_comps[c].name, "English Premier Division") == 0) division = c;
+    ASSERT_GE(division, 0);
+    for (int32_t c = 0; c < db_club_count; ++c)
+      if (db_clubs[c].division == division) clubs.push_back(c);
+    ASSERT_GE(clubs.size(), 2u);
+    fixture = new_fixture();
+    fixture.comp_id = division;
+    fixture.home_id = clubs[0];
+    fixture.away_id = clubs[1];
+    fixture.stadium_id = db_clubs[clubs[0]].stadium;
+    fixture.day = 250;
+    fixture.year = 2000;
+    fixture.rules = 0x0035;   // five substitutes named, three allowed
+    scripted_players().take_turn = [](MATCH_PLAYER& p) {
+      if (p.engine->ball_holder == &p && p.engine->restart_kind != RESTART_NONE) p.engine->restart_kind = RESTART_NONE;
+    };
+  }
+  void TearDown() override {
+    engine.reset();
+    destroy_tactics_manager();
+    destroy_injury_manager();
+    reset_scripted_players();
+    WorldTest::TearDown();
+  }
+  KV3_MATCH_ENGINE& start() {
+    engine = std::make_unique<KV3_MATCH_ENGINE>();
+    EXPECT_EQ(engine->start_match(&fixture, false, nullptr, false), 1);
+    return *engine;
+  }
+  // Leaves the club only its first n players.
+  void trim_squad(int32_t club, int n) {
+    int kept = 0;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+      const LINK link = db_clubs[club].squad[k];
+      if (link < 0) continue;
+      if (kept < n && player_data_of(staff_at(link)))
+        ++kept;
+      else
+        db_clubs[club].squad[k] = NO_LINK;
+    }
+  }
+  std::vector<int32_t> clubs;
+  FIXTURE fixture;
+  std::unique_ptr<KV3_MATCH_ENGINE> engine;
+};
+
+TEST_F(MatchManager, TheSubstitutesLeftFollowThePlayersPlaced) {
+  struct Case {
+    int squad;
+    int subs_left;
+  };
+  for (const Case c : {Case{14, 3}, Case{13, 2}, Case{11, 0}}) {
+    trim_squad(clubs[0], c.squad);
+    KV3_MATCH_ENGINE& e = start();
+    EXPECT_EQ(+e.match_managers[0].subs_left, c.subs_left) << c.squad;
+    EXPECT_EQ(+e.match_managers[1].subs_left, 3);
+  }
+}
+
+TEST_F(MatchManager, TheComputerNamesAKeeperAsTheSecondSubstitute) {
+  KV3_MATCH_ENGINE& e = start();   // a squad of 16
+  for (int side = 0; side < SIDES; ++side) {
+    EXPECT_EQ(e.count_players_on_pitch(uint8_t(side)), 11);
+    const MATCH_PLAYER& second = e.players[side][12];
+    ASSERT_NE(second.player_data, nullptr) << side;
+    EXPECT_EQ(+second.player_data->goalkeeper, 20) << side;
+    // Everybody once.
+    for (int a = 0; a < 16; ++a)
+      for (int b = a + 1; b < 16; ++b) EXPECT_NE(e.players[side][a].person, e.players[side][b].person);
+  }
+}
+
+TEST_F(MatchManager, TheComputerWritesItsPickIntoTheTeamSheet) {
+  create_tactics_manager();
+  KV3_MATCH_ENGINE& e = start();
+  const CLUB* home = club_at(clubs[0]);
+  for (int s = 0; s < 16; ++s) EXPECT_EQ(tactics_manager->get_team_sheet_player(home, s), e.players[0][s].person) << s;
+  EXPECT_NE(e.match_managers[0].captain, nullptr);
+}
+
+// The assistant's pick keeps the sheet's available players in their slots and fills only
+// the place of the injured one.
+TEST_F(MatchManager, TheAssistantKeepsTheSheetsAvailablePlayers) {
+  create_tactics_manager();
+  create_injury_manager();
+  KV3_MATCH_ENGINE& e = start();
+  const CLUB* home = club_at(clubs[0]);
+  STAFF* sheet[16];
+  for (int s = 0; s < 16; ++s) sheet[s] = tactics_manager->get_team_sheet_player(home, s);
+  ASSERT_NE(sheet[5], nullptr);
+  injury_manager->injure_player(1, 0, sheet[5], nullptr, 0, 20, 0, 0);
+  for (MATCH_PLAYER& p : e.players[0]) p = MATCH_PLAYER{};
+  MATCH_MANAGER& m = e.match_managers[0];
+  EXPECT_EQ(m.pick_computer_team(m.opponent, 1), 16);
+  for (int s = 0; s < 16; ++s) {
+    if (s != 5) EXPECT_EQ(e.players[0][s].person, sheet[s]) << s;
+  }
+  STAFF* replacement = e.players[0][5].person;
+  ASSERT_NE(replacement, nullptr);
+  EXPECT_EQ(std::count(sheet, sheet + 16, replacement), 0);
+  EXPECT_EQ(tactics_manager->get_team_sheet_player(home, 5), replacement);
+}
+
+// A sheet whose slot 3 holds an injured player leaves squad place 3 empty; nobody moves up.
+TEST_F(MatchManager, TheHumanLineUpLeavesAnUnavailablePlayersPlaceEmpty) {
+  create_tactics_manager();
+  create_injury_manager();
+  const CLUB* home = club_at(clubs[0]);
+  std::vector<STAFF*> squad;
+  for (int k = 0; k < CLUB_SQUAD_SIZE && squad.size() < 16; ++k)
+    if (STAFF* s = staff_at(home->squad[k]); player_data_of(s)) squad.push_back(s);
+  ASSERT_EQ(squad.size(), 16u);
+  KV3_MATCH_ENGINE& e = start();
+  for (MATCH_PLAYER& p : e.players[0]) p = MATCH_PLAYER{};
+  for (int s = 0; s < 16; ++s) tactics_manager->set_team_sheet_player(home, s, squad[s]);
+  injury_manager->injure_player(1, 0, squad[3], nullptr, 0, 20, 0, 0);
+  MATCH_MANAGER& m = e.match_managers[0];
+  EXPECT_EQ(m.fill_from_team_sheet(), 15);
+  EXPECT_EQ(e.players[0][3].person, nullptr);
+  EXPECT_EQ(e.players[0][4].person, squad[4]);
+  EXPECT_EQ(e.players[0][15].person, squad[15]);
+}
+
+// Aged 17, Influence 20, no contract, 2000 days at the club (m = 1.125), reputation equal
+// to the club's: trunc(22.5 - 0.5 + 1.5 + 0 + 0.5) = 24, halved by his age.
+TEST_F(MatchManager, TheCaptaincyRating) {
+  CLUB* home = club_at(clubs[0]);
+  STAFF* person = staff_at(home->squad[0]);
+  PLAYER* p = player_data_of(person);
+  ASSERT_NE(p, nullptr);
+  person->age = 17;
+  person->loyalty = person->professionalism = 10;
+  p->influence = 20;
+  p->world_reputation = home->reputation;
+  person->club_job_date = current_date.subtract_days(2000);
+  EXPECT_EQ(rate_player_for_captaincy(person, nullptr, home), 12);
+  EXPECT_EQ(rate_player_for_captaincy(nullptr, nullptr, home), -10000);
+  MATCH_MANAGER nobody_on;
+  EXPECT_EQ(nobody_on.best_captain_on_pitch(), 255);
+  MATCH_PLAYER bench[20];
+  nobody_on.players = bench;
+  EXPECT_EQ(nobody_on.best_captain_on_pitch(), 255);
+}
+
+TEST_F(MatchManager, AFormationNobodyPlayedScoresSeventyFive) {
+  FORMATION_RESULTS unused{};
+  for (const int style : {1, 2, 3, 4, 5}) {
+    EXPECT_DOUBLE_EQ(formation_record_score(nullptr, style), 75.0);
+    EXPECT_DOUBLE_EQ(formation_record_score(&unused, style), 75.0);
+  }
+  FORMATION_RESULTS played{};
+  played.games = 3000;
+  played.rating1 = 2.0;
+  played.rating3 = 5.0;
+  EXPECT_DOUBLE_EQ(formation_record_score(&played, 1), 30.0);
+  EXPECT_DOUBLE_EQ(formation_record_score(&played, 4), 45.0);   // capped at 3
+}
+
+TEST_F(MatchManager, TheMatchSituation) {
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_MANAGER& m = e.match_managers[0];
+  // One goal behind in the 85th minute of the second half: all out.
+  e.period_end = SECOND_HALF_END;
+  e.tick = 85 * TICKS_PER_MINUTE;
+  e.side_stats[1].goals = 1;
+  EXPECT_EQ(m.assess_match_situation(), 1);
+  EXPECT_FLOAT_EQ(e.attack_need[0], 10.0f);
+  // Never in the first half.
+  e.period_end = FIRST_HALF_END;
+  e.tick = 44 * TICKS_PER_MINUTE;
+  e.attack_need[0] = -1000.0f;
+  m.assess_match_situation();
+  EXPECT_NE(e.attack_need[0], 10.0f);
+  // Four up: hold the lead.
+  e.side_stats[0].goals = 5;
+  e.attack_need[0] = -1000.0f;
+  EXPECT_EQ(m.assess_match_situation(), 5);
+  EXPECT_FLOAT_EQ(e.attack_need[0], -1.0f);
+  // Within 0.5 of the stored need the stored style stands and the need is not written.
+  e.side_stats[0].goals = 1;
+  e.attack_need[0] = -1000.0f;
+  m.assess_match_situation();
+  const float need = e.attack_need[0];
+  e.playing_style[0] = 4;
+  e.attack_need[0] = need + 0.25f;
+  EXPECT_EQ(m.assess_match_situation(), 4);
+  EXPECT_FLOAT_EQ(e.attack_need[0], need + 0.25f);
+}
+
+// Without a manager record the reserve side's easy tackling is all that changes.
+TEST_F(MatchManager, WithoutAManagerOnlyTheTacklingRuleApplies) {
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_MANAGER& m = e.match_managers[0];
+  m.manager_np = nullptr;
+  m.reserve_side = 1;
+  const uint32_t before = m.formation->get_team_instructions();
+  m.set_computer_instructions();
+  const uint32_t after = m.formation->get_team_instructions();
+  EXPECT_EQ(after & 0x70, 0x20u);
+  EXPECT_EQ(after & ~0x70u, before & ~0x70u);
+}
+
+// The manager's preference bytes set the team's passing and pressing.
+TEST_F(MatchManager, TheManagersPreferencesSetTheTeamInstructions) {
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_MANAGER& m = e.match_managers[0];
+  ASSERT_NE(m.manager_np, nullptr);
+  m.reserve_side = 0;
+  struct Case {
+    int8_t directness, pressing;
+    uint32_t passing, press;
+  };
+  for (const Case c : {Case{5, 20, 0x2, 0x100}, Case{12, 10, 0x1, 0}, Case{16, 3, 0x4, 0x80}, Case{20, 3, 0x8, 0x80}}) {
+    m.manager_np->directness = c.directness;
+    m.manager_np->pressing = c.pressing;
+    m.set_computer_instructions();
+    const uint32_t t = m.formation->get_team_instructions();
+    EXPECT_EQ(t & 0xF, c.passing) << +c.directness;
+    if (c.press) {
+      EXPECT_EQ(t & 0x180, c.press) << +c.pressing;
+    }
+  }
+}
+
+}  // namespace
