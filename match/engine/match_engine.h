@@ -128,7 +128,9 @@ struct SIDE_STATS {
   uint8_t sent_off;
   uint8_t yellow_cards;
   uint8_t captain;                  // squad number, 255 none
-  uint8_t possession[3][3];         // percentages by period and third
+  // Percentages by slot (first half, second half, extra time, whole match, recent play):
+  // [0] overall, [1..3] the thirds of the pitch from the home goal.
+  uint8_t possession[5][4];
   int16_t counters[6];              // passes, attacks and runs of the quick result
 };
 
@@ -165,6 +167,9 @@ class KV3_MATCH_ENGINE {
   // ---- Periods, quick result, stoppages, tactics, challenges, restarts (interim frame) ----
   uint8_t period_completed();
   void shootout_step(int style);
+  void order_penalty_takers();
+  void full_time_commentary(uint8_t side);
+  void percentages_by_zone(int period);
   void simulate_quick_result();
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();
@@ -174,7 +179,16 @@ class KV3_MATCH_ENGINE {
   void apply_team_changes();
   bool inflict_injury(MATCH_PLAYER* player, int injury_class, int severity);
   bool injury_risk(MATCH_PLAYER* a, int16_t a_action, MATCH_PLAYER* b, int16_t b_action, bool a_only);
-  MATCH_PLAYER* choose_restart_taker(int8_t side, uint8_t kind);
+  // excluded: per squad place, players a shoot-out may not choose again (none: in play).
+  MATCH_PLAYER* choose_restart_taker(int8_t side, uint8_t kind, const uint8_t* excluded = nullptr);
+  // The restart of each kind: players placed, the taker given the ball. A goal kick or
+  // kick-off without a taker answers false.
+  void take_throw_in();
+  void take_corner();
+  void take_free_kick();
+  bool take_goal_kick();
+  void take_penalty();
+  bool take_kick_off();
   MATCH_PLAYER* choose_pass(int8_t x, int8_t y, int16_t& kind_out, uint8_t& run_onto_out, int8_t& to_x,
                             int8_t& to_y, int16_t& rating_out, int16_t kind);
   MATCH_PLAYER* get_opposition_challenge(MATCH_PLAYER* carrier, uint8_t side, int16_t attack_kind,
@@ -376,6 +390,8 @@ class KV3_MATCH_ENGINE {
   uint8_t shootout_left[SIDES] = {5, 5};
   uint8_t shootout_sudden_death = 0;
   int8_t shootout_saved_mode = 0;
+  int8_t penalty_takers[SIDES][PITCH_PLACES] = {};   // squad places in kicking order, -1 none
+  uint8_t penalty_chosen[SIDES][SQUAD_PLACES] = {};
   int8_t ball_x = 4, ball_y = 5;
   int8_t ball_height = 0;
   int8_t ball_flight = 0;                // cells the ball still travels; -1 in a keeper's hands
@@ -473,6 +489,8 @@ class KV3_MATCH_ENGINE {
   void update_nearest();
   void time_runs_on();
   void place_ball_for_restart();
+  void send_onside_after_move(MATCH_PLAYER& player, int restart_side);
+  void place_set_piece_role(MATCH_PLAYER& player, int restart_side, int8_t& x, int8_t& y);
   void record_formation_results();
   // Squad number of the player the side's team sheet names captain, 255 none.
   uint8_t captain_squad_number(uint8_t side);
