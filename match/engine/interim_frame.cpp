@@ -51,15 +51,6 @@ bool KV3_MATCH_ENGINE::injury_risk(MATCH_PLAYER*, int16_t, MATCH_PLAYER*, int16_
 
 // ---- Restarts, passes and challenges ----
 
-MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pass(int8_t, int8_t, int16_t& kind_out, uint8_t& run_onto_out, int8_t& to_x,
-                                            int8_t& to_y, int16_t& rating_out, int16_t) {
-  kind_out = -1;
-  run_onto_out = 0;
-  to_x = to_y = -1;
-  rating_out = 0;
-  return nullptr;
-}
-
 MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER*, uint8_t, int16_t, int8_t& carrier_ticks,
                                                          int8_t& challenger_ticks, int16_t& strength,
                                                          int16_t& challenge_kind, uint8_t& flag, bool) {
