@@ -39,7 +39,7 @@ TEST_F(PassChoice, AGoalkeeperNeverPassesBackPastTheBall) {
   MATCH_PLAYER* keeper = give_ball(0, true);
   ASSERT_TRUE(keeper);
   keeper->place_in_cell(4, 4);
-  keeper->freedom = -10000;  // any pass beats keeping the ball
+  keeper->freedom = -32768;  // any pass beats keeping the ball
   for (MATCH_PLAYER& p : e.players[0])
     if (p.on_pitch() && &p != keeper) p.place_in_cell(int8_t(p.squad_no % 9), 2);
   for (MATCH_PLAYER& p : e.players[1])
