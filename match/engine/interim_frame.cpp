@@ -1,7 +1,6 @@
-// The frame's work that its own later parts complete: the match managers' changes, period
-// ends, the quick result, restarts, challenges, stoppages and injuries. Until those land
-// a match is played in two halves with a 0-0 quick result, and restarts with the player
-// nearest the ball.
+// The frame's work that its own later parts complete: the match managers' changes, the
+// quick result, stoppages, injuries and the post-match work. Until those land a quick
+// result ends 0-0.
 #include <cstdio>
 
 #include "database/club.h"
@@ -48,17 +47,3 @@ void KV3_MATCH_ENGINE::stoppage_incident(MATCH_PLAYER*) {}
 void KV3_MATCH_ENGINE::apply_team_changes() { changes_pending = 0; }
 bool KV3_MATCH_ENGINE::inflict_injury(MATCH_PLAYER*, int, int) { return false; }
 bool KV3_MATCH_ENGINE::injury_risk(MATCH_PLAYER*, int16_t, MATCH_PLAYER*, int16_t, bool) { return false; }
-
-// ---- Restarts, passes and challenges ----
-
-MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER*, uint8_t, int16_t, int8_t& carrier_ticks,
-                                                         int8_t& challenger_ticks, int16_t& strength,
-                                                         int16_t& challenge_kind, uint8_t& flag, bool) {
-  carrier_ticks = challenger_ticks = 0;
-  strength = 0;
-  challenge_kind = 0;
-  flag = 0;
-  return nullptr;
-}
-
-void KV3_MATCH_ENGINE::resolve_challenge(int8_t, int8_t) {}
