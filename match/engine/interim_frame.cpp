@@ -31,11 +31,6 @@ bool KV3_MATCH_ENGINE::place_player_in_team(MATCH_MANAGER& manager, uint8_t squa
 
 // ---- Periods and the quick result ----
 
-void KV3_MATCH_ENGINE::simulate_quick_result() {
-  side_stats[0].goals = side_stats[1].goals = 0;
-  fixture->home_goals = fixture->away_goals = 0;
-  fixture->home_half_time = fixture->away_half_time = 0;
-}
 
 void KV3_MATCH_ENGINE::choose_man_of_the_match() {}
 void KV3_MATCH_ENGINE::after_match() {}

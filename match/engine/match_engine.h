@@ -171,6 +171,17 @@ class KV3_MATCH_ENGINE {
   void full_time_commentary(uint8_t side);
   void percentages_by_zone(int period);
   void simulate_quick_result();
+  // The quick result's seven strengths of a side, from its players on the pitch.
+  void evaluate_side(uint8_t side);
+  // Adds trunc(amount x weight) to the match value of the side's players on the pitch, the
+  // weight that of the strength component by position class.
+  void adjust_match_values(uint8_t side, int component, int amount);
+  // The quick result's player pickers: squad place or -1 (extra: the card kind, or the
+  // penalty flag of the scorer).
+  static constexpr int QUICK_SCORER = 0, QUICK_OFFENDER = 1, QUICK_CREATOR = 2, QUICK_OFFSIDE = 3,
+                       QUICK_ATTACKER = 4;
+  int8_t pick_quick_player(uint8_t side, int kind, int extra);
+  void quick_send_off(uint8_t side, MATCH_PLAYER& player);
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();
   void after_match();
