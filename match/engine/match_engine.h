@@ -182,6 +182,9 @@ class KV3_MATCH_ENGINE {
                        QUICK_ATTACKER = 4;
   int8_t pick_quick_player(uint8_t side, int kind, int extra);
   void quick_send_off(uint8_t side, MATCH_PLAYER& player);
+  void player_components(MATCH_PLAYER& player, int position_class, double* components);
+  double quick_components[SIDES][SQUAD_PLACES][7] = {};
+  uint8_t quick_components_ready = 0;
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();
   void after_match();

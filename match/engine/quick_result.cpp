@@ -75,6 +75,59 @@ void KV3_MATCH_ENGINE::adjust_match_values(uint8_t side, int component, int amou
   }
 }
 
+// A player's seven components before the match's random cuts: fixed for a quick result,
+// whose skills and condition do not move, so it computes them once.
+void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp) {
+  const float* a = p.match_attributes;
+  const double cond = p.condition * 0.01;
+  auto base = [&](double sum, double k) { return (sum + 50) * 0.5 + cond + k - 100; };
+  comp[S_DEFENDING] = base(a[ATTR_TACKLING] + a[ATTR_POSITIONING] + a[ATTR_PACE] + a[ATTR_ANTICIPATION], 48);
+  comp[S_BUILD_UP] = base(2 * a[ATTR_CREATIVITY] + 2 * a[ATTR_PASSING] + a[ATTR_FLAIR] + a[ATTR_HEADING] +
+                              1.5 * a[ATTR_CROSSING], 57);
+  comp[S_ATTACKING] = base(a[ATTR_DRIBBLING] + a[ATTR_ACCELERATION] + 1.5 * a[ATTR_OFF_THE_BALL] + 2 * a[ATTR_FINISHING] +
+                               1.5 * a[ATTR_ANTICIPATION] + a[ATTR_HEADING] + a[ATTR_PACE], 76);
+  comp[S_GOALKEEPING] = base(a[ATTR_REFLEXES] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
+  comp[S_AGGRESSION] = base(p.get_aggression(nullptr) + a[ATTR_AGGRESSION], 50);
+  comp[S_SET_ATTACK] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HEADING], 50);
+  comp[S_SET_DEFENCE] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
+  if (const PLAYER* d = p.player_data) {
+    const int ca = d->current_ability;
+    const double def_f = (cls == C_SW || cls == C_D) ? 0.1 : cls == C_DM ? 0.028 : 0.01;
+    const double bu_f = cls == C_F ? 0.1 : cls == C_AM ? 0.26 : cls == C_M ? 0.21 : cls == C_DM ? 0.0125 : 0.01;
+    const double at_f = cls == C_F ? 0.2 : cls == C_AM ? 0.11 : cls == C_M ? 0.06 : cls == C_DM ? 0.015 : 0.01;
+    comp[S_DEFENDING] += ca * def_f + d->influence / 4;
+    comp[S_BUILD_UP] += ca * bu_f;
+    comp[S_ATTACKING] += ca * at_f;
+    const std::initializer_list<Band> std_bands = {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}};
+    for (int v : {int(d->marking), int(d->tackling), int(d->anticipation)}) comp[S_DEFENDING] *= band(v, std_bands);
+    comp[S_DEFENDING] *= band(d->stamina, {{16, HI, 1.05}, {6, 9, 0.95}, {LO, 5, 0.9}});
+    for (int v : {int(d->work_rate), int(d->jumping), int(d->heading)})
+      comp[S_DEFENDING] *= band(v, {{16, HI, 1.02}, {6, 9, 0.98}, {LO, 5, 0.95}});
+    comp[S_DEFENDING] *= band(d->pace + d->acceleration, {{36, HI, 1.02}, {10, 19, 0.98}, {LO, 9, 0.9}});
+
+    comp[S_BUILD_UP] *= band(d->work_rate, {{16, HI, 1.05}, {LO, 5, 0.92}});
+    comp[S_BUILD_UP] *= band(d->stamina, {{16, HI, 1.02}, {LO, 5, 0.95}});
+    comp[S_BUILD_UP] *= band(d->value_53, {{16, HI, 1.1}, {LO, 5, 0.9}});
+    for (int v : {int(d->passing), int(d->creativity)})
+      comp[S_BUILD_UP] *= band(v, {{16, HI, 1.15}, {6, 9, 0.92}, {LO, 5, 0.8}});
+    const int moving = d->technique + d->pace + d->dribbling + d->acceleration;
+    comp[S_BUILD_UP] *= band(moving, {{76, HI, 1.08}, {66, 75, 1.05}, {51, 65, 1.02}, {26, 35, 0.98}, {LO, 25, 0.92}});
+    comp[S_BUILD_UP] *= band(d->anticipation, {{16, HI, 1.1}, {6, 9, 0.95}, {LO, 5, 0.9}});
+    comp[S_BUILD_UP] *= band(d->off_the_ball, {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}});
+    comp[S_BUILD_UP] *= band(d->teamwork, {{16, HI, 1.02}, {5, 9, 0.95}, {LO, 4, 0.9}});
+
+    for (int v : {int(d->work_rate), int(d->stamina)})
+      comp[S_ATTACKING] *= band(v, {{16, HI, 1.02}, {6, 9, 0.98}, {LO, 5, 0.95}});
+    comp[S_ATTACKING] *= band(d->value_53, {{16, HI, 1.05}, {11, 15, 1.02}, {LO, 5, 0.92}});
+    comp[S_ATTACKING] *= band(d->long_shots, {{16, HI, 1.04}, {11, 15, 1.02}, {LO, 5, 0.98}});
+    comp[S_ATTACKING] *= band(moving, {{76, HI, 1.08}, {66, 75, 1.05}, {51, 65, 1.02}, {25, 50, 0.95}, {10, 24, 0.85},
+                                       {LO, 9, 0.65}});
+    comp[S_ATTACKING] *= band(d->anticipation, {{16, HI, 1.08}, {6, 9, 0.97}, {LO, 5, 0.9}});
+    comp[S_ATTACKING] *= band(d->off_the_ball, {{16, HI, 1.08}, {11, 15, 1.02}, {LO, 5, 0.92}});
+    comp[S_ATTACKING] *= band(d->technique, {{16, HI, 1.05}});
+  }
+}
+
 void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
   double total[7] = {};
   for (MATCH_PLAYER& p : players[side]) {
@@ -88,57 +141,16 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
     p.match_rating = trunc16(p.match_rating + CLASS_DRIFT[cls]);
     const int typical = CLASS_TYPICAL[cls];
     p.match_rating = trunc16(p.match_rating + (p.match_rating <= typical ? 5 : -5));
-    const float* a = p.match_attributes;
-    const double cond = p.condition * 0.01;
-    auto base = [&](double sum, double k) { return (sum + 50) * 0.5 + cond + k - 100; };
     double comp[7];
-    comp[S_DEFENDING] = base(a[ATTR_TACKLING] + a[ATTR_POSITIONING] + a[ATTR_PACE] + a[ATTR_ANTICIPATION], 48);
-    comp[S_BUILD_UP] = base(2 * a[ATTR_CREATIVITY] + 2 * a[ATTR_PASSING] + a[ATTR_FLAIR] + a[ATTR_HEADING] +
-                                1.5 * a[ATTR_CROSSING], 57);
-    comp[S_ATTACKING] = base(a[ATTR_DRIBBLING] + a[ATTR_ACCELERATION] + 1.5 * a[ATTR_OFF_THE_BALL] + 2 * a[ATTR_FINISHING] +
-                                 1.5 * a[ATTR_ANTICIPATION] + a[ATTR_HEADING] + a[ATTR_PACE], 76);
-    comp[S_GOALKEEPING] = base(a[ATTR_REFLEXES] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
-    comp[S_AGGRESSION] = base(p.get_aggression(nullptr) + a[ATTR_AGGRESSION], 50);
-    comp[S_SET_ATTACK] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HEADING], 50);
-    comp[S_SET_DEFENCE] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
-    if (const PLAYER* d = p.player_data) {
-      const int ca = d->current_ability;
-      const double def_f = (cls == C_SW || cls == C_D) ? 0.1 : cls == C_DM ? 0.028 : 0.01;
-      const double bu_f = cls == C_F ? 0.1 : cls == C_AM ? 0.26 : cls == C_M ? 0.21 : cls == C_DM ? 0.0125 : 0.01;
-      const double at_f = cls == C_F ? 0.2 : cls == C_AM ? 0.11 : cls == C_M ? 0.06 : cls == C_DM ? 0.015 : 0.01;
-      comp[S_DEFENDING] += ca * def_f + d->influence / 4;
-      comp[S_BUILD_UP] += ca * bu_f;
-      comp[S_ATTACKING] += ca * at_f;
-      const std::initializer_list<Band> std_bands = {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}};
-      for (int v : {int(d->marking), int(d->tackling), int(d->anticipation)}) comp[S_DEFENDING] *= band(v, std_bands);
-      comp[S_DEFENDING] *= band(d->stamina, {{16, HI, 1.05}, {6, 9, 0.95}, {LO, 5, 0.9}});
-      for (int v : {int(d->work_rate), int(d->jumping), int(d->heading)})
-        comp[S_DEFENDING] *= band(v, {{16, HI, 1.02}, {6, 9, 0.98}, {LO, 5, 0.95}});
-      comp[S_DEFENDING] *= band(d->pace + d->acceleration, {{36, HI, 1.02}, {10, 19, 0.98}, {LO, 9, 0.9}});
-
-      comp[S_BUILD_UP] *= band(d->work_rate, {{16, HI, 1.05}, {LO, 5, 0.92}});
-      comp[S_BUILD_UP] *= band(d->stamina, {{16, HI, 1.02}, {LO, 5, 0.95}});
-      comp[S_BUILD_UP] *= band(d->value_53, {{16, HI, 1.1}, {LO, 5, 0.9}});
-      for (int v : {int(d->passing), int(d->creativity)})
-        comp[S_BUILD_UP] *= band(v, {{16, HI, 1.15}, {6, 9, 0.92}, {LO, 5, 0.8}});
-      const int moving = d->technique + d->pace + d->dribbling + d->acceleration;
-      comp[S_BUILD_UP] *= band(moving, {{76, HI, 1.08}, {66, 75, 1.05}, {51, 65, 1.02}, {26, 35, 0.98}, {LO, 25, 0.92}});
-      comp[S_BUILD_UP] *= band(d->anticipation, {{16, HI, 1.1}, {6, 9, 0.95}, {LO, 5, 0.9}});
-      comp[S_BUILD_UP] *= band(d->off_the_ball, {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}});
-      comp[S_BUILD_UP] *= band(d->teamwork, {{16, HI, 1.02}, {5, 9, 0.95}, {LO, 4, 0.9}});
-
-      for (int v : {int(d->work_rate), int(d->stamina)})
-        comp[S_ATTACKING] *= band(v, {{16, HI, 1.02}, {6, 9, 0.98}, {LO, 5, 0.95}});
-      comp[S_ATTACKING] *= band(d->value_53, {{16, HI, 1.05}, {11, 15, 1.02}, {LO, 5, 0.92}});
-      comp[S_ATTACKING] *= band(d->long_shots, {{16, HI, 1.04}, {11, 15, 1.02}, {LO, 5, 0.98}});
-      comp[S_ATTACKING] *= band(moving, {{76, HI, 1.08}, {66, 75, 1.05}, {51, 65, 1.02}, {25, 50, 0.95}, {10, 24, 0.85},
-                                         {LO, 9, 0.65}});
-      comp[S_ATTACKING] *= band(d->anticipation, {{16, HI, 1.08}, {6, 9, 0.97}, {LO, 5, 0.9}});
-      comp[S_ATTACKING] *= band(d->off_the_ball, {{16, HI, 1.08}, {11, 15, 1.02}, {LO, 5, 0.92}});
-      comp[S_ATTACKING] *= band(d->technique, {{16, HI, 1.05}});
-      for (int c : {S_DEFENDING, S_BUILD_UP, S_ATTACKING})
-        if (get_random(d->value_33) < get_random(20)) comp[c] *= 0.75;
+    if (quick_components_ready) {
+      std::copy(std::begin(quick_components[side][p.squad_no]), std::end(quick_components[side][p.squad_no]), comp);
+    } else {
+      player_components(p, cls, comp);
     }
+    // An off minute cuts his three outfield components together.
+    if (const PLAYER* d = p.player_data)
+      if (get_random(d->value_33) < get_random(20))
+        for (int c : {S_DEFENDING, S_BUILD_UP, S_ATTACKING}) comp[c] *= 0.75;
     for (int c = 0; c < 7; ++c) total[c] += comp[c] * SIDE_WEIGHTS[c][cls];
   }
   int16_t* S = side_strengths[side];
@@ -292,6 +304,12 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
     return nullptr;
   };
   enum { PLAYING, FORFEIT, NOBODY, GOLDEN, OVER } end = PLAYING;
+  quick_components_ready = 0;
+  for (int s = 0; s < SIDES; ++s)
+    for (MATCH_PLAYER& p : players[s])
+      if (p.on_pitch() && p.person && p.squad_no < SQUAD_PLACES)
+        player_components(p, position_class(get_position_code(&p)), quick_components[s][p.squad_no]);
+  quick_components_ready = 1;
 
   while (end == PLAYING) {
     evaluate_side(0);
@@ -549,4 +567,5 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       p.condition_after = p.condition;
     }
   }
+  quick_components_ready = 0;
 }
