@@ -32,8 +32,6 @@ bool KV3_MATCH_ENGINE::place_player_in_team(MATCH_MANAGER& manager, uint8_t squa
 // ---- Periods and the quick result ----
 
 
-void KV3_MATCH_ENGINE::choose_man_of_the_match() {}
-void KV3_MATCH_ENGINE::after_match() {}
 
 // ---- Stoppages, tactics and injuries ----
 

@@ -146,6 +146,11 @@ struct POSSESSION_STATS {
   uint8_t side_zone_marks[SIDES][3][LIVE_WINDOW];
 };
 
+// New reputations and morale of one player from his match rating x; with a match player
+// the reputations wait in it for the engine to apply, without one they are written at once.
+void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const CLUB* club, const CLUB* opponent,
+                               const KV3_MATCH_ENGINE& engine, double x, bool quick, bool use_floor);
+
 class KV3_MATCH_ENGINE {
  public:
   KV3_MATCH_ENGINE();
@@ -188,6 +193,10 @@ class KV3_MATCH_ENGINE {
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();
   void after_match();
+  // The match weight 1..20 of the reputation formulas, against the opponent's club.
+  int match_weight(const CLUB* opponent) const;
+  void update_manager_reputations(uint8_t side, double team_rating, bool quick);
+  void update_club_reputation(uint8_t side, double team_rating, bool quick, bool use_floor);
   void computer_tactics();
   void stoppage_incident(MATCH_PLAYER* player);
   void apply_team_changes();
@@ -440,6 +449,9 @@ class KV3_MATCH_ENGINE {
   SIDE_STATS side_stats[SIDES] = {};
   int32_t attendance = 0;
   uint8_t abandon_minute = NEVER_ABANDONED;
+  int32_t man_of_the_match = -1;              // person index, -1 none
+  double team_rating[SIDES] = {0, 0};
+  int16_t new_club_reputation[SIDES] = {0, 0};
 
   // Grid bookkeeping of the queries.
   uint8_t had_ball[SIDES] = {0, 0};
