@@ -103,3 +103,29 @@ TEST_F(QuickResult, NoPlayerFoundEndsAtTheScoreWithAHomeGoalWhenAWinnerIsNeeded)
 }
 
 }  // namespace
+
+namespace {
+
+// A round of the division, every club once, by quick result: each fixture gets its result.
+TEST_F(QuickResult, ARoundOfTheMatchWorldPlaysByQuickResult) {
+  ASSERT_GE(clubs.size(), 20u);
+  for (size_t i = 0; i + 1 < clubs.size(); i += 2) {
+    FIXTURE f = new_fixture();
+    f.comp_id = division;
+    f.home_id = clubs[i];
+    f.away_id = clubs[i + 1];
+    f.stadium_id = db_clubs[clubs[i]].stadium;
+    f.day = 250;
+    f.year = 2000;
+    f.rules = 0x0035;
+    fixture = f;
+    KV3_MATCH_ENGINE& e = start(true);
+    EXPECT_EQ(e.step(1), STEP_OVER);
+    EXPECT_TRUE(fixture.is_played()) << i;
+    EXPECT_NE(fixture.home_half_time, FIXTURE_NO_RESULT) << i;
+    EXPECT_EQ(+fixture.home_goals, e.side_stats[0].goals) << i;
+    EXPECT_EQ(+fixture.away_goals, e.side_stats[1].goals) << i;
+  }
+}
+
+}  // namespace
