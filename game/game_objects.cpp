@@ -13,10 +13,12 @@
 #include "comp/stadium.h"
 #include "comp/uefa_seeding.h"
 #include "comp/fix_man.h"
+#include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "game/development_days.h"
 #include "game/message_dialogs.h"
+#include "game/setup.h"
 #include "game/people_updates.h"
 #include "game/setup_helpers.h"
 #include "game/world_updates.h"
@@ -138,6 +140,7 @@ constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
     "open_club_screen",
     "open_manager_status",
     "add_human_manager",
+    "open_take_control",
     "open_message_screen",
     "open_player_search_screen",
     "open_person_screen",
@@ -355,6 +358,12 @@ OpTable default_game_ops() {
     squad_manager->number_new_game_clubs();
     return 1;
   });
+  set(GameOp::open_manager_status, [](const GAME_ARGS&) { return open_manager_status(); });
+  set(GameOp::add_human_manager, [](const GAME_ARGS&) { return add_human_manager(); });
+  set(GameOp::open_take_control, [](const GAME_ARGS& args) { return open_take_control(club_at(args.value)); });
+  set(GameOp::start_new_game_setup, [](const GAME_ARGS&) { return start_new_game_setup(); });
+  set(GameOp::open_disk_full_screen, [](const GAME_ARGS& args) { return open_disk_full_screen(args.value); });
+  set(GameOp::open_no_memory_screen, [](const GAME_ARGS& args) { return open_no_memory_screen(args.value); });
   set(GameOp::open_message_screen, [](const GAME_ARGS&) {
     return open_message_screen(setup_message.title, setup_message.caption, setup_message.text, DIALOG_BUTTONS_OK,
                                select_colour(0), PIXEL_NAVY, 0);

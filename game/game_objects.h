@@ -164,6 +164,7 @@ enum class GameOp : int {
   open_club_screen,
   open_manager_status,
   add_human_manager,
+  open_take_control,  // value: the club
   open_message_screen,
   // the menu bar's commands and links (value: the record or person, more[]: the rest)
   open_player_search_screen,

@@ -1,20 +1,22 @@
 // kv0001: the game. It starts as one copy in its install folder, reads its configuration,
-// opens the window and the sound and shows the splash. Until the main menu exists it then
-// runs a few sample screens through the screen manager: a squad list that opens a
-// player's page and a stacked options pop-up, Back and Next through the history,
-// Continue for a new day and Exit to close the game.
+// opens the window and the sound, shows the splash and opens the main menu; once the menu
+// has made a game (new, quick-started, restored or joined) the day loop runs it.
 //
 //   -windowed              a window instead of full screen
 //   -nosound               no sound
-//   -host <name>           hosts a network game of that name: other machines join it and
-//                          each gets a seat with the sample screens (a headless host
-//                          serves them until it is closed by a terminate signal)
-//   -join <address|name>   joins a network game by the host's address or listed name and
-//                          shows the host's screens until it closes the game
+//   -load <file>           restores a ".sav" or quick-starts a ".qst" at once
+//   -seed <n>              the game's seed and number
+//   -nonetwork             no network play
+//   -testcard              the test card of every drawing primitive
 //   -screenshot <file>     writes the screen as a PNG after the first draw (headless runs
 //                          also write <file>_<step>.png at every step of their script, and
 //                          <file>_splash<n>.png while each splash picture is held)
-//   -escape                a headless run leaves with Escape instead of Exit Game
+//   -host <name>           the LAN tests' host: serves a few sample screens to the machines
+//                          that join (a headless host until a terminate signal)
+//   -join <address|name>   joins such a host and shows its screens until it closes
+//
+// A headless run of the menu follows a script: the first-run settings are accepted, the
+// Hall of Fame is opened and left, and the game is exited from the menu bar.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -23,7 +25,11 @@
 #include <thread>
 #include <vector>
 
+#include "game/day_loop.h"
 #include "game/game_flow.h"
+#include "game/menubar.h"
+#include "game/settings_screens.h"
+#include "game/setup.h"
 #include "game/startup.h"
 #include "platform/backend.h"
 #include "platform/display.h"
@@ -340,6 +346,75 @@ void headless_tick() {
   }
 }
 
+// The main menu's script: each step waits (a few passes at most) for its widget, presses
+// it and lets go. An optional step whose widget never comes is passed over.
+struct MENU_STEP {
+  int32_t action;
+  const char* what;
+  bool optional;
+};
+constexpr int32_t DIALOG_YES_BUTTON = 2;  // the message dialog's Yes
+constexpr MENU_STEP MENU_SCRIPT[] = {
+    {SETTINGS_OK, "accept the first-run settings", true},
+    {SETUP_HALL_OF_FAME, "open the hall of fame", false},
+    {SCREEN_BACK, "back to the main menu", false},
+    {MENU_EXIT, "exit the game", false},
+    {DIALOG_YES_BUTTON, "agree to exit", false},
+};
+constexpr int MENU_SCRIPT_STEPS = int(sizeof MENU_SCRIPT / sizeof MENU_SCRIPT[0]);
+constexpr int MENU_STEP_WAIT = 20;  // passes a step waits for its widget
+int g_menu_step = 0, g_menu_wait = 0;
+bool g_menu_pressed = false;
+
+const GUIO* find_clickable(int32_t action) {
+  DISPLAY& d = screen_manager.local_display;
+  for (int i = 0; i < d.guio_count; ++i) {
+    const GUIO& g = d.guios[i];
+    if (g.action == action && (g.kind & GUIO_CLICKABLE) && g.x1 > g.x0) return &g;
+  }
+  return nullptr;
+}
+
+void menu_tick() {
+  const int tick = g_ticks++;
+  headless::advance_clock(20);
+  if (tick == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
+  if (g_menu_pressed) {
+    g_menu_pressed = false;
+    headless::push_event({WindowEventKind::left_up, mouse_x, mouse_y, 0});
+    return;
+  }
+  if (g_menu_step >= MENU_SCRIPT_STEPS) {
+    std::fprintf(stderr, "kv0001: the script ended without leaving the game\n");
+    shutdown_game();
+    std::exit(1);
+  }
+  const MENU_STEP& now = MENU_SCRIPT[g_menu_step];
+  const GUIO* g = find_clickable(now.action);
+  if (!g) {
+    if (++g_menu_wait <= MENU_STEP_WAIT) {
+      headless::push_event({WindowEventKind::mouse_move, 1, 1, 0});
+      return;
+    }
+    if (!now.optional) {
+      std::fprintf(stderr, "kv0001: no widget to %s\n", now.what);
+      shutdown_game();
+      std::exit(1);
+    }
+    g_menu_wait = 0;
+    ++g_menu_step;
+    headless::push_event({WindowEventKind::mouse_move, 1, 1, 0});
+    return;
+  }
+  if (!g_screenshot.empty()) write_shot(step_shot(g_menu_step));
+  const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
+  headless::mouse_move(x, y);
+  headless::push_event({WindowEventKind::left_down, x, y, 0});
+  g_menu_pressed = true;
+  g_menu_wait = 0;
+  ++g_menu_step;
+}
+
 // A headless host has no one at its own screen: it serves the machines that join until
 // the game is closed (a terminate or interrupt signal ends it as the close box would).
 volatile std::sig_atomic_t g_close_signal = 0;
@@ -478,8 +553,9 @@ int run_demo() {
 // after the splash, which polls no network: a machine joining during it would time out.
 int run_game() {
   show_splash();
-  if (!g_host_name.empty() && !host_game()) return 1;
-  return run_demo();
+  if (!g_host_name.empty()) return host_game() ? run_demo() : 1;
+  setup_game();
+  run_day_loop();
 }
 
 int run_game_session() {
@@ -513,7 +589,10 @@ int main(int argc, char** argv) {
   const bool headless_run = backend().headless();
   if (headless_run) set_message_box_sink(MessageBoxSink::log);
   const bool headless_host = headless_run && !g_host_name.empty() && g_join_name.empty();
-  screen_manager.tick_callback = headless_host ? host_tick : headless_run ? headless_tick : window_tick;
+  const bool demo = !g_host_name.empty() || !g_join_name.empty();
+  screen_manager.tick_callback = headless_host ? host_tick
+                                 : headless_run ? (demo ? headless_tick : menu_tick)
+                                                : window_tick;
   if (headless_host) {
     std::signal(SIGTERM, on_close_signal);
     std::signal(SIGINT, on_close_signal);

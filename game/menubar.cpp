@@ -238,9 +238,10 @@ void draw_sorted_menu_list(int16_t popup, int32_t command, const CONTINENT* curr
   }
 }
 
-void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* current) {
+void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* current, int only_selected) {
   const int8_t* order = sort_key_nations_for_menu(0);
-  const NATION_MENU pages(0, order, 0);
+  const NATION_MENU pages(only_selected, order, 0);
+  const uint8_t shown = only_selected ? NATION_SELECTED : NATION_SELECTED | NATION_BACKGROUND;
   int16_t page_areas[2] = {popup, popup};
   if (pages.page_count() == 2) {
     for (int p = 0; p < 2; ++p) {
@@ -251,7 +252,7 @@ void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* curr
   }
   for (int i = 0; i < KEY_NATION_GROUPS; ++i) {
     const NATION* n = key_nations[order[i]].nation_record();
-    if (!n || !(n->activity & (NATION_SELECTED | NATION_BACKGROUND))) continue;
+    if (!n || !(n->activity & shown)) continue;
     char text[64];
     std::snprintf(text, sizeof text, "%s%.*s", current ? " " : "", static_cast<int>(sizeof n->name), n->name);
     const int16_t area = page_areas[pages.page_count() == 2 ? pages.page_of_nation(n) : 0];

@@ -101,8 +101,9 @@ void add_menu_separator(int16_t popup);
 void add_change_player_menu(int16_t rows_area, int* row, int allow_switch);
 // One entry per continent, by name, each with the command and the continent's index.
 void draw_sorted_menu_list(int16_t popup, int32_t command, const CONTINENT* current);
-// One entry per running key nation in menu order, over two pages for more than 16.
-void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* current);
+// One entry per running key nation in menu order (only_selected: per selected one), over
+// two pages for more than 16.
+void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* current, int only_selected = 0);
 
 // The shared part of every game screen's event callback (widget -1: an event without
 // one). The screen manager's result code, 0 when not handled.

@@ -50,7 +50,7 @@ GAME_CONFIG* working_copy() {
 
 // ldb-templates
 const char* const kLanguageNames[LANGUAGE_CHOICES] = {
-    "English", "English (US)", "Fran\xE7" "ais", "Deutsch", "Italiano", "Espa\xF1ol",
+    "English", "English (US)", ("Fran\xE7" "ais"), "Deutsch", "Italiano", "Espa\xF1ol",
     "Dansk", "Nederlands", "Norsk", "Portugu\xEAs", "Svenska"};
 
 struct OPTION_ROW {

@@ -17,6 +17,9 @@ extern uint8_t network_game;
 // or, with a password or in a network game, marked not playing (one on holiday is left
 // alone). Non-zero when the Manager Status screen is needed.
 int prepare_human_seats();
+// Gives the manager a seat on this machine: the front seat when it holds no one (with the
+// seat callbacks below), else a further seat.
+void seat_manager_here(const STAFF* manager);
 // The seat callbacks of the Manager Status flow; each takes the machine's connection.
 void seat_done_callback(int16_t machine);
 void seat_dropped_callback(int16_t connection);

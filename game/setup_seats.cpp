@@ -69,8 +69,7 @@ int prepare_human_seats() {
   for (int seat = SEATS - 1; seat >= 0; --seat) {
     STAFF* person = seat_person(seat);
     if (person->seat_state != SEAT_ACTIVE) continue;
-    HUMAN_MANAGER_RECORD* record = human_manager_of(person);
-    if (!record) continue;
+    if (!human_manager_of(person)) continue;
     const char* password = human_manager->get_password(person);
     if ((password && *password) || network_game) {
       // He comes back through the Manager Status screen.
@@ -78,16 +77,22 @@ int prepare_human_seats() {
       else human_manager->set_not_playing(1, person);
       continue;
     }
-    SCREEN_SEAT& front = screen_manager.front_seat();
-    if (!front.owner) {
-      front.owner = record;
-      screen_manager.join_callback = seat_done_callback;
-      screen_manager.drop_callback = seat_dropped_callback;
-    } else {
-      screen_manager.add_seat(seat_done_callback, seat_dropped_callback, record);
-    }
+    seat_manager_here(person);
   }
   return human_manager->not_playing_count() > 0 || holiday_noted ? 1 : 0;
+}
+
+void seat_manager_here(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* record = human_manager_of(manager);
+  if (!record) return;
+  SCREEN_SEAT& front = screen_manager.front_seat();
+  if (!front.owner) {
+    front.owner = record;
+    screen_manager.join_callback = seat_done_callback;
+    screen_manager.drop_callback = seat_dropped_callback;
+  } else {
+    screen_manager.add_seat(seat_done_callback, seat_dropped_callback, record);
+  }
 }
 
 void seat_done_callback(int16_t machine) {

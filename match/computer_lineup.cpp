@@ -156,7 +156,7 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   if (rotation != ROTATION_NONE && !human_run && !national) {
     std::vector<STAFF*> candidates;
     for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
-      STAFF* s = staff_at(squad[k]);
+      STAFF* s = staff_at(squad_link(k));
       if (!player_data_of(s)) continue;
       if (s->age < 16 && comp_importance > 10) continue;
       if (!available_today(s, false)) continue;
@@ -184,7 +184,7 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   STAFF* kept[SQUAD_PLACES] = {};
   int kept_count = 0;
   for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
-    STAFF* s = staff_at(squad[k]);
+    STAFF* s = staff_at(squad_link(k));
     if (!player_data_of(s)) continue;
     if (!reserve_side && s->age < 16 && comp_importance > 10) continue;
     bool skip = false;

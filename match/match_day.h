@@ -1,7 +1,9 @@
 // The match day of one time slot: it gathers the slot's fixtures and plays them. While it
 // exists the global pointer holds it, so that screens and other subsystems can reach it.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "comp/fixture.h"
 #include "platform/date.h"
@@ -26,6 +28,12 @@ class MATCH_DAY {
   // Works out again which of the day's matches concern the human managers, after
   // dropping the watch choices that no longer hold.
   void mark_human_interest();
+  // Whether the club plays one of the day's matches: a club that is playing cannot
+  // change hands until its match is over.
+  int is_club_playing(int32_t club) const {
+    return std::find(clubs_in_play.begin(), clubs_in_play.end(), club) != clubs_in_play.end() ? 1 : 0;
+  }
+  std::vector<int32_t> clubs_in_play;  // the clubs of the matches taken in
 
   int32_t match_count = 0;    // matches taken in
   int32_t finished = 0;       // of them, those whose engine has reported the end
@@ -42,3 +50,6 @@ class MATCH_DAY {
 extern MATCH_DAY* match_day;
 // Set while the match day plays its background matches.
 extern int32_t background_play;
+// Set when the nations in use changed: the match day works out the active continents
+// again at its next call.
+extern int32_t match_day_refresh_continents;

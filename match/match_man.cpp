@@ -28,20 +28,7 @@ bool is_active_seat(const STAFF* person) {
          person->seat_state == SEAT_ACTIVE;
 }
 
-bool human_controls_reserves(const CLUB* club) {
-  STAFF* human = nullptr;
-  if (!is_human_managed_club(club, 1, 1, &human, nullptr) || !human) return false;
-  const HUMAN_MANAGER_RECORD* r = human_manager_of(human);
-  return r && r->controls_reserve_team();
-}
 }  // namespace
-
-MATCH_MANAGER::~MATCH_MANAGER() {
-  if (!club || !tactics_manager || !sheet_copied) return;
-  if (reserve_side == 1 && is_human_managed_club(club, 1, 1, nullptr, nullptr) && !human_controls_reserves(club))
-    return;
-  tactics_manager->store_team_sheet(club, &team_sheet, human_sheet);
-}
 
 int MATCH_MANAGER::squad_size() const {
   const int bench = fixture ? (fixture->rules & 0x0F) : 0;
@@ -67,7 +54,7 @@ int MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, uint8_t match_side) {
   return placed;
 }
 
-int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager, const int32_t* squad_list,
+int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager, const void* squad_list,
                             MATCH_PLAYER* match_players, int8_t match_side, CLUB* own, CLUB* other, FIXTURE* f,
                             int8_t* out_count) {
   if (!match_engine) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo engine");
@@ -107,7 +94,7 @@ int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager,
     if (!current) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo current formation");
     *formation = *current;
     const bool national = is_national_team(club);
-    if (!reserve_side || (!national && human_controls_reserves(club))) {
+    if (!reserve_side || (!national && human_runs_reserves(club))) {
       human_sheet = 1;
       placed = fill_from_team_sheet();
     } else {

@@ -4,6 +4,7 @@
 // captain and the three key players, and a working copy of the club's team sheet.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "match/player/match_player.h"
 #include "tactics/tactics_manager.h"   // TEAM_SELECTION
@@ -11,13 +12,16 @@
 class KV3_MATCH_ENGINE;
 struct CLUB;
 struct FIXTURE;
-struct FORMATION;
+class FORMATION;
 struct NON_PLAYER;
 struct STAFF;
 
 // The captaincy rating of the person (a match player, when given, supplies him); -10000
 // for none.
 int16_t rate_player_for_captaincy(const STAFF* person, const MATCH_PLAYER* match_player, const CLUB* club);
+
+// Whether the human who runs the club also picks its reserve side.
+bool human_runs_reserves(const CLUB* club);
 
 // A stored formation's score from its record in the style, before the players: 75 for one
 // nobody has played.
@@ -51,7 +55,7 @@ class MATCH_MANAGER {
   STAFF* manager = nullptr;        // who picks the side; may be none
   NON_PLAYER* manager_np = nullptr;
   MATCH_PLAYER* players = nullptr; // the side's 20 match players
-  const int32_t* squad = nullptr;  // the club's 50 squad links
+  const void* squad = nullptr;     // the club's 50 squad links, packed: read through squad_link
   FORMATION* formation = nullptr;  // the engine's working formation of the side
   CLUB* club = nullptr;
   CLUB* opponent = nullptr;
@@ -70,7 +74,7 @@ class MATCH_MANAGER {
   // Prepares the side and fills its squad slots from the human's team sheet or by the
   // computer's pick; returns the number placed. out_count receives the squad size for a
   // human-picked side, else the placed real people.
-  int8_t setup(KV3_MATCH_ENGINE* engine, STAFF* manager, const int32_t* squad, MATCH_PLAYER* players, int8_t side,
+  int8_t setup(KV3_MATCH_ENGINE* engine, STAFF* manager, const void* squad, MATCH_PLAYER* players, int8_t side,
                CLUB* club, CLUB* opponent, FIXTURE* fixture, int8_t* out_count);
   // The human line-up: squad slot s takes team-sheet slot s when he can play.
   int8_t fill_from_team_sheet();
@@ -83,6 +87,12 @@ class MATCH_MANAGER {
   // The candidate with the highest captaincy rating as the manager judges it.
   STAFF* choose_captain(STAFF* const* persons, int8_t count) const;
   int squad_size() const;
+  // Squad link k (0..49) of the club's list, copied out of the packed record.
+  int32_t squad_link(int k) const {
+    int32_t link;
+    std::memcpy(&link, static_cast<const char*>(squad) + k * sizeof link, sizeof link);
+    return link;
+  }
   // The seat flag of the team sheets: 1 when a human runs and plays this side.
   int sheet_seat_flag() const { return human_sheet; }
   bool place_player_in_team(uint8_t squad_no, STAFF* person, int8_t slot);

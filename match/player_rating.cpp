@@ -549,13 +549,14 @@ int32_t Rating::run() const {
   // 14. The human's holiday selection.
   if (!for_club && holiday && !((code & 1) && !(best & 1))) {
     for (int i = 0; i < HOLIDAY_PICKS; ++i) {
-      if (holiday[i].person < 0 || holiday[i].person != person->id) continue;
+      const int32_t pick = holiday[i].person, pick_position = holiday[i].position;
+      if (pick < 0 || pick != person->id) continue;
       const HUMAN_MANAGER_RECORD* human = nullptr;
       STAFF* seat = nullptr;
       if (club && is_human_managed_club(club, 0, 1, &seat, nullptr)) human = human_manager_of(seat);
       const bool setting_two = human && human->holiday_settings[2];
       int bonus;
-      if (i < 11 && (!setting_two || holiday[i].position == position || holiday[i].position == -1)) {
+      if (i < 11 && (!setting_two || pick_position == position || pick_position == -1)) {
         bonus = std::max(L * 200, 10000) + 40000;
         if (result < 0) result = 0;
       } else {

@@ -4,8 +4,6 @@
 #pragma once
 #include <cstdint>
 
-#include "people/human_manager.h"
-
 struct CLUB;
 struct MATCH_PLAYER;
 class MATCH_MANAGER;
@@ -43,8 +41,9 @@ constexpr uint32_t RATE_FOREIGN = 0x1000000;
 constexpr int32_t RATING_NO_PLAYER = -10000;        // no person or playing record, or below the minimum
 constexpr int32_t RATING_NOT_PICKABLE = -1000000;
 
-// A human's stored holiday selection (HOLIDAY_PICK): 16 (person index, position) pairs,
-// a negative person for an empty pair.
+// A human's stored holiday selection (people/human_manager.h): 16 (person, position)
+// pairs.
+struct HOLIDAY_PICK;
 
 // The person's worth for the position code (role bits 1..64, side bits 128..4096), as a
 // player already in the match when one is given. minimum -1 for none.

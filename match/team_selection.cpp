@@ -11,10 +11,21 @@
 #include "match/match_man.h"
 #include "match/player/match_player.h"
 #include "match/player_rating.h"
+#include "people/human_manager.h"
+#include "people/national_teams.h"
 
 namespace {
 
 BEST_TEAM_PICKER replacement = nullptr;
+
+// The choices a human stored for his holiday, honoured when the flags ask and the club's
+// manager is an active human seat.
+const HOLIDAY_PICK* holiday_selection(uint32_t flags, const CLUB* club) {
+  if (!(flags & RATE_HOLIDAY) || !human_manager) return nullptr;
+  STAFF* human = nullptr;
+  if (!is_human_managed_club(club, 0, 1, &human, nullptr) || !human) return nullptr;
+  return human_manager->get_holiday_selection(human);
+}
 
 constexpr int kMaxPlaces = 20;
 constexpr int kPlacementIterations = 10000;
@@ -26,9 +37,9 @@ class Ratings {
   Ratings(STAFF** candidates, int count, const int16_t* positions, int places, uint32_t flags, const CLUB* club,
           const MATCH_MANAGER* mm, const STAFF* manager, const uint32_t (*instructions)[2], const uint8_t* markings,
           uint32_t team, const int16_t* extras)
-      : candidates_(candidates), count_(count), positions_(positions), places_(places), flags_(flags), club_(club),
+      : candidates_(candidates), positions_(positions), places_(places), flags_(flags), club_(club),
         mm_(mm), manager_(manager), instructions_(instructions), markings_(markings), team_(team), extras_(extras),
-        cache_(static_cast<std::size_t>(count) * places, INT32_MIN) {}
+        holiday_(holiday_selection(flags, club)), cache_(static_cast<std::size_t>(count) * places, INT32_MIN) {}
 
   int16_t position(int k) const { return positions_[k]; }
 
@@ -39,7 +50,7 @@ class Ratings {
       MATCH_PLAYER* mp = mm_ ? mm_->find_match_player(person) : nullptr;
       r = rate_player_for_selection(person, player_data_of(person), mp, positions_[k], flags_, club_, mm_, manager_, -1,
                                     instructions_ ? instructions_[k] : nullptr, markings_ ? markings_[k] : 0, team_,
-                                    extras_ ? extras_[k] : 0, nullptr);
+                                    extras_ ? extras_[k] : 0, holiday_);
       if (r == INT32_MIN) ++r;
     }
     return r;
@@ -47,7 +58,6 @@ class Ratings {
 
  private:
   STAFF** candidates_;
-  int count_;
   const int16_t* positions_;
   int places_;
   uint32_t flags_;
@@ -58,6 +68,7 @@ class Ratings {
   const uint8_t* markings_;
   uint32_t team_;
   const int16_t* extras_;
+  const HOLIDAY_PICK* holiday_;
   std::vector<int32_t> cache_;
 };
 

@@ -18,6 +18,7 @@
 #include "people/national_teams.h"
 #include "tactics/tactics_manager.h"
 #include "platform/failure.h"
+#include "platform/settings.h"
 
 HUMAN_MANAGER* human_manager = nullptr;
 
@@ -429,6 +430,27 @@ void protect_password_field(char field[PASSWORD_FIELD_SIZE]) {
   if (!field || !field[0] || is_protected_password(field)) return;
   const std::string typed(field, strnlen(field, PASSWORD_FIELD_SIZE));
   copy_field(field, protect_password(typed.c_str()));
+}
+
+namespace {
+// The settings file holds the digest without its mark: the mark is no text.
+std::string stored_master_password() {
+  char value[PASSWORD_FIELD_SIZE] = "";
+  if (!read_setting(MASTER_PASSWORD_KEY, value, sizeof value)) return {};
+  return value;
+}
+}  // namespace
+
+int set_master_password(const char* typed) {
+  const std::string form = typed && *typed ? protect_password(typed).substr(1) : std::string();
+  return write_setting(MASTER_PASSWORD_KEY, form.c_str());
+}
+
+bool master_password_set() { return !stored_master_password().empty(); }
+
+bool master_password_matches(const char* typed) {
+  const std::string stored = stored_master_password();
+  return !stored.empty() && typed && *typed && protect_password(typed).substr(1) == stored;
 }
 
 bool human_managers_exist() { return human_manager != nullptr; }

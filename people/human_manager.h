@@ -177,6 +177,13 @@ std::string protect_password(const char* typed);
 // Turns a field that holds typed text (an older save) into its protected form in place.
 void protect_password_field(char field[PASSWORD_FIELD_SIZE]);
 bool is_protected_password(const char* field);
+// The installation's master password, which opens every seat: kept in the settings file
+// in its protected form only ("MasterPassword"), empty (none) by default. An empty or null
+// text removes it; 1 when stored.
+constexpr const char* MASTER_PASSWORD_KEY = "MasterPassword";
+int set_master_password(const char* typed);
+bool master_password_set();
+bool master_password_matches(const char* typed);
 
 // The one object of a running game, or none.
 extern HUMAN_MANAGER* human_manager;

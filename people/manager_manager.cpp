@@ -26,6 +26,19 @@ void MANAGER_MANAGER::vacate_job(const CLUB* club, int flag, int reason, int not
   job_calls_.push_back({JOB_CALL_VACATE, club ? int32_t{club->id} : -1, flag, reason, notice});
 }
 
+void MANAGER_MANAGER::appoint_manager(CLUB* club, STAFF* person) {
+  if (!club || !person) return;
+  job_calls_.push_back({JOB_CALL_APPOINT, club->id, person->id, 0, 0});
+  club->manager = person->id;
+  if (is_national_team(club)) {
+    person->national_team = club->id;
+    person->national_job = JOB_MANAGER;
+  } else {
+    person->club = club->id;
+    person->club_job = JOB_MANAGER;
+  }
+}
+
 void MANAGER_MANAGER::reset_club_expectations(const CLUB* club, int flag) {
   job_calls_.push_back({JOB_CALL_RESET, club ? int32_t{club->id} : -1, flag, 0, 0});
 }

@@ -11,7 +11,7 @@ constexpr int CONFIDENCE_VALUES = 4;
 
 // A job-market call of the competitions as it was made; until the market keeps its jobs
 // the calls are only remembered for the tests.
-constexpr int JOB_CALL_VACANCY = 0, JOB_CALL_VACATE = 1, JOB_CALL_RESET = 2;
+constexpr int JOB_CALL_VACANCY = 0, JOB_CALL_VACATE = 1, JOB_CALL_RESET = 2, JOB_CALL_APPOINT = 3;
 struct MANAGER_JOB_CALL {
   int kind;      // JOB_CALL_*
   int32_t club;  // club id, -1 none
@@ -29,6 +29,8 @@ class MANAGER_MANAGER {
   void add_job_vacancy(const CLUB* club, int flag);
   // The club's human manager leaves the job.
   void vacate_job(const CLUB* club, int flag, int reason, int notice);
+  // The person becomes the manager of the club or national team.
+  void appoint_manager(CLUB* club, STAFF* person);
   // The club's job record starts again for a new season or competition.
   void reset_club_expectations(const CLUB* club, int flag);
   const std::vector<MANAGER_JOB_CALL>& job_calls() const { return job_calls_; }

@@ -74,6 +74,7 @@ int PLAYER_STATS::language_fluency(const STAFF* person, int language) const {
 }
 
 int player_club_appearances(const STAFF*, const CLUB*) { return 0; }
+int player_career_goals(const STAFF*, const CLUB*) { return 0; }
 
 void create_player_stats() {
   destroy_player_stats();

@@ -14,6 +14,8 @@ class PLAYER_STATS {
  public:
   // The statistic of the player's record, or fallback when none is kept.
   float get_stat(const PLAYER* player, int scope, int statistic, float fallback) const;
+  // His figure of the statistic for the season in progress (0 without one).
+  float get_season_rating(const PLAYER* player, int statistic) const { return get_stat(player, 2, statistic, 0); }
   void set_stat(const PLAYER* player, int scope, int statistic, float value);
 
   // Recent form: the sum of his last five match ratings (0 while he has none); his latest
@@ -53,3 +55,5 @@ void destroy_player_stats();
 float player_stat(const PLAYER* player, int scope, int statistic, float fallback);
 // His appearances for the club from his career entries; 0 until careers are kept.
 int player_club_appearances(const STAFF* person, const CLUB* club);
+// His career goals for the club (any club when none); 0 until careers are kept.
+int player_career_goals(const STAFF* person, const CLUB* club);

@@ -7,6 +7,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "comp/fixture.h"
 #include "match/engine/match_events.h"
@@ -50,13 +51,40 @@ constexpr int16_t SIDE_LEFT = 128, SIDE_CENTRE_LEFT = 256, SIDE_CENTRE = 512, SI
 constexpr uint32_t TEAM_OFFSIDE_TRAP = 0x400, TEAM_COUNTER_ATTACK = 0x1000, TEAM_MEN_BEHIND_BALL = 0x4000,
                    TEAM_DEFENSIVE = 0x8000, TEAM_ATTACKING = 0x10000;
 
-// The two fixed tables that measure the grid.
-extern const float cell_distance_table[GRID_ROWS][GRID_COLUMNS];
+// The two fixed tables that measure the grid, inline so that both halves of the engine
+// have them whichever stands in for the other in a test.
+// Close to, but not exactly, the straight-line distances: the values are the table's.
+inline constexpr float cell_distance_table[GRID_ROWS][GRID_COLUMNS] = {
+    {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f},
+    {1.0f, 1.41f, 2.23f, 3.16f, 4.12f, 5.09f, 6.08f, 7.07f, 8.06f},
+    {2.0f, 2.23f, 2.82f, 3.6f, 4.47f, 5.38f, 6.32f, 7.28f, 8.24f},
+    {3.0f, 3.16f, 3.6f, 4.24f, 5.0f, 5.56f, 6.7f, 7.61f, 8.3f},
+    {4.0f, 4.12f, 4.47f, 5.0f, 5.65f, 6.4f, 6.9f, 8.06f, 8.94f},
+    {5.0f, 5.09f, 5.38f, 5.56f, 6.4f, 7.07f, 7.81f, 8.54f, 9.4f},
+    {6.0f, 6.08f, 6.32f, 6.7f, 6.9f, 7.81f, 8.48f, 9.21f, 10.0f},
+    {7.0f, 7.07f, 7.28f, 7.61f, 8.06f, 8.54f, 9.21f, 9.89f, 10.6f},
+    {8.0f, 8.06f, 8.24f, 8.3f, 8.94f, 9.4f, 10.0f, 10.6f, 11.3f},
+    {9.0f, 9.05f, 9.21f, 9.48f, 9.84f, 10.2f, 10.7f, 11.4f, 12.1f},
+    {10.0f, 10.04f, 10.1f, 10.4f, 10.7f, 11.1f, 11.6f, 12.2f, 12.8f},
+    {11.0f, 11.04f, 11.1f, 11.4f, 11.7f, 12.0f, 12.5f, 13.0f, 13.6f},
+};
 // Compass bearing of a (column, row) offset: [dx + 8][dy + 11]; 0 toward row 11, 90 toward
 // column 8. The first start_match fills it.
-extern int16_t angle_table[17][24];
-extern bool angle_table_filled;
-void fill_angle_table();
+inline int16_t angle_table[17][24];
+inline bool angle_table_filled = false;
+inline void fill_angle_table() {
+  for (int dx = -8; dx <= 8; ++dx)
+    for (int dy = -11; dy <= 11; ++dy) {
+      int degrees = 0;
+      if (dx != 0 || dy != 0) {
+        degrees = int(std::atan2(double(dx), double(dy)) * 180.0 / std::numbers::pi);
+        if (degrees < 0) degrees += 360;
+      }
+      angle_table[dx + 8][dy + 11] = int16_t(degrees);
+    }
+  for (int dx = 0; dx < 17; ++dx) angle_table[dx][23] = 0;
+  angle_table_filled = true;
+}
 
 inline float table_distance(int dx, int dy) {
   dx = dx < 0 ? -dx : dx;

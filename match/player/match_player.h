@@ -149,6 +149,9 @@ struct MATCH_PLAYER {
   bool is_facing_goal() const;
   float distance_to_goal() const;
   bool is_covering_goal() const;
+  bool is_in_own_deep_rows() const;
+  bool is_wide() const;
+  bool is_in_final_rows() const;
 
   // Per tick and per period.
   void update_rating();
@@ -156,6 +159,8 @@ struct MATCH_PLAYER {
   void minute_update();
   void end_of_period_condition(bool match_over);
   void compute_action_skills(int count_out_of_position);
+  int get_leadership() const;
+  void compute_match_attributes();
 
   // The turn and its actions.
   void take_turn();
@@ -187,6 +192,10 @@ struct MATCH_PLAYER {
                int16_t& value);
   bool can_face_cell(int8_t x, int8_t y, bool use_view, float reach, float near, int8_t* blockers_out);
   bool sees_cell(int8_t x, int8_t y) const;
+  // Called on a goalkeeper: whether he covers a shot from cell (x, y).
+  bool keeper_covers(int8_t x, int8_t y) const;
+  // The keeper's answer to a ball from (x, y); code_out 0..4 tells why it is weak.
+  int16_t get_save_value(int8_t x, int8_t y, bool high, int8_t kind, int8_t& code_out, bool& fumble_out);
 
   // Marking, temper and services.
   int8_t get_marking_draw() const;
@@ -194,6 +203,8 @@ struct MATCH_PLAYER {
   float get_aggression(const MATCH_PLAYER* opponent) const;
   bool loses_temper(int level, const MATCH_PLAYER* opponent);
   bool confront_opponents(int depth);
+  void retaliate();
+  void protest_decision(int32_t value);
   void scale_agitation(float factor);
   bool change_form(int step);
   int get_pass_style() const;
@@ -201,9 +212,26 @@ struct MATCH_PLAYER {
   bool try_event_once(int16_t id);
   int16_t get_position_code() const;
   int16_t get_previous_position_code() const;
+  int16_t get_alternative_position_code() const;
+  bool is_carrier() const;
+  bool is_marked_by(const MATCH_PLAYER* player) const;
+  void remove_marker(const MATCH_PLAYER* player);
+  void add_busy(int8_t ticks) { busy_ticks = int8_t(busy_ticks + ticks); }
+  int offside_margin() const;
+  bool is_ball_in_own_half() const;
   uint64_t get_instruction_word() const;
   bool get_forward_run_flag() const;
 };
+
+// The inner loop's state: flat, linked by pointers into the engine's own arrays.
+static_assert(sizeof(MATCH_PLAYER) <= 512);
+
+// The referee's decision and card codes.
+constexpr uint8_t CARD_NONE = 0, CARD_FOUL = 1, CARD_BOOKING = 2, CARD_SECOND_BOOKING = 3, CARD_RED = 4,
+                  CARD_PROFESSIONAL_FOUL = 5, CARD_PROFESSIONAL_HANDBALL = 6, CARD_LIGHT_FOUL = 7, CARD_WORD = 9;
+// A given handball is a foul without a card yet (the card is punish_handball's), of foul type 4.
+constexpr uint8_t HANDBALL_CODE = CARD_FOUL;
+constexpr int8_t HANDBALL_FOUL_TYPE = 4;
 
 // The referee of the match: his official and his running match score (the mark after the
 // match starts from it / 1000).

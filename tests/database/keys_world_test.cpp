@@ -105,6 +105,20 @@ TEST_F(KeysWorld, CountsLinksAndTheOneActiveNation) {
   EXPECT_EQ(english_clubs, 20);
 }
 
+// Auto-setup files find nations by their codes as parts of a value that may also hold
+// region words.
+TEST_F(KeysWorld, EveryNationHasItsOwnThreeLetterCodeThatNoRegionWordHolds) {
+  std::set<std::string> seen;
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    const std::string code(db_nations[n].abbreviation, strnlen(db_nations[n].abbreviation, 4));
+    EXPECT_EQ(code.size(), 3u) << db_nations[n].name;
+    EXPECT_TRUE(seen.insert(code).second) << code << " twice, " << db_nations[n].name;
+    for (const char* region : {"ALL", "EUROPE", "EASTERN_EUROPE", "SCANDINAVIA", "AMERICAS", "ASIA"})
+      EXPECT_EQ(std::strstr(region, code.c_str()), nullptr) << code << " in " << region;
+  }
+  EXPECT_STRNE(db_nations[NORWAY].abbreviation, db_nations[NORTHERN_IRELAND].abbreviation);
+}
+
 TEST_F(KeysWorld, ScotlandsPremierDivisionHoldsBothGlasgowClubsInOneCity) {
   const COMP_RECORD* premier = comp_at(SCOTTISH_PREMIER_DIVISION);
   ASSERT_NE(premier, nullptr);

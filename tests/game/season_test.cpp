@@ -77,3 +77,23 @@ TEST(Season, BadArgumentsAreReported) {
     EXPECT_EQ(run.output.rfind("season: ", 0), 0u) << args << ": " << run.output;
   }
 }
+
+// The game's own auto-setup reader chooses the nations (England with its extra division,
+// as the game's file sets it up): the same season with the world from the game's data
+// folder or from --world.
+TEST(Season, AnAutoSetupFilePlaysTheSameSeasonWithEitherWorld) {
+  TempDir dir;
+  const std::string file = dir.file("england.cfg");
+  FILE* f = std::fopen(file.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("# England alone\nFOREGROUND_LEAGUES = ENG\n", f);
+  std::fclose(f);
+  const SeasonRun by_file = run_season(dir, "--world worlds/keys --auto-setup '" + file + "' --seed 7 --days 30");
+  const SeasonRun from_data = run_season(dir, "--auto-setup '" + file + "' --seed 7 --days 30");
+  ASSERT_EQ(by_file.code, 0) << by_file.output;
+  ASSERT_EQ(from_data.code, 0) << from_data.output;
+  EXPECT_EQ(last_line(by_file.output).rfind("season 30 2000-08-12 ", 0), 0u) << by_file.output;
+  EXPECT_EQ(last_line(from_data.output), last_line(by_file.output));
+  const SeasonRun none = run_season(dir, "--auto-setup '" + dir.file("missing.cfg") + "' --seed 7 --days 1");
+  EXPECT_EQ(none.code, 2) << none.output;
+}

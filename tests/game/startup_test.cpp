@@ -281,13 +281,35 @@ class GameProcess : public ::testing::Test {
   TempDir prefs;
 };
 
-TEST_F(GameProcess, ShowsTheSplashThenTheDemoAndEndsWithZero) {
+TEST_F(GameProcess, ShowsTheSplashThenTheMainMenuAndEndsWithZero) {
   TempDir shots;
   const Exit e = run({"-screenshot", shots.file("shot.png")});
   EXPECT_EQ(e.code, 0) << e.output;
   for (const char* name : {"shot.png", "shot_splash1.png", "shot_splash2.png", "shot_splash3.png"})
     EXPECT_TRUE(fs::exists(shots.file(name))) << name;
   EXPECT_NE(file_text(shots.file("shot_splash1.png")), file_text(shots.file("shot_splash3.png")));
+}
+
+// A folder of its own with "quick_start.cfg" and an auto-setup file: the batch runs at
+// the menu's first event and, without "auto_setup.cfg", the program ends with 0. A
+// quick-start game that exists already is not built again.
+TEST_F(GameProcess, AQuickStartListEndsTheProgramWithZeroAndSkipsAnExistingGame) {
+  ASSERT_EQ(run().code, 0) << "the first run writes game.cfg";
+  ASSERT_TRUE(fs::exists(prefs.file("game.cfg")));
+  TempDir folder;
+  fs::create_directories(folder.file("setups"));
+  fs::create_directories(folder.file("qstart"));
+  write_text(folder.file("quick_start.cfg"), "# the games to build\nAUTO_SETUP=setups/*.cfg\n");
+  write_text(folder.file("setups/england.cfg"), "FOREGROUND_LEAGUES=ENG\n");
+  write_text(folder.file("qstart/england.qst"), "made before");
+  const std::string data = std::string(KV_DATA_BUILD) + "/data";
+  const std::string qstart = folder.file("qstart");
+  const Exit e = run({}, folder.path(),
+                     {{"KV3_DATA", data.c_str()}, {"QM_DATA", data.c_str()}, {"KV3_TACTICS", data.c_str()},
+                      {"KV3_QSTART", qstart.c_str()}});
+  EXPECT_EQ(e.code, 0) << e.output;
+  EXPECT_EQ(e.output.find("process_quick_start_file"), std::string::npos) << e.output;
+  EXPECT_EQ(file_text(folder.file("qstart/england.qst")), "made before");
 }
 
 TEST_F(GameProcess, ASecondCopyShowsAlreadyRunningAndEndsWithMinusOne) {

@@ -9,6 +9,7 @@
 
 #include "database/database.h"
 #include "game/game_globals.h"
+#include "people/human_manager.h"
 #include "tactics/formation.h"
 
 namespace {
@@ -128,6 +129,25 @@ TEST_F(PlayerRating, TheClubRatingsAgeLimit) {
   }
   person(1)->age = 43;
   EXPECT_EQ(rate(1, position, flags), RATING_NOT_PICKABLE);
+}
+
+// A starter of the human's holiday selection keeps his place: a bonus of
+// max(200 L, 10000) + 40000 on top.
+TEST_F(PlayerRating, TheHolidaySelectionIsHonoured) {
+  HOLIDAY_PICK picks[HOLIDAY_PICKS];
+  for (HOLIDAY_PICK& p : picks) p = {-1, -1};
+  picks[0] = {1, -1};
+  picks[12] = {2, -1};
+  const int16_t position = int16_t(POSITION_ATTACKER | 512);
+  const uint32_t flags = RATE_CURRENT_REPUTATION | RATE_NO_CONDITION;
+  auto with = [&](int i) {
+    return rate_player_for_selection(person(i), player(i), nullptr, position, flags, club(), nullptr, nullptr, -1,
+                                     nullptr, 0, 0, 0, picks);
+  };
+  EXPECT_EQ(rate(1, position, flags), 100 * 200);
+  EXPECT_EQ(with(1), 100 * 200 + 200 * 200 + 40000);
+  EXPECT_EQ(with(2), 100 * 200 + 200 * 200);   // a substitute's pair: no more than 200 L
+  EXPECT_EQ(with(3), 100 * 200);
 }
 
 TEST_F(PlayerRating, APerfectJudgeSeesTheAbility) {

@@ -2,7 +2,9 @@
 // days, then prints "season <days> <date> <digest>", the digest a hash of the world tables
 // and the game's own values, so that two runs of one seed can be compared. With --save-at
 // the game is saved after that day's first slot, destroyed, loaded and played on: two such
-// runs compare with each other (the save keeps no generator position).
+// runs compare with each other (the save keeps no generator position). With --auto-setup
+// the nations, options and switches come from an auto-setup file, read as the game reads
+// one (the world from --world, or else the game's data folder).
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/nation.h"
+#include "game/auto_setup.h"
 #include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_flow.h"
@@ -36,6 +39,7 @@ struct Options {
   std::string world;
   std::string nations;
   std::string background;
+  std::string auto_setup;
   int32_t seed = 0;
   int32_t days = -1;
   int32_t save_at = -1;  // the day to save, destroy, load and play on; -1 never
@@ -47,7 +51,8 @@ struct Options {
 }
 
 [[noreturn]] void usage() {
-  fail("usage: season --world <folder> --nations <codes and region words> [--background <...>] --seed <n> --days <n> [--save-at <day>]");
+  fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
+       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>]");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -67,12 +72,15 @@ Options parse(int argc, char** argv) {
     if (a == "--world") o.world = v;
     else if (a == "--nations") o.nations = v;
     else if (a == "--background") o.background = v;
+    else if (a == "--auto-setup") o.auto_setup = v;
     else if (a == "--seed") { if (!parse_number(v, o.seed)) usage(); }
     else if (a == "--days") { if (!parse_number(v, o.days)) usage(); }
     else if (a == "--save-at") { if (!parse_number(v, o.save_at)) usage(); }
     else usage();
   }
-  if (o.world.empty() || o.nations.empty() || o.days < 0) usage();
+  if (o.days < 0) usage();
+  if (o.auto_setup.empty() ? o.world.empty() || o.nations.empty() : !o.nations.empty() || !o.background.empty())
+    usage();
   return o;
 }
 
@@ -191,13 +199,28 @@ int main(int argc, char** argv) {
   init_game("");
   // A fresh game state: no game, 1 January 2000.
   destroy_game(0);
-  if (!load_world_database(options.world.c_str())) fail("cannot load the world in " + options.world);
-  for (int32_t n = 0; n < db_nation_count; ++n)
-    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
+  if (!options.world.empty() && !load_world_database(options.world.c_str()))
+    fail("cannot load the world in " + options.world);
   start_nation = -1;
-  choose_nations(options.nations, NATION_SELECTED, true);
-  choose_nations(options.background, NATION_BACKGROUND, false);
-  if (!create_key_nation_table()) fail("no key nation table for the chosen nations");
+  if (options.auto_setup.empty()) {
+    for (int32_t n = 0; n < db_nation_count; ++n)
+      db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
+    choose_nations(options.nations, NATION_SELECTED, true);
+    choose_nations(options.background, NATION_BACKGROUND, false);
+    if (!create_key_nation_table()) fail("no key nation table for the chosen nations");
+  } else {
+    // The file starts from a world with no nation in play, as the game's does.
+    if (db_nations) {
+      for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].activity = 0;
+      leagues_in_use = selected_leagues = 0;
+      if (!create_key_nation_table()) fail("no key nation table");
+    }
+    AUTO_SETUP_CHOICES choices;
+    if (!read_auto_setup_file(options.auto_setup.c_str(), choices))
+      fail("the auto-setup file " + options.auto_setup + " names no usable nation");
+    fresh_game = 1;
+    auto_setup_flag = 1;
+  }
   seed_random(options.seed);
   game_id = options.seed;
   human_turns = false;

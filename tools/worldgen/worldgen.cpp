@@ -280,11 +280,51 @@ bool add_key_records(Recipe& r, std::string& error) {
     if (!expand_keys(IndexKind::nation, get(f, "nations"), keys, error)) return false;
     for (const std::string& k : keys) continent_of[k] = get(f, "continent");
   }
+  // Auto-setup files name nations by their codes, found as parts of a value beside the
+  // region words: every code differs from the others and occurs in no region word.
+  std::set<std::string> used_codes;
+  for (const Fields& f : r.nations) used_codes.insert(get(f, "code"));
+  auto nation_code = [&used_codes](const char* key) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char* c = key;; ++c) {
+      if (*c == '_' || !*c) {
+        if (!word.empty()) words.push_back(word);
+        word.clear();
+        if (!*c) break;
+      } else {
+        word += *c;
+      }
+    }
+    std::string letters;
+    for (const std::string& w : words) letters += w;
+    std::vector<std::string> candidates;
+    if (words.size() > 1) {
+      std::string initials;
+      for (std::size_t i = 0; i + 1 < words.size() && initials.size() < 2; ++i) initials += words[i][0];
+      candidates.push_back((initials + words.back()).substr(0, 3));
+    }
+    candidates.push_back(letters.substr(0, 3));
+    for (std::size_t i = 1; i < letters.size(); ++i)
+      for (std::size_t j = i + 1; j < letters.size(); ++j) candidates.push_back(std::string() + letters[0] + letters[i] + letters[j]);
+    for (char a = 'A'; a <= 'Z'; ++a)
+      for (char b = 'A'; b <= 'Z'; ++b) candidates.push_back(std::string() + letters[0] + a + b);
+    for (const std::string& code : candidates) {
+      if (code.size() != 3 || used_codes.count(code)) continue;
+      bool in_region = false;
+      for (const char* region : {"ALL", "EUROPE", "EASTERN_EUROPE", "SCANDINAVIA", "AMERICAS", "ASIA"})
+        in_region = in_region || std::strstr(region, code.c_str()) != nullptr;
+      if (in_region) continue;
+      used_codes.insert(code);
+      return code;
+    }
+    return std::string();
+  };
   for (const IndexKey& key : index_keys(IndexKind::nation)) {
     if (listed(r.nations, key.names[0])) continue;
     auto it = continent_of.find(key.key);
     r.nations.push_back({{"name", key.names[0]},
-                         {"code", code_of(key.key)},
+                         {"code", nation_code(key.key)},
                          {"nationality", key.names[0]},
                          {"continent", it != continent_of.end() ? it->second : get(r.key_defaults, "default_continent")},
                          {"group", "1"},

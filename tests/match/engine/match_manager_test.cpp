@@ -124,12 +124,35 @@ TEST_F(MatchManager, TheAssistantKeepsTheSheetsAvailablePlayers) {
   MATCH_MANAGER& m = e.match_managers[0];
   EXPECT_EQ(m.pick_computer_team(m.opponent, 1), 16);
   for (int s = 0; s < 16; ++s) {
-    if (s != 5) EXPECT_EQ(e.players[0][s].person, sheet[s]) << s;
+    if (s != 5) {
+      EXPECT_EQ(e.players[0][s].person, sheet[s]) << s;
+    }
   }
   STAFF* replacement = e.players[0][5].person;
   ASSERT_NE(replacement, nullptr);
   EXPECT_EQ(std::count(sheet, sheet + 16, replacement), 0);
   EXPECT_EQ(tactics_manager->get_team_sheet_player(home, 5), replacement);
+}
+
+// A computer club's reserve side rests the first team's best fourteen: from a squad of 30
+// sixteen are left, and the first team's eleven are not among them.
+TEST_F(MatchManager, AReserveSideNeverFieldsTheFirstTeamsBest) {
+  KV3_MATCH_ENGINE& first = start();
+  std::vector<STAFF*> eleven;
+  for (int s = 0; s < PITCH_PLACES; ++s) eleven.push_back(first.players[0][s].person);
+  fixture.home_first_team = 0;
+  KV3_MATCH_ENGINE& reserves = start();
+  const MATCH_MANAGER& m = reserves.match_managers[0];
+  EXPECT_EQ(+m.reserve_side, 1);
+  EXPECT_EQ(+m.rotation, +ROTATION_REST_FOURTEEN);
+  int placed = 0, overlap = 0;
+  for (const MATCH_PLAYER& p : reserves.players[0]) {
+    if (!p.person) continue;
+    ++placed;
+    overlap += int(std::count(eleven.begin(), eleven.end(), p.person));
+  }
+  EXPECT_EQ(placed, 16);
+  EXPECT_EQ(overlap, 0);
 }
 
 // A sheet whose slot 3 holds an injured player leaves squad place 3 empty; nobody moves up.
