@@ -1,12 +1,14 @@
 // Formation files and their locks.
 #include "tactics/formation_file.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <nettle/base64.h>
+#include <nettle/memops.h>
+#include <nettle/pbkdf2.h>
+#include <sys/random.h>
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <string>
 
 #include "people/human_manager.h"
@@ -34,8 +36,9 @@ static_assert(kLockLength < FORMATION_LOCK_SIZE);
 constexpr int kIterations = 4000;
 
 bool lock_digest(const char* password, const unsigned char* salt, unsigned char* out) {
-  return PKCS5_PBKDF2_HMAC(password, static_cast<int>(std::strlen(password)), salt, kSaltBytes, kIterations,
-                           EVP_sha256(), kDigestBytes, out) == 1;
+  pbkdf2_hmac_sha256(std::strlen(password), reinterpret_cast<const uint8_t*>(password), kIterations, kSaltBytes, salt,
+                     kDigestBytes, out);
+  return true;
 }
 
 bool is_base64_char(char c) {
@@ -44,9 +47,13 @@ bool is_base64_char(char c) {
 
 // Decodes exactly `bytes` bytes from `text` base64 characters.
 bool decode_base64(const char* text, std::size_t length, unsigned char* out, int bytes) {
-  unsigned char buffer[32];
-  const int n = EVP_DecodeBlock(buffer, reinterpret_cast<const unsigned char*>(text), static_cast<int>(length));
-  if (n < bytes) return false;
+  uint8_t buffer[BASE64_DECODE_LENGTH(32)];
+  if (BASE64_DECODE_LENGTH(length) > sizeof buffer) return false;
+  base64_decode_ctx ctx;
+  base64_decode_init(&ctx);
+  std::size_t n = sizeof buffer;
+  if (!base64_decode_update(&ctx, &n, buffer, length, text) || !base64_decode_final(&ctx)) return false;
+  if (n < static_cast<std::size_t>(bytes)) return false;
   std::memcpy(out, buffer, static_cast<std::size_t>(bytes));
   return true;
 }
@@ -76,7 +83,7 @@ bool convert_lock_field(const char* field, char* lock) {
   restore_complemented(field, text);
   const std::string protected_text = protect_password(text);
   const int made = make_formation_lock(protected_text.c_str(), lock);
-  OPENSSL_cleanse(text, sizeof text);
+  explicit_bzero(text, sizeof text);
   return made == 1;
 }
 
@@ -162,15 +169,15 @@ int make_formation_lock(const char* password, char* out) {
   std::memset(out, 0, FORMATION_LOCK_SIZE);
   if (!password || !*password) return 1;
   unsigned char salt[kSaltBytes], digest[kDigestBytes];
-  if (RAND_bytes(salt, sizeof salt) != 1 || !lock_digest(password, salt, digest)) {
+  if (getrandom(salt, sizeof salt, 0) != static_cast<ssize_t>(sizeof salt) || !lock_digest(password, salt, digest)) {
     report_failure(kFileSource, __LINE__);
     return 0;
   }
   char text[FORMATION_LOCK_SIZE] = {};
   std::memcpy(text, kLockMark, kLockMarkLength);
-  EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text + kLockMarkLength), salt, sizeof salt);
+  base64_encode_raw(text + kLockMarkLength, sizeof salt, salt);
   text[kLockMarkLength + kSaltText] = '$';
-  EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text + kLockMarkLength + kSaltText + 1), digest, sizeof digest);
+  base64_encode_raw(text + kLockMarkLength + kSaltText + 1, sizeof digest, digest);
   std::memcpy(out, text, FORMATION_LOCK_SIZE);
   return 1;
 }
@@ -199,7 +206,7 @@ bool formation_lock_matches(const char* lock, const char* password) {
       !decode_base64(lock + kLockMarkLength + kSaltText + 1, kDigestText, stored, kDigestBytes) ||
       !lock_digest(password, salt, digest))
     return false;
-  return CRYPTO_memcmp(stored, digest, kDigestBytes) == 0;
+  return memeql_sec(stored, digest, kDigestBytes) != 0;
 }
 
 int FORMATION::load_from_disk(const char* path, int quiet, int preset) {
@@ -366,7 +373,7 @@ int FORMATION::save_to_disk(const char* path, int quiet, int preset) {
     std::memcpy(text, lock, sizeof text);
     text[FORMATION_LOCK_SIZE - 1] = 0;
     const int made = make_formation_lock(protect_password(text).c_str(), lock);
-    OPENSSL_cleanse(text, sizeof text);
+    explicit_bzero(text, sizeof text);
     if (!made) return fail(__LINE__, "save_to_disk() : unable to write out the password");
   }
   if (!write(lock, sizeof lock)) return fail(__LINE__, "save_to_disk() : unable to write out the password");

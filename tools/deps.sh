@@ -1,7 +1,7 @@
 # The Debian packages the build and the tests need; installed when missing.
 KV_PACKAGES=(g++ clang lld cmake ninja-build ccache libgtest-dev libgmock-dev libbenchmark-dev
              libsdl2-dev libfreetype-dev fonts-dejavu-core libpng-dev zlib1g-dev
-             libcups2-dev nettle-dev libssl-dev python3)
+             libcups2-dev nettle-dev python3)
 
 kv_install_deps() {
   local missing=()
