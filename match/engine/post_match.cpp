@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "comp/fixture.h"
+#include "contracts/contract_manager.h"
 #include "database/club.h"
 #include "database/comp_record.h"
 #include "database/database.h"
@@ -78,12 +79,63 @@ void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const 
   const double H = data->home_reputation, R = data->current_reputation, W = data->world_reputation;
   const double A50 = data->current_ability * 50.0;
   const int e = engine.match_weight(opponent);
-  const double K = e;
   const double m = player_stats ? player_stats->average_match_rating(quick ? 1 : 0) : 6.8;
-  const double fh = home_context(person, club, fixture) ? reputation_divisor(H) - e
+  const double fh = home_context(person, club, fixture) ? std::max(1.0, reputation_divisor(H) - e)
                                                         : std::max(4.0, (reputation_divisor(H) - 11 * e + 202) / 2);
   const double L = reputation_divisor(R);
-  const double g = 202 - 10 * e;
+  double g = 202 - 10 * e;
+  double K = e;
+  // Big matches: the world divisor and floors of the reputations.
+  const bool at_home = home_context(person, club, fixture);
+  auto world_divisor = [](double v) { return v / 1000 > 4 ? v / 1000 + 16 : 21.0; };
+  double xd = x;  // the rating damped for what he did not do
+  if (match_player && x >= 8) {
+    if (match_player->goals == 0) xd *= 0.9090909;
+    if (match_player->assists == 0) xd *= 0.952381;
+    if (match_player->penalties_taken != match_player->penalties_scored) xd *= 0.952381;
+    if (match_player->red_cards) xd *= 0.9090909;
+  }
+  const double O = opponent ? +opponent->reputation : 0.0;
+  double Gf = 1, Hf = 1, If = 1;
+  const int16_t round = fixture ? fixture->round_code : 0;
+  const int16_t stage = round;  // codes from 1000 name the stages
+  auto floors = [&](double N, double cap, double world_cap) {
+    Hf = std::min(N, cap);
+    If = std::min(N * 2 / 3, world_cap);
+    Gf = at_home ? std::min(N, cap) : std::min(N * 2 / 3, world_cap);
+  };
+  const bool cup_round = (round >= 120 && round <= 124) || (round >= 130 && round <= 135) || (round >= 150 && round <= 155);
+  if (club && is_national_team(club)) {
+    g = world_divisor(W) - e;
+    const COMP_RECORD* comp = fixture ? fixture->comp() : nullptr;
+    if (fixture && fixture->kind == 10 && comp && is_international_tournament(comp) && comp->reputation > 16 &&
+        xd >= 7 && O > 5500 && ((stage >= 1055 && stage <= 1062) || round == 140)) {
+      floors((O - 4500) * (xd - 7), 7000, 5500);
+    } else {
+      const double V = (xd - 6.5) * (O - 4000);
+      double f = 0;
+      if (round == 20) f = std::min((xd - 6.5) * (O - 4500), 7500.0);
+      else if (round == 120) f = std::min(V, 7750.0);
+      else if (round == 130) f = std::min(V, 8000.0);
+      else if (round == 150) f = std::min((xd - 6) * (O - 4000), 8500.0);
+      if (f > 0) Gf = Hf = If = f;
+    }
+  } else if (fixture && fixture->kind == 8) {
+    if (stage >= 1085 && stage <= 1096) {
+      g = world_divisor(W) - e + 1;
+      if (xd >= 8 && O >= 5501) {
+        const double N = (xd - 8) * (O - 5500);
+        Hf = N * 5 / 9;
+        If = N / 3;
+        Gf = at_home ? N * 5 / 9 : N / 3;
+      }
+    } else if (cup_round) {
+      K = competition_importance(fixture);
+      g = world_divisor(W) - K;
+      if (xd >= 7.5 && O >= 5501) floors((xd - 7) * (O - 4500), 7000, 5500);
+    }
+  }
+  g = std::max(g, 1.0);
   // Delta.
   double n = x - m;
   if (n < 0) n = n * std::fabs(n);
@@ -123,6 +175,19 @@ void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const 
   Wn = std::min(Wn, std::max(W, Z));
   Wn = std::clamp(Wn, A50 - 10000, A50 + 1250);
   Wn = std::clamp(Wn, W - 500 * room(W), W + K * 100 * room(W));
+  // A big club pulls a young squad player's standing up toward its own.
+  if (club && !is_national_team(club) && K >= 11 && contract_manager) {
+    if (const STAFF_CONTRACT* contract = contract_manager->get_contract_with_club(person, club)) {
+      const double a = std::pow(std::min<int>(person->age, 19) / 19.0, 3) / 2;
+      const int status = squad_status(*contract);
+      const double pull = status == 1 ? 1.2 : status == 2 ? 1.1 : status == 3 ? 1.0 : status == 4 ? 0.8 : status == 5 ? 1.0 : 0.0;
+      const double M = pull * a * club->reputation;
+      if (Rn < M) Rn = 0.1 * M + 0.9 * Rn;
+    }
+  }
+  Hn = std::max(std::min(Hn, 10000.0), Gf);
+  Rn = std::max(std::min(Rn, 10000.0), Hf);
+  Wn = std::max(std::min(Wn, 10000.0), If);
   auto finish = [](double v) { return int16_t(std::clamp(v, 1.0, 10000.0)); };
   const int16_t values[3] = {finish(Hn), finish(Rn), finish(Wn)};
   if (match_player) {
