@@ -1,6 +1,5 @@
-// The frame's work that its own later parts complete: the match managers' changes, the
-// quick result, stoppages, injuries and the post-match work. Until those land a quick
-// result ends 0-0.
+// The frame's work that its own later parts complete: the match managers' changes during
+// play, stoppages, the computer's tactics and injuries (nobody is injured yet).
 #include <cstdio>
 
 #include "database/club.h"

@@ -68,7 +68,7 @@ TEST_F(PostMatch, TheManOfTheMatchIsTheBestValueStillInTheGameOrSubstituted) {
   e.players[0][6].position_slot = SLOT_SUBSTITUTED_OFF;
   e.players[1][19].match_rating = 8500;  // beyond the places a side may name
   e.choose_man_of_the_match();
-  EXPECT_EQ(e.man_of_the_match, e.players[0][6].person->id);
+  EXPECT_EQ(e.man_of_the_match, +e.players[0][6].person->id);
 }
 
 }  // namespace
