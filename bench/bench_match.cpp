@@ -1,5 +1,6 @@
 // The computer's line-up on the match world: a side's set-up (the computer's full pick)
-// for a squad of 30 and of 50, line-ups a second with the ratings each asks.
+// for a squad of 30 and of 50, line-ups a second with the ratings each asks; and quick
+// results between two sides of the match world, quick results a second.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -8,8 +9,10 @@
 #include "bench/bench_world.h"
 #include "comp/fixture.h"
 #include "database/club.h"
+#include "game/game_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/player_rating.h"
+#include "platform/textutil.h"
 #include "tactics/tactics_manager.h"
 
 namespace {
@@ -73,6 +76,25 @@ void BM_LineUp(benchmark::State& state) {
   state.counters["line-ups"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LineUp)->Arg(30)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// Each match starts from the same world state with a seed of its own; the set-up and its
+// line-ups stay outside the timing.
+void BM_QuickResult(benchmark::State& state) {
+  MatchWorld& w = world();
+  match_engine_enabled = 0;  // nobody watches: no commentary, the quick result alone
+  int32_t seed = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FIXTURE fixture = w.fixture;
+    KV3_MATCH_ENGINE engine;
+    engine.start_match(&fixture, true, nullptr, false);
+    seed_random(seed++);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(engine.step(1));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_QuickResult)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

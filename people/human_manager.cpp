@@ -202,6 +202,8 @@ void HUMAN_MANAGER::set_current_team(int32_t other_side, const CLUB* club, const
   r->current_team_slot = slot;
 }
 
+STAFF* HUMAN_MANAGER::get_selected_player(uint8_t, const STAFF*) { return nullptr; }
+
 int32_t HUMAN_MANAGER::is_on_holiday(const STAFF* manager) {
   const HUMAN_MANAGER_RECORD* r = record(manager);
   return r ? r->on_holiday : 0;

@@ -102,6 +102,9 @@ class HUMAN_MANAGER {
   void set_current_team(int32_t other_side, const CLUB* club = nullptr, const STAFF* manager = nullptr);
 
   int32_t is_on_holiday(const STAFF* manager = nullptr);
+  // The person in place i (0..49) of the manager's ordered selection list (his penalty
+  // takers in a match), none for an empty place. The list itself is not kept yet.
+  STAFF* get_selected_player(uint8_t i, const STAFF* manager = nullptr);
   void set_on_holiday(int32_t value, const STAFF* manager = nullptr);
   int32_t is_not_playing(const STAFF* manager = nullptr);
   void set_not_playing(int32_t value, const STAFF* manager = nullptr);

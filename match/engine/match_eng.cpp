@@ -460,19 +460,7 @@ uint8_t KV3_MATCH_ENGINE::play_tick(int8_t& n) {
   const bool dead_at_start = restart_kind != RESTART_NONE;
   if (dead_at_start && !golden_goal_scored) {
     computer_tactics();
-    if (!ball_holder || !ball_holder->on_pitch()) {
-      place_ball_for_restart();
-      MATCH_PLAYER* taker = choose_restart_taker(possession_side, restart_kind);
-      if (taker) {
-        ball_holder = nullptr;
-        taker->place_in_cell(ball_x, ball_y);
-        taker->take_ball();
-        taker->space = 200;  // handed the ball unchallenged
-        taker->set_facing(taker->grid_x, taker->grid_y, 4, taker->side == 0 ? 10 : 1);
-        ball_holder = taker;
-        possession_side = int8_t(taker->side);
-      }
-    }
+    if (!ball_holder || !ball_holder->on_pitch()) place_ball_for_restart();
   }
 
   --n;

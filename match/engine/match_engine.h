@@ -156,7 +156,9 @@ struct SIDE_STATS {
   uint8_t sent_off;
   uint8_t yellow_cards;
   uint8_t captain;                  // squad number, 255 none
-  uint8_t possession[3][3];         // percentages by period and third
+  // Percentages by slot (first half, second half, extra time, whole match, recent play):
+  // [0] overall, [1..3] the thirds of the pitch from the home goal.
+  uint8_t possession[5][4];
   int16_t counters[6];              // passes, attacks and runs of the quick result
 };
 
@@ -171,6 +173,11 @@ struct POSSESSION_STATS {
   uint8_t zone_marks[3][LIVE_WINDOW];
   uint8_t side_zone_marks[SIDES][3][LIVE_WINDOW];
 };
+
+// New reputations and morale of one player from his match rating x; with a match player
+// the reputations wait in it for the engine to apply, without one they are written at once.
+void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const CLUB* club, const CLUB* opponent,
+                               const KV3_MATCH_ENGINE& engine, double x, bool quick, bool use_floor);
 
 class KV3_MATCH_ENGINE {
  public:
@@ -193,16 +200,46 @@ class KV3_MATCH_ENGINE {
   // ---- Periods, quick result, stoppages, tactics, challenges, restarts (interim frame) ----
   uint8_t period_completed();
   void shootout_step(int style);
+  void order_penalty_takers();
+  void full_time_commentary(uint8_t side);
+  void percentages_by_zone(int period);
   void simulate_quick_result();
+  // The quick result's seven strengths of a side, from its players on the pitch.
+  void evaluate_side(uint8_t side);
+  // Adds trunc(amount x weight) to the match value of the side's players on the pitch, the
+  // weight that of the strength component by position class.
+  void adjust_match_values(uint8_t side, int component, int amount);
+  // The quick result's player pickers: squad place or -1 (extra: the card kind, or the
+  // penalty flag of the scorer).
+  static constexpr int QUICK_SCORER = 0, QUICK_OFFENDER = 1, QUICK_CREATOR = 2, QUICK_OFFSIDE = 3,
+                       QUICK_ATTACKER = 4;
+  int8_t pick_quick_player(uint8_t side, int kind, int extra);
+  void quick_send_off(uint8_t side, MATCH_PLAYER& player);
+  void player_components(MATCH_PLAYER& player, int position_class, double* components);
+  double quick_components[SIDES][SQUAD_PLACES][7] = {};
+  uint8_t quick_components_ready = 0;
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();
   void after_match();
+  // The match weight 1..20 of the reputation formulas, against the opponent's club.
+  int match_weight(const CLUB* opponent) const;
+  void update_manager_reputations(uint8_t side, double team_rating, bool quick);
+  void update_club_reputation(uint8_t side, double team_rating, bool quick, bool use_floor);
   void computer_tactics();
   void stoppage_incident(MATCH_PLAYER* player);
   void apply_team_changes();
   bool inflict_injury(MATCH_PLAYER* player, int injury_class, int severity);
   bool injury_risk(MATCH_PLAYER* a, int16_t a_action, MATCH_PLAYER* b, int16_t b_action, bool a_only);
-  MATCH_PLAYER* choose_restart_taker(int8_t side, uint8_t kind);
+  // excluded: per squad place, players a shoot-out may not choose again (none: in play).
+  MATCH_PLAYER* choose_restart_taker(int8_t side, uint8_t kind, const uint8_t* excluded = nullptr);
+  // The restart of each kind: players placed, the taker given the ball. A goal kick or
+  // kick-off without a taker answers false.
+  void take_throw_in();
+  void take_corner();
+  void take_free_kick();
+  bool take_goal_kick();
+  void take_penalty();
+  bool take_kick_off();
   MATCH_PLAYER* choose_pass(int8_t x, int8_t y, int16_t& kind_out, uint8_t& run_onto_out, int8_t& to_x,
                             int8_t& to_y, int16_t& rating_out, int16_t kind);
   MATCH_PLAYER* get_opposition_challenge(MATCH_PLAYER* carrier, uint8_t side, int16_t attack_kind,
@@ -404,6 +441,8 @@ class KV3_MATCH_ENGINE {
   uint8_t shootout_left[SIDES] = {5, 5};
   uint8_t shootout_sudden_death = 0;
   int8_t shootout_saved_mode = 0;
+  int8_t penalty_takers[SIDES][PITCH_PLACES] = {};   // squad places in kicking order, -1 none
+  uint8_t penalty_chosen[SIDES][SQUAD_PLACES] = {};
   int8_t ball_x = 4, ball_y = 5;
   int8_t ball_height = 0;
   int8_t ball_flight = 0;                // cells the ball still travels; -1 in a keeper's hands
@@ -438,6 +477,9 @@ class KV3_MATCH_ENGINE {
   SIDE_STATS side_stats[SIDES] = {};
   int32_t attendance = 0;
   uint8_t abandon_minute = NEVER_ABANDONED;
+  int32_t man_of_the_match = -1;              // person index, -1 none
+  double team_rating[SIDES] = {0, 0};
+  int16_t new_club_reputation[SIDES] = {0, 0};
 
   // Grid bookkeeping of the queries.
   uint8_t had_ball[SIDES] = {0, 0};
@@ -501,6 +543,8 @@ class KV3_MATCH_ENGINE {
   void update_nearest();
   void time_runs_on();
   void place_ball_for_restart();
+  void send_onside_after_move(MATCH_PLAYER& player, int restart_side);
+  void place_set_piece_role(MATCH_PLAYER& player, int restart_side, int8_t& x, int8_t& y);
   void record_formation_results();
   // Squad number of the player the side's team sheet names captain, 255 none.
   uint8_t captain_squad_number(uint8_t side);

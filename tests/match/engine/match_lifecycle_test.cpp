@@ -206,8 +206,9 @@ TEST_F(MatchLifecycle, FewerThanFiveAvailableGiveAQuickResultUnlessLive) {
 TEST_F(MatchLifecycle, AQuickResultEndsAtTheFirstStep) {
   KV3_MATCH_ENGINE& e = start(true);
   EXPECT_EQ(e.step(1), STEP_OVER);
-  EXPECT_EQ(+fixture.home_goals, 0);
-  EXPECT_EQ(+fixture.away_goals, 0);
+  EXPECT_TRUE(fixture.is_played());
+  EXPECT_EQ(+fixture.home_goals, e.side_stats[0].goals);
+  EXPECT_EQ(+fixture.away_goals, e.side_stats[1].goals);
 }
 
 TEST_F(MatchLifecycle, SwitchedOffEngineRaisesNothing) {

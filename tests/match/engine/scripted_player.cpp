@@ -166,7 +166,9 @@ int16_t MATCH_PLAYER::get_shot_score(int16_t& kind, int16_t& event) {
   event = 8065;
   return -1000;
 }
-bool MATCH_PLAYER::shoot(int16_t, int16_t, int16_t, int, int, MATCH_PLAYER**) { return false; }
+bool MATCH_PLAYER::shoot(int16_t kind, int16_t score, int16_t, int mode, int, MATCH_PLAYER**) {
+  return g_script.shot ? g_script.shot(*this, kind, score, mode) : false;
+}
 int16_t MATCH_PLAYER::get_challenge(int16_t&, int16_t& value_1, int16_t& value_2) {
   value_1 = value_2 = 0;
   return g_script.challenge;

@@ -21,7 +21,9 @@ struct SCRIPTED_PLAYERS {
   std::function<bool(MATCH_PLAYER&, int16_t value, int8_t height, float distance)> intercept;
   std::function<bool(MATCH_PLAYER&, int16_t value, int8_t spread, int16_t kind)> loose_ball;
   std::function<int(MATCH_PLAYER&, float distance)> block;
-  std::function<MATCH_PLAYER*(const MATCH_PLAYER&)> assigned_man;  // none: the man he closes down
+  std::function<MATCH_PLAYER*(const MATCH_PLAYER&)> assigned_man;
+  // A shot: whether it goes in (none: every shot misses).
+  std::function<bool(MATCH_PLAYER&, int16_t kind, int16_t score, int mode)> shot;  // none: the man he closes down
   bool facing_goal = false;
   bool covering_goal = false;
   // The referee's card decision: the code he writes (-1 keeps the code he was given) and

@@ -1,0 +1,571 @@
+// The quick result: a match nobody watches played minute by minute as weighted duels
+// between the sides' seven strengths, with the tick engine's statistics and fixture fields.
+#include <algorithm>
+#include <cstdio>
+
+#include "comp/fixture.h"
+#include "database/club.h"
+#include "database/comp_record.h"
+#include "database/database.h"
+#include "database/index_globals.h"
+#include "database/player.h"
+#include "match/engine/match_engine.h"
+#include "platform/failure.h"
+#include "platform/textutil.h"
+
+namespace {
+
+constexpr const char* kQuickSource = "match_eng";
+enum Strength { S_DEFENDING, S_BUILD_UP, S_ATTACKING, S_GOALKEEPING, S_AGGRESSION, S_SET_ATTACK, S_SET_DEFENCE };
+enum PositionClass { C_GK, C_SW, C_D, C_DM, C_M, C_AM, C_F, C_COUNT };
+
+int position_class(int16_t code) {
+  if (code & ROLE_GOALKEEPER) return C_GK;
+  if (code & ROLE_SWEEPER) return C_SW;
+  if (code & ROLE_DEFENDER) return C_D;
+  if (code & ROLE_DEFENSIVE_MIDFIELDER) return C_DM;
+  if (code & ROLE_MIDFIELDER) return C_M;
+  if (code & ROLE_ATTACKING_MIDFIELDER) return C_AM;
+  return C_F;
+}
+bool is_wide(int16_t code) { return (code & (SIDE_LEFT | SIDE_RIGHT)) != 0; }
+bool is_central(int16_t code) { return (code & (SIDE_CENTRE_LEFT | SIDE_CENTRE | SIDE_CENTRE_RIGHT)) != 0; }
+
+// The side weights of each component by class, which are also the match-value adjusters.
+constexpr double SIDE_WEIGHTS[7][C_COUNT] = {
+    {0.16, 1.05, 1.0, 0.85, 0.4, 0.15, 0.05},      // defending
+    {0.0, 0.2, 0.15, 0.255, 0.75, 1.2, 1.02},      // build-up
+    {0.0, 0.1, 0.1, 0.235, 0.68, 0.95, 1.5},       // attacking
+    {2.0, 0.25, 0.2, 0.15, 0.05, 0.02, 0.02},      // goalkeeping
+    {0.1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},           // aggression
+    {0.0, 0.75, 0.75, 0.75, 0.75, 0.75, 1.5},      // set-piece attacking
+    {0.16, 0.5, 0.5, 0.5, 0.5, 0.35, 0.2},         // set-piece defending
+};
+constexpr int CLASS_DRIFT[C_COUNT] = {-3, -13, -13, -12, -8, -11, -25};
+constexpr int CLASS_TYPICAL[C_COUNT] = {7920, 5940, 5940, 5610, 6270, 6930, 7590};
+
+double ability_scale(const PLAYER* data) {
+  if (!data) return 1.0;
+  const int ability = data->current_ability;
+  return ability < 60 ? 0.6 : ability > 140 ? 1.4 : ability / 100.0;
+}
+
+// Band factor: the first band holding the value.
+struct Band {
+  int lo, hi;
+  double factor;
+};
+double band(int value, std::initializer_list<Band> bands) {
+  for (const Band& b : bands)
+    if (value >= b.lo && value <= b.hi) return b.factor;
+  return 1.0;
+}
+constexpr int HI = 1 << 20, LO = -(1 << 20);
+
+int16_t trunc16(double v) { return int16_t(std::clamp<double>(v, INT16_MIN, INT16_MAX)); }
+
+}  // namespace
+
+void KV3_MATCH_ENGINE::adjust_match_values(uint8_t side, int component, int amount) {
+  for (MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch()) continue;
+    const double w = SIDE_WEIGHTS[component][position_class(get_position_code(&p))];
+    if (w == 0.0) continue;
+    p.match_rating = trunc16(p.match_rating + int(amount * w));
+  }
+}
+
+// A player's seven components before the match's random cuts: fixed for a quick result,
+// whose skills and condition do not move, so it computes them once.
+void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp) {
+  const float* a = p.match_attributes;
+  const double cond = p.condition * 0.01;
+  auto base = [&](double sum, double k) { return (sum + 50) * 0.5 + cond + k - 100; };
+  comp[S_DEFENDING] = base(a[ATTR_TACKLING] + a[ATTR_POSITIONING] + a[ATTR_PACE] + a[ATTR_ANTICIPATION], 48);
+  comp[S_BUILD_UP] = base(2 * a[ATTR_CREATIVITY] + 2 * a[ATTR_PASSING] + a[ATTR_FLAIR] + a[ATTR_HEADING] +
+                              1.5 * a[ATTR_CROSSING], 57);
+  comp[S_ATTACKING] = base(a[ATTR_DRIBBLING] + a[ATTR_ACCELERATION] + 1.5 * a[ATTR_OFF_THE_BALL] + 2 * a[ATTR_FINISHING] +
+                               1.5 * a[ATTR_ANTICIPATION] + a[ATTR_HEADING] + a[ATTR_PACE], 76);
+  comp[S_GOALKEEPING] = base(a[ATTR_REFLEXES] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
+  comp[S_AGGRESSION] = base(p.get_aggression(nullptr) + a[ATTR_AGGRESSION], 50);
+  comp[S_SET_ATTACK] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HEADING], 50);
+  comp[S_SET_DEFENCE] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
+  if (const PLAYER* d = p.player_data) {
+    const int ca = d->current_ability;
+    const double def_f = (cls == C_SW || cls == C_D) ? 0.1 : cls == C_DM ? 0.028 : 0.01;
+    const double bu_f = cls == C_F ? 0.1 : cls == C_AM ? 0.26 : cls == C_M ? 0.21 : cls == C_DM ? 0.0125 : 0.01;
+    const double at_f = cls == C_F ? 0.2 : cls == C_AM ? 0.11 : cls == C_M ? 0.06 : cls == C_DM ? 0.015 : 0.01;
+    comp[S_DEFENDING] += ca * def_f + d->influence / 4;
+    comp[S_BUILD_UP] += ca * bu_f;
+    comp[S_ATTACKING] += ca * at_f;
+    const std::initializer_list<Band> std_bands = {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}};
+    for (int v : {int(d->marking), int(d->tackling), int(d->anticipation)}) comp[S_DEFENDING] *= band(v, std_bands);
+    comp[S_DEFENDING] *= band(d->stamina, {{16, HI, 1.05}, {6, 9, 0.95}, {LO, 5, 0.9}});
+    for (int v : {int(d->work_rate), int(d->jumping), int(d->heading)})
+      comp[S_DEFENDING] *= band(v, {{16, HI, 1.02}, {6, 9, 0.98}, {LO, 5, 0.95}});
+    comp[S_DEFENDING] *= band(d->pace + d->acceleration, {{36, HI, 1.02}, {10, 19, 0.98}, {LO, 9, 0.9}});
+
+    comp[S_BUILD_UP] *= band(d->work_rate, {{16, HI, 1.05}, {LO, 5, 0.92}});
+    comp[S_BUILD_UP] *= band(d->stamina, {{16, HI, 1.02}, {LO, 5, 0.95}});
+    comp[S_BUILD_UP] *= band(d->value_53, {{16, HI, 1.1}, {LO, 5, 0.9}});
+    for (int v : {int(d->passing), int(d->creativity)})
+      comp[S_BUILD_UP] *= band(v, {{16, HI, 1.15}, {6, 9, 0.92}, {LO, 5, 0.8}});
+    const int moving = d->technique + d->pace + d->dribbling + d->acceleration;
+    comp[S_BUILD_UP] *= band(moving, {{76, HI, 1.08}, {66, 75, 1.05}, {51, 65, 1.02}, {26, 35, 0.98}, {LO, 25, 0.92}});
+    comp[S_BUILD_UP] *= band(d->anticipation, {{16, HI, 1.1}, {6, 9, 0.95}, {LO, 5, 0.9}});
+    comp[S_BUILD_UP] *= band(d->off_the_ball, {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}});
+    comp[S_BUILD_UP] *= band(d->teamwork, {{16, HI, 1.02}, {5, 9, 0.95}, {LO, 4, 0.9}});
+
+    for (int v : {int(d->work_rate), int(d->stamina)})
+      comp[S_ATTACKING] *= band(v, {{16, HI, 1.02}, {6, 9, 0.98}, {LO, 5, 0.95}});
+    comp[S_ATTACKING] *= band(d->value_53, {{16, HI, 1.05}, {11, 15, 1.02}, {LO, 5, 0.92}});
+    comp[S_ATTACKING] *= band(d->long_shots, {{16, HI, 1.04}, {11, 15, 1.02}, {LO, 5, 0.98}});
+    comp[S_ATTACKING] *= band(moving, {{76, HI, 1.08}, {66, 75, 1.05}, {51, 65, 1.02}, {25, 50, 0.95}, {10, 24, 0.85},
+                                       {LO, 9, 0.65}});
+    comp[S_ATTACKING] *= band(d->anticipation, {{16, HI, 1.08}, {6, 9, 0.97}, {LO, 5, 0.9}});
+    comp[S_ATTACKING] *= band(d->off_the_ball, {{16, HI, 1.08}, {11, 15, 1.02}, {LO, 5, 0.92}});
+    comp[S_ATTACKING] *= band(d->technique, {{16, HI, 1.05}});
+  }
+}
+
+void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
+  double total[7] = {};
+  for (MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch()) continue;
+    if (!p.person) {
+      report_failure(kQuickSource, __LINE__);
+      break;
+    }
+    const int16_t code = get_position_code(&p);
+    const int cls = position_class(code);
+    p.match_rating = trunc16(p.match_rating + CLASS_DRIFT[cls]);
+    const int typical = CLASS_TYPICAL[cls];
+    p.match_rating = trunc16(p.match_rating + (p.match_rating <= typical ? 5 : -5));
+    double comp[7];
+    if (quick_components_ready) {
+      std::copy(std::begin(quick_components[side][p.squad_no]), std::end(quick_components[side][p.squad_no]), comp);
+    } else {
+      player_components(p, cls, comp);
+    }
+    // An off minute cuts his three outfield components together.
+    if (const PLAYER* d = p.player_data)
+      if (get_random(d->value_33) < get_random(20))
+        for (int c : {S_DEFENDING, S_BUILD_UP, S_ATTACKING}) comp[c] *= 0.75;
+    for (int c = 0; c < 7; ++c) total[c] += comp[c] * SIDE_WEIGHTS[c][cls];
+  }
+  int16_t* S = side_strengths[side];
+  for (int c = 0; c < 7; ++c) S[c] = trunc16(total[c]);
+  auto scale = [](int16_t& v, double f) { v = trunc16(v * f); };
+
+  const CLUB* home = match_managers[0].club;
+  const CLUB* away = match_managers[1].club;
+  const COMP_RECORD* comp = fixture ? fixture->comp() : nullptr;
+  // The domestic and friendly factors lift the home side's build-up, once a minute.
+  if (side == 0) {
+    if (comp && home && comp->nation >= 0 && comp->nation == home->nation) {
+      const int32_t n = home->nation;
+      double f = 1.0;
+      if (n == SWEDEN) f = 1.25;
+      else if (n == GERMANY || n == SCOTLAND || n == BELGIUM) f = 1.15;
+      else if (n == HOLLAND || n == DENMARK || n == PORTUGAL || n == FRANCE) f = 1.10;
+      else if (n == NORWAY || n == ENGLAND) f = 1.05;
+      scale(S[S_BUILD_UP], f);
+    }
+    if (!comp || fixture->kind == FIXTURE_KIND_FRIENDLY) scale(S[S_BUILD_UP], 1.10);
+  }
+  scale(S[S_BUILD_UP], 1.05);
+  scale(S[S_ATTACKING], 1.02);
+  if (home && away) {
+    const int home_rep = home->reputation, away_rep = away->reputation;
+    // Applies to the side being evaluated, so it cancels out between the two.
+    if (home_rep < 2500) {
+      scale(S[S_BUILD_UP], 1.04);
+      scale(S[S_ATTACKING], 1.15);
+    }
+    const int d = home_rep - away_rep;
+    if (side == 0) {
+      if (d > 1000) {
+        scale(S[S_DEFENDING], 1.02), scale(S[S_BUILD_UP], 1.02), scale(S[S_ATTACKING], 1.02);
+      } else if (d >= -249) {
+        scale(S[S_BUILD_UP], 1.02), scale(S[S_ATTACKING], 1.01), scale(S[S_DEFENDING], 1.01);
+      } else {
+        scale(S[S_DEFENDING], 1.02), scale(S[S_BUILD_UP], 0.975);
+      }
+      const bool scored = side_stats[0].goals > 0;
+      if (d > 1250) {
+        if (!scored) scale(S[S_ATTACKING], 1.02);
+        scale(S[S_DEFENDING], 1.05);
+      } else if (d >= 751) {
+        if (!scored) scale(S[S_ATTACKING], 1.02);
+        scale(S[S_DEFENDING], 1.03);
+      } else if (d >= 251) {
+        if (!scored) scale(S[S_ATTACKING], 1.01);
+        scale(S[S_DEFENDING], 1.02);
+      }
+    } else if (d < -750 && side_stats[1].goals <= 0) {
+      scale(S[S_ATTACKING], 1.02);
+      scale(S[S_DEFENDING], 1.01);
+    }
+  }
+}
+
+int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
+  int8_t best = -1;
+  double best_score = -1.0;
+  for (MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch()) continue;
+    const int16_t code = get_position_code(&p);
+    const int cls = position_class(code);
+    const PLAYER* d = p.player_data;
+    double w = 0;
+    int draw_range = 25;
+    if (kind == QUICK_OFFENDER) {
+      w = cls == C_GK ? 0.2 : 1.0;
+      draw_range = int(p.match_attributes[ATTR_AGGRESSION]) + (extra == 2 ? 25 : 5);
+    } else {
+      if (cls == C_GK) continue;
+      switch (kind) {
+        case QUICK_SCORER: {
+          constexpr double W[C_COUNT] = {0, 0.4, 0.45, 0.5, 0.75, 0.85, 1.0};
+          w = cls == C_F && is_central(code) ? 1.1 : W[cls];
+          w *= ability_scale(d);
+          if (d && get_random(d->value_33) < get_random(20)) w *= 0.7;
+          draw_range = 1000;
+          break;
+        }
+        case QUICK_CREATOR: {
+          constexpr double W[C_COUNT] = {0, 0.15, 0.2, 0.3, 0.8, 1.05, 0.85};
+          w = W[cls];
+          if (cls == C_DM && is_wide(code)) w = 0.5;
+          if (cls == C_M && is_wide(code)) w = 0.65;
+          if (cls == C_F && is_central(code)) w = 0.95;
+          w *= ability_scale(d);
+          if (d && get_random(d->value_33) < get_random(20)) w *= 0.7;
+          draw_range = 1000;
+          break;
+        }
+        case QUICK_OFFSIDE: {
+          constexpr double W[C_COUNT] = {0, 0.1, 0.1, 0.2, 0.5, 0.75, 1.0};
+          w = cls == C_F && is_central(code) ? 1.05 : W[cls];
+          break;
+        }
+        default: {  // the attacker carrying the ball forward
+          constexpr double W[C_COUNT] = {0, 1.2, 1.2, 0.65, 0.5, 0.35, 0.25};
+          w = cls == C_F && is_central(code) ? 0.15 : W[cls];
+          if (d) {
+            w *= d->work_rate > 15 ? 1.1 : d->work_rate >= 11 ? 1.05 : d->work_rate < 5 ? 0.95 : 1.0;
+            for (int v : {int(d->positioning), int(d->tackling)}) w *= v > 15 ? 1.1 : v < 5 ? 0.95 : 1.0;
+          }
+        }
+      }
+    }
+    const double score = get_random(draw_range) * w;
+    if (best < 0 || score > best_score) {
+      best = int8_t(p.squad_no);
+      best_score = score;
+    }
+  }
+  return best;
+}
+
+void KV3_MATCH_ENGINE::quick_send_off(uint8_t side, MATCH_PLAYER& p) {
+  p.match_rating = trunc16(p.match_rating - 250);
+  ++side_stats[side].sent_off;
+  raise_for(8184, &p);
+  player_leaves_pitch(&p, false);  // counts the red card
+  p.minute_sent_off = int8_t(std::min<int>(tick, 120));  // a quick result's tick is a minute
+  evaluate_side(side);
+}
+
+void KV3_MATCH_ENGINE::simulate_quick_result() {
+  tick = 0;
+  period_end = FIRST_HALF_END;
+  bool golden_mode = false;
+  const int16_t rules = fixture->tie_rules;
+  const bool second_leg = fixture->home_aggregate != FIXTURE_NO_RESULT;
+  const int first_leg[SIDES] = {second_leg ? fixture->home_aggregate : 0, second_leg ? fixture->away_aggregate : 0};
+  auto goals = [this](int s) { return int(side_stats[s].goals); };
+  auto level = [&] {
+    return second_leg ? goals(0) + first_leg[0] == goals(1) + first_leg[1] : goals(0) == goals(1);
+  };
+  auto shootout = [&] {
+    int pens[SIDES] = {get_random(5), get_random(5)};
+    if (pens[0] == pens[1]) ++pens[get_random(2) == 0 ? 1 : 0];
+    side_stats[0].shootout_goals = uint8_t(pens[0]);
+    side_stats[1].shootout_goals = uint8_t(pens[1]);
+    fixture->home_penalties = uint8_t(pens[0]);
+    fixture->away_penalties = uint8_t(pens[1]);
+  };
+  auto random_player = [this](int side) -> MATCH_PLAYER* {
+    for (int t = 0; t < 120; ++t) {
+      MATCH_PLAYER& p = players[side][get_random(SQUAD_PLACES)];
+      if (p.on_pitch()) return &p;
+    }
+    return nullptr;
+  };
+  enum { PLAYING, FORFEIT, NOBODY, GOLDEN, OVER } end = PLAYING;
+  quick_components_ready = 0;
+  for (int s = 0; s < SIDES; ++s)
+    for (MATCH_PLAYER& p : players[s])
+      if (p.on_pitch() && p.person && p.squad_no < SQUAD_PLACES)
+        player_components(p, position_class(get_position_code(&p)), quick_components[s][p.squad_no]);
+  quick_components_ready = 1;
+
+  while (end == PLAYING) {
+    evaluate_side(0);
+    evaluate_side(1);
+    for (int c = S_DEFENDING; c <= S_GOALKEEPING; ++c)
+      side_strengths[0][c] = int16_t(std::clamp<int>(side_strengths[0][c], side_strengths[1][c] / 2, side_strengths[1][c] * 2));
+    const int first = get_random(2) != 0 ? 0 : 1;
+    for (int phase = 0; phase < 2 && end == PLAYING; ++phase) {
+      const int A = phase == 0 ? first : 1 - first, D = 1 - A;
+      const int16_t* SA = side_strengths[A];
+      const int16_t* SD = side_strengths[D];
+      SIDE_STATS& sa = side_stats[A];
+      SIDE_STATS& sd = side_stats[D];
+      auto a_beats_d = [&] { return get_random(SA[S_BUILD_UP] + SA[S_DEFENDING]) > get_random(SD[S_BUILD_UP] + SD[S_DEFENDING]); };
+      for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2 && !a_beats_d()) break;
+        ++sa.counters[0];
+        MATCH_PLAYER* p = random_player(A);
+        if (!p) { end = NOBODY; break; }
+        if (p->match_attributes[ATTR_PASSING] + 20 <= get_random((SD[S_DEFENDING] + 200) / 19)) {
+          p->match_rating = trunc16(p->match_rating - 30);
+        } else {
+          ++sa.counters[1];
+          p->match_rating = trunc16(p->match_rating + 40);
+        }
+      }
+      if (end != PLAYING) break;
+      if (a_beats_d()) {
+        ++sa.counters[2];
+        const int8_t at = pick_quick_player(uint8_t(A), QUICK_ATTACKER, 0);
+        if (at < 0) { end = NOBODY; break; }
+        MATCH_PLAYER& p = players[A][at];
+        if (p.match_attributes[ATTR_DRIBBLING] + 15 <= get_random(SD[S_BUILD_UP] / 5)) {
+          p.match_rating = trunc16(p.match_rating - 10);
+        } else {
+          ++sa.counters[3];
+          p.match_rating = trunc16(p.match_rating + 40);
+        }
+      }
+      if (get_random(SA[S_BUILD_UP] + SA[S_DEFENDING]) > get_random(SD[S_DEFENDING] + SD[S_BUILD_UP])) {
+        ++sa.counters[4];
+        MATCH_PLAYER* p = random_player(A);
+        if (!p) { end = NOBODY; break; }
+        if (p->match_attributes[ATTR_PACE] + 15 <= get_random((SD[S_SET_DEFENCE] + 100) / 7)) {
+          p->match_rating = trunc16(p->match_rating - 8);
+        } else {
+          ++sa.counters[5];
+          p->match_rating = trunc16(p->match_rating + 20);
+        }
+      }
+      if (get_random(10) == 0) ++sa.throw_ins;
+      const int8_t off = pick_quick_player(uint8_t(A), QUICK_OFFSIDE, 0);
+      if (off >= 0) {
+        MATCH_PLAYER& p = players[A][off];
+        if (get_random(int(p.match_attributes[ATTR_POSITIONING] + 20)) < get_random(2)) {
+          p.match_rating = trunc16(p.match_rating - 15);
+          ++sa.offsides;
+        }
+      }
+      bool set_piece = false, penalty = false;
+      if (get_random(SD[S_AGGRESSION]) > get_random(1600)) {
+        ++sd.fouls;
+        if (get_random(SD[S_AGGRESSION]) > get_random(25000)) {
+          const int8_t o = pick_quick_player(uint8_t(D), QUICK_OFFENDER, 4);
+          if (o >= 0) quick_send_off(uint8_t(D), players[D][o]);
+        } else if (get_random(SD[S_AGGRESSION]) > get_random(1700)) {
+          const int8_t o = pick_quick_player(uint8_t(D), QUICK_OFFENDER, 2);
+          if (o >= 0) {
+            MATCH_PLAYER& p = players[D][o];
+            p.match_rating = trunc16(p.match_rating - 50);
+            ++p.bookings;
+            ++sd.yellow_cards;
+            if (p.bookings >= 2) quick_send_off(uint8_t(D), p);
+          }
+        }
+        if (sd.sent_off > 4) { end = FORFEIT; break; }
+        if (get_random(30) == 0) {
+          penalty = true;
+        } else {
+          ++sd.free_kicks;
+          set_piece = true;
+        }
+      } else if (get_random(SA[S_BUILD_UP]) > get_random(3000)) {
+        ++sa.corners;
+        set_piece = true;
+      }
+      // The duel.
+      double X = 1.0;
+      const int lead = goals(A) - goals(D) + (second_leg ? first_leg[A] - first_leg[D] : 0);
+      if (lead > 3) X = goals(A) - goals(D);
+      if (goals(0) == 0 && goals(1) == 0) X = tick > 60 ? 0.65 : 0.75;
+      const int d = set_piece ? get_random(SA[S_BUILD_UP]) - get_random(int(X * SD[S_SET_DEFENCE] * 6.1))
+                              : get_random(SA[S_BUILD_UP]) - get_random(int(X * SD[S_DEFENDING] * 4.8));
+      const int defence = set_piece ? S_SET_DEFENCE : S_DEFENDING;
+      if (d > 0) {
+        adjust_match_values(uint8_t(A), S_BUILD_UP, 28);
+        adjust_match_values(uint8_t(D), defence, -20);
+      } else {
+        adjust_match_values(uint8_t(A), S_BUILD_UP, -6);
+        adjust_match_values(uint8_t(D), defence, 40);
+      }
+      // The first shot is always allowed: random(0) is 0.
+      if (d > 0 && get_random(goals(0) + goals(1)) <= 3) {
+        if (penalty) ++sa.penalties_awarded;
+        ++sa.shots;
+        const int8_t creator = pick_quick_player(uint8_t(A), QUICK_CREATOR, 0);
+        const int r = set_piece ? get_random(SA[S_SET_ATTACK]) : get_random(SA[S_ATTACKING] * (1 + (penalty ? 1 : 0)));
+        if (r + 165 > get_random(370) + 360 - r) {
+          ++sa.shots_on_target;
+          adjust_match_values(uint8_t(A), set_piece ? S_SET_ATTACK : S_ATTACKING, r);
+          if (get_random((7 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING]) < r + 45) {
+            const int8_t scorer = pick_quick_player(uint8_t(A), QUICK_SCORER, penalty);
+            if (scorer >= 0) {
+              MATCH_PLAYER& s = players[A][scorer];
+              ++s.goals;
+              s.match_rating = trunc16(s.match_rating + 475);
+              if (penalty) {
+                ++s.penalties_taken;
+                ++s.penalties_scored;
+              }
+              raise_for(penalty ? 8143 : 8140, &s);
+            }
+            if (MATCH_PLAYER* keeper = get_goalkeeper(uint8_t(D))) ++keeper->goals_conceded;
+            if (penalty) {
+              ++sa.penalties_scored;
+            } else if (set_piece) {
+              const int k = get_random(4);
+              if (k <= 1) ++sa.corner_goals;
+              else if (k == 2) ++sa.direct_free_kick_goals;
+              else ++sa.indirect_free_kick_goals;
+            }
+            if (creator >= 0 && creator != scorer) {
+              ++players[A][creator].assists;
+              players[A][creator].match_rating = trunc16(players[A][creator].match_rating + 350);
+            }
+            ++sd.goals_conceded;
+            ++sa.goals;
+            for (MATCH_PLAYER& p : players[A])
+              if (p.on_pitch()) p.match_rating = trunc16(p.match_rating + 75);
+            for (MATCH_PLAYER& p : players[D])
+              if (p.on_pitch()) p.match_rating = trunc16(p.match_rating - 67);
+            if (golden_mode) {
+              golden_goal_scored = 1;
+              end = GOLDEN;
+              break;
+            }
+          } else {
+            adjust_match_values(uint8_t(D), S_GOALKEEPING, 225);
+            if (penalty) {
+              const int8_t taker = pick_quick_player(uint8_t(A), QUICK_SCORER, 1);
+              if (taker >= 0) {
+                MATCH_PLAYER& t = players[A][taker];
+                raise_for(8142, &t);
+                ++t.penalties_taken;
+                t.match_rating = trunc16(t.match_rating - 500);
+              }
+            }
+          }
+        }
+      }
+    }
+    if (end != PLAYING) break;
+    ++tick;
+    if (tick == 45) {
+      fixture->home_half_time = uint8_t(goals(0));
+      fixture->away_half_time = uint8_t(goals(1));
+      period_end = SECOND_HALF_END;
+    } else if (tick == 90) {
+      fixture->home_goals = uint8_t(goals(0));
+      fixture->away_goals = uint8_t(goals(1));
+      period_end = EXTRA_FIRST_END;
+      if (!level()) {
+        end = OVER;
+      } else if (rules & 0x80) {
+        golden_mode = true;
+      } else if (!(rules & 0x02)) {
+        const bool away_goals_allow = !second_leg || (rules & 0x04) || goals(1) == first_leg[0] || (rules & 0x4000);
+        if (away_goals_allow && (rules & 0x21)) shootout();
+        end = OVER;
+      }
+    } else if (tick == 105) {
+      period_end = EXTRA_SECOND_END;
+    } else if (tick == 120) {
+      fixture->home_goals_aet = uint8_t(goals(0));
+      fixture->away_goals_aet = uint8_t(goals(1));
+      const bool extra_level = goals(0) - fixture->home_goals == goals(1) - fixture->away_goals;
+      bool pens = false;
+      if (extra_level && (rules & 0x21)) {
+        if (!second_leg) pens = true;
+        else if (!(rules & 0x4000)) pens = level();
+        else pens = level() && goals(1) == first_leg[0];
+      }
+      if (pens) shootout();
+      end = OVER;
+    }
+  }
+
+  if (end == FORFEIT) {
+    const int loser = side_stats[0].sent_off > 4 ? 0 : 1;
+    side_stats[loser].goals = 0;
+    side_stats[1 - loser].goals = int8_t(std::max(3, goals(1 - loser)));
+    fixture->home_goals = uint8_t(loser == 0 ? 0 : 3);
+    fixture->away_goals = uint8_t(loser == 0 ? 3 : 0);
+  }
+  if (end == FORFEIT || end == NOBODY) {
+    // A tie that needs a winner goes to the home side.
+    const bool needs_winner = second_leg || (rules & (0x01 | 0x02 | 0x20 | 0x80));
+    if (needs_winner && level()) ++side_stats[0].goals;
+    if (tick <= 90) {
+      fixture->home_goals = uint8_t(goals(0));
+      fixture->away_goals = uint8_t(goals(1));
+    } else {
+      fixture->home_goals_aet = uint8_t(goals(0));
+      fixture->away_goals_aet = uint8_t(goals(1));
+    }
+    if (tick < 45) {
+      fixture->home_half_time = uint8_t(std::min(goals(0), int(fixture->home_goals)));
+      fixture->away_half_time = uint8_t(std::min(goals(1), int(fixture->away_goals)));
+    }
+  }
+  if (end == GOLDEN) {
+    fixture->home_goals_aet = uint8_t(goals(0));
+    fixture->away_goals_aet = uint8_t(goals(1));
+  }
+  if (second_leg) {
+    const bool extra = fixture->home_goals_aet != FIXTURE_NO_RESULT;
+    fixture->home_aggregate = uint8_t(first_leg[0] + (extra ? fixture->home_goals_aet : fixture->home_goals));
+    fixture->away_aggregate = uint8_t(first_leg[1] + (extra ? fixture->away_goals_aet : fixture->away_goals));
+  }
+
+  // Injuries.
+  if (!is_simulated_stats_match()) {
+    const bool friendly = fixture->comp_id < 0 || fixture->kind == FIXTURE_KIND_FRIENDLY;
+    for (auto& team : players)
+      for (MATCH_PLAYER& p : team) {
+        if (!p.on_pitch() || !p.player_data) continue;
+        const int chance = 2 * p.player_data->injury_proneness + (p.condition < 6750 ? 20 : p.condition < 8000 ? 10 : 5);
+        if (get_random(chance) >= get_random(400)) {
+          const int type = get_random(friendly ? 91 : 102);
+          const int s = get_random(10);
+          inflict_injury(&p, type, s == 0 ? 1 : s <= 3 ? 3 : s <= 6 ? 4 : 5);
+        }
+      }
+  }
+  // Ratings.
+  for (int s = 0; s < SIDES; ++s) {
+    const CLUB* club = match_managers[s].club;
+    for (MATCH_PLAYER& p : players[s]) {
+      if (is_simulated_stats_match() && p.squad_no < PITCH_PLACES) {
+        const double rep = club ? +club->reputation : 0.0;
+        const double v = p.match_rating * (1 + 0.00002 * ((p.match_ability - 40) * 50 - (1.6 * rep - 6000)));
+        p.match_rating = int16_t(std::clamp<double>(v, 3500, 12000));
+      }
+      p.rating_mark = uint8_t(std::clamp(int((p.match_rating + 6000) * 0.0004 + 1.83), 1, 10));
+      p.condition_after = p.condition;
+    }
+  }
+  quick_components_ready = 0;
+}

@@ -1,0 +1,84 @@
+// Challenges on the attacker in the ball's cell and the loose-ball contest.
+#include <gtest/gtest.h>
+
+#include "match/engine/engine_world.h"
+
+namespace {
+
+class Challenges : public EngineWorld {
+ protected:
+  // One player of each side in the cell (4, 5), everybody else far from it.
+  void meet_in_midfield(MATCH_PLAYER*& home, MATCH_PLAYER*& away) {
+    home = away = nullptr;
+    for (int s = 0; s < SIDES; ++s)
+      for (MATCH_PLAYER& p : engine->players[s]) {
+        if (!p.on_pitch()) continue;
+        MATCH_PLAYER*& chosen = s == 0 ? home : away;
+        if (!chosen && !engine->is_goalkeeper(&p)) {
+          chosen = &p;
+          p.place_in_cell(4, 5);
+        } else {
+          p.place_in_cell(int8_t(p.squad_no % 9), int8_t(s == 0 ? 0 : 11));
+        }
+      }
+    engine->ball_x = 4;
+    engine->ball_y = 5;
+  }
+  // A contest both sides always enter with a score of nothing.
+  void even_contestant(MATCH_PLAYER& p) {
+    p.match_attributes[ATTR_JUMPING] = 20;
+    p.skill_draws[DRAW_POSITIONING] = 5;
+    p.skill_draws[DRAW_DECISIONS] = 0;
+    p.skill_draws[DRAW_REACH] = 100;
+    p.facing = engine->ball_direction;
+    p.busy_ticks = 0;
+  }
+};
+
+TEST_F(Challenges, AKeeperHoldingTheBallIsNeverChallenged) {
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_PLAYER* keeper = e.get_goalkeeper(0);
+  ASSERT_TRUE(keeper);
+  keeper->place_in_cell(4, 0);
+  keeper->take_ball();
+  e.ball_height = -1;
+  for (MATCH_PLAYER& p : e.players[1])
+    if (p.on_pitch()) p.place_in_cell(4, 0);
+  scripted_players().challenge = 1000;
+  for (int16_t type : {12, 17, 21, 59, 108, 109}) {
+    int8_t v1 = 0, v2 = 0;
+    int16_t score = 0, kind = 0;
+    uint8_t last_ditch = 9;
+    EXPECT_EQ(e.get_opposition_challenge(keeper, 0, type, v1, v2, score, kind, last_ditch, false), nullptr);
+    EXPECT_EQ(last_ditch, 0);
+  }
+}
+
+TEST_F(Challenges, ALooseBallTieGoesToTheAwaySide) {
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_PLAYER *home = nullptr, *away = nullptr;
+  meet_in_midfield(home, away);
+  ASSERT_TRUE(home && away);
+  scripted_players().challenge = 1;  // random(1): both score 0
+  for (int run = 0; run < 10; ++run) {
+    even_contestant(*home);
+    even_contestant(*away);
+    if (e.ball_holder) e.ball_holder->release_ball();
+    e.resolve_challenge(4, 5);
+    EXPECT_EQ(e.ball_holder, away) << run;
+  }
+}
+
+TEST_F(Challenges, NobodyToContestLeavesTheBallLoose) {
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_PLAYER *home = nullptr, *away = nullptr;
+  meet_in_midfield(home, away);
+  home->place_in_cell(0, 0);
+  away->place_in_cell(8, 11);
+  e.previous_passer = home;
+  e.resolve_challenge(4, 5);
+  EXPECT_EQ(e.ball_holder, nullptr);
+  EXPECT_EQ(e.previous_passer, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// After the match: the man of the match, the team ratings and the reputation formula.
+#include <gtest/gtest.h>
+
+#include "database/player.h"
+#include "match/engine/engine_world.h"
+
+namespace {
+
+class PostMatch : public EngineWorld {};
+
+TEST_F(PostMatch, TheDeltaCountsBelowTheMeanQuadratically) {
+  KV3_MATCH_ENGINE& e = start();
+  STAFF* person = e.players[0][3].person;
+  PLAYER* data = e.players[0][3].player_data;
+  ASSERT_TRUE(person && data);
+  fixture.comp_id = -2;  // match weight 5: the limits stay clear of the change
+  auto current_after = [&](double rating) {
+    data->current_ability = 100;  // A50 5000
+    data->current_reputation = 5000;
+    data->home_reputation = 5000;
+    data->world_reputation = 5000;
+    update_player_reputations(nullptr, person, e.match_managers[0].club, e.match_managers[1].club, e, rating, false,
+                              false);
+    return int(data->current_reputation);
+  };
+  EXPECT_EQ(current_after(6.8), 5000);  // the mean of no ratings yet
+  const int one_below = 5000 - current_after(5.8);
+  const int two_below = 5000 - current_after(4.8);
+  EXPECT_GT(one_below, 0);
+  EXPECT_NEAR(two_below, 4 * one_below, 4);
+  EXPECT_GT(current_after(8.0), 5000);
+}
+
+TEST_F(PostMatch, CurrentReputationStaysWithinTheAbilityBand) {
+  KV3_MATCH_ENGINE& e = start();
+  STAFF* person = e.players[0][3].person;
+  PLAYER* data = e.players[0][3].player_data;
+  struct Case {
+    double rating;
+    int16_t start;
+  } cases[] = {{10.0, 6400}, {10.0, 6500}, {1.0, 300}, {1.0, 250}};
+  for (const Case& c : cases) {
+    data->current_ability = 80;  // A50 4000: 250 .. 6500
+    data->current_reputation = c.start;
+    update_player_reputations(nullptr, person, nullptr, nullptr, e, c.rating, true, true);
+    const int r = data->current_reputation;
+    EXPECT_GE(r, 250) << c.rating << " " << c.start;
+    EXPECT_LE(r, 6500) << c.rating << " " << c.start;
+  }
+}
+
+TEST_F(PostMatch, QuickStartersCountNinetyMinutesAndTheVenueMovesTheTeamRating) {
+  KV3_MATCH_ENGINE& e = start(true);
+  for (int s = 0; s < SIDES; ++s)
+    for (MATCH_PLAYER& p : e.players[s]) p.rating_mark = 7;
+  e.after_match();
+  EXPECT_NEAR(e.team_rating[0], 6.9, 1e-9);  // at its own ground
+  EXPECT_NEAR(e.team_rating[1], 7.2, 1e-9);
+}
+
+TEST_F(PostMatch, TheManOfTheMatchIsTheBestValueStillInTheGameOrSubstituted) {
+  KV3_MATCH_ENGINE& e = start();
+  for (int s = 0; s < SIDES; ++s)
+    for (MATCH_PLAYER& p : e.players[s]) p.match_rating = 6000;
+  e.players[1][4].match_rating = 9000;
+  e.players[1][4].position_slot = SLOT_SENT_OFF;  // never a player sent off
+  e.players[0][6].match_rating = 8000;
+  e.players[0][6].position_slot = SLOT_SUBSTITUTED_OFF;
+  e.players[1][19].match_rating = 8500;  // beyond the places a side may name
+  e.choose_man_of_the_match();
+  EXPECT_EQ(e.man_of_the_match, +e.players[0][6].person->id);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The quick result between the match world's sides: every result field the rules ask for.
+#include <gtest/gtest.h>
+
+#include "match/engine/engine_world.h"
+
+namespace {
+
+class QuickResult : public EngineWorld {
+ protected:
+  KV3_MATCH_ENGINE& play(int16_t tie_rules, uint8_t home_first_leg = 255, uint8_t away_first_leg = 255) {
+    fixture = new_fixture_like(fixture);
+    fixture.tie_rules = tie_rules;
+    fixture.home_aggregate = home_first_leg;
+    fixture.away_aggregate = away_first_leg;
+    KV3_MATCH_ENGINE& e = start(true);
+    EXPECT_EQ(e.step(1), STEP_OVER);
+    return e;
+  }
+  static FIXTURE new_fixture_like(const FIXTURE& f) {
+    FIXTURE out = new_fixture();
+    out.comp_id = f.comp_id;
+    out.home_id = f.home_id;
+    out.away_id = f.away_id;
+    out.stadium_id = f.stadium_id;
+    out.day = f.day;
+    out.year = f.year;
+    out.rules = f.rules;
+    return out;
+  }
+};
+
+TEST_F(QuickResult, FillsTheResultFieldsOfEachRulesWord) {
+  for (int run = 0; run < 30; ++run) {
+    KV3_MATCH_ENGINE& e = play(0);
+    ASSERT_TRUE(fixture.is_played());
+    EXPECT_LE(fixture.home_half_time, fixture.home_goals);
+    EXPECT_LE(fixture.away_half_time, fixture.away_goals);
+    EXPECT_EQ(fixture.home_goals, e.side_stats[0].goals);
+    EXPECT_EQ(fixture.home_goals_aet, FIXTURE_NO_RESULT);
+    for (int s = 0; s < SIDES; ++s)
+      for (const MATCH_PLAYER& p : e.players[s]) EXPECT_TRUE(p.rating_mark >= 1 && p.rating_mark <= 10);
+  }
+  for (int run = 0; run < 30; ++run) {
+    play(0x0022);  // extra time, then a shoot-out
+    ASSERT_TRUE(fixture.is_played());
+    if (fixture.home_goals == fixture.away_goals) {
+      ASSERT_NE(fixture.home_goals_aet, FIXTURE_NO_RESULT);
+      if (fixture.home_goals_aet == fixture.away_goals_aet) {
+        EXPECT_NE(fixture.home_penalties, fixture.away_penalties);  // never level
+      }
+    } else {
+      EXPECT_EQ(fixture.home_goals_aet, FIXTURE_NO_RESULT);
+    }
+  }
+  for (int run = 0; run < 30; ++run) {
+    play(0x0002, 1, 1);  // a second leg after 1-1
+    ASSERT_TRUE(fixture.is_played());
+    const bool extra = fixture.home_goals_aet != FIXTURE_NO_RESULT;
+    EXPECT_EQ(fixture.home_aggregate, 1 + (extra ? fixture.home_goals_aet : fixture.home_goals));
+    EXPECT_EQ(fixture.away_aggregate, 1 + (extra ? fixture.away_goals_aet : fixture.away_goals));
+  }
+}
+
+TEST_F(QuickResult, AGoldenGoalPlaysToTheFirstGoalOrMinute120) {
+  for (int run = 0; run < 40; ++run) {
+    KV3_MATCH_ENGINE& e = play(0x0082);
+    if (fixture.home_goals != fixture.away_goals) continue;
+    ASSERT_NE(fixture.home_goals_aet, FIXTURE_NO_RESULT);
+    const int extra = fixture.home_goals_aet + fixture.away_goals_aet - fixture.home_goals - fixture.away_goals;
+    if (e.golden_goal_scored) {
+      EXPECT_EQ(extra, 1);
+    } else {
+      EXPECT_EQ(extra, 0);
+      EXPECT_EQ(e.tick, 120);
+    }
+  }
+}
+
+TEST_F(QuickResult, FiveSentOffLosesNilThree) {
+  KV3_MATCH_ENGINE& e = start(true);
+  for (int i = 0, sent = 0; i < SQUAD_PLACES && sent < 4; ++i) {
+    MATCH_PLAYER& p = e.players[0][i];
+    if (p.on_pitch() && !e.is_goalkeeper(&p)) {
+      p.position_slot = SLOT_SENT_OFF;
+      ++sent;
+    }
+  }
+  e.side_stats[0].sent_off = 5;
+  // Every minute's foul sends one more off: the forfeit comes at the first foul.
+  e.simulate_quick_result();
+  EXPECT_EQ(+fixture.home_goals, 0);
+  EXPECT_EQ(+fixture.away_goals, 3);
+}
+
+TEST_F(QuickResult, NoPlayerFoundEndsAtTheScoreWithAHomeGoalWhenAWinnerIsNeeded) {
+  fixture.tie_rules = 0x0002;
+  KV3_MATCH_ENGINE& e = start(true);
+  for (MATCH_PLAYER& p : e.players[0]) p.position_slot = SLOT_SENT_OFF;
+  for (MATCH_PLAYER& p : e.players[1]) p.position_slot = SLOT_SENT_OFF;
+  e.simulate_quick_result();
+  EXPECT_EQ(+fixture.home_goals, 1);  // level at 0-0: the home side is given the tie
+  EXPECT_EQ(+fixture.away_goals, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A round of the division, every club once, by quick result: each fixture gets its result.
+TEST_F(QuickResult, ARoundOfTheMatchWorldPlaysByQuickResult) {
+  ASSERT_GE(clubs.size(), 20u);
+  for (size_t i = 0; i + 1 < clubs.size(); i += 2) {
+    FIXTURE f = new_fixture();
+    f.comp_id = division;
+    f.home_id = clubs[i];
+    f.away_id = clubs[i + 1];
+    f.stadium_id = db_clubs[clubs[i]].stadium;
+    f.day = 250;
+    f.year = 2000;
+    f.rules = 0x0035;
+    fixture = f;
+    KV3_MATCH_ENGINE& e = start(true);
+    EXPECT_EQ(e.step(1), STEP_OVER);
+    EXPECT_TRUE(fixture.is_played()) << i;
+    EXPECT_NE(fixture.home_half_time, FIXTURE_NO_RESULT) << i;
+    EXPECT_EQ(+fixture.home_goals, e.side_stats[0].goals) << i;
+    EXPECT_EQ(+fixture.away_goals, e.side_stats[1].goals) << i;
+  }
+}
+
+}  // namespace
