@@ -191,6 +191,10 @@ struct MATCH_PLAYER {
   // One step (sometimes two) toward a cell; a carrier runs with the ball (action 15, 17 or
   // 18), mode 4 a run that cannot lose control. 1 when a contested ball broke loose.
   int move_to(int8_t x, int8_t y, int16_t action = -1, bool pushed = false, int mode = 0);
+  // The run's two outcomes against a challenger: he wins the ball (1 when it broke loose),
+  // or the carrier keeps it and goes on.
+  int win_run_challenge(const ON_BALL_CHALLENGE& c, int run_value, bool pushed, bool armed, bool upset);
+  void carry_on(const ON_BALL_CHALLENGE& c, int run_value, int16_t run, bool pushed, int mode, int to_x, int to_y);
   // Called on the player on the ball when a challenge beat him: the one sequence of
   // judgement, advantage, foul, card, restart and reactions, or the tackle.
   CHALLENGE_RESULT lose_challenge(const ON_BALL_CHALLENGE& c);

@@ -8,34 +8,16 @@
 #include "database/staff.h"
 #include "match/engine/match_engine.h"
 #include "match/player/match_player.h"
+#include "match/player/on_ball.h"
 #include "match/player/player_math.h"
 #include "platform/textutil.h"
 
 namespace {
 
+using namespace on_ball;
+
 constexpr int8_t kTemperNameGroup = 8;
-constexpr int16_t CODE_DEFENSIVE_LINE = 0x6;     // sweeper or defender
-constexpr int16_t CODE_MIDFIELD_ROLES = 0x30;
-constexpr int16_t CODE_WIDE_SIDES = 0x880;
 
-bool reckless(int16_t kind) { return kind >= 0 && kind < 256 && KV3_MATCH_ENGINE::is_restricted_action(uint8_t(kind)); }
-
-int16_t foul_event(int16_t kind) {
-  switch (kind) {
-    case 1: return 8177;
-    case 12: return 8180;
-    case 19: case 33: return 8174;
-    case 21: return 8176;
-    case 34: return 8178;
-    case 41: return 8175;
-    case 42: return 8171;
-    case 43: return 8172;
-    case 44: return 8173;
-    case 45: return 8170;
-    case 46: return 8179;
-    default: return 8169;
-  }
-}
 
 // The fair challenge's commentary, 0 none; kinds 21 and 46 tell a header won in the air.
 int16_t tackle_event(int16_t kind, const MATCH_PLAYER* x, const MATCH_PLAYER* p) {
@@ -64,25 +46,31 @@ int16_t card_event(uint8_t decision, int8_t severity) {
 
 bool sends_off(uint8_t decision) { return decision >= CARD_SECOND_BOOKING && decision <= CARD_PROFESSIONAL_HANDBALL; }
 
-// The penalty area the player attacks.
-bool in_attacking_box(const MATCH_PLAYER* p) {
-  return KV3_MATCH_ENGINE::is_in_own_penalty_area(1 - p->side, p->grid_x, p->grid_y);
-}
-bool in_own_box(const MATCH_PLAYER* p) { return KV3_MATCH_ENGINE::is_in_own_penalty_area(p->side, p->grid_x, p->grid_y); }
-
-void raise_pair(KV3_MATCH_ENGINE* e, int16_t id, const MATCH_PLAYER* a, const MATCH_PLAYER* b) {
-  e->raise(id, int8_t(a->named_position), int8_t(a->side), int8_t(b->named_position), int8_t(b->side), 0);
-}
-void raise_one(KV3_MATCH_ENGINE* e, int16_t id, const MATCH_PLAYER* a) {
-  e->raise(id, int8_t(a->named_position), int8_t(a->side));
-}
-
 // The challenger's claim that it was fair, in his own box.
 bool appeals(const MATCH_PLAYER* x, int16_t kind, bool upset) {
-  return reckless(kind) || upset || get_random(x->feeling_for_opponent) < -10;
+  return is_reckless(kind) || upset || get_random(x->feeling_for_opponent) < -10;
 }
 
 }  // namespace
+
+using namespace on_ball;
+
+int16_t challenge_foul_event(int16_t kind) {
+  switch (kind) {
+    case 1: return 8177;
+    case 12: return 8180;
+    case 19: case 33: return 8174;
+    case 21: return 8176;
+    case 34: return 8178;
+    case 41: return 8175;
+    case 42: return 8171;
+    case 43: return 8172;
+    case 44: return 8173;
+    case 45: return 8170;
+    case 46: return 8179;
+    default: return 8169;
+  }
+}
 
 CHALLENGE_RESULT MATCH_PLAYER::lose_challenge(const ON_BALL_CHALLENGE& c) {
   KV3_MATCH_ENGINE* e = engine;
@@ -115,7 +103,7 @@ CHALLENGE_RESULT MATCH_PLAYER::settle_challenge(const ON_BALL_CHALLENGE& c, uint
   const bool follow_up = upset && (in_attacking_box(this) || c.flag);
   // 16: the appeal or the tackle's commentary; a keeper's kind 1 must hold the ball first.
   if (in_own_box(x) && appeals(x, c.kind, upset) && get_random(2) == 0) {
-    raise_pair(e, foul_event(c.kind), x, this);
+    raise_pair(e, challenge_foul_event(c.kind), x, this);
     const int r = get_random(50);
     e->raise(r == 1 ? 8426 : r >= 6 ? 8424 : 8427, -1, int8_t(side));
     if (c.kind == 1 && !x->win_ball_cleanly(int16_t(c.strength - 200))) return CHALLENGE_REFUSED;
@@ -175,7 +163,7 @@ void MATCH_PLAYER::fouled_on_ball(const ON_BALL_CHALLENGE& c, uint8_t decision, 
   // 5
   float weight = 0;
   e->ref_punish_foul(x, this, decision, type, severity, c.flag != 0, weight);
-  raise_pair(e, foul_event(c.kind), x, this);
+  raise_pair(e, challenge_foul_event(c.kind), x, this);
   // 6
   const int16_t card = card_event(decision, severity);
   // 7-8: a foul in the box he attacks is a penalty whatever the card, unless indirect.
@@ -218,7 +206,7 @@ void MATCH_PLAYER::fouled_on_ball(const ON_BALL_CHALLENGE& c, uint8_t decision, 
   // 11
   if (restart_event == 8057) e->raise(8057, -1, int8_t(side));
   // 12
-  if (!reckless(c.kind)) {
+  if (!is_reckless(c.kind)) {
     const bool heavy = sends_off(decision) || restart_event == 8058;
     if (upset) {
       raise_one(e, 8413, this);
