@@ -112,7 +112,7 @@ TEST_F(BallFlight, LooseBallTouchByMissBlockAndCleanInterception) {
     }
     if (rows[i].event) {
       ASSERT_TRUE(scripted_engine().raised(rows[i].event)) << i;
-      EXPECT_EQ(scripted_engine().events.back().value, 3);
+      EXPECT_EQ(+scripted_engine().events.back().value, 3);
       EXPECT_EQ(+defender->interceptions, i);
     }
   }
