@@ -5,8 +5,7 @@
 
 struct MATCH_PLAYER;
 
-// The one place the touch tests find his own penalty area and his keeper's role.
-bool touch_in_own_area(const MATCH_PLAYER* p);
+// Whether his slot is the keeper's (not whether the engine names him its keeper).
 bool is_keeper_by_position(const MATCH_PLAYER* p);
 
 // How the two flight rules differ on a punished handball.

@@ -7,6 +7,7 @@
 #include "match/engine/match_engine.h"
 #include "match/player/ball_touch.h"
 #include "match/player/match_player.h"
+#include "match/player/on_ball.h"
 #include "match/player/player_math.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -32,7 +33,7 @@ bool MATCH_PLAYER::try_intercept(int16_t value, int8_t height, float distance, b
     return false;
   }
   const bool keeper = is_keeper_by_position(this);
-  const bool keeper_in_area = keeper && touch_in_own_area(this);
+  const bool keeper_in_area = keeper && on_ball::in_own_box(this);
   const int f = e.ball_flight;
   int32_t o;
   if (keeper_in_area) {
@@ -56,7 +57,7 @@ bool MATCH_PLAYER::try_intercept(int16_t value, int8_t height, float distance, b
   }
 
   int16_t k;
-  if (!keeper_in_area && get_random(500 * (touch_in_own_area(this) ? 1 : 0) +
+  if (!keeper_in_area && get_random(500 * (on_ball::in_own_box(this) ? 1 : 0) +
                                     200 * (person ? person->sportsmanship : 0) + 100) == 0) {
     k = 37;
   } else if (height == 4) {

@@ -8,6 +8,7 @@
 #include "match/engine/match_engine.h"
 #include "match/player/ball_touch.h"
 #include "match/player/match_player.h"
+#include "match/player/on_ball.h"
 #include "match/player/player_math.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -23,8 +24,6 @@ bool on_goal_line_centre(const MATCH_PLAYER* p) { return p->grid_x == 4 && (p->g
 int sportsmanship(const MATCH_PLAYER* p) { return p->person ? p->person->sportsmanship : 0; }
 
 }  // namespace
-
-bool touch_in_own_area(const MATCH_PLAYER* p) { return KV3_MATCH_ENGINE::is_in_own_penalty_area(p->side, p->grid_x, p->grid_y); }
 
 bool is_keeper_by_position(const MATCH_PLAYER* p) { return p->engine->get_position_code(p) == ROLE_GOALKEEPER; }
 
@@ -53,7 +52,7 @@ void punish_handball_touch(MATCH_PLAYER* p, int16_t kind, uint8_t code, int8_t s
   bool penalty = false;
   if (code == CARD_LIGHT_FOUL) {
     e.restart_kind = RESTART_FREE_KICK;
-  } else if (touch_in_own_area(p)) {
+  } else if (on_ball::in_own_box(p)) {
     penalty = true;
     if (card_event == 0) {
       const int r = get_random(4);
@@ -119,7 +118,7 @@ bool touch_difficulty(MATCH_PLAYER* p, float spread, int32_t& d) {
 
 void choose_touch(MATCH_PLAYER* p, int16_t& kind, int32_t& skill) {
   const bool keeper = is_keeper_by_position(p);
-  const bool own_area = touch_in_own_area(p);
+  const bool own_area = on_ball::in_own_box(p);
   if ((keeper && own_area) || get_random(500 * (own_area ? 1 : 0) + 200 * sportsmanship(p) + 100) != 0) {
     const int8_t h = p->engine->ball_height;
     if (h == 4)
