@@ -89,6 +89,32 @@ TEST_F(BallFlight, CountItDecidesWhetherTheTouchIsCounted) {
   }
 }
 
+TEST_F(BallFlight, KeeperInHisAreaClaimsOrTurnsThePass) {
+  engine->referee.engine = engine.get();   // the referee lets a keeper handle in his area
+  MATCH_PLAYER& keeper = put(1, 1, 1, 4, 10, ROLE_GOALKEEPER);
+  keeper.skill_draws[DRAW_REACH] = 5;
+  keeper.action_skills[41] = 1000;
+  struct Row {
+    std::vector<int32_t> tail;   // the skill draw, then the drop draws
+    bool holds;
+    int16_t event;
+  };
+  // o = 0; X = 1500 - 900 = 600 at distance 3.
+  const Row rows[] = {{{600}, true, 8162}, {{599, 1}, false, 8404}, {{599, 0, 0, 0}, true, 8404}};
+  for (const Row& row : rows) {
+    reset_scripted_engine();
+    engine->ball_holder = nullptr;
+    engine->last_touch_side = 0;
+    engine->possession_side = 0;
+    DrawScript draws{0, 0};
+    for (int32_t d : row.tail) draws.add(d);
+    EXPECT_TRUE(keeper.try_intercept(0, 2, 3.0f, true));
+    EXPECT_EQ(engine->ball_holder == &keeper, row.holds) << row.tail.size();
+    EXPECT_TRUE(scripted_engine().raised(row.event)) << row.tail.size();
+    EXPECT_EQ(+keeper.action, 41);
+  }
+}
+
 TEST_F(BallFlight, LooseBallTouchByMissBlockAndCleanInterception) {
   struct Row {
     int32_t skill_draw;
