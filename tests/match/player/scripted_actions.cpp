@@ -46,3 +46,8 @@ float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y
   }
   return best;
 }
+
+// A pass's path: 1 when the script says it was stopped on the way.
+int KV3_MATCH_ENGINE::walk_ball_flight(int8_t, int8_t, int8_t, int8_t, int16_t, int16_t) {
+  return scripted_engine().answer("walk_ball_flight");
+}
