@@ -198,7 +198,7 @@ bool MATCH_PLAYER::pass(int8_t from_x, int8_t from_y, int16_t kind, bool& into_s
       fatal_failure(kPassSource, __LINE__, text);
     }
   }
-  int32_t rating = int32_t(std::clamp<int64_t>(r, INT32_MIN, INT32_MAX));
+  int32_t rating = int32_t(std::clamp<int64_t>(r, -INT32_MAX, INT32_MAX));   // a draw's range must negate
   // 9
   const int wind = e->weather.wind;
   if (e->ball_height == 5 && d > 2.1f && wind >= 1 && wind <= 4) {
@@ -208,7 +208,8 @@ bool MATCH_PLAYER::pass(int8_t from_x, int8_t from_y, int16_t kind, bool& into_s
   }
   // 10
   const int tired = get_random(fatigue);
-  const int16_t quality = int16_t(space - tired + get_random(rating) + freedom);
+  // The quality wraps in 16 bits.
+  const int16_t quality = int16_t(int64_t(space) - tired + get_random(rating) + freedom);
   // 11
   int16_t strength = 0;
   ON_BALL_CHALLENGE c;
