@@ -216,6 +216,10 @@ struct MATCH_PLAYER {
   // The referee's offside call on a pass to a row: true when it was given.
   bool flag_offside(int8_t to_row);
   void receive_pass(int16_t value, int8_t origin_x, int8_t origin_y);
+  // The contest for a received ball that the challenger won (quality of the touch, height).
+  void contest_won_by(const ON_BALL_CHALLENGE& c, int quality, int height);
+  // A handball or other offence of his control, punished with its card and restart.
+  void punish_control_offence(int16_t kind, uint8_t decision, int8_t severity);
   int16_t get_shot_score(int16_t& kind, int16_t& event);
   bool shoot(int16_t kind, int16_t score, int16_t event, int mode, int marker_count, MATCH_PLAYER** marker_list);
   int16_t get_challenge(int16_t& kind, int16_t& value_1, int16_t& value_2);
