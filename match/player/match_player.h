@@ -206,9 +206,20 @@ struct MATCH_PLAYER {
   void step_back(bool onside);
   void tire(float amount, int16_t action_kind);
   void set_busy(int8_t ticks);
-  bool pass(int8_t from_x, int8_t from_y, int16_t kind, bool into_space, MATCH_PLAYER* receiver, int8_t to_x,
+  // A pass of a kind from one cell to another; into_space comes back true when the receiver
+  // must run onto it. True when the ball is on its way and no restart is pending.
+  bool pass(int8_t from_x, int8_t from_y, int16_t kind, bool& into_space, MATCH_PLAYER* receiver, int8_t to_x,
             int8_t to_y);
+  void pass_to_player(int16_t kind, MATCH_PLAYER* receiver, bool into_space, int8_t to_x, int8_t to_y);
+  // A pass aimed from his facing (air 4 a short knock-on, -1 no wide aim).
+  void pass_into_space(int8_t air, bool always_wide);
+  // The referee's offside call on a pass to a row: true when it was given.
+  bool flag_offside(int8_t to_row);
   void receive_pass(int16_t value, int8_t origin_x, int8_t origin_y);
+  // The contest for a received ball that the challenger won (quality of the touch, height).
+  void contest_won_by(const ON_BALL_CHALLENGE& c, int quality, int height);
+  // A handball or other offence of his control, punished with its card and restart.
+  void punish_control_offence(int16_t kind, uint8_t decision, int8_t severity);
   int16_t get_shot_score(int16_t& kind, int16_t& event);
   bool shoot(int16_t kind, int16_t score, int16_t event, int mode, int marker_count, MATCH_PLAYER** marker_list);
   int16_t get_challenge(int16_t& kind, int16_t& value_1, int16_t& value_2);

@@ -46,3 +46,16 @@ float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y
   }
   return best;
 }
+
+// A pass's path: 1 when the script says it was stopped on the way.
+int KV3_MATCH_ENGINE::walk_ball_flight(int8_t, int8_t, int8_t, int8_t, int16_t, int16_t) {
+  return scripted_engine().answer("walk_ball_flight");
+}
+
+bool KV3_MATCH_ENGINE::is_column_clear_ahead(const MATCH_PLAYER*, bool) const {
+  return scripted_engine().answer("is_column_clear_ahead") != 0;
+}
+
+bool KV3_MATCH_ENGINE::is_lane_clear(uint8_t, int8_t, int8_t) const {
+  return scripted_engine().answer("is_lane_clear") != 0;
+}
