@@ -162,3 +162,25 @@ TEST_F(Offside, ThrowInIsNeverOffside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Passing, SpreadDrawsThatCancelCountAsOnTarget) {
+  struct Row {
+    int32_t left, right;
+    int charge;
+  };
+  // Error 0, rating draw 0 (quality 0), no form change, 9 of 10 misses, then the spread.
+  for (const Row& row : {Row{1, 1, 72}, Row{1, 0, 172}}) {
+    engine->ball_holder = passer;
+    engine->ball_height = 0;
+    const int rating = passer->match_rating;
+    DrawScript draws{0, 0, 5, 9, row.left, row.right, 0, 0};
+    bool into_space = false;
+    passer->pass(4, 5, 11, into_space, mate, 4, 8);
+    EXPECT_EQ(rating - passer->match_rating, row.charge) << row.left << row.right;
+    EXPECT_EQ(+engine->pass_target_x, row.left == row.right ? 4 : 3);
+  }
+}
+
+}  // namespace
