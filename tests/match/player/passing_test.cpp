@@ -44,7 +44,7 @@ TEST_F(Passing, PassToHisOwnCellAddsTwoHundredFiftyAndIsOneYard) {
   EXPECT_EQ(draws.log()[4].range, 750);
   const MATCH_EVENT* main = event_of(8041);
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->value, 1);
+  EXPECT_EQ(+main->value, 1);
 }
 
 TEST_F(Passing, WithoutReceiverTheErrorIsDrawnTwice) {
