@@ -190,6 +190,7 @@ void MATCH_PLAYER::receive_pass(int16_t value, int8_t origin_x, int8_t origin_y)
   match_rating = saturate_i16(match_rating + 4);
   action = k;
   e->move_counter += q * 2 / 11;
+  e->ball_flag += q * 2 / 11;
   if (x) x->add_busy(c.challenger_ticks);
   const int move = q - strength - 200;
   if (h == 4 && x) {
@@ -223,6 +224,7 @@ void MATCH_PLAYER::receive_pass(int16_t value, int8_t origin_x, int8_t origin_y)
   } else if (get_random(space) >= get_random(200)) {
     e->first_touch = 1;
     e->move_counter += 100;
+    e->ball_flag += 100;
     take_turn();
   }
   wind_up_on_ball(this);
