@@ -79,6 +79,7 @@ void KV3_MATCH_ENGINE::reset_match_state() {
   pass_value = 0;
   last_pass_kind = -1;
   first_touch = 0;
+  ball_flag = 0;
   for (int side = 0; side < SIDES; ++side) {
     passing_move[side] = 0;
     take_on_count[side] = 0;

@@ -510,6 +510,7 @@ class KV3_MATCH_ENGINE {
   int16_t pass_value = 0;
   int16_t last_pass_kind = -1;
   uint8_t first_touch = 0;
+  int32_t ball_flag = 0;                 // raised by a controlled pass, cleared with the carrier
   uint8_t passing_move[SIDES] = {0, 0};
   int8_t take_on_count[SIDES] = {0, 0};
   int32_t move_counter = 0;

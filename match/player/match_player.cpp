@@ -294,6 +294,7 @@ void MATCH_PLAYER::take_ball() {
 void MATCH_PLAYER::release_ball() {
   engine->ball_holder = nullptr;
   engine->first_touch = 0;
+  engine->ball_flag = 0;
   engine->possession_side = -1;
   freedom = space = 0;
 }

@@ -239,6 +239,7 @@ bool MATCH_PLAYER::pass(int8_t from_x, int8_t from_y, int16_t kind, bool& into_s
   if (e->ball_holder) {
     first_time = e->first_touch != 0;
     e->first_touch = 0;
+    e->ball_flag = 0;
     e->possession_side = -1;
     e->ball_holder = nullptr;
     freedom = space = 0;

@@ -184,11 +184,13 @@ void MATCH_PLAYER::receive_pass(int16_t value, int8_t origin_x, int8_t origin_y)
       return;
     }
   }
-  // 11
+  // 11: taking the ball ends the pass, so whom it was meant for is read first.
+  const bool meant_for_him = e->receiver == this;
   take_ball();
   match_rating = saturate_i16(match_rating + 4);
   action = k;
   e->move_counter += q * 2 / 11;
+  e->ball_flag += q * 2 / 11;
   if (x) x->add_busy(c.challenger_ticks);
   const int move = q - strength - 200;
   if (h == 4 && x) {
@@ -212,7 +214,7 @@ void MATCH_PLAYER::receive_pass(int16_t value, int8_t origin_x, int8_t origin_y)
   } else if (cushion) {
     raise_one(e, 8558, this);
     space = int16_t(std::clamp(space + move, -200, 200));
-  } else if (e->receiver == this && h < 2 && !((grid_y == 0 || grid_y == 11) && (grid_x < 3 || grid_x > 5))) {
+  } else if (meant_for_him && h < 2 && !((grid_y == 0 || grid_y == 11) && (grid_x < 3 || grid_x > 5))) {
     raise_one(e, 8007, this);
     space = int16_t(std::clamp(space + move, -200, 200));
   }
@@ -222,6 +224,7 @@ void MATCH_PLAYER::receive_pass(int16_t value, int8_t origin_x, int8_t origin_y)
   } else if (get_random(space) >= get_random(200)) {
     e->first_touch = 1;
     e->move_counter += 100;
+    e->ball_flag += 100;
     take_turn();
   }
   wind_up_on_ball(this);

@@ -44,7 +44,7 @@ TEST_F(Passing, PassToHisOwnCellAddsTwoHundredFiftyAndIsOneYard) {
   EXPECT_EQ(draws.log()[4].range, 750);
   const MATCH_EVENT* main = event_of(8041);
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->value, 1);
+  EXPECT_EQ(+main->value, 1);
 }
 
 TEST_F(Passing, WithoutReceiverTheErrorIsDrawnTwice) {
@@ -105,6 +105,82 @@ TEST_F(Passing, DirectionGroupsAndThePassAtGoal) {
   into_space = false;
   passer->pass(4, 7, 11, into_space, mate, 4, 12);
   EXPECT_TRUE(scripted_engine().raised(8479));
+}
+
+}  // namespace
+
+namespace {
+
+class Offside : public Passing {
+ protected:
+  void SetUp() override {
+    Passing::SetUp();
+    scripted_engine().defaults["count_players_beyond_row"] = 1;
+    engine->offside_line[0] = 6;
+    mate->position_slot = SLOT_BENCH;   // only the attacker below stands beyond the line
+  }
+  // An attacker beyond the line whom the referee always sees.
+  MATCH_PLAYER& attacker_at(int x, int y) {
+    MATCH_PLAYER& a = put(0, 9, 9, x, y, ROLE_FORWARD);
+    a.skill_draws[DRAW_OFF_THE_BALL] = -1;
+    return a;
+  }
+};
+
+TEST_F(Offside, MissedOneTimeInTwiceTheSquareOfHisDistance) {
+  MATCH_PLAYER& a = attacker_at(4, 9);   // 2.0 from the goal's middle: random(8)
+  {
+    DrawScript draws{50, 0};
+    EXPECT_FALSE(passer->flag_offside(10));
+    EXPECT_EQ(engine->pending_foul.offender, &a);   // missed: held as a pending offside
+    EXPECT_EQ(+engine->pending_foul.kind, 8);
+  }
+  engine->pending_foul = PENDING_FOUL{};
+  DrawScript draws{50, 3};
+  passer->passes = 1;
+  EXPECT_TRUE(passer->flag_offside(10));
+  EXPECT_EQ(+a.offsides, 1);
+  EXPECT_EQ(+engine->side_stats[0].offsides, 1);
+  EXPECT_EQ(+passer->passes, 0);
+  EXPECT_EQ(+engine->restart_kind, RESTART_FREE_KICK);
+  EXPECT_EQ(+engine->possession_side, 1);
+}
+
+TEST_F(Offside, NeverFlaggedOnTheGoalsOwnSquare) {
+  MATCH_PLAYER& a = attacker_at(4, 11);
+  DrawScript draws{50};
+  EXPECT_FALSE(passer->flag_offside(11));
+  EXPECT_EQ(+a.offsides, 0);
+  EXPECT_EQ(engine->pending_foul.offender, &a);
+}
+
+TEST_F(Offside, ThrowInIsNeverOffside) {
+  MATCH_PLAYER& a = attacker_at(4, 9);
+  passer->pass_to_player(54, &a, false, 4, 9);
+  EXPECT_EQ(+a.offsides, 0);
+  EXPECT_EQ(engine->pending_foul.offender, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Passing, SpreadDrawsThatCancelCountAsOnTarget) {
+  struct Row {
+    int32_t left, right;
+    int charge;
+  };
+  // Error 0, rating draw 0 (quality 0), no form change, 9 of 10 misses, then the spread.
+  for (const Row& row : {Row{1, 1, 72}, Row{1, 0, 172}}) {
+    engine->ball_holder = passer;
+    engine->ball_height = 0;
+    const int rating = passer->match_rating;
+    DrawScript draws{0, 0, 5, 9, row.left, row.right, 0, 0};
+    bool into_space = false;
+    passer->pass(4, 5, 11, into_space, mate, 4, 8);
+    EXPECT_EQ(rating - passer->match_rating, row.charge) << row.left << row.right;
+    EXPECT_EQ(+engine->pass_target_x, row.left == row.right ? 4 : 3);
+  }
 }
 
 }  // namespace
