@@ -40,6 +40,27 @@ constexpr int DRAW_ENERGY = 0, DRAW_ANTICIPATION = 1, DRAW_DECISIONS = 2, DRAW_O
               DRAW_MARKING = 4, DRAW_MORALE = 5, DRAW_POSITIONING = 6, DRAW_CREATIVITY = 7,
               DRAW_AGILITY = 8, DRAW_REACH = 9;
 
+struct MATCH_PLAYER;
+
+// How a challenge that beat the player on the ball ended.
+enum CHALLENGE_RESULT : uint8_t {
+  CHALLENGE_FOUL,         // a free kick or penalty for his side: his action ends
+  CHALLENGE_WON,          // the challenger took the ball
+  CHALLENGE_BROKE_LOOSE,  // the challenger won it but it ran loose
+  CHALLENGE_REFUSED,      // kind 1: the keeper did not hold it cleanly, the action goes on
+};
+
+// A challenge on the player on the ball, as the engine's challenge search found it.
+struct ON_BALL_CHALLENGE {
+  MATCH_PLAYER* challenger = nullptr;
+  int16_t attack_kind = 0;      // what the player on the ball was doing
+  int16_t kind = 0;             // the challenge kind
+  int16_t strength = 0;
+  int8_t carrier_ticks = 0;     // he is held up this long after a fair challenge
+  int8_t challenger_ticks = 0;
+  uint8_t flag = 0;             // no advantage is played on it
+};
+
 struct MATCH_PLAYER {
 
   // Statistics of this match.
@@ -167,13 +188,38 @@ struct MATCH_PLAYER {
   void defend();
   void support_attack(bool chosen_receiver);
   void decide_on_ball(int mode);
-  void move_to(int8_t x, int8_t y);
+  // One step (sometimes two) toward a cell; a carrier runs with the ball (action 15, 17 or
+  // 18), mode 4 a run that cannot lose control. 1 when a contested ball broke loose.
+  int move_to(int8_t x, int8_t y, int16_t action = -1, bool pushed = false, int mode = 0);
+  // The run's two outcomes against a challenger: he wins the ball (1 when it broke loose),
+  // or the carrier keeps it and goes on.
+  int win_run_challenge(const ON_BALL_CHALLENGE& c, int run_value, bool pushed, bool armed, bool upset);
+  void carry_on(const ON_BALL_CHALLENGE& c, int run_value, int16_t run, bool pushed, int mode, int to_x, int to_y);
+  // Called on the player on the ball when a challenge beat him: the one sequence of
+  // judgement, advantage, foul, card, restart and reactions, or the tackle.
+  CHALLENGE_RESULT lose_challenge(const ON_BALL_CHALLENGE& c);
+  // The same after the referee's judgement (decision, foul type, severity, upset).
+  CHALLENGE_RESULT settle_challenge(const ON_BALL_CHALLENGE& c, uint8_t decision, int8_t type, int8_t severity,
+                                    bool upset);
+  // The foul part of it once the referee has given one (decision, foul type, severity, upset).
+  void fouled_on_ball(const ON_BALL_CHALLENGE& c, uint8_t decision, int8_t type, int8_t severity, bool upset);
   void step_back(bool onside);
   void tire(float amount, int16_t action_kind);
   void set_busy(int8_t ticks);
-  bool pass(int8_t from_x, int8_t from_y, int16_t kind, bool into_space, MATCH_PLAYER* receiver, int8_t to_x,
+  // A pass of a kind from one cell to another; into_space comes back true when the receiver
+  // must run onto it. True when the ball is on its way and no restart is pending.
+  bool pass(int8_t from_x, int8_t from_y, int16_t kind, bool& into_space, MATCH_PLAYER* receiver, int8_t to_x,
             int8_t to_y);
+  void pass_to_player(int16_t kind, MATCH_PLAYER* receiver, bool into_space, int8_t to_x, int8_t to_y);
+  // A pass aimed from his facing (air 4 a short knock-on, -1 no wide aim).
+  void pass_into_space(int8_t air, bool always_wide);
+  // The referee's offside call on a pass to a row: true when it was given.
+  bool flag_offside(int8_t to_row);
   void receive_pass(int16_t value, int8_t origin_x, int8_t origin_y);
+  // The contest for a received ball that the challenger won (quality of the touch, height).
+  void contest_won_by(const ON_BALL_CHALLENGE& c, int quality, int height);
+  // A handball or other offence of his control, punished with its card and restart.
+  void punish_control_offence(int16_t kind, uint8_t decision, int8_t severity);
   int16_t get_shot_score(int16_t& kind, int16_t& event);
   bool shoot(int16_t kind, int16_t score, int16_t event, int mode, int marker_count, MATCH_PLAYER** marker_list);
   int16_t get_challenge(int16_t& kind, int16_t& value_1, int16_t& value_2);

@@ -155,11 +155,14 @@ void MATCH_PLAYER::take_turn() {
 void MATCH_PLAYER::defend() {}
 void MATCH_PLAYER::support_attack(bool) {}
 void MATCH_PLAYER::decide_on_ball(int) {}
-void MATCH_PLAYER::move_to(int8_t x, int8_t y) { place_in_cell(x, y); }
+int MATCH_PLAYER::move_to(int8_t x, int8_t y, int16_t, bool, int) {
+  place_in_cell(x, y);
+  return 0;
+}
 void MATCH_PLAYER::step_back(bool) {}
 void MATCH_PLAYER::tire(float, int16_t) {}
 void MATCH_PLAYER::set_busy(int8_t ticks) { busy_ticks = ticks; }
-bool MATCH_PLAYER::pass(int8_t, int8_t, int16_t, bool, MATCH_PLAYER*, int8_t, int8_t) { return false; }
+bool MATCH_PLAYER::pass(int8_t, int8_t, int16_t, bool&, MATCH_PLAYER*, int8_t, int8_t) { return false; }
 void MATCH_PLAYER::receive_pass(int16_t, int8_t, int8_t) { take_ball(); }
 int16_t MATCH_PLAYER::get_shot_score(int16_t& kind, int16_t& event) {
   kind = 22;
