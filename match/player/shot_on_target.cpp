@@ -1,6 +1,9 @@
 // A shot on target: the keeper's save bands and the scorer's bookkeeping limits.
 #include <algorithm>
 
+#include "database/staff.h"
+#include "match/engine/match_engine.h"
+
 #include "match/player/match_player.h"
 #include "match/player/player_math.h"
 #include "match/player/shot_rules.h"
@@ -28,4 +31,178 @@ void floor_scorer_rating(MATCH_PLAYER& scorer, bool deflected) {
 
 void grow_occasion(MATCH_PLAYER& scorer, int32_t growth) {
   scorer.occasion = saturate_i8(int64_t(scorer.occasion) + growth);
+}
+
+namespace {
+
+void goal_raise(KV3_MATCH_ENGINE& e, int16_t id, const MATCH_PLAYER* p, int32_t value = 0) {
+  e.raise(id, int8_t(p->named_position), int8_t(p->side), -1, -1, value);
+}
+void goal_credit(MATCH_PLAYER* p, int amount) { p->match_rating = saturate_i16(p->match_rating + amount); }
+void goal_form_step(MATCH_PLAYER* p, int step) {
+  if (p->change_form(step)) p->compute_action_skills(0);
+}
+void goal_count(MATCH_PLAYER& p, int step) {
+  for (int16_t& t : p.goal_tallies) t = int16_t(t + step);
+  p.goals = uint8_t(p.goals + step);
+}
+
+}  // namespace
+
+int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
+  KV3_MATCH_ENGINE& e = *p.engine;
+  MATCH_PLAYER* k = s.keeper;
+  const bool penalty = s.kind == 51;
+  const bool keeper_in_goal = k->engine && e.get_position_code(k) == ROLE_GOALKEEPER;
+  const bool retakes = s.mode == 5 || s.mode == 6;
+  const uint8_t other = uint8_t(1 - p.side);
+  // 1-2
+  const SaveBand band = save_band(goal_chance(score, s.save_value), e.pitch_condition);
+  if (band != SaveBand::goal && keeper_in_goal) {
+    if (s.great_save) {
+      goal_credit(k, 600);
+      if (get_random((k->form + 1) * 20) == 0) goal_form_step(k, get_random(7));
+    } else if (s.good_save) {
+      goal_credit(k, 350);
+      if (get_random(k->form * 20 + 50) == 0) goal_form_step(k, get_random(4));
+    }
+  }
+  auto keeper_events = [&](int16_t great, int16_t good, int16_t plain) {
+    if (s.mode == 3 || s.mode == 4) {
+      e.raise(8200, -1, int8_t(p.side));
+      if (s.mode == 4) e.raise(8564, -1, int8_t(p.side));
+    } else if (penalty && s.mode == 1) {
+      goal_raise(e, 8142, &p);
+    }
+    if (penalty || s.mode == 3)
+      goal_raise(e, 8482, k);
+    else
+      goal_raise(e, s.great_save ? great : s.good_save ? good : plain, k);
+  };
+  switch (band) {
+    case SaveBand::parry:
+      keeper_events(8465, 8463, 8166);
+      if (retakes) return SHOT_RETAKE;
+      if (s.mode != 2) goal_credit(k, penalty ? 1000 : 140);
+      if (s.mode == 1 || s.mode == 2) {
+        k->add_busy(int8_t(get_random(3) + 1));
+        e.loose_ball(e.ball_x, e.ball_y, 0, int8_t(k->side), false, !penalty, &p);
+        e.rebound = 1;
+      }
+      return SHOT_SAVED;
+    case SaveBand::corner:
+      keeper_events(8465, 8463, 8164);
+      if (s.build_up && s.path == 0) e.raise(8224, -1, int8_t(p.side));
+      if (s.mode != 2 && !retakes) goal_credit(k, penalty ? 1000 : 120);
+      if (s.mode == 3 || s.mode == 4) return SHOT_SAVED;
+      if (retakes) return SHOT_RETAKE;
+      e.set_ball_cell(4, p.side == 0 ? 12 : -1);
+      e.possession_side = int8_t(p.side);
+      e.ball_holder = nullptr;
+      e.restart_kind = RESTART_CORNER;
+      e.raise(8053, -1, int8_t(p.side));
+      return SHOT_SAVED;
+    case SaveBand::catch_ball:
+      k->add_busy(int8_t(get_random(3)));
+      goal_credit(k, penalty ? 1300 : 200);
+      keeper_events(8466, 8464, 8165);
+      if (retakes) return SHOT_RETAKE;
+      if (s.mode != 3 && s.mode != 4) k->take_ball();
+      return SHOT_SAVED;
+    case SaveBand::goal:
+      break;
+  }
+
+  // 17: a kick of the shoot-out counts for the shoot-out alone.
+  if (s.mode == 3 || s.mode == 4) {
+    e.side_stats[p.side].shootout_goals = uint8_t(e.side_stats[p.side].shootout_goals + 1);
+    goal_raise(e, 8192, &p);
+    if (s.mode == 3) e.raise(8494, -1, int8_t(p.side));
+    e.scale_side_pressure(other, 1.25f);
+    return SHOT_GOAL;
+  }
+
+  // 6: bookkeeping.
+  const bool deflected = s.path == 2 && s.deflector;
+  if (s.mode == 1) {
+    e.clear_pending_foul();
+    if (penalty && e.penalty_winner && e.penalty_winner != &p)
+      e.penalty_winner->assists = uint8_t(e.penalty_winner->assists + 1);
+    SIDE_STATS& st = e.side_stats[p.side];
+    if (e.set_piece_source == 3) st.corner_goals = uint8_t(st.corner_goals + 1);
+    else if (e.set_piece_source == 6) st.direct_free_kick_goals = uint8_t(st.direct_free_kick_goals + 1);
+    else st.indirect_free_kick_goals = uint8_t(st.indirect_free_kick_goals + 1);
+    if (e.is_golden_goal_period()) e.golden_goal_scored = 1;
+    if (penalty) p.penalties_scored = uint8_t(p.penalties_scored + 1);
+  }
+  const bool counted = !deflected;
+  if (counted) goal_count(p, 1);
+  if (s.mode == 1) {
+    if (!deflected) {
+      if (penalty) {
+        goal_credit(&p, 700);
+      } else {
+        goal_credit(&p, 650);
+        if (get_random((p.form + 1) * 20) == 0) goal_form_step(&p, get_random(8));
+      }
+      floor_scorer_rating(p, false);
+    } else {
+      p.assists = uint8_t(p.assists + 1);
+      goal_credit(&p, 275);
+      if (get_random(p.form * 20 + 50) == 0) goal_form_step(&p, get_random(4));
+      floor_scorer_rating(p, true);
+    }
+    // 7
+    if (keeper_in_goal) {
+      k->goals_conceded = uint8_t(k->goals_conceded + 1);
+      const int b88 = k->person ? k->person->determination : 0;
+      const int b90 = k->person ? k->person->pressure : 0;
+      if (get_random(b88) != 0 && get_random(b90) != 0) {
+        const int c = k->goals_conceded;
+        grow_occasion(p, get_random(c * c));
+      }
+      if (!penalty) goal_credit(k, -500);
+      if (s.deceived) goal_credit(k, trunc_int(std::max(-300.0 * (s.goal_distance + 0.25), -1000.0)));
+    }
+    // 8
+    MATCH_PLAYER* passer = e.previous_passer;
+    if (e.pass_receiver == &p && passer && passer != &p) {
+      passer->assists = uint8_t(passer->assists + 1);
+      goal_credit(passer, 275);
+      if (!s.assisted && passer->action != 52 && passer->action != 55) {
+        passer->key_passes = uint8_t(passer->key_passes + 1);
+        goal_credit(passer, p.freedom / 3 + 225);
+        e.move_counter += 275;
+      }
+    }
+  }
+  // 9-10: the goal's commentary.
+  goal_raise(e, 8191, &p);
+  if (penalty) goal_raise(e, s.mode == 1 ? 8143 : 8440, &p);
+  else if (s.mode == 1) goal_raise(e, deflected ? 8141 : 8140, deflected ? s.deflector : &p);
+  else goal_raise(e, deflected ? 8442 : 8441, deflected ? s.deflector : &p);
+  if (s.outcome == 14) e.raise(8565, -1, int8_t(p.side));
+  if (s.outcome == 15) e.raise(8566, -1, int8_t(p.side));
+  if (counted && p.goals == 3) goal_raise(e, p.debut ? 8209 : 8149, &p);
+  if (retakes) {
+    // The kick is taken again: the goal just counted goes with it.
+    if (counted) goal_count(p, -1);
+    return SHOT_RETAKE;
+  }
+
+  // 13: a goal scored while a decision is pending does not stand.
+  if (s.mode == 2) {
+    e.raise(8429, -1, int8_t(p.side));
+    p.protest_decision(0);
+    if (counted) goal_count(p, -1);
+    return SHOT_SAVED;
+  }
+  // 14
+  if (e.golden_goal_scored) e.raise(8146, -1, int8_t(p.side));
+  // 16: the kick-off.
+  e.possession_side = int8_t(other);
+  e.ball_holder = nullptr;
+  e.restart_kind = RESTART_KICK_OFF;
+  e.kickoff_announced = 0;
+  return SHOT_GOAL;
 }

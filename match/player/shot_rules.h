@@ -36,3 +36,27 @@ SaveBand save_band(float chance, uint8_t pitch_condition);
 void floor_scorer_rating(MATCH_PLAYER& scorer, bool deflected);
 // A goal conceded makes a scorer's occasion grow by the draw, held within a signed byte.
 void grow_occasion(MATCH_PLAYER& scorer, int32_t growth);
+
+// What the shot hands to its ending on target.
+struct SHOT_CONTEXT {
+  MATCH_PLAYER* keeper;
+  int16_t save_value;
+  int8_t keeper_state;   // 0 set, 1 beaten, 2 unsighted, 3 out of his area, 4 off his line
+  bool deceived;
+  bool great_save;
+  bool good_save;
+  int mode;
+  int8_t kind;
+  int path;              // 0 clear, 1 blocked, 2 deflected
+  int outcome;
+  bool build_up;
+  int yards;
+  int height_class;
+  MATCH_PLAYER* deflector;
+  bool assisted;
+  float goal_distance;
+};
+enum : int { SHOT_SAVED = 0, SHOT_GOAL = 1, SHOT_RETAKE = 2 };
+// The keeper or the net: returns SHOT_GOAL for a goal that stands, SHOT_RETAKE when the kick
+// is to be taken again.
+int finish_on_target(MATCH_PLAYER& shooter, const SHOT_CONTEXT& shot, int16_t score);
