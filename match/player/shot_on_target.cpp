@@ -137,6 +137,13 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
   }
   const bool counted = !deflected;
   if (counted) goal_count(p, 1);
+  // The scoreboard: every goal that stands is the side's, whoever touched it last.
+  SIDE_STATS& board = e.side_stats[p.side];
+  board.goals = int8_t(board.goals + 1);
+  auto take_back = [&]() {
+    if (counted) goal_count(p, -1);
+    board.goals = int8_t(board.goals - 1);
+  };
   if (s.mode == 1) {
     if (!deflected) {
       if (penalty) {
@@ -186,19 +193,59 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
   if (counted && p.goals == 3) goal_raise(e, p.debut ? 8209 : 8149, &p);
   if (retakes) {
     // The kick is taken again: the goal just counted goes with it.
-    if (counted) goal_count(p, -1);
+    take_back();
     return SHOT_RETAKE;
   }
+  if (s.path == 0 && s.yards >= 20)
+    goal_raise(e, s.yards <= 25 ? 8095 : s.yards <= 40 ? 8096 : 8097, &p, s.yards);
 
   // 13: a goal scored while a decision is pending does not stand.
-  if (s.mode == 2) {
+  int own = 0, theirs = 0;
+  uint8_t away_lead = 0, aggregate = 0, first_leg = 0;
+  e.get_score_state(p.side, own, theirs, away_lead, aggregate, first_leg, false);
+  if (s.mode == 2 && e.get_fouled_side() != -1) {
     e.raise(8429, -1, int8_t(p.side));
+    const int8_t favoured = e.get_fouled_side();
+    e.award_free_kick();
+    if (favoured == int8_t(p.side)) {
+      e.raise(8415, -1, int8_t(p.side));
+      if (get_random(own - theirs + 3) > 0) e.raise(8409, -1, int8_t(p.side));
+      e.spread_pressure(&p, 3.0f);
+    } else if (own - 1 == theirs || own - 1 == theirs + 1) {
+      if (get_random(40) == 0) e.raise(8409, -1, int8_t(p.side));
+      e.spread_pressure(&p, 1.45f);
+    }
     p.protest_decision(0);
-    if (counted) goal_count(p, -1);
+    take_back();
     return SHOT_SAVED;
   }
-  // 14
-  if (e.golden_goal_scored) e.raise(8146, -1, int8_t(p.side));
+  // 14: the scoreline.
+  const int minute = e.tick / 11;
+  const bool normal_time = e.period_end == 990;
+  const int lead = own - theirs;
+  if (e.golden_goal_scored) {
+    e.raise(8146, -1, int8_t(p.side));
+  } else if (!away_lead && lead == 2 && ((minute >= 70 && normal_time) || minute >= 106)) {
+    e.raise(8144, -1, int8_t(p.side));
+    e.scale_side_pressure(other, 1.55f);
+  } else if (!away_lead && (lead == 1 || aggregate) && ((minute >= 80 && normal_time) || minute >= 110)) {
+    e.raise(8145, -1, int8_t(p.side));
+    e.scale_side_pressure(other, 1.45f);
+  } else if (!away_lead && lead == 0 && !aggregate && minute >= 70 && !first_leg) {
+    const bool late = (minute >= 85 && minute <= 89) || minute >= 115;
+    const bool fewer = e.count_players_on_pitch(p.side) < e.count_players_on_pitch(other);
+    if (fewer)
+      e.raise(late ? 8153 : 8151, -1, int8_t(p.side));
+    else
+      e.raise(late ? 8152 : 8150, -1, int8_t(p.side));
+    e.scale_side_pressure(other, fewer ? (late ? 1.65f : 1.4f) : (late ? 1.45f : 1.35f));
+  } else if (!away_lead && (lead == -1 || lead == -2) &&
+             (minute >= 80 || (minute >= 70 && own == 1) || (minute >= 60 && own == 1 && theirs == 3))) {
+    e.raise((minute >= 85 && minute <= 89) || minute >= 115 ? 8155 : 8154, -1, int8_t(p.side));
+  } else if (aggregate && minute < 80) {
+    e.raise(8156, -1, int8_t(p.side));
+    e.scale_side_pressure(other, 1.45f);
+  }
   // 16: the kick-off.
   e.possession_side = int8_t(other);
   e.ball_holder = nullptr;

@@ -30,6 +30,7 @@ TEST_F(Shoot, PenaltyIsNeverChallengedOrTraced) {
   EXPECT_EQ(+p.goals, 1);
   EXPECT_EQ(+p.penalties_taken, 1);
   EXPECT_EQ(+p.penalties_scored, 1);
+  EXPECT_EQ(+engine->side_stats[0].goals, 1);
   EXPECT_EQ(+engine->restart_kind, +RESTART_KICK_OFF);
   EXPECT_EQ(+engine->possession_side, 1);
   EXPECT_TRUE(scripted_engine().raised(8191));
@@ -70,8 +71,12 @@ TEST_F(Shoot, BlockOnTheGridLeavesARebound) {
 
 TEST_F(Shoot, GoalUnderAPendingDecisionIsStruckOff) {
   MATCH_PLAYER& p = shooter();
+  MATCH_PLAYER& mate = put(0, 8, 8, 3, 11);
+  engine->set_pending_foul(109, &mate, nullptr, 0, 8, 3, 11, 0, 0);   // an offside not yet flagged
   const int16_t tally = p.goal_tallies[0];
   EXPECT_FALSE(p.shoot(22, 1000, 8070, 2, 0, nullptr));
+  EXPECT_EQ(+engine->side_stats[0].goals, 0);
+  EXPECT_EQ(scripted_engine().count("award_free_kick"), 1);
   EXPECT_EQ(+p.goals, 0);
   EXPECT_EQ(p.goal_tallies[0], tally);
   EXPECT_TRUE(scripted_engine().raised(8429));
@@ -83,6 +88,7 @@ TEST_F(Shoot, RetakeNestsOnceAndTakesTheGoalBack) {
   EXPECT_TRUE(p.shoot(51, 1000, 8063, 5, 0, nullptr));
   EXPECT_TRUE(scripted_engine().raised(8439));
   EXPECT_EQ(+p.goals, 1);
+  EXPECT_EQ(+engine->side_stats[0].goals, 1);
   EXPECT_EQ(+p.grid_x, 4);
   EXPECT_EQ(+p.grid_y, 9);
   EXPECT_EQ(+engine->restart_kind, +RESTART_KICK_OFF);
