@@ -292,6 +292,15 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
   }
   // 17
   e.set_ball_cell(4, goal_row);
+  // 18: a long shot hangs in the air long enough for the others to move.
+  if (yards > 25 + get_random(15)) {
+    const int8_t height = e.ball_height;
+    e.ball_height = 5;
+    for (auto& team : e.players)
+      for (MATCH_PLAYER& q : team)
+        if (&q != this && q.position_slot >= 0 && q.position_slot < PITCH_PLACES && q.busy_ticks == 0) q.take_turn();
+    e.ball_height = height;
+  }
 
   // 19: a keeper caught out.
   if (state != 0) {

@@ -200,6 +200,8 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
     goal_raise(e, s.yards <= 25 ? 8095 : s.yards <= 40 ? 8096 : 8097, &p, s.yards);
 
   // 13: a goal scored while a decision is pending does not stand.
+  // 12: a keeper caught out of position.
+  if (s.keeper_state != 0 && keeper_in_goal && !e.keeper_flag) goal_raise(e, 8161, k, s.keeper_state);
   int own = 0, theirs = 0;
   uint8_t away_lead = 0, aggregate = 0, first_leg = 0;
   e.get_score_state(p.side, own, theirs, away_lead, aggregate, first_leg, false);
