@@ -1,6 +1,9 @@
 // A shot's working values and its outcome class.
 #include "match/player/shot_rules.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "database/staff.h"
 #include "match/engine/match_engine.h"
 #include "match/player/match_player.h"
@@ -93,10 +96,17 @@ bool shot_on_grid(int x, int y) { return x >= 0 && x < GRID_COLUMNS && y >= 0 &&
 
 }  // namespace
 
+bool raise_first_story(MATCH_PLAYER& p, std::initializer_list<int16_t> ids) {
+  for (int16_t id : ids)
+    if (p.try_event_once(id)) {
+      shot_raise(*p.engine, id, &p);
+      return true;
+    }
+  return false;
+}
+
 bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, int mode, int marker_count_in,
                          MATCH_PLAYER** marker_list) {
-  (void)marker_count_in;
-  (void)marker_list;
   KV3_MATCH_ENGINE& e = *engine;
   const int8_t kind = int8_t(kind_in);
   int16_t score = score_in;
@@ -236,7 +246,6 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
   e.possession_side = -1;
   e.first_touch = 0;
   const int16_t old_freedom = freedom;
-  (void)old_freedom;
   freedom = 0;
   space = 0;
 
@@ -362,6 +371,7 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
                    : (outcome == 11 || outcome == 13)               ? 8483
                                                                     : 8485;
     shot_raise(e, int16_t(id), this, nullptr, height_class);
+    if (id == 8486 || id == 8485) raise_first_story(*this, {8606, 8625, 8626, 8631});
   } else {
     static constexpr int16_t miss_events[14] = {0, 0, 8127, 0, 8130, 8131, 8132,
                                                 8133, 8134, 8135, 8136, 8137, 8138, 8139};
@@ -369,6 +379,7 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
       shot_raise(e, 8406, keeper);
     const int16_t id = outcome == 3 ? int16_t(height_class == 5 ? 8129 : 8128) : miss_events[outcome];
     shot_raise(e, id, this, nullptr, outcome == 3 ? height_class : 0);
+    if (outcome >= 2 && outcome <= 4) raise_first_story(*this, {8606, 8625, 8626, 8631});
   }
   if (mode == 3 || mode == 4) return false;
   if (mode == 5 || mode == 6) return retake();
@@ -383,7 +394,75 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
     e.rebound = 1;
     return false;
   }
+  miss_commentary(*this, outcome, kind, old_freedom, marker_count_in, marker_list, build_up && path == 0,
+                  e.move_counter > 1680);
   e.set_ball_cell(4, side == 0 ? 12 : -1);
   e.ball_out_of_play(int8_t(side));
   return false;
+}
+
+void miss_commentary(MATCH_PLAYER& p, int outcome, int kind, int16_t old_freedom, int marker_count,
+                     MATCH_PLAYER** markers, bool build_up_clear, bool long_build_up) {
+  KV3_MATCH_ENGINE& e = *p.engine;
+  const bool penalty = kind == 51;
+  if (penalty) {
+    if (outcome <= 4) {
+      raise_first_story(p, {8609});
+      raise_first_story(p, {8610});
+    }
+    return;
+  }
+  const int n = std::clamp(marker_count, 0, MAX_MARKERS);
+  auto marker_lines = [&]() {
+    if (old_freedom >= -135 || kind == 58 || n == 0 || !markers || get_random(n * n + 4) == 0) return false;
+    if (n == 1 || (n == 2 && get_random(2) == 0))
+      shot_raise(e, 8532, &p, markers[0]);
+    else if (n == 2)
+      shot_raise(e, 8533, markers[0], markers[1]);
+    else
+      shot_raise(e, 8498, &p);
+    for (int i = 0; i < n; ++i)
+      if (markers[i]) raise_first_story(*markers[i], {8607, 8608, 8624, 8627, 8628, 8629});
+    return true;
+  };
+  auto chance_line = [&]() {
+    if (p.goals == 2 && e.tick / 11 > 50)
+      shot_raise(e, 8159, &p, nullptr, 2);
+    else
+      shot_raise(e, 8158, &p, nullptr, p.goals);
+    raise_first_story(p, {8606, 8625, 8626, 8631});
+  };
+  if (outcome <= 4) {
+    if (build_up_clear) {
+      shot_raise(e, 8222, &p);
+    } else if (long_build_up) {
+      if (!marker_lines()) {
+        if (kind == 58 && old_freedom >= -135 && n == 0) shot_raise(e, 8602, &p);
+        shot_raise(e, 8223, &p);
+      }
+    } else if (p.shot_placement > 350) {
+      chance_line();
+    } else if (p.shot_placement > 250) {
+      shot_raise(e, 8158, &p, nullptr, p.goals);
+      raise_first_story(p, {8606, 8625, 8626, 8631});
+    } else {
+      marker_lines();
+    }
+    raise_first_story(p, {8609});
+    raise_first_story(p, {8610});
+    return;
+  }
+  if (build_up_clear) {
+    shot_raise(e, 8222, &p);
+    marker_lines();
+  } else if (long_build_up) {
+    if (!marker_lines()) shot_raise(e, 8223, &p);
+  } else if (p.shot_placement > (kind == 58 ? 175 : 350)) {
+    chance_line();
+  } else if (kind != 58 && p.shot_placement > 250) {
+    shot_raise(e, 8157, &p);
+    raise_first_story(p, {8606, 8625, 8626, 8631});
+  } else {
+    marker_lines();
+  }
 }

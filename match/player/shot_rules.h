@@ -3,6 +3,7 @@
 // goalkeeper's save bands and the scorer's bookkeeping limits.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 struct MATCH_PLAYER;
 
@@ -60,3 +61,8 @@ enum : int { SHOT_SAVED = 0, SHOT_GOAL = 1, SHOT_RETAKE = 2 };
 // The keeper or the net: returns SHOT_GOAL for a goal that stands, SHOT_RETAKE when the kick
 // is to be taken again.
 int finish_on_target(MATCH_PLAYER& shooter, const SHOT_CONTEXT& shot, int16_t score);
+// Raises the first of the player's story events whose check holds.
+bool raise_first_story(MATCH_PLAYER& p, std::initializer_list<int16_t> ids);
+// The commentary of a shot that goes wide or over in open play.
+void miss_commentary(MATCH_PLAYER& p, int outcome, int kind, int16_t old_freedom, int marker_count,
+                     MATCH_PLAYER** markers, bool build_up_clear, bool long_build_up);
