@@ -200,6 +200,33 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
     goal_raise(e, s.yards <= 25 ? 8095 : s.yards <= 40 ? 8096 : 8097, &p, s.yards);
 
   // 13: a goal scored while a decision is pending does not stand.
+  // 11: landmarks of the scorer's goal tallies.
+  if (counted) {
+    const int t0 = p.goal_tallies[0], t1 = p.goal_tallies[1], t2 = p.goal_tallies[2], t3 = p.goal_tallies[3],
+              t4 = p.goal_tallies[4];
+    auto round = [](int t, int step) { return t > 0 && t % step == 0; };
+    if (p.debut && p.goals == 1) {
+      if (p.try_event_once(8630)) goal_raise(e, 8630, &p);
+      else goal_raise(e, 8208, &p, t0);
+    } else if (t0 == 1) {
+      goal_raise(e, 8207, &p);
+    } else if (t1 == 1) {
+      goal_raise(e, 8203, &p);
+    } else if (t3 == 1) {
+      goal_raise(e, 8210, &p);
+    } else if (round(t1, 10)) {
+      goal_raise(e, 8203, &p, t1);
+    } else if (t0 == 50 || round(t0, 100)) {
+      goal_raise(e, 8202, &p, t0);
+    } else if (t2 != t0 && (t2 == 50 || round(t2, 100))) {
+      goal_raise(e, 8204, &p, t2);
+    } else if (t3 != t2 && round(t3, 100)) {
+      goal_raise(e, 8205, &p, t3);
+    } else if (t4 == 1 || round(t4, 5)) {
+      goal_raise(e, 8206, &p, t4);
+    }
+    raise_first_story(p, {8607, 8608, 8609, 8624, 8627, 8628, 8629});
+  }
   // 12: a keeper caught out of position.
   if (s.keeper_state != 0 && keeper_in_goal && !e.keeper_flag) goal_raise(e, 8161, k, s.keeper_state);
   int own = 0, theirs = 0;

@@ -94,4 +94,15 @@ TEST_F(Shoot, RetakeNestsOnceAndTakesTheGoalBack) {
   EXPECT_EQ(+engine->restart_kind, +RESTART_KICK_OFF);
 }
 
+TEST_F(Shoot, HatTrickAndFirstGoalLandmarks) {
+  MATCH_PLAYER& p = shooter();
+  for (int16_t& t : p.goal_tallies) t = 0;
+  p.goals = 2;
+  EXPECT_TRUE(p.shoot(22, 1000, 8070, 1, 0, nullptr));
+  EXPECT_EQ(+p.goals, 3);
+  EXPECT_TRUE(scripted_engine().raised(8149));
+  EXPECT_TRUE(scripted_engine().raised(8207));   // his first for the club
+  EXPECT_GE(p.match_rating, 8000);
+}
+
 }  // namespace
