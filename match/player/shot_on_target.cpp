@@ -74,10 +74,24 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
     } else if (penalty && s.mode == 1) {
       goal_raise(e, 8142, &p);
     }
-    if (penalty || s.mode == 3)
+    if (penalty || s.mode == 3) {
       goal_raise(e, 8482, k);
-    else
-      goal_raise(e, s.great_save ? great : s.good_save ? good : plain, k);
+    } else if (s.great_save) {
+      goal_raise(e, great, k);
+      if (great == 8465) raise_first_story(*k, {8607, 8608, 8624, 8627, 8628, 8629});
+    } else if (s.good_save) {
+      goal_raise(e, good, k);
+    } else if (plain == 8165) {
+      // Straight at the keeper: the line is the shooter's.
+      goal_raise(e, plain, &p);
+      raise_first_story(p, {8606, 8625, 8626, 8631});
+    } else {
+      goal_raise(e, plain, k);
+    }
+  };
+  auto shooter_stories = [&]() {
+    raise_first_story(p, {8609});
+    raise_first_story(p, {8610});
   };
   switch (band) {
     case SaveBand::parry:
@@ -88,10 +102,17 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
         k->add_busy(int8_t(get_random(3) + 1));
         e.loose_ball(e.ball_x, e.ball_y, 0, int8_t(k->side), false, !penalty, &p);
         e.rebound = 1;
+        if (e.restart_kind != RESTART_NONE && !penalty) {
+          if (e.move_counter > 1680 || (s.build_up && s.path == 0))
+            e.raise(8224, -1, int8_t(p.side));
+          else if (s.path == 0 && s.yards >= 25 && s.mode == 1)
+            goal_raise(e, 8094, &p, s.yards);
+        }
       }
       return SHOT_SAVED;
     case SaveBand::corner:
       keeper_events(8465, 8463, 8164);
+      shooter_stories();
       if (s.build_up && s.path == 0) e.raise(8224, -1, int8_t(p.side));
       if (s.mode != 2 && !retakes) goal_credit(k, penalty ? 1000 : 120);
       if (s.mode == 3 || s.mode == 4) return SHOT_SAVED;
@@ -106,6 +127,7 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
       k->add_busy(int8_t(get_random(3)));
       goal_credit(k, penalty ? 1300 : 200);
       keeper_events(8466, 8464, 8165);
+      shooter_stories();
       if (retakes) return SHOT_RETAKE;
       if (s.mode != 3 && s.mode != 4) k->take_ball();
       return SHOT_SAVED;

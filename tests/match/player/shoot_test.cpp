@@ -2,6 +2,7 @@
 // a pending decision and a retake.
 #include <gtest/gtest.h>
 
+#include "match/player/shot_rules.h"
 #include "player_world.h"
 
 namespace {
@@ -103,6 +104,38 @@ TEST_F(Shoot, HatTrickAndFirstGoalLandmarks) {
   EXPECT_TRUE(scripted_engine().raised(8149));
   EXPECT_TRUE(scripted_engine().raised(8207));   // his first for the club
   EXPECT_GE(p.match_rating, 8000);
+}
+
+TEST_F(Shoot, ParryCornerAndCatch) {
+  struct Row {
+    int16_t score;
+    int mode;
+    int result;
+    uint8_t restart;
+    bool rebound, keeper_holds;
+    int keeper_gain;
+  };
+  // Save value 100: 200 is 66.7 per cent, 120 is 54.5, 50 is 33.3.
+  for (const Row r : {Row{200, 1, SHOT_SAVED, RESTART_NONE, true, false, 140},
+                      Row{200, 2, SHOT_SAVED, RESTART_NONE, true, false, 0},
+                      Row{120, 1, SHOT_SAVED, RESTART_CORNER, false, false, 120},
+                      Row{120, 2, SHOT_SAVED, RESTART_CORNER, false, false, 0},
+                      Row{50, 1, SHOT_SAVED, RESTART_NONE, false, true, 200},
+                      Row{1000, 1, SHOT_GOAL, RESTART_KICK_OFF, false, false, -500}}) {
+    MATCH_PLAYER& p = shooter();
+    MATCH_PLAYER& k = engine->players[1][0];
+    k.busy_ticks = 0;
+    k.match_rating = 6000;
+    engine->restart_kind = RESTART_NONE;
+    engine->rebound = 0;
+    engine->ball_holder = nullptr;
+    const SHOT_CONTEXT shot{&k, 100, 0, false, false, false, r.mode, 22, 0, 1, false, 20, 6, nullptr, false, 2.0f};
+    EXPECT_EQ(finish_on_target(p, shot, r.score), r.result) << r.score << " mode " << r.mode;
+    EXPECT_EQ(+engine->restart_kind, +r.restart) << r.score;
+    EXPECT_EQ(engine->rebound != 0, r.rebound) << r.score;
+    EXPECT_EQ(engine->ball_holder == &k, r.keeper_holds) << r.score;
+    EXPECT_EQ(k.match_rating, 6000 + r.keeper_gain) << r.score << " mode " << r.mode;
+  }
 }
 
 }  // namespace
