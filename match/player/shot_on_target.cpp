@@ -206,10 +206,37 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
     }
   }
   // 9-10: the goal's commentary.
+  if (!penalty && s.kind != 58 && !s.deceived && get_random(50) == 0 && keeper_in_goal) goal_raise(e, 8406, k);
   goal_raise(e, 8191, &p);
-  if (penalty) goal_raise(e, s.mode == 1 ? 8143 : 8440, &p);
-  else if (s.mode == 1) goal_raise(e, deflected ? 8141 : 8140, deflected ? s.deflector : &p);
-  else goal_raise(e, deflected ? 8442 : 8441, deflected ? s.deflector : &p);
+  MATCH_PLAYER* toucher = deflected ? s.deflector : &p;
+  if (penalty) {
+    goal_raise(e, s.mode == 1 ? 8143 : 8440, &p);
+  } else {
+    e.move_counter -= e.danger_counter;
+    const int32_t build = e.move_counter, danger = e.danger_counter;
+    if (e.get_fouled_side() != -1 || retakes) {
+      goal_raise(e, deflected ? 8442 : 8441, toucher);
+    } else if (s.build_up && s.path == 0) {
+      goal_raise(e, 8218, &p);
+    } else if (danger > 1400) {
+      goal_raise(e, build > 1680 ? 8211 : build > 1080 ? 8213 : 8219, &p);
+      goal_form_step(&p, get_random(8));
+    } else if (s.build_up && deflected) {
+      goal_raise(e, 8220, &p);
+      goal_raise(e, s.mode == 1 ? 8141 : 8442, toucher);
+      goal_form_step(&p, get_random(6));
+    } else if (danger > 900) {
+      goal_raise(e, build > 1080 ? 8214 : 8216, &p);
+      goal_form_step(&p, get_random(6));
+    } else if (build > 1680) {
+      goal_raise(e, 8217, &p);
+      goal_form_step(&p, get_random(4));
+    } else if (!deflected) {
+      goal_raise(e, s.mode == 1 ? 8140 : 8441, &p);
+    } else {
+      goal_raise(e, s.mode == 1 ? 8141 : 8442, toucher);
+    }
+  }
   if (s.outcome == 14) e.raise(8565, -1, int8_t(p.side));
   if (s.outcome == 15) e.raise(8566, -1, int8_t(p.side));
   if (counted && p.goals == 3) goal_raise(e, p.debut ? 8209 : 8149, &p);

@@ -138,4 +138,13 @@ TEST_F(Shoot, ParryCornerAndCatch) {
   }
 }
 
+TEST_F(Shoot, GoldenGoalIsFlaggedAtOnce) {
+  MATCH_PLAYER& p = shooter();
+  fixture.tie_rules = 0x80;
+  engine->period_end = 1155;   // extra time
+  EXPECT_TRUE(p.shoot(22, 1000, 8070, 1, 0, nullptr));
+  EXPECT_EQ(+engine->golden_goal_scored, 1);
+  EXPECT_TRUE(scripted_engine().raised(8146));
+}
+
 }  // namespace
