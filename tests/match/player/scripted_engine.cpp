@@ -113,3 +113,13 @@ void MATCH_EVENT_HANDLER::add_event(int16_t id, KV3_MATCH_ENGINE* engine, int8_t
   g_engine_script.events.push_back(e);
   if (engine && first_side >= 0 && first_side < SIDES) engine->raised_events[first_side][id - FIRST_EVENT_ID] = 1;
 }
+
+void KV3_MATCH_ENGINE::clear_pending_foul() { g_engine_script.answer("clear_pending_foul"); }
+
+// The path of a shot; "shot_blocker" names the defender's squad place (-1 none by default).
+int KV3_MATCH_ENGINE::walk_shot_line(const MATCH_PLAYER* shooter, int16_t) {
+  const int result = g_engine_script.answer("walk_shot_line");
+  const int place = g_engine_script.answers.count("shot_blocker") ? g_engine_script.answer("shot_blocker") : -1;
+  last_blocker = place >= 0 && place < SQUAD_PLACES ? &players[1 - shooter->side][place] : nullptr;
+  return result;
+}
