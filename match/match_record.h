@@ -167,6 +167,7 @@ void init_match_record(MATCH_RECORD& record);
 
 struct FIXTURE;
 class MATCH_EVENT_HANDLER;
+class KV3_MATCH_ENGINE;
 
 constexpr const char* MATCH_STATS_MEMBER = "match_stats.dat";
 constexpr const char* MATCH_STATS_FILE = "match_stats_matches.tmp";
@@ -191,6 +192,10 @@ class MATCH_STATS_STORE {
   // date; slot -1 gives 0, any other slot outside the store is reported.
   int is_match_of(int32_t slot, int32_t club_a, int32_t club_b, int16_t day, int16_t year) const;
 
+  // Builds the record from the engine's match (live 1 for the refreshes while it is shown)
+  // and stores it, unless it is a reserve match decided by the quick method.
+  int record_match(KV3_MATCH_ENGINE* engine, MATCH_RECORD* record);
+  int build_record(KV3_MATCH_ENGINE* engine, MATCH_RECORD* record, int live);
   // Writes the record into the fixture's slot, or into the next slot of its class when the
   // fixture has none (or one outside the store, which is reported); 1 when written.
   int write_record(FIXTURE* fixture, MATCH_RECORD* record, MATCH_EVENT_HANDLER* handler);
