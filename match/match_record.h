@@ -201,6 +201,9 @@ class MATCH_STATS_STORE {
   int write_record(FIXTURE* fixture, MATCH_RECORD* record, MATCH_EVENT_HANDLER* handler);
   // The slot's 3410 bytes; slot -1 gives 0 without a report.
   int read_record(int32_t slot, MATCH_RECORD* out) const;
+  // The stored match's fixture from the fixture store: the home club's fixture that day
+  // against the key's away club; 0 when there is none.
+  int find_fixture(int32_t slot, FIXTURE* out) const;
 
   int load_from_disk(const char* save_path);
   int save_to_disk(const char* save_path) const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "database/club.h"
 #include "database/comp_record.h"
@@ -160,6 +161,27 @@ int MATCH_STATS_STORE::read_record(int32_t slot, MATCH_RECORD* out) const {
   const bool read = std::fread(static_cast<void*>(out), sizeof *out, 1, f) == 1;
   tracked_fclose(f);
   return read ? 1 : stats_fail(__LINE__, FailureKind::disk_io);
+}
+
+int MATCH_STATS_STORE::find_fixture(int32_t slot, FIXTURE* out) const {
+  if (slot < 0 || slot >= slot_count || slot >= static_cast<int32_t>(index.size())) return stats_fail(__LINE__);
+  if (!out) return stats_fail(__LINE__);
+  if (!fixture_manager) return 0;
+  const STORED_MATCH_KEY k = index[static_cast<std::size_t>(slot)];
+  if (k.home < 0) return 0;
+  LLIST found;
+  found.init();
+  fixture_manager->get_fixtures_between(k.day, k.year, k.day, k.year, k.home, &found, -1, -2, -1);
+  int copied = 0;
+  for (LLIST_NODE* n = found.first; n && !copied; n = n->next) {
+    const FIXTURE* f = static_cast<const FIXTURE*>(n->data);
+    if (f->home_id == k.away || f->away_id == k.away) {
+      *out = *f;
+      copied = 1;
+    }
+  }
+  found.clear();
+  return copied;
 }
 
 // --- the member ------------------------------------------------------------------------
