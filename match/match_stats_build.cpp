@@ -123,7 +123,16 @@ void fill_entry(TEAM_SHEET_ENTRY& e, const MATCH_PLAYER& p, const CLUB* club, co
   e.runs = p.runs;
 }
 
-void fill_sheet(TEAM_SHEET& sheet, const KV3_MATCH_ENGINE& engine, int side) {
+// While a match is shown the captain is the one the side's team sheet names; the final
+// record keeps the engine's captain, who may have changed on the pitch.
+uint8_t live_captain(const KV3_MATCH_ENGINE& engine, int side) {
+  const int32_t captain = engine.match_managers[side].team_sheet.captain;
+  for (const MATCH_PLAYER& p : engine.players[side])
+    if (p.person && captain >= 0 && p.person->id == captain) return p.squad_no;
+  return 255;
+}
+
+void fill_sheet(TEAM_SHEET& sheet, const KV3_MATCH_ENGINE& engine, int side, int live) {
   const SIDE_STATS& st = engine.side_stats[side];
   sheet.goals = static_cast<uint8_t>(st.goals);
   sheet.shoot_out_goals = st.shootout_goals;
@@ -142,7 +151,7 @@ void fill_sheet(TEAM_SHEET& sheet, const KV3_MATCH_ENGINE& engine, int side) {
   sheet.side_figure = engine.team_cohesion[side];
   for (int period = 0; period < 3; ++period)
     for (int third = 0; third < 3; ++third) sheet.side_bytes[period][third] = st.possession[period][third];
-  sheet.captain = st.captain;
+  sheet.captain = live ? live_captain(engine, side) : st.captain;
   const FORMATION& f = engine.formations[side];
   for (int slot = 0; slot < SHEET_STARTERS; ++slot) {
     sheet.positions_first[slot] = static_cast<int16_t>(f.get_position(slot, 0));
@@ -208,9 +217,8 @@ int MATCH_STATS_STORE::build_record(KV3_MATCH_ENGINE* engine, MATCH_RECORD* reco
   record->shoot_out = engine->shootout_state == 1 || engine->shootout_state == 4 ? 1 : 0;
   static_assert(sizeof engine->weather == sizeof record->weather);
   std::memcpy(record->weather, &engine->weather, sizeof record->weather);
-  (void)live;
   if (fill_event_list(engine->event_handler, *record)) record->shoot_out = 1;
-  for (int side = 0; side < 2; ++side) fill_sheet(record->sheets[side], *engine, side);
+  for (int side = 0; side < 2; ++side) fill_sheet(record->sheets[side], *engine, side, live);
   return 1;
 }
 

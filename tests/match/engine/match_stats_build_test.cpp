@@ -94,6 +94,15 @@ TEST_F(MatchStatsBuild, TheRecordHoldsTheScoreDataAndEachSidesSheet) {
   EXPECT_EQ(+record.sheets[1].entries[6].person, -1);
   EXPECT_EQ(+record.sheets[0].entries[4].squad_number, 0);
   EXPECT_EQ(+record.shoot_out, 0);
+
+  // While shown, the captain is the team sheet's.
+  engine->players[1][4].squad_no = 14;
+  engine->match_managers[1].team_sheet.captain = 41;
+  ASSERT_EQ(store.build_record(engine.get(), &record, 1), 1);
+  EXPECT_EQ(+record.sheets[1].captain, 14);
+  engine->match_managers[1].team_sheet.captain = 5;
+  ASSERT_EQ(store.build_record(engine.get(), &record, 1), 1);
+  EXPECT_EQ(+record.sheets[1].captain, 255);
 }
 
 TEST_F(MatchStatsBuild, KeptEventsSortGoalsByMinuteThenTheOtherKindsAndEndWith255) {
