@@ -268,11 +268,15 @@ RowTable default_game_object_rows() {
         if (!host_country) host_country = new HOST_COUNTRY;
         return true;
       }));
-  set(GameObject::MATCH_STATS_STORE,
-      owned_row<MATCH_STATS_STORE, &match_stats_store>("MATCH_STATS_STORE", [](const GAME_ARGS& args) {
-        if (!match_stats_store) match_stats_store = new MATCH_STATS_STORE(args.value);
-        return true;
-      }));
+  {
+    GAME_OBJECT_ROW row =
+        owned_row<MATCH_STATS_STORE, &match_stats_store>("MATCH_STATS_STORE", [](const GAME_ARGS& args) {
+          if (!match_stats_store) match_stats_store = new MATCH_STATS_STORE(args.archive_path, args.value);
+          return true;
+        });
+    row.save = [](const char* archive) { return match_stats_store ? match_stats_store->save_to_disk(archive) : 0; };
+    set(GameObject::MATCH_STATS_STORE, row);
+  }
   // The main store makes itself the global one; value is the year.
   set(GameObject::FIXTURE_MANAGER,
       owned_row<FIXTURE_MANAGER, &fixture_manager>("FIXTURE_MANAGER", [](const GAME_ARGS& args) {

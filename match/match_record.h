@@ -165,21 +165,63 @@ static_assert(sizeof(STORED_MATCH_KEY) == 12);
 MATCH_RECORD* new_match_record();
 void init_match_record(MATCH_RECORD& record);
 
-// The store of recent match records. Only the index of which match each slot holds lives
-// here so far; the slot file and the ring of importance classes come with the match day.
+struct FIXTURE;
+class MATCH_EVENT_HANDLER;
+class KV3_MATCH_ENGINE;
+
+constexpr const char* MATCH_STATS_MEMBER = "match_stats.dat";
+constexpr const char* MATCH_STATS_FILE = "match_stats_matches.tmp";
+// Far above the largest option (20000): a member claiming more is damaged.
+constexpr int32_t MATCH_STATS_MAX_SLOTS = 1000000;
+
+// Importance class 0..3 of a match: the quarter of the store its record goes to.
+int choose_record_class(const FIXTURE* fixture, const MATCH_RECORD* record);
+
+// The store of recent match records: one file of fixed slots, split into four quarters by
+// importance class, each used as a ring; the index of which match each slot holds lives
+// in memory and in the saved game.
 class MATCH_STATS_STORE {
  public:
+  // The index alone, without the slot file: for look-ups over a given index.
   explicit MATCH_STATS_STORE(int32_t slot_count);
+  // The game's store: loaded from the saved game when given one, else new; the slot file
+  // is made (or extended to the store's size) either way.
+  MATCH_STATS_STORE(const char* save_path, int32_t slot_count);
 
   // Whether the slot still holds the match of the two clubs (either way round) on that
   // date; slot -1 gives 0, any other slot outside the store is reported.
   int is_match_of(int32_t slot, int32_t club_a, int32_t club_b, int16_t day, int16_t year) const;
+
+  // Builds the record from the engine's match (live 1 for the refreshes while it is shown)
+  // and stores it, unless it is a reserve match decided by the quick method.
+  int record_match(KV3_MATCH_ENGINE* engine, MATCH_RECORD* record);
+  int build_record(KV3_MATCH_ENGINE* engine, MATCH_RECORD* record, int live);
+  // Writes the record into the fixture's slot, or into the next slot of its class when the
+  // fixture has none (or one outside the store, which is reported); 1 when written.
+  int write_record(FIXTURE* fixture, MATCH_RECORD* record, MATCH_EVENT_HANDLER* handler);
+  // The slot's 3410 bytes; slot -1 gives 0 without a report.
+  int read_record(int32_t slot, MATCH_RECORD* out) const;
+  // The stored match's fixture from the fixture store: the home club's fixture that day
+  // against the key's away club; 0 when there is none.
+  int find_fixture(int32_t slot, FIXTURE* out) const;
+
+  int load_from_disk(const char* save_path);
+  int save_to_disk(const char* save_path) const;
+  // The member's bytes and their reader; the reader keeps the store unchanged on failure.
+  int load_member(const uint8_t* data, std::size_t size);
+  std::vector<uint8_t> member_bytes() const;
 
   std::vector<STORED_MATCH_KEY> index;
   int32_t slots;
   int32_t next_slot[4];
   int32_t event_sequence = 0;
   int32_t slot_count;
+
+ private:
+  void new_store(int32_t count);
+  // Makes the slot file hold every slot; slots it did not hold before lose their keys.
+  int prepare_slot_file(bool fresh);
+  void advance_ring(int record_class);
 };
 
 // The store of the running game; none before one exists (the look-ups then answer 0).

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "database/index_globals.h"
+#include "match/match_record.h"
 #include "platform/textutil.h"
+#include "support/boxes.h"
 #include "store_world.h"
 
 namespace {
@@ -486,4 +488,25 @@ TEST_F(FixtureStore, GroupsAndTimeSlots) {
   EXPECT_EQ(time_slot_for(nullptr, WEEKDAY_SUNDAY), TIME_AFTERNOON);
   EXPECT_EQ(time_slot_for(comp_at(FRENCH_CUP), WEEKDAY_SATURDAY), TIME_EVENING);
   EXPECT_EQ(time_slot_for(comp_at(FRENCH_CUP), WEEKDAY_SUNDAY), TIME_AFTERNOON);
+}
+
+// A stored match finds its fixture again by its key: the home club's fixture that day
+// against the away club.
+TEST_F(FixtureStore, AStoredMatchFindsItsFixtureByItsKey) {
+  FIXTURE f = fixture(league, a, b, wednesday);
+  put(f);
+  put(fixture(league, c, d, wednesday));
+  MATCH_STATS_STORE stats(4);
+  stats.index[1] = {a, b, static_cast<int16_t>(wednesday.get_day_of_year()), static_cast<int16_t>(wednesday.get_year())};
+  stats.index[2] = {a, c, static_cast<int16_t>(wednesday.get_day_of_year()), static_cast<int16_t>(wednesday.get_year())};
+  FIXTURE out = new_fixture();
+  ASSERT_EQ(stats.find_fixture(1, &out), 1);
+  EXPECT_EQ(+out.home_id, a);
+  EXPECT_EQ(+out.away_id, b);
+  EXPECT_EQ(stats.find_fixture(2, &out), 0);
+  EXPECT_EQ(stats.find_fixture(3, &out), 0);  // an empty slot
+  BoxRecorder boxes;
+  EXPECT_EQ(stats.find_fixture(4, &out), 0);
+  EXPECT_EQ(stats.find_fixture(1, nullptr), 0);
+  EXPECT_EQ(boxes.count(), 2u);
 }

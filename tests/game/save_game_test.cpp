@@ -247,13 +247,14 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
     return std::find(log.begin(), log.end(), line) - log.begin();
   };
   EXPECT_EQ(at("save HUMAN_MANAGER"), at("progress 2") + 1);
+  EXPECT_EQ(at("save MATCH_STATS_STORE"), at("progress 9") + 1);
   EXPECT_EQ(at("save TACTICS_MANAGER"), at("progress 13") + 1);
   EXPECT_EQ(at("save DISCIPLINE"), at("progress 15") + 1);
   EXPECT_EQ(at("save TRAINING_MANAGER"), at("progress 32") + 1);
   EXPECT_EQ(at("save SQUAD_MANAGER"), at("progress 33") + 1);
   EXPECT_EQ(at("save INJURY_MANAGER"), at("progress 19") + 1);
   EXPECT_EQ(at("save SIMULATED_STATS"), at("progress 31") + 1);
-  EXPECT_EQ(lines("save ").size(), 7u);
+  EXPECT_EQ(lines("save ").size(), 8u);
   std::vector<ZMEMBER> members;
   ASSERT_TRUE(zlist_members(save.c_str(), members));
   EXPECT_EQ(zmember_size(members, "human_manager.dat"), 6);
