@@ -5,6 +5,11 @@
 #include <map>
 
 #include "club/finance.h"
+#include "comp/leagues/eng_conf.h"
+#include "comp/leagues/eng_first.h"
+#include "comp/leagues/eng_prm.h"
+#include "comp/leagues/eng_second.h"
+#include "comp/leagues/eng_third.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -372,7 +377,13 @@ OpTable default_game_ops() {
 }
 
 // The competition classes that have joined. A later subsystem registers its classes here.
-void register_comp_classes(std::map<std::string, CompConstructor>& classes) { (void)classes; }
+void register_comp_classes(std::map<std::string, CompConstructor>& classes) {
+  classes["ENG_PRM"] = make_english_comp<ENG_PRM>;
+  classes["ENG_FIRST"] = make_english_comp<ENG_FIRST>;
+  classes["ENG_SECOND"] = make_english_comp<ENG_SECOND>;
+  classes["ENG_THIRD"] = make_english_comp<ENG_THIRD>;
+  classes["ENG_CONF"] = make_english_comp<ENG_CONF>;
+}
 
 struct Registry {
   Registry() { register_comp_classes(comp_classes); }
