@@ -119,7 +119,7 @@ ENG_LEAGUE::~ENG_LEAGUE() {
 }
 
 void ENG_LEAGUE::save_to_disk(int flag) {
-  if (rows && team_count > 0) LEAGUE::save_to_disk(flag);
+  if (complete && rows && team_count > 0) LEAGUE::save_to_disk(flag);
 }
 
 int32_t ENG_LEAGUE::tv_money(int16_t edition_year) const {
@@ -165,7 +165,10 @@ bool ENG_LEAGUE::fill_table() {
   int filled = 0;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && filled < team_count; ++c)
     if (db_clubs[c].division == record_id) set_table_row(filled++, &db_clubs[c], 0);
-  if (filled < team_count) return false;
+  if (filled < team_count) {
+    free_table();  // a short table is no table: nothing of it is saved or played
+    return false;
+  }
   prize_pot = position_weight_total(rules.prize_step);
   prize_mode = 1;
   if (const int32_t tv = tv_money(year); tv > 0) pay_teams(tv, nullptr);
