@@ -6,6 +6,7 @@
 #include "comp/comp_stats.h"
 #include "comp/cup.h"
 #include "comp/cup_stage.h"
+#include "comp/fixture.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "platform/date.h"
@@ -394,4 +395,97 @@ int ENG_PLAYOFF_DIVISION::record_staff_honours(const CLUB* club, int outcome, in
     return 0;
   }
   return LEAGUE::record_staff_honours(club, outcome, stage, audience, fixture, flag);
+}
+
+// ---- The cups ----
+
+std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year) {
+  std::vector<CUP_ROUND> table(static_cast<std::size_t>(count), blank_cup_round());
+  CUP_ROUND* t = table.data();
+  for (int i = 0; i < count; ++i) {
+    const ENG_CUP_ROW& r = rows[i];
+    CUP::set_cup_round_draw_date(t, i, r.draw_day, r.draw_month, r.draw_month < JUL ? 1 : 0, r.draw_weekday, year);
+    CUP::set_cup_round_match_date(t, i, r.match_day, r.match_month, r.match_month < JUL ? 1 : 0, r.match_weekday,
+                                  r.slot, year, r.venue);
+    CUP_ROUND& c = t[i];
+    c.round_code = r.code;
+    c.round_index = static_cast<int16_t>(i);
+    c.tie_count = r.ties;
+    c.team_slots = static_cast<int16_t>(2 * r.ties);
+    c.new_entrants = r.entrants;
+    c.first_entrant = r.before;
+    c.legs = r.legs;
+    c.days_between = static_cast<uint8_t>(r.days);
+    c.replays_allowed = r.replays;
+    c.match_rules = r.rules;
+    c.second_match_rules = r.second_rules;
+    c.third_match_rules = r.third_rules;
+    c.fixture_kind = r.priority;
+  }
+  return table;
+}
+
+ENG_CUP::ENG_CUP(int16_t edition_year, COMP_RECORD* record, const char* class_source, int32_t prize)
+    : source(class_source), pot(prize) {
+  year = edition_year;
+  record_id = record ? record->id : -1;
+  ruling_body = 9;
+}
+
+ENG_CUP::~ENG_CUP() { free_edition(); }
+
+int ENG_CUP::setup_edition() {
+  prize_pot = pot;
+  return take_calendar() ? 1 : 0;
+}
+
+void ENG_CUP::set_entrants(const std::vector<CLUB*>& clubs) {
+  delete[] cup_teams;
+  team_count = static_cast<int16_t>(clubs.size());
+  cup_teams = new CUP_TEAM[clubs.size() ? clubs.size() : 1];
+  for (std::size_t i = 0; i < clubs.size(); ++i) cup_teams[i] = {clubs[i] ? clubs[i]->id : -1, 0, CUP_TEAM_IN};
+}
+
+bool ENG_CUP::start_edition() {
+  complete = false;
+  if (!choose_entrants()) return false;
+  if (setup_edition() != 1) {
+    report_failure(source, __LINE__);
+    return false;
+  }
+  if (map_fixture_tree() != 1) {
+    report_failure(source, __LINE__);
+    return false;
+  }
+  if (!stats) stats = new COMP_STATS(this);
+  complete = true;
+  return true;
+}
+
+void ENG_CUP::construct() {
+  if (load_from_disk(1) == 1) {
+    complete = true;
+    return;
+  }
+  parent_stage = -1;
+  if (!world_has_entrants()) return;
+  start_edition();
+}
+
+void ENG_CUP::save_to_disk(int flag) {
+  if (complete && rounds && cup_teams) CUP::save_to_disk(flag);
+}
+
+void ENG_CUP::next_edition() {
+  finished = 0;
+  free_tie_table();
+  delete[] cup_teams;
+  cup_teams = nullptr;
+  delete[] rounds;
+  rounds = nullptr;
+  if (stats) stats->start_new_edition(1);
+  ++year;
+  current_round = 0;
+  drawn_rounds = 0;
+  if (world_has_entrants()) start_edition();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "comp/cup.h"
 #include "comp/league.h"
 
 struct COMP_RECORD;
@@ -16,7 +17,7 @@ constexpr int ENG_MORNING = 0, ENG_AFTERNOON = 1, ENG_EVENING = 2;
 // Short names for the calendar tables.
 namespace eng_cal {
 constexpr int8_t AFT = ENG_AFTERNOON, EVE = ENG_EVENING, MOR = ENG_MORNING, N = -1;
-constexpr int8_t JAN = 0, FEB = 1, MAR = 2, APR = 3, MAY = 4, AUG = 7, SEP = 8, OCT = 9, NOV = 10, DEC = 11;
+constexpr int8_t JAN = 0, FEB = 1, MAR = 2, APR = 3, MAY = 4, JUN = 5, JUL = 6, AUG = 7, SEP = 8, OCT = 9, NOV = 10, DEC = 11;
 }  // namespace eng_cal
 // A reprieved row: kept out of every move.
 constexpr int8_t ENG_ROW_REPRIEVED = -2;
@@ -122,3 +123,51 @@ template <class T>
 COMP* make_english_comp(int16_t year, COMP_RECORD* record) {
   return new T(year, record);
 }
+
+// ---- The cups ----
+
+// One cup round of an English calendar: draw (day, month, weekday), match (day, month,
+// weekday, slot, venue), code, ties, new entrants and the entrants before them, legs and
+// days between, replays, the three match rules and the fixture priority. Months from
+// January on are in the next year.
+struct ENG_CUP_ROW {
+  int8_t draw_day, draw_month, draw_weekday;
+  int8_t match_day, match_month, match_weekday, slot;
+  int32_t venue;
+  int16_t code, ties, entrants, before;
+  int8_t legs, days, replays;
+  int16_t rules, second_rules, third_rules;
+  int8_t priority;
+};
+// The round table of the rows for an edition year.
+std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year);
+
+// The base of the English cups: construction, the set-up (the pot, then the stage -1
+// calendar) and the next edition around the class's entrant choice.
+class ENG_CUP : public CUP {
+ public:
+  ENG_CUP(int16_t year, COMP_RECORD* record, const char* source, int32_t pot);
+  ~ENG_CUP() override;
+
+  int setup_edition() override;
+  void next_edition() override;
+  // A cup that is not run (its clubs' division empty, or a failed set-up) writes no file.
+  void save_to_disk(int flag) override;
+  // Whether the world holds the clubs the cup draws from; a cup of a world without them
+  // is not run and says nothing.
+  virtual bool world_has_entrants() { return true; }
+  // Fills the team list; false (reported) when it cannot.
+  virtual bool choose_entrants() = 0;
+  // Loads the cup of a saved game or starts its first edition; the final class's
+  // constructor calls it.
+  void construct();
+  // Replaces the team list with the clubs (team_count of them).
+  void set_entrants(const std::vector<CLUB*>& clubs);
+
+  const char* const source;
+  const int32_t pot;
+  bool complete = false;
+
+ protected:
+  bool start_edition();
+};
