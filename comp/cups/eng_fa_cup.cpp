@@ -141,11 +141,15 @@ bool ENG_FA_CUP::choose_entrants() {
       if (!listed(list, pool[i])) extra_club = pool[i];
     if (extra_club) list.push_back(extra_club);
   }
-  // The league clubs, leaving out the world-championship clubs.
+  // The league clubs, leaving out the world-championship clubs; the lower divisions fill
+  // what the premier division and the late entrants leave.
+  int later = late_entrants;
+  for (CLUB* c : clubs_of(ENGLISH_PREMIER_DIVISION, false))
+    if (!listed(champions, c)) ++later;
   const std::size_t league_start = list.size();
   for (int32_t division : {ENGLISH_THIRD_DIVISION, ENGLISH_SECOND_DIVISION, ENGLISH_FIRST_DIVISION})
     for (CLUB* c : clubs_of(division, false))
-      if (static_cast<int>(list.size()) < total && !listed(champions, c) && !listed(list, c)) list.push_back(c);
+      if (static_cast<int>(list.size()) < total - later && !listed(champions, c) && !listed(list, c)) list.push_back(c);
   // Any First Division club may be among those entering in round 3.
   if (list.size() >= league_start + 24) {
     const std::size_t first = list.size() - 24;
