@@ -10,6 +10,7 @@
 
 #include "comp/comp_file.h"
 #include "comp/cup_file.h"
+#include "comp/cups/eng_cc_cup.h"
 #include "comp/cups/eng_charity.h"
 #include "comp/cups/eng_conf_cup.h"
 #include "comp/cups/eng_fa_cup.h"
@@ -225,6 +226,38 @@ TEST_F(EnglishCups, TheFaCupsOwnFieldsGoThroughATempFileAndAreChecked) {
   EXPECT_EQ(+cup->late_entrants, 2);
   EXPECT_EQ(+cup->fifth_round_choice, FA_CUP_ENTER_LATE);
   EXPECT_TRUE(cup->is_bye_question_open() == false);
+}
+
+TEST_F(EnglishCups, TheLeagueCupSendsItsEuropeanClubsToTheThirdRound) {
+  // Premier clubs first, then First Division ones: up to 13 clubs in Europe.
+  std::vector<int32_t> league;
+  for (int32_t division : {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION})
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].division == division) league.push_back(c);
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) db_clubs[c].european_comp = -1;
+  ENG_CC_CUP* cup = make<ENG_CC_CUP>(ENGLISH_LEAGUE_CUP, 2000);
+  EXPECT_EQ(cup->detailed, 0);
+  EXPECT_EQ(cup->team_count, 92);
+  struct Case {
+    int in_europe, k;
+  };
+  for (const Case c : {Case{0, 0}, Case{12, 12}, Case{13, 12}}) {
+    for (int i = 0; i < 13; ++i)
+      db_clubs[league[static_cast<std::size_t>(i)]].european_comp = i < c.in_europe ? UEFA_CUP : -1;
+    db_clubs[league[13]].european_comp = INTER_TOTO_CUP;  // does not count
+    ASSERT_TRUE(cup->choose_entrants()) << c.in_europe;
+    EXPECT_EQ(cup->team_count, 92);
+    EXPECT_EQ(+cup->european_entrants, c.k);
+    ASSERT_EQ(cup->setup_edition(), 1);
+    EXPECT_EQ(cup->rounds[0].new_entrants, 56 + 2 * c.k);
+    EXPECT_EQ(cup->rounds[0].tie_count, 28 + c.k);
+    EXPECT_EQ(cup->rounds[2].new_entrants, c.k);
+    EXPECT_EQ(cup->rounds[2].first_entrant, 92 - c.k);
+    // The European clubs are the last of the list, with seed 120.
+    if (c.in_europe > 0) {
+      EXPECT_EQ(+cup->cup_teams[91].seed, 120);
+    }
+  }
 }
 
 }  // namespace
