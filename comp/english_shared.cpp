@@ -10,6 +10,7 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "platform/date.h"
+#include "people/staff_records.h"
 #include "platform/failure.h"
 
 namespace {
@@ -383,15 +384,25 @@ void ENG_PLAYOFF_DIVISION::set_team_outcome(const CLUB* club, int unused, uint8_
 
 int ENG_PLAYOFF_DIVISION::record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* audience,
                                                const FIXTURE* fixture, int flag) {
-  if (stage == 0 && club) {
+  if (!club) return 0;
+  if (stage == 0) {
     TABLE_ROW* row = find_row(club);
     if (!row) return 0;
+    if (outcome == 0) {
+      if (staff_records) staff_records->add_final_position(club, record(), year, ROUND_FINAL, 15);
+      return 0;
+    }
     if (outcome == CUP_TEAM_WINNER) {
+      if (staff_records) staff_records->add_promotion(club, record(), 50);
       row->outcome = ROW_PROMOTED;
-      return 1;
+      return 1;  // the row changed
     }
     if (outcome >= 3 && outcome <= 254) return 0;
     row->outcome = ENG_ROW_REPRIEVED;
+    return 0;
+  }
+  if (outcome == ROW_PROMOTION_PLAYOFF) {
+    if (staff_records) staff_records->add_final_position(club, record(), year, ROUND_SEMI_FINAL, 30);
     return 0;
   }
   return LEAGUE::record_staff_honours(club, outcome, stage, audience, fixture, flag);
