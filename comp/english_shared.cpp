@@ -10,7 +10,10 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "platform/date.h"
+#include "comp/text_names.h"
 #include "people/staff_records.h"
+#include "text/comp_text.h"
+#include "text/format.h"
 #include "platform/failure.h"
 
 namespace {
@@ -406,6 +409,22 @@ int ENG_PLAYOFF_DIVISION::record_staff_honours(const CLUB* club, int outcome, in
     return 0;
   }
   return LEAGUE::record_staff_honours(club, outcome, stage, audience, fixture, flag);
+}
+
+int ENG_PLAYOFF_DIVISION::club_fate_text(int32_t club_id, int fate, int unused_1, int unused_2,
+                                         const FIXTURE* fixture, int32_t value, int unused_3, int32_t second_value,
+                                         int detailed_text, COMP_TEXT* text) {
+  if (fate != FATE_PLAYOFF_PLACE || fixture || detailed_text || !text)
+    return LEAGUE::club_fate_text(club_id, fate, unused_1, unused_2, fixture, value, unused_3, second_value,
+                                  detailed_text, text);
+  const CLUB* club = club_at(club_id);
+  const TEXT_NAME team = club_text_name(club);
+  char out[500] = "";
+  format_text(out, sizeof out, "{}<%s - Team Name(e.g.Brighton)>{} win promotion", team.cls, team.cls, team.text);
+  text->clear();
+  text->set_text(out);
+  if (club && team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);
+  return 1;
 }
 
 // ---- The cups ----

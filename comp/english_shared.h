@@ -109,6 +109,10 @@ class ENG_PLAYOFF_DIVISION : public ENG_LEAGUE {
   void set_team_outcome(const CLUB* club, int unused, uint8_t first, uint8_t second, uint8_t third) override;
   int record_staff_honours(const CLUB* club, int outcome, int stage, uint8_t* audience, const FIXTURE* fixture,
                            int flag) override;
+  // A play-off place's headline says the club won promotion; everything else is the
+  // framework's text.
+  int club_fate_text(int32_t club, int fate, int unused_1, int unused_2, const FIXTURE* fixture, int32_t value,
+                     int unused_3, int32_t second_value, int detailed, COMP_TEXT* text) override;
 
   // The four play-off clubs' table positions (1-based) in pairing order.
   void playoff_positions(int out[4]) const;

@@ -21,6 +21,7 @@
 #include "game/comp_creators.h"
 #include "game/game_globals.h"
 #include "support/boxes.h"
+#include "text/comp_text.h"
 
 namespace {
 
@@ -273,6 +274,16 @@ TEST_F(EnglishLeagues, ThePlayOffsPairTheirPlacesAndTheWinnerGoesUpTheLosersStay
     EXPECT_EQ(+c.league->find_row(loser)->outcome, ENG_ROW_REPRIEVED);
     EXPECT_EQ(+c.league->find_row(out)->outcome, ENG_ROW_REPRIEVED);
   }
+}
+
+TEST_F(EnglishLeagues, APlayOffPlacesHeadlineSaysTheClubWinsPromotion) {
+  make_pyramid(true);
+  const int32_t club = at(first, 1);
+  COMP_TEXT text;
+  ASSERT_EQ(first->club_fate_text(club, FATE_PLAYOFF_PLACE, 0, 0, nullptr, 0, 0, 0, 0, &text), 1);
+  EXPECT_EQ(std::string(text.get_text()), std::string(db_clubs[club].short_name) + " win promotion");
+  ASSERT_EQ(first->club_fate_text(club, FATE_RELEGATION, 0, 0, nullptr, 0, 0, 0, 0, &text), 1);
+  EXPECT_EQ(std::string(text.get_text()), std::string(db_clubs[club].short_name) + " relegated");
 }
 
 TEST_F(EnglishLeagues, TheSeasonChangeMovesClubsDownThePyramidAndExchangesWithThePool) {
