@@ -60,7 +60,7 @@ class EnglishCups : public ::testing::Test {
   }
   static std::vector<int32_t> team_ids(const CUP& cup) {
     std::vector<int32_t> out;
-    for (int i = 0; i < cup.team_count; ++i) out.push_back(cup.cup_teams[i].club);
+    for (int i = 0; i < cup.team_count; ++i) out.push_back(+cup.cup_teams[i].club);
     return out;
   }
   std::vector<COMP*> registry;
@@ -75,7 +75,7 @@ TEST_F(EnglishCups, TheShieldMeetsTheChampionsAndTheCupWinnersOrTheRunnersUp) {
   ENG_CHARITY* shield = make<ENG_CHARITY>(ENGLISH_CHARITY_SHIELD);
   EXPECT_TRUE(shield->complete);
   EXPECT_EQ(team_ids(*shield), (std::vector<int32_t>{champions, cup_winners}));
-  EXPECT_EQ(shield->round_count, 1);
+  EXPECT_EQ(+shield->round_count, 1);
   EXPECT_EQ(shield->prize_pot, 300000);
   // The double winners meet the league's runners-up.
   cup->clubs[0] = champions;
@@ -87,15 +87,15 @@ TEST_F(EnglishCups, TheShieldMeetsTheChampionsAndTheCupWinnersOrTheRunnersUp) {
 TEST_F(EnglishCups, TheTrophyAndTheConferenceCupTakeTheirClubs) {
   ENG_FA_TROPHY* trophy = make<ENG_FA_TROPHY>(ENGLISH_FA_TROPHY);
   ASSERT_TRUE(trophy->complete);
-  EXPECT_EQ(trophy->team_count, 32);
+  EXPECT_EQ(+trophy->team_count, 32);
   int pool = 0;
   for (int32_t c : team_ids(*trophy)) pool += db_clubs[c].division == A_LOWER_DIVISION;
   EXPECT_EQ(pool, 10);
   ENG_CONF_CUP* conf_cup = make<ENG_CONF_CUP>(ENGLISH_CONFERENCE_CUP);
   ASSERT_TRUE(conf_cup->complete);
-  EXPECT_EQ(conf_cup->team_count, 22);
-  EXPECT_EQ(conf_cup->rounds[0].new_entrants, 12);
-  EXPECT_EQ(conf_cup->rounds[1].first_entrant, 12);
+  EXPECT_EQ(+conf_cup->team_count, 22);
+  EXPECT_EQ(+conf_cup->rounds[0].new_entrants, 12);
+  EXPECT_EQ(+conf_cup->rounds[1].first_entrant, 12);
   // Clubs relegated from the league come last.
   const std::vector<int32_t> ids = team_ids(*conf_cup);
   bool seen_relegated = false;
@@ -130,24 +130,24 @@ TEST_F(EnglishCups, TheFaCupTakes152DifferentClubsOnThe3rdOfOctober) {
     delete registry[static_cast<std::size_t>(ENGLISH_FA_CUP)];
     ENG_FA_CUP* cup = make<ENG_FA_CUP>(ENGLISH_FA_CUP, 2001);
     EXPECT_EQ(cup->detailed, 0);
-    EXPECT_EQ(cup->team_count, 152);
+    EXPECT_EQ(+cup->team_count, 152);
     BoxRecorder boxes;
     ASSERT_TRUE(cup->choose_entrants());
     EXPECT_EQ(boxes.count(), 0u);
-    EXPECT_EQ(cup->team_count, 152);
+    EXPECT_EQ(+cup->team_count, 152);
     const std::vector<int32_t> ids = team_ids(*cup);
     EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), 152u);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), -1), 0);
     ASSERT_EQ(cup->setup_edition(), 1);
-    ASSERT_EQ(cup->round_count, 9);
+    ASSERT_EQ(+cup->round_count, 9);
     // k = 0: round 3 has 40 clubs in 20 ties and no new entrants; the prize pot is 2,000,000.
-    EXPECT_EQ(cup->rounds[2].tie_count, 20);
-    EXPECT_EQ(cup->rounds[2].new_entrants, 0);
-    EXPECT_EQ(cup->rounds[3].new_entrants, 44);
-    EXPECT_EQ(cup->rounds[3].first_entrant, 108);
+    EXPECT_EQ(+cup->rounds[2].tie_count, 20);
+    EXPECT_EQ(+cup->rounds[2].new_entrants, 0);
+    EXPECT_EQ(+cup->rounds[3].new_entrants, 44);
+    EXPECT_EQ(+cup->rounds[3].first_entrant, 108);
     EXPECT_EQ(cup->prize_pot, 2000000);
     // The premier clubs are the last 20 entrants.
-    for (int i = 132; i < 152; ++i) EXPECT_EQ(db_clubs[ids[static_cast<std::size_t>(i)]].division, ENGLISH_PREMIER_DIVISION);
+    for (int i = 132; i < 152; ++i) EXPECT_EQ(+db_clubs[ids[static_cast<std::size_t>(i)]].division, ENGLISH_PREMIER_DIVISION);
   }
 }
 
@@ -162,11 +162,11 @@ TEST_F(EnglishCups, TheFaCupsRoundsFollowItsLateEntrants) {
     cup->late_entrants = c.k;
     cup->withdrawn = c.withdrawn;
     ASSERT_EQ(cup->setup_edition(), 1);
-    EXPECT_EQ(cup->rounds[2].tie_count, c.ties3) << +c.k;
-    EXPECT_EQ(cup->rounds[2].new_entrants, c.entrants3) << +c.k;
-    EXPECT_EQ(cup->rounds[3].tie_count, c.ties4) << +c.k;
-    EXPECT_EQ(cup->rounds[3].new_entrants, c.entrants4) << +c.k;
-    EXPECT_EQ(cup->rounds[5].new_entrants, c.k);
+    EXPECT_EQ(+cup->rounds[2].tie_count, c.ties3) << +c.k;
+    EXPECT_EQ(+cup->rounds[2].new_entrants, c.entrants3) << +c.k;
+    EXPECT_EQ(+cup->rounds[3].tie_count, c.ties4) << +c.k;
+    EXPECT_EQ(+cup->rounds[3].new_entrants, c.entrants4) << +c.k;
+    EXPECT_EQ(+cup->rounds[5].new_entrants, c.k);
   }
 }
 
@@ -237,7 +237,7 @@ TEST_F(EnglishCups, TheLeagueCupSendsItsEuropeanClubsToTheThirdRound) {
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) db_clubs[c].european_comp = -1;
   ENG_CC_CUP* cup = make<ENG_CC_CUP>(ENGLISH_LEAGUE_CUP, 2000);
   EXPECT_EQ(cup->detailed, 0);
-  EXPECT_EQ(cup->team_count, 92);
+  EXPECT_EQ(+cup->team_count, 92);
   struct Case {
     int in_europe, k;
   };
@@ -246,13 +246,13 @@ TEST_F(EnglishCups, TheLeagueCupSendsItsEuropeanClubsToTheThirdRound) {
       db_clubs[league[static_cast<std::size_t>(i)]].european_comp = i < c.in_europe ? UEFA_CUP : -1;
     db_clubs[league[13]].european_comp = INTER_TOTO_CUP;  // does not count
     ASSERT_TRUE(cup->choose_entrants()) << c.in_europe;
-    EXPECT_EQ(cup->team_count, 92);
+    EXPECT_EQ(+cup->team_count, 92);
     EXPECT_EQ(+cup->european_entrants, c.k);
     ASSERT_EQ(cup->setup_edition(), 1);
-    EXPECT_EQ(cup->rounds[0].new_entrants, 56 + 2 * c.k);
-    EXPECT_EQ(cup->rounds[0].tie_count, 28 + c.k);
-    EXPECT_EQ(cup->rounds[2].new_entrants, c.k);
-    EXPECT_EQ(cup->rounds[2].first_entrant, 92 - c.k);
+    EXPECT_EQ(+cup->rounds[0].new_entrants, 56 + 2 * c.k);
+    EXPECT_EQ(+cup->rounds[0].tie_count, 28 + c.k);
+    EXPECT_EQ(+cup->rounds[2].new_entrants, c.k);
+    EXPECT_EQ(+cup->rounds[2].first_entrant, 92 - c.k);
     // The European clubs are the last of the list, with seed 120.
     if (c.in_europe > 0) {
       EXPECT_EQ(+cup->cup_teams[91].seed, 120);

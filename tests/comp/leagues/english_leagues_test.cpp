@@ -107,6 +107,7 @@ class EnglishLeagues : public ::testing::Test {
   }
   void make_pyramid(bool conference) {
     set_extra_division(conference);
+    conf = nullptr;
     prm = make<ENG_PRM>(ENGLISH_PREMIER_DIVISION);
     first = make<ENG_FIRST>(ENGLISH_FIRST_DIVISION);
     second = make<ENG_SECOND>(ENGLISH_SECOND_DIVISION);
@@ -161,7 +162,7 @@ TEST_F(EnglishLeagues, EachDivisionFillsItsTableWithItsRulesPrizesAndTelevisionM
     ENG_LEAGUE& l = *c.league;
     SCOPED_TRACE(l.rules.source);
     EXPECT_TRUE(l.complete);
-    EXPECT_EQ(l.team_count, c.clubs);
+    EXPECT_EQ(+l.team_count, c.clubs);
     EXPECT_EQ(l.calendar_count, c.rounds);
     EXPECT_EQ(+l.top_places, c.top);
     EXPECT_EQ(+l.top_playoff_places, c.playoff);
@@ -198,7 +199,7 @@ TEST_F(EnglishLeagues, NineteenPremierClubsFailTheConstructionWithOneReport) {
   EXPECT_FALSE(prm->complete);
   EXPECT_EQ(prm->stats, nullptr);
   EXPECT_EQ(prm->rows, nullptr);
-  EXPECT_EQ(prm->team_count, 0);
+  EXPECT_EQ(+prm->team_count, 0);
   EXPECT_FALSE(prm->is_complete(1, 1));
   prm->daily_update(current_date, 1);
   prm->save_to_disk(1);  // an unfinished division writes nothing and does not fail
@@ -259,8 +260,8 @@ TEST_F(EnglishLeagues, ThePlayOffsPairTheirPlacesAndTheWinnerGoesUpTheLosersStay
     EXPECT_EQ(boxes.count(), 0u);
     auto* stage = dynamic_cast<CUP_STAGE*>(c.league->get_stage(0));
     ASSERT_NE(stage, nullptr);
-    ASSERT_EQ(stage->team_count, 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(stage->cup_teams[i].club, at(c.league, c.order[i])) << i;
+    ASSERT_EQ(+stage->team_count, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(+stage->cup_teams[i].club, at(c.league, c.order[i])) << i;
     c.league->advance_stage();  // beyond the last stage
     EXPECT_EQ(boxes.count(), 1u);
     // The winner is promoted; a loser (code 2) and a club without a code are reprieved.
@@ -308,22 +309,22 @@ TEST_F(EnglishLeagues, TheSeasonChangeMovesClubsDownThePyramidAndExchangesWithTh
     EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
     for (ENG_LEAGUE* l : {static_cast<ENG_LEAGUE*>(prm), static_cast<ENG_LEAGUE*>(first),
                           static_cast<ENG_LEAGUE*>(second), static_cast<ENG_LEAGUE*>(third)}) {
-      EXPECT_EQ(l->year, 2001) << l->rules.source;
+      EXPECT_EQ(+l->year, 2001) << l->rules.source;
       EXPECT_TRUE(l->complete) << l->rules.source;
-      EXPECT_EQ(l->team_count, l->rules.clubs) << l->rules.source;
+      EXPECT_EQ(+l->team_count, l->rules.clubs) << l->rules.source;
     }
-    EXPECT_EQ(db_clubs[prm_down].division, ENGLISH_FIRST_DIVISION);
-    EXPECT_EQ(db_clubs[first_up].division, ENGLISH_PREMIER_DIVISION);
+    EXPECT_EQ(+db_clubs[prm_down].division, ENGLISH_FIRST_DIVISION);
+    EXPECT_EQ(+db_clubs[first_up].division, ENGLISH_PREMIER_DIVISION);
     EXPECT_EQ(clubs_of(ENGLISH_PREMIER_DIVISION).size(), 20u);
     EXPECT_EQ(clubs_of(ENGLISH_FIRST_DIVISION).size(), 24u);
     EXPECT_EQ(clubs_of(ENGLISH_SECOND_DIVISION).size(), 24u);
     EXPECT_EQ(clubs_of(ENGLISH_THIRD_DIVISION).size(), 24u);
-    EXPECT_EQ(db_clubs[third_down].division, ENGLISH_CONFERENCE);
+    EXPECT_EQ(+db_clubs[third_down].division, ENGLISH_CONFERENCE);
     if (conference) {
-      EXPECT_EQ(conf->year, 2001);
-      EXPECT_EQ(conf->team_count, 22);
-      EXPECT_EQ(db_clubs[conf_up].division, ENGLISH_THIRD_DIVISION);
-      EXPECT_EQ(db_clubs[conf_down].division, A_LOWER_DIVISION);
+      EXPECT_EQ(+conf->year, 2001);
+      EXPECT_EQ(+conf->team_count, 22);
+      EXPECT_EQ(+db_clubs[conf_up].division, ENGLISH_THIRD_DIVISION);
+      EXPECT_EQ(+db_clubs[conf_down].division, A_LOWER_DIVISION);
       EXPECT_EQ(clubs_of(ENGLISH_CONFERENCE).size(), 22u);
       int moved_up = 0;
       for (int32_t c : pool_before) moved_up += db_clubs[c].division == ENGLISH_CONFERENCE;
