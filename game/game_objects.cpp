@@ -5,6 +5,16 @@
 #include <map>
 
 #include "club/finance.h"
+#include "comp/cups/eng_cc_cup.h"
+#include "comp/cups/eng_charity.h"
+#include "comp/cups/eng_conf_cup.h"
+#include "comp/cups/eng_fa_cup.h"
+#include "comp/cups/eng_fa_trophy.h"
+#include "comp/leagues/eng_conf.h"
+#include "comp/leagues/eng_first.h"
+#include "comp/leagues/eng_prm.h"
+#include "comp/leagues/eng_second.h"
+#include "comp/leagues/eng_third.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -434,7 +444,18 @@ OpTable default_game_ops() {
 }
 
 // The competition classes that have joined. A later subsystem registers its classes here.
-void register_comp_classes(std::map<std::string, CompConstructor>& classes) { (void)classes; }
+void register_comp_classes(std::map<std::string, CompConstructor>& classes) {
+  classes["ENG_PRM"] = make_english_comp<ENG_PRM>;
+  classes["ENG_FIRST"] = make_english_comp<ENG_FIRST>;
+  classes["ENG_SECOND"] = make_english_comp<ENG_SECOND>;
+  classes["ENG_THIRD"] = make_english_comp<ENG_THIRD>;
+  classes["ENG_CONF"] = make_english_comp<ENG_CONF>;
+  classes["ENG_FA_CUP"] = make_english_comp<ENG_FA_CUP>;
+  classes["ENG_CC_CUP"] = make_english_comp<ENG_CC_CUP>;
+  classes["ENG_CHARITY"] = make_english_comp<ENG_CHARITY>;
+  classes["ENG_FA_TROPHY"] = make_english_comp<ENG_FA_TROPHY>;
+  classes["ENG_CONF_CUP"] = make_english_comp<ENG_CONF_CUP>;
+}
 
 struct Registry {
   Registry() { register_comp_classes(comp_classes); }

@@ -118,6 +118,10 @@ class SaveGameTest : public ::testing::Test {
     set_resource_probes({counted_disk, [] { return g_memory_mb; }});
     disk_full_flag = memory_low_flag = 0;
     reset_game_registry();
+    // These tests count the temporary folder's files themselves: no competition writes one.
+    for (const char* name : {"ENG_PRM", "ENG_FIRST", "ENG_SECOND", "ENG_THIRD", "ENG_CONF", "ENG_FA_CUP", "ENG_CC_CUP", "ENG_CHARITY", "ENG_FA_TROPHY",
+                             "ENG_CONF_CUP"})
+      register_comp_class(name, nullptr);
     world = built_world(dir, "world", "keys.txt");
     ASSERT_TRUE(load_world_database(world.c_str()));
     ASSERT_TRUE(create_key_nation_table());
@@ -133,6 +137,7 @@ class SaveGameTest : public ::testing::Test {
     set_game_flow_log(nullptr);
     destroy_game(0);
     reset_game_registry();
+    reset_comp_classes();
     set_resource_probes({});
     disk_full_flag = memory_low_flag = 0;
   }

@@ -1,0 +1,263 @@
+// The English cups on the England world: the shield's pair, the trophy's and the
+// conference cup's entrants, the FA cup's 152 clubs with its rounds, and its own fields
+// through a temp file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <vector>
+
+#include "comp/comp_file.h"
+#include "comp/cup_file.h"
+#include "comp/cups/eng_cc_cup.h"
+#include "comp/cups/eng_charity.h"
+#include "comp/cups/eng_conf_cup.h"
+#include "comp/cups/eng_fa_cup.h"
+#include "comp/cups/eng_fa_trophy.h"
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "database/index_globals.h"
+#include "game/game_globals.h"
+#include "support/boxes.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class EnglishCups : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(load_world_database(KV_ENGLAND_WORLD), 1);
+    current_date.set(170, 2000);
+    registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
+    running_competitions = registry.data();
+    running_competition_count = db_comp_count;
+  }
+  void TearDown() override {
+    for (COMP*& c : registry) {
+      delete c;
+      c = nullptr;
+    }
+    running_competitions = nullptr;
+    running_competition_count = 0;
+    free_world_database();
+    reset_index_globals();
+    current_date = DATE();
+    save_version_id = CURRENT_SAVE_VERSION;
+  }
+  template <class T>
+  T* make(int32_t record, int16_t year = 2000) {
+    T* cup = new T(year, comp_at(record));
+    registry[static_cast<std::size_t>(record)] = cup;
+    return cup;
+  }
+  static COMP_HISTORY* latest(int32_t comp) {
+    COMP_HISTORY* best = nullptr;
+    for (int32_t i = 0; i < db_comp_history_count; ++i)
+      if (db_comp_history[i].comp == comp && (!best || db_comp_history[i].season > best->season))
+        best = &db_comp_history[i];
+    return best;
+  }
+  static std::vector<int32_t> team_ids(const CUP& cup) {
+    std::vector<int32_t> out;
+    for (int i = 0; i < cup.team_count; ++i) out.push_back(+cup.cup_teams[i].club);
+    return out;
+  }
+  std::vector<COMP*> registry;
+};
+
+TEST_F(EnglishCups, TheShieldMeetsTheChampionsAndTheCupWinnersOrTheRunnersUp) {
+  COMP_HISTORY* league = latest(ENGLISH_PREMIER_DIVISION);
+  COMP_HISTORY* cup = latest(ENGLISH_FA_CUP);
+  ASSERT_TRUE(league && cup);
+  const int32_t champions = league->clubs[0], runners_up = league->clubs[1], cup_winners = cup->clubs[0];
+  ASSERT_NE(champions, cup_winners);
+  ENG_CHARITY* shield = make<ENG_CHARITY>(ENGLISH_CHARITY_SHIELD);
+  EXPECT_TRUE(shield->complete);
+  EXPECT_EQ(team_ids(*shield), (std::vector<int32_t>{champions, cup_winners}));
+  EXPECT_EQ(+shield->round_count, 1);
+  EXPECT_EQ(shield->prize_pot, 300000);
+  // The double winners meet the league's runners-up.
+  cup->clubs[0] = champions;
+  shield->next_edition();
+  EXPECT_EQ(shield->year, 2001);
+  EXPECT_EQ(team_ids(*shield), (std::vector<int32_t>{champions, runners_up}));
+}
+
+TEST_F(EnglishCups, TheTrophyAndTheConferenceCupTakeTheirClubs) {
+  ENG_FA_TROPHY* trophy = make<ENG_FA_TROPHY>(ENGLISH_FA_TROPHY);
+  ASSERT_TRUE(trophy->complete);
+  EXPECT_EQ(+trophy->team_count, 32);
+  int pool = 0;
+  for (int32_t c : team_ids(*trophy)) pool += db_clubs[c].division == A_LOWER_DIVISION;
+  EXPECT_EQ(pool, 10);
+  ENG_CONF_CUP* conf_cup = make<ENG_CONF_CUP>(ENGLISH_CONFERENCE_CUP);
+  ASSERT_TRUE(conf_cup->complete);
+  EXPECT_EQ(+conf_cup->team_count, 22);
+  EXPECT_EQ(+conf_cup->rounds[0].new_entrants, 12);
+  EXPECT_EQ(+conf_cup->rounds[1].first_entrant, 12);
+  // Clubs relegated from the league come last.
+  const std::vector<int32_t> ids = team_ids(*conf_cup);
+  bool seen_relegated = false;
+  for (int32_t c : ids) {
+    const bool relegated = db_clubs[c].previous_division == ENGLISH_THIRD_DIVISION;
+    EXPECT_FALSE(seen_relegated && !relegated);
+    seen_relegated = seen_relegated || relegated;
+  }
+}
+
+TEST_F(EnglishCups, ACupWithoutItsClubsFailsWithOneReport) {
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+    if (db_clubs[c].division == ENGLISH_CONFERENCE) {
+      db_clubs[c].division = A_LOWER_DIVISION;
+      break;
+    }
+  BoxRecorder boxes;
+  ENG_CONF_CUP* conf_cup = make<ENG_CONF_CUP>(ENGLISH_CONFERENCE_CUP);
+  EXPECT_EQ(boxes.count(), 1u);
+  EXPECT_FALSE(conf_cup->complete);
+  conf_cup->save_to_disk(1);
+  conf_cup->daily_update(current_date, 1);
+  EXPECT_EQ(boxes.count(), 1u);
+}
+
+TEST_F(EnglishCups, TheFaCupTakes152DifferentClubsOnThe3rdOfOctober) {
+  for (const bool extra : {true, false}) {
+    SCOPED_TRACE(extra ? "with the extra division" : "without");
+    NATION* england = &db_nations[ENGLAND];
+    england->activity = static_cast<uint8_t>(extra ? england->activity | NATION_EXTRA_DIVISION
+                                                   : england->activity & ~NATION_EXTRA_DIVISION);
+    delete registry[static_cast<std::size_t>(ENGLISH_FA_CUP)];
+    ENG_FA_CUP* cup = make<ENG_FA_CUP>(ENGLISH_FA_CUP, 2001);
+    EXPECT_EQ(cup->detailed, 0);
+    EXPECT_EQ(+cup->team_count, 152);
+    BoxRecorder boxes;
+    ASSERT_TRUE(cup->choose_entrants());
+    EXPECT_EQ(boxes.count(), 0u);
+    EXPECT_EQ(+cup->team_count, 152);
+    const std::vector<int32_t> ids = team_ids(*cup);
+    EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), 152u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), -1), 0);
+    ASSERT_EQ(cup->setup_edition(), 1);
+    ASSERT_EQ(+cup->round_count, 9);
+    // k = 0: round 3 has 40 clubs in 20 ties and no new entrants; the prize pot is 2,000,000.
+    EXPECT_EQ(+cup->rounds[2].tie_count, 20);
+    EXPECT_EQ(+cup->rounds[2].new_entrants, 0);
+    EXPECT_EQ(+cup->rounds[3].new_entrants, 44);
+    EXPECT_EQ(+cup->rounds[3].first_entrant, 108);
+    EXPECT_EQ(cup->prize_pot, 2000000);
+    // The premier clubs are the last 20 entrants.
+    for (int i = 132; i < 152; ++i) EXPECT_EQ(+db_clubs[ids[static_cast<std::size_t>(i)]].division, ENGLISH_PREMIER_DIVISION);
+  }
+}
+
+TEST_F(EnglishCups, TheFaCupsRoundsFollowItsLateEntrants) {
+  ENG_FA_CUP* cup = make<ENG_FA_CUP>(ENGLISH_FA_CUP, 2001);
+  struct Case {
+    uint8_t k, withdrawn;
+    int ties3, entrants3, ties4, entrants4;
+  };
+  const Case cases[] = {{0, 0, 20, 0, 32, 44}, {1, 0, 23, 6, 30, 37}, {0, 1, 19, 0, 32, 43}};
+  for (const Case& c : cases) {
+    cup->late_entrants = c.k;
+    cup->withdrawn = c.withdrawn;
+    ASSERT_EQ(cup->setup_edition(), 1);
+    EXPECT_EQ(+cup->rounds[2].tie_count, c.ties3) << +c.k;
+    EXPECT_EQ(+cup->rounds[2].new_entrants, c.entrants3) << +c.k;
+    EXPECT_EQ(+cup->rounds[3].tie_count, c.ties4) << +c.k;
+    EXPECT_EQ(+cup->rounds[3].new_entrants, c.entrants4) << +c.k;
+    EXPECT_EQ(+cup->rounds[5].new_entrants, c.k);
+  }
+}
+
+TEST_F(EnglishCups, TheFaCupsOwnFieldsGoThroughATempFileAndAreChecked) {
+  ENG_FA_CUP* cup = make<ENG_FA_CUP>(ENGLISH_FA_CUP, 2001);
+  TempDir dir;
+  const std::string path = dir.file("fa.bin");
+  struct Case {
+    uint8_t bytes[3];
+    int32_t version;
+    bool good;
+    uint8_t choice;
+  };
+  const Case cases[] = {
+      {{2, 0, 2}, CURRENT_SAVE_VERSION, true, 2}, {{1, 1, 3}, CURRENT_SAVE_VERSION, true, 3},
+      {{3, 0, 0}, CURRENT_SAVE_VERSION, false, 0}, {{0, 2, 0}, CURRENT_SAVE_VERSION, false, 0},
+      {{0, 0, 4}, CURRENT_SAVE_VERSION, false, 0}, {{1, 0, 9}, -253953, true, FA_CUP_OLD_SAVE},
+  };
+  int failures = 0;
+  set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
+  for (const Case& c : cases) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(c.bytes, 1, 3, f);
+    std::fclose(f);
+    save_version_id = c.version;
+    cup->late_entrants = 0;
+    cup->withdrawn = 0;
+    cup->fifth_round_choice = 0;
+    f = std::fopen(path.c_str(), "rb");
+    const int ok = cup->load_own_fields(f);
+    std::fclose(f);
+    EXPECT_EQ(ok == 1, c.good) << +c.bytes[0] << +c.bytes[1] << +c.bytes[2];
+    if (!c.good) {
+      ++failures;
+      EXPECT_EQ(+cup->late_entrants, 0);
+      continue;
+    }
+    EXPECT_EQ(+cup->late_entrants, c.bytes[0]);
+    EXPECT_EQ(+cup->withdrawn, c.bytes[1]);
+    EXPECT_EQ(+cup->fifth_round_choice, c.choice);
+  }
+  set_cup_load_failure(nullptr);
+  EXPECT_EQ(failures, 3);
+  // A write then a read gives the fields back.
+  save_version_id = CURRENT_SAVE_VERSION;
+  cup->late_entrants = 2;
+  cup->withdrawn = 0;
+  cup->fifth_round_choice = FA_CUP_ENTER_LATE;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  cup->save_own_fields(f);
+  std::fclose(f);
+  cup->late_entrants = cup->fifth_round_choice = 0;
+  f = std::fopen(path.c_str(), "rb");
+  EXPECT_EQ(cup->load_own_fields(f), 1);
+  std::fclose(f);
+  EXPECT_EQ(+cup->late_entrants, 2);
+  EXPECT_EQ(+cup->fifth_round_choice, FA_CUP_ENTER_LATE);
+  EXPECT_TRUE(cup->is_bye_question_open() == false);
+}
+
+TEST_F(EnglishCups, TheLeagueCupSendsItsEuropeanClubsToTheThirdRound) {
+  // Premier clubs first, then First Division ones: up to 13 clubs in Europe.
+  std::vector<int32_t> league;
+  for (int32_t division : {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION})
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].division == division) league.push_back(c);
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) db_clubs[c].european_comp = -1;
+  ENG_CC_CUP* cup = make<ENG_CC_CUP>(ENGLISH_LEAGUE_CUP, 2000);
+  EXPECT_EQ(cup->detailed, 0);
+  EXPECT_EQ(+cup->team_count, 92);
+  struct Case {
+    int in_europe, k;
+  };
+  for (const Case c : {Case{0, 0}, Case{12, 12}, Case{13, 12}}) {
+    for (int i = 0; i < 13; ++i)
+      db_clubs[league[static_cast<std::size_t>(i)]].european_comp = i < c.in_europe ? UEFA_CUP : -1;
+    db_clubs[league[13]].european_comp = INTER_TOTO_CUP;  // does not count
+    ASSERT_TRUE(cup->choose_entrants()) << c.in_europe;
+    EXPECT_EQ(+cup->team_count, 92);
+    EXPECT_EQ(+cup->european_entrants, c.k);
+    ASSERT_EQ(cup->setup_edition(), 1);
+    EXPECT_EQ(+cup->rounds[0].new_entrants, 56 + 2 * c.k);
+    EXPECT_EQ(+cup->rounds[0].tie_count, 28 + c.k);
+    EXPECT_EQ(+cup->rounds[2].new_entrants, c.k);
+    EXPECT_EQ(+cup->rounds[2].first_entrant, 92 - c.k);
+    // The European clubs are the last of the list, with seed 120.
+    if (c.in_europe > 0) {
+      EXPECT_EQ(+cup->cup_teams[91].seed, 120);
+    }
+  }
+}
+
+}  // namespace

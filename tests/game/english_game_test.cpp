@@ -1,0 +1,64 @@
+// A new game of the England world with England in use: the English group holds its
+// competitions, the divisions have their tables and their league fixtures are filed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "comp/comp.h"
+#include "comp/cups/eng_fa_cup.h"
+#include "comp/fix_man.h"
+#include "comp/key_nation.h"
+#include "comp/leagues/eng_prm.h"
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "database/index_globals.h"
+#include "database/nation.h"
+#include "game/game.h"
+#include "game/game_flow.h"
+#include "game/game_globals.h"
+#include "game/game_objects.h"
+#include "platform/llist.h"
+#include "support/boxes.h"
+#include "support/temp_dir.h"
+#include "../database/world_fixture.h"
+
+namespace {
+
+TEST(EnglishGame, ANewEnglandGameHasItsDivisionsWithTablesAndFixtures) {
+  TempDir dir;
+  reset_game_registry();
+  const std::string world = built_world(dir, "world", "england.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
+  db_nations[ENGLAND].activity = static_cast<uint8_t>(db_nations[ENGLAND].activity | NATION_SELECTED);
+  start_nation = ENGLAND;
+  ASSERT_TRUE(create_key_nation_table());
+  BoxRecorder boxes;
+  ASSERT_EQ(create_new_game(), 1);
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  struct Case {
+    int32_t record;
+    int clubs;
+  };
+  for (const Case c : {Case{ENGLISH_PREMIER_DIVISION, 20}, Case{ENGLISH_FIRST_DIVISION, 24},
+                       Case{ENGLISH_SECOND_DIVISION, 24}, Case{ENGLISH_THIRD_DIVISION, 24},
+                       Case{ENGLISH_CONFERENCE, 22}}) {
+    auto* league = dynamic_cast<ENG_LEAGUE*>(comp_object(c.record));
+    ASSERT_NE(league, nullptr) << c.record;
+    EXPECT_TRUE(league->complete) << league->rules.source;
+    EXPECT_EQ(+league->team_count, c.clubs) << league->rules.source;
+    ASSERT_NE(fixture_manager, nullptr);
+    LLIST list;
+    list.init();
+    const int16_t found = fixture_manager->get_fixtures_between(0, league->year, 364, league->year + 1, -1, &list,
+                                                                c.record, -2, 0);
+    list.clear();
+    EXPECT_GT(found, 0) << league->rules.source;
+  }
+  EXPECT_NE(dynamic_cast<ENG_FA_CUP*>(comp_object(ENGLISH_FA_CUP)), nullptr);
+  destroy_game(0);
+  reset_game_registry();
+}
+
+}  // namespace
