@@ -293,7 +293,12 @@ TEST_F(SetupScreensTest, PasswordMustBeRetypedAndIsKeptAsItsDigest) {
   EXPECT_EQ(command(NAME_PASSWORD_TYPED), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(screen_manager.get_param(0), 3) << "the cursor moves to the re-type field";
   draw();
-  EXPECT_GE(widget_text("Secret"), 0);
+  ASSERT_GE(widget_text("Secret"), 0);
+  int masked = 0;
+  for (int i = 0; i < d().guio_count; ++i) masked += (d().guios[i].kind & GUIO_EDIT_MASK) ? 1 : 0;
+  EXPECT_EQ(masked, 2) << "the password and its re-type show stars";
+  shot("enter_name_password");
+  EXPECT_TRUE(d().guios[widget_text("Secret")].kind & GUIO_EDIT_MASK);
   // Not re-typed: a mismatch, and the typed text is gone.
   EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW);
   EXPECT_TRUE(message_open("Passwords Don't Match"));
@@ -485,6 +490,9 @@ TEST_F(ManagerStatusTest, ResumeWithPasswordCaseCountsAndMaster) {
   draw();
   EXPECT_EQ(command(STATUS_RESUME), SCREEN_REDRAW);
   ASSERT_EQ(current_draw(), draw_enter_password);
+  draw();
+  ASSERT_GE(widget(PASSWORD_TYPED), 0);
+  EXPECT_TRUE(d().guios[widget(PASSWORD_TYPED)].kind & GUIO_EDIT_MASK);
   struct Case {
     const char* master;
     const char* typed;
