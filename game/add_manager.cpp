@@ -147,7 +147,7 @@ CLUB* second_national_team_of(const CLUB* first) {
 }
 
 void edit_row(int y0, const char* label, NAME_RECORD* name, char* buffer, int capacity, bool editing,
-              int32_t action) {
+              int32_t action, uint32_t mask = 0) {
   DISPLAY& d = add_display();
   char text[80];
   format_text(text, sizeof text, label);
@@ -157,7 +157,7 @@ void edit_row(int y0, const char* label, NAME_RECORD* name, char* buffer, int ca
   const int size = name ? NAME_FIELD_SIZE : capacity;
   if (!target) return;
   target[size - 1] = 0;
-  d.add_guio(GUIO_EDIT | (editing ? GUIO_EDIT_NOW : 0) | GUIO_EDIT_NO_ADVANCE, 400, y0 + 15, 740, y0 + 45, 0, 0,
+  d.add_guio(GUIO_EDIT | (editing ? GUIO_EDIT_NOW : 0) | GUIO_EDIT_NO_ADVANCE | mask, 400, y0 + 15, 740, y0 + 45, 0, 0,
              BOX_FILL | BOX_FRAME, PIXEL_DARK_NAVY, PIXEL_NAVY, TEXT_LEFT, 2, PIXEL_WHITE, target, size - 1, action, 0,
              -1, static_cast<std::size_t>(size));
 }
@@ -208,9 +208,10 @@ void draw_enter_name() {
   edit_row(217, "   First Name", name_field(p, 0), nullptr, 0, cursor == FIELD_FIRST, 0);
   edit_row(279, "   Second Name", name_field(p, 1), nullptr, 0, cursor == FIELD_SECOND, 0);
   edit_row(341, "   Password (Optional)", nullptr, typed, PASSWORD_FIELD_SIZE, cursor == FIELD_PASSWORD,
-           NAME_PASSWORD_TYPED);
+           NAME_PASSWORD_TYPED, GUIO_EDIT_MASK);
   if (typed && *typed)
-    edit_row(403, "   Re-Type", nullptr, retyped_password(p), PASSWORD_FIELD_SIZE, cursor == FIELD_RETYPE, 0);
+    edit_row(403, "   Re-Type", nullptr, retyped_password(p), PASSWORD_FIELD_SIZE, cursor == FIELD_RETYPE, 0,
+             GUIO_EDIT_MASK);
   DISPLAY& d = add_display();
   static const uint8_t weights[2] = {3, 1};
   const int16_t area = d.add_area(100, 555, 790, 590, 2, weights, 1, nullptr, AREA_NO_MARGIN, 0, -1);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 #include "club/finance.h"
@@ -43,6 +44,7 @@
 #include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "people/staff_records.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "tactics/tactics_manager.h"
 #include "tactics/training_manager.h"
@@ -75,6 +77,14 @@ GAME_OBJECT_ROW owned_row(const char* name, bool (*construct)(const GAME_ARGS&))
   };
   row.exists = [] { return *Global != nullptr; };
   return row;
+}
+
+std::size_t at_row(GameObject object) { return static_cast<std::size_t>(object); }
+
+// FRIENDLY's writer reports its own failure and answers nothing: its member tells.
+int temp_file_exists(const char* name) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(os_path(make_path("KV3_TEMP", name)), error) ? 1 : 0;
 }
 
 constexpr std::array<const char*, GAME_OBJECT_COUNT> kObjectNames = {
@@ -329,6 +339,20 @@ RowTable default_game_object_rows() {
         if (!reserve_comp) reserve_comp = new RESERVE_COMP(args.archive_path);
         return true;
       }));
+  // These objects keep their state in a ".tmp" member of the temporary folder, packed last.
+  rows[at_row(GameObject::FRIENDLY)].save = [](const char*) {
+    if (!friendly) return 0;
+    friendly->save_to_disk(1);
+    return temp_file_exists(FRIENDLY_FILE);
+  };
+  rows[at_row(GameObject::HOST_COUNTRY)].save = [](const char*) { return host_country && host_country->save_to_disk() ? 1 : 0; };
+  rows[at_row(GameObject::UEFA_SEEDING)].save = [](const char*) { return uefa_seeding && uefa_seeding->save_to_disk() ? 1 : 0; };
+  rows[at_row(GameObject::CONMEBOL_SEEDING)].save = [](const char*) {
+    return conmebol_seeding && conmebol_seeding->save_to_disk() ? 1 : 0;
+  };
+  rows[at_row(GameObject::STADIUM_MANAGER)].save = [](const char*) {
+    return stadium_manager && stadium_manager->save_to_disk() ? 1 : 0;
+  };
   return rows;
 }
 

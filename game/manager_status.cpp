@@ -234,7 +234,7 @@ void draw_enter_password() {
   dialog_title(m, "Enter Password");
   char* entry = human_manager ? human_manager->get_password_entry(m) : nullptr;
   if (entry)
-    d.add_guio(GUIO_EDIT | GUIO_EDIT_NOW | GUIO_EDIT_NO_ADVANCE, 150, 310, 740, 370, 0, 0, BOX_FILL | BOX_FRAME,
+    d.add_guio(GUIO_EDIT | GUIO_EDIT_NOW | GUIO_EDIT_NO_ADVANCE | GUIO_EDIT_MASK, 150, 310, 740, 370, 0, 0, BOX_FILL | BOX_FRAME,
                PIXEL_DARK_NAVY, PIXEL_NAVY, TEXT_LEFT, 3, PIXEL_WHITE, entry, PASSWORD_FIELD_SIZE - 1, PASSWORD_TYPED,
                0, -1, PASSWORD_FIELD_SIZE);
   static const uint8_t weights[2] = {1, 1};

@@ -14,6 +14,7 @@
 #include "game/menubar.h"
 #include "game/message_dialogs.h"
 #include "game/setup_helpers.h"
+#include "people/human_manager.h"
 #include "platform/date.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -33,6 +34,11 @@ constexpr int LANGUAGE_CHOICES = 11;
 
 DISPLAY& settings_display() { return screen_manager.served_display(); }
 
+int machine_index() {
+  const int machine = screen_manager.get_param(0) - 1;
+  return machine >= 0 && machine < MACHINE_SLOTS ? machine : -1;
+}
+
 // Parameters hold no pointers: the working copy of each machine's settings lives here and
 // parameter 0 names its machine (plus one).
 GAME_CONFIG* g_working_copy[MACHINE_SLOTS] = {};
@@ -41,6 +47,18 @@ void drop_working_copy(int machine) {
   if (machine < 0 || machine >= MACHINE_SLOTS) return;
   delete g_working_copy[machine];
   g_working_copy[machine] = nullptr;
+}
+
+// The master password as typed on each machine's screen: never shown, only its digest is
+// kept (on Ok), and the entry is cleared whenever the screen opens or closes. Reset asks
+// for the default, no master password.
+char g_master_entry[MACHINE_SLOTS][PASSWORD_FIELD_SIZE] = {};
+bool g_master_reset[MACHINE_SLOTS] = {};
+
+void clear_master_entry(int machine) {
+  if (machine < 0 || machine >= MACHINE_SLOTS) return;
+  std::memset(g_master_entry[machine], 0, PASSWORD_FIELD_SIZE);
+  g_master_reset[machine] = false;
 }
 
 GAME_CONFIG* working_copy() {
@@ -157,6 +175,7 @@ int open_game_settings(int mode) {
   }
   // A copy left by a settings screen that went without Ok or Cancel goes now.
   drop_working_copy(machine);
+  clear_master_entry(machine);
   g_working_copy[machine] = copy;
   screen_manager.set_param(0, machine + 1);
   screen_manager.set_param(1, mode);
@@ -194,7 +213,9 @@ void draw_game_settings() {
 
   const bool remote = mode == SETTINGS_REMOTE_SEAT;
   const bool in_game = mode == SETTINGS_IN_GAME || remote;
-  const int rows = OPTION_ROW_COUNT + 1 + (languages >= 2 ? 1 : 0);
+  // The master password guards every seat of this machine's game: not from another machine.
+  const bool master = !remote && machine_index() >= 0;
+  const int rows = OPTION_ROW_COUNT + 1 + (languages >= 2 ? 1 : 0) + (master ? 1 : 0);
   static const uint8_t weights[] = {9, 6, 6, 6};
   const int16_t grid =
       d.add_area(155, top + 92, 734, bottom - 38, 4, weights, rows, nullptr, AREA_NO_MARGIN, 0, -1);
@@ -263,6 +284,16 @@ void draw_game_settings() {
     ++row;
   }
 
+  if (master) {
+    add_label(" Master Password");
+    char* entry = g_master_entry[machine_index()];
+    entry[PASSWORD_FIELD_SIZE - 1] = 0;
+    d.add_guio(GUIO_EDIT | GUIO_EDIT_NO_ADVANCE | GUIO_EDIT_MASK, 0, 0, 0, 0, 1, row, BOX_FILL | BOX_FRAME,
+               PIXEL_DARK_NAVY, PIXEL_NAVY, TEXT_LEFT, 2, PIXEL_WHITE, entry, PASSWORD_FIELD_SIZE - 1,
+               SETTINGS_MASTER_PASSWORD, 0, grid, PASSWORD_FIELD_SIZE);
+    ++row;
+  }
+
   const int16_t buttons = d.add_area(155, bottom - 30, 734, bottom - 4, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   format_text(text, sizeof text, "Cancel");
   add_dialog_button(buttons, 0, text, SETTINGS_CANCEL);
@@ -282,16 +313,31 @@ int game_settings_event(int hit) {
   switch (action) {
     case SETTINGS_RESET:
       w->set_defaults();
+      if (machine >= 0 && machine < MACHINE_SLOTS) {
+        std::memset(g_master_entry[machine], 0, PASSWORD_FIELD_SIZE);
+        g_master_reset[machine] = mode != SETTINGS_REMOTE_SEAT;
+      }
+      return SCREEN_REDRAW_AGAIN;
+    case SETTINGS_MASTER_PASSWORD:
       return SCREEN_REDRAW_AGAIN;
     case SETTINGS_CANCEL:
       // The game's own configuration, unchanged: what the working copy set at once (the
       // language, the sound) goes back.
       if (game_config) game_config->save();
       drop_working_copy(machine);
+      clear_master_entry(machine);
       return SCREEN_CLOSE_STACKED;
     case SETTINGS_OK:
       w->save();
+      if (mode != SETTINGS_REMOTE_SEAT && machine >= 0 && machine < MACHINE_SLOTS) {
+        // An empty entry keeps the master password there is, unless Reset asked for none.
+        if (g_master_entry[machine][0])
+          set_master_password(g_master_entry[machine]);
+        else if (g_master_reset[machine])
+          set_master_password("");
+      }
       drop_working_copy(machine);
+      clear_master_entry(machine);
       return SCREEN_CLOSE_STACKED;
     case SETTINGS_LANGUAGE:
       if (mode == SETTINGS_REMOTE_SEAT) return 0;

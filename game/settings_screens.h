@@ -19,6 +19,7 @@ constexpr int32_t SETTINGS_LANGUAGE = 42;    // value: the language id
 constexpr int32_t SETTINGS_CURRENCY = 43;    // value: 0..24
 constexpr int32_t SETTINGS_OPTION = 44;      // value: the option flag
 constexpr int32_t SETTINGS_AUTO_SAVE = 45;   // value: the days
+constexpr int32_t SETTINGS_MASTER_PASSWORD = 60;
 
 // Actions and dialog codes of the hall of fame.
 constexpr int32_t HALL_OF_FAME_SECTION = 46;  // value: the table

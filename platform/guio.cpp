@@ -221,6 +221,14 @@ void GUIO::draw(int refresh) {
     draw_text_in_rect(x0 + o, y0 + o, x1 + o, y1 + o, layout, font, colour3, shown, caret);
     return;
   }
+  if (kind & GUIO_EDIT_MASK) {
+    char shown[GUIO_TEXT_SIZE];
+    const std::size_t length = std::min(std::strlen(text), sizeof shown - 1);
+    std::memset(shown, '*', length);
+    shown[length] = 0;
+    draw_text_in_rect(x0 + o, y0 + o, x1 + o, y1 + o, layout, font, colour3, shown, caret);
+    return;
+  }
   draw_text_in_rect(x0 + o, y0 + o, x1 + o, y1 + o, layout, font, colour3, text, caret);
 }
 

@@ -29,6 +29,8 @@ constexpr uint32_t GUIO_EDIT_PATH = 0x8000;
 constexpr uint32_t GUIO_EDIT_QUERY = 0x10000;
 constexpr uint32_t GUIO_MARK_RIGHT_2 = 0x20000;
 constexpr uint32_t GUIO_MARK_RIGHT_3 = 0x40000;
+// An edit field that shows a '*' for each character typed (passwords).
+constexpr uint32_t GUIO_EDIT_MASK = 0x80000;
 
 constexpr int GUIO_TEXT_SIZE = 256;  // 255 characters and the terminator
 constexpr char TICKER_SEPARATOR = '\x01';

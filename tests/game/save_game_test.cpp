@@ -21,6 +21,7 @@
 #include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/general_dat.h"
+#include "game/load_game.h"
 #include "game/save_game.h"
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -220,6 +221,10 @@ TEST_F(SaveGameTest, TheThirtyFourStepsWithTheirProgressAndTheFieldsAtTheirOffse
   EXPECT_EQ(type, ZIP_PACKED);
 }
 
+// The members the objects of a fresh game keep in the temporary folder.
+const char* const kObjectMembers[] = {"Friendly.tmp", "uefa_seeding.tmp", "conmebol_seeding.tmp", "HostCountry.tmp",
+                                      "Stadium.tmp"};
+
 TEST_F(SaveGameTest, ASaveReplacesTheOldFileWholeAndDeletesNothingOfTheTemporaryFolder) {
   std::ofstream(save, std::ios::binary) << "an older save";
   const std::vector<std::string> temp_files = folder_files(temp_folder());
@@ -227,7 +232,15 @@ TEST_F(SaveGameTest, ASaveReplacesTheOldFileWholeAndDeletesNothingOfTheTemporary
   EXPECT_EQ(zarchive_tag(save.c_str()), SAVE_KIND_QUICK_START);
   EXPECT_EQ(general_dat().size(),
             static_cast<std::size_t>(general_dat_size(CURRENT_SAVE_VERSION, staff_runtime_count, db_club_count)));
-  EXPECT_EQ(folder_files(temp_folder()), temp_files);
+  // What was there stays; the objects add their own members (a friendly tournament its own).
+  std::vector<std::string> expected = temp_files;
+  for (const char* member : kObjectMembers) expected.push_back(member);
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::string> now = folder_files(temp_folder());
+  std::sort(now.begin(), now.end());
+  EXPECT_TRUE(std::includes(now.begin(), now.end(), expected.begin(), expected.end()));
+  for (const std::string& name : now)
+    EXPECT_TRUE(std::binary_search(expected.begin(), expected.end(), name) || name.ends_with(".tmp")) << name;
   // Only the save itself is left beside it.
   const std::vector<std::string> beside = folder_files(dir.path());
   EXPECT_EQ(std::count_if(beside.begin(), beside.end(),
@@ -251,19 +264,19 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   const auto at = [&](const std::string& line) {
     return std::find(log.begin(), log.end(), line) - log.begin();
   };
-  EXPECT_EQ(at("save HUMAN_MANAGER"), at("progress 2") + 1);
-  EXPECT_EQ(at("save MATCH_STATS_STORE"), at("progress 9") + 1);
-  EXPECT_EQ(at("save TACTICS_MANAGER"), at("progress 13") + 1);
-  EXPECT_EQ(at("save DISCIPLINE"), at("progress 15") + 1);
-  EXPECT_EQ(at("save TRAINING_MANAGER"), at("progress 32") + 1);
-  EXPECT_EQ(at("save SQUAD_MANAGER"), at("progress 33") + 1);
-  EXPECT_EQ(at("save INJURY_MANAGER"), at("progress 19") + 1);
-  EXPECT_EQ(at("save SIMULATED_STATS"), at("progress 31") + 1);
-  EXPECT_EQ(lines("save ").size(), 8u);
+  const std::pair<const char*, int> steps[] = {
+      {"HUMAN_MANAGER", 2},     {"FRIENDLY", 5},          {"UEFA_SEEDING", 6},     {"CONMEBOL_SEEDING", 7},
+      {"MATCH_STATS_STORE", 9}, {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
+      {"INJURY_MANAGER", 19},   {"STADIUM_MANAGER", 21},  {"SIMULATED_STATS", 31}, {"TRAINING_MANAGER", 32},
+      {"SQUAD_MANAGER", 33}};
+  for (const auto& [name, step] : steps)
+    EXPECT_EQ(at(std::string("save ") + name), at("progress " + std::to_string(step)) + 1) << name;
+  EXPECT_EQ(lines("save ").size(), std::size(steps));
   std::vector<ZMEMBER> members;
   ASSERT_TRUE(zlist_members(save.c_str(), members));
   EXPECT_EQ(zmember_size(members, "human_manager.dat"), 6);
   EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 5);
+  for (const char* member : kObjectMembers) EXPECT_GT(zmember_size(members, member), 0) << member;
 }
 
 TEST_F(SaveGameTest, TheSummaryFollowsItsRules) {
@@ -359,7 +372,28 @@ TEST_F(SaveGameTest, AFailedCheckAtAnyStepLeavesTheOldSaveAndNoFlagOfSuccess) {
   EXPECT_EQ(file_bytes(save), old_save);
 }
 
+// A fresh game has left nothing in the temporary folder yet: its objects write their
+// members during the save, and the save loads again.
+TEST_F(SaveGameTest, AFreshGameWithAnEmptyTemporaryFolderSavesAndLoads) {
+  for (const auto& e : std::filesystem::directory_iterator(temp_folder()))
+    if (e.path().extension() == ".tmp") std::filesystem::remove(e.path());
+  BoxRecorder boxes;
+  ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_QUICK_START), 1);
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(game_saved, 1);
+  std::vector<ZMEMBER> members;
+  ASSERT_TRUE(zlist_members(save.c_str(), members));
+  for (const char* member : kObjectMembers) EXPECT_GT(zmember_size(members, member), 0) << member;
+  destroy_game(0);
+  EXPECT_EQ(load_game_data(save.c_str()), 1);
+}
+
+// Objects that wrote nothing leave the archive without its temporary members: that save
+// could not be loaded, so it fails and the old one stays.
 TEST_F(SaveGameTest, ATemporaryFolderWithoutTmpFilesFailsWithItsPackingLine) {
+  for (GameObject object : {GameObject::FRIENDLY, GameObject::UEFA_SEEDING, GameObject::CONMEBOL_SEEDING,
+                            GameObject::HOST_COUNTRY, GameObject::STADIUM_MANAGER})
+    game_object_row(object).save = nullptr;
   for (const auto& e : std::filesystem::directory_iterator(temp_folder()))
     if (e.path().extension() == ".tmp") std::filesystem::remove(e.path());
   const std::vector<std::string> save_folder = folder_files(dir.path());

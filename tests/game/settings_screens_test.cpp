@@ -15,6 +15,7 @@
 #include "game/game_globals.h"
 #include "game/message_dialogs.h"
 #include "game/setup_helpers.h"
+#include "people/human_manager.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -123,6 +124,54 @@ TEST_F(Settings, ResetPutsTheDefaultsOnTheWorkingCopy) {
   EXPECT_EQ(command(SETTINGS_RESET), SCREEN_REDRAW_AGAIN);
   draw();
   EXPECT_EQ(choice(SETTINGS_OPTION, static_cast<int32_t>(other)) >= 0, true) << "back to the default";
+}
+
+// The master password is typed into a field that shows stars, kept as its digest on Ok
+// only; an empty entry keeps it, Reset asks for none; another machine's seat has no field.
+TEST_F(Settings, TheMasterPasswordIsTypedMaskedAndKeptOnOk) {
+  ASSERT_EQ(set_master_password(""), 1);
+  struct Case {
+    int mode;
+    const char* typed;  // null: no field on this screen
+    bool reset;
+    int32_t close;
+    bool set_after;
+  } cases[] = {{SETTINGS_MAIN_MENU, "Master", false, SETTINGS_CANCEL, false},
+               {SETTINGS_FIRST_RUN, "Master", false, SETTINGS_OK, true},
+               {SETTINGS_IN_GAME, "", false, SETTINGS_OK, true},
+               {SETTINGS_REMOTE_SEAT, nullptr, true, SETTINGS_OK, true},
+               {SETTINGS_MAIN_MENU, "", true, SETTINGS_CANCEL, true},
+               {SETTINGS_MAIN_MENU, "", true, SETTINGS_OK, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << (c.typed ? c.typed : "-") << " " << c.close);
+    screen_manager.free_history();
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
+    ASSERT_EQ(open_game_settings(c.mode), 1);
+    draw();
+    const int field = choice(SETTINGS_MASTER_PASSWORD, 0);
+    ASSERT_EQ(field >= 0, c.typed != nullptr);
+    if (c.typed) {
+      GUIO& g = d().guios[field];
+      EXPECT_TRUE(g.kind & GUIO_EDIT_MASK);
+      EXPECT_STREQ(g.text, "") << "the entry starts empty";
+      ASSERT_NE(g.bound_text, nullptr);
+      std::snprintf(g.bound_text, g.bound_capacity, "%s", c.typed);
+      EXPECT_EQ(event(field), SCREEN_REDRAW_AGAIN);
+      draw();
+      shot("settings_master_password");
+    }
+    if (c.reset) {
+      EXPECT_EQ(command(SETTINGS_RESET), SCREEN_REDRAW_AGAIN);
+      draw();
+    }
+    EXPECT_EQ(command(c.close), SCREEN_CLOSE_STACKED);
+    EXPECT_EQ(master_password_set(), c.set_after);
+    if (c.set_after) {
+      EXPECT_TRUE(master_password_matches("Master"));
+      EXPECT_FALSE(master_password_matches("master"));
+    }
+  }
+  ASSERT_EQ(set_master_password(""), 1);
 }
 
 // Before a game (modes 0 and 1) a language change selects the language's nation for the

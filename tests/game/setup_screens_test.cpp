@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "database/index_globals.h"
 #include "database/name_record.h"
 #include "database/non_player.h"
+#include "game/file_screens.h"
 #include "game/game.h"
 #include "game/game_globals.h"
+#include "game/setup.h"
 #include "game/setup_screens.h"
 #include "menubar_fixture.h"
 #include "people/manager_manager.h"
@@ -293,7 +296,12 @@ TEST_F(SetupScreensTest, PasswordMustBeRetypedAndIsKeptAsItsDigest) {
   EXPECT_EQ(command(NAME_PASSWORD_TYPED), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(screen_manager.get_param(0), 3) << "the cursor moves to the re-type field";
   draw();
-  EXPECT_GE(widget_text("Secret"), 0);
+  ASSERT_GE(widget_text("Secret"), 0);
+  int masked = 0;
+  for (int i = 0; i < d().guio_count; ++i) masked += (d().guios[i].kind & GUIO_EDIT_MASK) ? 1 : 0;
+  EXPECT_EQ(masked, 2) << "the password and its re-type show stars";
+  shot("enter_name_password");
+  EXPECT_TRUE(d().guios[widget_text("Secret")].kind & GUIO_EDIT_MASK);
   // Not re-typed: a mismatch, and the typed text is gone.
   EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW);
   EXPECT_TRUE(message_open("Passwords Don't Match"));
@@ -485,6 +493,9 @@ TEST_F(ManagerStatusTest, ResumeWithPasswordCaseCountsAndMaster) {
   draw();
   EXPECT_EQ(command(STATUS_RESUME), SCREEN_REDRAW);
   ASSERT_EQ(current_draw(), draw_enter_password);
+  draw();
+  ASSERT_GE(widget(PASSWORD_TYPED), 0);
+  EXPECT_TRUE(d().guios[widget(PASSWORD_TYPED)].kind & GUIO_EDIT_MASK);
   struct Case {
     const char* master;
     const char* typed;
@@ -643,6 +654,133 @@ TEST_F(NewGameSetupFlow, OneNationCreatesTheGameAndTheManagerTakesAClub) {
   shot("manager_status_after_take_control");
   EXPECT_GE(widget_text("  Jo Smith"), 0);
   EXPECT_GE(widget_text("Playing"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The in-process run: clicks through the headless window, one step a monitor pass.
+struct RunStep {
+  const char* what;
+  ScreenDraw screen;  // the step waits for this screen (none: any)
+  int32_t action;     // the widget clicked (0: only the text is typed)
+  const char* typed;  // typed into the field being edited first
+  int32_t key = 0;    // then this key
+  void (*prepare)() = nullptr;  // what the step does before its click
+};
+std::vector<RunStep> g_run;
+std::size_t g_run_at = 0;
+int g_run_wait = 0;
+bool g_run_pressed = false;
+
+const GUIO* run_clickable(int32_t action) {
+  DISPLAY& d = screen_manager.local_display;
+  for (int i = 0; i < d.guio_count; ++i) {
+    const GUIO& g = d.guios[i];
+    if (g.action == action && (g.kind & GUIO_CLICKABLE) && g.x1 > g.x0) return &g;
+  }
+  return nullptr;
+}
+
+void run_tick() {
+  headless::advance_clock(20);
+  if (g_run_pressed) {
+    g_run_pressed = false;
+    headless::push_event({WindowEventKind::left_up, mouse_x, mouse_y, 0});
+    return;
+  }
+  if (g_run_at >= g_run.size()) {
+    std::fprintf(stderr, "the run went past its last step\n");
+    std::_Exit(3);
+  }
+  const RunStep& step = g_run[g_run_at];
+  const SCREEN_SEAT& seat = screen_manager.front_seat();
+  const bool there = !step.screen || (seat.current && seat.current->draw == step.screen);
+  const GUIO* g = step.action ? run_clickable(step.action) : nullptr;
+  // Typing waits for the screen's field to be drawn in edit.
+  bool editing = !step.typed;
+  for (int i = 0; i < screen_manager.local_display.guio_count && !editing; ++i)
+    editing = (screen_manager.local_display.guios[i].kind & GUIO_EDIT) && screen_manager.local_display.guios[i].caret >= 0;
+  if (!there || !editing || (step.action && !g)) {
+    // A click the screen did not take (a press left over from before) is made again.
+    const RunStep* before = g_run_at > 0 ? &g_run[g_run_at - 1] : nullptr;
+    if (++g_run_wait % 50 == 0 && before && before->screen && seat.current && seat.current->draw == before->screen) {
+      --g_run_at;
+      return;
+    }
+    if (g_run_wait > 400) {
+      std::fprintf(stderr, "no way to %s\n", step.what);
+      if (const char* shots = std::getenv("KV_SHOT_DIR"))
+        write_screen_png((std::string(shots) + "/whole_run_stuck.png").c_str());
+      std::_Exit(4);
+    }
+    headless::push_event({WindowEventKind::mouse_move, 1, 1, 0});
+    return;
+  }
+  g_run_wait = 0;
+  ++g_run_at;
+  if (step.typed) headless::text(step.typed);
+  if (step.key) headless::key(step.key);
+  if (step.prepare) step.prepare();
+  if (!g) {
+    headless::push_event({WindowEventKind::mouse_move, 1, 1, 0});
+    return;
+  }
+  const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
+  headless::mouse_move(x, y);
+  headless::push_event({WindowEventKind::left_down, x, y, 0});
+  g_run_pressed = true;
+}
+
+// From the main menu through the clicks a player makes to Finish, which leaves the menus
+// with the game running and the manager in charge of his club.
+TEST_F(NewGameSetupFlow, TheMenusFromStartNewGameToFinish) {
+  game_config = new GAME_CONFIG;
+  game_config->settings_saved = 1;
+  ScopedEnv qstart{"KV3_QSTART", dir.file("qstart")};
+  // The club screens are not here yet: a club's link offers its take-control confirmation.
+  game_op_entry(GameOp::open_club_screen) = [](const GAME_ARGS& args) { return open_take_control(club_at(args.value)); };
+  constexpr int32_t kNext = SCREEN_FORWARD;
+  g_run = {
+      {"start a new game", draw_main_menu, SETUP_START_NEW_GAME, nullptr},
+      {"create England's game", draw_league_selection, kNext, nullptr},
+      // What the player types lands in the name fields and their bound records.
+      {"enter the names and go on", draw_enter_name, kNext, nullptr, 0,
+       [] {
+         const char* names[] = {"Jo", "Smith"};
+         int field = 0;
+         DISPLAY& d = screen_manager.local_display;
+         for (int i = 0; i < d.guio_count && field < 2; ++i) {
+           GUIO& g = d.guios[i];
+           if (!(g.kind & GUIO_EDIT) || !g.bound_text) continue;
+           std::snprintf(g.text, sizeof g.text, "%s", names[field]);
+           std::snprintf(g.bound_text, g.bound_capacity, "%s", names[field]);
+           ++field;
+         }
+       }},
+      {"keep the nationality", draw_select_nationality, kNext, nullptr},
+      {"pick a club", draw_select_team, LINK_CLUB, nullptr},
+      {"take control", nullptr, TAKE_CONTROL_YES, nullptr},
+      {"finish", draw_manager_status, STATUS_FINISH, nullptr},
+  };
+  screen_manager.tick_callback = run_tick;
+  ASSERT_EQ(setup_game(), 1);
+  screen_manager.tick_callback = nullptr;
+  EXPECT_EQ(g_run_at, g_run.size());
+  EXPECT_EQ(game_exists, 1);
+  EXPECT_EQ(fresh_game, 1);
+  STAFF* p = nullptr;
+  for (int32_t i = db_staff_count - 16; i < db_staff_count && !p; ++i)
+    if (staff_at(i) && staff_at(i)->seat_state == SEAT_ACTIVE) p = staff_at(i);
+  ASSERT_NE(p, nullptr) << "one seat in play";
+  EXPECT_EQ(+p->seat_state, +SEAT_ACTIVE);
+  const CLUB* club = club_of(p);
+  ASSERT_NE(club, nullptr);
+  EXPECT_EQ(+club->nation, ENGLAND);
+  EXPECT_EQ(+club->manager, +p->id);
+  EXPECT_STREQ(first_name_at(p->first_name)->text, "Jo");
+  EXPECT_STREQ(second_name_at(p->second_name)->text, "Smith");
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <filesystem>
 
 #include "club/hall_of_fame.h"
+#include "game/save_game.h"
 #include "game/startup.h"
 #include "game_fixture.h"
+#include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/process.h"
@@ -310,6 +312,26 @@ TEST_F(GameProcess, AQuickStartListEndsTheProgramWithZeroAndSkipsAnExistingGame)
   EXPECT_EQ(e.code, 0) << e.output;
   EXPECT_EQ(e.output.find("process_quick_start_file"), std::string::npos) << e.output;
   EXPECT_EQ(file_text(folder.file("qstart/england.qst")), "made before");
+}
+
+// The same folder without an earlier game: the batch builds and saves it, and the
+// program still ends with 0.
+TEST_F(GameProcess, AQuickStartListBuildsItsGameAndEndsTheProgramWithZero) {
+  ASSERT_EQ(run().code, 0) << "the first run writes game.cfg";
+  TempDir folder;
+  fs::create_directories(folder.file("setups"));
+  fs::create_directories(folder.file("qstart"));
+  write_text(folder.file("quick_start.cfg"), "AUTO_SETUP=setups/*.cfg\n");
+  write_text(folder.file("setups/england.cfg"), "FOREGROUND_LEAGUES=ENG\n");
+  const std::string data = std::string(KV_DATA_BUILD) + "/data";
+  const std::string qstart = folder.file("qstart");
+  const Exit e = run({}, folder.path(),
+                     {{"KV3_DATA", data.c_str()}, {"QM_DATA", data.c_str()}, {"KV3_TACTICS", data.c_str()},
+                      {"KV3_QSTART", qstart.c_str()}});
+  EXPECT_EQ(e.code, 0) << e.output;
+  EXPECT_EQ(e.output.find("Error"), std::string::npos) << e.output;
+  ASSERT_TRUE(fs::exists(folder.file("qstart/england.qst"))) << e.output;
+  EXPECT_EQ(zarchive_tag(folder.file("qstart/england.qst").c_str()), SAVE_KIND_QUICK_START);
 }
 
 TEST_F(GameProcess, ASecondCopyShowsAlreadyRunningAndEndsWithMinusOne) {

@@ -311,3 +311,23 @@ TEST_F(DisplayLayout, TickersTurnEverySecondAndBlinkersTenTimes) {
 }
 
 }  // namespace
+
+namespace {
+// A password field draws one '*' for each character typed, and keeps the typed text.
+TEST_F(DisplayLayout, AMaskedEditFieldDrawsAStarForEachCharacter) {
+  const auto field = [this](uint32_t mask, const char* typed) {
+    d().reset(1);
+    char buffer[20];
+    std::snprintf(buffer, sizeof buffer, "%s", typed);
+    d().add_guio(GUIO_EDIT | GUIO_EDIT_NO_ADVANCE | mask, 150, 310, 740, 370, 0, 0, BOX_FILL | BOX_FRAME,
+                 PIXEL_DARK_NAVY, PIXEL_NAVY, TEXT_LEFT, 3, PIXEL_WHITE, buffer, 19, 0, 0, -1, sizeof buffer);
+    d().redraw();
+    EXPECT_STREQ(d().guios[0].text, typed);
+    return screen();
+  };
+  const std::vector<uint16_t> masked = field(GUIO_EDIT_MASK, "Secret");
+  EXPECT_EQ(masked, field(0, "******"));
+  EXPECT_NE(masked, field(0, "Secret"));
+  EXPECT_EQ(field(GUIO_EDIT_MASK, ""), field(0, ""));
+}
+}  // namespace
