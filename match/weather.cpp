@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "club/finance.h"
 #include "comp/fixture.h"
+#include "comp/key_nation.h"
 #include "database/city.h"
 #include "database/club.h"
 #include "database/database.h"
 #include "database/nation.h"
 #include "database/stadium.h"
+#include "game/game_flow.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/textutil.h"
@@ -257,6 +260,13 @@ uint8_t WEATHER::weather_verdict(const MATCH_WEATHER& w, int32_t c, bool s, bool
   }
 }
 
+bool WEATHER::season_end_forces_play(const DATE& end, const DATE& today) {
+  const int e = end.get_day_of_year(), year = today.get_year(), day = today.get_day_of_year();
+  if (e > 60) return end.get_year() == year && day > e - 60;
+  // An end early in the year: late in the year before it, or this year up to the end.
+  return (end.get_year() == year + 1 && day > 340) || (end.get_year() == year && day <= e);
+}
+
 uint8_t WEATHER::should_postpone(const FIXTURE* fixture) {
   if (regions.empty()) return verdict;
   if (!fixture) return 0;
@@ -266,6 +276,17 @@ uint8_t WEATHER::should_postpone(const FIXTURE* fixture) {
   if (!s || !city_at(s->city) || s->capacity == 0 || !fixture->comp() || !home || home->division == NO_LINK ||
       fixture->comp_id != home->division || s->retractable_roof)
     return 0;
+  // Every club has a season group (the European clubs' at the least); its dates are given
+  // whether or not its season is running.
+  DATE start, end;
+  get_club_season_dates(home, &start, &end);
+  if (season_end_forces_play(end, current_date)) return 0;
+  if (fixture->time_slot == 2) {
+    const CLUB_FINANCE* money = ::finance ? ::finance->get_club_finance(home) : nullptr;
+    const int status = money ? money->financial_status() : 0;
+    const int32_t odds = status == -2 ? 1000 : status == -1 && money->maintenance_arrears > 15 ? 2500 : 5000;
+    if (chance(odds)) return WEATHER_ABANDONED_FLOODLIGHTS;
+  }
   MATCH_WEATHER w;
   decide_match_weather(&w, fixture);
   return weather_verdict(w, s->capacity, s->undersoil_heating != 0, home->status == CLUB_PROFESSIONAL);

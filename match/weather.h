@@ -10,6 +10,7 @@
 #include <vector>
 
 struct FIXTURE;
+struct DATE;
 
 #pragma pack(push, 1)
 struct MATCH_WEATHER {
@@ -70,6 +71,10 @@ class WEATHER {
   uint8_t get_pitch_condition(const MATCH_WEATHER* weather, const FIXTURE* fixture);
   // The fixture's weather verdict (WEATHER_* bits).
   uint8_t should_postpone(const FIXTURE* fixture);
+
+  // Whether the last weeks before the end of the home club's season (end) rule out a
+  // postponement today: no time would be left to replay the match.
+  static bool season_end_forces_play(const DATE& end, const DATE& today);
 
   static std::string get_weather_text(const MATCH_WEATHER& weather);
   static std::string get_pitch_text(uint8_t code);

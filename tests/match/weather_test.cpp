@@ -5,7 +5,9 @@
 
 #include "comp/fixture.h"
 #include "database/database.h"
+#include "game/game_flow.h"
 #include "match/weather.h"
+#include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 
@@ -64,9 +66,12 @@ class WeatherWorld : public ::testing::Test {
     fixture_.home_id = 0;
     fixture_.away_id = 1;
     fixture_.day = 100;
+    saved_date_ = current_date;
+    current_date.set(100, 2001);
     ASSERT_EQ(read_text(weather_, kClimate), 0);
   }
   void TearDown() override {
+    current_date = saved_date_;
     db_cities = saved_.cities; db_city_count = saved_.city_count;
     db_stadiums = saved_.stadiums; db_stadium_count = saved_.stadium_count;
     db_clubs = saved_.clubs; db_club_count = saved_.club_count;
@@ -90,6 +95,7 @@ class WeatherWorld : public ::testing::Test {
   CLUB clubs_[2]{};
   COMP_RECORD comps_[2]{};
   FIXTURE fixture_{};
+  DATE saved_date_{};
   WEATHER weather_;
 };
 
@@ -297,6 +303,23 @@ TEST(Weather, VerdictTable) {
     EXPECT_EQ(v, c.verdict) << +c.wind << " " << +c.rain << " " << c.capacity;
     EXPECT_EQ(script.log.size(), c.draws.size());
   }
+}
+
+TEST(Weather, SeasonEndForcesPlay) {
+  auto date = [](int day, int year) {
+    DATE d;
+    d.set(day, year);
+    return d;
+  };
+  const struct { int end_day, end_year, day, year; bool play; } cases[] = {
+      {140, 2001, 80, 2001, false}, {140, 2001, 81, 2001, true},  {140, 2002, 300, 2001, false},
+      // An end on day 60 or earlier: the last weeks of the year before it and the days up to it.
+      {30, 2002, 340, 2001, false}, {30, 2002, 341, 2001, true},  {30, 2002, 10, 2002, true},
+      {30, 2002, 30, 2002, true},   {30, 2002, 31, 2002, false},  {30, 2003, 350, 2001, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WEATHER::season_end_forces_play(date(c.end_day, c.end_year), date(c.day, c.year)), c.play)
+        << c.end_day << "/" << c.end_year << " on " << c.day << "/" << c.year;
 }
 
 TEST(Weather, Texts) {
