@@ -19,7 +19,7 @@
 WEATHER* weather = nullptr;
 
 namespace {
-constexpr const char* kSource = "weather";
+constexpr const char* kWeatherSource = "weather";
 constexpr std::size_t kLineSize = 512;
 
 bool chance(int32_t n) { return get_random(n) == 0; }
@@ -59,15 +59,15 @@ int match_temperature(int temperature_class, const FIXTURE* fixture) {
 }
 
 int WEATHER::read_config(FILE* file) {
-  if (!file) { report_failure(kSource, __LINE__); return __LINE__; }
+  if (!file) { report_failure(kWeatherSource, __LINE__); return __LINE__; }
   char line[kLineSize];
   long count = 0;
   if (!read_config_line(file, line, sizeof line) || std::sscanf(line, "%ld", &count) != 1) {
-    report_failure(kSource, __LINE__, "the region count is missing");
+    report_failure(kWeatherSource, __LINE__, "the region count is missing");
     return __LINE__;
   }
   if (count < 1 || count > WEATHER_MAX_REGIONS) {
-    report_failure(kSource, __LINE__, "the region count is out of range");
+    report_failure(kWeatherSource, __LINE__, "the region count is out of range");
     return __LINE__;
   }
   std::vector<CLIMATE_REGION> read(static_cast<std::size_t>(count));
@@ -106,7 +106,7 @@ int WEATHER::read_config(FILE* file) {
     }
     if (!ok) {
       // A region that cannot be read stops the reading; the first is the only one that must be.
-      if (r == 0) { report_failure(kSource, __LINE__, "the first climate region cannot be read"); return __LINE__; }
+      if (r == 0) { report_failure(kWeatherSource, __LINE__, "the first climate region cannot be read"); return __LINE__; }
       read.resize(static_cast<std::size_t>(r));
       break;
     }
@@ -125,7 +125,7 @@ int WEATHER::read_config(FILE* file) {
 
 int WEATHER::load_config(const char* path) {
   FILE* file = path ? std::fopen(path, "r") : nullptr;
-  if (!file) { report_failure(kSource, __LINE__, "weather.cfg cannot be opened"); return __LINE__; }
+  if (!file) { report_failure(kWeatherSource, __LINE__, "weather.cfg cannot be opened"); return __LINE__; }
   const int result = read_config(file);
   std::fclose(file);
   return result;
