@@ -249,9 +249,10 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   EXPECT_EQ(at("save HUMAN_MANAGER"), at("progress 2") + 1);
   EXPECT_EQ(at("save TACTICS_MANAGER"), at("progress 13") + 1);
   EXPECT_EQ(at("save DISCIPLINE"), at("progress 15") + 1);
+  EXPECT_EQ(at("save OFFICIALS_MANAGER"), at("progress 30") + 1);
   EXPECT_EQ(at("save TRAINING_MANAGER"), at("progress 32") + 1);
   EXPECT_EQ(at("save SQUAD_MANAGER"), at("progress 33") + 1);
-  EXPECT_EQ(lines("save ").size(), 5u);
+  EXPECT_EQ(lines("save ").size(), 6u);
   std::vector<ZMEMBER> members;
   ASSERT_TRUE(zlist_members(save.c_str(), members));
   EXPECT_EQ(zmember_size(members, "human_manager.dat"), 6);
