@@ -107,6 +107,11 @@ bool international(const COMP_RECORD* record) {
 int32_t random_nation() { return db_nation_count > 0 ? get_random(db_nation_count) : NO_LINK; }
 }  // namespace
 
+int referee_age(const OFFICIAL& official, const DATE& today) {
+  const DATE born = official.birth_date;
+  return today.get_year() - born.get_year() - (today.get_day_of_year() < born.get_day_of_year() ? 1 : 0);
+}
+
 OFFICIALS_MANAGER::OFFICIALS_MANAGER() { fresh_seasons(); }
 
 OFFICIALS_MANAGER::OFFICIALS_MANAGER(const char* save_path) {
@@ -311,14 +316,14 @@ bool OFFICIALS_MANAGER::renew_referees(const COMP_RECORD* record) {
   const int32_t nation = nation_at(record->nation) ? record->nation : random_nation();
   int32_t first = 0, length = 0;
   if (!pool_range(record, nation, &first, &length)) return true;
-  const int year = current_date.get_year(), day = current_date.get_day_of_year();
+  const int year = current_date.get_year();
   for (int32_t i = first; i < first + length; ++i) {
     OFFICIAL* o = official_at(i);
     if (!o) {
       report_failure(kOfficialsSource, __LINE__);
       continue;
     }
-    const int age = year - o->birth_date.get_year() - (day < o->birth_date.get_day_of_year() ? 1 : 0);
+    const int age = referee_age(*o, current_date);
     if (age >= 46 || (age >= 41 && get_random(3) == 0)) {
       const NATION* n = nation_at(o->nation);
       o->first_name = first_name_index(quick_random_first_name(n));
@@ -435,4 +440,15 @@ int OFFICIALS_MANAGER::save_to_disk(const char* save_path) const {
   ok = zclose(z) && ok;
   if (!ok) report_failure(kOfficialsSource, __LINE__, nullptr, FailureKind::save_game);
   return ok ? 1 : 0;
+}
+
+void create_officials_manager(const char* save_path) {
+  destroy_officials_manager();
+  officials_manager = new OFFICIALS_MANAGER(save_path);
+}
+
+void destroy_officials_manager() {
+  OFFICIALS_MANAGER* o = officials_manager;
+  officials_manager = nullptr;
+  delete o;
 }

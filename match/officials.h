@@ -10,6 +10,7 @@
 struct COMP_RECORD;
 struct FIXTURE;
 struct OFFICIAL;
+struct DATE;
 
 #pragma pack(push, 1)
 struct OFFICIAL_SEASON {
@@ -91,5 +92,12 @@ class OFFICIALS_MANAGER {
   bool pool_range(const COMP_RECORD* record, int32_t nation, int32_t* first, int32_t* length) const;
 };
 
+// A referee's age in whole years on a day (a year less before his birthday).
+int referee_age(const OFFICIAL& official, const DATE& today);
+
 // The game's officials manager; none before a game has one.
 extern OFFICIALS_MANAGER* officials_manager;
+
+// The game's object: made (from the save, else fresh) and released by the game flow.
+void create_officials_manager(const char* save_path);
+void destroy_officials_manager();

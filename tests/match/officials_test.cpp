@@ -8,6 +8,7 @@
 #include "comp/fixture.h"
 #include "database/database.h"
 #include "match/officials.h"
+#include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 
@@ -165,6 +166,17 @@ TEST_F(Officials, DamagedMembersFail) {
     FailureLog quiet("officials test");
     EXPECT_EQ(other.load_member(b.data(), b.size()), 0) << b.size();
     EXPECT_EQ(other.member_bytes(), before);  // nothing held changes
+  }
+}
+
+TEST(RefereeAge, ABirthdayAddsTheYear) {
+  OFFICIAL o{};
+  o.birth_date.set(200, 1950);
+  const struct { int day, year, age; } cases[] = {{199, 1996, 45}, {200, 1996, 46}, {0, 1951, 0}, {364, 1950, 0}};
+  for (const auto& c : cases) {
+    DATE today;
+    today.set(c.day, c.year);
+    EXPECT_EQ(referee_age(o, today), c.age) << c.day << "/" << c.year;
   }
 }
 
