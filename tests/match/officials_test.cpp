@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -167,6 +168,59 @@ TEST_F(Officials, DamagedMembersFail) {
     EXPECT_EQ(other.load_member(b.data(), b.size()), 0) << b.size();
     EXPECT_EQ(other.member_bytes(), before);  // nothing held changes
   }
+}
+
+TEST(OfficialsPools, EachNationKeepsItsBestAndSmallOnesAreToppedUp) {
+  OFFICIAL* saved = db_officials;
+  const int32_t saved_count = db_official_count;
+  NATION* saved_nations = db_nations;
+  const int32_t saved_nation_count = db_nation_count;
+  const int32_t saved_comps = db_comp_count;
+  NATION nations[3]{};
+  for (int i = 0; i < 3; ++i) nations[i].id = i;
+  nations[0].activity = 1;  // played
+  nations[2].reputation = 3;
+  // 70 referees of nation 0, 8 of nation 1, none of nation 2; every value already valid.
+  auto* table = static_cast<OFFICIAL*>(std::malloc(78 * sizeof(OFFICIAL)));
+  for (int i = 0; i < 78; ++i) {
+    OFFICIAL o{};
+    o.id = i;
+    o.first_name = o.second_name = NO_LINK;
+    o.nation = i < 70 ? 0 : 1;
+    o.birth_date.set(10, 1970);
+    o.values_30[0] = o.values_30[1] = 100;
+    o.values_30[2] = static_cast<int16_t>(1 + i);
+    for (uint8_t& b : o.values_36) b = 10;
+    table[i] = o;
+  }
+  db_officials = table;
+  db_official_count = 78;
+  db_nations = nations;
+  db_nation_count = 3;
+  db_comp_count = 0;
+  OFFICIALS_MANAGER m;
+  m.build_referee_pools();
+  ASSERT_EQ(db_official_count, 61 + 6 + 3);
+  ASSERT_EQ(m.nations.size(), 3u);
+  EXPECT_EQ(m.nations[0].referees, 61);
+  EXPECT_EQ(m.nations[1].referees, 6);
+  EXPECT_EQ(m.nations[2].referees, 3);  // the real number added
+  EXPECT_EQ(m.nations[0].first, 0);
+  EXPECT_EQ(m.nations[1].first, 61);
+  EXPECT_EQ(m.nations[2].first, 67);
+  for (int32_t i = 0; i < db_official_count; ++i) {
+    EXPECT_EQ(db_officials[i].id, i);
+    if (i < 61) {
+      EXPECT_GE(db_officials[i].values_30[2], 10) << i;  // the 9 lowest of nation 0 are gone
+    }
+  }
+  EXPECT_EQ(db_officials[69].city, NO_LINK);  // generated referees live nowhere
+  std::free(db_officials);
+  db_officials = saved;
+  db_official_count = saved_count;
+  db_nations = saved_nations;
+  db_nation_count = saved_nation_count;
+  db_comp_count = saved_comps;
 }
 
 TEST(RefereeAge, ABirthdayAddsTheYear) {
