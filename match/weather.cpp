@@ -12,6 +12,9 @@
 #include "database/nation.h"
 #include "database/stadium.h"
 #include "game/game_flow.h"
+#include "game/game_globals.h"
+#include "news/news.h"
+#include "news/news_item.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/textutil.h"
@@ -328,4 +331,64 @@ std::string WEATHER::get_weather_text(const MATCH_WEATHER& w) {
   std::snprintf(buffer, sizeof buffer, "%d\xC2\xB0" "C", w.temperature);
   if (!wind.empty() && !rain.empty()) return wind + ", " + rain + ", " + buffer;
   return (rain.empty() ? wind : rain) + ", " + buffer;
+}
+
+namespace {
+int weather_news(int32_t type, const FIXTURE* fixture, uint8_t reason) {
+  if (!fixture || !::news || current_date.is_before(game_start_date)) return 0;
+  NEWS_ITEM item(type, 0);
+  item.set_param(0, fixture->home_id);
+  item.set_param(1, fixture->away_id);
+  item.set_param(2, fixture->comp_id);
+  item.set_param(3, reason);
+  int added = 0;
+  for (const CLUB* club : {fixture->home(), fixture->away()})
+    if (club && club_has_human_manager(club)) added += ::news->add_for_club(&item, club);
+  return added;
+}
+
+struct MatchNames {
+  std::string home, away, league;
+};
+
+MatchNames names_of(const NEWS_ITEM& item) {
+  const CLUB* home = club_at(item.get_param(0));
+  const CLUB* away = club_at(item.get_param(1));
+  const COMP_RECORD* comp = comp_at(item.get_param(2));
+  return {home ? home->long_name : "", away ? away->long_name : "", comp ? comp->name : ""};
+}
+
+std::string match_text(const MatchNames& n, const char* ending) {
+  return "The " + n.league + " match between " + n.home + " and " + n.away + ending;
+}
+}  // namespace
+
+int WEATHER::postponement_news(const FIXTURE* fixture, uint8_t reason) {
+  return weather_news(NEWS_MATCH_POSTPONED, fixture, reason);
+}
+
+int WEATHER::abandonment_news(const FIXTURE* fixture, uint8_t code) {
+  return weather_news(NEWS_MATCH_ABANDONED, fixture, code);
+}
+
+std::string WEATHER::postponement_news_text(const NEWS_ITEM& item, bool headline) {
+  const MatchNames n = names_of(item);
+  if (headline) return n.home + " vs " + n.away + " " + n.league + " match postponed";
+  const int32_t v = item.get_param(3);
+  if (v & WEATHER_BAD) return match_text(n, " has been postponed due to bad weather.");
+  if (v & WEATHER_WATERLOGGED) return match_text(n, " has been postponed due to a water-logged pitch.");
+  if (v & WEATHER_FLOODLIGHTS) return match_text(n, " has been postponed due to flood-light failure.");
+  return match_text(n, " has been postponed.");
+}
+
+std::string WEATHER::abandonment_news_text(const NEWS_ITEM& item, bool headline) {
+  const MatchNames n = names_of(item);
+  if (headline) return n.home + " vs " + n.away + " " + n.league + " match abandoned";
+  const int32_t v = item.get_param(3);
+  if (v & WEATHER_FLOODLIGHTS)
+    return match_text(n, " has been abandoned due to floodlight failure during the match.");
+  if (v & WEATHER_BAD) return match_text(n, " was abandoned due to excessive snowfall making play untenable.");
+  if (v & WEATHER_WATERLOGGED)
+    return match_text(n, " has been abandoned due to a water-logged condition of the pitch.");
+  return match_text(n, " was abandoned and will be replayed at a later date.");
 }

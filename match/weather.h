@@ -10,6 +10,7 @@
 #include <vector>
 
 struct FIXTURE;
+struct NEWS_ITEM;
 struct DATE;
 
 #pragma pack(push, 1)
@@ -49,6 +50,7 @@ constexpr uint8_t PITCH_NORMAL = 0, PITCH_MUDDY = 1, PITCH_DAMP = 2, PITCH_DRY =
 
 // A sane cap on the regions of a climate file, checked before anything is allocated.
 constexpr int32_t WEATHER_MAX_REGIONS = 256;
+constexpr int32_t NEWS_MATCH_POSTPONED = 2, NEWS_MATCH_ABANDONED = 42;
 
 // The temperature of a match of a temperature class (0..6) on the fixture's day; evening
 // matches are cooler.
@@ -75,6 +77,14 @@ class WEATHER {
   // Whether the last weeks before the end of the home club's season (end) rule out a
   // postponement today: no time would be left to replay the match.
   static bool season_end_forces_play(const DATE& end, const DATE& today);
+
+  // News of a postponed (type 2) or abandoned (type 42) match for the human managers of
+  // both clubs; none before the game's start date. Each answers the items added.
+  int postponement_news(const FIXTURE* fixture, uint8_t verdict);
+  int abandonment_news(const FIXTURE* fixture, uint8_t code);
+  // The headline (headline set) or the text of such an item, from its parameters.
+  static std::string postponement_news_text(const NEWS_ITEM& item, bool headline);
+  static std::string abandonment_news_text(const NEWS_ITEM& item, bool headline);
 
   static std::string get_weather_text(const MATCH_WEATHER& weather);
   static std::string get_pitch_text(uint8_t code);

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "game/game_flow.h"
 #include "match/weather.h"
+#include "news/news_item.h"
 #include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -303,6 +304,28 @@ TEST(Weather, VerdictTable) {
     EXPECT_EQ(v, c.verdict) << +c.wind << " " << +c.rain << " " << c.capacity;
     EXPECT_EQ(script.log.size(), c.draws.size());
   }
+}
+
+TEST_F(WeatherWorld, NewsTexts) {
+  std::snprintf(clubs_[0].long_name, sizeof clubs_[0].long_name, "Rovers");
+  std::snprintf(clubs_[1].long_name, sizeof clubs_[1].long_name, "United");
+  std::snprintf(comps_[0].name, sizeof comps_[0].name, "First Division");
+  NEWS_ITEM item(NEWS_MATCH_POSTPONED, 0);
+  item.set_param(0, 0);
+  item.set_param(1, 1);
+  item.set_param(2, 0);
+  item.set_param(3, WEATHER_POSTPONED_WATERLOGGED);
+  EXPECT_EQ(WEATHER::postponement_news_text(item, true), "Rovers vs United First Division match postponed");
+  EXPECT_EQ(WEATHER::postponement_news_text(item, false),
+            "The First Division match between Rovers and United has been postponed due to a water-logged pitch.");
+  item.set_param(3, WEATHER_ABANDON);  // the low bits alone, as the fixture keeps them
+  EXPECT_EQ(WEATHER::abandonment_news_text(item, false),
+            "The First Division match between Rovers and United was abandoned and will be replayed at a later date.");
+  item.set_param(3, WEATHER_ABANDONED_FLOODLIGHTS);
+  EXPECT_EQ(WEATHER::abandonment_news_text(item, false),
+            "The First Division match between Rovers and United has been abandoned due to floodlight failure during "
+            "the match.");
+  EXPECT_EQ(weather_.postponement_news(&fixture_, WEATHER_POSTPONED_BAD), 0);  // no news store
 }
 
 TEST(Weather, SeasonEndForcesPlay) {
