@@ -179,7 +179,7 @@ void OFFICIALS_MANAGER::build_referee_pools() {
     REFEREE_POOL& p = n.pools[n.pool_count++];
     p.comp = c;
     p.needed = comp->team_count / 2 + 10;
-    n.needed = std::max(n.needed, p.needed);
+    if (p.needed > n.needed) n.needed = p.needed;
   }
   for (const OFFICIAL& o : kept)
     if (o.nation >= 0 && o.nation < db_nation_count) ++nations[static_cast<std::size_t>(o.nation)].referees;
@@ -188,7 +188,7 @@ void OFFICIALS_MANAGER::build_referee_pools() {
     if (n.pool_count > 0) {
       n.needed *= n.pool_count;
       for (int32_t k = n.referees; k < n.needed; ++k) kept.push_back(generated_referee(n.nation));
-      n.referees = std::max(n.referees, n.needed);
+      if (n.needed > n.referees) n.referees = n.needed;
     } else if (n.referees < 5 && world) {
       if (world->reputation == 0) world->reputation = 1;
       const int add = std::min<int>(world->reputation, 5);
@@ -205,7 +205,7 @@ void OFFICIALS_MANAGER::build_referee_pools() {
     kept[i].id = static_cast<int32_t>(i);
     if (kept[i].nation >= 0 && kept[i].nation < db_nation_count) {
       OFFICIALS_NATION& n = nations[static_cast<std::size_t>(kept[i].nation)];
-      n.first = std::min(n.first, static_cast<int32_t>(i));
+      if (static_cast<int32_t>(i) < n.first) n.first = static_cast<int32_t>(i);  // packed: no references
     }
   }
   replace_table(kept);

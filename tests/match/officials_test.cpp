@@ -82,7 +82,7 @@ TEST_F(Officials, PicksFreeReferees) {
   for (int k = 0; k < 4; ++k) {
     int32_t r = -1;
     ASSERT_TRUE(manager_->pick_referee(&fixture_, &r));
-    EXPECT_EQ(fixture_.referee, r);
+    EXPECT_EQ(+fixture_.referee, r);
     picked.push_back(r);
   }
   std::sort(picked.begin(), picked.end());
@@ -112,7 +112,7 @@ TEST_F(Officials, NoRefereesNoPick) {
   int32_t r = 7;
   EXPECT_FALSE(manager_->pick_referee(&fixture_, &r));
   EXPECT_EQ(r, -1);
-  EXPECT_EQ(fixture_.referee, -1);
+  EXPECT_EQ(+fixture_.referee, -1);
   fixture_.comp_id = -2;  // simulated statistics
   EXPECT_FALSE(manager_->pick_referee(&fixture_, &r));
 }
@@ -123,14 +123,14 @@ TEST_F(Officials, MarksAddUp) {
   manager_->record_referee_mark(5, 1, 1, 1);   // outside the table: ignored
   manager_->record_referee_mark(-1, 1, 1, 1);
   const OFFICIAL_SEASON& s = manager_->season[2];
-  EXPECT_EQ(s.matches, 2);
-  EXPECT_EQ(s.mark_sum, 15);
-  EXPECT_EQ(s.yellow_cards, 5);
-  EXPECT_EQ(s.red_cards, 1);
-  EXPECT_FLOAT_EQ(s.average_mark, 7.5f);
+  EXPECT_EQ(+s.matches, 2);
+  EXPECT_EQ(+s.mark_sum, 15);
+  EXPECT_EQ(+s.yellow_cards, 5);
+  EXPECT_EQ(+s.red_cards, 1);
+  EXPECT_FLOAT_EQ(+s.average_mark, 7.5f);
   manager_->reset_referee_season(2);
-  EXPECT_EQ(manager_->season[2].matches, 0);
-  EXPECT_EQ(manager_->season[2].grade, 3);  // the grade stays
+  EXPECT_EQ(+manager_->season[2].matches, 0);
+  EXPECT_EQ(+manager_->season[2].grade, 3);  // the grade stays
 }
 
 TEST_F(Officials, MemberRoundTripsByteExact) {
@@ -202,19 +202,19 @@ TEST(OfficialsPools, EachNationKeepsItsBestAndSmallOnesAreToppedUp) {
   m.build_referee_pools();
   ASSERT_EQ(db_official_count, 61 + 6 + 3);
   ASSERT_EQ(m.nations.size(), 3u);
-  EXPECT_EQ(m.nations[0].referees, 61);
-  EXPECT_EQ(m.nations[1].referees, 6);
-  EXPECT_EQ(m.nations[2].referees, 3);  // the real number added
-  EXPECT_EQ(m.nations[0].first, 0);
-  EXPECT_EQ(m.nations[1].first, 61);
-  EXPECT_EQ(m.nations[2].first, 67);
+  EXPECT_EQ(+m.nations[0].referees, 61);
+  EXPECT_EQ(+m.nations[1].referees, 6);
+  EXPECT_EQ(+m.nations[2].referees, 3);  // the real number added
+  EXPECT_EQ(+m.nations[0].first, 0);
+  EXPECT_EQ(+m.nations[1].first, 61);
+  EXPECT_EQ(+m.nations[2].first, 67);
   for (int32_t i = 0; i < db_official_count; ++i) {
-    EXPECT_EQ(db_officials[i].id, i);
+    EXPECT_EQ(+db_officials[i].id, i);
     if (i < 61) {
-      EXPECT_GE(db_officials[i].values_30[2], 10) << i;  // the 9 lowest of nation 0 are gone
+      EXPECT_GE(+db_officials[i].values_30[2], 10) << i;  // the 9 lowest of nation 0 are gone
     }
   }
-  EXPECT_EQ(db_officials[69].city, NO_LINK);  // generated referees live nowhere
+  EXPECT_EQ(+db_officials[69].city, NO_LINK);  // generated referees live nowhere
   std::free(db_officials);
   db_officials = saved;
   db_official_count = saved_count;

@@ -105,8 +105,8 @@ TEST(Weather, ReadsTheClimateFile) {
   ASSERT_EQ(read_text(w, kClimate), 0);
   ASSERT_EQ(w.region_count, 1);
   EXPECT_STREQ(w.regions[0].name, "Maritime");
-  EXPECT_EQ(w.regions[0].periods[3].start_day, 330);
-  EXPECT_EQ(w.regions[0].periods[3].temperature[6], 99);
+  EXPECT_EQ(+w.regions[0].periods[3].start_day, 330);
+  EXPECT_EQ(+w.regions[0].periods[3].temperature[6], 99);
 }
 
 TEST(Weather, PeriodsByDayOfYear) {
@@ -189,10 +189,10 @@ TEST(Weather, BandsFromDraws) {
     const uint8_t d[4] = {c.d0, c.d1, c.d2, 2};
     int cls = -1;
     const MATCH_WEATHER w = WEATHER::weather_of(p, d, 0, &cls);
-    EXPECT_EQ(w.wind, c.wind) << +c.d0;
-    EXPECT_EQ(w.precipitation, c.rain) << +c.d1;
+    EXPECT_EQ(+w.wind, c.wind) << +c.d0;
+    EXPECT_EQ(+w.precipitation, c.rain) << +c.d1;
     EXPECT_EQ(cls, c.cls) << +c.d2;
-    EXPECT_EQ(w.city_draw, 2);
+    EXPECT_EQ(+w.city_draw, 2);
   }
 }
 
@@ -205,7 +205,7 @@ TEST_F(WeatherWorld, FrostTurnsRainToSleetAndSnow) {
     MATCH_WEATHER w{};
     ASSERT_EQ(weather_.decide_match_weather(&w, &fixture_), 1);
     EXPECT_LT(w.temperature, 0);
-    EXPECT_EQ(w.precipitation, c.expected) << +c.rain_draw << " " << +c.d3;
+    EXPECT_EQ(+w.precipitation, c.expected) << +c.rain_draw << " " << +c.d3;
   }
 }
 
@@ -214,9 +214,9 @@ TEST_F(WeatherWorld, NoCityMeansStillDryMild) {
   nation_.capital = -1;
   MATCH_WEATHER w{};
   ASSERT_EQ(weather_.decide_match_weather(&w, &fixture_), 1);
-  EXPECT_EQ(w.wind, 0);
-  EXPECT_EQ(w.precipitation, 0);
-  EXPECT_EQ(w.temperature, match_temperature(2, &fixture_));
+  EXPECT_EQ(+w.wind, 0);
+  EXPECT_EQ(+w.precipitation, 0);
+  EXPECT_EQ(+w.temperature, match_temperature(2, &fixture_));
 }
 
 TEST(Weather, NoRegionsWritesNothing) {
