@@ -34,6 +34,7 @@
 #include "game/setup_helpers.h"
 #include "game/world_updates.h"
 #include "match/discipline.h"
+#include "match/officials.h"
 #include "match/injury_manager.h"
 #include "match/simulated_stats.h"
 #include "match/match_day.h"
@@ -225,6 +226,17 @@ RowTable default_game_object_rows() {
     set(GameObject::DISCIPLINE, row);
   }
   {
+    GAME_OBJECT_ROW row{"OFFICIALS_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_officials_manager(args.archive_path);
+      return officials_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return officials_manager ? officials_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_officials_manager;
+    row.exists = [] { return officials_manager != nullptr; };
+    set(GameObject::OFFICIALS_MANAGER, row);
+  }
+  {
     GAME_OBJECT_ROW row{"TRAINING_MANAGER"};
     row.construct = [](const GAME_ARGS& args) {
       create_training_manager(args.archive_path);
@@ -383,6 +395,11 @@ OpTable default_game_ops() {
   set(GameOp::DISCIPLINE_daily_update, [](const GAME_ARGS& args) {
     if (!discipline) return 0;
     discipline->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::OFFICIALS_MANAGER_clear_used_today, [](const GAME_ARGS&) {
+    if (!officials_manager) return 0;
+    officials_manager->clear_used_today();
     return 1;
   });
   set(GameOp::DISCIPLINE_season_start, [](const GAME_ARGS& args) {
