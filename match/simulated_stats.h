@@ -47,7 +47,7 @@ class SIMULATED_STATS {
   std::vector<SIMULATION_GROUP>& groups() { return groups_; }
   // The availability of a club today: -1 when it has a fixture within two days before or
   // three after, or no nation; else its fit players at hand.
-  int availability(int32_t club) const;
+  static int availability(int32_t club);
   static void make_fixture(int32_t home, int32_t away, FIXTURE* out);
 
   QUICK_MATCH quick_match;
