@@ -30,7 +30,7 @@ std::vector<int> simulation_group_sizes(int n);
 class SIMULATED_STATS {
  public:
   // Plays one quick match of the fixture into the record; false when no engine could be
-  // made or started. Empty while the engine is not part of the game.
+  // made or started. The game plays the engine's quick result; tests script it.
   using QUICK_MATCH = std::function<bool(FIXTURE* fixture, MATCH_RECORD* record)>;
 
   explicit SIMULATED_STATS(const char* save_path = nullptr);

@@ -238,15 +238,17 @@ TEST_F(SimulatedStatsEngine, ASimulatedDayPlaysTheQuickResultIntoTheInjuryManage
     const bool ok = play_simulated_match(f, r);
     if (!ok) return false;
     played.push_back(*f);
-    EXPECT_EQ(r->home, f->home_id);
+    EXPECT_EQ(int32_t{r->home}, f->home_id);
     EXPECT_EQ(+r->quick, 1);
-    EXPECT_EQ(r->sheets[0].goals, f->home_goals);
-    EXPECT_EQ(r->sheets[1].goals, f->away_goals);
+    EXPECT_EQ(+r->sheets[0].goals, +f->home_goals);
+    EXPECT_EQ(+r->sheets[1].goals, +f->away_goals);
     for (const TEAM_SHEET& sheet : r->sheets)
       for (int k = 0; k < SHEET_STARTERS; ++k) {
-        EXPECT_GE(sheet.entries[k].person, 0);
-        EXPECT_TRUE(sheet.entries[k].rating >= 1 && sheet.entries[k].rating <= 10);
-        starters.push_back(sheet.entries[k].person);
+        const int32_t person = sheet.entries[k].person;   // packed: copied, not bound
+        const int rating = sheet.entries[k].rating;
+        EXPECT_GE(person, 0);
+        EXPECT_TRUE(rating >= 1 && rating <= 10);
+        starters.push_back(person);
       }
     return true;
   };
@@ -265,8 +267,9 @@ TEST_F(SimulatedStatsEngine, ASimulatedDayPlaysTheQuickResultIntoTheInjuryManage
 TEST_F(SimulatedStatsEngine, ASideThatCannotFieldElevenDoesNotPlay) {
   const int32_t home = stats->groups()[0].clubs[0];
   int fit = 0;
-  for (int32_t& link : db_clubs[home].squad)
-    if (player_data_of(staff_at(link)) && ++fit > PITCH_PLACES - 1) link = NO_LINK;
+  for (int place = 0; place < CLUB_SQUAD_SIZE; ++place)
+    if (player_data_of(staff_at(db_clubs[home].squad[place])) && ++fit > PITCH_PLACES - 1)
+      db_clubs[home].squad[place] = NO_LINK;
   FIXTURE fixture;
   SIMULATED_STATS::make_fixture(home, stats->groups()[0].clubs[1], &fixture);
   MATCH_RECORD record{};
