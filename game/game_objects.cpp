@@ -35,6 +35,7 @@
 #include "game/world_updates.h"
 #include "match/discipline.h"
 #include "match/officials.h"
+#include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
 #include "match/simulated_stats.h"
 #include "match/match_day.h"
@@ -262,6 +263,7 @@ RowTable default_game_object_rows() {
     GAME_OBJECT_ROW row{"SIMULATED_STATS"};
     row.construct = [](const GAME_ARGS& args) {
       create_simulated_stats(args.archive_path);
+      if (simulated_stats) simulated_stats->quick_match = play_simulated_match;
       return simulated_stats != nullptr;
     };
     row.save = [](const char* archive) { return simulated_stats ? simulated_stats->save_to_disk(archive) : 0; };

@@ -106,7 +106,7 @@ void SIMULATED_STATS::mix() {
   }
 }
 
-int SIMULATED_STATS::availability(int32_t index) const {
+int SIMULATED_STATS::availability(int32_t index) {
   const CLUB* club = club_at(index);
   if (!club || !nation_at(club->nation)) return -1;
   if (fixture_manager) {

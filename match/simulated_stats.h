@@ -30,7 +30,7 @@ std::vector<int> simulation_group_sizes(int n);
 class SIMULATED_STATS {
  public:
   // Plays one quick match of the fixture into the record; false when no engine could be
-  // made or started. Empty while the engine is not part of the game.
+  // made or started. The game plays the engine's quick result; tests script it.
   using QUICK_MATCH = std::function<bool(FIXTURE* fixture, MATCH_RECORD* record)>;
 
   explicit SIMULATED_STATS(const char* save_path = nullptr);
@@ -47,7 +47,7 @@ class SIMULATED_STATS {
   std::vector<SIMULATION_GROUP>& groups() { return groups_; }
   // The availability of a club today: -1 when it has a fixture within two days before or
   // three after, or no nation; else its fit players at hand.
-  int availability(int32_t club) const;
+  static int availability(int32_t club);
   static void make_fixture(int32_t home, int32_t away, FIXTURE* out);
 
   QUICK_MATCH quick_match;

@@ -550,3 +550,8 @@ class KV3_MATCH_ENGINE {
   // Squad number of the player the side's team sheet names captain, 255 none.
   uint8_t captain_squad_number(uint8_t side);
 };
+
+struct MATCH_RECORD;
+// One simulated match of clubs the game does not run, by the quick result, into the
+// record; false when the match could not be started.
+bool play_simulated_match(FIXTURE* fixture, MATCH_RECORD* record);

@@ -1,12 +1,17 @@
-// Simulated statistics: the group sizes, the days and the pairs that play, and the member.
+// Simulated statistics: the group sizes, the days and the pairs that play, the engine's
+// quick matches, and the member.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "comp/fixture.h"
 #include "database/small_world.h"
+#include "database/world_fixture.h"
 #include "game/game_flow.h"
+#include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
 #include "match/simulated_stats.h"
 #include "platform/textutil.h"
@@ -192,4 +197,83 @@ TEST_F(SimulatedStats, TheMemberRoundTripsAndDamagedOnesAreRefused) {
     EXPECT_EQ(copy.load_member(bad.data(), bad.size()), 0) << c.what;
     EXPECT_EQ(copy.member_bytes(), good) << c.what;
   }
+}
+
+namespace {
+
+// The match world's first two top-division clubs as the one group, played by the engine.
+class SimulatedStatsEngine : public WorldTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/match"), 1) << database_load_error();
+    saved_today_ = current_date;
+    int32_t division = -1;
+    for (int32_t c = 0; c < db_comp_count && division < 0; ++c)
+      if (std::strcmp(db_comps[c].name, "English Premier Division") == 0) division = c;
+    ASSERT_GE(division, 0);
+    SIMULATION_GROUP g{};
+    for (int32_t c = 0; c < db_club_count && g.club_count < 2; ++c)
+      if (db_clubs[c].division == division) g.clubs[g.club_count++] = c;
+    ASSERT_EQ(g.club_count, 2);
+    create_injury_manager();
+    stats = std::make_unique<SIMULATED_STATS>();
+    stats->groups().assign(1, g);
+  }
+  void TearDown() override {
+    stats.reset();
+    destroy_injury_manager();
+    current_date = saved_today_;
+    WorldTest::TearDown();
+  }
+  std::unique_ptr<SIMULATED_STATS> stats;
+  DATE saved_today_;
+};
+
+}  // namespace
+
+TEST_F(SimulatedStatsEngine, ASimulatedDayPlaysTheQuickResultIntoTheInjuryManager) {
+  std::vector<FIXTURE> played;
+  std::vector<int32_t> starters;
+  stats->quick_match = [&](FIXTURE* f, MATCH_RECORD* r) {
+    const bool ok = play_simulated_match(f, r);
+    if (!ok) return false;
+    played.push_back(*f);
+    EXPECT_EQ(int32_t{r->home}, f->home_id);
+    EXPECT_EQ(+r->quick, 1);
+    EXPECT_EQ(+r->sheets[0].goals, +f->home_goals);
+    EXPECT_EQ(+r->sheets[1].goals, +f->away_goals);
+    for (const TEAM_SHEET& sheet : r->sheets)
+      for (int k = 0; k < SHEET_STARTERS; ++k) {
+        const int32_t person = sheet.entries[k].person;   // packed: copied, not bound
+        const int rating = sheet.entries[k].rating;
+        EXPECT_GE(person, 0);
+        EXPECT_TRUE(rating >= 1 && rating <= 10);
+        starters.push_back(person);
+      }
+    return true;
+  };
+  DATE day(1, 2, 2001, -1);   // March: a group-0 day
+  while (day.get_day_of_year() % 7 != 0) day = day.add_days(1);
+  current_date = day;
+  stats->daily_update();
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_TRUE(played[0].is_played());
+  EXPECT_EQ(played[0].comp_id, -2);
+  // Each starter's match load reached the injury manager.
+  ASSERT_EQ(starters.size(), 2u * SHEET_STARTERS);
+  for (const int32_t person : starters) EXPECT_GT(injury_manager->get_condition(person), 0) << person;
+}
+
+TEST_F(SimulatedStatsEngine, ASideThatCannotFieldElevenDoesNotPlay) {
+  const int32_t home = stats->groups()[0].clubs[0];
+  int fit = 0;
+  for (int place = 0; place < CLUB_SQUAD_SIZE; ++place)
+    if (player_data_of(staff_at(db_clubs[home].squad[place])) && ++fit > PITCH_PLACES - 1)
+      db_clubs[home].squad[place] = NO_LINK;
+  FIXTURE fixture;
+  SIMULATED_STATS::make_fixture(home, stats->groups()[0].clubs[1], &fixture);
+  MATCH_RECORD record{};
+  BoxRecorder boxes;
+  EXPECT_FALSE(play_simulated_match(&fixture, &record));
+  EXPECT_TRUE(recorded_message_boxes().empty());
 }

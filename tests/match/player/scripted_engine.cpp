@@ -45,6 +45,9 @@ KV3_MATCH_ENGINE::~KV3_MATCH_ENGINE() {
   event_handler = nullptr;
 }
 
+// The game's simulated matches: the scripted engine plays none.
+bool play_simulated_match(FIXTURE*, MATCH_RECORD*) { return false; }
+
 int KV3_MATCH_ENGINE::walk_pass_line(int8_t, int8_t, int8_t, int8_t) {
   return g_engine_script.answer("walk_pass_line");
 }
