@@ -20,8 +20,9 @@ struct STAFF;
 // for none.
 int16_t rate_player_for_captaincy(const STAFF* person, const MATCH_PLAYER* match_player, const CLUB* club);
 
-// Whether the human who runs the club also picks its reserve side.
-bool human_runs_reserves(const CLUB* club);
+// Whether the human who runs the club also picks its other side: the reserves of a club,
+// the other national sides of a nation.
+bool human_runs_second_sides(const CLUB* club);
 
 // A stored formation's score from its record in the style, before the players: 75 for one
 // nobody has played.
