@@ -40,14 +40,6 @@ const int16_t kRest0[] = {1, 2052, 132, 516, 516, 516, 2064, 144, 528, 528, 528,
 const int16_t kRest1[] = {4, 4, 516, 16, 16, 528, 64};
 const int16_t kRest2[] = {4, 16};
 
-int match_importance(const FIXTURE* f, const CLUB* opponent) {
-  const COMP_RECORD* comp = f ? f->comp() : nullptr;
-  // The summer cup is worth what the European cup it leads into is worth.
-  if (comp && is_key_record(INTER_TOTO_CUP, comp->id))
-    if (const COMP_RECORD* european = comp_at(UEFA_CUP)) comp = european;
-  return 333 * (comp ? comp->reputation : 0) + (opponent ? opponent->reputation : 0) / 3;
-}
-
 bool is_rival(const CLUB* club, const CLUB* other) {
   if (!club || !other) return false;
   for (int i = 0; i < 3; ++i) {
@@ -83,6 +75,20 @@ bool holiday_setting(const CLUB* club, int setting) {
   return r && r->on_holiday && setting >= 0 && setting < 5 && r->holiday_settings[setting];
 }
 }  // namespace
+
+int match_importance(const FIXTURE* f, const CLUB* opponent) {
+  const COMP_RECORD* comp = f ? f->comp() : nullptr;
+  // The summer cup is worth what the European cup it leads into is worth.
+  if (comp && is_key_record(INTER_TOTO_CUP, comp->id))
+    if (const COMP_RECORD* european = comp_at(UEFA_CUP)) comp = european;
+  return 333 * (comp ? comp->reputation : 0) + (opponent ? opponent->reputation : 0) / 3;
+}
+
+int weigh_by_group_standing(int weight, const COMP_STATS_TEAM* entry) {
+  const int position = entry ? entry->position : 0;
+  if (position == 0) return weight / 2;
+  return position > 6 ? weight * 6 / position : weight;
+}
 
 int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   if (!opp) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::pick_computer_team()\nNo opponent");
@@ -139,14 +145,7 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
         } else if (fixture && is_domestic_division(fixture->comp_id) && (next->kind == 7 || next->kind == 8)) {
           // A league match before a group game: a side placed low in its group has less to play for.
           COMP* next_comp = comp_object(next->comp_id);
-          if (next_comp && next_comp->stats) {
-            const COMP_STATS_TEAM* entry = next_comp->stats->find_team(club);
-            const int position = entry ? entry->position : 0;
-            if (position == 0)
-              l /= 2;
-            else if (position > 6)
-              l = l * 6 / position;
-          }
+          if (next_comp && next_comp->stats) l = weigh_by_group_standing(l, next_comp->stats->find_team(club));
         }
         static constexpr double kByDays[8] = {1, 1.36, 1.24, 1.12, 1, 0.88, 0.76, 0.64};
         const int days = next->date().days_between(current_date);
