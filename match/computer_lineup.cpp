@@ -235,12 +235,12 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
       } else {
         if (s->id >= db_staff_count) skip = true;
         if (national)
-          skip = skip || !(s->squad_flags & 4);
+          skip = skip || (s->squad_flags & SQUAD_NATIONAL);  // the senior squad stays out of the other side
         else
           skip = skip || std::find(rest.begin(), rest.end(), s) != rest.end();
       }
     } else if (national) {
-      skip = !(s->squad_flags & 8);
+      skip = (s->squad_flags & SQUAD_NATIONAL_B) != 0;  // the 'B' squad stays out of the senior side
     }
     if (!national) {
       if (transfer_manager && transfer_manager->lacks_work_permit(s, club, 1)) skip = true;

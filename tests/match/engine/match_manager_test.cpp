@@ -383,4 +383,29 @@ TEST_F(MatchManager, TheHumanPicksTheOtherSidesOnlyWhenHeRunsThem) {
   destroy_human_manager();
 }
 
+// A nation's senior side leaves its 'B' members out: from a squad of 17 with one of them
+// the computer places the other 16.
+TEST_F(MatchManager, TheSeniorSideLeavesTheBSquadOut) {
+  int32_t country = -1;
+  for (int32_t c = 0; c < db_club_count && country < 0; ++c)
+    if (is_national_team(&db_clubs[c]) && !is_second_national_team(&db_clubs[c])) country = c;
+  ASSERT_GE(country, 0);
+  std::vector<STAFF*> players;
+  for (int k = 0; k < CLUB_SQUAD_SIZE && players.size() < 17; ++k)
+    if (STAFF* s = staff_at(db_clubs[clubs[0]].squad[k]); player_data_of(s)) players.push_back(s);
+  ASSERT_EQ(players.size(), 17u);
+  CLUB* national = club_at(country);
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) national->squad[k] = k < 17 ? players[k]->id : NO_LINK;
+  STAFF* b_member = players[2];
+  b_member->squad_flags = uint8_t(b_member->squad_flags | SQUAD_NATIONAL_B);
+  fixture.home_id = country;
+  KV3_MATCH_ENGINE& e = start();
+  int placed = 0;
+  for (const MATCH_PLAYER& p : e.players[0]) {
+    EXPECT_NE(p.person, b_member);
+    placed += p.person != nullptr;
+  }
+  EXPECT_EQ(placed, 16);
+}
+
 }  // namespace
