@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comp/comp.h"
+#include "comp/comp_stats.h"
 #include "comp/comp_util.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
@@ -15,6 +16,7 @@
 #include "database/clubs_jobs.h"
 #include "database/comp_record.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 #include "game/game_flow.h"
 #include "match/discipline.h"
 #include "match/engine/match_engine.h"
@@ -37,11 +39,6 @@ constexpr const char* kSource = "match_man";
 const int16_t kRest0[] = {1, 2052, 132, 516, 516, 516, 2064, 144, 528, 528, 528, 64, 64, 64};
 const int16_t kRest1[] = {4, 4, 516, 16, 16, 528, 64};
 const int16_t kRest2[] = {4, 16};
-
-int match_importance(const FIXTURE* f, const CLUB* opponent) {
-  const COMP_RECORD* comp = f ? f->comp() : nullptr;
-  return 333 * (comp ? comp->reputation : 0) + (opponent ? opponent->reputation : 0) / 3;
-}
 
 bool is_rival(const CLUB* club, const CLUB* other) {
   if (!club || !other) return false;
@@ -79,6 +76,20 @@ bool holiday_setting(const CLUB* club, int setting) {
 }
 }  // namespace
 
+int match_importance(const FIXTURE* f, const CLUB* opponent) {
+  const COMP_RECORD* comp = f ? f->comp() : nullptr;
+  // The summer cup is worth what the European cup it leads into is worth.
+  if (comp && is_key_record(INTER_TOTO_CUP, comp->id))
+    if (const COMP_RECORD* european = comp_at(UEFA_CUP)) comp = european;
+  return 333 * (comp ? comp->reputation : 0) + (opponent ? opponent->reputation : 0) / 3;
+}
+
+int weigh_by_group_standing(int weight, const COMP_STATS_TEAM* entry) {
+  const int position = entry ? entry->position : 0;
+  if (position == 0) return weight / 2;
+  return position > 6 ? weight * 6 / position : weight;
+}
+
 int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   if (!opp) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::pick_computer_team()\nNo opponent");
   const int size = squad_size();
@@ -89,6 +100,8 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   const int comp_importance = comp ? comp->reputation : 0;
   const uint8_t crowd = side == 0 ? engine->home_crowd_support : engine->away_crowd_support;
   important_match = 0;
+  FIXTURE next_match{};  // the club's next match within the week, when rotation weighs it
+  bool has_next = false;
 
   // 1. Rest players for a bigger match in the coming week?
   if (!reserve_side && club->reputation >= 6000 && fixture && fixture->comp_id != -2 && !human_run && !national &&
@@ -117,6 +130,8 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
                                             to.get_year(), club->id, &ahead, -1, -2, 1);
       const FIXTURE* next = ahead.first ? static_cast<const FIXTURE*>(ahead.first->data) : nullptr;
       if (next && next->comp_id != -2) {
+        next_match = *next;
+        has_next = true;
         const CLUB* next_opponent = other_side(next, club);
         int l = match_importance(next, next_opponent);
         if (get_key_league_match_kind(next_opponent, club))
@@ -125,7 +140,13 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
           l = int(l * 1.35);
         if (next_opponent && next->stadium_id != club->stadium)
           l = int(l * (next_opponent->nation != club->nation ? 1.2 : 1.1));
-        if (!still_in(next, club)) l /= 3;
+        if (!still_in(next, club)) {
+          l /= 3;
+        } else if (fixture && is_domestic_division(fixture->comp_id) && (next->kind == 7 || next->kind == 8)) {
+          // A league match before a group game: a side placed low in its group has less to play for.
+          COMP* next_comp = comp_object(next->comp_id);
+          if (next_comp && next_comp->stats) l = weigh_by_group_standing(l, next_comp->stats->find_team(club));
+        }
         static constexpr double kByDays[8] = {1, 1.36, 1.24, 1.12, 1, 0.88, 0.76, 0.64};
         const int days = next->date().days_between(current_date);
         if (days >= 1 && days <= 7) l = int(l * kByDays[days]);
@@ -141,25 +162,40 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
     }
   }
 
-  auto available_today = [&](const STAFF* s, bool reserve_strict) {
-    if (injury_manager) {
-      const int state = injury_manager->get_injury_state(s);
-      if (state == INJURY_STATE_OUT || (reserve_strict && state != INJURY_STATE_FIT)) return false;
-    }
-    if (fixture && fixture->comp_id != -2 && discipline && discipline->is_player_suspended(s, fixture->comp_id, 1, fixture))
-      return false;
-    return !(!national && loaned_out(s, club));
+  auto suspended_for = [&](const STAFF* s, const FIXTURE* f) {
+    return f && f->comp_id != -2 && discipline && discipline->is_player_suspended(s, f->comp_id, 1, f);
+  };
+  auto away_with_country = [&](const STAFF* s, const DATE& on) {
+    return player_international_status(s, on, club) != nullptr;
+  };
+  auto refused_for = [&](const STAFF* s, const FIXTURE* f) {
+    return transfer_manager && transfer_manager->check_player_eligible(s, f) != 0;
+  };
+  auto injured = [&](const STAFF* s, bool strict) {
+    if (!injury_manager) return false;
+    const int state = injury_manager->get_injury_state(s);
+    return state == INJURY_STATE_OUT || (strict && state != INJURY_STATE_FIT);
   };
 
-  // 2. The rest list: the best for the state's positions sit this one out.
+  // 2. The rest list: the best for the state's positions sit this one out. Nobody who
+  // cannot play the next match is rested for it.
   std::vector<STAFF*> rest;
   if (rotation != ROTATION_NONE && !human_run && !national) {
+    // A reserve fixture's squad is called two days ahead.
+    const DATE called = fixture && is_key_record(RESERVE, fixture->comp_id) ? current_date.add_days(2) : current_date;
     std::vector<STAFF*> candidates;
     for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
       STAFF* s = staff_at(squad_link(k));
       if (!player_data_of(s)) continue;
       if (s->age < 16 && comp_importance > 10) continue;
-      if (!available_today(s, false)) continue;
+      if (injured(s, false)) continue;
+      if (reserve_side && suspended_for(s, fixture)) continue;
+      if (!reserve_side && has_next &&
+          ((fixture && next_match.comp_id != fixture->comp_id && suspended_for(s, &next_match)) ||
+           refused_for(s, &next_match) || away_with_country(s, next_match.date())))
+        continue;
+      if (away_with_country(s, called)) continue;
+      if (loaned_out(s, club)) continue;
       candidates.push_back(s);
     }
     if (!candidates.empty()) {
@@ -199,16 +235,18 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
       } else {
         if (s->id >= db_staff_count) skip = true;
         if (national)
-          skip = skip || !(s->squad_flags & 4);
+          skip = skip || (s->squad_flags & SQUAD_NATIONAL);  // the senior squad stays out of the other side
         else
           skip = skip || std::find(rest.begin(), rest.end(), s) != rest.end();
       }
     } else if (national) {
-      skip = !(s->squad_flags & 8);
+      skip = (s->squad_flags & SQUAD_NATIONAL_B) != 0;  // the 'B' squad stays out of the senior side
     }
     if (!national) {
       if (transfer_manager && transfer_manager->lacks_work_permit(s, club, 1)) skip = true;
-      if (!available_today(s, reserve_side != 0)) skip = true;
+      if (injured(s, reserve_side != 0) || suspended_for(s, fixture) || away_with_country(s, current_date) ||
+          refused_for(s, fixture) || loaned_out(s, club))
+        skip = true;
     }
     const uint8_t slot = mode == 1 && tactics_manager ? tactics_manager->find_player_slot(club, s, seat) : NO_SHEET_SLOT;
     if (skip) {

@@ -8,6 +8,7 @@
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
 #include "database/attributes.h"
+#include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "game/game_flow.h"
@@ -88,13 +89,22 @@ int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager,
 
   int placed = 0;
   STAFF* human = nullptr;
-  if (!engine->quick_result && club_manager(club) && is_human_managed_club(club, 0, 1, &human, nullptr)) {
+  bool human_side = !engine->quick_result && club_manager(club) && is_human_managed_club(club, 0, 1, &human, nullptr);
+  const bool second_national = human_side && is_second_national_team(club);
+  // A second national team without a manager of its own is the senior team's human's
+  // only when he runs all the national sides; he then picks it himself.
+  if (second_national && staff_at(club->manager) != human && (staff_at(club->manager) || !human_runs_second_sides(club)))
+    human_side = false;
+  if (human_side) {
+    if (second_national) {
+      manager = human;
+      manager_np = non_player_data_of(manager);
+    }
     if (human_manager) human_manager->set_current_team(reserve_side, club, manager);
     const FORMATION* current = tactics_manager ? tactics_manager->get_club_formation(club, reserve_side) : nullptr;
     if (!current) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::setup()\nNo current formation");
     *formation = *current;
-    const bool national = is_national_team(club);
-    if (!reserve_side || (!national && human_runs_reserves(club))) {
+    if (!reserve_side || human_runs_second_sides(club)) {
       human_sheet = 1;
       placed = fill_from_team_sheet();
     } else {
@@ -136,6 +146,7 @@ int8_t MATCH_MANAGER::fill_from_team_sheet() {
     if (fixture && fixture->comp_id != -2 && discipline &&
         discipline->is_player_suspended(person, fixture->comp_id, 1, fixture))
       continue;
+    if (player_international_status(person, current_date, club)) continue;
     if (place_player_in_team(uint8_t(s), person, int8_t(s))) ++placed;
   }
   return int8_t(placed);

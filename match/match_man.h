@@ -20,13 +20,22 @@ struct STAFF;
 // for none.
 int16_t rate_player_for_captaincy(const STAFF* person, const MATCH_PLAYER* match_player, const CLUB* club);
 
-// Whether the human who runs the club also picks its reserve side.
-bool human_runs_reserves(const CLUB* club);
+// Whether the human who runs the club also picks its other side: the reserves of a club,
+// the other national sides of a nation.
+bool human_runs_second_sides(const CLUB* club);
 
 // A stored formation's score from its record in the style, before the players: 75 for one
 // nobody has played.
 struct FORMATION_RESULTS;
 double formation_record_score(const FORMATION_RESULTS* results, int style);
+
+// How much a match matters: 333 x its competition's level plus a third of the opponent's
+// reputation; the summer cup counts at the level of the European cup it leads into.
+int match_importance(const FIXTURE* fixture, const CLUB* opponent);
+// The next match's weight after a league match by the club's place in that competition's
+// group (its statistics entry): no place halves it, a place below sixth scales it by 6 / place.
+struct COMP_STATS_TEAM;
+int weigh_by_group_standing(int weight, const COMP_STATS_TEAM* entry);
 
 // How hard the computer rests players: 0 rest fourteen, 1 rest seven, 2 rest two, 3 none.
 constexpr int8_t ROTATION_REST_FOURTEEN = 0, ROTATION_REST_SEVEN = 1, ROTATION_REST_TWO = 2,

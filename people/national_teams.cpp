@@ -1,9 +1,17 @@
 // The national-teams store and the human-managed club test.
 #include "people/national_teams.h"
 
+#include <cstdio>
+
+#include "comp/fix_man.h"
+#include "comp/fixture.h"
 #include "database/club_names.h"
+#include "database/comp_record.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/staff.h"
+#include "platform/date.h"
+#include "platform/llist.h"
 
 NATIONAL_TEAMS* national_teams = nullptr;
 
@@ -61,4 +69,36 @@ int is_human_managed_club(const CLUB* club, int any_state, int senior_only, STAF
   if (manager) *manager = m;
   if (seat) *seat = m->id - (db_staff_count - HUMAN_SEATS);
   return 1;
+}
+
+bool is_national_or_all_star_team(const CLUB* club) {
+  if (!club) return false;
+  if (is_national_team(club)) return true;
+  return (MLS_ALL_STARS_EAST >= 0 && club->id == MLS_ALL_STARS_EAST) ||
+         (MLS_ALL_STARS_WEST >= 0 && club->id == MLS_ALL_STARS_WEST);
+}
+
+CLUB* player_international_status(const STAFF* person, const DATE& date, const CLUB* asking, char* text,
+                                  std::size_t text_size, const COMP_RECORD* competition) {
+  if (!person || (asking && is_national_or_all_star_team(asking))) return nullptr;
+  CLUB* team = club_at(person->national_team);
+  if (!team || !fixture_manager) return nullptr;
+  // Senior members (flag 4) play the team's first-team matches, 'B' members (flag 8) its
+  // other side's.
+  const int first_team = (person->squad_flags & 4) ? 1 : (person->squad_flags & 8) ? 0 : -1;
+  if (first_team < 0) return nullptr;
+  const DATE from = date.add_days(-1), to = date.add_days(1);
+  LLIST around;
+  around.init();
+  fixture_manager->get_fixtures_between(from.get_day_of_year(), from.get_year(), to.get_day_of_year(), to.get_year(),
+                                        team->id, &around, -1, -2, first_team);
+  bool away = false;
+  for (LLIST_NODE* n = around.first; n && !away; n = n->next) {
+    const FIXTURE* f = static_cast<const FIXTURE*>(n->data);
+    away = !competition || (f && f->comp_id == competition->id);
+  }
+  around.clear();
+  if (!away) return nullptr;
+  if (text && text_size > 0) std::snprintf(text, text_size, "Int<%s - COMMENT - on international duty>", "");
+  return team;
 }

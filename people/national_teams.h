@@ -1,8 +1,10 @@
 // The national-teams store, and the question whether a human manager runs a club.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+class DATE;
 struct CLUB;
 struct COMP_RECORD;
 struct FIXTURE;
@@ -36,6 +38,14 @@ extern NATIONAL_TEAMS* national_teams;
 // Whether the competition is one of the nine national-team tournaments (the World Cup, the
 // Olympic, Asian Games and continental championships, the Confederations cup).
 bool is_international_tournament(const COMP_RECORD* record);
+// A national team, or one of the two all-star sides of the American league.
+bool is_national_or_all_star_team(const CLUB* club);
+// The national team the person is away with on the date (a match of his squad within a
+// day of it), or none. A national or all-star side asking gets none. With a competition
+// only its matches count; the reason goes to text when given. Tournament assemblies and
+// all-star squads are not kept yet, so only the matches count.
+CLUB* player_international_status(const STAFF* person, const DATE& date, const CLUB* asking, char* text = nullptr,
+                                  std::size_t text_size = 0, const COMP_RECORD* competition = nullptr);
 void create_national_teams();   // for the loaded world; replaces any earlier store
 void destroy_national_teams();
 

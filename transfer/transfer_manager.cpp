@@ -1,6 +1,8 @@
 // Agreed transfers and loans.
 #include "transfer/transfer_manager.h"
 
+#include "comp/fixture.h"
+#include "contracts/awol.h"
 #include "database/database.h"
 #include "platform/failure.h"
 
@@ -15,6 +17,12 @@ const TRANSFER_OFFER* TRANSFER_MANAGER::find(const STAFF* person) const {
   for (const TRANSFER_OFFER& o : offers_)
     if (o.person == person->id) return &o;
   return nullptr;
+}
+
+uint8_t TRANSFER_MANAGER::check_player_eligible(const STAFF* person, const FIXTURE* fixture) const {
+  if (!person || !fixture) return 0;
+  if (!is_national_team(fixture->home()) && awol_manager && awol_manager->is_awol(person)) return 9;
+  return 0;
 }
 
 bool TRANSFER_MANAGER::get_agreed_transfer(const STAFF* person, TRANSFER_OFFER* offer) const {

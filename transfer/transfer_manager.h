@@ -54,6 +54,10 @@ class TRANSFER_MANAGER {
     if (rule) *rule = SQUAD_RULE{};
     return 0;
   }
+  // 0 when the person may play in the fixture, else the reason: 9 absent without leave
+  // from a club side. The competitions' own rules (trial and loan contracts, cup-tied,
+  // registration) are not kept yet and refuse nobody.
+  uint8_t check_player_eligible(const STAFF* person, const FIXTURE* fixture) const;
   // Work permits are not issued yet: nobody holds one, and nobody lacks one.
   const WORK_PERMIT* find_work_permit(const STAFF*) const { return nullptr; }
   bool lacks_work_permit(const STAFF*, const CLUB*, int) const { return false; }

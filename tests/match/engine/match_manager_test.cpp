@@ -9,16 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "comp/comp_stats.h"
 #include "comp/fixture.h"
+#include "contracts/awol.h"
 #include "database/club.h"
+#include "database/club_names.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 #include "database/world_fixture.h"
 #include "game/game_flow.h"
 #include "match/engine/match_engine.h"
 #include "match/engine/scripted_player.h"
 #include "match/injury_manager.h"
 #include "match/match_man.h"
+#include "people/human_manager.h"
+#include "people/national_teams.h"
 #include "tactics/tactics_manager.h"
+#include "transfer/transfer_manager.h"
 
 namespace {
 
@@ -275,6 +282,130 @@ TEST_F(MatchManager, TheManagersPreferencesSetTheTeamInstructions) {
       EXPECT_EQ(t & 0x180, c.press) << +c.pressing;
     }
   }
+}
+
+
+// The summer cup counts at the level of the European cup it leads into; without that cup
+// it keeps its own.
+TEST_F(MatchManager, TheSummerCupCountsAsTheEuropeanCup) {
+  const int32_t summer = fixture.comp_id, european = (fixture.comp_id + 1) % db_comp_count;
+  const int32_t saved_summer = INTER_TOTO_CUP, saved_european = UEFA_CUP;
+  db_comps[summer].reputation = 3;
+  db_comps[european].reputation = 12;
+  const CLUB* opponent = club_at(clubs[1]);
+  const int third = opponent->reputation / 3;
+  EXPECT_EQ(match_importance(&fixture, opponent), 333 * 3 + third);
+  INTER_TOTO_CUP = summer;
+  UEFA_CUP = european;
+  EXPECT_EQ(match_importance(&fixture, opponent), 333 * 12 + third);
+  UEFA_CUP = -1;
+  EXPECT_EQ(match_importance(&fixture, opponent), 333 * 3 + third);
+  INTER_TOTO_CUP = saved_summer;
+  UEFA_CUP = saved_european;
+}
+
+// After a league match the next group game weighs by the club's place in its group: no
+// place halves it, a place below sixth scales it by 6 / place.
+TEST_F(MatchManager, TheNextMatchWeighsByTheGroupStanding) {
+  EXPECT_EQ(weigh_by_group_standing(1000, nullptr), 500);
+  const struct {
+    uint8_t position;
+    int weight;
+  } cases[] = {{0, 500}, {1, 1000}, {6, 1000}, {7, 857}, {12, 500}};
+  for (const auto& c : cases) {
+    COMP_STATS_TEAM entry{};
+    entry.position = c.position;
+    EXPECT_EQ(weigh_by_group_standing(1000, &entry), c.weight) << +c.position;
+  }
+}
+
+// A player absent without leave is refused for a club's fixture: from a squad of 16 the
+// computer places the other 15. Away with a national squad needs a match of his squad; a
+// national side asking never loses its own players so.
+TEST_F(MatchManager, PlayersRefusedForTheFixtureStayOut) {
+  create_tactics_manager();
+  create_injury_manager();
+  create_awol_manager();
+  create_transfer_manager();
+  trim_squad(clubs[0], 16);
+  CLUB* home = club_at(clubs[0]);
+  std::vector<STAFF*> squad;
+  for (int k = 0; k < CLUB_SQUAD_SIZE && squad.size() < 16; ++k)
+    if (STAFF* s = staff_at(home->squad[k]); player_data_of(s)) squad.push_back(s);
+  ASSERT_EQ(squad.size(), 16u);
+  awol_manager->go_awol(squad[5], home, 0);
+  EXPECT_EQ(+transfer_manager->check_player_eligible(squad[5], &fixture), 9);
+  EXPECT_EQ(+transfer_manager->check_player_eligible(squad[4], &fixture), 0);
+
+  KV3_MATCH_ENGINE& e = start();
+  int placed = 0;
+  for (const MATCH_PLAYER& p : e.players[0]) {
+    EXPECT_NE(p.person, squad[5]);
+    placed += p.person != nullptr;
+  }
+  EXPECT_EQ(placed, 15);
+
+  int32_t country = -1;
+  for (int32_t c = 0; c < db_club_count && country < 0; ++c)
+    if (is_national_team(&db_clubs[c])) country = c;
+  ASSERT_GE(country, 0);
+  squad[3]->national_team = country;
+  squad[3]->squad_flags = uint8_t(squad[3]->squad_flags | 4);
+  EXPECT_EQ(player_international_status(squad[3], current_date, club_at(country)), nullptr);
+  EXPECT_EQ(player_international_status(squad[3], current_date, home), nullptr);  // no match of his squad
+
+  destroy_transfer_manager();
+  destroy_awol_manager();
+}
+
+// A nation's other sides are the human's only when he runs all the national sides; a
+// club's reserves only when he runs his reserves.
+TEST_F(MatchManager, TheHumanPicksTheOtherSidesOnlyWhenHeRunsThem) {
+  ASSERT_TRUE(create_human_manager());
+  STAFF* seat = staff_at(db_staff_count - 16);
+  ASSERT_NE(seat, nullptr);
+  seat->seat_state = SEAT_ACTIVE;
+  int32_t country = -1;
+  for (int32_t c = 0; c < db_club_count && country < 0; ++c)
+    if (is_national_team(&db_clubs[c]) && !is_second_national_team(&db_clubs[c])) country = c;
+  ASSERT_GE(country, 0);
+  CLUB* national = club_at(country);
+  CLUB* home = club_at(clubs[0]);
+  national->manager = seat->id;
+  home->manager = seat->id;
+  EXPECT_FALSE(human_runs_second_sides(national));
+  EXPECT_FALSE(human_runs_second_sides(home));
+  human_manager->set_controls_all_national_teams(1, seat);
+  EXPECT_TRUE(human_runs_second_sides(national));
+  EXPECT_FALSE(human_runs_second_sides(home));
+  human_manager->set_controls_reserve_team(1, seat);
+  EXPECT_TRUE(human_runs_second_sides(home));
+  destroy_human_manager();
+}
+
+// A nation's senior side leaves its 'B' members out: from a squad of 17 with one of them
+// the computer places the other 16.
+TEST_F(MatchManager, TheSeniorSideLeavesTheBSquadOut) {
+  int32_t country = -1;
+  for (int32_t c = 0; c < db_club_count && country < 0; ++c)
+    if (is_national_team(&db_clubs[c]) && !is_second_national_team(&db_clubs[c])) country = c;
+  ASSERT_GE(country, 0);
+  std::vector<STAFF*> players;
+  for (int k = 0; k < CLUB_SQUAD_SIZE && players.size() < 17; ++k)
+    if (STAFF* s = staff_at(db_clubs[clubs[0]].squad[k]); player_data_of(s)) players.push_back(s);
+  ASSERT_EQ(players.size(), 17u);
+  CLUB* national = club_at(country);
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) national->squad[k] = k < 17 ? players[k]->id : NO_LINK;
+  STAFF* b_member = players[2];
+  b_member->squad_flags = uint8_t(b_member->squad_flags | SQUAD_NATIONAL_B);
+  fixture.home_id = country;
+  KV3_MATCH_ENGINE& e = start();
+  int placed = 0;
+  for (const MATCH_PLAYER& p : e.players[0]) {
+    EXPECT_NE(p.person, b_member);
+    placed += p.person != nullptr;
+  }
+  EXPECT_EQ(placed, 16);
 }
 
 }  // namespace
