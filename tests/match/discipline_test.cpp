@@ -707,8 +707,9 @@ TEST_F(Discipline, BanNewsLinksThePlayerTheClubsAndTheStoredMatch) {
     }
     return out;
   };
+  const int32_t home = db_clubs[0].id, away = db_clubs[1].id;
   const std::vector<std::pair<int32_t, int32_t>> everything = {
-      {LINK_PERSON_VIEW_2B, p}, {LINK_CLUB, db_clubs[0].id}, {LINK_CLUB, db_clubs[1].id}, {LINK_MATCH, 3}};
+      {LINK_PERSON_VIEW_2B, p}, {LINK_CLUB, home}, {LINK_CLUB, away}, {LINK_MATCH, 3}};
   const NEWS_ITEM stored = ban_item(p, {.matches = BAN_TIME, .own = 2, .other = 1, .stored_match = 3});
   COMP_TEXT text;
   ASSERT_EQ(d->ban_news_text(&stored, 1, &text), 1);
@@ -721,8 +722,7 @@ TEST_F(Discipline, BanNewsLinksThePlayerTheClubsAndTheStoredMatch) {
   db_staff[p].first_name = first + 1;
   ASSERT_EQ(d->ban_news_text(&stored, 1, &text), 1);
   db_staff[p].first_name = first;
-  EXPECT_EQ(links(text), (std::vector<std::pair<int32_t, int32_t>>{{LINK_CLUB, db_clubs[0].id},
-                                                                    {LINK_CLUB, db_clubs[1].id}}))
+  EXPECT_EQ(links(text), (std::vector<std::pair<int32_t, int32_t>>{{LINK_CLUB, home}, {LINK_CLUB, away}}))
       << text.get_text();
   match_stats_store = nullptr;
 }
