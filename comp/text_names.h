@@ -3,6 +3,7 @@
 #pragma once
 #include "database/club.h"
 #include "database/comp_record.h"
+#include "database/database.h"
 #include "platform/textutil.h"
 
 struct TEXT_NAME {

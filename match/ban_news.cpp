@@ -7,6 +7,7 @@
 #include "club/record_entries.h"
 #include "comp/comp_util.h"
 #include "comp/reserve_comp.h"
+#include "comp/text_names.h"
 #include "database/club.h"
 #include "database/comp_record.h"
 #include "database/database.h"
@@ -15,12 +16,16 @@
 #include "database/staff.h"
 #include "game/game_flow.h"
 #include "match/discipline.h"
+#include "match/match_record.h"
 #include "news/news.h"
 #include "news/news_item.h"
+#include "platform/failure.h"
+#include "text/comp_text.h"
 #include "text/format.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
+constexpr const char* kSource = "ban_news";
 constexpr int kReputationForAll = 8000;
 constexpr int kLongBanDays = 50;
 constexpr int kInterestMode = 218;
@@ -114,15 +119,6 @@ BAN_NEWS_PARAMS read_params(const NEWS_ITEM& item) {
   return p;
 }
 
-std::string club_name(int32_t club) {
-  const CLUB* c = club_at(club);
-  return c ? c->short_name : "";
-}
-int club_class(int32_t club) {
-  const CLUB* c = club_at(club);
-  return c ? c->short_name_class : 100;
-}
-
 // "2-1": the higher score first.
 std::string score_line(int own, int other) {
   char s[40];
@@ -133,8 +129,7 @@ std::string score_line(int own, int other) {
 std::string result_sentence(const RECORD_MATCH& m) {
   const int own = m.goals_for, other = m.goals_against, d = own - other, t = own + other;
   const std::string line = score_line(own, other);
-  const std::string team = club_name(m.club);
-  const int cls = club_class(m.club);
+  const TEXT_NAME team = club_text_name(club_at(m.club));
   char s[300];
   const char* tmpl = nullptr;
   if (d == 0) {
@@ -159,125 +154,121 @@ std::string result_sentence(const RECORD_MATCH& m) {
   else
     tmpl = "\n\n{}<%s - Team Name(e.g.Falkirk)>{} found themselves on the wrong end of a humiliating <%s - score "
            "line eg 7-0> defeat.";
-  format_text(s, sizeof s, tmpl, cls, 100, team.c_str(), line.c_str());
+  format_text(s, sizeof s, tmpl, team.cls, 100, team.text, line.c_str());
   return s;
 }
 }  // namespace
 
-int DISCIPLINE::ban_news_text(const NEWS_ITEM& item, int headline, char* text, int length) const {
-  if (!text || length < 2) return 0;
-  const size_t cap = static_cast<size_t>(length);
-  const BAN_NEWS_PARAMS p = read_params(item);
-  char name[120] = "";
-  staff_name_from_indexes(p.person.first_name, p.person.second_name, p.person.common_name, name, sizeof name,
-                          headline ? 5 : 1, p.person.person);
-  const bool time_ban = p.matches < 0;
-  char span[100] = "";
-  if (time_ban) duration_text(std::max(p.days, 0), span, sizeof span, 0);
-  if (headline) {
-    if (p.matches == 1)
-      format_text(text, cap, "<%s - Player name(e.g.Orrin Palsby)> banned for one match", name);
-    else if (!time_ban)
-      format_text(text, cap, "<%s - Player name(e.g.Orrin Palsby)> banned for <%d - number(e.g.3)> matches", name,
-                  p.matches);
-    else
-      format_text(text, cap, "<%s - Player name(e.g.Orrin Palsby)> banned for <%s - length(e.g.2 weeks)>", name, span);
-    return 1;
-  }
 
+namespace {
+// "the Cup match between A and B" when the competition is named, else "A's 2-1 win over B";
+// his side always first.
+struct BAN_NEWS_MATCH {
+  bool named = false;
+  std::string line, named_match, score_match;
+};
+
+BAN_NEWS_MATCH ban_news_match(const BAN_NEWS_PARAMS& p) {
+  BAN_NEWS_MATCH out;
+  if (!p.has_fixture) return out;
   const RECORD_MATCH& m = p.match;
-  const COMP_RECORD* comp = p.has_fixture ? comp_at(m.competition) : nullptr;
-  bool named = comp && !is_special_comp(comp);
-  if (named && is_domestic_division(m.competition))
-    named = m.round_code != 160 && m.round_code != 1048 && m.round_code != 1049;
-  const std::string own = club_name(m.club), other = club_name(m.opponent);
-  const int own_class = club_class(m.club), other_class = club_class(m.opponent);
-  const char* comp_name = comp ? comp->name : "";
-  const int comp_class = comp ? comp->name_class : 100;
-  char start[DATE_TEXT_SIZE] = "";
-  if (p.start_day != 0) {
-    DATE d;
-    d.set(p.start_day, p.start_year);
-    d.format_long_date_year(start, sizeof start, 255);
-  }
-  uint8_t bodies[BODY_KINDS];
-  for (int k = 0; k < BODY_KINDS; ++k) bodies[k] = static_cast<uint8_t>(p.bodies[k]);
-  char scope[100] = "";
-  scope_text(bodies, scope, sizeof scope, p.global, !time_ban && p.matches == 1 ? 5 : 6);
+  const COMP_RECORD* comp = comp_at(m.competition);
+  out.named = comp && !is_special_comp(comp);
+  if (out.named && is_domestic_division(m.competition))
+    out.named = m.round_code != 160 && m.round_code != 1048 && m.round_code != 1049;
+  const TEXT_NAME own = club_text_name(club_at(m.club)), other = club_text_name(club_at(m.opponent));
+  const TEXT_NAME comp_name = comp_text_name(comp, true);
+  const int d = m.goals_for - m.goals_against;
+  out.line = score_line(m.goals_for, m.goals_against);
+  char head[200], tail[120];
+  format_text(head, sizeof head, " {}<%s - Team Name(e.g.Falkirk)>{s} <%s - Score(e.g.2-1)>", own.cls, 100, own.text,
+              out.line.c_str());
+  format_text(tail, sizeof tail, "{}<%s - Team Name(e.g.Hearts)>{}", other.cls, 100, other.text);
+  out.score_match = std::string(head) + (d > 0 ? " win over " : d < 0 ? " defeat by " : " draw with ") + tail;
+  char named[400];
+  format_text(named, sizeof named,
+              " the {}<%s - Competition(e.g.Reserve)>{} match between {}<%s - Team Name(e.g.Falkirk)>{} and "
+              "{}<%s - Team Name(e.g.Hearts)>{}",
+              comp_name.cls, 100, own.cls, 100, other.cls, 100, comp_name.text, own.text, other.text);
+  out.named_match = named;
+  return out;
+}
 
-  // "the Cup match between A and B" when the competition is named, else "A's 2-1 win over B".
-  char match_text[400] = "";
-  char score_match[400] = "";
-  if (p.has_fixture) {
-    const int d = m.goals_for - m.goals_against;
-    const char* how = d > 0 ? " win over " : d < 0 ? " defeat by " : " draw with ";
-    const std::string line = score_line(m.goals_for, m.goals_against);
-    char head[200];
-    format_text(head, sizeof head, " {}<%s - Team Name(e.g.Falkirk)>{s} <%s - Score(e.g.2-1)>", own_class, 100,
-                own.c_str(), line.c_str());
-    char tail[120];
-    format_text(tail, sizeof tail, "{}<%s - Team Name(e.g.Hearts)>{}", other_class, 100, other.c_str());
-    std::snprintf(score_match, sizeof score_match, "%s%s%s", head, how, tail);
-    if (named)
-      format_text(match_text, sizeof match_text,
-                  " the {}<%s - Competition(e.g.Reserve)>{} match between {}<%s - Team Name(e.g.Falkirk)>{} and "
-                  "{}<%s - Team Name(e.g.Hearts)>{}",
-                  comp_class, 100, own_class, 100, other_class, 100, comp_name, own.c_str(), other.c_str());
-    else
-      std::snprintf(match_text, sizeof match_text, "%s", score_match);
+std::string ban_news_headline(const BAN_NEWS_PARAMS& p, const char* name) {
+  char text[300];
+  if (p.matches == 1) {
+    format_text(text, sizeof text, "<%s - Player name(e.g.Orrin Palsby)> banned for one match", name);
+  } else if (p.matches >= 0) {
+    format_text(text, sizeof text, "<%s - Player name(e.g.Orrin Palsby)> banned for <%d - number(e.g.3)> matches",
+                name, p.matches);
+  } else {
+    char span[100] = "";
+    duration_text(std::max(p.days, 0), span, sizeof span, 0);
+    format_text(text, sizeof text, "<%s - Player name(e.g.Orrin Palsby)> banned for <%s - length(e.g.2 weeks)>", name,
+                span);
   }
-  const bool world_global = p.bodies[BODY_KIND_WORLD] == RB_INDEX_INTERNATIONAL && p.global;
-  std::string out;
+  return text;
+}
+
+// The assault on a referee that the world body bans everywhere.
+std::string ban_news_assault(const BAN_NEWS_PARAMS& p, const char* name) {
+  const TEXT_NAME own = club_text_name(club_at(p.match.club)), other = club_text_name(club_at(p.match.opponent));
+  const BAN_NEWS_MATCH m = ban_news_match(p);
   char buf[900];
-  if (world_global) {
-    if (named)
-      format_text(buf, sizeof buf,
-                  "<%s - Player name(e.g.Orrin Palsby)> has been banned for <%d - Number(e.g.10)> days after his assault "
-                  "on a referee in the {}<%s - Competition(e.g.Reserve)>{} match between {}<%s - Team "
-                  "Name(e.g.Falkirk)>{} and {}<%s - Team Name(e.g.Hearts)>{}.",
-                  comp_class, 100, own_class, 100, other_class, 100, name, p.days, comp_name, own.c_str(),
-                  other.c_str());
-    else
-      format_text(buf, sizeof buf,
-                  "<%s - Player name(e.g.Orrin Palsby)> has been banned for <%d - Number(e.g.10)> days after his assault "
-                  "on a referee in the match between {}<%s - Team Name(e.g.Falkirk)>{} and {}<%s - Team "
-                  "Name(e.g.Hearts)>{}.",
-                  own_class, 100, other_class, 100, name, p.days, own.c_str(), other.c_str());
-    out = buf;
-    if (p.has_fixture && m.goals_for >= 0) out += result_sentence(m);
-    std::snprintf(text, cap, "%s", out.c_str());
-    return 1;
+  if (m.named) {
+    const TEXT_NAME comp = comp_text_name(comp_at(p.match.competition), true);
+    format_text(buf, sizeof buf,
+                "<%s - Player name(e.g.Orrin Palsby)> has been banned for <%d - Number(e.g.10)> days after his assault "
+                "on a referee in the {}<%s - Competition(e.g.Reserve)>{} match between {}<%s - Team "
+                "Name(e.g.Falkirk)>{} and {}<%s - Team Name(e.g.Hearts)>{}.",
+                comp.cls, 100, own.cls, 100, other.cls, 100, name, p.days, comp.text, own.text, other.text);
+  } else {
+    format_text(buf, sizeof buf,
+                "<%s - Player name(e.g.Orrin Palsby)> has been banned for <%d - Number(e.g.10)> days after his assault "
+                "on a referee in the match between {}<%s - Team Name(e.g.Falkirk)>{} and {}<%s - Team "
+                "Name(e.g.Hearts)>{}.",
+                own.cls, 100, other.cls, 100, name, p.days, own.text, other.text);
   }
+  std::string out = buf;
+  if (p.has_fixture && p.match.goals_for >= 0) out += result_sentence(p.match);
+  return out;
+}
 
-  // The cause; a reason outside 0..4 is told as misconduct.
-  const int reason = p.reason >= 0 && p.reason <= 4 ? p.reason : BAN_REASON_MISCONDUCT;
-  char cause[600] = "";
-  const char* with_match = time_ban ? score_match : match_text;
+std::string ban_news_cause(const BAN_NEWS_PARAMS& p, int reason, const BAN_NEWS_MATCH& m) {
+  const bool time_ban = p.matches < 0;
+  const std::string& with_match = time_ban || !m.named ? m.score_match : m.named_match;
+  char cause[200] = "";
   switch (reason) {
     case BAN_REASON_POINTS:
       format_text(cause, sizeof cause, "collecting <%d - number(e.g.21)> points", p.reason_count);
-      break;
+      return cause;
     case BAN_REASON_YELLOW:
-      if (p.reason_count != 1)
-        format_text(cause, sizeof cause, "collecting <%d - number(e.g.21)> yellow cards", p.reason_count);
-      else
-        std::snprintf(cause, sizeof cause, "%s%s", "collecting a yellow card in", with_match);
-      break;
+      if (p.reason_count == 1) return "collecting a yellow card in" + with_match;
+      format_text(cause, sizeof cause, "collecting <%d - number(e.g.21)> yellow cards", p.reason_count);
+      return cause;
     case BAN_REASON_RED:
-      std::snprintf(cause, sizeof cause, "%s%s", time_ban ? "collecting a red card in" : "being sent off in", with_match);
-      break;
+      return (time_ban ? "collecting a red card in" : "being sent off in") + with_match;
     case BAN_REASON_MISCONDUCT:
-      std::snprintf(cause, sizeof cause, "%s%s", "his misconduct in", with_match);
-      break;
+      return "his misconduct in" + with_match;
     default:
       format_text(cause, sizeof cause, "collecting <%d - number(e.g.21)> yellow cards in successive matches",
                   p.reason_count);
-      break;
+      return cause;
   }
-  char opening[200];
+}
+
+// scope: the bodies' scope word; start: the formatted start date, empty when the ban had
+// begun when the item was raised.
+std::string ban_news_body(const BAN_NEWS_PARAMS& p, const char* name, const char* scope, const char* start) {
+  // A reason outside 0..4 (only a damaged save holds one) is told as misconduct.
+  const int reason = p.reason >= 0 && p.reason <= 4 ? p.reason : BAN_REASON_MISCONDUCT;
+  const BAN_NEWS_MATCH m = ban_news_match(p);
+  const std::string cause = ban_news_cause(p, reason, m);
+  char opening[200], sc[200];
   format_text(opening, sizeof opening, "<%s - Player name(e.g.Orrin Palsby)>", name);
-  if (time_ban) {
-    char len[200];
+  format_text(sc, sizeof sc, "{}<%s - scope(e.g.European)>{}", 100, 100, scope);
+  char len[200] = "";
+  if (p.matches < 0) {
     if (p.merged)
       format_text(len, sizeof len, "a further <%d - Number(e.g.10)> days", p.days);
     else if (start[0])
@@ -285,32 +276,90 @@ int DISCIPLINE::ban_news_text(const NEWS_ITEM& item, int headline, char* text, i
                   100, p.days, start);
     else
       format_text(len, sizeof len, "<%d - Number(e.g.10)> days", p.days);
-    char sc[200];
-    format_text(sc, sizeof sc, "{}<%s - scope(e.g.European)>{}", 100, 100, scope);
-    std::snprintf(buf, sizeof buf, "%s has been banned from %s matches for %s after %s.", opening, sc, len, cause);
-    out = buf;
-  } else {
-    char q[80];
-    if (p.merged && p.matches == 1)
-      format_text(q, sizeof q, "a further");
-    else if (p.merged)
-      format_text(q, sizeof q, "a further <%d - number(e.g.3)>", p.matches);
-    else if (p.matches == 1)
-      format_text(q, sizeof q, "one");
-    else
-      format_text(q, sizeof q, "<%d - number(e.g.3)>", p.matches);
-    char w[200] = "";
-    if (start[0] && !p.merged)
-      format_text(w, sizeof w, " starting on the {}<%s - Date(e.g.10th November 1998)>,", 100, start);
-    char sc[200];
-    format_text(sc, sizeof sc, "{}<%s - scope(e.g.European)>{}", 100, 100, scope);
-    std::snprintf(buf, sizeof buf, "%s has been banned for %s %s %s%s after %s.", opening, q, sc,
-                  p.matches == 1 ? "match" : "matches", w, cause);
-    out = buf;
-    if (p.has_fixture && named && (reason == BAN_REASON_RED || reason == BAN_REASON_MISCONDUCT ||
-                                   (reason == BAN_REASON_YELLOW && p.reason_count == 1)))
-      out += result_sentence(m);
+    return std::string(opening) + " has been banned from " + sc + " matches for " + len + " after " + cause + ".";
   }
-  std::snprintf(text, cap, "%s", out.c_str());
+  // The number tag's example follows the cause, as each text has its own.
+  const char* number = reason == BAN_REASON_POINTS || (reason == BAN_REASON_YELLOW && p.reason_count == 1)
+                           ? "<%d - number(e.g.4)>"
+                       : reason == BAN_REASON_YELLOW || reason == BAN_REASON_SUCCESSIVE ? "<%d - number(e.g.2)>"
+                                                                                         : "<%d - number(e.g.3)>";
+  char q[80];
+  if (p.matches == 1) {
+    format_text(q, sizeof q, p.merged ? "a further" : "one");
+  } else {
+    char tmpl[60];
+    std::snprintf(tmpl, sizeof tmpl, "%s%s", p.merged ? "a further " : "", number);
+    format_text(q, sizeof q, tmpl, p.matches);
+  }
+  char w[200] = "";
+  if (start[0] && !p.merged) {
+    // The points text of a single match carries the bare date.
+    if (reason == BAN_REASON_POINTS && p.matches == 1)
+      format_text(w, sizeof w, " {}<%s - Date(e.g.10th November 1998)>{},", 100, 100, start);
+    else
+      format_text(w, sizeof w, " starting on the {}<%s - Date(e.g.10th November 1998)>,", 100, start);
+  }
+  std::string out = std::string(opening) + " has been banned for " + q + " " + sc + " " +
+                    (p.matches == 1 ? "match" : "matches") + w + " after " + cause + ".";
+  if (p.has_fixture && m.named &&
+      (reason == BAN_REASON_RED || reason == BAN_REASON_MISCONDUCT || (reason == BAN_REASON_YELLOW && p.reason_count == 1)))
+    out += result_sentence(p.match);
+  return out;
+}
+
+// The links of the words: the player while his record still holds the stored names, both
+// clubs, and the score line while the match store still holds that match.
+void link_ban_news(const BAN_NEWS_PARAMS& p, const char* name, COMP_TEXT* text) {
+  const std::string words = text->get_text() ? text->get_text() : "";
+  const auto shown = [&](const char* key) { return key[0] && words.find(key) != std::string::npos; };
+  const STAFF* who = staff_at(p.person.person);
+  if (who && shown(name) &&
+      staff_matches_names(who, p.person.first_name, p.person.second_name, p.person.common_name, &p.person.birth_date))
+    text->add_link(name, LINK_PERSON_VIEW_2B, p.person.person);
+  if (!p.has_fixture) return;
+  const RECORD_MATCH& m = p.match;
+  for (const int32_t id : {m.club, m.opponent}) {
+    const CLUB* c = club_at(id);
+    const TEXT_NAME n = club_text_name(c);
+    if (c && shown(n.text)) text->add_link(n.text, LINK_CLUB, c->id);
+  }
+  const std::string line = score_line(m.goals_for, m.goals_against);
+  if (match_stats_store && shown(line.c_str()) &&
+      match_stats_store->is_match_of(m.stored_match, m.club, m.opponent, static_cast<int16_t>(m.date.get_day_of_year()),
+                                     static_cast<int16_t>(m.date.get_year())))
+    text->add_link(line.c_str(), LINK_MATCH, m.stored_match);
+}
+}  // namespace
+
+int DISCIPLINE::ban_news_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) const {
+  if (!item || !text) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  const BAN_NEWS_PARAMS p = read_params(*item);
+  char name[PERSON_NAME_CAPACITY] = "";
+  staff_name_from_indexes(p.person.first_name, p.person.second_name, p.person.common_name, name, sizeof name,
+                          body ? 1 : 5, p.person.person);
+  std::string words;
+  if (!body) {
+    words = ban_news_headline(p, name);
+  } else if (p.bodies[BODY_KIND_WORLD] == RB_INDEX_INTERNATIONAL && p.global) {
+    words = ban_news_assault(p, name);
+  } else {
+    char start[DATE_TEXT_SIZE] = "";
+    if (p.start_day != 0) {
+      DATE d;
+      d.set(p.start_day, p.start_year);
+      d.format_long_date_year(start, sizeof start, 255);
+    }
+    uint8_t bodies[BODY_KINDS];
+    for (int k = 0; k < BODY_KINDS; ++k) bodies[k] = static_cast<uint8_t>(p.bodies[k]);
+    char scope[100] = "";
+    scope_text(bodies, scope, sizeof scope, p.global, p.matches == 1 ? 5 : 6);
+    words = ban_news_body(p, name, scope, start);
+  }
+  text->clear();  // no links of earlier words
+  if (!text->set_text(words.c_str())) return 0;
+  link_ban_news(p, name, text);
   return 1;
 }

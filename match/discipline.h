@@ -98,8 +98,9 @@ class DISCIPLINE {
   void advance_world_bans(const CLUB* club);
   int apply_gravest_offence(const TEAM_SHEET_ENTRY& entry, const FIXTURE& fixture, RULING_BODY* body);
   void raise_ban_news(int32_t person, const BAN& ban, const FIXTURE* fixture);
-  // The news module's text of an item of BAN_NEWS: headline (1) or body (0).
-  int ban_news_text(const NEWS_ITEM& item, int headline, char* text, int length) const;
+  // The news module's text of an item of BAN_NEWS: headline (body 0) or body (1), with
+  // its links. 1, or 0 after a report.
+  int ban_news_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) const;
   int32_t get_body_record_index(int32_t person, int kind, int body) const;
   void set_body_slot(int32_t person, int kind, int body, int32_t record);
   DETACHED_SLOT* find_detached_slot(int32_t person, int kind);

@@ -7,6 +7,7 @@
 
 #include "news/news_item.h"
 
+class COMP_TEXT;
 struct CLUB;
 struct COMP_RECORD;
 struct CONTINENT;
@@ -53,6 +54,11 @@ class NEWS {
   // Whether the manager has unread news (urgent: unread news that asks him for a
   // response).
   bool needs_attention(const STAFF* manager, int urgent_only) const;
+
+  // The item's headline (part 0) or body (part 1) for the reading manager, built by the
+  // owner of its type; quoting only when a message quotes another. The text is cleared
+  // first; 1 once the owner was asked, 0 after a report (the text left empty).
+  int build_text(const NEWS_ITEM* item, const STAFF* manager, COMP_TEXT* text, int part, int quoting) const;
 
  private:
   int seat_of(const STAFF* manager, int line) const;

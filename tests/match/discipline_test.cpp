@@ -10,6 +10,8 @@
 #include "comp/comp.h"
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
+#include "comp/comp_util.h"
+#include "comp/reserve_comp.h"
 #include "database/club.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -28,6 +30,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/llist.h"
+#include "text/comp_text.h"
 
 namespace discipline_test {
 
@@ -582,18 +585,24 @@ TEST_F(Discipline, TheTexts) {
   EXPECT_EQ(d->get_ban_text(p, BODY_KIND_LEAGUE, small, sizeof small), 0);
 }
 
-NEWS_ITEM ban_item(DISCIPLINE* d, int32_t person, int matches, int merged, int reason, int own, int other,
-                   bool later_start) {
+// The item as raise_ban_news packs it: a ban of England's body in the match of clubs 0 and 1
+// (competition -1: none named), raised today.
+struct BanItem {
+  int matches = 1, merged = 0, reason = BAN_REASON_RED, own = 1, other = 0;
+  bool later_start = false;
+  int reason_count = 1;
+  int32_t competition = -1;
+  int32_t stored_match = -1;
+  int world = 0;  // a global ban of the world body
+};
+
+NEWS_ITEM ban_item(int32_t person, const BanItem& c) {
   BAN b = empty_ban();
-  b.matches = static_cast<uint8_t>(matches);
-  b.days = matches == BAN_TIME ? 60 : -1;
-  b.reason = static_cast<uint8_t>(reason);
-  b.reason_count = 1;
-  b.bodies[0] = RB_INDEX_ENGLAND;
-  if (merged) b.flags |= BAN_FLAG_MERGED;
-  if (later_start) b.start = current_date.add_days(14);
-  (void)d;
-  // The item as raise_ban_news packs it.
+  b.matches = static_cast<uint8_t>(c.matches);
+  b.days = c.matches == BAN_TIME ? 60 : -1;
+  b.reason = static_cast<uint8_t>(c.reason);
+  b.reason_count = static_cast<uint8_t>(c.reason_count);
+  if (c.later_start) b.start = current_date.add_days(14);
   NEWS_ITEM item(BAN_NEWS, 0);
   int at = 0;
   RECORD_VALUE v{};
@@ -601,48 +610,141 @@ NEWS_ITEM ban_item(DISCIPLINE* d, int32_t person, int matches, int merged, int r
   pack_value_record(&v, &item, &at);
   item.set_param(static_cast<int8_t>(at++), 1);
   RECORD_MATCH m{};
-  m.competition = -1;
+  m.date = current_date;
+  m.competition = c.competition;
   m.club = 0;
   m.opponent = 1;
-  m.goals_for = static_cast<int8_t>(own);
-  m.goals_against = static_cast<int8_t>(other);
-  m.stored_match = -1;
+  m.goals_for = static_cast<int8_t>(c.own);
+  m.goals_against = static_cast<int8_t>(c.other);
+  m.stored_match = c.stored_match;
   pack_match_record(&m, &item, &at);
   const bool started = !current_date.is_before(b.start);
-  const int32_t values[] = {static_cast<int8_t>(b.matches), b.days, merged, started ? 0 : b.start.get_day_of_year(),
-                            started ? 0 : b.start.get_year(), RB_INDEX_ENGLAND, -1, -1, -1, b.reason, 1, 0};
+  const int32_t values[] = {static_cast<int8_t>(b.matches),
+                            b.days,
+                            c.merged,
+                            started ? 0 : b.start.get_day_of_year(),
+                            started ? 0 : b.start.get_year(),
+                            RB_INDEX_ENGLAND,
+                            -1,
+                            -1,
+                            c.world ? RB_INDEX_INTERNATIONAL : -1,
+                            b.reason,
+                            c.reason_count,
+                            c.world};
   for (int32_t x : values) item.set_param(static_cast<int8_t>(at++), x);
   return item;
 }
 
+// A competition the texts name: neither special nor a nation's division.
+int32_t named_competition() {
+  for (int32_t i = 0; i < db_comp_count; ++i)
+    if (!is_special_comp(&db_comps[i]) && !is_domestic_division(i) && db_comps[i].name[0]) return i;
+  return -1;
+}
+
+std::string news_text(DISCIPLINE* d, const NEWS_ITEM& item, int body) {
+  COMP_TEXT text;
+  EXPECT_EQ(d->ban_news_text(&item, body, &text), 1);
+  return text.get_text() ? text.get_text() : "";
+}
+
 TEST_F(Discipline, BanNewsTexts) {
   const int32_t p = player(0);
+  const int32_t cup = named_competition();
+  ASSERT_GE(cup, 0);
+  char later[DATE_TEXT_SIZE];
+  current_date.add_days(14).format_long_date_year(later, sizeof later, 255);
+  const std::string on = later;
   struct Case {
-    int matches, merged, reason, own, other;
-    bool later;
-    const char* has;
-    const char* lacks;
+    BanItem item;
+    std::string has;
+    std::string lacks;  // empty: nothing
   };
   const std::vector<Case> cases = {
-      {1, 1, BAN_REASON_RED, 1, 0, false, "a further ", "a further 1"},
-      {3, 1, BAN_REASON_RED, 1, 0, false, "a further 3 ", nullptr},
-      {1, 0, BAN_REASON_RED, 0, 0, false, "being sent off", "starting on"},
-      {2, 0, BAN_REASON_RED, 1, 2, true, "starting on the", nullptr},
-      {BAN_TIME, 0, BAN_REASON_MISCONDUCT, 0, 7, false, "days", nullptr},
-      {2, 0, 9, 1, 1, false, "his misconduct in", nullptr},  // a damaged reason
+      {{.merged = 1}, "a further ", "a further 1"},
+      {{.matches = 3, .merged = 1}, "a further 3 ", ""},
+      {{.own = 0}, "being sent off", "starting on"},
+      {{.matches = 2, .own = 1, .other = 2, .later_start = true}, "matches starting on the " + on + ", after", ""},
+      {{.matches = BAN_TIME, .reason = BAN_REASON_MISCONDUCT, .own = 0, .other = 7}, "days", ""},
+      {{.matches = 2, .reason = 9, .own = 1, .other = 1}, "his misconduct in", ""},  // a damaged reason
+      // The points ban of a single match gives its start date bare; a longer one as others do.
+      {{.reason = BAN_REASON_POINTS, .later_start = true, .reason_count = 12},
+       " match " + on + ", after collecting 12 points.", "starting on"},
+      {{.matches = 2, .reason = BAN_REASON_POINTS, .later_start = true, .reason_count = 12},
+       " matches starting on the " + on + ", after collecting 12 points.", ""},
+      {{.reason = BAN_REASON_POINTS, .reason_count = 12}, " match after collecting 12 points.", "starting on"},
+      {{.merged = 1, .reason = BAN_REASON_POINTS, .later_start = true, .reason_count = 12},
+       "a further ", on},  // a merged ban tells no start
+      // The result sentence after a dismissal in a named competition.
+      {{.own = 0, .other = 7, .competition = cup}, "on the wrong end of a humiliating 7-0 defeat.", ""},
+      {{.own = 0, .other = 0, .competition = cup}, "The match ended in a 0-0 stalemate.", ""},
+      {{.own = 0, .other = 0}, "draw with", "stalemate"},  // no competition named: no sentence
+      {{.matches = BAN_TIME, .reason = BAN_REASON_RED, .own = 2, .other = 1, .world = 1},
+       "days after his assault on a referee in the match between", ""},
   };
-  char text[2000];
   for (const Case& c : cases) {
-    const NEWS_ITEM item = ban_item(d, p, c.matches, c.merged, c.reason, c.own, c.other, c.later);
-    ASSERT_EQ(d->ban_news_text(item, 0, text, sizeof text), 1);
-    EXPECT_NE(std::string(text).find(c.has), std::string::npos) << text;
-    if (c.lacks) {
-      EXPECT_EQ(std::string(text).find(c.lacks), std::string::npos) << text;
+    const std::string text = news_text(d, ban_item(p, c.item), 1);
+    EXPECT_NE(text.find(c.has), std::string::npos) << text;
+    if (!c.lacks.empty()) {
+      EXPECT_EQ(text.find(c.lacks), std::string::npos) << text;
     }
   }
-  const NEWS_ITEM one = ban_item(d, p, 1, 0, BAN_REASON_RED, 1, 0, false);
-  ASSERT_EQ(d->ban_news_text(one, 1, text, sizeof text), 1);
-  EXPECT_NE(std::string(text).find("banned for one match"), std::string::npos) << text;
+  EXPECT_NE(news_text(d, ban_item(p, {}), 0).find("banned for one match"), std::string::npos);
+  EXPECT_NE(news_text(d, ban_item(p, {.matches = 4}), 0).find("banned for 4 matches"), std::string::npos);
+}
+
+TEST_F(Discipline, BanNewsLinksThePlayerTheClubsAndTheStoredMatch) {
+  const int32_t p = player(0);
+  MATCH_STATS_STORE store(8);
+  store.index[3] = {0, 1, static_cast<int16_t>(current_date.get_day_of_year()),
+                    static_cast<int16_t>(current_date.get_year())};
+  match_stats_store = &store;
+  auto links = [](const COMP_TEXT& t) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const LLIST_NODE* n = t.links ? t.links->first : nullptr; n; n = n->next) {
+      const auto* l = static_cast<const COMP_TEXT_LINK*>(n->data);
+      out.emplace_back(l->link_kind, l->link_target);
+    }
+    return out;
+  };
+  const int32_t home = db_clubs[0].id, away = db_clubs[1].id;
+  const std::vector<std::pair<int32_t, int32_t>> everything = {
+      {LINK_PERSON_VIEW_2B, p}, {LINK_CLUB, home}, {LINK_CLUB, away}, {LINK_MATCH, 3}};
+  const NEWS_ITEM stored = ban_item(p, {.matches = BAN_TIME, .own = 2, .other = 1, .stored_match = 3});
+  COMP_TEXT text;
+  ASSERT_EQ(d->ban_news_text(&stored, 1, &text), 1);
+  EXPECT_EQ(links(text), everything) << text.get_text();
+  ASSERT_EQ(d->ban_news_text(&stored, 0, &text), 1);
+  EXPECT_EQ(links(text), (std::vector<std::pair<int32_t, int32_t>>{{LINK_PERSON_VIEW_2B, p}})) << text.get_text();
+  // The slot now holds another match; the player's names changed since.
+  store.index[3].day = static_cast<int16_t>(store.index[3].day + 1);
+  const int32_t first = db_staff[p].first_name;
+  db_staff[p].first_name = first + 1;
+  ASSERT_EQ(d->ban_news_text(&stored, 1, &text), 1);
+  db_staff[p].first_name = first;
+  EXPECT_EQ(links(text), (std::vector<std::pair<int32_t, int32_t>>{{LINK_CLUB, home}, {LINK_CLUB, away}}))
+      << text.get_text();
+  match_stats_store = nullptr;
+}
+
+TEST_F(Discipline, TheNewsAsksDisciplineForTheTextOfABanItem) {
+  create_news();
+  const int32_t p = player(0);
+  const STAFF& reader = db_staff[db_staff_count - HUMAN_SEATS];
+  const NEWS_ITEM item = ban_item(p, {.matches = 3});
+  COMP_TEXT text("old words");
+  ASSERT_EQ(news->build_text(&item, &reader, &text, 0, 0), 1);
+  EXPECT_NE(std::string(text.get_text()).find("banned for 3 matches"), std::string::npos) << text.get_text();
+  ASSERT_EQ(news->build_text(&item, &reader, &text, 1, 0), 1);
+  EXPECT_NE(std::string(text.get_text()).find("has been banned for 3 "), std::string::npos) << text.get_text();
+  // Without a reader, or for a type nobody builds yet, a report and an empty text.
+  EXPECT_EQ(news->build_text(&item, nullptr, &text, 0, 0), 0);
+  EXPECT_EQ(text.get_text(), nullptr);
+  text.set_text("old words");
+  const NEWS_ITEM unknown(77777, 0);
+  EXPECT_EQ(news->build_text(&unknown, &reader, &text, 0, 0), 0);
+  EXPECT_EQ(text.get_text(), nullptr);
+  destroy_news();
 }
 
 TEST_F(Discipline, TheMemberRoundTripsByteExactAndDamagedMembersFailCleanly) {
