@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-class DATE;
+struct DATE;
 struct CLUB;
 struct COMP_RECORD;
 struct FIXTURE;

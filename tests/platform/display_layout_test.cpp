@@ -315,7 +315,7 @@ TEST_F(DisplayLayout, TickersTurnEverySecondAndBlinkersTenTimes) {
 namespace {
 // A password field draws one '*' for each character typed, and keeps the typed text.
 TEST_F(DisplayLayout, AMaskedEditFieldDrawsAStarForEachCharacter) {
-  const auto field = [this](uint32_t mask, const char* typed) {
+  const auto field = [](uint32_t mask, const char* typed) {
     d().reset(1);
     char buffer[20];
     std::snprintf(buffer, sizeof buffer, "%s", typed);
