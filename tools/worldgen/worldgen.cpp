@@ -418,13 +418,15 @@ struct Builder {
 
   Builder(const Recipe& r, unsigned seed)
       : recipe(r), rng{seed}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
-        side_extra{seed * 1299709ull + 11} {}
+        side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
   Random extra;
   // The draws of the season clubs (and their people), which take the place of rng and extra
   // while they are made, so that the worlds without them stay as they were.
   Random side_rng, side_extra;
+  // The draws of the players a club line's squad= adds, apart so that the rest stays as it was.
+  Random squad_extra;
   struct SideDraws {
     Builder& b;
     explicit SideDraws(Builder& builder) : b(builder) { swap(); }
@@ -1426,6 +1428,34 @@ struct Builder {
           add_person(n, -1, 0, true, false, k - of_nation[static_cast<std::size_t>(n)] < keepers ? 1 : 0);
     }
     for (STAFF_PREFERENCES& p : preferences) p.favourite_clubs[0] = rng.range(0, club_count - 1);
+
+    // A listed club's squad= fills its squad to that size (the first added a goalkeeper), so
+    // that the deeper rotations of the line-up have their players.
+    std::swap(rng, squad_extra);
+    for (int32_t c = 0; c < club_count; ++c) {
+      const Fields* line = invented_club[static_cast<std::size_t>(c)] ? nullptr : find_listed(c);
+      if (!line) continue;
+      const int size = std::min(get_int(*line, "squad", 0), CLUB_SQUAD_SIZE);
+      int have = 0;
+      while (have < CLUB_SQUAD_SIZE && clubs[static_cast<std::size_t>(c)].squad[have] >= 0) ++have;
+      for (int k = have; k < size; ++k) {
+        const int32_t person =
+            add_person(clubs[static_cast<std::size_t>(c)].nation, c, 11, true, false, k == have ? 1 : 0);
+        clubs[static_cast<std::size_t>(c)].squad[k] = person;
+        preferences.back().favourite_clubs[0] = rng.range(0, club_count - 1);
+      }
+    }
+    std::swap(rng, squad_extra);
+    // spread=1 on the people line: the club managers' tactical preferences span 1..20 over
+    // the clubs, each manager's six a different step of the cycle.
+    if (get_int(recipe.people, "spread", 0))
+      for (int32_t c = 0; c < club_count; ++c) {
+        const int32_t m = clubs[static_cast<std::size_t>(c)].manager;
+        if (m < 0 || staff[static_cast<std::size_t>(m)].non_player_data < 0) continue;
+        NON_PLAYER& n = non_players[static_cast<std::size_t>(staff[static_cast<std::size_t>(m)].non_player_data)];
+        int8_t* prefs[] = {&n.attacking, &n.directness, &n.free_role, &n.man_marking, &n.offside_trap, &n.pressing};
+        for (int b = 0; b < 6; ++b) *prefs[b] = static_cast<int8_t>(1 + (c + 7 * b) % 20);
+      }
 
     const int per_nation = get_int(recipe.people, "officials_per_nation", 1);
     for (int n = 0; n < nation_count; ++n)
