@@ -1446,10 +1446,11 @@ struct Builder {
       }
     }
     std::swap(rng, squad_extra);
-    // spread=1 on the people line: the club managers' tactical preferences span 1..20 over
-    // the clubs, each manager's six a different step of the cycle.
+    // spread=1 on the people line: the invented clubs' managers' tactical preferences span
+    // 1..20, each manager's six a different step of the cycle; listed clubs keep theirs.
     if (get_int(recipe.people, "spread", 0))
       for (int32_t c = 0; c < club_count; ++c) {
+        if (!invented_club[static_cast<std::size_t>(c)]) continue;
         const int32_t m = clubs[static_cast<std::size_t>(c)].manager;
         if (m < 0 || staff[static_cast<std::size_t>(m)].non_player_data < 0) continue;
         NON_PLAYER& n = non_players[static_cast<std::size_t>(staff[static_cast<std::size_t>(m)].non_player_data)];
