@@ -82,6 +82,31 @@ class MatchManager : public WorldTest {
   std::unique_ptr<KV3_MATCH_ENGINE> engine;
 };
 
+// The world the line-up rotates in: two squads deep enough for its first two rotation
+// states (more than 40 and 35 players), managers' tactical preferences over every value
+// 1..20, and capped English players.
+TEST_F(MatchManager, TheMatchWorldHoldsDeepSquadsSpreadManagersAndInternationals) {
+  int deep = 0;
+  bool seen[21] = {};
+  for (const int32_t c : clubs) {
+    int players = 0;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (db_clubs[c].squad[k] >= 0 && player_data_of(staff_at(db_clubs[c].squad[k]))) ++players;
+    deep += players > 40;
+    const NON_PLAYER* n = db_clubs[c].manager >= 0 ? non_player_data_of(staff_at(db_clubs[c].manager)) : nullptr;
+    ASSERT_NE(n, nullptr) << c;
+    for (const int v : {+n->attacking, +n->directness, +n->free_role, +n->man_marking, +n->offside_trap, +n->pressing})
+      if (v >= 1 && v <= 20) seen[v] = true;
+  }
+  EXPECT_GE(deep, 2);
+  for (int v = 1; v <= 20; ++v) EXPECT_TRUE(seen[v]) << v;
+  int capped = 0;
+  for (const int32_t c : clubs)
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (db_clubs[c].squad[k] >= 0 && staff_at(db_clubs[c].squad[k])->international_caps > 0) ++capped;
+  EXPECT_GE(capped, 11);
+}
+
 TEST_F(MatchManager, TheSubstitutesLeftFollowThePlayersPlaced) {
   struct Case {
     int squad;
