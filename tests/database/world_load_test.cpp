@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "database/clubs_jobs.h"
 #include "database/db_files.h"
 #include "database/db_links.h"
 #include "platform/files.h"
@@ -117,6 +118,35 @@ TEST_F(WorldTest, LinksOutOfRangeBecomeNoneWithTheReport) {
   EXPECT_EQ(+db_stadiums[0].near_stadium, NO_LINK);
   EXPECT_EQ(+db_clubs[0].previous_division, NO_LINK);
   EXPECT_EQ(+db_clubs[0].division, 0);  // the neighbouring link is untouched
+}
+
+TEST_F(WorldTest, ClubsHavePhysiosAndPlayersTheirFitnessValues) {
+  const std::string world = built_world(dir);
+  ASSERT_EQ(load(world), 1) << database_load_error();
+  int with = 0, without = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    int physios = 0;
+    for (const LINK physio : db_clubs[c].physios) {
+      if (physio == NO_LINK) continue;
+      ++physios;
+      const STAFF& s = db_staff[physio];
+      EXPECT_EQ(s.club, c);
+      EXPECT_EQ(+s.club_job, JOB_PHYSIO);
+      ASSERT_NE(s.non_player_data, NO_LINK);
+      EXPECT_GE(db_non_players[s.non_player_data].physiotherapy, 1);
+      EXPECT_LE(db_non_players[s.non_player_data].physiotherapy, 20);
+    }
+    ++(physios ? with : without);
+  }
+  EXPECT_GT(with, 0);
+  EXPECT_GT(without, 0);
+  for (int32_t p = 0; p < db_player_count; ++p) {
+    if (db_players[p].current_ability == 0) continue;   // the empty base-data records
+    EXPECT_GE(db_players[p].injury_proneness, 1);
+    EXPECT_LE(db_players[p].injury_proneness, 20);
+    EXPECT_GE(db_players[p].natural_fitness, 1);
+    EXPECT_LE(db_players[p].natural_fitness, 20);
+  }
 }
 
 TEST_F(WorldTest, LinkAtTheCountIsNone) {
