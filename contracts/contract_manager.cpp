@@ -91,3 +91,7 @@ void CONTRACT_MANAGER::trigger_relegation_clauses(const CLUB* club, const COMP_R
   if (club)
     clause_calls_.push_back({CLAUSE_CALL_RELEGATION, club->id, previous_division ? previous_division->id : -1});
 }
+
+void CONTRACT_MANAGER::after_match(const FIXTURE* fixture, const MATCH_RECORD* record) {
+  if (fixture && record) ++matches_seen_;
+}

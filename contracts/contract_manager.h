@@ -6,6 +6,8 @@
 #include <vector>
 
 struct COMP_RECORD;
+struct FIXTURE;
+struct MATCH_RECORD;
 
 #include "database/db_date.h"
 #include "game/game_globals.h"
@@ -120,6 +122,11 @@ class CONTRACT_MANAGER {
   void post_seeks_assurances_news(const STAFF_CONTRACT* contract);
   int assurance_news_count() const { return assurance_news_; }
 
+  // Takes a played match into the contracts' appearance and bonus figures. They are not
+  // worked out yet, so the matches are only counted.
+  void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
+  int matches_seen() const { return matches_seen_; }
+
   // The clause calls of a club's move between divisions. Until the clauses are kept they
   // are only remembered for the tests.
   // After a move: with the flag the club's squad numbers are cleared; untriggered clauses go.
@@ -142,6 +149,7 @@ class CONTRACT_MANAGER {
   std::vector<STAFF_CONTRACT> contracts_;
   std::vector<CLAUSE_CALL> clause_calls_;
   int assurance_news_ = 0;
+  int matches_seen_ = 0;
 };
 
 // The one contract manager of a running game, or none.

@@ -10,7 +10,11 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/game_flow.h"
+#include "award/award_manager.h"
+#include "contracts/contract_manager.h"
 #include "match/injury_manager.h"
+#include "people/player_stats.h"
+#include "transfer/transfer_manager.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -159,7 +163,12 @@ void SIMULATED_STATS::play_group(SIMULATION_GROUP& group) {
     make_fixture(clubs[k].second, clubs[k + 1].second, &fixture);
     // A pair whose engine cannot be made or started is skipped, never tried again today.
     if (!quick_match || !quick_match(&fixture, &record_)) continue;
+    // The result reaches every per-player service a real match reaches.
+    if (player_stats) player_stats->update_after_match(&fixture, &record_);
+    if (contract_manager) contract_manager->after_match(&fixture, &record_);
     if (injury_manager) injury_manager->process_match(&fixture, &record_);
+    if (award_manager) award_manager->process_match(&fixture, &record_);
+    if (transfer_manager) transfer_manager->add_appearance_payments(&fixture, &record_);
   }
 }
 

@@ -89,3 +89,7 @@ void destroy_player_stats() {
 float player_stat(const PLAYER* player, int scope, int statistic, float fallback) {
   return player_stats ? player_stats->get_stat(player, scope, statistic, fallback) : fallback;
 }
+
+void PLAYER_STATS::update_after_match(const FIXTURE* fixture, const MATCH_RECORD* record) {
+  if (fixture && record) ++matches_recorded_;
+}

@@ -7,6 +7,8 @@
 #include <vector>
 
 struct CLUB;
+struct FIXTURE;
+struct MATCH_RECORD;
 struct PLAYER;
 struct STAFF;
 
@@ -28,6 +30,11 @@ class PLAYER_STATS {
   float average_match_rating(int mode) const;
   void add_match_rating(int mode, float rating);
 
+  // Takes a played match into the players' season figures. Per-match figures are not kept
+  // yet, so the matches are only counted.
+  void update_after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
+  int matches_recorded() const { return matches_recorded_; }
+
   // The languages people have learnt, fluency 0..10. add appends an entry; raise adds to
   // the existing entry (or appends one).
   void add_language_entry(const STAFF* person, int language, int fluency, int sort);
@@ -46,6 +53,7 @@ class PLAYER_STATS {
     int fluency;
   };
   std::vector<LANGUAGE_ENTRY> languages_;
+  int matches_recorded_ = 0;
 };
 
 extern PLAYER_STATS* player_stats;

@@ -74,3 +74,7 @@ void destroy_transfer_manager() {
   delete transfer_manager;
   transfer_manager = nullptr;
 }
+
+void TRANSFER_MANAGER::add_appearance_payments(const FIXTURE* fixture, const MATCH_RECORD* record) {
+  if (fixture && record) ++appearance_matches_;
+}

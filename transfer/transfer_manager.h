@@ -9,6 +9,7 @@
 
 struct CLUB;
 struct FIXTURE;
+struct MATCH_RECORD;
 struct STAFF;
 
 // An agreed move waiting for its date.
@@ -77,6 +78,10 @@ class TRANSFER_MANAGER {
   // Up to most clubs whose interest in the player reaches the level, into clubs; the
   // clubs' interest is not kept yet, so none.
   int find_interested_clubs(const STAFF*, int /*level*/, CLUB** /*clubs*/, int /*most*/) const { return 0; }
+  // Pays the appearance fees that transfer deals owe for the match. No deal carries one
+  // yet, so the matches are only counted.
+  void add_appearance_payments(const FIXTURE* fixture, const MATCH_RECORD* record);
+  int appearance_matches() const { return appearance_matches_; }
   // The computer clubs' shortlists, owned by the transfer manager.
   SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
   // Up to `most` clubs that could want the person, asked for the purpose `mode`; the
@@ -90,6 +95,7 @@ class TRANSFER_MANAGER {
   const TRANSFER_OFFER* find(const STAFF* person) const;
   std::vector<TRANSFER_OFFER> offers_;
   SHORTLIST_MANAGER shortlists_;
+  int appearance_matches_ = 0;
 };
 
 extern TRANSFER_MANAGER* transfer_manager;

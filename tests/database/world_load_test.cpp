@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "database/clubs_jobs.h"
 #include "database/db_files.h"
 #include "database/db_links.h"
 #include "platform/files.h"
@@ -32,10 +33,11 @@ TEST_F(WorldTest, TinyWorldLoadsWithSparesSeatsAndVirtualPeople) {
   EXPECT_EQ(db_human_records, 16);
   EXPECT_EQ(db_extra_comp_records, 127);
   EXPECT_EQ(db_language, 0);
-  // 131 generated people, the 20000 empty people of base data, and the 16 seats.
-  EXPECT_EQ(db_staff_count, 131 + 20000 + 16);
+  // 148 generated people (17 of them physios), the 20000 empty people of base data, and
+  // the 16 seats.
+  EXPECT_EQ(db_staff_count, 148 + 20000 + 16);
   EXPECT_GE(db_staff_count - 20016, 100);
-  EXPECT_EQ(db_non_player_count, 13 + 20000 + 16);
+  EXPECT_EQ(db_non_player_count, 30 + 20000 + 16);
   EXPECT_EQ(db_comp_count, 5 + 127);
   EXPECT_EQ(db_nation_comps, db_comps + 4);
   EXPECT_EQ(+db_common_names[0].text[0], 0);  // the blank common name
@@ -99,7 +101,7 @@ TEST_F(WorldTest, OldVersionsLoadLikeTheCurrentOnes) {
   }
   // Reputations fit in the old one-byte fields of the generated players.
   EXPECT_EQ(std::memcmp(db_players, players.data(), players.size() * sizeof(PLAYER)), 0);
-  EXPECT_EQ(db_staff_preference_count, 131 + 16);
+  EXPECT_EQ(db_staff_preference_count, 148 + 16);
   EXPECT_EQ(+db_staff[db_staff_count - 1].preferences, db_staff_preference_count - 1);
 }
 
@@ -111,11 +113,40 @@ TEST_F(WorldTest, LinksOutOfRangeBecomeNoneWithTheReport) {
   ASSERT_EQ(load_boxes.size(), 1u);
   EXPECT_EQ(load_boxes[0].caption, "Error");
   EXPECT_EQ(load_boxes[0].text.rfind("v3.89 SDL dblinks.", 0), 0u) << load_boxes[0].text;
-  EXPECT_EQ(+db_staff[130].player_data, NO_LINK);
+  EXPECT_EQ(+db_staff[147].player_data, NO_LINK);
   EXPECT_EQ(+db_stadiums[0].city, NO_LINK);
   EXPECT_EQ(+db_stadiums[0].near_stadium, NO_LINK);
   EXPECT_EQ(+db_clubs[0].previous_division, NO_LINK);
   EXPECT_EQ(+db_clubs[0].division, 0);  // the neighbouring link is untouched
+}
+
+TEST_F(WorldTest, ClubsHavePhysiosAndPlayersTheirFitnessValues) {
+  const std::string world = built_world(dir);
+  ASSERT_EQ(load(world), 1) << database_load_error();
+  int with = 0, without = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    int physios = 0;
+    for (const LINK physio : db_clubs[c].physios) {
+      if (physio == NO_LINK) continue;
+      ++physios;
+      const STAFF& s = db_staff[physio];
+      EXPECT_EQ(s.club, c);
+      EXPECT_EQ(+s.club_job, JOB_PHYSIO);
+      ASSERT_NE(s.non_player_data, NO_LINK);
+      EXPECT_GE(db_non_players[s.non_player_data].physiotherapy, 1);
+      EXPECT_LE(db_non_players[s.non_player_data].physiotherapy, 20);
+    }
+    ++(physios ? with : without);
+  }
+  EXPECT_GT(with, 0);
+  EXPECT_GT(without, 0);
+  for (int32_t p = 0; p < db_player_count; ++p) {
+    if (db_players[p].current_ability == 0) continue;   // the empty base-data records
+    EXPECT_GE(db_players[p].injury_proneness, 1);
+    EXPECT_LE(db_players[p].injury_proneness, 20);
+    EXPECT_GE(db_players[p].natural_fitness, 1);
+    EXPECT_LE(db_players[p].natural_fitness, 20);
+  }
 }
 
 TEST_F(WorldTest, LinkAtTheCountIsNone) {

@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "award/award_manager.h"
 #include "comp/fixture.h"
+#include "contracts/contract_manager.h"
 #include "database/small_world.h"
 #include "database/world_fixture.h"
 #include "game/game_flow.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
 #include "match/simulated_stats.h"
+#include "people/player_stats.h"
 #include "platform/textutil.h"
+#include "transfer/transfer_manager.h"
 #include "support/boxes.h"
 #include "tests/support/nobody_hurt.h"
 
@@ -140,6 +144,28 @@ TEST_F(SimulatedStats, EachMatchReachesTheInjuryManager) {
   for (int c = 0; c < kClubs; ++c)
     if (injury_manager->get_condition(db_clubs[c].squad[0]) > 0) ++loaded;
   EXPECT_EQ(loaded, 3);   // the three home sides' first players
+}
+
+TEST_F(SimulatedStats, EachMatchReachesThePerPlayerServices) {
+  create_player_stats();
+  create_contract_manager();
+  create_award_manager();
+  create_transfer_manager();
+  SIMULATED_STATS* s = stats_with_one_group();
+  int played = 0;
+  s->quick_match = [&played](FIXTURE*, MATCH_RECORD*) { return ++played % 2 == 1; };   // every second fails
+  current_date = turn_day(2);
+  s->daily_update();
+  EXPECT_EQ(played, 3);
+  // The two matches played reach every service; the one whose engine failed reaches none.
+  EXPECT_EQ(player_stats->matches_recorded(), 2);
+  EXPECT_EQ(contract_manager->matches_seen(), 2);
+  EXPECT_EQ(award_manager->matches_processed(), 2);
+  EXPECT_EQ(transfer_manager->appearance_matches(), 2);
+  destroy_transfer_manager();
+  destroy_award_manager();
+  destroy_contract_manager();
+  destroy_player_stats();
 }
 
 TEST_F(SimulatedStats, AClubWithoutFitPlayersOnlyPlaysAway) {

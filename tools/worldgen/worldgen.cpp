@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "database/clubs_jobs.h"
 #include "database/db_files.h"
 #include "database/db_names.h"
 #include "database/index_globals.h"
@@ -418,7 +419,7 @@ struct Builder {
 
   Builder(const Recipe& r, unsigned seed)
       : recipe(r), rng{seed}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
-        side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5} {}
+        side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
   Random extra;
@@ -427,6 +428,8 @@ struct Builder {
   Random side_rng, side_extra;
   // The draws of the players a club line's squad= adds, apart so that the rest stays as it was.
   Random squad_extra;
+  // The draws of the clubs' physios, apart from the others for the same reason.
+  Random physio_rng;
   struct SideDraws {
     Builder& b;
     explicit SideDraws(Builder& builder) : b(builder) { swap(); }
@@ -1428,6 +1431,18 @@ struct Builder {
           add_person(n, -1, 0, true, false, k - of_nation[static_cast<std::size_t>(n)] < keepers ? 1 : 0);
     }
     for (STAFF_PREFERENCES& p : preferences) p.favourite_clubs[0] = rng.range(0, club_count - 1);
+    // Most clubs have one to three physios, one in four none; they come last so that every
+    // other person keeps his index.
+    std::swap(rng, physio_rng);
+    for (int32_t c = 0; c < club_count; ++c) {
+      CLUB& club = clubs[static_cast<std::size_t>(c)];
+      const int physios = rng.range(0, 3) == 0 ? 0 : rng.range(1, 3);
+      for (int k = 0; k < physios; ++k) {
+        club.physios[k] = add_person(club.nation, c, JOB_PHYSIO, false, true);
+        preferences.back().favourite_clubs[0] = rng.range(0, club_count - 1);
+      }
+    }
+    std::swap(rng, physio_rng);
 
     // A listed club's squad= fills its squad to that size (the first added a goalkeeper), so
     // that the deeper rotations of the line-up have their players.
