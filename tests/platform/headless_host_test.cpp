@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int NO_NAMESPACE = 77;
+constexpr int NO_INTERFACE = 78;
 
 bool write_text(const char* path, const std::string& text) {
   std::ofstream out(path);
@@ -48,6 +50,20 @@ bool enter_own_network() {
   up = up && ioctl(s, SIOCSIFFLAGS, &request) == 0;
   close(s);
   return up;
+}
+
+// The loop-back interface takes no broadcasts: a veth pair inside our own namespace, with
+// an address on one end, gives the discovery datagrams a network that ends here.
+bool add_broadcast_interface() {
+  const char* const steps[] = {
+      "ip link add kva0 type veth peer name kvb0",
+      "ip addr add 10.77.1.1/24 broadcast 10.77.1.255 dev kva0",
+      "ip link set kva0 up",
+      "ip link set kvb0 up",
+  };
+  for (const char* step : steps)
+    if (std::system((std::string(step) + " >/dev/null 2>&1").c_str()) != 0) return false;
+  return true;
 }
 
 // The story of a failed step, for the test process to show.
@@ -103,7 +119,51 @@ int refused_machine_then_the_next(const std::string& folder) {
   return 0;
 }
 
+// A machine in a process of its own finds the hosted game in the broadcast list, asks
+// again (the list empties and fills again) and joins it by its name.
+int joined_by_name_from_the_broadcast_list(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (!add_broadcast_interface()) return NO_INTERFACE;
+  const std::string data = std::string(KV_TEST_DATA);
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (!host.start({KV_GAME_PROGRAM, "-headless", "-host", "LAN Cup"},
+                  {"KV_HEADLESS=1", "KV3_DATA=" + data, "QM_DATA=" + data, "KV3_PORT=6667"}))
+    return failed(folder, "the game did not start");
+  if (!wait_for(host, "kv0001: hosting \"LAN Cup\" on 10.77.1.1 port 6667"))
+    return failed(folder, "the game did not host\nhost " + host.story());
+
+  Peer guest(folder + "/guest");
+  guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "exit"}, {"LAN_PEER_JOIN=LAN Cup"});
+  if (guest.wait_exit() != 0) return failed(folder, "the guest failed\nguest " + guest.story() + "host " + host.story());
+  for (const char* line : {"listed \"LAN Cup\"", "asked again, 0 listed", "joined", "ready"})
+    if (!guest.said(line)) return failed(folder, std::string("the guest never said ") + line + "\n" + guest.story());
+  const std::string out = guest.output();
+  if (out.find("asked again") > out.rfind("listed")) return failed(folder, "not listed again\n" + out);
+
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  return 0;
+}
+
+// Runs a step in a forked child (the namespace is the child's alone); its exit code.
+int run_forked(int (*step)(const std::string&), const std::string& folder) {
+  const pid_t child = fork();
+  if (child == 0) _exit(step(folder));
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 }  // namespace
+
+TEST(HeadlessHost, AMachineListsTheGameByBroadcastAndJoinsItByName) {
+  TempDir dir;
+  const int code = run_forked(joined_by_name_from_the_broadcast_list, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  if (code == NO_INTERFACE) GTEST_SKIP() << "no veth interface can be made in our own network namespace";
+  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
 
 TEST(HeadlessHost, ServesUntilClosedAndARefusedMachineLeavesItServing) {
   TempDir dir;
