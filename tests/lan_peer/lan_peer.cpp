@@ -12,6 +12,10 @@
 //   stall         stops reading the network but stays connected
 //   exit          leaves at once (the connection closes with the process)
 //
+// With LAN_PEER_JOIN=NAME in the environment the machine first lists the games announced
+// by broadcast on the port, asks again once it has found NAME (the list empties and fills
+// again) and joins the game by that name.
+//
 // After the script the loop goes on until the host closes the game. One line per step
 // goes to stdout; the exit code is 0 when the host closed the game or the script said
 // exit, 2 for a bad command line, 3 when the join failed, 4 when a wait ran out.
@@ -81,6 +85,35 @@ bool write_back_buffer(const std::string& path) {
   return std::fclose(f) == 0 && n == 800 * 600;
 }
 
+// Broadcasts the request for games until one called name answers; once more after it did,
+// to show that asking again empties the list before the answers come back.
+bool list_until_found(const std::string& name) {
+  NETWORK& network = *sm.network;
+  auto listed = [&] {
+    for (int i = 0; i < network.server_count(); ++i)
+      if (name == network.game_name(i)) return true;
+    return false;
+  };
+  std::vector<unsigned char> scratch(FRAME_CAPACITY);
+  int16_t from = 0;
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) {
+      network.request_game_list();
+      say("asked again, " + std::to_string(network.server_count()) + " listed");
+    }
+    const int deadline = real_ms() + WAIT_LIMIT_MS;
+    for (int next_ask = 0; !listed() && real_ms() < deadline; ::poll(nullptr, 0, 1)) {
+      if (round == 0 && real_ms() >= next_ask) {
+        network.request_game_list();  // the host may still be starting
+        next_ask = real_ms() + 200;
+      }
+      network.poll(scratch.data(), &from);
+    }
+    if (!listed()) return false;
+    say("listed \"" + name + "\"");
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -100,8 +133,14 @@ int main(int argc, char** argv) {
   print_settings().folder = folder + "/print";
   print_settings().spool = false;
 
-  if (port <= 0 || port > 65535 || !sm.start_network_game(nullptr, nullptr, loopback_settings(port)) ||
-      !sm.network->host_or_join(1, "127.0.0.1")) {
+  const char* by_name = std::getenv("LAN_PEER_JOIN");
+  NETWORK_SETTINGS settings = loopback_settings(port);
+  if (by_name) {
+    settings = NETWORK_SETTINGS();
+    settings.port = port;  // the game port, and the discovery port with it
+  }
+  if (port <= 0 || port > 65535 || !sm.start_network_game(nullptr, nullptr, settings) ||
+      (by_name && !list_until_found(by_name)) || !sm.network->host_or_join(1, by_name ? by_name : "127.0.0.1")) {
     say("join failed");
     return 3;
   }

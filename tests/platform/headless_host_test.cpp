@@ -2,10 +2,6 @@
 // it. Everything runs in a network namespace of the test's own: the host's discovery
 // broadcasts reach nobody, and its game port is free whatever else runs.
 #include <gtest/gtest.h>
-#include <net/if.h>
-#include <sched.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,40 +11,13 @@
 
 #include "platform/child_process.h"
 #include "platform/network.h"
+#include "support/own_network.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 constexpr int NO_NAMESPACE = 77;
-
-bool write_text(const char* path, const std::string& text) {
-  std::ofstream out(path);
-  out << text;
-  return static_cast<bool>(out);
-}
-
-// A network namespace with its loop-back interface up, for this process alone: as root
-// directly, else inside a user namespace of its own that maps us to root.
-bool enter_own_network() {
-  const uid_t uid = getuid();
-  const gid_t gid = getgid();
-  if (unshare(CLONE_NEWNET) != 0) {
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;
-    write_text("/proc/self/setgroups", "deny");
-    if (!write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-        !write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-      return false;
-  }
-  const int s = socket(AF_INET, SOCK_DGRAM, 0);
-  if (s < 0) return false;
-  ifreq request{};
-  std::strcpy(request.ifr_name, "lo");
-  bool up = ioctl(s, SIOCGIFFLAGS, &request) == 0;
-  request.ifr_flags |= IFF_UP;
-  up = up && ioctl(s, SIOCSIFFLAGS, &request) == 0;
-  close(s);
-  return up;
-}
+constexpr int NO_INTERFACE = 78;
 
 // The story of a failed step, for the test process to show.
 int failed(const std::string& folder, const std::string& why) {
@@ -103,7 +72,51 @@ int refused_machine_then_the_next(const std::string& folder) {
   return 0;
 }
 
+// A machine in a process of its own finds the hosted game in the broadcast list, asks
+// again (the list empties and fills again) and joins it by its name.
+int joined_by_name_from_the_broadcast_list(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (!add_broadcast_interface()) return NO_INTERFACE;
+  const std::string data = std::string(KV_TEST_DATA);
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (!host.start({KV_GAME_PROGRAM, "-headless", "-host", "LAN Cup"},
+                  {"KV_HEADLESS=1", "KV3_DATA=" + data, "QM_DATA=" + data, "KV3_PORT=6667"}))
+    return failed(folder, "the game did not start");
+  if (!wait_for(host, "kv0001: hosting \"LAN Cup\" on 10.77.1.1 port 6667"))
+    return failed(folder, "the game did not host\nhost " + host.story());
+
+  Peer guest(folder + "/guest");
+  guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "exit"}, {"LAN_PEER_JOIN=LAN Cup"});
+  if (guest.wait_exit() != 0) return failed(folder, "the guest failed\nguest " + guest.story() + "host " + host.story());
+  for (const char* line : {"listed \"LAN Cup\"", "asked again, 0 listed", "joined", "ready"})
+    if (!guest.said(line)) return failed(folder, std::string("the guest never said ") + line + "\n" + guest.story());
+  const std::string out = guest.output();
+  if (out.find("asked again") > out.rfind("listed")) return failed(folder, "not listed again\n" + out);
+
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  return 0;
+}
+
+// Runs a step in a forked child (the namespace is the child's alone); its exit code.
+int run_forked(int (*step)(const std::string&), const std::string& folder) {
+  const pid_t child = fork();
+  if (child == 0) _exit(step(folder));
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 }  // namespace
+
+TEST(HeadlessHost, AMachineListsTheGameByBroadcastAndJoinsItByName) {
+  TempDir dir;
+  const int code = run_forked(joined_by_name_from_the_broadcast_list, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  if (code == NO_INTERFACE) GTEST_SKIP() << "no veth interface can be made in our own network namespace";
+  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
 
 TEST(HeadlessHost, ServesUntilClosedAndARefusedMachineLeavesItServing) {
   TempDir dir;

@@ -1,0 +1,156 @@
+// The Network Play join screen against the game itself hosting in a process of its own,
+// inside a network namespace of the test's own: the list comes by broadcast, Refresh
+// empties it and asks again, and Next joins the chosen game by its name.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/game_config.h"
+#include "game/setup.h"
+#include "platform/child_process.h"
+#include "platform/network.h"
+#include "platform/screen_manager.h"
+#include "screen_fixture.h"
+#include "support/own_network.h"
+
+namespace {
+
+constexpr int NO_NAMESPACE = 77;
+constexpr int NO_INTERFACE = 78;
+
+class JoinScreen : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    game_config = new GAME_CONFIG();
+    game_config->settings_saved = 1;
+    network_available = 1;
+  }
+  void TearDown() override {
+    screen_manager.stop_network_game();
+    screen_manager.free_history();
+    ScreenTest::TearDown();
+  }
+};
+
+int failed(const std::string& folder, const std::string& why) {
+  std::ofstream(folder + "/story.txt", std::ios::app) << why << "\n";
+  return 1;
+}
+
+// Polls the join screen's network until the count of listed games is `count`.
+bool listed(int count) {
+  std::vector<unsigned char> scratch(FRAME_CAPACITY);
+  int16_t from = 0;
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(10);
+  while (screen_manager.network && screen_manager.network->server_count() != count &&
+         ChildProcess::Clock::now() < deadline) {
+    screen_manager.network->poll(scratch.data(), &from);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return screen_manager.network && screen_manager.network->server_count() == count;
+}
+
+// Runs body in a forked child inside a network namespace of its own; its exit code.
+int in_own_network(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!enter_own_network()) _exit(NO_NAMESPACE);
+    if (!add_broadcast_interface()) _exit(NO_INTERFACE);
+    _exit(body());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+#define EXPECT_PASSED_IN_OWN_NETWORK(code, folder)                                                          \
+  do {                                                                                                      \
+    if ((code) == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";         \
+    if ((code) == NO_INTERFACE) GTEST_SKIP() << "no veth interface can be made in our own network namespace"; \
+    EXPECT_EQ((code), 0) << read_whole_file((folder) + "/story.txt");                                       \
+  } while (0)
+
+}  // namespace
+
+// The name screen opens the network as it is drawn; Next without a name only redraws and
+// keeps it; Back closes it.
+TEST_F(JoinScreen, TheNameScreenOpensTheNetworkAndBackClosesIt) {
+  const std::string folder = dir.path();
+  const int code = in_own_network([&] {
+    if (screen_manager.open_screen(draw_network_menu, network_menu_event) != 1) return failed(folder, "no menu");
+    draw();
+    if (command(NETWORK_START) != SCREEN_REDRAW) return failed(folder, "Start Network Game did not open the name screen");
+    draw();
+    if (!screen_manager.network) return failed(folder, "the name screen opened no network");
+    network_game_name[0] = 0;
+    screen_manager.pending_action = SCREEN_FORWARD;
+    const int next = event(-1);
+    screen_manager.pending_action = SCREEN_BACK;
+    const int back = !screen_manager.network ? 0 : event(-1);
+    screen_manager.pending_action = 0;
+    if (next != SCREEN_REDRAW_AGAIN || network_game) return failed(folder, "Next without a name did more than redraw");
+    if (back != SCREEN_BACK) return failed(folder, "Next without a name closed the network, or Back did not go back");
+    if (screen_manager.network) return failed(folder, "Back left the network open");
+    return 0;
+  });
+  EXPECT_PASSED_IN_OWN_NETWORK(code, folder);
+}
+
+TEST_F(JoinScreen, ListsTheHostRefreshesAndJoinsItByName) {
+  const std::string folder = dir.path();
+  const int code = in_own_network([&] {
+    const std::string data = std::string(KV_TEST_DATA);
+    ChildProcess host(folder + "/host");
+    if (!host.start({KV_GAME_PROGRAM, "-headless", "-host", "LAN Cup"},
+                    {"KV_HEADLESS=1", "KV3_DATA=" + data, "QM_DATA=" + data, "KV3_PORT=6667"}))
+      return failed(folder, "the game did not start");
+    const auto deadline = ChildProcess::Clock::now() + ChildProcess::LIMIT;
+    while (host.logged().find("hosting \"LAN Cup\"") == std::string::npos && ChildProcess::Clock::now() < deadline)
+      if (host.wait_exit(std::chrono::milliseconds(10)) >= 0) break;
+    if (host.logged().find("hosting \"LAN Cup\"") == std::string::npos)
+      return failed(folder, "the game did not host\n" + host.story());
+
+    // The first drawing opens the network and asks; the answer changes the list shown.
+    network_game_name[0] = 0;
+    if (screen_manager.open_screen(draw_join_network_game, join_network_game_event) != 1)
+      return failed(folder, "no join screen");
+    draw();
+    if (!screen_manager.network) return failed(folder, "the join screen opened no network");
+    if (!listed(1)) return failed(folder, "the host was not listed\n" + host.story());
+    if (event(-1) != SCREEN_REDRAW_AGAIN) return failed(folder, "a new list did not redraw");
+    draw();
+    if (widget_text("LAN Cup") < 0) return failed(folder, "the listed game is not shown");
+
+    // Refresh empties the list at once and asks again.
+    if (command(NETWORK_REFRESH) != SCREEN_REDRAW_AGAIN) return failed(folder, "Refresh did not redraw");
+    if (screen_manager.network->server_count() != 0) return failed(folder, "Refresh kept the old list");
+    if (!listed(1)) return failed(folder, "the host was not listed again");
+    draw();
+    if (command(NETWORK_LISTED_GAME) != SCREEN_REDRAW_AGAIN || std::strcmp(network_game_name, "LAN Cup") != 0)
+      return failed(folder, std::string("choosing the game gave the name \"") + network_game_name + "\"");
+
+    // Next joins by the name and runs the host's screens until the host closes the game.
+    std::thread closer([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      host.signal(SIGTERM);
+    });
+    screen_manager.pending_action = SCREEN_FORWARD;
+    const int result = event(-1);
+    screen_manager.pending_action = 0;
+    closer.join();
+    if (result != SCREEN_BACK) return failed(folder, "Next gave " + std::to_string(result) + "\n" + host.story());
+    if (screen_manager.network) return failed(folder, "the network stayed open after the game closed");
+    if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\n" + host.story());
+    return 0;
+  });
+  EXPECT_PASSED_IN_OWN_NETWORK(code, folder);
+}
