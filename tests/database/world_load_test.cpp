@@ -126,15 +126,16 @@ TEST_F(WorldTest, ClubsHavePhysiosAndPlayersTheirFitnessValues) {
   int with = 0, without = 0;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     int physios = 0;
-    for (const LINK physio : db_clubs[c].physios) {
+    for (std::size_t k = 0; k < std::size(db_clubs[c].physios); ++k) {
+      const LINK physio = db_clubs[c].physios[k];  // a packed field: copied, never bound
       if (physio == NO_LINK) continue;
       ++physios;
       const STAFF& s = db_staff[physio];
-      EXPECT_EQ(s.club, c);
+      EXPECT_EQ(+s.club, c);
       EXPECT_EQ(+s.club_job, JOB_PHYSIO);
-      ASSERT_NE(s.non_player_data, NO_LINK);
-      EXPECT_GE(db_non_players[s.non_player_data].physiotherapy, 1);
-      EXPECT_LE(db_non_players[s.non_player_data].physiotherapy, 20);
+      ASSERT_NE(+s.non_player_data, NO_LINK);
+      EXPECT_GE(+db_non_players[s.non_player_data].physiotherapy, 1);
+      EXPECT_LE(+db_non_players[s.non_player_data].physiotherapy, 20);
     }
     ++(physios ? with : without);
   }
