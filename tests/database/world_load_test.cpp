@@ -126,7 +126,7 @@ TEST_F(WorldTest, ClubsHavePhysiosAndPlayersTheirFitnessValues) {
   int with = 0, without = 0;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     int physios = 0;
-    for (std::size_t k = 0; k < std::size(db_clubs[c].physios); ++k) {
+    for (std::size_t k = 0; k < sizeof db_clubs[c].physios / sizeof(LINK); ++k) {
       const LINK physio = db_clubs[c].physios[k];  // a packed field: copied, never bound
       if (physio == NO_LINK) continue;
       ++physios;
