@@ -53,9 +53,9 @@ class EngineWorld : public WorldTest {
     reset_scripted_players();
     WorldTest::TearDown();
   }
-  KV3_MATCH_ENGINE& start(bool quick = false) {
+  KV3_MATCH_ENGINE& start(bool quick = false, bool live = false) {
     engine = std::make_unique<KV3_MATCH_ENGINE>();
-    EXPECT_EQ(engine->start_match(&fixture, quick, nullptr, false), 1);
+    EXPECT_EQ(engine->start_match(&fixture, quick, nullptr, live), 1);
     return *engine;
   }
   // Moves every player of both sides off the ball to a cell of his own half.

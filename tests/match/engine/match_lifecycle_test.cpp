@@ -22,52 +22,26 @@
 #include "match/weather.h"
 #include "people/player_stats.h"
 #include "platform/llist.h"
+#include "match/engine/engine_world.h"
 #include "support/boxes.h"
 
 namespace {
 
-class MatchLifecycle : public WorldTest {
+class MatchLifecycle : public EngineWorld {
  protected:
   void SetUp() override {
-    ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/match"), 1) << database_load_error();
-    reset_scripted_players();
-    for (int32_t c = 0; c < db_comp_count; ++c)
-      if (std::strcmp(db_comps[c].name, "English Premier Division") == 0) division = c;
-    ASSERT_GE(division, 0);
-    for (int32_t c = 0; c < db_club_count; ++c)
-      if (db_clubs[c].division == division) clubs.push_back(c);
+    EngineWorld::SetUp();
     ASSERT_EQ(clubs.size(), 20u);
-    fixture = new_fixture();
-    fixture.comp_id = division;
-    fixture.home_id = clubs[0];
-    fixture.away_id = clubs[1];
-    fixture.stadium_id = db_clubs[clubs[0]].stadium;
-    fixture.day = 250;
-    fixture.year = 2000;
-    fixture.rules = 0x0035;
     // The scripted players play every restart at once and otherwise hold the ball.
     scripted_players().take_turn = [](MATCH_PLAYER& p) {
       if (p.engine->ball_holder == &p && p.engine->restart_kind != RESTART_NONE) p.engine->restart_kind = RESTART_NONE;
     };
   }
   void TearDown() override {
-    engine.reset();
-    destroy_contract_manager();
-    destroy_player_stats();
-    delete weather;
-    weather = nullptr;
-    delete officials_manager;
-    officials_manager = nullptr;
     match_engine_enabled = 1;
-    reset_scripted_players();
-    WorldTest::TearDown();
+    EngineWorld::TearDown();
   }
 
-  KV3_MATCH_ENGINE& start(bool quick = false, bool live = false) {
-    engine = std::make_unique<KV3_MATCH_ENGINE>();
-    EXPECT_EQ(engine->start_match(&fixture, quick, nullptr, live), 1);
-    return *engine;
-  }
   // Steps until the answer is not 1; at most the given number of calls.
   uint8_t play_until_break(int calls = 100) {
     uint8_t result = STEP_PLAYED;
@@ -75,11 +49,6 @@ class MatchLifecycle : public WorldTest {
     return result;
   }
   bool raised(int side, int16_t id) const { return engine->raised_events[side][id - FIRST_EVENT_ID] != 0; }
-
-  int32_t division = -1;
-  std::vector<int32_t> clubs;
-  FIXTURE fixture;
-  std::unique_ptr<KV3_MATCH_ENGINE> engine;
 };
 
 TEST_F(MatchLifecycle, SubstitutionNibblesAreCappedAtNine) {
