@@ -188,6 +188,8 @@ struct MATCH_PLAYER {
   void defend();
   void support_attack(bool chosen_receiver);
   void decide_on_ball(int mode);
+  // A station column moved toward the sides of the pitch he likes to play on.
+  int8_t side_preferred_column(int8_t x) const;
   // One step (sometimes two) toward a cell; a carrier runs with the ball (action 15, 17 or
   // 18), mode 4 a run that cannot lose control. 1 when a contested ball broke loose.
   int move_to(int8_t x, int8_t y, int16_t action = -1, bool pushed = false, int mode = 0);
