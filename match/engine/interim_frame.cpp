@@ -14,9 +14,6 @@ constexpr const char* kSource = "match_man";
 
 // ---- Match managers ----
 
-void MATCH_MANAGER::make_substitutions(bool) {}
-void MATCH_MANAGER::rearrange_positions() {}
-
 bool KV3_MATCH_ENGINE::place_player_in_team(MATCH_MANAGER& manager, uint8_t squad_no, STAFF* person, int8_t slot) {
   if (squad_no >= SQUAD_PLACES) {
     char text[100];

@@ -529,6 +529,16 @@ class KV3_MATCH_ENGINE {
   POSSESSION_STATS possession = {};
 
   int tick_step() const { return tick % TICKS_PER_MINUTE; }   // the within-tick counter
+  // The current minute, held at the end of the period in play while its added time runs.
+  int8_t capped_minute() const {
+    const int minute = tick / TICKS_PER_MINUTE;
+    const int cap = period_end == FIRST_HALF_END    ? 45
+                    : period_end == SECOND_HALF_END ? 90
+                    : period_end == EXTRA_FIRST_END ? 105
+                    : period_end == EXTRA_SECOND_END ? 120
+                                                     : minute;
+    return int8_t(minute > cap ? cap : minute);
+  }
   GRID_CELL& cell(int x, int y) { return cell_grid[x * GRID_ROWS + y]; }
   const GRID_CELL& cell(int x, int y) const { return cell_grid[x * GRID_ROWS + y]; }
   static bool on_grid(int x, int y) { return x >= 0 && x < GRID_COLUMNS && y >= 0 && y < GRID_ROWS; }
