@@ -11,6 +11,7 @@
 #include "database/index_globals.h"
 #include "platform/date.h"
 #include "comp/text_names.h"
+#include "match/officials.h"
 #include "people/staff_records.h"
 #include "text/comp_text.h"
 #include "text/format.h"
@@ -234,7 +235,8 @@ void ENG_LEAGUE::next_edition() {
     stage_capacity = slots;
   }
   ++year;
-  start_edition(true);
+  // A division's new season brings its referees' pool up to date.
+  if (start_edition(true) && officials_manager) officials_manager->renew_referees(record());
 }
 
 // ---- ENG_PLAYOFF_DIVISION ----

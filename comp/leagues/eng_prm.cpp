@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/game_globals.h"
+#include "match/officials.h"
 #include "platform/failure.h"
 
 namespace {
@@ -165,4 +166,5 @@ void ENG_PRM::next_edition() {
     if (ENG_LEAGUE* d = division(lower)) d->next_edition();
   if (conference) conference->next_edition();
   notify_managers();
+  if (officials_manager) officials_manager->renew_referees(record());
 }
