@@ -92,11 +92,6 @@ bool marker_in_touch(const KV3_MATCH_ENGINE& e, const MATCH_PLAYER* m, int x, in
 
 using namespace on_ball;
 
-// The off-ball moves come later; until then a player woken as a marker or chosen to receive
-// does nothing.
-void MATCH_PLAYER::defend() {}
-void MATCH_PLAYER::support_attack(bool) {}
-
 int MATCH_PLAYER::move_to(int8_t x, int8_t y, int16_t run, bool pushed, int mode) {
   KV3_MATCH_ENGINE* e = engine;
   auto markers_react = [&] {

@@ -1,9 +1,7 @@
 // A player's turn in a tick: off the ball he stands, rests, supports the attack or defends;
-// on it he decides what to do with the ball. Also the take-on and the station column a
-// player drifts to by the sides of the pitch he likes.
+// on it he decides what to do with the ball. Also the take-on.
 #include <algorithm>
 
-#include "database/player.h"
 #include "database/staff.h"
 #include "match/engine/match_engine.h"
 #include "match/player/match_player.h"
@@ -200,23 +198,4 @@ void MATCH_PLAYER::take_on(bool time_wasting) {
       raise_one(&e, 8000, this);
     e.ball_height = 0;
   }
-}
-
-int8_t MATCH_PLAYER::side_preferred_column(int8_t x) {
-  if (plays_in_goal(this)) return x;
-  const int keep = get_random(21);
-  if (keep <= 2 * skill_draws[DRAW_POSITIONING]) return x;
-  const int16_t code = get_position_code();
-  const PLAYER* d = player_data;
-  // PLAYER bytes 23, 24 and 25: the right, left and centre ratings.
-  auto likes = [&](int rating) {
-    const int a = get_random(rating);
-    const int b = get_random(41);
-    return a > b;
-  };
-  int a = x, b = x, c = x;
-  if (!(code & SIDE_LEFT) && likes(d ? d->left_side : 0)) a = side == 0 ? 1 : 7;
-  if (!(code & (SIDE_CENTRE_LEFT | SIDE_CENTRE | SIDE_CENTRE_RIGHT)) && likes(d ? d->centre : 0)) b = 4;
-  if (!(code & SIDE_RIGHT) && likes(d ? d->right_side : 0)) c = side == 0 ? 7 : 1;
-  return int8_t((a + b + c) / 3);
 }

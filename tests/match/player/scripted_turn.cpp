@@ -39,26 +39,6 @@ bool KV3_MATCH_ENGINE::can_contest_cell(const MATCH_PLAYER*, int8_t, int8_t) con
   return scripted_engine().answer("can_contest_cell") != 0;
 }
 
-// Found when answered non-zero, at the cell of "move_cell_x" and "move_cell_y" if scripted.
-bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER*, int8_t& x, int8_t& y, int) {
-  SCRIPTED_ENGINE& s = scripted_engine();
-  if (s.answer("choose_move_cell") == 0) {
-    x = y = -1;
-    return false;
-  }
-  if (scripted(s, "move_cell_x")) x = int8_t(s.answer("move_cell_x"));
-  if (scripted(s, "move_cell_y")) y = int8_t(s.answer("move_cell_y"));
-  return true;
-}
-
-// His own cell unless "formation_cell_x" and "formation_cell_y" say otherwise.
-void KV3_MATCH_ENGINE::get_formation_cell(const MATCH_PLAYER* player, int8_t& x, int8_t& y) const {
-  SCRIPTED_ENGINE& s = scripted_engine();
-  s.calls.push_back("get_formation_cell");
-  x = int8_t(scripted(s, "formation_cell_x") ? s.answer("formation_cell_x") : player->grid_x);
-  y = int8_t(scripted(s, "formation_cell_y") ? s.answer("formation_cell_y") : player->grid_y);
-}
-
 int KV3_MATCH_ENGINE::walk_run_line(int8_t, int8_t, int8_t, int8_t) { return scripted_engine().answer("walk_run_line"); }
 
 int KV3_MATCH_ENGINE::count_players_near(uint8_t, int8_t, int8_t, bool) const {

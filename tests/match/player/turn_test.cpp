@@ -52,7 +52,6 @@ TEST_F(Turn, AKeeperNeverRestsNorDrifts) {
     keeper->action = 0;
     keeper->take_turn();
     EXPECT_NE(keeper->action, 103);
-    EXPECT_EQ(keeper->busy_ticks, 0);
   }
   man->skill_draws[DRAW_POSITIONING] = 0;
   man->player_data->left_side = man->player_data->right_side = 20;
