@@ -129,7 +129,8 @@ TEST_F(Shoot, ParryCornerAndCatch) {
     engine->restart_kind = RESTART_NONE;
     engine->rebound = 0;
     engine->ball_holder = nullptr;
-    const SHOT_CONTEXT shot{&k, 100, 0, false, false, false, r.mode, 22, 0, 1, false, 20, 6, nullptr, false, 2.0f};
+    const SHOT_CONTEXT shot{&k, 100, 0, false, false, false, r.mode, 22, 0, 1, false, 20, 6, nullptr, false, 2.0f,
+                            0, 0, nullptr};
     EXPECT_EQ(finish_on_target(p, shot, r.score), r.result) << r.score << " mode " << r.mode;
     EXPECT_EQ(+engine->restart_kind, +r.restart) << r.score;
     EXPECT_EQ(engine->rebound != 0, r.rebound) << r.score;
