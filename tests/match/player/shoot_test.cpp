@@ -208,4 +208,15 @@ TEST_F(Shoot, OffsideBehindTheShotIsPendingAndItsGoalStruckOff) {
   EXPECT_EQ(+engine->restart_kind, +RESTART_NONE);
 }
 
+TEST_F(Shoot, WideShotThatFooledTheKeeperInOpenPlayTellsOfIt) {
+  MATCH_PLAYER& p = shooter();
+  MATCH_PLAYER& k = engine->players[1][0];
+  p.shot_placement = 0;
+  for (MATCH_PLAYER* fooled : {&k, static_cast<MATCH_PLAYER*>(nullptr)}) {
+    reset_scripted_engine();
+    miss_commentary(p, 6, 22, 0, 0, nullptr, false, false, fooled);
+    EXPECT_EQ(scripted_engine().raised(8405), fooled != nullptr);
+  }
+}
+
 }  // namespace
