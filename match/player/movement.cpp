@@ -92,11 +92,6 @@ bool marker_in_touch(const KV3_MATCH_ENGINE& e, const MATCH_PLAYER* m, int x, in
 
 using namespace on_ball;
 
-// The turn comes with the on-ball decision; until then a player given his turn or given
-// the ball at a restart does nothing.
-void MATCH_PLAYER::take_turn() {}
-void MATCH_PLAYER::decide_on_ball(int) {}
-
 int MATCH_PLAYER::move_to(int8_t x, int8_t y, int16_t run, bool pushed, int mode) {
   KV3_MATCH_ENGINE* e = engine;
   auto markers_react = [&] {
