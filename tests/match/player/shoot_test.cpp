@@ -219,4 +219,22 @@ TEST_F(Shoot, WideShotThatFooledTheKeeperInOpenPlayTellsOfIt) {
   }
 }
 
+TEST_F(Shoot, LongShotHangsInTheAirWhileTheOthersMove) {
+  // From row 4 the shot is 65 yards out, always long; from row 9, 20 yards, never.
+  for (int from_row : {4, 9}) {
+    reset_scripted_engine();
+    MATCH_PLAYER& p = shooter();
+    p.place_in_cell(4, int8_t(from_row));
+    p.take_ball();
+    MATCH_PLAYER& back = put(1, 5, 5, 4, 6, POSITION_DEFENDER);
+    back.condition = 10000;                  // fresh: he never stands idle
+    back.skill_draws[DRAW_REACH] = 1;        // nor rests
+    back.skill_draws[DRAW_AGILITY] = 1;      // and sees where he goes
+    scripted_engine().defaults["get_formation_cell"] = scripted_cell(4, 10);
+    p.shoot(22, 1000, 8070, 1, 0, nullptr);
+    EXPECT_EQ(+back.grid_y, from_row == 4 ? 7 : 6) << from_row;
+    EXPECT_EQ(+engine->ball_height, 0) << from_row;
+  }
+}
+
 }  // namespace
