@@ -12,6 +12,7 @@
 #include "database/comp_record.h"
 #include "database/database.h"
 #include "game/game_globals.h"
+#include "match/engine/event_list.h"
 #include "match/match_record.h"
 #include "people/national_teams.h"
 #include "platform/archive.h"
@@ -116,10 +117,21 @@ void MATCH_STATS_STORE::advance_ring(int c) {
 
 int MATCH_STATS_STORE::write_record(FIXTURE* fixture, MATCH_RECORD* record, MATCH_EVENT_HANDLER* handler) {
   if (!fixture || !record || !handler) return stats_fail(__LINE__);
-  // The event list itself is stored by the handler's own store; the reference stays empty
-  // until it keeps one.
   record->event_offset = record->event_count = record->event_sequence = 0;
   record->human_events = 0;
+  // The match's events go to an event-list file of their own; without them the match is
+  // stored all the same.
+  const CLUB* home = club_at(fixture->home_id);
+  const CLUB* away = club_at(fixture->away_id);
+  const int human = (home && is_human_managed_club(home, 1, 1, nullptr, nullptr)) ||
+                    (away && is_human_managed_club(away, 1, 1, nullptr, nullptr));
+  MATCH_EVENT_LIST_REF ref;
+  if (handler->store_event_list(&ref, human, &event_sequence)) {
+    record->event_offset = static_cast<uint32_t>(ref.offset);
+    record->event_count = static_cast<uint32_t>(ref.count);
+    record->event_sequence = static_cast<uint32_t>(ref.sequence);
+    record->human_events = static_cast<uint8_t>(ref.human);
+  }
   int32_t slot = fixture->match_number;
   if (slot != -1 && (slot < 0 || slot >= slot_count)) {
     stats_fail(__LINE__);  // a slot outside the store: the match takes a new one of its class

@@ -5,6 +5,8 @@
 
 class KV3_MATCH_ENGINE;
 struct MATCH_WEATHER;
+struct MATCH_RECORD;
+struct MATCH_EVENT_LIST_REF;
 
 constexpr int16_t FIRST_EVENT_ID = 8000;
 constexpr int16_t LAST_EVENT_ID = 8634;
@@ -81,6 +83,27 @@ class MATCH_EVENT_HANDLER {
   int16_t merge_with_last_event(KV3_MATCH_ENGINE* engine, MATCH_EVENT& n);
   void replace_last_event(int16_t id, KV3_MATCH_ENGINE* engine, const MATCH_EVENT& n);
   int16_t pick_weather_variant(int16_t id, const MATCH_WEATHER& weather, uint8_t pitch_condition) const;
+
+  // The live line of the event's current text part, in the colours of its side, sent to
+  // the widget of the current display with its sound; nothing without an event or a
+  // record, or for widget 0xFFFF.
+  void build_event_text(const MATCH_EVENT* event, const MATCH_RECORD* record, int32_t comp, uint16_t widget,
+                        int width, bool two_lines, int font);
+  // Whether every flagged display machine has held its line long enough and heard its
+  // sound out.
+  bool commentary_ready(const uint8_t watching[EVENT_SEATS]);
+  // The report text of part `part` of a stored event, in a buffer shared by every call;
+  // null when there is none.
+  const char* build_report_text(const MATCH_EVENT* event, const MATCH_RECORD* record, int32_t comp, int part);
+  // The commentary's name for a player of the record's team sheet (side, place 0..19).
+  void get_player_name_text(const MATCH_RECORD* record, int player, int side, char* out, int size, bool short_form,
+                            int fallback_style);
+  // Appends the stored list to the pair's event-list file (human 1 or 0) and fills the
+  // reference; true when records were written. A new file takes its sequence number from
+  // the counter (null: the game's match statistics store's).
+  bool store_event_list(MATCH_EVENT_LIST_REF* ref, int human, int32_t* sequence_counter = nullptr);
+  // Replaces the stored list by the referenced one; false leaves it as it was.
+  bool read_event_list(const MATCH_EVENT_LIST_REF& ref);
 
   int8_t mode = 1;          // 1 after start_match; 0 releases all; 3 releases priorities 1, 2
   int8_t follow_on_side = -1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comp/fixture.h"
+#include "match/engine/event_list.h"
 #include "match/match_record.h"
 #include "platform/archive.h"
 #include "support/boxes.h"
@@ -15,9 +16,9 @@
 #include "support/temp_dir.h"
 
 namespace {
-// write_record only hands the handler on; the store never reads through it.
+// A handler with an empty stored list: the store asks it only to store that list.
 MATCH_EVENT_HANDLER* some_handler() {
-  alignas(16) static unsigned char storage[16];
+  alignas(16) static unsigned char storage[sizeof(MATCH_EVENT_HANDLER)];
   return reinterpret_cast<MATCH_EVENT_HANDLER*>(storage);
 }
 
