@@ -371,8 +371,9 @@ void KV3_MATCH_ENGINE::shootout_step(int) {
                 p.action = 10;
               }
           kicker->space = int16_t(std::clamp(200 - get_random(pressure), -200, 200));
+          // The run-up ends when he chooses to shoot.
           for (int i = 0; i < 4 && ball_holder == kicker && restart_kind == RESTART_NONE; ++i)
-            kicker->decide_on_ball(4);
+            if (kicker->decide_on_ball(4)) break;
           if (ball_holder == kicker && restart_kind == RESTART_NONE) {
             int16_t kind = 255, event = 0;
             const int16_t score = kicker->get_shot_score(kind, event);

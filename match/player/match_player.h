@@ -187,7 +187,13 @@ struct MATCH_PLAYER {
   void take_turn();
   void defend();
   void support_attack(bool chosen_receiver);
-  void decide_on_ball(int mode);
+  // The carrier's decision: the set piece at a restart, else the best of passing, running,
+  // taking on and shooting. Mode 0 in play, 4 the shoot-out run-up: true when he is to shoot.
+  bool decide_on_ball(int mode);
+  // Beating the nearest opponent on the spot (time_wasting: shielding the ball late on).
+  void take_on(bool time_wasting);
+  // A station column moved toward the sides of the pitch he likes to play on.
+  int8_t side_preferred_column(int8_t x) const;
   // One step (sometimes two) toward a cell; a carrier runs with the ball (action 15, 17 or
   // 18), mode 4 a run that cannot lose control. 1 when a contested ball broke loose.
   int move_to(int8_t x, int8_t y, int16_t action = -1, bool pushed = false, int mode = 0);

@@ -92,14 +92,6 @@ bool marker_in_touch(const KV3_MATCH_ENGINE& e, const MATCH_PLAYER* m, int x, in
 
 using namespace on_ball;
 
-// The turn and the defensive reaction come with the on-ball decision and the off-ball
-// moves; until then a player given his turn, woken as a marker, chosen to receive or given
-// the ball at a restart does nothing.
-void MATCH_PLAYER::take_turn() {}
-void MATCH_PLAYER::defend() {}
-void MATCH_PLAYER::support_attack(bool) {}
-void MATCH_PLAYER::decide_on_ball(int) {}
-
 int MATCH_PLAYER::move_to(int8_t x, int8_t y, int16_t run, bool pushed, int mode) {
   KV3_MATCH_ENGINE* e = engine;
   auto markers_react = [&] {

@@ -219,9 +219,12 @@ void MATCH_PLAYER::receive_pass(int16_t value, int8_t origin_x, int8_t origin_y)
     space = int16_t(std::clamp(space + move, -200, 200));
   }
   if (h == 4) space = int16_t(std::clamp(space + move, -200, 200));
+  // The two draws in their stated order, whatever the compiler.
+  const int settle = h == 4 ? 0 : get_random(space);
+  const int hurry = h == 4 ? 0 : get_random(200);
   if (h == 4) {
     take_turn();
-  } else if (get_random(space) >= get_random(200)) {
+  } else if (settle >= hurry) {
     e->first_touch = 1;
     e->move_counter += 100;
     e->ball_flag += 100;

@@ -8,6 +8,7 @@
 #include "match/player/player_math.h"
 #include "match/player/shot_rules.h"
 #include "match/weather.h"
+#include "platform/textutil.h"
 
 float goal_chance(int16_t score, int16_t save_value) {
   const float total = float(save_value) + float(score);

@@ -154,7 +154,7 @@ void MATCH_PLAYER::take_turn() {
 }
 void MATCH_PLAYER::defend() {}
 void MATCH_PLAYER::support_attack(bool) {}
-void MATCH_PLAYER::decide_on_ball(int) {}
+bool MATCH_PLAYER::decide_on_ball(int) { return false; }
 int MATCH_PLAYER::move_to(int8_t x, int8_t y, int16_t, bool, int) {
   place_in_cell(x, y);
   return 0;

@@ -76,7 +76,9 @@ TEST_F(Receiving, AloneHeKeepsTheBallAndHisHoldMovesByTheTouch) {
   engine->receiver = r;
   r->facing = 180;
   engine->ball_direction = 0;
-  DrawScript draws{5, 600, 0, 350, 0, 0};   // no handling, rating 600, touch 350 of the pass
+  // No handling, rating 600, touch 350 of the pass; no first-time play after it (0 of 200
+  // against 199), so he stands holding it.
+  DrawScript draws{5, 600, 0, 350, 0, 199};
   r->receive_pass(500, 4, 2);
   EXPECT_EQ(engine->ball_holder, r);
   EXPECT_EQ(r->action, 13);

@@ -26,3 +26,7 @@ struct SCRIPTED_ENGINE {
 
 SCRIPTED_ENGINE& scripted_engine();
 void reset_scripted_engine();
+
+// A cell as the scripted operations answer it: 0 is "none" (his own cell where a cell must
+// be given), any other answer names the cell.
+inline int scripted_cell(int x, int y) { return 1 + x * GRID_ROWS + y; }
