@@ -126,3 +126,10 @@ int KV3_MATCH_ENGINE::walk_shot_line(const MATCH_PLAYER* shooter, int16_t) {
   last_blocker = place >= 0 && place < SQUAD_PLACES ? &players[1 - shooter->side][place] : nullptr;
   return result;
 }
+
+// The crowd's story lines: the id "may_raise_crowd_event" answers is allowed (0: none).
+bool KV3_MATCH_ENGINE::may_raise_crowd_event(uint8_t, int16_t id, int32_t& value_out) {
+  const bool allowed = g_engine_script.answer("may_raise_crowd_event") == id;
+  if (allowed) value_out = id - 8600;
+  return allowed;
+}
