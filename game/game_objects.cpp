@@ -40,6 +40,7 @@
 #include "match/simulated_stats.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
+#include "match/weather.h"
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
@@ -294,6 +295,21 @@ RowTable default_game_object_rows() {
     row.exists = human_managers_exist;
     set(GameObject::HUMAN_MANAGER, row);
   }
+  // The climate comes from the data folder's "weather.cfg"; a damaged file stops the game.
+  // A data folder without the file (the tests' worlds read from elsewhere) plays every match
+  // in normal weather.
+  set(GameObject::WEATHER, owned_row<WEATHER, &weather>("WEATHER", [](const GAME_ARGS&) {
+        if (weather) return true;
+        auto* made = new WEATHER;
+        const std::string path = os_path(make_path("KV3_DATA", "weather.cfg"));
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error) && made->load_config(path.c_str()) != 0) {
+          delete made;
+          return false;
+        }
+        weather = made;
+        return true;
+      }));
   set(GameObject::STADIUM_MANAGER, owned_row<STADIUM_MANAGER, &stadium_manager>("STADIUM_MANAGER", [](const GAME_ARGS&) {
         if (!stadium_manager) stadium_manager = new STADIUM_MANAGER;
         return true;
@@ -397,6 +413,11 @@ OpTable default_game_ops() {
   set(GameOp::DISCIPLINE_daily_update, [](const GAME_ARGS& args) {
     if (!discipline) return 0;
     discipline->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::WEATHER_daily_update, [](const GAME_ARGS&) {
+    if (!weather) return 0;
+    weather->daily_update();
     return 1;
   });
   set(GameOp::OFFICIALS_MANAGER_clear_used_today, [](const GAME_ARGS&) {

@@ -90,6 +90,30 @@ int weigh_by_group_standing(int weight, const COMP_STATS_TEAM* entry) {
   return position > 6 ? weight * 6 / position : weight;
 }
 
+uint32_t MATCH_MANAGER::main_selection_flags(uint32_t flags, bool national, const CLUB* opp) {
+  if (reserve_side) {
+    flags = (flags | 0x20100u) & ~0x80000u;
+  } else {
+    const int diff = club->reputation - opp->reputation;
+    if (fixture && (fixture->kind == 1 || fixture->kind == 9)) {
+      const int up = get_random(2000);
+      const int down = get_random(-4000);
+      if (diff > up + down) flags |= 0x100;
+    } else if (diff > get_random(3000) + 3000) {
+      flags |= 0x100;
+      if (!national) flags |= 0x10000;
+    } else if (rotation != ROTATION_NONE || !still_in(fixture, club)) {
+      flags = (flags | 0x100) & ~0x80000u;
+    } else if (!national) {
+      flags |= 0x10000;
+    }
+  }
+  if (important_match) flags |= 0x800000;
+  return flags;
+}
+
+bool MATCH_MANAGER::keeps_holiday_choices() const { return !reserve_side && holiday_setting(club, 3); }
+
 int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   if (!opp) fatal_failure(kSource, __LINE__, "MATCH_MANAGER::pick_computer_team()\nNo opponent");
   const int size = squad_size();
@@ -264,23 +288,7 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   const int8_t count = int8_t(std::min<std::size_t>(candidates.size(), 127));
 
   // 5. Flags.
-  uint32_t flags = national ? 0x8a09cu : 0xca0cau;
-  if (reserve_side) {
-    flags = (flags | 0x20100u) & ~0x80000u;
-  } else {
-    const int diff = club->reputation - opp->reputation;
-    if (fixture && (fixture->kind == 1 || fixture->kind == 9)) {
-      if (diff > get_random(2000) + get_random(-4000)) flags |= 0x100;
-    } else if (diff > get_random(3000) + 3000) {
-      flags |= 0x100;
-      if (!national) flags |= 0x10000;
-    } else if (rotation != ROTATION_NONE || !still_in(fixture, club)) {
-      flags = (flags | 0x100) & ~0x80000u;
-    } else if (!national) {
-      flags |= 0x10000;
-    }
-  }
-  if (important_match) flags |= 0x800000;
+  uint32_t flags = main_selection_flags(national ? 0x8a09cu : 0xca0cau, national, opp);
 
   // 6. Captain and the three key players.
   if (mode == 2 && count > 0) {
@@ -333,7 +341,7 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
     if (slot_of[j] < PITCH_PLACES) ++pitch_open;
 
   // 9. A human away on holiday keeps his choices.
-  if (!reserve_side && holiday_setting(club, 3)) flags |= 0x400000;
+  if (keeps_holiday_choices()) flags |= 0x400000;
 
   // 10. The pick.
   STAFF* picked[SQUAD_PLACES] = {};

@@ -8,6 +8,8 @@
 #include "comp/fixture.h"
 #include "platform/date.h"
 
+struct MATCH_RECORD;
+
 // One fixture the match day took in.
 struct MATCH_DAY_MATCH {
   FIXTURE* fixture = nullptr;  // in the fixture store
@@ -53,3 +55,10 @@ extern int32_t background_play;
 // Set when the nations in use changed: the match day works out the active continents
 // again at its next call.
 extern int32_t match_day_refresh_continents;
+
+// After a played match: the players' new form and reputations, their stories and the
+// grievance after a dismissal, and the manager's reputation change spread to his staff.
+void apply_player_match_effects(FIXTURE* fixture, MATCH_RECORD* record);
+// The day's incidents of the fixture's two clubs turned into grievances, stories and the
+// board's and supporters' confidence.
+void process_match_incidents(FIXTURE* fixture);

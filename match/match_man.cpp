@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
@@ -30,6 +31,17 @@ bool is_active_seat(const STAFF* person) {
 }
 
 }  // namespace
+
+bool KV3_MATCH_ENGINE::place_player_in_team(MATCH_MANAGER& manager, uint8_t squad_no, STAFF* person, int8_t slot) {
+  if (squad_no >= SQUAD_PLACES) {
+    char text[100];
+    std::snprintf(text, sizeof text, "KV3_MATCH_ENGINE::place_player_in_team()\nInvalid squad_no - %d", squad_no);
+    fatal_failure(kSource, __LINE__, text);
+  }
+  if (!person) return false;
+  setup(players[manager.side][squad_no], person, manager.side, squad_no, slot);
+  return true;
+}
 
 int MATCH_MANAGER::squad_size() const {
   const int bench = fixture ? (fixture->rules & 0x0F) : 0;

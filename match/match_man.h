@@ -37,6 +37,13 @@ int match_importance(const FIXTURE* fixture, const CLUB* opponent);
 struct COMP_STATS_TEAM;
 int weigh_by_group_standing(int weight, const COMP_STATS_TEAM* entry);
 
+// Orderings of the players a substitution may replace, for a stable sort: negative when a
+// goes first (is replaced sooner). Missing players and players without playing data go
+// last; a player unable to play on, and a keeper in goal who is no natural keeper, first;
+// then by value (match value + condition), weighted by position for the candidates.
+int compare_substitution_candidates(const MATCH_PLAYER* a, const MATCH_PLAYER* b);
+int compare_by_condition(const MATCH_PLAYER* a, const MATCH_PLAYER* b);
+
 // How hard the computer rests players: 0 rest fourteen, 1 rest seven, 2 rest two, 3 none.
 constexpr int8_t ROTATION_REST_FOURTEEN = 0, ROTATION_REST_SEVEN = 1, ROTATION_REST_TWO = 2,
                  ROTATION_NONE = 3;
@@ -75,6 +82,7 @@ class MATCH_MANAGER {
   uint8_t subs_named = 0;          // the bench places of the fixture
   int16_t last_substitution_tick = 0;
   int8_t available = 0;            // players able to play, set by setup
+  uint8_t automatic_changes = 0;   // a human lets the computer make his changes in play
 
 
   // The engine's set-up of one side: its club's manager and squad against the other
@@ -113,7 +121,15 @@ class MATCH_MANAGER {
     return nullptr;
   }
   uint8_t best_captain_on_pitch() const;
+  // The computer line-up's main selection flags from the base flags (club or national
+  // team) against the opponent: reserve side, reputations, rotation, importance.
+  uint32_t main_selection_flags(uint32_t flags, bool national, const CLUB* opponent);
+  // A first team whose human manager is on holiday and keeps his own team choice.
+  bool keeps_holiday_choices() const;
+  // Substitutes within subs_left; with the goalkeeper flag the first to go is replaced
+  // in goal.
   void make_substitutions(bool goalkeeper);
+  // Refits the outfield players on the pitch to the side's positions.
   void rearrange_positions();
 
  private:

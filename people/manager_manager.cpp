@@ -1,6 +1,8 @@
 // Manager job records.
 #include "people/manager_manager.h"
 
+#include "club/finance.h"
+#include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 
@@ -16,6 +18,18 @@ int16_t MANAGER_MANAGER::confidence(const CLUB* club, int which) const {
   if (!club || which < 0 || which >= CONFIDENCE_VALUES) return 0;
   auto it = jobs_.find(int32_t{club->id});
   return it == jobs_.end() ? 0 : it->second.confidence[which];
+}
+
+int16_t MANAGER_MANAGER::supporter_confidence(const CLUB* club) const {
+  if (!club) return 0;
+  auto it = jobs_.find(int32_t{club->id});
+  return it == jobs_.end() ? 5000 : it->second.confidence[1];
+}
+
+bool MANAGER_MANAGER::is_board_short_of_money(const CLUB* club) const {
+  if (!club || !is_club_of_note(club) || is_national_team(club) || supporter_confidence(club) >= 3000) return false;
+  const CLUB_FINANCE* ledger = finance ? finance->get_club_finance(club) : nullptr;
+  return ledger && ledger->balance < 0;
 }
 
 void MANAGER_MANAGER::add_job_vacancy(const CLUB* club, int flag) {

@@ -31,6 +31,12 @@ class MANAGER_MANAGER {
   void vacate_job(const CLUB* club, int flag, int reason, int notice);
   // The person becomes the manager of the club or national team.
   void appoint_manager(CLUB* club, STAFF* person);
+  // The supporters' confidence in the club's manager, 1..10000; 5000 for a job without
+  // a record.
+  int16_t supporter_confidence(const CLUB* club) const;
+  // A club of note, not a national team, whose supporters have lost faith in the manager
+  // while its books are in the red: the crowd lets him know.
+  bool is_board_short_of_money(const CLUB* club) const;
   // The club's job record starts again for a new season or competition.
   void reset_club_expectations(const CLUB* club, int flag);
   const std::vector<MANAGER_JOB_CALL>& job_calls() const { return job_calls_; }

@@ -225,10 +225,28 @@ class KV3_MATCH_ENGINE {
   int match_weight(const CLUB* opponent) const;
   void update_manager_reputations(uint8_t side, double team_rating, bool quick);
   void update_club_reputation(uint8_t side, double team_rating, bool quick, bool use_floor);
+  // At every dead ball, before the restart: styles, tactics, time wasting, the
+  // computer's substitutions and the crowd.
   void computer_tactics();
+  // Whether the computer manages the side in play (no active human, one on holiday, or a
+  // reserve side its human does not run).
+  bool is_computer_run(uint8_t side) const;
+  // The instructions and comment of a computer-run side for its new playing style.
+  void apply_playing_style(uint8_t side, bool may_comment);
+  void crowd_commentary();
+  // With a player: his confrontations at the dead ball; with none: the referee's verdicts
+  // on the fouls pending.
   void stoppage_incident(MATCH_PLAYER* player);
+  void handle_pending_fouls();
+  // Every injured player of both sides plays on or leaves, and his side reorganises.
   void apply_team_changes();
-  bool inflict_injury(MATCH_PLAYER* player, int injury_class, int severity);
+  // A side's substitution or refit after an injury or a sending-off of its keeper (the
+  // goalkeeper flag); a human with automatic changes off makes his own.
+  void reorganise_side(uint8_t side, bool goalkeeper);
+  // An injury of a class (body group 1..11; -1 exhausted, noted nowhere) and severity;
+  // true when the player needs attention.
+  bool inflict_injury(MATCH_PLAYER* player, int injury_class, int severity, MATCH_PLAYER* causer = nullptr);
+  // Whether an incident between two players (or one alone) injures either.
   bool injury_risk(MATCH_PLAYER* a, int16_t a_action, MATCH_PLAYER* b, int16_t b_action, bool a_only);
   // excluded: per squad place, players a shoot-out may not choose again (none: in play).
   MATCH_PLAYER* choose_restart_taker(int8_t side, uint8_t kind, const uint8_t* excluded = nullptr);
@@ -419,11 +437,14 @@ class KV3_MATCH_ENGINE {
   uint8_t receiver_bytes[2] = {0, 0};    // handed to the receiver of a pass
   uint8_t kickoff_announced = 0;
   int16_t team_cohesion[SIDES] = {0, 0};
-  int16_t tactics_values[SIDES] = {10000, 10000};
+  int16_t tactics_values[SIDES] = {10000, 10000};   // each side's last comment tick
   // Each side's attack need as its match manager last judged it, and the playing style
   // 1..5 the computer tactics last stored.
   float attack_need[SIDES] = {-1000.0f, -1000.0f};
   uint8_t playing_style[SIDES] = {2, 2};
+  uint8_t previous_style[SIDES] = {2, 2};
+  uint8_t pre_match_value[SIDES] = {0, 0};   // 0..10, for the match start to fix
+  int8_t goalkeeper_lost[SIDES] = {0, 0};    // a keeper sent off at this stoppage
   int16_t kickoff_reputation[SIDES] = {0, 0};
   int16_t side_strengths[SIDES][7] = {};
   GRID_CELL cell_grid[GRID_CELLS] = {};   // index = column x 12 + row
@@ -529,6 +550,16 @@ class KV3_MATCH_ENGINE {
   POSSESSION_STATS possession = {};
 
   int tick_step() const { return tick % TICKS_PER_MINUTE; }   // the within-tick counter
+  // The current minute, held at the end of the period in play while its added time runs.
+  int8_t capped_minute() const {
+    const int minute = tick / TICKS_PER_MINUTE;
+    const int cap = period_end == FIRST_HALF_END    ? 45
+                    : period_end == SECOND_HALF_END ? 90
+                    : period_end == EXTRA_FIRST_END ? 105
+                    : period_end == EXTRA_SECOND_END ? 120
+                                                     : minute;
+    return int8_t(minute > cap ? cap : minute);
+  }
   GRID_CELL& cell(int x, int y) { return cell_grid[x * GRID_ROWS + y]; }
   const GRID_CELL& cell(int x, int y) const { return cell_grid[x * GRID_ROWS + y]; }
   static bool on_grid(int x, int y) { return x >= 0 && x < GRID_COLUMNS && y >= 0 && y < GRID_ROWS; }

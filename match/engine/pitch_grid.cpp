@@ -436,14 +436,7 @@ void KV3_MATCH_ENGINE::player_leaves_pitch(MATCH_PLAYER* player, bool keep_recor
   const int side = player->side;
   if (!keep_record) {
     ++player->red_cards;
-    int minute = tick / TICKS_PER_MINUTE;
-    const int cap = period_end == FIRST_HALF_END    ? 45
-                    : period_end == SECOND_HALF_END ? 90
-                    : period_end == EXTRA_FIRST_END ? 105
-                    : period_end == EXTRA_SECOND_END ? 120
-                                                     : minute;
-    if (minute > cap) minute = cap;
-    player->minute_sent_off = int8_t(minute);
+    player->minute_sent_off = capped_minute();
     remove_from_pitch(player, -3);
   }
   const bool was_keeper = get_position_code(player) == ROLE_GOALKEEPER;

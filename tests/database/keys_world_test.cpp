@@ -461,3 +461,41 @@ TEST_F(WorldTest, SeasonAndEuroConfigRecipesThatCannotHoldAreRefused) {
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
 }
+
+// Each city has its nation's climate, and the world's "weather.cfg" holds those regions;
+// England, whose football is played, has referees enough for its division's pool and a few
+// more, every other nation at most eight.
+TEST_F(KeysWorld, CitiesHaveTheirNationsClimateAndThePlayedNationItsReferees) {
+  const std::string cfg = (std::filesystem::path(world) / "weather.cfg").string();
+  std::ifstream in(cfg);
+  std::string first_line, count;
+  std::getline(in, first_line);
+  std::getline(in, count);
+  ASSERT_GE(std::stoi(count), 12);
+  auto region_of = [](int32_t nation) {
+    for (int32_t c = 0; c < db_city_count; ++c)
+      if (db_cities[c].nation == nation) return +db_cities[c].climate_region;
+    return -2;
+  };
+  EXPECT_EQ(region_of(ENGLAND), 0);  // the first region, the maritime north-west
+  EXPECT_EQ(region_of(SCOTLAND), region_of(ENGLAND));
+  for (int32_t n : {SPAIN, BRAZIL, ARGENTINA, NORWAY, JAPAN}) EXPECT_NE(region_of(n), region_of(ENGLAND));
+  for (int32_t c = 0; c < db_city_count; ++c) {
+    EXPECT_GE(+db_cities[c].climate_region, 0);
+    EXPECT_LT(+db_cities[c].climate_region, std::stoi(count));
+  }
+  std::vector<int> referees(static_cast<std::size_t>(db_nation_count), 0);
+  int without_nation = 0;
+  for (int32_t i = 0; i < db_official_count; ++i) {
+    const int32_t nation = db_officials[i].nation;
+    if (nation < 0) ++without_nation;
+    else ++referees[static_cast<std::size_t>(nation)];
+  }
+  EXPECT_GE(referees[static_cast<std::size_t>(ENGLAND)], 20);  // 20 clubs: a pool of 20, a few more
+  EXPECT_LE(referees[static_cast<std::size_t>(ENGLAND)], 40);
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    if (n == ENGLAND || n == SCOTLAND || n == HOLLAND) continue;
+    EXPECT_LE(referees[static_cast<std::size_t>(n)], 8) << db_nations[n].name;
+  }
+  EXPECT_GT(without_nation, 0);  // some for the game's fill-in
+}

@@ -1,6 +1,7 @@
 // The registry of game objects, its operations and competition classes, and the four orders.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -8,7 +9,12 @@
 
 #include "comp/comp.h"
 #include "game/game_objects.h"
+#include "match/weather.h"
+#include "platform/failure.h"
+#include "support/scoped_env.h"
 #include "tactics/tactics_manager.h"
+#include "support/temp_dir.h"
+#include "tools/weathergen/climate_table.h"
 
 namespace {
 
@@ -117,4 +123,33 @@ TEST_F(GameObjectsTest, TheOrdersNameEveryObjectOnce) {
   EXPECT_EQ(save_order().back().number, 33);
   for (const auto* order : {&load_order(), &save_order()})
     for (const auto& [object, n] : count_objects(*order)) EXPECT_EQ(n, 1) << game_object_name(object);
+}
+
+// The weather row reads the data folder's climate: a damaged file stops the game, a folder
+// without one plays in normal weather.
+TEST_F(GameObjectsTest, TheWeatherRowReadsTheDataFoldersClimate) {
+  TempDir data;
+  ScopedEnv env("KV3_DATA", data.path().c_str());
+  ASSERT_EQ(construct_game_object(GameObject::WEATHER), 1);
+  ASSERT_NE(weather, nullptr);
+  EXPECT_EQ(weather->region_count, 0);
+  destroy_game_object(GameObject::WEATHER);
+  {
+    std::ofstream bad(data.file("weather.cfg"));
+    bad << "1\n0 Nowhere\nspring 60, W1\n";
+  }
+  {
+    FailureLog quiet("weather row");
+    EXPECT_EQ(construct_game_object(GameObject::WEATHER), 0);
+    EXPECT_GT(quiet.count(), 0);
+  }
+  EXPECT_EQ(weather, nullptr);
+  CLIMATE_TABLE table;
+  std::string error;
+  ASSERT_TRUE(read_climate_table(kv_climate_table, table, error)) << error;
+  ASSERT_TRUE(write_weather_config(table, data.file("weather.cfg"), error)) << error;
+  ASSERT_EQ(construct_game_object(GameObject::WEATHER), 1);
+  EXPECT_EQ(weather->region_count, static_cast<int32_t>(table.regions.size()));
+  destroy_game_object(GameObject::WEATHER);
+  EXPECT_EQ(weather, nullptr);
 }

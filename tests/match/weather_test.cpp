@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "tools/weathergen/climate_table.h"
 
 namespace {
 
@@ -363,3 +365,33 @@ TEST(Weather, DailyDriftStaysInRange) {
 }
 
 }  // namespace
+
+// The generated climate file: every region reads, each band takes its share of the drifting
+// city draws, and the south has its winter in the middle of the year.
+TEST(GeneratedClimate, ReadsWholeWithTheSharesOfItsTableAndSouthernSeasonsShifted) {
+  CLIMATE_TABLE table;
+  std::string error;
+  ASSERT_TRUE(read_climate_table(kv_climate_table, table, error)) << error;
+  WEATHER w;
+  ASSERT_EQ(read_text(w, weather_config_text(table)), 0);
+  ASSERT_EQ(w.region_count, static_cast<int32_t>(table.regions.size()));
+  const std::array<double, 102> below = drift_distribution();
+  EXPECT_NEAR(below[101], 1.0, 1e-9);
+  for (std::size_t r = 0; r < table.regions.size(); ++r) {
+    const CLIMATE_REGION& region = w.regions[r];
+    EXPECT_EQ(std::string(region.name), table.regions[r].name);
+    // Period 1 (day 152 on) is summer in the north and winter in the south.
+    const int season = table.regions[r].south ? 0 : 2;
+    const auto& shares = table.regions[r].shares[static_cast<std::size_t>(season)];
+    const CLIMATE_PERIOD& period = region.periods[1];
+    EXPECT_NEAR(below[static_cast<std::size_t>(period.precipitation[0])], shares[5] / 100.0, 0.04) << region.name;
+    EXPECT_NEAR(below[static_cast<std::size_t>(period.wind[0])], shares[0] / 100.0, 0.04) << region.name;
+    EXPECT_NEAR(below[static_cast<std::size_t>(period.temperature[1])], (shares[10] + shares[11]) / 100.0, 0.04)
+        << region.name;
+  }
+  // Bad tables say why.
+  for (const char* bad : {"nations England\n", "region A north\nwinter wind 50 50 0 0 0 rain 100 0 0 0 0\n",
+                          "region A north\nwinter wind 50 50 0 0 1 rain 100 0 0 0 0 temperature 100 0 0 0 0 0 0\n",
+                          "region ThisNameIsLongerThanTwentyFive north\n", "region A east\n", "region A north\n"})
+    EXPECT_FALSE(parse_climate_table(bad, table, error)) << bad;
+}

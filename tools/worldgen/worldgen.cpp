@@ -20,6 +20,7 @@
 #include "database/db_files.h"
 #include "database/db_names.h"
 #include "database/index_globals.h"
+#include "tools/weathergen/climate_table.h"
 
 namespace {
 
@@ -138,6 +139,16 @@ void put_named(std::vector<Fields>& list, const Fields& f, const char* key = "na
   list.push_back(f);
 }
 
+// Division lines are one a nation and competition: the nations' lower pools share one.
+void put_division(std::vector<Fields>& list, const Fields& f) {
+  for (Fields& old : list)
+    if (get(old, "comp") == get(f, "comp") && get(old, "nation") == get(f, "nation")) {
+      old = f;
+      return;
+    }
+  list.push_back(f);
+}
+
 bool read_recipe(const std::string& path, Recipe& r, std::string& error, int depth = 0) {
   std::ifstream in(path);
   if (!in) {
@@ -188,7 +199,7 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error, int dep
     else if (line.word == "clubinfo") r.club_info.push_back(line.fields);
     else if (line.word == "grounds") put_named(r.grounds, line.fields, "nation");
     else if (line.word == "townnames") put_named(r.town_names, line.fields, "nation");
-    else if (line.word == "division") put_named(r.divisions, line.fields, "comp");
+    else if (line.word == "division") put_division(r.divisions, line.fields);
     else if (line.word == "final") put_named(r.finals, line.fields, "comp");
     else if (line.word == "seasonclubs") r.season_clubs.push_back(line.fields);
     else if (line.word == "eurocfg") r.euro_config = line.fields;
@@ -416,9 +427,12 @@ struct Builder {
   std::vector<STAFF_COMP_HISTORY> award_history;
   std::vector<std::vector<int32_t>> first_of, second_of;  // name indexes per nation
   std::vector<int32_t> national_stadiums;                   // per nation, -1 none
+  std::vector<int32_t> climate_of;                          // per nation, its climate region (-1 none)
+  const CLIMATE_TABLE* climates = nullptr;
+  Random referee_rng;  // the referees' draws, apart from the others
 
   Builder(const Recipe& r, unsigned seed)
-      : recipe(r), rng{seed}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
+      : recipe(r), rng{seed}, referee_rng{seed * 2654435761ull + 29}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
         side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
@@ -493,7 +507,8 @@ struct Builder {
     city.latitude = 40.0 + from.range(0, 2000) / 100.0;
     city.longitude = -10.0 + from.range(0, 3000) / 100.0;
     city.weight = static_cast<uint8_t>(from.range(1, 20));
-    city.climate_region = from.range(0, 5);
+    from.range(0, 5);  // the draw of the regions before the climate table, kept so the rest stays
+    city.climate_region = climate_of[static_cast<std::size_t>(nation)];
     cities.push_back(city);
     return cities.back();
   }
@@ -909,7 +924,8 @@ struct Builder {
     if (listed && !get(*listed, "latitude").empty()) city.latitude = std::stod(get(*listed, "latitude"));
     if (listed && !get(*listed, "longitude").empty()) city.longitude = std::stod(get(*listed, "longitude"));
     city.weight = static_cast<uint8_t>(extra.range(1, 20));
-    city.climate_region = extra.range(0, 5);
+    extra.range(0, 5);  // as in add_city
+    city.climate_region = climate_of[static_cast<std::size_t>(nation)];
     cities.push_back(city);
     town_cities[{nation, town}] = city.id;
     used_towns.insert(town);
@@ -1011,9 +1027,11 @@ struct Builder {
         error = "no division " + get(d, "comp");
         return false;
       }
-      // The listed clubs of every nation count towards the division's clubs.
+      // The listed clubs of every nation count towards the division line they play under
+      // (the first of a competition shared by several nations' lines).
       int listed = 0;
-      for (const Fields& c : recipe.clubs) listed += get(c, "division") == get(d, "comp");
+      for (const Fields& c : recipe.clubs)
+        listed += get(c, "division") == get(d, "comp") && division_line(comp) == &d;
       const Fields* t = town_names_of(n);
       const auto kinds = split(t ? get(*t, "kinds") : "Town,United,Rovers,Athletic", ',');
       int rep_lo = 1000, rep_hi = 8000;
@@ -1120,6 +1138,10 @@ struct Builder {
       for (const std::string& p : split(get(d, "promoted"), ',')) out.push_back(std::stoi(p));
       return out;
     };
+    // last= gives last season's club count where it differs from this season's.
+    auto last_size = [&](const Fields& d) {
+      return get_int(d, "last", static_cast<int>(members_of(&d).size()));
+    };
     struct Slot {
       int comp;
       int position;
@@ -1129,14 +1151,14 @@ struct Builder {
         const Fields& d = *chain[i];
         const int comp = comp_named(get(d, "comp"));
         const std::vector<int32_t> members = members_of(&d);
-        const int size = static_cast<int>(members.size());
+        const int size = last_size(d);
         const std::vector<int> up = promoted_of(d);
         std::vector<Slot> slots;
         for (int p = 1; p <= size - get_int(d, "relegated", 0); ++p)
           if (std::find(up.begin(), up.end(), p) == up.end()) slots.push_back({comp, p});
         if (i > 0) {
           const Fields& above = *chain[i - 1];
-          const int above_size = static_cast<int>(members_of(&above).size());
+          const int above_size = last_size(above);
           for (int p = above_size - get_int(above, "relegated", 0) + 1; p <= above_size; ++p)
             slots.push_back({comp_named(get(above, "comp")), p});
         }
@@ -1283,8 +1305,80 @@ struct Builder {
     return true;
   }
 
+  // The referees of a nation whose football is played: as many as the game's pools of its
+  // divisions need (half a division's clubs and ten, the largest need for every division)
+  // and a few more, at most 80; every other nation 0..8. Most values lie in the game's
+  // ranges; a few lie outside them, or lack a nation or a plausible birth date, so that the
+  // game's fill-in has work.
+  void add_referees() {
+    Random& r = referee_rng;
+    const int nation_count = static_cast<int>(recipe.nations.size());
+    for (int n = 0; n < nation_count; ++n) {
+      const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
+      int divisions = 0, largest = 0;
+      for (const Fields& d : recipe.divisions)
+        if (get(d, "nation") == get(nation, "name")) {
+          ++divisions;
+          largest = std::max(largest, get_int(d, "clubs", 0) / 2 + 10);
+        }
+      if (divisions == 0 && get_int(nation, "active", 0) != 0) {
+        divisions = 1;
+        largest = get_int(nation, "clubs", 0) / 2 + 10;
+      }
+      const int count = divisions ? std::min(largest * divisions + r.range(3, 8), 80) : r.range(0, 8);
+      int32_t city = NO_LINK;
+      for (const CITY& c : cities)
+        if (c.nation == n) {
+          city = c.id;
+          break;
+        }
+      const auto& firsts = first_of[static_cast<std::size_t>(n)];
+      const auto& seconds = second_of[static_cast<std::size_t>(n)];
+      for (int k = 0; k < count; ++k) {
+        OFFICIAL o{};
+        o.id = static_cast<int32_t>(officials.size());
+        o.first_name = firsts.empty() ? NO_LINK : firsts[r.next() % firsts.size()];
+        o.second_name = seconds.empty() ? NO_LINK : seconds[r.next() % seconds.size()];
+        const bool ancient = r.range(0, 40) == 0;
+        o.birth_date = make_record_date(r.range(0, 364), ancient ? r.range(1880, 1909) : r.range(1948, 1972));
+        o.ability = static_cast<int16_t>(r.range(1, 20));
+        o.nation = r.range(0, 30) == 0 ? NO_LINK : n;
+        o.city = city;
+        o.values_30[0] = static_cast<int16_t>(r.range(40, 200));
+        o.values_30[1] = static_cast<int16_t>(r.range(o.values_30[0], 200));
+        o.values_30[2] = static_cast<int16_t>(r.range(1, 120));
+        for (int b = 0; b < 7; ++b) o.values_36[b] = static_cast<uint8_t>(r.range(1, 20));
+        // One in twelve has a value the game must fill in.
+        if (r.range(0, 11) == 0) {
+          const int which = r.range(0, 9);
+          if (which < 3) o.values_30[which] = static_cast<int16_t>(r.range(0, 1) ? 0 : 250);
+          else o.values_36[which - 3] = static_cast<uint8_t>(r.range(0, 1) ? 0 : 25);
+        }
+        officials.push_back(o);
+      }
+    }
+  }
+
+  // A nation's climate: its climate= key, else the region of the table that lists it or
+  // its continent.
+  bool assign_climates(std::string& error) {
+    climate_of.assign(recipe.nations.size(), -1);
+    if (!climates) return true;
+    for (std::size_t n = 0; n < recipe.nations.size(); ++n) {
+      const Fields& f = recipe.nations[n];
+      const std::string named = get(f, "climate");
+      climate_of[n] = named.empty() ? climates->region_of(get(f, "name"), get(f, "continent")) : climates->find(named);
+      if (!named.empty() && climate_of[n] < 0) {
+        error = "no climate region " + named;
+        return false;
+      }
+    }
+    return true;
+  }
+
   bool build(std::string& error) {
     const int nation_count = static_cast<int>(recipe.nations.size());
+    if (!assign_climates(error)) return false;
     first_of.resize(static_cast<std::size_t>(nation_count));
     second_of.resize(static_cast<std::size_t>(nation_count));
     NAME_RECORD blank{};
@@ -1473,26 +1567,10 @@ struct Builder {
         for (int b = 0; b < 6; ++b) *prefs[b] = static_cast<int8_t>(1 + (c + 7 * b) % 20);
       }
 
-    const int per_nation = get_int(recipe.people, "officials_per_nation", 1);
-    for (int n = 0; n < nation_count; ++n)
-      for (int k = 0; k < per_nation; ++k) {
-        OFFICIAL o{};
-        o.id = static_cast<int32_t>(officials.size());
-        o.first_name = first_of[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
-        o.second_name = second_of[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
-        const int birth_year = rng.range(1950, 1965);
-        const int birth_day = rng.range(0, 364);
-        o.birth_date = make_record_date(birth_day, birth_year);
-        o.ability = static_cast<int16_t>(rng.range(1, 20));
-        o.nation = n;
-        o.city = NO_LINK;
-        for (const CITY& city : cities)
-          if (city.nation == n) {
-            o.city = city.id;
-            break;
-          }
-        officials.push_back(o);
-      }
+    // The draws the officials once took from the main generator, kept so that the rest of
+    // each world stays as it was.
+    for (int i = 0; i < get_int(recipe.people, "officials_per_nation", 1) * nation_count * 3; ++i) rng.next();
+    add_referees();
 
     // Competitions with results of their own are left out of the plain history.
     std::vector<NamedResults> named;
@@ -1597,8 +1675,11 @@ struct Builder {
       const int capacity = get_int(nation, "stadium", 0);
       if (capacity <= 0) continue;
       const std::string town = get(nation, "stadium_town");
+      // A named town without a club gets a city of its own within the nation's bounds.
       auto known = town_cities.find({n, town});
-      const int32_t city = known != town_cities.end() ? known->second : add_city(extra, n, *group_of(nation), "by").id;
+      const int32_t city = known != town_cities.end() ? known->second
+                           : town.empty()           ? add_city(extra, n, *group_of(nation), "by").id
+                                                    : town_city(n, town, nullptr);
       const int32_t id = new_stadium(city, get(nation, "name") + " National Stadium", capacity);
       national_stadiums[static_cast<std::size_t>(n)] = id;
       clubs[static_cast<std::size_t>(club_count + n)].stadium = id;
@@ -1888,10 +1969,15 @@ int generate_world(const WorldgenOptions& options, std::string& error) {
   std::filesystem::create_directories(options.out_folder, ec);
   const unsigned seed = options.seed ? options.seed : recipe.seed;
   const char* folder = options.out_folder.c_str();
+  CLIMATE_TABLE climates;
+  if (!read_climate_table(kv_climate_table, climates, error) ||
+      !write_weather_config(climates, options.out_folder + "/weather.cfg", error))
+    return 0;
 
   // The names files come from the world as the game loads it.
   {
     Builder world(recipe, seed);
+    world.climates = &climates;
     if (!world.build(error)) return 0;
     install_world(recipe, world);
     if (!save_database_files(folder, 0)) {
@@ -1924,6 +2010,7 @@ int generate_world(const WorldgenOptions& options, std::string& error) {
 
   // Fixtures: the same world again, spoilt as asked.
   Builder world(recipe, seed);
+  world.climates = &climates;
   if (!world.build(error)) return 0;
   install_world(recipe, world);
   if (options.bad_link) {

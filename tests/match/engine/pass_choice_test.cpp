@@ -35,6 +35,7 @@ TEST_F(PassChoice, NobodyBeatsKeepingTheBall) {
 }
 
 TEST_F(PassChoice, AGoalkeeperNeverPassesBackPastTheBall) {
+  seed_random(11);   // the pass ahead is drawn: fix the draws whatever ran before
   KV3_MATCH_ENGINE& e = start();
   MATCH_PLAYER* keeper = give_ball(0, true);
   ASSERT_TRUE(keeper);
