@@ -68,27 +68,17 @@ class FullMatchWorld {
     setenv("KV3_DATA", data.c_str(), 1);
     if (!load_database((worlds + "/match").c_str(), 0)) std::abort();
     if (!create_key_nation_table() || !number_active_groups()) std::abort();
-    for (int32_t c = 0; c < db_comp_count && division_ < 0; ++c)
-      if (std::strcmp(db_comps[c].name, "English Premier Division") == 0) division_ = c;
-    if (division_ < 0) std::abort();
-    for (int32_t c = 0; c < db_club_count; ++c)
-      if (db_clubs[c].division == division_) clubs_.push_back(c);
-    if (clubs_.size() < 2) std::abort();
-    // By reputation, strongest last; ties by index.
-    std::stable_sort(clubs_.begin(), clubs_.end(),
-                     [](int32_t a, int32_t b) { return db_clubs[a].reputation < db_clubs[b].reputation; });
-    keep(db_clubs, db_club_count);
-    keep(db_staff, db_staff_count);
-    keep(db_players, db_player_count);
-    keep(db_non_players, db_non_player_count);
-    keep(db_officials, db_official_count);
-    keep(db_comps, db_comp_count);
+    adopt();
   }
+  // The match world already loaded, as it stands.
+  FullMatchWorld() { adopt(); }
+  FullMatchWorld(const FullMatchWorld&) = delete;
+  FullMatchWorld& operator=(const FullMatchWorld&) = delete;
   ~FullMatchWorld() {
     destroy_officials_manager();
     destroy_player_stats();
     std::error_code ec;
-    std::filesystem::remove_all(temp_, ec);
+    if (!temp_.empty()) std::filesystem::remove_all(temp_, ec);
   }
 
   // The pair of seed s: even seeds sides of next reputations, odd seeds graded gaps of
@@ -195,6 +185,24 @@ class FullMatchWorld {
   }
 
  private:
+  void adopt() {
+    for (int32_t c = 0; c < db_comp_count && division_ < 0; ++c)
+      if (std::strcmp(db_comps[c].name, "English Premier Division") == 0) division_ = c;
+    if (division_ < 0) std::abort();
+    for (int32_t c = 0; c < db_club_count; ++c)
+      if (db_clubs[c].division == division_) clubs_.push_back(c);
+    if (clubs_.size() < 2) std::abort();
+    // By reputation, strongest last; ties by index.
+    std::stable_sort(clubs_.begin(), clubs_.end(),
+                     [](int32_t a, int32_t b) { return db_clubs[a].reputation < db_clubs[b].reputation; });
+    keep(db_clubs, db_club_count);
+    keep(db_staff, db_staff_count);
+    keep(db_players, db_player_count);
+    keep(db_non_players, db_non_player_count);
+    keep(db_officials, db_official_count);
+    keep(db_comps, db_comp_count);
+  }
+
   struct Kept {
     void* where;
     std::vector<uint8_t> bytes;
