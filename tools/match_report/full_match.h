@@ -108,8 +108,13 @@ class FullMatchWorld {
 
   // The world as it was loaded, with fresh managers.
   void restore() {
-    for (Kept& k : kept_) std::memcpy(k.where, k.bytes.data(), k.bytes.size());
-    create_officials_manager(nullptr);
+    for (Kept& k : kept_) {
+      // A table moved or resized since it was kept cannot be put back.
+      if (*k.table != k.where || std::size_t(*k.count) * k.record_size != k.bytes.size()) std::abort();
+      std::memcpy(k.where, k.bytes.data(), k.bytes.size());
+    }
+    destroy_officials_manager();
+    officials_manager = new OFFICIALS_MANAGER();  // the pools stand: fresh seasons only
     create_player_stats();
   }
 
@@ -195,23 +200,29 @@ class FullMatchWorld {
     // By reputation, strongest last; ties by index.
     std::stable_sort(clubs_.begin(), clubs_.end(),
                      [](int32_t a, int32_t b) { return db_clubs[a].reputation < db_clubs[b].reputation; });
-    keep(db_clubs, db_club_count);
-    keep(db_staff, db_staff_count);
-    keep(db_players, db_player_count);
-    keep(db_non_players, db_non_player_count);
-    keep(db_officials, db_official_count);
-    keep(db_comps, db_comp_count);
+    // The referee pools rebuild the officials' table once; it stands from then on.
+    create_officials_manager(nullptr);
+    keep(&db_clubs, &db_club_count);
+    keep(&db_staff, &db_staff_count);
+    keep(&db_players, &db_player_count);
+    keep(&db_non_players, &db_non_player_count);
+    keep(&db_officials, &db_official_count);
+    keep(&db_comps, &db_comp_count);
   }
 
   struct Kept {
+    void* const* table;
+    const int32_t* count;
     void* where;
+    std::size_t record_size;
     std::vector<uint8_t> bytes;
   };
   template <typename T>
-  void keep(T* records, int32_t count) {
-    if (!records || count <= 0) return;
-    const auto* p = reinterpret_cast<const uint8_t*>(records);
-    kept_.push_back({records, std::vector<uint8_t>(p, p + sizeof(T) * std::size_t(count))});
+  void keep(T** table, const int32_t* count) {
+    if (!*table || *count <= 0) return;
+    const auto* p = reinterpret_cast<const uint8_t*>(*table);
+    kept_.push_back({reinterpret_cast<void* const*>(table), count, *table, sizeof(T),
+                     std::vector<uint8_t>(p, p + sizeof(T) * std::size_t(*count))});
   }
 
   static void figures(const KV3_MATCH_ENGINE& e, const FIXTURE& f, MatchFigures& out) {
