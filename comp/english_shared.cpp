@@ -174,8 +174,11 @@ bool ENG_LEAGUE::fill_table() {
     free_table();  // a short table is no table: nothing of it is saved or played
     return false;
   }
-  prize_pot = position_weight_total(rules.prize_step);
-  prize_mode = 1;
+  // A division without a prize step pays no prize money.
+  if (rules.prize_step > 0) {
+    prize_pot = position_weight_total(rules.prize_step);
+    prize_mode = 1;
+  }
   if (const int32_t tv = tv_money(year); tv > 0) pay_teams(tv, nullptr);
   return true;
 }
@@ -429,13 +432,15 @@ int ENG_PLAYOFF_DIVISION::club_fate_text(int32_t club_id, int fate, int unused_1
 
 // ---- The cups ----
 
-std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year) {
+std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year, int next_year_before) {
   std::vector<CUP_ROUND> table(static_cast<std::size_t>(count), blank_cup_round());
   CUP_ROUND* t = table.data();
   for (int i = 0; i < count; ++i) {
     const ENG_CUP_ROW& r = rows[i];
-    CUP::set_cup_round_draw_date(t, i, r.draw_day, r.draw_month, r.draw_month < JUL ? 1 : 0, r.draw_weekday, year);
-    CUP::set_cup_round_match_date(t, i, r.match_day, r.match_month, r.match_month < JUL ? 1 : 0, r.match_weekday,
+    CUP::set_cup_round_draw_date(t, i, r.draw_day, r.draw_month, r.draw_month < next_year_before ? 1 : 0,
+                                 r.draw_weekday, year);
+    CUP::set_cup_round_match_date(t, i, r.match_day, r.match_month, r.match_month < next_year_before ? 1 : 0,
+                                  r.match_weekday,
                                   r.slot, year, r.venue);
     CUP_ROUND& c = t[i];
     c.round_code = r.code;

@@ -143,8 +143,9 @@ struct ENG_CUP_ROW {
   int16_t rules, second_rules, third_rules;
   int8_t priority;
 };
-// The round table of the rows for an edition year.
-std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year);
+// The round table of the rows for an edition year; months before `next_year_before`
+// (July unless given) are in the next year.
+std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year, int next_year_before = 6);
 
 // The base of the English cups: construction, the set-up (the pot, then the stage -1
 // calendar) and the next edition around the class's entrant choice.
