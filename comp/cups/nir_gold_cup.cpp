@@ -23,8 +23,12 @@ NIR_GOLD_CUP::NIR_GOLD_CUP(int16_t year, COMP_RECORD* record)
 std::unique_ptr<STAGE_CALENDAR> NIR_GOLD_CUP::get_calendar(int32_t stage) {
   if (stage != -1) return nullptr;
   auto table = std::make_unique<STAGE_CALENDAR>();
-  table->cup_rounds = irish_cup_rounds(kGoldRounds, 5, year, JUL);
+  table->cup_rounds = round_table(year);
   return table;
+}
+
+std::vector<CUP_ROUND> NIR_GOLD_CUP::round_table(int edition_year) {
+  return irish_cup_rounds(kGoldRounds, 5, edition_year, JUL);
 }
 
 bool NIR_GOLD_CUP::choose_entrants() {

@@ -9,4 +9,6 @@ class NIR_GOLD_CUP final : public IRISH_CUP {
   NIR_GOLD_CUP(int16_t year, COMP_RECORD* record);
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
   bool choose_entrants() override;
+  // The round table of an edition year.
+  static std::vector<CUP_ROUND> round_table(int year);
 };
