@@ -165,7 +165,7 @@ int ENG_LEAGUE::setup_edition() {
 
 bool ENG_LEAGUE::fill_table() {
   free_table();
-  team_count = rules.clubs;
+  team_count = table_size();
   make_rows();
   int filled = 0;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && filled < team_count; ++c)
@@ -174,7 +174,7 @@ bool ENG_LEAGUE::fill_table() {
     free_table();  // a short table is no table: nothing of it is saved or played
     return false;
   }
-  // A division without a prize step pays no prize money.
+  // A division without a prize step pays no prizes.
   if (rules.prize_step > 0) {
     prize_pot = position_weight_total(rules.prize_step);
     prize_mode = 1;
@@ -432,15 +432,14 @@ int ENG_PLAYOFF_DIVISION::club_fate_text(int32_t club_id, int fate, int unused_1
 
 // ---- The cups ----
 
-std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year, int next_year_before) {
+std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year, int first_month) {
   std::vector<CUP_ROUND> table(static_cast<std::size_t>(count), blank_cup_round());
   CUP_ROUND* t = table.data();
   for (int i = 0; i < count; ++i) {
     const ENG_CUP_ROW& r = rows[i];
-    CUP::set_cup_round_draw_date(t, i, r.draw_day, r.draw_month, r.draw_month < next_year_before ? 1 : 0,
-                                 r.draw_weekday, year);
-    CUP::set_cup_round_match_date(t, i, r.match_day, r.match_month, r.match_month < next_year_before ? 1 : 0,
-                                  r.match_weekday,
+    CUP::set_cup_round_draw_date(t, i, r.draw_day, r.draw_month, r.draw_month < first_month ? 1 : 0, r.draw_weekday,
+                                 year);
+    CUP::set_cup_round_match_date(t, i, r.match_day, r.match_month, r.match_month < first_month ? 1 : 0, r.match_weekday,
                                   r.slot, year, r.venue);
     CUP_ROUND& c = t[i];
     c.round_code = r.code;

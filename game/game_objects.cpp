@@ -19,6 +19,9 @@
 #include "comp/cups/nir_cup.h"
 #include "comp/cups/nir_gold_cup.h"
 #include "comp/cups/nir_lge_cup.h"
+#include "comp/cups/sco_chal_cup.h"
+#include "comp/cups/sco_fa_cup.h"
+#include "comp/cups/sco_lge_cup.h"
 #include "comp/leagues/eng_conf.h"
 #include "comp/leagues/eng_first.h"
 #include "comp/leagues/eng_prm.h"
@@ -28,6 +31,10 @@
 #include "comp/leagues/ire_prm.h"
 #include "comp/leagues/nir_first.h"
 #include "comp/leagues/nir_prm.h"
+#include "comp/leagues/sco_first.h"
+#include "comp/leagues/sco_prm.h"
+#include "comp/leagues/sco_second.h"
+#include "comp/leagues/sco_third.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -522,6 +529,13 @@ void register_comp_classes(std::map<std::string, CompConstructor>& classes) {
   classes["NIR_LGE_CUP"] = make_english_comp<NIR_LGE_CUP>;
   classes["NIR_GOLD_CUP"] = make_english_comp<NIR_GOLD_CUP>;
   classes["NIR_CHARITY"] = make_english_comp<NIR_CHARITY>;
+  classes["SCO_PRM"] = make_english_comp<SCO_PRM>;
+  classes["SCO_FIRST"] = make_english_comp<SCO_FIRST>;
+  classes["SCO_SECOND"] = make_english_comp<SCO_SECOND>;
+  classes["SCO_THIRD"] = make_english_comp<SCO_THIRD>;
+  classes["SCO_FA_CUP"] = make_english_comp<SCO_FA_CUP>;
+  classes["SCO_LGE_CUP"] = make_english_comp<SCO_LGE_CUP>;
+  classes["SCO_CHAL_CUP"] = make_english_comp<SCO_CHAL_CUP>;
 }
 
 struct Registry {

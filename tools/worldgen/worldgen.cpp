@@ -138,6 +138,16 @@ void put_named(std::vector<Fields>& list, const Fields& f, const char* key = "na
   list.push_back(f);
 }
 
+// Division lines are one a nation and competition: the nations' lower pools share one.
+void put_division(std::vector<Fields>& list, const Fields& f) {
+  for (Fields& old : list)
+    if (get(old, "comp") == get(f, "comp") && get(old, "nation") == get(f, "nation")) {
+      old = f;
+      return;
+    }
+  list.push_back(f);
+}
+
 bool read_recipe(const std::string& path, Recipe& r, std::string& error, int depth = 0) {
   std::ifstream in(path);
   if (!in) {
@@ -188,7 +198,7 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error, int dep
     else if (line.word == "clubinfo") r.club_info.push_back(line.fields);
     else if (line.word == "grounds") put_named(r.grounds, line.fields, "nation");
     else if (line.word == "townnames") put_named(r.town_names, line.fields, "nation");
-    else if (line.word == "division") put_named(r.divisions, line.fields, "comp");
+    else if (line.word == "division") put_division(r.divisions, line.fields);
     else if (line.word == "final") put_named(r.finals, line.fields, "comp");
     else if (line.word == "seasonclubs") r.season_clubs.push_back(line.fields);
     else if (line.word == "eurocfg") r.euro_config = line.fields;
@@ -1011,9 +1021,11 @@ struct Builder {
         error = "no division " + get(d, "comp");
         return false;
       }
-      // The listed clubs of every nation count towards the division's clubs.
+      // The listed clubs of every nation count towards the division line they play under
+      // (the first of a competition shared by several nations' lines).
       int listed = 0;
-      for (const Fields& c : recipe.clubs) listed += get(c, "division") == get(d, "comp");
+      for (const Fields& c : recipe.clubs)
+        listed += get(c, "division") == get(d, "comp") && division_line(comp) == &d;
       const Fields* t = town_names_of(n);
       const auto kinds = split(t ? get(*t, "kinds") : "Town,United,Rovers,Athletic", ',');
       int rep_lo = 1000, rep_hi = 8000;
@@ -1120,6 +1132,10 @@ struct Builder {
       for (const std::string& p : split(get(d, "promoted"), ',')) out.push_back(std::stoi(p));
       return out;
     };
+    // last= gives last season's club count where it differs from this season's.
+    auto last_size = [&](const Fields& d) {
+      return get_int(d, "last", static_cast<int>(members_of(&d).size()));
+    };
     struct Slot {
       int comp;
       int position;
@@ -1129,14 +1145,14 @@ struct Builder {
         const Fields& d = *chain[i];
         const int comp = comp_named(get(d, "comp"));
         const std::vector<int32_t> members = members_of(&d);
-        const int size = static_cast<int>(members.size());
+        const int size = last_size(d);
         const std::vector<int> up = promoted_of(d);
         std::vector<Slot> slots;
         for (int p = 1; p <= size - get_int(d, "relegated", 0); ++p)
           if (std::find(up.begin(), up.end(), p) == up.end()) slots.push_back({comp, p});
         if (i > 0) {
           const Fields& above = *chain[i - 1];
-          const int above_size = static_cast<int>(members_of(&above).size());
+          const int above_size = last_size(above);
           for (int p = above_size - get_int(above, "relegated", 0) + 1; p <= above_size; ++p)
             slots.push_back({comp_named(get(above, "comp")), p});
         }
@@ -1597,8 +1613,11 @@ struct Builder {
       const int capacity = get_int(nation, "stadium", 0);
       if (capacity <= 0) continue;
       const std::string town = get(nation, "stadium_town");
+      // A named town without a club gets a city of its own within the nation's bounds.
       auto known = town_cities.find({n, town});
-      const int32_t city = known != town_cities.end() ? known->second : add_city(extra, n, *group_of(nation), "by").id;
+      const int32_t city = known != town_cities.end() ? known->second
+                           : town.empty()           ? add_city(extra, n, *group_of(nation), "by").id
+                                                    : town_city(n, town, nullptr);
       const int32_t id = new_stadium(city, get(nation, "name") + " National Stadium", capacity);
       national_stadiums[static_cast<std::size_t>(n)] = id;
       clubs[static_cast<std::size_t>(club_count + n)].stadium = id;
