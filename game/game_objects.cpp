@@ -11,6 +11,14 @@
 #include "comp/cups/eng_conf_cup.h"
 #include "comp/cups/eng_fa_cup.h"
 #include "comp/cups/eng_fa_trophy.h"
+#include "comp/cups/ire_chal_cup.h"
+#include "comp/cups/ire_lge_cup.h"
+#include "comp/cups/ire_pres_cup.h"
+#include "comp/cups/ire_super_cup.h"
+#include "comp/cups/nir_charity.h"
+#include "comp/cups/nir_cup.h"
+#include "comp/cups/nir_gold_cup.h"
+#include "comp/cups/nir_lge_cup.h"
 #include "comp/cups/sco_chal_cup.h"
 #include "comp/cups/sco_fa_cup.h"
 #include "comp/cups/sco_lge_cup.h"
@@ -22,6 +30,10 @@
 #include "comp/leagues/eng_prm.h"
 #include "comp/leagues/eng_second.h"
 #include "comp/leagues/eng_third.h"
+#include "comp/leagues/ire_first.h"
+#include "comp/leagues/ire_prm.h"
+#include "comp/leagues/nir_first.h"
+#include "comp/leagues/nir_prm.h"
 #include "comp/leagues/sco_first.h"
 #include "comp/leagues/sco_prm.h"
 #include "comp/leagues/sco_second.h"
@@ -538,6 +550,18 @@ void register_comp_classes(std::map<std::string, CompConstructor>& classes) {
   classes["ENG_CHARITY"] = make_english_comp<ENG_CHARITY>;
   classes["ENG_FA_TROPHY"] = make_english_comp<ENG_FA_TROPHY>;
   classes["ENG_CONF_CUP"] = make_english_comp<ENG_CONF_CUP>;
+  classes["IRE_PRM"] = make_english_comp<IRE_PRM>;
+  classes["IRE_FIRST"] = make_english_comp<IRE_FIRST>;
+  classes["IRE_CHAL_CUP"] = make_english_comp<IRE_CHAL_CUP>;
+  classes["IRE_LGE_CUP"] = make_english_comp<IRE_LGE_CUP>;
+  classes["IRE_SUPER_CUP"] = make_english_comp<IRE_SUPER_CUP>;
+  classes["IRE_PRES_CUP"] = make_english_comp<IRE_PRES_CUP>;
+  classes["NIR_PRM"] = make_english_comp<NIR_PRM>;
+  classes["NIR_FIRST"] = make_english_comp<NIR_FIRST>;
+  classes["NIR_CUP"] = make_english_comp<NIR_CUP>;
+  classes["NIR_LGE_CUP"] = make_english_comp<NIR_LGE_CUP>;
+  classes["NIR_GOLD_CUP"] = make_english_comp<NIR_GOLD_CUP>;
+  classes["NIR_CHARITY"] = make_english_comp<NIR_CHARITY>;
   classes["SCO_PRM"] = make_english_comp<SCO_PRM>;
   classes["SCO_FIRST"] = make_english_comp<SCO_FIRST>;
   classes["SCO_SECOND"] = make_english_comp<SCO_SECOND>;
