@@ -89,6 +89,8 @@ TEST_F(ScottishCups, TheLeagueCupsRoundsFollowTheClubsInEurope) {
     }
   }
   // A first-division club relegated from the premier division comes after the others.
+  // Only this one came down: the world's own last season may have relegated others.
+  for (int32_t club : firsts) db_clubs[club].previous_division = SCOTTISH_FIRST_DIVISION;
   const int32_t relegated = firsts.front();
   db_clubs[relegated].previous_division = SCOTTISH_PREMIER_DIVISION;
   SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);

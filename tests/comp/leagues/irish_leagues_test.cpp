@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "comp/fixture.h"
 #include "comp/comp_file.h"
 #include "comp/comp_stats.h"
 #include "comp/cup_stage.h"
