@@ -49,6 +49,7 @@ std::unique_ptr<STAGE_CALENDAR> ENG_CC_CUP::get_calendar(int32_t stage) {
   };
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->cup_rounds = eng_cup_rounds(rows, 7, year);
+  eng_share_prizes(table->cup_rounds, 0, 6);
   return table;
 }
 

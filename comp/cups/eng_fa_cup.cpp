@@ -67,6 +67,10 @@ std::unique_ptr<STAGE_CALENDAR> ENG_FA_CUP::get_calendar(int32_t stage) {
   };
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->cup_rounds = eng_cup_rounds(rows, 9, year);
+  // Rounds 4 to 8 share the pot among their tie winners; the final's winner takes a
+  // fixed sum.
+  eng_share_prizes(table->cup_rounds, 3, 7);
+  table->cup_rounds[8].winner_prize = 1000000;
   return table;
 }
 
