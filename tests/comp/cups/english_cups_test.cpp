@@ -457,4 +457,27 @@ TEST_F(EnglishCups, TheCupsPayPrizesInTheirPrizeRounds) {
   }
 }
 
+// The cup waits for the seeding's season only while a European club competition runs to
+// move it on; in a game without one it starts on its first day.
+TEST_F(EnglishCups, TheLeagueCupStartsWithoutEuropeanCompetitionsAndWaitsForTheSeedingWithThem) {
+  ENG_CC_CUP* cup = make<ENG_CC_CUP>(ENGLISH_LEAGUE_CUP, 2000);
+  ASSERT_EQ(cup->detailed, 0);
+  // A European competition in the game and no seeding yet: the cup waits.
+  ENG_CHARITY stand_in(2000, comp_at(ENGLISH_CHARITY_SHIELD));
+  registry[static_cast<std::size_t>(UEFA_CUP)] = &stand_in;
+  EXPECT_FALSE(cup->seeding_settled());
+  cup->daily_update(current_date, 1);
+  EXPECT_EQ(cup->detailed, 0);
+  registry[static_cast<std::size_t>(UEFA_CUP)] = nullptr;
+  EXPECT_TRUE(cup->seeding_settled());
+  BoxRecorder boxes;
+  cup->daily_update(current_date, 1);
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(cup->detailed, 1);
+  ASSERT_TRUE(cup->complete);
+  const std::vector<int32_t> ids = team_ids(*cup);
+  EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), 92u);
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), -1), 0);
+}
+
 }  // namespace
