@@ -250,7 +250,7 @@ int ENG_AUTO_CUP::club_fate_text(int32_t club_id, int fate, int unused_1, int un
   char out[500] = "";
   format_text(out, sizeof out,
               "{}<%s - Team Name(e.g.Brighton)>{} through to {}<%s - Competition Name(e.g.Auto Windscreen)>{} Final.",
-              team.cls, team.cls, team.text, cup.cls, cup.cls, cup.text);
+              team.cls, team.cls, cup.cls, cup.cls, team.text, cup.text);
   text->clear();
   text->set_text(out);
   if (team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);

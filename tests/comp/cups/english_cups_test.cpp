@@ -376,8 +376,8 @@ TEST_F(EnglishCups, TheAutoTrophysSectionWinnersMeetInTheFinal) {
   const int32_t north_winner = cup->cup_teams[3].club, south_winner = south->cup_teams[5].club;
   COMP_TEXT text;
   ASSERT_EQ(cup->club_fate_text(north_winner, CUP_TEAM_WINNER, 0, 0, nullptr, 0, 0, 0, 0, &text), 1);
-  EXPECT_NE(std::string(text.get_text()).find(" through to "), std::string::npos) << text.get_text();
-  EXPECT_NE(std::string(text.get_text()).find("Final."), std::string::npos) << text.get_text();
+  EXPECT_EQ(std::string(text.get_text()), std::string(db_clubs[north_winner].short_name) + " through to " +
+                                              comp_at(ENGLISH_AUTOGLASS_TROPHY)->short_name + " Final.");
   cup->advance_stage();
   ASSERT_EQ(cup->last_stage, ENG_AUTO_CUP_FINAL);
   auto* final_stage = dynamic_cast<CUP*>(cup->get_stage(ENG_AUTO_CUP_FINAL));
