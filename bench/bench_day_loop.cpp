@@ -1,5 +1,7 @@
 // Days per second of the day loop's passes over a year of a new game of the keys world
-// (England selected), with the daily updates of the world and of its people.
+// (England selected), with the daily updates of the world and of its people; and over
+// the England world's first season and a half (England's whole pyramid, every match a
+// quick result of the engine).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,9 +10,12 @@
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
+#include "database/index_globals.h"
+#include "database/nation.h"
 #include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_globals.h"
+#include "match/match_day.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -36,6 +41,46 @@ void BM_DayLoopDay(benchmark::State& state) {
   destroy_game(0);
 }
 BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
+
+KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
+
+// From the new game (1 January 2000, played forward to its start) to the start of the
+// 2001/02 season.
+void BM_DayLoopEnglandSeason(benchmark::State& state) {
+  select_backend(BackendKind::headless);
+  set_message_box_sink(MessageBoxSink::log);
+  destroy_game(0);
+  const std::string world = std::string(kv_bench_worlds) + "/england";
+  if (!load_world_database(world.c_str())) std::abort();
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
+  db_nations[ENGLAND].activity = static_cast<uint8_t>(db_nations[ENGLAND].activity | NATION_SELECTED);
+  start_nation = ENGLAND;
+  if (!create_key_nation_table()) std::abort();
+  // The match engine off: every match its quick result.
+  match_day_engine = engine_match_day_calls();
+  g_engine_start = match_day_engine.start;
+  match_day_engine.start = [](FIXTURE* copy, int, int live, LLIST* incidents) {
+    return g_engine_start(copy, 1, live, incidents);
+  };
+  seed_random(7);
+  human_turns = false;
+  if (!create_new_game()) std::abort();
+  DAY_LOOP_STATE loop;
+  day_loop_start(loop);
+  const DATE end(11, 7, 2001, -1);
+  int64_t days = 0;
+  for (auto _ : state) {
+    while (current_date.is_before(end)) {
+      for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+      ++days;
+    }
+  }
+  state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsRate);
+  destroy_game(0);
+  match_day_engine = {};
+}
+BENCHMARK(BM_DayLoopEnglandSeason)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
