@@ -472,6 +472,7 @@ TEST_F(LiveMatch, TheEndIsShownAndNothingIsSteppedAfterIt) {
   EXPECT_EQ(advance(0), 1);
   EXPECT_TRUE(match->view->flags & MATCH_VIEW_FULL_TIME);
   EXPECT_EQ(day->finished, 1);
+  EXPECT_EQ(day->progress_percentage(), 100) << "a live match counts in the slot's progress";
   EXPECT_EQ(advance(1), 1);
   headless::advance_clock(10000);
   EXPECT_EQ(advance(0), 0);
