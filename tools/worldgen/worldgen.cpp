@@ -1512,8 +1512,10 @@ struct Builder {
       // A pyramid's clubs have whole squads whatever their nation, a well-known club of
       // another nation placed in one of its divisions too.
       const int32_t league = club.division;  // packed: copied
+      const bool guest = pyramid_leagues.count(league) != 0 &&
+                         club_comps[static_cast<std::size_t>(league)].nation != club.nation;
       const bool played = get_int(recipe.nations[static_cast<std::size_t>(club.nation)], "active", 0) != 0 ||
-                          division_of_club[static_cast<std::size_t>(c)] || pyramid_leagues.count(league) != 0;
+                          division_of_club[static_cast<std::size_t>(c)] || guest;
       if (played && active_squad > 0) {
         for (int k = 0; k < active_squad; ++k)
           club.squad[k] = add_person(club.nation, c, 11, true, false, k < keepers ? 1 : 0, k >= active_squad - young);
