@@ -1,6 +1,7 @@
 // The computer's line-up on the match world: a side's set-up (the computer's full pick)
-// for a squad of 30 and of 50, line-ups a second with the ratings each asks; and quick
-// results between two sides of the match world, quick results a second.
+// for a squad of 30 and of 50, line-ups a second with the ratings each asks; quick
+// results between two sides of the match world, quick results a second; and full
+// tick-by-tick matches between sides picked by the seed, matches a second.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "match/player_rating.h"
 #include "platform/textutil.h"
 #include "tactics/tactics_manager.h"
+#include "tools/match_report/full_match.h"
 
 namespace {
 
@@ -95,6 +97,29 @@ void BM_QuickResult(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_QuickResult)->Unit(benchmark::kMicrosecond);
+
+// Loads the match world afresh, so it runs after the benchmarks above.
+void BM_FullMatch(benchmark::State& state) {
+  static FullMatchWorld full(kv_bench_worlds, KV_BENCH_DATA);
+  match_engine_enabled = 1;
+  int32_t seed = 1;
+  int64_t ticks = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FullMatchWorld::Match m;
+    const bool started = full.start(full.pair_of(seed), seed, false, m);
+    ++seed;
+    state.ResumeTiming();
+    if (started) FullMatchWorld::run(m);
+    state.PauseTiming();
+    if (m.engine) ticks += m.engine->tick;
+    FullMatchWorld::finish(m, nullptr);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["ticks"] = benchmark::Counter(double(ticks) / double(state.iterations()));
+}
+BENCHMARK(BM_FullMatch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -89,6 +89,14 @@ class MATCH_EVENT_HANDLER {
   // record, or for widget 0xFFFF.
   void build_event_text(const MATCH_EVENT* event, const MATCH_RECORD* record, int32_t comp, uint16_t widget,
                         int width, bool two_lines, int font);
+  // The line build_event_text shows for the event's current part, fitted to the width,
+  // with its colours; false when the event shows none.
+  struct LINE {
+    char text[1000];
+    uint16_t first_colour, third_colour;
+  };
+  bool make_event_line(const MATCH_EVENT& event, const MATCH_RECORD& record, int32_t comp, int width, bool two_lines,
+                       int font, LINE* out);
   // Whether every flagged display machine has held its line long enough and heard its
   // sound out.
   bool commentary_ready(const uint8_t watching[EVENT_SEATS]);
@@ -125,7 +133,7 @@ class MATCH_EVENT_HANDLER {
   int32_t period_end_seen = -1;
   int32_t seat_clock[EVENT_SEATS] = {};
   int32_t hold = 0;
-  int8_t commentary_speed = 125;
+  uint8_t commentary_speed = 125;  // 20..150
 
  private:
   int8_t merge_depth_ = 0;  // combinations made within one raise

@@ -9,6 +9,7 @@
 
 #include "database/staff.h"
 #include "match/engine/match_engine.h"
+#include "match/player/decision_rules.h"
 #include "match/player/match_player.h"
 #include "match/player/on_ball.h"
 #include "match/player/player_math.h"
@@ -32,7 +33,6 @@ constexpr uint64_t BIT_TAKES_ON = 1ull << 27;
 constexpr uint64_t BIT_SHOOTS_FROM_RANGE = 1ull << 29;
 constexpr uint64_t BIT_STAYS_WIDE = 1ull << 34;
 constexpr int STYLE_ALL_OUT_ATTACK = 5;
-enum : int { OPTION_PASS = 1, OPTION_TAKE_ON = 2, OPTION_SHOT = 3, OPTION_RUN = 4 };
 
 // Draws take int ranges; the option scores are wider.
 int32_t draw(int64_t n) { return get_random(int32_t(std::clamp<int64_t>(n, -INT32_MAX, INT32_MAX))); }
@@ -122,6 +122,26 @@ bool take_set_piece(MATCH_PLAYER* p) {
 }
 
 }  // namespace
+
+int goal_line_shot_bonus(int x, int y, int goal_row) {
+  if (y != goal_row || x < 4 || x > 6) return 0;
+  return 5000 - 2000 * std::abs(x - 4);
+}
+
+int best_of_three(int64_t shoot, int64_t run, int64_t take_on, bool run_open, bool take_on_open, int64_t& best) {
+  int choice = OPTION_SHOT;
+  best = shoot;
+  if (run_open && run > best) choice = OPTION_RUN, best = run;
+  if (take_on_open && take_on > best) choice = OPTION_TAKE_ON, best = take_on;
+  return choice;
+}
+
+int doubted_shot_fallback(int16_t last_action, float dribbling, int sd5) {
+  if (last_action == ACTION_TAKE_ON) return OPTION_RUN;
+  const int a = get_random(trunc_int(dribbling));
+  const int b = get_random(50);
+  return a + sd5 < b ? OPTION_TAKE_ON : OPTION_RUN;
+}
 
 bool MATCH_PLAYER::decide_on_ball(int mode) {
   KV3_MATCH_ENGINE& e = *engine;
@@ -323,8 +343,8 @@ bool MATCH_PLAYER::decide_on_ball(int mode) {
   // 12: a header from range, or the goal line near the centre.
   if (h == 4 && D > 1.0f)
     SHOOT += int_of(-750.0 * D * D);
-  else if (grid_y == G && grid_x >= 4 && grid_x <= 6)
-    SHOOT += 5000 - 2000 * std::abs(grid_x - 4);
+  else
+    SHOOT += goal_line_shot_bonus(grid_x, grid_y, G);
 
   // 13
   if (!target && ahead == 0) PASS -= 2000;
@@ -510,13 +530,12 @@ bool MATCH_PLAYER::decide_on_ball(int mode) {
   for (int64_t* score : {&PASS, &RUN, &TAKEON, &SHOOT}) *score += get_random(50 * (20 - sd2));
 
   // 28: the choice; ties go to the shot, then the run, then the take-on.
-  int choice = OPTION_SHOT;
-  int64_t best = SHOOT;
   const bool ball_at_feet = h != 4 && h != -1;
-  if (RUN > best && ball_at_feet && !(grid_x == 4 && grid_y == G)) choice = OPTION_RUN, best = RUN;
-  if (TAKEON > best && ball_at_feet && !e.is_column_clear_ahead(this, true) &&
-      !(action == ACTION_TAKE_ON && e.take_on_count[side] >= 12))
-    choice = OPTION_TAKE_ON, best = TAKEON;
+  const bool run_open = ball_at_feet && !(grid_x == 4 && grid_y == G);
+  const bool take_on_open = ball_at_feet && !e.is_column_clear_ahead(this, true) &&
+                            !(action == ACTION_TAKE_ON && e.take_on_count[side] >= 12);
+  int64_t best = 0;
+  int choice = best_of_three(SHOOT, RUN, TAKEON, run_open, take_on_open, best);
   bool checks_on_shot = true;
   if (action != ACTION_TAKE_ON && h == -1) {
     choice = OPTION_TAKE_ON;
@@ -551,13 +570,8 @@ bool MATCH_PLAYER::decide_on_ball(int mode) {
           action = ACTION_INTO_SPACE;
           pass_into_space(int8_t(h), false);
           return false;
-        } else if (action == ACTION_TAKE_ON) {
-          // Never two take-ons in a row.
-          choice = OPTION_RUN;
         } else {
-          const int a = get_random(trunc_int(dribbling));
-          const int b = get_random(50);
-          choice = a + sd5 < b ? OPTION_TAKE_ON : OPTION_RUN;
+          choice = doubted_shot_fallback(action, dribbling, sd5);
         }
       }
     }

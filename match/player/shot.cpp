@@ -339,8 +339,9 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
 
   // 22: on target.
   if (on_target) {
-    const SHOT_CONTEXT ctx{keeper, save, state, deceived, great, good, mode, kind, path, outcome, build_up,
-                           yards, height_class, deflector, assisted, dgoal};
+    const SHOT_CONTEXT ctx{keeper, save,      state,    deceived, great,       good,            mode,
+                           kind,   path,      outcome,  build_up, yards,       height_class,    deflector,
+                           assisted, dgoal,   old_freedom, marker_count_in, marker_list};
     const int ended = finish_on_target(*this, ctx, score);
     if (ended == SHOT_RETAKE) return retake();
     return ended == SHOT_GOAL;
@@ -394,15 +395,32 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
     e.rebound = 1;
     return false;
   }
+  const bool set_piece = e.set_piece_source == 5 || e.set_piece_source == 6 || e.set_piece_source == 7;
+  MATCH_PLAYER* fooled = deceived && state == 0 && keeper_in_goal && !set_piece ? keeper : nullptr;
   miss_commentary(*this, outcome, kind, old_freedom, marker_count_in, marker_list, build_up && path == 0,
-                  e.move_counter > 1680);
+                  e.move_counter > 1680, fooled);
   e.set_ball_cell(4, side == 0 ? 12 : -1);
   e.ball_out_of_play(int8_t(side));
   return false;
 }
 
+bool marker_lines(MATCH_PLAYER& p, int kind, int16_t old_freedom, int marker_count, MATCH_PLAYER** markers) {
+  KV3_MATCH_ENGINE& e = *p.engine;
+  const int n = std::clamp(marker_count, 0, MAX_MARKERS);
+  if (old_freedom >= -135 || kind == 58 || n == 0 || !markers || get_random(n * n + 4) == 0) return false;
+  if (n == 1 || (n == 2 && get_random(2) == 0))
+    shot_raise(e, 8532, &p, markers[0]);
+  else if (n == 2)
+    shot_raise(e, 8533, markers[0], markers[1]);
+  else
+    shot_raise(e, 8498, &p);
+  for (int i = 0; i < n; ++i)
+    if (markers[i]) raise_first_story(*markers[i], {8607, 8608, 8624, 8627, 8628, 8629});
+  return true;
+}
+
 void miss_commentary(MATCH_PLAYER& p, int outcome, int kind, int16_t old_freedom, int marker_count,
-                     MATCH_PLAYER** markers, bool build_up_clear, bool long_build_up) {
+                     MATCH_PLAYER** markers, bool build_up_clear, bool long_build_up, MATCH_PLAYER* fooled_keeper) {
   KV3_MATCH_ENGINE& e = *p.engine;
   const bool penalty = kind == 51;
   if (penalty) {
@@ -413,18 +431,7 @@ void miss_commentary(MATCH_PLAYER& p, int outcome, int kind, int16_t old_freedom
     return;
   }
   const int n = std::clamp(marker_count, 0, MAX_MARKERS);
-  auto marker_lines = [&]() {
-    if (old_freedom >= -135 || kind == 58 || n == 0 || !markers || get_random(n * n + 4) == 0) return false;
-    if (n == 1 || (n == 2 && get_random(2) == 0))
-      shot_raise(e, 8532, &p, markers[0]);
-    else if (n == 2)
-      shot_raise(e, 8533, markers[0], markers[1]);
-    else
-      shot_raise(e, 8498, &p);
-    for (int i = 0; i < n; ++i)
-      if (markers[i]) raise_first_story(*markers[i], {8607, 8608, 8624, 8627, 8628, 8629});
-    return true;
-  };
+  auto marker_lines = [&]() { return ::marker_lines(p, kind, old_freedom, n, markers); };
   auto chance_line = [&]() {
     if (p.goals == 2 && e.tick / 11 > 50)
       shot_raise(e, 8159, &p, nullptr, 2);
@@ -463,6 +470,7 @@ void miss_commentary(MATCH_PLAYER& p, int outcome, int kind, int16_t old_freedom
     shot_raise(e, 8157, &p);
     raise_first_story(p, {8606, 8625, 8626, 8631});
   } else {
+    if (fooled_keeper) shot_raise(e, 8405, fooled_keeper);
     marker_lines();
   }
 }

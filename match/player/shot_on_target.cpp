@@ -1,6 +1,10 @@
 // A shot on target: the keeper's save bands and the scorer's bookkeeping limits.
 #include <algorithm>
 
+#include <cstring>
+
+#include "database/database.h"
+#include "database/name_record.h"
 #include "database/staff.h"
 #include "match/engine/match_engine.h"
 
@@ -46,6 +50,26 @@ void goal_form_step(MATCH_PLAYER* p, int step) {
 void goal_count(MATCH_PLAYER& p, int step) {
   for (int16_t& t : p.goal_tallies) t = int16_t(t + step);
   p.goals = uint8_t(p.goals + step);
+}
+
+// The commentators' running joke: a scorer of this one surname gets a line of his own.
+constexpr const char* kJokeSurname = "Fizzlewick";
+
+bool has_joke_surname(const MATCH_PLAYER& p) {
+  const NAME_RECORD* name = second_name_of(p.person);
+  return name && std::strncmp(name->text, kJokeSurname, sizeof name->text) == 0;
+}
+
+// The crowd's story line of each side, the first of the club's stories the goal bears out.
+void goal_crowd_stories(KV3_MATCH_ENGINE& e, uint8_t scoring) {
+  for (const uint8_t side : {scoring, uint8_t(1 - scoring)})
+    for (int16_t id = 8611; id <= 8623; ++id) {
+      int32_t value = 0;
+      if (e.may_raise_crowd_event(side, id, value)) {
+        e.raise(id, -1, int8_t(side), -1, -1, value);
+        break;
+      }
+    }
 }
 
 }  // namespace
@@ -129,6 +153,16 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
       goal_credit(k, penalty ? 1300 : 200);
       keeper_events(8466, 8464, 8165);
       shooter_stories();
+      if ((s.mode == 1 || s.mode == 2) && !penalty) {
+        if (e.move_counter > 1680) {
+          e.raise(8224, -1, int8_t(p.side));
+        } else if (s.kind != 58 && p.shot_placement > 250) {
+          goal_raise(e, 8157, &p);
+          raise_first_story(p, {8606, 8625, 8626, 8631});
+        } else {
+          marker_lines(p, s.kind, s.old_freedom, s.marker_count, s.markers);
+        }
+      }
       if (retakes) return SHOT_RETAKE;
       if (s.mode != 3 && s.mode != 4) k->take_ball();
       return SHOT_SAVED;
@@ -234,6 +268,10 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
       goal_form_step(&p, get_random(4));
     } else if (!deflected) {
       goal_raise(e, s.mode == 1 ? 8140 : 8441, &p);
+      if (e.live) {
+        const int draw = get_random(s.mode == 1 ? 3 : 8);
+        if ((s.mode == 1 ? draw != 0 : draw == 0) && has_joke_surname(p)) goal_raise(e, 8556, &p);
+      }
     } else {
       goal_raise(e, s.mode == 1 ? 8141 : 8442, toucher);
     }
@@ -246,10 +284,38 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
     take_back();
     return SHOT_RETAKE;
   }
+  int own = 0, theirs = 0;
+  uint8_t away_lead = 0, aggregate = 0, first_leg = 0;
+  e.get_score_state(p.side, own, theirs, away_lead, aggregate, first_leg, false);
+  // A goal scored while a decision is pending does not stand. The referee may say so at
+  // any of five moments; by the last he always has.
+  auto struck_off = [&](bool certain) {
+    if (s.mode != 2) return false;
+    if (!certain) {
+      const int now = get_random(3);
+      if (now == 0) return false;
+    }
+    if (e.get_fouled_side() == -1) return false;
+    e.raise(8429, -1, int8_t(p.side));
+    const int8_t favoured = e.get_fouled_side();
+    e.award_free_kick();
+    if (favoured == int8_t(p.side)) {
+      e.raise(8415, -1, int8_t(p.side));
+      if (get_random(own - theirs + 3) > 0) e.raise(8409, -1, int8_t(p.side));
+      e.spread_pressure(&p, 3.0f);
+    } else if (own - 1 == theirs || own - 1 == theirs + 1) {
+      if (get_random(40) == 0) e.raise(8409, -1, int8_t(p.side));
+      e.spread_pressure(&p, 1.45f);
+    }
+    p.protest_decision(0);
+    take_back();
+    return true;
+  };
+  if (struck_off(false)) return SHOT_SAVED;
   if (s.path == 0 && s.yards >= 20)
     goal_raise(e, s.yards <= 25 ? 8095 : s.yards <= 40 ? 8096 : 8097, &p, s.yards);
+  if (struck_off(false)) return SHOT_SAVED;
 
-  // 13: a goal scored while a decision is pending does not stand.
   // 11: landmarks of the scorer's goal tallies.
   if (counted) {
     const int t0 = p.goal_tallies[0], t1 = p.goal_tallies[1], t2 = p.goal_tallies[2], t3 = p.goal_tallies[3],
@@ -277,40 +343,25 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
     }
     raise_first_story(p, {8607, 8608, 8609, 8624, 8627, 8628, 8629});
   }
+  if (struck_off(false)) return SHOT_SAVED;
   // 12: a keeper caught out of position.
   if (s.keeper_state != 0 && keeper_in_goal && !e.keeper_flag) goal_raise(e, 8161, k, s.keeper_state);
-  int own = 0, theirs = 0;
-  uint8_t away_lead = 0, aggregate = 0, first_leg = 0;
-  e.get_score_state(p.side, own, theirs, away_lead, aggregate, first_leg, false);
-  if (s.mode == 2 && e.get_fouled_side() != -1) {
-    e.raise(8429, -1, int8_t(p.side));
-    const int8_t favoured = e.get_fouled_side();
-    e.award_free_kick();
-    if (favoured == int8_t(p.side)) {
-      e.raise(8415, -1, int8_t(p.side));
-      if (get_random(own - theirs + 3) > 0) e.raise(8409, -1, int8_t(p.side));
-      e.spread_pressure(&p, 3.0f);
-    } else if (own - 1 == theirs || own - 1 == theirs + 1) {
-      if (get_random(40) == 0) e.raise(8409, -1, int8_t(p.side));
-      e.spread_pressure(&p, 1.45f);
-    }
-    p.protest_decision(0);
-    take_back();
-    return SHOT_SAVED;
-  }
-  // 14: the scoreline.
+  if (struck_off(false)) return SHOT_SAVED;
+
+  // The scoreline. A first leg says nothing of the tie; a lead on away goals counts as
+  // the one goal that decides it, and a level aggregate keeps a draw from mattering.
   const int minute = e.tick / 11;
   const bool normal_time = e.period_end == 990;
   const int lead = own - theirs;
   if (e.golden_goal_scored) {
     e.raise(8146, -1, int8_t(p.side));
-  } else if (!away_lead && lead == 2 && ((minute >= 70 && normal_time) || minute >= 106)) {
+  } else if (!first_leg && lead == 2 && ((minute >= 70 && normal_time) || minute >= 106)) {
     e.raise(8144, -1, int8_t(p.side));
     e.scale_side_pressure(other, 1.55f);
-  } else if (!away_lead && (lead == 1 || aggregate) && ((minute >= 80 && normal_time) || minute >= 110)) {
+  } else if (!first_leg && (lead == 1 || away_lead) && ((minute >= 80 && normal_time) || minute >= 110)) {
     e.raise(8145, -1, int8_t(p.side));
     e.scale_side_pressure(other, 1.45f);
-  } else if (!away_lead && lead == 0 && !aggregate && minute >= 70 && !first_leg) {
+  } else if (!first_leg && lead == 0 && !away_lead && minute >= 70 && !aggregate) {
     const bool late = (minute >= 85 && minute <= 89) || minute >= 115;
     const bool fewer = e.count_players_on_pitch(p.side) < e.count_players_on_pitch(other);
     if (fewer)
@@ -318,12 +369,25 @@ int finish_on_target(MATCH_PLAYER& p, const SHOT_CONTEXT& s, int16_t score) {
     else
       e.raise(late ? 8152 : 8150, -1, int8_t(p.side));
     e.scale_side_pressure(other, fewer ? (late ? 1.65f : 1.4f) : (late ? 1.45f : 1.35f));
-  } else if (!away_lead && (lead == -1 || lead == -2) &&
+  } else if (!first_leg && (lead == -1 || lead == -2) &&
              (minute >= 80 || (minute >= 70 && own == 1) || (minute >= 60 && own == 1 && theirs == 3))) {
     e.raise((minute >= 85 && minute <= 89) || minute >= 115 ? 8155 : 8154, -1, int8_t(p.side));
-  } else if (aggregate && minute < 80) {
+  } else if (away_lead && minute < 80) {
     e.raise(8156, -1, int8_t(p.side));
     e.scale_side_pressure(other, 1.45f);
+  }
+  if (struck_off(true)) return SHOT_SAVED;
+
+  // The keeper fooled, the crowds' stories, and the scoring side's manager.
+  if (s.deceived && s.keeper_state == 0 && keeper_in_goal) goal_raise(e, 8405, k);
+  goal_crowd_stories(e, p.side);
+  const int margin = get_random(5);
+  if (lead > margin + 2 && get_random(7) == 0) {
+    e.raise(8471, -1, int8_t(p.side));
+  } else {
+    const int late = get_random(minute);
+    const int calm = get_random(50);
+    if (late > calm) e.raise(8470, -1, int8_t(p.side));
   }
   // 16: the kick-off.
   e.possession_side = int8_t(other);

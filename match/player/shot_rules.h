@@ -56,6 +56,9 @@ struct SHOT_CONTEXT {
   MATCH_PLAYER* deflector;
   bool assisted;
   float goal_distance;
+  int16_t old_freedom;   // the shooter's freedom and markers before the ball left his foot
+  int marker_count;
+  MATCH_PLAYER** markers;
 };
 enum : int { SHOT_SAVED = 0, SHOT_GOAL = 1, SHOT_RETAKE = 2 };
 // The keeper or the net: returns SHOT_GOAL for a goal that stands, SHOT_RETAKE when the kick
@@ -63,6 +66,10 @@ enum : int { SHOT_SAVED = 0, SHOT_GOAL = 1, SHOT_RETAKE = 2 };
 int finish_on_target(MATCH_PLAYER& shooter, const SHOT_CONTEXT& shot, int16_t score);
 // Raises the first of the player's story events whose check holds.
 bool raise_first_story(MATCH_PLAYER& p, std::initializer_list<int16_t> ids);
-// The commentary of a shot that goes wide or over in open play.
+// The lines about the men who marked a shooter under pressure (old freedom below -135):
+// false when they do not apply.
+bool marker_lines(MATCH_PLAYER& p, int kind, int16_t old_freedom, int marker_count, MATCH_PLAYER** markers);
+// The commentary of a shot that goes wide or over in open play; fooled_keeper names a keeper
+// in goal whom the shot deceived in open play.
 void miss_commentary(MATCH_PLAYER& p, int outcome, int kind, int16_t old_freedom, int marker_count,
-                     MATCH_PLAYER** markers, bool build_up_clear, bool long_build_up);
+                     MATCH_PLAYER** markers, bool build_up_clear, bool long_build_up, MATCH_PLAYER* fooled_keeper);

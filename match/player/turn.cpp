@@ -1,9 +1,7 @@
 // A player's turn in a tick: off the ball he stands, rests, supports the attack or defends;
-// on it he decides what to do with the ball. Also the take-on and the station column a
-// player drifts to by the sides of the pitch he likes.
+// on it he decides what to do with the ball. Also the take-on.
 #include <algorithm>
 
-#include "database/player.h"
 #include "database/staff.h"
 #include "match/engine/match_engine.h"
 #include "match/player/match_player.h"
@@ -148,6 +146,7 @@ void MATCH_PLAYER::take_on(bool time_wasting) {
   c.challenger = e.get_opposition_challenge(this, side, ACTION_TAKE_ON, c.carrier_ticks, c.challenger_ticks,
                                             c.strength, c.kind, c.flag, false);
   MATCH_PLAYER* x = c.challenger;
+  e.injury_risk(this, ACTION_TAKE_ON, x, c.kind, x == nullptr);
   const int strength = x ? c.strength : 0;
   if (x) {
     const bool wins = strength >= attack;
@@ -201,4 +200,3 @@ void MATCH_PLAYER::take_on(bool time_wasting) {
     e.ball_height = 0;
   }
 }
-

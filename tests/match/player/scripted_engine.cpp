@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "match/match_day.h"
+
 namespace {
 SCRIPTED_ENGINE g_engine_script;
 }  // namespace
@@ -47,6 +49,8 @@ KV3_MATCH_ENGINE::~KV3_MATCH_ENGINE() {
 
 // The game's simulated matches: the scripted engine plays none.
 bool play_simulated_match(FIXTURE*, MATCH_RECORD*) { return false; }
+// Nor any match of a match day.
+MATCH_DAY_ENGINE engine_match_day_calls() { return {}; }
 
 int KV3_MATCH_ENGINE::walk_pass_line(int8_t, int8_t, int8_t, int8_t) {
   return g_engine_script.answer("walk_pass_line");
@@ -125,4 +129,11 @@ int KV3_MATCH_ENGINE::walk_shot_line(const MATCH_PLAYER* shooter, int16_t) {
   const int place = g_engine_script.answers.count("shot_blocker") ? g_engine_script.answer("shot_blocker") : -1;
   last_blocker = place >= 0 && place < SQUAD_PLACES ? &players[1 - shooter->side][place] : nullptr;
   return result;
+}
+
+// The crowd's story lines: the id "may_raise_crowd_event" answers is allowed (0: none).
+bool KV3_MATCH_ENGINE::may_raise_crowd_event(uint8_t, int16_t id, int32_t& value_out) {
+  const bool allowed = g_engine_script.answer("may_raise_crowd_event") == id;
+  if (allowed) value_out = id - 8600;
+  return allowed;
 }

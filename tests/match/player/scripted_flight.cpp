@@ -10,10 +10,13 @@ uint8_t KV3_MATCH_ENGINE::award_free_kick() { return uint8_t(scripted_engine().a
 
 int KV3_MATCH_ENGINE::get_score_state(uint8_t side, int& own, int& opponents, uint8_t& away_lead, uint8_t& aggregate,
                                       uint8_t& first_leg, bool add_one) const {
-  scripted_engine().answer("get_score_state");
+  // The answer's bits: 1 away lead, 2 aggregate, 4 first leg.
+  const int flags = scripted_engine().answer("get_score_state");
   own = side_stats[side].goals + (add_one ? 1 : 0);
   opponents = side_stats[1 - side].goals;
-  away_lead = aggregate = first_leg = 0;
+  away_lead = uint8_t(flags & 1);
+  aggregate = uint8_t((flags >> 1) & 1);
+  first_leg = uint8_t((flags >> 2) & 1);
   return own - opponents;
 }
 

@@ -129,7 +129,8 @@ TEST_F(Shoot, ParryCornerAndCatch) {
     engine->restart_kind = RESTART_NONE;
     engine->rebound = 0;
     engine->ball_holder = nullptr;
-    const SHOT_CONTEXT shot{&k, 100, 0, false, false, false, r.mode, 22, 0, 1, false, 20, 6, nullptr, false, 2.0f};
+    const SHOT_CONTEXT shot{&k, 100, 0, false, false, false, r.mode, 22, 0, 1, false, 20, 6, nullptr, false, 2.0f,
+                            0, 0, nullptr};
     EXPECT_EQ(finish_on_target(p, shot, r.score), r.result) << r.score << " mode " << r.mode;
     EXPECT_EQ(+engine->restart_kind, +r.restart) << r.score;
     EXPECT_EQ(engine->rebound != 0, r.rebound) << r.score;
@@ -145,6 +146,95 @@ TEST_F(Shoot, GoldenGoalIsFlaggedAtOnce) {
   EXPECT_TRUE(p.shoot(22, 1000, 8070, 1, 0, nullptr));
   EXPECT_EQ(+engine->golden_goal_scored, 1);
   EXPECT_TRUE(scripted_engine().raised(8146));
+}
+
+TEST_F(Shoot, ChallengeBeforeTheShotWinsTheBallOrOnlyHoldsTheChallengerUp) {
+  // A challenge below his hold on the ball is not judged; it tackles a weaker shot.
+  struct Row {
+    int16_t score;
+    bool stopped;
+  };
+  for (const Row r : {Row{100, true}, Row{1000, false}}) {
+    reset_scripted_engine();
+    MATCH_PLAYER& p = shooter();
+    p.space = 200;
+    MATCH_PLAYER& x = put(1, 4, 4, 4, 9, POSITION_DEFENDER);
+    x.tackles = 0;
+    auto& a = scripted_engine().answers;
+    a["get_opposition_challenge"] = {5};
+    a["challenge_strength"] = {150};
+    a["challenge_kind"] = {34};
+    a["challenge_challenger_ticks"] = {2};
+    p.shoot(22, r.score, 8070, 1, 0, nullptr);
+    EXPECT_EQ(scripted_engine().count("walk_shot_line"), r.stopped ? 0 : 1) << r.score;
+    EXPECT_EQ(+p.shots, r.stopped ? 0 : 1) << r.score;
+    EXPECT_EQ(+x.tackles, r.stopped ? 1 : 0) << r.score;
+    EXPECT_NE(engine->ball_holder, &p);
+    if (!r.stopped) {
+      EXPECT_EQ(+x.busy_ticks, 2);
+    }
+  }
+}
+
+TEST_F(Shoot, FouledThirtyFiveYardRunUpBecomesAPenaltyOfTheShootOut) {
+  MATCH_PLAYER& p = shooter();
+  engine->referee.engine = engine.get();
+  p.space = -200;   // every challenge is judged
+  put(1, 4, 4, 4, 9, POSITION_DEFENDER);
+  auto& a = scripted_engine().answers;
+  a["get_opposition_challenge"] = {5};
+  a["challenge_strength"] = {150};
+  a["challenge_kind"] = {48};   // a foul the referee all but always gives
+  p.shoot(22, 100, 8070, 4, 0, nullptr);
+  EXPECT_TRUE(scripted_engine().raised(8058));
+  EXPECT_EQ(scripted_engine().count("get_opposition_challenge"), 1);   // the penalty is never challenged
+  EXPECT_EQ(scripted_engine().count("walk_shot_line"), 0);
+  EXPECT_EQ(+engine->shootout_taken[0], 1);                             // one kick: the penalty
+  EXPECT_EQ(+p.shots, 0);
+}
+
+TEST_F(Shoot, OffsideBehindTheShotIsPendingAndItsGoalStruckOff) {
+  MATCH_PLAYER& p = shooter();
+  engine->referee.engine = engine.get();
+  engine->offside_line[0] = 10;
+  MATCH_PLAYER& mate = put(0, 8, 8, 3, 11);
+  scripted_engine().defaults["count_players_beyond_row"] = 1;
+  EXPECT_FALSE(p.shoot(22, 1000, 8070, 1, 0, nullptr));
+  EXPECT_EQ(engine->pending_foul.offender, &mate);
+  EXPECT_EQ(+engine->pending_foul.kind, 8);
+  EXPECT_TRUE(scripted_engine().raised(8429));
+  EXPECT_EQ(+p.goals, 0);
+  EXPECT_EQ(+engine->side_stats[0].goals, 0);
+  EXPECT_EQ(+engine->restart_kind, +RESTART_NONE);
+}
+
+TEST_F(Shoot, WideShotThatFooledTheKeeperInOpenPlayTellsOfIt) {
+  MATCH_PLAYER& p = shooter();
+  MATCH_PLAYER& k = engine->players[1][0];
+  p.shot_placement = 0;
+  for (MATCH_PLAYER* fooled : {&k, static_cast<MATCH_PLAYER*>(nullptr)}) {
+    reset_scripted_engine();
+    miss_commentary(p, 6, 22, 0, 0, nullptr, false, false, fooled);
+    EXPECT_EQ(scripted_engine().raised(8405), fooled != nullptr);
+  }
+}
+
+TEST_F(Shoot, LongShotHangsInTheAirWhileTheOthersMove) {
+  // From row 4 the shot is 65 yards out, always long; from row 9, 20 yards, never.
+  for (int from_row : {4, 9}) {
+    reset_scripted_engine();
+    MATCH_PLAYER& p = shooter();
+    p.place_in_cell(4, int8_t(from_row));
+    p.take_ball();
+    MATCH_PLAYER& back = put(1, 5, 5, 4, 6, POSITION_DEFENDER);
+    back.condition = 10000;                  // fresh: he never stands idle
+    back.skill_draws[DRAW_REACH] = 1;        // nor rests
+    back.skill_draws[DRAW_AGILITY] = 1;      // and sees where he goes
+    scripted_engine().defaults["get_formation_cell"] = scripted_cell(4, 10);
+    p.shoot(22, 1000, 8070, 1, 0, nullptr);
+    EXPECT_EQ(+back.grid_y, from_row == 4 ? 7 : 6) << from_row;
+    EXPECT_EQ(+engine->ball_height, 0) << from_row;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,259 @@
+// Full matches between sides of the match world, each from the same world state: the
+// people, clubs and officials a match changes are put back before every match, and the
+// managers it writes to are made afresh. Shared by the plausibility report and the
+// full-match benchmark.
+#pragma once
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comp/fixture.h"
+#include "comp/key_nation.h"
+#include "database/club.h"
+#include "database/comp_record.h"
+#include "database/database.h"
+#include "database/db_files.h"
+#include "database/official.h"
+#include "database/player.h"
+#include "database/staff.h"
+#include "game/game_globals.h"
+#include "match/engine/match_engine.h"
+#include "match/engine/match_events.h"
+#include "match/officials.h"
+#include "match/player/match_player.h"
+#include "people/player_stats.h"
+#include "platform/failure.h"
+#include "platform/textutil.h"
+
+// FNV-1a, 64 bits.
+struct Fnv64 {
+  uint64_t h = 1469598103934665603ull;
+  void add(const void* data, std::size_t n) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+      h ^= p[i];
+      h *= 1099511628211ull;
+    }
+  }
+  template <typename T>
+  void value(T v) {
+    add(&v, sizeof v);
+  }
+};
+
+// What one match leaves, for the report's figures.
+struct MatchFigures {
+  int goals[2] = {0, 0};
+  int shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, penalties = 0, injuries = 0;
+  int subs[2] = {0, 0};
+  int subs_allowed = 0;
+  bool possession_bad = false, rating_bad = false, abandoned = false, finished = false;
+};
+
+class FullMatchWorld {
+ public:
+  // Loads the match world from `worlds` and the events file from `data`.
+  FullMatchWorld(const std::string& worlds, const std::string& data) {
+    set_message_box_sink(MessageBoxSink::log);
+    temp_ = (std::filesystem::temp_directory_path() / ("kv_full_match_" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(temp_);
+    setenv("KV3_TEMP", temp_.c_str(), 1);
+    setenv("KV3_DATA", data.c_str(), 1);
+    if (!load_database((worlds + "/match").c_str(), 0)) std::abort();
+    if (!create_key_nation_table() || !number_active_groups()) std::abort();
+    adopt();
+  }
+  // The match world already loaded, as it stands.
+  FullMatchWorld() { adopt(); }
+  FullMatchWorld(const FullMatchWorld&) = delete;
+  FullMatchWorld& operator=(const FullMatchWorld&) = delete;
+  ~FullMatchWorld() {
+    destroy_officials_manager();
+    destroy_player_stats();
+    std::error_code ec;
+    if (!temp_.empty()) std::filesystem::remove_all(temp_, ec);
+  }
+
+  // The pair of seed s: even seeds sides of next reputations, odd seeds graded gaps of
+  // one, two or three fifths of the division. band 0 is the near-equal pair.
+  struct Pair {
+    int32_t home, away;
+    int band;
+    int stronger;  // the side of the higher reputation, -1 equal
+  };
+  Pair pair_of(int32_t seed) const {
+    uint32_t x = uint32_t(seed) * 2654435761u + 12345u;
+    auto next = [&x](uint32_t n) {
+      x = x * 1103515245u + 12345u;
+      return (x >> 8) % n;
+    };
+    const int n = int(clubs_.size());
+    const int band = seed % 2 == 0 ? 0 : 1 + int(next(3));
+    const int distance = band == 0 ? 1 : std::max(1, band * n / 5);
+    const int low = int(next(uint32_t(n - distance)));
+    int32_t a = clubs_[std::size_t(low)], b = clubs_[std::size_t(low + distance)];
+    const bool swap = next(2) == 1;
+    Pair p{swap ? b : a, swap ? a : b, band, -1};
+    const int16_t rh = db_clubs[p.home].reputation, ra = db_clubs[p.away].reputation;
+    p.stronger = rh == ra ? -1 : rh > ra ? 0 : 1;
+    return p;
+  }
+
+  // The world as it was loaded, with fresh managers.
+  void restore() {
+    for (Kept& k : kept_) {
+      // A table moved or resized since it was kept cannot be put back.
+      if (*k.table != k.where || std::size_t(*k.count) * k.record_size != k.bytes.size()) std::abort();
+      std::memcpy(k.where, k.bytes.data(), k.bytes.size());
+    }
+    destroy_officials_manager();
+    officials_manager = new OFFICIALS_MANAGER();  // the pools stand: fresh seasons only
+    create_player_stats();
+  }
+
+  FIXTURE fixture_of(const Pair& p, int32_t seed) const {
+    FIXTURE f = new_fixture();
+    f.comp_id = division_;
+    f.home_id = p.home;
+    f.away_id = p.away;
+    f.stadium_id = db_clubs[p.home].stadium;
+    f.day = 250;
+    f.year = 2000;
+    f.rules = 0x0035;
+    f.referee = db_official_count > 0 ? int16_t(seed % db_official_count) : -1;
+    return f;
+  }
+
+  // One match from the restored world under the seed: tick by tick, or the quick result.
+  struct Match {
+    FIXTURE fixture;
+    std::unique_ptr<MATCH_EVENT_HANDLER> handler;
+    std::unique_ptr<KV3_MATCH_ENGINE> engine;
+    uint8_t result = 0;
+  };
+  // Restores the world and starts the match; false when it does not start.
+  bool start(const Pair& p, int32_t seed, bool quick, Match& m) {
+    restore();
+    m.fixture = fixture_of(p, seed);
+    seed_random(seed);
+    m.handler = std::make_unique<MATCH_EVENT_HANDLER>(false);
+    m.handler->mode = 3;  // nobody watches
+    m.engine = std::make_unique<KV3_MATCH_ENGINE>();
+    m.result = 0;
+    return m.engine->start_match(&m.fixture, quick, m.handler.get(), false) == 1;
+  }
+  // Steps until the match is over or abandoned.
+  static void run(Match& m) {
+    uint8_t result = STEP_PLAYED;
+    for (int calls = 0; calls < 100000 && result != STEP_OVER && result != STEP_ABANDONED; ++calls)
+      result = m.engine->step(-1);
+    m.result = result;
+  }
+  // The figures; the digest takes the events, the result and every player's marks and counters.
+  static MatchFigures finish(Match& m, Fnv64* digest) {
+    MatchFigures out;
+    out.finished = m.result == STEP_OVER || m.result == STEP_ABANDONED;
+    out.abandoned = m.result == STEP_ABANDONED;
+    figures(*m.engine, m.fixture, out);
+    if (digest) {
+      const MATCH_EVENT_HANDLER& h = *m.handler;
+      digest->add(h.stored, sizeof(MATCH_EVENT) * std::size_t(std::max<int16_t>(0, h.stored_count)));
+      digest->add(&m.fixture.home_goals, 10);  // the result bytes, goals to aggregate
+      for (int s = 0; s < SIDES; ++s)
+        for (const MATCH_PLAYER& mp : m.engine->players[s]) {
+          digest->value(mp.match_rating);
+          digest->value(mp.rating_mark);
+          digest->add(&mp.passes, std::size_t(&mp.fouled - &mp.passes) + 1);
+          digest->value(mp.bookings);
+          digest->value(mp.red_cards);
+          digest->value(mp.minute_on);
+          digest->value(mp.minute_off);
+          digest->value(mp.injured_off);
+        }
+    }
+    m.engine.reset();
+    m.handler.reset();
+    return out;
+  }
+  MatchFigures play(const Pair& p, int32_t seed, bool quick, Fnv64* digest) {
+    Match m;
+    if (!start(p, seed, quick, m)) return MatchFigures{};
+    run(m);
+    return finish(m, digest);
+  }
+
+ private:
+  void adopt() {
+    for (int32_t c = 0; c < db_comp_count && division_ < 0; ++c)
+      if (std::strcmp(db_comps[c].name, "English Premier Division") == 0) division_ = c;
+    if (division_ < 0) std::abort();
+    for (int32_t c = 0; c < db_club_count; ++c)
+      if (db_clubs[c].division == division_) clubs_.push_back(c);
+    if (clubs_.size() < 2) std::abort();
+    // By reputation, strongest last; ties by index.
+    std::stable_sort(clubs_.begin(), clubs_.end(),
+                     [](int32_t a, int32_t b) { return db_clubs[a].reputation < db_clubs[b].reputation; });
+    // The referee pools rebuild the officials' table once; it stands from then on.
+    create_officials_manager(nullptr);
+    keep(&db_clubs, &db_club_count);
+    keep(&db_staff, &db_staff_count);
+    keep(&db_players, &db_player_count);
+    keep(&db_non_players, &db_non_player_count);
+    keep(&db_officials, &db_official_count);
+    keep(&db_comps, &db_comp_count);
+  }
+
+  struct Kept {
+    void* const* table;
+    const int32_t* count;
+    void* where;
+    std::size_t record_size;
+    std::vector<uint8_t> bytes;
+  };
+  template <typename T>
+  void keep(T** table, const int32_t* count) {
+    if (!*table || *count <= 0) return;
+    const auto* p = reinterpret_cast<const uint8_t*>(*table);
+    kept_.push_back({reinterpret_cast<void* const*>(table), count, *table, sizeof(T),
+                     std::vector<uint8_t>(p, p + sizeof(T) * std::size_t(*count))});
+  }
+
+  static void figures(const KV3_MATCH_ENGINE& e, const FIXTURE& f, MatchFigures& out) {
+    out.goals[0] = f.home_goals == 255 ? 0 : f.home_goals;
+    out.goals[1] = f.away_goals == 255 ? 0 : f.away_goals;
+    int possession = 0;
+    for (int s = 0; s < SIDES; ++s) {
+      const SIDE_STATS& st = e.side_stats[s];
+      out.shots += st.shots;
+      out.on_target += st.shots_on_target;
+      out.fouls += st.fouls;
+      out.yellow += st.yellow_cards;
+      out.red += st.sent_off;
+      out.penalties += st.penalties_awarded;
+      possession += st.possession[3][0];
+      if (st.possession[3][0] > 100) out.possession_bad = true;
+      for (int place = 0; place < SQUAD_PLACES; ++place) {
+        const MATCH_PLAYER& mp = e.players[s][place];
+        if (!mp.person) continue;
+        const bool played = place < 11 || mp.minute_on >= 0;
+        if (place >= 11 && mp.minute_on >= 0) ++out.subs[s];
+        if (mp.injured_off) ++out.injuries;
+        if (played && (mp.rating_mark < 1 || mp.rating_mark > 10)) out.rating_bad = true;
+      }
+    }
+    if (!e.quick_result && (possession < 99 || possession > 101)) out.possession_bad = true;
+    out.subs_allowed = (f.rules >> 4) & 0x0F;
+  }
+
+  std::string temp_;
+  int32_t division_ = -1;
+  std::vector<int32_t> clubs_;
+  std::vector<Kept> kept_;
+};

@@ -1,0 +1,122 @@
+// match_report: for seeds 1..N one full tick-by-tick match and one quick result between a
+// pair of the match world's sides drawn by the seed, each from the same world state; prints
+// the figures as "name value" lines and a digest of every match's events, result and player
+// marks, which two runs must share.
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tools/match_report/full_match.h"
+
+namespace {
+
+struct Totals {
+  int64_t matches = 0, goals[2] = {0, 0}, wins[3] = {0, 0, 0}, nil_nil = 0, five_plus = 0;
+  int64_t shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, penalties = 0, injuries = 0;
+  int injuries_max = 0, subs_max = 0, subs_over = 0;
+  int64_t possession_bad = 0, rating_bad = 0, abandoned = 0, unfinished = 0;
+  int64_t band_matches[4] = {}, band_stronger_wins[4] = {};
+
+  void add(const MatchFigures& m, const FullMatchWorld::Pair& p) {
+    ++matches;
+    goals[0] += m.goals[0];
+    goals[1] += m.goals[1];
+    const int outcome = m.goals[0] > m.goals[1] ? 0 : m.goals[0] == m.goals[1] ? 1 : 2;
+    ++wins[outcome];
+    nil_nil += m.goals[0] + m.goals[1] == 0;
+    five_plus += m.goals[0] + m.goals[1] >= 5;
+    shots += m.shots;
+    on_target += m.on_target;
+    fouls += m.fouls;
+    yellow += m.yellow;
+    red += m.red;
+    penalties += m.penalties;
+    injuries += m.injuries;
+    if (m.injuries > injuries_max) injuries_max = m.injuries;
+    for (int s = 0; s < 2; ++s) {
+      if (m.subs[s] > subs_max) subs_max = m.subs[s];
+      if (m.subs[s] > m.subs_allowed) ++subs_over;
+    }
+    possession_bad += m.possession_bad;
+    rating_bad += m.rating_bad;
+    abandoned += m.abandoned;
+    unfinished += !m.finished;
+    if (p.stronger >= 0) {
+      ++band_matches[p.band];
+      band_stronger_wins[p.band] += (p.stronger == 0 && outcome == 0) || (p.stronger == 1 && outcome == 2);
+    }
+  }
+  void print(const char* prefix) const {
+    const double n = matches > 0 ? double(matches) : 1.0;
+    auto line = [prefix](const char* name, double v) { std::printf("%s%s %.4f\n", prefix, name, v); };
+    auto whole = [prefix](const char* name, int64_t v) { std::printf("%s%s %" PRId64 "\n", prefix, name, v); };
+    line("goals_per_match", double(goals[0] + goals[1]) / n);
+    line("home_goals", double(goals[0]) / n);
+    line("away_goals", double(goals[1]) / n);
+    line("home_wins", double(wins[0]) / n);
+    line("draws", double(wins[1]) / n);
+    line("away_wins", double(wins[2]) / n);
+    line("nil_nil", double(nil_nil) / n);
+    line("five_plus", double(five_plus) / n);
+    line("shots", double(shots) / n);
+    line("on_target", double(on_target) / n);
+    line("fouls", double(fouls) / n);
+    line("yellow_cards", double(yellow) / n);
+    line("red_cards", double(red) / n);
+    line("penalties", double(penalties) / n);
+    line("injuries", double(injuries) / n);
+    whole("injuries_max", injuries_max);
+    whole("subs_max", subs_max);
+    whole("possession_bad", possession_bad);
+    whole("rating_bad", rating_bad);
+    whole("abandoned", abandoned);
+    for (int b = 0; b < 4; ++b) {
+      char name[32];
+      std::snprintf(name, sizeof name, "stronger_wins_%d", b);
+      line(name, band_matches[b] ? double(band_stronger_wins[b]) / double(band_matches[b]) : 0.0);
+    }
+  }
+};
+
+[[noreturn]] void usage() {
+  std::fprintf(stderr, "usage: match_report [--seeds N] [--worlds <folder>] [--data <folder>]\n");
+  std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int32_t seeds = 10000;
+  std::string worlds = KV_REPORT_WORLDS, data = KV_REPORT_DATA;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) usage();
+    if (a == "--seeds") {
+      char* end = nullptr;
+      const long v = std::strtol(argv[++i], &end, 10);
+      if (!end || *end || v < 1 || v > 10000000) usage();
+      seeds = int32_t(v);
+    } else if (a == "--worlds") {
+      worlds = argv[++i];
+    } else if (a == "--data") {
+      data = argv[++i];
+    } else {
+      usage();
+    }
+  }
+  FullMatchWorld world(worlds, data);
+  Totals tick, quick;
+  Fnv64 digest;
+  for (int32_t seed = 1; seed <= seeds; ++seed) {
+    const FullMatchWorld::Pair p = world.pair_of(seed);
+    tick.add(world.play(p, seed, false, &digest), p);
+    quick.add(world.play(p, seed, true, &digest), p);
+  }
+  tick.print("");
+  quick.print("quick_");
+  if (tick.unfinished + quick.unfinished) std::printf("unfinished %" PRId64 "\n", tick.unfinished + quick.unfinished);
+  std::printf("digest %016" PRIx64 "\n", digest.h);
+  return 0;
+}
