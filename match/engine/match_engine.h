@@ -197,7 +197,7 @@ class KV3_MATCH_ENGINE {
   void setup(MATCH_PLAYER& player, STAFF* person, uint8_t side, uint8_t squad_no, int8_t slot);
   bool place_player_in_team(MATCH_MANAGER& manager, uint8_t squad_no, STAFF* person, int8_t slot);
 
-  // ---- Periods, quick result, stoppages, tactics, challenges, restarts (interim frame) ----
+  // ---- Periods, quick result, stoppages, tactics, fouls, injuries, challenges, restarts ----
   uint8_t period_completed();
   void shootout_step(int style);
   void order_penalty_takers();
