@@ -146,6 +146,7 @@ void MATCH_PLAYER::take_on(bool time_wasting) {
   c.challenger = e.get_opposition_challenge(this, side, ACTION_TAKE_ON, c.carrier_ticks, c.challenger_ticks,
                                             c.strength, c.kind, c.flag, false);
   MATCH_PLAYER* x = c.challenger;
+  e.injury_risk(this, ACTION_TAKE_ON, x, c.kind, x == nullptr);
   const int strength = x ? c.strength : 0;
   if (x) {
     const bool wins = strength >= attack;

@@ -112,12 +112,19 @@ class MatchRuns : public WorldTest {
       std::swap(before, after);
     }
     EXPECT_TRUE(result == STEP_OVER || result == STEP_ABANDONED) << "seed " << seed << " after " << calls;
+    // What the match left behind: the tick, every counter and rating, where each man stands.
+    outcome = before.values;   // the last tick's, after the swap
+    outcome.insert(outcome.end(), before.ratings.begin(), before.ratings.end());
+    outcome.push_back(e.tick);
+    for (const auto& side : e.players)
+      for (const MATCH_PLAYER& p : side) outcome.push_back(p.grid_x * GRID_ROWS + p.grid_y);
   }
 
   int32_t division = -1;
   std::vector<int32_t> clubs;
   FIXTURE fixture;
   std::unique_ptr<KV3_MATCH_ENGINE> engine;
+  std::vector<int> outcome;
 };
 
 TEST_F(MatchRuns, EveryMatchEndsWithTheRulesKeptEveryTick) {
@@ -126,6 +133,15 @@ TEST_F(MatchRuns, EveryMatchEndsWithTheRulesKeptEveryTick) {
     play(seed);
     if (HasFatalFailure()) return;
   }
+}
+
+TEST_F(MatchRuns, SameSeedSameMatch) {
+  play(7);
+  const std::vector<int> first = outcome;
+  play(7);
+  EXPECT_EQ(outcome, first);
+  play(8);
+  EXPECT_NE(outcome, first);
 }
 
 }  // namespace

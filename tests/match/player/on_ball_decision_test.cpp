@@ -48,6 +48,8 @@ TEST_F(Decision, CornerWithoutReceiverAimsAtTheNearPostColumns) {
     ASSERT_FALSE(draws.log().empty());
     EXPECT_EQ(draws.log()[0].range, 3);   // x = 5 - random(3): columns 3..5 of his goal row
     EXPECT_EQ(engine->pass_receiver, nullptr);
+    EXPECT_EQ(engine->pass_target_x, 5 - draw);
+    EXPECT_EQ(engine->pass_target_y, 11);
   }
 }
 
@@ -73,18 +75,23 @@ TEST_F(Decision, GoalKickIgnoresAReceiverRatedBelow2000) {
 // column 4 two rows short of their line.
 TEST_F(Decision, ThrowInAndFreeKickCellsWithoutReceiver) {
   restart_at(RESTART_THROW_IN, 0, 6);
+  carrier->space = 200;
   {
     DrawScript draws;
     carrier->decide_on_ball(0);
     EXPECT_EQ(carrier->action, 54);
     ASSERT_FALSE(draws.log().empty());
     EXPECT_EQ(draws.log()[0].range, 4);
+    EXPECT_EQ(engine->pass_target_x, draws.log()[0].result);
+    EXPECT_EQ(engine->pass_target_y, 7);
   }
   engine->offside_line[0] = 9;
   restart_at(RESTART_FREE_KICK, 4, 5);
   carrier->space = 200;
   carrier->decide_on_ball(0);
   EXPECT_EQ(carrier->action, 55);
+  EXPECT_EQ(engine->pass_target_x, 4);
+  EXPECT_EQ(engine->pass_target_y, 7);
 }
 
 // The rare mode of a penalty (5) or a direct free kick (6) retakes a kick that is not
