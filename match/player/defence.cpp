@@ -134,6 +134,7 @@ void keeper_move(MATCH_PLAYER* p, int8_t tx, int8_t ty) {
     p->move_to(tx, ty, PLAIN_MOVE);
   };
   auto come_for_ball = [&] {
+    lock_chase(p);
     p->action = KEEPER_COMES;
     p->move_to(e->ball_x, e->ball_y, GOES_FOR_BALL);
   };
@@ -188,7 +189,7 @@ void go_for_ball(MATCH_PLAYER* p, int8_t tx, int8_t ty, bool pressing) {
 void outfield_move(MATCH_PLAYER* p, int8_t tx, int8_t ty, bool pressing) {
   KV3_MATCH_ENGINE* e = p->engine;
   const bool loose = e->possession_side < 0;
-  // Covering the goal while his keeper is down.
+  // Covering the goal while his keeper is down; a side without a keeper has nobody to cover for.
   if (!loose && on_ball::in_own_box(p) && KV3_MATCH_ENGINE::is_in_own_penalty_area(p->side, e->ball_x, e->ball_y)) {
     const MATCH_PLAYER* keeper = e->get_goalkeeper(p->side);
     if (keeper && keeper->busy_ticks > 1) {

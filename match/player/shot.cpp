@@ -395,8 +395,10 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
     e.rebound = 1;
     return false;
   }
+  const bool set_piece = e.set_piece_source == 5 || e.set_piece_source == 6 || e.set_piece_source == 7;
+  MATCH_PLAYER* fooled = deceived && state == 0 && keeper_in_goal && !set_piece ? keeper : nullptr;
   miss_commentary(*this, outcome, kind, old_freedom, marker_count_in, marker_list, build_up && path == 0,
-                  e.move_counter > 1680);
+                  e.move_counter > 1680, fooled);
   e.set_ball_cell(4, side == 0 ? 12 : -1);
   e.ball_out_of_play(int8_t(side));
   return false;
@@ -418,7 +420,7 @@ bool marker_lines(MATCH_PLAYER& p, int kind, int16_t old_freedom, int marker_cou
 }
 
 void miss_commentary(MATCH_PLAYER& p, int outcome, int kind, int16_t old_freedom, int marker_count,
-                     MATCH_PLAYER** markers, bool build_up_clear, bool long_build_up) {
+                     MATCH_PLAYER** markers, bool build_up_clear, bool long_build_up, MATCH_PLAYER* fooled_keeper) {
   KV3_MATCH_ENGINE& e = *p.engine;
   const bool penalty = kind == 51;
   if (penalty) {
@@ -468,6 +470,7 @@ void miss_commentary(MATCH_PLAYER& p, int outcome, int kind, int16_t old_freedom
     shot_raise(e, 8157, &p);
     raise_first_story(p, {8606, 8625, 8626, 8631});
   } else {
+    if (fooled_keeper) shot_raise(e, 8405, fooled_keeper);
     marker_lines();
   }
 }

@@ -69,6 +69,7 @@ bool raise_first_story(MATCH_PLAYER& p, std::initializer_list<int16_t> ids);
 // The lines about the men who marked a shooter under pressure (old freedom below -135):
 // false when they do not apply.
 bool marker_lines(MATCH_PLAYER& p, int kind, int16_t old_freedom, int marker_count, MATCH_PLAYER** markers);
-// The commentary of a shot that goes wide or over in open play.
+// The commentary of a shot that goes wide or over in open play; fooled_keeper names a keeper
+// in goal whom the shot deceived in open play.
 void miss_commentary(MATCH_PLAYER& p, int outcome, int kind, int16_t old_freedom, int marker_count,
-                     MATCH_PLAYER** markers, bool build_up_clear, bool long_build_up);
+                     MATCH_PLAYER** markers, bool build_up_clear, bool long_build_up, MATCH_PLAYER* fooled_keeper);

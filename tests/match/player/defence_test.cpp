@@ -147,6 +147,12 @@ TEST_F(Defence, GoalkeeperNeverChasesAwayFromHisCellOrCoversTheGoal) {
     p.defend();
     EXPECT_EQ(p.action == 120, code != ROLE_GOALKEEPER) << code;
   }
+  // Without a keeper on his side's books he carries on as if the keeper were up.
+  reset_scripted_engine();
+  MATCH_PLAYER& p = player(4, 1, ROLE_DEFENDER | SIDE_CENTRE);
+  scripted_engine().defaults["get_goalkeeper"] = -1;
+  p.defend();
+  EXPECT_NE(p.action, 120);
 }
 
 TEST_F(Defence, GoalkeeperTakesALooseBallOnHisCell) {

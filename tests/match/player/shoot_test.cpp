@@ -208,4 +208,33 @@ TEST_F(Shoot, OffsideBehindTheShotIsPendingAndItsGoalStruckOff) {
   EXPECT_EQ(+engine->restart_kind, +RESTART_NONE);
 }
 
+TEST_F(Shoot, WideShotThatFooledTheKeeperInOpenPlayTellsOfIt) {
+  MATCH_PLAYER& p = shooter();
+  MATCH_PLAYER& k = engine->players[1][0];
+  p.shot_placement = 0;
+  for (MATCH_PLAYER* fooled : {&k, static_cast<MATCH_PLAYER*>(nullptr)}) {
+    reset_scripted_engine();
+    miss_commentary(p, 6, 22, 0, 0, nullptr, false, false, fooled);
+    EXPECT_EQ(scripted_engine().raised(8405), fooled != nullptr);
+  }
+}
+
+TEST_F(Shoot, LongShotHangsInTheAirWhileTheOthersMove) {
+  // From row 4 the shot is 65 yards out, always long; from row 9, 20 yards, never.
+  for (int from_row : {4, 9}) {
+    reset_scripted_engine();
+    MATCH_PLAYER& p = shooter();
+    p.place_in_cell(4, int8_t(from_row));
+    p.take_ball();
+    MATCH_PLAYER& back = put(1, 5, 5, 4, 6, POSITION_DEFENDER);
+    back.condition = 10000;                  // fresh: he never stands idle
+    back.skill_draws[DRAW_REACH] = 1;        // nor rests
+    back.skill_draws[DRAW_AGILITY] = 1;      // and sees where he goes
+    scripted_engine().defaults["get_formation_cell"] = scripted_cell(4, 10);
+    p.shoot(22, 1000, 8070, 1, 0, nullptr);
+    EXPECT_EQ(+back.grid_y, from_row == 4 ? 7 : 6) << from_row;
+    EXPECT_EQ(+engine->ball_height, 0) << from_row;
+  }
+}
+
 }  // namespace

@@ -120,6 +120,21 @@ TEST_F(Support, ManSentOffIsStillFollowed) {
   EXPECT_EQ(+p.grid_y, 7);
 }
 
+TEST_F(Support, MarkedManNeverSetUpIsReportedAndTheMoveGoesOn) {
+  MATCH_PLAYER& man = put(1, 9, 9, 5, 8, ROLE_FORWARD | SIDE_CENTRE);
+  man.position_slot = SLOT_BEFORE_SETUP;
+  MATCH_PLAYER& p = player(4, 9, ROLE_FORWARD | SIDE_CENTRE);
+  p.skill_draws[DRAW_POSITIONING] = 1;
+  p.marking = &man;
+  engine->offside_line[0] = 8;   // he stands a row beyond the line
+  recorded_message_boxes().clear();
+  DrawScript draws{10, 0, 1, 0};   // the run, his column kept, then the two offside draws
+  p.support_attack(true);
+  EXPECT_EQ(recorded_message_boxes().size(), 1u);
+  EXPECT_EQ(p.action, 107);
+  EXPECT_EQ(+p.grid_y, 8);
+}
+
 TEST_F(Support, OnlyTheChaserOfTheSideGoesForALooseBallWithoutReceiver) {
   engine->possession_side = -1;
   engine->ball_x = 4;
