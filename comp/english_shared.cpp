@@ -11,6 +11,7 @@
 #include "database/index_globals.h"
 #include "platform/date.h"
 #include "comp/text_names.h"
+#include "match/officials.h"
 #include "people/staff_records.h"
 #include "text/comp_text.h"
 #include "text/format.h"
@@ -165,7 +166,7 @@ int ENG_LEAGUE::setup_edition() {
 
 bool ENG_LEAGUE::fill_table() {
   free_table();
-  team_count = rules.clubs;
+  team_count = table_size();
   make_rows();
   int filled = 0;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && filled < team_count; ++c)
@@ -174,8 +175,11 @@ bool ENG_LEAGUE::fill_table() {
     free_table();  // a short table is no table: nothing of it is saved or played
     return false;
   }
-  prize_pot = position_weight_total(rules.prize_step);
-  prize_mode = 1;
+  // A division without a prize step pays no prizes.
+  if (rules.prize_step > 0) {
+    prize_pot = position_weight_total(rules.prize_step);
+    prize_mode = 1;
+  }
   if (const int32_t tv = tv_money(year); tv > 0) pay_teams(tv, nullptr);
   return true;
 }
@@ -234,7 +238,8 @@ void ENG_LEAGUE::next_edition() {
     stage_capacity = slots;
   }
   ++year;
-  start_edition(true);
+  // A division's new season brings its referees' pool up to date.
+  if (start_edition(true) && officials_manager) officials_manager->renew_referees(record());
 }
 
 // ---- ENG_PLAYOFF_DIVISION ----
@@ -429,13 +434,14 @@ int ENG_PLAYOFF_DIVISION::club_fate_text(int32_t club_id, int fate, int unused_1
 
 // ---- The cups ----
 
-std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year) {
+std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year, int first_month) {
   std::vector<CUP_ROUND> table(static_cast<std::size_t>(count), blank_cup_round());
   CUP_ROUND* t = table.data();
   for (int i = 0; i < count; ++i) {
     const ENG_CUP_ROW& r = rows[i];
-    CUP::set_cup_round_draw_date(t, i, r.draw_day, r.draw_month, r.draw_month < JUL ? 1 : 0, r.draw_weekday, year);
-    CUP::set_cup_round_match_date(t, i, r.match_day, r.match_month, r.match_month < JUL ? 1 : 0, r.match_weekday,
+    CUP::set_cup_round_draw_date(t, i, r.draw_day, r.draw_month, r.draw_month < first_month ? 1 : 0, r.draw_weekday,
+                                 year);
+    CUP::set_cup_round_match_date(t, i, r.match_day, r.match_month, r.match_month < first_month ? 1 : 0, r.match_weekday,
                                   r.slot, year, r.venue);
     CUP_ROUND& c = t[i];
     c.round_code = r.code;

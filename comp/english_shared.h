@@ -88,6 +88,8 @@ class ENG_LEAGUE : public LEAGUE {
   bool complete = false;
   // The television money for an edition year.
   int32_t tv_money(int16_t edition_year) const;
+  // The table's size for the edition (a class whose size changes by year gives its own).
+  virtual int16_t table_size() const { return rules.clubs; }
 
   const ENG_DIVISION_RULES rules;
 
@@ -143,8 +145,9 @@ struct ENG_CUP_ROW {
   int16_t rules, second_rules, third_rules;
   int8_t priority;
 };
-// The round table of the rows for an edition year.
-std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year);
+// The round table of the rows for an edition year; months before first_month are in the
+// next year.
+std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year, int first_month = eng_cal::JUL);
 
 // The base of the English cups: construction, the set-up (the pot, then the stage -1
 // calendar) and the next edition around the class's entrant choice.

@@ -416,9 +416,10 @@ bool LEAGUE::is_complete(int with_stages, int outcomes) {
   // The stages are asked before anything is paid, so the payments happen once, in the
   // call that closes the table.
   if (with_stages && own_right) {
+    // A slot its class left empty (a play-off with no club to play it) counts as complete.
     for (int32_t s = 0; s <= last_stage; ++s) {
       COMP* stage = get_stage(s);
-      if (!stage || !stage->is_complete(0, 1)) return false;
+      if (stage && !stage->is_complete(0, 1)) return false;
     }
     if (last_stage < stage_capacity - 1) return false;
   }
@@ -462,7 +463,7 @@ bool LEAGUE::daily_update(const DATE& date, int flag) {
     bool stages_complete = true;
     for (int32_t s = 0; s <= last_stage; ++s) {
       COMP* stage = get_stage(s);
-      stages_complete = stages_complete && stage && stage->is_complete(0, 1);
+      stages_complete = stages_complete && (!stage || stage->is_complete(0, 1));
     }
     const bool domestic = is_domestic_division(record_id);
     if (season_complete == 1 && stages_complete) {

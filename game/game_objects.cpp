@@ -11,11 +11,34 @@
 #include "comp/cups/eng_conf_cup.h"
 #include "comp/cups/eng_fa_cup.h"
 #include "comp/cups/eng_fa_trophy.h"
+#include "comp/cups/ire_chal_cup.h"
+#include "comp/cups/ire_lge_cup.h"
+#include "comp/cups/ire_pres_cup.h"
+#include "comp/cups/ire_super_cup.h"
+#include "comp/cups/nir_charity.h"
+#include "comp/cups/nir_cup.h"
+#include "comp/cups/nir_gold_cup.h"
+#include "comp/cups/nir_lge_cup.h"
+#include "comp/cups/sco_chal_cup.h"
+#include "comp/cups/sco_fa_cup.h"
+#include "comp/cups/sco_lge_cup.h"
+#include "comp/cups/wel_cup.h"
+#include "comp/cups/wel_lge_cup.h"
+#include "comp/cups/wel_prm_cup.h"
 #include "comp/leagues/eng_conf.h"
 #include "comp/leagues/eng_first.h"
 #include "comp/leagues/eng_prm.h"
 #include "comp/leagues/eng_second.h"
 #include "comp/leagues/eng_third.h"
+#include "comp/leagues/ire_first.h"
+#include "comp/leagues/ire_prm.h"
+#include "comp/leagues/nir_first.h"
+#include "comp/leagues/nir_prm.h"
+#include "comp/leagues/sco_first.h"
+#include "comp/leagues/sco_prm.h"
+#include "comp/leagues/sco_second.h"
+#include "comp/leagues/sco_third.h"
+#include "comp/leagues/wel_first.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -194,6 +217,8 @@ constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
     "open_match_overview_screen",
     "open_award_screen",
     "SHORTLIST_MANAGER::reset_club",
+    "open_fixtures_results_screen",
+    "open_network_wait_screen",
 };
 
 using RowTable = std::array<GAME_OBJECT_ROW, GAME_OBJECT_COUNT>;
@@ -338,6 +363,7 @@ RowTable default_game_object_rows() {
       }));
   set(GameObject::MATCH_DAY, owned_row<MATCH_DAY, &match_day>("MATCH_DAY", [](const GAME_ARGS& args) {
         delete match_day;
+        if (!match_day_engine.start) match_day_engine = engine_match_day_calls();
         match_day = new MATCH_DAY(args.date, args.value);
         return true;
       }));
@@ -420,6 +446,11 @@ OpTable default_game_ops() {
     weather->daily_update();
     return 1;
   });
+  set(GameOp::MATCH_DAY_show_fixtures_results,
+      [](const GAME_ARGS&) { return match_day ? match_day->show_fixtures_results() : 0; });
+  set(GameOp::MATCH_DAY_play_day, [](const GAME_ARGS&) { return match_day ? match_day->play_day() : 0; });
+  set(GameOp::MATCH_DAY_advance_live_match,
+      [](const GAME_ARGS&) { return match_day ? match_day->advance_live_match(nullptr) : 0; });
   set(GameOp::OFFICIALS_MANAGER_clear_used_today, [](const GAME_ARGS&) {
     if (!officials_manager) return 0;
     officials_manager->clear_used_today();
@@ -519,6 +550,29 @@ void register_comp_classes(std::map<std::string, CompConstructor>& classes) {
   classes["ENG_CHARITY"] = make_english_comp<ENG_CHARITY>;
   classes["ENG_FA_TROPHY"] = make_english_comp<ENG_FA_TROPHY>;
   classes["ENG_CONF_CUP"] = make_english_comp<ENG_CONF_CUP>;
+  classes["IRE_PRM"] = make_english_comp<IRE_PRM>;
+  classes["IRE_FIRST"] = make_english_comp<IRE_FIRST>;
+  classes["IRE_CHAL_CUP"] = make_english_comp<IRE_CHAL_CUP>;
+  classes["IRE_LGE_CUP"] = make_english_comp<IRE_LGE_CUP>;
+  classes["IRE_SUPER_CUP"] = make_english_comp<IRE_SUPER_CUP>;
+  classes["IRE_PRES_CUP"] = make_english_comp<IRE_PRES_CUP>;
+  classes["NIR_PRM"] = make_english_comp<NIR_PRM>;
+  classes["NIR_FIRST"] = make_english_comp<NIR_FIRST>;
+  classes["NIR_CUP"] = make_english_comp<NIR_CUP>;
+  classes["NIR_LGE_CUP"] = make_english_comp<NIR_LGE_CUP>;
+  classes["NIR_GOLD_CUP"] = make_english_comp<NIR_GOLD_CUP>;
+  classes["NIR_CHARITY"] = make_english_comp<NIR_CHARITY>;
+  classes["SCO_PRM"] = make_english_comp<SCO_PRM>;
+  classes["SCO_FIRST"] = make_english_comp<SCO_FIRST>;
+  classes["SCO_SECOND"] = make_english_comp<SCO_SECOND>;
+  classes["SCO_THIRD"] = make_english_comp<SCO_THIRD>;
+  classes["SCO_FA_CUP"] = make_english_comp<SCO_FA_CUP>;
+  classes["SCO_LGE_CUP"] = make_english_comp<SCO_LGE_CUP>;
+  classes["SCO_CHAL_CUP"] = make_english_comp<SCO_CHAL_CUP>;
+  classes["WEL_FIRST"] = make_english_comp<WEL_FIRST>;
+  classes["WEL_CUP"] = make_english_comp<WEL_CUP>;
+  classes["WEL_LGE_CUP"] = make_english_comp<WEL_LGE_CUP>;
+  classes["WEL_PRM_CUP"] = make_english_comp<WEL_PRM_CUP>;
 }
 
 struct Registry {

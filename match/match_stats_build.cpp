@@ -158,14 +158,19 @@ void fill_sheet(TEAM_SHEET& sheet, const KV3_MATCH_ENGINE& engine, int side, int
     sheet.positions_second[slot] = static_cast<int16_t>(f.get_position(slot, 1));
   }
   sheet.team_instructions = static_cast<int32_t>(f.get_team_instructions());
-  const STAFF* manager = engine.match_managers[side].manager;
+  // The reputations after the match, as the engine's post-match pass worked them out (the
+  // values as they stand when it has not run).
+  const MATCH_MANAGER& mm = engine.match_managers[side];
+  const STAFF* manager = mm.manager;
   const NON_PLAYER* np = manager ? non_player_at(manager->non_player_data) : nullptr;
+  const bool moved = mm.np_value_a > 0;
   sheet.manager = manager ? manager->id : -1;
-  sheet.manager_reputations[0] = np ? np->current_reputation : -1;
-  sheet.manager_reputations[1] = np ? np->home_reputation : -1;
-  sheet.manager_reputations[2] = np ? np->world_reputation : -1;
+  sheet.manager_reputations[0] = np ? (moved ? mm.np_value_a : np->current_reputation) : -1;
+  sheet.manager_reputations[1] = np ? (moved ? mm.np_value_b : np->home_reputation) : -1;
+  sheet.manager_reputations[2] = np ? (moved ? mm.np_value_c : np->world_reputation) : -1;
   const CLUB* club = engine.fixture ? (side == 0 ? engine.fixture->home() : engine.fixture->away()) : nullptr;
-  sheet.club_reputation = club ? club->reputation : 0;
+  const int16_t club_after = engine.new_club_reputation[side];
+  sheet.club_reputation = club ? (club_after > 0 ? club_after : club->reputation) : 0;
   int16_t totals[6] = {};
   for (int slot = 0; slot < SHEET_ENTRIES; ++slot) {
     const MATCH_PLAYER& p = engine.players[side][slot];
@@ -211,9 +216,11 @@ int MATCH_STATS_STORE::build_record(KV3_MATCH_ENGINE* engine, MATCH_RECORD* reco
   record->reserved[0] = engine->kit[0];
   record->reserved[1] = engine->kit[1];
   record->quick = engine->quick_result ? 1 : 0;
-  record->minute = static_cast<int16_t>(engine->tick / TICKS_PER_MINUTE);
+  // The quick result counts its ticks in minutes.
+  const bool quick = engine->quick_result != 0;
+  record->minute = static_cast<int16_t>(quick ? engine->tick : engine->tick / TICKS_PER_MINUTE);
   record->period_end = engine->period_end;
-  record->tick_counter = static_cast<int16_t>(engine->tick_step());
+  record->tick_counter = static_cast<int16_t>(quick ? 0 : engine->tick_step());
   record->shoot_out = engine->shootout_state == 1 || engine->shootout_state == 4 ? 1 : 0;
   static_assert(sizeof engine->weather == sizeof record->weather);
   std::memcpy(record->weather, &engine->weather, sizeof record->weather);

@@ -7,6 +7,7 @@
 namespace {
 constexpr uint32_t kCriticisedByMedia = 0x40000;
 constexpr int kCreditsManagerKind = 3038;
+constexpr int kDisciplineKind = 11;
 }  // namespace
 
 void MEDIA::club_story(const CLUB*, char, const STAFF*, const FIXTURE*, int32_t, int32_t) {}
@@ -28,6 +29,21 @@ void MEDIA::player_praise_story(const STAFF* player, const CLUB* club, char kind
   const PLAYER* p = player_data_of(player);
   if (!p || !club || !manager_of(club) || p->home_reputation < 3500) return;
   stories().push_back({player->id, club->id, kind, true});
+}
+
+void MEDIA::young_player_praise_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE*) {
+  if (!player || !club) return;
+  stories().push_back({player->id, club->id, reason, true});
+}
+
+void MEDIA::react_to_incident(const STAFF* player, const CLUB* club, int kind, const FIXTURE*) {
+  if (!player || !club) return;
+  stories().push_back({player->id, club->id, kind, false});
+}
+
+void media_discipline_story(const STAFF* player, const CLUB* club, const FIXTURE*) {
+  if (!player || !club) return;
+  MEDIA::stories().push_back({player->id, club->id, kDisciplineKind, false});
 }
 
 bool MEDIA::person_mentioned(const STAFF*) { return false; }

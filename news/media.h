@@ -26,6 +26,11 @@ class MEDIA {
   // A story praising the player at the club (subject '+') or his national team ('3');
   // nothing for a player of home reputation below 3500 or a club without a manager.
   static void player_praise_story(const STAFF* player, const CLUB* club, char kind, const FIXTURE* fixture);
+  // A story praising a young player's display for his club in a tournament (reason 52).
+  static void young_player_praise_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE* fixture);
+  // The press takes up a player's confrontation with his manager after a match (incident
+  // kind 30); it keeps the story with the others until it writes its own.
+  static void react_to_incident(const STAFF* player, const CLUB* club, int kind, const FIXTURE* fixture);
   // Whether a record of the press store names the person; the press keeps no records
   // yet, so nobody is.
   static bool person_mentioned(const STAFF* person);
@@ -45,6 +50,10 @@ class MEDIA {
   // yet, so none has run.
   static bool find_story(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind, const DATE* since);
 };
+
+// A story about the player's discipline after a match (incident kind 11), kept with the
+// stories until the news items are written.
+void media_discipline_story(const STAFF* player, const CLUB* club, const FIXTURE* fixture);
 
 // The player credits his manager for his form in the press (news 3038); the news items
 // are not written yet, so it is kept with the stories.

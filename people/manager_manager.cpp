@@ -1,6 +1,8 @@
 // Manager job records.
 #include "people/manager_manager.h"
 
+#include <algorithm>
+
 #include "club/finance.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
@@ -12,6 +14,12 @@ void MANAGER_MANAGER::set_confidence(const CLUB* club, int16_t value) {
   if (!club) return;
   JobRecord& j = jobs_[int32_t{club->id}];
   for (int16_t& c : j.confidence) c = value;
+}
+
+void MANAGER_MANAGER::change_confidence(const CLUB* club, int which, int step) {
+  if (!club || which < 0 || which >= CONFIDENCE_VALUES) return;
+  int16_t& c = jobs_[int32_t{club->id}].confidence[which];
+  c = static_cast<int16_t>(std::clamp(c + step, 1, 10000));
 }
 
 int16_t MANAGER_MANAGER::confidence(const CLUB* club, int which) const {

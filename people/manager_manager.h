@@ -22,6 +22,8 @@ class MANAGER_MANAGER {
  public:
   // Sets all four confidence values of the club's job record.
   void set_confidence(const CLUB* club, int16_t value);
+  // Moves one confidence value of the club's job record by the step, kept within 1..10000.
+  void change_confidence(const CLUB* club, int which, int step);
   // Confidence value 0..3 of the club's job record; 0 for none.
   int16_t confidence(const CLUB* club, int which) const;
 

@@ -4,6 +4,7 @@
 
 struct CLUB;
 struct STAFF;
+struct SHORTLIST_ENTRY;
 
 class SHORTLIST_MANAGER {
  public:
@@ -16,6 +17,8 @@ class SHORTLIST_MANAGER {
   void set_squad_urgency(const CLUB*, int urgency) { last_urgency_ = urgency; }
   // Re-assesses the shortlists that hold the player; none are kept yet, so only counted.
   void refresh_person(const STAFF*) { ++refreshes_; }
+  // The club's shortlist entry for the person; none while no shortlists are kept.
+  SHORTLIST_ENTRY* find_entry(const CLUB*, const STAFF*, int, int) { return nullptr; }
   int32_t last_urgency() const { return last_urgency_; }
   int32_t refreshes() const { return refreshes_; }
 

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/game_globals.h"
+#include "match/officials.h"
 #include "platform/failure.h"
 
 namespace {
@@ -42,7 +43,10 @@ const ENG_ROUND_ROW kPrmSpring[16] = {
 #undef S_
 #undef SS
 
-ENG_LEAGUE* division(int32_t record) { return dynamic_cast<ENG_LEAGUE*>(comp_object(record)); }
+// A division the world gives no club is not run: the season change passes it by.
+ENG_LEAGUE* division(int32_t record) {
+  return eng_division_has_clubs(record) ? dynamic_cast<ENG_LEAGUE*>(comp_object(record)) : nullptr;
+}
 
 bool conference_runs() {
   const NATION* england = nation_at(ENGLAND);
@@ -162,4 +166,5 @@ void ENG_PRM::next_edition() {
     if (ENG_LEAGUE* d = division(lower)) d->next_edition();
   if (conference) conference->next_edition();
   notify_managers();
+  if (officials_manager) officials_manager->renew_referees(record());
 }

@@ -189,12 +189,13 @@ void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const 
   Rn = std::max(std::min(Rn, 10000.0), Hf);
   Wn = std::max(std::min(Wn, 10000.0), If);
   auto finish = [](double v) { return int16_t(std::clamp(v, 1.0, 10000.0)); };
-  const int16_t values[3] = {finish(Hn), finish(Rn), finish(Wn)};
+  // The match player keeps them as current, home, world, as the record does.
+  const int16_t values[3] = {finish(Rn), finish(Hn), finish(Wn)};
   if (match_player) {
     std::copy(std::begin(values), std::end(values), match_player->reputation_values);
   } else {
-    data->home_reputation = values[0];
-    data->current_reputation = values[1];
+    data->current_reputation = values[0];
+    data->home_reputation = values[1];
     data->world_reputation = values[2];
   }
 }

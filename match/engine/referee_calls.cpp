@@ -200,10 +200,14 @@ bool KV3_MATCH_ENGINE::inflict_injury(MATCH_PLAYER* player, int injury_class, in
     if (a != 0 && get_random(500) != 0) return false;
   }
   // 2. The knock is noted, and whoever caused it.
-  if (injury_class >= 0 && injury_manager && player->person) {
-    uint8_t group = uint8_t(std::min(injury_class, INJURY_BODY_GROUPS - 1));
+  // The quick result hands over an injury type rather than a body group: it is noted
+  // under its type's group, and a type beyond the table notes nothing.
+  int group = injury_class;
+  if (group >= INJURY_BODY_GROUPS) group = group < INJURY_TYPES ? get_injury_body_part(group) : -1;
+  if (group >= 0 && injury_manager && player->person) {
+    uint8_t body_group = uint8_t(group);
     uint8_t knock = uint8_t(std::clamp(severity, 0, 100));
-    injury_manager->add_match_knock(player->person, &group, &knock);
+    injury_manager->add_match_knock(player->person, &body_group, &knock);
   }
   if (causer) {
     player->injury_causer = causer;

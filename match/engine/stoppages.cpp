@@ -21,8 +21,9 @@ constexpr uint32_t PASS_SHORT = 0x800, PASS_LONG = 0x1000;
 constexpr uint32_t PRESS = 0x2000, BEHIND_BALL = 0x4000;
 constexpr uint64_t PLAYER_STEADY = 0x400000;
 
-// The one manager the crowd sings about when his side is not winning at home.
-constexpr const char* kSungManager = "Kendale Brookmore";
+// The one manager the crowd sings about when his side is not winning at home (the match
+// world gives him to one of its clubs).
+constexpr const char* kSungManager = "Kenfal Ashwood";
 
 // The seven well-known clubs whose name draws a line from the crowd, with their events.
 struct SUNG_CLUB {

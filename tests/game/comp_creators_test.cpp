@@ -202,6 +202,8 @@ TEST_F(CompCreators, SeasonYearsFollowTheGameDateTheStartDateOrFourWeeksOn) {
 
 TEST_F(CompCreators, TheIrishGroupsSetTheirMainCup) {
   load_keys();
+  // The keys world holds only the well-known Irish clubs: the short divisions and cups report.
+  BoxRecorder boxes;
   ASSERT_EQ(create_irish_comps(&key_nations[20]), 1);
   ASSERT_EQ(create_northern_irish_comps(&key_nations[23]), 1);
   EXPECT_EQ(key_nations[20].main_cup, IRISH_SENIOR_CHALLENGE_CUP);

@@ -1038,6 +1038,17 @@ struct Builder {
       range_of(d, "reputation", rep_lo, rep_hi);
       const int shared = get_int(d, "shared", 0), second = get_int(d, "second", 0);
       const auto preferred = split(get(d, "preferred"), ',');
+      // groups="Name:count,...": the division's clubs in order take these group links.
+      std::vector<int32_t> group_links;
+      for (const std::string& g : split(get(d, "groups"), ',')) {
+        const auto parts = split(g, ':');
+        const int32_t link = parts.size() == 2 ? comp_named(parts[0]) : -1;
+        if (link < 0) {
+          error = "no group " + g + " for " + get(d, "comp");
+          return false;
+        }
+        group_links.insert(group_links.end(), static_cast<std::size_t>(std::stoi(parts[1])), link);
+      }
       for (int k = 0; listed + k < get_int(d, "clubs", 0); ++k) {
         Made m;
         const bool tenant = k < 2 * shared && k % 2 == 1;
@@ -1066,6 +1077,7 @@ struct Builder {
                                    : extra.range(rep_lo, rep_hi);
         m.club = new_club(name, name.substr(0, CLUB_SHORT_NAME_SIZE - 1), n, reputation);
         m.club.division = comp;
+        if (k < static_cast<int>(group_links.size())) m.club.group = group_links[static_cast<std::size_t>(k)];
         m.division = &d;
         own.push_back(m);
       }

@@ -3,6 +3,8 @@
 // with the exchange with the non-league pool either way.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "database/index_globals.h"
 #include "game/comp_creators.h"
 #include "game/game_globals.h"
+#include "match/officials.h"
 #include "support/boxes.h"
 #include "text/comp_text.h"
 
@@ -333,6 +336,32 @@ TEST_F(EnglishLeagues, TheSeasonChangeMovesClubsDownThePyramidAndExchangesWithTh
       int moved_up = 0;
       for (int32_t c : pool_before) moved_up += db_clubs[c].division == ENGLISH_THIRD_DIVISION;
       EXPECT_EQ(moved_up, 1);
+    }
+  }
+}
+
+// The season change renews each division's referees: the old ones of its pool retire.
+TEST_F(EnglishLeagues, TheSeasonChangeRenewsEachDivisionsReferees) {
+  make_pyramid(false);
+  for (LEAGUE* l : {static_cast<LEAGUE*>(prm), static_cast<LEAGUE*>(first), static_cast<LEAGUE*>(second),
+                    static_cast<LEAGUE*>(third)})
+    finish(l, 0, 0);
+  OFFICIALS_MANAGER officials(nullptr);
+  officials_manager = &officials;
+  DATE old;
+  old.set(10, 1940);
+  for (int32_t i = 0; i < db_official_count; ++i) std::memcpy(&db_officials[i].birth_date, &old, sizeof old);
+  ASSERT_GT(officials.get_pool_size(comp_at(ENGLISH_PREMIER_DIVISION)), 0);
+  prm->next_edition();
+  officials_manager = nullptr;
+  for (int32_t division : {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION, ENGLISH_THIRD_DIVISION}) {
+    std::vector<OFFICIAL_SEASON> pool;
+    ASSERT_GT(officials.get_pool_records(comp_at(division), &pool), 0) << division;
+    for (const OFFICIAL_SEASON& r : pool) {
+      const int32_t referee = r.referee;
+      DATE born;
+      std::memcpy(&born, &db_officials[referee].birth_date, sizeof born);
+      EXPECT_GE(born.get_year(), 1973) << division << " " << referee;
     }
   }
 }

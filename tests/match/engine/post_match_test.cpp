@@ -1,7 +1,10 @@
 // After the match: the man of the match, the team ratings and the reputation formula.
 #include <gtest/gtest.h>
 
+#include "database/non_player.h"
 #include "database/player.h"
+#include "match/match_day.h"
+#include "match/match_record.h"
 #include "match/engine/engine_world.h"
 
 namespace {
@@ -69,6 +72,51 @@ TEST_F(PostMatch, TheManOfTheMatchIsTheBestValueStillInTheGameOrSubstituted) {
   e.players[1][19].match_rating = 8500;  // beyond the places a side may name
   e.choose_man_of_the_match();
   EXPECT_EQ(e.man_of_the_match, +e.players[0][6].person->id);
+}
+
+// The match player keeps the new reputations as the record does, current first: after the
+// record and the post-match effects each player has what the formula gives him without one,
+// and the clubs and the managers their new values.
+TEST_F(PostMatch, TheNewReputationsReachThePlayersManagersAndClubsThroughTheRecord) {
+  KV3_MATCH_ENGINE& e = start(true);
+  MATCH_PLAYER& p = e.players[0][3];
+  PLAYER* data = p.player_data;
+  ASSERT_TRUE(p.person && data);
+  data->current_ability = 120;
+  data->current_reputation = 5000;
+  data->home_reputation = 3000;
+  data->world_reputation = 2000;
+  seed_random(11);
+  update_player_reputations(nullptr, p.person, e.match_managers[0].club, e.match_managers[1].club, e, 9.0, true, true);
+  const int16_t by_name[3] = {data->current_reputation, data->home_reputation, data->world_reputation};
+  data->current_reputation = 5000;
+  data->home_reputation = 3000;
+  data->world_reputation = 2000;
+  seed_random(11);
+  update_player_reputations(&p, p.person, e.match_managers[0].club, e.match_managers[1].club, e, 9.0, true, true);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(p.reputation_values[i], by_name[i]) << i;
+  EXPECT_NE(by_name[0], by_name[1]);
+
+  for (int s = 0; s < SIDES; ++s)
+    for (MATCH_PLAYER& q : e.players[s]) q.rating_mark = 9;
+  e.after_match();
+  MATCH_RECORD record;
+  MATCH_STATS_STORE store{4};
+  ASSERT_EQ(store.build_record(&e, &record, 0), 1);
+  const int16_t player_after[3] = {p.reputation_values[0], p.reputation_values[1], p.reputation_values[2]};
+  const MATCH_MANAGER& manager = e.match_managers[0];
+  const int16_t club_after = e.new_club_reputation[0];
+  ASSERT_GT(club_after, 0);
+  apply_player_match_effects(&fixture, &record);
+  EXPECT_EQ(+data->current_reputation, player_after[0]);
+  EXPECT_EQ(+data->home_reputation, player_after[1]);
+  EXPECT_EQ(+data->world_reputation, player_after[2]);
+  EXPECT_EQ(+db_clubs[fixture.home_id].reputation, club_after);
+  if (const NON_PLAYER* np = non_player_data_of(manager.manager)) {
+    EXPECT_EQ(+np->current_reputation, manager.np_value_a);
+    EXPECT_EQ(+np->home_reputation, manager.np_value_b);
+    EXPECT_EQ(+np->world_reputation, manager.np_value_c);
+  }
 }
 
 }  // namespace

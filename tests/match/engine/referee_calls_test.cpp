@@ -160,4 +160,35 @@ TEST_F(RefereeCalls, HurtInFirstHalfAddedTimeHeLeavesInMinuteFortyFive) {
   EXPECT_EQ(+p.minute_injured, 45);
 }
 
+TEST_F(RefereeCalls, AKnockSomebodyCausedIsToldAtTheStoppage) {
+  MATCH_PLAYER& hurt = player(0, 8);
+  MATCH_PLAYER& causer = player(1, 6);
+  hurt.condition = 7000;
+  causer.discipline = 0;
+  std::memset(engine->raised_events, 0, sizeof engine->raised_events);
+  ASSERT_TRUE(engine->inflict_injury(&hurt, 6, 20, &causer));
+  EXPECT_EQ(causer.discipline, -10);
+  EXPECT_EQ(hurt.injury_causer, &causer);
+  EXPECT_EQ(+hurt.injured_off, 0);
+  engine->apply_team_changes();
+  EXPECT_TRUE(hurt.on_pitch());   // he plays on
+  EXPECT_TRUE(raised(0, 8024));
+  EXPECT_TRUE(raised(0, 8438));
+  EXPECT_EQ(+hurt.injury_pending, 0);
+}
+
+// The quick result names an injury type: its knock goes under the type's body group, and a
+// type beyond the table notes none.
+TEST_F(RefereeCalls, AnInjuryTypeIsNotedUnderItsBodyGroup) {
+  MATCH_PLAYER& typed = player(0, 3);
+  MATCH_PLAYER& beyond = player(0, 4);
+  typed.condition = beyond.condition = 9000;
+  engine->inflict_injury(&typed, 40, 4);
+  engine->inflict_injury(&beyond, 95, 4);
+  const MATCH_KNOCK* knock = injury_manager->find_match_knock(typed.person);
+  ASSERT_NE(knock, nullptr);
+  EXPECT_EQ(+knock->body_group, get_injury_body_part(40));
+  EXPECT_EQ(injury_manager->find_match_knock(beyond.person), nullptr);
+}
+
 }  // namespace

@@ -126,4 +126,38 @@ TEST_F(Stoppages, SubstitutionsFollowTheTimetable) {
   }
 }
 
+// The crowd's lines at a live dead ball: the manager it sings about, a well-known club
+// and, failing one, the region of the club's nation.
+TEST_F(Stoppages, TheCrowdSingsAboutItsManagerItsClubOrItsRegion) {
+  auto club_named = [](const char* name) {
+    for (int32_t c = 0; c < db_club_count; ++c)
+      if (std::strcmp(db_clubs[c].long_name, name) == 0) return c;
+    return int32_t{-1};
+  };
+  struct Case {
+    const char* home;
+    std::deque<int32_t> draws;
+    int side;
+    int16_t event;
+  } cases[] = {
+      {"Oakstow Athletic", {0}, 1, 8490},                            // level at home: his name is sung
+      {"Liverpool", {5, 0, 1, 0, 0, 0, 0}, 0, 8488},                 // the away side is looked at first
+      {"Millmere Town", {5, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1}, 0, 8472},
+  };
+  for (const Case& c : cases) {
+    fixture.home_id = club_named(c.home);
+    ASSERT_GE(fixture.home_id, 0) << c.home;
+    fixture.away_id = club_named(std::strcmp(c.home, "Millmere Town") == 0 ? "Rushcombe Albion" : "Millmere Town");
+    fixture.stadium_id = db_clubs[fixture.home_id].stadium;
+    start(false, true);
+    std::memset(engine->raised_events, 0, sizeof engine->raised_events);
+    RANDOM_SCRIPT script;
+    script.answers = c.draws;
+    set_random_script(&script);
+    engine->crowd_commentary();
+    set_random_script(nullptr);
+    EXPECT_EQ(engine->raised_events[c.side][c.event - FIRST_EVENT_ID], 1) << c.home;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,11 @@
+// The Scottish Second Division: ten clubs, two up and two down from 2000.
+#pragma once
+#include "comp/leagues/sco_league.h"
+
+class SCO_SECOND final : public SCO_LEAGUE {
+ public:
+  SCO_SECOND(int16_t year, COMP_RECORD* record);
+
+  int setup_edition() override;
+  std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
+};

@@ -1,0 +1,181 @@
+// What a played match does to its players, their manager, his staff and the clubs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "comp/fixture.h"
+#include "contracts/contract_manager.h"
+#include "database/club.h"
+#include "database/database.h"
+#include "database/index_globals.h"
+#include "database/nation.h"
+#include "database/non_player.h"
+#include "database/player.h"
+#include "database/staff.h"
+#include "database/world_fixture.h"
+#include "match/match_day.h"
+#include "match/match_record.h"
+#include "people/player_stats.h"
+#include "platform/textutil.h"
+
+namespace {
+
+// Two clubs of the keys world and a record of their match: the home side's
+// first two squad players and its manager on the sheet.
+class MatchEffects : public WorldTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/keys"), 1) << database_load_error();
+    for (int32_t c = 0; c < db_club_count && clubs.size() < 2; ++c)
+      if (db_clubs[c].division >= 0 && db_clubs[c].squad[1] >= 0 && db_clubs[c].manager >= 0) clubs.push_back(c);
+    ASSERT_EQ(clubs.size(), 2u);
+    fixture = new_fixture();
+    fixture.comp_id = db_clubs[clubs[0]].division;
+    fixture.home_id = clubs[0];
+    fixture.away_id = clubs[1];
+    init_match_record(record);
+    for (int side = 0; side < 2; ++side) {
+      const CLUB& club = db_clubs[clubs[static_cast<std::size_t>(side)]];
+      TEAM_SHEET& sheet = record.sheets[side];
+      sheet.manager = -1;
+      sheet.manager_reputations[0] = sheet.manager_reputations[1] = sheet.manager_reputations[2] = -1;
+      sheet.club_reputation = club.reputation;
+    }
+  }
+  void TearDown() override {
+    set_random_script(nullptr);
+    destroy_contract_manager();
+    destroy_player_stats();
+    WorldTest::TearDown();
+  }
+  CLUB& home() { return db_clubs[clubs[0]]; }
+  CLUB& away() { return db_clubs[clubs[1]]; }
+  // The home squad's player k on the sheet with his values after the match.
+  TEAM_SHEET_ENTRY& put(int k, int16_t current, int16_t home_rep, int16_t world, uint8_t form) {
+    TEAM_SHEET_ENTRY& e = record.sheets[0].entries[k];
+    e.person = home().squad[k];
+    e.rating = 6;
+    e.form = form;
+    e.reputation_values[0] = current;
+    e.reputation_values[1] = home_rep;
+    e.reputation_values[2] = world;
+    return e;
+  }
+  std::vector<int32_t> clubs;
+  FIXTURE fixture;
+  MATCH_RECORD record;
+};
+
+TEST_F(MatchEffects, TheSheetsValuesReachThePlayersTheManagerHisStaffAndTheClub) {
+  put(0, 4100, 4200, 4300, 14);
+  put(1, 100, 200, 300, 3);
+  STAFF* manager = staff_at(home().manager);
+  NON_PLAYER* np = non_player_data_of(manager);
+  ASSERT_NE(np, nullptr);
+  np->current_reputation = 5000;
+  np->home_reputation = 5000;
+  np->world_reputation = 5000;
+  TEAM_SHEET& sheet = record.sheets[0];
+  sheet.manager = manager->id;
+  sheet.manager_reputations[0] = 5400;  // current: +400, a tenth for the staff
+  sheet.manager_reputations[1] = 4600;  // home: -400
+  sheet.manager_reputations[2] = 5002;  // world: +2, a quarter of it truncated to 0
+  sheet.club_reputation = 6123;
+  record.sheets[1].club_reputation = 4321;
+  // Staff near the limits: one at the top, one at the bottom, the chairman in the middle;
+  // the assistant's post holds the manager himself, who is skipped.
+  const int32_t people[3] = {home().squad[5], home().squad[6], home().squad[7]};
+  int16_t starts[3] = {9950, 60, 3000};
+  // Each gets a non-playing record of his own (the world's records past the manager's).
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(staff_at(people[i]), nullptr);
+    staff_at(people[i])->non_player_data = (manager->non_player_data + 1 + i) % db_non_player_count;
+  }
+  for (int i = 0; i < 3; ++i) {
+    NON_PLAYER* o = non_player_data_of(staff_at(people[i]));
+    o->current_reputation = starts[i];
+    o->home_reputation = starts[i];
+    o->world_reputation = starts[i];
+  }
+  home().directors[0] = people[0];
+  home().directors[1] = people[1];
+  home().chairman = people[2];
+  home().directors[2] = -1;
+  home().assistant_manager = manager->id;
+  apply_player_match_effects(&fixture, &record);
+
+  const PLAYER* first = player_data_of(staff_at(home().squad[0]));
+  EXPECT_EQ(+first->current_reputation, 4100);
+  EXPECT_EQ(+first->home_reputation, 4200);
+  EXPECT_EQ(+first->world_reputation, 4300);
+  EXPECT_EQ(+first->morale, 14);
+  EXPECT_EQ(+player_data_of(staff_at(home().squad[1]))->morale, 3);
+  EXPECT_EQ(+np->current_reputation, 5400);
+  EXPECT_EQ(+np->home_reputation, 4600);
+  EXPECT_EQ(+np->world_reputation, 5002);
+  struct Expected {
+    int16_t current, home, world;
+  };
+  const Expected expected[3] = {{10000, 9850, 9950}, {160, 1, 60}, {3100, 2900, 3000}};
+  for (int i = 0; i < 3; ++i) {
+    const NON_PLAYER* o = non_player_data_of(staff_at(people[i]));
+    EXPECT_EQ(+o->current_reputation, expected[i].current) << i;
+    EXPECT_EQ(+o->home_reputation, expected[i].home) << i;
+    EXPECT_EQ(+o->world_reputation, expected[i].world) << i;
+  }
+  EXPECT_EQ(+home().reputation, 6123);
+  // The away side has no manager on its sheet: its staff stay, its reputation is replaced.
+  EXPECT_EQ(+away().reputation, 4321);
+}
+
+// The dismissal grievance: only between clubs of one nation, for a player from a nation of
+// another region, with the temperament for it and a 1-in-10 draw.
+TEST_F(MatchEffects, ASentOffStarFromAnotherRegionMayHoldItAgainstHisClubInADomesticMatchOnly) {
+  create_contract_manager();
+  create_player_stats();
+  STAFF* person = staff_at(home().squad[0]);
+  PLAYER* data = player_data_of(person);
+  ASSERT_NE(data, nullptr);
+  int32_t foreign = -1;
+  for (int32_t n = 0; n < db_nation_count && foreign < 0; ++n)
+    if (n != home().nation && n != FRANCE) foreign = n;  // the French draw first
+  ASSERT_GE(foreign, 0);
+  person->nationality = foreign;
+  db_nations[foreign].region = 3;
+  db_nations[home().nation].region = 9;
+  person->ambition = 15;
+  person->loyalty = 5;
+  person->sportsmanship = 5;
+  STAFF_CONTRACT contract{};
+  contract.person = person->id;
+  contract.club = home().id;
+  STAFF_CONTRACT* held = contract_manager->set_contract(person, contract, false);
+  ASSERT_NE(held, nullptr);
+  player_stats->set_stat(data, 6, 11, 2);
+  struct Case {
+    bool same_nation;
+    uint8_t red_cards;
+    int draw;
+    bool aggrieved;
+  };
+  for (const Case& c : {Case{true, 1, 0, true}, Case{true, 1, 1, false}, Case{false, 1, 0, false},
+                        Case{true, 0, 0, false}}) {
+    held->grievances = 0;
+    const int32_t away_nation = away().nation;
+    away().nation = c.same_nation ? home().nation : foreign;
+    TEAM_SHEET_ENTRY& e = put(0, 6000, 6000, 6000, 10);
+    e.red_cards = c.red_cards;
+    RANDOM_SCRIPT script;
+    script.answers = {c.draw};
+    set_random_script(&script);
+    apply_player_match_effects(&fixture, &record);
+    set_random_script(nullptr);
+    away().nation = away_nation;
+    EXPECT_EQ((held->grievances & 0x2000000) != 0, c.aggrieved)
+        << c.same_nation << " " << +c.red_cards << " " << c.draw;
+  }
+}
+
+}  // namespace
