@@ -23,6 +23,17 @@ constexpr int STD_RANDOM_MAX = 32767;
 void seed_random(int32_t seed);
 // 0..n-1 for n > 0, n+1..0 for n < 0, 0 for n = 0.
 int32_t get_random(int32_t n);
+// Two draws in one expression leave their order to the compiler; these draw a, then b.
+inline int64_t random_difference(int32_t a, int32_t b) {
+  const int64_t first = get_random(a);
+  const int64_t second = get_random(b);
+  return first - second;
+}
+inline int64_t random_sum(int32_t a, int32_t b) {
+  const int64_t first = get_random(a);
+  const int64_t second = get_random(b);
+  return first + second;
+}
 
 // Tests only: while a script is set, every draw takes the next queued answer (the
 // generator's own draw once the queue is empty) and is logged with its range. The game

@@ -172,7 +172,7 @@ uint8_t KV3_MATCH_ENGINE::award_free_kick() {
   if (restart != RESTART_PENALTY) ++side_stats[fouled_side].free_kicks;
   if (booking) {
     if (get_random(4) == 0) {
-      if (get_random(pending_foul.severity) > get_random(20)) raise_for(8437, offender);
+      if (random_difference(pending_foul.severity, 20) > 0) raise_for(8437, offender);
       raise_for(8457, offender);
     }
     raise_for(booking, offender);
@@ -269,7 +269,7 @@ void KV3_MATCH_ENGINE::move_loose_ball() {
     ball_height = 0;
     return;
   }
-  bool moves = ball_flight > 1 || (ball_flight == 1 && get_random(1) >= get_random(2));
+  bool moves = ball_flight > 1 || (ball_flight == 1 && random_difference(1, 2) >= 0);
   if (ball_flight < 0) moves = false;
   if (moves) {
     --ball_flight;
@@ -467,7 +467,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
   int jitter = 0;
   if (!dribbling && player->skill_draws[DRAW_OFF_THE_BALL] == 0) {
     if (player->skill_draws[DRAW_ANTICIPATION] == 0) return false;
-    jitter = get_random(6) - get_random(6);
+    jitter = static_cast<int>(random_difference(6, 6));
   }
   const int entry_x = x_io, entry_y = y_io;
   float best_score = 7.5f;
@@ -480,7 +480,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
     int g = 0;
     if (flags & 4) {
       g = side == 0 ? r - offside_line[0] : offside_line[1] - r;
-      if (player->skill_draws[DRAW_OFF_THE_BALL] < 2) g = g - get_random(3) + get_random(3);
+      if (player->skill_draws[DRAW_OFF_THE_BALL] < 2) g = static_cast<int>(g - random_difference(3, 3));
       if (player->skill_draws[DRAW_DECISIONS] != 0 && (their_instructions & TEAM_OFFSIDE_TRAP)) ++g;
       if (g > 2) continue;
     }
@@ -499,7 +499,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
       } else {
         int n = cl.count[other_side(side)];
         const int dribble = player->player_data ? player_rating_from_value(player->player_data, player->player_data->dribbling) : 0;
-        if (n > 0 && get_random(dribble) > get_random(3)) n = std::max(n - 2, 0);
+        if (n > 0 && random_difference(dribble, 3) > 0) n = std::max(n - 2, 0);
         score = float(jitter - n) + 0.5f + d * d;
         const float w = player->weak_foot_penalty * 0.125f;
         const bool right = player->stronger_foot == 1;

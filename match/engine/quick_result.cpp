@@ -149,7 +149,7 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
     }
     // An off minute cuts his three outfield components together.
     if (const PLAYER* d = p.player_data)
-      if (get_random(d->value_33) < get_random(20))
+      if (random_difference(d->value_33, 20) < 0)
         for (int c : {S_DEFENDING, S_BUILD_UP, S_ATTACKING}) comp[c] *= 0.75;
     for (int c = 0; c < 7; ++c) total[c] += comp[c] * SIDE_WEIGHTS[c][cls];
   }
@@ -229,7 +229,7 @@ int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
           constexpr double W[C_COUNT] = {0, 0.4, 0.45, 0.5, 0.75, 0.85, 1.0};
           w = cls == C_F && is_central(code) ? 1.1 : W[cls];
           w *= ability_scale(d);
-          if (d && get_random(d->value_33) < get_random(20)) w *= 0.7;
+          if (d && random_difference(d->value_33, 20) < 0) w *= 0.7;
           draw_range = 1000;
           break;
         }
@@ -240,7 +240,7 @@ int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
           if (cls == C_M && is_wide(code)) w = 0.65;
           if (cls == C_F && is_central(code)) w = 0.95;
           w *= ability_scale(d);
-          if (d && get_random(d->value_33) < get_random(20)) w *= 0.7;
+          if (d && random_difference(d->value_33, 20) < 0) w *= 0.7;
           draw_range = 1000;
           break;
         }
@@ -323,7 +323,7 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       const int16_t* SD = side_strengths[D];
       SIDE_STATS& sa = side_stats[A];
       SIDE_STATS& sd = side_stats[D];
-      auto a_beats_d = [&] { return get_random(SA[S_BUILD_UP] + SA[S_DEFENDING]) > get_random(SD[S_BUILD_UP] + SD[S_DEFENDING]); };
+      auto a_beats_d = [&] { return random_difference(SA[S_BUILD_UP] + SA[S_DEFENDING], SD[S_BUILD_UP] + SD[S_DEFENDING]) > 0; };
       for (int pass = 0; pass < 3; ++pass) {
         if (pass == 2 && !a_beats_d()) break;
         ++sa.counters[0];
@@ -401,8 +401,8 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       const int lead = goals(A) - goals(D) + (second_leg ? first_leg[A] - first_leg[D] : 0);
       if (lead > 3) X = goals(A) - goals(D);
       if (goals(0) == 0 && goals(1) == 0) X = tick > 60 ? 0.65 : 0.75;
-      const int d = set_piece ? get_random(SA[S_BUILD_UP]) - get_random(int(X * SD[S_SET_DEFENCE] * 6.1))
-                              : get_random(SA[S_BUILD_UP]) - get_random(int(X * SD[S_DEFENDING] * 4.8));
+      const int d = set_piece ? static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_SET_DEFENCE] * 6.1)))
+                              : static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_DEFENDING] * 4.8)));
       const int defence = set_piece ? S_SET_DEFENCE : S_DEFENDING;
       if (d > 0) {
         adjust_match_values(uint8_t(A), S_BUILD_UP, 28);

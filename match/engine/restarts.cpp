@@ -177,7 +177,7 @@ void KV3_MATCH_ENGINE::place_set_piece_role(MATCH_PLAYER& p, int restart_side, i
   const bool push = attacking ? (words & PLAYER_ATTACK_SET_PIECE_PUSH) != 0 : (words & PLAYER_DEFEND_SET_PIECE_PUSH) != 0;
   const bool drop = attacking ? (words & PLAYER_ATTACK_SET_PIECE_DROP) != 0 : (words & PLAYER_DEFEND_SET_PIECE_DROP) != 0;
   if (!push && !drop) return;
-  x = restart_column(4 - get_random(2) + get_random(2));
+  x = restart_column(static_cast<int>(4 - random_difference(2, 2)));
   if (attacking)
     y = int8_t(push ? near_row(attacked) : own_halfway);
   else
@@ -268,7 +268,7 @@ void KV3_MATCH_ENGINE::take_free_kick() {
       set_piece_count = int8_t(ball_y <= 4 ? 7 : -1);
       row = ball_y - (ball_y <= 4 ? 4 : 3);
     }
-    const int column = 4 - get_random(2) + get_random(2);
+    const int column = static_cast<int>(4 - random_difference(2, 2));
     row = restart_row(row);
     for (auto& team : players)
       for (MATCH_PLAYER& p : team)
