@@ -15,9 +15,15 @@
 #include "database/player.h"
 #include "database/staff.h"
 #include "database/world_fixture.h"
+#include "database/favourites.h"
+#include "match/engine/match_engine.h"
 #include "match/match_day.h"
+#include "match/match_effects.h"
 #include "match/match_record.h"
+#include "news/media.h"
+#include "people/manager_manager.h"
 #include "people/player_stats.h"
+#include "platform/llist.h"
 #include "platform/textutil.h"
 
 namespace {
@@ -176,6 +182,77 @@ TEST_F(MatchEffects, ASentOffStarFromAnotherRegionMayHoldItAgainstHisClubInADome
     EXPECT_EQ((held->grievances & 0x2000000) != 0, c.aggrieved)
         << c.same_nation << " " << +c.red_cards << " " << c.draw;
   }
+}
+
+// The day's incidents of the fixture's two clubs, each by its kind; another club's wait for
+// its own match, and each handled one leaves the list.
+TEST_F(MatchEffects, EachIncidentOfTheTwoClubsTakesItsKindsCourseAndLeavesTheList) {
+  create_contract_manager();
+  create_manager_manager();
+  STAFF* players[4] = {staff_at(home().squad[0]), staff_at(home().squad[1]), staff_at(away().squad[0]),
+                       staff_at(home().squad[2])};
+  STAFF_CONTRACT* contracts[4];
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(players[i], nullptr);
+    STAFF_CONTRACT c{};
+    c.person = players[i]->id;
+    c.club = i == 2 ? away().id : home().id;
+    contracts[i] = contract_manager->set_contract(players[i], c, false);
+    ASSERT_NE(contracts[i], nullptr);
+  }
+  int32_t other_club = -1;
+  for (int32_t c = 0; c < db_club_count && other_club < 0; ++c)
+    if (c != clubs[0] && c != clubs[1]) other_club = c;
+  NON_PLAYER* np = non_player_data_of(manager_of(&home()));
+  ASSERT_NE(np, nullptr);
+  np->discipline = 18;  // a strict manager
+  manager_manager->set_confidence(&home(), 500);
+  manager_manager->set_confidence(&away(), 500);
+  struct Row {
+    STAFF* person;
+    int32_t club;
+    uint8_t code;
+  };
+  const Row rows[] = {{players[0], home().id, 11}, {players[1], home().id, 30}, {players[2], away().id, 30},
+                      {players[3], home().id, 10}, {players[0], other_club, 5}};
+  LLIST list;
+  list.init();
+  for (const Row& r : rows) {
+    MATCH_INCIDENT incident{};
+    incident.person = r.person->id;
+    incident.club = r.club;
+    incident.target = -1;
+    incident.code = r.code;
+    list.append(&incident, sizeof incident);
+  }
+  MEDIA::stories().clear();
+  // Code 30 at home: no grievance (9 >= 0); away: grievance (0 < 9). Code 10: no story.
+  RANDOM_SCRIPT script;
+  script.answers = {9, 0, 0, 9, 0, 0};
+  set_random_script(&script);
+  process_incident_list(&fixture, &list);
+  set_random_script(nullptr);
+
+  ASSERT_EQ(list.count, 1);  // the other club's
+  list.rewind();
+  EXPECT_EQ(static_cast<const MATCH_INCIDENT*>(list.next())->club, other_club);
+  list.free_nodes();
+  std::vector<int> kinds;
+  for (const MEDIA::STORY& story : MEDIA::stories()) kinds.push_back(story.kind);
+  EXPECT_EQ(kinds, (std::vector<int>{11, 30, 30}));
+  EXPECT_EQ(contracts[1]->grievances & 0x40000, 0u);
+  EXPECT_NE(contracts[2]->grievances & 0x40000, 0u);
+  EXPECT_NE(contracts[3]->grievances & 0x400000, 0u);
+  // The strict manager dislikes his player, and the board's first value drops by 50; the
+  // away board's two values drop by 75.
+  EXPECT_TRUE(is_disliked_person(players[1], manager_of(&home())));
+  EXPECT_EQ(manager_manager->confidence(&home(), 0), 450);
+  EXPECT_EQ(manager_manager->confidence(&home(), 1), 500);
+  if (non_player_data_of(manager_of(&away())) && non_player_data_of(manager_of(&away()))->discipline <= 15) {
+    EXPECT_EQ(manager_manager->confidence(&away(), 0), 425);
+    EXPECT_EQ(manager_manager->confidence(&away(), 1), 425);
+  }
+  destroy_manager_manager();
 }
 
 }  // namespace
