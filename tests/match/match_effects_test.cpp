@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "comp/comp.h"
+#include "comp/comp_stats.h"
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
 #include "database/club.h"
@@ -253,6 +255,52 @@ TEST_F(MatchEffects, EachIncidentOfTheTwoClubsTakesItsKindsCourseAndLeavesTheLis
     EXPECT_EQ(manager_manager->confidence(&away(), 1), 425);
   }
   destroy_manager_manager();
+}
+
+class StatsComp : public COMP {
+ public:
+  bool has_team(const CLUB*) override { return false; }
+  int team_standing(const CLUB*) override { return 0; }
+};
+
+// A tournament praises at most one outstanding display a match: a mark of 9 or more, his
+// side not outscored, and figures in the tournament that bear it out.
+TEST_F(MatchEffects, ATournamentPraisesOneOutstandingDisplayOfASideNotOutscored) {
+  ASSERT_GE(FIFA_WORLD_CUP, 0);
+  fixture.comp_id = FIFA_WORLD_CUP;
+  StatsComp comp;
+  comp.stats = new COMP_STATS(&comp);
+  std::vector<COMP*> registry(static_cast<std::size_t>(db_comp_count), nullptr);
+  registry[static_cast<std::size_t>(FIFA_WORLD_CUP)] = &comp;
+  running_competitions = registry.data();
+  running_competition_count = db_comp_count;
+  for (int k = 0; k < 2; ++k) {
+    const STAFF* person = staff_at(home().squad[k]);
+    COMP_STATS_PLAYER* entry = comp.stats->add_player(player_data_of(person), person->id);
+    ASSERT_NE(entry, nullptr);
+    entry->appearances = 8;
+    entry->rating_sum = 8 * 9;  // 9.0 against the game's 6.8
+  }
+  struct Case {
+    uint8_t rating;
+    uint8_t own_goals, their_goals;
+    int stories;
+  };
+  for (const Case& c : {Case{9, 1, 1, 1}, Case{10, 2, 0, 1}, Case{8, 1, 0, 0}, Case{9, 0, 1, 0}}) {
+    put(0, 5000, 5000, 5000, 10).rating = c.rating;
+    put(1, 5000, 5000, 5000, 10).rating = c.rating;
+    record.sheets[0].goals = c.own_goals;
+    record.sheets[1].goals = c.their_goals;
+    MEDIA::stories().clear();
+    apply_player_match_effects(&fixture, &record);
+    int praised = 0;
+    for (const MEDIA::STORY& story : MEDIA::stories()) praised += story.praise && story.kind == 52;
+    EXPECT_EQ(praised, c.stories) << +c.rating << " " << +c.own_goals << "-" << +c.their_goals;
+  }
+  running_competitions = nullptr;
+  running_competition_count = 0;
+  delete comp.stats;
+  comp.stats = nullptr;
 }
 
 }  // namespace
