@@ -237,7 +237,7 @@ TEST_F(MatchEffects, EachIncidentOfTheTwoClubsTakesItsKindsCourseAndLeavesTheLis
 
   ASSERT_EQ(list.count, 1);  // the other club's
   list.rewind();
-  EXPECT_EQ(static_cast<const MATCH_INCIDENT*>(list.next())->club, other_club);
+  EXPECT_EQ(+static_cast<const MATCH_INCIDENT*>(list.next())->club, other_club);
   list.free_nodes();
   std::vector<int> kinds;
   for (const MEDIA::STORY& story : MEDIA::stories()) kinds.push_back(story.kind);

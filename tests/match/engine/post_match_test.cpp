@@ -159,9 +159,10 @@ TEST_F(PostMatch, TheMatchConfirmsOrDropsItsKickOffIncidentsForTheDaysList) {
   std::vector<int32_t> kept;
   day.rewind();
   while (const auto* incident = static_cast<const MATCH_INCIDENT*>(day.next())) {
-    kept.push_back(incident->person);
+    const int32_t person = incident->person;
+    kept.push_back(person);
     EXPECT_EQ(+incident->resolved, 0);
-    EXPECT_EQ(incident->target, -1);
+    EXPECT_EQ(+incident->target, -1);
   }
   std::vector<int32_t> expected;
   for (const Row& r : rows)
@@ -183,7 +184,7 @@ TEST_F(PostMatch, TheMatchConfirmsOrDropsItsKickOffIncidentsForTheDaysList) {
   day.rewind();
   const auto* incident = static_cast<const MATCH_INCIDENT*>(day.next());
   EXPECT_EQ(+incident->code, 11);
-  EXPECT_EQ(incident->person, hothead.person->id);
+  EXPECT_EQ(+incident->person, hothead.person->id);
   day.free_nodes();
   e.day_incidents = nullptr;
 }
