@@ -199,8 +199,7 @@ TEST_F(MatchEffects, EachIncidentOfTheTwoClubsTakesItsKindsCourseAndLeavesTheLis
     STAFF_CONTRACT c{};
     c.person = players[i]->id;
     c.club = i == 2 ? away().id : home().id;
-    contracts[i] = contract_manager->set_contract(players[i], c, false);
-    ASSERT_NE(contracts[i], nullptr);
+    ASSERT_NE(contract_manager->set_contract(players[i], c, false), nullptr);
   }
   int32_t other_club = -1;
   for (int32_t c = 0; c < db_club_count && other_club < 0; ++c)
@@ -235,6 +234,8 @@ TEST_F(MatchEffects, EachIncidentOfTheTwoClubsTakesItsKindsCourseAndLeavesTheLis
   process_incident_list(&fixture, &list);
   set_random_script(nullptr);
 
+  // The contracts as they stand now (each new one may have moved the others).
+  for (int i = 0; i < 4; ++i) contracts[i] = contract_manager->get_contract_with_club(players[i], i == 2 ? &away() : &home());
   ASSERT_EQ(list.count, 1);  // the other club's
   list.rewind();
   EXPECT_EQ(+static_cast<const MATCH_INCIDENT*>(list.next())->club, other_club);

@@ -166,7 +166,10 @@ TEST_F(PostMatch, TheMatchConfirmsOrDropsItsKickOffIncidentsForTheDaysList) {
   }
   std::vector<int32_t> expected;
   for (const Row& r : rows)
-    if (r.kept) expected.push_back(e.players[r.side][r.slot].person->id);
+    if (r.kept) {
+      const int32_t id = e.players[r.side][r.slot].person->id;
+      expected.push_back(id);
+    }
   EXPECT_EQ(kept, expected);
 
   day.free_nodes();
@@ -184,7 +187,7 @@ TEST_F(PostMatch, TheMatchConfirmsOrDropsItsKickOffIncidentsForTheDaysList) {
   day.rewind();
   const auto* incident = static_cast<const MATCH_INCIDENT*>(day.next());
   EXPECT_EQ(+incident->code, 11);
-  EXPECT_EQ(+incident->person, hothead.person->id);
+  EXPECT_EQ(+incident->person, +hothead.person->id);
   day.free_nodes();
   e.day_incidents = nullptr;
 }
