@@ -221,6 +221,11 @@ class KV3_MATCH_ENGINE {
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();
   void after_match();
+  // The kick-off incidents the match confirms go on to the match day's list.
+  void confirm_incidents();
+  // The incidents a player's match may add to the match day's list: a grievance at being
+  // substituted and a disciplinary story.
+  void queue_player_incidents(const MATCH_PLAYER& player, uint8_t side);
   // The match weight 1..20 of the reputation formulas, against the opponent's club.
   int match_weight(const CLUB* opponent) const;
   void update_manager_reputations(uint8_t side, double team_rating, bool quick);
@@ -451,7 +456,8 @@ class KV3_MATCH_ENGINE {
   MATCH_WEATHER weather = {};
   PENDING_FOUL pending_foul;
   MATCH_PLAYER* last_touch = nullptr;
-  LLIST* incidents = nullptr;
+  LLIST* incidents = nullptr;        // noted at kick-off, the engine's own
+  LLIST* day_incidents = nullptr;    // the match day's list the confirmed ones go to; not owned
   FIXTURE* fixture = nullptr;
   MATCH_PLAYER players[SIDES][SQUAD_PLACES];
   uint8_t kit[SIDES] = {1, 1};
