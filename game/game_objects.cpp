@@ -204,6 +204,8 @@ constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
     "open_match_overview_screen",
     "open_award_screen",
     "SHORTLIST_MANAGER::reset_club",
+    "open_fixtures_results_screen",
+    "open_network_wait_screen",
 };
 
 using RowTable = std::array<GAME_OBJECT_ROW, GAME_OBJECT_COUNT>;
@@ -333,6 +335,7 @@ RowTable default_game_object_rows() {
       }));
   set(GameObject::MATCH_DAY, owned_row<MATCH_DAY, &match_day>("MATCH_DAY", [](const GAME_ARGS& args) {
         delete match_day;
+        if (!match_day_engine.start) match_day_engine = engine_match_day_calls();
         match_day = new MATCH_DAY(args.date, args.value);
         return true;
       }));
@@ -410,6 +413,11 @@ OpTable default_game_ops() {
     discipline->daily_update(args.date);
     return 1;
   });
+  set(GameOp::MATCH_DAY_show_fixtures_results,
+      [](const GAME_ARGS&) { return match_day ? match_day->show_fixtures_results() : 0; });
+  set(GameOp::MATCH_DAY_play_day, [](const GAME_ARGS&) { return match_day ? match_day->play_day() : 0; });
+  set(GameOp::MATCH_DAY_advance_live_match,
+      [](const GAME_ARGS&) { return match_day ? match_day->advance_live_match(nullptr) : 0; });
   set(GameOp::OFFICIALS_MANAGER_clear_used_today, [](const GAME_ARGS&) {
     if (!officials_manager) return 0;
     officials_manager->clear_used_today();

@@ -194,6 +194,8 @@ enum class GameOp : int {
   open_match_overview_screen,
   open_award_screen,
   SHORTLIST_MANAGER_reset_club,
+  open_fixtures_results_screen,  // value: the competition shown first
+  open_network_wait_screen,      // value: the person
   COUNT
 };
 constexpr int GAME_OP_COUNT = static_cast<int>(GameOp::COUNT);

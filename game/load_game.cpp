@@ -20,6 +20,7 @@
 #include "game/game_objects.h"
 #include "game/game_steps.h"
 #include "game/setup_helpers.h"
+#include "match/match_day.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -261,6 +262,8 @@ int load_game_data(const char* archive_path) {
     if (!load_step(step, archive_path, saved_date)) return 0;
   }
   game_running = 1;
+  // The match day marks the selected nations' continents afresh.
+  match_day_refresh_continents = 1;
   game_saved = 1;
   results_since_save = 0;
   last_save_date = current_date;

@@ -27,6 +27,7 @@
 #include "game/game_objects.h"
 #include "game/game_steps.h"
 #include "game/world_updates.h"
+#include "match/match_day.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/remote_display.h"
@@ -246,6 +247,8 @@ int create_new_game() {
   note_new_game_for_nation_ratings();
   if (!initialise_leagues()) return 0;
   game_running = 1;
+  // The match day marks the selected nations' continents afresh.
+  match_day_refresh_continents = 1;
   game_saved = 0;
   return 1;
 }

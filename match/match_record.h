@@ -195,7 +195,9 @@ class MATCH_STATS_STORE {
   // Builds the record from the engine's match (live 1 for the refreshes while it is shown)
   // and stores it, unless it is a reserve match decided by the quick method.
   int record_match(KV3_MATCH_ENGINE* engine, MATCH_RECORD* record);
-  int build_record(KV3_MATCH_ENGINE* engine, MATCH_RECORD* record, int live);
+  // Reads only the engine: a match played outside the store (a simulated match) builds
+  // its record the same way.
+  static int build_record(KV3_MATCH_ENGINE* engine, MATCH_RECORD* record, int live);
   // Writes the record into the fixture's slot, or into the next slot of its class when the
   // fixture has none (or one outside the store, which is reported); 1 when written.
   int write_record(FIXTURE* fixture, MATCH_RECORD* record, MATCH_EVENT_HANDLER* handler);

@@ -211,9 +211,11 @@ int MATCH_STATS_STORE::build_record(KV3_MATCH_ENGINE* engine, MATCH_RECORD* reco
   record->reserved[0] = engine->kit[0];
   record->reserved[1] = engine->kit[1];
   record->quick = engine->quick_result ? 1 : 0;
-  record->minute = static_cast<int16_t>(engine->tick / TICKS_PER_MINUTE);
+  // The quick result counts its ticks in minutes.
+  const bool quick = engine->quick_result != 0;
+  record->minute = static_cast<int16_t>(quick ? engine->tick : engine->tick / TICKS_PER_MINUTE);
   record->period_end = engine->period_end;
-  record->tick_counter = static_cast<int16_t>(engine->tick_step());
+  record->tick_counter = static_cast<int16_t>(quick ? 0 : engine->tick_step());
   record->shoot_out = engine->shootout_state == 1 || engine->shootout_state == 4 ? 1 : 0;
   static_assert(sizeof engine->weather == sizeof record->weather);
   std::memcpy(record->weather, &engine->weather, sizeof record->weather);

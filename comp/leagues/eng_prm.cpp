@@ -42,7 +42,10 @@ const ENG_ROUND_ROW kPrmSpring[16] = {
 #undef S_
 #undef SS
 
-ENG_LEAGUE* division(int32_t record) { return dynamic_cast<ENG_LEAGUE*>(comp_object(record)); }
+// A division the world gives no club is not run: the season change passes it by.
+ENG_LEAGUE* division(int32_t record) {
+  return eng_division_has_clubs(record) ? dynamic_cast<ENG_LEAGUE*>(comp_object(record)) : nullptr;
+}
 
 bool conference_runs() {
   const NATION* england = nation_at(ENGLAND);

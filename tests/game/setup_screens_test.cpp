@@ -404,12 +404,15 @@ TEST_F(SetupScreensTest, TakeControlRefusalsAndAppointment) {
   club->manager = -1;
   seat(1)->club = -1;
   match_day = new MATCH_DAY(current_date, 0);
-  match_day->clubs_in_play.push_back(+club->id);
+  MATCH_DAY_MATCH playing;
+  playing.copy = new_fixture();
+  playing.copy.home_id = club->id;
+  match_day->matches.push_back(playing);
   draw();
   EXPECT_EQ(command(TAKE_CONTROL_YES), SCREEN_REDRAW);
   EXPECT_TRUE(message_open("Playing In Match"));
   close_top();
-  match_day->clubs_in_play.clear();
+  match_day->matches.clear();
   draw();
   EXPECT_EQ(command(TAKE_CONTROL_YES), SCREEN_CLOSE_STACK);
   EXPECT_EQ(+p->seat_state, +SEAT_ACTIVE);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "match/match_day.h"
+
 namespace {
 SCRIPTED_ENGINE g_engine_script;
 }  // namespace
@@ -47,6 +49,8 @@ KV3_MATCH_ENGINE::~KV3_MATCH_ENGINE() {
 
 // The game's simulated matches: the scripted engine plays none.
 bool play_simulated_match(FIXTURE*, MATCH_RECORD*) { return false; }
+// Nor any match of a match day.
+MATCH_DAY_ENGINE engine_match_day_calls() { return {}; }
 
 int KV3_MATCH_ENGINE::walk_pass_line(int8_t, int8_t, int8_t, int8_t) {
   return g_engine_script.answer("walk_pass_line");

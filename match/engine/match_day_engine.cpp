@@ -1,0 +1,78 @@
+// The engine calls the match day makes: it plays its matches through them.
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "match/engine/match_engine.h"
+#include "match/engine/match_events.h"
+#include "match/match_day.h"
+#include "match/match_record.h"
+#include "people/national_teams.h"
+
+namespace {
+
+KV3_MATCH_ENGINE* start(FIXTURE* copy, int quick, int live, LLIST* incidents) {
+  auto* engine = new (std::nothrow) KV3_MATCH_ENGINE;
+  if (!engine) return nullptr;
+  // The incidents go on the day's list, which the day frees.
+  engine->incidents = incidents;
+  engine->start_match(copy, quick != 0, nullptr, live != 0);
+  return engine;
+}
+
+void end(KV3_MATCH_ENGINE* engine) {
+  if (!engine) return;
+  engine->incidents = nullptr;
+  delete engine;
+}
+
+// The fewer players either side's match manager can pick, as the match's start picks
+// them; a human manager's side is taken as full (his own sheet is not touched).
+int fieldable(const FIXTURE* fixture) {
+  if (!fixture) return 0;
+  FIXTURE probe = *fixture;
+  std::unique_ptr<KV3_MATCH_ENGINE> engine(new (std::nothrow) KV3_MATCH_ENGINE);
+  if (!engine) return 0;
+  engine->fixture = &probe;
+  engine->quick_result = 1;
+  int fewest = PITCH_PLACES;
+  for (int side = 0; side < SIDES; ++side) {
+    const CLUB* club = side == 0 ? probe.home() : probe.away();
+    if (is_human_managed_club(club, 0, 1, nullptr, nullptr)) continue;
+    fewest = std::min(fewest, engine->match_managers[side].setup(engine.get(), static_cast<uint8_t>(side)));
+  }
+  return fewest;
+}
+
+int record(KV3_MATCH_ENGINE* engine, MATCH_RECORD* out, int live) {
+  if (live || !match_stats_store) return MATCH_STATS_STORE::build_record(engine, out, live);
+  return match_stats_store->record_match(engine, out);
+}
+
+}  // namespace
+
+MATCH_DAY_ENGINE engine_match_day_calls() {
+  MATCH_DAY_ENGINE c{};
+  c.start = start;
+  c.step = [](KV3_MATCH_ENGINE* e, int8_t ticks) { return e->step(ticks); };
+  c.record = record;
+  c.end = end;
+  c.fieldable = fieldable;
+  c.quick = [](const KV3_MATCH_ENGINE* e) { return e->quick_result ? 1 : 0; };
+  c.set_live_mode = [](KV3_MATCH_ENGINE* e) {
+    if (e->event_handler) e->event_handler->mode = 3;
+  };
+  c.goals = [](const KV3_MATCH_ENGINE* e, int side) { return static_cast<int>(e->side_stats[side & 1].goals); };
+  c.minute = [](const KV3_MATCH_ENGINE* e) { return e->tick / TICKS_PER_MINUTE; };
+  c.restart_state = [](const KV3_MATCH_ENGINE* e) { return static_cast<int>(e->restart_state); };
+  c.next_event = [](KV3_MATCH_ENGINE* e) -> const MATCH_EVENT* {
+    return e->event_handler ? e->event_handler->get_next_event(nullptr) : nullptr;
+  };
+  c.event_category = [](const KV3_MATCH_ENGINE* e, const MATCH_EVENT* ev) {
+    return e->event_handler && ev ? static_cast<int>(e->event_handler->get_event_priority(ev->id)) : 0;
+  };
+  c.speed = [](const KV3_MATCH_ENGINE* e) {
+    return e->event_handler ? static_cast<int>(e->event_handler->commentary_speed) : 0;
+  };
+  return c;
+}
