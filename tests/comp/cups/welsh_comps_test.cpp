@@ -103,7 +103,7 @@ TEST_F(WelshComps, TheLeagueCupsGroupsTakeOneClubOfEachBand) {
     std::set<int> bands;
     for (int i = 0; i < 3; ++i) {
       bands.insert(band(g->rows[i].club));
-      all.insert(g->rows[i].club);
+      all.insert(+g->rows[i].club);
     }
     EXPECT_EQ(bands, (std::set<int>{0, 1, 2}));
   }
@@ -124,15 +124,15 @@ TEST_F(WelshComps, TheBestRunnersUpGoThroughByTheirGroupGamesAndTheSemiFinalsHav
       l->rows[i].overall.played = 4;
       l->rows[i].overall.points = static_cast<int16_t>(i == 0 ? 12 : i == 1 ? (g == 2 ? 7 : g == 4 ? 6 : 3) : 0);
     }
-    winners.push_back(l->rows[0].club);
-    if (g == 2) seven.push_back(l->rows[1].club);
-    if (g == 4) six.push_back(l->rows[1].club);
+    winners.push_back(+l->rows[0].club);
+    if (g == 2) seven.push_back(+l->rows[1].club);
+    if (g == 4) six.push_back(+l->rows[1].club);
   }
   std::vector<CLUB*> through = cup->knockout_clubs();
   ASSERT_EQ(through.size(), 8u);
-  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(through[i]->id, winners[i]);
-  EXPECT_EQ(through[6]->id, seven[0]) << "7 points before 6";
-  EXPECT_EQ(through[7]->id, six[0]);
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(+through[i]->id, winners[i]);
+  EXPECT_EQ(+through[6]->id, seven[0]) << "7 points before 6";
+  EXPECT_EQ(+through[7]->id, six[0]);
   BoxRecorder boxes;
   cup->advance_stage();
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
@@ -153,7 +153,7 @@ TEST_F(WelshComps, ThePremierCupTakesTheFixedFourTheCupWinnerAndTheLeaguesBest) 
   auto check = [&](const WEL_PRM_CUP& cup, const std::set<int32_t>& rest) {
     ASSERT_EQ(cup.entrant_list.size(), 12u);
     std::set<int32_t> first_four, others;
-    for (std::size_t i = 0; i < 12; ++i) (i < 3 ? first_four : others).insert(cup.entrant_list[i]->id);
+    for (std::size_t i = 0; i < 12; ++i) (i < 3 ? first_four : others).insert(+cup.entrant_list[i]->id);
     for (int32_t c : first_four) EXPECT_TRUE(fixed.count(c)) << c;
     std::set<int32_t> expected = rest;
     for (int32_t c : fixed)
