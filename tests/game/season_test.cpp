@@ -111,3 +111,18 @@ TEST(Season, TheMatchesReachTheTablesAndAReloadPlaysOnAsAStraightRun) {
   ASSERT_EQ(reloaded.code, 0) << reloaded.output;
   EXPECT_EQ(reloaded.output, straight.output);
 }
+
+// The full world's Irish and Northern Irish seasons, saved and reloaded in March 2001 and
+// played on past the season change: no report, and two such runs end the same.
+TEST(Season, TheIrishSeasonsReloadedInMarchEndTheSameTwice) {
+  TempDir first_dir;
+  TempDir second_dir;
+  const std::string args = "--world worlds/full --nations 'ROI NIR' --seed 7 --days 430 --save-at 250";
+  const SeasonRun first = run_season(first_dir, args);
+  const SeasonRun second = run_season(second_dir, args);
+  ASSERT_EQ(first.code, 0) << first.output;
+  ASSERT_EQ(second.code, 0) << second.output;
+  EXPECT_EQ(first.output, last_line(first.output) + "\n");  // no report beside the result
+  EXPECT_EQ(last_line(first.output).rfind("season 430 2001-09-07 ", 0), 0u) << first.output;
+  EXPECT_EQ(last_line(first.output), last_line(second.output));
+}

@@ -223,6 +223,18 @@ TEST_F(IrishCups, TheNorthernIrishCupSeedsTwelveLowerClubsAtHome) {
   EXPECT_EQ(+cup->rounds[3].moves[0].weekday, ENG_FRI);
   EXPECT_EQ(cup->rounds[3].moves[1].venue_kind, 128);
   EXPECT_EQ(+cup->rounds[3].moves[2].weekday, -1);
+  // Drawn, a lower-division club (seed 2) is at home against a league club (seed 1).
+  ASSERT_EQ(cup->draw_round(0), 1);
+  int lower_at_home = 0;
+  for (int t = 0; t < cup->rounds[0].tie_count; ++t) {
+    const CUP_TIE& tie = cup->tie_table[0][t];
+    const int home = tie_team(tie, true), away = tie_team(tie, false);
+    ASSERT_GE(home, 0);
+    ASSERT_GE(away, 0);
+    EXPECT_GE(+cup->cup_teams[home].seed, +cup->cup_teams[away].seed) << t;
+    lower_at_home += cup->cup_teams[home].seed == 2 && cup->cup_teams[away].seed == 1;
+  }
+  EXPECT_GT(lower_at_home, 0);
   // A lower pool below twelve leaves places empty: reported, the cup not run.
   thin(NORTHERN_IRELAND_LOWER_DIVISION);
   thin(NORTHERN_IRELAND_LOWER_DIVISION);
