@@ -36,6 +36,7 @@
 #include "game/day_loop.h"
 #include "game/game_flow.h"
 #include "game/menubar.h"
+#include "game/seat_screens.h"
 #include "game/settings_screens.h"
 #include "game/setup.h"
 #include "game/startup.h"
@@ -272,6 +273,8 @@ int main(int argc, char** argv) {
   // A headless run never waits on a box, not even during the start.
   if (backend().headless()) set_message_box_sink(MessageBoxSink::log);
   init_game(command_line);
+  // The seats' screen states live for the whole run.
+  construct_human_slot_states();
   install_game_message_box();
   install_screen_window_handlers();
   set_cursor_shape(CURSOR_ARROW);
