@@ -22,7 +22,8 @@
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
 // Each step taken is logged ("kv0001: step <n>: <step>"); a step whose widget does not
-// come within 20 seconds ends the run with 1. A host logs the addresses it serves on.
+// come within 20 seconds ends the run with 1 (an optional one is passed over after 20
+// passes). A host logs the addresses it serves on.
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -114,6 +115,15 @@ std::chrono::steady_clock::time_point g_step_start;
 bool g_pressed = false;
 bool g_announced = false;
 constexpr auto STEP_WAIT = std::chrono::seconds(20);
+// An optional step's widget comes at once or not at all (the first-run settings).
+constexpr int OPTIONAL_STEP_PASSES = 20;
+int g_optional_wait = 0;
+
+void next_step() {
+  ++g_step;
+  g_step_start = std::chrono::steady_clock::now();
+  g_optional_wait = 0;
+}
 
 // A terminate or interrupt signal closes a headless game as the close box would.
 volatile std::sig_atomic_t g_close_signal = 0;
@@ -186,7 +196,9 @@ void script_tick() {
   }
   const GUIO* g = find_clickable(now);
   if (!g) {
-    if (std::chrono::steady_clock::now() - g_step_start < STEP_WAIT) {
+    const bool waited = now.optional ? ++g_optional_wait > OPTIONAL_STEP_PASSES
+                                     : std::chrono::steady_clock::now() - g_step_start >= STEP_WAIT;
+    if (!waited) {
       // No input while waiting: a screen that changes (a game announced on the network)
       // shows it by itself. The network keeps its own pace.
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -197,9 +209,7 @@ void script_tick() {
       if (!g_screenshot.empty()) write_shot(shot_path("stuck"));
       end_run(1);
     }
-    ++g_step;
-    g_step_start = std::chrono::steady_clock::now();
-    headless::push_event({WindowEventKind::mouse_move, 1, 1, 0});
+    next_step();
     return;
   }
   if (!g_screenshot.empty()) write_shot(shot_path(std::to_string(g_step)));
@@ -213,8 +223,7 @@ void script_tick() {
   headless::mouse_move(x, y);
   headless::push_event({WindowEventKind::left_down, x, y, 0});
   g_pressed = true;
-  ++g_step;
-  g_step_start = std::chrono::steady_clock::now();
+  next_step();
 }
 
 void window_tick() {
