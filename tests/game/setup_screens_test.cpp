@@ -844,6 +844,7 @@ TEST_F(NewGameSetupFlow, TheDayLoopStopsForTheManagerAndExitGameSavesAndEndsWith
         if (chdir(folder.c_str()) != 0) std::_Exit(5);
         std::filesystem::create_directories("saves");
         screen_manager.tick_callback = run_tick;
+        main_menu_opened = 0;  // the main menu sets it: the bar's game mode needs it
         setup_game();
         run_day_loop();
       },
