@@ -13,6 +13,7 @@
 #include "comp/leagues/sco_second.h"
 #include "comp/leagues/sco_third.h"
 #include "support/boxes.h"
+#include "text/comp_text.h"
 #include "tests/comp/full_world_comps.h"
 
 namespace {
@@ -162,6 +163,17 @@ TEST_F(ScottishLeagues, ThePremierSplitsAfter33GamesAndTheSixthStaysAboveTheSeve
   loaded.sort_table();
   EXPECT_EQ(at(&loaded, 6), sixth);
   EXPECT_EQ(at(&loaded, 7), seventh);
+}
+
+TEST_F(ScottishLeagues, TheChampionshipGroupsHeadlineNamesTheClub) {
+  make_divisions(2000);
+  const int32_t club = at(prm, 1);
+  COMP_TEXT text;
+  ASSERT_EQ(prm->club_fate_text(club, FATE_PLAYOFF_PLACE, 0, 0, nullptr, 0, 0, 0, 0, &text), 1);
+  EXPECT_EQ(std::string(text.get_text()), std::string(db_clubs[club].short_name) + " qualify for championship group");
+  ASSERT_EQ(prm->club_fate_text(club, FATE_PLAYOFF_PLACE, 0, 0, nullptr, 0, 0, 0, 1, &text), 1);
+  EXPECT_NE(std::string(text.get_text()).find("championship group stage of the Premier Division."), std::string::npos)
+      << text.get_text();
 }
 
 TEST_F(ScottishLeagues, The1999TransitionPlaysItsGroupAndEndsWithTheSizesOf2000) {
