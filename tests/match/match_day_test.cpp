@@ -4,6 +4,7 @@
 // engine values on the fake clock.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "match/engine/match_events.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
+#include "match/weather.h"
 #include "people/human_manager.h"
 #include "platform/backend.h"
 #include "platform/screen_manager.h"
@@ -470,8 +472,102 @@ TEST_F(LiveMatch, TheEndIsShownAndNothingIsSteppedAfterIt) {
   EXPECT_EQ(advance(0), 1);
   EXPECT_TRUE(match->view->flags & MATCH_VIEW_FULL_TIME);
   EXPECT_EQ(day->finished, 1);
+  EXPECT_EQ(day->progress_percentage(), 100) << "a live match counts in the slot's progress";
   EXPECT_EQ(advance(1), 1);
   headless::advance_clock(10000);
   EXPECT_EQ(advance(0), 0);
   EXPECT_EQ(day->finished, 1);
+}
+
+TEST_F(MatchDayTest, LeavingALiveMatchKeepsItForTheOtherManagerAtTheMachineThenPlaysItOut) {
+  const int32_t a = english[0], b = english[1];
+  put(today_fixture(ENGLISH_PREMIER_DIVISION, a, b));
+  ASSERT_TRUE(create_human_manager());
+  construct_human_slot_states();
+  HUMAN_MANAGER_RECORD* seats[2];
+  for (int s = 0; s < 2; ++s) {
+    STAFF* person = &db_staff[db_staff_count - HUMAN_SEATS + s];
+    person->seat_state = SEAT_ACTIVE;
+    seats[s] = take_human_seat(person->id);
+    ASSERT_NE(seats[s], nullptr);
+    screen_manager.seats[0][s].owner = seats[s];
+  }
+  screen_manager.seat_count[0] = 2;
+  screen_manager.current_machine = 0;
+  MATCH_DAY& d = day();
+  ASSERT_EQ(d.match_count, 1);
+  MATCH_DAY_MATCH& m = d.matches[0];
+  m.view = new MATCH_VIEW;
+  m.view->viewing[0] = 1;
+  m.view->viewing_count = 1;
+  slot_state_at(0)->watched_match = slot_state_at(1)->watched_match = &m;
+  // The front manager leaves; the other at the machine still watches it.
+  d.leave_live_match();
+  EXPECT_EQ(m.view->viewing_count, 1);
+  EXPECT_EQ(slot_state_at(0)->watched_match, nullptr);
+  EXPECT_TRUE(script.log.empty());
+  // The last viewer leaves: the match is played out at once and its record kept.
+  std::swap(screen_manager.seats[0][0].owner, screen_manager.seats[0][1].owner);
+  d.leave_live_match();
+  EXPECT_EQ(m.view->viewing_count, 0);
+  ASSERT_EQ(lines_starting("start").size(), 1u);
+  EXPECT_EQ(d.finished, 1);
+  EXPECT_NE(m.record, nullptr);
+  EXPECT_EQ(m.engine, nullptr);
+  for (int s = 0; s < 2; ++s) screen_manager.seats[0][s].owner = nullptr;
+  screen_manager.seat_count[0] = 0;
+  destroy_human_slot_states();
+  destroy_human_manager();
+}
+
+TEST_F(MatchDayTest, ALeagueMatchUnderSnowIsPostponedWithoutARefereeAndFiledAgain) {
+  // One snowy climate for every city, heavy snow and frost drawn, small open grounds.
+  const char* const snowy =
+      "1\n"
+      "0 Snowbound\n"
+      "Spring 60, W20, W40, W60, W80, W90, P30, P50, P60, P70, P80, H5, H10, H30, H50, H70, H90, H95\n"
+      "Summer 150, W20, W40, W60, W80, W90, P30, P50, P60, P70, P80, H5, H10, H30, H50, H70, H90, H95\n"
+      "Autumn 240, W20, W40, W60, W80, W90, P30, P50, P60, P70, P80, H5, H10, H30, H50, H70, H90, H95\n"
+      "Winter 330, W10, W20, W30, W40, W50, P10, P20, P30, P40, P50, H30, H60, H70, H80, H90, H95, H99\n";
+  weather = new WEATHER;
+  FILE* file = std::tmpfile();
+  std::fputs(snowy, file);
+  std::rewind(file);
+  ASSERT_EQ(weather->read_config(file), 0);
+  std::fclose(file);
+  for (int32_t c = 0; c < db_city_count; ++c) db_cities[c].climate_region = 0;
+  weather->city_draws.clear();
+  for (int32_t c = 0; c < db_city_count; ++c)
+    for (const uint8_t draw : {0, 45, 0, 2}) weather->city_draws.push_back(draw);
+  seed_random(3);
+  today(336, 2001);  // early December
+  for (int k = 0; k < 4; ++k) {
+    const int32_t home = english[2 * k], away = english[2 * k + 1];
+    db_clubs[home].division = ENGLISH_PREMIER_DIVISION;
+    db_clubs[home].status = 3;
+    STADIUM* ground = stadium_at(db_clubs[home].stadium);
+    ASSERT_NE(ground, nullptr);
+    ground->capacity = 500;
+    ground->retractable_roof = ground->undersoil_heating = 0;
+    put(today_fixture(ENGLISH_PREMIER_DIVISION, home, away));
+  }
+  MATCH_DAY& d = day();
+  int postponed = 0;
+  for (const MATCH_DAY_MATCH& m : d.matches) {
+    if (m.fixture->home_goals != 254) continue;
+    ++postponed;
+    EXPECT_EQ(+m.copy.home_goals, 254) << "the day's copy was taken after the postponement";
+    EXPECT_EQ(+m.fixture->referee, -1);
+    int again = 0;
+    for (const FIXTURE& f : fixtures_of(m.copy.home_id))
+      if (f.away_id == m.copy.away_id && f.home_goals == 255 && !(f.day == m.copy.day && f.year == m.copy.year)) ++again;
+    EXPECT_EQ(again, 1);
+  }
+  EXPECT_GT(postponed, 0);
+  d.play_day();
+  EXPECT_EQ(lines_starting("start").size(), static_cast<std::size_t>(d.match_count - postponed));
+  for (const MATCH_DAY_MATCH& m : d.matches)
+    EXPECT_EQ(m.copy.home_goals == 254, m.fixture->home_goals == 254) << "no result for a postponed match";
+  delete weather;
+  weather = nullptr;
 }
