@@ -116,7 +116,9 @@ void MATCH_STATS_STORE::advance_ring(int c) {
 }
 
 int MATCH_STATS_STORE::write_record(FIXTURE* fixture, MATCH_RECORD* record, MATCH_EVENT_HANDLER* handler) {
-  if (!fixture || !record || !handler) return stats_fail(__LINE__);
+  // Without a handler (the match engine switched off gives no commentary) there is no
+  // event list to store, but the match is stored all the same.
+  if (!fixture || !record) return stats_fail(__LINE__);
   record->event_offset = record->event_count = record->event_sequence = 0;
   record->human_events = 0;
   // The match's events go to an event-list file of their own; without them the match is
@@ -126,7 +128,7 @@ int MATCH_STATS_STORE::write_record(FIXTURE* fixture, MATCH_RECORD* record, MATC
   const int human = (home && is_human_managed_club(home, 1, 1, nullptr, nullptr)) ||
                     (away && is_human_managed_club(away, 1, 1, nullptr, nullptr));
   MATCH_EVENT_LIST_REF ref;
-  if (handler->store_event_list(&ref, human, &event_sequence)) {
+  if (handler && handler->store_event_list(&ref, human, &event_sequence)) {
     record->event_offset = static_cast<uint32_t>(ref.offset);
     record->event_count = static_cast<uint32_t>(ref.count);
     record->event_sequence = static_cast<uint32_t>(ref.sequence);
