@@ -451,7 +451,7 @@ void MATCH_DAY::send_match_progress(const MATCH_DAY_MATCH& m) {
   const bool aet = f.home_goals_aet <= 127;
   const int home = aet ? f.home_goals_aet : f.home_goals;
   const int away = aet ? f.away_goals_aet : f.away_goals;
-  const int percent = match_count > 0 ? finished * 100 / match_count : 0;
+  const int percent = progress_percentage();
   const CLUB* h = f.home();
   const CLUB* a = f.away();
   const int hc = h ? h->long_name_class : 100;
@@ -538,6 +538,8 @@ void MATCH_DAY::live_pass() {
       report_failure(kSource, __LINE__, "no view for a live match");
       continue;
     }
+    // Set up once: a match its screens did not play goes to the background pass.
+    m.restarted = 1;
     int16_t playing_speed = -1, watching_speed = -1;
     std::vector<int> bound;
     for (int seat = HUMAN_SEATS - 1; seat >= 0; --seat) {

@@ -51,7 +51,7 @@ struct MATCH_DAY_MATCH {
   uint8_t state = 255;         // 255 until played; then the engine's last step result
   int32_t minute = 0;          // the minute the match display shows
   int32_t quick = 0;           // the engine decided it by its quick method
-  int32_t restarted = 0;       // play_day started again once to show it live
+  int32_t restarted = 0;       // the live pass had it once (set up, or play_day started again)
   int32_t unplayable = 0;      // a side could not field eleven players: not played today
 };
 
@@ -100,6 +100,8 @@ class MATCH_DAY {
   // Whether the club plays one of the day's matches (live_only: one shown live): a club
   // that is playing cannot change hands until its match is over.
   int is_club_playing(int32_t club, int live_only = 0) const;
+  // The slot's finished matches, live ones included, in percent of all taken in (0 for none).
+  int progress_percentage() const { return match_count > 0 ? finished * 100 / match_count : 0; }
   // The post-match chain of one played match.
   void finish_match(MATCH_DAY_MATCH* match);
 

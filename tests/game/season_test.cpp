@@ -111,3 +111,17 @@ TEST(Season, TheMatchesReachTheTablesAndAReloadPlaysOnAsAStraightRun) {
   ASSERT_EQ(reloaded.code, 0) << reloaded.output;
   EXPECT_EQ(reloaded.output, straight.output);
 }
+
+TEST(Season, WithTheMatchEngineSwitchedOffTheMatchesArePlayedAndStoredWithoutReport) {
+  TempDir dir;
+  const std::string file = dir.file("no_engine.cfg");
+  FILE* f = std::fopen(file.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("FOREGROUND_LEAGUES = ENG\nENABLE_MATCH_ENGINE = NO\n", f);
+  std::fclose(f);
+  const SeasonRun run = run_season(dir, "--world worlds/keys --auto-setup '" + file + "' --seed 7 --days 250 --tables");
+  ASSERT_EQ(run.code, 0) << run.output;
+  int record = -1, clubs = 0, played = 0;
+  ASSERT_EQ(std::sscanf(run.output.c_str(), "table %d %d %d", &record, &clubs, &played), 3) << run.output;
+  EXPECT_GT(played, 250);
+}
