@@ -40,44 +40,7 @@ int32_t city_of(const FIXTURE* fixture) {
 }
 
 bool in_byte(int v) { return v >= -128 && v <= 127; }
-
-int32_t day_number(int day_of_year, int year) { return year * 366 + day_of_year; }
-
-// A fresh value 0..n-1 of a city's draw k on a day: the same for the same city and day in
-// every run, so that a restored game has the weather a straight one has.
-int fresh(int32_t city, int32_t day, int k, int n) {
-  uint64_t z = (static_cast<uint64_t>(static_cast<uint32_t>(city)) << 32 | static_cast<uint32_t>(day)) * 8 +
-               static_cast<uint64_t>(k) + 0x9E3779B97F4A7C15ull;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  z ^= z >> 31;
-  return static_cast<int>(z % static_cast<uint64_t>(n));
-}
-
-constexpr int kDriftDays = 16;    // the days a draw still carries some of
-constexpr int kRegimeDays = 64;   // the days draw 3 looks back for its last change
 }  // namespace
-
-void WEATHER::draws_on(int32_t city, int32_t day, uint8_t out[4]) {
-  // Draws 0..2 start as the mean of two fresh values and drift each day halfway towards a
-  // fresh one; draw 3 takes a fresh value on one day in ten and keeps it.
-  for (int k = 0; k < 3; ++k) {
-    const int first = fresh(city, day - kDriftDays, k, 100);
-    const int second = fresh(city, day - kDriftDays - 1, k, 100);
-    int v = (first + second) / 2;
-    for (int d = day - kDriftDays + 1; d <= day; ++d) v = (v + fresh(city, d, k, 100)) / 2;
-    out[k] = static_cast<uint8_t>(std::clamp(v, 0, 100));
-  }
-  int back = 0;
-  while (back < kRegimeDays && fresh(city, day - back, 3, 10) != 0) ++back;
-  out[3] = static_cast<uint8_t>(fresh(city, day - back, 4, 3));
-}
-
-void WEATHER::refresh_draws(int day_of_year, int year) {
-  draws_day = day_number(day_of_year, year);
-  for (std::size_t c = 0; c + 3 < city_draws.size(); c += 4)
-    draws_on(static_cast<int32_t>(c / 4), draws_day, &city_draws[c]);
-}
 
 int match_temperature(int temperature_class, const FIXTURE* fixture) {
   const int day = fixture ? fixture->day : 0;
@@ -155,7 +118,11 @@ int WEATHER::read_config(FILE* file) {
   region_count = static_cast<int32_t>(regions.size());
   const int32_t cities = db_city_count > 0 ? db_city_count : 0;
   city_draws.assign(static_cast<std::size_t>(cities) * 4, 0);
-  refresh_draws(current_date.get_day_of_year(), current_date.get_year());
+  for (int32_t c = 0; c < cities; ++c) {
+    uint8_t* d = &city_draws[static_cast<std::size_t>(c) * 4];
+    for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((get_random(100) + get_random(100)) / 2);
+    d[3] = static_cast<uint8_t>(get_random(3));
+  }
   return 0;
 }
 
@@ -167,7 +134,15 @@ int WEATHER::load_config(const char* path) {
   return result;
 }
 
-void WEATHER::daily_update() { refresh_draws(current_date.get_day_of_year(), current_date.get_year()); }
+void WEATHER::daily_update() {
+  for (std::size_t c = 0; c + 3 < city_draws.size(); c += 4) {
+    for (int k = 0; k < 3; ++k) {
+      int v = (city_draws[c + k] + get_random(100)) / 2;
+      city_draws[c + k] = static_cast<uint8_t>(v < 0 ? 0 : v > 100 ? 100 : v);
+    }
+    if (chance(10)) city_draws[c + 3] = static_cast<uint8_t>(get_random(3));
+  }
+}
 
 int WEATHER::period_of(const CLIMATE_REGION& region, int day) {
   const CLIMATE_PERIOD* p = region.periods;
@@ -207,13 +182,6 @@ int WEATHER::decide_match_weather(MATCH_WEATHER* out, const FIXTURE* fixture) {
   const int32_t city = fixture ? city_of(fixture) : -1;
   const std::size_t slot = static_cast<std::size_t>(city) * 4;
   if (city >= 0 && slot + 3 < city_draws.size()) {
-    // Worked-out draws are those of the match's own day, whenever it is asked.
-    uint8_t own[4];
-    const uint8_t* draws = &city_draws[slot];
-    if (draws_day >= 0) {
-      draws_on(city, day_number(fixture->day, fixture->year), own);
-      draws = own;
-    }
     const CITY* c = city_at(city);
     int32_t region = c->climate_region;
     if (!valid_region(region, region_count)) {
@@ -222,7 +190,7 @@ int WEATHER::decide_match_weather(MATCH_WEATHER* out, const FIXTURE* fixture) {
       region = capital && valid_region(capital->climate_region, region_count) ? capital->climate_region : 0;
     }
     const CLIMATE_REGION& r = regions[static_cast<std::size_t>(region)];
-    w = weather_of(r.periods[period_of(r, fixture->day)], draws, fixture->day, &cls);
+    w = weather_of(r.periods[period_of(r, fixture->day)], &city_draws[slot], fixture->day, &cls);
   }
   w.temperature = static_cast<int8_t>(match_temperature(cls, fixture));
   if (w.temperature < 0) {

@@ -65,12 +65,8 @@ class WEATHER {
   int load_config(const char* path);
   // As load_config, from an open file (the regions are replaced only on success).
   int read_config(FILE* file);
-  // The cities' draws of today. A city's draws on a day follow from the city and the date
-  // alone (each drifts from day to day towards fresh values), so a restored game, which
-  // does not save them, has the weather of the straight game.
+  // The cities' draws drift towards a fresh draw.
   void daily_update();
-  static void draws_on(int32_t city, int32_t day_number, uint8_t out[4]);
-  void refresh_draws(int day_of_year, int year);
 
   // Fills the match's weather; 0 without writing when there is no climate to draw from.
   int decide_match_weather(MATCH_WEATHER* out, const FIXTURE* fixture);
@@ -107,9 +103,6 @@ class WEATHER {
   std::vector<CLIMATE_REGION> regions;
   std::vector<uint8_t> city_draws;   // 4 a city: draws 0..2 (0..100) and draw 3 (0..2)
   int32_t region_count = 0;
-  // The day the draws were worked out for; -1 while they are set from outside (tests), when
-  // the matches take them as they stand.
-  int32_t draws_day = -1;
 
   // The weather of every match while there is no climate.
   MATCH_WEATHER match_weather = {0, 0, 15, 0};

@@ -551,7 +551,6 @@ TEST_F(MatchDayTest, ALeagueMatchUnderSnowIsPostponedWithoutARefereeAndFiledAgai
   weather->city_draws.clear();
   for (int32_t c = 0; c < db_city_count; ++c)
     for (const uint8_t draw : {0, 45, 0, 2}) weather->city_draws.push_back(draw);
-  weather->draws_day = -1;  // the matches take these draws as they stand
   seed_random(3);
   today(336, 2001);  // early December
   for (int k = 0; k < 4; ++k) {

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "comp/fixture.h"
@@ -85,7 +83,6 @@ class WeatherWorld : public ::testing::Test {
   }
   void draws(uint8_t d0, uint8_t d1, uint8_t d2, uint8_t d3) {
     weather_.city_draws = {d0, d1, d2, d3};
-    weather_.draws_day = -1;  // the matches take these as they stand
   }
 
   struct Saved {
@@ -398,33 +395,4 @@ TEST(GeneratedClimate, ReadsWholeWithTheSharesOfItsTableAndSouthernSeasonsShifte
                           "region ThisNameIsLongerThanTwentyFive north\n", "region A east\n", "region A north\n",
                           "region Co\xff\xffntinental north\n"})
     EXPECT_FALSE(parse_climate_table(bad, table, error)) << bad;
-}
-
-// A city's draws follow from the city and the day alone: a restored game, which does not
-// save them, has the straight game's weather; neighbouring days are alike and the draws
-// keep the spread the climate's thresholds were worked out for.
-TEST(WeatherDraws, FollowFromCityAndDayAloneDriftSlowlyAndKeepTheirSpread) {
-  const std::array<double, 102> below = drift_distribution();
-  double sum_change = 0;
-  int under_median = 0, days = 0;
-  int median = 0;
-  while (below[static_cast<std::size_t>(median + 1)] < 0.5) ++median;
-  for (int32_t city = 0; city < 40; ++city) {
-    uint8_t previous[4];
-    WEATHER::draws_on(city, 2000 * 366 + 0, previous);
-    for (int32_t day = 1; day < 200; ++day) {
-      uint8_t a[4], b[4];
-      WEATHER::draws_on(city, 2000 * 366 + day, a);
-      WEATHER::draws_on(city, 2000 * 366 + day, b);
-      ASSERT_EQ(std::memcmp(a, b, 4), 0);
-      for (int k = 0; k < 3; ++k) ASSERT_LE(a[k], 100);
-      ASSERT_LE(a[3], 2);
-      sum_change += std::abs(a[0] - previous[0]);
-      under_median += a[1] <= median;
-      ++days;
-      std::memcpy(previous, a, 4);
-    }
-  }
-  EXPECT_LT(sum_change / days, 20.0);  // a fresh draw each day would move about 33
-  EXPECT_NEAR(under_median / double(days), 0.5, 0.06);
 }
