@@ -143,8 +143,10 @@ void repair_loaded_people(int archive) {
       clear_places(club, i, places_of_job(s.club_job));
       s.club = NO_LINK;
     }
-    // 2. A reserve-side player at a club without one plays for the first team.
-    if ((s.squad_flags & 0x02) && !has_reserve_side(club_of(&s))) s.squad_flags = static_cast<uint8_t>((s.squad_flags & ~0x02) | 0x01);
+    // 2. A reserve-side player at a club without one plays for the first team. A player
+    // without a club keeps his flags, so a saved and reloaded game holds what it held.
+    if (const CLUB* own = club_of(&s); (s.squad_flags & 0x02) && own && !has_reserve_side(own))
+      s.squad_flags = static_cast<uint8_t>((s.squad_flags & ~0x02) | 0x01);
     // 3. Goals without appearances.
     if (s.international_goals != 0 && s.international_caps == 0) s.international_goals = 0;
     // 4. The unemployed staff's job dates start no earlier than the game's data.

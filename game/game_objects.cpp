@@ -22,6 +22,9 @@
 #include "comp/cups/sco_chal_cup.h"
 #include "comp/cups/sco_fa_cup.h"
 #include "comp/cups/sco_lge_cup.h"
+#include "comp/cups/wel_cup.h"
+#include "comp/cups/wel_lge_cup.h"
+#include "comp/cups/wel_prm_cup.h"
 #include "comp/leagues/eng_conf.h"
 #include "comp/leagues/eng_first.h"
 #include "comp/leagues/eng_prm.h"
@@ -35,6 +38,7 @@
 #include "comp/leagues/sco_prm.h"
 #include "comp/leagues/sco_second.h"
 #include "comp/leagues/sco_third.h"
+#include "comp/leagues/wel_first.h"
 #include "comp/conmebol_seeding.h"
 #include "comp/friendly.h"
 #include "comp/host_country.h"
@@ -544,6 +548,10 @@ void register_comp_classes(std::map<std::string, CompConstructor>& classes) {
   classes["SCO_FA_CUP"] = make_english_comp<SCO_FA_CUP>;
   classes["SCO_LGE_CUP"] = make_english_comp<SCO_LGE_CUP>;
   classes["SCO_CHAL_CUP"] = make_english_comp<SCO_CHAL_CUP>;
+  classes["WEL_FIRST"] = make_english_comp<WEL_FIRST>;
+  classes["WEL_CUP"] = make_english_comp<WEL_CUP>;
+  classes["WEL_LGE_CUP"] = make_english_comp<WEL_LGE_CUP>;
+  classes["WEL_PRM_CUP"] = make_english_comp<WEL_PRM_CUP>;
 }
 
 struct Registry {

@@ -145,8 +145,7 @@ void add_history_buttons(int row) {
 
 int background_percent() {
   if (!match_day || !background_play) return 100;
-  if (match_day->match_count <= 0) return 0;
-  return match_day->finished * 100 / match_day->match_count;
+  return match_day->progress_percentage();
 }
 
 bool match_shown_elsewhere() {

@@ -110,6 +110,16 @@ STAFF* seat_person(int seat) {
   return s && s->seat_state == SEAT_ACTIVE ? s : nullptr;
 }
 
+// The screens run while some machine's seat shows one; with none (a game played without
+// seats) there is nothing to wait for.
+void run_screens() {
+  for (int m = 0; m < MACHINE_SLOTS; ++m)
+    if (screen_manager.seat_count[m] > 0 && screen_manager.seats[m][0].current) {
+      screen_manager.monitor();
+      return;
+    }
+}
+
 int screen_op(GameOp which, int32_t value, int32_t flag = 0) {
   GAME_ARGS args;
   args.date = current_date;
@@ -399,7 +409,7 @@ int MATCH_DAY::show_fixtures_results() {
   for (const MATCH_DAY_COMP& c : comps)
     if (!shown && c.of_interest) shown = &c;
   results_screen_running = 1;
-  if (screen_op(GameOp::open_fixtures_results_screen, shown ? shown->comp : -1)) screen_manager.monitor();
+  if (screen_op(GameOp::open_fixtures_results_screen, shown ? shown->comp : -1)) run_screens();
   results_screen_running = 0;
   return human ? 1 : 0;
 }
@@ -441,7 +451,7 @@ void MATCH_DAY::send_match_progress(const MATCH_DAY_MATCH& m) {
   const bool aet = f.home_goals_aet <= 127;
   const int home = aet ? f.home_goals_aet : f.home_goals;
   const int away = aet ? f.away_goals_aet : f.away_goals;
-  const int percent = match_count > 0 ? finished * 100 / match_count : 0;
+  const int percent = progress_percentage();
   const CLUB* h = f.home();
   const CLUB* a = f.away();
   const int hc = h ? h->long_name_class : 100;
@@ -579,7 +589,7 @@ void MATCH_DAY::live_pass() {
       screen_op(GameOp::open_latest_scores_screen, s->id, leading_match && leading_match->comp ? leading_match->comp->comp : -1);
   }
   screens_running = 1;
-  screen_manager.monitor();
+  run_screens();
   screens_running = 0;
   for (int seat = 0; seat < HUMAN_SEATS; ++seat)
     if (HUMAN_SLOT_STATE* state = slot_state_at(seat)) {
@@ -621,7 +631,7 @@ int MATCH_DAY::play_day() {
             else
               screen_op(GameOp::open_news_screen, s->id, 0);
           }
-          screen_manager.monitor();
+          run_screens();
           left_button_down = 0;
         }
       }
@@ -762,8 +772,9 @@ int MATCH_DAY::pace_live_match(MATCH_DAY_MATCH& m, int machine) {
       take_event(e);
       return 1;
     }
-  if (ended(m.state)) return 0;
-  if (v.may_step) {
+  // Full time shown: the match waits for its screens to close.
+  if (ended(m.state) && (v.flags & MATCH_VIEW_FULL_TIME)) return 0;
+  if (v.may_step && !ended(m.state)) {
     v.goal_event = 0;
     m.state = live.step(m);
     count_end(m.state);

@@ -100,6 +100,8 @@ class MATCH_DAY {
   // Whether the club plays one of the day's matches (live_only: one shown live): a club
   // that is playing cannot change hands until its match is over.
   int is_club_playing(int32_t club, int live_only = 0) const;
+  // The slot's finished matches, live ones included, in percent of all taken in (0 for none).
+  int progress_percentage() const { return match_count > 0 ? finished * 100 / match_count : 0; }
   // The post-match chain of one played match.
   void finish_match(MATCH_DAY_MATCH* match);
 

@@ -172,3 +172,14 @@ TEST_F(RepairTest, EveryRecordHoldsItsOwnIndex) {
   ASSERT_EQ(load(save, false, 1), 1);
   for (int32_t i = 0; i < db_non_player_count; ++i) ASSERT_EQ(+db_non_players[i].id, i);
 }
+
+TEST_F(RepairTest, AReserveSidePlayerWithoutAClubKeepsHisFlags) {
+  // The game's placeholders wait without a club, flagged for a reserve side: a reload must
+  // leave them as a straight run has them.
+  const int32_t i = person_with(true, false, false);
+  ASSERT_GE(i, 0);
+  STAFF& s = db_staff[i];
+  s.squad_flags = 2;
+  repair_loaded_people(0);
+  EXPECT_EQ(+s.squad_flags, 2);
+}

@@ -98,6 +98,20 @@ TEST(Season, AnAutoSetupFilePlaysTheSameSeasonWithEitherWorld) {
   EXPECT_EQ(none.code, 2) << none.output;
 }
 
+TEST(Season, TheMatchesReachTheTablesAndAReloadPlaysOnAsAStraightRun) {
+  TempDir dir;
+  const SeasonRun straight = run_season(dir, "--world worlds/keys --nations ENG --seed 7 --days 256 --tables");
+  ASSERT_EQ(straight.code, 0) << straight.output;
+  int record = -1, clubs = 0, played = 0;
+  ASSERT_EQ(std::sscanf(straight.output.c_str(), "table %d %d %d", &record, &clubs, &played), 3) << straight.output;
+  EXPECT_EQ(clubs, 20);
+  EXPECT_GT(played, 250) << "most of the premier division's season is played by late March";
+  const SeasonRun reloaded =
+      run_season(dir, "--world worlds/keys --nations ENG --seed 7 --days 256 --save-at 250 --tables");
+  ASSERT_EQ(reloaded.code, 0) << reloaded.output;
+  EXPECT_EQ(reloaded.output, straight.output);
+}
+
 // The full world's Irish and Northern Irish seasons, saved and reloaded in March 2001 and
 // played on past the season change: no report, and two such runs end the same.
 TEST(Season, TheIrishSeasonsReloadedInMarchEndTheSameTwice) {

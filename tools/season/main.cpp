@@ -4,7 +4,9 @@
 // the game is saved after that day's first slot, destroyed, loaded and played on: two such
 // runs compare with each other (the save keeps no generator position). With --auto-setup
 // the nations, options and switches come from an auto-setup file, read as the game reads
-// one (the world from --world, or else the game's data folder).
+// one (the world from --world, or else the game's data folder). With --tables the running
+// leagues' tables are listed before the digest line, and with --winners the winners the
+// game has recorded.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "comp/comp.h"
 #include "comp/key_nation.h"
+#include "comp/league.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/nation.h"
@@ -43,6 +47,8 @@ struct Options {
   int32_t seed = 0;
   int32_t days = -1;
   int32_t save_at = -1;  // the day to save, destroy, load and play on; -1 never
+  bool tables = false;   // a line per running league: its record, clubs and matches in the table
+  bool winners = false;  // a line per history entry of the game's seasons: record, season, winner
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -52,7 +58,7 @@ struct Options {
 
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
-       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>]");
+       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners]");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -67,6 +73,14 @@ Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--winners") {
+      o.winners = true;
+      continue;
+    }
+    if (a == "--tables") {
+      o.tables = true;
+      continue;
+    }
     if (i + 1 >= argc) usage();
     const char* v = argv[++i];
     if (a == "--world") o.world = v;
@@ -174,6 +188,25 @@ uint64_t game_digest() {
   return d.h;
 }
 
+// The winners of the seasons the game has played (from 2000).
+void print_winners() {
+  for (int32_t i = 0; i < db_comp_history_count; ++i) {
+    const COMP_HISTORY& h = db_comp_history[i];
+    if (h.season >= 2000) std::printf("winner %d %d %d\n", +h.comp, +h.season, +h.clubs[0]);
+  }
+}
+
+// The running leagues' tables: record, clubs, and the matches their rows count.
+void print_tables() {
+  for (int32_t i = 0; running_competitions && i < running_competition_count; ++i) {
+    const auto* league = dynamic_cast<const LEAGUE*>(running_competitions[i]);
+    if (!league || !league->rows || league->team_count <= 0) continue;
+    int played = 0;
+    for (int r = 0; r < league->team_count; ++r) played += league->rows[r].overall.played;
+    std::printf("table %d %d %d\n", league->record_id, league->team_count, played / 2);
+  }
+}
+
 // Saves the game into an archive of its own, destroys it and loads it back; the loop's
 // own state between passes carries on as it was.
 void save_and_reload() {
@@ -233,6 +266,8 @@ int main(int argc, char** argv) {
       if (day == options.save_at && slot == 0) save_and_reload();
     }
   }
+  if (options.tables) print_tables();
+  if (options.winners) print_winners();
   std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
               current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
   destroy_game(0);

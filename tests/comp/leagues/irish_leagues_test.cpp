@@ -12,6 +12,7 @@
 #include "comp/comp_file.h"
 #include "comp/comp_stats.h"
 #include "comp/cup_stage.h"
+#include "comp/fixture.h"
 #include "comp/irish_shared.h"
 #include "comp/leagues/ire_first.h"
 #include "comp/leagues/ire_prm.h"

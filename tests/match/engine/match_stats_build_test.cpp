@@ -140,3 +140,19 @@ TEST_F(MatchStatsBuild, FiftyKeptEventsFillTheListWithoutAnEndMark) {
   EXPECT_EQ(store.record_match(nullptr, &record), 0);
   EXPECT_EQ(boxes.count(), 3u);
 }
+
+TEST_F(MatchStatsBuild, AQuickResultsTicksAreMinutes) {
+  struct Case {
+    uint8_t quick;
+    int16_t tick;
+    int minute, counter;
+  };
+  for (const Case c : {Case{0, 995, 90, 5}, Case{1, 90, 90, 0}, Case{1, 120, 120, 0}}) {
+    engine->quick_result = c.quick;
+    engine->tick = c.tick;
+    ASSERT_EQ(MATCH_STATS_STORE::build_record(engine.get(), &record, 0), 1);
+    EXPECT_EQ(+record.minute, c.minute) << c.tick;
+    EXPECT_EQ(+record.tick_counter, c.counter) << c.tick;
+    EXPECT_EQ(+record.quick, c.quick);
+  }
+}

@@ -1,0 +1,143 @@
+// The Scottish cups on the full world: the Scottish Cup's 50 entrants and its failure with
+// too few pool clubs, the league cup's rounds with 0, 3 and 9 clubs in Europe and its saved
+// field, and the challenge cup.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <vector>
+
+#include "comp/cup_file.h"
+#include "comp/cups/sco_chal_cup.h"
+#include "comp/cups/sco_fa_cup.h"
+#include "comp/cups/sco_lge_cup.h"
+#include "support/boxes.h"
+#include "tests/comp/full_world_comps.h"
+
+namespace {
+
+class ScottishCups : public FullWorldComps {
+ protected:
+  static std::set<int32_t> team_set(const CUP& cup) {
+    std::set<int32_t> out;
+    for (int i = 0; i < cup.team_count; ++i) out.insert(+cup.cup_teams[i].club);
+    return out;
+  }
+};
+
+TEST_F(ScottishCups, TheScottishCupTakesEightPoolClubsAndTheFourDivisions) {
+  BoxRecorder boxes;
+  SCO_FA_CUP* cup = make<SCO_FA_CUP>(SCOTTISH_CUP);
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  ASSERT_TRUE(cup->complete);
+  ASSERT_EQ(+cup->team_count, 50);
+  EXPECT_EQ(team_set(*cup).size(), 50u);
+  EXPECT_EQ(+cup->ruling_body, 25);
+  EXPECT_EQ(cup->prize_pot, 1000000);
+  int pool = 0;
+  for (int i = 0; i < 28; ++i) pool += db_clubs[cup->cup_teams[i].club].division == A_LOWER_DIVISION;
+  EXPECT_EQ(pool, 8);
+  // The last 22 are the first and premier divisions' clubs.
+  for (int i = 28; i < 50; ++i) {
+    const int32_t d = db_clubs[cup->cup_teams[i].club].division;
+    EXPECT_TRUE(d == SCOTTISH_FIRST_DIVISION || d == SCOTTISH_PREMIER_DIVISION) << i;
+  }
+  ASSERT_EQ(+cup->round_count, 7);
+  EXPECT_EQ(+cup->rounds[0].new_entrants, 16);
+  EXPECT_EQ(+cup->rounds[2].new_entrants, 22);
+  EXPECT_EQ(+cup->rounds[6].venue_kind, 4);
+}
+
+TEST_F(ScottishCups, FewerThanEightPoolClubsFailTheScottishCup) {
+  std::vector<int32_t> pool = clubs_of(A_LOWER_DIVISION, SCOTLAND);
+  for (std::size_t i = 7; i < pool.size(); ++i) db_clubs[pool[i]].division = -1;
+  BoxRecorder boxes;
+  SCO_FA_CUP* cup = make<SCO_FA_CUP>(SCOTTISH_CUP);
+  EXPECT_GE(boxes.count(), 1u);
+  EXPECT_FALSE(cup->complete);
+  cup->save_to_disk(1);  // an unfinished cup writes nothing
+}
+
+TEST_F(ScottishCups, TheLeagueCupsRoundsFollowTheClubsInEurope) {
+  // Clubs in Europe: 0, 3, or 9 of which two play in the least regarded competition.
+  comp_at(INTER_TOTO_CUP)->reputation = 1;
+  comp_at(UEFA_CUP)->reputation = 15;
+  const std::vector<int32_t> premier = clubs_of(SCOTTISH_PREMIER_DIVISION);
+  const std::vector<int32_t> firsts = clubs_of(SCOTTISH_FIRST_DIVISION);
+  struct Case {
+    int in_europe, k, round1_ties, round2_new, round3_new;
+  };
+  for (const Case& c : {Case{0, 0, 10, 22, 0}, Case{3, 3, 13, 13, 3}, Case{9, 7, 17, 1, 7}}) {
+    SCOPED_TRACE(c.in_europe);
+    for (int32_t club : premier) db_clubs[club].european_comp = -1;
+    for (int i = 0; i < c.in_europe; ++i)
+      db_clubs[premier[static_cast<std::size_t>(i)]].european_comp = i < 2 && c.in_europe == 9 ? INTER_TOTO_CUP : UEFA_CUP;
+    SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+    EXPECT_EQ(cup->detailed, 0) << "inactive until the entrants are chosen";
+    ASSERT_TRUE(cup->choose_entrants());
+    ASSERT_EQ(cup->setup_edition(), 1);
+    EXPECT_EQ(+cup->european_entrants, c.k);
+    EXPECT_EQ(+cup->team_count, 42);
+    EXPECT_EQ(team_set(*cup).size(), 42u);
+    EXPECT_EQ(+cup->rounds[0].tie_count, c.round1_ties);
+    EXPECT_EQ(+cup->rounds[1].new_entrants, c.round2_new);
+    EXPECT_EQ(+cup->rounds[2].new_entrants, c.round3_new);
+    // The late entrants are the last k; the least regarded competition's clubs are not among them.
+    for (int i = 42 - c.k; i < 42; ++i) {
+      EXPECT_NE(+db_clubs[cup->cup_teams[i].club].european_comp, -1);
+      EXPECT_NE(+db_clubs[cup->cup_teams[i].club].european_comp, INTER_TOTO_CUP);
+    }
+  }
+  // A first-division club relegated from the premier division comes after the others.
+  const int32_t relegated = firsts.front();
+  for (int32_t club : firsts) db_clubs[club].previous_division = SCOTTISH_FIRST_DIVISION;  // the only one come down
+  db_clubs[relegated].previous_division = SCOTTISH_PREMIER_DIVISION;
+  SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+  ASSERT_TRUE(cup->choose_entrants());
+  int at = -1, last_first = -1;
+  for (int i = 0; i < cup->team_count; ++i) {
+    if (+cup->cup_teams[i].club == relegated) at = i;
+    if (db_clubs[cup->cup_teams[i].club].division == SCOTTISH_FIRST_DIVISION) last_first = i;
+  }
+  EXPECT_EQ(at, last_first);
+  EXPECT_EQ(+cup->cup_teams[at].seed, 40);
+}
+
+TEST_F(ScottishCups, TheLeagueCupsSavedFieldIsCheckedOnLoad) {
+  SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+  const std::string path = temp.file("lge.bin");
+  set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
+  for (const uint8_t value : {uint8_t{0}, uint8_t{7}, uint8_t{12}, uint8_t{13}, uint8_t{255}}) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(&value, 1, 1, f);
+    std::fclose(f);
+    cup->european_entrants = 3;
+    f = std::fopen(path.c_str(), "rb");
+    const int ok = cup->load_own_fields(f);
+    std::fclose(f);
+    EXPECT_EQ(ok == 1, value <= 12) << +value;
+    EXPECT_EQ(+cup->european_entrants, value <= 12 ? value : 3) << +value;
+  }
+  std::FILE* empty = std::fopen(path.c_str(), "wb");
+  std::fclose(empty);
+  empty = std::fopen(path.c_str(), "rb");
+  EXPECT_EQ(cup->load_own_fields(empty), 0);
+  std::fclose(empty);
+  set_cup_load_failure(nullptr);
+}
+
+TEST_F(ScottishCups, TheChallengeCupTakesTheThirtyLowerDivisionClubs) {
+  BoxRecorder boxes;
+  SCO_CHAL_CUP* cup = make<SCO_CHAL_CUP>(SCOTTISH_LEAGUE_CHALLENGE_CUP);
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  ASSERT_TRUE(cup->complete);
+  EXPECT_EQ(+cup->team_count, 30);
+  EXPECT_EQ(cup->prize_pot, 200000);
+  // The first draw is in June of the edition's year.
+  EXPECT_EQ(cup->round_draw_date(0).get_year(), 2000);
+  EXPECT_EQ(cup->round_draw_date(0).get_month(), 5);
+  EXPECT_EQ(cup->round_match_date(4).get_month(), 10);
+}
+
+}  // namespace
