@@ -538,6 +538,8 @@ void MATCH_DAY::live_pass() {
       report_failure(kSource, __LINE__, "no view for a live match");
       continue;
     }
+    // Set up once: a match its screens did not play goes to the background pass.
+    m.restarted = 1;
     int16_t playing_speed = -1, watching_speed = -1;
     std::vector<int> bound;
     for (int seat = HUMAN_SEATS - 1; seat >= 0; --seat) {

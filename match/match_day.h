@@ -51,7 +51,7 @@ struct MATCH_DAY_MATCH {
   uint8_t state = 255;         // 255 until played; then the engine's last step result
   int32_t minute = 0;          // the minute the match display shows
   int32_t quick = 0;           // the engine decided it by its quick method
-  int32_t restarted = 0;       // play_day started again once to show it live
+  int32_t restarted = 0;       // the live pass had it once (set up, or play_day started again)
   int32_t unplayable = 0;      // a side could not field eleven players: not played today
 };
 

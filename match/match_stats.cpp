@@ -115,7 +115,10 @@ void MATCH_STATS_STORE::advance_ring(int c) {
 }
 
 int MATCH_STATS_STORE::write_record(FIXTURE* fixture, MATCH_RECORD* record, MATCH_EVENT_HANDLER* handler) {
-  if (!fixture || !record || !handler) return stats_fail(__LINE__);
+  // Without a handler (the match engine switched off gives no commentary) there is no
+  // event list to store, but the match is stored all the same.
+  if (!fixture || !record) return stats_fail(__LINE__);
+  (void)handler;
   // The event list itself is stored by the handler's own store; the reference stays empty
   // until it keeps one.
   record->event_offset = record->event_count = record->event_sequence = 0;

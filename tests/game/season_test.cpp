@@ -126,3 +126,17 @@ TEST(Season, TheIrishSeasonsReloadedInMarchEndTheSameTwice) {
   EXPECT_EQ(last_line(first.output).rfind("season 430 2001-09-07 ", 0), 0u) << first.output;
   EXPECT_EQ(last_line(first.output), last_line(second.output));
 }
+
+TEST(Season, WithTheMatchEngineSwitchedOffTheMatchesArePlayedAndStoredWithoutReport) {
+  TempDir dir;
+  const std::string file = dir.file("no_engine.cfg");
+  FILE* f = std::fopen(file.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("FOREGROUND_LEAGUES = ENG\nENABLE_MATCH_ENGINE = NO\n", f);
+  std::fclose(f);
+  const SeasonRun run = run_season(dir, "--world worlds/keys --auto-setup '" + file + "' --seed 7 --days 250 --tables");
+  ASSERT_EQ(run.code, 0) << run.output;
+  int record = -1, clubs = 0, played = 0;
+  ASSERT_EQ(std::sscanf(run.output.c_str(), "table %d %d %d", &record, &clubs, &played), 3) << run.output;
+  EXPECT_GT(played, 250);
+}

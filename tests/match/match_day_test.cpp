@@ -154,6 +154,15 @@ TEST_F(MatchDayTest, AnEmptySlotBuildsNothingAndPlaysNothing) {
   EXPECT_EQ(d.play_day(), 1);
   EXPECT_EQ(d.progress_shown, 0);
   EXPECT_TRUE(script.log.empty());
+  // A slot outside the day and a question without a club are reported and answer nothing.
+  put(today_fixture(ENGLISH_PREMIER_DIVISION, english[0], english[1]));
+  BoxRecorder boxes;
+  MATCH_DAY bad(current_date, 3);
+  EXPECT_TRUE(bad.matches.empty());
+  EXPECT_EQ(bad.is_club_playing(-1), 0);
+  EXPECT_EQ(boxes.count(), 2u);
+  EXPECT_EQ(day().is_club_playing(english[1]), 1);
+  EXPECT_EQ(match_day->is_club_playing(english[1], 1), 0) << "not shown live";
 }
 
 TEST_F(MatchDayTest, TheSlotIsGatheredInOrderPlayedAndHandedOnInTheChainsOrder) {

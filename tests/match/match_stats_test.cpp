@@ -95,7 +95,10 @@ TEST_F(MatchStats, RecordsGoToTheQuarterOfTheirClassAndAWrittenFixtureKeepsItsSl
   EXPECT_EQ(store.read_record(-1, back.get()), 0);
   EXPECT_EQ(boxes.count(), 0u);
   EXPECT_EQ(store.read_record(8, back.get()), 0);
-  EXPECT_EQ(store.write_record(&again, r.get(), nullptr), 0);
+  EXPECT_EQ(store.write_record(&again, nullptr, some_handler()), 0);
+  EXPECT_EQ(boxes.count(), 2u);
+  // A match played without commentary (the engine switched off) is stored all the same.
+  EXPECT_EQ(store.write_record(&again, r.get(), nullptr), 1);
   EXPECT_EQ(boxes.count(), 2u);
 }
 
