@@ -1,7 +1,7 @@
 // Days per second of the day loop's passes over a year of a new game of the keys world
 // (England selected), with the daily updates of the world and of its people; and over a
-// new game of the full world with the five British and Irish nations selected, from the
-// start to the 2001/02 season (no human seat: every match but a few is a quick result).
+// season and a half of the full world with its five British and Irish nations in play and
+// the match engine off (every match a quick result).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -55,6 +55,7 @@ void BM_DayLoopFullWorldDay(benchmark::State& state) {
   if (!create_key_nation_table()) std::abort();
   seed_random(7);
   human_turns = false;
+  match_engine_enabled = 0;
   if (!create_new_game()) std::abort();
   DAY_LOOP_STATE loop;
   day_loop_start(loop);
@@ -62,8 +63,9 @@ void BM_DayLoopFullWorldDay(benchmark::State& state) {
     for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
   state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   destroy_game(0);
+  match_engine_enabled = 1;
 }
-BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(420)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
