@@ -201,6 +201,8 @@ class CUP : public COMP {
   int8_t drawn_rounds = 0;          // announced draws so far, at least current_round
   CUP_TIE** tie_table = nullptr;    // one array of tie_count ties per round
   uint8_t finished = 0;             // no more ties to play
+  // The match being settled (none between settlements), for a parent's staff records.
+  const MATCH_RECORD* deciding_match() const { return settling_match; }
 
  protected:
   // The match record of the fixture being settled, for the staff records.

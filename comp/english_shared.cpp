@@ -1,5 +1,6 @@
 #include "comp/english_shared.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "comp/comp_records.h"
@@ -461,6 +462,13 @@ std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int ye
   return table;
 }
 
+void eng_share_prizes(std::vector<CUP_ROUND>& rounds, int first, int last) {
+  for (int r = std::max(first, 0); r <= last && r < static_cast<int>(rounds.size()); ++r) {
+    rounds[static_cast<std::size_t>(r)].winner_prize = -1;
+    rounds[static_cast<std::size_t>(r)].loser_prize = 0;
+  }
+}
+
 ENG_CUP::ENG_CUP(int16_t edition_year, COMP_RECORD* record, const char* class_source, int32_t prize)
     : source(class_source), pot(prize) {
   year = edition_year;
@@ -494,6 +502,7 @@ bool ENG_CUP::start_edition() {
     return false;
   }
   if (!stats) stats = new COMP_STATS(this);
+  if (!finish_edition_setup()) return false;
   complete = true;
   return true;
 }

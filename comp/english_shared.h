@@ -148,6 +148,9 @@ struct ENG_CUP_ROW {
 // The round table of the rows for an edition year; months before first_month are in the
 // next year.
 std::vector<CUP_ROUND> eng_cup_rounds(const ENG_CUP_ROW* rows, int count, int year, int first_month = eng_cal::JUL);
+// Each tie winner of rounds first..last (from 0) takes a share of what is left of the pot
+// (pot / rounds left / ties); the loser nothing.
+void eng_share_prizes(std::vector<CUP_ROUND>& rounds, int first, int last);
 
 // The base of the English cups: construction, the set-up (the pot, then the stage -1
 // calendar) and the next edition around the class's entrant choice.
@@ -177,4 +180,7 @@ class ENG_CUP : public CUP {
 
  protected:
   bool start_edition();
+  // The class's last steps of an edition's start, once the tie tree and the statistics
+  // exist; false (reported) leaves the edition unfinished.
+  virtual bool finish_edition_setup() { return true; }
 };

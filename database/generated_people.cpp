@@ -140,6 +140,10 @@ bool decide(const STAFF& s, int32_t index, int size, bool protect) {
   const NATION* second = nation_at(s.second_nationality);
   const CLUB* club = club_of(&s);
   const NATION* club_nation = nation_of(club);
+  // A club in an active nation's league (a Welsh club in the English pyramid) keeps its
+  // squad as that nation's clubs do: without it the club cannot field a side.
+  if (const NATION* league_nation = nation_of(division_of(club)); !active(club_nation) && active(league_nation))
+    club_nation = league_nation;
   if (maximum && (active(nation) || active(second) || active(club_nation))) return true;
   if (small) {
     if (active(nation)) {

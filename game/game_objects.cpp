@@ -6,6 +6,7 @@
 #include <map>
 
 #include "club/finance.h"
+#include "comp/cups/eng_auto_cup.h"
 #include "comp/cups/eng_cc_cup.h"
 #include "comp/cups/eng_charity.h"
 #include "comp/cups/eng_conf_cup.h"
@@ -547,6 +548,7 @@ void register_comp_classes(std::map<std::string, CompConstructor>& classes) {
   classes["ENG_CONF"] = make_english_comp<ENG_CONF>;
   classes["ENG_FA_CUP"] = make_english_comp<ENG_FA_CUP>;
   classes["ENG_CC_CUP"] = make_english_comp<ENG_CC_CUP>;
+  classes["ENG_AUTO_CUP"] = make_english_comp<ENG_AUTO_CUP>;
   classes["ENG_CHARITY"] = make_english_comp<ENG_CHARITY>;
   classes["ENG_FA_TROPHY"] = make_english_comp<ENG_FA_TROPHY>;
   classes["ENG_CONF_CUP"] = make_english_comp<ENG_CONF_CUP>;

@@ -73,8 +73,18 @@ void rebuild_rich_text(COMP_TEXT& text) {
   }
 }
 
+// The dialog code of an answered dialog and its handler.
+constexpr int32_t kAnsweredCode = -0x4E53;
+DIALOG_ANSWER_HANDLER g_answer_handler = nullptr;
+
 int answer_dialog(int32_t answer) {
   const int32_t code = screen_manager.get_param(P_CODE);
+  if (code == kAnsweredCode && g_answer_handler) {
+    const DIALOG_ANSWER_HANDLER handler = g_answer_handler;
+    g_answer_handler = nullptr;
+    handler(answer);
+    return SCREEN_CLOSE_STACKED;
+  }
   set_dialog_result(code, answer);
   return SCREEN_CLOSE_STACKED;
 }
@@ -158,6 +168,13 @@ int open_rich_message_screen(const char* title, const char* caption, const COMP_
       ++i;
     }
   }
+  return 1;
+}
+
+int open_answered_message_screen(const char* title, const char* caption, const COMP_TEXT* text, int buttons,
+                                 uint16_t colour1, uint16_t colour2, DIALOG_ANSWER_HANDLER handler) {
+  if (!open_rich_message_screen(title, caption, text, buttons, colour1, colour2, kAnsweredCode)) return 0;
+  g_answer_handler = handler;
   return 1;
 }
 

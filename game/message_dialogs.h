@@ -53,6 +53,12 @@ int open_message_screen(const char* title, const char* caption, const char* text
 int open_rich_message_screen(const char* title, const char* caption, const COMP_TEXT* text, int buttons,
                              uint16_t colour1, uint16_t colour2, int32_t dialog_code);
 
+// The same for an opener that takes the answer itself: the handler is called with it as
+// the dialog closes (one such dialog open at a time); nothing is left pending.
+using DIALOG_ANSWER_HANDLER = void (*)(int32_t answer);
+int open_answered_message_screen(const char* title, const char* caption, const COMP_TEXT* text, int buttons,
+                                 uint16_t colour1, uint16_t colour2, DIALOG_ANSWER_HANDLER handler);
+
 // The pieces the game's dialogs share: the title (font 7, text in colour 1 on colour 2)
 // and the caption under it; a button in a column of a one-row AREA (greyed when not
 // enabled: it then answers nothing).

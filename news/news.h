@@ -50,6 +50,14 @@ class NEWS {
   // The item with the key, of the manager or (none) of the whole store.
   int find_item(const STAFF* manager, int32_t key, NEWS_ITEM* out) const;
   int set_item_param(const STAFF* manager, int32_t key, int8_t index, int32_t value, NEWS_ITEM* copy);
+  // The action an item offers its manager: 0 none, 1 offered, 2 an answer owed. The label
+  // (at least 51 bytes, translated) and the opener are cleared first. So far only the FA
+  // cup's bye question offers one.
+  using Opener = int (*)(const STAFF* manager, int32_t key);
+  int get_action(const NEWS_ITEM* item, const STAFF* manager, char* label, int size, Opener* opener) const;
+  // The answer given for a manager who does not answer himself, when one is owed (the
+  // bye question: refused).
+  void auto_handle(const NEWS_ITEM* item, const STAFF* manager, const CLUB* side);
   int count_unread(const STAFF* manager, int category) const;
   // Whether the manager has unread news (urgent: unread news that asks him for a
   // response).

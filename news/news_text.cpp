@@ -1,11 +1,53 @@
-// The texts of the news items: each type's words come from the module that raised it.
+// The texts of the news items: each type's words come from the module that raised it, or
+// from here for the types the news store words itself.
+#include <cstdio>
+#include <cstring>
+
+#include "comp/comp.h"
+#include "comp/cups/eng_fa_cup.h"
+#include "comp/text_names.h"
+#include "database/database.h"
+#include "database/index_globals.h"
 #include "match/discipline.h"
 #include "news/news.h"
 #include "platform/failure.h"
 #include "text/comp_text.h"
+#include "text/format.h"
 
 namespace {
 constexpr const char* kSource = "news_text";
+
+// The bye offered to the club of the world club competition: the national cup, that
+// competition and the club are fixed records.
+void bye_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
+  const CLUB* club = club_at(MANCHESTER_UNITED);
+  const TEXT_NAME team = club_text_name(club);
+  const TEXT_NAME cup = comp_text_name(comp_at(ENGLISH_FA_CUP), true);
+  const TEXT_NAME world = comp_text_name(comp_at(FIFA_CLUB_WORLD_CHAMPIONSHIP), true);
+  char out[800] = "";
+  if (part == 0) {
+    format_text(out, sizeof out, "FA offer {}<%s - Club Name(e.g.Manchester United)>{} cup place", team.cls, team.cls,
+                team.text);
+  } else {
+    format_text(out, sizeof out,
+                "{}<%s - Club Name(e.g.Manchester United)>{} have been asked to consider a bye to the fifth round of "
+                "the {}<%s - Competition Name(e.g.FA Cup)>{} because of their participation in the "
+                "{}<%s - Competitiion(e.g.World Club Championships)>{} this season.",
+                team.cls, team.cls, cup.cls, cup.cls, world.cls, world.cls, team.text, cup.text, world.text);
+    const int32_t answer = item->params[0];
+    char tail[200] = "";
+    if (answer == FA_CUP_BYE_ACCEPTED) format_text(tail, sizeof tail, "\n\nThe club has accepted the proposal.");
+    if (answer == FA_CUP_BYE_REFUSED)
+      format_text(tail, sizeof tail, "\n\nThe club has rejected the proposal and will not play in the cup this year.");
+    std::snprintf(out + std::strlen(out), sizeof out - std::strlen(out), "%s", tail);
+  }
+  text->set_text(out);
+  if (club && team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);
+  if (part == 1) {
+    if (cup.text[0]) text->add_link(cup.text, LINK_COMPETITION, ENGLISH_FA_CUP);
+    if (world.text[0]) text->add_link(world.text, LINK_COMPETITION, FIFA_CLUB_WORLD_CHAMPIONSHIP);
+  }
+}
 }  // namespace
 
 int NEWS::build_text(const NEWS_ITEM* item, const STAFF* manager, COMP_TEXT* text, int part, int quoting) const {
@@ -21,8 +63,36 @@ int NEWS::build_text(const NEWS_ITEM* item, const STAFF* manager, COMP_TEXT* tex
       // The owner's failure leaves what it wrote; the item was still handed over.
       if (discipline) discipline->ban_news_text(item, part, text);
       return 1;
+    case NEWS_FA_CUP_BYE:
+      bye_text(item, part, text);
+      return 1;
     default:
       report_failure(kSource, __LINE__);
       return 0;
   }
+}
+
+int NEWS::get_action(const NEWS_ITEM* item, const STAFF* manager, char* label, int size, Opener* opener) const {
+  if (opener) *opener = nullptr;
+  if (label && size > 0) label[0] = 0;
+  if (!item || !manager || !label || size < 51) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  if (item->type == NEWS_FA_CUP_BYE) {
+    const auto* cup = dynamic_cast<const ENG_FA_CUP*>(comp_object(ENGLISH_FA_CUP));
+    if (cup && cup->is_bye_question_open() && item->params[0] == FA_CUP_BYE_ASKED) {
+      format_text(label, static_cast<std::size_t>(size), "Respond");
+      if (opener) *opener = open_cup_bye_dialog;
+      return 2;
+    }
+  }
+  return 0;
+}
+
+void NEWS::auto_handle(const NEWS_ITEM* item, const STAFF* manager, const CLUB*) {
+  char label[64];
+  if (!item || get_action(item, manager, label, sizeof label, nullptr) != 2) return;
+  if (item->type == NEWS_FA_CUP_BYE)
+    set_item_param(manager, item->key, 0, FA_CUP_BYE_REFUSED, nullptr);
 }

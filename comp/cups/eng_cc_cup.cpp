@@ -49,6 +49,7 @@ std::unique_ptr<STAGE_CALENDAR> ENG_CC_CUP::get_calendar(int32_t stage) {
   };
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->cup_rounds = eng_cup_rounds(rows, 7, year);
+  eng_share_prizes(table->cup_rounds, 0, 6);
   return table;
 }
 
@@ -112,8 +113,17 @@ void ENG_CC_CUP::next_edition() {
   await_entrants();
 }
 
+bool ENG_CC_CUP::seeding_settled() const {
+  // The European club competitions run the seeding's season change before their new
+  // editions; in a game without any of them it never runs, and the cup would never start.
+  const bool european_cups = comp_object(EUROPEAN_CHAMPIONS_CUP) || comp_object(UEFA_CUP) ||
+                             comp_object(INTER_TOTO_CUP);
+  if (!european_cups) return true;
+  return uefa_seeding && uefa_seeding->season_year == year;
+}
+
 bool ENG_CC_CUP::daily_update(const DATE& date, int flag) {
-  if (!detailed && uefa_seeding && uefa_seeding->season_year == year && world_has_entrants()) {
+  if (!detailed && seeding_settled() && world_has_entrants()) {
     free_tie_table();
     delete[] rounds;
     rounds = nullptr;

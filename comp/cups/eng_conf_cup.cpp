@@ -36,6 +36,7 @@ std::unique_ptr<STAGE_CALENDAR> ENG_CONF_CUP::get_calendar(int32_t stage) {
   if (stage != -1) return nullptr;
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->cup_rounds = eng_cup_rounds(kConfCupRounds, 5, year);
+  eng_share_prizes(table->cup_rounds, 1, 4);  // from round 2
   return table;
 }
 

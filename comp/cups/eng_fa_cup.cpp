@@ -13,6 +13,12 @@
 #include "game/general_dat.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "comp/text_names.h"
+#include "game/message_dialogs.h"
+#include "news/news.h"
+#include "platform/screen.h"
+#include "text/comp_text.h"
+#include "text/format.h"
 
 namespace {
 using namespace eng_cal;
@@ -67,6 +73,10 @@ std::unique_ptr<STAGE_CALENDAR> ENG_FA_CUP::get_calendar(int32_t stage) {
   };
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->cup_rounds = eng_cup_rounds(rows, 9, year);
+  // Rounds 4 to 8 share the pot among their tie winners; the final's winner takes a
+  // fixed sum.
+  eng_share_prizes(table->cup_rounds, 3, 7);
+  table->cup_rounds[8].winner_prize = 1000000;
   return table;
 }
 
@@ -184,8 +194,16 @@ void ENG_FA_CUP::next_edition() {
 bool ENG_FA_CUP::daily_update(const DATE& date, int flag) {
   if (!detailed && flag == 1) {
     if (date.get_year() == 1999 && date.get_month() == OCT && date.get_day_of_month() == 1 &&
-        fifth_round_choice == FA_CUP_NOT_ASKED)
+        fifth_round_choice == FA_CUP_NOT_ASKED) {
       fifth_round_choice = FA_CUP_ASKED;
+      // The club's human manager is asked; without one the question stays unanswered.
+      const CLUB* club = club_at(MANCHESTER_UNITED);
+      if (club && news && club_has_human_manager(club)) {
+        NEWS_ITEM item(NEWS_FA_CUP_BYE, 1);
+        item.set_param(0, FA_CUP_BYE_ASKED);
+        news->add_for_club(&item, club);
+      }
+    }
     if (date.get_month() == OCT && date.get_day_of_month() == 3 && world_has_entrants()) {
       free_tie_table();
       delete[] rounds;
@@ -227,4 +245,46 @@ void ENG_FA_CUP::save_own_fields(std::FILE* f) {
   write_fields(f, &late_entrants);
   write_fields(f, &withdrawn);
   write_fields(f, &fifth_round_choice);
+}
+
+namespace {
+// The open question's manager and news key.
+const STAFF* g_bye_manager = nullptr;
+int32_t g_bye_key = 0;
+
+uint16_t colour_or(int32_t colour, uint16_t fallback) {
+  if (!db_colours || colour < 0) return fallback;
+  const COLOUR& c = db_colours[colour];
+  return make_colour(c.red, c.green, c.blue);
+}
+}  // namespace
+
+int open_cup_bye_dialog(const STAFF* manager, int32_t key) {
+  const COMP_RECORD* rec = comp_at(ENGLISH_FA_CUP);
+  if (!manager || !rec || !dynamic_cast<ENG_FA_CUP*>(comp_object(ENGLISH_FA_CUP))) {
+    report_failure(kFaSource, __LINE__);
+    return 0;
+  }
+  const TEXT_NAME cup = comp_text_name(rec, true);
+  char caption[100] = "", line[300] = "";
+  format_text(caption, sizeof caption, "Please Confirm");
+  format_text(line, sizeof line, "Enter the {}<%s - competition>{} at fifth round ?", cup.cls, cup.cls, cup.text);
+  COMP_TEXT text;
+  text.set_text(line);
+  if (cup.text[0]) text.add_link(cup.text, LINK_COMPETITION, rec->id);
+  g_bye_manager = manager;
+  g_bye_key = key;
+  const int32_t first = rec->colours[0], second = rec->colours[1];  // packed: copied
+  return open_answered_message_screen(cup.text, caption, &text, DIALOG_BUTTONS_NO_YES, colour_or(first, PIXEL_WHITE),
+                                      colour_or(second, PIXEL_NAVY), answer_cup_bye);
+}
+
+void answer_cup_bye(int32_t answer) {
+  auto* cup = dynamic_cast<ENG_FA_CUP*>(comp_object(ENGLISH_FA_CUP));
+  if (answer == DIALOG_YES && cup) cup->fifth_round_choice = FA_CUP_ENTER_LATE;
+  if (news && g_bye_manager && g_bye_key != 0)
+    news->set_item_param(g_bye_manager, g_bye_key, 0, answer == DIALOG_YES ? FA_CUP_BYE_ACCEPTED : FA_CUP_BYE_REFUSED,
+                         nullptr);
+  g_bye_manager = nullptr;
+  g_bye_key = 0;
 }

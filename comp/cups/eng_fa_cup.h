@@ -15,6 +15,11 @@ constexpr uint8_t FA_CUP_ENTER_LATE = 2;
 constexpr uint8_t FA_CUP_OLD_SAVE = 3;
 // Saves from this version on hold fifth_round_choice.
 constexpr int32_t FA_CUP_CHOICE_VERSION = 253954;
+// The news of the bye question; parameter 0: 1 asked, 2 accepted, 3 refused.
+constexpr int32_t NEWS_FA_CUP_BYE = 40;
+constexpr int32_t FA_CUP_BYE_ASKED = 1, FA_CUP_BYE_ACCEPTED = 2, FA_CUP_BYE_REFUSED = 3;
+
+struct STAFF;
 
 class ENG_FA_CUP final : public ENG_CUP {
  public:
@@ -38,3 +43,10 @@ class ENG_FA_CUP final : public ENG_CUP {
   uint8_t late_entrants = 0;  // k: clubs entering at the fifth round proper
   uint8_t withdrawn = 1;      // 1: one world-championship club stays out (151 clubs)
 };
+
+// The question of the bye news: whether the club enters the cup at the fifth round. Its
+// answer goes to the cup and to the manager's stored item of the key; 0 when it cannot
+// open.
+int open_cup_bye_dialog(const STAFF* manager, int32_t key);
+// The question's answer (DIALOG_YES or DIALOG_NO) for the open question.
+void answer_cup_bye(int32_t answer);

@@ -31,6 +31,7 @@ std::unique_ptr<STAGE_CALENDAR> ENG_FA_TROPHY::get_calendar(int32_t stage) {
   if (stage != -1) return nullptr;
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->cup_rounds = eng_cup_rounds(kTrophyRounds, 5, year);
+  eng_share_prizes(table->cup_rounds, 0, 4);
   return table;
 }
 

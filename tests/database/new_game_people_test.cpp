@@ -264,6 +264,28 @@ TEST_F(NewGameWorld, SeatsAndPlayedNationsAreKeptAndLinksFollowThePeople) {
   EXPECT_EQ(players, with_playing);
 }
 
+// The Welsh clubs of the English pyramid: generated with whole squads, and kept as the
+// English clubs are, so that they can field a side.
+TEST_F(NewGameWorld, AClubInAnActiveNationsLeagueKeepsItsWholeSquad) {
+  load_world("england.txt");
+  auto squad = [](int32_t c) {
+    int n = 0;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) n += db_clubs[c].squad[k] != NO_LINK;
+    return n;
+  };
+  std::vector<int32_t> guests;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    const NATION* own = nation_of(&db_clubs[c]);
+    const NATION* league = nation_of(division_of(&db_clubs[c]));
+    if (own && league && own != league && league->activity && !own->activity) guests.push_back(c);
+  }
+  ASSERT_GE(guests.size(), 3u);
+  for (int32_t c : guests) EXPECT_EQ(squad(c), 22) << db_clubs[c].long_name;
+  seed_random(5);
+  create_virtual_staff(DATABASE_NORMAL);
+  for (int32_t c : guests) EXPECT_EQ(squad(c), 22) << db_clubs[c].long_name;
+}
+
 TEST_F(NewGameWorld, PlaceholdersWithoutAnyNationalityEnd) {
   load_world("tiny.txt");
   for (int32_t i = 0; i < db_staff_count; ++i) db_staff[i].nationality = NO_LINK;

@@ -120,7 +120,7 @@ class SaveGameTest : public ::testing::Test {
     disk_full_flag = memory_low_flag = 0;
     reset_game_registry();
     // These tests count the temporary folder's files themselves: no competition writes one.
-    for (const char* name : {"ENG_PRM", "ENG_FIRST", "ENG_SECOND", "ENG_THIRD", "ENG_CONF", "ENG_FA_CUP", "ENG_CC_CUP", "ENG_CHARITY", "ENG_FA_TROPHY",
+    for (const char* name : {"ENG_PRM", "ENG_FIRST", "ENG_SECOND", "ENG_THIRD", "ENG_CONF", "ENG_FA_CUP", "ENG_CC_CUP", "ENG_AUTO_CUP", "ENG_CHARITY", "ENG_FA_TROPHY",
                              "ENG_CONF_CUP"})
       register_comp_class(name, nullptr);
     world = built_world(dir, "world", "keys.txt");

@@ -1498,14 +1498,22 @@ struct Builder {
     const int active_squad = std::min(get_int(recipe.people, "active_squad", 0), CLUB_SQUAD_SIZE);
     const int keepers = get_int(recipe.people, "goalkeepers", 0);
     const int young = get_int(recipe.people, "young", 0);  // the last squad places
+    std::set<int32_t> pyramid_leagues;
+    for (int32_t c = 0; c < club_count; ++c)
+      if (division_of_club[static_cast<std::size_t>(c)]) {
+        const int32_t d = clubs[static_cast<std::size_t>(c)].division;  // packed: copied
+        pyramid_leagues.insert(d);
+      }
     for (int32_t c = 0; c < club_count; ++c) {
       std::optional<SideDraws> side;
       if (first_season_club >= 0 && c >= first_season_club) side.emplace(*this);
       CLUB& club = clubs[static_cast<std::size_t>(c)];
       club.manager = add_person(club.nation, c, 5, false, true);
-      // A pyramid's clubs have whole squads whatever their nation.
+      // A pyramid's clubs have whole squads whatever their nation, a well-known club of
+      // another nation placed in one of its divisions too.
+      const int32_t league = club.division;  // packed: copied
       const bool played = get_int(recipe.nations[static_cast<std::size_t>(club.nation)], "active", 0) != 0 ||
-                          division_of_club[static_cast<std::size_t>(c)];
+                          division_of_club[static_cast<std::size_t>(c)] || pyramid_leagues.count(league) != 0;
       if (played && active_squad > 0) {
         for (int k = 0; k < active_squad; ++k)
           club.squad[k] = add_person(club.nation, c, 11, true, false, k < keepers ? 1 : 0, k >= active_squad - young);

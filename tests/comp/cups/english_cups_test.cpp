@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "comp/comp_file.h"
 #include "comp/cup_file.h"
+#include "comp/comp_stats.h"
+#include "comp/cup_stage.h"
+#include "comp/cups/eng_auto_cup.h"
 #include "comp/cups/eng_cc_cup.h"
 #include "comp/cups/eng_charity.h"
 #include "comp/cups/eng_conf_cup.h"
@@ -20,6 +26,8 @@
 #include "database/index_globals.h"
 #include "game/game_globals.h"
 #include "support/boxes.h"
+#include "text/comp_text.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -27,6 +35,8 @@ namespace {
 class EnglishCups : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Nothing a test saves is found by a later construction.
+    temp_env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
     ASSERT_EQ(load_world_database(KV_ENGLAND_WORLD), 1);
     current_date.set(170, 2000);
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
@@ -44,6 +54,12 @@ class EnglishCups : public ::testing::Test {
     reset_index_globals();
     current_date = DATE();
     save_version_id = CURRENT_SAVE_VERSION;
+    temp_env.reset();
+  }
+  void set_extra_division(bool extra) {
+    NATION* england = &db_nations[ENGLAND];
+    england->activity = static_cast<uint8_t>(extra ? england->activity | NATION_EXTRA_DIVISION
+                                                   : england->activity & ~NATION_EXTRA_DIVISION);
   }
   template <class T>
   T* make(int32_t record, int16_t year = 2000) {
@@ -64,6 +80,8 @@ class EnglishCups : public ::testing::Test {
     return out;
   }
   std::vector<COMP*> registry;
+  TempDir temp;
+  std::unique_ptr<ScopedEnv> temp_env;
 };
 
 TEST_F(EnglishCups, TheShieldMeetsTheChampionsAndTheCupWinnersOrTheRunnersUp) {
@@ -258,6 +276,208 @@ TEST_F(EnglishCups, TheLeagueCupSendsItsEuropeanClubsToTheThirdRound) {
       EXPECT_EQ(+cup->cup_teams[91].seed, 120);
     }
   }
+}
+
+// The lower-division trophy: 56 clubs split by latitude, the southern half a stage; each
+// half weakest first.
+TEST_F(EnglishCups, TheAutoTrophySplitsItsClubsIntoASouthernAndANorthernSection) {
+  for (const bool extra : {true, false}) {
+    SCOPED_TRACE(extra ? "with the extra division" : "without");
+    set_extra_division(extra);
+    delete registry[static_cast<std::size_t>(ENGLISH_AUTOGLASS_TROPHY)];
+    BoxRecorder boxes;
+    ENG_AUTO_CUP* cup = make<ENG_AUTO_CUP>(ENGLISH_AUTOGLASS_TROPHY);
+    EXPECT_EQ(boxes.count(), 0u);
+    ASSERT_TRUE(cup->complete);
+    ASSERT_EQ(cup->last_stage, 0);
+    auto* south = dynamic_cast<CUP_STAGE*>(cup->get_stage(ENG_AUTO_CUP_SOUTH));
+    ASSERT_NE(south, nullptr);
+    EXPECT_EQ(+cup->stage_code, ENG_AUTO_NORTH_CODE);
+    EXPECT_EQ(+south->stage_code, ENG_AUTO_SOUTH_CODE);
+    EXPECT_EQ(+cup->weight, 15);
+    EXPECT_EQ(cup->prize_pot, 400000);
+    const std::vector<int32_t> north_ids = team_ids(*cup), south_ids = team_ids(*south);
+    ASSERT_EQ(north_ids.size(), 28u);
+    ASSERT_EQ(south_ids.size(), 28u);
+    std::set<int32_t> all(north_ids.begin(), north_ids.end());
+    all.insert(south_ids.begin(), south_ids.end());
+    EXPECT_EQ(all.size(), 56u);
+    EXPECT_EQ(all.count(-1), 0u);
+    auto latitude = [](int32_t c) { return city_of(stadium_of(&db_clubs[c]))->latitude; };
+    double southmost_north = 1e9, northmost_south = -1e9;
+    for (int32_t c : north_ids) southmost_north = std::min(southmost_north, latitude(c));
+    for (int32_t c : south_ids) northmost_south = std::max(northmost_south, latitude(c));
+    EXPECT_LE(northmost_south, southmost_north);
+    for (const std::vector<int32_t>* ids : {&north_ids, &south_ids})
+      for (std::size_t i = 1; i < ids->size(); ++i)
+        EXPECT_LE(db_clubs[(*ids)[i - 1]].reputation, db_clubs[(*ids)[i]].reputation);
+    // Every Second and Third Division club plays, and non-league clubs take the rest.
+    int league = 0, conference = 0;
+    for (int32_t c : all) {
+      league += db_clubs[c].division == ENGLISH_SECOND_DIVISION || db_clubs[c].division == ENGLISH_THIRD_DIVISION;
+      conference += db_clubs[c].division == ENGLISH_CONFERENCE;
+    }
+    EXPECT_EQ(league, 48);
+    EXPECT_EQ(conference, 8);
+    // Round 1 takes 24 clubs of a section, round 2 the strongest 4; no prize in a section.
+    for (const CUP* section : {static_cast<const CUP*>(cup), static_cast<const CUP*>(south)}) {
+      ASSERT_EQ(+section->round_count, 5);
+      EXPECT_EQ(+section->rounds[0].new_entrants, 24);
+      EXPECT_EQ(+section->rounds[1].new_entrants, 4);
+      EXPECT_EQ(+section->rounds[1].first_entrant, 24);
+      EXPECT_EQ(+section->rounds[4].legs, 2);
+      EXPECT_EQ(section->rounds[0].winner_prize, 0);
+    }
+  }
+}
+
+TEST_F(EnglishCups, TheAutoTrophysSectionWinnersMeetInTheFinal) {
+  ENG_AUTO_CUP* cup = make<ENG_AUTO_CUP>(ENGLISH_AUTOGLASS_TROPHY);
+  ASSERT_TRUE(cup->complete);
+  auto* south = dynamic_cast<CUP*>(cup->get_stage(ENG_AUTO_CUP_SOUTH));
+  ASSERT_NE(south, nullptr);
+  // Starting places: the stronger of the two best clubs first, the other second, then
+  // each section's blocks of 1, 2, 4, 8 and 12 clubs at 3, 5, 7, 9 and 11, stronger clubs
+  // never behind weaker ones.
+  std::set<int> tops;
+  for (const CUP* section : {static_cast<const CUP*>(cup), static_cast<const CUP*>(south)}) {
+    std::map<int, int> per_position;
+    for (int i = 0; i < 28; ++i) {
+      const CLUB* c = &db_clubs[section->cup_teams[i].club];
+      const int position = cup->stats->find_team(c)->position;
+      ++per_position[position <= 2 ? 0 : position];
+      if (position <= 2) tops.insert(position);
+      for (int j = 0; j < 28; ++j) {
+        const CLUB* d = &db_clubs[section->cup_teams[j].club];
+        if (d->reputation < c->reputation) {
+          EXPECT_LE(position, +cup->stats->find_team(d)->position);
+        }
+      }
+    }
+    EXPECT_EQ(per_position, (std::map<int, int>{{0, 1}, {3, 1}, {5, 2}, {7, 4}, {9, 8}, {11, 12}}));
+  }
+  EXPECT_EQ(tops, (std::set<int>{1, 2}));
+  // A section's outcome bytes are odd; the final's are as given.
+  const CLUB* a = &db_clubs[cup->cup_teams[0].club];
+  struct Outcome {
+    int stage;
+    uint8_t in, out;
+  };
+  for (const Outcome o : {Outcome{-1, 1, 1}, Outcome{-1, 2, 3}, Outcome{0, 3, 5}, Outcome{1, 2, 2}}) {
+    cup->set_team_outcome(a, o.stage, o.in, o.in, o.in);
+    const COMP_STATS_TEAM* e = cup->stats->find_team(a);
+    EXPECT_EQ(+e->outcome[0], o.out) << o.stage << " " << +o.in;
+    EXPECT_EQ(+e->outcome[2], o.out) << o.stage << " " << +o.in;
+  }
+  // Both section winners go through to the final, at the national stadium, its winner
+  // taking the pot.
+  cup->cup_teams[3].status = CUP_TEAM_WINNER;
+  south->cup_teams[5].status = CUP_TEAM_WINNER;
+  const int32_t north_winner = cup->cup_teams[3].club, south_winner = south->cup_teams[5].club;
+  COMP_TEXT text;
+  ASSERT_EQ(cup->club_fate_text(north_winner, CUP_TEAM_WINNER, 0, 0, nullptr, 0, 0, 0, 0, &text), 1);
+  EXPECT_EQ(std::string(text.get_text()), std::string(db_clubs[north_winner].short_name) + " through to " +
+                                              comp_at(ENGLISH_AUTOGLASS_TROPHY)->short_name + " Final.");
+  cup->advance_stage();
+  ASSERT_EQ(cup->last_stage, ENG_AUTO_CUP_FINAL);
+  auto* final_stage = dynamic_cast<CUP*>(cup->get_stage(ENG_AUTO_CUP_FINAL));
+  ASSERT_NE(final_stage, nullptr);
+  EXPECT_EQ(team_ids(*final_stage), (std::vector<int32_t>{north_winner, south_winner}));
+  EXPECT_EQ(+final_stage->rounds[0].venue_kind, 4);
+  EXPECT_EQ(final_stage->rounds[0].winner_prize, -1);
+  EXPECT_EQ(final_stage->prize_pot, 400000);
+  EXPECT_EQ(+final_stage->tie_at(0, 0)->state, CUP_TIE_DRAWN);
+  // No stage after the final.
+  BoxRecorder boxes;
+  cup->advance_stage();
+  EXPECT_EQ(boxes.count(), 1u);
+  final_stage->cup_teams[1].status = CUP_TEAM_WINNER;
+  final_stage->cup_teams[0].status = CUP_TEAM_RUNNER_UP;
+  cup->record_winners();
+  const COMP_HISTORY* history = latest(ENGLISH_AUTOGLASS_TROPHY);
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(+history->season, 2000);
+  EXPECT_EQ(+history->clubs[0], south_winner);
+  EXPECT_EQ(+history->clubs[1], north_winner);
+}
+
+// A saved trophy comes back with its southern section.
+TEST_F(EnglishCups, TheAutoTrophyGoesThroughItsTempFileWithItsSection) {
+  ENG_AUTO_CUP* cup = make<ENG_AUTO_CUP>(ENGLISH_AUTOGLASS_TROPHY);
+  ASSERT_TRUE(cup->complete);
+  const std::vector<int32_t> north = team_ids(*cup);
+  const std::vector<int32_t> south = team_ids(*dynamic_cast<CUP*>(cup->get_stage(0)));
+  cup->save_to_disk(1);
+  delete cup;
+  registry[static_cast<std::size_t>(ENGLISH_AUTOGLASS_TROPHY)] = nullptr;
+  BoxRecorder boxes;
+  ENG_AUTO_CUP* loaded = make<ENG_AUTO_CUP>(ENGLISH_AUTOGLASS_TROPHY);
+  EXPECT_EQ(boxes.count(), 0u);
+  ASSERT_TRUE(loaded->complete);
+  EXPECT_EQ(team_ids(*loaded), north);
+  ASSERT_EQ(loaded->last_stage, 0);
+  ASSERT_EQ(loaded->stage_capacity, 2);
+  EXPECT_EQ(team_ids(*dynamic_cast<CUP*>(loaded->get_stage(0))), south);
+  // The next edition builds its sections again.
+  loaded->next_edition();
+  EXPECT_EQ(loaded->year, 2001);
+  ASSERT_TRUE(loaded->complete);
+  ASSERT_EQ(loaded->last_stage, 0);
+  EXPECT_EQ(+dynamic_cast<CUP*>(loaded->get_stage(0))->team_count, 28);
+}
+
+// Each cup's tie winners take a share of the pot in its prize rounds.
+TEST_F(EnglishCups, TheCupsPayPrizesInTheirPrizeRounds) {
+  struct Case {
+    int32_t record;
+    std::vector<int32_t> winner_prizes;
+  };
+  ENG_FA_CUP* fa = make<ENG_FA_CUP>(ENGLISH_FA_CUP, 2001);
+  ENG_CC_CUP* league = make<ENG_CC_CUP>(ENGLISH_LEAGUE_CUP);
+  ENG_FA_TROPHY* trophy = make<ENG_FA_TROPHY>(ENGLISH_FA_TROPHY);
+  ENG_CONF_CUP* conf = make<ENG_CONF_CUP>(ENGLISH_CONFERENCE_CUP);
+  ENG_CHARITY* shield = make<ENG_CHARITY>(ENGLISH_CHARITY_SHIELD);
+  const Case cases[] = {
+      {ENGLISH_FA_CUP, {0, 0, 0, -1, -1, -1, -1, -1, 1000000}},
+      {ENGLISH_LEAGUE_CUP, {-1, -1, -1, -1, -1, -1, -1}},
+      {ENGLISH_FA_TROPHY, {-1, -1, -1, -1, -1}},
+      {ENGLISH_CONFERENCE_CUP, {0, -1, -1, -1, -1}},
+      {ENGLISH_CHARITY_SHIELD, {0}},
+  };
+  (void)fa, (void)league, (void)trophy, (void)conf, (void)shield;
+  for (const Case& c : cases) {
+    auto* cup = dynamic_cast<CUP*>(registry[static_cast<std::size_t>(c.record)]);
+    ASSERT_NE(cup, nullptr);
+    std::vector<int32_t> prizes;
+    for (int r = 0; r < cup->round_count; ++r) {
+      prizes.push_back(cup->rounds[r].winner_prize);
+      EXPECT_EQ(cup->rounds[r].loser_prize, 0) << c.record << " " << r;
+    }
+    EXPECT_EQ(prizes, c.winner_prizes) << c.record;
+  }
+}
+
+// The cup waits for the seeding's season only while a European club competition runs to
+// move it on; in a game without one it starts on its first day.
+TEST_F(EnglishCups, TheLeagueCupStartsWithoutEuropeanCompetitionsAndWaitsForTheSeedingWithThem) {
+  ENG_CC_CUP* cup = make<ENG_CC_CUP>(ENGLISH_LEAGUE_CUP, 2000);
+  ASSERT_EQ(cup->detailed, 0);
+  // A European competition in the game and no seeding yet: the cup waits.
+  ENG_CHARITY stand_in(2000, comp_at(ENGLISH_CHARITY_SHIELD));
+  registry[static_cast<std::size_t>(UEFA_CUP)] = &stand_in;
+  EXPECT_FALSE(cup->seeding_settled());
+  cup->daily_update(current_date, 1);
+  EXPECT_EQ(cup->detailed, 0);
+  registry[static_cast<std::size_t>(UEFA_CUP)] = nullptr;
+  EXPECT_TRUE(cup->seeding_settled());
+  BoxRecorder boxes;
+  cup->daily_update(current_date, 1);
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(cup->detailed, 1);
+  ASSERT_TRUE(cup->complete);
+  const std::vector<int32_t> ids = team_ids(*cup);
+  EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), 92u);
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), -1), 0);
 }
 
 }  // namespace
