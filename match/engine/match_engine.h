@@ -311,6 +311,7 @@ class KV3_MATCH_ENGINE {
   void check_counter_attack(uint8_t side);
   void build_turn_order();
   static bool compare_turn_order(const KV3_MATCH_ENGINE& engine, const MATCH_PLAYER* a, const MATCH_PLAYER* b);
+  static int turn_speed(const MATCH_PLAYER* player);
   void get_formation_cell(const MATCH_PLAYER* player, int8_t& x, int8_t& y) const;
   void get_kickoff_cell(const MATCH_PLAYER* player, int8_t& x, int8_t& y) const;
   // The cell the restart placement gave the player: his kick-off cell at a kick-off,
@@ -321,17 +322,20 @@ class KV3_MATCH_ENGINE {
   MATCH_PLAYER* get_match_player(uint8_t side, uint8_t place) { return &players[side][place]; }
 
   // ---- Pitch grid and queries ----
+  // Read straight from the formation: the slot is checked here, and these run for every
+  // player several times a turn.
+  static_assert(PITCH_PLACES <= FORMATION_SLOTS);
   int16_t get_position_code(const MATCH_PLAYER* player) const {
     int8_t slot = player->position_slot;
-    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 0) : 0;
+    return slot >= 0 && slot < PITCH_PLACES ? int16_t(formations[player->side].general_positions[slot]) : 0;
   }
   int16_t get_extra_position_code(const MATCH_PLAYER* player) const {
     int8_t slot = player->position_slot;
-    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 1) : 0;
+    return slot >= 0 && slot < PITCH_PLACES ? int16_t(formations[player->side].extra_positions[slot]) : 0;
   }
   int16_t get_home_position_code(const MATCH_PLAYER* player) const {
     int8_t slot = player->previous_slot;
-    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 0) : 0;
+    return slot >= 0 && slot < PITCH_PLACES ? int16_t(formations[player->side].general_positions[slot]) : 0;
   }
   bool is_goalkeeper(const MATCH_PLAYER* player) const { return get_position_code(player) == ROLE_GOALKEEPER; }
   float cell_distance(int x1, int y1, int x2, int y2) const { return table_distance(x2 - x1, y2 - y1); }
