@@ -515,7 +515,21 @@ class KV3_MATCH_ENGINE {
   uint8_t touchline_count[SIDES] = {0, 0};
   int8_t possession_spell[SIDES] = {0, 0};   // the touch counters
   MATCH_PLAYER* last_blocker = nullptr;
+  // The set piece an attack came from (3 corner, 5 penalty, 6 direct free kick, 7 free kick,
+  // -1 none) and its side; while the count is above 0 players hold their set-piece places.
   int8_t set_piece_count = 0;
+  int8_t set_piece_side = -1;
+  void start_set_piece(int side, int8_t count, int8_t source) {
+    set_piece_side = int8_t(side);
+    set_piece_count = count;
+    set_piece_source = source;
+  }
+  // The attack is over: the other side has the ball, or play restarts otherwise.
+  void end_set_piece() {
+    set_piece_side = -1;
+    set_piece_count = -1;
+    set_piece_source = -1;
+  }
   int8_t stance[SIDES] = {0, 0};             // computer mentality; 3, 4 keep men behind the ball
 
   // Home advantage and the match's flags.
