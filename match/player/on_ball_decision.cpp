@@ -16,9 +16,6 @@
 #include "platform/failure.h"
 #include "platform/textutil.h"
 
-#include <cstdio>
-long g_dbg[128];
-namespace { struct DbgPrint { ~DbgPrint() { for (int i = 0; i < 128; ++i) if (g_dbg[i]) std::fprintf(stderr, "dbg %d %ld\n", i, g_dbg[i]); } } dbg_print; }
 namespace {
 
 using namespace on_ball;
@@ -166,7 +163,6 @@ bool MATCH_PLAYER::decide_on_ball(int mode) {
   const uint64_t word = get_instruction_word();
   int64_t PASS = 0, RUN = 0, TAKEON = 0, SHOOT = 0;
 
-  ++g_dbg[0]; ++g_dbg[20 + (side == 0 ? grid_y : 11 - grid_y)];
   // 1: station.
   int8_t sx = 4, sy = G;
   if (!run_up) {
@@ -595,8 +591,6 @@ bool MATCH_PLAYER::decide_on_ball(int mode) {
       match_rating = saturate_i16(match_rating + 25);
     }
   };
-  ++g_dbg[10 + choice];
-  if (choice == OPTION_PASS && target) { ++g_dbg[40 + (pass_kind & 31)]; int r = side == 0 ? py - grid_y : grid_y - py; ++g_dbg[80 + std::clamp(r, -5, 5)]; }
   switch (choice) {
     case OPTION_PASS:
       if (target) {
