@@ -302,6 +302,25 @@ void KV3_MATCH_ENGINE::move_loose_ball() {
 
 // ---- Closing down ----
 
+int KV3_MATCH_ENGINE::crowding_around(const MATCH_PLAYER* q) {
+  const std::size_t place = std::size_t(q - players[q->side]);
+  if (crowd_round != 0 && place < std::size_t(SQUAD_PLACES) && crowd_seen[q->side][place] == crowd_round)
+    return crowd_value[q->side][place];
+  int k = 0;
+  for (const MATCH_PLAYER& o : players[q->side]) {
+    if (!o.on_pitch() || get_position_code(&o) == ROLE_GOALKEEPER) continue;
+    if (o.grid_x == q->grid_x && o.grid_y == q->grid_y)
+      k += 3;
+    else if (cell_distance(o.grid_x, o.grid_y, q->grid_x, q->grid_y) <= 1.5f)
+      k += 1;
+  }
+  if (place < std::size_t(SQUAD_PLACES)) {
+    crowd_seen[q->side][place] = crowd_round;
+    crowd_value[q->side][place] = int16_t(k);
+  }
+  return k;
+}
+
 MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
   const int side = player->side, other = other_side(side);
   if (player->position_slot < 0 || player->position_slot >= PITCH_PLACES) return nullptr;
@@ -326,14 +345,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
     const float df = cell_distance(q->grid_x, q->grid_y, fc, fr);
     const float gd = cell_distance(q->grid_x, q->grid_y, 4, own_goal_y) + 5.0f;
     const int n = q->marker_count;
-    int k = 0;
-    for (const MATCH_PLAYER& o : players[q->side]) {
-      if (!o.on_pitch() || get_position_code(&o) == ROLE_GOALKEEPER) continue;
-      if (o.grid_x == q->grid_x && o.grid_y == q->grid_y)
-        k += 3;
-      else if (cell_distance(o.grid_x, o.grid_y, q->grid_x, q->grid_y) <= 1.5f)
-        k += 1;
-    }
+    const int k = crowding_around(q);
     int score = get_random(5 * (21 - positioning)) - 100 * n;
     const int danger_term = int(225.0f - 10.0f * gd);
     if (is_holder) {

@@ -304,6 +304,12 @@ class KV3_MATCH_ENGINE {
   void assign_markers();
   void move_loose_ball();
   MATCH_PLAYER* choose_pressing_target(MATCH_PLAYER* player);
+  // The crowding around a possible pressing target, worked out once per choice of markers:
+  // nobody moves while the markers are chosen.
+  uint32_t crowd_round = 0;
+  uint32_t crowd_seen[SIDES][SQUAD_PLACES] = {};
+  int16_t crowd_value[SIDES][SQUAD_PLACES] = {};
+  int crowding_around(const MATCH_PLAYER* q);
   uint8_t measure_cell_pressure(MATCH_PLAYER* player, int16_t& pressure, MATCH_PLAYER** list);
   bool can_contest_cell(const MATCH_PLAYER* player, int8_t x, int8_t y) const;
   bool choose_move_cell(MATCH_PLAYER* player, int8_t& x, int8_t& y, int flags);
