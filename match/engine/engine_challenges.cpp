@@ -205,7 +205,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
       }
     }
     // Strength.
-    int32_t Y = get_random(int(d->get_aggression(nullptr)));
+    int32_t Y = get_random(int(d->get_aggression(attacker)));
     if (attacker && !is_attacking_third(att, attacker->grid_y) && !last_ditch && d->bookings == 0 &&
         get_random(12) < get_random(int(aggression))) {
       const int judgement = d->person && attacker->person ? staff_judgement_value(attacker->person, d->person, 0) : 0;

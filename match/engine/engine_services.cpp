@@ -302,6 +302,25 @@ void KV3_MATCH_ENGINE::move_loose_ball() {
 
 // ---- Closing down ----
 
+int KV3_MATCH_ENGINE::crowding_around(const MATCH_PLAYER* q) {
+  const std::size_t place = std::size_t(q - players[q->side]);
+  if (crowd_round != 0 && place < std::size_t(SQUAD_PLACES) && crowd_seen[q->side][place] == crowd_round)
+    return crowd_value[q->side][place];
+  int k = 0;
+  for (const MATCH_PLAYER& o : players[q->side]) {
+    if (!o.on_pitch() || get_position_code(&o) == ROLE_GOALKEEPER) continue;
+    if (o.grid_x == q->grid_x && o.grid_y == q->grid_y)
+      k += 3;
+    else if (cell_distance(o.grid_x, o.grid_y, q->grid_x, q->grid_y) <= 1.5f)
+      k += 1;
+  }
+  if (place < std::size_t(SQUAD_PLACES)) {
+    crowd_seen[q->side][place] = crowd_round;
+    crowd_value[q->side][place] = int16_t(k);
+  }
+  return k;
+}
+
 MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
   const int side = player->side, other = other_side(side);
   if (player->position_slot < 0 || player->position_slot >= PITCH_PLACES) return nullptr;
@@ -326,14 +345,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
     const float df = cell_distance(q->grid_x, q->grid_y, fc, fr);
     const float gd = cell_distance(q->grid_x, q->grid_y, 4, own_goal_y) + 5.0f;
     const int n = q->marker_count;
-    int k = 0;
-    for (const MATCH_PLAYER& o : players[q->side]) {
-      if (!o.on_pitch() || get_position_code(&o) == ROLE_GOALKEEPER) continue;
-      if (o.grid_x == q->grid_x && o.grid_y == q->grid_y)
-        k += 3;
-      else if (cell_distance(o.grid_x, o.grid_y, q->grid_x, q->grid_y) <= 1.5f)
-        k += 1;
-    }
+    const int k = crowding_around(q);
     int score = get_random(5 * (21 - positioning)) - 100 * n;
     const int danger_term = int(225.0f - 10.0f * gd);
     if (is_holder) {
@@ -577,11 +589,12 @@ bool KV3_MATCH_ENGINE::compare_turn_order(const KV3_MATCH_ENGINE& engine, const 
     if (a == engine.interrupting_player) return b != engine.interrupting_player;
     if (b == engine.interrupting_player) return false;
   }
-  auto speed = [](const MATCH_PLAYER* p) {
-    return int((p->skill_draws[DRAW_ENERGY] + p->skill_draws[DRAW_AGILITY]) * (p->match_ability * 0.005 + 0.5) *
-               p->condition);
-  };
-  return speed(a) > speed(b);
+  return turn_speed(a) > turn_speed(b);
+}
+
+int KV3_MATCH_ENGINE::turn_speed(const MATCH_PLAYER* p) {
+  return int((p->skill_draws[DRAW_ENERGY] + p->skill_draws[DRAW_AGILITY]) * (p->match_ability * 0.005 + 0.5) *
+             p->condition);
 }
 
 void KV3_MATCH_ENGINE::build_turn_order() {
@@ -593,13 +606,30 @@ void KV3_MATCH_ENGINE::build_turn_order() {
       if (p.on_pitch() && turn_count < MAX_TURNS) turn_order[turn_count++] = &p;
     }
   }
-  // A stable insertion sort: the list order breaks ties, and a tick allocates nothing.
-  for (int i = 1; i < turn_count; ++i) {
+  // A stable insertion sort: the list order breaks ties, and a tick allocates nothing. Each
+  // player's place in compare_turn_order's order is worked out once: the man on the ball at
+  // a restart, then the interrupting player, then the quicker first.
+  struct Keyed {
+    MATCH_PLAYER* p;
+    int rank;
+    int speed;
+  };
+  Keyed keyed[MAX_TURNS];
+  const MATCH_PLAYER* first_up = restart_kind != RESTART_NONE ? ball_holder : nullptr;
+  for (int i = 0; i < turn_count; ++i) {
     MATCH_PLAYER* p = turn_order[i];
-    int j = i;
-    for (; j > 0 && compare_turn_order(*this, p, turn_order[j - 1]); --j) turn_order[j] = turn_order[j - 1];
-    turn_order[j] = p;
+    keyed[i] = {p, p == first_up ? 0 : p == interrupting_player ? 1 : 2, turn_speed(p)};
   }
+  auto before = [](const Keyed& a, const Keyed& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.rank == 2 && a.speed > b.speed;
+  };
+  for (int i = 1; i < turn_count; ++i) {
+    const Keyed k = keyed[i];
+    int j = i;
+    for (; j > 0 && before(k, keyed[j - 1]); --j) keyed[j] = keyed[j - 1];
+    keyed[j] = k;
+  }
+  for (int i = 0; i < turn_count; ++i) turn_order[i] = keyed[i].p;
 }
 
 // ---- Formation cells and look-ups ----

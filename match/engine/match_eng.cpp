@@ -345,6 +345,7 @@ void KV3_MATCH_ENGINE::update_nearest() {
 }
 
 void KV3_MATCH_ENGINE::choose_markers() {
+  ++crowd_round;
   for (uint8_t i = 0; i < turn_count; ++i) {
     MATCH_PLAYER* p = turn_order[i];
     p->turn_index = i;

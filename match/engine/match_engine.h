@@ -309,6 +309,12 @@ class KV3_MATCH_ENGINE {
   void assign_markers();
   void move_loose_ball();
   MATCH_PLAYER* choose_pressing_target(MATCH_PLAYER* player);
+  // The crowding around a possible pressing target, worked out once per choice of markers:
+  // nobody moves while the markers are chosen.
+  uint32_t crowd_round = 0;
+  uint32_t crowd_seen[SIDES][SQUAD_PLACES] = {};
+  int16_t crowd_value[SIDES][SQUAD_PLACES] = {};
+  int crowding_around(const MATCH_PLAYER* q);
   uint8_t measure_cell_pressure(MATCH_PLAYER* player, int16_t& pressure, MATCH_PLAYER** list);
   bool can_contest_cell(const MATCH_PLAYER* player, int8_t x, int8_t y) const;
   bool choose_move_cell(MATCH_PLAYER* player, int8_t& x, int8_t& y, int flags);
@@ -316,6 +322,7 @@ class KV3_MATCH_ENGINE {
   void check_counter_attack(uint8_t side);
   void build_turn_order();
   static bool compare_turn_order(const KV3_MATCH_ENGINE& engine, const MATCH_PLAYER* a, const MATCH_PLAYER* b);
+  static int turn_speed(const MATCH_PLAYER* player);
   void get_formation_cell(const MATCH_PLAYER* player, int8_t& x, int8_t& y) const;
   void get_kickoff_cell(const MATCH_PLAYER* player, int8_t& x, int8_t& y) const;
   // The cell the restart placement gave the player: his kick-off cell at a kick-off,
@@ -326,17 +333,20 @@ class KV3_MATCH_ENGINE {
   MATCH_PLAYER* get_match_player(uint8_t side, uint8_t place) { return &players[side][place]; }
 
   // ---- Pitch grid and queries ----
+  // Read straight from the formation: the slot is checked here, and these run for every
+  // player several times a turn.
+  static_assert(PITCH_PLACES <= FORMATION_SLOTS);
   int16_t get_position_code(const MATCH_PLAYER* player) const {
     int8_t slot = player->position_slot;
-    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 0) : 0;
+    return slot >= 0 && slot < PITCH_PLACES ? int16_t(formations[player->side].general_positions[slot]) : 0;
   }
   int16_t get_extra_position_code(const MATCH_PLAYER* player) const {
     int8_t slot = player->position_slot;
-    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 1) : 0;
+    return slot >= 0 && slot < PITCH_PLACES ? int16_t(formations[player->side].extra_positions[slot]) : 0;
   }
   int16_t get_home_position_code(const MATCH_PLAYER* player) const {
     int8_t slot = player->previous_slot;
-    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 0) : 0;
+    return slot >= 0 && slot < PITCH_PLACES ? int16_t(formations[player->side].general_positions[slot]) : 0;
   }
   bool is_goalkeeper(const MATCH_PLAYER* player) const { return get_position_code(player) == ROLE_GOALKEEPER; }
   float cell_distance(int x1, int y1, int x2, int y2) const { return table_distance(x2 - x1, y2 - y1); }
@@ -517,7 +527,21 @@ class KV3_MATCH_ENGINE {
   uint8_t touchline_count[SIDES] = {0, 0};
   int8_t possession_spell[SIDES] = {0, 0};   // the touch counters
   MATCH_PLAYER* last_blocker = nullptr;
+  // The set piece an attack came from (3 corner, 5 penalty, 6 direct free kick, 7 free kick,
+  // -1 none) and its side; while the count is above 0 players hold their set-piece places.
   int8_t set_piece_count = 0;
+  int8_t set_piece_side = -1;
+  void start_set_piece(int side, int8_t count, int8_t source) {
+    set_piece_side = int8_t(side);
+    set_piece_count = count;
+    set_piece_source = source;
+  }
+  // The attack is over: the other side has the ball, or play restarts otherwise.
+  void end_set_piece() {
+    set_piece_side = -1;
+    set_piece_count = -1;
+    set_piece_source = -1;
+  }
   int8_t stance[SIDES] = {0, 0};             // computer mentality; 3, 4 keep men behind the ball
 
   // Home advantage and the match's flags.
