@@ -217,6 +217,7 @@ class KV3_MATCH_ENGINE {
   void quick_send_off(uint8_t side, MATCH_PLAYER& player);
   void player_components(MATCH_PLAYER& player, int position_class, double* components);
   double quick_components[SIDES][SQUAD_PLACES][7] = {};
+  double quick_carry_factors[SIDES][SQUAD_PLACES] = {};
   uint8_t quick_components_ready = 0;
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();

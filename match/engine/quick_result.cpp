@@ -6,6 +6,7 @@
 #include "comp/fixture.h"
 #include "database/club.h"
 #include "database/comp_record.h"
+#include "database/attributes.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/player.h"
@@ -64,6 +65,24 @@ constexpr int HI = 1 << 20, LO = -(1 << 20);
 
 int16_t trunc16(double v) { return int16_t(std::clamp<double>(v, INT16_MIN, INT16_MAX)); }
 
+// The bands read attributes on their 1..20 scale: several are stored relative to the ability.
+int attribute_of(const MATCH_PLAYER& p, int code) {
+  const int v = player_attribute_value(p.person, code);
+  return v == 0xFF ? 0 : v;
+}
+
+// The attacker's weight from his Work Rate, Positioning and Tackling.
+double carry_factor(const MATCH_PLAYER& p) {
+  if (!p.player_data) return 1.0;
+  const int work = attribute_of(p, player_attr::WORK_RATE);
+  double w = work > 15 ? 1.1 : work >= 11 ? 1.05 : work < 5 ? 0.95 : 1.0;
+  for (int code : {player_attr::POSITIONING, player_attr::TACKLING}) {
+    const int v = attribute_of(p, code);
+    w *= v > 15 ? 1.1 : v < 5 ? 0.95 : 1.0;
+  }
+  return w;
+}
+
 }  // namespace
 
 void KV3_MATCH_ENGINE::adjust_match_values(uint8_t side, int component, int amount) {
@@ -91,6 +110,8 @@ void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp)
   comp[S_SET_ATTACK] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HEADING], 50);
   comp[S_SET_DEFENCE] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
   if (const PLAYER* d = p.player_data) {
+    using namespace player_attr;
+    auto at = [&p](int code) { return attribute_of(p, code); };
     const int ca = d->current_ability;
     const double def_f = (cls == C_SW || cls == C_D) ? 0.1 : cls == C_DM ? 0.028 : 0.01;
     const double bu_f = cls == C_F ? 0.1 : cls == C_AM ? 0.26 : cls == C_M ? 0.21 : cls == C_DM ? 0.0125 : 0.01;
@@ -99,32 +120,34 @@ void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp)
     comp[S_BUILD_UP] += ca * bu_f;
     comp[S_ATTACKING] += ca * at_f;
     const std::initializer_list<Band> std_bands = {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}};
-    for (int v : {int(d->marking), int(d->tackling), int(d->anticipation)}) comp[S_DEFENDING] *= band(v, std_bands);
-    comp[S_DEFENDING] *= band(d->stamina, {{16, HI, 1.05}, {6, 9, 0.95}, {LO, 5, 0.9}});
-    for (int v : {int(d->work_rate), int(d->jumping), int(d->heading)})
+    const int anticipation = at(ANTICIPATION), stamina = at(STAMINA), work_rate = at(WORK_RATE);
+    const int off_the_ball = at(OFF_THE_BALL), technique = at(TECHNIQUE);
+    for (int v : {at(MARKING), at(TACKLING), anticipation}) comp[S_DEFENDING] *= band(v, std_bands);
+    comp[S_DEFENDING] *= band(stamina, {{16, HI, 1.05}, {6, 9, 0.95}, {LO, 5, 0.9}});
+    for (int v : {work_rate, at(JUMPING), at(HEADING)})
       comp[S_DEFENDING] *= band(v, {{16, HI, 1.02}, {6, 9, 0.98}, {LO, 5, 0.95}});
-    comp[S_DEFENDING] *= band(d->pace + d->acceleration, {{36, HI, 1.02}, {10, 19, 0.98}, {LO, 9, 0.9}});
+    comp[S_DEFENDING] *= band(at(PACE) + at(ACCELERATION), {{36, HI, 1.02}, {10, 19, 0.98}, {LO, 9, 0.9}});
 
-    comp[S_BUILD_UP] *= band(d->work_rate, {{16, HI, 1.05}, {LO, 5, 0.92}});
-    comp[S_BUILD_UP] *= band(d->stamina, {{16, HI, 1.02}, {LO, 5, 0.95}});
+    comp[S_BUILD_UP] *= band(work_rate, {{16, HI, 1.05}, {LO, 5, 0.92}});
+    comp[S_BUILD_UP] *= band(stamina, {{16, HI, 1.02}, {LO, 5, 0.95}});
     comp[S_BUILD_UP] *= band(d->value_53, {{16, HI, 1.1}, {LO, 5, 0.9}});
-    for (int v : {int(d->passing), int(d->creativity)})
+    for (int v : {at(PASSING), at(CREATIVITY)})
       comp[S_BUILD_UP] *= band(v, {{16, HI, 1.15}, {6, 9, 0.92}, {LO, 5, 0.8}});
-    const int moving = d->technique + d->pace + d->dribbling + d->acceleration;
+    const int moving = technique + at(PACE) + at(DRIBBLING) + at(ACCELERATION);
     comp[S_BUILD_UP] *= band(moving, {{76, HI, 1.08}, {66, 75, 1.05}, {51, 65, 1.02}, {26, 35, 0.98}, {LO, 25, 0.92}});
-    comp[S_BUILD_UP] *= band(d->anticipation, {{16, HI, 1.1}, {6, 9, 0.95}, {LO, 5, 0.9}});
-    comp[S_BUILD_UP] *= band(d->off_the_ball, {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}});
-    comp[S_BUILD_UP] *= band(d->teamwork, {{16, HI, 1.02}, {5, 9, 0.95}, {LO, 4, 0.9}});
+    comp[S_BUILD_UP] *= band(anticipation, {{16, HI, 1.1}, {6, 9, 0.95}, {LO, 5, 0.9}});
+    comp[S_BUILD_UP] *= band(off_the_ball, {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}});
+    comp[S_BUILD_UP] *= band(at(TEAMWORK), {{16, HI, 1.02}, {5, 9, 0.95}, {LO, 4, 0.9}});
 
-    for (int v : {int(d->work_rate), int(d->stamina)})
+    for (int v : {work_rate, stamina})
       comp[S_ATTACKING] *= band(v, {{16, HI, 1.02}, {6, 9, 0.98}, {LO, 5, 0.95}});
     comp[S_ATTACKING] *= band(d->value_53, {{16, HI, 1.05}, {11, 15, 1.02}, {LO, 5, 0.92}});
-    comp[S_ATTACKING] *= band(d->long_shots, {{16, HI, 1.04}, {11, 15, 1.02}, {LO, 5, 0.98}});
+    comp[S_ATTACKING] *= band(at(LONG_SHOTS), {{16, HI, 1.04}, {11, 15, 1.02}, {LO, 5, 0.98}});
     comp[S_ATTACKING] *= band(moving, {{76, HI, 1.08}, {66, 75, 1.05}, {51, 65, 1.02}, {25, 50, 0.95}, {10, 24, 0.85},
                                        {LO, 9, 0.65}});
-    comp[S_ATTACKING] *= band(d->anticipation, {{16, HI, 1.08}, {6, 9, 0.97}, {LO, 5, 0.9}});
-    comp[S_ATTACKING] *= band(d->off_the_ball, {{16, HI, 1.08}, {11, 15, 1.02}, {LO, 5, 0.92}});
-    comp[S_ATTACKING] *= band(d->technique, {{16, HI, 1.05}});
+    comp[S_ATTACKING] *= band(anticipation, {{16, HI, 1.08}, {6, 9, 0.97}, {LO, 5, 0.9}});
+    comp[S_ATTACKING] *= band(off_the_ball, {{16, HI, 1.08}, {11, 15, 1.02}, {LO, 5, 0.92}});
+    comp[S_ATTACKING] *= band(technique, {{16, HI, 1.05}});
   }
 }
 
@@ -252,10 +275,8 @@ int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
         default: {  // the attacker carrying the ball forward
           constexpr double W[C_COUNT] = {0, 1.2, 1.2, 0.65, 0.5, 0.35, 0.25};
           w = cls == C_F && is_central(code) ? 0.15 : W[cls];
-          if (d) {
-            w *= d->work_rate > 15 ? 1.1 : d->work_rate >= 11 ? 1.05 : d->work_rate < 5 ? 0.95 : 1.0;
-            for (int v : {int(d->positioning), int(d->tackling)}) w *= v > 15 ? 1.1 : v < 5 ? 0.95 : 1.0;
-          }
+          w *= quick_components_ready && p.squad_no < SQUAD_PLACES ? quick_carry_factors[side][p.squad_no]
+                                                                   : carry_factor(p);
         }
       }
     }
@@ -308,7 +329,10 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
   for (int s = 0; s < SIDES; ++s)
     for (MATCH_PLAYER& p : players[s])
       if (p.on_pitch() && p.person && p.squad_no < SQUAD_PLACES)
+      {
         player_components(p, position_class(get_position_code(&p)), quick_components[s][p.squad_no]);
+        quick_carry_factors[s][p.squad_no] = carry_factor(p);
+      }
   quick_components_ready = 1;
 
   while (end == PLAYING) {

@@ -1,6 +1,8 @@
 // The quick result between the match world's sides: every result field the rules ask for.
 #include <gtest/gtest.h>
 
+#include "database/attributes.h"
+#include "database/player.h"
 #include "match/engine/engine_world.h"
 
 namespace {
@@ -74,6 +76,27 @@ TEST_F(QuickResult, AGoldenGoalPlaysToTheFirstGoalOrMinute120) {
       EXPECT_EQ(e.tick, 120);
     }
   }
+}
+
+// The strength bands read an attribute on its 1..20 scale, not the byte stored relative to
+// the ability: at ability 180 a stored 0 reads 18 (x 1.15 on build-up) and -48 reads 11.
+TEST_F(QuickResult, StrengthBandsReadAttributesOnTheirScale) {
+  KV3_MATCH_ENGINE& e = start(true);
+  MATCH_PLAYER* mid = nullptr;
+  for (MATCH_PLAYER& p : e.players[0])
+    if (p.on_pitch() && p.player_data && !e.is_goalkeeper(&p)) mid = &p;
+  ASSERT_NE(mid, nullptr);
+  PLAYER& d = *mid->player_data;
+  d.current_ability = 180;
+  const int cls = 4;  // a midfielder's weights; the band is the same for every class
+  double plain[7], high[7];
+  d.passing = -48;
+  ASSERT_EQ(player_attribute_value(mid->person, player_attr::PASSING), 11);
+  e.player_components(*mid, cls, plain);
+  d.passing = 0;
+  ASSERT_EQ(player_attribute_value(mid->person, player_attr::PASSING), 18);
+  e.player_components(*mid, cls, high);
+  EXPECT_NEAR(high[1] / plain[1], 1.15, 1e-9);
 }
 
 TEST_F(QuickResult, FiveSentOffLosesNilThree) {
