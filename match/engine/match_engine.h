@@ -215,6 +215,9 @@ class KV3_MATCH_ENGINE {
                        QUICK_ATTACKER = 4;
   int8_t pick_quick_player(uint8_t side, int kind, int extra);
   void quick_send_off(uint8_t side, MATCH_PLAYER& player);
+  // The defending side's factor in the duel: raised against a side far ahead, lowered
+  // while nobody has scored.
+  static double quick_defence_factor(int match_lead, int aggregate_lead, bool no_goals, int minutes_played);
   void player_components(MATCH_PLAYER& player, int position_class, double* components);
   double quick_components[SIDES][SQUAD_PLACES][7] = {};
   double quick_carry_factors[SIDES][SQUAD_PLACES] = {};

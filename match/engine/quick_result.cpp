@@ -289,6 +289,14 @@ int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
   return best;
 }
 
+double KV3_MATCH_ENGINE::quick_defence_factor(int match_lead, int aggregate_lead, bool no_goals, int minutes_played) {
+  if (no_goals) return minutes_played >= 60 ? 0.65 : 0.75;
+  // A side far ahead on aggregate but not in this match keeps the plain defence: a factor
+  // of its lead here would be nil or negative and leave the goal open.
+  if (aggregate_lead > 3 && match_lead > 1) return match_lead;
+  return 1.0;
+}
+
 void KV3_MATCH_ENGINE::quick_send_off(uint8_t side, MATCH_PLAYER& p) {
   p.match_rating = trunc16(p.match_rating - 250);
   ++side_stats[side].sent_off;
@@ -421,10 +429,9 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
         set_piece = true;
       }
       // The duel.
-      double X = 1.0;
-      const int lead = goals(A) - goals(D) + (second_leg ? first_leg[A] - first_leg[D] : 0);
-      if (lead > 3) X = goals(A) - goals(D);
-      if (goals(0) == 0 && goals(1) == 0) X = tick > 60 ? 0.65 : 0.75;
+      const int match_lead = goals(A) - goals(D);
+      const double X = quick_defence_factor(match_lead, match_lead + (second_leg ? first_leg[A] - first_leg[D] : 0),
+                                            goals(0) + goals(1) == 0, tick);
       const int d = set_piece ? static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_SET_DEFENCE] * 6.1)))
                               : static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_DEFENDING] * 4.8)));
       const int defence = set_piece ? S_SET_DEFENCE : S_DEFENDING;

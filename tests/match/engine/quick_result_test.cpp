@@ -99,6 +99,23 @@ TEST_F(QuickResult, StrengthBandsReadAttributesOnTheirScale) {
   EXPECT_NEAR(high[1] / plain[1], 1.15, 1e-9);
 }
 
+TEST(QuickDefenceFactor, ByScoreAggregateAndMinute) {
+  struct Case {
+    int match_lead, aggregate_lead;
+    bool no_goals;
+    int minutes;
+    double factor;
+  } cases[] = {
+      {0, 0, true, 59, 0.75},  {0, 0, true, 60, 0.65},  // after the 60th minute
+      {0, 5, true, 10, 0.75},  {1, 1, false, 70, 1.0},
+      {4, 4, false, 70, 4.0},  {3, 5, false, 70, 3.0},   // ahead by more than 3: the lead here
+      {-1, 4, false, 70, 1.0}, {1, 4, false, 70, 1.0},   // never a nil or negative defence
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KV3_MATCH_ENGINE::quick_defence_factor(c.match_lead, c.aggregate_lead, c.no_goals, c.minutes), c.factor)
+        << c.match_lead << " " << c.aggregate_lead << " " << c.minutes;
+}
+
 TEST_F(QuickResult, FiveSentOffLosesNilThree) {
   KV3_MATCH_ENGINE& e = start(true);
   for (int i = 0, sent = 0; i < SQUAD_PLACES && sent < 4; ++i) {
