@@ -27,13 +27,15 @@ int32_t next_table_value() {
   return g_offset + random_table[g_index];
 }
 
-// n is not 0. Worked in 64 bits so that large ranges (and -2^31) cannot overflow.
+// n is not 0. Worked in 64 bits so that large ranges (and -2^31) cannot overflow; the
+// common small range takes a 32-bit remainder (the table value is below 2^17), which is
+// much cheaper and gives the same number.
 int64_t draw(int64_t n) {
   const int64_t v = next_table_value();
   const int64_t m = n < 0 ? -n : n;
   int64_t r;
   if (m <= 65535) {
-    r = v % m;
+    r = static_cast<uint32_t>(v) % static_cast<uint32_t>(m);
   } else {
     // The table alone steps by m / 65535; a second draw fills in between.
     const int64_t base = v % 65535 * m / 65535;
