@@ -219,6 +219,8 @@ class KV3_MATCH_ENGINE {
   // while nobody has scored.
   static double quick_defence_factor(int match_lead, int aggregate_lead, bool no_goals, int minutes_played);
   void player_components(MATCH_PLAYER& player, int position_class, double* components);
+  // Works out the fixed values of the side's players on the pitch for the quick result.
+  void prepare_quick_side(uint8_t side);
   double quick_components[SIDES][SQUAD_PLACES][7] = {};
   double quick_carry_factors[SIDES][SQUAD_PLACES] = {};
   uint8_t quick_components_ready = 0;

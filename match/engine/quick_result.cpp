@@ -297,12 +297,22 @@ double KV3_MATCH_ENGINE::quick_defence_factor(int match_lead, int aggregate_lead
   return 1.0;
 }
 
+void KV3_MATCH_ENGINE::prepare_quick_side(uint8_t side) {
+  for (MATCH_PLAYER& p : players[side])
+    if (p.on_pitch() && p.person && p.squad_no < SQUAD_PLACES) {
+      player_components(p, position_class(get_position_code(&p)), quick_components[side][p.squad_no]);
+      quick_carry_factors[side][p.squad_no] = carry_factor(p);
+    }
+}
+
 void KV3_MATCH_ENGINE::quick_send_off(uint8_t side, MATCH_PLAYER& p) {
   p.match_rating = trunc16(p.match_rating - 250);
   ++side_stats[side].sent_off;
   raise_for(8184, &p);
   player_leaves_pitch(&p, false);  // counts the red card
   p.minute_sent_off = int8_t(std::min<int>(tick, 120));  // a quick result's tick is a minute
+  // A goalkeeper sent off may be replaced from the bench: the newcomer needs his values.
+  if (quick_components_ready) prepare_quick_side(side);
   evaluate_side(side);
 }
 
@@ -333,14 +343,7 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
     return nullptr;
   };
   enum { PLAYING, FORFEIT, NOBODY, GOLDEN, OVER } end = PLAYING;
-  quick_components_ready = 0;
-  for (int s = 0; s < SIDES; ++s)
-    for (MATCH_PLAYER& p : players[s])
-      if (p.on_pitch() && p.person && p.squad_no < SQUAD_PLACES)
-      {
-        player_components(p, position_class(get_position_code(&p)), quick_components[s][p.squad_no]);
-        quick_carry_factors[s][p.squad_no] = carry_factor(p);
-      }
+  for (int s = 0; s < SIDES; ++s) prepare_quick_side(uint8_t(s));
   quick_components_ready = 1;
 
   while (end == PLAYING) {

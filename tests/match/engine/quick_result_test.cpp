@@ -1,6 +1,8 @@
 // The quick result between the match world's sides: every result field the rules ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "database/attributes.h"
 #include "database/player.h"
 #include "match/engine/engine_world.h"
@@ -116,6 +118,29 @@ TEST(QuickDefenceFactor, ByScoreAggregateAndMinute) {
         << c.match_lead << " " << c.aggregate_lead << " " << c.minutes;
 }
 
+// A goalkeeper sent off is replaced from the bench; the newcomer counts in the strengths
+// as if nothing had been prepared in advance.
+TEST_F(QuickResult, AKeeperBroughtOnAfterASendingOffCountsInTheStrengths) {
+  KV3_MATCH_ENGINE& e = start(true);
+  for (int s = 0; s < SIDES; ++s) e.prepare_quick_side(uint8_t(s));
+  e.quick_components_ready = 1;
+  MATCH_PLAYER* keeper = e.get_goalkeeper(0);
+  ASSERT_NE(keeper, nullptr);
+  e.quick_send_off(0, *keeper);
+  MATCH_PLAYER* newcomer = e.get_goalkeeper(0);
+  ASSERT_NE(newcomer, nullptr);
+  ASSERT_NE(newcomer, keeper);
+  int16_t prepared[7], fresh[7];
+  seed_random(11);
+  e.evaluate_side(0);
+  std::copy(e.side_strengths[0], e.side_strengths[0] + 7, prepared);
+  e.quick_components_ready = 0;
+  seed_random(11);
+  e.evaluate_side(0);
+  std::copy(e.side_strengths[0], e.side_strengths[0] + 7, fresh);
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(prepared[c], fresh[c]) << c;
+}
+
 TEST_F(QuickResult, FiveSentOffLosesNilThree) {
   KV3_MATCH_ENGINE& e = start(true);
   for (int i = 0, sent = 0; i < SQUAD_PLACES && sent < 4; ++i) {
@@ -126,10 +151,13 @@ TEST_F(QuickResult, FiveSentOffLosesNilThree) {
     }
   }
   e.side_stats[0].sent_off = 5;
-  // Every minute's foul sends one more off: the forfeit comes at the first foul.
+  // Every minute's foul sends one more off: the forfeit comes at the first foul. The other
+  // side keeps a lead of more than three goals scored before it.
+  seed_random(3);
   e.simulate_quick_result();
   EXPECT_EQ(+fixture.home_goals, 0);
-  EXPECT_EQ(+fixture.away_goals, 3);
+  EXPECT_GE(+fixture.away_goals, 3);
+  EXPECT_EQ(+fixture.away_goals, e.side_stats[1].goals);
 }
 
 TEST_F(QuickResult, NoPlayerFoundEndsAtTheScoreWithAHomeGoalWhenAWinnerIsNeeded) {
