@@ -221,8 +221,14 @@ class KV3_MATCH_ENGINE {
   void player_components(MATCH_PLAYER& player, int position_class, double* components);
   // Works out the fixed values of the side's players on the pitch for the quick result.
   void prepare_quick_side(uint8_t side);
-  double quick_components[SIDES][SQUAD_PLACES][7] = {};
-  double quick_carry_factors[SIDES][SQUAD_PLACES] = {};
+  // What the quick result keeps of each player for the match: his position class, his
+  // components before the random cuts and each picker's weight before its draws.
+  struct QUICK_PLAYER {
+    double components[7];
+    double pick_weights[5];
+    uint8_t position_class;
+  };
+  QUICK_PLAYER quick_players[SIDES][SQUAD_PLACES] = {};
   uint8_t quick_components_ready = 0;
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();

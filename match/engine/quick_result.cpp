@@ -83,12 +83,50 @@ double carry_factor(const MATCH_PLAYER& p) {
   return w;
 }
 
+// A picker's weight of a player before its draws (goalkeepers are left out of all but the
+// offender's pick).
+double pick_weight(const MATCH_PLAYER& p, int kind, int16_t code, int cls) {
+  const PLAYER* d = p.player_data;
+  switch (kind) {
+    case KV3_MATCH_ENGINE::QUICK_OFFENDER:
+      return cls == C_GK ? 0.2 : 1.0;
+    case KV3_MATCH_ENGINE::QUICK_SCORER: {
+      constexpr double W[C_COUNT] = {0, 0.4, 0.45, 0.5, 0.75, 0.85, 1.0};
+      double w = cls == C_F && is_central(code) ? 1.1 : W[cls];
+      w *= ability_scale(d);
+      return w;
+    }
+    case KV3_MATCH_ENGINE::QUICK_CREATOR: {
+      constexpr double W[C_COUNT] = {0, 0.15, 0.2, 0.3, 0.8, 1.05, 0.85};
+      double w = W[cls];
+      if (cls == C_DM && is_wide(code)) w = 0.5;
+      if (cls == C_M && is_wide(code)) w = 0.65;
+      if (cls == C_F && is_central(code)) w = 0.95;
+      w *= ability_scale(d);
+      return w;
+    }
+    case KV3_MATCH_ENGINE::QUICK_OFFSIDE: {
+      constexpr double W[C_COUNT] = {0, 0.1, 0.1, 0.2, 0.5, 0.75, 1.0};
+      return cls == C_F && is_central(code) ? 1.05 : W[cls];
+    }
+    default: {  // the attacker carrying the ball forward
+      constexpr double W[C_COUNT] = {0, 1.2, 1.2, 0.65, 0.5, 0.35, 0.25};
+      double w = cls == C_F && is_central(code) ? 0.15 : W[cls];
+      w *= carry_factor(p);
+      return w;
+    }
+  }
+}
+
 }  // namespace
 
 void KV3_MATCH_ENGINE::adjust_match_values(uint8_t side, int component, int amount) {
-  for (MATCH_PLAYER& p : players[side]) {
+  for (int i = 0; i < SQUAD_PLACES; ++i) {
+    MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
-    const double w = SIDE_WEIGHTS[component][position_class(get_position_code(&p))];
+    const int cls = quick_components_ready ? quick_players[side][i].position_class
+                                           : position_class(get_position_code(&p));
+    const double w = SIDE_WEIGHTS[component][cls];
     if (w == 0.0) continue;
     p.match_rating = trunc16(p.match_rating + int(amount * w));
   }
@@ -153,20 +191,21 @@ void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp)
 
 void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
   double total[7] = {};
-  for (MATCH_PLAYER& p : players[side]) {
+  for (int i = 0; i < SQUAD_PLACES; ++i) {
+    MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
     if (!p.person) {
       report_failure(kQuickSource, __LINE__);
       break;
     }
-    const int16_t code = get_position_code(&p);
-    const int cls = position_class(code);
+    const QUICK_PLAYER& q = quick_players[side][i];
+    const int cls = quick_components_ready ? q.position_class : position_class(get_position_code(&p));
     p.match_rating = trunc16(p.match_rating + CLASS_DRIFT[cls]);
     const int typical = CLASS_TYPICAL[cls];
     p.match_rating = trunc16(p.match_rating + (p.match_rating <= typical ? 5 : -5));
     double comp[7];
     if (quick_components_ready) {
-      std::copy(std::begin(quick_components[side][p.squad_no]), std::end(quick_components[side][p.squad_no]), comp);
+      std::copy(std::begin(q.components), std::end(q.components), comp);
     } else {
       player_components(p, cls, comp);
     }
@@ -235,49 +274,27 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
 int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
   int8_t best = -1;
   double best_score = -1.0;
-  for (MATCH_PLAYER& p : players[side]) {
+  for (int i = 0; i < SQUAD_PLACES; ++i) {
+    MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
-    const int16_t code = get_position_code(&p);
-    const int cls = position_class(code);
-    const PLAYER* d = p.player_data;
-    double w = 0;
+    int cls;
+    double w;
+    if (quick_components_ready) {
+      cls = quick_players[side][i].position_class;
+      w = quick_players[side][i].pick_weights[kind];
+    } else {
+      const int16_t code = get_position_code(&p);
+      cls = position_class(code);
+      w = pick_weight(p, kind, code, cls);
+    }
     int draw_range = 25;
     if (kind == QUICK_OFFENDER) {
-      w = cls == C_GK ? 0.2 : 1.0;
       draw_range = int(p.match_attributes[ATTR_AGGRESSION]) + (extra == 2 ? 25 : 5);
     } else {
       if (cls == C_GK) continue;
-      switch (kind) {
-        case QUICK_SCORER: {
-          constexpr double W[C_COUNT] = {0, 0.4, 0.45, 0.5, 0.75, 0.85, 1.0};
-          w = cls == C_F && is_central(code) ? 1.1 : W[cls];
-          w *= ability_scale(d);
-          if (d && random_difference(d->value_33, 20) < 0) w *= 0.7;
-          draw_range = 1000;
-          break;
-        }
-        case QUICK_CREATOR: {
-          constexpr double W[C_COUNT] = {0, 0.15, 0.2, 0.3, 0.8, 1.05, 0.85};
-          w = W[cls];
-          if (cls == C_DM && is_wide(code)) w = 0.5;
-          if (cls == C_M && is_wide(code)) w = 0.65;
-          if (cls == C_F && is_central(code)) w = 0.95;
-          w *= ability_scale(d);
-          if (d && random_difference(d->value_33, 20) < 0) w *= 0.7;
-          draw_range = 1000;
-          break;
-        }
-        case QUICK_OFFSIDE: {
-          constexpr double W[C_COUNT] = {0, 0.1, 0.1, 0.2, 0.5, 0.75, 1.0};
-          w = cls == C_F && is_central(code) ? 1.05 : W[cls];
-          break;
-        }
-        default: {  // the attacker carrying the ball forward
-          constexpr double W[C_COUNT] = {0, 1.2, 1.2, 0.65, 0.5, 0.35, 0.25};
-          w = cls == C_F && is_central(code) ? 0.15 : W[cls];
-          w *= quick_components_ready && p.squad_no < SQUAD_PLACES ? quick_carry_factors[side][p.squad_no]
-                                                                   : carry_factor(p);
-        }
+      if (kind == QUICK_SCORER || kind == QUICK_CREATOR) {
+        if (p.player_data && random_difference(p.player_data->value_33, 20) < 0) w *= 0.7;
+        draw_range = 1000;
       }
     }
     const double score = get_random(draw_range) * w;
@@ -298,11 +315,15 @@ double KV3_MATCH_ENGINE::quick_defence_factor(int match_lead, int aggregate_lead
 }
 
 void KV3_MATCH_ENGINE::prepare_quick_side(uint8_t side) {
-  for (MATCH_PLAYER& p : players[side])
-    if (p.on_pitch() && p.person && p.squad_no < SQUAD_PLACES) {
-      player_components(p, position_class(get_position_code(&p)), quick_components[side][p.squad_no]);
-      quick_carry_factors[side][p.squad_no] = carry_factor(p);
-    }
+  for (int i = 0; i < SQUAD_PLACES; ++i) {
+    MATCH_PLAYER& p = players[side][i];
+    if (!p.on_pitch() || !p.person) continue;
+    QUICK_PLAYER& q = quick_players[side][i];
+    const int16_t code = get_position_code(&p);
+    q.position_class = uint8_t(position_class(code));
+    player_components(p, q.position_class, q.components);
+    for (int kind = 0; kind < 5; ++kind) q.pick_weights[kind] = pick_weight(p, kind, code, q.position_class);
+  }
 }
 
 void KV3_MATCH_ENGINE::quick_send_off(uint8_t side, MATCH_PLAYER& p) {
