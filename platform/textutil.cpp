@@ -76,6 +76,9 @@ RANDOM_SCRIPT* g_script = nullptr;
 void set_random_script(RANDOM_SCRIPT* script) { g_script = script; }
 
 int32_t get_random(int32_t n) {
+  // The common case first: no script and a small positive range.
+  if (!g_script && n > 0 && n <= 65535) [[likely]]
+    return static_cast<int32_t>(static_cast<uint32_t>(next_table_value()) % static_cast<uint32_t>(n));
   if (g_script) {
     int32_t result = 0;
     if (n != 0 && !g_script->answers.empty()) {
