@@ -18,7 +18,7 @@ int32_t g_index = 0;
 int32_t g_end = -1;  // unset until the first seeding: every draw then restarts the table
 int32_t g_offset = 0;
 
-int32_t next_table_value() {
+[[gnu::always_inline]] inline int32_t next_table_value() {
   ++g_index;
   if (g_index > g_end) {
     g_index = 0;
