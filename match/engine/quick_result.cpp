@@ -203,17 +203,18 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
     p.match_rating = trunc16(p.match_rating + CLASS_DRIFT[cls]);
     const int typical = CLASS_TYPICAL[cls];
     p.match_rating = trunc16(p.match_rating + (p.match_rating <= typical ? 5 : -5));
-    double comp[7];
-    if (quick_components_ready) {
-      std::copy(std::begin(q.components), std::end(q.components), comp);
-    } else {
-      player_components(p, cls, comp);
+    double own[7];
+    const double* comp = q.components;
+    if (!quick_components_ready) {
+      player_components(p, cls, own);
+      comp = own;
     }
-    // An off minute cuts his three outfield components together.
-    if (const PLAYER* d = p.player_data)
-      if (random_difference(d->value_33, 20) < 0)
-        for (int c : {S_DEFENDING, S_BUILD_UP, S_ATTACKING}) comp[c] *= 0.75;
-    for (int c = 0; c < 7; ++c) total[c] += comp[c] * SIDE_WEIGHTS[c][cls];
+    // An off minute cuts his three outfield components together (a factor, not a branch:
+    // the draw's outcome cannot be foreseen, and times 1.0 changes nothing).
+    double cut = 1.0;
+    if (const PLAYER* d = p.player_data) cut = random_difference(d->value_33, 20) < 0 ? 0.75 : 1.0;
+    for (int c = S_DEFENDING; c <= S_ATTACKING; ++c) total[c] += comp[c] * cut * SIDE_WEIGHTS[c][cls];
+    for (int c = S_GOALKEEPING; c < 7; ++c) total[c] += comp[c] * SIDE_WEIGHTS[c][cls];
   }
   int16_t* S = side_strengths[side];
   for (int c = 0; c < 7; ++c) S[c] = trunc16(total[c]);
