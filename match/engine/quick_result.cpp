@@ -298,11 +298,14 @@ int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
         draw_range = 1000;
       }
     }
-    const double score = get_random(draw_range) * w;
-    if (best < 0 || score > best_score) {
-      best = int8_t(p.squad_no);
-      best_score = score;
-    }
+    // The usual ranges spelt out, so that the draw needs no division.
+    const int32_t draw = draw_range == 25     ? get_random(25)
+                         : draw_range == 1000 ? get_random(1000)
+                                              : get_random(draw_range);
+    const double score = draw * w;
+    const bool better = best < 0 || score > best_score;
+    best = better ? int8_t(p.squad_no) : best;
+    best_score = better ? score : best_score;
   }
   return best;
 }
