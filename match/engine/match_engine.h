@@ -215,8 +215,20 @@ class KV3_MATCH_ENGINE {
                        QUICK_ATTACKER = 4;
   int8_t pick_quick_player(uint8_t side, int kind, int extra);
   void quick_send_off(uint8_t side, MATCH_PLAYER& player);
+  // The defending side's factor in the duel: raised against a side far ahead, lowered
+  // while nobody has scored.
+  static double quick_defence_factor(int match_lead, int aggregate_lead, bool no_goals, int minutes_played);
   void player_components(MATCH_PLAYER& player, int position_class, double* components);
-  double quick_components[SIDES][SQUAD_PLACES][7] = {};
+  // Works out the fixed values of the side's players on the pitch for the quick result.
+  void prepare_quick_side(uint8_t side);
+  // What the quick result keeps of each player for the match: his position class, his
+  // components before the random cuts and each picker's weight before its draws.
+  struct QUICK_PLAYER {
+    double components[7];
+    double pick_weights[5];
+    uint8_t position_class;
+  };
+  QUICK_PLAYER quick_players[SIDES][SQUAD_PLACES] = {};
   uint8_t quick_components_ready = 0;
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();
