@@ -1,7 +1,8 @@
 // Days per second of the day loop's passes over a year of a new game of the keys world
-// (England selected), with the daily updates of the world and of its people; and over
-// the England world's first season and a half (England's whole pyramid, every match a
-// quick result of the engine).
+// (England selected), with the daily updates of the world and of its people; over a
+// season and a half of the full world with its five British and Irish nations in play and
+// the match engine off (every match a quick result); and over the England world's first
+// season and a half (England's whole pyramid, every match a quick result).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -41,6 +42,32 @@ void BM_DayLoopDay(benchmark::State& state) {
   destroy_game(0);
 }
 BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
+
+void BM_DayLoopFullWorldDay(benchmark::State& state) {
+  select_backend(BackendKind::headless);
+  set_message_box_sink(MessageBoxSink::log);
+  destroy_game(0);
+  const std::string world = std::string(kv_bench_worlds) + "/full";
+  if (!load_world_database(world.c_str())) std::abort();
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
+  for (int32_t n : {ENGLAND, SCOTLAND, WALES, REPUBLIC_OF_IRELAND, NORTHERN_IRELAND})
+    if (n >= 0) db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity | NATION_SELECTED);
+  start_nation = SCOTLAND;
+  if (!create_key_nation_table()) std::abort();
+  seed_random(7);
+  human_turns = false;
+  match_engine_enabled = 0;
+  if (!create_new_game()) std::abort();
+  DAY_LOOP_STATE loop;
+  day_loop_start(loop);
+  for (auto _ : state)
+    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+  state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  destroy_game(0);
+  match_engine_enabled = 1;
+}
+BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond);
 
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 

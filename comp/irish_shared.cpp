@@ -10,6 +10,7 @@
 #include "comp/text_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "match/officials.h"
 #include "people/staff_records.h"
 #include "platform/date.h"
 #include "platform/failure.h"
@@ -208,6 +209,7 @@ void IRISH_PREMIER::next_edition() {
   if (irish.base.lower)
     if (auto* lower = dynamic_cast<ENG_LEAGUE*>(comp_object(*irish.base.lower))) lower->next_edition();
   notify_managers();
+  if (officials_manager) officials_manager->renew_referees(record());
 }
 
 // ---- IRISH_PLAYOFF_DIVISION ----

@@ -11,6 +11,14 @@ constexpr int PLAYER_ATTRIBUTE_COUNT = 31;
 constexpr int STAFF_ATTRIBUTE_COUNT = 12;
 constexpr int ATTRIBUTE_NAME_MIN = 100;
 
+// Codes of the player attributes, for player_attribute_value.
+namespace player_attr {
+constexpr int ACCELERATION = 1, AGGRESSION = 2, ANTICIPATION = 4, CREATIVITY = 7, CROSSING = 8, DECISIONS = 9,
+              DRIBBLING = 11, FINISHING = 12, FLAIR = 13, HEADING = 15, INFLUENCE = 16, JUMPING = 17,
+              LONG_SHOTS = 18, MARKING = 19, OFF_THE_BALL = 20, PACE = 21, PASSING = 22, POSITIONING = 23,
+              STAMINA = 26, STRENGTH = 27, TACKLING = 28, TEAMWORK = 29, TECHNIQUE = 30, WORK_RATE = 31;
+}  // namespace player_attr
+
 // Long or short name of player attribute 1..31 (staff 1..12); buffers of at least 100.
 int player_attribute_name(int code, char* buffer, int length, int short_form);
 int staff_attribute_name(int code, char* buffer, int length, int short_form);

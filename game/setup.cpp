@@ -267,6 +267,8 @@ int setup_game() {
   prepare_setup_state();
   for (;;) {
     fresh_game = restored_game = network_game = 0;
+    // From here the game's screens have their seat states (the menu bar's modes).
+    main_menu_opened = 1;
     if (screen_manager.open_screen_for_all(nullptr, draw_main_menu, setup_menu_event) && game_config &&
         !game_config->settings_saved)
       screen_manager.set_param_for_all(nullptr, 0, 1);

@@ -31,7 +31,7 @@ void MATCH_MANAGER::set_computer_instructions() {
   if (reserve_side) {
     formation->set_team_instruction(0x20);
   } else if (fixture && (fixture->kind == 1 || fixture->kind == 9)) {
-    if (club->reputation - opponent->reputation > get_random(2000) + get_random(-4000))
+    if (club->reputation - opponent->reputation > random_sum(2000, -4000))
       formation->set_team_instruction(0x20);
   }
   if (!manager_np) return;

@@ -299,7 +299,7 @@ int32_t INJURY_MANAGER::injure_player(int type, int backdated, STAFF* person, co
   const INJURY_TYPE& it = injury_types[type];
   const int h = physio_rating(club);
   int x = it.physio_factor * (35 - h) / 20;
-  if (get_random(h + 5) > get_random(20)) x -= get_random(x);
+  if (random_difference(h + 5, 20) > 0) x -= get_random(x);
   if (it.base_days > 10) {
     const int age = person->age;
     const int v = p->injury_proneness + age - 35;
@@ -466,7 +466,7 @@ void INJURY_MANAGER::training_injuries() {
     }
     PERSON_INJURY_STATE* s = state_of(person);
     if (!s || (awol_manager && awol_manager->is_awol(person))) continue;
-    if (p->goalkeeper == 20 && get_random(5) > get_random(2)) continue;
+    if (p->goalkeeper == 20 && random_difference(5, 2) > 0) continue;
     if (injury_of(*s)) continue;
     const int t = s->recurring_type != -1 ? get_random(100) : get_random(160);
     if (t > 2 * (5 * (p->injury_proneness - 3) + s->training_load)) continue;

@@ -757,7 +757,9 @@ int MATCH_DAY::pace_live_match(MATCH_DAY_MATCH& m, int machine) {
   }
   const bool showing = v.event && (v.flags & MATCH_VIEW_EVENT);
   const int32_t hold = live.speed(m) == 20 ? 0 : v.hold_ms;
-  if (v.opening_count || (showing && !live.event_shown(m)) || now - v.last_clock < hold) {
+  // The clock wraps: the time since the last change is taken unsigned.
+  const uint32_t held = static_cast<uint32_t>(now) - static_cast<uint32_t>(v.last_clock);
+  if (v.opening_count || (showing && !live.event_shown(m)) || (hold > 0 && held < static_cast<uint32_t>(hold))) {
     if (step_background_match(0)) start_next_background_match();
     return 0;
   }

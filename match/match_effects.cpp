@@ -17,6 +17,7 @@
 #include "database/staff.h"
 #include "match/engine/match_engine.h"
 #include "match/match_day.h"
+#include "match/match_effects.h"
 #include "match/match_record.h"
 #include "news/media.h"
 #include "people/manager_manager.h"
@@ -177,4 +178,77 @@ void apply_player_match_effects(FIXTURE* fixture, MATCH_RECORD* record) {
   }
 }
 
-void process_match_incidents(FIXTURE* /*fixture*/) {}
+namespace {
+
+// One incident of the fixture's club with the person's contract there.
+void handle_incident(const MATCH_INCIDENT& incident, STAFF* person, CLUB* club, STAFF_CONTRACT* contract,
+                     FIXTURE* fixture) {
+  const PLAYER* data = player_data_of(person);
+  switch (incident.code) {
+    case 10: {
+      contract->add_grievance(kSubstitutedGrievance);
+      if (!data) return;
+      const int temper = get_random(person->temperament);
+      const int limit = get_random(5);
+      const bool talks = temper < limit || MEDIA::person_mentioned(person) || contract->grievances != kSubstitutedGrievance;
+      if (!talks) return;
+      if (get_random(2000) + 4500 < data->current_reputation)
+        MEDIA::player_unhappy_story(person, club, incident.code, fixture);
+      return;
+    }
+    case 11:
+      media_discipline_story(person, club, fixture);
+      return;
+    case 30: {
+      const int pressure = get_random(person->pressure);
+      const int limit = get_random(10);
+      if (pressure < limit) contract->add_grievance(kCriticisedGrievance);
+      MEDIA::react_to_incident(person, club, incident.code, fixture);
+      STAFF* manager = manager_of(club);
+      const NON_PLAYER* np = non_player_data_of(manager);
+      if (!is_human_managed_club(club, 0, 0, nullptr, nullptr) && np && np->discipline > 15) {
+        // A strict manager holds it against the player; the board sees him in charge.
+        add_disliked_person(manager, person, 1);
+        if (manager_manager) manager_manager->change_confidence(club, 0, -50);
+      } else if (manager_manager) {
+        manager_manager->change_confidence(club, 0, -75);
+        manager_manager->change_confidence(club, 1, -75);
+      }
+      return;
+    }
+    default: {
+      const int n = person->age < 24 && person->professionalism < 15 ? 15 : person->age < 32 ? 8 : 6;
+      const int pressure = get_random(person->pressure);
+      const int limit = get_random(n);
+      if (pressure < limit) contract->add_grievance(kCriticisedGrievance);
+      MEDIA::player_unhappy_story(person, club, incident.code, fixture);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void process_incident_list(FIXTURE* fixture, LLIST* incidents) {
+  if (!fixture || !incidents) return;
+  CLUB* sides[2] = {fixture->home(), fixture->away()};
+  for (LLIST_NODE* node = incidents->first; node;) {
+    LLIST_NODE* next = node->next;
+    MATCH_INCIDENT incident{};
+    if (node->data && node->length == static_cast<int16_t>(sizeof incident)) {
+      std::memcpy(&incident, node->data, sizeof incident);
+      CLUB* club = nullptr;
+      for (CLUB* c : sides)
+        if (c && c->id == incident.club) club = c;
+      if (club) {
+        STAFF* person = staff_at(incident.person);
+        if (STAFF_CONTRACT* contract = person ? contract_with(person, club) : nullptr)
+          handle_incident(incident, person, club, contract, fixture);
+        incidents->remove_node(node);
+      }
+    }
+    node = next;
+  }
+}
+
+void process_match_incidents(FIXTURE* fixture) { process_incident_list(fixture, match_incidents); }

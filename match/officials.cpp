@@ -69,7 +69,10 @@ void fill_in(OFFICIAL& o) {
   if (!in_attribute(a[4])) set(a[4], v > 120 ? 11 + get_random(10) : v <= 80 ? 7 + get_random(10) : 5 + get_random(15));
   if (!in_attribute(a[5])) set(a[5], v > 120 ? 8 + get_random(13) : v <= 80 ? 6 + get_random(15) : 7 + get_random(14));
   if (!in_attribute(a[6])) set(a[6], get_random(100) ? 11 + get_random(10) : 5 + get_random(10));
-  if (o.birth_date.get_year() < 1910) o.birth_date.set(1 + get_random(300), 1960 + get_random(10));
+  if (o.birth_date.get_year() < 1910) {
+    const int day = 1 + get_random(300);
+    o.birth_date.set(day, 1960 + get_random(10));
+  }
 }
 
 OFFICIAL generated_referee(int32_t nation) {
@@ -331,7 +334,8 @@ bool OFFICIALS_MANAGER::renew_referees(const COMP_RECORD* record) {
       int harshness = get_random(10) ? 5 + get_random(16) : get_random(11) + get_random(11);
       // A harshness of 0 is outside the attribute range: the mildest is 1.
       o->values_36[1] = static_cast<uint8_t>(std::max(harshness, 1));
-      o->birth_date.set(get_random(340), year - 27 + get_random(5));
+      const int day = get_random(340);
+      o->birth_date.set(day, year - 27 + get_random(5));
     }
     reset_referee_season(i);
   }

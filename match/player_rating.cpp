@@ -35,13 +35,7 @@ int trunc_int(double v) { return static_cast<int>(std::trunc(v)); }
 
 constexpr uint16_t kLeft = 128, kCentreLeft = 256, kCentre = 512, kCentreRight = 1024, kRight = 2048, kFree = 4096;
 
-// Attribute codes of player_attribute_value.
-enum Attr : int {
-  ACCELERATION = 1, AGGRESSION = 2, ANTICIPATION = 4, CREATIVITY = 7, CROSSING = 8, DECISIONS = 9, DRIBBLING = 11,
-  FINISHING = 12, FLAIR = 13, INFLUENCE = 16, JUMPING = 17, LONG_SHOTS = 18, MARKING = 19, OFF_THE_BALL = 20,
-  PACE = 21, PASSING = 22, POSITIONING = 23, STAMINA = 26, STRENGTH = 27, TACKLING = 28, TECHNIQUE = 30,
-  WORK_RATE = 31,
-};
+using namespace player_attr;
 
 // The 1..20 attributes of one person, read once per rating.
 struct Attrs {

@@ -28,7 +28,7 @@ constexpr const char* kSource = "simulated_stats";
 // 0..n-1 (with a spread of 0 it is i itself).
 int near_index(int i, int n, int spread) {
   for (;;) {
-    const int j = i + get_random(spread) - get_random(spread);
+    const int j = static_cast<int>(i + random_difference(spread, spread));
     if (j >= 0 && j < n) return j;
   }
 }

@@ -14,26 +14,31 @@ namespace {
 // ours, so that every machine and build draws the same numbers.
 uint64_t g_std_state = 1;
 
-int32_t g_index = 0;
-int32_t g_end = -1;  // unset until the first seeding: every draw then restarts the table
-int32_t g_offset = 0;
+}  // namespace
 
-int32_t next_table_value() {
-  ++g_index;
-  if (g_index > g_end) {
-    g_index = 0;
-    g_offset = std_random();
-  }
-  return g_offset + random_table[g_index];
+namespace random_state {
+int32_t index = 0;
+int32_t end = -1;
+int32_t offset = 0;
+bool scripted = false;
+int32_t start_table_again() {
+  index = 0;
+  offset = std_random();
+  return offset + random_table[0];
 }
+}  // namespace random_state
 
-// n is not 0. Worked in 64 bits so that large ranges (and -2^31) cannot overflow.
+namespace {
+
+// n is not 0. Worked in 64 bits so that large ranges (and -2^31) cannot overflow; the
+// common small range takes a 32-bit remainder (the table value is below 2^17), which is
+// much cheaper and gives the same number.
 int64_t draw(int64_t n) {
-  const int64_t v = next_table_value();
+  const int64_t v = random_table_step();
   const int64_t m = n < 0 ? -n : n;
   int64_t r;
   if (m <= 65535) {
-    r = v % m;
+    r = static_cast<uint32_t>(v) % static_cast<uint32_t>(m);
   } else {
     // The table alone steps by m / 65535; a second draw fills in between.
     const int64_t base = v % 65535 * m / 65535;
@@ -62,18 +67,21 @@ void seed_random(int32_t seed) {
   std::snprintf(scratch_text, sizeof scratch_text, "Random Number seed: %d", seed);
   const int index_draw = std_random();
   const int offset_draw = std_random();
-  g_index = index_draw % RANDOM_TABLE_SIZE;
-  g_offset = offset_draw % 65535;
-  g_end = RANDOM_TABLE_SIZE - 1;
+  random_state::index = index_draw % RANDOM_TABLE_SIZE;
+  random_state::offset = offset_draw % 65535;
+  random_state::end = RANDOM_TABLE_SIZE - 1;
 }
 
 namespace {
 RANDOM_SCRIPT* g_script = nullptr;
 }  // namespace
 
-void set_random_script(RANDOM_SCRIPT* script) { g_script = script; }
+void set_random_script(RANDOM_SCRIPT* script) {
+  g_script = script;
+  random_state::scripted = script != nullptr;
+}
 
-int32_t get_random(int32_t n) {
+int32_t random_state::uncommon_draw(int32_t n) {
   if (g_script) {
     int32_t result = 0;
     if (n != 0 && !g_script->answers.empty()) {
@@ -89,8 +97,8 @@ int32_t get_random(int32_t n) {
   return static_cast<int32_t>(draw(n));
 }
 
-int32_t random_index() { return g_index; }
-int32_t random_offset() { return g_offset; }
+int32_t random_index() { return random_state::index; }
+int32_t random_offset() { return random_state::offset; }
 
 const char* ordinal_text(int n, int form) {
   static char buffer[kOrdinalSize];

@@ -21,8 +21,41 @@ constexpr int STD_RANDOM_MAX = 32767;
 
 // A seed of 0 takes the current time.
 void seed_random(int32_t seed);
+
+// The generator's state, here so that the common draw is worked out at its call.
+namespace random_state {
+extern int32_t index;
+extern int32_t end;  // -1 until the first seeding: every draw then starts the table again
+extern int32_t offset;
+extern bool scripted;
+int32_t start_table_again();       // a new offset; the table's first value
+int32_t uncommon_draw(int32_t n);  // a script set, or a range not in 1..65535
+}  // namespace random_state
+
+// The next table value.
+inline int32_t random_table_step() {
+  if (++random_state::index > random_state::end) return random_state::start_table_again();
+  return random_state::offset + random_table[std::size_t(random_state::index)];
+}
+
 // 0..n-1 for n > 0, n+1..0 for n < 0, 0 for n = 0.
-int32_t get_random(int32_t n);
+inline int32_t get_random(int32_t n) {
+  // The value is below 2^17, so a 32-bit remainder gives the number.
+  if (!random_state::scripted && n > 0 && n <= 65535) [[likely]]
+    return static_cast<int32_t>(static_cast<uint32_t>(random_table_step()) % static_cast<uint32_t>(n));
+  return random_state::uncommon_draw(n);
+}
+// Two draws in one expression leave their order to the compiler; these draw a, then b.
+inline int64_t random_difference(int32_t a, int32_t b) {
+  const int64_t first = get_random(a);
+  const int64_t second = get_random(b);
+  return first - second;
+}
+inline int64_t random_sum(int32_t a, int32_t b) {
+  const int64_t first = get_random(a);
+  const int64_t second = get_random(b);
+  return first + second;
+}
 
 // Tests only: while a script is set, every draw takes the next queued answer (the
 // generator's own draw once the queue is empty) and is logged with its range. The game

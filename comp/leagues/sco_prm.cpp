@@ -57,8 +57,9 @@ std::vector<int32_t>& championship_group() {
 }
 int split_rule(const TABLE_ROW* a, const TABLE_ROW* b) {
   const std::vector<int32_t>& top = championship_group();
-  const bool a_top = std::find(top.begin(), top.end(), a->club) != top.end();
-  const bool b_top = std::find(top.begin(), top.end(), b->club) != top.end();
+  const int32_t club_a = a->club, club_b = b->club;  // packed rows: copied, never bound
+  const bool a_top = std::find(top.begin(), top.end(), club_a) != top.end();
+  const bool b_top = std::find(top.begin(), top.end(), club_b) != top.end();
   return a_top == b_top ? 0 : a_top ? -1 : 1;
 }
 
@@ -166,7 +167,7 @@ bool SCO_PRM::split() {
   calendar_count = static_cast<int16_t>(calendar.size());
   round_count = 4;
   championship_group().clear();
-  for (const CLUB* c : top) championship_group().push_back(c->id);
+  for (const CLUB* c : top) championship_group().push_back(+c->id);
   compare_rule = split_rule;
   return true;
 }
@@ -177,7 +178,7 @@ void SCO_PRM::restore_split_rule() {
     const std::vector<int8_t>* history = extras.history_of(rows[i]);
     if (history && history->size() >= static_cast<std::size_t>(SCO_SPLIT_GAMES) &&
         (*history)[SCO_SPLIT_GAMES - 1] < 6)
-      championship_group().push_back(rows[i].club);
+      championship_group().push_back(+rows[i].club);
   }
   compare_rule = split_rule;
 }

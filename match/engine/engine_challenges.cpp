@@ -82,7 +82,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
       else if (d->marking == attacker)
         v *= 2;     // the man he closes down
       if (ball_height < 4)
-        v *= 1 + 0.0025 * (attacker->space + 6 * get_random(30 - dec) - 6 * get_random(30 - dec));
+        v *= 1 + 0.0025 * (attacker->space + 6 * random_difference(30 - dec, 30 - dec));
     }
     v *= (0.075 - 0.0025 * d->bookings * dec) * aggression + 0.5;
     if (!keeper) v *= double(d->condition) * d->condition * 1e-8;
@@ -130,12 +130,12 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
           const int k = count;
           const int s = d->grid_x == 4 && (d->grid_y == 0 || d->grid_y == GRID_ROWS - 1) ? 10 : 3;
           R = int(std::pow(double(k), 5) * dec + s);
-          made = get_random(R) < get_random(int(2 * d->match_attributes[ATTR_JUMPING])) + d->skill_draws[DRAW_POSITIONING];
+          made = random_difference(R, int(2 * d->match_attributes[ATTR_JUMPING])) < d->skill_draws[DRAW_POSITIONING];
         } else if (get_random(G >= 2 ? 10 : 100) > G) {
           made = true;
         } else {
           R = action_flag || attacker_keeper ? 1 : 3;
-          made = get_random(R) < get_random(int(2 * d->match_attributes[ATTR_JUMPING])) + d->skill_draws[DRAW_POSITIONING];
+          made = random_difference(R, int(2 * d->match_attributes[ATTR_JUMPING])) < d->skill_draws[DRAW_POSITIONING];
         }
         break;
       }
@@ -205,7 +205,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
       }
     }
     // Strength.
-    int32_t Y = get_random(int(d->get_aggression(nullptr)));
+    int32_t Y = get_random(int(d->get_aggression(attacker)));
     if (attacker && !is_attacking_third(att, attacker->grid_y) && !last_ditch && d->bookings == 0 &&
         get_random(12) < get_random(int(aggression))) {
       const int judgement = d->person && attacker->person ? staff_judgement_value(attacker->person, d->person, 0) : 0;

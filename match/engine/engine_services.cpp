@@ -172,7 +172,7 @@ uint8_t KV3_MATCH_ENGINE::award_free_kick() {
   if (restart != RESTART_PENALTY) ++side_stats[fouled_side].free_kicks;
   if (booking) {
     if (get_random(4) == 0) {
-      if (get_random(pending_foul.severity) > get_random(20)) raise_for(8437, offender);
+      if (random_difference(pending_foul.severity, 20) > 0) raise_for(8437, offender);
       raise_for(8457, offender);
     }
     raise_for(booking, offender);
@@ -269,7 +269,7 @@ void KV3_MATCH_ENGINE::move_loose_ball() {
     ball_height = 0;
     return;
   }
-  bool moves = ball_flight > 1 || (ball_flight == 1 && get_random(1) >= get_random(2));
+  bool moves = ball_flight > 1 || (ball_flight == 1 && random_difference(1, 2) >= 0);
   if (ball_flight < 0) moves = false;
   if (moves) {
     --ball_flight;
@@ -302,6 +302,25 @@ void KV3_MATCH_ENGINE::move_loose_ball() {
 
 // ---- Closing down ----
 
+int KV3_MATCH_ENGINE::crowding_around(const MATCH_PLAYER* q) {
+  const std::size_t place = std::size_t(q - players[q->side]);
+  if (crowd_round != 0 && place < std::size_t(SQUAD_PLACES) && crowd_seen[q->side][place] == crowd_round)
+    return crowd_value[q->side][place];
+  int k = 0;
+  for (const MATCH_PLAYER& o : players[q->side]) {
+    if (!o.on_pitch() || get_position_code(&o) == ROLE_GOALKEEPER) continue;
+    if (o.grid_x == q->grid_x && o.grid_y == q->grid_y)
+      k += 3;
+    else if (cell_distance(o.grid_x, o.grid_y, q->grid_x, q->grid_y) <= 1.5f)
+      k += 1;
+  }
+  if (place < std::size_t(SQUAD_PLACES)) {
+    crowd_seen[q->side][place] = crowd_round;
+    crowd_value[q->side][place] = int16_t(k);
+  }
+  return k;
+}
+
 MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
   const int side = player->side, other = other_side(side);
   if (player->position_slot < 0 || player->position_slot >= PITCH_PLACES) return nullptr;
@@ -326,14 +345,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pressing_target(MATCH_PLAYER* player) {
     const float df = cell_distance(q->grid_x, q->grid_y, fc, fr);
     const float gd = cell_distance(q->grid_x, q->grid_y, 4, own_goal_y) + 5.0f;
     const int n = q->marker_count;
-    int k = 0;
-    for (const MATCH_PLAYER& o : players[q->side]) {
-      if (!o.on_pitch() || get_position_code(&o) == ROLE_GOALKEEPER) continue;
-      if (o.grid_x == q->grid_x && o.grid_y == q->grid_y)
-        k += 3;
-      else if (cell_distance(o.grid_x, o.grid_y, q->grid_x, q->grid_y) <= 1.5f)
-        k += 1;
-    }
+    const int k = crowding_around(q);
     int score = get_random(5 * (21 - positioning)) - 100 * n;
     const int danger_term = int(225.0f - 10.0f * gd);
     if (is_holder) {
@@ -467,7 +479,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
   int jitter = 0;
   if (!dribbling && player->skill_draws[DRAW_OFF_THE_BALL] == 0) {
     if (player->skill_draws[DRAW_ANTICIPATION] == 0) return false;
-    jitter = get_random(6) - get_random(6);
+    jitter = static_cast<int>(random_difference(6, 6));
   }
   const int entry_x = x_io, entry_y = y_io;
   float best_score = 7.5f;
@@ -480,7 +492,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
     int g = 0;
     if (flags & 4) {
       g = side == 0 ? r - offside_line[0] : offside_line[1] - r;
-      if (player->skill_draws[DRAW_OFF_THE_BALL] < 2) g = g - get_random(3) + get_random(3);
+      if (player->skill_draws[DRAW_OFF_THE_BALL] < 2) g = static_cast<int>(g - random_difference(3, 3));
       if (player->skill_draws[DRAW_DECISIONS] != 0 && (their_instructions & TEAM_OFFSIDE_TRAP)) ++g;
       if (g > 2) continue;
     }
@@ -499,7 +511,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
       } else {
         int n = cl.count[other_side(side)];
         const int dribble = player->player_data ? player_rating_from_value(player->player_data, player->player_data->dribbling) : 0;
-        if (n > 0 && get_random(dribble) > get_random(3)) n = std::max(n - 2, 0);
+        if (n > 0 && random_difference(dribble, 3) > 0) n = std::max(n - 2, 0);
         score = float(jitter - n) + 0.5f + d * d;
         const float w = player->weak_foot_penalty * 0.125f;
         const bool right = player->stronger_foot == 1;
@@ -577,11 +589,12 @@ bool KV3_MATCH_ENGINE::compare_turn_order(const KV3_MATCH_ENGINE& engine, const 
     if (a == engine.interrupting_player) return b != engine.interrupting_player;
     if (b == engine.interrupting_player) return false;
   }
-  auto speed = [](const MATCH_PLAYER* p) {
-    return int((p->skill_draws[DRAW_ENERGY] + p->skill_draws[DRAW_AGILITY]) * (p->match_ability * 0.005 + 0.5) *
-               p->condition);
-  };
-  return speed(a) > speed(b);
+  return turn_speed(a) > turn_speed(b);
+}
+
+int KV3_MATCH_ENGINE::turn_speed(const MATCH_PLAYER* p) {
+  return int((p->skill_draws[DRAW_ENERGY] + p->skill_draws[DRAW_AGILITY]) * (p->match_ability * 0.005 + 0.5) *
+             p->condition);
 }
 
 void KV3_MATCH_ENGINE::build_turn_order() {
@@ -593,13 +606,30 @@ void KV3_MATCH_ENGINE::build_turn_order() {
       if (p.on_pitch() && turn_count < MAX_TURNS) turn_order[turn_count++] = &p;
     }
   }
-  // A stable insertion sort: the list order breaks ties, and a tick allocates nothing.
-  for (int i = 1; i < turn_count; ++i) {
+  // A stable insertion sort: the list order breaks ties, and a tick allocates nothing. Each
+  // player's place in compare_turn_order's order is worked out once: the man on the ball at
+  // a restart, then the interrupting player, then the quicker first.
+  struct Keyed {
+    MATCH_PLAYER* p;
+    int rank;
+    int speed;
+  };
+  Keyed keyed[MAX_TURNS];
+  const MATCH_PLAYER* first_up = restart_kind != RESTART_NONE ? ball_holder : nullptr;
+  for (int i = 0; i < turn_count; ++i) {
     MATCH_PLAYER* p = turn_order[i];
-    int j = i;
-    for (; j > 0 && compare_turn_order(*this, p, turn_order[j - 1]); --j) turn_order[j] = turn_order[j - 1];
-    turn_order[j] = p;
+    keyed[i] = {p, p == first_up ? 0 : p == interrupting_player ? 1 : 2, turn_speed(p)};
   }
+  auto before = [](const Keyed& a, const Keyed& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.rank == 2 && a.speed > b.speed;
+  };
+  for (int i = 1; i < turn_count; ++i) {
+    const Keyed k = keyed[i];
+    int j = i;
+    for (; j > 0 && before(k, keyed[j - 1]); --j) keyed[j] = keyed[j - 1];
+    keyed[j] = k;
+  }
+  for (int i = 0; i < turn_count; ++i) turn_order[i] = keyed[i].p;
 }
 
 // ---- Formation cells and look-ups ----

@@ -14,15 +14,16 @@ namespace {
 KV3_MATCH_ENGINE* start(FIXTURE* copy, int quick, int live, LLIST* incidents) {
   auto* engine = new (std::nothrow) KV3_MATCH_ENGINE;
   if (!engine) return nullptr;
-  // The incidents go on the day's list, which the day frees.
-  engine->incidents = incidents;
+  // The incidents the match confirms go on the day's list, which the day frees; those of
+  // the kick-off wait on the engine's own until then.
+  engine->day_incidents = incidents;
   engine->start_match(copy, quick != 0, nullptr, live != 0);
   return engine;
 }
 
 void end(KV3_MATCH_ENGINE* engine) {
   if (!engine) return;
-  engine->incidents = nullptr;
+  engine->day_incidents = nullptr;
   delete engine;
 }
 

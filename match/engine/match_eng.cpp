@@ -276,7 +276,7 @@ void KV3_MATCH_ENGINE::incident_pass() {
       const int reputation = d.current_reputation;
       uint8_t code = 0;
       if (get_random(7) + 6 < d.influence && reputation > 3750 && s.professionalism < 7 &&
-          get_random(15) > s.professionalism && get_random(club->reputation) < get_random(reputation) &&
+          get_random(15) > s.professionalism && random_difference(club->reputation, reputation) < 0 &&
           (contract->grievances & 0x2F7A0B))
         code = 30;
       int mood = age_byte;
@@ -345,6 +345,7 @@ void KV3_MATCH_ENGINE::update_nearest() {
 }
 
 void KV3_MATCH_ENGINE::choose_markers() {
+  ++crowd_round;
   for (uint8_t i = 0; i < turn_count; ++i) {
     MATCH_PLAYER* p = turn_order[i];
     p->turn_index = i;

@@ -197,7 +197,7 @@ class KV3_MATCH_ENGINE {
   void setup(MATCH_PLAYER& player, STAFF* person, uint8_t side, uint8_t squad_no, int8_t slot);
   bool place_player_in_team(MATCH_MANAGER& manager, uint8_t squad_no, STAFF* person, int8_t slot);
 
-  // ---- Periods, quick result, stoppages, tactics, challenges, restarts (interim frame) ----
+  // ---- Periods, quick result, stoppages, tactics, fouls, injuries, challenges, restarts ----
   uint8_t period_completed();
   void shootout_step(int style);
   void order_penalty_takers();
@@ -215,12 +215,29 @@ class KV3_MATCH_ENGINE {
                        QUICK_ATTACKER = 4;
   int8_t pick_quick_player(uint8_t side, int kind, int extra);
   void quick_send_off(uint8_t side, MATCH_PLAYER& player);
+  // The defending side's factor in the duel: raised against a side far ahead, lowered
+  // while nobody has scored.
+  static double quick_defence_factor(int match_lead, int aggregate_lead, bool no_goals, int minutes_played);
   void player_components(MATCH_PLAYER& player, int position_class, double* components);
-  double quick_components[SIDES][SQUAD_PLACES][7] = {};
+  // Works out the fixed values of the side's players on the pitch for the quick result.
+  void prepare_quick_side(uint8_t side);
+  // What the quick result keeps of each player for the match: his position class, his
+  // components before the random cuts and each picker's weight before its draws.
+  struct QUICK_PLAYER {
+    double components[7];
+    double pick_weights[5];
+    uint8_t position_class;
+  };
+  QUICK_PLAYER quick_players[SIDES][SQUAD_PLACES] = {};
   uint8_t quick_components_ready = 0;
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();
   void after_match();
+  // The kick-off incidents the match confirms go on to the match day's list.
+  void confirm_incidents();
+  // The incidents a player's match may add to the match day's list: a grievance at being
+  // substituted and a disciplinary story.
+  void queue_player_incidents(const MATCH_PLAYER& player, uint8_t side);
   // The match weight 1..20 of the reputation formulas, against the opponent's club.
   int match_weight(const CLUB* opponent) const;
   void update_manager_reputations(uint8_t side, double team_rating, bool quick);
@@ -304,6 +321,12 @@ class KV3_MATCH_ENGINE {
   void assign_markers();
   void move_loose_ball();
   MATCH_PLAYER* choose_pressing_target(MATCH_PLAYER* player);
+  // The crowding around a possible pressing target, worked out once per choice of markers:
+  // nobody moves while the markers are chosen.
+  uint32_t crowd_round = 0;
+  uint32_t crowd_seen[SIDES][SQUAD_PLACES] = {};
+  int16_t crowd_value[SIDES][SQUAD_PLACES] = {};
+  int crowding_around(const MATCH_PLAYER* q);
   uint8_t measure_cell_pressure(MATCH_PLAYER* player, int16_t& pressure, MATCH_PLAYER** list);
   bool can_contest_cell(const MATCH_PLAYER* player, int8_t x, int8_t y) const;
   bool choose_move_cell(MATCH_PLAYER* player, int8_t& x, int8_t& y, int flags);
@@ -311,6 +334,7 @@ class KV3_MATCH_ENGINE {
   void check_counter_attack(uint8_t side);
   void build_turn_order();
   static bool compare_turn_order(const KV3_MATCH_ENGINE& engine, const MATCH_PLAYER* a, const MATCH_PLAYER* b);
+  static int turn_speed(const MATCH_PLAYER* player);
   void get_formation_cell(const MATCH_PLAYER* player, int8_t& x, int8_t& y) const;
   void get_kickoff_cell(const MATCH_PLAYER* player, int8_t& x, int8_t& y) const;
   // The cell the restart placement gave the player: his kick-off cell at a kick-off,
@@ -321,17 +345,20 @@ class KV3_MATCH_ENGINE {
   MATCH_PLAYER* get_match_player(uint8_t side, uint8_t place) { return &players[side][place]; }
 
   // ---- Pitch grid and queries ----
+  // Read straight from the formation: the slot is checked here, and these run for every
+  // player several times a turn.
+  static_assert(PITCH_PLACES <= FORMATION_SLOTS);
   int16_t get_position_code(const MATCH_PLAYER* player) const {
     int8_t slot = player->position_slot;
-    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 0) : 0;
+    return slot >= 0 && slot < PITCH_PLACES ? int16_t(formations[player->side].general_positions[slot]) : 0;
   }
   int16_t get_extra_position_code(const MATCH_PLAYER* player) const {
     int8_t slot = player->position_slot;
-    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 1) : 0;
+    return slot >= 0 && slot < PITCH_PLACES ? int16_t(formations[player->side].extra_positions[slot]) : 0;
   }
   int16_t get_home_position_code(const MATCH_PLAYER* player) const {
     int8_t slot = player->previous_slot;
-    return slot >= 0 && slot < PITCH_PLACES ? formations[player->side].get_position(slot, 0) : 0;
+    return slot >= 0 && slot < PITCH_PLACES ? int16_t(formations[player->side].general_positions[slot]) : 0;
   }
   bool is_goalkeeper(const MATCH_PLAYER* player) const { return get_position_code(player) == ROLE_GOALKEEPER; }
   float cell_distance(int x1, int y1, int x2, int y2) const { return table_distance(x2 - x1, y2 - y1); }
@@ -451,7 +478,8 @@ class KV3_MATCH_ENGINE {
   MATCH_WEATHER weather = {};
   PENDING_FOUL pending_foul;
   MATCH_PLAYER* last_touch = nullptr;
-  LLIST* incidents = nullptr;
+  LLIST* incidents = nullptr;        // noted at kick-off, the engine's own
+  LLIST* day_incidents = nullptr;    // the match day's list the confirmed ones go to; not owned
   FIXTURE* fixture = nullptr;
   MATCH_PLAYER players[SIDES][SQUAD_PLACES];
   uint8_t kit[SIDES] = {1, 1};
@@ -511,7 +539,21 @@ class KV3_MATCH_ENGINE {
   uint8_t touchline_count[SIDES] = {0, 0};
   int8_t possession_spell[SIDES] = {0, 0};   // the touch counters
   MATCH_PLAYER* last_blocker = nullptr;
+  // The set piece an attack came from (3 corner, 5 penalty, 6 direct free kick, 7 free kick,
+  // -1 none) and its side; while the count is above 0 players hold their set-piece places.
   int8_t set_piece_count = 0;
+  int8_t set_piece_side = -1;
+  void start_set_piece(int side, int8_t count, int8_t source) {
+    set_piece_side = int8_t(side);
+    set_piece_count = count;
+    set_piece_source = source;
+  }
+  // The attack is over: the other side has the ball, or play restarts otherwise.
+  void end_set_piece() {
+    set_piece_side = -1;
+    set_piece_count = -1;
+    set_piece_source = -1;
+  }
   int8_t stance[SIDES] = {0, 0};             // computer mentality; 3, 4 keep men behind the ball
 
   // Home advantage and the match's flags.

@@ -72,7 +72,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pass(int8_t x, int8_t y, int16_t& kind_ou
     return nullptr;
   }
   const int side = carrier->side;
-  int32_t held = 3 * (carrier->freedom - 1000) - get_random(500) + get_random(500);
+  int32_t held = static_cast<int32_t>(3 * (carrier->freedom - 1000) - random_difference(500, 500));
   rating_out = int16_t(std::clamp<int32_t>(held, INT16_MIN, INT16_MAX));
   if (!carrier->is_in_own_half() && is_clear_on_goal(carrier) == 1 && carrier->is_facing_goal()) return nullptr;
 

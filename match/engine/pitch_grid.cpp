@@ -290,11 +290,11 @@ void KV3_MATCH_ENGINE::loose_ball(int8_t x, int8_t y, int8_t spread, int8_t last
   int new_x, new_y;
   if (!keep_on_pitch && is_wing_column(x) && get_random(2) != 0) {
     new_x = x <= 1 ? -1 : 9;
-    new_y = y - get_random(spread + 1) + get_random(spread + 1);
+    new_y = static_cast<int>(y - random_difference(spread + 1, spread + 1));
   } else {
-    new_x = x - get_random(spread + 1) + get_random(spread + 1);
+    new_x = static_cast<int>(x - random_difference(spread + 1, spread + 1));
     do {
-      new_y = y - get_random(spread + 1) + get_random(spread + 1);
+      new_y = static_cast<int>(y - random_difference(spread + 1, spread + 1));
     } while (keep_on_pitch && (new_y < 0 || new_y >= GRID_ROWS));
   }
   ball_flight = spread == 0 ? 0 : int8_t(1 + get_random(spread + 1));

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "comp/fixture.h"
+#include "comp/friendly.h"
 #include "contracts/contract_manager.h"
+#include "database/attributes.h"
 #include "database/club.h"
 #include "database/comp_record.h"
 #include "database/database.h"
+#include "database/favourites.h"
 #include "database/non_player.h"
 #include "database/player.h"
 #include "database/staff.h"
@@ -15,6 +18,7 @@
 #include "match/match_man.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
+#include "platform/llist.h"
 #include "platform/textutil.h"
 
 namespace {
@@ -36,6 +40,13 @@ bool home_context(const STAFF* person, const CLUB* club, const FIXTURE* fixture)
   if (comp && comp->nation >= 0 && comp->nation == nationality) return true;
   return club->nation >= 0 && club->nation == nationality;
 }
+
+constexpr uint8_t kIncidentSubstituted = 10, kIncidentDiscipline = 11, kIncidentConfrontation = 30;
+constexpr int32_t kSubstitutedGrievance = 0x400000;
+
+// The manager's handling of a player's confrontation: his man management and his level of
+// discipline.
+int man_management(const NON_PLAYER* np) { return rating_from_value(np, np->man_management); }
 
 }  // namespace
 
@@ -247,7 +258,134 @@ void KV3_MATCH_ENGINE::update_manager_reputations(uint8_t side, double x, bool q
   manager.np_value_c = int16_t(std::clamp(wn, 1.0, 10000.0));
 }
 
+void KV3_MATCH_ENGINE::confirm_incidents() {
+  if (!incidents || !day_incidents || day_incidents == incidents || !fixture || !fixture->home_first_team) return;
+  const int goals[SIDES] = {side_stats[0].goals, side_stats[1].goals};
+  incidents->rewind();
+  while (auto* node = static_cast<const MATCH_INCIDENT*>(incidents->next())) {
+    MATCH_INCIDENT incident = *node;
+    const STAFF* person = staff_at(incident.person);
+    const PLAYER* data = player_data_of(person);
+    if (incident.code == kIncidentConfrontation) {
+      const int side = incident.side ? 1 : 0;
+      const CLUB* club = match_managers[side].club;
+      const CLUB* other = match_managers[1 - side].club;
+      STAFF* manager = manager_of(club);
+      const NON_PLAYER* np = non_player_data_of(manager);
+      if (!club || !other || !np || !data) continue;
+      const bool won = goals[side] > goals[1 - side], drew = goals[side] == goals[1 - side];
+      // A side that got the result expected of it leaves the matter there.
+      const double expected = side == 1 ? 0.7 : 0.6;
+      if (won || (drew && other->reputation >= expected * club->reputation)) continue;
+      const int n = get_random(man_management(np));
+      const int discipline = np->discipline;
+      const int16_t current = data->current_reputation;
+      if (side == 1) {
+        const int r = get_random(20);
+        if (r < n && discipline > 5) {
+          incident.resolved = 1;
+          incident.target = manager->id;
+        } else {
+          const int up = get_random(1000);
+          const int down = get_random(1000);
+          if (club->reputation + up - down >= current && current <= 7000) continue;
+          incident.resolved = 0;
+          incident.target = -1;
+        }
+      } else if (n < 6 || discipline < 6) {
+        if (club->reputation < current && get_random(4) == 0) {
+          incident.resolved = 0;
+          incident.target = -1;
+        }
+      } else {
+        incident.resolved = 1;
+        incident.target = manager->id;
+      }
+    } else {
+      const MATCH_PLAYER* p = nullptr;
+      for (int s = 0; s < SIDES && !p; ++s)
+        for (const MATCH_PLAYER& q : players[s])
+          if (q.person && q.person->id == incident.person && q.on_pitch()) {
+            p = &q;
+            break;
+          }
+      if (!p || !data) continue;
+      if (incident.code == 6) {
+        if (p->bookings < 2 && !p->red_cards) continue;
+      } else {
+        if (p->rating_mark > 6) continue;
+        if (get_random(data->morale) != 0) continue;
+      }
+      incident.resolved = 0;
+      incident.target = -1;
+    }
+    day_incidents->append(&incident, sizeof incident);
+  }
+}
+
+void KV3_MATCH_ENGINE::queue_player_incidents(const MATCH_PLAYER& p, uint8_t side) {
+  const CLUB* club = match_managers[side].club;
+  const CLUB* opponent = match_managers[1 - side].club;
+  STAFF* person = p.person;
+  const PLAYER* data = p.player_data;
+  if (!day_incidents || !club || is_national_team(club) || !person || !data || !fixture) return;
+  auto queue = [&](int32_t flags, uint8_t code) {
+    MATCH_INCIDENT incident{};
+    incident.person = person->id;
+    incident.club = club->id;
+    incident.contract_flags = flags;
+    incident.captain = 0;
+    incident.side = side;
+    incident.resolved = 0;
+    incident.target = -1;
+    incident.code = code;
+    day_incidents->append(&incident, sizeof incident);
+  };
+  // Taken off while fit, a proud player with the temper for it resents it.
+  const STAFF_CONTRACT* contract = contract_manager ? contract_manager->get_contract_with_club(person, club) : nullptr;
+  if (fixture->home_first_team && contract && person != manager_of(club) && !FRIENDLY::is_friendly(fixture->comp()) &&
+      p.position_slot == SLOT_SUBSTITUTED_OFF && !p.injured_off && contract->satisfaction > 0 &&
+      data->current_reputation > 4250) {
+    bool resents = false;
+    const int calm = get_random(100);
+    const int anger = get_random(static_cast<int32_t>(p.agitation));
+    if (calm < anger) {
+      const int temper = get_random(person->temperament);
+      const int limit = get_random(10);
+      if (temper < limit) {
+        const int fresh = 7500 + get_random(1500);
+        if (p.condition > fresh && person->professionalism < 6 && person->ambition > 10) {
+          const int professional = get_random(person->professionalism);
+          const int ambitious = get_random(person->ambition);
+          resents = professional < ambitious;
+        }
+      }
+    }
+    if (resents) queue(kSubstitutedGrievance, kIncidentSubstituted);
+  }
+  // A player with a grudge against the opponent may give the press a story.
+  int grudge = -p.discipline;
+  if (opponent) {
+    for (int k = 0; k < 3; ++k)
+      if (club->rivals[k] >= 0 && club->rivals[k] == opponent->id) grudge += 10;
+    if (is_club_disliked_staff(person, opponent))
+      grudge += 10;
+    else if (is_club_favoured_staff(person, opponent))
+      grudge -= 10;
+    if (is_disliked_club(person, opponent))
+      grudge += 10;
+    else if (is_favourite_club(person, opponent))
+      grudge -= 20;
+  }
+  if (person->professionalism < 6 && person->temperament < 10) {
+    const int calm = get_random((person->pressure * person->professionalism * person->temperament + 20) * 100);
+    const int heat = get_random(grudge + 50);
+    if (calm < heat) queue(0, kIncidentDiscipline);
+  }
+}
+
 void KV3_MATCH_ENGINE::after_match() {
+  confirm_incidents();
   const int minute_now = tick / TICKS_PER_MINUTE;
   for (int s = 0; s < SIDES; ++s) {
     const CLUB* club = match_managers[s].club;
@@ -259,6 +397,7 @@ void KV3_MATCH_ENGINE::after_match() {
       if (!starter && p.minute_on < 0) continue;
       if (!p.person || !p.player_data) continue;
       update_player_reputations(&p, p.person, club, opponent, *this, p.rating_mark, quick_result != 0, true);
+      queue_player_incidents(p, uint8_t(s));
       int played;
       if (quick_result) {
         played = starter ? 90 : 0;

@@ -6,6 +6,7 @@
 #include "comp/fixture.h"
 #include "database/club.h"
 #include "database/comp_record.h"
+#include "database/attributes.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/player.h"
@@ -64,12 +65,68 @@ constexpr int HI = 1 << 20, LO = -(1 << 20);
 
 int16_t trunc16(double v) { return int16_t(std::clamp<double>(v, INT16_MIN, INT16_MAX)); }
 
+// The bands read attributes on their 1..20 scale: several are stored relative to the ability.
+int attribute_of(const MATCH_PLAYER& p, int code) {
+  const int v = player_attribute_value(p.person, code);
+  return v == 0xFF ? 0 : v;
+}
+
+// The attacker's weight from his Work Rate, Positioning and Tackling.
+double carry_factor(const MATCH_PLAYER& p) {
+  if (!p.player_data) return 1.0;
+  const int work = attribute_of(p, player_attr::WORK_RATE);
+  double w = work > 15 ? 1.1 : work >= 11 ? 1.05 : work < 5 ? 0.95 : 1.0;
+  for (int code : {player_attr::POSITIONING, player_attr::TACKLING}) {
+    const int v = attribute_of(p, code);
+    w *= v > 15 ? 1.1 : v < 5 ? 0.95 : 1.0;
+  }
+  return w;
+}
+
+// A picker's weight of a player before its draws (goalkeepers are left out of all but the
+// offender's pick).
+double pick_weight(const MATCH_PLAYER& p, int kind, int16_t code, int cls) {
+  const PLAYER* d = p.player_data;
+  switch (kind) {
+    case KV3_MATCH_ENGINE::QUICK_OFFENDER:
+      return cls == C_GK ? 0.2 : 1.0;
+    case KV3_MATCH_ENGINE::QUICK_SCORER: {
+      constexpr double W[C_COUNT] = {0, 0.4, 0.45, 0.5, 0.75, 0.85, 1.0};
+      double w = cls == C_F && is_central(code) ? 1.1 : W[cls];
+      w *= ability_scale(d);
+      return w;
+    }
+    case KV3_MATCH_ENGINE::QUICK_CREATOR: {
+      constexpr double W[C_COUNT] = {0, 0.15, 0.2, 0.3, 0.8, 1.05, 0.85};
+      double w = W[cls];
+      if (cls == C_DM && is_wide(code)) w = 0.5;
+      if (cls == C_M && is_wide(code)) w = 0.65;
+      if (cls == C_F && is_central(code)) w = 0.95;
+      w *= ability_scale(d);
+      return w;
+    }
+    case KV3_MATCH_ENGINE::QUICK_OFFSIDE: {
+      constexpr double W[C_COUNT] = {0, 0.1, 0.1, 0.2, 0.5, 0.75, 1.0};
+      return cls == C_F && is_central(code) ? 1.05 : W[cls];
+    }
+    default: {  // the attacker carrying the ball forward
+      constexpr double W[C_COUNT] = {0, 1.2, 1.2, 0.65, 0.5, 0.35, 0.25};
+      double w = cls == C_F && is_central(code) ? 0.15 : W[cls];
+      w *= carry_factor(p);
+      return w;
+    }
+  }
+}
+
 }  // namespace
 
 void KV3_MATCH_ENGINE::adjust_match_values(uint8_t side, int component, int amount) {
-  for (MATCH_PLAYER& p : players[side]) {
+  for (int i = 0; i < SQUAD_PLACES; ++i) {
+    MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
-    const double w = SIDE_WEIGHTS[component][position_class(get_position_code(&p))];
+    const int cls = quick_components_ready ? quick_players[side][i].position_class
+                                           : position_class(get_position_code(&p));
+    const double w = SIDE_WEIGHTS[component][cls];
     if (w == 0.0) continue;
     p.match_rating = trunc16(p.match_rating + int(amount * w));
   }
@@ -91,6 +148,8 @@ void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp)
   comp[S_SET_ATTACK] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HEADING], 50);
   comp[S_SET_DEFENCE] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
   if (const PLAYER* d = p.player_data) {
+    using namespace player_attr;
+    auto at = [&p](int code) { return attribute_of(p, code); };
     const int ca = d->current_ability;
     const double def_f = (cls == C_SW || cls == C_D) ? 0.1 : cls == C_DM ? 0.028 : 0.01;
     const double bu_f = cls == C_F ? 0.1 : cls == C_AM ? 0.26 : cls == C_M ? 0.21 : cls == C_DM ? 0.0125 : 0.01;
@@ -99,59 +158,63 @@ void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp)
     comp[S_BUILD_UP] += ca * bu_f;
     comp[S_ATTACKING] += ca * at_f;
     const std::initializer_list<Band> std_bands = {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}};
-    for (int v : {int(d->marking), int(d->tackling), int(d->anticipation)}) comp[S_DEFENDING] *= band(v, std_bands);
-    comp[S_DEFENDING] *= band(d->stamina, {{16, HI, 1.05}, {6, 9, 0.95}, {LO, 5, 0.9}});
-    for (int v : {int(d->work_rate), int(d->jumping), int(d->heading)})
+    const int anticipation = at(ANTICIPATION), stamina = at(STAMINA), work_rate = at(WORK_RATE);
+    const int off_the_ball = at(OFF_THE_BALL), technique = at(TECHNIQUE);
+    for (int v : {at(MARKING), at(TACKLING), anticipation}) comp[S_DEFENDING] *= band(v, std_bands);
+    comp[S_DEFENDING] *= band(stamina, {{16, HI, 1.05}, {6, 9, 0.95}, {LO, 5, 0.9}});
+    for (int v : {work_rate, at(JUMPING), at(HEADING)})
       comp[S_DEFENDING] *= band(v, {{16, HI, 1.02}, {6, 9, 0.98}, {LO, 5, 0.95}});
-    comp[S_DEFENDING] *= band(d->pace + d->acceleration, {{36, HI, 1.02}, {10, 19, 0.98}, {LO, 9, 0.9}});
+    comp[S_DEFENDING] *= band(at(PACE) + at(ACCELERATION), {{36, HI, 1.02}, {10, 19, 0.98}, {LO, 9, 0.9}});
 
-    comp[S_BUILD_UP] *= band(d->work_rate, {{16, HI, 1.05}, {LO, 5, 0.92}});
-    comp[S_BUILD_UP] *= band(d->stamina, {{16, HI, 1.02}, {LO, 5, 0.95}});
+    comp[S_BUILD_UP] *= band(work_rate, {{16, HI, 1.05}, {LO, 5, 0.92}});
+    comp[S_BUILD_UP] *= band(stamina, {{16, HI, 1.02}, {LO, 5, 0.95}});
     comp[S_BUILD_UP] *= band(d->value_53, {{16, HI, 1.1}, {LO, 5, 0.9}});
-    for (int v : {int(d->passing), int(d->creativity)})
+    for (int v : {at(PASSING), at(CREATIVITY)})
       comp[S_BUILD_UP] *= band(v, {{16, HI, 1.15}, {6, 9, 0.92}, {LO, 5, 0.8}});
-    const int moving = d->technique + d->pace + d->dribbling + d->acceleration;
+    const int moving = technique + at(PACE) + at(DRIBBLING) + at(ACCELERATION);
     comp[S_BUILD_UP] *= band(moving, {{76, HI, 1.08}, {66, 75, 1.05}, {51, 65, 1.02}, {26, 35, 0.98}, {LO, 25, 0.92}});
-    comp[S_BUILD_UP] *= band(d->anticipation, {{16, HI, 1.1}, {6, 9, 0.95}, {LO, 5, 0.9}});
-    comp[S_BUILD_UP] *= band(d->off_the_ball, {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}});
-    comp[S_BUILD_UP] *= band(d->teamwork, {{16, HI, 1.02}, {5, 9, 0.95}, {LO, 4, 0.9}});
+    comp[S_BUILD_UP] *= band(anticipation, {{16, HI, 1.1}, {6, 9, 0.95}, {LO, 5, 0.9}});
+    comp[S_BUILD_UP] *= band(off_the_ball, {{16, HI, 1.05}, {6, 9, 0.98}, {LO, 5, 0.95}});
+    comp[S_BUILD_UP] *= band(at(TEAMWORK), {{16, HI, 1.02}, {5, 9, 0.95}, {LO, 4, 0.9}});
 
-    for (int v : {int(d->work_rate), int(d->stamina)})
+    for (int v : {work_rate, stamina})
       comp[S_ATTACKING] *= band(v, {{16, HI, 1.02}, {6, 9, 0.98}, {LO, 5, 0.95}});
     comp[S_ATTACKING] *= band(d->value_53, {{16, HI, 1.05}, {11, 15, 1.02}, {LO, 5, 0.92}});
-    comp[S_ATTACKING] *= band(d->long_shots, {{16, HI, 1.04}, {11, 15, 1.02}, {LO, 5, 0.98}});
+    comp[S_ATTACKING] *= band(at(LONG_SHOTS), {{16, HI, 1.04}, {11, 15, 1.02}, {LO, 5, 0.98}});
     comp[S_ATTACKING] *= band(moving, {{76, HI, 1.08}, {66, 75, 1.05}, {51, 65, 1.02}, {25, 50, 0.95}, {10, 24, 0.85},
                                        {LO, 9, 0.65}});
-    comp[S_ATTACKING] *= band(d->anticipation, {{16, HI, 1.08}, {6, 9, 0.97}, {LO, 5, 0.9}});
-    comp[S_ATTACKING] *= band(d->off_the_ball, {{16, HI, 1.08}, {11, 15, 1.02}, {LO, 5, 0.92}});
-    comp[S_ATTACKING] *= band(d->technique, {{16, HI, 1.05}});
+    comp[S_ATTACKING] *= band(anticipation, {{16, HI, 1.08}, {6, 9, 0.97}, {LO, 5, 0.9}});
+    comp[S_ATTACKING] *= band(off_the_ball, {{16, HI, 1.08}, {11, 15, 1.02}, {LO, 5, 0.92}});
+    comp[S_ATTACKING] *= band(technique, {{16, HI, 1.05}});
   }
 }
 
 void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
   double total[7] = {};
-  for (MATCH_PLAYER& p : players[side]) {
+  for (int i = 0; i < SQUAD_PLACES; ++i) {
+    MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
     if (!p.person) {
       report_failure(kQuickSource, __LINE__);
       break;
     }
-    const int16_t code = get_position_code(&p);
-    const int cls = position_class(code);
+    const QUICK_PLAYER& q = quick_players[side][i];
+    const int cls = quick_components_ready ? q.position_class : position_class(get_position_code(&p));
     p.match_rating = trunc16(p.match_rating + CLASS_DRIFT[cls]);
     const int typical = CLASS_TYPICAL[cls];
     p.match_rating = trunc16(p.match_rating + (p.match_rating <= typical ? 5 : -5));
-    double comp[7];
-    if (quick_components_ready) {
-      std::copy(std::begin(quick_components[side][p.squad_no]), std::end(quick_components[side][p.squad_no]), comp);
-    } else {
-      player_components(p, cls, comp);
+    double own[7];
+    const double* comp = q.components;
+    if (!quick_components_ready) {
+      player_components(p, cls, own);
+      comp = own;
     }
-    // An off minute cuts his three outfield components together.
-    if (const PLAYER* d = p.player_data)
-      if (get_random(d->value_33) < get_random(20))
-        for (int c : {S_DEFENDING, S_BUILD_UP, S_ATTACKING}) comp[c] *= 0.75;
-    for (int c = 0; c < 7; ++c) total[c] += comp[c] * SIDE_WEIGHTS[c][cls];
+    // An off minute cuts his three outfield components together (a factor, not a branch:
+    // the draw's outcome cannot be foreseen, and times 1.0 changes nothing).
+    double cut = 1.0;
+    if (const PLAYER* d = p.player_data) cut = random_difference(d->value_33, 20) < 0 ? 0.75 : 1.0;
+    for (int c = S_DEFENDING; c <= S_ATTACKING; ++c) total[c] += comp[c] * cut * SIDE_WEIGHTS[c][cls];
+    for (int c = S_GOALKEEPING; c < 7; ++c) total[c] += comp[c] * SIDE_WEIGHTS[c][cls];
   }
   int16_t* S = side_strengths[side];
   for (int c = 0; c < 7; ++c) S[c] = trunc16(total[c]);
@@ -212,60 +275,59 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
 int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
   int8_t best = -1;
   double best_score = -1.0;
-  for (MATCH_PLAYER& p : players[side]) {
+  for (int i = 0; i < SQUAD_PLACES; ++i) {
+    MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
-    const int16_t code = get_position_code(&p);
-    const int cls = position_class(code);
-    const PLAYER* d = p.player_data;
-    double w = 0;
+    int cls;
+    double w;
+    if (quick_components_ready) {
+      cls = quick_players[side][i].position_class;
+      w = quick_players[side][i].pick_weights[kind];
+    } else {
+      const int16_t code = get_position_code(&p);
+      cls = position_class(code);
+      w = pick_weight(p, kind, code, cls);
+    }
     int draw_range = 25;
     if (kind == QUICK_OFFENDER) {
-      w = cls == C_GK ? 0.2 : 1.0;
       draw_range = int(p.match_attributes[ATTR_AGGRESSION]) + (extra == 2 ? 25 : 5);
     } else {
       if (cls == C_GK) continue;
-      switch (kind) {
-        case QUICK_SCORER: {
-          constexpr double W[C_COUNT] = {0, 0.4, 0.45, 0.5, 0.75, 0.85, 1.0};
-          w = cls == C_F && is_central(code) ? 1.1 : W[cls];
-          w *= ability_scale(d);
-          if (d && get_random(d->value_33) < get_random(20)) w *= 0.7;
-          draw_range = 1000;
-          break;
-        }
-        case QUICK_CREATOR: {
-          constexpr double W[C_COUNT] = {0, 0.15, 0.2, 0.3, 0.8, 1.05, 0.85};
-          w = W[cls];
-          if (cls == C_DM && is_wide(code)) w = 0.5;
-          if (cls == C_M && is_wide(code)) w = 0.65;
-          if (cls == C_F && is_central(code)) w = 0.95;
-          w *= ability_scale(d);
-          if (d && get_random(d->value_33) < get_random(20)) w *= 0.7;
-          draw_range = 1000;
-          break;
-        }
-        case QUICK_OFFSIDE: {
-          constexpr double W[C_COUNT] = {0, 0.1, 0.1, 0.2, 0.5, 0.75, 1.0};
-          w = cls == C_F && is_central(code) ? 1.05 : W[cls];
-          break;
-        }
-        default: {  // the attacker carrying the ball forward
-          constexpr double W[C_COUNT] = {0, 1.2, 1.2, 0.65, 0.5, 0.35, 0.25};
-          w = cls == C_F && is_central(code) ? 0.15 : W[cls];
-          if (d) {
-            w *= d->work_rate > 15 ? 1.1 : d->work_rate >= 11 ? 1.05 : d->work_rate < 5 ? 0.95 : 1.0;
-            for (int v : {int(d->positioning), int(d->tackling)}) w *= v > 15 ? 1.1 : v < 5 ? 0.95 : 1.0;
-          }
-        }
+      if (kind == QUICK_SCORER || kind == QUICK_CREATOR) {
+        if (p.player_data && random_difference(p.player_data->value_33, 20) < 0) w *= 0.7;
+        draw_range = 1000;
       }
     }
-    const double score = get_random(draw_range) * w;
-    if (best < 0 || score > best_score) {
-      best = int8_t(p.squad_no);
-      best_score = score;
-    }
+    // The usual ranges spelt out, so that the draw needs no division.
+    const int32_t draw = draw_range == 25     ? get_random(25)
+                         : draw_range == 1000 ? get_random(1000)
+                                              : get_random(draw_range);
+    const double score = draw * w;
+    const bool better = best < 0 || score > best_score;
+    best = better ? int8_t(p.squad_no) : best;
+    best_score = better ? score : best_score;
   }
   return best;
+}
+
+double KV3_MATCH_ENGINE::quick_defence_factor(int match_lead, int aggregate_lead, bool no_goals, int minutes_played) {
+  if (no_goals) return minutes_played >= 60 ? 0.65 : 0.75;
+  // A side far ahead on aggregate but not in this match keeps the plain defence: a factor
+  // of its lead here would be nil or negative and leave the goal open.
+  if (aggregate_lead > 3 && match_lead > 1) return match_lead;
+  return 1.0;
+}
+
+void KV3_MATCH_ENGINE::prepare_quick_side(uint8_t side) {
+  for (int i = 0; i < SQUAD_PLACES; ++i) {
+    MATCH_PLAYER& p = players[side][i];
+    if (!p.on_pitch() || !p.person) continue;
+    QUICK_PLAYER& q = quick_players[side][i];
+    const int16_t code = get_position_code(&p);
+    q.position_class = uint8_t(position_class(code));
+    player_components(p, q.position_class, q.components);
+    for (int kind = 0; kind < 5; ++kind) q.pick_weights[kind] = pick_weight(p, kind, code, q.position_class);
+  }
 }
 
 void KV3_MATCH_ENGINE::quick_send_off(uint8_t side, MATCH_PLAYER& p) {
@@ -274,6 +336,8 @@ void KV3_MATCH_ENGINE::quick_send_off(uint8_t side, MATCH_PLAYER& p) {
   raise_for(8184, &p);
   player_leaves_pitch(&p, false);  // counts the red card
   p.minute_sent_off = int8_t(std::min<int>(tick, 120));  // a quick result's tick is a minute
+  // A goalkeeper sent off may be replaced from the bench: the newcomer needs his values.
+  if (quick_components_ready) prepare_quick_side(side);
   evaluate_side(side);
 }
 
@@ -304,11 +368,7 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
     return nullptr;
   };
   enum { PLAYING, FORFEIT, NOBODY, GOLDEN, OVER } end = PLAYING;
-  quick_components_ready = 0;
-  for (int s = 0; s < SIDES; ++s)
-    for (MATCH_PLAYER& p : players[s])
-      if (p.on_pitch() && p.person && p.squad_no < SQUAD_PLACES)
-        player_components(p, position_class(get_position_code(&p)), quick_components[s][p.squad_no]);
+  for (int s = 0; s < SIDES; ++s) prepare_quick_side(uint8_t(s));
   quick_components_ready = 1;
 
   while (end == PLAYING) {
@@ -323,7 +383,7 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       const int16_t* SD = side_strengths[D];
       SIDE_STATS& sa = side_stats[A];
       SIDE_STATS& sd = side_stats[D];
-      auto a_beats_d = [&] { return get_random(SA[S_BUILD_UP] + SA[S_DEFENDING]) > get_random(SD[S_BUILD_UP] + SD[S_DEFENDING]); };
+      auto a_beats_d = [&] { return random_difference(SA[S_BUILD_UP] + SA[S_DEFENDING], SD[S_BUILD_UP] + SD[S_DEFENDING]) > 0; };
       for (int pass = 0; pass < 3; ++pass) {
         if (pass == 2 && !a_beats_d()) break;
         ++sa.counters[0];
@@ -397,12 +457,11 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
         set_piece = true;
       }
       // The duel.
-      double X = 1.0;
-      const int lead = goals(A) - goals(D) + (second_leg ? first_leg[A] - first_leg[D] : 0);
-      if (lead > 3) X = goals(A) - goals(D);
-      if (goals(0) == 0 && goals(1) == 0) X = tick > 60 ? 0.65 : 0.75;
-      const int d = set_piece ? get_random(SA[S_BUILD_UP]) - get_random(int(X * SD[S_SET_DEFENCE] * 6.1))
-                              : get_random(SA[S_BUILD_UP]) - get_random(int(X * SD[S_DEFENDING] * 4.8));
+      const int match_lead = goals(A) - goals(D);
+      const double X = quick_defence_factor(match_lead, match_lead + (second_leg ? first_leg[A] - first_leg[D] : 0),
+                                            goals(0) + goals(1) == 0, tick);
+      const int d = set_piece ? static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_SET_DEFENCE] * 6.1)))
+                              : static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_DEFENDING] * 4.8)));
       const int defence = set_piece ? S_SET_DEFENCE : S_DEFENDING;
       if (d > 0) {
         adjust_match_values(uint8_t(A), S_BUILD_UP, 28);

@@ -177,7 +177,7 @@ void KV3_MATCH_ENGINE::place_set_piece_role(MATCH_PLAYER& p, int restart_side, i
   const bool push = attacking ? (words & PLAYER_ATTACK_SET_PIECE_PUSH) != 0 : (words & PLAYER_DEFEND_SET_PIECE_PUSH) != 0;
   const bool drop = attacking ? (words & PLAYER_ATTACK_SET_PIECE_DROP) != 0 : (words & PLAYER_DEFEND_SET_PIECE_DROP) != 0;
   if (!push && !drop) return;
-  x = restart_column(4 - get_random(2) + get_random(2));
+  x = restart_column(static_cast<int>(4 - random_difference(2, 2)));
   if (attacking)
     y = int8_t(push ? near_row(attacked) : own_halfway);
   else
@@ -187,6 +187,7 @@ void KV3_MATCH_ENGINE::place_set_piece_role(MATCH_PLAYER& p, int restart_side, i
 void KV3_MATCH_ENGINE::take_throw_in() {
   const int s = possession_side < 0 ? 0 : possession_side;
   ++side_stats[s].throw_ins;
+  end_set_piece();
   ball_x = restart_column(ball_x);
   ball_y = restart_row(ball_y);
   MATCH_PLAYER* taker = choose_restart_taker(int8_t(s), RESTART_THROW_IN);
@@ -209,7 +210,7 @@ void KV3_MATCH_ENGINE::take_throw_in() {
 void KV3_MATCH_ENGINE::take_corner() {
   const int s = possession_side < 0 ? 0 : possession_side;
   ++side_stats[s].corners;
-  set_piece_count = 3;
+  start_set_piece(s, 3, 3);
   const int8_t out_x = restart_column(ball_x), out_y = restart_row(ball_y);
   possession_side = -1;
   if (ball_holder) ball_holder->release_ball();
@@ -262,13 +263,13 @@ void KV3_MATCH_ENGINE::take_free_kick() {
   } else {
     int row;
     if (s == 0) {
-      set_piece_count = int8_t(ball_y >= 7 ? 7 : -1);
+      start_set_piece(s, int8_t(ball_y >= 7 ? 7 : -1), int8_t(ball_y >= 7 ? 7 : -1));
       row = ball_y + (ball_y >= 7 ? 4 : 3);
     } else {
-      set_piece_count = int8_t(ball_y <= 4 ? 7 : -1);
+      start_set_piece(s, int8_t(ball_y <= 4 ? 7 : -1), int8_t(ball_y <= 4 ? 7 : -1));
       row = ball_y - (ball_y <= 4 ? 4 : 3);
     }
-    const int column = 4 - get_random(2) + get_random(2);
+    const int column = static_cast<int>(4 - random_difference(2, 2));
     row = restart_row(row);
     for (auto& team : players)
       for (MATCH_PLAYER& p : team)
@@ -291,6 +292,7 @@ void KV3_MATCH_ENGINE::take_free_kick() {
 
 bool KV3_MATCH_ENGINE::take_goal_kick() {
   const int s = possession_side < 0 ? 0 : possession_side;
+  end_set_piece();
   ball_x = 4;
   ball_y = int8_t(s == 0 ? 0 : GRID_ROWS - 1);
   if (ball_holder) ball_holder->release_ball();
@@ -318,6 +320,7 @@ bool KV3_MATCH_ENGINE::take_goal_kick() {
 
 void KV3_MATCH_ENGINE::take_penalty() {
   const int s = possession_side < 0 ? 0 : possession_side;
+  start_set_piece(s, set_piece_count, RESTART_PENALTY);
   MATCH_PLAYER* taker = choose_restart_taker(int8_t(s), RESTART_PENALTY);
   ball_x = 4;
   ball_y = int8_t(s == 0 ? 10 : 1);
@@ -340,6 +343,7 @@ void KV3_MATCH_ENGINE::take_penalty() {
 
 bool KV3_MATCH_ENGINE::take_kick_off() {
   const int s = possession_side < 0 ? next_kickoff_side : possession_side;
+  end_set_piece();
   possession_side = -1;
   if (ball_holder) ball_holder->release_ball();
   ball_x = 4;

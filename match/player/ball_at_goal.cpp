@@ -216,7 +216,7 @@ void goal(GOAL_RUN& g) {
     const int minutes = e.tick / TICKS_PER_MINUTE;
     if (g.mine - g.theirs > get_random(5) + 2 && get_random(7) == 0)
       e.raise(8471, -1, scoring);
-    else if ((g.mine == g.theirs || g.mine == g.theirs + 1 || g.away_lead) && get_random(minutes) > get_random(120))
+    else if ((g.mine == g.theirs || g.mine == g.theirs + 1 || g.away_lead) && random_difference(minutes, 120) > 0)
       e.raise(8470, -1, scoring);
   }
   if (e.ball_holder) e.ball_holder->release_ball();

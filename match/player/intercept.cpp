@@ -78,7 +78,7 @@ void punish_handball_touch(MATCH_PLAYER* p, int16_t kind, uint8_t code, int8_t s
   if (card_event) {
     if (get_random(4) == 0) {
       const NATION* nation = nation_of(e.match_managers[other].club);
-      if (get_random(severity) > get_random(20) && nation && nation->name_group == kTemperGroup)
+      if (random_difference(severity, 20) > 0 && nation && nation->name_group == kTemperGroup)
         e.raise(8437, -1, 0);
       e.raise(8457, who, side);
     }

@@ -284,6 +284,7 @@ void MATCH_PLAYER::take_ball() {
   e.restart_state = 0;
   // 7
   if (e.possession_side != int8_t(side)) e.move_counter = 0;
+  if (e.set_piece_side >= 0 && e.set_piece_side != int8_t(side)) e.end_set_piece();
   e.possession_side = int8_t(side);
   e.possession_spell[side] = saturate_i8(e.possession_spell[side] + 1);
   if (e.possession_spell[1 - side] > 0) e.possession_spell[1 - side] = saturate_i8(e.possession_spell[1 - side] - 10);

@@ -88,6 +88,8 @@ struct MATCH_PLAYER {
   uint8_t fouled = 0;
   int8_t form = 0;
   int8_t position_slot = SLOT_BEFORE_SETUP;  // 0..10 on the pitch, SLOT_* off it
+  int8_t grid_x = 0;                         // beside the slot: the engine's scans over
+  int8_t grid_y = 0;                         // every player read the three together
   int8_t previous_slot = 0;                  // the slot he held when he stopped playing
   uint8_t rating_mark = 6;
   uint8_t injured_off = 0;
@@ -127,8 +129,6 @@ struct MATCH_PLAYER {
   int8_t composure = 0;
   int8_t occasion = 0;           // his attitude toward this match
   int8_t marker_count = 0;
-  int8_t grid_x = 0;
-  int8_t grid_y = 0;
   int8_t skill_draws[MATCH_SKILL_DRAWS] = {};   // DRAW_*; [0] and [8] are the turn-speed bytes
   int8_t skill_bounds[MATCH_SKILL_DRAWS] = {};
   int8_t off_day_draw = 0;

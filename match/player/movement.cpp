@@ -145,7 +145,7 @@ int MATCH_PLAYER::move_to(int8_t x, int8_t y, int16_t run, bool pushed, int mode
       default: break;
     }
     const int h = e->ball_height;
-    const int a = w + get_random(freedom / 10 - 30) - get_random(50 * h * h * h);
+    const int a = static_cast<int>(w + random_difference(freedom / 10 - 30, 50 * h * h * h));
     // 7
     ON_BALL_CHALLENGE c;
     c.attack_kind = run;
@@ -390,7 +390,7 @@ void MATCH_PLAYER::carry_on(const ON_BALL_CHALLENGE& c, int a, int16_t run, bool
       } else {
         const float pace = match_attributes[ATTR_ACCELERATION];
         const bool quicker = pace > 15.0f || pace - x->match_attributes[ATTR_ACCELERATION] > 10.0f;
-        raise_pair(e, quicker && get_random(trunc_int(match_attributes[ATTR_DRIBBLING])) < get_random(30) ? 8563 : 8010,
+        raise_pair(e, quicker && random_difference(trunc_int(match_attributes[ATTR_DRIBBLING]), 30) < 0 ? 8563 : 8010,
                    this, x);
       }
       danger_event();

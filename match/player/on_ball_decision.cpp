@@ -109,6 +109,7 @@ bool take_set_piece(MATCH_PLAYER* p) {
         const int r = get_random(int_of(p->match_attributes[ATTR_SET_PIECES] + 20.0f));
         if (float((r + p->skill_draws[DRAW_MORALE]) / 3) > d) {
           e.free_kick_kind = RESTART_DIRECT_FREE_KICK;
+          e.set_piece_source = RESTART_DIRECT_FREE_KICK;
           shoot_set_piece(p, SHOT_DIRECT_FREE_KICK, SHOT_MODE_FREE_KICK_RARE);
           return true;
         }

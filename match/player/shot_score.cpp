@@ -164,11 +164,11 @@ int16_t MATCH_PLAYER::get_shot_score(int16_t& kind_io, int16_t& event) {
     const int k = get_random(saturate_i16((10000 - c) * (10000 - c) / 50000));
     if (kind == 58) {
       const int k5 = k / 5;
-      placement = wrap(freedom / 2 - get_random(k5) + get_random(space / 5) + 210);
-      score = wrap(skill(58) + space / 5 - k5 + freedom + get_random(10) - get_random(10));
+      placement = wrap(freedom / 2 - random_difference(k5, space / 5) + 210);
+      score = wrap(skill(58) + space / 5 - k5 + freedom + random_difference(10, 10));
     } else {
       placement = kind == 53 ? int16_t(0) : wrap(freedom / 2 + space - k);
-      score = wrap(skill(kind) - get_random(k) + get_random(space));
+      score = wrap(skill(kind) - random_difference(k, space));
       auto acrobatics = [&]() {
         for (int a : {ATTR_AGILITY, ATTR_BALANCE, ATTR_TECHNIQUE}) {
           const float v = match_attributes[a];

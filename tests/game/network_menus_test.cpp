@@ -1,5 +1,5 @@
-// The Network Play join screen against the game itself hosting in a process of its own,
-// inside a network namespace of the test's own: the list comes by broadcast, Refresh
+// The Network Play join screen against the game itself hosting through its menus in a
+// process of its own, inside a network namespace of the test's own: the list comes by broadcast, Refresh
 // empties it and asks again, and Next joins the chosen game by its name.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -19,6 +19,7 @@
 #include "platform/network.h"
 #include "platform/screen_manager.h"
 #include "screen_fixture.h"
+#include "support/menu_host.h"
 #include "support/own_network.h"
 
 namespace {
@@ -108,16 +109,9 @@ TEST_F(JoinScreen, TheNameScreenOpensTheNetworkAndBackClosesIt) {
 TEST_F(JoinScreen, ListsTheHostRefreshesAndJoinsItByName) {
   const std::string folder = dir.path();
   const int code = in_own_network([&] {
-    const std::string data = std::string(KV_TEST_DATA);
     ChildProcess host(folder + "/host");
-    if (!host.start({KV_GAME_PROGRAM, "-headless", "-host", "LAN Cup"},
-                    {"KV_HEADLESS=1", "KV3_DATA=" + data, "QM_DATA=" + data, "KV3_PORT=6667"}))
-      return failed(folder, "the game did not start");
-    const auto deadline = ChildProcess::Clock::now() + ChildProcess::LIMIT;
-    while (host.logged().find("hosting \"LAN Cup\"") == std::string::npos && ChildProcess::Clock::now() < deadline)
-      if (host.wait_exit(std::chrono::milliseconds(10)) >= 0) break;
-    if (host.logged().find("hosting \"LAN Cup\"") == std::string::npos)
-      return failed(folder, "the game did not host\n" + host.story());
+    if (!start_menu_host(host, "LAN Cup")) return failed(folder, "the game did not start");
+    if (!wait_for_log(host, "hosting \"LAN Cup\"")) return failed(folder, "the game did not host\n" + host.story());
 
     // The first drawing opens the network and asks; the answer changes the list shown.
     network_game_name[0] = 0;
@@ -150,6 +144,36 @@ TEST_F(JoinScreen, ListsTheHostRefreshesAndJoinsItByName) {
     if (result != SCREEN_BACK) return failed(folder, "Next gave " + std::to_string(result) + "\n" + host.story());
     if (screen_manager.network) return failed(folder, "the network stayed open after the game closed");
     if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\n" + host.story());
+    return 0;
+  });
+  EXPECT_PASSED_IN_OWN_NETWORK(code, folder);
+}
+
+// A second game joins through its own menus: the hosted game shows up on its join screen
+// as the network polls, with no Refresh and no input, it is picked and joined by its name,
+// and the joining machine shows the host's screens until the host closes the game; then it
+// is back on Network Play and leaves by Exit Game.
+TEST_F(JoinScreen, AnotherGameListsAndJoinsTheHostThroughItsMenus) {
+  const std::string folder = dir.path();
+  const int code = in_own_network([&] {
+    ChildProcess host(folder + "/host");
+    if (!start_menu_host(host, "LAN Cup")) return failed(folder, "the game did not start");
+    if (!wait_for_log(host, "hosting \"LAN Cup\"")) return failed(folder, "the game did not host\n" + host.story());
+    ChildProcess guest(folder + "/guest");
+    std::filesystem::create_directories(guest.folder() + "/prefs");
+    const std::string script = "?Ok;Network Play;Join Network Game;LAN Cup;Next;Back;#1026;#2";
+    std::vector<std::string> words = {KV_GAME_PROGRAM};
+    if (const char* shots = std::getenv("KV_SHOT_DIR")) words.insert(words.end(), {"-screenshot", std::string(shots) + "/join.png"});
+    if (!guest.start(words, scripted_game_environment(guest.folder(), script)))
+      return failed(folder, "the second game did not start");
+    if (!wait_for_log(guest, "step 4: Next")) return failed(folder, "the game was not listed\n" + guest.story());
+    // Joined, it stays with the host's screens until the host closes the game.
+    if (guest.wait_exit(std::chrono::milliseconds(1000)) != -1 || guest.logged().find("step 5") != std::string::npos)
+      return failed(folder, "the second game did not stay joined\n" + guest.story() + host.story());
+    host.signal(SIGTERM);
+    if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\n" + host.story());
+    if (guest.wait_exit() != 0 || guest.logged().find("step 5: Back") == std::string::npos)
+      return failed(folder, "the second game did not come back and leave\n" + guest.story());
     return 0;
   });
   EXPECT_PASSED_IN_OWN_NETWORK(code, folder);

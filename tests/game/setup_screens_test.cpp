@@ -1,6 +1,7 @@
 // The new-game set-up screens, Manager Status with its resume dialogs, and adding a human
 // manager up to his taking control, over the tiny world on a headless screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -12,9 +13,13 @@
 #include "database/index_globals.h"
 #include "database/name_record.h"
 #include "database/non_player.h"
+#include "game/day_loop.h"
 #include "game/file_screens.h"
 #include "game/game.h"
 #include "game/game_globals.h"
+#include "game/menubar.h"
+#include "game/message_dialogs.h"
+#include "game/seat_screens.h"
 #include "game/setup.h"
 #include "game/setup_screens.h"
 #include "menubar_fixture.h"
@@ -736,16 +741,10 @@ void run_tick() {
   g_run_pressed = true;
 }
 
-// From the main menu through the clicks a player makes to Finish, which leaves the menus
-// with the game running and the manager in charge of his club.
-TEST_F(NewGameSetupFlow, TheMenusFromStartNewGameToFinish) {
-  game_config = new GAME_CONFIG;
-  game_config->settings_saved = 1;
-  ScopedEnv qstart{"KV3_QSTART", dir.file("qstart")};
-  // The club screens are not here yet: a club's link offers its take-control confirmation.
-  game_op_entry(GameOp::open_club_screen) = [](const GAME_ARGS& args) { return open_take_control(club_at(args.value)); };
+// The clicks a player makes from the main menu to Finish.
+std::vector<RunStep> steps_to_finish() {
   constexpr int32_t kNext = SCREEN_FORWARD;
-  g_run = {
+  return {
       {"start a new game", draw_main_menu, SETUP_START_NEW_GAME, nullptr},
       {"create England's game", draw_league_selection, kNext, nullptr},
       // What the player types lands in the name fields and their bound records.
@@ -767,6 +766,22 @@ TEST_F(NewGameSetupFlow, TheMenusFromStartNewGameToFinish) {
       {"take control", nullptr, TAKE_CONTROL_YES, nullptr},
       {"finish", draw_manager_status, STATUS_FINISH, nullptr},
   };
+}
+
+void prepare_run() {
+  game_config = new GAME_CONFIG;
+  game_config->settings_saved = 1;
+  // The club screens are not here yet: a club's link offers its take-control confirmation.
+  game_op_entry(GameOp::open_club_screen) = [](const GAME_ARGS& args) { return open_take_control(club_at(args.value)); };
+}
+
+// From the main menu through the clicks a player makes to Finish, which leaves the menus
+// with the game running and the manager in charge of his club.
+TEST_F(NewGameSetupFlow, TheMenusFromStartNewGameToFinish) {
+  prepare_run();
+  ScopedEnv qstart{"KV3_QSTART", dir.file("qstart")};
+  g_run = steps_to_finish();
+  g_run_at = 0;
   screen_manager.tick_callback = run_tick;
   ASSERT_EQ(setup_game(), 1);
   screen_manager.tick_callback = nullptr;
@@ -784,6 +799,58 @@ TEST_F(NewGameSetupFlow, TheMenusFromStartNewGameToFinish) {
   EXPECT_EQ(+club->manager, +p->id);
   EXPECT_STREQ(first_name_at(p->first_name)->text, "Jo");
   EXPECT_STREQ(second_name_at(p->second_name)->text, "Smith");
+}
+
+}  // namespace
+
+namespace {
+
+// The manager's screens of the day loop stand in for the club and news screens, which
+// come with their own subsystem: a game screen with its menu bar, one for the day loop's
+// first stop and one for whatever opens after it.
+int g_turns = 0;
+void draw_first_turn() { draw_menubar(MENU_MODE_AUTOMATIC, 0); }
+void draw_later_turn() { draw_menubar(MENU_MODE_AUTOMATIC, 0); }
+int turn_event(int hit) { return menubar_handles(hit); }
+int open_turn(const GAME_ARGS&) {
+  return screen_manager.open_screen(g_turns++ == 0 ? draw_first_turn : draw_later_turn, turn_event);
+}
+
+// Past Finish: the day loop's first pass stops for the manager; Continue with his news
+// unread shows him the news first; Exit Game saves the game on the way out and ends the
+// program with 0.
+TEST_F(NewGameSetupFlow, TheDayLoopStopsForTheManagerAndExitGameSavesAndEndsWithZero) {
+  prepare_run();
+  ScopedEnv qstart{"KV3_QSTART", dir.file("qstart")};
+  std::snprintf(game_config->save_folder, sizeof game_config->save_folder, "saves");
+  std::snprintf(game_config->save_name, sizeof game_config->save_name, "first");
+  game_op_entry(GameOp::open_manager_club_screen) = open_turn;
+  game_op_entry(GameOp::open_news_screen) = open_turn;
+  constexpr int32_t kYes = 2;    // the question's Yes
+  constexpr int32_t kSaveOk = 4;  // the file browser's Ok
+  g_run = steps_to_finish();
+  g_run.push_back({"continue: his news first", draw_first_turn, MENU_CONTINUE, nullptr});
+  // Exit Game is an entry of the Game Options pop-up, which hands its command on as the
+  // pending action.
+  g_run.push_back({"exit the game from his news", draw_later_turn, 0, nullptr, 0,
+                   [] { screen_manager.pending_action = MENU_EXIT; }});
+  g_run.push_back({"agree to exit", nullptr, kYes, nullptr});
+  g_run.push_back({"save under the offered name", nullptr, kSaveOk, nullptr});
+  g_run_at = 0;
+  construct_human_slot_states();  // as the program does before its main work
+  const std::string folder = dir.path();
+  EXPECT_EXIT(
+      {
+        if (chdir(folder.c_str()) != 0) std::_Exit(5);
+        std::filesystem::create_directories("saves");
+        screen_manager.tick_callback = run_tick;
+        main_menu_opened = 0;  // the main menu sets it: the bar's game mode needs it
+        setup_game();
+        run_day_loop();
+      },
+      ::testing::ExitedWithCode(0), "");
+  destroy_human_slot_states();
+  EXPECT_TRUE(std::filesystem::exists(dir.file("saves/first.sav"))) << "saved on the way out";
 }
 
 }  // namespace

@@ -287,6 +287,11 @@ TEST_F(GameProcess, ShowsTheSplashThenTheMainMenuAndEndsWithZero) {
   TempDir shots;
   const Exit e = run({"-screenshot", shots.file("shot.png")});
   EXPECT_EQ(e.code, 0) << e.output;
+  // Without "game.cfg" the settings open before the menu; the next run goes straight in.
+  EXPECT_NE(e.output.find("step 0: accept the first-run settings"), std::string::npos) << e.output;
+  const Exit again = run();
+  EXPECT_EQ(again.code, 0) << again.output;
+  EXPECT_EQ(again.output.find("first-run settings"), std::string::npos) << again.output;
   for (const char* name : {"shot.png", "shot_splash1.png", "shot_splash2.png", "shot_splash3.png"})
     EXPECT_TRUE(fs::exists(shots.file(name))) << name;
   EXPECT_NE(file_text(shots.file("shot_splash1.png")), file_text(shots.file("shot_splash3.png")));

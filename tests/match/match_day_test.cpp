@@ -398,6 +398,9 @@ class LiveMatch : public ::testing::Test {
     g_live = &live;
     saved = live_match_values();
     live_match_values() = scripted_live();
+    // The pacing reads the game clock: the headless one, set by hand.
+    select_backend(BackendKind::headless);
+    backend();  // made now, so that its clock is the game's
     headless::set_clock(100000);
     day = std::make_unique<MATCH_DAY>(current_date, 0);
     MATCH_DAY_MATCH m;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "comp/comp.h"
+#include "comp/comp_stats.h"
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
 #include "database/club.h"
@@ -15,9 +17,15 @@
 #include "database/player.h"
 #include "database/staff.h"
 #include "database/world_fixture.h"
+#include "database/favourites.h"
+#include "match/engine/match_engine.h"
 #include "match/match_day.h"
+#include "match/match_effects.h"
 #include "match/match_record.h"
+#include "news/media.h"
+#include "people/manager_manager.h"
 #include "people/player_stats.h"
+#include "platform/llist.h"
 #include "platform/textutil.h"
 
 namespace {
@@ -176,6 +184,124 @@ TEST_F(MatchEffects, ASentOffStarFromAnotherRegionMayHoldItAgainstHisClubInADome
     EXPECT_EQ((held->grievances & 0x2000000) != 0, c.aggrieved)
         << c.same_nation << " " << +c.red_cards << " " << c.draw;
   }
+}
+
+// The day's incidents of the fixture's two clubs, each by its kind; another club's wait for
+// its own match, and each handled one leaves the list.
+TEST_F(MatchEffects, EachIncidentOfTheTwoClubsTakesItsKindsCourseAndLeavesTheList) {
+  create_contract_manager();
+  create_manager_manager();
+  STAFF* players[4] = {staff_at(home().squad[0]), staff_at(home().squad[1]), staff_at(away().squad[0]),
+                       staff_at(home().squad[2])};
+  STAFF_CONTRACT* contracts[4];
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(players[i], nullptr);
+    STAFF_CONTRACT c{};
+    c.person = players[i]->id;
+    c.club = i == 2 ? away().id : home().id;
+    ASSERT_NE(contract_manager->set_contract(players[i], c, false), nullptr);
+  }
+  int32_t other_club = -1;
+  for (int32_t c = 0; c < db_club_count && other_club < 0; ++c)
+    if (c != clubs[0] && c != clubs[1]) other_club = c;
+  NON_PLAYER* np = non_player_data_of(manager_of(&home()));
+  ASSERT_NE(np, nullptr);
+  np->discipline = 18;  // a strict manager
+  manager_manager->set_confidence(&home(), 500);
+  manager_manager->set_confidence(&away(), 500);
+  struct Row {
+    STAFF* person;
+    int32_t club;
+    uint8_t code;
+  };
+  const Row rows[] = {{players[0], home().id, 11}, {players[1], home().id, 30}, {players[2], away().id, 30},
+                      {players[3], home().id, 10}, {players[0], other_club, 5}};
+  LLIST list;
+  list.init();
+  for (const Row& r : rows) {
+    MATCH_INCIDENT incident{};
+    incident.person = r.person->id;
+    incident.club = r.club;
+    incident.target = -1;
+    incident.code = r.code;
+    list.append(&incident, sizeof incident);
+  }
+  MEDIA::stories().clear();
+  // Code 30 at home: no grievance (9 >= 0); away: grievance (0 < 9). Code 10: no story.
+  RANDOM_SCRIPT script;
+  script.answers = {9, 0, 0, 9, 0, 0};
+  set_random_script(&script);
+  process_incident_list(&fixture, &list);
+  set_random_script(nullptr);
+
+  // The contracts as they stand now (each new one may have moved the others).
+  for (int i = 0; i < 4; ++i) contracts[i] = contract_manager->get_contract_with_club(players[i], i == 2 ? &away() : &home());
+  ASSERT_EQ(list.count, 1);  // the other club's
+  list.rewind();
+  EXPECT_EQ(+static_cast<const MATCH_INCIDENT*>(list.next())->club, other_club);
+  list.free_nodes();
+  std::vector<int> kinds;
+  for (const MEDIA::STORY& story : MEDIA::stories()) kinds.push_back(story.kind);
+  EXPECT_EQ(kinds, (std::vector<int>{11, 30, 30}));
+  EXPECT_EQ(contracts[1]->grievances & 0x40000, 0u);
+  EXPECT_NE(contracts[2]->grievances & 0x40000, 0u);
+  EXPECT_NE(contracts[3]->grievances & 0x400000, 0u);
+  // The strict manager dislikes his player, and the board's first value drops by 50; the
+  // away board's two values drop by 75.
+  EXPECT_TRUE(is_disliked_person(players[1], manager_of(&home())));
+  EXPECT_EQ(manager_manager->confidence(&home(), 0), 450);
+  EXPECT_EQ(manager_manager->confidence(&home(), 1), 500);
+  if (non_player_data_of(manager_of(&away())) && non_player_data_of(manager_of(&away()))->discipline <= 15) {
+    EXPECT_EQ(manager_manager->confidence(&away(), 0), 425);
+    EXPECT_EQ(manager_manager->confidence(&away(), 1), 425);
+  }
+  destroy_manager_manager();
+}
+
+class StatsComp : public COMP {
+ public:
+  bool has_team(const CLUB*) override { return false; }
+  int team_standing(const CLUB*) override { return 0; }
+};
+
+// A tournament praises at most one outstanding display a match: a mark of 9 or more, his
+// side not outscored, and figures in the tournament that bear it out.
+TEST_F(MatchEffects, ATournamentPraisesOneOutstandingDisplayOfASideNotOutscored) {
+  ASSERT_GE(FIFA_WORLD_CUP, 0);
+  fixture.comp_id = FIFA_WORLD_CUP;
+  StatsComp comp;
+  comp.stats = new COMP_STATS(&comp);
+  std::vector<COMP*> registry(static_cast<std::size_t>(db_comp_count), nullptr);
+  registry[static_cast<std::size_t>(FIFA_WORLD_CUP)] = &comp;
+  running_competitions = registry.data();
+  running_competition_count = db_comp_count;
+  for (int k = 0; k < 2; ++k) {
+    const STAFF* person = staff_at(home().squad[k]);
+    COMP_STATS_PLAYER* entry = comp.stats->add_player(player_data_of(person), person->id);
+    ASSERT_NE(entry, nullptr);
+    entry->appearances = 8;
+    entry->rating_sum = 8 * 9;  // 9.0 against the game's 6.8
+  }
+  struct Case {
+    uint8_t rating;
+    uint8_t own_goals, their_goals;
+    int stories;
+  };
+  for (const Case& c : {Case{9, 1, 1, 1}, Case{10, 2, 0, 1}, Case{8, 1, 0, 0}, Case{9, 0, 1, 0}}) {
+    put(0, 5000, 5000, 5000, 10).rating = c.rating;
+    put(1, 5000, 5000, 5000, 10).rating = c.rating;
+    record.sheets[0].goals = c.own_goals;
+    record.sheets[1].goals = c.their_goals;
+    MEDIA::stories().clear();
+    apply_player_match_effects(&fixture, &record);
+    int praised = 0;
+    for (const MEDIA::STORY& story : MEDIA::stories()) praised += story.praise && story.kind == 52;
+    EXPECT_EQ(praised, c.stories) << +c.rating << " " << +c.own_goals << "-" << +c.their_goals;
+  }
+  running_competitions = nullptr;
+  running_competition_count = 0;
+  delete comp.stats;
+  comp.stats = nullptr;
 }
 
 }  // namespace

@@ -392,6 +392,7 @@ TEST(GeneratedClimate, ReadsWholeWithTheSharesOfItsTableAndSouthernSeasonsShifte
   // Bad tables say why.
   for (const char* bad : {"nations England\n", "region A north\nwinter wind 50 50 0 0 0 rain 100 0 0 0 0\n",
                           "region A north\nwinter wind 50 50 0 0 1 rain 100 0 0 0 0 temperature 100 0 0 0 0 0 0\n",
-                          "region ThisNameIsLongerThanTwentyFive north\n", "region A east\n", "region A north\n"})
+                          "region ThisNameIsLongerThanTwentyFive north\n", "region A east\n", "region A north\n",
+                          "region Co\xff\xffntinental north\n"})
     EXPECT_FALSE(parse_climate_table(bad, table, error)) << bad;
 }

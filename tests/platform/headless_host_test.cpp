@@ -1,6 +1,7 @@
-// The game itself as a headless host, with lan_peer processes as the machines that join
-// it. Everything runs in a network namespace of the test's own: the host's discovery
-// broadcasts reach nobody, and its game port is free whatever else runs.
+// The game itself as a headless host, its network game started through the Network Play
+// menus, with lan_peer processes as the machines that join it. Everything runs in a
+// network namespace of the test's own: the host's discovery broadcasts reach nobody, and
+// its game port is free whatever else runs.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "platform/child_process.h"
 #include "platform/network.h"
+#include "support/menu_host.h"
 #include "support/own_network.h"
 #include "support/temp_dir.h"
 
@@ -25,24 +27,14 @@ int failed(const std::string& folder, const std::string& why) {
   return 1;
 }
 
-bool wait_for(ChildProcess& p, const std::string& text) {
-  const auto deadline = ChildProcess::Clock::now() + ChildProcess::LIMIT;
-  while (p.logged().find(text) == std::string::npos && ChildProcess::Clock::now() < deadline)
-    if (p.wait_exit(std::chrono::milliseconds(10)) >= 0) return false;
-  return p.logged().find(text) != std::string::npos;
-}
-
 // The host serves a machine that sends only what it refuses until it drops it, then the
 // next machine, and goes on until it is told to close.
 int refused_machine_then_the_next(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
-  const std::string data = std::string(KV_TEST_DATA);
   if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
   ChildProcess host(folder + "/host");
-  if (!host.start({KV_GAME_PROGRAM, "-headless", "-host", "LAN Test"},
-                  {"KV_HEADLESS=1", "KV3_DATA=" + data, "QM_DATA=" + data, "KV3_PORT=6667"}))
-    return failed(folder, "the game did not start");
-  if (!wait_for(host, "kv0001: hosting \"LAN Test\" on port 6667"))
+  if (!start_menu_host(host, "LAN Test")) return failed(folder, "the game did not start");
+  if (!wait_for_log(host, "kv0001: hosting \"LAN Test\" on port 6667"))
     return failed(folder, "the game did not host\nhost " + host.story());
 
   // A list that does not exist, a widget that does not exist, a message cut short, a print
@@ -53,7 +45,7 @@ int refused_machine_then_the_next(const std::string& folder) {
     return failed(folder, "the refused machine was not closed\nrefused " + refused.story() + "host " + host.story());
 
   Peer next(folder + "/next");
-  next.start(6667, {"wait-ready", "click 665 437", "wait-ready", "exit"});
+  next.start(6667, {"wait-ready", "exit"});
   if (next.wait_exit() != 0 || !next.said("ready"))
     return failed(folder, "the next machine was not served\nnext " + next.story() + "host " + host.story());
 
@@ -77,13 +69,10 @@ int refused_machine_then_the_next(const std::string& folder) {
 int joined_by_name_from_the_broadcast_list(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
   if (!add_broadcast_interface()) return NO_INTERFACE;
-  const std::string data = std::string(KV_TEST_DATA);
   if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
   ChildProcess host(folder + "/host");
-  if (!host.start({KV_GAME_PROGRAM, "-headless", "-host", "LAN Cup"},
-                  {"KV_HEADLESS=1", "KV3_DATA=" + data, "QM_DATA=" + data, "KV3_PORT=6667"}))
-    return failed(folder, "the game did not start");
-  if (!wait_for(host, "kv0001: hosting \"LAN Cup\" on 10.77.1.1 port 6667"))
+  if (!start_menu_host(host, "LAN Cup")) return failed(folder, "the game did not start");
+  if (!wait_for_log(host, "kv0001: hosting \"LAN Cup\" on 10.77.1.1 port 6667"))
     return failed(folder, "the game did not host\nhost " + host.story());
 
   Peer guest(folder + "/guest");

@@ -5,7 +5,8 @@
 // runs compare with each other (the save keeps no generator position). With --auto-setup
 // the nations, options and switches come from an auto-setup file, read as the game reads
 // one (the world from --world, or else the game's data folder). With --tables the running
-// leagues' tables are listed before the digest line.
+// leagues' tables are listed before the digest line, and with --winners the winners the
+// game has recorded.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +48,7 @@ struct Options {
   int32_t days = -1;
   int32_t save_at = -1;  // the day to save, destroy, load and play on; -1 never
   bool tables = false;   // a line per running league: its record, clubs and matches in the table
+  bool winners = false;  // a line per history entry of the game's seasons: record, season, winner
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -56,7 +58,7 @@ struct Options {
 
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
-       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables]");
+       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners]");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -71,6 +73,10 @@ Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--winners") {
+      o.winners = true;
+      continue;
+    }
     if (a == "--tables") {
       o.tables = true;
       continue;
@@ -182,6 +188,14 @@ uint64_t game_digest() {
   return d.h;
 }
 
+// The winners of the seasons the game has played (from 2000).
+void print_winners() {
+  for (int32_t i = 0; i < db_comp_history_count; ++i) {
+    const COMP_HISTORY& h = db_comp_history[i];
+    if (h.season >= 2000) std::printf("winner %d %d %d\n", +h.comp, +h.season, +h.clubs[0]);
+  }
+}
+
 // The running leagues' tables: record, clubs, and the matches their rows count.
 void print_tables() {
   for (int32_t i = 0; running_competitions && i < running_competition_count; ++i) {
@@ -253,6 +267,7 @@ int main(int argc, char** argv) {
     }
   }
   if (options.tables) print_tables();
+  if (options.winners) print_winners();
   std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
               current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
   destroy_game(0);

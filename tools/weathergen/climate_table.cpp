@@ -1,5 +1,6 @@
 #include "tools/weathergen/climate_table.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -77,6 +78,10 @@ bool parse_climate_table(const std::string& text, CLIMATE_TABLE& table, std::str
       std::string side;
       if (!(in >> r.name >> side) || (side != "north" && side != "south")) return fail("region NAME north|south");
       if (r.name.size() > 25) return fail("a region name has at most 25 characters");
+      // The game reads the name as one plain word.
+      for (const char ch : r.name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) || static_cast<unsigned char>(ch) > 127)
+          return fail("a region name is one word of letters and digits");
       if (table.find(r.name) >= 0) return fail("region " + r.name + " twice");
       r.south = side == "south";
       table.regions.push_back(r);

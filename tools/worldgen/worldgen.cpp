@@ -1588,6 +1588,33 @@ struct Builder {
         int8_t* prefs[] = {&n.attacking, &n.directness, &n.free_role, &n.man_marking, &n.offside_trap, &n.pressing};
         for (int b = 0; b < 6; ++b) *prefs[b] = static_cast<int8_t>(1 + (c + 7 * b) % 20);
       }
+    // ability=reputation on the people line: a played club's squad is as strong as its name.
+    // Each player's drawn ability (40..180) is halved into a band of 70 that rises with his
+    // club's standing among the played clubs; no draws, so the rest of the world stays.
+    if (get(recipe.people, "ability") == "reputation" && active_squad > 0) {
+      auto played = [&](int32_t c) {
+        const CLUB& club = clubs[static_cast<std::size_t>(c)];
+        return get_int(recipe.nations[static_cast<std::size_t>(club.nation)], "active", 0) != 0 ||
+               division_of_club[static_cast<std::size_t>(c)];
+      };
+      int lo = INT32_MAX, hi = INT32_MIN;
+      for (int32_t c = 0; c < club_count; ++c)
+        if (played(c)) lo = std::min<int>(lo, clubs[static_cast<std::size_t>(c)].reputation),
+                       hi = std::max<int>(hi, clubs[static_cast<std::size_t>(c)].reputation);
+      for (int32_t c = 0; c < club_count && hi > lo; ++c) {
+        if (!played(c)) continue;
+        const CLUB& club = clubs[static_cast<std::size_t>(c)];
+        const int lift = 70 * (club.reputation - lo) / (hi - lo);
+        for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+          const int32_t s = club.squad[k];
+          if (s < 0 || staff[static_cast<std::size_t>(s)].player_data < 0) continue;
+          PLAYER& p = players[static_cast<std::size_t>(staff[static_cast<std::size_t>(s)].player_data)];
+          const int headroom = p.potential_ability - p.current_ability;
+          p.current_ability = static_cast<int16_t>(40 + (p.current_ability - 40) / 2 + lift);
+          p.potential_ability = static_cast<int16_t>(p.current_ability + headroom);
+        }
+      }
+    }
 
     // The draws the officials once took from the main generator, kept so that the rest of
     // each world stays as it was.

@@ -74,8 +74,8 @@ TEST_F(IrishCups, TheChallengeCupDrawsFiveOfEachProvinceAndTakesTheDivisions) {
   EXPECT_EQ(+cup->rounds[1].first_entrant, 20);
   EXPECT_EQ(+cup->rounds[0].replays_allowed, 1);
   EXPECT_EQ(+cup->rounds[0].second_match_rules, 3);
-  EXPECT_EQ(cup->rounds[5].venue_kind, 4);
-  EXPECT_EQ(cup->rounds[0].winner_prize, -1);  // a share of the pot
+  EXPECT_EQ(+cup->rounds[5].venue_kind, 4);
+  EXPECT_EQ(+cup->rounds[0].winner_prize, -1);  // a share of the pot
   EXPECT_EQ(cup->prize_pot, 100000);
   EXPECT_EQ(+cup->ruling_body, 16);
 }
@@ -221,8 +221,20 @@ TEST_F(IrishCups, TheNorthernIrishCupSeedsTwelveLowerClubsAtHome) {
   for (int r = 0; r < 3; ++r) EXPECT_EQ(cup->rounds[r].draw_flags & CUP_DRAW_HIGHER_SEED_AT_HOME, CUP_DRAW_HIGHER_SEED_AT_HOME);
   EXPECT_EQ(cup->rounds[3].draw_flags & CUP_DRAW_HIGHER_SEED_AT_HOME, 0);
   EXPECT_EQ(+cup->rounds[3].moves[0].weekday, ENG_FRI);
-  EXPECT_EQ(cup->rounds[3].moves[1].venue_kind, 128);
+  EXPECT_EQ(+cup->rounds[3].moves[1].venue_kind, 128);
   EXPECT_EQ(+cup->rounds[3].moves[2].weekday, -1);
+  // Drawn, a lower-division club (seed 2) is at home against a league club (seed 1).
+  ASSERT_EQ(cup->draw_round(0), 1);
+  int lower_at_home = 0;
+  for (int t = 0; t < cup->rounds[0].tie_count; ++t) {
+    const CUP_TIE& tie = cup->tie_table[0][t];
+    const int home = tie_team(tie, true), away = tie_team(tie, false);
+    ASSERT_GE(home, 0);
+    ASSERT_GE(away, 0);
+    EXPECT_GE(+cup->cup_teams[home].seed, +cup->cup_teams[away].seed) << t;
+    lower_at_home += cup->cup_teams[home].seed == 2 && cup->cup_teams[away].seed == 1;
+  }
+  EXPECT_GT(lower_at_home, 0);
   // A lower pool below twelve leaves places empty: reported, the cup not run.
   thin(NORTHERN_IRELAND_LOWER_DIVISION);
   thin(NORTHERN_IRELAND_LOWER_DIVISION);
@@ -246,8 +258,8 @@ TEST_F(IrishCups, TheNorthernIrishCupsPayTheirFixedPrizes) {
                         {gold, 4, 4000, 2500}, {league, 0, 0, 0}, {league, 1, 0, 400}, {league, 4, 4000, 2500}};
   for (const Case& c : cases) {
     ASSERT_TRUE(c.cup->rounds) << c.round;
-    EXPECT_EQ(c.cup->rounds[c.round].winner_prize, c.winner) << c.round;
-    EXPECT_EQ(c.cup->rounds[c.round].loser_prize, c.loser) << c.round;
+    EXPECT_EQ(+c.cup->rounds[c.round].winner_prize, c.winner) << c.round;
+    EXPECT_EQ(+c.cup->rounds[c.round].loser_prize, c.loser) << c.round;
   }
   EXPECT_EQ(cup->prize_pot, 0);
   // The league cup's preliminary round takes eight of the first division's ten.

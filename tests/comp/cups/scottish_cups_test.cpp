@@ -92,6 +92,7 @@ TEST_F(ScottishCups, TheLeagueCupsRoundsFollowTheClubsInEurope) {
   // Only this one came down: the world's own last season may have relegated others.
   for (int32_t club : firsts) db_clubs[club].previous_division = SCOTTISH_FIRST_DIVISION;
   const int32_t relegated = firsts.front();
+  for (int32_t club : firsts) db_clubs[club].previous_division = SCOTTISH_FIRST_DIVISION;  // the only one come down
   db_clubs[relegated].previous_division = SCOTTISH_PREMIER_DIVISION;
   SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
   ASSERT_TRUE(cup->choose_entrants());

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "comp/comp_stats.h"
 #include "comp/cup_stage.h"
 #include "comp/cups/wel_cup.h"
 #include "comp/cups/wel_lge_cup.h"
@@ -103,7 +104,7 @@ TEST_F(WelshComps, TheLeagueCupsGroupsTakeOneClubOfEachBand) {
     std::set<int> bands;
     for (int i = 0; i < 3; ++i) {
       bands.insert(band(g->rows[i].club));
-      all.insert(g->rows[i].club);
+      all.insert(+g->rows[i].club);
     }
     EXPECT_EQ(bands, (std::set<int>{0, 1, 2}));
   }
@@ -124,15 +125,15 @@ TEST_F(WelshComps, TheBestRunnersUpGoThroughByTheirGroupGamesAndTheSemiFinalsHav
       l->rows[i].overall.played = 4;
       l->rows[i].overall.points = static_cast<int16_t>(i == 0 ? 12 : i == 1 ? (g == 2 ? 7 : g == 4 ? 6 : 3) : 0);
     }
-    winners.push_back(l->rows[0].club);
-    if (g == 2) seven.push_back(l->rows[1].club);
-    if (g == 4) six.push_back(l->rows[1].club);
+    winners.push_back(+l->rows[0].club);
+    if (g == 2) seven.push_back(+l->rows[1].club);
+    if (g == 4) six.push_back(+l->rows[1].club);
   }
   std::vector<CLUB*> through = cup->knockout_clubs();
   ASSERT_EQ(through.size(), 8u);
-  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(through[i]->id, winners[i]);
-  EXPECT_EQ(through[6]->id, seven[0]) << "7 points before 6";
-  EXPECT_EQ(through[7]->id, six[0]);
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(+through[i]->id, winners[i]);
+  EXPECT_EQ(+through[6]->id, seven[0]) << "7 points before 6";
+  EXPECT_EQ(+through[7]->id, six[0]);
   BoxRecorder boxes;
   cup->advance_stage();
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
@@ -153,7 +154,7 @@ TEST_F(WelshComps, ThePremierCupTakesTheFixedFourTheCupWinnerAndTheLeaguesBest) 
   auto check = [&](const WEL_PRM_CUP& cup, const std::set<int32_t>& rest) {
     ASSERT_EQ(cup.entrant_list.size(), 12u);
     std::set<int32_t> first_four, others;
-    for (std::size_t i = 0; i < 12; ++i) (i < 3 ? first_four : others).insert(cup.entrant_list[i]->id);
+    for (std::size_t i = 0; i < 12; ++i) (i < 3 ? first_four : others).insert(+cup.entrant_list[i]->id);
     for (int32_t c : first_four) EXPECT_TRUE(fixed.count(c)) << c;
     std::set<int32_t> expected = rest;
     for (int32_t c : fixed)
@@ -184,6 +185,38 @@ TEST_F(WelshComps, ThePremierCupTakesTheFixedFourTheCupWinnerAndTheLeaguesBest) 
   ASSERT_TRUE(cup->choose_entrants());
   std::set<CLUB*> distinct(cup->entrant_list.begin(), cup->entrant_list.end());
   EXPECT_EQ(distinct.size(), 12u);
+}
+
+TEST_F(WelshComps, GroupPlacesMapToTheCupsOutcomesAndTheStartingPositionsFollowTheKnockOut) {
+  WEL_LGE_CUP* league_cup = make<WEL_LGE_CUP>(WELSH_LEAGUE_CUP);
+  WEL_PRM_CUP* premier_cup = make<WEL_PRM_CUP>(WELSH_PREMIER_CUP);
+  ASSERT_TRUE(league_cup->complete && premier_cup->complete);
+  const CLUB* club = club_at(league_cup->rows[0].club);
+  struct Case {
+    WEL_GROUP_CUP* cup;
+    int stage;
+    uint8_t in[3], out[3];
+  };
+  const Case cases[] = {
+      {league_cup, -1, {1, 2, 1}, {1, 1, 5}},    {league_cup, 2, {3, 3, 3}, {9, 9, 13}},
+      {league_cup, 5, {3, 3, 3}, {3, 3, 3}},     {premier_cup, -1, {3, 2, 3}, {1, 1, 9}},
+      {premier_cup, 0, {4, 4, 4}, {9, 9, 13}},   {premier_cup, 1, {1, 1, 2}, {1, 1, 5}},
+  };
+  for (const Case& c : cases) {
+    c.cup->set_team_outcome(club, c.stage, c.in[0], c.in[1], c.in[2]);
+    const COMP_STATS_TEAM* entry = c.cup->stats->find_team(club);
+    ASSERT_NE(entry, nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(+entry->outcome[i], +c.out[i]) << c.cup->rules.source << " " << c.stage << " " << i;
+  }
+  // By reputation: 1, 2, 3, 3, then 5 four times, then the groups' blocks (9 and 15).
+  std::vector<int32_t> clubs = clubs_of(WELSH_PREMIER_DIVISION);
+  std::stable_sort(clubs.begin(), clubs.end(),
+                   [](int32_t a, int32_t b) { return db_clubs[a].reputation > db_clubs[b].reputation; });
+  ASSERT_TRUE(league_cup->choose_entrants());
+  league_cup->rank_teams();
+  const int positions[18] = {1, 2, 3, 3, 5, 5, 5, 5, 9, 9, 9, 9, 9, 9, 15, 15, 15, 15};
+  for (std::size_t i = 0; i < clubs.size(); ++i)
+    EXPECT_EQ(+league_cup->stats->find_team(club_at(clubs[i]))->position, positions[i]) << i;
 }
 
 TEST_F(WelshComps, GroupCupsShortOfClubsAreReportedAndNotRun) {

@@ -13,6 +13,7 @@
 #include "comp/comp_file.h"
 #include "comp/comp_stats.h"
 #include "comp/cup_stage.h"
+#include "comp/fixture.h"
 #include "comp/irish_shared.h"
 #include "comp/leagues/ire_first.h"
 #include "comp/leagues/ire_prm.h"
@@ -185,8 +186,8 @@ TEST_F(IrishLeagues, ThePlayOffDecidesWhoMovesBothWays) {
     first->advance_stage();
     auto* stage = dynamic_cast<CUP_STAGE*>(first->get_stage(0));
     ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(+stage->cup_teams[0].club, lower->id);
-    EXPECT_EQ(+stage->cup_teams[1].club, upper->id);
+    EXPECT_EQ(+stage->cup_teams[0].club, +lower->id);
+    EXPECT_EQ(+stage->cup_teams[1].club, +upper->id);
     EXPECT_EQ(+stage->rounds[0].round_code, 160);
     EXPECT_EQ(+stage->rounds[0].legs, 2);
     EXPECT_EQ(+stage->rounds[0].days_between, c.northern ? 7 : 2);

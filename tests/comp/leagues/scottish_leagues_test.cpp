@@ -13,6 +13,7 @@
 #include "comp/leagues/sco_second.h"
 #include "comp/leagues/sco_third.h"
 #include "support/boxes.h"
+#include "text/comp_text.h"
 #include "tests/comp/full_world_comps.h"
 
 namespace {
@@ -98,12 +99,14 @@ TEST_F(ScottishLeagues, ElevenPremierClubsFailTheConstructionWithOneReport) {
 
 TEST_F(ScottishLeagues, HolidayRoundsFollowTheReferenceRound) {
   make_divisions(2000);
-  // Premier: 16 December on a Saturday (2000) and on a Wednesday (1998).
+  // Premier: round 21 (16 December moved to the nearest Saturday) on each day d from 13 to 19.
   struct Case {
     int16_t year;
     int first_day, first_slot, second_day, second_slot;
   };
-  for (const Case& c : {Case{2000, 23, AFT, 26, AFT}, Case{1998, 22, EVE, 26, AFT}}) {
+  for (const Case& c : {Case{2003, 20, AFT, 26, EVE}, Case{2002, 21, AFT, 26, EVE}, Case{2001, 22, AFT, 26, EVE},
+                        Case{2000, 23, AFT, 26, AFT}, Case{2005, 20, EVE, 26, AFT}, Case{2004, 21, EVE, 26, AFT},
+                        Case{1998, 22, EVE, 26, AFT}}) {
     prm->year = c.year;
     const auto table = prm->get_calendar(-1);
     ASSERT_TRUE(table);
@@ -112,8 +115,10 @@ TEST_F(ScottishLeagues, HolidayRoundsFollowTheReferenceRound) {
     EXPECT_EQ(day_of(*table, 22, c.year), c.second_day) << c.year;
     EXPECT_EQ(+table->league_rounds[22].time_slot, c.second_slot) << c.year;
   }
-  // Lower divisions: 18 December on a Saturday (1999) and on a Tuesday (2001).
-  for (const Case& c : {Case{1999, 26, AFT, 0, 0}, Case{2001, 26, EVE, 0, 0}}) {
+  // Lower divisions: the round of 18 December on each day d from 15 to 21.
+  for (const Case& c : {Case{2001, 26, EVE, 0, 0}, Case{2000, 26, EVE, 0, 0}, Case{2005, 26, EVE, 0, 0},
+                        Case{1999, 26, AFT, 0, 0}, Case{1998, 26, AFT, 0, 0}, Case{2003, 27, AFT, 0, 0},
+                        Case{2002, 28, EVE, 0, 0}}) {
     second->year = c.year;
     const auto table = second->get_calendar(-1);
     ASSERT_TRUE(table);
@@ -158,6 +163,17 @@ TEST_F(ScottishLeagues, ThePremierSplitsAfter33GamesAndTheSixthStaysAboveTheSeve
   loaded.sort_table();
   EXPECT_EQ(at(&loaded, 6), sixth);
   EXPECT_EQ(at(&loaded, 7), seventh);
+}
+
+TEST_F(ScottishLeagues, TheChampionshipGroupsHeadlineNamesTheClub) {
+  make_divisions(2000);
+  const int32_t club = at(prm, 1);
+  COMP_TEXT text;
+  ASSERT_EQ(prm->club_fate_text(club, FATE_PLAYOFF_PLACE, 0, 0, nullptr, 0, 0, 0, 0, &text), 1);
+  EXPECT_EQ(std::string(text.get_text()), std::string(db_clubs[club].short_name) + " qualify for championship group");
+  ASSERT_EQ(prm->club_fate_text(club, FATE_PLAYOFF_PLACE, 0, 0, nullptr, 0, 0, 0, 1, &text), 1);
+  EXPECT_NE(std::string(text.get_text()).find("championship group stage of the Premier Division."), std::string::npos)
+      << text.get_text();
 }
 
 TEST_F(ScottishLeagues, The1999TransitionPlaysItsGroupAndEndsWithTheSizesOf2000) {

@@ -54,6 +54,30 @@ TEST_F(Challenges, AKeeperHoldingTheBallIsNeverChallenged) {
   }
 }
 
+// A defender goes in hardest against the man who upset him: his challenge reach is taken
+// against that attacker, and a reach that large always gives the reckless kind.
+TEST_F(Challenges, ADefenderGoesInRecklesslyOnTheManWhoUpsetHim) {
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_PLAYER *home = nullptr, *away = nullptr;
+  meet_in_midfield(home, away);
+  ASSERT_TRUE(home && away);
+  home->place_in_cell(4, 10);
+  away->place_in_cell(4, 10);
+  e.ball_x = 4;
+  e.ball_y = 10;
+  home->take_ball();
+  away->retaliation_target = home;
+  scripted_players().challenge = 1000;
+  for (int run = 0; run < 10; ++run) {
+    even_contestant(*away);
+    int8_t v1 = 0, v2 = 0;
+    int16_t score = 0, kind = 0;
+    uint8_t last_ditch = 0;
+    ASSERT_EQ(e.get_opposition_challenge(home, 0, 16, v1, v2, score, kind, last_ditch, false), away) << run;
+    EXPECT_TRUE(kind == 42 || kind == 43 || kind == 45 || kind == 46) << run << " kind " << kind;
+  }
+}
+
 TEST_F(Challenges, ALooseBallTieGoesToTheAwaySide) {
   KV3_MATCH_ENGINE& e = start();
   MATCH_PLAYER *home = nullptr, *away = nullptr;

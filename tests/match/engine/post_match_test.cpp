@@ -5,6 +5,7 @@
 #include "database/player.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
+#include "platform/llist.h"
 #include "match/engine/engine_world.h"
 
 namespace {
@@ -117,6 +118,78 @@ TEST_F(PostMatch, TheNewReputationsReachThePlayersManagersAndClubsThroughTheReco
     EXPECT_EQ(+np->home_reputation, manager.np_value_b);
     EXPECT_EQ(+np->world_reputation, manager.np_value_c);
   }
+}
+
+// The kick-off incidents the match bears out go on to the match day's list: a code 6 only
+// after two bookings, the others only after a poor match of a player still on; an away
+// side's confrontation after its win is dropped. A player's grudge may add a code 11.
+TEST_F(PostMatch, TheMatchConfirmsOrDropsItsKickOffIncidentsForTheDaysList) {
+  fixture.home_first_team = 1;
+  KV3_MATCH_ENGINE& e = start(true);
+  e.incidents->free_nodes();
+  e.incidents->init();
+  LLIST day;
+  day.init();
+  e.day_incidents = &day;
+  e.side_stats[0].goals = 0;
+  e.side_stats[1].goals = 2;
+  struct Row {
+    int side, slot;
+    uint8_t code;
+    bool kept;
+  };
+  const Row rows[] = {{0, 3, 6, true}, {0, 4, 4, false}, {1, 5, 4, true}, {1, 6, 30, false}, {0, 15, 5, false}};
+  e.players[0][3].bookings = 2;
+  e.players[0][4].rating_mark = 7;
+  e.players[1][5].rating_mark = 5;
+  e.players[1][5].player_data->morale = 1;  // his draw of 1 is always 0
+  for (const Row& r : rows) {
+    const MATCH_PLAYER& p = e.players[r.side][r.slot];
+    ASSERT_NE(p.person, nullptr);
+    MATCH_INCIDENT incident{};
+    incident.person = p.person->id;
+    incident.club = e.match_managers[r.side].club->id;
+    incident.side = uint8_t(r.side);
+    incident.resolved = 1;
+    incident.target = 5;
+    incident.code = r.code;
+    e.incidents->append(&incident, sizeof incident);
+  }
+  e.confirm_incidents();
+  std::vector<int32_t> kept;
+  day.rewind();
+  while (const auto* incident = static_cast<const MATCH_INCIDENT*>(day.next())) {
+    const int32_t person = incident->person;
+    kept.push_back(person);
+    EXPECT_EQ(+incident->resolved, 0);
+    EXPECT_EQ(+incident->target, -1);
+  }
+  std::vector<int32_t> expected;
+  for (const Row& r : rows)
+    if (r.kept) {
+      const int32_t id = e.players[r.side][r.slot].person->id;
+      expected.push_back(id);
+    }
+  EXPECT_EQ(kept, expected);
+
+  day.free_nodes();
+  day.init();
+  MATCH_PLAYER& hothead = e.players[0][7];
+  hothead.person->professionalism = 1;
+  hothead.person->temperament = 1;
+  hothead.person->pressure = 1;
+  RANDOM_SCRIPT script;
+  script.answers = {0, 5};
+  set_random_script(&script);
+  e.queue_player_incidents(hothead, 0);
+  set_random_script(nullptr);
+  ASSERT_EQ(day.count, 1);
+  day.rewind();
+  const auto* incident = static_cast<const MATCH_INCIDENT*>(day.next());
+  EXPECT_EQ(+incident->code, 11);
+  EXPECT_EQ(+incident->person, +hothead.person->id);
+  day.free_nodes();
+  e.day_incidents = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The quick result between the match world's sides: every result field the rules ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "database/attributes.h"
+#include "database/player.h"
 #include "match/engine/engine_world.h"
 
 namespace {
@@ -76,6 +80,67 @@ TEST_F(QuickResult, AGoldenGoalPlaysToTheFirstGoalOrMinute120) {
   }
 }
 
+// The strength bands read an attribute on its 1..20 scale, not the byte stored relative to
+// the ability: at ability 180 a stored 0 reads 18 (x 1.15 on build-up) and -48 reads 11.
+TEST_F(QuickResult, StrengthBandsReadAttributesOnTheirScale) {
+  KV3_MATCH_ENGINE& e = start(true);
+  MATCH_PLAYER* mid = nullptr;
+  for (MATCH_PLAYER& p : e.players[0])
+    if (p.on_pitch() && p.player_data && !e.is_goalkeeper(&p)) mid = &p;
+  ASSERT_NE(mid, nullptr);
+  PLAYER& d = *mid->player_data;
+  d.current_ability = 180;
+  const int cls = 4;  // a midfielder's weights; the band is the same for every class
+  double plain[7], high[7];
+  d.passing = -48;
+  ASSERT_EQ(player_attribute_value(mid->person, player_attr::PASSING), 11);
+  e.player_components(*mid, cls, plain);
+  d.passing = 0;
+  ASSERT_EQ(player_attribute_value(mid->person, player_attr::PASSING), 18);
+  e.player_components(*mid, cls, high);
+  EXPECT_NEAR(high[1] / plain[1], 1.15, 1e-9);
+}
+
+TEST(QuickDefenceFactor, ByScoreAggregateAndMinute) {
+  struct Case {
+    int match_lead, aggregate_lead;
+    bool no_goals;
+    int minutes;
+    double factor;
+  } cases[] = {
+      {0, 0, true, 59, 0.75},  {0, 0, true, 60, 0.65},  // after the 60th minute
+      {0, 5, true, 10, 0.75},  {1, 1, false, 70, 1.0},
+      {4, 4, false, 70, 4.0},  {3, 5, false, 70, 3.0},   // ahead by more than 3: the lead here
+      {-1, 4, false, 70, 1.0}, {1, 4, false, 70, 1.0},   // never a nil or negative defence
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KV3_MATCH_ENGINE::quick_defence_factor(c.match_lead, c.aggregate_lead, c.no_goals, c.minutes), c.factor)
+        << c.match_lead << " " << c.aggregate_lead << " " << c.minutes;
+}
+
+// A goalkeeper sent off is replaced from the bench; the newcomer counts in the strengths
+// as if nothing had been prepared in advance.
+TEST_F(QuickResult, AKeeperBroughtOnAfterASendingOffCountsInTheStrengths) {
+  KV3_MATCH_ENGINE& e = start(true);
+  for (int s = 0; s < SIDES; ++s) e.prepare_quick_side(uint8_t(s));
+  e.quick_components_ready = 1;
+  MATCH_PLAYER* keeper = e.get_goalkeeper(0);
+  ASSERT_NE(keeper, nullptr);
+  e.quick_send_off(0, *keeper);
+  MATCH_PLAYER* newcomer = e.get_goalkeeper(0);
+  ASSERT_NE(newcomer, nullptr);
+  ASSERT_NE(newcomer, keeper);
+  int16_t prepared[7], fresh[7];
+  seed_random(11);
+  e.evaluate_side(0);
+  std::copy(e.side_strengths[0], e.side_strengths[0] + 7, prepared);
+  e.quick_components_ready = 0;
+  seed_random(11);
+  e.evaluate_side(0);
+  std::copy(e.side_strengths[0], e.side_strengths[0] + 7, fresh);
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(prepared[c], fresh[c]) << c;
+}
+
 TEST_F(QuickResult, FiveSentOffLosesNilThree) {
   KV3_MATCH_ENGINE& e = start(true);
   for (int i = 0, sent = 0; i < SQUAD_PLACES && sent < 4; ++i) {
@@ -86,10 +151,13 @@ TEST_F(QuickResult, FiveSentOffLosesNilThree) {
     }
   }
   e.side_stats[0].sent_off = 5;
-  // Every minute's foul sends one more off: the forfeit comes at the first foul.
+  // Every minute's foul sends one more off: the forfeit comes at the first foul. The other
+  // side keeps a lead of more than three goals scored before it.
+  seed_random(3);
   e.simulate_quick_result();
   EXPECT_EQ(+fixture.home_goals, 0);
-  EXPECT_EQ(+fixture.away_goals, 3);
+  EXPECT_GE(+fixture.away_goals, 3);
+  EXPECT_EQ(+fixture.away_goals, e.side_stats[1].goals);
 }
 
 TEST_F(QuickResult, NoPlayerFoundEndsAtTheScoreWithAHomeGoalWhenAWinnerIsNeeded) {

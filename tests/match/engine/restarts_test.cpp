@@ -119,6 +119,7 @@ TEST_F(Restarts, ACornerFromTheFlagOnItsOwnSideFacingTheGoalMouth) {
     EXPECT_EQ(e.ball_holder->grid_y, c.row);
     EXPECT_EQ(e.ball_holder->facing, c.facing);
     EXPECT_EQ(e.set_piece_count, 3);
+    EXPECT_EQ(e.set_piece_source, 3);
     EXPECT_EQ(e.side_stats[c.side].corners, corners + 1);
   }
 }

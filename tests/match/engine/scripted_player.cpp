@@ -206,7 +206,10 @@ int8_t MATCH_PLAYER::get_marking_draw() const {
 MATCH_PLAYER* MATCH_PLAYER::find_assigned_man() const {
   return g_script.assigned_man ? g_script.assigned_man(*this) : marking;
 }
-float MATCH_PLAYER::get_aggression(const MATCH_PLAYER*) const { return 0; }
+// Nothing, except against the man who upset him.
+float MATCH_PLAYER::get_aggression(const MATCH_PLAYER* opponent) const {
+  return opponent && opponent == retaliation_target ? 100000.0f : 0.0f;
+}
 bool MATCH_PLAYER::loses_temper(int, const MATCH_PLAYER*) { return false; }
 bool MATCH_PLAYER::confront_opponents(int) { return false; }
 void MATCH_PLAYER::scale_agitation(float factor) {

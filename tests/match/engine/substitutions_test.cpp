@@ -78,7 +78,7 @@ TEST_F(Substitutions, NobodyComesOnWhenTheSelectionKeepsEverybody) {
   m.make_substitutions(false);
   EXPECT_EQ(+m.subs_left, 3);
   EXPECT_TRUE(stored_events().empty());
-  EXPECT_EQ(m.team_sheet.captain, captain_before);
+  EXPECT_EQ(+m.team_sheet.captain, captain_before);
   EXPECT_EQ(+engine->side_stats[0].captain, +side_captain);
   EXPECT_EQ(on_pitch(), 11);
 }

@@ -34,3 +34,28 @@ TEST_F(MatchDigest, TheSameFixtureAndSeedFromTheSameWorldGiveTheSameDigest) {
     EXPECT_NE(first.h, other.h) << quick;
   }
 }
+
+// The report's graded pairs mean something only when a club's reputation tells how able
+// its squad is: the best-known club's squad is the abler on average.
+TEST_F(MatchDigest, TheBestKnownClubHasTheAblerSquad) {
+  ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/match"), 1) << database_load_error();
+  int32_t weakest = -1, strongest = -1;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    if (db_clubs[c].division < 0 || db_clubs[c].squad[0] < 0) continue;
+    if (weakest < 0 || db_clubs[c].reputation < db_clubs[weakest].reputation) weakest = c;
+    if (strongest < 0 || db_clubs[c].reputation > db_clubs[strongest].reputation) strongest = c;
+  }
+  ASSERT_GE(weakest, 0);
+  auto mean_ability = [](int32_t club) {
+    double sum = 0;
+    int n = 0;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+      const int32_t s = db_clubs[club].squad[k];
+      if (s < 0 || db_staff[s].player_data < 0) continue;
+      sum += db_players[db_staff[s].player_data].current_ability;
+      ++n;
+    }
+    return n ? sum / n : 0.0;
+  };
+  EXPECT_GT(mean_ability(strongest), mean_ability(weakest) + 40.0);
+}

@@ -173,6 +173,23 @@ TEST_F(MatchPlayerServices, TakingTheBallSwitchesPossession) {
   EXPECT_EQ(engine->possession_side, -1);
 }
 
+// A corner's attack lasts while its side keeps the ball: won back by the other side, the
+// players leave their set-piece places and a later goal is no corner goal.
+TEST_F(MatchPlayerServices, WinningTheBallEndsTheOtherSidesSetPiece) {
+  MATCH_PLAYER& a = put(0, 1, 1, 8, 11);
+  MATCH_PLAYER& b = put(0, 2, 2, 4, 10);
+  MATCH_PLAYER& c = put(1, 1, 1, 4, 10);
+  engine->possession_side = -1;   // as a corner leaves it
+  engine->start_set_piece(0, 3, 3);
+  a.take_ball();
+  b.take_ball();
+  EXPECT_EQ(+engine->set_piece_count, 3);
+  EXPECT_EQ(+engine->set_piece_source, 3);
+  c.take_ball();
+  EXPECT_LE(+engine->set_piece_count, 0);
+  EXPECT_EQ(+engine->set_piece_source, -1);
+}
+
 TEST_F(MatchPlayerServices, CellListsMoveTheLastEntryIntoTheGap) {
   MATCH_PLAYER& a = put(0, 0, 0, 2, 2);
   MATCH_PLAYER& b = put(0, 1, 1, 2, 2);

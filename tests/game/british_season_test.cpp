@@ -1,0 +1,69 @@
+// The season driver on the full world with Scotland and Wales in use: the 2000/01 season
+// is played out (every league and cup has a winner), the 2001 tables have their sizes, and
+// two runs reloaded from one save day end alike.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "database/index_globals.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string run_season(const TempDir& dir, const std::string& args, int* code) {
+  const std::string command = std::string("cd '") + KV_DATA_BUILD + "' && KV_HEADLESS=1 LC_ALL=C KV3_PREFS='" +
+                              dir.path() + "' KV3_TEMP='" + dir.path() + "' '" + KV_SEASON_PROGRAM + "' " + args +
+                              " 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pclose(pipe);
+  *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return output;
+}
+
+TEST(BritishSeason, ScotlandAndWalesPlayTheirSeasonOutAndStartTheNext) {
+  ASSERT_EQ(load_world_database((std::string(KV_BUILT_WORLDS) + "/full").c_str()), 1);
+  TempDir dir;
+  int code = -1;
+  const std::string output =
+      run_season(dir, "--world worlds/full --nations SCO,WAL --seed 7 --days 420 --tables --winners", &code);
+  ASSERT_EQ(code, 0) << output;  // an error box would end the run
+  std::map<int, int> clubs;
+  std::set<int> won;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    int record = 0, a = 0, b = 0;
+    if (std::sscanf(line.c_str(), "table %d %d %d", &record, &a, &b) == 3) clubs[record] = a;
+    if (std::sscanf(line.c_str(), "winner %d %d %d", &record, &a, &b) == 3 && b >= 0) won.insert(record);
+  }
+  // The league cup waits for the European seeding's season year, which the game flow does
+  // not move yet; every other competition has finished its first edition.
+  for (int32_t comp : {SCOTTISH_PREMIER_DIVISION, SCOTTISH_FIRST_DIVISION, SCOTTISH_SECOND_DIVISION,
+                       SCOTTISH_THIRD_DIVISION, SCOTTISH_CUP, SCOTTISH_LEAGUE_CHALLENGE_CUP, WELSH_PREMIER_DIVISION,
+                       WELSH_CUP, WELSH_LEAGUE_CUP, WELSH_PREMIER_CUP})
+    EXPECT_TRUE(won.count(comp)) << comp;
+  const std::map<int32_t, int> sizes{{SCOTTISH_PREMIER_DIVISION, 12}, {SCOTTISH_FIRST_DIVISION, 10},
+                                     {SCOTTISH_SECOND_DIVISION, 10},  {SCOTTISH_THIRD_DIVISION, 10},
+                                     {WELSH_PREMIER_DIVISION, 18}};
+  for (const auto& [comp, size] : sizes) EXPECT_EQ(clubs[comp], size) << comp;
+  free_world_database();
+  reset_index_globals();
+  // Two runs reloaded from one save play on alike.
+  const std::string args = "--world worlds/full --nations SCO,WAL --seed 7 --days 330 --save-at 250 --tables";
+  int first_code = -1, second_code = -1;
+  const std::string first = run_season(dir, args, &first_code);
+  const std::string second = run_season(dir, args, &second_code);
+  ASSERT_EQ(first_code, 0) << first;
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
