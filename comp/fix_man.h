@@ -135,6 +135,8 @@ class FIXTURE_MANAGER {
   void check_day(const FIXTURE* fixture, int offset, const uint8_t* groups, int group_count, LLIST* clashes,
                  int* priority);
   const char* build_file_name();
+  // With the chain flag on a main store: the chained year, the club dates and the leg checks.
+  bool save_chain(int chain);
 
   LLIST* lists_ = nullptr;  // 366 days x 3 slots x the active group count
   int groups_ = 0;

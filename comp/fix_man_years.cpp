@@ -156,6 +156,11 @@ const char* FIXTURE_MANAGER::build_file_name() {
 
 bool FIXTURE_MANAGER::save_year(int chain) {
   build_file_name();
+  // A year that is never read back gets no file: a save would only carry it as a stray.
+  if (year_ < FIXTURE_FIRST_YEAR) {
+    delete_temp_file(file_name_);
+    return save_chain(chain);
+  }
   std::FILE* f = tracked_fopen(make_path("KV3_TEMP", file_name_), "wb");
   if (!f) {
     report_failure(kSource, __LINE__, nullptr, FailureKind::disk_io);
@@ -181,11 +186,14 @@ bool FIXTURE_MANAGER::save_year(int chain) {
     return false;
   }
   if (count == 0) delete_temp_file(file_name_);
-  if (chain && is_main_) {
-    if (other_store_) ok = other_store_->save_year(chain) && ok;
-    save_club_dates();
-    save_leg_checks();
-  }
+  return save_chain(chain) && ok;
+}
+
+bool FIXTURE_MANAGER::save_chain(int chain) {
+  if (!chain || !is_main_) return true;
+  const bool ok = !other_store_ || other_store_->save_year(chain);
+  save_club_dates();
+  save_leg_checks();
   return ok;
 }
 

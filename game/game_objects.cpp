@@ -354,14 +354,20 @@ RowTable default_game_object_rows() {
     set(GameObject::MATCH_STATS_STORE, row);
   }
   // The main store makes itself the global one; value is the year.
-  set(GameObject::FIXTURE_MANAGER,
-      owned_row<FIXTURE_MANAGER, &fixture_manager>("FIXTURE_MANAGER", [](const GAME_ARGS& args) {
-        if (!fixture_manager) {
-          auto* store = new FIXTURE_MANAGER(args.value, nullptr, 1);
-          if (fixture_manager != store) delete store;
-        }
-        return fixture_manager != nullptr;
-      }));
+  {
+    GAME_OBJECT_ROW row =
+        owned_row<FIXTURE_MANAGER, &fixture_manager>("FIXTURE_MANAGER", [](const GAME_ARGS& args) {
+          if (!fixture_manager) {
+            auto* store = new FIXTURE_MANAGER(args.value, nullptr, 1);
+            if (fixture_manager != store) delete store;
+          }
+          return fixture_manager != nullptr;
+        });
+    // The store's years live in memory; the save packs the temporary folder, so they are
+    // written there first.
+    row.save = [](const char*) { return fixture_manager && fixture_manager->save_year(1) ? 1 : 0; };
+    set(GameObject::FIXTURE_MANAGER, row);
+  }
   set(GameObject::MATCH_DAY, owned_row<MATCH_DAY, &match_day>("MATCH_DAY", [](const GAME_ARGS& args) {
         delete match_day;
         if (!match_day_engine.start) match_day_engine = engine_match_day_calls();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comp/fix_man.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
@@ -385,17 +386,21 @@ class SaveLoadTest : public ::testing::Test {
     reset_game_registry();
     set_resource_probes({});
   }
+  void new_game() {
+    const std::string world = built_world(dir, "world", "keys.txt");
+    ASSERT_TRUE(load_world_database(world.c_str()));
+    ASSERT_TRUE(create_key_nation_table());
+    seed_random(7);
+    ASSERT_EQ(create_new_game(), 1);
+  }
   TempDir dir;
 };
 
 }  // namespace
 
 TEST_F(SaveLoadTest, SaveLoadAndSaveAgainGiveTheSameMembers) {
-  const std::string world = built_world(dir, "world", "keys.txt");
-  ASSERT_TRUE(load_world_database(world.c_str()));
-  ASSERT_TRUE(create_key_nation_table());
-  seed_random(7);
-  ASSERT_EQ(create_new_game(), 1);
+  new_game();
+  if (HasFatalFailure()) return;
   // The objects of this build keep no temporary file; the game's own would be here.
   std::ofstream(std::string(temp_folder()) + "/kept.tmp") << "kept";
   // The world's repairs of loaded people change a fresh world's records once, on its
@@ -424,4 +429,37 @@ TEST_F(SaveLoadTest, SaveLoadAndSaveAgainGiveTheSameMembers) {
       EXPECT_TRUE(before[i].second == a[i].second);
     }
   }
+}
+
+// The store keeps its years in memory: a fixture filed or moved after the last write of its
+// year is in the save all the same, and only where it was moved to.
+TEST_F(SaveLoadTest, AFixtureAddedOrMovedBeforeASaveIsRestored) {
+  new_game();
+  if (HasFatalFailure()) return;
+  const FIXTURE* stored = nullptr;
+  const int year = fixture_manager->year();
+  for (int day = 0; !stored && day < FIXTURE_DAYS; ++day)
+    for (int slot = 0; !stored && slot < FIXTURE_SLOTS; ++slot)
+      for (int group = 0; !stored && group < active_group_count; ++group) {
+        const LLIST* list = fixture_manager->day_list(year, day, slot, group);
+        if (list && list->first) stored = static_cast<const FIXTURE*>(list->first->data);
+      }
+  ASSERT_NE(stored, nullptr);
+  // A year the chained store holds when the game is saved.
+  FIXTURE added = *stored;
+  added.year = 1985;
+  added.day = 100;
+  ASSERT_TRUE(fixture_manager->append_fixture(&added));
+  const std::string first = dir.file("first.sav"), second = dir.file("second.sav");
+  ASSERT_EQ(save_game_data(first.c_str(), 22), 1);
+  FIXTURE moved = added;
+  moved.day = 120;
+  ASSERT_TRUE(fixture_manager->remove_fixture(&added));
+  ASSERT_TRUE(fixture_manager->append_fixture(&moved));
+  ASSERT_EQ(save_game_data(second.c_str(), 22), 1);
+  destroy_game(0);
+  ASSERT_EQ(load_game_data(second.c_str()), 1);
+  ASSERT_NE(fixture_manager, nullptr);
+  EXPECT_NE(fixture_manager->find_fixture(&moved), nullptr);
+  EXPECT_EQ(fixture_manager->find_fixture(&added), nullptr);
 }

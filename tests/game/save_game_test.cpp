@@ -267,15 +267,16 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   const std::pair<const char*, int> steps[] = {
       {"HUMAN_MANAGER", 2},     {"FRIENDLY", 5},          {"UEFA_SEEDING", 6},     {"CONMEBOL_SEEDING", 7},
       {"MATCH_STATS_STORE", 9}, {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
-      {"INJURY_MANAGER", 19},   {"STADIUM_MANAGER", 21},  {"OFFICIALS_MANAGER", 30}, {"SIMULATED_STATS", 31},
-      {"TRAINING_MANAGER", 32}, {"SQUAD_MANAGER", 33}};
+      {"INJURY_MANAGER", 19},   {"STADIUM_MANAGER", 21},  {"FIXTURE_MANAGER", 22}, {"OFFICIALS_MANAGER", 30},
+      {"SIMULATED_STATS", 31},  {"TRAINING_MANAGER", 32}, {"SQUAD_MANAGER", 33}};
   for (const auto& [name, step] : steps)
     EXPECT_EQ(at(std::string("save ") + name), at("progress " + std::to_string(step)) + 1) << name;
   EXPECT_EQ(lines("save ").size(), std::size(steps));
   std::vector<ZMEMBER> members;
   ASSERT_TRUE(zlist_members(save.c_str(), members));
   EXPECT_EQ(zmember_size(members, "human_manager.dat"), 6);
-  EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 5);
+  // The fixture store writes its club dates over the stale file before the folder is packed.
+  EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 2 * db_club_count);
   for (const char* member : kObjectMembers) EXPECT_GT(zmember_size(members, member), 0) << member;
 }
 
@@ -392,7 +393,7 @@ TEST_F(SaveGameTest, AFreshGameWithAnEmptyTemporaryFolderSavesAndLoads) {
 // could not be loaded, so it fails and the old one stays.
 TEST_F(SaveGameTest, ATemporaryFolderWithoutTmpFilesFailsWithItsPackingLine) {
   for (GameObject object : {GameObject::FRIENDLY, GameObject::UEFA_SEEDING, GameObject::CONMEBOL_SEEDING,
-                            GameObject::HOST_COUNTRY, GameObject::STADIUM_MANAGER})
+                            GameObject::HOST_COUNTRY, GameObject::STADIUM_MANAGER, GameObject::FIXTURE_MANAGER})
     game_object_row(object).save = nullptr;
   for (const auto& e : std::filesystem::directory_iterator(temp_folder()))
     if (e.path().extension() == ".tmp") std::filesystem::remove(e.path());
