@@ -1352,7 +1352,9 @@ struct Builder {
         o.first_name = firsts.empty() ? NO_LINK : firsts[r.next() % firsts.size()];
         o.second_name = seconds.empty() ? NO_LINK : seconds[r.next() % seconds.size()];
         const bool ancient = r.range(0, 40) == 0;
-        o.birth_date = make_record_date(r.range(0, 364), ancient ? r.range(1880, 1909) : r.range(1948, 1972));
+        // Day first, then year: two draws in one call would leave their order to the compiler.
+        const int day = r.range(0, 364);
+        o.birth_date = make_record_date(day, ancient ? r.range(1880, 1909) : r.range(1948, 1972));
         o.ability = static_cast<int16_t>(r.range(1, 20));
         o.nation = r.range(0, 30) == 0 ? NO_LINK : n;
         o.city = city;

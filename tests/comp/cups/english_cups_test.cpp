@@ -310,7 +310,7 @@ TEST_F(EnglishCups, TheAutoTrophySplitsItsClubsIntoASouthernAndANorthernSection)
     EXPECT_LE(northmost_south, southmost_north);
     for (const std::vector<int32_t>* ids : {&north_ids, &south_ids})
       for (std::size_t i = 1; i < ids->size(); ++i)
-        EXPECT_LE(db_clubs[(*ids)[i - 1]].reputation, db_clubs[(*ids)[i]].reputation);
+        EXPECT_LE(+db_clubs[(*ids)[i - 1]].reputation, +db_clubs[(*ids)[i]].reputation);
     // Every Second and Third Division club plays, and non-league clubs take the rest.
     int league = 0, conference = 0;
     for (int32_t c : all) {

@@ -3,6 +3,8 @@
 // judgement of the match situation.
 #include <gtest/gtest.h>
 
+#include "support/nobody_hurt.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -18,7 +20,7 @@
 #include "database/index_globals.h"
 #include "database/world_fixture.h"
 #include "game/game_flow.h"
-#include "match/engine/match_engine.h"
+#include "match//engine/match_engine.h"
 #include "match/engine/scripted_player.h"
 #include "match/injury_manager.h"
 #include "match/match_man.h"
@@ -191,7 +193,8 @@ TEST_F(MatchManager, AReserveSideNeverFieldsTheFirstTeamsBest) {
 // A sheet whose slot 3 holds an injured player leaves squad place 3 empty; nobody moves up.
 TEST_F(MatchManager, TheHumanLineUpLeavesAnUnavailablePlayersPlaceEmpty) {
   create_tactics_manager();
-  create_injury_manager();
+  // Nobody hurt but the man this test injures: a fresh manager draws the world's injuries.
+  make_nobody_hurt();
   const CLUB* home = club_at(clubs[0]);
   std::vector<STAFF*> squad;
   for (int k = 0; k < CLUB_SQUAD_SIZE && squad.size() < 16; ++k)
