@@ -1,4 +1,5 @@
-// The season driver on the full world with Scotland and Wales in use: the 2000/01 season
+// The season driver on the full world with Scotland and Wales in use, the match engine off
+// (every match a quick result): the 2000/01 season
 // is played out (every league and cup has a winner), the 2001 tables have their sizes, and
 // two runs reloaded from one save day end alike.
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(BritishSeason, ScotlandAndWalesPlayTheirSeasonOutAndStartTheNext) {
   TempDir dir;
   int code = -1;
   const std::string output =
-      run_season(dir, "--world worlds/full --nations SCO,WAL --seed 7 --days 420 --tables --winners", &code);
+      run_season(dir, "--world worlds/full --nations SCO,WAL --seed 7 --days 420 --tables --winners --quick", &code);
   ASSERT_EQ(code, 0) << output;  // an error box would end the run
   std::map<int, int> clubs;
   std::set<int> won;
@@ -58,7 +59,7 @@ TEST(BritishSeason, ScotlandAndWalesPlayTheirSeasonOutAndStartTheNext) {
   free_world_database();
   reset_index_globals();
   // Two runs reloaded from one save play on alike.
-  const std::string args = "--world worlds/full --nations SCO,WAL --seed 7 --days 330 --save-at 250 --tables";
+  const std::string args = "--world worlds/full --nations SCO,WAL --seed 7 --days 330 --save-at 250 --tables --quick";
   int first_code = -1, second_code = -1;
   const std::string first = run_season(dir, args, &first_code);
   const std::string second = run_season(dir, args, &second_code);

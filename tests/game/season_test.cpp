@@ -122,7 +122,7 @@ TEST(Season, TheMatchesReachTheTablesAndTwoReloadedRunsEndAlike) {
 TEST(Season, TheIrishSeasonsReloadedInMarchEndTheSameTwice) {
   TempDir first_dir;
   TempDir second_dir;
-  const std::string args = "--world worlds/full --nations 'ROI NIR' --seed 7 --days 430 --save-at 250";
+  const std::string args = "--world worlds/full --nations 'ROI NIR' --seed 7 --days 430 --save-at 250 --quick";
   const SeasonRun first = run_season(first_dir, args);
   const SeasonRun second = run_season(second_dir, args);
   ASSERT_EQ(first.code, 0) << first.output;

@@ -6,7 +6,8 @@
 // the nations, options and switches come from an auto-setup file, read as the game reads
 // one (the world from --world, or else the game's data folder). With --tables the running
 // leagues' tables are listed before the digest line, and with --winners the winners the
-// game has recorded.
+// game has recorded. --quick turns the match-engine switch off, so every match is a quick
+// result.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +50,7 @@ struct Options {
   int32_t save_at = -1;  // the day to save, destroy, load and play on; -1 never
   bool tables = false;   // a line per running league: its record, clubs and matches in the table
   bool winners = false;  // a line per history entry of the game's seasons: record, season, winner
+  bool quick = false;    // the match-engine switch off: every match a quick result
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -58,7 +60,7 @@ struct Options {
 
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
-       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners]");
+       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners] [--quick]");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -75,6 +77,10 @@ Options parse(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--winners") {
       o.winners = true;
+      continue;
+    }
+    if (a == "--quick") {
+      o.quick = true;
       continue;
     }
     if (a == "--tables") {
@@ -257,6 +263,7 @@ int main(int argc, char** argv) {
   seed_random(options.seed);
   game_id = options.seed;
   human_turns = false;
+  if (options.quick) match_engine_enabled = 0;
   if (!create_new_game()) fail("the new game could not be created");
   DAY_LOOP_STATE state;
   day_loop_start(state);
