@@ -269,8 +269,10 @@ void update_club_season_values(LEAGUE* league) {
 }
 
 void start_new_seasons() {
-  // The simulated statistics are renewed once a day however many groups start.
-  static DATE last_renewal;
+  // The simulated statistics are renewed once however many groups start today. A flag of
+  // the call, not a remembered date: a date would outlive the game and skip the renewal
+  // when a reloaded game reaches the same day again.
+  bool renewed = false;
   const int today = current_date.get_day_of_year();
   const int tomorrow = current_date.add_days(1).get_day_of_year();
   SeasonProgress progress;
@@ -310,10 +312,10 @@ void start_new_seasons() {
         }
         comp->next_edition();
         op(GameOp::DISCIPLINE_season_start, comp->record_id);
-        if (!current_date.same_day_as(last_renewal)) {
+        if (!renewed) {
           destroy_game_object(GameObject::SIMULATED_STATS);
           construct_game_object(GameObject::SIMULATED_STATS);
-          last_renewal = current_date;
+          renewed = true;
         }
       }
       progress.advance();

@@ -388,6 +388,30 @@ TEST_F(SeasonsTest, AGroupWhoseSeasonStartsTomorrowOnlyArchivesAndStartsTheNextD
   k.comps = nullptr;
 }
 
+// The simulated statistics are renewed once for the groups starting on a day, and again
+// when a reloaded game reaches that day a second time in the same process.
+TEST_F(SeasonsTest, TheSimulatedStatisticsAreRenewedOnceADayEveryTimeTheDayIsPlayed) {
+  CountingComp first(-1), second(-1);
+  COMP* lists[2][1] = {{&first}, {&second}};
+  for (int g = 0; g < 2; ++g) {
+    KEY_NATION& k = key_nations[20 + g];
+    k.nation = -1;
+    k.new_season_day = 150;
+    k.year_step = 1;
+    k.comps = lists[g];
+    k.comp_count = 1;
+  }
+  for (int play = 0; play < 2; ++play) {
+    log.clear();
+    current_date = make_record_date(150, 2001);
+    start_new_seasons();
+    EXPECT_EQ(count("construct SIMULATED_STATS"), 1) << play;
+  }
+  EXPECT_EQ(first.editions, 2);
+  EXPECT_EQ(second.editions, 2);
+  key_nations[20].comps = key_nations[21].comps = nullptr;
+}
+
 TEST_F(SeasonsTest, AGroupWithoutAYearStepStillMovesOnAYear) {
   KEY_NATION& k = key_nations[20];
   k.nation = -1;
