@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "comp/comp_records.h"
+#include "comp/cup_file.h"
+#include "comp/comp_file.h"
 #include "comp/comp_stats.h"
 #include "comp/cup.h"
 #include "comp/cup_stage.h"
@@ -519,6 +521,32 @@ void ENG_CUP::construct() {
 
 void ENG_CUP::save_to_disk(int flag) {
   if (complete && rounds && cup_teams) CUP::save_to_disk(flag);
+}
+
+void ENG_CUP::start_awaited_edition() {
+  free_tie_table();
+  delete[] rounds;
+  rounds = nullptr;
+  detailed = 1;
+  complete = choose_entrants() && setup_edition() == 1 && map_fixture_tree() == 1;
+  if (complete)
+    rank_teams();
+  else
+    report_failure(source, __LINE__);
+}
+
+int ENG_CUP::load_european_entrants(std::FILE* f, uint8_t& out, uint8_t max) {
+  uint8_t value = 0;
+  if (!f || !read_fields(f, &value)) {
+    cup_load_failed(source, __LINE__, "short league cup field");
+    return 0;
+  }
+  if (value > max) {
+    cup_load_failed(source, __LINE__, "league cup field out of range");
+    return 0;
+  }
+  out = value;
+  return 1;
 }
 
 void ENG_CUP::next_edition() {

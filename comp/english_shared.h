@@ -2,6 +2,7 @@
 // division, the holiday rounds of the four league calendars and the conference's, the
 // lower divisions' calendar and promotion play-offs.
 #pragma once
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -180,6 +181,12 @@ class ENG_CUP : public CUP {
 
  protected:
   bool start_edition();
+  // The start of an edition that waited for its entrants (the league cups): the tie tree,
+  // the entrants and the set-up, reported when any fails.
+  void start_awaited_edition();
+  // The saved count of entrants from the European competitions, which sizes the first
+  // rounds: 0 (reported as a failed load) when short or above max.
+  int load_european_entrants(std::FILE* f, uint8_t& out, uint8_t max);
   // The class's last steps of an edition's start, once the tie tree and the statistics
   // exist; false (reported) leaves the edition unfinished.
   virtual bool finish_edition_setup() { return true; }

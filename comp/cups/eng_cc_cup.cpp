@@ -123,33 +123,13 @@ bool ENG_CC_CUP::seeding_settled() const {
 }
 
 bool ENG_CC_CUP::daily_update(const DATE& date, int flag) {
-  if (!detailed && seeding_settled() && world_has_entrants()) {
-    free_tie_table();
-    delete[] rounds;
-    rounds = nullptr;
-    detailed = 1;
-    complete = choose_entrants() && setup_edition() == 1 && map_fixture_tree() == 1;
-    if (complete)
-      rank_teams();
-    else
-      report_failure(kCcSource, __LINE__);
-  }
+  if (!detailed && seeding_settled() && world_has_entrants()) start_awaited_edition();
   return CUP::daily_update(date, flag);
 }
 
 int ENG_CC_CUP::load_own_fields(std::FILE* f) {
-  uint8_t value = 0;
-  if (!f || !read_fields(f, &value)) {
-    cup_load_failed(kCcSource, __LINE__, "short league cup field");
-    return 0;
-  }
   // It sizes the first three rounds.
-  if (value > ENG_CC_CUP_MAX_EUROPEAN) {
-    cup_load_failed(kCcSource, __LINE__, "league cup field out of range");
-    return 0;
-  }
-  european_entrants = value;
-  return 1;
+  return load_european_entrants(f, european_entrants, ENG_CC_CUP_MAX_EUROPEAN);
 }
 
 void ENG_CC_CUP::save_own_fields(std::FILE* f) {

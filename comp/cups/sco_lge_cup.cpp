@@ -138,33 +138,14 @@ void SCO_LGE_CUP::next_edition() {
 }
 
 bool SCO_LGE_CUP::daily_update(const DATE& date, int flag) {
-  if (!detailed && flag && uefa_seeding && uefa_seeding->season_year == year && world_has_entrants()) {
-    free_tie_table();
-    delete[] rounds;
-    rounds = nullptr;
-    detailed = 1;
-    complete = choose_entrants() && setup_edition() == 1 && map_fixture_tree() == 1;
-    if (complete)
-      rank_teams();
-    else
-      report_failure(kScoLgeSource, __LINE__);
-  }
+  if (!detailed && flag && uefa_seeding && uefa_seeding->season_year == year && world_has_entrants())
+    start_awaited_edition();
   return CUP::daily_update(date, flag);
 }
 
 int SCO_LGE_CUP::load_own_fields(std::FILE* f) {
-  uint8_t value = 0;
-  if (!f || !read_fields(f, &value)) {
-    cup_load_failed(kScoLgeSource, __LINE__, "short league cup field");
-    return 0;
-  }
   // It sizes the first three rounds.
-  if (value > SCO_LGE_CUP_MAX_EUROPEAN) {
-    cup_load_failed(kScoLgeSource, __LINE__, "league cup field out of range");
-    return 0;
-  }
-  european_entrants = value;
-  return 1;
+  return load_european_entrants(f, european_entrants, SCO_LGE_CUP_MAX_EUROPEAN);
 }
 
 void SCO_LGE_CUP::save_own_fields(std::FILE* f) {
