@@ -523,6 +523,24 @@ void ENG_CUP::save_to_disk(int flag) {
   if (complete && rounds && cup_teams) CUP::save_to_disk(flag);
 }
 
+void ENG_CUP::await_edition(int clubs) {
+  detailed = 0;
+  set_entrants(std::vector<CLUB*>(static_cast<std::size_t>(std::max(clubs, 0)), nullptr));
+  complete = setup_edition() == 1 && map_fixture_tree() == 1;
+  if (!complete) report_failure(source, __LINE__);
+}
+
+void ENG_CUP::advance_awaited_year() {
+  finished = 0;
+  free_tie_table();
+  delete[] rounds;
+  rounds = nullptr;
+  if (stats) stats->start_new_edition(1);
+  ++year;
+  current_round = 0;
+  drawn_rounds = 0;
+}
+
 void ENG_CUP::start_awaited_edition() {
   free_tie_table();
   delete[] rounds;

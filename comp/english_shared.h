@@ -184,6 +184,10 @@ class ENG_CUP : public CUP {
   // The start of an edition that waited for its entrants (the league cups): the tie tree,
   // the entrants and the set-up, reported when any fails.
   void start_awaited_edition();
+  // An edition waiting for its entrants: an empty list of `clubs` places holds the tie tree.
+  void await_edition(int clubs);
+  // The next year of such a cup: the old edition's tree and rounds go, the entrants wait.
+  void advance_awaited_year();
   // The saved count of entrants from the European competitions, which sizes the first
   // rounds: 0 (reported as a failed load) when short or above max.
   int load_european_entrants(std::FILE* f, uint8_t& out, uint8_t max);

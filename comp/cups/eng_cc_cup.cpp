@@ -26,11 +26,8 @@ ENG_CC_CUP::ENG_CC_CUP(int16_t year, COMP_RECORD* record) : ENG_CUP(year, record
 }
 
 void ENG_CC_CUP::await_entrants() {
-  detailed = 0;
   european_entrants = 0;
-  set_entrants(std::vector<CLUB*>(ENG_CC_CUP_CLUBS, nullptr));
-  complete = setup_edition() == 1 && map_fixture_tree() == 1;
-  if (!complete) report_failure(kCcSource, __LINE__);
+  await_edition(ENG_CC_CUP_CLUBS);
 }
 
 std::unique_ptr<STAGE_CALENDAR> ENG_CC_CUP::get_calendar(int32_t stage) {
@@ -102,14 +99,7 @@ bool ENG_CC_CUP::choose_entrants() {
 }
 
 void ENG_CC_CUP::next_edition() {
-  finished = 0;
-  free_tie_table();
-  delete[] rounds;
-  rounds = nullptr;
-  if (stats) stats->start_new_edition(1);
-  ++year;
-  current_round = 0;
-  drawn_rounds = 0;
+  advance_awaited_year();
   await_entrants();
 }
 

@@ -37,12 +37,9 @@ SCO_LGE_CUP::SCO_LGE_CUP(int16_t year, COMP_RECORD* record) : ENG_CUP(year, reco
 bool SCO_LGE_CUP::world_has_entrants() { return eng_division_has_clubs(SCOTTISH_PREMIER_DIVISION); }
 
 void SCO_LGE_CUP::await_entrants() {
-  detailed = 0;
   european_entrants = 0;
   // An empty list of the edition's size, so that the round table's entrants fit the tree.
-  set_entrants(std::vector<CLUB*>(static_cast<std::size_t>(edition_clubs()), nullptr));
-  complete = setup_edition() == 1 && map_fixture_tree() == 1;
-  if (!complete) report_failure(kScoLgeSource, __LINE__);
+  await_edition(edition_clubs());
 }
 
 std::unique_ptr<STAGE_CALENDAR> SCO_LGE_CUP::get_calendar(int32_t stage) {
@@ -126,14 +123,7 @@ bool SCO_LGE_CUP::choose_entrants() {
 }
 
 void SCO_LGE_CUP::next_edition() {
-  finished = 0;
-  free_tie_table();
-  delete[] rounds;
-  rounds = nullptr;
-  if (stats) stats->start_new_edition(1);
-  ++year;
-  current_round = 0;
-  drawn_rounds = 0;
+  advance_awaited_year();
   await_entrants();
 }
 
