@@ -1,7 +1,10 @@
 // Club records.
 #include "club/club_records.h"
 
+#include "comp/fixture.h"
 #include "comp/league.h"
+#include "comp/reserve_comp.h"
+#include "platform/failure.h"
 
 std::vector<CLUB_RECORDS::CALL>& CLUB_RECORDS::calls() {
   static std::vector<CALL> list;
@@ -10,4 +13,19 @@ std::vector<CLUB_RECORDS::CALL>& CLUB_RECORDS::calls() {
 
 void CLUB_RECORDS::update_season_positions(const LEAGUE* league, int final_flag) {
   if (league) calls().push_back({league->record_id, final_flag});
+}
+
+int& CLUB_RECORDS::matches_recorded() {
+  static int count = 0;
+  return count;
+}
+
+int CLUB_RECORDS::update_after_match(const FIXTURE* fixture, const MATCH_RECORD* record) {
+  if (!fixture || !record) {
+    report_failure("club_records", __LINE__);
+    return 0;
+  }
+  if (is_special_comp(fixture->comp())) return 0;
+  ++matches_recorded();
+  return 1;
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 class LEAGUE;
+struct FIXTURE;
+struct MATCH_RECORD;
 
 class CLUB_RECORDS {
  public:
@@ -14,5 +16,10 @@ class CLUB_RECORDS {
   };
   // Records the clubs' highest and lowest positions in the league.
   static void update_season_positions(const LEAGUE* league, int final_flag);
+  // The clubs' match records after a played match: 1, or 0 for a special competition
+  // (which keeps none) and, reported, without a fixture or record. The records are not
+  // kept yet, so the matches are only counted.
+  static int update_after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
+  static int& matches_recorded();
   static std::vector<CALL>& calls();
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "comp/fixture.h"
 #include "database/club_names.h"
 #include "database/database.h"
 #include "platform/failure.h"
@@ -73,4 +74,12 @@ int CLUB_FINANCE::financial_status() const {
   if (b < -(1500 * r + 2500000)) return -2;
   if (r < 5000 ? b < -250 * r : b < 3750000 - 1000 * r) return -1;
   return 0;
+}
+
+void FINANCE::match_income(const FIXTURE* fixture, const MATCH_RECORD* record) {
+  if (!fixture || !record) return;
+  const CLUB* home = fixture->home();
+  const CLUB* away = fixture->away();
+  if (!home || !away || is_national_team(home) || is_national_team(away)) return;
+  ++matches_booked_;
 }

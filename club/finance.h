@@ -6,6 +6,8 @@
 #include <vector>
 
 struct CLUB;
+struct FIXTURE;
+struct MATCH_RECORD;
 
 #pragma pack(push, 1)
 // The running totals of one period, by item.
@@ -73,9 +75,15 @@ class FINANCE {
   // The club's ledger (a linked second side shares its first team's); none, with a report,
   // for no club.
   CLUB_FINANCE* get_club_finance(const CLUB* club);
+  // Books a played match's income and costs for both clubs; nothing for a match of a
+  // national team. Gates, costs and television money are not worked out yet, so the
+  // matches are only counted.
+  void match_income(const FIXTURE* fixture, const MATCH_RECORD* record);
+  int matches_booked() const { return matches_booked_; }
 
  private:
   std::vector<CLUB_FINANCE> records_;
+  int matches_booked_ = 0;
 };
 
 extern FINANCE* finance;

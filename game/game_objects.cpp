@@ -70,6 +70,7 @@
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
+#include "people/scout_manager.h"
 #include "people/staff_records.h"
 #include "platform/files.h"
 #include "platform/screen.h"
@@ -281,6 +282,8 @@ RowTable default_game_object_rows() {
       global_row<PLAYER_STATS, &player_stats, create_player_stats, destroy_player_stats>("PLAYER_STATS"));
   set(GameObject::NATIONAL_TEAMS, global_row<NATIONAL_TEAMS, &national_teams, create_national_teams,
                                              destroy_national_teams>("NATIONAL_TEAMS"));
+  set(GameObject::SCOUT_MANAGER, global_row<SCOUT_MANAGER, &scout_manager, create_scout_manager,
+                                            destroy_scout_manager>("SCOUT_MANAGER"));
   set(GameObject::MANAGER_MANAGER, global_row<MANAGER_MANAGER, &manager_manager, create_manager_manager,
                                               destroy_manager_manager>("MANAGER_MANAGER"));
   set(GameObject::CONTRACT_MANAGER, global_row<CONTRACT_MANAGER, &contract_manager, create_contract_manager,

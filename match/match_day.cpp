@@ -9,6 +9,8 @@
 #include "comp/reserve_comp.h"
 #include "contracts/contract_manager.h"
 #include "award/award_manager.h"
+#include "club/club_records.h"
+#include "club/finance.h"
 #include "database/club.h"
 #include "database/comp_record.h"
 #include "database/database.h"
@@ -24,8 +26,11 @@
 #include "match/officials.h"
 #include "match/weather.h"
 #include "people/human_manager.h"
+#include "people/manager_manager.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
+#include "people/scout_manager.h"
+#include "people/staff_records.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
 #include "platform/remote_display.h"
@@ -182,6 +187,9 @@ void run_contracts(FIXTURE* f, MATCH_RECORD* r) {
 void run_discipline(FIXTURE* f, MATCH_RECORD* r) {
   if (discipline && f && r) discipline->process_match(*f, *r);
 }
+void run_national_teams(FIXTURE* f, MATCH_RECORD* r) {
+  if (national_teams) national_teams->after_match(f, r);
+}
 void run_injuries(FIXTURE* f, MATCH_RECORD* r) {
   if (injury_manager) injury_manager->process_match(f, r);
 }
@@ -194,25 +202,44 @@ void run_player_stats(FIXTURE* f, MATCH_RECORD* r) {
 void run_appearance_payments(FIXTURE* f, MATCH_RECORD* r) {
   if (transfer_manager) transfer_manager->add_appearance_payments(f, r);
 }
+void run_club_records(FIXTURE* f, MATCH_RECORD* r) { CLUB_RECORDS::update_after_match(f, r); }
+void run_staff_records(FIXTURE* f, MATCH_RECORD* r) {
+  if (staff_records) staff_records->after_match(f, r);
+}
 void run_awards(FIXTURE* f, MATCH_RECORD* r) {
   if (award_manager) award_manager->process_match(f, r);
+}
+void run_manager_judgement(FIXTURE* f, MATCH_RECORD* r) {
+  if (manager_manager) manager_manager->after_match(f, r);
+}
+void run_match_income(FIXTURE* f, MATCH_RECORD* r) {
+  if (finance) finance->match_income(f, r);
+}
+void run_scouts(FIXTURE* f, MATCH_RECORD* r) {
+  if (scout_manager) scout_manager->after_match(f, r);
 }
 
 }  // namespace
 
-// The national teams, club records, staff records, manager confidence, finance and
-// scouts take a played match once their subsystems do; their rows go in this order.
+// The club records read the season figures the player statistics have just taken in;
+// the staff records and awards come after them.
 std::vector<POST_MATCH_SERVICE>& post_match_services() {
   static std::vector<POST_MATCH_SERVICE> rows = {
       {"apply_player_match_effects", true, run_player_effects},
       {"process_match_incidents", true, run_incidents},
       {"CONTRACT_MANAGER::after_match", true, run_contracts},
       {"DISCIPLINE::process_match", true, run_discipline},
+      {"NATIONAL_TEAMS::after_match", false, run_national_teams},
       {"INJURY_MANAGER::process_match", true, run_injuries},
       {"RESERVE_COMP::process_fixture", false, run_reserve},
       {"PLAYER_STATS::update_after_match", false, run_player_stats},
       {"TRANSFER_MANAGER::add_appearance_payments", false, run_appearance_payments},
+      {"CLUB_RECORDS::update_after_match", false, run_club_records},
+      {"STAFF_RECORDS::after_match", false, run_staff_records},
       {"AWARD_MANAGER::process_match", false, run_awards},
+      {"MANAGER_MANAGER::after_match", false, run_manager_judgement},
+      {"FINANCE::match_income", false, run_match_income},
+      {"SCOUT_MANAGER::after_match", false, run_scouts},
   };
   return rows;
 }

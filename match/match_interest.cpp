@@ -17,6 +17,7 @@
 #include "game/game_globals.h"
 #include "match/match_day.h"
 #include "people/national_teams.h"
+#include "people/scout_manager.h"
 
 namespace {
 
@@ -147,9 +148,9 @@ int use_quick_result(const FIXTURE* f) {
   const int32_t id = comp ? comp->id : -1;
   if (is_key(FIFA_CLUB_WORLD_CHAMPIONSHIP, id) || is_key(WORLD_CLUB_CUP, id)) return 0;
   if (is_key(WELSH_PREMIER_CUP, id) && (nation_selected(ENGLAND) || nation_selected(WALES))) return 0;
-  // The last rule: full when a scout watches either club. No scout watches yet.
-  const int scouted = 1;
-  if (reserve_comp && id == reserve_comp->record_id) return scouted;
+  // The last rule: full when a scout watches either club.
+  const int quick_unless_scouted = scout_manager && scout_manager->is_match_of_interest(f) ? 0 : 1;
+  if (reserve_comp && id == reserve_comp->record_id) return quick_unless_scouted;
   for (const STAFF* s : active_seats()) {
     const CLUB* club = club_of(s);
     if (club && comp_at(club->division) &&
@@ -158,7 +159,7 @@ int use_quick_result(const FIXTURE* f) {
   }
   if ((is_key(FRIENDLY, id) && !is_national_team(away)) || is_key(INTER_TOTO_CUP, id)) {
     const int sum = (home ? home->reputation : 0) + (away ? away->reputation : 0);
-    return sum > 12000 ? 0 : scouted;
+    return sum > 12000 ? 0 : quick_unless_scouted;
   }
   if (comp) {
     const uint8_t slot = get_fixture_group(comp, f);
@@ -170,5 +171,5 @@ int use_quick_result(const FIXTURE* f) {
       break;
     }
   }
-  return scouted;
+  return quick_unless_scouted;
 }

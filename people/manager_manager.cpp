@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "club/finance.h"
+#include "comp/fixture.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
@@ -14,6 +15,12 @@ void MANAGER_MANAGER::set_confidence(const CLUB* club, int16_t value) {
   if (!club) return;
   JobRecord& j = jobs_[int32_t{club->id}];
   for (int16_t& c : j.confidence) c = value;
+}
+
+void MANAGER_MANAGER::after_match(const FIXTURE* fixture, const MATCH_RECORD*) {
+  // A simulated match carries competition -2.
+  if (!fixture || fixture->comp_id == -2 || !fixture->is_played()) return;
+  ++matches_judged_;
 }
 
 void MANAGER_MANAGER::change_confidence(const CLUB* club, int which, int step) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 struct CLUB;
+struct FIXTURE;
+struct MATCH_RECORD;
 struct STAFF;
 
 constexpr int CONFIDENCE_VALUES = 4;
@@ -24,6 +26,11 @@ class MANAGER_MANAGER {
   void set_confidence(const CLUB* club, int16_t value);
   // Moves one confidence value of the club's job record by the step, kept within 1..10000.
   void change_confidence(const CLUB* club, int which, int step);
+  // The board's and supporters' judgement of both sides' managers after a played match;
+  // nothing for a simulated match (competition -2) or an unplayed fixture. The reactions
+  // are not worked out yet, so the matches are only counted.
+  void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
+  int matches_judged() const { return matches_judged_; }
   // Confidence value 0..3 of the club's job record; 0 for none.
   int16_t confidence(const CLUB* club, int which) const;
 
@@ -50,6 +57,7 @@ class MANAGER_MANAGER {
   };
   std::map<int32_t, JobRecord> jobs_;
   std::vector<MANAGER_JOB_CALL> job_calls_;
+  int matches_judged_ = 0;
 };
 
 extern MANAGER_MANAGER* manager_manager;

@@ -27,6 +27,11 @@ void NATIONAL_TEAMS::set_under_23(int32_t nation, uint8_t value) {
   if (nation >= 0 && nation < static_cast<int32_t>(under_23_.size())) under_23_[static_cast<std::size_t>(nation)] = value;
 }
 
+void NATIONAL_TEAMS::after_match(const FIXTURE* fixture, const MATCH_RECORD* record) {
+  if (!fixture || !record || !is_national_team(fixture->home()) || !is_national_team(fixture->away())) return;
+  ++internationals_;
+}
+
 void create_national_teams() {
   destroy_national_teams();
   national_teams = new NATIONAL_TEAMS(db_nation_count);

@@ -8,6 +8,7 @@ struct DATE;
 struct CLUB;
 struct COMP_RECORD;
 struct FIXTURE;
+struct MATCH_RECORD;
 struct STAFF;
 
 class NATIONAL_TEAMS {
@@ -28,9 +29,14 @@ class NATIONAL_TEAMS {
   COMP_RECORD* current_competition(int32_t) const { return nullptr; }
   // An injured player leaves his national squad for the days; no squads are kept yet.
   void withdraw_injured_player(const STAFF*, int) {}
+  // After a match between two national teams: caps, goals and rankings are not kept yet,
+  // so the internationals are only counted; a match with a club side is passed by.
+  void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
+  int internationals_counted() const { return internationals_; }
 
  private:
   std::vector<uint8_t> under_23_;
+  int internationals_ = 0;
 };
 
 extern NATIONAL_TEAMS* national_teams;

@@ -36,6 +36,9 @@ void STAFF_RECORDS::add_promotion(const CLUB* club, const COMP_RECORD* comp, int
 }
 void STAFF_RECORDS::add_relegation(const CLUB* club, const COMP_RECORD* comp) { log(9, club, comp); }
 void STAFF_RECORDS::add_league_positions(const LEAGUE*) { log(10, nullptr, nullptr); }
+void STAFF_RECORDS::after_match(const FIXTURE* f, const MATCH_RECORD* record) {
+  if (f && record && f->kind != FIXTURE_KIND_FRIENDLY) ++matches_counted_;
+}
 void STAFF_RECORDS::daily_update(const DATE&) {}
 void STAFF_RECORDS::close_season_points() {}
 

@@ -35,6 +35,10 @@ class STAFF_RECORDS {
   void add_promotion(const CLUB* club, const COMP_RECORD* comp, int16_t percentage);
   void add_relegation(const CLUB* club, const COMP_RECORD* comp);
   void add_league_positions(const LEAGUE* league);
+  // Both managers' match statistics and points after a match (friendlies, kind 1, do not
+  // count). The managers' records are not kept yet, so the matches are only counted.
+  void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
+  int matches_counted() const { return matches_counted_; }
   void daily_update(const DATE& date);
   void close_season_points();
 
@@ -45,6 +49,7 @@ class STAFF_RECORDS {
  private:
   void log(int kind, const CLUB* club, const COMP_RECORD* comp, int32_t v1 = 0, int32_t v2 = 0);
   std::vector<STAFF_RECORD_CALL> calls_;
+  int matches_counted_ = 0;
 };
 
 extern STAFF_RECORDS* staff_records;

@@ -53,15 +53,15 @@ class TestComp : public COMP {
 }  // namespace
 
 TEST_F(GameObjectsTest, AnEmptyRowCountsAsDoneAndAnUnregisteredOperationAnswersZero) {
-  // Nothing of the scout manager has joined: its construction is done and makes nothing.
-  EXPECT_EQ(construct_game_object(GameObject::SCOUT_MANAGER), 1);
-  EXPECT_FALSE(game_object_exists(GameObject::SCOUT_MANAGER));
-  destroy_game_object(GameObject::SCOUT_MANAGER);
-  EXPECT_EQ(save_game_object(GameObject::SCOUT_MANAGER, "folder"), 0);
+  // Nothing of the fines has joined: its construction is done and makes nothing.
+  EXPECT_EQ(construct_game_object(GameObject::FINE), 1);
+  EXPECT_FALSE(game_object_exists(GameObject::FINE));
+  destroy_game_object(GameObject::FINE);
+  EXPECT_EQ(save_game_object(GameObject::FINE, "folder"), 0);
   EXPECT_EQ(game_op(GameOp::WEATHER_daily_update), 0);
   EXPECT_EQ(game_op(GameOp::open_news_screen), 0);
   EXPECT_FALSE(game_op_registered(GameOp::open_news_screen));
-  EXPECT_EQ(log, (std::vector<std::string>{"construct SCOUT_MANAGER", "save SCOUT_MANAGER",
+  EXPECT_EQ(log, (std::vector<std::string>{"construct FINE", "save FINE",
                                            "WEATHER::daily_update", "open_news_screen"}));
   // Registered, the operation answers for itself with its arguments.
   game_op_entry(GameOp::open_news_screen) = [](const GAME_ARGS& args) { return args.value + 1; };

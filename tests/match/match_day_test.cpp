@@ -4,7 +4,9 @@
 // engine values on the fake clock.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <utility>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +21,8 @@
 #include "match/match_record.h"
 #include "match/weather.h"
 #include "people/human_manager.h"
+#include "people/scout_manager.h"
+#include "platform/llist.h"
 #include "platform/backend.h"
 #include "platform/screen_manager.h"
 #include "support/boxes.h"
@@ -42,6 +46,32 @@ struct FakeEngine {
 };
 
 std::string club_tag(int32_t club) { return std::to_string(club); }
+
+// A spy in the place of post-match row N logs the row's name and the match.
+template <std::size_t N>
+void service_spy(FIXTURE* f, MATCH_RECORD*) {
+  g_script->log.push_back(std::string("service ") + post_match_services()[N].name + " " + club_tag(f->home_id));
+}
+template <std::size_t... N>
+constexpr auto make_service_spies(std::index_sequence<N...>) {
+  return std::array<void (*)(FIXTURE*, MATCH_RECORD*), sizeof...(N)>{service_spy<N>...};
+}
+constexpr auto service_spies = make_service_spies(std::make_index_sequence<24>());
+
+// The services a played match reaches, in their order; the first five also after an
+// abandoned match.
+const std::vector<std::string> kServiceOrder = {
+    "apply_player_match_effects",       "process_match_incidents",
+    "CONTRACT_MANAGER::after_match",    "DISCIPLINE::process_match",
+    "NATIONAL_TEAMS::after_match",      "INJURY_MANAGER::process_match",
+    "RESERVE_COMP::process_fixture",    "PLAYER_STATS::update_after_match",
+    "TRANSFER_MANAGER::add_appearance_payments", "CLUB_RECORDS::update_after_match",
+    "STAFF_RECORDS::after_match",       "AWARD_MANAGER::process_match",
+    "MANAGER_MANAGER::after_match",     "FINANCE::match_income",
+    "SCOUT_MANAGER::after_match"};
+const std::vector<std::string> kAbandonedServices = {"apply_player_match_effects", "process_match_incidents",
+                                                     "CONTRACT_MANAGER::after_match", "DISCIPLINE::process_match",
+                                                     "INJURY_MANAGER::process_match"};
 
 MATCH_DAY_ENGINE scripted_engine() {
   MATCH_DAY_ENGINE c{};
@@ -93,8 +123,8 @@ class MatchDayTest : public StoreWorld {
     saved_engine = match_day_engine;
     match_day_engine = scripted_engine();
     saved_rows = post_match_services();
-    for (POST_MATCH_SERVICE& row : post_match_services())
-      row.run = [](FIXTURE* f, MATCH_RECORD*) { g_script->log.push_back(std::string("service ") + club_tag(f->home_id)); };
+    ASSERT_LE(post_match_services().size(), service_spies.size());
+    for (std::size_t r = 0; r < post_match_services().size(); ++r) post_match_services()[r].run = service_spies[r];
     saved_engine_switch = match_engine_enabled;
     saved_running = game_running;
     game_running = 0;
@@ -127,6 +157,19 @@ class MatchDayTest : public StoreWorld {
     delete match_day;
     match_day = new MATCH_DAY(current_date, TIME_AFTERNOON);
     return *match_day;
+  }
+  // Each match in the day's order: its competition, then every service in the chain's
+  // order, before the next match.
+  void expect_handed_on_in_order(const MATCH_DAY& d) {
+    std::vector<std::string> expected;
+    for (const MATCH_DAY_MATCH& m : d.matches) {
+      expected.push_back("process_fixture " + club_tag(m.copy.home_id));
+      for (const std::string& name : kServiceOrder) expected.push_back("service " + name + " " + club_tag(m.copy.home_id));
+    }
+    std::vector<std::string> handed;
+    for (const std::string& l : script.log)
+      if (l.rfind("process_fixture", 0) == 0 || l.rfind("service", 0) == 0) handed.push_back(l);
+    EXPECT_EQ(handed, expected);
   }
   std::vector<std::string> lines_starting(const std::string& prefix) const {
     std::vector<std::string> out;
@@ -189,18 +232,7 @@ TEST_F(MatchDayTest, TheSlotIsGatheredInOrderPlayedAndHandedOnInTheChainsOrder) 
     EXPECT_EQ(+m.fixture->home_goals, 2) << "the result is written back into the store";
     EXPECT_EQ(m.record, nullptr) << "the post-match pass frees the record";
   }
-  // Each match: its competition, then every service row in the table's order.
-  const std::size_t rows = post_match_services().size();
-  const std::vector<std::string> handed = lines_starting("process_fixture");
-  ASSERT_EQ(handed.size(), 3u);
-  std::size_t at = 0;
-  for (const MATCH_DAY_MATCH& m : d.matches) {
-    while (at < script.log.size() && script.log[at] != "process_fixture " + club_tag(m.copy.home_id)) ++at;
-    ASSERT_LT(at + rows, script.log.size() + 1);
-    for (std::size_t r = 1; r <= rows; ++r) EXPECT_EQ(script.log[at + r], "service " + club_tag(m.copy.home_id));
-  }
-  EXPECT_EQ(std::string(post_match_services()[0].name), "apply_player_match_effects");
-  EXPECT_EQ(std::string(post_match_services()[1].name), "process_match_incidents");
+  expect_handed_on_in_order(d);
 }
 
 TEST_F(MatchDayTest, AnAbandonedMatchIsSetUpAgainAndSkipsTheLaterServices) {
@@ -210,9 +242,9 @@ TEST_F(MatchDayTest, AnAbandonedMatchIsSetUpAgainAndSkipsTheLaterServices) {
   MATCH_DAY& d = day();
   d.play_day();
   EXPECT_TRUE(lines_starting("process_fixture").empty()) << "no result for the competition";
-  std::size_t abandoned_rows = 0;
-  for (const POST_MATCH_SERVICE& row : post_match_services()) abandoned_rows += row.abandoned ? 1 : 0;
-  EXPECT_EQ(lines_starting("service").size(), abandoned_rows);
+  std::vector<std::string> expected;
+  for (const std::string& name : kAbandonedServices) expected.push_back("service " + name + " " + club_tag(a));
+  EXPECT_EQ(lines_starting("service"), expected) << "no statistics, records, finances or awards";
   // The stored fixture keeps 253; a copy with every result byte 255 waits elsewhere.
   EXPECT_EQ(+d.matches[0].fixture->home_goals, 253);
   int again = 0;
@@ -343,6 +375,15 @@ TEST_F(MatchDayTest, QuickResultsAndInterest) {
     db_clubs[b].reputation = c.away;
     EXPECT_EQ(use_quick_result(&friendly), c.quick) << c.home + c.away;
   }
+  // At exactly 12000 a scout watching either club makes it full.
+  db_clubs[a].reputation = db_clubs[b].reputation = 6000;
+  create_scout_manager();
+  EXPECT_EQ(use_quick_result(&friendly), 1);
+  ASSERT_NE(scout_target_clubs().append(&b, sizeof b), nullptr);
+  EXPECT_EQ(use_quick_result(&friendly), 0) << "a scout watches the away club";
+  scout_target_clubs().free_nodes();
+  scout_target_clubs().init();
+  destroy_scout_manager();
   // The Inter-Toto Cup interests nobody before its final.
   if (INTER_TOTO_CUP >= 0) {
     FIXTURE toto = fixture(INTER_TOTO_CUP, a, b, current_date);

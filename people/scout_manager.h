@@ -1,0 +1,30 @@
+// The human managers' scouts: which matches they watch, and what they report after one.
+#pragma once
+#include <cstdint>
+
+struct FIXTURE;
+struct LLIST;
+struct MATCH_RECORD;
+
+class SCOUT_MANAGER {
+ public:
+  // Every active seat's searches report on the played match; 1. The searches are not
+  // kept yet, so the matches are only counted.
+  int after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
+  int matches_reported() const { return matches_reported_; }
+  // 1 when a scout watches either club of the fixture (a club some scout assignment
+  // targets), else 0; never for a fixture without a competition of its own (negative id).
+  // Requests to report on a player are not kept yet, so only the targets count.
+  int is_match_of_interest(const FIXTURE* fixture) const;
+
+ private:
+  int matches_reported_ = 0;
+};
+
+extern SCOUT_MANAGER* scout_manager;
+void create_scout_manager();
+void destroy_scout_manager();
+
+// The clubs the scout assignments watch, one int32 club index a node (once per report
+// block); empty until the searches add their targets. Kept for the whole program.
+LLIST& scout_target_clubs();
