@@ -4,6 +4,7 @@
 // engine values on the fake clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "match/engine/match_events.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
+#include "match/officials.h"
 #include "match/weather.h"
 #include "people/human_manager.h"
 #include "people/scout_manager.h"
@@ -91,12 +93,14 @@ MATCH_DAY_ENGINE scripted_engine() {
     }
     return s;
   };
-  c.record = [](KV3_MATCH_ENGINE* e, MATCH_RECORD* r, int) {
+  c.record = [](KV3_MATCH_ENGINE* e, MATCH_RECORD* r, int live) {
     auto* f = reinterpret_cast<FakeEngine*>(e);
     r->home = f->copy->home_id;
     r->away = f->copy->away_id;
     r->quick = static_cast<uint8_t>(f->quick);
     r->minute = 90;
+    // The final build goes into the game's store, as the engine's does.
+    if (!live && match_stats_store) return match_stats_store->write_record(f->copy, r, nullptr);
     return 1;
   };
   c.end = [](KV3_MATCH_ENGINE* e) { delete reinterpret_cast<FakeEngine*>(e); };
@@ -137,6 +141,9 @@ class MatchDayTest : public StoreWorld {
   void TearDown() override {
     delete match_day;
     match_day = nullptr;
+    delete match_stats_store;
+    match_stats_store = nullptr;
+    destroy_officials_manager();
     fixture_manager = nullptr;
     post_match_services() = saved_rows;
     match_day_engine = saved_engine;
@@ -232,6 +239,81 @@ TEST_F(MatchDayTest, TheSlotIsGatheredInOrderPlayedAndHandedOnInTheChainsOrder) 
     EXPECT_EQ(+m.fixture->home_goals, 2) << "the result is written back into the store";
     EXPECT_EQ(m.record, nullptr) << "the post-match pass frees the record";
   }
+  expect_handed_on_in_order(d);
+}
+
+TEST_F(MatchDayTest, ASlotOfSeveralGroupsAndCompetitionsIsGatheredRefereedPlayedStoredAndHandedOnInOrder) {
+  // A nation beside England with a club: its national team meets England's (the
+  // internationals' group) and its club an English one (the continental clubs' group).
+  int32_t other = -1;
+  for (int32_t n = 0; n < db_nation_count && other < 0; ++n)
+    if (n != ENGLAND && club_of_nation(n) >= 0) other = n;
+  ASSERT_GE(other, 0);
+  create_officials_manager(nullptr);
+  match_stats_store = new MATCH_STATS_STORE(nullptr, 400);
+  spies.push_back(std::make_unique<SpyLeague>(FRIENDLY));
+  registry[static_cast<std::size_t>(FRIENDLY)] = spies.back().get();
+  auto with_round = [](FIXTURE f, int16_t round_code) {
+    f.round_code = round_code;
+    return f;
+  };
+  // Filed out of order: a later round first, the first division before the premier.
+  put(with_round(today_fixture(ENGLISH_PREMIER_DIVISION, english[0], english[1]), 20));
+  put(today_fixture(ENGLISH_FIRST_DIVISION, english[2], english[3]));
+  put(today_fixture(ENGLISH_PREMIER_DIVISION, english[5], english[4]));
+  put(today_fixture(ENGLISH_PREMIER_DIVISION, english[7], english[6]));
+  FIXTURE international = fixture(FRIENDLY, national(ENGLAND), national(other), current_date, FIXTURE_KIND_INTERNATIONAL);
+  put(international);
+  put(fixture(FRIENDLY, english[8], club_of_nation(other), current_date, FIXTURE_KIND_FRIENDLY));
+  MATCH_DAY& d = day();
+  ASSERT_EQ(d.match_count, 6);
+  ASSERT_EQ(d.groups.size(), 3u);
+  // Groups by their slots, each a run of matches split into its competitions in order.
+  int32_t next_match = 0;
+  for (std::size_t g = 0; g < d.groups.size(); ++g) {
+    const MATCH_DAY_GROUP& group = d.groups[g];
+    if (g > 0) {
+      EXPECT_LT(key_nations[d.groups[g - 1].key_nation].group_slot, key_nations[group.key_nation].group_slot);
+    }
+    EXPECT_EQ(group.first_match, next_match);
+    next_match = group.last_match + 1;
+    EXPECT_TRUE(std::is_sorted(d.matches.begin() + group.first_match, d.matches.begin() + group.last_match + 1,
+                               compare_day_matches));
+    int32_t in_comps = group.first_match;
+    for (int32_t c = group.first_comp; c <= group.last_comp; ++c) {
+      const MATCH_DAY_COMP& comp = d.comps[static_cast<std::size_t>(c)];
+      EXPECT_EQ(comp.first_match, in_comps);
+      in_comps = comp.last_match + 1;
+      for (int32_t k = comp.first_match; k <= comp.last_match; ++k)
+        EXPECT_EQ(d.matches[static_cast<std::size_t>(k)].copy.comp_id, comp.comp);
+    }
+    EXPECT_EQ(in_comps, group.last_match + 1);
+  }
+  EXPECT_EQ(next_match, d.match_count);
+  EXPECT_EQ(d.comps.size(), 4u) << "the friendlies of two groups are two entries";
+  const std::vector<MATCH_DAY_MATCH>& m = d.matches;
+  EXPECT_EQ(m[0].copy.home_id, national(ENGLAND)) << "the internationals' group comes first";
+  EXPECT_EQ(m[1].copy.home_id, english[8]);
+  for (const MATCH_DAY_COMP& comp : d.comps)
+    if (comp.comp == ENGLISH_PREMIER_DIVISION) {
+      ASSERT_EQ(comp.last_match - comp.first_match, 2);
+      EXPECT_EQ(m[static_cast<std::size_t>(comp.last_match)].copy.home_id, english[0]) << "the later round last";
+    }
+  for (const MATCH_DAY_MATCH& match : m) EXPECT_NE(+match.fixture->referee, -1) << "refereed";
+  // All in the background, each stored in the ring and handed on in the day's order.
+  EXPECT_EQ(d.play_day(), 1);
+  EXPECT_EQ(d.finished, 6);
+  EXPECT_EQ(lines_starting("start").size(), 6u);
+  for (const std::string& l : lines_starting("start")) EXPECT_EQ(l.find("live"), std::string::npos) << l;
+  std::vector<int32_t> slots;
+  for (const MATCH_DAY_MATCH& match : m) {
+    const FIXTURE& f = *match.fixture;
+    EXPECT_EQ(match_stats_store->is_match_of(f.match_number, f.home_id, f.away_id, f.day, f.year), 1)
+        << "home " << f.home_id;
+    slots.push_back(f.match_number);
+  }
+  std::sort(slots.begin(), slots.end());
+  EXPECT_EQ(std::adjacent_find(slots.begin(), slots.end()), slots.end()) << "a slot each";
   expect_handed_on_in_order(d);
 }
 
