@@ -159,7 +159,16 @@ struct SIDE_STATS {
   // Percentages by slot (first half, second half, extra time, whole match, recent play):
   // [0] overall, [1..3] the thirds of the pitch from the home goal.
   uint8_t possession[5][4];
-  int16_t counters[6];              // passes, attacks and runs of the quick result
+  // The counters of play: in a played match each is the sum of the same counter of the
+  // side's players; the quick result, which keeps no such player figures, counts them itself.
+  int16_t passes;
+  int16_t passes_completed;
+  int16_t key_passes;
+  int16_t tackles;
+  int16_t tackles_won;
+  int16_t key_tackles;
+  int16_t headers;
+  int16_t headers_won;
 };
 
 // Possession counted tick by tick, zones by ball row (0..3, 4..7, 8..11).

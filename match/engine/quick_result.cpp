@@ -384,39 +384,42 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       SIDE_STATS& sa = side_stats[A];
       SIDE_STATS& sd = side_stats[D];
       auto a_beats_d = [&] { return random_difference(SA[S_BUILD_UP] + SA[S_DEFENDING], SD[S_BUILD_UP] + SD[S_DEFENDING]) > 0; };
+      // Three passes of build-up, an attack and a run. The attack is a ball won and carried
+      // forward, its man picked by tackling and positioning, and the run is contested by
+      // the defence's aerial strength, so the side keeps them with its tackles and headers.
       for (int pass = 0; pass < 3; ++pass) {
         if (pass == 2 && !a_beats_d()) break;
-        ++sa.counters[0];
+        ++sa.passes;
         MATCH_PLAYER* p = random_player(A);
         if (!p) { end = NOBODY; break; }
         if (p->match_attributes[ATTR_PASSING] + 20 <= get_random((SD[S_DEFENDING] + 200) / 19)) {
           p->match_rating = trunc16(p->match_rating - 30);
         } else {
-          ++sa.counters[1];
+          ++sa.passes_completed;
           p->match_rating = trunc16(p->match_rating + 40);
         }
       }
       if (end != PLAYING) break;
       if (a_beats_d()) {
-        ++sa.counters[2];
+        ++sa.tackles;
         const int8_t at = pick_quick_player(uint8_t(A), QUICK_ATTACKER, 0);
         if (at < 0) { end = NOBODY; break; }
         MATCH_PLAYER& p = players[A][at];
         if (p.match_attributes[ATTR_DRIBBLING] + 15 <= get_random(SD[S_BUILD_UP] / 5)) {
           p.match_rating = trunc16(p.match_rating - 10);
         } else {
-          ++sa.counters[3];
+          ++sa.tackles_won;
           p.match_rating = trunc16(p.match_rating + 40);
         }
       }
       if (get_random(SA[S_BUILD_UP] + SA[S_DEFENDING]) > get_random(SD[S_DEFENDING] + SD[S_BUILD_UP])) {
-        ++sa.counters[4];
+        ++sa.headers;
         MATCH_PLAYER* p = random_player(A);
         if (!p) { end = NOBODY; break; }
         if (p->match_attributes[ATTR_PACE] + 15 <= get_random((SD[S_SET_DEFENCE] + 100) / 7)) {
           p->match_rating = trunc16(p->match_rating - 8);
         } else {
-          ++sa.counters[5];
+          ++sa.headers_won;
           p->match_rating = trunc16(p->match_rating + 20);
         }
       }
