@@ -14,6 +14,7 @@
 #include "match/match_man.h"
 #include "match/player/match_player.h"
 #include "match/weather.h"
+#include "platform/textutil.h"
 #include "tactics/formation.h"
 
 struct CLUB;
@@ -234,10 +235,21 @@ class KV3_MATCH_ENGINE {
   // components before the random cuts and each picker's weight before its draws.
   struct QUICK_PLAYER {
     double components[7];
+    double weighted[2][7];          // times the side weights: a full minute, an off minute
     double pick_weights[5];
+    RANDOM_RANGE off_minute;        // the range of his off-minute draw
     uint8_t position_class;
   };
   QUICK_PLAYER quick_players[SIDES][SQUAD_PLACES] = {};
+  // The squad places on the pitch in order, and those of them not in goal.
+  uint8_t quick_on_pitch[SIDES][SQUAD_PLACES] = {};
+  uint8_t quick_on_pitch_count[SIDES] = {0, 0};
+  uint8_t quick_outfield[SIDES][SQUAD_PLACES] = {};
+  uint8_t quick_outfield_count[SIDES] = {0, 0};
+  // The duels' ranges while the strengths stand: build-up plus defending, and the passes'.
+  RANDOM_RANGE quick_duel_range[SIDES];
+  RANDOM_RANGE quick_pass_range[SIDES];
+  void prepare_quick_ranges(uint8_t side);
   uint8_t quick_components_ready = 0;
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();
