@@ -24,10 +24,12 @@
 #include "database/index_globals.h"
 #include "database/world_fixture.h"
 #include "game/game_flow.h"
+#include "game/game_globals.h"
 #include "match//engine/match_engine.h"
 #include "match/engine/scripted_player.h"
 #include "match/injury_manager.h"
 #include "match/match_man.h"
+#include "match/player_rating.h"
 #include "match/team_selection.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
@@ -657,6 +659,136 @@ TEST_F(Rotation, APlayerAwayForTheNextMatchIsNotRestedForIt) {
   bool plays = false;
   for (const MATCH_PLAYER& p : e.players[0]) plays = plays || p.person == away;
   EXPECT_TRUE(plays);
+}
+
+}  // namespace
+
+namespace {
+
+// The match world with the contracts a new game makes (every one First Team), and then
+// every squad status, Undefined to the trial's 8, handed round each squad in squad order
+// as the clubs' managers would give them, so that the status terms of the selection are
+// all reached.
+class SquadStatuses : public MatchManager {
+ protected:
+  void SetUp() override {
+    MatchManager::SetUp();
+    current_date.set(250, 2000);
+    game_start_date = current_date;
+    make_nobody_hurt();
+    create_contract_manager();
+    made = contract_manager->initialise_all_staff_contracts();
+    for (const int32_t c : clubs)
+      for (int k = 0, n = 0; k < CLUB_SQUAD_SIZE; ++k)
+        if (STAFF* s = staff_at(db_clubs[c].squad[k]); player_data_of(s))
+          if (STAFF_CONTRACT* contract = contract_manager->get_contract_with_club(s, &db_clubs[c])) {
+            first_team_at_start = first_team_at_start && squad_status(*contract) == SQUAD_STATUS_FIRST_TEAM;
+            set_squad_status(*contract, n++ % 9);
+          }
+  }
+  void TearDown() override {
+    destroy_contract_manager();
+    current_date = DATE();
+    game_start_date = DATE();
+    MatchManager::TearDown();
+  }
+  // The first squad player of the club with the status.
+  STAFF* with_status(int32_t club, int status) {
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (STAFF* s = staff_at(db_clubs[club].squad[k]); player_data_of(s))
+        if (const STAFF_CONTRACT* c = contract_manager->get_contract_with_club(s, &db_clubs[club]);
+            c && squad_status(*c) == status)
+          return s;
+    return nullptr;
+  }
+  int made = 0;
+  bool first_team_at_start = true;
+};
+
+TEST_F(SquadStatuses, EverySquadPlayerHasAContractAndEveryStatusIsHeld) {
+  EXPECT_GT(made, 0);
+  EXPECT_TRUE(first_team_at_start);
+  for (const int32_t c : clubs) {
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (STAFF* s = staff_at(db_clubs[c].squad[k]); player_data_of(s)) {
+        const STAFF_CONTRACT* contract = contract_manager->get_contract(s);
+        ASSERT_NE(contract, nullptr) << s->id;
+        EXPECT_EQ(contract->club, c);
+      }
+    for (int status = 0; status <= 8; ++status) EXPECT_NE(with_status(c, status), nullptr) << c << " " << status;
+    // The manager has none.
+    EXPECT_EQ(contract_manager->get_contract(staff_at(db_clubs[c].manager)), nullptr);
+  }
+  // The line-up picks from squads of every status.
+  KV3_MATCH_ENGINE& e = start();
+  for (int side = 0; side < SIDES; ++side) EXPECT_EQ(e.count_players_on_pitch(uint8_t(side)), 11);
+}
+
+// The contract term of a rating, keeping the squad (0x10000) and for a buyer (0x20000),
+// each times the position value:
+// Key +25, First Team +15, Rotation by his run of matches missed and played and his
+// fitness, Not Needed -20; a buyer wants the Backup, Prospect and trial players and not
+// the regulars.
+TEST_F(SquadStatuses, TheContractTermFollowsTheSquadStatus) {
+  const int32_t c = clubs[0];
+  CLUB* club = club_at(c);
+  const int16_t positions[] = {1, 4 | 512, 16 | 512, 64 | 512, 4 | 128, 4 | 2048, 16 | 128, 16 | 2048, 32 | 512};
+  for (int status = 0; status <= 8; ++status) {
+    SCOPED_TRACE(status);
+    STAFF* s = with_status(c, status);
+    ASSERT_NE(s, nullptr);
+    STAFF_CONTRACT* contract = contract_manager->get_contract(s);
+    contract->missed_run = 4;
+    contract->played_run = 1;
+    player_data_of(s)->current_reputation = 5000;  // a quality of 100 before the term
+    // Rated from outside his own club, so that the own-club step leaves q as it is.
+    const LINK own = s->club;
+    s->club = NO_LINK;
+    auto rate = [&](int16_t position, uint32_t flags) {
+      return rate_player_for_selection(s, player_data_of(s), nullptr, position, flags, club, nullptr, nullptr, -1,
+                                       nullptr, 0, 0, 0, nullptr);
+    };
+    // A position he suits, so that the term shows times its value.
+    int16_t position = 0;
+    for (const int16_t p : positions)
+      if (!position && rate(p, RATE_POSITION_ONLY) > 0) position = p;
+    ASSERT_NE(position, 0);
+    const int32_t L = rate(position, RATE_POSITION_ONLY);
+    const uint32_t base = RATE_NO_CONDITION | RATE_CURRENT_REPUTATION;
+    const int32_t none = rate(position, base), keep = rate(position, base | RATE_CONTRACT),
+                  buyer = rate(position, base | RATE_BUYER);
+    s->club = own;
+    const int fitp = injury_manager->get_fitness(s, 0) / 100;
+    const int keep_t[9] = {0, 25, 15, (4 - 1) * 5 + int(fitp * 2.5 - 225), 0, 0, 0, -20, 0};
+    const int buyer_t[9] = {0, -25, -25, -25, 25, 25, 0, 0, 25};
+    EXPECT_EQ(none, 100 * L);
+    EXPECT_EQ(keep - none, keep_t[status] * L);
+    EXPECT_EQ(buyer - none, buyer_t[status] * L);
+  }
+}
+
+// The captaincy weighs the status: Key and First Team players lead, a Youngster, a
+// player not needed and a triallist rarely.
+TEST_F(SquadStatuses, TheCaptaincyWeighsTheSquadStatus) {
+  const int32_t c = clubs[0];
+  STAFF* s = with_status(c, SQUAD_STATUS_KEY);
+  ASSERT_NE(s, nullptr);
+  STAFF_CONTRACT* contract = contract_manager->get_contract(s);
+  const double adjustment[9] = {-10, 2.5, 2, 0, -3, -10, -15, -20, -50};
+  int rating[9];
+  for (int status = 0; status <= 8; ++status) {
+    set_squad_status(*contract, status);
+    rating[status] = rate_player_for_captaincy(s, nullptr, club_at(c));
+  }
+  for (int a = 0; a <= 8; ++a)
+    for (int b = 0; b <= 8; ++b) {
+      if (adjustment[a] >= adjustment[b] + 3) {
+        EXPECT_GT(rating[a], rating[b]) << a << " " << b;
+      }
+      if (adjustment[a] == adjustment[b]) {
+        EXPECT_EQ(rating[a], rating[b]) << a << " " << b;
+      }
+    }
 }
 
 }  // namespace
