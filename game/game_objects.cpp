@@ -69,6 +69,7 @@
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
+#include "people/virtual_staff.h"
 #include "people/player_stats.h"
 #include "people/staff_records.h"
 #include "platform/files.h"
@@ -281,6 +282,8 @@ RowTable default_game_object_rows() {
       global_row<PLAYER_STATS, &player_stats, create_player_stats, destroy_player_stats>("PLAYER_STATS"));
   set(GameObject::NATIONAL_TEAMS, global_row<NATIONAL_TEAMS, &national_teams, create_national_teams,
                                              destroy_national_teams>("NATIONAL_TEAMS"));
+  set(GameObject::VIRTUAL_STAFF,
+      global_row<VIRTUAL_STAFF, &virtual_staff, make_virtual_staff, free_virtual_staff>("VIRTUAL_STAFF"));
   set(GameObject::MANAGER_MANAGER, global_row<MANAGER_MANAGER, &manager_manager, create_manager_manager,
                                               destroy_manager_manager>("MANAGER_MANAGER"));
   set(GameObject::CONTRACT_MANAGER, global_row<CONTRACT_MANAGER, &contract_manager, create_contract_manager,

@@ -28,6 +28,11 @@ class NATIONAL_TEAMS {
   COMP_RECORD* current_competition(int32_t) const { return nullptr; }
   // An injured player leaves his national squad for the days; no squads are kept yet.
   void withdraw_injured_player(const STAFF*, int) {}
+  // The sizes of a national team's squad and match squad (its 'B' squad with the flag).
+  // No squads are picked yet: the sizes of a squad picked for a match outside the
+  // tournaments, and no 'B' match squad.
+  int squad_size(const CLUB*, int b_squad) const { return b_squad ? 24 : 26; }
+  int match_squad_size(const CLUB*, int b_squad) const { return b_squad ? 0 : 22; }
 
  private:
   std::vector<uint8_t> under_23_;
