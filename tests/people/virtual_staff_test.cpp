@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "comp/comp.h"
 #include "comp/fixture.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -18,6 +19,12 @@
 #include "support/boxes.h"
 
 namespace {
+
+// A league that runs: its clubs play with young generated players.
+struct RunningLeague : COMP {
+  bool has_team(const CLUB*) override { return false; }
+  int team_standing(const CLUB*) override { return 0; }
+};
 
 // Two nations whose leagues are not played, four clubs, the national teams, 40 real
 // players (club 0 holds the first ten) and the 16 seats, with the reserved records.
@@ -263,6 +270,50 @@ TEST_F(VirtualStaffTest, AHumanManagersMatchFillsIntoHisSeatsBlock) {
     EXPECT_GE(person, home);
     EXPECT_LT(person, home + VIRTUAL_BLOCK_SIZE);
   }
+}
+
+TEST_F(VirtualStaffTest, AMatchOnlyWatchedFillsIntoItsWatchersBlock) {
+  ASSERT_TRUE(create_human_manager());
+  const FIXTURE watched = fixture(1, 2);
+  const FIXTURE other = fixture(3, 0);
+  db_staff[db_staff_count - HUMAN_SEATS + 6].seat_state = SEAT_ACTIVE;
+  human_manager->record_at_seat(6)->watched_match = watched;
+  virtual_staff->fill_squad(&watched, VIRTUAL_BLOCK_SEAT);
+  virtual_staff->fill_squad(&other, VIRTUAL_BLOCK_SEAT);
+  ASSERT_EQ(virtual_staff->filled().size(), 2u);
+  EXPECT_EQ(virtual_staff->filled()[0].block, 15 - 6);
+  EXPECT_EQ(virtual_staff->filled()[1].block, VIRTUAL_BLOCK_BACKGROUND);
+  // Neither overwrote the other's players.
+  for (int32_t person : generated(db_clubs[1])) EXPECT_EQ(+staff_at(person)->club, 1);
+  for (int32_t person : generated(db_clubs[3])) EXPECT_EQ(+staff_at(person)->club, 3);
+  destroy_human_manager();
+}
+
+TEST_F(VirtualStaffTest, InARunningLeagueAHumanManagersClubGetsNoFirstTeamPlayers) {
+  RunningLeague league;
+  COMP* running[1] = {&league};
+  running_competitions = running;
+  running_competition_count = 1;
+  db_nations[0].activity = NATION_SELECTED;
+  db_clubs[1].division = db_clubs[2].division = 0;
+  make_human(db_clubs[2], 4);
+  const FIXTURE f = fixture(1, 2);
+  virtual_staff->fill_squad(&f, VIRTUAL_BLOCK_BACKGROUND);
+  auto flagged = [](const CLUB& club, uint8_t flag) {
+    int n = 0;
+    for (int32_t person : generated(club)) n += staff_at(person)->squad_flags == flag;
+    return n;
+  };
+  // The computer's club is capped at 20 first-team players; the rest are reserves.
+  EXPECT_EQ(flagged(db_clubs[1], SQUAD_FIRST_TEAM), 20);
+  EXPECT_EQ(flagged(db_clubs[1], SQUAD_RESERVES), 5);
+  EXPECT_EQ(flagged(db_clubs[2], SQUAD_FIRST_TEAM), 0);
+  EXPECT_EQ(flagged(db_clubs[2], SQUAD_RESERVES), 25);
+  for (int32_t person : generated(db_clubs[2]))
+    EXPECT_EQ(+staff_at(person)->birth_date.get_year(), 2000 / 3 * 3 - 17);  // young: 17 in the base year
+  virtual_staff->remove_for_fixture(&f);
+  running_competitions = nullptr;
+  running_competition_count = 0;
 }
 
 TEST_F(VirtualStaffTest, TheAbilityFollowsTheReputation) {
