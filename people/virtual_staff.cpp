@@ -452,7 +452,7 @@ void VIRTUAL_STAFF::fill_squad(const FIXTURE* fixture, int16_t block, uint8_t no
   fill_squad(fixture, block, 1);
 }
 
-void VIRTUAL_STAFF::keep_or_remove(CLUB* club, bool) {
+void VIRTUAL_STAFF::keep_or_remove(CLUB* club) {
   if (!club) return;
   for (int k = 0; k < VIRTUAL_SEAT_ENTRIES; ++k)
     if (seat_clubs_[k] == club->id) {
@@ -468,8 +468,8 @@ void VIRTUAL_STAFF::keep_or_remove(CLUB* club, bool) {
 
 void VIRTUAL_STAFF::remove_for_fixture(const FIXTURE* fixture) {
   if (!fixture) return;
-  keep_or_remove(fixture->home(), true);
-  keep_or_remove(fixture->away(), false);
+  keep_or_remove(fixture->home());
+  keep_or_remove(fixture->away());
   filled_fixtures_.erase(std::remove_if(filled_fixtures_.begin(), filled_fixtures_.end(),
                                         [fixture](const FILLED_FIXTURE& f) { return f.fixture == fixture; }),
                          filled_fixtures_.end());

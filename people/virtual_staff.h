@@ -92,7 +92,8 @@ class VIRTUAL_STAFF {
   void take_out(CLUB* club, int place);
   void remove_generated(CLUB* club);
   bool holds_own_generated(const CLUB* club) const;
-  void keep_or_remove(CLUB* club, bool home);
+  // A side a seat looks at keeps its players in the seat's screen block; others lose them.
+  void keep_or_remove(CLUB* club);
 
   uint8_t group_targets_[3 * VIRTUAL_GROUPS];
   int32_t seat_clubs_[VIRTUAL_SEAT_ENTRIES];
