@@ -584,6 +584,8 @@ int ENG_CUP::load_european_entrants(std::FILE* f, uint8_t& out, uint8_t max) {
 
 void ENG_CUP::next_edition() {
   finished = 0;
+  // The new edition's winners are recorded once it is decided, as the first one's were.
+  results_recorded = 0;
   free_tie_table();
   delete[] cup_teams;
   cup_teams = nullptr;

@@ -26,6 +26,8 @@ STAFF* db_staff = nullptr;
 int32_t db_staff_count = 0;
 PLAYER* db_players = nullptr;
 int32_t db_player_count = 0;
+int32_t db_staff_headroom = 0;
+int32_t db_player_headroom = 0;
 NON_PLAYER* db_non_players = nullptr;
 int32_t db_non_player_count = 0;
 STAFF_PREFERENCES* db_staff_preferences = nullptr;
@@ -62,6 +64,25 @@ int32_t db_blank_common_name = -1;
 
 void table_allocation_failed(int line) { fatal_failure("database", line); }
 
+void note_table_headroom(const void* table_slot, int64_t headroom) {
+  const int32_t h = headroom > 0 && headroom <= INT32_MAX ? static_cast<int32_t>(headroom) : 0;
+  if (table_slot == &db_staff) db_staff_headroom = h;
+  if (table_slot == &db_players) db_player_headroom = h;
+}
+
+void clear_reserved_people() {
+  for (int32_t i = 0; db_staff && i < db_staff_headroom; ++i) {
+    STAFF& s = db_staff[db_staff_count + i];
+    std::memset(static_cast<void*>(&s), 0, sizeof s);
+    s.id = NO_LINK;
+  }
+  for (int32_t i = 0; db_players && i < db_player_headroom; ++i) {
+    PLAYER& p = db_players[db_player_count + i];
+    std::memset(static_cast<void*>(&p), 0, sizeof p);
+    p.id = NO_LINK;
+  }
+}
+
 void free_table(void*& table) {
   std::free(table);
   table = nullptr;
@@ -90,6 +111,7 @@ void free_world_database() {
   release(db_colours, db_colour_count);
   release(db_staff, db_staff_count);
   release(db_players, db_player_count);
+  db_staff_headroom = db_player_headroom = 0;
   release(db_non_players, db_non_player_count);
   release(db_staff_preferences, db_staff_preference_count);
   drop_staff_history();
@@ -150,8 +172,16 @@ DB_LOOKUP(continent_at, CONTINENT, db_continents, db_continent_count)
 DB_LOOKUP(city_at, CITY, db_cities, db_city_count)
 DB_LOOKUP(stadium_at, STADIUM, db_stadiums, db_stadium_count)
 DB_LOOKUP(colour_at, COLOUR, db_colours, db_colour_count)
-DB_LOOKUP(staff_at, STAFF, db_staff, db_staff_count)
-DB_LOOKUP(player_at, PLAYER, db_players, db_player_count)
+// A generated person's records sit in the reserved records past the counts.
+#define DB_LOOKUP_RESERVED(fn, type, table, count, headroom)                               \
+  type* fn(int32_t index) {                                                                 \
+    if (!table || index < 0) return nullptr;                                                \
+    if (index < count) return &table[index];                                                \
+    return index - count < headroom && table[index].id == index ? &table[index] : nullptr; \
+  }
+DB_LOOKUP_RESERVED(staff_at, STAFF, db_staff, db_staff_count, db_staff_headroom)
+DB_LOOKUP_RESERVED(player_at, PLAYER, db_players, db_player_count, db_player_headroom)
+#undef DB_LOOKUP_RESERVED
 DB_LOOKUP(non_player_at, NON_PLAYER, db_non_players, db_non_player_count)
 DB_LOOKUP(preferences_at, STAFF_PREFERENCES, db_staff_preferences, db_staff_preference_count)
 DB_LOOKUP(staff_history_at, STAFF_HISTORY, db_staff_history, db_staff_history_count)

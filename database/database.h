@@ -28,6 +28,10 @@ constexpr int SPARE_COMP_RECORDS = 127;
 constexpr int VIRTUAL_PEOPLE = 20000;
 // Records allocated past the counts of the people and players, for the generated people.
 constexpr int PEOPLE_HEADROOM = 1325;
+// The reserved records the people and player tables hold past their counts now (0 for a
+// table allocated without them). A reserved record is in use while its id is its index.
+extern int32_t db_staff_headroom;
+extern int32_t db_player_headroom;
 
 extern CLUB* db_clubs;
 extern int32_t db_club_count;
@@ -92,6 +96,8 @@ void add_comp_history_records(int n);
 // Allocates a zeroed table of count records plus headroom; an allocation failure is
 // fatal. Frees what the pointer held before.
 [[noreturn]] void table_allocation_failed(int line);
+// Remembers the headroom of the people and player tables (any other table: nothing).
+void note_table_headroom(const void* table_slot, int64_t headroom);
 template <class T>
 T* allocate_table(T*& table, int64_t count, int64_t headroom = 0) {
   std::free(table);
@@ -101,11 +107,16 @@ T* allocate_table(T*& table, int64_t count, int64_t headroom = 0) {
   // One record at least, so that an empty table still exists.
   table = static_cast<T*>(std::calloc(n > 0 ? static_cast<std::size_t>(n) : 1, sizeof(T)));
   if (!table) table_allocation_failed(__LINE__);
+  note_table_headroom(&table, headroom);
   return table;
 }
 void free_table(void*& table);
 
-// Bound-checked record look-up: null for an index outside 0 .. count - 1.
+// Frees every reserved people and player record (id -1): none is in use afterwards.
+void clear_reserved_people();
+
+// Bound-checked record look-up: null for an index outside 0 .. count - 1; the people and
+// player look-ups also give a reserved record in use.
 CLUB* club_at(int32_t index);
 NATION* nation_at(int32_t index);
 CONTINENT* continent_at(int32_t index);

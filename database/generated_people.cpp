@@ -370,6 +370,12 @@ void create_virtual_staff(int database_size) {
   db_player_count = p_count + r_count;
   db_staff_preference_count = f_count + r_count;
   db_non_player_count = n_count + 10;
+  // The people's table keeps its old size; the records past the new counts are old
+  // people's, none of them generated.
+  db_staff_headroom = static_cast<int32_t>(
+      std::clamp<int64_t>(static_cast<int64_t>(before) + db_staff_headroom - db_staff_count, 0, PEOPLE_HEADROOM));
+  db_player_headroom = static_cast<int32_t>(std::min<int64_t>(player_capacity - db_player_count, PEOPLE_HEADROOM));
+  clear_reserved_people();
 
   // Ten more staff records, copies of kept ones under their own new indexes.
   for (int k = 0; k < 10; ++k) {

@@ -69,6 +69,7 @@
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
+#include "people/virtual_staff.h"
 #include "people/player_stats.h"
 #include "people/scout_manager.h"
 #include "people/staff_records.h"
@@ -284,6 +285,8 @@ RowTable default_game_object_rows() {
                                              destroy_national_teams>("NATIONAL_TEAMS"));
   set(GameObject::SCOUT_MANAGER, global_row<SCOUT_MANAGER, &scout_manager, create_scout_manager,
                                             destroy_scout_manager>("SCOUT_MANAGER"));
+  set(GameObject::VIRTUAL_STAFF,
+      global_row<VIRTUAL_STAFF, &virtual_staff, make_virtual_staff, free_virtual_staff>("VIRTUAL_STAFF"));
   set(GameObject::MANAGER_MANAGER, global_row<MANAGER_MANAGER, &manager_manager, create_manager_manager,
                                               destroy_manager_manager>("MANAGER_MANAGER"));
   set(GameObject::CONTRACT_MANAGER, global_row<CONTRACT_MANAGER, &contract_manager, create_contract_manager,

@@ -19,6 +19,7 @@
 #include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/game_steps.h"
+#include "people/virtual_staff.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -200,6 +201,8 @@ int save_game_data(const char* path, int kind) {
   // by a complete one, and nothing of the temporary folder is deleted.
   const std::string temporary = replacement_name(path);
   discard_replacement(temporary.c_str());
+  // A squad a screen filled keeps no generated player in the saved world.
+  if (virtual_staff) virtual_staff->clear_all_squads();
   note_game_flow("save_database");
   if (!save_database(temporary.c_str(), kind, type)) {
     report_failure(kSource, __LINE__, "save_game_data(): unable to write the world database",

@@ -257,11 +257,12 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
         else
           skip = (s->squad_flags & 2) != 0;
       } else {
-        if (s->id >= db_staff_count) skip = true;
+        // Only real people sit out: the generated players are there to fill the side.
+        const bool real = s->id < db_staff_count;
         if (national)
-          skip = skip || (s->squad_flags & SQUAD_NATIONAL);  // the senior squad stays out of the other side
+          skip = real && (s->squad_flags & SQUAD_NATIONAL);  // the senior squad stays out of the other side
         else
-          skip = skip || std::find(rest.begin(), rest.end(), s) != rest.end();
+          skip = real && std::find(rest.begin(), rest.end(), s) != rest.end();
       }
     } else if (national) {
       skip = (s->squad_flags & SQUAD_NATIONAL_B) != 0;  // the 'B' squad stays out of the senior side

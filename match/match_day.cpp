@@ -31,6 +31,7 @@
 #include "people/player_stats.h"
 #include "people/scout_manager.h"
 #include "people/staff_records.h"
+#include "people/virtual_staff.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
 #include "platform/remote_display.h"
@@ -70,10 +71,25 @@ bool human_club_plays(const FIXTURE& f) {
          is_human_managed_club(f.away(), 0, f.away_first_team, nullptr, nullptr);
 }
 
-// No generated players fill a short squad yet: a side that cannot field eleven would only
-// raise the engine's short line-up report, so its match is not played today.
+// The last guard after a fill: a side that still cannot field eleven would only raise the
+// engine's short line-up report, so its match is not played today.
 bool sides_can_play(const FIXTURE& f) {
   return !match_day_engine.fieldable || match_day_engine.fieldable(&f) >= PITCH_PLACES;
+}
+
+// Short sides get generated players for the match, taken away after it.
+void fill_sides(const FIXTURE& f, int16_t block) {
+  if (virtual_staff) virtual_staff->fill_squad(&f, block, 0);
+}
+void empty_sides(const FIXTURE& f) {
+  if (virtual_staff) virtual_staff->remove_for_fixture(&f);
+}
+// Fills the sides and checks them; a match that cannot be played gives its players back.
+bool fill_and_check(const FIXTURE& f, int16_t block) {
+  fill_sides(f, block);
+  if (sides_can_play(f)) return true;
+  empty_sides(f);
+  return false;
 }
 
 // The engine plays the match day's copy and notes its incidents on the day's list.
@@ -295,7 +311,9 @@ MATCH_DAY::MATCH_DAY(const DATE& date, int32_t slot) : date_(date), slot_(slot) 
 
 MATCH_DAY::~MATCH_DAY() {
   for (MATCH_DAY_MATCH& m : matches) {
+    const bool running = m.engine != nullptr;
     free_engine(m.engine);
+    if (running || (virtual_staff && virtual_staff->is_filled(&m.copy))) empty_sides(m.copy);
     delete m.view;
     m.view = nullptr;
     delete m.record;
@@ -465,12 +483,14 @@ void MATCH_DAY::play_background_match(MATCH_DAY_MATCH& m) {
   m.engine = start_engine(&m.copy, use_quick_result(&m.copy), 0);
   if (!m.engine) {
     report_failure(kSource, __LINE__, "no engine for a background match");
+    empty_sides(m.copy);
     return;
   }
   m.quick = engine_quick(m.engine);
   m.state = step_to_end(*m.engine);
   count_end(m.state);
   end_engine(m, true);
+  empty_sides(m.copy);
 }
 
 void MATCH_DAY::send_match_progress(const MATCH_DAY_MATCH& m) {
@@ -510,15 +530,16 @@ int MATCH_DAY::start_next_background_match() {
     for (int32_t k = background + 1; k < match_count; ++k) {
       MATCH_DAY_MATCH& m = matches[static_cast<std::size_t>(k)];
       if (!unplayed(m.copy) || m.engine || m.human || m.unplayable) continue;
-      if (!sides_can_play(m.copy)) {
+      if (background_pass == 1 && !(m.comp && m.comp->has_human_match)) continue;
+      if (human_club_plays(m.copy)) continue;
+      if (!fill_and_check(m.copy, VIRTUAL_BLOCK_DURING_LIVE)) {
         m.unplayable = 1;
         continue;
       }
-      if (background_pass == 1 && !(m.comp && m.comp->has_human_match)) continue;
-      if (human_club_plays(m.copy)) continue;
       m.engine = start_engine(&m.copy, use_quick_result(&m.copy), 0);
       if (!m.engine) {
         report_failure(kSource, __LINE__, "no engine for a background match");
+        empty_sides(m.copy);
         return 0;
       }
       m.quick = engine_quick(m.engine);
@@ -548,6 +569,7 @@ int MATCH_DAY::step_background_match(int force) {
   if (!ended(m.state)) return 0;
   count_end(m.state);
   end_engine(m, true);
+  empty_sides(m.copy);
   return 1;
 }
 
@@ -556,7 +578,7 @@ void MATCH_DAY::live_pass() {
   bool any = false;
   for (MATCH_DAY_MATCH& m : matches) {
     if (!m.human || !unplayed(m.copy) || m.engine || m.view || m.unplayable) continue;
-    if (!sides_can_play(m.copy)) {
+    if (!fill_and_check(m.copy, VIRTUAL_BLOCK_SEAT)) {
       m.unplayable = 1;
       continue;
     }
@@ -632,6 +654,7 @@ void MATCH_DAY::live_pass() {
         count_end(m.state);
       }
       end_engine(m, true);
+      empty_sides(m.copy);
     }
     if (m.view) {
       delete m.view;
@@ -665,10 +688,6 @@ int MATCH_DAY::play_day() {
         }
       }
       if (!unplayed(m.copy) || m.engine || m.unplayable) continue;
-      if (!sides_can_play(m.copy)) {
-        m.unplayable = 1;
-        continue;
-      }
       // A human manager's match goes back to the live pass once; a match it could not
       // show is then played here like the others, so the day always ends.
       if (match_engine_enabled && !m.restarted && human_club_plays(m.copy)) {
@@ -676,6 +695,10 @@ int MATCH_DAY::play_day() {
         step_background_match(1);
         again = true;
         break;
+      }
+      if (!fill_and_check(m.copy, VIRTUAL_BLOCK_BACKGROUND)) {
+        m.unplayable = 1;
+        continue;
       }
       play_background_match(m);
       if (!m.quick && m.record) send_match_progress(m);
@@ -768,6 +791,7 @@ int MATCH_DAY::start_watched_match(MATCH_DAY_MATCH* m) {
   m->state = step_to_end(*m->engine);
   count_end(m->state);
   end_engine(*m, true);
+  empty_sides(m->copy);
   v.played_at_once = 1;
   return 0;
 }
@@ -896,4 +920,5 @@ void MATCH_DAY::leave_live_match() {
   count_end(m->state);
   // An abandoned match keeps its record too: the post-match pass sets it up again.
   end_engine(*m, true);
+  empty_sides(m->copy);
 }

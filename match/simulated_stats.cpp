@@ -14,6 +14,7 @@
 #include "contracts/contract_manager.h"
 #include "match/injury_manager.h"
 #include "people/player_stats.h"
+#include "people/virtual_staff.h"
 #include "transfer/transfer_manager.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
@@ -161,14 +162,18 @@ void SIMULATED_STATS::play_group(SIMULATION_GROUP& group) {
     if (clubs[k].first < 1 || clubs[k + 1].first == -1) break;
     FIXTURE fixture;
     make_fixture(clubs[k].second, clubs[k + 1].second, &fixture);
+    // Short squads are filled for the match and given back after it.
+    if (virtual_staff) virtual_staff->fill_squad(&fixture, VIRTUAL_BLOCK_BACKGROUND, 0);
     // A pair whose engine cannot be made or started is skipped, never tried again today.
-    if (!quick_match || !quick_match(&fixture, &record_)) continue;
-    // The result reaches every per-player service a real match reaches.
-    if (player_stats) player_stats->update_after_match(&fixture, &record_);
-    if (contract_manager) contract_manager->after_match(&fixture, &record_);
-    if (injury_manager) injury_manager->process_match(&fixture, &record_);
-    if (award_manager) award_manager->process_match(&fixture, &record_);
-    if (transfer_manager) transfer_manager->add_appearance_payments(&fixture, &record_);
+    if (quick_match && quick_match(&fixture, &record_)) {
+      // The result reaches every per-player service a real match reaches.
+      if (player_stats) player_stats->update_after_match(&fixture, &record_);
+      if (contract_manager) contract_manager->after_match(&fixture, &record_);
+      if (injury_manager) injury_manager->process_match(&fixture, &record_);
+      if (award_manager) award_manager->process_match(&fixture, &record_);
+      if (transfer_manager) transfer_manager->add_appearance_payments(&fixture, &record_);
+    }
+    if (virtual_staff) virtual_staff->remove_for_fixture(&fixture);
   }
 }
 

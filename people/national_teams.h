@@ -33,6 +33,11 @@ class NATIONAL_TEAMS {
   // so the internationals are only counted; a match with a club side is passed by.
   void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
   int internationals_counted() const { return internationals_; }
+  // The sizes of a national team's squad and match squad (its 'B' squad with the flag).
+  // No squads are picked yet: the sizes of a squad picked for a match outside the
+  // tournaments, and no 'B' match squad.
+  int squad_size(const CLUB*, int b_squad) const { return b_squad ? 24 : 26; }
+  int match_squad_size(const CLUB*, int b_squad) const { return b_squad ? 0 : 22; }
 
  private:
   std::vector<uint8_t> under_23_;

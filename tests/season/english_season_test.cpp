@@ -32,9 +32,8 @@ std::vector<Division> divisions(bool extra) {
   return out;
 }
 
-// The cups of the group; the FA cup waits for its non-league clubs' short squads to be
-// filled (see the disabled test below), so it and the shield after it are left out unless
-// asked for.
+// The cups of the group; the FA cup and the shield after it are checked by a test of
+// their own.
 std::vector<int32_t> cups(bool extra, bool with_fa_cup = false) {
   std::vector<int32_t> out = {ENGLISH_LEAGUE_CUP, ENGLISH_AUTOGLASS_TROPHY};
   if (with_fa_cup) out.insert(out.end(), {ENGLISH_FA_CUP, ENGLISH_CHARITY_SHIELD});
@@ -163,10 +162,10 @@ TEST(EnglishSeason, WithoutTheConferenceTheBestConferenceClubGoesUp) {
   play_and_check(false, false, "english_season_no_conference.txt");
 }
 
-// Waits for short squads to be filled: clubs of the non-league pool keep too few players
-// in a new game to field a side, so their first-round ties are never played, the cup has
-// no 2000/01 winner and the 2001 shield is not played.
-TEST(EnglishSeason, DISABLED_TheFaCupAndTheShieldAfterItHaveTheirWinners) {
+// Clubs of the non-league pool keep too few players in a new game to field a side: their
+// squads are filled with generated players, so their ties are played, the cup has its
+// 2000/01 winner and the 2001 shield is played between the champions and the cup winners.
+TEST(EnglishSeason, TheFaCupAndTheShieldAfterItHaveTheirWinners) {
   play_and_check(true, true, "english_season_fa_cup.txt");
 }
 
