@@ -486,6 +486,8 @@ struct LiveScript {
   std::vector<MATCH_EVENT> events;
   std::size_t next_event = 0;
   int refreshes = 0;
+  bool commentary_ready = true;              // the commentary's answer
+  std::vector<std::vector<uint8_t>> asked;   // the machine flags it was asked with
 };
 LiveScript* g_live = nullptr;
 
@@ -521,6 +523,7 @@ class LiveMatch : public ::testing::Test {
     g_live = &live;
     saved = live_match_values();
     live_match_values() = scripted_live();
+    saved_engine = match_day_engine;
     // The pacing reads the game clock: the headless one, set by hand.
     select_backend(BackendKind::headless);
     backend();  // made now, so that its clock is the game's
@@ -538,7 +541,9 @@ class LiveMatch : public ::testing::Test {
     match->view->viewing_count = 2;
   }
   void TearDown() override {
+    match->engine = nullptr;  // a stand-in, never an engine of its own
     day.reset();
+    match_day_engine = saved_engine;
     live_match_values() = saved;
     g_live = nullptr;
     screen_manager.current_machine = 0;
@@ -550,6 +555,7 @@ class LiveMatch : public ::testing::Test {
 
   LiveScript live;
   LIVE_MATCH_VALUES saved{};
+  MATCH_DAY_ENGINE saved_engine{};
   std::unique_ptr<MATCH_DAY> day;
   MATCH_DAY_MATCH* match = nullptr;
 };
@@ -600,6 +606,39 @@ TEST_F(LiveMatch, AGoalEventIsShownBeforeTheGoalIsCounted) {
   EXPECT_TRUE(match->view->flags & MATCH_VIEW_HOME_GOAL);
   EXPECT_TRUE(match->view->flags & MATCH_VIEW_GOAL_EVENT);
   EXPECT_EQ(live.next, 1u) << "the step that raised the event is not repeated";
+}
+
+TEST_F(LiveMatch, AnEventWaitsUntilEachViewingMachinesCommentaryHasShownIt) {
+  // The showing is the commentary's, asked with the view's machines.
+  live_match_values().event_shown = engine_live_match_values().event_shown;
+  match_day_engine.commentary_ready = [](KV3_MATCH_ENGINE*, const uint8_t* machines) {
+    g_live->asked.emplace_back(machines, machines + MATCH_DAY_MACHINES);
+    return g_live->commentary_ready;
+  };
+  static int stand_in = 0;
+  match->engine = reinterpret_cast<KV3_MATCH_ENGINE*>(&stand_in);
+  MATCH_EVENT first{}, second{};
+  first.id = 8100;
+  second.id = 8101;
+  live.steps = {1, 1};
+  live.events = {first, second};
+  EXPECT_EQ(advance(0), 1);
+  EXPECT_EQ(match->view->event, &live.events[0]);
+  EXPECT_EQ(advance(1), 1) << "machine 1 acknowledges the event and shows it";
+  EXPECT_TRUE(live.asked.empty()) << "nothing asked while a machine had not taken the event";
+  live.commentary_ready = false;
+  for (int machine : {0, 1}) EXPECT_EQ(advance(machine), 0) << "a machine's line or sound is not over";
+  EXPECT_EQ(match->view->event, &live.events[0]);
+  EXPECT_EQ(live.next, 1u);
+  ASSERT_FALSE(live.asked.empty());
+  std::vector<uint8_t> viewers(MATCH_DAY_MACHINES, 0);
+  viewers[0] = viewers[1] = 1;
+  EXPECT_EQ(live.asked.back(), viewers);
+  live.commentary_ready = true;
+  EXPECT_EQ(advance(1), 1) << "both have shown it: the next queued event";
+  EXPECT_EQ(match->view->event, &live.events[1]);
+  EXPECT_EQ(match->view->acknowledged_count, 1);
+  EXPECT_EQ(match->view->acknowledged[1], 1);
 }
 
 TEST_F(LiveMatch, TheEndIsShownAndNothingIsSteppedAfterIt) {
