@@ -22,7 +22,11 @@
 #include "match/match_record.h"
 #include "match/officials.h"
 #include "match/weather.h"
+#include "club/club_records.h"
+#include "club/finance.h"
 #include "people/human_manager.h"
+#include "people/manager_manager.h"
+#include "people/staff_records.h"
 #include "people/scout_manager.h"
 #include "platform/llist.h"
 #include "platform/backend.h"
@@ -315,6 +319,30 @@ TEST_F(MatchDayTest, ASlotOfSeveralGroupsAndCompetitionsIsGatheredRefereedPlayed
   std::sort(slots.begin(), slots.end());
   EXPECT_EQ(std::adjacent_find(slots.begin(), slots.end()), slots.end()) << "a slot each";
   expect_handed_on_in_order(d);
+}
+
+TEST_F(MatchDayTest, ThePlayedMatchReachesTheServicesOfTheGame) {
+  post_match_services() = saved_rows;
+  create_national_teams();
+  create_staff_records();
+  create_manager_manager();
+  create_finance();
+  create_scout_manager();
+  const int club_records = CLUB_RECORDS::matches_recorded();
+  put(today_fixture(ENGLISH_PREMIER_DIVISION, english[0], english[1]));
+  EXPECT_EQ(day().play_day(), 1);
+  EXPECT_EQ(lines_starting("process_fixture").size(), 1u);
+  EXPECT_EQ(CLUB_RECORDS::matches_recorded() - club_records, 1);
+  EXPECT_EQ(staff_records->matches_counted(), 1);
+  EXPECT_EQ(manager_manager->matches_judged(), 1);
+  EXPECT_EQ(finance->matches_booked(), 1);
+  EXPECT_EQ(scout_manager->matches_reported(), 1);
+  EXPECT_EQ(national_teams->internationals_counted(), 0) << "a club match";
+  destroy_scout_manager();
+  destroy_finance();
+  destroy_manager_manager();
+  destroy_staff_records();
+  destroy_national_teams();
 }
 
 TEST_F(MatchDayTest, AnAbandonedMatchIsSetUpAgainAndSkipsTheLaterServices) {
