@@ -185,8 +185,14 @@ const MATCH_EVENT* engine_next_event(MATCH_DAY_MATCH& m) {
 int engine_event_category(const MATCH_DAY_MATCH& m, const MATCH_EVENT* e) {
   return m.engine && e && calls().event_category ? calls().event_category(m.engine, e) : 0;
 }
-// Until the commentary reports each machine's showing, an event counts as shown.
-bool engine_event_shown(const MATCH_DAY_MATCH&) { return true; }
+// Each machine viewing the match shows the event on its own: the commentary keeps every
+// machine's line time and sound, asked for the view's machines.
+bool engine_event_shown(const MATCH_DAY_MATCH& m) {
+  if (!m.engine || !m.view || !calls().commentary_ready) return true;
+  uint8_t machines[MATCH_DAY_MACHINES];
+  for (int i = 0; i < MATCH_DAY_MACHINES; ++i) machines[i] = m.view->viewing[i] ? 1 : 0;
+  return calls().commentary_ready(m.engine, machines);
+}
 int engine_speed(const MATCH_DAY_MATCH& m) { return m.engine && calls().speed ? calls().speed(m.engine) : 0; }
 
 void refresh_record(MATCH_DAY_MATCH& m) {

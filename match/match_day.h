@@ -192,6 +192,9 @@ struct MATCH_DAY_ENGINE {
   const MATCH_EVENT* (*next_event)(KV3_MATCH_ENGINE* engine);
   int (*event_category)(const KV3_MATCH_ENGINE* engine, const MATCH_EVENT* event);
   int (*speed)(const KV3_MATCH_ENGINE* engine);
+  // Whether each marked machine (MATCH_DAY_MACHINES flags) has held the commentary's
+  // current line for its time and heard its sound out.
+  bool (*commentary_ready)(KV3_MATCH_ENGINE* engine, const uint8_t* machines);
 };
 extern MATCH_DAY_ENGINE match_day_engine;
 // The real engine's calls (match/engine).
@@ -206,7 +209,7 @@ struct LIVE_MATCH_VALUES {
   int (*restart_state)(const MATCH_DAY_MATCH& match);
   const MATCH_EVENT* (*next_event)(MATCH_DAY_MATCH& match);  // the next queued, none
   int (*event_category)(const MATCH_DAY_MATCH& match, const MATCH_EVENT* event);
-  bool (*event_shown)(const MATCH_DAY_MATCH& match);  // on every viewing machine
+  bool (*event_shown)(const MATCH_DAY_MATCH& match);  // by each of the view's machines
   int (*speed)(const MATCH_DAY_MATCH& match);         // 20 the fastest
   void (*refresh)(MATCH_DAY_MATCH& match);            // the record from the engine
 };

@@ -75,5 +75,9 @@ MATCH_DAY_ENGINE engine_match_day_calls() {
   c.speed = [](const KV3_MATCH_ENGINE* e) {
     return e->event_handler ? static_cast<int>(e->event_handler->commentary_speed) : 0;
   };
+  static_assert(MATCH_DAY_MACHINES == EVENT_SEATS);
+  c.commentary_ready = [](KV3_MATCH_ENGINE* e, const uint8_t* machines) {
+    return !e->event_handler || e->event_handler->commentary_ready(machines);
+  };
   return c;
 }

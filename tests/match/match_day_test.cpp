@@ -22,7 +22,11 @@
 #include "match/match_record.h"
 #include "match/officials.h"
 #include "match/weather.h"
+#include "club/club_records.h"
+#include "club/finance.h"
 #include "people/human_manager.h"
+#include "people/manager_manager.h"
+#include "people/staff_records.h"
 #include "people/scout_manager.h"
 #include "platform/llist.h"
 #include "platform/backend.h"
@@ -317,6 +321,30 @@ TEST_F(MatchDayTest, ASlotOfSeveralGroupsAndCompetitionsIsGatheredRefereedPlayed
   expect_handed_on_in_order(d);
 }
 
+TEST_F(MatchDayTest, ThePlayedMatchReachesTheServicesOfTheGame) {
+  post_match_services() = saved_rows;
+  create_national_teams();
+  create_staff_records();
+  create_manager_manager();
+  create_finance();
+  create_scout_manager();
+  const int club_records = CLUB_RECORDS::matches_recorded();
+  put(today_fixture(ENGLISH_PREMIER_DIVISION, english[0], english[1]));
+  EXPECT_EQ(day().play_day(), 1);
+  EXPECT_EQ(lines_starting("process_fixture").size(), 1u);
+  EXPECT_EQ(CLUB_RECORDS::matches_recorded() - club_records, 1);
+  EXPECT_EQ(staff_records->matches_counted(), 1);
+  EXPECT_EQ(manager_manager->matches_judged(), 1);
+  EXPECT_EQ(finance->matches_booked(), 1);
+  EXPECT_EQ(scout_manager->matches_reported(), 1);
+  EXPECT_EQ(national_teams->internationals_counted(), 0) << "a club match";
+  destroy_scout_manager();
+  destroy_finance();
+  destroy_manager_manager();
+  destroy_staff_records();
+  destroy_national_teams();
+}
+
 TEST_F(MatchDayTest, AnAbandonedMatchIsSetUpAgainAndSkipsTheLaterServices) {
   const int32_t a = english[0], b = english[1];
   put(today_fixture(ENGLISH_PREMIER_DIVISION, a, b));
@@ -486,6 +514,8 @@ struct LiveScript {
   std::vector<MATCH_EVENT> events;
   std::size_t next_event = 0;
   int refreshes = 0;
+  bool commentary_ready = true;              // the commentary's answer
+  std::vector<std::vector<uint8_t>> asked;   // the machine flags it was asked with
 };
 LiveScript* g_live = nullptr;
 
@@ -521,6 +551,7 @@ class LiveMatch : public ::testing::Test {
     g_live = &live;
     saved = live_match_values();
     live_match_values() = scripted_live();
+    saved_engine = match_day_engine;
     // The pacing reads the game clock: the headless one, set by hand.
     select_backend(BackendKind::headless);
     backend();  // made now, so that its clock is the game's
@@ -538,7 +569,9 @@ class LiveMatch : public ::testing::Test {
     match->view->viewing_count = 2;
   }
   void TearDown() override {
+    match->engine = nullptr;  // a stand-in, never an engine of its own
     day.reset();
+    match_day_engine = saved_engine;
     live_match_values() = saved;
     g_live = nullptr;
     screen_manager.current_machine = 0;
@@ -550,6 +583,7 @@ class LiveMatch : public ::testing::Test {
 
   LiveScript live;
   LIVE_MATCH_VALUES saved{};
+  MATCH_DAY_ENGINE saved_engine{};
   std::unique_ptr<MATCH_DAY> day;
   MATCH_DAY_MATCH* match = nullptr;
 };
@@ -600,6 +634,39 @@ TEST_F(LiveMatch, AGoalEventIsShownBeforeTheGoalIsCounted) {
   EXPECT_TRUE(match->view->flags & MATCH_VIEW_HOME_GOAL);
   EXPECT_TRUE(match->view->flags & MATCH_VIEW_GOAL_EVENT);
   EXPECT_EQ(live.next, 1u) << "the step that raised the event is not repeated";
+}
+
+TEST_F(LiveMatch, AnEventWaitsUntilEachViewingMachinesCommentaryHasShownIt) {
+  // The showing is the commentary's, asked with the view's machines.
+  live_match_values().event_shown = engine_live_match_values().event_shown;
+  match_day_engine.commentary_ready = [](KV3_MATCH_ENGINE*, const uint8_t* machines) {
+    g_live->asked.emplace_back(machines, machines + MATCH_DAY_MACHINES);
+    return g_live->commentary_ready;
+  };
+  static int stand_in = 0;
+  match->engine = reinterpret_cast<KV3_MATCH_ENGINE*>(&stand_in);
+  MATCH_EVENT first{}, second{};
+  first.id = 8100;
+  second.id = 8101;
+  live.steps = {1, 1};
+  live.events = {first, second};
+  EXPECT_EQ(advance(0), 1);
+  EXPECT_EQ(match->view->event, &live.events[0]);
+  EXPECT_EQ(advance(1), 1) << "machine 1 acknowledges the event and shows it";
+  EXPECT_TRUE(live.asked.empty()) << "nothing asked while a machine had not taken the event";
+  live.commentary_ready = false;
+  for (int machine : {0, 1}) EXPECT_EQ(advance(machine), 0) << "a machine's line or sound is not over";
+  EXPECT_EQ(match->view->event, &live.events[0]);
+  EXPECT_EQ(live.next, 1u);
+  ASSERT_FALSE(live.asked.empty());
+  std::vector<uint8_t> viewers(MATCH_DAY_MACHINES, 0);
+  viewers[0] = viewers[1] = 1;
+  EXPECT_EQ(live.asked.back(), viewers);
+  live.commentary_ready = true;
+  EXPECT_EQ(advance(1), 1) << "both have shown it: the next queued event";
+  EXPECT_EQ(match->view->event, &live.events[1]);
+  EXPECT_EQ(match->view->acknowledged_count, 1);
+  EXPECT_EQ(match->view->acknowledged[1], 1);
 }
 
 TEST_F(LiveMatch, TheEndIsShownAndNothingIsSteppedAfterIt) {
