@@ -64,6 +64,57 @@ inline int32_t get_random(const RANDOM_RANGE& r) {
   return get_random(r.n);
 }
 
+// A run of draws with the generator's place held in locals, for a loop that draws much and
+// calls nothing else that draws; the place goes back to the generator when the run ends.
+// The same numbers as get_random; scripted draws go the ordinary way.
+class RANDOM_RUN {
+ public:
+  RANDOM_RUN() { load(); }
+  ~RANDOM_RUN() {
+    if (!ordinary_) random_state::index = index_;
+  }
+  RANDOM_RUN(const RANDOM_RUN&) = delete;
+  RANDOM_RUN& operator=(const RANDOM_RUN&) = delete;
+  int32_t get(int32_t n) {
+    if (!ordinary_ && n > 0 && n <= 65535) [[likely]]
+      return static_cast<int32_t>(static_cast<uint32_t>(step()) % static_cast<uint32_t>(n));
+    return ordinary(n);
+  }
+  int32_t get(const RANDOM_RANGE& r) {
+    if (!ordinary_ && r.magic != 0) [[likely]] {
+      __extension__ using wide = unsigned __int128;
+      const uint64_t low = r.magic * static_cast<uint32_t>(step());
+      return static_cast<int32_t>((static_cast<wide>(low) * static_cast<uint32_t>(r.n)) >> 64);
+    }
+    return ordinary(r.n);
+  }
+
+ private:
+  void load() {
+    index_ = random_state::index;
+    end_ = random_state::end;
+    offset_ = random_state::offset;
+    ordinary_ = random_state::scripted;
+  }
+  int32_t step() {
+    if (++index_ > end_) [[unlikely]] {
+      random_state::index = index_;
+      const int32_t v = random_state::start_table_again();
+      load();
+      return v;
+    }
+    return offset_ + random_table[static_cast<std::size_t>(index_)];
+  }
+  int32_t ordinary(int32_t n) {
+    if (!ordinary_) random_state::index = index_;
+    const int32_t v = get_random(n);
+    load();
+    return v;
+  }
+  int32_t index_ = 0, end_ = 0, offset_ = 0;
+  bool ordinary_ = true;
+};
+
 // Two draws in one expression leave their order to the compiler; these draw a, then b.
 inline int64_t random_difference(int32_t a, int32_t b) {
   const int64_t first = get_random(a);

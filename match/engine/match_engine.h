@@ -246,6 +246,8 @@ class KV3_MATCH_ENGINE {
   uint8_t quick_on_pitch_count[SIDES] = {0, 0};
   uint8_t quick_outfield[SIDES][SQUAD_PLACES] = {};
   uint8_t quick_outfield_count[SIDES] = {0, 0};
+  uint8_t quick_outfield_no[SIDES][SQUAD_PLACES] = {};             // their squad numbers
+  double quick_outfield_weight[SIDES][5][SQUAD_PLACES] = {};       // each picker's weights
   // The duels' ranges while the strengths stand: build-up plus defending, and the passes'.
   RANDOM_RANGE quick_duel_range[SIDES];
   RANDOM_RANGE quick_pass_range[SIDES];

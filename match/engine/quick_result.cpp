@@ -206,6 +206,7 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
     p.match_rating = trunc16(p.match_rating + (p.match_rating <= CLASS_TYPICAL[cls] ? 5 : -5));
   };
   if (quick_components_ready) {
+    RANDOM_RUN draws;
     for (int k = 0; k < quick_on_pitch_count[side]; ++k) {
       const int i = quick_on_pitch[side][k];
       MATCH_PLAYER& p = players[side][i];
@@ -218,8 +219,8 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
       // An off minute cuts his three outfield components together.
       int off = 0;
       if (p.player_data) {
-        const int32_t first = get_random(q.off_minute);
-        off = first < get_random(20) ? 1 : 0;
+        const int32_t first = draws.get(q.off_minute);
+        off = first < draws.get(20) ? 1 : 0;
       }
       const double* w = q.weighted[off];
       for (int c = 0; c < 7; ++c) total[c] += w[c];
@@ -301,9 +302,24 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
 int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
   int8_t best = -1;
   double best_score = -1.0;
+  if (quick_components_ready && (kind == QUICK_OFFSIDE || kind == QUICK_ATTACKER)) {
+    // Goalkeepers are never picked here: the outfield men on the pitch alone. Weights are
+    // positive, so the first man always beats the start of -1.
+    const double* w = quick_outfield_weight[side][kind];
+    const uint8_t* no = quick_outfield_no[side];
+    const int n = quick_outfield_count[side];
+    RANDOM_RUN draws;
+    for (int k = 0; k < n; ++k) {
+      const double score = draws.get(25) * w[k];
+      const bool better = score > best_score;
+      best_score = better ? score : best_score;
+      best = int8_t(better ? no[k] : best);
+    }
+    return best;
+  }
   if (quick_components_ready && kind != QUICK_OFFENDER) {
-    // Goalkeepers are never picked here: the outfield men on the pitch alone.
     const bool cut = kind == QUICK_SCORER || kind == QUICK_CREATOR;
+    RANDOM_RUN draws;
     for (int k = 0; k < quick_outfield_count[side]; ++k) {
       const int i = quick_outfield[side][k];
       const MATCH_PLAYER& p = players[side][i];
@@ -312,15 +328,16 @@ int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
       int32_t draw;
       if (cut) {
         if (p.player_data) {
-          const int32_t first = get_random(q.off_minute);
-          if (first < get_random(20)) w *= 0.7;
+          const int32_t first = draws.get(q.off_minute);
+          if (first < draws.get(20)) w *= 0.7;
         }
-        draw = get_random(1000);
+        draw = draws.get(1000);
       } else {
-        draw = get_random(25);
+        draw = draws.get(25);
       }
+      // Weights are positive, so the first man always beats the start of -1.
       const double score = draw * w;
-      const bool better = best < 0 || score > best_score;
+      const bool better = score > best_score;
       best = better ? int8_t(p.squad_no) : best;
       best_score = better ? score : best_score;
     }
@@ -380,7 +397,6 @@ void KV3_MATCH_ENGINE::prepare_quick_side(uint8_t side) {
     const int16_t code = get_position_code(&p);
     const int cls = position_class(code);
     q.position_class = uint8_t(cls);
-    if (cls != C_GK) quick_outfield[side][quick_outfield_count[side]++] = uint8_t(i);
     player_components(p, cls, q.components);
     // The products as the evaluation forms them, so that the sums come out the same.
     for (int c = 0; c < 7; ++c) {
@@ -389,6 +405,12 @@ void KV3_MATCH_ENGINE::prepare_quick_side(uint8_t side) {
       q.weighted[1][c] = outfield ? q.components[c] * 0.75 * SIDE_WEIGHTS[c][cls] : q.weighted[0][c];
     }
     for (int kind = 0; kind < 5; ++kind) q.pick_weights[kind] = pick_weight(p, kind, code, q.position_class);
+    if (cls != C_GK) {
+      const int k = quick_outfield_count[side]++;
+      quick_outfield[side][k] = uint8_t(i);
+      quick_outfield_no[side][k] = p.squad_no;
+      for (int kind = 0; kind < 5; ++kind) quick_outfield_weight[side][kind][k] = q.pick_weights[kind];
+    }
     q.off_minute = RANDOM_RANGE(p.player_data ? int32_t(p.player_data->value_33) : 0);
   }
 }

@@ -169,6 +169,40 @@ TEST(Random, APreparedRangeDrawsAsItsPlainRange) {
   EXPECT_EQ(script.log[0].range, 25);
 }
 
+// A run of draws gives the generator's own numbers, across the table's wrap and through
+// ranges drawn the long way, and leaves the generator where plain draws would.
+TEST(Random, ARunDrawsAsTheGeneratorAndHandsItsPlaceBack) {
+  const int32_t ranges[] = {25, 7, 100000, 1, 0, -10, 65535};
+  const RANDOM_RANGE prepared(97);
+  seed_random(91);
+  std::vector<int32_t> plain;
+  for (int i = 0; i < RANDOM_TABLE_SIZE + 300; ++i) {
+    plain.push_back(get_random(ranges[i % 7]));
+    plain.push_back(get_random(97));
+  }
+  const int32_t index = random_index(), offset = random_offset();
+  seed_random(91);
+  {
+    RANDOM_RUN run;
+    for (int i = 0; i < RANDOM_TABLE_SIZE + 300; ++i) {
+      ASSERT_EQ(run.get(ranges[i % 7]), plain[size_t(2 * i)]) << i;
+      ASSERT_EQ(run.get(prepared), plain[size_t(2 * i + 1)]) << i;
+    }
+  }
+  EXPECT_EQ(random_index(), index);
+  EXPECT_EQ(random_offset(), offset);
+  RANDOM_SCRIPT script;
+  script.answers = {3, 4};
+  set_random_script(&script);
+  {
+    RANDOM_RUN run;
+    EXPECT_EQ(run.get(25), 3);
+    EXPECT_EQ(run.get(prepared), 4);
+  }
+  set_random_script(nullptr);
+  EXPECT_EQ(script.log.size(), 2u);
+}
+
 TEST(Ordinal, EnglishSuffixes) {
   LanguageScope english(LANGUAGE_ENGLISH);
   const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},     {3, "3rd"},     {4, "4th"},
