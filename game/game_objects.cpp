@@ -283,8 +283,17 @@ RowTable default_game_object_rows() {
                                              destroy_national_teams>("NATIONAL_TEAMS"));
   set(GameObject::MANAGER_MANAGER, global_row<MANAGER_MANAGER, &manager_manager, create_manager_manager,
                                               destroy_manager_manager>("MANAGER_MANAGER"));
-  set(GameObject::CONTRACT_MANAGER, global_row<CONTRACT_MANAGER, &contract_manager, create_contract_manager,
-                                               destroy_contract_manager>("CONTRACT_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"CONTRACT_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_contract_manager(args.archive_path);
+      return contract_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return contract_manager ? contract_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_contract_manager;
+    row.exists = [] { return contract_manager != nullptr; };
+    set(GameObject::CONTRACT_MANAGER, row);
+  }
   set(GameObject::AWOL, global_row<AWOL, &awol_manager, create_awol_manager, destroy_awol_manager>("AWOL"));
   {
     GAME_OBJECT_ROW row{"SIMULATED_STATS"};
