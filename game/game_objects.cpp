@@ -531,6 +531,11 @@ OpTable default_game_ops() {
     return 1;
   });
   set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });
+  set(GameOp::CONTRACT_MANAGER_initialise_all_staff_contracts, [](const GAME_ARGS&) {
+    if (!contract_manager) return 0;
+    contract_manager->initialise_all_staff_contracts();
+    return 1;
+  });
   set(GameOp::FRIENDLY_register_comps, [](const GAME_ARGS&) {
     if (!friendly) return 0;
     friendly->register_comps();
