@@ -6,8 +6,16 @@
 
 CONTRACT_MANAGER* contract_manager = nullptr;
 
-CONTRACT_MANAGER::CONTRACT_MANAGER(int32_t people) : people_(people > 0 ? people : 0) {
-  if (staff_runtime_count != people_ && !allocate_staff_runtime(people_)) people_ = 0;
+CONTRACT_MANAGER::CONTRACT_MANAGER(int32_t people, const char* save_path) : people_(people > 0 ? people : 0) {
+  if (staff_runtime_count != people_) {
+    if (!allocate_staff_runtime(people_)) people_ = 0;
+    save_path = nullptr;  // the restored slots are gone with the old array
+  }
+  if (!save_path || !load_from_disk(save_path)) clear_person_slots();
+}
+
+void CONTRACT_MANAGER::clear_person_slots() {
+  contracts_.clear();
   for (int32_t i = 0; i < people_; ++i) {
     staff_runtime[i].main_contract = -1;
     staff_runtime[i].loan_contract = -1;
@@ -64,9 +72,9 @@ STAFF_CONTRACT* CONTRACT_MANAGER::set_contract(const STAFF* person, const STAFF_
   return c;
 }
 
-void create_contract_manager() {
+void create_contract_manager(const char* save_path) {
   destroy_contract_manager();
-  contract_manager = new CONTRACT_MANAGER(db_staff_count);
+  contract_manager = new CONTRACT_MANAGER(db_staff_count, save_path);
 }
 
 void destroy_contract_manager() {

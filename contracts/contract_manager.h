@@ -94,11 +94,24 @@ inline void set_language_familiarity(STAFF_CONTRACT& c, int level) {
   c.status = static_cast<uint8_t>((c.status & 0xF0) | (level & 0x0F));
 }
 
+constexpr const char* CONTRACT_MEMBER = "contract.dat";
+// Saves above this version magnitude begin with the squad-status offers.
+constexpr int32_t CONTRACT_STATUS_OFFERS_VERSION = 253952;
+
 class CONTRACT_MANAGER {
  public:
-  // No contracts yet: every person's contract slots in the game's STAFF_RUNTIME records
-  // are cleared (the array is made for the people count when it does not match it).
-  explicit CONTRACT_MANAGER(int32_t people);
+  // Without a save, no contracts yet: every person's contract slots in the game's
+  // STAFF_RUNTIME records are cleared (the array is made for the people count when it
+  // does not match it). With one, "contract.dat" is read and the slots that general.dat
+  // restored are kept where they name a stored contract.
+  explicit CONTRACT_MANAGER(int32_t people, const char* save_path = nullptr);
+
+  int load_from_disk(const char* save_path);
+  // The member's reader over its bytes; the fuzz target calls it. 1, or 0 after a report
+  // with the contracts as they were.
+  int load_member(const uint8_t* data, std::size_t size, int32_t version_magnitude);
+  int save_to_disk(const char* save_path) const;
+  std::vector<uint8_t> member_bytes() const;
 
   // The main contract; none without one or for a person not below the people count.
   STAFF_CONTRACT* get_contract(const STAFF* person);
@@ -152,6 +165,7 @@ class CONTRACT_MANAGER {
 
  private:
   STAFF_CONTRACT* at(int32_t index);
+  void clear_person_slots();
   int32_t people_ = 0;
   std::vector<STAFF_CONTRACT> contracts_;
   std::vector<CLAUSE_CALL> clause_calls_;
@@ -161,5 +175,6 @@ class CONTRACT_MANAGER {
 
 // The one contract manager of a running game, or none.
 extern CONTRACT_MANAGER* contract_manager;
-void create_contract_manager();   // for the loaded world's people; replaces any earlier one
+// For the loaded world's people, from the save when given; replaces any earlier one.
+void create_contract_manager(const char* save_path = nullptr);
 void destroy_contract_manager();

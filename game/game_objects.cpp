@@ -289,8 +289,17 @@ RowTable default_game_object_rows() {
       global_row<VIRTUAL_STAFF, &virtual_staff, make_virtual_staff, free_virtual_staff>("VIRTUAL_STAFF"));
   set(GameObject::MANAGER_MANAGER, global_row<MANAGER_MANAGER, &manager_manager, create_manager_manager,
                                               destroy_manager_manager>("MANAGER_MANAGER"));
-  set(GameObject::CONTRACT_MANAGER, global_row<CONTRACT_MANAGER, &contract_manager, create_contract_manager,
-                                               destroy_contract_manager>("CONTRACT_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"CONTRACT_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_contract_manager(args.archive_path);
+      return contract_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return contract_manager ? contract_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_contract_manager;
+    row.exists = [] { return contract_manager != nullptr; };
+    set(GameObject::CONTRACT_MANAGER, row);
+  }
   set(GameObject::AWOL, global_row<AWOL, &awol_manager, create_awol_manager, destroy_awol_manager>("AWOL"));
   {
     GAME_OBJECT_ROW row{"SIMULATED_STATS"};
@@ -528,6 +537,11 @@ OpTable default_game_ops() {
     return 1;
   });
   set(GameOp::check_euro_config, [](const GAME_ARGS&) { return check_euro_config(); });
+  set(GameOp::CONTRACT_MANAGER_initialise_all_staff_contracts, [](const GAME_ARGS&) {
+    if (!contract_manager) return 0;
+    contract_manager->initialise_all_staff_contracts();
+    return 1;
+  });
   set(GameOp::FRIENDLY_register_comps, [](const GAME_ARGS&) {
     if (!friendly) return 0;
     friendly->register_comps();

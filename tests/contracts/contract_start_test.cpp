@@ -1,10 +1,16 @@
 // The contracts a new game starts with: who gets one, and its first terms.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "game/game_globals.h"
 #include "platform/textutil.h"
+#include "support/boxes.h"
+#include "support/temp_dir.h"
 #include "../database/small_world.h"
 
 namespace {
@@ -126,6 +132,84 @@ TEST_F(ContractStart, AnEmptyEndDateIsDrawn) {
   EXPECT_GE(end.get_year(), 2001);
   EXPECT_LE(end.get_year(), 2006);
   EXPECT_TRUE(person(2)->contract_end.same_day_as(end));
+}
+
+}  // namespace
+
+namespace {
+
+// A game saved and restored keeps its contracts: general.dat brings back each person's
+// slots, "contract.dat" the table they name.
+TEST_F(ContractStart, TheContractsComeBackWithTheSavedGame) {
+  for (int i = 0; i < 12; ++i) employ(i, i % 3, 11);
+  contract_manager->initialise_all_staff_contracts();
+  set_squad_status(*contract_manager->get_contract(person(4)), SQUAD_STATUS_ROTATION);
+  contract_manager->get_contract(person(5))->happiness = -40;
+  TempDir dir;
+  const std::string save = dir.path() + "/game.sav";
+  ASSERT_EQ(contract_manager->save_to_disk(save.c_str()), 1);
+  std::vector<STAFF_CONTRACT> before;
+  for (int i = 0; i < 12; ++i) before.push_back(*contract_manager->get_contract(person(i)));
+  destroy_contract_manager();
+  // The slots as general.dat restores them; the contracts from the member.
+  contract_manager = new CONTRACT_MANAGER(db_staff_count, save.c_str());
+  for (int i = 0; i < 12; ++i) {
+    const STAFF_CONTRACT* c = contract_manager->get_contract(person(i));
+    ASSERT_NE(c, nullptr) << i;
+    EXPECT_EQ(std::memcmp(c, &before[size_t(i)], sizeof *c), 0) << i;
+  }
+  EXPECT_EQ(squad_status(*contract_manager->get_contract(person(4))), SQUAD_STATUS_ROTATION);
+  EXPECT_EQ(contract_manager->get_contract(person(20)), nullptr);
+  EXPECT_EQ(contract_manager->member_bytes(), CONTRACT_MANAGER(db_staff_count, save.c_str()).member_bytes());
+}
+
+// A bad member is refused with one report and nothing changed; an older one, without the
+// squad-status offers and the version byte, and one whose slots name too far are read.
+TEST_F(ContractStart, ABadMemberIsRefusedAndAnOlderOneRead) {
+  for (int i = 0; i < 4; ++i) employ(i, 0, 11);
+  contract_manager->initialise_all_staff_contracts();
+  const std::vector<uint8_t> good = contract_manager->member_bytes();
+  const std::size_t table = 8, after = table + 4 * sizeof(STAFF_CONTRACT);
+  auto with = [&good](std::size_t at, int32_t value, std::size_t width) {
+    std::vector<uint8_t> bad = good;
+    std::memcpy(bad.data() + at, &value, width);
+    return bad;
+  };
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> member;
+  };
+  const Case cases[] = {
+      {"negative offers", with(0, -1, 4)},
+      {"offers past the end", with(0, 1000, 4)},
+      {"contracts past the end", with(4, 5, 4)},
+      {"decision dates past the end", with(after, 9, 4)},
+      {"current decision past the dates", with(after + 4, 1, 4)},
+      {"open offers past the end", with(after + 8, 2, 2)},
+      {"cut in the table", std::vector<uint8_t>(good.begin(), good.begin() + table + 30)},
+      {"more after the version", [&] {
+         std::vector<uint8_t> b = good;
+         b.push_back(0);
+         return b;
+       }()},
+  };
+  STAFF_CONTRACT* first = contract_manager->get_contract(person(0));
+  first->happiness = 33;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BoxRecorder boxes;
+    EXPECT_EQ(contract_manager->load_member(c.member.data(), c.member.size(), 254002), 0);
+    EXPECT_EQ(boxes.count(), 1u);
+    ASSERT_NE(contract_manager->get_contract(person(0)), nullptr);
+    EXPECT_EQ(+contract_manager->get_contract(person(0))->happiness, 33);
+  }
+  // Older: no squad-status offers ahead of the table and no version byte after it.
+  std::vector<uint8_t> older(good.begin() + 4, good.end() - 1);
+  staff_runtime_of(2)->main_contract = 99;  // a slot past the table
+  EXPECT_EQ(contract_manager->load_member(older.data(), older.size(), CONTRACT_STATUS_OFFERS_VERSION), 1);
+  EXPECT_EQ(contract_manager->get_contract(person(2)), nullptr);
+  EXPECT_EQ(+contract_manager->get_contract(person(0))->happiness, 0);
+  EXPECT_EQ(contract_manager->get_contract(person(3))->person, 3);
 }
 
 }  // namespace

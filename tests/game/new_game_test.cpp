@@ -108,6 +108,18 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
   EXPECT_NE(tactics_manager, nullptr);
   EXPECT_NE(human_manager, nullptr);
   EXPECT_NE(contract_manager, nullptr);
+  // Every club player starts under a First Team contract with his club.
+  int contracted = 0;
+  for (int32_t i = 0; i < db_staff_count; ++i) {
+    const STAFF* s = &db_staff[i];
+    if (s->club < 0 || s->club_job != 11 || !player_data_of(s)) continue;
+    const STAFF_CONTRACT* c = contract_manager->get_contract(s);
+    ASSERT_NE(c, nullptr) << i;
+    EXPECT_EQ(c->club, s->club);
+    EXPECT_EQ(squad_status(*c), SQUAD_STATUS_FIRST_TEAM);
+    ++contracted;
+  }
+  EXPECT_GT(contracted, 0);
   for (GameObject o : {GameObject::FRIENDLY, GameObject::UEFA_SEEDING, GameObject::CONMEBOL_SEEDING,
                        GameObject::SQUAD_MANAGER, GameObject::FIXTURE_MANAGER, GameObject::RESERVE_COMP})
     EXPECT_TRUE(game_object_exists(o)) << game_object_name(o);
