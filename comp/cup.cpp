@@ -65,7 +65,10 @@ CUP::CUP() {
 
 // --- the competition table -------------------------------------------------------------
 
-void CUP::next_edition() { finished = 0; }
+void CUP::next_edition() {
+  finished = 0;
+  results_recorded = 0;
+}
 
 bool CUP::is_complete(int with_stages, int) {
   if (!finished) return false;
