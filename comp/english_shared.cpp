@@ -534,6 +534,8 @@ void ENG_CUP::await_edition(int clubs) {
 
 void ENG_CUP::advance_awaited_year() {
   finished = 0;
+  // The new edition records its own results.
+  results_recorded = 0;
   free_tie_table();
   delete[] rounds;
   rounds = nullptr;
@@ -583,17 +585,8 @@ int ENG_CUP::load_european_entrants(std::FILE* f, uint8_t& out, uint8_t max) {
 }
 
 void ENG_CUP::next_edition() {
-  finished = 0;
-  // The new edition's winners are recorded once it is decided, as the first one's were.
-  results_recorded = 0;
-  free_tie_table();
   delete[] cup_teams;
   cup_teams = nullptr;
-  delete[] rounds;
-  rounds = nullptr;
-  if (stats) stats->start_new_edition(1);
-  ++year;
-  current_round = 0;
-  drawn_rounds = 0;
+  advance_awaited_year();
   if (world_has_entrants()) start_edition();
 }

@@ -194,7 +194,9 @@ class ENG_CUP : public CUP {
   void start_when_seeded();
   // An edition waiting for its entrants: an empty list of `clubs` places holds the tie tree.
   void await_edition(int clubs);
-  // The next year of such a cup: the old edition's tree and rounds go, the entrants wait.
+  // The move to a cup's next year: the finished edition's tree and rounds go, its
+  // statistics are archived and the new edition records its own results; the team list
+  // is the caller's.
   void advance_awaited_year();
   // The saved count of entrants from the European competitions, which sizes the first
   // rounds: 0 (reported as a failed load) when short or above max.

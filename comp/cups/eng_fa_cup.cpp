@@ -177,14 +177,7 @@ bool ENG_FA_CUP::choose_entrants() {
 }
 
 void ENG_FA_CUP::next_edition() {
-  finished = 0;
-  free_tie_table();
-  delete[] rounds;
-  rounds = nullptr;
-  if (stats) stats->start_new_edition(1);
-  ++year;
-  current_round = 0;
-  drawn_rounds = 0;
+  advance_awaited_year();
   detailed = 0;
   fifth_round_choice = FA_CUP_NOT_ASKED;
   set_entrants(std::vector<CLUB*>(static_cast<std::size_t>(std::max<int16_t>(team_count, 1)), nullptr));

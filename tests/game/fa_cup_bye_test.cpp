@@ -1,6 +1,6 @@
-// The FA cup's bye question: the news item's words and action, the question's panel and
-// its answers, which reach the cup and the manager's stored item, and the automatic
-// refusal.
+// The FA cup's bye question: its sending on 1 October 1999 to the human manager of
+// Manchester United, the news item's words and action, the question's panel and its
+// answers, which reach the cup and the manager's stored item, and the automatic refusal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,6 +118,50 @@ TEST_F(FaCupBye, YesEntersTheClubAtTheFifthRoundAndNoRefuses) {
     EXPECT_EQ(stored_answer(), c.stored);
     EXPECT_EQ(+cup->fifth_round_choice, c.choice);
     EXPECT_EQ(dialog_result.pending, 0);  // the answer went to the cup, nothing waits below
+  }
+}
+
+// The cup's daily steps from 28 September to 2 October put the question once, on 1 October
+// of 1999 only, and send it only to a human manager in charge of Manchester United.
+TEST_F(FaCupBye, OnFirstOctober1999TheClubsHumanManagerIsAsked) {
+  auto questions = [this] {
+    int n = 0;
+    for (const NEWS_ITEM& item : news->copy_category(manager, 0))
+      if (item.type == NEWS_FA_CUP_BYE) {
+        const int32_t asked = item.params[0];
+        n += asked == FA_CUP_BYE_ASKED;
+      }
+    return n;
+  };
+  struct Case {
+    int16_t year;
+    bool human;
+    int questions;
+    uint8_t choice;
+  };
+  CLUB& united = db_clubs[MANCHESTER_UNITED];
+  STAFF& seat = db_staff[manager->id];
+  for (const Case c : {Case{1999, true, 1, FA_CUP_ASKED}, Case{1999, false, 0, FA_CUP_ASKED},
+                       Case{2000, true, 0, FA_CUP_NOT_ASKED}}) {
+    SCOPED_TRACE(c.year * 10 + c.human);
+    delete registry[static_cast<std::size_t>(ENGLISH_FA_CUP)];
+    cup = new ENG_FA_CUP(c.year, comp_at(ENGLISH_FA_CUP));
+    registry[static_cast<std::size_t>(ENGLISH_FA_CUP)] = cup;
+    ASSERT_EQ(+cup->fifth_round_choice, FA_CUP_NOT_ASKED);
+    united.manager = c.human ? manager->id : NO_LINK;
+    seat.club = c.human ? MANCHESTER_UNITED : NO_LINK;
+    seat.seat_state = c.human ? SEAT_ACTIVE : 0;
+    const int before = questions();
+    for (int16_t day = 270; day <= 274; ++day) {
+      current_date.set(day, c.year);
+      cup->daily_update(current_date, 1);
+      if (current_date.get_month() == 8) {
+        EXPECT_EQ(questions(), before) << "not before October";
+      }
+    }
+    EXPECT_EQ(questions() - before, c.questions);
+    EXPECT_EQ(+cup->fifth_round_choice, c.choice);
+    EXPECT_EQ(cup->detailed, 0) << "the entrants wait for 3 October";
   }
 }
 

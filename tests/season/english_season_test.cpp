@@ -18,17 +18,14 @@ namespace {
 
 using namespace season_harness;
 
-struct Division {
-  const int32_t* record;
-  int clubs, rounds, up, down;
-};
-
-std::vector<Division> divisions(bool extra) {
-  std::vector<Division> out = {{&ENGLISH_PREMIER_DIVISION, 20, 38, 0, 3},
-                               {&ENGLISH_FIRST_DIVISION, 24, 46, 3, 3},
-                               {&ENGLISH_SECOND_DIVISION, 24, 46, 3, 4},
-                               {&ENGLISH_THIRD_DIVISION, 24, 46, 4, 1}};
-  if (extra) out.push_back({&ENGLISH_CONFERENCE, 22, 42, 1, 3});
+// The divisions, top first: the lowest sends three down to the pool, or without the
+// conference the Third Division's last club out and the conference's best in.
+std::vector<Tier> divisions(bool extra) {
+  std::vector<Tier> out = {{&ENGLISH_PREMIER_DIVISION, 20, 38, 0, 3, 3},
+                           {&ENGLISH_FIRST_DIVISION, 24, 46, 1, 3, 3},
+                           {&ENGLISH_SECOND_DIVISION, 24, 46, 1, 4, 4},
+                           {&ENGLISH_THIRD_DIVISION, 24, 46, 1, 1, 1}};
+  if (extra) out.push_back({&ENGLISH_CONFERENCE, 22, 42, 0, 3, 3});
   return out;
 }
 
@@ -47,69 +44,9 @@ const COMP_HISTORY* history(int32_t comp, int16_t season) {
   return nullptr;
 }
 
-bool moves_up(int outcome) { return outcome == ROW_PROMOTED || outcome == ROW_CHAMPIONS; }
-
-// The checks of one played game; the 2001 tables' clubs in division order.
-std::vector<std::set<int32_t>> check_seasons(const Editions& editions, bool extra, bool with_fa_cup = false) {
-  const std::vector<Division> table = divisions(extra);
-  std::vector<std::set<int32_t>> next_tables;
-  std::set<int32_t> in_2000;
-  for (const Division& d : table) {
-    const auto it = editions.find({*d.record, 2000});
-    if (it == editions.end()) {
-      ADD_FAILURE() << "no 2000 edition of " << *d.record;
-      return {};
-    }
-    const std::set<int32_t> clubs = clubs_of(it->second);
-    in_2000.insert(clubs.begin(), clubs.end());
-  }
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const Division& d = table[i];
-    SCOPED_TRACE(comp_at(*d.record)->name);
-    const LeagueEdition& old = editions.at({*d.record, 2000});
-    EXPECT_EQ(static_cast<int>(old.rows.size()), d.clubs);
-    EXPECT_EQ(old.match_rounds, d.rounds);
-    for (const TableRow& r : old.rows) EXPECT_EQ(r.played, d.rounds) << club_name(r.club);
-    const bool playoffs = *d.record != ENGLISH_PREMIER_DIVISION && *d.record != ENGLISH_CONFERENCE;
-    if (playoffs) {
-      EXPECT_EQ(old.stages_built, 1);
-      EXPECT_TRUE(old.stages_complete);
-    }
-    const bool top = i == 0;
-    int up = 0, down = 0;
-    for (const TableRow& r : old.rows) {
-      up += !top && moves_up(r.outcome);
-      down += r.outcome == ROW_RELEGATED;
-    }
-    EXPECT_EQ(up, d.up);
-    EXPECT_EQ(down, d.down);
-    // The new table: the clubs that stayed, the promoted from below, the relegated from above.
-    std::set<int32_t> expected;
-    for (const TableRow& r : old.rows)
-      if (r.outcome != ROW_RELEGATED && (top || !moves_up(r.outcome))) expected.insert(r.club);
-    if (i > 0)
-      for (const TableRow& r : editions.at({*table[i - 1].record, 2000}).rows)
-        if (r.outcome == ROW_RELEGATED) expected.insert(r.club);
-    if (i + 1 < table.size())
-      for (const TableRow& r : editions.at({*table[i + 1].record, 2000}).rows)
-        if (moves_up(r.outcome)) expected.insert(r.club);
-    const auto next = editions.find({*d.record, 2001});
-    if (next == editions.end()) {
-      ADD_FAILURE() << "no 2001 edition";
-      continue;
-    }
-    const std::set<int32_t> now = clubs_of(next->second);
-    EXPECT_EQ(static_cast<int>(now.size()), d.clubs);
-    std::vector<int32_t> newcomers;
-    std::set_difference(now.begin(), now.end(), expected.begin(), expected.end(), std::back_inserter(newcomers));
-    // The lowest division takes its newcomers from outside the league's tables: three from
-    // the pool into the conference, or the conference's best into the Third Division.
-    const std::size_t from_outside = i + 1 == table.size() ? (extra ? 3u : 1u) : 0u;
-    EXPECT_EQ(newcomers.size(), from_outside);
-    for (int32_t c : newcomers) EXPECT_EQ(in_2000.count(c), 0u) << club_name(c);
-    EXPECT_TRUE(std::includes(now.begin(), now.end(), expected.begin(), expected.end()));
-    next_tables.push_back(now);
-  }
+// The checks of one played game.
+void check_seasons(const Editions& editions, bool extra, bool with_fa_cup = false) {
+  check_moves(divisions(extra), editions);
   // A cup's winner is kept under the year of its final: 2001 for the 2000/01 cups, and
   // the shield's 2000 and 2001 matches in August.
   for (int32_t cup : cups(extra, with_fa_cup)) {
@@ -120,7 +57,7 @@ std::vector<std::set<int32_t>> check_seasons(const Editions& editions, bool extr
   // the champions won both).
   EXPECT_NE(history(ENGLISH_CHARITY_SHIELD, 2000), nullptr);
   EXPECT_NE(history(ENGLISH_PREMIER_DIVISION, 2001), nullptr);
-  if (!with_fa_cup) return next_tables;
+  if (!with_fa_cup) return;
   const COMP_HISTORY* league = history(ENGLISH_PREMIER_DIVISION, 2001);
   const COMP_HISTORY* fa_cup = history(ENGLISH_FA_CUP, 2001);
   const COMP_HISTORY* shield = history(ENGLISH_CHARITY_SHIELD, 2001);
@@ -131,7 +68,6 @@ std::vector<std::set<int32_t>> check_seasons(const Editions& editions, bool extr
   } else {
     ADD_FAILURE() << "no 2000 champions, cup winners or 2001 shield";
   }
-  return next_tables;
 }
 
 const DATE kEnd(1, 8, 2001, -1);
@@ -185,17 +121,7 @@ TEST(EnglishSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
     game.play_until(kEnd);
     runs.push_back(game.editions);
   }
-  ASSERT_EQ(runs[0].size(), runs[1].size());
-  for (const auto& [key, e] : runs[0]) {
-    const auto other = runs[1].find(key);
-    ASSERT_NE(other, runs[1].end());
-    ASSERT_EQ(e.rows.size(), other->second.rows.size());
-    for (std::size_t r = 0; r < e.rows.size(); ++r) {
-      EXPECT_EQ(e.rows[r].club, other->second.rows[r].club) << key.first << " " << key.second << " " << r;
-      EXPECT_EQ(e.rows[r].played, other->second.rows[r].played);
-      EXPECT_EQ(e.rows[r].outcome, other->second.rows[r].outcome);
-    }
-  }
+  expect_same_tables(runs[0], runs[1]);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
 }
 

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -159,12 +161,18 @@ class SeasonGame {
     return true;
   }
 
-  // Plays whole days until the date is reached, noting the tables after every day.
-  void play_until(const DATE& end) {
+  // Plays whole days until the date is reached, noting the tables after every day; `each`
+  // looks at the game after each day.
+  template <class Each>
+  void play_until(const DATE& end, Each each) {
     while (current_date.is_after(end) == false && !current_date.same_day_as(end)) {
       for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop_);
       note_tables(editions);
+      each();
     }
+  }
+  void play_until(const DATE& end) {
+    play_until(end, [] {});
   }
 
   // Saves into the test's folder, frees the game and loads it back.
@@ -195,6 +203,9 @@ class SeasonGame {
   MessageBoxSink previous_sink_;
 };
 
+// Whether a row's outcome sends its club up a division.
+inline bool moves_up(int outcome) { return outcome == ROW_PROMOTED || outcome == ROW_CHAMPIONS; }
+
 // The clubs of an edition's table.
 inline std::set<int32_t> clubs_of(const LeagueEdition& e) {
   std::set<int32_t> out;
@@ -205,6 +216,91 @@ inline std::set<int32_t> clubs_of(const LeagueEdition& e) {
 inline std::string club_name(int32_t club) {
   const CLUB* c = club_at(club);
   return c ? c->long_name : "(none)";
+}
+
+// One division of a nation's chain, top first: its size and games, the stages its edition
+// builds (the play-offs), and how many clubs it sends down (from the last division, out of
+// the tables).
+struct Tier {
+  const int32_t* record;
+  int clubs, rounds, stages;
+  int down_low, down_high;
+};
+
+// A chain's 2000 tables against its 2001 tables: each 2000 table complete with its stages
+// played; as many clubs go up as come down; the 2001 tables of the same sizes hold the
+// clubs that stayed, the relegated from above and the promoted from below, and the last
+// one as many newcomers from outside the tables as it sent down.
+inline void check_moves(const std::vector<Tier>& table, const Editions& editions) {
+  std::set<int32_t> in_2000;
+  for (const Tier& d : table) {
+    const auto it = editions.find({*d.record, 2000});
+    if (it == editions.end()) {
+      ADD_FAILURE() << "no 2000 edition of " << comp_at(*d.record)->name;
+      return;
+    }
+    const std::set<int32_t> clubs = clubs_of(it->second);
+    in_2000.insert(clubs.begin(), clubs.end());
+  }
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const Tier& d = table[i];
+    SCOPED_TRACE(comp_at(*d.record)->name);
+    const LeagueEdition& old = editions.at({*d.record, 2000});
+    EXPECT_EQ(static_cast<int>(old.rows.size()), d.clubs);
+    EXPECT_EQ(old.match_rounds, d.rounds);
+    for (const TableRow& r : old.rows) EXPECT_EQ(r.played, d.rounds) << club_name(r.club);
+    EXPECT_EQ(old.stages_built, d.stages);
+    EXPECT_TRUE(old.stages_complete);
+    const bool top = i == 0;
+    int up = 0, down = 0;
+    for (const TableRow& r : old.rows) {
+      up += !top && moves_up(r.outcome);
+      down += r.outcome == ROW_RELEGATED;
+    }
+    EXPECT_GE(down, d.down_low);
+    EXPECT_LE(down, d.down_high);
+    if (!top) {
+      int above = 0;
+      for (const TableRow& r : editions.at({*table[i - 1].record, 2000}).rows) above += r.outcome == ROW_RELEGATED;
+      EXPECT_EQ(up, above) << "as many go up as come down";
+    }
+    std::set<int32_t> expected;
+    for (const TableRow& r : old.rows)
+      if (r.outcome != ROW_RELEGATED && (top || !moves_up(r.outcome))) expected.insert(r.club);
+    if (!top)
+      for (const TableRow& r : editions.at({*table[i - 1].record, 2000}).rows)
+        if (r.outcome == ROW_RELEGATED) expected.insert(r.club);
+    if (i + 1 < table.size())
+      for (const TableRow& r : editions.at({*table[i + 1].record, 2000}).rows)
+        if (moves_up(r.outcome)) expected.insert(r.club);
+    const auto next = editions.find({*d.record, 2001});
+    if (next == editions.end()) {
+      ADD_FAILURE() << "no 2001 edition";
+      continue;
+    }
+    const std::set<int32_t> now = clubs_of(next->second);
+    EXPECT_EQ(static_cast<int>(now.size()), d.clubs);
+    EXPECT_TRUE(std::includes(now.begin(), now.end(), expected.begin(), expected.end()));
+    std::vector<int32_t> newcomers;
+    std::set_difference(now.begin(), now.end(), expected.begin(), expected.end(), std::back_inserter(newcomers));
+    EXPECT_EQ(static_cast<int>(newcomers.size()), i + 1 == table.size() ? down : 0);
+    for (int32_t c : newcomers) EXPECT_EQ(in_2000.count(c), 0u) << club_name(c);
+  }
+}
+
+// The tables two runs ended with are the same.
+inline void expect_same_tables(const Editions& a, const Editions& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (const auto& [key, e] : a) {
+    const auto other = b.find(key);
+    ASSERT_NE(other, b.end());
+    ASSERT_EQ(e.rows.size(), other->second.rows.size());
+    for (std::size_t r = 0; r < e.rows.size(); ++r) {
+      EXPECT_EQ(e.rows[r].club, other->second.rows[r].club) << key.first << " " << key.second << " " << r;
+      EXPECT_EQ(e.rows[r].played, other->second.rows[r].played);
+      EXPECT_EQ(e.rows[r].outcome, other->second.rows[r].outcome);
+    }
+  }
 }
 
 // The tables and the winners of the competitions, for a reader.

@@ -225,4 +225,34 @@ TEST_F(ScottishCups, TheNationalAndChallengeCupsStartWithTheirPositions) {
   }
 }
 
+// Every edition records its winners once it is finished, not only the first: the next
+// edition starts with nothing recorded, both for a cup that chooses its entrants at once
+// and for one that waits for them.
+TEST_F(ScottishCups, EachEditionRecordsItsOwnWinners) {
+  auto entries_of = [](int32_t comp) {
+    int n = 0;
+    for (int32_t i = 0; i < db_comp_history_count; ++i) n += db_comp_history[i].comp == comp;
+    return n;
+  };
+  auto finish = [](ENG_CUP* cup) {
+    cup->finished = 1;
+    if (cup->cup_teams && cup->team_count > 0) cup->cup_teams[0].status = CUP_TEAM_WINNER;
+    cup->daily_update(current_date, 0);
+  };
+  SCO_CHAL_CUP* challenge = make<SCO_CHAL_CUP>(SCOTTISH_LEAGUE_CHALLENGE_CUP);
+  SCO_LGE_CUP* league = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+  for (ENG_CUP* cup : {static_cast<ENG_CUP*>(challenge), static_cast<ENG_CUP*>(league)}) {
+    SCOPED_TRACE(cup->source);
+    const int before = entries_of(cup->record_id);
+    finish(cup);
+    EXPECT_EQ(entries_of(cup->record_id), before + 1);
+    finish(cup);
+    EXPECT_EQ(entries_of(cup->record_id), before + 1) << "once an edition";
+    cup->next_edition();
+    EXPECT_EQ(cup->results_recorded, 0);
+    finish(cup);
+    EXPECT_EQ(entries_of(cup->record_id), before + 2);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,183 @@
+// The five British and Irish nations in one game: a new full-world game with England,
+// Scotland, Wales, Northern Ireland and the Republic of Ireland selected, no human seat,
+// every match a quick result, from the new game to 1 September 2001. Every 2000 table is
+// complete, the Scottish split, the play-offs and the group stages are played, the clubs
+// move as the outcomes said, every competition records a winner and runs its 2001
+// edition; a game saved in February 2001 plays on the same way twice.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "comp/cup.h"
+#include "database/index_globals.h"
+#include "season_harness.h"
+
+namespace {
+
+using namespace season_harness;
+
+struct Nation {
+  const char* code;
+  std::vector<Tier> divisions;
+  std::vector<const int32_t*> cups;
+  std::vector<const int32_t*> group_cups;  // cups played as groups and a knock-out stage
+};
+
+const std::vector<Nation>& five_nations() {
+  static const std::vector<Nation> nations = {
+      {"ENG",
+       {{&ENGLISH_PREMIER_DIVISION, 20, 38, 0, 3, 3},
+        {&ENGLISH_FIRST_DIVISION, 24, 46, 1, 3, 3},
+        {&ENGLISH_SECOND_DIVISION, 24, 46, 1, 4, 4},
+        {&ENGLISH_THIRD_DIVISION, 24, 46, 1, 1, 1},
+        {&ENGLISH_CONFERENCE, 22, 42, 0, 3, 3}},
+       {&ENGLISH_FA_CUP, &ENGLISH_LEAGUE_CUP, &ENGLISH_CHARITY_SHIELD, &ENGLISH_AUTOGLASS_TROPHY, &ENGLISH_FA_TROPHY,
+        &ENGLISH_CONFERENCE_CUP},
+       {}},
+      {"SCO",
+       {{&SCOTTISH_PREMIER_DIVISION, 12, 38, 0, 1, 1},
+        {&SCOTTISH_FIRST_DIVISION, 10, 36, 0, 2, 2},
+        {&SCOTTISH_SECOND_DIVISION, 10, 36, 0, 2, 2},
+        {&SCOTTISH_THIRD_DIVISION, 10, 36, 0, 0, 0}},
+       {&SCOTTISH_CUP, &SCOTTISH_LEAGUE_CUP, &SCOTTISH_LEAGUE_CHALLENGE_CUP},
+       {}},
+      {"WAL", {{&WELSH_PREMIER_DIVISION, 18, 34, 0, 0, 0}}, {&WELSH_CUP}, {&WELSH_LEAGUE_CUP, &WELSH_PREMIER_CUP}},
+      // The play-offs decide whether one club more goes each way.
+      {"NIR",
+       {{&NORTHERN_IRELAND_PREMIER_DIVISION, 10, 36, 0, 1, 2}, {&NORTHERN_IRELAND_FIRST_DIVISION, 10, 36, 1, 0, 0}},
+       {&NORTHERN_IRISH_CUP, &NORTHERN_IRISH_LEAGUE_CUP, &NORTHERN_IRISH_GOLD_CUP, &NORTHERN_IRISH_CHARITY_SHIELD},
+       {}},
+      {"ROI",
+       {{&IRISH_PREMIER_DIVISION, 12, 33, 0, 2, 3}, {&IRISH_FIRST_DIVISION, 10, 36, 1, 0, 0}},
+       {&IRISH_SENIOR_CHALLENGE_CUP, &IRISH_LEAGUE_CUP, &IRISH_SUPER_CUP, &IRISH_PRESIDENTS_CUP},
+       {}},
+  };
+  return nations;
+}
+
+// Competitions whose first edition cannot end yet: the non-league pool's clubs keep too few
+// players in a new game to field eleven, so some of their ties are never played until
+// short sides are filled with generated players.
+const std::set<int32_t>& waiting_for_short_sides() {
+  static const std::set<int32_t> waiting = {ENGLISH_FA_CUP, ENGLISH_FA_TROPHY};
+  return waiting;
+}
+
+// The history entries the game wrote: those after the last one the world brought.
+int32_t first_new_history() {
+  int32_t first = 0;
+  for (int32_t i = 0; i < db_comp_history_count; ++i)
+    if (db_comp_history[i].comp != NO_LINK) first = i + 1;
+  return first;
+}
+
+const COMP_HISTORY* new_winner(int32_t comp, int32_t from) {
+  for (int32_t i = from; i < db_comp_history_count; ++i)
+    if (db_comp_history[i].comp == comp && db_comp_history[i].clubs[0] != NO_LINK) return &db_comp_history[i];
+  return nullptr;
+}
+
+// The Scottish premier division as it stood after 33 games and at the end of its season.
+struct SplitWatch {
+  std::set<int32_t> top_half_at_split;
+  std::vector<std::pair<int32_t, int>> last_positions;  // club, 0-based position
+
+  void look() {
+    const LEAGUE* premier = as_league_comp(comp_object(SCOTTISH_PREMIER_DIVISION));
+    if (!premier || premier->year != 2000 || !premier->rows || premier->team_count != 12) return;
+    last_positions.clear();
+    bool all_at_33 = true;
+    for (int r = 0; r < premier->team_count; ++r) {
+      const TABLE_ROW& row = premier->rows[r];
+      last_positions.emplace_back(+row.club, +row.position);
+      all_at_33 = all_at_33 && row.overall.played == 33;
+    }
+    if (all_at_33 && top_half_at_split.empty())
+      for (const auto& [club, position] : last_positions)
+        if (position < 6) top_half_at_split.insert(club);
+  }
+  // The six clubs above the split end in the top six, whatever their points.
+  void check() const {
+    ASSERT_EQ(top_half_at_split.size(), 6u) << "the table was never level at 33 games";
+    std::set<int32_t> top_six;
+    for (const auto& [club, position] : last_positions)
+      if (position < 6) top_six.insert(club);
+    EXPECT_EQ(top_six, top_half_at_split);
+  }
+};
+
+const DATE kFiveNationsSave(15, 1, 2001, -1);
+const DATE kFiveNationsEnd(1, 8, 2001, -1);
+
+std::vector<int32_t> every_competition() {
+  std::vector<int32_t> out;
+  for (const Nation& n : five_nations()) {
+    for (const Tier& d : n.divisions) out.push_back(*d.record);
+    for (const int32_t* c : n.cups) out.push_back(*c);
+    for (const int32_t* c : n.group_cups) out.push_back(*c);
+  }
+  return out;
+}
+
+std::vector<std::string> codes() {
+  std::vector<std::string> out;
+  for (const Nation& n : five_nations()) out.push_back(n.code);
+  return out;
+}
+
+TEST(FiveNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndAReloadedGamePlaysOnAlike) {
+  SeasonGame game;
+  BoxRecorder boxes;
+  ASSERT_TRUE(game.start(std::string(KV_BUILT_WORLDS) + "/full", codes(), 7, [] {}));
+  const int32_t from = first_new_history();
+  SplitWatch split;
+  game.play_until(kFiveNationsSave, [&] { split.look(); });
+  const std::string save = game.dir.file("february.sav");
+  ASSERT_TRUE(game.save_to(save));
+  const Editions at_save = game.editions;
+  game.play_until(kFiveNationsEnd, [&] { split.look(); });
+  ASSERT_TRUE(current_date.same_day_as(kFiveNationsEnd));
+
+  for (const Nation& n : five_nations()) {
+    SCOPED_TRACE(n.code);
+    check_moves(n.divisions, game.editions);
+  }
+  split.check();
+  for (const Nation& n : five_nations())
+    for (const int32_t* cup : n.group_cups) {
+      SCOPED_TRACE(comp_at(*cup)->name);
+      const auto it = game.editions.find({*cup, 2000});
+      ASSERT_NE(it, game.editions.end());
+      EXPECT_GT(it->second.stages_built, 0);
+      EXPECT_TRUE(it->second.stages_complete);
+    }
+  std::string summary;
+  for (int32_t comp : every_competition()) {
+    const char* name = comp_at(comp)->name;
+    const COMP_HISTORY* h = new_winner(comp, from);
+    const COMP* running = comp_object(comp);
+    summary += std::string(name) + ": " + (h ? club_name(h->clubs[0]) + " (" + std::to_string(+h->season) + ")" : "no winner") +
+               ", now " + std::to_string(running ? +running->year : 0) + "\n";
+    if (waiting_for_short_sides().count(comp)) continue;
+    EXPECT_NE(h, nullptr) << name;
+    EXPECT_TRUE(running && running->year == 2001) << name;
+  }
+  write_review(game.review_path("five_nations_season.txt"), game.editions, every_competition());
+  std::printf("%s", summary.c_str());
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+
+  // Two games loaded from the February save play on to the same tables, without a report.
+  std::vector<Editions> runs;
+  for (int run = 0; run < 2; ++run) {
+    game.editions = at_save;
+    ASSERT_TRUE(game.load_from(save, 7));
+    game.play_until(kFiveNationsEnd);
+    runs.push_back(game.editions);
+  }
+  expect_same_tables(runs[0], runs[1]);
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+}
+
+}  // namespace
