@@ -20,6 +20,7 @@
 #include "game/game_objects.h"
 #include "game/game_steps.h"
 #include "game/setup_helpers.h"
+#include "game/world_updates.h"
 #include "match/match_day.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
@@ -128,7 +129,10 @@ int load_step(const GAME_STEP& step, const char* path, const DATE& saved_date) {
     case GameObject::COUNT:
       if (std::strcmp(step.name, "create_all_competitions") == 0) {
         note_game_flow("create_all_competitions");
-        if (create_all_key_nation_comps()) return 1;
+        if (create_all_key_nation_comps()) {
+          settle_key_nation_years();
+          return 1;
+        }
       } else {
         note_game_flow("build_competition_index");
         if (build_competition_index()) return 1;

@@ -268,6 +268,43 @@ void update_club_season_values(LEAGUE* league) {
   }
 }
 
+namespace {
+// Whether the group's years move on at its new-season day: it has no nation or plays his.
+bool moves_its_years(const KEY_NATION& k) {
+  const NATION* nation = k.nation_record();
+  return k.nation < 0 || (nation && nation_is_played(*nation));
+}
+// The new-season day of the year: the years move on unless they already start in it.
+void move_years_on(KEY_NATION& k, int year) {
+  if (k.start_year == year) return;
+  // A group whose years never step would stay in its first season: it moves a year.
+  const int step = k.year_step != 0 ? k.year_step : 1;
+  k.start_year = static_cast<int16_t>(k.start_year + step);
+  k.end_year = static_cast<int16_t>(k.end_year + step);
+  k.rebuild_season_dates();
+}
+}  // namespace
+
+void settle_key_nation_years() {
+  // A game is set up on 1 January of the year its first season starts, four weeks after
+  // its start date, and played on from there.
+  const int first = game_start_date.add_weeks(4).get_year();
+  const int year = current_date.get_year(), day = current_date.get_day_of_year();
+  for (int i = 0; i < KEY_NATION_GROUPS; ++i) {
+    KEY_NATION& k = key_nations[i];
+    // A creator that counts from the current year gave the saved date's; the game's
+    // counted from its first year.
+    if (is_group_active(i) && k.create_comps && k.start_year == year && first < year) {
+      k.end_year = static_cast<int16_t>(k.end_year - (year - first));
+      k.start_year = static_cast<int16_t>(first);
+    }
+    if (moves_its_years(k))
+      for (int y = first; y <= year; ++y)
+        if (y < year || day >= k.new_season_day) move_years_on(k, y);
+    k.rebuild_season_dates();
+  }
+}
+
 void start_new_seasons() {
   // The simulated statistics are renewed once however many groups start today. A flag of
   // the call, not a remembered date: a date would outlive the game and skip the renewal
@@ -290,14 +327,7 @@ void start_new_seasons() {
   for (int i = 0; i < KEY_NATION_GROUPS; ++i) {
     KEY_NATION& k = key_nations[i];
     if (k.new_season_day == today) {
-      const NATION* nation = k.nation_record();
-      if ((k.nation < 0 || (nation && nation_is_played(*nation))) && k.start_year != current_date.get_year()) {
-        // A group whose years never step would stay in its first season: it moves a year.
-        const int step = k.year_step != 0 ? k.year_step : 1;
-        k.start_year = static_cast<int16_t>(k.start_year + step);
-        k.end_year = static_cast<int16_t>(k.end_year + step);
-        k.rebuild_season_dates();
-      }
+      if (moves_its_years(k)) move_years_on(k, current_date.get_year());
       if (i == GROUP_EUROPEAN_CLUBS)
         for (int32_t p = 0; p < db_staff_count; ++p) db_staff[p].european_registration = 0;
       for (int32_t c = 0; k.comps && c < k.comp_count; ++c) {

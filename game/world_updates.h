@@ -10,6 +10,9 @@ class LEAGUE;
 // The daily steps, each once a game day in the evening slot.
 void update_squad_harmony();
 void start_new_seasons();
+// A restored game's key-nation table is rebuilt from its saved date's year: its season
+// years become those the game had, moved on at every new-season day since it was set up.
+void settle_key_nation_years();
 void update_nation_ratings();
 void check_training_absences();
 void update_team_mate_relations();

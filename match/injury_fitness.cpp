@@ -75,7 +75,7 @@ void INJURY_MANAGER::update_person(const STAFF* person) {
     const CLUB* club = club_at(person->club);
     bool in_season = true;
     DATE start, end;
-    if (club && season_answer(club, &in_season, &start, &end) && !in_season) {
+    if (club && season_answer(club, &in_season, &start, &end) && !in_season && !away_with_national_side(person)) {
       const int e1 = injury_days_from(end, current_date);
       const int e2 = injury_days_from(current_date, start);
       fit = 0;

@@ -111,9 +111,6 @@ void wear_days(const STAFF* person, int days, int limit, int chance) {
     if (get_random(chance) == 0) ++runtime->restlessness;
 }
 
-// Whether the person is away with his national side today.
-bool away_with_national_side(const STAFF*) { return false; }
-
 // Reads a little-endian member from memory with its size checked at every step.
 struct Reader {
   const uint8_t* data;
@@ -136,6 +133,10 @@ INJURY_MANAGER::INJURY_MANAGER(const char* save_path) {
 }
 
 INJURY_MANAGER::~INJURY_MANAGER() { delete history_; }
+
+bool INJURY_MANAGER::away_with_national_side(const STAFF* person) {
+  return person && player_international_status(person, current_date, club_at(person->club)) != nullptr;
+}
 
 PERSON_INJURY_STATE* INJURY_MANAGER::state_of(const STAFF* person) {
   const int i = person_index(person);
@@ -488,11 +489,11 @@ void INJURY_MANAGER::training_injuries() {
       continue;
     }
     const CLUB* club = club_at(person->club);
-    if (club && !away_with_national_side(person) && club->european_comp == -1) {
+    if (club && club->european_comp == -1) {
       bool in_season = false;
       DATE start, end;
       if (season_answer(club, &in_season, &start, &end) && !in_season && end.days_between(current_date) > -40 &&
-          !end.is_after(current_date))
+          !end.is_after(current_date) && !away_with_national_side(person))
         continue;
     }
     const int type = pick_injury_type(group, severity, person);

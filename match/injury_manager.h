@@ -198,6 +198,8 @@ class INJURY_MANAGER {
   void training_injuries();
   void work_off_training_news();
   bool season_answer(const CLUB* club, bool* in_season, DATE* start, DATE* end);
+  // Away with his national squad today: his club's season does not rule his days then.
+  static bool away_with_national_side(const STAFF* person);
 
   std::vector<PERSON_INJURY_STATE> people_;
   std::vector<CURRENT_INJURY> injuries_;

@@ -13,6 +13,7 @@
 #include "award/award_manager.h"
 #include "contracts/contract_manager.h"
 #include "match/injury_manager.h"
+#include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "people/virtual_staff.h"
 #include "transfer/transfer_manager.h"
@@ -125,6 +126,7 @@ int SIMULATED_STATS::availability(int32_t index) {
     STAFF* person = staff_at(club->squad[place]);
     if (!player_data_of(person)) continue;
     if (injury_manager && injury_manager->get_injury_state(person) == INJURY_STATE_OUT) continue;
+    if (player_international_status(person, current_date, club)) continue;
     ++fit;
   }
   return fit;

@@ -425,4 +425,50 @@ TEST_F(SeasonsTest, AGroupWithoutAYearStepStillMovesOnAYear) {
   EXPECT_EQ(+k.year_step, 0);
 }
 
+// A restored game rebuilds its key-nation table from the saved date's year; settled, its
+// season years are those a game played straight from its set-up on 1 January 2000 has on
+// every first of the month for four years: a season across the new year counted from the
+// current year, a two-year step, and a calendar season counted from the start date.
+TEST_F(SeasonsTest, ARestoredGameHasTheSeasonYearsOfTheGameItSaved) {
+  struct Group {
+    int index, new_season_day, step;
+    bool from_current_year;
+    int end_offset;
+  } groups[] = {{0, 171, 1, true, 1}, {1, 206, 2, true, 0}, {2, 361, 1, false, 0}};
+  const KeyNationCreator creator = [](KEY_NATION*) { return 1; };
+  const DATE saved_start = game_start_date;
+  game_start_date = DATE(13, 6, 2000, -1);
+  for (const Group& g : groups) {
+    KEY_NATION& k = key_nations[g.index];
+    k.create_comps = creator;
+    k.new_season_day = static_cast<int16_t>(g.new_season_day);
+    k.year_step = static_cast<int8_t>(g.step);
+    k.start_year = 2000;
+    k.end_year = static_cast<int16_t>(2000 + g.end_offset);
+    k.start_day = 1, k.end_day = 20, k.end_month = 4;
+    k.rebuild_season_dates();
+  }
+  for (DATE d(1, 0, 2000, -1); d.get_year() < 2004; d = d.add_days(1)) {
+    current_date = d;
+    start_new_seasons();
+    if (d.get_day_of_month() != 1) continue;
+    KEY_NATION straight[KEY_NATION_GROUPS];
+    for (int i = 0; i < KEY_NATION_GROUPS; ++i) straight[i] = key_nations[i];
+    for (const Group& g : groups) {
+      KEY_NATION& k = key_nations[g.index];
+      k.start_year = static_cast<int16_t>(g.from_current_year ? d.get_year() : 2000);
+      k.end_year = static_cast<int16_t>(k.start_year + g.end_offset);
+    }
+    settle_key_nation_years();
+    for (const Group& g : groups) {
+      const KEY_NATION& k = key_nations[g.index];
+      EXPECT_EQ(+k.start_year, +straight[g.index].start_year) << g.index << " " << d.get_year() << "-" << d.get_month();
+      EXPECT_EQ(+k.end_year, +straight[g.index].end_year) << g.index;
+      EXPECT_TRUE(k.season_start.same_day_as(straight[g.index].season_start)) << g.index;
+    }
+    for (int i = 0; i < KEY_NATION_GROUPS; ++i) key_nations[i] = straight[i];
+  }
+  game_start_date = saved_start;
+}
+
 }  // namespace

@@ -1,0 +1,122 @@
+// A player away with his national squad: the simulated matches do not count him, and his
+// club's close season neither gives him holiday days nor spares him training injuries.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "comp/key_nation.h"
+#include "match/injury_manager.h"
+#include "match/simulated_stats.h"
+#include "people/national_teams.h"
+#include "platform/textutil.h"
+#include "../comp/store_world.h"
+
+namespace {
+
+class NationalDuty : public StoreWorld {
+ protected:
+  void SetUp() override {
+    StoreWorld::SetUp();
+    if (HasFatalFailure()) return;
+    fixture_manager = store;
+    seed_random(38);
+    club = english[0];
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (STAFF* s = staff_at(db_clubs[club].squad[k]); player_data_of(s) && s->club == club) squad.push_back(s);
+    ASSERT_GE(squad.size(), 3u);
+  }
+  void TearDown() override {
+    set_random_script(nullptr);
+    fixture_manager = nullptr;
+    StoreWorld::TearDown();
+  }
+  // Into England's senior squad.
+  void call_up(STAFF* s) {
+    s->national_team = national(ENGLAND);
+    s->squad_flags = static_cast<uint8_t>(s->squad_flags | 4);
+  }
+  // An England friendly on the day.
+  void international_on(const DATE& on) {
+    put(fixture(FRIENDLY, national(ENGLAND), national(SCOTLAND), on, FIXTURE_KIND_INTERNATIONAL));
+  }
+  // A weekday a few days into the club's close season (its first half: the holiday).
+  DATE holiday_day() {
+    DATE start, end;
+    DATE d = current_date;
+    for (int i = 0; i < 400; ++i, d = d.add_days(1)) {
+      current_date = d;
+      if (get_club_season_dates(club_at(club), &start, &end)) continue;
+      DATE last = end;
+      if (last.is_after(d)) last.set(last.get_day_of_year(), last.get_year() - 1);
+      const int since = injury_days_from(last, d);
+      if (since >= 12 && since < 30 && injury_days_from(d, start) > since && d.get_weekday() < 5) return d;
+    }
+    ADD_FAILURE() << "no close season";
+    return d;
+  }
+
+  int32_t club = -1;
+  std::vector<STAFF*> squad;
+};
+
+}  // namespace
+
+TEST_F(NationalDuty, TheSimulatedMatchesDoNotCountPlayersAwayWithTheirCountry) {
+  const int before = SIMULATED_STATS::availability(club);
+  ASSERT_GE(before, 3);
+  call_up(squad[0]);
+  call_up(squad[1]);
+  // A match of their squad four days ahead does not take them away yet.
+  international_on(current_date.add_days(4));
+  EXPECT_EQ(SIMULATED_STATS::availability(club), before);
+  international_on(current_date.add_days(1));
+  EXPECT_EQ(SIMULATED_STATS::availability(club), before - 2);
+}
+
+// Ten close-season days cost 55 fitness points each at home; with his squad he trains.
+TEST_F(NationalDuty, AwayWithHisCountryThePlayerHasNoHoliday) {
+  const DATE first = holiday_day();
+  STAFF* player = squad[0];
+  struct Case {
+    bool away;
+    int fitness;
+  } cases[] = {{false, FULL_FITNESS - 10 * 55}, {true, FULL_FITNESS}};
+  for (const Case& c : cases) {
+    current_date = first;
+    injury_manager->reset_person(player->id);
+    current_date = first.add_days(10);
+    if (c.away) {
+      call_up(player);
+      international_on(current_date);
+    }
+    injury_manager->update_person(player);
+    EXPECT_EQ(+injury_manager->person_state(player->id)->fitness, c.fitness) << c.away;
+  }
+}
+
+// The same scripted training attempt: spared on holiday at home, hurt with his squad.
+TEST_F(NationalDuty, AwayWithHisCountryThePlayerIsNotSparedOnHoliday) {
+  current_date = holiday_day();
+  STAFF* player = squad[0];
+  PLAYER* data = player_data_of(player);
+  data->injury_proneness = 10;
+  data->goalkeeper = 1;
+  RANDOM_SCRIPT script;
+  for (const bool away : {false, true}) {
+    injury_manager->reset_person(player->id);
+    if (away) {
+      call_up(player);
+      international_on(current_date);
+    }
+    // The first attempt takes him; t 0, the chance, the knee, its range kept, twisted knee.
+    script.answers.assign({player->id, 0, 0, 3, 1, 0});
+    set_random_script(&script);
+    injury_manager->daily_update();
+    set_random_script(nullptr);
+    const CURRENT_INJURY* injury = injury_manager->get_current_injury(player);
+    EXPECT_EQ(injury != nullptr, away) << away;
+    if (injury) {
+      EXPECT_EQ(+injury->type, 22);
+    }
+  }
+}
