@@ -14,6 +14,7 @@
 #include "database/index_globals.h"
 #include "platform/date.h"
 #include "comp/text_names.h"
+#include "comp/uefa_seeding.h"
 #include "match/officials.h"
 #include "people/staff_records.h"
 #include "text/comp_text.h"
@@ -505,6 +506,7 @@ bool ENG_CUP::start_edition() {
   }
   if (!stats) stats = new COMP_STATS(this);
   if (!finish_edition_setup()) return false;
+  if (ranks_entrants) rank_teams();
   complete = true;
   return true;
 }
@@ -551,6 +553,19 @@ void ENG_CUP::start_awaited_edition() {
     rank_teams();
   else
     report_failure(source, __LINE__);
+}
+
+bool ENG_CUP::seeding_settled() const {
+  // The European club competitions run the seeding's season change before their new
+  // editions; in a game without any of them it never runs, and the cup would never start.
+  const bool european_cups = comp_object(EUROPEAN_CHAMPIONS_CUP) || comp_object(UEFA_CUP) ||
+                             comp_object(INTER_TOTO_CUP);
+  if (!european_cups) return true;
+  return uefa_seeding && uefa_seeding->season_year == year;
+}
+
+void ENG_CUP::start_when_seeded() {
+  if (!detailed && seeding_settled() && world_has_entrants()) start_awaited_edition();
 }
 
 int ENG_CUP::load_european_entrants(std::FILE* f, uint8_t& out, uint8_t max) {

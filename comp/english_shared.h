@@ -175,15 +175,23 @@ class ENG_CUP : public CUP {
   // Replaces the team list with the clubs (team_count of them).
   void set_entrants(const std::vector<CLUB*>& clubs);
 
+  // Whether this season's European places are known: the seeding reached the edition's
+  // year, or no European club competition runs to move it on.
+  bool seeding_settled() const;
+
   const char* const source;
   const int32_t pot;
   bool complete = false;
+  // Whether each new edition gives its entrants their starting positions.
+  bool ranks_entrants = false;
 
  protected:
   bool start_edition();
   // The start of an edition that waited for its entrants (the league cups): the tie tree,
   // the entrants and the set-up, reported when any fails.
   void start_awaited_edition();
+  // A league cup waiting for its entrants starts once the seeding has settled.
+  void start_when_seeded();
   // An edition waiting for its entrants: an empty list of `clubs` places holds the tie tree.
   void await_edition(int clubs);
   // The next year of such a cup: the old edition's tree and rounds go, the entrants wait.

@@ -71,6 +71,9 @@ struct STAFF_CONTRACT {
   // How he rates these terms: 1 short of his wishes, 3 acceptable, 2 good. Until the
   // terms he would ask for are worked out every contract is acceptable.
   int rate_current_contract(const STAFF* person) const;
+  // The terms a new game starts with for the person, with the club already in the record
+  // and his value (negative: worked out here): First Team, the recorded wage and dates.
+  void init_from_database(const STAFF* person, int32_t value);
 };
 #pragma pack(pop)
 static_assert(sizeof(STAFF_CONTRACT) == 76);
@@ -109,6 +112,10 @@ class CONTRACT_MANAGER {
   // returns it, or none for a person outside the table.
   STAFF_CONTRACT* set_contract(const STAFF* person, const STAFF_CONTRACT& contract, bool loan = false);
   STAFF_RUNTIME* person_entry(const STAFF* person);
+  // A new game's contracts: every person with a club job held under contract, and the
+  // staff of a national team without a club, gets his main contract from the people
+  // table. Returns the number made.
+  int initialise_all_staff_contracts();
 
   // His money value for the club (none: his own club). Until clubs value players it is
   // the value the data holds for him.

@@ -171,21 +171,17 @@ void fill_sheet(TEAM_SHEET& sheet, const KV3_MATCH_ENGINE& engine, int side, int
   const CLUB* club = engine.fixture ? (side == 0 ? engine.fixture->home() : engine.fixture->away()) : nullptr;
   const int16_t club_after = engine.new_club_reputation[side];
   sheet.club_reputation = club ? (club_after > 0 ? club_after : club->reputation) : 0;
-  int16_t totals[6] = {};
   for (int slot = 0; slot < SHEET_ENTRIES; ++slot) {
     const MATCH_PLAYER& p = engine.players[side][slot];
-    TEAM_SHEET_ENTRY& e = sheet.entries[slot];
-    if (!p.person) continue;
-    fill_entry(e, p, club, engine.fixture, slot);
-    const uint8_t figures[6] = {p.passes, p.passes_completed, p.tackles, p.tackles_won, p.headers, p.headers_won};
-    for (int i = 0; i < 6; ++i) totals[i] = static_cast<int16_t>(totals[i] + figures[i]);
+    if (p.person) fill_entry(sheet.entries[slot], p, club, engine.fixture, slot);
   }
-  sheet.passes = totals[0];
-  sheet.passes_completed = totals[1];
-  sheet.tackles = totals[2];
-  sheet.tackles_won = totals[3];
-  sheet.headers = totals[4];
-  sheet.headers_won = totals[5];
+  // The side's own counters: the quick result has no player figures to add up.
+  sheet.passes = st.passes;
+  sheet.passes_completed = st.passes_completed;
+  sheet.tackles = st.tackles;
+  sheet.tackles_won = st.tackles_won;
+  sheet.headers = st.headers;
+  sheet.headers_won = st.headers_won;
 }
 }  // namespace
 

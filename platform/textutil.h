@@ -45,6 +45,25 @@ inline int32_t get_random(int32_t n) {
     return static_cast<int32_t>(static_cast<uint32_t>(random_table_step()) % static_cast<uint32_t>(n));
   return random_state::uncommon_draw(n);
 }
+// A range drawn from many times: its remainder comes by multiplication instead of a
+// division, the same numbers as get_random (n). Other ranges and scripted draws go the
+// ordinary way.
+struct RANDOM_RANGE {
+  int32_t n = 0;
+  uint64_t magic = 0;  // 2^64 / n rounded up; 0 for a range not in 2..65535
+  RANDOM_RANGE() = default;
+  explicit RANDOM_RANGE(int32_t range)
+      : n(range), magic(range > 1 && range <= 65535 ? UINT64_MAX / static_cast<uint32_t>(range) + 1 : 0) {}
+};
+inline int32_t get_random(const RANDOM_RANGE& r) {
+  if (!random_state::scripted && r.magic != 0) [[likely]] {
+    __extension__ using wide = unsigned __int128;
+    const uint64_t low = r.magic * static_cast<uint32_t>(random_table_step());
+    return static_cast<int32_t>((static_cast<wide>(low) * static_cast<uint32_t>(r.n)) >> 64);
+  }
+  return get_random(r.n);
+}
+
 // Two draws in one expression leave their order to the compiler; these draw a, then b.
 inline int64_t random_difference(int32_t a, int32_t b) {
   const int64_t first = get_random(a);

@@ -206,8 +206,9 @@ void TACTICS_MANAGER::new_game_setup() {
     ++next;
   }
   sheet_count_ = db_club_count + TACTICS_SEAT_SHEETS;
-  sheets_ = std::make_unique<TEAM_SELECTION[]>(static_cast<std::size_t>(sheet_count_));
-  for (int i = 0; i < sheet_count_; ++i) sheets_[i] = empty_team_selection();
+  const int all_sheets = sheet_count_ + TACTICS_SECOND_SIDE_SHEETS;
+  sheets_ = std::make_unique<TEAM_SELECTION[]>(static_cast<std::size_t>(all_sheets));
+  for (int i = 0; i < all_sheets; ++i) sheets_[i] = empty_team_selection();
   results_count_ = TACTICS_FORMATIONS;
   results_ = std::make_unique<FORMATION_RESULTS[]>(TACTICS_FORMATIONS);
   for (int i = 0; i < TACTICS_FORMATIONS; ++i) {
@@ -255,11 +256,13 @@ int TACTICS_MANAGER::team_sheet_index(const CLUB* club, int seat_flag) const {
   STAFF* manager = nullptr;
   int seat = -1;
   if (seat_flag && is_human_managed_club(club, 0, 1, &manager, &seat)) {
-    if (is_second_national_team(club)) return -1;
     if (!human_manager_of(manager) || seat < 0 || seat >= TEAM_SHEETS_PER_SEAT_KIND) {
       report_failure(kTacticsSource, __LINE__);
       return -1;
     }
+    // A human who picks a nation's second side himself keeps his own sheet for it, apart
+    // from the senior side's.
+    if (is_second_national_team(club)) return sheet_count_ + TEAM_SHEETS_PER_SEAT_KIND - 1 - seat;
     index = db_club_count + (is_national_team(club) ? TACTICS_SEAT_SHEETS - 1 : TEAM_SHEETS_PER_SEAT_KIND - 1) - seat;
   }
   if (index < 0 || index >= std::min(sheet_count_, db_club_count + TACTICS_SEAT_SHEETS)) {
@@ -270,7 +273,7 @@ int TACTICS_MANAGER::team_sheet_index(const CLUB* club, int seat_flag) const {
 }
 
 TEAM_SELECTION* TACTICS_MANAGER::team_sheet(int index) {
-  return index >= 0 && index < sheet_count_ ? &sheets_[index] : nullptr;
+  return index >= 0 && index < sheet_count_ + TACTICS_SECOND_SIDE_SHEETS ? &sheets_[index] : nullptr;
 }
 
 TEAM_SELECTION* TACTICS_MANAGER::sheet_of(const CLUB* club, int seat_flag) {
@@ -589,7 +592,7 @@ int TACTICS_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t 
     if (!read_formation(in, preset_records[i], old)) return fail(__LINE__);
 
   if (!in.count(&sheets, db_club_count + TACTICS_SEAT_SHEETS, true, sheet)) return fail(__LINE__);
-  auto sheet_records = std::make_unique<TEAM_SELECTION[]>(static_cast<std::size_t>(sheets));
+  auto sheet_records = std::make_unique<TEAM_SELECTION[]>(static_cast<std::size_t>(sheets) + TACTICS_SECOND_SIDE_SHEETS);
   for (int i = 0; i < sheets; ++i) {
     TEAM_SELECTION s = empty_team_selection();
     if (old) {
@@ -611,8 +614,18 @@ int TACTICS_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t 
     return fail(__LINE__);
   uint32_t shapes[TACTICS_PREFERRED_SHAPES];
   if (!in.take(shapes, sizeof shapes)) return fail(__LINE__);
-  // What follows the five parts (an older save's spare block of sheets) is not ours to
-  // count: the sheets the member holds are the sheets kept.
+  // After the five parts the seats' second-side sheets, whole or not at all (a member
+  // written before they were kept ends at the shapes).
+  for (int i = 0; i < TACTICS_SECOND_SIDE_SHEETS; ++i) sheet_records[sheets + i] = empty_team_selection();
+  if (in.remaining() != 0) {
+    if (old || in.remaining() != sizeof(TEAM_SELECTION) * TACTICS_SECOND_SIDE_SHEETS) return fail(__LINE__);
+    for (int i = 0; i < TACTICS_SECOND_SIDE_SHEETS; ++i) {
+      TEAM_SELECTION s = empty_team_selection();
+      if (!in.take(&s, sizeof s)) return fail(__LINE__);
+      repair_sheet(s, db_staff_count);
+      sheet_records[sheets + i] = s;
+    }
+  }
 
   computer_ = std::move(computer_records);
   computer_count_ = computer;
@@ -640,7 +653,8 @@ int TACTICS_MANAGER::save_to_disk(const char* save_path) const {
             put(&preset_count_, 4, 1) && put(presets_.get(), sizeof(FORMATION), n(preset_count_)) &&
             put(&sheet_count_, 4, 1) && put(sheets_.get(), sizeof(TEAM_SELECTION), n(sheet_count_)) &&
             put(&results_count_, 4, 1) && put(results_.get(), sizeof(FORMATION_RESULTS), n(results_count_)) &&
-            put(preferred_shapes_, sizeof preferred_shapes_, 1);
+            put(preferred_shapes_, sizeof preferred_shapes_, 1) &&
+            put(sheets_.get() + sheet_count_, sizeof(TEAM_SELECTION), TACTICS_SECOND_SIDE_SHEETS);
   ok = zclose(z) && ok;
   if (!ok) report_failure(kTacticsSource, __LINE__, nullptr, FailureKind::save_game);
   return ok ? 1 : 0;

@@ -23,6 +23,9 @@ constexpr int TEAM_SHEET_SET_PIECE_KINDS = 5;
 constexpr int TEAM_SHEET_PENALTY_TAKERS = 11;
 constexpr int TEAM_SHEETS_PER_SEAT_KIND = 16;   // a club side's and a national side's per seat
 constexpr int TACTICS_SEAT_SHEETS = 2 * TEAM_SHEETS_PER_SEAT_KIND;
+// Each seat's sheet of a nation's second side, kept after the counted sheets and stored
+// after the member's five parts.
+constexpr int TACTICS_SECOND_SIDE_SHEETS = TEAM_SHEETS_PER_SEAT_KIND;
 constexpr uint8_t NO_SHEET_SLOT = 255;
 constexpr const char* TACTICS_MEMBER = "tactics.dat";
 // Saves before this version magnitude hold formations without the player instruction
@@ -81,9 +84,10 @@ class TACTICS_MANAGER {
   int set_club_formation(const CLUB* club, int number, int seat_flag = 0);
 
   // The sheet of a club: its own (seat flag 0), or the sheets of the human manager who runs
-  // it (club sides clubs + 15 - seat, national sides clubs + 31 - seat; none for a second
-  // national team). -1 for none or after a report.
+  // it (club sides clubs + 15 - seat, national sides clubs + 31 - seat, a nation's second
+  // side the counted sheets + 15 - seat). -1 after a report.
   int team_sheet_index(const CLUB* club, int seat_flag) const;
+  // The counted sheets, then the seats' second-side sheets.
   TEAM_SELECTION* team_sheet(int index);
   int32_t team_sheet_count() const { return sheet_count_; }
 

@@ -6,7 +6,6 @@
 #include "comp/comp_file.h"
 #include "comp/comp_stats.h"
 #include "comp/cup_file.h"
-#include "comp/uefa_seeding.h"
 #include "database/database.h"
 #include "platform/failure.h"
 
@@ -103,17 +102,8 @@ void ENG_CC_CUP::next_edition() {
   await_entrants();
 }
 
-bool ENG_CC_CUP::seeding_settled() const {
-  // The European club competitions run the seeding's season change before their new
-  // editions; in a game without any of them it never runs, and the cup would never start.
-  const bool european_cups = comp_object(EUROPEAN_CHAMPIONS_CUP) || comp_object(UEFA_CUP) ||
-                             comp_object(INTER_TOTO_CUP);
-  if (!european_cups) return true;
-  return uefa_seeding && uefa_seeding->season_year == year;
-}
-
 bool ENG_CC_CUP::daily_update(const DATE& date, int flag) {
-  if (!detailed && seeding_settled() && world_has_entrants()) start_awaited_edition();
+  start_when_seeded();
   return CUP::daily_update(date, flag);
 }
 

@@ -25,9 +25,6 @@ class ENG_CC_CUP final : public ENG_CUP {
   // Whether the club plays in a European competition this season (the Inter-toto Cup
   // does not count).
   static bool plays_in_europe(const CLUB* club);
-  // Whether this season's European places are known: the seeding reached the edition's
-  // year, or no European club competition runs to move it on.
-  bool seeding_settled() const;
 
   uint8_t european_entrants = 0;
 

@@ -21,6 +21,7 @@ const ENG_CUP_ROW kChallengeRounds[5] = {
 
 SCO_CHAL_CUP::SCO_CHAL_CUP(int16_t year, COMP_RECORD* record) : ENG_CUP(year, record, "sco_chal_cup", 200000) {
   ruling_body = SCO_CUP_BODY;
+  ranks_entrants = true;
   construct();
 }
 
@@ -30,6 +31,7 @@ std::unique_ptr<STAGE_CALENDAR> SCO_CHAL_CUP::get_calendar(int32_t stage) {
   if (stage != -1) return nullptr;
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->cup_rounds = eng_cup_rounds(kChallengeRounds, 5, year, JUN);
+  eng_share_prizes(table->cup_rounds, 0, 4);
   return table;
 }
 

@@ -18,6 +18,8 @@ const ENG_CUP_ROW kScoCupRounds[7] = {
     {12, MAR, ENG_SUN, 8, APR, ENG_SAT, AFT, 40, 130, 2, 0, 0, 1, 0, 1, 0, 3, 0, 6},
     {9, APR, ENG_SUN, 27, MAY, ENG_SAT, AFT, 4, 150, 1, 0, 0, 1, 0, 0, 3, 0, 0, 6},
 };
+// Each tie winner's fixed prize by round; the second round shares the pot instead.
+constexpr int32_t kScoCupPrizes[7] = {3000, 0, 6000, 10000, 20000, 70000, 150000};
 constexpr int kScoPoolCandidates = 30;
 constexpr int kScoPoolEntrants = 8;
 constexpr int kScoFirstBlock = 30;
@@ -25,6 +27,7 @@ constexpr int kScoFirstBlock = 30;
 
 SCO_FA_CUP::SCO_FA_CUP(int16_t year, COMP_RECORD* record) : ENG_CUP(year, record, "sco_fa_cup", 1000000) {
   ruling_body = SCO_CUP_BODY;
+  ranks_entrants = true;
   construct();
 }
 
@@ -34,6 +37,8 @@ std::unique_ptr<STAGE_CALENDAR> SCO_FA_CUP::get_calendar(int32_t stage) {
   if (stage != -1) return nullptr;
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->cup_rounds = eng_cup_rounds(kScoCupRounds, 7, year);
+  for (std::size_t r = 0; r < table->cup_rounds.size(); ++r) table->cup_rounds[r].winner_prize = kScoCupPrizes[r];
+  eng_share_prizes(table->cup_rounds, 1, 1);
   return table;
 }
 

@@ -7,7 +7,6 @@
 #include "comp/comp_stats.h"
 #include "comp/cup_file.h"
 #include "comp/cups/sco_fa_cup.h"
-#include "comp/uefa_seeding.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "platform/failure.h"
@@ -60,6 +59,7 @@ std::unique_ptr<STAGE_CALENDAR> SCO_LGE_CUP::get_calendar(int32_t stage) {
   };
   auto table = std::make_unique<STAGE_CALENDAR>();
   table->cup_rounds = eng_cup_rounds(rows, 6, year);
+  eng_share_prizes(table->cup_rounds, 2, 5);  // from the third round
   return table;
 }
 
@@ -128,8 +128,7 @@ void SCO_LGE_CUP::next_edition() {
 }
 
 bool SCO_LGE_CUP::daily_update(const DATE& date, int flag) {
-  if (!detailed && flag && uefa_seeding && uefa_seeding->season_year == year && world_has_entrants())
-    start_awaited_edition();
+  if (flag) start_when_seeded();
   return CUP::daily_update(date, flag);
 }
 

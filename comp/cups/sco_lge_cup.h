@@ -1,6 +1,6 @@
 // The Scottish League Cup of the 40 (from 2000, 42) league clubs, from July to March. Its
-// entrants are chosen on the first day the European seeding reaches the cup's edition
-// year: the clubs playing in Europe (at most seven) enter at the third round.
+// entrants are chosen once the season's European places are settled: the clubs playing
+// in Europe (at most seven) enter at the third round.
 #pragma once
 #include <cstdio>
 

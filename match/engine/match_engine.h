@@ -14,6 +14,7 @@
 #include "match/match_man.h"
 #include "match/player/match_player.h"
 #include "match/weather.h"
+#include "platform/textutil.h"
 #include "tactics/formation.h"
 
 struct CLUB;
@@ -159,7 +160,16 @@ struct SIDE_STATS {
   // Percentages by slot (first half, second half, extra time, whole match, recent play):
   // [0] overall, [1..3] the thirds of the pitch from the home goal.
   uint8_t possession[5][4];
-  int16_t counters[6];              // passes, attacks and runs of the quick result
+  // The counters of play: in a played match each is the sum of the same counter of the
+  // side's players; the quick result, which keeps no such player figures, counts them itself.
+  int16_t passes;
+  int16_t passes_completed;
+  int16_t key_passes;
+  int16_t tackles;
+  int16_t tackles_won;
+  int16_t key_tackles;
+  int16_t headers;
+  int16_t headers_won;
 };
 
 // Possession counted tick by tick, zones by ball row (0..3, 4..7, 8..11).
@@ -225,10 +235,21 @@ class KV3_MATCH_ENGINE {
   // components before the random cuts and each picker's weight before its draws.
   struct QUICK_PLAYER {
     double components[7];
+    double weighted[2][7];          // times the side weights: a full minute, an off minute
     double pick_weights[5];
+    RANDOM_RANGE off_minute;        // the range of his off-minute draw
     uint8_t position_class;
   };
   QUICK_PLAYER quick_players[SIDES][SQUAD_PLACES] = {};
+  // The squad places on the pitch in order, and those of them not in goal.
+  uint8_t quick_on_pitch[SIDES][SQUAD_PLACES] = {};
+  uint8_t quick_on_pitch_count[SIDES] = {0, 0};
+  uint8_t quick_outfield[SIDES][SQUAD_PLACES] = {};
+  uint8_t quick_outfield_count[SIDES] = {0, 0};
+  // The duels' ranges while the strengths stand: build-up plus defending, and the passes'.
+  RANDOM_RANGE quick_duel_range[SIDES];
+  RANDOM_RANGE quick_pass_range[SIDES];
+  void prepare_quick_ranges(uint8_t side);
   uint8_t quick_components_ready = 0;
   void update_period_statistics(int16_t period_end_tick);
   void choose_man_of_the_match();

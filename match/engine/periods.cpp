@@ -165,6 +165,9 @@ void KV3_MATCH_ENGINE::update_period_statistics(int16_t mode) {
       SIDE_STATS& st = side_stats[s];
       st.shots = st.shots_on_target = st.penalties_awarded = st.penalties_scored = 0;
       st.goals_conceded = st.sent_off = st.yellow_cards = 0;
+      st.passes = st.passes_completed = st.key_passes = 0;
+      st.tackles = st.tackles_won = st.key_tackles = 0;
+      st.headers = st.headers_won = 0;
       for (MATCH_PLAYER& p : players[s]) {
         p.rating_mark = uint8_t(std::clamp((p.match_rating + 500) / 1000, 1, 10));
         st.shots = uint8_t(st.shots + p.shots);
@@ -174,6 +177,14 @@ void KV3_MATCH_ENGINE::update_period_statistics(int16_t mode) {
         st.goals_conceded = uint8_t(st.goals_conceded + p.goals_conceded);
         st.sent_off = uint8_t(st.sent_off + p.red_cards);
         st.yellow_cards = uint8_t(st.yellow_cards + p.bookings);
+        st.passes = int16_t(st.passes + p.passes);
+        st.passes_completed = int16_t(st.passes_completed + p.passes_completed);
+        st.key_passes = int16_t(st.key_passes + p.key_passes);
+        st.tackles = int16_t(st.tackles + p.tackles);
+        st.tackles_won = int16_t(st.tackles_won + p.tackles_won);
+        st.key_tackles = int16_t(st.key_tackles + p.key_tackles);
+        st.headers = int16_t(st.headers + p.headers);
+        st.headers_won = int16_t(st.headers_won + p.headers_won);
       }
     }
   }

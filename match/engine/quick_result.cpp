@@ -64,6 +64,7 @@ double band(int value, std::initializer_list<Band> bands) {
 constexpr int HI = 1 << 20, LO = -(1 << 20);
 
 int16_t trunc16(double v) { return int16_t(std::clamp<double>(v, INT16_MIN, INT16_MAX)); }
+int16_t trunc16(int v) { return int16_t(std::clamp<int>(v, INT16_MIN, INT16_MAX)); }
 
 // The bands read attributes on their 1..20 scale: several are stored relative to the ability.
 int attribute_of(const MATCH_PLAYER& p, int code) {
@@ -121,12 +122,21 @@ double pick_weight(const MATCH_PLAYER& p, int kind, int16_t code, int cls) {
 }  // namespace
 
 void KV3_MATCH_ENGINE::adjust_match_values(uint8_t side, int component, int amount) {
+  if (quick_components_ready) {
+    // Each class's step once, then the men on the pitch.
+    int step[C_COUNT];
+    for (int cls = 0; cls < C_COUNT; ++cls) step[cls] = int(amount * SIDE_WEIGHTS[component][cls]);
+    for (int k = 0; k < quick_on_pitch_count[side]; ++k) {
+      const int i = quick_on_pitch[side][k];
+      MATCH_PLAYER& p = players[side][i];
+      p.match_rating = trunc16(p.match_rating + step[quick_players[side][i].position_class]);
+    }
+    return;
+  }
   for (int i = 0; i < SQUAD_PLACES; ++i) {
     MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
-    const int cls = quick_components_ready ? quick_players[side][i].position_class
-                                           : position_class(get_position_code(&p));
-    const double w = SIDE_WEIGHTS[component][cls];
+    const double w = SIDE_WEIGHTS[component][position_class(get_position_code(&p))];
     if (w == 0.0) continue;
     p.match_rating = trunc16(p.match_rating + int(amount * w));
   }
@@ -191,30 +201,46 @@ void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp)
 
 void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
   double total[7] = {};
-  for (int i = 0; i < SQUAD_PLACES; ++i) {
-    MATCH_PLAYER& p = players[side][i];
-    if (!p.on_pitch()) continue;
-    if (!p.person) {
-      report_failure(kQuickSource, __LINE__);
-      break;
-    }
-    const QUICK_PLAYER& q = quick_players[side][i];
-    const int cls = quick_components_ready ? q.position_class : position_class(get_position_code(&p));
+  auto drift = [](MATCH_PLAYER& p, int cls) {
     p.match_rating = trunc16(p.match_rating + CLASS_DRIFT[cls]);
-    const int typical = CLASS_TYPICAL[cls];
-    p.match_rating = trunc16(p.match_rating + (p.match_rating <= typical ? 5 : -5));
-    double own[7];
-    const double* comp = q.components;
-    if (!quick_components_ready) {
-      player_components(p, cls, own);
-      comp = own;
+    p.match_rating = trunc16(p.match_rating + (p.match_rating <= CLASS_TYPICAL[cls] ? 5 : -5));
+  };
+  if (quick_components_ready) {
+    for (int k = 0; k < quick_on_pitch_count[side]; ++k) {
+      const int i = quick_on_pitch[side][k];
+      MATCH_PLAYER& p = players[side][i];
+      if (!p.person) {
+        report_failure(kQuickSource, __LINE__);
+        break;
+      }
+      const QUICK_PLAYER& q = quick_players[side][i];
+      drift(p, q.position_class);
+      // An off minute cuts his three outfield components together.
+      int off = 0;
+      if (p.player_data) {
+        const int32_t first = get_random(q.off_minute);
+        off = first < get_random(20) ? 1 : 0;
+      }
+      const double* w = q.weighted[off];
+      for (int c = 0; c < 7; ++c) total[c] += w[c];
     }
-    // An off minute cuts his three outfield components together (a factor, not a branch:
-    // the draw's outcome cannot be foreseen, and times 1.0 changes nothing).
-    double cut = 1.0;
-    if (const PLAYER* d = p.player_data) cut = random_difference(d->value_33, 20) < 0 ? 0.75 : 1.0;
-    for (int c = S_DEFENDING; c <= S_ATTACKING; ++c) total[c] += comp[c] * cut * SIDE_WEIGHTS[c][cls];
-    for (int c = S_GOALKEEPING; c < 7; ++c) total[c] += comp[c] * SIDE_WEIGHTS[c][cls];
+  } else {
+    for (int i = 0; i < SQUAD_PLACES; ++i) {
+      MATCH_PLAYER& p = players[side][i];
+      if (!p.on_pitch()) continue;
+      if (!p.person) {
+        report_failure(kQuickSource, __LINE__);
+        break;
+      }
+      const int cls = position_class(get_position_code(&p));
+      drift(p, cls);
+      double comp[7];
+      player_components(p, cls, comp);
+      double cut = 1.0;
+      if (const PLAYER* d = p.player_data) cut = random_difference(d->value_33, 20) < 0 ? 0.75 : 1.0;
+      for (int c = S_DEFENDING; c <= S_ATTACKING; ++c) total[c] += comp[c] * cut * SIDE_WEIGHTS[c][cls];
+      for (int c = S_GOALKEEPING; c < 7; ++c) total[c] += comp[c] * SIDE_WEIGHTS[c][cls];
+    }
   }
   int16_t* S = side_strengths[side];
   for (int c = 0; c < 7; ++c) S[c] = trunc16(total[c]);
@@ -275,6 +301,31 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
 int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
   int8_t best = -1;
   double best_score = -1.0;
+  if (quick_components_ready && kind != QUICK_OFFENDER) {
+    // Goalkeepers are never picked here: the outfield men on the pitch alone.
+    const bool cut = kind == QUICK_SCORER || kind == QUICK_CREATOR;
+    for (int k = 0; k < quick_outfield_count[side]; ++k) {
+      const int i = quick_outfield[side][k];
+      const MATCH_PLAYER& p = players[side][i];
+      const QUICK_PLAYER& q = quick_players[side][i];
+      double w = q.pick_weights[kind];
+      int32_t draw;
+      if (cut) {
+        if (p.player_data) {
+          const int32_t first = get_random(q.off_minute);
+          if (first < get_random(20)) w *= 0.7;
+        }
+        draw = get_random(1000);
+      } else {
+        draw = get_random(25);
+      }
+      const double score = draw * w;
+      const bool better = best < 0 || score > best_score;
+      best = better ? int8_t(p.squad_no) : best;
+      best_score = better ? score : best_score;
+    }
+    return best;
+  }
   for (int i = 0; i < SQUAD_PLACES; ++i) {
     MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
@@ -319,15 +370,33 @@ double KV3_MATCH_ENGINE::quick_defence_factor(int match_lead, int aggregate_lead
 }
 
 void KV3_MATCH_ENGINE::prepare_quick_side(uint8_t side) {
+  quick_on_pitch_count[side] = quick_outfield_count[side] = 0;
   for (int i = 0; i < SQUAD_PLACES; ++i) {
     MATCH_PLAYER& p = players[side][i];
-    if (!p.on_pitch() || !p.person) continue;
+    if (!p.on_pitch()) continue;
+    quick_on_pitch[side][quick_on_pitch_count[side]++] = uint8_t(i);
+    if (!p.person) continue;
     QUICK_PLAYER& q = quick_players[side][i];
     const int16_t code = get_position_code(&p);
-    q.position_class = uint8_t(position_class(code));
-    player_components(p, q.position_class, q.components);
+    const int cls = position_class(code);
+    q.position_class = uint8_t(cls);
+    if (cls != C_GK) quick_outfield[side][quick_outfield_count[side]++] = uint8_t(i);
+    player_components(p, cls, q.components);
+    // The products as the evaluation forms them, so that the sums come out the same.
+    for (int c = 0; c < 7; ++c) {
+      const bool outfield = c <= S_ATTACKING;
+      q.weighted[0][c] = outfield ? q.components[c] * 1.0 * SIDE_WEIGHTS[c][cls] : q.components[c] * SIDE_WEIGHTS[c][cls];
+      q.weighted[1][c] = outfield ? q.components[c] * 0.75 * SIDE_WEIGHTS[c][cls] : q.weighted[0][c];
+    }
     for (int kind = 0; kind < 5; ++kind) q.pick_weights[kind] = pick_weight(p, kind, code, q.position_class);
+    q.off_minute = RANDOM_RANGE(p.player_data ? int32_t(p.player_data->value_33) : 0);
   }
+}
+
+void KV3_MATCH_ENGINE::prepare_quick_ranges(uint8_t side) {
+  const int16_t* S = side_strengths[side];
+  quick_duel_range[side] = RANDOM_RANGE(S[S_BUILD_UP] + S[S_DEFENDING]);
+  quick_pass_range[side] = RANDOM_RANGE((S[S_DEFENDING] + 200) / 19);
 }
 
 void KV3_MATCH_ENGINE::quick_send_off(uint8_t side, MATCH_PLAYER& p) {
@@ -339,6 +408,7 @@ void KV3_MATCH_ENGINE::quick_send_off(uint8_t side, MATCH_PLAYER& p) {
   // A goalkeeper sent off may be replaced from the bench: the newcomer needs his values.
   if (quick_components_ready) prepare_quick_side(side);
   evaluate_side(side);
+  if (quick_components_ready) prepare_quick_ranges(side);
 }
 
 void KV3_MATCH_ENGINE::simulate_quick_result() {
@@ -376,6 +446,8 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
     evaluate_side(1);
     for (int c = S_DEFENDING; c <= S_GOALKEEPING; ++c)
       side_strengths[0][c] = int16_t(std::clamp<int>(side_strengths[0][c], side_strengths[1][c] / 2, side_strengths[1][c] * 2));
+    prepare_quick_ranges(0);
+    prepare_quick_ranges(1);
     const int first = get_random(2) != 0 ? 0 : 1;
     for (int phase = 0; phase < 2 && end == PLAYING; ++phase) {
       const int A = phase == 0 ? first : 1 - first, D = 1 - A;
@@ -383,40 +455,47 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       const int16_t* SD = side_strengths[D];
       SIDE_STATS& sa = side_stats[A];
       SIDE_STATS& sd = side_stats[D];
-      auto a_beats_d = [&] { return random_difference(SA[S_BUILD_UP] + SA[S_DEFENDING], SD[S_BUILD_UP] + SD[S_DEFENDING]) > 0; };
+      // Build-up plus defending of each side, drawn attacker first.
+      auto a_beats_d = [&] {
+        const int32_t first = get_random(quick_duel_range[A]);
+        return first > get_random(quick_duel_range[D]);
+      };
+      // Three passes of build-up, an attack and a run. The attack is a ball won and carried
+      // forward, its man picked by tackling and positioning, and the run is contested by
+      // the defence's aerial strength, so the side keeps them with its tackles and headers.
       for (int pass = 0; pass < 3; ++pass) {
         if (pass == 2 && !a_beats_d()) break;
-        ++sa.counters[0];
+        ++sa.passes;
         MATCH_PLAYER* p = random_player(A);
         if (!p) { end = NOBODY; break; }
-        if (p->match_attributes[ATTR_PASSING] + 20 <= get_random((SD[S_DEFENDING] + 200) / 19)) {
+        if (p->match_attributes[ATTR_PASSING] + 20 <= get_random(quick_pass_range[D])) {
           p->match_rating = trunc16(p->match_rating - 30);
         } else {
-          ++sa.counters[1];
+          ++sa.passes_completed;
           p->match_rating = trunc16(p->match_rating + 40);
         }
       }
       if (end != PLAYING) break;
       if (a_beats_d()) {
-        ++sa.counters[2];
+        ++sa.tackles;
         const int8_t at = pick_quick_player(uint8_t(A), QUICK_ATTACKER, 0);
         if (at < 0) { end = NOBODY; break; }
         MATCH_PLAYER& p = players[A][at];
         if (p.match_attributes[ATTR_DRIBBLING] + 15 <= get_random(SD[S_BUILD_UP] / 5)) {
           p.match_rating = trunc16(p.match_rating - 10);
         } else {
-          ++sa.counters[3];
+          ++sa.tackles_won;
           p.match_rating = trunc16(p.match_rating + 40);
         }
       }
-      if (get_random(SA[S_BUILD_UP] + SA[S_DEFENDING]) > get_random(SD[S_DEFENDING] + SD[S_BUILD_UP])) {
-        ++sa.counters[4];
+      if (a_beats_d()) {
+        ++sa.headers;
         MATCH_PLAYER* p = random_player(A);
         if (!p) { end = NOBODY; break; }
         if (p->match_attributes[ATTR_PACE] + 15 <= get_random((SD[S_SET_DEFENCE] + 100) / 7)) {
           p->match_rating = trunc16(p->match_rating - 8);
         } else {
-          ++sa.counters[5];
+          ++sa.headers_won;
           p->match_rating = trunc16(p->match_rating + 20);
         }
       }
@@ -424,18 +503,18 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       const int8_t off = pick_quick_player(uint8_t(A), QUICK_OFFSIDE, 0);
       if (off >= 0) {
         MATCH_PLAYER& p = players[A][off];
-        if (get_random(int(p.match_attributes[ATTR_POSITIONING] + 20)) < get_random(2)) {
+        if (random_difference(int(p.match_attributes[ATTR_POSITIONING] + 20), 2) < 0) {
           p.match_rating = trunc16(p.match_rating - 15);
           ++sa.offsides;
         }
       }
       bool set_piece = false, penalty = false;
-      if (get_random(SD[S_AGGRESSION]) > get_random(1600)) {
+      if (random_difference(SD[S_AGGRESSION], 1600) > 0) {
         ++sd.fouls;
-        if (get_random(SD[S_AGGRESSION]) > get_random(25000)) {
+        if (random_difference(SD[S_AGGRESSION], 25000) > 0) {
           const int8_t o = pick_quick_player(uint8_t(D), QUICK_OFFENDER, 4);
           if (o >= 0) quick_send_off(uint8_t(D), players[D][o]);
-        } else if (get_random(SD[S_AGGRESSION]) > get_random(1700)) {
+        } else if (random_difference(SD[S_AGGRESSION], 1700) > 0) {
           const int8_t o = pick_quick_player(uint8_t(D), QUICK_OFFENDER, 2);
           if (o >= 0) {
             MATCH_PLAYER& p = players[D][o];
@@ -452,7 +531,7 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
           ++sd.free_kicks;
           set_piece = true;
         }
-      } else if (get_random(SA[S_BUILD_UP]) > get_random(3000)) {
+      } else if (random_difference(SA[S_BUILD_UP], 3000) > 0) {
         ++sa.corners;
         set_piece = true;
       }
@@ -606,7 +685,7 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       for (MATCH_PLAYER& p : team) {
         if (!p.on_pitch() || !p.player_data) continue;
         const int chance = 2 * p.player_data->injury_proneness + (p.condition < 6750 ? 20 : p.condition < 8000 ? 10 : 5);
-        if (get_random(chance) >= get_random(400)) {
+        if (random_difference(chance, 400) >= 0) {
           const int type = get_random(friendly ? 91 : 102);
           const int s = get_random(10);
           inflict_injury(&p, type, s == 0 ? 1 : s <= 3 ? 3 : s <= 6 ? 4 : 5);

@@ -401,6 +401,16 @@ TEST_F(Stadiums, TravelFactors) {
   EXPECT_NEAR(venues->travel_factor(&f, &visitor, 1.0), 0.64 / 4, 1e-12);
 }
 
+// The closure belongs to the game that made it: a new game in the same process (no temp
+// file) starts with the national stadium open, and a save of it names no stadium that its
+// world may lack.
+TEST_F(Stadiums, ANewGameDoesNotInheritAnEarlierGamesClosure) {
+  ASSERT_FALSE(std::filesystem::exists(temp.file(STADIUM_FILE)));
+  closed_national_stadium = db_nations[ENGLAND].national_stadium;
+  STADIUM_MANAGER fresh;
+  EXPECT_EQ(closed_national_stadium, -1);
+}
+
 TEST_F(Stadiums, TheTempFileComesBackAndABadOneGivesAFreshList) {
   venues->book(5, date(3, 3, 2001));
   closed_national_stadium = db_nations[ENGLAND].national_stadium;

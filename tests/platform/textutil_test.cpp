@@ -149,6 +149,26 @@ TEST(Random, WrapsToTheFirstEntryWithANewOffset) {
   EXPECT_EQ(random_offset(), new_offset);
 }
 
+// A prepared range gives the draws of its plain range, through the whole table and across
+// its wrap, and takes a script's answers like any draw.
+TEST(Random, APreparedRangeDrawsAsItsPlainRange) {
+  for (int32_t n : {1, 2, 3, 7, 20, 25, 97, 1000, 4096, 12345, 65534, 65535, 65536, 100000, 0, -10}) {
+    const RANDOM_RANGE range(n);
+    seed_random(77);
+    std::vector<int32_t> plain;
+    for (int i = 0; i < RANDOM_TABLE_SIZE + 500; ++i) plain.push_back(get_random(n));
+    seed_random(77);
+    for (int i = 0; i < RANDOM_TABLE_SIZE + 500; ++i) ASSERT_EQ(get_random(range), plain[size_t(i)]) << n << " " << i;
+  }
+  RANDOM_SCRIPT script;
+  script.answers = {5};
+  set_random_script(&script);
+  EXPECT_EQ(get_random(RANDOM_RANGE(25)), 5);
+  set_random_script(nullptr);
+  ASSERT_EQ(script.log.size(), 1u);
+  EXPECT_EQ(script.log[0].range, 25);
+}
+
 TEST(Ordinal, EnglishSuffixes) {
   LanguageScope english(LANGUAGE_ENGLISH);
   const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},     {3, "3rd"},     {4, "4th"},

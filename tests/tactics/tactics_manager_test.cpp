@@ -132,14 +132,19 @@ TEST_F(TacticsManagerTest, HumanManagersUseTheirOwnSheetsBySeat) {
   EXPECT_EQ(t.team_sheet_index(side, 0), 0);
   EXPECT_EQ(t.team_sheet_index(side, 1), clubs + 12);
   EXPECT_EQ(t.team_sheet_index(national, 1), clubs + 28);
-  EXPECT_EQ(t.team_sheet_index(second, 1), -1);
+  // A nation's second side has a sheet of its own per seat, after the counted sheets.
+  EXPECT_EQ(t.team_sheet_index(second, 1), t.team_sheet_count() + 12);
   EXPECT_EQ(t.team_sheet_index(second, 0), clubs - 1);
   ASSERT_EQ(t.set_team_sheet_player(side, 4, person(7), 1), 1);
   EXPECT_EQ(+t.team_sheet(clubs + 12)->squad[4], 7);
   EXPECT_EQ(t.get_team_sheet_player(side, 4, 0), nullptr);
   EXPECT_EQ(t.find_player_slot(side, person(7), 1), 4);
   EXPECT_EQ(t.find_player_slot(side, person(7), 0), NO_SHEET_SLOT);
-  EXPECT_EQ(t.set_team_sheet_player(second, 0, person(7), 1), 0);
+  ASSERT_EQ(t.set_team_sheet_player(second, 0, person(8), 1), 1);
+  EXPECT_EQ(t.get_team_sheet_player(second, 0, 1), person(8));
+  EXPECT_EQ(t.get_team_sheet_player(second, 0, 0), nullptr);
+  EXPECT_EQ(t.get_team_sheet_player(national, 0, 1), nullptr);
+  EXPECT_EQ(t.find_player_slot(second, person(8), 1), 0);
 }
 
 TEST_F(TacticsManagerTest, AClubPlaysItsSheetsFormationOrItsManagersCurrentOne) {
@@ -232,14 +237,20 @@ TEST_F(TacticsManagerTest, TacticsDatRoundTripsAndKeepsItsSheetCount) {
   TACTICS_MANAGER& t = *tactics_manager;
   ASSERT_EQ(t.set_team_sheet_player(club(3), 0, person(5)), 1);
   ASSERT_EQ(t.set_club_formation(club(3), 40), 1);
+  // A seat's second-side sheet is kept too.
+  CLUB* under21 = club(db_club_count - 1);
+  ASSERT_TRUE(is_second_national_team(under21));
+  seat_runs(5, under21);
+  ASSERT_EQ(t.set_team_sheet_player(under21, 2, person(6), 1), 1);
   const FIXTURE win = result(3, 4, 2, 1);
   t.record_formation_result(&win);
   const std::string first = dir.file("first.sav"), second = dir.file("second.sav");
   ASSERT_EQ(t.save_to_disk(first.c_str()), 1);
   TACTICS_MANAGER loaded(first.c_str());
   EXPECT_EQ(loaded.team_sheet_count(), t.team_sheet_count());
-  for (int i = 0; i < t.team_sheet_count(); ++i)
+  for (int i = 0; i < t.team_sheet_count() + TACTICS_SECOND_SIDE_SHEETS; ++i)
     EXPECT_EQ(std::memcmp(loaded.team_sheet(i), t.team_sheet(i), sizeof(TEAM_SELECTION)), 0) << i;
+  EXPECT_EQ(loaded.get_team_sheet_player(under21, 2, 1), person(6));
   for (int n = 0; n < TACTICS_FORMATIONS; ++n) {
     EXPECT_EQ(std::memcmp(loaded.get_formation(n), t.get_formation(n), sizeof(FORMATION)), 0) << n;
     EXPECT_EQ(std::memcmp(loaded.formation_results(n), t.formation_results(n), sizeof(FORMATION_RESULTS)), 0) << n;
@@ -293,6 +304,8 @@ TEST_F(TacticsManagerTest, AnOlderMemberConverts) {
     EXPECT_EQ(f->get_player_instructions(s), (0x0Aull << 32) | (0x15552221u + static_cast<uint32_t>(s))) << s;
   EXPECT_EQ(+f->team_instructions, 0x2A91u | TEAM_MENTALITY_NORMAL);
   EXPECT_EQ(t.team_sheet_count(), sheets);
+  // It ends at the shapes: the seats' second-side sheets start empty.
+  EXPECT_EQ(+t.team_sheet(sheets + TACTICS_SECOND_SIDE_SHEETS - 1)->squad[0], -1);
   const TEAM_SELECTION* s0 = t.team_sheet(0);
   EXPECT_EQ(+s0->formation, 3);
   EXPECT_EQ(+s0->squad[0], 6);
@@ -353,6 +366,13 @@ TEST_F(TacticsManagerTest, ABadMemberFailsCleanlyAndANewGameIsSetUp) {
     EXPECT_EQ(boxes.count(), 1u);
     EXPECT_EQ(+t.team_sheet(0)->formation, 9);
     EXPECT_EQ(t.team_sheet_count(), db_club_count + 32);
+  }
+  {
+    // Bytes after the shapes that are not the whole block of second-side sheets.
+    std::vector<uint8_t> bad(good.begin(), good.end() - sizeof(TEAM_SELECTION));
+    BoxRecorder boxes;
+    EXPECT_EQ(t.load_member(bad.data(), bad.size(), 254002), 0);
+    EXPECT_EQ(boxes.count(), 1u);
   }
   // A save without the member: a new game's set-up, after the report.
   BoxRecorder boxes;

@@ -1,12 +1,14 @@
 // The Scottish cups on the full world: the Scottish Cup's 50 entrants and its failure with
-// too few pool clubs, the league cup's rounds with 0, 3 and 9 clubs in Europe and its saved
-// field, and the challenge cup.
+// too few pool clubs, the league cup's rounds with 0, 3 and 9 clubs in Europe, its start
+// and its saved field, the challenge cup, and the cups' prizes and starting positions.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <vector>
 
+#include "comp/comp_stats.h"
 #include "comp/cup_file.h"
 #include "comp/cups/sco_chal_cup.h"
 #include "comp/cups/sco_fa_cup.h"
@@ -140,6 +142,87 @@ TEST_F(ScottishCups, TheChallengeCupTakesTheThirtyLowerDivisionClubs) {
   EXPECT_EQ(cup->round_draw_date(0).get_year(), 2000);
   EXPECT_EQ(cup->round_draw_date(0).get_month(), 5);
   EXPECT_EQ(cup->round_match_date(4).get_month(), 10);
+}
+
+// The league cup waits for this season's European places only while a European club
+// competition runs to settle them, and starts on a call with the framework's flag.
+TEST_F(ScottishCups, TheLeagueCupStartsOnceTheEuropeanPlacesAreSettled) {
+  SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+  ASSERT_EQ(cup->detailed, 0);
+  SCO_CHAL_CUP stand_in(2000, comp_at(SCOTTISH_LEAGUE_CHALLENGE_CUP));
+  registry[static_cast<std::size_t>(UEFA_CUP)] = &stand_in;
+  cup->daily_update(current_date, 1);
+  EXPECT_EQ(cup->detailed, 0);
+  registry[static_cast<std::size_t>(UEFA_CUP)] = nullptr;
+  cup->daily_update(current_date, 0);
+  EXPECT_EQ(cup->detailed, 0);
+  BoxRecorder boxes;
+  cup->daily_update(current_date, 1);
+  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  EXPECT_EQ(cup->detailed, 1);
+  ASSERT_TRUE(cup->complete);
+  EXPECT_EQ(team_set(*cup).size(), 42u);
+  EXPECT_EQ(team_set(*cup).count(-1), 0u);
+}
+
+// The Scottish Cup pays fixed sums but for its second round's share of the pot; the other
+// two share the pot, the league cup from its third round. Losers take nothing.
+TEST_F(ScottishCups, TheCupsPayTheirRoundPrizes) {
+  struct Case {
+    int32_t record;
+    std::vector<int32_t> winner_prizes;
+  };
+  make<SCO_FA_CUP>(SCOTTISH_CUP);
+  make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+  make<SCO_CHAL_CUP>(SCOTTISH_LEAGUE_CHALLENGE_CUP);
+  const Case cases[] = {
+      {SCOTTISH_CUP, {3000, -1, 6000, 10000, 20000, 70000, 150000}},
+      {SCOTTISH_LEAGUE_CUP, {0, 0, -1, -1, -1, -1}},
+      {SCOTTISH_LEAGUE_CHALLENGE_CUP, {-1, -1, -1, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    auto* cup = dynamic_cast<CUP*>(registry[static_cast<std::size_t>(c.record)]);
+    ASSERT_NE(cup, nullptr);
+    ASSERT_NE(cup->rounds, nullptr);
+    std::vector<int32_t> prizes;
+    for (int r = 0; r < cup->round_count; ++r) {
+      prizes.push_back(cup->rounds[r].winner_prize);
+      EXPECT_EQ(cup->rounds[r].loser_prize, 0) << c.record << " " << r;
+      EXPECT_EQ(cup->rounds[r].match_fee, 0) << c.record << " " << r;
+    }
+    EXPECT_EQ(prizes, c.winner_prizes) << c.record;
+  }
+}
+
+// The Scottish Cup and the challenge cup give their entrants starting positions at once,
+// the strongest at the top, in blocks by the rounds: both semi-finalists' places first.
+TEST_F(ScottishCups, TheNationalAndChallengeCupsStartWithTheirPositions) {
+  struct Case {
+    int32_t record;
+    std::map<int, int> clubs_at;  // position: clubs
+  };
+  const Case cases[] = {
+      {SCOTTISH_CUP, {{1, 2}, {3, 2}, {5, 4}, {9, 8}, {17, 16}, {33, 10}, {43, 8}}},
+      {SCOTTISH_LEAGUE_CHALLENGE_CUP, {{1, 2}, {3, 2}, {5, 4}, {9, 8}, {17, 14}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    ENG_CUP* cup = c.record == SCOTTISH_CUP ? static_cast<ENG_CUP*>(make<SCO_FA_CUP>(c.record))
+                                            : static_cast<ENG_CUP*>(make<SCO_CHAL_CUP>(c.record));
+    ASSERT_TRUE(cup->complete);
+    ASSERT_NE(cup->stats, nullptr);
+    std::map<int, int> at;
+    for (int i = 0; i < cup->team_count; ++i) {
+      const COMP_STATS_TEAM* entry = cup->stats->find_team(cup->team_club(i));
+      ASSERT_NE(entry, nullptr) << i;
+      ++at[+entry->position];
+    }
+    EXPECT_EQ(at, c.clubs_at);
+    // A next edition ranks its entrants again.
+    cup->next_edition();
+    ASSERT_TRUE(cup->complete);
+    for (int i = 0; i < cup->team_count; ++i) EXPECT_NE(cup->stats->find_team(cup->team_club(i)), nullptr) << i;
+  }
 }
 
 }  // namespace

@@ -7,26 +7,34 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "comp/comp_stats.h"
+#include "comp/fix_man.h"
+#include "comp/key_nation.h"
 #include "comp/fixture.h"
 #include "contracts/awol.h"
 #include "database/club.h"
 #include "database/club_names.h"
+#include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/world_fixture.h"
 #include "game/game_flow.h"
+#include "game/game_globals.h"
 #include "match//engine/match_engine.h"
 #include "match/engine/scripted_player.h"
 #include "match/injury_manager.h"
 #include "match/match_man.h"
+#include "match/player_rating.h"
+#include "match/team_selection.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "tactics/tactics_manager.h"
+#include "support/scoped_env.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -434,6 +442,353 @@ TEST_F(MatchManager, TheSeniorSideLeavesTheBSquadOut) {
     placed += p.person != nullptr;
   }
   EXPECT_EQ(placed, 16);
+}
+
+}  // namespace
+
+namespace {
+
+// A human who runs all his nation's sides picks its second side from his own sheet for it:
+// the sheet's players in their slots, and his sheet is what the side writes back.
+TEST_F(MatchManager, AHumanPicksHisSecondNationalSideFromItsOwnSheet) {
+  create_tactics_manager();
+  make_nobody_hurt();
+  ASSERT_TRUE(create_human_manager());
+  STAFF* seat = staff_at(db_staff_count - 16);
+  ASSERT_NE(seat, nullptr);
+  seat->seat_state = SEAT_ACTIVE;
+  int32_t country = -1;
+  for (int32_t c = 0; c < db_club_count && country < 0; ++c)
+    if (is_national_team(&db_clubs[c]) && !is_second_national_team(&db_clubs[c])) country = c;
+  ASSERT_GE(country, 0);
+  CLUB* national = club_at(country);
+  CLUB* second = nation_second_team(nation_at(national->nation));
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(is_second_national_team(second));
+  national->manager = second->manager = seat->id;
+  human_manager->set_controls_all_national_teams(1, seat);
+  std::vector<STAFF*> players;
+  for (int k = 0; k < CLUB_SQUAD_SIZE && players.size() < 16; ++k)
+    if (STAFF* s = staff_at(db_clubs[clubs[0]].squad[k]); player_data_of(s)) players.push_back(s);
+  ASSERT_EQ(players.size(), 16u);
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) second->squad[k] = k < 16 ? players[size_t(k)]->id : NO_LINK;
+  // His sheet, the reverse of the squad order; the second side's own sheet stays empty.
+  for (int s = 0; s < 16; ++s) ASSERT_EQ(tactics_manager->set_team_sheet_player(second, s, players[size_t(15 - s)], 1), 1);
+  fixture.home_id = second->id;
+  {
+    KV3_MATCH_ENGINE& e = start();
+    const MATCH_MANAGER& m = e.match_managers[0];
+    EXPECT_EQ(m.manager, seat);
+    for (int s = 0; s < 16; ++s) EXPECT_EQ(e.players[0][s].person, players[size_t(15 - s)]) << s;
+    // The senior side's human sheet is another.
+    EXPECT_EQ(tactics_manager->get_team_sheet_player(national, 0, 1), nullptr);
+    tactics_manager->clear_team_sheet_slot(second, 0, 1);
+    engine.reset();   // the side writes back the sheet it took
+  }
+  EXPECT_EQ(tactics_manager->get_team_sheet_player(second, 0, 1), players[15]);
+  EXPECT_EQ(tactics_manager->get_team_sheet_player(second, 0, 0), nullptr);
+  destroy_human_manager();
+}
+
+}  // namespace
+
+namespace {
+
+// The line-up against the fixture store: the club's next match within the week is read
+// from the store the match day files ahead into.
+class Rotation : public MatchManager {
+ protected:
+  void SetUp() override {
+    MatchManager::SetUp();
+    temp_env = std::make_unique<ScopedEnv>("KV3_TEMP", dir.path());
+    current_date.set(250, 2000);
+    ASSERT_EQ(create_key_nation_table(), 1);
+    ASSERT_EQ(number_active_groups(), 1);
+    make_nobody_hurt();
+    // The club of 45 players.
+    for (const int32_t c : clubs)
+      if (count_squad_players(club_at(c), 0, 1) == 45) villa = c;
+    ASSERT_GE(villa, 0);
+    for (const int32_t c : clubs)
+      if (c != villa && (opponent < 0 || db_clubs[c].reputation < db_clubs[opponent].reputation)) opponent = c;
+    CLUB& v = db_clubs[villa];
+    v.reputation = 8000;
+    for (LINK& r : v.rivals) r = NO_LINK;
+    db_clubs[opponent].reputation = 3000;
+    fixture.home_id = villa;
+    fixture.away_id = opponent;
+    fixture.stadium_id = v.stadium;
+    // The cup of the next match: another record, out of this world's one division.
+    cup = (fixture.comp_id + 1) % db_comp_count;
+    ASSERT_NE(cup, fixture.comp_id);
+    store = new FIXTURE_MANAGER(2000, nullptr, 1);
+  }
+  void TearDown() override {
+    delete store;
+    store = nullptr;
+    for (KEY_NATION& k : key_nations) k = KEY_NATION();
+    active_group_count = 0;
+    current_date = DATE();
+    temp_env.reset();
+    MatchManager::TearDown();
+  }
+  // This match weighs 333 x the division's weight + 1000 (a crowd of none).
+  void weigh(int division_weight, int cup_weight) {
+    db_comps[fixture.comp_id].reputation = int16_t(division_weight);
+    db_comps[cup].reputation = int16_t(cup_weight);
+  }
+  // A home cup semi-final against the opponent, days ahead.
+  void file_semi_final(int days) {
+    FIXTURE semi = fixture;
+    semi.comp_id = cup;
+    semi.kind = 8;
+    semi.round_code = 130;
+    const DATE on = current_date.add_days(days);
+    semi.day = int16_t(on.get_day_of_year());
+    semi.year = int16_t(on.get_year());
+    ASSERT_TRUE(store->append_fixture(&semi));
+  }
+  // The squad the computer would rest in this state, picked as the line-up picks it: its
+  // captain candidate, the state's positions, the first team's resting flags.
+  std::vector<STAFF*> expected_rest(MATCH_MANAGER& m, const int16_t* positions, int n) {
+    std::vector<STAFF*> candidates;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (STAFF* s = staff_at(db_clubs[villa].squad[k]); player_data_of(s)) candidates.push_back(s);
+    m.captain = m.choose_captain(candidates.data(), int8_t(candidates.size()));
+    STAFF* out[20] = {};
+    pick_best_team(candidates.data(), int8_t(candidates.size()), positions, int8_t(n), 0, out, 0xa520c2u, m.club, &m,
+                   m.manager);
+    return std::vector<STAFF*>(out, out + n);
+  }
+  // The line-up picked afresh, with nobody placed and no crowd.
+  MATCH_MANAGER& pick_again(KV3_MATCH_ENGINE& e) {
+    for (MATCH_PLAYER& p : e.players[0]) p = MATCH_PLAYER{};
+    e.home_crowd_support = 0;
+    MATCH_MANAGER& m = e.match_managers[0];
+    m.rotation = ROTATION_NONE;
+    return m;
+  }
+
+  std::unique_ptr<ScopedEnv> temp_env;
+  FIXTURE_MANAGER* store = nullptr;
+  int32_t villa = -1, opponent = -1, cup = -1;
+};
+
+// Reputation 8000, 45 players, a semi-final of twice this match's weight two days later:
+// the fourteen best for the rest positions sit this one out while this match weighs under
+// 7000; at 7000 and more only seven rest; a week later than the window nobody rests.
+TEST_F(Rotation, ASemiFinalInTwoDaysRestsTheBestFourteen) {
+  static const int16_t kFourteen[] = {1, 2052, 132, 516, 516, 516, 2064, 144, 528, 528, 528, 64, 64, 64};
+  ASSERT_EQ(count_squad_players(club_at(villa), 0, 1), 45);
+  file_semi_final(2);
+  struct Case {
+    int division, cup;  // weights: P = 333 x division + 1000
+    uint8_t rotation;
+  };
+  for (const Case c : {Case{15, 30, ROTATION_REST_FOURTEEN}, Case{19, 36, ROTATION_REST_SEVEN},
+                       Case{15, 10, ROTATION_NONE}}) {
+    SCOPED_TRACE(c.division);
+    weigh(c.division, c.cup);
+    KV3_MATCH_ENGINE& e = start();
+    MATCH_MANAGER& m = pick_again(e);
+    const std::vector<STAFF*> rest =
+        c.rotation == ROTATION_REST_FOURTEEN ? expected_rest(m, kFourteen, 14) : std::vector<STAFF*>{};
+    EXPECT_EQ(m.pick_computer_team(m.opponent, 2), 16);
+    EXPECT_EQ(+m.rotation, +c.rotation);
+    EXPECT_EQ(+m.important_match, 0);
+    for (STAFF* rested : rest) {
+      ASSERT_NE(rested, nullptr);
+      for (const MATCH_PLAYER& p : e.players[0]) EXPECT_NE(p.person, rested) << rested->id;
+    }
+  }
+  // Eight days ahead is past the week: no rotation.
+  delete store;
+  std::filesystem::remove(dir.file("fixtures_2000.tmp"));
+  store = new FIXTURE_MANAGER(2000, nullptr, 1);
+  file_semi_final(8);
+  weigh(15, 30);
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_MANAGER& m = pick_again(e);
+  m.pick_computer_team(m.opponent, 2);
+  EXPECT_EQ(+m.rotation, +ROTATION_NONE);
+}
+
+// Nobody who cannot play the next match is rested for it: the keeper the computer would
+// rest, away with his national squad on the semi-final's day, plays this one instead.
+TEST_F(Rotation, APlayerAwayForTheNextMatchIsNotRestedForIt) {
+  static const int16_t kFourteen[] = {1, 2052, 132, 516, 516, 516, 2064, 144, 528, 528, 528, 64, 64, 64};
+  file_semi_final(2);
+  weigh(15, 30);
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_MANAGER& m = pick_again(e);
+  const std::vector<STAFF*> rest = expected_rest(m, kFourteen, 14);
+  // The rested keeper. Of the other keepers the rest list now takes one and this side's
+  // two keeper places the other two, so he plays.
+  STAFF* away = rest[0];
+  ASSERT_NE(away, nullptr);
+  int keepers = 0;
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+    if (const PLAYER* p = player_data_of(staff_at(db_clubs[villa].squad[k])); p && p->goalkeeper == 20) ++keepers;
+  ASSERT_EQ(keepers, 3);
+  int32_t country = -1;
+  for (int32_t c = 0; c < db_club_count && country < 0; ++c)
+    if (is_national_team(&db_clubs[c]) && !is_second_national_team(&db_clubs[c])) country = c;
+  ASSERT_GE(country, 0);
+  int32_t other = -1;  // the one nation of this world plays a club
+  for (const int32_t c : clubs)
+    if (c != villa && c != opponent) other = c;
+  away->national_team = country;
+  away->squad_flags = uint8_t(away->squad_flags | SQUAD_NATIONAL);
+  FIXTURE duty = new_fixture();
+  duty.comp_id = cup;
+  duty.home_id = country;
+  duty.away_id = other;
+  duty.stadium_id = db_clubs[villa].stadium;
+  const DATE on = current_date.add_days(2);
+  duty.day = int16_t(on.get_day_of_year());
+  duty.year = int16_t(on.get_year());
+  // Filed with the internationals (this world has no international competition).
+  LLIST* internationals = store->day_list(duty.year, duty.day, duty.time_slot, GROUP_OTHER_INTERNATIONALS);
+  ASSERT_NE(internationals, nullptr);
+  ASSERT_TRUE(internationals->append(&duty, sizeof duty));
+  ASSERT_NE(player_international_status(away, on, club_at(villa)), nullptr);
+  ASSERT_EQ(player_international_status(away, current_date, club_at(villa)), nullptr);
+
+  EXPECT_EQ(m.pick_computer_team(m.opponent, 2), 16);
+  EXPECT_EQ(+m.rotation, +ROTATION_REST_FOURTEEN);
+  bool plays = false;
+  for (const MATCH_PLAYER& p : e.players[0]) plays = plays || p.person == away;
+  EXPECT_TRUE(plays);
+}
+
+}  // namespace
+
+namespace {
+
+// The match world with the contracts a new game makes (every one First Team), and then
+// every squad status, Undefined to the trial's 8, handed round each squad in squad order
+// as the clubs' managers would give them, so that the status terms of the selection are
+// all reached.
+class SquadStatuses : public MatchManager {
+ protected:
+  void SetUp() override {
+    MatchManager::SetUp();
+    current_date.set(250, 2000);
+    game_start_date = current_date;
+    make_nobody_hurt();
+    create_contract_manager();
+    made = contract_manager->initialise_all_staff_contracts();
+    for (const int32_t c : clubs)
+      for (int k = 0, n = 0; k < CLUB_SQUAD_SIZE; ++k)
+        if (STAFF* s = staff_at(db_clubs[c].squad[k]); player_data_of(s))
+          if (STAFF_CONTRACT* contract = contract_manager->get_contract_with_club(s, &db_clubs[c])) {
+            first_team_at_start = first_team_at_start && squad_status(*contract) == SQUAD_STATUS_FIRST_TEAM;
+            set_squad_status(*contract, n++ % 9);
+          }
+  }
+  void TearDown() override {
+    destroy_contract_manager();
+    current_date = DATE();
+    game_start_date = DATE();
+    MatchManager::TearDown();
+  }
+  // The first squad player of the club with the status.
+  STAFF* with_status(int32_t club, int status) {
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (STAFF* s = staff_at(db_clubs[club].squad[k]); player_data_of(s))
+        if (const STAFF_CONTRACT* c = contract_manager->get_contract_with_club(s, &db_clubs[club]);
+            c && squad_status(*c) == status)
+          return s;
+    return nullptr;
+  }
+  int made = 0;
+  bool first_team_at_start = true;
+};
+
+TEST_F(SquadStatuses, EverySquadPlayerHasAContractAndEveryStatusIsHeld) {
+  EXPECT_GT(made, 0);
+  EXPECT_TRUE(first_team_at_start);
+  for (const int32_t c : clubs) {
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (STAFF* s = staff_at(db_clubs[c].squad[k]); player_data_of(s)) {
+        const STAFF_CONTRACT* contract = contract_manager->get_contract(s);
+        ASSERT_NE(contract, nullptr) << s->id;
+        EXPECT_EQ(contract->club, c);
+      }
+    for (int status = 0; status <= 8; ++status) EXPECT_NE(with_status(c, status), nullptr) << c << " " << status;
+    // The manager has none.
+    EXPECT_EQ(contract_manager->get_contract(staff_at(db_clubs[c].manager)), nullptr);
+  }
+  // The line-up picks from squads of every status.
+  KV3_MATCH_ENGINE& e = start();
+  for (int side = 0; side < SIDES; ++side) EXPECT_EQ(e.count_players_on_pitch(uint8_t(side)), 11);
+}
+
+// The contract term of a rating, keeping the squad (0x10000) and for a buyer (0x20000),
+// each times the position value:
+// Key +25, First Team +15, Rotation by his run of matches missed and played and his
+// fitness, Not Needed -20; a buyer wants the Backup, Prospect and trial players and not
+// the regulars.
+TEST_F(SquadStatuses, TheContractTermFollowsTheSquadStatus) {
+  const int32_t c = clubs[0];
+  CLUB* club = club_at(c);
+  const int16_t positions[] = {1, 4 | 512, 16 | 512, 64 | 512, 4 | 128, 4 | 2048, 16 | 128, 16 | 2048, 32 | 512};
+  for (int status = 0; status <= 8; ++status) {
+    SCOPED_TRACE(status);
+    STAFF* s = with_status(c, status);
+    ASSERT_NE(s, nullptr);
+    STAFF_CONTRACT* contract = contract_manager->get_contract(s);
+    contract->missed_run = 4;
+    contract->played_run = 1;
+    player_data_of(s)->current_reputation = 5000;  // a quality of 100 before the term
+    // Rated from outside his own club, so that the own-club step leaves q as it is.
+    const LINK own = s->club;
+    s->club = NO_LINK;
+    auto rate = [&](int16_t position, uint32_t flags) {
+      return rate_player_for_selection(s, player_data_of(s), nullptr, position, flags, club, nullptr, nullptr, -1,
+                                       nullptr, 0, 0, 0, nullptr);
+    };
+    // A position he suits, so that the term shows times its value.
+    int16_t position = 0;
+    for (const int16_t p : positions)
+      if (!position && rate(p, RATE_POSITION_ONLY) > 0) position = p;
+    ASSERT_NE(position, 0);
+    const int32_t L = rate(position, RATE_POSITION_ONLY);
+    const uint32_t base = RATE_NO_CONDITION | RATE_CURRENT_REPUTATION;
+    const int32_t none = rate(position, base), keep = rate(position, base | RATE_CONTRACT),
+                  buyer = rate(position, base | RATE_BUYER);
+    s->club = own;
+    const int fitp = injury_manager->get_fitness(s, 0) / 100;
+    const int keep_t[9] = {0, 25, 15, (4 - 1) * 5 + int(fitp * 2.5 - 225), 0, 0, 0, -20, 0};
+    const int buyer_t[9] = {0, -25, -25, -25, 25, 25, 0, 0, 25};
+    EXPECT_EQ(none, 100 * L);
+    EXPECT_EQ(keep - none, keep_t[status] * L);
+    EXPECT_EQ(buyer - none, buyer_t[status] * L);
+  }
+}
+
+// The captaincy weighs the status: Key and First Team players lead, a Youngster, a
+// player not needed and a triallist rarely.
+TEST_F(SquadStatuses, TheCaptaincyWeighsTheSquadStatus) {
+  const int32_t c = clubs[0];
+  STAFF* s = with_status(c, SQUAD_STATUS_KEY);
+  ASSERT_NE(s, nullptr);
+  STAFF_CONTRACT* contract = contract_manager->get_contract(s);
+  const double adjustment[9] = {-10, 2.5, 2, 0, -3, -10, -15, -20, -50};
+  int rating[9];
+  for (int status = 0; status <= 8; ++status) {
+    set_squad_status(*contract, status);
+    rating[status] = rate_player_for_captaincy(s, nullptr, club_at(c));
+  }
+  for (int a = 0; a <= 8; ++a)
+    for (int b = 0; b <= 8; ++b) {
+      if (adjustment[a] >= adjustment[b] + 3) {
+        EXPECT_GT(rating[a], rating[b]) << a << " " << b;
+      }
+      if (adjustment[a] == adjustment[b]) {
+        EXPECT_EQ(rating[a], rating[b]) << a << " " << b;
+      }
+    }
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST_F(MatchStatsBuild, TheRecordHoldsTheScoreDataAndEachSidesSheet) {
   engine->side_stats[0].direct_free_kick_goals = 1;
   engine->side_stats[1].sent_off = 1;
   engine->side_stats[1].captain = 9;
+  engine->side_stats[1].passes = 35;
+  engine->side_stats[1].headers_won = 4;
   STAFF person{};
   person.id = 41;
   person.player_data = -1;
@@ -81,7 +83,8 @@ TEST_F(MatchStatsBuild, TheRecordHoldsTheScoreDataAndEachSidesSheet) {
   EXPECT_EQ(+record.sheets[0].side_counters[SHEET_DIRECT_FREE_KICK_GOALS], 1);
   EXPECT_EQ(+record.sheets[1].red_cards, 1);
   EXPECT_EQ(+record.sheets[1].captain, 9);
-  EXPECT_EQ(+record.sheets[1].passes, 35);
+  EXPECT_EQ(+record.sheets[1].passes, 35);  // the side's counters, not the players' sums
+  EXPECT_EQ(+record.sheets[1].headers_won, 4);
   EXPECT_EQ(+record.sheets[1].manager, -1);
   EXPECT_EQ(+record.sheets[1].manager_reputations[0], -1);
   const TEAM_SHEET_ENTRY& e = record.sheets[1].entries[4];

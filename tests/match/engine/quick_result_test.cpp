@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "database/attributes.h"
 #include "database/player.h"
 #include "match/engine/engine_world.h"
+#include "match/match_record.h"
 
 namespace {
 
@@ -99,6 +101,37 @@ TEST_F(QuickResult, StrengthBandsReadAttributesOnTheirScale) {
   ASSERT_EQ(player_attribute_value(mid->person, player_attr::PASSING), 18);
   e.player_components(*mid, cls, high);
   EXPECT_NEAR(high[1] / plain[1], 1.15, 1e-9);
+}
+
+// The quick result counts its passes, attacks and runs in the side's counters of play (the
+// attacks with the tackles, the runs with the headers), and the stored record carries them.
+TEST_F(QuickResult, ItsPassesAttacksAndRunsReachTheStoredRecord) {
+  seed_random(11);
+  KV3_MATCH_ENGINE& e = play(0);
+  auto record = std::make_unique<MATCH_RECORD>();
+  ASSERT_EQ(MATCH_STATS_STORE::build_record(&e, record.get(), 0), 1);
+  EXPECT_EQ(+record->quick, 1);
+  for (int s = 0; s < SIDES; ++s) {
+    const SIDE_STATS& t = e.side_stats[s];
+    // Two passes a phase at least, a phase a minute, 90 minutes.
+    EXPECT_GE(t.passes, 180) << s;
+    EXPECT_GT(t.passes_completed, 0) << s;
+    EXPECT_LE(t.passes_completed, t.passes) << s;
+    EXPECT_GT(t.tackles, 0) << s;
+    EXPECT_LE(t.tackles_won, t.tackles) << s;
+    EXPECT_GT(t.headers, 0) << s;
+    EXPECT_LE(t.headers_won, t.headers) << s;
+    const TEAM_SHEET& sheet = record->sheets[s];
+    EXPECT_EQ(+sheet.passes, t.passes);
+    EXPECT_EQ(+sheet.passes_completed, t.passes_completed);
+    EXPECT_EQ(+sheet.tackles, t.tackles);
+    EXPECT_EQ(+sheet.tackles_won, t.tackles_won);
+    EXPECT_EQ(+sheet.headers, t.headers);
+    EXPECT_EQ(+sheet.headers_won, t.headers_won);
+  }
+  // Nobody's own figures were counted: the record shows none for the players.
+  for (int s = 0; s < SIDES; ++s)
+    for (const MATCH_PLAYER& p : e.players[s]) EXPECT_EQ(+p.passes, 0);
 }
 
 TEST(QuickDefenceFactor, ByScoreAggregateAndMinute) {

@@ -17,6 +17,7 @@
 #include "database/database.h"
 #include "database/world_fixture.h"
 #include "match/engine/match_engine.h"
+#include "match/match_record.h"
 #include "match/officials.h"
 #include "people/player_stats.h"
 #include "platform/textutil.h"
@@ -142,6 +143,36 @@ TEST_F(MatchRuns, SameSeedSameMatch) {
   EXPECT_EQ(outcome, first);
   play(8);
   EXPECT_NE(outcome, first);
+}
+
+// The side's counters of play are its players' sums once the match is over, and the
+// stored record's sheets carry them.
+TEST_F(MatchRuns, TheSideCountersOfPlayAreThePlayersSumsAndReachTheRecord) {
+  play(5);
+  ASSERT_FALSE(HasFatalFailure());
+  const KV3_MATCH_ENGINE& e = *engine;
+  auto record = std::make_unique<MATCH_RECORD>();
+  ASSERT_EQ(MATCH_STATS_STORE::build_record(engine.get(), record.get(), 0), 1);
+  for (int s = 0; s < SIDES; ++s) {
+    int sums[8] = {};
+    for (const MATCH_PLAYER& p : e.players[s]) {
+      const int figures[8] = {p.passes, p.passes_completed, p.key_passes, p.tackles,
+                              p.tackles_won, p.key_tackles, p.headers, p.headers_won};
+      for (int i = 0; i < 8; ++i) sums[i] += figures[i];
+    }
+    const SIDE_STATS& t = e.side_stats[s];
+    const int side[8] = {t.passes, t.passes_completed, t.key_passes, t.tackles,
+                         t.tackles_won, t.key_tackles, t.headers, t.headers_won};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(side[i], sums[i]) << "side " << s << " counter " << i;
+    EXPECT_GT(t.passes, 0);
+    const TEAM_SHEET& sheet = record->sheets[s];
+    EXPECT_EQ(+sheet.passes, t.passes);
+    EXPECT_EQ(+sheet.passes_completed, t.passes_completed);
+    EXPECT_EQ(+sheet.tackles, t.tackles);
+    EXPECT_EQ(+sheet.tackles_won, t.tackles_won);
+    EXPECT_EQ(+sheet.headers, t.headers);
+    EXPECT_EQ(+sheet.headers_won, t.headers_won);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+// The contracts a new game starts with, built from the people table.
+#include <algorithm>
+#include <cstring>
+
+#include "comp/key_nation.h"
+#include "contracts/contract_manager.h"
+#include "database/club.h"
+#include "database/club_names.h"
+#include "database/database.h"
+#include "database/nation.h"
+#include "database/non_player.h"
+#include "database/player.h"
+#include "database/staff.h"
+#include "game/game_globals.h"
+#include "people/familiarity.h"
+#include "platform/textutil.h"
+
+namespace {
+
+// Club jobs held under a club contract: none given, the assistant, the coaching and
+// medical staff, the scouts and every playing job.
+bool holds_club_contract(int job) {
+  switch (job) {
+    case 0: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 15:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// An end date left empty in the data: a day early in the month after the club's season
+// ends, one to six years ahead; then never within the first eight weeks of the game.
+DATE club_contract_end(const STAFF* person, const CLUB* club) {
+  DATE end = person->contract_end;
+  if (end.same_day_as(UNSET_RECORD_DATE)) {
+    DATE season_start, season_end;
+    if (!get_club_season_dates(club, &season_start, &season_end)) season_end = DATE(31, 4, current_date.get_year(), -1);
+    const DATE after = season_end.add_days(10);
+    const int day = 1 + get_random(28);
+    const int years = 1 + get_random(6);
+    end = DATE(day, after.get_month(), current_date.get_year() + years, -1);
+  }
+  const DATE earliest = game_start_date.add_weeks(8);
+  while (end.is_before(earliest)) end = end.add_weeks(52);
+  return end;
+}
+
+}  // namespace
+
+void STAFF_CONTRACT::init_from_database(const STAFF* p, int32_t value) {
+  const CLUB* own = p ? club_at(p->club) : nullptr;
+  const int32_t club_index = club;
+  std::memset(static_cast<void*>(this), 0, sizeof *this);
+  person = p ? p->id : -1;
+  club = club_index;
+  agreed_transfer = -1;
+  goal_bonus = assist_bonus = clean_sheet_bonus = -1;
+  listing = 4;
+  set_squad_status(*this, SQUAD_STATUS_FIRST_TEAM);
+  if (!p) return;
+  if (const CLUB* employer = club_at(club))
+    if (const NATION* nation = nation_at(employer->nation))
+      set_language_familiarity(*this, std::min(person_club_familiarity(p, employer, nation->name_group, 1), 10));
+  // The money side belongs to the parent of a linked side.
+  const CLUB* k = own && is_linked_side(own) ? linked_club(own, nullptr, 1) : own;
+  if (!k) k = own;
+  const bool given = value >= 0;
+  if (!given && contract_manager) value = contract_manager->compute_staff_value(p, k, 0, -1);
+  const CLUB* national = club_at(p->national_team);
+  if (!k && (!national || !non_player_data_of(p))) {
+    type = CONTRACT_EXPIRED;
+    return;
+  }
+  const PLAYER* pd = player_data_of(p);
+  const NON_PLAYER* np = non_player_data_of(p);
+  const int reputation = pd ? pd->current_reputation : np ? np->current_reputation : 0;
+  const DATE recorded_end = k ? p->contract_end : p->national_contract_end;
+  type = CONTRACT_FIXED_TERM;
+  end = recorded_end;
+  if (given && p->wage != 0 && p->wage <= 15 * reputation) {
+    wage = p->wage;
+    start = p->club_job_date;
+  } else {
+    // The wage a person can expect is not worked out yet: the recorded one, at least the
+    // lowest default wage.
+    wage = std::max<int32_t>(p->wage, 55);
+    start = p->club_job_date.is_before(current_date) ? p->club_job_date : DATE(10, 6, 1996, -1);
+  }
+  // Release clauses and match bonuses are not offered yet: none of either.
+  if (k && k->status == CLUB_SEMI_PROFESSIONAL) type = static_cast<uint8_t>(type | CONTRACT_PART_TIME);
+}
+
+int CONTRACT_MANAGER::initialise_all_staff_contracts() {
+  contracts_.clear();
+  contracts_.reserve(static_cast<std::size_t>(people_));
+  int made = 0;
+  for (int32_t i = 0; i < people_ && i < db_staff_count; ++i) {
+    STAFF* p = &db_staff[i];
+    if (STAFF_RUNTIME* e = person_entry(p)) e->flags = static_cast<uint8_t>(e->flags & ~0x80);
+    CLUB* own = club_at(p->club);
+    p->value = compute_staff_value(p, own, 1, -1);
+    if (own) p->contract_end = club_contract_end(p, own);
+    if (club_at(p->national_team) && p->national_contract_end.same_day_as(UNSET_RECORD_DATE)) {
+      const int years = 1 + get_random(5);
+      p->national_contract_end = DATE(10, 5, current_date.get_year() + years, -1);
+    }
+    STAFF_CONTRACT c;
+    if (own && holds_club_contract(p->club_job)) {
+      c.club = own->id;
+    } else if (!own && club_at(p->national_team) && p->national_job != 0 && p->national_job != 11) {
+      c.club = p->national_team;
+    } else {
+      continue;
+    }
+    c.init_from_database(p, p->value);
+    STAFF_CONTRACT* stored = set_contract(p, c);
+    if (!stored) continue;
+    ++made;
+    if (const PLAYER* pd = c.club == p->club ? player_data_of(p) : nullptr)
+      stored->squad_number = static_cast<int8_t>(-std::clamp<int>(pd->squad_number, 1, 50));
+  }
+  return made;
+}

@@ -1,0 +1,131 @@
+// The contracts a new game starts with: who gets one, and its first terms.
+#include <gtest/gtest.h>
+
+#include "contracts/contract_manager.h"
+#include "database/database.h"
+#include "game/game_globals.h"
+#include "platform/textutil.h"
+#include "../database/small_world.h"
+
+namespace {
+
+class ContractStart : public SmallWorld {
+ protected:
+  void SetUp() override {
+    SmallWorld::SetUp();
+    current_date.set(180, 2000);
+    game_start_date = current_date;
+    seed_random(7);
+    for (int i = 0; i < kPeople; ++i) {
+      STAFF* s = person(i);
+      s->club_job_date = make_record_date(10, 1998);
+      s->contract_end = make_record_date(160, 2003);
+      s->national_contract_end = UNSET_RECORD_DATE;
+      s->wage = 1000;
+      player(i)->current_reputation = 5000;
+      player(i)->squad_number = uint8_t(i);
+    }
+    create_contract_manager();
+  }
+  void TearDown() override {
+    current_date = DATE();
+    game_start_date = DATE();
+    SmallWorld::TearDown();
+  }
+  void employ(int i, int club_index, int job) {
+    person(i)->club = club_index;
+    person(i)->club_job = int8_t(job);
+  }
+};
+
+// Club staff and players are contracted, a manager and a chairman are not, and a
+// national team's coach without a club is.
+TEST_F(ContractStart, WhoIsContracted) {
+  const struct {
+    int job;
+    bool contracted;
+  } jobs[] = {{0, true}, {1, false}, {5, false}, {6, true}, {8, true}, {9, true}, {10, true},
+              {11, true}, {12, true}, {13, true}, {14, false}, {15, true}};
+  int i = 0;
+  for (const auto& j : jobs) employ(i++, 0, j.job);
+  STAFF* coach = person(20);
+  coach->national_team = national(ENGLAND)->id;
+  coach->national_job = 8;
+  STAFF* capped = person(21);  // a national player without a club has none
+  capped->national_team = national(ENGLAND)->id;
+  capped->national_job = 11;
+  EXPECT_EQ(contract_manager->initialise_all_staff_contracts(), 9 + 1);
+  i = 0;
+  for (const auto& j : jobs) {
+    const STAFF_CONTRACT* c = contract_manager->get_contract(person(i++));
+    EXPECT_EQ(c != nullptr, j.contracted) << j.job;
+    if (c) {
+      EXPECT_EQ(c->club, 0);
+    }
+  }
+  const STAFF_CONTRACT* national_contract = contract_manager->get_contract(coach);
+  ASSERT_NE(national_contract, nullptr);
+  EXPECT_EQ(national_contract->club, national(ENGLAND)->id);
+  EXPECT_EQ(contract_manager->get_contract(capped), nullptr);
+  // Their empty national contract ends are set: 10 June, one to five years ahead.
+  for (const STAFF* s : {coach, capped}) {
+    EXPECT_EQ(s->national_contract_end.get_day_of_month(), 10);
+    EXPECT_EQ(s->national_contract_end.get_month(), 5);
+    EXPECT_GE(s->national_contract_end.get_year(), 2001);
+    EXPECT_LE(s->national_contract_end.get_year(), 2005);
+  }
+}
+
+// A player's first terms: First Team, his recorded wage and dates, listed for an
+// automatic price, no bonus or clause, and minus his squad number (1..50).
+TEST_F(ContractStart, APlayersFirstTerms) {
+  employ(3, 1, 11);
+  employ(4, 1, 11);
+  player(4)->squad_number = 0;
+  employ(5, 1, 11);
+  player(5)->squad_number = 70;
+  person(5)->wage = 0;  // no recorded wage: the lowest default
+  employ(6, 1, 11);
+  person(6)->contract_end = make_record_date(100, 2000);  // ends within eight weeks of the start
+  club(1)->status = CLUB_SEMI_PROFESSIONAL;
+  contract_manager->initialise_all_staff_contracts();
+  const STAFF_CONTRACT* c = contract_manager->get_contract(person(3));
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(squad_status(*c), SQUAD_STATUS_FIRST_TEAM);
+  EXPECT_EQ(contract_type(*c), CONTRACT_FIXED_TERM);
+  EXPECT_NE(c->type & CONTRACT_PART_TIME, 0);
+  EXPECT_EQ(+c->wage, 1000);
+  EXPECT_TRUE(c->start.same_day_as(make_record_date(10, 1998)));
+  EXPECT_TRUE(c->end.same_day_as(make_record_date(160, 2003)));
+  EXPECT_EQ(+c->listing, 4);
+  EXPECT_EQ(+c->agreed_transfer, -1);
+  EXPECT_EQ(+c->goal_bonus, -1);
+  EXPECT_EQ(+c->clean_sheet_bonus, -1);
+  EXPECT_EQ(+c->release_clauses[1], 0);
+  EXPECT_EQ(+c->happiness, 0);
+  EXPECT_EQ(+c->grievances, 0u);
+  EXPECT_EQ(language_familiarity(*c), 10);  // his nation's club
+  EXPECT_EQ(+c->squad_number, -3);
+  EXPECT_EQ(+contract_manager->get_contract(person(4))->squad_number, -1);
+  EXPECT_EQ(+contract_manager->get_contract(person(5))->squad_number, -50);
+  EXPECT_EQ(+contract_manager->get_contract(person(5))->wage, 55);
+  // A year is added until the contract outlasts the game's first eight weeks.
+  const DATE end = contract_manager->get_contract(person(6))->end;
+  EXPECT_EQ(end.get_year(), 2001);
+  EXPECT_FALSE(end.is_before(game_start_date.add_weeks(8)));
+}
+
+// An end date the data leaves empty gets a day early in a month, one to six years ahead.
+TEST_F(ContractStart, AnEmptyEndDateIsDrawn) {
+  employ(2, 0, 11);
+  person(2)->contract_end = UNSET_RECORD_DATE;
+  contract_manager->initialise_all_staff_contracts();
+  const DATE end = contract_manager->get_contract(person(2))->end;
+  EXPECT_GE(end.get_day_of_month(), 1);
+  EXPECT_LE(end.get_day_of_month(), 28);
+  EXPECT_GE(end.get_year(), 2001);
+  EXPECT_LE(end.get_year(), 2006);
+  EXPECT_TRUE(person(2)->contract_end.same_day_as(end));
+}
+
+}  // namespace
