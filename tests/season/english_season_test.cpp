@@ -125,9 +125,8 @@ TEST(EnglishSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
 }
 
-// Waits for a reload to keep every fixture: after a load in March some league matches of
-// the season are never played, so its tables stay short and the season does not change.
-TEST(EnglishSeason, DISABLED_AGameSavedInMarchEndsItsSeason) {
+// A game saved in February and reloaded plays every league match of the season and changes it.
+TEST(EnglishSeason, AGameSavedInMarchEndsItsSeason) {
   SeasonGame game;
   BoxRecorder boxes;
   ASSERT_TRUE(game.start(KV_ENGLAND_WORLD, {"ENG"}, 7, [] {}));
