@@ -287,7 +287,8 @@ void move_years_on(KEY_NATION& k, int year) {
 
 void settle_key_nation_years() {
   // A game is set up on 1 January of the year its first season starts, four weeks after
-  // its start date, and played on from there.
+  // its start date, and played on from there; a day's season change comes in its evening,
+  // after any save of the day.
   const int first = game_start_date.add_weeks(4).get_year();
   const int year = current_date.get_year(), day = current_date.get_day_of_year();
   for (int i = 0; i < KEY_NATION_GROUPS; ++i) {
@@ -300,7 +301,7 @@ void settle_key_nation_years() {
     }
     if (moves_its_years(k))
       for (int y = first; y <= year; ++y)
-        if (y < year || day >= k.new_season_day) move_years_on(k, y);
+        if (y < year || day > k.new_season_day) move_years_on(k, y);
     k.rebuild_season_dates();
   }
 }
