@@ -118,6 +118,8 @@ int compare_venues_by_continent(const VENUE_ENTRY& a, const VENUE_ENTRY& b) {
 int compare_venues_by_capacity(const VENUE_ENTRY& a, const VENUE_ENTRY& b) { return compare_capacity(a, b); }
 
 STADIUM_MANAGER::STADIUM_MANAGER() {
+  // The closed national stadium belongs to the game: an earlier game's must not outlive it.
+  closed_national_stadium = -1;
   if (!load_from_disk()) build_venue_list();
 }
 
