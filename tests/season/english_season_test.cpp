@@ -199,9 +199,9 @@ TEST(EnglishSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
 }
 
-// Waits for a reload to keep every fixture: after a load in March some league matches of
-// the season are never played, so its tables stay short and the season does not change.
-TEST(EnglishSeason, DISABLED_AGameSavedInMarchEndsItsSeason) {
+// A game saved in March and loaded plays every remaining match of the season, so its
+// tables are complete and the season changes as in a straight game.
+TEST(EnglishSeason, AGameSavedInMarchEndsItsSeason) {
   SeasonGame game;
   BoxRecorder boxes;
   ASSERT_TRUE(game.start(KV_ENGLAND_WORLD, {"ENG"}, 7, [] {}));
