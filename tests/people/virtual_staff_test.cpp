@@ -123,7 +123,7 @@ class VirtualStaffTest : public ::testing::Test {
   static std::vector<int32_t> generated(const CLUB& club) {
     std::vector<int32_t> out;
     for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
-      if (is_generated_person(club.squad[k])) out.push_back(club.squad[k]);
+      if (const int32_t person = club.squad[k]; is_generated_person(person)) out.push_back(person);
     return out;
   }
   // Names, birth dates and abilities of a club's generated players, in place order.
@@ -253,7 +253,7 @@ TEST_F(VirtualStaffTest, AHumanManagersNationalTeamGetsNone) {
   const std::vector<int32_t> made = generated(computer);
   ASSERT_FALSE(made.empty());
   const STAFF* s = staff_at(made[0]);
-  EXPECT_EQ(+s->national_team, computer.id);
+  EXPECT_EQ(+s->national_team, +computer.id);
   EXPECT_EQ(+s->club, -1);
   EXPECT_EQ(+s->national_job, 11);
   EXPECT_EQ(+s->squad_flags, SQUAD_NATIONAL);

@@ -125,7 +125,8 @@ TEST(EnglishSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
 }
 
-// A game saved in February and reloaded plays every league match of the season and changes it.
+// A game saved in March and loaded plays every remaining match of the season, so its
+// tables are complete and the season changes as in a straight game.
 TEST(EnglishSeason, AGameSavedInMarchEndsItsSeason) {
   SeasonGame game;
   BoxRecorder boxes;
