@@ -83,7 +83,7 @@ void STAFF_CONTRACT::init_from_database(const STAFF* p, int32_t value) {
   } else {
     // The wage a person can expect is not worked out yet: the recorded one, at least the
     // lowest default wage.
-    wage = std::max<int32_t>(p->wage, 55);
+    wage = std::max<int32_t>(+p->wage, 55);
     start = p->club_job_date.is_before(current_date) ? p->club_job_date : DATE(10, 6, 1996, -1);
   }
   // Release clauses and match bonuses are not offered yet: none of either.

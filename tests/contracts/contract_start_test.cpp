@@ -66,12 +66,12 @@ TEST_F(ContractStart, WhoIsContracted) {
     const STAFF_CONTRACT* c = contract_manager->get_contract(person(i++));
     EXPECT_EQ(c != nullptr, j.contracted) << j.job;
     if (c) {
-      EXPECT_EQ(c->club, 0);
+      EXPECT_EQ(+c->club, 0);
     }
   }
   const STAFF_CONTRACT* national_contract = contract_manager->get_contract(coach);
   ASSERT_NE(national_contract, nullptr);
-  EXPECT_EQ(national_contract->club, national(ENGLAND)->id);
+  EXPECT_EQ(+national_contract->club, +national(ENGLAND)->id);
   EXPECT_EQ(contract_manager->get_contract(capped), nullptr);
   // Their empty national contract ends are set: 10 June, one to five years ahead.
   for (const STAFF* s : {coach, capped}) {
@@ -209,7 +209,7 @@ TEST_F(ContractStart, ABadMemberIsRefusedAndAnOlderOneRead) {
   EXPECT_EQ(contract_manager->load_member(older.data(), older.size(), CONTRACT_STATUS_OFFERS_VERSION), 1);
   EXPECT_EQ(contract_manager->get_contract(person(2)), nullptr);
   EXPECT_EQ(+contract_manager->get_contract(person(0))->happiness, 0);
-  EXPECT_EQ(contract_manager->get_contract(person(3))->person, 3);
+  EXPECT_EQ(+contract_manager->get_contract(person(3))->person, 3);
 }
 
 }  // namespace
