@@ -83,7 +83,8 @@ void STAFF_CONTRACT::init_from_database(const STAFF* p, int32_t value) {
   } else {
     // The wage a person can expect is not worked out yet: the recorded one, at least the
     // lowest default wage.
-    wage = std::max<int32_t>(+p->wage, 55);
+    const int32_t recorded = p->wage;
+    wage = std::max<int32_t>(recorded, 55);
     start = p->club_job_date.is_before(current_date) ? p->club_job_date : DATE(10, 6, 1996, -1);
   }
   // Release clauses and match bonuses are not offered yet: none of either.
@@ -116,8 +117,10 @@ int CONTRACT_MANAGER::initialise_all_staff_contracts() {
     STAFF_CONTRACT* stored = set_contract(p, c);
     if (!stored) continue;
     ++made;
-    if (const PLAYER* pd = c.club == p->club ? player_data_of(p) : nullptr)
-      stored->squad_number = static_cast<int8_t>(-std::clamp<int>(pd->squad_number, 1, 50));
+    if (const PLAYER* pd = c.club == p->club ? player_data_of(p) : nullptr) {
+      const int number = pd->squad_number;
+      stored->squad_number = static_cast<int8_t>(-std::clamp(number, 1, 50));
+    }
   }
   return made;
 }

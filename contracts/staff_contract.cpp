@@ -79,7 +79,9 @@ bool STAFF_CONTRACT::wants_to_leave() const {
 int STAFF_CONTRACT::rate_current_contract(const STAFF*) const { return 3; }
 
 int32_t CONTRACT_MANAGER::compute_staff_value(const STAFF* person, const CLUB*, int, int16_t) {
-  return person ? std::max<int32_t>(0, +person->value) : 0;
+  if (!person) return 0;
+  const int32_t value = person->value;
+  return std::max<int32_t>(0, value);
 }
 
 int CONTRACT_MANAGER::get_expected_squad_status(const STAFF* person, const STAFF_CONTRACT* contract) const {

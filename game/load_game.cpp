@@ -248,6 +248,8 @@ int load_game_data(const char* archive_path) {
   if (!check_resources(kStepMb, kStepMb)) return 0;
   progress(5);
   note_game_flow("create_key_nation_table");
+  // Built as the game built it when it was set up, not from whatever date came before.
+  current_date.set_date(1, 0, key_nation_setup_year(), -1);
   if (!create_key_nation_table()) {
     report_failure(kLoadSource, __LINE__);
     return 0;

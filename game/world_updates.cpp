@@ -269,7 +269,7 @@ void update_club_season_values(LEAGUE* league) {
 }
 
 namespace {
-// Whether the group's years move on at its new-season day: it has no nation or plays his.
+// Whether the group's years move on at its new-season day: it has no nation, or its nation is played.
 bool moves_its_years(const KEY_NATION& k) {
   const NATION* nation = k.nation_record();
   return k.nation < 0 || (nation && nation_is_played(*nation));
@@ -285,10 +285,13 @@ void move_years_on(KEY_NATION& k, int year) {
 }
 }  // namespace
 
+// A game is set up on 1 January of the year its first season starts, four weeks after its
+// start date, and played on from there.
+int key_nation_setup_year() { return game_start_date.add_weeks(4).get_year(); }
+
 void settle_key_nation_years() {
-  // A game is set up on 1 January of the year its first season starts, four weeks after
-  // its start date, and played on from there.
-  const int first = game_start_date.add_weeks(4).get_year();
+  // A day's season change comes in its evening, after any save of the day.
+  const int first = key_nation_setup_year();
   const int year = current_date.get_year(), day = current_date.get_day_of_year();
   for (int i = 0; i < KEY_NATION_GROUPS; ++i) {
     KEY_NATION& k = key_nations[i];
@@ -300,7 +303,7 @@ void settle_key_nation_years() {
     }
     if (moves_its_years(k))
       for (int y = first; y <= year; ++y)
-        if (y < year || day >= k.new_season_day) move_years_on(k, y);
+        if (y < year || day > k.new_season_day) move_years_on(k, y);
     k.rebuild_season_dates();
   }
 }

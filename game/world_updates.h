@@ -13,6 +13,8 @@ void start_new_seasons();
 // A restored game's key-nation table is rebuilt from its saved date's year: its season
 // years become those the game had, moved on at every new-season day since it was set up.
 void settle_key_nation_years();
+// The year of 1 January on which the game was set up and its key-nation table first built.
+int key_nation_setup_year();
 void update_nation_ratings();
 void check_training_absences();
 void update_team_mate_relations();

@@ -463,3 +463,28 @@ TEST_F(SaveLoadTest, AFixtureAddedOrMovedBeforeASaveIsRestored) {
   EXPECT_NE(fixture_manager->find_fixture(&moved), nullptr);
   EXPECT_EQ(fixture_manager->find_fixture(&added), nullptr);
 }
+
+// The key-nation table is rebuilt on load: whatever game ran before, and whatever year it
+// left the date in, every group's season years and dates are those of the saved game.
+TEST_F(SaveLoadTest, TheKeyNationSeasonsAreThoseOfTheSavedGame) {
+  new_game();
+  if (HasFatalFailure()) return;
+  struct Years {
+    int16_t start, end;
+    DATE season_start, season_end;
+  };
+  std::vector<Years> before;
+  for (const KEY_NATION& k : key_nations) before.push_back({k.start_year, k.end_year, k.season_start, k.season_end});
+  const std::string path = dir.file("seasons.sav");
+  ASSERT_EQ(save_game_data(path.c_str(), 22), 1);
+  destroy_game(0);
+  current_date.set_date(1, 0, 2003, -1);   // as another game might leave it
+  ASSERT_EQ(load_game_data(path.c_str()), 1);
+  for (int i = 0; i < KEY_NATION_GROUPS; ++i) {
+    const KEY_NATION& k = key_nations[i];
+    EXPECT_EQ(k.start_year, before[i].start) << i;
+    EXPECT_EQ(k.end_year, before[i].end) << i;
+    EXPECT_TRUE(k.season_start.same_day_as(before[i].season_start)) << i;
+    EXPECT_TRUE(k.season_end.same_day_as(before[i].season_end)) << i;
+  }
+}

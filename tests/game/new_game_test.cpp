@@ -115,7 +115,7 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
     if (s->club < 0 || s->club_job != 11 || !player_data_of(s)) continue;
     const STAFF_CONTRACT* c = contract_manager->get_contract(s);
     ASSERT_NE(c, nullptr) << i;
-    EXPECT_EQ(c->club, s->club);
+    EXPECT_EQ(+c->club, +s->club);
     EXPECT_EQ(squad_status(*c), SQUAD_STATUS_FIRST_TEAM);
     ++contracted;
   }

@@ -427,8 +427,9 @@ TEST_F(SeasonsTest, AGroupWithoutAYearStepStillMovesOnAYear) {
 
 // A restored game rebuilds its key-nation table from the saved date's year; settled, its
 // season years are those a game played straight from its set-up on 1 January 2000 has on
-// every first of the month for four years: a season across the new year counted from the
-// current year, a two-year step, and a calendar season counted from the start date.
+// every first of the month and every season-change day for four years: a season across
+// the new year counted from the current year, a two-year step, and a calendar season
+// counted from the start date.
 TEST_F(SeasonsTest, ARestoredGameHasTheSeasonYearsOfTheGameItSaved) {
   struct Group {
     int index, new_season_day, step;
@@ -448,10 +449,19 @@ TEST_F(SeasonsTest, ARestoredGameHasTheSeasonYearsOfTheGameItSaved) {
     k.start_day = 1, k.end_day = 20, k.end_month = 4;
     k.rebuild_season_dates();
   }
+  // A save of the day comes before its evening's season change.
+  auto check_day = [&](const DATE& d) {
+    if (d.get_day_of_month() == 1) return true;
+    for (const Group& g : groups)
+      if (d.get_day_of_year() == g.new_season_day) return true;
+    return false;
+  };
   for (DATE d(1, 0, 2000, -1); d.get_year() < 2004; d = d.add_days(1)) {
     current_date = d;
-    start_new_seasons();
-    if (d.get_day_of_month() != 1) continue;
+    if (!check_day(d)) {
+      start_new_seasons();
+      continue;
+    }
     KEY_NATION straight[KEY_NATION_GROUPS];
     for (int i = 0; i < KEY_NATION_GROUPS; ++i) straight[i] = key_nations[i];
     for (const Group& g : groups) {
@@ -467,6 +477,7 @@ TEST_F(SeasonsTest, ARestoredGameHasTheSeasonYearsOfTheGameItSaved) {
       EXPECT_TRUE(k.season_start.same_day_as(straight[g.index].season_start)) << g.index;
     }
     for (int i = 0; i < KEY_NATION_GROUPS; ++i) key_nations[i] = straight[i];
+    start_new_seasons();
   }
   game_start_date = saved_start;
 }

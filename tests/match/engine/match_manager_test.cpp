@@ -513,7 +513,7 @@ class Rotation : public MatchManager {
       if (c != villa && (opponent < 0 || db_clubs[c].reputation < db_clubs[opponent].reputation)) opponent = c;
     CLUB& v = db_clubs[villa];
     v.reputation = 8000;
-    for (LINK& r : v.rivals) r = NO_LINK;
+    for (int r = 0; r < 3; ++r) v.rivals[r] = NO_LINK;
     db_clubs[opponent].reputation = 3000;
     fixture.home_id = villa;
     fixture.away_id = opponent;
@@ -713,7 +713,7 @@ TEST_F(SquadStatuses, EverySquadPlayerHasAContractAndEveryStatusIsHeld) {
       if (STAFF* s = staff_at(db_clubs[c].squad[k]); player_data_of(s)) {
         const STAFF_CONTRACT* contract = contract_manager->get_contract(s);
         ASSERT_NE(contract, nullptr) << s->id;
-        EXPECT_EQ(contract->club, c);
+        EXPECT_EQ(+contract->club, c);
       }
     for (int status = 0; status <= 8; ++status) EXPECT_NE(with_status(c, status), nullptr) << c << " " << status;
     // The manager has none.
