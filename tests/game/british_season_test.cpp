@@ -46,11 +46,9 @@ TEST(BritishSeason, ScotlandAndWalesPlayTheirSeasonOutAndStartTheNext) {
     if (std::sscanf(line.c_str(), "table %d %d %d", &record, &a, &b) == 3) clubs[record] = a;
     if (std::sscanf(line.c_str(), "winner %d %d %d", &record, &a, &b) == 3 && b >= 0) won.insert(record);
   }
-  // Every competition but the Scottish Cup has finished its first edition. That one waits
-  // for short sides to be filled: a pool club of 13 players that reaches a late round may
-  // not field eleven, and its tie is never played.
+  // Every competition has finished its first edition.
   for (int32_t comp : {SCOTTISH_PREMIER_DIVISION, SCOTTISH_FIRST_DIVISION, SCOTTISH_SECOND_DIVISION,
-                       SCOTTISH_THIRD_DIVISION, SCOTTISH_LEAGUE_CUP, SCOTTISH_LEAGUE_CHALLENGE_CUP,
+                       SCOTTISH_THIRD_DIVISION, SCOTTISH_CUP, SCOTTISH_LEAGUE_CUP, SCOTTISH_LEAGUE_CHALLENGE_CUP,
                        WELSH_PREMIER_DIVISION,
                        WELSH_CUP, WELSH_LEAGUE_CUP, WELSH_PREMIER_CUP})
     EXPECT_TRUE(won.count(comp)) << comp;

@@ -3,7 +3,7 @@
 // every match a quick result, from the new game to 1 September 2001. Every 2000 table is
 // complete, the Scottish split, the play-offs and the group stages are played, the clubs
 // move as the outcomes said, every competition records a winner and runs its 2001
-// edition; a game saved in February 2001 plays on the same way twice.
+// edition; a game saved in March 2001 plays on the same way twice.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -57,14 +57,6 @@ const std::vector<Nation>& five_nations() {
   return nations;
 }
 
-// Competitions whose first edition cannot end yet: the non-league pool's clubs keep too few
-// players in a new game to field eleven, so some of their ties are never played until
-// short sides are filled with generated players.
-const std::set<int32_t>& waiting_for_short_sides() {
-  static const std::set<int32_t> waiting = {ENGLISH_FA_CUP, ENGLISH_FA_TROPHY};
-  return waiting;
-}
-
 // The history entries the game wrote: those after the last one the world brought.
 int32_t first_new_history() {
   int32_t first = 0;
@@ -108,7 +100,7 @@ struct SplitWatch {
   }
 };
 
-const DATE kFiveNationsSave(15, 1, 2001, -1);
+const DATE kFiveNationsSave(15, 2, 2001, -1);
 const DATE kFiveNationsEnd(1, 8, 2001, -1);
 
 std::vector<int32_t> every_competition() {
@@ -134,7 +126,7 @@ TEST(FiveNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndAReloadedGamePlaysOnAl
   const int32_t from = first_new_history();
   SplitWatch split;
   game.play_until(kFiveNationsSave, [&] { split.look(); });
-  const std::string save = game.dir.file("february.sav");
+  const std::string save = game.dir.file("march.sav");
   ASSERT_TRUE(game.save_to(save));
   const Editions at_save = game.editions;
   game.play_until(kFiveNationsEnd, [&] { split.look(); });
@@ -160,7 +152,6 @@ TEST(FiveNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndAReloadedGamePlaysOnAl
     const COMP* running = comp_object(comp);
     summary += std::string(name) + ": " + (h ? club_name(h->clubs[0]) + " (" + std::to_string(+h->season) + ")" : "no winner") +
                ", now " + std::to_string(running ? +running->year : 0) + "\n";
-    if (waiting_for_short_sides().count(comp)) continue;
     EXPECT_NE(h, nullptr) << name;
     EXPECT_TRUE(running && running->year == 2001) << name;
   }
@@ -168,7 +159,7 @@ TEST(FiveNationsSeason, EveryLeagueAndCupPlaysItsSeasonAndAReloadedGamePlaysOnAl
   std::printf("%s", summary.c_str());
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
 
-  // Two games loaded from the February save play on to the same tables, without a report.
+  // Two games loaded from the March save play on to the same tables, without a report.
   std::vector<Editions> runs;
   for (int run = 0; run < 2; ++run) {
     game.editions = at_save;
