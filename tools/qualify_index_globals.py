@@ -6,8 +6,11 @@ repository so that each bare use of one in code becomes idx::NAME. It leaves
 alone: comments, string and character literals, names already qualified or
 reached as members (after ::, . or ->), operands of # and ##, the arguments of
 the key-table macros (their names are stringified into the missing-record
-report), and everything inside a `namespace idx { ... }` block. Running it
-twice changes nothing the second time.
+report), enumerator lists, and everything inside a `namespace idx { ... }`
+block. A class that shares a global's name (FRIENDLY) keeps it where it names
+the class: `class NAME`, `NAME::`, `~NAME` and inside the class's own scope
+(its body and its members' bodies); there a global written ::NAME becomes
+idx::NAME. Running it twice changes nothing the second time.
 
 Usage: tools/qualify_index_globals.py [--check] [--root DIR] [FILE ...]
   --check  change nothing; list the files that would change and exit 1 if any
@@ -264,13 +267,13 @@ def main():
     files = args.files or list(source_files(args.root))
     changed = []
     for path in files:
-        with open(path, encoding="utf-8", newline="") as f:
+        with open(path, encoding="utf-8", errors="surrogateescape", newline="") as f:
             text = f.read()
         new = qualify(text, names)
         if new != text:
             changed.append(os.path.relpath(path, args.root))
             if not args.check:
-                with open(path, "w", encoding="utf-8", newline="") as f:
+                with open(path, "w", encoding="utf-8", errors="surrogateescape", newline="") as f:
                     f.write(new)
     for path in changed:
         print(path)
