@@ -51,9 +51,9 @@ void BM_DayLoopFullWorldDay(benchmark::State& state) {
   if (!load_world_database(world.c_str())) std::abort();
   for (int32_t n = 0; n < db_nation_count; ++n)
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
-  for (int32_t n : {ENGLAND, SCOTLAND, WALES, REPUBLIC_OF_IRELAND, NORTHERN_IRELAND})
+  for (int32_t n : {idx::ENGLAND, idx::SCOTLAND, idx::WALES, idx::REPUBLIC_OF_IRELAND, idx::NORTHERN_IRELAND})
     if (n >= 0) db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity | NATION_SELECTED);
-  start_nation = SCOTLAND;
+  start_nation = idx::SCOTLAND;
   if (!create_key_nation_table()) std::abort();
   seed_random(7);
   human_turns = false;
@@ -81,8 +81,8 @@ void BM_DayLoopEnglandSeason(benchmark::State& state) {
   if (!load_world_database(world.c_str())) std::abort();
   for (int32_t n = 0; n < db_nation_count; ++n)
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
-  db_nations[ENGLAND].activity = static_cast<uint8_t>(db_nations[ENGLAND].activity | NATION_SELECTED);
-  start_nation = ENGLAND;
+  db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
+  start_nation = idx::ENGLAND;
   if (!create_key_nation_table()) std::abort();
   // The match engine off: every match its quick result.
   match_day_engine = engine_match_day_calls();

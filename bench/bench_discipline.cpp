@@ -39,7 +39,7 @@ const Slot& slot() {
     Slot out;
     std::vector<int32_t> clubs;
     for (int32_t c = 0; c < db_club_count; ++c)
-      if (db_clubs[c].nation == ENGLAND && !is_national_team_index(c)) clubs.push_back(c);
+      if (db_clubs[c].nation == idx::ENGLAND && !is_national_team_index(c)) clubs.push_back(c);
     for (std::size_t i = 0; i + 1 < clubs.size() && out.fixtures.size() < 46; i += 2) {
       FIXTURE f = new_fixture();
       f.home_id = clubs[i];

@@ -52,8 +52,8 @@ void load_world() {
 
 void BM_EnglandSeason(benchmark::State& state) {
   load_world();
-  const int32_t divisions[] = {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION, ENGLISH_SECOND_DIVISION,
-                               ENGLISH_THIRD_DIVISION};
+  const int32_t divisions[] = {idx::ENGLISH_PREMIER_DIVISION, idx::ENGLISH_FIRST_DIVISION, idx::ENGLISH_SECOND_DIVISION,
+                               idx::ENGLISH_THIRD_DIVISION};
   int64_t matches = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -89,7 +89,7 @@ BENCHMARK(BM_EnglandSeason)->Unit(benchmark::kMillisecond);
 
 void BM_SetTableOutcomes24(benchmark::State& state) {
   load_world();
-  ChainLeague league(ENGLISH_FIRST_DIVISION, 2001, -1, -1);
+  ChainLeague league(idx::ENGLISH_FIRST_DIVISION, 2001, -1, -1);
   league.top_places = 2;
   league.top_playoff_places = 4;
   league.bottom_places = 3;

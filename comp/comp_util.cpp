@@ -138,7 +138,7 @@ int collect_club_honours(const CLUB* club, const CLUB* second, std::vector<COMP_
 }
 
 bool is_domestic_division(int32_t index) {
-  for (int32_t key : {SPANISH_LOWER_DIVISION, FRENCH_CFA, FRENCH_LOWER_DIVISION})
+  for (int32_t key : {idx::SPANISH_LOWER_DIVISION, idx::FRENCH_CFA, idx::FRENCH_LOWER_DIVISION})
     if (is_key_record(key, index)) return true;
   const COMP_RECORD* record = comp_at(index);
   if (!record || !nation_at(record->nation)) return false;

@@ -20,13 +20,13 @@ constexpr const char* kSource = "conmebol_seeding";
 constexpr uint8_t kHolderCode = 1, kPlaceCode = 2;
 
 bool takes_nation(const NATION* nation) {
-  return nation && (is_key_record(MEXICO, nation->id) || is_key_record(SOUTH_AMERICA, nation->continent));
+  return nation && (is_key_record(idx::MEXICO, nation->id) || is_key_record(idx::SOUTH_AMERICA, nation->continent));
 }
 
 // Enters a club that exists and has no place yet; whether it was entered.
 bool enter(CLUB* club, uint8_t code) {
   if (!club || club->european_comp != -1) return false;
-  club->european_comp = SOUTH_AMERICAN_COPA_LIBERTADORES;
+  club->european_comp = idx::SOUTH_AMERICAN_COPA_LIBERTADORES;
   club->european_entry = code;
   return true;
 }
@@ -38,8 +38,8 @@ NATION* CONMEBOL_NATION::nation() const { return nation_at(nation_id); }
 
 uint8_t conmebol_places_of(const NATION* nation) {
   if (!nation) return 0;
-  if (is_key_record(BRAZIL, nation->id) || is_key_record(ARGENTINA, nation->id)) return 4;
-  if (is_key_record(VENEZUELA, nation->id) || is_key_record(MEXICO, nation->id)) return 1;
+  if (is_key_record(idx::BRAZIL, nation->id) || is_key_record(idx::ARGENTINA, nation->id)) return 4;
+  if (is_key_record(idx::VENEZUELA, nation->id) || is_key_record(idx::MEXICO, nation->id)) return 1;
   return 3;
 }
 
@@ -64,11 +64,11 @@ void CONMEBOL_SEEDING::set_stored_club(const CLUB* club) {
 
 bool CONMEBOL_SEEDING::is_mercosur_club(const CLUB* club) {
   if (!club) return false;
-  for (int32_t key : {RIVER_PLATE, BOCA_JUNIORS, INDEPENDIENTE, CLUBE_ATLETICO_MINEIRO, SAN_LORENZO_DE_ALMAGRO,
-                      VELEZ_SARSFIELD, CRUZEIRO_ESPORTE_CLUBE, SAO_PAULO_FUTEBOL_CLUBE, SOCIEDADE_ESPORTIVA_PALMEIRAS,
-                      SPORT_CLUB_CORINTHIANS_PAULISTA, CLUBE_DE_REGATAS_FLAMENGO, ROSARIO_CENTRAL,
-                      CLUBE_DE_REGATAS_VASCO_DA_GAMA, COLO_COLO, UNIV_DE_CHILE, UNIV_CATOLICA, PENAROL,
-                      NACIONAL_MONTEVIDEO, OLIMPIA, CERRO_PORTE_O})
+  for (int32_t key : {idx::RIVER_PLATE, idx::BOCA_JUNIORS, idx::INDEPENDIENTE, idx::CLUBE_ATLETICO_MINEIRO, idx::SAN_LORENZO_DE_ALMAGRO,
+                      idx::VELEZ_SARSFIELD, idx::CRUZEIRO_ESPORTE_CLUBE, idx::SAO_PAULO_FUTEBOL_CLUBE, idx::SOCIEDADE_ESPORTIVA_PALMEIRAS,
+                      idx::SPORT_CLUB_CORINTHIANS_PAULISTA, idx::CLUBE_DE_REGATAS_FLAMENGO, idx::ROSARIO_CENTRAL,
+                      idx::CLUBE_DE_REGATAS_VASCO_DA_GAMA, idx::COLO_COLO, idx::UNIV_DE_CHILE, idx::UNIV_CATOLICA, idx::PENAROL,
+                      idx::NACIONAL_MONTEVIDEO, idx::OLIMPIA, idx::CERRO_PORTE_O})
     if (is_key_record(key, club->id)) return true;
   return false;
 }
@@ -87,19 +87,19 @@ void CONMEBOL_SEEDING::update_season(int daily) {
 }
 
 void CONMEBOL_SEEDING::select_libertadores_entrants(std::vector<SEEDING_CANDIDATE>& candidates) {
-  if (!enter(last_placed(SOUTH_AMERICAN_COPA_LIBERTADORES, 0), kHolderCode)) report_failure(kSource, __LINE__);
+  if (!enter(last_placed(idx::SOUTH_AMERICAN_COPA_LIBERTADORES, 0), kHolderCode)) report_failure(kSource, __LINE__);
   for (int i = 0; i < nation_count && i < CONMEBOL_NATIONS_MAX; ++i) {
     const CONMEBOL_NATION& entry = nations[i];
     const int32_t nation_id = entry.nation_id;
     int filled = 0;
-    if (is_key_record(BRAZIL, nation_id)) {
+    if (is_key_record(idx::BRAZIL, nation_id)) {
       // The cup's finalists first, then the club the first division named, then the
       // championship's two finalists.
-      if (enter(last_placed(BRAZILIAN_CUP, 0), kPlaceCode) || enter(last_placed(BRAZILIAN_CUP, 1), kPlaceCode))
+      if (enter(last_placed(idx::BRAZILIAN_CUP, 0), kPlaceCode) || enter(last_placed(idx::BRAZILIAN_CUP, 1), kPlaceCode))
         ++filled;
       if (stored_club_id != -1 && enter(club_at(stored_club_id), kPlaceCode)) ++filled;
-      if (enter(last_placed(BRAZILIAN_NATIONAL_CHAMPIONSHIP, 0), kPlaceCode)) ++filled;
-      if (enter(last_placed(BRAZILIAN_NATIONAL_CHAMPIONSHIP, 1), kPlaceCode)) ++filled;
+      if (enter(last_placed(idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP, 0), kPlaceCode)) ++filled;
+      if (enter(last_placed(idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP, 1), kPlaceCode)) ++filled;
     }
     // Every attempt uses a place, so a nation with too few clubs ends its turn.
     for (; filled < entry.places; ++filled) {

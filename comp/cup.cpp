@@ -623,7 +623,7 @@ void CUP::record_winners() {
   };
   const int32_t winner = first_with(CUP_TEAM_WINNER), runner_up = first_with(CUP_TEAM_RUNNER_UP);
   int32_t third = first_with(CUP_TEAM_THIRD);
-  if (is_key_record(WELSH_CUP, record_id)) {
+  if (is_key_record(idx::WELSH_CUP, record_id)) {
     third = -1;
     for (int i = 0; stats && cup_teams && i < team_count && third < 0; ++i) {
       const COMP_STATS_TEAM* e = stats->find_team(club_at(cup_teams[i].club));
@@ -682,9 +682,9 @@ int CUP::record_staff_honours(const CLUB* club, int status, int, uint8_t*, const
       const bool main_cup = group >= 0 && group < KEY_NATION_GROUPS && key_nations[group].main_cup == record_id;
       // A place the club's league gave it (the champions' cup) is never overwritten.
       if (runtime.earned_place != -1) break;
-      if (is_key_record(ENGLISH_FA_CUP, record_id) ||
-          (nation && nation->continent == EUROPE && EUROPE >= 0 && !FRIENDLY::is_friendly(rec) && main_cup))
-        runtime.earned_place = EUROPEAN_CUP_WINNERS_CUP;
+      if (is_key_record(idx::ENGLISH_FA_CUP, record_id) ||
+          (nation && nation->continent == idx::EUROPE && idx::EUROPE >= 0 && !FRIENDLY::is_friendly(rec) && main_cup))
+        runtime.earned_place = idx::EUROPEAN_CUP_WINNERS_CUP;
       break;
     }
     case CUP_TEAM_RUNNER_UP:

@@ -560,8 +560,8 @@ void ENG_CUP::start_awaited_edition() {
 bool ENG_CUP::seeding_settled() const {
   // The European club competitions run the seeding's season change before their new
   // editions; in a game without any of them it never runs, and the cup would never start.
-  const bool european_cups = comp_object(EUROPEAN_CHAMPIONS_CUP) || comp_object(UEFA_CUP) ||
-                             comp_object(INTER_TOTO_CUP);
+  const bool european_cups = comp_object(idx::EUROPEAN_CHAMPIONS_CUP) || comp_object(idx::UEFA_CUP) ||
+                             comp_object(idx::INTER_TOTO_CUP);
   if (!european_cups) return true;
   return uefa_seeding && uefa_seeding->season_year == year;
 }

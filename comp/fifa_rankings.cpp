@@ -43,11 +43,11 @@ bool has_continent(const NATION* nation) { return nation && continent_at(nation-
 
 // The competition's weight, or 0 for a kind of competition that gives no points.
 double competition_weight(const COMP_RECORD* record) {
-  if (is_key_record(FIFA_WORLD_CUP, record->id)) return 1.5;
+  if (is_key_record(idx::FIFA_WORLD_CUP, record->id)) return 1.5;
   if (is_world_cup_comp(record)) return 1.25;
   const bool tournament = is_international_tournament(record);
   if (tournament && continent_at(record->continent))
-    return is_key_record(EUROPEAN_FOOTBALL_CHAMPIONSHIP, record->id) ? 1.25 : 1.1;
+    return is_key_record(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, record->id) ? 1.25 : 1.1;
   if (is_other_international_comp(record) || tournament) return 1.1;
   if (FRIENDLY::is_friendly(record)) return 1.0;
   return 0.0;

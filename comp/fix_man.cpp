@@ -32,8 +32,8 @@ constexpr int kCalledUpKindBelow = 5;
 
 bool comp_of_nation(const COMP_RECORD* record, int32_t nation) { return record && is_key_record(nation, record->nation); }
 bool is_friendly_fixture(const FIXTURE& f) { return FRIENDLY::is_friendly(f.comp()); }
-bool is_oceania_qualifier(const FIXTURE& f) { return is_key_record(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, f.comp_id); }
-bool plays_in_mls(const CLUB* club) { return club && is_key_record(AMERICAN_MAJOR_LEAGUE, club->division); }
+bool is_oceania_qualifier(const FIXTURE& f) { return is_key_record(idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, f.comp_id); }
+bool plays_in_mls(const CLUB* club) { return club && is_key_record(idx::AMERICAN_MAJOR_LEAGUE, club->division); }
 int32_t national_team_id(const CLUB* club) {
   const CLUB* team = nation_national_team(nation_of(club));
   return team ? team->id : -1;
@@ -220,7 +220,7 @@ bool FIXTURE_MANAGER::add_fixture(FIXTURE* fixture, int top_level) {
     report_trips(fixture);
     if (is_national_team(fixture->home()) && is_national_team(fixture->away()) && !fixture->is_played()) {
       const COMP_RECORD* record = fixture->comp();
-      const bool second_team = record && (is_key_record(_B__INTERNATIONAL, record->id) || is_key_record(UNDER_21_INTERNATIONAL, record->id));
+      const bool second_team = record && (is_key_record(idx::_B__INTERNATIONAL, record->id) || is_key_record(idx::UNDER_21_INTERNATIONAL, record->id));
       const bool accompanied = fixture->rules & (FIXTURE_RULE_B_INTERNATIONAL | FIXTURE_RULE_UNDER_21);
       if (!second_team && !accompanied) {
         if ((!is_international_tournament(record) || FRIENDLY::is_own_comp(record)) && reserve_comp)
@@ -334,7 +334,7 @@ LLIST* FIXTURE_MANAGER::find_clashes(const FIXTURE* fixture, int* priority, int 
     look_at(get_club_group(home));
     look_at(get_club_group(away));
   }
-  if ((own == GROUP_EUROPEAN_CLUBS || own == 5) && !is_key_record(FIFA_CLUB_WORLD_CHAMPIONSHIP, fixture->comp_id)) wide = 0;
+  if ((own == GROUP_EUROPEAN_CLUBS || own == 5) && !is_key_record(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP, fixture->comp_id)) wide = 0;
 
   LLIST* clashes = new LLIST;
   clashes->init();
@@ -365,13 +365,13 @@ LLIST* FIXTURE_MANAGER::find_clashes(const FIXTURE* fixture, int* priority, int 
 void FIXTURE_MANAGER::check_day(const FIXTURE* f, int offset, const uint8_t* groups, int group_count, LLIST* clashes,
                                 int* priority) {
   const COMP_RECORD* record = f->comp();
-  if ((f->kind == FIXTURE_KIND_FRIENDLY || comp_of_nation(record, BRAZIL)) && offset != 0) return;
+  if ((f->kind == FIXTURE_KIND_FRIENDLY || comp_of_nation(record, idx::BRAZIL)) && offset != 0) return;
   const DATE day = f->date().add_days(static_cast<int16_t>(offset));
   const int month = day.get_month(), day_of_month = day.get_day_of_month();
   if (offset == 0) {
-    const bool christmas = month == kDecember && day_of_month == 25 && !comp_of_nation(record, JAPAN);
-    const bool sunday = comp_of_nation(record, NORTHERN_IRELAND) && day.get_weekday() == WEEKDAY_SUNDAY;
-    const bool easter = comp_of_nation(record, GREECE) && month == kApril && day_of_month > 10 && day_of_month < 20;
+    const bool christmas = month == kDecember && day_of_month == 25 && !comp_of_nation(record, idx::JAPAN);
+    const bool sunday = comp_of_nation(record, idx::NORTHERN_IRELAND) && day.get_weekday() == WEEKDAY_SUNDAY;
+    const bool easter = comp_of_nation(record, idx::GREECE) && month == kApril && day_of_month > 10 && day_of_month < 20;
     if (christmas || sunday || easter) {
       raise(priority, CLASH_PROTECTED_DAY);
       return;
@@ -380,7 +380,7 @@ void FIXTURE_MANAGER::check_day(const FIXTURE* f, int offset, const uint8_t* gro
   const CLUB* home = f->home();
   const CLUB* away = f->away();
   if (!home || !away) fatal_failure(kSource, __LINE__);
-  if ((is_key_record(NORWAY, home->nation) || is_key_record(NORWAY, away->nation)) && month == kMay && day_of_month == 17) {
+  if ((is_key_record(idx::NORWAY, home->nation) || is_key_record(idx::NORWAY, away->nation)) && month == kMay && day_of_month == 17) {
     raise(priority, CLASH_PROTECTED_DAY);
     return;
   }
@@ -388,7 +388,7 @@ void FIXTURE_MANAGER::check_day(const FIXTURE* f, int offset, const uint8_t* gro
   const bool home_national = is_national_team(home);
   const int32_t home_team = national_team_id(home), away_team = national_team_id(away);
   const bool important = home->reputation > kReputationForDuty || away->reputation > kReputationForDuty;
-  const bool all_star = is_key_record(AMERICAN_MLS_ALL_STARS, f->comp_id);
+  const bool all_star = is_key_record(idx::AMERICAN_MLS_ALL_STARS, f->comp_id);
 
   for (int gi = 0; gi < group_count; ++gi) {
     const uint8_t group = groups[gi];
@@ -460,7 +460,7 @@ void FIXTURE_MANAGER::check_day(const FIXTURE* f, int offset, const uint8_t* gro
           continue;
         }
         // The all-star match against the league's clubs, either way round.
-        if (is_key_record(AMERICAN_MLS_ALL_STARS, g.comp_id) && (plays_in_mls(home) || plays_in_mls(away))) {
+        if (is_key_record(idx::AMERICAN_MLS_ALL_STARS, g.comp_id) && (plays_in_mls(home) || plays_in_mls(away))) {
           *priority = CLASH_PROTECTED_DAY;
           continue;
         }
@@ -633,7 +633,7 @@ void FIXTURE_MANAGER::daily_update() {
         for (LLIST_NODE* n = list ? list->last : nullptr; n;) {
           LLIST_NODE* previous = n->previous;
           const FIXTURE& f = *static_cast<const FIXTURE*>(n->data);
-          if (!is_key_record(RESERVE, f.comp_id) || f.kind != FIXTURE_KIND_FRIENDLY) break;
+          if (!is_key_record(idx::RESERVE, f.comp_id) || f.kind != FIXTURE_KIND_FRIENDLY) break;
           if (!is_human_managed_club(f.home(), 0, 0, nullptr, nullptr) &&
               !is_human_managed_club(f.away(), 0, 0, nullptr, nullptr))
             list->remove_node(n);

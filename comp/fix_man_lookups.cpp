@@ -23,7 +23,7 @@ uint8_t nation_group_slot(const NATION* nation) {
 }
 
 bool own_comp_of_store(const COMP_RECORD* record) {
-  return record && (FRIENDLY::is_own_comp(record) || is_key_record(RESERVE, record->id));
+  return record && (FRIENDLY::is_own_comp(record) || is_key_record(idx::RESERVE, record->id));
 }
 
 int days_in(int year) { return 365 + is_leap_year(year); }
@@ -101,15 +101,15 @@ uint8_t get_stadium_group(const STADIUM* stadium) {
 
 uint8_t get_club_second_group(const CLUB* club) {
   if (!club) return NO_GROUP;
-  if (is_key_record(ENGLAND, club->nation)) return nation_group_slot(nation_at(WALES));
-  if (is_key_record(WALES, club->nation)) return nation_group_slot(nation_at(ENGLAND));
+  if (is_key_record(idx::ENGLAND, club->nation)) return nation_group_slot(nation_at(idx::WALES));
+  if (is_key_record(idx::WALES, club->nation)) return nation_group_slot(nation_at(idx::ENGLAND));
   return NO_GROUP;
 }
 
 int8_t time_slot_for(const COMP_RECORD* comp, int weekday) {
   const int32_t nation = comp ? comp->nation : -1;
-  if (is_key_record(BELGIUM, nation) || is_key_record(REPUBLIC_OF_IRELAND, nation) || is_key_record(FRANCE, nation) ||
-      is_key_record(HOLLAND, nation))
+  if (is_key_record(idx::BELGIUM, nation) || is_key_record(idx::REPUBLIC_OF_IRELAND, nation) || is_key_record(idx::FRANCE, nation) ||
+      is_key_record(idx::HOLLAND, nation))
     return weekday == WEEKDAY_SUNDAY ? TIME_AFTERNOON : TIME_EVENING;
   return weekday == WEEKDAY_SATURDAY || weekday == WEEKDAY_SUNDAY ? TIME_AFTERNOON : TIME_EVENING;
 }

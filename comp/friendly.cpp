@@ -68,7 +68,7 @@ void send_match_news(int32_t type, int32_t to, const FRIENDLY_MATCH& m, int32_t 
 }  // namespace
 
 FRIENDLY::FRIENDLY() {
-  record_id = ::FRIENDLY;  // the index global, not the class
+  record_id = idx::FRIENDLY;  // the index global, not the class
   parent_stage = -1;
   first_tournament_id = static_cast<int16_t>(db_comp_count - FRIENDLY_TOURNAMENTS);
   start_empty();
@@ -133,10 +133,10 @@ void FRIENDLY::start_empty() {
 
 bool FRIENDLY::is_friendly(const COMP_RECORD* record) {
   if (!record) return false;
-  return (::FRIENDLY >= 0 && record->id == ::FRIENDLY) || record->id >= db_comp_count - FRIENDLY_TOURNAMENTS;
+  return (idx::FRIENDLY >= 0 && record->id == idx::FRIENDLY) || record->id >= db_comp_count - FRIENDLY_TOURNAMENTS;
 }
 
-bool FRIENDLY::is_own_comp(const COMP_RECORD* record) { return record && ::FRIENDLY >= 0 && record->id == ::FRIENDLY; }
+bool FRIENDLY::is_own_comp(const COMP_RECORD* record) { return record && idx::FRIENDLY >= 0 && record->id == idx::FRIENDLY; }
 
 bool FRIENDLY::is_near_tournament_date(const COMP_RECORD* record, const DATE& date) {
   if (!record) return false;

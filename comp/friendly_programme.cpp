@@ -160,7 +160,7 @@ bool FRIENDLY_PROGRAMME::june_build_day() const { return current_date.get_day_of
 bool FRIENDLY_PROGRAMME::in_intertoto(const PROGRAMME_CLUB& club, bool june_only) const {
   if (june_only && !june_build_day()) return false;
   const CLUB* c = club_at(club.club);
-  return c && INTER_TOTO_CUP >= 0 && c->european_comp == INTER_TOTO_CUP;
+  return c && idx::INTER_TOTO_CUP >= 0 && c->european_comp == idx::INTER_TOTO_CUP;
 }
 
 // The shared tests of an opponent or a tour host: not linked, not of one division, and
@@ -764,7 +764,7 @@ void FRIENDLY::cancel_tournament(FRIENDLY_TOURNAMENT* entry, int spare_host_news
         fixture_manager->remove_fixture(&f);
         if (today || f.is_played()) {
           // A match of the first day or one already played stays as a plain friendly.
-          f.comp_id = ::FRIENDLY;
+          f.comp_id = idx::FRIENDLY;
           f.stage = -1;  // the competition itself
           fixture_manager->append_fixture(&f);
         }

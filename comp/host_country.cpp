@@ -53,69 +53,69 @@ constexpr HOST_ROW bidding(const int32_t& comp, int year, BID_KEYS a, BID_KEYS b
 }
 
 const HOST_ROW kTable[HOST_TABLE_ENTRIES] = {
-    bidding(FIFA_WORLD_CUP, 1998, one(FRANCE), one(SPAIN), one(PORTUGAL), 0, kWorldCupDecision),
-    bidding(FIFA_WORLD_CUP, 2002, two(SOUTH_KOREA, JAPAN), one(ENGLAND), one(ITALY), 0, kWorldCupDecision),
-    bidding(FIFA_WORLD_CUP, 2006, one(GERMANY), one(ENGLAND), one(SOUTH_AFRICA), 0, kWorldCupDecision),
-    bidding(FIFA_WORLD_CUP, 2010, one(BRAZIL), one(ARGENTINA), one(CHINA), HOST_UNDECIDED, kWorldCupDecision),
-    bidding(FIFA_WORLD_CUP, 2014, two(SWEDEN, NORWAY), one(SOUTH_AFRICA), one(SWITZERLAND), HOST_UNDECIDED,
+    bidding(idx::FIFA_WORLD_CUP, 1998, one(idx::FRANCE), one(idx::SPAIN), one(idx::PORTUGAL), 0, kWorldCupDecision),
+    bidding(idx::FIFA_WORLD_CUP, 2002, two(idx::SOUTH_KOREA, idx::JAPAN), one(idx::ENGLAND), one(idx::ITALY), 0, kWorldCupDecision),
+    bidding(idx::FIFA_WORLD_CUP, 2006, one(idx::GERMANY), one(idx::ENGLAND), one(idx::SOUTH_AFRICA), 0, kWorldCupDecision),
+    bidding(idx::FIFA_WORLD_CUP, 2010, one(idx::BRAZIL), one(idx::ARGENTINA), one(idx::CHINA), HOST_UNDECIDED, kWorldCupDecision),
+    bidding(idx::FIFA_WORLD_CUP, 2014, two(idx::SWEDEN, idx::NORWAY), one(idx::SOUTH_AFRICA), one(idx::SWITZERLAND), HOST_UNDECIDED,
             kWorldCupDecision),
-    bidding(FIFA_WORLD_CUP, 2018, one(MEXICO), one(URUGUAY), one(CANADA), HOST_UNDECIDED, kWorldCupDecision),
-    bidding(FIFA_WORLD_CUP, 2022, one(ITALY), one(GERMANY), one(ENGLAND), HOST_UNDECIDED, kWorldCupDecision),
-    bidding(FIFA_WORLD_CUP, 2026, one(BRAZIL), one(ARGENTINA), one(UNITED_STATES), HOST_UNDECIDED, kWorldCupDecision),
-    bidding(EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2000, two(HOLLAND, BELGIUM), one(ITALY), one(NORWAY), 0, kOtherDecision),
-    bidding(EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2004, two(HUNGARY, AUSTRIA), one(PORTUGAL), one(SPAIN), 1, kOtherDecision),
-    bidding(EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2008, two(SCOTLAND, WALES), one(SWEDEN), one(SWITZERLAND), HOST_UNDECIDED,
+    bidding(idx::FIFA_WORLD_CUP, 2018, one(idx::MEXICO), one(idx::URUGUAY), one(idx::CANADA), HOST_UNDECIDED, kWorldCupDecision),
+    bidding(idx::FIFA_WORLD_CUP, 2022, one(idx::ITALY), one(idx::GERMANY), one(idx::ENGLAND), HOST_UNDECIDED, kWorldCupDecision),
+    bidding(idx::FIFA_WORLD_CUP, 2026, one(idx::BRAZIL), one(idx::ARGENTINA), one(idx::UNITED_STATES), HOST_UNDECIDED, kWorldCupDecision),
+    bidding(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2000, two(idx::HOLLAND, idx::BELGIUM), one(idx::ITALY), one(idx::NORWAY), 0, kOtherDecision),
+    bidding(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2004, two(idx::HUNGARY, idx::AUSTRIA), one(idx::PORTUGAL), one(idx::SPAIN), 1, kOtherDecision),
+    bidding(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2008, two(idx::SCOTLAND, idx::WALES), one(idx::SWEDEN), one(idx::SWITZERLAND), HOST_UNDECIDED,
             kOtherDecision),
-    bidding(EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2012, one(FRANCE), one(NORWAY), one(DENMARK), HOST_UNDECIDED,
+    bidding(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2012, one(idx::FRANCE), one(idx::NORWAY), one(idx::DENMARK), HOST_UNDECIDED,
             kOtherDecision),
-    bidding(EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2016, one(REPUBLIC_OF_IRELAND), one(SWITZERLAND), one(YUGOSLAVIA),
+    bidding(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2016, one(idx::REPUBLIC_OF_IRELAND), one(idx::SWITZERLAND), one(idx::YUGOSLAVIA),
             HOST_UNDECIDED, kOtherDecision),
-    bidding(EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2020, one(SWITZERLAND), one(BELGIUM), one(HOLLAND), HOST_UNDECIDED,
+    bidding(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2020, one(idx::SWITZERLAND), one(idx::BELGIUM), one(idx::HOLLAND), HOST_UNDECIDED,
             kOtherDecision),
-    bidding(EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2024, one(ITALY), one(GERMANY), one(ENGLAND), HOST_UNDECIDED,
+    bidding(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2024, one(idx::ITALY), one(idx::GERMANY), one(idx::ENGLAND), HOST_UNDECIDED,
             kOtherDecision),
-    bidding(EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2028, one(GREECE), one(SPAIN), one(FRANCE), HOST_UNDECIDED, kOtherDecision),
-    fixed(AFRICAN_CUP_OF_NATIONS, 2000, two(GHANA, NIGERIA), 16),
-    fixed(AFRICAN_CUP_OF_NATIONS, 2002, one(EGYPT), 16),
-    fixed(AFRICAN_CUP_OF_NATIONS, 2004, one(SUDAN), 16),
-    fixed(AFRICAN_CUP_OF_NATIONS, 2006, one(TUNISIA), 16),
-    fixed(AFRICAN_CUP_OF_NATIONS, 2008, one(CAMEROON), 16),
-    fixed(AFRICAN_CUP_OF_NATIONS, 2010, one(NIGERIA), 16),
-    fixed(AFRICAN_CUP_OF_NATIONS, 2012, one(MOROCCO), 16),
-    fixed(AFRICAN_CUP_OF_NATIONS, 2014, one(ALGERIA), 16),
-    fixed(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2000, one(AUSTRALIA), 32),
-    fixed(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2004, one(GREECE), 32),
-    fixed(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2008, one(GERMANY), 32),
-    fixed(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2012, one(ITALY), 32),
-    fixed(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2016, one(JAPAN), 32),
-    fixed(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2020, one(MEXICO), 32),
-    fixed(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2024, one(CANADA), 32),
-    fixed(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2028, one(SPAIN), 32),
-    fixed(COPA_AMERICA, 1999, one(PARAGUAY), 12),
-    fixed(COPA_AMERICA, 2001, one(UNITED_STATES), 12),
-    fixed(COPA_AMERICA, 2003, one(ARGENTINA), 12),
-    fixed(COPA_AMERICA, 2005, one(MEXICO), 12),
-    fixed(COPA_AMERICA, 2007, one(URUGUAY), 12),
-    fixed(COPA_AMERICA, 2009, one(BRAZIL), 12),
-    fixed(INTER_AMERICAN_CUP, 1999, one(PARAGUAY), 6),
-    fixed(INTER_AMERICAN_CUP, 2000, one(UNITED_STATES), 6),
-    fixed(INTER_AMERICAN_CUP, 2001, one(ARGENTINA), 6),
-    fixed(INTER_AMERICAN_CUP, 2002, one(MEXICO), 6),
-    fixed(INTER_AMERICAN_CUP, 2003, one(URUGUAY), 6),
-    fixed(INTER_AMERICAN_CUP, 2004, one(BRAZIL), 6),
-    fixed(ASIAN_CUP, 2000, one(LEBANON), 20, kAsianCupDecision),
-    fixed(ASIAN_CUP, 2004, one(SINGAPORE), 20, kAsianCupDecision),
-    fixed(ASIAN_CUP, 2008, one(JAPAN), 20, kAsianCupDecision),
-    fixed(ASIAN_CUP, 2012, one(CHINA), 20, kAsianCupDecision),
-    fixed(ASIAN_CUP, 2016, one(SOUTH_KOREA), 20, kAsianCupDecision),
-    fixed(WORLD_CLUB_CUP, 0, one(JAPAN), 0, 0),
-    fixed(EUROPEAN_CHAMPIONS_CUP, 0, one(ITALY), 0, 0),
-    fixed(UEFA_CUP, 0, one(DENMARK), 0, 0),
-    fixed(EUROPEAN_CUP_WINNERS_CUP, 0, one(FRANCE), 0, 0),
-    fixed(FIFA_CLUB_WORLD_CHAMPIONSHIP, 0, one(BRAZIL), 0, 0),
-    fixed(OCEANIA_CLUB_CHAMPIONSHIP, 0, one(AUSTRALIA), 0, 0),
-    fixed(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 0, two(AUSTRALIA, NEW_ZEALAND), 0, 0),
-    fixed(CONFEDERATIONS_CUP, 0, one(SOUTH_KOREA), 0, 0),
+    bidding(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2028, one(idx::GREECE), one(idx::SPAIN), one(idx::FRANCE), HOST_UNDECIDED, kOtherDecision),
+    fixed(idx::AFRICAN_CUP_OF_NATIONS, 2000, two(idx::GHANA, idx::NIGERIA), 16),
+    fixed(idx::AFRICAN_CUP_OF_NATIONS, 2002, one(idx::EGYPT), 16),
+    fixed(idx::AFRICAN_CUP_OF_NATIONS, 2004, one(idx::SUDAN), 16),
+    fixed(idx::AFRICAN_CUP_OF_NATIONS, 2006, one(idx::TUNISIA), 16),
+    fixed(idx::AFRICAN_CUP_OF_NATIONS, 2008, one(idx::CAMEROON), 16),
+    fixed(idx::AFRICAN_CUP_OF_NATIONS, 2010, one(idx::NIGERIA), 16),
+    fixed(idx::AFRICAN_CUP_OF_NATIONS, 2012, one(idx::MOROCCO), 16),
+    fixed(idx::AFRICAN_CUP_OF_NATIONS, 2014, one(idx::ALGERIA), 16),
+    fixed(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2000, one(idx::AUSTRALIA), 32),
+    fixed(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2004, one(idx::GREECE), 32),
+    fixed(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2008, one(idx::GERMANY), 32),
+    fixed(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2012, one(idx::ITALY), 32),
+    fixed(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2016, one(idx::JAPAN), 32),
+    fixed(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2020, one(idx::MEXICO), 32),
+    fixed(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2024, one(idx::CANADA), 32),
+    fixed(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2028, one(idx::SPAIN), 32),
+    fixed(idx::COPA_AMERICA, 1999, one(idx::PARAGUAY), 12),
+    fixed(idx::COPA_AMERICA, 2001, one(idx::UNITED_STATES), 12),
+    fixed(idx::COPA_AMERICA, 2003, one(idx::ARGENTINA), 12),
+    fixed(idx::COPA_AMERICA, 2005, one(idx::MEXICO), 12),
+    fixed(idx::COPA_AMERICA, 2007, one(idx::URUGUAY), 12),
+    fixed(idx::COPA_AMERICA, 2009, one(idx::BRAZIL), 12),
+    fixed(idx::INTER_AMERICAN_CUP, 1999, one(idx::PARAGUAY), 6),
+    fixed(idx::INTER_AMERICAN_CUP, 2000, one(idx::UNITED_STATES), 6),
+    fixed(idx::INTER_AMERICAN_CUP, 2001, one(idx::ARGENTINA), 6),
+    fixed(idx::INTER_AMERICAN_CUP, 2002, one(idx::MEXICO), 6),
+    fixed(idx::INTER_AMERICAN_CUP, 2003, one(idx::URUGUAY), 6),
+    fixed(idx::INTER_AMERICAN_CUP, 2004, one(idx::BRAZIL), 6),
+    fixed(idx::ASIAN_CUP, 2000, one(idx::LEBANON), 20, kAsianCupDecision),
+    fixed(idx::ASIAN_CUP, 2004, one(idx::SINGAPORE), 20, kAsianCupDecision),
+    fixed(idx::ASIAN_CUP, 2008, one(idx::JAPAN), 20, kAsianCupDecision),
+    fixed(idx::ASIAN_CUP, 2012, one(idx::CHINA), 20, kAsianCupDecision),
+    fixed(idx::ASIAN_CUP, 2016, one(idx::SOUTH_KOREA), 20, kAsianCupDecision),
+    fixed(idx::WORLD_CLUB_CUP, 0, one(idx::JAPAN), 0, 0),
+    fixed(idx::EUROPEAN_CHAMPIONS_CUP, 0, one(idx::ITALY), 0, 0),
+    fixed(idx::UEFA_CUP, 0, one(idx::DENMARK), 0, 0),
+    fixed(idx::EUROPEAN_CUP_WINNERS_CUP, 0, one(idx::FRANCE), 0, 0),
+    fixed(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP, 0, one(idx::BRAZIL), 0, 0),
+    fixed(idx::OCEANIA_CLUB_CHAMPIONSHIP, 0, one(idx::AUSTRALIA), 0, 0),
+    fixed(idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 0, two(idx::AUSTRALIA, idx::NEW_ZEALAND), 0, 0),
+    fixed(idx::CONFEDERATIONS_CUP, 0, one(idx::SOUTH_KOREA), 0, 0),
 };
 
 int32_t key_or_none(const int32_t* key) { return key ? *key : -1; }
@@ -218,7 +218,7 @@ void HOST_COUNTRY::daily_update(const DATE& today) {
 }
 
 void HOST_COUNTRY::send_host_news(const HOST_ENTRY& e, int year) {
-  if (is_key_record(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, e.comp_id)) return;
+  if (is_key_record(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, e.comp_id)) return;
   if (e.year == year + kAnnounceAhead && (e.state == 1 || e.state == 2 || e.state == HOST_FIXED)) return;
   const bool announced = e.state == HOST_ANNOUNCED;
   NEWS_ITEM item(announced ? NEWS_HOST_BIDDING : NEWS_HOST_DECISION, 0);
@@ -246,7 +246,7 @@ void HOST_COUNTRY::choose_hosts() {
   for (int32_t n = 0; n < db_nation_count && static_cast<int>(nations.size()) < kEuropeanHostsMax; ++n) {
     const NATION& nation = db_nations[n];
     const STADIUM* ground = stadium_at(nation.national_stadium);
-    if (is_key_record(EUROPE, nation.continent) && nation.nation_class == 1 && nation.strength > kEuropeanHostLevel && ground &&
+    if (is_key_record(idx::EUROPE, nation.continent) && nation.nation_class == 1 && nation.strength > kEuropeanHostLevel && ground &&
         ground->capacity > kEuropeanHostCapacity)
       nations.push_back(n);
   }
@@ -259,7 +259,7 @@ void HOST_COUNTRY::choose_hosts() {
     const int32_t j = get_random(count);
     std::swap(nations[static_cast<std::size_t>(i)], nations[static_cast<std::size_t>(j)]);
   }
-  const int32_t finals[3] = {EUROPEAN_CHAMPIONS_CUP, UEFA_CUP, EUROPEAN_CUP_WINNERS_CUP};
+  const int32_t finals[3] = {idx::EUROPEAN_CHAMPIONS_CUP, idx::UEFA_CUP, idx::EUROPEAN_CUP_WINNERS_CUP};
   for (int k = 0; k < 3; ++k)
     for (HOST_ENTRY& e : entries)
       if (finals[k] >= 0 && e.comp_id == finals[k]) {
@@ -272,7 +272,7 @@ void HOST_COUNTRY::choose_world_club_hosts() {
   std::vector<int32_t> nations;
   for (int32_t n = 0; n < db_nation_count && static_cast<int>(nations.size()) < kWorldClubHostsMax; ++n) {
     const NATION& nation = db_nations[n];
-    if (nation.strength > kWorldClubHostLevel && !is_key_record(ENGLAND, n) && !is_key_record(SPAIN, n) && !is_key_record(OCEANIA, nation.continent))
+    if (nation.strength > kWorldClubHostLevel && !is_key_record(idx::ENGLAND, n) && !is_key_record(idx::SPAIN, n) && !is_key_record(idx::OCEANIA, nation.continent))
       nations.push_back(n);
   }
   if (nations.empty()) {
@@ -281,17 +281,17 @@ void HOST_COUNTRY::choose_world_club_hosts() {
   }
   const int32_t count = static_cast<int32_t>(nations.size());
   for (HOST_ENTRY& e : entries) {
-    if (is_key_record(FIFA_CLUB_WORLD_CHAMPIONSHIP, e.comp_id) || is_key_record(CONFEDERATIONS_CUP, e.comp_id)) {
+    if (is_key_record(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP, e.comp_id) || is_key_record(idx::CONFEDERATIONS_CUP, e.comp_id)) {
       e.bids[0].host = nations[static_cast<std::size_t>(get_random(count))];
-    } else if (is_key_record(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, e.comp_id)) {
-      e.bids[0].host = is_key_record(AUSTRALIA, e.bids[0].host) ? NEW_ZEALAND : AUSTRALIA;
+    } else if (is_key_record(idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, e.comp_id)) {
+      e.bids[0].host = is_key_record(idx::AUSTRALIA, e.bids[0].host) ? idx::NEW_ZEALAND : idx::AUSTRALIA;
     }
   }
 }
 
 void HOST_COUNTRY::alternate_oceania_club_host() {
   for (HOST_ENTRY& e : entries)
-    if (is_key_record(OCEANIA_CLUB_CHAMPIONSHIP, e.comp_id)) e.bids[0].host = is_key_record(AUSTRALIA, e.bids[0].host) ? NEW_ZEALAND : AUSTRALIA;
+    if (is_key_record(idx::OCEANIA_CLUB_CHAMPIONSHIP, e.comp_id)) e.bids[0].host = is_key_record(idx::AUSTRALIA, e.bids[0].host) ? idx::NEW_ZEALAND : idx::AUSTRALIA;
 }
 
 bool HOST_COUNTRY::save_to_disk() {

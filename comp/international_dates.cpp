@@ -38,34 +38,34 @@ struct CycleYear {
 
 // By continent and year of the cycle (0 a World Cup year).
 const CycleYear kCalendar[] = {
-    {&AFRICA, 0, {{SAT, 10, OCT}, {WED, 18, NOV}, {SUN, 15, DEC}}},
-    {&AFRICA, 1, {{SUN, 12, JAN}, {SUN, 24, FEB}, {WED, 24, MAR}, {WED, 28, APR}, {WED, 9, JUN}, {SUN, 24, JUL},
+    {&idx::AFRICA, 0, {{SAT, 10, OCT}, {WED, 18, NOV}, {SUN, 15, DEC}}},
+    {&idx::AFRICA, 1, {{SUN, 12, JAN}, {SUN, 24, FEB}, {WED, 24, MAR}, {WED, 28, APR}, {WED, 9, JUN}, {SUN, 24, JUL},
                   {WED, 18, AUG}, {SAT, 9, OCT}}},
-    {&AFRICA, 2, {{SAT, 1, JUN}, {SAT, 15, JUN}, {SUN, 1, OCT}, {SUN, 10, NOV}}},
-    {&AFRICA, 3, {{SUN, 12, JAN}, {SUN, 24, FEB}, {SAT, 5, APR}, {SUN, 27, APR}, {SAT, 7, JUN}, {SUN, 24, JUL},
+    {&idx::AFRICA, 2, {{SAT, 1, JUN}, {SAT, 15, JUN}, {SUN, 1, OCT}, {SUN, 10, NOV}}},
+    {&idx::AFRICA, 3, {{SUN, 12, JAN}, {SUN, 24, FEB}, {SAT, 5, APR}, {SUN, 27, APR}, {SAT, 7, JUN}, {SUN, 24, JUL},
                   {SUN, 17, AUG}, {SUN, 28, SEP}, {SAT, 20, OCT}}},
-    {&ASIA, 1, {{WED, 9, JUN}, {TUE, 7, SEP}}},
-    {&ASIA, 3, {{WED, 4, JUN}, {SAT, 13, SEP}}},
-    {&EUROPE, 0, {{SAT, 24, MAR}, {WED, 25, APR}, {SAT, 2, SEP}, {SAT, 7, OCT}, {WED, 15, NOV}}},
-    {&EUROPE, 1, {{SAT, 24, MAR}, {WED, 25, APR}, {WED, 6, JUN}, {SAT, 2, SEP}, {WED, 6, SEP}, {WED, 15, NOV}}},
-    {&EUROPE, 2, {{SAT, 24, MAR}, {WED, 25, APR}, {SAT, 2, SEP}, {SAT, 7, OCT}, {SAT, 7, OCT}, {WED, 15, NOV}}},
-    {&EUROPE, 3, {{SAT, 24, MAR}, {WED, 25, APR}, {WED, 6, JUN}, {SAT, 2, SEP}, {WED, 6, SEP}, {SAT, 7, OCT},
+    {&idx::ASIA, 1, {{WED, 9, JUN}, {TUE, 7, SEP}}},
+    {&idx::ASIA, 3, {{WED, 4, JUN}, {SAT, 13, SEP}}},
+    {&idx::EUROPE, 0, {{SAT, 24, MAR}, {WED, 25, APR}, {SAT, 2, SEP}, {SAT, 7, OCT}, {WED, 15, NOV}}},
+    {&idx::EUROPE, 1, {{SAT, 24, MAR}, {WED, 25, APR}, {WED, 6, JUN}, {SAT, 2, SEP}, {WED, 6, SEP}, {WED, 15, NOV}}},
+    {&idx::EUROPE, 2, {{SAT, 24, MAR}, {WED, 25, APR}, {SAT, 2, SEP}, {SAT, 7, OCT}, {SAT, 7, OCT}, {WED, 15, NOV}}},
+    {&idx::EUROPE, 3, {{SAT, 24, MAR}, {WED, 25, APR}, {WED, 6, JUN}, {SAT, 2, SEP}, {WED, 6, SEP}, {SAT, 7, OCT},
                   {WED, 15, NOV}}},
-    {&NORTH_AMERICA, 0, {{SAT, 25, AUG}, {WED, 18, NOV}, {SUN, 15, DEC}}},
-    {&NORTH_AMERICA, 1, {{SUN, 10, JAN}, {SUN, 23, FEB}, {WED, 24, MAR}, {WED, 28, APR}, {TUE, 7, SEP},
+    {&idx::NORTH_AMERICA, 0, {{SAT, 25, AUG}, {WED, 18, NOV}, {SUN, 15, DEC}}},
+    {&idx::NORTH_AMERICA, 1, {{SUN, 10, JAN}, {SUN, 23, FEB}, {WED, 24, MAR}, {WED, 28, APR}, {TUE, 7, SEP},
                          {SAT, 9, OCT}}},
-    {&NORTH_AMERICA, 2, {{SAT, 25, JUL}, {SAT, 25, AUG}, {SUN, 17, NOV}}},
-    {&NORTH_AMERICA, 3, {{SUN, 26, JAN}, {SUN, 23, FEB}, {SUN, 2, MAR}, {SAT, 15, MAR}, {SUN, 20, APR},
+    {&idx::NORTH_AMERICA, 2, {{SAT, 25, JUL}, {SAT, 25, AUG}, {SUN, 17, NOV}}},
+    {&idx::NORTH_AMERICA, 3, {{SUN, 26, JAN}, {SUN, 23, FEB}, {SUN, 2, MAR}, {SAT, 15, MAR}, {SUN, 20, APR},
                          {SUN, 29, JUN}, {WED, 9, SEP}, {WED, 1, OCT}, {SUN, 16, NOV}}},
-    {&OCEANIA, 0, {{SAT, 10, OCT}, {WED, 18, NOV}, {SUN, 15, DEC}}},
-    {&OCEANIA, 1, {{SUN, 10, JAN}, {WED, 24, MAR}, {SUN, 25, JUL}, {TUE, 7, SEP}, {SAT, 9, OCT}, {WED, 17, NOV}}},
-    {&OCEANIA, 2, {{SUN, 1, OCT}, {SUN, 10, DEC}}},
-    {&OCEANIA, 3, {{SUN, 1, FEB}, {SAT, 10, APR}, {SAT, 15, APR}, {SAT, 10, JUL}, {SAT, 17, SEP}, {SAT, 29, OCT},
+    {&idx::OCEANIA, 0, {{SAT, 10, OCT}, {WED, 18, NOV}, {SUN, 15, DEC}}},
+    {&idx::OCEANIA, 1, {{SUN, 10, JAN}, {WED, 24, MAR}, {SUN, 25, JUL}, {TUE, 7, SEP}, {SAT, 9, OCT}, {WED, 17, NOV}}},
+    {&idx::OCEANIA, 2, {{SUN, 1, OCT}, {SUN, 10, DEC}}},
+    {&idx::OCEANIA, 3, {{SUN, 1, FEB}, {SAT, 10, APR}, {SAT, 15, APR}, {SAT, 10, JUL}, {SAT, 17, SEP}, {SAT, 29, OCT},
                    {SAT, 29, NOV}}},
-    {&SOUTH_AMERICA, 0, {{WED, 16, AUG}, {WED, 6, SEP}, {WED, 7, OCT}, {WED, 15, NOV}}},
-    {&SOUTH_AMERICA, 1, {{WED, 29, MAR}, {WED, 26, APR}, {WED, 16, AUG}, {WED, 6, SEP}, {WED, 7, OCT}}},
-    {&SOUTH_AMERICA, 2, {{WED, 26, APR}, {SUN, 26, JUL}, {WED, 6, SEP}, {SAT, 7, OCT}, {WED, 15, NOV}}},
-    {&SOUTH_AMERICA, 3, {{WED, 26, APR}, {SUN, 4, JUN}, {SUN, 26, JUL}, {WED, 16, AUG}, {WED, 6, SEP},
+    {&idx::SOUTH_AMERICA, 0, {{WED, 16, AUG}, {WED, 6, SEP}, {WED, 7, OCT}, {WED, 15, NOV}}},
+    {&idx::SOUTH_AMERICA, 1, {{WED, 29, MAR}, {WED, 26, APR}, {WED, 16, AUG}, {WED, 6, SEP}, {WED, 7, OCT}}},
+    {&idx::SOUTH_AMERICA, 2, {{WED, 26, APR}, {SUN, 26, JUL}, {WED, 6, SEP}, {SAT, 7, OCT}, {WED, 15, NOV}}},
+    {&idx::SOUTH_AMERICA, 3, {{WED, 26, APR}, {SUN, 4, JUN}, {SUN, 26, JUL}, {WED, 16, AUG}, {WED, 6, SEP},
                          {WED, 7, OCT}, {WED, 15, NOV}}},
 };
 
@@ -147,7 +147,7 @@ void FRIENDLY::build_excluded_pairs() {
     return;
   }
   const int32_t* keys[EXCLUDED_PAIRS][2] = {
-      {&IRAN, &UNITED_STATES}, {&IRAQ, nullptr}, {&VIETNAM, &UNITED_STATES}, {&NORTH_KOREA, &SOUTH_KOREA}};
+      {&idx::IRAN, &idx::UNITED_STATES}, {&idx::IRAQ, nullptr}, {&idx::VIETNAM, &idx::UNITED_STATES}, {&idx::NORTH_KOREA, &idx::SOUTH_KOREA}};
   for (const auto& key : keys) {
     const int32_t first = *key[0];
     const int32_t second = key[1] ? *key[1] : ANY_NATION;
@@ -245,7 +245,7 @@ void FRIENDLY::arrange_international_friendlies(int first_row, int row_count) {
   const bool february = d.get_month() == 1;
   const auto uses_date = [&](int32_t nation) {
     const int32_t continent = db_nations[nation].continent;
-    if (february && is_key_record(AFRICA, continent)) return false;
+    if (february && is_key_record(idx::AFRICA, continent)) return false;
     for (int r = first_row; r < first_row + row_count; ++r)
       if (international_dates[r].continent == continent) return true;
     return false;

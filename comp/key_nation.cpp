@@ -41,37 +41,37 @@ const GROUP_ROW kGroups[KEY_NATION_GROUPS] = {
     {nullptr, nullptr, nullptr, nullptr, {1, 6, 0}, {1, 6, 0}, {1, 0, 0}, 1},
     {nullptr, nullptr, nullptr, nullptr, {1, 6, 0}, {1, 6, 0}, {1, 0, 0}, 1},
     {nullptr, nullptr, nullptr, nullptr, {23, 5, 0}, {20, 4, 0}, {21, 5, 0}, 1},
-    {nullptr, &EUROPE, &EUROPEAN_CHAMPIONS_CUP, nullptr, {23, 5, 0}, {20, 4, 0}, {21, 5, 0}, 1},
-    {nullptr, &NORTH_AMERICA, &CONCACAF_CHAMPIONS_CUP, nullptr, {1, 6, 0}, {1, 6, 0}, {21, 1, 0}, 1},
-    {nullptr, &SOUTH_AMERICA, &SOUTH_AMERICAN_COPA_LIBERTADORES, nullptr, {1, 6, 0}, {1, 6, 0}, {21, 11, 0}, 1},
-    {nullptr, &ASIA, nullptr, nullptr, {1, 6, 0}, {1, 6, 0}, {21, 1, 0}, 1},
-    {nullptr, &OCEANIA, nullptr, nullptr, {1, 6, 0}, {1, 6, 0}, {21, 6, 0}, 1},
-    {&ARGENTINA, nullptr, nullptr, nullptr, {9, 7, 0}, {19, 6, 0}, {1, 7, 0}, 1},
-    {&AUSTRALIA, nullptr, nullptr, nullptr, {2, 9, 0}, {10, 5, 0}, {1, 7, 0}, 1},
-    {&BELGIUM, nullptr, &BELGIAN_CUP, nullptr, {7, 7, 0}, {1, 5, 0}, {20, 5, 0}, 1},
-    {&BRAZIL, nullptr, &BRAZILIAN_CUP, nullptr, {18, 0, 1}, {14, 11, 1}, {1, 0, 0}, 0},
-    {&CROATIA, nullptr, &CROATIAN_CUP, nullptr, {24, 6, 0}, {28, 4, 0}, {20, 5, 0}, 1},
-    {&DENMARK, nullptr, &DANISH_CUP, nullptr, {27, 6, 0}, {14, 5, 0}, {20, 5, 0}, 1},
-    {&ENGLAND, nullptr, &ENGLISH_FA_CUP, &ENGLISH_LEAGUE_CUP, {10, 7, 0}, {24, 4, 0}, {20, 5, 0}, 1},
-    {&FINLAND, nullptr, &FINNISH_CUP, nullptr, {29, 3, 1}, {12, 10, 1}, {27, 11, 0}, 0},
-    {&FRANCE, nullptr, &FRENCH_CUP, &FRENCH_LEAGUE_CUP, {9, 7, 0}, {24, 4, 0}, {20, 5, 0}, 1},
-    {&GERMANY, nullptr, &GERMAN_CUP, nullptr, {10, 7, 0}, {14, 5, 0}, {20, 5, 0}, 1},
-    {&GREECE, nullptr, &GREEK_CUP, nullptr, {15, 7, 0}, {21, 4, 0}, {20, 5, 0}, 1},
-    {&HOLLAND, nullptr, &DUTCH_AMSTEL_CUP, nullptr, {16, 7, 0}, {7, 5, 0}, {20, 5, 0}, 1},
-    {&REPUBLIC_OF_IRELAND, nullptr, &IRISH_SENIOR_CHALLENGE_CUP, nullptr, {1, 7, 0}, {24, 3, 0}, {20, 5, 0}, 1},
-    {&ITALY, nullptr, &ITALIAN_CUP, nullptr, {6, 8, 0}, {8, 5, 0}, {20, 5, 0}, 1},
-    {&JAPAN, nullptr, nullptr, nullptr, {6, 2, 1}, {28, 10, 0}, {25, 0, 0}, 0},
-    {&NORTHERN_IRELAND, nullptr, &NORTHERN_IRISH_CUP, nullptr, {12, 7, 0}, {8, 4, 0}, {20, 5, 0}, 1},
-    {&NORWAY, nullptr, &NORWEGIAN_CUP, nullptr, {12, 3, 1}, {31, 9, 1}, {27, 10, 0}, 0},
-    {&POLAND, nullptr, &POLISH_FA_CUP, nullptr, {17, 6, 0}, {5, 5, 0}, {20, 5, 0}, 1},
-    {&PORTUGAL, nullptr, &PORTUGUESE_CUP, nullptr, {25, 7, 0}, {8, 5, 0}, {20, 5, 0}, 1},
-    {&RUSSIA, nullptr, &RUSSIAN_CUP, nullptr, {25, 2, 1}, {12, 10, 1}, {27, 11, 0}, 0},
-    {&SCOTLAND, nullptr, &SCOTTISH_CUP, nullptr, {2, 7, 0}, {24, 4, 0}, {20, 5, 0}, 1},
-    {&SPAIN, nullptr, &SPANISH_CUP, nullptr, {1, 8, 0}, {14, 5, 0}, {20, 5, 0}, 1},
-    {&SWEDEN, nullptr, &SWEDISH_CUP, nullptr, {6, 3, 1}, {26, 9, 1}, {27, 11, 0}, 0},
-    {&TURKEY, nullptr, &TURKISH_CUP, nullptr, {8, 7, 0}, {21, 4, 0}, {20, 5, 0}, 1},
-    {&UNITED_STATES, nullptr, nullptr, nullptr, {22, 2, 1}, {6, 0, 1}, {20, 1, 0}, 0},
-    {&WALES, nullptr, &WELSH_CUP, nullptr, {19, 7, 0}, {6, 4, 0}, {20, 5, 0}, 1},
+    {nullptr, &idx::EUROPE, &idx::EUROPEAN_CHAMPIONS_CUP, nullptr, {23, 5, 0}, {20, 4, 0}, {21, 5, 0}, 1},
+    {nullptr, &idx::NORTH_AMERICA, &idx::CONCACAF_CHAMPIONS_CUP, nullptr, {1, 6, 0}, {1, 6, 0}, {21, 1, 0}, 1},
+    {nullptr, &idx::SOUTH_AMERICA, &idx::SOUTH_AMERICAN_COPA_LIBERTADORES, nullptr, {1, 6, 0}, {1, 6, 0}, {21, 11, 0}, 1},
+    {nullptr, &idx::ASIA, nullptr, nullptr, {1, 6, 0}, {1, 6, 0}, {21, 1, 0}, 1},
+    {nullptr, &idx::OCEANIA, nullptr, nullptr, {1, 6, 0}, {1, 6, 0}, {21, 6, 0}, 1},
+    {&idx::ARGENTINA, nullptr, nullptr, nullptr, {9, 7, 0}, {19, 6, 0}, {1, 7, 0}, 1},
+    {&idx::AUSTRALIA, nullptr, nullptr, nullptr, {2, 9, 0}, {10, 5, 0}, {1, 7, 0}, 1},
+    {&idx::BELGIUM, nullptr, &idx::BELGIAN_CUP, nullptr, {7, 7, 0}, {1, 5, 0}, {20, 5, 0}, 1},
+    {&idx::BRAZIL, nullptr, &idx::BRAZILIAN_CUP, nullptr, {18, 0, 1}, {14, 11, 1}, {1, 0, 0}, 0},
+    {&idx::CROATIA, nullptr, &idx::CROATIAN_CUP, nullptr, {24, 6, 0}, {28, 4, 0}, {20, 5, 0}, 1},
+    {&idx::DENMARK, nullptr, &idx::DANISH_CUP, nullptr, {27, 6, 0}, {14, 5, 0}, {20, 5, 0}, 1},
+    {&idx::ENGLAND, nullptr, &idx::ENGLISH_FA_CUP, &idx::ENGLISH_LEAGUE_CUP, {10, 7, 0}, {24, 4, 0}, {20, 5, 0}, 1},
+    {&idx::FINLAND, nullptr, &idx::FINNISH_CUP, nullptr, {29, 3, 1}, {12, 10, 1}, {27, 11, 0}, 0},
+    {&idx::FRANCE, nullptr, &idx::FRENCH_CUP, &idx::FRENCH_LEAGUE_CUP, {9, 7, 0}, {24, 4, 0}, {20, 5, 0}, 1},
+    {&idx::GERMANY, nullptr, &idx::GERMAN_CUP, nullptr, {10, 7, 0}, {14, 5, 0}, {20, 5, 0}, 1},
+    {&idx::GREECE, nullptr, &idx::GREEK_CUP, nullptr, {15, 7, 0}, {21, 4, 0}, {20, 5, 0}, 1},
+    {&idx::HOLLAND, nullptr, &idx::DUTCH_AMSTEL_CUP, nullptr, {16, 7, 0}, {7, 5, 0}, {20, 5, 0}, 1},
+    {&idx::REPUBLIC_OF_IRELAND, nullptr, &idx::IRISH_SENIOR_CHALLENGE_CUP, nullptr, {1, 7, 0}, {24, 3, 0}, {20, 5, 0}, 1},
+    {&idx::ITALY, nullptr, &idx::ITALIAN_CUP, nullptr, {6, 8, 0}, {8, 5, 0}, {20, 5, 0}, 1},
+    {&idx::JAPAN, nullptr, nullptr, nullptr, {6, 2, 1}, {28, 10, 0}, {25, 0, 0}, 0},
+    {&idx::NORTHERN_IRELAND, nullptr, &idx::NORTHERN_IRISH_CUP, nullptr, {12, 7, 0}, {8, 4, 0}, {20, 5, 0}, 1},
+    {&idx::NORWAY, nullptr, &idx::NORWEGIAN_CUP, nullptr, {12, 3, 1}, {31, 9, 1}, {27, 10, 0}, 0},
+    {&idx::POLAND, nullptr, &idx::POLISH_FA_CUP, nullptr, {17, 6, 0}, {5, 5, 0}, {20, 5, 0}, 1},
+    {&idx::PORTUGAL, nullptr, &idx::PORTUGUESE_CUP, nullptr, {25, 7, 0}, {8, 5, 0}, {20, 5, 0}, 1},
+    {&idx::RUSSIA, nullptr, &idx::RUSSIAN_CUP, nullptr, {25, 2, 1}, {12, 10, 1}, {27, 11, 0}, 0},
+    {&idx::SCOTLAND, nullptr, &idx::SCOTTISH_CUP, nullptr, {2, 7, 0}, {24, 4, 0}, {20, 5, 0}, 1},
+    {&idx::SPAIN, nullptr, &idx::SPANISH_CUP, nullptr, {1, 8, 0}, {14, 5, 0}, {20, 5, 0}, 1},
+    {&idx::SWEDEN, nullptr, &idx::SWEDISH_CUP, nullptr, {6, 3, 1}, {26, 9, 1}, {27, 11, 0}, 0},
+    {&idx::TURKEY, nullptr, &idx::TURKISH_CUP, nullptr, {8, 7, 0}, {21, 4, 0}, {20, 5, 0}, 1},
+    {&idx::UNITED_STATES, nullptr, nullptr, nullptr, {22, 2, 1}, {6, 0, 1}, {20, 1, 0}, 0},
+    {&idx::WALES, nullptr, &idx::WELSH_CUP, nullptr, {19, 7, 0}, {6, 4, 0}, {20, 5, 0}, 1},
 };
 
 int32_t key_value(const int32_t* key) { return key ? *key : -1; }
@@ -224,7 +224,7 @@ int8_t get_comp_key_nation_index(const COMP_RECORD* record) {
   if (const NATION* nation = nation_of(record)) return get_key_nation_index(nation);
   if (is_world_cup_comp(record)) return GROUP_WORLD_CUP;
   if (is_other_international_comp(record)) return GROUP_OTHER_INTERNATIONALS;
-  for (int32_t key : {WORLD_CLUB_CUP, FIFA_CLUB_WORLD_CHAMPIONSHIP})
+  for (int32_t key : {idx::WORLD_CLUB_CUP, idx::FIFA_CLUB_WORLD_CHAMPIONSHIP})
     if (key >= 0 && record->id == key) return GROUP_WORLD_CLUBS;
   for (int i = 0; i < NATIONLESS_GROUPS; ++i)
     if (key_nations[i].nation < 0 && key_nations[i].continent >= 0 && key_nations[i].continent == record->continent)
@@ -244,9 +244,9 @@ bool is_world_cup_comp(const COMP_RECORD* record) {
     report_failure(kSource, __LINE__);
     return false;
   }
-  for (int32_t key : {FIFA_WORLD_CUP, WORLD_CUP_AFRICAN_QUALIFYING_SECTION, WORLD_CUP_ASIAN_QUALIFYING_SECTION,
-                      WORLD_CUP_CONCACAF_QUALIFYING_SECTION, WORLD_CUP_EUROPEAN_QUALIFYING_SECTION,
-                      WORLD_CUP_OCEANIA_QUALIFYING_SECTION, WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION})
+  for (int32_t key : {idx::FIFA_WORLD_CUP, idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION, idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION,
+                      idx::WORLD_CUP_CONCACAF_QUALIFYING_SECTION, idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION,
+                      idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION})
     if (key >= 0 && record->id == key) return true;
   return false;
 }
@@ -256,9 +256,9 @@ bool is_other_international_comp(const COMP_RECORD* record) {
     report_failure(kSource, __LINE__);
     return false;
   }
-  for (int32_t key : {FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, EUROPEAN_FOOTBALL_CHAMPIONSHIP,
-                      EUROPEAN_CHAMPIONSHIP_QUALIFYING, AFRICAN_CUP_OF_NATIONS, COPA_AMERICA, _B__INTERNATIONAL,
-                      UNDER_21_INTERNATIONAL, OCEANIA_NATIONS_CUP, CONFEDERATIONS_CUP, ASIAN_CUP})
+  for (int32_t key : {idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP,
+                      idx::EUROPEAN_CHAMPIONSHIP_QUALIFYING, idx::AFRICAN_CUP_OF_NATIONS, idx::COPA_AMERICA, idx::_B__INTERNATIONAL,
+                      idx::UNDER_21_INTERNATIONAL, idx::OCEANIA_NATIONS_CUP, idx::CONFEDERATIONS_CUP, idx::ASIAN_CUP})
     if (key >= 0 && record->id == key) return true;
   return false;
 }
@@ -318,15 +318,15 @@ bool get_lower_division_label(const NATION* nation, char* text, int capacity) {
   const int32_t id = nation->id;
   auto is = [id](int32_t key) { return key >= 0 && id == key; };
   const std::size_t cap = static_cast<std::size_t>(capacity);
-  if (is(ENGLAND)) {
+  if (is(idx::ENGLAND)) {
     if (text) format_text(text, cap, "Conference Division<%s - COMMENT - English Conference>", "");
-  } else if (is(GERMANY)) {
+  } else if (is(idx::GERMANY)) {
     if (text) format_text(text, cap, "Regional Divisions");
-  } else if (is(ITALY)) {
+  } else if (is(idx::ITALY)) {
     if (text) format_text(text, cap, "Serie C2 A, B, C");
-  } else if (is(PORTUGAL) || is(SPAIN)) {
+  } else if (is(idx::PORTUGAL) || is(idx::SPAIN)) {
     if (text) format_text(text, cap, "Second Division B");
-  } else if (is(SWEDEN)) {
+  } else if (is(idx::SWEDEN)) {
     if (text) format_text(text, cap, "Second Division");
   } else {
     return false;

@@ -180,11 +180,11 @@ void LEAGUE::shuffle_round_table(int m) {
       return i < half && half + i < n && row_at[static_cast<std::size_t>(i)] == -1 &&
              row_at[static_cast<std::size_t>(half + i)] == -1;
     };
-    if (is_key_record(SCOTTISH_PREMIER_DIVISION, record_id) && n >= 2) {
-      const CLUB* celtic = club_at(GLASGOW_CELTIC);
-      const CLUB* rangers = club_at(GLASGOW_RANGERS);
-      TABLE_ROW* rc = GLASGOW_CELTIC >= 0 ? find_row(celtic) : nullptr;
-      TABLE_ROW* rr = GLASGOW_RANGERS >= 0 ? find_row(rangers) : nullptr;
+    if (is_key_record(idx::SCOTTISH_PREMIER_DIVISION, record_id) && n >= 2) {
+      const CLUB* celtic = club_at(idx::GLASGOW_CELTIC);
+      const CLUB* rangers = club_at(idx::GLASGOW_RANGERS);
+      TABLE_ROW* rc = idx::GLASGOW_CELTIC >= 0 ? find_row(celtic) : nullptr;
+      TABLE_ROW* rr = idx::GLASGOW_RANGERS >= 0 ? find_row(rangers) : nullptr;
       if (rc && rr && half < n) {
         const int first = get_random(2);
         const int a = static_cast<int>((first ? rr : rc) - rows), b = static_cast<int>((first ? rc : rr) - rows);
@@ -251,7 +251,7 @@ void LEAGUE::shuffle_round_table(int m) {
 
 int LEAGUE::next_table_round(int p, uint8_t* state, int32_t comp, int teams, int meetings, int rounds, int16_t flags) {
   const int K = rounds;
-  if (is_key_record(EUROPEAN_CHAMPIONS_CUP, comp)) return p == 2 ? 4 : p == 5 ? 3 : p + 1;
+  if (is_key_record(idx::EUROPEAN_CHAMPIONS_CUP, comp)) return p == 2 ? 4 : p == 5 ? 3 : p + 1;
   if (meetings < 2 || teams < 8 || (flags & LEAGUE_PLAIN_ORDER)) return p + 1;
   if (flags & LEAGUE_MIRRORED) {
     const int r = p + 1;

@@ -179,7 +179,7 @@ void LEAGUE::settle_european_place(const TABLE_ROW& row, int position) {
   const CLUB* club = club_at(row.club);
   const COMP_RECORD* rec = record();
   const NATION* nation = rec ? nation_at(rec->nation) : nullptr;
-  if (!club || !nation || is_key_record(SCOTLAND, nation->id) || !is_key_record(EUROPE, nation->continent)) return;
+  if (!club || !nation || is_key_record(idx::SCOTLAND, nation->id) || !is_key_record(idx::EUROPE, nation->continent)) return;
   if (club->id >= db_club_count) return;
   CLUB_RUNTIME& runtime = club_runtime[club->id];
   if (runtime.earned_place != -1) return;
@@ -187,9 +187,9 @@ void LEAGUE::settle_european_place(const TABLE_ROW& row, int position) {
   if (uefa_seeding) uefa_seeding->get_places(nation, &champions, &uefa);
   // The UEFA cup takes the places up to c + u - 1, as the seeding expects.
   if (position <= champions)
-    runtime.earned_place = EUROPEAN_CHAMPIONS_CUP;
+    runtime.earned_place = idx::EUROPEAN_CHAMPIONS_CUP;
   else if (position <= champions + uefa - 1)
-    runtime.earned_place = UEFA_CUP;
+    runtime.earned_place = idx::UEFA_CUP;
 }
 
 bool LEAGUE::result_clinches_title(const CLUB* club, const FIXTURE* fixture) {

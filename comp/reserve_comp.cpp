@@ -91,10 +91,10 @@ STADIUM* free_ground(LINK ground, const FIXTURE& f) {
 }
 }  // namespace
 
-B_INTERNATIONAL_COMP::B_INTERNATIONAL_COMP() : SECOND_TEAM_INTERNATIONAL_COMP(_B__INTERNATIONAL) {}
-UNDER_21_INTERNATIONAL_COMP::UNDER_21_INTERNATIONAL_COMP() : SECOND_TEAM_INTERNATIONAL_COMP(UNDER_21_INTERNATIONAL) {}
+B_INTERNATIONAL_COMP::B_INTERNATIONAL_COMP() : SECOND_TEAM_INTERNATIONAL_COMP(idx::_B__INTERNATIONAL) {}
+UNDER_21_INTERNATIONAL_COMP::UNDER_21_INTERNATIONAL_COMP() : SECOND_TEAM_INTERNATIONAL_COMP(idx::UNDER_21_INTERNATIONAL) {}
 
-RESERVE_COMP::RESERVE_COMP(const char*) { record_id = RESERVE; }
+RESERVE_COMP::RESERVE_COMP(const char*) { record_id = idx::RESERVE; }
 
 RESERVE_COMP::~RESERVE_COMP() {
   // The registry owns nothing; it must not keep what goes here.
@@ -108,7 +108,7 @@ RESERVE_COMP::~RESERVE_COMP() {
 }
 
 void RESERVE_COMP::create_second_team_comps() {
-  enter_registry(RESERVE, this);
+  enter_registry(idx::RESERVE, this);
   if (!b_international) b_international = new B_INTERNATIONAL_COMP();
   if (!under_21_international) under_21_international = new UNDER_21_INTERNATIONAL_COMP();
   enter_registry(b_international->record_id, b_international);
@@ -124,7 +124,7 @@ void RESERVE_COMP::arrange_reserve_fixtures(const DATE& date) {
   for (int k = 0; k < KEY_NATION_GROUPS; ++k) {
     const KEY_NATION& group = key_nations[k];
     const NATION* nation = group.nation_record();
-    if (!nation || !is_group_active(k) || is_nation(nation, FRANCE)) continue;
+    if (!nation || !is_group_active(k) || is_nation(nation, idx::FRANCE)) continue;
     for (int slot = 0; slot < FIXTURE_SLOTS; ++slot) {
       LLIST* list = fixture_manager->day_list_of(date, slot, group.group_slot);
       for (const LLIST_NODE* n = list ? list->first : nullptr; n; n = n->next) {
@@ -137,7 +137,7 @@ void RESERVE_COMP::arrange_reserve_fixtures(const DATE& date) {
   // Filed after the walk: filing may move fixtures between the day lists.
   for (const FIXTURE& first : chosen) {
     FIXTURE r = first;
-    if (!is_nation(nation_of(first.comp()), TURKEY)) {
+    if (!is_nation(nation_of(first.comp()), idx::TURKEY)) {
       r.home_id = first.away_id;
       r.away_id = first.home_id;
       r.home_slot = first.away_slot;
@@ -159,7 +159,7 @@ void RESERVE_COMP::arrange_reserve_fixtures(const DATE& date) {
     if (!ground) continue;
     r.stadium_id = ground->id;
     // Belgian reserves name and use four substitutes; the higher bits keep their meaning.
-    if (is_nation(nation_of(first.comp()), BELGIUM))
+    if (is_nation(nation_of(first.comp()), idx::BELGIUM))
       r.rules = static_cast<int16_t>((r.rules & 0xFF00) | BELGIAN_RESERVE_RULES);
     fixture_manager->add_fixture(&r, 1);
   }
@@ -170,16 +170,16 @@ bool RESERVE_COMP::can_play_reserve_match(const FIXTURE* fixture, bool check_cal
   const CLUB* home = fixture->home();
   const CLUB* away = fixture->away();
   if (!home || !away) return false;
-  const bool turkish = is_nation(nation_of(home), TURKEY);
+  const bool turkish = is_nation(nation_of(home), idx::TURKEY);
   const DATE date = fixture->date();
   if (check_calendar) {
     if (fixture->round_code != 0) return false;
-    if (turkish && !is_key_record(TURKISH_FIRST_DIVISION, home->division)) return false;
+    if (turkish && !is_key_record(idx::TURKISH_FIRST_DIVISION, home->division)) return false;
     for (int16_t code : PLAYOFF_STAGE_CODES)
       if (fixture->stage_code == code) return false;
     if (date.get_month() == 11 && date.get_day_of_month() == 26) return false;
   }
-  const bool age_rule = turkish || is_key_record(SCOTTISH_PREMIER_DIVISION, home->division);
+  const bool age_rule = turkish || is_key_record(idx::SCOTTISH_PREMIER_DIVISION, home->division);
   if (!club_has_reserve_side(home) || !club_has_reserve_side(away)) return false;
   return side_can_play(home, date, age_rule) && side_can_play(away, date, age_rule);
 }
@@ -192,8 +192,8 @@ void RESERVE_COMP::cancel_unplayable_reserve_fixtures() {
     for (const LLIST_NODE* n = list ? list->first : nullptr; n; n = n->next) {
       FIXTURE f;
       std::memcpy(&f, n->data, sizeof f);
-      const bool reserve = is_key_record(RESERVE, f.comp_id) || is_key_record(FRENCH_CFA, f.comp_id) ||
-                           is_key_record(FRENCH_LOWER_DIVISION, f.comp_id);
+      const bool reserve = is_key_record(idx::RESERVE, f.comp_id) || is_key_record(idx::FRENCH_CFA, f.comp_id) ||
+                           is_key_record(idx::FRENCH_LOWER_DIVISION, f.comp_id);
       if (reserve && !can_play_reserve_match(&f, false)) unplayable.push_back(f);
     }
   }
@@ -223,7 +223,7 @@ void RESERVE_COMP::add_second_team_international(FIXTURE* fixture) {
                       club_has_reserve_side(away);
   int16_t mark = 0;
   if (b_side) {
-    n.comp_id = _B__INTERNATIONAL;
+    n.comp_id = idx::_B__INTERNATIONAL;
     mark = FIXTURE_RULE_B_INTERNATIONAL;
   } else {
     const bool tournament_summer = fixture->year % 4 == 0 && fixture->day > TOURNAMENT_SUMMER_FIRST &&
@@ -234,7 +234,7 @@ void RESERVE_COMP::add_second_team_international(FIXTURE* fixture) {
     if (!home_second || !away_second) return;
     n.home_id = home_second->id;
     n.away_id = away_second->id;
-    n.comp_id = UNDER_21_INTERNATIONAL;
+    n.comp_id = idx::UNDER_21_INTERNATIONAL;
     mark = FIXTURE_RULE_UNDER_21;
   }
   if (n.comp_id < 0) return;
@@ -368,8 +368,8 @@ int RESERVE_COMP::match_report_text(const NEWS_ITEM* item, int full, COMP_TEXT* 
 bool is_special_comp(const COMP_RECORD* record) {
   if (!record) return false;
   const int32_t id = record->id;
-  for (int32_t key : {_B__INTERNATIONAL, RESERVE, UNDER_21_INTERNATIONAL, SPANISH_LOWER_DIVISION, FRENCH_CFA,
-                      FRENCH_LOWER_DIVISION})
+  for (int32_t key : {idx::_B__INTERNATIONAL, idx::RESERVE, idx::UNDER_21_INTERNATIONAL, idx::SPANISH_LOWER_DIVISION, idx::FRENCH_CFA,
+                      idx::FRENCH_LOWER_DIVISION})
     if (key >= 0 && id == key) return true;
   return false;
 }

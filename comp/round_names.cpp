@@ -423,12 +423,12 @@ int comp_stage_round_name(const COMP_RECORD* comp, int16_t stage_code, int16_t r
     return 0;
   }
   // The German regional league is named by its northern or southern division.
-  if (comp && GERMAN_REGIONAL >= 0 && comp->id == GERMAN_REGIONAL) {
-    if (stage_code == 1107 && comp_at(GERMAN_REGIONAL_DIVISION_NORTH)) {
-      comp = comp_at(GERMAN_REGIONAL_DIVISION_NORTH);
+  if (comp && idx::GERMAN_REGIONAL >= 0 && comp->id == idx::GERMAN_REGIONAL) {
+    if (stage_code == 1107 && comp_at(idx::GERMAN_REGIONAL_DIVISION_NORTH)) {
+      comp = comp_at(idx::GERMAN_REGIONAL_DIVISION_NORTH);
       stage_code = 0;
-    } else if (stage_code == 1110 && comp_at(GERMAN_REGIONAL_DIVISION_SOUTH)) {
-      comp = comp_at(GERMAN_REGIONAL_DIVISION_SOUTH);
+    } else if (stage_code == 1110 && comp_at(idx::GERMAN_REGIONAL_DIVISION_SOUTH)) {
+      comp = comp_at(idx::GERMAN_REGIONAL_DIVISION_SOUTH);
       stage_code = 0;
     }
   }

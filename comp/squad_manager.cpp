@@ -251,7 +251,7 @@ void SQUAD_MANAGER::registration_phase(int phase) {
     registration_year = current_date.get_year();
     for (int32_t i = 0; i < db_staff_count; ++i) db_staff[i].european_registration = 0;
   }
-  for (int32_t key : {EUROPEAN_CHAMPIONS_CUP, UEFA_CUP, INTER_TOTO_CUP}) {
+  for (int32_t key : {idx::EUROPEAN_CHAMPIONS_CUP, idx::UEFA_CUP, idx::INTER_TOTO_CUP}) {
     COMP* comp = key >= 0 ? comp_object(key) : nullptr;
     if (!comp) continue;
     std::vector<CLUB*> clubs;
@@ -281,7 +281,7 @@ void SQUAD_MANAGER::send_registration_news(const CLUB* club, int32_t competition
   if (count >= REGISTRATION_LIMIT && phase != 3) return;
   int limit = REGISTRATION_LIMIT;
   if (phase == 3) limit = count <= 23 ? count + 2 : REGISTRATION_LIMIT;
-  if (competition == INTER_TOTO_CUP && UEFA_CUP >= 0) competition = UEFA_CUP;
+  if (competition == idx::INTER_TOTO_CUP && idx::UEFA_CUP >= 0) competition = idx::UEFA_CUP;
   NEWS_ITEM item(NEWS_REGISTRATION, 1);
   item.set_param(0, club->id);
   item.set_param(1, competition);

@@ -86,7 +86,7 @@ int SQUAD_MANAGER::registration_news(const NEWS_ITEM* item, int detailed, COMP_T
       format_text(more, sizeof more, "\n\n<%d - Number(e.g.24)> players were registered.", added);
   } else if (phase == 2) {
     const int n = limit - count;
-    const bool champions = rec && rec->id == EUROPEAN_CHAMPIONS_CUP;
+    const bool champions = rec && rec->id == idx::EUROPEAN_CHAMPIONS_CUP;
     const char* one = champions
         ? "{}<%s - Club Name(e.g.Chelsea)>{} may register one more player to be eligible for the first group stage of the {}<%s - Competition Name(e.g.UEFA Cup)>{}."
         : "{}<%s - Club Name(e.g.Chelsea)>{} may register one more player to be eligible for the first three rounds of the {}<%s - Competition Name(e.g.UEFA Cup)>{}.";

@@ -52,7 +52,7 @@ struct GROUP_FLAG {
 constexpr GROUP_FLAG kCohostGroups[] = {{0x80, 0x40}, {0x200, 0x80}, {0x800, 0x100}, {0x2000, 0x200}};
 constexpr GROUP_FLAG kHostGroups[] = {{0x40, 4}, {0x100, 0x40}, {0x400, 0x80}, {0x1000, 0x100}, {0x4000, 0x200}};
 
-NATION* england() { return nation_at(ENGLAND); }
+NATION* england() { return nation_at(idx::ENGLAND); }
 int32_t england_stadium() {
   const NATION* n = england();
   return n ? n->national_stadium : -1;
@@ -199,27 +199,27 @@ STADIUM* STADIUM_MANAGER::choose_venue(int32_t flags, FIXTURE* fixture, int32_t 
   const DATE date = fixture->date();
   const bool national_home = is_national_team(home);
   if (flags == VENUE_FLAG_MONACO) {
-    const CLUB* monaco = club_at(AS_MONACO);
-    if (!is_key_record(AS_MONACO, fixture->home_id) && !is_key_record(AS_MONACO, fixture->away_id)) {
+    const CLUB* monaco = club_at(idx::AS_MONACO);
+    if (!is_key_record(idx::AS_MONACO, fixture->home_id) && !is_key_record(idx::AS_MONACO, fixture->away_id)) {
       fixture->stadium_id = monaco ? monaco->stadium : -1;
       fixture->neutral = 1;
       return stadium_at(fixture->stadium_id);
     }
     flags = VENUE_FLAG_NATIONAL;
   }
-  if (flags == VENUE_FLAG_NATIONAL && is_key_record(ENGLISH_FA_CUP, fixture->comp_id) && closed_national_stadium >= 0) {
-    const NATION* wales = nation_at(WALES);
+  if (flags == VENUE_FLAG_NATIONAL && is_key_record(idx::ENGLISH_FA_CUP, fixture->comp_id) && closed_national_stadium >= 0) {
+    const NATION* wales = nation_at(idx::WALES);
     fixture->neutral = 1;
     fixture->stadium_id = wales ? wales->national_stadium : -1;
     return stadium_at(fixture->stadium_id);
   }
   if (flags == VENUE_FLAG_HOME) {
-    if (national_home && is_key_record(ENGLAND, home->nation) && date.get_year() < 2003) flags = VENUE_FLAG_SIZE;
+    if (national_home && is_key_record(idx::ENGLAND, home->nation) && date.get_year() < 2003) flags = VENUE_FLAG_SIZE;
     const STADIUM* ground = ground_of(home);
-    if (flags == VENUE_FLAG_HOME && home && is_key_record(FINLAND, home->nation) && !national_home &&
-        is_key_record(EUROPEAN_CHAMPIONS_CUP, fixture->comp_id) && fixture->stage != -1 && ground &&
+    if (flags == VENUE_FLAG_HOME && home && is_key_record(idx::FINLAND, home->nation) && !national_home &&
+        is_key_record(idx::EUROPEAN_CHAMPIONS_CUP, fixture->comp_id) && fixture->stage != -1 && ground &&
         ground->capacity < kFinnishGround) {
-      const NATION* finland = nation_at(FINLAND);
+      const NATION* finland = nation_at(idx::FINLAND);
       if (finland && stadium_at(finland->national_stadium) && is_free(finland->national_stadium, date)) {
         fixture->neutral = 1;
         fixture->stadium_id = finland->national_stadium;
@@ -303,7 +303,7 @@ STADIUM* STADIUM_MANAGER::find_venue(const DATE& date, int32_t flags, int32_t co
   while (i < venues.size() && !in_scope(venues[i])) ++i;
   const bool club_match = !is_national_team(home);
   const int slot = rotation_slot(flags);
-  const bool oceania = fixture && is_key_record(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, fixture->comp_id);
+  const bool oceania = fixture && is_key_record(idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, fixture->comp_id);
   int counted = 0, rotation_count = 0;
   STADIUM* best = nullptr;
   double best_score = 0.0;

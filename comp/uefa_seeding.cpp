@@ -34,7 +34,7 @@ constexpr int kEnglishApplicantsWanted = 6;
 constexpr int kEnglishDrawAttempts = 80;
 
 bool nation_is_key(const NATION* n, int32_t key) { return n && is_key_record(key, n->id); }
-bool in_europe(const NATION* n) { return n && is_key_record(EUROPE, n->continent); }
+bool in_europe(const NATION* n) { return n && is_key_record(idx::EUROPE, n->continent); }
 
 // The coefficient values of a nation, copied out of (and back into) the packed record.
 void read_values(const NATION* n, double out[NATION_COEFFICIENT_SEASONS]) {
@@ -157,7 +157,7 @@ int UEFA_SEEDING::get_table(const COEFFICIENT_ENTRY** table) const {
 
 void UEFA_SEEDING::record_cup_finalists(int32_t comp_id, int32_t first_club_id, int32_t second_club_id) {
   const COMP_RECORD* rec = comp_at(comp_id);
-  if (!rec || !is_key_record(EUROPE, rec->continent)) return;
+  if (!rec || !is_key_record(idx::EUROPE, rec->continent)) return;
   CUP_FINALISTS* slot = nullptr;
   for (CUP_FINALISTS& f : cup_finalists)
     if (f.comp_id == comp_id) {
@@ -216,10 +216,10 @@ void UEFA_SEEDING::daily_step() {
   const int phase = SQUAD_MANAGER::registration_phase_on(current_date);
   if (squad_manager && phase != 0 && !(phase == 3 && current_date.get_year() == kFirstSeason))
     squad_manager->registration_phase(phase);
-  if (current_date.get_day_of_year() != 100 || !comp_at(ENGLISH_PREMIER_DIVISION) || !comp_at(INTER_TOTO_CUP) ||
+  if (current_date.get_day_of_year() != 100 || !comp_at(idx::ENGLISH_PREMIER_DIVISION) || !comp_at(idx::INTER_TOTO_CUP) ||
       !news)
     return;
-  LEAGUE* premier = league_of(ENGLISH_PREMIER_DIVISION);
+  LEAGUE* premier = league_of(idx::ENGLISH_PREMIER_DIVISION);
   NEWS_ITEM item(NEWS_INTERTOTO_INVITATION, 1);
   item.set_param(0, 0);
   item.set_param(2, season_year);
@@ -291,18 +291,18 @@ void UEFA_SEEDING::assign_places() {
                                            : r <= 21 ? 3
                                            : r <= 48 ? 2
                                                      : 1);
-    else if (nation_is_key(n, LIECHTENSTEIN) || nation_is_key(n, SAN_MARINO))
+    else if (nation_is_key(n, idx::LIECHTENSTEIN) || nation_is_key(n, idx::SAN_MARINO))
       e.uefa_places = 0;
-    if (nation_is_key(n, SCOTLAND) || nation_is_key(n, MOLDOVA) || nation_is_key(n, SAN_MARINO) || nation_is_key(n, ANDORRA) ||
-        nation_is_key(n, BOSNIA_HERZEGOVINA) || nation_is_key(n, LIECHTENSTEIN)) {
+    if (nation_is_key(n, idx::SCOTLAND) || nation_is_key(n, idx::MOLDOVA) || nation_is_key(n, idx::SAN_MARINO) || nation_is_key(n, idx::ANDORRA) ||
+        nation_is_key(n, idx::BOSNIA_HERZEGOVINA) || nation_is_key(n, idx::LIECHTENSTEIN)) {
       e.intertoto_places = 0;
-    } else if (!first && (nation_is_key(n, ENGLAND) || nation_is_key(n, TURKEY))) {
+    } else if (!first && (nation_is_key(n, idx::ENGLAND) || nation_is_key(n, idx::TURKEY))) {
       e.intertoto_places = 1;
-    } else if (first && nation_is_key(n, FRANCE)) {
+    } else if (first && nation_is_key(n, idx::FRANCE)) {
       e.intertoto_places = 3;
     } else {
       e.intertoto_places = static_cast<uint8_t>(counted < 16 ? 2 : counted < 43 ? 1 : 0);
-      if (first && nation_is_key(n, BELGIUM)) e.intertoto_places = 2;
+      if (first && nation_is_key(n, idx::BELGIUM)) e.intertoto_places = 2;
       ++counted;
     }
   }
@@ -312,10 +312,10 @@ void UEFA_SEEDING::assign_places() {
       if (is_key_record(key, entries[i].nation_id)) return i;
     return -1;
   };
-  const int italy = rank_of(ITALY);
+  const int italy = rank_of(idx::ITALY);
   // Three different ranks other than Italy's must exist, or the draw would never end.
   if (entry_count - (italy >= 0 ? 1 : 0) < 3) return;
-  int a = first ? rank_of(BELGIUM) : -1, b = first ? rank_of(NORWAY) : -1, c = first ? rank_of(ESTONIA) : -1;
+  int a = first ? rank_of(idx::BELGIUM) : -1, b = first ? rank_of(idx::NORWAY) : -1, c = first ? rank_of(idx::ESTONIA) : -1;
   while (a < 0 || b < 0 || c < 0 || a == b || a == c || b == c || a == italy || b == italy || c == italy) {
     a = get_random(entry_count);
     b = get_random(entry_count);
@@ -372,9 +372,9 @@ void UEFA_SEEDING::apply_euro_config() {
 
 void UEFA_SEEDING::select_champions_cup_entrants() {
   int capacity[4] = {16, 18, 19, 18};
-  CLUB* holder = find_comp_history_club(comp_at(EUROPEAN_CHAMPIONS_CUP), 0);
+  CLUB* holder = find_comp_history_club(comp_at(idx::EUROPEAN_CHAMPIONS_CUP), 0);
   if (holder) {
-    enter_club(holder, EUROPEAN_CHAMPIONS_CUP, 1);
+    enter_club(holder, idx::EUROPEAN_CHAMPIONS_CUP, 1);
     capacity[0] = 15;
   } else {
     report_failure(kSource, __LINE__, "No champions cup holder");
@@ -395,7 +395,7 @@ void UEFA_SEEDING::select_champions_cup_entrants() {
           if (s < 3) ++demand[s + 1];
           continue;
         }
-        if (candidate && enter_club(candidate, EUROPEAN_CHAMPIONS_CUP, static_cast<uint8_t>(s + 1))) --capacity[s];
+        if (candidate && enter_club(candidate, idx::EUROPEAN_CHAMPIONS_CUP, static_cast<uint8_t>(s + 1))) --capacity[s];
         --demand[s];
         break;
       }
@@ -406,9 +406,9 @@ void UEFA_SEEDING::select_champions_cup_entrants() {
 void UEFA_SEEDING::select_uefa_cup_entrants() {
   int entered = 0;
   auto enter = [&](CLUB* club, uint8_t code) {
-    if (enter_club(club, UEFA_CUP, code)) ++entered;
+    if (enter_club(club, idx::UEFA_CUP, code)) ++entered;
   };
-  enter(find_comp_history_club(comp_at(UEFA_CUP), 0), 1);
+  enter(find_comp_history_club(comp_at(idx::UEFA_CUP), 0), 1);
   int extra[3] = {-1, -1, -1};
   if (entry_count >= 3) {
     do {
@@ -449,14 +449,14 @@ void UEFA_SEEDING::select_uefa_cup_entrants() {
           continue;
         }
         club = find_comp_history_club(comp_at(cup), 1);
-        if (!club || nation_is_key(nation, BELGIUM) || nation_is_key(nation, ENGLAND)) club = first_free();
+        if (!club || nation_is_key(nation, idx::BELGIUM) || nation_is_key(nation, idx::ENGLAND)) club = first_free();
         if (club && !is_taken(club)) {
           enter(club, route);
           continue;
         }
         const COMP* running = comp_object(cup);
-        if ((running && running->year == key_nations[group].creation_year) || nation_is_key(nation, SPAIN) ||
-            nation_is_key(nation, BELGIUM)) {
+        if ((running && running->year == key_nations[group].creation_year) || nation_is_key(nation, idx::SPAIN) ||
+            nation_is_key(nation, idx::BELGIUM)) {
           enter(first_free(), route);
           continue;
         }
@@ -475,8 +475,8 @@ void UEFA_SEEDING::select_uefa_cup_entrants() {
     const bool a_free = a && !is_taken(a), b_free = b && !is_taken(b);
     if (a_free && b_free) {
       const uint8_t code = static_cast<uint8_t>(10 * (pair_count_ + 2) + 3);
-      const bool first_in = enter_club(a, UEFA_CUP, code);
-      const bool second_in = enter_club(b, UEFA_CUP, code);
+      const bool first_in = enter_club(a, idx::UEFA_CUP, code);
+      const bool second_in = enter_club(b, idx::UEFA_CUP, code);
       if (first_in || second_in) {
         ++pair_count_;
         ++entered;
@@ -488,7 +488,7 @@ void UEFA_SEEDING::select_uefa_cup_entrants() {
 }
 
 CLUB* UEFA_SEEDING::pick_english_intertoto_club() {
-  LEAGUE* premier = league_of(ENGLISH_PREMIER_DIVISION);
+  LEAGUE* premier = league_of(idx::ENGLISH_PREMIER_DIVISION);
   if (season_year == kFirstSeason || !premier || premier->team_count <= 0) return nullptr;
   const int teams = premier->team_count;
   for (int attempt = 0; (!applicants || applicant_count < kEnglishApplicantsWanted) && attempt < kEnglishDrawAttempts;
@@ -502,7 +502,7 @@ CLUB* UEFA_SEEDING::pick_english_intertoto_club() {
   for (int i = 0; applicants && i < applicant_count; ++i) {
     CLUB* club = club_at(applicants[i]);
     if (!club || is_taken(club)) continue;
-    const int score = club->previous_division == ENGLISH_PREMIER_DIVISION ? club->last_position : club->last_position + 30;
+    const int score = club->previous_division == idx::ENGLISH_PREMIER_DIVISION ? club->last_position : club->last_position + 30;
     if (score < best_score) {
       best = club;
       best_score = score;
@@ -524,7 +524,7 @@ CLUB* UEFA_SEEDING::pick_english_intertoto_club() {
   if (best && news) {
     NEWS_ITEM item(NEWS_INTERTOTO_CHOICE, 0);
     item.set_param(0, best->id);
-    news->add_for_division(&item, comp_at(ENGLISH_PREMIER_DIVISION));
+    news->add_for_division(&item, comp_at(idx::ENGLISH_PREMIER_DIVISION));
   }
   return best;
 }
@@ -540,11 +540,11 @@ void UEFA_SEEDING::select_intertoto_entrants() {
       const uint8_t base = static_cast<uint8_t>(r <= 8 ? 1 : r <= 12 ? 2 : 3);
       const int32_t id = entries[i].nation_id;
       auto enter = [&](CLUB* club, int k) {
-        if (!enter_club(club, INTER_TOTO_CUP, static_cast<uint8_t>(base + k))) return;
+        if (!enter_club(club, idx::INTER_TOTO_CUP, static_cast<uint8_t>(base + k))) return;
         ++entered;
         added = true;
       };
-      if (is_key_record(ENGLAND, id)) {
+      if (is_key_record(idx::ENGLAND, id)) {
         const int places = entries[i].intertoto_places == 2 ? 2 : 1;
         for (int k = 0; k < places && entered < INTERTOTO_ENTRANTS; ++k) {
           CLUB* club = pick_english_intertoto_club();
@@ -581,9 +581,9 @@ void UEFA_SEEDING::send_qualifiers_news() {
     int filled[3] = {0, 0, 0};
     for (; at < clubs.size() && clubs[at]->nation == nation; ++at) {
       const int32_t comp = clubs[at]->european_comp;
-      const int block = is_key_record(EUROPEAN_CHAMPIONS_CUP, comp) ? 0
-                        : is_key_record(UEFA_CUP, comp)             ? 1
-                        : is_key_record(INTER_TOTO_CUP, comp)       ? 2
+      const int block = is_key_record(idx::EUROPEAN_CHAMPIONS_CUP, comp) ? 0
+                        : is_key_record(idx::UEFA_CUP, comp)             ? 1
+                        : is_key_record(idx::INTER_TOTO_CUP, comp)       ? 2
                                                                     : -1;
       // Each block keeps its last parameter for the closing -1.
       if (block < 0 || filled[block] >= QUALIFIERS_PER_BLOCK) continue;
@@ -609,7 +609,7 @@ int UEFA_SEEDING::qualifiers_news_text(const NEWS_ITEM* item, int detailed, COMP
     return 1;
   }
   std::string out = "The following teams have qualified for European competitions next season.\n\n";
-  const int32_t comps[3] = {EUROPEAN_CHAMPIONS_CUP, UEFA_CUP, INTER_TOTO_CUP};
+  const int32_t comps[3] = {idx::EUROPEAN_CHAMPIONS_CUP, idx::UEFA_CUP, idx::INTER_TOTO_CUP};
   struct LINKED {
     std::string name;
     int32_t kind, target;

@@ -33,29 +33,29 @@ struct LinkedPair {
 };
 #define PAIR(key, suffix) {&key, &key##suffix}
 const LinkedPair kPairs[] = {
-    PAIR(ATLETICO_DE_MADRID, _B), PAIR(ATHLETIC_CLUB_DE_BILBAO, _B), PAIR(F_C__BARCELONA, _B),
-    PAIR(REAL_VALLADOLID, _B), PAIR(MALAGA_C_F_, _B), PAIR(REAL_BETIS_BALOMPIE, _B),
-    PAIR(REAL_CLUB_CELTA_DE_VIGO, _B), PAIR(DEPORTIVO_DE_LA_CORU_A, _B), PAIR(R_C_D__ESPANYOL, _B),
-    PAIR(C_D__LOGRO_ES, _B), PAIR(R_C_D__MALLORCA, _B), PAIR(CLUB_ATLETICO_OSASUNA, _B),
-    PAIR(REAL_OVIEDO_C_F_, _B), PAIR(REAL_MADRID_C_F_, _B), PAIR(SEVILLA_C_F_, _B), PAIR(REAL_SOCIEDAD_C_F_, _B),
-    PAIR(VALENCIA_C_F_, _B), PAIR(S_D__EIBAR, _B), PAIR(ALBACETE_BALOMPIE, _B), PAIR(C_D__BADAJOZ, _B),
-    PAIR(C_D__LEGANES, _B), PAIR(C_D__TENERIFE, _B), PAIR(C_P__MERIDA, _B), PAIR(EXTREMADURA_C_F_, _B),
-    PAIR(RACING_CLUB_DE_SANTANDER, _B), PAIR(RAYO_VALLECANO_DE_MADRID, _B), PAIR(REAL_MURCIA_C_F_, _B),
-    PAIR(REAL_SPORTING_DE_GIJON, _B), PAIR(REAL_ZARAGOZA, _B), PAIR(S_D__COMPOSTELA, _B),
-    PAIR(U_D__LAS_PALMAS, _B), PAIR(U_D__SALAMANCA, _B), {&C_D__ALAVES, &DEPORTIVO_ALAVES_B},
-    PAIR(_1_FC_KAISERLAUTERN, __A_), PAIR(BAYER_04_LEVERKUSEN, __A_), PAIR(BORUSSIA_DORTMUND, __A_),
-    PAIR(FC_BAYERN_MUNCHEN, __A_), PAIR(FC_ST__PAULI, __A_), PAIR(HAMBURGER_SV, __A_),
-    PAIR(HERTHA_BSC_BERLIN, __A_), PAIR(KARLSRUHER_SC, __A_), PAIR(SV_WERDER_BREMEN, __A_),
-    PAIR(TSV_MUNCHEN_1860, __A_), PAIR(TENNIS_BORUSSIA_BERLIN, __A_), PAIR(VFB_STUTTGART, __A_),
-    PAIR(VFL_BOCHUM, __A_), PAIR(EINTRACHT_FRANKFURT, __A_), PAIR(FC_HANSA_ROSTOCK, __A_),
-    PAIR(FC_SCHALKE_04, __A_), PAIR(SG_WATTENSCHEID_09, __A_),
-    PAIR(SPORT_LISBOA_E_BENFICA, _B), PAIR(SPORTING_CLUBE_DE_BRAGE, _B), PAIR(CLUBE_SPORT_MARITIMO, _B),
-    PAIR(FUTEBOL_CLUBE_DO_PORTO, _B), PAIR(SPORTING_CLUBE_DE_PORTUGAL, _B),
-    PAIR(ARMINIA_BIELEFELD, _AMATEURE), PAIR(FC_ENERGIE_COTTBUS, _AMATEURE), PAIR(MSV_DUISBURG, _AMATEURE),
-    PAIR(HANNOVER_96, _AMATEURE), PAIR(_1_FC_KOLN, _AMATEURE), PAIR(_1_FC_NURNBERG, _AMATEURE),
-    PAIR(SC_FREIBURG, _AMATEURE), PAIR(_1_FC_SAARBRUCKEN, _AMATEURE), PAIR(SSV_ULM_1846, _AMATEURE),
-    PAIR(SPVGG_UNTERHACHING, _AMATEURE), PAIR(VFB_LEIPZIG, _AMATEURE), PAIR(VFL_WOLFSBURG, _AMATEURE),
-    {&BORUSSIA_M_GLADBACH, &BOR__M_GLADBACH_AMATEURE}, {&ROT_WEISS_OBERHAUSEN, &RW_OBERHAUSEN_AMATEURE},
+    PAIR(idx::ATLETICO_DE_MADRID, _B), PAIR(idx::ATHLETIC_CLUB_DE_BILBAO, _B), PAIR(idx::F_C__BARCELONA, _B),
+    PAIR(idx::REAL_VALLADOLID, _B), PAIR(idx::MALAGA_C_F_, _B), PAIR(idx::REAL_BETIS_BALOMPIE, _B),
+    PAIR(idx::REAL_CLUB_CELTA_DE_VIGO, _B), PAIR(idx::DEPORTIVO_DE_LA_CORU_A, _B), PAIR(idx::R_C_D__ESPANYOL, _B),
+    PAIR(idx::C_D__LOGRO_ES, _B), PAIR(idx::R_C_D__MALLORCA, _B), PAIR(idx::CLUB_ATLETICO_OSASUNA, _B),
+    PAIR(idx::REAL_OVIEDO_C_F_, _B), PAIR(idx::REAL_MADRID_C_F_, _B), PAIR(idx::SEVILLA_C_F_, _B), PAIR(idx::REAL_SOCIEDAD_C_F_, _B),
+    PAIR(idx::VALENCIA_C_F_, _B), PAIR(idx::S_D__EIBAR, _B), PAIR(idx::ALBACETE_BALOMPIE, _B), PAIR(idx::C_D__BADAJOZ, _B),
+    PAIR(idx::C_D__LEGANES, _B), PAIR(idx::C_D__TENERIFE, _B), PAIR(idx::C_P__MERIDA, _B), PAIR(idx::EXTREMADURA_C_F_, _B),
+    PAIR(idx::RACING_CLUB_DE_SANTANDER, _B), PAIR(idx::RAYO_VALLECANO_DE_MADRID, _B), PAIR(idx::REAL_MURCIA_C_F_, _B),
+    PAIR(idx::REAL_SPORTING_DE_GIJON, _B), PAIR(idx::REAL_ZARAGOZA, _B), PAIR(idx::S_D__COMPOSTELA, _B),
+    PAIR(idx::U_D__LAS_PALMAS, _B), PAIR(idx::U_D__SALAMANCA, _B), {&idx::C_D__ALAVES, &idx::DEPORTIVO_ALAVES_B},
+    PAIR(idx::_1_FC_KAISERLAUTERN, __A_), PAIR(idx::BAYER_04_LEVERKUSEN, __A_), PAIR(idx::BORUSSIA_DORTMUND, __A_),
+    PAIR(idx::FC_BAYERN_MUNCHEN, __A_), PAIR(idx::FC_ST__PAULI, __A_), PAIR(idx::HAMBURGER_SV, __A_),
+    PAIR(idx::HERTHA_BSC_BERLIN, __A_), PAIR(idx::KARLSRUHER_SC, __A_), PAIR(idx::SV_WERDER_BREMEN, __A_),
+    PAIR(idx::TSV_MUNCHEN_1860, __A_), PAIR(idx::TENNIS_BORUSSIA_BERLIN, __A_), PAIR(idx::VFB_STUTTGART, __A_),
+    PAIR(idx::VFL_BOCHUM, __A_), PAIR(idx::EINTRACHT_FRANKFURT, __A_), PAIR(idx::FC_HANSA_ROSTOCK, __A_),
+    PAIR(idx::FC_SCHALKE_04, __A_), PAIR(idx::SG_WATTENSCHEID_09, __A_),
+    PAIR(idx::SPORT_LISBOA_E_BENFICA, _B), PAIR(idx::SPORTING_CLUBE_DE_BRAGE, _B), PAIR(idx::CLUBE_SPORT_MARITIMO, _B),
+    PAIR(idx::FUTEBOL_CLUBE_DO_PORTO, _B), PAIR(idx::SPORTING_CLUBE_DE_PORTUGAL, _B),
+    PAIR(idx::ARMINIA_BIELEFELD, _AMATEURE), PAIR(idx::FC_ENERGIE_COTTBUS, _AMATEURE), PAIR(idx::MSV_DUISBURG, _AMATEURE),
+    PAIR(idx::HANNOVER_96, _AMATEURE), PAIR(idx::_1_FC_KOLN, _AMATEURE), PAIR(idx::_1_FC_NURNBERG, _AMATEURE),
+    PAIR(idx::SC_FREIBURG, _AMATEURE), PAIR(idx::_1_FC_SAARBRUCKEN, _AMATEURE), PAIR(idx::SSV_ULM_1846, _AMATEURE),
+    PAIR(idx::SPVGG_UNTERHACHING, _AMATEURE), PAIR(idx::VFB_LEIPZIG, _AMATEURE), PAIR(idx::VFL_WOLFSBURG, _AMATEURE),
+    {&idx::BORUSSIA_M_GLADBACH, &idx::BOR__M_GLADBACH_AMATEURE}, {&idx::ROT_WEISS_OBERHAUSEN, &idx::RW_OBERHAUSEN_AMATEURE},
 };
 #undef PAIR
 static_assert(sizeof kPairs / sizeof kPairs[0] == 69);
@@ -217,7 +217,7 @@ CLUB* linked_club(const CLUB* club, int* is_first_team, int check) {
   }
   CLUB* self = club_at(club->id);
   if (check && !club->linked_club_flag) return nullptr;
-  if (!is_key(club->nation, SPAIN) && !is_key(club->nation, GERMANY) && !is_key(club->nation, PORTUGAL))
+  if (!is_key(club->nation, idx::SPAIN) && !is_key(club->nation, idx::GERMANY) && !is_key(club->nation, idx::PORTUGAL))
     return nullptr;
   for (const LinkedPair& pair : kPairs) {
     if (is_key(club->id, *pair.first)) {
@@ -311,13 +311,13 @@ int club_has_reserve_side(const CLUB* club) {
   if (linked_club(club, nullptr, 1)) return 0;
   const int32_t n = club->nation;
   if (is_national_team(club)) {
-    if (is_key(n, SPAIN) || is_key(n, NORWAY) || is_key(n, ITALY) || is_key(n, BRAZIL) || is_key(n, ARGENTINA))
+    if (is_key(n, idx::SPAIN) || is_key(n, idx::NORWAY) || is_key(n, idx::ITALY) || is_key(n, idx::BRAZIL) || is_key(n, idx::ARGENTINA))
       return 0;
     const NATION* nation = nation_at(n);
-    if (nation && (is_key(nation->continent, OCEANIA) || is_key(nation->continent, AFRICA))) return 0;
+    if (nation && (is_key(nation->continent, idx::OCEANIA) || is_key(nation->continent, idx::AFRICA))) return 0;
     return 1;
   }
-  return is_key(n, SPAIN) || is_key(n, GERMANY) || is_key(n, PORTUGAL) ? 0 : 1;
+  return is_key(n, idx::SPAIN) || is_key(n, idx::GERMANY) || is_key(n, idx::PORTUGAL) ? 0 : 1;
 }
 
 int is_club_of_note(const CLUB* club) {
@@ -399,13 +399,13 @@ int colour_group(LINK colour) {
       int group;
     };
     static const Group groups[] = {
-        {&COLOUR_BLACK, 1},    {&COLOUR_BLUE_5, 1},   {&COLOUR_WHITE, 2},    {&COLOUR_GREY_1, 3},
-        {&COLOUR_GREY_2, 3},   {&COLOUR_GREY_3, 3},   {&COLOUR_GOLD, 4},     {&COLOUR_YELLOW_1, 4},
-        {&COLOUR_YELLOW_2, 4}, {&COLOUR_GREEN_1, 5},  {&COLOUR_GREEN_2, 5},  {&COLOUR_GREEN_3, 5},
-        {&COLOUR_BLUE_1, 6},   {&COLOUR_BLUE_2, 6},   {&COLOUR_BLUE_3, 6},   {&COLOUR_BLUE_4, 6},
-        {&COLOUR_PURPLE_1, 7}, {&COLOUR_PURPLE_2, 7}, {&COLOUR_PURPLE_3, 7}, {&COLOUR_PURPLE_4, 7},
-        {&COLOUR_PINK, 7},     {&COLOUR_RED_1, 8},    {&COLOUR_RED_2, 8},    {&COLOUR_RED_3, 8},
-        {&COLOUR_ORANGE_1, 9}, {&COLOUR_ORANGE_2, 9}, {&COLOUR_BROWN_1, 10}, {&COLOUR_BROWN_2, 10},
+        {&idx::COLOUR_BLACK, 1},    {&idx::COLOUR_BLUE_5, 1},   {&idx::COLOUR_WHITE, 2},    {&idx::COLOUR_GREY_1, 3},
+        {&idx::COLOUR_GREY_2, 3},   {&idx::COLOUR_GREY_3, 3},   {&idx::COLOUR_GOLD, 4},     {&idx::COLOUR_YELLOW_1, 4},
+        {&idx::COLOUR_YELLOW_2, 4}, {&idx::COLOUR_GREEN_1, 5},  {&idx::COLOUR_GREEN_2, 5},  {&idx::COLOUR_GREEN_3, 5},
+        {&idx::COLOUR_BLUE_1, 6},   {&idx::COLOUR_BLUE_2, 6},   {&idx::COLOUR_BLUE_3, 6},   {&idx::COLOUR_BLUE_4, 6},
+        {&idx::COLOUR_PURPLE_1, 7}, {&idx::COLOUR_PURPLE_2, 7}, {&idx::COLOUR_PURPLE_3, 7}, {&idx::COLOUR_PURPLE_4, 7},
+        {&idx::COLOUR_PINK, 7},     {&idx::COLOUR_RED_1, 8},    {&idx::COLOUR_RED_2, 8},    {&idx::COLOUR_RED_3, 8},
+        {&idx::COLOUR_ORANGE_1, 9}, {&idx::COLOUR_ORANGE_2, 9}, {&idx::COLOUR_BROWN_1, 10}, {&idx::COLOUR_BROWN_2, 10},
     };
     for (const Group& g : groups)
       if (colour == *g.key) return g.group;
@@ -421,7 +421,7 @@ int colours_clash(LINK a, LINK b) {
   if (pair(8, 9) || pair(8, 7)) return 1;
   if (pair(6, 7)) {
     const LINK purple = ga == 7 ? a : b;
-    return is_key(purple, COLOUR_PURPLE_3) ? 0 : 1;
+    return is_key(purple, idx::COLOUR_PURPLE_3) ? 0 : 1;
   }
   return 0;
 }

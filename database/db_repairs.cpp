@@ -68,11 +68,11 @@ bool has_reserve_side(const CLUB* club) {
   if (is_national_team(club)) {
     if (club->id >= db_club_count - db_nation_count) return false;
     const int32_t continent = nation ? nation->continent : -1;
-    if (is(SPAIN) || is(NORWAY) || is(ITALY) || is(BRAZIL) || is(ARGENTINA)) return false;
-    if ((OCEANIA >= 0 && continent == OCEANIA) || (AFRICA >= 0 && continent == AFRICA)) return false;
+    if (is(idx::SPAIN) || is(idx::NORWAY) || is(idx::ITALY) || is(idx::BRAZIL) || is(idx::ARGENTINA)) return false;
+    if ((idx::OCEANIA >= 0 && continent == idx::OCEANIA) || (idx::AFRICA >= 0 && continent == idx::AFRICA)) return false;
     return true;
   }
-  return !(is(SPAIN) || is(GERMANY) || is(PORTUGAL));
+  return !(is(idx::SPAIN) || is(idx::GERMANY) || is(idx::PORTUGAL));
 }
 
 // The job a person can hold with the data records he has.

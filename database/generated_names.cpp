@@ -53,40 +53,40 @@ bool acceptable_first_name(const NAME_RECORD& r) {
 // The reference nation of a name group, -1 for the search (group 26, none or unknown).
 int32_t reference_nation(int group) {
   switch (group) {
-    case 1: return ALBANIA;
-    case 2: return SAUDI_ARABIA;
-    case 3: return RUSSIA;
-    case 4: return CHINA;
-    case 5: return CROATIA;
-    case 6: return CZECH_REPUBLIC;
-    case 7: return HOLLAND;
-    case 8: return ENGLAND;
-    case 9: return FINLAND;
-    case 10: return FRANCE;
-    case 11: return GERMANY;
-    case 12: return GREECE;
-    case 13: return ISRAEL;
-    case 14: return HUNGARY;
-    case 15: return ITALY;
-    case 16: return JAPAN;
+    case 1: return idx::ALBANIA;
+    case 2: return idx::SAUDI_ARABIA;
+    case 3: return idx::RUSSIA;
+    case 4: return idx::CHINA;
+    case 5: return idx::CROATIA;
+    case 6: return idx::CZECH_REPUBLIC;
+    case 7: return idx::HOLLAND;
+    case 8: return idx::ENGLAND;
+    case 9: return idx::FINLAND;
+    case 10: return idx::FRANCE;
+    case 11: return idx::GERMANY;
+    case 12: return idx::GREECE;
+    case 13: return idx::ISRAEL;
+    case 14: return idx::HUNGARY;
+    case 15: return idx::ITALY;
+    case 16: return idx::JAPAN;
     case 17: {
       const int r = std_random();
-      return 2 * r / (STD_RANDOM_MAX + 1) == 0 ? SOUTH_KOREA : NORTH_KOREA;
+      return 2 * r / (STD_RANDOM_MAX + 1) == 0 ? idx::SOUTH_KOREA : idx::NORTH_KOREA;
     }
-    case 18: return POLAND;
-    case 19: return PORTUGAL;
-    case 20: return ROMANIA;
-    case 21: return RUSSIA;
-    case 22: return NORWAY;
-    case 23: return CROATIA;
-    case 24: return SPAIN;
-    case 25: return TURKEY;
-    case 27: return MALAYSIA;
-    case 28: return PERU;
-    case 29: return SLOVAKIA;
-    case 30: return SWEDEN;
-    case 31: return ICELAND;
-    case 32: return DENMARK;
+    case 18: return idx::POLAND;
+    case 19: return idx::PORTUGAL;
+    case 20: return idx::ROMANIA;
+    case 21: return idx::RUSSIA;
+    case 22: return idx::NORWAY;
+    case 23: return idx::CROATIA;
+    case 24: return idx::SPAIN;
+    case 25: return idx::TURKEY;
+    case 27: return idx::MALAYSIA;
+    case 28: return idx::PERU;
+    case 29: return idx::SLOVAKIA;
+    case 30: return idx::SWEDEN;
+    case 31: return idx::ICELAND;
+    case 32: return idx::DENMARK;
     default: return -1;
   }
 }

@@ -88,7 +88,7 @@ bool fill_places(VirtualBlock& block, int32_t club_index, Place g, int job) {
 }
 
 bool plays_in_division(const CLUB* club) {
-  return club && comp_at(club->division) && club->division != A_LOWER_DIVISION;
+  return club && comp_at(club->division) && club->division != idx::A_LOWER_DIVISION;
 }
 
 bool has_playing(const STAFF& s) { return player_data_of(&s) != nullptr; }

@@ -93,6 +93,10 @@ void report_missing_index(const char* key);
 // new_index. Returns 1 when one did, else 0 (no two club globals hold the same club).
 int remap_index_global(int32_t old_index, int32_t new_index);
 
+// The globals have their own scope: some keys are also the names of classes elsewhere
+// (UEFA_CUP, WORLD_CLUB_CUP). Uses qualify them (idx::ENGLAND).
+namespace idx {
+
 // Kit colours (28).
 extern int32_t COLOUR_BLACK, COLOUR_WHITE, COLOUR_GREY_1, COLOUR_GREY_2, COLOUR_GREY_3,
     COLOUR_RED_1, COLOUR_RED_2, COLOUR_RED_3, COLOUR_ORANGE_1, COLOUR_ORANGE_2, COLOUR_YELLOW_1,
@@ -465,3 +469,5 @@ extern int32_t MLS_ALL_STARS_EAST, MLS_ALL_STARS_WEST, RIVER_PLATE, VELEZ_SARSFI
     _1_FC_SAARBRUCKEN, _1_FC_SAARBRUCKEN_AMATEURE, SSV_ULM_1846, SSV_ULM_1846_AMATEURE,
     SPVGG_UNTERHACHING, SPVGG_UNTERHACHING_AMATEURE, VFB_LEIPZIG, VFB_LEIPZIG_AMATEURE,
     VFL_WOLFSBURG, VFL_WOLFSBURG_AMATEURE;
+
+}  // namespace idx

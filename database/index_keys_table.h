@@ -2,10 +2,11 @@
 #pragma once
 #include "database/index_globals.h"
 
-// Each table file defines K, the kind of its keys.
-#define INDEX_KEY(global, ...) {&global, #global, {__VA_ARGS__}, K, true, nullptr}
-#define INDEX_KEY_UNCHECKED(global, ...) {&global, #global, {__VA_ARGS__}, K, false, nullptr}
-#define INDEX_KEY_BOUND(global, nation, ...) {&global, #global, {__VA_ARGS__}, K, true, &nation}
+// Each table file defines K, the kind of its keys. A key names its global bare: the
+// name is the key text of the missing-record report.
+#define INDEX_KEY(global, ...) {&idx::global, #global, {__VA_ARGS__}, K, true, nullptr}
+#define INDEX_KEY_UNCHECKED(global, ...) {&idx::global, #global, {__VA_ARGS__}, K, false, nullptr}
+#define INDEX_KEY_BOUND(global, nation, ...) {&idx::global, #global, {__VA_ARGS__}, K, true, &idx::nation}
 
 extern const IndexKey colour_index_keys[];
 extern const std::size_t colour_index_keys_count;

@@ -2,6 +2,7 @@
 #include "database/index_keys_table.h"
 
 // Every global holds -1 until the first load fills it.
+namespace idx {
 int32_t FIFA_WORLD_PLAYER_OF_THE_YEAR = -1, WORLD_FOOTBALLER_OF_THE_YEAR = -1,
     EUROPEAN_FOOTBALLER_OF_THE_YEAR = -1, SOUTH_AMERICAN_FOOTBALLER_OF_THE_YEAR = -1,
     AFRICAN_FOOTBALLER_OF_THE_YEAR = -1, ENGLISH_PLAYERS_PLAYER_OF_THE_YEAR = -1,
@@ -230,6 +231,7 @@ int32_t FIFA_WORLD_PLAYER_OF_THE_YEAR = -1, WORLD_FOOTBALLER_OF_THE_YEAR = -1,
     OCEANIA_PLAYER_OF_THE_YEAR = -1, FINNISH_FIRST_DIVISION_PLAYER_OF_THE_MONTH = -1,
     FINNISH_PREMIER_DIVISION_MANAGER_OF_THE_MONTH = -1,
     FINNISH_FIRST_DIVISION_MANAGER_OF_THE_MONTH = -1;
+}  // namespace idx
 
 namespace {
 constexpr IndexKind K = IndexKind::award;

@@ -2,6 +2,7 @@
 #include "database/index_keys_table.h"
 
 // Every global holds -1 until the first load fills it.
+namespace idx {
 int32_t MLS_ALL_STARS_EAST = -1, MLS_ALL_STARS_WEST = -1, RIVER_PLATE = -1, VELEZ_SARSFIELD = -1,
     INDEPENDIENTE = -1, INDEPENDIENTE_RIVADAVIA_DE_MENDOZA = -1, RACING_DE_CORDOBA = -1,
     VILLA_MITRE_DE_BAHIA_BLANCA = -1, ARGENTINO_DE_ROSARIO = -1, TEMPERLEY = -1, LANUS = -1,
@@ -84,6 +85,7 @@ int32_t MLS_ALL_STARS_EAST = -1, MLS_ALL_STARS_WEST = -1, RIVER_PLATE = -1, VELE
     SSV_ULM_1846 = -1, SSV_ULM_1846_AMATEURE = -1, SPVGG_UNTERHACHING = -1,
     SPVGG_UNTERHACHING_AMATEURE = -1, VFB_LEIPZIG = -1, VFB_LEIPZIG_AMATEURE = -1,
     VFL_WOLFSBURG = -1, VFL_WOLFSBURG_AMATEURE = -1;
+}  // namespace idx
 
 namespace {
 constexpr IndexKind K = IndexKind::club;

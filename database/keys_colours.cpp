@@ -2,6 +2,7 @@
 #include "database/index_keys_table.h"
 
 // Every global holds -1 until the first load fills it.
+namespace idx {
 int32_t COLOUR_BLACK = -1, COLOUR_WHITE = -1, COLOUR_GREY_1 = -1, COLOUR_GREY_2 = -1,
     COLOUR_GREY_3 = -1, COLOUR_RED_1 = -1, COLOUR_RED_2 = -1, COLOUR_RED_3 = -1,
     COLOUR_ORANGE_1 = -1, COLOUR_ORANGE_2 = -1, COLOUR_YELLOW_1 = -1, COLOUR_YELLOW_2 = -1,
@@ -9,6 +10,7 @@ int32_t COLOUR_BLACK = -1, COLOUR_WHITE = -1, COLOUR_GREY_1 = -1, COLOUR_GREY_2 
     COLOUR_BLUE_2 = -1, COLOUR_BLUE_3 = -1, COLOUR_BLUE_4 = -1, COLOUR_BLUE_5 = -1,
     COLOUR_PURPLE_1 = -1, COLOUR_PURPLE_2 = -1, COLOUR_PURPLE_3 = -1, COLOUR_PURPLE_4 = -1,
     COLOUR_BROWN_1 = -1, COLOUR_BROWN_2 = -1, COLOUR_PINK = -1, COLOUR_GOLD = -1;
+}  // namespace idx
 
 namespace {
 constexpr IndexKind K = IndexKind::colour;

@@ -2,7 +2,9 @@
 #include "database/index_keys_table.h"
 
 // Every global holds -1 until the first load fills it.
+namespace idx {
 int32_t AFRICA = -1, ASIA = -1, EUROPE = -1, NORTH_AMERICA = -1, OCEANIA = -1, SOUTH_AMERICA = -1;
+}  // namespace idx
 
 namespace {
 constexpr IndexKind K = IndexKind::continent;

@@ -2,6 +2,7 @@
 #include "database/index_keys_table.h"
 
 // Every global holds -1 until the first load fills it.
+namespace idx {
 int32_t AFGHANISTAN = -1, ALBANIA = -1, ALGERIA = -1, ANDORRA = -1, ANGOLA = -1,
     ANTIGUA___BARBUDA = -1, ARGENTINA = -1, ARMENIA = -1, ARUBA = -1, AUSTRALIA = -1, AUSTRIA = -1,
     AZERBAIJAN = -1, THE_BAHAMAS = -1, BAHRAIN = -1, BANGLADESH = -1, BARBADOS = -1, BELARUS = -1,
@@ -39,6 +40,7 @@ int32_t AFGHANISTAN = -1, ALBANIA = -1, ALGERIA = -1, ANDORRA = -1, ANGOLA = -1,
     VANUATU = -1, VENEZUELA = -1, VIETNAM = -1, WEST_GERMANY = -1, WALES = -1, WESTERN_SAMOA = -1,
     YEMEN = -1, YUGOSLAVIA = -1, ZAIRE = -1, ZAMBIA = -1, ZIMBABWE = -1, AMERICAN_SAMOA = -1,
     NEW_CALEDONIA = -1;
+}  // namespace idx
 
 namespace {
 constexpr IndexKind K = IndexKind::nation;

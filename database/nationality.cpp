@@ -39,11 +39,11 @@ int counts_as_eu_player_in(const STAFF* person, const NATION* nation) {
   if (eu_by_nationality(*person)) return 1;
   if (!nation) return 0;
   const int32_t first = person->nationality;
-  if (is_key(nation->id, GERMANY)) return first_continent_is(*person, EUROPE);
-  if (is_key(nation->id, ITALY))
-    return one_of(first, {&ESTONIA, &LITHUANIA, &LATVIA, &POLAND, &CZECH_REPUBLIC, &SLOVAKIA, &HUNGARY, &ROMANIA,
-                          &BULGARIA, &SLOVENIA, &TURKEY, &ALGERIA, &MOROCCO, &TUNISIA});
-  if (is_key(nation->id, DENMARK)) return one_of(first, {&ICELAND, &NORWAY, &LIECHTENSTEIN});
+  if (is_key(nation->id, idx::GERMANY)) return first_continent_is(*person, idx::EUROPE);
+  if (is_key(nation->id, idx::ITALY))
+    return one_of(first, {&idx::ESTONIA, &idx::LITHUANIA, &idx::LATVIA, &idx::POLAND, &idx::CZECH_REPUBLIC, &idx::SLOVAKIA, &idx::HUNGARY, &idx::ROMANIA,
+                          &idx::BULGARIA, &idx::SLOVENIA, &idx::TURKEY, &idx::ALGERIA, &idx::MOROCCO, &idx::TUNISIA});
+  if (is_key(nation->id, idx::DENMARK)) return one_of(first, {&idx::ICELAND, &idx::NORWAY, &idx::LIECHTENSTEIN});
   return 0;
 }
 
@@ -55,13 +55,13 @@ int is_foreign_in_nation(const STAFF* person, const NATION* nation, int with_exc
   const int32_t here = nation->id;
   if (person->nationality == here || (person->second_nationality >= 0 && person->second_nationality == here)) return 0;
   if (!with_exceptions) return 1;
-  const std::initializer_list<const int32_t*> isles = {&ENGLAND, &SCOTLAND, &WALES, &NORTHERN_IRELAND,
-                                                       &REPUBLIC_OF_IRELAND};
+  const std::initializer_list<const int32_t*> isles = {&idx::ENGLAND, &idx::SCOTLAND, &idx::WALES, &idx::NORTHERN_IRELAND,
+                                                       &idx::REPUBLIC_OF_IRELAND};
   if (one_of(here, isles) && (one_of(person->nationality, isles) || one_of(person->second_nationality, isles)))
     return 0;
-  if ((is_key(here, AUSTRALIA) || is_key(here, NEW_ZEALAND)) && first_continent_is(*person, OCEANIA)) return 0;
-  if (is_key(here, ITALY) && is_key(person->nationality, UKRAINE)) return 0;
-  if (is_key(here, PORTUGAL) && !eu_by_nationality(*person) && contract_manager) {
+  if ((is_key(here, idx::AUSTRALIA) || is_key(here, idx::NEW_ZEALAND)) && first_continent_is(*person, idx::OCEANIA)) return 0;
+  if (is_key(here, idx::ITALY) && is_key(person->nationality, idx::UKRAINE)) return 0;
+  if (is_key(here, idx::PORTUGAL) && !eu_by_nationality(*person) && contract_manager) {
     const STAFF_CONTRACT* c = contract_manager->get_contract(person);
     if (c && c->start.year < 1998) return 0;
   }
@@ -69,21 +69,21 @@ int is_foreign_in_nation(const STAFF* person, const NATION* nation, int with_exc
 }
 
 int is_listed_spanish_club(const CLUB* club) {
-  if (!club || !is_key(club->nation, SPAIN)) return 0;
-  return one_of(club->id, {&ATHLETIC_CLUB_DE_BILBAO, &ATHLETIC_CLUB_DE_BILBAO_B, &S_D__EIBAR, &AMURRIO_C_F_,
-                           &C_D__AURRERA_VITORIA, &BARAKALDO_C_F_, &S_D__BEASAIN, &BERMEO_CLUB, &GERNIKA_CLUB,
-                           &REAL_UNION_DE_IRU, &S_D__LEMONA, &ELGOIBAR_C_D_, &HERNANI_C_D_, &ZALLA_U_C_,
-                           &CULTURAL_DURANGO, &S_D__AMOREBIETA, &ARENAS_GETXO_BILBAO, &AURRERA_ONDARROA_C_D_,
-                           &BASKONIA_C_D_, &S_D__EIBAR_B, &SAN_PEDRO_U_D_, &SANTURTZI_C_D_, &SESTAO_RIVER_CLUB,
-                           &TOLOSA_C_F_});
+  if (!club || !is_key(club->nation, idx::SPAIN)) return 0;
+  return one_of(club->id, {&idx::ATHLETIC_CLUB_DE_BILBAO, &idx::ATHLETIC_CLUB_DE_BILBAO_B, &idx::S_D__EIBAR, &idx::AMURRIO_C_F_,
+                           &idx::C_D__AURRERA_VITORIA, &idx::BARAKALDO_C_F_, &idx::S_D__BEASAIN, &idx::BERMEO_CLUB, &idx::GERNIKA_CLUB,
+                           &idx::REAL_UNION_DE_IRU, &idx::S_D__LEMONA, &idx::ELGOIBAR_C_D_, &idx::HERNANI_C_D_, &idx::ZALLA_U_C_,
+                           &idx::CULTURAL_DURANGO, &idx::S_D__AMOREBIETA, &idx::ARENAS_GETXO_BILBAO, &idx::AURRERA_ONDARROA_C_D_,
+                           &idx::BASKONIA_C_D_, &idx::S_D__EIBAR_B, &idx::SAN_PEDRO_U_D_, &idx::SANTURTZI_C_D_, &idx::SESTAO_RIVER_CLUB,
+                           &idx::TOLOSA_C_F_});
 }
 
 int is_oceania_group_a_nation(const NATION* nation) {
-  return nation && one_of(nation->id, {&PAPUA_NEW_GUINEA, &SOLOMON_ISLANDS, &NEW_CALEDONIA, &FIJI, &VANUATU});
+  return nation && one_of(nation->id, {&idx::PAPUA_NEW_GUINEA, &idx::SOLOMON_ISLANDS, &idx::NEW_CALEDONIA, &idx::FIJI, &idx::VANUATU});
 }
 
 int is_oceania_group_b_nation(const NATION* nation) {
-  return nation && one_of(nation->id, {&TONGA, &AMERICAN_SAMOA, &TAHITI, &COOK_ISLANDS, &WESTERN_SAMOA});
+  return nation && one_of(nation->id, {&idx::TONGA, &idx::AMERICAN_SAMOA, &idx::TAHITI, &idx::COOK_ISLANDS, &idx::WESTERN_SAMOA});
 }
 
 const char* language_name(int code) {

@@ -99,7 +99,7 @@ void first_pass_dates(STAFF& s, const DATE& today, const DATE& start_date) {
   CLUB* club = club_of(&s);
   NATION* club_nation = nation_of(club);
   if (s.club_job_date.get_year() == 1996 && s.club_job_date.get_day_of_year() == 1 && club_nation &&
-      EUROPE >= 0 && club_nation->continent == EUROPE && !counts_as_eu_player_in(&s, club_nation)) {
+      idx::EUROPE >= 0 && club_nation->continent == idx::EUROPE && !counts_as_eu_player_in(&s, club_nation)) {
     const int back = r(2);
     s.club_job_date = make_record_date(1, today.get_year() - 1 - back);
   }
@@ -537,8 +537,8 @@ void player_steps(STAFF& s, PLAYER& p, const DATE& today) {
 }
 
 bool is_british_or_norway(int32_t nation) {
-  return nation >= 0 && (nation == REPUBLIC_OF_IRELAND || nation == ENGLAND || nation == SCOTLAND ||
-                         nation == NORTHERN_IRELAND || nation == WALES || nation == NORWAY);
+  return nation >= 0 && (nation == idx::REPUBLIC_OF_IRELAND || nation == idx::ENGLAND || nation == idx::SCOTLAND ||
+                         nation == idx::NORTHERN_IRELAND || nation == idx::WALES || nation == idx::NORWAY);
 }
 
 void non_player_attributes(STAFF& s, int ability) {

@@ -154,7 +154,7 @@ int official_name(const OFFICIAL* official, char* buffer, int16_t capacity, int 
   const char* s = text_of(second_name_at(official->second_name));
   const auto n = static_cast<std::size_t>(capacity);
   buffer[0] = 0;
-  if (SPAIN >= 0 && official->nation == SPAIN) {
+  if (idx::SPAIN >= 0 && official->nation == idx::SPAIN) {
     if (!empty(s))
       std::snprintf(buffer, n, "%s", s);
     else if (!empty(f))

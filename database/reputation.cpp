@@ -241,16 +241,16 @@ int is_transfer_listed_by_request(const STAFF* person, const CLUB* club) {
 
 int is_brazil_or_european_nation(const NATION* nation) {
   if (!nation) return 0;
-  if (is_key(nation->id, BRAZIL)) return 1;
+  if (is_key(nation->id, idx::BRAZIL)) return 1;
   if (!continent_of(nation)) return 0;
-  for (int32_t k : {POLAND, TURKEY, CROATIA, RUSSIA})
+  for (int32_t k : {idx::POLAND, idx::TURKEY, idx::CROATIA, idx::RUSSIA})
     if (is_key(nation->id, k)) return 0;
-  return is_key(nation->continent, EUROPE);
+  return is_key(nation->continent, idx::EUROPE);
 }
 
 int is_british_isles_nation(const NATION* nation) {
   if (!nation) return 0;
-  for (int32_t k : {ENGLAND, SCOTLAND, REPUBLIC_OF_IRELAND, WALES, NORTHERN_IRELAND})
+  for (int32_t k : {idx::ENGLAND, idx::SCOTLAND, idx::REPUBLIC_OF_IRELAND, idx::WALES, idx::NORTHERN_IRELAND})
     if (is_key(nation->id, k)) return 1;
   return 0;
 }

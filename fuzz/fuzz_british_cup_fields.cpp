@@ -27,12 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!f) return 0;
   switch (data[0] % 3) {
     case 0: {
-      SCO_LGE_CUP cup(2000, comp_at(SCOTTISH_LEAGUE_CUP));
+      SCO_LGE_CUP cup(2000, comp_at(idx::SCOTTISH_LEAGUE_CUP));
       if (cup.load_own_fields(f) == 1 && cup.setup_edition() == 1) cup.map_fixture_tree();
       break;
     }
     case 1: {
-      WEL_LGE_CUP cup(2000, comp_at(WELSH_LEAGUE_CUP));
+      WEL_LGE_CUP cup(2000, comp_at(idx::WELSH_LEAGUE_CUP));
       if (cup.load_own_fields(f) == 1) {
         std::FILE* out = std::tmpfile();
         cup.save_own_fields(out);
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     default: {
-      WEL_PRM_CUP cup(2000, comp_at(WELSH_PREMIER_CUP));
+      WEL_PRM_CUP cup(2000, comp_at(idx::WELSH_PREMIER_CUP));
       if (cup.load_own_fields(f) == 1) {
         std::FILE* out = std::tmpfile();
         cup.save_own_fields(out);

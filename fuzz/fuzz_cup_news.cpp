@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The item's own road: through the running competition it names.
   COMP** saved = running_competitions;
   const int32_t saved_count = running_competition_count;
-  FuzzCup cup(ENGLISH_FA_CUP >= 0 ? ENGLISH_FA_CUP : 0);
+  FuzzCup cup(idx::ENGLISH_FA_CUP >= 0 ? idx::ENGLISH_FA_CUP : 0);
   std::vector<COMP*> registry(static_cast<size_t>(db_comp_count), nullptr);
   if (cup.record_id < db_comp_count) registry[static_cast<size_t>(cup.record_id)] = &cup;
   running_competitions = registry.data();

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int which = 0; which < 2; ++which) {
     std::FILE* f = fmemopen(const_cast<uint8_t*>(data + 1), size - 1, "rb");
     if (!f) return 0;
-    ENG_CUP* cup = which == 0 ? static_cast<ENG_CUP*>(new ENG_FA_CUP(2000, comp_at(ENGLISH_FA_CUP)))
-                              : static_cast<ENG_CUP*>(new ENG_CC_CUP(2000, comp_at(ENGLISH_LEAGUE_CUP)));
+    ENG_CUP* cup = which == 0 ? static_cast<ENG_CUP*>(new ENG_FA_CUP(2000, comp_at(idx::ENGLISH_FA_CUP)))
+                              : static_cast<ENG_CUP*>(new ENG_CC_CUP(2000, comp_at(idx::ENGLISH_LEAGUE_CUP)));
     if (cup->load_own_fields(f) == 1) cup->setup_edition();
     delete cup;
     std::fclose(f);

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   std::FILE* f = fmemopen(const_cast<uint8_t*>(data), size, "rb");
   if (!f) return 0;
-  IRE_PRM prm(2000, comp_at(IRISH_PREMIER_DIVISION));
+  IRE_PRM prm(2000, comp_at(idx::IRISH_PREMIER_DIVISION));
   if (prm.load_own_fields(f) == 1) {
     for (int32_t c = 0; c < db_club_count && c < 16; ++c) {
       const int8_t place = prm.preferred_table_number(&db_clubs[c]);

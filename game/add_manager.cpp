@@ -81,11 +81,11 @@ void tell(const char* caption_text, const char* message_text, int32_t code = 0) 
 }
 
 const int32_t* const kMajorNations[] = {
-    &ARGENTINA, &AUSTRALIA, &BELGIUM,  &BRAZIL,  &CANADA,      &CROATIA,          &DENMARK,
-    &ENGLAND,   &FINLAND,   &FRANCE,   &GERMANY, &GREECE,      &HOLLAND,          &HONG_KONG,
-    &ICELAND,   &ISRAEL,    &ITALY,    &JAPAN,   &NORTHERN_IRELAND, &NORWAY,      &POLAND,
-    &PORTUGAL,  &REPUBLIC_OF_IRELAND,  &RUSSIA,  &SCOTLAND,    &SINGAPORE,        &SOUTH_AFRICA,
-    &SPAIN,     &SWEDEN,    &TURKEY,   &UNITED_STATES,         &WALES};
+    &idx::ARGENTINA, &idx::AUSTRALIA, &idx::BELGIUM,  &idx::BRAZIL,  &idx::CANADA,      &idx::CROATIA,          &idx::DENMARK,
+    &idx::ENGLAND,   &idx::FINLAND,   &idx::FRANCE,   &idx::GERMANY, &idx::GREECE,      &idx::HOLLAND,          &idx::HONG_KONG,
+    &idx::ICELAND,   &idx::ISRAEL,    &idx::ITALY,    &idx::JAPAN,   &idx::NORTHERN_IRELAND, &idx::NORWAY,      &idx::POLAND,
+    &idx::PORTUGAL,  &idx::REPUBLIC_OF_IRELAND,  &idx::RUSSIA,  &idx::SCOTLAND,    &idx::SINGAPORE,        &idx::SOUTH_AFRICA,
+    &idx::SPAIN,     &idx::SWEDEN,    &idx::TURKEY,   &idx::UNITED_STATES,         &idx::WALES};
 
 // The nationality list: nations with a continent, all or the major ones, by nationality.
 std::vector<const NATION*> nationality_entries(bool all) {
@@ -165,9 +165,9 @@ void edit_row(int y0, const char* label, NAME_RECORD* name, char* buffer, int ca
 }  // namespace
 
 int32_t default_nationality(int language) {
-  const int32_t* const by_language[] = {&ENGLAND, &UNITED_STATES, &FRANCE, &GERMANY, &ITALY, &SPAIN,
-                                        &DENMARK, &HOLLAND,       &NORWAY, &PORTUGAL, &SWEDEN};
-  if (language < 0 || language >= static_cast<int>(std::size(by_language))) return ENGLAND;
+  const int32_t* const by_language[] = {&idx::ENGLAND, &idx::UNITED_STATES, &idx::FRANCE, &idx::GERMANY, &idx::ITALY, &idx::SPAIN,
+                                        &idx::DENMARK, &idx::HOLLAND,       &idx::NORWAY, &idx::PORTUGAL, &idx::SWEDEN};
+  if (language < 0 || language >= static_cast<int>(std::size(by_language))) return idx::ENGLAND;
   return *by_language[language];
 }
 

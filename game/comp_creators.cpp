@@ -154,217 +154,217 @@ constexpr When HELD = When::record_held;
 
 // The groups in table order.
 const GROUP_SPEC kWorldCup{"create_world_cup_comps", false, Y, kFirstJuly, kFirstJuly, 25, 6, FIXED_1996, 2, NONE, NONE,
-                           {{"WORLD_CUP", &FIFA_WORLD_CUP},
-                            {"WC_AFRICAN_CUP", &WORLD_CUP_AFRICAN_QUALIFYING_SECTION},
-                            {"WC_ASIA_LEAGUE", &WORLD_CUP_ASIAN_QUALIFYING_SECTION},
-                            {"WC_CONCACAF_CUP", &WORLD_CUP_CONCACAF_QUALIFYING_SECTION},
-                            {"WC_EUROPE_LEAGUE", &WORLD_CUP_EUROPEAN_QUALIFYING_SECTION},
-                            {"WC_OCEANIA_LEAGUE", &WORLD_CUP_OCEANIA_QUALIFYING_SECTION},
-                            {"WC_SOUTH_AMERICAN_LEAGUE", &WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION}}};
+                           {{"WORLD_CUP", &idx::FIFA_WORLD_CUP},
+                            {"WC_AFRICAN_CUP", &idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION},
+                            {"WC_ASIA_LEAGUE", &idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION},
+                            {"WC_CONCACAF_CUP", &idx::WORLD_CUP_CONCACAF_QUALIFYING_SECTION},
+                            {"WC_EUROPE_LEAGUE", &idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION},
+                            {"WC_OCEANIA_LEAGUE", &idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION},
+                            {"WC_SOUTH_AMERICAN_LEAGUE", &idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION}}};
 const GROUP_SPEC kOtherInternationals{"create_other_int_comps", false, Y, kFirstJuly, kFirstJuly, 15, 7, FIXED_2000, 2,
                                       NONE, NONE,
-                                      {{"OLYMPICS", &FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES},
-                                       {"EURO_CHAMP", &EUROPEAN_FOOTBALL_CHAMPIONSHIP},
-                                       {"EURO_CHAMP_QUAL", &EUROPEAN_CHAMPIONSHIP_QUALIFYING},
-                                       {"AFRICAN_NATIONS", &AFRICAN_CUP_OF_NATIONS},
-                                       {"GOLDCUP", &COPA_AMERICA},
-                                       {"OCEANIA_NATIONS", &OCEANIA_NATIONS_CUP},
-                                       {"ASIA_NATIONS", &ASIAN_CUP},
-                                       {"FIFA_CONFED", &CONFEDERATIONS_CUP, HELD}}};
+                                      {{"OLYMPICS", &idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES},
+                                       {"EURO_CHAMP", &idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP},
+                                       {"EURO_CHAMP_QUAL", &idx::EUROPEAN_CHAMPIONSHIP_QUALIFYING},
+                                       {"AFRICAN_NATIONS", &idx::AFRICAN_CUP_OF_NATIONS},
+                                       {"GOLDCUP", &idx::COPA_AMERICA},
+                                       {"OCEANIA_NATIONS", &idx::OCEANIA_NATIONS_CUP},
+                                       {"ASIA_NATIONS", &idx::ASIAN_CUP},
+                                       {"FIFA_CONFED", &idx::CONFEDERATIONS_CUP, HELD}}};
 const GROUP_SPEC kWorldClubs{"create_world_club_comps", false, Y, kFirstJuly, kFirstJuly, 20, 5, FIXED_2000, 1, NONE, NONE,
-                             {{"WORLD_CLUB_CHAMP", &FIFA_CLUB_WORLD_CHAMPIONSHIP},
-                              {"WORLD_CLUB_CUP", &WORLD_CLUB_CUP},
-                              {"INTER_AMER_CUP", &INTER_AMERICAN_CUP, HELD}}};
+                             {{"WORLD_CLUB_CHAMP", &idx::FIFA_CLUB_WORLD_CHAMPIONSHIP},
+                              {"WORLD_CLUB_CUP", &idx::WORLD_CLUB_CUP},
+                              {"INTER_AMER_CUP", &idx::INTER_AMERICAN_CUP, HELD}}};
 const GROUP_SPEC kEurope{"create_european_club_comps", true, Y, {ANY_DAY, 23, 5, Y}, {SATURDAY, 20, 4, Y}, 21, 5,
                          FIXED_2000, 1, NONE, NONE,
-                         {{"EUROPEAN_CUP", &EUROPEAN_CHAMPIONS_CUP},
-                          {"UEFA_CUP", &UEFA_CUP},
-                          {"INTERTOTO_CUP", &INTER_TOTO_CUP},
-                          {"EUR_SUPER_CUP", &EUROPEAN_SUPER_CUP}}};
+                         {{"EUROPEAN_CUP", &idx::EUROPEAN_CHAMPIONS_CUP},
+                          {"UEFA_CUP", &idx::UEFA_CUP},
+                          {"INTERTOTO_CUP", &idx::INTER_TOTO_CUP},
+                          {"EUR_SUPER_CUP", &idx::EUROPEAN_SUPER_CUP}}};
 const GROUP_SPEC kNorthAmerica{"create_north_american_club_comps", true, Y, kFirstJuly, kFirstJuly, 21, 1, FIXED_2000, 1,
                                NONE, NONE,
-                               {{"CON_CHAMP", &CONCACAF_CHAMPIONS_CUP}, {"CON_MERC_CUP", &CONCACAF_MERCONORTE_CUP}}};
+                               {{"CON_CHAMP", &idx::CONCACAF_CHAMPIONS_CUP}, {"CON_MERC_CUP", &idx::CONCACAF_MERCONORTE_CUP}}};
 const GROUP_SPEC kSouthAmerica{"create_south_american_club_comps", true, Y, kFirstJuly, kFirstJuly, 10, 0, FIXED_2000, 1,
                                NONE, NONE,
-                               {{"CONMEBOL_LIBER", &SOUTH_AMERICAN_COPA_LIBERTADORES},
-                                {"CONMEBOL_MERC", &SOUTH_AMERICAN_COPA_MERCOSUR}}};
+                               {{"CONMEBOL_LIBER", &idx::SOUTH_AMERICAN_COPA_LIBERTADORES},
+                                {"CONMEBOL_MERC", &idx::SOUTH_AMERICAN_COPA_MERCOSUR}}};
 const GROUP_SPEC kAsia{"create_empty_region_comps", false, Y, kFirstJuly, kFirstJuly, 28, 7, FIXED_2000, 1, NONE, NONE, {}};
 const GROUP_SPEC kOceania{"create_asian_club_comps", true, Y, kFirstJuly, kFirstJuly, 21, 6, FIXED_2000, 1, NONE, NONE,
-                          {{"OCEANIA_CLUB_CHAMP", &OCEANIA_CLUB_CHAMPIONSHIP}}};
+                          {{"OCEANIA_CLUB_CHAMP", &idx::OCEANIA_CLUB_CHAMPIONSHIP}}};
 const GROUP_SPEC kArgentina{"create_argentine_comps", false, Y, {SATURDAY, 23, 7, Y}, {SUNDAY, 19, 6, Y1}, 1, 7, Y, 1,
                             NONE, NONE,
-                            {{"ARG_PRM", &ARGENTINE_PREMIER_DIVISION}, {"ARG_SECOND", &ARGENTINE_SECOND_DIVISION}}};
+                            {{"ARG_PRM", &idx::ARGENTINE_PREMIER_DIVISION}, {"ARG_SECOND", &idx::ARGENTINE_SECOND_DIVISION}}};
 const GROUP_SPEC kAustralia{"create_australian_comps", false, Y, {SATURDAY, 2, 9, Y}, {SATURDAY, 10, 5, Y1}, 20, 6, Y, 1,
-                            NONE, NONE, {{"AUS_NSL", &AUSTRALIAN_NATIONAL_SOCCER_LEAGUE}}};
+                            NONE, NONE, {{"AUS_NSL", &idx::AUSTRALIAN_NATIONAL_SOCCER_LEAGUE}}};
 const GROUP_SPEC kBelgium{"create_belgian_comps", false, Y, {SATURDAY, 3, 7, Y}, {SUNDAY, 1, 5, Y1}, 20, 5, Y, 1, 4, NONE,
-                          {{"BEL_FIRST", &BELGIAN_FIRST_DIVISION},
-                           {"BEL_SECOND", &BELGIAN_SECOND_DIVISION},
-                           {"BEL_THIRD", &BELGIAN_THIRD_DIVISION},
-                           {"BEL_FA_CUP", &BELGIAN_CUP},
-                           {"BEL_SUPER", &BELGIAN_SUPER_CUP}}};
+                          {{"BEL_FIRST", &idx::BELGIAN_FIRST_DIVISION},
+                           {"BEL_SECOND", &idx::BELGIAN_SECOND_DIVISION},
+                           {"BEL_THIRD", &idx::BELGIAN_THIRD_DIVISION},
+                           {"BEL_FA_CUP", &idx::BELGIAN_CUP},
+                           {"BEL_SUPER", &idx::BELGIAN_SUPER_CUP}}};
 const GROUP_SPEC kBrazil{"create_brazilian_comps", false, B, {SUNDAY, 18, 0, B}, {SUNDAY, 14, 11, B}, 12, 0, B, 1, NONE,
                          NONE,
-                         {{"BRA_NAT_FIRST", &BRAZILIAN_NATIONAL_CHAMPIONSHIP},
-                          {"BRA_NAT_SECOND", &BRAZILIAN_NATIONAL_SECOND_DIVISION},
-                          {"BRA_NAT_THIRD", &BRAZILIAN_NATIONAL_THIRD_DIVISION},
-                          {"BRA_REG_SP", &BRAZILIAN_SAO_PAULO_STATE_CHAMPIONSHIP},
-                          {"BRA_REG_RIO", &BRAZILIAN_RIO_STATE_CHAMPIONSHIP},
-                          {"BRA_REG_NORTH", &BRAZILIAN_NORTH_REGIONAL_CHAMPIONSHIP},
-                          {"BRA_REG_NORTHEAST", &BRAZILIAN_NORTHEAST_REGIONAL_CHAMPIONSHIP},
-                          {"BRA_REG_CENTRAL", &BRAZILIAN_CENTRAL_REGIONAL_CHAMPIONSHIP},
-                          {"BRA_REG_SOUTH", &BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP},
-                          {"BRA_CUP", &BRAZILIAN_CUP}}};
+                         {{"BRA_NAT_FIRST", &idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP},
+                          {"BRA_NAT_SECOND", &idx::BRAZILIAN_NATIONAL_SECOND_DIVISION},
+                          {"BRA_NAT_THIRD", &idx::BRAZILIAN_NATIONAL_THIRD_DIVISION},
+                          {"BRA_REG_SP", &idx::BRAZILIAN_SAO_PAULO_STATE_CHAMPIONSHIP},
+                          {"BRA_REG_RIO", &idx::BRAZILIAN_RIO_STATE_CHAMPIONSHIP},
+                          {"BRA_REG_NORTH", &idx::BRAZILIAN_NORTH_REGIONAL_CHAMPIONSHIP},
+                          {"BRA_REG_NORTHEAST", &idx::BRAZILIAN_NORTHEAST_REGIONAL_CHAMPIONSHIP},
+                          {"BRA_REG_CENTRAL", &idx::BRAZILIAN_CENTRAL_REGIONAL_CHAMPIONSHIP},
+                          {"BRA_REG_SOUTH", &idx::BRAZILIAN_SOUTH_REGIONAL_CHAMPIONSHIP},
+                          {"BRA_CUP", &idx::BRAZILIAN_CUP}}};
 const GROUP_SPEC kCroatia{"create_croatian_comps", false, Y, {SATURDAY, 24, 6, Y}, {SATURDAY, 14, 4, Y1}, 20, 5, Y, 1,
                           NONE, NONE,
-                          {{"CRO_FIRST", &CROATIAN_FIRST_DIVISION},
-                           {"CRO_SECOND", &CROATIAN_SECOND_DIVISION},
-                           {"CRO_CUP", &CROATIAN_CUP},
-                           {"CRO_SUPER", &CROATIAN_SUPER_CUP}}};
+                          {{"CRO_FIRST", &idx::CROATIAN_FIRST_DIVISION},
+                           {"CRO_SECOND", &idx::CROATIAN_SECOND_DIVISION},
+                           {"CRO_CUP", &idx::CROATIAN_CUP},
+                           {"CRO_SUPER", &idx::CROATIAN_SUPER_CUP}}};
 const GROUP_SPEC kDenmark{"create_danish_comps", false, Y, {SUNDAY, 27, 6, Y}, {SUNDAY, 14, 5, Y1}, 20, 5, Y, 1, NONE, NONE,
-                          {{"DEN_PRM", &DANISH_PREMIER_DIVISION},
-                           {"DEN_FIRST", &DANISH_FIRST_DIVISION},
-                           {"DEN_SECOND", &DANISH_SECOND_DIVISION},
-                           {"DEN_CUP", &DANISH_CUP}}};
+                          {{"DEN_PRM", &idx::DANISH_PREMIER_DIVISION},
+                           {"DEN_FIRST", &idx::DANISH_FIRST_DIVISION},
+                           {"DEN_SECOND", &idx::DANISH_SECOND_DIVISION},
+                           {"DEN_CUP", &idx::DANISH_CUP}}};
 const GROUP_SPEC kEngland{"create_english_comps", false, Y, {SATURDAY, 10, 7, Y}, {SATURDAY, 24, 4, Y1}, 20, 5, Y, 1, 8,
                           NONE,
-                          {{"ENG_PRM", &ENGLISH_PREMIER_DIVISION},
-                           {"ENG_FIRST", &ENGLISH_FIRST_DIVISION},
-                           {"ENG_SECOND", &ENGLISH_SECOND_DIVISION},
-                           {"ENG_THIRD", &ENGLISH_THIRD_DIVISION},
-                           {"ENG_CONF", &ENGLISH_CONFERENCE, XD},
-                           {"ENG_FA_CUP", &ENGLISH_FA_CUP},
-                           {"ENG_CC_CUP", &ENGLISH_LEAGUE_CUP},
-                           {"ENG_AUTO_CUP", &ENGLISH_AUTOGLASS_TROPHY},
-                           {"ENG_CHARITY", &ENGLISH_CHARITY_SHIELD},
-                           {"ENG_FA_TROPHY", &ENGLISH_FA_TROPHY, XD},
-                           {"ENG_CONF_CUP", &ENGLISH_CONFERENCE_CUP, XD}}};
+                          {{"ENG_PRM", &idx::ENGLISH_PREMIER_DIVISION},
+                           {"ENG_FIRST", &idx::ENGLISH_FIRST_DIVISION},
+                           {"ENG_SECOND", &idx::ENGLISH_SECOND_DIVISION},
+                           {"ENG_THIRD", &idx::ENGLISH_THIRD_DIVISION},
+                           {"ENG_CONF", &idx::ENGLISH_CONFERENCE, XD},
+                           {"ENG_FA_CUP", &idx::ENGLISH_FA_CUP},
+                           {"ENG_CC_CUP", &idx::ENGLISH_LEAGUE_CUP},
+                           {"ENG_AUTO_CUP", &idx::ENGLISH_AUTOGLASS_TROPHY},
+                           {"ENG_CHARITY", &idx::ENGLISH_CHARITY_SHIELD},
+                           {"ENG_FA_TROPHY", &idx::ENGLISH_FA_TROPHY, XD},
+                           {"ENG_CONF_CUP", &idx::ENGLISH_CONFERENCE_CUP, XD}}};
 // Finland and Norway end their first season in its start year, as every group does that
 // starts in the start date's year: a following year would run the first season 19 months.
 const GROUP_SPEC kFinland{"create_finnish_comps", false, S, {SATURDAY, 29, 3, S}, {SUNDAY, 12, 10, S}, 27, 11, S, 0, NONE,
                           NONE,
-                          {{"FIN_PRM", &FINNISH_PREMIER_DIVISION},
-                           {"FIN_FIRST", &FINNISH_FIRST_DIVISION},
-                           {"FIN_CUP", &FINNISH_CUP}}};
+                          {{"FIN_PRM", &idx::FINNISH_PREMIER_DIVISION},
+                           {"FIN_FIRST", &idx::FINNISH_FIRST_DIVISION},
+                           {"FIN_CUP", &idx::FINNISH_CUP}}};
 const GROUP_SPEC kFrance{"create_french_comps", false, Y, {SATURDAY, 9, 7, Y}, {SATURDAY, 24, 4, Y1}, 20, 5, Y, 1, 5, NONE,
-                         {{"FRA_FIRST", &FRENCH_FIRST_DIVISION},
-                          {"FRA_SECOND", &FRENCH_SECOND_DIVISION},
-                          {"FRA_THIRD", &FRENCH_NATIONAL},
-                          {"FRA_CUP", &FRENCH_CUP},
-                          {"FRA_LGE_CUP", &FRENCH_LEAGUE_CUP},
-                          {"FRA_SUPER", &FRENCH_CHAMPIONS_TROPHY}}};
+                         {{"FRA_FIRST", &idx::FRENCH_FIRST_DIVISION},
+                          {"FRA_SECOND", &idx::FRENCH_SECOND_DIVISION},
+                          {"FRA_THIRD", &idx::FRENCH_NATIONAL},
+                          {"FRA_CUP", &idx::FRENCH_CUP},
+                          {"FRA_LGE_CUP", &idx::FRENCH_LEAGUE_CUP},
+                          {"FRA_SUPER", &idx::FRENCH_CHAMPIONS_TROPHY}}};
 const GROUP_SPEC kGermany{"create_german_comps", false, Y, {SATURDAY, 10, 7, Y}, {SATURDAY, 14, 5, Y1}, 20, 5, Y, 1, NONE,
                           NONE,
-                          {{"GER_FIRST", &GERMAN_FIRST_DIVISION},
-                           {"GER_SECOND", &GERMAN_SECOND_DIVISION},
-                           {"GER_REGIONAL", &GERMAN_REGIONAL, XD},
-                           {"GER_CUP", &GERMAN_CUP},
-                           {"GER_LGE_CUP", &GERMAN_LEAGUE_CUP}}};
+                          {{"GER_FIRST", &idx::GERMAN_FIRST_DIVISION},
+                           {"GER_SECOND", &idx::GERMAN_SECOND_DIVISION},
+                           {"GER_REGIONAL", &idx::GERMAN_REGIONAL, XD},
+                           {"GER_CUP", &idx::GERMAN_CUP},
+                           {"GER_LGE_CUP", &idx::GERMAN_LEAGUE_CUP}}};
 const GROUP_SPEC kGreece{"create_greek_comps", false, Y, {SATURDAY, 15, 7, Y}, {SATURDAY, 21, 4, Y1}, 20, 5, Y, 1, NONE,
                          NONE,
-                         {{"GRE_PRM", &GREEK_PREMIER_DIVISION},
-                          {"GRE_SECOND", &GREEK_SECOND_DIVISION},
-                          {"GRE_CUP", &GREEK_CUP},
-                          {"GRE_SUPER", &GREEK_SUPER_CUP}}};
+                         {{"GRE_PRM", &idx::GREEK_PREMIER_DIVISION},
+                          {"GRE_SECOND", &idx::GREEK_SECOND_DIVISION},
+                          {"GRE_CUP", &idx::GREEK_CUP},
+                          {"GRE_SUPER", &idx::GREEK_SUPER_CUP}}};
 const GROUP_SPEC kHolland{"create_dutch_comps", false, Y, {SATURDAY, 16, 7, Y}, {SATURDAY, 7, 5, Y1}, 20, 5, Y, 1, NONE,
                           NONE,
-                          {{"HOL_PRM", &DUTCH_KPN_TELECOMPETITION},
-                           {"HOL_FIRST", &DUTCH_TOTO_DIVISION},
-                           {"HOL_CUP", &DUTCH_AMSTEL_CUP},
-                           {"HOL_SUPER", &DUTCH_SUPER_CUP}}};
+                          {{"HOL_PRM", &idx::DUTCH_KPN_TELECOMPETITION},
+                           {"HOL_FIRST", &idx::DUTCH_TOTO_DIVISION},
+                           {"HOL_CUP", &idx::DUTCH_AMSTEL_CUP},
+                           {"HOL_SUPER", &idx::DUTCH_SUPER_CUP}}};
 const GROUP_SPEC kIreland{"create_irish_comps", false, Y, {SUNDAY, 1, 7, Y}, {SUNDAY, 23, 3, Y1}, 20, 5, Y, 1, 4, 2,
-                          {{"IRE_PRM", &IRISH_PREMIER_DIVISION},
-                           {"IRE_FIRST", &IRISH_FIRST_DIVISION},
-                           {"IRE_CHAL_CUP", &IRISH_SENIOR_CHALLENGE_CUP},
-                           {"IRE_LGE_CUP", &IRISH_LEAGUE_CUP},
-                           {"IRE_SUPER_CUP", &IRISH_SUPER_CUP},
-                           {"IRE_PRES_CUP", &IRISH_PRESIDENTS_CUP}}};
+                          {{"IRE_PRM", &idx::IRISH_PREMIER_DIVISION},
+                           {"IRE_FIRST", &idx::IRISH_FIRST_DIVISION},
+                           {"IRE_CHAL_CUP", &idx::IRISH_SENIOR_CHALLENGE_CUP},
+                           {"IRE_LGE_CUP", &idx::IRISH_LEAGUE_CUP},
+                           {"IRE_SUPER_CUP", &idx::IRISH_SUPER_CUP},
+                           {"IRE_PRES_CUP", &idx::IRISH_PRESIDENTS_CUP}}};
 const GROUP_SPEC kItaly{"create_italian_comps", false, Y, {SUNDAY, 6, 8, Y}, {SUNDAY, 8, 5, Y1}, 20, 5, Y, 1, 9, NONE,
-                        {{"ITA_SER_A", &ITALIAN_SERIE_A},
-                         {"ITA_SER_B", &ITALIAN_SERIE_B},
-                         {"ITA_SER_C1A", &ITALIAN_SERIE_C1_A},
-                         {"ITA_SER_C1B", &ITALIAN_SERIE_C1_B},
-                         {"ITA_SER_C2A", &ITALIAN_SERIE_C2_A, XD},
-                         {"ITA_SER_C2B", &ITALIAN_SERIE_C2_B, XD},
-                         {"ITA_SER_C2C", &ITALIAN_SERIE_C2_C, XD},
-                         {"ITA_CUP", &ITALIAN_CUP},
-                         {"ITA_C_CUP", &ITALIAN_SERIE_C_CUP},
-                         {"ITA_SUPER", &ITALIAN_SUPER_CUP},
-                         {"ITA_C1_SUPER", &ITALIAN_SERIE_C1_SUPER_CUP}}};
+                        {{"ITA_SER_A", &idx::ITALIAN_SERIE_A},
+                         {"ITA_SER_B", &idx::ITALIAN_SERIE_B},
+                         {"ITA_SER_C1A", &idx::ITALIAN_SERIE_C1_A},
+                         {"ITA_SER_C1B", &idx::ITALIAN_SERIE_C1_B},
+                         {"ITA_SER_C2A", &idx::ITALIAN_SERIE_C2_A, XD},
+                         {"ITA_SER_C2B", &idx::ITALIAN_SERIE_C2_B, XD},
+                         {"ITA_SER_C2C", &idx::ITALIAN_SERIE_C2_C, XD},
+                         {"ITA_CUP", &idx::ITALIAN_CUP},
+                         {"ITA_C_CUP", &idx::ITALIAN_SERIE_C_CUP},
+                         {"ITA_SUPER", &idx::ITALIAN_SUPER_CUP},
+                         {"ITA_C1_SUPER", &idx::ITALIAN_SERIE_C1_SUPER_CUP}}};
 const GROUP_SPEC kJapan{"create_japanese_comps", false, S, {SATURDAY, 14, 2, S}, {SATURDAY, 28, 10, S}, 25, 0, S, 1, NONE,
                         NONE,
-                        {{"JAP_J1", &JAPANESE_J_LEAGUE_1},
-                         {"JAP_J2", &JAPANESE_J_LEAGUE_2},
-                         {"JAP_EMP_CUP", &JAPANESE_EMPEROR_S_CUP},
-                         {"JAP_J_CUP", &JAPANESE_YAMAZAKI_NABISCO_CUP},
-                         {"JAP_SUPER", &JAPANESE_XEROX_SUPER_CUP}}};
+                        {{"JAP_J1", &idx::JAPANESE_J_LEAGUE_1},
+                         {"JAP_J2", &idx::JAPANESE_J_LEAGUE_2},
+                         {"JAP_EMP_CUP", &idx::JAPANESE_EMPEROR_S_CUP},
+                         {"JAP_J_CUP", &idx::JAPANESE_YAMAZAKI_NABISCO_CUP},
+                         {"JAP_SUPER", &idx::JAPANESE_XEROX_SUPER_CUP}}};
 const GROUP_SPEC kNorthernIreland{"create_northern_irish_comps", false, Y, {SATURDAY, 12, 7, Y}, {SATURDAY, 5, 4, Y1}, 20,
                                   5, Y, 1, 5, 2,
-                                  {{"NIR_PRM", &NORTHERN_IRELAND_PREMIER_DIVISION},
-                                   {"NIR_FIRST", &NORTHERN_IRELAND_FIRST_DIVISION},
-                                   {"NIR_CUP", &NORTHERN_IRISH_CUP},
-                                   {"NIR_LGE_CUP", &NORTHERN_IRISH_LEAGUE_CUP},
-                                   {"NIR_GOLD_CUP", &NORTHERN_IRISH_GOLD_CUP},
-                                   {"NIR_CHARITY", &NORTHERN_IRISH_CHARITY_SHIELD}}};
+                                  {{"NIR_PRM", &idx::NORTHERN_IRELAND_PREMIER_DIVISION},
+                                   {"NIR_FIRST", &idx::NORTHERN_IRELAND_FIRST_DIVISION},
+                                   {"NIR_CUP", &idx::NORTHERN_IRISH_CUP},
+                                   {"NIR_LGE_CUP", &idx::NORTHERN_IRISH_LEAGUE_CUP},
+                                   {"NIR_GOLD_CUP", &idx::NORTHERN_IRISH_GOLD_CUP},
+                                   {"NIR_CHARITY", &idx::NORTHERN_IRISH_CHARITY_SHIELD}}};
 const GROUP_SPEC kNorway{"create_norwegian_comps", false, S, {SUNDAY, 12, 3, S}, {SUNDAY, 31, 9, S}, 27, 10, S, 1, NONE,
                          NONE,
-                         {{"NOR_PRM", &NORWEGIAN_PREMIER_DIVISION},
-                          {"NOR_FIRST", &NORWEGIAN_FIRST_DIVISION},
-                          {"NOR_CUP", &NORWEGIAN_CUP}}};
+                         {{"NOR_PRM", &idx::NORWEGIAN_PREMIER_DIVISION},
+                          {"NOR_FIRST", &idx::NORWEGIAN_FIRST_DIVISION},
+                          {"NOR_CUP", &idx::NORWEGIAN_CUP}}};
 const GROUP_SPEC kPoland{"create_polish_comps", false, Y, {SATURDAY, 17, 6, Y}, {SATURDAY, 27, 4, Y1}, 20, 5, Y, 1,
                          NOT_WRITTEN, NONE,
-                         {{"POL_FIRST", &POLISH_FIRST_DIVISION},
-                          {"POL_SECOND", &POLISH_SECOND_DIVISION},
-                          {"POL_CUP", &POLISH_FA_CUP},
-                          {"POL_LGE_CUP", &POLISH_LEAGUE_CUP},
-                          {"POL_SUPER", &POLISH_SUPER_CUP}}};
+                         {{"POL_FIRST", &idx::POLISH_FIRST_DIVISION},
+                          {"POL_SECOND", &idx::POLISH_SECOND_DIVISION},
+                          {"POL_CUP", &idx::POLISH_FA_CUP},
+                          {"POL_LGE_CUP", &idx::POLISH_LEAGUE_CUP},
+                          {"POL_SUPER", &idx::POLISH_SUPER_CUP}}};
 const GROUP_SPEC kPortugal{"create_portuguese_comps", false, Y, {SUNDAY, 25, 7, Y}, {SUNDAY, 8, 5, Y1}, 20, 5, Y, 1, 4,
                            NONE,
-                           {{"POR_PRM", &PORTUGUESE_PREMIER_DIVISION},
-                            {"POR_SECOND", &PORTUGUESE_SECOND_DIVISION},
-                            {"POR_SECOND_B", &PORTUGUESE_SECOND_DIVISION_B, XD},
-                            {"POR_CUP", &PORTUGUESE_CUP},
-                            {"POR_SUPER", &PORTUGUESE_SUPER_CUP}}};
+                           {{"POR_PRM", &idx::PORTUGUESE_PREMIER_DIVISION},
+                            {"POR_SECOND", &idx::PORTUGUESE_SECOND_DIVISION},
+                            {"POR_SECOND_B", &idx::PORTUGUESE_SECOND_DIVISION_B, XD},
+                            {"POR_CUP", &idx::PORTUGUESE_CUP},
+                            {"POR_SUPER", &idx::PORTUGUESE_SUPER_CUP}}};
 const GROUP_SPEC kRussia{"create_russian_comps", false, S, {SATURDAY, 25, 2, S}, {SUNDAY, 12, 10, S}, 27, 11, S, 1, NONE,
                          NONE,
-                         {{"RUS_PRM", &RUSSIAN_PREMIER_DIVISION},
-                          {"RUS_FIRST", &RUSSIAN_FIRST_DIVISION},
-                          {"RUS_CUP", &RUSSIAN_CUP}}};
+                         {{"RUS_PRM", &idx::RUSSIAN_PREMIER_DIVISION},
+                          {"RUS_FIRST", &idx::RUSSIAN_FIRST_DIVISION},
+                          {"RUS_CUP", &idx::RUSSIAN_CUP}}};
 const GROUP_SPEC kScotland{"create_scottish_comps", false, Y, {SATURDAY, 2, 7, Y}, {SATURDAY, 24, 4, Y1}, 20, 5,
                            FIXED_2000, 1, NONE, NONE,
-                           {{"SCO_PRM", &SCOTTISH_PREMIER_DIVISION},
-                            {"SCO_FIRST", &SCOTTISH_FIRST_DIVISION},
-                            {"SCO_SECOND", &SCOTTISH_SECOND_DIVISION},
-                            {"SCO_THIRD", &SCOTTISH_THIRD_DIVISION},
-                            {"SCO_FA_CUP", &SCOTTISH_CUP},
-                            {"SCO_LGE_CUP", &SCOTTISH_LEAGUE_CUP},
-                            {"SCO_CHAL_CUP", &SCOTTISH_LEAGUE_CHALLENGE_CUP}}};
+                           {{"SCO_PRM", &idx::SCOTTISH_PREMIER_DIVISION},
+                            {"SCO_FIRST", &idx::SCOTTISH_FIRST_DIVISION},
+                            {"SCO_SECOND", &idx::SCOTTISH_SECOND_DIVISION},
+                            {"SCO_THIRD", &idx::SCOTTISH_THIRD_DIVISION},
+                            {"SCO_FA_CUP", &idx::SCOTTISH_CUP},
+                            {"SCO_LGE_CUP", &idx::SCOTTISH_LEAGUE_CUP},
+                            {"SCO_CHAL_CUP", &idx::SCOTTISH_LEAGUE_CHALLENGE_CUP}}};
 const GROUP_SPEC kSpain{"create_spanish_comps", false, Y, {SUNDAY, 1, 8, Y}, {SATURDAY, 14, 5, Y1}, 20, 5, Y, 1, 4, NONE,
-                        {{"SPA_FIRST", &SPANISH_FIRST_DIVISION},
-                         {"SPA_SECOND", &SPANISH_SECOND_DIVISION},
-                         {"SPA_SECOND_B", &SPANISH_SECOND_DIVISION_B, XD},
-                         {"SPA_CUP", &SPANISH_CUP},
-                         {"SPA_SUPER", &SPANISH_SUPER_CUP}}};
+                        {{"SPA_FIRST", &idx::SPANISH_FIRST_DIVISION},
+                         {"SPA_SECOND", &idx::SPANISH_SECOND_DIVISION},
+                         {"SPA_SECOND_B", &idx::SPANISH_SECOND_DIVISION_B, XD},
+                         {"SPA_CUP", &idx::SPANISH_CUP},
+                         {"SPA_SUPER", &idx::SPANISH_SUPER_CUP}}};
 const GROUP_SPEC kSweden{"create_swedish_comps", false, S, {SUNDAY, 6, 3, S}, {SUNDAY, 26, 9, S}, 27, 11, S, 1, NONE, NONE,
-                         {{"SWE_PRM", &SWEDISH_PREMIER_DIVISION},
-                          {"SWE_FIRST", &SWEDISH_FIRST_DIVISION},
-                          {"SWE_SECOND", &SWEDISH_SECOND_DIVISION, XD},
-                          {"SWE_CUP", &SWEDISH_CUP}}};
+                         {{"SWE_PRM", &idx::SWEDISH_PREMIER_DIVISION},
+                          {"SWE_FIRST", &idx::SWEDISH_FIRST_DIVISION},
+                          {"SWE_SECOND", &idx::SWEDISH_SECOND_DIVISION, XD},
+                          {"SWE_CUP", &idx::SWEDISH_CUP}}};
 const GROUP_SPEC kTurkey{"create_turkish_comps", false, Y, {SUNDAY, 8, 7, Y}, {SUNDAY, 21, 4, Y1}, 20, 5, Y, 1, NONE, NONE,
-                         {{"TUR_FIRST", &TURKISH_FIRST_DIVISION},
-                          {"TUR_SECOND", &TURKISH_SECOND_DIVISION},
-                          {"TUR_CUP", &TURKISH_CUP},
-                          {"TUR_SUPER_CUP", &TURKISH_FOOTBALL_WRITERS_ASSOCIATION_CUP}}};
+                         {{"TUR_FIRST", &idx::TURKISH_FIRST_DIVISION},
+                          {"TUR_SECOND", &idx::TURKISH_SECOND_DIVISION},
+                          {"TUR_CUP", &idx::TURKISH_CUP},
+                          {"TUR_SUPER_CUP", &idx::TURKISH_FOOTBALL_WRITERS_ASSOCIATION_CUP}}};
 const GROUP_SPEC kUnitedStates{"create_united_states_comps", false, S, {SATURDAY, 22, 2, S}, {WEDNESDAY, 6, 0, S1}, 20, 1,
                                S, 1, NONE, NONE,
-                               {{"USA_MLS", &AMERICAN_MAJOR_LEAGUE},
-                                {"USA_OPEN_CUP", &US_OPEN_CUP},
-                                {"USA_MLS_ALL_STARS", &AMERICAN_MLS_ALL_STARS}}};
+                               {{"USA_MLS", &idx::AMERICAN_MAJOR_LEAGUE},
+                                {"USA_OPEN_CUP", &idx::US_OPEN_CUP},
+                                {"USA_MLS_ALL_STARS", &idx::AMERICAN_MLS_ALL_STARS}}};
 const GROUP_SPEC kWales{"create_welsh_comps", false, Y, {SATURDAY, 19, 7, Y}, {SATURDAY, 6, 4, Y1}, 20, 5, Y, 1,
                         NOT_WRITTEN, NONE,
-                        {{"WEL_FIRST", &WELSH_PREMIER_DIVISION},
-                         {"WEL_CUP", &WELSH_CUP},
-                         {"WEL_LGE_CUP", &WELSH_LEAGUE_CUP},
-                         {"WEL_PRM_CUP", &WELSH_PREMIER_CUP}}};
+                        {{"WEL_FIRST", &idx::WELSH_PREMIER_DIVISION},
+                         {"WEL_CUP", &idx::WELSH_CUP},
+                         {"WEL_LGE_CUP", &idx::WELSH_LEAGUE_CUP},
+                         {"WEL_PRM_CUP", &idx::WELSH_PREMIER_CUP}}};
 
 }  // namespace
 

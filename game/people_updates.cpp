@@ -764,7 +764,7 @@ void settling_rule(DAY& d) {
   int t = 365 * (current_date.get_year() - kc->start.get_year()) + current_date.get_day_of_year() -
           kc->start.get_day_of_year();
   const bool near = first && first->continent == home->continent;
-  if ((d.player->world_reputation > 7000 && near) || (first && first->continent != EUROPE)) t /= 2;
+  if ((d.player->world_reputation > 7000 && near) || (first && first->continent != idx::EUROPE)) t /= 2;
   if (region_of(first) != region_of(home) &&
       t > (A - s->age) * 20 + (s->professionalism + s->loyalty + 16) * 50 + d.id % 200) {
     if (!has(kc, G_HOMESICK | G_ADAPT)) {

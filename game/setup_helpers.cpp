@@ -24,7 +24,7 @@ int choose_start_date() {
       if (group.nation != start_nation) continue;
       game_start_date = group.season_start;
       // European seasons of 2000 are joined by 1 September at the latest.
-      if (nation->continent == EUROPE && game_start_date.get_year() == 2000) {
+      if (nation->continent == idx::EUROPE && game_start_date.get_year() == 2000) {
         const DATE first_september(1, 8, 2000, -1);
         if (game_start_date.is_after(first_september)) game_start_date = first_september;
       }

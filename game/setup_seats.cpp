@@ -191,12 +191,12 @@ int region_matches(const NATION* nation, const char* value) {
   if (contains(value, "ALL")) return 1;
   // "EUROPE" alone: after a comma or at the start, so that "EASTERN_EUROPE" is not it.
   if (contains(value, ", EUROPE") || contains(value, ",EUROPE") || std::strncmp(value, "EUROPE", 6) == 0)
-    return is_one_of(nation, {ENGLAND, SCOTLAND, NORTHERN_IRELAND, REPUBLIC_OF_IRELAND, WALES, FRANCE, SPAIN, ITALY,
-                              GERMANY, HOLLAND, BELGIUM, PORTUGAL, TURKEY, GREECE});
-  if (contains(value, "EASTERN_EUROPE")) return is_one_of(nation, {RUSSIA, CROATIA, POLAND});
-  if (contains(value, "SCANDINAVIA")) return is_one_of(nation, {SWEDEN, NORWAY, FINLAND, DENMARK});
-  if (contains(value, "AMERICAS")) return is_one_of(nation, {BRAZIL, ARGENTINA, UNITED_STATES});
-  if (contains(value, "ASIA")) return is_one_of(nation, {AUSTRALIA, JAPAN});
+    return is_one_of(nation, {idx::ENGLAND, idx::SCOTLAND, idx::NORTHERN_IRELAND, idx::REPUBLIC_OF_IRELAND, idx::WALES, idx::FRANCE, idx::SPAIN, idx::ITALY,
+                              idx::GERMANY, idx::HOLLAND, idx::BELGIUM, idx::PORTUGAL, idx::TURKEY, idx::GREECE});
+  if (contains(value, "EASTERN_EUROPE")) return is_one_of(nation, {idx::RUSSIA, idx::CROATIA, idx::POLAND});
+  if (contains(value, "SCANDINAVIA")) return is_one_of(nation, {idx::SWEDEN, idx::NORWAY, idx::FINLAND, idx::DENMARK});
+  if (contains(value, "AMERICAS")) return is_one_of(nation, {idx::BRAZIL, idx::ARGENTINA, idx::UNITED_STATES});
+  if (contains(value, "ASIA")) return is_one_of(nation, {idx::AUSTRALIA, idx::JAPAN});
   return 0;
 }
 
@@ -216,8 +216,8 @@ const char* get_game_title() {
 uint16_t select_colour(int flag) { return flag ? PIXEL_PALE_YELLOW : PIXEL_WHITE; }
 
 int select_default_league() {
-  int32_t* const by_language[] = {&ENGLAND, &ENGLAND, &FRANCE,  &GERMANY,  &ITALY, &SPAIN,
-                                  &DENMARK, &HOLLAND, &NORWAY, &PORTUGAL, &SWEDEN};
+  int32_t* const by_language[] = {&idx::ENGLAND, &idx::ENGLAND, &idx::FRANCE,  &idx::GERMANY,  &idx::ITALY, &idx::SPAIN,
+                                  &idx::DENMARK, &idx::HOLLAND, &idx::NORWAY, &idx::PORTUGAL, &idx::SWEDEN};
   if (!db_nations || current_language < 0 || current_language >= static_cast<int>(std::size(by_language))) {
     report_failure(kSource, __LINE__);
     return 0;

@@ -180,11 +180,11 @@ void update_squad_harmony() {
 
 double support_nation_factor(int32_t nation) {
   if (nation < 0) return 1.0;
-  if (nation == WALES || nation == REPUBLIC_OF_IRELAND || nation == NORTHERN_IRELAND || nation == AUSTRALIA)
+  if (nation == idx::WALES || nation == idx::REPUBLIC_OF_IRELAND || nation == idx::NORTHERN_IRELAND || nation == idx::AUSTRALIA)
     return 0.1;
-  if (nation == DENMARK || nation == FINLAND || nation == NORWAY || nation == SWEDEN || nation == UNITED_STATES)
+  if (nation == idx::DENMARK || nation == idx::FINLAND || nation == idx::NORWAY || nation == idx::SWEDEN || nation == idx::UNITED_STATES)
     return 0.25;
-  if (nation == SCOTLAND) return 0.5;
+  if (nation == idx::SCOTLAND) return 0.5;
   return 1.0;
 }
 

@@ -79,8 +79,8 @@ bool holiday_setting(const CLUB* club, int setting) {
 int match_importance(const FIXTURE* f, const CLUB* opponent) {
   const COMP_RECORD* comp = f ? f->comp() : nullptr;
   // The summer cup is worth what the European cup it leads into is worth.
-  if (comp && is_key_record(INTER_TOTO_CUP, comp->id))
-    if (const COMP_RECORD* european = comp_at(UEFA_CUP)) comp = european;
+  if (comp && is_key_record(idx::INTER_TOTO_CUP, comp->id))
+    if (const COMP_RECORD* european = comp_at(idx::UEFA_CUP)) comp = european;
   return 333 * (comp ? comp->reputation : 0) + (opponent ? opponent->reputation : 0) / 3;
 }
 
@@ -206,7 +206,7 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
   std::vector<STAFF*> rest;
   if (rotation != ROTATION_NONE && !human_run && !national) {
     // A reserve fixture's squad is called two days ahead.
-    const DATE called = fixture && is_key_record(RESERVE, fixture->comp_id) ? current_date.add_days(2) : current_date;
+    const DATE called = fixture && is_key_record(idx::RESERVE, fixture->comp_id) ? current_date.add_days(2) : current_date;
     std::vector<STAFF*> candidates;
     for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
       STAFF* s = staff_at(squad_link(k));

@@ -55,10 +55,10 @@ bool DISCIPLINE::body_exists_in_world(int index) {
   if (index >= 0 && index <= 2) return true;
   if (index < 0 || index >= RULING_BODIES) return false;
   if (index == RB_INDEX_OCEANIA) {
-    if (OCEANIA == -1) return false;
+    if (idx::OCEANIA == -1) return false;
     for (const KEY_NATION& k : key_nations) {
       const NATION* n = nation_at(k.nation);
-      if (n && nation_is_played(*n) && n->continent == OCEANIA) return true;
+      if (n && nation_is_played(*n) && n->continent == idx::OCEANIA) return true;
     }
     return false;
   }

@@ -118,7 +118,7 @@ void dismissal_grievance(const FIXTURE* fixture, STAFF* person, const PLAYER& da
   if (data.current_reputation <= 5750 || person->ambition <= 10 || person->loyalty >= 15) return;
   if (person->sportsmanship >= 10 && person->temperament >= 10) return;
   bool aggrieved = false;
-  if (person->nationality == FRANCE) aggrieved = get_random(3) == 0;
+  if (person->nationality == idx::FRANCE) aggrieved = get_random(3) == 0;
   if (!aggrieved) aggrieved = get_random(10) == 0;
   if (!aggrieved) return;
   if (STAFF_CONTRACT* contract = contract_with(person, club)) contract->add_grievance(kSentOffGrievance);

@@ -67,16 +67,16 @@ int32_t counted_continent(const COMP_RECORD* comp) {
   const int32_t id = comp->id;
   const struct {
     int32_t comp, continent;
-  } zones[] = {{WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, EUROPE},
-               {WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION, SOUTH_AMERICA},
-               {WORLD_CUP_AFRICAN_QUALIFYING_SECTION, AFRICA},
-               {WORLD_CUP_ASIAN_QUALIFYING_SECTION, ASIA},
-               {WORLD_CUP_CONCACAF_QUALIFYING_SECTION, NORTH_AMERICA},
-               {WORLD_CUP_OCEANIA_QUALIFYING_SECTION, OCEANIA},
-               {EUROPEAN_FOOTBALL_CHAMPIONSHIP, EUROPE},
-               {EUROPEAN_CHAMPIONSHIP_QUALIFYING, EUROPE},
-               {COPA_AMERICA, SOUTH_AMERICA},
-               {AFRICAN_CUP_OF_NATIONS, AFRICA}};
+  } zones[] = {{idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, idx::EUROPE},
+               {idx::WORLD_CUP_SOUTH_AMERICAN_QUALIFYING_SECTION, idx::SOUTH_AMERICA},
+               {idx::WORLD_CUP_AFRICAN_QUALIFYING_SECTION, idx::AFRICA},
+               {idx::WORLD_CUP_ASIAN_QUALIFYING_SECTION, idx::ASIA},
+               {idx::WORLD_CUP_CONCACAF_QUALIFYING_SECTION, idx::NORTH_AMERICA},
+               {idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, idx::OCEANIA},
+               {idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, idx::EUROPE},
+               {idx::EUROPEAN_CHAMPIONSHIP_QUALIFYING, idx::EUROPE},
+               {idx::COPA_AMERICA, idx::SOUTH_AMERICA},
+               {idx::AFRICAN_CUP_OF_NATIONS, idx::AFRICA}};
   for (const auto& z : zones)
     if (is_key(z.comp, id)) return z.continent;
   return comp->continent;
@@ -97,7 +97,7 @@ int national_comp_interest(const FIXTURE* f, const COMP_RECORD* comp) {
 
 int international_interest(const COMP_RECORD* comp) {
   const int32_t continent = counted_continent(comp);
-  if (!continent_at(continent)) return is_key(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, comp->id) ? 0 : 1;
+  if (!continent_at(continent)) return is_key(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, comp->id) ? 0 : 1;
   COMP* running = comp_object(comp->id);
   for (const STAFF* s : active_seats()) {
     const NATION* nationality = nationality_of(s);
@@ -117,21 +117,21 @@ int is_match_of_interest(const FIXTURE* f) {
   const COMP_RECORD* comp = f ? f->comp() : nullptr;
   if (!comp) return 0;
   const int32_t id = comp->id;
-  if (is_key(FRIENDLY, id) || is_key(RESERVE, id)) {
+  if (is_key(idx::FRIENDLY, id) || is_key(idx::RESERVE, id)) {
     for (const CLUB* side : {f->home(), f->away()}) {
       const NATION* n = is_national_team(side) ? nation_of(side) : nullptr;
       if (n && n->activity != 0) return 1;
     }
     return 0;
   }
-  if (is_key(_B__INTERNATIONAL, id) || is_key(UNDER_21_INTERNATIONAL, id)) return 0;
+  if (is_key(idx::_B__INTERNATIONAL, id) || is_key(idx::UNDER_21_INTERNATIONAL, id)) return 0;
   if (FRIENDLY::is_friendly(comp)) {
     COMP* running = comp_object(id);
     for (const STAFF* s : active_seats())
       if (has_team(running, club_of(s))) return 1;
     return 0;
   }
-  if (is_key(INTER_TOTO_CUP, id) && round_code_base(f->round_code, nullptr) != ROUND_FINAL) return 0;
+  if (is_key(idx::INTER_TOTO_CUP, id) && round_code_base(f->round_code, nullptr) != ROUND_FINAL) return 0;
   if (nation_at(comp->nation)) return national_comp_interest(f, comp);
   return international_interest(comp);
 }
@@ -146,8 +146,8 @@ int use_quick_result(const FIXTURE* f) {
     return 0;
   const COMP_RECORD* comp = f->comp();
   const int32_t id = comp ? comp->id : -1;
-  if (is_key(FIFA_CLUB_WORLD_CHAMPIONSHIP, id) || is_key(WORLD_CLUB_CUP, id)) return 0;
-  if (is_key(WELSH_PREMIER_CUP, id) && (nation_selected(ENGLAND) || nation_selected(WALES))) return 0;
+  if (is_key(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP, id) || is_key(idx::WORLD_CLUB_CUP, id)) return 0;
+  if (is_key(idx::WELSH_PREMIER_CUP, id) && (nation_selected(idx::ENGLAND) || nation_selected(idx::WALES))) return 0;
   // The last rule: full when a scout watches either club.
   const int quick_unless_scouted = scout_manager && scout_manager->is_match_of_interest(f) ? 0 : 1;
   if (reserve_comp && id == reserve_comp->record_id) return quick_unless_scouted;
@@ -157,7 +157,7 @@ int use_quick_result(const FIXTURE* f) {
         ((home && home->division == club->division) || (away && away->division == club->division)))
       return 0;
   }
-  if ((is_key(FRIENDLY, id) && !is_national_team(away)) || is_key(INTER_TOTO_CUP, id)) {
+  if ((is_key(idx::FRIENDLY, id) && !is_national_team(away)) || is_key(idx::INTER_TOTO_CUP, id)) {
     const int sum = (home ? home->reputation : 0) + (away ? away->reputation : 0);
     return sum > 12000 ? 0 : quick_unless_scouted;
   }

@@ -283,9 +283,9 @@ void RULING_BODY::process_match(const FIXTURE& fixture, const MATCH_RECORD& reco
   const COMP_RECORD* comp = comp_of(fixture);
   const bool friendly_comp =
       (comp && FRIENDLY::is_friendly(comp)) || (reserve_comp && fixture.comp_id == reserve_comp->record_id);
-  const bool british = nation_id != -1 && (nation_id == ENGLAND || nation_id == SCOTLAND ||
-                                           nation_id == NORTHERN_IRELAND || nation_id == WALES ||
-                                           nation_id == REPUBLIC_OF_IRELAND);
+  const bool british = nation_id != -1 && (nation_id == idx::ENGLAND || nation_id == idx::SCOTLAND ||
+                                           nation_id == idx::NORTHERN_IRELAND || nation_id == idx::WALES ||
+                                           nation_id == idx::REPUBLIC_OF_IRELAND);
   const bool friendly_mode = friendly_comp && !british;
   const bool national_side = is_national_team_index(fixture.home_id);
   const int32_t people = discipline->people();

@@ -35,7 +35,7 @@ int near_index(int i, int n, int spread) {
   }
 }
 
-bool is_all_star_team(int32_t club) { return club == MLS_ALL_STARS_EAST || club == MLS_ALL_STARS_WEST; }
+bool is_all_star_team(int32_t club) { return club == idx::MLS_ALL_STARS_EAST || club == idx::MLS_ALL_STARS_WEST; }
 }  // namespace
 
 std::vector<int> simulation_group_sizes(int n) {

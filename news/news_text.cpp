@@ -20,10 +20,10 @@ constexpr const char* kSource = "news_text";
 // The bye offered to the club of the world club competition: the national cup, that
 // competition and the club are fixed records.
 void bye_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
-  const CLUB* club = club_at(MANCHESTER_UNITED);
+  const CLUB* club = club_at(idx::MANCHESTER_UNITED);
   const TEXT_NAME team = club_text_name(club);
-  const TEXT_NAME cup = comp_text_name(comp_at(ENGLISH_FA_CUP), true);
-  const TEXT_NAME world = comp_text_name(comp_at(FIFA_CLUB_WORLD_CHAMPIONSHIP), true);
+  const TEXT_NAME cup = comp_text_name(comp_at(idx::ENGLISH_FA_CUP), true);
+  const TEXT_NAME world = comp_text_name(comp_at(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP), true);
   char out[800] = "";
   if (part == 0) {
     format_text(out, sizeof out, "FA offer {}<%s - Club Name(e.g.Manchester United)>{} cup place", team.cls, team.cls,
@@ -44,8 +44,8 @@ void bye_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
   text->set_text(out);
   if (club && team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);
   if (part == 1) {
-    if (cup.text[0]) text->add_link(cup.text, LINK_COMPETITION, ENGLISH_FA_CUP);
-    if (world.text[0]) text->add_link(world.text, LINK_COMPETITION, FIFA_CLUB_WORLD_CHAMPIONSHIP);
+    if (cup.text[0]) text->add_link(cup.text, LINK_COMPETITION, idx::ENGLISH_FA_CUP);
+    if (world.text[0]) text->add_link(world.text, LINK_COMPETITION, idx::FIFA_CLUB_WORLD_CHAMPIONSHIP);
   }
 }
 }  // namespace
@@ -80,7 +80,7 @@ int NEWS::get_action(const NEWS_ITEM* item, const STAFF* manager, char* label, i
     return 0;
   }
   if (item->type == NEWS_FA_CUP_BYE) {
-    const auto* cup = dynamic_cast<const ENG_FA_CUP*>(comp_object(ENGLISH_FA_CUP));
+    const auto* cup = dynamic_cast<const ENG_FA_CUP*>(comp_object(idx::ENGLISH_FA_CUP));
     if (cup && cup->is_bye_question_open() && item->params[0] == FA_CUP_BYE_ASKED) {
       format_text(label, static_cast<std::size_t>(size), "Respond");
       if (opener) *opener = open_cup_bye_dialog;

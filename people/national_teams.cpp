@@ -44,9 +44,9 @@ void destroy_national_teams() {
 
 bool is_international_tournament(const COMP_RECORD* record) {
   if (!record) return false;
-  for (int32_t key : {FIFA_WORLD_CUP, FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, EUROPEAN_FOOTBALL_CHAMPIONSHIP,
-                      COPA_AMERICA, AFRICAN_CUP_OF_NATIONS, ASIAN_CUP, OCEANIA_NATIONS_CUP,
-                      FOOTBALL_TOURNAMENT_OF_THE_ASIAN_GAMES, CONFEDERATIONS_CUP})
+  for (int32_t key : {idx::FIFA_WORLD_CUP, idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP,
+                      idx::COPA_AMERICA, idx::AFRICAN_CUP_OF_NATIONS, idx::ASIAN_CUP, idx::OCEANIA_NATIONS_CUP,
+                      idx::FOOTBALL_TOURNAMENT_OF_THE_ASIAN_GAMES, idx::CONFEDERATIONS_CUP})
     if (key >= 0 && record->id == key) return true;
   return false;
 }
@@ -79,8 +79,8 @@ int is_human_managed_club(const CLUB* club, int any_state, int senior_only, STAF
 bool is_national_or_all_star_team(const CLUB* club) {
   if (!club) return false;
   if (is_national_team(club)) return true;
-  return (MLS_ALL_STARS_EAST >= 0 && club->id == MLS_ALL_STARS_EAST) ||
-         (MLS_ALL_STARS_WEST >= 0 && club->id == MLS_ALL_STARS_WEST);
+  return (idx::MLS_ALL_STARS_EAST >= 0 && club->id == idx::MLS_ALL_STARS_EAST) ||
+         (idx::MLS_ALL_STARS_WEST >= 0 && club->id == idx::MLS_ALL_STARS_WEST);
 }
 
 CLUB* player_international_status(const STAFF* person, const DATE& date, const CLUB* asking, char* text,

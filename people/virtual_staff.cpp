@@ -54,20 +54,20 @@ bool fits_group(const PLAYER& p, int group) {
 
 bool is_key(int32_t key, int32_t index) { return key >= 0 && index == key; }
 
-bool is_all_star(const CLUB* club) { return is_key(MLS_ALL_STARS_EAST, club->id) || is_key(MLS_ALL_STARS_WEST, club->id); }
+bool is_all_star(const CLUB* club) { return is_key(idx::MLS_ALL_STARS_EAST, club->id) || is_key(idx::MLS_ALL_STARS_WEST, club->id); }
 
 bool basque_club(const CLUB* club) {
-  for (int32_t key : {ATHLETIC_CLUB_DE_BILBAO, ATHLETIC_CLUB_DE_BILBAO_B, REAL_SOCIEDAD_C_F_, REAL_SOCIEDAD_C_F__B,
-                      C_D__ALAVES})
+  for (int32_t key : {idx::ATHLETIC_CLUB_DE_BILBAO, idx::ATHLETIC_CLUB_DE_BILBAO_B, idx::REAL_SOCIEDAD_C_F_, idx::REAL_SOCIEDAD_C_F__B,
+                      idx::C_D__ALAVES})
     if (is_key(key, club->id)) return true;
   return false;
 }
 
 // A Japanese club outside the five national competitions plays with young players.
 bool japanese_lower_club(const CLUB* club) {
-  if (!is_key(JAPAN, club->nation) || club->division < 0) return false;
-  for (int32_t key : {JAPANESE_J_LEAGUE_1, JAPANESE_J_LEAGUE_2, JAPANESE_FOOTBALL_LEAGUE, JAPANESE_UNIVERSITY_LEAGUE,
-                      JAPANESE_ADMINISTRATIVE_DIVISION})
+  if (!is_key(idx::JAPAN, club->nation) || club->division < 0) return false;
+  for (int32_t key : {idx::JAPANESE_J_LEAGUE_1, idx::JAPANESE_J_LEAGUE_2, idx::JAPANESE_FOOTBALL_LEAGUE, idx::JAPANESE_UNIVERSITY_LEAGUE,
+                      idx::JAPANESE_ADMINISTRATIVE_DIVISION})
     if (is_key(key, club->division)) return false;
   return true;
 }
@@ -362,7 +362,7 @@ STAFF* VIRTUAL_STAFF::make_player(CLUB* club, int group, int32_t person, int32_t
   s.id = person;
   s.age = staff_age_on(&s, current_date);
   s.nationality = club->nation;
-  s.second_nationality = basque_club(club) && PAYS_BASQUE >= 0 ? PAYS_BASQUE : NO_LINK;
+  s.second_nationality = basque_club(club) && idx::PAYS_BASQUE >= 0 ? idx::PAYS_BASQUE : NO_LINK;
   s.national_job_date = DEFAULT_RECORD_DATE;
   s.national_contract_end = DEFAULT_RECORD_DATE;
   if (national) {

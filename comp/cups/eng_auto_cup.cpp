@@ -93,25 +93,25 @@ std::vector<CLUB*> ENG_AUTO_CUP::entrant_list() {
   const int32_t end = db_club_count - db_nation_club_count;
   auto full = [&] { return static_cast<int>(list.size()) >= ENG_AUTO_CUP_CLUBS; };
   for (int32_t c = 0; c < end && !full(); ++c)
-    if (db_clubs[c].division == ENGLISH_SECOND_DIVISION || db_clubs[c].division == ENGLISH_THIRD_DIVISION)
+    if (db_clubs[c].division == idx::ENGLISH_SECOND_DIVISION || db_clubs[c].division == idx::ENGLISH_THIRD_DIVISION)
       list.push_back(&db_clubs[c]);
   // The club relegated into the conference.
   CLUB* relegated = nullptr;
   for (int32_t c = 0; c < end && !relegated; ++c)
-    if (db_clubs[c].division == ENGLISH_CONFERENCE && db_clubs[c].previous_division == ENGLISH_THIRD_DIVISION)
+    if (db_clubs[c].division == idx::ENGLISH_CONFERENCE && db_clubs[c].previous_division == idx::ENGLISH_THIRD_DIVISION)
       relegated = &db_clubs[c];
   if (relegated && !full()) list.push_back(relegated);
-  const NATION* england = nation_at(ENGLAND);
+  const NATION* england = nation_at(idx::ENGLAND);
   if (england && (england->activity & NATION_EXTRA_DIVISION)) {
-    const COMP_RECORD* conf_cup = comp_at(ENGLISH_CONFERENCE_CUP);
+    const COMP_RECORD* conf_cup = comp_at(idx::ENGLISH_CONFERENCE_CUP);
     CLUB* holder = find_comp_history_club(conf_cup, 0);
-    if (holder && (holder == relegated || holder->division == ENGLISH_THIRD_DIVISION))
+    if (holder && (holder == relegated || holder->division == idx::ENGLISH_THIRD_DIVISION))
       holder = find_comp_history_club(conf_cup, 1);
     if (holder && !full() && !auto_listed(list, holder)) list.push_back(holder);
     // Conference clubs of both seasons: the top six of last season, then 7th, 8th and on.
     std::vector<CLUB*> stayed;
     for (int32_t c = 0; c < end; ++c)
-      if (db_clubs[c].division == ENGLISH_CONFERENCE && db_clubs[c].previous_division == ENGLISH_CONFERENCE &&
+      if (db_clubs[c].division == idx::ENGLISH_CONFERENCE && db_clubs[c].previous_division == idx::ENGLISH_CONFERENCE &&
           !auto_listed(list, &db_clubs[c]))
         stayed.push_back(&db_clubs[c]);
     auto rank = [](const CLUB* c) { return c->last_position <= 6 ? 0 : int{c->last_position}; };
@@ -122,12 +122,12 @@ std::vector<CLUB*> ENG_AUTO_CUP::entrant_list() {
     const int places = ENG_AUTO_CUP_CLUBS - static_cast<int>(list.size());
     std::vector<CLUB*> candidates;
     for (int32_t c = 0; c < end && static_cast<int>(candidates.size()) < kConferenceCandidates; ++c)
-      if (db_clubs[c].division == ENGLISH_CONFERENCE && &db_clubs[c] != relegated && !auto_listed(list, &db_clubs[c]))
+      if (db_clubs[c].division == idx::ENGLISH_CONFERENCE && &db_clubs[c] != relegated && !auto_listed(list, &db_clubs[c]))
         candidates.push_back(&db_clubs[c]);
     // Too few: other English clubs outside the pool, never one already listed.
     for (int32_t c = 0; c < end && static_cast<int>(candidates.size()) < places; ++c) {
       CLUB* club = &db_clubs[c];
-      if (club->nation == ENGLAND && club->division != A_LOWER_DIVISION && club->division != NO_LINK &&
+      if (club->nation == idx::ENGLAND && club->division != idx::A_LOWER_DIVISION && club->division != NO_LINK &&
           !auto_listed(list, club) && !auto_listed(candidates, club))
         candidates.push_back(club);
     }

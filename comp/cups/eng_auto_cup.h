@@ -31,7 +31,7 @@ class ENG_AUTO_CUP final : public ENG_CUP {
                      int unused_3, int32_t second_value, int detailed, COMP_TEXT* text) override;
   void rank_teams() override;
   void set_team_outcome(const CLUB* club, int stage, uint8_t first, uint8_t second, uint8_t third) override;
-  bool world_has_entrants() override { return eng_division_has_clubs(ENGLISH_THIRD_DIVISION); }
+  bool world_has_entrants() override { return eng_division_has_clubs(idx::ENGLISH_THIRD_DIVISION); }
 
   // The 56 entrants in list order (before the split), or an empty list (reported).
   std::vector<CLUB*> entrant_list();

@@ -50,7 +50,7 @@ std::unique_ptr<STAGE_CALENDAR> ENG_CC_CUP::get_calendar(int32_t stage) {
 }
 
 bool ENG_CC_CUP::plays_in_europe(const CLUB* club) {
-  return club && club->european_comp != -1 && club->european_comp != INTER_TOTO_CUP;
+  return club && club->european_comp != -1 && club->european_comp != idx::INTER_TOTO_CUP;
 }
 
 bool ENG_CC_CUP::choose_entrants() {
@@ -59,23 +59,23 @@ bool ENG_CC_CUP::choose_entrants() {
     int seed;
   };
   std::vector<ENTRY> list;
-  for (int32_t division : {ENGLISH_THIRD_DIVISION, ENGLISH_SECOND_DIVISION, ENGLISH_FIRST_DIVISION,
-                           ENGLISH_PREMIER_DIVISION})
+  for (int32_t division : {idx::ENGLISH_THIRD_DIVISION, idx::ENGLISH_SECOND_DIVISION, idx::ENGLISH_FIRST_DIVISION,
+                           idx::ENGLISH_PREMIER_DIVISION})
     for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
       CLUB* club = &db_clubs[c];
       if (club->division != division || plays_in_europe(club)) continue;
       int seed = 0;
-      if (division == ENGLISH_FIRST_DIVISION || division == ENGLISH_PREMIER_DIVISION) {
-        if (club->previous_division == ENGLISH_PREMIER_DIVISION) seed = 120 - club->last_position;
-        else if (club->previous_division == ENGLISH_FIRST_DIVISION) seed = 100 - club->last_position;
+      if (division == idx::ENGLISH_FIRST_DIVISION || division == idx::ENGLISH_PREMIER_DIVISION) {
+        if (club->previous_division == idx::ENGLISH_PREMIER_DIVISION) seed = 120 - club->last_position;
+        else if (club->previous_division == idx::ENGLISH_FIRST_DIVISION) seed = 100 - club->last_position;
       }
       list.push_back({club, seed});
     }
   int european = 0;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     CLUB* club = &db_clubs[c];
-    const bool league = club->division == ENGLISH_PREMIER_DIVISION || club->division == ENGLISH_FIRST_DIVISION ||
-                        club->division == ENGLISH_SECOND_DIVISION || club->division == ENGLISH_THIRD_DIVISION;
+    const bool league = club->division == idx::ENGLISH_PREMIER_DIVISION || club->division == idx::ENGLISH_FIRST_DIVISION ||
+                        club->division == idx::ENGLISH_SECOND_DIVISION || club->division == idx::ENGLISH_THIRD_DIVISION;
     if (league && plays_in_europe(club)) {
       list.push_back({club, 120});
       ++european;

@@ -20,7 +20,7 @@ class ENG_CC_CUP final : public ENG_CUP {
   bool daily_update(const DATE& date, int flag) override;
   int load_own_fields(std::FILE* file) override;
   void save_own_fields(std::FILE* file) override;
-  bool world_has_entrants() override { return eng_division_has_clubs(ENGLISH_THIRD_DIVISION); }
+  bool world_has_entrants() override { return eng_division_has_clubs(idx::ENGLISH_THIRD_DIVISION); }
 
   // Whether the club plays in a European competition this season (the Inter-toto Cup
   // does not count).

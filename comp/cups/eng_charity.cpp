@@ -21,9 +21,9 @@ std::unique_ptr<STAGE_CALENDAR> ENG_CHARITY::get_calendar(int32_t stage) {
 }
 
 bool ENG_CHARITY::choose_entrants() {
-  CLUB* champions = find_comp_history_club(comp_at(ENGLISH_PREMIER_DIVISION), 0);
-  CLUB* cup_winners = find_comp_history_club(comp_at(ENGLISH_FA_CUP), 0);
-  if (cup_winners == champions) cup_winners = find_comp_history_club(comp_at(ENGLISH_PREMIER_DIVISION), 1);
+  CLUB* champions = find_comp_history_club(comp_at(idx::ENGLISH_PREMIER_DIVISION), 0);
+  CLUB* cup_winners = find_comp_history_club(comp_at(idx::ENGLISH_FA_CUP), 0);
+  if (cup_winners == champions) cup_winners = find_comp_history_club(comp_at(idx::ENGLISH_PREMIER_DIVISION), 1);
   if (!champions || !cup_winners) {
     report_failure(source, __LINE__, "the shield needs two clubs");
     return false;

@@ -22,8 +22,8 @@ constexpr int kConferenceClubs = 22;
 // Front to back: newcomers from the pool (or from no division), then last season's
 // conference clubs from the lowest-placed up, then the clubs relegated from the league.
 int order_group(const CLUB* club) {
-  if (club->previous_division == ENGLISH_THIRD_DIVISION) return 2;
-  if (club->previous_division == A_LOWER_DIVISION || club->previous_division == NO_LINK) return 0;
+  if (club->previous_division == idx::ENGLISH_THIRD_DIVISION) return 2;
+  if (club->previous_division == idx::A_LOWER_DIVISION || club->previous_division == NO_LINK) return 0;
   return 1;
 }
 }  // namespace
@@ -43,7 +43,7 @@ std::unique_ptr<STAGE_CALENDAR> ENG_CONF_CUP::get_calendar(int32_t stage) {
 bool ENG_CONF_CUP::choose_entrants() {
   std::vector<CLUB*> clubs;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
-    if (db_clubs[c].division == ENGLISH_CONFERENCE) clubs.push_back(&db_clubs[c]);
+    if (db_clubs[c].division == idx::ENGLISH_CONFERENCE) clubs.push_back(&db_clubs[c]);
   if (static_cast<int>(clubs.size()) != kConferenceClubs) {
     report_failure(source, __LINE__, "the conference cup needs the 22 conference clubs");
     return false;

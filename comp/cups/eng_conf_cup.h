@@ -9,5 +9,5 @@ class ENG_CONF_CUP final : public ENG_CUP {
   ENG_CONF_CUP(int16_t year, COMP_RECORD* record);
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
   bool choose_entrants() override;
-  bool world_has_entrants() override { return eng_division_has_clubs(ENGLISH_CONFERENCE); }
+  bool world_has_entrants() override { return eng_division_has_clubs(idx::ENGLISH_CONFERENCE); }
 };

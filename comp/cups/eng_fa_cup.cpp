@@ -82,12 +82,12 @@ std::unique_ptr<STAGE_CALENDAR> ENG_FA_CUP::get_calendar(int32_t stage) {
 
 std::vector<CLUB*> ENG_FA_CUP::world_championship_clubs() const {
   std::vector<CLUB*> out;
-  COMP* championship = comp_object(FIFA_CLUB_WORLD_CHAMPIONSHIP);
+  COMP* championship = comp_object(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP);
   if (!championship || championship->year != year) return out;
   std::vector<CLUB*> teams;
   championship->collect_teams(teams, 0);
   for (CLUB* c : teams)
-    if (c && c->nation == ENGLAND && out.size() < 2) out.push_back(c);
+    if (c && c->nation == idx::ENGLAND && out.size() < 2) out.push_back(c);
   return out;
 }
 
@@ -102,28 +102,28 @@ bool ENG_FA_CUP::choose_entrants() {
     late_entrants = static_cast<uint8_t>(b);
   }
   const int total = withdrawn ? kFaClubs - 1 : kFaClubs;
-  const NATION* england = nation_at(ENGLAND);
+  const NATION* england = nation_at(idx::ENGLAND);
   const bool extra = england && (england->activity & NATION_EXTRA_DIVISION);
   auto clubs_of = [](int32_t division, bool england_only) {
     std::vector<CLUB*> out;
     for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
-      if (db_clubs[c].division == division && (!england_only || db_clubs[c].nation == ENGLAND))
+      if (db_clubs[c].division == division && (!england_only || db_clubs[c].nation == idx::ENGLAND))
         out.push_back(&db_clubs[c]);
     return out;
   };
-  std::vector<CLUB*> pool = clubs_of(A_LOWER_DIVISION, true);
-  std::vector<CLUB*> conference = clubs_of(ENGLISH_CONFERENCE, false);
+  std::vector<CLUB*> pool = clubs_of(idx::A_LOWER_DIVISION, true);
+  std::vector<CLUB*> conference = clubs_of(idx::ENGLISH_CONFERENCE, false);
   // The trophy finalists take places of their own division's share.
   std::vector<CLUB*> finalists;
   if (extra || year == 2000) {
     for (int place = 0; place < 2; ++place)
-      if (CLUB* c = find_comp_history_club(comp_at(ENGLISH_FA_TROPHY), place); c && !listed(finalists, c))
+      if (CLUB* c = find_comp_history_club(comp_at(idx::ENGLISH_FA_TROPHY), place); c && !listed(finalists, c))
         finalists.push_back(c);
   }
   int pool_places = kPoolPlaces, conference_places = kConferencePlaces;
   for (const CLUB* c : finalists) {
-    if (c->division == A_LOWER_DIVISION) --pool_places;
-    if (c->division == ENGLISH_CONFERENCE) --conference_places;
+    if (c->division == idx::A_LOWER_DIVISION) --pool_places;
+    if (c->division == idx::ENGLISH_CONFERENCE) --conference_places;
   }
   std::erase_if(pool, [&](CLUB* c) { return listed(finalists, c); });
   std::erase_if(conference, [&](CLUB* c) { return listed(finalists, c); });
@@ -145,7 +145,7 @@ bool ENG_FA_CUP::choose_entrants() {
     // The first conference club not yet listed; a club is never listed twice, so with
     // every conference club in, the next club of the pool takes the place.
     CLUB* extra_club = nullptr;
-    for (CLUB* c : clubs_of(ENGLISH_CONFERENCE, false))
+    for (CLUB* c : clubs_of(idx::ENGLISH_CONFERENCE, false))
       if (!extra_club && !listed(list, c)) extra_club = c;
     for (std::size_t i = 0; !extra_club && i < pool.size(); ++i)
       if (!listed(list, pool[i])) extra_club = pool[i];
@@ -154,10 +154,10 @@ bool ENG_FA_CUP::choose_entrants() {
   // The league clubs, leaving out the world-championship clubs; the lower divisions fill
   // what the premier division and the late entrants leave.
   int later = late_entrants;
-  for (CLUB* c : clubs_of(ENGLISH_PREMIER_DIVISION, false))
+  for (CLUB* c : clubs_of(idx::ENGLISH_PREMIER_DIVISION, false))
     if (!listed(champions, c)) ++later;
   const std::size_t league_start = list.size();
-  for (int32_t division : {ENGLISH_THIRD_DIVISION, ENGLISH_SECOND_DIVISION, ENGLISH_FIRST_DIVISION})
+  for (int32_t division : {idx::ENGLISH_THIRD_DIVISION, idx::ENGLISH_SECOND_DIVISION, idx::ENGLISH_FIRST_DIVISION})
     for (CLUB* c : clubs_of(division, false))
       if (static_cast<int>(list.size()) < total - later && !listed(champions, c) && !listed(list, c)) list.push_back(c);
   // Any First Division club may be among those entering in round 3.
@@ -165,7 +165,7 @@ bool ENG_FA_CUP::choose_entrants() {
     const std::size_t first = list.size() - 24;
     for (int s = 0; s < 60; ++s) std::swap(list[first + static_cast<std::size_t>(get_random(24))], list[first + static_cast<std::size_t>(get_random(24))]);
   }
-  for (CLUB* c : clubs_of(ENGLISH_PREMIER_DIVISION, false))
+  for (CLUB* c : clubs_of(idx::ENGLISH_PREMIER_DIVISION, false))
     if (!listed(champions, c) && !listed(list, c)) list.push_back(c);
   for (int i = 0; i < late_entrants; ++i) list.push_back(champions[static_cast<std::size_t>(i)]);
   if (static_cast<int>(list.size()) != total) {
@@ -190,7 +190,7 @@ bool ENG_FA_CUP::daily_update(const DATE& date, int flag) {
         fifth_round_choice == FA_CUP_NOT_ASKED) {
       fifth_round_choice = FA_CUP_ASKED;
       // The club's human manager is asked; without one the question stays unanswered.
-      const CLUB* club = club_at(MANCHESTER_UNITED);
+      const CLUB* club = club_at(idx::MANCHESTER_UNITED);
       if (club && news && club_has_human_manager(club)) {
         NEWS_ITEM item(NEWS_FA_CUP_BYE, 1);
         item.set_param(0, FA_CUP_BYE_ASKED);
@@ -253,8 +253,8 @@ uint16_t colour_or(int32_t colour, uint16_t fallback) {
 }  // namespace
 
 int open_cup_bye_dialog(const STAFF* manager, int32_t key) {
-  const COMP_RECORD* rec = comp_at(ENGLISH_FA_CUP);
-  if (!manager || !rec || !dynamic_cast<ENG_FA_CUP*>(comp_object(ENGLISH_FA_CUP))) {
+  const COMP_RECORD* rec = comp_at(idx::ENGLISH_FA_CUP);
+  if (!manager || !rec || !dynamic_cast<ENG_FA_CUP*>(comp_object(idx::ENGLISH_FA_CUP))) {
     report_failure(kFaSource, __LINE__);
     return 0;
   }
@@ -273,7 +273,7 @@ int open_cup_bye_dialog(const STAFF* manager, int32_t key) {
 }
 
 void answer_cup_bye(int32_t answer) {
-  auto* cup = dynamic_cast<ENG_FA_CUP*>(comp_object(ENGLISH_FA_CUP));
+  auto* cup = dynamic_cast<ENG_FA_CUP*>(comp_object(idx::ENGLISH_FA_CUP));
   if (answer == DIALOG_YES && cup) cup->fifth_round_choice = FA_CUP_ENTER_LATE;
   if (news && g_bye_manager && g_bye_key != 0)
     news->set_item_param(g_bye_manager, g_bye_key, 0, answer == DIALOG_YES ? FA_CUP_BYE_ACCEPTED : FA_CUP_BYE_REFUSED,

@@ -35,7 +35,7 @@ class ENG_FA_CUP final : public ENG_CUP {
   // The English clubs of this year's club world championship (at most two).
   std::vector<CLUB*> world_championship_clubs() const;
   // A world without the league's lower divisions does not run the cup.
-  bool world_has_entrants() override { return eng_division_has_clubs(ENGLISH_THIRD_DIVISION); }
+  bool world_has_entrants() override { return eng_division_has_clubs(idx::ENGLISH_THIRD_DIVISION); }
   // True while the manager's question about entering at the fifth round is open.
   bool is_bye_question_open() const { return fifth_round_choice == FA_CUP_ASKED; }
 

@@ -38,11 +38,11 @@ std::unique_ptr<STAGE_CALENDAR> ENG_FA_TROPHY::get_calendar(int32_t stage) {
 bool ENG_FA_TROPHY::choose_entrants() {
   std::vector<CLUB*> pool;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && static_cast<int>(pool.size()) < kPoolCandidates; ++c)
-    if (db_clubs[c].division == A_LOWER_DIVISION && db_clubs[c].nation == ENGLAND) pool.push_back(&db_clubs[c]);
+    if (db_clubs[c].division == idx::A_LOWER_DIVISION && db_clubs[c].nation == idx::ENGLAND) pool.push_back(&db_clubs[c]);
   if (!pool.empty()) seed_and_shuffle_teams(pool.data(), static_cast<int16_t>(pool.size()), kPoolEntrants);
   std::vector<CLUB*> clubs(pool.begin(), pool.begin() + std::min<std::size_t>(pool.size(), kPoolEntrants));
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && static_cast<int>(clubs.size()) < kTrophyClubs; ++c)
-    if (db_clubs[c].division == ENGLISH_CONFERENCE) clubs.push_back(&db_clubs[c]);
+    if (db_clubs[c].division == idx::ENGLISH_CONFERENCE) clubs.push_back(&db_clubs[c]);
   if (static_cast<int>(clubs.size()) < kTrophyClubs) {
     report_failure(source, __LINE__, "too few clubs for the trophy");
     return false;

@@ -22,7 +22,7 @@ const IRISH_CUP_ROW kChalRounds[6] = {
 }  // namespace
 
 IRE_CHAL_CUP::IRE_CHAL_CUP(int16_t year, COMP_RECORD* record)
-    : IRISH_CUP(year, record, kChalSource, 100000, 16, 5, true, &IRISH_PREMIER_DIVISION) {
+    : IRISH_CUP(year, record, kChalSource, 100000, 16, 5, true, &idx::IRISH_PREMIER_DIVISION) {
   construct_ranked();
 }
 
@@ -34,8 +34,8 @@ std::unique_ptr<STAGE_CALENDAR> IRE_CHAL_CUP::get_calendar(int32_t stage) {
 }
 
 bool IRE_CHAL_CUP::choose_entrants() {
-  const int32_t leagues[4] = {IRISH_MUNSTER_SENIOR_LEAGUE, IRISH_LEINSTER_SENIOR_LEAGUE, IRISH_ULSTER_SENIOR_LEAGUE,
-                              IRISH_CONNACHT_SENIOR_LEAGUE};
+  const int32_t leagues[4] = {idx::IRISH_MUNSTER_SENIOR_LEAGUE, idx::IRISH_LEINSTER_SENIOR_LEAGUE, idx::IRISH_ULSTER_SENIOR_LEAGUE,
+                              idx::IRISH_CONNACHT_SENIOR_LEAGUE};
   std::vector<CLUB*> pools[4];
   std::vector<CLUB*> league_clubs;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
@@ -43,7 +43,7 @@ bool IRE_CHAL_CUP::choose_entrants() {
     for (int l = 0; l < 4; ++l)
       if (leagues[l] >= 0 && club->division == leagues[l]) pools[l].push_back(club);
     // The list has room for the 22 clubs of the divisions and no more.
-    if ((club->division == IRISH_PREMIER_DIVISION || club->division == IRISH_FIRST_DIVISION) &&
+    if ((club->division == idx::IRISH_PREMIER_DIVISION || club->division == idx::IRISH_FIRST_DIVISION) &&
         static_cast<int>(league_clubs.size()) < IRE_CHAL_CUP_LEAGUE)
       league_clubs.push_back(club);
   }

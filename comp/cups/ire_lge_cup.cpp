@@ -36,7 +36,7 @@ CLUB* ire_lge_draw(std::vector<CLUB*>& pool, int32_t league) {
 }  // namespace
 
 IRE_LGE_CUP::IRE_LGE_CUP(int16_t year, COMP_RECORD* record)
-    : IRISH_CUP(year, record, kIreLgeSource, 100000, 16, 5, true, &IRISH_PREMIER_DIVISION) {
+    : IRISH_CUP(year, record, kIreLgeSource, 100000, 16, 5, true, &idx::IRISH_PREMIER_DIVISION) {
   construct_ranked();
 }
 
@@ -48,7 +48,7 @@ std::unique_ptr<STAGE_CALENDAR> IRE_LGE_CUP::get_calendar(int32_t stage) {
 }
 
 bool IRE_LGE_CUP::choose_entrants() {
-  const int32_t groups[6] = {IRISH_GROUP_A, IRISH_GROUP_B, IRISH_GROUP_C, IRISH_GROUP_D, IRISH_GROUP_E, IRISH_GROUP_F};
+  const int32_t groups[6] = {idx::IRISH_GROUP_A, idx::IRISH_GROUP_B, idx::IRISH_GROUP_C, idx::IRISH_GROUP_D, idx::IRISH_GROUP_E, idx::IRISH_GROUP_F};
   std::vector<CLUB*> list(IRE_LGE_CUP_CLUBS, nullptr);
   int filled[6] = {};
   std::vector<CLUB*> pool;
@@ -60,14 +60,14 @@ bool IRE_LGE_CUP::choose_entrants() {
     if (g >= 0) {
       if (filled[g] < 4) list[static_cast<std::size_t>(4 * g + filled[g]++)] = club;
     } else if (club->group == NO_LINK && static_cast<int>(pool.size()) < IRE_LGE_CUP_POOL &&
-               ((IRISH_MUNSTER_SENIOR_LEAGUE >= 0 && club->division == IRISH_MUNSTER_SENIOR_LEAGUE) ||
-                (IRISH_LEINSTER_SENIOR_LEAGUE >= 0 && club->division == IRISH_LEINSTER_SENIOR_LEAGUE))) {
+               ((idx::IRISH_MUNSTER_SENIOR_LEAGUE >= 0 && club->division == idx::IRISH_MUNSTER_SENIOR_LEAGUE) ||
+                (idx::IRISH_LEINSTER_SENIOR_LEAGUE >= 0 && club->division == idx::IRISH_LEINSTER_SENIOR_LEAGUE))) {
       pool.push_back(club);
     }
   }
   // The draws are made among the wanted league's clubs only, so they always end.
-  CLUB* munster = ire_lge_draw(pool, IRISH_MUNSTER_SENIOR_LEAGUE);
-  CLUB* leinster = ire_lge_draw(pool, IRISH_LEINSTER_SENIOR_LEAGUE);
+  CLUB* munster = ire_lge_draw(pool, idx::IRISH_MUNSTER_SENIOR_LEAGUE);
+  CLUB* leinster = ire_lge_draw(pool, idx::IRISH_LEINSTER_SENIOR_LEAGUE);
   if (!munster || !leinster) {
     report_failure(kIreLgeSource, __LINE__, "no Munster or Leinster club without a group");
     return false;

@@ -9,7 +9,7 @@ const IRISH_CUP_ROW kPresRound{{5, JUL, ENG_SAT, 4, AUG, ENG_FRI, EVE, 64, 0, 1,
 }  // namespace
 
 IRE_PRES_CUP::IRE_PRES_CUP(int16_t year, COMP_RECORD* record)
-    : IRISH_CUP(year, record, "ire_pres_cup", 0, 16, 5, false, &IRISH_PREMIER_DIVISION) {
+    : IRISH_CUP(year, record, "ire_pres_cup", 0, 16, 5, false, &idx::IRISH_PREMIER_DIVISION) {
   construct_ranked();
 }
 
@@ -21,5 +21,5 @@ std::unique_ptr<STAGE_CALENDAR> IRE_PRES_CUP::get_calendar(int32_t stage) {
 }
 
 bool IRE_PRES_CUP::choose_entrants() {
-  return choose_history_pair(IRISH_PREMIER_DIVISION, IRISH_SENIOR_CHALLENGE_CUP, false);
+  return choose_history_pair(idx::IRISH_PREMIER_DIVISION, idx::IRISH_SENIOR_CHALLENGE_CUP, false);
 }

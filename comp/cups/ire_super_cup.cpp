@@ -20,7 +20,7 @@ const IRISH_CUP_ROW kSuperRounds[3] = {
 }  // namespace
 
 IRE_SUPER_CUP::IRE_SUPER_CUP(int16_t year, COMP_RECORD* record)
-    : IRISH_CUP(year, record, kSuperSource, 100000, 16, 5, true, &IRISH_PREMIER_DIVISION) {
+    : IRISH_CUP(year, record, kSuperSource, 100000, 16, 5, true, &idx::IRISH_PREMIER_DIVISION) {
   construct_ranked();
 }
 
@@ -34,16 +34,16 @@ std::unique_ptr<STAGE_CALENDAR> IRE_SUPER_CUP::get_calendar(int32_t stage) {
 bool IRE_SUPER_CUP::choose_entrants() {
   std::vector<CLUB*> taken;
   auto listed = [&](const CLUB* club) { return std::find(taken.begin(), taken.end(), club) != taken.end(); };
-  for (int32_t european : {EUROPEAN_CHAMPIONS_CUP, UEFA_CUP, INTER_TOTO_CUP}) {
+  for (int32_t european : {idx::EUROPEAN_CHAMPIONS_CUP, idx::UEFA_CUP, idx::INTER_TOTO_CUP}) {
     if (european < 0) continue;
     for (int32_t c = 0; c < db_club_count && taken.size() < kSuperClubs; ++c) {
       CLUB* club = &db_clubs[c];
-      if (club->nation == REPUBLIC_OF_IRELAND && club->european_comp == european && !listed(club)) taken.push_back(club);
+      if (club->nation == idx::REPUBLIC_OF_IRELAND && club->european_comp == european && !listed(club)) taken.push_back(club);
     }
   }
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && taken.size() < kSuperClubs; ++c) {
     CLUB* club = &db_clubs[c];
-    if (club->division == IRISH_PREMIER_DIVISION && !listed(club)) taken.push_back(club);
+    if (club->division == idx::IRISH_PREMIER_DIVISION && !listed(club)) taken.push_back(club);
   }
   // Empty places would leave the cup running with holes: it is not run.
   if (taken.size() != kSuperClubs) {

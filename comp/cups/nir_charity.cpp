@@ -9,7 +9,7 @@ const IRISH_CUP_ROW kShieldRound{{5, JUL, ENG_SAT, 5, AUG, ENG_SAT, AFT, 0, 0, 1
 }  // namespace
 
 NIR_CHARITY::NIR_CHARITY(int16_t year, COMP_RECORD* record)
-    : IRISH_CUP(year, record, "nir_charity", 0, 36, 3, false, &NORTHERN_IRELAND_PREMIER_DIVISION) {
+    : IRISH_CUP(year, record, "nir_charity", 0, 36, 3, false, &idx::NORTHERN_IRELAND_PREMIER_DIVISION) {
   construct_ranked();
 }
 
@@ -21,5 +21,5 @@ std::unique_ptr<STAGE_CALENDAR> NIR_CHARITY::get_calendar(int32_t stage) {
 }
 
 bool NIR_CHARITY::choose_entrants() {
-  return choose_history_pair(NORTHERN_IRISH_CUP, NORTHERN_IRELAND_PREMIER_DIVISION, true);
+  return choose_history_pair(idx::NORTHERN_IRISH_CUP, idx::NORTHERN_IRELAND_PREMIER_DIVISION, true);
 }

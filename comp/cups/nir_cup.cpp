@@ -23,7 +23,7 @@ const IRISH_CUP_ROW kNirCupRounds[5] = {
 }  // namespace
 
 NIR_CUP::NIR_CUP(int16_t year, COMP_RECORD* record)
-    : IRISH_CUP(year, record, kNirCupSource, 0, 36, 3, true, &NORTHERN_IRELAND_PREMIER_DIVISION) {
+    : IRISH_CUP(year, record, kNirCupSource, 0, 36, 3, true, &idx::NORTHERN_IRELAND_PREMIER_DIVISION) {
   construct_ranked();
 }
 
@@ -41,10 +41,10 @@ bool NIR_CUP::choose_entrants() {
   std::vector<CLUB*> pool, league;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     CLUB* club = &db_clubs[c];
-    if (NORTHERN_IRELAND_LOWER_DIVISION >= 0 && club->division == NORTHERN_IRELAND_LOWER_DIVISION &&
+    if (idx::NORTHERN_IRELAND_LOWER_DIVISION >= 0 && club->division == idx::NORTHERN_IRELAND_LOWER_DIVISION &&
         static_cast<int>(pool.size()) < NIR_CUP_LOWER_POOL)
       pool.push_back(club);
-    else if (club->division == NORTHERN_IRELAND_PREMIER_DIVISION || club->division == NORTHERN_IRELAND_FIRST_DIVISION)
+    else if (club->division == idx::NORTHERN_IRELAND_PREMIER_DIVISION || club->division == idx::NORTHERN_IRELAND_FIRST_DIVISION)
       league.push_back(club);
   }
   // Fewer clubs would leave the first places empty: the cup is not run.

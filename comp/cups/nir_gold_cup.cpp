@@ -16,7 +16,7 @@ const IRISH_CUP_ROW kGoldRounds[5] = {
 }  // namespace
 
 NIR_GOLD_CUP::NIR_GOLD_CUP(int16_t year, COMP_RECORD* record)
-    : IRISH_CUP(year, record, "nir_gold_cup", 0, 36, 3, true, &NORTHERN_IRELAND_PREMIER_DIVISION) {
+    : IRISH_CUP(year, record, "nir_gold_cup", 0, 36, 3, true, &idx::NORTHERN_IRELAND_PREMIER_DIVISION) {
   construct_ranked();
 }
 
@@ -32,5 +32,5 @@ std::vector<CUP_ROUND> NIR_GOLD_CUP::round_table(int edition_year) {
 }
 
 bool NIR_GOLD_CUP::choose_entrants() {
-  return choose_seeded_divisions({NORTHERN_IRELAND_PREMIER_DIVISION, NORTHERN_IRELAND_FIRST_DIVISION}, 50, -1);
+  return choose_seeded_divisions({idx::NORTHERN_IRELAND_PREMIER_DIVISION, idx::NORTHERN_IRELAND_FIRST_DIVISION}, 50, -1);
 }

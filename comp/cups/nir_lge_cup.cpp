@@ -15,7 +15,7 @@ const IRISH_CUP_ROW kNirLgeRounds[5] = {
 }  // namespace
 
 NIR_LGE_CUP::NIR_LGE_CUP(int16_t year, COMP_RECORD* record)
-    : IRISH_CUP(year, record, "nir_lge_cup", 0, 36, 3, true, &NORTHERN_IRELAND_PREMIER_DIVISION) {
+    : IRISH_CUP(year, record, "nir_lge_cup", 0, 36, 3, true, &idx::NORTHERN_IRELAND_PREMIER_DIVISION) {
   construct_ranked();
 }
 
@@ -27,5 +27,5 @@ std::unique_ptr<STAGE_CALENDAR> NIR_LGE_CUP::get_calendar(int32_t stage) {
 }
 
 bool NIR_LGE_CUP::choose_entrants() {
-  return choose_seeded_divisions({NORTHERN_IRELAND_FIRST_DIVISION}, 20, NORTHERN_IRELAND_PREMIER_DIVISION);
+  return choose_seeded_divisions({idx::NORTHERN_IRELAND_FIRST_DIVISION}, 20, idx::NORTHERN_IRELAND_PREMIER_DIVISION);
 }

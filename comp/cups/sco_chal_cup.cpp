@@ -25,7 +25,7 @@ SCO_CHAL_CUP::SCO_CHAL_CUP(int16_t year, COMP_RECORD* record) : ENG_CUP(year, re
   construct();
 }
 
-bool SCO_CHAL_CUP::world_has_entrants() { return eng_division_has_clubs(SCOTTISH_THIRD_DIVISION); }
+bool SCO_CHAL_CUP::world_has_entrants() { return eng_division_has_clubs(idx::SCOTTISH_THIRD_DIVISION); }
 
 std::unique_ptr<STAGE_CALENDAR> SCO_CHAL_CUP::get_calendar(int32_t stage) {
   if (stage != -1) return nullptr;
@@ -40,7 +40,7 @@ bool SCO_CHAL_CUP::choose_entrants() {
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && static_cast<int>(clubs.size()) < SCO_CHAL_CUP_CLUBS;
        ++c) {
     const int32_t d = db_clubs[c].division;
-    if (d == SCOTTISH_FIRST_DIVISION || d == SCOTTISH_SECOND_DIVISION || d == SCOTTISH_THIRD_DIVISION)
+    if (d == idx::SCOTTISH_FIRST_DIVISION || d == idx::SCOTTISH_SECOND_DIVISION || d == idx::SCOTTISH_THIRD_DIVISION)
       clubs.push_back(&db_clubs[c]);
   }
   if (static_cast<int>(clubs.size()) != SCO_CHAL_CUP_CLUBS) {

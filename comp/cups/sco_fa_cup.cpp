@@ -31,7 +31,7 @@ SCO_FA_CUP::SCO_FA_CUP(int16_t year, COMP_RECORD* record) : ENG_CUP(year, record
   construct();
 }
 
-bool SCO_FA_CUP::world_has_entrants() { return eng_division_has_clubs(SCOTTISH_PREMIER_DIVISION); }
+bool SCO_FA_CUP::world_has_entrants() { return eng_division_has_clubs(idx::SCOTTISH_PREMIER_DIVISION); }
 
 std::unique_ptr<STAGE_CALENDAR> SCO_FA_CUP::get_calendar(int32_t stage) {
   if (stage != -1) return nullptr;
@@ -47,15 +47,15 @@ bool SCO_FA_CUP::choose_entrants() {
   // The strongest eight of the first 30 Scottish clubs of the pool, by the framework's shuffle.
   std::vector<CLUB*> pool;
   for (int32_t c = 0; c < clubs_end && static_cast<int>(pool.size()) < kScoPoolCandidates; ++c)
-    if (db_clubs[c].nation == SCOTLAND && db_clubs[c].division == A_LOWER_DIVISION) pool.push_back(&db_clubs[c]);
+    if (db_clubs[c].nation == idx::SCOTLAND && db_clubs[c].division == idx::A_LOWER_DIVISION) pool.push_back(&db_clubs[c]);
   if (!pool.empty()) seed_and_shuffle_teams(pool.data(), static_cast<int16_t>(pool.size()), kScoPoolEntrants);
   std::vector<CLUB*> list(pool.begin(), pool.begin() + std::min<std::size_t>(pool.size(), kScoPoolEntrants));
   for (int32_t c = 0; c < clubs_end && static_cast<int>(list.size()) < kScoFirstBlock; ++c)
-    if (db_clubs[c].division == SCOTTISH_THIRD_DIVISION || db_clubs[c].division == SCOTTISH_SECOND_DIVISION)
+    if (db_clubs[c].division == idx::SCOTTISH_THIRD_DIVISION || db_clubs[c].division == idx::SCOTTISH_SECOND_DIVISION)
       list.push_back(&db_clubs[c]);
   shuffle_pointers(list.data(), static_cast<int16_t>(list.size()));
   for (int32_t c = 0; c < clubs_end && static_cast<int>(list.size()) < SCO_FA_CUP_CLUBS; ++c)
-    if (db_clubs[c].division == SCOTTISH_FIRST_DIVISION) list.push_back(&db_clubs[c]);
+    if (db_clubs[c].division == idx::SCOTTISH_FIRST_DIVISION) list.push_back(&db_clubs[c]);
   // Twenty exchanges among the last ten entries.
   const int n = static_cast<int>(list.size());
   for (int i = 0; i < 20 && n >= 10; ++i) {
@@ -64,7 +64,7 @@ bool SCO_FA_CUP::choose_entrants() {
     std::swap(list[static_cast<std::size_t>(a)], list[static_cast<std::size_t>(b)]);
   }
   for (int32_t c = 0; c < clubs_end && static_cast<int>(list.size()) < SCO_FA_CUP_CLUBS; ++c)
-    if (db_clubs[c].division == SCOTTISH_PREMIER_DIVISION) list.push_back(&db_clubs[c]);
+    if (db_clubs[c].division == idx::SCOTTISH_PREMIER_DIVISION) list.push_back(&db_clubs[c]);
   if (static_cast<int>(list.size()) != SCO_FA_CUP_CLUBS) {
     report_failure(source, __LINE__, "the Scottish Cup needs 50 clubs");
     return false;

@@ -33,7 +33,7 @@ SCO_LGE_CUP::SCO_LGE_CUP(int16_t year, COMP_RECORD* record) : ENG_CUP(year, reco
   if (!stats) stats = new COMP_STATS(this);
 }
 
-bool SCO_LGE_CUP::world_has_entrants() { return eng_division_has_clubs(SCOTTISH_PREMIER_DIVISION); }
+bool SCO_LGE_CUP::world_has_entrants() { return eng_division_has_clubs(idx::SCOTTISH_PREMIER_DIVISION); }
 
 void SCO_LGE_CUP::await_entrants() {
   european_entrants = 0;
@@ -75,22 +75,22 @@ bool SCO_LGE_CUP::choose_entrants() {
   const struct {
     const int32_t* division;
     int base;
-  } walks[4] = {{&SCOTTISH_THIRD_DIVISION, 80}, {&SCOTTISH_SECOND_DIVISION, 60}, {&SCOTTISH_FIRST_DIVISION, 40},
-                {&SCOTTISH_PREMIER_DIVISION, 20}};
+  } walks[4] = {{&idx::SCOTTISH_THIRD_DIVISION, 80}, {&idx::SCOTTISH_SECOND_DIVISION, 60}, {&idx::SCOTTISH_FIRST_DIVISION, 40},
+                {&idx::SCOTTISH_PREMIER_DIVISION, 20}};
   for (const auto& walk : walks)
     for (int32_t c = 0; c < clubs_end && list.size() < wanted; ++c) {
       CLUB& club = db_clubs[c];
       if (club.division != *walk.division || plays_in_europe(club)) continue;
       int seed = walk.base + club.last_position;
-      if (*walk.division == SCOTTISH_FIRST_DIVISION && club.previous_division == SCOTTISH_PREMIER_DIVISION) seed = 40;
+      if (*walk.division == idx::SCOTTISH_FIRST_DIVISION && club.previous_division == idx::SCOTTISH_PREMIER_DIVISION) seed = 40;
       list.push_back({&club, seed});
     }
   // The clubs in Europe, in club order, at the end.
   int k = 0;
   for (int32_t c = 0; c < clubs_end && list.size() < wanted; ++c) {
     CLUB& club = db_clubs[c];
-    const bool league = club.division == SCOTTISH_PREMIER_DIVISION || club.division == SCOTTISH_FIRST_DIVISION ||
-                        club.division == SCOTTISH_SECOND_DIVISION || club.division == SCOTTISH_THIRD_DIVISION;
+    const bool league = club.division == idx::SCOTTISH_PREMIER_DIVISION || club.division == idx::SCOTTISH_FIRST_DIVISION ||
+                        club.division == idx::SCOTTISH_SECOND_DIVISION || club.division == idx::SCOTTISH_THIRD_DIVISION;
     if (league && plays_in_europe(club)) {
       list.push_back({&club, 0});
       ++k;

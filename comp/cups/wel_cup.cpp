@@ -23,7 +23,7 @@ WEL_CUP::WEL_CUP(int16_t year, COMP_RECORD* record) : ENG_CUP(year, record, "wel
   construct();
 }
 
-bool WEL_CUP::world_has_entrants() { return eng_division_has_clubs(WELSH_PREMIER_DIVISION); }
+bool WEL_CUP::world_has_entrants() { return eng_division_has_clubs(idx::WELSH_PREMIER_DIVISION); }
 
 std::unique_ptr<STAGE_CALENDAR> WEL_CUP::get_calendar(int32_t stage) {
   if (stage != -1) return nullptr;
@@ -36,9 +36,9 @@ bool WEL_CUP::choose_entrants() {
   const int32_t clubs_end = db_club_count - db_nation_club_count;
   std::vector<CLUB*> clubs;
   for (int32_t c = 0; c < clubs_end && static_cast<int>(clubs.size()) < WEL_CUP_LOWER_CLUBS; ++c)
-    if (db_clubs[c].nation == WALES && db_clubs[c].division == WELSH_LOWER_DIVISION) clubs.push_back(&db_clubs[c]);
+    if (db_clubs[c].nation == idx::WALES && db_clubs[c].division == idx::WELSH_LOWER_DIVISION) clubs.push_back(&db_clubs[c]);
   for (int32_t c = 0; c < clubs_end && static_cast<int>(clubs.size()) < WEL_CUP_CLUBS; ++c)
-    if (db_clubs[c].division == WELSH_PREMIER_DIVISION) clubs.push_back(&db_clubs[c]);
+    if (db_clubs[c].division == idx::WELSH_PREMIER_DIVISION) clubs.push_back(&db_clubs[c]);
   if (static_cast<int>(clubs.size()) != WEL_CUP_CLUBS) {
     report_failure(source, __LINE__, "the Welsh cup needs 32 clubs");
     return false;

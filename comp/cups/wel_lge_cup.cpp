@@ -28,7 +28,7 @@ WEL_LGE_CUP::WEL_LGE_CUP(int16_t year, COMP_RECORD* record) : WEL_GROUP_CUP(year
 bool WEL_LGE_CUP::choose_entrants() {
   std::vector<CLUB*> clubs;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
-    if (db_clubs[c].division == WELSH_PREMIER_DIVISION) clubs.push_back(&db_clubs[c]);
+    if (db_clubs[c].division == idx::WELSH_PREMIER_DIVISION) clubs.push_back(&db_clubs[c]);
   std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) { return a->reputation > b->reputation; });
   if (clubs.size() < static_cast<std::size_t>(rules.clubs)) {
     report_failure(rules.source, __LINE__, "the league cup needs the 18 league clubs");

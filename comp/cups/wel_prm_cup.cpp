@@ -29,12 +29,12 @@ bool WEL_PRM_CUP::choose_entrants() {
   std::vector<CLUB*> list;
   auto listed = [&list](const CLUB* c) { return std::find(list.begin(), list.end(), c) != list.end(); };
   // The fixed four wherever they play, the first three of them shuffled.
-  for (int32_t fixed : {CARDIFF_CITY, SWANSEA_CITY, WREXHAM, MERTHYR_TYDFIL})
+  for (int32_t fixed : {idx::CARDIFF_CITY, idx::SWANSEA_CITY, idx::WREXHAM, idx::MERTHYR_TYDFIL})
     if (CLUB* c = club_at(fixed); c && !listed(c)) list.push_back(c);
   if (list.size() >= 3) shuffle_pointers(list.data(), 3);
   // Last season's Welsh Cup winner, unless already listed; its place sets the limit.
   int limit = 7;
-  if (CLUB* winner = find_comp_history_club(comp_at(WELSH_CUP), 0); winner && !listed(winner)) {
+  if (CLUB* winner = find_comp_history_club(comp_at(idx::WELSH_CUP), 0); winner && !listed(winner)) {
     list.push_back(winner);
     if (winner->last_position < 9) limit = 8;
   }
@@ -43,9 +43,9 @@ bool WEL_PRM_CUP::choose_entrants() {
     for (int32_t c = 0; c < clubs_end && list.size() < wanted; ++c)
       if (CLUB* club = &db_clubs[c]; wanted_club(*club) && !listed(club)) list.push_back(club);
   };
-  walk([&](const CLUB& c) { return c.previous_division == WELSH_PREMIER_DIVISION && c.last_position <= limit; });
-  walk([&](const CLUB& c) { return c.previous_division == WELSH_PREMIER_DIVISION && c.last_position > limit; });
-  walk([](const CLUB& c) { return c.division == WELSH_PREMIER_DIVISION; });
+  walk([&](const CLUB& c) { return c.previous_division == idx::WELSH_PREMIER_DIVISION && c.last_position <= limit; });
+  walk([&](const CLUB& c) { return c.previous_division == idx::WELSH_PREMIER_DIVISION && c.last_position > limit; });
+  walk([](const CLUB& c) { return c.division == idx::WELSH_PREMIER_DIVISION; });
   if (list.size() < wanted) {
     report_failure(rules.source, __LINE__, "the premier cup needs 12 clubs");
     return false;

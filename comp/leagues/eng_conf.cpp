@@ -3,7 +3,7 @@
 #include "database/index_globals.h"
 
 namespace {
-const ENG_DIVISION_RULES kConfRules{"eng_conf", 22, 1, 0, 3, &ENGLISH_THIRD_DIVISION, nullptr, false, true, 1000, 600,
+const ENG_DIVISION_RULES kConfRules{"eng_conf", 22, 1, 0, 3, &idx::ENGLISH_THIRD_DIVISION, nullptr, false, true, 1000, 600,
                                 5000, 0, 0, true};
 using namespace eng_cal;
 #define NO {{N, N}, {N, N}}

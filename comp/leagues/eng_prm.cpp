@@ -13,7 +13,7 @@
 
 namespace {
 constexpr const char* kPrmSource = "eng_prm";
-const ENG_DIVISION_RULES kPrmRules{"eng_prm", 20, 0, 0, 3, nullptr, &ENGLISH_FIRST_DIVISION, true, false, 10000, 10000,
+const ENG_DIVISION_RULES kPrmRules{"eng_prm", 20, 0, 0, 3, nullptr, &idx::ENGLISH_FIRST_DIVISION, true, false, 10000, 10000,
                                 250000, 5000000, 12000000, false};
 using namespace eng_cal;
 #define NO {{N, N}, {N, N}}
@@ -49,8 +49,8 @@ ENG_LEAGUE* division(int32_t record) {
 }
 
 bool conference_runs() {
-  const NATION* england = nation_at(ENGLAND);
-  return england && (england->activity & NATION_EXTRA_DIVISION) && division(ENGLISH_CONFERENCE);
+  const NATION* england = nation_at(idx::ENGLAND);
+  return england && (england->activity & NATION_EXTRA_DIVISION) && division(idx::ENGLISH_CONFERENCE);
 }
 
 // England's clubs of a division, shuffled by reputation with the framework's swaps.
@@ -58,7 +58,7 @@ std::vector<CLUB*> pool_clubs(int32_t record, bool england_only, int16_t needed)
   std::vector<CLUB*> clubs;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     CLUB& club = db_clubs[c];
-    if (club.division == record && (!england_only || club.nation == ENGLAND)) clubs.push_back(&club);
+    if (club.division == record && (!england_only || club.nation == idx::ENGLAND)) clubs.push_back(&club);
   }
   if (!clubs.empty()) seed_and_shuffle_teams(clubs.data(), static_cast<int16_t>(clubs.size()), needed);
   return clubs;
@@ -92,28 +92,28 @@ std::unique_ptr<STAGE_CALENDAR> ENG_PRM::get_calendar(int32_t stage) {
 }
 
 bool ENG_PRM::meets_third_division_rule(CLUB* club) {
-  ENG_LEAGUE* third = division(ENGLISH_THIRD_DIVISION);
+  ENG_LEAGUE* third = division(idx::ENGLISH_THIRD_DIVISION);
   if (!club || !third) return false;
   if (third->min_capacity == -1 && third->min_seated_capacity == -1) return true;
   CLUB_FINANCE* f = finance ? finance->get_club_finance(club) : nullptr;
-  return f && f->plan_stadium_expansion(third->min_seated_capacity, third->min_capacity, ENGLISH_THIRD_DIVISION, 1) == 1;
+  return f && f->plan_stadium_expansion(third->min_seated_capacity, third->min_capacity, idx::ENGLISH_THIRD_DIVISION, 1) == 1;
 }
 
 void ENG_PRM::refuse_promotion(CLUB* candidate) {
-  ENG_LEAGUE* third = division(ENGLISH_THIRD_DIVISION);
+  ENG_LEAGUE* third = division(idx::ENGLISH_THIRD_DIVISION);
   if (TABLE_ROW* last = bottom_row(third)) last->outcome = ENG_ROW_REPRIEVED;
-  if (third && candidate) third->send_b_team_relegation_news(comp_at(ENGLISH_CONFERENCE), candidate, nullptr, 2);
+  if (third && candidate) third->send_b_team_relegation_news(comp_at(idx::ENGLISH_CONFERENCE), candidate, nullptr, 2);
 }
 
 void ENG_PRM::promote_and_relegate(int swap) {
-  ENG_LEAGUE* chain[4] = {this, division(ENGLISH_FIRST_DIVISION), division(ENGLISH_SECOND_DIVISION),
-                          division(ENGLISH_THIRD_DIVISION)};
+  ENG_LEAGUE* chain[4] = {this, division(idx::ENGLISH_FIRST_DIVISION), division(idx::ENGLISH_SECOND_DIVISION),
+                          division(idx::ENGLISH_THIRD_DIVISION)};
   for (ENG_LEAGUE* d : chain)
     if (d) d->store_positions();
   for (int i = 0; i < 3; ++i)
     if (chain[i] && chain[i + 1]) move_clubs_between(chain[i], chain[i + 1], 1, swap, -1, -1);
   if (!conference_runs()) return;
-  ENG_LEAGUE* conference = division(ENGLISH_CONFERENCE);
+  ENG_LEAGUE* conference = division(idx::ENGLISH_CONFERENCE);
   conference->store_positions();
   TABLE_ROW* top = top_row(conference);
   CLUB* candidate = top ? club_at(top->club) : nullptr;
@@ -127,26 +127,26 @@ void ENG_PRM::promote_and_relegate(int swap) {
 void ENG_PRM::next_edition() {
   results_recorded = 0;
   promote_and_relegate(1);
-  ENG_LEAGUE* third = division(ENGLISH_THIRD_DIVISION);
-  ENG_LEAGUE* conference = conference_runs() ? division(ENGLISH_CONFERENCE) : nullptr;
+  ENG_LEAGUE* third = division(idx::ENGLISH_THIRD_DIVISION);
+  ENG_LEAGUE* conference = conference_runs() ? division(idx::ENGLISH_CONFERENCE) : nullptr;
   // The exchange with the non-league pool.
   if (conference) {
-    const std::vector<CLUB*> pool = pool_clubs(A_LOWER_DIVISION, true, 3);
+    const std::vector<CLUB*> pool = pool_clubs(idx::A_LOWER_DIVISION, true, 3);
     for (std::size_t i = 0; i < pool.size() && i < 3; ++i)
-      conference->change_club_division(pool[i], comp_at(ENGLISH_CONFERENCE), 1);
+      conference->change_club_division(pool[i], comp_at(idx::ENGLISH_CONFERENCE), 1);
     if (!pool.empty())
       for (int i = 0; conference->rows && i < conference->team_count; ++i)
         if (conference->rows[i].outcome == ROW_RELEGATED)
-          conference->set_club_comp(club_at(conference->rows[i].club), comp_at(A_LOWER_DIVISION), 0);
+          conference->set_club_comp(club_at(conference->rows[i].club), comp_at(idx::A_LOWER_DIVISION), 0);
   } else if (third) {
-    const std::vector<CLUB*> pool = pool_clubs(ENGLISH_CONFERENCE, false, 1);
+    const std::vector<CLUB*> pool = pool_clubs(idx::ENGLISH_CONFERENCE, false, 1);
     if (pool.empty()) {
       report_failure(kPrmSource, __LINE__, "no club in the conference pool");
     } else if (meets_third_division_rule(pool[0])) {
-      third->change_club_division(pool[0], comp_at(ENGLISH_THIRD_DIVISION), 1);
+      third->change_club_division(pool[0], comp_at(idx::ENGLISH_THIRD_DIVISION), 1);
       for (int i = 0; third->rows && i < third->team_count; ++i)
         if (third->rows[i].outcome == ROW_RELEGATED)
-          third->set_club_comp(club_at(third->rows[i].club), comp_at(ENGLISH_CONFERENCE), 0);
+          third->set_club_comp(club_at(third->rows[i].club), comp_at(idx::ENGLISH_CONFERENCE), 0);
     } else {
       refuse_promotion(pool[0]);
     }
@@ -162,7 +162,7 @@ void ENG_PRM::next_edition() {
   // conference's stay semi-professional.
   if (third) third->set_club_status(CLUB_PROFESSIONAL, ROW_RELEGATED, -3, 1);
   if (conference) conference->set_club_status(CLUB_SEMI_PROFESSIONAL, ROW_PROMOTED, -3, 1);
-  for (int32_t lower : {ENGLISH_FIRST_DIVISION, ENGLISH_SECOND_DIVISION, ENGLISH_THIRD_DIVISION})
+  for (int32_t lower : {idx::ENGLISH_FIRST_DIVISION, idx::ENGLISH_SECOND_DIVISION, idx::ENGLISH_THIRD_DIVISION})
     if (ENG_LEAGUE* d = division(lower)) d->next_edition();
   if (conference) conference->next_edition();
   notify_managers();

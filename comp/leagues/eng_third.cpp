@@ -6,9 +6,9 @@
 namespace {
 // The conference lies below only where the nation runs its extra division.
 ENG_DIVISION_RULES third_rules() {
-  const NATION* england = nation_at(ENGLAND);
+  const NATION* england = nation_at(idx::ENGLAND);
   const bool conference = england && (england->activity & NATION_EXTRA_DIVISION);
-  return {"eng_third", 24, 3, 4, 1, &ENGLISH_SECOND_DIVISION, conference ? &ENGLISH_CONFERENCE : nullptr, true, true,
+  return {"eng_third", 24, 3, 4, 1, &idx::ENGLISH_SECOND_DIVISION, conference ? &idx::ENGLISH_CONFERENCE : nullptr, true, true,
           -1, -1, 10000, 200000, 400000, false};
 }
 }  // namespace

@@ -4,14 +4,14 @@
 
 namespace {
 const IRISH_DIVISION_RULES kIreFirstRules{
-    {"ire_first", 10, 2, 1, 0, &IRISH_PREMIER_DIVISION, nullptr, true, false, -1, -1, 0, 0, 0, false},
+    {"ire_first", 10, 2, 1, 0, &idx::IRISH_PREMIER_DIVISION, nullptr, true, false, -1, -1, 0, 0, 0, false},
     4,
     0,
     5,
     16,
     LEAGUE_CHAMPIONS | LEAGUE_PROMOTION,
     {{1, 3, 2}, {2, 3, 4}}};
-const IRISH_PLAYOFF_RULES kIrePlayoff{&IRISH_PREMIER_DIVISION, 24, eng_cal::APR, 27, eng_cal::APR, 2, 10, 12};
+const IRISH_PLAYOFF_RULES kIrePlayoff{&idx::IRISH_PREMIER_DIVISION, 24, eng_cal::APR, 27, eng_cal::APR, 2, 10, 12};
 }  // namespace
 
 IRE_FIRST::IRE_FIRST(int16_t year, COMP_RECORD* record)

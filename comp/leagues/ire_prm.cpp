@@ -6,7 +6,7 @@
 
 namespace {
 const IRISH_DIVISION_RULES kIrePrmRules{
-    {"ire_prm", 12, 0, 0, 2, nullptr, &IRISH_FIRST_DIVISION, false, false, -1, -1, 30000, 0, 0, false},
+    {"ire_prm", 12, 0, 0, 2, nullptr, &idx::IRISH_FIRST_DIVISION, false, false, -1, -1, 30000, 0, 0, false},
     3,
     1,
     5,

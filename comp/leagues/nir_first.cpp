@@ -4,14 +4,14 @@
 
 namespace {
 const IRISH_DIVISION_RULES kNirFirstRules{
-    {"nir_first", 10, 1, 1, 0, &NORTHERN_IRELAND_PREMIER_DIVISION, nullptr, true, false, -1, -1, 300, 0, 0, false},
+    {"nir_first", 10, 1, 1, 0, &idx::NORTHERN_IRELAND_PREMIER_DIVISION, nullptr, true, false, -1, -1, 300, 0, 0, false},
     4,
     0,
     3,
     36,
     LEAGUE_CHAMPIONS | LEAGUE_PROMOTION,
     {{1, 2, 1}, {2, 2, 3}}};
-const IRISH_PLAYOFF_RULES kNirPlayoff{&NORTHERN_IRELAND_PREMIER_DIVISION, 29, eng_cal::APR, 5, eng_cal::MAY, 7, 8, 10};
+const IRISH_PLAYOFF_RULES kNirPlayoff{&idx::NORTHERN_IRELAND_PREMIER_DIVISION, 29, eng_cal::APR, 5, eng_cal::MAY, 7, 8, 10};
 }  // namespace
 
 NIR_FIRST::NIR_FIRST(int16_t year, COMP_RECORD* record)

@@ -4,7 +4,7 @@
 
 namespace {
 const IRISH_DIVISION_RULES kNirPrmRules{
-    {"nir_prm", 10, 0, 0, 1, nullptr, &NORTHERN_IRELAND_FIRST_DIVISION, false, false, -1, -1, 500, 0, 0, false},
+    {"nir_prm", 10, 0, 0, 1, nullptr, &idx::NORTHERN_IRELAND_FIRST_DIVISION, false, false, -1, -1, 500, 0, 0, false},
     4,
     1,
     3,

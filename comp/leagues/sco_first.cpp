@@ -15,7 +15,7 @@
 namespace {
 using namespace eng_cal;
 constexpr const char* kScoFirstSource = "sco_first";
-const ENG_DIVISION_RULES kScoFirstRules{"sco_first", 10, 1, 0, 2, &SCOTTISH_PREMIER_DIVISION, &SCOTTISH_SECOND_DIVISION,
+const ENG_DIVISION_RULES kScoFirstRules{"sco_first", 10, 1, 0, 2, &idx::SCOTTISH_PREMIER_DIVISION, &idx::SCOTTISH_SECOND_DIVISION,
                                      false, true, -1, -1, 25000, 0, 0, false};
 #define NO {{N, N}, {N, N}}
 #define SA(d, m, y) {d, m, y, ENG_SAT, AFT, NO}
@@ -32,7 +32,7 @@ const ENG_ROUND_ROW kScoFirstSpring[16] = {
 #undef SA
 #undef NO
 
-LEAGUE* sco_premier_division() { return as_league_comp(comp_object(SCOTTISH_PREMIER_DIVISION)); }
+LEAGUE* sco_premier_division() { return as_league_comp(comp_object(idx::SCOTTISH_PREMIER_DIVISION)); }
 }  // namespace
 
 SCO_FIRST::SCO_FIRST(int16_t year, COMP_RECORD* record)
@@ -118,7 +118,7 @@ int SCO_FIRST::record_staff_honours(const CLUB* club, int outcome, int stage, ui
     // A premier club of the group stays up or goes down; a first-division club goes up
     // from the top two or stays.
     LEAGUE* premier = sco_premier_division();
-    if (club->division == SCOTTISH_PREMIER_DIVISION && premier) {
+    if (club->division == idx::SCOTTISH_PREMIER_DIVISION && premier) {
       TABLE_ROW* row = premier->find_row(club);
       if (outcome == ROW_PROMOTED) {
         if (row) row->outcome = ENG_ROW_REPRIEVED;
@@ -154,7 +154,7 @@ int SCO_FIRST::club_fate_text(int32_t club_id, int fate, int unused_1, int unuse
                                   detailed_text, text);
   const CLUB* club = club_at(club_id);
   const TEXT_NAME team = club_text_name(club);
-  const bool premier = club && club->division == SCOTTISH_PREMIER_DIVISION;
+  const bool premier = club && club->division == idx::SCOTTISH_PREMIER_DIVISION;
   const bool top_two = fate == FATE_PROMOTION;
   char out[500] = "";
   if (detailed_text) {
@@ -198,7 +198,7 @@ void SCO_FIRST::set_team_outcome(const CLUB* club, int unused, uint8_t first, ui
   }
   // The play-off group's places in the statistics of the club's own division.
   LEAGUE* premier = sco_premier_division();
-  if (club->division == SCOTTISH_PREMIER_DIVISION && premier) {
+  if (club->division == idx::SCOTTISH_PREMIER_DIVISION && premier) {
     auto map = [](uint8_t b) -> uint8_t { return b == 1 ? 8 : (b == 2 || b == 3) ? 10 : b; };
     premier->set_team_outcome(club, -1, map(first), map(second), map(third));
     return;

@@ -17,7 +17,7 @@
 namespace {
 using namespace eng_cal;
 constexpr const char* kScoPrmSource = "sco_prm";
-const ENG_DIVISION_RULES kScoPrmRules{"sco_prm", 12, 0, 0, 1, nullptr, &SCOTTISH_FIRST_DIVISION, true, true, 10000, 10000,
+const ENG_DIVISION_RULES kScoPrmRules{"sco_prm", 12, 0, 0, 1, nullptr, &idx::SCOTTISH_FIRST_DIVISION, true, true, 10000, 10000,
                                    50000, 500000, 500000, false};
 #define NO {{N, N}, {N, N}}
 #define S_ {{ENG_SUN, AFT}, {N, N}}
@@ -184,8 +184,8 @@ void SCO_PRM::restore_split_rule() {
 }
 
 void SCO_PRM::promote_and_relegate(int swap) {
-  LEAGUE* chain[4] = {this, sco_division(SCOTTISH_FIRST_DIVISION), sco_division(SCOTTISH_SECOND_DIVISION),
-                      sco_division(SCOTTISH_THIRD_DIVISION)};
+  LEAGUE* chain[4] = {this, sco_division(idx::SCOTTISH_FIRST_DIVISION), sco_division(idx::SCOTTISH_SECOND_DIVISION),
+                      sco_division(idx::SCOTTISH_THIRD_DIVISION)};
   for (LEAGUE* d : chain)
     if (d) d->store_positions();
   for (int i = 0; i < 3; ++i)
@@ -198,8 +198,8 @@ void SCO_PRM::next_edition() {
   promote_and_relegate(0);
   if (finished_year == 1999) {
     // The two clubs that join the league after the transition.
-    for (int32_t newcomer : {ELGIN_CITY, PETERHEAD})
-      if (CLUB* club = club_at(newcomer)) set_club_comp(club, comp_at(SCOTTISH_THIRD_DIVISION), 0);
+    for (int32_t newcomer : {idx::ELGIN_CITY, idx::PETERHEAD})
+      if (CLUB* club = club_at(newcomer)) set_club_comp(club, comp_at(idx::SCOTTISH_THIRD_DIVISION), 0);
   }
   free_table();
   calendar.clear();
@@ -210,9 +210,9 @@ void SCO_PRM::next_edition() {
   if (!start_edition(false)) return;
   // Club status, read after the move: the clubs that play in the third division next
   // season are at least semi-professional.
-  if (LEAGUE* second = sco_division(SCOTTISH_SECOND_DIVISION)) second->set_club_status(CLUB_SEMI_PROFESSIONAL, -3, ROW_RELEGATED, 0);
-  if (LEAGUE* third = sco_division(SCOTTISH_THIRD_DIVISION)) third->set_club_status(CLUB_SEMI_PROFESSIONAL, ROW_PROMOTED, -3, 0);
-  for (int32_t lower : {SCOTTISH_FIRST_DIVISION, SCOTTISH_SECOND_DIVISION, SCOTTISH_THIRD_DIVISION})
+  if (LEAGUE* second = sco_division(idx::SCOTTISH_SECOND_DIVISION)) second->set_club_status(CLUB_SEMI_PROFESSIONAL, -3, ROW_RELEGATED, 0);
+  if (LEAGUE* third = sco_division(idx::SCOTTISH_THIRD_DIVISION)) third->set_club_status(CLUB_SEMI_PROFESSIONAL, ROW_PROMOTED, -3, 0);
+  for (int32_t lower : {idx::SCOTTISH_FIRST_DIVISION, idx::SCOTTISH_SECOND_DIVISION, idx::SCOTTISH_THIRD_DIVISION})
     if (COMP* d = comp_object(lower); d && d != this) d->next_edition();
   notify_managers();
   renew_referees();

@@ -3,7 +3,7 @@
 #include "database/index_globals.h"
 
 namespace {
-const ENG_DIVISION_RULES kScoSecondRules{"sco_second", 10, 2, 0, 2, &SCOTTISH_FIRST_DIVISION, &SCOTTISH_THIRD_DIVISION,
+const ENG_DIVISION_RULES kScoSecondRules{"sco_second", 10, 2, 0, 2, &idx::SCOTTISH_FIRST_DIVISION, &idx::SCOTTISH_THIRD_DIVISION,
                                       false, true, -1, -1, 0, 0, 0, false};
 }  // namespace
 

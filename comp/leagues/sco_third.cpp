@@ -3,7 +3,7 @@
 #include "database/index_globals.h"
 
 namespace {
-const ENG_DIVISION_RULES kScoThirdRules{"sco_third", 10, 2, 0, 0, &SCOTTISH_SECOND_DIVISION, nullptr, false, true, -1, -1,
+const ENG_DIVISION_RULES kScoThirdRules{"sco_third", 10, 2, 0, 0, &idx::SCOTTISH_SECOND_DIVISION, nullptr, false, true, -1, -1,
                                      0, 0, 0, false};
 }  // namespace
 

@@ -117,7 +117,7 @@ uint8_t KV3_MATCH_ENGINE::choose_kit(const CLUB* club, const CLUB* opponent, boo
     return 0;
   }
   if (first_choice) return 1;
-  const LINK against = opponent->home_colours[0] >= 0 ? opponent->home_colours[0] : COLOUR_WHITE;
+  const LINK against = opponent->home_colours[0] >= 0 ? opponent->home_colours[0] : idx::COLOUR_WHITE;
   const LINK kits[3] = {club->home_colours[0], club->away_colours[0], club->third_colours[0]};
   for (int k = 0; k < 3; ++k) {
     if (kits[k] < 0) return 2;

@@ -31,9 +31,9 @@ double national_style(const STAFF* person) {
   if (!person) return 0.2;
   const int32_t n = person->nationality;  // a packed field: copied
   if (n < 0) return 0.2;
-  for (int32_t k : {ENGLAND, SCOTLAND, WALES, NORTHERN_IRELAND, REPUBLIC_OF_IRELAND, NORWAY})
+  for (int32_t k : {idx::ENGLAND, idx::SCOTLAND, idx::WALES, idx::NORTHERN_IRELAND, idx::REPUBLIC_OF_IRELAND, idx::NORWAY})
     if (k >= 0 && n == k) return 1.0;
-  for (int32_t k : {SWEDEN, DENMARK, GERMANY})
+  for (int32_t k : {idx::SWEDEN, idx::DENMARK, idx::GERMANY})
     if (k >= 0 && n == k) return 0.6;
   return 0.2;
 }

@@ -255,10 +255,10 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
     if (comp && home && comp->nation >= 0 && comp->nation == home->nation) {
       const int32_t n = home->nation;
       double f = 1.0;
-      if (n == SWEDEN) f = 1.25;
-      else if (n == GERMANY || n == SCOTLAND || n == BELGIUM) f = 1.15;
-      else if (n == HOLLAND || n == DENMARK || n == PORTUGAL || n == FRANCE) f = 1.10;
-      else if (n == NORWAY || n == ENGLAND) f = 1.05;
+      if (n == idx::SWEDEN) f = 1.25;
+      else if (n == idx::GERMANY || n == idx::SCOTLAND || n == idx::BELGIUM) f = 1.15;
+      else if (n == idx::HOLLAND || n == idx::DENMARK || n == idx::PORTUGAL || n == idx::FRANCE) f = 1.10;
+      else if (n == idx::NORWAY || n == idx::ENGLAND) f = 1.05;
       scale(S[S_BUILD_UP], f);
     }
     if (!comp || fixture->kind == FIXTURE_KIND_FRIENDLY) scale(S[S_BUILD_UP], 1.10);

@@ -52,7 +52,7 @@ bool league_tallies_kept(const CLUB* club) {
   const NATION* nation = nation_of(club);
   if (!nation || !(nation->activity & (NATION_BACKGROUND | NATION_SELECTED))) return false;
   if (!comp_object(club->division)) return false;
-  return !(nation->id == JAPAN && current_date.year < 2002);
+  return !(nation->id == idx::JAPAN && current_date.year < 2002);
 }
 
 // The squad-status nibble of a contract (high four bits of the status byte).

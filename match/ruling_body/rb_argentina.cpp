@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_argentina";
 
 class RB_ARGENTINA final : public RULING_BODY {
  public:
-  RB_ARGENTINA() : RULING_BODY(0, 3, 10, ARGENTINA, SOUTH_AMERICA, 3, BODY_NONE, 2) {}
+  RB_ARGENTINA() : RULING_BODY(0, 3, 10, idx::ARGENTINA, idx::SOUTH_AMERICA, 3, BODY_NONE, 2) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_australia";
 
 class RB_AUSTRALIA final : public RULING_BODY {
  public:
-  RB_AUSTRALIA() : RULING_BODY(0, 34, 10, AUSTRALIA, OCEANIA, 34, BODY_NONE, 35) {}
+  RB_AUSTRALIA() : RULING_BODY(0, 34, 10, idx::AUSTRALIA, idx::OCEANIA, 34, BODY_NONE, 35) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

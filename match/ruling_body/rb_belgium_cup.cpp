@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_belgium_cup";
 
 class RB_BELGIUM_CUP final : public RULING_BODY {
  public:
-  RB_BELGIUM_CUP() : RULING_BODY(1, 5, 5, BELGIUM, EUROPE, 4, 5, 1) {}
+  RB_BELGIUM_CUP() : RULING_BODY(1, 5, 5, idx::BELGIUM, idx::EUROPE, 4, 5, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

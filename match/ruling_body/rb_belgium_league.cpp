@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_belgium_league";
 
 class RB_BELGIUM_LEAGUE final : public RULING_BODY {
  public:
-  RB_BELGIUM_LEAGUE() : RULING_BODY(0, 4, 5, BELGIUM, EUROPE, 4, 5, 1) {}
+  RB_BELGIUM_LEAGUE() : RULING_BODY(0, 4, 5, idx::BELGIUM, idx::EUROPE, 4, 5, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_brazil_regional";
 
 class RB_BRAZIL_REGIONAL final : public RULING_BODY {
  public:
-  RB_BRAZIL_REGIONAL() : RULING_BODY(1, 7, 5, BRAZIL, SOUTH_AMERICA, 6, 7, 2) {}
+  RB_BRAZIL_REGIONAL() : RULING_BODY(1, 7, 5, idx::BRAZIL, idx::SOUTH_AMERICA, 6, 7, 2) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

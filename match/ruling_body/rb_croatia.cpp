@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_croatia";
 
 class RB_CROATIA final : public RULING_BODY {
  public:
-  RB_CROATIA() : RULING_BODY(0, 33, 10, CROATIA, EUROPE, 33, BODY_NONE, 1) {}
+  RB_CROATIA() : RULING_BODY(0, 33, 10, idx::CROATIA, idx::EUROPE, 33, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_denmark";
 
 class RB_DENMARK final : public RULING_BODY {
  public:
-  RB_DENMARK() : RULING_BODY(0, 8, 1, DENMARK, EUROPE, 8, BODY_NONE, 1) {}
+  RB_DENMARK() : RULING_BODY(0, 8, 1, idx::DENMARK, idx::EUROPE, 8, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

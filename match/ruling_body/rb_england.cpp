@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_england";
 
 class RB_ENGLAND final : public RULING_BODY {
  public:
-  RB_ENGLAND() : RULING_BODY(0, 9, 5, ENGLAND, EUROPE, 9, BODY_NONE, 1) {}
+  RB_ENGLAND() : RULING_BODY(0, 9, 5, idx::ENGLAND, idx::EUROPE, 9, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

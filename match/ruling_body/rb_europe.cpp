@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_europe";
 
 class RB_EUROPE final : public RULING_BODY {
  public:
-  RB_EUROPE() : RULING_BODY(2, 1, 10, -1, EUROPE, BODY_NONE, BODY_NONE, 1) {}
+  RB_EUROPE() : RULING_BODY(2, 1, 10, -1, idx::EUROPE, BODY_NONE, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);
@@ -21,7 +21,7 @@ class RB_EUROPE final : public RULING_BODY {
   }
 
   int get_name(char* text, int length, int form) const override {
-    return continent_name(EUROPE, text, length, form, __LINE__, kSource);
+    return continent_name(idx::EUROPE, text, length, form, __LINE__, kSource);
   }
 
   int next_booking_ban(const BODY_RECORD& r, uint8_t* m, uint8_t* d, int32_t) const override {

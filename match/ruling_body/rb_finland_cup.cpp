@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_finland_cup";
 
 class RB_FINLAND_CUP final : public RULING_BODY {
  public:
-  RB_FINLAND_CUP() : RULING_BODY(1, 11, 7, FINLAND, EUROPE, 10, 11, 1) {}
+  RB_FINLAND_CUP() : RULING_BODY(1, 11, 7, idx::FINLAND, idx::EUROPE, 10, 11, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

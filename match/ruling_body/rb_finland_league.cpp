@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_finland_league";
 
 class RB_FINLAND_LEAGUE final : public RULING_BODY {
  public:
-  RB_FINLAND_LEAGUE() : RULING_BODY(0, 10, 7, FINLAND, EUROPE, 10, 11, 1) {}
+  RB_FINLAND_LEAGUE() : RULING_BODY(0, 10, 7, idx::FINLAND, idx::EUROPE, 10, 11, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

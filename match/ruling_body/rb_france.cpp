@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_france";
 
 class RB_FRANCE final : public RULING_BODY {
  public:
-  RB_FRANCE() : RULING_BODY(0, 12, 5, FRANCE, EUROPE, 12, BODY_NONE, 1) {}
+  RB_FRANCE() : RULING_BODY(0, 12, 5, idx::FRANCE, idx::EUROPE, 12, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e, true);

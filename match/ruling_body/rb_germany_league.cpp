@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_germany_league";
 
 class RB_GERMANY_LEAGUE final : public RULING_BODY {
  public:
-  RB_GERMANY_LEAGUE() : RULING_BODY(0, 13, 7, GERMANY, EUROPE, 13, 14, 1) {}
+  RB_GERMANY_LEAGUE() : RULING_BODY(0, 13, 7, idx::GERMANY, idx::EUROPE, 13, 14, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_greece";
 
 class RB_GREECE final : public RULING_BODY {
  public:
-  RB_GREECE() : RULING_BODY(0, 32, 10, GREECE, EUROPE, 32, BODY_NONE, 1) {}
+  RB_GREECE() : RULING_BODY(0, 32, 10, idx::GREECE, idx::EUROPE, 32, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

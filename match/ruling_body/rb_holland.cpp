@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_holland";
 
 class RB_HOLLAND final : public RULING_BODY {
  public:
-  RB_HOLLAND() : RULING_BODY(0, 15, 17, HOLLAND, EUROPE, 15, BODY_NONE, 1) {}
+  RB_HOLLAND() : RULING_BODY(0, 15, 17, idx::HOLLAND, idx::EUROPE, 15, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

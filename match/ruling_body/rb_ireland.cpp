@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_ireland";
 
 class RB_IRELAND final : public RULING_BODY {
  public:
-  RB_IRELAND() : RULING_BODY(0, 16, 10, REPUBLIC_OF_IRELAND, EUROPE, 16, BODY_NONE, 1) {}
+  RB_IRELAND() : RULING_BODY(0, 16, 10, idx::REPUBLIC_OF_IRELAND, idx::EUROPE, 16, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e, true);

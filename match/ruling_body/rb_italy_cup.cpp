@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_italy_cup";
 
 class RB_ITALY_CUP final : public RULING_BODY {
  public:
-  RB_ITALY_CUP() : RULING_BODY(1, 18, 8, ITALY, EUROPE, 17, 18, 1) {}
+  RB_ITALY_CUP() : RULING_BODY(1, 18, 8, idx::ITALY, idx::EUROPE, 17, 18, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

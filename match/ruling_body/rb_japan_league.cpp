@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_japan_league";
 
 class RB_JAPAN_LEAGUE final : public RULING_BODY {
  public:
-  RB_JAPAN_LEAGUE() : RULING_BODY(0, 19, 10, JAPAN, ASIA, 19, 20, BODY_NONE) {}
+  RB_JAPAN_LEAGUE() : RULING_BODY(0, 19, 10, idx::JAPAN, idx::ASIA, 19, 20, BODY_NONE) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

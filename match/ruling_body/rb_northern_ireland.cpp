@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_northern_ireland";
 
 class RB_NORTHERN_IRELAND final : public RULING_BODY {
  public:
-  RB_NORTHERN_IRELAND() : RULING_BODY(0, 36, 5, NORTHERN_IRELAND, EUROPE, 36, BODY_NONE, 1) {}
+  RB_NORTHERN_IRELAND() : RULING_BODY(0, 36, 5, idx::NORTHERN_IRELAND, idx::EUROPE, 36, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

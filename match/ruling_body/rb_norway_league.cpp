@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_norway_league";
 
 class RB_NORWAY_LEAGUE final : public RULING_BODY {
  public:
-  RB_NORWAY_LEAGUE() : RULING_BODY(0, 21, 10, NORWAY, EUROPE, 21, 22, 1) {}
+  RB_NORWAY_LEAGUE() : RULING_BODY(0, 21, 10, idx::NORWAY, idx::EUROPE, 21, 22, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_oceania";
 
 class RB_OCEANIA final : public RULING_BODY {
  public:
-  RB_OCEANIA() : RULING_BODY(2, 35, 10, -1, OCEANIA, BODY_NONE, BODY_NONE, 35) {}
+  RB_OCEANIA() : RULING_BODY(2, 35, 10, -1, idx::OCEANIA, BODY_NONE, BODY_NONE, 35) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_poland";
 
 class RB_POLAND final : public RULING_BODY {
  public:
-  RB_POLAND() : RULING_BODY(0, 31, 10, POLAND, EUROPE, 31, BODY_NONE, 1) {}
+  RB_POLAND() : RULING_BODY(0, 31, 10, idx::POLAND, idx::EUROPE, 31, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

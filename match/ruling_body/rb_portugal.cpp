@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_portugal";
 
 class RB_PORTUGAL final : public RULING_BODY {
  public:
-  RB_PORTUGAL() : RULING_BODY(0, 23, 8, PORTUGAL, EUROPE, 23, BODY_NONE, 1) {}
+  RB_PORTUGAL() : RULING_BODY(0, 23, 8, idx::PORTUGAL, idx::EUROPE, 23, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);
@@ -26,7 +26,7 @@ class RB_PORTUGAL final : public RULING_BODY {
   }
 
   int next_booking_ban(const BODY_RECORD& r, uint8_t* m, uint8_t* d, int32_t competition) const override {
-    const int every = competition != -1 && competition == PORTUGUESE_PREMIER_DIVISION ? 3 : 5;
+    const int every = competition != -1 && competition == idx::PORTUGUESE_PREMIER_DIVISION ? 3 : 5;
     return warn((r.yellow_cards + 1) % every == 0, m, d);
   }
 

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_russia";
 
 class RB_RUSSIA final : public RULING_BODY {
  public:
-  RB_RUSSIA() : RULING_BODY(0, 39, 8, RUSSIA, EUROPE, 39, BODY_NONE, 1) {}
+  RB_RUSSIA() : RULING_BODY(0, 39, 8, idx::RUSSIA, idx::EUROPE, 39, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

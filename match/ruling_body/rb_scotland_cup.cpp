@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_scotland_cup";
 
 class RB_SCOTLAND_CUP final : public RULING_BODY {
  public:
-  RB_SCOTLAND_CUP() : RULING_BODY(1, 25, 5, SCOTLAND, EUROPE, 24, 25, 1) {}
+  RB_SCOTLAND_CUP() : RULING_BODY(1, 25, 5, idx::SCOTLAND, idx::EUROPE, 24, 25, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_south_america";
 
 class RB_SOUTH_AMERICA final : public RULING_BODY {
  public:
-  RB_SOUTH_AMERICA() : RULING_BODY(2, 2, 10, -1, SOUTH_AMERICA, BODY_NONE, BODY_NONE, 2) {}
+  RB_SOUTH_AMERICA() : RULING_BODY(2, 2, 10, -1, idx::SOUTH_AMERICA, BODY_NONE, BODY_NONE, 2) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_spain_league";
 
 class RB_SPAIN_LEAGUE final : public RULING_BODY {
  public:
-  RB_SPAIN_LEAGUE() : RULING_BODY(0, 26, 10, SPAIN, EUROPE, 26, 27, 1) {}
+  RB_SPAIN_LEAGUE() : RULING_BODY(0, 26, 10, idx::SPAIN, idx::EUROPE, 26, 27, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_sweden_league";
 
 class RB_SWEDEN_LEAGUE final : public RULING_BODY {
  public:
-  RB_SWEDEN_LEAGUE() : RULING_BODY(0, 28, 12, SWEDEN, EUROPE, 28, 29, 1) {}
+  RB_SWEDEN_LEAGUE() : RULING_BODY(0, 28, 12, idx::SWEDEN, idx::EUROPE, 28, 29, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

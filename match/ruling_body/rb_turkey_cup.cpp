@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_turkey_cup";
 
 class RB_TURKEY_CUP final : public RULING_BODY {
  public:
-  RB_TURKEY_CUP() : RULING_BODY(1, 38, 10, TURKEY, EUROPE, 37, 38, 1) {}
+  RB_TURKEY_CUP() : RULING_BODY(1, 38, 10, idx::TURKEY, idx::EUROPE, 37, 38, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e, true);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_turkey_league";
 
 class RB_TURKEY_LEAGUE final : public RULING_BODY {
  public:
-  RB_TURKEY_LEAGUE() : RULING_BODY(0, 37, 7, TURKEY, EUROPE, 37, 38, 1) {}
+  RB_TURKEY_LEAGUE() : RULING_BODY(0, 37, 7, idx::TURKEY, idx::EUROPE, 37, 38, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e, true);

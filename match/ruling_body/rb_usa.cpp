@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_usa";
 
 class RB_USA final : public RULING_BODY {
  public:
-  RB_USA() : RULING_BODY(0, 30, 10, UNITED_STATES, NORTH_AMERICA, 30, BODY_NONE, BODY_NONE) {}
+  RB_USA() : RULING_BODY(0, 30, 10, idx::UNITED_STATES, idx::NORTH_AMERICA, 30, BODY_NONE, BODY_NONE) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

@@ -6,7 +6,7 @@ constexpr const char* kSource = "rb_wales";
 
 class RB_WALES final : public RULING_BODY {
  public:
-  RB_WALES() : RULING_BODY(0, 40, 8, WALES, EUROPE, 40, BODY_NONE, 1) {}
+  RB_WALES() : RULING_BODY(0, 40, 8, idx::WALES, idx::EUROPE, 40, BODY_NONE, 1) {}
 
   void process_card(const TEAM_SHEET_ENTRY& e, const FIXTURE& f) override {
     BODY_RECORD* r = rule_record(e);

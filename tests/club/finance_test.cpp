@@ -41,8 +41,8 @@ TEST_F(Finance, PrizesGoToTheirItems) {
 
 TEST_F(Finance, ALinkedSideSharesItsFirstTeamsLedger) {
   // The Spanish clubs 6 and 7 are a first team and its B team.
-  F_C__BARCELONA = 6;
-  F_C__BARCELONA_B = 7;
+  idx::F_C__BARCELONA = 6;
+  idx::F_C__BARCELONA_B = 7;
   club(6)->linked_club_flag = club(7)->linked_club_flag = 1;
   CLUB_FINANCE* parent = finance->get_club_finance(club(6));
   CLUB_FINANCE* side = finance->get_club_finance(club(7));

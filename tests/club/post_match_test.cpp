@@ -33,7 +33,7 @@ class ClubPostMatch : public CompWorld {
 }  // namespace
 
 TEST_F(ClubPostMatch, RecordsAndIncomeTakeTheirMatches) {
-  RESERVE = kRegional;  // a special competition keeps no records
+  idx::RESERVE = kRegional;  // a special competition keeps no records
   const int32_t england = first_national_team_index(0), spain = first_national_team_index(1);
   struct Case {
     const char* what;

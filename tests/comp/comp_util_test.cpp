@@ -114,10 +114,10 @@ TEST_F(CompUtil, EdgeCasesAsOneTable) {
   standing(premier, 1, 30, 2, 2, 1, 3);
   standing(premier, 2, 30, 10, 10, 10, 10);
   standing(premier, 3, 30, 10, 10, 9, 11);
-  SPANISH_LOWER_DIVISION = kRegional;
-  FRENCH_CFA = kRegionalNorth;
-  FRENCH_LOWER_DIVISION = kRegionalSouth;
-  RESERVE = kSpanishLeague;
+  idx::SPANISH_LOWER_DIVISION = kRegional;
+  idx::FRENCH_CFA = kRegionalNorth;
+  idx::FRENCH_LOWER_DIVISION = kRegionalSouth;
+  idx::RESERVE = kSpanishLeague;
 
   const std::vector<UtilCase> cases = {
       {"9 teams are sorted and none swapped",
@@ -225,8 +225,8 @@ TEST_F(CompUtil, EdgeCasesAsOneTable) {
       {"clubs of different divisions", [&] { return long(get_key_league_match_kind(club(0), club(6))); }, 0},
       {"clubs of a reserve division",
        [&] {
-         db_clubs[6].division = db_clubs[7].division = RESERVE;
-         league_with_stats(RESERVE);
+         db_clubs[6].division = db_clubs[7].division = idx::RESERVE;
+         league_with_stats(idx::RESERVE);
          return long(get_key_league_match_kind(club(6), club(7)));
        },
        0},

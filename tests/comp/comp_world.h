@@ -45,7 +45,7 @@ class CompWorld : public ::testing::Test {
       db_continents[i].id = i;
       copy_field(db_continents[i].name, sizeof db_continents[i].name, continents[i]);
     }
-    EUROPE = 0, SOUTH_AMERICA = 1, OCEANIA = 2;
+    idx::EUROPE = 0, idx::SOUTH_AMERICA = 1, idx::OCEANIA = 2;
 
     allocate_table(db_nations, kNations);
     db_nation_count = kNations;
@@ -63,7 +63,7 @@ class CompWorld : public ::testing::Test {
       n.capital = n.national_stadium = NO_LINK;
     }
     db_nations[0].activity = NATION_SELECTED;
-    ENGLAND = 0, SPAIN = 1, BRAZIL = 2, GERMANY = 3;
+    idx::ENGLAND = 0, idx::SPAIN = 1, idx::BRAZIL = 2, idx::GERMANY = 3;
 
     allocate_table(db_cities, kNations);
     db_city_count = kNations;
@@ -139,9 +139,9 @@ class CompWorld : public ::testing::Test {
       r.continent = comps[i].continent;
       r.reputation = static_cast<int16_t>(comps[i].reputation);
     }
-    ENGLISH_PREMIER_DIVISION = kLeague, ENGLISH_FA_CUP = kCup, EUROPEAN_CHAMPIONS_CUP = kEuroCup;
-    GERMAN_REGIONAL = kRegional, GERMAN_REGIONAL_DIVISION_NORTH = kRegionalNorth;
-    GERMAN_REGIONAL_DIVISION_SOUTH = kRegionalSouth, FRIENDLY = kFriendly, SPANISH_FIRST_DIVISION = kSpanishLeague;
+    idx::ENGLISH_PREMIER_DIVISION = kLeague, idx::ENGLISH_FA_CUP = kCup, idx::EUROPEAN_CHAMPIONS_CUP = kEuroCup;
+    idx::GERMAN_REGIONAL = kRegional, idx::GERMAN_REGIONAL_DIVISION_NORTH = kRegionalNorth;
+    idx::GERMAN_REGIONAL_DIVISION_SOUTH = kRegionalSouth, idx::FRIENDLY = kFriendly, idx::SPANISH_FIRST_DIVISION = kSpanishLeague;
 
     allocate_table(db_first_names, kPeople);
     allocate_table(db_second_names, kPeople);

@@ -46,11 +46,11 @@ class ConmebolSeeding : public StoreWorld {
     newest->clubs[1] = runner_up ? runner_up->id : NO_LINK;
   }
   static bool entered(const CLUB* club, int code) {
-    return club->european_comp == SOUTH_AMERICAN_COPA_LIBERTADORES && club->european_entry == code;
+    return club->european_comp == idx::SOUTH_AMERICAN_COPA_LIBERTADORES && club->european_entry == code;
   }
   static int entrants_of(int32_t nation) {
     int n = 0;
-    for (const CLUB* c : clubs_of(nation)) n += c->european_comp == SOUTH_AMERICAN_COPA_LIBERTADORES;
+    for (const CLUB* c : clubs_of(nation)) n += c->european_comp == idx::SOUTH_AMERICAN_COPA_LIBERTADORES;
     return n;
   }
   void write_file(const std::vector<uint8_t>& bytes) {
@@ -67,7 +67,7 @@ class ConmebolSeeding : public StoreWorld {
 TEST_F(ConmebolSeeding, ANewTableListsTheSouthAmericanNationsAndMexicoWithTheirPlaces) {
   std::vector<int32_t> expected;
   for (int32_t n = 0; n < db_nation_count; ++n)
-    if (n == MEXICO || db_nations[n].continent == SOUTH_AMERICA) expected.push_back(n);
+    if (n == idx::MEXICO || db_nations[n].continent == idx::SOUTH_AMERICA) expected.push_back(n);
   // The ten South American nations and Mexico fill the table exactly: none is cut off.
   ASSERT_EQ(expected.size(), static_cast<std::size_t>(CONMEBOL_NATIONS_MAX));
   ASSERT_EQ(+seeding->nation_count, static_cast<int>(expected.size()));
@@ -77,18 +77,18 @@ TEST_F(ConmebolSeeding, ANewTableListsTheSouthAmericanNationsAndMexicoWithTheirP
     const int32_t id = seeding->nations[i].nation_id;
     EXPECT_EQ(id, expected[i]);
     EXPECT_EQ(seeding->nations[i].nation(), nation_at(id));
-    const int places = id == BRAZIL || id == ARGENTINA ? 4 : id == VENEZUELA || id == MEXICO ? 1 : 3;
+    const int places = id == idx::BRAZIL || id == idx::ARGENTINA ? 4 : id == idx::VENEZUELA || id == idx::MEXICO ? 1 : 3;
     EXPECT_EQ(+seeding->nations[i].places, places) << nation_at(id)->name;
   }
 }
 
 TEST_F(ConmebolSeeding, BrazilsFinalistsAndNamedClubComeFirst) {
-  const std::vector<CLUB*> brazil = clubs_of(BRAZIL);
+  const std::vector<CLUB*> brazil = clubs_of(idx::BRAZIL);
   ASSERT_GE(brazil.size(), 7u);
   // The holder is Brazil's cup winner: the cup's runner-up takes the cup place.
-  set_finalists(SOUTH_AMERICAN_COPA_LIBERTADORES, brazil[0], brazil[6]);
-  set_finalists(BRAZILIAN_CUP, brazil[0], brazil[1]);
-  set_finalists(BRAZILIAN_NATIONAL_CHAMPIONSHIP, brazil[3], brazil[4]);
+  set_finalists(idx::SOUTH_AMERICAN_COPA_LIBERTADORES, brazil[0], brazil[6]);
+  set_finalists(idx::BRAZILIAN_CUP, brazil[0], brazil[1]);
+  set_finalists(idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP, brazil[3], brazil[4]);
   seeding->set_stored_club(brazil[2]);
   // The ranking would take the strongest first.
   for (CLUB* c : brazil) c->reputation = 1000;
@@ -98,23 +98,23 @@ TEST_F(ConmebolSeeding, BrazilsFinalistsAndNamedClubComeFirst) {
   EXPECT_TRUE(entered(brazil[0], 1));
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(entered(brazil[static_cast<std::size_t>(i)], 2)) << i;
   EXPECT_EQ(+brazil[5]->european_comp, -1);
-  EXPECT_EQ(entrants_of(BRAZIL), 5);
+  EXPECT_EQ(entrants_of(idx::BRAZIL), 5);
 }
 
 TEST_F(ConmebolSeeding, TheRankingFillsTheRestOfEachNationsPlaces) {
-  const std::vector<CLUB*> brazil = clubs_of(BRAZIL);
+  const std::vector<CLUB*> brazil = clubs_of(idx::BRAZIL);
   ASSERT_GE(brazil.size(), 6u);
   // Without finalists or a holder the ranking decides: last season's division, then the
   // position, then the reputation band.
-  for (int32_t comp : {SOUTH_AMERICAN_COPA_LIBERTADORES, BRAZILIAN_CUP, BRAZILIAN_NATIONAL_CHAMPIONSHIP})
+  for (int32_t comp : {idx::SOUTH_AMERICAN_COPA_LIBERTADORES, idx::BRAZILIAN_CUP, idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP})
     set_finalists(comp, nullptr, nullptr);
   for (CLUB* c : brazil) {
     c->previous_division = NO_LINK;
     c->reputation = 500;
   }
-  brazil[5]->previous_division = BRAZILIAN_NATIONAL_CHAMPIONSHIP;
+  brazil[5]->previous_division = idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP;
   brazil[5]->last_position = 3;
-  brazil[4]->previous_division = BRAZILIAN_NATIONAL_CHAMPIONSHIP;
+  brazil[4]->previous_division = idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP;
   brazil[4]->last_position = 1;
   brazil[1]->reputation = 4000;
   brazil[2]->reputation = 3000;
@@ -122,7 +122,7 @@ TEST_F(ConmebolSeeding, TheRankingFillsTheRestOfEachNationsPlaces) {
   seeding->update_season(0);
   EXPECT_EQ(boxes.count(), 1u);  // no holder
   for (std::size_t i : {4u, 5u, 1u, 2u}) EXPECT_TRUE(entered(brazil[i], 2)) << i;
-  EXPECT_EQ(entrants_of(BRAZIL), 4);
+  EXPECT_EQ(entrants_of(idx::BRAZIL), 4);
   // Every nation of the table with enough clubs fills its places.
   for (int i = 0; i < seeding->nation_count; ++i) {
     const CONMEBOL_NATION& n = seeding->nations[i];
@@ -135,24 +135,24 @@ TEST_F(ConmebolSeeding, TheRankingFillsTheRestOfEachNationsPlaces) {
   current_date.set(10, current_date.get_year() + 1);
   seeding->update_season(1);
   EXPECT_EQ(+brazil[4]->european_comp, -1);
-  EXPECT_EQ(entrants_of(BRAZIL), 3);
+  EXPECT_EQ(entrants_of(idx::BRAZIL), 3);
   seeding->update_season(0);
-  EXPECT_EQ(entrants_of(BRAZIL), 4);
+  EXPECT_EQ(entrants_of(idx::BRAZIL), 4);
 }
 
 TEST_F(ConmebolSeeding, TheCopaMercosurClubs) {
-  ASSERT_NE(club_at(RIVER_PLATE), nullptr);
-  ASSERT_NE(club_at(CERRO_PORTE_O), nullptr);
-  EXPECT_TRUE(CONMEBOL_SEEDING::is_mercosur_club(club_at(RIVER_PLATE)));
-  EXPECT_TRUE(CONMEBOL_SEEDING::is_mercosur_club(club_at(CERRO_PORTE_O)));
-  EXPECT_FALSE(CONMEBOL_SEEDING::is_mercosur_club(club_at(LANUS)));
+  ASSERT_NE(club_at(idx::RIVER_PLATE), nullptr);
+  ASSERT_NE(club_at(idx::CERRO_PORTE_O), nullptr);
+  EXPECT_TRUE(CONMEBOL_SEEDING::is_mercosur_club(club_at(idx::RIVER_PLATE)));
+  EXPECT_TRUE(CONMEBOL_SEEDING::is_mercosur_club(club_at(idx::CERRO_PORTE_O)));
+  EXPECT_FALSE(CONMEBOL_SEEDING::is_mercosur_club(club_at(idx::LANUS)));
   EXPECT_FALSE(CONMEBOL_SEEDING::is_mercosur_club(nullptr));
 }
 
 TEST_F(ConmebolSeeding, TheTempFileKeepsTheTableYearAndNamedClub) {
   seeding->nations[1].places = 7;
   seeding->season_year = 2003;
-  seeding->set_stored_club(club_at(CRUZEIRO_ESPORTE_CLUBE));
+  seeding->set_stored_club(club_at(idx::CRUZEIRO_ESPORTE_CLUBE));
   ASSERT_TRUE(seeding->save_to_disk());
   EXPECT_EQ(std::filesystem::file_size(temp.path() + "/" + CONMEBOL_SEEDING_FILE),
             1u + 10u * seeding->nation_count + 6u);
@@ -161,7 +161,7 @@ TEST_F(ConmebolSeeding, TheTempFileKeepsTheTableYearAndNamedClub) {
   EXPECT_EQ(+loaded.nations[1].places, 7);
   EXPECT_EQ(+loaded.nations[2].nation_id, +seeding->nations[2].nation_id);
   EXPECT_EQ(+loaded.season_year, 2003);
-  EXPECT_EQ(+loaded.stored_club_id, CRUZEIRO_ESPORTE_CLUBE);
+  EXPECT_EQ(+loaded.stored_club_id, idx::CRUZEIRO_ESPORTE_CLUBE);
   // A save before the named club was kept has none, even when bytes follow.
   save_version_id = -(CONMEBOL_VERSION_STORED_CLUB - 1);
   CONMEBOL_SEEDING old;
@@ -172,7 +172,7 @@ TEST_F(ConmebolSeeding, TheTempFileKeepsTheTableYearAndNamedClub) {
 TEST_F(ConmebolSeeding, ABadFileIsALoadErrorAndGivesAFreshTable) {
   const uint8_t n = seeding->nation_count;
   std::vector<uint8_t> good = {1, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0xd3, 0x07, 0xff, 0xff, 0xff, 0xff};
-  const int32_t brazil = BRAZIL;
+  const int32_t brazil = idx::BRAZIL;
   std::memcpy(&good[1], &brazil, sizeof brazil);
   struct Case {
     const char* what;
@@ -203,7 +203,7 @@ TEST_F(ConmebolSeeding, ABadFileIsALoadErrorAndGivesAFreshTable) {
   write_file(good);
   CONMEBOL_SEEDING loaded;
   EXPECT_EQ(+loaded.nation_count, 1);
-  EXPECT_EQ(+loaded.nations[0].nation_id, BRAZIL);
+  EXPECT_EQ(+loaded.nations[0].nation_id, idx::BRAZIL);
   EXPECT_EQ(+loaded.season_year, 2003);
   // No file: silently fresh.
   std::filesystem::remove(temp.path() + "/" + CONMEBOL_SEEDING_FILE);

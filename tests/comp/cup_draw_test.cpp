@@ -65,7 +65,7 @@ TEST_F(CupDraw, WinnersSkipARoundWhenTheNextIsFull) {
                               round(150, 1, 0, 0, 115, 120)};
   std::vector<int32_t> entrants;
   for (int i = 0; i < 41; ++i) entrants.push_back(clubs[static_cast<std::size_t>(i) % clubs.size()]);
-  cup = std::make_unique<TestKnockout>(ENGLISH_LEAGUE_CUP, 2001, indexed(t), entrants);
+  cup = std::make_unique<TestKnockout>(idx::ENGLISH_LEAGUE_CUP, 2001, indexed(t), entrants);
   ASSERT_EQ(+cup->tree_result, 1);
   int to_second = 0, to_third = 0;
   for (int j = 0; j < 20; ++j) {
@@ -113,7 +113,7 @@ TEST_F(CupDraw, SeededDrawSpreadsTheTopSeedsAndPlacesEveryTeam) {
 TEST_F(CupDraw, NationsDrawKeepsANationApartUntilItsThirdPass) {
   std::vector<int32_t> others;
   for (int32_t c : clubs)
-    if (db_clubs[c].nation != ENGLAND) others.push_back(c);
+    if (db_clubs[c].nation != idx::ENGLAND) others.push_back(c);
   ASSERT_GE(others.size(), 4u);
   for (int english_clubs : {4, 6}) {
     SCOPED_TRACE(english_clubs);
@@ -121,7 +121,7 @@ TEST_F(CupDraw, NationsDrawKeepsANationApartUntilItsThirdPass) {
     entrants.insert(entrants.end(), others.begin(), others.begin() + (8 - english_clubs));
     std::vector<CUP_ROUND> t = {round(150, 4, 8, 0, 60, 70)};
     t[0].draw_flags = CUP_DRAW_NATIONS_APART;
-    cup = std::make_unique<TestKnockout>(ENGLISH_LEAGUE_CUP, 2001, indexed(t), entrants);
+    cup = std::make_unique<TestKnockout>(idx::ENGLISH_LEAGUE_CUP, 2001, indexed(t), entrants);
     ASSERT_EQ(+cup->tree_result, 1);
     cup->draw_round(0);
     int english_pairs = 0;
@@ -129,7 +129,7 @@ TEST_F(CupDraw, NationsDrawKeepsANationApartUntilItsThirdPass) {
       const CUP_TIE* tie = cup->tie_at(0, j);
       ASSERT_GE(+tie->team_a, 0);
       ASSERT_GE(+tie->team_b, 0);
-      english_pairs += nation_of_team(tie->team_a) == ENGLAND && nation_of_team(tie->team_b) == ENGLAND;
+      english_pairs += nation_of_team(tie->team_a) == idx::ENGLAND && nation_of_team(tie->team_b) == idx::ENGLAND;
     }
     EXPECT_EQ(english_pairs, english_clubs == 4 ? 0 : 2);
   }
@@ -138,10 +138,10 @@ TEST_F(CupDraw, NationsDrawKeepsANationApartUntilItsThirdPass) {
 TEST_F(CupDraw, HomeSidesFollowTheDrawFlags) {
   // Two divisions: the lower level is the stronger.
   const int32_t strong = english[0], weak = english[1];
-  db_comps[ENGLISH_PREMIER_DIVISION].reputation = 1;
-  db_comps[ENGLISH_LEAGUE_CUP].reputation = 5;
-  db_clubs[strong].division = ENGLISH_PREMIER_DIVISION;
-  db_clubs[weak].division = ENGLISH_LEAGUE_CUP;
+  db_comps[idx::ENGLISH_PREMIER_DIVISION].reputation = 1;
+  db_comps[idx::ENGLISH_LEAGUE_CUP].reputation = 5;
+  db_clubs[strong].division = idx::ENGLISH_PREMIER_DIVISION;
+  db_clubs[weak].division = idx::ENGLISH_LEAGUE_CUP;
   struct CASE {
     const char* name;
     int16_t flags;
@@ -161,7 +161,7 @@ TEST_F(CupDraw, HomeSidesFollowTheDrawFlags) {
     SCOPED_TRACE(c.name);
     std::vector<CUP_ROUND> t = {round(150, 1, 2, 0, 60, 70)};
     t[0].draw_flags = c.flags;
-    cup = std::make_unique<TestKnockout>(ENGLISH_LEAGUE_CUP, 2001, indexed(t), std::vector<int32_t>{weak, strong});
+    cup = std::make_unique<TestKnockout>(idx::ENGLISH_LEAGUE_CUP, 2001, indexed(t), std::vector<int32_t>{weak, strong});
     CUP_TIE* tie = cup->tie_at(0, 0);
     tie->team_a = 0;
     tie->team_b = 1;

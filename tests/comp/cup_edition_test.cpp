@@ -142,8 +142,8 @@ class EnglandCup : public CupWorld {
 
 TEST_F(EnglandCup, StrongerClubsPlayAtHomeThroughToTheFinal) {
   std::vector<int32_t> entrants;
-  for (int32_t division : {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION, ENGLISH_SECOND_DIVISION,
-                           ENGLISH_THIRD_DIVISION, ENGLISH_CONFERENCE}) {
+  for (int32_t division : {idx::ENGLISH_PREMIER_DIVISION, idx::ENGLISH_FIRST_DIVISION, idx::ENGLISH_SECOND_DIVISION,
+                           idx::ENGLISH_THIRD_DIVISION, idx::ENGLISH_CONFERENCE}) {
     int taken = 0;
     for (int32_t c = 0; c < db_club_count - db_nation_club_count && taken < 13; ++c)
       if (db_clubs[c].division == division) {
@@ -152,7 +152,7 @@ TEST_F(EnglandCup, StrongerClubsPlayAtHomeThroughToTheFinal) {
       }
   }
   ASSERT_GE(entrants.size(), 64u);
-  ASSERT_NE(+comp_at(ENGLISH_PREMIER_DIVISION)->reputation, +comp_at(ENGLISH_CONFERENCE)->reputation);
+  ASSERT_NE(+comp_at(idx::ENGLISH_PREMIER_DIVISION)->reputation, +comp_at(idx::ENGLISH_CONFERENCE)->reputation);
   entrants.resize(64);
   std::vector<CUP_ROUND> t = {round(10, 32, 64, 0, 60, 68), round(20, 16, 0, 0, 75, 82),
                               round(30, 8, 0, 0, 89, 96),   round(120, 4, 0, 0, 103, 110),
@@ -161,8 +161,8 @@ TEST_F(EnglandCup, StrongerClubsPlayAtHomeThroughToTheFinal) {
     r.draw_flags = CUP_DRAW_STRONGER_AT_HOME;
     r.replays_allowed = 1;
   }
-  cup = std::make_unique<TestKnockout>(ENGLISH_FA_CUP, 2001, indexed(t), entrants);
-  registry[static_cast<std::size_t>(ENGLISH_FA_CUP)] = cup.get();
+  cup = std::make_unique<TestKnockout>(idx::ENGLISH_FA_CUP, 2001, indexed(t), entrants);
+  registry[static_cast<std::size_t>(idx::ENGLISH_FA_CUP)] = cup.get();
   ASSERT_EQ(+cup->tree_result, 1);
   // Every third first match is drawn; the away side wins the others.
   int count = 0;

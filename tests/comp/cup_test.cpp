@@ -79,7 +79,7 @@ TEST_F(CupServices, RankTeamsByStrength) {
 TEST_F(CupServices, ImportanceGrowsTowardsTheFinal) {
   std::vector<CUP_ROUND> t;
   for (int r = 0; r < 9; ++r) t.push_back(round(static_cast<int16_t>(10 * (r + 1)), 1, 0, 0, 60, 70));
-  cup = std::make_unique<TestKnockout>(ENGLISH_LEAGUE_CUP, 2001, indexed(t), std::vector<int32_t>{}, false);
+  cup = std::make_unique<TestKnockout>(idx::ENGLISH_LEAGUE_CUP, 2001, indexed(t), std::vector<int32_t>{}, false);
   cup->weight = 20;
   FIXTURE f = new_fixture();
   f.round_index = 0;
@@ -98,7 +98,7 @@ TEST_F(CupServices, ImportanceGrowsTowardsTheFinal) {
 }
 
 TEST_F(CupServices, CupWinnersEarnAPlaceUnlessTheirLeagueGaveOne) {
-  make_cup(eight_team_rounds(false), 8, ENGLISH_FA_CUP);
+  make_cup(eight_team_rounds(false), 8, idx::ENGLISH_FA_CUP);
   std::vector<CLUB_RUNTIME> runtime(static_cast<std::size_t>(db_club_count), CLUB_RUNTIME{-1, 0, 0});
   club_runtime = runtime.data();
   FIXTURE f = new_fixture();
@@ -106,11 +106,11 @@ TEST_F(CupServices, CupWinnersEarnAPlaceUnlessTheirLeagueGaveOne) {
   f.round_index = 2;
   const CLUB* winner = club_at(cup->cup_teams[0].club);
   cup->record_staff_honours(winner, CUP_TEAM_WINNER, -1, nullptr, &f, 0);
-  EXPECT_EQ(+runtime[static_cast<std::size_t>(winner->id)].earned_place, EUROPEAN_CUP_WINNERS_CUP);
+  EXPECT_EQ(+runtime[static_cast<std::size_t>(winner->id)].earned_place, idx::EUROPEAN_CUP_WINNERS_CUP);
   // A champions' cup place its league wrote stays.
-  runtime[static_cast<std::size_t>(winner->id)].earned_place = EUROPEAN_CHAMPIONS_CUP;
+  runtime[static_cast<std::size_t>(winner->id)].earned_place = idx::EUROPEAN_CHAMPIONS_CUP;
   cup->record_staff_honours(winner, CUP_TEAM_WINNER, -1, nullptr, &f, 0);
-  EXPECT_EQ(+runtime[static_cast<std::size_t>(winner->id)].earned_place, EUROPEAN_CHAMPIONS_CUP);
+  EXPECT_EQ(+runtime[static_cast<std::size_t>(winner->id)].earned_place, idx::EUROPEAN_CHAMPIONS_CUP);
   club_runtime = nullptr;
   // Through to the next round, and out: the staff records hear the season and the round.
   staff_records->clear_calls();

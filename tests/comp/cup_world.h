@@ -91,7 +91,7 @@ class CupWorld : public StoreWorld {
   }
 
   TestKnockout* make_cup(std::vector<CUP_ROUND> table, int teams, int32_t record = -1, bool build = true) {
-    if (record < 0) record = ENGLISH_LEAGUE_CUP;
+    if (record < 0) record = idx::ENGLISH_LEAGUE_CUP;
     std::vector<int32_t> entrants(clubs.begin(), clubs.begin() + teams);
     cup = std::make_unique<TestKnockout>(record, 2001, indexed(std::move(table)), entrants, build);
     registry[static_cast<std::size_t>(record)] = cup.get();

@@ -20,7 +20,7 @@ class FixtureStore : public StoreWorld {
   void SetUp() override {
     StoreWorld::SetUp();
     a = english[0], b = english[1], c = english[2], d = english[3];
-    league = ENGLISH_PREMIER_DIVISION;
+    league = idx::ENGLISH_PREMIER_DIVISION;
     ASSERT_GE(league, 0);
     ASSERT_EQ(+db_clubs[a].stadium, +db_clubs[b].stadium);  // the first pair shares a ground
   }
@@ -76,20 +76,20 @@ TEST_F(FixtureStore, TheClashRules) {
   FIXTURE elsewhere_friendly = fixture(league, c, d, wednesday, FIXTURE_KIND_FRIENDLY);
   elsewhere_friendly.stadium_id = db_clubs[a].stadium;
   const FIXTURE on_ground = fixture(league, a, b, wednesday);  // A plays B at their shared ground
-  FIXTURE duty = fixture(FRIENDLY, national(SPAIN), national(ENGLAND), wednesday, FIXTURE_KIND_INTERNATIONAL);
+  FIXTURE duty = fixture(idx::FRIENDLY, national(idx::SPAIN), national(idx::ENGLAND), wednesday, FIXTURE_KIND_INTERNATIONAL);
   // The MLS all-star match against a league match of two MLS clubs.
   std::vector<int32_t> us;
   for (int32_t i = 0; i < db_club_count && us.size() < 2; ++i)
-    if (db_clubs[i].nation == UNITED_STATES && !is_national_team_index(i) && i != MLS_ALL_STARS_EAST &&
-        i != MLS_ALL_STARS_WEST)
+    if (db_clubs[i].nation == idx::UNITED_STATES && !is_national_team_index(i) && i != idx::MLS_ALL_STARS_EAST &&
+        i != idx::MLS_ALL_STARS_WEST)
       us.push_back(i);
   ASSERT_EQ(us.size(), 2u);
   const int32_t us1 = us[0], us2 = us[1];
-  db_clubs[us1].division = db_clubs[us2].division = AMERICAN_MAJOR_LEAGUE;
-  const FIXTURE all_star = fixture(AMERICAN_MLS_ALL_STARS, MLS_ALL_STARS_EAST, MLS_ALL_STARS_WEST, wednesday, 6);
-  const FIXTURE mls = fixture(AMERICAN_MAJOR_LEAGUE, us1, us2, wednesday);
-  const FIXTURE international = fixture(FRIENDLY, national(ENGLAND), national(SPAIN), wednesday, FIXTURE_KIND_INTERNATIONAL);
-  const FIXTURE norway = fixture(FRIENDLY, national(NORWAY), national(SWEDEN), date(17, 4, 2001), 9);
+  db_clubs[us1].division = db_clubs[us2].division = idx::AMERICAN_MAJOR_LEAGUE;
+  const FIXTURE all_star = fixture(idx::AMERICAN_MLS_ALL_STARS, idx::MLS_ALL_STARS_EAST, idx::MLS_ALL_STARS_WEST, wednesday, 6);
+  const FIXTURE mls = fixture(idx::AMERICAN_MAJOR_LEAGUE, us1, us2, wednesday);
+  const FIXTURE international = fixture(idx::FRIENDLY, national(idx::ENGLAND), national(idx::SPAIN), wednesday, FIXTURE_KIND_INTERNATIONAL);
+  const FIXTURE norway = fixture(idx::FRIENDLY, national(idx::NORWAY), national(idx::SWEDEN), date(17, 4, 2001), 9);
 
   auto on = [](FIXTURE f, const DATE& day) {
     f.day = static_cast<int16_t>(day.get_day_of_year());
@@ -113,11 +113,11 @@ TEST_F(FixtureStore, TheClashRules) {
       {"shared stadium", {elsewhere}, on_ground, 0, 20, 1},
       {"shared stadium with a friendly", {elsewhere_friendly}, on_ground, 0, 1, 1},
       {"25 December", {}, on(base, christmas), 0, 19, 0},
-      {"25 December in Japan", {}, in_comp(on(base, christmas), JAPANESE_EMPEROR_S_CUP), 0, 0, 0},
-      {"a Northern Irish Sunday", {}, in_comp(on(base, sunday), NORTHERN_IRISH_CUP), 0, 19, 0},
-      {"a Northern Irish Saturday", {}, in_comp(on(base, saturday), NORTHERN_IRISH_CUP), 0, 0, 0},
-      {"Greek Easter week", {}, in_comp(on(base, date(15, 3, 2001)), GREEK_CUP), 0, 19, 0},
-      {"after Greek Easter week", {}, in_comp(on(base, date(20, 3, 2001)), GREEK_CUP), 0, 0, 0},
+      {"25 December in Japan", {}, in_comp(on(base, christmas), idx::JAPANESE_EMPEROR_S_CUP), 0, 0, 0},
+      {"a Northern Irish Sunday", {}, in_comp(on(base, sunday), idx::NORTHERN_IRISH_CUP), 0, 19, 0},
+      {"a Northern Irish Saturday", {}, in_comp(on(base, saturday), idx::NORTHERN_IRISH_CUP), 0, 0, 0},
+      {"Greek Easter week", {}, in_comp(on(base, date(15, 3, 2001)), idx::GREEK_CUP), 0, 19, 0},
+      {"after Greek Easter week", {}, in_comp(on(base, date(20, 3, 2001)), idx::GREEK_CUP), 0, 0, 0},
       {"Norway's 17 May", {}, norway, 0, 19, 0},
       {"the day before Norway's 17 May", {}, on(norway, date(16, 4, 2001)), 0, 19, 0},
       {"days away from Norway's 17 May", {}, on(norway, date(14, 4, 2001)), 0, 0, 0},
@@ -155,7 +155,7 @@ TEST_F(FixtureStore, ANewFixtureIsAppendedAndTheSameBytesTwiceAreFiledTwice) {
 
 TEST_F(FixtureStore, TheStrongerCompetitionKeepsTheDayAndTheOtherMovesToANeighbouringDay) {
   // The club's first team in the league cup and its reserve side in the league on one day.
-  FIXTURE cup = fixture(ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
+  FIXTURE cup = fixture(idx::ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
   put(cup);
   FIXTURE reserves = reserve_side(fixture(league, a, b, wednesday, 4));
   EXPECT_TRUE(store->add_fixture(&reserves, 1));
@@ -167,7 +167,7 @@ TEST_F(FixtureStore, TheStrongerCompetitionKeepsTheDayAndTheOtherMovesToANeighbo
   ASSERT_NE(store->news_queue(), nullptr);
   const NEWS_ITEM& item = *static_cast<NEWS_ITEM*>(store->news_queue()->first->data);
   EXPECT_EQ(item.get_param(0), a);
-  EXPECT_EQ(item.get_param(2), ENGLISH_LEAGUE_CUP);
+  EXPECT_EQ(item.get_param(2), idx::ENGLISH_LEAGUE_CUP);
   EXPECT_EQ(item.get_param(5), wednesday.get_day_of_year() - 1);
   EXPECT_EQ(item.get_param(9), league);  // the fixture it made way for
 
@@ -176,7 +176,7 @@ TEST_F(FixtureStore, TheStrongerCompetitionKeepsTheDayAndTheOtherMovesToANeighbo
   const DATE saturday = date(17, 2, 2001);
   FIXTURE strong = fixture(league, a, c, saturday, 4);
   put(strong);
-  FIXTURE weak = reserve_side(fixture(ENGLISH_LEAGUE_CUP, a, b, saturday, 4));
+  FIXTURE weak = reserve_side(fixture(idx::ENGLISH_LEAGUE_CUP, a, b, saturday, 4));
   EXPECT_TRUE(store->add_fixture(&weak, 1));
   EXPECT_NE(store->find_fixture(&strong), nullptr);
   EXPECT_TRUE(weak.date().same_day_as(saturday.add_days(1)));
@@ -255,13 +255,13 @@ TEST_F(FixtureStore, TheRescheduleWindowsByKind) {
   EXPECT_EQ(boxes.count(), 1u);
   // Legs leave a check for their cup.
   leg_checks.clear();
-  FIXTURE leg = fixture(ENGLISH_LEAGUE_CUP, c, d, wednesday, 4);
+  FIXTURE leg = fixture(idx::ENGLISH_LEAGUE_CUP, c, d, wednesday, 4);
   leg.round_code = 24;
   leg.round_index = 1;
   store->reschedule_fixture(&leg);
   ASSERT_EQ(+leg_checks.count, 1);
   const LEG_CHECK& check = *static_cast<LEG_CHECK*>(leg_checks.first->data);
-  EXPECT_EQ(+check.comp_id, ENGLISH_LEAGUE_CUP);
+  EXPECT_EQ(+check.comp_id, idx::ENGLISH_LEAGUE_CUP);
   EXPECT_EQ(+check.round_index, 1);
   EXPECT_EQ(+check.home_id, c);
   leg_checks.clear();
@@ -277,7 +277,7 @@ TEST_F(FixtureStore, TheEleventhClashOfOneCallIsNotChecked) {
   // The club is busy with stronger matches every day for six weeks: the newcomer loses ten
   // times and is then filed unchecked beside one of them.
   for (int day = -3; day < 45; ++day) put(fixture(league, a, b, wednesday.add_days(day), 10));
-  FIXTURE f = fixture(ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
+  FIXTURE f = fixture(idx::ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
   ASSERT_TRUE(store->add_fixture(&f, 1));
   EXPECT_NE(store->find_fixture(&f), nullptr);
   int together = 0;
@@ -290,7 +290,7 @@ TEST_F(FixtureStore, TheEleventhClashOfOneCallIsNotChecked) {
 TEST_F(FixtureStore, MovedNewsIsQueuedAndReachesTheSidesWhoseFirstTeamPlays) {
   STAFF* home_manager = make_human_manager(a, 0);
   STAFF* away_manager = make_human_manager(c, 1);
-  FIXTURE loser = fixture(ENGLISH_LEAGUE_CUP, a, c, wednesday, 2);
+  FIXTURE loser = fixture(idx::ENGLISH_LEAGUE_CUP, a, c, wednesday, 2);
   loser.away_first_team = 0;  // the away club's reserve side
   put(loser);
   FIXTURE winner = fixture(league, a, b, wednesday, 6);
@@ -341,20 +341,20 @@ TEST_F(FixtureStore, ClubFixturesAroundADateMoveWithTheirFormerDates) {
 }
 
 TEST_F(FixtureStore, TripsToAClassThreeNationRiskFoodPoisoningForTheTravellers) {
-  const NATION& turkey = db_nations[TURKEY];
+  const NATION& turkey = db_nations[idx::TURKEY];
   ASSERT_EQ(+turkey.nation_class, 3);
   ASSERT_GE(+turkey.national_stadium, 0);
-  const int32_t turkish = club_of_nation(TURKEY);
+  const int32_t turkish = club_of_nation(idx::TURKEY);
   ASSERT_GE(turkish, 0);
   // Small clubs, whose players the national teams leave alone.
   db_clubs[a].reputation = db_clubs[turkish].reputation = 3000;
   seed_random(2001);
   for (int k = 0; k < 90; ++k) {
     const DATE on = date(1, 3, 2001).add_days(static_cast<int16_t>(3 * k));
-    FIXTURE f = fixture(EUROPEAN_CHAMPIONS_CUP, turkish, a, on, 4);
+    FIXTURE f = fixture(idx::EUROPEAN_CHAMPIONS_CUP, turkish, a, on, 4);
     ASSERT_TRUE(store->add_fixture(&f, 1));
     ASSERT_TRUE(f.date().same_day_as(on)) << k << " " << f.day << " " << on.get_day_of_year();
-    FIXTURE national_teams = fixture(FRIENDLY, national(TURKEY), national(ENGLAND), on, 9);
+    FIXTURE national_teams = fixture(idx::FRIENDLY, national(idx::TURKEY), national(idx::ENGLAND), on, 9);
     national_teams.stadium_id = turkey.national_stadium;
     national_teams.time_slot = TIME_EVENING;
     store->add_fixture(&national_teams, 1);
@@ -371,8 +371,8 @@ TEST_F(FixtureStore, TripsToAClassThreeNationRiskFoodPoisoningForTheTravellers) 
   // A match on a ground of a class-2 nation is no trip.
   const std::size_t before = outbreaks.size();
   for (int k = 0; k < 60; ++k) {
-    FIXTURE f = fixture(EUROPEAN_CHAMPIONS_CUP, turkish, c, date(2, 3, 2001).add_days(static_cast<int16_t>(3 * k)), 4);
-    f.stadium_id = db_nations[FINLAND].national_stadium;
+    FIXTURE f = fixture(idx::EUROPEAN_CHAMPIONS_CUP, turkish, c, date(2, 3, 2001).add_days(static_cast<int16_t>(3 * k)), 4);
+    f.stadium_id = db_nations[idx::FINLAND].national_stadium;
     store->add_fixture(&f, 1);
   }
   EXPECT_EQ(outbreaks.size(), before);
@@ -382,8 +382,8 @@ TEST_F(FixtureStore, AContinentalMatchMovesTheClubsLeagueMatchesAwayFromIt) {
   const DATE before = wednesday.subtract_days(2), after = wednesday.add_days(2);
   put(fixture(league, a, c, before));
   put(fixture(league, d, a, after));
-  FIXTURE european = fixture(EUROPEAN_CHAMPIONS_CUP, a, db_clubs[club_of_nation(SPAIN)].id, wednesday, 6);
-  ASSERT_EQ(get_fixture_group(comp_at(EUROPEAN_CHAMPIONS_CUP), &european), GROUP_EUROPEAN_CLUBS);
+  FIXTURE european = fixture(idx::EUROPEAN_CHAMPIONS_CUP, a, db_clubs[club_of_nation(idx::SPAIN)].id, wednesday, 6);
+  ASSERT_EQ(get_fixture_group(comp_at(idx::EUROPEAN_CHAMPIONS_CUP), &european), GROUP_EUROPEAN_CLUBS);
   ASSERT_TRUE(store->add_fixture(&european, 1));
   std::vector<int> days;
   for (const FIXTURE& f : fixtures_of(a)) days.push_back(f.date().days_between(wednesday));
@@ -393,13 +393,13 @@ TEST_F(FixtureStore, AContinentalMatchMovesTheClubsLeagueMatchesAwayFromIt) {
 }
 
 TEST_F(FixtureStore, TheWeekendStepRemovesTheReserveFriendliesOfClubsWithoutAHumanManager) {
-  ASSERT_GE(RESERVE, 0);
+  ASSERT_GE(idx::RESERVE, 0);
   const DATE friday = date(16, 2, 2001);
   make_human_manager(c);
   put(fixture(league, b, d, friday, 2));
-  put(reserve_side(fixture(RESERVE, a, b, friday, 1)));
-  put(reserve_side(fixture(RESERVE, c, d, friday, 1)));
-  put(reserve_side(fixture(RESERVE, english[5], english[6], friday, 1)));
+  put(reserve_side(fixture(idx::RESERVE, a, b, friday, 1)));
+  put(reserve_side(fixture(idx::RESERVE, c, d, friday, 1)));
+  put(reserve_side(fixture(idx::RESERVE, english[5], english[6], friday, 1)));
   today(friday.get_day_of_year() + 1, 2001);  // Saturday
   store->daily_update();
   LLIST* list = store->day_list_of(friday, TIME_AFTERNOON, get_fixture_group(comp_at(league), nullptr));
@@ -410,13 +410,13 @@ TEST_F(FixtureStore, TheWeekendStepRemovesTheReserveFriendliesOfClubsWithoutAHum
 
 TEST_F(FixtureStore, AFixtureThatLosesToAHigherKindIsRescheduledAndAddedAgain) {
   put(fixture(league, a, b, wednesday, 8));
-  FIXTURE f = fixture(ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
+  FIXTURE f = fixture(idx::ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
   ASSERT_TRUE(store->add_fixture(&f, 1));
   EXPECT_FALSE(f.date().same_day_as(wednesday));
   EXPECT_NE(store->find_fixture(&f), nullptr);
   // The special competitions do not move: they are dropped.
-  ASSERT_GE(_B__INTERNATIONAL, 0);
-  FIXTURE special = fixture(_B__INTERNATIONAL, a, d, wednesday, 2);
+  ASSERT_GE(idx::_B__INTERNATIONAL, 0);
+  FIXTURE special = fixture(idx::_B__INTERNATIONAL, a, d, wednesday, 2);
   EXPECT_FALSE(store->add_fixture(&special, 1));
   EXPECT_EQ(store->find_fixture(&special), nullptr);
 }
@@ -425,7 +425,7 @@ TEST_F(FixtureStore, ACupFixtureMovesTheWeakerMatchOfTheDayBeforeButNotAPlayedOn
   const DATE tuesday = wednesday.subtract_days(1);
   FIXTURE before = fixture(league, b, a, tuesday, 2);
   put(before);
-  FIXTURE cup = fixture(ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
+  FIXTURE cup = fixture(idx::ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
   ASSERT_TRUE(store->add_fixture(&cup, 1));
   EXPECT_TRUE(cup.date().same_day_as(wednesday));
   EXPECT_EQ(store->find_fixture(&before), nullptr);
@@ -438,7 +438,7 @@ TEST_F(FixtureStore, ACupFixtureMovesTheWeakerMatchOfTheDayBeforeButNotAPlayedOn
   fresh_store();
   const FIXTURE done = played(fixture(league, b, a, tuesday, 2));
   put(done);
-  FIXTURE late = fixture(ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
+  FIXTURE late = fixture(idx::ENGLISH_LEAGUE_CUP, a, c, wednesday, 4);
   ASSERT_TRUE(store->add_fixture(&late, 1));
   EXPECT_NE(store->find_fixture(&done), nullptr);
   EXPECT_FALSE(late.date().same_day_as(wednesday));
@@ -446,7 +446,7 @@ TEST_F(FixtureStore, ACupFixtureMovesTheWeakerMatchOfTheDayBeforeButNotAPlayedOn
 }
 
 TEST_F(FixtureStore, AWinningNewcomerDropsFriendliesAndInternationals) {
-  FIXTURE friendly_match = fixture(FRIENDLY, a, c, wednesday, 1);
+  FIXTURE friendly_match = fixture(idx::FRIENDLY, a, c, wednesday, 1);
   put(friendly_match);
   FIXTURE f = fixture(league, a, b, wednesday, 4);
   ASSERT_TRUE(store->add_fixture(&f, 1));
@@ -458,36 +458,36 @@ TEST_F(FixtureStore, AWinningNewcomerDropsFriendliesAndInternationals) {
 TEST_F(FixtureStore, GroupsAndTimeSlots) {
   const uint8_t england = static_cast<uint8_t>(key_nations[14].group_slot);
   EXPECT_EQ(england, 8);
-  FIXTURE f = fixture(FRIENDLY, a, b, wednesday, 1);
-  EXPECT_EQ(get_fixture_group(comp_at(FRIENDLY), &f), england);
-  f.away_id = club_of_nation(SPAIN);
-  EXPECT_EQ(get_fixture_group(comp_at(FRIENDLY), &f), GROUP_EUROPEAN_CLUBS);
-  f.away_id = national(SPAIN);
-  EXPECT_EQ(get_fixture_group(comp_at(FRIENDLY), &f), GROUP_OTHER_INTERNATIONALS);
+  FIXTURE f = fixture(idx::FRIENDLY, a, b, wednesday, 1);
+  EXPECT_EQ(get_fixture_group(comp_at(idx::FRIENDLY), &f), england);
+  f.away_id = club_of_nation(idx::SPAIN);
+  EXPECT_EQ(get_fixture_group(comp_at(idx::FRIENDLY), &f), GROUP_EUROPEAN_CLUBS);
+  f.away_id = national(idx::SPAIN);
+  EXPECT_EQ(get_fixture_group(comp_at(idx::FRIENDLY), &f), GROUP_OTHER_INTERNATIONALS);
   EXPECT_EQ(get_fixture_group(comp_at(league), nullptr), england);
-  EXPECT_EQ(get_fixture_group(comp_at(GREEK_CUP), nullptr), GROUP_EUROPEAN_CLUBS);  // Greece is not played
-  EXPECT_EQ(get_fixture_group(comp_at(FIFA_WORLD_CUP), nullptr), GROUP_WORLD_CUP);
-  EXPECT_EQ(get_fixture_group(comp_at(EUROPEAN_FOOTBALL_CHAMPIONSHIP), nullptr), GROUP_OTHER_INTERNATIONALS);
-  db_comps[SOUTH_AMERICAN_COPA_LIBERTADORES].continent = SOUTH_AMERICA;
-  EXPECT_EQ(get_fixture_group(comp_at(SOUTH_AMERICAN_COPA_LIBERTADORES), nullptr), 5);
+  EXPECT_EQ(get_fixture_group(comp_at(idx::GREEK_CUP), nullptr), GROUP_EUROPEAN_CLUBS);  // Greece is not played
+  EXPECT_EQ(get_fixture_group(comp_at(idx::FIFA_WORLD_CUP), nullptr), GROUP_WORLD_CUP);
+  EXPECT_EQ(get_fixture_group(comp_at(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP), nullptr), GROUP_OTHER_INTERNATIONALS);
+  db_comps[idx::SOUTH_AMERICAN_COPA_LIBERTADORES].continent = idx::SOUTH_AMERICA;
+  EXPECT_EQ(get_fixture_group(comp_at(idx::SOUTH_AMERICAN_COPA_LIBERTADORES), nullptr), 5);
   EXPECT_EQ(get_club_group(&db_clubs[a]), england);
-  EXPECT_EQ(get_club_group(&db_clubs[club_of_nation(SPAIN)]), GROUP_EUROPEAN_CLUBS);
-  EXPECT_EQ(get_club_group(&db_clubs[national(SPAIN)]), GROUP_WORLD_CUP);
+  EXPECT_EQ(get_club_group(&db_clubs[club_of_nation(idx::SPAIN)]), GROUP_EUROPEAN_CLUBS);
+  EXPECT_EQ(get_club_group(&db_clubs[national(idx::SPAIN)]), GROUP_WORLD_CUP);
   EXPECT_EQ(get_stadium_group(nullptr), GROUP_EUROPEAN_CLUBS);
   EXPECT_EQ(get_stadium_group(stadium_at(db_clubs[a].stadium)), england);
   EXPECT_EQ(get_club_second_group(&db_clubs[a]), NO_GROUP);  // Wales is not in the game
-  db_nations[WALES].activity = NATION_BACKGROUND;
+  db_nations[idx::WALES].activity = NATION_BACKGROUND;
   number_active_groups();
   EXPECT_EQ(get_club_second_group(&db_clubs[a]), +key_nations[33].group_slot);
-  EXPECT_EQ(get_club_second_group(&db_clubs[club_of_nation(WALES)]), england);
-  db_nations[WALES].activity = 0;
+  EXPECT_EQ(get_club_second_group(&db_clubs[club_of_nation(idx::WALES)]), england);
+  db_nations[idx::WALES].activity = 0;
   number_active_groups();
 
   EXPECT_EQ(time_slot_for(comp_at(league), WEEKDAY_SATURDAY), TIME_AFTERNOON);
   EXPECT_EQ(time_slot_for(comp_at(league), WEEKDAY_TUESDAY), TIME_EVENING);
   EXPECT_EQ(time_slot_for(nullptr, WEEKDAY_SUNDAY), TIME_AFTERNOON);
-  EXPECT_EQ(time_slot_for(comp_at(FRENCH_CUP), WEEKDAY_SATURDAY), TIME_EVENING);
-  EXPECT_EQ(time_slot_for(comp_at(FRENCH_CUP), WEEKDAY_SUNDAY), TIME_AFTERNOON);
+  EXPECT_EQ(time_slot_for(comp_at(idx::FRENCH_CUP), WEEKDAY_SATURDAY), TIME_EVENING);
+  EXPECT_EQ(time_slot_for(comp_at(idx::FRENCH_CUP), WEEKDAY_SUNDAY), TIME_AFTERNOON);
 }
 
 // A stored match finds its fixture again by its key: the home club's fixture that day

@@ -69,8 +69,8 @@ TEST_F(Friendlies, FriendlyRecordsAndTournamentDates) {
 TEST_F(Friendlies, TheSpecialCompetitions) {
   EXPECT_FALSE(is_special_comp(comp_record(kLeague)));
   EXPECT_FALSE(is_special_comp(nullptr));
-  RESERVE = kRegional;
-  FRENCH_CFA = kRegionalNorth;
+  idx::RESERVE = kRegional;
+  idx::FRENCH_CFA = kRegionalNorth;
   EXPECT_TRUE(is_special_comp(comp_record(kRegional)));
   EXPECT_TRUE(is_special_comp(comp_record(kRegionalNorth)));
   EXPECT_FALSE(is_special_comp(comp_record(kRegionalSouth)));

@@ -17,7 +17,7 @@ class FixtureYears : public StoreWorld {
   void SetUp() override {
     StoreWorld::SetUp();
     a = english[0], b = english[1], c = english[2], d = english[3];
-    league = ENGLISH_PREMIER_DIVISION;
+    league = idx::ENGLISH_PREMIER_DIVISION;
   }
   bool exists(const std::string& name) { return std::filesystem::exists(temp.file(name)); }
   std::vector<uint8_t> bytes_of(const std::string& name) {
@@ -105,7 +105,7 @@ TEST_F(FixtureYears, ASavedStoreComesBackWithItsClubDatesAndLegChecks) {
   ASSERT_TRUE(store->add_fixture(&f, 1));
   FIXTURE later = fixture(league, c, d, date(14, 2, 2002));
   ASSERT_TRUE(store->add_fixture(&later, 1));
-  const LEG_CHECK check{ENGLISH_LEAGUE_CUP, -1, 3, c, d};
+  const LEG_CHECK check{idx::ENGLISH_LEAGUE_CUP, -1, 3, c, d};
   leg_checks.append(&check, sizeof check);
   ASSERT_TRUE(store->save_year(1));
   EXPECT_TRUE(exists("fixtures_2001.tmp"));

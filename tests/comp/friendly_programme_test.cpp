@@ -33,14 +33,14 @@ class FriendlyProgramme : public StoreWorld {
     if (HasFatalFailure()) return;
     seed_random(2101);
     // Scotland and Holland in the game beside England.
-    for (int32_t n : {SCOTLAND, HOLLAND}) db_nations[n].activity |= NATION_SELECTED;
+    for (int32_t n : {idx::SCOTLAND, idx::HOLLAND}) db_nations[n].activity |= NATION_SELECTED;
     ASSERT_EQ(create_key_nation_table(), 1);
     ASSERT_EQ(number_active_groups(), 1);
     delete store;  // its day lists follow the groups in the game
     store = new FIXTURE_MANAGER(2001, nullptr, 1);
     // Two divisions (clubs of one division never meet in a friendly), both running.
-    const std::vector<int32_t> own = clubs_of(ENGLAND);
-    for (std::size_t i = own.size() / 2; i < own.size(); ++i) db_clubs[own[i]].division = ENGLISH_FIRST_DIVISION;
+    const std::vector<int32_t> own = clubs_of(idx::ENGLAND);
+    for (std::size_t i = own.size() / 2; i < own.size(); ++i) db_clubs[own[i]].division = idx::ENGLISH_FIRST_DIVISION;
     for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) run(db_clubs[c].division);
     friendly = new class FRIENDLY();
     made = friendly;
@@ -106,9 +106,9 @@ TEST_F(FriendlyProgramme, ThreeNationsAreInTheGame) {
   std::set<int32_t> active;
   for (int g = 0; g < KEY_NATION_GROUPS; ++g)
     if (key_nations[g].nation >= 0 && is_group_active(g)) active.insert(key_nations[g].nation);
-  EXPECT_EQ(active, (std::set<int32_t>{ENGLAND, SCOTLAND, HOLLAND}));
-  EXPECT_GE(clubs_of(SCOTLAND).size(), 8u);
-  EXPECT_GE(clubs_of(HOLLAND).size(), 6u);
+  EXPECT_EQ(active, (std::set<int32_t>{idx::ENGLAND, idx::SCOTLAND, idx::HOLLAND}));
+  EXPECT_GE(clubs_of(idx::SCOTLAND).size(), 8u);
+  EXPECT_GE(clubs_of(idx::HOLLAND).size(), 6u);
 }
 
 TEST_F(FriendlyProgramme, WindowsEndAWeekBeforeTheSeason) {
@@ -120,8 +120,8 @@ TEST_F(FriendlyProgramme, WindowsEndAWeekBeforeTheSeason) {
     FRIENDLY_PROGRAMME p(*friendly);
     p.collect_clubs();
     p.set_club_windows();
-    std::vector<int32_t> three = clubs_of(ENGLAND);
-    for (int32_t n : {SCOTLAND, HOLLAND})
+    std::vector<int32_t> three = clubs_of(idx::ENGLAND);
+    for (int32_t n : {idx::SCOTLAND, idx::HOLLAND})
       for (int32_t club : clubs_of(n)) three.push_back(club);
     for (int32_t club : three) {
       const PROGRAMME_CLUB* r = p.record_of(club);
@@ -166,7 +166,7 @@ TEST_F(FriendlyProgramme, NoComputerTournamentsIn2000) {
 
 TEST_F(FriendlyProgramme, AComputerTournamentInvitesAndTellsTheHumanInvitee) {
   build_day(2001);
-  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  const std::vector<int32_t> own = clubs_of(idx::ENGLAND);
   // Every club but the strongest few has a human manager only after the build: make one
   // invitee human now and invite him by hand.
   STAFF* human = make_human_manager(own[12]);
@@ -206,7 +206,7 @@ TEST_F(FriendlyProgramme, TheBuildMakesTournamentsOfFourWithinTheWindows) {
 
 TEST_F(FriendlyProgramme, ADecliningInviteeIsReplacedAndAskedTheNextDay) {
   build_day(2001);
-  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  const std::vector<int32_t> own = clubs_of(idx::ENGLAND);
   // A weak host: the strong invitee declines.
   db_clubs[own[0]].reputation = 4000;
   db_clubs[own[11]].reputation = 9500;
@@ -217,7 +217,7 @@ TEST_F(FriendlyProgramme, ADecliningInviteeIsReplacedAndAskedTheNextDay) {
   EXPECT_NE(+t->clubs[1], own[11]);
   ASSERT_GE(+t->clubs[1], 0);
   EXPECT_EQ(+t->answer[1], INVITATION_SENT);
-  EXPECT_EQ(int32_t{db_clubs[+t->clubs[1]].nation}, ENGLAND);
+  EXPECT_EQ(int32_t{db_clubs[+t->clubs[1]].nation}, idx::ENGLAND);
   EXPECT_NE(+t->clubs[1], own[0]);
   EXPECT_NE(+t->clubs[1], own[12]);
   EXPECT_NE(+t->clubs[1], own[13]);
@@ -230,9 +230,9 @@ TEST_F(FriendlyProgramme, ADecliningInviteeIsReplacedAndAskedTheNextDay) {
 
 TEST_F(FriendlyProgramme, AReplacementIsNeverTheHostAnEntrantOrTheDecliner) {
   build_day(2001);
-  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  const std::vector<int32_t> own = clubs_of(idx::ENGLAND);
   // Only the host, the entrants and the decliner remain in the host's nation.
-  for (std::size_t i = 5; i < own.size(); ++i) db_clubs[own[i]].nation = SPAIN;
+  for (std::size_t i = 5; i < own.size(); ++i) db_clubs[own[i]].nation = idx::SPAIN;
   for (int seed = 1; seed <= 20; ++seed) {
     seed_random(seed);
     FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_CUP, own[0], {own[1], own[2], own[3]});
@@ -246,7 +246,7 @@ TEST_F(FriendlyProgramme, AReplacementIsNeverTheHostAnEntrantOrTheDecliner) {
     friendly->cancel_tournament(t, 1);
   }
   // With the fourth club gone too nobody is left: the slot stays empty.
-  db_clubs[own[4]].nation = SPAIN;
+  db_clubs[own[4]].nation = idx::SPAIN;
   for (int seed = 1; seed <= 20; ++seed) {
     seed_random(seed);
     FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_CUP, own[0], {own[1], own[2], own[3]});
@@ -273,7 +273,7 @@ class FriendlyTournament : public FriendlyProgramme {
   }
   FRIENDLY_TOURNAMENT* accepted(int kind) {
     build_day(2001);
-    own = clubs_of(ENGLAND);
+    own = clubs_of(idx::ENGLAND);
     for (int i : {0, 11, 12, 13}) db_clubs[own[static_cast<std::size_t>(i)]].reputation = 5000;
     FRIENDLY_TOURNAMENT* t = entry(kind, own[0], {own[11], own[12], own[13]});
     if (t) friendly->create_tournament(t, 1, nullptr);
@@ -302,7 +302,7 @@ TEST_F(FriendlyTournament, TheCompetitionTakesItsSpareRecordAndIsRegistered) {
     const COMP_RECORD* record = comp_at(record_id);
     EXPECT_STREQ(record->abbreviation, "Fr");
     EXPECT_STREQ(record->name, t->name);
-    EXPECT_EQ(int32_t{record->nation}, ENGLAND);
+    EXPECT_EQ(int32_t{record->nation}, idx::ENGLAND);
     EXPECT_EQ(int32_t{record->colours[0]}, int32_t{db_clubs[own[0]].home_colours[0]});
     EXPECT_EQ(int32_t{record->colours[1]}, int32_t{db_clubs[own[0]].home_colours[1]});
     EXPECT_EQ(+record->reputation, 0);
@@ -322,7 +322,7 @@ TEST_F(FriendlyTournament, TheCompetitionTakesItsSpareRecordAndIsRegistered) {
 
 TEST_F(FriendlyTournament, AHumanHostHearsEveryAnswer) {
   build_day(2001);
-  own = clubs_of(ENGLAND);
+  own = clubs_of(idx::ENGLAND);
   STAFF* human = make_human_manager(own[0]);
   for (int i : {0, 11, 12}) db_clubs[own[static_cast<std::size_t>(i)]].reputation = 5000;
   db_clubs[own[13]].reputation = 9500;
@@ -346,7 +346,7 @@ TEST_F(FriendlyTournament, AHumanHostHearsEveryAnswer) {
 TEST_F(FriendlyTournament, TheDailyStepAsksTheReplacementTheNextDay) {
   build_day(2001);
   today(150, 2001);
-  own = clubs_of(ENGLAND);
+  own = clubs_of(idx::ENGLAND);
   for (int32_t c : own) db_clubs[c].reputation = 5000;
   db_clubs[own[0]].reputation = 4000;
   db_clubs[own[11]].reputation = 9500;
@@ -381,7 +381,7 @@ TEST_F(FriendlyTournament, CancelledOnItsFirstDayThatDaysMatchesStayAsFriendlies
     for (int32_t club : {own[0], own[11], own[12], own[13]}) {
       for (const FIXTURE& f : fixtures_of(club)) {
         if (int32_t{f.comp_id} == record_id) ++left;
-        if (int32_t{f.comp_id} == ::FRIENDLY) {
+        if (int32_t{f.comp_id} == idx::FRIENDLY) {
           ++kept;
           EXPECT_EQ(int{f.day}, first.get_day_of_year());
           EXPECT_EQ(+f.stage, -1);
@@ -400,7 +400,7 @@ TEST_F(FriendlyProgramme, ATourOfThreeHostsTakesSevenDays) {
   FRIENDLY_PROGRAMME p(*friendly);
   p.collect_clubs();
   p.set_club_windows();
-  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  const std::vector<int32_t> own = clubs_of(idx::ENGLAND);
   PROGRAMME_CLUB* touring = p.record_of(own[0]);
   PROGRAMME_CLUB* hosts[3] = {p.record_of(own[11]), p.record_of(own[12]), p.record_of(own[13])};
   p.schedule_tour(touring, hosts, 3);
@@ -487,7 +487,7 @@ TEST_F(FriendlyProgramme, PlannedFriendliesAreRequestedAWeekAhead) {
 
 TEST_F(FriendlyProgramme, ReachFollowsTheReputation) {
   build_day(2001);
-  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  const std::vector<int32_t> own = clubs_of(idx::ENGLAND);
   // Every nation a possible tour nation; Brazil on another continent.
   for (int32_t n = 0; n < db_nation_count; ++n) {
     db_nations[n].value_134 = 20;
@@ -514,10 +514,10 @@ TEST_F(FriendlyProgramme, ReachFollowsTheReputation) {
       if (const PROGRAMME_CLUB* u = p.find_opponent(club, club->level, nullptr)) opponent_nations.insert(u->nation);
     }
     EXPECT_EQ(!tour_nations.empty(), c.tours) << c.reputation;
-    EXPECT_EQ(tour_nations.count(ENGLAND), 0u);
-    EXPECT_EQ(tour_nations.count(BRAZIL) > 0, c.other_continent) << c.reputation;
+    EXPECT_EQ(tour_nations.count(idx::ENGLAND), 0u);
+    EXPECT_EQ(tour_nations.count(idx::BRAZIL) > 0, c.other_continent) << c.reputation;
     if (!c.abroad) {
-      EXPECT_EQ(opponent_nations, (std::set<int32_t>{ENGLAND})) << c.reputation;
+      EXPECT_EQ(opponent_nations, (std::set<int32_t>{idx::ENGLAND})) << c.reputation;
     }
   }
 }
@@ -556,12 +556,12 @@ TEST_F(FriendlyProgramme, ABuildDayOnThreeNations) {
     }
   }
   EXPECT_GT(tours, 0);
-  EXPECT_EQ(planned_nations.count(ENGLAND) + planned_nations.count(SCOTLAND) + planned_nations.count(HOLLAND), 3u);
+  EXPECT_EQ(planned_nations.count(idx::ENGLAND) + planned_nations.count(idx::SCOTLAND) + planned_nations.count(idx::HOLLAND), 3u);
 }
 
 TEST_F(FriendlyProgramme, TheConfigureScreenInvitesAndRemovesClubs) {
   build_day(2001);
-  const std::vector<int32_t> own = clubs_of(ENGLAND);
+  const std::vector<int32_t> own = clubs_of(idx::ENGLAND);
   {
     BoxRecorder boxes;
     friendly->change_invitation(club_at(own[1]), 1);  // no tournament on the screen

@@ -30,7 +30,7 @@ class FriendlyComp : public StoreWorld {
  protected:
   void SetUp() override {
     StoreWorld::SetUp();
-    ASSERT_GE(::FRIENDLY, 0);
+    ASSERT_GE(idx::FRIENDLY, 0);
     make();
     a = english[0];
     b = english[1];
@@ -45,13 +45,13 @@ class FriendlyComp : public StoreWorld {
     friendly = nullptr;
     competition = std::make_unique<class FRIENDLY>();
     friendly = competition.get();
-    registry[static_cast<std::size_t>(::FRIENDLY)] = friendly;
+    registry[static_cast<std::size_t>(idx::FRIENDLY)] = friendly;
   }
   CLUB& club(int32_t id) { return db_clubs[id]; }
   // A fixture of the friendly competition (the store asks the registry's friendly object).
   FIXTURE friendly_fixture(int32_t home, int32_t away, const DATE& on, int8_t kind) {
     FIXTURE f = fixture(-1, home, away, on, kind);
-    f.comp_id = ::FRIENDLY;
+    f.comp_id = idx::FRIENDLY;
     return f;
   }
   std::vector<int32_t> news_types(const STAFF* manager) {
@@ -62,7 +62,7 @@ class FriendlyComp : public StoreWorld {
   std::vector<FIXTURE> friendlies_of(int32_t c) {
     std::vector<FIXTURE> out;
     for (const FIXTURE& f : fixtures_of(c))
-      if (f.comp_id == ::FRIENDLY) out.push_back(f);
+      if (f.comp_id == idx::FRIENDLY) out.push_back(f);
     return out;
   }
   std::string file_path() const { return (std::filesystem::path(temp.path()) / FRIENDLY_FILE).string(); }
@@ -364,9 +364,9 @@ TEST_F(FriendlyComp, AClubTakenOverLosesItsComputerPlansAndTheRegistryGetsTheFri
   EXPECT_EQ(+friendly->planned[0].initiator, -1);
   EXPECT_EQ(+friendly->planned[1].initiator, b);
   EXPECT_EQ(+m->initiator, -1);
-  registry[static_cast<std::size_t>(::FRIENDLY)] = nullptr;
+  registry[static_cast<std::size_t>(idx::FRIENDLY)] = nullptr;
   friendly->register_comps();
-  EXPECT_EQ(registry[static_cast<std::size_t>(::FRIENDLY)], friendly);
+  EXPECT_EQ(registry[static_cast<std::size_t>(idx::FRIENDLY)], friendly);
   EXPECT_EQ(registry.back(), nullptr);  // no tournament created
 }
 

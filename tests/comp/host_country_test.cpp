@@ -49,84 +49,84 @@ TEST_F(HostCountries, TheTableOfANewGame) {
   ASSERT_EQ(hosts->entries.size(), static_cast<std::size_t>(HOST_TABLE_ENTRIES));
   for (std::size_t i = 1; i < hosts->entries.size(); ++i)
     EXPECT_LE(compare_host_entries(hosts->entries[i - 1], hosts->entries[i]), 0);
-  const HOST_ENTRY* cup2010 = entry(FIFA_WORLD_CUP, 2010);
+  const HOST_ENTRY* cup2010 = entry(idx::FIFA_WORLD_CUP, 2010);
   ASSERT_NE(cup2010, nullptr);
   EXPECT_EQ(+cup2010->state, HOST_UNDECIDED);
   EXPECT_GE(+cup2010->decision_day, 190 - 35);
   EXPECT_LE(+cup2010->decision_day, 190 + 34);
   EXPECT_EQ(+cup2010->cycle, 32);
-  const HOST_ENTRY* asian = entry(ASIAN_CUP, 2004);
+  const HOST_ENTRY* asian = entry(idx::ASIAN_CUP, 2004);
   ASSERT_NE(asian, nullptr);
   EXPECT_GE(+asian->decision_day, 262 - 35);
   EXPECT_EQ(+asian->state, HOST_FIXED);
 
   int32_t host = 0, cohost = 0;
   // Undecided: no host unless any state will do, and then bid 1.
-  EXPECT_EQ(hosts->get_host(FIFA_WORLD_CUP, 2010, &host, &cohost, 0), 0);
+  EXPECT_EQ(hosts->get_host(idx::FIFA_WORLD_CUP, 2010, &host, &cohost, 0), 0);
   EXPECT_EQ(host, -1);
-  EXPECT_EQ(hosts->get_host(FIFA_WORLD_CUP, 2010, &host, &cohost, 1), 1);
-  EXPECT_EQ(host, BRAZIL);
-  EXPECT_EQ(hosts->get_host(FIFA_WORLD_CUP, 2002, &host, &cohost, 0), 2);
-  EXPECT_EQ(host, SOUTH_KOREA);
-  EXPECT_EQ(cohost, JAPAN);
-  EXPECT_EQ(hosts->get_host(EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2004, &host, &cohost, 0), 1);
-  EXPECT_EQ(host, PORTUGAL);  // bid 2 was chosen
+  EXPECT_EQ(hosts->get_host(idx::FIFA_WORLD_CUP, 2010, &host, &cohost, 1), 1);
+  EXPECT_EQ(host, idx::BRAZIL);
+  EXPECT_EQ(hosts->get_host(idx::FIFA_WORLD_CUP, 2002, &host, &cohost, 0), 2);
+  EXPECT_EQ(host, idx::SOUTH_KOREA);
+  EXPECT_EQ(cohost, idx::JAPAN);
+  EXPECT_EQ(hosts->get_host(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2004, &host, &cohost, 0), 1);
+  EXPECT_EQ(host, idx::PORTUGAL);  // bid 2 was chosen
   // A fixed entry of year 0 serves every year.
-  EXPECT_EQ(hosts->get_host(UEFA_CUP, 2013, &host, &cohost, 0), 1);
-  EXPECT_EQ(host, DENMARK);
-  EXPECT_EQ(hosts->get_host(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 2001, &host, &cohost, 0), 2);
-  EXPECT_EQ(cohost, NEW_ZEALAND);
-  EXPECT_EQ(hosts->get_hosts(FIFA_WORLD_CUP, &host, &cohost), 1);
-  EXPECT_EQ(host, FRANCE);  // the first decided edition
-  EXPECT_EQ(hosts->get_host(ENGLISH_FA_CUP, 2001, &host, &cohost, 1), 0);
+  EXPECT_EQ(hosts->get_host(idx::UEFA_CUP, 2013, &host, &cohost, 0), 1);
+  EXPECT_EQ(host, idx::DENMARK);
+  EXPECT_EQ(hosts->get_host(idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 2001, &host, &cohost, 0), 2);
+  EXPECT_EQ(cohost, idx::NEW_ZEALAND);
+  EXPECT_EQ(hosts->get_hosts(idx::FIFA_WORLD_CUP, &host, &cohost), 1);
+  EXPECT_EQ(host, idx::FRANCE);  // the first decided edition
+  EXPECT_EQ(hosts->get_host(idx::ENGLISH_FA_CUP, 2001, &host, &cohost, 1), 0);
 }
 
 TEST_F(HostCountries, OnTheFirstOfJanuaryPastEditionsMoveOnByTheirCycle) {
   hosts->daily_update(date(1, 0, 2001));
-  const HOST_ENTRY* cup2030 = entry(FIFA_WORLD_CUP, 2030);
+  const HOST_ENTRY* cup2030 = entry(idx::FIFA_WORLD_CUP, 2030);
   ASSERT_NE(cup2030, nullptr);
   EXPECT_EQ(+cup2030->state, HOST_UNDECIDED);
-  EXPECT_EQ(+cup2030->bids[0].host, FRANCE);
-  EXPECT_EQ(+cup2030->bids[1].host, SPAIN);
-  EXPECT_EQ(+cup2030->bids[2].host, PORTUGAL);
-  EXPECT_EQ(entry(FIFA_WORLD_CUP, 1998), nullptr);
-  const HOST_ENTRY* african = entry(AFRICAN_CUP_OF_NATIONS, 2016);
+  EXPECT_EQ(+cup2030->bids[0].host, idx::FRANCE);
+  EXPECT_EQ(+cup2030->bids[1].host, idx::SPAIN);
+  EXPECT_EQ(+cup2030->bids[2].host, idx::PORTUGAL);
+  EXPECT_EQ(entry(idx::FIFA_WORLD_CUP, 1998), nullptr);
+  const HOST_ENTRY* african = entry(idx::AFRICAN_CUP_OF_NATIONS, 2016);
   ASSERT_NE(african, nullptr);
   EXPECT_EQ(+african->state, HOST_FIXED);
-  EXPECT_NE(entry(EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2032), nullptr);  // the 2000 edition
-  EXPECT_NE(entry(COPA_AMERICA, 2011), nullptr);
-  EXPECT_NE(entry(INTER_AMERICAN_CUP, 2005), nullptr);
-  EXPECT_NE(entry(INTER_AMERICAN_CUP, 2006), nullptr);
-  EXPECT_NE(entry(UEFA_CUP, 0), nullptr);
+  EXPECT_NE(entry(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, 2032), nullptr);  // the 2000 edition
+  EXPECT_NE(entry(idx::COPA_AMERICA, 2011), nullptr);
+  EXPECT_NE(entry(idx::INTER_AMERICAN_CUP, 2005), nullptr);
+  EXPECT_NE(entry(idx::INTER_AMERICAN_CUP, 2006), nullptr);
+  EXPECT_NE(entry(idx::UEFA_CUP, 0), nullptr);
   for (std::size_t i = 1; i < hosts->entries.size(); ++i)
     EXPECT_LE(compare_host_entries(hosts->entries[i - 1], hosts->entries[i]), 0);
 }
 
 TEST_F(HostCountries, BiddingIsAnnouncedEightYearsAheadAndDecidedFiveYearsAhead) {
   STAFF* manager = make_human_manager(english[0]);
-  db_comps[FIFA_WORLD_CUP].continent = -1;             // news for every manager
-  db_comps[COPA_AMERICA].continent = SOUTH_AMERICA;    // only South American managers
-  const HOST_ENTRY* cup = entry(FIFA_WORLD_CUP, 2010);
+  db_comps[idx::FIFA_WORLD_CUP].continent = -1;             // news for every manager
+  db_comps[idx::COPA_AMERICA].continent = idx::SOUTH_AMERICA;    // only South American managers
+  const HOST_ENTRY* cup = entry(idx::FIFA_WORLD_CUP, 2010);
   const uint16_t decision = cup->decision_day;
   hosts->daily_update(day(decision == 0 ? 1 : decision - 1, 2002));
-  EXPECT_EQ(+entry(FIFA_WORLD_CUP, 2010)->state, HOST_UNDECIDED);
+  EXPECT_EQ(+entry(idx::FIFA_WORLD_CUP, 2010)->state, HOST_UNDECIDED);
   hosts->daily_update(day(decision, 2002));
-  EXPECT_EQ(+entry(FIFA_WORLD_CUP, 2010)->state, HOST_ANNOUNCED);
+  EXPECT_EQ(+entry(idx::FIFA_WORLD_CUP, 2010)->state, HOST_ANNOUNCED);
   std::vector<NEWS_ITEM> items = news->copy_category(manager, 0);
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(+items[0].type, NEWS_HOST_BIDDING);
-  EXPECT_EQ(items[0].get_param(0), FIFA_WORLD_CUP);
+  EXPECT_EQ(items[0].get_param(0), idx::FIFA_WORLD_CUP);
   EXPECT_EQ(items[0].get_param(1), 2010);
-  EXPECT_EQ(items[0].get_param(2), BRAZIL);
-  EXPECT_EQ(items[0].get_param(4), ARGENTINA);
-  EXPECT_EQ(items[0].get_param(6), CHINA);
+  EXPECT_EQ(items[0].get_param(2), idx::BRAZIL);
+  EXPECT_EQ(items[0].get_param(4), idx::ARGENTINA);
+  EXPECT_EQ(items[0].get_param(6), idx::CHINA);
   EXPECT_EQ(items[0].get_param(7), -1);
   // Announced: the host of bid 1 counts now.
   int32_t host = 0, cohost = 0;
-  EXPECT_EQ(hosts->get_host(FIFA_WORLD_CUP, 2010, &host, &cohost, 0), 1);
+  EXPECT_EQ(hosts->get_host(idx::FIFA_WORLD_CUP, 2010, &host, &cohost, 0), 1);
 
   hosts->daily_update(day(decision, 2005));
-  const HOST_ENTRY* decided = entry(FIFA_WORLD_CUP, 2010);
+  const HOST_ENTRY* decided = entry(idx::FIFA_WORLD_CUP, 2010);
   ASSERT_LT(+decided->state, HOST_BIDS);
   items = news->copy_category(manager, 0);
   ASSERT_EQ(items.size(), 2u);
@@ -135,15 +135,15 @@ TEST_F(HostCountries, BiddingIsAnnouncedEightYearsAheadAndDecidedFiveYearsAhead)
   EXPECT_EQ(items[0].get_param(3), +decided->bids[decided->state].cohost);
 
   // The fixed Copa America's decision goes to its continent; the Olympic tournament's to nobody.
-  const HOST_ENTRY* copa = entry(COPA_AMERICA, 2009);
+  const HOST_ENTRY* copa = entry(idx::COPA_AMERICA, 2009);
   hosts->daily_update(day(copa->decision_day, 2004));
   EXPECT_EQ(news->copy_category(manager, 0).size(), 2u);
-  db_comps[COPA_AMERICA].continent = EUROPE;
+  db_comps[idx::COPA_AMERICA].continent = idx::EUROPE;
   hosts->daily_update(day(copa->decision_day, 2004));
   items = news->copy_category(manager, 0);
   ASSERT_EQ(items.size(), 3u);
-  EXPECT_EQ(items[0].get_param(2), BRAZIL);  // a fixed entry names bid 1
-  const HOST_ENTRY* olympics = entry(FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2008);
+  EXPECT_EQ(items[0].get_param(2), idx::BRAZIL);  // a fixed entry names bid 1
+  const HOST_ENTRY* olympics = entry(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, 2008);
   hosts->daily_update(day(olympics->decision_day, 2003));
   EXPECT_EQ(news->copy_category(manager, 0).size(), 3u);
 }
@@ -153,15 +153,15 @@ TEST_F(HostCountries, TheClubFinalsAreHostedByStrongEuropeanNationsWithABigStadi
   for (int32_t n = 0; n < db_nation_count; ++n) {
     const NATION& nation = db_nations[n];
     const STADIUM* ground = stadium_at(nation.national_stadium);
-    if (nation.continent == EUROPE && nation.nation_class == 1 && nation.strength > 7 && ground && ground->capacity > 40000)
+    if (nation.continent == idx::EUROPE && nation.nation_class == 1 && nation.strength > 7 && ground && ground->capacity > 40000)
       able.push_back(n);
   }
   ASSERT_GE(able.size(), 3u);
   hosts->daily_update(date(1, 6, 2000));  // not in 2000
-  EXPECT_EQ(+entry(UEFA_CUP, 0)->bids[0].host, DENMARK);
+  EXPECT_EQ(+entry(idx::UEFA_CUP, 0)->bids[0].host, idx::DENMARK);
   hosts->daily_update(date(1, 6, 2001));
   std::vector<int32_t> chosen;
-  for (int32_t comp : {EUROPEAN_CHAMPIONS_CUP, UEFA_CUP, EUROPEAN_CUP_WINNERS_CUP}) {
+  for (int32_t comp : {idx::EUROPEAN_CHAMPIONS_CUP, idx::UEFA_CUP, idx::EUROPEAN_CUP_WINNERS_CUP}) {
     const int32_t h = entry(comp, 0)->bids[0].host;
     EXPECT_NE(std::find(able.begin(), able.end(), h), able.end());
     EXPECT_EQ(std::find(chosen.begin(), chosen.end(), h), chosen.end());
@@ -174,26 +174,26 @@ TEST_F(HostCountries, TheClubFinalsAreHostedByStrongEuropeanNationsWithABigStadi
   BoxRecorder boxes;
   hosts->choose_hosts();
   EXPECT_EQ(boxes.count(), 1u);
-  EXPECT_EQ(+entry(UEFA_CUP, 0)->bids[0].host, chosen[1]);
+  EXPECT_EQ(+entry(idx::UEFA_CUP, 0)->bids[0].host, chosen[1]);
 }
 
 TEST_F(HostCountries, TheWorldClubCompetitionsAndOceaniaTakeTurns) {
   hosts->choose_world_club_hosts();
-  for (int32_t comp : {FIFA_CLUB_WORLD_CHAMPIONSHIP, CONFEDERATIONS_CUP}) {
+  for (int32_t comp : {idx::FIFA_CLUB_WORLD_CHAMPIONSHIP, idx::CONFEDERATIONS_CUP}) {
     const NATION* n = nation_at(entry(comp, 0)->bids[0].host);
     ASSERT_NE(n, nullptr);
     EXPECT_GT(+n->strength, 12);
-    EXPECT_NE(+n->id, ENGLAND);
-    EXPECT_NE(+n->id, SPAIN);
-    EXPECT_NE(+n->continent, OCEANIA);
+    EXPECT_NE(+n->id, idx::ENGLAND);
+    EXPECT_NE(+n->id, idx::SPAIN);
+    EXPECT_NE(+n->continent, idx::OCEANIA);
   }
-  EXPECT_EQ(+entry(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 0)->bids[0].host, NEW_ZEALAND);
+  EXPECT_EQ(+entry(idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 0)->bids[0].host, idx::NEW_ZEALAND);
   hosts->choose_world_club_hosts();
-  EXPECT_EQ(+entry(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 0)->bids[0].host, AUSTRALIA);
+  EXPECT_EQ(+entry(idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, 0)->bids[0].host, idx::AUSTRALIA);
   hosts->alternate_oceania_club_host();
-  EXPECT_EQ(+entry(OCEANIA_CLUB_CHAMPIONSHIP, 0)->bids[0].host, NEW_ZEALAND);
+  EXPECT_EQ(+entry(idx::OCEANIA_CLUB_CHAMPIONSHIP, 0)->bids[0].host, idx::NEW_ZEALAND);
   hosts->alternate_oceania_club_host();
-  EXPECT_EQ(+entry(OCEANIA_CLUB_CHAMPIONSHIP, 0)->bids[0].host, AUSTRALIA);
+  EXPECT_EQ(+entry(idx::OCEANIA_CLUB_CHAMPIONSHIP, 0)->bids[0].host, idx::AUSTRALIA);
   for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].strength = 5;
   BoxRecorder boxes;
   hosts->choose_world_club_hosts();
@@ -201,7 +201,7 @@ TEST_F(HostCountries, TheWorldClubCompetitionsAndOceaniaTakeTurns) {
 }
 
 TEST_F(HostCountries, TheTempFileComesBackAndABadOneGivesAFreshTable) {
-  entry(FIFA_WORLD_CUP, 2010)->state = 2;
+  entry(idx::FIFA_WORLD_CUP, 2010)->state = 2;
   ASSERT_TRUE(hosts->save_to_disk());
   EXPECT_EQ(std::filesystem::file_size(temp.file(HOST_COUNTRY_FILE)), 2u + 34u * HOST_TABLE_ENTRIES);
   HOST_COUNTRY again;

@@ -115,16 +115,16 @@ TEST_F(InternationalDates, DatesFollowTheFourYearCycle) {
     today(10, c.year);
     friendly->build_international_dates();
     ASSERT_EQ(friendly->international_date_count, INTERNATIONAL_DATE_ROWS);
-    EXPECT_EQ(rows_in(EUROPE, c.year), c.europe) << c.year;
+    EXPECT_EQ(rows_in(idx::EUROPE, c.year), c.europe) << c.year;
     int per_year_total = 0;
-    for (int y = c.year; y < c.year + 4; ++y) per_year_total += static_cast<int>(rows_in(EUROPE, y).size());
+    for (int y = c.year; y < c.year + 4; ++y) per_year_total += static_cast<int>(rows_in(idx::EUROPE, y).size());
     EXPECT_EQ(per_year_total, 24) << c.year;
     for (int i = 1; i < friendly->international_date_count; ++i)
       EXPECT_FALSE(friendly->international_dates[i].date.is_before(friendly->international_dates[i - 1].date));
   }
   // Every continent's rows over the four years.
   const std::vector<std::pair<int32_t, int>> per_continent = {
-      {AFRICA, 24}, {ASIA, 4}, {EUROPE, 24}, {NORTH_AMERICA, 21}, {OCEANIA, 18}, {SOUTH_AMERICA, 21}};
+      {idx::AFRICA, 24}, {idx::ASIA, 4}, {idx::EUROPE, 24}, {idx::NORTH_AMERICA, 21}, {idx::OCEANIA, 18}, {idx::SOUTH_AMERICA, 21}};
   for (auto [continent, rows] : per_continent) {
     int n = 0;
     for (int i = 0; i < friendly->international_date_count; ++i)
@@ -137,11 +137,11 @@ TEST_F(InternationalDates, DatesFollowTheFourYearCycle) {
 
 TEST_F(InternationalDates, NewYearEmptiesTheMeetingsAndRenewsTheDates) {
   today(364, 2001);
-  friendly->note_nations_met(ENGLAND, GERMANY);
+  friendly->note_nations_met(idx::ENGLAND, idx::GERMANY);
   today(0, 2002);
   friendly->international_daily();
-  EXPECT_TRUE(met(ENGLAND).empty());
-  EXPECT_EQ(rows_in(EUROPE, 2002).size(), 5u);
+  EXPECT_TRUE(met(idx::ENGLAND).empty());
+  EXPECT_EQ(rows_in(idx::EUROPE, 2002).size(), 5u);
 }
 
 TEST_F(InternationalDates, PairsNationsTwelveWeeksAheadOncePerDay) {
@@ -160,7 +160,7 @@ TEST_F(InternationalDates, PairsNationsTwelveWeeksAheadOncePerDay) {
   for (auto [a, b] : made) {
     // Europe and Asia use the date; each nation plays once.
     for (int32_t n : {a, b}) {
-      EXPECT_TRUE(is_key_record(EUROPE, db_nations[n].continent) || is_key_record(ASIA, db_nations[n].continent))
+      EXPECT_TRUE(is_key_record(idx::EUROPE, db_nations[n].continent) || is_key_record(idx::ASIA, db_nations[n].continent))
           << db_nations[n].name;
       EXPECT_EQ(met(n).size(), 1u) << db_nations[n].name;
     }
@@ -190,14 +190,14 @@ TEST_F(InternationalDates, BeforeTheGameStartsNothingIsArranged) {
 TEST_F(InternationalDates, BusyNationsGetNoFriendly) {
   // A qualifier three days after the date keeps both nations busy; one five days after
   // does not.
-  put(fixture(WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, national(ENGLAND), national(GERMANY), june_date.add_days(3), 5));
-  put(fixture(WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, national(FRANCE), national(ITALY), june_date.add_days(5), 5));
-  only_nations({{ENGLAND, EUROPE}, {GERMANY, EUROPE}, {FRANCE, EUROPE}, {SPAIN, EUROPE}});
-  for (int attempt = 0; attempt < 20 && met(SPAIN).empty(); ++attempt) arrange_on(june_date);
-  EXPECT_EQ(met(ENGLAND), std::vector<int32_t>{GERMANY});
-  EXPECT_EQ(met(GERMANY), std::vector<int32_t>{ENGLAND});
-  EXPECT_EQ(met(SPAIN), std::vector<int32_t>{FRANCE});
-  EXPECT_EQ(met(FRANCE), std::vector<int32_t>{SPAIN});
+  put(fixture(idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, national(idx::ENGLAND), national(idx::GERMANY), june_date.add_days(3), 5));
+  put(fixture(idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION, national(idx::FRANCE), national(idx::ITALY), june_date.add_days(5), 5));
+  only_nations({{idx::ENGLAND, idx::EUROPE}, {idx::GERMANY, idx::EUROPE}, {idx::FRANCE, idx::EUROPE}, {idx::SPAIN, idx::EUROPE}});
+  for (int attempt = 0; attempt < 20 && met(idx::SPAIN).empty(); ++attempt) arrange_on(june_date);
+  EXPECT_EQ(met(idx::ENGLAND), std::vector<int32_t>{idx::GERMANY});
+  EXPECT_EQ(met(idx::GERMANY), std::vector<int32_t>{idx::ENGLAND});
+  EXPECT_EQ(met(idx::SPAIN), std::vector<int32_t>{idx::FRANCE});
+  EXPECT_EQ(met(idx::FRANCE), std::vector<int32_t>{idx::SPAIN});
 }
 
 TEST_F(InternationalDates, AFriendlyKeepsItsNationsBusyFourDaysLater) {
@@ -206,13 +206,13 @@ TEST_F(InternationalDates, AFriendlyKeepsItsNationsBusyFourDaysLater) {
   const DATE first = DATE(2, 8, 2001, WEEKDAY_SATURDAY);
   const DATE second = DATE(6, 8, 2001, WEEKDAY_WEDNESDAY);
   ASSERT_EQ(second.days_between(first), 4);
-  only_nations({{ENGLAND, EUROPE}, {GERMANY, EUROPE}, {FRANCE, EUROPE}, {SPAIN, EUROPE}});
+  only_nations({{idx::ENGLAND, idx::EUROPE}, {idx::GERMANY, idx::EUROPE}, {idx::FRANCE, idx::EUROPE}, {idx::SPAIN, idx::EUROPE}});
   // Each nation with a friendly on the first date, and its opponent.
   std::vector<std::pair<int32_t, int32_t>> playing;
   for (int attempt = 0; attempt < 20 && playing.empty(); ++attempt) {
     clear_met();
     arrange_on(first);
-    for (int32_t n : {ENGLAND, GERMANY, FRANCE, SPAIN})
+    for (int32_t n : {idx::ENGLAND, idx::GERMANY, idx::FRANCE, idx::SPAIN})
       for (const FIXTURE& f : fixtures_of(national(n)))
         if (f.day == first.get_day_of_year()) {
           const int32_t opponent = club_at(f.home_id == national(n) ? f.away_id : f.home_id)->nation;
@@ -229,64 +229,64 @@ TEST_F(InternationalDates, NationsThatMetArePassedOver) {
   // England has met every European nation but Scotland this year.
   int32_t others = 0;
   for (int32_t n = 0; n < db_nation_count; ++n) {
-    if (n == ENGLAND || n == SCOTLAND || !is_key_record(EUROPE, db_nations[n].continent)) continue;
-    friendly->note_nations_met(ENGLAND, n);
-    friendly->note_nations_met(n, ENGLAND);
+    if (n == idx::ENGLAND || n == idx::SCOTLAND || !is_key_record(idx::EUROPE, db_nations[n].continent)) continue;
+    friendly->note_nations_met(idx::ENGLAND, n);
+    friendly->note_nations_met(n, idx::ENGLAND);
     ++others;
   }
   ASSERT_GT(others, 5);
-  db_nations[ENGLAND].player_count = db_nations[SCOTLAND].player_count = 80;
-  const std::vector<int32_t> before = met(ENGLAND);
-  for (int attempt = 0; attempt < 20 && met(ENGLAND).size() == before.size(); ++attempt) arrange_on(june_date);
-  const std::vector<int32_t> after = met(ENGLAND);
+  db_nations[idx::ENGLAND].player_count = db_nations[idx::SCOTLAND].player_count = 80;
+  const std::vector<int32_t> before = met(idx::ENGLAND);
+  for (int attempt = 0; attempt < 20 && met(idx::ENGLAND).size() == before.size(); ++attempt) arrange_on(june_date);
+  const std::vector<int32_t> after = met(idx::ENGLAND);
   ASSERT_EQ(after.size(), before.size() + 1);
-  EXPECT_EQ(after.back(), SCOTLAND);
+  EXPECT_EQ(after.back(), idx::SCOTLAND);
 }
 
 TEST_F(InternationalDates, NoAfricanNationPlaysInFebruary) {
   // Sunday 25 February 2001 is both an African and a North American date.
   const DATE february = DATE(25, 1, 2001, -1);
-  only_nations({{NIGERIA, AFRICA}, {CAMEROON, AFRICA}, {MEXICO, NORTH_AMERICA}, {UNITED_STATES, NORTH_AMERICA}});
-  for (int attempt = 0; attempt < 20 && met(MEXICO).empty(); ++attempt) arrange_on(february);
-  EXPECT_EQ(met(MEXICO), std::vector<int32_t>{UNITED_STATES});
-  EXPECT_TRUE(met(NIGERIA).empty());
-  EXPECT_TRUE(met(CAMEROON).empty());
+  only_nations({{idx::NIGERIA, idx::AFRICA}, {idx::CAMEROON, idx::AFRICA}, {idx::MEXICO, idx::NORTH_AMERICA}, {idx::UNITED_STATES, idx::NORTH_AMERICA}});
+  for (int attempt = 0; attempt < 20 && met(idx::MEXICO).empty(); ++attempt) arrange_on(february);
+  EXPECT_EQ(met(idx::MEXICO), std::vector<int32_t>{idx::UNITED_STATES});
+  EXPECT_TRUE(met(idx::NIGERIA).empty());
+  EXPECT_TRUE(met(idx::CAMEROON).empty());
   // The same nations meet on an African date of January.
   const DATE january = DATE(12, 0, 2001, WEEKDAY_SUNDAY);
-  for (int attempt = 0; attempt < 20 && met(NIGERIA).empty(); ++attempt) arrange_on(january);
-  EXPECT_EQ(met(NIGERIA), std::vector<int32_t>{CAMEROON});
+  for (int attempt = 0; attempt < 20 && met(idx::NIGERIA).empty(); ++attempt) arrange_on(january);
+  EXPECT_EQ(met(idx::NIGERIA), std::vector<int32_t>{idx::CAMEROON});
 }
 
 TEST_F(InternationalDates, ExcludedPairsAreTestedInReputationOrderOnly) {
-  EXPECT_TRUE(friendly->is_excluded_pair(IRAN, UNITED_STATES));
-  EXPECT_FALSE(friendly->is_excluded_pair(UNITED_STATES, IRAN));
-  EXPECT_TRUE(friendly->is_excluded_pair(IRAQ, ENGLAND));
-  EXPECT_FALSE(friendly->is_excluded_pair(ENGLAND, IRAQ));
-  EXPECT_TRUE(friendly->is_excluded_pair(NORTH_KOREA, SOUTH_KOREA));
-  EXPECT_FALSE(friendly->is_excluded_pair(SOUTH_KOREA, NORTH_KOREA));
-  EXPECT_FALSE(friendly->is_excluded_pair(ENGLAND, GERMANY));
+  EXPECT_TRUE(friendly->is_excluded_pair(idx::IRAN, idx::UNITED_STATES));
+  EXPECT_FALSE(friendly->is_excluded_pair(idx::UNITED_STATES, idx::IRAN));
+  EXPECT_TRUE(friendly->is_excluded_pair(idx::IRAQ, idx::ENGLAND));
+  EXPECT_FALSE(friendly->is_excluded_pair(idx::ENGLAND, idx::IRAQ));
+  EXPECT_TRUE(friendly->is_excluded_pair(idx::NORTH_KOREA, idx::SOUTH_KOREA));
+  EXPECT_FALSE(friendly->is_excluded_pair(idx::SOUTH_KOREA, idx::NORTH_KOREA));
+  EXPECT_FALSE(friendly->is_excluded_pair(idx::ENGLAND, idx::GERMANY));
 
   // Both in Asia on the Asian date: Iran first in the order never plays the United States;
   // the other way round the pair is allowed.
-  only_nations({{IRAN, ASIA}, {UNITED_STATES, ASIA}});
-  db_nations[IRAN].reputation = 12;
-  db_nations[UNITED_STATES].reputation = 10;
+  only_nations({{idx::IRAN, idx::ASIA}, {idx::UNITED_STATES, idx::ASIA}});
+  db_nations[idx::IRAN].reputation = 12;
+  db_nations[idx::UNITED_STATES].reputation = 10;
   friendly->build_nation_order();
   for (int attempt = 0; attempt < 20; ++attempt) arrange_on(june_date);
-  EXPECT_TRUE(met(IRAN).empty());
-  db_nations[IRAN].reputation = 9;
+  EXPECT_TRUE(met(idx::IRAN).empty());
+  db_nations[idx::IRAN].reputation = 9;
   friendly->build_nation_order();
-  for (int attempt = 0; attempt < 20 && met(IRAN).empty(); ++attempt) arrange_on(june_date);
-  EXPECT_EQ(met(IRAN), std::vector<int32_t>{UNITED_STATES});
+  for (int attempt = 0; attempt < 20 && met(idx::IRAN).empty(); ++attempt) arrange_on(june_date);
+  EXPECT_EQ(met(idx::IRAN), std::vector<int32_t>{idx::UNITED_STATES});
 }
 
 TEST_F(InternationalDates, PairsOfNationsTheWorldLacksBarNobody) {
   // Without Iran in the world its pair must not read as "any nation against the United States".
-  IRAN = -1;
+  idx::IRAN = -1;
   friendly->build_excluded_pairs();
   EXPECT_EQ(+friendly->excluded_pair_count, 3);
-  EXPECT_FALSE(friendly->is_excluded_pair(ENGLAND, UNITED_STATES));
-  EXPECT_TRUE(friendly->is_excluded_pair(VIETNAM, UNITED_STATES));
+  EXPECT_FALSE(friendly->is_excluded_pair(idx::ENGLAND, idx::UNITED_STATES));
+  EXPECT_TRUE(friendly->is_excluded_pair(idx::VIETNAM, idx::UNITED_STATES));
 }
 
 }  // namespace

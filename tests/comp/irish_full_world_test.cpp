@@ -66,46 +66,46 @@ TEST_F(IrishFullWorld, ThePyramidsHoldTheClubsTheCompetitionsNeed) {
     const int32_t* nation;
     int at_least, at_most;
   } levels[] = {
-      {&IRISH_PREMIER_DIVISION, &REPUBLIC_OF_IRELAND, 12, 12},
-      {&IRISH_FIRST_DIVISION, &REPUBLIC_OF_IRELAND, 10, 10},
-      {&IRISH_MUNSTER_SENIOR_LEAGUE, &REPUBLIC_OF_IRELAND, 5, 200},
-      {&IRISH_LEINSTER_SENIOR_LEAGUE, &REPUBLIC_OF_IRELAND, 5, 200},
-      {&IRISH_ULSTER_SENIOR_LEAGUE, &REPUBLIC_OF_IRELAND, 5, 200},
-      {&IRISH_CONNACHT_SENIOR_LEAGUE, &REPUBLIC_OF_IRELAND, 5, 200},
-      {&NORTHERN_IRELAND_PREMIER_DIVISION, &NORTHERN_IRELAND, 10, 10},
-      {&NORTHERN_IRELAND_FIRST_DIVISION, &NORTHERN_IRELAND, 10, 10},
-      {&NORTHERN_IRELAND_LOWER_DIVISION, &NORTHERN_IRELAND, 12, 30},
+      {&idx::IRISH_PREMIER_DIVISION, &idx::REPUBLIC_OF_IRELAND, 12, 12},
+      {&idx::IRISH_FIRST_DIVISION, &idx::REPUBLIC_OF_IRELAND, 10, 10},
+      {&idx::IRISH_MUNSTER_SENIOR_LEAGUE, &idx::REPUBLIC_OF_IRELAND, 5, 200},
+      {&idx::IRISH_LEINSTER_SENIOR_LEAGUE, &idx::REPUBLIC_OF_IRELAND, 5, 200},
+      {&idx::IRISH_ULSTER_SENIOR_LEAGUE, &idx::REPUBLIC_OF_IRELAND, 5, 200},
+      {&idx::IRISH_CONNACHT_SENIOR_LEAGUE, &idx::REPUBLIC_OF_IRELAND, 5, 200},
+      {&idx::NORTHERN_IRELAND_PREMIER_DIVISION, &idx::NORTHERN_IRELAND, 10, 10},
+      {&idx::NORTHERN_IRELAND_FIRST_DIVISION, &idx::NORTHERN_IRELAND, 10, 10},
+      {&idx::NORTHERN_IRELAND_LOWER_DIVISION, &idx::NORTHERN_IRELAND, 12, 30},
   };
   for (const Level& l : levels) {
     const int n = count(*l.comp, *l.nation);
     EXPECT_GE(n, l.at_least) << comp_at(*l.comp)->name;
     EXPECT_LE(n, l.at_most) << comp_at(*l.comp)->name;
   }
-  const int32_t groups[6] = {IRISH_GROUP_A, IRISH_GROUP_B, IRISH_GROUP_C, IRISH_GROUP_D, IRISH_GROUP_E, IRISH_GROUP_F};
+  const int32_t groups[6] = {idx::IRISH_GROUP_A, idx::IRISH_GROUP_B, idx::IRISH_GROUP_C, idx::IRISH_GROUP_D, idx::IRISH_GROUP_E, idx::IRISH_GROUP_F};
   const int sizes[6] = {3, 4, 3, 4, 4, 4};
   for (int g = 0; g < 6; ++g)
-    EXPECT_EQ(count(IRISH_PREMIER_DIVISION, REPUBLIC_OF_IRELAND, groups[g]) +
-                  count(IRISH_FIRST_DIVISION, REPUBLIC_OF_IRELAND, groups[g]),
+    EXPECT_EQ(count(idx::IRISH_PREMIER_DIVISION, idx::REPUBLIC_OF_IRELAND, groups[g]) +
+                  count(idx::IRISH_FIRST_DIVISION, idx::REPUBLIC_OF_IRELAND, groups[g]),
               sizes[g])
         << g;
-  for (int32_t league : {IRISH_MUNSTER_SENIOR_LEAGUE, IRISH_LEINSTER_SENIOR_LEAGUE})
-    EXPECT_GE(count(league, REPUBLIC_OF_IRELAND, NO_LINK), 5);
-  EXPECT_NE(+db_nations[REPUBLIC_OF_IRELAND].activity, 0);
-  EXPECT_NE(+db_nations[NORTHERN_IRELAND].activity, 0);
-  EXPECT_NE(stadium_at(db_nations[REPUBLIC_OF_IRELAND].national_stadium), nullptr);
-  EXPECT_NE(stadium_at(db_nations[NORTHERN_IRELAND].national_stadium), nullptr);
+  for (int32_t league : {idx::IRISH_MUNSTER_SENIOR_LEAGUE, idx::IRISH_LEINSTER_SENIOR_LEAGUE})
+    EXPECT_GE(count(league, idx::REPUBLIC_OF_IRELAND, NO_LINK), 5);
+  EXPECT_NE(+db_nations[idx::REPUBLIC_OF_IRELAND].activity, 0);
+  EXPECT_NE(+db_nations[idx::NORTHERN_IRELAND].activity, 0);
+  EXPECT_NE(stadium_at(db_nations[idx::REPUBLIC_OF_IRELAND].national_stadium), nullptr);
+  EXPECT_NE(stadium_at(db_nations[idx::NORTHERN_IRELAND].national_stadium), nullptr);
 }
 
 TEST_F(IrishFullWorld, AllTwelveCompetitionsAreBuiltWithoutAReport) {
   BoxRecorder boxes;
-  std::vector<ENG_LEAGUE*> leagues = {make<IRE_PRM>(IRISH_PREMIER_DIVISION), make<IRE_FIRST>(IRISH_FIRST_DIVISION),
-                                      make<NIR_PRM>(NORTHERN_IRELAND_PREMIER_DIVISION),
-                                      make<NIR_FIRST>(NORTHERN_IRELAND_FIRST_DIVISION)};
+  std::vector<ENG_LEAGUE*> leagues = {make<IRE_PRM>(idx::IRISH_PREMIER_DIVISION), make<IRE_FIRST>(idx::IRISH_FIRST_DIVISION),
+                                      make<NIR_PRM>(idx::NORTHERN_IRELAND_PREMIER_DIVISION),
+                                      make<NIR_FIRST>(idx::NORTHERN_IRELAND_FIRST_DIVISION)};
   std::vector<ENG_CUP*> cups = {
-      make<IRE_CHAL_CUP>(IRISH_SENIOR_CHALLENGE_CUP),      make<IRE_LGE_CUP>(IRISH_LEAGUE_CUP),
-      make<IRE_SUPER_CUP>(IRISH_SUPER_CUP),                make<IRE_PRES_CUP>(IRISH_PRESIDENTS_CUP),
-      make<NIR_CUP>(NORTHERN_IRISH_CUP),                   make<NIR_LGE_CUP>(NORTHERN_IRISH_LEAGUE_CUP),
-      make<NIR_GOLD_CUP>(NORTHERN_IRISH_GOLD_CUP),         make<NIR_CHARITY>(NORTHERN_IRISH_CHARITY_SHIELD)};
+      make<IRE_CHAL_CUP>(idx::IRISH_SENIOR_CHALLENGE_CUP),      make<IRE_LGE_CUP>(idx::IRISH_LEAGUE_CUP),
+      make<IRE_SUPER_CUP>(idx::IRISH_SUPER_CUP),                make<IRE_PRES_CUP>(idx::IRISH_PRESIDENTS_CUP),
+      make<NIR_CUP>(idx::NORTHERN_IRISH_CUP),                   make<NIR_LGE_CUP>(idx::NORTHERN_IRISH_LEAGUE_CUP),
+      make<NIR_GOLD_CUP>(idx::NORTHERN_IRISH_GOLD_CUP),         make<NIR_CHARITY>(idx::NORTHERN_IRISH_CHARITY_SHIELD)};
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   for (ENG_LEAGUE* l : leagues) EXPECT_TRUE(l->complete) << l->rules.source;
   const int teams[8] = {42, 24, 4, 2, 32, 20, 20, 2};

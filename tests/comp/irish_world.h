@@ -25,20 +25,20 @@ class IrishWorld : public ::testing::Test {
       if (is_ours(db_clubs[c].division)) db_clubs[c].division = NO_LINK;
       db_clubs[c].group = NO_LINK;
     }
-    const int32_t groups[6] = {IRISH_GROUP_A, IRISH_GROUP_B, IRISH_GROUP_C, IRISH_GROUP_D, IRISH_GROUP_E, IRISH_GROUP_F};
+    const int32_t groups[6] = {idx::IRISH_GROUP_A, idx::IRISH_GROUP_B, idx::IRISH_GROUP_C, idx::IRISH_GROUP_D, idx::IRISH_GROUP_E, idx::IRISH_GROUP_F};
     const int sizes[6] = {3, 4, 3, 4, 4, 4};
     std::vector<int32_t> linked;
-    for (int32_t c : put(IRISH_PREMIER_DIVISION, 12, REPUBLIC_OF_IRELAND)) linked.push_back(c);
-    for (int32_t c : put(IRISH_FIRST_DIVISION, 10, REPUBLIC_OF_IRELAND)) linked.push_back(c);
+    for (int32_t c : put(idx::IRISH_PREMIER_DIVISION, 12, idx::REPUBLIC_OF_IRELAND)) linked.push_back(c);
+    for (int32_t c : put(idx::IRISH_FIRST_DIVISION, 10, idx::REPUBLIC_OF_IRELAND)) linked.push_back(c);
     std::size_t next = 0;
     for (int g = 0; g < 6; ++g)
       for (int k = 0; k < sizes[g]; ++k) db_clubs[linked[next++]].group = groups[g];
-    for (int32_t league : {IRISH_MUNSTER_SENIOR_LEAGUE, IRISH_LEINSTER_SENIOR_LEAGUE, IRISH_ULSTER_SENIOR_LEAGUE,
-                           IRISH_CONNACHT_SENIOR_LEAGUE})
-      put(league, 6, REPUBLIC_OF_IRELAND);
-    put(NORTHERN_IRELAND_PREMIER_DIVISION, 10, NORTHERN_IRELAND);
-    put(NORTHERN_IRELAND_FIRST_DIVISION, 10, NORTHERN_IRELAND);
-    put(NORTHERN_IRELAND_LOWER_DIVISION, 14, NORTHERN_IRELAND);
+    for (int32_t league : {idx::IRISH_MUNSTER_SENIOR_LEAGUE, idx::IRISH_LEINSTER_SENIOR_LEAGUE, idx::IRISH_ULSTER_SENIOR_LEAGUE,
+                           idx::IRISH_CONNACHT_SENIOR_LEAGUE})
+      put(league, 6, idx::REPUBLIC_OF_IRELAND);
+    put(idx::NORTHERN_IRELAND_PREMIER_DIVISION, 10, idx::NORTHERN_IRELAND);
+    put(idx::NORTHERN_IRELAND_FIRST_DIVISION, 10, idx::NORTHERN_IRELAND);
+    put(idx::NORTHERN_IRELAND_LOWER_DIVISION, 14, idx::NORTHERN_IRELAND);
   }
   void TearDown() override {
     for (COMP*& c : registry) {
@@ -53,10 +53,10 @@ class IrishWorld : public ::testing::Test {
   }
   static int32_t clubs() { return db_club_count - db_nation_club_count; }
   static bool is_ours(int32_t division) {
-    for (int32_t d : {IRISH_PREMIER_DIVISION, IRISH_FIRST_DIVISION, IRISH_MUNSTER_SENIOR_LEAGUE,
-                      IRISH_LEINSTER_SENIOR_LEAGUE, IRISH_ULSTER_SENIOR_LEAGUE, IRISH_CONNACHT_SENIOR_LEAGUE,
-                      NORTHERN_IRELAND_PREMIER_DIVISION, NORTHERN_IRELAND_FIRST_DIVISION,
-                      NORTHERN_IRELAND_LOWER_DIVISION})
+    for (int32_t d : {idx::IRISH_PREMIER_DIVISION, idx::IRISH_FIRST_DIVISION, idx::IRISH_MUNSTER_SENIOR_LEAGUE,
+                      idx::IRISH_LEINSTER_SENIOR_LEAGUE, idx::IRISH_ULSTER_SENIOR_LEAGUE, idx::IRISH_CONNACHT_SENIOR_LEAGUE,
+                      idx::NORTHERN_IRELAND_PREMIER_DIVISION, idx::NORTHERN_IRELAND_FIRST_DIVISION,
+                      idx::NORTHERN_IRELAND_LOWER_DIVISION})
       if (d >= 0 && division == d) return true;
     return false;
   }

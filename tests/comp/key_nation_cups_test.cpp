@@ -87,7 +87,7 @@ TEST_P(KeyNationCups, EveryRunningGroupsCupsAreTheNamedRecords) {
   current_date.set(200, 2000);
   for (int only_england = 0; only_england < 2; ++only_england) {
     for (int32_t n = 0; n < db_nation_count; ++n)
-      db_nations[n].activity = !only_england || n == ENGLAND ? NATION_BACKGROUND : 0;
+      db_nations[n].activity = !only_england || n == idx::ENGLAND ? NATION_BACKGROUND : 0;
     ASSERT_EQ(create_key_nation_table(), 1);
     int running = 0;
     for (int g = 0; g < KEY_NATION_GROUPS; ++g) {

@@ -59,7 +59,7 @@ int create_test_comps(KEY_NATION* record) {
   ++g_created;
   record->comp_count = 2;
   record->comps = new COMP*[2]();
-  auto* league = new TestLeague(ENGLISH_PREMIER_DIVISION, 2);
+  auto* league = new TestLeague(idx::ENGLISH_PREMIER_DIVISION, 2);
   record->comps[1] = league;
   record->start_day = 12;
   record->start_month = 7;
@@ -77,12 +77,12 @@ int fail_to_create(KEY_NATION*) { return 0; }
 }  // namespace
 
 TEST_F(KeyNations, TheTableByItsNationsAndCups) {
-  EXPECT_EQ(+key_nations[kEngland].nation, ENGLAND);
-  EXPECT_EQ(+key_nations[kEngland].main_cup, ENGLISH_FA_CUP);
-  EXPECT_EQ(+key_nations[kEngland].second_cup, ENGLISH_LEAGUE_CUP);
-  EXPECT_EQ(+key_nations[3].continent, EUROPE);
-  EXPECT_EQ(+key_nations[3].main_cup, EUROPEAN_CHAMPIONS_CUP);
-  EXPECT_EQ(+key_nations[7].continent, OCEANIA);
+  EXPECT_EQ(+key_nations[kEngland].nation, idx::ENGLAND);
+  EXPECT_EQ(+key_nations[kEngland].main_cup, idx::ENGLISH_FA_CUP);
+  EXPECT_EQ(+key_nations[kEngland].second_cup, idx::ENGLISH_LEAGUE_CUP);
+  EXPECT_EQ(+key_nations[3].continent, idx::EUROPE);
+  EXPECT_EQ(+key_nations[3].main_cup, idx::EUROPEAN_CHAMPIONS_CUP);
+  EXPECT_EQ(+key_nations[7].continent, idx::OCEANIA);
   EXPECT_EQ(+key_nations[0].nation, -1);
   EXPECT_EQ(+key_nations[0].continent, -1);
   EXPECT_EQ(+key_nations[kBrazil].two_year_season, 0);
@@ -120,7 +120,7 @@ TEST_F(KeyNations, CreatingRunsTheActiveGroupsCreatorsInOrder) {
   // The season dates are rebuilt from what the creator wrote, with its weekdays.
   EXPECT_EQ(key_nations[kEngland].season_start.get_weekday(), 5);
   EXPECT_EQ(key_nations[kEngland].season_end.get_year(), 2002);
-  EXPECT_EQ(key_nation_default_division(), comp_at(ENGLISH_PREMIER_DIVISION));
+  EXPECT_EQ(key_nation_default_division(), comp_at(idx::ENGLISH_PREMIER_DIVISION));
   EXPECT_EQ(save_all_key_nation_comps(), 1);
   free_all_key_nation_comps();
   EXPECT_EQ(+key_nations[kEngland].comps, nullptr);
@@ -142,51 +142,51 @@ TEST_F(KeyNations, CreatorsComeFromTheGameFlowsTable) {
 }
 
 TEST_F(KeyNations, LookUps) {
-  EXPECT_EQ(get_key_nation_index(nation_at(ENGLAND)), kEngland);
-  EXPECT_EQ(get_key_nation_index(nation_at(ALBANIA)), 4);  // no group of its own
-  EXPECT_EQ(get_club_key_nation_index(club_at(club_of_nation(ENGLAND))), kEngland);
-  EXPECT_EQ(get_club_key_nation_index(club_at(club_of_nation(SCOTLAND))), 3);  // Europe's clubs
-  EXPECT_EQ(get_club_key_nation_index(club_at(club_of_nation(BRAZIL))), 5);    // South America's
-  EXPECT_EQ(get_club_key_nation_index(nation_national_team(nation_at(ENGLAND))), 1);
-  CLUB* algerian = club_at(club_of_nation(SCOTLAND));
-  algerian->nation = ALGERIA;  // Africa has no club group
+  EXPECT_EQ(get_key_nation_index(nation_at(idx::ENGLAND)), kEngland);
+  EXPECT_EQ(get_key_nation_index(nation_at(idx::ALBANIA)), 4);  // no group of its own
+  EXPECT_EQ(get_club_key_nation_index(club_at(club_of_nation(idx::ENGLAND))), kEngland);
+  EXPECT_EQ(get_club_key_nation_index(club_at(club_of_nation(idx::SCOTLAND))), 3);  // Europe's clubs
+  EXPECT_EQ(get_club_key_nation_index(club_at(club_of_nation(idx::BRAZIL))), 5);    // South America's
+  EXPECT_EQ(get_club_key_nation_index(nation_national_team(nation_at(idx::ENGLAND))), 1);
+  CLUB* algerian = club_at(club_of_nation(idx::SCOTLAND));
+  algerian->nation = idx::ALGERIA;  // Africa has no club group
   EXPECT_EQ(get_club_key_nation_index(algerian), 3);
-  db_nations[ALBANIA].activity = NATION_BACKGROUND;
-  algerian->nation = ALBANIA;
+  db_nations[idx::ALBANIA].activity = NATION_BACKGROUND;
+  algerian->nation = idx::ALBANIA;
   BoxRecorder boxes;
   EXPECT_EQ(get_club_key_nation_index(algerian), 3);  // in the game without a group
   EXPECT_EQ(boxes.count(), 1u);
   boxes.clear();
 
-  EXPECT_EQ(get_comp_key_nation_index(comp_at(ENGLISH_FA_CUP)), kEngland);
-  EXPECT_EQ(get_comp_key_nation_index(comp_at(FIFA_WORLD_CUP)), 0);
-  EXPECT_EQ(get_comp_key_nation_index(comp_at(WORLD_CUP_EUROPEAN_QUALIFYING_SECTION)), 0);
-  EXPECT_EQ(get_comp_key_nation_index(comp_at(COPA_AMERICA)), 1);
-  EXPECT_EQ(get_comp_key_nation_index(comp_at(_B__INTERNATIONAL)), 1);
-  EXPECT_EQ(get_comp_key_nation_index(comp_at(WORLD_CLUB_CUP)), 2);
-  EXPECT_EQ(get_comp_key_nation_index(comp_at(FIFA_CLUB_WORLD_CHAMPIONSHIP)), 2);
-  comp_at(OCEANIA_CLUB_CHAMPIONSHIP)->continent = OCEANIA;
-  EXPECT_EQ(get_comp_key_nation_index(comp_at(OCEANIA_CLUB_CHAMPIONSHIP)), 7);
-  EXPECT_EQ(get_comp_key_nation_index(comp_at(INTER_TOTO_CUP)), 3);
+  EXPECT_EQ(get_comp_key_nation_index(comp_at(idx::ENGLISH_FA_CUP)), kEngland);
+  EXPECT_EQ(get_comp_key_nation_index(comp_at(idx::FIFA_WORLD_CUP)), 0);
+  EXPECT_EQ(get_comp_key_nation_index(comp_at(idx::WORLD_CUP_EUROPEAN_QUALIFYING_SECTION)), 0);
+  EXPECT_EQ(get_comp_key_nation_index(comp_at(idx::COPA_AMERICA)), 1);
+  EXPECT_EQ(get_comp_key_nation_index(comp_at(idx::_B__INTERNATIONAL)), 1);
+  EXPECT_EQ(get_comp_key_nation_index(comp_at(idx::WORLD_CLUB_CUP)), 2);
+  EXPECT_EQ(get_comp_key_nation_index(comp_at(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP)), 2);
+  comp_at(idx::OCEANIA_CLUB_CHAMPIONSHIP)->continent = idx::OCEANIA;
+  EXPECT_EQ(get_comp_key_nation_index(comp_at(idx::OCEANIA_CLUB_CHAMPIONSHIP)), 7);
+  EXPECT_EQ(get_comp_key_nation_index(comp_at(idx::INTER_TOTO_CUP)), 3);
   EXPECT_EQ(boxes.count(), 0u);
   EXPECT_EQ(get_comp_key_nation_index(nullptr), 3);
   EXPECT_FALSE(is_world_cup_comp(nullptr));
   EXPECT_EQ(boxes.count(), 2u);
 
-  EXPECT_TRUE(is_continent_active(continent_at(EUROPE)));
-  EXPECT_FALSE(is_continent_active(continent_at(ASIA)));
-  db_nations[JAPAN].activity = NATION_BACKGROUND;
-  EXPECT_TRUE(is_continent_active(continent_at(ASIA)));
+  EXPECT_TRUE(is_continent_active(continent_at(idx::EUROPE)));
+  EXPECT_FALSE(is_continent_active(continent_at(idx::ASIA)));
+  db_nations[idx::JAPAN].activity = NATION_BACKGROUND;
+  EXPECT_TRUE(is_continent_active(continent_at(idx::ASIA)));
 }
 
 TEST_F(KeyNations, DefaultViewNationAndContinent) {
-  EXPECT_EQ(default_view_nation(), nation_at(ENGLAND));
-  EXPECT_EQ(default_view_continent(), continent_at(EUROPE));
-  start_nation = BRAZIL;
-  EXPECT_EQ(default_view_nation(), nation_at(BRAZIL));
-  EXPECT_EQ(default_view_continent(), continent_at(SOUTH_AMERICA));
+  EXPECT_EQ(default_view_nation(), nation_at(idx::ENGLAND));
+  EXPECT_EQ(default_view_continent(), continent_at(idx::EUROPE));
+  start_nation = idx::BRAZIL;
+  EXPECT_EQ(default_view_nation(), nation_at(idx::BRAZIL));
+  EXPECT_EQ(default_view_continent(), continent_at(idx::SOUTH_AMERICA));
   start_nation = -1;
-  db_nations[ENGLAND].activity = NATION_BACKGROUND;  // in the game but not selected
+  db_nations[idx::ENGLAND].activity = NATION_BACKGROUND;  // in the game but not selected
   EXPECT_EQ(default_view_nation(), nullptr);
   EXPECT_EQ(default_view_continent(), nullptr);
   EXPECT_EQ(key_nation_default_division(), nullptr);
@@ -198,24 +198,24 @@ TEST_F(KeyNations, LowerDivisionLabels) {
     int32_t nation;
     const char* label;
   };
-  const Case cases[] = {{ENGLAND, "Conference Division"}, {GERMANY, "Regional Divisions"},
-                        {ITALY, "Serie C2 A, B, C"},      {PORTUGAL, "Second Division B"},
-                        {SPAIN, "Second Division B"},     {SWEDEN, "Second Division"}};
+  const Case cases[] = {{idx::ENGLAND, "Conference Division"}, {idx::GERMANY, "Regional Divisions"},
+                        {idx::ITALY, "Serie C2 A, B, C"},      {idx::PORTUGAL, "Second Division B"},
+                        {idx::SPAIN, "Second Division B"},     {idx::SWEDEN, "Second Division"}};
   for (const Case& c : cases) {
     ASSERT_TRUE(get_lower_division_label(nation_at(c.nation), out, sizeof out)) << c.nation;
     EXPECT_STREQ(out, c.label);
   }
-  EXPECT_FALSE(get_lower_division_label(nation_at(SCOTLAND), out, sizeof out));
+  EXPECT_FALSE(get_lower_division_label(nation_at(idx::SCOTLAND), out, sizeof out));
   EXPECT_FALSE(get_lower_division_label(nullptr, out, sizeof out));
-  EXPECT_TRUE(get_lower_division_label(nation_at(ENGLAND), nullptr, 0));
+  EXPECT_TRUE(get_lower_division_label(nation_at(idx::ENGLAND), nullptr, 0));
   BoxRecorder boxes;
-  EXPECT_FALSE(get_lower_division_label(nation_at(ENGLAND), out, 19));
+  EXPECT_FALSE(get_lower_division_label(nation_at(idx::ENGLAND), out, 19));
   EXPECT_EQ(boxes.count(), 1u);
 }
 
 TEST_F(KeyNations, SeasonYearsAndLabels) {
-  db_nations[BRAZIL].activity = NATION_BACKGROUND;
-  const int32_t english = club_of_nation(ENGLAND), brazilian = club_of_nation(BRAZIL);
+  db_nations[idx::BRAZIL].activity = NATION_BACKGROUND;
+  const int32_t english = club_of_nation(idx::ENGLAND), brazilian = club_of_nation(idx::BRAZIL);
   today(169, 2001);  // 19 June 2001
   EXPECT_EQ(club_label(0, english), "2000/1");
   EXPECT_EQ(get_club_season_year(club_at(english)), 2000);
@@ -228,17 +228,17 @@ TEST_F(KeyNations, SeasonYearsAndLabels) {
   EXPECT_EQ(club_label(0, brazilian), "2001");  // a season within one year
   EXPECT_EQ(club_label(1999, brazilian), "1999");
   EXPECT_EQ(get_club_season_year(club_at(brazilian)), 2001);
-  EXPECT_EQ(club_label(0, first_national_team_index(ENGLAND)), "2001");
+  EXPECT_EQ(club_label(0, first_national_team_index(idx::ENGLAND)), "2001");
   char out[20];
-  EXPECT_TRUE(format_comp_season(2002, comp_at(FIFA_WORLD_CUP), out, sizeof out));
+  EXPECT_TRUE(format_comp_season(2002, comp_at(idx::FIFA_WORLD_CUP), out, sizeof out));
   EXPECT_STREQ(out, "2002");
-  EXPECT_TRUE(format_comp_season(2002, comp_at(ENGLISH_FA_CUP), out, sizeof out));
+  EXPECT_TRUE(format_comp_season(2002, comp_at(idx::ENGLISH_FA_CUP), out, sizeof out));
   EXPECT_STREQ(out, "2002/3");
-  EXPECT_TRUE(format_comp_season(2002, comp_at(BRAZILIAN_CUP), out, sizeof out));
+  EXPECT_TRUE(format_comp_season(2002, comp_at(idx::BRAZILIAN_CUP), out, sizeof out));
   EXPECT_STREQ(out, "2002");
   // Seasons that change over early in the year count from the group's own day.
-  db_nations[JAPAN].activity = NATION_BACKGROUND;
-  club_at(brazilian)->nation = JAPAN;
+  db_nations[idx::JAPAN].activity = NATION_BACKGROUND;
+  club_at(brazilian)->nation = idx::JAPAN;
   today(10, 2001);
   EXPECT_EQ(+key_nations[kJapan].new_season_day, 24);
   EXPECT_EQ(get_club_season_year(club_at(brazilian)), 2000);
@@ -251,9 +251,9 @@ TEST_F(KeyNations, SeasonYearsAndLabels) {
 
 TEST_F(KeyNations, SeasonDatesOfTheSixCasesAndTheirEdges) {
   // England: the season runs from day 221 (10 August) over the new year to day 143 (24 May).
-  const CLUB* english = club_at(club_of_nation(ENGLAND));
+  const CLUB* english = club_at(club_of_nation(idx::ENGLAND));
   // Brazil: from day 17 (18 January) to day 347 (14 December) of one year.
-  const CLUB* brazilian = club_at(club_of_nation(BRAZIL));
+  const CLUB* brazilian = club_at(club_of_nation(idx::BRAZIL));
   struct Case {
     const CLUB* club;
     int today;
@@ -286,8 +286,8 @@ TEST_F(KeyNations, SeasonDatesOfTheSixCasesAndTheirEdges) {
   // A club of a nation without a group takes the European clubs' season.
   today(180, 2001);
   DATE start;
-  ASSERT_GE(club_of_nation(CHILE), 0);
-  get_club_season_dates(club_at(club_of_nation(CHILE)), &start, nullptr);
+  ASSERT_GE(club_of_nation(idx::CHILE), 0);
+  get_club_season_dates(club_at(club_of_nation(idx::CHILE)), &start, nullptr);
   EXPECT_EQ(start.get_day_of_year(), key_nations[3].season_start.get_day_of_year());
   // The running season of a club, as the day falls.
   today(250, 2001);
@@ -327,11 +327,11 @@ TEST_F(KeyNations, MenuOrderAndPages) {
   EXPECT_STREQ(out, "Nations A-F");
   ASSERT_EQ(menu.page_title(out, sizeof out, 1), 1);
   EXPECT_STREQ(out, "Nations G-Z");
-  EXPECT_EQ(menu.page_of_nation(nation_at(FRANCE)), 0);
-  EXPECT_EQ(menu.page_of_nation(nation_at(GERMANY)), 1);
+  EXPECT_EQ(menu.page_of_nation(nation_at(idx::FRANCE)), 0);
+  EXPECT_EQ(menu.page_of_nation(nation_at(idx::GERMANY)), 1);
   // A first letter beyond Z in the code page sorts after every plain letter.
-  copy_field(db_nations[NORWAY].name, sizeof db_nations[NORWAY].name, "\xC5land");
-  EXPECT_EQ(menu.page_of_nation(nation_at(NORWAY)), 1);
+  copy_field(db_nations[idx::NORWAY].name, sizeof db_nations[idx::NORWAY].name, "\xC5land");
+  EXPECT_EQ(menu.page_of_nation(nation_at(idx::NORWAY)), 1);
   NATION_MENU selected(1, order, 0);
   EXPECT_EQ(selected.counted(), 0);
   BoxRecorder boxes;

@@ -25,10 +25,10 @@ class KeysHistory : public WorldTest {
 }  // namespace
 
 TEST_F(KeysHistory, FiveSeasonsOfTheWellKnownCompetitionsWithRepeatWinners) {
-  for (int32_t comp : {ENGLISH_FA_CUP, ENGLISH_LEAGUE_CUP, ENGLISH_CHARITY_SHIELD, SCOTTISH_CUP, SPANISH_CUP,
-                       FRENCH_CUP, GERMAN_CUP, PORTUGUESE_CUP, BRAZILIAN_CUP, BRAZILIAN_NATIONAL_CHAMPIONSHIP,
-                       EUROPEAN_CHAMPIONS_CUP, EUROPEAN_CUP_WINNERS_CUP, UEFA_CUP, EUROPEAN_SUPER_CUP,
-                       SOUTH_AMERICAN_COPA_LIBERTADORES}) {
+  for (int32_t comp : {idx::ENGLISH_FA_CUP, idx::ENGLISH_LEAGUE_CUP, idx::ENGLISH_CHARITY_SHIELD, idx::SCOTTISH_CUP, idx::SPANISH_CUP,
+                       idx::FRENCH_CUP, idx::GERMAN_CUP, idx::PORTUGUESE_CUP, idx::BRAZILIAN_CUP, idx::BRAZILIAN_NATIONAL_CHAMPIONSHIP,
+                       idx::EUROPEAN_CHAMPIONS_CUP, idx::EUROPEAN_CUP_WINNERS_CUP, idx::UEFA_CUP, idx::EUROPEAN_SUPER_CUP,
+                       idx::SOUTH_AMERICAN_COPA_LIBERTADORES}) {
     SCOPED_TRACE(comp_at(comp)->name);
     const std::map<int, int32_t> seasons = winners_of(comp);
     ASSERT_EQ(seasons.size(), 5u);
@@ -46,9 +46,9 @@ TEST_F(KeysHistory, FiveSeasonsOfTheWellKnownCompetitionsWithRepeatWinners) {
     }
   }
   // The European cups go to European clubs, the Copa Libertadores to South American ones.
-  EXPECT_EQ(+nation_at(club_at(winners_of(UEFA_CUP).at(1997))->nation)->continent, EUROPE);
-  EXPECT_EQ(+nation_at(club_at(winners_of(SOUTH_AMERICAN_COPA_LIBERTADORES).at(1997))->nation)->continent,
-            SOUTH_AMERICA);
+  EXPECT_EQ(+nation_at(club_at(winners_of(idx::UEFA_CUP).at(1997))->nation)->continent, idx::EUROPE);
+  EXPECT_EQ(+nation_at(club_at(winners_of(idx::SOUTH_AMERICAN_COPA_LIBERTADORES).at(1997))->nation)->continent,
+            idx::SOUTH_AMERICA);
 }
 
 TEST_F(KeysHistory, TheSpareRecordsStayWithoutResults) {

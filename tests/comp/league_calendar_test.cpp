@@ -59,17 +59,17 @@ class LeagueCalendarTest : public StoreWorld {
 };
 
 TEST_F(LeagueCalendarTest, RoundTableMatchesOnTheirDates) {
-  ListLeague l(ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3], english[4]});
+  ListLeague l(idx::ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3], english[4]});
   enter(l);
   ASSERT_EQ(l.setup_edition(), 1);
-  const std::vector<FIXTURE> all = comp_fixtures(ENGLISH_PREMIER_DIVISION);
+  const std::vector<FIXTURE> all = comp_fixtures(idx::ENGLISH_PREMIER_DIVISION);
   std::map<int32_t, int> per_club;
   std::set<std::pair<int32_t, int32_t>> pairs;
   for (const FIXTURE& f : all) {
     ++per_club[int32_t{f.home_id}];
     ++per_club[int32_t{f.away_id}];
     pairs.insert({int32_t{f.home_id}, int32_t{f.away_id}});
-    EXPECT_EQ(int{f.comp_id}, ENGLISH_PREMIER_DIVISION);
+    EXPECT_EQ(int{f.comp_id}, idx::ENGLISH_PREMIER_DIVISION);
     EXPECT_EQ(int{f.edition_year}, 2001);
     EXPECT_EQ(f.home_first_team, 1);
   }
@@ -83,14 +83,14 @@ TEST_F(LeagueCalendarTest, RoundTableMatchesOnTheirDates) {
 }
 
 TEST_F(LeagueCalendarTest, TableRoundWithoutDateIsReportedAndSkipped) {
-  ListLeague l(ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3]});
+  ListLeague l(idx::ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3]});
   enter(l);
   l.short_calendar = true;
   BoxRecorder boxes;
   ASSERT_EQ(l.setup_edition(), 1);
   EXPECT_GE(boxes.count(), 1u);
-  for (const FIXTURE& f : comp_fixtures(ENGLISH_PREMIER_DIVISION)) EXPECT_LT(int{f.round_index}, l.calendar_count);
-  EXPECT_LT(comp_fixtures(ENGLISH_PREMIER_DIVISION).size(), 12u);
+  for (const FIXTURE& f : comp_fixtures(idx::ENGLISH_PREMIER_DIVISION)) EXPECT_LT(int{f.round_index}, l.calendar_count);
+  EXPECT_LT(comp_fixtures(idx::ENGLISH_PREMIER_DIVISION).size(), 12u);
 }
 
 TEST_F(LeagueCalendarTest, SharersAndNeighboursAlternate) {
@@ -102,13 +102,13 @@ TEST_F(LeagueCalendarTest, SharersAndNeighboursAlternate) {
         sharers.push_back({english[a], english[b]});
   ASSERT_GE(sharers.size(), 2u);
   for (int16_t season : {2001, 2002}) {
-    ListLeague l(ENGLISH_PREMIER_DIVISION, english, 1);  // 19 Saturdays within the year
+    ListLeague l(idx::ENGLISH_PREMIER_DIVISION, english, 1);  // 19 Saturdays within the year
     l.year = season;
     enter(l);
     ASSERT_EQ(l.setup_edition(), 1);
     LLIST out;
     out.init();
-    store->get_fixtures_between(0, season, 365, season, -1, &out, ENGLISH_PREMIER_DIVISION, -2, -1);
+    store->get_fixtures_between(0, season, 365, season, -1, &out, idx::ENGLISH_PREMIER_DIVISION, -2, -1);
     std::vector<FIXTURE> all;
     for (LLIST_NODE* n = out.first; n; n = n->next) all.push_back(*static_cast<FIXTURE*>(n->data));
     out.clear();
@@ -118,18 +118,18 @@ TEST_F(LeagueCalendarTest, SharersAndNeighboursAlternate) {
 }
 
 TEST_F(LeagueCalendarTest, GlasgowClubsNeverBothAtHome) {
-  ASSERT_GE(SCOTTISH_PREMIER_DIVISION, 0);
-  ASSERT_GE(GLASGOW_CELTIC, 0);
-  ASSERT_GE(GLASGOW_RANGERS, 0);
-  std::vector<int32_t> clubs{english[0], english[1], english[2], GLASGOW_RANGERS, english[3], english[4], english[5], GLASGOW_CELTIC, english[6], english[7]};
+  ASSERT_GE(idx::SCOTTISH_PREMIER_DIVISION, 0);
+  ASSERT_GE(idx::GLASGOW_CELTIC, 0);
+  ASSERT_GE(idx::GLASGOW_RANGERS, 0);
+  std::vector<int32_t> clubs{english[0], english[1], english[2], idx::GLASGOW_RANGERS, english[3], english[4], english[5], idx::GLASGOW_CELTIC, english[6], english[7]};
   for (int seed = 1; seed <= 4; ++seed) {
     seed_random(seed);
-    ListLeague l(SCOTTISH_PREMIER_DIVISION, clubs);
+    ListLeague l(idx::SCOTTISH_PREMIER_DIVISION, clubs);
     enter(l);
     ASSERT_EQ(l.setup_edition(), 1);
-    const std::vector<FIXTURE> all = comp_fixtures(SCOTTISH_PREMIER_DIVISION);
+    const std::vector<FIXTURE> all = comp_fixtures(idx::SCOTTISH_PREMIER_DIVISION);
     ASSERT_EQ(all.size(), 90u);
-    EXPECT_FALSE(both_at_home(all, GLASGOW_CELTIC, GLASGOW_RANGERS));
+    EXPECT_FALSE(both_at_home(all, idx::GLASGOW_CELTIC, idx::GLASGOW_RANGERS));
     for (const FIXTURE& f : all) {
       FIXTURE copy = f;
       store->remove_fixture(&copy);
@@ -140,7 +140,7 @@ TEST_F(LeagueCalendarTest, GlasgowClubsNeverBothAtHome) {
 TEST_F(LeagueCalendarTest, FeaturedMatches) {
   make_human_manager(english[0], 0);
   make_human_manager(english[2], 1);
-  ListLeague l(ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3]});
+  ListLeague l(idx::ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3]});
   enter(l);
   // Round 0: kind 3 moves a match to the Sunday when the list is built; round 4: kind 1
   // moves one to the Sunday evening four weeks ahead, with news.
@@ -149,7 +149,7 @@ TEST_F(LeagueCalendarTest, FeaturedMatches) {
   ASSERT_EQ(l.setup_edition(), 1);
   auto on_sunday = [&](int round) {
     std::vector<FIXTURE> moved;
-    for (const FIXTURE& f : comp_fixtures(ENGLISH_PREMIER_DIVISION))
+    for (const FIXTURE& f : comp_fixtures(idx::ENGLISH_PREMIER_DIVISION))
       if (f.round_index == round && DATE(f.date()).get_weekday() == 6) moved.push_back(f);
     return moved;
   };
@@ -180,10 +180,10 @@ TEST_F(LeagueCalendarTest, FeaturedMatches) {
 }
 
 TEST_F(LeagueCalendarTest, FixedListOfItsSeasonReplacesTheRoundTable) {
-  ListLeague l(ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3]}, 1);
+  ListLeague l(idx::ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3]}, 1);
   enter(l);
   l.setup_edition();
-  for (const FIXTURE& f : comp_fixtures(ENGLISH_PREMIER_DIVISION)) {
+  for (const FIXTURE& f : comp_fixtures(idx::ENGLISH_PREMIER_DIVISION)) {
     FIXTURE copy = f;
     store->remove_fixture(&copy);
   }
@@ -197,8 +197,8 @@ TEST_F(LeagueCalendarTest, FixedListOfItsSeasonReplacesTheRoundTable) {
   };
   fill(2000);  // another season's list is not used
   l.build_schedule();
-  EXPECT_EQ(comp_fixtures(ENGLISH_PREMIER_DIVISION).size(), 6u);
-  for (const FIXTURE& f : comp_fixtures(ENGLISH_PREMIER_DIVISION)) {
+  EXPECT_EQ(comp_fixtures(idx::ENGLISH_PREMIER_DIVISION).size(), 6u);
+  for (const FIXTURE& f : comp_fixtures(idx::ENGLISH_PREMIER_DIVISION)) {
     FIXTURE copy = f;
     store->remove_fixture(&copy);
   }
@@ -206,7 +206,7 @@ TEST_F(LeagueCalendarTest, FixedListOfItsSeasonReplacesTheRoundTable) {
   EXPECT_EQ(int{l.fixed_fixtures[1].home}, english[2]);
   l.build_schedule();
   EXPECT_TRUE(l.fixed_fixtures.empty());
-  const std::vector<FIXTURE> all = comp_fixtures(ENGLISH_PREMIER_DIVISION);
+  const std::vector<FIXTURE> all = comp_fixtures(idx::ENGLISH_PREMIER_DIVISION);
   ASSERT_EQ(all.size(), 6u);
   bool found = false;
   for (const FIXTURE& f : all) found = found || (f.round_index == 1 && f.home_id == english[3] && f.away_id == english[0]);
@@ -215,10 +215,10 @@ TEST_F(LeagueCalendarTest, FixedListOfItsSeasonReplacesTheRoundTable) {
 
 TEST_F(LeagueCalendarTest, FirstFixturesNewsTheDayAfterTheSeasonStarts) {
   make_human_manager(english[0], 0);
-  ListLeague l(ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3]});
+  ListLeague l(idx::ENGLISH_PREMIER_DIVISION, {english[0], english[1], english[2], english[3]});
   enter(l);
   l.setup_edition();
-  const KEY_NATION& k = key_nations[get_key_nation_index(nation_at(ENGLAND))];
+  const KEY_NATION& k = key_nations[get_key_nation_index(nation_at(idx::ENGLAND))];
   const int day = k.new_season_day + 1 > 364 ? 0 : k.new_season_day + 1;
   auto first_fixture_news = [&]() {
     std::vector<NEWS_ITEM> out;
@@ -251,11 +251,11 @@ TEST_F(LeagueCalendarTest, GroupNewsOnlyUpToEightTeams) {
     return n;
   };
   std::vector<int32_t> eight(english.begin(), english.begin() + 8), nine(english.begin(), english.begin() + 9);
-  ListLeague small(ENGLISH_PREMIER_DIVISION, eight, 1);
+  ListLeague small(idx::ENGLISH_PREMIER_DIVISION, eight, 1);
   small.setup_edition();
   small.announce_groups();
   EXPECT_EQ(group_news(), 1);
-  ListLeague big(ENGLISH_FIRST_DIVISION, nine, 1);
+  ListLeague big(idx::ENGLISH_FIRST_DIVISION, nine, 1);
   big.setup_edition();
   big.announce_groups();
   EXPECT_EQ(group_news(), 1);

@@ -67,17 +67,17 @@ class LeagueSeasonTest : public StoreWorld {
 };
 
 TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
-  ASSERT_GE(ENGLISH_FIRST_DIVISION, 0);
+  ASSERT_GE(idx::ENGLISH_FIRST_DIVISION, 0);
   // The England world's top two divisions.
-  const std::size_t top = clubs_in(ENGLISH_PREMIER_DIVISION).size(), second = clubs_in(ENGLISH_FIRST_DIVISION).size();
+  const std::size_t top = clubs_in(idx::ENGLISH_PREMIER_DIVISION).size(), second = clubs_in(idx::ENGLISH_FIRST_DIVISION).size();
   ASSERT_EQ(top, 20u);
   ASSERT_EQ(second, 24u);
-  ChainLeague upper(ENGLISH_PREMIER_DIVISION, 2001, -1, ENGLISH_FIRST_DIVISION);
-  ChainLeague lower(ENGLISH_FIRST_DIVISION, 2001, ENGLISH_PREMIER_DIVISION, -1);
+  ChainLeague upper(idx::ENGLISH_PREMIER_DIVISION, 2001, -1, idx::ENGLISH_FIRST_DIVISION);
+  ChainLeague lower(idx::ENGLISH_FIRST_DIVISION, 2001, idx::ENGLISH_PREMIER_DIVISION, -1);
   upper.bottom_places = 2;
   lower.top_places = 2;
-  registry[static_cast<std::size_t>(ENGLISH_PREMIER_DIVISION)] = &upper;
-  registry[static_cast<std::size_t>(ENGLISH_FIRST_DIVISION)] = &lower;
+  registry[static_cast<std::size_t>(idx::ENGLISH_PREMIER_DIVISION)] = &upper;
+  registry[static_cast<std::size_t>(idx::ENGLISH_FIRST_DIVISION)] = &lower;
   today(182, 2001);
   upper.setup_edition();
   lower.setup_edition();
@@ -99,8 +99,8 @@ TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   EXPECT_EQ(upper.rows[upper.team_count - 1].outcome, ROW_RELEGATED);
   EXPECT_EQ(upper.rows[upper.team_count - 2].outcome, ROW_RELEGATED);
   // Recorded once each.
-  EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), ENGLISH_PREMIER_DIVISION), 1);
-  EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), ENGLISH_FIRST_DIVISION), 1);
+  EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), idx::ENGLISH_PREMIER_DIVISION), 1);
+  EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), idx::ENGLISH_FIRST_DIVISION), 1);
   // The staff history has both titles, the promotion and both relegations.
   std::map<int, int> kinds;
   for (const STAFF_RECORD_CALL& c : staff_records->calls()) ++kinds[c.kind];
@@ -111,12 +111,12 @@ TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   const int32_t champion = upper.rows[0].club;
   for (LEAGUE* l : chain) l->next_edition();
   EXPECT_EQ(upper.year, 2002);
-  EXPECT_EQ(int{db_clubs[up_a].division}, ENGLISH_PREMIER_DIVISION);
-  EXPECT_EQ(int{db_clubs[up_b].division}, ENGLISH_PREMIER_DIVISION);
-  EXPECT_EQ(int{db_clubs[down_a].division}, ENGLISH_FIRST_DIVISION);
-  EXPECT_EQ(int{db_clubs[down_b].division}, ENGLISH_FIRST_DIVISION);
-  EXPECT_EQ(int{db_clubs[down_a].previous_division}, ENGLISH_PREMIER_DIVISION);
-  EXPECT_EQ(int{db_clubs[champion].previous_division}, ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(int{db_clubs[up_a].division}, idx::ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(int{db_clubs[up_b].division}, idx::ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(int{db_clubs[down_a].division}, idx::ENGLISH_FIRST_DIVISION);
+  EXPECT_EQ(int{db_clubs[down_b].division}, idx::ENGLISH_FIRST_DIVISION);
+  EXPECT_EQ(int{db_clubs[down_a].previous_division}, idx::ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(int{db_clubs[champion].previous_division}, idx::ENGLISH_PREMIER_DIVISION);
   EXPECT_EQ(db_clubs[champion].last_position, 1);
   // The new editions hold the moved clubs, with fresh rows.
   EXPECT_NE(upper.find_row(club_at(up_a)), nullptr);
@@ -133,7 +133,7 @@ TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   ASSERT_GE(play_season(loop, DATE(1, 6, 2002, -1), chain, 400), 0);
   expect_full_table(upper);
   expect_full_table(lower);
-  EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), ENGLISH_PREMIER_DIVISION), 2);
+  EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), idx::ENGLISH_PREMIER_DIVISION), 2);
   EXPECT_EQ(loop.matches_played, 2 * static_cast<int>(top * (top - 1) + second * (second - 1)));
 }
 

@@ -179,7 +179,7 @@ TEST_F(StagesWithTheStore, FourClubsPlaySixMatchesOnThreeDaysInTheEveningAndTheA
 }
 
 TEST_F(StagesWithTheStore, AStageWithACalendarIssuesItsOwnFixtures) {
-  const int32_t record = ENGLISH_PREMIER_DIVISION;
+  const int32_t record = idx::ENGLISH_PREMIER_DIVISION;
   TestLeague* parent = run(record);
   COMP* slots[2] = {nullptr, nullptr};
   parent->stages = slots;
@@ -215,7 +215,7 @@ TEST_F(StagesWithTheStore, AStageWithACalendarIssuesItsOwnFixtures) {
 }
 
 TEST_F(StagesWithTheStore, ASubLeagueWithoutAListSearchesTheStoreFromItsStartDate) {
-  const int32_t comp = ENGLISH_PREMIER_DIVISION;
+  const int32_t comp = idx::ENGLISH_PREMIER_DIVISION;
   const int32_t a = english[0], b = english[1], other = english[2];
   FIXTURE early = played(fixture(comp, a, b, date(3, 2, 2001)));  // before the start: not counted
   early.home_goals = 0;

@@ -470,7 +470,7 @@ TEST_F(LeagueTableTest, SettledTopPlaceEarnsTheChampionsCup) {
   const int pts[] = {9, 6, 3, 0};
   for (int i = 0; i < 4; ++i) l.set_row(i, pts[i], 3);
   l.set_table_outcomes();
-  EXPECT_EQ(int{runtime[0].earned_place}, EUROPEAN_CHAMPIONS_CUP);
+  EXPECT_EQ(int{runtime[0].earned_place}, idx::EUROPEAN_CHAMPIONS_CUP);
   // One champions-cup and one UEFA-cup place while no seeding exists: the UEFA cup takes
   // the places up to c + u - 1, none here.
   EXPECT_EQ(int{runtime[1].earned_place}, -1);

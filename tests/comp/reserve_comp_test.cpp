@@ -23,7 +23,7 @@ class Reserves : public StoreWorld {
   void SetUp() override {
     create_store = false;
     StoreWorld::SetUp();
-    for (int32_t n : {FRANCE, TURKEY, BELGIUM, SCOTLAND}) db_nations[n].activity |= NATION_BACKGROUND;
+    for (int32_t n : {idx::FRANCE, idx::TURKEY, idx::BELGIUM, idx::SCOTLAND}) db_nations[n].activity |= NATION_BACKGROUND;
     ASSERT_GE(number_active_groups(), 1);
     store = new FIXTURE_MANAGER(2001, nullptr, 1);
     reserves = std::make_unique<RESERVE_COMP>();
@@ -66,7 +66,7 @@ class Reserves : public StoreWorld {
   // An unplayed reserve fixture of the two clubs' reserve sides.
   FIXTURE reserve_match(int32_t h, int32_t a, const DATE& on) {
     FIXTURE f = new_fixture();
-    f.comp_id = RESERVE;
+    f.comp_id = idx::RESERVE;
     f.home_id = h;
     f.away_id = a;
     f.day = static_cast<int16_t>(on.get_day_of_year());
@@ -82,7 +82,7 @@ class Reserves : public StoreWorld {
   std::vector<FIXTURE> reserve_fixtures(int32_t club, const DATE& on) {
     std::vector<FIXTURE> out;
     for (const FIXTURE& f : fixtures_of(club, on.get_year()))
-      if (f.comp_id == RESERVE && f.day == on.get_day_of_year()) out.push_back(f);
+      if (f.comp_id == idx::RESERVE && f.day == on.get_day_of_year()) out.push_back(f);
     return out;
   }
   std::size_t reserves_after_saturday(int32_t comp, int32_t h, int32_t a, const DATE& on, int16_t stage_code = 0) {
@@ -134,8 +134,8 @@ class Reserves : public StoreWorld {
     store = new FIXTURE_MANAGER(on.get_year(), nullptr, 1);
     FIXTURE f = new_fixture();
     f.comp_id = comp;
-    f.home_id = national(ENGLAND);
-    f.away_id = national(SCOTLAND);
+    f.home_id = national(idx::ENGLAND);
+    f.away_id = national(idx::SCOTLAND);
     f.day = static_cast<int16_t>(on.get_day_of_year());
     f.year = static_cast<int16_t>(on.get_year());
     f.edition_year = f.year;
@@ -149,9 +149,9 @@ class Reserves : public StoreWorld {
     reserves->add_second_team_international(&f);
     senior_rules = f.rules;
     std::vector<FIXTURE> out;
-    for (int32_t side : {national(ENGLAND), second_national_team_index(ENGLAND)})
+    for (int32_t side : {national(idx::ENGLAND), second_national_team_index(idx::ENGLAND)})
       for (const FIXTURE& g : fixtures_of(side, on.get_year()))
-        if (g.comp_id == _B__INTERNATIONAL || g.comp_id == UNDER_21_INTERNATIONAL) out.push_back(g);
+        if (g.comp_id == idx::_B__INTERNATIONAL || g.comp_id == idx::UNDER_21_INTERNATIONAL) out.push_back(g);
     return out;
   }
 
@@ -164,11 +164,11 @@ class Reserves : public StoreWorld {
 }  // namespace
 
 TEST_F(Reserves, TheCompetitionsAreRegisteredAndInert) {
-  ASSERT_GE(RESERVE, 0);
-  EXPECT_EQ(comp_object(RESERVE), reserves.get());
+  ASSERT_GE(idx::RESERVE, 0);
+  EXPECT_EQ(comp_object(idx::RESERVE), reserves.get());
   ASSERT_NE(reserves->b_international, nullptr);
-  EXPECT_EQ(comp_object(_B__INTERNATIONAL), reserves->b_international);
-  EXPECT_EQ(comp_object(UNDER_21_INTERNATIONAL), reserves->under_21_international);
+  EXPECT_EQ(comp_object(idx::_B__INTERNATIONAL), reserves->b_international);
+  EXPECT_EQ(comp_object(idx::UNDER_21_INTERNATIONAL), reserves->under_21_international);
   for (COMP* c : {static_cast<COMP*>(reserves.get()), reserves->b_international, reserves->under_21_international}) {
     EXPECT_FALSE(c->is_complete(1, 1));
     EXPECT_FALSE(c->daily_update(current_date, 0));
@@ -179,15 +179,15 @@ TEST_F(Reserves, TheCompetitionsAreRegisteredAndInert) {
   EXPECT_TRUE(reserves->accepts_fixture(nullptr));
   EXPECT_FALSE(reserves->b_international->accepts_fixture(nullptr));
   reserves.reset();  // the registry keeps nothing that is gone
-  EXPECT_EQ(comp_object(RESERVE), nullptr);
-  EXPECT_EQ(comp_object(_B__INTERNATIONAL), nullptr);
+  EXPECT_EQ(comp_object(idx::RESERVE), nullptr);
+  EXPECT_EQ(comp_object(idx::_B__INTERNATIONAL), nullptr);
   EXPECT_EQ(reserve_comp, nullptr);
 }
 
 TEST_F(Reserves, ASaturdayMatchGivesAThursdayMatchAtTheOtherGround) {
-  division(ENGLISH_PREMIER_DIVISION, {home, away});
-  db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
-  FIXTURE first = league_match(ENGLISH_PREMIER_DIVISION, home, away, saturday);
+  division(idx::ENGLISH_PREMIER_DIVISION, {home, away});
+  db_clubs[home].division = db_clubs[away].division = idx::ENGLISH_PREMIER_DIVISION;
+  FIXTURE first = league_match(idx::ENGLISH_PREMIER_DIVISION, home, away, saturday);
   first.rules = 0x0535;
   put(first);
   reserves->arrange_reserve_fixtures(saturday);
@@ -206,26 +206,26 @@ TEST_F(Reserves, ASaturdayMatchGivesAThursdayMatchAtTheOtherGround) {
   EXPECT_EQ(+r.rules, 0x0435);  // no second-team marks
   // A Friday match gives a Sunday one.
   const DATE friday = date(16, 2, 2001);
-  put(league_match(ENGLISH_PREMIER_DIVISION, home, away, friday));
+  put(league_match(idx::ENGLISH_PREMIER_DIVISION, home, away, friday));
   reserves->arrange_reserve_fixtures(friday);
   EXPECT_EQ(reserve_fixtures(away, friday.add_days(2)).size(), 1u);
 }
 
 TEST_F(Reserves, TheStoresWednesdayStepArrangesTheWeekendsReserves) {
-  division(ENGLISH_PREMIER_DIVISION, {home, away});
-  db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
-  put(league_match(ENGLISH_PREMIER_DIVISION, home, away, saturday));
+  division(idx::ENGLISH_PREMIER_DIVISION, {home, away});
+  db_clubs[home].division = db_clubs[away].division = idx::ENGLISH_PREMIER_DIVISION;
+  put(league_match(idx::ENGLISH_PREMIER_DIVISION, home, away, saturday));
   today(saturday.subtract_days(3).get_day_of_year(), 2001);  // Wednesday 7 March
   store->daily_update();
   EXPECT_EQ(reserve_fixtures(away, date(8, 2, 2001)).size(), 1u);
 }
 
 TEST_F(Reserves, TheSecondGroundFirstAndNoneWhenBothGroundsAreBooked) {
-  division(ENGLISH_PREMIER_DIVISION, {home, away});
-  db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
+  division(idx::ENGLISH_PREMIER_DIVISION, {home, away});
+  db_clubs[home].division = db_clubs[away].division = idx::ENGLISH_PREMIER_DIVISION;
   const int32_t second = db_clubs[english[4]].stadium;
   db_clubs[away].second_stadium = second;
-  put(league_match(ENGLISH_PREMIER_DIVISION, home, away, saturday));
+  put(league_match(idx::ENGLISH_PREMIER_DIVISION, home, away, saturday));
   reserves->arrange_reserve_fixtures(saturday);
   std::vector<FIXTURE> found = reserve_fixtures(away, date(8, 2, 2001));
   ASSERT_EQ(found.size(), 1u);
@@ -233,11 +233,11 @@ TEST_F(Reserves, TheSecondGroundFirstAndNoneWhenBothGroundsAreBooked) {
   // A week on, both grounds are taken on the Thursday.
   const DATE next = saturday.add_days(7), thursday = next.subtract_days(2);
   for (int32_t ground : {second, db_clubs[away].stadium}) {
-    FIXTURE other = fixture(ENGLISH_FA_CUP, english[6], english[7], thursday);
+    FIXTURE other = fixture(idx::ENGLISH_FA_CUP, english[6], english[7], thursday);
     other.stadium_id = ground;
     put(other);
   }
-  put(league_match(ENGLISH_PREMIER_DIVISION, home, away, next));
+  put(league_match(idx::ENGLISH_PREMIER_DIVISION, home, away, next));
   reserves->arrange_reserve_fixtures(next);
   EXPECT_TRUE(reserve_fixtures(away, thursday).empty());
 }
@@ -245,29 +245,29 @@ TEST_F(Reserves, TheSecondGroundFirstAndNoneWhenBothGroundsAreBooked) {
 TEST_F(Reserves, NationsAndRoundsWithoutReserveMatches) {
   const int32_t a = english[8], b = english[9], c = english[10], d = english[11];
   // Turkey keeps the home side at home.
-  move_to(TURKEY, TURKISH_FIRST_DIVISION, a, b);
+  move_to(idx::TURKEY, idx::TURKISH_FIRST_DIVISION, a, b);
   squad(a, 20, 0, 15);
   squad(b, 20, 0, 15);
-  put(league_match(TURKISH_FIRST_DIVISION, a, b, saturday));
+  put(league_match(idx::TURKISH_FIRST_DIVISION, a, b, saturday));
   reserves->arrange_reserve_fixtures(saturday);
   std::vector<FIXTURE> turkish = reserve_fixtures(a, date(8, 2, 2001));
   ASSERT_EQ(turkish.size(), 1u);
   EXPECT_EQ(+turkish[0].home_id, a);
   // Turkish clubs below the first division get none.
-  move_to(TURKEY, TURKISH_SECOND_DIVISION, c, d);
-  EXPECT_EQ(reserves_after_saturday(TURKISH_SECOND_DIVISION, c, d, saturday.add_days(7)), 0u);
+  move_to(idx::TURKEY, idx::TURKISH_SECOND_DIVISION, c, d);
+  EXPECT_EQ(reserves_after_saturday(idx::TURKISH_SECOND_DIVISION, c, d, saturday.add_days(7)), 0u);
   // Nor do French competitions.
-  move_to(FRANCE, FRENCH_FIRST_DIVISION, c, d);
-  EXPECT_EQ(reserves_after_saturday(FRENCH_FIRST_DIVISION, c, d, saturday.add_days(14)), 0u);
+  move_to(idx::FRANCE, idx::FRENCH_FIRST_DIVISION, c, d);
+  EXPECT_EQ(reserves_after_saturday(idx::FRENCH_FIRST_DIVISION, c, d, saturday.add_days(14)), 0u);
   // Nor play-offs, nor a match on 26 December.
-  division(ENGLISH_PREMIER_DIVISION, {home, away});
-  db_clubs[home].division = db_clubs[away].division = ENGLISH_PREMIER_DIVISION;
+  division(idx::ENGLISH_PREMIER_DIVISION, {home, away});
+  db_clubs[home].division = db_clubs[away].division = idx::ENGLISH_PREMIER_DIVISION;
   for (int16_t code : {160, 1048, 1049})
-    EXPECT_EQ(reserves_after_saturday(ENGLISH_PREMIER_DIVISION, away, home, saturday.add_days(21), code), 0u) << code;
-  EXPECT_EQ(reserves_after_saturday(ENGLISH_PREMIER_DIVISION, away, home, date(26, 11, 2001)), 0u);
+    EXPECT_EQ(reserves_after_saturday(idx::ENGLISH_PREMIER_DIVISION, away, home, saturday.add_days(21), code), 0u) << code;
+  EXPECT_EQ(reserves_after_saturday(idx::ENGLISH_PREMIER_DIVISION, away, home, date(26, 11, 2001)), 0u);
   // Belgian reserves name and use four substitutes; the higher bits stay.
-  move_to(BELGIUM, BELGIAN_FIRST_DIVISION, c, d);
-  FIXTURE belgian = league_match(BELGIAN_FIRST_DIVISION, c, d, saturday.add_days(28));
+  move_to(idx::BELGIUM, idx::BELGIAN_FIRST_DIVISION, c, d);
+  FIXTURE belgian = league_match(idx::BELGIAN_FIRST_DIVISION, c, d, saturday.add_days(28));
   belgian.rules = 0x0853;
   put(belgian);
   reserves->arrange_reserve_fixtures(belgian.date());
@@ -277,7 +277,7 @@ TEST_F(Reserves, NationsAndRoundsWithoutReserveMatches) {
 }
 
 TEST_F(Reserves, TheSidesThatCanPlay) {
-  FIXTURE f = league_match(ENGLISH_PREMIER_DIVISION, home, away, saturday);
+  FIXTURE f = league_match(idx::ENGLISH_PREMIER_DIVISION, home, away, saturday);
   squad(away, 18, 0);
   struct Case {
     const char* what;
@@ -302,11 +302,11 @@ TEST_F(Reserves, TheSidesThatCanPlay) {
 }
 
 TEST_F(Reserves, TheScottishPremierDivisionAsksForFifteenYoungPlayers) {
-  const int32_t celtic = GLASGOW_CELTIC, rangers = GLASGOW_RANGERS;
+  const int32_t celtic = idx::GLASGOW_CELTIC, rangers = idx::GLASGOW_RANGERS;
   ASSERT_GE(celtic, 0);
-  ASSERT_EQ(+db_clubs[celtic].division, SCOTTISH_PREMIER_DIVISION);
-  ASSERT_EQ(+db_clubs[rangers].division, SCOTTISH_PREMIER_DIVISION);
-  FIXTURE f = league_match(SCOTTISH_PREMIER_DIVISION, celtic, rangers, saturday);
+  ASSERT_EQ(+db_clubs[celtic].division, idx::SCOTTISH_PREMIER_DIVISION);
+  ASSERT_EQ(+db_clubs[rangers].division, idx::SCOTTISH_PREMIER_DIVISION);
+  FIXTURE f = league_match(idx::SCOTTISH_PREMIER_DIVISION, celtic, rangers, saturday);
   squad(rangers, 20, 0, 15);
   squad(celtic, 20, 0, 14);
   EXPECT_FALSE(RESERVE_COMP::can_play_reserve_match(&f, false));
@@ -334,40 +334,40 @@ TEST_F(Reserves, UnplayableReserveFixturesAreCancelled) {
 }
 
 TEST_F(Reserves, SecondTeamInternationalsGoWithTheSeniorOnes) {
-  set_nation_for_b_sides(ENGLAND);
-  set_nation_for_b_sides(SCOTLAND);
+  set_nation_for_b_sides(idx::ENGLAND);
+  set_nation_for_b_sides(idx::SCOTLAND);
   // A friendly on 10 June 1998: a B international the day before, both marked.
-  std::vector<FIXTURE> found = second_team_fixtures(FRIENDLY, date(10, 5, 1998), 0, 0);
+  std::vector<FIXTURE> found = second_team_fixtures(idx::FRIENDLY, date(10, 5, 1998), 0, 0);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(+found[0].comp_id, _B__INTERNATIONAL);
+  EXPECT_EQ(+found[0].comp_id, idx::_B__INTERNATIONAL);
   EXPECT_EQ(+found[0].day, date(9, 5, 1998).get_day_of_year());
-  EXPECT_EQ(+found[0].home_id, national(ENGLAND));
+  EXPECT_EQ(+found[0].home_id, national(idx::ENGLAND));
   EXPECT_EQ(+found[0].kind, FIXTURE_KIND_INTERNATIONAL);
   EXPECT_EQ(+found[0].rules & 0x700, FIXTURE_RULE_B_INTERNATIONAL);
   EXPECT_EQ(senior_rules & 0x300, FIXTURE_RULE_B_INTERNATIONAL);
   // The same friendly in 1999: the under-21 sides.
-  found = second_team_fixtures(FRIENDLY, date(10, 5, 1999), 0, 0);
+  found = second_team_fixtures(idx::FRIENDLY, date(10, 5, 1999), 0, 0);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(+found[0].comp_id, UNDER_21_INTERNATIONAL);
-  EXPECT_EQ(+found[0].home_id, second_national_team_index(ENGLAND));
-  EXPECT_EQ(+found[0].away_id, second_national_team_index(SCOTLAND));
+  EXPECT_EQ(+found[0].comp_id, idx::UNDER_21_INTERNATIONAL);
+  EXPECT_EQ(+found[0].home_id, second_national_team_index(idx::ENGLAND));
+  EXPECT_EQ(+found[0].away_id, second_national_team_index(idx::SCOTLAND));
   EXPECT_EQ(+found[0].rules & 0x300, FIXTURE_RULE_UNDER_21);
   EXPECT_EQ(senior_rules & 0x300, FIXTURE_RULE_UNDER_21);
   // A qualifier in May 2000: none.
-  EXPECT_TRUE(second_team_fixtures(EUROPEAN_CHAMPIONSHIP_QUALIFYING, date(20, 4, 2000), 1010, 1001).empty());
+  EXPECT_TRUE(second_team_fixtures(idx::EUROPEAN_CHAMPIONSHIP_QUALIFYING, date(20, 4, 2000), 1010, 1001).empty());
   EXPECT_EQ(senior_rules & 0x300, 0);
   // Senior sides below the standing: none.
-  db_clubs[national(SCOTLAND)].reputation = 2499;
-  EXPECT_TRUE(second_team_fixtures(FRIENDLY, date(10, 5, 1997), 0, 0).empty());
+  db_clubs[national(idx::SCOTLAND)].reputation = 2499;
+  EXPECT_TRUE(second_team_fixtures(idx::FRIENDLY, date(10, 5, 1997), 0, 0).empty());
   // Without a ground for the second teams: none, and the senior fixture unmarked.
-  db_clubs[national(SCOTLAND)].reputation = 3000;
-  db_clubs[second_national_team_index(ENGLAND)].second_stadium = NO_LINK;
-  EXPECT_TRUE(second_team_fixtures(FRIENDLY, date(10, 5, 1995), 0, 0).empty());
+  db_clubs[national(idx::SCOTLAND)].reputation = 3000;
+  db_clubs[second_national_team_index(idx::ENGLAND)].second_stadium = NO_LINK;
+  EXPECT_TRUE(second_team_fixtures(idx::FRIENDLY, date(10, 5, 1995), 0, 0).empty());
   EXPECT_EQ(senior_rules & 0x300, 0);
   // The venue manager finds one when there is one.
   STADIUM_MANAGER venues;
   stadium_manager = &venues;
-  found = second_team_fixtures(FRIENDLY, date(10, 5, 1993), 0, 0);
+  found = second_team_fixtures(idx::FRIENDLY, date(10, 5, 1993), 0, 0);
   stadium_manager = nullptr;
   ASSERT_EQ(found.size(), 1u);
   EXPECT_NE(stadium_at(+found[0].stadium_id), nullptr);
@@ -400,7 +400,7 @@ TEST_F(Reserves, AReserveResultReachesTheManagerAndReads) {
 }
 
 TEST_F(Reserves, ABTeamsResultReachesItsParentsManager) {
-  const int32_t b_team = VALENCIA_C_F__B, parent = VALENCIA_C_F_;
+  const int32_t b_team = idx::VALENCIA_C_F__B, parent = idx::VALENCIA_C_F_;
   ASSERT_GE(b_team, 0);
   ASSERT_GE(parent, 0);
   db_clubs[b_team].linked_club_flag = db_clubs[parent].linked_club_flag = 1;
@@ -422,15 +422,15 @@ TEST_F(Reserves, ABTeamsResultReachesItsParentsManager) {
   reserves->process_fixture(&r, nullptr);
   EXPECT_TRUE(news->copy_category(other, 0).empty());
   // A match of national teams is nobody's reserve result.
-  r = reserve_match(national(ENGLAND), national(SCOTLAND), date(8, 2, 2001));
-  STAFF* coach = make_human_manager(national(ENGLAND), 2);
+  r = reserve_match(national(idx::ENGLAND), national(idx::SCOTLAND), date(8, 2, 2001));
+  STAFF* coach = make_human_manager(national(idx::ENGLAND), 2);
   EXPECT_EQ(reserves->process_fixture(&r, nullptr), 1);
   EXPECT_TRUE(news->copy_category(coach, 0).empty());
 }
 
 TEST_F(Reserves, ASeniorInternationalThatWinsAClashIsStoredWithItsMark) {
-  set_nation_for_b_sides(ENGLAND);
-  set_nation_for_b_sides(SCOTLAND);
+  set_nation_for_b_sides(idx::ENGLAND);
+  set_nation_for_b_sides(idx::SCOTLAND);
   const DATE on = date(10, 5, 1998);
   delete store;
   const DATE before = on.subtract_days(30);
@@ -438,8 +438,8 @@ TEST_F(Reserves, ASeniorInternationalThatWinsAClashIsStoredWithItsMark) {
   store = new FIXTURE_MANAGER(on.get_year(), nullptr, 1);
   // A club friendly of the English side that day makes way for the senior international.
   FIXTURE friendly = new_fixture();
-  friendly.comp_id = FRIENDLY;
-  friendly.home_id = national(ENGLAND);
+  friendly.comp_id = idx::FRIENDLY;
+  friendly.home_id = national(idx::ENGLAND);
   friendly.away_id = db_clubs[english[3]].id;
   friendly.day = static_cast<int16_t>(on.get_day_of_year());
   friendly.year = static_cast<int16_t>(on.get_year());
@@ -448,15 +448,15 @@ TEST_F(Reserves, ASeniorInternationalThatWinsAClashIsStoredWithItsMark) {
   friendly.stadium_id = db_clubs[english[0]].stadium;
   ASSERT_TRUE(store->append_fixture(&friendly));
   FIXTURE senior = friendly;
-  senior.away_id = national(SCOTLAND);
+  senior.away_id = national(idx::SCOTLAND);
   senior.kind = FIXTURE_KIND_INTERNATIONAL;
   senior.edition_year = senior.year;
   ASSERT_TRUE(store->add_fixture(&senior, 1));
   ASSERT_EQ(senior.rules & 0x300, FIXTURE_RULE_B_INTERNATIONAL);
   // The stored copy carries the mark, so the B international can be found from it.
   int seniors = 0;
-  for (const FIXTURE& g : fixtures_of(national(ENGLAND), on.get_year())) {
-    if (g.comp_id != FRIENDLY || g.away_id != national(SCOTLAND)) continue;
+  for (const FIXTURE& g : fixtures_of(national(idx::ENGLAND), on.get_year())) {
+    if (g.comp_id != idx::FRIENDLY || g.away_id != national(idx::SCOTLAND)) continue;
     ++seniors;
     EXPECT_EQ(+g.rules & 0x300, FIXTURE_RULE_B_INTERNATIONAL);
   }

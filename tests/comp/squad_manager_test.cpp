@@ -125,7 +125,7 @@ TEST_F(SquadNumbers, SetRejectsNumbersOutsideTheRange) {
 }
 
 TEST_F(SquadNumbers, BTeamPlayerIsFoundThroughHisParentClubsContract) {
-  REAL_MADRID_C_F_ = 6, REAL_MADRID_C_F__B = 7;
+  idx::REAL_MADRID_C_F_ = 6, idx::REAL_MADRID_C_F__B = 7;
   club(6)->linked_club_flag = club(7)->linked_club_flag = 1;
   STAFF* s = join(6, 0, 3, -9);
   club(7)->squad[0] = 3;
@@ -507,7 +507,7 @@ class KeysSquadNumbers : public WorldTest {
 TEST_F(KeysSquadNumbers, EachScottishPlayerTakesTheNumberHisPositionsPointTo) {
   const CLUB* numbered = nullptr;
   for (int32_t c = 0; c < db_club_count && !numbered; ++c)
-    if (db_clubs[c].division == SCOTTISH_PREMIER_DIVISION) numbered = &db_clubs[c];
+    if (db_clubs[c].division == idx::SCOTTISH_PREMIER_DIVISION) numbered = &db_clubs[c];
   ASSERT_NE(numbered, nullptr);
   std::vector<STAFF*> squad;
   for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)

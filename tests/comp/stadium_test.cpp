@@ -27,7 +27,7 @@ class Stadiums : public StoreWorld {
     seed_random(2003);
     host_country = new HOST_COUNTRY;
     venues = std::make_unique<STADIUM_MANAGER>();
-    league = ENGLISH_PREMIER_DIVISION;
+    league = idx::ENGLISH_PREMIER_DIVISION;
   }
   void TearDown() override {
     venues.reset();
@@ -42,7 +42,7 @@ class Stadiums : public StoreWorld {
   }
   int32_t spanish(int k = 0) {
     for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
-      if (db_clubs[c].nation == SPAIN && k-- == 0) return c;
+      if (db_clubs[c].nation == idx::SPAIN && k-- == 0) return c;
     return -1;
   }
   HOST_ENTRY* host_entry(int32_t comp) {
@@ -71,7 +71,7 @@ TEST_F(Stadiums, TheVenueListLeavesOutTheSmallGroundsOfPlayedNations) {
   EXPECT_EQ(+venues->venue_order, VENUES_BY_NATION);
   int small = 0;
   for (int32_t s = 0; s < db_stadium_count; ++s)
-    if (db_stadiums[s].capacity < 5000 && nation_of_stadium(s) == ENGLAND) ++small;
+    if (db_stadiums[s].capacity < 5000 && nation_of_stadium(s) == idx::ENGLAND) ++small;
   EXPECT_GE(small, 3);
   bool england_national = false;
   for (std::size_t i = 0; i < venues->venues.size(); ++i) {
@@ -79,13 +79,13 @@ TEST_F(Stadiums, TheVenueListLeavesOutTheSmallGroundsOfPlayedNations) {
     const STADIUM* s = stadium_at(v.stadium_id);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(+v.nation_id, nation_of_stadium(v.stadium_id));
-    if (v.nation_id == ENGLAND) {
+    if (v.nation_id == idx::ENGLAND) {
       EXPECT_GE(+s->capacity, 5000);
     }
     if (v.is_national) {
       EXPECT_EQ(+db_nations[v.nation_id].national_stadium, +v.stadium_id);
     }
-    if (v.stadium_id == db_nations[ENGLAND].national_stadium) england_national = v.is_national == 1;
+    if (v.stadium_id == db_nations[idx::ENGLAND].national_stadium) england_national = v.is_national == 1;
     if (i) {
       EXPECT_LE(compare_venues_by_nation(venues->venues[i - 1], v), 0);
     }
@@ -94,37 +94,37 @@ TEST_F(Stadiums, TheVenueListLeavesOutTheSmallGroundsOfPlayedNations) {
 }
 
 TEST_F(Stadiums, TheSuperCupAtMonacoAndTheFaCupInWalesWhileWembleyIsClosed) {
-  const int32_t monaco = AS_MONACO;
+  const int32_t monaco = idx::AS_MONACO;
   ASSERT_GE(monaco, 0);
-  FIXTURE cup = fixture(EUROPEAN_SUPER_CUP, english[0], spanish(), date(25, 7, 2001), 6);
+  FIXTURE cup = fixture(idx::EUROPEAN_SUPER_CUP, english[0], spanish(), date(25, 7, 2001), 6);
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_MONACO, &cup, -1), stadium_at(db_clubs[monaco].stadium));
   EXPECT_EQ(+cup.stadium_id, +db_clubs[monaco].stadium);
   EXPECT_EQ(+cup.neutral, 1);
   // With AS Monaco playing it goes to a national stadium instead.
-  FIXTURE with_monaco = fixture(EUROPEAN_SUPER_CUP, monaco, english[0], date(25, 7, 2001), 6);
+  FIXTURE with_monaco = fixture(idx::EUROPEAN_SUPER_CUP, monaco, english[0], date(25, 7, 2001), 6);
   venues->choose_venue(VENUE_FLAG_MONACO, &with_monaco, -1);
   EXPECT_NE(+with_monaco.stadium_id, +db_clubs[monaco].stadium);
   EXPECT_EQ(+with_monaco.neutral, 1);
 
   // Closed on 10 October 2000, reopened on 1 July 2003 with 90000 places.
-  const int32_t wembley = db_nations[ENGLAND].national_stadium;
+  const int32_t wembley = db_nations[idx::ENGLAND].national_stadium;
   ASSERT_GE(wembley, 0);
-  ASSERT_EQ(+db_clubs[national(ENGLAND)].stadium, wembley);
+  ASSERT_EQ(+db_clubs[national(idx::ENGLAND)].stadium, wembley);
   venues->daily_update(date(10, 9, 2000));
   EXPECT_EQ(closed_national_stadium, wembley);
-  EXPECT_EQ(+db_nations[ENGLAND].national_stadium, -1);
-  EXPECT_EQ(+db_clubs[national(ENGLAND)].stadium, -1);
-  FIXTURE final = fixture(ENGLISH_FA_CUP, english[0], english[2], date(12, 4, 2001), 6);
+  EXPECT_EQ(+db_nations[idx::ENGLAND].national_stadium, -1);
+  EXPECT_EQ(+db_clubs[national(idx::ENGLAND)].stadium, -1);
+  FIXTURE final = fixture(idx::ENGLISH_FA_CUP, english[0], english[2], date(12, 4, 2001), 6);
   final.round_code = ROUND_FINAL;
-  EXPECT_EQ(venues->choose_venue(VENUE_FLAG_NATIONAL, &final, -1), stadium_at(db_nations[WALES].national_stadium));
+  EXPECT_EQ(venues->choose_venue(VENUE_FLAG_NATIONAL, &final, -1), stadium_at(db_nations[idx::WALES].national_stadium));
   EXPECT_EQ(+final.neutral, 1);
   venues->daily_update(date(1, 6, 2003));
   EXPECT_EQ(closed_national_stadium, -1);
-  EXPECT_EQ(+db_nations[ENGLAND].national_stadium, wembley);
-  EXPECT_EQ(+db_clubs[national(ENGLAND)].stadium, wembley);
+  EXPECT_EQ(+db_nations[idx::ENGLAND].national_stadium, wembley);
+  EXPECT_EQ(+db_clubs[national(idx::ENGLAND)].stadium, wembley);
   EXPECT_EQ(+db_stadiums[wembley].capacity, 90000);
   EXPECT_EQ(+db_stadiums[wembley].seated_capacity, 90000);
-  FIXTURE later = fixture(ENGLISH_FA_CUP, english[0], english[2], date(12, 4, 2004), 6);
+  FIXTURE later = fixture(idx::ENGLISH_FA_CUP, english[0], english[2], date(12, 4, 2004), 6);
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_NATIONAL, &later, -1), stadium_at(wembley));
 }
 
@@ -140,14 +140,14 @@ TEST_F(Stadiums, HomeMatchesAndTheirExceptions) {
 
   // England at home before 2003 plays on the best English ground for 60000; Wembley scores
   // nothing before 2004.
-  FIXTURE international = fixture(FRIENDLY, national(ENGLAND), national(SPAIN), date(14, 2, 2002), 9);
+  FIXTURE international = fixture(idx::FRIENDLY, national(idx::ENGLAND), national(idx::SPAIN), date(14, 2, 2002), 9);
   const STADIUM* ground = venues->choose_venue(VENUE_FLAG_HOME, &international, -1);
   ASSERT_NE(ground, nullptr);
-  EXPECT_EQ(nation_of_stadium(ground->id), ENGLAND);
-  EXPECT_NE(+ground->id, +db_nations[ENGLAND].national_stadium);
+  EXPECT_EQ(nation_of_stadium(ground->id), idx::ENGLAND);
+  EXPECT_NE(+ground->id, +db_nations[idx::ENGLAND].national_stadium);
   EXPECT_EQ(+international.neutral, 1);
-  FIXTURE spain = fixture(FRIENDLY, national(SPAIN), national(ENGLAND), date(14, 2, 2002), 9);
-  EXPECT_EQ(venues->choose_venue(VENUE_FLAG_HOME, &spain, -1), stadium_at(db_nations[SPAIN].national_stadium));
+  FIXTURE spain = fixture(idx::FRIENDLY, national(idx::SPAIN), national(idx::ENGLAND), date(14, 2, 2002), 9);
+  EXPECT_EQ(venues->choose_venue(VENUE_FLAG_HOME, &spain, -1), stadium_at(db_nations[idx::SPAIN].national_stadium));
   EXPECT_EQ(+spain.neutral, 0);
 
   // A Finnish club in a stage of the champions cup with a small ground: Helsinki's stadium,
@@ -156,9 +156,9 @@ TEST_F(Stadiums, HomeMatchesAndTheirExceptions) {
   for (std::size_t k = 5; k < english.size() && finnish < 0; ++k)
     if (db_stadiums[db_clubs[english[k]].stadium].capacity < 40000) finnish = english[k];
   ASSERT_GE(finnish, 0);
-  db_clubs[finnish].nation = FINLAND;
-  const int32_t helsinki = db_nations[FINLAND].national_stadium;
-  FIXTURE group = fixture(EUROPEAN_CHAMPIONS_CUP, finnish, spanish(), date(14, 8, 2001), 6);
+  db_clubs[finnish].nation = idx::FINLAND;
+  const int32_t helsinki = db_nations[idx::FINLAND].national_stadium;
+  FIXTURE group = fixture(idx::EUROPEAN_CHAMPIONS_CUP, finnish, spanish(), date(14, 8, 2001), 6);
   group.stage = 0;
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_HOME, &group, -1), stadium_at(helsinki));
   EXPECT_EQ(+group.neutral, 1);
@@ -172,7 +172,7 @@ TEST_F(Stadiums, HomeMatchesAndTheirExceptions) {
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_HOME, &qualifier, -1), stadium_at(db_clubs[finnish].stadium));
 
   // A given stadium, or none at all.
-  FIXTURE given = fixture(FRIENDLY, english[0], english[1], date(14, 2, 2001), 1);
+  FIXTURE given = fixture(idx::FRIENDLY, english[0], english[1], date(14, 2, 2001), 1);
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_GIVEN, &given, 7), stadium_at(7));
   EXPECT_EQ(+given.neutral, 1);
   EXPECT_EQ(venues->choose_venue(VENUE_FLAG_NONE, &given, 7), nullptr);
@@ -181,19 +181,19 @@ TEST_F(Stadiums, HomeMatchesAndTheirExceptions) {
 }
 
 TEST_F(Stadiums, CoHostedGroupsTakeTheirRotationSlots) {
-  HOST_ENTRY* euro = host_entry(EUROPEAN_FOOTBALL_CHAMPIONSHIP);
+  HOST_ENTRY* euro = host_entry(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP);
   ASSERT_NE(euro, nullptr);
-  euro->bids[euro->state].host = GERMANY;
-  euro->bids[euro->state].cohost = SPAIN;
+  euro->bids[euro->state].host = idx::GERMANY;
+  euro->bids[euro->state].cohost = idx::SPAIN;
   const int16_t year = static_cast<int16_t>(euro->year);
   auto match = [&](int32_t flags, int k) {
-    FIXTURE f = fixture(EUROPEAN_FOOTBALL_CHAMPIONSHIP, national(FRANCE), national(ITALY), date(14, 5, year), 6);
+    FIXTURE f = fixture(idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP, national(idx::FRANCE), national(idx::ITALY), date(14, 5, year), 6);
     f.edition_year = year;
     f.round_index = static_cast<int16_t>(k);
     venues->choose_venue(flags, &f, -1);
     return f;
   };
-  const std::vector<int32_t> spain = rotation_of(SPAIN);
+  const std::vector<int32_t> spain = rotation_of(idx::SPAIN);
   ASSERT_GT(spain.size(), 27u);
   // The co-host's group of slot 0: its grounds 0, 9, 18, 27 as each is booked that day.
   for (int k = 0; k < 4; ++k) {
@@ -203,49 +203,49 @@ TEST_F(Stadiums, CoHostedGroupsTakeTheirRotationSlots) {
   }
   EXPECT_EQ(+match(0x200, 0).stadium_id, spain[1]);  // slot 1
   // The host's groups: its national stadium for the first, its slots for the others.
-  EXPECT_EQ(+match(0x40, 0).stadium_id, +db_nations[GERMANY].national_stadium);
-  const std::vector<int32_t> germany = rotation_of(GERMANY);
+  EXPECT_EQ(+match(0x40, 0).stadium_id, +db_nations[idx::GERMANY].national_stadium);
+  const std::vector<int32_t> germany = rotation_of(idx::GERMANY);
   ASSERT_GT(germany.size(), 3u);
   EXPECT_EQ(+match(0x400, 0).stadium_id, germany[1]);
   // Without group flags: the co-host's nation.
-  EXPECT_EQ(nation_of_stadium(match(VENUE_FLAG_DISTANCE, 0).stadium_id), SPAIN);
+  EXPECT_EQ(nation_of_stadium(match(VENUE_FLAG_DISTANCE, 0).stadium_id), idx::SPAIN);
   // A nation without grounds of its own falls back to the other host, four slots on (every
   // European nation of the world has clubs, so a nation of another continent stands in).
-  euro->bids[euro->state].cohost = AFGHANISTAN;
-  const std::vector<int32_t> german = rotation_of(GERMANY);
+  euro->bids[euro->state].cohost = idx::AFGHANISTAN;
+  const std::vector<int32_t> german = rotation_of(idx::GERMANY);
   EXPECT_EQ(+match(0x80, 0).stadium_id, german[4]);
 }
 
 TEST_F(Stadiums, NeutralFixturesNeverShareAGroundOnOneDayButOceaniaQualifiersMay) {
   std::set<int32_t> used;
   for (int k = 0; k < 12; ++k) {
-    FIXTURE f = fixture(FRIENDLY, national(ENGLAND), national(ITALY), date(14, 5, 2001), 9);
+    FIXTURE f = fixture(idx::FRIENDLY, national(idx::ENGLAND), national(idx::ITALY), date(14, 5, 2001), 9);
     const STADIUM* s = venues->choose_venue(VENUE_FLAG_SIZE | VENUE_FLAG_DISTANCE, &f, -1);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(nation_of_stadium(s->id), ENGLAND);
+    EXPECT_EQ(nation_of_stadium(s->id), idx::ENGLAND);
     EXPECT_TRUE(used.insert(int32_t{s->id}).second) << k;
   }
   // A rotation slot of club matches: every ninth ground, the clubs' own left out.
   used.clear();
   for (int k = 0; k < 4; ++k) {
-    FIXTURE f = fixture(FRIENDLY, english[k], english[k + 1], date(15, 5, 2001), 1);
+    FIXTURE f = fixture(idx::FRIENDLY, english[k], english[k + 1], date(15, 5, 2001), 1);
     const STADIUM* s = venues->choose_venue(0x40, &f, -1);
     ASSERT_NE(s, nullptr);
     EXPECT_NE(+s->id, +db_clubs[english[k]].stadium);
     EXPECT_NE(+s->id, +db_clubs[english[k + 1]].stadium);
     EXPECT_TRUE(used.insert(int32_t{s->id}).second) << k;
   }
-  HOST_ENTRY* oceania = host_entry(WORLD_CUP_OCEANIA_QUALIFYING_SECTION);
-  oceania->bids[0].host = SPAIN;
-  oceania->bids[0].cohost = GERMANY;
+  HOST_ENTRY* oceania = host_entry(idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION);
+  oceania->bids[0].host = idx::SPAIN;
+  oceania->bids[0].cohost = idx::GERMANY;
   std::set<int32_t> shared;
   for (int k = 0; k < 3; ++k) {
-    FIXTURE f = fixture(WORLD_CUP_OCEANIA_QUALIFYING_SECTION, national(FIJI), national(TONGA), date(16, 5, 2001), 6);
+    FIXTURE f = fixture(idx::WORLD_CUP_OCEANIA_QUALIFYING_SECTION, national(idx::FIJI), national(idx::TONGA), date(16, 5, 2001), 6);
     venues->choose_venue(0x100, &f, -1);
     shared.insert(int32_t{f.stadium_id});
   }
   EXPECT_EQ(shared.size(), 1u);
-  EXPECT_EQ(*shared.begin(), rotation_of(SPAIN)[0]);
+  EXPECT_EQ(*shared.begin(), rotation_of(idx::SPAIN)[0]);
 }
 
 TEST_F(Stadiums, BookingsArePrunedEveryThirtyDays) {
@@ -389,8 +389,8 @@ TEST_F(Stadiums, TravelFactors) {
   EXPECT_DOUBLE_EQ(venues->travel_factor(&f, &visitor, 1.0), 0.05);
   EXPECT_DOUBLE_EQ(venues->travel_factor(&f, &visitor, 19.0), 0.05);
   // Far from abroad: none more for the distance, 3 per cent at least, more for a big match.
-  visitor.nation = SPAIN;
-  ASSERT_EQ(+db_nations[SPAIN].nation_class, 1);
+  visitor.nation = idx::SPAIN;
+  ASSERT_EQ(+db_nations[idx::SPAIN].nation_class, 1);
   EXPECT_DOUBLE_EQ(venues->travel_factor(&f, &visitor, 1.0), 0.03);
   EXPECT_DOUBLE_EQ(venues->travel_factor(&f, &visitor, 19.0), 0.85);
   f.kind = 10;
@@ -406,20 +406,20 @@ TEST_F(Stadiums, TravelFactors) {
 // world may lack.
 TEST_F(Stadiums, ANewGameDoesNotInheritAnEarlierGamesClosure) {
   ASSERT_FALSE(std::filesystem::exists(temp.file(STADIUM_FILE)));
-  closed_national_stadium = db_nations[ENGLAND].national_stadium;
+  closed_national_stadium = db_nations[idx::ENGLAND].national_stadium;
   STADIUM_MANAGER fresh;
   EXPECT_EQ(closed_national_stadium, -1);
 }
 
 TEST_F(Stadiums, TheTempFileComesBackAndABadOneGivesAFreshList) {
   venues->book(5, date(3, 3, 2001));
-  closed_national_stadium = db_nations[ENGLAND].national_stadium;
+  closed_national_stadium = db_nations[idx::ENGLAND].national_stadium;
   ASSERT_TRUE(venues->save_to_disk());
   closed_national_stadium = -1;
   STADIUM_MANAGER again;
   EXPECT_EQ(again.bookings.size(), 1u);
   EXPECT_EQ(again.venues.size(), venues->venues.size());
-  EXPECT_EQ(closed_national_stadium, +db_nations[ENGLAND].national_stadium);
+  EXPECT_EQ(closed_national_stadium, +db_nations[idx::ENGLAND].national_stadium);
   EXPECT_EQ(+again.venue_order, +venues->venue_order);
   // An older save has no closed stadium.
   closed_national_stadium = -1;

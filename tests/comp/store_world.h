@@ -35,7 +35,7 @@ class StoreWorld : public WorldTest {
     running_competitions = registry.data();
     running_competition_count = db_comp_count;
     for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
-      if (db_clubs[c].nation == ENGLAND) english.push_back(c);
+      if (db_clubs[c].nation == idx::ENGLAND) english.push_back(c);
     ASSERT_GE(english.size(), 12u);
     if (create_store) store = new FIXTURE_MANAGER(2001, nullptr, 1);
   }

@@ -63,7 +63,7 @@ class UefaSeeding : public ::testing::Test {
     allocate_table(db_continents, 2);
     db_continent_count = 2;
     for (int i = 0; i < 2; ++i) db_continents[i].id = i;
-    EUROPE = 0, SOUTH_AMERICA = 1;
+    idx::EUROPE = 0, idx::SOUTH_AMERICA = 1;
 
     allocate_table(db_nations, kNations);
     db_nation_count = kNations;
@@ -78,11 +78,11 @@ class UefaSeeding : public ::testing::Test {
       n.capital = n.national_stadium = NO_LINK;
       set_values(i, {100.0 - i, 10, 10, 10, 10, 7});
     }
-    SPAIN = 0, ITALY = 1, ENGLAND = 2, GERMANY = 3, FRANCE = 4, TURKEY = 9, SCOTLAND = 10, BELGIUM = 11,
-    NORWAY = 12, MOLDOVA = 31, REPUBLIC_OF_IRELAND = 32, ESTONIA = 37, BOSNIA_HERZEGOVINA = 39, LIECHTENSTEIN = 48,
-    ANDORRA = 49, SAN_MARINO = 50, BRAZIL = 52;
-    db_nations[ENGLAND].activity = NATION_SELECTED;
-    db_nations[GERMANY].activity = NATION_BACKGROUND;
+    idx::SPAIN = 0, idx::ITALY = 1, idx::ENGLAND = 2, idx::GERMANY = 3, idx::FRANCE = 4, idx::TURKEY = 9, idx::SCOTLAND = 10, idx::BELGIUM = 11,
+    idx::NORWAY = 12, idx::MOLDOVA = 31, idx::REPUBLIC_OF_IRELAND = 32, idx::ESTONIA = 37, idx::BOSNIA_HERZEGOVINA = 39, idx::LIECHTENSTEIN = 48,
+    idx::ANDORRA = 49, idx::SAN_MARINO = 50, idx::BRAZIL = 52;
+    db_nations[idx::ENGLAND].activity = NATION_SELECTED;
+    db_nations[idx::GERMANY].activity = NATION_BACKGROUND;
 
     db_comp_count = kComps;
     allocate_table(db_comps, db_comp_count);
@@ -105,15 +105,15 @@ class UefaSeeding : public ::testing::Test {
     name_comp(kChampionsCup, "European Champions Cup", 30, NO_LINK);
     name_comp(kUefaCup, "UEFA Cup", 25, NO_LINK);
     name_comp(kIntertoto, "Intertoto Cup", 21, NO_LINK);
-    name_comp(kFaCup, "FA Cup", 12, ENGLAND);
-    name_comp(kGermanCup, "German Cup", 12, GERMANY);
-    name_comp(kGermanSecondCup, "German League Cup", 11, GERMANY);
+    name_comp(kFaCup, "FA Cup", 12, idx::ENGLAND);
+    name_comp(kGermanCup, "German Cup", 12, idx::GERMANY);
+    name_comp(kGermanSecondCup, "German League Cup", 11, idx::GERMANY);
     db_comps[kNations - 1].continent = 1;
-    EUROPEAN_CHAMPIONS_CUP = kChampionsCup, UEFA_CUP = kUefaCup, INTER_TOTO_CUP = kIntertoto;
-    ENGLISH_PREMIER_DIVISION = ENGLAND;
-    key_nations[8].nation = ENGLAND;
+    idx::EUROPEAN_CHAMPIONS_CUP = kChampionsCup, idx::UEFA_CUP = kUefaCup, idx::INTER_TOTO_CUP = kIntertoto;
+    idx::ENGLISH_PREMIER_DIVISION = idx::ENGLAND;
+    key_nations[8].nation = idx::ENGLAND;
     key_nations[8].main_cup = kFaCup;
-    key_nations[9].nation = GERMANY;
+    key_nations[9].nation = idx::GERMANY;
     key_nations[9].main_cup = kGermanCup;
     key_nations[9].second_cup = kGermanSecondCup;
     key_nations[9].creation_year = 1999;
@@ -158,9 +158,9 @@ class UefaSeeding : public ::testing::Test {
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
     running_competitions = registry.data();
     running_competition_count = db_comp_count;
-    premier = std::make_unique<TestLeague>(ENGLAND, kPerNation);
-    for (int k = 0; k < kPerNation; ++k) premier->table[static_cast<std::size_t>(k)].club = club_id(ENGLAND, k);
-    registry[ENGLAND] = premier.get();
+    premier = std::make_unique<TestLeague>(idx::ENGLAND, kPerNation);
+    for (int k = 0; k < kPerNation; ++k) premier->table[static_cast<std::size_t>(k)].club = club_id(idx::ENGLAND, k);
+    registry[idx::ENGLAND] = premier.get();
 
     temp_env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
     data_env = std::make_unique<ScopedEnv>("KV3_DATA", data.path());
@@ -242,7 +242,7 @@ TEST_F(UefaSeeding, FreshTableHoldsEveryEuropeanNationAndAnswersOneAndOneOutside
   EXPECT_EQ(+s.entries[0].nation_id, 0);
   EXPECT_EQ(+s.cup_finalists[49].comp_id, -1);
   uint8_t c = 0, u = 0;
-  s.get_places(&db_nations[BRAZIL], &c, &u);
+  s.get_places(&db_nations[idx::BRAZIL], &c, &u);
   EXPECT_EQ(+c, 1);
   EXPECT_EQ(+u, 1);
 }
@@ -263,44 +263,44 @@ TEST_F(UefaSeeding, TooManyEuropeanNationsAreReportedNotWrittenPastTheTable) {
 }
 
 TEST_F(UefaSeeding, FirstSeasonUsesTheValuesUnshiftedAndRaisesBelgiumNorwayEstonia) {
-  history(kChampionsCup, 1999, club_id(SPAIN, 0), -1);
+  history(kChampionsCup, 1999, club_id(idx::SPAIN, 0), -1);
   write_config("* Spain\nSpain Kappa FC\n");
   UEFA_SEEDING& s = make();
   s.update(0);
   // The file's club heads Spain's order: the holder (club 0), it and the next two take
   // the four places (codes in club order).
-  EXPECT_EQ(codes_of(SPAIN, kChampionsCup), (std::vector<int>{1, 2, 2, 1}));
-  EXPECT_EQ(+db_clubs[club_id(SPAIN, 9)].european_entry, 1);
-  EXPECT_EQ(+db_clubs[club_id(SPAIN, 3)].european_comp, kUefaCup);
+  EXPECT_EQ(codes_of(idx::SPAIN, kChampionsCup), (std::vector<int>{1, 2, 2, 1}));
+  EXPECT_EQ(+db_clubs[club_id(idx::SPAIN, 9)].european_entry, 1);
+  EXPECT_EQ(+db_clubs[club_id(idx::SPAIN, 3)].european_comp, kUefaCup);
   EXPECT_EQ(+s.season_year, 2000);
-  EXPECT_EQ(values(SPAIN), (std::vector<double>{100, 10, 10, 10, 10, 7}));
+  EXPECT_EQ(values(idx::SPAIN), (std::vector<double>{100, 10, 10, 10, 10, 7}));
   EXPECT_FLOAT_EQ(+entry(0).coefficient, 140.0f);
-  EXPECT_EQ(+entry(0).nation_id, SPAIN);
-  EXPECT_EQ(+nation_national_team(&db_nations[ITALY])->european_entry, 1);
+  EXPECT_EQ(+entry(0).nation_id, idx::SPAIN);
+  EXPECT_EQ(+nation_national_team(&db_nations[idx::ITALY])->european_entry, 1);
   // Rank 12 (Belgium) 2 + 1, 13 (Norway) 2 + 1, 38 (Estonia) 2 + 1; rank 11 keeps 2.
-  EXPECT_EQ(+entry(BELGIUM).uefa_places, 3);
-  EXPECT_EQ(+entry(NORWAY).uefa_places, 3);
-  EXPECT_EQ(+entry(ESTONIA).uefa_places, 3);
-  EXPECT_EQ(+entry(SCOTLAND).uefa_places, 2);
-  EXPECT_EQ(+entry(FRANCE).intertoto_places, 3);
-  EXPECT_EQ(+entry(ENGLAND).intertoto_places, 2);  // counted like the others in 2000
+  EXPECT_EQ(+entry(idx::BELGIUM).uefa_places, 3);
+  EXPECT_EQ(+entry(idx::NORWAY).uefa_places, 3);
+  EXPECT_EQ(+entry(idx::ESTONIA).uefa_places, 3);
+  EXPECT_EQ(+entry(idx::SCOTLAND).uefa_places, 2);
+  EXPECT_EQ(+entry(idx::FRANCE).intertoto_places, 3);
+  EXPECT_EQ(+entry(idx::ENGLAND).intertoto_places, 2);  // counted like the others in 2000
   uint8_t c = 0, u = 0;
-  s.get_places(&db_nations[ITALY], &c, &u);
+  s.get_places(&db_nations[idx::ITALY], &c, &u);
   EXPECT_EQ(+c, 4);
   EXPECT_EQ(+u, 3);
 }
 
 TEST_F(UefaSeeding, LaterSeasonsShiftAndRecordPointsPerClub) {
-  history(kChampionsCup, 2000, club_id(SPAIN, 0), -1);
+  history(kChampionsCup, 2000, club_id(idx::SPAIN, 0), -1);
   UEFA_SEEDING& s = make();
   s.season_year = 2000;
   current_date.set(150, 2001);
-  s.add_points(&db_nations[ITALY], 30);
-  s.entries[ITALY].season_clubs = 4;
-  s.entries[SPAIN].season_points = 12;  // no clubs entered: the season counts 0
+  s.add_points(&db_nations[idx::ITALY], 30);
+  s.entries[idx::ITALY].season_clubs = 4;
+  s.entries[idx::SPAIN].season_points = 12;  // no clubs entered: the season counts 0
   s.update(0);
-  EXPECT_EQ(values(ITALY), (std::vector<double>{10, 10, 10, 10, 7, 7.5}));
-  EXPECT_EQ(values(SPAIN), (std::vector<double>{10, 10, 10, 10, 7, 0}));
+  EXPECT_EQ(values(idx::ITALY), (std::vector<double>{10, 10, 10, 10, 7, 7.5}));
+  EXPECT_EQ(values(idx::SPAIN), (std::vector<double>{10, 10, 10, 10, 7, 0}));
   EXPECT_FLOAT_EQ(+s.entries[0].coefficient, 47.0f);
   for (int i = 0; i < s.entry_count; ++i) {
     EXPECT_EQ(+s.entries[i].season_points, 0);
@@ -334,12 +334,12 @@ TEST_F(UefaSeeding, PlacesFollowTheRank) {
     extra += stored - base;
   }
   EXPECT_EQ(extra, 3);
-  EXPECT_EQ(+s.entries[ITALY].uefa_places, 3);  // never an extra place
+  EXPECT_EQ(+s.entries[idx::ITALY].uefa_places, 3);  // never an extra place
   // Intertoto outside 2000: England and Turkey 1, the excluded nations 0, France counted.
-  EXPECT_EQ(+s.entries[ENGLAND].intertoto_places, 1);
-  EXPECT_EQ(+s.entries[TURKEY].intertoto_places, 1);
-  EXPECT_EQ(+s.entries[SCOTLAND].intertoto_places, 0);
-  EXPECT_EQ(+s.entries[FRANCE].intertoto_places, 2);
+  EXPECT_EQ(+s.entries[idx::ENGLAND].intertoto_places, 1);
+  EXPECT_EQ(+s.entries[idx::TURKEY].intertoto_places, 1);
+  EXPECT_EQ(+s.entries[idx::SCOTLAND].intertoto_places, 0);
+  EXPECT_EQ(+s.entries[idx::FRANCE].intertoto_places, 2);
   // Counted nations: 2 for the first 16, 1 up to 43, then 0.
   EXPECT_EQ(+s.entries[18].intertoto_places, 2);  // the 16th counted (ranks 3, 10, 11 are not)
   EXPECT_EQ(+s.entries[19].intertoto_places, 1);
@@ -355,20 +355,20 @@ TEST_F(UefaSeeding, ChampionsCupHolderUsesOneOfItsNationsPlaces) {
     for (int i = 0; i < db_club_count; ++i) db_clubs[i].european_comp = -1;
     free_table(reinterpret_cast<void*&>(db_comp_history));
     db_comp_history_count = 0;
-    history(kChampionsCup, 1999, club_id(SPAIN, c.holder_k), -1);
+    history(kChampionsCup, 1999, club_id(idx::SPAIN, c.holder_k), -1);
     UEFA_SEEDING& s = make();
     s.season_year = 2000;
     s.update_coefficients();
     s.assign_places();
     ASSERT_TRUE(s.collect_candidates());
     s.select_champions_cup_entrants();
-    EXPECT_EQ(codes_of(SPAIN, kChampionsCup).size(), static_cast<std::size_t>(c.expected)) << c.holder_k;
-    EXPECT_EQ(+db_clubs[club_id(SPAIN, c.holder_k)].european_entry, 1);
+    EXPECT_EQ(codes_of(idx::SPAIN, kChampionsCup).size(), static_cast<std::size_t>(c.expected)) << c.holder_k;
+    EXPECT_EQ(+db_clubs[club_id(idx::SPAIN, c.holder_k)].european_entry, 1);
   }
   // Stage 1 takes 15 beside the holder: ranks 1-6 two each, 7-9 one, and rank 10's
   // place moves to stage 2.
-  EXPECT_EQ(codes_of(ITALY, kChampionsCup), (std::vector<int>{1, 1, 2, 2}));
-  EXPECT_EQ(codes_of(TURKEY, kChampionsCup), (std::vector<int>{2, 3}));
+  EXPECT_EQ(codes_of(idx::ITALY, kChampionsCup), (std::vector<int>{1, 1, 2, 2}));
+  EXPECT_EQ(codes_of(idx::TURKEY, kChampionsCup), (std::vector<int>{2, 3}));
   EXPECT_EQ(codes_of(16, kChampionsCup), (std::vector<int>{3}));  // rank 17
   EXPECT_EQ(codes_of(30, kChampionsCup), (std::vector<int>{4}));  // rank 31
   EXPECT_EQ(entered(kChampionsCup), 1 + 16 + 18 + 19 + 18 - 1);
@@ -378,14 +378,14 @@ TEST_F(UefaSeeding, UefaCupRoutesAndAStoredPairSharesItsCode) {
   // Germany ranks 9th (one route-1 and one route-2 place); its cup winner and runner-up
   // go to the champions cup and the stored losing semi-finalists are both free.
   for (int i = 0; i < kNations; ++i) set_values(i, {0, 100.0 - i, 10, 10, 10, 7});
-  set_values(GERMANY, {0, 91.5, 10, 10, 10, 7});
-  history(kChampionsCup, 1999, club_id(ITALY, 0), -1);
-  history(kGermanCup, 1999, club_id(GERMANY, 0), club_id(GERMANY, 1));
-  history(kGermanSecondCup, 1999, club_id(GERMANY, 5), -1);
-  history(kFaCup, 1999, club_id(ENGLAND, 7), club_id(ENGLAND, 8));
+  set_values(idx::GERMANY, {0, 91.5, 10, 10, 10, 7});
+  history(kChampionsCup, 1999, club_id(idx::ITALY, 0), -1);
+  history(kGermanCup, 1999, club_id(idx::GERMANY, 0), club_id(idx::GERMANY, 1));
+  history(kGermanSecondCup, 1999, club_id(idx::GERMANY, 5), -1);
+  history(kFaCup, 1999, club_id(idx::ENGLAND, 7), club_id(idx::ENGLAND, 8));
   UEFA_SEEDING& s = make();
-  s.record_cup_finalists(kGermanCup, club_id(GERMANY, 3), club_id(GERMANY, 4));
-  s.record_cup_finalists(BRAZIL, 1, 2);  // outside Europe: not kept
+  s.record_cup_finalists(kGermanCup, club_id(idx::GERMANY, 3), club_id(idx::GERMANY, 4));
+  s.record_cup_finalists(idx::BRAZIL, 1, 2);  // outside Europe: not kept
   EXPECT_EQ(+s.cup_finalists[1].comp_id, -1);
   s.season_year = 2001;
   s.update_coefficients();
@@ -394,20 +394,20 @@ TEST_F(UefaSeeding, UefaCupRoutesAndAStoredPairSharesItsCode) {
   s.select_champions_cup_entrants();
   s.select_uefa_cup_entrants();
   // The cup's place is settled last by the pair; the second cup's winner takes route 2.
-  EXPECT_EQ(+entry(8).nation_id, GERMANY);
-  EXPECT_EQ(+db_clubs[club_id(GERMANY, 1)].european_comp, kChampionsCup);
-  EXPECT_EQ(+db_clubs[club_id(GERMANY, 3)].european_comp, kUefaCup);
-  EXPECT_EQ(+db_clubs[club_id(GERMANY, 3)].european_entry, 23);
-  EXPECT_EQ(+db_clubs[club_id(GERMANY, 4)].european_entry, 23);
-  EXPECT_EQ(+db_clubs[club_id(GERMANY, 5)].european_comp, kUefaCup);
-  EXPECT_EQ(+db_clubs[club_id(GERMANY, 5)].european_entry, 2);
+  EXPECT_EQ(+entry(8).nation_id, idx::GERMANY);
+  EXPECT_EQ(+db_clubs[club_id(idx::GERMANY, 1)].european_comp, kChampionsCup);
+  EXPECT_EQ(+db_clubs[club_id(idx::GERMANY, 3)].european_comp, kUefaCup);
+  EXPECT_EQ(+db_clubs[club_id(idx::GERMANY, 3)].european_entry, 23);
+  EXPECT_EQ(+db_clubs[club_id(idx::GERMANY, 4)].european_entry, 23);
+  EXPECT_EQ(+db_clubs[club_id(idx::GERMANY, 5)].european_comp, kUefaCup);
+  EXPECT_EQ(+db_clubs[club_id(idx::GERMANY, 5)].european_entry, 2);
   // England (3rd, three route-1 places, no second cup): its cup winner, then the first
   // two free candidates after its four champions-cup clubs.
-  const std::vector<int> english = codes_of(ENGLAND, kUefaCup);  // a drawn extra place is route 2
+  const std::vector<int> english = codes_of(idx::ENGLAND, kUefaCup);  // a drawn extra place is route 2
   EXPECT_TRUE(english == (std::vector<int>{1, 1, 1}) || english == (std::vector<int>{1, 1, 2, 1}));
-  EXPECT_EQ(+db_clubs[club_id(ENGLAND, 7)].european_comp, kUefaCup);
-  EXPECT_EQ(+db_clubs[club_id(ENGLAND, 4)].european_comp, kUefaCup);
-  EXPECT_EQ(+db_clubs[club_id(ENGLAND, 8)].european_comp, -1);
+  EXPECT_EQ(+db_clubs[club_id(idx::ENGLAND, 7)].european_comp, kUefaCup);
+  EXPECT_EQ(+db_clubs[club_id(idx::ENGLAND, 4)].european_comp, kUefaCup);
+  EXPECT_EQ(+db_clubs[club_id(idx::ENGLAND, 8)].european_comp, -1);
   // A nation ranked 19th whose leagues are not played: three route-2 places (four with
   // an extra one), by the candidate order.
   const std::vector<int> codes = codes_of(18, kUefaCup);
@@ -416,12 +416,12 @@ TEST_F(UefaSeeding, UefaCupRoutesAndAStoredPairSharesItsCode) {
 }
 
 TEST_F(UefaSeeding, IntertotoBandsAndTheStopWhenNobodyIsLeft) {
-  history(kChampionsCup, 1999, club_id(SPAIN, 0), -1);
+  history(kChampionsCup, 1999, club_id(idx::SPAIN, 0), -1);
   UEFA_SEEDING& s = make();
   s.update(0);
   // Rank 5 (France) base 1: 1, 2, 3; rank 12 (Belgium) base 2; rank 14 base 3.
-  EXPECT_EQ(codes_of(FRANCE, kIntertoto).front(), 1);
-  EXPECT_EQ(codes_of(BELGIUM, kIntertoto).front(), 2);
+  EXPECT_EQ(codes_of(idx::FRANCE, kIntertoto).front(), 1);
+  EXPECT_EQ(codes_of(idx::BELGIUM, kIntertoto).front(), 2);
   EXPECT_EQ(codes_of(13, kIntertoto).front(), 3);
   EXPECT_EQ(entered(kIntertoto), INTERTOTO_ENTRANTS);
 
@@ -433,8 +433,8 @@ TEST_F(UefaSeeding, IntertotoBandsAndTheStopWhenNobodyIsLeft) {
 }
 
 TEST_F(UefaSeeding, EnglishInvitationGoesToTheBestPlacedApplicant) {
-  history(kChampionsCup, 2000, club_id(SPAIN, 0), -1);
-  human_manages(club_id(ENGLAND, 5));
+  history(kChampionsCup, 2000, club_id(idx::SPAIN, 0), -1);
+  human_manages(club_id(idx::ENGLAND, 5));
   UEFA_SEEDING& s = make();
   s.season_year = 2000;
   current_date.set(100, 2001);
@@ -443,18 +443,18 @@ TEST_F(UefaSeeding, EnglishInvitationGoesToTheBestPlacedApplicant) {
   std::vector<NEWS_ITEM> got = news->copy_category(&db_staff[0], 0);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(+got[0].type, NEWS_INTERTOTO_INVITATION);
-  EXPECT_EQ(got[0].get_param(1), club_id(ENGLAND, 5));
+  EXPECT_EQ(got[0].get_param(1), club_id(idx::ENGLAND, 5));
   EXPECT_EQ(got[0].get_param(2), 2000);
 
   // The human-managed club applies: it is the only free one, and it wins.
-  s.add_intertoto_applicant(&db_clubs[club_id(ENGLAND, 5)]);
+  s.add_intertoto_applicant(&db_clubs[club_id(idx::ENGLAND, 5)]);
   for (int k = 0; k < kPerNation; ++k)
-    if (k != 5) db_clubs[club_id(ENGLAND, k)].european_comp = kUefaCup;
-  EXPECT_EQ(s.pick_english_intertoto_club(), &db_clubs[club_id(ENGLAND, 5)]);
+    if (k != 5) db_clubs[club_id(idx::ENGLAND, k)].european_comp = kUefaCup;
+  EXPECT_EQ(s.pick_english_intertoto_club(), &db_clubs[club_id(idx::ENGLAND, 5)]);
   got = news->copy_category(&db_staff[0], 0);
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(+got[0].type, NEWS_INTERTOTO_CHOICE);
-  EXPECT_EQ(got[0].get_param(0), club_id(ENGLAND, 5));
+  EXPECT_EQ(got[0].get_param(0), club_id(idx::ENGLAND, 5));
 
   // Without applying, the human's club is never picked.
   UEFA_SEEDING& other = make();
@@ -482,25 +482,25 @@ TEST_F(UefaSeeding, RegistrationPhasesFallOnTheirDaysAndNoThirdIn2000) {
 }
 
 TEST_F(UefaSeeding, QualifiersNewsKeepsNineClubsABlockAndItsText) {
-  human_manages(club_id(ENGLAND, 0));
+  human_manages(club_id(idx::ENGLAND, 0));
   UEFA_SEEDING& s = make();
   s.season_year = 2001;
   current_date.set(150, 2001);
   // Ten English clubs in the UEFA cup would overflow the block.
   for (int k = 0; k < kPerNation; ++k) {
-    db_clubs[club_id(ENGLAND, k)].european_comp = kUefaCup;
-    db_clubs[club_id(ENGLAND, k)].european_entry = static_cast<uint8_t>(k);
+    db_clubs[club_id(idx::ENGLAND, k)].european_comp = kUefaCup;
+    db_clubs[club_id(idx::ENGLAND, k)].european_entry = static_cast<uint8_t>(k);
   }
-  db_clubs[club_id(GERMANY, 5)].european_comp = kChampionsCup;
-  db_clubs[club_id(GERMANY, 5)].nation = ENGLAND;
+  db_clubs[club_id(idx::GERMANY, 5)].european_comp = kChampionsCup;
+  db_clubs[club_id(idx::GERMANY, 5)].nation = idx::ENGLAND;
   s.send_qualifiers_news();
   const std::vector<NEWS_ITEM> got = news->copy_category(&db_staff[0], 0);
   ASSERT_EQ(got.size(), 1u);
   const NEWS_ITEM& item = got[0];
   EXPECT_EQ(+item.type, NEWS_EUROPEAN_QUALIFIERS);
   EXPECT_EQ(item.get_param(30), 2001);
-  EXPECT_EQ(item.get_param(31), ENGLAND);
-  EXPECT_EQ(item.get_param(0), club_id(GERMANY, 5));
+  EXPECT_EQ(item.get_param(31), idx::ENGLAND);
+  EXPECT_EQ(item.get_param(0), club_id(idx::GERMANY, 5));
   EXPECT_EQ(item.get_param(1), -1);
   for (int k = 0; k < QUALIFIERS_PER_BLOCK; ++k) EXPECT_NE(item.get_param(static_cast<int8_t>(10 + k)), -1);
   EXPECT_EQ(item.get_param(19), -1);
@@ -510,11 +510,11 @@ TEST_F(UefaSeeding, QualifiersNewsKeepsNineClubsABlockAndItsText) {
   ASSERT_EQ(UEFA_SEEDING::qualifiers_news_text(&item, 0, &text), 1);
   EXPECT_STREQ(text.get_text(), "2001/02 European qualifiers decided");
   NEWS_ITEM small(NEWS_EUROPEAN_QUALIFIERS, 0);
-  small.set_param(0, club_id(ITALY, 0));
-  small.set_param(1, club_id(ITALY, 1));
+  small.set_param(0, club_id(idx::ITALY, 0));
+  small.set_param(1, club_id(idx::ITALY, 1));
   small.set_param(2, -1);
   small.set_param(10, -1);
-  small.set_param(20, club_id(FRANCE, 0));
+  small.set_param(20, club_id(idx::FRANCE, 0));
   small.set_param(21, -1);
   ASSERT_EQ(UEFA_SEEDING::qualifiers_news_text(&small, 1, &text), 1);
   EXPECT_STREQ(text.get_text(),
@@ -584,16 +584,16 @@ TEST_F(UefaSeeding, EuroConfigPutsTheListedClubsFirst) {
   s.season_year = 2000;
   ASSERT_TRUE(s.collect_candidates());
   s.apply_euro_config();
-  EXPECT_EQ(s.find_candidate(ITALY, 1, false, false), &db_clubs[club_id(ITALY, 4)]);
-  EXPECT_EQ(s.find_candidate(ITALY, 2, false, false), &db_clubs[club_id(ITALY, 3)]);
-  EXPECT_EQ(s.find_candidate(ITALY, 3, false, false), &db_clubs[club_id(ITALY, 0)]);
-  EXPECT_EQ(s.find_candidate(ITALY, 6, false, false), &db_clubs[club_id(ITALY, 5)]);
+  EXPECT_EQ(s.find_candidate(idx::ITALY, 1, false, false), &db_clubs[club_id(idx::ITALY, 4)]);
+  EXPECT_EQ(s.find_candidate(idx::ITALY, 2, false, false), &db_clubs[club_id(idx::ITALY, 3)]);
+  EXPECT_EQ(s.find_candidate(idx::ITALY, 3, false, false), &db_clubs[club_id(idx::ITALY, 0)]);
+  EXPECT_EQ(s.find_candidate(idx::ITALY, 6, false, false), &db_clubs[club_id(idx::ITALY, 5)]);
   // The lines naming Northern Ireland and its club match Ireland and Ireland's club, which
   // come first in the table.
-  EXPECT_EQ(s.find_candidate(REPUBLIC_OF_IRELAND, 1, false, false), &db_clubs[club_id(REPUBLIC_OF_IRELAND, 2)]);
-  EXPECT_EQ(s.find_candidate(REPUBLIC_OF_IRELAND, 2, false, false), &db_clubs[club_id(REPUBLIC_OF_IRELAND, 1)]);
+  EXPECT_EQ(s.find_candidate(idx::REPUBLIC_OF_IRELAND, 1, false, false), &db_clubs[club_id(idx::REPUBLIC_OF_IRELAND, 2)]);
+  EXPECT_EQ(s.find_candidate(idx::REPUBLIC_OF_IRELAND, 2, false, false), &db_clubs[club_id(idx::REPUBLIC_OF_IRELAND, 1)]);
   EXPECT_EQ(s.find_candidate(33, 1, false, false), &db_clubs[club_id(33, 0)]);
-  EXPECT_EQ(s.find_candidate(ITALY, kPerNation + 1, false, false), nullptr);
+  EXPECT_EQ(s.find_candidate(idx::ITALY, kPerNation + 1, false, false), nullptr);
 }
 
 TEST_F(UefaSeeding, CheckEuroConfigReportsUnknownNationsAndClubsUnderItsOption) {
@@ -612,7 +612,7 @@ TEST_F(UefaSeeding, CheckEuroConfigReportsUnknownNationsAndClubsUnderItsOption) 
 TEST_F(UefaSeeding, MainCupReportsItsLosingSemiFinalists) {
   UEFA_SEEDING& s = make();
   uefa_seeding = &s;
-  TestCup cup(kFaCup, {club_id(ENGLAND, 0), club_id(ENGLAND, 1), club_id(ENGLAND, 2), club_id(ENGLAND, 3)}, 2);
+  TestCup cup(kFaCup, {club_id(idx::ENGLAND, 0), club_id(idx::ENGLAND, 1), club_id(idx::ENGLAND, 2), club_id(idx::ENGLAND, 3)}, 2);
   cup.round_table[0].round_code = 130;
   cup.round_table[1].round_code = 150;
   cup.add_tie(0, 0, 1);
@@ -621,8 +621,8 @@ TEST_F(UefaSeeding, MainCupReportsItsLosingSemiFinalists) {
   cup.report_losing_semi_finalists();
   uefa_seeding = nullptr;
   EXPECT_EQ(+s.cup_finalists[0].comp_id, kFaCup);
-  EXPECT_EQ(+s.cup_finalists[0].first_club_id, club_id(ENGLAND, 0));
-  EXPECT_EQ(+s.cup_finalists[0].second_club_id, club_id(ENGLAND, 3));
+  EXPECT_EQ(+s.cup_finalists[0].first_club_id, club_id(idx::ENGLAND, 0));
+  EXPECT_EQ(+s.cup_finalists[0].second_club_id, club_id(idx::ENGLAND, 3));
 }
 
 // The keys world with the generated "euro.cfg": every name it holds is found, the fixture's

@@ -55,10 +55,10 @@ TEST_F(ContractStart, WhoIsContracted) {
   int i = 0;
   for (const auto& j : jobs) employ(i++, 0, j.job);
   STAFF* coach = person(20);
-  coach->national_team = national(ENGLAND)->id;
+  coach->national_team = national(idx::ENGLAND)->id;
   coach->national_job = 8;
   STAFF* capped = person(21);  // a national player without a club has none
-  capped->national_team = national(ENGLAND)->id;
+  capped->national_team = national(idx::ENGLAND)->id;
   capped->national_job = 11;
   EXPECT_EQ(contract_manager->initialise_all_staff_contracts(), 9 + 1);
   i = 0;
@@ -71,7 +71,7 @@ TEST_F(ContractStart, WhoIsContracted) {
   }
   const STAFF_CONTRACT* national_contract = contract_manager->get_contract(coach);
   ASSERT_NE(national_contract, nullptr);
-  EXPECT_EQ(+national_contract->club, +national(ENGLAND)->id);
+  EXPECT_EQ(+national_contract->club, +national(idx::ENGLAND)->id);
   EXPECT_EQ(contract_manager->get_contract(capped), nullptr);
   // Their empty national contract ends are set: 10 June, one to five years ahead.
   for (const STAFF* s : {coach, capped}) {

@@ -47,8 +47,8 @@ TEST_F(Clubs, NameForms) {
 }
 
 TEST_F(Clubs, LinkedSides) {
-  REAL_MADRID_C_F_ = 1, REAL_MADRID_C_F__B = 2, F_C__BARCELONA = 3;
-  for (int i : {1, 2, 3}) club(i)->nation = SPAIN;
+  idx::REAL_MADRID_C_F_ = 1, idx::REAL_MADRID_C_F__B = 2, idx::F_C__BARCELONA = 3;
+  for (int i : {1, 2, 3}) club(i)->nation = idx::SPAIN;
   int first = -1;
   EXPECT_EQ(linked_club(club(2), &first, 0), club(1));
   EXPECT_EQ(first, 0);
@@ -61,9 +61,9 @@ TEST_F(Clubs, LinkedSides) {
   EXPECT_EQ(linked_club(club(3), &first, 1), nullptr);
   EXPECT_EQ(+club(3)->linked_club_flag, 0);
   // A club of another nation has none, and with the check a cleared flag gives none.
-  club(1)->nation = ENGLAND;
+  club(1)->nation = idx::ENGLAND;
   EXPECT_EQ(linked_club(club(1), nullptr, 0), nullptr);
-  club(1)->nation = SPAIN;
+  club(1)->nation = idx::SPAIN;
   check_linked_clubs();
   EXPECT_EQ(+club(1)->linked_club_flag, 1);
   EXPECT_EQ(+club(2)->linked_club_flag, 1);
@@ -74,8 +74,8 @@ TEST_F(Clubs, LinkedSides) {
 }
 
 TEST_F(Clubs, ColourClashes) {
-  COLOUR_BLUE_2 = 1, COLOUR_PURPLE_3 = 2, COLOUR_PURPLE_1 = 3, COLOUR_RED_1 = 4, COLOUR_ORANGE_2 = 5;
-  COLOUR_WHITE = 6, COLOUR_BLACK = 7, COLOUR_BLUE_5 = 8, COLOUR_GREEN_1 = 9;
+  idx::COLOUR_BLUE_2 = 1, idx::COLOUR_PURPLE_3 = 2, idx::COLOUR_PURPLE_1 = 3, idx::COLOUR_RED_1 = 4, idx::COLOUR_ORANGE_2 = 5;
+  idx::COLOUR_WHITE = 6, idx::COLOUR_BLACK = 7, idx::COLOUR_BLUE_5 = 8, idx::COLOUR_GREEN_1 = 9;
   struct Case {
     int32_t a, b;
     int clash;
@@ -244,8 +244,8 @@ TEST_F(StaffOrder, ComparatorsByNameAndAge) {
 }
 
 TEST_F(StaffOrder, LinkedSideMakesRoomByAgeThenName) {
-  REAL_MADRID_C_F_ = 1, REAL_MADRID_C_F__B = 2;
-  for (int i : {1, 2}) club(i)->nation = SPAIN;
+  idx::REAL_MADRID_C_F_ = 1, idx::REAL_MADRID_C_F__B = 2;
+  for (int i : {1, 2}) club(i)->nation = idx::SPAIN;
   club(1)->linked_club_flag = club(2)->linked_club_flag = 1;
   for (int i = 0; i < 48; ++i) club(1)->squad[i] = i % 10;  // 48 places taken
   for (int i = 0; i < 3; ++i) {

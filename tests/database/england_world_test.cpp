@@ -24,9 +24,9 @@ struct Level {
 
 // The pyramid from the top; the pool holds 50 English clubs and one Welsh one.
 const Level kLevels[] = {
-    {&ENGLISH_PREMIER_DIVISION, 20, CLUB_PROFESSIONAL}, {&ENGLISH_FIRST_DIVISION, 24, CLUB_PROFESSIONAL},
-    {&ENGLISH_SECOND_DIVISION, 24, CLUB_PROFESSIONAL},  {&ENGLISH_THIRD_DIVISION, 24, CLUB_PROFESSIONAL},
-    {&ENGLISH_CONFERENCE, 22, CLUB_SEMI_PROFESSIONAL},  {&A_LOWER_DIVISION, 51, CLUB_AMATEUR},
+    {&idx::ENGLISH_PREMIER_DIVISION, 20, CLUB_PROFESSIONAL}, {&idx::ENGLISH_FIRST_DIVISION, 24, CLUB_PROFESSIONAL},
+    {&idx::ENGLISH_SECOND_DIVISION, 24, CLUB_PROFESSIONAL},  {&idx::ENGLISH_THIRD_DIVISION, 24, CLUB_PROFESSIONAL},
+    {&idx::ENGLISH_CONFERENCE, 22, CLUB_SEMI_PROFESSIONAL},  {&idx::A_LOWER_DIVISION, 51, CLUB_AMATEUR},
 };
 constexpr int kLevelCount = 6;
 
@@ -71,7 +71,7 @@ class EnglandWorld : public WorldTest {
 
 TEST_F(EnglandWorld, EveryWellKnownRecordIsFoundAndEnglandPlaysItsLowerLeagues) {
   EXPECT_TRUE(missing_keys.empty()) << missing_keys.size() << " missing, the first " << missing_keys[0];
-  EXPECT_EQ(+db_nations[ENGLAND].activity, NATION_SELECTED | NATION_EXTRA_DIVISION);
+  EXPECT_EQ(+db_nations[idx::ENGLAND].activity, NATION_SELECTED | NATION_EXTRA_DIVISION);
   EXPECT_EQ(db_nation_count, 204);
 }
 
@@ -85,11 +85,11 @@ TEST_F(EnglandWorld, DivisionsHoldTheirClubsWithStatusAndReputationFallingByLeve
     int16_t top = 0, bottom = INT16_MAX;
     for (const CLUB* c : clubs) {
       EXPECT_EQ(+c->status, +level.status) << c->long_name;
-      EXPECT_TRUE(c->nation == ENGLAND || c->nation == WALES) << c->long_name;
+      EXPECT_TRUE(c->nation == idx::ENGLAND || c->nation == idx::WALES) << c->long_name;
       const int16_t reputation = c->reputation;  // a packed field: copied, not bound
       top = std::max(top, reputation);
       bottom = std::min(bottom, reputation);
-      if (*level.comp == A_LOWER_DIVISION) english_pool += c->nation == ENGLAND;
+      if (*level.comp == idx::A_LOWER_DIVISION) english_pool += c->nation == idx::ENGLAND;
     }
     EXPECT_LT(top, floor_above) << "every club below the weakest of the level above";
     floor_above = bottom;
@@ -99,7 +99,7 @@ TEST_F(EnglandWorld, DivisionsHoldTheirClubsWithStatusAndReputationFallingByLeve
   std::set<std::string> names;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     const CLUB& club = db_clubs[c];
-    if (club.nation == ENGLAND) {
+    if (club.nation == idx::ENGLAND) {
       EXPECT_GE(level_of(club.division), 0) << club.long_name;
     }
     EXPECT_TRUE(names.insert(club.long_name).second) << club.long_name;
@@ -115,23 +115,23 @@ TEST_F(EnglandWorld, WellKnownClubsPlayAtTheirLevelsInTheirTowns) {
     double latitude;
   };
   const Row rows[] = {
-      {&ARSENAL, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "London", 51.5},
-      {&ASTON_VILLA, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Birmingham", 52.5},
-      {&CHELSEA, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "London", 51.5},
-      {&EVERTON, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Liverpool", 53.4},
-      {&LIVERPOOL, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Liverpool", 53.4},
-      {&MANCHESTER_UNITED, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Manchester", 53.5},
-      {&MIDDLESBROUGH, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Middlesbrough", 54.6},
-      {&NEWCASTLE_UNITED, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Newcastle", 55.0},
-      {&SOUTHAMPTON, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Southampton", 50.9},
-      {&SUNDERLAND, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "Sunderland", 54.9},
-      {&TOTTENHAM_HOTSPUR, &ENGLISH_PREMIER_DIVISION, &ENGLAND, "London", 51.6},
-      {&CRYSTAL_PALACE, &ENGLISH_FIRST_DIVISION, &ENGLAND, "London", 51.4},
-      {&SWANSEA_CITY, &ENGLISH_SECOND_DIVISION, &WALES, "Swansea", 51.6},
-      {&WREXHAM, &ENGLISH_SECOND_DIVISION, &WALES, "Wrexham", 53.0},
-      {&BRIGHTON_AND_HOVE_ALBION, &ENGLISH_THIRD_DIVISION, &ENGLAND, "Brighton", 50.8},
-      {&CARDIFF_CITY, &ENGLISH_THIRD_DIVISION, &WALES, "Cardiff", 51.5},
-      {&MERTHYR_TYDFIL, &A_LOWER_DIVISION, &WALES, "Merthyr Tydfil", 51.8},
+      {&idx::ARSENAL, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "London", 51.5},
+      {&idx::ASTON_VILLA, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "Birmingham", 52.5},
+      {&idx::CHELSEA, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "London", 51.5},
+      {&idx::EVERTON, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "Liverpool", 53.4},
+      {&idx::LIVERPOOL, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "Liverpool", 53.4},
+      {&idx::MANCHESTER_UNITED, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "Manchester", 53.5},
+      {&idx::MIDDLESBROUGH, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "Middlesbrough", 54.6},
+      {&idx::NEWCASTLE_UNITED, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "Newcastle", 55.0},
+      {&idx::SOUTHAMPTON, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "Southampton", 50.9},
+      {&idx::SUNDERLAND, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "Sunderland", 54.9},
+      {&idx::TOTTENHAM_HOTSPUR, &idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLAND, "London", 51.6},
+      {&idx::CRYSTAL_PALACE, &idx::ENGLISH_FIRST_DIVISION, &idx::ENGLAND, "London", 51.4},
+      {&idx::SWANSEA_CITY, &idx::ENGLISH_SECOND_DIVISION, &idx::WALES, "Swansea", 51.6},
+      {&idx::WREXHAM, &idx::ENGLISH_SECOND_DIVISION, &idx::WALES, "Wrexham", 53.0},
+      {&idx::BRIGHTON_AND_HOVE_ALBION, &idx::ENGLISH_THIRD_DIVISION, &idx::ENGLAND, "Brighton", 50.8},
+      {&idx::CARDIFF_CITY, &idx::ENGLISH_THIRD_DIVISION, &idx::WALES, "Cardiff", 51.5},
+      {&idx::MERTHYR_TYDFIL, &idx::A_LOWER_DIVISION, &idx::WALES, "Merthyr Tydfil", 51.8},
   };
   for (const Row& r : rows) {
     const CLUB* club = club_at(*r.club);
@@ -146,12 +146,12 @@ TEST_F(EnglandWorld, WellKnownClubsPlayAtTheirLevelsInTheirTowns) {
     EXPECT_NEAR(+city->latitude, r.latitude, 0.2);
   }
   // Neighbouring grounds across one town.
-  EXPECT_EQ(+stadium_of(club_at(EVERTON))->near_stadium, +club_at(LIVERPOOL)->stadium);
-  EXPECT_EQ(+stadium_of(club_at(LIVERPOOL))->near_stadium, +club_at(EVERTON)->stadium);
-  EXPECT_EQ(+stadium_of(club_at(ARSENAL))->near_stadium, +club_at(TOTTENHAM_HOTSPUR)->stadium);
+  EXPECT_EQ(+stadium_of(club_at(idx::EVERTON))->near_stadium, +club_at(idx::LIVERPOOL)->stadium);
+  EXPECT_EQ(+stadium_of(club_at(idx::LIVERPOOL))->near_stadium, +club_at(idx::EVERTON)->stadium);
+  EXPECT_EQ(+stadium_of(club_at(idx::ARSENAL))->near_stadium, +club_at(idx::TOTTENHAM_HOTSPUR)->stadium);
   // One London, whose four clubs have grounds of their own.
-  EXPECT_EQ(city_of(stadium_of(club_at(ARSENAL))), city_of(stadium_of(club_at(CRYSTAL_PALACE))));
-  EXPECT_NE(+club_at(ARSENAL)->stadium, +club_at(CHELSEA)->stadium);
+  EXPECT_EQ(city_of(stadium_of(club_at(idx::ARSENAL))), city_of(stadium_of(club_at(idx::CRYSTAL_PALACE))));
+  EXPECT_NE(+club_at(idx::ARSENAL)->stadium, +club_at(idx::CHELSEA)->stadium);
 }
 
 TEST_F(EnglandWorld, GroundsFitTheirLevelsAndSomeAreSharedOrSecond) {
@@ -169,11 +169,11 @@ TEST_F(EnglandWorld, GroundsFitTheirLevelsAndSomeAreSharedOrSecond) {
       ++seconds;
       EXPECT_EQ(+stadium_at(club.second_stadium)->city, +ground->city);
     }
-    if (club.division == ENGLISH_PREMIER_DIVISION) {
+    if (club.division == idx::ENGLISH_PREMIER_DIVISION) {
       EXPECT_GE(+ground->capacity, 10000);
       EXPECT_EQ(+ground->seated_capacity, +ground->capacity) << "all-seated";
     }
-    if (club.division == ENGLISH_CONFERENCE) {
+    if (club.division == idx::ENGLISH_CONFERENCE) {
       EXPECT_GE(+ground->capacity, 1000);
       EXPECT_GE(+ground->seated_capacity, 600);
     }
@@ -188,14 +188,14 @@ TEST_F(EnglandWorld, GroundsFitTheirLevelsAndSomeAreSharedOrSecond) {
   EXPECT_GE(shared, 4) << "ground sharers in several divisions";
   EXPECT_GE(seconds, 8);
   // Every premier ground sharer shares with a club of its own division.
-  for (const CLUB* a : clubs_of(ENGLISH_PREMIER_DIVISION))
+  for (const CLUB* a : clubs_of(idx::ENGLISH_PREMIER_DIVISION))
     if (users[+a->stadium] == 2) {
       int mates = 0;
-      for (const CLUB* b : clubs_of(ENGLISH_PREMIER_DIVISION)) mates += b->stadium == a->stadium;
+      for (const CLUB* b : clubs_of(idx::ENGLISH_PREMIER_DIVISION)) mates += b->stadium == a->stadium;
       EXPECT_EQ(mates, 2) << a->long_name;
     }
   // The national stadium stands in the capital, London.
-  const NATION& england = db_nations[ENGLAND];
+  const NATION& england = db_nations[idx::ENGLAND];
   const STADIUM* national = stadium_at(england.national_stadium);
   ASSERT_NE(national, nullptr);
   EXPECT_EQ(+national->city, +england.capital);
@@ -251,16 +251,16 @@ TEST_F(EnglandWorld, LastSeasonsTablesAreCompleteAndLeadWhereEveryClubPlaysNow) 
     std::vector<int> places;
   };
   const Move moves[] = {
-      {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION, {18, 19, 20}},
-      {&ENGLISH_FIRST_DIVISION, &ENGLISH_PREMIER_DIVISION, {1, 2, 4}},
-      {&ENGLISH_FIRST_DIVISION, &ENGLISH_SECOND_DIVISION, {22, 23, 24}},
-      {&ENGLISH_SECOND_DIVISION, &ENGLISH_FIRST_DIVISION, {1, 2, 6}},
-      {&ENGLISH_SECOND_DIVISION, &ENGLISH_THIRD_DIVISION, {21, 22, 23, 24}},
-      {&ENGLISH_THIRD_DIVISION, &ENGLISH_SECOND_DIVISION, {1, 2, 3, 7}},
-      {&ENGLISH_THIRD_DIVISION, &ENGLISH_CONFERENCE, {24}},
-      {&ENGLISH_CONFERENCE, &ENGLISH_THIRD_DIVISION, {1}},
-      {&ENGLISH_CONFERENCE, &A_LOWER_DIVISION, {20, 21, 22}},
-      {&A_LOWER_DIVISION, &ENGLISH_CONFERENCE, {1, 2, 3}},
+      {&idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLISH_FIRST_DIVISION, {18, 19, 20}},
+      {&idx::ENGLISH_FIRST_DIVISION, &idx::ENGLISH_PREMIER_DIVISION, {1, 2, 4}},
+      {&idx::ENGLISH_FIRST_DIVISION, &idx::ENGLISH_SECOND_DIVISION, {22, 23, 24}},
+      {&idx::ENGLISH_SECOND_DIVISION, &idx::ENGLISH_FIRST_DIVISION, {1, 2, 6}},
+      {&idx::ENGLISH_SECOND_DIVISION, &idx::ENGLISH_THIRD_DIVISION, {21, 22, 23, 24}},
+      {&idx::ENGLISH_THIRD_DIVISION, &idx::ENGLISH_SECOND_DIVISION, {1, 2, 3, 7}},
+      {&idx::ENGLISH_THIRD_DIVISION, &idx::ENGLISH_CONFERENCE, {24}},
+      {&idx::ENGLISH_CONFERENCE, &idx::ENGLISH_THIRD_DIVISION, {1}},
+      {&idx::ENGLISH_CONFERENCE, &idx::A_LOWER_DIVISION, {20, 21, 22}},
+      {&idx::A_LOWER_DIVISION, &idx::ENGLISH_CONFERENCE, {1, 2, 3}},
   };
   for (const Move& m : moves) {
     std::vector<int> places;
@@ -270,10 +270,10 @@ TEST_F(EnglandWorld, LastSeasonsTablesAreCompleteAndLeadWhereEveryClubPlaysNow) 
     EXPECT_EQ(places, m.places) << comp_at(*m.from)->name << " to " << comp_at(*m.to)->name;
   }
   // The well-known clubs that moved.
-  EXPECT_EQ(+club_at(SWANSEA_CITY)->previous_division, ENGLISH_THIRD_DIVISION);
-  EXPECT_EQ(+club_at(SWANSEA_CITY)->last_position, 1);
-  EXPECT_EQ(+club_at(CARDIFF_CITY)->previous_division, ENGLISH_SECOND_DIVISION);
-  EXPECT_EQ(+club_at(ARSENAL)->previous_division, ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(+club_at(idx::SWANSEA_CITY)->previous_division, idx::ENGLISH_THIRD_DIVISION);
+  EXPECT_EQ(+club_at(idx::SWANSEA_CITY)->last_position, 1);
+  EXPECT_EQ(+club_at(idx::CARDIFF_CITY)->previous_division, idx::ENGLISH_SECOND_DIVISION);
+  EXPECT_EQ(+club_at(idx::ARSENAL)->previous_division, idx::ENGLISH_PREMIER_DIVISION);
 }
 
 TEST_F(EnglandWorld, WelshClubsOutsideThePyramidPlayedWalesOwnLeagueLastSeason) {
@@ -282,7 +282,7 @@ TEST_F(EnglandWorld, WelshClubsOutsideThePyramidPlayedWalesOwnLeagueLastSeason) 
   std::set<int> home_places;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     const CLUB& club = db_clubs[c];
-    if (club.nation != WALES) continue;
+    if (club.nation != idx::WALES) continue;
     ++welsh;
     const COMP_RECORD* previous = comp_at(club.previous_division);
     ASSERT_NE(previous, nullptr) << club.long_name;
@@ -290,18 +290,18 @@ TEST_F(EnglandWorld, WelshClubsOutsideThePyramidPlayedWalesOwnLeagueLastSeason) 
       EXPECT_GE(level_of(club.previous_division), 0) << club.long_name;
       continue;
     }
-    EXPECT_EQ(+previous->nation, WALES) << club.long_name;
+    EXPECT_EQ(+previous->nation, idx::WALES) << club.long_name;
     EXPECT_TRUE(home_places.insert(club.last_position).second) << club.long_name;
     ++at_home;
   }
   EXPECT_GE(welsh, 10);
   EXPECT_GE(at_home, 5);
-  EXPECT_GT(+db_nations[WALES].coefficient_values[0], 0.0);
+  EXPECT_GT(+db_nations[idx::WALES].coefficient_values[0], 0.0);
 }
 
 TEST_F(EnglandWorld, LastSeasonsHistoryFitsTheTables) {
-  for (const int32_t* comp : {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION, &ENGLISH_SECOND_DIVISION,
-                              &ENGLISH_THIRD_DIVISION, &ENGLISH_CONFERENCE}) {
+  for (const int32_t* comp : {&idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLISH_FIRST_DIVISION, &idx::ENGLISH_SECOND_DIVISION,
+                              &idx::ENGLISH_THIRD_DIVISION, &idx::ENGLISH_CONFERENCE}) {
     const COMP_HISTORY* h = history(*comp, 1999);
     ASSERT_NE(h, nullptr) << comp_at(*comp)->name;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(+h->clubs[k], finished(*comp, k + 1)) << comp_at(*comp)->name << " " << k;
@@ -312,11 +312,11 @@ TEST_F(EnglandWorld, LastSeasonsHistoryFitsTheTables) {
     std::vector<const int32_t*> divisions;
   };
   const Final finals[] = {
-      {&ENGLISH_FA_CUP, {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION}},
-      {&ENGLISH_LEAGUE_CUP, {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION, &ENGLISH_SECOND_DIVISION}},
-      {&ENGLISH_AUTOGLASS_TROPHY, {&ENGLISH_SECOND_DIVISION, &ENGLISH_THIRD_DIVISION}},
-      {&ENGLISH_FA_TROPHY, {&ENGLISH_CONFERENCE, &A_LOWER_DIVISION}},
-      {&ENGLISH_CONFERENCE_CUP, {&ENGLISH_CONFERENCE}},
+      {&idx::ENGLISH_FA_CUP, {&idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLISH_FIRST_DIVISION}},
+      {&idx::ENGLISH_LEAGUE_CUP, {&idx::ENGLISH_PREMIER_DIVISION, &idx::ENGLISH_FIRST_DIVISION, &idx::ENGLISH_SECOND_DIVISION}},
+      {&idx::ENGLISH_AUTOGLASS_TROPHY, {&idx::ENGLISH_SECOND_DIVISION, &idx::ENGLISH_THIRD_DIVISION}},
+      {&idx::ENGLISH_FA_TROPHY, {&idx::ENGLISH_CONFERENCE, &idx::A_LOWER_DIVISION}},
+      {&idx::ENGLISH_CONFERENCE_CUP, {&idx::ENGLISH_CONFERENCE}},
   };
   auto in = [](const std::vector<const int32_t*>& list, int32_t comp) {
     return std::any_of(list.begin(), list.end(), [&](const int32_t* d) { return *d == comp; });
@@ -329,7 +329,7 @@ TEST_F(EnglandWorld, LastSeasonsHistoryFitsTheTables) {
     for (int k = 0; k < 2; ++k) {
       const CLUB* club = club_at(h->clubs[k]);
       ASSERT_NE(club, nullptr);
-      EXPECT_EQ(+club->nation, ENGLAND);
+      EXPECT_EQ(+club->nation, idx::ENGLAND);
       EXPECT_TRUE(in(f.divisions, club->division)) << club->long_name;
       EXPECT_TRUE(in(f.divisions, club->previous_division)) << club->long_name;
     }
@@ -345,12 +345,12 @@ TEST_F(EnglandWorld, LastSeasonsHistoryFitsTheTables) {
       }
   }
   // The shield: the champions and the cup winners.
-  const COMP_HISTORY* shield = history(ENGLISH_CHARITY_SHIELD, 1999);
+  const COMP_HISTORY* shield = history(idx::ENGLISH_CHARITY_SHIELD, 1999);
   ASSERT_NE(shield, nullptr);
-  const int32_t champion = finished(ENGLISH_PREMIER_DIVISION, 1);
-  const int32_t cup_winner = history(ENGLISH_FA_CUP, 1999)->clubs[0];
+  const int32_t champion = finished(idx::ENGLISH_PREMIER_DIVISION, 1);
+  const int32_t cup_winner = history(idx::ENGLISH_FA_CUP, 1999)->clubs[0];
   const std::set<int32_t> pair{+shield->clubs[0], +shield->clubs[1]};
-  const std::set<int32_t> wanted{champion, cup_winner == champion ? finished(ENGLISH_PREMIER_DIVISION, 2) : cup_winner};
+  const std::set<int32_t> wanted{champion, cup_winner == champion ? finished(idx::ENGLISH_PREMIER_DIVISION, 2) : cup_winner};
   EXPECT_EQ(pair, wanted);
 }
 

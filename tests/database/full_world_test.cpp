@@ -38,10 +38,10 @@ TEST_F(FullWorld, ScotlandAndWalesPlayTheirPyramidsWithSquadsAndLastSeasonsPlace
     int clubs;
     int last_size;  // clubs of last season's table
   } levels[] = {
-      {&SCOTTISH_PREMIER_DIVISION, &SCOTLAND, 12, 10}, {&SCOTTISH_FIRST_DIVISION, &SCOTLAND, 10, 10},
-      {&SCOTTISH_SECOND_DIVISION, &SCOTLAND, 10, 10},  {&SCOTTISH_THIRD_DIVISION, &SCOTLAND, 10, 10},
-      {&A_LOWER_DIVISION, &SCOTLAND, 12, 0},           {&WELSH_PREMIER_DIVISION, &WALES, 18, 18},
-      {&WELSH_LOWER_DIVISION, &WALES, 16, 0},
+      {&idx::SCOTTISH_PREMIER_DIVISION, &idx::SCOTLAND, 12, 10}, {&idx::SCOTTISH_FIRST_DIVISION, &idx::SCOTLAND, 10, 10},
+      {&idx::SCOTTISH_SECOND_DIVISION, &idx::SCOTLAND, 10, 10},  {&idx::SCOTTISH_THIRD_DIVISION, &idx::SCOTLAND, 10, 10},
+      {&idx::A_LOWER_DIVISION, &idx::SCOTLAND, 12, 0},           {&idx::WELSH_PREMIER_DIVISION, &idx::WALES, 18, 18},
+      {&idx::WELSH_LOWER_DIVISION, &idx::WALES, 16, 0},
   };
   for (const Level& level : levels) {
     SCOPED_TRACE(comp_at(*level.comp)->name);
@@ -63,28 +63,28 @@ TEST_F(FullWorld, ScotlandAndWalesPlayTheirPyramidsWithSquadsAndLastSeasonsPlace
     ASSERT_NE(history(*level.comp, 1999), nullptr);
   }
   // The Glasgow clubs lead the premier division; the two newcomers came from the pool.
-  EXPECT_EQ(+club_at(GLASGOW_CELTIC)->division, SCOTTISH_PREMIER_DIVISION);
-  EXPECT_EQ(+club_at(GLASGOW_RANGERS)->division, SCOTTISH_PREMIER_DIVISION);
-  for (const int32_t* newcomer : {&ELGIN_CITY, &PETERHEAD}) {
-    EXPECT_EQ(+club_at(*newcomer)->division, SCOTTISH_THIRD_DIVISION);
-    EXPECT_EQ(+club_at(*newcomer)->previous_division, A_LOWER_DIVISION);
+  EXPECT_EQ(+club_at(idx::GLASGOW_CELTIC)->division, idx::SCOTTISH_PREMIER_DIVISION);
+  EXPECT_EQ(+club_at(idx::GLASGOW_RANGERS)->division, idx::SCOTTISH_PREMIER_DIVISION);
+  for (const int32_t* newcomer : {&idx::ELGIN_CITY, &idx::PETERHEAD}) {
+    EXPECT_EQ(+club_at(*newcomer)->division, idx::SCOTTISH_THIRD_DIVISION);
+    EXPECT_EQ(+club_at(*newcomer)->previous_division, idx::A_LOWER_DIVISION);
   }
-  EXPECT_NE(+db_nations[SCOTLAND].activity, 0);
-  EXPECT_NE(+db_nations[WALES].activity, 0);
+  EXPECT_NE(+db_nations[idx::SCOTLAND].activity, 0);
+  EXPECT_NE(+db_nations[idx::WALES].activity, 0);
 }
 
 TEST_F(FullWorld, CupsHaveLastSeasonsFinalistsAndTheCapitalsTheirNationalStadiums) {
-  for (const int32_t* cup : {&SCOTTISH_CUP, &SCOTTISH_LEAGUE_CUP, &SCOTTISH_LEAGUE_CHALLENGE_CUP, &WELSH_CUP}) {
+  for (const int32_t* cup : {&idx::SCOTTISH_CUP, &idx::SCOTTISH_LEAGUE_CUP, &idx::SCOTTISH_LEAGUE_CHALLENGE_CUP, &idx::WELSH_CUP}) {
     const COMP_HISTORY* h = history(*cup, 1999);
     ASSERT_NE(h, nullptr) << comp_at(*cup)->name;
     EXPECT_GE(+h->clubs[0], 0);
     EXPECT_GE(+h->clubs[1], 0);
   }
   // The Welsh cup's winner plays in the Welsh league.
-  const int32_t winner = history(WELSH_CUP, 1999)->clubs[0];
-  EXPECT_EQ(+db_clubs[winner].nation, WALES);
+  const int32_t winner = history(idx::WELSH_CUP, 1999)->clubs[0];
+  EXPECT_EQ(+db_clubs[winner].nation, idx::WALES);
   for (const char* capital : {"Edinburgh", "Cardiff"}) {
-    const NATION& nation = db_nations[std::string(capital) == "Cardiff" ? WALES : SCOTLAND];
+    const NATION& nation = db_nations[std::string(capital) == "Cardiff" ? idx::WALES : idx::SCOTLAND];
     const STADIUM* national = stadium_at(nation.national_stadium);
     ASSERT_NE(national, nullptr) << capital;
     EXPECT_EQ(+national->city, +nation.capital);

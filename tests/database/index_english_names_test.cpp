@@ -92,16 +92,16 @@ TEST(EnglishIndexNames, FillsTheGlobalsInEitherByteOrder) {
     const std::vector<std::string> colours = {"White", "Gold"};
     BoxRecorder boxes;  // the keys this small world lacks
     fill_index_globals(english_index_source(names, own_colours(&colours)));
-    EXPECT_EQ(COLOUR_GOLD, 1);
-    EXPECT_EQ(ARSENAL, 0);
-    EXPECT_EQ(EVERTON, 2);
-    EXPECT_EQ(EUROPE, 1);
-    EXPECT_EQ(ENGLAND, 1);
-    EXPECT_EQ(WALES, 0);
-    EXPECT_EQ(ENGLISH_FA_CUP, 0);
-    EXPECT_EQ(RESERVE, 1);
-    EXPECT_EQ(FIFA_WORLD_CUP, 2) << "nation competitions follow the club competitions";
-    EXPECT_EQ(WELSH_TOP_GOALSCORER, 0);
+    EXPECT_EQ(idx::COLOUR_GOLD, 1);
+    EXPECT_EQ(idx::ARSENAL, 0);
+    EXPECT_EQ(idx::EVERTON, 2);
+    EXPECT_EQ(idx::EUROPE, 1);
+    EXPECT_EQ(idx::ENGLAND, 1);
+    EXPECT_EQ(idx::WALES, 0);
+    EXPECT_EQ(idx::ENGLISH_FA_CUP, 0);
+    EXPECT_EQ(idx::RESERVE, 1);
+    EXPECT_EQ(idx::FIFA_WORLD_CUP, 2) << "nation competitions follow the club competitions";
+    EXPECT_EQ(idx::WELSH_TOP_GOALSCORER, 0);
     EXPECT_EQ(boxes.count(), 1161u - 3u - 13u) << "13 of this world's records are well known";
   }
 }
@@ -118,9 +118,9 @@ TEST(EnglishIndexNames, TheClubOrderGivesTheCurrentIndexes) {
   EXPECT_EQ(clubs, (std::vector<std::string>{"Everton", "Arsenal", "", ""}));
   reset_index_globals();
   for (std::size_t j = 0; j < clubs.size(); ++j) match_club_index(clubs[j].c_str(), int32_t(j));
-  EXPECT_EQ(EVERTON, 0);
-  EXPECT_EQ(ARSENAL, 1);
-  EXPECT_EQ(CHELSEA, -1);
+  EXPECT_EQ(idx::EVERTON, 0);
+  EXPECT_EQ(idx::ARSENAL, 1);
+  EXPECT_EQ(idx::CHELSEA, -1);
 }
 
 TEST(EnglishIndexNames, RejectsMissingShortAndOvercountedFiles) {

@@ -100,7 +100,33 @@ TEST(IndexKeyTables, CountsOfKeysAndNames) {
   EXPECT_STREQ(index_keys(IndexKind::competition).back().key, "CONFEDERATIONS_CUP");
   EXPECT_STREQ(index_keys(IndexKind::award).front().key, "FIFA_WORLD_PLAYER_OF_THE_YEAR");
   EXPECT_STREQ(index_keys(IndexKind::continent).back().key, "SOUTH_AMERICA");
-  EXPECT_EQ(index_keys(IndexKind::club).front().global, &MLS_ALL_STARS_EAST);
+  EXPECT_EQ(index_keys(IndexKind::club).front().global, &idx::MLS_ALL_STARS_EAST);
+}
+
+// The globals live in their own scope; their keys, and so the missing-record reports, stay
+// the bare names.
+TEST(IndexKeyTables, ScopedGlobalsKeepTheirBareKeys) {
+  struct Row {
+    IndexKind kind;
+    const int32_t* global;
+    const char* key;
+  };
+  const Row rows[] = {
+      {IndexKind::competition, &idx::UEFA_CUP, "UEFA_CUP"},
+      {IndexKind::competition, &idx::WORLD_CLUB_CUP, "WORLD_CLUB_CUP"},
+      {IndexKind::nation, &idx::ENGLAND, "ENGLAND"},
+      {IndexKind::colour, &idx::COLOUR_BLACK, "COLOUR_BLACK"},
+  };
+  for (const Row& r : rows) {
+    const IndexKey* found = nullptr;
+    for (const IndexKey& key : index_keys(r.kind))
+      if (key.global == r.global) found = &key;
+    ASSERT_NE(found, nullptr) << r.key;
+    EXPECT_STREQ(found->key, r.key);
+    BoxRecorder boxes;
+    report_missing_index(found->key);
+    EXPECT_EQ(std::string(scratch_text), std::string("Unable to find the ") + r.key + " index");
+  }
 }
 
 TEST(IndexKeyTables, NationBoundKeysNameTheirNations) {
@@ -110,13 +136,13 @@ TEST(IndexKeyTables, NationBoundKeysNameTheirNations) {
     const int32_t* nation;
   };
   const Row rows[] = {
-      {IndexKind::competition, "ITALIAN_SERIE_C1_SUPER_CUP", &ITALY},
-      {IndexKind::competition, "GREEK_SUPER_CUP", &GREECE},
-      {IndexKind::competition, "CROATIAN_SUPER_CUP", &CROATIA},
-      {IndexKind::competition, "POLISH_SUPER_CUP", &POLAND},
-      {IndexKind::award, "IRISH_LEAGUE_GOLDEN_BOOT", &REPUBLIC_OF_IRELAND},
-      {IndexKind::award, "IRISH_LEAGUE_BRONZE_BOOT", &REPUBLIC_OF_IRELAND},
-      {IndexKind::award, "BELGIAN_SECOND_DIVISION_YOUNG_PLAYER_OF_THE_YEAR", &BELGIUM},
+      {IndexKind::competition, "ITALIAN_SERIE_C1_SUPER_CUP", &idx::ITALY},
+      {IndexKind::competition, "GREEK_SUPER_CUP", &idx::GREECE},
+      {IndexKind::competition, "CROATIAN_SUPER_CUP", &idx::CROATIA},
+      {IndexKind::competition, "POLISH_SUPER_CUP", &idx::POLAND},
+      {IndexKind::award, "IRISH_LEAGUE_GOLDEN_BOOT", &idx::REPUBLIC_OF_IRELAND},
+      {IndexKind::award, "IRISH_LEAGUE_BRONZE_BOOT", &idx::REPUBLIC_OF_IRELAND},
+      {IndexKind::award, "BELGIAN_SECOND_DIVISION_YOUNG_PLAYER_OF_THE_YEAR", &idx::BELGIUM},
   };
   for (const Row& r : rows) {
     bool found = false;
@@ -137,33 +163,33 @@ TEST_F(IndexGlobals, MatchersFoldOnlyAToZAndCompareWholeNames) {
     bool sets;
   };
   const Case cases[] = {
-      {match_nation_index, "England", &ENGLAND, true},
-      {match_nation_index, "ENGLAND", &ENGLAND, true},
-      {match_nation_index, "eNgLaNd", &ENGLAND, true},
-      {match_nation_index, "England ", &ENGLAND, false},
-      {match_nation_index, "", &ENGLAND, false},
-      {match_nation_index, "S\343o Tom\351 & Principe", &SAO_TOME___PRINCIPE, true},
-      {match_nation_index, "S\343O TOM\351 & PRINCIPE", &SAO_TOME___PRINCIPE, true},
-      {match_nation_index, "S\303O TOM\311 & PRINCIPE", &SAO_TOME___PRINCIPE, false},
-      {match_nation_index, "Samoa", &WESTERN_SAMOA, true},
-      {match_comp_index, "Intercontinental Cup", &WORLD_CLUB_CUP, true},
-      {match_comp_index, "DUTCH PREMIER DIVISION", &DUTCH_KPN_TELECOMPETITION, true},
-      {match_comp_index, "Belgian Fourth Division A", &BELGIAN_FOURTH_DIVISION_A, false},
-      {match_comp_index, "Belgian Fourth Division  A", &BELGIAN_FOURTH_DIVISION_A, true},
-      {match_award_index, "australian top goalscorer", &AUSTRALIAN_NSL_TOP_GOALSCORER, true},
-      {match_award_index, "Australian NSL Leading Goalscorer", &AUSTRALIAN_NSL_TOP_GOALSCORER,
+      {match_nation_index, "England", &idx::ENGLAND, true},
+      {match_nation_index, "ENGLAND", &idx::ENGLAND, true},
+      {match_nation_index, "eNgLaNd", &idx::ENGLAND, true},
+      {match_nation_index, "England ", &idx::ENGLAND, false},
+      {match_nation_index, "", &idx::ENGLAND, false},
+      {match_nation_index, "S\343o Tom\351 & Principe", &idx::SAO_TOME___PRINCIPE, true},
+      {match_nation_index, "S\343O TOM\351 & PRINCIPE", &idx::SAO_TOME___PRINCIPE, true},
+      {match_nation_index, "S\303O TOM\311 & PRINCIPE", &idx::SAO_TOME___PRINCIPE, false},
+      {match_nation_index, "Samoa", &idx::WESTERN_SAMOA, true},
+      {match_comp_index, "Intercontinental Cup", &idx::WORLD_CLUB_CUP, true},
+      {match_comp_index, "DUTCH PREMIER DIVISION", &idx::DUTCH_KPN_TELECOMPETITION, true},
+      {match_comp_index, "Belgian Fourth Division A", &idx::BELGIAN_FOURTH_DIVISION_A, false},
+      {match_comp_index, "Belgian Fourth Division  A", &idx::BELGIAN_FOURTH_DIVISION_A, true},
+      {match_award_index, "australian top goalscorer", &idx::AUSTRALIAN_NSL_TOP_GOALSCORER, true},
+      {match_award_index, "Australian NSL Leading Goalscorer", &idx::AUSTRALIAN_NSL_TOP_GOALSCORER,
        true},
       {match_award_index, "croatian second division team of the week",
-       &CROATIAN_A2A_DIVISION_TEAM_OF_THE_WEEK, true},
+       &idx::CROATIAN_A2A_DIVISION_TEAM_OF_THE_WEEK, true},
       {match_award_index, "croatian second division b team of the week",
-       &CROATIAN_A2B_DIVISION_TEAM_OF_THE_WEEK, true},
-      {match_club_index, "TSV 1860 M\374nchen", &TSV_MUNCHEN_1860, true},
-      {match_club_index, "TSV 1860 M\334nchen", &TSV_MUNCHEN_1860, false},
-      {match_club_index, "San Jose Earthquakes", &SAN_JOSE_CLASH, true},
-      {match_club_index, "Borussia Mgladbach", &BORUSSIA_M_GLADBACH, true},
-      {match_club_index, "Liverpool", &LIVERPOOL, true},
-      {match_colour_index, "BLACK", &COLOUR_BLACK, true},
-      {match_continent_index, "north america", &NORTH_AMERICA, true},
+       &idx::CROATIAN_A2B_DIVISION_TEAM_OF_THE_WEEK, true},
+      {match_club_index, "TSV 1860 M\374nchen", &idx::TSV_MUNCHEN_1860, true},
+      {match_club_index, "TSV 1860 M\334nchen", &idx::TSV_MUNCHEN_1860, false},
+      {match_club_index, "San Jose Earthquakes", &idx::SAN_JOSE_CLASH, true},
+      {match_club_index, "Borussia Mgladbach", &idx::BORUSSIA_M_GLADBACH, true},
+      {match_club_index, "Liverpool", &idx::LIVERPOOL, true},
+      {match_colour_index, "BLACK", &idx::COLOUR_BLACK, true},
+      {match_continent_index, "north america", &idx::NORTH_AMERICA, true},
   };
   int32_t index = 10;
   for (const Case& c : cases) {
@@ -182,15 +208,15 @@ TEST_F(IndexGlobals, OneNameSetsTwoGlobals) {
     const int32_t* second;
   };
   const Case cases[] = {
-      {match_comp_index, "Belgian Third Division A", &BELGIAN_THIRD_DIVISION_A,
-       &BELGIAN_THIRD_DIVISION},
-      {match_comp_index, "Swedish Second Division North", &SWEDISH_SECOND_DIVISION_NORTH,
-       &SWEDISH_SECOND_DIVISION},
-      {match_comp_index, "Portuguese Second Division B North", &PORTUGUESE_SECOND_DIVISION_B_NORTH,
-       &PORTUGUESE_SECOND_DIVISION_B},
-      {match_comp_index, "croatian first division", &CROATIAN_FIRST_DIVISION,
-       &CROATIAN_A1_DIVISION},
-      {match_comp_index, "Croatian A1 Division", &CROATIAN_FIRST_DIVISION, &CROATIAN_A1_DIVISION},
+      {match_comp_index, "Belgian Third Division A", &idx::BELGIAN_THIRD_DIVISION_A,
+       &idx::BELGIAN_THIRD_DIVISION},
+      {match_comp_index, "Swedish Second Division North", &idx::SWEDISH_SECOND_DIVISION_NORTH,
+       &idx::SWEDISH_SECOND_DIVISION},
+      {match_comp_index, "Portuguese Second Division B North", &idx::PORTUGUESE_SECOND_DIVISION_B_NORTH,
+       &idx::PORTUGUESE_SECOND_DIVISION_B},
+      {match_comp_index, "croatian first division", &idx::CROATIAN_FIRST_DIVISION,
+       &idx::CROATIAN_A1_DIVISION},
+      {match_comp_index, "Croatian A1 Division", &idx::CROATIAN_FIRST_DIVISION, &idx::CROATIAN_A1_DIVISION},
   };
   for (const Case& c : cases) {
     reset_index_globals();
@@ -203,19 +229,19 @@ TEST_F(IndexGlobals, OneNameSetsTwoGlobals) {
 TEST_F(IndexGlobals, ALaterMatchOverwrites) {
   match_nation_index("Kampuchea", 40);
   match_nation_index("Cambodia", 41);
-  EXPECT_EQ(KAMPUCHEA, 41);
+  EXPECT_EQ(idx::KAMPUCHEA, 41);
 
   match_comp_index("Belgian Third Division", 5);
   match_comp_index("Belgian Third Division A", 9);
-  EXPECT_EQ(BELGIAN_THIRD_DIVISION, 9);
-  EXPECT_EQ(BELGIAN_THIRD_DIVISION_A, 9);
+  EXPECT_EQ(idx::BELGIAN_THIRD_DIVISION, 9);
+  EXPECT_EQ(idx::BELGIAN_THIRD_DIVISION_A, 9);
   match_comp_index("Belgian Third Division", 12);
-  EXPECT_EQ(BELGIAN_THIRD_DIVISION, 12);
-  EXPECT_EQ(BELGIAN_THIRD_DIVISION_A, 9);
+  EXPECT_EQ(idx::BELGIAN_THIRD_DIVISION, 12);
+  EXPECT_EQ(idx::BELGIAN_THIRD_DIVISION_A, 9);
 
   match_colour_index("Black", 0);
   match_colour_index("Black", 3);
-  EXPECT_EQ(COLOUR_BLACK, 3);
+  EXPECT_EQ(idx::COLOUR_BLACK, 3);
 }
 
 TEST_F(IndexGlobals, EveryKeyIsFoundInAWorldOfEveryKeyWithoutReport) {
@@ -246,9 +272,9 @@ TEST_F(IndexGlobals, ExactlyTheMissingKeysAreReportedInCheckOrder) {
                                              "FIFA_WORLD_CUP", "OCEANIA", "ARSENAL"};
   EXPECT_EQ(recorder.missing, expected);
   EXPECT_TRUE(recorder.others.empty()) << "every box is a missing-index report of this module";
-  EXPECT_EQ(COLOUR_GREEN_3, -1);
-  EXPECT_EQ(ELGIN_CITY, -1);
-  EXPECT_NE(BELGIAN_THIRD_DIVISION, -1);
+  EXPECT_EQ(idx::COLOUR_GREEN_3, -1);
+  EXPECT_EQ(idx::ELGIN_CITY, -1);
+  EXPECT_NE(idx::BELGIAN_THIRD_DIVISION, -1);
 }
 
 TEST_F(IndexGlobals, ASmallWorldReportsEveryCheckedKeyItLacks) {
@@ -259,10 +285,10 @@ TEST_F(IndexGlobals, ASmallWorldReportsEveryCheckedKeyItLacks) {
   world.inactive_nations = {0, 1};
   BoxRecorder boxes;
   fill_index_globals(world.source());
-  EXPECT_EQ(COLOUR_BLACK, 0);
-  EXPECT_EQ(ENGLAND, 1);
-  EXPECT_EQ(SCOTLAND, 0);
-  EXPECT_EQ(ASTON_VILLA, 0);
+  EXPECT_EQ(idx::COLOUR_BLACK, 0);
+  EXPECT_EQ(idx::ENGLAND, 1);
+  EXPECT_EQ(idx::SCOTLAND, 0);
+  EXPECT_EQ(idx::ASTON_VILLA, 0);
   // 1161 keys, 3 never reported, 5 found.
   EXPECT_EQ(boxes.count(), 1161u - 3u - 5u);
   // Clubs are checked last.
@@ -275,13 +301,13 @@ TEST_F(IndexGlobals, ASecondFillStartsAgainFromMinusOne) {
     const FakeWorld world = world_of_every_key();
     fill_index_globals(world.source());
   }
-  ASSERT_NE(ARSENAL, -1);
-  ASSERT_NE(ELGIN_CITY, -1);
+  ASSERT_NE(idx::ARSENAL, -1);
+  ASSERT_NE(idx::ELGIN_CITY, -1);
   const FakeWorld world = world_of_every_key({"Arsenal", "Elgin City"});
   LoadBoxes recorder;
   fill_index_globals(world.source());
-  EXPECT_EQ(ARSENAL, -1);
-  EXPECT_EQ(ELGIN_CITY, -1);
+  EXPECT_EQ(idx::ARSENAL, -1);
+  EXPECT_EQ(idx::ELGIN_CITY, -1);
   EXPECT_EQ(recorder.missing, std::vector<std::string>{"ARSENAL"});
 }
 
@@ -323,13 +349,13 @@ TEST_F(IndexGlobals, RemapMovesOnlyTheClubGlobalHoldingTheOldIndex) {
   match_club_index("Chelsea", 8);
   match_nation_index("England", 9);
   EXPECT_EQ(remap_index_global(7, 3), 1);
-  EXPECT_EQ(ARSENAL, 3);
-  EXPECT_EQ(CHELSEA, 8);
+  EXPECT_EQ(idx::ARSENAL, 3);
+  EXPECT_EQ(idx::CHELSEA, 8);
   EXPECT_EQ(remap_index_global(9, 1), 0) << "only club globals follow the pruning";
-  EXPECT_EQ(ENGLAND, 9);
+  EXPECT_EQ(idx::ENGLAND, 9);
   EXPECT_EQ(remap_index_global(999, 1), 0);
-  EXPECT_EQ(ARSENAL, 3);
-  EXPECT_EQ(CHELSEA, 8);
+  EXPECT_EQ(idx::ARSENAL, 3);
+  EXPECT_EQ(idx::CHELSEA, 8);
 }
 
 TEST_F(IndexGlobals, ForEachKeyVisitsTheTableInCheckOrder) {

@@ -71,9 +71,9 @@ class KeysWorld : public WorldTest {
 TEST_F(KeysWorld, EveryWellKnownRecordIsFoundWithoutAReport) {
   EXPECT_TRUE(missing_keys.empty()) << missing_keys.size() << " missing, the first " << missing_keys[0];
   for (IndexKind kind : kAllKinds) expect_every_global_names_its_record(kind);
-  EXPECT_NE(COLOUR_GREEN_3, -1);
-  EXPECT_NE(ELGIN_CITY, -1);
-  EXPECT_NE(PETERHEAD, -1);
+  EXPECT_NE(idx::COLOUR_GREEN_3, -1);
+  EXPECT_NE(idx::ELGIN_CITY, -1);
+  EXPECT_NE(idx::PETERHEAD, -1);
 }
 
 TEST_F(KeysWorld, CountsLinksAndTheOneActiveNation) {
@@ -86,22 +86,22 @@ TEST_F(KeysWorld, CountsLinksAndTheOneActiveNation) {
   // The well-known clubs, England's invented ones, and the national teams.
   EXPECT_GE(db_club_count - db_nation_club_count, 284);
   for (int32_t n = 0; n < db_nation_count; ++n) {
-    EXPECT_EQ(db_nations[n].activity != 0, n == ENGLAND) << db_nations[n].name;
+    EXPECT_EQ(db_nations[n].activity != 0, n == idx::ENGLAND) << db_nations[n].name;
     EXPECT_NE(+db_nations[n].continent, NO_LINK) << db_nations[n].name;
   }
-  EXPECT_EQ(+db_nations[ENGLAND].continent, EUROPE);
-  EXPECT_EQ(+db_nations[ARGENTINA].continent, SOUTH_AMERICA);
-  EXPECT_EQ(+db_clubs[ARSENAL].nation, ENGLAND);
-  EXPECT_EQ(+db_clubs[FC_BAYERN_MUNCHEN].nation, GERMANY);
-  EXPECT_EQ(+db_clubs[GLASGOW_CELTIC].nation, SCOTLAND);
-  EXPECT_EQ(+db_clubs[BOCA_JUNIORS].nation, ARGENTINA);
-  EXPECT_EQ(+db_clubs[ARSENAL].division, ENGLISH_PREMIER_DIVISION);
-  EXPECT_EQ(+db_comps[GREEK_SUPER_CUP].nation, GREECE);
-  EXPECT_EQ(+db_comps[FIFA_WORLD_CUP].nation, NO_LINK);
-  EXPECT_GE(FIFA_WORLD_CUP, db_nation_comps - db_comps) << "a national-team competition";
-  EXPECT_EQ(+db_staff_comps[IRISH_LEAGUE_GOLDEN_BOOT].nation, REPUBLIC_OF_IRELAND);
+  EXPECT_EQ(+db_nations[idx::ENGLAND].continent, idx::EUROPE);
+  EXPECT_EQ(+db_nations[idx::ARGENTINA].continent, idx::SOUTH_AMERICA);
+  EXPECT_EQ(+db_clubs[idx::ARSENAL].nation, idx::ENGLAND);
+  EXPECT_EQ(+db_clubs[idx::FC_BAYERN_MUNCHEN].nation, idx::GERMANY);
+  EXPECT_EQ(+db_clubs[idx::GLASGOW_CELTIC].nation, idx::SCOTLAND);
+  EXPECT_EQ(+db_clubs[idx::BOCA_JUNIORS].nation, idx::ARGENTINA);
+  EXPECT_EQ(+db_clubs[idx::ARSENAL].division, idx::ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(+db_comps[idx::GREEK_SUPER_CUP].nation, idx::GREECE);
+  EXPECT_EQ(+db_comps[idx::FIFA_WORLD_CUP].nation, NO_LINK);
+  EXPECT_GE(idx::FIFA_WORLD_CUP, db_nation_comps - db_comps) << "a national-team competition";
+  EXPECT_EQ(+db_staff_comps[idx::IRISH_LEAGUE_GOLDEN_BOOT].nation, idx::REPUBLIC_OF_IRELAND);
   int english_clubs = 0;
-  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) english_clubs += db_clubs[c].nation == ENGLAND;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) english_clubs += db_clubs[c].nation == idx::ENGLAND;
   EXPECT_EQ(english_clubs, 20);
 }
 
@@ -116,18 +116,18 @@ TEST_F(KeysWorld, EveryNationHasItsOwnThreeLetterCodeThatNoRegionWordHolds) {
     for (const char* region : {"ALL", "EUROPE", "EASTERN_EUROPE", "SCANDINAVIA", "AMERICAS", "ASIA"})
       EXPECT_EQ(std::strstr(region, code.c_str()), nullptr) << code << " in " << region;
   }
-  EXPECT_STRNE(db_nations[NORWAY].abbreviation, db_nations[NORTHERN_IRELAND].abbreviation);
+  EXPECT_STRNE(db_nations[idx::NORWAY].abbreviation, db_nations[idx::NORTHERN_IRELAND].abbreviation);
 }
 
 TEST_F(KeysWorld, ScotlandsPremierDivisionHoldsBothGlasgowClubsInOneCity) {
-  const COMP_RECORD* premier = comp_at(SCOTTISH_PREMIER_DIVISION);
+  const COMP_RECORD* premier = comp_at(idx::SCOTTISH_PREMIER_DIVISION);
   ASSERT_NE(premier, nullptr);
   EXPECT_STREQ(premier->name, "Scottish Premier Division");
-  EXPECT_EQ(+premier->nation, SCOTLAND);
-  const CLUB* celtic = club_at(GLASGOW_CELTIC);
-  const CLUB* rangers = club_at(GLASGOW_RANGERS);
+  EXPECT_EQ(+premier->nation, idx::SCOTLAND);
+  const CLUB* celtic = club_at(idx::GLASGOW_CELTIC);
+  const CLUB* rangers = club_at(idx::GLASGOW_RANGERS);
   for (const CLUB* c : {celtic, rangers}) {
-    EXPECT_EQ(+c->division, SCOTTISH_PREMIER_DIVISION) << c->long_name;
+    EXPECT_EQ(+c->division, idx::SCOTTISH_PREMIER_DIVISION) << c->long_name;
     EXPECT_STREQ(city_of(stadium_of(c))->name, "Glasgow");
   }
   EXPECT_NE(+celtic->stadium, +rangers->stadium);
@@ -135,8 +135,8 @@ TEST_F(KeysWorld, ScotlandsPremierDivisionHoldsBothGlasgowClubsInOneCity) {
 }
 
 TEST_F(KeysWorld, NationalTeamsForBInternationalsHaveReserveSidesAndPlayersEnough) {
-  for (int32_t nation : {ENGLAND, SCOTLAND, WALES, REPUBLIC_OF_IRELAND, NORTHERN_IRELAND, GERMANY, FRANCE, HOLLAND,
-                         BELGIUM, PORTUGAL, TURKEY, DENMARK, SWEDEN}) {
+  for (int32_t nation : {idx::ENGLAND, idx::SCOTLAND, idx::WALES, idx::REPUBLIC_OF_IRELAND, idx::NORTHERN_IRELAND, idx::GERMANY, idx::FRANCE, idx::HOLLAND,
+                         idx::BELGIUM, idx::PORTUGAL, idx::TURKEY, idx::DENMARK, idx::SWEDEN}) {
     const NATION* n = nation_at(nation);
     SCOPED_TRACE(n->name);
     EXPECT_GE(+n->player_count, 70);
@@ -182,7 +182,7 @@ TEST_F(KeysWorld, NationBoundKeyMissingWhileItsNationPlaysEndsTheGame) {
   COMP_RECORD* cup = comp_named("greek super cup");
   ASSERT_NE(cup, nullptr);
   std::strcpy(cup->name, "Hellenic Shield");
-  db_nations[GREECE].activity = NATION_SELECTED;
+  db_nations[idx::GREECE].activity = NATION_SELECTED;
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -193,19 +193,19 @@ TEST_F(KeysWorld, NationBoundKeyMissingWhileItsNationPlaysEndsTheGame) {
 }
 
 TEST_F(KeysWorld, AnotherLanguageFindsTheRecordsThroughTheEnglishNamesFile) {
-  std::strcpy(db_nations[ENGLAND].name, "Angleterre");
-  std::strcpy(db_clubs[ARSENAL].long_name, "Arsenal FC de Londres");
-  const int32_t england = ENGLAND, arsenal = ARSENAL;
+  std::strcpy(db_nations[idx::ENGLAND].name, "Angleterre");
+  std::strcpy(db_clubs[idx::ARSENAL].long_name, "Arsenal FC de Londres");
+  const int32_t england = idx::ENGLAND, arsenal = idx::ARSENAL;
   db_language = 2;
   resolve_index_globals();  // no box: eng.lng in the temporary folder has the English names
-  EXPECT_EQ(ENGLAND, england);
-  EXPECT_EQ(ARSENAL, arsenal);
+  EXPECT_EQ(idx::ENGLAND, england);
+  EXPECT_EQ(idx::ARSENAL, arsenal);
   // Without the file the records' own names are used, and those not in English are missing.
   std::filesystem::remove(os_path(names_file_path(0)));
   LoadBoxes boxes;
   resolve_index_globals();
   EXPECT_EQ(boxes.missing, (std::vector<std::string>{"ENGLAND", "ARSENAL"}));
-  EXPECT_EQ(ENGLAND, -1);
+  EXPECT_EQ(idx::ENGLAND, -1);
 }
 
 TEST_F(KeysWorld, PruningKeepsEveryClubAnIndexGlobalNames) {
@@ -220,14 +220,14 @@ TEST_F(KeysWorld, PruningKeepsEveryClubAnIndexGlobalNames) {
 
 TEST_F(KeysWorld, PruningWithoutTheIndexGlobalsCutsANationToItsFifteen) {
   int argentine = 0;
-  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) argentine += db_clubs[c].nation == ARGENTINA;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) argentine += db_clubs[c].nation == idx::ARGENTINA;
   ASSERT_GT(argentine, 15);
   for (int32_t i = 0; i < db_staff_count; ++i) db_staff[i].club = NO_LINK;  // nobody works anywhere
   set_remap_index_global([](int32_t, int32_t) { return 0; });
   prune_clubs(1);
   set_remap_index_global(nullptr);  // the index globals' own again
   int kept = 0;
-  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) kept += db_clubs[c].nation == ARGENTINA;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) kept += db_clubs[c].nation == idx::ARGENTINA;
   EXPECT_LE(kept, 15 + 3) << "fifteen, and the first three places of a past season";
 }
 
@@ -235,11 +235,11 @@ TEST_F(WorldTest, TinyWorldReportsExactlyTheWellKnownRecordsItLacks) {
   const std::string world = built_world(dir);
   ASSERT_EQ(load(world), 1);
   EXPECT_EQ(missing_keys, checked_keys_except({"COLOUR_BLACK", "COLOUR_WHITE", "EUROPE", "SOUTH_AMERICA", "WORLD_FOOTBALLER_OF_THE_YEAR"}));
-  EXPECT_EQ(COLOUR_BLACK, 0);
-  EXPECT_EQ(EUROPE, 0);
-  EXPECT_EQ(SOUTH_AMERICA, 1);
-  EXPECT_EQ(WORLD_FOOTBALLER_OF_THE_YEAR, 1);
-  EXPECT_EQ(ENGLAND, -1);
+  EXPECT_EQ(idx::COLOUR_BLACK, 0);
+  EXPECT_EQ(idx::EUROPE, 0);
+  EXPECT_EQ(idx::SOUTH_AMERICA, 1);
+  EXPECT_EQ(idx::WORLD_FOOTBALLER_OF_THE_YEAR, 1);
+  EXPECT_EQ(idx::ENGLAND, -1);
 }
 
 TEST_F(WorldTest, NamesFilesLiveInTheTemporaryFolderWhileTheWorldIsLoaded) {
@@ -303,8 +303,8 @@ TEST_F(KeysWorld, EuropeanNationsHaveCoefficientsAndTheirClubsLastSeasonsPlaces)
   int european = 0;
   for (int32_t n = 0; n < db_nation_count; ++n) {
     const NATION& nation = db_nations[n];
-    const bool europe = nation.continent == EUROPE;
-    const bool american = nation.continent == SOUTH_AMERICA || n == MEXICO;
+    const bool europe = nation.continent == idx::EUROPE;
+    const bool american = nation.continent == idx::SOUTH_AMERICA || n == idx::MEXICO;
     SCOPED_TRACE(nation.name);
     for (int k = 0; k < NATION_COEFFICIENT_SEASONS; ++k) {
       const double value = nation.coefficient_values[k];
@@ -328,9 +328,9 @@ TEST_F(KeysWorld, EuropeanNationsHaveCoefficientsAndTheirClubsLastSeasonsPlaces)
     }
   }
   EXPECT_GE(european, 50);
-  EXPECT_EQ(+db_nations[SPAIN].coefficient_values[4], 14.25);
+  EXPECT_EQ(+db_nations[idx::SPAIN].coefficient_values[4], 14.25);
   // A nation without a league of its own plays in one made for it.
-  const COMP_RECORD* albanian = comp_at(db_clubs[clubs_of_nation(ALBANIA)[0]].previous_division);
+  const COMP_RECORD* albanian = comp_at(db_clubs[clubs_of_nation(idx::ALBANIA)[0]].previous_division);
   ASSERT_NE(albanian, nullptr);
   EXPECT_STREQ(albanian->name, "Albania First Division");
 }
@@ -340,8 +340,8 @@ TEST_F(KeysWorld, ScotlandAndHollandPlayGradedDivisionsWithNumberedSquads) {
     int32_t division, nation;
     int clubs;
     double south, north, west, east;
-  } cases[] = {{SCOTTISH_PREMIER_DIVISION, SCOTLAND, 8, 55.2, 57.6, -4.9, -2.0},
-               {DUTCH_KPN_TELECOMPETITION, HOLLAND, 6, 51.4, 53.2, 4.2, 6.9}};
+  } cases[] = {{idx::SCOTTISH_PREMIER_DIVISION, idx::SCOTLAND, 8, 55.2, 57.6, -4.9, -2.0},
+               {idx::DUTCH_KPN_TELECOMPETITION, idx::HOLLAND, 6, 51.4, 53.2, 4.2, 6.9}};
   // Goalkeeper, right back, left back, centre backs (4, 5 or 6), midfielders (6, 7 or 8) and
   // attackers (8 to 11), then the substitutes.
   const int expected[] = {1, 2, 3, 4, 4, 6, 6, 6, 8, 8, 8, 1, 2, 3, 4, 6, 6, 8, 8, 4, 6, 8};
@@ -369,7 +369,7 @@ TEST_F(KeysWorld, ScotlandAndHollandPlayGradedDivisionsWithNumberedSquads) {
       EXPECT_TRUE(places.insert(club.last_position).second);
       EXPECT_NE(+club.rivals[0], NO_LINK);
       const int16_t reputation = club.reputation;
-      if (c != GLASGOW_CELTIC && c != GLASGOW_RANGERS) {
+      if (c != idx::GLASGOW_CELTIC && c != idx::GLASGOW_RANGERS) {
         EXPECT_LT(reputation, last_invented) << "graded";
         last_invented = reputation;
       }
@@ -390,8 +390,8 @@ TEST_F(KeysWorld, ScotlandAndHollandPlayGradedDivisionsWithNumberedSquads) {
     EXPECT_EQ(*places.begin(), 1);
     EXPECT_EQ(*places.rbegin(), k.clubs);
   }
-  EXPECT_EQ(+db_clubs[GLASGOW_CELTIC].rivals[1], GLASGOW_RANGERS);
-  EXPECT_EQ(+db_clubs[GLASGOW_RANGERS].rivals[1], GLASGOW_CELTIC);
+  EXPECT_EQ(+db_clubs[idx::GLASGOW_CELTIC].rivals[1], idx::GLASGOW_RANGERS);
+  EXPECT_EQ(+db_clubs[idx::GLASGOW_RANGERS].rivals[1], idx::GLASGOW_CELTIC);
 }
 
 TEST_F(KeysWorld, EuroConfigNamesEachNationAndClubByTheFirstNameItHolds) {
@@ -477,9 +477,9 @@ TEST_F(KeysWorld, CitiesHaveTheirNationsClimateAndThePlayedNationItsReferees) {
       if (db_cities[c].nation == nation) return +db_cities[c].climate_region;
     return -2;
   };
-  EXPECT_EQ(region_of(ENGLAND), 0);  // the first region, the maritime north-west
-  EXPECT_EQ(region_of(SCOTLAND), region_of(ENGLAND));
-  for (int32_t n : {SPAIN, BRAZIL, ARGENTINA, NORWAY, JAPAN}) EXPECT_NE(region_of(n), region_of(ENGLAND));
+  EXPECT_EQ(region_of(idx::ENGLAND), 0);  // the first region, the maritime north-west
+  EXPECT_EQ(region_of(idx::SCOTLAND), region_of(idx::ENGLAND));
+  for (int32_t n : {idx::SPAIN, idx::BRAZIL, idx::ARGENTINA, idx::NORWAY, idx::JAPAN}) EXPECT_NE(region_of(n), region_of(idx::ENGLAND));
   for (int32_t c = 0; c < db_city_count; ++c) {
     EXPECT_GE(+db_cities[c].climate_region, 0);
     EXPECT_LT(+db_cities[c].climate_region, std::stoi(count));
@@ -491,10 +491,10 @@ TEST_F(KeysWorld, CitiesHaveTheirNationsClimateAndThePlayedNationItsReferees) {
     if (nation < 0) ++without_nation;
     else ++referees[static_cast<std::size_t>(nation)];
   }
-  EXPECT_GE(referees[static_cast<std::size_t>(ENGLAND)], 20);  // 20 clubs: a pool of 20, a few more
-  EXPECT_LE(referees[static_cast<std::size_t>(ENGLAND)], 40);
+  EXPECT_GE(referees[static_cast<std::size_t>(idx::ENGLAND)], 20);  // 20 clubs: a pool of 20, a few more
+  EXPECT_LE(referees[static_cast<std::size_t>(idx::ENGLAND)], 40);
   for (int32_t n = 0; n < db_nation_count; ++n) {
-    if (n == ENGLAND || n == SCOTLAND || n == HOLLAND) continue;
+    if (n == idx::ENGLAND || n == idx::SCOTLAND || n == idx::HOLLAND) continue;
     EXPECT_LE(referees[static_cast<std::size_t>(n)], 8) << db_nations[n].name;
   }
   EXPECT_GT(without_nation, 0);  // some for the game's fill-in

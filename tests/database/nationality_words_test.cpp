@@ -42,9 +42,9 @@ TEST_F(Words, NationalityByForm) {
 }
 
 TEST_F(Words, NationWithoutAWordIsReported) {
-  ANTIGUA___BARBUDA = 1;
-  ENGLAND = 0;
-  WALES = -1;  // Wales has no row while its global is missing
+  idx::ANTIGUA___BARBUDA = 1;
+  idx::ENGLAND = 0;
+  idx::WALES = -1;  // Wales has no row while its global is missing
   current_language = LANGUAGE_PORTUGUESE;
   int r = 0;
   EXPECT_EQ(word(1, 12, &r), "Wales");  // Portuguese has no row for Antigua: own text
@@ -52,7 +52,7 @@ TEST_F(Words, NationWithoutAWordIsReported) {
   current_language = LANGUAGE_ITALIAN;
   EXPECT_EQ(word(1, 12, &r), "di Antigua & Barbuda");
   EXPECT_EQ(r, 1);
-  ANTIGUA___BARBUDA = -1;
+  idx::ANTIGUA___BARBUDA = -1;
   EXPECT_EQ(word(1, 12, &r), "Wales");
   EXPECT_EQ(r, 0);
   current_language = LANGUAGE_SPANISH;
@@ -153,10 +153,10 @@ TEST_F(AllNations, EveryNationHasItsRowInEveryLanguage) {
     int language, rows;
     std::vector<int32_t> without;  // a sample of the nations that keep their own text
   } cases[] = {
-      {LANGUAGE_PORTUGUESE, 154, {ANTIGUA___BARBUDA, EAST_GERMANY, WEST_GERMANY, SRI_LANKA, ZIMBABWE, NEW_CALEDONIA}},
-      {LANGUAGE_ITALIAN, 202, {AMERICAN_SAMOA, NEW_CALEDONIA}},
-      {LANGUAGE_SPANISH, 202, {AMERICAN_SAMOA, NEW_CALEDONIA}},
-      {LANGUAGE_SWEDISH, 128, {AFGHANISTAN, MEXICO, URUGUAY, SOVIET_UNION, ZAIRE, CYPRUS}},
+      {LANGUAGE_PORTUGUESE, 154, {idx::ANTIGUA___BARBUDA, idx::EAST_GERMANY, idx::WEST_GERMANY, idx::SRI_LANKA, idx::ZIMBABWE, idx::NEW_CALEDONIA}},
+      {LANGUAGE_ITALIAN, 202, {idx::AMERICAN_SAMOA, idx::NEW_CALEDONIA}},
+      {LANGUAGE_SPANISH, 202, {idx::AMERICAN_SAMOA, idx::NEW_CALEDONIA}},
+      {LANGUAGE_SWEDISH, 128, {idx::AFGHANISTAN, idx::MEXICO, idx::URUGUAY, idx::SOVIET_UNION, idx::ZAIRE, idx::CYPRUS}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -187,28 +187,28 @@ TEST_F(AllNations, RowsByLanguageAndForm) {
     int32_t* nation;
     const char* forms[4];
   } cases[] = {
-      {LANGUAGE_PORTUGUESE, &GERMANY, {"Alem\xE3o", "Alem\xE3", "Alem\xE3" "es", "Alem\xE3s"}},
-      {LANGUAGE_PORTUGUESE, &ETHIOPIA, {"Et\xEDope", "Et\xEDope", "Et\xEDopes", "Et\xEDopes"}},
-      {LANGUAGE_ITALIAN, &GERMANY, {"Tedesco", "Tedeschi", "Tedesco", "Tedesche"}},
-      {LANGUAGE_ITALIAN, &EAST_GERMANY, {"Tedesco dell'Est", "Tedesco dell'Est", "Tedesco dell'Est", "Tedesco dell'Est"}},
-      {LANGUAGE_SPANISH, &EAST_GERMANY, {"Alem\xE1n Oriental", "Alemana Oriental", "Alemanes Orientales", "Alemanas Orientales"}},
-      {LANGUAGE_SPANISH, &ANTIGUA___BARBUDA, {"De Antigua y Barbuda", "De Antigua y Barbuda", "De Antigua y Barbuda", "De Antigua y Barbuda"}},
-      {LANGUAGE_PORTUGUESE, &ALBANIA, {"Alban\xEAs", "Albanesa", "Albaneses", "Albanesas"}},
-      {LANGUAGE_PORTUGUESE, &LATVIA, {"Let\xE3o", "Let\xE3", "Let\xF5" "es", "Let\xE3s"}},
-      {LANGUAGE_PORTUGUESE, &CROATIA, {"Croata", "Croata", "Croatas", "Croatas"}},
-      {LANGUAGE_PORTUGUESE, &KAZAKHSTAN, {"Cazaque", "Cazaque", "Cazaques", "Cazaques"}},
-      {LANGUAGE_PORTUGUESE, &SOUTH_KOREA, {"Sul-Coreano", "Sul-Coreana", "Sul-Coreanos", "Sul-Coreanas"}},
-      {LANGUAGE_ITALIAN, &CZECH_REPUBLIC, {"Ceco", "Cechi", "Ceca", "Ceche"}},
-      {LANGUAGE_ITALIAN, &LIBYA, {"Libico", "Libici", "Libica", "Libiche"}},
-      {LANGUAGE_ITALIAN, &VIETNAM, {"Vietnamita", "Vietnamiti", "Vietnamita", "Vietnamite"}},
-      {LANGUAGE_ITALIAN, &HUNGARY, {"Ungherese", "Ungheresi", "Ungherese", "Ungheresi"}},
-      {LANGUAGE_ITALIAN, &THE_BAHAMAS, {"delle Bahamas", "delle Bahamas", "delle Bahamas", "delle Bahamas"}},
-      {LANGUAGE_ITALIAN, &MADAGASCAR, {"Malgascio", "Malgasci", "Malgascia", "Malgasce"}},
-      {LANGUAGE_SPANISH, &MOROCCO, {"Marroqu\xED", "Marroqu\xED", "Marroqu\xED" "es", "Marroqu\xED" "es"}},
-      {LANGUAGE_SPANISH, &LATVIA, {"Let\xF3n", "Letona", "Letones", "Letonas"}},
-      {LANGUAGE_SPANISH, &CANADA, {"Canadiense", "Canadiense", "Canadienses", "Canadienses"}},
-      {LANGUAGE_SPANISH, &BELIZE, {"de Belice", "de Belice", "de Belice", "de Belice"}},
-      {LANGUAGE_SPANISH, &WEST_GERMANY, {"Alem\xE1n Occidental", "Alemana Occidental", "Alemanes Occidentales", "Alemanas Occidentales"}},
+      {LANGUAGE_PORTUGUESE, &idx::GERMANY, {"Alem\xE3o", "Alem\xE3", "Alem\xE3" "es", "Alem\xE3s"}},
+      {LANGUAGE_PORTUGUESE, &idx::ETHIOPIA, {"Et\xEDope", "Et\xEDope", "Et\xEDopes", "Et\xEDopes"}},
+      {LANGUAGE_ITALIAN, &idx::GERMANY, {"Tedesco", "Tedeschi", "Tedesco", "Tedesche"}},
+      {LANGUAGE_ITALIAN, &idx::EAST_GERMANY, {"Tedesco dell'Est", "Tedesco dell'Est", "Tedesco dell'Est", "Tedesco dell'Est"}},
+      {LANGUAGE_SPANISH, &idx::EAST_GERMANY, {"Alem\xE1n Oriental", "Alemana Oriental", "Alemanes Orientales", "Alemanas Orientales"}},
+      {LANGUAGE_SPANISH, &idx::ANTIGUA___BARBUDA, {"De Antigua y Barbuda", "De Antigua y Barbuda", "De Antigua y Barbuda", "De Antigua y Barbuda"}},
+      {LANGUAGE_PORTUGUESE, &idx::ALBANIA, {"Alban\xEAs", "Albanesa", "Albaneses", "Albanesas"}},
+      {LANGUAGE_PORTUGUESE, &idx::LATVIA, {"Let\xE3o", "Let\xE3", "Let\xF5" "es", "Let\xE3s"}},
+      {LANGUAGE_PORTUGUESE, &idx::CROATIA, {"Croata", "Croata", "Croatas", "Croatas"}},
+      {LANGUAGE_PORTUGUESE, &idx::KAZAKHSTAN, {"Cazaque", "Cazaque", "Cazaques", "Cazaques"}},
+      {LANGUAGE_PORTUGUESE, &idx::SOUTH_KOREA, {"Sul-Coreano", "Sul-Coreana", "Sul-Coreanos", "Sul-Coreanas"}},
+      {LANGUAGE_ITALIAN, &idx::CZECH_REPUBLIC, {"Ceco", "Cechi", "Ceca", "Ceche"}},
+      {LANGUAGE_ITALIAN, &idx::LIBYA, {"Libico", "Libici", "Libica", "Libiche"}},
+      {LANGUAGE_ITALIAN, &idx::VIETNAM, {"Vietnamita", "Vietnamiti", "Vietnamita", "Vietnamite"}},
+      {LANGUAGE_ITALIAN, &idx::HUNGARY, {"Ungherese", "Ungheresi", "Ungherese", "Ungheresi"}},
+      {LANGUAGE_ITALIAN, &idx::THE_BAHAMAS, {"delle Bahamas", "delle Bahamas", "delle Bahamas", "delle Bahamas"}},
+      {LANGUAGE_ITALIAN, &idx::MADAGASCAR, {"Malgascio", "Malgasci", "Malgascia", "Malgasce"}},
+      {LANGUAGE_SPANISH, &idx::MOROCCO, {"Marroqu\xED", "Marroqu\xED", "Marroqu\xED" "es", "Marroqu\xED" "es"}},
+      {LANGUAGE_SPANISH, &idx::LATVIA, {"Let\xF3n", "Letona", "Letones", "Letonas"}},
+      {LANGUAGE_SPANISH, &idx::CANADA, {"Canadiense", "Canadiense", "Canadienses", "Canadienses"}},
+      {LANGUAGE_SPANISH, &idx::BELIZE, {"de Belice", "de Belice", "de Belice", "de Belice"}},
+      {LANGUAGE_SPANISH, &idx::WEST_GERMANY, {"Alem\xE1n Occidental", "Alemana Occidental", "Alemanes Occidentales", "Alemanas Occidentales"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.forms[0]);
@@ -219,7 +219,7 @@ TEST_F(AllNations, RowsByLanguageAndForm) {
   }
   current_language = LANGUAGE_SWEDISH;
   const std::pair<int32_t*, const char*> swedish[] = {
-      {&BELARUS, "Vitryss"}, {&NEW_ZEALAND, "Nyzeel\xE4ndare"}, {&ROMANIA, "Rum\xE4n"}, {&CZECH_REPUBLIC, "Tjeck"}};
+      {&idx::BELARUS, "Vitryss"}, {&idx::NEW_ZEALAND, "Nyzeel\xE4ndare"}, {&idx::ROMANIA, "Rum\xE4n"}, {&idx::CZECH_REPUBLIC, "Tjeck"}};
   for (const auto& [nation, w] : swedish) {
     EXPECT_EQ(word(*nation, 13), w);
     EXPECT_EQ(word(*nation, 9), "-");  // form 0: the own text

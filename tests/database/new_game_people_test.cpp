@@ -164,7 +164,7 @@ TEST_F(NamePools, AHundredNamesGoByTheNameGroup) {
   for (int k = 0; k < 200; ++k) other = other || +random_first_name(&db_nations[0])->nation != 0;
   EXPECT_TRUE(other);
   // Group 8 borrows from ENGLAND (nation 0, 100 names, above every threshold).
-  ENGLAND = 0;
+  idx::ENGLAND = 0;
   db_nations[2].name_group = 8;
   for (int k = 0; k < 200; ++k) EXPECT_EQ(+random_first_name(&db_nations[2])->nation, 0);
 }
@@ -201,15 +201,15 @@ TEST(WantedStaff, ByReputation) {
 
 TEST_F(NewGameWorld, GeneratedStaffFillTheMissingPlacesOfPlayedNations) {
   load_world("keys.txt");
-  CLUB& club = db_clubs[ARSENAL];
+  CLUB& club = db_clubs[idx::ARSENAL];
   club.reputation = 3500;
   CLEAR_LINKS(club.coaches);
   CLEAR_LINKS(club.scouts);
   CLEAR_LINKS(club.physios);
   club.coaches[0] = 0, club.coaches[3] = 1, club.scouts[2] = 2;
-  CLUB& rich = db_clubs[CHELSEA];
+  CLUB& rich = db_clubs[idx::CHELSEA];
   rich.reputation = 9500;
-  CLUB& abroad = db_clubs[FC_BAYERN_MUNCHEN];
+  CLUB& abroad = db_clubs[idx::FC_BAYERN_MUNCHEN];
   CLEAR_LINKS(abroad.coaches);
   const int32_t first_free = db_staff_count - HUMAN_SEATS - 1;
   ASSERT_EQ(generate_non_playing_staff(), 1);
@@ -227,15 +227,15 @@ TEST_F(NewGameWorld, GeneratedStaffFillTheMissingPlacesOfPlayedNations) {
   EXPECT_EQ(count(abroad, Place::coaches), 0) << "a nation that is not played";
   const STAFF& scout = db_staff[club.scouts[0]];
   EXPECT_GE(+scout.id, first_free - VIRTUAL_PEOPLE);
-  EXPECT_EQ(+scout.club, ARSENAL);
+  EXPECT_EQ(+scout.club, idx::ARSENAL);
   EXPECT_EQ(+scout.club_job, JOB_SCOUT);
-  EXPECT_EQ(+scout.nationality, ENGLAND);
+  EXPECT_EQ(+scout.nationality, idx::ENGLAND);
   EXPECT_EQ(+scout.person_type, PERSON_NON_PLAYER);
   EXPECT_EQ(+scout.common_name, db_blank_common_name);
   EXPECT_TRUE(scout.birth_date.get_year() >= 1940 && scout.birth_date.get_year() <= 1965);
   // England has too few names of its own: they come from a nation of its name group.
   ASSERT_NE(first_name_of(&scout), nullptr);
-  EXPECT_EQ(+db_nations[first_name_of(&scout)->nation].name_group, db_nations[ENGLAND].name_group);
+  EXPECT_EQ(+db_nations[first_name_of(&scout)->nation].name_group, db_nations[idx::ENGLAND].name_group);
 }
 
 // ---- the people a game keeps ----
@@ -371,7 +371,7 @@ TEST_F(NewGameWorld, KeysWorldSetsUpEndToEnd) {
   expect_people_set_up();
   for (int32_t c = 0; c < db_club_count; ++c) {
     const CLUB& club = db_clubs[c];
-    if (club.nation != ENGLAND || is_national_team(&club)) continue;
+    if (club.nation != idx::ENGLAND || is_national_team(&club)) continue;
     SCOPED_TRACE(club.long_name);
     int squad = 0, keepers = 0;
     for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)

@@ -41,7 +41,7 @@ class PersonNamesTest : public ::testing::Test {
   void TearDown() override {
     destroy_human_manager();
     free_world_database();
-    SPAIN = -1;
+    idx::SPAIN = -1;
   }
   STAFF& person(LINK f, LINK s, LINK c) {
     STAFF& p = db_staff[0];
@@ -179,7 +179,7 @@ TEST_F(PersonNamesTest, OfficialsAndSpain) {
     EXPECT_EQ(official_name(&o, buffer, sizeof buffer, 7), 0);
     EXPECT_EQ(boxes.count(), 1u);
   }
-  SPAIN = 4;
+  idx::SPAIN = 4;
   for (int style : {1, 6, 7, 0}) {
     ASSERT_EQ(official_name(&o, buffer, sizeof buffer, style), 1);
     EXPECT_STREQ(buffer, "Lopes");

@@ -25,7 +25,7 @@ class SmallWorld : public ::testing::Test {
     allocate_table(db_continents, 3);
     db_continent_count = 3;
     for (int i = 0; i < 3; ++i) db_continents[i].id = i;
-    EUROPE = 0, SOUTH_AMERICA = 1, OCEANIA = 2;
+    idx::EUROPE = 0, idx::SOUTH_AMERICA = 1, idx::OCEANIA = 2;
     allocate_table(db_nations, kNations);
     db_nation_count = kNations;
     const char* names[kNations] = {"England", "Wales", "Italy", "Germany", "Denmark", "Norway", "Spain", "Brazil"};
@@ -38,7 +38,7 @@ class SmallWorld : public ::testing::Test {
       n.eu_membership = (i == 5 || i == 7) ? 0 : NATION_EU_MEMBER;
       CLEAR_LINKS(n.colours);
     }
-    ENGLAND = 0, WALES = 1, ITALY = 2, GERMANY = 3, DENMARK = 4, NORWAY = 5, SPAIN = 6, BRAZIL = 7;
+    idx::ENGLAND = 0, idx::WALES = 1, idx::ITALY = 2, idx::GERMANY = 3, idx::DENMARK = 4, idx::NORWAY = 5, idx::SPAIN = 6, idx::BRAZIL = 7;
     db_club_count = kClubs + 2 * kNations;
     allocate_table(db_clubs, db_club_count);
     for (int i = 0; i < db_club_count; ++i) {

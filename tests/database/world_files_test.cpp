@@ -279,7 +279,7 @@ TEST_F(WorldFilesTest, KeysWorldGoesThroughASavedGameUnchanged) {
   ASSERT_EQ(load(keys), 1) << database_load_error();
   EXPECT_TRUE(missing_keys.empty()) << missing_keys.size() << " well-known records missing";
   const int32_t people = db_staff_count, clubs = db_club_count, nations = db_nation_count;
-  const int32_t england = ENGLAND, arsenal = ARSENAL;
+  const int32_t england = idx::ENGLAND, arsenal = idx::ARSENAL;
   ASSERT_EQ(nations, 204);
   ASSERT_EQ(save_world_database(save.c_str(), 7, ZIP_PACKED), 1);
   free_world_database();
@@ -289,8 +289,8 @@ TEST_F(WorldFilesTest, KeysWorldGoesThroughASavedGameUnchanged) {
   EXPECT_EQ(db_staff_count, people);
   EXPECT_EQ(db_club_count, clubs);
   EXPECT_EQ(db_nation_count, nations);
-  EXPECT_EQ(ENGLAND, england);
-  EXPECT_EQ(ARSENAL, arsenal);
+  EXPECT_EQ(idx::ENGLAND, england);
+  EXPECT_EQ(idx::ARSENAL, arsenal);
   const std::string again = dir.file("again.sav");
   ASSERT_EQ(save_world_database(again.c_str(), 7, ZIP_PACKED), 1);
   EXPECT_EQ(file_bytes(save), file_bytes(again));

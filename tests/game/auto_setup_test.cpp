@@ -105,8 +105,8 @@ class AutoSetup : public GameTest {
 };
 
 std::vector<int32_t> europe() {
-  return {ENGLAND, SCOTLAND, NORTHERN_IRELAND, REPUBLIC_OF_IRELAND, WALES,   FRANCE,  SPAIN,
-          ITALY,   GERMANY,  HOLLAND,          BELGIUM,             PORTUGAL, TURKEY, GREECE};
+  return {idx::ENGLAND, idx::SCOTLAND, idx::NORTHERN_IRELAND, idx::REPUBLIC_OF_IRELAND, idx::WALES,   idx::FRANCE,  idx::SPAIN,
+          idx::ITALY,   idx::GERMANY,  idx::HOLLAND,          idx::BELGIUM,             idx::PORTUGAL, idx::TURKEY, idx::GREECE};
 }
 
 int32_t first_in_table(const std::vector<int32_t>& nations) {
@@ -131,13 +131,13 @@ TEST_F(AutoSetup, LeagueValuesByCodesAndRegionWords) {
       {"Scandinavia then Europe: the first region of the table decides",
        {"FOREGROUND_LEAGUES=SCANDINAVIA,EUROPE"}, europe, europe},
       {"Europe later without a comma does not count", {"FOREGROUND_LEAGUES = SCO EUROPE"},
-       [] { return std::vector<int32_t>{SCOTLAND}; }, [] { return std::vector<int32_t>{SCOTLAND}; }},
+       [] { return std::vector<int32_t>{idx::SCOTLAND}; }, [] { return std::vector<int32_t>{idx::SCOTLAND}; }},
       {"Norway and Northern Ireland have their own codes", {"FOREGROUND_LEAGUES=NOR"},
-       [] { return std::vector<int32_t>{NORWAY}; }, [] { return std::vector<int32_t>{NORWAY}; }},
+       [] { return std::vector<int32_t>{idx::NORWAY}; }, [] { return std::vector<int32_t>{idx::NORWAY}; }},
       {"background then foreground selects", {"BACKGROUND_LEAGUES=SCO,WAL", "FOREGROUND_LEAGUES=WAL"},
-       [] { return std::vector<int32_t>{WALES}; }, [] { return std::vector<int32_t>{WALES}; }},
+       [] { return std::vector<int32_t>{idx::WALES}; }, [] { return std::vector<int32_t>{idx::WALES}; }},
       {"the extra division keeps a nation selected", {"FOREGROUND_LEAGUES=FRA", "BACKGROUND_LEAGUES=FRA"},
-       [] { return std::vector<int32_t>{FRANCE}; }, [] { return std::vector<int32_t>{FRANCE}; }},
+       [] { return std::vector<int32_t>{idx::FRANCE}; }, [] { return std::vector<int32_t>{idx::FRANCE}; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,8 +151,8 @@ TEST_F(AutoSetup, LeagueValuesByCodesAndRegionWords) {
   destroy_game(0);
   game_config->set_option(OPTION_DATABASE_MINIMUM);
   ASSERT_EQ(apply({"DATABASE=MINIMUM", "FOREGROUND_LEAGUES=FRA,ITA", "BACKGROUND_LEAGUES=ITA"}), 1);
-  EXPECT_EQ(selected(), std::vector<int32_t>{FRANCE});
-  EXPECT_EQ(+db_nations[ITALY].activity, NATION_BACKGROUND);
+  EXPECT_EQ(selected(), std::vector<int32_t>{idx::FRANCE});
+  EXPECT_EQ(+db_nations[idx::ITALY].activity, NATION_BACKGROUND);
   EXPECT_EQ(leagues_in_use, 2);
   EXPECT_EQ(selected_leagues, 1);
 }
@@ -222,9 +222,9 @@ TEST_F(AutoSetup, AnEnteredGameGetsOneManagerBornIn1965AtAClubOfNote) {
   EXPECT_EQ(born.get_day_of_year(), 0);
   const CLUB* club = club_at(manager->club);
   ASSERT_NE(club, nullptr);
-  EXPECT_EQ(+club->nation, ENGLAND);
+  EXPECT_EQ(+club->nation, idx::ENGLAND);
   EXPECT_TRUE(is_club_of_note(club));
-  EXPECT_EQ(+manager->nationality, ENGLAND);
+  EXPECT_EQ(+manager->nationality, idx::ENGLAND);
   EXPECT_EQ(human_manager->is_on_holiday(manager), 1);
   EXPECT_EQ(game_saved, 1);
   EXPECT_STREQ(game_config->save_name, "auto setup game");

@@ -280,22 +280,22 @@ void check_chain(WorldBackgrounds* t, const char* kind, const std::vector<Step>&
 }
 
 TEST_F(WorldBackgrounds, EveryKindFallsBackAlongItsChain) {
-  const CLUB* arsenal = club_at(ARSENAL);
-  const NATION* england = nation_at(ENGLAND);
+  const CLUB* arsenal = club_at(idx::ARSENAL);
+  const NATION* england = nation_at(idx::ENGLAND);
   ASSERT_NE(arsenal, nullptr);
-  COMP_RECORD* premier = comp_at(ENGLISH_PREMIER_DIVISION);
+  COMP_RECORD* premier = comp_at(idx::ENGLISH_PREMIER_DIVISION);
   // Last season's champions, for the competition's chain.
   add_comp_history_records(1);
   COMP_HISTORY& h = db_comp_history[db_comp_history_count - 1];
   h.comp = premier->id;
   h.season = 1999;
-  h.clubs[0] = CRYSTAL_PALACE;
+  h.clubs[0] = idx::CRYSTAL_PALACE;
   const STADIUM* ground = stadium_of(arsenal);
   const STAFF* manager = manager_of(arsenal);
   ASSERT_NE(manager, nullptr);
   const STAFF_COMP* award = nullptr;
   for (int32_t i = 0; i < db_staff_comp_count && !award; ++i)
-    if (db_staff_comps[i].nation == ENGLAND) award = &db_staff_comps[i];
+    if (db_staff_comps[i].nation == idx::ENGLAND) award = &db_staff_comps[i];
   ASSERT_NE(award, nullptr);
   char staff_key[BACKGROUND_NAME_SIZE];
   ASSERT_TRUE(staff_background_key(manager, staff_key, sizeof staff_key));
@@ -322,7 +322,7 @@ TEST_F(WorldBackgrounds, EveryKindFallsBackAlongItsChain) {
               ground);
   check_chain(this, "competition",
               {{BACKGROUND_COMPS, comp_english_name(premier)},
-               {BACKGROUND_CLUBS, club_english_long_name(club_at(CRYSTAL_PALACE))},
+               {BACKGROUND_CLUBS, club_english_long_name(club_at(idx::CRYSTAL_PALACE))},
                {BACKGROUND_NATIONS, nation_english_name(england)}},
               [](const void* r, int v, int s) { return set_comp_background(static_cast<const COMP_RECORD*>(r), v, s); },
               premier);
@@ -342,18 +342,18 @@ TEST_F(WorldBackgrounds, EveryKindFallsBackAlongItsChain) {
 TEST_F(WorldBackgrounds, ARecordWithoutAPictureAnywhereTakesARandomOneOfItsSection) {
   write_cfg({{BACKGROUND_CLUBS, "Nowhere Rovers", "rovers.rgn"}});
   open_entry();
-  EXPECT_EQ(set_club_background(club_at(ARSENAL), 0, 0), 1);
+  EXPECT_EQ(set_club_background(club_at(idx::ARSENAL), 0, 0), 1);
   EXPECT_EQ(std::string(screen_manager.get_background_name()), full("rovers.rgn"));
   // Only a stadium picture: the club's random pick finds none, and the random walk
   // passes over the stadiums.
   write_cfg({{BACKGROUND_STADIUMS, "Nowhere Park", "park.rgn"}});
   open_entry();
-  EXPECT_EQ(set_club_background(club_at(ARSENAL), 0, 0), 1);
+  EXPECT_EQ(set_club_background(club_at(idx::ARSENAL), 0, 0), 1);
   EXPECT_EQ(std::string(screen_manager.get_background_name()), ":");
 }
 
 TEST_F(WorldBackgrounds, APersonWithoutAFirstNameIsKeyedByAStar) {
-  STAFF person = *manager_of(club_at(ARSENAL));
+  STAFF person = *manager_of(club_at(idx::ARSENAL));
   person.first_name = NO_LINK;
   char key[BACKGROUND_NAME_SIZE];
   ASSERT_TRUE(staff_background_key(&person, key, sizeof key));
@@ -372,7 +372,7 @@ TEST_F(WorldBackgrounds, APersonWithoutAFirstNameIsKeyedByAStar) {
 }
 
 TEST_F(WorldBackgrounds, VerifyingReportsEveryKeyThatNamesNoRecord) {
-  write_cfg({{BACKGROUND_CLUBS, club_english_long_name(club_at(ARSENAL)), "a.rgn"},
+  write_cfg({{BACKGROUND_CLUBS, club_english_long_name(club_at(idx::ARSENAL)), "a.rgn"},
              {BACKGROUND_CLUBS, "Nowhere Rovers", "b.rgn"},
              {BACKGROUND_NATIONS, "ENGLAND", "c.rgn"},
              {BACKGROUND_AWARDS, "No Such Award", "d.rgn"}});
@@ -387,13 +387,13 @@ TEST_F(WorldBackgrounds, VerifyingReportsEveryKeyThatNamesNoRecord) {
 TEST_F(WorldBackgrounds, TheBuildsPicturesFileNamesTheKeysWorld) {
   ScopedEnv built("KV3_PICTURES", std::string(KV_DATA_BUILD) + "/pictures");
   setup_background_system();
-  const CLUB* arsenal = club_at(ARSENAL);
+  const CLUB* arsenal = club_at(idx::ARSENAL);
   EXPECT_STREQ(find_club_picture(arsenal, 0), "arsenal.rgn");
   EXPECT_STREQ(find_club_picture(arsenal, 1), "arsenal_night.rgn");
-  EXPECT_EQ(find_club_picture(club_at(CRYSTAL_PALACE), 0), nullptr) << "its key has a blank before the colon";
+  EXPECT_EQ(find_club_picture(club_at(idx::CRYSTAL_PALACE), 0), nullptr) << "its key has a blank before the colon";
   EXPECT_STREQ(find_stadium_picture(stadium_of(arsenal), 0), "stadium\\arsenal_ground.rgn");
-  EXPECT_STREQ(find_nation_picture(nation_at(FRANCE), 0), "_france.rgn");
-  EXPECT_STREQ(find_comp_picture(comp_at(FIFA_WORLD_CUP), 0), "old\\world_cup.rgn");
+  EXPECT_STREQ(find_nation_picture(nation_at(idx::FRANCE), 0), "_france.rgn");
+  EXPECT_STREQ(find_comp_picture(comp_at(idx::FIFA_WORLD_CUP), 0), "old\\world_cup.rgn");
   EXPECT_STREQ(find_staff_picture(manager_of(arsenal), 0), "manager.rgn");
   const std::string england_pictures[] = {full("england.rgn"), full("england_2.rgn")};
   for (const STAFF_COMP* award = db_staff_comps; award < db_staff_comps + db_staff_comp_count; ++award) {

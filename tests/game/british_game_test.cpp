@@ -32,9 +32,9 @@ TEST(BritishGame, ANewGameWithScotlandAndWalesRunsAllTheirCompetitions) {
   ASSERT_TRUE(load_world_database(world.c_str()));
   for (int32_t n = 0; n < db_nation_count; ++n)
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
-  for (int32_t n : {SCOTLAND, WALES})
+  for (int32_t n : {idx::SCOTLAND, idx::WALES})
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity | NATION_SELECTED);
-  start_nation = SCOTLAND;
+  start_nation = idx::SCOTLAND;
   ASSERT_TRUE(create_key_nation_table());
   BoxRecorder boxes;
   ASSERT_EQ(create_new_game(), 1);
@@ -43,9 +43,9 @@ TEST(BritishGame, ANewGameWithScotlandAndWalesRunsAllTheirCompetitions) {
     int32_t record;
     int clubs;
   };
-  for (const Case c : {Case{SCOTTISH_PREMIER_DIVISION, 12}, Case{SCOTTISH_FIRST_DIVISION, 10},
-                       Case{SCOTTISH_SECOND_DIVISION, 10}, Case{SCOTTISH_THIRD_DIVISION, 10},
-                       Case{WELSH_PREMIER_DIVISION, 18}}) {
+  for (const Case c : {Case{idx::SCOTTISH_PREMIER_DIVISION, 12}, Case{idx::SCOTTISH_FIRST_DIVISION, 10},
+                       Case{idx::SCOTTISH_SECOND_DIVISION, 10}, Case{idx::SCOTTISH_THIRD_DIVISION, 10},
+                       Case{idx::WELSH_PREMIER_DIVISION, 18}}) {
     auto* league = dynamic_cast<ENG_LEAGUE*>(comp_object(c.record));
     ASSERT_NE(league, nullptr) << c.record;
     EXPECT_TRUE(league->complete) << league->rules.source;
@@ -58,12 +58,12 @@ TEST(BritishGame, ANewGameWithScotlandAndWalesRunsAllTheirCompetitions) {
     list.clear();
     EXPECT_GT(found, 0) << league->rules.source;
   }
-  for (int32_t cup : {SCOTTISH_CUP, SCOTTISH_LEAGUE_CUP, SCOTTISH_LEAGUE_CHALLENGE_CUP, WELSH_CUP}) {
+  for (int32_t cup : {idx::SCOTTISH_CUP, idx::SCOTTISH_LEAGUE_CUP, idx::SCOTTISH_LEAGUE_CHALLENGE_CUP, idx::WELSH_CUP}) {
     auto* c = dynamic_cast<ENG_CUP*>(comp_object(cup));
     ASSERT_NE(c, nullptr) << cup;
     EXPECT_TRUE(c->complete) << c->source;
   }
-  for (int32_t cup : {WELSH_LEAGUE_CUP, WELSH_PREMIER_CUP}) {
+  for (int32_t cup : {idx::WELSH_LEAGUE_CUP, idx::WELSH_PREMIER_CUP}) {
     auto* c = dynamic_cast<WEL_GROUP_CUP*>(comp_object(cup));
     ASSERT_NE(c, nullptr) << cup;
     EXPECT_TRUE(c->complete) << c->rules.source;

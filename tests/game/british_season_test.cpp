@@ -47,14 +47,14 @@ TEST(BritishSeason, ScotlandAndWalesPlayTheirSeasonOutAndStartTheNext) {
     if (std::sscanf(line.c_str(), "winner %d %d %d", &record, &a, &b) == 3 && b >= 0) won.insert(record);
   }
   // Every competition has finished its first edition.
-  for (int32_t comp : {SCOTTISH_PREMIER_DIVISION, SCOTTISH_FIRST_DIVISION, SCOTTISH_SECOND_DIVISION,
-                       SCOTTISH_THIRD_DIVISION, SCOTTISH_CUP, SCOTTISH_LEAGUE_CUP, SCOTTISH_LEAGUE_CHALLENGE_CUP,
-                       WELSH_PREMIER_DIVISION,
-                       WELSH_CUP, WELSH_LEAGUE_CUP, WELSH_PREMIER_CUP})
+  for (int32_t comp : {idx::SCOTTISH_PREMIER_DIVISION, idx::SCOTTISH_FIRST_DIVISION, idx::SCOTTISH_SECOND_DIVISION,
+                       idx::SCOTTISH_THIRD_DIVISION, idx::SCOTTISH_CUP, idx::SCOTTISH_LEAGUE_CUP, idx::SCOTTISH_LEAGUE_CHALLENGE_CUP,
+                       idx::WELSH_PREMIER_DIVISION,
+                       idx::WELSH_CUP, idx::WELSH_LEAGUE_CUP, idx::WELSH_PREMIER_CUP})
     EXPECT_TRUE(won.count(comp)) << comp;
-  const std::map<int32_t, int> sizes{{SCOTTISH_PREMIER_DIVISION, 12}, {SCOTTISH_FIRST_DIVISION, 10},
-                                     {SCOTTISH_SECOND_DIVISION, 10},  {SCOTTISH_THIRD_DIVISION, 10},
-                                     {WELSH_PREMIER_DIVISION, 18}};
+  const std::map<int32_t, int> sizes{{idx::SCOTTISH_PREMIER_DIVISION, 12}, {idx::SCOTTISH_FIRST_DIVISION, 10},
+                                     {idx::SCOTTISH_SECOND_DIVISION, 10},  {idx::SCOTTISH_THIRD_DIVISION, 10},
+                                     {idx::WELSH_PREMIER_DIVISION, 18}};
   for (const auto& [comp, size] : sizes) EXPECT_EQ(clubs[comp], size) << comp;
   free_world_database();
   reset_index_globals();

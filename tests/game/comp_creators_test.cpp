@@ -73,20 +73,20 @@ class CompCreators : public WorldTest {
 
 TEST_F(CompCreators, EnglandHasEightOrWithTheExtraDivisionElevenInTheirOrder) {
   load_keys();
-  const std::vector<int32_t> eight = {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION, ENGLISH_SECOND_DIVISION,
-                                      ENGLISH_THIRD_DIVISION,   ENGLISH_FA_CUP,         ENGLISH_LEAGUE_CUP,
-                                      ENGLISH_AUTOGLASS_TROPHY, ENGLISH_CHARITY_SHIELD};
-  const std::vector<int32_t> eleven = {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION,   ENGLISH_SECOND_DIVISION,
-                                       ENGLISH_THIRD_DIVISION,   ENGLISH_CONFERENCE,       ENGLISH_FA_CUP,
-                                       ENGLISH_LEAGUE_CUP,       ENGLISH_AUTOGLASS_TROPHY, ENGLISH_CHARITY_SHIELD,
-                                       ENGLISH_FA_TROPHY,        ENGLISH_CONFERENCE_CUP};
+  const std::vector<int32_t> eight = {idx::ENGLISH_PREMIER_DIVISION, idx::ENGLISH_FIRST_DIVISION, idx::ENGLISH_SECOND_DIVISION,
+                                      idx::ENGLISH_THIRD_DIVISION,   idx::ENGLISH_FA_CUP,         idx::ENGLISH_LEAGUE_CUP,
+                                      idx::ENGLISH_AUTOGLASS_TROPHY, idx::ENGLISH_CHARITY_SHIELD};
+  const std::vector<int32_t> eleven = {idx::ENGLISH_PREMIER_DIVISION, idx::ENGLISH_FIRST_DIVISION,   idx::ENGLISH_SECOND_DIVISION,
+                                       idx::ENGLISH_THIRD_DIVISION,   idx::ENGLISH_CONFERENCE,       idx::ENGLISH_FA_CUP,
+                                       idx::ENGLISH_LEAGUE_CUP,       idx::ENGLISH_AUTOGLASS_TROPHY, idx::ENGLISH_CHARITY_SHIELD,
+                                       idx::ENGLISH_FA_TROPHY,        idx::ENGLISH_CONFERENCE_CUP};
   for (const bool extra : {false, true}) {
-    set_extra_division(ENGLAND, extra);
+    set_extra_division(idx::ENGLAND, extra);
     KEY_NATION& k = key_nations[kEngland];
     ASSERT_EQ(create_english_comps(&k), 1);
     EXPECT_EQ(records_of(k), extra ? eleven : eight);
     EXPECT_EQ(year_of(k.comps[0]), 2000);
-    EXPECT_EQ(k.super_cup, ENGLISH_CHARITY_SHIELD);
+    EXPECT_EQ(k.super_cup, idx::ENGLISH_CHARITY_SHIELD);
     EXPECT_EQ(k.new_season_day, 171);
     EXPECT_EQ(k.creation_year, 2000);
     EXPECT_EQ(k.year_step, 1);
@@ -104,7 +104,7 @@ TEST_F(CompCreators, EnglandHasEightOrWithTheExtraDivisionElevenInTheirOrder) {
 TEST_F(CompCreators, AnUnjoinedClassLeavesANullEntryAndTheCreatorGoesOn) {
   load_keys();
   register_comp_class("ENG_FIRST", nullptr);
-  set_extra_division(ENGLAND, false);
+  set_extra_division(idx::ENGLAND, false);
   KEY_NATION& k = key_nations[kEngland];
   ASSERT_EQ(create_english_comps(&k), 1);
   ASSERT_EQ(k.comp_count, 8);
@@ -127,10 +127,10 @@ TEST_F(CompCreators, ContinentalGroupsWithoutANationInUseAreEmptyButWriteTheirSe
       {6, true, 0, 240, 5},    // Asia never has competitions
       {4, true, 0, 51, 5},     // no North American nation in the keys world's game
   };
-  const uint8_t england = db_nations[ENGLAND].activity;
+  const uint8_t england = db_nations[idx::ENGLAND].activity;
   for (const Case& c : cases) {
     for (int32_t n = 0; n < db_nation_count; ++n)
-      if (db_nations[n].continent == EUROPE) db_nations[n].activity = c.europe_in_use && n == ENGLAND ? england : 0;
+      if (db_nations[n].continent == idx::EUROPE) db_nations[n].activity = c.europe_in_use && n == idx::ENGLAND ? england : 0;
     KEY_NATION& k = key_nations[c.group];
     ASSERT_EQ(k.create_comps(&k), 1) << c.group;
     EXPECT_EQ(k.comp_count, c.want_count) << c.group;
@@ -141,15 +141,15 @@ TEST_F(CompCreators, ContinentalGroupsWithoutANationInUseAreEmptyButWriteTheirSe
     EXPECT_EQ(k.start_year, 2000) << c.group;
     free_all_key_nation_comps();
   }
-  db_nations[ENGLAND].activity = england;
+  db_nations[idx::ENGLAND].activity = england;
 }
 
 TEST_F(CompCreators, WithoutTheConfederationsAndInterAmericanRecordsSevenAndTwo) {
   WorldgenOptions options;
   options.without_comps = {"CONFEDERATIONS_CUP", "INTER_AMERICAN_CUP"};
   load_keys(make_world(dir, options, "world", "keys.txt"));
-  ASSERT_EQ(comp_at(CONFEDERATIONS_CUP), nullptr);
-  ASSERT_EQ(comp_at(INTER_AMERICAN_CUP), nullptr);
+  ASSERT_EQ(comp_at(idx::CONFEDERATIONS_CUP), nullptr);
+  ASSERT_EQ(comp_at(idx::INTER_AMERICAN_CUP), nullptr);
   ASSERT_EQ(create_other_int_comps(&key_nations[1]), 1);
   ASSERT_EQ(create_world_club_comps(&key_nations[2]), 1);
   EXPECT_EQ(key_nations[1].comp_count, 7);
@@ -163,7 +163,7 @@ TEST_F(CompCreators, WithTheRecordsEightAndThree) {
   ASSERT_EQ(create_world_club_comps(&key_nations[2]), 1);
   EXPECT_EQ(key_nations[1].comp_count, 8);
   EXPECT_EQ(key_nations[2].comp_count, 3);
-  EXPECT_EQ(records_of(key_nations[2]).back(), INTER_AMERICAN_CUP);
+  EXPECT_EQ(records_of(key_nations[2]).back(), idx::INTER_AMERICAN_CUP);
   EXPECT_EQ(key_nations[1].year_step, 2);
   EXPECT_EQ(key_nations[1].new_season_day, 227);
 }
@@ -206,10 +206,10 @@ TEST_F(CompCreators, TheIrishGroupsSetTheirMainCup) {
   BoxRecorder boxes;
   ASSERT_EQ(create_irish_comps(&key_nations[20]), 1);
   ASSERT_EQ(create_northern_irish_comps(&key_nations[23]), 1);
-  EXPECT_EQ(key_nations[20].main_cup, IRISH_SENIOR_CHALLENGE_CUP);
-  EXPECT_EQ(key_nations[20].super_cup, IRISH_SUPER_CUP);
-  EXPECT_EQ(key_nations[23].main_cup, NORTHERN_IRISH_CUP);
-  EXPECT_EQ(key_nations[23].super_cup, NORTHERN_IRISH_CHARITY_SHIELD);
+  EXPECT_EQ(key_nations[20].main_cup, idx::IRISH_SENIOR_CHALLENGE_CUP);
+  EXPECT_EQ(key_nations[20].super_cup, idx::IRISH_SUPER_CUP);
+  EXPECT_EQ(key_nations[23].main_cup, idx::NORTHERN_IRISH_CUP);
+  EXPECT_EQ(key_nations[23].super_cup, idx::NORTHERN_IRISH_CHARITY_SHIELD);
 }
 
 TEST_F(CompCreators, NoMemoryForTheArrayIsReportedByTheCreatorsNameAndFails) {

@@ -31,8 +31,8 @@ TEST(EnglishGame, ANewEnglandGameHasItsDivisionsWithTablesAndFixtures) {
   ASSERT_TRUE(load_world_database(world.c_str()));
   for (int32_t n = 0; n < db_nation_count; ++n)
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
-  db_nations[ENGLAND].activity = static_cast<uint8_t>(db_nations[ENGLAND].activity | NATION_SELECTED);
-  start_nation = ENGLAND;
+  db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
+  start_nation = idx::ENGLAND;
   ASSERT_TRUE(create_key_nation_table());
   BoxRecorder boxes;
   ASSERT_EQ(create_new_game(), 1);
@@ -41,9 +41,9 @@ TEST(EnglishGame, ANewEnglandGameHasItsDivisionsWithTablesAndFixtures) {
     int32_t record;
     int clubs;
   };
-  for (const Case c : {Case{ENGLISH_PREMIER_DIVISION, 20}, Case{ENGLISH_FIRST_DIVISION, 24},
-                       Case{ENGLISH_SECOND_DIVISION, 24}, Case{ENGLISH_THIRD_DIVISION, 24},
-                       Case{ENGLISH_CONFERENCE, 22}}) {
+  for (const Case c : {Case{idx::ENGLISH_PREMIER_DIVISION, 20}, Case{idx::ENGLISH_FIRST_DIVISION, 24},
+                       Case{idx::ENGLISH_SECOND_DIVISION, 24}, Case{idx::ENGLISH_THIRD_DIVISION, 24},
+                       Case{idx::ENGLISH_CONFERENCE, 22}}) {
     auto* league = dynamic_cast<ENG_LEAGUE*>(comp_object(c.record));
     ASSERT_NE(league, nullptr) << c.record;
     EXPECT_TRUE(league->complete) << league->rules.source;
@@ -56,7 +56,7 @@ TEST(EnglishGame, ANewEnglandGameHasItsDivisionsWithTablesAndFixtures) {
     list.clear();
     EXPECT_GT(found, 0) << league->rules.source;
   }
-  EXPECT_NE(dynamic_cast<ENG_FA_CUP*>(comp_object(ENGLISH_FA_CUP)), nullptr);
+  EXPECT_NE(dynamic_cast<ENG_FA_CUP*>(comp_object(idx::ENGLISH_FA_CUP)), nullptr);
   destroy_game(0);
   reset_game_registry();
 }

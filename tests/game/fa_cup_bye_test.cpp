@@ -28,8 +28,8 @@ class FaCupBye : public ScreenTest {
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
     running_competitions = registry.data();
     running_competition_count = db_comp_count;
-    cup = new ENG_FA_CUP(1999, comp_at(ENGLISH_FA_CUP));
-    registry[static_cast<std::size_t>(ENGLISH_FA_CUP)] = cup;
+    cup = new ENG_FA_CUP(1999, comp_at(idx::ENGLISH_FA_CUP));
+    registry[static_cast<std::size_t>(idx::ENGLISH_FA_CUP)] = cup;
     cup->fifth_round_choice = FA_CUP_ASKED;
     create_news();
     manager = &db_staff[db_staff_count - 1];
@@ -139,17 +139,17 @@ TEST_F(FaCupBye, OnFirstOctober1999TheClubsHumanManagerIsAsked) {
     int questions;
     uint8_t choice;
   };
-  CLUB& united = db_clubs[MANCHESTER_UNITED];
+  CLUB& united = db_clubs[idx::MANCHESTER_UNITED];
   STAFF& seat = db_staff[manager->id];
   for (const Case c : {Case{1999, true, 1, FA_CUP_ASKED}, Case{1999, false, 0, FA_CUP_ASKED},
                        Case{2000, true, 0, FA_CUP_NOT_ASKED}}) {
     SCOPED_TRACE(c.year * 10 + c.human);
-    delete registry[static_cast<std::size_t>(ENGLISH_FA_CUP)];
-    cup = new ENG_FA_CUP(c.year, comp_at(ENGLISH_FA_CUP));
-    registry[static_cast<std::size_t>(ENGLISH_FA_CUP)] = cup;
+    delete registry[static_cast<std::size_t>(idx::ENGLISH_FA_CUP)];
+    cup = new ENG_FA_CUP(c.year, comp_at(idx::ENGLISH_FA_CUP));
+    registry[static_cast<std::size_t>(idx::ENGLISH_FA_CUP)] = cup;
     ASSERT_EQ(+cup->fifth_round_choice, FA_CUP_NOT_ASKED);
     united.manager = c.human ? manager->id : NO_LINK;
-    seat.club = c.human ? MANCHESTER_UNITED : NO_LINK;
+    seat.club = c.human ? idx::MANCHESTER_UNITED : NO_LINK;
     seat.seat_state = c.human ? SEAT_ACTIVE : 0;
     const int before = questions();
     for (int16_t day = 270; day <= 274; ++day) {

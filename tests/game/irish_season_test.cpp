@@ -49,8 +49,8 @@ const COMP_HISTORY* history_of(int32_t comp, int from_season) {
 // The two nations' divisions at the end of a run: each table's clubs in row order.
 std::string tables() {
   std::string out;
-  for (int32_t d : {IRISH_PREMIER_DIVISION, IRISH_FIRST_DIVISION, NORTHERN_IRELAND_PREMIER_DIVISION,
-                    NORTHERN_IRELAND_FIRST_DIVISION}) {
+  for (int32_t d : {idx::IRISH_PREMIER_DIVISION, idx::IRISH_FIRST_DIVISION, idx::NORTHERN_IRELAND_PREMIER_DIVISION,
+                    idx::NORTHERN_IRELAND_FIRST_DIVISION}) {
     const LEAGUE* l = as_league_comp(comp_object(d));
     out += std::string("  ") + comp_at(d)->name + " " + std::to_string(l ? +l->year : 0) + ":";
     for (int i = 0; l && l->rows && i < l->team_count; ++i) out += std::string(" ") + db_clubs[l->rows[i].club].short_name;
@@ -73,16 +73,16 @@ class IrishSeason : public ::testing::Test {
     ASSERT_TRUE(load_world_database((std::string(KV_BUILT_WORLDS) + "/full").c_str()));
     for (int32_t n = 0; n < db_nation_count; ++n)
       db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
-    for (int32_t n : {REPUBLIC_OF_IRELAND, NORTHERN_IRELAND})
+    for (int32_t n : {idx::REPUBLIC_OF_IRELAND, idx::NORTHERN_IRELAND})
       db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity | NATION_SELECTED);
-    start_nation = REPUBLIC_OF_IRELAND;
+    start_nation = idx::REPUBLIC_OF_IRELAND;
     ASSERT_TRUE(create_key_nation_table());
     seed_random(7);
     game_id = 7;
     human_turns = false;
     ASSERT_EQ(create_new_game(), 1);
-    for (int32_t d : {IRISH_PREMIER_DIVISION, NORTHERN_IRELAND_PREMIER_DIVISION}) premier_before[d] = clubs_in(d);
-    first_year = comp_object(IRISH_PREMIER_DIVISION) ? comp_object(IRISH_PREMIER_DIVISION)->year : 0;
+    for (int32_t d : {idx::IRISH_PREMIER_DIVISION, idx::NORTHERN_IRELAND_PREMIER_DIVISION}) premier_before[d] = clubs_in(d);
+    first_year = comp_object(idx::IRISH_PREMIER_DIVISION) ? comp_object(idx::IRISH_PREMIER_DIVISION)->year : 0;
     DAY_LOOP_STATE state;
     day_loop_start(state);
     for (int day = 0; day < days; ++day)
@@ -108,8 +108,8 @@ TEST_F(IrishSeason, BothNationsPlayAWholeSeasonAndStartTheNext) {
     std::size_t premier_clubs, first_clubs;
     int least_moved, most_moved;
   };
-  const Pair pairs[] = {{&IRISH_PREMIER_DIVISION, &IRISH_FIRST_DIVISION, 12, 10, 2, 3},
-                        {&NORTHERN_IRELAND_PREMIER_DIVISION, &NORTHERN_IRELAND_FIRST_DIVISION, 10, 10, 1, 2}};
+  const Pair pairs[] = {{&idx::IRISH_PREMIER_DIVISION, &idx::IRISH_FIRST_DIVISION, 12, 10, 2, 3},
+                        {&idx::NORTHERN_IRELAND_PREMIER_DIVISION, &idx::NORTHERN_IRELAND_FIRST_DIVISION, 10, 10, 1, 2}};
   std::string summary = "Irish season from " + std::to_string(first_year) + ", now " +
                         std::to_string(current_date.get_year()) + "-" + std::to_string(current_date.get_month() + 1) +
                         "-" + std::to_string(current_date.get_day_of_month()) + "\n";
@@ -129,10 +129,10 @@ TEST_F(IrishSeason, BothNationsPlayAWholeSeasonAndStartTheNext) {
     summary += std::string(comp_at(*p.premier)->name) + ": " + std::to_string(moved) + " went down\n";
   }
   summary += tables();
-  for (const int32_t* comp : {&IRISH_PREMIER_DIVISION, &IRISH_FIRST_DIVISION, &IRISH_SENIOR_CHALLENGE_CUP,
-                              &IRISH_LEAGUE_CUP, &IRISH_SUPER_CUP, &IRISH_PRESIDENTS_CUP,
-                              &NORTHERN_IRELAND_PREMIER_DIVISION, &NORTHERN_IRELAND_FIRST_DIVISION, &NORTHERN_IRISH_CUP,
-                              &NORTHERN_IRISH_LEAGUE_CUP, &NORTHERN_IRISH_GOLD_CUP, &NORTHERN_IRISH_CHARITY_SHIELD}) {
+  for (const int32_t* comp : {&idx::IRISH_PREMIER_DIVISION, &idx::IRISH_FIRST_DIVISION, &idx::IRISH_SENIOR_CHALLENGE_CUP,
+                              &idx::IRISH_LEAGUE_CUP, &idx::IRISH_SUPER_CUP, &idx::IRISH_PRESIDENTS_CUP,
+                              &idx::NORTHERN_IRELAND_PREMIER_DIVISION, &idx::NORTHERN_IRELAND_FIRST_DIVISION, &idx::NORTHERN_IRISH_CUP,
+                              &idx::NORTHERN_IRISH_LEAGUE_CUP, &idx::NORTHERN_IRISH_GOLD_CUP, &idx::NORTHERN_IRISH_CHARITY_SHIELD}) {
     const COMP_HISTORY* h = history_of(*comp, first_year);
     EXPECT_TRUE(h && h->clubs[0] >= 0) << comp_at(*comp)->name;
     summary += std::string(comp_at(*comp)->name) + " " + std::to_string(h ? +h->season : 0) + ": " +

@@ -285,8 +285,8 @@ TEST(NewGameStartDate, TheStartNationOrTheFirstSelectedNationDecides) {
     db_nations[i].id = i;
     db_nations[i].continent = i < 2 ? 5 : 6;
   }
-  const int32_t europe = EUROPE;
-  EUROPE = 5;
+  const int32_t europe = idx::EUROPE;
+  idx::EUROPE = 5;
   const std::vector<KEY_NATION> saved(key_nations, key_nations + KEY_NATION_GROUPS);
   for (int g = 0; g < KEY_NATION_GROUPS; ++g) key_nations[g].nation = -1;
   struct Case {
@@ -323,7 +323,7 @@ TEST(NewGameStartDate, TheStartNationOrTheFirstSelectedNationDecides) {
     }
   }
   start_nation = -1;
-  EUROPE = europe;
+  idx::EUROPE = europe;
   std::copy(saved.begin(), saved.end(), key_nations);
   free_world_database();
 }

@@ -136,8 +136,8 @@ TEST_F(PeopleDay, GrievanceRowsClearOrCost) {
       {"homesick in his own region", 0x20000, [](STAFF_CONTRACT*) {}, true, 0},
       {"homesick abroad", 0x20000,
        [](STAFF_CONTRACT*) {
-         db_staff[kPlayer].nationality = BRAZIL;
-         db_nations[BRAZIL].region = 12;
+         db_staff[kPlayer].nationality = idx::BRAZIL;
+         db_nations[idx::BRAZIL].region = 12;
        },
        false, 0},
       {"training, no training", 0x8000,
@@ -269,8 +269,8 @@ TEST_F(PeopleDay, PressRulesStopAtTheFirstThatOpens) {
     TearDown();
     SetUp();
     const int32_t saved_key = key_nations[5].nation;
-    key_nations[5].nation = ENGLAND;
-    db_nations[ENGLAND].activity = NATION_SELECTED;
+    key_nations[5].nation = idx::ENGLAND;
+    db_nations[idx::ENGLAND].activity = NATION_SELECTED;
     club(0)->manager = kManager;
     club(0)->reputation = 9000;
     person(kPlayer)->age = static_cast<int16_t>(c.age);

@@ -179,10 +179,10 @@ TEST_F(Settings, TheMasterPasswordIsTypedMaskedAndKeptOnOk) {
 TEST_F(Settings, ALanguageChangeBeforeAGameSelectsItsNation) {
   NATION nations[2] = {};
   NATION* saved_nations = db_nations;
-  const int32_t saved_count = db_nation_count, saved_england = ENGLAND;
+  const int32_t saved_count = db_nation_count, saved_england = idx::ENGLAND;
   db_nations = nations;
   db_nation_count = 2;
-  ENGLAND = 1;
+  idx::ENGLAND = 1;
   for (int mode : {SETTINGS_MAIN_MENU, SETTINGS_IN_GAME}) {
     db_nations = nations;
     nations[0].activity = NATION_SELECTED;
@@ -204,16 +204,16 @@ TEST_F(Settings, ALanguageChangeBeforeAGameSelectsItsNation) {
   }
   db_nations = saved_nations;
   db_nation_count = saved_count;
-  ENGLAND = saved_england;
+  idx::ENGLAND = saved_england;
 }
 
 TEST_F(Settings, TheDefaultLeagueIsTheLanguagesNationAlone) {
   NATION nations[2] = {};
   NATION* saved_nations = db_nations;
-  const int32_t saved_count = db_nation_count, saved_england = ENGLAND;
+  const int32_t saved_count = db_nation_count, saved_england = idx::ENGLAND;
   db_nations = nations;
   db_nation_count = 2;
-  ENGLAND = 1;
+  idx::ENGLAND = 1;
   nations[0].activity = NATION_SELECTED | NATION_BACKGROUND;
   ASSERT_EQ(current_language, LANGUAGE_ENGLISH);
   EXPECT_EQ(select_default_league(), 1);
@@ -229,7 +229,7 @@ TEST_F(Settings, TheDefaultLeagueIsTheLanguagesNationAlone) {
   }
   db_nations = saved_nations;
   db_nation_count = saved_count;
-  ENGLAND = saved_england;
+  idx::ENGLAND = saved_england;
 }
 
 class HallOfFameScreen : public ScreenTest {

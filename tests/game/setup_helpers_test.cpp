@@ -173,20 +173,20 @@ TEST_F(SetupRegions, RegionWordsNameTheirNations) {
     int want;
   };
   const Case cases[] = {
-      {"ALL", &BRAZIL, 1},
-      {"EUROPE", &ENGLAND, 1},
-      {"SCOTLAND, EUROPE", &GREECE, 1},
-      {"SCOTLAND,EUROPE", &REPUBLIC_OF_IRELAND, 1},
-      {"EUROPE", &RUSSIA, 0},
-      {"ENGLAND, EASTERN_EUROPE", &RUSSIA, 1},  // neither ", EUROPE" nor ",EUROPE"
-      {"ENGLAND, EASTERN_EUROPE", &ENGLAND, 0},
-      {"MIDEUROPE", &ENGLAND, 0},               // only at the start without a comma
-      {"SCANDINAVIA", &FINLAND, 1},
-      {"SCANDINAVIA", &ENGLAND, 0},
-      {"AMERICAS", &UNITED_STATES, 1},
-      {"ASIA", &JAPAN, 1},
-      {"EUROPE, ASIA", &JAPAN, 0},              // the first word found decides
-      {"", &ENGLAND, 0},
+      {"ALL", &idx::BRAZIL, 1},
+      {"EUROPE", &idx::ENGLAND, 1},
+      {"SCOTLAND, EUROPE", &idx::GREECE, 1},
+      {"SCOTLAND,EUROPE", &idx::REPUBLIC_OF_IRELAND, 1},
+      {"EUROPE", &idx::RUSSIA, 0},
+      {"ENGLAND, EASTERN_EUROPE", &idx::RUSSIA, 1},  // neither ", EUROPE" nor ",EUROPE"
+      {"ENGLAND, EASTERN_EUROPE", &idx::ENGLAND, 0},
+      {"MIDEUROPE", &idx::ENGLAND, 0},               // only at the start without a comma
+      {"SCANDINAVIA", &idx::FINLAND, 1},
+      {"SCANDINAVIA", &idx::ENGLAND, 0},
+      {"AMERICAS", &idx::UNITED_STATES, 1},
+      {"ASIA", &idx::JAPAN, 1},
+      {"EUROPE, ASIA", &idx::JAPAN, 0},              // the first word found decides
+      {"", &idx::ENGLAND, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(region_matches(nation_at(*c.nation), c.value), c.want) << c.value;
   BoxRecorder boxes;
@@ -195,8 +195,8 @@ TEST_F(SetupRegions, RegionWordsNameTheirNations) {
 }
 
 TEST_F(SetupRegions, NationsSortByNationalityWithNoneLast) {
-  const NATION* england = nation_at(ENGLAND);
-  const NATION* brazil = nation_at(BRAZIL);
+  const NATION* england = nation_at(idx::ENGLAND);
+  const NATION* brazil = nation_at(idx::BRAZIL);
   const NATION* none = nullptr;
   EXPECT_GT(compare_nations_by_nationality(&england, &brazil), 0);  // "English" after "Brazilian"
   EXPECT_LT(compare_nations_by_nationality(&brazil, &england), 0);

@@ -246,16 +246,16 @@ TEST_F(SetupScreensTest, ReadOnlyViewKeepsHumanNationsAndTheOnlySelected) {
 }
 
 TEST_F(SetupScreensTest, DefaultNationalityByLanguage) {
-  EXPECT_EQ(default_nationality(0), ENGLAND);
-  EXPECT_EQ(default_nationality(1), UNITED_STATES);
-  EXPECT_EQ(default_nationality(10), SWEDEN);
-  EXPECT_EQ(default_nationality(42), ENGLAND);
+  EXPECT_EQ(default_nationality(0), idx::ENGLAND);
+  EXPECT_EQ(default_nationality(1), idx::UNITED_STATES);
+  EXPECT_EQ(default_nationality(10), idx::SWEDEN);
+  EXPECT_EQ(default_nationality(42), idx::ENGLAND);
   const int language = current_language;
   current_language = 1;
   STAFF* p = start_adding();
   current_language = language;
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(+p->nationality, UNITED_STATES);
+  EXPECT_EQ(+p->nationality, idx::UNITED_STATES);
   EXPECT_EQ(+p->seat_state, +SEAT_BEING_CREATED);
 }
 
@@ -613,7 +613,7 @@ TEST_F(NewGameSetupFlow, OneNationCreatesTheGameAndTheManagerTakesAClub) {
   ASSERT_EQ(start_new_game_setup(), 1);
   ASSERT_EQ(current_draw(), draw_league_selection);
   ASSERT_EQ(selected_leagues, 1);
-  ASSERT_EQ(start_nation, ENGLAND);
+  ASSERT_EQ(start_nation, idx::ENGLAND);
   draw();
   EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW) << "one nation: the game is created at once";
   ASSERT_EQ(current_draw(), draw_enter_name);
@@ -650,7 +650,7 @@ TEST_F(NewGameSetupFlow, OneNationCreatesTheGameAndTheManagerTakesAClub) {
   ASSERT_GE(w, 0) << "England's clubs of note are listed";
   CLUB* club = club_at(d().guio_object(w));
   ASSERT_NE(club, nullptr);
-  EXPECT_EQ(+club->nation, ENGLAND);
+  EXPECT_EQ(+club->nation, idx::ENGLAND);
   ASSERT_EQ(open_take_control(club), 1);
   draw();
   EXPECT_EQ(command(TAKE_CONTROL_YES), SCREEN_CLOSE_STACK);
@@ -795,7 +795,7 @@ TEST_F(NewGameSetupFlow, TheMenusFromStartNewGameToFinish) {
   EXPECT_EQ(+p->seat_state, +SEAT_ACTIVE);
   const CLUB* club = club_of(p);
   ASSERT_NE(club, nullptr);
-  EXPECT_EQ(+club->nation, ENGLAND);
+  EXPECT_EQ(+club->nation, idx::ENGLAND);
   EXPECT_EQ(+club->manager, +p->id);
   EXPECT_STREQ(first_name_at(p->first_name)->text, "Jo");
   EXPECT_STREQ(second_name_at(p->second_name)->text, "Smith");

@@ -206,7 +206,7 @@ TEST_F(MainMenu, StartNewGameMakesAGameOfTheLanguagesNationAndManagerStatusGoesO
   draw();
   EXPECT_EQ(command(SETUP_START_NEW_GAME), SCREEN_REDRAW);
   ASSERT_NE(db_nations, nullptr);
-  EXPECT_EQ(start_nation, ENGLAND);
+  EXPECT_EQ(start_nation, idx::ENGLAND);
   ASSERT_EQ(screen_manager.front_seat().current->draw, draw_league_selection);
   // One nation: Next creates the game, and Add Manager opens over Manager Status.
   draw();

@@ -197,7 +197,7 @@ class SupportTest : public WorldUpdatesTest {
     const int16_t reputations[4] = {15, 10, 8, 5};
     for (int i = 0; i < 4; ++i) {
       db_comps[i].id = i;
-      db_comps[i].nation = ENGLAND;
+      db_comps[i].nation = idx::ENGLAND;
       db_comps[i].reputation = reputations[i];
     }
     running_competitions = comps.data();
@@ -281,8 +281,8 @@ TEST_F(SupportTest, TheClubsSupportFollowsItsFinish) {
 }
 
 TEST_F(WorldUpdatesTest, TheRatingsRollOverOnDay353WithABonusForFewMatches) {
-  NATION& busy = db_nations[ENGLAND];
-  NATION& quiet = db_nations[WALES];
+  NATION& busy = db_nations[idx::ENGLAND];
+  NATION& quiet = db_nations[idx::WALES];
   for (NATION* n : {&busy, &quiet}) {
     for (int y = 0; y < NATION_RATING_YEARS; ++y) n->yearly_ratings[y] = 10.0 * (y + 1);
     n->rating_match_points = 20;
@@ -303,7 +303,7 @@ TEST_F(WorldUpdatesTest, TheRatingsRollOverOnDay353WithABonusForFewMatches) {
 }
 
 TEST_F(WorldUpdatesTest, OnlyANewGameSetsThePastYearsToTheBaseRating) {
-  NATION& n = db_nations[ENGLAND];
+  NATION& n = db_nations[idx::ENGLAND];
   n.ranking_value = 500.0;
   for (int y = 0; y < NATION_RATING_YEARS; ++y) n.yearly_ratings[y] = 1.0;
   current_date = make_record_date(5, 2001);
@@ -359,8 +359,8 @@ TEST_F(SeasonsTest, AGroupWhoseSeasonStartsTomorrowOnlyArchivesAndStartsTheNextD
   CountingComp comp(-1);
   COMP* list[1] = {&comp};
   KEY_NATION& k = key_nations[10];
-  k.nation = ENGLAND;
-  db_nations[ENGLAND].activity = NATION_SELECTED;
+  k.nation = idx::ENGLAND;
+  db_nations[idx::ENGLAND].activity = NATION_SELECTED;
   k.comps = list;
   k.comp_count = 1;
   k.new_season_day = 200;

@@ -102,20 +102,20 @@ TEST_F(Discipline, EveryBodyExistsWhenEveryNationIsPlayedAndEachHasItsIndexAndKi
   EXPECT_EQ(+d->body(RB_INDEX_INTERNATIONAL)->kind, BODY_KIND_WORLD);
   EXPECT_EQ(+d->body(RB_INDEX_OCEANIA)->kind, BODY_KIND_CONTINENTAL);
   EXPECT_EQ(+d->body(RB_INDEX_SCOTLAND_CUP)->kind, BODY_KIND_CUP);
-  EXPECT_EQ(d->body(RB_INDEX_ENGLAND)->nation_id, ENGLAND);
-  EXPECT_EQ(d->body(RB_INDEX_USA)->continent_id, NORTH_AMERICA);
+  EXPECT_EQ(d->body(RB_INDEX_ENGLAND)->nation_id, idx::ENGLAND);
+  EXPECT_EQ(d->body(RB_INDEX_USA)->continent_id, idx::NORTH_AMERICA);
   char small[19];
   EXPECT_EQ(d->body(RB_INDEX_ENGLAND)->get_name(small, sizeof small, 4), 0);
 }
 
 TEST_F(Discipline, OnlyThePlayedNationsBodiesExistBesideTheFirstThree) {
   for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].activity &= static_cast<uint8_t>(~3);
-  db_nations[ENGLAND].activity |= 1;
+  db_nations[idx::ENGLAND].activity |= 1;
   DISCIPLINE fresh;
   for (int i = 0; i < RULING_BODIES; ++i)
     EXPECT_EQ(fresh.body(i) != nullptr, i <= 2 || i == RB_INDEX_ENGLAND) << i;
   // Oceania's body comes with a played key nation of Oceania.
-  db_nations[AUSTRALIA].activity |= 1;
+  db_nations[idx::AUSTRALIA].activity |= 1;
   DISCIPLINE with_australia;
   EXPECT_NE(with_australia.body(RB_INDEX_OCEANIA), nullptr);
   EXPECT_NE(with_australia.body(RB_INDEX_AUSTRALIA), nullptr);
@@ -525,7 +525,7 @@ TEST_F(Discipline, ATransferAbroadLosesTheOldNationsBansButNotWorldBans) {
   d->add_ban(p, w);
   const CLUB* abroad = nullptr;
   for (int32_t c = 0; c < db_club_count && !abroad; ++c)
-    if (db_clubs[c].nation != ENGLAND && !is_national_team_index(c)) abroad = &db_clubs[c];
+    if (db_clubs[c].nation != idx::ENGLAND && !is_national_team_index(c)) abroad = &db_clubs[c];
   ASSERT_NE(abroad, nullptr);
   d->player_transferred(p, nullptr, abroad);
   EXPECT_EQ(record(RB_INDEX_ENGLAND, p), nullptr);
@@ -790,14 +790,14 @@ TEST_F(Discipline, TheMemberRoundTripsByteExactAndDamagedMembersFailCleanly) {
 }
 
 TEST_F(Discipline, FriendliesOutsideTheBritishAndIrishBodiesJudgeOnlySeriousStraightDismissals) {
-  ASSERT_GE(FRIENDLY, 0);
+  ASSERT_GE(idx::FRIENDLY, 0);
   const int32_t a = player(0), b = player(1), c = player(2);
   MATCH_RECORD* rec = new_match_record();
   rec->sheets[0].entries[0] = entry(a, 2, 1, 3, 3);  // a second yellow card
   rec->sheets[0].entries[1] = entry(b, 0, 1, 10);    // a straight red for violence
   rec->sheets[0].entries[2] = entry(c, 1);
   FIXTURE f = fixture_on(current_date);
-  f.comp_id = FRIENDLY;
+  f.comp_id = idx::FRIENDLY;
   d->body(RB_INDEX_SPAIN_LEAGUE)->process_match(f, *rec, 1, 0, 0);
   EXPECT_EQ(record(RB_INDEX_SPAIN_LEAGUE, a), nullptr);
   EXPECT_NE(ban_in(RB_INDEX_SPAIN_LEAGUE, b), nullptr);
@@ -814,8 +814,8 @@ TEST_F(Discipline, ALoanAbroadSetsTheHomeRecordsAsideAndTheEndOfTheLoanRestoresT
   int32_t home = -1, abroad = -1;
   for (int32_t c = 0; c < db_club_count; ++c) {
     if (is_national_team_index(c)) continue;
-    if (home < 0 && db_clubs[c].nation == ENGLAND) home = c;
-    if (abroad < 0 && db_clubs[c].nation == SPAIN) abroad = c;
+    if (home < 0 && db_clubs[c].nation == idx::ENGLAND) home = c;
+    if (abroad < 0 && db_clubs[c].nation == idx::SPAIN) abroad = c;
   }
   ASSERT_GE(home, 0);
   ASSERT_GE(abroad, 0);

@@ -137,7 +137,7 @@ class MatchDayTest : public StoreWorld {
     saved_running = game_running;
     game_running = 0;
     fixture_manager = store;
-    for (const int32_t record : {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION}) {
+    for (const int32_t record : {idx::ENGLISH_PREMIER_DIVISION, idx::ENGLISH_FIRST_DIVISION}) {
       spies.push_back(std::make_unique<SpyLeague>(record));
       registry[static_cast<std::size_t>(record)] = spies.back().get();
     }
@@ -154,14 +154,14 @@ class MatchDayTest : public StoreWorld {
     match_engine_enabled = saved_engine_switch;
     game_running = saved_running;
     g_script = nullptr;
-    for (const int32_t record : {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION})
+    for (const int32_t record : {idx::ENGLISH_PREMIER_DIVISION, idx::ENGLISH_FIRST_DIVISION})
       registry[static_cast<std::size_t>(record)] = nullptr;
     StoreWorld::TearDown();
   }
   // An unplayed fixture of today's afternoon.
   FIXTURE today_fixture(int32_t comp, int32_t home, int32_t away) {
     FIXTURE f = fixture(comp, home, away, current_date);
-    registry[static_cast<std::size_t>(comp)] = comp == ENGLISH_PREMIER_DIVISION ? spies[0].get() : spies[1].get();
+    registry[static_cast<std::size_t>(comp)] = comp == idx::ENGLISH_PREMIER_DIVISION ? spies[0].get() : spies[1].get();
     return f;
   }
   MATCH_DAY& day() {
@@ -209,7 +209,7 @@ TEST_F(MatchDayTest, AnEmptySlotBuildsNothingAndPlaysNothing) {
   EXPECT_EQ(d.progress_shown, 0);
   EXPECT_TRUE(script.log.empty());
   // A slot outside the day and a question without a club are reported and answer nothing.
-  put(today_fixture(ENGLISH_PREMIER_DIVISION, english[0], english[1]));
+  put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, english[0], english[1]));
   BoxRecorder boxes;
   MATCH_DAY bad(current_date, 3);
   EXPECT_TRUE(bad.matches.empty());
@@ -221,17 +221,17 @@ TEST_F(MatchDayTest, AnEmptySlotBuildsNothingAndPlaysNothing) {
 
 TEST_F(MatchDayTest, TheSlotIsGatheredInOrderPlayedAndHandedOnInTheChainsOrder) {
   const int32_t a = english[0], b = english[1], c = english[2], e = english[3], f = english[4], g = english[5];
-  put(today_fixture(ENGLISH_FIRST_DIVISION, a, b));
-  put(today_fixture(ENGLISH_PREMIER_DIVISION, c, e));
-  put(today_fixture(ENGLISH_PREMIER_DIVISION, f, g));
-  FIXTURE already = played(today_fixture(ENGLISH_PREMIER_DIVISION, b, a));
+  put(today_fixture(idx::ENGLISH_FIRST_DIVISION, a, b));
+  put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, c, e));
+  put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, f, g));
+  FIXTURE already = played(today_fixture(idx::ENGLISH_PREMIER_DIVISION, b, a));
   put(already);
   MATCH_DAY& d = day();
   ASSERT_EQ(d.match_count, 3) << "a played fixture is not taken in";
   ASSERT_EQ(d.groups.size(), 1u);
   ASSERT_EQ(d.comps.size(), 2u);
   // By competition first.
-  EXPECT_EQ(d.comps[0].comp, std::min(ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION));
+  EXPECT_EQ(d.comps[0].comp, std::min(idx::ENGLISH_PREMIER_DIVISION, idx::ENGLISH_FIRST_DIVISION));
   for (const MATCH_DAY_COMP& comp : d.comps)
     for (int32_t k = comp.first_match; k <= comp.last_match; ++k) {
       EXPECT_EQ(d.matches[static_cast<std::size_t>(k)].copy.comp_id, comp.comp);
@@ -251,24 +251,24 @@ TEST_F(MatchDayTest, ASlotOfSeveralGroupsAndCompetitionsIsGatheredRefereedPlayed
   // internationals' group) and its club an English one (the continental clubs' group).
   int32_t other = -1;
   for (int32_t n = 0; n < db_nation_count && other < 0; ++n)
-    if (n != ENGLAND && club_of_nation(n) >= 0) other = n;
+    if (n != idx::ENGLAND && club_of_nation(n) >= 0) other = n;
   ASSERT_GE(other, 0);
   create_officials_manager(nullptr);
   match_stats_store = new MATCH_STATS_STORE(nullptr, 400);
-  spies.push_back(std::make_unique<SpyLeague>(FRIENDLY));
-  registry[static_cast<std::size_t>(FRIENDLY)] = spies.back().get();
+  spies.push_back(std::make_unique<SpyLeague>(idx::FRIENDLY));
+  registry[static_cast<std::size_t>(idx::FRIENDLY)] = spies.back().get();
   auto with_round = [](FIXTURE f, int16_t round_code) {
     f.round_code = round_code;
     return f;
   };
   // Filed out of order: a later round first, the first division before the premier.
-  put(with_round(today_fixture(ENGLISH_PREMIER_DIVISION, english[0], english[1]), 20));
-  put(today_fixture(ENGLISH_FIRST_DIVISION, english[2], english[3]));
-  put(today_fixture(ENGLISH_PREMIER_DIVISION, english[5], english[4]));
-  put(today_fixture(ENGLISH_PREMIER_DIVISION, english[7], english[6]));
-  FIXTURE international = fixture(FRIENDLY, national(ENGLAND), national(other), current_date, FIXTURE_KIND_INTERNATIONAL);
+  put(with_round(today_fixture(idx::ENGLISH_PREMIER_DIVISION, english[0], english[1]), 20));
+  put(today_fixture(idx::ENGLISH_FIRST_DIVISION, english[2], english[3]));
+  put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, english[5], english[4]));
+  put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, english[7], english[6]));
+  FIXTURE international = fixture(idx::FRIENDLY, national(idx::ENGLAND), national(other), current_date, FIXTURE_KIND_INTERNATIONAL);
   put(international);
-  put(fixture(FRIENDLY, english[8], club_of_nation(other), current_date, FIXTURE_KIND_FRIENDLY));
+  put(fixture(idx::FRIENDLY, english[8], club_of_nation(other), current_date, FIXTURE_KIND_FRIENDLY));
   MATCH_DAY& d = day();
   ASSERT_EQ(d.match_count, 6);
   ASSERT_EQ(d.groups.size(), 3u);
@@ -296,10 +296,10 @@ TEST_F(MatchDayTest, ASlotOfSeveralGroupsAndCompetitionsIsGatheredRefereedPlayed
   EXPECT_EQ(next_match, d.match_count);
   EXPECT_EQ(d.comps.size(), 4u) << "the friendlies of two groups are two entries";
   const std::vector<MATCH_DAY_MATCH>& m = d.matches;
-  EXPECT_EQ(m[0].copy.home_id, national(ENGLAND)) << "the internationals' group comes first";
+  EXPECT_EQ(m[0].copy.home_id, national(idx::ENGLAND)) << "the internationals' group comes first";
   EXPECT_EQ(m[1].copy.home_id, english[8]);
   for (const MATCH_DAY_COMP& comp : d.comps)
-    if (comp.comp == ENGLISH_PREMIER_DIVISION) {
+    if (comp.comp == idx::ENGLISH_PREMIER_DIVISION) {
       ASSERT_EQ(comp.last_match - comp.first_match, 2);
       EXPECT_EQ(m[static_cast<std::size_t>(comp.last_match)].copy.home_id, english[0]) << "the later round last";
     }
@@ -329,7 +329,7 @@ TEST_F(MatchDayTest, ThePlayedMatchReachesTheServicesOfTheGame) {
   create_finance();
   create_scout_manager();
   const int club_records = CLUB_RECORDS::matches_recorded();
-  put(today_fixture(ENGLISH_PREMIER_DIVISION, english[0], english[1]));
+  put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, english[0], english[1]));
   EXPECT_EQ(day().play_day(), 1);
   EXPECT_EQ(lines_starting("process_fixture").size(), 1u);
   EXPECT_EQ(CLUB_RECORDS::matches_recorded() - club_records, 1);
@@ -347,7 +347,7 @@ TEST_F(MatchDayTest, ThePlayedMatchReachesTheServicesOfTheGame) {
 
 TEST_F(MatchDayTest, AnAbandonedMatchIsSetUpAgainAndSkipsTheLaterServices) {
   const int32_t a = english[0], b = english[1];
-  put(today_fixture(ENGLISH_PREMIER_DIVISION, a, b));
+  put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, a, b));
   script.last_step = 8;
   MATCH_DAY& d = day();
   d.play_day();
@@ -370,7 +370,7 @@ TEST_F(MatchDayTest, AnAbandonedMatchIsSetUpAgainAndSkipsTheLaterServices) {
 }
 
 TEST_F(MatchDayTest, AFixturePostponedAlreadyIsNotTakenAgain) {
-  FIXTURE postponed = today_fixture(ENGLISH_PREMIER_DIVISION, english[0], english[1]);
+  FIXTURE postponed = today_fixture(idx::ENGLISH_PREMIER_DIVISION, english[0], english[1]);
   postponed.home_goals = 254;
   put(postponed);
   EXPECT_EQ(day().match_count, 0);
@@ -378,7 +378,7 @@ TEST_F(MatchDayTest, AFixturePostponedAlreadyIsNotTakenAgain) {
 
 TEST_F(MatchDayTest, AHumanMatchGoesBackToTheLivePassOnceThenPlaysInTheBackground) {
   const int32_t a = english[0], b = english[1];
-  put(today_fixture(ENGLISH_PREMIER_DIVISION, a, b));
+  put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, a, b));
   ASSERT_TRUE(create_human_manager());
   construct_human_slot_states();
   make_human_manager(a);
@@ -407,7 +407,7 @@ TEST_F(MatchDayTest, AHumanMatchGoesBackToTheLivePassOnceThenPlaysInTheBackgroun
 }
 
 TEST_F(MatchDayTest, ASideThatCannotFieldElevenLeavesItsMatchUnplayed) {
-  put(today_fixture(ENGLISH_PREMIER_DIVISION, english[0], english[1]));
+  put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, english[0], english[1]));
   script.fieldable = 10;
   MATCH_DAY& d = day();
   BoxRecorder boxes;
@@ -418,7 +418,7 @@ TEST_F(MatchDayTest, ASideThatCannotFieldElevenLeavesItsMatchUnplayed) {
 }
 
 TEST_F(MatchDayTest, TheProgressCountsTheWholeSlotsFinishedMatches) {
-  for (int k = 0; k < 4; ++k) put(today_fixture(ENGLISH_PREMIER_DIVISION, english[2 * k], english[2 * k + 1]));
+  for (int k = 0; k < 4; ++k) put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, english[2 * k], english[2 * k + 1]));
   game_running = 1;  // the matches of the selected nation are simulated in full
   MATCH_DAY& d = day();
   d.play_day();
@@ -470,12 +470,12 @@ TEST(MatchDayRules, TheSortKeysInTheirOrder) {
 
 TEST_F(MatchDayTest, QuickResultsAndInterest) {
   const int32_t a = english[0], b = english[1];
-  FIXTURE league = today_fixture(ENGLISH_PREMIER_DIVISION, a, b);
+  FIXTURE league = today_fixture(idx::ENGLISH_PREMIER_DIVISION, a, b);
   EXPECT_EQ(use_quick_result(&league), 1) << "before the game proper every match is quick";
   game_running = 1;
   EXPECT_EQ(use_quick_result(&league), 0) << "England is selected";
   // A friendly between clubs: full only above 12000 together.
-  FIXTURE friendly = fixture(FRIENDLY, a, b, current_date);
+  FIXTURE friendly = fixture(idx::FRIENDLY, a, b, current_date);
   struct Case {
     int16_t home, away;
     int quick;
@@ -495,8 +495,8 @@ TEST_F(MatchDayTest, QuickResultsAndInterest) {
   scout_target_clubs().init();
   destroy_scout_manager();
   // The Inter-Toto Cup interests nobody before its final.
-  if (INTER_TOTO_CUP >= 0) {
-    FIXTURE toto = fixture(INTER_TOTO_CUP, a, b, current_date);
+  if (idx::INTER_TOTO_CUP >= 0) {
+    FIXTURE toto = fixture(idx::INTER_TOTO_CUP, a, b, current_date);
     toto.round_code = 10;
     EXPECT_EQ(is_match_of_interest(&toto), 0);
   }
@@ -683,7 +683,7 @@ TEST_F(LiveMatch, TheEndIsShownAndNothingIsSteppedAfterIt) {
 
 TEST_F(MatchDayTest, LeavingALiveMatchKeepsItForTheOtherManagerAtTheMachineThenPlaysItOut) {
   const int32_t a = english[0], b = english[1];
-  put(today_fixture(ENGLISH_PREMIER_DIVISION, a, b));
+  put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, a, b));
   ASSERT_TRUE(create_human_manager());
   construct_human_slot_states();
   HUMAN_MANAGER_RECORD* seats[2];
@@ -745,13 +745,13 @@ TEST_F(MatchDayTest, ALeagueMatchUnderSnowIsPostponedWithoutARefereeAndFiledAgai
   today(336, 2001);  // early December
   for (int k = 0; k < 4; ++k) {
     const int32_t home = english[2 * k], away = english[2 * k + 1];
-    db_clubs[home].division = ENGLISH_PREMIER_DIVISION;
+    db_clubs[home].division = idx::ENGLISH_PREMIER_DIVISION;
     db_clubs[home].status = 3;
     STADIUM* ground = stadium_at(db_clubs[home].stadium);
     ASSERT_NE(ground, nullptr);
     ground->capacity = 500;
     ground->retractable_roof = ground->undersoil_heating = 0;
-    put(today_fixture(ENGLISH_PREMIER_DIVISION, home, away));
+    put(today_fixture(idx::ENGLISH_PREMIER_DIVISION, home, away));
   }
   MATCH_DAY& d = day();
   int postponed = 0;

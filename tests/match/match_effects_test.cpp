@@ -148,7 +148,7 @@ TEST_F(MatchEffects, ASentOffStarFromAnotherRegionMayHoldItAgainstHisClubInADome
   ASSERT_NE(data, nullptr);
   int32_t foreign = -1;
   for (int32_t n = 0; n < db_nation_count && foreign < 0; ++n)
-    if (n != home().nation && n != FRANCE) foreign = n;  // the French draw first
+    if (n != home().nation && n != idx::FRANCE) foreign = n;  // the French draw first
   ASSERT_GE(foreign, 0);
   person->nationality = foreign;
   db_nations[foreign].region = 3;
@@ -267,12 +267,12 @@ class StatsComp : public COMP {
 // A tournament praises at most one outstanding display a match: a mark of 9 or more, his
 // side not outscored, and figures in the tournament that bear it out.
 TEST_F(MatchEffects, ATournamentPraisesOneOutstandingDisplayOfASideNotOutscored) {
-  ASSERT_GE(FIFA_WORLD_CUP, 0);
-  fixture.comp_id = FIFA_WORLD_CUP;
+  ASSERT_GE(idx::FIFA_WORLD_CUP, 0);
+  fixture.comp_id = idx::FIFA_WORLD_CUP;
   StatsComp comp;
   comp.stats = new COMP_STATS(&comp);
   std::vector<COMP*> registry(static_cast<std::size_t>(db_comp_count), nullptr);
-  registry[static_cast<std::size_t>(FIFA_WORLD_CUP)] = &comp;
+  registry[static_cast<std::size_t>(idx::FIFA_WORLD_CUP)] = &comp;
   running_competitions = registry.data();
   running_competition_count = db_comp_count;
   for (int k = 0; k < 2; ++k) {

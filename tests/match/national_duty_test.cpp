@@ -32,12 +32,12 @@ class NationalDuty : public StoreWorld {
   }
   // Into England's senior squad.
   void call_up(STAFF* s) {
-    s->national_team = national(ENGLAND);
+    s->national_team = national(idx::ENGLAND);
     s->squad_flags = static_cast<uint8_t>(s->squad_flags | 4);
   }
   // An England friendly on the day.
   void international_on(const DATE& on) {
-    put(fixture(FRIENDLY, national(ENGLAND), national(SCOTLAND), on, FIXTURE_KIND_INTERNATIONAL));
+    put(fixture(idx::FRIENDLY, national(idx::ENGLAND), national(idx::SCOTLAND), on, FIXTURE_KIND_INTERNATIONAL));
   }
   // A weekday a few days into the club's close season (its first half: the holiday).
   DATE holiday_day() {

@@ -21,20 +21,20 @@ using namespace season_harness;
 // The divisions, top first: the lowest sends three down to the pool, or without the
 // conference the Third Division's last club out and the conference's best in.
 std::vector<Tier> divisions(bool extra) {
-  std::vector<Tier> out = {{&ENGLISH_PREMIER_DIVISION, 20, 38, 0, 3, 3},
-                           {&ENGLISH_FIRST_DIVISION, 24, 46, 1, 3, 3},
-                           {&ENGLISH_SECOND_DIVISION, 24, 46, 1, 4, 4},
-                           {&ENGLISH_THIRD_DIVISION, 24, 46, 1, 1, 1}};
-  if (extra) out.push_back({&ENGLISH_CONFERENCE, 22, 42, 0, 3, 3});
+  std::vector<Tier> out = {{&idx::ENGLISH_PREMIER_DIVISION, 20, 38, 0, 3, 3},
+                           {&idx::ENGLISH_FIRST_DIVISION, 24, 46, 1, 3, 3},
+                           {&idx::ENGLISH_SECOND_DIVISION, 24, 46, 1, 4, 4},
+                           {&idx::ENGLISH_THIRD_DIVISION, 24, 46, 1, 1, 1}};
+  if (extra) out.push_back({&idx::ENGLISH_CONFERENCE, 22, 42, 0, 3, 3});
   return out;
 }
 
 // The cups of the group; the FA cup and the shield after it are checked by a test of
 // their own.
 std::vector<int32_t> cups(bool extra, bool with_fa_cup = false) {
-  std::vector<int32_t> out = {ENGLISH_LEAGUE_CUP, ENGLISH_AUTOGLASS_TROPHY};
-  if (with_fa_cup) out.insert(out.end(), {ENGLISH_FA_CUP, ENGLISH_CHARITY_SHIELD});
-  if (extra) out.insert(out.end(), {ENGLISH_FA_TROPHY, ENGLISH_CONFERENCE_CUP});
+  std::vector<int32_t> out = {idx::ENGLISH_LEAGUE_CUP, idx::ENGLISH_AUTOGLASS_TROPHY};
+  if (with_fa_cup) out.insert(out.end(), {idx::ENGLISH_FA_CUP, idx::ENGLISH_CHARITY_SHIELD});
+  if (extra) out.insert(out.end(), {idx::ENGLISH_FA_TROPHY, idx::ENGLISH_CONFERENCE_CUP});
   return out;
 }
 
@@ -55,12 +55,12 @@ void check_seasons(const Editions& editions, bool extra, bool with_fa_cup = fals
   }
   // The 2001 shield: the 2000/01 champions against the cup winners (the runners-up when
   // the champions won both).
-  EXPECT_NE(history(ENGLISH_CHARITY_SHIELD, 2000), nullptr);
-  EXPECT_NE(history(ENGLISH_PREMIER_DIVISION, 2001), nullptr);
+  EXPECT_NE(history(idx::ENGLISH_CHARITY_SHIELD, 2000), nullptr);
+  EXPECT_NE(history(idx::ENGLISH_PREMIER_DIVISION, 2001), nullptr);
   if (!with_fa_cup) return;
-  const COMP_HISTORY* league = history(ENGLISH_PREMIER_DIVISION, 2001);
-  const COMP_HISTORY* fa_cup = history(ENGLISH_FA_CUP, 2001);
-  const COMP_HISTORY* shield = history(ENGLISH_CHARITY_SHIELD, 2001);
+  const COMP_HISTORY* league = history(idx::ENGLISH_PREMIER_DIVISION, 2001);
+  const COMP_HISTORY* fa_cup = history(idx::ENGLISH_FA_CUP, 2001);
+  const COMP_HISTORY* shield = history(idx::ENGLISH_CHARITY_SHIELD, 2001);
   if (league && fa_cup && shield) {
     const int32_t champions = league->clubs[0];
     const int32_t other = fa_cup->clubs[0] == champions ? league->clubs[1] : fa_cup->clubs[0];
@@ -78,11 +78,11 @@ void play_and_check(bool extra, bool with_fa_cup, const char* review) {
   SeasonGame game;
   BoxRecorder boxes;
   ASSERT_TRUE(game.start(KV_ENGLAND_WORLD, {"ENG"}, 7, [extra] {
-    NATION& england = db_nations[ENGLAND];
+    NATION& england = db_nations[idx::ENGLAND];
     england.activity = static_cast<uint8_t>(extra ? england.activity | NATION_EXTRA_DIVISION
                                                   : england.activity & ~NATION_EXTRA_DIVISION);
   }));
-  EXPECT_EQ(comp_object(ENGLISH_CONFERENCE) != nullptr, extra);
+  EXPECT_EQ(comp_object(idx::ENGLISH_CONFERENCE) != nullptr, extra);
   game.play_until(kEnd);
   EXPECT_TRUE(current_date.same_day_as(kEnd));
   check_seasons(game.editions, extra, with_fa_cup);

@@ -28,30 +28,30 @@ struct Nation {
 const std::vector<Nation>& five_nations() {
   static const std::vector<Nation> nations = {
       {"ENG",
-       {{&ENGLISH_PREMIER_DIVISION, 20, 38, 0, 3, 3},
-        {&ENGLISH_FIRST_DIVISION, 24, 46, 1, 3, 3},
-        {&ENGLISH_SECOND_DIVISION, 24, 46, 1, 4, 4},
-        {&ENGLISH_THIRD_DIVISION, 24, 46, 1, 1, 1},
-        {&ENGLISH_CONFERENCE, 22, 42, 0, 3, 3}},
-       {&ENGLISH_FA_CUP, &ENGLISH_LEAGUE_CUP, &ENGLISH_CHARITY_SHIELD, &ENGLISH_AUTOGLASS_TROPHY, &ENGLISH_FA_TROPHY,
-        &ENGLISH_CONFERENCE_CUP},
+       {{&idx::ENGLISH_PREMIER_DIVISION, 20, 38, 0, 3, 3},
+        {&idx::ENGLISH_FIRST_DIVISION, 24, 46, 1, 3, 3},
+        {&idx::ENGLISH_SECOND_DIVISION, 24, 46, 1, 4, 4},
+        {&idx::ENGLISH_THIRD_DIVISION, 24, 46, 1, 1, 1},
+        {&idx::ENGLISH_CONFERENCE, 22, 42, 0, 3, 3}},
+       {&idx::ENGLISH_FA_CUP, &idx::ENGLISH_LEAGUE_CUP, &idx::ENGLISH_CHARITY_SHIELD, &idx::ENGLISH_AUTOGLASS_TROPHY, &idx::ENGLISH_FA_TROPHY,
+        &idx::ENGLISH_CONFERENCE_CUP},
        {}},
       {"SCO",
-       {{&SCOTTISH_PREMIER_DIVISION, 12, 38, 0, 1, 1},
-        {&SCOTTISH_FIRST_DIVISION, 10, 36, 0, 2, 2},
-        {&SCOTTISH_SECOND_DIVISION, 10, 36, 0, 2, 2},
-        {&SCOTTISH_THIRD_DIVISION, 10, 36, 0, 0, 0}},
-       {&SCOTTISH_CUP, &SCOTTISH_LEAGUE_CUP, &SCOTTISH_LEAGUE_CHALLENGE_CUP},
+       {{&idx::SCOTTISH_PREMIER_DIVISION, 12, 38, 0, 1, 1},
+        {&idx::SCOTTISH_FIRST_DIVISION, 10, 36, 0, 2, 2},
+        {&idx::SCOTTISH_SECOND_DIVISION, 10, 36, 0, 2, 2},
+        {&idx::SCOTTISH_THIRD_DIVISION, 10, 36, 0, 0, 0}},
+       {&idx::SCOTTISH_CUP, &idx::SCOTTISH_LEAGUE_CUP, &idx::SCOTTISH_LEAGUE_CHALLENGE_CUP},
        {}},
-      {"WAL", {{&WELSH_PREMIER_DIVISION, 18, 34, 0, 0, 0}}, {&WELSH_CUP}, {&WELSH_LEAGUE_CUP, &WELSH_PREMIER_CUP}},
+      {"WAL", {{&idx::WELSH_PREMIER_DIVISION, 18, 34, 0, 0, 0}}, {&idx::WELSH_CUP}, {&idx::WELSH_LEAGUE_CUP, &idx::WELSH_PREMIER_CUP}},
       // The play-offs decide whether one club more goes each way.
       {"NIR",
-       {{&NORTHERN_IRELAND_PREMIER_DIVISION, 10, 36, 0, 1, 2}, {&NORTHERN_IRELAND_FIRST_DIVISION, 10, 36, 1, 0, 0}},
-       {&NORTHERN_IRISH_CUP, &NORTHERN_IRISH_LEAGUE_CUP, &NORTHERN_IRISH_GOLD_CUP, &NORTHERN_IRISH_CHARITY_SHIELD},
+       {{&idx::NORTHERN_IRELAND_PREMIER_DIVISION, 10, 36, 0, 1, 2}, {&idx::NORTHERN_IRELAND_FIRST_DIVISION, 10, 36, 1, 0, 0}},
+       {&idx::NORTHERN_IRISH_CUP, &idx::NORTHERN_IRISH_LEAGUE_CUP, &idx::NORTHERN_IRISH_GOLD_CUP, &idx::NORTHERN_IRISH_CHARITY_SHIELD},
        {}},
       {"ROI",
-       {{&IRISH_PREMIER_DIVISION, 12, 33, 0, 2, 3}, {&IRISH_FIRST_DIVISION, 10, 36, 1, 0, 0}},
-       {&IRISH_SENIOR_CHALLENGE_CUP, &IRISH_LEAGUE_CUP, &IRISH_SUPER_CUP, &IRISH_PRESIDENTS_CUP},
+       {{&idx::IRISH_PREMIER_DIVISION, 12, 33, 0, 2, 3}, {&idx::IRISH_FIRST_DIVISION, 10, 36, 1, 0, 0}},
+       {&idx::IRISH_SENIOR_CHALLENGE_CUP, &idx::IRISH_LEAGUE_CUP, &idx::IRISH_SUPER_CUP, &idx::IRISH_PRESIDENTS_CUP},
        {}},
   };
   return nations;
@@ -77,7 +77,7 @@ struct SplitWatch {
   std::vector<std::pair<int32_t, int>> last_positions;  // club, 0-based position
 
   void look() {
-    const LEAGUE* premier = as_league_comp(comp_object(SCOTTISH_PREMIER_DIVISION));
+    const LEAGUE* premier = as_league_comp(comp_object(idx::SCOTTISH_PREMIER_DIVISION));
     if (!premier || premier->year != 2000 || !premier->rows || premier->team_count != 12) return;
     last_positions.clear();
     bool all_at_33 = true;

@@ -56,12 +56,12 @@ TEST(GeneratedPlayers, AClubOfANumberedDivisionGetsNumbersFrom51) {
   SeasonGame game;
   ASSERT_TRUE(game.start(KV_ENGLAND_WORLD, {"ENG"}, 7, [] {}));
   // Two premier clubs without any player of their own.
-  CLUB& home = db_clubs[ARSENAL];
-  CLUB& away = db_clubs[CRYSTAL_PALACE];
-  ASSERT_EQ(+home.division, ENGLISH_PREMIER_DIVISION);
+  CLUB& home = db_clubs[idx::ARSENAL];
+  CLUB& away = db_clubs[idx::CRYSTAL_PALACE];
+  ASSERT_EQ(+home.division, idx::ENGLISH_PREMIER_DIVISION);
   for (CLUB* c : {&home, &away}) CLEAR_LINKS(c->squad);
   FIXTURE f{};
-  f.comp_id = ENGLISH_PREMIER_DIVISION;
+  f.comp_id = idx::ENGLISH_PREMIER_DIVISION;
   f.home_id = home.id;
   f.away_id = away.id;
   f.home_first_team = f.away_first_team = 1;

@@ -143,21 +143,21 @@ int write_backgrounds(const char* world, const std::string& pictures) {
     std::fprintf(stderr, "picgen: cannot load the world in %s: %s\n", world, database_load_error());
     return 1;
   }
-  const CLUB* arsenal = club_at(ARSENAL);
+  const CLUB* arsenal = club_at(idx::ARSENAL);
   const STAFF* manager = manager_of(arsenal);
   const STAFF_COMP* award = nullptr;
   for (int32_t i = 0; i < db_staff_comp_count && !award; ++i)
-    if (db_staff_comps[i].nation == ENGLAND && db_staff_comps[i].name[0]) award = &db_staff_comps[i];
+    if (db_staff_comps[i].nation == idx::ENGLAND && db_staff_comps[i].name[0]) award = &db_staff_comps[i];
   char staff_key[BACKGROUND_NAME_SIZE] = "";
   staff_background_key(manager, staff_key, sizeof staff_key);
 
-  const std::string england = text_or_empty(nation_english_name(nation_at(ENGLAND)));
-  const std::string france = text_or_empty(nation_english_name(nation_at(FRANCE)));
+  const std::string england = text_or_empty(nation_english_name(nation_at(idx::ENGLAND)));
+  const std::string france = text_or_empty(nation_english_name(nation_at(idx::FRANCE)));
   const std::string club = text_or_empty(club_english_long_name(arsenal));
-  const std::string palace = text_or_empty(club_english_long_name(club_at(CRYSTAL_PALACE)));
+  const std::string palace = text_or_empty(club_english_long_name(club_at(idx::CRYSTAL_PALACE)));
   const std::string ground = text_or_empty(stadium_english_name(stadium_of(arsenal)));
-  const std::string premier = text_or_empty(comp_english_name(comp_at(ENGLISH_PREMIER_DIVISION)));
-  const std::string world_cup = text_or_empty(comp_english_name(comp_at(FIFA_WORLD_CUP)));
+  const std::string premier = text_or_empty(comp_english_name(comp_at(idx::ENGLISH_PREMIER_DIVISION)));
+  const std::string world_cup = text_or_empty(comp_english_name(comp_at(idx::FIFA_WORLD_CUP)));
   const std::string award_name = text_or_empty(award_english_name(award));
   for (const std::string* key : {&england, &france, &club, &palace, &ground, &premier, &world_cup, &award_name}) {
     if (key->empty()) {

@@ -57,7 +57,7 @@ class EnglishCups : public ::testing::Test {
     temp_env.reset();
   }
   void set_extra_division(bool extra) {
-    NATION* england = &db_nations[ENGLAND];
+    NATION* england = &db_nations[idx::ENGLAND];
     england->activity = static_cast<uint8_t>(extra ? england->activity | NATION_EXTRA_DIVISION
                                                    : england->activity & ~NATION_EXTRA_DIVISION);
   }
@@ -85,12 +85,12 @@ class EnglishCups : public ::testing::Test {
 };
 
 TEST_F(EnglishCups, TheShieldMeetsTheChampionsAndTheCupWinnersOrTheRunnersUp) {
-  COMP_HISTORY* league = latest(ENGLISH_PREMIER_DIVISION);
-  COMP_HISTORY* cup = latest(ENGLISH_FA_CUP);
+  COMP_HISTORY* league = latest(idx::ENGLISH_PREMIER_DIVISION);
+  COMP_HISTORY* cup = latest(idx::ENGLISH_FA_CUP);
   ASSERT_TRUE(league && cup);
   const int32_t champions = league->clubs[0], runners_up = league->clubs[1], cup_winners = cup->clubs[0];
   ASSERT_NE(champions, cup_winners);
-  ENG_CHARITY* shield = make<ENG_CHARITY>(ENGLISH_CHARITY_SHIELD);
+  ENG_CHARITY* shield = make<ENG_CHARITY>(idx::ENGLISH_CHARITY_SHIELD);
   EXPECT_TRUE(shield->complete);
   EXPECT_EQ(team_ids(*shield), (std::vector<int32_t>{champions, cup_winners}));
   EXPECT_EQ(+shield->round_count, 1);
@@ -103,13 +103,13 @@ TEST_F(EnglishCups, TheShieldMeetsTheChampionsAndTheCupWinnersOrTheRunnersUp) {
 }
 
 TEST_F(EnglishCups, TheTrophyAndTheConferenceCupTakeTheirClubs) {
-  ENG_FA_TROPHY* trophy = make<ENG_FA_TROPHY>(ENGLISH_FA_TROPHY);
+  ENG_FA_TROPHY* trophy = make<ENG_FA_TROPHY>(idx::ENGLISH_FA_TROPHY);
   ASSERT_TRUE(trophy->complete);
   EXPECT_EQ(+trophy->team_count, 32);
   int pool = 0;
-  for (int32_t c : team_ids(*trophy)) pool += db_clubs[c].division == A_LOWER_DIVISION;
+  for (int32_t c : team_ids(*trophy)) pool += db_clubs[c].division == idx::A_LOWER_DIVISION;
   EXPECT_EQ(pool, 10);
-  ENG_CONF_CUP* conf_cup = make<ENG_CONF_CUP>(ENGLISH_CONFERENCE_CUP);
+  ENG_CONF_CUP* conf_cup = make<ENG_CONF_CUP>(idx::ENGLISH_CONFERENCE_CUP);
   ASSERT_TRUE(conf_cup->complete);
   EXPECT_EQ(+conf_cup->team_count, 22);
   EXPECT_EQ(+conf_cup->rounds[0].new_entrants, 12);
@@ -118,7 +118,7 @@ TEST_F(EnglishCups, TheTrophyAndTheConferenceCupTakeTheirClubs) {
   const std::vector<int32_t> ids = team_ids(*conf_cup);
   bool seen_relegated = false;
   for (int32_t c : ids) {
-    const bool relegated = db_clubs[c].previous_division == ENGLISH_THIRD_DIVISION;
+    const bool relegated = db_clubs[c].previous_division == idx::ENGLISH_THIRD_DIVISION;
     EXPECT_FALSE(seen_relegated && !relegated);
     seen_relegated = seen_relegated || relegated;
   }
@@ -126,12 +126,12 @@ TEST_F(EnglishCups, TheTrophyAndTheConferenceCupTakeTheirClubs) {
 
 TEST_F(EnglishCups, ACupWithoutItsClubsFailsWithOneReport) {
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
-    if (db_clubs[c].division == ENGLISH_CONFERENCE) {
-      db_clubs[c].division = A_LOWER_DIVISION;
+    if (db_clubs[c].division == idx::ENGLISH_CONFERENCE) {
+      db_clubs[c].division = idx::A_LOWER_DIVISION;
       break;
     }
   BoxRecorder boxes;
-  ENG_CONF_CUP* conf_cup = make<ENG_CONF_CUP>(ENGLISH_CONFERENCE_CUP);
+  ENG_CONF_CUP* conf_cup = make<ENG_CONF_CUP>(idx::ENGLISH_CONFERENCE_CUP);
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_FALSE(conf_cup->complete);
   conf_cup->save_to_disk(1);
@@ -142,11 +142,11 @@ TEST_F(EnglishCups, ACupWithoutItsClubsFailsWithOneReport) {
 TEST_F(EnglishCups, TheFaCupTakes152DifferentClubsOnThe3rdOfOctober) {
   for (const bool extra : {true, false}) {
     SCOPED_TRACE(extra ? "with the extra division" : "without");
-    NATION* england = &db_nations[ENGLAND];
+    NATION* england = &db_nations[idx::ENGLAND];
     england->activity = static_cast<uint8_t>(extra ? england->activity | NATION_EXTRA_DIVISION
                                                    : england->activity & ~NATION_EXTRA_DIVISION);
-    delete registry[static_cast<std::size_t>(ENGLISH_FA_CUP)];
-    ENG_FA_CUP* cup = make<ENG_FA_CUP>(ENGLISH_FA_CUP, 2001);
+    delete registry[static_cast<std::size_t>(idx::ENGLISH_FA_CUP)];
+    ENG_FA_CUP* cup = make<ENG_FA_CUP>(idx::ENGLISH_FA_CUP, 2001);
     EXPECT_EQ(cup->detailed, 0);
     EXPECT_EQ(+cup->team_count, 152);
     BoxRecorder boxes;
@@ -165,12 +165,12 @@ TEST_F(EnglishCups, TheFaCupTakes152DifferentClubsOnThe3rdOfOctober) {
     EXPECT_EQ(+cup->rounds[3].first_entrant, 108);
     EXPECT_EQ(cup->prize_pot, 2000000);
     // The premier clubs are the last 20 entrants.
-    for (int i = 132; i < 152; ++i) EXPECT_EQ(+db_clubs[ids[static_cast<std::size_t>(i)]].division, ENGLISH_PREMIER_DIVISION);
+    for (int i = 132; i < 152; ++i) EXPECT_EQ(+db_clubs[ids[static_cast<std::size_t>(i)]].division, idx::ENGLISH_PREMIER_DIVISION);
   }
 }
 
 TEST_F(EnglishCups, TheFaCupsRoundsFollowItsLateEntrants) {
-  ENG_FA_CUP* cup = make<ENG_FA_CUP>(ENGLISH_FA_CUP, 2001);
+  ENG_FA_CUP* cup = make<ENG_FA_CUP>(idx::ENGLISH_FA_CUP, 2001);
   struct Case {
     uint8_t k, withdrawn;
     int ties3, entrants3, ties4, entrants4;
@@ -189,7 +189,7 @@ TEST_F(EnglishCups, TheFaCupsRoundsFollowItsLateEntrants) {
 }
 
 TEST_F(EnglishCups, TheFaCupsOwnFieldsGoThroughATempFileAndAreChecked) {
-  ENG_FA_CUP* cup = make<ENG_FA_CUP>(ENGLISH_FA_CUP, 2001);
+  ENG_FA_CUP* cup = make<ENG_FA_CUP>(idx::ENGLISH_FA_CUP, 2001);
   TempDir dir;
   const std::string path = dir.file("fa.bin");
   struct Case {
@@ -249,11 +249,11 @@ TEST_F(EnglishCups, TheFaCupsOwnFieldsGoThroughATempFileAndAreChecked) {
 TEST_F(EnglishCups, TheLeagueCupSendsItsEuropeanClubsToTheThirdRound) {
   // Premier clubs first, then First Division ones: up to 13 clubs in Europe.
   std::vector<int32_t> league;
-  for (int32_t division : {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION})
+  for (int32_t division : {idx::ENGLISH_PREMIER_DIVISION, idx::ENGLISH_FIRST_DIVISION})
     for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
       if (db_clubs[c].division == division) league.push_back(c);
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) db_clubs[c].european_comp = -1;
-  ENG_CC_CUP* cup = make<ENG_CC_CUP>(ENGLISH_LEAGUE_CUP, 2000);
+  ENG_CC_CUP* cup = make<ENG_CC_CUP>(idx::ENGLISH_LEAGUE_CUP, 2000);
   EXPECT_EQ(cup->detailed, 0);
   EXPECT_EQ(+cup->team_count, 92);
   struct Case {
@@ -261,8 +261,8 @@ TEST_F(EnglishCups, TheLeagueCupSendsItsEuropeanClubsToTheThirdRound) {
   };
   for (const Case c : {Case{0, 0}, Case{12, 12}, Case{13, 12}}) {
     for (int i = 0; i < 13; ++i)
-      db_clubs[league[static_cast<std::size_t>(i)]].european_comp = i < c.in_europe ? UEFA_CUP : -1;
-    db_clubs[league[13]].european_comp = INTER_TOTO_CUP;  // does not count
+      db_clubs[league[static_cast<std::size_t>(i)]].european_comp = i < c.in_europe ? idx::UEFA_CUP : -1;
+    db_clubs[league[13]].european_comp = idx::INTER_TOTO_CUP;  // does not count
     ASSERT_TRUE(cup->choose_entrants()) << c.in_europe;
     EXPECT_EQ(+cup->team_count, 92);
     EXPECT_EQ(+cup->european_entrants, c.k);
@@ -284,9 +284,9 @@ TEST_F(EnglishCups, TheAutoTrophySplitsItsClubsIntoASouthernAndANorthernSection)
   for (const bool extra : {true, false}) {
     SCOPED_TRACE(extra ? "with the extra division" : "without");
     set_extra_division(extra);
-    delete registry[static_cast<std::size_t>(ENGLISH_AUTOGLASS_TROPHY)];
+    delete registry[static_cast<std::size_t>(idx::ENGLISH_AUTOGLASS_TROPHY)];
     BoxRecorder boxes;
-    ENG_AUTO_CUP* cup = make<ENG_AUTO_CUP>(ENGLISH_AUTOGLASS_TROPHY);
+    ENG_AUTO_CUP* cup = make<ENG_AUTO_CUP>(idx::ENGLISH_AUTOGLASS_TROPHY);
     EXPECT_EQ(boxes.count(), 0u);
     ASSERT_TRUE(cup->complete);
     ASSERT_EQ(cup->last_stage, 0);
@@ -314,8 +314,8 @@ TEST_F(EnglishCups, TheAutoTrophySplitsItsClubsIntoASouthernAndANorthernSection)
     // Every Second and Third Division club plays, and non-league clubs take the rest.
     int league = 0, conference = 0;
     for (int32_t c : all) {
-      league += db_clubs[c].division == ENGLISH_SECOND_DIVISION || db_clubs[c].division == ENGLISH_THIRD_DIVISION;
-      conference += db_clubs[c].division == ENGLISH_CONFERENCE;
+      league += db_clubs[c].division == idx::ENGLISH_SECOND_DIVISION || db_clubs[c].division == idx::ENGLISH_THIRD_DIVISION;
+      conference += db_clubs[c].division == idx::ENGLISH_CONFERENCE;
     }
     EXPECT_EQ(league, 48);
     EXPECT_EQ(conference, 8);
@@ -332,7 +332,7 @@ TEST_F(EnglishCups, TheAutoTrophySplitsItsClubsIntoASouthernAndANorthernSection)
 }
 
 TEST_F(EnglishCups, TheAutoTrophysSectionWinnersMeetInTheFinal) {
-  ENG_AUTO_CUP* cup = make<ENG_AUTO_CUP>(ENGLISH_AUTOGLASS_TROPHY);
+  ENG_AUTO_CUP* cup = make<ENG_AUTO_CUP>(idx::ENGLISH_AUTOGLASS_TROPHY);
   ASSERT_TRUE(cup->complete);
   auto* south = dynamic_cast<CUP*>(cup->get_stage(ENG_AUTO_CUP_SOUTH));
   ASSERT_NE(south, nullptr);
@@ -377,7 +377,7 @@ TEST_F(EnglishCups, TheAutoTrophysSectionWinnersMeetInTheFinal) {
   COMP_TEXT text;
   ASSERT_EQ(cup->club_fate_text(north_winner, CUP_TEAM_WINNER, 0, 0, nullptr, 0, 0, 0, 0, &text), 1);
   EXPECT_EQ(std::string(text.get_text()), std::string(db_clubs[north_winner].short_name) + " through to " +
-                                              comp_at(ENGLISH_AUTOGLASS_TROPHY)->short_name + " Final.");
+                                              comp_at(idx::ENGLISH_AUTOGLASS_TROPHY)->short_name + " Final.");
   cup->advance_stage();
   ASSERT_EQ(cup->last_stage, ENG_AUTO_CUP_FINAL);
   auto* final_stage = dynamic_cast<CUP*>(cup->get_stage(ENG_AUTO_CUP_FINAL));
@@ -394,7 +394,7 @@ TEST_F(EnglishCups, TheAutoTrophysSectionWinnersMeetInTheFinal) {
   final_stage->cup_teams[1].status = CUP_TEAM_WINNER;
   final_stage->cup_teams[0].status = CUP_TEAM_RUNNER_UP;
   cup->record_winners();
-  const COMP_HISTORY* history = latest(ENGLISH_AUTOGLASS_TROPHY);
+  const COMP_HISTORY* history = latest(idx::ENGLISH_AUTOGLASS_TROPHY);
   ASSERT_NE(history, nullptr);
   EXPECT_EQ(+history->season, 2000);
   EXPECT_EQ(+history->clubs[0], south_winner);
@@ -403,15 +403,15 @@ TEST_F(EnglishCups, TheAutoTrophysSectionWinnersMeetInTheFinal) {
 
 // A saved trophy comes back with its southern section.
 TEST_F(EnglishCups, TheAutoTrophyGoesThroughItsTempFileWithItsSection) {
-  ENG_AUTO_CUP* cup = make<ENG_AUTO_CUP>(ENGLISH_AUTOGLASS_TROPHY);
+  ENG_AUTO_CUP* cup = make<ENG_AUTO_CUP>(idx::ENGLISH_AUTOGLASS_TROPHY);
   ASSERT_TRUE(cup->complete);
   const std::vector<int32_t> north = team_ids(*cup);
   const std::vector<int32_t> south = team_ids(*dynamic_cast<CUP*>(cup->get_stage(0)));
   cup->save_to_disk(1);
   delete cup;
-  registry[static_cast<std::size_t>(ENGLISH_AUTOGLASS_TROPHY)] = nullptr;
+  registry[static_cast<std::size_t>(idx::ENGLISH_AUTOGLASS_TROPHY)] = nullptr;
   BoxRecorder boxes;
-  ENG_AUTO_CUP* loaded = make<ENG_AUTO_CUP>(ENGLISH_AUTOGLASS_TROPHY);
+  ENG_AUTO_CUP* loaded = make<ENG_AUTO_CUP>(idx::ENGLISH_AUTOGLASS_TROPHY);
   EXPECT_EQ(boxes.count(), 0u);
   ASSERT_TRUE(loaded->complete);
   EXPECT_EQ(team_ids(*loaded), north);
@@ -432,17 +432,17 @@ TEST_F(EnglishCups, TheCupsPayPrizesInTheirPrizeRounds) {
     int32_t record;
     std::vector<int32_t> winner_prizes;
   };
-  ENG_FA_CUP* fa = make<ENG_FA_CUP>(ENGLISH_FA_CUP, 2001);
-  ENG_CC_CUP* league = make<ENG_CC_CUP>(ENGLISH_LEAGUE_CUP);
-  ENG_FA_TROPHY* trophy = make<ENG_FA_TROPHY>(ENGLISH_FA_TROPHY);
-  ENG_CONF_CUP* conf = make<ENG_CONF_CUP>(ENGLISH_CONFERENCE_CUP);
-  ENG_CHARITY* shield = make<ENG_CHARITY>(ENGLISH_CHARITY_SHIELD);
+  ENG_FA_CUP* fa = make<ENG_FA_CUP>(idx::ENGLISH_FA_CUP, 2001);
+  ENG_CC_CUP* league = make<ENG_CC_CUP>(idx::ENGLISH_LEAGUE_CUP);
+  ENG_FA_TROPHY* trophy = make<ENG_FA_TROPHY>(idx::ENGLISH_FA_TROPHY);
+  ENG_CONF_CUP* conf = make<ENG_CONF_CUP>(idx::ENGLISH_CONFERENCE_CUP);
+  ENG_CHARITY* shield = make<ENG_CHARITY>(idx::ENGLISH_CHARITY_SHIELD);
   const Case cases[] = {
-      {ENGLISH_FA_CUP, {0, 0, 0, -1, -1, -1, -1, -1, 1000000}},
-      {ENGLISH_LEAGUE_CUP, {-1, -1, -1, -1, -1, -1, -1}},
-      {ENGLISH_FA_TROPHY, {-1, -1, -1, -1, -1}},
-      {ENGLISH_CONFERENCE_CUP, {0, -1, -1, -1, -1}},
-      {ENGLISH_CHARITY_SHIELD, {0}},
+      {idx::ENGLISH_FA_CUP, {0, 0, 0, -1, -1, -1, -1, -1, 1000000}},
+      {idx::ENGLISH_LEAGUE_CUP, {-1, -1, -1, -1, -1, -1, -1}},
+      {idx::ENGLISH_FA_TROPHY, {-1, -1, -1, -1, -1}},
+      {idx::ENGLISH_CONFERENCE_CUP, {0, -1, -1, -1, -1}},
+      {idx::ENGLISH_CHARITY_SHIELD, {0}},
   };
   (void)fa, (void)league, (void)trophy, (void)conf, (void)shield;
   for (const Case& c : cases) {
@@ -460,15 +460,15 @@ TEST_F(EnglishCups, TheCupsPayPrizesInTheirPrizeRounds) {
 // The cup waits for the seeding's season only while a European club competition runs to
 // move it on; in a game without one it starts on its first day.
 TEST_F(EnglishCups, TheLeagueCupStartsWithoutEuropeanCompetitionsAndWaitsForTheSeedingWithThem) {
-  ENG_CC_CUP* cup = make<ENG_CC_CUP>(ENGLISH_LEAGUE_CUP, 2000);
+  ENG_CC_CUP* cup = make<ENG_CC_CUP>(idx::ENGLISH_LEAGUE_CUP, 2000);
   ASSERT_EQ(cup->detailed, 0);
   // A European competition in the game and no seeding yet: the cup waits.
-  ENG_CHARITY stand_in(2000, comp_at(ENGLISH_CHARITY_SHIELD));
-  registry[static_cast<std::size_t>(UEFA_CUP)] = &stand_in;
+  ENG_CHARITY stand_in(2000, comp_at(idx::ENGLISH_CHARITY_SHIELD));
+  registry[static_cast<std::size_t>(idx::UEFA_CUP)] = &stand_in;
   EXPECT_FALSE(cup->seeding_settled());
   cup->daily_update(current_date, 1);
   EXPECT_EQ(cup->detailed, 0);
-  registry[static_cast<std::size_t>(UEFA_CUP)] = nullptr;
+  registry[static_cast<std::size_t>(idx::UEFA_CUP)] = nullptr;
   EXPECT_TRUE(cup->seeding_settled());
   BoxRecorder boxes;
   cup->daily_update(current_date, 1);

@@ -56,18 +56,18 @@ class IrishCups : public IrishWorld {
 
 TEST_F(IrishCups, TheChallengeCupDrawsFiveOfEachProvinceAndTakesTheDivisions) {
   BoxRecorder boxes;
-  IRE_CHAL_CUP* cup = make<IRE_CHAL_CUP>(IRISH_SENIOR_CHALLENGE_CUP);
+  IRE_CHAL_CUP* cup = make<IRE_CHAL_CUP>(idx::IRISH_SENIOR_CHALLENGE_CUP);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   ASSERT_TRUE(cup->complete);
   const std::vector<int32_t> ids = team_ids(*cup);
   ASSERT_EQ(ids.size(), 42u);
   EXPECT_TRUE(distinct(ids));
-  const int32_t leagues[4] = {IRISH_MUNSTER_SENIOR_LEAGUE, IRISH_LEINSTER_SENIOR_LEAGUE, IRISH_ULSTER_SENIOR_LEAGUE,
-                              IRISH_CONNACHT_SENIOR_LEAGUE};
+  const int32_t leagues[4] = {idx::IRISH_MUNSTER_SENIOR_LEAGUE, idx::IRISH_LEINSTER_SENIOR_LEAGUE, idx::IRISH_ULSTER_SENIOR_LEAGUE,
+                              idx::IRISH_CONNACHT_SENIOR_LEAGUE};
   for (int i = 0; i < 20; ++i) EXPECT_EQ(+db_clubs[ids[static_cast<std::size_t>(i)]].division, leagues[i / 5]) << i;
   for (int i = 20; i < 42; ++i) {
     const int32_t d = db_clubs[ids[static_cast<std::size_t>(i)]].division;
-    EXPECT_TRUE(d == IRISH_PREMIER_DIVISION || d == IRISH_FIRST_DIVISION) << i;
+    EXPECT_TRUE(d == idx::IRISH_PREMIER_DIVISION || d == idx::IRISH_FIRST_DIVISION) << i;
   }
   EXPECT_EQ(+cup->round_count, 6);
   EXPECT_EQ(+cup->rounds[1].new_entrants, 22);
@@ -82,34 +82,34 @@ TEST_F(IrishCups, TheChallengeCupDrawsFiveOfEachProvinceAndTakesTheDivisions) {
 
 TEST_F(IrishCups, TheChallengeCupStopsAtTwentyTwoLeagueClubsAndFailsShortProvinces) {
   // A 13th premier club would write past the list: the walk stops at 22.
-  db_clubs[clubs_of(IRISH_ULSTER_SENIOR_LEAGUE).front()].division = IRISH_PREMIER_DIVISION;
-  IRE_CHAL_CUP* cup = make<IRE_CHAL_CUP>(IRISH_SENIOR_CHALLENGE_CUP);
+  db_clubs[clubs_of(idx::IRISH_ULSTER_SENIOR_LEAGUE).front()].division = idx::IRISH_PREMIER_DIVISION;
+  IRE_CHAL_CUP* cup = make<IRE_CHAL_CUP>(idx::IRISH_SENIOR_CHALLENGE_CUP);
   ASSERT_TRUE(cup->complete);
   EXPECT_EQ(+cup->team_count, 42);
   EXPECT_TRUE(distinct(team_ids(*cup)));
   // Four clubs in a province: reported, the cup not run (no endless draw).
-  thin(IRISH_CONNACHT_SENIOR_LEAGUE);
-  thin(IRISH_CONNACHT_SENIOR_LEAGUE);
+  thin(idx::IRISH_CONNACHT_SENIOR_LEAGUE);
+  thin(idx::IRISH_CONNACHT_SENIOR_LEAGUE);
   BoxRecorder boxes;
-  cup = make<IRE_CHAL_CUP>(IRISH_SENIOR_CHALLENGE_CUP);
+  cup = make<IRE_CHAL_CUP>(idx::IRISH_SENIOR_CHALLENGE_CUP);
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_FALSE(cup->complete);
 }
 
 TEST_F(IrishCups, TheLeagueCupsGroupsTakeTheirClubsAndTwoProvincials) {
-  IRE_LGE_CUP* cup = make<IRE_LGE_CUP>(IRISH_LEAGUE_CUP);
+  IRE_LGE_CUP* cup = make<IRE_LGE_CUP>(idx::IRISH_LEAGUE_CUP);
   ASSERT_TRUE(cup->complete);
   const std::vector<int32_t> ids = team_ids(*cup);
   ASSERT_EQ(ids.size(), 24u);
   EXPECT_TRUE(distinct(ids));
-  const int32_t groups[6] = {IRISH_GROUP_A, IRISH_GROUP_B, IRISH_GROUP_C, IRISH_GROUP_D, IRISH_GROUP_E, IRISH_GROUP_F};
+  const int32_t groups[6] = {idx::IRISH_GROUP_A, idx::IRISH_GROUP_B, idx::IRISH_GROUP_C, idx::IRISH_GROUP_D, idx::IRISH_GROUP_E, idx::IRISH_GROUP_F};
   for (int g = 0; g < 6; ++g) {
     int linked = 0, munster = 0, leinster = 0;
     for (int k = 0; k < 4; ++k) {
       const CLUB& c = db_clubs[ids[static_cast<std::size_t>(4 * g + k)]];
       linked += c.group == groups[g];
-      munster += c.division == IRISH_MUNSTER_SENIOR_LEAGUE;
-      leinster += c.division == IRISH_LEINSTER_SENIOR_LEAGUE;
+      munster += c.division == idx::IRISH_MUNSTER_SENIOR_LEAGUE;
+      leinster += c.division == idx::IRISH_LEINSTER_SENIOR_LEAGUE;
     }
     EXPECT_EQ(linked, g == 0 || g == 2 ? 3 : 4) << g;
     EXPECT_EQ(munster, g == 0 ? 1 : 0) << g;
@@ -140,12 +140,12 @@ TEST_F(IrishCups, TheLeagueCupIsNotRunWithoutAProvincialClubOrWithAShortGroup) {
   const Case cases[] = {
       {"no free Munster club",
        [] {
-         for (int32_t c : clubs_of(IRISH_MUNSTER_SENIOR_LEAGUE)) db_clubs[c].group = IRISH_GROUP_F;
+         for (int32_t c : clubs_of(idx::IRISH_MUNSTER_SENIOR_LEAGUE)) db_clubs[c].group = idx::IRISH_GROUP_F;
        }},
       {"group B short",
        [] {
          for (int32_t c = 0; c < clubs(); ++c)
-           if (db_clubs[c].group == IRISH_GROUP_B) {
+           if (db_clubs[c].group == idx::IRISH_GROUP_B) {
              db_clubs[c].group = NO_LINK;
              break;
            }
@@ -157,7 +157,7 @@ TEST_F(IrishCups, TheLeagueCupIsNotRunWithoutAProvincialClubOrWithAShortGroup) {
     ASSERT_NO_FATAL_FAILURE(SetUp());
     c.thin_world();
     BoxRecorder boxes;
-    IRE_LGE_CUP* cup = make<IRE_LGE_CUP>(IRISH_LEAGUE_CUP);
+    IRE_LGE_CUP* cup = make<IRE_LGE_CUP>(idx::IRISH_LEAGUE_CUP);
     EXPECT_EQ(boxes.count(), 1u);
     EXPECT_FALSE(cup->complete);
     EXPECT_EQ(cup->rounds, nullptr);
@@ -165,18 +165,18 @@ TEST_F(IrishCups, TheLeagueCupIsNotRunWithoutAProvincialClubOrWithAShortGroup) {
 }
 
 TEST_F(IrishCups, TheSuperCupTakesItsContinentalClubsThenPremierClubsOnce) {
-  const std::vector<int32_t> premier = clubs_of(IRISH_PREMIER_DIVISION);
+  const std::vector<int32_t> premier = clubs_of(idx::IRISH_PREMIER_DIVISION);
   // Two continental clubs: the fourth premier club and a first-division club.
-  const int32_t uefa = premier[3], toto = clubs_of(IRISH_FIRST_DIVISION)[0];
-  db_clubs[uefa].european_comp = UEFA_CUP;
-  db_clubs[toto].european_comp = INTER_TOTO_CUP;
-  IRE_SUPER_CUP* cup = make<IRE_SUPER_CUP>(IRISH_SUPER_CUP);
+  const int32_t uefa = premier[3], toto = clubs_of(idx::IRISH_FIRST_DIVISION)[0];
+  db_clubs[uefa].european_comp = idx::UEFA_CUP;
+  db_clubs[toto].european_comp = idx::INTER_TOTO_CUP;
+  IRE_SUPER_CUP* cup = make<IRE_SUPER_CUP>(idx::IRISH_SUPER_CUP);
   ASSERT_TRUE(cup->complete);
   EXPECT_EQ(team_ids(*cup), (std::vector<int32_t>{uefa, toto, premier[0], premier[1]}));
   EXPECT_EQ(+cup->rounds[2].round_code, ROUND_THIRD_PLACE);
   EXPECT_EQ(cup->round_match_date(0).get_year(), 2000);  // July of the edition year
   // With fewer than four clubs the cup is not run, at a new edition too.
-  for (int k = 0; k < 11; ++k) thin(IRISH_PREMIER_DIVISION, IRISH_FIRST_DIVISION);
+  for (int k = 0; k < 11; ++k) thin(idx::IRISH_PREMIER_DIVISION, idx::IRISH_FIRST_DIVISION);
   db_clubs[uefa].european_comp = -1;
   BoxRecorder boxes;
   cup->next_edition();
@@ -189,16 +189,16 @@ TEST_F(IrishCups, TheOneMatchCupsPlayTheRunnersUpOfADoubleWinner) {
     bool shield;
     bool doubled;
   };
-  const std::vector<int32_t> ire = clubs_of(IRISH_PREMIER_DIVISION), nir = clubs_of(NORTHERN_IRELAND_PREMIER_DIVISION);
+  const std::vector<int32_t> ire = clubs_of(idx::IRISH_PREMIER_DIVISION), nir = clubs_of(idx::NORTHERN_IRELAND_PREMIER_DIVISION);
   for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
     SCOPED_TRACE(std::string(c.shield ? "shield" : "president's cup") + (c.doubled ? ", double" : ""));
     const std::vector<int32_t>& p = c.shield ? nir : ire;
-    const int32_t league = c.shield ? NORTHERN_IRELAND_PREMIER_DIVISION : IRISH_PREMIER_DIVISION;
-    const int32_t cup_comp = c.shield ? NORTHERN_IRISH_CUP : IRISH_SENIOR_CHALLENGE_CUP;
+    const int32_t league = c.shield ? idx::NORTHERN_IRELAND_PREMIER_DIVISION : idx::IRISH_PREMIER_DIVISION;
+    const int32_t cup_comp = c.shield ? idx::NORTHERN_IRISH_CUP : idx::IRISH_SENIOR_CHALLENGE_CUP;
     set_winners(league, p[0], p[1]);
     set_winners(cup_comp, c.doubled ? p[0] : p[2], p[3]);
-    CUP* cup = c.shield ? static_cast<CUP*>(make<NIR_CHARITY>(NORTHERN_IRISH_CHARITY_SHIELD))
-                        : static_cast<CUP*>(make<IRE_PRES_CUP>(IRISH_PRESIDENTS_CUP));
+    CUP* cup = c.shield ? static_cast<CUP*>(make<NIR_CHARITY>(idx::NORTHERN_IRISH_CHARITY_SHIELD))
+                        : static_cast<CUP*>(make<IRE_PRES_CUP>(idx::IRISH_PRESIDENTS_CUP));
     std::vector<int32_t> want;
     if (c.shield)
       want = {c.doubled ? p[3] : p[2], p[0]};  // the cup side at home
@@ -210,13 +210,13 @@ TEST_F(IrishCups, TheOneMatchCupsPlayTheRunnersUpOfADoubleWinner) {
 }
 
 TEST_F(IrishCups, TheNorthernIrishCupSeedsTwelveLowerClubsAtHome) {
-  NIR_CUP* cup = make<NIR_CUP>(NORTHERN_IRISH_CUP);
+  NIR_CUP* cup = make<NIR_CUP>(idx::NORTHERN_IRISH_CUP);
   ASSERT_TRUE(cup->complete);
   ASSERT_EQ(+cup->team_count, 32);
   for (int i = 0; i < 32; ++i) {
     const CLUB* club = club_at(cup->cup_teams[i].club);
     EXPECT_EQ(+cup->cup_teams[i].seed, i < 12 ? 2 : 1) << i;
-    EXPECT_EQ(club->division == NORTHERN_IRELAND_LOWER_DIVISION, i < 12) << i;
+    EXPECT_EQ(club->division == idx::NORTHERN_IRELAND_LOWER_DIVISION, i < 12) << i;
   }
   for (int r = 0; r < 3; ++r) EXPECT_EQ(cup->rounds[r].draw_flags & CUP_DRAW_HIGHER_SEED_AT_HOME, CUP_DRAW_HIGHER_SEED_AT_HOME);
   EXPECT_EQ(cup->rounds[3].draw_flags & CUP_DRAW_HIGHER_SEED_AT_HOME, 0);
@@ -236,19 +236,19 @@ TEST_F(IrishCups, TheNorthernIrishCupSeedsTwelveLowerClubsAtHome) {
   }
   EXPECT_GT(lower_at_home, 0);
   // A lower pool below twelve leaves places empty: reported, the cup not run.
-  thin(NORTHERN_IRELAND_LOWER_DIVISION);
-  thin(NORTHERN_IRELAND_LOWER_DIVISION);
-  thin(NORTHERN_IRELAND_LOWER_DIVISION);
+  thin(idx::NORTHERN_IRELAND_LOWER_DIVISION);
+  thin(idx::NORTHERN_IRELAND_LOWER_DIVISION);
+  thin(idx::NORTHERN_IRELAND_LOWER_DIVISION);
   BoxRecorder boxes;
-  cup = make<NIR_CUP>(NORTHERN_IRISH_CUP);
+  cup = make<NIR_CUP>(idx::NORTHERN_IRISH_CUP);
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_FALSE(cup->complete);
 }
 
 TEST_F(IrishCups, TheNorthernIrishCupsPayTheirFixedPrizes) {
-  NIR_CUP* cup = make<NIR_CUP>(NORTHERN_IRISH_CUP);
-  NIR_GOLD_CUP* gold = make<NIR_GOLD_CUP>(NORTHERN_IRISH_GOLD_CUP);
-  NIR_LGE_CUP* league = make<NIR_LGE_CUP>(NORTHERN_IRISH_LEAGUE_CUP);
+  NIR_CUP* cup = make<NIR_CUP>(idx::NORTHERN_IRISH_CUP);
+  NIR_GOLD_CUP* gold = make<NIR_GOLD_CUP>(idx::NORTHERN_IRISH_GOLD_CUP);
+  NIR_LGE_CUP* league = make<NIR_LGE_CUP>(idx::NORTHERN_IRISH_LEAGUE_CUP);
   struct Case {
     CUP* cup;
     int round;
@@ -265,7 +265,7 @@ TEST_F(IrishCups, TheNorthernIrishCupsPayTheirFixedPrizes) {
   // The league cup's preliminary round takes eight of the first division's ten.
   for (int i = 0; i < 20; ++i)
     EXPECT_EQ(+club_at(league->cup_teams[i].club)->division,
-              i < 10 ? NORTHERN_IRELAND_FIRST_DIVISION : NORTHERN_IRELAND_PREMIER_DIVISION)
+              i < 10 ? idx::NORTHERN_IRELAND_FIRST_DIVISION : idx::NORTHERN_IRELAND_PREMIER_DIVISION)
         << i;
   EXPECT_EQ(+league->rounds[0].new_entrants, 8);
   EXPECT_EQ(+gold->team_count, 20);
@@ -280,7 +280,7 @@ class GoldCupLegs : public CupWorld {};
 TEST_F(GoldCupLegs, BothSemiFinalLegsArePlayedAndTheTieDecided) {
   std::vector<CUP_ROUND> table = NIR_GOLD_CUP::round_table(2001);
   ASSERT_EQ(+table[3].days_between, 0);
-  make_cup(table, 20, NORTHERN_IRISH_GOLD_CUP);
+  make_cup(table, 20, idx::NORTHERN_IRISH_GOLD_CUP);
   ASSERT_EQ(cup->tree_result, 1);
   // A first leg is a home win by two, a second leg by one; single matches a home win.
   auto scorer = [](const FIXTURE& f) { return f.round_code % 10 == ROUND_DIGIT_FIRST_LEG ? SCORE{2, 0} : SCORE{1, 0}; };

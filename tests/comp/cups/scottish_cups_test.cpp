@@ -29,7 +29,7 @@ class ScottishCups : public FullWorldComps {
 
 TEST_F(ScottishCups, TheScottishCupTakesEightPoolClubsAndTheFourDivisions) {
   BoxRecorder boxes;
-  SCO_FA_CUP* cup = make<SCO_FA_CUP>(SCOTTISH_CUP);
+  SCO_FA_CUP* cup = make<SCO_FA_CUP>(idx::SCOTTISH_CUP);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   ASSERT_TRUE(cup->complete);
   ASSERT_EQ(+cup->team_count, 50);
@@ -37,12 +37,12 @@ TEST_F(ScottishCups, TheScottishCupTakesEightPoolClubsAndTheFourDivisions) {
   EXPECT_EQ(+cup->ruling_body, 25);
   EXPECT_EQ(cup->prize_pot, 1000000);
   int pool = 0;
-  for (int i = 0; i < 28; ++i) pool += db_clubs[cup->cup_teams[i].club].division == A_LOWER_DIVISION;
+  for (int i = 0; i < 28; ++i) pool += db_clubs[cup->cup_teams[i].club].division == idx::A_LOWER_DIVISION;
   EXPECT_EQ(pool, 8);
   // The last 22 are the first and premier divisions' clubs.
   for (int i = 28; i < 50; ++i) {
     const int32_t d = db_clubs[cup->cup_teams[i].club].division;
-    EXPECT_TRUE(d == SCOTTISH_FIRST_DIVISION || d == SCOTTISH_PREMIER_DIVISION) << i;
+    EXPECT_TRUE(d == idx::SCOTTISH_FIRST_DIVISION || d == idx::SCOTTISH_PREMIER_DIVISION) << i;
   }
   ASSERT_EQ(+cup->round_count, 7);
   EXPECT_EQ(+cup->rounds[0].new_entrants, 16);
@@ -51,10 +51,10 @@ TEST_F(ScottishCups, TheScottishCupTakesEightPoolClubsAndTheFourDivisions) {
 }
 
 TEST_F(ScottishCups, FewerThanEightPoolClubsFailTheScottishCup) {
-  std::vector<int32_t> pool = clubs_of(A_LOWER_DIVISION, SCOTLAND);
+  std::vector<int32_t> pool = clubs_of(idx::A_LOWER_DIVISION, idx::SCOTLAND);
   for (std::size_t i = 7; i < pool.size(); ++i) db_clubs[pool[i]].division = -1;
   BoxRecorder boxes;
-  SCO_FA_CUP* cup = make<SCO_FA_CUP>(SCOTTISH_CUP);
+  SCO_FA_CUP* cup = make<SCO_FA_CUP>(idx::SCOTTISH_CUP);
   EXPECT_GE(boxes.count(), 1u);
   EXPECT_FALSE(cup->complete);
   cup->save_to_disk(1);  // an unfinished cup writes nothing
@@ -62,10 +62,10 @@ TEST_F(ScottishCups, FewerThanEightPoolClubsFailTheScottishCup) {
 
 TEST_F(ScottishCups, TheLeagueCupsRoundsFollowTheClubsInEurope) {
   // Clubs in Europe: 0, 3, or 9 of which two play in the least regarded competition.
-  comp_at(INTER_TOTO_CUP)->reputation = 1;
-  comp_at(UEFA_CUP)->reputation = 15;
-  const std::vector<int32_t> premier = clubs_of(SCOTTISH_PREMIER_DIVISION);
-  const std::vector<int32_t> firsts = clubs_of(SCOTTISH_FIRST_DIVISION);
+  comp_at(idx::INTER_TOTO_CUP)->reputation = 1;
+  comp_at(idx::UEFA_CUP)->reputation = 15;
+  const std::vector<int32_t> premier = clubs_of(idx::SCOTTISH_PREMIER_DIVISION);
+  const std::vector<int32_t> firsts = clubs_of(idx::SCOTTISH_FIRST_DIVISION);
   struct Case {
     int in_europe, k, round1_ties, round2_new, round3_new;
   };
@@ -73,8 +73,8 @@ TEST_F(ScottishCups, TheLeagueCupsRoundsFollowTheClubsInEurope) {
     SCOPED_TRACE(c.in_europe);
     for (int32_t club : premier) db_clubs[club].european_comp = -1;
     for (int i = 0; i < c.in_europe; ++i)
-      db_clubs[premier[static_cast<std::size_t>(i)]].european_comp = i < 2 && c.in_europe == 9 ? INTER_TOTO_CUP : UEFA_CUP;
-    SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+      db_clubs[premier[static_cast<std::size_t>(i)]].european_comp = i < 2 && c.in_europe == 9 ? idx::INTER_TOTO_CUP : idx::UEFA_CUP;
+    SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(idx::SCOTTISH_LEAGUE_CUP);
     EXPECT_EQ(cup->detailed, 0) << "inactive until the entrants are chosen";
     ASSERT_TRUE(cup->choose_entrants());
     ASSERT_EQ(cup->setup_edition(), 1);
@@ -87,28 +87,28 @@ TEST_F(ScottishCups, TheLeagueCupsRoundsFollowTheClubsInEurope) {
     // The late entrants are the last k; the least regarded competition's clubs are not among them.
     for (int i = 42 - c.k; i < 42; ++i) {
       EXPECT_NE(+db_clubs[cup->cup_teams[i].club].european_comp, -1);
-      EXPECT_NE(+db_clubs[cup->cup_teams[i].club].european_comp, INTER_TOTO_CUP);
+      EXPECT_NE(+db_clubs[cup->cup_teams[i].club].european_comp, idx::INTER_TOTO_CUP);
     }
   }
   // A first-division club relegated from the premier division comes after the others.
   // Only this one came down: the world's own last season may have relegated others.
-  for (int32_t club : firsts) db_clubs[club].previous_division = SCOTTISH_FIRST_DIVISION;
+  for (int32_t club : firsts) db_clubs[club].previous_division = idx::SCOTTISH_FIRST_DIVISION;
   const int32_t relegated = firsts.front();
-  for (int32_t club : firsts) db_clubs[club].previous_division = SCOTTISH_FIRST_DIVISION;  // the only one come down
-  db_clubs[relegated].previous_division = SCOTTISH_PREMIER_DIVISION;
-  SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+  for (int32_t club : firsts) db_clubs[club].previous_division = idx::SCOTTISH_FIRST_DIVISION;  // the only one come down
+  db_clubs[relegated].previous_division = idx::SCOTTISH_PREMIER_DIVISION;
+  SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(idx::SCOTTISH_LEAGUE_CUP);
   ASSERT_TRUE(cup->choose_entrants());
   int at = -1, last_first = -1;
   for (int i = 0; i < cup->team_count; ++i) {
     if (+cup->cup_teams[i].club == relegated) at = i;
-    if (db_clubs[cup->cup_teams[i].club].division == SCOTTISH_FIRST_DIVISION) last_first = i;
+    if (db_clubs[cup->cup_teams[i].club].division == idx::SCOTTISH_FIRST_DIVISION) last_first = i;
   }
   EXPECT_EQ(at, last_first);
   EXPECT_EQ(+cup->cup_teams[at].seed, 40);
 }
 
 TEST_F(ScottishCups, TheLeagueCupsSavedFieldIsCheckedOnLoad) {
-  SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+  SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(idx::SCOTTISH_LEAGUE_CUP);
   const std::string path = temp.file("lge.bin");
   set_cup_load_failure([](const char*, int, const char*, FailureKind) {});
   for (const uint8_t value : {uint8_t{0}, uint8_t{7}, uint8_t{12}, uint8_t{13}, uint8_t{255}}) {
@@ -133,7 +133,7 @@ TEST_F(ScottishCups, TheLeagueCupsSavedFieldIsCheckedOnLoad) {
 
 TEST_F(ScottishCups, TheChallengeCupTakesTheThirtyLowerDivisionClubs) {
   BoxRecorder boxes;
-  SCO_CHAL_CUP* cup = make<SCO_CHAL_CUP>(SCOTTISH_LEAGUE_CHALLENGE_CUP);
+  SCO_CHAL_CUP* cup = make<SCO_CHAL_CUP>(idx::SCOTTISH_LEAGUE_CHALLENGE_CUP);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   ASSERT_TRUE(cup->complete);
   EXPECT_EQ(+cup->team_count, 30);
@@ -147,13 +147,13 @@ TEST_F(ScottishCups, TheChallengeCupTakesTheThirtyLowerDivisionClubs) {
 // The league cup waits for this season's European places only while a European club
 // competition runs to settle them, and starts on a call with the framework's flag.
 TEST_F(ScottishCups, TheLeagueCupStartsOnceTheEuropeanPlacesAreSettled) {
-  SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+  SCO_LGE_CUP* cup = make<SCO_LGE_CUP>(idx::SCOTTISH_LEAGUE_CUP);
   ASSERT_EQ(cup->detailed, 0);
-  SCO_CHAL_CUP stand_in(2000, comp_at(SCOTTISH_LEAGUE_CHALLENGE_CUP));
-  registry[static_cast<std::size_t>(UEFA_CUP)] = &stand_in;
+  SCO_CHAL_CUP stand_in(2000, comp_at(idx::SCOTTISH_LEAGUE_CHALLENGE_CUP));
+  registry[static_cast<std::size_t>(idx::UEFA_CUP)] = &stand_in;
   cup->daily_update(current_date, 1);
   EXPECT_EQ(cup->detailed, 0);
-  registry[static_cast<std::size_t>(UEFA_CUP)] = nullptr;
+  registry[static_cast<std::size_t>(idx::UEFA_CUP)] = nullptr;
   cup->daily_update(current_date, 0);
   EXPECT_EQ(cup->detailed, 0);
   BoxRecorder boxes;
@@ -172,13 +172,13 @@ TEST_F(ScottishCups, TheCupsPayTheirRoundPrizes) {
     int32_t record;
     std::vector<int32_t> winner_prizes;
   };
-  make<SCO_FA_CUP>(SCOTTISH_CUP);
-  make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
-  make<SCO_CHAL_CUP>(SCOTTISH_LEAGUE_CHALLENGE_CUP);
+  make<SCO_FA_CUP>(idx::SCOTTISH_CUP);
+  make<SCO_LGE_CUP>(idx::SCOTTISH_LEAGUE_CUP);
+  make<SCO_CHAL_CUP>(idx::SCOTTISH_LEAGUE_CHALLENGE_CUP);
   const Case cases[] = {
-      {SCOTTISH_CUP, {3000, -1, 6000, 10000, 20000, 70000, 150000}},
-      {SCOTTISH_LEAGUE_CUP, {0, 0, -1, -1, -1, -1}},
-      {SCOTTISH_LEAGUE_CHALLENGE_CUP, {-1, -1, -1, -1, -1}},
+      {idx::SCOTTISH_CUP, {3000, -1, 6000, 10000, 20000, 70000, 150000}},
+      {idx::SCOTTISH_LEAGUE_CUP, {0, 0, -1, -1, -1, -1}},
+      {idx::SCOTTISH_LEAGUE_CHALLENGE_CUP, {-1, -1, -1, -1, -1}},
   };
   for (const Case& c : cases) {
     auto* cup = dynamic_cast<CUP*>(registry[static_cast<std::size_t>(c.record)]);
@@ -202,12 +202,12 @@ TEST_F(ScottishCups, TheNationalAndChallengeCupsStartWithTheirPositions) {
     std::map<int, int> clubs_at;  // position: clubs
   };
   const Case cases[] = {
-      {SCOTTISH_CUP, {{1, 2}, {3, 2}, {5, 4}, {9, 8}, {17, 16}, {33, 10}, {43, 8}}},
-      {SCOTTISH_LEAGUE_CHALLENGE_CUP, {{1, 2}, {3, 2}, {5, 4}, {9, 8}, {17, 14}}},
+      {idx::SCOTTISH_CUP, {{1, 2}, {3, 2}, {5, 4}, {9, 8}, {17, 16}, {33, 10}, {43, 8}}},
+      {idx::SCOTTISH_LEAGUE_CHALLENGE_CUP, {{1, 2}, {3, 2}, {5, 4}, {9, 8}, {17, 14}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
-    ENG_CUP* cup = c.record == SCOTTISH_CUP ? static_cast<ENG_CUP*>(make<SCO_FA_CUP>(c.record))
+    ENG_CUP* cup = c.record == idx::SCOTTISH_CUP ? static_cast<ENG_CUP*>(make<SCO_FA_CUP>(c.record))
                                             : static_cast<ENG_CUP*>(make<SCO_CHAL_CUP>(c.record));
     ASSERT_TRUE(cup->complete);
     ASSERT_NE(cup->stats, nullptr);
@@ -239,8 +239,8 @@ TEST_F(ScottishCups, EachEditionRecordsItsOwnWinners) {
     if (cup->cup_teams && cup->team_count > 0) cup->cup_teams[0].status = CUP_TEAM_WINNER;
     cup->daily_update(current_date, 0);
   };
-  SCO_CHAL_CUP* challenge = make<SCO_CHAL_CUP>(SCOTTISH_LEAGUE_CHALLENGE_CUP);
-  SCO_LGE_CUP* league = make<SCO_LGE_CUP>(SCOTTISH_LEAGUE_CUP);
+  SCO_CHAL_CUP* challenge = make<SCO_CHAL_CUP>(idx::SCOTTISH_LEAGUE_CHALLENGE_CUP);
+  SCO_LGE_CUP* league = make<SCO_LGE_CUP>(idx::SCOTTISH_LEAGUE_CUP);
   for (ENG_CUP* cup : {static_cast<ENG_CUP*>(challenge), static_cast<ENG_CUP*>(league)}) {
     SCOPED_TRACE(cup->source);
     const int before = entries_of(cup->record_id);

@@ -32,18 +32,18 @@ class WelshComps : public FullWorldComps {
   }
   static void set_welsh_cup_winner(int32_t club) {
     for (int32_t i = 0; i < db_comp_history_count; ++i)
-      if (db_comp_history[i].comp == WELSH_CUP) db_comp_history[i].clubs[0] = club;
+      if (db_comp_history[i].comp == idx::WELSH_CUP) db_comp_history[i].clubs[0] = club;
   }
   static int32_t placed(int position) {
     for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
-      if (db_clubs[c].previous_division == WELSH_PREMIER_DIVISION && db_clubs[c].last_position == position) return c;
+      if (db_clubs[c].previous_division == idx::WELSH_PREMIER_DIVISION && db_clubs[c].last_position == position) return c;
     return -1;
   }
 };
 
 TEST_F(WelshComps, TheLeagueFillsItsTableAndPlacesItsHolidayBlock) {
   BoxRecorder boxes;
-  WEL_FIRST* league = make<WEL_FIRST>(WELSH_PREMIER_DIVISION);
+  WEL_FIRST* league = make<WEL_FIRST>(idx::WELSH_PREMIER_DIVISION);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   ASSERT_TRUE(league->complete);
   EXPECT_EQ(+league->team_count, 18);
@@ -73,22 +73,22 @@ TEST_F(WelshComps, TheLeagueFillsItsTableAndPlacesItsHolidayBlock) {
 }
 
 TEST_F(WelshComps, TheWelshCupTakesFourteenLowerClubsAndTheLeague) {
-  WEL_CUP* cup = make<WEL_CUP>(WELSH_CUP);
+  WEL_CUP* cup = make<WEL_CUP>(idx::WELSH_CUP);
   ASSERT_TRUE(cup->complete);
   ASSERT_EQ(+cup->team_count, 32);
   for (int i = 0; i < 32; ++i)
-    EXPECT_EQ(+db_clubs[cup->cup_teams[i].club].division, i < 14 ? WELSH_LOWER_DIVISION : WELSH_PREMIER_DIVISION);
+    EXPECT_EQ(+db_clubs[cup->cup_teams[i].club].division, i < 14 ? idx::WELSH_LOWER_DIVISION : idx::WELSH_PREMIER_DIVISION);
   EXPECT_EQ(+cup->ruling_body, 40);
 }
 
 TEST_F(WelshComps, TheLeagueCupsGroupsTakeOneClubOfEachBand) {
   BoxRecorder boxes;
-  WEL_LGE_CUP* cup = make<WEL_LGE_CUP>(WELSH_LEAGUE_CUP);
+  WEL_LGE_CUP* cup = make<WEL_LGE_CUP>(idx::WELSH_LEAGUE_CUP);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   ASSERT_TRUE(cup->complete);
   EXPECT_EQ(cup->last_stage, 4);
   EXPECT_EQ(cup->stage_capacity, 6);
-  std::vector<int32_t> by_reputation = clubs_of(WELSH_PREMIER_DIVISION);
+  std::vector<int32_t> by_reputation = clubs_of(idx::WELSH_PREMIER_DIVISION);
   std::stable_sort(by_reputation.begin(), by_reputation.end(),
                    [](int32_t a, int32_t b) { return db_clubs[a].reputation > db_clubs[b].reputation; });
   auto band = [&](int32_t club) {
@@ -114,7 +114,7 @@ TEST_F(WelshComps, TheLeagueCupsGroupsTakeOneClubOfEachBand) {
 }
 
 TEST_F(WelshComps, TheBestRunnersUpGoThroughByTheirGroupGamesAndTheSemiFinalsHaveTwoLegs) {
-  WEL_LGE_CUP* cup = make<WEL_LGE_CUP>(WELSH_LEAGUE_CUP);
+  WEL_LGE_CUP* cup = make<WEL_LGE_CUP>(idx::WELSH_LEAGUE_CUP);
   ASSERT_TRUE(cup->complete);
   const std::vector<LEAGUE*> groups = groups_of(cup);
   std::vector<int32_t> winners, seven, six;
@@ -150,7 +150,7 @@ TEST_F(WelshComps, TheBestRunnersUpGoThroughByTheirGroupGamesAndTheSemiFinalsHav
 }
 
 TEST_F(WelshComps, ThePremierCupTakesTheFixedFourTheCupWinnerAndTheLeaguesBest) {
-  const std::set<int32_t> fixed{CARDIFF_CITY, SWANSEA_CITY, WREXHAM, MERTHYR_TYDFIL};
+  const std::set<int32_t> fixed{idx::CARDIFF_CITY, idx::SWANSEA_CITY, idx::WREXHAM, idx::MERTHYR_TYDFIL};
   auto check = [&](const WEL_PRM_CUP& cup, const std::set<int32_t>& rest) {
     ASSERT_EQ(cup.entrant_list.size(), 12u);
     std::set<int32_t> first_four, others;
@@ -163,7 +163,7 @@ TEST_F(WelshComps, ThePremierCupTakesTheFixedFourTheCupWinnerAndTheLeaguesBest) 
   };
   // No winner: the clubs placed 1 to 7, then the first in club order placed below.
   set_welsh_cup_winner(-1);
-  WEL_PRM_CUP* cup = make<WEL_PRM_CUP>(WELSH_PREMIER_CUP);
+  WEL_PRM_CUP* cup = make<WEL_PRM_CUP>(idx::WELSH_PREMIER_CUP);
   ASSERT_TRUE(cup->complete);
   EXPECT_EQ(cup->last_stage, 1);
   ASSERT_TRUE(cup->choose_entrants());
@@ -171,7 +171,7 @@ TEST_F(WelshComps, ThePremierCupTakesTheFixedFourTheCupWinnerAndTheLeaguesBest) 
   for (int p = 1; p <= 7; ++p) rest.insert(placed(p));
   int32_t below = -1;
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && below < 0; ++c)
-    if (db_clubs[c].previous_division == WELSH_PREMIER_DIVISION && db_clubs[c].last_position > 7) below = c;
+    if (db_clubs[c].previous_division == idx::WELSH_PREMIER_DIVISION && db_clubs[c].last_position > 7) below = c;
   rest.insert(below);
   check(*cup, rest);
   // A winner placed fifth: it and the others placed 1 to 8.
@@ -181,15 +181,15 @@ TEST_F(WelshComps, ThePremierCupTakesTheFixedFourTheCupWinnerAndTheLeaguesBest) 
   for (int p = 1; p <= 8; ++p) rest.insert(placed(p));
   check(*cup, rest);
   // A winner among the fixed four is listed once.
-  set_welsh_cup_winner(CARDIFF_CITY);
+  set_welsh_cup_winner(idx::CARDIFF_CITY);
   ASSERT_TRUE(cup->choose_entrants());
   std::set<CLUB*> distinct(cup->entrant_list.begin(), cup->entrant_list.end());
   EXPECT_EQ(distinct.size(), 12u);
 }
 
 TEST_F(WelshComps, GroupPlacesMapToTheCupsOutcomesAndTheStartingPositionsFollowTheKnockOut) {
-  WEL_LGE_CUP* league_cup = make<WEL_LGE_CUP>(WELSH_LEAGUE_CUP);
-  WEL_PRM_CUP* premier_cup = make<WEL_PRM_CUP>(WELSH_PREMIER_CUP);
+  WEL_LGE_CUP* league_cup = make<WEL_LGE_CUP>(idx::WELSH_LEAGUE_CUP);
+  WEL_PRM_CUP* premier_cup = make<WEL_PRM_CUP>(idx::WELSH_PREMIER_CUP);
   ASSERT_TRUE(league_cup->complete && premier_cup->complete);
   const CLUB* club = club_at(league_cup->rows[0].club);
   struct Case {
@@ -209,7 +209,7 @@ TEST_F(WelshComps, GroupPlacesMapToTheCupsOutcomesAndTheStartingPositionsFollowT
     for (int i = 0; i < 3; ++i) EXPECT_EQ(+entry->outcome[i], +c.out[i]) << c.cup->rules.source << " " << c.stage << " " << i;
   }
   // By reputation: 1, 2, 3, 3, then 5 four times, then the groups' blocks (9 and 15).
-  std::vector<int32_t> clubs = clubs_of(WELSH_PREMIER_DIVISION);
+  std::vector<int32_t> clubs = clubs_of(idx::WELSH_PREMIER_DIVISION);
   std::stable_sort(clubs.begin(), clubs.end(),
                    [](int32_t a, int32_t b) { return db_clubs[a].reputation > db_clubs[b].reputation; });
   ASSERT_TRUE(league_cup->choose_entrants());
@@ -220,9 +220,9 @@ TEST_F(WelshComps, GroupPlacesMapToTheCupsOutcomesAndTheStartingPositionsFollowT
 }
 
 TEST_F(WelshComps, GroupCupsShortOfClubsAreReportedAndNotRun) {
-  thin(WELSH_PREMIER_DIVISION, 17, WELSH_LOWER_DIVISION);
+  thin(idx::WELSH_PREMIER_DIVISION, 17, idx::WELSH_LOWER_DIVISION);
   BoxRecorder boxes;
-  WEL_LGE_CUP* league_cup = make<WEL_LGE_CUP>(WELSH_LEAGUE_CUP);
+  WEL_LGE_CUP* league_cup = make<WEL_LGE_CUP>(idx::WELSH_LEAGUE_CUP);
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_FALSE(league_cup->complete);
   EXPECT_EQ(league_cup->rows, nullptr);
@@ -231,15 +231,15 @@ TEST_F(WelshComps, GroupCupsShortOfClubsAreReportedAndNotRun) {
   EXPECT_FALSE(league_cup->is_complete(1, 1));
   // The premier cup with no league club of last season and four this season.
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
-    if (db_clubs[c].previous_division == WELSH_PREMIER_DIVISION) db_clubs[c].previous_division = -1;
-  thin(WELSH_PREMIER_DIVISION, 4, WELSH_LOWER_DIVISION);
-  WEL_PRM_CUP* premier_cup = make<WEL_PRM_CUP>(WELSH_PREMIER_CUP);
+    if (db_clubs[c].previous_division == idx::WELSH_PREMIER_DIVISION) db_clubs[c].previous_division = -1;
+  thin(idx::WELSH_PREMIER_DIVISION, 4, idx::WELSH_LOWER_DIVISION);
+  WEL_PRM_CUP* premier_cup = make<WEL_PRM_CUP>(idx::WELSH_PREMIER_CUP);
   EXPECT_EQ(boxes.count(), 2u);
   EXPECT_FALSE(premier_cup->complete);
 }
 
 TEST_F(WelshComps, TheEntrantListGoesThroughATempFileAndIsChecked) {
-  WEL_LGE_CUP* cup = make<WEL_LGE_CUP>(WELSH_LEAGUE_CUP);
+  WEL_LGE_CUP* cup = make<WEL_LGE_CUP>(idx::WELSH_LEAGUE_CUP);
   const std::string path = temp.file("list.bin");
   std::vector<CLUB*> list(18, nullptr);
   list[3] = &db_clubs[7];

@@ -96,7 +96,7 @@ class EnglishLeagues : public ::testing::Test {
     current_date = DATE();
   }
   void set_extra_division(bool on) {
-    NATION* england = &db_nations[ENGLAND];
+    NATION* england = &db_nations[idx::ENGLAND];
     if (on)
       england->activity = static_cast<uint8_t>(england->activity | NATION_EXTRA_DIVISION);
     else
@@ -111,11 +111,11 @@ class EnglishLeagues : public ::testing::Test {
   void make_pyramid(bool conference) {
     set_extra_division(conference);
     conf = nullptr;
-    prm = make<ENG_PRM>(ENGLISH_PREMIER_DIVISION);
-    first = make<ENG_FIRST>(ENGLISH_FIRST_DIVISION);
-    second = make<ENG_SECOND>(ENGLISH_SECOND_DIVISION);
-    third = make<ENG_THIRD>(ENGLISH_THIRD_DIVISION);
-    if (conference) conf = make<ENG_CONF>(ENGLISH_CONFERENCE);
+    prm = make<ENG_PRM>(idx::ENGLISH_PREMIER_DIVISION);
+    first = make<ENG_FIRST>(idx::ENGLISH_FIRST_DIVISION);
+    second = make<ENG_SECOND>(idx::ENGLISH_SECOND_DIVISION);
+    third = make<ENG_THIRD>(idx::ENGLISH_THIRD_DIVISION);
+    if (conference) conf = make<ENG_CONF>(idx::ENGLISH_CONFERENCE);
   }
   static std::vector<int32_t> clubs_of(int32_t division) {
     std::vector<int32_t> out;
@@ -182,9 +182,9 @@ TEST_F(EnglishLeagues, EachDivisionFillsItsTableWithItsRulesPrizesAndTelevisionM
   EXPECT_EQ(first->min_capacity, -1);
   EXPECT_EQ(conf->min_capacity, 1000);
   EXPECT_EQ(conf->min_seated_capacity, 600);
-  EXPECT_EQ(third->chain_next, ENGLISH_CONFERENCE);
-  EXPECT_EQ(prm->chain_next, ENGLISH_FIRST_DIVISION);
-  EXPECT_EQ(first->chain_prev, ENGLISH_PREMIER_DIVISION);
+  EXPECT_EQ(third->chain_next, idx::ENGLISH_CONFERENCE);
+  EXPECT_EQ(prm->chain_next, idx::ENGLISH_FIRST_DIVISION);
+  EXPECT_EQ(first->chain_prev, idx::ENGLISH_PREMIER_DIVISION);
 }
 
 TEST_F(EnglishLeagues, WithoutTheExtraDivisionTheThirdDivisionHasNoneBelow) {
@@ -193,11 +193,11 @@ TEST_F(EnglishLeagues, WithoutTheExtraDivisionTheThirdDivisionHasNoneBelow) {
 }
 
 TEST_F(EnglishLeagues, NineteenPremierClubsFailTheConstructionWithOneReport) {
-  const std::vector<int32_t> clubs = clubs_of(ENGLISH_PREMIER_DIVISION);
+  const std::vector<int32_t> clubs = clubs_of(idx::ENGLISH_PREMIER_DIVISION);
   ASSERT_EQ(clubs.size(), 20u);
-  db_clubs[clubs.back()].division = ENGLISH_FIRST_DIVISION;
+  db_clubs[clubs.back()].division = idx::ENGLISH_FIRST_DIVISION;
   BoxRecorder boxes;
-  prm = make<ENG_PRM>(ENGLISH_PREMIER_DIVISION);
+  prm = make<ENG_PRM>(idx::ENGLISH_PREMIER_DIVISION);
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_FALSE(prm->complete);
   EXPECT_EQ(prm->stats, nullptr);
@@ -306,7 +306,7 @@ TEST_F(EnglishLeagues, TheSeasonChangeMovesClubsDownThePyramidAndExchangesWithTh
     if (conf) finish(conf, 1, 3);
     const int32_t prm_down = at(prm, 20), first_up = at(first, 1), third_down = at(third, 24);
     const int32_t conf_up = conf ? at(conf, 1) : -1, conf_down = conf ? at(conf, 22) : -1;
-    const std::vector<int32_t> pool_before = clubs_of(conference ? A_LOWER_DIVISION : ENGLISH_CONFERENCE);
+    const std::vector<int32_t> pool_before = clubs_of(conference ? idx::A_LOWER_DIVISION : idx::ENGLISH_CONFERENCE);
     BoxRecorder boxes;
     prm->next_edition();
     EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
@@ -316,25 +316,25 @@ TEST_F(EnglishLeagues, TheSeasonChangeMovesClubsDownThePyramidAndExchangesWithTh
       EXPECT_TRUE(l->complete) << l->rules.source;
       EXPECT_EQ(+l->team_count, l->rules.clubs) << l->rules.source;
     }
-    EXPECT_EQ(+db_clubs[prm_down].division, ENGLISH_FIRST_DIVISION);
-    EXPECT_EQ(+db_clubs[first_up].division, ENGLISH_PREMIER_DIVISION);
-    EXPECT_EQ(clubs_of(ENGLISH_PREMIER_DIVISION).size(), 20u);
-    EXPECT_EQ(clubs_of(ENGLISH_FIRST_DIVISION).size(), 24u);
-    EXPECT_EQ(clubs_of(ENGLISH_SECOND_DIVISION).size(), 24u);
-    EXPECT_EQ(clubs_of(ENGLISH_THIRD_DIVISION).size(), 24u);
-    EXPECT_EQ(+db_clubs[third_down].division, ENGLISH_CONFERENCE);
+    EXPECT_EQ(+db_clubs[prm_down].division, idx::ENGLISH_FIRST_DIVISION);
+    EXPECT_EQ(+db_clubs[first_up].division, idx::ENGLISH_PREMIER_DIVISION);
+    EXPECT_EQ(clubs_of(idx::ENGLISH_PREMIER_DIVISION).size(), 20u);
+    EXPECT_EQ(clubs_of(idx::ENGLISH_FIRST_DIVISION).size(), 24u);
+    EXPECT_EQ(clubs_of(idx::ENGLISH_SECOND_DIVISION).size(), 24u);
+    EXPECT_EQ(clubs_of(idx::ENGLISH_THIRD_DIVISION).size(), 24u);
+    EXPECT_EQ(+db_clubs[third_down].division, idx::ENGLISH_CONFERENCE);
     if (conference) {
       EXPECT_EQ(+conf->year, 2001);
       EXPECT_EQ(+conf->team_count, 22);
-      EXPECT_EQ(+db_clubs[conf_up].division, ENGLISH_THIRD_DIVISION);
-      EXPECT_EQ(+db_clubs[conf_down].division, A_LOWER_DIVISION);
-      EXPECT_EQ(clubs_of(ENGLISH_CONFERENCE).size(), 22u);
+      EXPECT_EQ(+db_clubs[conf_up].division, idx::ENGLISH_THIRD_DIVISION);
+      EXPECT_EQ(+db_clubs[conf_down].division, idx::A_LOWER_DIVISION);
+      EXPECT_EQ(clubs_of(idx::ENGLISH_CONFERENCE).size(), 22u);
       int moved_up = 0;
-      for (int32_t c : pool_before) moved_up += db_clubs[c].division == ENGLISH_CONFERENCE;
+      for (int32_t c : pool_before) moved_up += db_clubs[c].division == idx::ENGLISH_CONFERENCE;
       EXPECT_EQ(moved_up, 3);
     } else {
       int moved_up = 0;
-      for (int32_t c : pool_before) moved_up += db_clubs[c].division == ENGLISH_THIRD_DIVISION;
+      for (int32_t c : pool_before) moved_up += db_clubs[c].division == idx::ENGLISH_THIRD_DIVISION;
       EXPECT_EQ(moved_up, 1);
     }
   }
@@ -351,10 +351,10 @@ TEST_F(EnglishLeagues, TheSeasonChangeRenewsEachDivisionsReferees) {
   DATE old;
   old.set(10, 1940);
   for (int32_t i = 0; i < db_official_count; ++i) std::memcpy(&db_officials[i].birth_date, &old, sizeof old);
-  ASSERT_GT(officials.get_pool_size(comp_at(ENGLISH_PREMIER_DIVISION)), 0);
+  ASSERT_GT(officials.get_pool_size(comp_at(idx::ENGLISH_PREMIER_DIVISION)), 0);
   prm->next_edition();
   officials_manager = nullptr;
-  for (int32_t division : {ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION, ENGLISH_THIRD_DIVISION}) {
+  for (int32_t division : {idx::ENGLISH_PREMIER_DIVISION, idx::ENGLISH_FIRST_DIVISION, idx::ENGLISH_THIRD_DIVISION}) {
     std::vector<OFFICIAL_SEASON> pool;
     ASSERT_GT(officials.get_pool_records(comp_at(division), &pool), 0) << division;
     for (const OFFICIAL_SEASON& r : pool) {
@@ -372,7 +372,7 @@ TEST_F(EnglishLeagues, TheCreatorMakesEightOrElevenCompetitionsByTheExtraDivisio
     set_extra_division(extra);
     KEY_NATION record;
     for (const KEY_NATION& k : key_nations)
-      if (k.nation == ENGLAND) record = k;
+      if (k.nation == idx::ENGLAND) record = k;
     record.comps = nullptr;
     ASSERT_EQ(create_english_comps(&record), 1);
     EXPECT_EQ(record.comp_count, extra ? 11 : 8);

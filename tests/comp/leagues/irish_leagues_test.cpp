@@ -86,12 +86,12 @@ TEST(IrishCalendars, TheNorthernIrishChristmasBlockAndLateRoundsFollowTheirWeekd
 class IrishLeagues : public IrishWorld {
  protected:
   void make_ireland() {
-    ire_prm = make<IRE_PRM>(IRISH_PREMIER_DIVISION);
-    ire_first = make<IRE_FIRST>(IRISH_FIRST_DIVISION);
+    ire_prm = make<IRE_PRM>(idx::IRISH_PREMIER_DIVISION);
+    ire_first = make<IRE_FIRST>(idx::IRISH_FIRST_DIVISION);
   }
   void make_northern_ireland() {
-    nir_prm = make<NIR_PRM>(NORTHERN_IRELAND_PREMIER_DIVISION);
-    nir_first = make<NIR_FIRST>(NORTHERN_IRELAND_FIRST_DIVISION);
+    nir_prm = make<NIR_PRM>(idx::NORTHERN_IRELAND_PREMIER_DIVISION);
+    nir_first = make<NIR_FIRST>(idx::NORTHERN_IRELAND_FIRST_DIVISION);
   }
   static std::map<int32_t, int> kept(const IRE_PRM* prm) {
     std::map<int32_t, int> out;
@@ -142,14 +142,14 @@ TEST_F(IrishLeagues, EachDivisionFillsItsTableWithItsRulesAndPrizes) {
     }
   }
   EXPECT_EQ(+ire_prm->league_flags, 0x103);
-  EXPECT_EQ(ire_prm->chain_next, IRISH_FIRST_DIVISION);
-  EXPECT_EQ(nir_first->chain_prev, NORTHERN_IRELAND_PREMIER_DIVISION);
+  EXPECT_EQ(ire_prm->chain_next, idx::IRISH_FIRST_DIVISION);
+  EXPECT_EQ(nir_first->chain_prev, idx::NORTHERN_IRELAND_PREMIER_DIVISION);
 }
 
 TEST_F(IrishLeagues, ElevenPremierClubsFailTheConstructionWithOneReport) {
-  thin(IRISH_PREMIER_DIVISION);
+  thin(idx::IRISH_PREMIER_DIVISION);
   BoxRecorder boxes;
-  ire_prm = make<IRE_PRM>(IRISH_PREMIER_DIVISION);
+  ire_prm = make<IRE_PRM>(idx::IRISH_PREMIER_DIVISION);
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_FALSE(ire_prm->complete);
   EXPECT_EQ(ire_prm->rows, nullptr);
@@ -245,9 +245,9 @@ TEST_F(IrishLeagues, ThePlayOffHeadlinesFollowTheDivisionTheNewsCarries) {
     int32_t division;
     const char* text;
   };
-  const Case cases[] = {{CUP_TEAM_WINNER, IRISH_FIRST_DIVISION, " win promotion"},
-                        {CUP_TEAM_WINNER, IRISH_PREMIER_DIVISION, " avoid relegation"},
-                        {CUP_TEAM_RUNNER_UP, IRISH_PREMIER_DIVISION, " relegated"}};
+  const Case cases[] = {{CUP_TEAM_WINNER, idx::IRISH_FIRST_DIVISION, " win promotion"},
+                        {CUP_TEAM_WINNER, idx::IRISH_PREMIER_DIVISION, " avoid relegation"},
+                        {CUP_TEAM_RUNNER_UP, idx::IRISH_PREMIER_DIVISION, " relegated"}};
   for (const Case& c : cases) {
     COMP_TEXT text;
     ASSERT_EQ(ire_first->club_fate_text(club, c.fate, 0, 0, &f, 0, c.division, 0, 0, &text), 1);
@@ -323,7 +323,7 @@ TEST_F(IrishLeagues, TheKeptPositionsGoThroughASaveAndAreChecked) {
   make_ireland();
   const std::map<int32_t, int> saved = kept(ire_prm);
   ire_prm->save_to_disk(1);
-  IRE_PRM* loaded = make<IRE_PRM>(IRISH_PREMIER_DIVISION);
+  IRE_PRM* loaded = make<IRE_PRM>(idx::IRISH_PREMIER_DIVISION);
   EXPECT_EQ(kept(loaded), saved);
   // The 50-byte block: a short one fails; a club outside the world or a place outside
   // the table empties its entry.

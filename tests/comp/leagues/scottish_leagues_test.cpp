@@ -23,10 +23,10 @@ using namespace eng_cal;
 class ScottishLeagues : public FullWorldComps {
  protected:
   void make_divisions(int16_t year) {
-    prm = make<SCO_PRM>(SCOTTISH_PREMIER_DIVISION, year);
-    first = make<SCO_FIRST>(SCOTTISH_FIRST_DIVISION, year);
-    second = make<SCO_SECOND>(SCOTTISH_SECOND_DIVISION, year);
-    third = make<SCO_THIRD>(SCOTTISH_THIRD_DIVISION, year);
+    prm = make<SCO_PRM>(idx::SCOTTISH_PREMIER_DIVISION, year);
+    first = make<SCO_FIRST>(idx::SCOTTISH_FIRST_DIVISION, year);
+    second = make<SCO_SECOND>(idx::SCOTTISH_SECOND_DIVISION, year);
+    third = make<SCO_THIRD>(idx::SCOTTISH_THIRD_DIVISION, year);
   }
   // Every club meets every other `meetings` times; the club placed higher in row order wins.
   static void play_all(LEAGUE* league, int meetings) {
@@ -83,15 +83,15 @@ TEST_F(ScottishLeagues, TheDivisionsFillTheirTablesWithTheirRulesAndPrizes) {
   EXPECT_EQ(prm->min_capacity, 10000);
   EXPECT_NE(prm->squad_rules & 0x02, 0);
   EXPECT_EQ(first->squad_rules & 0x02, 0);
-  EXPECT_EQ(prm->chain_next, SCOTTISH_FIRST_DIVISION);
+  EXPECT_EQ(prm->chain_next, idx::SCOTTISH_FIRST_DIVISION);
   EXPECT_EQ(third->chain_next, -1);
   EXPECT_EQ(first->stage_capacity, 0);
 }
 
 TEST_F(ScottishLeagues, ElevenPremierClubsFailTheConstructionWithOneReport) {
-  thin(SCOTTISH_PREMIER_DIVISION, 11, SCOTTISH_FIRST_DIVISION);
+  thin(idx::SCOTTISH_PREMIER_DIVISION, 11, idx::SCOTTISH_FIRST_DIVISION);
   BoxRecorder boxes;
-  prm = make<SCO_PRM>(SCOTTISH_PREMIER_DIVISION);
+  prm = make<SCO_PRM>(idx::SCOTTISH_PREMIER_DIVISION);
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_FALSE(prm->complete);
   EXPECT_EQ(prm->rows, nullptr);
@@ -156,7 +156,7 @@ TEST_F(ScottishLeagues, ThePremierSplitsAfter33GamesAndTheSixthStaysAboveTheSeve
   EXPECT_EQ(+prm->round_count, 4);
   prm->save_to_disk(1);
   prm->compare_rule = nullptr;
-  SCO_PRM loaded(2000, comp_at(SCOTTISH_PREMIER_DIVISION));
+  SCO_PRM loaded(2000, comp_at(idx::SCOTTISH_PREMIER_DIVISION));
   EXPECT_TRUE(loaded.complete);
   EXPECT_EQ(+loaded.round_count, 4);
   ASSERT_NE(loaded.compare_rule, nullptr);
@@ -178,10 +178,10 @@ TEST_F(ScottishLeagues, TheChampionshipGroupsHeadlineNamesTheClub) {
 
 TEST_F(ScottishLeagues, The1999TransitionPlaysItsGroupAndEndsWithTheSizesOf2000) {
   // The world of 1999: ten clubs in each division, the two newcomers outside the league.
-  for (int32_t newcomer : {ELGIN_CITY, PETERHEAD}) db_clubs[newcomer].division = A_LOWER_DIVISION;
-  thin(SCOTTISH_PREMIER_DIVISION, 10, SCOTTISH_FIRST_DIVISION);
-  thin(SCOTTISH_FIRST_DIVISION, 10, SCOTTISH_SECOND_DIVISION);
-  thin(SCOTTISH_SECOND_DIVISION, 10, SCOTTISH_THIRD_DIVISION);
+  for (int32_t newcomer : {idx::ELGIN_CITY, idx::PETERHEAD}) db_clubs[newcomer].division = idx::A_LOWER_DIVISION;
+  thin(idx::SCOTTISH_PREMIER_DIVISION, 10, idx::SCOTTISH_FIRST_DIVISION);
+  thin(idx::SCOTTISH_FIRST_DIVISION, 10, idx::SCOTTISH_SECOND_DIVISION);
+  thin(idx::SCOTTISH_SECOND_DIVISION, 10, idx::SCOTTISH_THIRD_DIVISION);
   BoxRecorder boxes;
   make_divisions(1999);
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
@@ -220,9 +220,9 @@ TEST_F(ScottishLeagues, The1999TransitionPlaysItsGroupAndEndsWithTheSizesOf2000)
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   prm->next_edition();
   EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
-  for (int32_t up : {champions, runners_up, third_placed}) EXPECT_EQ(+db_clubs[up].division, SCOTTISH_PREMIER_DIVISION);
-  EXPECT_EQ(+db_clubs[tenth].division, SCOTTISH_FIRST_DIVISION);
-  for (int32_t newcomer : {ELGIN_CITY, PETERHEAD}) EXPECT_EQ(+db_clubs[newcomer].division, SCOTTISH_THIRD_DIVISION);
+  for (int32_t up : {champions, runners_up, third_placed}) EXPECT_EQ(+db_clubs[up].division, idx::SCOTTISH_PREMIER_DIVISION);
+  EXPECT_EQ(+db_clubs[tenth].division, idx::SCOTTISH_FIRST_DIVISION);
+  for (int32_t newcomer : {idx::ELGIN_CITY, idx::PETERHEAD}) EXPECT_EQ(+db_clubs[newcomer].division, idx::SCOTTISH_THIRD_DIVISION);
   const struct {
     SCO_LEAGUE* league;
     int clubs;

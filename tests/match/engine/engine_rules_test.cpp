@@ -82,7 +82,7 @@ TEST_F(EngineRules, TheLiveWindowHoldsTheLast55Ticks) {
 }
 
 TEST_F(EngineRules, KitChoice) {
-  COLOUR_RED_1 = 4, COLOUR_RED_2 = 10, COLOUR_WHITE = 6, COLOUR_BLUE_2 = 1;
+  idx::COLOUR_RED_1 = 4, idx::COLOUR_RED_2 = 10, idx::COLOUR_WHITE = 6, idx::COLOUR_BLUE_2 = 1;
   struct Case {
     LINK home, away, third, opponent;
     bool first_choice;
@@ -111,7 +111,7 @@ TEST_F(EngineRules, KitChoice) {
   EXPECT_EQ(engine->choose_kit(nullptr, &club, true), 0);
   EXPECT_EQ(engine->choose_kit(&club, nullptr, false), 0);
   EXPECT_EQ(boxes.count(), 2u);
-  COLOUR_RED_1 = COLOUR_RED_2 = COLOUR_WHITE = COLOUR_BLUE_2 = -1;
+  idx::COLOUR_RED_1 = idx::COLOUR_RED_2 = idx::COLOUR_WHITE = idx::COLOUR_BLUE_2 = -1;
 }
 
 TEST_F(EngineRules, TheManToMark) {

@@ -325,19 +325,19 @@ TEST_F(MatchManager, TheManagersPreferencesSetTheTeamInstructions) {
 // it keeps its own.
 TEST_F(MatchManager, TheSummerCupCountsAsTheEuropeanCup) {
   const int32_t summer = fixture.comp_id, european = (fixture.comp_id + 1) % db_comp_count;
-  const int32_t saved_summer = INTER_TOTO_CUP, saved_european = UEFA_CUP;
+  const int32_t saved_summer = idx::INTER_TOTO_CUP, saved_european = idx::UEFA_CUP;
   db_comps[summer].reputation = 3;
   db_comps[european].reputation = 12;
   const CLUB* opponent = club_at(clubs[1]);
   const int third = opponent->reputation / 3;
   EXPECT_EQ(match_importance(&fixture, opponent), 333 * 3 + third);
-  INTER_TOTO_CUP = summer;
-  UEFA_CUP = european;
+  idx::INTER_TOTO_CUP = summer;
+  idx::UEFA_CUP = european;
   EXPECT_EQ(match_importance(&fixture, opponent), 333 * 12 + third);
-  UEFA_CUP = -1;
+  idx::UEFA_CUP = -1;
   EXPECT_EQ(match_importance(&fixture, opponent), 333 * 3 + third);
-  INTER_TOTO_CUP = saved_summer;
-  UEFA_CUP = saved_european;
+  idx::INTER_TOTO_CUP = saved_summer;
+  idx::UEFA_CUP = saved_european;
 }
 
 // After a league match the next group game weighs by the club's place in its group: no
