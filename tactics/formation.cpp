@@ -125,20 +125,29 @@ uint32_t shape_bit(uint16_t code) {
 }
 
 FORMATION::FORMATION() {
-  std::memset(static_cast<void*>(this), 0, sizeof *this);
-  std::strcpy(name, "Uninitialised");
-  for (int s = 0; s < FORMATION_SLOTS; ++s) set_position(s, DEFAULT_CODES[s], 0);
-  team_instructions = TEAM_INSTRUCTIONS_DEFAULT;
-  for (int s = 0; s < FORMATION_SLOTS; ++s) {
-    player_instructions[s].low = PLAYER_INSTRUCTIONS_DEFAULT_LOW;
-    player_instructions[s].high = PLAYER_INSTRUCTIONS_DEFAULT_HIGH;
-    marking_types[s] = MARKING_DEFAULT;
-    marked_persons[s] = NO_LINK;
-  }
-  rebuild_zone_table();
-  saved_flag = 1;
-  locked_flag = 0;
-  from_file_flag = 0;
+  // Every default formation is the same record and every match makes many: the first one
+  // is built and kept, the others are copies of it.
+  alignas(FORMATION) static unsigned char made[sizeof(FORMATION)];
+  static const bool built = [this] {
+    std::memset(static_cast<void*>(this), 0, sizeof *this);
+    std::strcpy(name, "Uninitialised");
+    for (int s = 0; s < FORMATION_SLOTS; ++s) set_position(s, DEFAULT_CODES[s], 0);
+    team_instructions = TEAM_INSTRUCTIONS_DEFAULT;
+    for (int s = 0; s < FORMATION_SLOTS; ++s) {
+      player_instructions[s].low = PLAYER_INSTRUCTIONS_DEFAULT_LOW;
+      player_instructions[s].high = PLAYER_INSTRUCTIONS_DEFAULT_HIGH;
+      marking_types[s] = MARKING_DEFAULT;
+      marked_persons[s] = NO_LINK;
+    }
+    rebuild_zone_table();
+    saved_flag = 1;
+    locked_flag = 0;
+    from_file_flag = 0;
+    std::memcpy(made, static_cast<const void*>(this), sizeof *this);
+    return true;
+  }();
+  static_cast<void>(built);
+  std::memcpy(static_cast<void*>(this), made, sizeof *this);
 }
 
 bool FORMATION::from_match_record(const MATCH_RECORD* record, int side) {

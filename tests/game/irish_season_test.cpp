@@ -80,6 +80,8 @@ class IrishSeason : public ::testing::Test {
     seed_random(7);
     game_id = 7;
     human_turns = false;
+    // The match engine off: every match a quick result, as a background season plays.
+    match_engine_enabled = 0;
     ASSERT_EQ(create_new_game(), 1);
     for (int32_t d : {idx::IRISH_PREMIER_DIVISION, idx::NORTHERN_IRELAND_PREMIER_DIVISION}) premier_before[d] = clubs_in(d);
     first_year = comp_object(idx::IRISH_PREMIER_DIVISION) ? comp_object(idx::IRISH_PREMIER_DIVISION)->year : 0;
@@ -89,6 +91,7 @@ class IrishSeason : public ::testing::Test {
       for (int slot = 0; slot < 3; ++slot) day_loop_pass(state);
   }
   void TearDown() override {
+    match_engine_enabled = 1;
     destroy_game(0);
     temp.reset();
   }
