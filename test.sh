@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
 #
-#   ./test.sh           the whole run (CI runs this): a normal build of the game, the tools,
-#                       the generated data and the benchmarks with a smoke run of the game;
-#                       one clang build with AddressSanitizer + UndefinedBehaviorSanitizer
-#                       whose library objects serve both the test programs and the libFuzzer
-#                       targets; every test under the sanitizers; the fuzzers side by side.
-#   ./test.sh --quick   the normal build with its tests only, for a quick local loop.
+#   ./test.sh           the whole run (CI runs this): a normal (optimised, assertions on)
+#                       build of the game, the tools, the generated data and the benchmarks
+#                       with a smoke run of the game and the long tests (label `long`: whole
+#                       seasons); one clang build with AddressSanitizer +
+#                       UndefinedBehaviorSanitizer whose library objects serve both the unit
+#                       tests (label `unit`) and the libFuzzer targets; the unit tests under
+#                       the sanitizers; the fuzzers side by side.
+#   ./test.sh --quick   the normal build with every test of both tiers, for a quick local loop.
 #
 # KV_FUZZ_SECONDS sets the fuzzing time (wall clock, all targets together; default 60).
 set -euo pipefail
@@ -45,15 +47,22 @@ print_stages() {
 }
 
 passed=0
-run_ctest() {  # build folder
-  local dir=$1 total shards gtests
+ctest_logs=()
+run_ctest() {  # build folder, tier name
+  local dir=$1 total results gtests
   rm -rf "$dir/test-results"
   (cd "$dir" && ctest --output-on-failure -j "$jobs") | tee "$dir/ctest.log"
+  ctest_logs+=("$2=$dir/ctest.log")
   total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$dir/ctest.log" | tail -n 1)
-  # A sharded test program counts the tests it ran, not its shards.
-  shards=$(grep -c 'Start .*\.shard[0-9]*$' "$dir/ctest.log" || true)
+  # A ctest test that runs several tests of a program (a shard, a suite) counts the tests
+  # it ran: each writes its results.
+  results=$(find "$dir/test-results" -name '*.json' 2>/dev/null | wc -l)
   gtests=$(python3 tools/count_passed.py "$dir/test-results")
-  passed=$((passed + ${total:-0} - shards + gtests))
+  passed=$((passed + ${total:-0} - results + gtests))
+}
+print_test_times() {
+  [ ${#ctest_logs[@]} -gt 0 ] && python3 tools/test_times.py "${ctest_logs[@]}"
+  return 0
 }
 
 install_deps() {
@@ -62,23 +71,25 @@ install_deps() {
 }
 stage "dependencies" install_deps
 
-configure_normal() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS="$1" >/dev/null
+configure_normal() {  # test tier
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=ON -DKV_TEST_TIER="$1" >/dev/null
 }
 build_normal() { cmake --build build -j "$jobs"; }
 
 if [ "$quick" -eq 1 ]; then
-  stage "configure (normal)" configure_normal ON
+  stage "configure (normal)" configure_normal all
   stage "build (normal)" build_normal
-  stage "tests (normal)" run_ctest build
+  stage "tests (normal, both tiers)" run_ctest build normal
   print_stages
+  print_test_times
   echo "tests: $passed passed, 0 failed"
   exit 0
 fi
 
-# The normal build: what ships and what is timed. Its tests would repeat the sanitizer
-# run's, so it builds none; the smoke run starts the game it built.
-stage "configure (normal)" configure_normal OFF
+# The normal build: what ships and what is timed, and the long tests, which cost a tenth
+# of what they would under the sanitizers; the unit tests are the sanitizer build's. The
+# smoke run starts the game it built.
+stage "configure (normal)" configure_normal long
 stage "build (normal)" build_normal
 smoke() {
   (cd build && KV_HEADLESS=1 timeout 120 game/kv0001 -screenshot kv0001_smoke.png >/dev/null)
@@ -86,6 +97,7 @@ smoke() {
 }
 stage "smoke run (normal game)" smoke
 passed=$((passed + 1))
+stage "tests (long, normal build)" run_ctest build long
 
 # The sanitizer build reads the normal build's generated data. Its tests go without the
 # precompiled header, whose absolute paths would keep ccache from serving a fresh clone,
@@ -94,13 +106,14 @@ configure_sanitize() {
   CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_TEST_PCH=OFF -DKV_TEST_SHARDS=4 -DKV_DATA_FROM="$root/build" >/dev/null
+    -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_TEST_PCH=OFF -DKV_TEST_SHARDS=4 -DKV_TEST_TIER=unit \
+    -DKV_DATA_FROM="$root/build" >/dev/null
 }
 build_sanitize() { cmake --build build-asan -j "$jobs"; }
 stage "configure (sanitizers)" configure_sanitize
 stage "build (sanitizers)" build_sanitize
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-stage "tests (sanitizers)" run_ctest build-asan
+stage "tests (unit, sanitizers)" run_ctest build-asan unit
 
 # The fuzz targets share the fuzzing time by their shares (fuzz/shares.txt, 1 when not
 # listed), one target a core at a time, the longest first.
@@ -135,4 +148,5 @@ fuzz_all() {
 stage "fuzzing" fuzz_all
 
 print_stages
+print_test_times
 echo "tests: $passed passed, 0 failed"

@@ -2,10 +2,12 @@
 // match a quick result, from the new game to 1 September 2001, with the conference and
 // without it. The 2000 tables are complete, the play-offs played, the clubs moved as the
 // outcomes said, every cup has a winner and the 2001 shield is between the champions and
-// the cup winners; a game saved in March 2001 plays on the same way twice.
+// the cup winners; a game saved in March 2001 plays on the same way twice. One game is
+// played for each set-up and every check of that set-up reads it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,29 +40,33 @@ std::vector<int32_t> cups(bool extra, bool with_fa_cup = false) {
   return out;
 }
 
-const COMP_HISTORY* history(int32_t comp, int16_t season) {
-  for (int32_t i = 0; i < db_comp_history_count; ++i)
-    if (db_comp_history[i].comp == comp && db_comp_history[i].season == season) return &db_comp_history[i];
+// The competition history as a played game left it.
+using History = std::vector<COMP_HISTORY>;
+History history_now() { return History(db_comp_history, db_comp_history + db_comp_history_count); }
+
+const COMP_HISTORY* history(const History& h, int32_t comp, int16_t season) {
+  for (const COMP_HISTORY& e : h)
+    if (e.comp == comp && e.season == season) return &e;
   return nullptr;
 }
 
 // The checks of one played game.
-void check_seasons(const Editions& editions, bool extra, bool with_fa_cup = false) {
+void check_seasons(const Editions& editions, const History& past, bool extra, bool with_fa_cup = false) {
   check_moves(divisions(extra), editions);
   // A cup's winner is kept under the year of its final: 2001 for the 2000/01 cups, and
   // the shield's 2000 and 2001 matches in August.
   for (int32_t cup : cups(extra, with_fa_cup)) {
-    const COMP_HISTORY* h = history(cup, 2001);
+    const COMP_HISTORY* h = history(past, cup, 2001);
     EXPECT_TRUE(h && h->clubs[0] != -1) << comp_at(cup)->name;
   }
   // The 2001 shield: the 2000/01 champions against the cup winners (the runners-up when
   // the champions won both).
-  EXPECT_NE(history(idx::ENGLISH_CHARITY_SHIELD, 2000), nullptr);
-  EXPECT_NE(history(idx::ENGLISH_PREMIER_DIVISION, 2001), nullptr);
+  EXPECT_NE(history(past, idx::ENGLISH_CHARITY_SHIELD, 2000), nullptr);
+  EXPECT_NE(history(past, idx::ENGLISH_PREMIER_DIVISION, 2001), nullptr);
   if (!with_fa_cup) return;
-  const COMP_HISTORY* league = history(idx::ENGLISH_PREMIER_DIVISION, 2001);
-  const COMP_HISTORY* fa_cup = history(idx::ENGLISH_FA_CUP, 2001);
-  const COMP_HISTORY* shield = history(idx::ENGLISH_CHARITY_SHIELD, 2001);
+  const COMP_HISTORY* league = history(past, idx::ENGLISH_PREMIER_DIVISION, 2001);
+  const COMP_HISTORY* fa_cup = history(past, idx::ENGLISH_FA_CUP, 2001);
+  const COMP_HISTORY* shield = history(past, idx::ENGLISH_CHARITY_SHIELD, 2001);
   if (league && fa_cup && shield) {
     const int32_t champions = league->clubs[0];
     const int32_t other = fa_cup->clubs[0] == champions ? league->clubs[1] : fa_cup->clubs[0];
@@ -70,74 +76,151 @@ void check_seasons(const Editions& editions, bool extra, bool with_fa_cup = fals
   }
 }
 
+const DATE kSave(15, 2, 2001, -1);
 const DATE kEnd(1, 8, 2001, -1);
 
-// One straight game to 1 September 2001, checked; its review file is written beside the
-// test program.
-void play_and_check(bool extra, bool with_fa_cup, const char* review) {
-  SeasonGame game;
-  BoxRecorder boxes;
-  ASSERT_TRUE(game.start(KV_ENGLAND_WORLD, {"ENG"}, 7, [extra] {
-    NATION& england = db_nations[idx::ENGLAND];
-    england.activity = static_cast<uint8_t>(extra ? england.activity | NATION_EXTRA_DIVISION
-                                                  : england.activity & ~NATION_EXTRA_DIVISION);
-  }));
-  EXPECT_EQ(comp_object(idx::ENGLISH_CONFERENCE) != nullptr, extra);
-  game.play_until(kEnd);
-  EXPECT_TRUE(current_date.same_day_as(kEnd));
-  check_seasons(game.editions, extra, with_fa_cup);
-  write_review(game.review_path(review), game.editions, cups(extra, true));
-  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
-}
+std::string first_box(const BoxRecorder& boxes) { return boxes.count() ? boxes.texts()[0] : ""; }
 
-TEST(EnglishSeason, WithTheConferenceTheLeaguesPlayTheirSeasonAndMoveTheirClubs) {
-  play_and_check(true, false, "english_season_conference.txt");
-}
+// The game with the conference (as the world is built), played once for the whole suite: saved
+// in March 2001 on the way and played on straight to 1 September 2001, then loaded from
+// that save twice and each time played on to the same day. Each step runs when a test
+// first needs it; what the tests check is kept as each step left it.
+class EnglishSeason : public ::testing::Test {
+ protected:
+  struct Played {
+    Editions editions;
+    History history;
+    bool reached_end = false;
+    std::size_t boxes = 0;
+    std::string first_box;
+  };
+  struct Shared {
+    std::unique_ptr<SeasonGame> game;
+    std::unique_ptr<BoxRecorder> boxes;
+    std::string save;
+    Editions at_save;
+    bool started = false;
+    bool straight_done = false;
+    bool reloads_done = false;
+    Played straight;
+    std::vector<Played> reloaded;
+  };
+  static Shared& shared() {
+    static Shared s;
+    return s;
+  }
+  static void TearDownTestSuite() {
+    Shared& s = shared();
+    s.boxes.reset();
+    s.game.reset();
+  }
 
-TEST(EnglishSeason, WithoutTheConferenceTheBestConferenceClubGoesUp) {
-  play_and_check(false, false, "english_season_no_conference.txt");
+  static Played played_now(const BoxRecorder& boxes) {
+    Played p;
+    p.editions = shared().game->editions;
+    p.history = history_now();
+    p.reached_end = current_date.same_day_as(kEnd);
+    p.boxes = boxes.count();
+    p.first_box = first_box(boxes);
+    return p;
+  }
+
+  // The straight game, saved in March on the way.
+  static const Played& straight() {
+    Shared& s = shared();
+    if (!s.straight_done) {
+      s.straight_done = true;
+      s.game = std::make_unique<SeasonGame>();
+      s.boxes = std::make_unique<BoxRecorder>();
+      s.started = s.game->start(KV_ENGLAND_WORLD, {"ENG"}, 7, [] {
+        NATION& england = db_nations[idx::ENGLAND];
+        england.activity = static_cast<uint8_t>(england.activity | NATION_EXTRA_DIVISION);
+      });
+      if (s.started) {
+        s.game->play_until(kSave);
+        s.save = s.game->dir.file("march.sav");
+        s.at_save = s.game->editions;
+        if (!s.game->save_to(s.save)) s.save.clear();
+        s.game->play_until(kEnd);
+        s.straight = played_now(*s.boxes);
+        write_review(s.game->review_path("english_season_conference.txt"), s.straight.editions, cups(true, true));
+      }
+    }
+    return s.straight;
+  }
+
+  // Two games loaded from the March save and played on to the end.
+  static const std::vector<Played>& reloaded() {
+    straight();
+    Shared& s = shared();
+    if (!s.reloads_done && s.started && !s.save.empty()) {
+      s.reloads_done = true;
+      for (int run = 0; run < 2; ++run) {
+        s.boxes->clear();
+        s.game->editions = s.at_save;
+        if (!s.game->load_from(s.save, 7)) break;
+        s.game->play_until(kEnd);
+        s.reloaded.push_back(played_now(*s.boxes));
+      }
+    }
+    return s.reloaded;
+  }
+
+  void SetUp() override {
+    straight();
+    ASSERT_TRUE(shared().started);
+  }
+};
+
+TEST_F(EnglishSeason, WithTheConferenceTheLeaguesPlayTheirSeasonAndMoveTheirClubs) {
+  const Played& p = straight();
+  EXPECT_NE(comp_object(idx::ENGLISH_CONFERENCE), nullptr);
+  EXPECT_TRUE(p.reached_end);
+  check_seasons(p.editions, p.history, true);
+  EXPECT_EQ(p.boxes, 0u) << p.first_box;
 }
 
 // Clubs of the non-league pool keep too few players in a new game to field a side: their
 // squads are filled with generated players, so their ties are played, the cup has its
 // 2000/01 winner and the 2001 shield is played between the champions and the cup winners.
-TEST(EnglishSeason, TheFaCupAndTheShieldAfterItHaveTheirWinners) {
-  play_and_check(true, true, "english_season_fa_cup.txt");
+TEST_F(EnglishSeason, TheFaCupAndTheShieldAfterItHaveTheirWinners) {
+  const Played& p = straight();
+  check_seasons(p.editions, p.history, true, true);
 }
 
 // A game saved in March 2001 and loaded twice plays on to the same tables, without a report.
-TEST(EnglishSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
-  SeasonGame game;
-  BoxRecorder boxes;
-  ASSERT_TRUE(game.start(KV_ENGLAND_WORLD, {"ENG"}, 7, [] {}));
-  game.play_until(DATE(15, 2, 2001, -1));
-  const std::string save = game.dir.file("march.sav");
-  ASSERT_TRUE(game.save_to(save));
-  const Editions before = game.editions;
-  std::vector<Editions> runs;
-  for (int run = 0; run < 2; ++run) {
-    game.editions = before;
-    ASSERT_TRUE(game.load_from(save, 7));
-    game.play_until(kEnd);
-    runs.push_back(game.editions);
-  }
-  expect_same_tables(runs[0], runs[1]);
-  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+TEST_F(EnglishSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
+  ASSERT_FALSE(shared().save.empty()) << "the March save failed";
+  const std::vector<Played>& runs = reloaded();
+  ASSERT_EQ(runs.size(), 2u) << "a load failed";
+  expect_same_tables(runs[0].editions, runs[1].editions);
+  for (const Played& run : runs) EXPECT_EQ(run.boxes, 0u) << run.first_box;
 }
 
 // A game saved in March and loaded plays every remaining match of the season, so its
 // tables are complete and the season changes as in a straight game.
-TEST(EnglishSeason, AGameSavedInMarchEndsItsSeason) {
+TEST_F(EnglishSeason, AGameSavedInMarchEndsItsSeason) {
+  const std::vector<Played>& runs = reloaded();
+  ASSERT_FALSE(runs.empty()) << "the March save or its load failed";
+  EXPECT_TRUE(runs[0].reached_end);
+  check_seasons(runs[0].editions, runs[0].history, true);
+  EXPECT_EQ(runs[0].boxes, 0u) << runs[0].first_box;
+}
+
+// Without the conference: a set-up of its own, played straight in a suite of its own.
+TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
   SeasonGame game;
   BoxRecorder boxes;
-  ASSERT_TRUE(game.start(KV_ENGLAND_WORLD, {"ENG"}, 7, [] {}));
-  game.play_until(DATE(15, 2, 2001, -1));
-  const std::string save = game.dir.file("march.sav");
-  ASSERT_TRUE(game.save_to(save));
-  ASSERT_TRUE(game.load_from(save, 7));
+  ASSERT_TRUE(game.start(KV_ENGLAND_WORLD, {"ENG"}, 7, [] {
+    NATION& england = db_nations[idx::ENGLAND];
+    england.activity = static_cast<uint8_t>(england.activity & ~NATION_EXTRA_DIVISION);
+  }));
+  EXPECT_EQ(comp_object(idx::ENGLISH_CONFERENCE), nullptr);
   game.play_until(kEnd);
-  check_seasons(game.editions, true);
-  EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
+  EXPECT_TRUE(current_date.same_day_as(kEnd));
+  check_seasons(game.editions, history_now(), false);
+  write_review(game.review_path("english_season_no_conference.txt"), game.editions, cups(false, true));
+  EXPECT_EQ(boxes.count(), 0u) << first_box(boxes);
 }
 
 }  // namespace

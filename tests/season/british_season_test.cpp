@@ -13,22 +13,15 @@
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
+#include "driver_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 std::string run_season(const TempDir& dir, const std::string& args, int* code) {
-  const std::string command = std::string("cd '") + KV_DATA_BUILD + "' && KV_HEADLESS=1 LC_ALL=C KV3_PREFS='" +
-                              dir.path() + "' KV3_TEMP='" + dir.path() + "' '" + KV_SEASON_PROGRAM + "' " + args +
-                              " 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = pclose(pipe);
-  *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return output;
+  const season_driver::SeasonRun run = season_driver::run_season(dir, args);
+  *code = run.code;
+  return run.output;
 }
 
 TEST(BritishSeason, ScotlandAndWalesPlayTheirSeasonOutAndStartTheNext) {

@@ -4,29 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "driver_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct SeasonRun {
-  int code = -1;
-  std::string output;
-};
-
-// Runs the driver in the build's data folder with its own preferences and temporary files.
-SeasonRun run_season(const TempDir& dir, const std::string& args) {
-  const std::string command = std::string("cd '") + KV_DATA_BUILD + "' && KV_HEADLESS=1 LC_ALL=C KV3_PREFS='" +
-                              dir.path() + "' KV3_TEMP='" + dir.path() + "' '" + KV_SEASON_PROGRAM + "' " + args +
-                              " 2>&1";
-  SeasonRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using season_driver::run_season;
+using season_driver::SeasonRun;
 
 std::string last_line(const std::string& text) {
   std::string t = text;
