@@ -9,8 +9,8 @@
 #include "database/generated_names.h"
 #include "database/nationality.h"
 #include "database/new_game_people.h"
-#include "game/game_flow.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 

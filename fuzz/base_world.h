@@ -13,9 +13,9 @@
 #include "database/generated_people.h"
 #include "fuzz/fuzz_support.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tools/worldgen/worldgen.h"
 
 // The folder of the world as generated: base data ("index.dat", the tables, the names files).

@@ -19,7 +19,6 @@
 #include "database/staff.h"
 #include "game/game.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/setup_helpers.h"
 #include "news/news.h"
@@ -28,6 +27,7 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "platform/window.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 DATE last_processed_date;

@@ -12,7 +12,6 @@
 #include "database/attributes.h"
 #include "database/database.h"
 #include "database/favourites.h"
-#include "game/game_globals.h"
 #include "match/injury_manager.h"
 #include "match/player_rating.h"
 #include "news/news.h"
@@ -22,6 +21,7 @@
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "search/club_level.h"
+#include "state/game_globals.h"
 #include "tactics/training_manager.h"
 
 namespace {

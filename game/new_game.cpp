@@ -23,7 +23,6 @@
 #include "game/game.h"
 #include "game/game_config.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/game_steps.h"
 #include "game/world_updates.h"
@@ -32,6 +31,7 @@
 #include "platform/files.h"
 #include "platform/remote_display.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 uint8_t use_real_players = 1;

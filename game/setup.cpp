@@ -15,7 +15,6 @@
 #include "game/game.h"
 #include "game/game_config.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/load_game.h"
 #include "game/menubar.h"
@@ -31,6 +30,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/window.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 uint8_t network_available = 1;

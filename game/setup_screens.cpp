@@ -15,7 +15,6 @@
 #include "game/game.h"
 #include "game/game_config.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/menubar.h"
 #include "game/menubar_dispatch.h"
@@ -32,6 +31,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 namespace {

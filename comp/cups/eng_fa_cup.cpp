@@ -9,7 +9,6 @@
 #include "comp/cup_file.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
 #include "game/general_dat.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -17,6 +16,7 @@
 #include "game/message_dialogs.h"
 #include "news/news.h"
 #include "platform/screen.h"
+#include "state/game_globals.h"
 #include "text/comp_text.h"
 #include "text/format.h"
 

@@ -1,7 +1,8 @@
-#include "game/game_globals.h"
+#include "state/game_globals.h"
 
 #include <new>
 
+DATE current_date;
 uint8_t time_slot = 0;
 DATE game_start_date;
 int32_t save_version_id = CURRENT_SAVE_VERSION;
