@@ -8,7 +8,6 @@
 
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
-#include "database/attribute_balance.h"
 #include "database/attributes.h"
 #include "database/database.h"
 #include "database/favourites.h"
@@ -16,6 +15,7 @@
 #include "match/player_rating.h"
 #include "news/news.h"
 #include "news/player_news.h"
+#include "people/attribute_balance.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include "database/database.h"
-#include "database/player_setup.h"
 #include "game/auto_setup.h"
 #include "game/background.h"
 #include "game/file_screens.h"
@@ -21,6 +20,7 @@
 #include "game/message_dialogs.h"
 #include "game/settings_screens.h"
 #include "game/setup_helpers.h"
+#include "people/player_setup.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"

@@ -1,6 +1,6 @@
 // The new-game set-up of people. Every draw is its own statement, in the order the rules
 // give them, so that one seed gives one world.
-#include "database/new_game_people.h"
+#include "people/new_game_people.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "contracts/contract_manager.h"
-#include "database/attribute_balance.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
@@ -18,6 +17,7 @@
 #include "database/person_names.h"
 #include "database/reputation.h"
 #include "game/game_flow.h"
+#include "people/attribute_balance.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 
