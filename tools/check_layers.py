@@ -14,7 +14,7 @@ SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc", ".inc")
 
 
 def read_layers(path):
-    """The layer number of each folder the file names."""
+    """The layer number of each folder (or single file) the file names."""
     layers = {}
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -42,10 +42,15 @@ def read_exceptions(path):
     return exceptions
 
 
+def layer_of(rel, layers):
+    """A file's layer: its own entry, else its top folder's; None outside the layers."""
+    return layers.get(rel, layers.get(rel.split("/", 1)[0]))
+
+
 def upward_includes(root, layers):
     """(file, line, header, from layer, to layer) for each include that goes up."""
     found = []
-    for folder in sorted(layers):
+    for folder in sorted(f for f in layers if "/" not in f):
         top = os.path.join(root, folder)
         for dirpath, dirnames, filenames in os.walk(top):
             dirnames.sort()
@@ -54,15 +59,16 @@ def upward_includes(root, layers):
                     continue
                 path = os.path.join(dirpath, name)
                 rel = os.path.relpath(path, root).replace(os.sep, "/")
+                own = layer_of(rel, layers)
                 with open(path, encoding="utf-8", errors="replace") as f:
                     for number, text in enumerate(f, 1):
                         m = INCLUDE.match(text)
                         if not m or m.group(1) not in layers:
                             continue
-                        to = layers[m.group(1)]
-                        if to > layers[folder]:
-                            found.append((rel, number, f"{m.group(1)}/{m.group(2)}",
-                                          layers[folder], to))
+                        header = f"{m.group(1)}/{m.group(2)}"
+                        to = layer_of(header, layers)
+                        if to > own:
+                            found.append((rel, number, header, own, to))
     return found
 
 

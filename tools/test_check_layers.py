@@ -19,10 +19,11 @@ def write(root, rel, text):
 def main():
     failed = 0
     with tempfile.TemporaryDirectory() as root:
-        write(root, "LAYERS", "# bottom first\n1 low\n2 mid other\n3 top\n")
+        write(root, "LAYERS", "# bottom first\n1 low\n2 mid other\n3 top mid/main.cpp\n")
         write(root, "low/a.h", '#pragma once\n#include <vector>\n#include "low/b.h"\n')
         write(root, "mid/c.cpp", '#include "low/a.h"\n#include "other/d.h"\n#include "std/x.h"\n')
         write(root, "top/e.cpp", '#include "mid/c.h"\n')
+        write(root, "mid/main.cpp", '#include "top/e.h"\n')
         cases = [
             ("clean", "", []),
             ("upward", '#include "top/f.h"\n', ["low/up.cpp:2: includes top/f.h, layer 3 above its 1"]),
