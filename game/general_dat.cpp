@@ -4,11 +4,6 @@
 
 #include "state/game_globals.h"
 
-int32_t save_version_magnitude(int32_t version_id) {
-  if (version_id == INT32_MIN) return INT32_MAX;
-  return version_id < 0 ? -version_id : version_id;
-}
-
 namespace {
 using F = GeneralField;
 constexpr GENERAL_DAT_FIELD kFields[GENERAL_FIELD_COUNT] = {

@@ -10,6 +10,8 @@
 // The version id a save of this build writes; loaders compare the magnitude of
 // save_version_id with their thresholds.
 constexpr int32_t CURRENT_SAVE_VERSION = -254002;
+// The magnitude every version test compares (a positive id is read by its magnitude).
+int32_t save_version_magnitude(int32_t version_id);
 
 // The game's current day.
 extern DATE current_date;

@@ -9,7 +9,6 @@
 #include "comp/cup_file.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/general_dat.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "comp/text_names.h"
