@@ -16,8 +16,8 @@
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/failure.h"
-#include "screens/screen_record.h"
 #include "state/game_globals.h"
+#include "state/screen_record.h"
 #include "text/format.h"
 
 class FRIENDLY* friendly = nullptr;
