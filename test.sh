@@ -70,6 +70,8 @@ install_deps() {
   kv_install_deps
 }
 stage "dependencies" install_deps
+# An include that goes up a layer of LAYERS fails the run before anything is built.
+stage "layers" python3 tools/check_layers.py
 
 configure_normal() {  # test tier
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=ON -DKV_TEST_TIER="$1" >/dev/null

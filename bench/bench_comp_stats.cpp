@@ -15,9 +15,9 @@
 #include "comp/league.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
 #include "match/match_record.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "database/nation.h"
 #include "game/day_loop.h"
 #include "game/game.h"
-#include "game/game_globals.h"
 #include "match/match_day.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 extern const char* const kv_bench_worlds;
 

@@ -18,8 +18,8 @@
 #include "database/database.h"
 #include "database/db_files.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 
 namespace {

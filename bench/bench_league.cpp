@@ -20,9 +20,9 @@
 #include "database/db_files.h"
 #include "database/index_globals.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 #include "tests/comp/league_chain.h"
 
 

@@ -10,10 +10,10 @@
 #include "bench/bench_world.h"
 #include "comp/fixture.h"
 #include "database/club.h"
-#include "game/game_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/player_rating.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tactics/tactics_manager.h"
 #include "tools/match_report/full_match.h"
 

@@ -10,8 +10,8 @@
 #include "comp/fix_man.h"
 #include "database/database.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "match/match_day.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/db_files.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 
 namespace {

@@ -16,12 +16,12 @@
 #include "database/nation.h"
 #include "game/day_loop.h"
 #include "game/game.h"
-#include "game/game_globals.h"
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 extern const char* const kv_bench_worlds;
 

@@ -13,13 +13,13 @@
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "match/match_record.h"
 #include "news/media.h"
 #include "platform/failure.h"
 #include "platform/file_llist.h"
 #include "platform/files.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "comp_stats";

@@ -13,9 +13,9 @@
 #include "comp/reserve_comp.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "comp_util";

@@ -9,9 +9,9 @@
 #include "comp/comp_util.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/game_globals.h"
 
 CONMEBOL_SEEDING* conmebol_seeding = nullptr;
 

@@ -17,11 +17,10 @@
 #include "comp/uefa_seeding.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "people/staff_records.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "Cup";

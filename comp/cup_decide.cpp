@@ -11,9 +11,9 @@
 #include "comp/fixture.h"
 #include "comp/round_names.h"
 #include "database/database.h"
-#include "game/game_flow.h"
 #include "platform/failure.h"
 #include "platform/message_buffer.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "Cup";

@@ -13,8 +13,8 @@
 #include "comp/cup_stage.h"
 #include "comp/league_stage.h"
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "platform/files.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "cup_file";

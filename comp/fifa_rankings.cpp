@@ -10,10 +10,10 @@
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
 #include "people/national_teams.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "fifa_rankings";

@@ -14,11 +14,11 @@
 #include "comp/round_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
 #include "match/injury_manager.h"
 #include "news/news.h"
 #include "people/national_teams.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "fix_man";

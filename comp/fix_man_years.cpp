@@ -7,10 +7,9 @@
 #include "comp/fix_man.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/game_globals.h"
 
 FIXTURE_MANAGER* fixture_manager = nullptr;
 LLIST leg_checks;

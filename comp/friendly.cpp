@@ -12,13 +12,12 @@
 #include "comp/stadium.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/failure.h"
-#include "screens/screen_record.h"
+#include "state/game_globals.h"
+#include "state/screen_record.h"
 #include "text/format.h"
 
 class FRIENDLY* friendly = nullptr;

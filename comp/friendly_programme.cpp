@@ -18,11 +18,11 @@
 #include "comp/stadium.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "people/national_teams.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "comp/friendly.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "friendly";

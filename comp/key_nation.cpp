@@ -8,9 +8,9 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/comp_creators.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 KEY_NATION key_nations[KEY_NATION_GROUPS];

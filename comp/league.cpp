@@ -7,8 +7,8 @@
 #include "comp/comp_stats.h"
 #include "comp/fixture.h"
 #include "database/database.h"
-#include "game/game_flow.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "league";

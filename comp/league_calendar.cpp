@@ -12,12 +12,11 @@
 #include "comp/stadium.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "league";

@@ -15,9 +15,9 @@
 #include "comp/league.h"
 #include "comp/league_stage.h"
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "league";

@@ -20,12 +20,11 @@
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "people/manager_manager.h"
 #include "people/staff_records.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "league";

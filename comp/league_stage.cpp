@@ -4,8 +4,8 @@
 
 #include "comp/comp_file.h"
 #include "database/database.h"
-#include "game/game_flow.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "league_stage";

@@ -14,8 +14,6 @@
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "match/injury_manager.h"
 #include "match/match_record.h"
 #include "news/news.h"
@@ -24,6 +22,7 @@
 #include "people/national_teams.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
+#include "state/game_globals.h"
 #include "text/comp_text.h"
 #include "text/format.h"
 

@@ -12,12 +12,12 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/person_names.h"
-#include "game/game_flow.h"
 #include "match/team_selection.h"
 #include "news/news.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "text/comp_text.h"
 #include "text/format.h"
 

@@ -16,11 +16,10 @@
 #include "comp/reserve_comp.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 STADIUM_MANAGER* stadium_manager = nullptr;
 int32_t closed_national_stadium = -1;

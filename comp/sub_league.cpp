@@ -4,8 +4,8 @@
 #include "comp/fixture.h"
 #include "comp/league_stage.h"
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "platform/llist.h"
+#include "state/game_globals.h"
 
 namespace {
 // A result the match day entered: goals are 0..127; the bytes above are its markers

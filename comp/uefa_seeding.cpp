@@ -16,11 +16,10 @@
 #include "comp/squad_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/game_globals.h"
 #include "text/comp_text.h"
 #include "text/format.h"
 

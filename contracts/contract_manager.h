@@ -10,7 +10,7 @@ struct FIXTURE;
 struct MATCH_RECORD;
 
 #include "database/db_date.h"
-#include "game/game_globals.h"
+#include "state/game_globals.h"
 
 struct STAFF;
 struct CLUB;

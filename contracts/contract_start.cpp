@@ -11,9 +11,9 @@
 #include "database/non_player.h"
 #include "database/player.h"
 #include "database/staff.h"
-#include "game/game_globals.h"
 #include "people/familiarity.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 

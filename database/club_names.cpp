@@ -16,10 +16,10 @@
 #include "database/favourites.h"
 #include "database/index_globals.h"
 #include "database/reputation.h"
-#include "game/game_flow.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "database/club_names.h"
 #include "database/club_places.h"
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "people/national_teams.h"
 #include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/screen.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 #include "text/language.h"
 

@@ -10,12 +10,12 @@
 #include "database/db_files.h"
 #include "database/db_links.h"
 #include "database/generated_names.h"
-#include "database/generated_people.h"
 #include "fuzz/fuzz_support.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
+#include "people/generated_people.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tools/worldgen/worldgen.h"
 
 // The folder of the world as generated: base data ("index.dat", the tables, the names files).

@@ -9,8 +9,8 @@
 #include "fuzz/base_world.h"
 #include "fuzz/fuzz_support.h"
 #include "game/auto_setup.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& folder = fuzz_folder();

@@ -7,8 +7,8 @@
 #include "comp/comp.h"
 #include "comp/comp_stats.h"
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "comp/cup_stage.h"
 #include "fuzz/base_world.h"
 #include "fuzz/fuzz_support.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "comp/cups/eng_fa_cup.h"
 #include "fuzz/base_world.h"
 #include "fuzz/fuzz_support.h"
-#include "game/game_globals.h"
 #include "database/database.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_base_world_for_competitions();

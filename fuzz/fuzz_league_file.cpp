@@ -20,8 +20,8 @@
 #include "database/database.h"
 #include "fuzz/base_world.h"
 #include "fuzz/fuzz_support.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 #include "tests/comp/cup_rounds.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "database/database.h"
 #include "database/db_files.h"
-#include "database/player_setup.h"
 #include "fuzz/base_world.h"
 #include "fuzz/fuzz_support.h"
+#include "people/player_setup.h"
 #include "platform/failure.h"
 #include "tests/database/setup_managers.h"
 #include "tools/worldgen/setupgen.h"

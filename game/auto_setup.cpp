@@ -20,7 +20,6 @@
 #include "game/game.h"
 #include "game/game_config.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "game/save_game.h"
 #include "game/setup.h"
 #include "game/setup_helpers.h"
@@ -29,6 +28,7 @@
 #include "platform/files.h"
 #include "platform/textutil.h"
 #include "platform/screen_manager.h"
+#include "state/game_globals.h"
 #include "text/language_db.h"
 
 uint8_t auto_setup_flag = 0;

@@ -5,11 +5,11 @@
 #include "database/generated_names.h"
 #include "game/game.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/game_steps.h"
 #include "platform/files.h"
 #include "platform/screen_manager.h"
+#include "state/game_globals.h"
 
 namespace {
 bool g_close_screens = false;

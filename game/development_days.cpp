@@ -8,20 +8,20 @@
 
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
-#include "database/attribute_balance.h"
 #include "database/attributes.h"
 #include "database/database.h"
 #include "database/favourites.h"
-#include "game/game_globals.h"
 #include "match/injury_manager.h"
 #include "match/player_rating.h"
 #include "news/news.h"
 #include "news/player_news.h"
+#include "people/attribute_balance.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "search/club_level.h"
+#include "state/game_globals.h"
 #include "tactics/training_manager.h"
 
 namespace {

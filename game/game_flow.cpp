@@ -7,14 +7,12 @@
 #include "club/hall_of_fame.h"
 #include "game/game.h"
 #include "game/game_config.h"
-#include "game/game_globals.h"
 #include "platform/probes.h"
 #include "platform/program_hooks.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 int game_initialised = 0;
-char command_line[COMMAND_LINE_SIZE] = "";
-DATE current_date;
 
 namespace {
 std::vector<std::string> g_arguments;
@@ -73,12 +71,6 @@ void set_command_line(int argc, const char* const* argv) {
 }
 
 const std::vector<std::string>& program_arguments() { return g_arguments; }
-
-const char* lowered_command_line() { return command_line; }
-
-bool command_line_has(const char* option) {
-  return option && *option && std::strstr(command_line, option) != nullptr;
-}
 
 int init_game(const char* command_line_text) {
   // The text may be command_line itself.

@@ -6,15 +6,12 @@
 #include <cstdint>
 
 #include "platform/date.h"
+#include "state/command_line.h"
+#include "state/game_globals.h"
 
 // 1 from the end of init_game to the end of shutdown_game; message boxes are then drawn
 // by the game itself.
 extern int game_initialised;
-
-// The command line in lower case, at most 99 characters: every option is found in it by
-// a plain search, so options stand anywhere and in any case.
-constexpr int COMMAND_LINE_SIZE = 100;
-extern char command_line[COMMAND_LINE_SIZE];
 
 // The arguments after the program's name joined with blanks, an argument that holds a
 // blank in double quotes (as a system's command line carries it, so that a quoted path
@@ -30,9 +27,6 @@ const std::vector<std::string>& program_arguments();
 // command_line_has); set_command_line does it, so every program that keeps a game
 // command line has them.
 void register_game_hooks();
-const char* lowered_command_line();
-// Whether the lowered command line holds the option (for example "-ignoreenv").
-bool command_line_has(const char* option);
 
 // Keeps the command line, creates the game configuration (which reads "game.cfg" and
 // starts the language, the window and the sound) and the hall of fame, and sets
@@ -50,9 +44,6 @@ void add_shutdown_step(ShutdownStep step);
 // Points the platform layer's hooks at the game: shutdown_game, game_initialised and
 // command_line_has.
 void register_game_hooks();
-
-// The game's current day.
-extern DATE current_date;
 
 // The disk and memory probes behind the resource checks; tests set their own. A null
 // member is the system's probe (free disk of the current folder, free memory).

@@ -52,6 +52,7 @@
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "game/development_days.h"
+#include "game/game_config.h"
 #include "game/message_dialogs.h"
 #include "game/setup.h"
 #include "game/people_updates.h"
@@ -75,6 +76,7 @@
 #include "people/staff_records.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "state/game_hooks.h"
 #include "tactics/tactics_manager.h"
 #include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
@@ -603,8 +605,17 @@ void register_comp_classes(std::map<std::string, CompConstructor>& classes) {
   classes["WEL_PRM_CUP"] = make_english_comp<WEL_PRM_CUP>;
 }
 
+uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
+
 struct Registry {
-  Registry() { register_comp_classes(comp_classes); }
+  Registry() {
+    register_comp_classes(comp_classes);
+    // The layers below reach the operations and the options through these hooks.
+    GAME_HOOKS hooks;
+    hooks.op = game_op;
+    hooks.option_flags = configured_option_flags;
+    set_game_hooks(hooks);
+  }
   RowTable rows = default_game_object_rows();
   OpTable ops = default_game_ops();
   std::map<std::string, CompConstructor> comp_classes;

@@ -2,12 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/game_globals.h"
-
-int32_t save_version_magnitude(int32_t version_id) {
-  if (version_id == INT32_MIN) return INT32_MAX;
-  return version_id < 0 ? -version_id : version_id;
-}
+#include "state/game_globals.h"
 
 namespace {
 using F = GeneralField;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/date.h"
+#include "state/game_globals.h"
 
 constexpr int32_t SAVE_SUMMARY_NATIONS_SIZE = 1000;
 constexpr int32_t SAVE_SUMMARY_VERSION_SIZE = 20;
@@ -47,8 +48,6 @@ constexpr int32_t SAVE_VERSION_SUMMARY = 253987;       // from: a summary (3952 
 constexpr int32_t SAVE_VERSION_SAVE_TIME = 253991;     // from: a 3956-byte summary
 constexpr int32_t SAVE_VERSION_REBALANCED = 254002;    // below: attributes are rebalanced
 
-// The magnitude every version test compares (a positive id is read by its magnitude).
-int32_t save_version_magnitude(int32_t version_id);
 
 enum class GeneralField : int {
   VERSION_ID,

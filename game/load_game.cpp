@@ -9,7 +9,6 @@
 
 #include "comp/key_nation.h"
 #include "comp/reserve_comp.h"
-#include "database/attribute_balance.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
@@ -22,6 +21,7 @@
 #include "game/setup_helpers.h"
 #include "game/world_updates.h"
 #include "match/match_day.h"
+#include "people/attribute_balance.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/game_globals.h"
 #include "game/general_dat.h"
 #include "platform/date.h"
+#include "state/game_globals.h"
 
 // Everything "general.dat" holds, as read.
 struct GENERAL_DATA {

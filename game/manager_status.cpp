@@ -8,7 +8,6 @@
 #include "database/person_names.h"
 #include "database/staff.h"
 #include "game/background.h"
-#include "game/game_globals.h"
 #include "game/message_dialogs.h"
 #include "game/setup_helpers.h"
 #include "game/setup_screens.h"
@@ -19,6 +18,7 @@
 #include "platform/gui_utils.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
+#include "state/game_globals.h"
 #include "text/comp_text.h"
 #include "text/format.h"
 

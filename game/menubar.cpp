@@ -14,7 +14,6 @@
 #include "database/nationality_words.h"
 #include "database/person_names.h"
 #include "game/game_config.h"
-#include "game/game_globals.h"
 #include "game/seat_screens.h"
 #include "game/settings_screens.h"
 #include "game/setup_helpers.h"
@@ -31,6 +30,7 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "platform/window.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 #include "text/language.h"
 

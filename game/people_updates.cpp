@@ -17,7 +17,6 @@
 #include "database/attributes.h"
 #include "database/reputation.h"
 #include "game/development_days.h"
-#include "game/game_globals.h"
 #include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "match/player_rating.h"
@@ -29,6 +28,7 @@
 #include "platform/numeric.h"
 #include "platform/textutil.h"
 #include "search/shortlist_manager.h"
+#include "state/game_globals.h"
 #include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
 

@@ -16,7 +16,6 @@
 #include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_config.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/game_steps.h"
 #include "people/virtual_staff.h"
@@ -25,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/remote_display.h"
 #include "platform/replace_file.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 namespace {

@@ -22,13 +22,7 @@ CHAT_LOG chat_logs[16];
 
 namespace {
 
-HUMAN_SLOT_STATE* g_states = nullptr;
 bool g_chat_ready = false;
-
-int seat_of_person(const STAFF* person) {
-  if (!person || !is_seat_index(person->id)) return -1;
-  return person->id - (db_staff_count - HUMAN_SEATS);
-}
 
 const char* name_text(const NAME_RECORD* n) { return n ? n->text : ""; }
 
@@ -53,47 +47,6 @@ uint16_t sender_colour(int16_t sender, int own_seat) {
 }
 
 }  // namespace
-
-HUMAN_SLOT_STATE::HUMAN_SLOT_STATE()
-    : menu_mode(MENU_MODE_NONE),
-      continue_blocked(0),
-      label_toggle(0),
-      next_toggle_clock(0),
-      label_widget(-1),
-      label_text{},
-      continue_widget(-1),
-      continue_state(CONTINUE_ENABLED),
-      notice_widget(-1),
-      notice_state(NOTICE_NONE),
-      waiting_count(0),
-      waiting_total(0),
-      watched_match(nullptr),
-      watched_club(nullptr),
-      match_screen_active(0),
-      countdown_active(0),
-      countdown_shown(0) {}
-
-void construct_human_slot_states() {
-  if (!g_states) g_states = new HUMAN_SLOT_STATE[HUMAN_SEATS];
-}
-
-void destroy_human_slot_states() {
-  delete[] g_states;
-  g_states = nullptr;
-}
-
-HUMAN_SLOT_STATE* slot_state_at(int seat) {
-  if (!g_states || seat < 0 || seat >= HUMAN_SEATS) return nullptr;
-  return &g_states[seat];
-}
-
-HUMAN_SLOT_STATE* get_human_slot_state(const STAFF* person) {
-  if (!person) {
-    SCREEN_OWNER owner = screen_manager.front_seat().owner;
-    person = owner ? staff_at(owner->person) : nullptr;
-  }
-  return slot_state_at(seat_of_person(person));
-}
 
 // ---- Manager chat ----
 

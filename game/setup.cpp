@@ -8,20 +8,19 @@
 #include <sys/stat.h>
 
 #include "database/database.h"
-#include "database/player_setup.h"
 #include "game/auto_setup.h"
 #include "game/background.h"
 #include "game/file_screens.h"
 #include "game/game.h"
 #include "game/game_config.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/load_game.h"
 #include "game/menubar.h"
 #include "game/message_dialogs.h"
 #include "game/settings_screens.h"
 #include "game/setup_helpers.h"
+#include "people/player_setup.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
@@ -31,6 +30,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/window.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 uint8_t network_available = 1;

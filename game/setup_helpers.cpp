@@ -7,9 +7,9 @@
 #include "database/index_globals.h"
 #include "database/nation.h"
 #include "game/game.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "Setup";

@@ -10,12 +10,10 @@
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/nation.h"
-#include "database/player_setup.h"
 #include "game/background.h"
 #include "game/game.h"
 #include "game/game_config.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/menubar.h"
 #include "game/menubar_dispatch.h"
@@ -24,6 +22,7 @@
 #include "game/setup_helpers.h"
 #include "match/match_day.h"
 #include "people/national_teams.h"
+#include "people/player_setup.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
@@ -32,6 +31,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 namespace {

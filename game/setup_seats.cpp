@@ -10,7 +10,6 @@
 #include "database/nation.h"
 #include "database/staff.h"
 #include "game/game.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "game/setup_helpers.h"
 #include "match/match_day.h"
@@ -23,6 +22,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 #include "text/language.h"
 

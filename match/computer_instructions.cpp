@@ -7,9 +7,8 @@
 #include "comp/comp.h"
 #include "comp/comp_stats.h"
 #include "comp/fixture.h"
-#include "database/comp_record.h"
-#include "game/game_flow.h"
 #include "database/attributes.h"
+#include "database/comp_record.h"
 #include "database/database.h"
 #include "match/engine/match_engine.h"
 #include "match/match_man.h"
@@ -17,6 +16,7 @@
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tactics/tactics_manager.h"
 
 void MATCH_MANAGER::set_computer_instructions() {

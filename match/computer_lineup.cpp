@@ -17,7 +17,6 @@
 #include "database/comp_record.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
 #include "match/discipline.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
@@ -29,6 +28,7 @@
 #include "platform/failure.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tactics/tactics_manager.h"
 #include "transfer/transfer_manager.h"
 

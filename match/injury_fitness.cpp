@@ -6,11 +6,10 @@
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "match/injury_manager.h"
 #include "match/match_record.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -12,8 +12,6 @@
 #include "database/attributes.h"
 #include "database/database.h"
 #include "database/reputation.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "people/national_teams.h"
 #include "people/player_regen.h"
@@ -22,6 +20,7 @@
 #include "platform/file_llist.h"
 #include "platform/files.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
 

@@ -15,10 +15,6 @@
 #include "database/comp_record.h"
 #include "database/database.h"
 #include "database/staff.h"
-#include "game/game_config.h"
-#include "game/game_globals.h"
-#include "game/game_objects.h"
-#include "game/seat_screens.h"
 #include "match/discipline.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
@@ -38,6 +34,10 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "platform/window.h"
+#include "state/game_globals.h"
+#include "state/game_hooks.h"
+#include "state/game_options.h"
+#include "state/human_slots.h"
 #include "tactics/formation.h"
 #include "text/format.h"
 #include "transfer/transfer_manager.h"
@@ -146,7 +146,7 @@ int screen_op(GameOp which, int32_t value, int32_t flag = 0) {
   args.date = current_date;
   args.value = value;
   args.flag = flag;
-  return game_op(which, args);
+  return game_hook_op(which, args);
 }
 
 void mark(int32_t* marks, uint8_t& count, int machine) {
@@ -564,7 +564,7 @@ int MATCH_DAY::start_next_background_match() {
 
 int MATCH_DAY::step_background_match(int force) {
   if (++background_steps > 100) background_steps = 0;
-  const uint32_t options = game_config ? game_config->flags : 0;
+  const uint32_t options = game_option_flags();
   if (!force && (((options & OPTION_BACKGROUND_MATCHES_NORMAL) && background_steps % 3 != 0) ||
                  ((options & OPTION_BACKGROUND_MATCHES_OFF) && background_steps % 6 != 0)))
     return 0;

@@ -14,10 +14,10 @@
 #include "database/index_globals.h"
 #include "database/nation.h"
 #include "database/staff.h"
-#include "game/game_globals.h"
 #include "match/match_day.h"
 #include "people/national_teams.h"
 #include "people/scout_manager.h"
+#include "state/game_globals.h"
 
 namespace {
 

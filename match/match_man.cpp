@@ -12,7 +12,6 @@
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
-#include "game/game_flow.h"
 #include "match/discipline.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
@@ -20,6 +19,7 @@
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "match_man";

@@ -11,13 +11,13 @@
 #include "database/club.h"
 #include "database/comp_record.h"
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "match/engine/event_list.h"
 #include "match/match_record.h"
 #include "people/national_teams.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kStatsSource = "match_stats";

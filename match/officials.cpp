@@ -14,10 +14,10 @@
 #include "database/name_record.h"
 #include "database/nation.h"
 #include "database/official.h"
-#include "game/game_flow.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 OFFICIALS_MANAGER* officials_manager = nullptr;
 

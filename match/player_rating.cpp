@@ -12,8 +12,6 @@
 #include "database/favourites.h"
 #include "database/reputation.h"
 #include "database/comp_record.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
 #include "match/match_man.h"
@@ -21,6 +19,7 @@
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
+#include "state/game_globals.h"
 #include "tactics/formation.h"
 #include "transfer/transfer_manager.h"
 

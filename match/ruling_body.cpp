@@ -16,10 +16,10 @@
 #include "database/index_globals.h"
 #include "database/nation.h"
 #include "database/nationality_words.h"
-#include "game/game_flow.h"
 #include "match/discipline.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 namespace {

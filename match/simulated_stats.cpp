@@ -4,22 +4,22 @@
 #include <algorithm>
 #include <cstring>
 
+#include "award/award_manager.h"
 #include "comp/comp.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
+#include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
-#include "award/award_manager.h"
-#include "contracts/contract_manager.h"
 #include "match/injury_manager.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "people/virtual_staff.h"
-#include "transfer/transfer_manager.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
+#include "transfer/transfer_manager.h"
 
 SIMULATED_STATS* simulated_stats = nullptr;
 

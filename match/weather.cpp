@@ -11,13 +11,12 @@
 #include "database/database.h"
 #include "database/nation.h"
 #include "database/stadium.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "news/news_item.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 WEATHER* weather = nullptr;
 

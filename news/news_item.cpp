@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kSource = "news";

@@ -12,12 +12,13 @@
 #include "comp/key_nation.h"
 #include "database/club_names.h"
 #include "database/database.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "match/match_day.h"
 #include "people/national_teams.h"
+#include "state/game_globals.h"
+#include "state/human_slots.h"
 #include "tactics/tactics_manager.h"
 #include "platform/failure.h"
+#include "platform/screen_manager.h"
 #include "platform/settings.h"
 
 HUMAN_MANAGER* human_manager = nullptr;
@@ -486,6 +487,14 @@ HUMAN_MANAGER_RECORD* human_manager_of(const STAFF* seat) {
   if (!seat || !human_manager || !is_seat_index(seat->id)) return nullptr;
   if (db_staff[seat->id].seat_state == SEAT_FREE) return nullptr;
   return human_manager->record_at_seat(seat_of(seat->id));
+}
+
+HUMAN_SLOT_STATE* get_human_slot_state(const STAFF* person) {
+  if (!person) {
+    SCREEN_OWNER owner = screen_manager.front_seat().owner;
+    person = owner ? staff_at(owner->person) : nullptr;
+  }
+  return slot_state_at(seat_of_person(person));
 }
 
 void set_drawing_seat(const STAFF* seat) { g_drawing_seat = seat ? seat->id : -1; }

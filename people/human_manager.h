@@ -12,6 +12,7 @@
 #include "tactics/formation.h"
 
 struct CLUB;
+struct HUMAN_SLOT_STATE;
 struct STAFF;
 
 constexpr int NICKNAME_TEXT_SIZE = 26;  // at most 26 characters, terminated only when shorter
@@ -199,6 +200,9 @@ HUMAN_MANAGER_RECORD* take_human_seat(int32_t seat_person);
 // The record of a seat in use, or null.
 HUMAN_MANAGER_RECORD* human_manager_of(const STAFF* seat);
 
+// The screen-side state (state/human_slots.h) of the person's seat; with none, of the owner of the current screen (the
+// front seat of the current machine). None for a person who is no seat.
+HUMAN_SLOT_STATE* get_human_slot_state(const STAFF* person = nullptr);
 // The seat whose screen is being drawn; the screen manager sets it while it draws.
 void set_drawing_seat(const STAFF* seat);
 const STAFF* drawing_seat();

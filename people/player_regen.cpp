@@ -2,7 +2,7 @@
 #include "people/player_regen.h"
 
 #include "database/staff.h"
-#include "game/game_globals.h"
+#include "state/game_globals.h"
 
 int PLAYER_REGEN::retirement_state(const STAFF* person) {
   const STAFF_RUNTIME* r = person ? staff_runtime_of(person->id) : nullptr;

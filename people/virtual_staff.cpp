@@ -12,13 +12,13 @@
 #include "database/database.h"
 #include "database/generated_names.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
 #include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tactics/tactics_manager.h"
 
 VIRTUAL_STAFF* virtual_staff = nullptr;

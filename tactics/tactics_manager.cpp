@@ -10,12 +10,12 @@
 #include "comp/fixture.h"
 #include "database/club_names.h"
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/game_globals.h"
 #include "tactics/formation_file.h"
 
 TACTICS_MANAGER* tactics_manager = nullptr;

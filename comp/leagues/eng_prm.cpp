@@ -7,9 +7,9 @@
 #include "comp/comp_util.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
 #include "match/officials.h"
 #include "platform/failure.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr const char* kPrmSource = "eng_prm";

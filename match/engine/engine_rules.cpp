@@ -11,13 +11,13 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/player.h"
-#include "game/game_flow.h"
 #include "match/engine/match_engine.h"
 #include "match/officials.h"
 #include "news/media.h"
 #include "people/national_teams.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 

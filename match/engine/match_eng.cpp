@@ -13,8 +13,6 @@
 #include "database/official.h"
 #include "database/player.h"
 #include "database/staff.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/officials.h"
 #include "people/human_manager.h"
@@ -23,6 +21,7 @@
 #include "platform/failure.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tactics/tactics_manager.h"
 
 namespace {

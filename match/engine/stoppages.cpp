@@ -7,11 +7,11 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/nation.h"
-#include "database/new_game_people.h"
 #include "database/non_player.h"
 #include "match/engine/match_engine.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
+#include "people/new_game_people.h"
 #include "platform/textutil.h"
 
 namespace {

@@ -15,13 +15,12 @@
 #include "database/non_player.h"
 #include "database/player.h"
 #include "database/staff.h"
-#include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/player/match_player.h"
 #include "match/player/player_math.h"
 #include "people/national_teams.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -23,7 +23,6 @@
 #include "database/player.h"
 #include "database/stadium.h"
 #include "database/staff.h"
-#include "game/game_flow.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
 #include "match/player/player_math.h"
@@ -31,6 +30,7 @@
 #include "people/player_stats.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tactics/training_manager.h"
 
 namespace {

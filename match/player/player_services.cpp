@@ -6,13 +6,13 @@
 #include "database/database.h"
 #include "database/player.h"
 #include "database/staff.h"
-#include "game/game_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/player/match_player.h"
 #include "match/player/player_math.h"
 #include "news/media.h"
 #include "platform/date.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 

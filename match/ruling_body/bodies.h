@@ -4,9 +4,9 @@
 #include <bit>
 
 #include "database/index_globals.h"
-#include "game/game_flow.h"
 #include "match/discipline.h"
 #include "match/ruling_body.h"
+#include "state/game_globals.h"
 
 RULING_BODY* new_rb_international();
 RULING_BODY* new_rb_europe();

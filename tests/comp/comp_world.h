@@ -15,9 +15,9 @@
 #include "comp/league.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "platform/date.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 #include "text/language.h"
 

@@ -13,7 +13,7 @@
 #include "comp/cup_stage.h"
 #include "comp/league_stage.h"
 #include "comp_world.h"
-#include "game/game_globals.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 #include "support/file_text.h"
 #include "support/scoped_env.h"

@@ -16,7 +16,7 @@
 #include "comp/mini_cup.h"
 #include "comp/stadium.h"
 #include "platform/textutil.h"
-#include "screens/screen_record.h"
+#include "state/screen_record.h"
 #include "store_world.h"
 #include "support/boxes.h"
 

@@ -18,9 +18,9 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "news/news.h"
 #include "people/human_manager.h"
+#include "state/game_globals.h"
 #include "store_world.h"
 #include "support/boxes.h"
 

@@ -12,7 +12,7 @@
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
+#include "state/game_globals.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 

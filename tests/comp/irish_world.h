@@ -11,7 +11,7 @@
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
+#include "state/game_globals.h"
 
 class IrishWorld : public ::testing::Test {
  protected:

@@ -12,8 +12,8 @@
 #include "comp/league.h"
 #include "database/database.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "platform/llist.h"
+#include "state/game_globals.h"
 
 class ChainLeague : public LEAGUE {
  public:

@@ -17,7 +17,7 @@
 #include "cup_rounds.h"
 #include "comp_world.h"
 #include "database/database.h"
-#include "game/game_globals.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 #include "support/file_text.h"
 #include "support/scoped_env.h"

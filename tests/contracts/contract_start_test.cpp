@@ -7,8 +7,8 @@
 
 #include "contracts/contract_manager.h"
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 #include "support/temp_dir.h"
 #include "../database/small_world.h"

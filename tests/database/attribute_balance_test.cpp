@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "database/attribute_balance.h"
+#include "people/attribute_balance.h"
 #include "small_world.h"
 #include "tactics/training_manager.h"
 

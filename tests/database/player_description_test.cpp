@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "database/player_description.h"
 #include "match/injury_manager.h"
+#include "people/player_description.h"
 #include "small_world.h"
 #include "support/boxes.h"
 #include "tactics/tactics_manager.h"

@@ -3,9 +3,9 @@
 #pragma once
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
-#include "database/player_setup.h"
-#include "game/game_globals.h"
 #include "match/injury_manager.h"
+#include "people/player_setup.h"
+#include "state/game_globals.h"
 #include "tests/support/nobody_hurt.h"
 #include "people/manager_manager.h"
 #include "transfer/transfer_manager.h"

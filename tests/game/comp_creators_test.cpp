@@ -10,8 +10,8 @@
 #include "database/index_globals.h"
 #include "database/nation.h"
 #include "game/comp_creators.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 #include "../database/world_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/day_loop.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "../comp/comp_world.h"
+#include "state/game_globals.h"
 
 namespace {
 

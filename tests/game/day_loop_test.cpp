@@ -13,7 +13,6 @@
 #include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "game/game_objects.h"
 #include "match/match_day.h"
 #include "news/news.h"
@@ -21,6 +20,7 @@
 #include "people/human_manager.h"
 #include "platform/screen_manager.h"
 #include "../database/small_world.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "database/small_world.h"
-#include "game/game_globals.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
-#include "game/game_globals.h"
 #include "game/message_dialogs.h"
 #include "news/news.h"
 #include "screen_fixture.h"
+#include "state/game_globals.h"
 #include "support/scoped_env.h"
 #include "text/comp_text.h"
 

@@ -9,7 +9,6 @@
 
 #include "comp/key_nation.h"
 #include "database/db_world_files.h"
-#include "game/game_globals.h"
 #include "game/game.h"
 #include "game/message_dialogs.h"
 #include "game/save_game.h"
@@ -17,6 +16,7 @@
 #include "platform/archive.h"
 #include "../database/world_fixture.h"
 #include "screen_fixture.h"
+#include "state/game_globals.h"
 #include "text/language.h"
 
 namespace {

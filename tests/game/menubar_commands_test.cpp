@@ -6,12 +6,12 @@
 #include "game/game_config.h"
 #include "game/game_flow.h"
 #include "game/settings_screens.h"
-#include "game/game_globals.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "comp/comp.h"
 #include "comp/friendly.h"
 #include "comp/reserve_comp.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 #include "tactics/tactics_manager.h"
 

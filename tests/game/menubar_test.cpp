@@ -2,12 +2,12 @@
 // network countdown, the notices, and a look at the drawn bar.
 #include "menubar_fixture.h"
 
-#include "game/game_globals.h"
 #include "platform/backend.h"
 #include "news/news.h"
 #include "news/news_item.h"
 #include "comp/comp.h"
 #include "database/nation.h"
+#include "state/game_globals.h"
 
 using menubar_test::calls;
 

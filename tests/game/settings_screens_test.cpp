@@ -12,11 +12,11 @@
 #include "database/index_globals.h"
 #include "database/nation.h"
 #include "game/file_screens.h"
-#include "game/game_globals.h"
 #include "game/message_dialogs.h"
 #include "game/setup_helpers.h"
 #include "people/human_manager.h"
 #include "screen_fixture.h"
+#include "state/game_globals.h"
 
 namespace {
 

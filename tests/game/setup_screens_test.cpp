@@ -16,7 +16,6 @@
 #include "game/day_loop.h"
 #include "game/file_screens.h"
 #include "game/game.h"
-#include "game/game_globals.h"
 #include "game/menubar.h"
 #include "game/message_dialogs.h"
 #include "game/seat_screens.h"
@@ -26,6 +25,7 @@
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
 #include "platform/settings.h"
+#include "state/game_globals.h"
 #include "text/language.h"
 
 namespace {

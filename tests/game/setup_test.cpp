@@ -12,7 +12,6 @@
 #include "game/file_screens.h"
 #include "game/game.h"
 #include "game/game_config.h"
-#include "game/game_globals.h"
 #include "game/message_dialogs.h"
 #include "game/setup.h"
 #include "game/setup_screens.h"
@@ -21,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/gui_utils.h"
 #include "platform/network.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 #include "screen_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "people/human_manager.h"
+#include "state/game_globals.h"
 #include "tactics/formation.h"
 
 namespace {

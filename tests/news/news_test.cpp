@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "news/news.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 
 namespace {

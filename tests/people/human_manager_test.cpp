@@ -7,8 +7,8 @@
 #include "database/database.h"
 #include "people/human_manager.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "match/match_day.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "database/database.h"
-#include "game/game_globals.h"
 #include "match/injury_manager.h"
+#include "state/game_globals.h"
 
 inline void make_nobody_hurt() {
   create_injury_manager();

@@ -23,7 +23,6 @@
 #include "database/official.h"
 #include "database/player.h"
 #include "database/staff.h"
-#include "game/game_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/engine/match_events.h"
 #include "match/officials.h"
@@ -31,6 +30,7 @@
 #include "people/player_stats.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 // FNV-1a, 64 bits.
 struct Fnv64 {

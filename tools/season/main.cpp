@@ -30,13 +30,13 @@
 #include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_flow.h"
-#include "game/game_globals.h"
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 

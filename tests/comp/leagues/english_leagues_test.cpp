@@ -21,8 +21,8 @@
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "game/comp_creators.h"
-#include "game/game_globals.h"
 #include "match/officials.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 #include "text/comp_text.h"
 

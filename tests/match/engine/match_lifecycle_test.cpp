@@ -15,7 +15,6 @@
 #include "database/world_fixture.h"
 #include "contracts/contract_manager.h"
 #include "database/staff.h"
-#include "game/game_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/engine/scripted_player.h"
 #include "match/officials.h"
@@ -23,6 +22,7 @@
 #include "people/player_stats.h"
 #include "platform/llist.h"
 #include "match/engine/engine_world.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 
 namespace {

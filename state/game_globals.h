@@ -4,13 +4,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/game_flow.h"
 #include "platform/date.h"
+#include "state/command_line.h"
 
 // The version id a save of this build writes; loaders compare the magnitude of
 // save_version_id with their thresholds.
 constexpr int32_t CURRENT_SAVE_VERSION = -254002;
+// The magnitude every version test compares (a positive id is read by its magnitude).
+int32_t save_version_magnitude(int32_t version_id);
 
+// The game's current day.
+extern DATE current_date;
 // The time slot of the current day: 0 morning, 1 afternoon, 2 evening.
 extern uint8_t time_slot;
 // The day the human managers' game begins.

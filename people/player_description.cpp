@@ -1,5 +1,5 @@
 // Player descriptions.
-#include "database/player_description.h"
+#include "people/player_description.h"
 
 #include <cstring>
 

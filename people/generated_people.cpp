@@ -1,5 +1,5 @@
 // Generated people and the people of a new game.
-#include "database/generated_people.h"
+#include "people/generated_people.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include "database/database.h"
 #include "database/generated_names.h"
 #include "database/index_globals.h"
-#include "database/new_game_people.h"
+#include "people/new_game_people.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 

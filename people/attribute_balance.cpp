@@ -3,7 +3,7 @@
 // Most relative attributes move by one common amount so that, together, they neither lift
 // nor sink the person against his ability; the greatest outlier is left alone and an
 // excess of the others above a limit is spread back.
-#include "database/attribute_balance.h"
+#include "people/attribute_balance.h"
 
 #include <algorithm>
 #include <cstddef>

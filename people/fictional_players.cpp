@@ -1,5 +1,5 @@
 // Fictional players. The draws come in the order of the rules, each its own statement.
-#include "database/fictional_players.h"
+#include "people/fictional_players.h"
 
 #include <cstdlib>
 #include <utility>
@@ -8,9 +8,9 @@
 #include "database/database.h"
 #include "database/generated_names.h"
 #include "database/nationality.h"
-#include "database/new_game_people.h"
-#include "game/game_flow.h"
+#include "people/new_game_people.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 

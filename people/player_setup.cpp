@@ -1,5 +1,5 @@
 // The player set-up file.
-#include "database/player_setup.h"
+#include "people/player_setup.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,7 +1,8 @@
-#include "game/game_globals.h"
+#include "state/game_globals.h"
 
 #include <new>
 
+DATE current_date;
 uint8_t time_slot = 0;
 DATE game_start_date;
 int32_t save_version_id = CURRENT_SAVE_VERSION;
@@ -63,3 +64,8 @@ bool allocate_club_runtime(int32_t count) {
   return allocate_records(club_runtime, club_runtime_count, count, NEW_CLUB_RUNTIME);
 }
 void free_club_runtime() { free_records(club_runtime, club_runtime_count); }
+
+int32_t save_version_magnitude(int32_t version_id) {
+  if (version_id == INT32_MIN) return INT32_MAX;
+  return version_id < 0 ? -version_id : version_id;
+}

@@ -1,6 +1,6 @@
 // The new-game set-up of people. Every draw is its own statement, in the order the rules
 // give them, so that one seed gives one world.
-#include "database/new_game_people.h"
+#include "people/new_game_people.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "contracts/contract_manager.h"
-#include "database/attribute_balance.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
@@ -17,8 +16,9 @@
 #include "database/nationality.h"
 #include "database/person_names.h"
 #include "database/reputation.h"
-#include "game/game_flow.h"
+#include "people/attribute_balance.h"
 #include "platform/failure.h"
+#include "platform/program_hooks.h"
 #include "platform/textutil.h"
 
 namespace {
@@ -804,7 +804,8 @@ void init_staff_for_new_game(const DATE& current) { init_staff_for_new_game(curr
 void init_staff_for_new_game(const DATE& current, const DATE& start_date) {
   if (!db_staff || db_staff_count <= 0) {
     report_failure(kSource, __LINE__, "no people");
-    shutdown_game();
+    // The game's shutdown, through the hook it registers.
+    program_shutdown();
     std::exit(-1);
   }
   start_database_progress("Player Initialisation", 100);
