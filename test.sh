@@ -73,13 +73,14 @@ stage "dependencies" install_deps
 # An include that goes up a layer of LAYERS fails the run before anything is built.
 stage "layers" python3 tools/check_layers.py
 
-configure_normal() {  # test tier
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=ON -DKV_TEST_TIER="$1" >/dev/null
+configure_normal() {  # test tier, precompiled test framework (ON/OFF)
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=ON -DKV_TEST_TIER="$1" \
+    -DKV_TEST_PCH="$2" >/dev/null
 }
 build_normal() { cmake --build build -j "$jobs"; }
 
 if [ "$quick" -eq 1 ]; then
-  stage "configure (normal)" configure_normal all
+  stage "configure (normal)" configure_normal all ON
   stage "build (normal)" build_normal
   stage "tests (normal, both tiers)" run_ctest build normal
   print_stages
@@ -89,9 +90,10 @@ if [ "$quick" -eq 1 ]; then
 fi
 
 # The normal build: what ships and what is timed, and the long tests, which cost a tenth
-# of what they would under the sanitizers; the unit tests are the sanitizer build's. The
-# smoke run starts the game it built.
-stage "configure (normal)" configure_normal long
+# of what they would under the sanitizers; the unit tests are the sanitizer build's. Its
+# one test program is not worth a precompiled header. The smoke run starts the game it
+# built.
+stage "configure (normal)" configure_normal long OFF
 stage "build (normal)" build_normal
 smoke() {
   (cd build && KV_HEADLESS=1 timeout 120 game/kv0001 -screenshot kv0001_smoke.png >/dev/null)
@@ -130,9 +132,10 @@ fuzz_all() {
   [ ${#targets[@]} -gt 0 ] || return 0
   mkdir -p build-asan/fuzz-logs
   for i in "${!targets[@]}"; do
-    # A second of each target's share goes to its start and its corpus.
+    # A second of each target's share goes to its start and its corpus; every target gets
+    # two seconds at least, so that few cores still keep near the total.
     seconds=$((total * jobs * ${shares[$i]} / sum - 1))
-    [ "$seconds" -ge 5 ] || seconds=5
+    [ "$seconds" -ge 2 ] || seconds=2
     echo "${targets[$i]} $seconds"
   done | sort -k2 -rn | xargs -P "$jobs" -L 1 sh -c '
     name=$0; seconds=$1
