@@ -7,17 +7,23 @@
 // one (the world from --world, or else the game's data folder). With --tables the running
 // leagues' tables are listed before the digest line, and with --winners the winners the
 // game has recorded. --quick turns the match-engine switch off, so every match is a quick
-// result.
+// result. --report FILE writes the season report (tables, cups, scorers, totals, division
+// changes, honours; "-" to standard output); it changes nothing of what is played, and the
+// last line stays the digest line.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <unistd.h>
 #include <strings.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comp/comp.h"
@@ -37,6 +43,8 @@
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "season_log.h"
+#include "season_report.h"
 
 namespace {
 
@@ -51,6 +59,7 @@ struct Options {
   bool tables = false;   // a line per running league: its record, clubs and matches in the table
   bool winners = false;  // a line per history entry of the game's seasons: record, season, winner
   bool quick = false;    // the match-engine switch off: every match a quick result
+  std::string report;    // the report's file, "-" standard output, empty none
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -60,7 +69,8 @@ struct Options {
 
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
-       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners] [--quick]");
+       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners] [--quick] "
+       "[--report <file>|-]");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -75,16 +85,12 @@ Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--winners") {
-      o.winners = true;
-      continue;
-    }
-    if (a == "--quick") {
-      o.quick = true;
-      continue;
-    }
-    if (a == "--tables") {
-      o.tables = true;
+    // The switches that take no value.
+    const std::pair<const char*, bool Options::*> switches[] = {{"--winners", &Options::winners}, {"--quick", &Options::quick},
+                                                                {"--tables", &Options::tables}};
+    const auto by_name = std::find_if(std::begin(switches), std::end(switches), [&](const auto& s) { return a == s.first; });
+    if (by_name != std::end(switches)) {
+      o.*(by_name->second) = true;
       continue;
     }
     if (i + 1 >= argc) usage();
@@ -93,6 +99,7 @@ Options parse(int argc, char** argv) {
     else if (a == "--nations") o.nations = v;
     else if (a == "--background") o.background = v;
     else if (a == "--auto-setup") o.auto_setup = v;
+    else if (a == "--report") o.report = v;
     else if (a == "--seed") { if (!parse_number(v, o.seed)) usage(); }
     else if (a == "--days") { if (!parse_number(v, o.days)) usage(); }
     else if (a == "--save-at") { if (!parse_number(v, o.save_at)) usage(); }
@@ -265,6 +272,8 @@ int main(int argc, char** argv) {
   human_turns = false;
   if (options.quick) match_engine_enabled = 0;
   if (!create_new_game()) fail("the new game could not be created");
+  std::unique_ptr<season::SeasonLog> log;
+  if (!options.report.empty()) log = std::make_unique<season::SeasonLog>();
   DAY_LOOP_STATE state;
   day_loop_start(state);
   for (int32_t day = 0; day < options.days; ++day) {
@@ -272,11 +281,19 @@ int main(int argc, char** argv) {
       day_loop_pass(state);
       if (day == options.save_at && slot == 0) save_and_reload();
     }
+    if (log) log->after_day();
   }
   if (options.tables) print_tables();
   if (options.winners) print_winners();
+  if (!options.report.empty()) {
+    std::FILE* out = options.report == "-" ? stdout : std::fopen(options.report.c_str(), "w");
+    if (!out) fail("cannot write the report " + options.report);
+    season::write_report(out, *log);
+    if (out != stdout) std::fclose(out);
+  }
   std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
               current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
+  log.reset();
   destroy_game(0);
   shutdown_game();
   return 0;
