@@ -136,20 +136,21 @@ TEST(Season, WithTheMatchEngineSwitchedOffTheMatchesArePlayedAndStoredWithoutRep
   EXPECT_GT(played, 250);
 }
 
-// A season of the keys world with the report: the game ends as it does without it, and
-// the report's machine lines add up as a table must (points by three for a win and one for a draw).
-TEST(Season, TheReportOfASeasonChangesNoResultAndAddsUp) {
+// A season of the keys world with the report and the audit: the game ends as it does
+// without them, the audit finds nothing broken, and the report's machine lines
+// add up as a table must (points by three for a win and one for a draw).
+TEST(Season, TheReportAndAuditOfASeasonChangeNoResultAndAddUp) {
   TempDir dir;
   const std::string args = "--world worlds/keys --nations ENG --seed 7 --days 400";
   const SeasonRun plain = run_season(dir, args);
-  const SeasonRun told = run_season(dir, args + " --report -");
+  const SeasonRun told = run_season(dir, args + " --report - --check");
   ASSERT_EQ(plain.code, 0) << plain.output;
   EXPECT_EQ(told.code, 0) << told.output;
   EXPECT_EQ(last_line(told.output), last_line(plain.output));
   std::vector<std::string> titles;
   std::map<std::pair<int, int>, std::pair<int, int>> goals;  // by table: for and against
   std::set<std::pair<int, int>> cups, winners;               // cup editions
-  int rows = 0, scorers = 0, best = 0;
+  int rows = 0, scorers = 0, checks = -1, best = 0;
   std::istringstream lines(told.output);
   for (std::string l; std::getline(lines, l);) {
     if (l.rfind("== ", 0) == 0) titles.push_back(l);
@@ -169,6 +170,7 @@ TEST(Season, TheReportOfASeasonChangesNoResultAndAddsUp) {
       ++scorers;
       best = std::max(best, w);
     }
+    std::sscanf(l.c_str(), "check_total %d", &checks);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
                                               "== Division changes ==", "== Honours =="}));
@@ -179,4 +181,5 @@ TEST(Season, TheReportOfASeasonChangesNoResultAndAddsUp) {
   for (const auto& cup : cups) EXPECT_TRUE(winners.count(cup)) << cup.first << " " << cup.second;
   EXPECT_GE(scorers, 10);
   EXPECT_GE(best, 5) << "a season's top scorer";
+  EXPECT_EQ(checks, 0);
 }

@@ -8,8 +8,9 @@
 // leagues' tables are listed before the digest line, and with --winners the winners the
 // game has recorded. --quick turns the match-engine switch off, so every match is a quick
 // result. --report FILE writes the season report (tables, cups, scorers, totals, division
-// changes, honours; "-" to standard output); it changes nothing of what is played, and the
-// last line stays the digest line.
+// changes, honours; "-" to standard output), and --check audits the world's invariants
+// after every day's fixtures, at each season end and at the end, printing each broken one
+// and ending with 1. Neither changes what is played: the last line stays the digest line.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -43,7 +44,7 @@
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
-#include "season_log.h"
+#include "season_audit.h"
 #include "season_report.h"
 
 namespace {
@@ -60,6 +61,7 @@ struct Options {
   bool winners = false;  // a line per history entry of the game's seasons: record, season, winner
   bool quick = false;    // the match-engine switch off: every match a quick result
   std::string report;    // the report's file, "-" standard output, empty none
+  bool check = false;    // the audit of the world's invariants
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -70,7 +72,7 @@ struct Options {
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
        "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners] [--quick] "
-       "[--report <file>|-]");
+       "[--report <file>|-] [--check]");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -87,7 +89,7 @@ Options parse(int argc, char** argv) {
     const std::string a = argv[i];
     // The switches that take no value.
     const std::pair<const char*, bool Options::*> switches[] = {{"--winners", &Options::winners}, {"--quick", &Options::quick},
-                                                                {"--tables", &Options::tables}};
+                                                                {"--tables", &Options::tables},   {"--check", &Options::check}};
     const auto by_name = std::find_if(std::begin(switches), std::end(switches), [&](const auto& s) { return a == s.first; });
     if (by_name != std::end(switches)) {
       o.*(by_name->second) = true;
@@ -272,8 +274,8 @@ int main(int argc, char** argv) {
   human_turns = false;
   if (options.quick) match_engine_enabled = 0;
   if (!create_new_game()) fail("the new game could not be created");
-  std::unique_ptr<season::SeasonLog> log;
-  if (!options.report.empty()) log = std::make_unique<season::SeasonLog>();
+  std::unique_ptr<season::SeasonAudit> audit;
+  if (!options.report.empty() || options.check) audit = std::make_unique<season::SeasonAudit>(options.check);
   DAY_LOOP_STATE state;
   day_loop_start(state);
   for (int32_t day = 0; day < options.days; ++day) {
@@ -281,20 +283,28 @@ int main(int argc, char** argv) {
       day_loop_pass(state);
       if (day == options.save_at && slot == 0) save_and_reload();
     }
-    if (log) log->after_day();
+    if (audit) audit->after_day();
   }
   if (options.tables) print_tables();
   if (options.winners) print_winners();
   if (!options.report.empty()) {
     std::FILE* out = options.report == "-" ? stdout : std::fopen(options.report.c_str(), "w");
     if (!out) fail("cannot write the report " + options.report);
-    season::write_report(out, *log);
+    season::write_report(out, audit->log);
     if (out != stdout) std::fclose(out);
+  }
+  std::size_t broken = 0;
+  if (options.check) {
+    audit->finish();
+    const std::vector<std::string> lines = audit->fault_lines();
+    for (const std::string& l : lines) std::printf("%s\n", l.c_str());
+    broken = lines.size();
+    std::printf("check_total %zu\n", broken);
   }
   std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
               current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
-  log.reset();
+  audit.reset();
   destroy_game(0);
   shutdown_game();
-  return 0;
+  return broken ? 1 : 0;
 }
