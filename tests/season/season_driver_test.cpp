@@ -136,21 +136,21 @@ TEST(Season, WithTheMatchEngineSwitchedOffTheMatchesArePlayedAndStoredWithoutRep
   EXPECT_GT(played, 250);
 }
 
-// A season of the keys world with the report and the audit: the game ends as it does
-// without them, the audit finds nothing broken, and the report's machine lines
+// A season of the keys world with the report, the audit and the profile: the game ends as
+// it does without them, the audit finds nothing broken, and the report's machine lines
 // add up as a table must (points by three for a win and one for a draw).
-TEST(Season, TheReportAndAuditOfASeasonChangeNoResultAndAddUp) {
+TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   TempDir dir;
   const std::string args = "--world worlds/keys --nations ENG --seed 7 --days 400";
   const SeasonRun plain = run_season(dir, args);
-  const SeasonRun told = run_season(dir, args + " --report - --check");
+  const SeasonRun told = run_season(dir, args + " --report - --check --profile");
   ASSERT_EQ(plain.code, 0) << plain.output;
   EXPECT_EQ(told.code, 0) << told.output;
   EXPECT_EQ(last_line(told.output), last_line(plain.output));
   std::vector<std::string> titles;
   std::map<std::pair<int, int>, std::pair<int, int>> goals;  // by table: for and against
   std::set<std::pair<int, int>> cups, winners;               // cup editions
-  int rows = 0, scorers = 0, checks = -1, best = 0;
+  int rows = 0, scorers = 0, checks = -1, best = 0, steps = 0, tick_matches = 0;
   std::istringstream lines(told.output);
   for (std::string l; std::getline(lines, l);) {
     if (l.rfind("== ", 0) == 0) titles.push_back(l);
@@ -171,9 +171,11 @@ TEST(Season, TheReportAndAuditOfASeasonChangeNoResultAndAddUp) {
       best = std::max(best, w);
     }
     std::sscanf(l.c_str(), "check_total %d", &checks);
+    if (l.rfind("profile_step ", 0) == 0) ++steps;
+    std::sscanf(l.c_str(), "profile_match tick-by-tick %d", &tick_matches);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
-                                              "== Division changes ==", "== Honours =="}));
+                                              "== Division changes ==", "== Honours ==", "== Profile =="}));
   EXPECT_GE(rows, 2 * 20) << "the premier division's table at the season's end and at the run's";
   for (const auto& [table, fa] : goals) EXPECT_EQ(fa.first, fa.second) << table.first << " " << table.second;
   // The shields of August 2000 and 2001, both decided.
@@ -182,4 +184,6 @@ TEST(Season, TheReportAndAuditOfASeasonChangeNoResultAndAddUp) {
   EXPECT_GE(scorers, 10);
   EXPECT_GE(best, 5) << "a season's top scorer";
   EXPECT_EQ(checks, 0);
+  EXPECT_GT(steps, 10);
+  EXPECT_GT(tick_matches, 0);
 }

@@ -8,9 +8,10 @@
 // leagues' tables are listed before the digest line, and with --winners the winners the
 // game has recorded. --quick turns the match-engine switch off, so every match is a quick
 // result. --report FILE writes the season report (tables, cups, scorers, totals, division
-// changes, honours; "-" to standard output), and --check audits the world's invariants
-// after every day's fixtures, at each season end and at the end, printing each broken one
-// and ending with 1. Neither changes what is played: the last line stays the digest line.
+// changes, honours; "-" to standard output), --check audits the world's invariants after
+// every day's fixtures, at each season end and at the end, printing each broken one and
+// ending with 1, and --profile prints the time of every daily step and of the matches by
+// kind. None of them changes what is played: the last line stays the digest line.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -38,6 +39,7 @@
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_globals.h"
+#include "game/game_objects.h"
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
@@ -45,6 +47,7 @@
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "season_audit.h"
+#include "season_profile.h"
 #include "season_report.h"
 
 namespace {
@@ -62,6 +65,7 @@ struct Options {
   bool quick = false;    // the match-engine switch off: every match a quick result
   std::string report;    // the report's file, "-" standard output, empty none
   bool check = false;    // the audit of the world's invariants
+  bool profile = false;  // the time of each daily step and of the matches by kind
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -72,7 +76,7 @@ struct Options {
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
        "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners] [--quick] "
-       "[--report <file>|-] [--check]");
+       "[--report <file>|-] [--check] [--profile]");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -89,7 +93,8 @@ Options parse(int argc, char** argv) {
     const std::string a = argv[i];
     // The switches that take no value.
     const std::pair<const char*, bool Options::*> switches[] = {{"--winners", &Options::winners}, {"--quick", &Options::quick},
-                                                                {"--tables", &Options::tables},   {"--check", &Options::check}};
+                                                                {"--tables", &Options::tables},   {"--check", &Options::check},
+                                                                {"--profile", &Options::profile}};
     const auto by_name = std::find_if(std::begin(switches), std::end(switches), [&](const auto& s) { return a == s.first; });
     if (by_name != std::end(switches)) {
       o.*(by_name->second) = true;
@@ -276,15 +281,21 @@ int main(int argc, char** argv) {
   if (!create_new_game()) fail("the new game could not be created");
   std::unique_ptr<season::SeasonAudit> audit;
   if (!options.report.empty() || options.check) audit = std::make_unique<season::SeasonAudit>(options.check);
+  if (options.profile) season::start_profile();
   DAY_LOOP_STATE state;
   day_loop_start(state);
   for (int32_t day = 0; day < options.days; ++day) {
     for (int slot = 0; slot < 3; ++slot) {
-      day_loop_pass(state);
+      if (options.profile) season::profile_engine_calls();
+      {
+        const TIMED_STEP step("day loop pass");
+        day_loop_pass(state);
+      }
       if (day == options.save_at && slot == 0) save_and_reload();
     }
     if (audit) audit->after_day();
   }
+  if (options.profile) season::stop_profile();
   if (options.tables) print_tables();
   if (options.winners) print_winners();
   if (!options.report.empty()) {
@@ -301,6 +312,7 @@ int main(int argc, char** argv) {
     broken = lines.size();
     std::printf("check_total %zu\n", broken);
   }
+  if (options.profile) season::write_profile(stdout);
   std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
               current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
   audit.reset();
