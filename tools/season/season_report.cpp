@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "comp/comp.h"
-#include "comp/league.h"
 #include "comp/round_names.h"
 #include "database/club.h"
 #include "database/comp_history.h"
@@ -215,8 +214,11 @@ Section honours_section(const SeasonLog& log) {
   for (int32_t i = 0; i < db_comp_history_count; ++i) {
     const COMP_HISTORY& h = db_comp_history[i];
     if (h.season < log.first_day.get_year()) continue;
-    const bool league = dynamic_cast<const LEAGUE*>(comp_object(h.comp)) != nullptr;
-    s.lines.push_back(printed("%s %d: ", comp_name(h.comp).c_str(), +h.season) + game_text(league ? "Champions" : "Winners") +
+    // A division has champions; a cup, and a cup played in groups, winners.
+    const int32_t comp = h.comp;
+    const bool division = std::any_of(db_clubs, db_clubs + std::max(db_club_count, 0),
+                                      [comp](const CLUB& c) { return c.division == comp; });
+    s.lines.push_back(printed("%s %d: ", comp_name(h.comp).c_str(), +h.season) + game_text(division ? "Champions" : "Winners") +
                       " " + club_name(h.clubs[0]) + ", " + game_text("Runners-Up") + " " + club_name(h.clubs[1]));
     s.machine.push_back(printed("honour %d %d %d %d", +h.comp, +h.season, +h.clubs[0], +h.clubs[1]));
   }
