@@ -66,13 +66,12 @@ MatchKind match_kind_of(const FIXTURE& f) {
   COMP* comp = comp_object(f.comp_id);
   if (comp && comp == reserve_comp) return MatchKind::reserve;
   if (!dynamic_cast<LEAGUE*>(comp)) return MatchKind::cup;
-  // A cup played in groups is a league of clubs whose divisions are others.
-  if (f.stage < 0) {
-    const CLUB* home = f.home_id >= 0 && f.home_id < db_club_count ? &db_clubs[f.home_id] : nullptr;
-    const CLUB* away = f.away_id >= 0 && f.away_id < db_club_count ? &db_clubs[f.away_id] : nullptr;
-    const bool division = (home && home->division == f.comp_id) || (away && away->division == f.comp_id);
-    return division ? MatchKind::league : MatchKind::cup;
-  }
+  // A cup played in groups is a league of clubs whose divisions are others: its groups and
+  // its knock-out rounds are cup matches.
+  const CLUB* home = f.home_id >= 0 && f.home_id < db_club_count ? &db_clubs[f.home_id] : nullptr;
+  const CLUB* away = f.away_id >= 0 && f.away_id < db_club_count ? &db_clubs[f.away_id] : nullptr;
+  if (!(home && home->division == f.comp_id) && !(away && away->division == f.comp_id)) return MatchKind::cup;
+  if (f.stage < 0) return MatchKind::league;
   COMP* stage = comp->stages && f.stage <= comp->last_stage && f.stage < comp->stage_capacity ? comp->stages[f.stage]
                                                                                             : nullptr;
   return dynamic_cast<LEAGUE*>(stage) ? MatchKind::league : MatchKind::play_off;

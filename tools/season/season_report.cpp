@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "comp/comp.h"
+#include "comp/cup.h"
 #include "comp/round_names.h"
 #include "database/club.h"
 #include "database/comp_history.h"
@@ -60,10 +61,26 @@ std::string round_name(int16_t round_code) {
 
 int result_byte(uint8_t b) { return b == FIXTURE_NO_RESULT ? -1 : b; }
 
+bool is_division(int32_t record) {
+  return std::any_of(db_clubs, db_clubs + std::max(db_club_count, 0), [record](const CLUB& c) { return c.division == record; });
+}
+
+// The running competition object of the key's competition or stage, or none.
+const COMP* comp_of(const EditionKey& key) {
+  const COMP* comp = comp_object(key.record);
+  if (key.stage < 0 || !comp) return comp;
+  return comp->stages && key.stage <= comp->last_stage && key.stage < comp->stage_capacity ? comp->stages[key.stage]
+                                                                                          : nullptr;
+}
+
+// A stage goes by its own name, or as a division's play-offs.
 std::string edition_title(const EditionKey& key) {
   std::string title = comp_name(key.record) + " " + std::to_string(key.year);
-  if (key.stage >= 0) title += ", " + game_text("Play-Offs");
-  return title;
+  if (key.stage < 0) return title;
+  const COMP* stage = comp_of(key);
+  const std::string name = stage ? round_name(stage->stage_code) : "";
+  if (!name.empty()) return title + ", " + name;
+  return title + ", " + (is_division(key.record) ? game_text("Play-Offs") : "stage " + std::to_string(key.stage + 1));
 }
 
 // A section: its title, what a reader reads, then its machine lines.
@@ -143,7 +160,8 @@ Section cups_section(const SeasonLog& log) {
       s.lines.push_back("  " + game_text("Winners") + ": " + club_name(cup.winner) + ", " + game_text("Runners-Up") + ": " +
                         club_name(cup.runner_up));
       s.machine.push_back(printed("cup_winner %d %d %d %d %d", key.record, key.year, key.stage, cup.winner, cup.runner_up));
-    } else {
+    } else if (dynamic_cast<const CUP*>(comp_of(key))) {
+      // The groups of a cup played in groups have no winner of their own.
       s.lines.push_back("  (not decided yet)");
     }
     s.lines.push_back("");
@@ -215,10 +233,7 @@ Section honours_section(const SeasonLog& log) {
     const COMP_HISTORY& h = db_comp_history[i];
     if (h.season < log.first_day.get_year()) continue;
     // A division has champions; a cup, and a cup played in groups, winners.
-    const int32_t comp = h.comp;
-    const bool division = std::any_of(db_clubs, db_clubs + std::max(db_club_count, 0),
-                                      [comp](const CLUB& c) { return c.division == comp; });
-    s.lines.push_back(printed("%s %d: ", comp_name(h.comp).c_str(), +h.season) + game_text(division ? "Champions" : "Winners") +
+    s.lines.push_back(printed("%s %d: ", comp_name(h.comp).c_str(), +h.season) + game_text(is_division(h.comp) ? "Champions" : "Winners") +
                       " " + club_name(h.clubs[0]) + ", " + game_text("Runners-Up") + " " + club_name(h.clubs[1]));
     s.machine.push_back(printed("honour %d %d %d %d", +h.comp, +h.season, +h.clubs[0], +h.clubs[1]));
   }
