@@ -45,6 +45,9 @@ void CUP::exchange_sides(CUP_TIE* t) {
   t->team_b = team;
   t->feeder_round_b = feeder_round;
   t->feeder_tie_b = feeder_tie;
+  // The feeders follow their new places, so that the tree still tells who came from where.
+  if (CUP_TIE* f = tie_at(t->feeder_round_a, t->feeder_tie_a)) f->next_slot_a = 1;
+  if (CUP_TIE* f = tie_at(t->feeder_round_b, t->feeder_tie_b)) f->next_slot_a = 0;
 }
 
 // --- the tree --------------------------------------------------------------------------
@@ -338,8 +341,6 @@ void CUP::separate_shared_grounds(int r) {
                            ground(ti.team_b) == ground(tj.team_b);
       if (!a_share && !b_share) continue;
       exchange_sides(&tj);
-      if (CUP_TIE* f = tie_at(tj.feeder_round_a, tj.feeder_tie_a)) f->next_slot_a = 1;
-      if (CUP_TIE* f = tie_at(tj.feeder_round_b, tj.feeder_tie_b)) f->next_slot_a = 0;
       break;
     }
   }

@@ -65,7 +65,7 @@ bool run_monitor() {
 }
 
 void competitions_daily(int flag) {
-  note_game_flow(flag ? "COMP::daily_update 1" : "COMP::daily_update 0");
+  const TIMED_STEP step(flag ? "COMP::daily_update 1" : "COMP::daily_update 0");
   if (!running_competitions) return;
   for (int32_t i = 0; i < running_competition_count; ++i) {
     COMP* comp = running_competitions[i];
@@ -74,17 +74,17 @@ void competitions_daily(int flag) {
 }
 
 void fixture_store_daily() {
-  note_game_flow("FIXTURE_MANAGER::daily_update");
+  const TIMED_STEP step("FIXTURE_MANAGER::daily_update");
   if (fixture_manager) fixture_manager->daily_update();
 }
 
 void change_fixture_year(int year) {
-  note_game_flow("FIXTURE_MANAGER::change_year");
+  const TIMED_STEP step("FIXTURE_MANAGER::change_year");
   if (fixture_manager) fixture_manager->change_year(year);
 }
 
 void update_ages() {
-  note_game_flow("staff_age_on");
+  const TIMED_STEP step("staff_age_on");
   for (int32_t i = 0; i < db_staff_count; ++i) db_staff[i].age = staff_age_on(&db_staff[i], current_date);
 }
 
@@ -181,8 +181,10 @@ void daily_chain() {
   op(GameOp::PLAYER_REGEN_process_queue);
   op(GameOp::TRAINING_MANAGER_daily_update);
   if (day == 0 || day == 80 || day == 173 || day == 250) op(GameOp::PLAYER_REGEN_collect_candidates);
-  note_game_flow("sort_club_order");
-  sort_club_order(0);
+  {
+    const TIMED_STEP step("sort_club_order");
+    sort_club_order(0);
+  }
   op(GameOp::OFFICIALS_MANAGER_clear_used_today);
   op(GameOp::SIMULATED_STATS_daily_update);
   op(GameOp::MANAGER_MANAGER_daily_update);
@@ -196,7 +198,7 @@ void daily_chain() {
 void status_line() {
   char text[1000] = "";
   current_date.format_long_weekday_date_year(text, sizeof text, time_slot);
-  note_game_flow("SCREEN_MANAGER::send_progress");
+  const TIMED_STEP step("SCREEN_MANAGER::send_progress");
   send_progress(text, -1, 0, -1);
   pump_messages();
 }
@@ -225,7 +227,7 @@ int8_t standing_score_of(int expected, int position, int teams, int16_t club_rep
 }
 
 void tuesday_reputation_move() {
-  note_game_flow("Tuesday reputation move");
+  const TIMED_STEP step("Tuesday reputation move");
   for (int32_t i = 0; i < db_club_count; ++i) {
     CLUB* club = &db_clubs[i];
     if (!division_of(club) || is_national_team(club)) continue;
@@ -241,7 +243,7 @@ void tuesday_reputation_move() {
 }
 
 void weekly_club_runtime_pass() {
-  note_game_flow("weekly CLUB_RUNTIME pass");
+  const TIMED_STEP step("weekly CLUB_RUNTIME pass");
   if (!club_runtime) return;
   for (int32_t i = 0; i < db_club_count; ++i) {
     CLUB* club = &db_clubs[i];
@@ -271,7 +273,7 @@ void weekly_club_runtime_pass() {
 }
 
 void computer_bids_pass() {
-  note_game_flow("computer bids");
+  const TIMED_STEP step("computer bids");
   const int32_t r = get_random(2);
   for (const int32_t id : club_order) {
     const CLUB* club = club_at(id);

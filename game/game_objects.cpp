@@ -669,6 +669,23 @@ void note_game_flow(const std::string& line) {
   if (registry().log) registry().log->push_back(line);
 }
 
+namespace {
+const GAME_STEP_TIMER* g_step_timer = nullptr;
+}  // namespace
+
+void set_game_step_timer(const GAME_STEP_TIMER* timer) { g_step_timer = timer; }
+
+// The timer is kept for the step's end, so that a timer set or cleared meanwhile is told
+// of whole steps only.
+TIMED_STEP::TIMED_STEP(const char* name) : timer_(g_step_timer) {
+  note_game_flow(name);
+  if (timer_) timer_->enter(name);
+}
+
+TIMED_STEP::~TIMED_STEP() {
+  if (timer_) timer_->leave();
+}
+
 int construct_game_object(GameObject object, const GAME_ARGS& args) {
   if (!valid(object)) return 0;
   const GAME_OBJECT_ROW& row = game_object_row(object);
@@ -703,7 +720,7 @@ bool game_op_registered(GameOp op) { return valid(op) && registry().ops[static_c
 
 int game_op(GameOp op, const GAME_ARGS& args) {
   if (!valid(op)) return 0;
-  note_game_flow(game_op_name(op));
+  const TIMED_STEP step(game_op_name(op));
   const GameOpFn fn = registry().ops[static_cast<std::size_t>(op)];
   return fn ? fn(args) : 0;
 }

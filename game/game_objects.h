@@ -129,3 +129,22 @@ constexpr int CREATE_STEP_TOTAL = 41;
 // operation and step is appended as a line while a log is set (none: no log).
 void set_game_flow_log(std::vector<std::string>* log);
 void note_game_flow(const std::string& line);
+
+// The timing of the game's named steps (the season driver's profile): while a timer is
+// set, it is told as each operation and each step of the day loop starts and ends.
+struct GAME_STEP_TIMER {
+  void (*enter)(const char* name);
+  void (*leave)();
+};
+void set_game_step_timer(const GAME_STEP_TIMER* timer);  // none: no timing
+// A named step while it lasts: noted in the flow log, and timed when a timer is set.
+class TIMED_STEP {
+ public:
+  explicit TIMED_STEP(const char* name);
+  ~TIMED_STEP();
+  TIMED_STEP(const TIMED_STEP&) = delete;
+  TIMED_STEP& operator=(const TIMED_STEP&) = delete;
+
+ private:
+  const GAME_STEP_TIMER* timer_;
+};

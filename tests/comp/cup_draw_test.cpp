@@ -173,6 +173,24 @@ TEST_F(CupDraw, HomeSidesFollowTheDrawFlags) {
   }
 }
 
+// A tie whose sides change places for the home rule keeps its feeders pointing at their
+// winners.
+TEST_F(CupDraw, HomeSidesExchangedKeepTheTreeLinks) {
+  std::vector<CUP_ROUND> t = {round(10, 4, 8, 0, 60, 70), round(150, 2, 0, 0, 75, 80, 2)};
+  t[0].match_rules = CUP_RULE_FIXED;
+  t[1].match_rules = CUP_RULE_FIXED;
+  t[1].draw_flags = CUP_DRAW_HIGHER_SEED_AT_HOME;
+  make_cup(t, 8);
+  ASSERT_EQ(+cup->tree_result, 1);
+  CUP_TIE* tie = cup->tie_at(1, 0);
+  tie->team_a = 0, tie->team_b = 2;
+  cup->cup_teams[0].seed = 1;
+  cup->cup_teams[2].seed = 5;
+  cup->set_home_teams(1, -1);
+  ASSERT_EQ(+tie->team_a, 2);
+  expect_links_agree();
+}
+
 TEST_F(CupDraw, GroundSharersDoNotPlayTheirHomeLegsOnOneDate) {
   std::vector<CUP_ROUND> t = {round(10, 4, 8, 0, 60, 70), round(150, 2, 0, 0, 75, 80, 2)};
   t[0].match_rules = CUP_RULE_FIXED;

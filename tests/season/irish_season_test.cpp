@@ -25,6 +25,7 @@
 #include "game/game_objects.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "season_harness.h"
 #include "support/boxes.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -85,10 +86,14 @@ class IrishSeason : public ::testing::Test {
     ASSERT_EQ(create_new_game(), 1);
     for (int32_t d : {idx::IRISH_PREMIER_DIVISION, idx::NORTHERN_IRELAND_PREMIER_DIVISION}) premier_before[d] = clubs_in(d);
     first_year = comp_object(idx::IRISH_PREMIER_DIVISION) ? comp_object(idx::IRISH_PREMIER_DIVISION)->year : 0;
+    season::SeasonAudit audit;
     DAY_LOOP_STATE state;
     day_loop_start(state);
-    for (int day = 0; day < days; ++day)
+    for (int day = 0; day < days; ++day) {
       for (int slot = 0; slot < 3; ++slot) day_loop_pass(state);
+      audit.after_day();
+    }
+    season_harness::expect_invariants(audit);
   }
   void TearDown() override {
     match_engine_enabled = 1;

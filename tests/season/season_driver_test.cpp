@@ -1,8 +1,14 @@
 // The unattended season driver as a process: a year of the keys world, twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "driver_run.h"
 #include "support/temp_dir.h"
@@ -128,4 +134,56 @@ TEST(Season, WithTheMatchEngineSwitchedOffTheMatchesArePlayedAndStoredWithoutRep
   int record = -1, clubs = 0, played = 0;
   ASSERT_EQ(std::sscanf(run.output.c_str(), "table %d %d %d", &record, &clubs, &played), 3) << run.output;
   EXPECT_GT(played, 250);
+}
+
+// A season of the keys world with the report, the audit and the profile: the game ends as
+// it does without them, the audit finds nothing broken, and the report's machine lines
+// add up as a table must (points by three for a win and one for a draw).
+TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
+  TempDir dir;
+  const std::string args = "--world worlds/keys --nations ENG --seed 7 --days 400";
+  const SeasonRun plain = run_season(dir, args);
+  const SeasonRun told = run_season(dir, args + " --report - --check --profile");
+  ASSERT_EQ(plain.code, 0) << plain.output;
+  EXPECT_EQ(told.code, 0) << told.output;
+  EXPECT_EQ(last_line(told.output), last_line(plain.output));
+  std::vector<std::string> titles;
+  std::map<std::pair<int, int>, std::pair<int, int>> goals;  // by table: for and against
+  std::set<std::pair<int, int>> cups, winners;               // cup editions
+  int rows = 0, scorers = 0, checks = -1, best = 0, steps = 0, tick_matches = 0;
+  std::istringstream lines(told.output);
+  for (std::string l; std::getline(lines, l);) {
+    if (l.rfind("== ", 0) == 0) titles.push_back(l);
+    int comp, year, pos, club, p, w, d, lost, f, a, gd, pts, outcome, stage, round;
+    if (std::sscanf(l.c_str(), "table_row %d %d %d %d %d %d %d %d %d %d %d %d %d", &comp, &year, &pos, &club, &p, &w, &d,
+                    &lost, &f, &a, &gd, &pts, &outcome) == 13) {
+      ++rows;
+      EXPECT_EQ(w + d + lost, p) << l;
+      EXPECT_EQ(3 * w + d, pts) << l;
+      EXPECT_EQ(f - a, gd) << l;
+      goals[{comp, year}].first += f;
+      goals[{comp, year}].second += a;
+    }
+    if (std::sscanf(l.c_str(), "cup_match %d %d %d %d", &comp, &year, &stage, &round) == 4) cups.insert({comp, year});
+    if (std::sscanf(l.c_str(), "cup_winner %d %d %d %d", &comp, &year, &stage, &club) == 4) winners.insert({comp, year});
+    if (std::sscanf(l.c_str(), "scorer %d %d %d %d %d %d", &comp, &year, &pos, &club, &p, &w) == 6) {
+      ++scorers;
+      best = std::max(best, w);
+    }
+    std::sscanf(l.c_str(), "check_total %d", &checks);
+    if (l.rfind("profile_step ", 0) == 0) ++steps;
+    std::sscanf(l.c_str(), "profile_match tick-by-tick %d", &tick_matches);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
+                                              "== Division changes ==", "== Honours ==", "== Profile =="}));
+  EXPECT_GE(rows, 2 * 20) << "the premier division's table at the season's end and at the run's";
+  for (const auto& [table, fa] : goals) EXPECT_EQ(fa.first, fa.second) << table.first << " " << table.second;
+  // The shields of August 2000 and 2001, both decided.
+  EXPECT_FALSE(cups.empty());
+  for (const auto& cup : cups) EXPECT_TRUE(winners.count(cup)) << cup.first << " " << cup.second;
+  EXPECT_GE(scorers, 10);
+  EXPECT_GE(best, 5) << "a season's top scorer";
+  EXPECT_EQ(checks, 0);
+  EXPECT_GT(steps, 10);
+  EXPECT_GT(tick_matches, 0);
 }

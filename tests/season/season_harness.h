@@ -2,7 +2,8 @@
 // a new game of a built world with some nations selected, no human seat, every match a
 // quick result of the engine, the day loop's three passes a day. The harness keeps the
 // last table of every league edition it saw (so a season's final tables survive the
-// season change), saves and reloads, and writes what it saw for review.
+// season change), saves and reloads, and writes what it saw for review. The season
+// driver's audit watches every game it plays: each broken invariant fails the test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -37,6 +39,7 @@
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "season_audit.h"
 #include "support/boxes.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -121,6 +124,14 @@ inline void note_tables(Editions& editions) {
   }
 }
 
+// The audit's verdict on the game so far: each broken invariant is a failure of the test.
+inline void expect_invariants(season::SeasonAudit& audit) {
+  audit.finish();
+  const std::vector<std::string> faults = audit.fault_lines();
+  for (std::size_t i = 0; i < faults.size() && i < 40; ++i) ADD_FAILURE() << faults[i];
+  EXPECT_EQ(faults.size(), 0u) << "broken invariants";
+}
+
 // A running game of the test: its folders, the data folder as the working folder, and
 // the game freed afterwards.
 class SeasonGame {
@@ -157,19 +168,22 @@ class SeasonGame {
     human_turns = false;
     force_quick_results();
     if (!create_new_game()) return false;
+    audit_ = std::make_unique<season::SeasonAudit>();
     day_loop_start(loop_);
     return true;
   }
 
   // Plays whole days until the date is reached, noting the tables after every day; `each`
-  // looks at the game after each day.
+  // looks at the game after each day. The audit then looks at the world.
   template <class Each>
   void play_until(const DATE& end, Each each) {
     while (current_date.is_after(end) == false && !current_date.same_day_as(end)) {
       for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop_);
       note_tables(editions);
+      if (audit_) audit_->after_day();
       each();
     }
+    expect_invariants(*audit_);
   }
   void play_until(const DATE& end) {
     play_until(end, [] {});
@@ -184,7 +198,9 @@ class SeasonGame {
     seed_random(seed);
     force_quick_results();
     // The loop's own state between passes carries on as it was.
-    return load_game_data(path.c_str()) == 1;
+    if (load_game_data(path.c_str()) != 1) return false;
+    audit_ = std::make_unique<season::SeasonAudit>();
+    return true;
   }
 
   // A file for review in the folder the test was started in.
@@ -199,6 +215,7 @@ class SeasonGame {
   ScopedEnv headless_{"KV_HEADLESS", std::string("1")};
   ScopedEnv locale_{"LC_ALL", std::string("C")};
   DAY_LOOP_STATE loop_{};
+  std::unique_ptr<season::SeasonAudit> audit_;
   std::string cwd_;
   MessageBoxSink previous_sink_;
 };

@@ -7,17 +7,25 @@
 // one (the world from --world, or else the game's data folder). With --tables the running
 // leagues' tables are listed before the digest line, and with --winners the winners the
 // game has recorded. --quick turns the match-engine switch off, so every match is a quick
-// result.
+// result. --report FILE writes the season report (tables, cups, scorers, totals, division
+// changes, honours; "-" to standard output), --check audits the world's invariants after
+// every day's fixtures, at each season end and at the end, printing each broken one and
+// ending with 1, and --profile prints the time of every daily step and of the matches by
+// kind. None of them changes what is played: the last line stays the digest line.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <unistd.h>
 #include <strings.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comp/comp.h"
@@ -30,6 +38,7 @@
 #include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_flow.h"
+#include "game/game_objects.h"
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
@@ -37,6 +46,9 @@
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "season_audit.h"
+#include "season_profile.h"
+#include "season_report.h"
 
 namespace {
 
@@ -51,6 +63,9 @@ struct Options {
   bool tables = false;   // a line per running league: its record, clubs and matches in the table
   bool winners = false;  // a line per history entry of the game's seasons: record, season, winner
   bool quick = false;    // the match-engine switch off: every match a quick result
+  std::string report;    // the report's file, "-" standard output, empty none
+  bool check = false;    // the audit of the world's invariants
+  bool profile = false;  // the time of each daily step and of the matches by kind
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -60,7 +75,8 @@ struct Options {
 
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
-       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners] [--quick]");
+       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners] [--quick] "
+       "[--report <file>|-] [--check] [--profile]");
 }
 
 bool parse_number(const char* text, int32_t& out) {
@@ -75,16 +91,13 @@ Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--winners") {
-      o.winners = true;
-      continue;
-    }
-    if (a == "--quick") {
-      o.quick = true;
-      continue;
-    }
-    if (a == "--tables") {
-      o.tables = true;
+    // The switches that take no value.
+    const std::pair<const char*, bool Options::*> switches[] = {{"--winners", &Options::winners}, {"--quick", &Options::quick},
+                                                                {"--tables", &Options::tables},   {"--check", &Options::check},
+                                                                {"--profile", &Options::profile}};
+    const auto by_name = std::find_if(std::begin(switches), std::end(switches), [&](const auto& s) { return a == s.first; });
+    if (by_name != std::end(switches)) {
+      o.*(by_name->second) = true;
       continue;
     }
     if (i + 1 >= argc) usage();
@@ -93,6 +106,7 @@ Options parse(int argc, char** argv) {
     else if (a == "--nations") o.nations = v;
     else if (a == "--background") o.background = v;
     else if (a == "--auto-setup") o.auto_setup = v;
+    else if (a == "--report") o.report = v;
     else if (a == "--seed") { if (!parse_number(v, o.seed)) usage(); }
     else if (a == "--days") { if (!parse_number(v, o.days)) usage(); }
     else if (a == "--save-at") { if (!parse_number(v, o.save_at)) usage(); }
@@ -265,19 +279,44 @@ int main(int argc, char** argv) {
   human_turns = false;
   if (options.quick) match_engine_enabled = 0;
   if (!create_new_game()) fail("the new game could not be created");
+  std::unique_ptr<season::SeasonAudit> audit;
+  if (!options.report.empty() || options.check) audit = std::make_unique<season::SeasonAudit>(options.check);
+  if (options.profile) season::start_profile();
   DAY_LOOP_STATE state;
   day_loop_start(state);
   for (int32_t day = 0; day < options.days; ++day) {
     for (int slot = 0; slot < 3; ++slot) {
-      day_loop_pass(state);
+      if (options.profile) season::profile_engine_calls();
+      {
+        const TIMED_STEP step("day loop pass");
+        day_loop_pass(state);
+      }
       if (day == options.save_at && slot == 0) save_and_reload();
     }
+    if (audit) audit->after_day();
   }
+  if (options.profile) season::stop_profile();
   if (options.tables) print_tables();
   if (options.winners) print_winners();
+  if (!options.report.empty()) {
+    std::FILE* out = options.report == "-" ? stdout : std::fopen(options.report.c_str(), "w");
+    if (!out) fail("cannot write the report " + options.report);
+    season::write_report(out, audit->log);
+    if (out != stdout) std::fclose(out);
+  }
+  std::size_t broken = 0;
+  if (options.check) {
+    audit->finish();
+    const std::vector<std::string> lines = audit->fault_lines();
+    for (const std::string& l : lines) std::printf("%s\n", l.c_str());
+    broken = lines.size();
+    std::printf("check_total %zu\n", broken);
+  }
+  if (options.profile) season::write_profile(stdout);
   std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
               current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
+  audit.reset();
   destroy_game(0);
   shutdown_game();
-  return 0;
+  return broken ? 1 : 0;
 }

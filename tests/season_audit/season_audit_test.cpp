@@ -1,0 +1,212 @@
+// The season audit on a small game: the keys world with a four-club division that has
+// played a few matches and a fixture store of 2001. A sound game has no fault; each case
+// breaks one invariant and the audit names it, and where.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../comp/store_world.h"
+#include "database/clubs_jobs.h"
+#include "season_audit.h"
+
+namespace {
+
+using season::AuditFaults;
+
+class AuditWorld : public StoreWorld {
+ protected:
+  void SetUp() override {
+    StoreWorld::SetUp();
+    game_start_date = date(1, 0, 2001);
+    for (int32_t p = 0; p < db_staff_count; ++p) db_staff[p].age = staff_age_on(&db_staff[p], current_date);
+    league = std::make_unique<TestLeague>(idx::ENGLISH_PREMIER_DIVISION, 4);
+    for (int i = 0; i < 4; ++i) league->rows[i].club = english[static_cast<std::size_t>(i)];
+    registry[static_cast<std::size_t>(idx::ENGLISH_PREMIER_DIVISION)] = league.get();
+    // Each club at home once: 2-1, 0-0, 1-3, 2-2.
+    const int results[4][4] = {{0, 1, 2, 1}, {2, 3, 0, 0}, {1, 0, 1, 3}, {3, 2, 2, 2}};
+    for (const auto& r : results) {
+      FIXTURE f = fixture(idx::ENGLISH_PREMIER_DIVISION, english[static_cast<std::size_t>(r[0])],
+                          english[static_cast<std::size_t>(r[1])], date(10, 2, 2001));
+      f.home_goals = static_cast<uint8_t>(r[2]);
+      f.away_goals = static_cast<uint8_t>(r[3]);
+      TABLE_SET set = league->own_table();
+      league->enter_result(&f, set, 0, nullptr, nullptr);
+    }
+  }
+  void TearDown() override {
+    registry[static_cast<std::size_t>(idx::ENGLISH_PREMIER_DIVISION)] = nullptr;
+    league.reset();
+    StoreWorld::TearDown();
+  }
+
+  static std::vector<std::string> lines(const AuditFaults& faults) {
+    std::vector<std::string> out;
+    for (const season::AuditFault& f : faults) out.push_back(season::fault_line(f));
+    return out;
+  }
+  CLUB& club(int i) { return db_clubs[english[static_cast<std::size_t>(i)]]; }
+  // A person of the club's squad, and the club's first free squad place.
+  int32_t squad_member(int i) {
+    FOR_EACH_LINK(club(i).squad, k) if (club(i).squad[k] >= 0) return club(i).squad[k];
+    return -1;
+  }
+  void add_to_squad(int i, int32_t person) {
+    FOR_EACH_LINK(club(i).squad, k) if (club(i).squad[k] < 0) {
+      club(i).squad[k] = person;
+      return;
+    }
+  }
+
+  std::unique_ptr<TestLeague> league;
+};
+
+TEST_F(AuditWorld, ASoundGameHasNoFault) {
+  AuditFaults faults;
+  season::audit_world(faults);
+  EXPECT_EQ(lines(faults), std::vector<std::string>{});
+}
+
+// Case n breaks the invariant kWhat[n] names.
+class AuditCases : public AuditWorld, public ::testing::WithParamInterface<int> {
+ public:
+  void break_it(int which);
+  std::string expected_where;  // what the fault's where must name
+};
+
+void AuditCases::break_it(int which) {
+  const DATE before = date(20, 1, 2001);  // 20 February, months from 0
+  switch (which) {
+    case 0: {  // a match before today without its result
+      put(fixture(idx::ENGLISH_PREMIER_DIVISION, english[0], english[1], before));
+      expected_where = club(0).long_name;
+      break;
+    }
+    case 1: {  // a club in two matches of one time slot
+      put(played(fixture(idx::ENGLISH_PREMIER_DIVISION, english[0], english[1], before)));
+      put(played(fixture(idx::ENGLISH_FA_CUP, english[2], english[0], before)));
+      expected_where = club(0).long_name;
+      break;
+    }
+    case 2: {  // a player in two squads
+      const int32_t p = squad_member(0);
+      ASSERT_GE(p, 0);
+      add_to_squad(1, p);
+      expected_where = "person " + std::to_string(p);
+      break;
+    }
+    case 3: {  // a person on two clubs' staff
+      const int32_t p = club(0).manager;
+      ASSERT_GE(p, 0);
+      club(1).coaches[4] = p;
+      expected_where = "person " + std::to_string(p);
+      break;
+    }
+    case 4: {  // a wrong points total
+      league->rows[2].overall.points = static_cast<int16_t>(league->rows[2].overall.points + 1);
+      league->rows[2].home.points = static_cast<int16_t>(league->rows[2].home.points + 1);
+      expected_where = club(2).long_name;
+      break;
+    }
+    case 5: {  // a goal counted for one club and against nobody
+      league->rows[1].overall.goals_for = static_cast<int16_t>(league->rows[1].overall.goals_for + 1);
+      league->rows[1].away.goals_for = static_cast<int16_t>(league->rows[1].away.goals_for + 1);
+      expected_where = db_comps[idx::ENGLISH_PREMIER_DIVISION].name;
+      break;
+    }
+    case 6: {  // a home column that does not add up to the overall one
+      ++league->rows[3].home.played;
+      ++league->rows[3].home.won;
+      expected_where = club(3).long_name;
+      break;
+    }
+    case 7: {  // a division beyond the competitions
+      club(2).division = db_comp_count + 3;
+      expected_where = club(2).long_name;
+      break;
+    }
+    case 8: {  // a player aged out of the game's range
+      const int32_t p = squad_member(3);
+      ASSERT_GE(p, 0);
+      db_staff[p].birth_date.year = 1930;
+      db_staff[p].age = staff_age_on(&db_staff[p], current_date);
+      expected_where = "person " + std::to_string(p);
+      break;
+    }
+    case 9: {  // an age the birthday has not moved on
+      const int32_t p = squad_member(2);
+      ASSERT_GE(p, 0);
+      --db_staff[p].age;
+      expected_where = "person " + std::to_string(p);
+      break;
+    }
+  }
+}
+
+const char* const kWhat[] = {"fixture_unplayed", "fixture_clash", "squad_twice", "staff_twice", "table_points",
+                             "table_goals",      "table_home_away", "record_index", "age_range", "age"};
+
+TEST_P(AuditCases, NamesTheBrokenInvariant) {
+  ASSERT_NO_FATAL_FAILURE(break_it(GetParam()));
+  AuditFaults faults;
+  season::audit_world(faults);
+  const std::string what = kWhat[GetParam()];
+  bool named = false;
+  for (const season::AuditFault& f : faults)
+    named = named || (f.what == what && f.where.find(expected_where) != std::string::npos);
+  EXPECT_TRUE(named) << what << " at " << expected_where << " among:\n"
+                     << ::testing::PrintToString(lines(faults));
+}
+
+INSTANTIATE_TEST_SUITE_P(Broken, AuditCases, ::testing::Range(0, static_cast<int>(std::size(kWhat))),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kWhat[info.param]); });
+
+// A division's next edition against its last table and its neighbours': the clubs the
+// outcomes name move, the division keeps its size, every club played its matches.
+TEST_F(AuditWorld, ASeasonEndThatMovedTheWrongClubIsNamed) {
+  season::SeasonLog log;
+  const int32_t upper = idx::ENGLISH_PREMIER_DIVISION, lower = idx::ENGLISH_FIRST_DIVISION;
+  auto edition = [&](int32_t record, int16_t year, std::vector<std::pair<int, int8_t>> clubs, int32_t prev, int32_t next) {
+    season::TableSnapshot& t = log.tables[{record, year, -1}];
+    for (const auto& [c, outcome] : clubs) {
+      TABLE_ROW r{};
+      r.club = english[static_cast<std::size_t>(c)];
+      r.overall.played = 6;
+      r.outcome = outcome;
+      t.rows.push_back(r);
+    }
+    t.match_rounds = 6;
+    t.chain_prev = prev;
+    t.chain_next = next;
+    t.ended = year == 2000;
+    t.division = true;
+  };
+  edition(upper, 2000, {{0, ROW_CHAMPIONS}, {1, -1}, {2, -1}, {3, ROW_RELEGATED}}, -1, lower);
+  edition(lower, 2000, {{4, ROW_PROMOTED}, {5, -1}, {6, -1}, {7, ROW_RELEGATED}}, upper, -1);
+  log.tables[{lower, 2000, -1}].rows[2].overall.played = 5;
+  // Club 5 went up in place of the promoted club 4; the lower division lost a club.
+  edition(upper, 2001, {{0, -1}, {1, -1}, {2, -1}, {5, -1}}, -1, lower);
+  edition(lower, 2001, {{3, -1}, {4, -1}, {6, -1}}, upper, -1);
+  AuditFaults faults;
+  std::set<season::EditionKey> done;
+  season::audit_season_ends(log, done, faults);
+  const std::string name4 = club(4).long_name, name5 = club(5).long_name, name6 = club(6).long_name;
+  auto has = [&](const char* what, const std::string& where) {
+    for (const season::AuditFault& f : faults)
+      if (f.what == what && f.where.find(where) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("division_move", name4)) << ::testing::PrintToString(lines(faults));
+  EXPECT_TRUE(has("division_move", name5));
+  EXPECT_TRUE(has("division_size", db_comps[lower].name));
+  EXPECT_TRUE(has("table_incomplete", name6));
+  // Checked once: a second look adds nothing.
+  const std::size_t found = faults.size();
+  season::audit_season_ends(log, done, faults);
+  EXPECT_EQ(faults.size(), found);
+}
+
+}  // namespace

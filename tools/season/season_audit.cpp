@@ -1,0 +1,375 @@
+#include "season_audit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "comp/comp.h"
+#include "comp/cup.h"
+#include "comp/fix_man.h"
+#include "comp/key_nation.h"
+#include "comp/league.h"
+#include "database/club.h"
+#include "database/clubs_jobs.h"
+#include "database/comp_history.h"
+#include "database/comp_record.h"
+#include "database/database.h"
+#include "database/staff.h"
+#include "game/game_flow.h"
+#include "state/game_globals.h"
+#include "match/discipline.h"
+#include "match/injury_manager.h"
+#include "platform/llist.h"
+
+namespace season {
+
+namespace {
+
+bool in_table(int32_t index, int32_t count) { return index >= 0 && index < count; }
+
+std::string comp_where(int32_t record, int year = -1) {
+  const char* name = in_table(record, db_comp_count) ? db_comps[record].name : "?";
+  return year < 0 ? printed("%s (comp %d)", name, record) : printed("%s %d (comp %d)", name, year, record);
+}
+
+std::string club_where(int32_t club) {
+  return printed("%s (club %d)", in_table(club, db_club_count) ? db_clubs[club].long_name : "?", club);
+}
+
+void fault(AuditFaults& out, const char* what, std::string where, std::string values) {
+  out.push_back({what, std::move(where), std::move(values)});
+}
+
+// A link that is none (negative) or within its table.
+void check_link(AuditFaults& out, int32_t link, int32_t count, const char* table, const std::string& where) {
+  if (link >= 0 && link >= count) fault(out, "record_index", where, printed("%s %d of %d", table, link, count));
+}
+
+bool moves_up(int outcome) { return outcome == ROW_PROMOTED || outcome == ROW_CHAMPIONS; }
+
+// ---- Tables ----
+
+void check_block(AuditFaults& out, const STAT_BLOCK& b, const char* block, const std::string& where, const LEAGUE& rules,
+                 bool plain_points) {
+  if (b.won + b.drawn + b.lost != b.played)
+    fault(out, "table_played", where, printed("%s won %d + drawn %d + lost %d != played %d", block, b.won, b.drawn, b.lost, b.played));
+  const int points = b.won * rules.win_points + b.drawn * rules.draw_points;
+  if (plain_points && b.points != points)
+    fault(out, "table_points", where,
+          printed("%s points %d != %d x %d + %d x %d = %d", block, b.points, b.won, rules.win_points, b.drawn,
+               rules.draw_points, points));
+}
+
+void check_league(AuditFaults& out, LEAGUE& league) {
+  // A stage scores as its parent league does.
+  LEAGUE* scorer = as_league_comp(comp_object(league.record_id));
+  const LEAGUE& rules = scorer ? *scorer : league;
+  const bool plain = (rules.fixture_rules & (TIE_RULE_EXTRA_TIME | TIE_RULE_PENALTIES | TIE_RULE_SHOOT_OUT)) == 0;
+  const std::string table = comp_where(league.record_id, league.year) +
+                            (league.parent_stage >= 0 ? printed(" stage %d", league.parent_stage) : std::string());
+  int won = 0, lost = 0, drawn = 0, goals_for = 0, goals_against = 0;
+  std::map<std::pair<int32_t, int>, int> seen;  // a club and its reserve sides have rows of their own
+  for (int i = 0; i < league.team_count; ++i) {
+    const TABLE_ROW& r = league.rows[i];
+    const std::string where = table + " row " + std::to_string(i + 1) + " " + club_where(r.club);
+    if (!in_table(r.club, db_club_count)) {
+      fault(out, "record_index", where, printed("club %d of %d", r.club, db_club_count));
+      continue;
+    }
+    if (++seen[{int32_t{r.club}, int{r.reserve_side}}] == 2) fault(out, "table_club_twice", where, "the club has two rows");
+    check_block(out, r.overall, "overall", where, rules, plain);
+    check_block(out, r.home, "home", where, rules, plain);
+    check_block(out, r.away, "away", where, rules, plain);
+    const STAT_BLOCK &o = r.overall, &h = r.home, &a = r.away;
+    const std::pair<const char*, std::pair<int, int>> columns[] = {
+        {"played", {o.played, h.played + a.played}},      {"won", {o.won, h.won + a.won}},
+        {"drawn", {o.drawn, h.drawn + a.drawn}},          {"lost", {o.lost, h.lost + a.lost}},
+        {"for", {o.goals_for, h.goals_for + a.goals_for}}, {"against", {o.goals_against, h.goals_against + a.goals_against}},
+        {"points", {o.points, h.points + a.points}}};
+    for (const auto& [name, pair] : columns)
+      if (pair.first != pair.second)
+        fault(out, "table_home_away", where, printed("%s overall %d != home + away %d", name, pair.first, pair.second));
+    if (league.match_rounds > 0 && o.played > league.match_rounds)
+      fault(out, "table_played", where, printed("played %d of %d matches", o.played, league.match_rounds));
+    won += o.won, lost += o.lost, drawn += o.drawn;
+    goals_for += o.goals_for, goals_against += o.goals_against;
+  }
+  if (goals_for != goals_against)
+    fault(out, "table_goals", table, printed("goals for %d != goals against %d", goals_for, goals_against));
+  if (plain && (won != lost || drawn % 2 != 0))
+    fault(out, "table_results", table, printed("won %d, lost %d, drawn %d", won, lost, drawn));
+}
+
+// ---- Cups ----
+
+void check_cup(AuditFaults& out, CUP& cup) {
+  const std::string name = comp_where(cup.record_id, cup.year) +
+                           (cup.parent_stage >= 0 ? printed(" stage %d", cup.parent_stage) : std::string());
+  for (int t = 0; cup.cup_teams && t < cup.team_count; ++t)
+    check_link(out, cup.cup_teams[t].club, db_club_count, "club", name + printed(" team %d", t));
+  if (!cup.rounds || !cup.tie_table) return;
+  for (int r = 0; r < cup.round_count; ++r) {
+    const CUP_TIE* ties = cup.ties_of(r);
+    if (!ties) continue;
+    // A round is over once the cup is, or a fortnight after the next round's date: its
+    // replays come before the next round's ties.
+    const bool over = cup.finished || (r + 1 < cup.round_count && r + 1 < cup.drawn_rounds &&
+                                       cup.round_match_date(r + 1).add_days(14).is_before(current_date));
+    int entered = 0, winners = 0;
+    for (int t = 0; t < cup.rounds[r].tie_count; ++t) {
+      const CUP_TIE& tie = ties[t];
+      const int16_t a = tie.team_a, b = tie.team_b;
+      if (a < 0 && b < 0) continue;
+      ++entered;
+      const std::string where = name + printed(" round %d tie %d", r + 1, t + 1);
+      bool decided = false;
+      if (tie.next_tie == -1) {
+        for (int16_t team : {a, b})
+          if (team >= 0 && team < cup.team_count &&
+              (cup.cup_teams[team].status == CUP_TEAM_WINNER || cup.cup_teams[team].status == CUP_TEAM_THIRD))
+            decided = true;
+      } else if (const CUP_TIE* next = cup.tie_at(tie.next_round, tie.next_tie)) {
+        const int16_t placed = tie.next_slot_a == 1 ? next->team_a : next->team_b;
+        decided = placed >= 0 && (placed == a || placed == b);
+        if (placed >= 0 && !decided)
+          fault(out, "cup_winner", where, printed("team %d goes on from a tie of teams %d and %d", placed, a, b));
+      }
+      winners += decided ? 1 : 0;
+    }
+    if (over && winners != entered)
+      fault(out, "cup_round_winners", name + printed(" round %d", r + 1), printed("ties %d, winners %d", entered, winners));
+  }
+}
+
+// ---- Squads, staff and people ----
+
+void check_clubs(AuditFaults& out) {
+  std::vector<int32_t> squad_of(static_cast<std::size_t>(std::max(db_staff_count, 0)), -1);
+  std::vector<int32_t> staff_of(squad_of.size(), -1);
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    CLUB& club = db_clubs[c];
+    const std::string where = club_where(c);
+    check_link(out, club.nation, db_nation_count, "nation", where);
+    check_link(out, club.division, db_comp_count, "division", where);
+    check_link(out, club.stadium, db_stadium_count, "stadium", where);
+    if (is_national_team(&club)) continue;
+    FOR_EACH_LINK(club.squad, k) {
+      const int32_t p = club.squad[k];
+      if (p < 0) continue;
+      if (!in_table(p, db_staff_count)) {
+        fault(out, "record_index", where, printed("squad place %d: person %d of %d", static_cast<int>(k), p, db_staff_count));
+        continue;
+      }
+      int32_t& other = squad_of[static_cast<std::size_t>(p)];
+      if (other >= 0)
+        fault(out, "squad_twice", printed("person %d", p), club_where(other) + " and " + where);
+      other = c;
+      const STAFF& s = db_staff[p];
+      const int age = s.birth_date.is_after(current_date) ? -1 : staff_age_on(&s, current_date);
+      if (s.player_data >= 0 && (age < 14 || age > 50))
+        fault(out, "age_range", printed("person %d", p), printed("a player of %d in the squad of %s", age, where.c_str()));
+    }
+    std::vector<int32_t> staff = {club.chairman, club.manager, club.assistant_manager};
+    FOR_EACH_LINK(club.directors, k) staff.push_back(club.directors[k]);
+    FOR_EACH_LINK(club.coaches, k) staff.push_back(club.coaches[k]);
+    FOR_EACH_LINK(club.scouts, k) staff.push_back(club.scouts[k]);
+    FOR_EACH_LINK(club.physios, k) staff.push_back(club.physios[k]);
+    std::sort(staff.begin(), staff.end());
+    staff.erase(std::unique(staff.begin(), staff.end()), staff.end());
+    for (const int32_t p : staff) {
+      if (p < 0) continue;
+      if (!in_table(p, db_staff_count)) {
+        fault(out, "record_index", where, printed("staff person %d of %d", p, db_staff_count));
+        continue;
+      }
+      int32_t& other = staff_of[static_cast<std::size_t>(p)];
+      if (other >= 0 && other != c) fault(out, "staff_twice", printed("person %d", p), club_where(other) + " and " + where);
+      other = c;
+    }
+  }
+}
+
+void check_people(AuditFaults& out) {
+  if (current_date.is_before(game_start_date))
+    fault(out, "date_range", "the game", "today " + date_text(current_date) + " before the start " + date_text(game_start_date));
+  for (int32_t p = 0; p < db_staff_count - HUMAN_SEATS; ++p) {
+    const STAFF& s = db_staff[p];
+    const std::string where = printed("person %d", p);
+    check_link(out, s.club, db_club_count, "club", where);
+    check_link(out, s.nationality, db_nation_count, "nation", where);
+    check_link(out, s.player_data, db_player_count, "player", where);
+    if (s.birth_date.is_after(current_date)) {
+      fault(out, "date_range", where, "born " + date_text(s.birth_date) + " after today");
+      continue;
+    }
+    // The ages move on in the day's passes: after the last one the date is already the next day's.
+    const int age = staff_age_on(&s, current_date);
+    if (s.age != age && s.age != staff_age_on(&s, current_date.subtract_days(1)))
+      fault(out, "age", where, printed("age %d, %d by the birth date", s.age, age));
+  }
+}
+
+void check_injuries_and_bans(AuditFaults& out) {
+  if (injury_manager)
+    for (int32_t p = 0; p < db_staff_count; ++p) {
+      const PERSON_INJURY_STATE* s = injury_manager->person_state(p);
+      if (s && s->current_injury >= injury_manager->slot_count())
+        fault(out, "injury_link", printed("person %d", p), printed("injury slot %d of %d", s->current_injury, injury_manager->slot_count()));
+    }
+  if (!discipline) return;
+  if (discipline->people() != db_staff_count)
+    fault(out, "ban_link", "the discipline", printed("%d people for %d in the world", discipline->people(), db_staff_count));
+  for (int b = 0; b < discipline->ban_count(); ++b) {
+    const BAN* ban = discipline->ban_at(b);
+    if (!ban || ban->is_free()) continue;
+    for (uint8_t body : ban->bodies)
+      if (body != BODY_NONE && body >= RULING_BODIES) fault(out, "ban_link", printed("ban %d", b), printed("body %d", body));
+  }
+  for (const WORLD_BAN& w : discipline->world_bans()) {
+    check_link(out, w.person, db_staff_count, "person", "a world ban");
+    check_link(out, w.nation, db_nation_count, "nation", "a world ban");
+  }
+  for (const DETACHED_SLOT& d : discipline->detached_slots())
+    check_link(out, d.person, db_staff_count, "person", "a detached ban slot");
+}
+
+void check_history(AuditFaults& out) {
+  for (int32_t i = 0; i < db_comp_history_count; ++i) {
+    const COMP_HISTORY& h = db_comp_history[i];
+    const std::string where = printed("history %d", i);
+    check_link(out, h.comp, db_comp_count, "competition", where);
+    FOR_EACH_LINK(h.clubs, k) check_link(out, h.clubs[k], db_club_count, "club", where);
+  }
+}
+
+}  // namespace
+
+std::string fault_line(const AuditFault& f) { return "check " + f.what + ": " + f.where + ": " + f.values; }
+
+void audit_fixture_day(const DATE& date, AuditFaults& out) {
+  if (!fixture_manager || date.get_year() != fixture_manager->year()) return;
+  for (int slot = 0; slot < FIXTURE_SLOTS; ++slot) {
+    std::map<std::pair<int32_t, int>, const FIXTURE*> playing;  // (club, first team) in the slot
+    for (int g = 0; g < active_group_count; ++g) {
+      const LLIST* list = fixture_manager->day_list(date.get_year(), date.get_day_of_year(), slot, g);
+      for (const LLIST_NODE* n = list ? list->first : nullptr; n; n = n->next) {
+        if (!n->data || n->length < static_cast<int16_t>(sizeof(FIXTURE))) continue;
+        const FIXTURE& f = *static_cast<const FIXTURE*>(n->data);
+        const std::string where = comp_where(f.comp_id, f.edition_year) + " " + date_text(date) +
+                                  printed(" slot %d ", slot) + club_where(f.home_id) + " v " + club_where(f.away_id);
+        check_link(out, f.comp_id, db_comp_count, "competition", where);
+        check_link(out, f.home_id, db_club_count, "club", where);
+        check_link(out, f.away_id, db_club_count, "club", where);
+        // 254 postponed and 253 abandoned: a copy of the fixture was filed for another day.
+        if (f.home_goals > 127 && f.home_goals != FIXTURE_NO_RESULT) continue;
+        if (!f.is_played() && date.is_before(current_date))
+          fault(out, "fixture_unplayed", where, printed("round %d, no result and no postponement", f.round_code));
+        const int32_t home = f.home_id, away = f.away_id;
+        const int home_first = f.home_first_team, away_first = f.away_first_team;
+        const std::pair<int32_t, int> sides[] = {{home, home_first}, {away, away_first}};
+        for (const auto& [club, first] : sides) {
+          if (club < 0) continue;
+          const auto [at, fresh] = playing.emplace(std::pair<int32_t, int>{club, first}, &f);
+          if (!fresh)
+            fault(out, "fixture_clash", club_where(club) + " " + date_text(date) + printed(" slot %d", slot),
+                  comp_where(at->second->comp_id) + " and " + comp_where(f.comp_id));
+        }
+      }
+    }
+  }
+}
+
+void audit_world(AuditFaults& out) {
+  for_each_running_comp([&out](COMP& comp) {
+    if (auto* league = dynamic_cast<LEAGUE*>(&comp); league && league->rows && league->team_count > 0)
+      check_league(out, *league);
+    if (auto* cup = dynamic_cast<CUP*>(&comp)) check_cup(out, *cup);
+  });
+  if (fixture_manager && fixture_manager->year() == current_date.get_year())
+    for (int d = 0; d < current_date.get_day_of_year(); ++d) {
+      DATE day;
+      day.set(d, current_date.get_year());
+      audit_fixture_day(day, out);
+    }
+  check_clubs(out);
+  check_people(out);
+  check_injuries_and_bans(out);
+  check_history(out);
+}
+
+void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFaults& out) {
+  auto table_of = [&log](int32_t record, int year) -> const TableSnapshot* {
+    const auto it = log.tables.find({record, static_cast<int16_t>(year), -1});
+    return it == log.tables.end() ? nullptr : &it->second;
+  };
+  for (const auto& [key, old] : log.tables) {
+    if (!old.ended || key.stage != -1 || done.count(key)) continue;
+    done.insert(key);
+    const std::string where = comp_where(key.record, key.year);
+    for (const TABLE_ROW& r : old.rows)
+      if (old.match_rounds > 0 && r.overall.played != old.match_rounds)
+        fault(out, "table_incomplete", where + " " + club_where(r.club),
+              printed("played %d of %d matches", r.overall.played, old.match_rounds));
+    const TableSnapshot* next = table_of(key.record, key.year + 1);
+    // A group cup draws its clubs afresh each edition.
+    if (!next || !old.division) continue;
+    if (next->rows.size() != old.rows.size())
+      fault(out, "division_size", comp_where(key.record, key.year + 1),
+            printed("%d clubs, %d the season before", static_cast<int>(next->rows.size()), static_cast<int>(old.rows.size())));
+    const TableSnapshot* above = old.chain_prev >= 0 ? table_of(old.chain_prev, key.year) : nullptr;
+    const TableSnapshot* below = old.chain_next >= 0 ? table_of(old.chain_next, key.year) : nullptr;
+    std::set<int32_t> expected;
+    int leaving_chain = 0;
+    for (const TABLE_ROW& r : old.rows) {
+      const bool up = above && moves_up(r.outcome);
+      const bool down = r.outcome == ROW_RELEGATED;
+      if (!up && !down) expected.insert(int32_t{r.club});
+      if (down && !below) ++leaving_chain;
+    }
+    if (above)
+      for (const TABLE_ROW& r : above->rows)
+        if (r.outcome == ROW_RELEGATED) expected.insert(int32_t{r.club});
+    if (below)
+      for (const TABLE_ROW& r : below->rows)
+        if (moves_up(r.outcome)) expected.insert(int32_t{r.club});
+    std::set<int32_t> now;
+    for (const TABLE_ROW& r : next->rows) now.insert(int32_t{r.club});
+    const std::string new_where = comp_where(key.record, key.year + 1);
+    for (const int32_t c : expected)
+      if (!now.count(c)) fault(out, "division_move", new_where + " " + club_where(c), "missing: the outcomes put it here");
+    int newcomers = 0;
+    for (const int32_t c : now)
+      if (!expected.count(c)) {
+        if (below) fault(out, "division_move", new_where + " " + club_where(c), "present: no outcome put it here");
+        ++newcomers;
+      }
+    if (!below && newcomers != leaving_chain)
+      fault(out, "division_move", new_where, printed("%d clubs from outside the divisions for %d that left them", newcomers, leaving_chain));
+  }
+}
+
+void SeasonAudit::after_day() {
+  const std::vector<EditionKey> ended = log.after_day();
+  if (!check_) return;
+  audit_fixture_day(current_date.subtract_days(1), faults_);
+  if (ended.empty()) return;
+  audit_world(faults_);
+  audit_season_ends(log, ends_checked_, faults_);
+}
+
+void SeasonAudit::finish() {
+  if (!check_) return;
+  audit_world(faults_);
+  audit_season_ends(log, ends_checked_, faults_);
+}
+
+std::vector<std::string> SeasonAudit::fault_lines() const {
+  std::vector<std::string> lines;
+  std::set<std::string> told;
+  for (const AuditFault& f : faults_)
+    if (told.insert(fault_line(f)).second) lines.push_back(fault_line(f));
+  return lines;
+}
+
+}  // namespace season

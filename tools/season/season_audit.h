@@ -1,0 +1,57 @@
+// The audit of a running game's invariants: what must hold of its tables, fixtures, cups,
+// divisions, squads, staff, people, bans and injuries whatever was played. Each broken
+// invariant is one fault: what broke (a keyword), where (the records by name and index)
+// and the values that disagree. The season driver's --check and the season tests call it.
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/date.h"
+#include "season_log.h"
+
+namespace season {
+
+struct AuditFault {
+  std::string what;
+  std::string where;
+  std::string values;
+};
+using AuditFaults = std::vector<AuditFault>;
+
+// "check <what>: <where>: <values>"
+std::string fault_line(const AuditFault& fault);
+
+// The world as it stands: every running table, the fixtures of the store's year before
+// today, the cups, squads and staff, ages and dates, bans and injuries, record indexes.
+void audit_world(AuditFaults& out);
+// One day's fixtures: each played, postponed or abandoned (a later copy waits), and no
+// club twice in one time slot. The driver calls it after every day, so that the days of a
+// year the store has left are checked too.
+void audit_fixture_day(const DATE& date, AuditFaults& out);
+// The league editions of the log that have ended and not been checked yet (they join
+// done): every club played its matches, and the chain's promotions and relegations moved
+// exactly the clubs the outcomes name into next editions of the same sizes.
+void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFaults& out);
+
+// A run's log and its audit: after each day the day's fixtures, at each season end the
+// world and the editions that ended, and at the end of the run the world once more.
+class SeasonAudit {
+ public:
+  // Without check only the log is kept.
+  explicit SeasonAudit(bool check = true) : check_(check) {}
+  // After each whole day of play.
+  void after_day();
+  void finish();
+  // The broken invariants, each once, in the order found.
+  std::vector<std::string> fault_lines() const;
+
+  SeasonLog log;
+
+ private:
+  bool check_;
+  AuditFaults faults_;
+  std::set<EditionKey> ends_checked_;
+};
+
+}  // namespace season

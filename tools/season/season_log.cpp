@@ -1,0 +1,226 @@
+#include "season_log.h"
+
+#include <algorithm>
+
+#include "comp/comp.h"
+#include "comp/cup.h"
+#include "comp/friendly.h"
+#include "comp/league.h"
+#include "comp/reserve_comp.h"
+#include "database/club.h"
+#include "database/database.h"
+#include "database/staff.h"
+#include "game/game_flow.h"
+#include "state/game_globals.h"
+#include "match/discipline.h"
+#include "match/injury_manager.h"
+#include "match/match_day.h"
+#include "match/match_record.h"
+
+namespace season {
+
+namespace {
+
+constexpr const char* kRowName = "season log";
+SeasonLog* g_log = nullptr;  // the log the post-match row feeds
+
+void log_row(FIXTURE* fixture, MATCH_RECORD* record) {
+  if (g_log && fixture) g_log->note_match(*fixture, record);
+}
+
+// Stages of stages are walked too, a few levels deep at most.
+void each_comp(COMP* comp, int depth, const std::function<void(COMP&)>& visit) {
+  if (!comp || depth > 3) return;
+  visit(*comp);
+  for (int32_t s = 0; comp->stages && s <= comp->last_stage && s < comp->stage_capacity; ++s)
+    each_comp(comp->stages[s], depth + 1, visit);
+}
+
+// The score a match ended with: after extra time when it went to extra time.
+int final_goals(const FIXTURE& f, bool home) {
+  if (f.has_extra_time()) return home ? f.home_goals_aet : f.away_goals_aet;
+  return home ? f.home_goals : f.away_goals;
+}
+
+}  // namespace
+
+std::string date_text(const DATE& d) {
+  return printed("%04d-%02d-%02d", d.get_year(), d.get_month() + 1, d.get_day_of_month());
+}
+
+void for_each_running_comp(const std::function<void(COMP&)>& visit) {
+  for (int32_t i = 0; running_competitions && i < running_competition_count; ++i)
+    if (running_competitions[i] && running_competitions[i]->parent_stage == -1)
+      each_comp(running_competitions[i], 0, visit);
+}
+
+const char* match_kind_word(MatchKind kind) {
+  static const char* const words[MATCH_KINDS] = {"league", "cup", "play-off", "friendly", "reserve", "international"};
+  return words[static_cast<int>(kind)];
+}
+
+MatchKind match_kind_of(const FIXTURE& f) {
+  if (is_national_team_index(f.home_id) || is_national_team_index(f.away_id)) return MatchKind::international;
+  if (!f.home_first_team || !f.away_first_team) return MatchKind::reserve;
+  if (FRIENDLY::is_friendly(f.comp())) return MatchKind::friendly;
+  COMP* comp = comp_object(f.comp_id);
+  if (comp && comp == reserve_comp) return MatchKind::reserve;
+  if (!dynamic_cast<LEAGUE*>(comp)) return MatchKind::cup;
+  // A cup played in groups is a league of clubs whose divisions are others: its groups and
+  // its knock-out rounds are cup matches.
+  const CLUB* home = f.home_id >= 0 && f.home_id < db_club_count ? &db_clubs[f.home_id] : nullptr;
+  const CLUB* away = f.away_id >= 0 && f.away_id < db_club_count ? &db_clubs[f.away_id] : nullptr;
+  if (!(home && home->division == f.comp_id) && !(away && away->division == f.comp_id)) return MatchKind::cup;
+  if (f.stage < 0) return MatchKind::league;
+  COMP* stage = comp->stages && f.stage <= comp->last_stage && f.stage < comp->stage_capacity ? comp->stages[f.stage]
+                                                                                            : nullptr;
+  return dynamic_cast<LEAGUE*>(stage) ? MatchKind::league : MatchKind::play_off;
+}
+
+void Tally::add(const FIXTURE& f, const MATCH_RECORD* record) {
+  ++matches;
+  goals += final_goals(f, true) + final_goals(f, false);
+  if (f.home_goals > f.away_goals) ++home_wins;
+  else if (f.home_goals == f.away_goals) ++draws;
+  else ++away_wins;
+  if (!record) return;
+  for (const TEAM_SHEET& sheet : record->sheets) {
+    yellow += sheet.yellow_cards;
+    red += sheet.red_cards;
+    for (const TEAM_SHEET_ENTRY& e : sheet.entries) injuries += e.person >= 0 && e.injured_off ? 1 : 0;
+  }
+}
+
+SeasonLog::SeasonLog() {
+  first_day = current_date;
+  g_log = this;
+  std::vector<POST_MATCH_SERVICE>& rows = post_match_services();
+  if (std::none_of(rows.begin(), rows.end(), [](const POST_MATCH_SERVICE& r) { return r.run == log_row; }))
+    rows.push_back({kRowName, false, log_row});
+  note_divisions();
+  note_injuries_and_bans();
+  injuries_begun = bans_begun = 0;
+  moves.clear();
+}
+
+SeasonLog::~SeasonLog() {
+  if (g_log == this) g_log = nullptr;
+  std::vector<POST_MATCH_SERVICE>& rows = post_match_services();
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [](const POST_MATCH_SERVICE& r) { return r.run == log_row; }),
+             rows.end());
+}
+
+void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
+  if (!f.is_played() || f.home_goals > 127) return;
+  const MatchKind kind = match_kind_of(f);
+  kinds[static_cast<int>(kind)].add(f, record);
+  const EditionKey key{f.comp_id, f.edition_year, f.stage};
+  if (kind == MatchKind::cup || kind == MatchKind::play_off) {
+    cups[key].matches.push_back(f);
+    return;
+  }
+  if (kind != MatchKind::league) return;
+  divisions[key].add(f, record);
+  if (!record) return;
+  std::map<int32_t, Scorer>& table = scorers[key];
+  for (int side = 0; side < 2; ++side)
+    for (const TEAM_SHEET_ENTRY& e : record->sheets[side].entries)
+      if (e.person >= 0 && e.goals > 0) {
+        Scorer& s = table[int32_t{e.person}];
+        s.goals += e.goals;
+        s.club = side == 0 ? f.home_id : f.away_id;
+      }
+}
+
+std::vector<EditionKey> SeasonLog::after_day() {
+  std::vector<EditionKey> ended;
+  const std::size_t before = tables.size();
+  note_tables();
+  if (tables.size() != before)
+    for (auto& [key, table] : tables) {
+      if (key.stage != -1 || table.ended) continue;
+      const auto next = tables.find({key.record, static_cast<int16_t>(key.year + 1), -1});
+      if (next == tables.end()) continue;
+      table.ended = true;
+      ended.push_back(key);
+    }
+  note_cup_winners();
+  note_divisions();
+  note_injuries_and_bans();
+  return ended;
+}
+
+void SeasonLog::note_tables() {
+  for_each_running_comp([this](COMP& comp) {
+    // The pre-season friendly leagues are friendlies.
+    auto* league = dynamic_cast<LEAGUE*>(&comp);
+    if (!league || !league->rows || league->team_count <= 0 || FRIENDLY::is_friendly(league->record())) return;
+    TableSnapshot& t = tables[{league->record_id, league->year, league->parent_stage}];
+    t.rows.assign(league->rows, league->rows + league->team_count);
+    t.match_rounds = league->match_rounds;
+    t.win_points = league->win_points;
+    t.draw_points = league->draw_points;
+    t.chain_prev = league->chain_prev;
+    t.chain_next = league->chain_next;
+    t.seen = current_date;
+    t.division = std::any_of(t.rows.begin(), t.rows.end(), [&](const TABLE_ROW& r) {
+      const CLUB* club = r.club >= 0 && r.club < db_club_count ? &db_clubs[r.club] : nullptr;
+      return club && club->division == league->record_id;
+    });
+  });
+}
+
+void SeasonLog::note_cup_winners() {
+  for_each_running_comp([this](COMP& comp) {
+    // The pre-season friendly cups are friendlies, several an edition.
+    auto* cup = dynamic_cast<CUP*>(&comp);
+    if (!cup || !cup->cup_teams || FRIENDLY::is_friendly(cup->record())) return;
+    int32_t winner = -1, runner_up = -1;
+    for (int t = 0; t < cup->team_count; ++t) {
+      if (cup->cup_teams[t].status == CUP_TEAM_WINNER) winner = cup->cup_teams[t].club;
+      if (cup->cup_teams[t].status == CUP_TEAM_RUNNER_UP) runner_up = cup->cup_teams[t].club;
+    }
+    if (winner < 0) return;
+    CupEdition& e = cups[{cup->record_id, cup->year, cup->parent_stage}];
+    e.winner = winner;
+    e.runner_up = runner_up;
+  });
+}
+
+void SeasonLog::note_divisions() {
+  division_.resize(static_cast<std::size_t>(std::max(db_club_count, 0)), -1);
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const int32_t now = db_clubs[c].division;
+    int32_t& seen = division_[static_cast<std::size_t>(c)];
+    if (seen != now) moves.push_back({current_date, c, seen, now});
+    seen = now;
+  }
+}
+
+void SeasonLog::note_injuries_and_bans() {
+  if (injury_manager) {
+    injury_slot_.resize(static_cast<std::size_t>(std::max(db_staff_count, 0)), -1);
+    for (int32_t p = 0; p < db_staff_count; ++p) {
+      const PERSON_INJURY_STATE* s = injury_manager->person_state(p);
+      const int32_t slot = s ? s->current_injury : -1;
+      int32_t& seen = injury_slot_[static_cast<std::size_t>(p)];
+      if (slot >= 0 && slot != seen) ++injuries_begun;
+      seen = slot;
+    }
+  }
+  if (discipline) {
+    ban_seen_.resize(static_cast<std::size_t>(std::max(discipline->ban_count(), 0)), 0);
+    for (int b = 0; b < discipline->ban_count(); ++b) {
+      const BAN* ban = discipline->ban_at(b);
+      const uint64_t sign = !ban || ban->is_free() ? 0
+                                                   : (uint64_t{1} << 63) | (uint64_t{ban->start.year} << 24) |
+                                                         (uint64_t(static_cast<uint16_t>(ban->start.day)) << 8) |
+                                                         ban->reason;
+      uint64_t& seen = ban_seen_[static_cast<std::size_t>(b)];
+      if (sign != 0 && sign != seen) ++bans_begun;
+      seen = sign;
+    }
+  }
+}
+
+}  // namespace season

@@ -1,0 +1,124 @@
+// What a played game showed day by day, kept for the season report and the audit: the
+// last table of every league edition (so a season's final tables survive the season
+// change), the played matches of every cup and play-off, each division's scorers and
+// match totals, the matches by kind, the clubs that changed division, and the injuries
+// and bans that began. It only reads the game: a run with a log plays as one without.
+#pragma once
+#include <compare>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "comp/comp_records.h"
+#include "comp/fixture.h"
+#include "platform/date.h"
+
+class COMP;
+struct MATCH_RECORD;
+
+namespace season {
+
+// One edition of a competition, or of one of its stages (-1 the competition itself).
+struct EditionKey {
+  int32_t record = -1;
+  int16_t year = 0;
+  int8_t stage = -1;
+  auto operator<=>(const EditionKey&) const = default;
+};
+
+// A league table as it last stood in its edition.
+struct TableSnapshot {
+  std::vector<TABLE_ROW> rows;
+  int16_t match_rounds = 0;  // matches each club plays
+  int8_t win_points = 3;
+  int8_t draw_points = 1;
+  int32_t chain_prev = -1;  // the divisions above and below, -1 none
+  int32_t chain_next = -1;
+  DATE seen;                // the day it was last seen
+  bool ended = false;       // a later edition of the league has started
+  bool division = false;    // its clubs' division, not a group cup's table
+};
+
+// Matches of one kind or one division: counts from the fixtures and their match records.
+struct Tally {
+  int32_t matches = 0, goals = 0, home_wins = 0, draws = 0, away_wins = 0;
+  int32_t yellow = 0, red = 0, injuries = 0;
+  void add(const FIXTURE& fixture, const MATCH_RECORD* record);
+};
+
+struct Scorer {
+  int32_t goals = 0;
+  int32_t club = -1;  // the club of his latest goal
+};
+
+// A cup edition or a league's play-off stage: its played matches in the order played, and
+// its winner and runner-up once decided.
+struct CupEdition {
+  std::vector<FIXTURE> matches;
+  int32_t winner = -1;
+  int32_t runner_up = -1;
+};
+
+struct DivisionMove {
+  DATE date;
+  int32_t club;
+  int32_t from;  // competition records, -1 none
+  int32_t to;
+};
+
+// A printf text, and a date as YYYY-MM-DD, for the report's and the audit's lines.
+template <class... Args>
+std::string printed(const char* format, Args... args) {
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, format, args...);
+  return buffer;
+}
+std::string date_text(const DATE& date);
+
+// Every competition object of the running game: each running competition, then its stages.
+void for_each_running_comp(const std::function<void(COMP&)>& visit);
+
+// The kinds the totals count matches by.
+enum class MatchKind { league, cup, play_off, friendly, reserve, international };
+constexpr int MATCH_KINDS = 6;
+const char* match_kind_word(MatchKind kind);
+MatchKind match_kind_of(const FIXTURE& fixture);
+
+class SeasonLog {
+ public:
+  // Puts the log's row after the post-match services and notes each club's division.
+  SeasonLog();
+  ~SeasonLog();
+  SeasonLog(const SeasonLog&) = delete;
+  SeasonLog& operator=(const SeasonLog&) = delete;
+
+  // After each whole day: the tables, the cups' winners, the clubs' divisions, and the
+  // injuries and bans that began. Answers the league editions that ended that day.
+  std::vector<EditionKey> after_day();
+  // A played match, from the post-match row.
+  void note_match(const FIXTURE& fixture, const MATCH_RECORD* record);
+
+  std::map<EditionKey, TableSnapshot> tables;
+  std::map<EditionKey, CupEdition> cups;
+  std::map<EditionKey, Tally> divisions;  // the league matches of each edition
+  std::map<EditionKey, std::map<int32_t, Scorer>> scorers;  // by person
+  Tally kinds[MATCH_KINDS];
+  std::vector<DivisionMove> moves;
+  int32_t injuries_begun = 0;  // every injury, in matches and in training
+  int32_t bans_begun = 0;
+  DATE first_day;              // the day the log started
+
+ private:
+  void note_tables();
+  void note_cup_winners();
+  void note_divisions();
+  void note_injuries_and_bans();
+  std::vector<int32_t> division_;       // by club, as last seen
+  std::vector<int32_t> injury_slot_;    // by person, as last seen
+  std::vector<uint64_t> ban_seen_;      // by ban table entry: its start and reason as last seen, 0 free
+};
+
+}  // namespace season

@@ -1,0 +1,251 @@
+#include "season_report.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comp/comp.h"
+#include "comp/cup.h"
+#include "comp/round_names.h"
+#include "database/club.h"
+#include "database/comp_history.h"
+#include "database/comp_record.h"
+#include "database/database.h"
+#include "database/person_names.h"
+#include "database/staff.h"
+#include "text/format.h"
+
+namespace season {
+
+namespace {
+
+std::string comp_name(int32_t record) {
+  return record >= 0 && record < db_comp_count ? db_comps[record].name : "-";
+}
+
+std::string club_name(int32_t club) { return club >= 0 && club < db_club_count ? db_clubs[club].long_name : "-"; }
+
+std::string person_name(int32_t person) {
+  char name[PERSON_NAME_CAPACITY] = "";
+  if (person >= 0 && person < db_staff_count) staff_name(&db_staff[person], name, sizeof name, 1);
+  return name;
+}
+
+// A word of the game's texts, in the current language.
+std::string game_text(const char* english) {
+  char out[120] = "";
+  format_text(out, sizeof out, english);
+  return out;
+}
+
+std::string outcome_text(int8_t outcome) {
+  switch (outcome) {
+    case ROW_CHAMPIONS: return game_text("Champions");
+    case ROW_PROMOTED: return game_text("Promoted");
+    case ROW_PROMOTION_PLAYOFF: return game_text("Promotion Play-Offs");
+    case ROW_RELEGATION_PLAYOFF: return game_text("Relegation Play-Offs");
+    case ROW_RELEGATED: return game_text("Relegated");
+    case ROW_QUALIFIED_FROM_GROUP:
+    case ROW_QUALIFIED_FOR_FINALS: return game_text("Qualified");
+    default: return "";
+  }
+}
+
+// Empty for a competition of one match (code 0).
+std::string round_name(int16_t round_code) {
+  char name[STAGE_ROUND_NAME_MIN] = "";
+  if (round_code != 0) get_fixture_name(name, sizeof name, round_code, ROUND_NAME_FULL);
+  return name;
+}
+
+int result_byte(uint8_t b) { return b == FIXTURE_NO_RESULT ? -1 : b; }
+
+bool is_division(int32_t record) {
+  return std::any_of(db_clubs, db_clubs + std::max(db_club_count, 0), [record](const CLUB& c) { return c.division == record; });
+}
+
+// The running competition object of the key's competition or stage, or none.
+const COMP* comp_of(const EditionKey& key) {
+  const COMP* comp = comp_object(key.record);
+  if (key.stage < 0 || !comp) return comp;
+  return comp->stages && key.stage <= comp->last_stage && key.stage < comp->stage_capacity ? comp->stages[key.stage]
+                                                                                          : nullptr;
+}
+
+// A stage goes by its own name, or as a division's play-offs.
+std::string edition_title(const EditionKey& key) {
+  std::string title = comp_name(key.record) + " " + std::to_string(key.year);
+  if (key.stage < 0) return title;
+  const COMP* stage = comp_of(key);
+  const std::string name = stage ? round_name(stage->stage_code) : "";
+  if (!name.empty()) return title + ", " + name;
+  return title + ", " + (is_division(key.record) ? game_text("Play-Offs") : "stage " + std::to_string(key.stage + 1));
+}
+
+// A section: its title, what a reader reads, then its machine lines.
+struct Section {
+  std::string title;
+  std::vector<std::string> lines;
+  std::vector<std::string> machine;
+  void write(std::FILE* out) const {
+    std::fprintf(out, "%s\n", title.c_str());
+    for (const std::string& l : lines) std::fprintf(out, "%s\n", l.c_str());
+    for (const std::string& l : machine) std::fprintf(out, "%s\n", l.c_str());
+    std::fprintf(out, "\n");
+  }
+};
+
+Section tables_section(const SeasonLog& log) {
+  Section s{"== League tables ==", {}, {}};
+  for (const auto& [key, t] : log.tables) {
+    if (key.stage != -1) continue;
+    std::vector<TABLE_ROW> rows = t.rows;
+    std::stable_sort(rows.begin(), rows.end(), [](const TABLE_ROW& a, const TABLE_ROW& b) { return a.position < b.position; });
+    s.lines.push_back(edition_title(key) + (t.ended ? ", final table" : ", as it stands on " + date_text(t.seen)));
+    s.lines.push_back(printed("  %3s %-32s %3s %3s %3s %3s %4s %4s %5s %4s", "", "", "P", "W", "D", "L", "F", "A", "GD", "Pts"));
+    s.machine.push_back(printed("table %d %d %d %d %d", key.record, key.year, static_cast<int>(rows.size()), t.match_rounds,
+                             t.ended ? 1 : 0));
+    int position = 0;
+    for (const TABLE_ROW& r : rows) {
+      ++position;
+      const STAT_BLOCK& o = r.overall;
+      const int gd = o.goals_for - o.goals_against;
+      s.lines.push_back(printed("  %3d %-32s %3d %3d %3d %3d %4d %4d %+5d %4d  %s", position, club_name(r.club).c_str(), o.played,
+                             o.won, o.drawn, o.lost, o.goals_for, o.goals_against, gd, o.points,
+                             outcome_text(r.outcome).c_str()));
+      s.machine.push_back(printed("table_row %d %d %d %d %d %d %d %d %d %d %d %d %d", key.record, key.year, position, r.club,
+                               o.played, o.won, o.drawn, o.lost, o.goals_for, o.goals_against, gd, o.points, r.outcome));
+    }
+    s.lines.push_back("");
+  }
+  return s;
+}
+
+std::string score_text(const FIXTURE& f) {
+  std::string score = printed("%s %d-%d %s", club_name(f.home_id).c_str(), f.home_goals, f.away_goals, club_name(f.away_id).c_str());
+  std::vector<std::string> notes;
+  if (f.has_extra_time()) notes.push_back(printed("%d-%d after extra time", f.home_goals_aet, f.away_goals_aet));
+  if (f.home_penalties != FIXTURE_NO_RESULT && (f.home_penalties || f.away_penalties))
+    notes.push_back(printed("%d-%d on penalties", f.home_penalties, f.away_penalties));
+  if (f.home_aggregate != FIXTURE_NO_RESULT)
+    notes.push_back(printed("%d-%d on aggregate", f.home_aggregate, f.away_aggregate));
+  for (std::size_t i = 0; i < notes.size(); ++i) score += (i == 0 ? " (" : ", ") + notes[i];
+  return notes.empty() ? score : score + ")";
+}
+
+Section cups_section(const SeasonLog& log) {
+  Section s{"== Cups ==", {}, {}};
+  for (const auto& [key, cup] : log.cups) {
+    s.lines.push_back(edition_title(key));
+    // Round by round, each round's matches before its replays and legs, in the order played.
+    std::vector<FIXTURE> matches = cup.matches;
+    auto order = [](const FIXTURE& f) { return f.round_code < ROUND_FIRST_NAMED_STAGE ? f.round_code / 10 : f.round_code; };
+    std::stable_sort(matches.begin(), matches.end(),
+                     [&](const FIXTURE& a, const FIXTURE& b) { return std::pair{order(a), +a.round_code} < std::pair{order(b), +b.round_code}; });
+    int16_t round = -1;
+    for (const FIXTURE& f : matches) {
+      if (f.round_code != round) {
+        round = f.round_code;
+        if (const std::string name = round_name(round); !name.empty()) s.lines.push_back("  " + name);
+      }
+      s.lines.push_back("    " + date_text(f.date()) + "  " + score_text(f));
+      s.machine.push_back(printed("cup_match %d %d %d %d %s %d %d %d %d %d %d %d %d %d %d", key.record, key.year, key.stage,
+                               f.round_code, date_text(f.date()).c_str(), f.home_id, f.away_id, f.home_goals,
+                               f.away_goals, result_byte(f.home_goals_aet), result_byte(f.away_goals_aet),
+                               result_byte(f.home_penalties), result_byte(f.away_penalties),
+                               result_byte(f.home_aggregate), result_byte(f.away_aggregate)));
+    }
+    if (cup.winner >= 0) {
+      s.lines.push_back("  " + game_text("Winners") + ": " + club_name(cup.winner) + ", " + game_text("Runners-Up") + ": " +
+                        club_name(cup.runner_up));
+      s.machine.push_back(printed("cup_winner %d %d %d %d %d", key.record, key.year, key.stage, cup.winner, cup.runner_up));
+    } else if (dynamic_cast<const CUP*>(comp_of(key))) {
+      // The groups of a cup played in groups have no winner of their own.
+      s.lines.push_back("  (not decided yet)");
+    }
+    s.lines.push_back("");
+  }
+  return s;
+}
+
+Section scorers_section(const SeasonLog& log) {
+  Section s{"== Top scorers ==", {}, {}};
+  for (const auto& [key, table] : log.scorers) {
+    std::vector<std::pair<int32_t, Scorer>> top(table.begin(), table.end());
+    std::stable_sort(top.begin(), top.end(), [](const auto& a, const auto& b) { return a.second.goals > b.second.goals; });
+    if (top.size() > 10) top.resize(10);
+    s.lines.push_back(edition_title(key));
+    int rank = 0;
+    for (const auto& [person, scorer] : top) {
+      ++rank;
+      s.lines.push_back(printed("  %2d %-30s %-32s %3d", rank, person_name(person).c_str(), club_name(scorer.club).c_str(), scorer.goals));
+      s.machine.push_back(printed("scorer %d %d %d %d %d %d", key.record, key.year, rank, person, scorer.club, scorer.goals));
+    }
+    s.lines.push_back("");
+  }
+  return s;
+}
+
+std::string tally_text(const Tally& t) {
+  const double per_match = t.matches ? static_cast<double>(t.goals) / t.matches : 0.0;
+  return printed("%d matches, %d goals (%.2f a match), home wins %d, draws %d, away wins %d, %d yellow and %d red cards, %d injured off",
+              t.matches, t.goals, per_match, t.home_wins, t.draws, t.away_wins, t.yellow, t.red, t.injuries);
+}
+
+std::string tally_fields(const Tally& t) {
+  return printed("%d %d %d %d %d %d %d %d", t.matches, t.goals, t.home_wins, t.draws, t.away_wins, t.yellow, t.red, t.injuries);
+}
+
+Section totals_section(const SeasonLog& log) {
+  Section s{"== Season totals ==", {}, {}};
+  for (const auto& [key, t] : log.divisions) {
+    s.lines.push_back(edition_title(key) + ": " + tally_text(t));
+    s.machine.push_back(printed("division_totals %d %d ", key.record, key.year) + tally_fields(t));
+  }
+  Tally all;
+  for (int k = 0; k < MATCH_KINDS; ++k) {
+    const Tally& t = log.kinds[k];
+    const char* word = match_kind_word(static_cast<MatchKind>(k));
+    s.lines.push_back(printed("%s matches: ", word) + tally_text(t));
+    s.machine.push_back(printed("kind_totals %s ", word) + tally_fields(t));
+    all.matches += t.matches, all.goals += t.goals, all.home_wins += t.home_wins, all.draws += t.draws;
+    all.away_wins += t.away_wins, all.yellow += t.yellow, all.red += t.red, all.injuries += t.injuries;
+  }
+  s.lines.push_back("All matches: " + tally_text(all));
+  s.lines.push_back(printed("Injuries begun (in matches and training): %d, bans begun: %d", log.injuries_begun, log.bans_begun));
+  s.machine.push_back("run_totals " + tally_fields(all) + printed(" %d %d", log.injuries_begun, log.bans_begun));
+  return s;
+}
+
+Section moves_section(const SeasonLog& log) {
+  Section s{"== Division changes ==", {}, {}};
+  for (const DivisionMove& m : log.moves) {
+    s.lines.push_back(date_text(m.date) + "  " + club_name(m.club) + ": " + comp_name(m.from) + " -> " + comp_name(m.to));
+    s.machine.push_back(printed("moved %s %d %d %d", date_text(m.date).c_str(), m.club, m.from, m.to));
+  }
+  return s;
+}
+
+Section honours_section(const SeasonLog& log) {
+  Section s{"== Honours ==", {}, {}};
+  for (int32_t i = 0; i < db_comp_history_count; ++i) {
+    const COMP_HISTORY& h = db_comp_history[i];
+    if (h.season < log.first_day.get_year()) continue;
+    // A division has champions; a cup, and a cup played in groups, winners.
+    s.lines.push_back(printed("%s %d: ", comp_name(h.comp).c_str(), +h.season) + game_text(is_division(h.comp) ? "Champions" : "Winners") +
+                      " " + club_name(h.clubs[0]) + ", " + game_text("Runners-Up") + " " + club_name(h.clubs[1]));
+    s.machine.push_back(printed("honour %d %d %d %d", +h.comp, +h.season, +h.clubs[0], +h.clubs[1]));
+  }
+  return s;
+}
+
+}  // namespace
+
+void write_report(std::FILE* out, const SeasonLog& log) {
+  for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
+                           moves_section(log), honours_section(log)})
+    s.write(out);
+}
+
+}  // namespace season
