@@ -83,10 +83,10 @@ void check_league(AuditFaults& out, LEAGUE& league) {
     check_block(out, r.away, "away", where, rules, plain);
     const STAT_BLOCK &o = r.overall, &h = r.home, &a = r.away;
     const std::pair<const char*, std::pair<int, int>> columns[] = {
-        {"played", {o.played, h.played + a.played}},      {"won", {o.won, h.won + a.won}},
-        {"drawn", {o.drawn, h.drawn + a.drawn}},          {"lost", {o.lost, h.lost + a.lost}},
-        {"for", {o.goals_for, h.goals_for + a.goals_for}}, {"against", {o.goals_against, h.goals_against + a.goals_against}},
-        {"points", {o.points, h.points + a.points}}};
+        {"played", {+o.played, h.played + a.played}},      {"won", {+o.won, h.won + a.won}},
+        {"drawn", {+o.drawn, h.drawn + a.drawn}},          {"lost", {+o.lost, h.lost + a.lost}},
+        {"for", {+o.goals_for, h.goals_for + a.goals_for}}, {"against", {+o.goals_against, h.goals_against + a.goals_against}},
+        {"points", {+o.points, h.points + a.points}}};
     for (const auto& [name, pair] : columns)
       if (pair.first != pair.second)
         fault(out, "table_home_away", where, printed("%s overall %d != home + away %d", name, pair.first, pair.second));
@@ -170,11 +170,12 @@ void check_clubs(AuditFaults& out) {
       if (s.player_data >= 0 && (age < 14 || age > 50))
         fault(out, "age_range", printed("person %d", p), printed("a player of %d in the squad of %s", age, where.c_str()));
     }
-    std::vector<int32_t> staff = {club.chairman, club.manager, club.assistant_manager};
-    FOR_EACH_LINK(club.directors, k) staff.push_back(club.directors[k]);
-    FOR_EACH_LINK(club.coaches, k) staff.push_back(club.coaches[k]);
-    FOR_EACH_LINK(club.scouts, k) staff.push_back(club.scouts[k]);
-    FOR_EACH_LINK(club.physios, k) staff.push_back(club.physios[k]);
+    // The packed record's links are copied, not bound.
+    std::vector<int32_t> staff = {+club.chairman, +club.manager, +club.assistant_manager};
+    FOR_EACH_LINK(club.directors, k) staff.push_back(+club.directors[k]);
+    FOR_EACH_LINK(club.coaches, k) staff.push_back(+club.coaches[k]);
+    FOR_EACH_LINK(club.scouts, k) staff.push_back(+club.scouts[k]);
+    FOR_EACH_LINK(club.physios, k) staff.push_back(+club.physios[k]);
     std::sort(staff.begin(), staff.end());
     staff.erase(std::unique(staff.begin(), staff.end()), staff.end());
     for (const int32_t p : staff) {
