@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -59,19 +60,26 @@ struct MatchFigures {
 
 class FullMatchWorld {
  public:
-  // Loads the match world from `worlds` and the events file from `data`.
-  FullMatchWorld(const std::string& worlds, const std::string& data) {
+  // Loads the world `name` from `worlds` and the events file from `data`; the pairs are drawn
+  // from the division of that name.
+  FullMatchWorld(const std::string& worlds, const std::string& data, const std::string& name = "match",
+                 const std::string& division = kTopDivision)
+      : division_name_(division) {
     set_message_box_sink(MessageBoxSink::log);
     temp_ = (std::filesystem::temp_directory_path() / ("kv_full_match_" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(temp_);
     setenv("KV3_TEMP", temp_.c_str(), 1);
     setenv("KV3_DATA", data.c_str(), 1);
-    if (!load_database((worlds + "/match").c_str(), 0)) std::abort();
+    if (!load_database((worlds + "/" + name).c_str(), 0)) {
+      std::fprintf(stderr, "match_report: cannot load the world %s/%s\n", worlds.c_str(), name.c_str());
+      std::exit(1);
+    }
     if (!create_key_nation_table() || !number_active_groups()) std::abort();
     adopt();
   }
-  // The match world already loaded, as it stands.
-  FullMatchWorld() { adopt(); }
+  static constexpr const char* kTopDivision = "English Premier Division";
+  // The world already loaded, as it stands.
+  explicit FullMatchWorld(const std::string& division = kTopDivision) : division_name_(division) { adopt(); }
   FullMatchWorld(const FullMatchWorld&) = delete;
   FullMatchWorld& operator=(const FullMatchWorld&) = delete;
   ~FullMatchWorld() {
@@ -192,11 +200,13 @@ class FullMatchWorld {
  private:
   void adopt() {
     for (int32_t c = 0; c < db_comp_count && division_ < 0; ++c)
-      if (std::strcmp(db_comps[c].name, "English Premier Division") == 0) division_ = c;
-    if (division_ < 0) std::abort();
-    for (int32_t c = 0; c < db_club_count; ++c)
+      if (division_name_ == db_comps[c].name) division_ = c;
+    for (int32_t c = 0; division_ >= 0 && c < db_club_count; ++c)
       if (db_clubs[c].division == division_) clubs_.push_back(c);
-    if (clubs_.size() < 2) std::abort();
+    if (clubs_.size() < 2) {
+      std::fprintf(stderr, "match_report: no division \"%s\" of two clubs or more\n", division_name_.c_str());
+      std::exit(1);
+    }
     // By reputation, strongest last; ties by index.
     std::stable_sort(clubs_.begin(), clubs_.end(),
                      [](int32_t a, int32_t b) { return db_clubs[a].reputation < db_clubs[b].reputation; });
@@ -253,6 +263,7 @@ class FullMatchWorld {
   }
 
   std::string temp_;
+  std::string division_name_;
   int32_t division_ = -1;
   std::vector<int32_t> clubs_;
   std::vector<Kept> kept_;

@@ -1,7 +1,7 @@
 // match_report: for seeds 1..N one full tick-by-tick match and one quick result between a
-// pair of the match world's sides drawn by the seed, each from the same world state; prints
-// the figures as "name value" lines and a digest of every match's events, result and player
-// marks, which two runs must share.
+// pair of sides of one division (the match world's top division unless told) drawn by the
+// seed, each from the same world state; prints the figures as "name value" lines and a
+// digest of every match's events, result and player marks, which two runs must share.
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +81,8 @@ struct Totals {
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr, "usage: match_report [--seeds N] [--worlds <folder>] [--data <folder>]\n");
+  std::fprintf(stderr, "usage: match_report [--seeds N] [--worlds <folder>] [--world <name>] [--division <name>]\n"
+               "                    [--data <folder>]\n");
   std::exit(2);
 }
 
@@ -89,7 +90,8 @@ struct Totals {
 
 int main(int argc, char** argv) {
   int32_t seeds = 10000;
-  std::string worlds = KV_REPORT_WORLDS, data = KV_REPORT_DATA;
+  std::string worlds = KV_REPORT_WORLDS, data = KV_REPORT_DATA, name = "match";
+  std::string division = FullMatchWorld::kTopDivision;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) usage();
@@ -100,13 +102,17 @@ int main(int argc, char** argv) {
       seeds = int32_t(v);
     } else if (a == "--worlds") {
       worlds = argv[++i];
+    } else if (a == "--world") {
+      name = argv[++i];
+    } else if (a == "--division") {
+      division = argv[++i];
     } else if (a == "--data") {
       data = argv[++i];
     } else {
       usage();
     }
   }
-  FullMatchWorld world(worlds, data);
+  FullMatchWorld world(worlds, data, name, division);
   Totals tick, quick;
   Fnv64 digest;
   for (int32_t seed = 1; seed <= seeds; ++seed) {
