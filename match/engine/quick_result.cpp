@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "comp/fixture.h"
+#include "comp/friendly.h"
 #include "database/club.h"
 #include "database/comp_record.h"
 #include "database/attributes.h"
@@ -62,6 +63,12 @@ double band(int value, std::initializer_list<Band> bands) {
   return 1.0;
 }
 constexpr int HI = 1 << 20, LO = -(1 << 20);
+
+// A fixture without a competition plays as a friendly.
+bool is_friendly_fixture(const FIXTURE* f) {
+  const COMP_RECORD* comp = f ? f->comp() : nullptr;
+  return !comp || FRIENDLY::is_friendly(comp);
+}
 
 int16_t trunc16(double v) { return int16_t(std::clamp<double>(v, INT16_MIN, INT16_MAX)); }
 int16_t trunc16(int v) { return int16_t(std::clamp<int>(v, INT16_MIN, INT16_MAX)); }
@@ -200,10 +207,15 @@ void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp)
 }
 
 void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
-  double total[7] = {};
+  // The strengths are whole numbers: each man's share is added and cut in turn.
+  int16_t* S = side_strengths[side];
+  std::fill(S, S + 7, int16_t(0));
+  auto add = [S](int c, double share) { S[c] = trunc16(S[c] + share); };
   auto drift = [](MATCH_PLAYER& p, int cls) {
     p.match_rating = trunc16(p.match_rating + CLASS_DRIFT[cls]);
-    p.match_rating = trunc16(p.match_rating + (p.match_rating <= CLASS_TYPICAL[cls] ? 5 : -5));
+    // An attacking midfielder at his typical value already counts as above it.
+    const bool below = cls == C_AM ? p.match_rating < CLASS_TYPICAL[cls] : p.match_rating <= CLASS_TYPICAL[cls];
+    p.match_rating = trunc16(p.match_rating + (below ? 5 : -5));
   };
   if (quick_components_ready) {
     RANDOM_RUN draws;
@@ -223,7 +235,7 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
         off = first < draws.get(20) ? 1 : 0;
       }
       const double* w = q.weighted[off];
-      for (int c = 0; c < 7; ++c) total[c] += w[c];
+      for (int c = 0; c < 7; ++c) add(c, w[c]);
     }
   } else {
     for (int i = 0; i < SQUAD_PLACES; ++i) {
@@ -239,32 +251,30 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
       player_components(p, cls, comp);
       double cut = 1.0;
       if (const PLAYER* d = p.player_data) cut = random_difference(d->value_33, 20) < 0 ? 0.75 : 1.0;
-      for (int c = S_DEFENDING; c <= S_ATTACKING; ++c) total[c] += comp[c] * cut * SIDE_WEIGHTS[c][cls];
-      for (int c = S_GOALKEEPING; c < 7; ++c) total[c] += comp[c] * SIDE_WEIGHTS[c][cls];
+      for (int c = S_DEFENDING; c <= S_ATTACKING; ++c) add(c, comp[c] * cut * SIDE_WEIGHTS[c][cls]);
+      for (int c = S_GOALKEEPING; c < 7; ++c) add(c, comp[c] * SIDE_WEIGHTS[c][cls]);
     }
   }
-  int16_t* S = side_strengths[side];
-  for (int c = 0; c < 7; ++c) S[c] = trunc16(total[c]);
   auto scale = [](int16_t& v, double f) { v = trunc16(v * f); };
 
   const CLUB* home = match_managers[0].club;
   const CLUB* away = match_managers[1].club;
   const COMP_RECORD* comp = fixture ? fixture->comp() : nullptr;
-  // The domestic and friendly factors lift the home side's build-up, once a minute.
-  if (side == 0) {
-    if (comp && home && comp->nation >= 0 && comp->nation == home->nation) {
-      const int32_t n = home->nation;
-      double f = 1.0;
-      if (n == idx::SWEDEN) f = 1.25;
-      else if (n == idx::GERMANY || n == idx::SCOTLAND || n == idx::BELGIUM) f = 1.15;
-      else if (n == idx::HOLLAND || n == idx::DENMARK || n == idx::PORTUGAL || n == idx::FRANCE) f = 1.10;
-      else if (n == idx::NORWAY || n == idx::ENGLAND) f = 1.05;
-      scale(S[S_BUILD_UP], f);
-    }
-    if (!comp || fixture->kind == FIXTURE_KIND_FRIENDLY) scale(S[S_BUILD_UP], 1.10);
+  // The domestic and friendly factors lift the home side's build-up once a minute, at its
+  // own evaluation: taken again at the away side's they would compound.
+  const bool home_lift = side == 0;
+  if (home_lift && comp && home && comp->nation >= 0 && comp->nation == home->nation) {
+    const int32_t n = home->nation;
+    double f = 1.0;
+    if (n == idx::SWEDEN) f = 1.25;
+    else if (n == idx::GERMANY || n == idx::SCOTLAND || n == idx::BELGIUM) f = 1.15;
+    else if (n == idx::HOLLAND || n == idx::DENMARK || n == idx::PORTUGAL || n == idx::FRANCE) f = 1.10;
+    else if (n == idx::NORWAY || n == idx::ENGLAND) f = 1.05;
+    scale(S[S_BUILD_UP], f);
   }
   scale(S[S_BUILD_UP], 1.05);
   scale(S[S_ATTACKING], 1.02);
+  if (home_lift && is_friendly_fixture(fixture)) scale(S[S_BUILD_UP], 1.10);
   if (home && away) {
     const int home_rep = home->reputation, away_rep = away->reputation;
     // Applies to the side being evaluated, so it cancels out between the two.
@@ -702,7 +712,7 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
 
   // Injuries.
   if (!is_simulated_stats_match()) {
-    const bool friendly = fixture->comp_id < 0 || fixture->kind == FIXTURE_KIND_FRIENDLY;
+    const bool friendly = is_friendly_fixture(fixture);
     for (auto& team : players)
       for (MATCH_PLAYER& p : team) {
         if (!p.on_pitch() || !p.player_data) continue;

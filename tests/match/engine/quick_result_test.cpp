@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "database/attributes.h"
 #include "database/player.h"
@@ -132,6 +135,163 @@ TEST_F(QuickResult, ItsPassesAttacksAndRunsReachTheStoredRecord) {
   // Nobody's own figures were counted: the record shows none for the players.
   for (int s = 0; s < SIDES; ++s)
     for (const MATCH_PLAYER& p : e.players[s]) EXPECT_EQ(+p.passes, 0);
+}
+
+// The 1..20 value of a player attribute, written as the byte that reads so (curve fields
+// are stored relative to the ability).
+void set_attribute(MATCH_PLAYER& p, int code, size_t offset, int value) {
+  auto* bytes = reinterpret_cast<uint8_t*>(p.player_data);
+  for (int v = -128; v < 128; ++v) {
+    bytes[offset] = uint8_t(v);
+    if (player_attribute_value(p.person, code) == value) return;
+  }
+  FAIL() << "no stored byte reads " << value << " for attribute " << code;
+}
+
+struct Attribute {
+  int code;
+  size_t offset;
+};
+constexpr Attribute kBandAttributes[] = {
+    {player_attr::MARKING, 50},      {player_attr::TACKLING, 62},   {player_attr::ANTICIPATION, 30},
+    {player_attr::STAMINA, 60},      {player_attr::WORK_RATE, 68},  {player_attr::JUMPING, 46},
+    {player_attr::HEADING, 43},      {player_attr::PACE, 54},       {player_attr::ACCELERATION, 27},
+    {player_attr::PASSING, 55},      {player_attr::CREATIVITY, 67}, {player_attr::TECHNIQUE, 64},
+    {player_attr::DRIBBLING, 38},    {player_attr::OFF_THE_BALL, 51}, {player_attr::TEAMWORK, 63},
+    {player_attr::LONG_SHOTS, 49},
+};
+
+// Every match skill 10 and condition 9000: each base is (sum + 50) x 0.5 + 90 + k - 100, so
+// defending 83, build-up 109.5, attacking 136, goalkeeping 80, aggression 70 (the scripted
+// player reaches for nothing), the set pieces 80. Ability 100 adds its class share, Influence
+// 9 adds 2 to defending, and attributes of 12 (byte 53 likewise) sit outside every band but
+// attacking's: byte 53, Long Shots and Off The Ball x 1.02, the moving sum 48 x 0.95.
+TEST_F(QuickResult, PlayerComponentsFollowSkillSumsAbilityAndBands) {
+  struct Case {
+    int cls;
+    std::vector<std::pair<int, int>> attributes;  // code, 1..20 value
+    double defending, build_up, attacking;
+  } cases[] = {
+      {2, {}, 83 + 10 + 2, 109.5 + 1, 137 * 1.02 * 1.02 * 0.95 * 1.02},
+      // Defensive midfielder: Work Rate 5, Jumping 16, Heading 5, Pace + Acceleration 8.
+      {3,
+       {{player_attr::WORK_RATE, 5}, {player_attr::JUMPING, 16}, {player_attr::HEADING, 5}, {player_attr::PACE, 4},
+        {player_attr::ACCELERATION, 4}},
+       (83 + 2.8 + 2) * 0.95 * 1.02 * 0.95 * 0.9, (109.5 + 1.25) * 0.92 * 0.98,
+       (136 + 1.5) * 0.95 * 1.02 * 1.02 * 0.95 * 1.02},
+      // Attacking midfielder: Passing 16, Creativity 5, Teamwork 4, the moving sum 76.
+      {5,
+       {{player_attr::PASSING, 16}, {player_attr::CREATIVITY, 5}, {player_attr::TEAMWORK, 4},
+        {player_attr::TECHNIQUE, 16}, {player_attr::PACE, 20}, {player_attr::DRIBBLING, 20},
+        {player_attr::ACCELERATION, 20}},
+       (83 + 1 + 2) * 1.02, (109.5 + 26) * 1.15 * 0.8 * 1.08 * 0.9, (136 + 11) * 1.02 * 1.02 * 1.08 * 1.02 * 1.05},
+      // Forward: Tackling 16, Marking 5, Stamina 16.
+      {6, {{player_attr::TACKLING, 16}, {player_attr::MARKING, 5}, {player_attr::STAMINA, 16}},
+       (83 + 1 + 2) * 1.05 * 0.95 * 1.05, (109.5 + 10) * 1.02, (136 + 20) * 1.02 * 1.02 * 1.02 * 0.95 * 1.02},
+  };
+  KV3_MATCH_ENGINE& e = start(true);
+  MATCH_PLAYER* p = nullptr;
+  for (MATCH_PLAYER& q : e.players[0])
+    if (!p && q.on_pitch() && q.player_data && !e.is_goalkeeper(&q)) p = &q;
+  ASSERT_NE(p, nullptr);
+  p->player_data->goalkeeper = 1;  // outfield attributes read on the full curve
+  for (const Case& c : cases) {
+    std::fill(std::begin(p->match_attributes), std::end(p->match_attributes), 10.0f);
+    p->condition = 9000;
+    p->player_data->current_ability = 100;
+    p->player_data->influence = 9;
+    p->player_data->value_53 = 12;
+    for (const Attribute& a : kBandAttributes) set_attribute(*p, a.code, a.offset, 12);
+    for (const auto& [code, value] : c.attributes)
+      for (const Attribute& a : kBandAttributes)
+        if (a.code == code) set_attribute(*p, code, a.offset, value);
+    double comp[7];
+    e.player_components(*p, c.cls, comp);
+    const double expected[7] = {c.defending, c.build_up, c.attacking, 80, 70, 80, 80};
+    for (int k = 0; k < 7; ++k) EXPECT_NEAR(comp[k], expected[k], 1e-9) << "class " << c.cls << " component " << k;
+  }
+}
+
+// A side of four without playing data, every match skill 10 and condition 9000: keeper,
+// central defender, attacking midfielder and forward. Each man's share is added and cut in
+// turn (goalkeeping 160 + 16 + 1 + 1 = 178, where the uncut sum would be 179.2), then the
+// side is adjusted: the English division's domestic 1.05 on the home build-up, 1.05 build-up
+// and 1.02 attacking for either side, and the reputation factors.
+TEST_F(QuickResult, EvaluateSideAddsWeightedSharesAndAdjustsBySideAndReputation) {
+  struct Case {
+    uint8_t side;
+    int16_t home_reputation, away_reputation;
+    int8_t goals;  // of the evaluated side
+    int16_t strengths[7];
+  } cases[] = {
+      {0, 5000, 5000, 0, {113, 288, 355, 178, 112, 240, 96}},  // gap 0: S0 x1.01, S1 x1.02, S2 x1.01
+      {0, 2000, 500, 0, {119, 299, 420, 178, 112, 240, 96}},   // home below 2500, gap above 1250
+      {1, 3000, 4000, 0, {113, 270, 359, 178, 112, 240, 96}},  // away side, gap below -750
+      {1, 3000, 4000, 1, {112, 270, 352, 178, 112, 240, 96}},  // ... once it has scored
+      {0, 4000, 4300, 0, {114, 275, 352, 178, 112, 240, 96}},  // gap -300: S0 x1.02, S1 x0.975
+      {0, 5000, 4100, 1, {116, 288, 355, 178, 112, 240, 96}},  // gap 900, home has scored: S0 x1.01 x1.03
+  };
+  KV3_MATCH_ENGINE& e = start(true);
+  ASSERT_EQ(fixture.comp()->nation, db_clubs[fixture.home_id].nation);
+  const int16_t codes[4] = {ROLE_GOALKEEPER, ROLE_DEFENDER | SIDE_CENTRE, ROLE_ATTACKING_MIDFIELDER | SIDE_CENTRE,
+                            ROLE_FORWARD | SIDE_CENTRE};
+  for (int s = 0; s < SIDES; ++s) {
+    int kept = 0;
+    for (MATCH_PLAYER& p : e.players[s]) {
+      if (!p.on_pitch()) continue;
+      if (kept == 4) {
+        p.position_slot = SLOT_SENT_OFF;
+        continue;
+      }
+      e.formations[s].general_positions[p.position_slot] = uint16_t(codes[kept++]);
+      p.player_data = nullptr;
+      std::fill(std::begin(p.match_attributes), std::end(p.match_attributes), 10.0f);
+      p.condition = 9000;
+    }
+    ASSERT_EQ(kept, 4);
+  }
+  for (const Case& c : cases) {
+    db_clubs[fixture.home_id].reputation = c.home_reputation;
+    db_clubs[fixture.away_id].reputation = c.away_reputation;
+    e.side_stats[c.side].goals = c.goals;
+    e.evaluate_side(c.side);
+    for (int k = 0; k < 7; ++k)
+      EXPECT_EQ(e.side_strengths[c.side][k], c.strengths[k]) << "side " << +c.side << " reputations "
+                                                             << c.home_reputation << "/" << c.away_reputation
+                                                             << " component " << k;
+    e.side_stats[c.side].goals = 0;
+  }
+}
+
+// Each evaluation moves a man's match value by his class's step, then 5 toward the class's
+// typical value; an attacking midfielder at exactly 6930 counts as above it, a defender at
+// exactly 5940 as at it.
+TEST_F(QuickResult, EvaluationDriftsMatchValuesTowardTheClassValue) {
+  struct Case {
+    uint16_t code;
+    int16_t before, after;
+  } cases[] = {
+      {ROLE_GOALKEEPER, 7000, 7002},
+      {ROLE_DEFENDER | SIDE_CENTRE, 5953, 5945},
+      {ROLE_DEFENDER | SIDE_CENTRE, 5954, 5936},
+      {ROLE_ATTACKING_MIDFIELDER | SIDE_CENTRE, 6940, 6934},
+      {ROLE_ATTACKING_MIDFIELDER | SIDE_CENTRE, 6941, 6925},
+      {ROLE_FORWARD | SIDE_CENTRE, 7000, 6980},
+      {ROLE_SWEEPER | SIDE_CENTRE, 6000, 5982},
+  };
+  KV3_MATCH_ENGINE& e = start(true);
+  std::vector<MATCH_PLAYER*> men;
+  for (MATCH_PLAYER& p : e.players[0])
+    if (p.on_pitch()) men.push_back(&p);
+  ASSERT_GE(men.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    e.formations[0].general_positions[men[i]->position_slot] = cases[i].code;
+    men[i]->match_rating = cases[i].before;
+  }
+  for (size_t i = std::size(cases); i < men.size(); ++i) men[i]->position_slot = SLOT_SENT_OFF;
+  e.evaluate_side(0);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(men[i]->match_rating, cases[i].after) << "code " << cases[i].code << " from " << cases[i].before;
 }
 
 TEST(QuickDefenceFactor, ByScoreAggregateAndMinute) {
