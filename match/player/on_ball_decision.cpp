@@ -137,6 +137,12 @@ int best_of_three(int64_t shoot, int64_t run, int64_t take_on, bool run_open, bo
   return choice;
 }
 
+bool clears_under_pressure(bool in_own_box, bool in_deep_rows, float nearest_opponent) {
+  // A clearance belongs to his own end: pressed in the box he attacks he still weighs the
+  // shot against the pass.
+  return (in_own_box && nearest_opponent <= 1.5f) || (in_deep_rows && nearest_opponent < 1.0f);
+}
+
 int doubted_shot_fallback(int16_t last_action, float dribbling, int sd5) {
   if (last_action == ACTION_TAKE_ON) return OPTION_RUN;
   const int a = get_random(trunc_int(dribbling));
@@ -355,7 +361,7 @@ bool MATCH_PLAYER::decide_on_ball(int mode) {
     pass_into_space(int8_t(h), true);
     return false;
   }
-  if (((box && Dnear <= 1.5f) || (deep_rows(this) && Dnear < 1.0f)) && h != -1 && mode == 0) {
+  if (clears_under_pressure(own_box, deep_rows(this), Dnear) && h != -1 && mode == 0) {
     const int a = get_random(int_of(3000.0 - 1000.0 * Dnear));
     const int b = draw(PASS + 2000);
     if (a > b) {

@@ -47,7 +47,7 @@ int16_t MATCH_PLAYER::get_shot_score(int16_t& kind_io, int16_t& event) {
   const int sd5 = skill_draws[DRAW_MORALE];
   const int sd7 = skill_draws[DRAW_CREATIVITY];
   const int8_t goal_row = side == 0 ? 11 : 0;
-  const float dgoal = table_distance(grid_y - goal_row, grid_x - 4);
+  const float dgoal = distance_to_goal();
   const bool in_area = is_in_penalty_area(1 - side);
   const bool can_shoot = is_facing_goal();
   const int h = e.ball_height;

@@ -18,6 +18,7 @@
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
 #include "database/club.h"
+#include "database/clubs_jobs.h"
 #include "database/comp_record.h"
 #include "database/database.h"
 #include "database/db_files.h"
@@ -132,8 +133,8 @@ class FullMatchWorld {
     f.home_id = p.home;
     f.away_id = p.away;
     f.stadium_id = db_clubs[p.home].stadium;
-    f.day = 250;
-    f.year = 2000;
+    f.day = kMatchDay;
+    f.year = kMatchYear;
     f.rules = 0x0035;
     f.referee = db_official_count > 0 ? int16_t(seed % db_official_count) : -1;
     return f;
@@ -198,7 +199,14 @@ class FullMatchWorld {
   }
 
  private:
+  static constexpr int kMatchDay = 250, kMatchYear = 2000;
+
   void adopt() {
+    // The world's files hold years of birth; in a game the day loop keeps every age in
+    // whole years, and the match reads them so.
+    DATE match_day;
+    match_day.set(kMatchDay, kMatchYear);
+    for (int32_t i = 0; i < db_staff_count; ++i) db_staff[i].age = staff_age_on(&db_staff[i], match_day);
     for (int32_t c = 0; c < db_comp_count && division_ < 0; ++c)
       if (division_name_ == db_comps[c].name) division_ = c;
     for (int32_t c = 0; division_ >= 0 && c < db_club_count; ++c)

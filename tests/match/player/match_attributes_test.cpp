@@ -111,6 +111,34 @@ TEST_F(MatchAttributes, ReferencePlayerFitBoundsAndSkills) {
   EXPECT_FALSE(draws.log().empty());
 }
 
+// The shot kinds' skills by finishing 10, 14 and 18 (match ability 140, so no soft cap),
+// technique 15, passing 14, flair 10, strength 0.2 and a fit of -5: the kinds 22..29 move
+// by 0.13 of the raw value around 3q + 418, the close-range finish by half of it.
+TEST_F(MatchAttributes, ShotSkillsByFinishing) {
+  struct Row {
+    int finishing_byte;
+    int s22, s24, s25, s26, s28, s29, s58;
+  };
+  for (const Row r : {Row{-20, 416, 416, 419, 417, 416, 409, 250}, Row{0, 421, 419, 421, 419, 417, 412, 258},
+                      Row{20, 426, 421, 424, 421, 419, 414, 266}}) {
+    MATCH_PLAYER& p = reference(120);
+    db_players[5].finishing = int8_t(r.finishing_byte);
+    p.compute_action_skills(0);
+    ASSERT_EQ(+p.position_fit, -5);
+    EXPECT_FLOAT_EQ(p.match_attributes[ATTR_FINISHING], (140.0f + 2.0f * float(r.finishing_byte)) * 0.1f);
+    const int16_t* s = p.action_skills;
+    EXPECT_EQ(+s[22], r.s22) << r.finishing_byte;   // R(finishing)
+    EXPECT_EQ(+s[23], r.s22) << r.finishing_byte;
+    EXPECT_EQ(+s[24], r.s24) << r.finishing_byte;   // (S(technique) + R(finishing)) / 2
+    EXPECT_EQ(+s[25], r.s25) << r.finishing_byte;   // (R(finishing) + R(technique)) / 2
+    EXPECT_EQ(+s[26], r.s26) << r.finishing_byte;   // (S2(technique) + R2(finishing) + R(passing)) / 5
+    EXPECT_EQ(+s[27], r.s26) << r.finishing_byte;
+    EXPECT_EQ(+s[28], r.s28) << r.finishing_byte;   // (U + S(flair)) / 6
+    EXPECT_EQ(+s[29], r.s29) << r.finishing_byte;   // (R(finishing) + R(strength)) / 2
+    EXPECT_EQ(+s[58], r.s58) << r.finishing_byte;   // 5q + 225 + (R2(finishing) + 300) / 10
+  }
+}
+
 TEST_F(MatchAttributes, PositionFitByLineAndSide) {
   struct Row {
     uint16_t code;

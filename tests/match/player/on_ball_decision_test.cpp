@@ -198,6 +198,28 @@ TEST_F(Decision, BestScoreWinsWithTiesToShotRunTakeOn) {
   EXPECT_GE(spread_draws, 4);   // the four spreads draw from nothing
 }
 
+// The early clearance under pressure belongs to his own end: in his own box with an
+// opponent within 1.5 cells, elsewhere in his deep rows within 1.0; pressed in the box he
+// attacks he still weighs his options. Side 1 mirrors side 0.
+TEST_F(Decision, ClearsUnderPressureOnlyAtTheBack) {
+  struct Row {
+    int x, y;
+    float nearest;
+    bool clears;
+  };
+  const Row rows[] = {
+      {4, 1, 1.41f, true},  {4, 1, 1.5f, true},   {4, 1, 2.0f, false},  {0, 2, 0.0f, true},
+      {0, 2, 1.0f, false},  {4, 10, 0.0f, false}, {4, 11, 1.0f, false}, {4, 5, 0.0f, false},
+  };
+  for (int side : {0, 1})
+    for (const Row& r : rows) {
+      MATCH_PLAYER& p = put(side, 4, 4, r.x, side == 0 ? r.y : 11 - r.y);
+      const bool own_box = KV3_MATCH_ENGINE::is_in_own_penalty_area(uint8_t(side), p.grid_x, p.grid_y);
+      EXPECT_EQ(clears_under_pressure(own_box, p.is_in_own_deep_rows(), r.nearest), r.clears)
+          << side << ": " << r.x << "," << r.y << " at " << r.nearest;
+    }
+}
+
 // A doubted shot without a pass never turns into a second take-on straight after one.
 TEST_F(Decision, NoSecondTakeOnAfterOne) {
   for (int i = 0; i < 200; ++i) {

@@ -117,6 +117,32 @@ TEST_F(ShotScore, DistanceTermsAtZeroOneAndTheDiagonal) {
   }
 }
 
+// Beyond 1.5 cells the score loses random(min(m x f, 30000)) and the placement m / 2, with
+// n = (0.6 dgoal + 1.5)^7 at most 30000, m = n / 2 and f = 1 - (sd5 + long shots) x 0.025;
+// from beyond 2.2 cells outside the area it is a long-range shot. Rows count from the goal
+// he attacks, however far.
+TEST_F(ShotScore, DistanceTermByRange) {
+  struct Row {
+    int y;
+    int range, placement;
+    int16_t event;
+  };
+  for (const Row r : {Row{9, 313, -261, 8070}, Row{8, 1278, -1065, 8098}, Row{7, 4116, -3430, 8098},
+                      Row{1, 9000, -7500, 8098}}) {
+    MATCH_PLAYER& p = shooter(4, r.y);
+    p.action_skills[22] = 300;
+    p.skill_draws[DRAW_MORALE] = 4;
+    p.match_attributes[ATTR_LONG_SHOTS] = 12;
+    kind = 22;
+    DrawScript draws{2, 250, 100};   // no close-range finish, random(score), the distance draw
+    EXPECT_EQ(p.get_shot_score(kind, event), 250 - 100) << "row " << r.y;
+    EXPECT_EQ(p.shot_placement, r.placement) << "row " << r.y;
+    EXPECT_EQ(event, r.event) << "row " << r.y;
+    ASSERT_FALSE(draws.log().empty());
+    EXPECT_EQ(draws.log().back().range, r.range) << "row " << r.y;
+  }
+}
+
 TEST_F(ShotScore, ScoreSumsWrapInSixteenBits) {
   MATCH_PLAYER& p = shooter(4, 11);
   p.action_skills[22] = 32700;
