@@ -304,7 +304,7 @@ void KV3_MATCH_ENGINE::resolve_challenge(int8_t x, int8_t y) {
       if (foul) {
         const bool waits = j == 0 ? (get_random(int(10 * off->distance_to_goal() + 2)) == 0 && !last_ditch[w])
                                   : get_random(int(10 * off->distance_to_goal() + 2)) == 0;
-        set_pending_foul(pair_kind[j], off, vic, type, foul, x, y, int8_t(last_ditch[j == 0 ? w : 1 - w]), severity);
+        set_pending_foul(pair_kind[j], off, vic, int8_t(last_ditch[j == 0 ? w : 1 - w]), foul, x, y, type, severity);
         if (!waits) award_free_kick();
         return;
       }

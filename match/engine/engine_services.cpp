@@ -124,16 +124,17 @@ uint8_t KV3_MATCH_ENGINE::award_free_kick() {
   // The referee's card decision: it rewrites the kind and gives the pressure factor.
   uint8_t kind = pending_foul.kind;
   float factor = 1.5f;
-  const bool professional = pending_foul.value > 0;
+  // The flag byte marks a professional foul; the value byte is the foul's type, its card reason.
+  const bool professional = pending_foul.flag > 0;
   if (fouled) {
-    referee.punish_foul(offender, fouled, kind, pending_foul.flag, pending_foul.severity, professional, factor);
+    referee.punish_foul(offender, fouled, kind, pending_foul.value, pending_foul.severity, professional, factor);
     raise(foul_event(pending_foul.action), int8_t(offender->squad_no), int8_t(offender_side),
           int8_t(fouled->squad_no), int8_t(fouled->side));
   } else {
-    referee.punish_handball(offender, kind, pending_foul.flag, pending_foul.severity, professional, factor);
+    referee.punish_handball(offender, kind, pending_foul.value, pending_foul.severity, professional, factor);
     raise_for(8443, offender);
   }
-  ++side_stats[offender_side].fouls;
+  // The referee's decision counts the side's foul.
   int16_t booking = 0;
   switch (kind) {
     case 2: booking = 8185; break;

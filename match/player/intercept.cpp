@@ -36,8 +36,8 @@ void punish_handball_touch(MATCH_PLAYER* p, int16_t kind, uint8_t code, int8_t s
   const int8_t side = int8_t(p->side), other = int8_t(1 - p->side);
   const int8_t who = int8_t(p->named_position);
   float weight = 0;
-  // A deliberate handball is the professional one.
-  e.ref_punish_handball(p, code, kind, severity, kind == 37, weight);
+  // A touch is never judged a professional handball; only a keeper takes that path.
+  e.ref_punish_handball(p, code, kind, severity, false, weight);
   e.raise(8168, who, side);
   int16_t card_event = 0;
   switch (code) {

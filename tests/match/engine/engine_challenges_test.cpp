@@ -1,6 +1,8 @@
 // Challenges on the attacker in the ball's cell and the loose-ball contest.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "match/engine/engine_world.h"
 
 namespace {
@@ -75,6 +77,40 @@ TEST_F(Challenges, ADefenderGoesInRecklesslyOnTheManWhoUpsetHim) {
     uint8_t last_ditch = 0;
     ASSERT_EQ(e.get_opposition_challenge(home, 0, 16, v1, v2, score, kind, last_ditch, false), away) << run;
     EXPECT_TRUE(kind == 42 || kind == 43 || kind == 45 || kind == 46) << run << " kind " << kind;
+  }
+}
+
+// An unbooked defender outside his area, with no last-ditch weight (decisions roll 0), takes
+// the reckless kind when random(20) falls below Y = random(his challenge reach).
+TEST_F(Challenges, TheRecklessKindsShareFollowsTheChallengeReach) {
+  KV3_MATCH_ENGINE& e = start();
+  MATCH_PLAYER *home = nullptr, *away = nullptr;
+  meet_in_midfield(home, away);
+  ASSERT_TRUE(home && away);
+  home->take_ball();
+  scripted_players().challenge = 1000;
+  struct Row {
+    int reach;
+    double reckless;   // sum over y < reach of min(y, 20) / 20, over reach
+  };
+  const Row rows[] = {{1, 0.0}, {5, 0.10}, {11, 0.25}, {21, 0.50}, {41, 30.5 / 41}};
+  for (const Row& row : rows) {
+    scripted_players().reach = [&row](const MATCH_PLAYER&) { return float(row.reach); };
+    int made = 0, reckless = 0;
+    for (int run = 0; run < 8000; ++run) {
+      even_contestant(*away);
+      away->skill_draws[DRAW_POSITIONING] = 100;
+      away->match_attributes[ATTR_AGGRESSION] = 0;   // no boost of Y
+      int8_t v1 = 0, v2 = 0;
+      int16_t score = 0, kind = 0;
+      uint8_t last_ditch = 0;
+      if (e.get_opposition_challenge(home, 0, 16, v1, v2, score, kind, last_ditch, false) != away) continue;
+      ++made;
+      if (kind == 42 || kind == 43 || kind == 45 || kind == 46) ++reckless;
+    }
+    ASSERT_GT(made, 4000) << row.reach;
+    const double share = double(reckless) / made;
+    EXPECT_NEAR(share, row.reckless, 4 * std::sqrt(0.25 / made) + 0.002) << row.reach;
   }
 }
 

@@ -318,6 +318,27 @@ TEST_F(EngineGrid, FoulInOwnAreaGivesAPenaltyAndOffsideNever) {
   engine->event_handler = nullptr;
 }
 
+// The held foul's bytes reach the card decision: the flag marks a professional foul, the
+// value is the foul's type, which the card keeps as its reason; the count is the referee's.
+TEST_F(EngineGrid, AHeldFoulIsJudgedByItsOwnBytes) {
+  MATCH_PLAYER& offender = put(1, 4, 4, 4, 5);
+  MATCH_PLAYER& fouled = put(0, 8, 8, 4, 5);
+  struct Row {
+    bool handball;
+    int8_t flag, value;
+  };
+  const Row rows[] = {{false, 0, 7}, {false, 0, 4}, {false, 1, 10}, {true, 0, 12}};
+  for (const Row& row : rows) {
+    engine->restart_kind = RESTART_NONE;
+    scripted_players().card_reason = scripted_players().card_professional = -1;
+    engine->set_pending_foul(45, &offender, row.handball ? nullptr : &fouled, row.flag, 1, 4, 5, row.value, 3);
+    EXPECT_NE(engine->award_free_kick(), 0);
+    EXPECT_EQ(scripted_players().card_reason, row.value) << +row.value;
+    EXPECT_EQ(scripted_players().card_professional, row.flag) << +row.value;
+    EXPECT_EQ(+engine->side_stats[1].fouls, 0) << +row.value;
+  }
+}
+
 TEST_F(EngineGrid, ABookingSendsASecondYellowOff) {
   MATCH_PLAYER& offender = put(1, 4, 4, 4, 5);
   MATCH_PLAYER& midfielder = put(1, 5, 5, 4, 6);

@@ -206,9 +206,10 @@ int8_t MATCH_PLAYER::get_marking_draw() const {
 MATCH_PLAYER* MATCH_PLAYER::find_assigned_man() const {
   return g_script.assigned_man ? g_script.assigned_man(*this) : marking;
 }
-// Nothing, except against the man who upset him.
+// Against the man who upset him, all he has; else the scripted reach.
 float MATCH_PLAYER::get_aggression(const MATCH_PLAYER* opponent) const {
-  return opponent && opponent == retaliation_target ? 100000.0f : 0.0f;
+  if (opponent && opponent == retaliation_target) return 100000.0f;
+  return g_script.reach ? g_script.reach(*this) : 0.0f;
 }
 bool MATCH_PLAYER::loses_temper(int, const MATCH_PLAYER*) { return false; }
 bool MATCH_PLAYER::confront_opponents(int) { return false; }
@@ -241,9 +242,12 @@ bool MATCH_REFEREE::spot_handball(MATCH_PLAYER*, int16_t, uint8_t& code_out, int
   severity_out = 0;
   return false;
 }
-void MATCH_REFEREE::punish_handball(MATCH_PLAYER*, uint8_t& code, int16_t, int8_t, bool, float& weight) {
+void MATCH_REFEREE::punish_handball(MATCH_PLAYER*, uint8_t& code, int16_t reason, int8_t, bool professional,
+                                    float& weight) {
   if (g_script.card_code >= 0) code = uint8_t(g_script.card_code);
   weight = g_script.card_weight;
+  g_script.card_reason = reason;
+  g_script.card_professional = professional;
 }
 uint8_t MATCH_REFEREE::judge_challenge(MATCH_PLAYER*, MATCH_PLAYER*, int16_t, int16_t, int8_t& type_out,
                                        int8_t& severity_out, uint8_t& upset_out) {
@@ -251,9 +255,12 @@ uint8_t MATCH_REFEREE::judge_challenge(MATCH_PLAYER*, MATCH_PLAYER*, int16_t, in
   upset_out = 0;
   return 0;
 }
-void MATCH_REFEREE::punish_foul(MATCH_PLAYER*, MATCH_PLAYER*, uint8_t& code, int16_t, int8_t, bool, float& weight) {
+void MATCH_REFEREE::punish_foul(MATCH_PLAYER*, MATCH_PLAYER*, uint8_t& code, int16_t reason, int8_t, bool professional,
+                                float& weight) {
   if (g_script.card_code >= 0) code = uint8_t(g_script.card_code);
   weight = g_script.card_weight;
+  g_script.card_reason = reason;
+  g_script.card_professional = professional;
 }
 MATCH_PLAYER* MATCH_REFEREE::find_offside_player(uint8_t, int8_t, int8_t, MATCH_PLAYER*) { return nullptr; }
 void MATCH_REFEREE::judge_conduct(MATCH_PLAYER*, uint8_t& code_out, int, bool) { code_out = 0; }

@@ -30,6 +30,10 @@ struct SCRIPTED_PLAYERS {
   // the pressure factor.
   int card_code = -1;
   float card_weight = 1.0f;
+  int card_reason = -1;        // the reason and professional flag of the last card decision
+  int card_professional = -1;
+  // A defender's challenge reach (none: nothing, except against the man who upset him).
+  std::function<float(const MATCH_PLAYER&)> reach;
   int at_opponents_goal = 0;  // balls run at the goals the players attack, in all
   int at_own_goal = 0;        // and at their own
   int turns = 0;   // turns taken in all

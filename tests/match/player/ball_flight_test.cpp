@@ -202,6 +202,28 @@ TEST_F(BallFlight, HandballInHisAreaGivesAPenalty) {
   EXPECT_EQ(+engine->ball_y, 10);
 }
 
+// A deliberate handball on a loose ball is judged as any other: a player without fouls
+// (severity 1) is never carded for it, let alone sent off.
+TEST_F(BallFlight, ADeliberateHandballIsNoProfessionalOne) {
+  engine->referee.engine = engine.get();
+  for (int run = 0; run < 200; ++run) {
+    reset_scripted_engine();
+    engine->ball_holder = nullptr;
+    engine->restart_kind = RESTART_NONE;
+    engine->last_touch_side = 0;
+    defender->place_in_cell(4, 5);
+    defender->busy_ticks = 0;
+    defender->fouls = 0;
+    // d = 0, kind 37, v = 200, not hard, given, no advantage; the card draws run free.
+    DrawScript draws{0, 0, 200, 1, 1, 1};
+    ASSERT_TRUE(defender->intercept_ball(0, 0, 3)) << run;
+    ASSERT_EQ(+engine->restart_kind, RESTART_DIRECT_FREE_KICK) << run;
+    EXPECT_TRUE(defender->on_pitch()) << run;
+    EXPECT_EQ(+defender->bookings, 0) << run;
+    EXPECT_FALSE(scripted_engine().raised(8181) || scripted_engine().raised(8184)) << run;
+  }
+}
+
 class AtGoal : public PlayerWorld {
  protected:
   void SetUp() override {

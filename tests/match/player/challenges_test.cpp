@@ -2,6 +2,7 @@
 // kinds, the switch to kind 45, declines, keeping a contested ball, and the zone tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "player_world.h"
@@ -125,6 +126,37 @@ TEST_F(Challenges, DeclinesFarFromHisGoal) {
   EXPECT_EQ(challenger->get_challenge(kind, a, b), 137);
   ASSERT_EQ(draws.log().size(), 1u);   // the fatigue draw alone, of a fresh player
   EXPECT_EQ(draws.log()[0].range, 0);
+}
+
+// How often a defender lets the man go, drawn many times against random(trunc(aggression
+// + 2)) < random(trunc(2 d)) worked out by hand, d his distance to the middle of his goal line.
+TEST_F(Challenges, DeclineChanceByDistanceAndAggression) {
+  struct Row {
+    int8_t x, y;
+    float aggression;
+    int16_t kind;
+    double chance;
+  };
+  const Row rows[] = {
+      {4, 5, 5.0f, 45, 56.0 / 84},    // random(7) < random(12)
+      {4, 5, 10.0f, 45, 11.0 / 24},   // random(12) < random(12)
+      {4, 8, 5.0f, 45, 15.0 / 42},    // random(7) < random(6)
+      {2, 9, 0.0f, 45, 0.7},          // random(2) < random(5): d = 2.82
+      {4, 10, 5.0f, 45, 0.0},         // in his own area he never declines
+      {4, 5, 5.0f, 37, 0.0},          // nor with kind 37
+  };
+  constexpr int kTrials = 20000;
+  for (const Row& row : rows) {
+    challenger->place_in_cell(row.x, row.y);
+    challenger->match_attributes[ATTR_AGGRESSION] = row.aggression;
+    int declined = 0;
+    for (int i = 0; i < kTrials; ++i) {
+      int16_t kind = row.kind, a = 0, b = 0;
+      if (challenger->get_challenge(kind, a, b) == -20 && kind == 0) ++declined;
+    }
+    const double sd = std::sqrt(row.chance * (1 - row.chance) / kTrials);
+    EXPECT_NEAR(double(declined) / kTrials, row.chance, 4 * sd + 0.003) << +row.x << "," << +row.y;
+  }
 }
 
 TEST_F(Challenges, LooseBallFacingTerm) {

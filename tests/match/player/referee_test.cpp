@@ -2,6 +2,7 @@
 // offences, the challenge table with his leniency, cards, offsides and conduct.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "database/official.h"
@@ -213,6 +214,50 @@ TEST_F(Referee, LeniencyFromHarshnessAwaySideAndLostControl) {
     severity = 0;
     EXPECT_EQ(ref().judge_challenge(fouler, fouled, 45, 0, type, severity, upset), CARD_FOUL);
     EXPECT_EQ(+severity, -2 + 5);
+  }
+}
+
+// The chance that a challenge is given as a foul, drawn many times against the chance worked
+// out by hand: harshness 15 and an away factor of 4 over tolerance 10 make d = 1.5 + 4 / 8 = 2;
+// attention 5 misses one offence in 20; lenience 10 waves kinds 12, 21 and 42 on one time in 40
+// outside the areas.
+TEST_F(Referee, FoulChanceOfAChallenge) {
+  struct Row {
+    bool with_official;
+    int16_t kind, extra;
+    int8_t row;        // the fouler's row, side 0 in column 4: 1 is in his own area
+    double chance;
+  };
+  const double seen = 0.95, waved = 0.975;
+  const Row rows[] = {
+      {true, 42, 0, 5, seen * waved * 11 / 12},          // random(6 d) != 0
+      {true, 43, 0, 5, seen * 27 / 28},                  // random(14 d) != 0, an indirect kind
+      {true, 45, 0, 5, seen * 39 / 40},                  // random(20 d) != 0
+      {true, 46, 0, 5, seen * 11 / 12},                  // random(6 d) != 0
+      {true, 44, 0, 5, seen * 49 / 50},                  // random(max(10 d, 50)) != 0
+      {true, 19, 0, 5, seen / 37},                       // random(trunc(75 / d)) = 0
+      {true, 34, 108, 5, seen * (1.0 / 37 + 36.0 / 37 / 6)},   // or on a pass random(6) = 0
+      {true, 12, 0, 5, seen * waved / 75},               // random(150 / d) = 0
+      {true, 45, 0, 1, seen * 39 / 40 / 18},             // in his own area also random(18) = 0
+      {true, 42, 0, 1, seen / 3 * 11 / 12},              // in an area judged one time in three
+      {false, 42, 0, 5, 5.0 / 6},                        // no official: d = 1, nothing missed
+  };
+  official = make_official(100, 10, 15, 10, 5, 10);
+  engine->away_factor[0] = 4;
+  constexpr int kTrials = 20000;
+  for (const Row& row : rows) {
+    appoint(row.with_official);
+    fouler->grid_y = row.row;
+    int given = 0;
+    for (int i = 0; i < kTrials; ++i) {
+      fouled->agitation = 30;
+      fouled->retaliation_target = nullptr;
+      int8_t type = 0, severity = 0;
+      uint8_t upset = 0;
+      if (ref().judge_challenge(fouler, fouled, row.kind, row.extra, type, severity, upset) != CARD_NONE) ++given;
+    }
+    const double sd = std::sqrt(row.chance * (1 - row.chance) / kTrials);
+    EXPECT_NEAR(double(given) / kTrials, row.chance, 4 * sd + 0.003) << row.kind << " row " << +row.row;
   }
 }
 
