@@ -185,8 +185,8 @@ TEST(Wizard, FailuresLeaveTheInstallationAsItWas) {
   }
 }
 
-// A package damaged from the good one is refused at the first step of installing, before
-// anything is staged, and the installation and its version stay as they were. Sizes that
+// A package damaged from the good one, or a source that is no plain file, is refused at
+// the first step of installing, before anything is staged, and the installation and its version stay as they were. Sizes that
 // do not add up to the bodies would install every file shifted.
 TEST(Wizard, ADamagedPackageIsRefusedBeforeAnythingIsStaged) {
   const auto with_slot = [](int n, const std::function<int32_t(int32_t)>& change) {
@@ -197,9 +197,14 @@ TEST(Wizard, ADamagedPackageIsRefusedBeforeAnythingIsStaged) {
       write_text(package, bytes);
     };
   };
+  const auto fifo = [](const fs::path& p) {
+    fs::remove(p);
+    ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+  };
   struct Case {
     const char* what;
     std::function<void(const fs::path&)> damage;
+    const char* file = UPDATE_PACKAGE_NAME;
   } cases[] = {
       {"a first slot of 0", with_slot(0, [](int32_t) { return 0; })},
       {"a first slot one short", with_slot(0, [](int32_t v) { return v - 1; })},
@@ -211,15 +216,12 @@ TEST(Wizard, ADamagedPackageIsRefusedBeforeAnythingIsStaged) {
          const std::string bytes = file_text(p);
          write_text(p, bytes.substr(0, bytes.size() - 1));
        }},
-      {"a FIFO",
-       [](const fs::path& p) {
-         fs::remove(p);
-         ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
-       }},
+      {"a FIFO", fifo},
+      {"a FIFO for the readme", fifo, "readme_eng.txt"},
   };
   for (const Case& c : cases) {
     UpdateSet set;
-    c.damage(set.sample() / UPDATE_PACKAGE_NAME);
+    c.damage(set.sample() / c.file);
     const Tree installed = snapshot(set.installed());
     const std::string settings = set.settings();
     Wizard wizard(set);
