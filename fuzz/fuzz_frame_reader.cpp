@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
       continue;
     }
+    if (r == FRAME_READER::EMPTY) continue;
     if (r == FRAME_READER::BAD_LENGTH || r == FRAME_READER::LOST) break;
     if (at >= length && at == before) break;  // WAITING with the stream used up
   }

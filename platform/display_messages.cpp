@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/network.h"
 #include "platform/print.h"
 #include "platform/remote_display.h"
 #include "platform/screen.h"
@@ -473,7 +474,7 @@ int read_play_sound(MESSAGE_BUFFER& m, NETWORK* network, int16_t connection) {
   message_buffer.start(MSG_SOUND_STARTED);
   message_buffer.put_u32(token);
   message_buffer.put_u8(static_cast<uint8_t>(slot));
-  if (!display_send(network, connection, message_buffer)) report_failure("display", 612, nullptr, FailureKind::network);
+  if (!display_send(network, connection, message_buffer)) report_send_failure(network, connection, "display", 612);
   return -1;
 }
 
@@ -540,6 +541,14 @@ int32_t display_send(NETWORK* network, int16_t connection, MESSAGE_BUFFER& messa
   if (message.overflow || size < 1 || !display_send_hook) return 0;
   if (!display_send_hook(network, connection, message.data, size)) return 0;
   return size;
+}
+
+void report_send_failure(const NETWORK* network, int16_t connection, const char* source, int line) {
+  if (network && network->is_host()) {
+    std::fprintf(stderr, "Send to connection %d failed: %s\n", connection, make_error_line(source, line));
+    return;
+  }
+  report_failure(source, line, nullptr, FailureKind::network);
 }
 
 int map_data_path(const char* path, int is_picture, char* out, std::size_t capacity) {
@@ -664,7 +673,7 @@ void DISPLAY::send_full_screen(NETWORK* network, int16_t connection) {
   for (int part : {0, 2, 1, 3}) {
     sizes[part] = send_screen(network, connection, part);
     if (!sizes[part]) {
-      report_failure("display", 802, nullptr, FailureKind::network);
+      report_send_failure(network, connection, "display", 802);
       return;
     }
   }
@@ -679,7 +688,7 @@ int DISPLAY::request_screen(NETWORK* network, int16_t connection, int part) {
   message_buffer.start(MSG_REQUEST);
   message_buffer.put_u8(static_cast<uint8_t>(part));
   if (display_send(network, connection, message_buffer)) return 1;
-  report_failure("display", 830, nullptr, FailureKind::network);
+  report_send_failure(network, connection, "display", 830);
   return 0;
 }
 
@@ -714,7 +723,7 @@ int DISPLAY::send_widget_input(NETWORK* network, int16_t widget) {
   }
   screen_ready = 0;
   if (display_send(network, host_connection, m)) return 1;
-  report_failure("display", 870, nullptr, FailureKind::network);
+  report_send_failure(network, host_connection, "display", 870);
   return 0;
 }
 
@@ -773,7 +782,7 @@ int DISPLAY::interpret_message(NETWORK* network, int16_t connection, MESSAGE_BUF
       uint8_t part = 0;
       if (!m.get_u8(&part)) return -1;
       if (part > 3) return refuse(931);
-      if (!send_screen(network, connection, part)) report_failure("display", 933, nullptr, FailureKind::network);
+      if (!send_screen(network, connection, part)) report_send_failure(network, connection, "display", 933);
       return -1;
     }
     case MSG_WIDGET_INPUT:

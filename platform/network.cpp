@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr int JOIN_WAIT_STEP_MS = 10;
+// What a remote machine holds for its poll while it is busy with a screen of its own.
+constexpr std::size_t HELD_LIMIT = 2 * 1024 * 1024;
 
 int32_t le32(const unsigned char* b) {
   return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
@@ -42,22 +46,31 @@ bool printable_name(const unsigned char* field) {
   return true;
 }
 
+// The token a host's hello carries: not the game's chance, which must not be drawn here.
+uint32_t next_token() {
+  static std::random_device device;
+  return device();
+}
+
 }  // namespace
 
-void make_hello(unsigned char* out) {
+void make_hello(unsigned char* out, uint32_t token) {
   std::memset(out, 0, HELLO_SIZE);
   std::memcpy(out, HELLO_ID, sizeof HELLO_ID);
   put_le32(out + sizeof HELLO_ID, HELLO_PROTOCOL);
   const char* version = get_version_string();
   std::memcpy(out + sizeof HELLO_ID + 4, version, strnlen(version, HELLO_VERSION_SIZE - 1));
+  put_le32(out + HELLO_TOKEN_AT, int32_t(token));
 }
 
 int is_matching_hello(const unsigned char* frame, int32_t length) {
   if (!frame || length != HELLO_SIZE) return 0;
   unsigned char mine[HELLO_SIZE];
   make_hello(mine);
-  return std::memcmp(frame, mine, HELLO_SIZE) == 0;
+  return std::memcmp(frame, mine, HELLO_TOKEN_AT) == 0;
 }
+
+uint32_t hello_token(const unsigned char* frame) { return uint32_t(le32(frame + HELLO_TOKEN_AT)); }
 
 void FRAME_READER::reset() {
   state_ = -4;
@@ -76,9 +89,13 @@ FRAME_READER::Result FRAME_READER::read(const Source& source) {
       state_ += n;
       if (state_ < 0) continue;
       const int32_t length = le32(length_bytes_);
-      if (length < 1 || length > FRAME_MAX_LENGTH) {
+      if (length < 0 || length > FRAME_MAX_LENGTH) {
         reset();
         return BAD_LENGTH;
+      }
+      if (length == 0) {
+        reset();
+        return EMPTY;
       }
       state_ = length;
       left_ = length;
@@ -97,12 +114,15 @@ FRAME_READER::Result FRAME_READER::read(const Source& source) {
 
 NETWORK::NETWORK(int* ok, ConnectionCallback join, ConnectionCallback drop,
                  const NETWORK_SETTINGS& settings)
-    : TCPIP(NETWORK_CONNECTIONS), join_callback_(std::move(join)), drop_callback_(std::move(drop)) {
+    : TCPIP(NETWORK_CONNECTIONS + HELLO_WAITING_LIMIT + 1),
+      join_callback_(std::move(join)),
+      drop_callback_(std::move(drop)) {
   set_bind_address(settings.bind_address);
   if (settings.interfaces) set_interface_source(settings.interfaces);
   set_pump(settings.pump);
   set_timeouts(settings.timeouts);
   hello_ms_ = settings.hello_ms;
+  keep_alive_ms_ = settings.keep_alive_ms;
   port_ = settings.port < 0 ? game_port() : settings.port;
   discovery_port_ = settings.discovery_port == -1 ? (settings.port == 0 ? 0 : port_)
                     : settings.discovery_port < 0 ? 0 : settings.discovery_port;
@@ -145,15 +165,20 @@ int NETWORK::join(const char* name) {
   is_host_ = 0;
   Connection& c = at(1);
   lose(1, false);
+  held_.clear();
+  held_bytes_ = 0;
   sockaddr_in address{};
   const int16_t slot = parse_ipv4_address(&address, address_text) ? connect_to(port_, address) : -1;
   if (slot >= 0) {
-    start_hello(1, slot);
-    // The host answers with its own hello; nothing else counts as joined.
-    while (c.link == Link::hello) {
+    c.slot = slot;
+    c.link = Link::hello;
+    c.deadline = real_time_ms() + uint32_t(hello_ms_);
+    // The host's hello, this machine's answer, then the host's welcome; nothing else
+    // counts as joined.
+    while (c.link == Link::hello || c.link == Link::welcome) {
       read_connection(1);
-      if (c.link != Link::hello) break;
-      if (int32_t(real_time_ms() - c.hello_deadline) >= 0) {
+      if (c.link != Link::hello && c.link != Link::welcome) break;
+      if (int32_t(real_time_ms() - c.deadline) >= 0) {
         lose(1, false);
         break;
       }
@@ -189,15 +214,15 @@ int NETWORK::send(const void* data, int length, int16_t connection) {
 }
 
 // The length and the body go out as one whole frame; half a frame would desynchronise the
-// reader at the other end for good.
+// reader at the other end for good. An empty frame is the length alone.
 int NETWORK::send_frame(int16_t connection, const void* data, int length) {
   Connection& c = at(connection);
-  if (c.link != Link::ready && c.link != Link::hello) return 0;
+  if (c.link == Link::free || c.link == Link::closed) return 0;
   put_le32(staging_, length);
-  std::memcpy(staging_ + 4, data, std::size_t(length));
+  if (length > 0) std::memcpy(staging_ + 4, data, std::size_t(length));
   if (send_bytes(c.slot, staging_, length + 4) == length + 4) return 1;
   if (is_host_) {
-    lose(connection, true);
+    lose(connection, true, "a send failed or did not go out in time");
   } else {
     // The remote machine learns of the loss at its next poll, outside the sender.
     close_slot(c.slot);
@@ -207,35 +232,25 @@ int NETWORK::send_frame(int16_t connection, const void* data, int length) {
   return 0;
 }
 
-// A new connection on a socket slot: it has no seat until the hellos match.
-void NETWORK::start_hello(int16_t n, int16_t slot) {
-  Connection& c = at(n);
-  c.slot = slot;
-  c.link = Link::hello;
-  c.joined = false;
-  c.reader.reset();
-  c.hello_deadline = real_time_ms() + uint32_t(hello_ms_);
-  unsigned char hello[HELLO_SIZE];
-  make_hello(hello);
-  if (!send_frame(n, hello, HELLO_SIZE)) lose(n, false);
-}
-
-void NETWORK::lose(int16_t connection, bool tell) {
+void NETWORK::lose(int16_t connection, bool tell, const char* why) {
   Connection& c = at(connection);
   close_slot(c.slot);
   const bool was_joined = c.joined;
   c.slot = -1;
   c.link = Link::free;
   c.joined = false;
+  c.answer_due = false;
   c.reader.reset();
   if (connection == 1 && !is_host_) open_ = 0;
-  if (tell && was_joined && drop_callback_) drop_callback_(connection);
+  if (!tell || !was_joined) return;
+  if (is_host_) std::fprintf(stderr, "Connection %d dropped: %s\n", connection, why ? why : "the connection was lost");
+  if (drop_callback_) drop_callback_(connection);
 }
 
 void NETWORK::close_connection(int16_t connection) {
   if (connection < 1 || connection > NETWORK_CONNECTIONS) return;
   Connection& c = at(connection);
-  if (c.link != Link::hello && c.link != Link::ready) return;
+  if (c.link == Link::free || c.link == Link::closed) return;
   close_slot(c.slot);
   c.slot = -1;
   c.link = Link::closed;
@@ -246,42 +261,162 @@ int NETWORK::is_connected(int16_t connection) const {
          connections_[connection - 1].link == Link::ready;
 }
 
+int NETWORK::waiting_count() const {
+  int n = 0;
+  for (const Waiting& w : waiting_) n += w.slot >= 0;
+  return n;
+}
+
 int NETWORK::read_connection(int16_t connection) {
   Connection& c = at(connection);
-  const int16_t slot = c.slot;
-  const FRAME_READER::Result r =
-      c.reader.read([this, slot](void* buffer, int size) { return receive_bytes(slot, buffer, size); });
-  switch (r) {
-    case FRAME_READER::WAITING:
+  // Empty frames are answered or noted as they come, a bounded number per call so that a
+  // stream of them cannot hold the poll.
+  for (int empties = 0; empties < 64; ++empties) {
+    if (c.link == Link::free || c.link == Link::closed) return 0;
+    const int16_t slot = c.slot;
+    const FRAME_READER::Result r =
+        c.reader.read([this, slot](void* buffer, int size) { return receive_bytes(slot, buffer, size); });
+    if (r == FRAME_READER::WAITING) return 0;
+    if (r == FRAME_READER::BAD_LENGTH || r == FRAME_READER::LOST) {
+      lose(connection, true, r == FRAME_READER::LOST ? "the connection was lost" : "a frame of a bad length");
       return 0;
-    case FRAME_READER::BAD_LENGTH:
-    case FRAME_READER::LOST:
-      lose(connection, true);
-      return 0;
-    case FRAME_READER::FRAME:
-      break;
+    }
+    if (c.link != Link::ready) {
+      join_step(connection, r);
+      // What follows the welcome is the game's, for poll.
+      if (c.link == Link::ready) return 0;
+      continue;
+    }
+    if (r == FRAME_READER::FRAME) return 1;
+    if (is_host_) {
+      // The answer: everything sent before the question has been read.
+      c.answer_due = false;
+      c.next_ask = real_time_ms() + uint32_t(keep_alive_ms_);
+    } else {
+      send_frame(connection, nullptr, 0);
+    }
   }
-  if (c.link == Link::ready) return 1;
-  // The first frame must be the hello of this very program.
-  if (!is_matching_hello(c.reader.frame(), c.reader.frame_length())) {
-    lose(connection, false);
-    return 0;
-  }
-  c.link = Link::ready;
-  c.joined = true;
-  if (is_host_ && join_callback_) join_callback_(connection);
   return 0;
 }
 
-int NETWORK::poll(void* buffer, int16_t* from) {
-  if (is_host_ && open_) {
-    for (int16_t n = 1; n <= NETWORK_CONNECTIONS; ++n) {
-      if (at(n).link != Link::free) continue;
-      const int16_t slot = accept_one();
-      if (slot >= 0) start_hello(n, slot);
-      break;
-    }
+void NETWORK::join_step(int16_t connection, FRAME_READER::Result result) {
+  Connection& c = at(connection);
+  if (c.link == Link::hello && result == FRAME_READER::FRAME &&
+      is_matching_hello(c.reader.frame(), c.reader.frame_length())) {
+    unsigned char hello[HELLO_SIZE];
+    make_hello(hello, hello_token(c.reader.frame()));
+    c.link = Link::welcome;
+    if (!send_frame(connection, hello, HELLO_SIZE)) lose(connection, false);
+  } else if (c.link == Link::welcome && result == FRAME_READER::EMPTY) {
+    c.link = Link::ready;
+    c.joined = true;
+    send_frame(connection, nullptr, 0);
+  } else {
+    lose(connection, false);
   }
+}
+
+// Every connection that waits is taken at once, so that the system's queue never holds a
+// machine back; each poll takes a bounded number.
+void NETWORK::accept_waiting() {
+  for (int i = 0; i < 2 * HELLO_WAITING_LIMIT; ++i) {
+    sockaddr_in from{};
+    const int16_t slot = accept_one(&from);
+    if (slot < 0) return;
+    admit(slot, from.sin_addr.s_addr);
+  }
+}
+
+// A newcomer always gets its turn: a full address gives up its oldest waiting connection,
+// a full table its oldest overall. A machine that says its hello at once is never the
+// oldest for long, so connections that never speak cannot keep it out.
+void NETWORK::admit(int16_t slot, in_addr_t address) {
+  Waiting* free = nullptr;
+  Waiting* oldest = nullptr;
+  Waiting* oldest_here = nullptr;
+  int here = 0;
+  const auto older = [](const Waiting* a, const Waiting* b) { return !b || int32_t(a->since - b->since) < 0; };
+  for (Waiting& w : waiting_) {
+    if (w.slot < 0) {
+      if (!free) free = &w;
+      continue;
+    }
+    if (older(&w, oldest)) oldest = &w;
+    if (w.address != address) continue;
+    ++here;
+    if (older(&w, oldest_here)) oldest_here = &w;
+  }
+  Waiting* w = here >= HELLO_WAITING_PER_ADDRESS ? oldest_here : free ? free : oldest;
+  close_waiting(*w);
+  w->slot = slot;
+  w->address = address;
+  w->since = real_time_ms();
+  w->token = next_token();
+  w->got = 0;
+  unsigned char frame[4 + HELLO_SIZE];
+  put_le32(frame, HELLO_SIZE);
+  make_hello(frame + 4, w->token);
+  if (send_bytes(slot, frame, sizeof frame) != int(sizeof frame)) w->slot = -1;
+}
+
+void NETWORK::close_waiting(Waiting& w) {
+  close_slot(w.slot);
+  w.slot = -1;
+}
+
+// The waiting connection's first frame must be this program's hello with its token; it
+// is read to its last byte and no further, so what follows stays for its connection.
+void NETWORK::read_waiting(Waiting& w) {
+  if (w.slot < 0) return;
+  const int n = receive_bytes(w.slot, w.bytes + w.got, int(sizeof w.bytes) - w.got);
+  if (n < 0) {
+    w.slot = -1;  // the socket layer has closed it
+    return;
+  }
+  w.got += n;
+  if (w.got >= 4 && le32(w.bytes) != HELLO_SIZE) {
+    close_waiting(w);
+  } else if (w.got == int(sizeof w.bytes)) {
+    if (is_matching_hello(w.bytes + 4, HELLO_SIZE) && hello_token(w.bytes + 4) == w.token) seat(w);
+    else close_waiting(w);
+  } else if (int32_t(real_time_ms() - (w.since + uint32_t(hello_ms_))) >= 0) {
+    close_waiting(w);
+  }
+}
+
+// The join is complete: the machine takes a connection, is welcomed, and only now is it
+// told to the game.
+void NETWORK::seat(Waiting& w) {
+  int16_t n = 1;
+  while (n <= NETWORK_CONNECTIONS && at(n).link != Link::free) ++n;
+  if (n > NETWORK_CONNECTIONS) {
+    close_waiting(w);  // every connection is taken
+    return;
+  }
+  Connection& c = at(n);
+  c.slot = w.slot;
+  w.slot = -1;
+  c.link = Link::ready;
+  c.joined = false;
+  c.reader.reset();
+  ask_for_answer(n);  // the welcome
+  if (c.link != Link::ready) return;
+  c.joined = true;
+  if (join_callback_) join_callback_(n);
+}
+
+// The empty frame that the remote machine answers once it has read all before it.
+void NETWORK::ask_for_answer(int16_t connection) {
+  Connection& c = at(connection);
+  c.answer_due = true;
+  c.deadline = real_time_ms() + uint32_t(timeouts().send_ms);
+  send_frame(connection, nullptr, 0);
+}
+
+int NETWORK::poll(void* buffer, int16_t* from) {
+  if (is_host_ && open_) accept_waiting();
+  if (is_host_)
+    for (Waiting& w : waiting_) read_waiting(w);
 
   if (datagram_open()) {
     unsigned char datagram[DATAGRAM_BUFFER_SIZE];
@@ -291,23 +426,44 @@ int NETWORK::poll(void* buffer, int16_t* from) {
     if (size > 0) handle_datagram(datagram, size, sender);
   }
 
+  if (!held_.empty()) {
+    last_length_ = int32_t(held_.front().size());
+    if (buffer) std::memcpy(buffer, held_.front().data(), held_.front().size());
+    held_bytes_ -= held_.front().size();
+    held_.pop_front();
+    if (from) *from = 1;
+    return 1;
+  }
+
+  const uint32_t now = real_time_ms();
   for (int16_t n = 1; n <= NETWORK_CONNECTIONS; ++n) {
     Connection& c = at(n);
     if (c.link == Link::closed) {
-      lose(n, true);
+      lose(n, true, "closed by this machine");
       continue;
     }
-    if (c.link == Link::hello && int32_t(real_time_ms() - c.hello_deadline) >= 0) {
-      lose(n, false);
-      continue;
+    if (c.link == Link::free) continue;
+    if (read_connection(n)) {
+      last_length_ = c.reader.frame_length();
+      if (buffer) std::memcpy(buffer, c.reader.frame(), std::size_t(last_length_));
+      if (from) *from = n;
+      return 1;
     }
-    if (c.link == Link::free || !read_connection(n)) continue;
-    last_length_ = c.reader.frame_length();
-    if (buffer) std::memcpy(buffer, c.reader.frame(), std::size_t(last_length_));
-    if (from) *from = n;
-    return 1;
+    // Judged only with nothing more to read: an answer may wait behind messages.
+    if (!is_host_ || c.link != Link::ready) continue;
+    if (c.answer_due && int32_t(now - c.deadline) >= 0) lose(n, true, "it read nothing of what was sent");
+    else if (!c.answer_due && int32_t(now - c.next_ask) >= 0) ask_for_answer(n);
   }
   return 0;
+}
+
+void NETWORK::keep_alive() {
+  if (is_host_) return;
+  while (held_bytes_ < HELD_LIMIT && at(1).link == Link::ready && read_connection(1)) {
+    const FRAME_READER& r = at(1).reader;
+    held_.emplace_back(r.frame(), r.frame() + r.frame_length());
+    held_bytes_ += std::size_t(r.frame_length());
+  }
 }
 
 int NETWORK::list_local_addresses(char (*out)[ADDRESS_TEXT_SIZE], int capacity) {

@@ -1,10 +1,15 @@
 // The transport of network games: one host, up to 16 remote machines on stream
 // connections carrying length-framed messages, and discovery of games by broadcast
-// datagrams. A connection counts only after both ends have exchanged a hello with the
-// protocol id and the program version.
+// datagrams. A connection counts only once the join is complete: the host sends its hello
+// with a token, the remote machine answers with its own hello carrying that token (so it
+// has read what the host sent), and the host's empty welcome frame ends the join. An
+// empty frame from the host later asks the remote machine to answer with one: a machine
+// that reads nothing cannot, and is dropped.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/tcpip.h"
 
@@ -24,22 +29,31 @@ constexpr int DISCOVERY_PREFIX_SIZE = 19;
 constexpr int DISCOVERY_REQUEST_SIZE = 20;
 constexpr int DISCOVERY_ANSWER_SIZE = DISCOVERY_PREFIX_SIZE + 2 * NETWORK_NAME_SIZE;  // 119
 
-// The hello frame: protocol id "KV3 HELLO" with its NUL, i32 protocol number, and the
-// program version text (get_version_string) in a 32-byte terminated field.
+// The hello frame: protocol id "KV3 HELLO" with its NUL, i32 protocol number, the program
+// version text (get_version_string) in a 32-byte terminated field, and the u32 token of
+// the host's hello, which the remote machine's hello repeats.
 constexpr char HELLO_ID[] = "KV3 HELLO";
-constexpr int32_t HELLO_PROTOCOL = 1;
+constexpr int32_t HELLO_PROTOCOL = 2;
 constexpr int HELLO_VERSION_SIZE = 32;
-constexpr int HELLO_SIZE = int(sizeof HELLO_ID) + 4 + HELLO_VERSION_SIZE;  // 46
-// Writes this program's hello into out (HELLO_SIZE bytes).
-void make_hello(unsigned char* out);
-// 1 when the frame is exactly this program's hello.
+constexpr int HELLO_TOKEN_AT = int(sizeof HELLO_ID) + 4 + HELLO_VERSION_SIZE;  // 46
+constexpr int HELLO_SIZE = HELLO_TOKEN_AT + 4;                                   // 50
+// Writes this program's hello with the token into out (HELLO_SIZE bytes).
+void make_hello(unsigned char* out, uint32_t token = 0);
+// 1 when the frame is a hello of this very program (protocol and version), whatever token.
 int is_matching_hello(const unsigned char* frame, int32_t length);
+uint32_t hello_token(const unsigned char* frame);
+
+// Connections waiting for their hello on a host: a bounded few, and fewer from any one
+// address, so that connections that never speak cannot keep a machine that does out.
+constexpr int HELLO_WAITING_LIMIT = 8;
+constexpr int HELLO_WAITING_PER_ADDRESS = 2;
 
 // Assembles frames from a byte stream that arrives in pieces of any size: a 4-byte
-// little-endian length, then that many bytes. Lengths outside 1..49999 are errors.
+// little-endian length, then that many bytes. A length of 0 is an empty frame; lengths
+// outside 0..49999 are errors.
 class FRAME_READER {
  public:
-  enum Result { WAITING, FRAME, BAD_LENGTH, LOST };
+  enum Result { WAITING, FRAME, EMPTY, BAD_LENGTH, LOST };
   // Reads up to size bytes: the count read, 0 when nothing is waiting, < 0 when lost.
   using Source = std::function<int(void* buffer, int size)>;
 
@@ -66,8 +80,9 @@ struct NETWORK_SETTINGS {
   in_addr_t bind_address = 0;  // network order; 0 = every interface
   InterfaceSource interfaces;  // none: the system's interfaces
   PumpCallback pump;           // called while a join waits
-  TCPIP_TIMEOUTS timeouts;
-  int hello_ms = 5000;  // a peer that has not said a matching hello by then is closed
+  TCPIP_TIMEOUTS timeouts;  // send_ms also bounds the wait for the answer to an empty frame
+  int hello_ms = 5000;  // a peer that has not completed its join by then is closed
+  int keep_alive_ms = 2000;  // the host's empty frame to a quiet connection, this often
 };
 
 class NETWORK : public TCPIP {
@@ -87,6 +102,11 @@ class NETWORK : public TCPIP {
   // One step of work; 1 with a whole message copied into buffer (FRAME_CAPACITY bytes)
   // and from set to its connection, else 0. The length is last_frame_length().
   int poll(void* buffer, int16_t* from);
+  // A remote machine busy with a screen of its own: reads what the host sent, answering
+  // its empty frames, and keeps the messages (a bounded amount) for poll in their order.
+  void keep_alive();
+  // The messages keep_alive holds for poll.
+  int held_messages() const { return int(held_.size()); }
   void close_connection(int16_t connection);
   int list_local_addresses(char (*out)[ADDRESS_TEXT_SIZE], int capacity);
 
@@ -100,8 +120,10 @@ class NETWORK : public TCPIP {
   int16_t server_count() const { return server_count_; }
   const char* game_name(int i) const { return game_names_[i]; }
   const char* server_address(int i) const { return server_addresses_[i]; }
-  // 1 while the connection has said its hello and is not lost.
+  // 1 while the connection has completed its join and is not lost.
   int is_connected(int16_t connection) const;
+  // Host: the connections waiting for their hello.
+  int waiting_count() const;
   // Told 1 while a join is looking for its game, 0 once it is found or given up.
   void set_contacting_hook(std::function<void(int)> hook) { contacting_ = std::move(hook); }
 
@@ -109,28 +131,52 @@ class NETWORK : public TCPIP {
   void handle_datagram(const unsigned char* data, int size, const sockaddr_in& from);
 
  private:
-  enum class Link { free, hello, ready, closed };
+  // hello and welcome: a remote machine's join, waiting for the host's hello and then for
+  // its welcome.
+  enum class Link { free, hello, welcome, ready, closed };
   struct Connection {
     Link link = Link::free;
     int16_t slot = -1;
-    bool joined = false;  // said its hello: its loss is reported
-    uint32_t hello_deadline = 0;
+    bool joined = false;  // completed the join: its loss is reported
+    uint32_t deadline = 0;  // the join's limit; once ready, the limit for the answer asked for
+    bool answer_due = false;  // host: an empty frame went out and its answer has not come
+    uint32_t next_ask = 0;    // host: when to send the next empty frame
     FRAME_READER reader;
+  };
+  // Host: an accepted connection that has not yet said its hello.
+  struct Waiting {
+    int16_t slot = -1;
+    in_addr_t address = 0;
+    uint32_t since = 0;
+    uint32_t token = 0;
+    int got = 0;
+    unsigned char bytes[4 + HELLO_SIZE] = {};
   };
 
   int host(const char* name);
   int join(const char* name);
   int send_frame(int16_t connection, const void* data, int length);
-  void start_hello(int16_t connection, int16_t slot);
-  void lose(int16_t connection, bool tell);
-  // Reads what connection c has; 1 with a message frame ready in its reader.
+  void lose(int16_t connection, bool tell, const char* why = nullptr);
+  // Reads what connection c has, answering empty frames; 1 with a message frame ready in
+  // its reader.
   int read_connection(int16_t connection);
+  // The join steps of a remote machine for one frame from the host.
+  void join_step(int16_t connection, FRAME_READER::Result result);
+  void accept_waiting();
+  void admit(int16_t slot, in_addr_t address);
+  void close_waiting(Waiting& w);
+  void read_waiting(Waiting& w);
+  void seat(Waiting& w);
+  void ask_for_answer(int16_t connection);
   void send_answer(const sockaddr_in* to);
   void send_goodbye();
   void sort_list();
   Connection& at(int16_t connection) { return connections_[connection - 1]; }
 
   Connection connections_[NETWORK_CONNECTIONS];
+  Waiting waiting_[HELLO_WAITING_LIMIT];
+  std::deque<std::vector<unsigned char>> held_;
+  std::size_t held_bytes_ = 0;
   int open_ = 0;
   int is_host_ = 0;
   ConnectionCallback join_callback_;
@@ -142,6 +188,7 @@ class NETWORK : public TCPIP {
   int port_ = 0;
   int discovery_port_ = 0;
   int hello_ms_ = 5000;
+  int keep_alive_ms_ = 2000;
   int32_t last_length_ = 0;
   unsigned char staging_[4 + FRAME_CAPACITY] = {};
 };

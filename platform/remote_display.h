@@ -85,6 +85,10 @@ extern DISPLAY_SEND display_send_hook;
 // Sends the message written in the buffer; a message that lost a field while it was
 // written is refused. Gives the bytes sent, or 0.
 int32_t display_send(NETWORK* network, int16_t connection, MESSAGE_BUFFER& message);
+// A send that failed. On a remote machine the host is gone, and the box says so. On the
+// host a remote machine is gone: the transport has dropped its seats and the game plays
+// on, with a line in the log rather than a box in the middle of everyone's game.
+void report_send_failure(const NETWORK* network, int16_t connection, const char* source, int line);
 
 // On a remote machine: the connection of the last screen part; replies go there.
 extern int16_t host_connection;

@@ -33,7 +33,8 @@ void deliver_to(int machine, bool carry_out_locally = true) {
     if (carry_out_locally) screen_manager.local_display.interpret_message(nullptr, 0, screen_messages);
     return;
   }
-  if (!display_send(screen_manager.network, seat.connection, screen_messages)) report_failure("scrman", 1201);
+  if (!display_send(screen_manager.network, seat.connection, screen_messages))
+    report_send_failure(screen_manager.network, seat.connection, "scrman", 1201);
 }
 
 void deliver() { deliver_to(screen_manager.current_machine); }

@@ -101,6 +101,9 @@ void SCREEN_MANAGER::run_hook_screen() {
   for (;;) {
     wait_for_input(IDLE_PASS_MS);
     pump_messages();
+    // The host's messages wait for the loop; its questions are answered now, or the host
+    // would take this machine for one that reads nothing.
+    if (network) network->keep_alive();
     const int result = entry->event(d.hit_test());
     if (result == SCREEN_CLOSE_STACKED) break;
     if (result == SCREEN_REDRAW_AGAIN) draw();
@@ -134,7 +137,7 @@ int SCREEN_MANAGER::client_pass() {
     }
   }
   // A host that is gone without a word (its machine stopped) ends the game here too.
-  if (!network->is_connected(1)) {
+  if (!network->is_connected(1) && !network->held_messages()) {
     report_failure("scrman", 1245, nullptr, FailureKind::network);
     return 0;
   }

@@ -813,7 +813,7 @@ void SCREEN_MANAGER::monitor_exit() {
       messages.put_i32(0);
       messages.put_i32(0);
       messages.put_str(text);
-      if (!remote.send(messages, connection)) report_failure("scrman", __LINE__);
+      if (!remote.send(messages, connection)) report_send_failure(network, connection, "scrman", __LINE__);
     }
   }
   for (int16_t m = 0; m < MACHINE_SLOTS; ++m) {

@@ -244,10 +244,13 @@ void TCPIP::close_listen_socket() {
   listen_socket_ = -1;
 }
 
-int16_t TCPIP::accept_one() {
+int16_t TCPIP::accept_one(sockaddr_in* from) {
   if (listen_socket_ < 0) return -1;
-  const int fd = accept4(listen_socket_, nullptr, nullptr, SOCK_CLOEXEC);
+  sockaddr_in peer{};
+  socklen_t peer_length = sizeof peer;
+  const int fd = accept4(listen_socket_, reinterpret_cast<sockaddr*>(&peer), &peer_length, SOCK_CLOEXEC);
   if (fd < 0) return -1;
+  if (from) *from = peer;
   const int16_t slot = lowest_free_slot();
   if (slot < 0 || !set_stream_options(fd)) {
     close(fd);

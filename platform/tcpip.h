@@ -62,8 +62,9 @@ class TCPIP {
   int listen_on_port(int port);
   int listen_port() const;  // the port actually bound, 0 when not listening
   void close_listen_socket();
-  // At most one waiting connection into the lowest free slot; the slot or -1.
-  int16_t accept_one();
+  // At most one waiting connection into the lowest free slot; the slot or -1. from, when
+  // given, receives the peer's address.
+  int16_t accept_one(sockaddr_in* from = nullptr);
   // Non-blocking connect that keeps calling the pump until it stands or times out.
   int16_t connect_to(int port, const sockaddr_in& address);
 

@@ -22,7 +22,7 @@ bool inside(const fs::path& path, const fs::path& root) {
 }
 
 bool can_open(const char* name) {
-  std::FILE* f = std::fopen(name, "rb");
+  std::FILE* f = open_regular_file(name);
   if (!f) return false;
   std::fclose(f);
   return true;

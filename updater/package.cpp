@@ -1,5 +1,6 @@
 #include "updater/package.h"
 
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,7 +66,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens the package and reads its checked header.
 PackageState open_package(const char* path, File* file, UPDATE_HEADER* header) {
-  file->reset(std::fopen(path ? path : "", "rb"));
+  file->reset(open_regular_file(path));
   if (!*file) return PackageState::missing;
   uint8_t bytes[UPDATE_HEADER_SIZE];
   const std::size_t got = std::fread(bytes, 1, sizeof bytes, file->get());
@@ -73,6 +74,22 @@ PackageState open_package(const char* path, File* file, UPDATE_HEADER* header) {
 }
 
 }  // namespace
+
+std::FILE* open_regular_file(const char* path) {
+  if (!path) return nullptr;
+  // Without waiting: opening a FIFO for reading would otherwise block until a writer came.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return f;
+}
 
 std::string update_entry_folder(int n) {
   std::string folder;
@@ -95,7 +112,7 @@ bool decode_update_header(const uint8_t* bytes, std::size_t count, long long pac
     if (header->slots[n] < 0) return false;
     bodies += header->slots[n];
   }
-  return bodies <= package_size - UPDATE_HEADER_SIZE;
+  return bodies == package_size - UPDATE_HEADER_SIZE;
 }
 
 long long update_body_offset(const UPDATE_HEADER& header, int n) {
@@ -115,7 +132,7 @@ bool pack_update_file() {
   uint8_t header[UPDATE_HEADER_SIZE] = {};
   for (int n = 0; n < UPDATE_FILE_COUNT; ++n) {
     if (is_readme_entry(n)) continue;
-    File in(std::fopen(update_file_table[n].name, "rb"));
+    File in(open_regular_file(update_file_table[n].name));
     // Only a plain file has a body; its size must fit its slot.
     const long long length = in ? open_size(in.get()) : -1;
     if (length < 0 || length > INT32_MAX) return false;
@@ -127,7 +144,7 @@ bool pack_update_file() {
   for (int n = 0; ok && n < UPDATE_FILE_COUNT; ++n) {
     if (is_readme_entry(n)) continue;
     const std::size_t length = static_cast<std::size_t>(read_le32(header + 4 * n));
-    File in(std::fopen(update_file_table[n].name, "rb"));
+    File in(open_regular_file(update_file_table[n].name));
     std::unique_ptr<uint8_t[]> body(new (std::nothrow) uint8_t[length ? length : 1]);
     // The file must still be the length the header gave it.
     ok = in && body && std::fread(body.get(), 1, length, in.get()) == length && std::fgetc(in.get()) == EOF &&

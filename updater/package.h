@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 constexpr int UPDATE_FILE_COUNT = 28;
@@ -32,12 +33,17 @@ struct UPDATE_HEADER {
   int32_t slots[UPDATE_SLOTS];
 };
 
-// Decodes a header and checks it against the package's size: a package shorter than its
-// header, a negative size of a body or a body that runs past the end is refused. The
-// readme slot and the last slot belong to no body and are not looked at.
+// Decodes a header and checks it against the package's size: the bodies' sizes must add
+// up to exactly the bytes after the header, or the bodies would be read shifted; a
+// package shorter than its header or a negative size is refused. The readme slot and
+// the last slot belong to no body and are not looked at.
 bool decode_update_header(const uint8_t* bytes, std::size_t count, long long package_size, UPDATE_HEADER* header);
 // Where entry n's body starts in the package.
 long long update_body_offset(const UPDATE_HEADER& header, int n);
+
+// Opens a plain file for binary reading; anything else (a FIFO, a device, a folder) is
+// refused at once rather than waited on. Null when it cannot be opened so.
+std::FILE* open_regular_file(const char* path);
 
 enum class PackageState { ok, missing, corrupt };
 // Opens the package (system path) and checks its header.

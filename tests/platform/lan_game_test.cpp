@@ -397,10 +397,10 @@ TEST_F(LanGameTest, AMachineThatStopsReadingIsDroppedAndTheHostGoesOn) {
   Peer& staller = join({"wait-ready", "stall"});
   g_staller = &staller;
   {
+    // The host logs the drop and plays on: no box in the middle of the others' game.
     BoxRecorder boxes;
     sm.monitor();
-    EXPECT_GE(boxes.count(), 1u);
-    for (const std::string& text : boxes.texts()) EXPECT_NE(text.find("display"), std::string::npos) << text;
+    EXPECT_EQ(boxes.count(), 0u) << (boxes.count() ? boxes.texts()[0] : "");
   }
   EXPECT_FALSE(g.timed_out) << staller.story();
   // The host gave up on it: it is still there, stalled.

@@ -108,14 +108,36 @@ struct RawPeer {
   void write(const std::vector<unsigned char>& bytes) {
     EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
   }
-  void say_hello() {
+  // The host's hello, read while the host is polled; empty when it did not come.
+  std::vector<unsigned char> host_hello(Host& host) {
+    std::vector<unsigned char> got;
+    for (int i = 0; i < 3000 && got.size() < std::size_t(4 + HELLO_SIZE); ++i) {
+      host.net->poll(host.buffer.data(), nullptr);
+      unsigned char b[4 + HELLO_SIZE];
+      const ssize_t n = recv(fd, b, sizeof b - got.size(), MSG_DONTWAIT);
+      if (n > 0) got.insert(got.end(), b, b + n);
+      else ::poll(nullptr, 0, 1);
+    }
+    if (got.size() != std::size_t(4 + HELLO_SIZE)) return {};
+    return std::vector<unsigned char>(got.begin() + 4, got.end());
+  }
+  // A hello with this token.
+  void say_hello(uint32_t token) {
     unsigned char hello[HELLO_SIZE];
-    make_hello(hello);
+    make_hello(hello, token);
     write(frame_bytes(HELLO_SIZE, std::vector<unsigned char>(hello, hello + HELLO_SIZE)));
   }
+  // Completes the join as a remote machine does, answering the host's hello; then the
+  // peer reads nothing more of its own accord.
+  void say_hello(Host& host) {
+    const auto hello = host_hello(host);
+    ASSERT_EQ(hello.size(), std::size_t(HELLO_SIZE));
+    EXPECT_TRUE(is_matching_hello(hello.data(), HELLO_SIZE));
+    say_hello(hello_token(hello.data()));
+  }
   // Whether the host closed the connection (reading and dropping what it sent first).
-  bool closed_by_host(Host& host) {
-    for (int i = 0; i < 3000; ++i) {
+  bool closed_by_host(Host& host, int rounds = 3000) {
+    for (int i = 0; i < rounds; ++i) {
       host.net->poll(host.buffer.data(), nullptr);
       pollfd p{fd, POLLIN, 0};
       if (::poll(&p, 1, 1) > 0) {
@@ -175,7 +197,7 @@ TEST(Network, ManySmallFramesArriveWholeAndInOrder) {
 TEST(Network, AFrameSplitAcrossReadsIsDeliveredOnceWhole) {
   Host host;
   RawPeer peer(host.port());
-  peer.say_hello();
+  peer.say_hello(host);
   host.poll_a_while(20);
   ASSERT_EQ(host.joins, std::vector<int16_t>{1});
   const auto body = pattern(300, 3);
@@ -190,10 +212,10 @@ TEST(Network, AFrameSplitAcrossReadsIsDeliveredOnceWhole) {
 }
 
 TEST(Network, BadFrameLengthsCloseTheConnection) {
-  for (int32_t length : {0, -1, -50000, FRAME_CAPACITY, 0x7fffffff}) {
+  for (int32_t length : {-1, -50000, FRAME_CAPACITY, 0x7fffffff}) {
     Host host;
     RawPeer peer(host.port());
-    peer.say_hello();
+    peer.say_hello(host);
     host.poll_a_while(20);
     ASSERT_EQ(host.joins.size(), 1u);
     peer.write(frame_bytes(length, pattern(8, 0)));
@@ -218,6 +240,8 @@ TEST(Network, APeerWithoutTheRightHelloIsClosedUnseated) {
   protocol[sizeof HELLO_ID] += 1;
   bodies.push_back(protocol);
   bodies.push_back(pattern(100, 5));  // a message before any hello
+  // A hello said without reading the host's: its token is not the host's.
+  bodies.push_back(std::vector<unsigned char>(good, good + HELLO_SIZE));
   for (std::size_t i = 0; i < bodies.size(); ++i) {
     Host host;
     RawPeer peer(host.port());
@@ -238,6 +262,94 @@ TEST(Network, ASilentPeerIsClosedAfterTheHelloTimeout) {
   // The slot is free again for a proper machine.
   Client client(host);
   EXPECT_EQ(client.net->is_open(), 1);
+}
+
+// Connections that never speak, many more than may wait: the host keeps only a few from
+// their address, and a machine that speaks joins while they stand. The hello limit is far
+// off, so it is not what lets the machine in.
+TEST(Network, SilentConnectionsCannotKeepAMachineOut) {
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.hello_ms = 600000;
+  Host host(s);
+  std::vector<std::unique_ptr<RawPeer>> silent;
+  for (int i = 0; i < 20; ++i) {
+    silent.push_back(std::make_unique<RawPeer>(host.port()));
+    host.poll_a_while(2);
+  }
+  EXPECT_LE(host.net->waiting_count(), HELLO_WAITING_PER_ADDRESS);
+  int closed = 0;
+  for (auto& peer : silent) closed += peer->closed_by_host(host, 50);
+  EXPECT_GE(closed, 20 - HELLO_WAITING_PER_ADDRESS);
+  // And while a fresh one comes in beside them.
+  silent.push_back(std::make_unique<RawPeer>(host.port()));
+  Client client(host);
+  EXPECT_EQ(client.net->is_open(), 1);
+  host.poll_a_while(5);
+  EXPECT_EQ(host.joins, std::vector<int16_t>{1});
+}
+
+// Machines that complete the join and then read nothing take every connection; they do
+// not answer what the host asks, so each is dropped and its connection freed for a
+// machine that reads. Hellos said without reading the host's take nothing at all.
+TEST(Network, MachinesThatReadNothingAreDroppedAndTheirConnectionsFreed) {
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.keep_alive_ms = 20;
+  s.timeouts.send_ms = 300;
+  Host host(s);
+  std::vector<std::unique_ptr<RawPeer>> blind, mute;
+  for (int i = 0; i < NETWORK_CONNECTIONS; ++i) {
+    blind.push_back(std::make_unique<RawPeer>(host.port()));
+    blind.back()->say_hello(0);
+    EXPECT_TRUE(blind.back()->closed_by_host(host)) << i;
+  }
+  EXPECT_TRUE(host.joins.empty());
+  for (int i = 0; i < NETWORK_CONNECTIONS; ++i) {
+    mute.push_back(std::make_unique<RawPeer>(host.port()));
+    mute.back()->say_hello(host);
+  }
+  host.poll_a_while(5);
+  ASSERT_EQ(host.joins.size(), std::size_t(NETWORK_CONNECTIONS));
+  for (int i = 0; i < 20000 && host.drops.size() < host.joins.size(); ++i) {
+    host.net->poll(host.buffer.data(), nullptr);
+    ::poll(nullptr, 0, 1);
+  }
+  EXPECT_EQ(host.drops.size(), std::size_t(NETWORK_CONNECTIONS));
+  Client client(host);
+  EXPECT_EQ(client.net->is_open(), 1);
+  host.poll_a_while(5);
+  EXPECT_EQ(host.joins.size(), std::size_t(NETWORK_CONNECTIONS + 1));
+}
+
+// A machine that reads keeps its connection however often it is asked, and so does one
+// busy with a screen of its own that only answers: the messages it held come in order.
+TEST(Network, AMachineThatReadsIsKeptAndOneBusyElsewhereGetsItsMessagesInOrder) {
+  NETWORK_SETTINGS s = loopback_settings(0);
+  s.keep_alive_ms = 5;
+  s.timeouts.send_ms = 200;
+  Host host(s);
+  Client client(host);
+  ASSERT_EQ(client.net->is_open(), 1);
+  const auto both_for = [&](int ms, bool busy) {
+    const uint32_t end = real_time_ms() + uint32_t(ms);
+    while (int32_t(real_time_ms() - end) < 0) {
+      host.net->poll(host.buffer.data(), nullptr);
+      if (busy) client.net->keep_alive();
+      else client.net->poll(client.buffer.data(), nullptr);
+      ::poll(nullptr, 0, 1);
+    }
+  };
+  both_for(1000, false);
+  EXPECT_TRUE(host.drops.empty());
+  for (const char* m : {"one", "two", "three"}) ASSERT_EQ(host.net->send(m, int(std::strlen(m)), 1), 1);
+  both_for(1000, true);
+  EXPECT_TRUE(host.drops.empty());
+  EXPECT_EQ(client.net->held_messages(), 3);
+  for (const char* m : {"one", "two", "three"}) {
+    const auto got = client.next_frame();
+    EXPECT_EQ(std::string(got.begin(), got.end()), m);
+  }
+  EXPECT_TRUE(host.net->is_connected(1));
+  EXPECT_TRUE(client.drops.empty());
 }
 
 TEST(Network, AJoinToAHostOfAnotherVersionFails) {
@@ -275,7 +387,7 @@ TEST(Network, APeerThatStopsReadingIsDroppedOnTheSendTimeout) {
   s.timeouts.send_ms = 200;
   Host host(s);
   RawPeer peer(host.port(), 4096);
-  peer.say_hello();
+  peer.say_hello(host);
   host.poll_a_while(20);
   ASSERT_EQ(host.joins.size(), 1u);
   const auto big = pattern(FRAME_MAX_LENGTH, 9);
@@ -306,7 +418,7 @@ TEST(Network, TimeoutsRunOutWhileTheGameClockStandsStill) {
     EXPECT_TRUE(silent.closed_by_host(host));
   }
   RawPeer peer(host.port(), 4096);
-  peer.say_hello();
+  peer.say_hello(host);
   host.poll_a_while(20);
   ASSERT_EQ(host.joins.size(), 1u);
   const auto big = pattern(FRAME_MAX_LENGTH, 9);
@@ -650,5 +762,46 @@ TEST(DiscoveryNamespaces, AGameIsFoundByBroadcastAndJoinedByName) {
   ASSERT_EQ(waitpid(client, &status, 0), client);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "client " << WEXITSTATUS(status);
   ASSERT_EQ(waitpid(host, &status, 0), host);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "host " << WEXITSTATUS(status);
+}
+
+// Silent connections from twenty addresses, inside a namespace of the test's own: no more
+// than the limit wait at once, and a machine that speaks still joins while they stand.
+TEST(DiscoveryNamespaces, SilentConnectionsFromManyAddressesCannotKeepAMachineOut) {
+  NamespacePair pair;
+  if (!pair.made()) GTEST_SKIP() << "network namespaces cannot be made here";
+  const pid_t child = pair.run_in(true, [] {
+    NETWORK_SETTINGS s = loopback_settings(0);
+    s.hello_ms = 600000;
+    int ok = 0, joins = 0;
+    NETWORK host(&ok, [&](int16_t) { ++joins; }, nullptr, s);
+    if (!ok || !host.host_or_join(0, "Crowded Game")) return 10;
+    std::vector<int> silent;
+    for (int i = 0; i < 20; ++i) {
+      const int fd = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in from = loopback();
+      from.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + uint32_t(i));  // 127.0.0.2 onwards
+      const sockaddr_in to = loopback(host.stream_port());
+      if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+          connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
+        return 11;
+      silent.push_back(fd);
+      for (int k = 0; k < 5; ++k) host.poll(nullptr, nullptr);
+    }
+    if (host.waiting_count() > HELLO_WAITING_LIMIT) return 12;
+    NETWORK_SETTINGS cs = loopback_settings(host.stream_port());
+    cs.pump = [&host] { host.poll(nullptr, nullptr); };
+    NETWORK client(&ok, nullptr, nullptr, cs);
+    if (!ok || !client.host_or_join(1, "127.0.0.1")) return 13;
+    for (int k = 0; k < 3000 && !joins; ++k) {
+      host.poll(nullptr, nullptr);
+      ::poll(nullptr, 0, 1);
+    }
+    for (int fd : silent) close(fd);
+    return joins == 1 ? 0 : 14;
+  });
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "host " << WEXITSTATUS(status);
 }

@@ -37,7 +37,8 @@ TEST(UpdatePackage, TheHeaderIsCheckedAgainstThePackage) {
     bool ok;
   } cases[] = {
       {"bodies that fill the package", -1, 0, UPDATE_HEADER_SIZE + bodies, UPDATE_HEADER_SIZE, true},
-      {"bytes after the last body", -1, 0, UPDATE_HEADER_SIZE + bodies + 50, UPDATE_HEADER_SIZE, true},
+      {"bytes after the last body", -1, 0, UPDATE_HEADER_SIZE + bodies + 50, UPDATE_HEADER_SIZE, false},
+      {"a first body of 0 before the others", 0, 0, UPDATE_HEADER_SIZE + bodies, UPDATE_HEADER_SIZE, false},
       {"a last body one byte past the end", 27, 11, UPDATE_HEADER_SIZE + bodies, UPDATE_HEADER_SIZE, false},
       {"a package shorter than its header", -1, 0, 100, 100, false},
       {"a negative body", 3, -5, UPDATE_HEADER_SIZE + bodies, UPDATE_HEADER_SIZE, false},
@@ -61,7 +62,8 @@ TEST(UpdatePackage, BodiesFollowTheHeaderInTableOrderWithoutTheReadme) {
   slots[UPDATE_README_ENTRY] = 999;
   const std::vector<uint8_t> bytes = header_bytes(slots);
   UPDATE_HEADER header;
-  ASSERT_TRUE(decode_update_header(bytes.data(), bytes.size(), 100000, &header));
+  const long long bodies = (1 + UPDATE_FILE_COUNT) * UPDATE_FILE_COUNT / 2 - (UPDATE_README_ENTRY + 1);
+  ASSERT_TRUE(decode_update_header(bytes.data(), bytes.size(), UPDATE_HEADER_SIZE + bodies, &header));
   EXPECT_EQ(update_body_offset(header, 0), 116);
   EXPECT_EQ(update_body_offset(header, 1), 117);
   EXPECT_EQ(update_body_offset(header, 14), 116 + (1 + 14) * 14 / 2);

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/le_bytes.h"
 #include "update_fixture.h"
 
 namespace {
@@ -179,6 +182,54 @@ TEST(Wizard, FailuresLeaveTheInstallationAsItWas) {
     }
     EXPECT_EQ(snapshot(set.root()), before) << c.what;
     EXPECT_TRUE(headless::opened_documents().empty()) << c.what;
+  }
+}
+
+// A package damaged from the good one, or a source that is no plain file, is refused at
+// the first step of installing, before anything is staged, and the installation and its version stay as they were. Sizes that
+// do not add up to the bodies would install every file shifted.
+TEST(Wizard, ADamagedPackageIsRefusedBeforeAnythingIsStaged) {
+  const auto with_slot = [](int n, const std::function<int32_t(int32_t)>& change) {
+    return [n, change](const fs::path& package) {
+      std::string bytes = file_text(package);
+      auto* slot = reinterpret_cast<uint8_t*>(bytes.data()) + 4 * n;
+      write_le32(slot, change(read_le32(slot)));
+      write_text(package, bytes);
+    };
+  };
+  const auto fifo = [](const fs::path& p) {
+    fs::remove(p);
+    ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+    const char* file = UPDATE_PACKAGE_NAME;
+  } cases[] = {
+      {"a first slot of 0", with_slot(0, [](int32_t) { return 0; })},
+      {"a first slot one short", with_slot(0, [](int32_t v) { return v - 1; })},
+      {"a first slot one long", with_slot(0, [](int32_t v) { return v + 1; })},
+      {"a slot larger than the package", with_slot(5, [](int32_t) { return INT32_MAX; })},
+      {"a byte after the last body", [](const fs::path& p) { write_text(p, file_text(p) + "x"); }},
+      {"the last body a byte short",
+       [](const fs::path& p) {
+         const std::string bytes = file_text(p);
+         write_text(p, bytes.substr(0, bytes.size() - 1));
+       }},
+      {"a FIFO", fifo},
+      {"a FIFO for the readme", fifo, "readme_eng.txt"},
+  };
+  for (const Case& c : cases) {
+    UpdateSet set;
+    c.damage(set.sample() / c.file);
+    const Tree installed = snapshot(set.installed());
+    const std::string settings = set.settings();
+    Wizard wizard(set);
+    EXPECT_TRUE(wizard.play("slot 1; page 2; slot 4; page 5")) << c.what << ": " << wizard.failure();
+    EXPECT_EQ(wizard.app().step, 0) << c.what << ": refused at the first step";
+    wizard.end();
+    EXPECT_EQ(snapshot(set.installed()), installed) << c.what;
+    EXPECT_EQ(set.settings(), settings) << c.what;
   }
 }
 
