@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -224,6 +225,60 @@ TEST_F(EnglandWorld, EveryClubHasAManagerAndTwentyTwoPlayersWithKeepersAndYoungs
     EXPECT_EQ(keepers, 2);
     EXPECT_GE(young, 2);
   }
+}
+
+// The players go together as a real pyramid's do: a forward finishes better than a defender
+// and a goalkeeper handles far better than anyone, a better club has the abler squad, the
+// levels fall with the divisions, reputations follow ability, and every attribute is 1..20
+// with the potential at least the ability.
+TEST_F(EnglandWorld, PlayersAbilityAttributesAndReputationsGoWithTheirClubsAndPositions) {
+  struct Mean {
+    double sum = 0;
+    int n = 0;
+    void add(double v) { sum += v, ++n; }
+    double value() const { return n ? sum / n : 0; }
+  };
+  Mean finishing_f, finishing_d, tackling_f, tackling_d, handling_gk, handling_out;
+  Mean level_ability[kLevelCount];
+  std::vector<double> standing, squad, ability, reputation;
+  for (int l = 0; l < kLevelCount; ++l) {
+    std::vector<const CLUB*> clubs = clubs_of(*kLevels[l].comp);
+    std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) { return a->reputation > b->reputation; });
+    for (std::size_t rank = 0; rank < clubs.size(); ++rank) {
+      Mean mean;
+      for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+        const PLAYER* p = player_data_of(staff_at(clubs[rank]->squad[k]));
+        if (!p) continue;
+        SCOPED_TRACE(clubs[rank]->long_name);
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(p);
+        for (int b = 27; b <= 68; ++b) ASSERT_TRUE(bytes[b] >= 1 && bytes[b] <= 20) << "byte " << b;
+        EXPECT_GE(p->potential_ability, p->current_ability);
+        if (p->attacker == 20) finishing_f.add(p->finishing), tackling_f.add(p->tackling);
+        if (p->defender == 20) finishing_d.add(p->finishing), tackling_d.add(p->tackling);
+        (p->goalkeeper == 20 ? handling_gk : handling_out).add(p->handling);
+        mean.add(p->current_ability);
+        level_ability[l].add(p->current_ability);
+        ability.push_back(p->current_ability);
+        reputation.push_back(p->current_reputation);
+      }
+      standing.push_back(kLevelCount - l - double(rank) / double(clubs.size()));
+      squad.push_back(mean.value());
+    }
+  }
+  EXPECT_GT(finishing_f.value(), finishing_d.value() + 5);
+  EXPECT_GT(tackling_d.value(), tackling_f.value() + 5);
+  EXPECT_GT(handling_gk.value(), handling_out.value() + 8);
+  for (int l = 1; l < kLevelCount; ++l) EXPECT_GT(level_ability[l - 1].value(), level_ability[l].value() + 8) << l;
+  EXPECT_GT(level_ability[0].value(), level_ability[kLevelCount - 1].value() + 60);
+  auto correlation = [](const std::vector<double>& x, const std::vector<double>& y) {
+    double mx = 0, my = 0, sxy = 0, sxx = 0, syy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) mx += x[i] / x.size(), my += y[i] / y.size();
+    for (std::size_t i = 0; i < x.size(); ++i)
+      sxy += (x[i] - mx) * (y[i] - my), sxx += (x[i] - mx) * (x[i] - mx), syy += (y[i] - my) * (y[i] - my);
+    return sxy / std::sqrt(sxx * syy);
+  };
+  EXPECT_GT(correlation(standing, squad), 0.9);
+  EXPECT_GT(correlation(ability, reputation), 0.9);
 }
 
 TEST_F(EnglandWorld, LastSeasonsTablesAreCompleteAndLeadWhereEveryClubPlaysNow) {

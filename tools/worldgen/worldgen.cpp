@@ -4,6 +4,7 @@
 #include "tools/worldgen/worldgen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -409,6 +410,187 @@ bool apply_nation_info(Recipe& r, std::string& error) {
          lay_over(r.clubs, r.club_info, "club", error);
 }
 
+// ---- Players as a real division has them ----
+// A player's line on the pitch; his side is apart.
+enum PitchLine : uint8_t { L_GK, L_D, L_DM, L_M, L_AM, L_F };
+enum Side : uint8_t { S_CENTRE, S_RIGHT, S_LEFT };
+struct Role {
+  PitchLine line;
+  Side side;
+};
+
+// A mean and a spread of about one: the sum of four uniform draws.
+double spread_draw(Random& r) {
+  double sum = 0;
+  for (int k = 0; k < 4; ++k) sum += r.range(0, 1000) / 500.0 - 1.0;
+  return sum * 0.866;
+}
+
+// The squad's mean ability by the depth of its division (0 the top, fractions between) and
+// its place there (0 the best, 1 the last): a top division spans far more than a low one.
+double squad_ability(double depth, double place) {
+  static const double best[] = {162, 128, 110, 96, 84, 70}, last[] = {116, 102, 90, 80, 68, 50};
+  depth = std::clamp(depth, 0.0, 5.0);
+  const int d = std::min(4, static_cast<int>(depth));
+  const double f = depth - d;
+  const double top = best[d] + (best[d + 1] - best[d]) * f, bottom = last[d] + (last[d + 1] - last[d]) * f;
+  return top - (top - bottom) * std::clamp(place, 0.0, 1.0);
+}
+
+// The 1..20 level of a player's attributes at an ability: with it the balance of ability and
+// attributes that the new game's set-up works out stays near its middle (relative attributes
+// neither lifted nor sunk much), over the whole range of abilities.
+double attribute_level(int ability) { return 3.0 + 0.065 * ability; }
+
+// What each line adds to the level of each attribute byte (27..68) of PLAYER: GK, D, DM, M,
+// AM, F. Bytes of no line's shape add nothing; feet, handling and reflexes of outfield
+// players, injury proneness and versatility are drawn apart.
+struct Shape {
+  int offset;
+  int8_t by_line[6];
+};
+constexpr Shape kShapes[] = {
+    {27, {-3, -1, 0, 1, 2, 2}},    // acceleration
+    {28, {0, 2, 2, 0, -1, 0}},     // aggression
+    {29, {3, -1, 0, 1, 2, 1}},     // agility
+    {30, {0, 1, 1, 0, 1, 1}},      // anticipation
+    {31, {0, 0, 0, 1, 2, 1}},      // balance
+    {32, {2, 2, 1, 0, -1, 1}},     // bravery
+    {34, {-4, -1, 0, 2, 2, 0}},    // delivery
+    {35, {-8, -1, 0, 3, 2, 0}},    // crossing
+    {36, {0, 1, 1, 1, 1, 0}},      // decisions
+    {38, {-8, -3, -1, 1, 4, 3}},   // dribbling
+    {39, {-9, -5, -2, 0, 2, 5}},   // finishing
+    {40, {-3, -3, -1, 1, 4, 2}},   // flair
+    {41, {-4, -1, 0, 2, 2, 0}},    // set pieces
+    {42, {6, 0, 0, 0, 0, 0}},      // handling
+    {43, {-6, 4, 1, -1, -2, 2}},   // heading
+    {46, {1, 3, 1, -1, -2, 1}},    // jumping
+    {49, {-8, -3, 0, 1, 3, 2}},    // long shots
+    {50, {-8, 5, 3, 0, -3, -5}},   // marking
+    {51, {-8, -3, -1, 1, 3, 5}},   // off the ball
+    {54, {-3, -1, -1, 1, 1, 2}},   // pace
+    {55, {-5, -1, 2, 3, 3, 0}},    // passing
+    {57, {5, 4, 3, 0, -2, -3}},    // positioning
+    {58, {6, 0, 0, 0, 0, 0}},      // reflexes
+    {60, {-3, 0, 1, 2, 0, 0}},     // stamina
+    {61, {0, 3, 2, 0, -2, 1}},     // strength
+    {62, {-8, 5, 4, 1, -3, -5}},   // tackling
+    {63, {0, 1, 2, 1, 0, -1}},     // teamwork
+    {64, {-5, -2, 0, 2, 4, 2}},    // technique
+    {67, {-6, -3, 0, 2, 5, 1}},    // creativity
+    {68, {-2, 1, 2, 2, 0, 0}},     // work rate
+};
+// The bytes a game keeps relative to the ability.
+constexpr int kRelative[] = {30, 35, 36, 38, 39, 42, 43, 49, 50, 51, 53, 55, 56, 57, 58, 62, 65, 67};
+
+int clamp20(double v) { return std::clamp(static_cast<int>(std::lround(v)), 1, 20); }
+
+// The twelve position and side ratings of a role: 20 for his own line and side, the lines
+// beside it in between but short of the 15 that would make them his too, the far ones low.
+void rate_positions(PLAYER& p, Role role, Random& r) {
+  // goalkeeper, sweeper, defender, defensive midfielder, midfielder, attacking midfielder, attacker
+  static const int8_t kNear[6][7] = {
+      {20, 1, 1, 1, 1, 1, 1},   {1, 10, 20, 10, 4, 1, 1},   {1, 4, 12, 20, 14, 5, 2},
+      {1, 1, 5, 12, 20, 12, 5}, {1, 1, 1, 4, 14, 20, 12},   {1, 1, 1, 1, 5, 12, 20},
+  };
+  uint8_t* line = &p.goalkeeper;
+  for (int k = 0; k < 7; ++k) {
+    const int base = kNear[role.line][k];
+    const int drawn = base + (base > 1 ? r.range(-3, 3) : r.range(0, 2));
+    line[k] = static_cast<uint8_t>(base >= 20 ? 20 : std::clamp(drawn, 1, 14));
+  }
+  const bool keeper = role.line == L_GK;
+  const bool wide = role.side != S_CENTRE;
+  const bool wing = (role.line == L_D || role.line == L_M) && wide;
+  p.wing_back = static_cast<uint8_t>(keeper ? 1 : wing ? r.range(10, 17) : r.range(1, 6));
+  // His own side 20, the other wing low, either wing of a central player in between.
+  auto side_rating = [&](Side side) {
+    return static_cast<uint8_t>(keeper ? 1 : role.side == side ? 20 : wide ? r.range(1, 8) : r.range(3, 12));
+  };
+  p.right_side = side_rating(S_RIGHT);
+  p.left_side = side_rating(S_LEFT);
+  p.centre = static_cast<uint8_t>(keeper ? 20 : role.side == S_CENTRE ? 20 : r.range(6, 14));
+  p.free_role = static_cast<uint8_t>(role.line >= L_AM ? r.range(4, 16) : r.range(1, 6));
+  // The stronger foot follows the side, the other seldom as good.
+  const bool left = role.side == S_LEFT || (role.side == S_CENTRE && r.range(0, 4) == 0);
+  const int weaker = 1 + r.range(0, r.range(0, 19));
+  p.left_foot = static_cast<uint8_t>(left ? 20 : weaker);
+  p.right_foot = static_cast<uint8_t>(left ? weaker : 20);
+}
+
+// The attribute bytes of a player of the role and ability, each the level with his line's
+// shape and a draw of his own, within 1..20.
+void draw_attributes(PLAYER& p, Role role, Random& r) {
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(&p);
+  const double level = attribute_level(p.current_ability);
+  for (int b = 27; b <= 68; ++b)
+    if (b != 48 && b != 59) bytes[b] = static_cast<uint8_t>(clamp20(level + 1.8 * spread_draw(r)));  // not the feet
+  for (const Shape& s : kShapes)
+    bytes[s.offset] = static_cast<uint8_t>(clamp20(level + s.by_line[role.line] + 1.8 * spread_draw(r)));
+  if (role.line != L_GK) {
+    p.handling = static_cast<int8_t>(r.range(1, 5));
+    p.reflexes = static_cast<int8_t>(r.range(1, 5));
+  } else if (p.jumping < 8) {
+    p.jumping = static_cast<uint8_t>(r.range(5, 10));
+  }
+  // Crossing and delivery are a wide player's.
+  if (role.side != S_CENTRE && role.line != L_GK) {
+    p.crossing = static_cast<int8_t>(clamp20(p.crossing + 2));
+    p.delivery = static_cast<uint8_t>(clamp20(p.delivery + 2));
+  }
+  p.injury_proneness = static_cast<uint8_t>(r.range(2, 12));
+  p.value_66 = static_cast<uint8_t>(r.range(1, 20));
+  p.morale = 10;
+}
+
+// The relative bytes as a game in play keeps them: ten times the 1..20 value less the ability,
+// halved, then all moved together to a mean a little below the ability; an outfield player's
+// handling and reflexes far below it.
+void hold_as_in_play(PLAYER& p) {
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(&p);
+  const bool keeper = p.goalkeeper == 20;
+  int values[std::size(kRelative)];
+  int sum = 0, n = 0;
+  for (std::size_t k = 0; k < std::size(kRelative); ++k) {
+    values[k] = (10 * bytes[kRelative[k]] - p.current_ability) / 2;
+    if (keeper || (kRelative[k] != 42 && kRelative[k] != 58)) sum += values[k], ++n;
+  }
+  const int shift = -12 - sum / n;
+  for (std::size_t k = 0; k < std::size(kRelative); ++k) {
+    const bool goalkeeping = kRelative[k] == 42 || kRelative[k] == 58;
+    const int v = !keeper && goalkeeping ? -120 : std::clamp(values[k] + shift, -125, 125);
+    bytes[kRelative[k]] = static_cast<uint8_t>(static_cast<int8_t>(v));
+  }
+  // A goalkeeper's handling and reflexes, and his anticipation, decisions and positioning,
+  // each group about its own mean, as the balance of a game leaves them.
+  if (keeper)
+    for (const std::vector<int>& group : {std::vector<int>{42, 58}, std::vector<int>{30, 36, 57}}) {
+      int total = 0;
+      for (int b : group) total += static_cast<int8_t>(bytes[b]);
+      const int mean = total / static_cast<int>(group.size());
+      for (int b : group) bytes[b] = static_cast<uint8_t>(static_cast<int8_t>(static_cast<int8_t>(bytes[b]) - mean));
+    }
+}
+
+// Potential above the ability by age: much room at 17, little after 27.
+int potential_for(int ability, int age, Random& r) {
+  const int room = age <= 18 ? r.range(30, 80) : age <= 21 ? r.range(15, 55) : age <= 24 ? r.range(5, 30)
+                   : age <= 28 ? r.range(0, 10) : r.range(0, 3);
+  return std::min(200, ability + room);
+}
+
+// Reputations (1..200, as the data holds them) from the ability: a strong player is known
+// at home and, far more steeply, abroad.
+void set_reputations(PLAYER& p, Random& r) {
+  const double a = p.current_ability;
+  const int current = std::clamp(static_cast<int>(a * a / 165.0) + r.range(-5, 5), 1, 200);
+  const int world = std::clamp(static_cast<int>((a - 60) * std::abs(a - 60) / 75.0) + r.range(0, 5), 1, 200);
+  p.current_reputation = static_cast<int16_t>(current);
+  p.home_reputation = static_cast<int16_t>(std::clamp(current + r.range(-5, 5), 1, 200));
+  p.world_reputation = static_cast<int16_t>(std::min(world, current));
+}
+
 struct Builder {
   const Recipe& recipe;
   Random rng;
@@ -433,7 +615,8 @@ struct Builder {
 
   Builder(const Recipe& r, unsigned seed)
       : recipe(r), rng{seed}, referee_rng{seed * 2654435761ull + 29}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
-        side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5} {}
+        side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5},
+        player_seed{seed * 2246822519ull + 101} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
   Random extra;
@@ -444,6 +627,9 @@ struct Builder {
   Random squad_extra;
   // The draws of the clubs' physios, apart from the others for the same reason.
   Random physio_rng;
+  // Each player's shape (position, ability, attributes) draws from a generator of his own,
+  // seeded from this and his index, so that it leaves every other draw of the world as it was.
+  uint64_t player_seed;
   struct SideDraws {
     Builder& b;
     explicit SideDraws(Builder& builder) : b(builder) { swap(); }
@@ -808,32 +994,95 @@ struct Builder {
     }
   }
 
-  // The squads of a numbered division: in squad order a goalkeeper, a right back, a left
-  // back, two centre backs, three midfielders and three attackers, then the same again for
-  // the substitutes, so that each player's position and side ratings point to his number.
-  // Only ratings change: the draws of the world stay as they were.
-  void number_squads(int32_t club_count) {
-    enum Role { GK, RB, LB, CB, MF, AT };
-    static const Role plan[] = {GK, RB, LB, CB, CB, MF, MF, MF, AT, AT, AT,
-                                GK, RB, LB, CB, MF, MF, AT, AT, CB, MF, AT};
+  // Every player as a real division would have him: his role from his place in the squad,
+  // his ability from his club's standing (the depth of its division and its place there by
+  // the order of the clubs' reputations), his age and a draw; attributes by ability and
+  // role, potential by age, reputations by ability. form=game on the people line keeps the
+  // relative attributes and the reputations as a game in play holds them, for the worlds the
+  // match engine reads as they are.
+  void shape_players(int32_t club_count) {
+    // Depth: from the level of the division (its competition's reputation), which ranks the
+    // divisions of every nation on one scale; place: the club's by reputation within it.
+    std::vector<double> depth(static_cast<std::size_t>(club_count), 3.0), place(static_cast<std::size_t>(club_count), 0.5);
+    std::map<int32_t, std::vector<int32_t>> by_division;
     for (int32_t c = 0; c < club_count; ++c) {
-      const Fields* division = division_of_club[static_cast<std::size_t>(c)];
-      if (!division || !get_int(*division, "numbered", 0)) continue;
       const CLUB& club = clubs[static_cast<std::size_t>(c)];
-      for (std::size_t k = 0; k < sizeof plan / sizeof plan[0] && k < CLUB_SQUAD_SIZE; ++k) {
-        const int32_t person = club.squad[k];
+      const int32_t division = club.division;  // packed: copied
+      if (division < 0) continue;
+      by_division[division].push_back(c);
+      // Each of England's divisions of 20, 14, 11, 8, 5 and 2 one level below the last.
+      depth[static_cast<std::size_t>(c)] = (18.0 - club_comps[static_cast<std::size_t>(division)].reputation) / 3.5;
+    }
+    for (auto& [division, members] : by_division) {
+      std::stable_sort(members.begin(), members.end(), [&](int32_t a, int32_t b) {
+        return clubs[static_cast<std::size_t>(a)].reputation > clubs[static_cast<std::size_t>(b)].reputation;
+      });
+      for (std::size_t k = 0; k < members.size(); ++k)
+        place[static_cast<std::size_t>(members[k])] = members.size() > 1 ? double(k) / double(members.size() - 1) : 0.0;
+    }
+    // Roles in squad order. A numbered division's squads: a goalkeeper, a right back, a left
+    // back, two centre backs, three midfielders and three attackers, then the same again for
+    // the substitutes, so that each player's ratings point to his number. Any other squad:
+    // its goalkeepers where they were made, the outfield players a cycle of twenty with every
+    // line and both sides.
+    static const Role numbered_plan[] = {
+        {L_GK, S_CENTRE}, {L_D, S_RIGHT},   {L_D, S_LEFT},    {L_D, S_CENTRE},  {L_D, S_CENTRE}, {L_M, S_CENTRE},
+        {L_M, S_CENTRE},  {L_M, S_CENTRE},  {L_F, S_CENTRE},  {L_F, S_CENTRE},  {L_F, S_CENTRE}, {L_GK, S_CENTRE},
+        {L_D, S_RIGHT},   {L_D, S_LEFT},    {L_D, S_CENTRE},  {L_M, S_CENTRE},  {L_M, S_CENTRE}, {L_F, S_CENTRE},
+        {L_F, S_CENTRE},  {L_D, S_CENTRE},  {L_M, S_CENTRE},  {L_F, S_CENTRE}};
+    static const Role cycle[] = {{L_D, S_RIGHT},   {L_D, S_LEFT},   {L_D, S_CENTRE},  {L_D, S_CENTRE},
+                                 {L_DM, S_CENTRE}, {L_M, S_RIGHT},  {L_M, S_LEFT},    {L_AM, S_CENTRE},
+                                 {L_F, S_CENTRE},  {L_F, S_CENTRE}, {L_D, S_RIGHT},   {L_D, S_LEFT},
+                                 {L_D, S_CENTRE},  {L_M, S_CENTRE}, {L_DM, S_CENTRE}, {L_F, S_CENTRE},
+                                 {L_AM, S_RIGHT},  {L_D, S_CENTRE}, {L_M, S_LEFT},    {L_F, S_CENTRE}};
+    std::vector<int32_t> club_of(staff.size(), NO_LINK);
+    std::vector<Role> role_of(staff.size(), Role{L_M, S_CENTRE});
+    for (int32_t c = 0; c < club_count; ++c) {
+      const Fields* line = division_of_club[static_cast<std::size_t>(c)];
+      const bool numbered = line && get_int(*line, "numbered", 0);
+      int outfield = 0, squad_size = 0;
+      for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+        const int32_t person = clubs[static_cast<std::size_t>(c)].squad[k];
+        squad_size += person >= 0 && staff[static_cast<std::size_t>(person)].player_data >= 0;
+      }
+      for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+        const int32_t person = clubs[static_cast<std::size_t>(c)].squad[k];
         if (person < 0 || staff[static_cast<std::size_t>(person)].player_data < 0) continue;
-        PLAYER& p = players[static_cast<std::size_t>(staff[static_cast<std::size_t>(person)].player_data)];
-        uint8_t* ratings = &p.goalkeeper;  // the twelve position and side ratings
-        for (int r = 0; r < 12; ++r) ratings[r] = static_cast<uint8_t>(1 + ratings[r] % 10);
-        const Role role = plan[k];
-        if (role == GK) p.goalkeeper = 20;
-        if (role == RB || role == LB || role == CB) p.defender = 18;
-        if (role == RB) p.right_side = 18;
-        if (role == LB) p.left_side = 18;
-        if (role == CB || role == MF || role == AT) p.centre = 18;
-        if (role == MF) p.midfielder = 18;
-        if (role == AT) p.attacker = 18;
+        club_of[static_cast<std::size_t>(person)] = c;
+        if (numbered && k < static_cast<int>(std::size(numbered_plan)))
+          role_of[static_cast<std::size_t>(person)] = numbered_plan[k];
+        else if (players[static_cast<std::size_t>(staff[static_cast<std::size_t>(person)].player_data)].goalkeeper == 20)
+          role_of[static_cast<std::size_t>(person)] = {L_GK, S_CENTRE};
+        else if (squad_size < 11)  // a club of a few players: any line
+          role_of[static_cast<std::size_t>(person)] = cycle[static_cast<std::size_t>(person) % 20];
+        else
+          role_of[static_cast<std::size_t>(person)] = cycle[outfield++ % 20];
+      }
+    }
+    const bool in_play = get(recipe.people, "form") == "game";
+    for (const STAFF& s : staff) {
+      if (s.player_data < 0) continue;
+      PLAYER& p = players[static_cast<std::size_t>(s.player_data)];
+      Random r{player_seed ^ (static_cast<uint64_t>(p.id) * 0xD1B54A32D192ED03ull)};
+      const std::size_t person = static_cast<std::size_t>(s.id);
+      const int32_t club = club_of[person];
+      Role role = role_of[person];
+      if (club < 0) role = p.goalkeeper == 20 ? Role{L_GK, S_CENTRE} : cycle[static_cast<std::size_t>(p.id) % 20];
+      // Without a club: a player of the middle divisions, of any place.
+      const std::size_t at = static_cast<std::size_t>(std::max(club, 0));
+      const double mean = club >= 0 ? squad_ability(depth[at], place[at]) : squad_ability(2.5, r.range(0, 1000) / 1000.0);
+      const int age = 2000 - s.age;  // the year of birth; the first season begins in 2000
+      const double by_age = age <= 21 ? -7.0 * (22 - age) : age >= 32 ? -3.0 * (age - 31) : 0.0;
+      const int ability = static_cast<int>(std::lround(mean + by_age + 10.0 * spread_draw(r)));
+      p.current_ability = static_cast<int16_t>(std::clamp(ability, 20, 195));
+      p.potential_ability = static_cast<int16_t>(potential_for(p.current_ability, age, r));
+      rate_positions(p, role, r);
+      draw_attributes(p, role, r);
+      set_reputations(p, r);
+      if (in_play) {
+        hold_as_in_play(p);
+        for (int16_t* reputation : {&p.home_reputation, &p.current_reputation, &p.world_reputation})
+          *reputation = static_cast<int16_t>(*reputation * 50);
       }
     }
   }
@@ -1526,7 +1775,6 @@ struct Builder {
       for (int k = 1; k < per_club && k <= CLUB_SQUAD_SIZE; ++k)
         club.squad[k - 1] = add_person(club.nation, c, 11, true, false);
     }
-    number_squads(club_count);
     for (int n = 0; n < nation_count; ++n) {
       const int32_t team = club_count + n;
       const int32_t m = add_person(n, -1, 0, false, true);
@@ -1590,33 +1838,7 @@ struct Builder {
         int8_t* prefs[] = {&n.attacking, &n.directness, &n.free_role, &n.man_marking, &n.offside_trap, &n.pressing};
         for (int b = 0; b < 6; ++b) *prefs[b] = static_cast<int8_t>(1 + (c + 7 * b) % 20);
       }
-    // ability=reputation on the people line: a played club's squad is as strong as its name.
-    // Each player's drawn ability (40..180) is halved into a band of 70 that rises with his
-    // club's standing among the played clubs; no draws, so the rest of the world stays.
-    if (get(recipe.people, "ability") == "reputation" && active_squad > 0) {
-      auto played = [&](int32_t c) {
-        const CLUB& club = clubs[static_cast<std::size_t>(c)];
-        return get_int(recipe.nations[static_cast<std::size_t>(club.nation)], "active", 0) != 0 ||
-               division_of_club[static_cast<std::size_t>(c)];
-      };
-      int lo = INT32_MAX, hi = INT32_MIN;
-      for (int32_t c = 0; c < club_count; ++c)
-        if (played(c)) lo = std::min<int>(lo, clubs[static_cast<std::size_t>(c)].reputation),
-                       hi = std::max<int>(hi, clubs[static_cast<std::size_t>(c)].reputation);
-      for (int32_t c = 0; c < club_count && hi > lo; ++c) {
-        if (!played(c)) continue;
-        const CLUB& club = clubs[static_cast<std::size_t>(c)];
-        const int lift = 70 * (club.reputation - lo) / (hi - lo);
-        for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
-          const int32_t s = club.squad[k];
-          if (s < 0 || staff[static_cast<std::size_t>(s)].player_data < 0) continue;
-          PLAYER& p = players[static_cast<std::size_t>(staff[static_cast<std::size_t>(s)].player_data)];
-          const int headroom = p.potential_ability - p.current_ability;
-          p.current_ability = static_cast<int16_t>(40 + (p.current_ability - 40) / 2 + lift);
-          p.potential_ability = static_cast<int16_t>(p.current_ability + headroom);
-        }
-      }
-    }
+    shape_players(club_count);
 
     // The draws the officials once took from the main generator, kept so that the rest of
     // each world stays as it was.

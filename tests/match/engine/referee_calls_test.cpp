@@ -165,6 +165,9 @@ TEST_F(RefereeCalls, AKnockSomebodyCausedIsToldAtTheStoppage) {
   MATCH_PLAYER& causer = player(1, 6);
   hurt.condition = 7000;
   causer.discipline = 0;
+  // No substitutes left, so that only the knock decides whether he stays: a manager may
+  // well take off a player so worn when his bench is fresh.
+  engine->match_managers[0].subs_left = 0;
   std::memset(engine->raised_events, 0, sizeof engine->raised_events);
   ASSERT_TRUE(engine->inflict_injury(&hurt, 6, 20, &causer));
   EXPECT_EQ(causer.discipline, -10);
