@@ -93,7 +93,7 @@ void KV3_MATCH_ENGINE::reset_match_state() {
   set_piece_source = -1;
   penalty_winner = nullptr;
   rebound = keeper_flag = restart_state = 0;
-  injuries_inflicted = 0;
+  injuries_inflicted = knocks_noted = 0;
   stoppage_foul_count = 0;
   std::memset(raised_events, 0, sizeof raised_events);
   possession = POSSESSION_STATS{};

@@ -609,6 +609,7 @@ class KV3_MATCH_ENGINE {
   uint8_t restart_state = 0;
   uint8_t out_of_position[SIDES] = {0, 0};
   int16_t injuries_inflicted = 0;
+  int16_t knocks_noted = 0;  // every knock the match gave a person, for its figures
   STOPPAGE_FOUL stoppage_fouls[MAX_STOPPAGE_FOULS] = {};
   uint8_t stoppage_foul_count = 0;
   int32_t raised_events[SIDES][1000] = {};   // [side][id - 8000]

@@ -389,7 +389,10 @@ int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
 }
 
 double KV3_MATCH_ENGINE::quick_defence_factor(int match_lead, int aggregate_lead, bool no_goals, int minutes_played) {
-  if (no_goals) return minutes_played >= 60 ? 0.65 : 0.75;
+  // A goalless match is defended as any other score: opening the defences at 0-0 left half
+  // the goalless draws a real division has.
+  (void)no_goals;
+  (void)minutes_played;
   // A side far ahead on aggregate but not in this match keeps the plain defence: a factor
   // of its lead here would be nil or negative and leave the goal open.
   if (aggregate_lead > 3 && match_lead > 1) return match_lead;
@@ -543,7 +546,9 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       bool set_piece = false, penalty = false;
       if (random_difference(SD[S_AGGRESSION], 1600) > 0) {
         ++sd.fouls;
-        if (random_difference(SD[S_AGGRESSION], 25000) > 0) {
+        // A straight red against 150000 (was 25000): about one in thirty matches, beside
+        // the second bookings.
+        if (random_difference(SD[S_AGGRESSION], 150000) > 0) {
           const int8_t o = pick_quick_player(uint8_t(D), QUICK_OFFENDER, 4);
           if (o >= 0) quick_send_off(uint8_t(D), players[D][o]);
         } else if (random_difference(SD[S_AGGRESSION], 1700) > 0) {
@@ -571,8 +576,9 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       const int match_lead = goals(A) - goals(D);
       const double X = quick_defence_factor(match_lead, match_lead + (second_leg ? first_leg[A] - first_leg[D] : 0),
                                             goals(0) + goals(1) == 0, tick);
+      // Open play's defence weighs 5.5 (was 4.8): 27 shots a match, not 40 chances.
       const int d = set_piece ? static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_SET_DEFENCE] * 6.1)))
-                              : static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_DEFENDING] * 4.8)));
+                              : static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_DEFENDING] * 5.5)));
       const int defence = set_piece ? S_SET_DEFENCE : S_DEFENDING;
       if (d > 0) {
         adjust_match_values(uint8_t(A), S_BUILD_UP, 28);
@@ -587,10 +593,13 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
         ++sa.shots;
         const int8_t creator = pick_quick_player(uint8_t(A), QUICK_CREATOR, 0);
         const int r = set_piece ? get_random(SA[S_SET_ATTACK]) : get_random(SA[S_ATTACKING] * (1 + (penalty ? 1 : 0)));
-        if (r + 165 > get_random(370) + 360 - r) {
+        // On target against 1200 (was 360): a third of the shots, where 360 put four in
+        // five on target for sides whose attacking strength is several hundred.
+        if (r + 165 > get_random(370) + 1200 - r) {
           ++sa.shots_on_target;
           adjust_match_values(uint8_t(A), set_piece ? S_SET_ATTACK : S_ATTACKING, r);
-          if (get_random((7 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING]) < r + 45) {
+          // The keeper's part weighs 11.5 (was 7): about three shots on target in ten go in.
+          if (get_random(int((11.5 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING])) < r + 45) {
             const int8_t scorer = pick_quick_player(uint8_t(A), QUICK_SCORER, penalty);
             if (scorer >= 0) {
               MATCH_PLAYER& s = players[A][scorer];

@@ -204,10 +204,11 @@ bool KV3_MATCH_ENGINE::inflict_injury(MATCH_PLAYER* player, int injury_class, in
   // under its type's group, and a type beyond the table notes nothing.
   int group = injury_class;
   if (group >= INJURY_BODY_GROUPS) group = group < INJURY_TYPES ? get_injury_body_part(group) : -1;
-  if (group >= 0 && injury_manager && player->person) {
+  if (group >= 0 && player->person) {
+    ++knocks_noted;
     uint8_t body_group = uint8_t(group);
     uint8_t knock = uint8_t(std::clamp(severity, 0, 100));
-    injury_manager->add_match_knock(player->person, &body_group, &knock);
+    if (injury_manager) injury_manager->add_match_knock(player->person, &body_group, &knock);
   }
   if (causer) {
     player->injury_causer = causer;

@@ -266,6 +266,8 @@ class FullMatchWorld {
         if (played && (mp.rating_mark < 1 || mp.rating_mark > 10)) out.rating_bad = true;
       }
     }
+    // The quick result takes nobody off: its injuries are the knocks it hands the injury manager.
+    if (e.quick_result) out.injuries = e.knocks_noted;
     if (!e.quick_result && (possession < 99 || possession > 101)) out.possession_bad = true;
     out.subs_allowed = (f.rules >> 4) & 0x0F;
   }

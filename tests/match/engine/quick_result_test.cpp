@@ -301,8 +301,8 @@ TEST(QuickDefenceFactor, ByScoreAggregateAndMinute) {
     int minutes;
     double factor;
   } cases[] = {
-      {0, 0, true, 59, 0.75},  {0, 0, true, 60, 0.65},  // after the 60th minute
-      {0, 5, true, 10, 0.75},  {1, 1, false, 70, 1.0},
+      {0, 0, true, 59, 1.0},   {0, 0, true, 60, 1.0},   // a goalless match as any other
+      {0, 5, true, 10, 1.0},   {1, 1, false, 70, 1.0},
       {4, 4, false, 70, 4.0},  {3, 5, false, 70, 3.0},   // ahead by more than 3: the lead here
       {-1, 4, false, 70, 1.0}, {1, 4, false, 70, 1.0},   // never a nil or negative defence
   };
