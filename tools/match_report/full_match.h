@@ -29,6 +29,7 @@
 #include "match/engine/match_events.h"
 #include "match/officials.h"
 #include "match/player/match_player.h"
+#include "people/new_game_people.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -76,6 +77,12 @@ class FullMatchWorld {
       std::exit(1);
     }
     if (!create_key_nation_table() || !number_active_groups()) std::abort();
+    // A world other than the match world holds its people as its files do; a game plays
+    // them as the new-game set-up leaves them.
+    if (name != "match") {
+      seed_random(1);
+      init_staff_for_new_game(make_record_date(kMatchDay, kMatchYear));
+    }
     adopt();
   }
   static constexpr const char* kTopDivision = "English Premier Division";
