@@ -593,13 +593,16 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
         ++sa.shots;
         const int8_t creator = pick_quick_player(uint8_t(A), QUICK_CREATOR, 0);
         const int r = set_piece ? get_random(SA[S_SET_ATTACK]) : get_random(SA[S_ATTACKING] * (1 + (penalty ? 1 : 0)));
-        // On target against 1200 (was 360): a third of the shots, where 360 put four in
-        // five on target for sides whose attacking strength is several hundred.
-        if (r + 165 > get_random(370) + 1200 - r) {
+        // On target against the match's own attacking level, 1.2 x the mean of the sides'
+        // attacking strengths (was a fixed 360, which put four shots in five on target in a
+        // top division and far fewer in a lower one): a third of the shots at every level,
+        // more for the side that attacks better than its opponent.
+        const int level = int(1.2 * (SA[S_ATTACKING] + SD[S_ATTACKING]) / 2);
+        if (r + 165 > get_random(370) + level - r) {
           ++sa.shots_on_target;
           adjust_match_values(uint8_t(A), set_piece ? S_SET_ATTACK : S_ATTACKING, r);
-          // The keeper's part weighs 11.5 (was 7): about three shots on target in ten go in.
-          if (get_random(int((11.5 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING])) < r + 45) {
+          // The keeper's part weighs 10 (was 7): about three shots on target in ten go in.
+          if (get_random((10 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING]) < r + 45) {
             const int8_t scorer = pick_quick_player(uint8_t(A), QUICK_SCORER, penalty);
             if (scorer >= 0) {
               MATCH_PLAYER& s = players[A][scorer];
