@@ -95,7 +95,10 @@ int MATCH_STATS_STORE::prepare_slot_file(bool fresh) {
   if (!fresh && std::filesystem::exists(path, ec)) {
     have = std::filesystem::file_size(path, ec);
     if (ec) have = 0;
+    // The store writes its file whole: a saved one of another size has been damaged.
+    if (have != wanted) stats_fail(__LINE__, FailureKind::load_game);
   } else {
+    if (!fresh) stats_fail(__LINE__, FailureKind::load_game);
     FILE* f = tracked_fopen(game_path.c_str(), "wb");
     if (!f) return stats_fail(__LINE__, FailureKind::disk_io);
     tracked_fclose(f);
