@@ -100,7 +100,8 @@ std::vector<SAVE_MEMBER_RULE> game_rules() {
       {CONTRACT_MEMBER, 0, most_contract},
       {DISCIPLINE_MEMBER, 0, most_discipline},
       {MATCH_STATS_MEMBER, 0, most_match_stats},
-      {MATCH_STATS_FILE, 0, most_match_slots, static_cast<int64_t>(sizeof(MATCH_RECORD))},
+      // Absent or short only where no stored match needs it: the store checks its index.
+      {MATCH_STATS_FILE, -1, most_match_slots, static_cast<int64_t>(sizeof(MATCH_RECORD))},
       {OFFICIALS_MEMBER, 0, most_officials},
       {TACTICS_MEMBER, 0, most_tactics},
       {TRAINING_MEMBER, 0, most_training},

@@ -38,6 +38,7 @@
 #include "platform/files.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
+#include "support/file_text.h"
 #include "support/temp_dir.h"
 #include "../database/world_fixture.h"
 
@@ -513,21 +514,9 @@ struct ArchiveImage {
   std::vector<std::pair<std::string, Bytes>> members;
 };
 
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
-void write_bytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 ArchiveImage image_of(const std::string& archive) {
   ArchiveImage image;
-  const std::string bytes = file_bytes(archive);
+  const std::string bytes = file_text(archive);
   std::memcpy(&image.type, bytes.data(), 4);
   std::memcpy(&image.tag, bytes.data() + 4, 4);
   image.members = members_of(archive);
@@ -575,10 +564,13 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
   current_date.set_date(1, 0, 2000, -1);  // as the set-up starts a game: its fixtures have a year file
   new_game();
   if (HasFatalFailure()) return;
+  // A match stored in the last slot, so that the slot file cannot lose its end unseen.
+  ASSERT_NE(match_stats_store, nullptr);
+  match_stats_store->index.back() = {0, 1, 10, 2000};
   const std::string good = dir.file("good.sav");
   ASSERT_EQ(save_game_data(good.c_str(), SAVE_KIND_GAME), 1);
   const ArchiveImage image = image_of(good);
-  const std::string good_bytes = file_bytes(good);
+  const std::string good_bytes = file_text(good);
   std::string first_tmp;
   for (const auto& [name, data] : image.members)
     if (first_tmp.empty() && name.size() > 4 && name.substr(name.size() - 4) == ".tmp") first_tmp = name;
@@ -603,7 +595,7 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
     });
   };
   auto tag = [](int32_t t) { return Raw([t](std::string& b) { std::memcpy(b.data() + 4, &t, 4); }); };
-  auto halve = [](const char* name) {
+  auto halve = [](const std::string& name) {
     return Edit([name](ArchiveImage& a) {
       Bytes* m = member(a, name);
       ASSERT_NE(m, nullptr) << name;
@@ -637,7 +629,16 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
          std::memcpy(b.data() + at + 4, &size, 4);
        },
        nullptr, kDamaged},
-      {"match_stats_matches.tmp missing", rename(MATCH_STATS_FILE, "x.tmp"), nullptr, kDamaged},
+      {"match_stats_matches.tmp missing", nullptr, [](ArchiveImage& a) {
+         std::erase_if(a.members, [](const auto& m) { return m.first == MATCH_STATS_FILE; });
+       }, kDamaged, SAVE_KIND_GAME, false},
+      {"match_stats_matches.tmp not whole records", nullptr,
+       [](ArchiveImage& a) {
+         Bytes* m = member(a, MATCH_STATS_FILE);
+         ASSERT_NE(m, nullptr);
+         m->pop_back();
+       },
+       kDamaged, SAVE_KIND_GAME, false},
       {"match_stats_matches.tmp a record short",
        nullptr,
        [](ArchiveImage& a) {
@@ -654,6 +655,14 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
        },
        kDamaged, SAVE_KIND_GAME, false},
   };
+  // The competitions' files: a cup that cannot be read once ended the program.
+  for (const char* cup : {"English FA Cup_", "English League Cup_", "English Charity Shield_"}) {
+    std::string name;
+    for (const auto& m : image.members)
+      if (m.first.rfind(cup, 0) == 0) name = m.first;
+    ASSERT_FALSE(name.empty()) << cup;
+    cases.push_back({name + " cut in half", nullptr, halve(name), kDamaged, SAVE_KIND_GAME, false});
+  }
   for (const char* name : {CONTRACT_MEMBER, DISCIPLINE_MEMBER, MATCH_STATS_MEMBER, OFFICIALS_MEMBER, TACTICS_MEMBER,
                            TRAINING_MEMBER, INJURY_MEMBER, SIMULATED_STATS_MEMBER, SQUAD_MANAGER_MEMBER}) {
     cases.push_back({std::string(name) + " missing", rename(name, std::string("x") + name), nullptr, kDamaged});
@@ -676,7 +685,7 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
     } else {
       std::string bytes = good_bytes;
       if (c.raw) c.raw(bytes);
-      write_bytes(bad, bytes);
+      write_text(bad, bytes);
     }
     if (HasFatalFailure()) return;
     // A load found wrong only in a member's content is asked from the menu, with no game.
