@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -467,14 +468,25 @@ ZArchiveFault zarchive_fault(const char* archive_path, bool read_members) {
     unsigned char scratch[65536];
     if (read_members && fault == ZArchiveFault::none && !give_buffer(z.get(), __LINE__))
       fault = ZArchiveFault::damaged;
+    const int64_t size = file_size(z->file);
     for (int i = 0; read_members && i < z->header.count && fault == ZArchiveFault::none; ++i) {
-      bool whole = start_member(z.get(), i);
-      while (whole && z->position < z->header.entries[i].size) whole = zread(scratch, 1, sizeof scratch, z.get()) > 0;
-      if (whole) continue;
-      // Only the last member's code can have lost its end to a cut.
-      fault = ZArchiveFault::cut_short;
+      const ZIP_ENTRY& e = z->header.entries[i];
+      // The members lie back to back as they were added: each one's data ends where the
+      // next begins, the last at the end of the file.
+      int64_t next = size;
       for (int j = 0; j < z->header.count; ++j)
-        if (z->header.entries[j].offset > z->header.entries[i].offset) fault = ZArchiveFault::damaged;
+        if (z->header.entries[j].offset > e.offset) next = std::min<int64_t>(next, z->header.entries[j].offset);
+      bool whole = start_member(z.get(), i);
+      while (whole && z->position < e.size) whole = zread(scratch, 1, sizeof scratch, z.get()) > 0;
+      if (!whole) {
+        // Only the last member's code can have lost its end to a cut.
+        fault = next == size ? ZArchiveFault::cut_short : ZArchiveFault::damaged;
+        break;
+      }
+      const long at = std::ftell(z->file);
+      const int64_t end = z->type == ZIP_STORED ? int64_t(e.offset) + e.size
+                                                : int64_t(at) - int64_t(z->read_fill - z->read_index);
+      if (at < 0 || end != next || z->run_length != 0) fault = ZArchiveFault::damaged;
     }
   }
   close_file(z.get());

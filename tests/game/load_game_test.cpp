@@ -621,6 +621,16 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
       {"a quick start restored as a saved game", tag(SAVE_KIND_QUICK_START), nullptr, kNotSaved},
       {"a saved game started as a quick start", nullptr, nullptr, kNotQuick, SAVE_KIND_QUICK_START},
       {"not an archive", [](std::string& b) { b.assign(300000, 'x'); }, nullptr, kNotSaved},
+      {"discipline.dat claiming a little more than it holds",
+       [](std::string& b) {
+         const std::size_t at = slot_of(b, DISCIPLINE_MEMBER);
+         ASSERT_NE(at, std::string::npos);
+         int32_t size = 0;
+         std::memcpy(&size, b.data() + at + 4, 4);
+         size += 100;
+         std::memcpy(b.data() + at + 4, &size, 4);
+       },
+       nullptr, kDamaged},
       {"contract.dat claiming 400 MB",
        [](std::string& b) {
          const std::size_t at = slot_of(b, CONTRACT_MEMBER);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -68,6 +69,7 @@ TEST(SaveSweep, EveryMemberFlippedCutOrInflatedLoadsWholeOrIsRefusedWithOneBox) 
   const long normal = peak_kb();
   ASSERT_GT(normal, 0);
 
+  std::size_t refused = 0;
   enum Damage { flip, cut, inflate };
   for (const Entry& e : entries) {
     for (Damage d : {flip, cut, inflate}) {
@@ -99,9 +101,13 @@ TEST(SaveSweep, EveryMemberFlippedCutOrInflatedLoadsWholeOrIsRefusedWithOneBox) 
         EXPECT_EQ(save_game_data(again.c_str(), SAVE_KIND_GAME), 1);
       } else {
         EXPECT_EQ(boxes.count(), 1u);
+        ++refused;
       }
     }
   }
+  // A member cut to half its length or claiming twice it is no save that loads.
+  EXPECT_GE(refused, 2 * entries.size());
+  std::printf("%zu of %zu damaged saves refused\n", refused, 3 * entries.size());
 }
 
 }  // namespace
