@@ -54,7 +54,11 @@ void clear_cup_tables(CUP& cup) {
 
 }  // namespace
 
-void set_cup_load_failure(CupLoadFailure hook) { g_cup_load_failure = hook ? hook : fail_cup_load; }
+CupLoadFailure set_cup_load_failure(CupLoadFailure hook) {
+  const CupLoadFailure before = g_cup_load_failure;
+  g_cup_load_failure = hook ? hook : fail_cup_load;
+  return before;
+}
 
 void cup_load_failed(const char* source, int line, const char* description, FailureKind kind) {
   ++g_cup_load_failures;

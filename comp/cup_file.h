@@ -16,7 +16,8 @@ class CUP;
 // or a test installs a hook that returns; the reading then stops and the cup is left
 // empty (no rounds, teams or ties).
 using CupLoadFailure = void (*)(const char* source, int line, const char* description, FailureKind kind);
-void set_cup_load_failure(CupLoadFailure hook);
+// Returns the hook it replaces, for the caller to put back.
+CupLoadFailure set_cup_load_failure(CupLoadFailure hook);
 void cup_load_failed(const char* source, int line, const char* description,
                      FailureKind kind = FailureKind::load_game);
 

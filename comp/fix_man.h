@@ -169,4 +169,5 @@ int8_t time_slot_for(const COMP_RECORD* comp, int weekday);
 // The road a fixture file that cannot be trusted takes: fatal in the game. A fuzz target
 // or a test installs one that returns, and the reading then stops.
 using FixtureLoadFailure = void (*)(const char* source, int line, const char* description);
-void set_fixture_load_failure(FixtureLoadFailure hook);
+// Returns the hook it replaces, for the caller to put back.
+FixtureLoadFailure set_fixture_load_failure(FixtureLoadFailure hook);

@@ -37,7 +37,11 @@ long bytes_left(std::FILE* f) {
 }
 }  // namespace
 
-void set_fixture_load_failure(FixtureLoadFailure hook) { g_load_failure = hook ? hook : fail_load; }
+FixtureLoadFailure set_fixture_load_failure(FixtureLoadFailure hook) {
+  const FixtureLoadFailure before = g_load_failure;
+  g_load_failure = hook ? hook : fail_load;
+  return before;
+}
 
 FIXTURE_MANAGER::FIXTURE_MANAGER(int year, FIXTURE_MANAGER* other, int main)
     : other_store_(other), is_main_(static_cast<int8_t>(main ? 1 : 0)) {

@@ -358,8 +358,8 @@ bool SQUAD_MANAGER::save_to_disk(const char* archive) const {
   return ok;
 }
 
+// A member that cannot be read leaves the year as it was.
 bool SQUAD_MANAGER::load_from_disk(const char* archive) {
-  registration_year = 0;
   ZFILE* z = archive ? zopen(archive, SQUAD_MANAGER_MEMBER, ZIP_READ, 0, ZIP_PACKED) : nullptr;
   if (!z) {
     report_failure(kSource, __LINE__, "squad_manager.dat");

@@ -34,7 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CONTRACT_MANAGER* m = fuzzed();
   std::vector<std::vector<uint8_t>> files{seed_member()};
   apply_edits(data + 1, size - 1, files);
-  if (m->load_member(files[0].data(), files[0].size(), (data[0] & 1) ? CONTRACT_STATUS_OFFERS_VERSION : 254002)) {
+  const std::vector<uint8_t> before = m->member_bytes();
+  if (!m->load_member(files[0].data(), files[0].size(), (data[0] & 1) ? CONTRACT_STATUS_OFFERS_VERSION : 254002)) {
+    // A refused member leaves the contracts as they were.
+    if (m->member_bytes() != before) __builtin_trap();
+  } else {
     for (int32_t p = 0; p < db_staff_count; ++p) {
       const STAFF* person = staff_at(p);
       if (const STAFF_CONTRACT* c = m->get_contract(person))

@@ -50,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DISCIPLINE* d = fuzzed();
   std::vector<std::vector<uint8_t>> files{seed_member()};
   apply_edits(data, size, files);
-  if (d->load_member(files[0].data(), files[0].size())) {
+  const std::vector<uint8_t> before = d->member_bytes();
+  if (!d->load_member(files[0].data(), files[0].size())) {
+    // A refused member leaves the discipline as it was.
+    if (d->member_bytes() != before) __builtin_trap();
+  } else {
     char text[200];
     for (int32_t p = 0; p < db_staff_count; p += 7)
       for (int k = 0; k < BODY_KINDS; ++k) d->get_ban_text(p, k, text, sizeof text);

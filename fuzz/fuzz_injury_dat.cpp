@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::vector<uint8_t>> files{seed};
   apply_edits(data + 1, size - 1, files);
   INJURY_MANAGER loaded;
-  if (loaded.load_member(files[0].data(), files[0].size(), (data[0] & 1) ? -253987 : -254002)) {
+  const std::vector<uint8_t> before = loaded.member_bytes();
+  if (!loaded.load_member(files[0].data(), files[0].size(), (data[0] & 1) ? -253987 : -254002)) {
+    // A refused member leaves the manager as it was.
+    if (loaded.member_bytes() != before) __builtin_trap();
+  } else {
     for (int32_t i = 0; i < db_staff_count; i += 7) {
       const STAFF* s = staff_at(i);
       const CURRENT_INJURY* injury = loaded.get_current_injury(s);

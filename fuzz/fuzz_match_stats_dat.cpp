@@ -42,7 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::vector<uint8_t>> files{seed_member()};
   apply_edits(data, size, files);
   MATCH_STATS_STORE store(4);
-  if (store.load_member(files[0].data(), files[0].size())) {
+  const std::vector<uint8_t> before = store.member_bytes();
+  if (!store.load_member(files[0].data(), files[0].size())) {
+    // A refused member leaves the store as it was.
+    if (store.member_bytes() != before) __builtin_trap();
+  } else {
     for (int32_t s = 0; s < store.slot_count; ++s) {
       const STORED_MATCH_KEY k = store.index[static_cast<std::size_t>(s)];
       if (!store.is_match_of(s, k.home, k.away, k.day, k.year)) __builtin_trap();

@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   db_nation_count = 2;
   FailureLog quiet("fuzz");
   OFFICIALS_MANAGER manager;
-  if (manager.load_member(data, size)) {
+  const std::vector<uint8_t> before = manager.member_bytes();
+  if (!manager.load_member(data, size)) {
+    // A refused member leaves the referees as they were.
+    if (manager.member_bytes() != before) std::abort();
+  } else {
     const std::vector<uint8_t> again = manager.member_bytes();
     if (again.size() != size || !std::equal(again.begin(), again.end(), data)) std::abort();
     for (const OFFICIALS_NATION& n : manager.nations)

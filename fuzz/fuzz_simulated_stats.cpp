@@ -19,7 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::vector<uint8_t>> files{seed};
   apply_edits(data, size, files);
   SIMULATED_STATS loaded{nullptr};
-  if (loaded.load_member(files[0].data(), files[0].size())) {
+  const std::vector<uint8_t> before = loaded.member_bytes();
+  if (!loaded.load_member(files[0].data(), files[0].size())) {
+    // A refused member leaves the groups as they were.
+    if (loaded.member_bytes() != before) __builtin_trap();
+  } else {
     for (const SIMULATION_GROUP& g : loaded.groups()) {
       if (g.club_count < 0 || g.club_count > SIMULATION_GROUP_SIZE) __builtin_trap();
       for (int k = 0; k < g.club_count; ++k)

@@ -19,6 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size) zwrite(data, 1, size, z);
     zclose(z);
   }
+  static SQUAD_MANAGER* kept = [] {
+    auto* m = new SQUAD_MANAGER(nullptr);
+    m->registration_year = 1999;
+    return m;
+  }();
+  const int32_t before = kept->registration_year;
+  // A refused member leaves the year as it was.
+  if (!kept->load_from_disk(archive.c_str()) && kept->registration_year != before) __builtin_trap();
   SQUAD_MANAGER manager(archive.c_str());
   std::filesystem::remove(archive);
   manager.save_to_disk(archive.c_str());

@@ -115,3 +115,15 @@ inline void apply_edits(const uint8_t* input, std::size_t size, std::vector<std:
     if (changed) (*changed)[file] = true;
   }
 }
+
+// The member the object writes, as it writes it: the whole state a fuzz target compares
+// before and after a refused input.
+template <class T>
+std::vector<uint8_t> saved_member(const T& object, const char* member) {
+  const std::string archive = fuzz_folder() + "/state.sav";
+  std::filesystem::remove(archive);
+  object.save_to_disk(archive.c_str());
+  std::vector<uint8_t> bytes = read_member(archive, member);
+  std::filesystem::remove(archive);
+  return bytes;
+}

@@ -40,7 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::vector<uint8_t>> files{new_game_member()};
   apply_edits(data + 1, size - 1, files);
   static TACTICS_MANAGER* t = new TACTICS_MANAGER;
-  if (t->load_member(files[0].data(), files[0].size(), (data[0] & 1) ? 253984 : 254002)) {
+  const std::vector<uint8_t> before = saved_member(*t, TACTICS_MEMBER);
+  if (!t->load_member(files[0].data(), files[0].size(), (data[0] & 1) ? 253984 : 254002)) {
+    // A refused member leaves the tactics as they were.
+    if (saved_member(*t, TACTICS_MEMBER) != before) __builtin_trap();
+  } else {
     for (int i = 0; i < t->team_sheet_count(); ++i) {
       const TEAM_SELECTION* s = t->team_sheet(i);
       if (s->formation < 0 || s->formation >= TACTICS_FORMATIONS) __builtin_trap();

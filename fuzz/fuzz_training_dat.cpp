@@ -36,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::vector<uint8_t>> files{new_game_member()};
   apply_edits(data, size, files);
   static TRAINING_MANAGER* t = new TRAINING_MANAGER;
-  if (t->load_member(files[0].data(), files[0].size())) {
+  const std::vector<uint8_t> before = saved_member(*t, TRAINING_MEMBER);
+  if (!t->load_member(files[0].data(), files[0].size())) {
+    // A refused member leaves the training as it was.
+    if (saved_member(*t, TRAINING_MEMBER) != before) __builtin_trap();
+  } else {
     int32_t last = -1;
     for (const RETRAINING_RECORD& r : t->retraining_records()) {
       if (r.person < last || r.person < 0 || r.person >= db_staff_count) __builtin_trap();

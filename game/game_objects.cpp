@@ -55,6 +55,7 @@
 #include "game/game_config.h"
 #include "game/message_dialogs.h"
 #include "game/setup.h"
+#include "game/save_members.h"
 #include "game/people_updates.h"
 #include "game/setup_helpers.h"
 #include "game/world_updates.h"
@@ -661,6 +662,7 @@ void reset_game_registry() {
   Registry& r = registry();
   r.rows = default_game_object_rows();
   r.ops = default_game_ops();
+  reset_save_member_rules();
 }
 
 void set_game_flow_log(std::vector<std::string>* log) { registry().log = log; }

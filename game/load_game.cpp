@@ -7,6 +7,8 @@
 #include <new>
 #include <string>
 
+#include "comp/cup_file.h"
+#include "comp/fix_man.h"
 #include "comp/key_nation.h"
 #include "comp/reserve_comp.h"
 #include "database/clubs_jobs.h"
@@ -18,6 +20,8 @@
 #include "game/game_flow.h"
 #include "game/game_objects.h"
 #include "game/game_steps.h"
+#include "game/save_game.h"
+#include "game/save_members.h"
 #include "game/setup_helpers.h"
 #include "game/world_updates.h"
 #include "match/match_day.h"
@@ -186,23 +190,133 @@ const char* read_general_dat(const char* archive_path, int32_t people, int32_t c
   return line;
 }
 
-int load_game_data(const char* archive_path) {
-  note_game_flow("check_resources");
-  if (!check_resources(kStepMb, 50)) return 0;
-  if (!archive_path) {
-    report_failure(kLoadSource, __LINE__);
-    return 0;
+namespace {
+
+// What the one box of a refused load says is wrong with the file.
+enum class Refusal { damaged, cut_short, not_a_saved_game, not_a_quick_start };
+
+// ldb-templates
+const char* const kRefusalTexts[] = {
+    "The saved game \"<%s - path>\" is damaged and cannot be loaded.\nDebug Info: <%s - File debug info>\nPart "
+    "of the file does not hold what a saved game holds there; nothing has been changed.",
+    "The saved game \"<%s - path>\" has been cut short and cannot be loaded.\nDebug Info: <%s - File debug "
+    "info>\nThe file ends before the data it lists, as when a copy or a save did not finish; nothing has been "
+    "changed.",
+    "The file \"<%s - path>\" is not a saved game and cannot be loaded.\nDebug Info: <%s - File debug info>",
+    "The file \"<%s - path>\" is not a quick start game and cannot be loaded.\nDebug Info: <%s - File debug info>",
+};
+
+struct LOAD_REFUSAL {
+  bool set = false;
+  Refusal why = Refusal::damaged;
+  std::string debug;
+};
+
+void refuse(LOAD_REFUSAL& out, Refusal why, int line, const char* description = nullptr) {
+  out.set = true;
+  out.why = why;
+  out.debug = make_error_line(kLoadSource, line, description);
+}
+
+// While a load runs every failure is noted instead of shown, and a competition's or the
+// fixture store's file that cannot be trusted stops its reading instead of the program:
+// the load then fails as a whole, with one box.
+void note_cup_failure(const char* source, int line, const char* description, FailureKind kind) {
+  report_failure(source, line, description, kind);
+}
+void note_fixture_failure(const char* source, int line, const char* description) {
+  report_failure(source, line, description, FailureKind::load_game);
+}
+
+class LOAD_WATCH {
+ public:
+  LOAD_WATCH()
+      : cup_before_(set_cup_load_failure(note_cup_failure)),
+        fixture_before_(set_fixture_load_failure(note_fixture_failure)) {}
+  ~LOAD_WATCH() {
+    set_cup_load_failure(cup_before_);
+    set_fixture_load_failure(fixture_before_);
   }
+  LOAD_WATCH(const LOAD_WATCH&) = delete;
+  LOAD_WATCH& operator=(const LOAD_WATCH&) = delete;
+  bool failed() const { return log_.count() > 0; }
+  const FailureLog& log() const { return log_; }
+
+ private:
+  FailureLog log_{"Load"};
+  CupLoadFailure cup_before_;
+  FixtureLoadFailure fixture_before_;
+};
+
+Refusal refusal_of(ZArchiveFault fault) {
+  return fault == ZArchiveFault::cut_short ? Refusal::cut_short
+         : fault == ZArchiveFault::not_archive ? Refusal::not_a_saved_game
+                                               : Refusal::damaged;
+}
+
+// The archive as a whole, before anything of the game or the world is let go: an archive
+// of ours, of the kind asked for (0: a saved game or a quick start), its directory sound.
+// Every member is read through here, before its size is held against the world: the
+// reading keeps nothing, and the directory check has bounded the code it can run over.
+bool archive_fits(const char* path, int kind, LOAD_REFUSAL& out) {
+  ZArchiveFault fault = zarchive_fault(path, false);
+  if (fault != ZArchiveFault::none) {
+    refuse(out, refusal_of(fault), __LINE__);
+    return false;
+  }
+  const int tag = zarchive_tag(path);
+  const bool known = tag == SAVE_KIND_GAME || tag == SAVE_KIND_QUICK_START;
+  if (!known || (kind != 0 && tag != kind)) {
+    refuse(out, kind == SAVE_KIND_QUICK_START ? Refusal::not_a_quick_start : Refusal::not_a_saved_game, __LINE__,
+           std::to_string(tag).c_str());
+    return false;
+  }
+  fault = zarchive_fault(path, true);
+  if (fault != ZArchiveFault::none) {
+    refuse(out, refusal_of(fault), __LINE__);
+    return false;
+  }
+  // The members a save of its version always holds.
+  int32_t version_id = 0;
+  ZFILE* z = zopen(path, GENERAL_DAT_NAME, ZIP_READ, 0, ZIP_STORED);
+  const bool versioned = z && zread(&version_id, sizeof version_id, 1, z) == 1;
+  zclose(z);
+  if (!versioned) {
+    refuse(out, Refusal::damaged, __LINE__, general_dat_field(GeneralField::VERSION_ID).read_error);
+    return false;
+  }
+  const std::string missing = missing_member(path, version_id);
+  if (!missing.empty()) {
+    refuse(out, Refusal::damaged, __LINE__, missing.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The load itself, under the watch. False with out set for a file refused before any step
+// ran, or with the failure noted in the watch's log.
+bool run_load(const char* archive_path, const LOAD_WATCH& watch, LOAD_REFUSAL& out) {
   if (db_language != -1) free_world_database();
   note_game_flow("load_world_database_from_save");
   if (!load_world_database_from_save(archive_path)) {
     report_failure(kLoadSource, __LINE__);
-    return 0;
+    return false;
+  }
+  // "general.dat", checked against the world, then every member's claim against what it
+  // can hold for that world: both before a file is touched or a member is read whole.
+  GENERAL_DATA general;
+  if (const char* line = read_general_dat(archive_path, db_staff_count, db_club_count, db_nation_count, general)) {
+    refuse(out, Refusal::damaged, __LINE__, *line ? line : GENERAL_DAT_NAME);
+    return false;
+  }
+  const std::string oversized = oversized_member(archive_path);
+  if (!oversized.empty()) {
+    refuse(out, Refusal::damaged, __LINE__, oversized.c_str());
+    return false;
   }
   char text[100];
   format_text(text, sizeof text, "Loading game data");
   constexpr int total = 42;
-  DATE saved_date;
   auto progress = [&](int step) {
     note_game_flow("progress " + std::to_string(step));
     send_progress(text, step, total, -1);
@@ -210,62 +324,94 @@ int load_game_data(const char* archive_path) {
 
   // 1: the old temporary files go, once the members to come have room.
   const int64_t members = zmembers_size(archive_path, "*.tmp") >> 20;
-  if (!check_resources(members < 1 ? kStepMb : static_cast<int32_t>(members), kStepMb)) return 0;
+  if (!check_resources(members < 1 ? kStepMb : static_cast<int32_t>(members), kStepMb)) return false;
   progress(1);
   delete_temp_files("*.tmp");
-  // 2: the temporary members; a member name that could leave the folder refuses them all.
-  if (!check_resources(kStepMb, kStepMb)) return 0;
+  // 2: the temporary members.
+  if (!check_resources(kStepMb, kStepMb)) return false;
   progress(2);
   if (!zextract(archive_path, temp_folder(), "*.tmp")) {
     report_failure(kLoadSource, __LINE__, "load_game_data(): unable to unpack the temporary files",
                    FailureKind::disk_space);
-    return 0;
+    return false;
   }
-  // 3: "general.dat", checked against the world before anything is allocated.
-  if (!check_resources(kStepMb, kStepMb)) return 0;
+  // 3: what "general.dat" held goes into the game.
+  if (!check_resources(kStepMb, kStepMb)) return false;
   progress(3);
-  {
-    GENERAL_DATA general;
-    const char* line = read_general_dat(archive_path, db_staff_count, db_club_count, db_nation_count, general);
-    if (line) {
-      if (*line)
-        report_failure(kLoadSource, __LINE__, line, FailureKind::load_game);
-      else
-        report_failure(kLoadSource, __LINE__);
-      return 0;
-    }
-    try {
-      if (!apply_general(general)) fatal_failure(kLoadSource, __LINE__, nullptr, FailureKind::memory);
-    } catch (const std::bad_alloc&) {
-      fatal_failure(kLoadSource, __LINE__, nullptr, FailureKind::memory);
-    }
-    saved_date = general.current_date;
+  try {
+    if (!apply_general(general)) fatal_failure(kLoadSource, __LINE__, nullptr, FailureKind::memory);
+  } catch (const std::bad_alloc&) {
+    fatal_failure(kLoadSource, __LINE__, nullptr, FailureKind::memory);
   }
+  const DATE saved_date = general.current_date;
   // 4 to 6: the name pools, the key-nation table, the saved date, then the groups in use.
-  if (!check_resources(kStepMb, kStepMb)) return 0;
+  if (!check_resources(kStepMb, kStepMb)) return false;
   progress(4);
   build_nation_name_pools();
-  if (!check_resources(kStepMb, kStepMb)) return 0;
+  if (!check_resources(kStepMb, kStepMb)) return false;
   progress(5);
   note_game_flow("create_key_nation_table");
   // Built as the game built it when it was set up, not from whatever date came before.
   current_date.set_date(1, 0, key_nation_setup_year(), -1);
   if (!create_key_nation_table()) {
     report_failure(kLoadSource, __LINE__);
-    return 0;
+    return false;
   }
   current_date = saved_date;
-  if (!check_resources(kStepMb, kStepMb)) return 0;
+  if (!check_resources(kStepMb, kStepMb)) return false;
   progress(6);
   note_game_flow("number_active_groups");
   if (!number_active_groups()) {
     report_failure(kLoadSource, __LINE__);
+    return false;
+  }
+  // A member that could not be read fails the load where it is found: no object after it
+  // is built on what it left.
+  for (const GAME_STEP& step : load_order()) {
+    if (!check_resources(kStepMb, kStepMb)) return false;
+    progress(step.number);
+    if (!load_step(step, archive_path, saved_date) || watch.failed()) return false;
+  }
+  return !watch.failed();
+}
+
+}  // namespace
+
+int load_game_data(const char* archive_path, int kind) {
+  note_game_flow("check_resources");
+  if (!check_resources(kStepMb, 50)) return 0;
+  if (!archive_path) {
+    report_failure(kLoadSource, __LINE__);
     return 0;
   }
-  for (const GAME_STEP& step : load_order()) {
-    if (!check_resources(kStepMb, kStepMb)) return 0;
-    progress(step.number);
-    if (!load_step(step, archive_path, saved_date)) return 0;
+  LOAD_REFUSAL refusal;
+  bool loaded = false;
+  std::string first_line;
+  FailureKind first_kind = FailureKind::plain;
+  if (archive_fits(archive_path, kind, refusal)) {
+    LOAD_WATCH watch;
+    loaded = run_load(archive_path, watch, refusal);
+    if (watch.failed()) {
+      first_line = watch.log().first_line();
+      first_kind = watch.log().first_kind();
+    }
+  }
+  if (!loaded) {
+    if (!refusal.set && first_line.empty()) return 0;  // a resource check: its flag tells
+    if (!refusal.set && first_kind == FailureKind::memory) {
+      memory_low_flag = 1;
+      return 0;
+    }
+    if (!refusal.set && first_kind == FailureKind::disk_space) {
+      disk_full_flag = 1;
+      return 0;
+    }
+    char caption[MESSAGE_CAPTION_SIZE], message[MESSAGE_TEXT_SIZE];
+    format_text(caption, sizeof caption, "Load Game Error");
+    format_text(message, sizeof message, kRefusalTexts[static_cast<int>(refusal.why)], archive_path,
+                refusal.set ? refusal.debug.c_str() : first_line.c_str());
+    report_failure_text(caption, message);
+    return 0;
   }
   game_running = 1;
   // The match day marks the selected nations' continents afresh.

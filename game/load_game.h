@@ -34,7 +34,10 @@ struct GENERAL_DATA {
 const char* read_general_dat(const char* archive_path, int32_t people, int32_t clubs, int32_t nations,
                              GENERAL_DATA& out);
 
-// Restores the game saved in the archive: 1 when it runs, 0 on failure (disk_full_flag or
-// memory_low_flag tell a resource failure). What was built before a failure stays until
-// destroy_game.
-int load_game_data(const char* archive_path);
+// Restores the game saved in the archive of that kind (22 a saved game, 23 a quick start,
+// 0 either): 1 when it runs, 0 on failure. A load that cannot read the archive or any of
+// its members fails as a whole with one box saying what is wrong with the file; it finds
+// that out before any file is touched wherever the directory shows it. disk_full_flag or
+// memory_low_flag tell a resource failure, which shows no box. What was built before a
+// failure stays until destroy_game.
+int load_game_data(const char* archive_path, int kind = 0);

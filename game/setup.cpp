@@ -18,6 +18,7 @@
 #include "game/load_game.h"
 #include "game/menubar.h"
 #include "game/message_dialogs.h"
+#include "game/save_game.h"
 #include "game/settings_screens.h"
 #include "game/setup_helpers.h"
 #include "people/player_setup.h"
@@ -212,7 +213,7 @@ int enter_loaded_game(const char* path, int quick_start, int network) {
     keep_save_name(path);
     restored_game = 1;
   }
-  if (!load_game_data(path)) {
+  if (!load_game_data(path, quick_start ? SAVE_KIND_QUICK_START : SAVE_KIND_GAME)) {
     const int reason = quick_start ? FAILURE_CREATE : FAILURE_RESTORE;
     if (disk_full_flag) open_disk_full_screen(reason);
     else if (memory_low_flag) open_no_memory_screen(reason);

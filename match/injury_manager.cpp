@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <string>
 
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
@@ -686,7 +688,20 @@ int INJURY_MANAGER::load_from_disk(const char* save_path) {
   const std::size_t most = static_cast<std::size_t>(std::max(db_staff_count, 0)) * (31 + 48 + 22 + 17 + 6) + (1u << 24);
   while ((got = zread(chunk, 1, sizeof chunk, z)) > 0 && bytes.size() <= most) bytes.insert(bytes.end(), chunk, chunk + got);
   zclose(z);
-  return load_member(bytes.data(), bytes.size(), save_version_id);
+  if (!load_member(bytes.data(), bytes.size(), save_version_id)) return 0;
+  // The people's history chains lie in the temporary file that came with the member.
+  std::error_code ec;
+  const std::string history = os_path(make_path("KV3_TEMP", INJURY_HISTORY_FILE));
+  const uintmax_t found = std::filesystem::exists(history, ec) ? std::filesystem::file_size(history, ec) : 0;
+  const int64_t held = ec ? 0 : static_cast<int64_t>(found);
+  constexpr int64_t element = static_cast<int64_t>(INJURY_HISTORY_RECORD) + 4;
+  auto inside = [held](int32_t at) { return at == -1 || (at >= 0 && at + element <= held); };
+  for (const PERSON_INJURY_STATE& p : people_)
+    if (!inside(p.history_first) || !inside(p.history_cursor)) {
+      report_failure(kSource, __LINE__, INJURY_HISTORY_FILE);
+      return 0;
+    }
+  return 1;
 }
 
 int INJURY_MANAGER::save_to_disk(const char* save_path) const {

@@ -95,14 +95,22 @@ int MATCH_STATS_STORE::prepare_slot_file(bool fresh) {
   if (!fresh && std::filesystem::exists(path, ec)) {
     have = std::filesystem::file_size(path, ec);
     if (ec) have = 0;
+    // Whole records, never more than the store has slots.
+    if (have > wanted || have % sizeof(MATCH_RECORD) != 0) stats_fail(__LINE__, FailureKind::load_game);
   } else {
     FILE* f = tracked_fopen(game_path.c_str(), "wb");
     if (!f) return stats_fail(__LINE__, FailureKind::disk_io);
     tracked_fclose(f);
   }
-  // Slots the file did not hold read as zeros, so nothing may claim them.
+  // Slots the file did not hold read as zeros, so nothing may claim them; a saved match
+  // whose record is not there is a damaged save.
+  bool lost = false;
   for (int32_t s = 0; s < slot_count; ++s)
-    if (static_cast<uint64_t>(s + 1) * sizeof(MATCH_RECORD) > have) index[static_cast<std::size_t>(s)] = {-1, -1, 0, 0};
+    if (static_cast<uint64_t>(s + 1) * sizeof(MATCH_RECORD) > have) {
+      lost = lost || index[static_cast<std::size_t>(s)].home >= 0;
+      index[static_cast<std::size_t>(s)] = {-1, -1, 0, 0};
+    }
+  if (lost && !fresh) stats_fail(__LINE__, FailureKind::load_game);
   // Growing the file leaves a sparse run of zeros instead of writing every slot.
   if (have < wanted) {
     std::filesystem::resize_file(path, wanted, ec);

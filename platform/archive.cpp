@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -64,36 +65,53 @@ int64_t least_coded_size(int64_t n) {
 }
 
 // Reads the directory, converting the old forms, and checks it against the file before
-// anything in it is trusted. False for anything that is not a sound archive.
-bool read_header(FILE* f, ZIP_HEADER* h, bool* old_form) {
+// anything in it is trusted. False for anything that is not a sound archive; the fault
+// says what is wrong with it.
+bool read_header(FILE* f, ZIP_HEADER* h, bool* old_form, ZArchiveFault* fault = nullptr) {
+  auto refuse = [fault](ZArchiveFault why) {
+    if (fault) *fault = why;
+    return false;
+  };
   const int64_t size = file_size(f);
-  if (size < 12) return false;
+  if (size < 12) return refuse(ZArchiveFault::not_archive);
   unsigned char head[12];
-  if (std::fread(head, 1, sizeof head, f) != sizeof head) return false;
+  if (std::fread(head, 1, sizeof head, f) != sizeof head) return refuse(ZArchiveFault::not_archive);
   int32_t type = get_le32(head);
-  if (type < 1 || type > 4) return false;
+  if (type < 1 || type > 4) return refuse(ZArchiveFault::not_archive);
   const bool old = type <= 2;
   if (old) type += 2;
   const int64_t header_size = old ? int64_t(ZIP_OLD_HEADER_SIZE) : int64_t(ZIP_HEADER_SIZE);
-  if (size < header_size) return false;
+  if (size < header_size) return refuse(ZArchiveFault::cut_short);
   const int32_t count = get_le32(head + 8);
-  if (count < 0 || count > (old ? ZIP_OLD_ENTRIES : ZIP_MAX_MEMBERS)) return false;
+  if (count < 0 || count > (old ? ZIP_OLD_ENTRIES : ZIP_MAX_MEMBERS)) return refuse(ZArchiveFault::damaged);
 
   h->type = type;
   h->tag = get_le32(head + 4);
   h->count = count;
   // Slots from count on carry no meaning; they are neither read nor written back.
-  if (std::fread(h->entries, sizeof(ZIP_ENTRY), std::size_t(count), f) != std::size_t(count)) return false;
+  if (std::fread(h->entries, sizeof(ZIP_ENTRY), std::size_t(count), f) != std::size_t(count))
+    return refuse(ZArchiveFault::cut_short);
+  int overrun = -1;
   for (int i = 0; i < count; ++i) {
     ZIP_ENTRY& e = h->entries[i];
     e.offset = get_le32(&e.offset);
     e.size = get_le32(&e.size);
-    if (!std::memchr(e.name, 0, sizeof e.name)) return false;
+    if (!std::memchr(e.name, 0, sizeof e.name)) return refuse(ZArchiveFault::damaged);
     const int64_t end = type == ZIP_STORED ? int64_t(e.offset) + e.size
                                            : int64_t(e.offset) + least_coded_size(e.size);
-    if (e.offset < header_size || e.size < 0 || end > size) return false;
+    if (e.offset < header_size || e.size < 0) return refuse(ZArchiveFault::damaged);
+    if (end > size) overrun = i;
+  }
+  if (overrun >= 0) {
+    // A cut file loses its tail; a member that claims past the end while a later one
+    // starts inside the file claims more than it holds.
+    for (int i = 0; i < count; ++i)
+      if (h->entries[i].offset > h->entries[overrun].offset && h->entries[i].offset < size)
+        return refuse(ZArchiveFault::damaged);
+    return refuse(ZArchiveFault::cut_short);
   }
   if (old_form) *old_form = old;
+  if (fault) *fault = ZArchiveFault::none;
   return true;
 }
 
@@ -433,6 +451,47 @@ std::unique_ptr<ZIP_HEADER> read_directory(const char* archive_path, int line) {
   return h;
 }
 }  // namespace
+
+ZArchiveFault zarchive_fault(const char* archive_path, bool read_members) {
+  if (!archive_path) return ZArchiveFault::not_archive;
+  std::unique_ptr<ZFILE> z(new_zfile(__LINE__));
+  if (!z) return ZArchiveFault::damaged;
+  z->file = tracked_fopen(archive_path, "rb");
+  if (!z->file) return ZArchiveFault::not_archive;
+  ZArchiveFault fault = ZArchiveFault::none;
+  if (read_header(z->file, &z->header, nullptr, &fault)) {
+    z->type = z->header.type;
+    for (int i = 0; i < z->header.count && fault == ZArchiveFault::none; ++i)
+      if (!safe_member_name(z->header.entries[i].name)) fault = ZArchiveFault::damaged;
+    // Every member must deliver its whole size: the code of one that cannot runs into the
+    // end of the file.
+    unsigned char scratch[65536];
+    if (read_members && fault == ZArchiveFault::none && !give_buffer(z.get(), __LINE__))
+      fault = ZArchiveFault::damaged;
+    const int64_t size = file_size(z->file);
+    for (int i = 0; read_members && i < z->header.count && fault == ZArchiveFault::none; ++i) {
+      const ZIP_ENTRY& e = z->header.entries[i];
+      // The members lie back to back as they were added: each one's data ends where the
+      // next begins, the last at the end of the file.
+      int64_t next = size;
+      for (int j = 0; j < z->header.count; ++j)
+        if (z->header.entries[j].offset > e.offset) next = std::min<int64_t>(next, z->header.entries[j].offset);
+      bool whole = start_member(z.get(), i);
+      while (whole && z->position < e.size) whole = zread(scratch, 1, sizeof scratch, z.get()) > 0;
+      if (!whole) {
+        // Only the last member's code can have lost its end to a cut.
+        fault = next == size ? ZArchiveFault::cut_short : ZArchiveFault::damaged;
+        break;
+      }
+      const long at = std::ftell(z->file);
+      const int64_t end = z->type == ZIP_STORED ? int64_t(e.offset) + e.size
+                                                : int64_t(at) - int64_t(z->read_fill - z->read_index);
+      if (at < 0 || end != next || z->run_length != 0) fault = ZArchiveFault::damaged;
+    }
+  }
+  close_file(z.get());
+  return fault;
+}
 
 int zarchive_tag(const char* archive_path) {
   if (!archive_path) return ZIP_NO_ARCHIVE;

@@ -59,6 +59,14 @@ int zclose(ZFILE*& zfile);
 int zseek(ZFILE* zfile, long offset, int whence);
 long ztell(const ZFILE* zfile);
 
+// What is wrong with an archive: no archive of ours at all, a file that ends before its
+// directory or a member's data does, or a directory that cannot be sound (a member name
+// that is no plain file name among them).
+enum class ZArchiveFault { none, not_archive, cut_short, damaged };
+// Reads the directory and, with read_members, every member through to its end (each is
+// decoded once: the caller bounds their sizes first); none for a sound archive.
+ZArchiveFault zarchive_fault(const char* archive_path, bool read_members);
+
 // The archive's tag, or 20 when it is no readable archive.
 int zarchive_tag(const char* archive_path);
 // Summed sizes (before coding) of the members matching the pattern; 0 when unreadable.

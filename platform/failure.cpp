@@ -107,7 +107,10 @@ FailureLog::~FailureLog() { g_failure_log = outer_; }
 void report_failure(const char* source, int line, const char* description, FailureKind kind) {
   make_error_line(source, line, description);
   if (g_failure_log) {
-    ++g_failure_log->count_;
+    if (g_failure_log->count_++ == 0) {
+      g_failure_log->first_line_ = error_line;
+      g_failure_log->first_kind_ = kind;
+    }
     std::fprintf(stderr, "%s: %s\n", g_failure_log->heading_, error_line);
     return;
   }
@@ -119,6 +122,16 @@ void report_failure(const char* source, int line, const char* description, Failu
     program_format_message(message_text, sizeof message_text, w.text, error_line);
     message_box(message_caption, message_text);
   }
+  if (g_left_button) *g_left_button = 0;
+}
+
+void report_failure_text(const char* caption, const char* text) {
+  if (g_failure_log) {
+    if (g_failure_log->count_++ == 0) g_failure_log->first_line_ = text ? text : "";
+    std::fprintf(stderr, "%s: %s\n", g_failure_log->heading_, text ? text : "");
+    return;
+  }
+  message_box(caption, text);
   if (g_left_button) *g_left_button = 0;
 }
 

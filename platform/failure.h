@@ -42,6 +42,10 @@ enum class FailureKind {
 void report_failure(const char* source, int line, const char* description = nullptr,
                     FailureKind kind = FailureKind::plain);
 
+// A failure told in the caller's own finished words: the box (or the log while one
+// stands), then the latch is cleared, as for every failure.
+void report_failure_text(const char* caption, const char* text);
+
 // As report_failure, then the game is shut down and the process ends with -1.
 [[noreturn]] void fatal_failure(const char* source, int line, const char* description = nullptr,
                                 FailureKind kind = FailureKind::plain);
@@ -56,11 +60,17 @@ class FailureLog {
   FailureLog(const FailureLog&) = delete;
   FailureLog& operator=(const FailureLog&) = delete;
   int count() const { return count_; }
+  // The first failure taken: its error line and its kind.
+  const std::string& first_line() const { return first_line_; }
+  FailureKind first_kind() const { return first_kind_; }
 
  private:
   friend void report_failure(const char*, int, const char*, FailureKind);
+  friend void report_failure_text(const char*, const char*);
   const char* heading_;
   int count_ = 0;
+  std::string first_line_;
+  FailureKind first_kind_ = FailureKind::plain;
   FailureLog* outer_;
 };
 

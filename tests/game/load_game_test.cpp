@@ -5,12 +5,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "comp/fix_man.h"
+#include "comp/fixture.h"
 #include "comp/key_nation.h"
+#include "comp/squad_manager.h"
+#include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "game/day_loop.h"
@@ -19,11 +25,20 @@
 #include "game/game_objects.h"
 #include "game/load_game.h"
 #include "game/save_game.h"
+#include "game/save_members.h"
+#include "match/discipline.h"
+#include "match/injury_manager.h"
+#include "match/match_record.h"
+#include "match/officials.h"
+#include "match/simulated_stats.h"
 #include "platform/textutil.h"
+#include "tactics/tactics_manager.h"
+#include "tactics/training_manager.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
+#include "support/file_text.h"
 #include "support/temp_dir.h"
 #include "../database/world_fixture.h"
 
@@ -209,7 +224,9 @@ class LoadGameTest : public ::testing::Test {
     set_resource_probes({[] { return g_disk_mb; }, [] { return int32_t{1000}; }});
     disk_full_flag = memory_low_flag = 0;
     reset_game_registry();
-    // Every object notes what it was given; the objects' own members are their tests'.
+    // Every object notes what it was given; the objects' own members are their tests'
+    // (and so are the rules of what they hold).
+    save_member_rules().clear();
     for (int o = 0; o < GAME_OBJECT_COUNT; ++o) {
       game_object_row(static_cast<GameObject>(o)).construct = [](const GAME_ARGS& args) {
         note_game_flow(std::string("construct ") + (args.archive_path ? "path " : "no path ") +
@@ -351,9 +368,9 @@ TEST_F(LoadGameTest, AMemberNameThatWouldLeaveTheTemporaryFolderRefusesTheArchiv
   BoxRecorder boxes;
   EXPECT_EQ(load_game_data(archive.c_str()), 0);
   ASSERT_EQ(boxes.count(), 1u);
-  EXPECT_NE(boxes.texts()[0].find("unable to unpack the temporary files"), std::string::npos);
+  EXPECT_NE(boxes.texts()[0].find("is damaged"), std::string::npos);
   EXPECT_FALSE(file_exists((std::string(temp_folder()) + "/../k.tmp").c_str()));
-  EXPECT_FALSE(logged("progress 3"));
+  EXPECT_FALSE(logged("progress 1"));
 }
 
 namespace {
@@ -487,4 +504,222 @@ TEST_F(SaveLoadTest, TheKeyNationSeasonsAreThoseOfTheSavedGame) {
     EXPECT_TRUE(k.season_start.same_day_as(before[i].season_start)) << i;
     EXPECT_TRUE(k.season_end.same_day_as(before[i].season_end)) << i;
   }
+}
+
+namespace {
+
+// A whole archive as its kind, packing and members, to be written again with changes.
+struct ArchiveImage {
+  int32_t type = 0, tag = 0;
+  std::vector<std::pair<std::string, Bytes>> members;
+};
+
+ArchiveImage image_of(const std::string& archive) {
+  ArchiveImage image;
+  const std::string bytes = file_text(archive);
+  std::memcpy(&image.type, bytes.data(), 4);
+  std::memcpy(&image.tag, bytes.data() + 4, 4);
+  image.members = members_of(archive);
+  return image;
+}
+
+void write_image(const std::string& archive, const ArchiveImage& image) {
+  std::filesystem::remove(archive);
+  for (const auto& [name, data] : image.members) {
+    ZFILE* z = zopen(archive.c_str(), name.c_str(), ZIP_APPEND, image.tag, image.type);
+    ASSERT_NE(z, nullptr) << name;
+    ASSERT_EQ(zwrite(data.data(), 1, data.size(), z), data.size());
+    ASSERT_EQ(zclose(z), 1);
+  }
+}
+
+Bytes* member(ArchiveImage& image, const std::string& name) {
+  for (auto& [n, data] : image.members)
+    if (n == name) return &data;
+  return nullptr;
+}
+
+// Every file under the folder with its size and the time it was last written.
+std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> files_under(const std::string& folder) {
+  std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) out[e.path().string()] = {e.file_size(), e.last_write_time()};
+  return out;
+}
+
+// The directory slot of the member, as the archive stores it.
+std::size_t slot_of(const std::string& bytes, const std::string& name) {
+  for (std::size_t at = 12; at + sizeof(ZIP_ENTRY) <= ZIP_HEADER_SIZE; at += sizeof(ZIP_ENTRY))
+    if (std::strncmp(bytes.data() + at + 8, name.c_str(), ZIP_NAME_SIZE) == 0) return at;
+  return std::string::npos;
+}
+
+}  // namespace
+
+// Each damage a saved game can come to, made from a good save of the running game: the load
+// is refused as a whole with one box that says what is wrong with the file and no file
+// outside the temporary folder changes. What the directory and the members' lengths show
+// is refused before anything is let go: the running game and the temporary folder stay.
+TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
+  current_date.set_date(1, 0, 2000, -1);  // as the set-up starts a game: its fixtures have a year file
+  new_game();
+  if (HasFatalFailure()) return;
+  // A match stored in the last slot, so that the slot file cannot lose its end unseen.
+  ASSERT_NE(match_stats_store, nullptr);
+  match_stats_store->index.back() = {0, 1, 10, 2000};
+  const std::string good = dir.file("good.sav");
+  ASSERT_EQ(save_game_data(good.c_str(), SAVE_KIND_GAME), 1);
+  const ArchiveImage image = image_of(good);
+  const std::string good_bytes = file_text(good);
+  std::string first_tmp;
+  for (const auto& [name, data] : image.members)
+    if (first_tmp.empty() && name.size() > 4 && name.substr(name.size() - 4) == ".tmp") first_tmp = name;
+  ASSERT_FALSE(first_tmp.empty());
+  std::string fixture_year;
+  for (const auto& [name, data] : image.members)
+    if (name.rfind("fixtures_", 0) == 0 && data.size() > 4 + sizeof(FIXTURE)) fixture_year = name;
+  ASSERT_FALSE(fixture_year.empty());
+
+  constexpr const char* kDamaged = "is damaged";
+  constexpr const char* kCut = "has been cut short";
+  constexpr const char* kNotSaved = "is not a saved game";
+  constexpr const char* kNotQuick = "is not a quick start game";
+  using Raw = std::function<void(std::string&)>;
+  using Edit = std::function<void(ArchiveImage&)>;
+  auto rename = [](const std::string& from, const std::string& to) {
+    return Raw([from, to](std::string& b) {
+      const std::size_t at = slot_of(b, from);
+      ASSERT_NE(at, std::string::npos) << from;
+      std::memset(b.data() + at + 8, 0, ZIP_NAME_SIZE);
+      std::memcpy(b.data() + at + 8, to.c_str(), to.size());
+    });
+  };
+  auto tag = [](int32_t t) { return Raw([t](std::string& b) { std::memcpy(b.data() + 4, &t, 4); }); };
+  auto halve = [](const std::string& name) {
+    return Edit([name](ArchiveImage& a) {
+      Bytes* m = member(a, name);
+      ASSERT_NE(m, nullptr) << name;
+      m->resize(m->size() / 2);
+    });
+  };
+  struct Case {
+    std::string what;
+    Raw raw;
+    Edit edit;
+    const char* words;
+    int kind = SAVE_KIND_GAME;
+    bool seen_in_directory = true;  // refused before any file or the running game is touched
+  };
+  std::vector<Case> cases = {
+      {"a member name that climbs out", rename(first_tmp, "../" + first_tmp), nullptr, kDamaged},
+      {"an absolute member name", rename(first_tmp, "/tmp/" + first_tmp), nullptr, kDamaged},
+      {"cut by its last byte", [](std::string& b) { b.pop_back(); }, nullptr, kCut},
+      {"cut inside its directory", [](std::string& b) { b.resize(5000); }, nullptr, kCut},
+      {"tag 0", tag(0), nullptr, kNotSaved},
+      {"tag 20", tag(20), nullptr, kNotSaved},
+      {"tag 99", tag(99), nullptr, kNotSaved},
+      {"a quick start restored as a saved game", tag(SAVE_KIND_QUICK_START), nullptr, kNotSaved},
+      {"a saved game started as a quick start", nullptr, nullptr, kNotQuick, SAVE_KIND_QUICK_START},
+      {"not an archive", [](std::string& b) { b.assign(300000, 'x'); }, nullptr, kNotSaved},
+      {"discipline.dat claiming a little more than it holds",
+       [](std::string& b) {
+         const std::size_t at = slot_of(b, DISCIPLINE_MEMBER);
+         ASSERT_NE(at, std::string::npos);
+         int32_t size = 0;
+         std::memcpy(&size, b.data() + at + 4, 4);
+         size += 100;
+         std::memcpy(b.data() + at + 4, &size, 4);
+       },
+       nullptr, kDamaged},
+      {"contract.dat claiming 400 MB",
+       [](std::string& b) {
+         const std::size_t at = slot_of(b, CONTRACT_MEMBER);
+         ASSERT_NE(at, std::string::npos);
+         const int32_t size = 400 << 20;
+         std::memcpy(b.data() + at + 4, &size, 4);
+       },
+       nullptr, kDamaged},
+      {"match_stats_matches.tmp missing", nullptr, [](ArchiveImage& a) {
+         std::erase_if(a.members, [](const auto& m) { return m.first == MATCH_STATS_FILE; });
+       }, kDamaged, SAVE_KIND_GAME, false},
+      {"match_stats_matches.tmp not whole records", nullptr,
+       [](ArchiveImage& a) {
+         Bytes* m = member(a, MATCH_STATS_FILE);
+         ASSERT_NE(m, nullptr);
+         m->pop_back();
+       },
+       kDamaged, SAVE_KIND_GAME, false},
+      {"match_stats_matches.tmp a record short",
+       nullptr,
+       [](ArchiveImage& a) {
+         Bytes* m = member(a, MATCH_STATS_FILE);
+         ASSERT_NE(m, nullptr);
+         ASSERT_GE(m->size(), sizeof(MATCH_RECORD));
+         m->resize(m->size() - sizeof(MATCH_RECORD));
+       },
+       kDamaged, SAVE_KIND_GAME, false},
+      {"a fixture of no clubs in " + fixture_year, nullptr,
+       [fixture_year](ArchiveImage& a) {
+         Bytes* m = member(a, fixture_year);
+         std::fill(m->begin() + 4, m->begin() + 4 + sizeof(FIXTURE), 0xff);
+       },
+       kDamaged, SAVE_KIND_GAME, false},
+  };
+  // The competitions' files: a cup that cannot be read once ended the program.
+  for (const char* cup : {"English FA Cup_", "English League Cup_", "English Charity Shield_"}) {
+    std::string name;
+    for (const auto& m : image.members)
+      if (m.first.rfind(cup, 0) == 0) name = m.first;
+    ASSERT_FALSE(name.empty()) << cup;
+    cases.push_back({name + " cut in half", nullptr, halve(name), kDamaged, SAVE_KIND_GAME, false});
+  }
+  for (const char* name : {CONTRACT_MEMBER, DISCIPLINE_MEMBER, MATCH_STATS_MEMBER, OFFICIALS_MEMBER, TACTICS_MEMBER,
+                           TRAINING_MEMBER, INJURY_MEMBER, SIMULATED_STATS_MEMBER, SQUAD_MANAGER_MEMBER}) {
+    cases.push_back({std::string(name) + " missing", rename(name, std::string("x") + name), nullptr, kDamaged});
+    cases.push_back({std::string(name) + " cut in half", nullptr, halve(name), kDamaged, SAVE_KIND_GAME, false});
+  }
+
+  // The running game first, then the loads from the menu.
+  std::stable_partition(cases.begin(), cases.end(), [](const Case& c) { return c.seen_in_directory; });
+  const std::string temp = temp_folder();
+  const int32_t people = db_staff_count;
+  const void* world = db_staff;
+  const void* contracts = contract_manager;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bad = dir.file("bad.sav");
+    if (c.edit) {
+      ArchiveImage copy = image;
+      c.edit(copy);
+      write_image(bad, copy);
+    } else {
+      std::string bytes = good_bytes;
+      if (c.raw) c.raw(bytes);
+      write_text(bad, bytes);
+    }
+    if (HasFatalFailure()) return;
+    // A load found wrong only in a member's content is asked from the menu, with no game.
+    if (!c.seen_in_directory) destroy_game(0);
+    ASSERT_TRUE(c.seen_in_directory || db_staff == nullptr);
+    const auto files_before = files_under(dir.path());
+    const auto temp_before = files_under(temp);
+    {
+      BoxRecorder boxes;
+      EXPECT_EQ(load_game_data(bad.c_str(), c.kind), 0);
+      ASSERT_EQ(boxes.count(), 1u);
+      EXPECT_NE(boxes.texts()[0].find(c.words), std::string::npos) << boxes.texts()[0];
+    }
+    EXPECT_EQ(disk_full_flag, 0);
+    EXPECT_EQ(memory_low_flag, 0);
+    EXPECT_TRUE(files_under(dir.path()) == files_before);
+    if (c.seen_in_directory) {
+      EXPECT_TRUE(files_under(temp) == temp_before);
+      EXPECT_EQ(db_staff, world);
+      EXPECT_EQ(db_staff_count, people);
+      EXPECT_EQ(contract_manager, contracts);
+    }
+  }
+  // The half-made game goes, and the good save loads as before.
+  destroy_game(0);
+  EXPECT_EQ(load_game_data(good.c_str(), SAVE_KIND_GAME), 1);
 }

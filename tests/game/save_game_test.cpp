@@ -22,6 +22,7 @@
 #include "game/general_dat.h"
 #include "game/load_game.h"
 #include "game/save_game.h"
+#include "match/injury_manager.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "state/game_globals.h"
@@ -377,8 +378,9 @@ TEST_F(SaveGameTest, AFailedCheckAtAnyStepLeavesTheOldSaveAndNoFlagOfSuccess) {
 // A fresh game has left nothing in the temporary folder yet: its objects write their
 // members during the save, and the save loads again.
 TEST_F(SaveGameTest, AFreshGameWithAnEmptyTemporaryFolderSavesAndLoads) {
+  // The injury history is the running game's own record, which no save writes again.
   for (const auto& e : std::filesystem::directory_iterator(temp_folder()))
-    if (e.path().extension() == ".tmp") std::filesystem::remove(e.path());
+    if (e.path().extension() == ".tmp" && e.path().filename() != INJURY_HISTORY_FILE) std::filesystem::remove(e.path());
   BoxRecorder boxes;
   ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_QUICK_START), 1);
   EXPECT_EQ(boxes.count(), 0u);

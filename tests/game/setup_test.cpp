@@ -153,7 +153,7 @@ TEST_F(MainMenu, ADamagedSaveLeavesTheMenuWithoutAHalfMadeGame) {
   ASSERT_EQ(screen_manager.open_screen(draw_main_menu, setup_menu_event), 1);
   BoxRecorder boxes;
   EXPECT_EQ(enter_loaded_game(saves("broken.sav").c_str(), 0, 0), SCREEN_REDRAW);
-  EXPECT_GE(boxes.count(), 1u) << "the load says what went wrong";
+  EXPECT_EQ(boxes.count(), 1u) << "the load says what went wrong, once";
   EXPECT_EQ(db_nations, nullptr);
   EXPECT_EQ(restored_game, 0);
   EXPECT_STREQ(game_config->save_name, "broken") << "the next restore offers it";

@@ -136,9 +136,12 @@ TEST_F(MatchStats, TheMemberRoundTripsByteExactAndAShortSlotFileLosesTheKeysItLa
   EXPECT_EQ(+loaded.slot_count, 8);
   EXPECT_EQ(loaded.is_match_of(6, 5, 6, 40, 2001), 1);
 
-  // The slot file was cut after slot 2: the keys of the slots it lost are cleared.
+  // The slot file was cut after slot 2: the keys of the slots it lost are cleared, and the
+  // lost match is a damaged save.
   std::filesystem::resize_file(slot_file(), 3 * 3410);
+  BoxRecorder boxes;
   MATCH_STATS_STORE shortened(save.c_str(), 10000);
+  EXPECT_EQ(boxes.count(), 1u);
   EXPECT_EQ(shortened.is_match_of(0, 2, 9, 40, 2001), 1);
   EXPECT_EQ(shortened.is_match_of(6, 5, 6, 40, 2001), 0);
   EXPECT_EQ(std::filesystem::file_size(slot_file()), 8u * 3410u);
