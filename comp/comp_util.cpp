@@ -244,7 +244,7 @@ int32_t club_strength_rating(const CLUB* club) {
     const CLUB_FINANCE* ledger = finance->get_club_finance(club);
     rating = ledger ? ledger->balance / 300 : 0;
   } else {
-    rating = club->value_101 / 400;  // the record's own balance
+    rating = club->starting_cash / 400;  // the record's own balance
   }
   rating += 16 * static_cast<int64_t>(club->reputation);
   // The squad's best fifteen join the rating once the best-team picker exists.

@@ -34,11 +34,6 @@ constexpr BASE_POINTS kBase[5][3] = {
     {{3, -1}, {2, 0}, {1, 1}},          // gap -2 or less: the home side much stronger
 };
 
-int16_t club_scale_reputation(const NATION* nation) {
-  const CLUB* team = nation_national_team(nation);
-  return team ? team->reputation : 0;
-}
-
 bool has_continent(const NATION* nation) { return nation && continent_at(nation->continent); }
 
 // The competition's weight, or 0 for a kind of competition that gives no points.
@@ -96,8 +91,7 @@ const std::vector<RANKING_MATCH>& FIFA_RANKINGS::matches_of(const NATION* nation
 
 int FIFA_RANKINGS::get_team_class(const NATION* nation) const {
   if (!nation || nation->id < 0 || nation->id >= static_cast<int32_t>(rows.size())) return 4;
-  // The thresholds are on the club scale: the nation's first national team's reputation.
-  const int16_t reputation = club_scale_reputation(nation);
+  const int16_t reputation = nation->reputation;
   const int rank = rows[static_cast<std::size_t>(nation->id)].rank;
   if (reputation < 3000 && rank < 50) return 3;
   if (reputation < 6000 && rank < 15) return 2;
@@ -139,8 +133,8 @@ void FIFA_RANKINGS::add_match(const FIXTURE& fixture) {
   h = std::max(0.0, h * weight);
   a = std::max(0.0, a * weight);
   // A small nation gains at most 3 points, and against one at most 2.5.
-  const bool small_home = club_scale_reputation(home_nation) < RANKING_SMALL_NATION;
-  const bool small_away = club_scale_reputation(away_nation) < RANKING_SMALL_NATION;
+  const bool small_home = home_nation->reputation < RANKING_SMALL_NATION;
+  const bool small_away = away_nation->reputation < RANKING_SMALL_NATION;
   if (small_home) h = std::min(h, 3.0);
   if (small_away) h = std::min(h, 2.5);
   if (small_away) a = std::min(a, 3.0);

@@ -272,7 +272,7 @@ int32_t FRIENDLY_PROGRAMME::choose_tour_nation(const PROGRAMME_CLUB& club) const
     if (n == club.nation) continue;
     if (reputation < 8000 && int32_t{nation.continent} != int32_t{own->continent}) continue;
     if (reputation < 4000 && nation.zone != own->zone) continue;
-    if (nation.value_134 < 20 || nation.professional_level != 1 || nation.nation_class > 2 || nation.reputation <= 4)
+    if (nation.value_134 < 20 || nation.professional_level != 1 || nation.nation_class > 2 || nation_level(nation) <= 4)
       continue;
     const int draw = get_random(100);
     if (draw > best_draw) best_draw = draw, best = n;
@@ -325,7 +325,7 @@ void FRIENDLY_PROGRAMME::arrange_tournaments_and_tours() {
     for (int g = 0; g < KEY_NATION_GROUPS; ++g) {
       if (!is_nation_between_seasons(g)) continue;
       const NATION* nation = key_nations[g].nation_record();
-      if (!nation || nation->reputation <= 4) continue;
+      if (!nation || nation_level(*nation) <= 4) continue;
       const auto [first, last] = nation_range(key_nations[g].nation);
       PROGRAMME_CLUB* host = nullptr;
       int best = -1;
@@ -571,10 +571,11 @@ void FRIENDLY::replace_invitee(FRIENDLY_TOURNAMENT* entry, int slot, int32_t dec
     const int32_t continent = continent_of(host->nation);
     for (int32_t n = 0; n < db_nation_count && best <= limit - 4; ++n) {
       const NATION& nation = db_nations[n];
-      if (int32_t{nation.continent} != continent || nation.reputation > limit) continue;
+      // A nation weighs in by its level, as a club by its reputation / 500.
+      if (int32_t{nation.continent} != continent || nation_level(nation) > limit) continue;
       const int32_t team = first_national_team_index(n);
       if (!club_at(team) || taken(team)) continue;
-      const int s = get_random(5) + nation.reputation - 2;
+      const int s = get_random(5) + nation_level(nation) - 2;
       if (s > best) best = s, choice = team;
     }
   } else {

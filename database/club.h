@@ -27,7 +27,7 @@ struct CLUB {
   uint8_t last_position;              // 95  final place in previous_division, 1 = first
   LINK group;                         // 96  competitions: group or second competition
   uint8_t status;                     // 100 CLUB_PROFESSIONAL ..
-  int32_t value_101;                  // 101 not a link
+  int32_t starting_cash;              // 101 the money a new game's finances start from, base unit
   LINK stadium;                       // 105 Stadiums
   uint8_t owns_stadium;               // 109
   LINK second_stadium;                // 110 Stadiums

@@ -14,6 +14,7 @@
 #include "database/db_names.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
+#include "database/world_scales.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -409,6 +410,7 @@ int load_world(const char* path, int archive, bool whole) {
   renumber_own_indexes();
   resolve_database_indexes(0);
   database_progress_step();
+  if (std::string why; !check_world_scales(why)) return fail_load(why);
   // A leftover of the game's own temporary files; a file of that name elsewhere is not ours.
   delete_temp_files("duff.out");
   // The well-known records are found before the repairs, which ask for some of them

@@ -12,6 +12,10 @@ constexpr uint8_t NATION_EXTRA_DIVISION = 0x04;
 constexpr uint8_t NATION_EU_MEMBER = 2;
 constexpr int NATION_COEFFICIENT_SEASONS = 6;
 constexpr int NATION_RATING_YEARS = 6;
+// A nation's reputation is on the clubs' scale; its level, the same in twentieths, serves
+// the readers that weigh a nation in steps of 1..20.
+constexpr int NATION_REPUTATION_MAX = 10000;
+constexpr int NATION_LEVEL_STEP = 500;
 
 #pragma pack(push, 1)
 struct NATION {
@@ -37,7 +41,7 @@ struct NATION {
   int16_t value_134;              // 134
   int32_t player_count;           // 136 players of this nationality at a new game
   uint8_t values_140[2];          // 140
-  int16_t reputation;             // 142 1..20, 0 not set
+  int16_t reputation;             // 142 0..10000 as a club's, 0 not set
   LINK colours[6];                // 144 Colours
   // 168 the European coefficient per season, oldest first; the sixth is the season in progress
   double coefficient_values[NATION_COEFFICIENT_SEASONS];
@@ -62,3 +66,4 @@ static_assert(offsetof(NATION, ranking_value) == 264 && offsetof(NATION, activit
 static_assert(offsetof(NATION, yearly_ratings) == 216 && offsetof(NATION, rating_match_points) == 286);
 
 inline bool nation_is_played(const NATION& n) { return (n.activity & 3) != 0; }
+inline int nation_level(const NATION& n) { return n.reputation / NATION_LEVEL_STEP; }

@@ -49,7 +49,7 @@ void fill_in(OFFICIAL& o) {
     if (o.nation == NO_LINK && db_nation_count > 0) o.nation = get_random(db_nation_count);
   }
   const NATION* n = nation_at(o.nation);
-  const int base = n ? n->reputation : 0;
+  const int base = n ? nation_level(*n) : 0;  // 1..20, so the values stay within 1..200
   if (!in_values(o.values_30[2]))
     o.values_30[2] = static_cast<int8_t>(get_random(80) + (n ? base : 0) + 1);
   if (!in_values(o.values_30[0])) {
@@ -193,8 +193,9 @@ void OFFICIALS_MANAGER::build_referee_pools() {
       for (int32_t k = n.referees; k < n.needed; ++k) kept.push_back(generated_referee(n.nation));
       if (n.needed > n.referees) n.referees = n.needed;
     } else if (n.referees < 5 && world) {
-      if (world->reputation == 0) world->reputation = 1;
-      const int add = std::min<int>(world->reputation, 5);
+      // By the nation's level: an unset reputation counts as the first level.
+      if (world->reputation == 0) world->reputation = NATION_LEVEL_STEP;
+      const int add = std::clamp(nation_level(*world), 1, 5);
       for (int k = 0; k < add; ++k) kept.push_back(generated_referee(n.nation));
       n.referees += add;  // the real number: those it had and those added
     }

@@ -120,7 +120,7 @@ std::vector<bool> protected_people() {
     const STAFF& s = db_staff[i];
     const NATION* n = nationality_of(&s);
     if (!n) continue;
-    const int q = std::clamp<int>(n->reputation, 5, 15);
+    const int q = std::clamp<int>(nation_level(*n), 5, 15);
     Lists& l = lists[static_cast<std::size_t>(n->id)];
     if (type_non_player(s) && has_non_playing(s)) enter(l.non_players, static_cast<std::size_t>(10 * q / 15), i, np_ability);
     if (type_player(s) && has_playing(s)) enter(l.players, static_cast<std::size_t>(100 * q / 15), i, p_ability);

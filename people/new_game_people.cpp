@@ -418,7 +418,7 @@ void player_steps(STAFF& s, PLAYER& p, const DATE& today) {
   p.morale = 10;
   const NATION* nation = nationality_of(&s);
   const CLUB* club = club_of(&s);
-  int nr = nation ? nation->reputation : 0;
+  int nr = nation ? nation_level(*nation) : 0;  // weighed in steps of 1..20
   if (nr == 0) nr = 1 + r(10);
   int cr;
   if (!club) cr = 1 + r(2);

@@ -348,10 +348,10 @@ TEST_F(CompUtil, FixtureListsSortByStageRoundAndHomeClub) {
 TEST_F(CompUtil, StrengthRatingsAndTheirOrder) {
   BoxRecorder boxes;
   EXPECT_EQ(club_strength_rating(nullptr), -10000000);
-  db_clubs[3].value_101 = 400000;  // without finance records the record's own balance counts
+  db_clubs[3].starting_cash = 400000;  // without finance records the record's own balance counts
   db_clubs[3].reputation = 100;
   EXPECT_EQ(club_strength_rating(club(3)), 1000 + 1600);
-  db_clubs[4].value_101 = -2000000000;
+  db_clubs[4].starting_cash = -2000000000;
   db_clubs[4].reputation = 0;
   EXPECT_EQ(club_strength_rating(club(4)), -5000000);
   std::vector<CLUB*> list = {club(4), nullptr, club(1), club(3)};

@@ -26,8 +26,8 @@ class Rankings : public StoreWorld {
     StoreWorld::SetUp();
     game_start_date = date(1, 0, 2000);
     ranking = std::make_unique<FIFA_RANKINGS>(nullptr);
-    // Strong sides on the club scale unless a test says otherwise.
-    for (int32_t n : {idx::GERMANY, idx::ITALY, idx::FRANCE, idx::SPAIN, idx::BRAZIL, idx::ARGENTINA}) db_clubs[national(n)].reputation = 8000;
+    // Strong sides unless a test says otherwise.
+    for (int32_t n : {idx::GERMANY, idx::ITALY, idx::FRANCE, idx::SPAIN, idx::BRAZIL, idx::ARGENTINA}) db_nations[n].reputation = 8000;
   }
   void TearDown() override {
     ranking.reset();
@@ -176,7 +176,7 @@ TEST_F(Rankings, SmallNationsAreCapped) {
   // Two sides of class 2, one of them small: a win by 5 in the World Cup is worth
   // 2 x 1.3 x 1.5 = 3.9, for the small nation at most 3, against it at most 2.5.
   set_rank(idx::GERMANY, 30);
-  db_clubs[national(idx::ITALY)].reputation = 3000;
+  db_nations[idx::ITALY].reputation = 3000;
   set_rank(idx::ITALY, 10);
   ASSERT_EQ(ranking->get_team_class(nation_at(idx::ITALY)), 2);
   FIXTURE f = international(idx::ITALY, idx::GERMANY, 5, 0, on);
@@ -189,13 +189,13 @@ TEST_F(Rankings, SmallNationsAreCapped) {
   ranking->add_match(g);
   EXPECT_EQ(values(idx::GERMANY).back(), 2500);
   // The classes by rank and by reputation.
-  db_clubs[national(idx::ITALY)].reputation = 2999;
+  db_nations[idx::ITALY].reputation = 2999;
   set_rank(idx::ITALY, 40);
   EXPECT_EQ(ranking->get_team_class(nation_at(idx::ITALY)), 3);
-  db_clubs[national(idx::ITALY)].reputation = 5000;
+  db_nations[idx::ITALY].reputation = 5000;
   set_rank(idx::ITALY, 10);
   EXPECT_EQ(ranking->get_team_class(nation_at(idx::ITALY)), 2);
-  db_clubs[national(idx::ITALY)].reputation = 8000;
+  db_nations[idx::ITALY].reputation = 8000;
   EXPECT_EQ(ranking->get_team_class(nation_at(idx::ITALY)), 1);
   set_rank(idx::ITALY, 100);
   EXPECT_EQ(ranking->get_team_class(nation_at(idx::ITALY)), 3);

@@ -493,7 +493,7 @@ TEST_F(FriendlyProgramme, ReachFollowsTheReputation) {
     db_nations[n].value_134 = 20;
     db_nations[n].professional_level = 1;
     db_nations[n].nation_class = 2;
-    db_nations[n].reputation = 10;
+    db_nations[n].reputation = 5000;
   }
   FRIENDLY_PROGRAMME p(*friendly);
   p.collect_clubs();

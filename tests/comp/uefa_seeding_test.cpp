@@ -664,7 +664,7 @@ TEST_F(UefaSeedingKeysWorld, FirstSeasonCandidatesFollowTheFile) {
   s.season_year = 2000;
   ASSERT_TRUE(s.collect_candidates());
   s.apply_euro_config();
-  const char* const expected[][3] = {{"England", "Sunderland", "Brookash United"},
+  const char* const expected[][3] = {{"England", "Holmash Athletic", "Fordlee Athletic"},
                                      {"Scotland", "Glasgow Celtic", "Glasgow Rangers"},
                                      {"Holland", "Dorwijk Boys", "Holveen United"}};
   for (const auto& row : expected) {

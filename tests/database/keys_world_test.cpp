@@ -353,7 +353,7 @@ TEST_F(KeysWorld, ScotlandAndHollandPlayGradedDivisionsWithNumberedSquads) {
     EXPECT_GE(+nation->value_134, 20);
     EXPECT_EQ(+nation->professional_level, 1);
     EXPECT_LE(+nation->nation_class, 2);
-    EXPECT_GT(+nation->reputation, 4);
+    EXPECT_GT(nation_level(*nation), 4);
     EXPECT_NE(+nation->linked_nations[0], NO_LINK);
     std::vector<int32_t> members;
     for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)

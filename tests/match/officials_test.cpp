@@ -179,7 +179,7 @@ TEST(OfficialsPools, EachNationKeepsItsBestAndSmallOnesAreToppedUp) {
   NATION nations[3]{};
   for (int i = 0; i < 3; ++i) nations[i].id = i;
   nations[0].activity = 1;  // played
-  nations[2].reputation = 3;
+  nations[2].reputation = 3 * NATION_LEVEL_STEP;  // level 3
   // 70 referees of nation 0, 8 of nation 1, none of nation 2; every value already valid.
   auto* table = static_cast<OFFICIAL*>(std::malloc(78 * sizeof(OFFICIAL)));
   for (int i = 0; i < 78; ++i) {

@@ -612,9 +612,10 @@ struct Builder {
   std::vector<int32_t> climate_of;                          // per nation, its climate region (-1 none)
   const CLIMATE_TABLE* climates = nullptr;
   Random referee_rng;  // the referees' draws, apart from the others
+  Random money_rng;    // the clubs' starting cash, apart so that the rest stays as it was
 
   Builder(const Recipe& r, unsigned seed)
-      : recipe(r), rng{seed}, referee_rng{seed * 2654435761ull + 29}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
+      : recipe(r), rng{seed}, referee_rng{seed * 2654435761ull + 29}, money_rng{seed * 32452843ull + 7}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
         side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5},
         player_seed{seed * 2246822519ull + 101} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
@@ -664,12 +665,10 @@ struct Builder {
     c.nation = nation;
     c.last_position = 0;
     c.status = CLUB_PROFESSIONAL;
-    c.value_101 = 0;
+    c.starting_cash = 0;
     c.owns_stadium = 1;
     c.value_114 = 0;
-    c.average_attendance = reputation * 2;
-    c.minimum_attendance = reputation;
-    c.maximum_attendance = reputation * 3;
+    c.average_attendance = c.minimum_attendance = c.maximum_attendance = 0;  // settle_crowds
     c.youth_facilities = static_cast<uint8_t>(rng.range(5, 18));
     c.reputation = static_cast<int16_t>(reputation);
     c.status_level = 0;
@@ -1215,10 +1214,6 @@ struct Builder {
     const int capacity = extra.range(lo / 100, hi / 100) * 100;
     const int seats = all ? capacity : have_seats ? extra.range(seats_lo / 10, seats_hi / 10) * 10 : capacity / 2;
     m.club.stadium = town_ground(city, m.town, capacity, seats);
-    CLUB& c = m.club;
-    c.average_attendance = std::min<int32_t>(c.reputation * 2, capacity * 8 / 10);
-    c.minimum_attendance = c.average_attendance / 2;
-    c.maximum_attendance = std::min<int32_t>(capacity, c.average_attendance * 3 / 2);
   }
 
   // A listed club's near= names the club whose ground is a neighbour of its own.
@@ -1338,7 +1333,8 @@ struct Builder {
         const char* kinds[] = {" United", " Rovers", " Athletic", " Town"};
         const std::string name = town + kinds[rng.next() % 4];
         Made m;
-        m.club = new_club(name, name.substr(0, 25), n, rng.range(1000, 8000));
+        const int standing = standing_of(nation);
+        m.club = new_club(name, name.substr(0, 25), n, rng.range(200 * standing + 500, 400 * standing + 1500));
         m.club.division = league;
         own.push_back(m);
       }
@@ -1353,9 +1349,6 @@ struct Builder {
         const CLUB& landlord = clubs[static_cast<std::size_t>(first + m.partner)];
         c.stadium = landlord.stadium;
         c.owns_stadium = 0;
-        const int32_t most = landlord.maximum_attendance;  // packed fields: copied, never bound
-        c.average_attendance = std::min<int32_t>(+c.average_attendance, most);
-        c.maximum_attendance = std::min<int32_t>(+c.maximum_attendance, most);
       } else if (m.division) {
         division_ground(m, town_city(n, m.town, m.listed));
       } else if (!m.town.empty()) {
@@ -1714,7 +1707,7 @@ struct Builder {
       for (int n = 0; n < nation_count; ++n) {
         const Fields& nation = recipe.nations[static_cast<std::size_t>(n)];
         const std::string name = get(nation, "name") + (pass ? " U21" : "");
-        CLUB t = new_club(name, name, n, pass ? 1 : get_int(nation, "reputation", 10) * 500);
+        CLUB t = new_club(name, name, n, pass ? 1 : standing_of(nation) * NATION_LEVEL_STEP);
         t.status = CLUB_PROFESSIONAL;
         clubs.push_back(t);
       }
@@ -1918,7 +1911,67 @@ struct Builder {
       award_history.push_back(h);
     }
     add_national_stadiums();
-    return plan_grounds(error);
+    if (!plan_grounds(error)) return false;
+    settle_crowds();
+    draw_starting_cash();
+    settle_wages();
+    return true;
+  }
+
+  // A nation's standing 1..20 as its recipe line gives it; its reputation is the standing
+  // in twentieths of the clubs' scale.
+  static int standing_of(const Fields& nation) { return std::clamp(get_int(nation, "reputation", 10), 1, 20); }
+
+  // Every side's crowds by its reputation, as a real league's run: about R x R / 2000 for a
+  // club (a 9,800 club some 48,000, a 3,000 club 4,500), twice that for a national team,
+  // within nine tenths of its ground, the lowest half the average and the highest at most
+  // the ground's capacity.
+  void settle_crowds() {
+    const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * static_cast<int32_t>(recipe.nations.size());
+    for (int32_t i = 0; i < static_cast<int32_t>(clubs.size()); ++i) {
+      CLUB& c = clubs[static_cast<std::size_t>(i)];
+      const int64_t r = std::max<int>(c.reputation, 1);
+      const int32_t ground = c.stadium;  // packed: copied
+      const int64_t capacity = ground >= 0 ? stadiums[static_cast<std::size_t>(ground)].capacity : 100000;
+      const int64_t wanted = std::max<int64_t>(250, r * r / (i < club_count ? 2000 : 1000));
+      const int64_t average = std::min(wanted, capacity * 9 / 10);
+      c.average_attendance = static_cast<int32_t>(average);
+      c.minimum_attendance = static_cast<int32_t>(average / 2);
+      c.maximum_attendance = static_cast<int32_t>(std::min(capacity, average * 3 / 2));
+    }
+  }
+
+  // Each club's starting cash in the base unit by its reputation R and status: about
+  // R^3 / 40,000 for a professional club (a 9,800 club some 24,000,000, a 5,000 club
+  // 3,000,000, a 2,500 club 400,000), a third of it for a semi-professional club and a fifth
+  // for an amateur one, with a fifth either way by chance; national teams none.
+  void draw_starting_cash() {
+    const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * static_cast<int32_t>(recipe.nations.size());
+    for (int32_t i = 0; i < club_count; ++i) {
+      CLUB& c = clubs[static_cast<std::size_t>(i)];
+      const int64_t r = std::max<int>(c.reputation, 1);
+      int64_t cash = r * r * r / 40000;
+      if (c.status == CLUB_SEMI_PROFESSIONAL) cash /= 3;
+      if (c.status == CLUB_AMATEUR) cash /= 5;
+      cash = cash * money_rng.range(80, 120) / 100;
+      c.starting_cash = static_cast<int32_t>(std::max<int64_t>(cash, 1000));
+    }
+  }
+
+  // The weekly wages of each club's people in the base unit by its reputation R: a player
+  // about R^3 / 36,000,000 (a 9,800 club some 26,000, a 5,000 club 3,500, a 2,000 club
+  // 220) from half to one and a half of it, the manager one and a half times that, the
+  // other staff two fifths; at least 50. The people of no club keep theirs.
+  void settle_wages() {
+    const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * static_cast<int32_t>(recipe.nations.size());
+    for (STAFF& s : staff) {
+      const int32_t c = s.club;  // packed: copied
+      if (c < 0 || c >= club_count) continue;
+      const int64_t r = std::max<int>(clubs[static_cast<std::size_t>(c)].reputation, 1);
+      int64_t wage = r * r * r / 36000000 * money_rng.range(50, 150) / 100;
+      if (s.player_data < 0) wage = s.club_job == JOB_MANAGER ? wage * 3 / 2 : wage * 2 / 5;
+      s.wage = static_cast<int32_t>(std::max<int64_t>(50, wage / 10 * 10));
+    }
   }
 
   // A ground in the city, all of its places seated, with heating and no roof.
@@ -2071,7 +2124,7 @@ void install_world(const Recipe& r, Builder& w) {
     n.national_stadium = w.national_stadiums.empty() ? NO_LINK : w.national_stadiums[static_cast<std::size_t>(n.id)];
     n.nation_class = static_cast<uint8_t>(get_int(f, "class", 2));
     n.strength = static_cast<int8_t>(get_int(f, "level", get_int(f, "reputation", 10) / 2));
-    n.reputation = static_cast<int16_t>(get_int(f, "reputation", 10));
+    n.reputation = static_cast<int16_t>(Builder::standing_of(f) * NATION_LEVEL_STEP);
     CLEAR_LINKS(n.colours);
     const auto names = split(get(f, "colours"), ',');
     for (std::size_t k = 0; k < names.size() && k < 6; ++k) n.colours[k] = find_by_name(r.colours, names[k]);
