@@ -75,7 +75,8 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
       else
         v = (bits & PLAYER_TACKLING_EASY) ? 0.5 : (bits & PLAYER_TACKLING_HARD) ? 4 : 2;
     }
-    if (G > 5) v *= 0.05;
+    // Away from goal a defender goes in half as readily: midfield still sees its share of tackles.
+    if (G > 5) v *= 0.5;
     if (attacker) {
       if (d->find_assigned_man() == attacker)
         v *= 2.25;  // his marking target
@@ -222,7 +223,9 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
       kind = 37;
     } else {
       const int a = d->bookings * (dec + 5) + 14 * in_area * dec + 20 * dec * last_ditch;
-      if (secondary && get_random(25 * a + 20) < Y) {
+      // An unbooked man clear of his box and of a last ditch mostly commits the tackle that
+      // fouls: the fouls of a match are these, and the strength of the man decides them.
+      if (secondary && get_random(25 * a + 2) < Y) {
         kind = secondary;
       } else if (!alternative || get_random((in_area * (dec + 10) + 10) * 500 + 80 * dec * (sportsmanship + 100) * last_ditch) >= Y * Y) {
         if (last_ditch && !keeper && G >= 2 && ball_height != 4 && dec != 0) continue;

@@ -156,7 +156,8 @@ void MATCH_PLAYER::compute_match_attributes() {
       if (e.competitive && n > 12) z = 1.35f + float(n - 10) * 0.041666668f;
       bp = (k + 2.5f - personal) / z;
     }
-    b = (bp + float(w) / 2.0f + 2.5f) * 2.0f;
+    // The trip costs a few points of ability: home sides win under half their matches.
+    b = (bp + float(w) / 2.0f + 2.5f) * 0.3f;
     if (keeper) b *= 0.5263158f;
     b = std::max(b, 1.0f);
   }

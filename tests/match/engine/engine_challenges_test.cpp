@@ -81,7 +81,7 @@ TEST_F(Challenges, ADefenderGoesInRecklesslyOnTheManWhoUpsetHim) {
 }
 
 // An unbooked defender outside his area, with no last-ditch weight (decisions roll 0), takes
-// the reckless kind when random(20) falls below Y = random(his challenge reach).
+// the reckless kind when random(2) falls below Y = random(his challenge reach).
 TEST_F(Challenges, TheRecklessKindsShareFollowsTheChallengeReach) {
   KV3_MATCH_ENGINE& e = start();
   MATCH_PLAYER *home = nullptr, *away = nullptr;
@@ -91,9 +91,9 @@ TEST_F(Challenges, TheRecklessKindsShareFollowsTheChallengeReach) {
   scripted_players().challenge = 1000;
   struct Row {
     int reach;
-    double reckless;   // sum over y < reach of min(y, 20) / 20, over reach
+    double reckless;   // sum over y < reach of min(y, 2) / 2, over reach
   };
-  const Row rows[] = {{1, 0.0}, {5, 0.10}, {11, 0.25}, {21, 0.50}, {41, 30.5 / 41}};
+  const Row rows[] = {{1, 0.0}, {2, 0.25}, {5, 3.5 / 5}, {11, 9.5 / 11}, {41, 39.5 / 41}};
   for (const Row& row : rows) {
     scripted_players().reach = [&row](const MATCH_PLAYER&) { return float(row.reach); };
     int made = 0, reckless = 0;
