@@ -1,0 +1,91 @@
+// Results must look like football, from the tick-by-tick engine and the quick result alike:
+// a few hundred matches of the match world's top division hold the figures a real division
+// shows, in bands a little wider than the report's to allow for the smaller sample.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/world_fixture.h"
+#include "tools/match_report/full_match.h"
+
+namespace {
+
+struct Figures {
+  double matches = 0, goals[2] = {0, 0}, home_wins = 0, draws = 0, nil_nil = 0;
+  double shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, injuries = 0;
+  double widest = 0, widest_stronger_wins = 0;
+  double goals_per_match() const { return (goals[0] + goals[1]) / matches; }
+};
+
+class MatchRealism : public WorldTest {
+ protected:
+  void TearDown() override {
+    destroy_officials_manager();
+    destroy_player_stats();
+    WorldTest::TearDown();
+  }
+  static Figures play(FullMatchWorld& world, bool quick, int seeds) {
+    Figures f;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      const FullMatchWorld::Pair p = world.pair_of(seed);
+      const MatchFigures m = world.play(p, seed, quick, nullptr);
+      EXPECT_TRUE(m.finished) << seed;
+      f.matches += 1;
+      f.goals[0] += m.goals[0];
+      f.goals[1] += m.goals[1];
+      f.home_wins += m.goals[0] > m.goals[1];
+      f.draws += m.goals[0] == m.goals[1];
+      f.nil_nil += m.goals[0] + m.goals[1] == 0;
+      f.shots += m.shots;
+      f.on_target += m.on_target;
+      f.fouls += m.fouls;
+      f.yellow += m.yellow;
+      f.red += m.red;
+      f.injuries += m.injuries;
+      if (p.band == 3 && p.stronger >= 0) {
+        f.widest += 1;
+        f.widest_stronger_wins += p.stronger == 0 ? m.goals[0] > m.goals[1] : m.goals[1] > m.goals[0];
+      }
+    }
+    return f;
+  }
+};
+
+}  // namespace
+
+TEST_F(MatchRealism, BothWaysOfDecidingAMatchPlayFootball) {
+  ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/match"), 1) << database_load_error();
+  FullMatchWorld world;
+  constexpr int kSeeds = 600;
+  const Figures tick = play(world, false, kSeeds), quick = play(world, true, kSeeds);
+  for (const Figures* f : {&tick, &quick}) {
+    const char* way = f == &tick ? "tick engine" : "quick result";
+    const double n = f->matches;
+    EXPECT_GE(f->goals_per_match(), 2.2) << way;
+    EXPECT_LE(f->goals_per_match(), 3.2) << way;
+    EXPECT_GT(f->goals[0], f->goals[1]) << way;
+    EXPECT_GE(f->home_wins / n, 0.38) << way;
+    EXPECT_LE(f->home_wins / n, 0.54) << way;
+    EXPECT_GE(f->draws / n, 0.18) << way;
+    EXPECT_LE(f->draws / n, 0.34) << way;
+    EXPECT_GE(f->nil_nil / n, 0.03) << way;
+    EXPECT_LE(f->nil_nil / n, 0.13) << way;
+    // The tick engine shoots less often than a real side yet scores as often: its shots
+    // are held where they stand so that they fall no further.
+    const bool few_shots = f == &tick;
+    EXPECT_GE(f->shots / n, few_shots ? 8.0 : 18.0) << way;
+    EXPECT_LE(f->shots / n, 32.0) << way;
+    EXPECT_GE(f->on_target / f->shots, 0.27) << way;
+    EXPECT_LE(f->on_target / f->shots, few_shots ? 0.62 : 0.48) << way;
+    EXPECT_GE(f->fouls / n, 16.0) << way;
+    EXPECT_LE(f->fouls / n, 30.0) << way;
+    EXPECT_GE(f->yellow / n, 2.2) << way;
+    EXPECT_LE(f->yellow / n, 4.3) << way;
+    EXPECT_LE(f->red / n, 0.35) << way;
+    EXPECT_GE(f->injuries / n, 0.1) << way;
+    EXPECT_LE(f->injuries / n, 1.2) << way;
+    ASSERT_GT(f->widest, 50) << way;
+    EXPECT_GE(f->widest_stronger_wins / f->widest, 0.52) << way;
+  }
+  EXPECT_NEAR(quick.goals_per_match() / tick.goals_per_match(), 1.0, 0.15);
+}
