@@ -13,10 +13,10 @@
 #include "people/national_teams.h"
 #include "platform/date.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "platform/screen.h"
 #include "state/game_globals.h"
 #include "text/format.h"
-#include "text/language.h"
 
 namespace {
 constexpr const char* kSource = "Database";

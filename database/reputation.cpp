@@ -18,8 +18,8 @@
 #include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/textutil.h"
-#include "text/language.h"
 
 namespace {
 constexpr const char* kSource = "Database";

@@ -24,6 +24,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/language.h"
 #include "platform/probes.h"
 #include "platform/remote_display.h"
 #include "platform/screen.h"
@@ -32,7 +33,6 @@
 #include "platform/window.h"
 #include "state/game_globals.h"
 #include "text/format.h"
-#include "text/language.h"
 
 uint8_t main_menu_opened = 0;
 uint32_t menubar_activity_time = 0;
