@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "comp/club_standing.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
 #include "database/club.h"
