@@ -14,12 +14,12 @@
 #include "comp/league.h"
 #include "comp/reserve_comp.h"
 #include "comp/round_names.h"
+#include "comp/text_names.h"
 #include "database/database.h"
 #include "news/news.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
-#include "comp/text_names.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 COMP** running_competitions = nullptr;

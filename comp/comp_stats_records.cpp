@@ -16,9 +16,9 @@
 #include "database/reputation.h"
 #include "match/match_record.h"
 #include "news/news.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/file_llist.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 #include "text/grammar.h"
 

@@ -15,10 +15,10 @@
 #include "database/database.h"
 #include "match/match_record.h"
 #include "news/news_item.h"
+#include "platform/comp_text.h"
+#include "platform/language.h"
 #include "platform/textutil.h"
-#include "text/comp_text.h"
 #include "text/format.h"
-#include "text/language.h"
 
 namespace {
 

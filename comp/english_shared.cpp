@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <cstring>
 
-#include "comp/comp_records.h"
-#include "comp/cup_file.h"
 #include "comp/comp_file.h"
+#include "comp/comp_records.h"
 #include "comp/comp_stats.h"
 #include "comp/cup.h"
+#include "comp/cup_file.h"
 #include "comp/cup_stage.h"
 #include "comp/fixture.h"
-#include "database/database.h"
-#include "database/index_globals.h"
-#include "platform/date.h"
 #include "comp/text_names.h"
 #include "comp/uefa_seeding.h"
+#include "database/database.h"
+#include "database/index_globals.h"
 #include "match/officials.h"
 #include "people/staff_records.h"
-#include "text/comp_text.h"
-#include "text/format.h"
+#include "platform/comp_text.h"
+#include "platform/date.h"
 #include "platform/failure.h"
+#include "text/format.h"
 
 namespace {
 constexpr const char* kSharedSource = "english_shared";

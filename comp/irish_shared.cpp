@@ -12,10 +12,10 @@
 #include "database/index_globals.h"
 #include "match/officials.h"
 #include "people/staff_records.h"
+#include "platform/comp_text.h"
 #include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 namespace {

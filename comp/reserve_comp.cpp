@@ -20,10 +20,10 @@
 #include "news/news_item.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
 #include "state/game_globals.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 RESERVE_COMP* reserve_comp = nullptr;

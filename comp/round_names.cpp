@@ -10,10 +10,10 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "platform/textutil.h"
 #include "text/format.h"
 #include "text/grammar.h"
-#include "text/language.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "match/team_selection.h"
 #include "news/news.h"
 #include "platform/archive.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 SQUAD_MANAGER* squad_manager = nullptr;

@@ -7,9 +7,9 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "news/news_item.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "news/news.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "state/game_globals.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 UEFA_SEEDING* uefa_seeding = nullptr;

@@ -6,6 +6,21 @@
 
 CONTRACT_MANAGER* contract_manager = nullptr;
 
+namespace {
+
+// The world's rules read the contracts through these: the manager sets them when linked in.
+[[maybe_unused]] const bool kLookupSet = [] {
+  CONTRACT_LOOKUP lookup;
+  lookup.running = [] { return contract_manager != nullptr; };
+  lookup.main = [](const STAFF* person) { return contract_manager->get_contract(person); };
+  lookup.loan = [](const STAFF* person) { return contract_manager->get_loan_contract(person); };
+  lookup.with_club = [](const STAFF* person, const CLUB* club) { return contract_manager->get_contract_with_club(person, club); };
+  set_contract_lookup(lookup);
+  return true;
+}();
+
+}  // namespace
+
 CONTRACT_MANAGER::CONTRACT_MANAGER(int32_t people, const char* save_path) : people_(people > 0 ? people : 0) {
   if (staff_runtime_count != people_) {
     if (!allocate_staff_runtime(people_)) people_ = 0;

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "contracts/contract_manager.h"
 #include "database/database.h"
+#include "database/staff_contract.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "text/format.h"
@@ -191,8 +191,8 @@ int adjust_player_attribute(const STAFF* person, int step, int limit) {
     if (c + s < r) d = c + get_random(s - 1);
   }
   d = std::clamp(d, 1, 20);
-  if (limit && s > 0 && contract_manager) {
-    const STAFF_CONTRACT* contract = contract_manager->get_contract_with_club(person, club_of(person));
+  if (limit && s > 0 && contracts_running()) {
+    const STAFF_CONTRACT* contract = contract_with_club(person, club_of(person));
     if (contract && contract->grievances != 0 && d >= c) d = c;
   }
   p->morale = static_cast<uint8_t>(d);

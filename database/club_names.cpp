@@ -6,26 +6,18 @@
 #include <cstring>
 #include <vector>
 
-#include "comp/comp.h"
-#include "comp/comp_stats.h"
-#include "comp/key_nation.h"
-#include "contracts/contract_manager.h"
 #include "database/club_places.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/favourites.h"
 #include "database/index_globals.h"
 #include "database/reputation.h"
-#include "people/national_teams.h"
-#include "people/player_stats.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 
 namespace {
 constexpr const char* kSource = "Database";
-
-bool is_key(int32_t index, int32_t key) { return index >= 0 && index == key; }
 
 struct LinkedPair {
   const int32_t* first;
@@ -60,9 +52,7 @@ const LinkedPair kPairs[] = {
 #undef PAIR
 static_assert(sizeof kPairs / sizeof kPairs[0] == 69);
 
-constexpr double kFactors[20] = {2.1, 2.025, 1.95, 1.85, 1.75, 1.65, 1.55, 1.45, 1.4, 1.35,
-                                 1.35, 1.3, 1.25, 1.2, 1.15, 1.1, 1.05, 1.0, 0.95, 0.9};
-double factor(int i) { return kFactors[std::clamp(i, 0, 19)]; }
+bool (*g_under_23)(int32_t nation) = nullptr;
 
 int32_t second_team_nation(const CLUB* club) { return club->id - (db_club_count - db_nation_count); }
 
@@ -151,6 +141,8 @@ void merge_pair(CLUB* first, CLUB* side) {
 
 }  // namespace
 
+void set_under_23_lookup(bool (*lookup)(int32_t nation)) { g_under_23 = lookup; }
+
 bool is_second_national_team_index(int32_t club) {
   return club >= 0 && club < db_club_count && club >= db_club_count - db_nation_count;
 }
@@ -190,7 +182,7 @@ int club_name(const CLUB* club, int reserve, char* buffer, int length, int form,
   } else if (is_national_team(club) && !is_second_national_team_index(club->id)) {
     if (form == 4) tmpl = "{}<%s - nation_name>{} Squad";
   } else if (is_national_team(club)) {
-    const bool u23 = national_teams && national_teams->is_under_23(second_team_nation(club));
+    const bool u23 = g_under_23 && g_under_23(second_team_nation(club));
     static const char* const under23[4] = {"{}<%s - nation name>{} U23", "{}<%s - nation name>{} Under 23",
                                            "{}<%s - nation name>{} Under 23's", "{}<%s - nation name>{} Under 23 Squad"};
     static const char* const under21[4] = {"{}<%s - nation name>{} U21", "{}<%s - nation name>{} Under 21",
@@ -320,78 +312,6 @@ int club_has_reserve_side(const CLUB* club) {
   return is_key(n, idx::SPAIN) || is_key(n, idx::GERMANY) || is_key(n, idx::PORTUGAL) ? 0 : 1;
 }
 
-int is_club_of_note(const CLUB* club) {
-  if (!club) return 0;
-  const NATION* nation = nation_of(club);
-  if (!nation || is_second_national_team_index(club->id)) return 0;
-  if (is_national_team(club)) return nation->player_count > 150;
-  if (club->division < 0 || is_linked_side(club) || !comp_object(club->division)) return 0;
-  return (nation->activity & 3) != 0;
-}
-
-bool is_club_season_running(const CLUB* club) {
-  if (!club) return false;
-  DATE start, end;
-  get_club_season_dates(club, &start, &end);
-  return !current_date.is_before(start) && !current_date.is_after(end);
-}
-
-int16_t club_reputation_for_person(const CLUB* club, const STAFF* person) {
-  if (!club) return 0;
-  const int R = club->reputation;
-  const PLAYER* player = player_data_of(person);
-  int bonus = 0;
-  auto liking = [&]() {
-    if (is_favourite_club(person, club)) return 500;
-    if (is_disliked_club(person, club)) return -500;
-    return 0;
-  };
-  const COMP_RECORD* division = division_of(club);
-  COMP* comp = division ? comp_object(division->id) : nullptr;
-  const int T = division ? division->reputation * 500 : 0;
-  if (!division || !comp || R >= T) {
-    if (player && person->club == club->id) bonus = liking();
-    return static_cast<int16_t>(std::clamp(R + bonus, -32768, 32767));
-  }
-  const COMP_STATS_TEAM* entry = comp->stats ? comp->stats->find_team(club) : nullptr;
-  if (!entry) {
-    char name[CLUB_SHORT_NAME_SIZE + 1], comp_name[sizeof division->name + 1];
-    copy_field(name, sizeof name, club->short_name);
-    copy_field(comp_name, sizeof comp_name, division->name);
-    std::snprintf(scratch_text, SCRATCH_TEXT_SIZE, "No comp stats for %s ( %s )", name, comp_name);
-    report_failure(kSource, 20130);
-    return 0;
-  }
-  const int n = comp->team_count;
-  const bool scaled = n != 0 && n != 20;
-  // A league keeps the club's table position + 1 in the first outcome byte.
-  int i = entry->outcome[0] - 1;
-  if (scaled) i = i * 20 / n;
-  const double c = factor(i);
-  const int g = entry->games;
-  double e = c;
-  if (g < 20) {
-    double f;
-    if (club->previous_division != club->division)
-      f = 1.3;
-    else if (scaled)
-      f = factor((club->last_position * 20 - 20) / n);
-    else
-      f = club->last_position >= 1 && club->last_position <= 20 ? kFactors[club->last_position - 1] : 1.3;
-    e = (f * (20 - g) + c * g) * 0.05;
-  }
-  if (player && contract_manager) {
-    const STAFF_CONTRACT* contract = contract_manager->get_contract(person);
-    if (contract && contract->club == club->id) {
-      e = (e + player_stat(player, 6, 20, 6.5f)) / 2;
-      bonus = liking();
-    }
-  }
-  const double h = std::clamp(e * 14 - 18, 0.0, 10.0);
-  const int result = bonus + static_cast<int>(((10 - h) * R + h * T) * 0.1);
-  return static_cast<int16_t>(std::clamp(result, -32768, 32767));
-}
-
 int colour_group(LINK colour) {
   if (colour >= 0) {
     struct Group {
@@ -424,4 +344,29 @@ int colours_clash(LINK a, LINK b) {
     return is_key(purple, idx::COLOUR_PURPLE_3) ? 0 : 1;
   }
   return 0;
+}
+
+namespace {
+STAFF* human_manager_of(const CLUB* club, int any_state) {
+  if (!club || !is_seat_index(club->manager)) return nullptr;
+  STAFF* m = staff_at(club->manager);
+  if (!m) return nullptr;
+  return any_state || m->seat_state == SEAT_ACTIVE ? m : nullptr;
+}
+}  // namespace
+
+int is_human_managed_club(const CLUB* club, int any_state, int senior_only, STAFF** manager, int* seat) {
+  if (manager) *manager = nullptr;
+  if (seat) *seat = -1;
+  if (!club) return 0;
+  STAFF* m = human_manager_of(club, any_state);
+  if (!m && is_second_national_team_index(club->id)) {
+    const int32_t nation = club->id - (db_club_count - db_nation_count);
+    m = human_manager_of(club_at(first_national_team_index(nation)), any_state);
+  }
+  if (!m && !senior_only && is_linked_side(club)) m = human_manager_of(linked_club(club, nullptr, 1), any_state);
+  if (!m) return 0;
+  if (manager) *manager = m;
+  if (seat) *seat = seat_of_index(m->id);
+  return 1;
 }

@@ -29,13 +29,18 @@ int list_club_staff(const CLUB* club, STAFF** list, int max);
 
 int is_second_national_team(const CLUB* club);
 bool is_second_national_team_index(int32_t club);
+// Whether the nation's second national team is an under-23 side (else under-21), which
+// its names say. The national-teams store, a layer above, sets the answer when it is
+// linked in; without it every second team is an under-21 side.
+void set_under_23_lookup(bool (*lookup)(int32_t nation));
 int club_has_reserve_side(const CLUB* club);
-int is_club_of_note(const CLUB* club);
-bool is_club_season_running(const CLUB* club);
-// The club's reputation as the person sees it: its division's standard, its league form
-// and his own liking for it.
-int16_t club_reputation_for_person(const CLUB* club, const STAFF* person);
 
 // Colour groups 1..10 of the well-known kit colours; any other colour is group 2.
 int colour_group(LINK colour);
 int colours_clash(LINK a, LINK b);
+// 1 when the club's manager place holds a human manager's seat (one of the last 16
+// people) whose seat is active, or in any state when any_state is set; a second national
+// team also counts when its first national team is so managed. senior_only 0 lets a linked
+// side answer for its first team as well. manager (when given) receives the human manager,
+// seat (when given) his seat number 0..15; both none / -1 when the answer is 0.
+int is_human_managed_club(const CLUB* club, int any_state, int senior_only, STAFF** manager, int* seat);

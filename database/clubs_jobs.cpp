@@ -6,17 +6,16 @@
 #include <cstring>
 #include <vector>
 
-#include "contracts/contract_manager.h"
 #include "database/club_names.h"
 #include "database/club_places.h"
 #include "database/database.h"
-#include "people/national_teams.h"
+#include "database/staff_contract.h"
 #include "platform/date.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "platform/screen.h"
 #include "state/game_globals.h"
 #include "text/format.h"
-#include "text/language.h"
 
 namespace {
 constexpr const char* kSource = "Database";
@@ -115,11 +114,11 @@ bool counted_person(LINK p) { return p >= 0 && p < db_staff_count; }
 
 // A person bound to `asked` who plays elsewhere on loan.
 bool away_on_loan(LINK p, const CLUB* asked) {
-  if (!contract_manager) return false;
+  if (!contracts_running()) return false;
   const STAFF* s = staff_at(p);
-  if (!s || !contract_manager->get_loan_contract(s)) return false;
+  if (!s || !loan_contract_of(s)) return false;
   if (s->club == asked->id) return false;
-  const STAFF_CONTRACT* main = contract_manager->get_contract(s);
+  const STAFF_CONTRACT* main = main_contract_of(s);
   return main && main->club == asked->id;
 }
 
@@ -430,8 +429,8 @@ int8_t staff_age_on(const STAFF* person, const DATE& date) {
 
 int8_t contract_status_adjustment(const STAFF* person, const CLUB* club) {
   if (!person || !club || is_national_team(club) || person->id < 0 || person->id >= db_staff_count) return 0;
-  if (!contract_manager) return 0;
-  const STAFF_CONTRACT* c = contract_manager->get_contract_with_club(person, club);
+  if (!contracts_running()) return 0;
+  const STAFF_CONTRACT* c = contract_with_club(person, club);
   return c ? static_cast<int8_t>((c->status & 0x0F) - 10) : 0;
 }
 

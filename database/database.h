@@ -177,6 +177,11 @@ CLUB* nation_second_team(const NATION* nation);
 inline bool is_seat_index(int32_t person) {
   return person >= db_staff_count - HUMAN_SEATS && person < db_staff_count;
 }
+// The person index of seat 0..15, and the seat of a person index (-1 for one who is no seat).
+inline int32_t seat_person_index(int seat) { return db_staff_count - HUMAN_SEATS + seat; }
+inline int seat_of_index(int32_t person) { return is_seat_index(person) ? person - seat_person_index(0) : -1; }
+// The seat 0..15 of a person, -1 for a person who is no seat.
+inline int seat_of_person(const STAFF* person) { return person ? seat_of_index(person->id) : -1; }
 
 // Bounded copy of a zero-terminated text into a field of `width` bytes, always terminated.
 void copy_field(char* field, int width, const char* text);

@@ -18,11 +18,11 @@
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/probes.h"
 #include "platform/replace_file.h"
 #include "platform/textutil.h"
 #include "text/format.h"
-#include "text/language.h"
 
 namespace {
 

@@ -29,6 +29,9 @@ struct IndexKey {
   const int32_t* bound_nation;  // missing while this nation takes part: the game cannot go on
 };
 
+// Whether a record's index is the well-known record's: a missing record (-1) is none.
+inline bool is_key(int32_t index, int32_t key) { return index >= 0 && index == key; }
+
 // The keys of one kind, in check order.
 std::span<const IndexKey> index_keys(IndexKind kind);
 void for_each_index_key(IndexKind kind, const std::function<void(const IndexKey&)>& fn);

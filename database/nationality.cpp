@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/staff_contract.h"
 #include "text/format.h"
 
 namespace {
 // Rules compare record indexes with the globals; a global at -1 matches nothing.
-bool is_key(int32_t index, int32_t key) { return index >= 0 && index == key; }
 
 bool one_of(int32_t index, std::initializer_list<const int32_t*> keys) {
   for (const int32_t* k : keys)
@@ -61,8 +60,8 @@ int is_foreign_in_nation(const STAFF* person, const NATION* nation, int with_exc
     return 0;
   if ((is_key(here, idx::AUSTRALIA) || is_key(here, idx::NEW_ZEALAND)) && first_continent_is(*person, idx::OCEANIA)) return 0;
   if (is_key(here, idx::ITALY) && is_key(person->nationality, idx::UKRAINE)) return 0;
-  if (is_key(here, idx::PORTUGAL) && !eu_by_nationality(*person) && contract_manager) {
-    const STAFF_CONTRACT* c = contract_manager->get_contract(person);
+  if (is_key(here, idx::PORTUGAL) && !eu_by_nationality(*person) && contracts_running()) {
+    const STAFF_CONTRACT* c = main_contract_of(person);
     if (c && c->start.year < 1998) return 0;
   }
   return 1;

@@ -8,8 +8,8 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/reputation.h"
+#include "platform/language.h"
 #include "text/format.h"
-#include "text/language.h"
 
 namespace {
 using Forms = const char* [4];

@@ -5,7 +5,6 @@
 
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "people/human_manager.h"
 #include "platform/failure.h"
 
 namespace {
@@ -71,14 +70,19 @@ void write_style(const char* f, const char* s, const char* c, char* out, int cap
 
 bool usable_buffer(const char* buffer, int16_t capacity) { return buffer && capacity >= PERSON_NAME_CAPACITY; }
 
+NICKNAME_LOOKUP g_nicknames;
+
+bool nicknames_running() { return g_nicknames.running && g_nicknames.running(); }
+
 // The nickname that takes the common name's place, when the viewing manager has one.
 const char* nickname_for(const STAFF* person) {
-  if (!human_managers_exist()) return nullptr;
-  if (!HUMAN_MANAGER::has_nickname(person, nullptr)) return nullptr;
-  return HUMAN_MANAGER::get_nickname(person, nullptr);
+  if (!nicknames_running()) return nullptr;
+  return g_nicknames.nickname ? g_nicknames.nickname(person) : nullptr;
 }
 
 }  // namespace
+
+void set_nickname_lookup(const NICKNAME_LOOKUP& lookup) { g_nicknames = lookup; }
 
 int staff_name(const STAFF* person, char* buffer, int16_t capacity, int style) {
   if (!person || !usable_buffer(buffer, capacity)) {
@@ -123,7 +127,7 @@ int staff_name_from_indexes(int32_t first, int32_t second, int32_t common, char*
   // Each look-up is checked against its table: an index beyond it names nothing.
   const char* common_text = text_of(common_name_at(common));
   const STAFF* who = person >= 0 ? staff_at(person) : nullptr;
-  if (who && human_managers_exist() && staff_matches_names(who, first, second, common, nullptr))
+  if (who && nicknames_running() && staff_matches_names(who, first, second, common, nullptr))
     if (const char* nick = nickname_for(who)) common_text = nick;
   return compose_staff_name(text_of(first_name_at(first)), text_of(second_name_at(second)), common_text, buffer,
                             capacity, style);

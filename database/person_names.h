@@ -32,6 +32,14 @@ int compose_staff_name(const char* first, const char* second, const char* common
 // non-playing data never matches; no person is reported.
 int staff_matches_names(const STAFF* person, int32_t first, int32_t second, int32_t common,
                         const DATE* birth_date = nullptr);
+// The nicknames the human managers give people, which take a common name's place in his
+// names. The human managers, a layer above, set these when they are linked in; without
+// them (or while none run) no one has a nickname.
+struct NICKNAME_LOOKUP {
+  bool (*running)() = nullptr;
+  const char* (*nickname)(const STAFF* person) = nullptr;  // none without one
+};
+void set_nickname_lookup(const NICKNAME_LOOKUP& lookup);
 // An official's name in a style 1..6; an official of SPAIN is always his second name
 // (else his first), whatever the style.
 int official_name(const OFFICIAL* official, char* buffer, int16_t capacity, int style);

@@ -7,35 +7,33 @@
 #include <memory>
 #include <vector>
 
-#include "contracts/contract_manager.h"
+#include "database/club_names.h"
 #include "database/database.h"
 #include "database/db_names.h"
 #include "database/index_globals.h"
 #include "database/nationality.h"
 #include "database/nationality_words.h"
 #include "database/person_names.h"
-#include "people/national_teams.h"
+#include "database/staff_contract.h"
 #include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/textutil.h"
-#include "text/language.h"
 
 namespace {
 constexpr const char* kSource = "Database";
 
-bool is_key(int32_t index, int32_t key) { return index >= 0 && index == key; }
-
 // ---- listing flags
 
 const STAFF_CONTRACT* listing_contract(const STAFF* person, const CLUB* club) {
-  if (!person || !contract_manager) return nullptr;
+  if (!person || !contracts_running()) return nullptr;
   if (!club) {
-    const STAFF_CONTRACT* main = contract_manager->get_contract(person);
+    const STAFF_CONTRACT* main = main_contract_of(person);
     club = main ? club_at(main->club) : nullptr;
     if (!club) return nullptr;
   }
-  return contract_manager->get_contract_with_club(person, club);
+  return contract_with_club(person, club);
 }
 
 // ---- English names

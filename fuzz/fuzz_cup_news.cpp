@@ -15,8 +15,8 @@
 #include "fuzz/base_world.h"
 #include "fuzz/fuzz_support.h"
 #include "news/news_item.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
-#include "text/comp_text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "text/format.h"
-#include "text/language.h"
 #include "text/language_db.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,8 +9,8 @@
 #include "fuzz/base_world.h"
 #include "fuzz/fuzz_support.h"
 #include "news/news_item.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
-#include "text/comp_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_base_world_for_competitions();

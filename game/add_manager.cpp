@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "comp/club_standing.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
 #include "database/club.h"
@@ -29,17 +30,17 @@
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
+#include "platform/comp_text.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/gui_utils.h"
+#include "platform/language.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
-#include "text/comp_text.h"
 #include "text/format.h"
-#include "text/language.h"
 
 namespace {
 

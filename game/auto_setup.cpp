@@ -6,6 +6,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "comp/club_standing.h"
 #include "comp/key_nation.h"
 #include "database/club.h"
 #include "database/club_names.h"

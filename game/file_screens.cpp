@@ -20,13 +20,13 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/gui_utils.h"
+#include "platform/language.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "platform/window.h"
 #include "screens/pitch.h"
 #include "text/format.h"
-#include "text/language.h"
 
 namespace {
 

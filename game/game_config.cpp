@@ -14,6 +14,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/language.h"
 #include "platform/print.h"
 #include "platform/probes.h"
 #include "platform/remote_display.h"
@@ -21,7 +22,6 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/window.h"
-#include "text/language.h"
 #include "text/language_db.h"
 
 GAME_CONFIG* game_config = nullptr;

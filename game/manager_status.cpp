@@ -12,6 +12,7 @@
 #include "game/setup_helpers.h"
 #include "game/setup_screens.h"
 #include "people/human_manager.h"
+#include "platform/comp_text.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
@@ -19,7 +20,6 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "state/game_globals.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/language.h"
 #include "platform/probes.h"
 #include "platform/remote_display.h"
 #include "platform/screen.h"
@@ -32,7 +33,6 @@
 #include "platform/window.h"
 #include "state/game_globals.h"
 #include "text/format.h"
-#include "text/language.h"
 
 uint8_t main_menu_opened = 0;
 uint32_t menubar_activity_time = 0;
@@ -660,7 +660,7 @@ void add_notice(HUMAN_SLOT_STATE* st, int mode) {
   char text[GUIO_TEXT_SIZE] = "";
   int32_t command = 0;
   st->waiting_count = st->waiting_total = 0;
-  const int seat = owner && is_seat_index(owner->id) ? owner->id - (db_staff_count - HUMAN_SEATS) : -1;
+  const int seat = owner ? seat_of_index(owner->id) : -1;
   if (!menubar_stacked_on_seat() && news && owner && news->count_unread(owner, 0) > 0 && mode != MENU_MODE_PAUSED) {
     format_text(text, sizeof text, "You Have\nNews");
     command = MENU_NEWS;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "game/game_objects.h"
-#include "text/comp_text.h"
+#include "platform/comp_text.h"
 
 struct CONTINENT;
 struct NATION;

@@ -193,7 +193,7 @@ void refresh_label(HUMAN_SLOT_STATE* st) {
 
 void refresh_notice(HUMAN_SLOT_STATE* st) {
   const STAFF* p = menubar_owner();
-  const int seat_index = p && is_seat_index(p->id) ? p->id - (db_staff_count - HUMAN_SEATS) : -1;
+  const int seat_index = p ? seat_of_index(p->id) : -1;
   char text[64];
   if (!menubar_stacked_on_seat() && news && p && news->count_unread(p, 0) > 0 && st->menu_mode != MENU_MODE_PAUSED) {
     if (st->notice_state == NOTICE_NEWS) return;

@@ -7,6 +7,7 @@
 #include "game/background.h"
 #include "game/menubar.h"
 #include "game/menubar_dispatch.h"
+#include "platform/comp_text.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
@@ -14,7 +15,6 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/window.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 DIALOG_RESULT dialog_result;

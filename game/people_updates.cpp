@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comp/club_standing.h"
 #include "comp/comp.h"
 #include "comp/comp_stats.h"
 #include "comp/key_nation.h"

@@ -20,11 +20,11 @@
 #include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/gui_utils.h"
+#include "platform/language.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "text/format.h"
-#include "text/language.h"
 #include "text/language_db.h"
 
 namespace {

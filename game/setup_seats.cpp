@@ -17,6 +17,7 @@
 #include "platform/archive.h"
 #include "platform/display.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "platform/network.h"
 #include "platform/remote_display.h"
 #include "platform/screen.h"
@@ -24,7 +25,6 @@
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "text/format.h"
-#include "text/language.h"
 
 uint8_t game_exists = 0;
 uint8_t restored_game = 0;

@@ -12,11 +12,11 @@
 #include "match/match_record.h"
 #include "news/news.h"
 #include "news/news_item.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "state/game_globals.h"
-#include "text/comp_text.h"
 #include "text/format.h"
-#include "text/language.h"
 #include "transfer/transfer_manager.h"
 
 namespace {

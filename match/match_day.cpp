@@ -127,7 +127,7 @@ int machine_of_seat(int seat) {
 }
 
 STAFF* seat_person(int seat) {
-  STAFF* s = staff_at(db_staff_count - HUMAN_SEATS + seat);
+  STAFF* s = staff_at(seat_person_index(seat));
   return s && s->seat_state == SEAT_ACTIVE ? s : nullptr;
 }
 

@@ -26,8 +26,6 @@ namespace {
 std::vector<uint8_t> continent_marks;
 bool marks_filled = false;
 
-bool is_key(int32_t key, int32_t id) { return key >= 0 && key == id; }
-
 bool nation_selected(int32_t nation) {
   const NATION* n = nation_at(nation);
   return n && (n->activity & NATION_SELECTED);

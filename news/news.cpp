@@ -9,7 +9,7 @@ NEWS* news = nullptr;
 namespace {
 constexpr const char* kSource = "news";
 
-const STAFF* seat_person(int seat) { return staff_at(db_staff_count - HUMAN_SEATS + seat); }
+const STAFF* seat_person(int seat) { return staff_at(seat_person_index(seat)); }
 
 bool active_seat(const STAFF* s) { return s && s->seat_state == SEAT_ACTIVE; }
 

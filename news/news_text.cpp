@@ -10,8 +10,8 @@
 #include "database/index_globals.h"
 #include "match/discipline.h"
 #include "news/news.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 namespace {

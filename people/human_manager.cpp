@@ -12,6 +12,7 @@
 #include "comp/key_nation.h"
 #include "database/club_names.h"
 #include "database/database.h"
+#include "database/person_names.h"
 #include "match/match_day.h"
 #include "people/national_teams.h"
 #include "state/game_globals.h"
@@ -24,16 +25,25 @@
 HUMAN_MANAGER* human_manager = nullptr;
 
 namespace {
+// The database's names take the nicknames through this, set when the human managers are linked in.
+[[maybe_unused]] const bool kNicknamesSet = [] {
+  NICKNAME_LOOKUP lookup;
+  lookup.running = &human_managers_exist;
+  lookup.nickname = [](const STAFF* person) -> const char* {
+    if (!HUMAN_MANAGER::has_nickname(person, nullptr)) return nullptr;
+    return HUMAN_MANAGER::get_nickname(person, nullptr);
+  };
+  set_nickname_lookup(lookup);
+  return true;
+}();
+}  // namespace
+
+namespace {
 
 constexpr const char* kSource = "HumanManager";
 int32_t g_drawing_seat = -1;
 // Marks the protected form; typed text never holds a control character.
 constexpr char kProtectedMark = '\x01';
-
-int seat_of(int32_t person) {
-  if (!is_seat_index(person)) return -1;
-  return person - (db_staff_count - HUMAN_SEATS);
-}
 
 // The manager whose view counts: the viewer's, or the drawn screen's seat's.
 bool viewing_manager(const STAFF* viewer, const HUMAN_MANAGER_RECORD*& out) {
@@ -159,7 +169,7 @@ HUMAN_MANAGER_RECORD* HUMAN_MANAGER::record_at_seat(int seat) {
 
 HUMAN_MANAGER_RECORD* HUMAN_MANAGER::record(const STAFF* manager) {
   if (!manager) manager = drawing_seat();
-  HUMAN_MANAGER_RECORD* r = manager ? record_at_seat(seat_of(manager->id)) : nullptr;
+  HUMAN_MANAGER_RECORD* r = manager ? record_at_seat(seat_of_index(manager->id)) : nullptr;
   if (!r) report_failure(kSource, __LINE__);
   return r;
 }
@@ -174,7 +184,7 @@ int HUMAN_MANAGER::init_manager(const STAFF* manager) {
   uint8_t holiday[sizeof r->holiday_settings];
   std::memcpy(holiday, r->holiday_settings, sizeof holiday);
   *r = HUMAN_MANAGER_RECORD(manager->id);
-  const int seat = seat_of(manager->id);
+  const int seat = seat_of_index(manager->id);
   if (team_formations_ && seat >= 0)
     for (int t = 0; t < HUMAN_TEAM_SLOTS; ++t) team_formations_[seat * HUMAN_TEAM_SLOTS + t] = FORMATION();
   r->all_national_teams_control = national;
@@ -185,7 +195,7 @@ int HUMAN_MANAGER::init_manager(const STAFF* manager) {
 FORMATION* HUMAN_MANAGER::get_current_formation(const STAFF* manager) {
   HUMAN_MANAGER_RECORD* r = record(manager);
   if (!r) return nullptr;
-  const int seat = seat_of(r->person);
+  const int seat = seat_of_index(r->person);
   if (seat < 0 || !team_formations_) return nullptr;
   return &team_formations_[seat * HUMAN_TEAM_SLOTS + (r->current_team_slot < HUMAN_TEAM_SLOTS ? r->current_team_slot : 0)];
 }
@@ -480,13 +490,13 @@ HUMAN_MANAGER_RECORD* take_human_seat(int32_t seat_person) {
     human_manager->init_manager(seat);
     seat->seat_state = SEAT_ACTIVE;
   }
-  return human_manager->record_at_seat(seat_of(seat_person));
+  return human_manager->record_at_seat(seat_of_index(seat_person));
 }
 
 HUMAN_MANAGER_RECORD* human_manager_of(const STAFF* seat) {
   if (!seat || !human_manager || !is_seat_index(seat->id)) return nullptr;
   if (db_staff[seat->id].seat_state == SEAT_FREE) return nullptr;
-  return human_manager->record_at_seat(seat_of(seat->id));
+  return human_manager->record_at_seat(seat_of_index(seat->id));
 }
 
 HUMAN_SLOT_STATE* get_human_slot_state(const STAFF* person) {
@@ -502,7 +512,7 @@ const STAFF* drawing_seat() { return staff_at(g_drawing_seat); }
 
 int HUMAN_MANAGER::add_recent_file(int kind, const char* name, const STAFF* manager) {
   HUMAN_MANAGER_RECORD* r = record(manager);
-  const int seat = r ? seat_of(r->person) : -1;
+  const int seat = r ? seat_of_index(r->person) : -1;
   if (seat < 0 || seat >= RECORD_COUNT || kind < 0 || kind >= RECENT_FILE_KINDS || !name) {
     if (r) report_failure(kSource, __LINE__);
     return 0;
@@ -516,7 +526,7 @@ int HUMAN_MANAGER::add_recent_file(int kind, const char* name, const STAFF* mana
 
 std::vector<std::string> HUMAN_MANAGER::recent_files(int kind, const STAFF* manager) {
   HUMAN_MANAGER_RECORD* r = record(manager);
-  const int seat = r ? seat_of(r->person) : -1;
+  const int seat = r ? seat_of_index(r->person) : -1;
   if (seat < 0 || seat >= RECORD_COUNT || kind < 0 || kind >= RECENT_FILE_KINDS) return {};
   return recent_files_[seat][kind];
 }

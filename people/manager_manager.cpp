@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "club/finance.h"
+#include "comp/club_standing.h"
 #include "comp/fixture.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"

@@ -15,6 +15,12 @@
 
 NATIONAL_TEAMS* national_teams = nullptr;
 
+namespace {
+// The database names a second national team by the store's under-23 byte.
+[[maybe_unused]] const bool kUnder23Set =
+    (set_under_23_lookup([](int32_t nation) { return national_teams && national_teams->is_under_23(nation) != 0; }), true);
+}  // namespace
+
 NATIONAL_TEAMS::NATIONAL_TEAMS(int32_t nations)
     : under_23_(static_cast<std::size_t>(nations > 0 ? nations : 0), 0) {}
 
@@ -49,31 +55,6 @@ bool is_international_tournament(const COMP_RECORD* record) {
                       idx::FOOTBALL_TOURNAMENT_OF_THE_ASIAN_GAMES, idx::CONFEDERATIONS_CUP})
     if (key >= 0 && record->id == key) return true;
   return false;
-}
-
-namespace {
-STAFF* human_manager_of(const CLUB* club, int any_state) {
-  if (!club || !is_seat_index(club->manager)) return nullptr;
-  STAFF* m = staff_at(club->manager);
-  if (!m) return nullptr;
-  return any_state || m->seat_state == SEAT_ACTIVE ? m : nullptr;
-}
-}  // namespace
-
-int is_human_managed_club(const CLUB* club, int any_state, int senior_only, STAFF** manager, int* seat) {
-  if (manager) *manager = nullptr;
-  if (seat) *seat = -1;
-  if (!club) return 0;
-  STAFF* m = human_manager_of(club, any_state);
-  if (!m && is_second_national_team_index(club->id)) {
-    const int32_t nation = club->id - (db_club_count - db_nation_count);
-    m = human_manager_of(club_at(first_national_team_index(nation)), any_state);
-  }
-  if (!m && !senior_only && is_linked_side(club)) m = human_manager_of(linked_club(club, nullptr, 1), any_state);
-  if (!m) return 0;
-  if (manager) *manager = m;
-  if (seat) *seat = m->id - (db_staff_count - HUMAN_SEATS);
-  return 1;
 }
 
 bool is_national_or_all_star_team(const CLUB* club) {

@@ -1,8 +1,11 @@
-// The national-teams store, and the question whether a human manager runs a club.
+// The national-teams store. Whether a human manager runs a club is answered in
+// database/club_names.h, which this includes for the subsystems that ask both.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "database/club_names.h"
 
 struct DATE;
 struct CLUB;
@@ -59,10 +62,3 @@ CLUB* player_international_status(const STAFF* person, const DATE& date, const C
                                   std::size_t text_size = 0, const COMP_RECORD* competition = nullptr);
 void create_national_teams();   // for the loaded world; replaces any earlier store
 void destroy_national_teams();
-
-// 1 when the club's manager place holds a human manager's seat (one of the last 16
-// people) whose seat is active, or in any state when any_state is set; a second national
-// team also counts when its first national team is so managed. senior_only 0 lets a linked
-// side answer for its first team as well. manager (when given) receives the human manager,
-// seat (when given) his seat number 0..15; both none / -1 when the answer is 0.
-int is_human_managed_club(const CLUB* club, int any_state, int senior_only, STAFF** manager, int* seat);

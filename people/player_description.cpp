@@ -10,10 +10,10 @@
 #include "match/player_rating.h"
 #include "people/player_stats.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "platform/textutil.h"
 #include "tactics/tactics_manager.h"
 #include "text/format.h"
-#include "text/language.h"
 #include "transfer/transfer_manager.h"
 
 namespace {

@@ -52,8 +52,6 @@ bool fits_group(const PLAYER& p, int group) {
   }
 }
 
-bool is_key(int32_t key, int32_t index) { return key >= 0 && index == key; }
-
 bool is_all_star(const CLUB* club) { return is_key(idx::MLS_ALL_STARS_EAST, club->id) || is_key(idx::MLS_ALL_STARS_WEST, club->id); }
 
 bool basque_club(const CLUB* club) {

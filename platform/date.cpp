@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "platform/failure.h"
+#include "platform/language.h"
+#include "platform/platform_text.h"
 #include "platform/textutil.h"
-#include "text/format.h"
-#include "text/language.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ const char* name_of(char* buffer, const char* const* names, int count, int index
     return buffer;
   }
   // Some names carry a comment for translators in an argument that prints nothing.
-  format_text(buffer, kNameSize, names[index], "");
+  platform_text(buffer, kNameSize, names[index], "");
   return buffer;
 }
 
@@ -188,12 +188,12 @@ int DATE::format_numeric(char* buffer, int capacity, int t) const {
     return 1;
   }
   if (time)
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%d - day of month e.g. 10>.<%d - month e.g. 2>.<%02d - year e.g. 72> <%s - time of "
                 "day e.g. AM>",
                 dom, month, yy, time);
   else
-    format_text(buffer, cap, "<%d - day of month e.g. 10>.<%d - month e.g. 2>.<%02d - year e.g. 72>", dom,
+    platform_text(buffer, cap, "<%d - day of month e.g. 10>.<%d - month e.g. 2>.<%02d - year e.g. 72>", dom,
                 month, yy);
   return 1;
 }
@@ -205,12 +205,12 @@ int DATE::format_weekday_numeric(char* buffer, int capacity, int t) const {
   const char* name = get_weekday_name(get_weekday());
   const int dom = get_day_of_month(), month = get_month() + 1, yy = year % 100;
   if (time)
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day e.g. Saturday>{}\n<%d - day of month e.g. 10>.<%d - month e.g. "
                 "2>.<%02d - year e.g. 72> <%s - time of day e.g. AM>",
                 100, name, dom, month, yy, time);
   else
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day e.g. Saturday>{}\n<%d - day of month e.g. 10>.<%d - month e.g. "
                 "2>.<%02d - year e.g. 72>",
                 100, name, dom, month, yy);
@@ -225,12 +225,12 @@ int DATE::format_short_weekday_date_year(char* buffer, int capacity, int t) cons
   const char* ord = ordinal_text(get_day_of_month(), 1);
   const char* mon = get_short_month_name(get_month());
   if (time)
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day e.g. Sat> <%s - day of month e.g. 10th> <%s - month e.g. Feb> <%d - year "
                 "e.g. 1972> <%s - time of day e.g. AM>",
                 wd, ord, mon, get_year(), time);
   else
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day e.g. Sat> <%s - day of month e.g. 10th> <%s - month e.g. Feb> <%d - year "
                 "e.g. 1972>",
                 wd, ord, mon, get_year());
@@ -244,12 +244,12 @@ int DATE::format_short_date_year(char* buffer, int capacity, int t) const {
   const char* ord = ordinal_text(get_day_of_month(), 1);
   const char* mon = get_short_month_name(get_month());
   if (time)
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day of month e.g. 10th> <%s - month e.g. Feb> <%d - year e.g. 1972> <%s - time "
                 "of day e.g. AM>",
                 ord, mon, get_year(), time);
   else
-    format_text(buffer, cap, "<%s - day of month e.g. 10th> <%s - month e.g. Feb> <%d - year e.g. 1972>", ord,
+    platform_text(buffer, cap, "<%s - day of month e.g. 10th> <%s - month e.g. Feb> <%d - year e.g. 1972>", ord,
                 mon, get_year());
   return 1;
 }
@@ -262,12 +262,12 @@ int DATE::format_short_weekday_date(char* buffer, int capacity, int t) const {
   const char* ord = ordinal_text(get_day_of_month(), 1);
   const char* mon = get_short_month_name(get_month());
   if (time)
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day e.g. Sat> <%s - day of month e.g. 10th> <%s - month e.g. Feb> <%s - time of "
                 "day e.g. AM>",
                 wd, ord, mon, time);
   else
-    format_text(buffer, cap, "<%s - day e.g. Sat> <%s - day of month e.g. 10th> <%s - month e.g. Feb>", wd,
+    platform_text(buffer, cap, "<%s - day e.g. Sat> <%s - day of month e.g. 10th> <%s - month e.g. Feb>", wd,
                 ord, mon);
   return 1;
 }
@@ -280,12 +280,12 @@ int DATE::format_long_weekday_date_year(char* buffer, int capacity, int t) const
   const char* ord = ordinal_text(get_day_of_month(), 1);
   const char* mon = get_month_name(get_month());
   if (time)
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day e.g. Saturday>{} <%s - day of month e.g. 10th> <%s - month e.g. February> "
                 "<%d - year e.g. 1972> (<%s - time of day e.g. Morning>)",
                 100, wd, ord, mon, get_year(), time);
   else
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day e.g. Saturday>{} <%s - day of month e.g. 10th> <%s - month e.g. February> "
                 "<%d - year e.g. 1972>",
                 100, wd, ord, mon, get_year());
@@ -300,12 +300,12 @@ int DATE::format_long_weekday_date(char* buffer, int capacity, int t) const {
   const char* ord = ordinal_text(get_day_of_month(), 1);
   const char* mon = get_month_name(get_month());
   if (time)
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day e.g. Saturday>{} <%s - day of month e.g. 10th> <%s - month e.g. February> "
                 "(<%s - time of day e.g. Morning>)",
                 100, wd, ord, mon, time);
   else
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day e.g. Saturday>{} <%s - day of month e.g. 10th> <%s - month e.g. February>", 100,
                 wd, ord, mon);
   return 1;
@@ -318,12 +318,12 @@ int DATE::format_long_date_year(char* buffer, int capacity, int t) const {
   const char* ord = ordinal_text(get_day_of_month(), 1);
   const char* mon = get_month_name(get_month());
   if (time)
-    format_text(buffer, cap,
+    platform_text(buffer, cap,
                 "<%s - day of month e.g. 10th> <%s - month e.g. February> <%d - year e.g. 1972> (<%s - "
                 "time of day e.g. Morning>)",
                 ord, mon, get_year(), time);
   else
-    format_text(buffer, cap, "<%s - day of month e.g. 10th> <%s - month e.g. February> <%d - year e.g. 1972>",
+    platform_text(buffer, cap, "<%s - day of month e.g. 10th> <%s - month e.g. February> <%d - year e.g. 1972>",
                 ord, mon, get_year());
   return 1;
 }
@@ -344,7 +344,7 @@ const char* get_short_time_of_day_name(int slot) {
                                        "EVE<%s - COMMENT - evening>"};
   buffer[0] = 0;
   if (slot < 0 || slot > 2) return buffer;
-  format_text(buffer, kNameSize, kNames[slot], "");
+  platform_text(buffer, kNameSize, kNames[slot], "");
   return buffer;
 }
 

@@ -9,9 +9,9 @@
 #include "platform/failure.h"
 #include "platform/font.h"
 #include "platform/picture.h"
+#include "platform/platform_text.h"
 #include "platform/screen.h"
 #include "platform/window.h"
-#include "text/format.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void game_message_box(const char* caption, const char* text, bool quit) {
     if (static_cast<int>(starts.size()) > fit && fit >= 0) shown.resize(fit > 0 ? starts[fit] : 0);
   }
   char ok[32];
-  format_text(ok, sizeof ok, "Ok");
+  platform_text(ok, sizeof ok, "Ok");
   PICTURE* under = grab_picture(g.left, g.top, g.right, g.bottom);
   const int cursor_before = get_cursor_shape();
   int cursor = cursor_before;

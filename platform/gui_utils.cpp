@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "platform/area.h"
+#include "platform/comp_text.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/font.h"
+#include "platform/platform_text.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
-#include "text/comp_text.h"
-#include "text/format.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ int add_back_next_buttons(int back_enabled, int next_enabled) {
   const int16_t area = d.add_area(100, 555, 790, 590, 2, weights, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   const auto button = [&](int column, const char* label, int enabled, int32_t action) {
     char text[64];
-    format_text(text, sizeof text, label);
+    platform_text(text, sizeof text, label);
     if (enabled)
       d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, column, 0, 0x30, PIXEL_GREY, PIXEL_GREY, 12, 3, PIXEL_LIGHT_GREY, text,
                  0, action, 0, area);
@@ -174,9 +174,9 @@ int add_page_control(int x, int y0, int page, int last_page, int32_t first_actio
   }
   page_button(x - 20, y0, x, y1, 0x2B, ">", more ? next_action : 0);
   char text[64];
-  format_text(text, sizeof text, "Pg <%d - page>/<%d - maximum page>", last_page, last_page);
+  platform_text(text, sizeof text, "Pg <%d - page>/<%d - maximum page>", last_page, last_page);
   const int w = get_text_width(2, text);
-  format_text(text, sizeof text, "Pg <%d - page>/<%d - maximum page>", page, last_page);
+  platform_text(text, sizeof text, "Pg <%d - page>/<%d - maximum page>", page, last_page);
   served().add_guio(GUIO_LABEL, x - w - 32, y0, x - 22, y1, 0, 0, BOX_SHADE, 0, 0, 12, 2, PIXEL_YELLOW, text, 0, 0,
                     0, -1);
   const int left = x - w - 34;

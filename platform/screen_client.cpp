@@ -5,12 +5,12 @@
 #include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/network.h"
+#include "platform/platform_text.h"
 #include "platform/remote_display.h"
 #include "platform/screen_manager.h"
 #include "platform/sound.h"
 #include "platform/textutil.h"
 #include "platform/window.h"
-#include "text/format.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ int SCREEN_MANAGER::client_pass() {
       if (show_contacting) {
         fill_rect(10, 550, 80, 590, BOX_FILL, PIXEL_BLACK);
         char text[64];
-        format_text(text, sizeof text, "Contacting\nServer...");
+        platform_text(text, sizeof text, "Contacting\nServer...");
         draw_text_in_rect(10, 550, 80, 590, 0xC, 1, PIXEL_YELLOW, text);
         present_rect(10, 550, 80, 590);
       }

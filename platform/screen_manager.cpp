@@ -5,14 +5,14 @@
 #include <new>
 #include <utility>
 
-#include "platform/program_hooks.h"
 #include "platform/failure.h"
+#include "platform/platform_text.h"
+#include "platform/program_hooks.h"
 #include "platform/remote_display.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/status_line.h"
 #include "platform/window.h"
-#include "text/format.h"
 
 SCREEN_MANAGER screen_manager;
 
@@ -801,7 +801,7 @@ int SCREEN_MANAGER::act_on_result(int machine, uint32_t serial, int result, int 
 
 void SCREEN_MANAGER::monitor_exit() {
   char text[200];
-  format_text(text, sizeof text, "Processing, Please Wait ...");
+  platform_text(text, sizeof text, "Processing, Please Wait ...");
   for (int16_t m = 0; m < MACHINE_SLOTS; ++m) {
     if (seat_count[m] <= 0) continue;
     const int16_t connection = seats[m][0].connection;

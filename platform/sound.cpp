@@ -9,8 +9,8 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/platform_text.h"
 #include "platform/window.h"
-#include "text/format.h"
 
 SOUND* game_sound = nullptr;
 
@@ -330,8 +330,8 @@ int start_game_sound() {
   const std::string why = game_sound ? game_sound->error() : "no memory for the sound";
   delete game_sound;
   game_sound = nullptr;
-  format_text(message_caption, sizeof message_caption, "Error");
-  format_text(message_text, sizeof message_text,
+  platform_text(message_caption, sizeof message_caption, "Error");
+  platform_text(message_text, sizeof message_text,
               "Unable to initialise the sound - <%s - What failed on this machine>", why.c_str());
   message_box(message_caption, message_text);
   left_button_down = 0;

@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include "platform/failure.h"
+#include "platform/language.h"
+#include "platform/platform_text.h"
 #include "platform/textutil.h"
-#include "text/format.h"
-#include "text/language.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ const char* ordinal_text(int n, int form) {
   const int last_two = (n < 0 ? -(n % 100) : n % 100);
   const int last = last_two % 10;
   const int form_index = (last_two >= 10 && last_two <= 20) || last > 3 ? 0 : last;
-  format_text(buffer, sizeof buffer, kSuffixed[form_index], n);
+  platform_text(buffer, sizeof buffer, kSuffixed[form_index], n);
   return buffer;
 }
 
@@ -153,7 +153,7 @@ int number_in_words(int n, char* buffer, int length, int lower_case) {
   }
   const auto cap = static_cast<std::size_t>(length);
   if (n >= 0 && n <= 20)
-    format_text(buffer, cap, lower_case ? kLower[n] : kCapital[n]);
+    platform_text(buffer, cap, lower_case ? kLower[n] : kCapital[n]);
   else
     std::snprintf(buffer, cap, "%d", n);
   return 1;

@@ -9,13 +9,13 @@
 #include <thread>
 #include <utility>
 
-#include "platform/program_hooks.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
 #include "platform/font.h"
+#include "platform/platform_text.h"
+#include "platform/program_hooks.h"
 #include "platform/screen.h"
 #include "platform/textutil.h"
-#include "text/format.h"
 
 int mouse_x = 0;
 int mouse_y = 0;
@@ -48,8 +48,8 @@ bool rect_on_screen(int* x0, int* y0, int* x1, int* y1) {
 }
 
 void graphics_failure(const std::string& what) {
-  format_text(message_caption, sizeof message_caption, "Error");
-  format_text(message_text, sizeof message_text,
+  platform_text(message_caption, sizeof message_caption, "Error");
+  platform_text(message_text, sizeof message_text,
               "Unable to initialise the graphics - <%s - What failed on this machine>", what.c_str());
   message_box(message_caption, message_text);
   left_button_down = 0;
@@ -80,8 +80,8 @@ void set_activate_handler(WindowHandler handler) { g_activate_handler = handler;
 void set_paint_handler(WindowHandler handler) { g_paint_handler = handler; }
 
 void default_close_handler() {
-  format_text(message_caption, sizeof message_caption, "Exit");
-  format_text(message_text, sizeof message_text, "Please use the 'Exit Game' option on the menubar");
+  platform_text(message_caption, sizeof message_caption, "Exit");
+  platform_text(message_text, sizeof message_text, "Please use the 'Exit Game' option on the menubar");
   message_box(message_caption, message_text);
 }
 
@@ -147,8 +147,8 @@ int open_graphics(int width, int height, int full_screen, const char* title) {
   if (g_first_open) {
     g_first_open = 0;
     if (g_hooks.load_all_fonts && !g_hooks.load_all_fonts()) {
-      format_text(message_caption, sizeof message_caption, "Error");
-      format_text(message_text, sizeof message_text, "Unable to load the fonts");
+      platform_text(message_caption, sizeof message_caption, "Error");
+      platform_text(message_text, sizeof message_text, "Unable to load the fonts");
       message_box(message_caption, message_text);
       left_button_down = 0;
       return 0;

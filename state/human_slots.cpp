@@ -8,11 +8,6 @@ HUMAN_SLOT_STATE* g_states = nullptr;
 
 }  // namespace
 
-int seat_of_person(const STAFF* person) {
-  if (!person || !is_seat_index(person->id)) return -1;
-  return person->id - (db_staff_count - HUMAN_SEATS);
-}
-
 HUMAN_SLOT_STATE::HUMAN_SLOT_STATE()
     : menu_mode(MENU_MODE_NONE),
       continue_blocked(0),

@@ -54,5 +54,3 @@ void construct_human_slot_states();
 void destroy_human_slot_states();
 // The state of seat 0..15, none outside.
 HUMAN_SLOT_STATE* slot_state_at(int seat);
-// The seat 0..15 of a person, -1 for a person who is no seat.
-int seat_of_person(const STAFF* person);

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+#include "platform/platform_text.h"
+#include "platform/template.h"
 #include "text/grammar.h"
-#include "text/language.h"
 #include "text/language_db.h"
-#include "text/template.h"
 
 namespace {
 
@@ -17,48 +18,6 @@ constexpr std::size_t kRewriteLimit = 1000;
 constexpr std::size_t kTagLimit = 99;
 constexpr std::size_t kTagBufferSize = 592;
 constexpr std::size_t kArgumentLimit = GRAMMAR_BUFFER_SIZE - 1;
-
-bool is_tag_open(char c) { return c == '{' || c == '['; }
-char tag_close(char open) { return open == '{' ? '}' : ']'; }
-
-void append_escaped(std::string& fmt, const char* b, const char* e) {
-  for (; b < e; ++b) {
-    fmt += *b;
-    if (*b == '%') fmt += '%';
-  }
-}
-
-// The printf format of the English path. Only the placeholders' checked conversions
-// reach printf as conversions; any other "%" is literal ("%%" still gives one "%").
-std::string english_format(const char* t) {
-  std::string fmt;
-  bool pair_open = false;
-  scan_template(t, [&](const TEMPLATE_PIECE& p) {
-    const bool was_open = pair_open;
-    pair_open = false;
-    switch (p.kind) {
-      case TEMPLATE_PIECE::TAG:
-        if (p.begin == p.end && p.closed) return;
-        fmt += p.open;
-        append_escaped(fmt, p.begin, p.end);
-        if (p.closed) fmt += tag_close(p.open);
-        return;
-      case TEMPLATE_PIECE::PLACEHOLDER:
-        if (is_safe_conversion(p.begin, p.end)) fmt.append(p.begin, p.end);
-        else append_escaped(fmt, p.begin, p.end);
-        return;
-      case TEMPLATE_PIECE::LITERAL:
-        if (*p.begin != '%') {
-          fmt += *p.begin;
-        } else if (!was_open) {
-          fmt += "%%";
-          pair_open = p.begin[1] == '%';
-        }
-        return;
-    }
-  });
-  return fmt;
-}
 
 // The text up to (not including) the next blank, line break, tag or end.
 std::size_t word_length(const char* s) {
@@ -118,25 +77,7 @@ std::string rewrite_tags(const char* text) {
 }
 
 std::string english_path(const char* working, va_list args) {
-  va_list ap;
-  va_copy(ap, args);
-  const int tags = template_tag_count(working);
-  for (int i = 0; i < tags; ++i) (void)va_arg(ap, int);
-  const std::string fmt = english_format(working);
-  va_list measure;
-  va_copy(measure, ap);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  const int n = std::vsnprintf(nullptr, 0, fmt.c_str(), measure);
-  va_end(measure);
-  std::string text;
-  if (n > 0) {
-    std::vector<char> buf(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(buf.data(), buf.size(), fmt.c_str(), ap);
-    text.assign(buf.data(), static_cast<std::size_t>(n));
-  }
-#pragma GCC diagnostic pop
-  va_end(ap);
+  std::string text = english_template_text(working, args);
   if (text.size() < kRewriteLimit && text.find_first_of("{[") != std::string::npos) text = rewrite_tags(text.c_str());
   return text;
 }
@@ -266,32 +207,26 @@ bool translated_path(const char* working, const LANGUAGE_STRING& found, va_list 
   return true;
 }
 
+// The text of a template without its leading blanks: the translation of the current
+// language where the database holds one the arguments fit, else the English text.
+std::string format_body(const char* working, va_list args) {
+  std::string text;
+  if (current_language != LANGUAGE_NONE && current_language != LANGUAGE_ENGLISH) {
+    LANGUAGE_STRING found;
+    if (find_language_string(&found, working) && found.translation && found.translation[0] &&
+        translated_path(working, found, args, text))
+      return text;
+  }
+  return english_path(working, args);
+}
+
+// The platform's own texts come through this formatter once the text layer is linked in.
+[[maybe_unused]] const bool kFormatterSet = (set_text_formatter(&vformat_text), true);
+
 }  // namespace
 
 char* vformat_text(char* out, std::size_t capacity, const char* tmpl, va_list args) {
-  if (!out || capacity == 0) return out;
-  out[0] = 0;
-  if (!tmpl) return out;
-  std::size_t lead = 0;
-  while (tmpl[lead] == ' ' && lead + 1 < capacity) out[lead] = tmpl[lead], ++lead;
-  out[lead] = 0;
-  char* body = out + lead;
-  const std::size_t room = capacity - lead;
-  const char* working = tmpl;
-  while (*working == ' ') ++working;
-
-  std::string text;
-  bool done = false;
-  if (current_language != LANGUAGE_NONE && current_language != LANGUAGE_ENGLISH) {
-    LANGUAGE_STRING found;
-    if (find_language_string(&found, working) && found.translation && found.translation[0])
-      done = translated_path(working, found, args, text);
-  }
-  if (!done) text = english_path(working, args);
-  const std::size_t n = text.size() < room ? text.size() : room - 1;
-  std::memcpy(body, text.data(), n);
-  body[n] = 0;
-  return body;
+  return write_template_text(out, capacity, tmpl, args, &format_body);
 }
 
 char* format_text(char* out, std::size_t capacity, const char* tmpl, ...) {

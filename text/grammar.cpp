@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/language.h"
 #include "text/grammar_rules.h"
-#include "text/language.h"
 
 const char GRAMMAR_UNKNOWN_FORM[] = "!?!";
 

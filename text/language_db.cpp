@@ -10,9 +10,9 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/language.h"
+#include "platform/template.h"
 #include "text/format.h"
-#include "text/language.h"
-#include "text/template.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "comp/cups/eng_charity.h"
 
 #include "comp/comp_util.h"
+#include "database/database.h"
 #include "database/index_globals.h"
 #include "platform/failure.h"
 

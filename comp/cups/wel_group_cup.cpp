@@ -11,8 +11,8 @@
 #include "comp/text_names.h"
 #include "database/database.h"
 #include "people/staff_records.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "people/staff_records.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
-#include "text/comp_text.h"
 #include "text/format.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "platform/window.h"
 #include "text/format.h"
 #include "text/grammar.h"
-#include "text/language.h"
+#include "platform/language.h"
 
 namespace {
 

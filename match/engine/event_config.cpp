@@ -7,7 +7,7 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "text/language.h"
+#include "platform/language.h"
 
 MATCH_EVENT_KIND match_event_kinds[EVENT_KINDS];
 const MATCH_EVENT_VARIANT match_event_built_in_variant{};

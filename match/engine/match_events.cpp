@@ -18,7 +18,7 @@
 #include "platform/remote_display.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
-#include "text/language.h"
+#include "platform/language.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "comp/fixture.h"
 #include "comp_world.h"
 #include "match/match_record.h"
+#include "platform/comp_text.h"
 #include "platform/file_llist.h"
 #include "support/temp_dir.h"
-#include "text/comp_text.h"
 
 namespace {
 

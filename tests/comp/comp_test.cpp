@@ -12,7 +12,7 @@
 #include "comp/key_nation.h"
 #include "comp/round_names.h"
 #include "comp_world.h"
-#include "text/comp_text.h"
+#include "platform/comp_text.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "database/index_globals.h"
 #include "news/news.h"
 #include "platform/date.h"
+#include "platform/language.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
-#include "text/language.h"
 
 class CompWorld : public ::testing::Test {
  protected:

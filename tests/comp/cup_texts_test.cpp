@@ -14,8 +14,8 @@
 #include "cup_world.h"
 #include "match/match_record.h"
 #include "news/news_item.h"
-#include "text/comp_text.h"
-#include "text/language.h"
+#include "platform/comp_text.h"
+#include "platform/language.h"
 #include "text/language_db.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "comp/club_standing.h"
 #include "comp/key_nation.h"
 #include "comp_world.h"
 #include "database/club_names.h"

@@ -14,8 +14,8 @@
 #include "comp/reserve_comp.h"
 #include "comp/stadium.h"
 #include "database/club_names.h"
+#include "platform/comp_text.h"
 #include "store_world.h"
-#include "text/comp_text.h"
 
 namespace {
 class Reserves : public StoreWorld {

@@ -10,13 +10,13 @@
 
 #include "comp/uefa_seeding.h"
 #include "comp_world.h"
-#include "database/world_fixture.h"
 #include "contracts/contract_manager.h"
+#include "database/world_fixture.h"
 #include "match/team_selection.h"
 #include "platform/archive.h"
+#include "platform/comp_text.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
-#include "text/comp_text.h"
 
 namespace {
 

@@ -20,16 +20,16 @@
 #include "comp/squad_manager.h"
 #include "comp_world.h"
 #include "database/database.h"
-#include "database/world_fixture.h"
 #include "database/index_globals.h"
+#include "database/world_fixture.h"
 #include "game/game_flow.h"
 #include "news/news.h"
+#include "platform/comp_text.h"
+#include "platform/language.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
-#include "text/comp_text.h"
-#include "text/language.h"
 
 namespace {
 

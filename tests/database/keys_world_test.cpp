@@ -15,7 +15,7 @@
 #include "database/db_links.h"
 #include "database/db_names.h"
 #include "platform/files.h"
-#include "text/language.h"
+#include "platform/language.h"
 #include "world_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "database/index_globals.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"
-#include "text/language.h"
+#include "platform/language.h"
 
 class SmallWorld : public ::testing::Test {
  protected:

@@ -18,8 +18,8 @@
 #include "database/db_world_files.h"
 #include "platform/archive.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "support/boxes.h"
-#include "text/language.h"
 #include "world_fixture.h"
 
 namespace fs = std::filesystem;

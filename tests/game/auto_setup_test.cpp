@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comp/club_standing.h"
 #include "comp/comp.h"
 #include "comp/key_nation.h"
 #include "game/game_objects.h"

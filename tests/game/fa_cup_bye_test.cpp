@@ -12,10 +12,10 @@
 #include "database/index_globals.h"
 #include "game/message_dialogs.h"
 #include "news/news.h"
+#include "platform/comp_text.h"
 #include "screen_fixture.h"
 #include "state/game_globals.h"
 #include "support/scoped_env.h"
-#include "text/comp_text.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../database/world_fixture.h"
 #include "comp/key_nation.h"
 #include "database/db_world_files.h"
 #include "game/game.h"
@@ -14,10 +15,9 @@
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
 #include "platform/archive.h"
-#include "../database/world_fixture.h"
+#include "platform/language.h"
 #include "screen_fixture.h"
 #include "state/game_globals.h"
-#include "text/language.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/game_flow.h"
 #include "platform/backend.h"
 #include "platform/font.h"
+#include "platform/language.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/sound.h"
@@ -21,7 +22,6 @@
 #include "support/file_text.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
-#include "text/language.h"
 #include "text/language_db.h"
 
 // Sets the game's lowered command line for one scope.

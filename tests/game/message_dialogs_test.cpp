@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "platform/comp_text.h"
 #include "screen_fixture.h"
-#include "text/comp_text.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "menubar_fixture.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
+#include "platform/language.h"
 #include "platform/settings.h"
 #include "state/game_globals.h"
-#include "text/language.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include "news/news_item.h"
 #include "people/human_manager.h"
 #include "people/player_regen.h"
+#include "platform/comp_text.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
 #include "tests/support/nobody_hurt.h"
-#include "text/comp_text.h"
-#include "text/language.h"
 
 namespace {
 

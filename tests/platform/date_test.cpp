@@ -9,8 +9,8 @@
 
 #include "platform/date.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "support/boxes.h"
-#include "text/language.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
-#include "text/language.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/language.h"
 #include "text/format.h"
-#include "text/language.h"
 
 TEST(FormatEnglish, PlaceholdersCommentsAndTags) {
   char out[200];

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/language.h"
 #include "support/temp_dir.h"
 #include "text/format.h"
-#include "text/language.h"
 #include "text/language_db.h"
 #include "text/ldb_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
 #include "text/grammar.h"
-#include "text/language.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
 #include "support/boxes.h"
-#include "text/ldb_fixture.h"
 #include "support/temp_dir.h"
 #include "text/format.h"
-#include "text/language.h"
 #include "text/language_db.h"
+#include "text/ldb_fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/template.h"
 #include "text/language_db.h"
-#include "text/template.h"
 
 struct FixtureColumn {
   std::string text;  // "\x08" marks

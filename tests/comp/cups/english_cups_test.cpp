@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "comp/comp_file.h"
-#include "comp/cup_file.h"
 #include "comp/comp_stats.h"
+#include "comp/cup_file.h"
 #include "comp/cup_stage.h"
 #include "comp/cups/eng_auto_cup.h"
 #include "comp/cups/eng_cc_cup.h"
@@ -24,9 +24,9 @@
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
+#include "platform/comp_text.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
-#include "text/comp_text.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 

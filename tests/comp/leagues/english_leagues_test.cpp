@@ -22,9 +22,9 @@
 #include "database/index_globals.h"
 #include "game/comp_creators.h"
 #include "match/officials.h"
+#include "platform/comp_text.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
-#include "text/comp_text.h"
 
 namespace {
 

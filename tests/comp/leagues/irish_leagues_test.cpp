@@ -9,20 +9,20 @@
 #include <memory>
 #include <string>
 
-#include "comp/fixture.h"
 #include "comp/comp_file.h"
 #include "comp/comp_stats.h"
 #include "comp/cup_stage.h"
+#include "comp/fixture.h"
 #include "comp/fixture.h"
 #include "comp/irish_shared.h"
 #include "comp/leagues/ire_first.h"
 #include "comp/leagues/ire_prm.h"
 #include "comp/leagues/nir_first.h"
 #include "comp/leagues/nir_prm.h"
+#include "platform/comp_text.h"
 #include "support/boxes.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
-#include "text/comp_text.h"
 #include "tests/comp/irish_world.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "comp/leagues/sco_prm.h"
 #include "comp/leagues/sco_second.h"
 #include "comp/leagues/sco_third.h"
+#include "platform/comp_text.h"
 #include "support/boxes.h"
-#include "text/comp_text.h"
 #include "tests/comp/full_world_comps.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "match/match_record.h"
 #include "platform/clock.h"
 #include "platform/font.h"
+#include "platform/language.h"
 #include "platform/sound.h"
 #include "support/boxes.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
-#include "text/language.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "match/engine/event_config.h"
 #include "match/engine/match_events.h"
-#include "text/language.h"
+#include "platform/language.h"
 #include "support/boxes.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "match/engine/event_config.h"
 #include "match/engine/match_engine.h"
 #include "match/engine/scripted_player.h"
-#include "support/boxes.h"
+#include "platform/language.h"
 #include "platform/textutil.h"
-#include "text/language.h"
+#include "support/boxes.h"
 
 namespace {
 

@@ -1,3 +1,3 @@
-#include "text/language.h"
+#include "platform/language.h"
 
 int current_language = LANGUAGE_NONE;

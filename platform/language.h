@@ -1,4 +1,5 @@
-// The current language of the game's texts.
+// The current language of the game's texts. It lives with the platform, whose dates and
+// ordinals read it; the text layer's language database sets it.
 #pragma once
 
 enum Language {

@@ -2,6 +2,7 @@
 // tags "{word}" / "[word]". The formatter, the language database and the harvester of our
 // own templates (tools/ldb_harvest) must agree on this reading, so it lives in one place.
 #pragma once
+#include <cstdarg>
 #include <cstddef>
 #include <string>
 
@@ -27,6 +28,20 @@ int template_tag_count(const char* t);
 // Whether a conversion is one the formatter can take safely from a va_list.
 bool is_safe_conversion(const char* begin, const char* end);
 
+// A grammar tag opens with "{" or "[" and closes with the bracket that matches it.
+inline bool is_tag_open(char c) { return c == '{' || c == '['; }
+inline char tag_close(char open) { return open == '{' ? '}' : ']'; }
+
+// The English text of a template without its leading blanks: the tags' int arguments are
+// skipped, only the placeholders' checked conversions take arguments (any other "%" is
+// literal, "%%" still gives one "%"), and the grammar tags are left in the text.
+std::string english_template_text(const char* t, va_list args);
+// Puts the text that make builds from the template (without its leading blanks) into out
+// after those blanks, cut to capacity bytes with its terminator; returns the position
+// just after the blanks.
+char* write_template_text(char* out, std::size_t capacity, const char* tmpl, va_list args,
+                          std::string (*make)(const char* t, va_list args));
+
 // ---- implementation of the scanner ----
 
 inline const char* template_placeholder_end(const char* t) {
@@ -42,8 +57,8 @@ template <class Visit>
 void scan_template(const char* t, Visit&& visit) {
   bool after_close = false;  // the previous piece was a placeholder's ">"
   while (*t) {
-    if (*t == '{' || *t == '[') {
-      const char close = *t == '{' ? '}' : ']';
+    if (is_tag_open(*t)) {
+      const char close = tag_close(*t);
       const char* w = t + 1;
       const char* e = w;
       while (*e && *e != close) ++e;

@@ -1,4 +1,4 @@
-#include "text/comp_text.h"
+#include "platform/comp_text.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,11 +1,10 @@
-#include "text/comp_text.h"
+#include "platform/comp_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/menubar_dispatch.h"
 #include "platform/display_fixture.h"
 #include "platform/gui_utils.h"
 #include "support/boxes.h"
@@ -133,7 +132,7 @@ TEST_F(CompTextTest, TooManyLinesNarrowForTheScrollBarOnce) {
   EXPECT_EQ(comp_text_lines[0].x2, 395 - 22);
 }
 
-TEST_F(CompTextTest, ATextBoxCentresOneLineAndAClickOpensTheLinkedScreen) {
+TEST_F(CompTextTest, ATextBoxCentresOneLineAndAClickGivesTheLinksKindAndTarget) {
   ASSERT_EQ(add_text_box(100, 100, 500, 200, BOX_FILL, PIXEL_NAVY, 5, 1, PIXEL_WHITE, "Sign Jones now", "Jones",
                          LINK_PERSON, 77, nullptr),
             1);
@@ -146,9 +145,7 @@ TEST_F(CompTextTest, ATextBoxCentresOneLineAndAClickOpensTheLinkedScreen) {
   const int hit = click((link.x0 + link.x1) / 2, (link.y0 + link.y1) / 2);
   ASSERT_EQ(hit, 1);
   EXPECT_EQ(d().guio_id(hit), LINK_PERSON);
-  EXPECT_EQ(d().guio_object(hit), 77);
-  // The person link opens the person screen once that is registered.
-  EXPECT_EQ(open_menubar_screen(hit), -4);
+  EXPECT_EQ(d().guio_object(hit), 77);  // what the game's link dispatch opens (MenubarCommands.Links)
 
   // Two lines start at the top.
   d().reset(1);

@@ -1,0 +1,106 @@
+// The contract of one person with one club, a record of the running world, and the
+// running game's contracts as the world's own rules read them (a loan, a listing, a
+// grievance). The contract manager, a layer above, keeps the contracts and sets the
+// look-ups when it is linked in; without it no contract manager runs.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "database/db_date.h"
+
+struct STAFF;
+struct CLUB;
+
+// STAFF_CONTRACT::listing
+constexpr uint8_t CONTRACT_LISTED_BY_CLUB = 0x01;
+constexpr uint8_t CONTRACT_LISTED_FOR_LOAN = 0x02;
+constexpr uint8_t CONTRACT_LISTED_BY_REQUEST = 0x08;
+
+// STAFF_CONTRACT::type, low six bits
+constexpr uint8_t CONTRACT_TYPE_MASK = 0x3F;
+constexpr uint8_t CONTRACT_ROLLING = 1, CONTRACT_FIXED_TERM = 2, CONTRACT_EXPIRED = 3, CONTRACT_FREE = 4,
+                  CONTRACT_TRIAL = 5, CONTRACT_LOAN = 6, CONTRACT_LOAN_ENDING = 7;
+constexpr uint8_t CONTRACT_SIDE_BIT = 0x40;
+constexpr uint8_t CONTRACT_PART_TIME = 0x80;
+
+// The squad status in the high half of STAFF_CONTRACT::status.
+constexpr int SQUAD_STATUS_UNDEFINED = 0, SQUAD_STATUS_KEY = 1, SQUAD_STATUS_FIRST_TEAM = 2,
+              SQUAD_STATUS_ROTATION = 3, SQUAD_STATUS_BACKUP = 4, SQUAD_STATUS_PROSPECT = 5,
+              SQUAD_STATUS_YOUNGSTER = 6, SQUAD_STATUS_NOT_NEEDED = 7;
+
+// The contract of one person with one club; these 76 bytes are also its saved form.
+#pragma pack(push, 1)
+struct STAFF_CONTRACT {
+  int32_t person;            // 0  staff index
+  int32_t club;              // 4  the employing club's index, -1 in an empty contract
+  int32_t signing_fee;       // 8  paid once on signing
+  int32_t wage;              // 12 weekly
+  int32_t goal_bonus;        // 16 per goal, -1 none
+  int32_t assist_bonus;      // 20 per assist, -1 none
+  int32_t clean_sheet_bonus; // 24 per clean sheet, -1 none
+  uint8_t release_clauses[5];// 28 per clause type: 0 none, 1 held, 2 triggered
+  int32_t release_fee;       // 33
+  DATE start;                // 37 the day the contract began
+  DATE end;                  // 45
+  uint8_t type;              // 53 CONTRACT_* in the low six bits, the side and part-time bits
+  int32_t offer_wage;        // 54
+  int8_t squad_number;       // 58 -50..50, 0 none; a new game stores minus the database's number
+  int16_t league_appearances;// 59 since signing
+  int8_t satisfaction;       // 61 playing-time satisfaction -100..100
+  uint8_t missed_run;        // 62 matches missed in a row
+  uint8_t played_run;        // 63 matches played in a row
+  int8_t happiness;          // 64 -100..100
+  uint32_t grievances;       // 65 grievance bits; any set holds a capped morale rise
+  uint8_t bosman;            // 69 not 0: he leaves on a free transfer when it ends
+  int32_t agreed_transfer;   // 70 the agreed transfer offer's id, -1 none
+  uint8_t listing;           // 74 CONTRACT_LISTED_*
+  uint8_t status;            // 75 low four bits language familiarity, high four the squad status
+
+  // Grievances are raised and cleared only through these two; only a playing person (jobs
+  // 11, 13 and 15) takes a grievance at all.
+  void add_grievance(uint32_t bits);
+  void clear_grievance(uint32_t bits);
+  // Moves happiness by the step, kept within -100..100.
+  void change_happiness(int step);
+  // Whether his grievances, happiness and character make him want to leave his club.
+  bool wants_to_leave() const;
+  // How he rates these terms: 1 short of his wishes, 3 acceptable, 2 good. Until the
+  // terms he would ask for are worked out every contract is acceptable.
+  int rate_current_contract(const STAFF* person) const;
+  // The terms a new game starts with for the person, with the club already in the record
+  // and his value (negative: worked out here): First Team, the recorded wage and dates.
+  void init_from_database(const STAFF* person, int32_t value);
+};
+#pragma pack(pop)
+static_assert(sizeof(STAFF_CONTRACT) == 76);
+static_assert(offsetof(STAFF_CONTRACT, club) == 4 && offsetof(STAFF_CONTRACT, release_fee) == 33);
+static_assert(offsetof(STAFF_CONTRACT, start) == 37 && offsetof(STAFF_CONTRACT, end) == 45);
+static_assert(offsetof(STAFF_CONTRACT, type) == 53 && offsetof(STAFF_CONTRACT, squad_number) == 58);
+static_assert(offsetof(STAFF_CONTRACT, satisfaction) == 61 && offsetof(STAFF_CONTRACT, happiness) == 64);
+static_assert(offsetof(STAFF_CONTRACT, grievances) == 65 && offsetof(STAFF_CONTRACT, bosman) == 69);
+static_assert(offsetof(STAFF_CONTRACT, listing) == 74 && offsetof(STAFF_CONTRACT, status) == 75);
+
+inline int contract_type(const STAFF_CONTRACT& c) { return c.type & CONTRACT_TYPE_MASK; }
+inline int squad_status(const STAFF_CONTRACT& c) { return c.status >> 4; }
+inline int language_familiarity(const STAFF_CONTRACT& c) { return c.status & 0x0F; }
+inline void set_squad_status(STAFF_CONTRACT& c, int status) {
+  c.status = static_cast<uint8_t>((c.status & 0x0F) | ((status & 0x0F) << 4));
+}
+inline void set_language_familiarity(STAFF_CONTRACT& c, int level) {
+  c.status = static_cast<uint8_t>((c.status & 0xF0) | (level & 0x0F));
+}
+
+struct CONTRACT_LOOKUP {
+  bool (*running)() = nullptr;
+  STAFF_CONTRACT* (*main)(const STAFF* person) = nullptr;
+  STAFF_CONTRACT* (*loan)(const STAFF* person) = nullptr;
+  STAFF_CONTRACT* (*with_club)(const STAFF* person, const CLUB* club) = nullptr;
+};
+void set_contract_lookup(const CONTRACT_LOOKUP& lookup);
+
+// Whether a contract manager runs; the others ask it and are called only while one does.
+bool contracts_running();
+// The person's main contract, his loan contract, the one that binds him to the club.
+const STAFF_CONTRACT* main_contract_of(const STAFF* person);
+const STAFF_CONTRACT* loan_contract_of(const STAFF* person);
+const STAFF_CONTRACT* contract_with_club(const STAFF* person, const CLUB* club);
