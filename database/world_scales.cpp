@@ -49,10 +49,10 @@ bool all_within(const char* record, int32_t index, const char (&name)[N], const 
 bool check_nations(std::string& why) {
   for (int32_t i = 0; i < db_nation_count; ++i) {
     const NATION& n = db_nations[i];
-    std::vector<Field> fields = {{"reputation", double{n.reputation}, 0, NATION_REPUTATION_MAX},
-                                 {"region", double{n.region}, 0, 14},
-                                 {"strength", double{n.strength}, 0, 20},
-                                 {"class", double{n.nation_class}, 0, 3},
+    std::vector<Field> fields = {{"reputation", double(n.reputation), 0, NATION_REPUTATION_MAX},
+                                 {"region", double(n.region), 0, 14},
+                                 {"strength", double(n.strength), 0, 20},
+                                 {"class", double(n.nation_class), 0, 3},
                                  {"ranking value", n.ranking_value, 0, 100000}};
     for (int k = 0; k < NATION_COEFFICIENT_SEASONS; ++k)
       fields.push_back({"coefficient value", n.coefficient_values[k], 0, 100});
@@ -70,13 +70,13 @@ bool check_clubs(std::string& why) {
     const double cash_limit = 1.5 * r * r + 1000000;
     if (!all_within("CLUB", i, c.long_name,
                     {{"reputation", r, 0, 10000},
-                     {"status", double{c.status}, 0, 3},
-                     {"starting cash", double{c.starting_cash}, -cash_limit, cash_limit},
-                     {"average attendance", double{c.average_attendance}, 0, kMostPlaces},
-                     {"minimum attendance", double{c.minimum_attendance}, 0, kMostPlaces},
-                     {"maximum attendance", double{c.maximum_attendance}, 0, kMostPlaces},
-                     {"youth facilities", double{c.youth_facilities}, 0, 20},
-                     {"status level", double{c.status_level}, 0, 20}},
+                     {"status", double(c.status), 0, 3},
+                     {"starting cash", double(c.starting_cash), -cash_limit, cash_limit},
+                     {"average attendance", double(c.average_attendance), 0, kMostPlaces},
+                     {"minimum attendance", double(c.minimum_attendance), 0, kMostPlaces},
+                     {"maximum attendance", double(c.maximum_attendance), 0, kMostPlaces},
+                     {"youth facilities", double(c.youth_facilities), 0, 20},
+                     {"status level", double(c.status_level), 0, 20}},
                     why))
       return false;
   }
@@ -85,7 +85,7 @@ bool check_clubs(std::string& why) {
 
 bool check_comps(std::string& why) {
   for (int32_t i = 0; i < db_comp_count; ++i)
-    if (!all_within("COMP_RECORD", i, db_comps[i].name, {{"reputation", double{db_comps[i].reputation}, 0, 20}}, why))
+    if (!all_within("COMP_RECORD", i, db_comps[i].name, {{"reputation", double(db_comps[i].reputation), 0, 20}}, why))
       return false;
   return true;
 }
@@ -95,7 +95,7 @@ bool check_stadiums(std::string& why) {
     const STADIUM& s = db_stadiums[i];
     const double capacity = s.capacity;
     if (!all_within("STADIUM", i, s.name,
-                    {{"capacity", capacity, 0, kMostPlaces}, {"seated capacity", double{s.seated_capacity}, 0, capacity}},
+                    {{"capacity", capacity, 0, kMostPlaces}, {"seated capacity", double(s.seated_capacity), 0, capacity}},
                     why))
       return false;
   }
