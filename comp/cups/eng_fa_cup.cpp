@@ -47,6 +47,7 @@ ENG_FA_CUP::ENG_FA_CUP(int16_t year, COMP_RECORD* record) : ENG_CUP(year, record
     report_failure(kFaSource, __LINE__);
     return;
   }
+  delete stats;  // a cup file that failed part-way may have left its statistics
   stats = new COMP_STATS(this);
   complete = true;
 }

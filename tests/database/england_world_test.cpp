@@ -252,7 +252,7 @@ TEST_F(EnglandWorld, PlayersAbilityAttributesAndReputationsGoWithTheirClubsAndPo
         SCOPED_TRACE(clubs[rank]->long_name);
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(p);
         for (int b = 27; b <= 68; ++b) ASSERT_TRUE(bytes[b] >= 1 && bytes[b] <= 20) << "byte " << b;
-        EXPECT_GE(p->potential_ability, p->current_ability);
+        EXPECT_GE(int(p->potential_ability), int(p->current_ability));
         if (p->attacker == 20) finishing_f.add(p->finishing), tackling_f.add(p->tackling);
         if (p->defender == 20) finishing_d.add(p->finishing), tackling_d.add(p->tackling);
         (p->goalkeeper == 20 ? handling_gk : handling_out).add(p->handling);

@@ -25,6 +25,8 @@ class EngineWorld : public WorldTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/match"), 1) << database_load_error();
+    // Every test draws from the same start, whatever ran before it in the program.
+    seed_random(1);
     reset_scripted_players();
     for (int32_t c = 0; c < db_comp_count; ++c)
       if (std::strcmp(db_comps[c].name, "English Premier Division") == 0) division = c;

@@ -205,6 +205,9 @@ TEST_F(MatchLifecycle, FirstKickOffDrawnThenAlternating) {
 }
 
 TEST_F(MatchLifecycle, StepPlaysTicksToTheEnd) {
+  // Draws under which the ball stays in play through the first 256 ticks, so that a dead
+  // ball's running time adds nothing to the ticks counted.
+  seed_random(2);
   KV3_MATCH_ENGINE& e = start();
   const int kicker = e.possession_side;
   // The kick-off is announced without costing a tick.

@@ -232,7 +232,7 @@ TEST_F(QuickResult, EvaluateSideAddsWeightedSharesAndAdjustsBySideAndReputation)
       {0, 5000, 4100, 1, {116, 288, 355, 178, 112, 240, 96}},  // gap 900, home has scored: S0 x1.01 x1.03
   };
   KV3_MATCH_ENGINE& e = start(true);
-  ASSERT_EQ(fixture.comp()->nation, db_clubs[fixture.home_id].nation);
+  ASSERT_EQ(int(fixture.comp()->nation), int(db_clubs[fixture.home_id].nation));
   const int16_t codes[4] = {ROLE_GOALKEEPER, ROLE_DEFENDER | SIDE_CENTRE, ROLE_ATTACKING_MIDFIELDER | SIDE_CENTRE,
                             ROLE_FORWARD | SIDE_CENTRE};
   for (int s = 0; s < SIDES; ++s) {
