@@ -225,9 +225,8 @@ class KV3_MATCH_ENGINE {
                        QUICK_ATTACKER = 4;
   int8_t pick_quick_player(uint8_t side, int kind, int extra);
   void quick_send_off(uint8_t side, MATCH_PLAYER& player);
-  // The defending side's factor in the duel: raised against a side far ahead, lowered
-  // while nobody has scored.
-  static double quick_defence_factor(int match_lead, int aggregate_lead, bool no_goals, int minutes_played);
+  // The defending side's factor in the duel: raised against a side far ahead.
+  static double quick_defence_factor(int match_lead, int aggregate_lead);
   void player_components(MATCH_PLAYER& player, int position_class, double* components);
   // Works out the fixed values of the side's players on the pitch for the quick result.
   void prepare_quick_side(uint8_t side);

@@ -388,11 +388,9 @@ int8_t KV3_MATCH_ENGINE::pick_quick_player(uint8_t side, int kind, int extra) {
   return best;
 }
 
-double KV3_MATCH_ENGINE::quick_defence_factor(int match_lead, int aggregate_lead, bool no_goals, int minutes_played) {
-  // A goalless match is defended as any other score: opening the defences at 0-0 left half
-  // the goalless draws a real division has.
-  (void)no_goals;
-  (void)minutes_played;
+double KV3_MATCH_ENGINE::quick_defence_factor(int match_lead, int aggregate_lead) {
+  // A goalless match is defended as any other score: opening the defences at 0-0 (0.75,
+  // 0.65 after the hour) left half the goalless draws a real division has.
   // A side far ahead on aggregate but not in this match keeps the plain defence: a factor
   // of its lead here would be nil or negative and leave the goal open.
   if (aggregate_lead > 3 && match_lead > 1) return match_lead;
@@ -574,8 +572,7 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       }
       // The duel.
       const int match_lead = goals(A) - goals(D);
-      const double X = quick_defence_factor(match_lead, match_lead + (second_leg ? first_leg[A] - first_leg[D] : 0),
-                                            goals(0) + goals(1) == 0, tick);
+      const double X = quick_defence_factor(match_lead, match_lead + (second_leg ? first_leg[A] - first_leg[D] : 0));
       // Open play's defence weighs 5.5 (was 4.8): 27 shots a match, not 40 chances.
       const int d = set_piece ? static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_SET_DEFENCE] * 6.1)))
                               : static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_DEFENDING] * 5.5)));

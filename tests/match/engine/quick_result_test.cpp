@@ -294,21 +294,18 @@ TEST_F(QuickResult, EvaluationDriftsMatchValuesTowardTheClassValue) {
     EXPECT_EQ(men[i]->match_rating, cases[i].after) << "code " << cases[i].code << " from " << cases[i].before;
 }
 
-TEST(QuickDefenceFactor, ByScoreAggregateAndMinute) {
+TEST(QuickDefenceFactor, ByScoreAndAggregate) {
   struct Case {
     int match_lead, aggregate_lead;
-    bool no_goals;
-    int minutes;
     double factor;
   } cases[] = {
-      {0, 0, true, 59, 1.0},   {0, 0, true, 60, 1.0},   // a goalless match as any other
-      {0, 5, true, 10, 1.0},   {1, 1, false, 70, 1.0},
-      {4, 4, false, 70, 4.0},  {3, 5, false, 70, 3.0},   // ahead by more than 3: the lead here
-      {-1, 4, false, 70, 1.0}, {1, 4, false, 70, 1.0},   // never a nil or negative defence
+      {0, 0, 1.0},  {0, 5, 1.0},  {1, 1, 1.0},  // a goalless match as any other
+      {4, 4, 4.0},  {3, 5, 3.0},                // ahead by more than 3: the lead here
+      {-1, 4, 1.0}, {1, 4, 1.0},                // never a nil or negative defence
   };
   for (const Case& c : cases)
-    EXPECT_EQ(KV3_MATCH_ENGINE::quick_defence_factor(c.match_lead, c.aggregate_lead, c.no_goals, c.minutes), c.factor)
-        << c.match_lead << " " << c.aggregate_lead << " " << c.minutes;
+    EXPECT_EQ(KV3_MATCH_ENGINE::quick_defence_factor(c.match_lead, c.aggregate_lead), c.factor)
+        << c.match_lead << " " << c.aggregate_lead;
 }
 
 // A goalkeeper sent off is replaced from the bench; the newcomer counts in the strengths
