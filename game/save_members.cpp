@@ -82,8 +82,7 @@ int64_t most_training() {
          people() * 10 * static_cast<int64_t>(sizeof(RETRAINING_RECORD));
 }
 
-// A person's state, injury, news and outbreak entries, and room for the knocks.
-int64_t most_injury() { return people() * (31 + 48 + 22 + 17 + 6) + (int64_t{1} << 24); }
+int64_t most_injury() { return injury_member_most(db_staff_count); }
 int64_t most_injury_history() { return people() * 64 * static_cast<int64_t>(INJURY_HISTORY_RECORD + 4); }
 
 int64_t most_simulated() { return 4 + clubs() * static_cast<int64_t>(sizeof(SIMULATION_GROUP)); }

@@ -685,7 +685,7 @@ int INJURY_MANAGER::load_from_disk(const char* save_path) {
   uint8_t chunk[65536];
   std::size_t got = 0;
   // A sound member is far below this; a longer one is refused without reading it all.
-  const std::size_t most = static_cast<std::size_t>(std::max(db_staff_count, 0)) * (31 + 48 + 22 + 17 + 6) + (1u << 24);
+  const auto most = static_cast<std::size_t>(injury_member_most(db_staff_count));
   while ((got = zread(chunk, 1, sizeof chunk, z)) > 0 && bytes.size() <= most) bytes.insert(bytes.end(), chunk, chunk + got);
   zclose(z);
   if (!load_member(bytes.data(), bytes.size(), save_version_id)) return 0;

@@ -115,6 +115,11 @@ struct TRAINING_NEWS_ENTRY {
 static_assert(sizeof(PERSON_INJURY_STATE) == 31);
 static_assert(sizeof(CURRENT_INJURY) == 48 && offsetof(CURRENT_INJURY, total_days) == 40);
 static_assert(sizeof(MATCH_KNOCK) == 6 && sizeof(OUTBREAK) == 17 && sizeof(TRAINING_NEWS_ENTRY) == 22);
+// The most the injury member can hold for a world of `people`: a person's state, injury,
+// news and outbreak entries, and room for the knocks.
+constexpr int64_t injury_member_most(int32_t people) {
+  return int64_t{people > 0 ? people : 0} * (31 + 48 + 22 + 17 + 6) + (int64_t{1} << 24);
+}
 constexpr std::size_t INJURY_HISTORY_RECORD = 44;  // the first 44 bytes of a CURRENT_INJURY
 constexpr std::size_t INJURY_OLD_SLOT = 44;
 
