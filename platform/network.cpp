@@ -499,8 +499,11 @@ void NETWORK::send_goodbye() {
 void NETWORK::handle_datagram(const unsigned char* data, int size, const sockaddr_in& from) {
   if (!data) return;
   if (is_host_) {
-    if (size == DISCOVERY_REQUEST_SIZE && std::memcmp(data, DISCOVERY_REQUEST, DISCOVERY_REQUEST_SIZE) == 0)
-      send_answer(&from);
+    if (size != DISCOVERY_REQUEST_SIZE || std::memcmp(data, DISCOVERY_REQUEST, DISCOVERY_REQUEST_SIZE) != 0) return;
+    send_answer(&from);
+    // Every copy on this machine shares the discovery port, and a datagram sent to it
+    // straight reaches only one of them, perhaps this one: the broadcast reaches the asker.
+    if (is_own_address(from.sin_addr.s_addr)) send_answer(nullptr);
     return;
   }
   if (size != DISCOVERY_ANSWER_SIZE) return;
@@ -511,8 +514,14 @@ void NETWORK::handle_datagram(const unsigned char* data, int size, const sockadd
 
   if (std::memcmp(data, DISCOVERY_ANSWER, DISCOVERY_PREFIX_SIZE) == 0) {
     if (server_count_ >= NETWORK_MAX_LISTED || !terminated(host_name) || !printable_name(game_name)) return;
+    // A host heard on two of its addresses (its network's and the loop-back's) is one game.
+    const char* host = reinterpret_cast<const char*>(host_name);
+    const char* game = reinterpret_cast<const char*>(game_name);
     for (int i = 0; i < server_count_; ++i)
-      if (std::strcmp(server_addresses_[i], address) == 0) return;
+      if (std::strcmp(server_addresses_[i], address) == 0 ||
+          (*host && std::strcmp(host_names_[i], host) == 0 && std::strcmp(game_names_[i], game) == 0))
+        return;
+    copy_name(host_names_[server_count_], host);
     copy_name(server_addresses_[server_count_], address);
     copy_name(game_names_[server_count_], reinterpret_cast<const char*>(game_name));
     ++server_count_;
@@ -526,10 +535,12 @@ void NETWORK::handle_datagram(const unsigned char* data, int size, const sockadd
       for (int j = i + 1; j < server_count_; ++j) {
         std::memcpy(server_addresses_[j - 1], server_addresses_[j], NETWORK_NAME_SIZE);
         std::memcpy(game_names_[j - 1], game_names_[j], NETWORK_NAME_SIZE);
+        std::memcpy(host_names_[j - 1], host_names_[j], NETWORK_NAME_SIZE);
       }
       --server_count_;
       std::memset(server_addresses_[server_count_], 0, NETWORK_NAME_SIZE);
       std::memset(game_names_[server_count_], 0, NETWORK_NAME_SIZE);
+      std::memset(host_names_[server_count_], 0, NETWORK_NAME_SIZE);
       return;
     }
   }
@@ -541,13 +552,12 @@ void NETWORK::sort_list() {
     swapped = false;
     for (int i = 0; i + 1 < server_count_; ++i) {
       if (std::strcmp(game_names_[i], game_names_[i + 1]) <= 0) continue;
-      char t[NETWORK_NAME_SIZE];
-      std::memcpy(t, game_names_[i], NETWORK_NAME_SIZE);
-      std::memcpy(game_names_[i], game_names_[i + 1], NETWORK_NAME_SIZE);
-      std::memcpy(game_names_[i + 1], t, NETWORK_NAME_SIZE);
-      std::memcpy(t, server_addresses_[i], NETWORK_NAME_SIZE);
-      std::memcpy(server_addresses_[i], server_addresses_[i + 1], NETWORK_NAME_SIZE);
-      std::memcpy(server_addresses_[i + 1], t, NETWORK_NAME_SIZE);
+      for (auto* names : {game_names_, server_addresses_, host_names_}) {
+        char t[NETWORK_NAME_SIZE];
+        std::memcpy(t, names[i], NETWORK_NAME_SIZE);
+        std::memcpy(names[i], names[i + 1], NETWORK_NAME_SIZE);
+        std::memcpy(names[i + 1], t, NETWORK_NAME_SIZE);
+      }
       swapped = true;
     }
   }

@@ -185,6 +185,7 @@ class NETWORK : public TCPIP {
   int16_t server_count_ = 0;
   char game_names_[NETWORK_LIST_SIZE][NETWORK_NAME_SIZE] = {};
   char server_addresses_[NETWORK_LIST_SIZE][NETWORK_NAME_SIZE] = {};
+  char host_names_[NETWORK_LIST_SIZE][NETWORK_NAME_SIZE] = {};  // as each host calls itself
   int port_ = 0;
   int discovery_port_ = 0;
   int hello_ms_ = 5000;

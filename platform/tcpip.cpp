@@ -134,6 +134,17 @@ int system_interfaces(LOCAL_INTERFACE* out, int capacity) {
   return count;
 }
 
+int system_broadcast_interfaces(LOCAL_INTERFACE* out, int capacity) {
+  int count = system_interfaces(out, capacity);
+  if (count < 0) count = 0;
+  if (count < capacity) {
+    out[count].address = ipv4(htonl(INADDR_LOOPBACK), 0);
+    out[count].broadcast = ipv4(htonl(0x7FFFFFFFu), 0);
+    ++count;
+  }
+  return count;
+}
+
 int parse_ipv4_address(sockaddr_in* address, const char* text) {
   *address = ipv4(0, 0);
   if (!text) return 0;
@@ -162,6 +173,7 @@ TCPIP::TCPIP(int16_t max_slots) : max_slots_(max_slots < 0 ? 0 : max_slots), bin
     report_failure("tcpip", __LINE__);
   }
   interface_source_ = system_interfaces;
+  broadcast_source_ = system_broadcast_interfaces;
 }
 
 TCPIP::~TCPIP() { shut_down(); }
@@ -359,8 +371,8 @@ int TCPIP::send_datagram(const void* data, int length, int port, const sockaddr_
   }
   if (port <= 0 || port > 65535) return 0;
   LOCAL_INTERFACE interfaces[MAX_INTERFACES];
-  int count = 0;
-  get_local_addresses(interfaces, &count);
+  int count = broadcast_source_ ? broadcast_source_(interfaces, MAX_INTERFACES) : 0;
+  count = count < 0 ? 0 : count > MAX_INTERFACES ? MAX_INTERFACES : count;
   int total = 0;
   for (int i = 0; i < count; ++i) {
     sockaddr_in target = interfaces[i].broadcast;
@@ -385,6 +397,16 @@ int TCPIP::receive_datagram(void* buffer, int size, sockaddr_in* from, int* sock
   if (from) *from = sender;
   if (socket_index) *socket_index = 0;
   return int(n);
+}
+
+bool TCPIP::is_own_address(in_addr_t address) {
+  if ((ntohl(address) >> 24) == 127) return true;
+  LOCAL_INTERFACE interfaces[MAX_INTERFACES];
+  int count = 0;
+  get_local_addresses(interfaces, &count);
+  for (int i = 0; i < count; ++i)
+    if (interfaces[i].address.sin_addr.s_addr == address) return true;
+  return false;
 }
 
 void TCPIP::get_local_addresses(LOCAL_INTERFACE* interfaces, int* count) {

@@ -27,6 +27,10 @@ struct LOCAL_INTERFACE {
 // that no address outside the test is ever a target.
 using InterfaceSource = std::function<int(LOCAL_INTERFACE* out, int capacity)>;
 int system_interfaces(LOCAL_INTERFACE* out, int capacity);
+// Where the system's broadcasts go: its interfaces and the loop-back network
+// (127.255.255.255), so that copies on one machine, or on one with only the loop-back,
+// find one another.
+int system_broadcast_interfaces(LOCAL_INTERFACE* out, int capacity);
 
 // Called while a connect waits, so the window keeps answering.
 using PumpCallback = std::function<void()>;
@@ -92,8 +96,14 @@ class TCPIP {
 
   // The local interfaces of the moment, from the interface source.
   void get_local_addresses(LOCAL_INTERFACE* interfaces, int* count);
+  // Whether the address is one of this machine's: the loop-back network or a local interface.
+  bool is_own_address(in_addr_t address);
 
-  void set_interface_source(InterfaceSource source) { interface_source_ = std::move(source); }
+  // An injected source is the whole list, for the addresses and for the broadcasts.
+  void set_interface_source(InterfaceSource source) {
+    interface_source_ = source;
+    broadcast_source_ = std::move(source);
+  }
   void set_pump(PumpCallback pump) { pump_ = std::move(pump); }
   // Address the listening and datagram sockets bind to (network order); any by default.
   void set_bind_address(in_addr_t address) { bind_address_ = address; }
@@ -113,6 +123,7 @@ class TCPIP {
   int started_ = 0;
   in_addr_t bind_address_;
   InterfaceSource interface_source_;
+  InterfaceSource broadcast_source_;
   PumpCallback pump_;
   TCPIP_TIMEOUTS timeouts_;
 };

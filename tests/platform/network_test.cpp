@@ -576,6 +576,24 @@ TEST(Discovery, AnswersAreListedSortedOnceEachUpToNine) {
   EXPECT_EQ(listed(*net)[1], "Game 5@10.0.0.5");
 }
 
+// A host heard on two of its addresses, its network's and the loop-back's, is listed once;
+// the same game name from another host is another game.
+TEST(Discovery, AHostHeardOnTwoAddressesIsListedOnce) {
+  auto net = listing_machine();
+  const struct {
+    const char* game;
+    const char* host;
+    const char* from;
+  } heard[] = {{"Cup", "hostname", "127.0.0.1"}, {"Cup", "hostname", "127.0.1.1"}, {"Cup", "other", "127.0.2.1"}};
+  for (const auto& h : heard) {
+    auto d = answer(h.game);
+    std::memset(d.data() + DISCOVERY_PREFIX_SIZE, 0, NETWORK_NAME_SIZE);
+    std::memcpy(d.data() + DISCOVERY_PREFIX_SIZE, h.host, std::strlen(h.host));
+    net->handle_datagram(d.data(), int(d.size()), address_of(h.from));
+  }
+  EXPECT_EQ(listed(*net), (std::vector<std::string>{"Cup@127.0.0.1", "Cup@127.0.2.1"}));
+}
+
 TEST(Discovery, MalformedDatagramsAreIgnored) {
   auto net = listing_machine();
   std::vector<std::vector<unsigned char>> bad;

@@ -103,6 +103,20 @@ TEST(SystemInterfaces, NeverListsTheLoopBackOrAnEmptyAddress) {
   EXPECT_EQ(system_interfaces(found, 0), 0);
 }
 
+// Broadcasts go to the system's interfaces and, last, to the loop-back network, where the
+// copies on this machine listen.
+TEST(SystemInterfaces, BroadcastsReachTheLoopBackToo) {
+  LOCAL_INTERFACE found[MAX_INTERFACES], system[MAX_INTERFACES];
+  const int n = system_broadcast_interfaces(found, MAX_INTERFACES);
+  ASSERT_EQ(n, system_interfaces(system, MAX_INTERFACES) + 1);
+  char text[ADDRESS_TEXT_SIZE];
+  format_ipv4_address(found[n - 1].address, text);
+  EXPECT_STREQ(text, "127.0.0.1");
+  format_ipv4_address(found[n - 1].broadcast, text);
+  EXPECT_STREQ(text, "127.255.255.255");
+  EXPECT_EQ(system_broadcast_interfaces(found, 0), 0);
+}
+
 TEST(Tcpip, StartsWithTheSelfTest) {
   TCPIP t(2);
   EXPECT_EQ(t.self_test(), 0);  // not started yet
