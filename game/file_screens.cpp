@@ -458,9 +458,10 @@ int file_browser_event(int hit) {
 
   int32_t command = hit >= 0 ? d.guio_id(hit) : CMD_KEY;
   const int name_widget = screen_manager.get_param(FB_NAME_WIDGET) - 1;
-  // Enter in the name field (not a click elsewhere that only ends its editing) is Ok.
+  // Enter in the name field is Ok; a click elsewhere or Tab only ends its editing (the
+  // click then goes on to what it was aimed at).
   if (hit >= 0 && hit == name_widget) {
-    if (left_button_down) return 0;
+    if (d.edit_ended_by == EDIT_ENDED_BY_CLICK || d.edit_ended_by == VK_TAB) return 0;
     command = CMD_OK;
   }
   switch (command) {

@@ -17,13 +17,15 @@
 // KV_SCRIPT in the environment gives another: steps separated by ";", each
 //   Text      clicks the widget showing the text ("Next", "Network Play", a listed game)
 //   #N        clicks the widget of action N
-//   =Text     types the text into the screen's first edit field
+//   =Text     clicks into the screen's first edit field, types the text and Tab
 //   ?Step     a step passed over when its widget never comes
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
 // Each step taken is logged ("kv0001: step <n>: <step>"); a step whose widget does not
 // come within 20 seconds ends the run with 1 (an optional one is passed over after 20
 // passes). A host logs the addresses it serves on.
+#include <SDL2/SDL_keycode.h>
+
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -146,9 +148,10 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
   DISPLAY& d = screen_manager.local_display;
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
-    if (!(g.kind & GUIO_CLICKABLE) || g.x1 <= g.x0) continue;
+    if (g.x1 <= g.x0) continue;
     if (step.typed ? (g.kind & GUIO_EDIT) && g.bound_text
-                   : step.action ? g.action == step.action : g.action != 0 && step.text == g.text)
+                   : (g.kind & GUIO_CLICKABLE) &&
+                         (step.action ? g.action == step.action : g.action != 0 && step.text == g.text))
       return &g;
   }
   return nullptr;
@@ -214,12 +217,15 @@ void script_tick() {
   }
   if (!g_screenshot.empty()) write_shot(shot_path(std::to_string(g_step)));
   std::fprintf(stderr, "kv0001: step %zu: %s%s\n", g_step, now.typed ? "=" : "", now.text.c_str());
-  if (now.typed) {
-    GUIO& field = const_cast<GUIO&>(*g);
-    std::snprintf(field.text, sizeof field.text, "%s", now.text.c_str());
-    std::snprintf(field.bound_text, field.bound_capacity, "%s", now.text.c_str());
-  }
   const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
+  if (now.typed) {
+    // As a player types: a click into the field, the keys, then Tab to hand the text over.
+    headless::left_click(x, y);
+    headless::text(now.text.c_str());
+    headless::key(SDLK_TAB);
+    next_step();
+    return;
+  }
   headless::mouse_move(x, y);
   headless::push_event({WindowEventKind::left_down, x, y, 0});
   g_pressed = true;

@@ -37,8 +37,10 @@ void ask_for_games() {
 
 int16_t listed_games() { return screen_manager.network ? screen_manager.network->server_count() : 0; }
 
+// In edit whenever drawn: the only field of its screen, and the join screen is drawn
+// again whenever the list of games changes.
 void add_name_field(int x0, int y0, int x1, int y1, int font, int32_t action) {
-  network_display().add_guio(GUIO_CLICKABLE | GUIO_EDIT, x0, y0, x1, y1, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_DARK_GREY,
+  network_display().add_guio(GUIO_EDIT | GUIO_EDIT_NOW, x0, y0, x1, y1, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_DARK_GREY,
                      PIXEL_GREY, TEXT_LEFT, font, PIXEL_WHITE, network_game_name, NETWORK_GAME_NAME_SIZE, action, -1,
                      -1, sizeof network_game_name);
 }

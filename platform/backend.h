@@ -33,6 +33,7 @@ struct WindowEvent {
   int x = 0;
   int y = 0;
   int code = 0;
+  bool shift = false;  // key_down: a Shift key was held
 };
 
 // Mixes the playing sounds; called by the audio device, on its own thread under SDL.
@@ -134,7 +135,8 @@ void push_event(const WindowEvent& event);
 void mouse_move(int x, int y);
 void left_click(int x, int y);   // down and up
 void right_click(int x, int y);  // down and up
-void key(int32_t sdl_keycode);   // through the key table, with its control character
+// Through the key table, with its control character; shift: with a Shift key held.
+void key(int32_t sdl_keycode, bool shift = false);
 void text(const char* utf8);     // through the UTF-8 to cp1252 conversion
 void close_box();
 std::size_t pending_events();

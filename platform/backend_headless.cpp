@@ -152,10 +152,10 @@ void right_click(int x, int y) {
   push_event({WindowEventKind::right_down, x, y, 0});
   push_event({WindowEventKind::right_up, x, y, 0});
 }
-void key(int32_t sdl_keycode) {
+void key(int32_t sdl_keycode, bool shift) {
   const int vk = virtual_key_from_sdl(sdl_keycode);
   if (!vk) return;
-  push_event({WindowEventKind::key_down, 0, 0, vk});
+  push_event({WindowEventKind::key_down, 0, 0, vk, shift});
   if (int c = control_char_for_key(vk)) push_event({WindowEventKind::char_input, 0, 0, c});
 }
 void text(const char* utf8) {

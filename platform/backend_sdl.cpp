@@ -228,8 +228,8 @@ class SdlBackend : public Backend {
     return false;
   }
 
-  void push(WindowEventKind kind, int x = 0, int y = 0, int code = 0) {
-    queue_.push_back({kind, x, y, code});
+  void push(WindowEventKind kind, int x = 0, int y = 0, int code = 0, bool shift = false) {
+    queue_.push_back({kind, x, y, code, shift});
   }
 
   void clamp(int* x, int* y) const {
@@ -261,7 +261,7 @@ class SdlBackend : public Backend {
       case SDL_KEYDOWN: {
         const int vk = virtual_key_from_sdl(e.key.keysym.sym);
         if (!vk) break;
-        push(WindowEventKind::key_down, 0, 0, vk);
+        push(WindowEventKind::key_down, 0, 0, vk, (e.key.keysym.mod & KMOD_SHIFT) != 0);
         if (int c = control_char_for_key(vk)) push(WindowEventKind::char_input, 0, 0, c);
         break;
       }

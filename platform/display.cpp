@@ -34,6 +34,7 @@ DISPLAY::DISPLAY(int display_kind) {
   drag_background = background = nullptr;
   print_job = nullptr;
   open_menu = thumb_area = dragged_widget = pending_edit = -1;
+  edit_ended_by = 0;
   fade_in = 0;
   expected_guios = expected_areas = 0;
   building = 0;

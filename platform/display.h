@@ -22,6 +22,8 @@ constexpr int INPUT_THUMB = 2;
 constexpr int INPUT_DRAG = 3;
 
 constexpr int MENU_HOVER_DELAY_MS = 300;
+// edit_ended_by for a field whose editing a click elsewhere ended.
+constexpr int EDIT_ENDED_BY_CLICK = -1;
 constexpr int TICKER_PERIOD_MS = 1000;
 constexpr int BLINK_PERIOD_MS = 100;
 
@@ -68,6 +70,8 @@ class DISPLAY {
   int track_drag();
   int scroll_bar_click(AREA& area);
   int edit_field_input(GUIO& field);
+  // The edit field after (or with back, before) the one given, in scan order, wrapping.
+  int16_t neighbour_edit_field(int16_t from, bool back);
 
   bool valid_guio(int widget) const { return widget >= 0 && widget < guio_count; }
   bool valid_area(int area) const { return area >= 0 && area < area_count; }
@@ -95,6 +99,16 @@ class DISPLAY {
   int16_t thumb_area;
   int16_t dragged_widget;
   int16_t pending_edit;
+  // How the editing of the last field reported ended: VK_RETURN, VK_TAB or
+  // EDIT_ENDED_BY_CLICK; 0 when not known here (a report from a remote machine).
+  int32_t edit_ended_by;
+  // A left press that ended the editing of a changed field: the field is reported first,
+  // then, at the next hit test and across a new drawing of the screen, the press.
+  struct HELD_PRESS {
+    int32_t kept = 0;
+    int32_t x = 0, y = 0;
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the widget that was under it
+  } held_press;
   int32_t fade_in;
   int16_t expected_guios, expected_areas;
   int32_t building;
@@ -119,6 +133,8 @@ class DISPLAY {
   template <typename F>
   void scan_widgets(F f, bool with_scroll_bars);
   void close_all_menus();
+  void hold_press();
+  int take_held_press();
   void free_all_pictures();
 };
 

@@ -92,12 +92,17 @@ int DISPLAY::hit_test() {
 int DISPLAY::track_idle() {
   if (!left_button_down) press_reported[0] = 0;
   if (!right_button_down) press_reported[1] = 0;
+  if (held_press.kept) {
+    const int widget = take_held_press();
+    if (widget >= 0) return widget;
+  }
   GUIO* pressed = nullptr;
   int edited = -1;
   for (int pass = 0; pass < 2 && edited < 0; ++pass) {
     scan_widgets(
         [&](GUIO& g) {
-          if (pass == 0 && (g.kind & GUIO_CLICKABLE)) {
+          // A press on an edit field starts its editing; it is no press of a button.
+          if (pass == 0 && (g.kind & GUIO_CLICKABLE) && !(g.kind & GUIO_EDIT)) {
             const int down = (g.kind & GUIO_RIGHT_BUTTON) ? right_button_down : left_button_down;
             const bool in = inside(g);
             if (in && down) {
@@ -311,6 +316,65 @@ int DISPLAY::track_drag() {
   return g.index;
 }
 
+int16_t DISPLAY::neighbour_edit_field(int16_t from, bool back) {
+  int16_t first = -1, last = -1, before = -1, after = -1;
+  bool passed = false;
+  scan_widgets(
+      [&](GUIO& g) {
+        if (!(g.kind & GUIO_EDIT)) return false;
+        if (first < 0) first = g.index;
+        if (g.index == from) passed = true;
+        else if (!passed) before = g.index;
+        else if (after < 0) after = g.index;
+        last = g.index;
+        return false;
+      },
+      false);
+  if (back) return before >= 0 ? before : last;
+  return after >= 0 ? after : first;
+}
+
+void DISPLAY::hold_press() {
+  held_press = {};
+  held_press.x = mouse_x;
+  held_press.y = mouse_y;
+  // What lies under the press now: after the screen is drawn again only a widget in the
+  // same place takes it, never what a new screen or a message put there.
+  // A greyed button is a label until the screen takes the text.
+  const GUIO* button = nullptr;
+  const GUIO* label = nullptr;
+  scan_widgets(
+      [&](GUIO& g) {
+        if (!(g.kind & GUIO_EDIT) && inside(g)) ((g.kind & GUIO_CLICKABLE) ? button : label) = &g;
+        return false;
+      },
+      false);
+  const GUIO* under = button ? button : label;
+  if (!under) return;
+  held_press.kept = 1;
+  held_press.x0 = under->x0, held_press.y0 = under->y0, held_press.x1 = under->x1, held_press.y1 = under->y1;
+}
+
+int DISPLAY::take_held_press() {
+  const HELD_PRESS held = held_press;
+  held_press = {};
+  GUIO* target = nullptr;
+  scan_widgets(
+      [&](GUIO& g) {
+        if ((g.kind & GUIO_CLICKABLE) && !(g.kind & (GUIO_EDIT | GUIO_RIGHT_BUTTON)) && held.x >= g.x0 &&
+            held.x <= g.x1 && held.y >= g.y0 && held.y <= g.y1)
+          target = &g;
+        return false;
+      },
+      false);
+  if (!target || target->x0 != held.x0 || target->y0 != held.y0 || target->x1 != held.x1 || target->y1 != held.y1 ||
+      target->menu >= 0 || (target->kind & GUIO_DRAGGABLE))
+    return -1;
+  // Reported as the press it was: once, and not again while the button is still held.
+  press_reported[0] = 1;
+  return target->index;
+}
+
 int DISPLAY::edit_field_input(GUIO& f) {
   const bool in = inside(f);
   if (in) requested_cursor = CURSOR_HAND;
@@ -324,17 +388,26 @@ int DISPLAY::edit_field_input(GUIO& f) {
       f.caret = -1;
       f.set_text(f.text, 1);
       clear_keys();
+      edit_ended_by = EDIT_ENDED_BY_CLICK;
+      // The screen takes the text first; the press then goes to what it was aimed at.
+      if (f.changed) hold_press();
       return f.changed;
     }
   }
   if (editing && (last_key == VK_TAB || last_key == VK_RETURN)) {
+    const bool tab = last_key == VK_TAB;
     f.caret = -1;
-    if (!(f.kind & GUIO_EDIT_NO_ADVANCE)) pending_edit = f.index;
+    // Tab moves to the next field, Shift+Tab to the one before; Return moves on only
+    // where the field allows it.
+    if (tab) pending_edit = neighbour_edit_field(f.index, last_key_shift != 0);
+    else if (!(f.kind & GUIO_EDIT_NO_ADVANCE)) pending_edit = neighbour_edit_field(f.index, false);
+    if (pending_edit == f.index) pending_edit = -1;
+    edit_ended_by = tab ? VK_TAB : VK_RETURN;
     clear_keys();
     f.set_text(f.text, 1);
     return f.changed;
   }
-  if (pending_edit != -1 && pending_edit != f.index && !editing) {
+  if (pending_edit == f.index && !editing) {
     start_editing(f);
     pending_edit = -1;
     return 0;

@@ -24,6 +24,7 @@ int left_click_seen = 0;
 int right_button_down = 0;
 int right_click_seen = 0;
 int last_key = 0;
+int last_key_shift = 0;
 int last_char = 0;
 uint32_t pump_ticks = 0;
 
@@ -218,14 +219,21 @@ uint32_t pump_messages() {
   // The display reads the button states between pumps, so a press and its release in
   // one pump would leave no trace. After a button changes, the events that would hide
   // the change (a move, or that button changing back) wait for the next pump.
+  // Likewise the readers take one key and one character a pump: a second key, or a
+  // second character, waits for the next pump rather than replace the first.
   int changed = 0;  // LEFT_BUTTON | RIGHT_BUTTON
+  bool keyed = false, typed = false;
   while (b.poll_event(&event)) {
     const int button = button_of(event.kind);
-    if (changed && (event.kind == WindowEventKind::mouse_move || (button & changed))) {
+    const bool key = event.kind == WindowEventKind::key_down, character = event.kind == WindowEventKind::char_input;
+    if ((changed && (event.kind == WindowEventKind::mouse_move || (button & changed))) || (key && (keyed || typed)) ||
+        (character && typed)) {
       b.put_back(event);
       break;
     }
     changed |= button;
+    keyed = keyed || key;
+    typed = typed || character;
     if (event.kind == WindowEventKind::quit) {
       // The system is ending the session: the line goes to the log, as a modal box
       // would keep the process alive against that request.
@@ -264,6 +272,7 @@ void main_window_proc(const WindowEvent& event) {
       break;
     case WindowEventKind::key_down:
       last_key = event.code;
+      last_key_shift = event.shift ? 1 : 0;
       break;
     case WindowEventKind::char_input:
       last_char = event.code & 0xFF;

@@ -33,6 +33,7 @@ extern int left_click_seen;  // set on a left press; cleared by whoever takes th
 extern int right_button_down;
 extern int right_click_seen;
 extern int last_key;   // the virtual key of the last press; consumers set it back to 0
+extern int last_key_shift;  // whether Shift was held with last_key
 extern int last_char;  // the last cp1252 character typed
 extern uint32_t pump_ticks;
 

@@ -2,6 +2,8 @@
 // Cancel and Info; and the Save Game Info screen on saves of three versions.
 #include "game/file_screens.h"
 
+#include <SDL2/SDL_keycode.h>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -291,6 +293,25 @@ TEST_F(FileBrowser, CancelAnswersNothingAndEscapeCancels) {
   ASSERT_EQ(open(FILE_MODE_OPEN), 1);
   EXPECT_EQ(press_key(VK_ESCAPE), SCREEN_CLOSE_STACKED);
   EXPECT_EQ(dialog_result.answer, 0);
+}
+
+// Typed into the name field in the window: Tab only moves on (Return is Ok), and one
+// click on Cancel after typing cancels, opening nothing.
+TEST_F(FileBrowser, TabAfterTypingMovesOnAndOneClickCancels) {
+  ASSERT_EQ(open(FILE_MODE_OPEN), 1);
+  headless::text("alpha");
+  headless::key(SDLK_TAB);
+  EXPECT_EQ(read_input(), 0);
+  EXPECT_EQ(current_draw(), file_browser_draw);
+  EXPECT_EQ(dialog_result.code, 0) << "Tab opened the file";
+  headless::key(SDLK_TAB, true);
+  headless::text("x");
+  const GUIO& cancel = d().guios[widget(3)];
+  headless::left_click((cancel.x0 + cancel.x1) / 2, (cancel.y0 + cancel.y1) / 2);
+  EXPECT_EQ(read_input(), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(dialog_result.code, kCode);
+  EXPECT_EQ(dialog_result.answer, 0);
+  EXPECT_EQ(dialog_file, nullptr);
 }
 
 TEST_F(FileBrowser, InfoOnSavesOfThreeVersions) {

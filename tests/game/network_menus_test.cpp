@@ -1,6 +1,7 @@
 // The Network Play join screen against the game itself hosting through its menus in a
 // process of its own, inside a network namespace of the test's own: the list comes by broadcast, Refresh
 // empties it and asks again, and Next joins the chosen game by its name.
+#include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "game/game_config.h"
 #include "game/setup.h"
 #include "platform/child_process.h"
+#include "platform/loopback.h"
 #include "platform/network.h"
 #include "platform/screen_manager.h"
 #include "screen_fixture.h"
@@ -60,12 +62,13 @@ bool listed(int count) {
   return screen_manager.network && screen_manager.network->server_count() == count;
 }
 
-// Runs body in a forked child inside a network namespace of its own; its exit code.
-int in_own_network(const std::function<int()>& body) {
+// Runs body in a forked child inside a network namespace of its own, with a network
+// for broadcasts or with the loop-back alone; its exit code.
+int in_own_network(const std::function<int()>& body, bool broadcast_interface = true) {
   const pid_t child = fork();
   if (child == 0) {
     if (!enter_own_network()) _exit(NO_NAMESPACE);
-    if (!add_broadcast_interface()) _exit(NO_INTERFACE);
+    if (broadcast_interface && !add_broadcast_interface()) _exit(NO_INTERFACE);
     _exit(body());
   }
   int status = 0;
@@ -103,6 +106,74 @@ TEST_F(JoinScreen, TheNameScreenOpensTheNetworkAndBackClosesIt) {
     if (screen_manager.network) return failed(folder, "Back left the network open");
     return 0;
   });
+  EXPECT_PASSED_IN_OWN_NETWORK(code, folder);
+}
+
+// A name typed in the window reaches the host's and the joiner's name fields: a click into
+// the field, the keys, then Tab, which hands the name to the screen and lights Next.
+TEST_F(JoinScreen, TheNameFieldsTakeWhatIsTypedInTheWindow) {
+  int ok = 0;
+  NETWORK network(&ok, nullptr, nullptr, loopback_settings(0));
+  ASSERT_EQ(ok, 1);
+  screen_manager.network = &network;
+  const struct {
+    ScreenDraw draw;
+    ScreenEvent event;
+  } screens[] = {{draw_network_game_name, network_game_name_event}, {draw_join_network_game, join_network_game_event}};
+  for (const auto& screen : screens) {
+    network_game_name[0] = 0;
+    ASSERT_EQ(screen_manager.open_screen(screen.draw, screen.event), 1);
+    draw();
+    const auto next_lit = [] {
+      const int next = widget_text("Next");
+      return next >= 0 && (d().guios[next].kind & GUIO_CLICKABLE) != 0;
+    };
+    EXPECT_FALSE(next_lit()) << "Next is grey without a name";
+    int field = -1;
+    for (int i = 0; i < d().guio_count && field < 0; ++i)
+      if (d().guios[i].kind & GUIO_EDIT) field = i;
+    ASSERT_GE(field, 0);
+    const GUIO& f = d().guios[field];
+    headless::left_click((f.x0 + f.x1) / 2, (f.y0 + f.y1) / 2);
+    headless::text("LAN Cup");
+    headless::key(SDLK_TAB);
+    EXPECT_EQ(read_input(), 0);
+    EXPECT_STREQ(network_game_name, "LAN Cup");
+    EXPECT_TRUE(next_lit());
+  }
+  screen_manager.network = nullptr;
+}
+
+// Two copies on a machine with only the loop-back: a game hosted after the join screen
+// opened is listed from its announcement, and again after Refresh from its answer (the
+// joiner shares the discovery port with the host, which a datagram sent straight back
+// to it would reach instead).
+TEST_F(JoinScreen, AGameOnTheSameMachineIsListedOverTheLoopBack) {
+  const std::string folder = dir.path();
+  const int code = in_own_network(
+      [&] {
+        network_game_name[0] = 0;
+        if (screen_manager.open_screen(draw_join_network_game, join_network_game_event) != 1)
+          return failed(folder, "no join screen");
+        draw();
+        if (!screen_manager.network) return failed(folder, "the join screen opened no network");
+        ChildProcess host(folder + "/host");
+        if (!start_menu_host(host, "Home Cup")) return failed(folder, "the game did not start");
+        if (!wait_for_log(host, "hosting \"Home Cup\"")) return failed(folder, "the game did not host\n" + host.story());
+        if (!listed(1)) return failed(folder, "the announcement was not heard\n" + host.story());
+        if (event(-1) != SCREEN_REDRAW_AGAIN) return failed(folder, "a new list did not redraw");
+        draw();
+        if (widget_text("Home Cup") < 0) return failed(folder, "the listed game is not shown");
+        if (command(NETWORK_REFRESH) != SCREEN_REDRAW_AGAIN || screen_manager.network->server_count() != 0)
+          return failed(folder, "Refresh did not empty the list");
+        if (!listed(1)) return failed(folder, "the answer did not come\n" + host.story());
+        if (std::strcmp(screen_manager.network->server_address(0), "127.0.0.1") != 0)
+          return failed(folder, std::string("listed at ") + screen_manager.network->server_address(0));
+        host.signal(SIGTERM);
+        if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\n" + host.story());
+        return 0;
+      },
+      false);
   EXPECT_PASSED_IN_OWN_NETWORK(code, folder);
 }
 

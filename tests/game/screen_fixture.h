@@ -77,6 +77,19 @@ class ScreenTest : public GameTest {
     screen_manager.resuming = 0;
     return result;
   }
+  // Passes of the monitor over the window until its input is all read: one pump's input,
+  // the widget it hit to the current screen, and the screen drawn anew when it asks. The
+  // first other result ends them and is given; 0 when none came.
+  static int read_input() {
+    for (int spare = 3; spare > 0;) {
+      pump_messages();
+      const int result = event(d().hit_test());
+      if (result == SCREEN_REDRAW || result == SCREEN_REDRAW_AGAIN) draw();
+      else if (result != 0) return result;
+      if (headless::pending_events() == 0) --spare;
+    }
+    return 0;
+  }
   // The draw callback of the current screen.
   static ScreenDraw current_draw() { return screen_manager.front_seat().current->draw; }
   static void shot(const char* name) {

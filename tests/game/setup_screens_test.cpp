@@ -1,5 +1,6 @@
 // The new-game set-up screens, Manager Status with its resume dialogs, and adding a human
 // manager up to his taking control, over the tiny world on a headless screen.
+#include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -333,6 +334,27 @@ TEST_F(SetupScreensTest, PasswordMustBeRetypedAndIsKeptAsItsDigest) {
   draw();
   shot("select_nationality");
   EXPECT_LT(widget_text("Secret"), 0);
+}
+
+// The names and passwords typed in the window, Tab from field to field: one click on Next
+// after a wrong re-type tells the player at once.
+TEST_F(SetupScreensTest, AWrongRetypeTypedInTheWindowIsToldAtTheFirstClick) {
+  STAFF* p = start_adding();
+  ASSERT_NE(p, nullptr);
+  draw();
+  for (const char* typed : {"Jo", "Smith", "Secret"}) {
+    headless::text(typed);
+    headless::key(SDLK_TAB);
+  }
+  EXPECT_EQ(read_input(), 0);
+  EXPECT_STREQ(first_name_at(p->first_name)->text, "Jo");
+  EXPECT_STREQ(second_name_at(p->second_name)->text, "Smith");
+  EXPECT_EQ(screen_manager.get_param(0), 3) << "the re-type field is in edit";
+  headless::text("Sekret");
+  const GUIO& next = d().guios[widget(SCREEN_FORWARD)];
+  headless::left_click((next.x0 + next.x1) / 2, (next.y0 + next.y1) / 2);
+  read_input();
+  EXPECT_TRUE(message_open("Passwords Don't Match"));
 }
 
 TEST_F(SetupScreensTest, CancelOnOneSeatLeavesNoHalfMadeManager) {

@@ -1,3 +1,5 @@
+#include <SDL2/SDL_keycode.h>
+
 #include <cstring>
 #include <string>
 
@@ -302,6 +304,89 @@ TEST_F(DisplayInput, EditFieldsFilterKeysAndHandOverWithTab) {
   EXPECT_EQ(d().hit_test(), -1);
   EXPECT_EQ(a.caret, -1);
   release();
+}
+
+// Tab moves editing to the next field in order, Shift+Tab to the one before, both around
+// the ends; a field that keeps Return to itself still lets Tab move on.
+TEST_F(DisplayInput, TabAndShiftTabMoveThroughTheFieldsInOrder) {
+  char texts[3][8] = {"one", "two", "three"};
+  int16_t fields[3];
+  for (int i = 0; i < 3; ++i)
+    fields[i] = d().add_guio(GUIO_EDIT | (i == 1 ? GUIO_EDIT_NO_ADVANCE : 0), 100, 100 + 50 * i, 400, 125 + 50 * i, 0,
+                             0, BOX_FILL, PIXEL_NAVY, 0, 1, 1, PIXEL_WHITE, texts[i], 7, 0, 0, -1, sizeof texts[i]);
+  d().redraw();
+  click(150, 110);
+  struct Step {
+    bool shift;
+    int editing;  // the field in edit afterwards
+  } steps[] = {{false, 1}, {false, 2}, {false, 0}, {true, 2}, {true, 1}, {true, 0}};
+  for (const Step& s : steps) {
+    headless::key(SDLK_TAB, s.shift);
+    pump_messages();
+    d().hit_test();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d().guios[fields[i]].caret >= 0, i == s.editing) << s.editing << " " << i;
+  }
+  // Return in the field that keeps it ends the editing there.
+  click(150, 160);
+  key(VK_RETURN);
+  d().hit_test();
+  for (int16_t f : fields) EXPECT_EQ(d().guios[f].caret, -1);
+}
+
+// A press on an edit field that is also clickable starts its editing and is no press of a
+// button: the screen is not told, so it does not draw the field anew out of edit.
+TEST_F(DisplayInput, APressOnAClickableEditFieldStartsEditing) {
+  char text[8] = "";
+  const int16_t f = d().add_guio(GUIO_CLICKABLE | GUIO_EDIT, 100, 100, 400, 125, 0, 0, BOX_FILL, PIXEL_NAVY, 0, 1, 1,
+                                 PIXEL_WHITE, text, 7, 9, 0, -1, sizeof text);
+  d().redraw();
+  EXPECT_EQ(click(150, 110), -1);
+  EXPECT_GE(d().guios[f].caret, 0);
+  character('K'), d().hit_test();
+  EXPECT_STREQ(text, "K");
+}
+
+// The press that ends the editing of a changed field reports the field, and at the next
+// hit test, after the screen has taken the text and been drawn anew, the button pressed:
+// a greyed button that the text lit counts; whatever else the new drawing put there does
+// not, nor does the press count twice.
+TEST_F(DisplayInput, APressThatEndsAChangedFieldGoesOnToItsButton) {
+  struct Case {
+    const char* what;
+    bool grey_before;  // the button is a label until the text is taken
+    int moved;         // the new drawing puts the widget under the press this far off
+    bool reported;
+  } cases[] = {{"a button", false, 0, true}, {"a greyed button lit", true, 0, true}, {"another widget", false, 10, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    char text[8] = "";
+    const auto build = [&](bool grey, int moved) {
+      d().reset(1);
+      const int16_t f = d().add_guio(GUIO_EDIT | GUIO_EDIT_NOW, 100, 100, 400, 125, 0, 0, BOX_FILL, PIXEL_NAVY, 0, 1, 1,
+                                     PIXEL_WHITE, text, 7, 0, 0, -1, sizeof text);
+      const int16_t b = button(500, 100 + moved, 600, 130 + moved, "Next", 5, grey ? GUIO_LABEL : GUIO_CLICKABLE);
+      d().redraw();
+      return std::pair<int16_t, int16_t>{f, b};
+    };
+    const auto [field, before] = build(c.grey_before, 0);
+    (void)before;
+    character('x'), d().hit_test();
+    press(550, 115);
+    EXPECT_EQ(d().hit_test(), field);
+    EXPECT_EQ(d().edit_ended_by, EDIT_ENDED_BY_CLICK);
+    release();
+    const int16_t after = build(false, c.moved).second;
+    EXPECT_EQ(d().hit_test(), c.reported ? after : -1);
+    EXPECT_EQ(d().hit_test(), -1);
+  }
+  // An unchanged field lets the press through at once.
+  char text[8] = "";
+  d().reset(1);
+  d().add_guio(GUIO_EDIT | GUIO_EDIT_NOW, 100, 100, 400, 125, 0, 0, BOX_FILL, PIXEL_NAVY, 0, 1, 1, PIXEL_WHITE, text, 7,
+               0, 0, -1, sizeof text);
+  const int16_t b = button(500, 100, 600, 130, "Next", 5);
+  d().redraw();
+  EXPECT_EQ(click(550, 115), b);
 }
 
 TEST_F(DisplayInput, DragAndDrop) {

@@ -214,6 +214,28 @@ TEST_F(Window, TextArrivesAsCp1252Characters) {
   EXPECT_EQ(cp1252_to_utf8("M\xFCller \x80"), "M\xC3\xBCller \xE2\x82\xAC");
 }
 
+// A word typed faster than the game's passes, and a key with its control character,
+// reach the readers one key and one character a pump: none replaces another unread.
+TEST_F(Window, TypingArrivesOneKeyAndOneCharacterAPump) {
+  open();
+  headless::text("ab");
+  headless::key(SDLK_TAB, true);
+  headless::key(SDLK_TAB);
+  headless::text("c");
+  struct Pump {
+    int key, shift, ch;
+  } pumps[] = {{0, 0, 'a'}, {0, 0, 'b'}, {VK_TAB, 1, 9}, {VK_TAB, 0, 9}, {0, 0, 'c'}};
+  for (const Pump& p : pumps) {
+    last_key = last_key_shift = last_char = 0;
+    pump_messages();
+    EXPECT_EQ(last_key, p.key) << char(p.ch);
+    EXPECT_EQ(last_key_shift, p.shift) << char(p.ch);
+    EXPECT_EQ(last_char, p.ch);
+  }
+  EXPECT_EQ(headless::pending_events(), 0u);
+  last_key = last_char = 0;
+}
+
 TEST_F(Window, CloseBoxGoesToTheGameNotOut) {
   open();
   {
