@@ -338,9 +338,9 @@ void DISPLAY::hold_press() {
   held_press = {};
   held_press.x = mouse_x;
   held_press.y = mouse_y;
-  // What lies under the press now: after the screen is drawn again only a widget in the
-  // same place takes it, never what a new screen or a message put there.
-  // A greyed button is a label until the screen takes the text.
+  // What lies under the press now (a greyed button is a label until the screen takes the
+  // text): after the screen is drawn again only a widget in the same place takes it,
+  // never what a new screen or a message put there.
   const GUIO* button = nullptr;
   const GUIO* label = nullptr;
   scan_widgets(
