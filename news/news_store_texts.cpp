@@ -127,6 +127,8 @@ class Words {
 
 int32_t param(const NEWS_ITEM* item, int index) { return item->params[index]; }
 
+Name stadium_name(const STADIUM* stadium);
+
 // The headline of a moved (1) or televised (3) match.
 int match_headline(int32_t type, const CLUB* home, const CLUB* away, Words& w) {
   // ldb-templates
@@ -218,6 +220,254 @@ int televised(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
                 "{}<%s - date> for live television coverage.",
                 h.cls, h.cls, a.cls, a.cls, f.cls, f.cls, d.cls, h.text, a.text, f.text, d.text);
   }
+  return w.done();
+}
+
+// 4 and 5: the bids to host a competition and the host chosen.
+int host_news(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
+  const COMP_RECORD* rec = comp_at(param(item, 0));
+  if (!rec) return bad(__LINE__);
+  Words w(text);
+  const Name c = comp_name(rec, part != 0);
+  const int32_t year = param(item, 1);
+  w.comp(c, rec);
+  if (part == 0) {
+    if (item->type == 4)
+      format_text(w.out, sizeof w.out, "<%d - year> {}<%s - competition name>{} host bids submitted", c.cls, c.cls, year,
+                  c.text);
+    else
+      format_text(w.out, sizeof w.out, "<%d - year> {}<%s - competition name>{} host chosen", c.cls, c.cls, year,
+                  c.text);
+    return w.done();
+  }
+  if (item->type == 5) {
+    if (param(item, 2) < 0) return 1;  // no host yet: no text
+    const NATION* host = nation_at(param(item, 2));
+    const NATION* cohost = param(item, 3) < 0 ? nullptr : nation_at(param(item, 3));
+    if (!host || (param(item, 3) >= 0 && !cohost)) return bad(__LINE__);
+    const Name a = nation_name(host), b = nation_name(cohost);
+    if (cohost)
+      format_text(w.out, sizeof w.out,
+                  "{}<%s - nation name 1>{} and {}<%s - nation name 2>{} have been chosen to co-host the <%d - year> "
+                  "{}<%s - competition name>{}.",
+                  a.cls, a.cls, b.cls, b.cls, c.cls, c.cls, a.text, b.text, year, c.text);
+    else
+      format_text(w.out, sizeof w.out,
+                  "{}<%s - nation name>{} have been chosen to host the <%d - year> {}<%s - competition name>{}.", a.cls,
+                  a.cls, c.cls, c.cls, a.text, year, c.text);
+    w.nation(a, host);
+    w.nation(b, cohost);
+    return w.done();
+  }
+  const NATION* n[4] = {nation_at(param(item, 2)), param(item, 3) == -1 ? nullptr : nation_at(param(item, 3)),
+                        nation_at(param(item, 4)), nation_at(param(item, 6))};
+  if (!n[0] || !n[2] || !n[3] || (param(item, 3) != -1 && !n[1])) return bad(__LINE__);
+  Name names[4];
+  for (int i = 0; i < 4; ++i) names[i] = nation_name(n[i]);
+  if (!n[1])
+    format_text(w.out, sizeof w.out,
+                "{}<%s - Nation Name 1>{}, {}<%s - Nation Name 2>{} and {}<%s - Nation Name 3>{} have submitted bids to "
+                "host the <%d - year> {}<%s - competition name>{}.",
+                names[0].cls, names[0].cls, names[2].cls, names[2].cls, names[3].cls, names[3].cls, c.cls, c.cls,
+                names[0].text, names[2].text, names[3].text, year, c.text);
+  else
+    format_text(w.out, sizeof w.out,
+                "{}<%s - Nation Name 1>{} and {}<%s - Nation Name 2>{} (joint bid), {}<%s - Nation Name 3>{} and {}<%s - "
+                "Nation Name 4>{} have submitted bids to host the <%d - year> {}<%s - competition name>{}.",
+                names[0].cls, names[0].cls, names[1].cls, names[1].cls, names[2].cls, names[2].cls, names[3].cls,
+                names[3].cls, c.cls, c.cls, names[0].text, names[1].text, names[2].text, names[3].text, year, c.text);
+  for (int i = 0; i < 4; ++i) w.nation(names[i], n[i]);
+  return w.done();
+}
+
+// The answer sentence of a friendly proposal or invitation, after a blank line.
+void append_paragraph(Words& w, const char* more) {
+  if (!more[0]) return;
+  char joined[sizeof w.out];
+  std::snprintf(joined, sizeof joined, "%s\n\n%s", w.out, more);
+  std::snprintf(w.out, sizeof w.out, "%s", joined);
+}
+
+// 6, 7 and 8: a friendly proposed, answered or cancelled.
+int friendly_match(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
+  const CLUB* home = club_at(param(item, 0));
+  const CLUB* away = club_at(param(item, 1));
+  const int date_at = item->type == 8 ? 2 : 3;
+  if (!home || !away || (part == 1 && !valid_date(param(item, date_at), param(item, date_at + 1))))
+    return bad(__LINE__);
+  const bool home_asked = param(item, 2) == home->id;
+  const CLUB* proposer = item->type == 8 ? home : home_asked ? home : away;
+  const CLUB* invited = proposer == home ? away : home;
+  const int32_t answer = param(item, 5);
+  Words w(text);
+  const Name h = club_name(home, false), a = club_name(away, false);
+  const Name p = club_name(proposer, false), i = club_name(invited, false);
+  if (part == 0) {
+    if (item->type == 6)
+      format_text(w.out, sizeof w.out, "{}<%s - Team 1 (e.g. Hearts)>{} - {}<%s - Team 2 (e.g. Falkirk)>{} friendly proposal",
+                  h.cls, h.cls, a.cls, a.cls, h.text, a.text);
+    else if (item->type == 8)
+      format_text(w.out, sizeof w.out, "{}<%s - Team 1 (e.g. Hearts)>{} - {}<%s - Team 2 (e.g. Falkirk)>{} friendly cancelled",
+                  h.cls, h.cls, a.cls, a.cls, h.text, a.text);
+    else if (answer == 3)
+      format_text(w.out, sizeof w.out, "{}<%s - Team 1 (e.g. Hearts)>{} accepts friendly proposal", i.cls, i.cls, i.text);
+    else if (answer == 4)
+      format_text(w.out, sizeof w.out, "{}<%s - Team 1 (e.g. Hearts)>{} rejects friendly proposal", i.cls, i.cls, i.text);
+    w.club(h, home);
+    w.club(a, away);
+    return w.done();
+  }
+  const Name d = date_name(param(item, date_at), param(item, date_at + 1), DateForm::weekday_year);
+  w.club(h, home);
+  w.club(a, away);
+  if (item->type == 8) {
+    const Name lh = club_name(home, true), la = club_name(away, true);
+    format_text(w.out, sizeof w.out,
+                "The friendly match between {}<%s - Club Name 1(e.g.Hearts)>{} and {}<%s - Club Name 2(e.g.Falkirk)>{} "
+                "scheduled for the {}<%s - Date string(e.g.1st April 1998)> has been cancelled.",
+                lh.cls, lh.cls, la.cls, la.cls, d.cls, lh.text, la.text, d.text);
+    w.club(lh, home);
+    w.club(la, away);
+    return w.done();
+  }
+  if (item->type == 7) {
+    if (answer == 3)
+      format_text(w.out, sizeof w.out,
+                  "{}<%s - Team 1 (e.g. Hearts)>{} have accepted the offer from {}<%s - Team 2 (e.g. Falkirk)>{} for a "
+                  "friendly match on {}<%s - Date string>.",
+                  i.cls, i.cls, p.cls, p.cls, d.cls, i.text, p.text, d.text);
+    else if (answer == 4)
+      format_text(w.out, sizeof w.out,
+                  "{}<%s - Team 1 (e.g. Hearts)>{} have rejected the offer from {}<%s - Team 2 (e.g. Falkirk)>{} for a "
+                  "friendly match on {}<%s - Date string>.",
+                  i.cls, i.cls, p.cls, p.cls, d.cls, i.text, p.text, d.text);
+    return w.done();
+  }
+  const STADIUM* ground = stadium_at(home->stadium);
+  const Name s = ground ? stadium_name(ground) : Name();
+  if (home_asked && ground)
+    format_text(w.out, sizeof w.out,
+                "{}<%s - Team 1 (e.g. Hearts)>{} have offered {}<%s - Team 2 (e.g. Falkirk)>{} a friendly match at "
+                "{}<%s - Stadium Name>{} on {}<%s - Date string>.",
+                h.cls, h.cls, a.cls, a.cls, s.cls, s.cls, d.cls, h.text, a.text, s.text, d.text);
+  else if (home_asked)
+    format_text(w.out, sizeof w.out,
+                "{}<%s - Team 1 (e.g. Hearts)>{} have offered {}<%s - Team 2 (e.g. Falkirk)>{} a friendly match on "
+                "{}<%s - Date string>.",
+                h.cls, h.cls, a.cls, a.cls, d.cls, h.text, a.text, d.text);
+  else if (ground)
+    format_text(w.out, sizeof w.out,
+                "{}<%s - Team 1 (e.g. Hearts)>{} have challenged {}<%s - Team 2 (e.g. Falkirk)>{} to a friendly match at "
+                "{}<%s - Stadium Name>{} on {}<%s - Date string>.",
+                a.cls, a.cls, h.cls, h.cls, s.cls, s.cls, d.cls, a.text, h.text, s.text, d.text);
+  else
+    format_text(w.out, sizeof w.out,
+                "{}<%s - Team 1 (e.g. Hearts)>{} have challenged {}<%s - Team 2 (e.g. Falkirk)>{} to a friendly match on "
+                "{}<%s - Date string>.",
+                a.cls, a.cls, h.cls, h.cls, d.cls, a.text, h.text, d.text);
+  char more[300] = "";
+  if (answer == 3) {
+    format_text(more, sizeof more, "{}<%s - Team (e.g. Falkirk)>{} have accepted the proposal.", i.cls, i.cls, i.text);
+  } else if (answer == 4) {
+    format_text(more, sizeof more, "{}<%s - Team (e.g. Falkirk)>{} have rejected the proposal.", i.cls, i.cls, i.text);
+  } else if (friendly) {
+    DATE on;
+    on.set(param(item, 3), param(item, 4));
+    if (friendly->match_status_text(home, away, invited, param(item, 3), param(item, 4), &on, more, sizeof more))
+      more[0] = 0;
+  }
+  append_paragraph(w, more);
+  return w.done();
+}
+
+// 9, 10 and 11: a friendly tournament's invitation, its answer and its cancelling.
+int friendly_tournament(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
+  const CLUB* host = club_at(param(item, 0));
+  const CLUB* guest = item->type == 11 ? nullptr : club_at(param(item, 1));
+  if (!host || (item->type != 11 && !guest)) return bad(__LINE__);
+  const int entry_at = item->type == 9 ? 2 : 5;
+  const FRIENDLY_TOURNAMENT* entry =
+      item->type == 11 || !friendly ? nullptr : friendly->get_tournament(param(item, entry_at), nullptr);
+  const int32_t answer = param(item, item->type == 9 ? 3 : 4);
+  const Name o = club_name(host, false), g = club_name(guest, false);
+  Words w(text);
+  w.club(o, host);
+  w.club(g, guest);
+  if (part == 0) {
+    if (item->type == 9)
+      format_text(w.out, sizeof w.out, "{}<%s - Team 1 (e.g. Hearts)>{} friendly competition invitation", o.cls, o.cls,
+                  o.text);
+    else if (item->type == 11)
+      format_text(w.out, sizeof w.out, "{}<%s - Club Name(e.g.Falkirk)>{} friendly competition cancelled", o.cls, o.cls,
+                  o.text);
+    else if (answer == 3)
+      format_text(w.out, sizeof w.out, "{}<%s - Team 1 (e.g. Hearts)>{} accepts friendly competition proposal", g.cls,
+                  g.cls, g.text);
+    else if (answer == 4)
+      format_text(w.out, sizeof w.out, "{}<%s - Team 1 (e.g. Hearts)>{} rejects friendly competition proposal", g.cls,
+                  g.cls, g.text);
+    return w.done();
+  }
+  const int date_at = item->type == 9 ? 5 : item->type == 10 ? 2 : 1;
+  if (!entry && !valid_date(param(item, date_at), param(item, date_at + 1))) return bad(__LINE__);
+  // The tournament's own start when its entry is still there, else the item's date.
+  const Name d = entry ? date_name(entry->date.get_day_of_year(), entry->date.get_year(), DateForm::weekday_year)
+                       : date_name(param(item, date_at), param(item, date_at + 1), DateForm::weekday_year);
+  char title[FRIENDLY_TOURNAMENT_NAME_SIZE + 1] = "";
+  if (entry) {
+    std::snprintf(title, sizeof title, "%.*s", FRIENDLY_TOURNAMENT_NAME_SIZE - 1, entry->name);
+    w.link(title, LINK_FRIENDLY_TOURNAMENT, entry->index);
+  }
+  if (item->type == 11) {
+    const Name lo = club_name(host, true);
+    format_text(w.out, sizeof w.out,
+                "The friendly competition organised by {}<%s - Club Name(e.g.Falkirk)>{} scheduled for {}<%s - Date "
+                "string> has been cancelled.",
+                lo.cls, lo.cls, d.cls, lo.text, d.text);
+    w.club(lo, host);
+    return w.done();
+  }
+  if (item->type == 9) {
+    if (entry)
+      format_text(w.out, sizeof w.out,
+                  "{}<%s - Team 1 (e.g. Hearts)>{} have invited {}<%s - Team 2 (e.g. Falkirk)>{} to the <%s - Competition "
+                  "Name> tournament starting on {}<%s - Date string>.",
+                  o.cls, o.cls, g.cls, g.cls, d.cls, o.text, g.text, title, d.text);
+    else
+      format_text(w.out, sizeof w.out,
+                  "{}<%s - Team 1 (e.g. Hearts)>{} have invited {}<%s - Team 2 (e.g. Falkirk)>{} to a friendly "
+                  "competition starting on {}<%s - Date string>.",
+                  o.cls, o.cls, g.cls, g.cls, d.cls, o.text, g.text, d.text);
+    char more[300] = "";
+    if (answer == 3)
+      format_text(more, sizeof more, "{}<%s - Team (e.g. Falkirk)>{} have accepted the invitation.", g.cls, g.cls, g.text);
+    else if (answer == 4)
+      format_text(more, sizeof more, "{}<%s - Team (e.g. Falkirk)>{} have declined the invitation.", g.cls, g.cls, g.text);
+    else if (friendly && friendly->tournament_status_text(guest, entry, more, sizeof more))
+      more[0] = 0;
+    append_paragraph(w, more);
+    return w.done();
+  }
+  // ldb-templates
+  static const char* const kAnswers[] = {
+      "{}<%s - Team 1 (e.g. Hearts)>{} have accepted the invitation from {}<%s - Team 2 (e.g. Falkirk)>{} to the <%s - "
+      "Competition Name> friendly competition starting on the {}<%s - Date string>.",
+      "{}<%s - Team 1 (e.g. Hearts)>{} have declined the invitation from {}<%s - Team 2 (e.g. Falkirk)>{} to the <%s - "
+      "Competition Name> friendly competition starting on the {}<%s - Date string>.",
+  };
+  // ldb-templates
+  static const char* const kUnnamedAnswers[] = {
+      "{}<%s - Team 1 (e.g. Hearts)>{} have accepted the invitation from {}<%s - Team 2 (e.g. Falkirk)>{} to a "
+      "friendly competition starting on the {}<%s - Date string>.",
+      "{}<%s - Team 1 (e.g. Hearts)>{} have declined the invitation from {}<%s - Team 2 (e.g. Falkirk)>{} to a "
+      "friendly competition starting on the {}<%s - Date string>.",
+  };
+  if (answer != 3 && answer != 4) return w.done();
+  const int row = answer == 3 ? 0 : 1;
+  if (entry)
+    format_text(w.out, sizeof w.out, kAnswers[row], g.cls, g.cls, o.cls, o.cls, d.cls, g.text, o.text, title, d.text);
+  else
+    format_text(w.out, sizeof w.out, kUnnamedAnswers[row], g.cls, g.cls, o.cls, o.cls, d.cls, g.text, o.text, d.text);
   return w.done();
 }
 
@@ -852,6 +1102,9 @@ int build_store_text(const NEWS* store, const NEWS_ITEM* item, const STAFF* read
   switch (item->type) {
     case 1: return fixture_moved(item, part, text);
     case 3: return televised(item, part, text);
+    case 4: case 5: return host_news(item, part, text);
+    case 6: case 7: case 8: return friendly_match(item, part, text);
+    case 9: case 10: case 11: return friendly_tournament(item, part, text);
     case 13: return fixture_list(item, part, text);
     case 17: case 18: return playoff_place(item, part, text);
     case 19: return leagues_regrouped(item, part, text);

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "comp/comp_world.h"
+#include "comp/friendly.h"
 #include "match/injury_manager.h"
 #include "news/news.h"
 #include "news/news_dispatch.h"
 #include "platform/comp_text.h"
 #include "platform/language.h"
 #include "support/boxes.h"
+#include "support/test_paths.h"
+#include "text/language_db.h"
 
 namespace {
 
@@ -355,4 +358,83 @@ TEST_F(NewsTexts, EveryOwnedTypeHasItsRow) {
   EXPECT_EQ(news->build_text(&cup, seat(), &text, 1, 0), 1);
   EXPECT_EQ(boxes.count(), 1u);
   EXPECT_EQ(part(make(45, {}), 0), "<failed>");
+}
+
+TEST_F(NewsTexts, HostAndFriendlyTypes) {
+  // The friendly competition answers the open questions: a date that is already here is
+  // too late for the match and for the tournament.
+  friendly = new class FRIENDLY();
+  struct RESET {
+    ~RESET() {
+      delete friendly;
+      friendly = nullptr;
+    }
+  } reset;
+  FRIENDLY_TOURNAMENT& cup = friendly->tournaments[5];
+  cup.host = 1;
+  cup.date.set(101, 2001);
+  copy_field(cup.name, sizeof cup.name, "Summer Trophy");
+  cup.index = 5;
+  const std::vector<TextCase> cases = {
+      {"4 three bids", 4, {{0, kEuroCup}, {1, 2004}, {2, 0}, {3, -1}, {4, 1}, {6, 3}},
+       "2004 Champions Cup host bids submitted",
+       "England, Spain and Germany have submitted bids to host the 2004 European Champions Cup."},
+      {"4 joint bid", 4, {{0, kEuroCup}, {1, 2004}, {2, 0}, {3, 2}, {4, 1}, {6, 3}},
+       "2004 Champions Cup host bids submitted",
+       "England and Brazil (joint bid), Spain and Germany have submitted bids to host the 2004 European Champions "
+       "Cup."},
+      {"5 host", 5, {{0, kEuroCup}, {1, 2004}, {2, 1}, {3, -1}}, "2004 Champions Cup host chosen",
+       "Spain have been chosen to host the 2004 European Champions Cup."},
+      {"5 co-hosts", 5, {{0, kEuroCup}, {1, 2004}, {2, 1}, {3, 0}}, "2004 Champions Cup host chosen",
+       "Spain and England have been chosen to co-host the 2004 European Champions Cup."},
+      {"6 home offers, open", 6, {{0, 1}, {1, 2}, {2, 1}, {3, 100}, {4, 2001}, {5, 0}}, "Club 1 - Club 2 friendly proposal",
+       "Club 1 have offered Club 2 a friendly match at Ground 1, Town 0 on Wednesday 11th April 2001.\n\nThis match has "
+       "been cancelled."},
+      {"6 away challenges, accepted", 6, {{0, 1}, {1, 2}, {2, 2}, {3, 100}, {4, 2001}, {5, 3}},
+       "Club 1 - Club 2 friendly proposal",
+       "Club 2 have challenged Club 1 to a friendly match at Ground 1, Town 0 on Wednesday 11th April 2001.\n\nClub 1 "
+       "have accepted the proposal."},
+      {"7 accepted", 7, {{0, 1}, {1, 2}, {2, 1}, {3, 100}, {4, 2001}, {5, 3}}, "Club 2 accepts friendly proposal",
+       "Club 2 have accepted the offer from Club 1 for a friendly match on Wednesday 11th April 2001."},
+      {"7 rejected", 7, {{0, 1}, {1, 2}, {2, 2}, {3, 100}, {4, 2001}, {5, 4}}, "Club 1 rejects friendly proposal",
+       "Club 1 have rejected the offer from Club 2 for a friendly match on Wednesday 11th April 2001."},
+      {"8", 8, {{0, 1}, {1, 2}, {2, 100}, {3, 2001}}, "Club 1 - Club 2 friendly cancelled",
+       "The friendly match between Club 1 FC and Club 2 FC scheduled for the Wednesday 11th April 2001 has been "
+       "cancelled."},
+      {"9 named, open", 9, {{0, 1}, {1, 2}, {2, 5}, {3, 0}, {5, 100}, {6, 2001}},
+       "Club 1 friendly competition invitation",
+       "Club 1 have invited Club 2 to the Summer Trophy tournament starting on Thursday 12th April 2001.\n\nThis "
+       "competition has been cancelled"},
+      {"9 unnamed, declined", 9, {{0, 1}, {1, 2}, {2, 9}, {3, 4}, {5, 100}, {6, 2001}},
+       "Club 1 friendly competition invitation",
+       "Club 1 have invited Club 2 to a friendly competition starting on Wednesday 11th April 2001.\n\nClub 2 have "
+       "declined the invitation."},
+      {"10 named, accepted", 10, {{0, 1}, {1, 2}, {2, 100}, {3, 2001}, {4, 3}, {5, 5}},
+       "Club 2 accepts friendly competition proposal",
+       "Club 2 have accepted the invitation from Club 1 to the Summer Trophy friendly competition starting on the "
+       "Thursday 12th April 2001."},
+      {"10 unnamed, declined", 10, {{0, 1}, {1, 2}, {2, 100}, {3, 2001}, {4, 4}, {5, 9}},
+       "Club 2 rejects friendly competition proposal",
+       "Club 2 have declined the invitation from Club 1 to a friendly competition starting on the Wednesday 11th "
+       "April 2001."},
+      {"11", 11, {{0, 1}, {1, 100}, {2, 2001}}, "Club 1 friendly competition cancelled",
+       "The friendly competition organised by Club 1 FC scheduled for Wednesday 11th April 2001 has been cancelled."},
+  };
+  for (const TextCase& c : cases) {
+    const NEWS_ITEM item = item_of(c);
+    EXPECT_EQ(part(item, 0), c.headline) << c.name;
+    EXPECT_EQ(part(item, 1), c.body) << c.name;
+  }
+}
+
+// The reader's language: the test language of the shipped database words the same item
+// its own way.
+TEST_F(NewsTexts, ReadInThePlayersLanguage) {
+  setenv("LC_ALL", "C", 1);
+  struct SHUTDOWN {
+    ~SHUTDOWN() { shutdown_language(); }
+  } shutdown;
+  ASSERT_EQ(setup_language(KV_SHIPPED_LDB, LANGUAGE_MEMORY_MODE), 1);
+  ASSERT_EQ(load_language(LANGUAGE_TEST, 0), 1);
+  EXPECT_EQ(part(make(19, {{0, 1}, {1, kLeague}}), 0), "Reshuffled: the leagues of England");
 }
