@@ -30,11 +30,13 @@
 
 namespace {
 constexpr const char* kSource = "news_text";
+// A parameter that names no record is this file's own failure.
+constexpr const char* kIndexSource = "news_store_texts";
 constexpr int32_t kMatchRecordMarker = 270569;
 constexpr int kNameSize = 200;
 
 int bad(int line) {
-  report_failure(kSource, line);
+  report_failure(kIndexSource, line);
   return 0;
 }
 

@@ -141,6 +141,21 @@ TEST_F(NewsTexts, CompetitionTypesReadAsTheirSentences) {
   }
 }
 
+TEST_F(NewsTexts, GroundsNameTheirTownByLanguage) {
+  const NEWS_ITEM item = make(20, {{0, kCup}, {2, 150}, {3, 1}, {4, 2}, {5, 0}, {6, 1}, {7, 110}, {8, 2001}});
+  const struct {
+    int language;
+    const char* ground;
+  } cases[] = {{LANGUAGE_ENGLISH, "at Ground 1, Town 0 on"},
+               {LANGUAGE_US_ENGLISH, "at Ground 1, Town 0 on"},
+               {LANGUAGE_GERMAN, "at Ground 1 (Town 0) on"}};
+  for (const auto& c : cases) {
+    current_language = c.language;
+    EXPECT_NE(part(item, 1).find(c.ground), std::string::npos) << c.language << ": " << part(item, 1);
+  }
+  current_language = LANGUAGE_ENGLISH;
+}
+
 TEST_F(NewsTexts, FixtureListNamesTheSeasonByItsNationsCalendar) {
   NEWS_ITEM item = make(13, {{0, kLeague}, {1, 1}, {2, 2001}, {3, 100}, {4, 2001}, {5, 2}, {6, 1}, {7, 107},
                              {8, 2001}, {9, 3}, {10, 0}, {11, 110}, {12, 2001}, {13, 4}, {14, 1}});
@@ -222,6 +237,16 @@ TEST_F(NewsTexts, InjuryTexts) {
   EXPECT_EQ(training.rfind("Club 5 FC's Ann5 Bell5 will be out of action for ", 0), 0u) << training;
   EXPECT_NE(training.find("after he suffered " + injury_name + " in training on Wednesday."), std::string::npos)
       << training;
+  // A record that now holds someone else keeps the stored name, unlinked.
+  COMP_TEXT linked;
+  ASSERT_EQ(news->build_text(&item, seat(), &linked, 0, 0), 1);
+  EXPECT_EQ(linked.link_count(), 1);
+  db_staff[5].first_name = 7;
+  COMP_TEXT stale;
+  ASSERT_EQ(news->build_text(&item, seat(), &stale, 0, 0), 1);
+  EXPECT_EQ(words(stale), "Bell5 injured");
+  EXPECT_EQ(stale.link_count(), 0);
+  db_staff[5].first_name = 5;
   // The reader's own player is named without his club.
   item.params[14] = 0;
   EXPECT_EQ(part(item, 1).rfind("Ann5 Bell5 will be out of action for ", 0), 0u);
