@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "club/record_entries.h"
@@ -114,13 +116,14 @@ class Words {
   }
   int done() {
     text_->set_text(out);
-    for (const auto& l : links_) text_->add_link(l.key, l.kind, l.target);
+    for (const auto& l : links_) text_->add_link(l.key.c_str(), l.kind, l.target);
     return 1;
   }
 
  private:
+  // The key is copied: the names it comes from may be gone by the time the text is set.
   struct Link {
-    const char* key;
+    std::string key;
     int32_t kind, target;
   };
   COMP_TEXT* text_;
@@ -489,7 +492,7 @@ int fixture_list(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
     if (two_years)
       format_text(season.text, sizeof season.text,
                   "<%d - Start year>/<%02d - End year> {}<%s League Name (e.g.First Division)>{}", l.cls, l.cls, year,
-                  (year + 1) % 100, l.text);
+                  static_cast<int>((int64_t{year} + 1) % 100), l.text);
     else
       format_text(season.text, sizeof season.text, "<%d - Start year> {}<%s League Name (e.g.First Division)>{}", l.cls,
                   l.cls, year, l.text);
