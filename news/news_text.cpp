@@ -63,7 +63,11 @@ int NEWS::build_text(const NEWS_ITEM* item, const STAFF* manager, COMP_TEXT* tex
     report_failure(kSource, 162);
     return 0;
   }
-  if (!item || !item->category()) return 0;
+  if (!item) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  if (!item->category()) return 0;  // reported by the item
   if (item->type == NEWS_FA_CUP_BYE) {
     bye_text(item, part, text);
     return 1;
