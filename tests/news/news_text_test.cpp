@@ -382,6 +382,11 @@ TEST_F(NewsTexts, EveryOwnedTypeHasItsRow) {
   const NEWS_ITEM cup = make(16, {{0, 1}, {1, kCup}});
   EXPECT_EQ(news->build_text(&cup, seat(), &text, 1, 0), 1);
   EXPECT_EQ(boxes.count(), 1u);
+  // A record's body asks the competition's statistics, which a competition not running lacks.
+  const NEWS_ITEM record = make(1001, {{0, kLeague}});
+  EXPECT_EQ(news->build_text(&record, seat(), &text, 1, 0), 0);
+  ASSERT_EQ(boxes.count(), 2u);
+  EXPECT_NE(boxes.texts()[1].find("news_text.cpp 2872"), std::string::npos);
   EXPECT_EQ(part(make(45, {}), 0), "<failed>");
 }
 
