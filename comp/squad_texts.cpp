@@ -1,4 +1,6 @@
 // The texts of the squad-number request (news 24) and the European registration (25).
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -85,7 +87,8 @@ int SQUAD_MANAGER::registration_news(const NEWS_ITEM* item, int detailed, COMP_T
     if (answered && added >= 0)
       format_text(more, sizeof more, "\n\n<%d - Number(e.g.24)> players were registered.", added);
   } else if (phase == 2) {
-    const int n = limit - count;
+    // Both come from the saved item: their difference is taken without overflow.
+    const int n = static_cast<int>(std::clamp<int64_t>(int64_t{limit} - count, INT32_MIN, INT32_MAX));
     const bool champions = rec && rec->id == idx::EUROPEAN_CHAMPIONS_CUP;
     const char* one = champions
         ? "{}<%s - Club Name(e.g.Chelsea)>{} may register one more player to be eligible for the first group stage of the {}<%s - Competition Name(e.g.UEFA Cup)>{}."

@@ -603,7 +603,7 @@ int UEFA_SEEDING::qualifiers_news_text(const NEWS_ITEM* item, int detailed, COMP
   const int32_t year = item->get_param(30);
   if (!detailed) {
     format_text(piece, sizeof piece, "<%d - Start year>/<%02d - End year> European qualifiers decided", year,
-                (year + 1) % 100);
+                static_cast<int>((int64_t{year} + 1) % 100));
     text->set_text(piece);
     return 1;
   }

@@ -1,5 +1,6 @@
 #include "news/news_item.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "database/database.h"
@@ -35,6 +36,48 @@ int32_t NEWS_ITEM::get_param(int8_t index) const {
     return 0;
   }
   return params[index];
+}
+
+int NEWS_ITEM::set_string_param(int8_t index, const char* text, int8_t* next) {
+  if (index < 0 || index >= NEWS_PARAM_COUNT) {
+    report_failure(kSource, 7213);
+    return 0;
+  }
+  if (!text) {
+    report_failure(kSource, 7221);
+    return 0;
+  }
+  auto* area = reinterpret_cast<char*>(params);
+  const std::size_t span = sizeof params - 4 * static_cast<std::size_t>(index);
+  const std::size_t length = strnlen(text, span);
+  std::memcpy(area + 4 * index, text, length);
+  std::memset(area + 4 * index + length, 0, span - length);
+  area[sizeof params - 1] = 0;
+  if (next) {
+    const std::size_t used = (std::strlen(text) + 1 + 3) / 4;
+    *next = static_cast<int8_t>(std::min<std::size_t>(static_cast<std::size_t>(index) + used, NEWS_PARAM_COUNT));
+  }
+  return 1;
+}
+
+int NEWS_ITEM::get_string_param(int8_t index, char* buffer, int size) const {
+  if (index < 0 || index >= NEWS_PARAM_COUNT) {
+    report_failure(kSource, 7263);
+    return 0;
+  }
+  if (!buffer || size < 1) {
+    report_failure(kSource, 7271);
+    return 0;
+  }
+  // Never beyond the parameter area, whatever the buffer's size: a saved item may carry a
+  // text without its terminator.
+  const auto* area = reinterpret_cast<const char*>(params);
+  const std::size_t span = sizeof params - 4 * static_cast<std::size_t>(index);
+  const std::size_t count = std::min(static_cast<std::size_t>(size) - 1, span);
+  const std::size_t length = strnlen(area + 4 * index, count);
+  std::memcpy(buffer, area + 4 * index, length);
+  std::memset(buffer + length, 0, static_cast<std::size_t>(size) - length);
+  return 1;
 }
 
 int NEWS_ITEM::category() const {

@@ -46,6 +46,11 @@ struct NEWS_ITEM {
   // Parameters 0..49; any other index is reported (setting stores nothing, reading gives 0).
   int set_param(int8_t index, int32_t value);
   int32_t get_param(int8_t index) const;
+  // A text packed into the parameter area from parameter index, cut to the space left; next
+  // (when given) receives the first parameter after the text and its terminator, at most 50.
+  int set_string_param(int8_t index, const char* text, int8_t* next = nullptr);
+  // The text packed from parameter index, cut to the buffer and terminated.
+  int get_string_param(int8_t index, char* buffer, int size) const;
   // The category 1..7 of the type, or 0 after a report.
   int category() const;
   // Whether the item asks the manager (a seat's person) for an answer.

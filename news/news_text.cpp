@@ -10,6 +10,8 @@
 #include "database/index_globals.h"
 #include "match/discipline.h"
 #include "news/news.h"
+#include "news/news_dispatch.h"
+#include "news/news_store_texts.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "text/format.h"
@@ -51,25 +53,36 @@ void bye_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
 }  // namespace
 
 int NEWS::build_text(const NEWS_ITEM* item, const STAFF* manager, COMP_TEXT* text, int part, int quoting) const {
-  (void)quoting;
   // Cleared first in every case, so that a failure leaves no stale words.
   if (text) text->clear();
-  if (!item || !manager || !text) {
+  if (!manager) {
+    report_failure(kSource, 154);
+    return 0;
+  }
+  if (!text) {
+    report_failure(kSource, 162);
+    return 0;
+  }
+  if (!item) {
     report_failure(kSource, __LINE__);
     return 0;
   }
-  switch (item->type) {
-    case BAN_NEWS:
-      // The owner's failure leaves what it wrote; the item was still handed over.
-      if (discipline) discipline->ban_news_text(item, part, text);
-      return 1;
-    case NEWS_FA_CUP_BYE:
-      bye_text(item, part, text);
-      return 1;
-    default:
-      report_failure(kSource, __LINE__);
-      return 0;
+  if (!item->category()) return 0;  // reported by the item
+  if (item->type == NEWS_FA_CUP_BYE) {
+    bye_text(item, part, text);
+    return 1;
   }
+  int built = build_store_text(this, item, manager, text, part, quoting);
+  if (built < 0) {
+    const NEWS_TEXT_OWNER* row = news_text_owner(item->type);
+    if (!row || !row->op) {
+      report_failure(kSource, 4303);
+      return 0;
+    }
+    built = row->op(item, part, text);
+  }
+  if (!built) text->clear();
+  return built;
 }
 
 int NEWS::get_action(const NEWS_ITEM* item, const STAFF* manager, char* label, int size, Opener* opener) const {

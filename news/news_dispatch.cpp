@@ -1,0 +1,149 @@
+// The owners of the news texts. An owner that is not in the game yet has its row without
+// an operation: its items report that they have no text until the owner binds its row.
+#include "news/news_dispatch.h"
+
+#include <string>
+
+#include "comp/comp.h"
+#include "comp/comp_stats.h"
+#include "comp/cup_texts.h"
+#include "comp/reserve_comp.h"
+#include "comp/squad_manager.h"
+#include "comp/uefa_seeding.h"
+#include "match/discipline.h"
+#include "match/injury_manager.h"
+#include "match/weather.h"
+#include "platform/comp_text.h"
+#include "platform/failure.h"
+
+namespace {
+constexpr const char* kSource = "news_text";
+
+// The owner answered; what it made of the item is its own affair.
+int asked(int) { return 1; }
+
+int weather_text(std::string words, COMP_TEXT* text) {
+  if (text) text->set_text(words.c_str());
+  return 1;
+}
+
+// A league's end-of-season fate: the competition in parameter 1 words it for the club of
+// parameter 0 (2 the stage, 3 the fate, 4 the stage code, 5 the value).
+int club_fate(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
+  COMP* comp = comp_object(item->get_param(1));
+  if (!comp) {
+    report_failure(kSource, 1555);
+    return 0;
+  }
+  return asked(comp->club_fate_text(item->get_param(0), item->get_param(3), item->get_param(2), item->get_param(4),
+                                    nullptr, item->get_param(5), 0, 0, part, text));
+}
+
+// A competition record's body: its statistics word it; the headline is the store's own.
+int record_body(const NEWS_ITEM* item, int, COMP_TEXT* text) {
+  COMP* comp = comp_object(item->get_param(0));
+  if (!comp || !comp->stats) {
+    report_failure(kSource, 2872);
+    return 0;
+  }
+  return asked(comp->stats->record_news_text(item, text));
+}
+
+constexpr NEWS_TEXT_OWNER kOwners[] = {
+    {2, 2, "WEATHER",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return weather_text(WEATHER::postponement_news_text(*i, part == 0), t); }},
+    {42, 42, "WEATHER",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return weather_text(WEATHER::abandonment_news_text(*i, part == 0), t); }},
+    {12, 12, "COMP", club_fate},
+    {16, 16, "COMP", [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(cup_result_item_text(i, part, t)); }},
+    {24, 24, "SQUAD_MANAGER",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(SQUAD_MANAGER::request_squad_numbers_news(i, part, t)); }},
+    {25, 25, "SQUAD_MANAGER",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(SQUAD_MANAGER::registration_news(i, part, t)); }},
+    {26, 26, "COMP", [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(COMP::prize_money_text(i, part, t)); }},
+    {27, 28, "AWARD_MANAGER", nullptr},
+    {29, 30, "NATIONAL_TEAMS", nullptr},
+    {31, 31, "COMP", [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(COMP::tv_money_text(i, part, t)); }},
+    {32, 34, "NATIONAL_TEAMS", nullptr},
+    {35, 35, "COMP", [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(COMP::b_team_text(i, part, t)); }},
+    {36, 36, "NATIONAL_TEAMS", nullptr},
+    {37, 37, "RESERVE_COMP",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(RESERVE_COMP::match_report_text(i, part, t)); }},
+    {41, 41, "MANAGER_MANAGER", nullptr},
+    {43, 43, "MANAGER_MANAGER", nullptr},
+    {44, 44, "NATIONAL_TEAMS", nullptr},
+    {46, 46, "UEFA_SEEDING",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(UEFA_SEEDING::qualifiers_news_text(i, part, t)); }},
+    {1000, 1000, "CLUB_RECORDS", nullptr},
+    {1001, 1001, "COMP_STATS", record_body},
+    {2001, 2001, "INJURY_MANAGER",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(build_training_news_text(i, part, t)); }},
+    {2002, 2002, "DISCIPLINE",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
+       return asked(discipline ? discipline->ban_news_text(i, part, t) : 0);
+     }},
+    {3000, 3001, "CONTRACT_MANAGER", nullptr},
+    {3002, 3003, "PLAYER_REGEN", nullptr},
+    {3004, 3010, "CONTRACT_MANAGER", nullptr},
+    {3011, 3011, "TRANSFER_MANAGER", nullptr},
+    {3012, 3012, "CONTRACT_MANAGER", nullptr},
+    {3013, 3013, "AWOL", nullptr},
+    {3014, 3014, "FINE", nullptr},
+    {3015, 3016, "MEDIA club events", nullptr},
+    {3017, 3017, "AWOL", nullptr},
+    {3018, 3018, "MEDIA club events", nullptr},
+    {3019, 3019, "MEDIA discipline and finance", nullptr},
+    {3020, 3020, "TRANSFER_MANAGER", nullptr},
+    {3021, 3021, "MEDIA club events", nullptr},
+    {3022, 3022, "PLAYER_REGEN", nullptr},
+    {3023, 3023, "MEDIA reactions", nullptr},
+    {3024, 3024, "MEDIA unhappiness", nullptr},
+    {3033, 3036, "MEDIA reactions", nullptr},
+    {3037, 3037, "MEDIA praise", nullptr},
+    {3038, 3038, "MEDIA club events", nullptr},
+    {3039, 3039, "MEDIA club stories", nullptr},
+    {3040, 3040, "MEDIA supporters and board", nullptr},
+    {3041, 3041, "CONTRACT_MANAGER", nullptr},
+    {4000, 4009, "TRANSFER_MANAGER", nullptr},
+    {4011, 4023, "TRANSFER_MANAGER", nullptr},
+    {4024, 4024, "CONTRACT_MANAGER", nullptr},
+    {4025, 4027, "TRANSFER_MANAGER", nullptr},
+    {4028, 4028, "MEDIA transfer rumours", nullptr},
+    {4029, 4030, "MEDIA club events", nullptr},
+    {4031, 4032, "TRANSFER_MANAGER", nullptr},
+    {5001, 5003, "PLAYER_SEARCH", nullptr},
+    {5004, 5004, "MANAGER_MANAGER", nullptr},
+    {5005, 5005, "MEDIA club events", nullptr},
+    {5006, 5006, "SCOUT_MANAGER", nullptr},
+    {5007, 5007, "AWOL", nullptr},
+    {5008, 5008, "MANAGER_MANAGER", nullptr},
+    {5009, 5009, "COACH_REPORTS", nullptr},
+    {5010, 5010, "PHYSIO_REPORTS", nullptr},
+    {5011, 5011, "FINE", nullptr},
+    {6000, 6008, "MANAGER_MANAGER", nullptr},
+    {6009, 6013, "FINANCE board events", nullptr},
+    {6014, 6014, "MANAGER_MANAGER", nullptr},
+    {6015, 6016, "FINANCE board events", nullptr},
+    {6017, 6018, "MANAGER_MANAGER", nullptr},
+    {6019, 6019, "FINANCE board events", nullptr},
+    {6020, 6020, "FINE", nullptr},
+    {6022, 6023, "MANAGER_MANAGER", nullptr},
+    {6024, 6024, "FINANCE board events", nullptr},
+    {6025, 6025, "MANAGER_MANAGER", nullptr},
+    {6026, 6026, "MEDIA discipline and finance", nullptr},
+    {14, 15, NEWS_NO_TEXT_OWNER, nullptr},
+    {45, 45, NEWS_NO_TEXT_OWNER, nullptr},
+    {2003, 2003, NEWS_NO_TEXT_OWNER, nullptr},
+    {3025, 3032, NEWS_NO_TEXT_OWNER, nullptr},
+    {4010, 4010, NEWS_NO_TEXT_OWNER, nullptr},
+    {6021, 6021, NEWS_NO_TEXT_OWNER, nullptr},
+};
+}  // namespace
+
+std::span<const NEWS_TEXT_OWNER> news_text_owners() { return kOwners; }
+
+const NEWS_TEXT_OWNER* news_text_owner(int32_t type) {
+  for (const NEWS_TEXT_OWNER& row : kOwners)
+    if (type >= row.first && type <= row.last) return &row;
+  return nullptr;
+}
