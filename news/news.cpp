@@ -124,13 +124,14 @@ int NEWS::add_for_manager(NEWS_ITEM* item, const STAFF* manager) {
   if (item->key == 0) item->key = ++key_counter_;
   const int32_t newest = s.next == s.first ? s.first + NEWS_RING_SIZE - 1 : s.next - 1;
   if (items_[static_cast<std::size_t>(newest)].key == item->key) return 1;
-  NEWS_ITEM& slot = items_[static_cast<std::size_t>(s.next)];
+  const int32_t stored = s.next;
+  NEWS_ITEM& slot = items_[static_cast<std::size_t>(stored)];
   if (slot.read == 0) --s.unread;
   slot = *item;
   if (++s.next == s.first + NEWS_RING_SIZE) s.next = s.first;
   // Counted before the holiday answers, which may deliver more news to this ring.
   ++s.unread;
-  if (on_holiday(manager)) answer_on_holiday(seat, item->key, manager);
+  if (on_holiday(manager)) answer_on_holiday(seat, stored, item->key, manager);
   return 1;
 }
 
@@ -148,16 +149,17 @@ bool NEWS::walk_newest(int seat, Visit visit) const {
   return false;
 }
 
-int32_t NEWS::find_slot(int seat, int32_t key) const {
+int32_t NEWS::find_slot(int seat, int32_t key, int32_t kept) const {
   const NEWS_SEAT& s = seats_[seat];
   if (s.first < 0 || key == 0) return -1;
+  if (kept >= s.first && kept < s.first + NEWS_RING_SIZE && items_[static_cast<std::size_t>(kept)].key == key) return kept;
   for (int32_t i = s.first; i < s.first + NEWS_RING_SIZE; ++i)
     if (items_[static_cast<std::size_t>(i)].key == key) return i;
   return -1;
 }
 
-bool NEWS::answer_by_key(int seat, int32_t key, const STAFF* manager, const CLUB* side) {
-  const int32_t at = find_slot(seat, key);
+bool NEWS::answer_by_key(int seat, int32_t kept, int32_t key, const STAFF* manager, const CLUB* side) {
+  const int32_t at = find_slot(seat, key, kept);
   if (at < 0) return false;
   // A copy: the answer writes its marks by key and may deliver news that grows the array.
   const NEWS_ITEM copy = items_[static_cast<std::size_t>(at)];
@@ -165,11 +167,11 @@ bool NEWS::answer_by_key(int seat, int32_t key, const STAFF* manager, const CLUB
   return true;
 }
 
-void NEWS::answer_on_holiday(int seat, int32_t key, const STAFF* manager) {
+void NEWS::answer_on_holiday(int seat, int32_t stored, int32_t key, const STAFF* manager) {
   const CLUB* club = club_of(manager);
-  const int32_t at = find_slot(seat, key);
+  const int32_t at = find_slot(seat, key, stored);
   if (at < 0) return;
-  const NEWS_ITEM& item = items_[static_cast<std::size_t>(at)];
+  const NEWS_ITEM item = items_[static_cast<std::size_t>(at)];
   // Squad-number requests never offer an action; on holiday the club's numbers are given
   // at once.
   if ((item.type == 4008 || item.type == 4022) && item.params[7] == 0) {
@@ -178,8 +180,8 @@ void NEWS::answer_on_holiday(int seat, int32_t key, const STAFF* manager) {
     set_item_param(manager, key, 7, 1, nullptr);
     return;
   }
-  if (!answer_by_key(seat, key, manager, club)) return;
-  if (const CLUB* team = national_team_of(manager)) answer_by_key(seat, key, manager, team);
+  if (!answer_by_key(seat, at, key, manager, club)) return;
+  if (const CLUB* team = national_team_of(manager)) answer_by_key(seat, at, key, manager, team);
 }
 
 template <class Wants>
@@ -432,7 +434,7 @@ int NEWS::rerun_actions(const STAFF* manager, const CLUB* team) {
     keys.push_back(it.key);
     return false;
   });
-  for (const int32_t key : keys) answer_by_key(seat, key, manager, team);
+  for (const int32_t key : keys) answer_by_key(seat, -1, key, manager, team);
   return 1;
 }
 

@@ -100,12 +100,14 @@ class NEWS {
   // The seat's stored items newest first, until the visit answers true (then true).
   template <class Visit>
   bool walk_newest(int seat, Visit visit) const;
-  // The slot of the seat's ring holding the key, -1 when it is gone.
-  int32_t find_slot(int seat, int32_t key) const;
+  // The slot of the seat's ring holding the key (the kept slot while it still does), -1
+  // when it is gone.
+  int32_t find_slot(int seat, int32_t key, int32_t kept = -1) const;
   // The automatic answer of the item with the key for the side, on a copy: the answer
   // may deliver more news and move the array. False when the item has left the ring.
-  bool answer_by_key(int seat, int32_t key, const STAFF* manager, const CLUB* side);
-  void answer_on_holiday(int seat, int32_t key, const STAFF* manager);
+  bool answer_by_key(int seat, int32_t kept, int32_t key, const STAFF* manager, const CLUB* side);
+  // The answers for a manager on holiday of the item just stored at the slot.
+  void answer_on_holiday(int seat, int32_t stored, int32_t key, const STAFF* manager);
   int mark_read_in_ring(int seat, int32_t key, const STAFF* manager);
   template <class Wants>
   int add_for_each(NEWS_ITEM* item, uint8_t audience, Wants wants);
