@@ -2,7 +2,9 @@
 // urgent test, a leaving manager, the holiday answers, and news.dat.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,19 @@
 #include "platform/screen_manager.h"
 #include "support/boxes.h"
 #include "support/temp_dir.h"
+
+namespace {
+// While set, an allocation as large as a block of items fails, as on a machine out of memory.
+bool refuse_blocks = false;
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (refuse_blocks && n >= NEWS_RING_SIZE * sizeof(NEWS_ITEM)) throw std::bad_alloc();
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -50,6 +65,27 @@ TEST_F(NewsStore, BlocksLieInTheOrderOfFirstDelivery) {
   EXPECT_EQ(news->seat_entry(0).first, 100);
   EXPECT_EQ(news->item_count(), 200u);
   EXPECT_EQ(news->key_counter(), 2);
+}
+
+// The array grows before the seat takes its block: when it cannot, the item is not
+// stored, keyed or counted, and the store is as it was.
+TEST_F(NewsStore, ABlockThatCannotBeMadeLeavesTheStoreAsItWas) {
+  NEWS_ITEM a = item(), b = item();
+  news->add_for_club(&a, &db_clubs[0]);
+  const std::vector<uint8_t> before = news->member_bytes();
+  {
+    BoxRecorder boxes;
+    refuse_blocks = true;
+    const int stored = news->add_for_club(&b, &db_clubs[1]);
+    refuse_blocks = false;
+    EXPECT_EQ(stored, 0);
+    EXPECT_NE(box_line(boxes).find("news.cpp 7437"), std::string::npos) << box_line(boxes);
+  }
+  EXPECT_EQ(+b.key, 0);
+  EXPECT_EQ(news->member_bytes(), before);
+  EXPECT_EQ(news->add_for_club(&b, &db_clubs[1]), 1);
+  EXPECT_EQ(news->seat_entry(1).first, 100);
+  EXPECT_EQ(count(1), 1);
 }
 
 TEST_F(NewsStore, TheSpecialTypesAskOnlyTheirManagers) {
