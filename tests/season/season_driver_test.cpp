@@ -175,7 +175,8 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
     std::sscanf(l.c_str(), "profile_match tick-by-tick %d", &tick_matches);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
-                                              "== Division changes ==", "== Honours ==", "== Profile =="}));
+                                              "== Division changes ==", "== Honours ==", "== News ==",
+                                              "== Profile =="}));
   EXPECT_GE(rows, 2 * 20) << "the premier division's table at the season's end and at the run's";
   for (const auto& [table, fa] : goals) EXPECT_EQ(fa.first, fa.second) << table.first << " " << table.second;
   // The shields of August 2000 and 2001, both decided.
