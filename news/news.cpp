@@ -431,7 +431,7 @@ int NEWS::rerun_actions(const STAFF* manager, const CLUB* team) {
   // The keys first, newest first: an answer may deliver news into this very ring.
   std::vector<int32_t> keys;
   walk_newest(seat, [&keys](const NEWS_ITEM& it) {
-    keys.push_back(it.key);
+    keys.push_back(+it.key);
     return false;
   });
   for (const int32_t key : keys) answer_by_key(seat, -1, key, manager, team);
@@ -485,7 +485,7 @@ int NEWS::load_member(const uint8_t* data, std::size_t size) {
   for (const NEWS_ITEM& it : items) {
     // A slot never used is read: writing into it must not lower the unread count.
     if ((it.read != 0 && it.read != 1) || it.key < 0 || (it.key == 0 && it.read == 0)) return fail(8887);
-    top_key = std::max(top_key, it.key);
+    top_key = std::max(top_key, +it.key);
   }
   int32_t seat_count = 0;
   if (!in.take(&seat_count, 4) || seat_count != HUMAN_SEATS) return fail(8895);

@@ -185,7 +185,7 @@ TEST_F(FaCupBye, AnOwedAnswerStaysUnreadAndOnHolidayIsGivenOnDelivery) {
   ASSERT_EQ(news->add_for_manager(&again, manager), 1);
   key = again.key;
   EXPECT_EQ(stored_answer(), FA_CUP_BYE_REFUSED);
-  EXPECT_EQ(again.params[0], FA_CUP_BYE_ASKED);  // the caller's item is not the stored one
+  EXPECT_EQ(again.get_param(0), FA_CUP_BYE_ASKED);  // the caller's item is not the stored one
   EXPECT_EQ(news->count_unread(manager, 0), 1);  // answered, still unread
   destroy_human_manager();
 }

@@ -61,8 +61,8 @@ TEST_F(NewsStore, BlocksLieInTheOrderOfFirstDelivery) {
   NEWS_ITEM a = item(), b = item();
   news->add_for_club(&a, &db_clubs[1]);
   news->add_for_club(&b, &db_clubs[0]);
-  EXPECT_EQ(news->seat_entry(1).first, 0);
-  EXPECT_EQ(news->seat_entry(0).first, 100);
+  EXPECT_EQ(+news->seat_entry(1).first, 0);
+  EXPECT_EQ(+news->seat_entry(0).first, 100);
   EXPECT_EQ(news->item_count(), 200u);
   EXPECT_EQ(news->key_counter(), 2);
 }
@@ -84,7 +84,7 @@ TEST_F(NewsStore, ABlockThatCannotBeMadeLeavesTheStoreAsItWas) {
   EXPECT_EQ(+b.key, 0);
   EXPECT_EQ(news->member_bytes(), before);
   EXPECT_EQ(news->add_for_club(&b, &db_clubs[1]), 1);
-  EXPECT_EQ(news->seat_entry(1).first, 100);
+  EXPECT_EQ(+news->seat_entry(1).first, 100);
   EXPECT_EQ(count(1), 1);
 }
 
@@ -162,8 +162,8 @@ TEST_F(NewsReading, ALeavingManagersRingIsEmptiedAndKeepsItsBlock) {
   news->clear_manager(seat(1));
   EXPECT_EQ(count(1), 0);
   EXPECT_EQ(unread(1), 0);
-  EXPECT_EQ(news->seat_entry(1).first, first);
-  EXPECT_EQ(news->seat_entry(1).next, first);
+  EXPECT_EQ(+news->seat_entry(1).first, first);
+  EXPECT_EQ(+news->seat_entry(1).next, first);
   EXPECT_EQ(count(0), 5);
   NEWS_ITEM later = item();
   news->add_for_club(&later, &db_clubs[1]);

@@ -269,7 +269,7 @@ Section news_section() {
     const std::vector<NEWS_ITEM> ring = news->copy_category(m, 0);
     int failed = 0, waiting = 0;
     for (const NEWS_ITEM& it : ring) {
-      ++types[it.type];
+      ++types[+it.type];
       failed += !reads_whole(it, m);
       char label[64];
       const FailureLog quiet("News actions");
