@@ -190,4 +190,14 @@ TEST_F(FaCupBye, AnOwedAnswerStaysUnreadAndOnHolidayIsGivenOnDelivery) {
   destroy_human_manager();
 }
 
+// The answers rerun over his ring give the refusal; a leaving manager's ring is emptied.
+TEST_F(FaCupBye, TheRerunAnswersTheQuestionAndALeavingManagerKeepsNoNews) {
+  EXPECT_EQ(news->rerun_actions(manager, club_at(idx::MANCHESTER_UNITED)), 1);
+  EXPECT_EQ(stored_answer(), FA_CUP_BYE_REFUSED);
+  news->clear_manager(manager);
+  NEWS_ITEM gone;
+  EXPECT_EQ(news->find_item(manager, key, &gone), 0);
+  EXPECT_EQ(news->count_unread(manager, 0), 0);
+}
+
 }  // namespace
