@@ -161,49 +161,16 @@ bool is_auto_setup_club(const CLUB* club) {
   return nation && (nation->activity & NATION_SELECTED) && is_club_of_note(club);
 }
 
-// The seat's person becomes the auto-setup's manager.
+// The seat's person becomes the auto-setup's manager at a club of note.
 int seat_auto_setup_manager(const AUTO_SETUP_CHOICES& choices) {
-  SCREEN_SEAT& front = screen_manager.front_seat();
-  if (front.owner) return 0;
-  if (!db_staff || db_staff_count < AUTO_SETUP_SEATS || !human_manager) {
-    report_failure(kAutoSetupSource, __LINE__, "run_auto_setup_file() : no human seats");
-    return 0;
-  }
-  STAFF* person = nullptr;
-  for (int seat = AUTO_SETUP_SEATS - 1; seat >= 0 && !person; --seat) {
-    STAFF& p = db_staff[db_staff_count - AUTO_SETUP_SEATS + seat];
-    if (is_free_seat(p)) person = &p;
-  }
-  if (!person) {
-    report_failure(kAutoSetupSource, __LINE__, "run_auto_setup_file() : every human seat is taken");
-    return 0;
-  }
+  if (screen_manager.front_seat().owner) return 0;
   const int32_t club_index = choose_auto_setup_club();
   CLUB* club = club_at(club_index);
   if (!club) {
     report_failure(kAutoSetupSource, __LINE__, "run_auto_setup_file() : no club of note in the selected nations");
     return 0;
   }
-  HUMAN_MANAGER_RECORD* record = human_manager->record(person);
-  if (!record) return 0;
-  front.owner = record;
-  person->common_name = -1;
-  DATE birth(1, 0, 1965, -1);
-  person->birth_date = birth;
-  person->age = birth.span_to(current_date).get_year();
-  person->national_team = -1;
-  person->national_job = -1;
-  person->club = -1;
-  person->club_job = -1;
-  person->seat_state = SEAT_ACTIVE;
-  human_manager->init_manager(person);
-  human_manager->set_on_holiday(choices.on_holiday ? 1 : 0, person);
-  const NATION* nation = nation_of(club);
-  person->nationality = nation->id;
-  if (const NAME_RECORD* first = random_first_name(nation)) person->first_name = first->id;
-  if (const NAME_RECORD* second = random_second_name(nation)) person->second_name = second->id;
-  appoint_human_manager(person, club);
-  return 1;
+  return seat_auto_setup_manager_at(club, choices.on_holiday);
 }
 
 // The pattern's folder (up to its last separator) and the found name, when they fit.
@@ -290,6 +257,44 @@ int32_t choose_auto_setup_club() {
   for (int32_t index = 0; index < db_club_count; ++index)
     if (is_auto_setup_club(club_at(index))) return index;
   return -1;
+}
+
+int seat_auto_setup_manager_at(CLUB* club, int on_holiday) {
+  SCREEN_SEAT& front = screen_manager.front_seat();
+  if (front.owner) return 0;
+  if (!db_staff || db_staff_count < AUTO_SETUP_SEATS || !human_manager) {
+    report_failure(kAutoSetupSource, __LINE__, "run_auto_setup_file() : no human seats");
+    return 0;
+  }
+  STAFF* person = nullptr;
+  for (int seat = AUTO_SETUP_SEATS - 1; seat >= 0 && !person; --seat) {
+    STAFF& p = db_staff[db_staff_count - AUTO_SETUP_SEATS + seat];
+    if (is_free_seat(p)) person = &p;
+  }
+  if (!person) {
+    report_failure(kAutoSetupSource, __LINE__, "run_auto_setup_file() : every human seat is taken");
+    return 0;
+  }
+  HUMAN_MANAGER_RECORD* record = human_manager->record(person);
+  if (!record) return 0;
+  front.owner = record;
+  person->common_name = -1;
+  DATE birth(1, 0, 1965, -1);
+  person->birth_date = birth;
+  person->age = birth.span_to(current_date).get_year();
+  person->national_team = -1;
+  person->national_job = -1;
+  person->club = -1;
+  person->club_job = -1;
+  person->seat_state = SEAT_ACTIVE;
+  human_manager->init_manager(person);
+  human_manager->set_on_holiday(on_holiday ? 1 : 0, person);
+  const NATION* nation = nation_of(club);
+  person->nationality = nation->id;
+  if (const NAME_RECORD* first = random_first_name(nation)) person->first_name = first->id;
+  if (const NAME_RECORD* second = random_second_name(nation)) person->second_name = second->id;
+  appoint_human_manager(person, club);
+  return 1;
 }
 
 int run_auto_setup_file(const char* path, const char* quick_start_name) {

@@ -30,6 +30,12 @@ int read_auto_setup_file(const char* path, AUTO_SETUP_CHOICES& choices);
 // be read, named no usable nation, no seat was free or no club qualified (reported).
 int run_auto_setup_file(const char* path, const char* quick_start_name);
 
+// Seats a free seat's person as the auto-setup's manager of the club, at the screen's
+// front seat, on holiday when asked: 1 when done, 0 when the front seat is taken or no
+// seat is free (reported).
+struct CLUB;
+int seat_auto_setup_manager_at(CLUB* club, int on_holiday);
+
 // The main menu's batch for "quick_start.cfg" in the current folder: builds every
 // quick-start game it names that does not exist yet, then enters "auto_setup.cfg" and
 // answers -5, or ends the program with 0 when there is none.

@@ -330,7 +330,17 @@ RowTable default_game_object_rows() {
   set(GameObject::TRANSFER_MANAGER, global_row<TRANSFER_MANAGER, &transfer_manager, create_transfer_manager,
                                                destroy_transfer_manager>("TRANSFER_MANAGER"));
   set(GameObject::FINANCE, global_row<FINANCE, &finance, create_finance, destroy_finance>("FINANCE"));
-  set(GameObject::NEWS, global_row<NEWS, &news, create_news, destroy_news>("NEWS"));
+  {
+    GAME_OBJECT_ROW row{"NEWS"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_news(args.archive_path);
+      return news != nullptr;
+    };
+    row.save = [](const char* archive) { return news ? news->save_to_disk(archive) : 0; };
+    row.destroy = destroy_news;
+    row.exists = [] { return news != nullptr; };
+    set(GameObject::NEWS, row);
+  }
 
   {
     GAME_OBJECT_ROW row{"HUMAN_MANAGER"};

@@ -20,6 +20,7 @@
 #include "match/officials.h"
 #include "match/ruling_body.h"
 #include "match/simulated_stats.h"
+#include "news/news.h"
 #include "platform/archive.h"
 #include "tactics/formation.h"
 #include "tactics/tactics_manager.h"
@@ -87,6 +88,7 @@ int64_t most_injury_history() { return people() * 64 * static_cast<int64_t>(INJU
 
 int64_t most_simulated() { return 4 + clubs() * static_cast<int64_t>(sizeof(SIMULATION_GROUP)); }
 int64_t most_squad_manager() { return 4; }
+int64_t most_news() { return static_cast<int64_t>(NEWS_MEMBER_MOST); }
 
 // A club plays once a day at most.
 int64_t most_fixture_year() {
@@ -108,6 +110,8 @@ std::vector<SAVE_MEMBER_RULE> game_rules() {
       {INJURY_HISTORY_FILE, -1, most_injury_history, static_cast<int64_t>(INJURY_HISTORY_RECORD + 4)},
       {SIMULATED_STATS_MEMBER, 0, most_simulated},
       {SQUAD_MANAGER_MEMBER, 0, most_squad_manager},
+      // Older saves have none: their games play on with an empty store.
+      {NEWS_MEMBER, -1, most_news},
       {FIXTURE_YEAR_FILE, -1, most_fixture_year, static_cast<int64_t>(sizeof(FIXTURE)), 4},
   };
 }

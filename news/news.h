@@ -2,6 +2,7 @@
 // audience; it keeps a ring of the last 100 items for each human-manager seat, gives every
 // stored item a key, and answers the look-ups of the news screen.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct NATION;
 struct STAFF;
 
 constexpr int NEWS_RING_SIZE = 100;
+constexpr const char* NEWS_MEMBER = "news.dat";
+// The member's most: 16 blocks of items, the seat table and the counts.
+constexpr std::size_t NEWS_MEMBER_MOST = 4 + 16 * NEWS_RING_SIZE * sizeof(NEWS_ITEM) + 4 + 16 * 12 + 4;
 
 #pragma pack(push, 1)
 struct NEWS_SEAT {
@@ -27,7 +31,9 @@ static_assert(sizeof(NEWS_SEAT) == 12);
 
 class NEWS {
  public:
-  NEWS();
+  // The saved game's store (news.dat of the archive), or an empty one without a path or
+  // when the archive holds no news.
+  explicit NEWS(const char* save_path = nullptr);
 
   // Each answers 1, or 0 after a report; an audience delivery stops at the first failure.
   int add_for_manager(NEWS_ITEM* item, const STAFF* manager);
@@ -59,9 +65,29 @@ class NEWS {
   // bye question: refused).
   void auto_handle(const NEWS_ITEM* item, const STAFF* manager, const CLUB* side);
   int count_unread(const STAFF* manager, int category) const;
-  // Whether the manager has unread news (urgent: unread news that asks him for a
-  // response).
+  // Whether the manager has unread news (urgent: an answer owed, or unread news that asks
+  // him for a response).
   bool needs_attention(const STAFF* manager, int urgent_only) const;
+  // Marks his unread copies of the item read, but not one whose answer is still owed;
+  // with others, also for the other active managers at his machine. 0 when he has no news.
+  int mark_read(const STAFF* manager, int32_t key, int others);
+  // The automatic answers for every item of his ring, newest first, for the team; 1.
+  int rerun_actions(const STAFF* manager, const CLUB* team);
+  // For a manager who leaves: the answers for his club and his national team, then his
+  // ring emptied (the block stays his).
+  void clear_manager(const STAFF* manager);
+
+  // news.dat in the archive; 1, or 0 after a report (a damaged member changes nothing;
+  // a missing one is no failure).
+  int load_from_disk(const char* save_path);
+  int save_to_disk(const char* save_path) const;
+  // The member's bytes and their reading (every count and index checked first).
+  std::vector<uint8_t> member_bytes() const;
+  int load_member(const uint8_t* data, std::size_t size);
+
+  int32_t key_counter() const { return key_counter_; }
+  const NEWS_SEAT& seat_entry(int seat) const { return seats_[seat]; }
+  std::size_t item_count() const { return items_.size(); }
 
   // The item's headline (part 0) or body (part 1) for the reading manager, built by the
   // owner of its type; quoting only when a message quotes another. The text is cleared
@@ -70,6 +96,19 @@ class NEWS {
 
  private:
   int seat_of(const STAFF* manager, int line) const;
+  void clear();
+  // The seat's stored items newest first, until the visit answers true (then true).
+  template <class Visit>
+  bool walk_newest(int seat, Visit visit) const;
+  // The slot of the seat's ring holding the key (the kept slot while it still does), -1
+  // when it is gone.
+  int32_t find_slot(int seat, int32_t key, int32_t kept = -1) const;
+  // The automatic answer of the item with the key for the side, on a copy: the answer
+  // may deliver more news and move the array. False when the item has left the ring.
+  bool answer_by_key(int seat, int32_t kept, int32_t key, const STAFF* manager, const CLUB* side);
+  // The answers for a manager on holiday of the item just stored at the slot.
+  void answer_on_holiday(int seat, int32_t stored, int32_t key, const STAFF* manager);
+  int mark_read_in_ring(int seat, int32_t key, const STAFF* manager);
   template <class Wants>
   int add_for_each(NEWS_ITEM* item, uint8_t audience, Wants wants);
 
@@ -80,7 +119,7 @@ class NEWS {
 
 // The store of the running game; none before a game exists.
 extern NEWS* news;
-void create_news();
+void create_news(const char* save_path = nullptr);
 void destroy_news();
 
 // Whether a human manager runs the club (its senior side, away teams included).

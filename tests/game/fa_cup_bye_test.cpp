@@ -12,6 +12,7 @@
 #include "database/index_globals.h"
 #include "game/message_dialogs.h"
 #include "news/news.h"
+#include "people/human_manager.h"
 #include "platform/comp_text.h"
 #include "screen_fixture.h"
 #include "state/game_globals.h"
@@ -163,6 +164,40 @@ TEST_F(FaCupBye, OnFirstOctober1999TheClubsHumanManagerIsAsked) {
     EXPECT_EQ(+cup->fifth_round_choice, c.choice);
     EXPECT_EQ(cup->detailed, 0) << "the entrants wait for 3 October";
   }
+}
+
+// An answer owed keeps the question unread and urgent however often it is marked read;
+// once the question has closed it reads. A manager on holiday has it refused on delivery.
+TEST_F(FaCupBye, AnOwedAnswerStaysUnreadAndOnHolidayIsGivenOnDelivery) {
+  EXPECT_EQ(news->mark_read(manager, key, 0), 1);
+  EXPECT_EQ(news->count_unread(manager, 0), 1);
+  EXPECT_TRUE(news->needs_attention(manager, 1));
+  cup->fifth_round_choice = FA_CUP_ENTER_LATE;
+  news->mark_read(manager, key, 0);
+  EXPECT_EQ(news->count_unread(manager, 0), 0);
+  EXPECT_FALSE(news->needs_attention(manager, 1));
+
+  cup->fifth_round_choice = FA_CUP_ASKED;
+  ASSERT_TRUE(create_human_manager());
+  human_manager->set_on_holiday(1, manager);
+  NEWS_ITEM again(NEWS_FA_CUP_BYE, 0);
+  again.set_param(0, FA_CUP_BYE_ASKED);
+  ASSERT_EQ(news->add_for_manager(&again, manager), 1);
+  key = again.key;
+  EXPECT_EQ(stored_answer(), FA_CUP_BYE_REFUSED);
+  EXPECT_EQ(again.get_param(0), FA_CUP_BYE_ASKED);  // the caller's item is not the stored one
+  EXPECT_EQ(news->count_unread(manager, 0), 1);  // answered, still unread
+  destroy_human_manager();
+}
+
+// The answers rerun over his ring give the refusal; a leaving manager's ring is emptied.
+TEST_F(FaCupBye, TheRerunAnswersTheQuestionAndALeavingManagerKeepsNoNews) {
+  EXPECT_EQ(news->rerun_actions(manager, club_at(idx::MANCHESTER_UNITED)), 1);
+  EXPECT_EQ(stored_answer(), FA_CUP_BYE_REFUSED);
+  news->clear_manager(manager);
+  NEWS_ITEM gone;
+  EXPECT_EQ(news->find_item(manager, key, &gone), 0);
+  EXPECT_EQ(news->count_unread(manager, 0), 0);
 }
 
 }  // namespace

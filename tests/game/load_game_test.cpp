@@ -31,6 +31,7 @@
 #include "match/match_record.h"
 #include "match/officials.h"
 #include "match/simulated_stats.h"
+#include "news/news.h"
 #include "platform/textutil.h"
 #include "tactics/tactics_manager.h"
 #include "tactics/training_manager.h"
@@ -560,6 +561,25 @@ std::size_t slot_of(const std::string& bytes, const std::string& name) {
 // is refused as a whole with one box that says what is wrong with the file and no file
 // outside the temporary folder changes. What the directory and the members' lengths show
 // is refused before anything is let go: the running game and the temporary folder stay.
+// A save from before the news store kept its news loads with an empty store, no box.
+TEST_F(SaveLoadTest, ASaveWithoutNewsLoadsWithAnEmptyStore) {
+  new_game();
+  if (HasFatalFailure()) return;
+  const std::string good = dir.file("good.sav"), old = dir.file("old.sav");
+  ASSERT_EQ(save_game_data(good.c_str(), SAVE_KIND_GAME), 1);
+  ArchiveImage image = image_of(good);
+  ASSERT_NE(member(image, NEWS_MEMBER), nullptr);
+  std::erase_if(image.members, [](const auto& m) { return m.first == NEWS_MEMBER; });
+  write_image(old, image);
+  destroy_game(0);
+  BoxRecorder boxes;
+  ASSERT_EQ(load_game_data(old.c_str()), 1);
+  EXPECT_EQ(boxes.count(), 0u);
+  ASSERT_NE(news, nullptr);
+  EXPECT_EQ(news->item_count(), 0u);
+  EXPECT_EQ(news->key_counter(), 0);
+}
+
 TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
   current_date.set_date(1, 0, 2000, -1);  // as the set-up starts a game: its fixtures have a year file
   new_game();
@@ -678,6 +698,8 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
     cases.push_back({std::string(name) + " missing", rename(name, std::string("x") + name), nullptr, kDamaged});
     cases.push_back({std::string(name) + " cut in half", nullptr, halve(name), kDamaged, SAVE_KIND_GAME, false});
   }
+  // A save without news plays on with an empty store; a damaged news member is refused.
+  cases.push_back({std::string(NEWS_MEMBER) + " cut in half", nullptr, halve(NEWS_MEMBER), kDamaged, SAVE_KIND_GAME, false});
 
   // The running game first, then the loads from the menu.
   std::stable_partition(cases.begin(), cases.end(), [](const Case& c) { return c.seen_in_directory; });

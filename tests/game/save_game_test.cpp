@@ -266,7 +266,7 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
     return std::find(log.begin(), log.end(), line) - log.begin();
   };
   const std::pair<const char*, int> steps[] = {
-      {"HUMAN_MANAGER", 2},     {"FRIENDLY", 5},          {"UEFA_SEEDING", 6},     {"CONMEBOL_SEEDING", 7},
+      {"HUMAN_MANAGER", 2},     {"NEWS", 4},              {"FRIENDLY", 5},          {"UEFA_SEEDING", 6},     {"CONMEBOL_SEEDING", 7},
       {"MATCH_STATS_STORE", 9}, {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
       {"INJURY_MANAGER", 19},   {"STADIUM_MANAGER", 21},  {"FIXTURE_MANAGER", 22}, {"CONTRACT_MANAGER", 24},
       {"OFFICIALS_MANAGER", 30},
@@ -277,6 +277,8 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   std::vector<ZMEMBER> members;
   ASSERT_TRUE(zlist_members(save.c_str(), members));
   EXPECT_EQ(zmember_size(members, "human_manager.dat"), 6);
+  // A game in which nobody has news yet: no items, sixteen empty seats and the counter.
+  EXPECT_EQ(zmember_size(members, "news.dat"), 4 + 4 + 16 * 12 + 4);
   // The fixture store writes its club dates over the stale file before the folder is packed.
   EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 2 * db_club_count);
   for (const char* member : kObjectMembers) EXPECT_GT(zmember_size(members, member), 0) << member;

@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "comp/cup.h"
 #include "database/index_globals.h"
+#include "driver_run.h"
 #include "season_harness.h"
 
 namespace {
@@ -221,6 +224,42 @@ TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
   check_seasons(game.editions, history_now(), false);
   write_review(game.review_path("english_season_no_conference.txt"), game.editions, cups(false, true));
   EXPECT_EQ(boxes.count(), 0u) << first_box(boxes);
+}
+
+// The news of a human manager of Manchester United, on holiday from the first day, through
+// the season driver's report and audit: straight and saved, destroyed and loaded on day
+// 150. His ring fills with league, cup and injury news, every count of the store holds,
+// no answer the holiday should have given waits, and the reload brings the rings back
+// whole (the audit's news_restore).
+TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
+  for (const char* extra : {"", " --save-at 150"}) {
+    TempDir dir;
+    const season_driver::SeasonRun run = season_driver::run_season(
+        dir, std::string("--world worlds/england --nations ENG --seed 7 --days 300 --quick --manager 'Manchester United' "
+                         "--report - --check") + extra);
+    EXPECT_EQ(run.code, 0) << extra << "\n" << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
+    EXPECT_NE(run.output.find("check_total 0\n"), std::string::npos) << extra;
+    std::istringstream lines(run.output);
+    std::map<int, int> types;
+    int seats = 0;
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream in(line);
+      std::string word;
+      in >> word;
+      int a = 0, b = 0, unread = 0, failed = 0, waiting = 0;
+      if (word == "news" && in >> a >> b >> unread >> failed >> waiting) {
+        ++seats;
+        EXPECT_GT(b, 50) << extra;
+        EXPECT_LE(b, 100) << extra;
+        EXPECT_LE(unread, b) << extra;
+        EXPECT_EQ(waiting, 0) << extra;
+      } else if (word == "news_type" && in >> a >> b) {
+        types[a] = b;
+      }
+    }
+    EXPECT_EQ(seats, 1) << extra;
+    for (const int type : {12, 16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
+  }
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST(Season, ASaveAndReloadMidSeasonPlaysOnTheSameWayTwice) {
 TEST(Season, BadArgumentsAreReported) {
   TempDir dir;
   for (const char* args : {"", "--world worlds/keys --nations ENG --seed x --days 1",
-                           "--world worlds/keys --nations XYZ --seed 1 --days 1", "--world nowhere --nations ENG --seed 1 --days 1"}) {
+                           "--world worlds/keys --nations XYZ --seed 1 --days 1", "--world nowhere --nations ENG --seed 1 --days 1",
+                           "--world worlds/keys --nations ENG --seed 1 --days 1 --manager 'No Such Club'"}) {
     const SeasonRun run = run_season(dir, args);
     EXPECT_EQ(run.code, 2) << args << ": " << run.output;
     EXPECT_EQ(run.output.rfind("season: ", 0), 0u) << args << ": " << run.output;
@@ -175,7 +176,8 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
     std::sscanf(l.c_str(), "profile_match tick-by-tick %d", &tick_matches);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
-                                              "== Division changes ==", "== Honours ==", "== Profile =="}));
+                                              "== Division changes ==", "== Honours ==", "== News ==",
+                                              "== Profile =="}));
   EXPECT_GE(rows, 2 * 20) << "the premier division's table at the season's end and at the run's";
   for (const auto& [table, fa] : goals) EXPECT_EQ(fa.first, fa.second) << table.first << " " << table.second;
   // The shields of August 2000 and 2001, both decided.

@@ -31,6 +31,7 @@
 #include "comp/comp.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
+#include "database/club.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/nation.h"
@@ -42,6 +43,7 @@
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
+#include "news/news.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -57,6 +59,7 @@ struct Options {
   std::string nations;
   std::string background;
   std::string auto_setup;
+  std::string manager;   // the long name of the club a human seat runs, on holiday; empty none
   int32_t seed = 0;
   int32_t days = -1;
   int32_t save_at = -1;  // the day to save, destroy, load and play on; -1 never
@@ -75,7 +78,7 @@ struct Options {
 
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
-       "--auto-setup <file>) --seed <n> --days <n> [--save-at <day>] [--tables] [--winners] [--quick] "
+       "--auto-setup <file>) --seed <n> --days <n> [--manager <club long name>] [--save-at <day>] [--tables] [--winners] [--quick] "
        "[--report <file>|-] [--check] [--profile]");
 }
 
@@ -107,6 +110,7 @@ Options parse(int argc, char** argv) {
     else if (a == "--background") o.background = v;
     else if (a == "--auto-setup") o.auto_setup = v;
     else if (a == "--report") o.report = v;
+    else if (a == "--manager") o.manager = v;
     else if (a == "--seed") { if (!parse_number(v, o.seed)) usage(); }
     else if (a == "--days") { if (!parse_number(v, o.days)) usage(); }
     else if (a == "--save-at") { if (!parse_number(v, o.save_at)) usage(); }
@@ -227,10 +231,21 @@ void print_tables() {
   }
 }
 
+// A seat at the club of that long name, on holiday, seated as an auto-setup file seats
+// its manager: the game answers for him, and his news is kept.
+void seat_manager(const std::string& club_name) {
+  CLUB* club = nullptr;
+  for (int32_t c = 0; c < db_club_count && !club; ++c)
+    if (club_name == db_clubs[c].long_name) club = &db_clubs[c];
+  if (!club) fail("no club is called " + club_name);
+  if (!seat_auto_setup_manager_at(club, 1)) fail("no seat for the manager of " + club_name);
+}
+
 // Saves the game into an archive of its own, destroys it and loads it back; the loop's
 // own state between passes carries on as it was.
-void save_and_reload() {
+void save_and_reload(season::SeasonAudit* audit) {
   namespace fs = std::filesystem;
+  const std::vector<uint8_t> rings = news ? news->member_bytes() : std::vector<uint8_t>{};
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
@@ -238,6 +253,9 @@ void save_and_reload() {
   std::error_code ec;
   fs::remove(path, ec);
   if (!loaded) fail("the saved game could not be loaded");
+  // The news rings come back whole, byte for byte.
+  if (audit && (news ? news->member_bytes() : std::vector<uint8_t>{}) != rings)
+    audit->note({"news_restore", "news.dat", "the rings differ after the reload"});
 }
 
 }  // namespace
@@ -279,6 +297,7 @@ int main(int argc, char** argv) {
   human_turns = false;
   if (options.quick) match_engine_enabled = 0;
   if (!create_new_game()) fail("the new game could not be created");
+  if (!options.manager.empty()) seat_manager(options.manager);
   std::unique_ptr<season::SeasonAudit> audit;
   if (!options.report.empty() || options.check) audit = std::make_unique<season::SeasonAudit>(options.check);
   if (options.profile) season::start_profile();
@@ -291,7 +310,7 @@ int main(int argc, char** argv) {
         const TIMED_STEP step("day loop pass");
         day_loop_pass(state);
       }
-      if (day == options.save_at && slot == 0) save_and_reload();
+      if (day == options.save_at && slot == 0) save_and_reload(audit.get());
     }
     if (audit) audit->after_day();
   }

@@ -20,6 +20,7 @@
 #include "state/game_globals.h"
 #include "match/discipline.h"
 #include "match/injury_manager.h"
+#include "news/news.h"
 #include "platform/llist.h"
 
 namespace season {
@@ -235,6 +236,27 @@ void check_injuries_and_bans(AuditFaults& out) {
     check_link(out, d.person, db_staff_count, "person", "a detached ban slot");
 }
 
+// Each active seat's ring: its unread count is its unread items, it holds at most 100,
+// and the store's key counter has given every key.
+void check_news(AuditFaults& out) {
+  if (!news) return;
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (!m || m->seat_state != SEAT_ACTIVE) continue;
+    const std::vector<NEWS_ITEM> ring = news->copy_category(m, 0);
+    const std::string where = printed("seat %d", seat);
+    int unread = 0;
+    for (const NEWS_ITEM& it : ring) {
+      unread += it.read == 0;
+      if (it.key > news->key_counter())
+        fault(out, "news_key", where, printed("key %d above the counter %d", +it.key, news->key_counter()));
+    }
+    if (unread != news->count_unread(m, 0))
+      fault(out, "news_unread", where, printed("%d unread items, counted %d", unread, news->count_unread(m, 0)));
+    if (ring.size() > NEWS_RING_SIZE) fault(out, "news_ring", where, printed("%d items", static_cast<int>(ring.size())));
+  }
+}
+
 void check_history(AuditFaults& out) {
   for (int32_t i = 0; i < db_comp_history_count; ++i) {
     const COMP_HISTORY& h = db_comp_history[i];
@@ -297,6 +319,7 @@ void audit_world(AuditFaults& out) {
   check_people(out);
   check_injuries_and_bans(out);
   check_history(out);
+  check_news(out);
 }
 
 void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFaults& out) {

@@ -43,6 +43,10 @@ class SeasonAudit {
   // After each whole day of play.
   void after_day();
   void finish();
+  // A fault the driver found itself (a store not restored whole by a reload).
+  void note(const AuditFault& fault) {
+    if (check_) faults_.push_back(fault);
+  }
   // The broken invariants, each once, in the order found.
   std::vector<std::string> fault_lines() const;
 

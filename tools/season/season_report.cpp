@@ -1,6 +1,7 @@
 #include "season_report.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "database/database.h"
 #include "database/person_names.h"
 #include "database/staff.h"
+#include "news/news.h"
+#include "platform/comp_text.h"
+#include "platform/failure.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 
 namespace season {
@@ -240,11 +245,53 @@ Section honours_section(const SeasonLog& log) {
   return s;
 }
 
+// Whether the item reads as a headline and a body: neither part reports or comes out empty.
+bool reads_whole(const NEWS_ITEM& item, const STAFF* manager) {
+  const FailureLog reports("News texts");
+  COMP_TEXT text;
+  for (int part = 0; part < 2; ++part) {
+    const int built = news->build_text(&item, manager, &text, part, 0);
+    if (!built || !text.get_text() || !*text.get_text()) return false;
+  }
+  return reports.count() == 0;
+}
+
+// Each active seat's ring: its items, unread ones, items that do not read whole, and
+// answers still owed a week on (the holiday answers should have given them); then the
+// items of every ring by type.
+Section news_section() {
+  Section s{"== News ==", {}, {}};
+  if (!news) return s;
+  std::map<int32_t, int> types;
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (!m || m->seat_state != SEAT_ACTIVE) continue;
+    const std::vector<NEWS_ITEM> ring = news->copy_category(m, 0);
+    int failed = 0, waiting = 0;
+    for (const NEWS_ITEM& it : ring) {
+      ++types[+it.type];
+      failed += !reads_whole(it, m);
+      char label[64];
+      const FailureLog quiet("News actions");
+      if (current_date.days_between(it.date) > 7 && news->get_action(&it, m, label, sizeof label, nullptr) == 2) ++waiting;
+    }
+    const int unread = news->count_unread(m, 0);
+    s.lines.push_back(printed("Seat %d (%s): %d items, %d unread, %d without a whole text, %d answers owed a week on", seat,
+                              person_name(m->id).c_str(), static_cast<int>(ring.size()), unread, failed, waiting));
+    s.machine.push_back(printed("news %d %d %d %d %d", seat, static_cast<int>(ring.size()), unread, failed, waiting));
+  }
+  for (const auto& [type, n] : types) {
+    s.lines.push_back(printed("  type %d: %d", type, n));
+    s.machine.push_back(printed("news_type %d %d", type, n));
+  }
+  return s;
+}
+
 }  // namespace
 
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
-                           moves_section(log), honours_section(log)})
+                           moves_section(log), honours_section(log), news_section()})
     s.write(out);
 }
 
