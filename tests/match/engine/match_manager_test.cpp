@@ -76,6 +76,15 @@ class MatchManager : public WorldTest {
     EXPECT_EQ(engine->start_match(&fixture, false, nullptr, false), 1);
     return *engine;
   }
+  // The first human seat, active, with the tactics and the people healthy.
+  STAFF* seat_human() {
+    create_tactics_manager();
+    make_nobody_hurt();
+    if (!create_human_manager()) return nullptr;
+    STAFF* seat = staff_at(db_staff_count - 16);
+    if (seat) seat->seat_state = SEAT_ACTIVE;
+    return seat;
+  }
   // Leaves the club only its first n players.
   void trim_squad(int32_t club, int n) {
     int kept = 0;
@@ -223,12 +232,8 @@ TEST_F(MatchManager, TheHumanLineUpLeavesAnUnavailablePlayersPlaceEmpty) {
 // A human who has picked nobody gets the computer's line-up on his own sheet, and the
 // match is played with it.
 TEST_F(MatchManager, AHumanWithoutATeamSheetGetsTheComputersLineUp) {
-  create_tactics_manager();
-  make_nobody_hurt();
-  ASSERT_TRUE(create_human_manager());
-  STAFF* seat = staff_at(db_staff_count - 16);
+  STAFF* seat = seat_human();
   ASSERT_NE(seat, nullptr);
-  seat->seat_state = SEAT_ACTIVE;
   human_manager->init_manager(seat);
   CLUB* home = club_at(clubs[0]);
   home->manager = seat->id;
@@ -502,12 +507,8 @@ namespace {
 // A human who runs all his nation's sides picks its second side from his own sheet for it:
 // the sheet's players in their slots, and his sheet is what the side writes back.
 TEST_F(MatchManager, AHumanPicksHisSecondNationalSideFromItsOwnSheet) {
-  create_tactics_manager();
-  make_nobody_hurt();
-  ASSERT_TRUE(create_human_manager());
-  STAFF* seat = staff_at(db_staff_count - 16);
+  STAFF* seat = seat_human();
   ASSERT_NE(seat, nullptr);
-  seat->seat_state = SEAT_ACTIVE;
   int32_t country = -1;
   for (int32_t c = 0; c < db_club_count && country < 0; ++c)
     if (is_national_team(&db_clubs[c]) && !is_second_national_team(&db_clubs[c])) country = c;
