@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_objects.h"
+#include "game/menubar.h"
 #include "game/setup_helpers.h"
 #include "news/news.h"
 #include "people/human_manager.h"
@@ -53,15 +54,28 @@ int op(GameOp which, int32_t value = 0, int32_t flag = 0) {
 
 // The screen manager runs while some machine's seat shows a screen; a stop whose screens
 // have not joined the game yet has nothing to wait for. Whether it ran.
+bool take_recorded_input();
+
 bool run_monitor() {
   note_game_flow("SCREEN_MANAGER::monitor");
   for (int m = 0; m < MACHINE_SLOTS; ++m) {
     if (screen_manager.seat_count[m] > 0 && screen_manager.seats[m][0].current) {
       screen_manager.monitor();
+      // What the screens were given is theirs: it does not stop the days again.
+      take_recorded_input();
       return true;
     }
   }
   return false;
+}
+
+// Manager Status on every machine that has seats.
+void open_manager_status_everywhere() {
+  for (int16_t m = 0; m < MACHINE_SLOTS; ++m) {
+    if (screen_manager.seat_count[m] <= 0) continue;
+    screen_manager.current_machine = m;
+    op(GameOp::open_manager_status);
+  }
 }
 
 void competitions_daily(int flag) {
@@ -135,11 +149,23 @@ bool has_team(const STAFF* person) { return club_of(person) != nullptr || nation
 
 int32_t person_index(const STAFF* person) { return static_cast<int32_t>(person - db_staff); }
 
-void open_turn_screen(STAFF* person, int32_t seat) {
-  if (has_team(person) && !needs_attention(person, 0))
-    op(GameOp::open_manager_club_screen, person_index(person), seat);
-  else
-    op(GameOp::open_news_screen, person_index(person), seat);
+// The seat's screen of a stop; false when that screen has not joined the game, so that
+// nothing of the seat's could end his turn.
+bool open_turn_screen(STAFF* person, int32_t seat) {
+  const GameOp which = has_team(person) && !needs_attention(person, 0) ? GameOp::open_manager_club_screen
+                                                                        : GameOp::open_news_screen;
+  if (!game_op_registered(which)) return false;
+  op(which, person_index(person), seat);
+  return true;
+}
+
+// A stop's screens for the seats, Manager Status where a seat's own cannot open (and in a
+// game without managers), and the screens' turn.
+void stop_for(const std::vector<STAFF*>& seats, int32_t (*seat_of)(const STAFF*), bool demo) {
+  bool shown = true;
+  for (STAFF* s : seats) shown = open_turn_screen(s, seat_of(s)) && shown;
+  if (demo || !shown) open_manager_status_everywhere();
+  run_monitor();
 }
 
 // A key or mouse input since the last look; the look takes it.
@@ -310,19 +336,26 @@ void play_competition_day(uint8_t flag) {
 bool run_human_turn(DATE& next_stop_date) {
   const std::vector<STAFF*> seats = active_seats();
   const auto seat_of = [](const STAFF* s) { return db_staff_count - 1 - static_cast<int32_t>(s - db_staff); };
-  if (count_human_managers(0) == 0 && take_recorded_input()) {
-    op(GameOp::open_job_information_screen);
+  // A click, a key or the close box while the days run stops them (a waiting Exit is
+  // asked by the first screen), so that the window answers.
+  const bool asked = take_recorded_input() || exit_requested();
+  if (count_human_managers(0) == 0 && asked) {
+    if (game_op_registered(GameOp::open_job_information_screen))
+      op(GameOp::open_job_information_screen);
+    else
+      open_manager_status_everywhere();
     run_monitor();
     return true;
   }
-  if (current_date.same_day_as(next_stop_date) || probe_free_disk_mb() < kStopDiskMb ||
-      probe_free_memory_mb() < kStopMemoryMb) {
-    for (STAFF* s : seats) open_turn_screen(s, seat_of(s));
-    if (seats.empty()) op(GameOp::open_manager_status);
-    next_stop_date = current_date.add_weeks(1);
-    run_monitor();
+  const bool weekly = current_date.same_day_as(next_stop_date) || probe_free_disk_mb() < kStopDiskMb ||
+                      probe_free_memory_mb() < kStopMemoryMb;
+  if (weekly || asked) {
+    if (weekly) next_stop_date = current_date.add_weeks(1);
+    stop_for(seats, seat_of, seats.empty());
     return true;
   }
+  // Urgent news waits for a screen that can show it; without one it would stop every pass.
+  if (!game_op_registered(GameOp::open_news_screen)) return false;
   std::vector<STAFF*> marked;
   for (STAFF* s : seats) {
     if (!needs_attention(s, 1)) continue;
@@ -331,10 +364,11 @@ bool run_human_turn(DATE& next_stop_date) {
     marked.push_back(s);
   }
   if (marked.empty()) return false;
+  std::vector<STAFF*> others;
   for (STAFF* s : seats)
-    if (std::find(marked.begin(), marked.end(), s) == marked.end()) open_turn_screen(s, seat_of(s));
+    if (std::find(marked.begin(), marked.end(), s) == marked.end()) others.push_back(s);
   next_stop_date = current_date.add_weeks(1);
-  run_monitor();
+  stop_for(others, seat_of, false);
   return true;
 }
 
@@ -365,11 +399,7 @@ void day_loop_pass(DAY_LOOP_STATE& state) {
     state.year_seen = current_date.get_year();
   }
   while (human_manager && human_manager->not_playing_count() > 0) {
-    for (int16_t m = 0; m < MACHINE_SLOTS; ++m) {
-      if (screen_manager.seat_count[m] <= 0) continue;
-      screen_manager.current_machine = m;
-      op(GameOp::open_manager_status);
-    }
+    open_manager_status_everywhere();
     // Without a screen to wait on nobody can take part again: no endless wait.
     if (!run_monitor()) break;
   }

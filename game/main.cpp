@@ -19,6 +19,8 @@
 //   #N        clicks the widget of action N
 //   =Text     clicks into the screen's first edit field, types the text and Tab
 //   ?Step     a step passed over when its widget never comes
+//   play:N    Continue Game at every stop until the game has played N days
+//   close     the window's close box
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
 // Each step taken is logged ("kv0001: step <n>: <step>"); a step whose widget does not
@@ -42,6 +44,7 @@
 #include "game/seat_screens.h"
 #include "game/settings_screens.h"
 #include "game/setup.h"
+#include "game/setup_helpers.h"
 #include "game/startup.h"
 #include "platform/backend.h"
 #include "platform/display.h"
@@ -55,6 +58,7 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "platform/window.h"
+#include "state/game_globals.h"
 #include "text/format.h"
 #include "tools/testcard/cards.h"
 
@@ -68,6 +72,8 @@ struct SCRIPT_STEP {
   bool typed = false;
   bool optional = false;
   bool serve = false;
+  int play_days = 0;  // play:N
+  bool close = false;
 };
 
 constexpr int32_t DIALOG_YES_BUTTON = 2;  // the message dialog's Yes
@@ -95,6 +101,11 @@ std::vector<SCRIPT_STEP> parse_script(const char* text) {
     if (word.empty()) continue;
     if (word == "serve") {
       step.serve = true;
+    } else if (word == "close") {
+      step.close = true;
+    } else if (word.rfind("play:", 0) == 0 && std::atoi(word.c_str() + 5) > 0) {
+      step.play_days = std::atoi(word.c_str() + 5);
+      step.action = MENU_CONTINUE;
     } else if (word[0] == '=') {
       step.typed = true;
       step.text = word.substr(1);
@@ -120,6 +131,8 @@ constexpr auto STEP_WAIT = std::chrono::seconds(20);
 // An optional step's widget comes at once or not at all (the first-run settings).
 constexpr int OPTIONAL_STEP_PASSES = 20;
 int g_optional_wait = 0;
+DATE g_play_from;  // the first day of a play:N step
+bool g_play_from_set = false;
 
 void next_step() {
   ++g_step;
@@ -197,6 +210,27 @@ void script_tick() {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return;
   }
+  if (now.close) {
+    std::fprintf(stderr, "kv0001: step %zu: close\n", g_step);
+    headless::push_event({WindowEventKind::close_request, 0, 0, 0});
+    next_step();
+    return;
+  }
+  if (now.play_days) {
+    // The days count from the game's first stop, not from the menu's.
+    if (!g_play_from_set && game_exists) {
+      g_play_from = current_date;
+      g_play_from_set = true;
+      std::fprintf(stderr, "kv0001: step %zu: play %d days\n", g_step, now.play_days);
+    }
+    if (g_play_from_set && current_date.days_between(g_play_from) >= now.play_days) {
+      std::fprintf(stderr, "kv0001: step %zu: played %d days\n", g_step, now.play_days);
+      next_step();
+      return;
+    }
+    // Waits as long as the days take: each stop's Continue restarts the wait.
+    g_step_start = std::chrono::steady_clock::now();
+  }
   const GUIO* g = find_clickable(now);
   if (!g) {
     const bool waited = now.optional ? ++g_optional_wait > OPTIONAL_STEP_PASSES
@@ -216,7 +250,9 @@ void script_tick() {
     return;
   }
   if (!g_screenshot.empty()) write_shot(shot_path(std::to_string(g_step)));
-  std::fprintf(stderr, "kv0001: step %zu: %s%s\n", g_step, now.typed ? "=" : "", now.text.c_str());
+  if (!now.play_days)
+    std::fprintf(stderr, "kv0001: step %zu: %s%s
+", g_step, now.typed ? "=" : "", now.text.c_str());
   const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
   if (now.typed) {
     // As a player types: a click into the field, the keys, then Tab to hand the text over.
@@ -229,7 +265,7 @@ void script_tick() {
   headless::mouse_move(x, y);
   headless::push_event({WindowEventKind::left_down, x, y, 0});
   g_pressed = true;
-  next_step();
+  if (!now.play_days) next_step();
 }
 
 void window_tick() {
@@ -292,6 +328,8 @@ int main(int argc, char** argv) {
   construct_human_slot_states();
   install_game_message_box();
   install_screen_window_handlers();
+  // The close box asks as Exit Game does, from any screen and while the days run.
+  set_close_handler(request_exit_from_window);
   set_cursor_shape(CURSOR_ARROW);
   // A window that could not open may have left a headless run after all.
   const bool headless_run = backend().headless();

@@ -120,8 +120,9 @@ HUMAN_SLOT_STATE* seat_state_for_draw() {
   return get_human_slot_state(menubar_owner());
 }
 
+// A game exists from its creation on: Manager Status adds managers before the days start.
 bool add_manager_enabled() {
-  return game_exists && find_free_human_seat() && !is_seat_creating_manager() &&
+  return (game_exists || game_running) && find_free_human_seat() && !is_seat_creating_manager() &&
          !(human_manager && human_manager->not_playing_count() > 0);
 }
 

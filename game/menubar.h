@@ -109,6 +109,12 @@ void add_key_nation_menu_list(int16_t popup, int32_t command, const NATION* curr
 // one). The screen manager's result code, 0 when not handled.
 int handle_menubar_event(int16_t widget);
 
+// The window's close box: the Exit command waits for the next event of any screen, which
+// asks as Exit Game does; the day loop stops for it.
+void request_exit_from_window();
+// An Exit waits for a screen to ask.
+bool exit_requested();
+
 // How the commands end or restart the program; null members take the program's own,
 // tests set their own.
 struct MENUBAR_PROGRAM_ENDS {

@@ -121,10 +121,12 @@ int open_save_browser(const char* title_template, int32_t code) {
                                   0, code == DIALOG_SAVE_GAME);
 }
 
-// The end of a turn: news that needs him first, then the resource checks.
+// The end of a turn: news that needs him first (while a screen can show it), then the
+// resource checks.
 int end_turn(bool news_check) {
   STAFF* p = menubar_owner();
-  if (news_check && !menubar_stacked_on_seat() && news && p && news->needs_attention(p, 0)) {
+  if (news_check && !menubar_stacked_on_seat() && news && p && news->needs_attention(p, 0) &&
+      game_op_registered(GameOp::open_news_screen)) {
     menu_op(GameOp::open_news_screen, p->id, 0);
     return SCREEN_REDRAW;
   }
@@ -548,6 +550,8 @@ int handle_menubar_event(int16_t widget) {
       return SCREEN_REDRAW;
     case MENU_EXIT:
       if (menubar_stacked_anywhere()) return 0;
+      // Asked once: a No leaves nothing waiting.
+      if (screen_manager.pending_action == MENU_EXIT) screen_manager.pending_action = 0;
       format_text(text, sizeof text, menubar_joined_machine() ? "Exit the network game ?" : "Exit the game ?");
       ask(text, DIALOG_EXIT, nullptr, true);
       return SCREEN_REDRAW;
@@ -633,3 +637,7 @@ int handle_menubar_event(int16_t widget) {
       return 0;
   }
 }
+
+void request_exit_from_window() { screen_manager.pending_action = static_cast<int16_t>(MENU_EXIT); }
+
+bool exit_requested() { return screen_manager.pending_action == MENU_EXIT; }

@@ -680,7 +680,8 @@ int MATCH_DAY::play_day() {
       if (game_running) {
         set_cursor_shape(2);
         pump_messages();
-        if (left_button_down) {
+        // A click, or a command waiting for a screen (the close box's Exit), stops the day.
+        if (left_button_down || screen_manager.pending_action != 0) {
           for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
             const STAFF* s = seat_person(seat);
             if (!s) continue;

@@ -118,7 +118,9 @@ int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager,
     *formation = *current;
     if (!reserve_side || human_runs_second_sides(club)) {
       human_sheet = 1;
-      placed = fill_from_team_sheet();
+      // A human who has picked nobody gets the computer's line-up on his own sheet, which
+      // the end of the match empties again.
+      placed = team_sheet_empty() ? pick_computer_team(opponent, 2) : fill_from_team_sheet();
     } else {
       manager = club_assistant_or_best_coach(club);
       manager_np = non_player_data_of(manager);
@@ -146,6 +148,13 @@ int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager,
 
   if (tactics_manager && tactics_manager->copy_team_sheet(club, &team_sheet, human_sheet)) sheet_copied = true;
   return int8_t(placed);
+}
+
+bool MATCH_MANAGER::team_sheet_empty() {
+  if (!tactics_manager) return true;
+  for (int s = 0; s < squad_size(); ++s)
+    if (tactics_manager->get_team_sheet_player(club, s, human_sheet)) return false;
+  return true;
 }
 
 int8_t MATCH_MANAGER::fill_from_team_sheet() {

@@ -95,6 +95,8 @@ class MATCH_MANAGER {
                CLUB* club, CLUB* opponent, FIXTURE* fixture, int8_t* out_count);
   // The human line-up: squad slot s takes team-sheet slot s when he can play.
   int8_t fill_from_team_sheet();
+  // No player on the sheet the side would take.
+  bool team_sheet_empty();
   // The computer line-up: mode 1 keeps the human's sheet players, mode 2 picks all.
   int8_t pick_computer_team(CLUB* opponent, int8_t mode);
   // Chooses and copies the side's formation (always 0).

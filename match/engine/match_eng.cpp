@@ -194,9 +194,11 @@ uint8_t KV3_MATCH_ENGINE::start_match(FIXTURE* match, bool quick, MATCH_EVENT_HA
 
   // Line-ups.
   int available = 0;
+  bool short_side = false;
   for (int side = 0; side < SIDES; ++side) {
     const int picked = match_managers[side].setup(this, uint8_t(side));
     available += match_managers[side].available;
+    short_side = short_side || picked < FEWEST_TO_PLAY;
     if (picked < PITCH_PLACES) {
       char detail[400];
       char date_text[64] = "";
@@ -218,6 +220,8 @@ uint8_t KV3_MATCH_ENGINE::start_match(FIXTURE* match, bool quick, MATCH_EVENT_HA
     }
   }
   if (available < 5 && !live) quick_result = 1;
+  // Ticks need a side on the pitch at each end; the quick result forfeits a short side.
+  if (short_side && !live) quick_result = 1;
 
   for (int side = 0; side < SIDES; ++side) kickoff_formations[side] = formations[side];
 

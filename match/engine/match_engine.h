@@ -27,6 +27,8 @@ constexpr int GRID_CELLS = GRID_COLUMNS * GRID_ROWS;
 constexpr int SIDES = 2;
 constexpr int SQUAD_PLACES = 20;
 constexpr int PITCH_PLACES = 11;
+// A side with fewer on the pitch cannot play on: more than four short loses the match.
+constexpr int FEWEST_TO_PLAY = PITCH_PLACES - 4;
 constexpr int TICKS_PER_MINUTE = 11;
 constexpr int MAX_TURNS = 44;
 constexpr int16_t FIRST_HALF_END = 495, SECOND_HALF_END = 990, EXTRA_FIRST_END = 1155, EXTRA_SECOND_END = 1320;

@@ -473,6 +473,19 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
   enum { PLAYING, FORFEIT, NOBODY, GOLDEN, OVER } end = PLAYING;
   for (int s = 0; s < SIDES; ++s) prepare_quick_side(uint8_t(s));
   quick_components_ready = 1;
+  // A side that cannot field the fewest who may play loses as a side reduced by cards
+  // does; when neither can, the match is decided as the players there are allow.
+  auto fielded = [this](int side) {
+    int n = 0;
+    for (const MATCH_PLAYER& p : players[side]) n += p.on_pitch() ? 1 : 0;
+    return n;
+  };
+  int loser = -1;
+  const bool home_short = fielded(0) < FEWEST_TO_PLAY, away_short = fielded(1) < FEWEST_TO_PLAY;
+  if (home_short != away_short) {
+    loser = home_short ? 0 : 1;
+    end = FORFEIT;
+  }
 
   while (end == PLAYING) {
     evaluate_side(0);
@@ -559,7 +572,11 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
             if (p.bookings >= 2) quick_send_off(uint8_t(D), p);
           }
         }
-        if (sd.sent_off > 4) { end = FORFEIT; break; }
+        if (sd.sent_off > 4) {
+          loser = D;
+          end = FORFEIT;
+          break;
+        }
         if (get_random(30) == 0) {
           penalty = true;
         } else {
@@ -687,7 +704,6 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
   }
 
   if (end == FORFEIT) {
-    const int loser = side_stats[0].sent_off > 4 ? 0 : 1;
     side_stats[loser].goals = 0;
     side_stats[1 - loser].goals = int8_t(std::max(3, goals(1 - loser)));
     fixture->home_goals = uint8_t(loser == 0 ? 0 : 3);

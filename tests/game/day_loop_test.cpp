@@ -11,6 +11,7 @@
 #include "database/comp_record.h"
 #include "database/database.h"
 #include "game/day_loop.h"
+#include "game/menubar.h"
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_objects.h"
@@ -397,6 +398,37 @@ TEST_F(HumanTurnTest, LowDiskOrMemoryStopsEveryPass) {
   g_loop_disk_mb = g_loop_memory_mb = 25;
   DATE next = current_date.add_days(3);
   EXPECT_FALSE(run_human_turn(next));
+}
+
+// Until the club and news screens join the game, a stop shows Manager Status, where
+// Continue Game ends the turn, and urgent news, which no screen could show, stops nothing.
+TEST_F(HumanTurnTest, AStopWhoseScreensHaveNotJoinedShowsManagerStatus) {
+  for (GameOp o : {GameOp::open_manager_club_screen, GameOp::open_news_screen}) game_op_entry(o) = nullptr;
+  DATE next = current_date;
+  EXPECT_TRUE(run_human_turn(next));
+  EXPECT_EQ(log, (std::vector<std::string>{"open_manager_status", "  person 0 seat 0", "SCREEN_MANAGER::monitor"}));
+  urgent_news_for(seat_b);
+  log.clear();
+  EXPECT_FALSE(run_human_turn(next));
+  EXPECT_TRUE(log.empty());
+}
+
+// A click or the close box while the days run stops them at once; the weekly stop stays.
+TEST_F(HumanTurnTest, AClickOrTheCloseBoxStopsTheDays) {
+  for (const bool close : {false, true}) {
+    DATE next = current_date.add_days(3);
+    if (close)
+      request_exit_from_window();
+    else
+      left_click_seen = 1;
+    log.clear();
+    EXPECT_TRUE(run_human_turn(next)) << close;
+    EXPECT_TRUE(logged("SCREEN_MANAGER::monitor")) << close;
+    EXPECT_TRUE(next.same_day_as(current_date.add_days(3))) << close;
+    EXPECT_EQ(left_click_seen, 0);
+  }
+  EXPECT_TRUE(exit_requested()) << "the first screen asks";
+  screen_manager.pending_action = 0;
 }
 
 TEST_F(HumanTurnTest, WithoutHumanManagersTheStopShowsTheStatusAndInputTheJobs) {

@@ -22,6 +22,24 @@ TEST_F(MenubarTest, OutsideAGameTheBarHasNoSeatState) {
   EXPECT_EQ(widget(MENU_NEWS), -1);                // no notice button
 }
 
+// Manager Status asks for Add Manager while the new game is set up, before the days start.
+TEST_F(MenubarTest, AddManagerIsOnFromTheGamesCreation) {
+  main_menu_opened = 0;
+  sit(0);
+  const uint8_t saved_running = game_running;
+  struct Case {
+    uint8_t exists, running;
+    const char* row;
+  };
+  for (const Case c : {Case{0, 0, "Add\nManager (off)"}, Case{0, 1, "Add\nManager"}, Case{1, 0, "Add\nManager"}}) {
+    game_exists = c.exists;
+    game_running = c.running;
+    draw();
+    EXPECT_EQ(bar_rows()[2], c.row) << int(c.exists) << int(c.running);
+  }
+  game_running = saved_running;
+}
+
 TEST_F(MenubarTest, ModeOneWithADialogOpenDisablesRestartAndExit) {
   main_menu_opened = 0;
   ASSERT_EQ(screen_manager.open_screen(menubar_test::bar_screen_draw, menubar_test::bar_screen_event, 1), 1);

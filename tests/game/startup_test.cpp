@@ -13,6 +13,7 @@
 #include "game/save_game.h"
 #include "game/startup.h"
 #include "game_fixture.h"
+#include "support/game_process.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/picture.h"
@@ -240,37 +241,6 @@ TEST_F(Splash, AMissingPictureGivesItsErrorLineAndNoSplash) {
 }
 
 // ---- The game as a process ----
-
-struct Exit {
-  int code = -1;
-  std::string output;
-};
-
-// Runs the game with its own environment changes (a null value unsets) in the folder.
-Exit run_game(const std::vector<std::string>& args, const std::vector<std::pair<const char*, const char*>>& env,
-              const std::string& folder, const std::string& output_file) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    for (const auto& [name, value] : env) value ? setenv(name, value, 1) : unsetenv(name);
-    const int fd = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) _exit(126);
-    dup2(fd, 1);
-    dup2(fd, 2);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(KV_GAME_PROGRAM));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(KV_GAME_PROGRAM, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  Exit e;
-  e.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  e.output = file_text(output_file);
-  return e;
-}
 
 class GameProcess : public ::testing::Test {
  protected:

@@ -34,6 +34,7 @@
 #include "people/national_teams.h"
 #include "state/game_globals.h"
 #include "tactics/tactics_manager.h"
+#include "support/boxes.h"
 #include "support/scoped_env.h"
 #include "transfer/transfer_manager.h"
 
@@ -74,6 +75,15 @@ class MatchManager : public WorldTest {
     engine = std::make_unique<KV3_MATCH_ENGINE>();
     EXPECT_EQ(engine->start_match(&fixture, false, nullptr, false), 1);
     return *engine;
+  }
+  // The first human seat, active, with the tactics and the people healthy.
+  STAFF* seat_human() {
+    create_tactics_manager();
+    make_nobody_hurt();
+    if (!create_human_manager()) return nullptr;
+    STAFF* seat = staff_at(db_staff_count - 16);
+    if (seat) seat->seat_state = SEAT_ACTIVE;
+    return seat;
   }
   // Leaves the club only its first n players.
   void trim_squad(int32_t club, int n) {
@@ -217,6 +227,52 @@ TEST_F(MatchManager, TheHumanLineUpLeavesAnUnavailablePlayersPlaceEmpty) {
   EXPECT_EQ(e.players[0][3].person, nullptr);
   EXPECT_EQ(e.players[0][4].person, squad[4]);
   EXPECT_EQ(e.players[0][15].person, squad[15]);
+}
+
+// A human who has picked nobody gets the computer's line-up on his own sheet, and the
+// match is played with it.
+TEST_F(MatchManager, AHumanWithoutATeamSheetGetsTheComputersLineUp) {
+  STAFF* seat = seat_human();
+  ASSERT_NE(seat, nullptr);
+  human_manager->init_manager(seat);
+  CLUB* home = club_at(clubs[0]);
+  home->manager = seat->id;
+  seat->club = home->id;
+  {
+    KV3_MATCH_ENGINE& e = start();
+    EXPECT_EQ(e.count_players_on_pitch(0), 11);
+    EXPECT_EQ(e.match_managers[0].manager, seat);
+    for (int s = 0; s < 16; ++s) EXPECT_EQ(tactics_manager->get_team_sheet_player(home, s, 1), e.players[0][s].person) << s;
+    EXPECT_FALSE(e.quick_result);
+    EXPECT_EQ(e.step(-1), STEP_PLAYED);
+    engine.reset();
+  }
+  destroy_human_manager();
+}
+
+// A side that cannot field seven loses 0-3 without a tick played; when neither can, the
+// quick result decides with what there is.
+TEST_F(MatchManager, ASideThatCannotFieldSevenForfeits) {
+  struct Case {
+    int home_squad, away_squad;
+    bool forfeit;
+    int home_goals, away_goals;
+  };
+  for (const Case c : {Case{6, 30, true, 0, 3}, Case{30, 0, true, 3, 0}, Case{4, 3, false, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.home_squad << " v " << c.away_squad);
+    engine.reset();
+    ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/match"), 1);
+    trim_squad(clubs[0], c.home_squad);
+    trim_squad(clubs[1], c.away_squad);
+    const BoxRecorder boxes;  // the short side's line-up is reported, as ever
+    KV3_MATCH_ENGINE& e = start();
+    EXPECT_EQ(boxes.count(), size_t(c.home_squad < 11) + size_t(c.away_squad < 11));
+    EXPECT_TRUE(e.quick_result);
+    EXPECT_EQ(e.step(-1), STEP_OVER);
+    if (!c.forfeit) continue;
+    EXPECT_EQ(+e.fixture->home_goals, c.home_goals);
+    EXPECT_EQ(+e.fixture->away_goals, c.away_goals);
+  }
 }
 
 // Aged 17, Influence 20, no contract, 2000 days at the club (m = 1.125), reputation equal
@@ -451,12 +507,8 @@ namespace {
 // A human who runs all his nation's sides picks its second side from his own sheet for it:
 // the sheet's players in their slots, and his sheet is what the side writes back.
 TEST_F(MatchManager, AHumanPicksHisSecondNationalSideFromItsOwnSheet) {
-  create_tactics_manager();
-  make_nobody_hurt();
-  ASSERT_TRUE(create_human_manager());
-  STAFF* seat = staff_at(db_staff_count - 16);
+  STAFF* seat = seat_human();
   ASSERT_NE(seat, nullptr);
-  seat->seat_state = SEAT_ACTIVE;
   int32_t country = -1;
   for (int32_t c = 0; c < db_club_count && country < 0; ++c)
     if (is_national_team(&db_clubs[c]) && !is_second_national_team(&db_clubs[c])) country = c;
