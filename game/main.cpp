@@ -251,8 +251,7 @@ void script_tick() {
   }
   if (!g_screenshot.empty()) write_shot(shot_path(std::to_string(g_step)));
   if (!now.play_days)
-    std::fprintf(stderr, "kv0001: step %zu: %s%s
-", g_step, now.typed ? "=" : "", now.text.c_str());
+    std::fprintf(stderr, "kv0001: step %zu: %s%s\n", g_step, now.typed ? "=" : "", now.text.c_str());
   const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
   if (now.typed) {
     // As a player types: a click into the field, the keys, then Tab to hand the text over.
