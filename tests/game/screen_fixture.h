@@ -3,10 +3,14 @@
 // written under $KV_SHOT_DIR when that is set (for a look at the screen).
 #pragma once
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "game_fixture.h"
 #include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/font.h"
 #include "platform/png_writer.h"
 #include "platform/window.h"
 
@@ -79,6 +83,19 @@ class ScreenTest : public GameTest {
   }
   // The draw callback of the current screen.
   static ScreenDraw current_draw() { return screen_manager.front_seat().current->draw; }
+  // The one-line texts of the drawn screen wider than their widget in the font each is
+  // drawn in (typed texts and wrapped ones aside).
+  static std::vector<std::string> cut_texts() {
+    std::vector<std::string> out;
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (!g.text[0] || (g.kind & (GUIO_EDIT | GUIO_PICTURE)) || (g.layout & TEXT_WRAP) || std::strchr(g.text, '\n'))
+        continue;
+      if (g.x1 <= g.x0) continue;  // not laid out: a closed menu's entry
+      if (get_text_width(g.shown_font(), g.text) > g.x1 - g.x0 + 1) out.push_back(g.text);
+    }
+    return out;
+  }
   static void shot(const char* name) {
     const char* dir = std::getenv("KV_SHOT_DIR");
     if (dir && *dir) write_screen_png((std::string(dir) + "/" + name + ".png").c_str());

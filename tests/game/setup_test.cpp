@@ -106,6 +106,16 @@ TEST_F(MainMenu, NineButtonsAndNetworkPlayGreyedWithoutTheNetwork) {
   const int greyed = widget_text("Network Play");
   ASSERT_GE(greyed, 0);
   EXPECT_EQ(d().guios[greyed].action, 0);
+  // Greyed, it still reads on its own fill.
+  EXPECT_GE(contrast_ratio(d().guios[greyed].colour3, d().guios[greyed].colour1), READABLE_CONTRAST);
+  EXPECT_TRUE(d().guios[greyed].style & BOX_FILL);
+  for (const int scalable : {1, 0}) {
+    scalable_fonts_on = scalable;
+    draw();
+    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "scalable " << scalable;
+    shot(scalable ? "main_menu_futuristic" : "main_menu_traditional");
+  }
+  scalable_fonts_on = 1;
 }
 
 TEST_F(MainMenu, AFirstRunOpensTheSettingsBeforeTheMenuCanBeUsed) {
