@@ -252,6 +252,22 @@ TEST_F(FileBrowser, PathsAreShownWithTheSystemSeparator) {
   EXPECT_TRUE(message_on_top(("The file \"" + folder_path + "/alpha.sav\" already exists.").c_str()));
 }
 
+TEST_F(FileBrowser, EveryLabelFitsInEitherFontSetting) {
+  for (const int scalable : {1, 0}) {
+    scalable_fonts_on = scalable;
+    ASSERT_EQ(open(FILE_MODE_SAVE, nullptr, 0, 1), 1);
+    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "browser, scalable " << scalable;
+    shot(scalable ? "file_browser_futuristic" : "file_browser_traditional");
+    EXPECT_EQ(ok_with("alpha"), SCREEN_REDRAW);
+    ASSERT_EQ(current_draw(), message_draw);
+    draw();
+    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "question, scalable " << scalable;
+    screen_manager.free_history();
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
+  }
+  scalable_fonts_on = 1;
+}
+
 TEST_F(FileBrowser, ANameTooLongForAPathIsRefusedNotCut) {
   ASSERT_EQ(open(FILE_MODE_SAVE), 1);
   EXPECT_EQ(ok_with(std::string(250, 'n').c_str()), SCREEN_REDRAW);
