@@ -224,11 +224,13 @@ TEST_F(SetupScreensTest, EveryLabelFitsInEitherFontSetting) {
     ASSERT_EQ(screen_manager.open_screen(draw_start_season, start_season_event), 1);
     draw();
     EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "start season, scalable " << scalable;
-    ASSERT_EQ(screen_manager.open_screen(draw_select_team, select_team_event), 1);
-    screen_manager.set_param(0, start_nation);
-    draw();
-    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "select team, scalable " << scalable;
-    shot(scalable ? "select_team_futuristic" : "select_team_traditional");
+    for (NATION* m : n) {  // each nation's divisions and clubs
+      ASSERT_EQ(screen_manager.open_screen(draw_select_team, select_team_event), 1);
+      screen_manager.set_param(0, m->id);
+      draw();
+      EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "select team " << m->name << ", scalable " << scalable;
+      if (m == n[0]) shot(scalable ? "select_team_futuristic" : "select_team_traditional");
+    }
   }
   scalable_fonts_on = 1;
 }

@@ -232,6 +232,33 @@ TEST_F(MainMenu, StartNewGameMakesAGameOfTheLanguagesNationAndManagerStatusGoesO
   EXPECT_EQ(command(STATUS_FINISH), SCREEN_CONTINUE) << "no manager: the game runs in demo mode";
 }
 
+// The screens of a new game (England's divisions and clubs among them) fit every label in
+// either font setting.
+TEST_F(MainMenu, TheScreensOfANewGameFitTheirLabelsInEitherFontSetting) {
+  ScopedEnv data("KV3_DATA", std::string(KV_DATA_BUILD) + "/data");
+  ScopedEnv tactics("KV3_TACTICS", std::string(KV_DATA_BUILD) + "/data");
+  ASSERT_EQ(screen_manager.open_screen(draw_main_menu, setup_menu_event), 1);
+  draw();
+  EXPECT_EQ(command(SETUP_START_NEW_GAME), SCREEN_REDRAW);
+  draw();
+  EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_enter_name);
+  for (const int scalable : {1, 0}) {
+    scalable_fonts_on = scalable;
+    draw();
+    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "enter name, scalable " << scalable;
+  }
+  ASSERT_EQ(screen_manager.open_screen(draw_select_team, select_team_event), 1);
+  screen_manager.set_param(0, start_nation);
+  for (const int scalable : {1, 0}) {
+    scalable_fonts_on = scalable;
+    draw();
+    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "select team, scalable " << scalable;
+    shot(scalable ? "new_game_select_team_futuristic" : "new_game_select_team_traditional");
+  }
+  scalable_fonts_on = 1;
+}
+
 // The network menus' own rules, without opening a network: names from the network are
 // cut to their 50 characters, Next without a name only redraws, a changed list redraws.
 TEST(NetworkMenus, ANameFromTheNetworkIsCutToItsFiftyCharactersAndTerminated) {
