@@ -253,19 +253,11 @@ TEST_F(FileBrowser, PathsAreShownWithTheSystemSeparator) {
 }
 
 TEST_F(FileBrowser, EveryLabelFitsInEitherFontSetting) {
-  for (const int scalable : {1, 0}) {
-    scalable_fonts_on = scalable;
-    ASSERT_EQ(open(FILE_MODE_SAVE, nullptr, 0, 1), 1);
-    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "browser, scalable " << scalable;
-    shot(scalable ? "file_browser_futuristic" : "file_browser_traditional");
-    EXPECT_EQ(ok_with("alpha"), SCREEN_REDRAW);
-    ASSERT_EQ(current_draw(), message_draw);
-    draw();
-    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "question, scalable " << scalable;
-    screen_manager.free_history();
-    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
-  }
-  scalable_fonts_on = 1;
+  ASSERT_EQ(open(FILE_MODE_SAVE, nullptr, 0, 1), 1);
+  expect_labels_fit("file_browser");
+  EXPECT_EQ(ok_with("alpha"), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), message_draw);
+  expect_labels_fit("file_question");
 }
 
 TEST_F(FileBrowser, ANameTooLongForAPathIsRefusedNotCut) {

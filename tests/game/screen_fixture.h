@@ -96,6 +96,19 @@ class ScreenTest : public GameTest {
     }
     return out;
   }
+  // Draws the current screen in each font setting and expects every one-line text inside
+  // its widget; the shots are <name>_futuristic and <name>_traditional.
+  static void expect_labels_fit(const std::string& name) {
+    const int saved = scalable_fonts_on;
+    for (const int scalable : {1, 0}) {
+      scalable_fonts_on = scalable;
+      draw();
+      const std::string setting = scalable ? "_futuristic" : "_traditional";
+      EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << name << setting;
+      shot((name + setting).c_str());
+    }
+    scalable_fonts_on = saved;
+  }
   static void shot(const char* name) {
     const char* dir = std::getenv("KV_SHOT_DIR");
     if (dir && *dir) write_screen_png((std::string(dir) + "/" + name + ".png").c_str());

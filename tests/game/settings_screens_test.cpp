@@ -234,18 +234,12 @@ TEST_F(Settings, TheDefaultLeagueIsTheLanguagesNationAlone) {
 
 // Every label fits its widget in both font settings: the setting is on this screen.
 TEST_F(Settings, EveryLabelFitsInEitherFontSetting) {
-  for (const int scalable : {1, 0}) {
-    scalable_fonts_on = scalable;
-    for (const int mode : {0, 2, 3}) {
-      ASSERT_EQ(open_game_settings(mode), 1);
-      draw();
-      EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "mode " << mode << ", scalable " << scalable;
-      if (mode == 0) shot(scalable ? "settings_futuristic" : "settings_traditional");
-      screen_manager.free_history();
-      ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
-    }
+  for (const int mode : {0, 2, 3}) {
+    ASSERT_EQ(open_game_settings(mode), 1);
+    expect_labels_fit("settings_fit_mode" + std::to_string(mode));
+    screen_manager.free_history();
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   }
-  scalable_fonts_on = 1;
 }
 
 class HallOfFameScreen : public ScreenTest {
@@ -303,15 +297,8 @@ TEST_F(HallOfFameScreen, TwentyRowsWithDashesForTheEmptyPlaces) {
 
 TEST_F(HallOfFameScreen, EveryLabelFitsInEitherFontSetting) {
   fill(0, 20);
-  for (const int scalable : {1, 0}) {
-    scalable_fonts_on = scalable;
-    ASSERT_EQ(open_hall_of_fame(), 1);
-    draw();
-    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "scalable " << scalable;
-    screen_manager.free_history();
-    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
-  }
-  scalable_fonts_on = 1;
+  ASSERT_EQ(open_hall_of_fame(), 1);
+  expect_labels_fit("hall_of_fame");
 }
 
 TEST_F(HallOfFameScreen, MergeInIsGreyedWhileAGameExists) {

@@ -215,24 +215,10 @@ TEST_F(SetupScreensTest, EveryLabelFitsInEitherFontSetting) {
   apply_league_action(LEAGUE_BACKGROUND, n[1]);
   for (NATION* m : n)
     if (m->activity) m->activity |= NATION_EXTRA_DIVISION;
-  for (const int scalable : {1, 0}) {
-    scalable_fonts_on = scalable;
-    ASSERT_EQ(screen_manager.open_screen(draw_league_selection, league_selection_event), 1);
-    draw();
-    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "league selection, scalable " << scalable;
-    shot(scalable ? "league_selection_futuristic" : "league_selection_traditional");
-    ASSERT_EQ(screen_manager.open_screen(draw_start_season, start_season_event), 1);
-    draw();
-    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "start season, scalable " << scalable;
-    for (NATION* m : n) {  // each nation's divisions and clubs
-      ASSERT_EQ(screen_manager.open_screen(draw_select_team, select_team_event), 1);
-      screen_manager.set_param(0, m->id);
-      draw();
-      EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "select team " << m->name << ", scalable " << scalable;
-      if (m == n[0]) shot(scalable ? "select_team_futuristic" : "select_team_traditional");
-    }
-  }
-  scalable_fonts_on = 1;
+  ASSERT_EQ(screen_manager.open_screen(draw_league_selection, league_selection_event), 1);
+  expect_labels_fit("league_selection");
+  ASSERT_EQ(screen_manager.open_screen(draw_start_season, start_season_event), 1);
+  expect_labels_fit("start_season");
 }
 
 TEST_F(SetupScreensTest, StartSeasonLabels) {

@@ -109,13 +109,7 @@ TEST_F(MainMenu, NineButtonsAndNetworkPlayGreyedWithoutTheNetwork) {
   // Greyed, it still reads on its own fill.
   EXPECT_GE(contrast_ratio(d().guios[greyed].colour3, d().guios[greyed].colour1), READABLE_CONTRAST);
   EXPECT_TRUE(d().guios[greyed].style & BOX_FILL);
-  for (const int scalable : {1, 0}) {
-    scalable_fonts_on = scalable;
-    draw();
-    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "scalable " << scalable;
-    shot(scalable ? "main_menu_futuristic" : "main_menu_traditional");
-  }
-  scalable_fonts_on = 1;
+  expect_labels_fit("main_menu");
 }
 
 TEST_F(MainMenu, AFirstRunOpensTheSettingsBeforeTheMenuCanBeUsed) {
@@ -243,20 +237,10 @@ TEST_F(MainMenu, TheScreensOfANewGameFitTheirLabelsInEitherFontSetting) {
   draw();
   EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW);
   ASSERT_EQ(current_draw(), draw_enter_name);
-  for (const int scalable : {1, 0}) {
-    scalable_fonts_on = scalable;
-    draw();
-    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "enter name, scalable " << scalable;
-  }
+  expect_labels_fit("enter_name");
   ASSERT_EQ(screen_manager.open_screen(draw_select_team, select_team_event), 1);
   screen_manager.set_param(0, start_nation);
-  for (const int scalable : {1, 0}) {
-    scalable_fonts_on = scalable;
-    draw();
-    EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << "select team, scalable " << scalable;
-    shot(scalable ? "new_game_select_team_futuristic" : "new_game_select_team_traditional");
-  }
-  scalable_fonts_on = 1;
+  expect_labels_fit("select_team");
 }
 
 // The network menus' own rules, without opening a network: names from the network are
