@@ -269,14 +269,22 @@ int rect_overlap_area(int left1, int top1, int right1, int bottom1, int left2, i
 std::vector<TEXT_LINE> lay_out_text(const char* text, int width, bool wrap, const TEXT_MEASURE& measure) {
   std::vector<TEXT_LINE> lines;
   if (!text) return lines;
+  // Most texts are one line that fits: measured once, not character by character.
+  const std::size_t n = std::strlen(text);
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 32; };
+  if (n > 0 && n < TEXT_LINE_SIZE && std::none_of(text, text + n, control) && measure(text) <= width) {
+    lines.push_back({0, text});
+    return lines;
+  }
   std::string line;
   std::vector<int> at;  // where each character of the line is in the text
   int start = 0;
   bool open = false, cut = false;
-  auto store = [&](std::size_t keep) {
-    std::size_t n = std::min(keep, line.size());
-    while (wrap && n > 0 && line[n - 1] == ' ') --n;
-    lines.push_back({start, line.substr(0, n)});
+  // A line ended by a break loses its blanks at the end; one ended by the text or '\n' keeps them.
+  auto store = [&](std::size_t keep, bool at_break = false) {
+    std::size_t shown = std::min(keep, line.size());
+    while (at_break && shown > 0 && line[shown - 1] == ' ') --shown;
+    lines.push_back({start, line.substr(0, shown)});
     line.erase(0, keep);
     at.erase(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(std::min(keep, at.size())));
     cut = false;
@@ -313,7 +321,7 @@ std::vector<TEXT_LINE> lay_out_text(const char* text, int width, bool wrap, cons
     std::size_t blank = line.find_last_of(' ');
     if (c == ' ') blank = line.size();
     const bool at_blank = blank != std::string::npos && line.find_first_not_of(' ') < blank;
-    store(at_blank ? blank : line.size());
+    store(at_blank ? blank : line.size(), true);
     if (at_blank) {
       while (!line.empty() && line[0] == ' ') line.erase(0, 1), at.erase(at.begin());
       if (c == ' ')
