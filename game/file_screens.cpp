@@ -143,7 +143,7 @@ void browser_message(const char* caption_template, const char* text, int buttons
 
 void file_message(const char* caption, const char* text_template, const char* subject, int buttons) {
   char text[600];
-  format_text(text, sizeof text, text_template, subject);
+  format_text(text, sizeof text, text_template, shown_path(subject).c_str());
   browser_message(caption, text, buttons);
 }
 
@@ -363,6 +363,8 @@ int open_file_browser_screen(const char* title, const char* caption, int mode, c
   if (folder_slot < 0 || (callback && callback_slot < 0)) return 0;
   if (!screen_manager.open_screen(file_browser_draw, file_browser_event, 1)) return 0;
   folder[FILE_BROWSER_PATH_SIZE - 1] = '\0';
+  // The folder field edits the caller's buffer: it holds the folder as the player sees it.
+  std::snprintf(folder, FILE_BROWSER_PATH_SIZE, "%s", shown_path(folder).c_str());
   screen_manager.set_param_text(FB_TITLE, title);
   screen_manager.set_param_text(FB_CAPTION, caption);
   screen_manager.set_param(FB_MODE, mode);
@@ -403,7 +405,7 @@ void file_browser_draw() {
                                  FILE_BROWSER_PATH_SIZE - 1, CMD_FOLDER, 0, -1, FILE_BROWSER_PATH_SIZE);
     screen_manager.set_param(FB_FOLDER_WIDGET, w + 1);
   } else {
-    label(250, 145, 780, 165, folder ? folder : "", 2);
+    label(250, 145, 780, 165, shown_path(folder).c_str(), 2);
   }
 
   format_text(text, sizeof text, "File :");
@@ -537,25 +539,11 @@ constexpr int kSummaryFont = 2;
 constexpr int kSummaryValueWidth = 440;
 constexpr int kSummaryMaxRows = 16;
 
-// The words of the text in lines no wider than width in the font.
+// The text in lines no wider than width in the font, broken at its blanks.
 std::vector<std::string> wrap_words(const char* text, int font, int width) {
   std::vector<std::string> out;
-  std::string line;
-  const char* p = text;
-  while (*p) {
-    const char* end = std::strchr(p, ' ');
-    const std::string word = end ? std::string(p, end) : std::string(p);
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && get_text_width(font, longer.c_str()) > width) {
-      out.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-    if (!end) break;
-    p = end + 1;
-  }
-  if (!line.empty() || out.empty()) out.push_back(line);
+  for (const TEXT_LINE& line : lay_out_text(font, text, width, true)) out.push_back(line.text);
+  if (out.empty()) out.emplace_back();
   return out;
 }
 
@@ -631,7 +619,7 @@ void create_save_file_summary_screen() {
         wrap ? wrap_words(value, kSummaryFont, kSummaryValueWidth) : std::vector<std::string>{value};
     for (std::size_t i = 0; i < parts.size(); ++i) lines.emplace_back(i == 0 ? label_text : "", parts[i]);
   };
-  add("File Name", path);
+  add("File Name", shown_path(path).c_str());
   {
     const std::time_t when = s.save_time;
     std::tm local{};

@@ -39,8 +39,6 @@ static_assert(offsetof(SAVE_SUMMARY, save_time) == 3952);
 // The summary of saves before the save time was kept.
 constexpr int32_t SAVE_SUMMARY_OLD_SIZE = 3952;
 
-constexpr const char* SAVE_VERSION_TEXT = "3.89 GDI";
-
 // Version magnitudes at which the member changed.
 constexpr int32_t SAVE_VERSION_RUNTIME_BIT7 = 253976;  // below: byte 11 bit 7 is cleared
 constexpr int32_t SAVE_VERSION_CLUB_ARRAYS = 253986;   // from: club runtime and club order

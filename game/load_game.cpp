@@ -408,7 +408,8 @@ int load_game_data(const char* archive_path, int kind) {
     }
     char caption[MESSAGE_CAPTION_SIZE], message[MESSAGE_TEXT_SIZE];
     format_text(caption, sizeof caption, "Load Game Error");
-    format_text(message, sizeof message, kRefusalTexts[static_cast<int>(refusal.why)], archive_path,
+    format_text(message, sizeof message, kRefusalTexts[static_cast<int>(refusal.why)],
+                shown_path(archive_path).c_str(),
                 refusal.set ? refusal.debug.c_str() : first_line.c_str());
     report_failure_text(caption, message);
     return 0;

@@ -45,7 +45,6 @@ constexpr uint32_t kLabelStyle = 0x1061;  // its labels and the waiting button
 constexpr uint32_t kEntryStyle = BOX_FILL;
 constexpr uint32_t kSeparatorStyle = 0x1000010;
 constexpr int kLayout = 12;
-constexpr int kDisabledLayout = 44;
 constexpr int kEntryLayout = 1;
 constexpr int kDisabledEntryLayout = 33;
 constexpr int kBarFont = 1;
@@ -70,10 +69,15 @@ int16_t add_button(int16_t area, int column, int row, const char* text, int32_t 
                       text_colour(), text, 0, command, record, area);
 }
 
-// A disabled item looks like the enabled one, without a command.
+// A disabled item keeps the enabled one's frame, without a command, in a grey that stays
+// readable on the bar's blues.
+int16_t add_disabled(int16_t area, int row, const char* text) {
+  return add_label(area, row, text, kBarStyle, kLayout, kBarFont, greyed_text_colour(PIXEL_BLUE));
+}
+
 int16_t add_item(int16_t area, int row, const char* text, int32_t command, bool enabled) {
   if (enabled) return add_button(area, 0, row, text, command);
-  return add_label(area, row, text, kBarStyle, kDisabledLayout);
+  return add_disabled(area, row, text);
 }
 
 // A bar button opening a pop-up; the pop-up's AREA.
@@ -87,7 +91,7 @@ int16_t add_entry(int16_t popup, const char* text, int32_t command, int32_t reco
                   uint32_t kind = GUIO_CLICKABLE) {
   if (!enabled)
     return d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, kEntryStyle, bar_colour(), lit_colour(),
-                        kDisabledEntryLayout, kBarFont, PIXEL_GREY, text, 0, 0, -1, popup);
+                        kDisabledEntryLayout, kBarFont, greyed_text_colour(bar_colour()), text, 0, 0, -1, popup);
   return d().add_guio(kind, 0, 0, 0, 0, 0, 0, kEntryStyle, bar_colour(), lit_colour(), kEntryLayout, kBarFont,
                       text_colour(), text, 0, command, record, popup);
 }
@@ -354,7 +358,7 @@ void draw_menubar(int mode, int continue_blocked) {
       sm.front_seat().turn_start = -1;
     } else if (c.state == CONTINUE_DISABLED) {
       format_text(text, sizeof text, "Continue\nGame");
-      cont = add_label(rows, row++, text, kBarStyle, kDisabledLayout);
+      cont = add_disabled(rows, row++, text);
       sm.front_seat().turn_start = -1;
     } else if (c.waiting) {
       format_text(text, sizeof text, "Waiting\nFor Players");
@@ -399,10 +403,10 @@ void draw_menubar(int mode, int continue_blocked) {
       char name[128];
       club_text(club_at(club), name, sizeof name);
       format_text(text, sizeof text, "{}<%s - team>{}\nTactics", 100, 100, name);
-      add_label(rows, row++, text, kBarStyle, kDisabledLayout);
+      add_disabled(rows, row++, text);
     }
     format_text(text, sizeof text, "Commentary\nSpeed");
-    add_label(rows, row++, text, kBarStyle, kDisabledLayout);
+    add_disabled(rows, row++, text);
   }
   if (st) {
     st->menu_mode = static_cast<uint8_t>(mode);
@@ -419,7 +423,7 @@ void add_manager_menu(int16_t rows_area, int row, const STAFF* owner, HUMAN_SLOT
   char text[GUIO_TEXT_SIZE];
   if (count_human_managers(0) < 1 || !owner || is_seat_creating_manager()) {
     format_text(text, sizeof text, "Manager\nOptions");
-    add_label(rows_area, row, text, kBarStyle, kDisabledLayout);
+    add_disabled(rows_area, row, text);
     return;
   }
   person_name(owner, text, sizeof text);
@@ -497,10 +501,10 @@ void add_manager_menu(int16_t rows_area, int row, const STAFF* owner, HUMAN_SLOT
     format_text(text, sizeof text, "Go on Holiday");
     add_entry(popup, text, MENU_GO_ON_HOLIDAY, -1, !busy);
     if (st && st->countdown_active)
-      catch_all = d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, 0, 0, 0, kDisabledLayout, kBarFont, 0, "", 0,
+      catch_all = d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, 0, 0, 0, kLayout, kBarFont, 0, "", 0,
                                MENU_COUNTDOWN_CLICK, -1, -1);
   } else if (screen_manager.count_seats_still_playing() <= 1) {
-    catch_all = d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, 0, 0, 0, kDisabledLayout, kBarFont, 0, "", 0,
+    catch_all = d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, 0, 0, 0, kLayout, kBarFont, 0, "", 0,
                              MENU_HOLIDAY_CLICK, -1, -1);
   }
   send_left_click_watch(catch_all);

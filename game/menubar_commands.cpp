@@ -25,6 +25,7 @@
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 #include "state/game_globals.h"
 #include "tactics/tactics_manager.h"
 #include "platform/remote_display.h"
@@ -104,7 +105,7 @@ int save_failed(const char* path, const char* title) {
     return SCREEN_REDRAW;
   }
   char text[400];
-  format_text(text, sizeof text, "The saved game \"<%s - path>\" could not be saved.", path);
+  format_text(text, sizeof text, "The saved game \"<%s - path>\" could not be saved.", shown_path(path).c_str());
   tell(title, "Unable To Save", text);
   return SCREEN_REDRAW;
 }

@@ -181,7 +181,8 @@ int open_answered_message_screen(const char* title, const char* caption, const C
 int16_t add_dialog_button(int16_t area, int column, const char* text, int32_t command, bool enabled) {
   return dialog_display().add_guio(enabled ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, column, 0, BOX_FILL | BOX_FRAME,
                                    enabled ? PIXEL_GREEN : PIXEL_DARK_GREY, PIXEL_YELLOW, 12, 1,
-                                   enabled ? PIXEL_BLACK : PIXEL_GREY, text, 0, enabled ? command : 0, 0, area);
+                                   enabled ? PIXEL_BLACK : greyed_text_colour(PIXEL_DARK_GREY), text, 0,
+                                   enabled ? command : 0, 0, area);
 }
 
 void add_dialog_heading(const char* title, const char* caption, uint16_t colour1, uint16_t colour2) {

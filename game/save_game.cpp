@@ -162,7 +162,8 @@ void fill_save_summary(SAVE_SUMMARY* summary) {
     if (nation.activity & NATION_SELECTED) add_nation(summary->selected_nations, nation);
     if (nation.activity & NATION_BACKGROUND) add_nation(summary->background_nations, nation);
   }
-  copy_bounded(summary->version_text, SAVE_SUMMARY_VERSION_SIZE, SAVE_VERSION_TEXT);
+  // The program's own version text, as every error line shows it.
+  copy_bounded(summary->version_text, SAVE_SUMMARY_VERSION_SIZE, get_version_string());
   for (int i = 0; i < SAVE_SUMMARY_SEATS; ++i) {
     const int32_t person = db_staff_count - 1 - i;
     if (!db_staff || person < 0) continue;

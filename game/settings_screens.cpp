@@ -126,7 +126,8 @@ void add_choice(int16_t grid, int column, int row, const char* text, bool curren
     d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, column, row, BOX_FILL | BOX_FRAME, PIXEL_DARK_GREEN, PIXEL_GREEN, 12, 2,
                selectable_colour(), text, 0, action, value, grid);
   } else {
-    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, column, row, 0, 0, 0, 12, 2, PIXEL_GREY, text, 0, 0, value, grid);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, column, row, BOX_FILL, PIXEL_DARK_GREY, 0, 12, 2,
+               greyed_text_colour(PIXEL_DARK_GREY), text, 0, 0, value, grid);
   }
 }
 
@@ -142,15 +143,17 @@ void add_drop_down(int16_t grid, int row, const char* current, bool changeable, 
   char shown[80];
   std::snprintf(shown, sizeof shown, "  %s", current);
   if (!changeable) {
-    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, row, 0, 0, 0, TEXT_LEFT, 2, PIXEL_GREY, shown, 0, 0, 0, grid);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, row, BOX_FILL, PIXEL_DARK_GREY, 0, TEXT_LEFT, 2,
+               greyed_text_colour(PIXEL_DARK_GREY), shown, 0, 0, 0, grid);
     return;
   }
   const int16_t opener = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, row, BOX_FILL | BOX_FRAME, PIXEL_DARK_GREEN,
                                     PIXEL_GREEN, TEXT_LEFT, 2, selectable_colour(), shown, 0, 0, 0, grid);
   const int16_t menu = screen_add_area_plain(opener);
   for (int i = 0; i < count; ++i)
-    d.add_guio(choices[i].enabled ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 0, i, BOX_FILL, PIXEL_GREEN,
-               PIXEL_YELLOW, TEXT_LEFT, 1, choices[i].enabled ? PIXEL_BLACK : PIXEL_GREY, choices[i].text, 0,
+    d.add_guio(choices[i].enabled ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 0, i, BOX_FILL,
+               choices[i].enabled ? PIXEL_GREEN : PIXEL_DARK_GREY, PIXEL_YELLOW, TEXT_LEFT, 1,
+               choices[i].enabled ? PIXEL_BLACK : greyed_text_colour(PIXEL_DARK_GREY), choices[i].text, 0,
                choices[i].enabled ? action : 0, choices[i].value, menu);
 }
 
@@ -430,9 +433,10 @@ void draw_hall_of_fame() {
              HALL_OF_FAME_SAVE_TEXT, 0, file_menu);
   format_text(text, sizeof text, "Merge In");
   // No merge while a game runs: the tables it would change are the game's to fill.
-  d.add_guio(game_exists ? GUIO_LABEL : GUIO_CLICKABLE, 0, 0, 0, 0, 0, 1, BOX_FILL, PIXEL_GREEN, PIXEL_YELLOW,
-             TEXT_LEFT, 1, game_exists ? PIXEL_GREY : PIXEL_BLACK, text, 0, game_exists ? 0 : HALL_OF_FAME_MERGE, 0,
-             file_menu);
+  d.add_guio(game_exists ? GUIO_LABEL : GUIO_CLICKABLE, 0, 0, 0, 0, 0, 1, BOX_FILL,
+             game_exists ? PIXEL_DARK_GREY : PIXEL_GREEN, PIXEL_YELLOW, TEXT_LEFT, 1,
+             game_exists ? greyed_text_colour(PIXEL_DARK_GREY) : PIXEL_BLACK, text, 0,
+             game_exists ? 0 : HALL_OF_FAME_MERGE, 0, file_menu);
 
   static const uint8_t weights[] = {3, 12, 12, 8, 4};
   const int16_t list = d.add_area(110, 170, 780, 535, 5, weights, HALL_OF_FAME_ROWS, nullptr, BOX_SHADE, 0, -1);

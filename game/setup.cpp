@@ -122,7 +122,7 @@ void keep_save_name(const char* path) {
 void add_menu_button(CHOICE_ITEM& item, const char* text, int32_t action, bool enabled) {
   item = CHOICE_ITEM{};
   item.font = -1;
-  item.text_colour = enabled ? 0 : static_cast<int16_t>(PIXEL_GREY);
+  item.text_colour = enabled ? 0 : static_cast<int16_t>(greyed_text_colour(PIXEL_DARK_GREY));
   format_text(item.text, sizeof item.text, text);
   item.action = enabled ? action : 0;
 }
@@ -343,7 +343,8 @@ int setup_menu_event(int hit) {
       if (chosen && !delete_saved_game(chosen)) {
         char caption[60], text[GAME_PATH_SIZE + 100];
         format_text(caption, sizeof caption, "Unable To Delete");
-        format_text(text, sizeof text, "The saved game \"<%s - path>\" could not be deleted.", chosen);
+        format_text(text, sizeof text, "The saved game \"<%s - path>\" could not be deleted.",
+                    shown_path(chosen).c_str());
         open_message_screen(get_game_title(), caption, text, DIALOG_BUTTONS_OK, PIXEL_WHITE, PIXEL_NAVY, 0);
         delete[] chosen;
         return SCREEN_REDRAW;

@@ -88,7 +88,21 @@ void plain_button(int x0, int y0, int x1, int y1, const char* text, int32_t acti
                highlighted ? PIXEL_YELLOW : PIXEL_BLACK, text, 0, action, 0, -1);
   else
     d.add_guio(GUIO_LABEL, x0, y0, x1, y1, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_DARK_GREY, 0, 12, 1,
-               highlighted ? PIXEL_YELLOW : PIXEL_GREY, text, 0, 0, 0, -1);
+               highlighted ? PIXEL_YELLOW : greyed_text_colour(PIXEL_DARK_GREY), text, 0, 0, 0, -1);
+}
+
+// The row says in words what its colours show: how the nation runs, and whether its extra
+// lower divisions are played.
+void league_row_name(const NATION* n, char* text, std::size_t capacity) {
+  if (is_selected(n)) format_text(text, capacity, "  <%s - nation> (Selected)", n->name);
+  else if (is_background(n)) format_text(text, capacity, "  <%s - nation> (Background)", n->name);
+  else std::snprintf(text, capacity, "  %s", n->name);
+}
+bool league_extra_label(const NATION* n, bool on, char* text, std::size_t capacity) {
+  char label[60];
+  if (!get_lower_division_label(n, label, sizeof label)) return false;
+  format_text(text, capacity, on ? "<%s - divisions>: Yes" : "<%s - divisions>: No", label);
+  return true;
 }
 
 bool human_runs_club_of(const NATION* n) {
@@ -272,10 +286,10 @@ void draw_league_selection() {
     const KEY_NATION& k = key_nations[order ? order[i] : i];
     const NATION* n = k.nation_record();
     if (!n) continue;
-    std::snprintf(text, sizeof text, "  %s", n->name);
+    league_row_name(n, text, sizeof text);
     char extra[60] = "";
-    const bool has_extra = get_lower_division_label(n, extra, sizeof extra);
     const bool extra_on = (n->activity & NATION_EXTRA_DIVISION) != 0;
+    const bool has_extra = league_extra_label(n, extra_on && is_in_use(n), extra, sizeof extra);
     if (!game_exists) {
       if (!k.create_comps) {
         league_cell(list, 0, row++, text, false, 0, n->id);

@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 #include "platform/font.h"
 #include "platform/screen.h"
 #include "platform/window.h"
@@ -19,9 +20,9 @@ void clear_keys() { last_key = last_char = 0; }
 bool char_allowed(unsigned char c, uint32_t kind) {
   if (c < 32) return false;
   switch (c) {
-    case '"': case '*': case '/': case '<': case '>': case '[': case ']': case '{': case '|': case '}': case '~':
+    case '"': case '*': case '<': case '>': case '[': case ']': case '{': case '|': case '}': case '~':
       return false;
-    case ':': case '\\':
+    case ':': case '\\': case SYSTEM_PATH_SEPARATOR:
       return (kind & GUIO_EDIT_PATH) != 0;
     case '?':
       return (kind & GUIO_EDIT_QUERY) != 0;

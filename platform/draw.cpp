@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/font.h"
-#include "platform/llist.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 
@@ -267,66 +266,93 @@ int rect_overlap_area(int left1, int top1, int right1, int bottom1, int left2, i
   return (w <= 0 || h <= 0) ? 0 : w * h;
 }
 
+std::vector<TEXT_LINE> lay_out_text(const char* text, int width, bool wrap, const TEXT_MEASURE& measure) {
+  std::vector<TEXT_LINE> lines;
+  if (!text) return lines;
+  // Most texts are one line that fits: measured once, not character by character.
+  const std::size_t n = std::strlen(text);
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 32; };
+  if (n > 0 && n < TEXT_LINE_SIZE && std::none_of(text, text + n, control) && measure(text) <= width) {
+    lines.push_back({0, text});
+    return lines;
+  }
+  std::string line;
+  std::vector<int> at;  // where each character of the line is in the text
+  int start = 0;
+  bool open = false, cut = false;
+  // A line ended by a break loses its blanks at the end; one ended by the text or '\n' keeps them.
+  auto store = [&](std::size_t keep, bool at_break = false) {
+    std::size_t shown = std::min(keep, line.size());
+    while (at_break && shown > 0 && line[shown - 1] == ' ') --shown;
+    lines.push_back({start, line.substr(0, shown)});
+    line.erase(0, keep);
+    at.erase(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(std::min(keep, at.size())));
+    cut = false;
+  };
+  for (int i = 0; text[i];) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!open) start = i, open = true;
+    if (c == '\n') {
+      store(line.size());
+      open = false;
+      ++i;
+      continue;
+    }
+    if (c < 32 || cut) {
+      ++i;
+      continue;
+    }
+    bool fits = line.size() < TEXT_LINE_SIZE - 1;
+    if (fits) {
+      line.push_back(static_cast<char>(c));
+      fits = line.size() == 1 || measure(line.c_str()) <= width;
+      if (!fits) line.pop_back();
+    }
+    if (fits) {
+      at.push_back(i++);
+      continue;
+    }
+    if (!wrap) {
+      cut = true;
+      ++i;
+      continue;
+    }
+    // Break after the line's last blank that follows a word; the rest of the word moves on.
+    std::size_t blank = line.find_last_of(' ');
+    if (c == ' ') blank = line.size();
+    const bool at_blank = blank != std::string::npos && line.find_first_not_of(' ') < blank;
+    store(at_blank ? blank : line.size(), true);
+    if (at_blank) {
+      while (!line.empty() && line[0] == ' ') line.erase(0, 1), at.erase(at.begin());
+      if (c == ' ')
+        while (text[i] == ' ') ++i;
+    }
+    start = at.empty() ? i : at.front();
+  }
+  if (open && (!line.empty() || text[start])) store(line.size());
+  return lines;
+}
+
+std::vector<TEXT_LINE> lay_out_text(int font, const char* text, int width, bool wrap) {
+  return lay_out_text(text, width, wrap, [font](const char* line) { return get_text_width(font, line); });
+}
+
 void draw_text_in_rect(int x0, int y0, int x1, int y1, int flags, int font, uint16_t colour, const char* text,
                        int caret) {
   if (font == NO_FONT || !text || graphics_closed || !back_buffer) return;
   const int width = x1 - x0 + 1, height = y1 - y0 + 1;
-  const bool wrap = flags & TEXT_WRAP;
-  LLIST lines;
-  lines.init();
-  char line[TEXT_LINE_SIZE];
-  int length = 0;
-  bool overflow = false, failed = false;
-  line[0] = 0;
-  auto store = [&]() {
-    if (!lines.append(line, length + 1)) failed = true;
-    length = 0;
-    line[0] = 0;
-    overflow = false;
-  };
-  for (int i = 0; text[i] && !failed;) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') {
-      store();
-      ++i;
-      continue;
-    }
-    if (c >= 32 && !overflow) {
-      // A full buffer counts as a line that no longer fits. The first character of a
-      // line always stays, so a glyph wider than the rectangle cannot wrap for ever.
-      if (length == TEXT_LINE_SIZE - 1) {
-        overflow = true;
-      } else {
-        line[length++] = static_cast<char>(c);
-        line[length] = 0;
-        if (length > 1 && get_text_width(font, line) > width) {
-          line[--length] = 0;
-          overflow = true;
-        }
-      }
-      if (overflow && wrap) {
-        store();
-        continue;  // the character that did not fit begins the next line
-      }
-    }
-    ++i;
-    if (!text[i]) store();
-  }
-  if (!failed && caret >= 0 && lines.count == 0) store();
-  if (failed) {
-    lines.clear();
-    return;
-  }
+  std::vector<TEXT_LINE> lines = lay_out_text(font, text, width, (flags & TEXT_WRAP) != 0);
+  if (caret >= 0 && lines.empty()) lines.push_back({0, ""});
   const int line_height = get_font_height(font);
-  int y = (flags & TEXT_TOP) ? y0 : y0 + (height - line_height * lines.count) / 2;
+  int y = (flags & TEXT_TOP) ? y0 : y0 + (height - line_height * static_cast<int>(lines.size())) / 2;
   uint16_t relief = 0;
   if (flags & TEXT_EMBOSSED) {
     SCREEN_RECT p;
     const int px = x0 + width / 2, py = y0 + height / 2;
     relief = clip_to_screen(px, py, px, py, &p) ? back_buffer[py * screen_width + px] : 0;
   }
-  lines.rewind();
-  while (auto* stored = static_cast<char*>(lines.next())) {
+  for (TEXT_LINE& line : lines) {
+    char* stored = line.text.data();
     if (flags & TEXT_PASSWORD)
       for (char* p = stored; *p; ++p) *p = '*';
     const int w = get_text_width(font, stored);
@@ -339,5 +365,4 @@ void draw_text_in_rect(int x0, int y0, int x1, int y1, int flags, int font, uint
     }
     y += line_height;
   }
-  lines.clear();
 }

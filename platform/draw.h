@@ -4,6 +4,9 @@
 // alone presents, through the presenter installed by the window layer).
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 constexpr int LINE_DASHED = 1;
 constexpr int LINE_SOLID = 2;
@@ -39,6 +42,20 @@ constexpr int TEXT_RIGHT = 0x40;
 constexpr int TEXT_PASSWORD = 0x80;
 constexpr int TEXT_WRAP = 0x100;
 constexpr int TEXT_LINE_SIZE = 252;  // one built line, terminator included
+
+// One line of a text laid out in a width: where it begins in the text, and what it shows.
+struct TEXT_LINE {
+  int start;
+  std::string text;
+};
+using TEXT_MEASURE = std::function<int(const char*)>;
+// The lines of the text in the width, as measure gives a line's width ('\n' always ends
+// one). Wrapped, a line breaks at its last blank that fits (the blanks there go), and
+// inside a word only when the word alone is wider than the width; unwrapped, a line is cut
+// where it stops fitting. A line keeps at least its first character, and at most
+// TEXT_LINE_SIZE - 1.
+std::vector<TEXT_LINE> lay_out_text(const char* text, int width, bool wrap, const TEXT_MEASURE& measure);
+std::vector<TEXT_LINE> lay_out_text(int font, const char* text, int width, bool wrap);
 
 void draw_line(int x0, int y0, int x1, int y1, int style, uint16_t colour);
 void fill_rect(int x0, int y0, int x1, int y1, int style, uint16_t colour);

@@ -1,7 +1,8 @@
 // Folder keys, paths, tracked files and the small file services the game shares.
 //
-// Paths inside the game keep the game's form: "\" separators, names in any case.
-// os_path() is the one place that turns such a path into one the system can open.
+// Paths inside the game keep the game's form: "\" (or the system's) separators, names in
+// any case. os_path() is the one place that turns such a path into one the system can
+// open, and shown_path() the one that turns it into the one the player sees.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,11 @@ int file_exists(const char* path);
 // The game path as the system names it: "\" becomes "/", and each part that does not
 // exist as written is found without regard to case.
 std::string os_path(const char* game_path);
+// The system's separator, which the game shows and accepts where a path is typed.
+constexpr char SYSTEM_PATH_SEPARATOR = '/';
+// The game path as the player is shown it: each separator is the system's, a run of them
+// is one, and a folder has none at its end (the root keeps its own).
+std::string shown_path(const char* game_path);
 
 // The temporary folder the game keeps its state files in (never null). "KV3_TEMP" from
 // the environment names it when it is an existing directory that is not the root, the

@@ -125,6 +125,13 @@ int get_text_width(int font, const char* text) {
   return width;
 }
 
+int fitting_font(int font, const char* text, int width) {
+  if (!valid_slot(font) || font < 1 || !text) return font;
+  for (int f = font; f > 1; --f)
+    if (get_text_width(f, text) <= width) return f;
+  return 1;
+}
+
 int get_font_height(int font) {
   if (!valid_slot(font)) return 0;
   if (scalable_fonts_on) return SCALABLE_SLOTS[font].line_height;

@@ -22,3 +22,7 @@ void draw_text(int x, int y, int font, uint16_t colour, const char* text, int ca
 int get_text_width(int font, const char* text);
 int get_font_height(int font);
 int get_kerning(int font, const char* text, int position);
+// The slot a one-line text is drawn in to fit a width: its own, or the largest smaller text
+// slot in which it fits (the smallest when none does). The font setting changes the widths
+// a screen's labels take; this keeps each inside its widget in either set.
+int fitting_font(int font, const char* text, int width);

@@ -28,31 +28,7 @@ GAME_BOX_STEP g_step = nullptr;
 // Where each line of the text begins, wrapped as draw_text_in_rect wraps it.
 std::vector<int> line_starts(const char* text, int width) {
   std::vector<int> starts;
-  std::string line;
-  int start = 0;
-  bool open_line = false;
-  for (int i = 0; text[i];) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (!open_line) start = i, open_line = true;
-    if (c == '\n') {
-      starts.push_back(start);
-      line.clear();
-      open_line = false;
-      ++i;
-      continue;
-    }
-    if (c >= 32) {
-      line.push_back(static_cast<char>(c));
-      if (line.size() > 1 && (line.size() >= TEXT_LINE_SIZE || get_text_width(BOX_FONT, line.c_str()) > width)) {
-        starts.push_back(start);
-        line.clear();
-        open_line = false;
-        continue;  // the character begins the next line
-      }
-    }
-    ++i;
-  }
-  if (open_line) starts.push_back(start);
+  for (const TEXT_LINE& line : lay_out_text(BOX_FONT, text, width, true)) starts.push_back(line.start);
   return starts;
 }
 

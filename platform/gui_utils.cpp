@@ -95,7 +95,10 @@ int add_button_grid(int x0, int y0, int x1, int y1, int per_row, int rows, int d
     const CHOICE_ITEM& item = list[j];
     const uint16_t text_colour = item.text_colour ? static_cast<uint16_t>(item.text_colour)
                                                   : on ? PIXEL_YELLOW : PIXEL_LIGHT_GREY;
-    d.add_guio(GUIO_CLICKABLE, bx0, 0, bx1, 0, column, row, on ? 0x822 : 0x22, PIXEL_NAVY, PIXEL_NAVY, 12,
+    // A greyed item (its own colour, no action) sits on the greyed fill its grey reads on.
+    const bool greyed = item.text_colour && !item.action;
+    d.add_guio(GUIO_CLICKABLE, bx0, 0, bx1, 0, column, row,
+               greyed ? BOX_FILL | BOX_FRAME : on ? 0x822 : 0x22, greyed ? PIXEL_DARK_GREY : PIXEL_NAVY, PIXEL_NAVY, 12,
                item.font != -1 ? item.font : default_font, text_colour, item.text, 0, item.action, item.value, area);
   }
   delete[] list;
@@ -156,8 +159,8 @@ int add_back_next_buttons(int back_enabled, int next_enabled) {
       d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, column, 0, 0x30, PIXEL_GREY, PIXEL_GREY, 12, 3, PIXEL_LIGHT_GREY, text,
                  0, action, 0, area);
     else
-      d.add_guio(GUIO_LABEL, 0, 0, 0, 0, column, 0, 0x30, PIXEL_GREY, 0, 44, 3, PIXEL_LIGHT_GREY, text, 0, 0, 0,
-                 area);
+      d.add_guio(GUIO_LABEL, 0, 0, 0, 0, column, 0, 0x30, PIXEL_DARK_GREY, 0, 12, 3,
+                 greyed_text_colour(PIXEL_DARK_GREY), text, 0, 0, 0, area);
   };
   button(0, "Back", back_enabled, SCREEN_BACK);
   button(1, "Next", next_enabled, SCREEN_FORWARD);

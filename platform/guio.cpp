@@ -140,6 +140,11 @@ void GUIO::redraw_alone() {
   present();
 }
 
+int GUIO::shown_font() const {
+  if ((kind & GUIO_EDIT) || (layout & TEXT_WRAP) || std::strchr(text, '\n')) return font;
+  return fitting_font(font, text, x1 - x0 + 1);
+}
+
 void GUIO::draw(int refresh) {
   if (shade_once) {
     shade_once = 0;
@@ -229,7 +234,7 @@ void GUIO::draw(int refresh) {
     draw_text_in_rect(x0 + o, y0 + o, x1 + o, y1 + o, layout, font, colour3, shown, caret);
     return;
   }
-  draw_text_in_rect(x0 + o, y0 + o, x1 + o, y1 + o, layout, font, colour3, text, caret);
+  draw_text_in_rect(x0 + o, y0 + o, x1 + o, y1 + o, layout, shown_font(), colour3, text, caret);
 }
 
 namespace {

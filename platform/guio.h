@@ -103,6 +103,9 @@ struct GUIO {
             int layout_, int font_, uint16_t colour_3, const char* text_, int32_t user_value_,
             int32_t action_, int32_t user_value_2, int16_t parent_, std::size_t text_capacity);
   void draw(int refresh);
+  // The slot the text is drawn in: a one-line text that is not typed takes the font that
+  // fits the widget (fitting_font).
+  int shown_font() const;
   void highlight();
   void unhighlight();
   void set_text(const char* new_text, int redraw);

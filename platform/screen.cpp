@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 int graphics_closed = 1;
@@ -93,4 +94,35 @@ void set_standard_colours() {
   PIXEL_SILVER = make_colour(192, 192, 192);
   PIXEL_DARK_GREY = make_colour(64, 64, 64);
   PIXEL_TEAL = make_colour(0, 128, 128);
+}
+
+namespace {
+double relative_luminance(uint16_t pixel) {
+  uint8_t c[3];
+  split_colour(pixel, &c[0], &c[1], &c[2]);
+  double v[3];
+  for (int i = 0; i < 3; ++i) {
+    const double s = c[i] / 255.0;
+    v[i] = s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  }
+  return 0.2126 * v[0] + 0.7152 * v[1] + 0.0722 * v[2];
+}
+}  // namespace
+
+double contrast_ratio(uint16_t a, uint16_t b) {
+  const double la = relative_luminance(a), lb = relative_luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+uint16_t greyed_text_colour(uint16_t background) {
+  uint16_t best = PIXEL_BLACK;
+  double best_ratio = 0;
+  for (int step = 0; step <= 128; step += 4)
+    for (const int level : {128 - step, 127 + step}) {
+      const uint16_t grey = make_colour(std::clamp(level, 0, 255), std::clamp(level, 0, 255), std::clamp(level, 0, 255));
+      const double ratio = contrast_ratio(grey, background);
+      if (ratio >= READABLE_CONTRAST) return grey;
+      if (ratio > best_ratio) best = grey, best_ratio = ratio;
+    }
+  return best;
 }

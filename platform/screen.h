@@ -50,3 +50,10 @@ extern uint16_t PIXEL_BLACK, PIXEL_WHITE, PIXEL_LIGHT_GREY, PIXEL_RED, PIXEL_DAR
     PIXEL_PURPLE, PIXEL_DARK_PURPLE, PIXEL_DUSKY_RED, PIXEL_GREY, PIXEL_PALE_GREY, PIXEL_SILVER,
     PIXEL_DARK_GREY, PIXEL_TEAL;
 void set_standard_colours();
+
+// The contrast of two colours as the accessibility guidelines measure it (1 to 21).
+double contrast_ratio(uint16_t a, uint16_t b);
+constexpr double READABLE_CONTRAST = 4.5;
+// The grey of a greyed text on the background: the one nearest the middle grey that stays
+// readable there. A greyed widget of its own fill takes PIXEL_DARK_GREY.
+uint16_t greyed_text_colour(uint16_t background);

@@ -65,6 +65,18 @@ std::string os_path(const char* game_path) {
   return out;
 }
 
+std::string shown_path(const char* game_path) {
+  std::string out;
+  if (!game_path) return out;
+  for (const char* p = game_path; *p; ++p) {
+    const char c = *p == '\\' ? SYSTEM_PATH_SEPARATOR : *p;
+    if (c == SYSTEM_PATH_SEPARATOR && !out.empty() && out.back() == c) continue;
+    out += c;
+  }
+  if (out.size() > 1 && out.back() == SYSTEM_PATH_SEPARATOR) out.pop_back();
+  return out;
+}
+
 FILE* tracked_fopen(const char* path, const char* mode) {
   if (!path || !mode) return nullptr;
   FILE* f = std::fopen(os_path(path).c_str(), mode);

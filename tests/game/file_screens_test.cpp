@@ -17,6 +17,7 @@
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
 #include "platform/archive.h"
+#include "platform/failure.h"
 #include "platform/language.h"
 #include "screen_fixture.h"
 #include "state/game_globals.h"
@@ -240,6 +241,27 @@ INSTANTIATE_TEST_SUITE_P(
                       OkCase{"delete_yes", FILE_MODE_DELETE, "alpha", "Delete the file", DIALOG_YES, true}),
     [](const ::testing::TestParamInfo<OkCase>& info) { return std::string(info.param.name); });
 
+// The folder and the paths in the messages are shown with the system's separator, the
+// folder's own end and a join being one.
+TEST_F(FileBrowser, PathsAreShownWithTheSystemSeparator) {
+  std::snprintf(folder, sizeof folder, "%s\\", folder_path.c_str());
+  ASSERT_EQ(open(FILE_MODE_SAVE), 1);
+  const int field = widget(1);
+  ASSERT_GE(field, 0);
+  EXPECT_STREQ(d().guios[field].text, folder_path.c_str());
+  EXPECT_STREQ(folder, folder_path.c_str());
+  EXPECT_EQ(ok_with("alpha"), SCREEN_REDRAW);
+  EXPECT_TRUE(message_on_top(("The file \"" + folder_path + "/alpha.sav\" already exists.").c_str()));
+}
+
+TEST_F(FileBrowser, EveryLabelFitsInEitherFontSetting) {
+  ASSERT_EQ(open(FILE_MODE_SAVE, nullptr, 0, 1), 1);
+  expect_labels_fit("file_browser");
+  EXPECT_EQ(ok_with("alpha"), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), message_draw);
+  expect_labels_fit("file_question");
+}
+
 TEST_F(FileBrowser, ANameTooLongForAPathIsRefusedNotCut) {
   ASSERT_EQ(open(FILE_MODE_SAVE), 1);
   EXPECT_EQ(ok_with(std::string(250, 'n').c_str()), SCREEN_REDRAW);
@@ -371,13 +393,13 @@ TEST_F(FileBrowser, InfoOnASaveTheGameWrote) {
   int32_t version = 0;
   EXPECT_EQ(read_save_summary(in_folder("season.sav").c_str(), &summary, &version), SummaryRead::ok);
   EXPECT_EQ(version, CURRENT_SAVE_VERSION);
-  EXPECT_STREQ(summary.version_text, SAVE_VERSION_TEXT);
+  EXPECT_STREQ(summary.version_text, get_version_string());
   ASSERT_EQ(open(FILE_MODE_SAVE, "season", 0, 1, check_saved_game_file), 1);
   EXPECT_EQ(rows(), (std::vector<std::string>{"season"}));
   EXPECT_EQ(command(5), SCREEN_REDRAW);
   ASSERT_EQ(current_draw(), create_save_file_summary_screen);
   draw();
-  EXPECT_GE(widget_text(SAVE_VERSION_TEXT), 0);
+  EXPECT_GE(widget_text(get_version_string()), 0);
   destroy_game(0);
 }
 

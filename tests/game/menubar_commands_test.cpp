@@ -316,7 +316,8 @@ TEST_F(MenubarCommands, TheAutomaticSave) {
       EXPECT_EQ(calls(), std::vector<std::string>{c.call});
       EXPECT_EQ(disk_full_flag | memory_low_flag, 0);
     } else {
-      const std::string want = "The saved game \"" + std::string(game_config->save_folder) + "\\league.sav\" could not be saved.";
+      // The path as the system writes it.
+      const std::string want = "The saved game \"" + shown_path(game_config->save_folder) + "/league.sav\" could not be saved.";
       EXPECT_TRUE(message_open_with(want.c_str())) << screen_manager.get_param_text(2);
       EXPECT_STREQ(screen_manager.get_param_text(1), "Unable To Save");
     }

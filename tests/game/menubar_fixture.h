@@ -133,7 +133,7 @@ class MenubarTest : public ScreenTest {
       if (g.parent != 1 && g.parent != 2) continue;
       if (g.parent == 2 && !g.text[0]) continue;  // the pair grid's spacers
       std::string text = g.text;
-      if (g.layout == 44) text += " (off)";
+      if (g.kind == GUIO_LABEL && g.style == 0x1021) text += " (off)";  // a button's frame, no command
       std::string& row = rows[static_cast<std::size_t>(g.row)];
       row = row.empty() ? text : row + " | " + text;
     }

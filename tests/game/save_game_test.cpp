@@ -214,7 +214,7 @@ TEST_F(SaveGameTest, TheThirtyFourStepsWithTheirProgressAndTheFieldsAtTheirOffse
   EXPECT_EQ(std::memcmp(bytes.data() + 3973, &current_date, 8), 0);
   EXPECT_EQ(std::memcmp(bytes.data() + 4007, staff_runtime, 12 * static_cast<std::size_t>(n)), 0);
   EXPECT_EQ(std::memcmp(bytes.data() + 4007 + 12 * n + 6 * c, club_order.data(), 4 * static_cast<std::size_t>(c)), 0);
-  EXPECT_STREQ(bytes.data() + 4 + 2000, "3.89 GDI");
+  EXPECT_STREQ(bytes.data() + 4 + 2000, "3.89 SDL");  // the version text every error line shows
   // The archive of a packed save is of type 4 (no game configuration: compression on).
   const std::string file = file_bytes(save);
   int32_t type = 0;
@@ -341,7 +341,7 @@ TEST_F(SaveGameTest, NationTextsTooLongForTheirFieldsAreCutAndTerminated) {
   fill_save_summary(&summary);
   EXPECT_EQ(strnlen(summary.selected_nations, 1000), 999u);
   EXPECT_EQ(strnlen(summary.background_nations, 1000), 999u);
-  EXPECT_STREQ(summary.version_text, "3.89 GDI");
+  EXPECT_STREQ(summary.version_text, "3.89 SDL");
   EXPECT_EQ(std::string(summary.selected_nations).substr(0, 52), std::string(51, 'N') + ",");
   for (std::size_t g = 0; g < groups.size(); ++g) key_nations[g].nation = groups[g];
 }

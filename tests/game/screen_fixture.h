@@ -3,10 +3,14 @@
 // written under $KV_SHOT_DIR when that is set (for a look at the screen).
 #pragma once
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "game_fixture.h"
 #include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/font.h"
 #include "platform/png_writer.h"
 #include "platform/window.h"
 
@@ -92,6 +96,32 @@ class ScreenTest : public GameTest {
   }
   // The draw callback of the current screen.
   static ScreenDraw current_draw() { return screen_manager.front_seat().current->draw; }
+  // The one-line texts of the drawn screen wider than their widget in the font each is
+  // drawn in (typed texts and wrapped ones aside).
+  static std::vector<std::string> cut_texts() {
+    std::vector<std::string> out;
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (!g.text[0] || (g.kind & (GUIO_EDIT | GUIO_PICTURE)) || (g.layout & TEXT_WRAP) || std::strchr(g.text, '\n'))
+        continue;
+      if (g.x1 <= g.x0) continue;  // not laid out: a closed menu's entry
+      if (get_text_width(g.shown_font(), g.text) > g.x1 - g.x0 + 1) out.push_back(g.text);
+    }
+    return out;
+  }
+  // Draws the current screen in each font setting and expects every one-line text inside
+  // its widget; the shots are <name>_futuristic and <name>_traditional.
+  static void expect_labels_fit(const std::string& name) {
+    const int saved = scalable_fonts_on;
+    for (const int scalable : {1, 0}) {
+      scalable_fonts_on = scalable;
+      draw();
+      const std::string setting = scalable ? "_futuristic" : "_traditional";
+      EXPECT_EQ(cut_texts(), std::vector<std::string>{}) << name << setting;
+      shot((name + setting).c_str());
+    }
+    scalable_fonts_on = saved;
+  }
   static void shot(const char* name) {
     const char* dir = std::getenv("KV_SHOT_DIR");
     if (dir && *dir) write_screen_png((std::string(dir) + "/" + name + ".png").c_str());

@@ -232,6 +232,16 @@ TEST_F(Settings, TheDefaultLeagueIsTheLanguagesNationAlone) {
   idx::ENGLAND = saved_england;
 }
 
+// Every label fits its widget in both font settings: the setting is on this screen.
+TEST_F(Settings, EveryLabelFitsInEitherFontSetting) {
+  for (const int mode : {0, 2, 3}) {
+    ASSERT_EQ(open_game_settings(mode), 1);
+    expect_labels_fit("settings_fit_mode" + std::to_string(mode));
+    screen_manager.free_history();
+    ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
+  }
+}
+
 class HallOfFameScreen : public ScreenTest {
  protected:
   void SetUp() override {
@@ -283,6 +293,12 @@ TEST_F(HallOfFameScreen, TwentyRowsWithDashesForTheEmptyPlaces) {
   EXPECT_EQ(count_text("1000"), 1);
   EXPECT_GE(widget_text("English League"), 0);
   shot("hall_of_fame");
+}
+
+TEST_F(HallOfFameScreen, EveryLabelFitsInEitherFontSetting) {
+  fill(0, 20);
+  ASSERT_EQ(open_hall_of_fame(), 1);
+  expect_labels_fit("hall_of_fame");
 }
 
 TEST_F(HallOfFameScreen, MergeInIsGreyedWhileAGameExists) {

@@ -183,6 +183,45 @@ TEST_F(SetupScreensTest, SelectAllOfferedWithMemoryAndFewSelected) {
   EXPECT_GE(widget(LEAGUE_DESELECT_ALL), 0);
 }
 
+// Each row says its state in words, not by its colours alone.
+TEST_F(SetupScreensTest, LeagueRowsSayTheirStateInWords) {
+  ASSERT_EQ(screen_manager.open_screen(draw_league_selection, league_selection_event), 1);
+  const std::vector<NATION*> n = choosable();
+  ASSERT_GE(n.size(), 2u);
+  apply_league_action(LEAGUE_NATION, n[0]);
+  apply_league_action(LEAGUE_BACKGROUND, n[1]);
+  draw();
+  EXPECT_GE(widget_text(("  " + std::string(n[0]->name) + " (Selected)").c_str()), 0);
+  EXPECT_GE(widget_text(("  " + std::string(n[1]->name) + " (Background)").c_str()), 0);
+  apply_league_action(LEAGUE_NATION, n[1]);
+  draw();
+  EXPECT_GE(widget_text(("  " + std::string(n[1]->name)).c_str()), 0);
+  // The extra lower divisions say whether they are played.
+  char label[60];
+  for (NATION* m : n) {
+    if (!get_lower_division_label(m, label, sizeof label)) continue;
+    EXPECT_GE(widget_text((std::string(label) + ": No").c_str()), 0);
+    apply_league_action(LEAGUE_EXTRA_DIVISION, m);
+    draw();
+    EXPECT_GE(widget_text((std::string(label) + ": Yes").c_str()), 0);
+    break;
+  }
+}
+
+// Every label of the set-up screens fits its widget in both font settings.
+TEST_F(SetupScreensTest, EveryLabelFitsInEitherFontSetting) {
+  const std::vector<NATION*> n = choosable();
+  ASSERT_GE(n.size(), 2u);
+  apply_league_action(LEAGUE_NATION, n[0]);
+  apply_league_action(LEAGUE_BACKGROUND, n[1]);
+  for (NATION* m : n)
+    if (m->activity) m->activity |= NATION_EXTRA_DIVISION;
+  ASSERT_EQ(screen_manager.open_screen(draw_league_selection, league_selection_event), 1);
+  expect_labels_fit("league_selection");
+  ASSERT_EQ(screen_manager.open_screen(draw_start_season, start_season_event), 1);
+  expect_labels_fit("start_season");
+}
+
 TEST_F(SetupScreensTest, StartSeasonLabels) {
   KEY_NATION k;
   k.nation = choosable()[0]->id;

@@ -106,6 +106,10 @@ TEST_F(MainMenu, NineButtonsAndNetworkPlayGreyedWithoutTheNetwork) {
   const int greyed = widget_text("Network Play");
   ASSERT_GE(greyed, 0);
   EXPECT_EQ(d().guios[greyed].action, 0);
+  // Greyed, it still reads on its own fill.
+  EXPECT_GE(contrast_ratio(d().guios[greyed].colour3, d().guios[greyed].colour1), READABLE_CONTRAST);
+  EXPECT_TRUE(d().guios[greyed].style & BOX_FILL);
+  expect_labels_fit("main_menu");
 }
 
 TEST_F(MainMenu, AFirstRunOpensTheSettingsBeforeTheMenuCanBeUsed) {
@@ -220,6 +224,23 @@ TEST_F(MainMenu, StartNewGameMakesAGameOfTheLanguagesNationAndManagerStatusGoesO
   close_top();
   draw();
   EXPECT_EQ(command(STATUS_FINISH), SCREEN_CONTINUE) << "no manager: the game runs in demo mode";
+}
+
+// The screens of a new game (England's divisions and clubs among them) fit every label in
+// either font setting.
+TEST_F(MainMenu, TheScreensOfANewGameFitTheirLabelsInEitherFontSetting) {
+  ScopedEnv data("KV3_DATA", std::string(KV_DATA_BUILD) + "/data");
+  ScopedEnv tactics("KV3_TACTICS", std::string(KV_DATA_BUILD) + "/data");
+  ASSERT_EQ(screen_manager.open_screen(draw_main_menu, setup_menu_event), 1);
+  draw();
+  EXPECT_EQ(command(SETUP_START_NEW_GAME), SCREEN_REDRAW);
+  draw();
+  EXPECT_EQ(command(SCREEN_FORWARD), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_enter_name);
+  expect_labels_fit("enter_name");
+  ASSERT_EQ(screen_manager.open_screen(draw_select_team, select_team_event), 1);
+  screen_manager.set_param(0, start_nation);
+  expect_labels_fit("select_team");
 }
 
 // The network menus' own rules, without opening a network: names from the network are

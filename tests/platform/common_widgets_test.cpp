@@ -114,7 +114,9 @@ TEST_F(CommonWidgetsTest, BackAndNextCarryTheScreenManagersResults) {
   add_back_next_buttons(0, 1);
   EXPECT_EQ(d().guios[0].kind, GUIO_LABEL);
   EXPECT_EQ(d().guios[0].action, 0);
-  EXPECT_EQ(d().guios[0].layout, 44);
+  // Greyed, still readable: a plain grey text on its own fill, not embossed into the button.
+  EXPECT_EQ(d().guios[0].layout & TEXT_EMBOSSED, 0);
+  EXPECT_GE(contrast_ratio(d().guios[0].colour3, d().guios[0].colour1), READABLE_CONTRAST);
   // A widget without an action value reads the screen manager's pending action.
   screen_manager.pending_action = 77;
   EXPECT_EQ(d().guio_value(0), 77);

@@ -434,3 +434,26 @@ TEST_F(DisplayInput, DragAndDrop) {
 }
 
 }  // namespace
+
+// A path is typed with the system's separator; a name field still refuses it.
+TEST_F(DisplayInput, PathFieldsTakeTheSystemSeparator) {
+  char path[20] = "", name[20] = "";
+  const int16_t p = d().add_guio(GUIO_EDIT | GUIO_EDIT_PATH, 100, 100, 400, 125, 0, 0, BOX_FILL, PIXEL_NAVY, 0, 1, 1,
+                                 PIXEL_WHITE, path, 19, 0, 0, -1, sizeof path);
+  const int16_t n = d().add_guio(GUIO_EDIT, 100, 150, 400, 175, 0, 0, BOX_FILL, PIXEL_NAVY, 0, 1, 1, PIXEL_WHITE,
+                                 name, 19, 0, 0, -1, sizeof name);
+  d().redraw();
+  const auto type = [](const char* text) {
+    for (const char* c = text; *c; ++c) {
+      character(*c);
+      d().hit_test();
+      d().hit_test();
+    }
+  };
+  click(150, 110);
+  type("/tmp/saves");
+  EXPECT_STREQ(d().guios[p].text, "/tmp/saves");
+  click(150, 160);
+  type("a/b");
+  EXPECT_STREQ(d().guios[n].text, "ab");
+}

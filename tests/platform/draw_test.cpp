@@ -1,5 +1,7 @@
 #include "platform/draw.h"
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/picture.h"
@@ -195,4 +197,38 @@ TEST_F(Draw, FadeShowsStepsPlusOneFrames) {
   fade_rect(790, 10, 800, 20, 3);  // not wholly on the screen
   EXPECT_TRUE(g_frames.empty());
   set_presenter(nullptr);
+}
+
+// Ten pixels a character: the lines a text takes in a width.
+TEST(TextLayout, WrapsAtBlanksAndBreaksOnlyAWordWiderThanTheLine) {
+  const TEXT_MEASURE ten = [](const char* line) { return 10 * static_cast<int>(std::strlen(line)); };
+  struct Case {
+    const char* text;
+    int width;
+    bool wrap;
+    std::vector<std::string> lines;
+    std::vector<int> starts;
+  } cases[] = {
+      {"Tue 18th Jul", 50, true, {"Tue", "18th", "Jul"}, {0, 4, 9}},
+      {"Tue 18th Jul", 80, true, {"Tue 18th", "Jul"}, {0, 9}},
+      {"abcde fgh", 50, true, {"abcde", "fgh"}, {0, 6}},  // the blank that does not fit ends the line
+      {"ab   cd", 30, true, {"ab", "cd"}, {0, 5}},         // the blanks at a break go
+      {"abcdefgh", 30, true, {"abc", "def", "gh"}, {0, 3, 6}},
+      {"a verylongword b", 50, true, {"a", "veryl", "ongwo", "rd b"}, {0, 2, 7, 12}},
+      {"ab\ncd ef", 40, true, {"ab", "cd", "ef"}, {0, 3, 6}},
+      {"hello world", 50, false, {"hello"}, {0}},  // unwrapped: cut
+      {"hello world\nx", 50, false, {"hello", "x"}, {0, 12}},
+      {"wide", 5, true, {"w", "i", "d", "e"}, {0, 1, 2, 3}},  // a line keeps its first character
+      {"", 50, true, {}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    std::vector<int> starts;
+    for (const TEXT_LINE& l : lay_out_text(c.text, c.width, c.wrap, ten)) {
+      lines.push_back(l.text);
+      starts.push_back(l.start);
+    }
+    EXPECT_EQ(lines, c.lines) << c.text << " in " << c.width;
+    EXPECT_EQ(starts, c.starts) << c.text << " in " << c.width;
+  }
 }

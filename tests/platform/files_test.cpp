@@ -427,3 +427,18 @@ TEST(TrackedFiles, ReportListsOpenFilesAndKeepsThem) {
   EXPECT_EQ(tracked_fclose(b), 0);
   EXPECT_EQ(open_files.count, before);
 }
+
+TEST(Paths, AreShownWithTheSystemSeparator) {
+  const struct {
+    const char* game_path;
+    const char* shown;
+  } cases[] = {
+      {"/home/kv/build\\", "/home/kv/build"},             // a folder without its end
+      {"/home/kv/build\\\\abc.sav", "/home/kv/build/abc.sav"},  // a folder's end and a join are one
+      {"data\\faces\\a.rgn", "data/faces/a.rgn"},
+      {"/home/kv/saves/cup.sav", "/home/kv/saves/cup.sav"},
+      {"\\", "/"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shown_path(c.game_path), c.shown) << c.game_path;
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "platform/display_fixture.h"
 #include "platform/failure.h"
 #include "platform/game_box.h"
+#include "platform/png_writer.h"
 
 namespace {
 
@@ -121,6 +123,27 @@ TEST_F(GameBoxTest, LongTextsWidenThenGrowTheBoxSoEveryLineIsInside) {
   message_box("Error", endless.c_str());
   EXPECT_EQ(overran, 0);
   EXPECT_TRUE(screen() == before_);
+}
+
+// A long error text breaks between its words: each word stays whole on one line of the box.
+TEST_F(GameBoxTest, ALongTextBreaksAtItsBlanks) {
+  const std::string text =
+      "The fixture of Tue 18th Jul between Kickvale Athletic and Northfield Rovers could not be moved to "
+      "Wed 19th Jul: both clubs play in the European Cup that week (Database.cpp 20130).";
+  const GAME_BOX_GEOMETRY g = game_box_geometry(text.c_str());
+  const std::vector<TEXT_LINE> lines = lay_out_text(1, text.c_str(), g.right - g.left + 1 - 24, true);
+  ASSERT_GT(lines.size(), 1u);
+  std::string joined;
+  for (const TEXT_LINE& line : lines) joined += (joined.empty() ? "" : " ") + line.text;
+  EXPECT_EQ(joined, text);
+  script = {{}, {key_event(VK_RETURN)}};
+  set_game_box_step([] {
+    if (turn == 0 && std::getenv("KV_SHOT_DIR"))
+      write_screen_png((std::string(std::getenv("KV_SHOT_DIR")) + "/error_box.png").c_str());
+    next_batch();
+  });
+  message_box("Error", text.c_str());
+  EXPECT_EQ(overran, 0);
 }
 
 TEST_F(GameBoxTest, BeforeTheGameIsInitialisedTheSystemBoxIsShown) {

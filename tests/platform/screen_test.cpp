@@ -74,3 +74,17 @@ TEST_F(ScreenColours, ClipToScreenAnswersWholeOrNothing) {
   graphics_closed = 1;
   EXPECT_EQ(clip_to_screen(0, 0, 10, 10, &r), 0);
 }
+
+// A greyed text is a grey that stays readable on each background the widgets use.
+TEST_F(ScreenColours, GreyedTextIsAReadableGrey) {
+  EXPECT_LT(contrast_ratio(PIXEL_GREY, PIXEL_DARK_GREY), READABLE_CONTRAST);  // the grey the screens used
+  EXPECT_GT(contrast_ratio(PIXEL_BLACK, PIXEL_WHITE), 19.0);
+  for (const uint16_t background : {PIXEL_DARK_GREY, PIXEL_DARK_NAVY, PIXEL_NAVY, PIXEL_BLACK, PIXEL_GREEN,
+                                    PIXEL_PALE_GREY, PIXEL_WHITE}) {
+    const uint16_t grey = greyed_text_colour(background);
+    uint8_t r, g, b;
+    split_colour(grey, &r, &g, &b);
+    EXPECT_TRUE(r == g && g == b) << std::hex << background;
+    EXPECT_GE(contrast_ratio(grey, background), READABLE_CONTRAST) << std::hex << background;
+  }
+}
