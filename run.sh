@@ -5,8 +5,10 @@ cd "$(dirname "$0")"
 source tools/deps.sh
 kv_install_deps
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# Only the game and the data it runs on; ./test.sh builds the rest.
-cmake --build build -j "$(nproc)" --target kv0001
+# What the README says the build gives a player: the game with the data it runs on (the
+# full world), its background pictures, the quick-start game of the default world, and the
+# updater with its sample packages in build/updates; ./test.sh builds the rest.
+cmake --build build -j "$(nproc)" --target kv0001 background_pictures quick_start_game updater update_fixtures
 # The game runs in the build folder, beside the data the build generated.
 cd build
 exec game/kv0001 "$@"

@@ -53,7 +53,9 @@ int16_t club_reputation_for_person(const CLUB* club, const STAFF* person) {
   const COMP_RECORD* division = division_of(club);
   COMP* comp = division ? comp_object(division->id) : nullptr;
   const int T = division ? division->reputation * 500 : 0;
-  if (!division || !comp || R >= T) {
+  // A division the world could not fill keeps no statistics: it is not running, and the
+  // club stands by its own reputation as in a division without a competition.
+  if (!division || !comp || !comp->stats || R >= T) {
     if (player && person->club == club->id) bonus = liking();
     return static_cast<int16_t>(std::clamp(R + bonus, -32768, 32767));
   }
@@ -63,7 +65,7 @@ int16_t club_reputation_for_person(const CLUB* club, const STAFF* person) {
     copy_field(name, sizeof name, club->short_name);
     copy_field(comp_name, sizeof comp_name, division->name);
     std::snprintf(scratch_text, SCRATCH_TEXT_SIZE, "No comp stats for %s ( %s )", name, comp_name);
-    report_failure(kSource, 20130);
+    report_failure(kSource, 20130, scratch_text);
     return 0;
   }
   const int n = comp->team_count;

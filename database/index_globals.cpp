@@ -143,7 +143,7 @@ void match_continent_index(const char* name, int32_t index) {
 
 void report_missing_index(const char* key) {
   std::snprintf(scratch_text, sizeof scratch_text, "Unable to find the %s index", key ? key : "");
-  report_failure(kSource, __LINE__);
+  report_failure(kSource, __LINE__, scratch_text);
 }
 
 int fill_index_globals(const IndexSource& source) {

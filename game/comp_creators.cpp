@@ -405,6 +405,56 @@ int create_turkish_comps(KEY_NATION* record) { return fill_group(record, kTurkey
 int create_united_states_comps(KEY_NATION* record) { return fill_group(record, kUnitedStates); }
 int create_welsh_comps(KEY_NATION* record) { return fill_group(record, kWales); }
 
+namespace {
+// Each creator's group, for the questions asked before anything is made.
+const struct {
+  KeyNationCreator creator;
+  const GROUP_SPEC* spec;
+} kGroupOf[] = {
+    {create_world_cup_comps, &kWorldCup},         {create_other_int_comps, &kOtherInternationals},
+    {create_world_club_comps, &kWorldClubs},      {create_european_club_comps, &kEurope},
+    {create_north_american_club_comps, &kNorthAmerica}, {create_south_american_club_comps, &kSouthAmerica},
+    {create_empty_region_comps, &kAsia},          {create_asian_club_comps, &kOceania},
+    {create_argentine_comps, &kArgentina},        {create_australian_comps, &kAustralia},
+    {create_belgian_comps, &kBelgium},            {create_brazilian_comps, &kBrazil},
+    {create_croatian_comps, &kCroatia},           {create_danish_comps, &kDenmark},
+    {create_english_comps, &kEngland},            {create_finnish_comps, &kFinland},
+    {create_french_comps, &kFrance},              {create_german_comps, &kGermany},
+    {create_greek_comps, &kGreece},               {create_dutch_comps, &kHolland},
+    {create_irish_comps, &kIreland},              {create_italian_comps, &kItaly},
+    {create_japanese_comps, &kJapan},             {create_northern_irish_comps, &kNorthernIreland},
+    {create_norwegian_comps, &kNorway},           {create_polish_comps, &kPoland},
+    {create_portuguese_comps, &kPortugal},        {create_russian_comps, &kRussia},
+    {create_scottish_comps, &kScotland},          {create_spanish_comps, &kSpain},
+    {create_swedish_comps, &kSweden},             {create_turkish_comps, &kTurkey},
+    {create_united_states_comps, &kUnitedStates}, {create_welsh_comps, &kWales},
+};
+
+int clubs_in_division(int32_t record) {
+  int held = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) held += db_clubs[c].division == record;
+  return held;
+}
+}  // namespace
+
+WORLD_SHORTFALL group_world_shortfall(const KEY_NATION& key, bool extra_division) {
+  const GROUP_SPEC* spec = nullptr;
+  for (const auto& g : kGroupOf)
+    if (g.creator == key.create_comps) spec = g.spec;
+  if (!spec) return {};
+  const int16_t year = year_of(spec->comp_year);
+  for (const ENTRY& e : spec->entries) {
+    if (!e.class_name) break;
+    if (e.when == When::extra_division && !extra_division) continue;
+    const int needed = comp_class_division_size(e.class_name, year);
+    const COMP_RECORD* division = comp_at(*e.record);
+    if (needed <= 0 || !division) continue;
+    const int held = clubs_in_division(division->id);
+    if (held < needed) return {division, needed, held};
+  }
+  return {};
+}
+
 KeyNationCreator key_nation_creators[KEY_NATION_GROUPS] = {
     create_world_cup_comps,     create_other_int_comps,           create_world_club_comps,
     create_european_club_comps, create_north_american_club_comps, create_south_american_club_comps,

@@ -5,7 +5,18 @@
 
 #include "comp/key_nation.h"
 
+struct COMP_RECORD;
+
 extern KeyNationCreator key_nation_creators[KEY_NATION_GROUPS];
+
+// The first league of a group whose division the loaded world holds too few clubs for
+// (with the nation's extra divisions or without): a game could not run the group in full.
+struct WORLD_SHORTFALL {
+  const COMP_RECORD* division = nullptr;  // none: the world holds every club the group needs
+  int needed = 0;
+  int held = 0;
+};
+WORLD_SHORTFALL group_world_shortfall(const KEY_NATION& key, bool extra_division);
 
 // Each answers 1 when the record is filled, 0 on failure (a null record, no memory for
 // the competition array). A competition whose class has not joined leaves a null entry.

@@ -127,7 +127,7 @@ GAME_CONFIG::GAME_CONFIG() {
     shutdown_game();
     std::exit(-1);
   }
-  if ((flags & OPTION_SOUND_ON) && !start_game_sound()) replace_group(OPTION_SOUND_OFF);
+  if ((flags & OPTION_SOUND_ON) && !start_game_sound(SoundFailureReport::line)) replace_group(OPTION_SOUND_OFF);
   setup_background_system();
   set_background_pictures_shown((flags & OPTION_BACKGROUNDS_ON) != 0);
   scalable_fonts_on = (flags & OPTION_FONTS_FUTURISTIC) ? 1 : 0;

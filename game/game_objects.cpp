@@ -578,42 +578,54 @@ OpTable default_game_ops() {
   return ops;
 }
 
+// The classes by name, and the division size of those that are leagues of one.
+struct CompClasses {
+  std::map<std::string, CompConstructor> make;
+  std::map<std::string, CompDivisionSize> sizes;
+};
+
+template <class T>
+void join(CompClasses& classes, const char* name) {
+  classes.make[name] = make_english_comp<T>;
+  if constexpr (requires(int16_t year) { T::division_size(year); }) classes.sizes[name] = T::division_size;
+}
+
 // The competition classes that have joined. A later subsystem registers its classes here.
-void register_comp_classes(std::map<std::string, CompConstructor>& classes) {
-  classes["ENG_PRM"] = make_english_comp<ENG_PRM>;
-  classes["ENG_FIRST"] = make_english_comp<ENG_FIRST>;
-  classes["ENG_SECOND"] = make_english_comp<ENG_SECOND>;
-  classes["ENG_THIRD"] = make_english_comp<ENG_THIRD>;
-  classes["ENG_CONF"] = make_english_comp<ENG_CONF>;
-  classes["ENG_FA_CUP"] = make_english_comp<ENG_FA_CUP>;
-  classes["ENG_CC_CUP"] = make_english_comp<ENG_CC_CUP>;
-  classes["ENG_AUTO_CUP"] = make_english_comp<ENG_AUTO_CUP>;
-  classes["ENG_CHARITY"] = make_english_comp<ENG_CHARITY>;
-  classes["ENG_FA_TROPHY"] = make_english_comp<ENG_FA_TROPHY>;
-  classes["ENG_CONF_CUP"] = make_english_comp<ENG_CONF_CUP>;
-  classes["IRE_PRM"] = make_english_comp<IRE_PRM>;
-  classes["IRE_FIRST"] = make_english_comp<IRE_FIRST>;
-  classes["IRE_CHAL_CUP"] = make_english_comp<IRE_CHAL_CUP>;
-  classes["IRE_LGE_CUP"] = make_english_comp<IRE_LGE_CUP>;
-  classes["IRE_SUPER_CUP"] = make_english_comp<IRE_SUPER_CUP>;
-  classes["IRE_PRES_CUP"] = make_english_comp<IRE_PRES_CUP>;
-  classes["NIR_PRM"] = make_english_comp<NIR_PRM>;
-  classes["NIR_FIRST"] = make_english_comp<NIR_FIRST>;
-  classes["NIR_CUP"] = make_english_comp<NIR_CUP>;
-  classes["NIR_LGE_CUP"] = make_english_comp<NIR_LGE_CUP>;
-  classes["NIR_GOLD_CUP"] = make_english_comp<NIR_GOLD_CUP>;
-  classes["NIR_CHARITY"] = make_english_comp<NIR_CHARITY>;
-  classes["SCO_PRM"] = make_english_comp<SCO_PRM>;
-  classes["SCO_FIRST"] = make_english_comp<SCO_FIRST>;
-  classes["SCO_SECOND"] = make_english_comp<SCO_SECOND>;
-  classes["SCO_THIRD"] = make_english_comp<SCO_THIRD>;
-  classes["SCO_FA_CUP"] = make_english_comp<SCO_FA_CUP>;
-  classes["SCO_LGE_CUP"] = make_english_comp<SCO_LGE_CUP>;
-  classes["SCO_CHAL_CUP"] = make_english_comp<SCO_CHAL_CUP>;
-  classes["WEL_FIRST"] = make_english_comp<WEL_FIRST>;
-  classes["WEL_CUP"] = make_english_comp<WEL_CUP>;
-  classes["WEL_LGE_CUP"] = make_english_comp<WEL_LGE_CUP>;
-  classes["WEL_PRM_CUP"] = make_english_comp<WEL_PRM_CUP>;
+void register_comp_classes(CompClasses& classes) {
+  join<ENG_PRM>(classes, "ENG_PRM");
+  join<ENG_FIRST>(classes, "ENG_FIRST");
+  join<ENG_SECOND>(classes, "ENG_SECOND");
+  join<ENG_THIRD>(classes, "ENG_THIRD");
+  join<ENG_CONF>(classes, "ENG_CONF");
+  join<ENG_FA_CUP>(classes, "ENG_FA_CUP");
+  join<ENG_CC_CUP>(classes, "ENG_CC_CUP");
+  join<ENG_AUTO_CUP>(classes, "ENG_AUTO_CUP");
+  join<ENG_CHARITY>(classes, "ENG_CHARITY");
+  join<ENG_FA_TROPHY>(classes, "ENG_FA_TROPHY");
+  join<ENG_CONF_CUP>(classes, "ENG_CONF_CUP");
+  join<IRE_PRM>(classes, "IRE_PRM");
+  join<IRE_FIRST>(classes, "IRE_FIRST");
+  join<IRE_CHAL_CUP>(classes, "IRE_CHAL_CUP");
+  join<IRE_LGE_CUP>(classes, "IRE_LGE_CUP");
+  join<IRE_SUPER_CUP>(classes, "IRE_SUPER_CUP");
+  join<IRE_PRES_CUP>(classes, "IRE_PRES_CUP");
+  join<NIR_PRM>(classes, "NIR_PRM");
+  join<NIR_FIRST>(classes, "NIR_FIRST");
+  join<NIR_CUP>(classes, "NIR_CUP");
+  join<NIR_LGE_CUP>(classes, "NIR_LGE_CUP");
+  join<NIR_GOLD_CUP>(classes, "NIR_GOLD_CUP");
+  join<NIR_CHARITY>(classes, "NIR_CHARITY");
+  join<SCO_PRM>(classes, "SCO_PRM");
+  join<SCO_FIRST>(classes, "SCO_FIRST");
+  join<SCO_SECOND>(classes, "SCO_SECOND");
+  join<SCO_THIRD>(classes, "SCO_THIRD");
+  join<SCO_FA_CUP>(classes, "SCO_FA_CUP");
+  join<SCO_LGE_CUP>(classes, "SCO_LGE_CUP");
+  join<SCO_CHAL_CUP>(classes, "SCO_CHAL_CUP");
+  join<WEL_FIRST>(classes, "WEL_FIRST");
+  join<WEL_CUP>(classes, "WEL_CUP");
+  join<WEL_LGE_CUP>(classes, "WEL_LGE_CUP");
+  join<WEL_PRM_CUP>(classes, "WEL_PRM_CUP");
 }
 
 uint32_t configured_option_flags() { return game_config ? game_config->flags : 0; }
@@ -629,7 +641,7 @@ struct Registry {
   }
   RowTable rows = default_game_object_rows();
   OpTable ops = default_game_ops();
-  std::map<std::string, CompConstructor> comp_classes;
+  CompClasses comp_classes;
   std::vector<std::string>* log = nullptr;
 };
 
@@ -739,23 +751,34 @@ int game_op(GameOp op, const GAME_ARGS& args) {
 
 void register_comp_class(const char* class_name, CompConstructor constructor) {
   if (!class_name || !*class_name) return;
+  CompClasses& classes = registry().comp_classes;
+  // A class registered by hand (a test's) needs no clubs of the world.
+  classes.sizes.erase(class_name);
   if (constructor)
-    registry().comp_classes[class_name] = constructor;
+    classes.make[class_name] = constructor;
   else
-    registry().comp_classes.erase(class_name);
+    classes.make.erase(class_name);
 }
 
 bool comp_class_registered(const char* class_name) {
-  return class_name && registry().comp_classes.count(class_name) != 0;
+  return class_name && registry().comp_classes.make.count(class_name) != 0;
+}
+
+int comp_class_division_size(const char* class_name, int16_t year) {
+  if (!class_name) return 0;
+  const auto& sizes = registry().comp_classes.sizes;
+  const auto it = sizes.find(class_name);
+  return it == sizes.end() ? 0 : it->second(year);
 }
 
 COMP* make_comp(const char* class_name, int16_t year, COMP_RECORD* record) {
   if (!class_name) return nullptr;
-  const auto it = registry().comp_classes.find(class_name);
-  return it == registry().comp_classes.end() ? nullptr : it->second(year, record);
+  const auto& make = registry().comp_classes.make;
+  const auto it = make.find(class_name);
+  return it == make.end() ? nullptr : it->second(year, record);
 }
 
 void reset_comp_classes() {
-  registry().comp_classes.clear();
+  registry().comp_classes = CompClasses();
   register_comp_classes(registry().comp_classes);
 }

@@ -107,6 +107,10 @@ void register_comp_class(const char* class_name, CompConstructor constructor);
 // The class's new competition; none for an unregistered class (the creators carry past it).
 COMP* make_comp(const char* class_name, int16_t year, COMP_RECORD* record);
 bool comp_class_registered(const char* class_name);
+// The clubs a league class's edition of the year needs from its division; 0 for a class
+// that is no league of a fixed size, or not registered.
+using CompDivisionSize = int16_t (*)(int16_t year);
+int comp_class_division_size(const char* class_name, int16_t year);
 // Back to the classes that have joined (tests register their own).
 void reset_comp_classes();
 

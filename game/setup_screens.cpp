@@ -11,6 +11,7 @@
 #include "database/db_world_files.h"
 #include "database/nation.h"
 #include "game/background.h"
+#include "game/comp_creators.h"
 #include "game/game.h"
 #include "game/game_config.h"
 #include "game/game_flow.h"
@@ -65,6 +66,18 @@ bool memory_check_passes() {
   format_text(text, sizeof text, "Not enough memory to select that many leagues");
   message_box(caption, text);
   return false;
+}
+
+// A nation is offered only when the loaded world holds every club its built competitions
+// need: a league that cannot fill its table would stop the game with a box each season.
+const KEY_NATION* key_nation_of(const NATION* n) {
+  for (const KEY_NATION& k : key_nations)
+    if (k.nation_record() == n) return &k;
+  return nullptr;
+}
+bool world_holds(const NATION* n, bool extra_division) {
+  const KEY_NATION* k = n ? key_nation_of(n) : nullptr;
+  return !k || !group_world_shortfall(*k, extra_division).division;
 }
 
 uint16_t highlight_colour(bool on) { return on ? PIXEL_YELLOW : PIXEL_LIGHT_GREY; }
@@ -156,7 +169,7 @@ int apply_league_action(int32_t action, NATION* n) {
       int changed = 0;
       for (const KEY_NATION& k : key_nations) {
         NATION* m = k.nation_record();
-        if (!m || !k.create_comps || is_selected(m)) continue;
+        if (!m || !k.create_comps || is_selected(m) || !world_holds(m, false)) continue;
         if (!is_in_use(m)) {
           ++leagues_in_use;
         } else {
@@ -178,6 +191,10 @@ int apply_league_action(int32_t action, NATION* n) {
       break;
   }
   if (!n) return 0;
+  // Nothing the world cannot run in full is put in use.
+  const bool held = world_holds(n, false);
+  if (!held && !is_in_use(n)) return 0;
+  if (action == LEAGUE_EXTRA_DIVISION && !(n->activity & NATION_EXTRA_DIVISION) && !world_holds(n, true)) return 0;
   const bool start = start_nation == n->id;
   switch (action) {
     case LEAGUE_NATION:
@@ -295,10 +312,22 @@ void draw_league_selection() {
         league_cell(list, 0, row++, text, false, 0, n->id);
         continue;
       }
+      if (const WORLD_SHORTFALL gap = group_world_shortfall(k, false); gap.division && !is_in_use(n)) {
+        // Not offered: the row says why in words.
+        char reason[60], detail[60];
+        format_text(reason, sizeof reason, "TOO FEW CLUBS");
+        std::snprintf(detail, sizeof detail, "%s %d/%d", gap.division->short_name, gap.held, gap.needed);
+        league_cell(list, 0, row, text, false, 0, n->id);
+        league_cell(list, 2, row, reason, false, 0, n->id);
+        league_cell(list, 4, row++, detail, false, 0, n->id);
+        continue;
+      }
       league_cell(list, 0, row, text, is_in_use(n), LEAGUE_NATION, n->id);
       league_cell(list, 2, row, selected_text, is_selected(n), LEAGUE_SELECTED, n->id);
       league_cell(list, 4, row, background_text, is_background(n), LEAGUE_BACKGROUND, n->id);
-      if (has_extra) league_cell(list, 6, row, extra, extra_on && is_in_use(n), LEAGUE_EXTRA_DIVISION, n->id);
+      if (has_extra)
+        league_cell(list, 6, row, extra, extra_on && is_in_use(n), world_holds(n, true) ? LEAGUE_EXTRA_DIVISION : 0,
+                    n->id);
     } else {
       league_cell(list, 0, row, text, is_in_use(n), 0, n->id);
       league_cell(list, 2, row, selected_text, is_selected(n), is_background(n) ? LEAGUE_SELECTED : 0, n->id);

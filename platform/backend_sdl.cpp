@@ -1,6 +1,8 @@
 // The SDL2 window: a streaming 5-5-5 texture fed from the back buffer, scaled to the
 // desktop in full screen (logical size 800 x 600), 1:1 and centred when windowed.
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +13,30 @@
 #include "platform/process.h"
 
 namespace {
+
+// The sound libraries under SDL write their own complaints to stderr while they look for a
+// device; the game says in one line what failed, so they are kept quiet meanwhile.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 // SDL's own helpers (the message bus among them) go with the last subsystem.
 void quit_subsystem(Uint32 which) {
@@ -193,6 +219,7 @@ class SdlBackend : public Backend {
   }
 
   std::unique_ptr<AudioOutput> open_audio(AudioSource* source, std::string* error) override {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       if (error) *error = std::string("the audio system could not be started (") + SDL_GetError() + ")";
       return nullptr;

@@ -64,7 +64,8 @@ const Worded kWorded[] = {
 const char* get_version_string() { return "3.89 SDL"; }
 
 const char* make_error_line(const char* source, int line, const char* description) {
-  if (description)
+  // An empty description would show as "()": the line stands alone instead.
+  if (description && *description)
     std::snprintf(error_line, sizeof error_line, "v%s %s.%s %d (%s)", get_version_string(), source,
                   "cpp", line, description);
   else

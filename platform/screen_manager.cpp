@@ -891,7 +891,7 @@ int SCREEN_MANAGER::monitor() {
 
     if (machine < 0 || seat_count[machine] <= 0 || !seats[machine][0].current) {
       std::snprintf(scratch_text, sizeof scratch_text, "SCREEN_MANAGER::monitor() - invalid player (%s)", label);
-      report_failure("scrman", __LINE__);
+      report_failure("scrman", __LINE__, scratch_text);
       continue;
     }
     current_machine = static_cast<int16_t>(machine);

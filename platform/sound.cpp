@@ -323,13 +323,17 @@ SOUND_VOICE_INFO SOUND::voice(int slot) {
   return mixer_.info(slot);
 }
 
-int start_game_sound() {
+int start_game_sound(SoundFailureReport report) {
   stop_game_sound();
   game_sound = new (std::nothrow) SOUND;
   if (game_sound && game_sound->ready) return 1;
   const std::string why = game_sound ? game_sound->error() : "no memory for the sound";
   delete game_sound;
   game_sound = nullptr;
+  if (report == SoundFailureReport::line) {
+    std::fprintf(stderr, "kv0001: no sound (%s); running silent (-nosound skips the sound)\n", why.c_str());
+    return 0;
+  }
   platform_text(message_caption, sizeof message_caption, "Error");
   platform_text(message_text, sizeof message_text,
               "Unable to initialise the sound - <%s - What failed on this machine>", why.c_str());

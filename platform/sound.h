@@ -132,8 +132,11 @@ class SOUND {
 
 // The one SOUND, or null when sound is off or failed to start.
 extern SOUND* game_sound;
-// Creates game_sound; on failure shows the error box, leaves it null and returns 0
-// (the caller switches the sound option off).
-int start_game_sound();
+// How a sound that cannot start is told: in the error box (the player switched it on),
+// or in one line on stderr (at start-up, where a machine without a device plays silent).
+enum class SoundFailureReport { box, line };
+// Creates game_sound; on failure tells why, leaves it null and returns 0 (the caller
+// switches the sound option off).
+int start_game_sound(SoundFailureReport report = SoundFailureReport::box);
 // Stops every sound and frees game_sound.
 void stop_game_sound();

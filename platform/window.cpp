@@ -93,10 +93,11 @@ int open_graphics(int width, int height, int full_screen, const char* title) {
     return 0;
   }
   std::string error;
-  // Without a display a window that was asked for is a failure; full screen, the game's
-  // default, carries on headless and says so.
+  // Only a window asked for on the command line makes a missing display a failure; full
+  // screen, and a window the saved options chose, carry on headless and say so.
+  const bool window_required = !full_screen && program_has_option("-windowed");
   if (backend_without_display()) {
-    if (!full_screen) {
+    if (window_required) {
       graphics_failure("no display is set (DISPLAY or WAYLAND_DISPLAY)");
       return 0;
     }
@@ -105,7 +106,7 @@ int open_graphics(int width, int height, int full_screen, const char* title) {
   if (!backend().init_video(&error)) {
     // No display after all: an automatic choice carries on without a window unless a
     // window was asked for.
-    if (!backend_choice_automatic() || backend().headless() || !full_screen) {
+    if (!backend_choice_automatic() || backend().headless() || window_required) {
       graphics_failure(error);
       return 0;
     }

@@ -28,6 +28,8 @@ const ENG_ROUND_ROW kConfSpring[19] = {
 #undef NO
 }  // namespace
 
+int16_t ENG_CONF::division_size(int16_t) { return kConfRules.clubs; }
+
 ENG_CONF::ENG_CONF(int16_t year, COMP_RECORD* record) : ENG_LEAGUE(year, record, kConfRules, 0) { construct(); }
 
 std::unique_ptr<STAGE_CALENDAR> ENG_CONF::get_calendar(int32_t stage) {

@@ -78,6 +78,8 @@ TABLE_ROW* bottom_row(LEAGUE* league) {
 }
 }  // namespace
 
+int16_t ENG_PRM::division_size(int16_t) { return kPrmRules.clubs; }
+
 ENG_PRM::ENG_PRM(int16_t year, COMP_RECORD* record) : ENG_LEAGUE(year, record, kPrmRules, 0) { construct(); }
 
 std::unique_ptr<STAGE_CALENDAR> ENG_PRM::get_calendar(int32_t stage) {

@@ -7,6 +7,8 @@
 class ENG_PRM final : public ENG_LEAGUE {
  public:
   ENG_PRM(int16_t year, COMP_RECORD* record);
+  // The clubs an edition of the year needs, read before any is made.
+  static int16_t division_size(int16_t year);
 
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
   void next_edition() override;

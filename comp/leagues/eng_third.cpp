@@ -13,6 +13,8 @@ ENG_DIVISION_RULES third_rules() {
 }
 }  // namespace
 
+int16_t ENG_THIRD::division_size(int16_t) { return third_rules().clubs; }
+
 ENG_THIRD::ENG_THIRD(int16_t year, COMP_RECORD* record)
     : ENG_PLAYOFF_DIVISION(year, record, third_rules(), 7, 26, ENG_SAT, ENG_AFTERNOON, false) {
   construct();

@@ -5,4 +5,6 @@
 class ENG_THIRD final : public ENG_PLAYOFF_DIVISION {
  public:
   ENG_THIRD(int16_t year, COMP_RECORD* record);
+  // The clubs an edition of the year needs, read before any is made.
+  static int16_t division_size(int16_t year);
 };

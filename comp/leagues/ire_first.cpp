@@ -14,6 +14,8 @@ const IRISH_DIVISION_RULES kIreFirstRules{
 const IRISH_PLAYOFF_RULES kIrePlayoff{&idx::IRISH_PREMIER_DIVISION, 24, eng_cal::APR, 27, eng_cal::APR, 2, 10, 12};
 }  // namespace
 
+int16_t IRE_FIRST::division_size(int16_t) { return kIreFirstRules.base.clubs; }
+
 IRE_FIRST::IRE_FIRST(int16_t year, COMP_RECORD* record)
     : IRISH_PLAYOFF_DIVISION(year, record, kIreFirstRules, kIrePlayoff) {
   construct();

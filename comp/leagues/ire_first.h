@@ -6,5 +6,7 @@
 class IRE_FIRST final : public IRISH_PLAYOFF_DIVISION {
  public:
   IRE_FIRST(int16_t year, COMP_RECORD* record);
+  // The clubs an edition of the year needs, read before any is made.
+  static int16_t division_size(int16_t year);
   std::unique_ptr<STAGE_CALENDAR> league_calendar() override;
 };

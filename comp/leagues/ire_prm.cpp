@@ -15,6 +15,8 @@ const IRISH_DIVISION_RULES kIrePrmRules{
     {{2, 10, 11}, {0, 0, 0}}};
 }  // namespace
 
+int16_t IRE_PRM::division_size(int16_t) { return kIrePrmRules.base.clubs; }
+
 IRE_PRM::IRE_PRM(int16_t year, COMP_RECORD* record) : IRISH_PREMIER(year, record, kIrePrmRules) {
   for (KEPT_POSITION& k : kept_positions) k = {-1, 0};
   construct();

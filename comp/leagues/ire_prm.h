@@ -12,6 +12,8 @@ constexpr int IRE_KEPT_POSITIONS = 10;
 class IRE_PRM final : public IRISH_PREMIER {
  public:
   IRE_PRM(int16_t year, COMP_RECORD* record);
+  // The clubs an edition of the year needs, read before any is made.
+  static int16_t division_size(int16_t year);
 
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
   int load_from_disk(int flag) override;

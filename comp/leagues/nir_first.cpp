@@ -14,6 +14,8 @@ const IRISH_DIVISION_RULES kNirFirstRules{
 const IRISH_PLAYOFF_RULES kNirPlayoff{&idx::NORTHERN_IRELAND_PREMIER_DIVISION, 29, eng_cal::APR, 5, eng_cal::MAY, 7, 8, 10};
 }  // namespace
 
+int16_t NIR_FIRST::division_size(int16_t) { return kNirFirstRules.base.clubs; }
+
 NIR_FIRST::NIR_FIRST(int16_t year, COMP_RECORD* record)
     : IRISH_PLAYOFF_DIVISION(year, record, kNirFirstRules, kNirPlayoff) {
   construct();

@@ -13,6 +13,8 @@ const IRISH_DIVISION_RULES kNirPrmRules{
     {{1, 9, 8}, {2, 9, 10}}};
 }  // namespace
 
+int16_t NIR_PRM::division_size(int16_t) { return kNirPrmRules.base.clubs; }
+
 NIR_PRM::NIR_PRM(int16_t year, COMP_RECORD* record) : IRISH_PREMIER(year, record, kNirPrmRules) { construct(); }
 
 std::unique_ptr<STAGE_CALENDAR> NIR_PRM::get_calendar(int32_t stage) {

@@ -35,6 +35,8 @@ const ENG_ROUND_ROW kScoFirstSpring[16] = {
 LEAGUE* sco_premier_division() { return as_league_comp(comp_object(idx::SCOTTISH_PREMIER_DIVISION)); }
 }  // namespace
 
+int16_t SCO_FIRST::division_size(int16_t) { return kScoFirstRules.clubs; }
+
 SCO_FIRST::SCO_FIRST(int16_t year, COMP_RECORD* record)
     : SCO_LEAGUE(year, record, kScoFirstRules, year == 1999 ? 1 : 0) {
   construct();

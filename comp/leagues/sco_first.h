@@ -10,6 +10,8 @@ constexpr int16_t SCO_PLAYOFF_GROUP_CODE = 160;
 class SCO_FIRST final : public SCO_LEAGUE {
  public:
   SCO_FIRST(int16_t year, COMP_RECORD* record);
+  // The clubs an edition of the year needs, read before any is made.
+  static int16_t division_size(int16_t year);
 
   int setup_edition() override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;

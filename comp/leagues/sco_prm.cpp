@@ -66,6 +66,8 @@ int split_rule(const TABLE_ROW* a, const TABLE_ROW* b) {
 LEAGUE* sco_division(int32_t record) { return as_league_comp(comp_object(record)); }
 }  // namespace
 
+int16_t SCO_PRM::division_size(int16_t year) { return year == 1999 ? 10 : kScoPrmRules.clubs; }
+
 SCO_PRM::SCO_PRM(int16_t year, COMP_RECORD* record) : SCO_LEAGUE(year, record, kScoPrmRules, 0) {
   construct();
   // The rule is a function and is not saved: a loaded game after the split gets it back.

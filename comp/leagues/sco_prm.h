@@ -14,8 +14,10 @@ constexpr int SCO_SPLIT_GAMES = 33;
 class SCO_PRM final : public SCO_LEAGUE {
  public:
   SCO_PRM(int16_t year, COMP_RECORD* record);
+  // The clubs an edition of the year needs, read before any is made.
+  static int16_t division_size(int16_t year);
 
-  int16_t table_size() const override { return year == 1999 ? 10 : 12; }
+  int16_t table_size() const override { return division_size(year); }
   int setup_edition() override;
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override;
   bool daily_update(const DATE& date, int flag) override;

@@ -7,6 +7,8 @@ const ENG_DIVISION_RULES kScoSecondRules{"sco_second", 10, 2, 0, 2, &idx::SCOTTI
                                       false, true, -1, -1, 0, 0, 0, false};
 }  // namespace
 
+int16_t SCO_SECOND::division_size(int16_t) { return kScoSecondRules.clubs; }
+
 SCO_SECOND::SCO_SECOND(int16_t year, COMP_RECORD* record) : SCO_LEAGUE(year, record, kScoSecondRules, 0) { construct(); }
 
 int SCO_SECOND::setup_edition() {

@@ -7,6 +7,8 @@ const ENG_DIVISION_RULES kScoThirdRules{"sco_third", 10, 2, 0, 0, &idx::SCOTTISH
                                      0, 0, 0, false};
 }  // namespace
 
+int16_t SCO_THIRD::division_size(int16_t) { return kScoThirdRules.clubs; }
+
 SCO_THIRD::SCO_THIRD(int16_t year, COMP_RECORD* record) : SCO_LEAGUE(year, record, kScoThirdRules, 0) { construct(); }
 
 int SCO_THIRD::setup_edition() {

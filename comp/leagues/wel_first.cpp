@@ -37,6 +37,8 @@ bool wel_holiday_rounds(int d, ENG_HOLIDAY_ROUND out[2]) {
   return true;
 }
 
+int16_t WEL_FIRST::division_size(int16_t) { return kWelFirstRules.clubs; }
+
 WEL_FIRST::WEL_FIRST(int16_t year, COMP_RECORD* record) : ENG_LEAGUE(year, record, kWelFirstRules, 0) {
   ruling_body = WEL_BODY;
   construct();

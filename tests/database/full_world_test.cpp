@@ -2,6 +2,8 @@
 // last season's places and finals fit where every club plays now.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,5 +91,19 @@ TEST_F(FullWorld, CupsHaveLastSeasonsFinalistsAndTheCapitalsTheirNationalStadium
     ASSERT_NE(national, nullptr) << capital;
     EXPECT_EQ(+national->city, +nation.capital);
     EXPECT_STREQ(city_at(nation.capital)->name, capital);
+  }
+}
+
+// The game's data folder holds the full world, so that a new game of the default data can
+// run every nation whose competitions are built.
+TEST(FullWorldShipped, IsTheWorldOfTheDataFolder) {
+  auto bytes = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const char* name : {"index.dat", "db_clubs.dat", "db_staff.dat", "euro.cfg"}) {
+    const std::string shipped = bytes(std::string(KV_TEST_DATA) + "/" + name);
+    EXPECT_FALSE(shipped.empty()) << name;
+    EXPECT_EQ(shipped, bytes(std::string(KV_BUILT_WORLDS) + "/full/" + name)) << name;
   }
 }

@@ -395,7 +395,7 @@ TEST_F(KeysWorld, ScotlandAndHollandPlayGradedDivisionsWithNumberedSquads) {
 }
 
 TEST_F(KeysWorld, EuroConfigNamesEachNationAndClubByTheFirstNameItHolds) {
-  // The shipped file is the keys world's.
+  // The build's file is the one the generator writes.
   EXPECT_EQ(file_bytes(KV_EURO_CONFIG), file_bytes(world + "/euro.cfg"));
   const std::vector<std::string> lines = config_lines(world + "/euro.cfg");
   ASSERT_GE(lines.size(), 6u);

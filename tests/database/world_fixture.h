@@ -71,13 +71,14 @@ class LoadBoxes {
   }
   static void note(const char* caption, const char* text, bool quit) {
     LoadBoxes* self = current();
-    // The box shows this module's error line alone; the key is in the scratch text.
+    // The box shows this module's error line with the scratch text that names the key.
     const std::string line = text, module = "v3.89 SDL index_globals.cpp ";
     const std::string scratch = scratch_text, head = "Unable to find the ", tail = " index";
-    const bool index_box = line.starts_with(module) && line.size() > module.size() &&
-                           line.find_first_not_of("0123456789", module.size()) == std::string::npos &&
-                           std::string(caption) == "Error" && scratch.starts_with(head) &&
-                           scratch.ends_with(tail) && scratch.size() > head.size() + tail.size();
+    const std::size_t digits = line.find_first_not_of("0123456789", module.size());
+    const bool index_box = line.starts_with(module) && digits != std::string::npos && digits > module.size() &&
+                           line.substr(digits) == " (" + scratch + ")" && std::string(caption) == "Error" &&
+                           scratch.starts_with(head) && scratch.ends_with(tail) &&
+                           scratch.size() > head.size() + tail.size();
     if (index_box && !quit)
       self->missing.push_back(scratch.substr(head.size(), scratch.size() - head.size() - tail.size()));
     else

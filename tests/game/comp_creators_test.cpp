@@ -236,3 +236,50 @@ TEST_F(CompCreators, ANullRecordIsAnError) {
   EXPECT_EQ(create_empty_region_comps(nullptr), 0);
   EXPECT_EQ(boxes.count(), 2u);
 }
+
+// ---- Whether the world holds the clubs a group's leagues need ----
+
+class WorldShortfall : public WorldTest {
+ protected:
+  void SetUp() override {
+    reset_comp_classes();
+    current_date.set(0, 2000);
+  }
+  void TearDown() override {
+    for (KEY_NATION& k : key_nations) k = KEY_NATION();
+    current_date = DATE();
+    WorldTest::TearDown();
+  }
+  static const KEY_NATION& group_of(int32_t nation) {
+    for (const KEY_NATION& k : key_nations)
+      if (k.nation == nation) return k;
+    static const KEY_NATION none;
+    return none;
+  }
+};
+
+TEST_F(WorldShortfall, TheKeysWorldCannotFillScotlandAndTheFullWorldFillsEveryBuiltNation) {
+  ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/keys"), 1) << database_load_error();
+  ASSERT_EQ(create_key_nation_table(), 1);
+  const WORLD_SHORTFALL scotland = group_world_shortfall(group_of(idx::SCOTLAND), false);
+  ASSERT_NE(scotland.division, nullptr);
+  EXPECT_EQ(+scotland.division->id, idx::SCOTTISH_PREMIER_DIVISION);
+  EXPECT_EQ(scotland.needed, 12);
+  EXPECT_LT(scotland.held, 12);
+  // A class registered by hand asks nothing of the world.
+  register_comp_class("SCO_PRM", make_created_comp);
+  EXPECT_NE(group_world_shortfall(group_of(idx::SCOTLAND), false).division, scotland.division);
+  reset_comp_classes();
+
+  free_world_database();
+  ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/full"), 1) << database_load_error();
+  ASSERT_EQ(create_key_nation_table(), 1);
+  for (const int32_t* nation : {&idx::ENGLAND, &idx::SCOTLAND, &idx::WALES, &idx::REPUBLIC_OF_IRELAND,
+                                &idx::NORTHERN_IRELAND})
+    for (bool extra : {false, true}) {
+      const WORLD_SHORTFALL gap = group_world_shortfall(group_of(*nation), extra);
+      EXPECT_EQ(gap.division, nullptr) << db_nations[*nation].name << (extra ? " with" : " without")
+                                       << " its extra division: " << (gap.division ? gap.division->name : "")
+                                       << " " << gap.held << "/" << gap.needed;
+    }
+}

@@ -196,13 +196,15 @@ TEST_F(Config, WindowedAndNoSoundOverrideAndAreWhatALaterSaveStores) {
   EXPECT_EQ(stored.flags, config.flags);
 }
 
-TEST_F(Config, SoundThatCannotStartIsSwitchedOffWithTheBoxAndStoredOff) {
+// At start-up a machine without a sound device plays silent: one line on stderr, no box.
+TEST_F(Config, SoundThatCannotStartIsSwitchedOffWithOneLineAndStoredOff) {
   headless::set_audio_available(false);
   BoxRecorder boxes;
+  ::testing::internal::CaptureStderr();
   GAME_CONFIG config;
-  ASSERT_EQ(boxes.count(), 1u);
-  EXPECT_EQ(boxes.boxes()[0].caption, "Error");
-  EXPECT_EQ(boxes.boxes()[0].text, "Unable to initialise the sound - no audio device");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(said, "kv0001: no sound (no audio device); running silent (-nosound skips the sound)\n");
   EXPECT_EQ(config.flags & (OPTION_SOUND_ON | OPTION_SOUND_OFF), OPTION_SOUND_OFF);
   EXPECT_EQ(game_sound, nullptr);
   ASSERT_EQ(config.save(), 1);

@@ -14,6 +14,7 @@
 #include "database/index_globals.h"
 #include "database/name_record.h"
 #include "database/non_player.h"
+#include "game/comp_creators.h"
 #include "game/day_loop.h"
 #include "game/file_screens.h"
 #include "game/game.h"
@@ -63,11 +64,13 @@ class SetupScreensTest : public MenubarTest {
     set_resource_probes({});
     MenubarTest::TearDown();
   }
-  // The key nations that can be chosen, in table order.
+  // The key nations that can be chosen (the world holds what their leagues need), in
+  // table order.
   static std::vector<NATION*> choosable() {
     std::vector<NATION*> out;
     for (const KEY_NATION& k : key_nations)
-      if (k.nation_record() && k.create_comps) out.push_back(k.nation_record());
+      if (k.nation_record() && k.create_comps && !group_world_shortfall(k, false).division)
+        out.push_back(k.nation_record());
     return out;
   }
   static bool message_open(const char* caption) {
@@ -220,6 +223,33 @@ TEST_F(SetupScreensTest, EveryLabelFitsInEitherFontSetting) {
   expect_labels_fit("league_selection");
   ASSERT_EQ(screen_manager.open_screen(draw_start_season, start_season_event), 1);
   expect_labels_fit("start_season");
+}
+
+// The keys world holds too few Scottish clubs for the premier division: Scotland is not
+// put in use by any action, and its row says why in words instead of offering buttons.
+TEST_F(SetupScreensTest, ANationTheWorldCannotFillIsNotOfferedAndSaysWhy) {
+  NATION* scotland = nation_at(idx::SCOTLAND);
+  ASSERT_NE(scotland, nullptr);
+  for (int32_t action : {LEAGUE_NATION, LEAGUE_SELECTED, LEAGUE_BACKGROUND, LEAGUE_EXTRA_DIVISION}) {
+    EXPECT_EQ(apply_league_action(action, scotland), 0) << action;
+    EXPECT_EQ(+scotland->activity, 0) << action;
+  }
+  EXPECT_EQ(apply_league_action(LEAGUE_SELECT_ALL, nullptr), 1);
+  EXPECT_EQ(+scotland->activity, 0);
+  apply_league_action(LEAGUE_DESELECT_ALL, nullptr);
+  ASSERT_EQ(screen_manager.open_screen(draw_league_selection, league_selection_event), 1);
+  draw();
+  std::vector<std::string> row;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guio_object(i) == scotland->id) {
+      EXPECT_EQ(d().guios[i].action, 0) << d().guios[i].text;
+      row.push_back(d().guios[i].text);
+    }
+  ASSERT_EQ(row.size(), 3u);
+  EXPECT_EQ(row[1], "TOO FEW CLUBS");
+  EXPECT_EQ(row[2].rfind(std::string(comp_at(idx::SCOTTISH_PREMIER_DIVISION)->short_name) + " ", 0), 0u) << row[2];
+  EXPECT_EQ(row[2].substr(row[2].size() - 3), "/12") << row[2];
+  shot("league_selection_incomplete");
 }
 
 TEST_F(SetupScreensTest, StartSeasonLabels) {

@@ -309,6 +309,33 @@ TEST_F(GameProcess, AQuickStartListBuildsItsGameAndEndsTheProgramWithZero) {
   EXPECT_EQ(zarchive_tag(folder.file("qstart/england.qst").c_str()), SAVE_KIND_QUICK_START);
 }
 
+// The build ships one quick-start game of the default world: Quick Start Game lists it on
+// a fresh install and it loads into Enter Name without a box.
+TEST_F(GameProcess, TheShippedQuickStartGameIsListedAndLoads) {
+  const std::string shipped = std::string(KV_DATA_BUILD) + "/qstart/British Isles.qst";
+  ASSERT_TRUE(fs::exists(shipped));
+  EXPECT_EQ(zarchive_tag(shipped.c_str()), SAVE_KIND_QUICK_START);
+  const Exit e = run({}, KV_DATA_BUILD, {{"KV_SCRIPT", "?Ok;Quick Start Game;British Isles;Ok;Next"}});
+  EXPECT_NE(e.output.find("step 4: Next"), std::string::npos) << e.output;
+  EXPECT_EQ(e.output.find("Error"), std::string::npos) << e.output;
+}
+
+// A window the saved options chose falls back to running headless where there is no
+// display, in one line on stderr; only -windowed on the command line makes it fatal.
+TEST_F(GameProcess, ASavedWindowedModeWithoutADisplayRunsHeadless) {
+  ASSERT_EQ(run({"-windowed"}).code, 0) << "the first run saves the windowed mode";
+  const std::vector<std::pair<const char*, const char*>> no_display = {
+      {"KV_HEADLESS", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
+  const Exit saved = run({}, KV_DATA_BUILD, no_display);
+  EXPECT_EQ(saved.code, 0) << saved.output;
+  EXPECT_NE(saved.output.find("kv0001: no display is set; running without a window\n"), std::string::npos)
+      << saved.output;
+  const Exit asked = run({"-windowed"}, KV_DATA_BUILD, no_display);
+  EXPECT_EQ(asked.code, 255) << asked.output;
+  EXPECT_NE(asked.output.find("Unable to initialise the graphics - no display is set"), std::string::npos)
+      << asked.output;
+}
+
 TEST_F(GameProcess, ASecondCopyShowsAlreadyRunningAndEndsWithMinusOne) {
   const std::string lock = prefs.file(INSTANCE_LOCK_NAME);
   // This process stands in for the copy that runs.

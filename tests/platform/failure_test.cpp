@@ -8,6 +8,7 @@
 
 TEST(FailureLine, FormsWithAndWithoutDescription) {
   EXPECT_STREQ(make_error_line("main", 169), "v3.89 SDL main.cpp 169");
+  EXPECT_STREQ(make_error_line("main", 169, ""), "v3.89 SDL main.cpp 169");
   EXPECT_STREQ(make_error_line("file_llist", 543, "FILE_LLIST::get_nodes() : Could not allocate memory"),
                "v3.89 SDL file_llist.cpp 543 (FILE_LLIST::get_nodes() : Could not allocate memory)");
 }

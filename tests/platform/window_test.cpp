@@ -351,9 +351,10 @@ TEST(BackendChoice, HeadlessWithoutADisplayOrWhenAsked) {
   select_backend(BackendKind::automatic);
 }
 
-// A window asked for (windowed) that cannot be opened is the graphics failure; full
-// screen, the default, runs headless and says so on stderr.
-TEST(BackendChoice, AWindowAskedForWithoutADisplayFails) {
+// A window asked for on the command line that cannot be opened is the graphics failure;
+// full screen, the default, and a window the saved options chose run headless and say so
+// on stderr in one line.
+TEST(BackendChoice, OnlyAWindowAskedForOnTheCommandLineFailsWithoutADisplay) {
   const char* display = std::getenv("DISPLAY");
   const std::string saved = display ? display : "";
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -362,19 +363,24 @@ TEST(BackendChoice, AWindowAskedForWithoutADisplayFails) {
   set_graphics_hooks({});
   struct Case {
     const char* display;  // null: none set
+    const char* command_line;
     int full_screen;
     int opened;
     const char* said;  // on stderr, or in the failure box
   } cases[] = {
-      {nullptr, 0, 0, "Unable to initialise the graphics - no display is set"},
-      {nullptr, 1, 1, "no display is set; running without a window"},
-      {":999", 0, 0, "Unable to initialise the graphics - "},
-      {":999", 1, 1, "; running without a window"},
+      {nullptr, "-windowed", 0, 0, "Unable to initialise the graphics - no display is set"},
+      {nullptr, "", 0, 1, "no display is set; running without a window"},
+      {nullptr, "", 1, 1, "no display is set; running without a window"},
+      {":999", "-windowed", 0, 0, "Unable to initialise the graphics - "},
+      {":999", "", 0, 1, "; running without a window"},
+      {":999", "", 1, 1, "; running without a window"},
   };
   unsetenv("WAYLAND_DISPLAY");
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.display ? c.display : "no display") + (c.full_screen ? " full screen" : " windowed"));
+    SCOPED_TRACE(std::string(c.display ? c.display : "no display") + (c.full_screen ? " full screen " : " windowed ") +
+                 c.command_line);
     if (c.display) setenv("DISPLAY", c.display, 1); else unsetenv("DISPLAY");
+    test_program::set_command_line(c.command_line);
     select_backend(BackendKind::automatic);
     forget_graphics_session();
     BoxRecorder boxes;
@@ -384,6 +390,10 @@ TEST(BackendChoice, AWindowAskedForWithoutADisplayFails) {
     if (c.opened) {
       EXPECT_TRUE(backend().headless());
       EXPECT_NE(said.find(c.said), std::string::npos) << said;
+      // One line of ours (the display library may add its own).
+      std::size_t ours = 0;
+      for (std::size_t at = said.find("kv0001:"); at != std::string::npos; at = said.find("kv0001:", at + 1)) ++ours;
+      EXPECT_EQ(ours, 1u) << said;
       EXPECT_EQ(boxes.count(), 0u);
     } else {
       ASSERT_EQ(boxes.count(), 1u);
@@ -392,6 +402,7 @@ TEST(BackendChoice, AWindowAskedForWithoutADisplayFails) {
     }
     close_graphics();
   }
+  test_program::set_command_line("");
   if (display) setenv("DISPLAY", saved.c_str(), 1); else unsetenv("DISPLAY");
   if (wayland) setenv("WAYLAND_DISPLAY", saved_wayland.c_str(), 1);
   select_backend(BackendKind::automatic);

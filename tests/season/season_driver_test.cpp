@@ -79,7 +79,8 @@ TEST(Season, AnAutoSetupFilePlaysTheSameSeasonWithEitherWorld) {
   ASSERT_NE(f, nullptr);
   std::fputs("# England alone\nFOREGROUND_LEAGUES = ENG\n", f);
   std::fclose(f);
-  const SeasonRun by_file = run_season(dir, "--world worlds/keys --auto-setup '" + file + "' --seed 7 --days 30");
+  // The game's data folder holds the full world.
+  const SeasonRun by_file = run_season(dir, "--world worlds/full --auto-setup '" + file + "' --seed 7 --days 30");
   const SeasonRun from_data = run_season(dir, "--auto-setup '" + file + "' --seed 7 --days 30");
   ASSERT_EQ(by_file.code, 0) << by_file.output;
   ASSERT_EQ(from_data.code, 0) << from_data.output;

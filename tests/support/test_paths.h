@@ -6,7 +6,7 @@
 extern const char* const kv_test_data;     // KV_TEST_DATA: the generated data folder
 extern const char* const kv_built_worlds;  // KV_BUILT_WORLDS: the generated worlds
 extern const char* const kv_england_world;  // KV_ENGLAND_WORLD: the generated England world's folder
-extern const char* const kv_euro_config;    // KV_EURO_CONFIG: the shipped "euro.cfg" (the keys world's)
+extern const char* const kv_euro_config;    // KV_EURO_CONFIG: the keys world's "euro.cfg"
 extern const char* const kv_euro_config_unknown;  // KV_EURO_CONFIG_UNKNOWN: one naming unknown nations and clubs
 extern const char* const kv_shipped_ldb;   // KV_SHIPPED_LDB: the shipped language database
 extern const char* const kv_lan_peer;      // KV_LAN_PEER: the remote-machine test program
