@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/staff.h"
 #include "news/news_item.h"
-#include "state/game_hooks.h"
+#include "state/game_ops.h"
 
 class COMP_TEXT;
 struct CLUB;
 struct COMP_RECORD;
 struct CONTINENT;
 struct NATION;
+struct STAFF;
 
 constexpr int NEWS_RING_SIZE = 100;
 
@@ -84,12 +84,10 @@ class NEWS {
 
 // The opener of an answering screen the game registers (value: the manager's person,
 // flag: the item's key); until a screen registers it, it opens nothing and answers 0.
+int open_news_answer_screen(GameOp op, const STAFF* manager, int32_t key);
 template <GameOp op>
 int news_screen_opener(const STAFF* manager, int32_t key) {
-  GAME_ARGS args;
-  args.value = manager ? manager->id : -1;
-  args.flag = key;
-  return game_hook_op(op, args);
+  return open_news_answer_screen(op, manager, key);
 }
 
 // The press answer of the item's story for the manager. The media response screen has not

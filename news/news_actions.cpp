@@ -25,6 +25,7 @@
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "state/game_hooks.h"
 #include "text/format.h"
 #include "transfer/transfer_manager.h"
 
@@ -126,7 +127,12 @@ bool tie_decided(const CUP& cup, const CUP_TIE& tie) {
 // The cup draw item's round: -1 the item names no such cup round, 0 its ties are all
 // decided, 1 a tie is still to be decided (and the round before is over when it lies ahead).
 int cup_draw_state(const NEWS_ITEM* item) {
-  auto* cup = dynamic_cast<CUP*>(comp_object(p(item, 0)));
+  COMP* top = comp_object(p(item, 0));
+  const int32_t stage = p(item, 4);
+  if (top && stage != -1)
+    top = top->stages && stage >= 0 && stage <= top->last_stage && stage < top->stage_capacity ? top->get_stage(stage)
+                                                                                              : nullptr;
+  auto* cup = dynamic_cast<CUP*>(top);
   const int r = p(item, 5);
   if (!cup || cup->comp_kind != COMP_KIND_CUP || cup->stage_code != p(item, 1) || !cup->cup_teams || r < 0 ||
       r >= cup->round_count || !cup->ties_of(r))
@@ -360,6 +366,13 @@ void answer_loan(int32_t slot, const CLUB* owner, const TRANSFER_OFFER* o) {
 }
 }  // namespace
 
+int open_news_answer_screen(GameOp op, const STAFF* manager, int32_t key) {
+  GAME_ARGS args;
+  args.value = manager ? manager->id : -1;
+  args.flag = key;
+  return game_hook_op(op, args);
+}
+
 int open_media_response_screen(const STAFF*, int32_t) { return 0; }
 
 int refused_request_happiness_change(int loyalty) {
@@ -432,6 +445,9 @@ void NEWS::auto_handle(const NEWS_ITEM* item, const STAFF* manager, const CLUB* 
   char label[kLabelSize + 13];
   Opener opener = nullptr;
   if (!item || get_action(item, manager, label, sizeof label, &opener) != 2) return;
+  // The answers deliver news of their own: the caller's item may move, so a copy is read.
+  const NEWS_ITEM copy = *item;
+  item = &copy;
   const int32_t key = item->key;
   const bool national = side && is_national_team(side);
   auto mark = [&](int index, int32_t value) { set_item_param(manager, key, static_cast<int8_t>(index), value, nullptr); };
@@ -645,6 +661,8 @@ void NEWS::auto_handle_unoffered(const NEWS_ITEM* item, const STAFF* manager, co
     return;
   }
   if (!item || p(item, 7) != 0 || (side && is_national_team(side))) return;
+  const NEWS_ITEM copy = *item;
+  item = &copy;
   if (item->type == TRANSFER_COMPLETED)
     number_free_players(side);
   else if (item->type == LOAN_ACCEPTED)

@@ -17,6 +17,7 @@
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
 #include "state/game_globals.h"
+#include "state/game_hooks.h"
 #include "support/boxes.h"
 #include "transfer/transfer_manager.h"
 
@@ -261,14 +262,15 @@ TEST_F(NewsActions, ALookThatFindsTheQuestionGoneMarksTheItem) {
   ASSERT_TRUE(cup->allocate_tie_table());
   cup->tie_at(0, 0)->team_a = 0;
   cup->tie_at(0, 0)->team_b = 1;
-  const int32_t draw = deliver(39, {{0, 2}, {1, 9}, {5, 0}});
+  const int32_t draw = deliver(39, {{0, 2}, {1, 9}, {4, -1}, {5, 0}});
   std::string label;
   NEWS::Opener opener = nullptr;
   EXPECT_EQ(action(draw, &label, &opener), 1);
   EXPECT_EQ(label, "View Draw");
   EXPECT_EQ(opener, screen<GameOp::open_draw_from_news>);
   EXPECT_EQ(stored(draw).params[6], 0);
-  EXPECT_EQ(action(deliver(39, {{0, 2}, {1, 8}, {5, 0}})), 0);  // another stage's code
+  EXPECT_EQ(action(deliver(39, {{0, 2}, {1, 8}, {4, -1}, {5, 0}})), 0);  // another stage's code
+  EXPECT_EQ(action(deliver(39, {{0, 2}, {1, 9}, {4, 0}, {5, 0}})), 0);   // a stage the cup does not have
   cup->cup_teams[1].status = CUP_TEAM_OUT;
   EXPECT_EQ(action(draw), 0);
   EXPECT_EQ(stored(draw).params[6], 1);
@@ -291,6 +293,18 @@ TEST_F(NewsActions, AFiftyByteLabelIsRefused) {
   EXPECT_NE(boxes.texts()[1].find("news.cpp 4324"), std::string::npos);
   EXPECT_NE(boxes.texts()[2].find("news.cpp 4343"), std::string::npos);
   EXPECT_EQ(news->get_action(&item, manager(), label, 51, &opener), 1);
+}
+
+TEST_F(NewsActions, AnOpenerAsksTheGameForItsScreen) {
+  NEWS::Opener opener = screen<GameOp::open_accept_job_dialog>;
+  EXPECT_EQ(opener(manager(), 42), 0);  // no screen has registered it
+  GAME_HOOKS hooks;
+  hooks.op = [](GameOp op, const GAME_ARGS& args) {
+    return op == GameOp::open_accept_job_dialog ? args.value * 1000 + args.flag : -1;
+  };
+  set_game_hooks(hooks);
+  EXPECT_EQ(opener(manager(), 42), manager()->id * 1000 + 42);
+  set_game_hooks(GAME_HOOKS{});
 }
 
 TEST_F(NewsActions, AJobOfferOnHoliday) {
@@ -432,19 +446,30 @@ TEST_F(NewsActions, TheMarketsAnswersOnHoliday) {
       {4020, {{0, 1}, {5, 1}, {10, 1}, {11, 0}, {12, kSerial}}, 0, 1, TRANSFER_STATE_NEGOTIATING, false,
        M::MARKET_WITHDRAW},
       {4012, {{0, 1}, {5, 0}, {7, 0}, {8, kSerial}}, 0, 1, 7, false, M::MARKET_SETTLE_TERMS},
+      {3000, {{0, 1}, {4, 0}, {8, 0}, {9, kSerial}}, 0, 1, 7, false, M::MARKET_SETTLE_TERMS},
+      {4002, {{6, 0}, {7, kSerial}, {9, kSerial}}, 1, 0, TRANSFER_STATE_NEGOTIATING, false, M::MARKET_RESUBMIT},
+      {4032, {{6, 0}, {7, kSerial}, {9, kSerial}}, 1, 0, TRANSFER_STATE_NEGOTIATING, true,
+       M::MARKET_ANSWER_RENEWED_LOAN},
   };
+  contract_manager->open_offers().push_back({1, 0, CONTRACT_OFFER_AWAITS_MANAGER});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     transfer_manager->offer_table().clear();
-    offer(c.buyer, c.person, c.state).loan = c.loan;
+    transfer_manager->negotiation_table().assign(1, TRANSFER_OFFER{});
+    transfer_manager->negotiation_table()[0].serial = kSerial;
+    TRANSFER_OFFER& o = offer(c.buyer, c.person, c.state);
+    o.loan = c.loan;
+    o.negotiation = 0;
     const std::size_t before = transfer_manager->market_calls().size();
     answer(deliver(c.type, c.params), club);
     ASSERT_EQ(transfer_manager->market_calls().size(), before + 1);
     EXPECT_EQ(transfer_manager->market_calls().back().op, c.op);
   }
+  // 3000 without an offer: the person answers the contract offer himself.
+  answer(deliver(3000, {{0, 1}, {4, 0}, {8, -1}}), club);
+  EXPECT_EQ(contract_manager->offers_evaluated(), 1);
   // 4004: the talks end.
   transfer_manager->offer_table().clear();
-  contract_manager->open_offers().push_back({1, 0, CONTRACT_OFFER_AWAITS_MANAGER});
   offer(0, 1, 7);
   answer(deliver(4004, {{0, 1}, {5, 0}, {6, 3}, {7, 0}, {8, kSerial}}), club);
   EXPECT_EQ(+transfer_manager->get_offer(0)->talk_count, TRANSFER_TALKS_ENDED);
