@@ -10,6 +10,7 @@
 
 #include "comp/comp_records.h"
 #include "comp/cup.h"
+#include "comp/squad_manager.h"
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "news/news.h"
@@ -401,7 +402,8 @@ TEST_F(NewsActions, TheClubAndNationalAnswersOnHoliday) {
   EXPECT_EQ(stored(withdrawn).params[7], 1);
   EXPECT_EQ(national_teams->replacements_made(), 1);
 
-  // The club's own marks.
+  // The club's own marks, with the squad numbers and registrations asked of the squads.
+  create_squad_manager(nullptr);
   const struct {
     int32_t type;
     std::vector<std::pair<int, int32_t>> params;
@@ -423,6 +425,7 @@ TEST_F(NewsActions, TheClubAndNationalAnswersOnHoliday) {
     EXPECT_EQ(action(key), 0);
   }
   EXPECT_EQ(contract_manager->get_contract(&db_staff[0])->status >> 4, SQUAD_STATUS_ROTATION);
+  destroy_squad_manager();
 }
 
 TEST_F(NewsActions, TheMarketsAnswersOnHoliday) {
