@@ -50,7 +50,7 @@ class NewsActions : public ::testing::Test {
     allocate_table(db_staff, kPeople);
     db_staff_count = kPeople;
     for (int i = 0; i < kPeople; ++i) {
-      std::memset(&db_staff[i], 0, sizeof db_staff[i]);
+      std::memset(static_cast<void*>(&db_staff[i]), 0, sizeof db_staff[i]);
       db_staff[i].id = i;
       db_staff[i].club = db_staff[i].national_team = db_staff[i].nationality = db_staff[i].player_data = -1;
     }
