@@ -240,12 +240,12 @@ TEST_F(NewsActions, ALookThatFindsTheQuestionGoneMarksTheItem) {
   const int32_t old = deliver(34, {{4, 0}, {5, 0}});
   current_date.set(101, 2001);
   EXPECT_EQ(action(old), 0);
-  EXPECT_EQ(stored(old).params[7], 1);
+  EXPECT_EQ(+stored(old).params[7], 1);
 
   // 4004 whose negotiation is over: parameter 7 becomes -1.
   const int32_t terms = deliver(4004, {{5, 0}, {6, 3}, {7, 0}, {8, kSerial}});
   EXPECT_EQ(action(terms), 0);
-  EXPECT_EQ(stored(terms).params[7], -1);
+  EXPECT_EQ(+stored(terms).params[7], -1);
 
   // 39: a cup of one round of one tie, club 1 against club 2; the draw is offered while
   // the tie is open, and the item is marked once it is decided.
@@ -269,12 +269,13 @@ TEST_F(NewsActions, ALookThatFindsTheQuestionGoneMarksTheItem) {
   EXPECT_EQ(action(draw, &label, &opener), 1);
   EXPECT_EQ(label, "View Draw");
   EXPECT_EQ(opener, screen<GameOp::open_draw_from_news>);
-  EXPECT_EQ(stored(draw).params[6], 0);
+  EXPECT_EQ(+stored(draw).params[6], 0);
   EXPECT_EQ(action(deliver(39, {{0, 2}, {1, 8}, {4, -1}, {5, 0}})), 0);  // another stage's code
   EXPECT_EQ(action(deliver(39, {{0, 2}, {1, 9}, {4, 0}, {5, 0}})), 0);   // a stage the cup does not have
   cup->cup_teams[1].status = CUP_TEAM_OUT;
   EXPECT_EQ(action(draw), 0);
-  EXPECT_EQ(stored(draw).params[6], 1);
+  EXPECT_EQ(+stored(draw).params[6], 1);
+  cup->free_edition();
   delete cup;
   running_competitions = nullptr;
   running_competition_count = 0;
@@ -329,7 +330,7 @@ TEST_F(NewsActions, AJobOfferOnHoliday) {
     manager_manager->clear_job_calls();
     const int32_t key = deliver(6004, {{0, c.offering}});
     answer(key, club_at(0));
-    EXPECT_EQ(stored(key).params[1], c.answer);
+    EXPECT_EQ(+stored(key).params[1], c.answer);
     EXPECT_EQ(manager_manager->job_calls().size(), c.answer == 1 ? 1u : 0u);
     EXPECT_EQ(action(key), 0);  // answered: nothing owed for either side
     if (c.answer == 1) db_clubs[c.offering].manager = -1;
@@ -337,7 +338,7 @@ TEST_F(NewsActions, AJobOfferOnHoliday) {
   human_manager->set_on_holiday(0, manager());
   const int32_t key = deliver(6004, {{0, 1}});
   answer(key, club_at(0));
-  EXPECT_EQ(stored(key).params[1], 2);  // a manager at his desk is not answered for
+  EXPECT_EQ(+stored(key).params[1], 2);  // a manager at his desk is not answered for
 }
 
 TEST_F(NewsActions, ATransferRequestIsGrantedAboveTheConsideration) {
@@ -351,8 +352,8 @@ TEST_F(NewsActions, ATransferRequestIsGrantedAboveTheConsideration) {
   db_staff[0].value = 1000;
   const int32_t granted = deliver(3007, {{0, 0}, {2, 0}});
   answer(granted, club_at(0));
-  EXPECT_EQ(stored(granted).params[8], 1);
-  EXPECT_EQ(stored(granted).params[7], 1);
+  EXPECT_EQ(+stored(granted).params[8], 1);
+  EXPECT_EQ(+stored(granted).params[7], 1);
   EXPECT_EQ(contract_manager->get_contract(&db_staff[0])->listing & 0x0A, CONTRACT_LISTED_BY_REQUEST);
   EXPECT_EQ(contract_manager->transfer_requests_posted(), 1);
   EXPECT_EQ(action(granted), 0);
@@ -362,8 +363,8 @@ TEST_F(NewsActions, ATransferRequestIsGrantedAboveTheConsideration) {
   contract_manager->get_contract(&db_staff[0])->happiness = 20;
   const int32_t refused = deliver(3007, {{0, 0}, {2, 0}});
   answer(refused, club_at(0));
-  EXPECT_EQ(stored(refused).params[8], 0);
-  EXPECT_EQ(stored(refused).params[7], 1);
+  EXPECT_EQ(+stored(refused).params[8], 0);
+  EXPECT_EQ(+stored(refused).params[7], 1);
   EXPECT_EQ(+contract_manager->get_contract(&db_staff[0])->happiness, -100);
   EXPECT_EQ(contract_manager->transfer_requests_posted(), 1);
 }
@@ -385,21 +386,21 @@ TEST_F(NewsActions, TheClubAndNationalAnswersOnHoliday) {
   const CLUB* team = club_at(first_national_team_index(0));
   // 30 for a national team without a fixture that day: reported, nothing answered.
   {
-    const int32_t key = deliver(30, {{0, team->id}, {6, 120}, {7, 2001}});
+    const int32_t key = deliver(30, {{0, +team->id}, {6, 120}, {7, 2001}});
     answer(key, club);  // a club answer is not given for it
     BoxRecorder boxes;
     answer(key, team);
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_NE(boxes.texts()[0].find("news.cpp 5983"), std::string::npos);
-    EXPECT_EQ(stored(key).params[2], 0);
+    EXPECT_EQ(+stored(key).params[2], 0);
   }
   // 34: the withdrawn player is replaced for the national side only.
   national_teams->set_withdrawals_pending(0, 0, true);
   const int32_t withdrawn = deliver(34, {{0, 1}, {4, 0}, {5, 0}, {9, 3}, {10, 0}, {11, 0}});
   answer(withdrawn, club);
-  EXPECT_EQ(stored(withdrawn).params[7], 0);
+  EXPECT_EQ(+stored(withdrawn).params[7], 0);
   answer(withdrawn, team);
-  EXPECT_EQ(stored(withdrawn).params[7], 1);
+  EXPECT_EQ(+stored(withdrawn).params[7], 1);
   EXPECT_EQ(national_teams->replacements_made(), 1);
 
   // The club's own marks, with the squad numbers and registrations asked of the squads.
@@ -421,7 +422,7 @@ TEST_F(NewsActions, TheClubAndNationalAnswersOnHoliday) {
     answer(key, team);  // none of them is a national answer
     EXPECT_EQ(std::memcmp(before.params, stored(key).params, sizeof before.params), 0);
     answer(key, club);
-    for (const auto& [i, v] : m.marks) EXPECT_EQ(stored(key).params[i], v) << i;
+    for (const auto& [i, v] : m.marks) EXPECT_EQ(+stored(key).params[i], v) << i;
     EXPECT_EQ(action(key), 0);
   }
   EXPECT_EQ(contract_manager->get_contract(&db_staff[0])->status >> 4, SQUAD_STATUS_ROTATION);
@@ -486,9 +487,9 @@ TEST_F(NewsActions, FreeSquadNumbersOfTypesThatOfferNothing) {
     EXPECT_EQ(action(key), 0);
     const NEWS_ITEM item = stored(key);
     news->auto_handle_unoffered(&item, manager(), club_at(first_national_team_index(0)));  // a club answer only
-    EXPECT_EQ(stored(key).params[7], 0);
+    EXPECT_EQ(+stored(key).params[7], 0);
     news->auto_handle_unoffered(&item, manager(), club_at(0));
-    EXPECT_EQ(stored(key).params[7], 1);
+    EXPECT_EQ(+stored(key).params[7], 1);
   }
 }
 
