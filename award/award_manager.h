@@ -1,11 +1,29 @@
 // The award manager: the players' and managers' awards, judged from the matches played.
 #pragma once
+#include <cstdint>
 
 struct FIXTURE;
 struct MATCH_RECORD;
 
+// The players an award's voters choose from.
+struct AWARD_SHORTLIST {
+  int32_t count = 0;
+};
+
+// One award of a nation slot.
+class YEAR_AWARD {
+ public:
+  const AWARD_SHORTLIST* get_shortlist() const { return &shortlist_; }
+
+ private:
+  AWARD_SHORTLIST shortlist_;
+};
+
 class AWARD_MANAGER {
  public:
+  // The award at the position of the nation slot's list, or none. The awards are not
+  // made yet: none.
+  YEAR_AWARD* get_award(int32_t, int32_t) { return nullptr; }
   // Takes a played match into the awards' reckoning. The awards are not judged yet, so the
   // matches are only counted.
   void process_match(const FIXTURE* fixture, const MATCH_RECORD* record);

@@ -20,6 +20,14 @@ constexpr const char* CONTRACT_MEMBER = "contract.dat";
 // Saves above this version magnitude begin with the squad-status offers.
 constexpr int32_t CONTRACT_STATUS_OFFERS_VERSION = 253952;
 
+// A club's open contract offer to a person, as far as the news reads it.
+constexpr uint8_t CONTRACT_OFFER_AWAITS_MANAGER = 3;
+struct CONTRACT_OFFER {
+  int32_t person;
+  int32_t club;
+  uint8_t state;  // CONTRACT_OFFER_AWAITS_MANAGER: waiting for the human manager
+};
+
 class CONTRACT_MANAGER {
  public:
   // Without a save, no contracts yet: every person's contract slots in the game's
@@ -55,6 +63,21 @@ class CONTRACT_MANAGER {
   // His money value for the club (none: his own club). Until clubs value players it is
   // the value the data holds for him.
   int32_t compute_staff_value(const STAFF* person, const CLUB* club, int market, int16_t perceived);
+  // The price the club asks for him (the figure a transfer request is weighed against).
+  // Clubs do not price their players yet: his value, as compute_staff_value gives it.
+  int64_t get_asking_price(const CLUB* club, int, const STAFF* person, int, int, int);
+  // The person answers a contract offer himself (or a club works out the one he would
+  // take). Contract offers are not kept yet: none is made, and 0.
+  int offer_contract(const STAFF* person, const CLUB* club, int fill, int32_t transfer_offer, double factor, int kind);
+  // The club's open contract offer to the person, or none. The contract offers are not
+  // kept yet, so the table stays empty until the offer book of contracts fills it.
+  CONTRACT_OFFER* has_offer_from(const STAFF* person, const CLUB* club);
+  std::vector<CONTRACT_OFFER>& open_offers() { return open_offers_; }
+  // Publishes a granted transfer request; the news of it is not raised yet, so only counted.
+  void post_transfer_request(const STAFF* person, const CLUB* club);
+  int transfer_requests_posted() const { return transfer_requests_posted_; }
+  int offers_evaluated() const { return offers_evaluated_; }
+
   // How content he is with his squad status under the contract, 1..8: 4 without a
   // contract, 7 without playing data, 8 on trial; 4 for everyone else until the squad
   // roles are judged.
@@ -91,6 +114,9 @@ class CONTRACT_MANAGER {
   int32_t people_ = 0;
   std::vector<STAFF_CONTRACT> contracts_;
   std::vector<CLAUSE_CALL> clause_calls_;
+  std::vector<CONTRACT_OFFER> open_offers_;
+  int transfer_requests_posted_ = 0;
+  int offers_evaluated_ = 0;
   int assurance_news_ = 0;
   int matches_seen_ = 0;
 };

@@ -84,6 +84,24 @@ int32_t CONTRACT_MANAGER::compute_staff_value(const STAFF* person, const CLUB*, 
   return std::max<int32_t>(0, value);
 }
 
+int64_t CONTRACT_MANAGER::get_asking_price(const CLUB* club, int, const STAFF* person, int, int, int) {
+  return compute_staff_value(person, club, 0, 0);
+}
+
+int CONTRACT_MANAGER::offer_contract(const STAFF*, const CLUB*, int, int32_t, double, int) {
+  ++offers_evaluated_;
+  return 0;
+}
+
+CONTRACT_OFFER* CONTRACT_MANAGER::has_offer_from(const STAFF* person, const CLUB* club) {
+  if (!person || !club) return nullptr;
+  for (CONTRACT_OFFER& o : open_offers_)
+    if (o.person == person->id && o.club == club->id) return &o;
+  return nullptr;
+}
+
+void CONTRACT_MANAGER::post_transfer_request(const STAFF*, const CLUB*) { ++transfer_requests_posted_; }
+
 int CONTRACT_MANAGER::get_expected_squad_status(const STAFF* person, const STAFF_CONTRACT* contract) const {
   if (!contract) return 4;
   if (!player_data_of(person)) return 7;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "news/news_item.h"
+#include "state/game_ops.h"
 
 class COMP_TEXT;
 struct CLUB;
@@ -57,13 +58,16 @@ class NEWS {
   int find_item(const STAFF* manager, int32_t key, NEWS_ITEM* out) const;
   int set_item_param(const STAFF* manager, int32_t key, int8_t index, int32_t value, NEWS_ITEM* copy);
   // The action an item offers its manager: 0 none, 1 offered, 2 an answer owed. The label
-  // (at least 51 bytes, translated) and the opener are cleared first. So far only the FA
-  // cup's bye question offers one.
+  // (at least 51 bytes, translated) and the opener are cleared first. A look that finds
+  // the question gone marks the stored item (types 34, 39 and 4004), so it stays gone.
   using Opener = int (*)(const STAFF* manager, int32_t key);
-  int get_action(const NEWS_ITEM* item, const STAFF* manager, char* label, int size, Opener* opener) const;
-  // The answer given for a manager who does not answer himself, when one is owed (the
-  // bye question: refused).
+  int get_action(const NEWS_ITEM* item, const STAFF* manager, char* label, int size, Opener* opener);
+  // The answer given for a manager who does not answer himself, when one is owed, for
+  // his club or his national team (side), the way a computer-run club answers.
   void auto_handle(const NEWS_ITEM* item, const STAFF* manager, const CLUB* side);
+  // The answers of the items that never offer an action (types 4008 and 4022: the side's
+  // free squad numbers), for delivery to a manager on holiday while parameter 7 is 0.
+  void auto_handle_unoffered(const NEWS_ITEM* item, const STAFF* manager, const CLUB* side);
   int count_unread(const STAFF* manager, int category) const;
   // Whether the manager has unread news (urgent: an answer owed, or unread news that asks
   // him for a response).
@@ -116,6 +120,23 @@ class NEWS {
   NEWS_SEAT seats_[16];
   int32_t key_counter_ = 0;
 };
+
+// The opener of an answering screen the game registers (value: the manager's person,
+// flag: the item's key); until a screen registers it, it opens nothing and answers 0.
+int open_news_answer_screen(GameOp op, const STAFF* manager, int32_t key);
+template <GameOp op>
+int news_screen_opener(const STAFF* manager, int32_t key) {
+  return open_news_answer_screen(op, manager, key);
+}
+
+// The press answer of the item's story for the manager. The media response screen has not
+// joined: it opens nothing and answers 0.
+int open_media_response_screen(const STAFF* manager, int32_t key);
+
+// The automatic answer to a player's transfer request: granted when 1.5 x his value is
+// above the consideration figure; a refusal moves his contract happiness by the change.
+bool transfer_request_granted(int64_t consideration, int64_t value);
+int refused_request_happiness_change(int loyalty);
 
 // The store of the running game; none before a game exists.
 extern NEWS* news;

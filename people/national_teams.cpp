@@ -22,7 +22,24 @@ namespace {
 }  // namespace
 
 NATIONAL_TEAMS::NATIONAL_TEAMS(int32_t nations)
-    : under_23_(static_cast<std::size_t>(nations > 0 ? nations : 0), 0) {}
+    : under_23_(static_cast<std::size_t>(nations > 0 ? nations : 0), 0),
+      squad_flags_(static_cast<std::size_t>(nations > 0 ? nations : 0), 0) {}
+
+uint8_t NATIONAL_TEAMS::squad_flag(int32_t nation, int squad, int shift) const {
+  if (nation < 0 || nation >= static_cast<int32_t>(squad_flags_.size()) || squad < 0 || squad > 2) return 0;
+  return squad_flags_[static_cast<std::size_t>(nation)] & (1u << (squad + shift));
+}
+
+void NATIONAL_TEAMS::set_squad_flag(int32_t nation, int squad, int shift, bool on) {
+  if (nation < 0 || nation >= static_cast<int32_t>(squad_flags_.size()) || squad < 0 || squad > 2) return;
+  uint8_t& f = squad_flags_[static_cast<std::size_t>(nation)];
+  const auto bit = static_cast<uint8_t>(1u << (squad + shift));
+  f = static_cast<uint8_t>(on ? f | bit : f & ~bit);
+}
+
+void NATIONAL_TEAMS::select_squad(int32_t, int, const DATE&, const FIXTURE*, int) { ++squads_selected_; }
+
+void NATIONAL_TEAMS::replace_withdrawn_player(int32_t, int, int, const STAFF*) { ++replacements_; }
 
 uint8_t NATIONAL_TEAMS::is_under_23(int32_t nation) const {
   return nation >= 0 && nation < static_cast<int32_t>(under_23_.size()) ? under_23_[static_cast<std::size_t>(nation)]

@@ -36,6 +36,18 @@ class NATIONAL_TEAMS {
   // so the internationals are only counted; a match with a club side is passed by.
   void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
   int internationals_counted() const { return internationals_; }
+  // The nation's squads (0 senior, 1 'B', 2 under-21): whether each has been announced,
+  // and whether a withdrawn member still waits for his replacement.
+  bool is_squad_announced(int32_t nation, int squad) const { return squad_flag(nation, squad, 0) != 0; }
+  void set_squad_announced(int32_t nation, int squad) { set_squad_flag(nation, squad, 0, true); }
+  bool withdrawals_pending(int32_t nation, int squad) const { return squad_flag(nation, squad, 3) != 0; }
+  void set_withdrawals_pending(int32_t nation, int squad, bool pending) { set_squad_flag(nation, squad, 3, pending); }
+  // The computer's choice of a squad for the fixture, and of a replacement for a
+  // withdrawn member. No squads are kept yet: each is only counted.
+  void select_squad(int32_t nation, int squad, const DATE& today, const FIXTURE* fixture, int flag);
+  void replace_withdrawn_player(int32_t nation, int squad, int slot, const STAFF* person);
+  int squads_selected() const { return squads_selected_; }
+  int replacements_made() const { return replacements_; }
   // The sizes of a national team's squad and match squad (its 'B' squad with the flag).
   // No squads are picked yet: the sizes of a squad picked for a match outside the
   // tournaments, and no 'B' match squad.
@@ -43,11 +55,20 @@ class NATIONAL_TEAMS {
   int match_squad_size(const CLUB*, int b_squad) const { return b_squad ? 0 : 22; }
 
  private:
+  uint8_t squad_flag(int32_t nation, int squad, int shift) const;
+  void set_squad_flag(int32_t nation, int squad, int shift, bool on);
   std::vector<uint8_t> under_23_;
+  std::vector<uint8_t> squad_flags_;  // per nation: bits 0-2 announced, 3-5 withdrawals pending
   int internationals_ = 0;
+  int squads_selected_ = 0;
+  int replacements_ = 0;
 };
 
 extern NATIONAL_TEAMS* national_teams;
+
+// The squad a national team's manager picks for the side asked for: 0 senior, 1 'B',
+// 2 under-21. Only the senior squads are picked yet: 0.
+inline int national_squad_index(const CLUB*, int) { return 0; }
 
 // Whether the competition is one of the nine national-team tournaments (the World Cup, the
 // Olympic, Asian Games and continental championships, the Confederations cup).

@@ -12,6 +12,10 @@ class SHORTLIST_MANAGER {
   // no shortlists yet, so the offers are only counted.
   void spread_interest(const STAFF* player, int force);
   int32_t offers_made() const { return offers_; }
+  // How the owning club takes an offer for the player from the buyer (amount and asking
+  // price; loan for a loan): 0 accept, 1 negotiate, 2 refuse. The clubs keep no squad
+  // plans yet, so every offer is open to them: 0.
+  int get_sell_stance(const CLUB*, const STAFF*, int64_t, const CLUB*, int64_t, int) const { return 0; }
   // Asks the computer club to assess its squad soon (urgency 0..100); kept until the
   // clubs' shortlists are built.
   void set_squad_urgency(const CLUB*, int urgency) { last_urgency_ = urgency; }

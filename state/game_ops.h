@@ -119,6 +119,31 @@ enum class GameOp : int {
   SHORTLIST_MANAGER_reset_club,
   open_fixtures_results_screen,  // value: the competition shown first
   open_network_wait_screen,      // value: the person
+  // the answering screens of news items (value: the manager, flag: the item's key); a
+  // screen writes the answer into his stored copy of the item by key
+  open_accept_job_dialog,
+  open_friendly_invitation_screen,
+  open_tournament_invitation_screen,
+  open_european_place_dialog,
+  open_squad_numbers_news_screen,
+  open_european_squad_screen,
+  open_confirm_squad_dialog,
+  open_confirm_replacement_dialog,
+  open_draw_from_news,
+  award_nominations_news_action,
+  open_transfer_request_dialog,
+  staff_transfer_status_news_action,
+  open_offer_contract_from_news,
+  contract_role_news_action,
+  open_bid_news_screen,
+  counter_offer_news_action,
+  offer_contract_news_action,
+  open_confirm_transfer_screen,
+  open_transfer_delay_dialog,
+  renegotiate_news_action,
+  loan_offer_news_action,
+  loan_counter_offer_news_action,
+  open_reply_message_screen,
   COUNT
 };
 constexpr int GAME_OP_COUNT = static_cast<int>(GameOp::COUNT);

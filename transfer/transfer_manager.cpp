@@ -19,6 +19,28 @@ const TRANSFER_OFFER* TRANSFER_MANAGER::find(const STAFF* person) const {
   return nullptr;
 }
 
+namespace {
+TRANSFER_OFFER* slot_of(std::vector<TRANSFER_OFFER>& table, int32_t index) {
+  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? &table[static_cast<std::size_t>(index)]
+                                                                       : nullptr;
+}
+}  // namespace
+
+TRANSFER_OFFER* TRANSFER_MANAGER::get_offer(int32_t index) { return slot_of(offer_table_, index); }
+
+TRANSFER_OFFER* TRANSFER_MANAGER::get_negotiation(int32_t index) { return slot_of(negotiation_table_, index); }
+
+bool TRANSFER_MANAGER::is_offer_finished(const TRANSFER_OFFER* offer) {
+  if (!offer) return true;
+  const int8_t s = offer->state;
+  return (s >= 2 && s <= 4) || s == 16 || s == 20 ||
+         (s == TRANSFER_STATE_AGREED_LOAN && offer->talk_count >= TRANSFER_TALKS_ENDED);
+}
+
+void TRANSFER_MANAGER::offer_contract_for_deal(const CLUB*, const STAFF* person, const TRANSFER_OFFER* offer) {
+  note(MARKET_SETTLE_TERMS, id_of(offer), person ? person->id : -1);
+}
+
 uint8_t TRANSFER_MANAGER::check_player_eligible(const STAFF* person, const FIXTURE* fixture) const {
   if (!person || !fixture) return 0;
   if (!is_national_team(fixture->home()) && awol_manager && awol_manager->is_awol(person)) return 9;

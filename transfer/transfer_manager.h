@@ -22,7 +22,24 @@ struct TRANSFER_OFFER {
   int32_t wage;          // -1: the wage he asks for
   int16_t years;         // 0 or less: chosen when the move is made
   uint8_t loan;          // 1 for a loan
+  // The fields of an offer of the offer book that the news reads to tell whether an item
+  // still stands for it.
+  int32_t id = -1;              // its slot in the offer table
+  int32_t serial = -1;          // news items keep it and drop the offer when the slot holds another
+  int32_t negotiation = -1;     // its slot in the negotiation table, -1 none
+  int8_t state = 0;             // TRANSFER_STATE_*: 0 unanswered, 1 negotiating, 11..13 confirming, 15 agreed loan
+  uint8_t talk_count = 0;       // contract talks held; 3 ends them
+  int8_t contract_status = 0;   // the buying club's terms with him: 2 agreed
+  uint8_t seller_confirmed = 0; // the selling club has confirmed
+  // Players going the other way: each one's terms with the selling club (2 agreed).
+  struct EXCHANGE { int32_t person; int8_t contract_status; };
+  std::vector<EXCHANGE> exchange_players;
 };
+// Offer states the news tests.
+constexpr int8_t TRANSFER_STATE_UNANSWERED = 0, TRANSFER_STATE_NEGOTIATING = 1, TRANSFER_STATE_AGREED_LOAN = 15,
+                 TRANSFER_STATE_DELAY_ASKED = 17;
+constexpr int8_t TRANSFER_TERMS_AGREED = 2;
+constexpr uint8_t TRANSFER_TALKS_ENDED = 3;
 
 // A person's work permit (14 bytes): the games he played and missed while he needed one.
 #pragma pack(push, 1)
@@ -91,9 +108,48 @@ class TRANSFER_MANAGER {
     return 0;
   }
 
+  // The offer book as the news reads it: the slot of an offer or of a negotiation, or none.
+  // No bids are made yet, so both tables stay empty until the offer book fills them.
+  TRANSFER_OFFER* get_offer(int32_t index);
+  TRANSFER_OFFER* get_negotiation(int32_t index);
+  std::vector<TRANSFER_OFFER>& offer_table() { return offer_table_; }
+  std::vector<TRANSFER_OFFER>& negotiation_table() { return negotiation_table_; }
+  // Whether the offer has ended: states 2-4, 16, 20, or an agreed loan after three talks.
+  static bool is_offer_finished(const TRANSFER_OFFER* offer);
+
+  // The market's answers to news, as a computer club gives them. The offer book is not
+  // kept yet: each only notes the call, and the feasibility check finds nothing against.
+  void accept_loan_offer(int32_t slot, int flag) { note(MARKET_ACCEPT_LOAN, slot, flag); }
+  void reject_loan_offer(int32_t slot, int flag, int reason) { note(MARKET_REJECT_LOAN, slot, flag + reason); }
+  void answer_bid(int32_t slot, int reanswer) { note(MARKET_ANSWER_BID, slot, reanswer); }
+  void resubmit_negotiated_offer(int32_t slot, int flag) { note(MARKET_RESUBMIT, slot, flag); }
+  void offer_contract_for_deal(const CLUB* club, const STAFF* person, const TRANSFER_OFFER* offer);
+  int check_offer_feasible(const TRANSFER_OFFER*, const CLUB*, int* reason, int) const {
+    if (reason) *reason = 0;
+    return 0;
+  }
+  void delay_offer(const TRANSFER_OFFER* offer, const CLUB*, int reason) { note(MARKET_DELAY, id_of(offer), reason); }
+  void confirm_offer(const TRANSFER_OFFER* offer, const CLUB*) { note(MARKET_CONFIRM, id_of(offer), 0); }
+  void withdraw_offer(int32_t slot, int flag, int reason) { note(MARKET_WITHDRAW, slot, flag + reason); }
+  void reject_offer(int32_t slot, int flag, int reason) { note(MARKET_REJECT, slot, flag + reason); }
+  void answer_loan_negotiation(int32_t slot) { note(MARKET_ANSWER_RENEWED_LOAN, slot, 0); }
+  enum MarketOp { MARKET_ACCEPT_LOAN, MARKET_REJECT_LOAN, MARKET_ANSWER_BID, MARKET_RESUBMIT, MARKET_SETTLE_TERMS,
+                  MARKET_DELAY, MARKET_CONFIRM, MARKET_WITHDRAW, MARKET_REJECT, MARKET_ANSWER_RENEWED_LOAN };
+  struct MARKET_CALL {
+    MarketOp op;
+    int32_t offer;  // the slot, -1 none
+    int32_t value;  // the flag and reason, or the person
+  };
+  const std::vector<MARKET_CALL>& market_calls() const { return market_calls_; }
+
  private:
   const TRANSFER_OFFER* find(const STAFF* person) const;
+  static int32_t id_of(const TRANSFER_OFFER* offer) { return offer ? offer->id : -1; }
+  void note(MarketOp op, int32_t offer, int32_t value) { market_calls_.push_back({op, offer, value}); }
   std::vector<TRANSFER_OFFER> offers_;
+  std::vector<TRANSFER_OFFER> offer_table_;
+  std::vector<TRANSFER_OFFER> negotiation_table_;
+  std::vector<MARKET_CALL> market_calls_;
   SHORTLIST_MANAGER shortlists_;
   int appearance_matches_ = 0;
 };
