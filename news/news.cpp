@@ -172,12 +172,9 @@ void NEWS::answer_on_holiday(int seat, int32_t stored, int32_t key, const STAFF*
   const int32_t at = find_slot(seat, key, stored);
   if (at < 0) return;
   const NEWS_ITEM item = items_[static_cast<std::size_t>(at)];
-  // Squad-number requests never offer an action; on holiday the club's numbers are given
-  // at once.
-  if ((item.type == 4008 || item.type == 4022) && item.params[7] == 0) {
-    const CLUB* numbered = item.type == 4008 ? club : club_at(item.params[4]);
-    if (squad_manager && numbered) squad_manager->allocate_club_numbers(numbered, 1);
-    set_item_param(manager, key, 7, 1, nullptr);
+  // Squad-number requests never offer an action; on holiday their answers run at once.
+  if (item.type == 4008 || item.type == 4022) {
+    auto_handle_unoffered(&item, manager, club);
     return;
   }
   if (!answer_by_key(seat, at, key, manager, club)) return;
