@@ -70,6 +70,7 @@ void CLUB_FINANCE::init(const CLUB* owner) {
   season_ticket_share = 0.1f;
   const int64_t r = owner->reputation;
   const int32_t cash = owner->starting_cash;
+  // One club's recorded cash stands whatever its reputation.
   const bool named_start = std::strncmp(owner->long_name, "Rushde", 6) == 0;
   if ((cash != 0 && cash < 1.5 * static_cast<double>(r * r)) || named_start) {
     balance = cash + random_difference(cash / 10, cash / 10);
