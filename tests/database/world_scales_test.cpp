@@ -152,6 +152,7 @@ TEST_F(WorldTest, AValueOffItsScaleIsRefusedByRecordAndField) {
       {"cash", [] { db_clubs[2].starting_cash = 2000000000; }, "): starting cash 2000000000 outside"},
       {"competition", [] { db_comps[0].reputation = 500; }, "COMP_RECORD 0 ("},
       {"ground", [] { db_stadiums[0].seated_capacity = db_stadiums[0].capacity + 1; }, "): seated capacity"},
+      {"wage", [] { db_staff[3].wage = -20; }, "STAFF 3: wage -20 outside 0..1000000"},
   };
   const std::string world = built_world(dir);
   for (const Case& c : cases) {
