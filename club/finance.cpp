@@ -1,16 +1,44 @@
 #include "club/finance.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "comp/fixture.h"
 #include "database/club_names.h"
 #include "database/database.h"
 #include "platform/failure.h"
+#include "platform/textutil.h"
 
 FINANCE* finance = nullptr;
 
 namespace {
 constexpr const char* kSource = "finance";
+
+// The opening balance of a club whose starting cash the record does not give, by its
+// reputation in steps of 500.
+constexpr int32_t kBalanceByReputation[] = {-450000,  -375000,  -125000,  0,        150000,   350000,   750000,
+                                            1000000,  1500000,  3000000,  5000000,  6000000,  7000000,  8000000,
+                                            9000000,  10000000, 12500000, 15000000, 17500000, 22500000, 27500000};
+
+int64_t balance_from_reputation(const CLUB& c) {
+  const NATION* nation = nation_of(&c);
+  if (!nation) return 0;
+  const int r = c.reputation;
+  double base = kBalanceByReputation[std::clamp(r / 500 - 1, 0, static_cast<int>(std::size(kBalanceByReputation)) - 1)];
+  if (base > 0) {
+    const double s = nation->strength;
+    const int level = std::clamp<int>(nation->nation_class, 1, 3);
+    base = s * s / 19 * (base * 0.05) / level;
+    base = std::min(base, std::trunc(r * static_cast<double>(r) * 0.5));
+    if (c.status == CLUB_SEMI_PROFESSIONAL) base /= 3;
+    if (c.status == CLUB_AMATEUR) base /= 5;
+  }
+  if (base < 0 && get_random(2) == 0) base = 50000;
+  const int32_t e = static_cast<int32_t>(base * 0.2);
+  return static_cast<int64_t>(base + static_cast<double>(random_difference(e, e)));
+}
 }  // namespace
 
 void create_finance() {
@@ -27,8 +55,31 @@ FINANCE::FINANCE() : records_(static_cast<std::size_t>(db_club_count > 0 ? db_cl
   for (std::size_t i = 0; i < records_.size(); ++i) {
     std::memset(&records_[i], 0, sizeof records_[i]);
     records_[i].club = static_cast<int32_t>(i);
-    records_[i].season_ticket_share = 0.1f;
+    records_[i].init(club_at(static_cast<int32_t>(i)));
   }
+}
+
+void CLUB_FINANCE::init(const CLUB* owner) {
+  if (!owner) {
+    report_failure(kSource, __LINE__);
+    return;
+  }
+  std::memset(this, 0, sizeof *this);
+  club = owner->id;
+  if (is_national_team(owner)) return;
+  season_ticket_share = 0.1f;
+  const int64_t r = owner->reputation;
+  const int32_t cash = owner->starting_cash;
+  // One club's recorded cash stands whatever its reputation.
+  const bool named_start = std::strncmp(owner->long_name, "Rushde", 6) == 0;
+  if ((cash != 0 && cash < 1.5 * static_cast<double>(r * r)) || named_start) {
+    balance = cash + random_difference(cash / 10, cash / 10);
+  } else {
+    balance = balance_from_reputation(*owner);
+  }
+  const int status = financial_status();
+  maintenance_arrears = !owner->owns_stadium || status == 0 ? 10 : status > 0 ? 5 : 15;
+  season_ticket_week = 3;
 }
 
 CLUB_FINANCE* FINANCE::get_club_finance(const CLUB* club) {

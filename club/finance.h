@@ -50,6 +50,11 @@ class CLUB_FINANCE {
   int8_t board_state;           // 357
   int8_t maintenance_arrears;   // 358
 
+  // A new game's start values for the club (none: a report): its opening balance from its
+  // starting cash, else from its reputation and nation; the ground's upkeep arrears by its
+  // ownership and the balance; the season-ticket window in its third week. A national team
+  // keeps no money.
+  void init(const CLUB* owner);
   // Credits booked as prize money, and a league's prize for the finishing position
   // (booked as TV revenue); national teams keep no finances.
   void add_prize_money(int32_t amount);
@@ -70,7 +75,8 @@ static_assert(offsetof(CLUB_FINANCE, season_ticket_share) == 352 && offsetof(CLU
 
 class FINANCE {
  public:
-  // One ledger per club of the loaded world, each naming its club.
+  // One ledger per club of the loaded world, each naming its club and holding its start
+  // values (no saved ledgers are read yet, so a restored game starts them afresh too).
   FINANCE();
   // The club's ledger (a linked second side shares its first team's); none, with a report,
   // for no club.

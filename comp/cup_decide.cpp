@@ -324,7 +324,6 @@ int CUP::schedule_further_match(CUP_TIE* tie, FIXTURE* f, int o, int r, int slot
   uint8_t digit = 0;
   const int16_t base = round_code_base(f->round_code, &digit);
   const bool points = f->tie_rules & CUP_RULE_POINTS;
-  (void)slot;
   if (o == CUP_DRAWN) {
     if (tie->extra_matches == 0) add_days(&next, round.days_between);
     if (fixture_manager) fixture_manager->reschedule_fixture(&next);
@@ -359,6 +358,9 @@ int CUP::schedule_further_match(CUP_TIE* tie, FIXTURE* f, int o, int r, int slot
     next.tie_rules = round.third_match_rules;
     rules &= ~FIXTURE_RULE_REPLAY_ON_DRAW;
   }
+  // A tie holds three matches at most: a third settles it by extra time and penalties
+  // whatever the round's rules give it (a two-legged tie's replay may have none).
+  if (slot + 1 == 2) next.tie_rules = static_cast<int16_t>(next.tie_rules | CUP_RULE_EXTRA_TIME | CUP_RULE_PENALTIES);
   next.rules = static_cast<int16_t>(rules);
   if (!next.date().is_after(current_date)) {
     const DATE tomorrow = current_date.add_days(1);

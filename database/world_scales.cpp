@@ -102,8 +102,22 @@ bool check_stadiums(std::string& why) {
   return true;
 }
 
+// A person's weekly wage in the base unit: far beyond what the richest side pays is money
+// on some other scale. People have no name of their own in the record: the index tells.
+bool check_staff(std::string& why) {
+  constexpr int32_t kMostWage = 1000000;
+  for (int32_t i = 0; i < db_staff_count; ++i) {
+    const int32_t wage = db_staff[i].wage;
+    if (wage < 0 || wage > kMostWage) {
+      why = "STAFF " + std::to_string(i) + ": wage " + std::to_string(wage) + " outside 0.." + std::to_string(kMostWage);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool check_world_scales(std::string& why) {
-  return check_nations(why) && check_clubs(why) && check_comps(why) && check_stadiums(why);
+  return check_nations(why) && check_clubs(why) && check_comps(why) && check_stadiums(why) && check_staff(why);
 }

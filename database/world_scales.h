@@ -3,6 +3,6 @@
 #pragma once
 #include <string>
 
-// Whether every nation, club, competition and stadium of the loaded tables holds its
-// values within their scales; when not, why names the first record and field outside.
+// Whether every nation, club, competition, stadium and person of the loaded tables holds
+// its values within their scales; when not, why names the first record and field outside.
 bool check_world_scales(std::string& why);

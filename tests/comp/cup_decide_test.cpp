@@ -34,6 +34,9 @@ TEST_F(CupDecide, TiesAreDecidedByTheirRules) {
       {"1-1 twice, shoot-out", 2, S, 0, 0, 0, 2, 0, 0, {{1, 1}, {1, 1, 1, 1, 2, 3}}, 2, 0, 0, CUP_RESULT_SHOOT_OUT,
        {13, 14}},
       {"1-1 twice, a further match", 2, 0, 0, 0, 0, 2, 0, 0, {{1, 1}, {1, 1}, {1, 0}}, 1, 0, 0, 0, {13, 14, 15}},
+      // The third match settles the tie whatever its round's rules (here only no away goals).
+      {"1-1 twice, the further match on penalties", 2, 0, CUP_RULE_NO_AWAY_GOALS, 0, 1, 2, 0, 0,
+       {{1, 1}, {1, 1}, {0, 0, 0, 0, 4, 3}}, 1, 0, CUP_RESULT_PENALTIES, 0, {13, 14, 11}},
       {"legs won 1-0 each, decider", 2, L, 0, 0, 0, 2, 0, 0, {{1, 0}, {1, 0}, {1, 0}}, 1, 0, CUP_RESULT_LEGS_WON,
        CUP_RESULT_LEADS, {13, 14, 15}},
       {"seed rule, equal seeds: penalties", 2, SEED, 0, 0, 0, 2, 3, 3, {{1, 1}, {1, 1, 1, 1, 3, 2}}, 1, 1,

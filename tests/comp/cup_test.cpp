@@ -235,8 +235,8 @@ TEST_F(CupServices, NewsReachTheClubsManagers) {
   const NEWS_ITEM fixture = news_of(NEWS_CUP_FIXTURE, 0)[0];
   EXPECT_EQ(fixture.get_param(3), in_cup);
   EXPECT_EQ(fixture.get_param(7), 70);
-  // The final is open while the other semi-final waits: news 38 names the known team and
-  // the two teams of the open side's semi-final.
+  // The final is open while the other semi-final waits; a round of one tie announces no
+  // open tie (news 38 goes out only for rounds of several ties).
   const std::vector<FIXTURE> semis = all_cup_fixtures();
   ASSERT_EQ(semis.size(), 2u);
   today(70, 2001);
@@ -248,11 +248,7 @@ TEST_F(CupServices, NewsReachTheClubsManagers) {
   cup->current_round = 1;
   today(75, 2001);
   cup->issue_tie(1, 0, 0);
-  const std::vector<NEWS_ITEM> open = news_of(NEWS_CUP_OPEN_TIE, 0);
-  if (ours.home_id == in_cup) {
-    ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(open[0].get_param(2), 150);
-  }
+  EXPECT_EQ(news_of(NEWS_CUP_OPEN_TIE, 0).size(), 0u);
   EXPECT_EQ(news_of(NEWS_CUP_OPEN_TIE, 1).size(), 0u);
 }
 

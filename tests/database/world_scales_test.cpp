@@ -51,6 +51,25 @@ TEST_P(WorldScales, EveryFieldLiesWithinItsScale) {
     EXPECT_LE(+club.maximum_attendance, +ground->capacity);
   }
   for (int32_t i = 0; i < db_comp_count; ++i) EXPECT_LE(+db_comps[i].reputation, 20) << db_comps[i].name;
+  // Weekly wages in the base unit, at most what the richest side pays its manager: the
+  // world's people, before the seats and the spare records the loader adds.
+  const int32_t world_people = db_staff_count - (HUMAN_SEATS - db_human_records) - (db_index_flag == 0 ? VIRTUAL_PEOPLE : 0);
+  for (int32_t s = 0; s < world_people - db_human_records; ++s) {
+    EXPECT_GE(+db_staff[s].wage, 50) << s;
+    EXPECT_LE(+db_staff[s].wage, 70000) << s;
+  }
+  // The European coefficient of a season and the world ranking's start in their real ranges:
+  // up to some 20 points a season, a start of 0..80 ranking points (the value / 35).
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    SCOPED_TRACE(db_nations[n].name);
+    for (int k = 0; k + 1 < NATION_COEFFICIENT_SEASONS; ++k) {
+      EXPECT_GE(db_nations[n].coefficient_values[k], 0.0);
+      EXPECT_LE(db_nations[n].coefficient_values[k], 20.0);
+    }
+    EXPECT_EQ(db_nations[n].coefficient_values[NATION_COEFFICIENT_SEASONS - 1], 0.0);
+    EXPECT_GT(db_nations[n].ranking_value, 0.0);
+    EXPECT_LE(db_nations[n].ranking_value / 35, 80.0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, WorldScales, ::testing::Values("tiny", "keys", "england", "full"));
@@ -85,6 +104,37 @@ TEST_F(WorldTest, TheSpreadsOfARealWorld) {
   const CLUB* small = club_named("Merthyr Tydfil");
   ASSERT_NE(small, nullptr);
   EXPECT_LT(small->starting_cash * 100LL, +top->starting_cash);
+  // Each division's yearly wage bill, on average, as a real one's: the Premier Division's
+  // tens of millions down to the Conference's few hundred thousand.
+  struct Bill {
+    int32_t division;
+    int64_t lo, hi;
+  } bills[] = {{idx::ENGLISH_PREMIER_DIVISION, 12000000, 40000000}, {idx::ENGLISH_FIRST_DIVISION, 3000000, 12000000},
+               {idx::ENGLISH_SECOND_DIVISION, 1000000, 5000000},    {idx::ENGLISH_THIRD_DIVISION, 400000, 2000000},
+               {idx::ENGLISH_CONFERENCE, 100000, 1000000}};
+  std::vector<int64_t> yearly(static_cast<std::size_t>(db_club_count), 0);
+  for (int32_t s = 0; s < db_staff_count; ++s)
+    if (db_staff[s].club >= 0 && db_staff[s].club < db_club_count) yearly[db_staff[s].club] += 52LL * db_staff[s].wage;
+  for (const Bill& b : bills) {
+    int64_t sum = 0, clubs = 0;
+    for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c)
+      if (db_clubs[c].division == b.division) sum += yearly[c], ++clubs;
+    ASSERT_GT(clubs, 0);
+    EXPECT_GE(sum / clubs, b.lo) << comp_at(b.division)->name;
+    EXPECT_LE(sum / clubs, b.hi) << comp_at(b.division)->name;
+  }
+  // A player of no club asks what a club of his standing pays: the better known half of them
+  // more than the rest.
+  std::vector<std::pair<int, int32_t>> free_agents;
+  for (int32_t s = 0; s < db_staff_count; ++s)
+    if (db_staff[s].club < 0 && db_staff[s].player_data >= 0)
+      free_agents.push_back({db_players[db_staff[s].player_data].current_reputation, db_staff[s].wage});
+  ASSERT_GE(free_agents.size(), 20u);
+  std::sort(free_agents.begin(), free_agents.end());
+  int64_t lower = 0, upper = 0;
+  const std::size_t half = free_agents.size() / 2;
+  for (std::size_t k = 0; k < free_agents.size(); ++k) (k < half ? lower : upper) += free_agents[k].second;
+  EXPECT_GT(upper, 2 * lower);
   // A big nation stands above a small one, and the thresholds its readers use divide them.
   EXPECT_GT(+nation_at(idx::ENGLAND)->reputation, 3500);
   EXPECT_GT(+nation_at(idx::ENGLAND)->reputation, +nation_at(idx::WALES)->reputation);
@@ -102,6 +152,7 @@ TEST_F(WorldTest, AValueOffItsScaleIsRefusedByRecordAndField) {
       {"cash", [] { db_clubs[2].starting_cash = 2000000000; }, "): starting cash 2000000000 outside"},
       {"competition", [] { db_comps[0].reputation = 500; }, "COMP_RECORD 0 ("},
       {"ground", [] { db_stadiums[0].seated_capacity = db_stadiums[0].capacity + 1; }, "): seated capacity"},
+      {"wage", [] { db_staff[3].wage = -20; }, "STAFF 3: wage -20 outside 0..1000000"},
   };
   const std::string world = built_world(dir);
   for (const Case& c : cases) {

@@ -29,13 +29,13 @@ class PeopleDay : public SmallWorld {
  protected:
   void SetUp() override {
     SmallWorld::SetUp();
+    create_finance();  // its opening balances draw before the cases' draws begin
     seed_random(11);
     create_contract_manager();
     create_injury_manager();
     create_transfer_manager();
     create_awol_manager();
     create_player_stats();
-    create_finance();
     training_manager = new TRAINING_MANAGER;
     ASSERT_TRUE(allocate_club_runtime(db_club_count));
     MEDIA::stories().clear();

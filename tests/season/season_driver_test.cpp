@@ -153,6 +153,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   std::map<std::pair<int, int>, std::pair<int, int>> goals;  // by table: for and against
   std::set<std::pair<int, int>> cups, winners;               // cup editions
   int rows = 0, scorers = 0, checks = -1, best = 0, steps = 0, tick_matches = 0;
+  int start[5] = {}, end[5] = {-1, -1, -1, -1, -1};
   std::istringstream lines(told.output);
   for (std::string l; std::getline(lines, l);) {
     if (l.rfind("== ", 0) == 0) titles.push_back(l);
@@ -173,12 +174,17 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
       best = std::max(best, w);
     }
     std::sscanf(l.c_str(), "check_total %d", &checks);
+    std::sscanf(l.c_str(), "finance_status_start %d %d %d %d %d", &start[0], &start[1], &start[2], &start[3], &start[4]);
+    std::sscanf(l.c_str(), "finance_status_end %d %d %d %d %d", &end[0], &end[1], &end[2], &end[3], &end[4]);
     if (l.rfind("profile_step ", 0) == 0) ++steps;
     std::sscanf(l.c_str(), "profile_match tick-by-tick %d", &tick_matches);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
-                                              "== Division changes ==", "== Honours ==", "== News ==",
+                                              "== Division changes ==", "== Honours ==", "== News ==", "== Club finances ==",
                                               "== Profile =="}));
+  // Every club opens with its money: the richest of them already count as healthy.
+  EXPECT_EQ(start[0] + start[1] + start[2] + start[3] + start[4], end[0] + end[1] + end[2] + end[3] + end[4]);
+  EXPECT_GT(start[3] + start[4], 0);
   EXPECT_GE(rows, 2 * 20) << "the premier division's table at the season's end and at the run's";
   for (const auto& [table, fa] : goals) EXPECT_EQ(fa.first, fa.second) << table.first << " " << table.second;
   // The shields of August 2000 and 2001, both decided.

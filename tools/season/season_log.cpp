@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/finance.h"
 #include "comp/comp.h"
 #include "comp/cup.h"
 #include "comp/friendly.h"
@@ -101,6 +102,9 @@ SeasonLog::SeasonLog() {
   note_injuries_and_bans();
   injuries_begun = bans_begun = 0;
   moves.clear();
+  note_financial_status();
+  for (int8_t status : status_) ++status_at_start[status + 2];
+  status_falls = status_rises = 0;
 }
 
 SeasonLog::~SeasonLog() {
@@ -147,7 +151,22 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_cup_winners();
   note_divisions();
   note_injuries_and_bans();
+  note_financial_status();
   return ended;
+}
+
+void SeasonLog::note_financial_status() {
+  if (!finance) return;
+  const int32_t clubs = std::max(db_club_count - db_nation_club_count, 0);
+  status_.resize(static_cast<std::size_t>(clubs), 0);
+  for (int32_t c = 0; c < clubs; ++c) {
+    const CLUB_FINANCE* ledger = finance->get_club_finance(&db_clubs[c]);
+    const int8_t status = static_cast<int8_t>(ledger ? ledger->financial_status() : 0);
+    int8_t& seen = status_[static_cast<std::size_t>(c)];
+    status_falls += status < seen;
+    status_rises += status > seen;
+    seen = status;
+  }
 }
 
 void SeasonLog::note_tables() {

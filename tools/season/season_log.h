@@ -110,12 +110,18 @@ class SeasonLog {
   int32_t injuries_begun = 0;  // every injury, in matches and in training
   int32_t bans_begun = 0;
   DATE first_day;              // the day the log started
+  // The clubs' financial status (-2..2) at the start, and how often a club's balance took
+  // it to a lower or a higher band.
+  int32_t status_at_start[5] = {};
+  int32_t status_falls = 0, status_rises = 0;
 
  private:
   void note_tables();
   void note_cup_winners();
   void note_divisions();
   void note_injuries_and_bans();
+  void note_financial_status();
+  std::vector<int8_t> status_;          // by club, as last seen
   std::vector<int32_t> division_;       // by club, as last seen
   std::vector<int32_t> injury_slot_;    // by person, as last seen
   std::vector<uint64_t> ban_seen_;      // by ban table entry: its start and reason as last seen, 0 free

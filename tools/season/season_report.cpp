@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "club/finance.h"
 #include "comp/comp.h"
 #include "comp/cup.h"
 #include "comp/round_names.h"
@@ -287,11 +288,41 @@ Section news_section() {
   return s;
 }
 
+// The clubs' money: how many stand in each financial status at the start and at the end, how
+// often a balance crossed a band, the debtors and the richest and poorest clubs.
+Section finances_section(const SeasonLog& log) {
+  Section s{"== Club finances ==", {}, {}};
+  if (!finance) return s;
+  int32_t at_end[5] = {};
+  int32_t in_debt = 0, richest = -1, poorest = -1;
+  int64_t most = 0, least = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    const CLUB_FINANCE* ledger = finance->get_club_finance(&db_clubs[c]);
+    if (!ledger) continue;
+    ++at_end[ledger->financial_status() + 2];
+    in_debt += ledger->balance < 0;
+    if (richest < 0 || ledger->balance > most) richest = c, most = ledger->balance;
+    if (poorest < 0 || ledger->balance < least) poorest = c, least = ledger->balance;
+  }
+  auto bands = [](const int32_t (&n)[5]) { return printed("%d %d %d %d %d", n[0], n[1], n[2], n[3], n[4]); };
+  s.lines.push_back("Clubs by financial status -2 -1 0 1 2, at the start: " + bands(log.status_at_start) +
+                    "; at the end: " + bands(at_end));
+  s.lines.push_back(printed("A balance crossed into a lower status %d times, into a higher one %d times; %d clubs in debt at the end",
+                            log.status_falls, log.status_rises, in_debt));
+  s.lines.push_back(printed("Richest: %s %lld; poorest: %s %lld", club_name(richest).c_str(), static_cast<long long>(most),
+                            club_name(poorest).c_str(), static_cast<long long>(least)));
+  s.machine.push_back("finance_status_start " + bands(log.status_at_start));
+  s.machine.push_back("finance_status_end " + bands(at_end));
+  s.machine.push_back(printed("finance_moves %d %d %d", log.status_falls, log.status_rises, in_debt));
+  return s;
+}
+
 }  // namespace
 
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
-                           moves_section(log), honours_section(log), news_section()})
+                           moves_section(log), honours_section(log), news_section(),
+                           finances_section(log)})
     s.write(out);
 }
 

@@ -1961,16 +1961,33 @@ struct Builder {
   // The weekly wages of each club's people in the base unit by its reputation R: a player
   // about R^3 / 36,000,000 (a 9,800 club some 26,000, a 5,000 club 3,500, a 2,000 club
   // 220) from half to one and a half of it, the manager one and a half times that, the
-  // other staff two fifths; at least 50. The people of no club keep theirs.
+  // other staff two fifths; at least 50. A national manager is paid as a club of his team's
+  // reputation pays its manager; a player of no club asks what a club of his own standing
+  // (his current reputation on the clubs' scale) pays.
   void settle_wages() {
     const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * static_cast<int32_t>(recipe.nations.size());
+    auto wage_at = [&](int64_t reputation, const STAFF& s) {
+      const int64_t r = std::max<int64_t>(reputation, 1);
+      int64_t wage = r * r * r / 36000000 * money_rng.range(50, 150) / 100;
+      if (s.player_data < 0) wage = s.club_job == JOB_MANAGER || s.club < 0 ? wage * 3 / 2 : wage * 2 / 5;
+      return static_cast<int32_t>(std::max<int64_t>(50, wage / 10 * 10));
+    };
     for (STAFF& s : staff) {
       const int32_t c = s.club;  // packed: copied
       if (c < 0 || c >= club_count) continue;
-      const int64_t r = std::max<int>(clubs[static_cast<std::size_t>(c)].reputation, 1);
-      int64_t wage = r * r * r / 36000000 * money_rng.range(50, 150) / 100;
-      if (s.player_data < 0) wage = s.club_job == JOB_MANAGER ? wage * 3 / 2 : wage * 2 / 5;
-      s.wage = static_cast<int32_t>(std::max<int64_t>(50, wage / 10 * 10));
+      s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s);
+    }
+    // The people of no club after every club's, so that the clubs' wages keep their draws.
+    const bool in_play = get(recipe.people, "form") == "game";
+    for (STAFF& s : staff) {
+      if (s.club >= 0) continue;
+      const int32_t team = s.national_team;  // packed: copied
+      if (s.player_data < 0 && team >= 0 && team < static_cast<int32_t>(clubs.size())) {
+        s.wage = wage_at(clubs[static_cast<std::size_t>(team)].reputation, s);
+      } else if (s.player_data >= 0) {
+        const int standing = players[static_cast<std::size_t>(s.player_data)].current_reputation;
+        s.wage = wage_at(in_play ? standing : standing * 50, s);
+      }
     }
   }
 
