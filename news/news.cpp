@@ -35,8 +35,9 @@ int machine_of_seat(int seat) {
 
 bool on_holiday(const STAFF* manager) { return human_manager && human_manager->is_on_holiday(manager) != 0; }
 
-// Whether an answer is still owed for the item: an owed item stays unread and urgent.
-bool answer_owed(const NEWS& store, const NEWS_ITEM& item, const STAFF* manager) {
+// Whether an answer is still owed for the item: an owed item stays unread and urgent. The
+// look may write the item's marks (types 34, 39, 4004), so the store is not const.
+bool answer_owed(NEWS& store, const NEWS_ITEM& item, const STAFF* manager) {
   char label[64];
   return store.get_action(&item, manager, label, sizeof label, nullptr) == 2;
 }
@@ -371,7 +372,7 @@ int NEWS::count_unread(const STAFF* manager, int category) const {
   return n;
 }
 
-bool NEWS::needs_attention(const STAFF* manager, int urgent_only) const {
+bool NEWS::needs_attention(const STAFF* manager, int urgent_only) {
   if (!manager) return false;
   if (!urgent_only) {
     const int seat = manager->id - (db_staff_count - HUMAN_SEATS);

@@ -71,7 +71,7 @@ class NEWS {
   int count_unread(const STAFF* manager, int category) const;
   // Whether the manager has unread news (urgent: an answer owed, or unread news that asks
   // him for a response).
-  bool needs_attention(const STAFF* manager, int urgent_only) const;
+  bool needs_attention(const STAFF* manager, int urgent_only);
   // Marks his unread copies of the item read, but not one whose answer is still owed;
   // with others, also for the other active managers at his machine. 0 when he has no news.
   int mark_read(const STAFF* manager, int32_t key, int others);
