@@ -314,12 +314,13 @@ void draw_league_selection() {
       }
       if (const WORLD_SHORTFALL gap = group_world_shortfall(k, false); gap.division && !is_in_use(n)) {
         // Not offered: the row says why in words.
-        char reason[60], detail[60];
+        char reason[60], count[24];
         format_text(reason, sizeof reason, "TOO FEW CLUBS");
-        std::snprintf(detail, sizeof detail, "%s %d/%d", gap.division->short_name, gap.held, gap.needed);
+        std::snprintf(count, sizeof count, "%d/%d", gap.held, gap.needed);
         league_cell(list, 0, row, text, false, 0, n->id);
         league_cell(list, 2, row, reason, false, 0, n->id);
-        league_cell(list, 4, row++, detail, false, 0, n->id);
+        league_cell(list, 4, row, count, false, 0, n->id);
+        league_cell(list, 6, row++, gap.division->short_name, false, 0, n->id);
         continue;
       }
       league_cell(list, 0, row, text, is_in_use(n), LEAGUE_NATION, n->id);

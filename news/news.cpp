@@ -35,12 +35,6 @@ int machine_of_seat(int seat) {
 
 bool on_holiday(const STAFF* manager) { return human_manager && human_manager->is_on_holiday(manager) != 0; }
 
-// Whether an answer is still owed for the item: an owed item stays unread and urgent. The
-// look may write the item's marks (types 34, 39, 4004), so the store is not const.
-bool answer_owed(NEWS& store, const NEWS_ITEM& item, const STAFF* manager) {
-  char label[64];
-  return store.get_action(&item, manager, label, sizeof label, nullptr) == 2;
-}
 
 struct MEMBER_READER {
   const uint8_t* at;
@@ -372,6 +366,12 @@ int NEWS::count_unread(const STAFF* manager, int category) const {
   return n;
 }
 
+bool NEWS::answer_owed(const NEWS_ITEM* item, const STAFF* manager) {
+  char label[64];
+  Opener opener = nullptr;
+  return get_action(item, manager, label, sizeof label, &opener) == 2;
+}
+
 bool NEWS::needs_attention(const STAFF* manager, int urgent_only) {
   if (!manager) return false;
   if (!urgent_only) {
@@ -381,7 +381,7 @@ bool NEWS::needs_attention(const STAFF* manager, int urgent_only) {
   const int seat = seat_of(manager, 8634);
   if (seat < 0 || seats_[seat].first < 0) return false;
   return walk_newest(seat, [&](const NEWS_ITEM& it) {
-    return (it.action_flag != 0 && it.read == 0) || answer_owed(*this, it, manager);
+    return (it.action_flag != 0 && it.read == 0) || answer_owed(&it, manager);
   });
 }
 
@@ -391,7 +391,7 @@ int NEWS::mark_read_in_ring(int seat, int32_t key, const STAFF* manager) {
   // Every unread copy: an item stored twice in one ring is read once for both.
   for (int32_t i = s.first; i < s.first + NEWS_RING_SIZE; ++i) {
     NEWS_ITEM& it = items_[static_cast<std::size_t>(i)];
-    if (it.key != key || it.read != 0 || answer_owed(*this, it, manager)) continue;
+    if (it.key != key || it.read != 0 || answer_owed(&it, manager)) continue;
     it.read = 1;
     --s.unread;
   }

@@ -71,6 +71,9 @@ class NEWS {
   int count_unread(const STAFF* manager, int category) const;
   // Whether the manager has unread news (urgent: an answer owed, or unread news that asks
   // him for a response).
+  // Whether an answer is still owed for the item: an owed item stays unread and urgent. The
+  // look may write the item's marks (types 34, 39, 4004), so the store is not const.
+  bool answer_owed(const NEWS_ITEM* item, const STAFF* manager);
   bool needs_attention(const STAFF* manager, int urgent_only);
   // Marks his unread copies of the item read, but not one whose answer is still owed;
   // with others, also for the other active managers at his machine. 0 when he has no news.

@@ -245,10 +245,10 @@ TEST_F(SetupScreensTest, ANationTheWorldCannotFillIsNotOfferedAndSaysWhy) {
       EXPECT_EQ(d().guios[i].action, 0) << d().guios[i].text;
       row.push_back(d().guios[i].text);
     }
-  ASSERT_EQ(row.size(), 3u);
+  ASSERT_EQ(row.size(), 4u);
   EXPECT_EQ(row[1], "TOO FEW CLUBS");
-  EXPECT_EQ(row[2].rfind(std::string(comp_at(idx::SCOTTISH_PREMIER_DIVISION)->short_name) + " ", 0), 0u) << row[2];
   EXPECT_EQ(row[2].substr(row[2].size() - 3), "/12") << row[2];
+  EXPECT_EQ(row[3], comp_at(idx::SCOTTISH_PREMIER_DIVISION)->short_name);
   shot("league_selection_incomplete");
 }
 

@@ -272,9 +272,8 @@ Section news_section() {
     for (const NEWS_ITEM& it : ring) {
       ++types[+it.type];
       failed += !reads_whole(it, m);
-      char label[64];
       const FailureLog quiet("News actions");
-      if (current_date.days_between(it.date) > 7 && news->get_action(&it, m, label, sizeof label, nullptr) == 2) ++waiting;
+      if (current_date.days_between(it.date) > 7 && news->answer_owed(&it, m)) ++waiting;
     }
     const int unread = news->count_unread(m, 0);
     s.lines.push_back(printed("Seat %d (%s): %d items, %d unread, %d without a whole text, %d answers owed a week on", seat,
