@@ -121,6 +121,9 @@ int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager,
       // A human who has picked nobody gets the computer's line-up on his own sheet, which
       // the end of the match empties again.
       placed = team_sheet_empty() ? pick_computer_team(opponent, 2) : fill_from_team_sheet();
+      // Until the team-selection check can warn him before kick-off, a sheet that leaves
+      // places open (an injury, a ban) is filled by the computer around his own players.
+      if (placed < PITCH_PLACES) placed = pick_computer_team(opponent, 1);
     } else {
       manager = club_assistant_or_best_coach(club);
       manager_np = non_player_data_of(manager);
