@@ -252,6 +252,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
         EXPECT_GT(b, 50) << extra;
         EXPECT_LE(b, 100) << extra;
         EXPECT_LE(unread, b) << extra;
+        EXPECT_EQ(failed, 0) << extra << ": items without a whole text";
         // The seats' settings, the holiday among them, are not in the save yet: after the
         // reload the game waits for his answers like any manager's.
         if (!*extra) EXPECT_EQ(waiting, 0);
