@@ -260,21 +260,22 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
   const CLUB* home = match_managers[0].club;
   const CLUB* away = match_managers[1].club;
   const COMP_RECORD* comp = fixture ? fixture->comp() : nullptr;
-  // The domestic and friendly factors lift the home side's build-up once a minute, at its
-  // own evaluation: taken again at the away side's they would compound.
-  const bool home_lift = side == 0;
-  if (home_lift && comp && home && comp->nation >= 0 && comp->nation == home->nation) {
+  // The domestic and friendly factors lift the home side's build-up at the evaluation of
+  // either side: twice a minute, once more after a send-off's evaluation of the away side.
+  int16_t& home_build_up = side_strengths[0][S_BUILD_UP];
+  if (comp && home && comp->nation >= 0 && comp->nation == home->nation) {
     const int32_t n = home->nation;
     double f = 1.0;
     if (n == idx::SWEDEN) f = 1.25;
     else if (n == idx::GERMANY || n == idx::SCOTLAND || n == idx::BELGIUM) f = 1.15;
     else if (n == idx::HOLLAND || n == idx::DENMARK || n == idx::PORTUGAL || n == idx::FRANCE) f = 1.10;
-    else if (n == idx::NORWAY || n == idx::ENGLAND) f = 1.05;
-    scale(S[S_BUILD_UP], f);
+    else if (n == idx::NORWAY) f = 1.05;
+    else if (n == idx::ENGLAND) f = 1.10;  // was 1.05: an away trip costs the away side little ability
+    scale(home_build_up, f);
   }
   scale(S[S_BUILD_UP], 1.05);
   scale(S[S_ATTACKING], 1.02);
-  if (home_lift && is_friendly_fixture(fixture)) scale(S[S_BUILD_UP], 1.10);
+  if (is_friendly_fixture(fixture)) scale(home_build_up, 1.10);
   if (home && away) {
     const int home_rep = home->reputation, away_rep = away->reputation;
     // Applies to the side being evaluated, so it cancels out between the two.
@@ -590,9 +591,10 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
       // The duel.
       const int match_lead = goals(A) - goals(D);
       const double X = quick_defence_factor(match_lead, match_lead + (second_leg ? first_leg[A] - first_leg[D] : 0));
-      // Open play's defence weighs 5.5 (was 4.8): 27 shots a match, not 40 chances.
+      // Open play's defence weighs 5.7 (was 4.8): 28 shots a match, not 40 chances, and
+      // under three goals with the home lift taken at both sides' evaluations.
       const int d = set_piece ? static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_SET_DEFENCE] * 6.1)))
-                              : static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_DEFENDING] * 5.5)));
+                              : static_cast<int>(random_difference(SA[S_BUILD_UP], int(X * SD[S_DEFENDING] * 5.7)));
       const int defence = set_piece ? S_SET_DEFENCE : S_DEFENDING;
       if (d > 0) {
         adjust_match_values(uint8_t(A), S_BUILD_UP, 28);

@@ -215,8 +215,9 @@ TEST_F(QuickResult, PlayerComponentsFollowSkillSumsAbilityAndBands) {
 // A side of four without playing data, every match skill 10 and condition 9000: keeper,
 // central defender, attacking midfielder and forward. Each man's share is added and cut in
 // turn (goalkeeping 160 + 16 + 1 + 1 = 178, where the uncut sum would be 179.2), then the
-// side is adjusted: the English division's domestic 1.05 on the home build-up, 1.05 build-up
-// and 1.02 attacking for either side, and the reputation factors.
+// side is adjusted: the English division's domestic 1.10 on the home build-up, taken again
+// at the away side's evaluation, 1.05 build-up and 1.02 attacking for either side, and the
+// reputation factors.
 TEST_F(QuickResult, EvaluateSideAddsWeightedSharesAndAdjustsBySideAndReputation) {
   struct Case {
     uint8_t side;
@@ -224,12 +225,12 @@ TEST_F(QuickResult, EvaluateSideAddsWeightedSharesAndAdjustsBySideAndReputation)
     int8_t goals;  // of the evaluated side
     int16_t strengths[7];
   } cases[] = {
-      {0, 5000, 5000, 0, {113, 288, 355, 178, 112, 240, 96}},  // gap 0: S0 x1.01, S1 x1.02, S2 x1.01
-      {0, 2000, 500, 0, {119, 299, 420, 178, 112, 240, 96}},   // home below 2500, gap above 1250
+      {0, 5000, 5000, 0, {113, 302, 355, 178, 112, 240, 96}},  // gap 0: S0 x1.01, S1 x1.02, S2 x1.01
+      {0, 2000, 500, 0, {119, 314, 420, 178, 112, 240, 96}},   // home below 2500, gap above 1250
       {1, 3000, 4000, 0, {113, 270, 359, 178, 112, 240, 96}},  // away side, gap below -750
       {1, 3000, 4000, 1, {112, 270, 352, 178, 112, 240, 96}},  // ... once it has scored
-      {0, 4000, 4300, 0, {114, 275, 352, 178, 112, 240, 96}},  // gap -300: S0 x1.02, S1 x0.975
-      {0, 5000, 4100, 1, {116, 288, 355, 178, 112, 240, 96}},  // gap 900, home has scored: S0 x1.01 x1.03
+      {0, 4000, 4300, 0, {114, 289, 352, 178, 112, 240, 96}},  // gap -300: S0 x1.02, S1 x0.975
+      {0, 5000, 4100, 1, {116, 302, 355, 178, 112, 240, 96}},  // gap 900, home has scored: S0 x1.01 x1.03
   };
   KV3_MATCH_ENGINE& e = start(true);
   ASSERT_EQ(int(fixture.comp()->nation), int(db_clubs[fixture.home_id].nation));
@@ -261,6 +262,11 @@ TEST_F(QuickResult, EvaluateSideAddsWeightedSharesAndAdjustsBySideAndReputation)
                                                              << " component " << k;
     e.side_stats[c.side].goals = 0;
   }
+  db_clubs[fixture.home_id].reputation = db_clubs[fixture.away_id].reputation = 5000;
+  e.evaluate_side(0);
+  e.evaluate_side(1);
+  EXPECT_EQ(e.side_strengths[0][1], 332) << "302 lifted again by 1.10 at the away side's evaluation";
+  EXPECT_EQ(e.side_strengths[1][1], 270) << "the away side's own build-up takes no home lift";
 }
 
 // Each evaluation moves a man's match value by his class's step, then 5 toward the class's

@@ -63,11 +63,16 @@ TEST_F(MatchRealism, BothWaysOfDecidingAMatchPlayFootball) {
     const double n = f->matches;
     EXPECT_GE(f->goals_per_match(), 2.2) << way;
     EXPECT_LE(f->goals_per_match(), 3.2) << way;
-    EXPECT_GT(f->goals[0], f->goals[1]) << way;
+    const double home_lead = (f->goals[0] - f->goals[1]) / n;
+    EXPECT_GE(home_lead, 0.15) << way;
+    EXPECT_LE(home_lead, 0.6) << way;
     EXPECT_GE(f->home_wins / n, 0.38) << way;
     EXPECT_LE(f->home_wins / n, 0.54) << way;
     EXPECT_GE(f->draws / n, 0.18) << way;
     EXPECT_LE(f->draws / n, 0.34) << way;
+    const double away_wins = (n - f->home_wins - f->draws) / n;
+    EXPECT_GE(away_wins, 0.22) << way;
+    EXPECT_LE(away_wins, 0.34) << way;
     EXPECT_GE(f->nil_nil / n, 0.03) << way;
     EXPECT_LE(f->nil_nil / n, 0.13) << way;
     // The tick engine shoots less often than a real side yet scores as often: its shots
