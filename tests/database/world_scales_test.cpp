@@ -63,11 +63,13 @@ TEST_P(WorldScales, EveryFieldLiesWithinItsScale) {
   for (int32_t n = 0; n < db_nation_count; ++n) {
     SCOPED_TRACE(db_nations[n].name);
     for (int k = 0; k + 1 < NATION_COEFFICIENT_SEASONS; ++k) {
-      EXPECT_GE(db_nations[n].coefficient_values[k], 0.0);
-      EXPECT_LE(db_nations[n].coefficient_values[k], 20.0);
+      const double value = db_nations[n].coefficient_values[k];  // packed: read, never bound
+      EXPECT_GE(value, 0.0);
+      EXPECT_LE(value, 20.0);
     }
-    EXPECT_EQ(db_nations[n].coefficient_values[NATION_COEFFICIENT_SEASONS - 1], 0.0);
-    EXPECT_GT(db_nations[n].ranking_value, 0.0);
+    const double last = db_nations[n].coefficient_values[NATION_COEFFICIENT_SEASONS - 1], ranking = db_nations[n].ranking_value;
+    EXPECT_EQ(last, 0.0);
+    EXPECT_GT(ranking, 0.0);
     EXPECT_LE(db_nations[n].ranking_value / 35, 80.0);
   }
 }
@@ -128,7 +130,7 @@ TEST_F(WorldTest, TheSpreadsOfARealWorld) {
   std::vector<std::pair<int, int32_t>> free_agents;
   for (int32_t s = 0; s < db_staff_count; ++s)
     if (db_staff[s].club < 0 && db_staff[s].player_data >= 0)
-      free_agents.push_back({db_players[db_staff[s].player_data].current_reputation, db_staff[s].wage});
+      free_agents.push_back({+db_players[db_staff[s].player_data].current_reputation, +db_staff[s].wage});
   ASSERT_GE(free_agents.size(), 20u);
   std::sort(free_agents.begin(), free_agents.end());
   int64_t lower = 0, upper = 0;

@@ -3,6 +3,8 @@
 // judgement of the match situation.
 #include <gtest/gtest.h>
 
+#include "platform/textutil.h"
+
 #include "support/nobody_hurt.h"
 
 #include <algorithm>
@@ -45,6 +47,7 @@ class MatchManager : public WorldTest {
   void SetUp() override {
     ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/match"), 1) << database_load_error();
     reset_scripted_players();
+    seed_random(1);  // the picks draw: the same draws whatever ran before
     int32_t division = -1;
     for (int32_t c = 0; c < db_comp_count; ++c)
       if (std::strcmp(db_comps[c].name, "English Premier Division") == 0) division = c;
