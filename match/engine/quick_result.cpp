@@ -603,8 +603,9 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
         adjust_match_values(uint8_t(A), S_BUILD_UP, -6);
         adjust_match_values(uint8_t(D), defence, 40);
       }
-      // The first shot is always allowed: random(0) is 0.
-      if (d > 0 && get_random(goals(0) + goals(1)) <= 3) {
+      // The first shot is always allowed: random(0) is 0. From four goals on shots become
+      // rarer (was from five): a match already rich in goals keeps fewer of its chances.
+      if (d > 0 && get_random(goals(0) + goals(1)) < 3) {
         if (penalty) ++sa.penalties_awarded;
         ++sa.shots;
         const int8_t creator = pick_quick_player(uint8_t(A), QUICK_CREATOR, 0);
