@@ -205,15 +205,14 @@ struct Rating {
   int16_t extra;
   const HOLIDAY_PICK* holiday;
   bool for_club;
+  SELECTION_MEMO* memo;
 
   int32_t run() const;
+  void person_terms(SELECTION_MEMO& m) const;
 };
 
-int32_t Rating::run() const {
-  ++rating_calls;
-  if (!person || !p) return RATING_NO_PLAYER;
+void Rating::person_terms(SELECTION_MEMO& m) const {
   const Attrs a{person};
-  const uint16_t code = static_cast<uint16_t>(position);
   const uint16_t best = get_player_position_code(p);
   const bool real = real_person(person);
   const KV3_MATCH_ENGINE* engine = mp ? mp->engine : (mm ? mm->engine : nullptr);
@@ -221,7 +220,6 @@ int32_t Rating::run() const {
   // 1. Fitness and the minimum.
   int fit = injury_manager ? injury_manager->get_fitness(person, 0) : FULL_FITNESS;
   if ((flags & RATE_NO_CONDITION) && !(flags & (RATE_CONTRACT | RATE_RESTING))) fit = FULL_FITNESS;
-  const int fitp = fit / 100;
   int32_t min = minimum;
   const bool with_minimum = min >= 0 || holiday;
   if (holiday && min < 0) min = 0;
@@ -229,12 +227,7 @@ int32_t Rating::run() const {
   // 2. Who judges.
   const STAFF* judge_by = for_club ? (manager ? manager : club_manager(club))
                                    : (mm && mm->manager ? mm->manager : manager ? manager : club_manager(club));
-  const NON_PLAYER* np = non_player_data_of(judge_by);
   const int judge = judge_by ? staff_judgement_value(person, judge_by, 0) : p->current_reputation;
-
-  // 3. The position value.
-  int L = position_value(p, position, for_club ? (flags & ~RATE_BENCH) : flags, for_club ? 0 : extra);
-  if (for_club && (flags & RATE_BENCH)) L += 100 - side_term(*p, code);
 
   // 4. Quality.
   int S = 0, n = 0;
@@ -242,19 +235,28 @@ int32_t Rating::run() const {
   if (flags & RATE_CURRENT_REPUTATION) {
     S += p->current_reputation / 50;
     ++n;
-    if (below_minimum()) return RATING_NO_PLAYER;
+    if (below_minimum()) {
+      m.below_minimum = true;
+      return;
+    }
   }
   if (flags & RATE_HOME_REPUTATION) {
     const NATION* own = nationality_of(person);
     const double rep = own ? own->reputation : 0;
     S += trunc_int(p->home_reputation / (((for_club ? 1.8 : 2.0) - rep * 0.0001) * 50));
     ++n;
-    if (below_minimum()) return RATING_NO_PLAYER;
+    if (below_minimum()) {
+      m.below_minimum = true;
+      return;
+    }
   }
   if (flags & RATE_WORLD_REPUTATION) {
     S += p->world_reputation / 50;
     ++n;
-    if (below_minimum()) return RATING_NO_PLAYER;
+    if (below_minimum()) {
+      m.below_minimum = true;
+      return;
+    }
   }
   if (!for_club && (flags & RATE_MATCH_VALUE) && mp && engine && !(best & 1)) {
     const int minute = engine->tick / TICKS_PER_MINUTE;
@@ -295,7 +297,10 @@ int32_t Rating::run() const {
     have_perceived = true;
     S += perceived;
     ++n;
-    if (below_minimum()) return RATING_NO_PLAYER;
+    if (below_minimum()) {
+      m.below_minimum = true;
+      return;
+    }
   }
   if (flags & RATE_PERCEIVED_POTENTIAL) {
     const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
@@ -307,7 +312,10 @@ int32_t Rating::run() const {
     pot -= pace < 6 ? 15 : pace < 10 ? 10 : 0;
     S += pot;
     ++n;
-    if (below_minimum()) return RATING_NO_PLAYER;
+    if (below_minimum()) {
+      m.below_minimum = true;
+      return;
+    }
   }
   const int joined_days = days_since_joined_after(person, club, manager);
   if ((flags & RATE_RECENT_FORM) && real) {
@@ -349,6 +357,37 @@ int32_t Rating::run() const {
   }
   int q = n ? S / n : 0;
   if (q > 150) q = trunc_int((q - 150) * 1.5 + 150);
+  m.fit = fit;
+  m.quality = q;
+  m.terms = n;
+  m.judge = judge_by;
+}
+
+int32_t Rating::run() const {
+  ++rating_calls;
+  if (!person || !p) return RATING_NO_PLAYER;
+  SELECTION_MEMO own;
+  SELECTION_MEMO& m = memo ? *memo : own;
+  if (!m.known) {
+    person_terms(m);
+    m.known = true;
+  }
+  if (m.below_minimum) return RATING_NO_PLAYER;
+  const Attrs a{person};
+  const uint16_t code = static_cast<uint16_t>(position);
+  const uint16_t best = get_player_position_code(p);
+  const bool real = real_person(person);
+  const KV3_MATCH_ENGINE* engine = mp ? mp->engine : (mm ? mm->engine : nullptr);
+  const int fit = m.fit;
+  const int fitp = fit / 100;
+  const STAFF* judge_by = m.judge;
+  const NON_PLAYER* np = non_player_data_of(judge_by);
+  const int n = m.terms;
+  int q = m.quality;
+
+  // 3. The position value.
+  int L = position_value(p, position, for_club ? (flags & ~RATE_BENCH) : flags, for_club ? 0 : extra);
+  if (for_club && (flags & RATE_BENCH)) L += 100 - side_term(*p, code);
 
   // 5. Adjustments.
   if ((flags & RATE_MORALE) && real)
@@ -592,16 +631,17 @@ int32_t position_value(const PLAYER* player, int16_t position, uint32_t flags, i
 int32_t rate_player_for_selection(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
                                   int16_t position, uint32_t flags, const CLUB* club, const MATCH_MANAGER* match_manager,
                                   const STAFF* manager, int32_t minimum, const uint32_t* instructions, uint8_t marking,
-                                  uint32_t team_instructions, int16_t extra_position, const HOLIDAY_PICK* holiday) {
+                                  uint32_t team_instructions, int16_t extra_position, const HOLIDAY_PICK* holiday,
+                                  SELECTION_MEMO* memo) {
   const Rating r{person, player, match_player, position, flags, club, match_manager, manager, minimum,
-                 instructions, marking, team_instructions, extra_position, holiday, false};
+                 instructions, marking, team_instructions, extra_position, holiday, false, memo};
   return r.run();
 }
 
 int32_t rate_player_for_club(const STAFF* person, int16_t position, uint32_t flags, const CLUB* club, int32_t minimum,
                              const STAFF* manager) {
   const Rating r{person, player_data_of(person), nullptr, position, flags, club, nullptr, manager, minimum,
-                 nullptr, 0, 0, 0, nullptr, true};
+                 nullptr, 0, 0, 0, nullptr, true, nullptr};
   return r.run();
 }
 

@@ -39,7 +39,8 @@ class Ratings {
           uint32_t team, const int16_t* extras)
       : candidates_(candidates), positions_(positions), places_(places), flags_(flags), club_(club),
         mm_(mm), manager_(manager), instructions_(instructions), markings_(markings), team_(team), extras_(extras),
-        holiday_(holiday_selection(flags, club)), cache_(static_cast<std::size_t>(count) * places, INT32_MIN) {}
+        holiday_(holiday_selection(flags, club)), cache_(static_cast<std::size_t>(count) * places, INT32_MIN),
+        memos_(static_cast<std::size_t>(count)) {}
 
   int16_t position(int k) const { return positions_[k]; }
 
@@ -50,7 +51,7 @@ class Ratings {
       MATCH_PLAYER* mp = mm_ ? mm_->find_match_player(person) : nullptr;
       r = rate_player_for_selection(person, player_data_of(person), mp, positions_[k], flags_, club_, mm_, manager_, -1,
                                     instructions_ ? instructions_[k] : nullptr, markings_ ? markings_[k] : 0, team_,
-                                    extras_ ? extras_[k] : 0, holiday_);
+                                    extras_ ? extras_[k] : 0, holiday_, &memos_[static_cast<std::size_t>(c)]);
       if (r == INT32_MIN) ++r;
     }
     return r;
@@ -70,6 +71,7 @@ class Ratings {
   const int16_t* extras_;
   const HOLIDAY_PICK* holiday_;
   std::vector<int32_t> cache_;
+  std::vector<SELECTION_MEMO> memos_;  // per candidate: what his ratings share across positions
 };
 
 bool pickable(const STAFF* s) { return s && player_data_of(s); }
