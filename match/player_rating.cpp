@@ -36,12 +36,20 @@ constexpr uint16_t kLeft = 128, kCentreLeft = 256, kCentre = 512, kCentreRight =
 
 using namespace player_attr;
 
-// The 1..20 attributes of one person, read once per rating.
+// The 1..20 attributes of one person, each read once per memo.
 struct Attrs {
   const STAFF* person;
+  SELECTION_MEMO* memo;
   int get(int code) const {
+    const uint32_t bit = code >= 0 && code < 32 ? 1u << code : 0u;
+    if (memo->attributes_read & bit) return memo->attributes[code];
     const int v = player_attribute_value(person, code);
-    return v == 0xFF ? 0 : v;
+    const int value = v == 0xFF ? 0 : v;
+    if (bit) {
+      memo->attributes[code] = static_cast<uint8_t>(value);
+      memo->attributes_read |= bit;
+    }
+    return value;
   }
 };
 
@@ -74,6 +82,20 @@ int side_term(const PLAYER& p, int code) {
   if (code & kCentreRight) return p.right_foot + std::max<int>(p.centre, p.right_side / 2) * 10 - 120;
   if (code & kRight) return (p.right_side - 10) * 10;
   return 100;
+}
+
+// The position value of a player whose best position code is `best`.
+int32_t value_at(const PLAYER& player, uint16_t best, int16_t position, uint32_t flags, int16_t extra_position) {
+  const uint16_t code = static_cast<uint16_t>(position);
+  const int base = best == 0 ? -100 : 0;
+  int L = (flags & RATE_NO_ROLE) ? base + 100 : role_term(player, best, code, base);
+  L += (flags & RATE_BENCH) ? 100 : side_term(player, code);
+  const uint16_t extra = static_cast<uint16_t>(extra_position);
+  if (!(flags & (RATE_BENCH | RATE_NO_ROLE)) && extra != 0 && extra != code) {
+    const int w = role_term(player, best, extra, 0) + side_term(player, extra);
+    L = (w + 2 * L) / 3;
+  }
+  return L;
 }
 
 bool real_person(const STAFF* person) { return person->id >= 0 && person->id < db_staff_count; }
@@ -212,8 +234,8 @@ struct Rating {
 };
 
 void Rating::person_terms(SELECTION_MEMO& m) const {
-  const Attrs a{person};
-  const uint16_t best = get_player_position_code(p);
+  const Attrs a{person, &m};
+  const uint16_t best = m.best_position = get_player_position_code(p);
   const bool real = real_person(person);
   const KV3_MATCH_ENGINE* engine = mp ? mp->engine : (mm ? mm->engine : nullptr);
 
@@ -373,9 +395,9 @@ int32_t Rating::run() const {
     m.known = true;
   }
   if (m.below_minimum) return RATING_NO_PLAYER;
-  const Attrs a{person};
+  const Attrs a{person, &m};
   const uint16_t code = static_cast<uint16_t>(position);
-  const uint16_t best = get_player_position_code(p);
+  const uint16_t best = m.best_position;
   const bool real = real_person(person);
   const KV3_MATCH_ENGINE* engine = mp ? mp->engine : (mm ? mm->engine : nullptr);
   const int fit = m.fit;
@@ -386,7 +408,7 @@ int32_t Rating::run() const {
   int q = m.quality;
 
   // 3. The position value.
-  int L = position_value(p, position, for_club ? (flags & ~RATE_BENCH) : flags, for_club ? 0 : extra);
+  int L = value_at(*p, best, position, for_club ? (flags & ~RATE_BENCH) : flags, for_club ? 0 : extra);
   if (for_club && (flags & RATE_BENCH)) L += 100 - side_term(*p, code);
 
   // 5. Adjustments.
@@ -615,17 +637,7 @@ uint64_t selection_rating_calls() { return rating_calls; }
 
 int32_t position_value(const PLAYER* player, int16_t position, uint32_t flags, int16_t extra_position) {
   if (!player) return RATING_NO_PLAYER;
-  const uint16_t code = static_cast<uint16_t>(position);
-  const uint16_t best = get_player_position_code(player);
-  const int base = best == 0 ? -100 : 0;
-  int L = (flags & RATE_NO_ROLE) ? base + 100 : role_term(*player, best, code, base);
-  L += (flags & RATE_BENCH) ? 100 : side_term(*player, code);
-  const uint16_t extra = static_cast<uint16_t>(extra_position);
-  if (!(flags & (RATE_BENCH | RATE_NO_ROLE)) && extra != 0 && extra != code) {
-    const int w = role_term(*player, best, extra, 0) + side_term(*player, extra);
-    L = (w + 2 * L) / 3;
-  }
-  return L;
+  return value_at(*player, get_player_position_code(player), position, flags, extra_position);
 }
 
 int32_t rate_player_for_selection(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,

@@ -56,6 +56,9 @@ struct SELECTION_MEMO {
   int quality = 0;
   int terms = 0;
   const STAFF* judge = nullptr;
+  uint16_t best_position = 0;
+  uint32_t attributes_read = 0;  // bit c: attributes[c] holds attribute c
+  uint8_t attributes[32] = {};
 };
 
 // The person's worth for the position code (role bits 1..64, side bits 128..4096), as a

@@ -40,7 +40,10 @@ class Ratings {
       : candidates_(candidates), positions_(positions), places_(places), flags_(flags), club_(club),
         mm_(mm), manager_(manager), instructions_(instructions), markings_(markings), team_(team), extras_(extras),
         holiday_(holiday_selection(flags, club)), cache_(static_cast<std::size_t>(count) * places, INT32_MIN),
-        memos_(static_cast<std::size_t>(count)) {}
+        memos_(static_cast<std::size_t>(count)), match_players_(static_cast<std::size_t>(count), nullptr) {
+    if (mm)
+      for (int c = 0; c < count; ++c) match_players_[static_cast<std::size_t>(c)] = mm->find_match_player(candidates[c]);
+  }
 
   int16_t position(int k) const { return positions_[k]; }
 
@@ -48,10 +51,11 @@ class Ratings {
     int32_t& r = cache_[static_cast<std::size_t>(c) * places_ + k];
     if (r == INT32_MIN) {
       STAFF* person = candidates_[c];
-      MATCH_PLAYER* mp = mm_ ? mm_->find_match_player(person) : nullptr;
-      r = rate_player_for_selection(person, player_data_of(person), mp, positions_[k], flags_, club_, mm_, manager_, -1,
-                                    instructions_ ? instructions_[k] : nullptr, markings_ ? markings_[k] : 0, team_,
-                                    extras_ ? extras_[k] : 0, holiday_, &memos_[static_cast<std::size_t>(c)]);
+      const std::size_t at = static_cast<std::size_t>(c);
+      r = rate_player_for_selection(person, player_data_of(person), match_players_[at], positions_[k], flags_, club_,
+                                    mm_, manager_, -1, instructions_ ? instructions_[k] : nullptr,
+                                    markings_ ? markings_[k] : 0, team_, extras_ ? extras_[k] : 0, holiday_,
+                                    &memos_[at]);
       if (r == INT32_MIN) ++r;
     }
     return r;
@@ -72,6 +76,7 @@ class Ratings {
   const HOLIDAY_PICK* holiday_;
   std::vector<int32_t> cache_;
   std::vector<SELECTION_MEMO> memos_;  // per candidate: what his ratings share across positions
+  std::vector<MATCH_PLAYER*> match_players_;  // per candidate, when a match manager is given
 };
 
 bool pickable(const STAFF* s) { return s && player_data_of(s); }
@@ -207,13 +212,15 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
       if (candidates[c] == s) return c;
     return -1;
   };
+  std::array<int, kMaxPlaces> index{};  // out's candidate indexes, as they stand at the pass's start
   for (int pass = 0; pass < kSwapPasses; ++pass) {
+    for (int s = 0; s < pitch + bench; ++s) index[s] = index_of(out[s]);
     bool swapped = false;
     for (int a = 0; a < pitch && !swapped; ++a) {
-      const int A = index_of(out[a]);
+      const int A = index[a];
       if (A < 0) continue;
       for (int b = a + 1; b < pitch + bench && !swapped; ++b) {
-        const int B = index_of(out[b]);
+        const int B = index[b];
         if (B < 0) continue;
         const bool better = b < pitch ? int64_t(r(B, b)) + r(A, a) < int64_t(r(A, b)) + r(B, a) : r(A, a) < r(B, a);
         if (better) {
