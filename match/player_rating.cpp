@@ -30,7 +30,8 @@ uint64_t rating_calls = 0;
 constexpr int kRoleTable[21] = {-150, -124, -107, -84, -60, -50, -40, -30, -20, -10, 0,
                                 10,   20,   30,   40,  50,  60,  70,  80,  90,  100};
 int T(int r) { return kRoleTable[std::clamp(r, 0, 20)]; }
-int trunc_int(double v) { return static_cast<int>(std::trunc(v)); }
+// The conversion truncates toward zero already.
+int trunc_int(double v) { return static_cast<int>(v); }
 
 constexpr uint16_t kLeft = 128, kCentreLeft = 256, kCentre = 512, kCentreRight = 1024, kRight = 2048, kFree = 4096;
 
@@ -388,8 +389,7 @@ void Rating::person_terms(SELECTION_MEMO& m) const {
 int32_t Rating::run() const {
   ++rating_calls;
   if (!person || !p) return RATING_NO_PLAYER;
-  SELECTION_MEMO own;
-  SELECTION_MEMO& m = memo ? *memo : own;
+  SELECTION_MEMO& m = *memo;
   if (!m.known) {
     person_terms(m);
     m.known = true;
@@ -406,6 +406,13 @@ int32_t Rating::run() const {
   const NON_PLAYER* np = non_player_data_of(judge_by);
   const int n = m.terms;
   int q = m.quality;
+  // Fitness has brought the injury record up to date: later reads of the day find the same.
+  if (!m.records_read) {
+    m.injury = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
+    m.contract = contract_manager && club ? contract_manager->get_contract_with_club(person, club) : nullptr;
+    m.records_read = true;
+  }
+  const CURRENT_INJURY* const injury = m.injury;
 
   // 3. The position value.
   int L = value_at(*p, best, position, for_club ? (flags & ~RATE_BENCH) : flags, for_club ? 0 : extra);
@@ -416,7 +423,6 @@ int32_t Rating::run() const {
     q += for_club ? trunc_int(p->morale * 1.5 - 15) : trunc_int((p->morale - 10) * 0.8);
   if (!for_club && (flags & RATE_INSTRUCTIONS)) q += instruction_terms(a, *p, instructions, marking, team_instructions);
   if (flags & RATE_AGE_AND_INJURY) {
-    const CURRENT_INJURY* injury = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
     if (injury) q -= injury->days_left;
     const int age = person->age;
     const STAFF_RUNTIME* entry = contract_manager ? contract_manager->person_entry(person) : nullptr;
@@ -464,7 +470,6 @@ int32_t Rating::run() const {
     const bool pressing = instructions && (instructions[0] & 0x8000);
     const int cc = pressing ? trunc_int(double(c) * c * 0.0001) : c;
     q += cc >= 9000 ? (cc - 10000) / 100 : cc * 3 / 100 - 280;
-    const CURRENT_INJURY* injury = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
     if (injury) {
       const int days = injury->days_left;
       q -= days <= 10 ? 2 * days : days + 20;
@@ -511,8 +516,7 @@ int32_t Rating::run() const {
     q -= 50;
 
   // 10. Contract, squad status and work permit.
-  const STAFF_CONTRACT* contract =
-      contract_manager && club ? contract_manager->get_contract_with_club(person, club) : nullptr;
+  const STAFF_CONTRACT* contract = m.contract;
   const double match_scale = !for_club && engine ? 1 - engine->tick * 0.0008333333333333334 : 1;
   if ((flags & RATE_CONTRACT) && contract) {
     int t = 0;
@@ -645,15 +649,17 @@ int32_t rate_player_for_selection(const STAFF* person, const PLAYER* player, con
                                   const STAFF* manager, int32_t minimum, const uint32_t* instructions, uint8_t marking,
                                   uint32_t team_instructions, int16_t extra_position, const HOLIDAY_PICK* holiday,
                                   SELECTION_MEMO* memo) {
+  SELECTION_MEMO own;
   const Rating r{person, player, match_player, position, flags, club, match_manager, manager, minimum,
-                 instructions, marking, team_instructions, extra_position, holiday, false, memo};
+                 instructions, marking, team_instructions, extra_position, holiday, false, memo ? memo : &own};
   return r.run();
 }
 
 int32_t rate_player_for_club(const STAFF* person, int16_t position, uint32_t flags, const CLUB* club, int32_t minimum,
                              const STAFF* manager) {
+  SELECTION_MEMO own;
   const Rating r{person, player_data_of(person), nullptr, position, flags, club, nullptr, manager, minimum,
-                 nullptr, 0, 0, 0, nullptr, true, nullptr};
+                 nullptr, 0, 0, 0, nullptr, true, &own};
   return r.run();
 }
 

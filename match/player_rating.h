@@ -5,10 +5,12 @@
 #include <cstdint>
 
 struct CLUB;
+struct CURRENT_INJURY;
 struct MATCH_PLAYER;
 class MATCH_MANAGER;
 struct PLAYER;
 struct STAFF;
+struct STAFF_CONTRACT;
 
 // Selection flags: each switches a term on unless said.
 constexpr uint32_t RATE_MATCH_VALUE = 0x1;          // in-match value (not for goalkeepers)
@@ -59,6 +61,9 @@ struct SELECTION_MEMO {
   uint16_t best_position = 0;
   uint32_t attributes_read = 0;  // bit c: attributes[c] holds attribute c
   uint8_t attributes[32] = {};
+  bool records_read = false;  // the injury and the contract with the club below
+  const CURRENT_INJURY* injury = nullptr;
+  const STAFF_CONTRACT* contract = nullptr;
 };
 
 // The person's worth for the position code (role bits 1..64, side bits 128..4096), as a
