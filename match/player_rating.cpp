@@ -649,10 +649,14 @@ int32_t rate_player_for_selection(const STAFF* person, const PLAYER* player, con
                                   const STAFF* manager, int32_t minimum, const uint32_t* instructions, uint8_t marking,
                                   uint32_t team_instructions, int16_t extra_position, const HOLIDAY_PICK* holiday,
                                   SELECTION_MEMO* memo) {
+  auto rate = [&](SELECTION_MEMO* m) {
+    const Rating r{person, player, match_player, position, flags, club, match_manager, manager, minimum,
+                   instructions, marking, team_instructions, extra_position, holiday, false, m};
+    return r.run();
+  };
+  if (memo) return rate(memo);
   SELECTION_MEMO own;
-  const Rating r{person, player, match_player, position, flags, club, match_manager, manager, minimum,
-                 instructions, marking, team_instructions, extra_position, holiday, false, memo ? memo : &own};
-  return r.run();
+  return rate(&own);
 }
 
 int32_t rate_player_for_club(const STAFF* person, int16_t position, uint32_t flags, const CLUB* club, int32_t minimum,

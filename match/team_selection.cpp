@@ -41,11 +41,15 @@ class Ratings {
         mm_(mm), manager_(manager), instructions_(instructions), markings_(markings), team_(team), extras_(extras),
         holiday_(holiday_selection(flags, club)), cache_(static_cast<std::size_t>(count) * places, INT32_MIN),
         memos_(static_cast<std::size_t>(count)), match_players_(static_cast<std::size_t>(count), nullptr) {
-    if (mm)
-      for (int c = 0; c < count; ++c) match_players_[static_cast<std::size_t>(c)] = mm->find_match_player(candidates[c]);
+    for (int c = 0; c < count; ++c) {
+      if (mm) match_players_[static_cast<std::size_t>(c)] = mm->find_match_player(candidates[c]);
+      pickable_.push_back(candidates[c] && player_data_of(candidates[c]));
+    }
   }
 
   int16_t position(int k) const { return positions_[k]; }
+  // Whether candidate c is a person with a playing record.
+  bool pickable(int c) const { return pickable_[static_cast<std::size_t>(c)]; }
 
   int32_t operator()(int c, int k) {
     int32_t& r = cache_[static_cast<std::size_t>(c) * places_ + k];
@@ -77,9 +81,8 @@ class Ratings {
   std::vector<int32_t> cache_;
   std::vector<SELECTION_MEMO> memos_;  // per candidate: what his ratings share across positions
   std::vector<MATCH_PLAYER*> match_players_;  // per candidate, when a match manager is given
+  std::vector<bool> pickable_;
 };
-
-bool pickable(const STAFF* s) { return s && player_data_of(s); }
 
 // Fewer candidates than pitch positions: each takes the first position he rates best on
 // that is empty or held by someone who rates lower there. Answers the bench places the
@@ -89,7 +92,7 @@ int place_few(STAFF** candidates, int count, int pitch, Ratings& r, std::vector<
   for (int iteration = 0; iteration < kPlacementIterations; ++iteration) {
     int c = -1;
     for (int i = 0; i < count && c < 0; ++i)
-      if (where[i] < 0 && pickable(candidates[i])) c = i;
+      if (where[i] < 0 && r.pickable(i)) c = i;
     if (c < 0) break;
     int best = -1;
     int32_t best_rating = 0;
@@ -121,14 +124,14 @@ int place_few(STAFF** candidates, int count, int pitch, Ratings& r, std::vector<
 
 // At least as many candidates as pitch positions: each position takes its best, then a
 // player taken twice gives up the position where replacing him costs least.
-void place_many(STAFF** candidates, int count, int pitch, Ratings& r, std::vector<int>& at) {
+void place_many(int count, int pitch, Ratings& r, std::vector<int>& at) {
   std::vector<int> taken(static_cast<std::size_t>(count), 0);
   int conflicts = 0;
   for (int k = 0; k < pitch; ++k) {
     int best = -1;
     int32_t best_rating = 0;
     for (int c = 0; c < count; ++c) {
-      if (!pickable(candidates[c])) continue;
+      if (!r.pickable(c)) continue;
       const int32_t rc = r(c, k);
       if (best < 0 || rc > best_rating) {
         best = c;
@@ -151,7 +154,7 @@ void place_many(STAFF** candidates, int count, int pitch, Ratings& r, std::vecto
       int d_best = -1;
       int32_t d_rating = 0;
       for (int d = 0; d < count; ++d) {
-        if (d == c || !pickable(candidates[d])) continue;
+        if (d == c || !r.pickable(d)) continue;
         const int32_t rd = r(d, k);
         if (!(rd < rc || taken[d] == 0)) continue;
         if (d_best < 0 || rd > d_rating) {
@@ -192,7 +195,7 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
   if (count < pitch)
     bench = std::min(bench + place_few(candidates, count, pitch, r, at, extend), kMaxPlaces - pitch);
   else
-    place_many(candidates, count, pitch, r, at);
+    place_many(count, pitch, r, at);
   for (int k = 0; k < pitch; ++k) out[k] = at[k] >= 0 ? candidates[at[k]] : nullptr;
 
   // The bench, from those left off the pitch.
