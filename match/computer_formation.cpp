@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "database/database.h"
 #include "match/engine/match_engine.h"
@@ -57,6 +58,7 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
   } else if (mode == 2) {
     // The grid: per role and side the two best ratings.
     double grid[kRoles][kSides] = {};
+    std::vector<SELECTION_MEMO> memos(static_cast<std::size_t>(std::max<int>(count, 0)));
     for (int role = 0; role < kRoles; ++role)
       for (int s = 0; s < kSides; ++s) {
         if (role == 0 && s != 2) continue;
@@ -65,7 +67,7 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
         for (int c = 0; c < count; ++c) {
           const int32_t r = std::max(
               rate_player_for_selection(candidates[c], player_data_of(candidates[c]), nullptr, code, flags, club, this,
-                                        manager, -1, nullptr, 0, 0, 0, nullptr),
+                                        manager, -1, nullptr, 0, 0, 0, nullptr, &memos[static_cast<std::size_t>(c)]),
               -10000);
           if (r > best) {
             second = best;

@@ -30,18 +30,27 @@ uint64_t rating_calls = 0;
 constexpr int kRoleTable[21] = {-150, -124, -107, -84, -60, -50, -40, -30, -20, -10, 0,
                                 10,   20,   30,   40,  50,  60,  70,  80,  90,  100};
 int T(int r) { return kRoleTable[std::clamp(r, 0, 20)]; }
-int trunc_int(double v) { return static_cast<int>(std::trunc(v)); }
+// The conversion truncates toward zero already.
+int trunc_int(double v) { return static_cast<int>(v); }
 
 constexpr uint16_t kLeft = 128, kCentreLeft = 256, kCentre = 512, kCentreRight = 1024, kRight = 2048, kFree = 4096;
 
 using namespace player_attr;
 
-// The 1..20 attributes of one person, read once per rating.
+// The 1..20 attributes of one person, each read once per memo.
 struct Attrs {
   const STAFF* person;
+  SELECTION_MEMO* memo;
   int get(int code) const {
+    const uint32_t bit = code >= 0 && code < 32 ? 1u << code : 0u;
+    if (memo->attributes_read & bit) return memo->attributes[code];
     const int v = player_attribute_value(person, code);
-    return v == 0xFF ? 0 : v;
+    const int value = v == 0xFF ? 0 : v;
+    if (bit) {
+      memo->attributes[code] = static_cast<uint8_t>(value);
+      memo->attributes_read |= bit;
+    }
+    return value;
   }
 };
 
@@ -74,6 +83,20 @@ int side_term(const PLAYER& p, int code) {
   if (code & kCentreRight) return p.right_foot + std::max<int>(p.centre, p.right_side / 2) * 10 - 120;
   if (code & kRight) return (p.right_side - 10) * 10;
   return 100;
+}
+
+// The position value of a player whose best position code is `best`.
+int32_t value_at(const PLAYER& player, uint16_t best, int16_t position, uint32_t flags, int16_t extra_position) {
+  const uint16_t code = static_cast<uint16_t>(position);
+  const int base = best == 0 ? -100 : 0;
+  int L = (flags & RATE_NO_ROLE) ? base + 100 : role_term(player, best, code, base);
+  L += (flags & RATE_BENCH) ? 100 : side_term(player, code);
+  const uint16_t extra = static_cast<uint16_t>(extra_position);
+  if (!(flags & (RATE_BENCH | RATE_NO_ROLE)) && extra != 0 && extra != code) {
+    const int w = role_term(player, best, extra, 0) + side_term(player, extra);
+    L = (w + 2 * L) / 3;
+  }
+  return L;
 }
 
 bool real_person(const STAFF* person) { return person->id >= 0 && person->id < db_staff_count; }
@@ -205,23 +228,21 @@ struct Rating {
   int16_t extra;
   const HOLIDAY_PICK* holiday;
   bool for_club;
+  SELECTION_MEMO* memo;
 
   int32_t run() const;
+  void person_terms(SELECTION_MEMO& m) const;
 };
 
-int32_t Rating::run() const {
-  ++rating_calls;
-  if (!person || !p) return RATING_NO_PLAYER;
-  const Attrs a{person};
-  const uint16_t code = static_cast<uint16_t>(position);
-  const uint16_t best = get_player_position_code(p);
+void Rating::person_terms(SELECTION_MEMO& m) const {
+  const Attrs a{person, &m};
+  const uint16_t best = m.best_position = get_player_position_code(p);
   const bool real = real_person(person);
   const KV3_MATCH_ENGINE* engine = mp ? mp->engine : (mm ? mm->engine : nullptr);
 
   // 1. Fitness and the minimum.
   int fit = injury_manager ? injury_manager->get_fitness(person, 0) : FULL_FITNESS;
   if ((flags & RATE_NO_CONDITION) && !(flags & (RATE_CONTRACT | RATE_RESTING))) fit = FULL_FITNESS;
-  const int fitp = fit / 100;
   int32_t min = minimum;
   const bool with_minimum = min >= 0 || holiday;
   if (holiday && min < 0) min = 0;
@@ -229,12 +250,7 @@ int32_t Rating::run() const {
   // 2. Who judges.
   const STAFF* judge_by = for_club ? (manager ? manager : club_manager(club))
                                    : (mm && mm->manager ? mm->manager : manager ? manager : club_manager(club));
-  const NON_PLAYER* np = non_player_data_of(judge_by);
   const int judge = judge_by ? staff_judgement_value(person, judge_by, 0) : p->current_reputation;
-
-  // 3. The position value.
-  int L = position_value(p, position, for_club ? (flags & ~RATE_BENCH) : flags, for_club ? 0 : extra);
-  if (for_club && (flags & RATE_BENCH)) L += 100 - side_term(*p, code);
 
   // 4. Quality.
   int S = 0, n = 0;
@@ -242,19 +258,28 @@ int32_t Rating::run() const {
   if (flags & RATE_CURRENT_REPUTATION) {
     S += p->current_reputation / 50;
     ++n;
-    if (below_minimum()) return RATING_NO_PLAYER;
+    if (below_minimum()) {
+      m.below_minimum = true;
+      return;
+    }
   }
   if (flags & RATE_HOME_REPUTATION) {
     const NATION* own = nationality_of(person);
     const double rep = own ? own->reputation : 0;
     S += trunc_int(p->home_reputation / (((for_club ? 1.8 : 2.0) - rep * 0.0001) * 50));
     ++n;
-    if (below_minimum()) return RATING_NO_PLAYER;
+    if (below_minimum()) {
+      m.below_minimum = true;
+      return;
+    }
   }
   if (flags & RATE_WORLD_REPUTATION) {
     S += p->world_reputation / 50;
     ++n;
-    if (below_minimum()) return RATING_NO_PLAYER;
+    if (below_minimum()) {
+      m.below_minimum = true;
+      return;
+    }
   }
   if (!for_club && (flags & RATE_MATCH_VALUE) && mp && engine && !(best & 1)) {
     const int minute = engine->tick / TICKS_PER_MINUTE;
@@ -295,7 +320,10 @@ int32_t Rating::run() const {
     have_perceived = true;
     S += perceived;
     ++n;
-    if (below_minimum()) return RATING_NO_PLAYER;
+    if (below_minimum()) {
+      m.below_minimum = true;
+      return;
+    }
   }
   if (flags & RATE_PERCEIVED_POTENTIAL) {
     const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
@@ -307,7 +335,10 @@ int32_t Rating::run() const {
     pot -= pace < 6 ? 15 : pace < 10 ? 10 : 0;
     S += pot;
     ++n;
-    if (below_minimum()) return RATING_NO_PLAYER;
+    if (below_minimum()) {
+      m.below_minimum = true;
+      return;
+    }
   }
   const int joined_days = days_since_joined_after(person, club, manager);
   if ((flags & RATE_RECENT_FORM) && real) {
@@ -349,13 +380,49 @@ int32_t Rating::run() const {
   }
   int q = n ? S / n : 0;
   if (q > 150) q = trunc_int((q - 150) * 1.5 + 150);
+  m.fit = fit;
+  m.quality = q;
+  m.terms = n;
+  m.judge = judge_by;
+}
+
+int32_t Rating::run() const {
+  ++rating_calls;
+  if (!person || !p) return RATING_NO_PLAYER;
+  SELECTION_MEMO& m = *memo;
+  if (!m.known) {
+    person_terms(m);
+    m.known = true;
+  }
+  if (m.below_minimum) return RATING_NO_PLAYER;
+  const Attrs a{person, &m};
+  const uint16_t code = static_cast<uint16_t>(position);
+  const uint16_t best = m.best_position;
+  const bool real = real_person(person);
+  const KV3_MATCH_ENGINE* engine = mp ? mp->engine : (mm ? mm->engine : nullptr);
+  const int fit = m.fit;
+  const int fitp = fit / 100;
+  const STAFF* judge_by = m.judge;
+  const NON_PLAYER* np = non_player_data_of(judge_by);
+  const int n = m.terms;
+  int q = m.quality;
+  // Fitness has brought the injury record up to date: later reads of the day find the same.
+  if (!m.records_read) {
+    m.injury = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
+    m.contract = contract_manager && club ? contract_manager->get_contract_with_club(person, club) : nullptr;
+    m.records_read = true;
+  }
+  const CURRENT_INJURY* const injury = m.injury;
+
+  // 3. The position value.
+  int L = value_at(*p, best, position, for_club ? (flags & ~RATE_BENCH) : flags, for_club ? 0 : extra);
+  if (for_club && (flags & RATE_BENCH)) L += 100 - side_term(*p, code);
 
   // 5. Adjustments.
   if ((flags & RATE_MORALE) && real)
     q += for_club ? trunc_int(p->morale * 1.5 - 15) : trunc_int((p->morale - 10) * 0.8);
   if (!for_club && (flags & RATE_INSTRUCTIONS)) q += instruction_terms(a, *p, instructions, marking, team_instructions);
   if (flags & RATE_AGE_AND_INJURY) {
-    const CURRENT_INJURY* injury = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
     if (injury) q -= injury->days_left;
     const int age = person->age;
     const STAFF_RUNTIME* entry = contract_manager ? contract_manager->person_entry(person) : nullptr;
@@ -403,7 +470,6 @@ int32_t Rating::run() const {
     const bool pressing = instructions && (instructions[0] & 0x8000);
     const int cc = pressing ? trunc_int(double(c) * c * 0.0001) : c;
     q += cc >= 9000 ? (cc - 10000) / 100 : cc * 3 / 100 - 280;
-    const CURRENT_INJURY* injury = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
     if (injury) {
       const int days = injury->days_left;
       q -= days <= 10 ? 2 * days : days + 20;
@@ -450,8 +516,7 @@ int32_t Rating::run() const {
     q -= 50;
 
   // 10. Contract, squad status and work permit.
-  const STAFF_CONTRACT* contract =
-      contract_manager && club ? contract_manager->get_contract_with_club(person, club) : nullptr;
+  const STAFF_CONTRACT* contract = m.contract;
   const double match_scale = !for_club && engine ? 1 - engine->tick * 0.0008333333333333334 : 1;
   if ((flags & RATE_CONTRACT) && contract) {
     int t = 0;
@@ -576,32 +641,29 @@ uint64_t selection_rating_calls() { return rating_calls; }
 
 int32_t position_value(const PLAYER* player, int16_t position, uint32_t flags, int16_t extra_position) {
   if (!player) return RATING_NO_PLAYER;
-  const uint16_t code = static_cast<uint16_t>(position);
-  const uint16_t best = get_player_position_code(player);
-  const int base = best == 0 ? -100 : 0;
-  int L = (flags & RATE_NO_ROLE) ? base + 100 : role_term(*player, best, code, base);
-  L += (flags & RATE_BENCH) ? 100 : side_term(*player, code);
-  const uint16_t extra = static_cast<uint16_t>(extra_position);
-  if (!(flags & (RATE_BENCH | RATE_NO_ROLE)) && extra != 0 && extra != code) {
-    const int w = role_term(*player, best, extra, 0) + side_term(*player, extra);
-    L = (w + 2 * L) / 3;
-  }
-  return L;
+  return value_at(*player, get_player_position_code(player), position, flags, extra_position);
 }
 
 int32_t rate_player_for_selection(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
                                   int16_t position, uint32_t flags, const CLUB* club, const MATCH_MANAGER* match_manager,
                                   const STAFF* manager, int32_t minimum, const uint32_t* instructions, uint8_t marking,
-                                  uint32_t team_instructions, int16_t extra_position, const HOLIDAY_PICK* holiday) {
-  const Rating r{person, player, match_player, position, flags, club, match_manager, manager, minimum,
-                 instructions, marking, team_instructions, extra_position, holiday, false};
-  return r.run();
+                                  uint32_t team_instructions, int16_t extra_position, const HOLIDAY_PICK* holiday,
+                                  SELECTION_MEMO* memo) {
+  auto rate = [&](SELECTION_MEMO* m) {
+    const Rating r{person, player, match_player, position, flags, club, match_manager, manager, minimum,
+                   instructions, marking, team_instructions, extra_position, holiday, false, m};
+    return r.run();
+  };
+  if (memo) return rate(memo);
+  SELECTION_MEMO own;
+  return rate(&own);
 }
 
 int32_t rate_player_for_club(const STAFF* person, int16_t position, uint32_t flags, const CLUB* club, int32_t minimum,
                              const STAFF* manager) {
+  SELECTION_MEMO own;
   const Rating r{person, player_data_of(person), nullptr, position, flags, club, nullptr, manager, minimum,
-                 nullptr, 0, 0, 0, nullptr, true};
+                 nullptr, 0, 0, 0, nullptr, true, &own};
   return r.run();
 }
 

@@ -5,10 +5,12 @@
 #include <cstdint>
 
 struct CLUB;
+struct CURRENT_INJURY;
 struct MATCH_PLAYER;
 class MATCH_MANAGER;
 struct PLAYER;
 struct STAFF;
+struct STAFF_CONTRACT;
 
 // Selection flags: each switches a term on unless said.
 constexpr uint32_t RATE_MATCH_VALUE = 0x1;          // in-match value (not for goalkeepers)
@@ -45,12 +47,32 @@ constexpr int32_t RATING_NOT_PICKABLE = -1000000;
 // pairs.
 struct HOLIDAY_PICK;
 
+// The part of a person's selection rating that no position changes: his fitness, who
+// judges him and his quality. A caller rating one person at many positions with the same
+// match player, flags, club, match manager, manager, minimum and holiday selection keeps
+// one per person, so that it is worked out once; a fresh one is not yet known.
+struct SELECTION_MEMO {
+  bool known = false;
+  bool below_minimum = false;
+  int fit = 0;
+  int quality = 0;
+  int terms = 0;
+  const STAFF* judge = nullptr;
+  uint16_t best_position = 0;
+  uint32_t attributes_read = 0;  // bit c: attributes[c] holds attribute c
+  uint8_t attributes[32] = {};
+  bool records_read = false;  // the injury and the contract with the club below
+  const CURRENT_INJURY* injury = nullptr;
+  const STAFF_CONTRACT* contract = nullptr;
+};
+
 // The person's worth for the position code (role bits 1..64, side bits 128..4096), as a
 // player already in the match when one is given. minimum -1 for none.
 int32_t rate_player_for_selection(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
                                   int16_t position, uint32_t flags, const CLUB* club, const MATCH_MANAGER* match_manager,
                                   const STAFF* manager, int32_t minimum, const uint32_t* instructions, uint8_t marking,
-                                  uint32_t team_instructions, int16_t extra_position, const HOLIDAY_PICK* holiday);
+                                  uint32_t team_instructions, int16_t extra_position, const HOLIDAY_PICK* holiday,
+                                  SELECTION_MEMO* memo = nullptr);
 
 // How many selection ratings have been computed (for the benchmarks).
 uint64_t selection_rating_calls();

@@ -39,18 +39,27 @@ class Ratings {
           uint32_t team, const int16_t* extras)
       : candidates_(candidates), positions_(positions), places_(places), flags_(flags), club_(club),
         mm_(mm), manager_(manager), instructions_(instructions), markings_(markings), team_(team), extras_(extras),
-        holiday_(holiday_selection(flags, club)), cache_(static_cast<std::size_t>(count) * places, INT32_MIN) {}
+        holiday_(holiday_selection(flags, club)), cache_(static_cast<std::size_t>(count) * places, INT32_MIN),
+        memos_(static_cast<std::size_t>(count)), match_players_(static_cast<std::size_t>(count), nullptr) {
+    for (int c = 0; c < count; ++c) {
+      if (mm) match_players_[static_cast<std::size_t>(c)] = mm->find_match_player(candidates[c]);
+      pickable_.push_back(candidates[c] && player_data_of(candidates[c]));
+    }
+  }
 
   int16_t position(int k) const { return positions_[k]; }
+  // Whether candidate c is a person with a playing record.
+  bool pickable(int c) const { return pickable_[static_cast<std::size_t>(c)]; }
 
   int32_t operator()(int c, int k) {
     int32_t& r = cache_[static_cast<std::size_t>(c) * places_ + k];
     if (r == INT32_MIN) {
       STAFF* person = candidates_[c];
-      MATCH_PLAYER* mp = mm_ ? mm_->find_match_player(person) : nullptr;
-      r = rate_player_for_selection(person, player_data_of(person), mp, positions_[k], flags_, club_, mm_, manager_, -1,
-                                    instructions_ ? instructions_[k] : nullptr, markings_ ? markings_[k] : 0, team_,
-                                    extras_ ? extras_[k] : 0, holiday_);
+      const std::size_t at = static_cast<std::size_t>(c);
+      r = rate_player_for_selection(person, player_data_of(person), match_players_[at], positions_[k], flags_, club_,
+                                    mm_, manager_, -1, instructions_ ? instructions_[k] : nullptr,
+                                    markings_ ? markings_[k] : 0, team_, extras_ ? extras_[k] : 0, holiday_,
+                                    &memos_[at]);
       if (r == INT32_MIN) ++r;
     }
     return r;
@@ -70,9 +79,10 @@ class Ratings {
   const int16_t* extras_;
   const HOLIDAY_PICK* holiday_;
   std::vector<int32_t> cache_;
+  std::vector<SELECTION_MEMO> memos_;  // per candidate: what his ratings share across positions
+  std::vector<MATCH_PLAYER*> match_players_;  // per candidate, when a match manager is given
+  std::vector<bool> pickable_;
 };
-
-bool pickable(const STAFF* s) { return s && player_data_of(s); }
 
 // Fewer candidates than pitch positions: each takes the first position he rates best on
 // that is empty or held by someone who rates lower there. Answers the bench places the
@@ -82,7 +92,7 @@ int place_few(STAFF** candidates, int count, int pitch, Ratings& r, std::vector<
   for (int iteration = 0; iteration < kPlacementIterations; ++iteration) {
     int c = -1;
     for (int i = 0; i < count && c < 0; ++i)
-      if (where[i] < 0 && pickable(candidates[i])) c = i;
+      if (where[i] < 0 && r.pickable(i)) c = i;
     if (c < 0) break;
     int best = -1;
     int32_t best_rating = 0;
@@ -114,14 +124,14 @@ int place_few(STAFF** candidates, int count, int pitch, Ratings& r, std::vector<
 
 // At least as many candidates as pitch positions: each position takes its best, then a
 // player taken twice gives up the position where replacing him costs least.
-void place_many(STAFF** candidates, int count, int pitch, Ratings& r, std::vector<int>& at) {
+void place_many(int count, int pitch, Ratings& r, std::vector<int>& at) {
   std::vector<int> taken(static_cast<std::size_t>(count), 0);
   int conflicts = 0;
   for (int k = 0; k < pitch; ++k) {
     int best = -1;
     int32_t best_rating = 0;
     for (int c = 0; c < count; ++c) {
-      if (!pickable(candidates[c])) continue;
+      if (!r.pickable(c)) continue;
       const int32_t rc = r(c, k);
       if (best < 0 || rc > best_rating) {
         best = c;
@@ -144,7 +154,7 @@ void place_many(STAFF** candidates, int count, int pitch, Ratings& r, std::vecto
       int d_best = -1;
       int32_t d_rating = 0;
       for (int d = 0; d < count; ++d) {
-        if (d == c || !pickable(candidates[d])) continue;
+        if (d == c || !r.pickable(d)) continue;
         const int32_t rd = r(d, k);
         if (!(rd < rc || taken[d] == 0)) continue;
         if (d_best < 0 || rd > d_rating) {
@@ -185,7 +195,7 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
   if (count < pitch)
     bench = std::min(bench + place_few(candidates, count, pitch, r, at, extend), kMaxPlaces - pitch);
   else
-    place_many(candidates, count, pitch, r, at);
+    place_many(count, pitch, r, at);
   for (int k = 0; k < pitch; ++k) out[k] = at[k] >= 0 ? candidates[at[k]] : nullptr;
 
   // The bench, from those left off the pitch.
@@ -205,13 +215,15 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
       if (candidates[c] == s) return c;
     return -1;
   };
+  std::array<int, kMaxPlaces> index{};  // out's candidate indexes, as they stand at the pass's start
   for (int pass = 0; pass < kSwapPasses; ++pass) {
+    for (int s = 0; s < pitch + bench; ++s) index[s] = index_of(out[s]);
     bool swapped = false;
     for (int a = 0; a < pitch && !swapped; ++a) {
-      const int A = index_of(out[a]);
+      const int A = index[a];
       if (A < 0) continue;
       for (int b = a + 1; b < pitch + bench && !swapped; ++b) {
-        const int B = index_of(out[b]);
+        const int B = index[b];
         if (B < 0) continue;
         const bool better = b < pitch ? int64_t(r(B, b)) + r(A, a) < int64_t(r(A, b)) + r(B, a) : r(A, a) < r(B, a);
         if (better) {

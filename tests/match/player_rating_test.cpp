@@ -131,6 +131,37 @@ TEST_F(PlayerRating, TheClubRatingsAgeLimit) {
   EXPECT_EQ(rate(1, position, flags), RATING_NOT_PICKABLE);
 }
 
+// One memo per person, kept across positions and flag sets of one pick, gives every
+// rating a fresh one does, the minimum's cut-off included.
+TEST_F(PlayerRating, AKeptMemoGivesTheSameRatings) {
+  manager_record();
+  db_staff[2].club = 0;
+  db_staff[1].club = 0;
+  person(0)->age = 36;
+  player(0)->goalkeeper = 20;
+  player(3)->current_ability = 60;
+  player(3)->current_reputation = 1500;
+  const uint32_t flags = RATE_CURRENT_REPUTATION | RATE_PERCEIVED_ABILITY | RATE_PERCEIVED_POTENTIAL |
+                         RATE_AGE_AND_INJURY | RATE_MANAGER_VIEW | RATE_INSTRUCTIONS;
+  const int16_t positions[] = {POSITION_GOALKEEPER, int16_t(POSITION_DEFENDER | 128), int16_t(POSITION_MIDFIELDER | 512),
+                               int16_t(POSITION_ATTACKER | 512), int16_t(POSITION_ATTACKER | 2048)};
+  const uint32_t instructions[2] = {0x8000 | 0x40, 0};
+  for (const int32_t minimum : {-1, 0, 20000, 40000})
+    for (int i = 0; i < kPeople; ++i) {
+      SELECTION_MEMO memo;
+      for (const int16_t position : positions)
+        for (const int16_t extra : {int16_t(0), int16_t(POSITION_MIDFIELDER | 512)}) {
+          const int32_t fresh = rate_player_for_selection(person(i), player(i), nullptr, position, flags, club(),
+                                                          nullptr, person(2), minimum, instructions, 2, 0, extra,
+                                                          nullptr);
+          const int32_t kept = rate_player_for_selection(person(i), player(i), nullptr, position, flags, club(),
+                                                         nullptr, person(2), minimum, instructions, 2, 0, extra,
+                                                         nullptr, &memo);
+          EXPECT_EQ(kept, fresh) << i << " " << position << " " << minimum;
+        }
+    }
+}
+
 // A starter of the human's holiday selection keeps his place: a bonus of
 // max(200 L, 10000) + 40000 on top.
 TEST_F(PlayerRating, TheHolidaySelectionIsHonoured) {
