@@ -11,6 +11,7 @@
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/db_files.h"
+#include "game/comp_creators.h"
 #include "platform/failure.h"
 
 extern const char* const kv_bench_worlds;
@@ -29,6 +30,7 @@ inline std::string load_bench_world(const char* name, const char* tag) {
   });
   const std::string world = std::string(kv_bench_worlds) + "/" + name;
   if (!load_database(world.c_str(), 0)) std::abort();
+  register_comp_hooks();
   if (!create_key_nation_table() || !number_active_groups()) std::abort();
   return temp;
 }

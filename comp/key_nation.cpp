@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "comp/comp.h"
+#include "comp/comp_hooks.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/comp_creators.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
@@ -125,6 +125,11 @@ bool is_group_active(int index) {
 }
 
 int create_key_nation_table() {
+  const KeyNationCreator* creators = comp_hooks().creators;
+  if (!creators) {
+    report_failure(kSource, __LINE__, "the game has not registered its competition creators");
+    return 0;
+  }
   if (!db_nations || db_nation_count <= 0) {
     report_failure(kSource, __LINE__);
     return 0;
@@ -136,7 +141,7 @@ int create_key_nation_table() {
     k = KEY_NATION();
     k.nation = row.nation && nation_at(*row.nation) ? *row.nation : -1;
     k.continent = row.continent && continent_at(*row.continent) ? *row.continent : -1;
-    k.create_comps = key_nation_creators[i];
+    k.create_comps = creators[i];
     k.main_cup = comp_at(key_value(row.main_cup)) ? key_value(row.main_cup) : -1;
     k.second_cup = comp_at(key_value(row.second_cup)) ? key_value(row.second_cup) : -1;
     k.two_year_season = row.two_years;

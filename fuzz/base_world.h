@@ -11,6 +11,7 @@
 #include "database/db_links.h"
 #include "database/generated_names.h"
 #include "fuzz/fuzz_support.h"
+#include "game/comp_creators.h"
 #include "game/game_flow.h"
 #include "people/generated_people.h"
 #include "platform/failure.h"
@@ -42,6 +43,7 @@ inline void load_base_world_for_competitions() {
   static const bool loaded = [] {
     set_message_box_sink(MessageBoxSink::record);
     if (!load_database(base_world().c_str())) std::abort();
+    register_comp_hooks();
     if (!create_key_nation_table() || !number_active_groups()) std::abort();
     current_date.set(40, 2001);
     game_start_date.set(0, 2000);

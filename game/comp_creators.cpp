@@ -4,11 +4,13 @@
 #include <string>
 
 #include "comp/comp.h"
+#include "comp/comp_hooks.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/nation.h"
 #include "game/game_flow.h"
 #include "game/game_objects.h"
+#include "game/message_dialogs.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
 
@@ -469,3 +471,10 @@ KeyNationCreator key_nation_creators[KEY_NATION_GROUPS] = {
     create_swedish_comps,       create_turkish_comps,             create_united_states_comps,
     create_welsh_comps,
 };
+
+void register_comp_hooks() {
+  COMP_HOOKS hooks;
+  hooks.creators = key_nation_creators;
+  hooks.open_answered_message = open_answered_message_screen;
+  set_comp_hooks(hooks);
+}

@@ -9,6 +9,11 @@ struct COMP_RECORD;
 
 extern KeyNationCreator key_nation_creators[KEY_NATION_GROUPS];
 
+// Points the competitions' hooks (comp/comp_hooks.h) at the game: the creators above and
+// the message dialog. The game's start-up does it (register_game_hooks); a program or test
+// that builds the key-nation table without that start-up calls it itself.
+void register_comp_hooks();
+
 // The first league of a group whose division the loaded world holds too few clubs for
 // (with the nation's extra divisions or without): a game could not run the group in full.
 struct WORLD_SHORTFALL {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "club/hall_of_fame.h"
+#include "game/comp_creators.h"
 #include "game/game.h"
 #include "game/game_config.h"
 #include "platform/probes.h"
@@ -40,6 +41,7 @@ void register_game_hooks() {
   hooks.has_option = command_line_has;
   hooks.format_message = format_game_message;
   set_program_hooks(hooks);
+  register_comp_hooks();
 }
 
 std::string join_arguments(int argc, const char* const* argv) {

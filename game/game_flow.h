@@ -24,8 +24,8 @@ void set_command_line(int argc, const char* const* argv);
 // The arguments kept by set_command_line, the program's name first.
 const std::vector<std::string>& program_arguments();
 // Points the platform layer's hooks at the game (shutdown_game, game_initialised,
-// command_line_has); set_command_line does it, so every program that keeps a game
-// command line has them.
+// command_line_has) and the competitions' (register_comp_hooks); set_command_line does
+// it, so every program that keeps a game command line has them.
 void register_game_hooks();
 
 // Keeps the command line, creates the game configuration (which reads "game.cfg" and
@@ -40,10 +40,6 @@ int init_game(const char* command_line_text);
 void shutdown_game();
 using ShutdownStep = void (*)();
 void add_shutdown_step(ShutdownStep step);
-
-// Points the platform layer's hooks at the game: shutdown_game, game_initialised and
-// command_line_has.
-void register_game_hooks();
 
 // The disk and memory probes behind the resource checks; tests set their own. A null
 // member is the system's probe (free disk of the current folder, free memory).

@@ -661,6 +661,7 @@ struct Registry {
     hooks.op = game_op;
     hooks.option_flags = configured_option_flags;
     set_game_hooks(hooks);
+    register_comp_hooks();
   }
   RowTable rows = default_game_object_rows();
   OpTable ops = default_game_ops();

@@ -14,16 +14,9 @@
 #pragma once
 #include <cstdint>
 
-class COMP_TEXT;
+#include "platform/dialog_codes.h"
 
-// Answers of a message dialog (the file browser answers 0 for Cancel).
-constexpr int32_t DIALOG_NO = 1;
-constexpr int32_t DIALOG_YES = 2;
-constexpr int32_t DIALOG_OK = 3;
-// Buttons; any other value shows none and only a key press closes the dialog.
-constexpr int DIALOG_BUTTONS_OK = 0;
-constexpr int DIALOG_BUTTONS_NO_YES = 1;
-constexpr int DIALOG_BUTTONS_NONE = 2;
+class COMP_TEXT;
 
 // What the last stacked dialog left for the screen below.
 struct DIALOG_RESULT {

@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "comp/comp_file.h"
+#include "comp/comp_hooks.h"
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
 #include "comp/cup_file.h"
 #include "comp/text_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/message_dialogs.h"
 #include "news/news.h"
 #include "platform/comp_text.h"
+#include "platform/dialog_codes.h"
 #include "platform/failure.h"
 #include "platform/screen.h"
 #include "platform/textutil.h"
@@ -254,6 +255,11 @@ uint16_t colour_or(int32_t colour, uint16_t fallback) {
 
 int open_cup_bye_dialog(const STAFF* manager, int32_t key) {
   const COMP_RECORD* rec = comp_at(idx::ENGLISH_FA_CUP);
+  const auto ask = comp_hooks().open_answered_message;
+  if (!ask) {
+    report_failure(kFaSource, __LINE__, "the game has not registered its message dialog");
+    return 0;
+  }
   if (!manager || !rec || !dynamic_cast<ENG_FA_CUP*>(comp_object(idx::ENGLISH_FA_CUP))) {
     report_failure(kFaSource, __LINE__);
     return 0;
@@ -268,8 +274,8 @@ int open_cup_bye_dialog(const STAFF* manager, int32_t key) {
   g_bye_manager = manager;
   g_bye_key = key;
   const int32_t first = rec->colours[0], second = rec->colours[1];  // packed: copied
-  return open_answered_message_screen(cup.text, caption, &text, DIALOG_BUTTONS_NO_YES, colour_or(first, PIXEL_WHITE),
-                                      colour_or(second, PIXEL_NAVY), answer_cup_bye);
+  return ask(cup.text, caption, &text, DIALOG_BUTTONS_NO_YES, colour_or(first, PIXEL_WHITE),
+             colour_or(second, PIXEL_NAVY), answer_cup_bye);
 }
 
 void answer_cup_bye(int32_t answer) {

@@ -9,6 +9,7 @@
 #include "comp/comp_stats.h"
 #include "comp/fixture.h"
 #include "comp_world.h"
+#include "game/comp_creators.h"
 #include "match/match_record.h"
 #include "platform/comp_text.h"
 #include "platform/file_llist.h"
@@ -384,6 +385,7 @@ TEST_F(Stats, RecordTextsOfTheBooks) {
   EXPECT_EQ(record_text(stats->edition, RECORD_BIGGEST_WIN), "5-0 - Club 1 v Club 2 10.1.01");
   league->year = 2001;
   stats->all_time.most_goals = {88, 3, 2000};
+  register_comp_hooks();
   create_key_nation_table();
   EXPECT_EQ(record_text(stats->all_time, RECORD_MOST_GOALS), "88 - Club 3 2000/1");
   EXPECT_EQ(record_text(stats->edition, RECORD_MOST_GOALS), "5 - Club 2");

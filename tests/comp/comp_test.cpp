@@ -12,6 +12,7 @@
 #include "comp/key_nation.h"
 #include "comp/round_names.h"
 #include "comp_world.h"
+#include "game/comp_creators.h"
 #include "platform/comp_text.h"
 
 namespace {
@@ -465,6 +466,7 @@ TEST_F(CompBase, PrizeMoneyNewsFromFiftyTimesTheReputation) {
 }
 
 TEST_F(CompBase, TelevisionMoneyNews) {
+  register_comp_hooks();
   ASSERT_EQ(create_key_nation_table(), 1);
   current_date.set(200, 2001);
   TestComp league(kLeague);

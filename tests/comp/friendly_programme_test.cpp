@@ -15,6 +15,7 @@
 #include "comp/league_stage.h"
 #include "comp/mini_cup.h"
 #include "comp/stadium.h"
+#include "game/comp_creators.h"
 #include "platform/textutil.h"
 #include "state/screen_record.h"
 #include "store_world.h"
@@ -34,6 +35,7 @@ class FriendlyProgramme : public StoreWorld {
     seed_random(2101);
     // Scotland and Holland in the game beside England.
     for (int32_t n : {idx::SCOTLAND, idx::HOLLAND}) db_nations[n].activity |= NATION_SELECTED;
+    register_comp_hooks();
     ASSERT_EQ(create_key_nation_table(), 1);
     ASSERT_EQ(number_active_groups(), 1);
     delete store;  // its day lists follow the groups in the game

@@ -7,6 +7,7 @@
 
 #include "comp/key_nation.h"
 #include "database/world_fixture.h"
+#include "game/comp_creators.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ TEST_P(KeyNationCups, EveryRunningGroupsCupsAreTheNamedRecords) {
   for (int only_england = 0; only_england < 2; ++only_england) {
     for (int32_t n = 0; n < db_nation_count; ++n)
       db_nations[n].activity = !only_england || n == idx::ENGLAND ? NATION_BACKGROUND : 0;
+    register_comp_hooks();
     ASSERT_EQ(create_key_nation_table(), 1);
     int running = 0;
     for (int g = 0; g < KEY_NATION_GROUPS; ++g) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "comp/club_standing.h"
+#include "comp/comp_hooks.h"
 #include "comp/key_nation.h"
 #include "comp_world.h"
 #include "database/club_names.h"
@@ -29,6 +30,7 @@ class KeyNations : public WorldTest {
     current_date.set(100, 2001);
     start_nation = -1;
     std::copy(key_nation_creators, key_nation_creators + KEY_NATION_GROUPS, creators);
+    register_comp_hooks();
     ASSERT_EQ(create_key_nation_table(), 1);
   }
   void TearDown() override {
@@ -137,6 +139,7 @@ TEST_F(KeyNations, CreatingRunsTheActiveGroupsCreatorsInOrder) {
 
 TEST_F(KeyNations, CreatorsComeFromTheGameFlowsTable) {
   key_nation_creators[kEngland] = create_test_comps;
+  register_comp_hooks();
   ASSERT_EQ(create_key_nation_table(), 1);
   EXPECT_EQ(+key_nations[kEngland].create_comps, create_test_comps);
   EXPECT_EQ(+key_nations[kBrazil].create_comps, create_brazilian_comps);
@@ -342,6 +345,7 @@ TEST_F(KeyNations, MenuOrderAndPages) {
 
 TEST_F(WorldTest, OnTheTinyWorldOnlyTheNationlessGroupsRun) {
   ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/tiny"), 1);
+  register_comp_hooks();
   ASSERT_EQ(create_key_nation_table(), 1);
   g_created = 0;
   key_nations[kEngland].create_comps = create_test_comps;  // England is not in this world
@@ -355,6 +359,17 @@ TEST_F(WorldTest, OnTheTinyWorldOnlyTheNationlessGroupsRun) {
   EXPECT_EQ(g_created, 0);
   free_all_key_nation_comps();
   for (KEY_NATION& k : key_nations) k = KEY_NATION();
+}
+
+// Without the game's creators registered the table is not built, and the failure says so.
+TEST(KeyNationTable, NeedsTheGamesCreators) {
+  register_comp_hooks();
+  const COMP_HOOKS registered = comp_hooks();
+  set_comp_hooks(COMP_HOOKS{});
+  BoxRecorder boxes;
+  EXPECT_EQ(create_key_nation_table(), 0);
+  EXPECT_EQ(boxes.count(), 1u);
+  set_comp_hooks(registered);
 }
 
 TEST(KeyNationTable, NeedsTheNations) {

@@ -13,6 +13,7 @@
 #include "comp/league.h"
 #include "comp_world.h"
 #include "database/world_fixture.h"
+#include "game/comp_creators.h"
 #include "match/injury_manager.h"
 #include "state/game_globals.h"
 #include "tests/support/nobody_hurt.h"
@@ -27,6 +28,7 @@ class StoreWorld : public WorldTest {
     temp_env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
     today(59, 2001);  // Thursday 1 March 2001
     save_version_id = CURRENT_SAVE_VERSION;
+    register_comp_hooks();
     ASSERT_EQ(create_key_nation_table(), 1);
     ASSERT_EQ(number_active_groups(), 1);
     create_news();

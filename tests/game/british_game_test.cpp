@@ -22,6 +22,7 @@
 #include "support/boxes.h"
 #include "support/temp_dir.h"
 #include "../database/world_fixture.h"
+#include "game/comp_creators.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TEST(BritishGame, ANewGameWithScotlandAndWalesRunsAllTheirCompetitions) {
   for (int32_t n : {idx::SCOTLAND, idx::WALES})
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity | NATION_SELECTED);
   start_nation = idx::SCOTLAND;
+  register_comp_hooks();
   ASSERT_TRUE(create_key_nation_table());
   BoxRecorder boxes;
   ASSERT_EQ(create_new_game(), 1);

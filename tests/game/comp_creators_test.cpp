@@ -54,6 +54,7 @@ class CompCreators : public WorldTest {
   }
   void load_keys(const std::string& world = std::string(KV_BUILT_WORLDS) + "/keys") {
     ASSERT_EQ(load(world), 1) << database_load_error();
+    register_comp_hooks();
     ASSERT_EQ(create_key_nation_table(), 1);
   }
   static void set_extra_division(int32_t nation, bool on) {
@@ -260,6 +261,7 @@ class WorldShortfall : public WorldTest {
 
 TEST_F(WorldShortfall, TheKeysWorldCannotFillScotlandAndTheFullWorldFillsEveryBuiltNation) {
   ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/keys"), 1) << database_load_error();
+  register_comp_hooks();
   ASSERT_EQ(create_key_nation_table(), 1);
   const WORLD_SHORTFALL scotland = group_world_shortfall(group_of(idx::SCOTLAND), false);
   ASSERT_NE(scotland.division, nullptr);
@@ -273,6 +275,7 @@ TEST_F(WorldShortfall, TheKeysWorldCannotFillScotlandAndTheFullWorldFillsEveryBu
 
   free_world_database();
   ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/full"), 1) << database_load_error();
+  register_comp_hooks();
   ASSERT_EQ(create_key_nation_table(), 1);
   for (const int32_t* nation : {&idx::ENGLAND, &idx::SCOTLAND, &idx::WALES, &idx::REPUBLIC_OF_IRELAND,
                                 &idx::NORTHERN_IRELAND})

@@ -21,6 +21,7 @@
 #include "support/boxes.h"
 #include "support/temp_dir.h"
 #include "../database/world_fixture.h"
+#include "game/comp_creators.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST(EnglishGame, ANewEnglandGameHasItsDivisionsWithTablesAndFixtures) {
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
   db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
   start_nation = idx::ENGLAND;
+  register_comp_hooks();
   ASSERT_TRUE(create_key_nation_table());
   BoxRecorder boxes;
   ASSERT_EQ(create_new_game(), 1);

@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "comp/comp_hooks.h"
 #include "comp/cups/eng_fa_cup.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
+#include "game/comp_creators.h"
 #include "game/message_dialogs.h"
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "platform/comp_text.h"
 #include "screen_fixture.h"
 #include "state/game_globals.h"
+#include "support/boxes.h"
 #include "support/scoped_env.h"
 
 namespace {
@@ -24,6 +27,7 @@ class FaCupBye : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    register_comp_hooks();
     ASSERT_EQ(load_world_database(KV_ENGLAND_WORLD), 1);
     current_date.set(270, 1999);
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
@@ -120,6 +124,16 @@ TEST_F(FaCupBye, YesEntersTheClubAtTheFifthRoundAndNoRefuses) {
     EXPECT_EQ(+cup->fifth_round_choice, c.choice);
     EXPECT_EQ(dialog_result.pending, 0);  // the answer went to the cup, nothing waits below
   }
+}
+
+// Without the game's dialog registered the question is not put, and the failure says so.
+TEST_F(FaCupBye, WithoutTheGamesDialogNothingOpens) {
+  const COMP_HOOKS registered = comp_hooks();
+  set_comp_hooks(COMP_HOOKS{});
+  BoxRecorder boxes;
+  EXPECT_EQ(open_cup_bye_dialog(manager, key), 0);
+  EXPECT_EQ(boxes.count(), 1u);
+  set_comp_hooks(registered);
 }
 
 // The cup's daily steps from 28 September to 2 October put the question once, on 1 October

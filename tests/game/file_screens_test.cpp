@@ -12,6 +12,7 @@
 #include "../database/world_fixture.h"
 #include "comp/key_nation.h"
 #include "database/db_world_files.h"
+#include "game/comp_creators.h"
 #include "game/game.h"
 #include "game/message_dialogs.h"
 #include "game/save_game.h"
@@ -385,6 +386,7 @@ TEST_F(FileBrowser, InfoOnSavesOfThreeVersions) {
 TEST_F(FileBrowser, InfoOnASaveTheGameWrote) {
   const std::string world = built_world(dir, "world", "keys.txt");
   ASSERT_TRUE(load_world_database(world.c_str()));
+  register_comp_hooks();
   ASSERT_TRUE(create_key_nation_table());
   ASSERT_EQ(create_new_game(), 1);
   write_text(std::string(temp_folder()) + "/club_dates.tmp", "dates");  // as the competitions leave it

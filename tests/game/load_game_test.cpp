@@ -42,6 +42,7 @@
 #include "support/file_text.h"
 #include "support/temp_dir.h"
 #include "../database/world_fixture.h"
+#include "game/comp_creators.h"
 
 namespace {
 
@@ -407,6 +408,7 @@ class SaveLoadTest : public ::testing::Test {
   void new_game() {
     const std::string world = built_world(dir, "world", "keys.txt");
     ASSERT_TRUE(load_world_database(world.c_str()));
+    register_comp_hooks();
     ASSERT_TRUE(create_key_nation_table());
     seed_random(7);
     ASSERT_EQ(create_new_game(), 1);

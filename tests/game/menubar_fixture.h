@@ -20,6 +20,7 @@
 #include "people/human_manager.h"
 #include "screen_fixture.h"
 #include "../database/world_fixture.h"
+#include "game/comp_creators.h"
 
 namespace menubar_test {
 
@@ -64,6 +65,7 @@ class MenubarTest : public ScreenTest {
     construct_human_slot_states();
     for (int s = 0; s < 16; ++s) *slot_state_at(s) = HUMAN_SLOT_STATE();
     reset_chat_logs();
+    register_comp_hooks();
     create_key_nation_table();
     main_menu_opened = 1;
     game_exists = 1;

@@ -7,6 +7,7 @@
 #include "news/news_item.h"
 #include "comp/comp.h"
 #include "database/nation.h"
+#include "game/comp_creators.h"
 #include "state/game_globals.h"
 
 using menubar_test::calls;
@@ -277,6 +278,7 @@ TEST_F(MenubarTest, MoreThanSixteenKeyNationsGoOnTwoPages) {
   }
   for (int s = 0; s < 16; ++s) seat(s)->seat_state = SEAT_FREE;
   ASSERT_TRUE(create_human_manager());
+  register_comp_hooks();
   create_key_nation_table();
   sit(0);
   struct PLAIN_COMP : COMP {

@@ -25,6 +25,7 @@
 #include "support/temp_dir.h"
 #include "tactics/tactics_manager.h"
 #include "../database/world_fixture.h"
+#include "game/comp_creators.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class NewGameTest : public ::testing::Test {
   void load_tiny_world() {
     world = built_world(dir, "world", "keys.txt");
     ASSERT_TRUE(load_world_database(world.c_str()));
+    register_comp_hooks();
     ASSERT_TRUE(create_key_nation_table());
     seed_random(7);
   }
@@ -184,6 +186,7 @@ TEST_F(NewGameTest, ResourceChecksStopWithTheirFlagAndNoBox) {
   memory_low_flag = 0;
   log.clear();
   ASSERT_TRUE(load_world_database(world.c_str()));
+  register_comp_hooks();
   ASSERT_TRUE(create_key_nation_table());
   // 10000 match records ask for 32 MB of disk; every other step for 25.
   g_memory_mb = 1000;

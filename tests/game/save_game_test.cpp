@@ -29,6 +29,7 @@
 #include "support/boxes.h"
 #include "support/temp_dir.h"
 #include "../database/world_fixture.h"
+#include "game/comp_creators.h"
 #include "game_fixture.h"
 
 namespace {
@@ -126,6 +127,7 @@ class SaveGameTest : public ::testing::Test {
       register_comp_class(name, nullptr);
     world = built_world(dir, "world", "keys.txt");
     ASSERT_TRUE(load_world_database(world.c_str()));
+    register_comp_hooks();
     ASSERT_TRUE(create_key_nation_table());
     ASSERT_EQ(create_new_game(), 1);
     game_saved = 0;
@@ -428,6 +430,7 @@ TEST_F(SaveConfigTest, SaveCompressedNoStoresEveryMemberAsItIs) {
   reset_game_registry();
   const std::string world = built_world(dir, "world", "keys.txt");
   ASSERT_TRUE(load_world_database(world.c_str()));
+  register_comp_hooks();
   ASSERT_TRUE(create_key_nation_table());
   ASSERT_EQ(create_new_game(), 1);
   std::ofstream(std::string(temp_folder()) + "/club_dates.tmp", std::ios::binary) << "dates";

@@ -47,6 +47,7 @@ class SetupScreensTest : public MenubarTest {
     }
     for (int s = 0; s < 16; ++s) seat(s)->seat_state = SEAT_FREE;
     ASSERT_TRUE(create_human_manager());
+    register_comp_hooks();
     create_key_nation_table();
     g_memory_mb = 1000;
     set_resource_probes({nullptr, [] { return g_memory_mb; }});
@@ -676,6 +677,7 @@ class NewGameSetupFlow : public ScreenTest {
       LoadBoxes boxes;
       ASSERT_TRUE(load_world_database(built_world(dir, "keys", "keys.txt").c_str()));
     }
+    register_comp_hooks();
     ASSERT_TRUE(create_key_nation_table());
     language_ = current_language;
     current_language = 0;

@@ -20,6 +20,7 @@
 #include "database/player.h"
 #include "database/staff.h"
 #include "database/world_fixture.h"
+#include "game/comp_creators.h"
 #include "game/game_flow.h"
 #include "match/discipline.h"
 #include "match/match_record.h"
@@ -38,6 +39,7 @@ class Discipline : public WorldTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/keys"), 1);
+    register_comp_hooks();
     ASSERT_EQ(create_key_nation_table(), 1);
     for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].activity |= 1;
     current_date = day(10, 9, 2000);

@@ -19,6 +19,7 @@
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
 #include "database/nation.h"
+#include "game/comp_creators.h"
 #include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_flow.h"
@@ -77,6 +78,7 @@ class IrishSeason : public ::testing::Test {
     for (int32_t n : {idx::REPUBLIC_OF_IRELAND, idx::NORTHERN_IRELAND})
       db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity | NATION_SELECTED);
     start_nation = idx::REPUBLIC_OF_IRELAND;
+    register_comp_hooks();
     ASSERT_TRUE(create_key_nation_table());
     seed_random(7);
     game_id = 7;

@@ -29,6 +29,7 @@
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/nation.h"
+#include "game/comp_creators.h"
 #include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_flow.h"
@@ -92,6 +93,7 @@ inline bool select_nations(const std::vector<std::string>& codes) {
       }
     if (!found) return false;
   }
+  register_comp_hooks();
   return create_key_nation_table() != 0;
 }
 

@@ -25,6 +25,7 @@
 #include "database/official.h"
 #include "database/player.h"
 #include "database/staff.h"
+#include "game/comp_creators.h"
 #include "match/engine/match_engine.h"
 #include "match/engine/match_events.h"
 #include "match/officials.h"
@@ -76,6 +77,7 @@ class FullMatchWorld {
       std::fprintf(stderr, "match_report: cannot load the world %s/%s\n", worlds.c_str(), name.c_str());
       std::exit(1);
     }
+    register_comp_hooks();
     if (!create_key_nation_table() || !number_active_groups()) std::abort();
     // A world other than the match world holds its people as its files do; a game plays
     // them as the new-game set-up leaves them.

@@ -367,6 +367,7 @@ TEST_F(EnglishLeagues, TheSeasonChangeRenewsEachDivisionsReferees) {
 }
 
 TEST_F(EnglishLeagues, TheCreatorMakesEightOrElevenCompetitionsByTheExtraDivision) {
+  register_comp_hooks();
   ASSERT_TRUE(create_key_nation_table());
   for (const bool extra : {false, true}) {
     set_extra_division(extra);

@@ -25,6 +25,7 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/world_fixture.h"
+#include "game/comp_creators.h"
 #include "game/game_flow.h"
 #include "match//engine/match_engine.h"
 #include "match/engine/scripted_player.h"
@@ -557,6 +558,7 @@ class Rotation : public MatchManager {
     MatchManager::SetUp();
     temp_env = std::make_unique<ScopedEnv>("KV3_TEMP", dir.path());
     current_date.set(250, 2000);
+    register_comp_hooks();
     ASSERT_EQ(create_key_nation_table(), 1);
     ASSERT_EQ(number_active_groups(), 1);
     make_nobody_hurt();
