@@ -77,6 +77,9 @@
 #include "people/staff_records.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "screens/credits_screen.h"
+#include "screens/send_message_screen.h"
+#include "screens/web_sites_screen.h"
 #include "state/game_hooks.h"
 #include "tactics/tactics_manager.h"
 #include "tactics/training_manager.h"
@@ -594,6 +597,13 @@ OpTable default_game_ops() {
   set(GameOp::start_new_game_setup, [](const GAME_ARGS&) { return start_new_game_setup(); });
   set(GameOp::open_disk_full_screen, [](const GAME_ARGS& args) { return open_disk_full_screen(args.value); });
   set(GameOp::open_no_memory_screen, [](const GAME_ARGS& args) { return open_no_memory_screen(args.value); });
+  set(GameOp::open_credits_screen, [](const GAME_ARGS&) { return open_credits_screen(); });
+  set(GameOp::open_web_sites_screen, [](const GAME_ARGS&) { return open_web_sites_screen(); });
+  // value: the recipient (MESSAGE_TO_ALL for every manager); the menu bar answers nothing.
+  set(GameOp::open_send_message_screen, [](const GAME_ARGS& args) { return open_send_message_screen(args.value, 0); });
+  // value: the manager, flag: the key of the message he answers.
+  set(GameOp::open_reply_message_screen,
+      [](const GAME_ARGS& args) { return open_reply_message_screen(staff_at(args.value), args.flag); });
   set(GameOp::open_message_screen, [](const GAME_ARGS&) {
     return open_message_screen(setup_message.title, setup_message.caption, setup_message.text, DIALOG_BUTTONS_OK,
                                select_colour(0), PIXEL_NAVY, 0);
