@@ -5,6 +5,8 @@
 //                                                        hostile set in <output>/<switch>
 //   updatepkg --<switch> <output folder> <fonts folder>  one hostile set in <output>
 //
+// The new version packs the generated "fancluburls.txt" of the data folder (the fonts
+// folder); the older version has a stand-in.
 // A set is <output>/sample (the 27 packed files, the nine readmes, the seven fonts and
 // update.dat made by the updater's own packer), <output>/installed (the older files) and
 // <output>/prefs/settings.cfg, whose "Location" names the installed folder and whose
@@ -36,6 +38,11 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kSwitches[] = {"truncated", "negative-slot", "oversized-slot", "data-file", "data-link"};
+constexpr const char* kFanSites = "fancluburls.txt";
+constexpr const char* kNewVersion = "3.89";
+
+// The generated unofficial web sites, read once from the data folder.
+std::string g_fan_sites;
 
 // A file's contents for a version: small texts, a stand-in program for the programs,
 // and one body larger than the installer's copy chunk.
@@ -43,6 +50,7 @@ std::string contents(int n, const char* version) {
   const UPDATE_FILE_ENTRY& e = update_file_table[n];
   if (e.program)
     return std::string("#!/bin/sh\necho '") + e.name + " " + version + " (a stand-in for the program)'\n";
+  if (std::strcmp(e.name, kFanSites) == 0 && std::strcmp(version, kNewVersion) == 0) return g_fan_sites;
   std::string text = std::string("# ") + e.name + ", version " + version + "\n";
   if (std::strcmp(e.name, "language.ldb") == 0) {
     // Bytes of every value, in a fixed order.
@@ -55,6 +63,16 @@ std::string contents(int n, const char* version) {
     for (int line = 0; line < n + 2; ++line) text += "line " + std::to_string(line) + " of " + e.name + "\n";
   }
   return text;
+}
+
+bool read_file(const fs::path& path, std::string* bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char chunk[4096];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes->append(chunk, n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
 }
 
 bool write_file(const fs::path& path, const std::string& bytes, mode_t mode = 0644) {
@@ -73,7 +91,7 @@ bool write_sample(const fs::path& sample, const fs::path& fonts) {
   fs::create_directories(sample);
   for (int n = 0; n < UPDATE_FILE_COUNT; ++n) {
     if (is_readme_entry(n)) continue;
-    if (!write_file(sample / update_file_table[n].name, contents(n, "3.89"), update_file_table[n].program ? 0755 : 0644))
+    if (!write_file(sample / update_file_table[n].name, contents(n, kNewVersion), update_file_table[n].program ? 0755 : 0644))
       return fail("cannot write " + (sample / update_file_table[n].name).string());
   }
   for (int l = 0; l < UPDATER_LANGUAGES; ++l) {
@@ -132,8 +150,8 @@ bool make_hostile(const std::string& which, const fs::path& out) {
     const auto size = static_cast<long long>(fs::file_size(package, ec));
     long long bodies = 0;
     for (int n = 0; n < UPDATE_FILE_COUNT; ++n)
-      if (!is_readme_entry(n)) bodies += static_cast<long long>(contents(n, "3.89").size());
-    const long long last = static_cast<long long>(contents(UPDATE_FILE_COUNT - 1, "3.89").size());
+      if (!is_readme_entry(n)) bodies += static_cast<long long>(contents(n, kNewVersion).size());
+    const long long last = static_cast<long long>(contents(UPDATE_FILE_COUNT - 1, kNewVersion).size());
     if (!patch_slot(package, UPDATE_FILE_COUNT - 1, static_cast<int32_t>(last + size - UPDATE_HEADER_SIZE - bodies + 1)))
       return fail("cannot patch " + package.string());
   } else if (which == "data-file") {
@@ -174,6 +192,10 @@ int main(int argc, char** argv) {
   }
   const fs::path out = fs::absolute(argv[first]);
   const fs::path fonts = fs::absolute(argv[first + 1]);
+  if (!read_file(fonts / kFanSites, &g_fan_sites)) {
+    std::fprintf(stderr, "updatepkg: cannot read %s\n", (fonts / kFanSites).c_str());
+    return 1;
+  }
   if (!hostile.empty()) return write_set(out, fonts, hostile) ? 0 : 1;
   if (!write_set(out, fonts, "")) return 1;
   for (const char* s : kSwitches)
