@@ -125,13 +125,13 @@ TEST_F(SendMessage, RepliesGoBackTheWayTheMessageCame) {
   ASSERT_EQ(send_message(seat(2), MESSAGE_TO_ALL, 0, "Everyone"), 3);
   const std::vector<NEWS_ITEM> got = messages(0);
   ASSERT_EQ(got.size(), 2u);
-  const NEWS_ITEM& open_letter = got[0];
-  const NEWS_ITEM& private_note = got[1];
+  // The keys, out of the packed items.
+  const int32_t open_letter = got[0].key, private_note = got[1].key;
 
   ASSERT_EQ(game_op_registered(GameOp::open_reply_message_screen), true);
   GAME_ARGS args;
   args.value = seat(0)->id;
-  args.flag = private_note.key;
+  args.flag = private_note;
   ASSERT_EQ(game_op(GameOp::open_reply_message_screen, args), 1);
   draw();
   char name[PERSON_NAME_CAPACITY];
@@ -142,11 +142,11 @@ TEST_F(SendMessage, RepliesGoBackTheWayTheMessageCame) {
   press(SEND_MESSAGE_SEND);
   ASSERT_EQ(messages(1).size(), 2u);
   EXPECT_EQ(messages(1)[0].get_param(1), 1);
-  EXPECT_EQ(messages(1)[0].get_param(2), private_note.key);
+  EXPECT_EQ(messages(1)[0].get_param(2), private_note);
   EXPECT_EQ(body(messages(1)[0], 1), "Thanks") << "the note he answers is not in his news";
   for (int s : {2, 3}) EXPECT_EQ(messages(s).size(), s == 3 ? 1u : 0u) << s;
 
-  args.flag = open_letter.key;
+  args.flag = open_letter;
   ASSERT_EQ(game_op(GameOp::open_reply_message_screen, args), 1);
   draw();
   EXPECT_EQ(heading(), "Send Message To All");
@@ -156,14 +156,14 @@ TEST_F(SendMessage, RepliesGoBackTheWayTheMessageCame) {
   for (int s : {1, 2, 3}) {
     ASSERT_FALSE(messages(s).empty()) << s;
     EXPECT_EQ(messages(s)[0].get_param(1), 0) << s;
-    EXPECT_EQ(messages(s)[0].get_param(2), open_letter.key) << s;
+    EXPECT_EQ(messages(s)[0].get_param(2), open_letter) << s;
   }
   EXPECT_EQ(body(messages(3)[0], 3), "> Everyone\n>\nSame to you");
   EXPECT_EQ(messages(0).size(), 2u) << "not back to the sender";
 
   for (int i = 0; i < NEWS_RING_SIZE; ++i) send_message(seat(1), seat(0)->id, 0, "More");
   const int16_t entries = screen_manager.front_seat().entry_count;
-  args.flag = private_note.key;
+  args.flag = private_note;
   EXPECT_EQ(game_op(GameOp::open_reply_message_screen, args), 0) << "the note has left his news";
   EXPECT_EQ(screen_manager.front_seat().entry_count, entries);
 }
