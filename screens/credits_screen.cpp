@@ -7,8 +7,6 @@
 #include "game/menubar_dispatch.h"
 #include "platform/display.h"
 #include "platform/draw.h"
-#include "platform/font.h"
-#include "platform/gui_utils.h"
 #include "platform/language.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"

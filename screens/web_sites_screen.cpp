@@ -7,8 +7,6 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/files.h"
-#include "platform/font.h"
-#include "platform/gui_utils.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "screens/comp_screens.h"
