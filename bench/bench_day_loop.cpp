@@ -2,7 +2,8 @@
 // (England selected), with the daily updates of the world and of its people; over a
 // season and a half of the full world with its five British and Irish nations in play and
 // the match engine off (every match a quick result); and over the England world's first
-// season and a half (England's whole pyramid, every match a quick result).
+// season and a half (England's whole pyramid), every match a quick result or with the
+// match engine.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -72,8 +73,10 @@ BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
 // From the new game (1 January 2000, played forward to its start) to the start of the
-// 2001/02 season.
+// 2001/02 season; the argument 0 plays every match as its quick result, 1 with the match
+// engine as a season of the game does.
 void BM_DayLoopEnglandSeason(benchmark::State& state) {
+  const bool engine = state.range(0) != 0;
   select_backend(BackendKind::headless);
   set_message_box_sink(MessageBoxSink::log);
   destroy_game(0);
@@ -84,12 +87,13 @@ void BM_DayLoopEnglandSeason(benchmark::State& state) {
   db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
   start_nation = idx::ENGLAND;
   if (!create_key_nation_table()) std::abort();
-  // The match engine off: every match its quick result.
   match_day_engine = engine_match_day_calls();
-  g_engine_start = match_day_engine.start;
-  match_day_engine.start = [](FIXTURE* copy, int, int live, LLIST* incidents) {
-    return g_engine_start(copy, 1, live, incidents);
-  };
+  if (!engine) {
+    g_engine_start = match_day_engine.start;
+    match_day_engine.start = [](FIXTURE* copy, int, int live, LLIST* incidents) {
+      return g_engine_start(copy, 1, live, incidents);
+    };
+  }
   seed_random(7);
   human_turns = false;
   if (!create_new_game()) std::abort();
@@ -107,7 +111,7 @@ void BM_DayLoopEnglandSeason(benchmark::State& state) {
   destroy_game(0);
   match_day_engine = {};
 }
-BENCHMARK(BM_DayLoopEnglandSeason)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayLoopEnglandSeason)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

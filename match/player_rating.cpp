@@ -211,6 +211,22 @@ bool work_permit_counts(const STAFF* person, const CLUB* contract_club, int* pla
   return true;
 }
 
+// The bits of a position's first instruction word that its rating reads.
+constexpr uint32_t kReadInstructionBits = 0x1u | 0x4u | 0x8u | 0x10u | 0x40u | 0x100u | 0x2000u | 0x8000u | 0x20000u |
+                                          0x80000u | 0x200000u | 0x800000u | 0x2000000u | 0x8000000u | 0x20000000u |
+                                          0x40000000u | 0x80000000u;
+
+// A match rating of a player whose condition is below what he can play on.
+int32_t low_condition_rating(int c, int L) { return c + L * 100 - 25000 - (c < 3500 ? 500000 : 0); }
+
+// The quality and position value as one rating.
+int32_t combined_rating(uint32_t flags, int q, int L) {
+  if (flags == RATE_POSITION_ONLY) return L;
+  if (L < 0) return (500 - q) * L;
+  if (q > 0) return q * L;
+  return q + L;
+}
+
 // Everything both ratings share, with the differences of the club rating under `for_club`.
 struct Rating {
   const STAFF* person;
@@ -418,6 +434,34 @@ int32_t Rating::run() const {
   int L = value_at(*p, best, position, for_club ? (flags & ~RATE_BENCH) : flags, for_club ? 0 : extra);
   if (for_club && (flags & RATE_BENCH)) L += 100 - side_term(*p, code);
 
+  // A quality already worked out for the instruction bits this position's rating reads.
+  const bool shared = !for_club && !holiday && flags != RATE_POSITION_ONLY &&
+                      !(flags & (RATE_AGE_AND_INJURY | RATE_MANAGER_VIEW));
+  SELECTION_MEMO::SHARED_QUALITY key;
+  if (shared) {
+    const uint32_t word = instructions ? instructions[0] : 0u;
+    if (flags & RATE_INSTRUCTIONS) {
+      key.word = word & kReadInstructionBits;
+      key.team = ((word & 1) ? team_instructions & 0xEu : 0u) | ((word & 0x2000) ? team_instructions & 0x100u : 0u);
+      key.marking = uint8_t(marking & 7);
+    } else {
+      key.word = word & 0x8000u;
+    }
+    for (int i = 0; i < m.quality_count; ++i) {
+      const SELECTION_MEMO::SHARED_QUALITY& known = m.qualities[i];
+      if (known.word != key.word || known.team != key.team || known.marking != key.marking) continue;
+      if (known.low_condition) return low_condition_rating(known.value, L);
+      return combined_rating(flags, known.value, known.virtual_cut ? L - 120 : L);
+    }
+  }
+  auto remember = [&](bool low_condition, bool virtual_cut, int32_t value) {
+    if (!shared || m.quality_count >= SELECTION_MEMO::SHARED_QUALITIES) return;
+    key.low_condition = low_condition;
+    key.virtual_cut = virtual_cut;
+    key.value = value;
+    m.qualities[m.quality_count++] = key;
+  };
+
   // 5. Adjustments.
   if ((flags & RATE_MORALE) && real)
     q += for_club ? trunc_int(p->morale * 1.5 - 15) : trunc_int((p->morale - 10) * 0.8);
@@ -466,7 +510,10 @@ int32_t Rating::run() const {
     }
     const int condition = injury_manager ? injury_manager->get_condition(person->id) : 0;
     if (!(flags & RATE_RESTING) && condition > 1000) c += 500 - condition;
-    if (!for_club && c < 5750) return c + L * 100 - 25000 - (c < 3500 ? 500000 : 0);
+    if (!for_club && c < 5750) {
+      remember(true, false, c);
+      return low_condition_rating(c, L);
+    }
     const bool pressing = instructions && (instructions[0] & 0x8000);
     const int cc = pressing ? trunc_int(double(c) * c * 0.0001) : c;
     q += cc >= 9000 ? (cc - 10000) / 100 : cc * 3 / 100 - 280;
@@ -585,27 +632,22 @@ int32_t Rating::run() const {
   }
 
   // 12. Virtual people and the club's own.
+  bool virtual_cut = false;
   if (!real) {
     const NATION* nation = nation_of(club);
     if (for_club) {
       q -= 30;
     } else if (nation && nation->activity) {
       q -= 70;
-      L -= 120;
+      virtual_cut = true;
     }
   }
   if (club && person->club == club->id) q = trunc_int(std::max(q + 5.0, q * 1.05));
+  remember(false, virtual_cut, q);
+  if (virtual_cut) L -= 120;
 
   // 13. The result.
-  int32_t result;
-  if (flags == RATE_POSITION_ONLY)
-    result = L;
-  else if (L < 0)
-    result = (500 - q) * L;
-  else if (q > 0)
-    result = q * L;
-  else
-    result = q + L;
+  int32_t result = combined_rating(flags, q, L);
 
   // 14. The human's holiday selection.
   if (!for_club && holiday && !((code & 1) && !(best & 1))) {

@@ -49,8 +49,9 @@ struct HOLIDAY_PICK;
 
 // The part of a person's selection rating that no position changes: his fitness, who
 // judges him and his quality. A caller rating one person at many positions with the same
-// match player, flags, club, match manager, manager, minimum and holiday selection keeps
-// one per person, so that it is worked out once; a fresh one is not yet known.
+// match player, flags, club, match manager (his captain and designated men unchanged),
+// manager, minimum and holiday selection keeps one per person, so that it is worked out
+// once; a fresh one is not yet known.
 struct SELECTION_MEMO {
   bool known = false;
   bool below_minimum = false;
@@ -64,6 +65,19 @@ struct SELECTION_MEMO {
   bool records_read = false;  // the injury and the contract with the club below
   const CURRENT_INJURY* injury = nullptr;
   const STAFF_CONTRACT* contract = nullptr;
+  // Without the age, injury and manager's-view terms the quality of a match rating depends
+  // on the position only through the instruction bits it reads: the qualities of the first
+  // few sets of bits met.
+  struct SHARED_QUALITY {
+    uint32_t word = 0, team = 0;
+    uint8_t marking = 0;
+    bool low_condition = false;  // value is then the condition, below the playable
+    bool virtual_cut = false;    // a generated person in a running nation: the position value falls
+    int32_t value = 0;
+  };
+  static constexpr int SHARED_QUALITIES = 4;
+  SHARED_QUALITY qualities[SHARED_QUALITIES] = {};
+  uint8_t quality_count = 0;
 };
 
 // The person's worth for the position code (role bits 1..64, side bits 128..4096), as a

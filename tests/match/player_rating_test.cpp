@@ -141,25 +141,31 @@ TEST_F(PlayerRating, AKeptMemoGivesTheSameRatings) {
   player(0)->goalkeeper = 20;
   player(3)->current_ability = 60;
   player(3)->current_reputation = 1500;
-  const uint32_t flags = RATE_CURRENT_REPUTATION | RATE_PERCEIVED_ABILITY | RATE_PERCEIVED_POTENTIAL |
-                         RATE_AGE_AND_INJURY | RATE_MANAGER_VIEW | RATE_INSTRUCTIONS;
+  // The second set has no age or manager's-view terms: its positions share qualities by
+  // their instruction bits.
+  const uint32_t flag_sets[] = {RATE_CURRENT_REPUTATION | RATE_PERCEIVED_ABILITY | RATE_PERCEIVED_POTENTIAL |
+                                    RATE_AGE_AND_INJURY | RATE_MANAGER_VIEW | RATE_INSTRUCTIONS,
+                                RATE_CURRENT_REPUTATION | RATE_PERCEIVED_ABILITY | RATE_MORALE | RATE_INSTRUCTIONS};
   const int16_t positions[] = {POSITION_GOALKEEPER, int16_t(POSITION_DEFENDER | 128), int16_t(POSITION_MIDFIELDER | 512),
                                int16_t(POSITION_ATTACKER | 512), int16_t(POSITION_ATTACKER | 2048)};
-  const uint32_t instructions[2] = {0x8000 | 0x40, 0};
-  for (const int32_t minimum : {-1, 0, 20000, 40000})
-    for (int i = 0; i < kPeople; ++i) {
-      SELECTION_MEMO memo;
-      for (const int16_t position : positions)
-        for (const int16_t extra : {int16_t(0), int16_t(POSITION_MIDFIELDER | 512)}) {
-          const int32_t fresh = rate_player_for_selection(person(i), player(i), nullptr, position, flags, club(),
-                                                          nullptr, person(2), minimum, instructions, 2, 0, extra,
-                                                          nullptr);
-          const int32_t kept = rate_player_for_selection(person(i), player(i), nullptr, position, flags, club(),
-                                                         nullptr, person(2), minimum, instructions, 2, 0, extra,
-                                                         nullptr, &memo);
-          EXPECT_EQ(kept, fresh) << i << " " << position << " " << minimum;
-        }
-    }
+  const uint32_t instructions[3][2] = {{0x8000 | 0x40, 0}, {0x1, 0}, {0x200000, 0}};
+  for (const uint32_t flags : flag_sets)
+    for (const int32_t minimum : {-1, 0, 20000, 40000})
+      for (int i = 0; i < kPeople; ++i) {
+        SELECTION_MEMO memo;
+        for (const int16_t position : positions)
+          for (const auto& words : instructions)
+            for (const uint32_t team : {0u, 0x2u})
+              for (const int16_t extra : {int16_t(0), int16_t(POSITION_MIDFIELDER | 512)}) {
+                const int32_t fresh = rate_player_for_selection(person(i), player(i), nullptr, position, flags, club(),
+                                                                nullptr, person(2), minimum, words, 2, team, extra,
+                                                                nullptr);
+                const int32_t kept = rate_player_for_selection(person(i), player(i), nullptr, position, flags, club(),
+                                                               nullptr, person(2), minimum, words, 2, team, extra,
+                                                               nullptr, &memo);
+                EXPECT_EQ(kept, fresh) << flags << " " << i << " " << position << " " << minimum << " " << words[0];
+              }
+      }
 }
 
 // A starter of the human's holiday selection keeps his place: a bonus of
