@@ -80,13 +80,14 @@ class FullMatchWorld {
     }
     register_comp_hooks();
     if (!create_key_nation_table() || !number_active_groups()) std::abort();
-    // A world other than the match world holds its people as its files do; a game plays
-    // them as the new-game set-up leaves them.
-    if (name != "match") {
-      seed_random(1);
-      init_staff_for_new_game(make_record_date(kMatchDay, kMatchYear));
-    }
+    if (name != "match") set_up_as_new_game();
     adopt();
+  }
+  // A world other than the match world holds its people as its files do; a game plays
+  // them as the new-game set-up leaves them.
+  static void set_up_as_new_game() {
+    seed_random(1);
+    init_staff_for_new_game(make_record_date(kMatchDay, kMatchYear));
   }
   static constexpr const char* kTopDivision = "English Premier Division";
   // The world already loaded, as it stands.
