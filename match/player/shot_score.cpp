@@ -35,6 +35,14 @@ int16_t shot_event(int8_t kind, bool wide, bool long_range) {
   return EVENT_NO_SHOT;
 }
 
+// Distance. In the goal mouth and a cell out the shot is harder to save, but its score
+// gains nothing: a fixed lift weighed more against a weaker keeper's smaller save value, so
+// the lower a division the more it scored (England's fourth tier 3.2 goals a match against
+// 2.7 at the top). From range an ordinary shot loses an eighth of the distance term rather
+// than a half, which gives back as shots from outside the area the goals the lift gave close in.
+constexpr int GOAL_MOUTH_SCORE = 0, NEXT_CELL_SCORE = 0;
+constexpr int RANGE_SHARE = 8;
+
 // A 16-bit sum that wraps, as the score and placement always have.
 inline int16_t wrap(int v) { return int16_t(v); }
 
@@ -247,14 +255,14 @@ int16_t MATCH_PLAYER::get_shot_score(int16_t& kind_io, int16_t& event) {
     score = wrap(score - get_random(n));
     placement = wrap(placement - n / 2);
   } else if (dgoal < 0.5f) {
-    score = wrap(score + 200);
+    score = wrap(score + GOAL_MOUTH_SCORE);
     placement = wrap(placement + 200);
   } else if (std::fabs(dgoal - 1.0f) < 1e-3f) {
-    score = wrap(score + 100);
+    score = wrap(score + NEXT_CELL_SCORE);
     placement = wrap(placement + 100);
   } else if (dgoal > 1.5f) {
     const int n = std::min(trunc_int(std::pow(0.6 * dgoal + 1.5, 7)), 30000);
-    int m = n / 2;
+    int m = n / RANGE_SHARE;
     double f = 1.0 - (sd5 + match_attributes[ATTR_LONG_SHOTS]) * 0.025;
     if (kind == 58) {
       m = n / 20;

@@ -56,6 +56,7 @@ struct Fnv64 {
 struct MatchFigures {
   int goals[2] = {0, 0};
   int shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, penalties = 0, injuries = 0;
+  int free_kick_goals = 0;  // goals from a direct free kick's play
   int subs[2] = {0, 0};
   int subs_allowed = 0;
   bool possession_bad = false, rating_bad = false, abandoned = false, finished = false;
@@ -79,13 +80,14 @@ class FullMatchWorld {
     }
     register_comp_hooks();
     if (!create_key_nation_table() || !number_active_groups()) std::abort();
-    // A world other than the match world holds its people as its files do; a game plays
-    // them as the new-game set-up leaves them.
-    if (name != "match") {
-      seed_random(1);
-      init_staff_for_new_game(make_record_date(kMatchDay, kMatchYear));
-    }
+    if (name != "match") set_up_as_new_game();
     adopt();
+  }
+  // A world other than the match world holds its people as its files do; a game plays
+  // them as the new-game set-up leaves them.
+  static void set_up_as_new_game() {
+    seed_random(1);
+    init_staff_for_new_game(make_record_date(kMatchDay, kMatchYear));
   }
   static constexpr const char* kTopDivision = "English Premier Division";
   // The world already loaded, as it stands.
@@ -264,6 +266,7 @@ class FullMatchWorld {
       out.yellow += st.yellow_cards;
       out.red += st.sent_off;
       out.penalties += st.penalties_awarded;
+      out.free_kick_goals += st.direct_free_kick_goals;
       possession += st.possession[3][0];
       if (st.possession[3][0] > 100) out.possession_bad = true;
       for (int place = 0; place < SQUAD_PLACES; ++place) {

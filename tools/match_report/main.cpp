@@ -15,6 +15,7 @@ namespace {
 struct Totals {
   int64_t matches = 0, goals[2] = {0, 0}, wins[3] = {0, 0, 0}, nil_nil = 0, five_plus = 0;
   int64_t shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, penalties = 0, injuries = 0;
+  int64_t free_kick_goals = 0;
   int injuries_max = 0, subs_max = 0, subs_over = 0;
   int64_t possession_bad = 0, rating_bad = 0, abandoned = 0, unfinished = 0;
   int64_t band_matches[4] = {}, band_stronger_wins[4] = {};
@@ -33,6 +34,7 @@ struct Totals {
     yellow += m.yellow;
     red += m.red;
     penalties += m.penalties;
+    free_kick_goals += m.free_kick_goals;
     injuries += m.injuries;
     if (m.injuries > injuries_max) injuries_max = m.injuries;
     for (int s = 0; s < 2; ++s) {
@@ -66,6 +68,7 @@ struct Totals {
     line("yellow_cards", double(yellow) / n);
     line("red_cards", double(red) / n);
     line("penalties", double(penalties) / n);
+    line("free_kick_goals", double(free_kick_goals) / n);
     line("injuries", double(injuries) / n);
     whole("injuries_max", injuries_max);
     whole("subs_max", subs_max);

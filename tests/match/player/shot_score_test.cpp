@@ -97,28 +97,29 @@ TEST_F(ShotScore, NoKeeperInGoalGivesTheCloseRangeFinish) {
   scripted_engine().defaults["get_goalkeeper"] = -1;
   // random(3), then the two random(10) and the empty goal's random(500); the rest are of 0.
   DrawScript draws{0, 3, 1, 77};
-  EXPECT_EQ(p.get_shot_score(kind, event), 400 + 3 - 1 + 77 + 100);
+  EXPECT_EQ(p.get_shot_score(kind, event), 400 + 3 - 1 + 77);
   EXPECT_EQ(kind, 58);
   EXPECT_EQ(event, 8093);
   EXPECT_EQ(p.shot_placement, 210 + 250 + 100);
 }
 
+// In the goal mouth and a cell out the placement gains 200 and 100; the score gains nothing.
 TEST_F(ShotScore, DistanceTermsAtZeroOneAndTheDiagonal) {
   struct Row {
-    int x, y, bonus;
+    int x, y, placement;
   };
   for (const Row r : {Row{4, 11, 200}, Row{4, 10, 100}, Row{5, 10, 0}}) {
     MATCH_PLAYER& p = shooter(r.x, r.y);
     p.action_skills[22] = 300;
     kind = 22;
     DrawScript draws{2, 250};   // not past the keeper: no close-range finish; then random(score)
-    EXPECT_EQ(p.get_shot_score(kind, event), 250 + r.bonus) << r.x << "," << r.y;
-    EXPECT_EQ(p.shot_placement, r.bonus);
+    EXPECT_EQ(p.get_shot_score(kind, event), 250) << r.x << "," << r.y;
+    EXPECT_EQ(p.shot_placement, r.placement);
   }
 }
 
 // Beyond 1.5 cells the score loses random(min(m x f, 30000)) and the placement m / 2, with
-// n = (0.6 dgoal + 1.5)^7 at most 30000, m = n / 2 and f = 1 - (sd5 + long shots) x 0.025;
+// n = (0.6 dgoal + 1.5)^7 at most 30000, m = n / 8 and f = 1 - (sd5 + long shots) x 0.025;
 // from beyond 2.2 cells outside the area it is a long-range shot. Rows count from the goal
 // he attacks, however far.
 TEST_F(ShotScore, DistanceTermByRange) {
@@ -127,8 +128,8 @@ TEST_F(ShotScore, DistanceTermByRange) {
     int range, placement;
     int16_t event;
   };
-  for (const Row r : {Row{9, 313, -261, 8070}, Row{8, 1278, -1065, 8098}, Row{7, 4116, -3430, 8098},
-                      Row{1, 9000, -7500, 8098}}) {
+  for (const Row r : {Row{9, 78, -65, 8070}, Row{8, 319, -266, 8098}, Row{7, 1029, -857, 8098},
+                      Row{1, 2250, -1875, 8098}}) {
     MATCH_PLAYER& p = shooter(4, r.y);
     p.action_skills[22] = 300;
     p.skill_draws[DRAW_MORALE] = 4;
@@ -146,9 +147,10 @@ TEST_F(ShotScore, DistanceTermByRange) {
 TEST_F(ShotScore, ScoreSumsWrapInSixteenBits) {
   MATCH_PLAYER& p = shooter(4, 11);
   p.action_skills[22] = 32700;
+  p.freedom = 100;
   kind = 22;
-  DrawScript draws{2, 32699};
-  EXPECT_EQ(p.get_shot_score(kind, event), int16_t(32699 + 200));
+  DrawScript draws{2, 99, 32699};   // no close-range finish, random(freedom), random(score)
+  EXPECT_EQ(p.get_shot_score(kind, event), int16_t(99 + 32699));
 }
 
 TEST_F(ShotScore, AcrobaticTermsOnlyBelowFifteen) {
