@@ -7,7 +7,7 @@
 # kv_test_layers_allowed lists the programs that still link above their layer; it may only
 # shrink.
 set(kv_test_layers_allowed
-  people_tests contracts_tests tactics_tests match_tests match_engine_tests match_play_tests
+  match_tests match_engine_tests match_play_tests
   match_realism_tests match_player_tests comp_tests club_tests news_tests
 )
 
