@@ -8,7 +8,7 @@
 # shrink.
 set(kv_test_layers_allowed
   match_tests match_engine_tests match_play_tests
-  match_realism_tests match_player_tests comp_tests
+  match_realism_tests comp_tests
 )
 
 function(kv_read_layers)
