@@ -10,7 +10,6 @@
 #include "contracts/contract_manager.h"
 #include "database/clubs_jobs.h"
 #include "people/people_world.h"
-#include "game/game_flow.h"
 #include "match/injury_manager.h"
 #include "match/match_record.h"
 #include "news/news.h"
