@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "club/record_entries.h"
+#include "news/record_entries.h"
 #include "platform/date.h"
 
 class COMP;

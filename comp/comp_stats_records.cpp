@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "club/record_entries.h"
 #include "comp/comp.h"
 #include "comp/comp_stats.h"
 #include "comp/comp_util.h"
@@ -16,6 +15,7 @@
 #include "database/reputation.h"
 #include "match/match_record.h"
 #include "news/news.h"
+#include "news/record_entries.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/file_llist.h"

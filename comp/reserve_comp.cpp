@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "club/record_entries.h"
 #include "comp/comp_util.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
@@ -18,6 +17,7 @@
 #include "match/match_record.h"
 #include "news/news.h"
 #include "news/news_item.h"
+#include "news/record_entries.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/comp_text.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "club/record_entries.h"
 #include "comp/comp_util.h"
 #include "comp/reserve_comp.h"
 #include "comp/text_names.h"
@@ -18,6 +17,7 @@
 #include "match/match_record.h"
 #include "news/news.h"
 #include "news/news_item.h"
+#include "news/record_entries.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "club/record_entries.h"
 #include "comp/comp.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
@@ -16,6 +15,7 @@
 #include "database/index_globals.h"
 #include "database/nation.h"
 #include "database/staff.h"
+#include "news/record_entries.h"
 #include "people/national_teams.h"
 #include "platform/archive.h"
 #include "platform/failure.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "club/record_entries.h"
+#include "news/record_entries.h"
 #include "platform/date.h"
 
 struct CLUB;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "club/record_entries.h"
 #include "comp/comp.h"
 #include "comp/fix_man.h"
 #include "comp/friendly.h"
@@ -17,6 +16,7 @@
 #include "database/nation.h"
 #include "database/nationality_words.h"
 #include "match/discipline.h"
+#include "news/record_entries.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
 #include "state/game_globals.h"

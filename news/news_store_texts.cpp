@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "club/record_entries.h"
 #include "comp/comp.h"
 #include "comp/comp_stats.h"
 #include "comp/friendly.h"
@@ -24,6 +23,7 @@
 #include "match/injury_manager.h"
 #include "match/match_record.h"
 #include "news/news.h"
+#include "news/record_entries.h"
 #include "platform/comp_text.h"
 #include "platform/date.h"
 #include "platform/failure.h"

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "club/record_entries.h"
 #include "comp/fixture.h"
 #include "database/club_names.h"
 #include "database/database.h"
+#include "news/record_entries.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/archive.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "club/record_entries.h"
 #include "comp/comp_util.h"
 #include "comp/fix_man.h"
 #include "comp/reserve_comp.h"
 #include "comp/stadium.h"
 #include "database/club_names.h"
+#include "news/record_entries.h"
 #include "platform/comp_text.h"
 #include "store_world.h"
 

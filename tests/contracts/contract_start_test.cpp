@@ -11,14 +11,14 @@
 #include "state/game_globals.h"
 #include "support/boxes.h"
 #include "support/temp_dir.h"
-#include "../database/small_world.h"
+#include "people/people_world.h"
 
 namespace {
 
-class ContractStart : public SmallWorld {
+class ContractStart : public PeopleWorld {
  protected:
   void SetUp() override {
-    SmallWorld::SetUp();
+    PeopleWorld::SetUp();
     current_date.set(180, 2000);
     game_start_date = current_date;
     seed_random(7);
@@ -36,7 +36,7 @@ class ContractStart : public SmallWorld {
   void TearDown() override {
     current_date = DATE();
     game_start_date = DATE();
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
   void employ(int i, int club_index, int job) {
     person(i)->club = club_index;

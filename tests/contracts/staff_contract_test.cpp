@@ -3,14 +3,14 @@
 
 #include "contracts/contract_manager.h"
 #include "database/database.h"
-#include "../database/small_world.h"
+#include "people/people_world.h"
 
 namespace {
 
-class StaffContract : public SmallWorld {
+class StaffContract : public PeopleWorld {
  protected:
   void SetUp() override {
-    SmallWorld::SetUp();
+    PeopleWorld::SetUp();
     STAFF* s = person(1);
     s->club = 0;
     s->club_job = 11;

@@ -100,16 +100,3 @@ TEST_F(Attributes, AdjustmentStaysOnTheScale) {
   EXPECT_EQ(adjust_player_attribute(person(1), 3, 0), 1);
   EXPECT_EQ(p->morale, 8);  // below 10 nothing damps the rise
 }
-
-TEST_F(Attributes, GrievancesHoldACappedRise) {
-  create_contract_manager();
-  STAFF_CONTRACT c{};
-  c.club = 1;
-  c.grievances = 1;
-  person(1)->club = 1;
-  contract_manager->set_contract(person(1), c);
-  player(1)->morale = 5;
-  EXPECT_EQ(adjust_player_attribute(person(1), 3, 1), 0);
-  EXPECT_EQ(player(1)->morale, 5);
-  EXPECT_EQ(adjust_player_attribute(person(1), 3, 0), 1);
-}

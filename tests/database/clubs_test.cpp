@@ -12,40 +12,6 @@
 
 class Clubs : public SmallWorld {};
 
-TEST_F(Clubs, NameForms) {
-  create_national_teams();
-  national_teams->set_under_23(2, 1);
-  copy_field(club(0)->short_name, CLUB_SHORT_NAME_SIZE, "Kelby");
-  copy_field(club(0)->long_name, CLUB_LONG_NAME_SIZE, "Kelby Rovers");
-  struct Case {
-    CLUB* club;
-    int reserve, quoted;
-    const char* forms[4];
-  } cases[] = {
-      {club(0), 0, 0, {"Kelby", "Kelby", "Kelby Rovers", "Kelby Main Squad"}},
-      {club(0), 1, 0, {"Kelby Reserves", "Kelby Reserve", "Kelby Rovers Reserves", "Kelby Reserve Squad"}},
-      {national(0), 0, 0, {"England", "England", "England", "England Squad"}},
-      {national(0), 1, 1, {"England 'B'", "England 'B'", "England 'B'", "England 'B' Squad"}},
-      {national(0), 1, 0, {"England B", "England B", "England B", "England B Squad"}},
-      {second(0), 0, 0, {"England U21", "England Under 21", "England Under 21's", "England Under 21 Squad"}},
-      {second(2), 0, 0, {"Italy U23", "Italy Under 23", "Italy Under 23's", "Italy Under 23 Squad"}},
-  };
-  char buffer[71];
-  for (const Case& c : cases)
-    for (int form = 1; form <= 4; ++form) {
-      SCOPED_TRACE(c.forms[0]);
-      ASSERT_EQ(club_name(c.club, c.reserve, buffer, sizeof buffer, form, c.quoted), 1);
-      EXPECT_EQ(std::string(buffer), c.forms[form - 1]) << "form " << form;
-    }
-  EXPECT_EQ(club_name(club(0), 0, buffer, sizeof buffer, 5, 0), 1);
-  EXPECT_STREQ(buffer, "");
-  BoxRecorder boxes;
-  EXPECT_EQ(club_name(club(0), 0, buffer, 70, 1, 0), 0);
-  EXPECT_EQ(club_name(nullptr, 0, buffer, sizeof buffer, 1, 0), 0);
-  EXPECT_NE(boxes.texts()[0].find("17171"), std::string::npos);
-  EXPECT_NE(boxes.texts()[1].find("12837"), std::string::npos);
-}
-
 TEST_F(Clubs, LinkedSides) {
   idx::REAL_MADRID_C_F_ = 1, idx::REAL_MADRID_C_F__B = 2, idx::F_C__BARCELONA = 3;
   for (int i : {1, 2, 3}) club(i)->nation = idx::SPAIN;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/game_flow.h"
 #include "platform/failure.h"
 #include "support/boxes.h"
 #include "world_fixture.h"

@@ -47,20 +47,6 @@ TEST_F(Nationality, ForeignRulesAndExceptions) {
   }
 }
 
-TEST_F(Nationality, PortugueseContractsBefore1998) {
-  idx::PORTUGAL = 2;  // the Italian record stands in for Portugal here
-  create_contract_manager();
-  person(1)->nationality = idx::BRAZIL;
-  EXPECT_EQ(is_foreign_in_nation(person(1), &db_nations[idx::PORTUGAL], 1), 1);  // no contract
-  STAFF_CONTRACT c{};
-  c.start = make_record_date(364, 1997);
-  contract_manager->set_contract(person(1), c);
-  EXPECT_EQ(is_foreign_in_nation(person(1), &db_nations[idx::PORTUGAL], 1), 0);
-  c.start = make_record_date(0, 1998);
-  contract_manager->set_contract(person(1), c);
-  EXPECT_EQ(is_foreign_in_nation(person(1), &db_nations[idx::PORTUGAL], 1), 1);
-}
-
 TEST_F(Nationality, GlobalsAtMinusOneMatchNothing) {
   idx::NORWAY = -1;
   person(1)->nationality = 5;

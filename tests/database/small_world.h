@@ -1,16 +1,13 @@
 // A small world built in memory for the rule tests: a few nations with their two national
-// teams, clubs and people, and the index globals pointed at them.
+// teams, clubs and people, and the index globals pointed at them. The tests of the
+// simulation take it with their managers freed too (people/people_world.h).
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "comp/comp.h"
-#include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "people/national_teams.h"
-#include "people/player_stats.h"
 #include "platform/language.h"
 
 class SmallWorld : public ::testing::Test {
@@ -90,11 +87,6 @@ class SmallWorld : public ::testing::Test {
   }
 
   void TearDown() override {
-    destroy_contract_manager();
-    destroy_national_teams();
-    destroy_player_stats();
-    running_competitions = nullptr;
-    running_competition_count = 0;
     free_world_database();
     reset_index_globals();
     current_language = LANGUAGE_ENGLISH;

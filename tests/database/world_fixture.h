@@ -10,8 +10,8 @@
 #include "database/database.h"
 #include "database/db_files.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
 #include "platform/failure.h"
+#include "platform/program_hooks.h"
 #include "support/temp_dir.h"
 #include "tools/worldgen/worldgen.h"
 
@@ -44,18 +44,22 @@ inline std::string built_world(const TempDir& dir, const char* sub = "world", co
 }
 
 // The boxes shown while in scope: the keys of the missing-index reports (the key is in the
-// scratch text, the box shows the error line) apart from every other box.
+// scratch text, the box shows the error line) apart from every other box. The program
+// counts as not initialised meanwhile, so that no box goes to a game's own drawing.
 class LoadBoxes {
  public:
-  LoadBoxes() : previous_(message_box_sink()) {
+  LoadBoxes() : previous_(message_box_sink()), hooks_(program_hooks()) {
     current() = this;
-    game_initialised = 0;
+    PROGRAM_HOOKS hooks = hooks_;
+    hooks.initialised = nullptr;
+    set_program_hooks(hooks);
     set_system_message_box(note);
     set_message_box_sink(MessageBoxSink::interactive);
   }
   ~LoadBoxes() {
     set_message_box_sink(previous_);
     set_system_message_box(nullptr);
+    set_program_hooks(hooks_);
     current() = nullptr;
   }
   LoadBoxes(const LoadBoxes&) = delete;
@@ -86,6 +90,7 @@ class LoadBoxes {
     scratch_text[0] = 0;
   }
   MessageBoxSink previous_;
+  PROGRAM_HOOKS hooks_;
 };
 
 // Every checked key of the check list in order, less those found.

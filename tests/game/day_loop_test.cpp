@@ -20,7 +20,7 @@
 #include "news/news_item.h"
 #include "people/human_manager.h"
 #include "platform/screen_manager.h"
-#include "../database/small_world.h"
+#include "people/people_world.h"
 #include "state/game_globals.h"
 
 namespace {
@@ -55,10 +55,10 @@ class FakeComp : public COMP {
   std::unique_ptr<COMP_STATS> own_stats;
 };
 
-class DayLoopTest : public SmallWorld {
+class DayLoopTest : public PeopleWorld {
  protected:
   void SetUp() override {
-    SmallWorld::SetUp();
+    PeopleWorld::SetUp();
     g_loop_disk_mb = g_loop_memory_mb = 1000;
     set_resource_probes({[] { return g_loop_disk_mb; }, [] { return g_loop_memory_mb; }});
     reset_game_registry();
@@ -84,7 +84,7 @@ class DayLoopTest : public SmallWorld {
     ENABLE_COMPUTER_BIDS = 1;
     current_date = DATE();
     time_slot = 0;
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
 
   // The log without the shortlist manager's per-club lines of the computer-bids pass.

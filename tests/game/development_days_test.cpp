@@ -8,16 +8,16 @@
 #include <functional>
 #include <vector>
 
-#include "database/small_world.h"
+#include "people/people_world.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 
 namespace {
 
-class DevelopmentTest : public SmallWorld {
+class DevelopmentTest : public PeopleWorld {
  protected:
   void SetUp() override {
-    SmallWorld::SetUp();
+    PeopleWorld::SetUp();
     current_date = make_record_date(100, 2001);
     free_ability_snapshot();
     for (int i = 0; i < kPeople; ++i) ordinary(i, 25);
@@ -25,7 +25,7 @@ class DevelopmentTest : public SmallWorld {
   }
   void TearDown() override {
     free_ability_snapshot();
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
   // A plain outfield player of the age: every value in the middle of its range.
   void ordinary(int i, int age) {

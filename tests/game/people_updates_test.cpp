@@ -17,7 +17,7 @@
 #include "state/game_globals.h"
 #include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
-#include "../database/small_world.h"
+#include "people/people_world.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ constexpr int kPlayer = 1;     // persons 14.. are the seats: the fixture keeps 
 constexpr int kTeamMate = 3;
 constexpr int kManager = 2;
 
-class PeopleDay : public SmallWorld {
+class PeopleDay : public PeopleWorld {
  protected:
   void SetUp() override {
-    SmallWorld::SetUp();
+    PeopleWorld::SetUp();
     create_finance();  // its opening balances draw before the cases' draws begin
     seed_random(11);
     create_contract_manager();
@@ -78,7 +78,7 @@ class PeopleDay : public SmallWorld {
     free_club_runtime();
     free_staff_runtime();
     MEDIA::stories().clear();
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
 
   // Out for exactly the days: the lay-off of a real injury is drawn, so the test sets it.

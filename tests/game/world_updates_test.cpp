@@ -17,7 +17,7 @@
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "database/favourites.h"
-#include "database/small_world.h"
+#include "people/people_world.h"
 #include "game/game_objects.h"
 #include "news/player_news.h"
 #include "platform/textutil.h"
@@ -30,10 +30,10 @@ namespace {
 
 constexpr int kPlayerJob = 11;
 
-class WorldUpdatesTest : public SmallWorld {
+class WorldUpdatesTest : public PeopleWorld {
  protected:
   void SetUp() override {
-    SmallWorld::SetUp();
+    PeopleWorld::SetUp();
     current_date = make_record_date(100, 2001);
     allocate_club_runtime(db_club_count);
     create_contract_manager();
@@ -48,7 +48,7 @@ class WorldUpdatesTest : public SmallWorld {
     destroy_awol_manager();
     free_club_runtime();
     player_news_calls().clear();
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
 
   // A player of the club with a contract there.

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "club/record_entries.h"
 #include "comp/comp.h"
 #include "comp/comp_util.h"
 #include "comp/fixture.h"
@@ -26,6 +25,7 @@
 #include "match/match_record.h"
 #include "news/news.h"
 #include "news/news_item.h"
+#include "news/record_entries.h"
 #include "people/human_manager.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"

@@ -9,8 +9,7 @@
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
 #include "database/clubs_jobs.h"
-#include "database/small_world.h"
-#include "game/game_flow.h"
+#include "people/people_world.h"
 #include "match/injury_manager.h"
 #include "match/match_record.h"
 #include "news/news.h"
@@ -28,13 +27,13 @@
 
 namespace {
 
-class Injuries : public SmallWorld {
+class Injuries : public PeopleWorld {
  protected:
   static constexpr int kHumanClub = 1;
   static constexpr int kSeat = 2;
 
   void SetUp() override {
-    SmallWorld::SetUp();
+    PeopleWorld::SetUp();
     saved_today_ = current_date;
     saved_start_ = game_start_date;
     current_date = day(100);
@@ -58,7 +57,7 @@ class Injuries : public SmallWorld {
     destroy_human_manager();
     current_date = saved_today_;
     game_start_date = saved_start_;
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
   static DATE day(int d) {
     DATE out;

@@ -15,7 +15,6 @@
 
 #include "comp/friendly.h"
 #include "database/index_globals.h"
-#include "game/seat_screens.h"
 #include "match/engine/match_events.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
@@ -31,6 +30,7 @@
 #include "platform/backend.h"
 #include "platform/screen_manager.h"
 #include "state/game_globals.h"
+#include "state/human_slots.h"
 #include "support/boxes.h"
 #include "../comp/store_world.h"
 

@@ -10,24 +10,24 @@
 #include "award/award_manager.h"
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
-#include "database/small_world.h"
+#include "people/people_world.h"
 #include "database/world_fixture.h"
-#include "game/game_flow.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
 #include "match/simulated_stats.h"
 #include "people/player_stats.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "transfer/transfer_manager.h"
 #include "support/boxes.h"
 #include "tests/support/nobody_hurt.h"
 
 namespace {
 
-class SimulatedStats : public SmallWorld {
+class SimulatedStats : public PeopleWorld {
  protected:
   void SetUp() override {
-    SmallWorld::SetUp();
+    PeopleWorld::SetUp();
     saved_today_ = current_date;
     current_date = DATE(3, 2, 2001, -1);   // 3 March
     for (int c = 0; c < kClubs; ++c)
@@ -39,7 +39,7 @@ class SimulatedStats : public SmallWorld {
     stats.reset();
     destroy_injury_manager();
     current_date = saved_today_;
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
   void sign(int person, int club) {
     db_staff[person].club = club;

@@ -6,12 +6,12 @@
 
 #include "comp/fixture.h"
 #include "database/database.h"
-#include "game/game_flow.h"
 #include "match/weather.h"
 #include "news/news_item.h"
 #include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tools/weathergen/climate_table.h"
 
 namespace {

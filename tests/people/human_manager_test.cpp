@@ -6,7 +6,6 @@
 
 #include "database/database.h"
 #include "people/human_manager.h"
-#include "game/game_flow.h"
 #include "match/match_day.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"

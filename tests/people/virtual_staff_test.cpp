@@ -11,11 +11,11 @@
 #include "comp/fixture.h"
 #include "database/database.h"
 #include "database/index_globals.h"
-#include "game/game_flow.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "people/virtual_staff.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "database/small_world.h"
+#include "people/people_world.h"
 #include "match/injury_manager.h"
 #include "support/boxes.h"
 #include "support/temp_dir.h"
@@ -99,15 +99,15 @@ TEST(TrainingSchedule, TargetsReplaceOnlyTheirOwnBits) {
   EXPECT_EQ(+s.saved, 0);
 }
 
-class TrainingScheduleFiles : public SmallWorld {
+class TrainingScheduleFiles : public PeopleWorld {
  protected:
   void SetUp() override {
-    SmallWorld::SetUp();
+    PeopleWorld::SetUp();
     create_injury_manager();
   }
   void TearDown() override {
     destroy_injury_manager();
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
   TempDir dir;
 };

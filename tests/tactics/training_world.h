@@ -6,7 +6,7 @@
 
 #include "contracts/contract_manager.h"
 #include "database/clubs_jobs.h"
-#include "database/small_world.h"
+#include "people/people_world.h"
 #include "match/injury_manager.h"
 #include "news/news.h"
 #include "news/player_news.h"
@@ -14,14 +14,14 @@
 #include "platform/textutil.h"
 #include "tactics/training_manager.h"
 
-class TrainingWorld : public SmallWorld {
+class TrainingWorld : public PeopleWorld {
  protected:
   static constexpr int kComputerClub = 0;
   static constexpr int kHumanClub = 1;
   static constexpr int kSeat = 2;
 
   void SetUp() override {
-    SmallWorld::SetUp();
+    PeopleWorld::SetUp();
     for (int i = 0; i < kPeople; ++i) {
       STAFF* s = person(i);
       s->determination = s->professionalism = s->adaptability = 10;
@@ -49,7 +49,7 @@ class TrainingWorld : public SmallWorld {
     destroy_news();
     destroy_injury_manager();
     destroy_human_manager();
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
 
   int32_t seat_person() const { return kPeople - HUMAN_SEATS + kSeat; }

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "game/game_flow.h"
 #include "player_world.h"
+#include "state/game_globals.h"
 
 namespace {
 

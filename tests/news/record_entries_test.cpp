@@ -2,10 +2,10 @@
 // venue letters and the packing into news parameters.
 #include <gtest/gtest.h>
 
-#include "club/record_entries.h"
-#include "comp/fixture.h"
 #include "comp/comp_world.h"
+#include "comp/fixture.h"
 #include "news/news_item.h"
+#include "news/record_entries.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "support/boxes.h"
 #include "tools/worldgen/setupgen.h"
 #include "transfer/transfer_manager.h"
-#include "world_fixture.h"
+#include "database/world_fixture.h"
 
 namespace {
 std::string read_file(const std::string& path) {

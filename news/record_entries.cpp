@@ -1,4 +1,4 @@
-#include "club/record_entries.h"
+#include "news/record_entries.h"
 
 #include <cstring>
 

@@ -16,7 +16,7 @@
 #include "people/new_game_people.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
-#include "world_fixture.h"
+#include "database/world_fixture.h"
 
 namespace {
 

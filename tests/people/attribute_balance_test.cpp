@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "people/attribute_balance.h"
-#include "small_world.h"
+#include "people/people_world.h"
 #include "tactics/training_manager.h"
 
 namespace {
@@ -23,11 +23,11 @@ int at(const PLAYER* p, std::size_t offset) { return static_cast<int8_t>(reinter
 void set(PLAYER* p, std::size_t offset, int v) { reinterpret_cast<uint8_t*>(p)[offset] = static_cast<uint8_t>(v); }
 }  // namespace
 
-class AttributeBalance : public SmallWorld {
+class AttributeBalance : public PeopleWorld {
  protected:
   void TearDown() override {
     destroy_training_manager();
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
   // An outfield player of ability 100 with middling physical values: target level -17.
   PLAYER* slow_player(int i, int relative) {
@@ -149,7 +149,7 @@ TEST_F(AttributeBalance, NothingHappensWithoutTheRecords) {
   adjust_non_player_values(person(1));
 }
 
-class StaffBalance : public SmallWorld {
+class StaffBalance : public PeopleWorld {
  protected:
   // coaching goalkeepers, coaching outfield, judging ability, judging potential, man
   // management, motivating, physiotherapy, tactical knowledge

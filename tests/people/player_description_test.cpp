@@ -6,7 +6,7 @@
 
 #include "match/injury_manager.h"
 #include "people/player_description.h"
-#include "small_world.h"
+#include "people/people_world.h"
 #include "support/boxes.h"
 #include "tactics/tactics_manager.h"
 #include "transfer/transfer_manager.h"
@@ -27,13 +27,13 @@ std::string style_word(int32_t person, int position, uint32_t strengths, int val
 }
 }  // namespace
 
-class PlayerDescription : public SmallWorld {
+class PlayerDescription : public PeopleWorld {
  protected:
   void TearDown() override {
     destroy_tactics_manager();
     destroy_transfer_manager();
     destroy_injury_manager();
-    SmallWorld::TearDown();
+    PeopleWorld::TearDown();
   }
 };
 

@@ -1,0 +1,102 @@
+# Each test program of a layer's folder (tests/<folder>) links only libraries of that layer
+# and the layers below it, so that the layer builds and runs its tests on its own. A
+# library outside the layer folders (a tool's, such as the world generator the database
+# tests build their worlds with) counts by what it links. Configuring fails on each
+# program that reaches higher, naming the chain of libraries that does.
+#
+# kv_test_layers_allowed lists the programs that still link above their layer; it may only
+# shrink.
+set(kv_test_layers_allowed
+  match_tests match_engine_tests match_play_tests
+  match_realism_tests comp_tests
+)
+
+function(kv_read_layers)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LAYERS lines)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(REGEX MATCHALL "[^ \t]+" words "${line}")
+    list(LENGTH words count)
+    if(count LESS 2)
+      continue()
+    endif()
+    list(POP_FRONT words layer)
+    foreach(folder IN LISTS words)
+      set(kv_layer_${folder} ${layer} PARENT_SCOPE)
+    endforeach()
+  endforeach()
+endfunction()
+
+# The layer of the folder a library's CMakeLists.txt is in; empty outside the layer folders
+# of layers 1 to 5.
+function(kv_library_layer target out)
+  set(${out} "" PARENT_SCOPE)
+  get_target_property(dir ${target} SOURCE_DIR)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  string(REGEX REPLACE "/.*" "" top "${rel}")
+  if(DEFINED kv_layer_${top} AND kv_layer_${top} LESS 6)
+    set(${out} ${kv_layer_${top}} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Fails when a library the target reaches (through chain) is of a layer above limit.
+function(kv_check_links program target limit chain)
+  get_target_property(imported ${target} IMPORTED)
+  if(imported)
+    return()
+  endif()
+  if(target STREQUAL program)
+    get_target_property(links ${target} LINK_LIBRARIES)
+  else()
+    kv_library_layer(${target} layer)
+    if(layer AND layer GREATER limit)
+      message(SEND_ERROR "${program} (layer ${limit}) links ${chain}, of layer ${layer}")
+      set_property(GLOBAL PROPERTY kv_layer_failed_${program} 1)
+      return()
+    endif()
+    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+  endif()
+  if(NOT links)
+    return()
+  endif()
+  foreach(lib IN LISTS links)
+    get_property(failed GLOBAL PROPERTY kv_layer_failed_${program})
+    if(failed)
+      return()
+    endif()
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+    if(NOT TARGET ${lib})
+      continue()
+    endif()
+    get_property(seen GLOBAL PROPERTY kv_layer_seen_${program})
+    if(lib IN_LIST seen)
+      continue()
+    endif()
+    set_property(GLOBAL APPEND PROPERTY kv_layer_seen_${program} ${lib})
+    if(chain)
+      kv_check_links(${program} ${lib} ${limit} "${chain} -> ${lib}")
+    else()
+      kv_check_links(${program} ${lib} ${limit} "${lib}")
+    endif()
+  endforeach()
+endfunction()
+
+function(kv_check_test_layers)
+  kv_read_layers()
+  get_property(programs DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(program IN LISTS programs)
+    if(NOT program MATCHES "_tests$" OR program IN_LIST kv_test_layers_allowed)
+      continue()
+    endif()
+    # The program's folder: the first component of its sources' path under tests/.
+    get_target_property(sources ${program} SOURCES)
+    list(GET sources 0 first)
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${first})
+    string(REGEX REPLACE "/.*" "" folder "${rel}")
+    if(NOT DEFINED kv_layer_${folder} OR kv_layer_${folder} GREATER 5)
+      continue()
+    endif()
+    kv_check_links(${program} ${program} ${kv_layer_${folder}} "")
+  endforeach()
+endfunction()
+kv_check_test_layers()
