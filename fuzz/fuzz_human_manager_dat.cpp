@@ -55,7 +55,7 @@ bool holds_what_the_reader_checks(HUMAN_MANAGER& seats) {
     char buffer[HUMAN_PATH_SIZE];
     for (uint8_t n = 0; n < RECENT_FILES_KEPT; ++n) seats.get_recent_file(n, buffer, sizeof buffer, 1, m, RECENT_FILE_SEARCH);
     for (uint8_t i = 0; i < SQUAD_SELECTION_PLACES; i += 7) seats.get_selected_player(i, m);
-    HUMAN_MANAGER::has_nickname(staff_at(17), m);
+    r->find_nickname(17);
   }
   return holidays == seats.on_holiday_count();
 }
