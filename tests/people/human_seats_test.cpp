@@ -61,8 +61,9 @@ class HumanSeats : public ::testing::Test {
 
 }  // namespace
 
-// One table for both questions: the side asked about, the seat's state and choices, and
-// who answers.
+// One table for both questions: the side asked about, the seat's state and choices, who
+// answers is_human_managed_club, and what is_club_of_screen_manager answers for the seat
+// whose screen is drawn (the same flags as include_inactive and senior_side).
 TEST_F(HumanSeats, WhoRunsWhichSide) {
   using Setup = std::function<void()>;
   const Setup none = [] {};
@@ -80,28 +81,33 @@ TEST_F(HumanSeats, WhoRunsWhichSide) {
     Setup setup;
     int answer;
     int seat_person;  // who answers; -1 none
+    int screen;       // the seat whose screen is drawn; -1 none
+    int screen_answer;
   };
   const Case cases[] = {
-      {"club first team", 1, 0, 1, none, 1, 39},
-      {"club reserves", 1, 0, 0, none, 0, -1},
-      {"club reserves he runs", 1, 0, 0, reserves, 1, 39},
-      {"on holiday", 1, 0, 1, holiday, 0, -1},
-      {"on holiday, any state", 1, 1, 1, holiday, 1, 39},
-      {"not playing", 1, 0, 1, absent, 0, -1},
-      {"not playing, any state", 1, 1, 1, absent, 1, 39},
-      {"no seat", 2, 1, 1, none, 0, -1},
-      {"no manager", 0, 1, 1, none, 0, -1},
-      {"a seat nobody sits at", 3, 0, 1, none, 0, -1},
-      {"national senior", 4, 0, 1, none, 1, 38},
-      {"national B", 4, 0, 0, none, 0, -1},
-      {"national B he runs", 4, 0, 0, b_squads, 1, 38},
-      {"under-21, own manager", 6, 0, 1, none, 1, 37},
-      {"under-21 other squad, own manager", 6, 0, 0, none, 0, -1},
-      {"under-21 other squad he runs", 6, 0, 0, u21_own, 1, 37},
+      {"club first team", 1, 0, 1, none, 1, 39, 39, 1},
+      {"club reserves", 1, 0, 0, none, 0, -1, 39, 0},
+      {"club reserves he runs", 1, 0, 0, reserves, 1, 39, 39, 1},
+      {"on holiday", 1, 0, 1, holiday, 0, -1, 39, 0},
+      {"on holiday, any state", 1, 1, 1, holiday, 1, 39, 39, 1},
+      {"not playing", 1, 0, 1, absent, 0, -1, 39, 0},
+      {"not playing, any state", 1, 1, 1, absent, 1, 39, 39, 1},
+      {"no seat", 2, 1, 1, none, 0, -1, 39, 0},
+      {"no manager, no screen seat", 0, 1, 1, none, 0, -1, -1, 0},
+      // The screen's question does not ask whether the seat is in use.
+      {"a seat nobody sits at", 3, 0, 1, none, 0, -1, 36, 1},
+      {"national senior", 4, 0, 1, none, 1, 38, 38, 1},
+      // Any national side is the screen manager's without the all-squads choice.
+      {"national B", 4, 0, 0, none, 0, -1, 38, 1},
+      {"national B he runs", 4, 0, 0, b_squads, 1, 38, 38, 1},
+      {"under-21, own manager", 6, 0, 1, none, 1, 37, 37, 1},
+      {"under-21 of another nation's manager", 6, 0, 1, none, 1, 37, 35, 0},
+      {"under-21 other squad, own manager", 6, 0, 0, none, 0, -1, 37, 1},
+      {"under-21 other squad he runs", 6, 0, 0, u21_own, 1, 37, 37, 1},
       // The senior team's manager answers only for the manager the walk started with.
-      {"under-21 other squad, senior manager runs all", 6, 0, 0, b_squads, 0, -1},
-      {"under-21 without a manager", 7, 0, 1, none, 0, -1},
-      {"under-21 without a manager, senior runs all", 7, 0, 1, u21_senior, 1, 35},
+      {"under-21 other squad, senior manager runs all", 6, 0, 0, b_squads, 0, -1, 38, 1},
+      {"under-21 without a manager", 7, 0, 1, none, 0, -1, 35, 1},
+      {"under-21 without a manager, senior runs all", 7, 0, 1, u21_senior, 1, 35, 35, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,6 +117,8 @@ TEST_F(HumanSeats, WhoRunsWhichSide) {
     EXPECT_EQ(is_human_managed_club(&db_clubs[c.club], c.any_state, c.senior, &who, &at), c.answer);
     EXPECT_EQ(who ? who->id : -1, c.seat_person);
     EXPECT_EQ(at, c.seat_person < 0 ? -1 : c.seat_person - 24);
+    set_drawing_seat(c.screen < 0 ? nullptr : seat(c.screen));
+    EXPECT_EQ(is_club_of_screen_manager(&db_clubs[c.club], c.any_state, c.senior), c.screen_answer);
     for (int p : {39, 38, 37, 35}) {
       human_manager->set_on_holiday(0, seat(p));
       human_manager->set_not_playing(0, seat(p));
@@ -122,41 +130,6 @@ TEST_F(HumanSeats, WhoRunsWhichSide) {
   EXPECT_EQ(is_human_managed_club(nullptr, 1, 1, nullptr, nullptr), 0);
   EXPECT_EQ(is_club_of_screen_manager(nullptr, 1, 1), 0);
   EXPECT_EQ(boxes.count(), 2u);
-}
-
-TEST_F(HumanSeats, TheScreenManagersOwnSides) {
-  struct Case {
-    const char* name;
-    int drawing;
-    int club;
-    int include_inactive;
-    int senior;
-    bool holiday;
-    bool reserves;
-    int answer;
-  };
-  const Case cases[] = {
-      {"his club", 39, 1, 0, 1, false, false, 1},
-      {"his club's reserves", 39, 1, 0, 0, false, false, 0},
-      {"his club's reserves he runs", 39, 1, 0, 0, false, true, 1},
-      {"away on holiday", 39, 1, 0, 1, true, false, 0},
-      {"away, inactive too", 39, 1, 1, 1, true, false, 1},
-      {"another's club", 39, 4, 0, 1, false, false, 0},
-      {"no screen seat", -1, 1, 1, 1, false, false, 0},
-      // Any national side is his without the all-squads choice.
-      {"his national B squad", 38, 4, 0, 0, false, false, 1},
-      {"his nation's under-21 side", 35, 7, 0, 0, false, false, 1},
-      {"an under-21 side of another nation", 35, 6, 0, 1, false, false, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    set_drawing_seat(c.drawing < 0 ? nullptr : seat(c.drawing));
-    if (c.drawing >= 0) {
-      human_manager->set_on_holiday(c.holiday ? 1 : 0, seat(c.drawing));
-      human_manager->set_controls_reserve_team(c.reserves ? 1 : 0, seat(c.drawing));
-    }
-    EXPECT_EQ(is_club_of_screen_manager(&db_clubs[c.club], c.include_inactive, c.senior), c.answer);
-  }
 }
 
 TEST_F(HumanSeats, TheCurrentTeamSlotAndItsSelection) {
