@@ -347,26 +347,65 @@ int colours_clash(LINK a, LINK b) {
 }
 
 namespace {
-STAFF* human_manager_of(const CLUB* club, int any_state) {
-  if (!club || !is_seat_index(club->manager)) return nullptr;
-  STAFF* m = staff_at(club->manager);
-  if (!m) return nullptr;
-  return any_state || m->seat_state == SEAT_ACTIVE ? m : nullptr;
+HUMAN_SEAT_FLAGS (*g_seat_flags)(int seat) = nullptr;
+const STAFF* (*g_drawing_seat)() = nullptr;
+
+// The walk of the two seat questions: an under-21 side that fails is asked again as its
+// nation's senior team. False when the walk ends (any other club, or no senior team:
+// reported with the caller's line).
+bool walk_to_senior_team(const CLUB*& club, int line) {
+  if (!is_second_national_team_index(club->id)) return false;
+  club = club_at(first_national_team_index(club->id - (db_club_count - db_nation_count)));
+  if (club && is_national_team(club)) return true;
+  report_failure(kSource, line);
+  return false;
 }
 }  // namespace
+
+void set_human_seat_flags_lookup(HUMAN_SEAT_FLAGS (*lookup)(int seat)) { g_seat_flags = lookup; }
+void set_drawing_seat_lookup(const STAFF* (*lookup)()) { g_drawing_seat = lookup; }
+
+HUMAN_SEAT_FLAGS human_seat_flags(int seat) { return g_seat_flags && seat >= 0 ? g_seat_flags(seat) : HUMAN_SEAT_FLAGS{}; }
 
 int is_human_managed_club(const CLUB* club, int any_state, int senior_only, STAFF** manager, int* seat) {
   if (manager) *manager = nullptr;
   if (seat) *seat = -1;
-  if (!club) return 0;
-  STAFF* m = human_manager_of(club, any_state);
-  if (!m && is_second_national_team_index(club->id)) {
-    const int32_t nation = club->id - (db_club_count - db_nation_count);
-    m = human_manager_of(club_at(first_national_team_index(nation)), any_state);
+  if (!club) {
+    report_failure(kSource, 14218);
+    return 0;
   }
-  if (!m && !senior_only && is_linked_side(club)) m = human_manager_of(linked_club(club, nullptr, 1), any_state);
-  if (!m) return 0;
-  if (manager) *manager = m;
-  if (seat) *seat = seat_of_index(m->id);
-  return 1;
+  // m keeps the first side's manager into the walk: the senior team answers only for him.
+  int32_t m = -1;
+  for (;;) {
+    if (m < 0) m = club->manager;
+    const int s = seat_of_index(m);
+    if (s >= 0 && club->manager == m) {
+      const STAFF* person = &db_staff[m];
+      const HUMAN_SEAT_FLAGS flags = human_seat_flags(s);
+      const bool counts = any_state || (person->seat_state == SEAT_ACTIVE && !flags.away);
+      const bool side = senior_only || (is_national_team(club) ? flags.all_national_teams : flags.reserve_team);
+      if (counts && side) {
+        if (manager) *manager = &db_staff[m];
+        if (seat) *seat = s;
+        return 1;
+      }
+    }
+    if (!walk_to_senior_team(club, 14262)) return 0;
+    senior_only = 0;
+  }
+}
+
+int is_club_of_screen_manager(const CLUB* club, int include_inactive, int senior_side) {
+  if (!club) {
+    report_failure(kSource, 14301);
+    return 0;
+  }
+  for (;;) {
+    const STAFF* m = g_drawing_seat ? g_drawing_seat() : nullptr;
+    if (m && club->manager == m->id) {
+      const HUMAN_SEAT_FLAGS flags = human_seat_flags(seat_of_index(m->id));
+      if ((include_inactive || !flags.away) && (senior_side || is_national_team(club) || flags.reserve_team)) return 1;
+    }
+    if (!walk_to_senior_team(club, 14330)) return 0;
+  }
 }

@@ -38,9 +38,26 @@ int club_has_reserve_side(const CLUB* club);
 // Colour groups 1..10 of the well-known kit colours; any other colour is group 2.
 int colour_group(LINK colour);
 int colours_clash(LINK a, LINK b);
-// 1 when the club's manager place holds a human manager's seat (one of the last 16
-// people) whose seat is active, or in any state when any_state is set; a second national
-// team also counts when its first national team is so managed. senior_only 0 lets a linked
-// side answer for its first team as well. manager (when given) receives the human manager,
-// seat (when given) his seat number 0..15; both none / -1 when the answer is 0.
+// What the seat records, a layer above, say of a seat: away (on holiday or nobody playing)
+// and the two control choices. They set the look-up when they exist; without it every
+// seat is at his desk and runs no side beyond his first team and senior squad.
+struct HUMAN_SEAT_FLAGS {
+  bool away = false;
+  bool reserve_team = false;         // he also runs his club's reserve side
+  bool all_national_teams = false;   // a national manager also runs the 'B' and under-21 sides
+};
+void set_human_seat_flags_lookup(HUMAN_SEAT_FLAGS (*lookup)(int seat));
+HUMAN_SEAT_FLAGS human_seat_flags(int seat);
+// 1 when the club's manager is a human manager's seat in use who runs the side asked for:
+// senior_only (the first team, or a nation's senior squad) always, the club's reserve side
+// only with his reserve-team choice, a national team's other squads only with his
+// all-national-teams choice. An under-21 side that fails is asked again as its nation's
+// senior team about the same manager (none: the senior team's), for another squad. Away
+// managers count only with any_state. manager (when given) receives the human manager, seat
+// (when given) his seat 0..15; none / -1 when the answer is 0. A null club is reported.
 int is_human_managed_club(const CLUB* club, int any_state, int senior_only, STAFF** manager, int* seat);
+// The same walk for the manager of the seat whose screen is being drawn (set by the seat
+// records through set_drawing_seat_lookup): whether he runs the side; any national side
+// counts, and senior_side stays as given on the way to the senior team.
+int is_club_of_screen_manager(const CLUB* club, int include_inactive, int senior_side);
+void set_drawing_seat_lookup(const STAFF* (*lookup)());

@@ -371,6 +371,7 @@ RowTable default_game_object_rows() {
   {
     GAME_OBJECT_ROW row{"HUMAN_MANAGER"};
     row.construct = [](const GAME_ARGS& args) { return create_human_manager(args.archive_path); };
+    row.save = [](const char* archive) { return human_manager ? human_manager->save_to_disk(archive) : 0; };
     row.destroy = destroy_human_manager;
     row.exists = human_managers_exist;
     set(GameObject::HUMAN_MANAGER, row);

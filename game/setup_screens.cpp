@@ -120,7 +120,7 @@ bool league_extra_label(const NATION* n, bool on, char* text, std::size_t capaci
 
 bool human_runs_club_of(const NATION* n) {
   for (int32_t c = 0; c < db_club_count; ++c)
-    if (db_clubs[c].nation == n->id && is_human_managed_club(&db_clubs[c], 0, 0, nullptr, nullptr)) return true;
+    if (db_clubs[c].nation == n->id && is_human_managed_club(&db_clubs[c], 0, 1, nullptr, nullptr)) return true;
   return false;
 }
 

@@ -75,7 +75,7 @@ void unsettled_story(const FIXTURE* fixture, const MATCH_RECORD& record, int sid
   const STAFF_CONTRACT* contract = contract_with(person, club);
   const int status = contract ? squad_status(*contract) : 0;
   if (status < 1 || status > 3) return;
-  if (!is_human_managed_club(club, 0, 0, nullptr, nullptr) && !on_shortlist(club, person)) return;
+  if (!is_human_managed_club(club, 0, 1, nullptr, nullptr) && !on_shortlist(club, person)) return;
   const int16_t current = entry.reputation_values[0], world = entry.reputation_values[2];
   if (current <= 5000) return;
   if (!(current > 1.1 * start_reputation || world > 0.9 * start_reputation ||
@@ -206,7 +206,7 @@ void handle_incident(const MATCH_INCIDENT& incident, STAFF* person, CLUB* club, 
       MEDIA::react_to_incident(person, club, incident.code, fixture);
       STAFF* manager = manager_of(club);
       const NON_PLAYER* np = non_player_data_of(manager);
-      if (!is_human_managed_club(club, 0, 0, nullptr, nullptr) && np && np->discipline > 15) {
+      if (!is_human_managed_club(club, 0, 1, nullptr, nullptr) && np && np->discipline > 15) {
         // A strict manager holds it against the player; the board sees him in charge.
         add_disliked_person(manager, person, 1);
         if (manager_manager) manager_manager->change_confidence(club, 0, -50);

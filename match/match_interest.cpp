@@ -140,8 +140,12 @@ int use_quick_result(const FIXTURE* f) {
   const CLUB* home = f->home();
   const CLUB* away = f->away();
   // A B side counts as its parent club's.
-  if (is_human_managed_club(home, 1, 0, nullptr, nullptr) || is_human_managed_club(away, 1, 0, nullptr, nullptr))
-    return 0;
+  auto human_side = [](const CLUB* c) {
+    if (!c) return false;
+    const CLUB* first = is_linked_side(c) ? linked_club(c, nullptr, 1) : nullptr;
+    return is_human_managed_club(c, 1, 1, nullptr, nullptr) || (first && is_human_managed_club(first, 1, 1, nullptr, nullptr));
+  };
+  if (human_side(home) || human_side(away)) return 0;
   const COMP_RECORD* comp = f->comp();
   const int32_t id = comp ? comp->id : -1;
   if (is_key(idx::FIFA_CLUB_WORLD_CHAMPIONSHIP, id) || is_key(idx::WORLD_CLUB_CUP, id)) return 0;

@@ -65,7 +65,7 @@ void destroy_news() {
 }
 
 int club_has_human_manager(const CLUB* club) {
-  return club ? is_human_managed_club(club, 0, 1, nullptr, nullptr) : 0;
+  return club ? is_human_managed_club(club, 1, 1, nullptr, nullptr) : 0;
 }
 
 NEWS::NEWS(const char* save_path) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <strings.h>
 
 #include <nettle/base64.h>
 #include <nettle/sha2.h>
@@ -14,11 +15,16 @@
 #include "database/database.h"
 #include "database/person_names.h"
 #include "match/match_day.h"
+#include "news/news.h"
 #include "people/national_teams.h"
 #include "state/game_globals.h"
 #include "state/human_slots.h"
+#include "tactics/formation_file.h"
 #include "tactics/tactics_manager.h"
+#include "transfer/transfer_manager.h"
+#include "platform/archive.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/screen_manager.h"
 #include "platform/settings.h"
 
@@ -34,6 +40,16 @@ namespace {
     return HUMAN_MANAGER::get_nickname(person, nullptr);
   };
   set_nickname_lookup(lookup);
+  set_human_seat_flags_lookup([](int seat) {
+    HUMAN_SEAT_FLAGS flags;
+    const HUMAN_MANAGER_RECORD* r = human_manager ? human_manager->record_at_seat(seat) : nullptr;
+    if (!r) return flags;
+    flags.away = r->on_holiday || r->not_playing;
+    flags.reserve_team = r->reserve_team_control != 0;
+    flags.all_national_teams = r->all_national_teams_control != 0;
+    return flags;
+  });
+  set_drawing_seat_lookup(&drawing_seat);
   return true;
 }();
 }  // namespace
@@ -41,6 +57,7 @@ namespace {
 namespace {
 
 constexpr const char* kSource = "HumanManager";
+constexpr int kArchiveTag = 22;
 int32_t g_drawing_seat = -1;
 // Marks the protected form; typed text never holds a control character.
 constexpr char kProtectedMark = '\x01';
@@ -106,23 +123,207 @@ bool match_day_busy() { return match_day && !match_day->screens_running; }
 
 }  // namespace
 
+namespace {
+
+// Reports a manager argument that reaches no seat; the record otherwise.
+constexpr int kSelectionPlaces = SQUAD_SELECTION_PLACES;
+
+// Copies a text into a fixed field, cut to fit and always terminated.
+void copy_path(char* field, std::size_t size, const char* text) {
+  std::memset(field, 0, size);
+  if (text) std::memcpy(field, text, strnlen(text, size - 1));
+}
+
+// The user folders of the four kinds, named (not made) once per reset or read.
+struct USER_FOLDERS {
+  char tactics[HUMAN_PATH_SIZE] = {};
+  char search[HUMAN_PATH_SIZE] = {};
+  char training[HUMAN_PATH_SIZE] = {};
+  char print[HUMAN_PATH_SIZE] = {};
+  USER_FOLDERS() {
+    user_folder_path("tactics", tactics, sizeof tactics);
+    user_folder_path("search", search, sizeof search);
+    user_folder_path("training", training, sizeof training);
+    user_folder_path("print", print, sizeof print);
+  }
+};
+
+bool is_separator(char c) { return c == '\\' || c == '/'; }
+
+// Whether a path from a save lies in the folder or below it: the folder's own text in any
+// letter case, then nothing or a separator, and no part that climbs out ("..").
+bool inside_folder(const char* path, const char* folder) {
+  const std::size_t n = std::strlen(folder);
+  if (!n || strncasecmp(path, folder, n) != 0) return false;
+  if (path[n] && !is_separator(path[n]) && !is_separator(folder[n - 1])) return false;
+  for (const char* p = path + n; *p;) {
+    while (is_separator(*p)) ++p;
+    const char* end = p;
+    while (*end && !is_separator(*end)) ++end;
+    if (end - p == 2 && p[0] == '.' && p[1] == '.') return false;
+    p = end;
+  }
+  return true;
+}
+
+bool terminated(const char* field, std::size_t size) { return std::memchr(field, 0, size) != nullptr; }
+
+// A recent-file list of a save keeps only the files in the kind's user folder, newest
+// first, without gaps.
+void confine_recent(char list[RECENT_FILES_KEPT][HUMAN_PATH_SIZE], const char* folder) {
+  int kept = 0;
+  for (int k = 0; k < RECENT_FILES_KEPT; ++k) {
+    if (!list[k][0] || !inside_folder(list[k], folder)) continue;
+    if (kept != k) std::memcpy(list[kept], list[k], HUMAN_PATH_SIZE);
+    ++kept;
+  }
+  for (int k = kept; k < RECENT_FILES_KEPT; ++k) std::memset(list[k], 0, HUMAN_PATH_SIZE);
+}
+
+void confine_folder(char* folder, const char* user_folder) {
+  if (!inside_folder(folder, user_folder)) copy_path(folder, HUMAN_PATH_SIZE, user_folder);
+}
+
+void release_offer(std::unique_ptr<TRANSFER_OFFER>& offer) {
+  if (!offer) return;
+  offer->person = 0;
+  offer.reset();
+}
+
+STAFF_CONTRACT empty_contract() {
+  STAFF_CONTRACT c{};
+  c.club = -1;
+  c.agreed_transfer = -1;
+  return c;
+}
+
+bool valid_place(uint8_t i) { return i < kSelectionPlaces; }
+
+bool person_or_none(int32_t v) { return v == -1 || (v >= 0 && v < db_staff_count); }
+
+// The nickname list in order, one entry a person (the first kept).
+void sort_nicknames(std::vector<NICKNAME_ENTRY>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const NICKNAME_ENTRY& a, const NICKNAME_ENTRY& b) { return a.person < b.person; });
+  list.erase(std::unique(list.begin(), list.end(),
+                         [](const NICKNAME_ENTRY& a, const NICKNAME_ENTRY& b) { return a.person == b.person; }),
+             list.end());
+}
+
+std::vector<NICKNAME_ENTRY>::iterator nickname_at(std::vector<NICKNAME_ENTRY>& list, int32_t who) {
+  return std::lower_bound(list.begin(), list.end(), who, [](const NICKNAME_ENTRY& e, int32_t p) { return e.person < p; });
+}
+
+bool nickname_too_long(const char* text) {
+  if (text && std::strlen(text) >= static_cast<std::size_t>(NICKNAME_TEXT_SIZE)) {
+    report_failure(kSource, __LINE__);
+    return true;
+  }
+  return false;
+}
+
+// The byte stream of the member: counts and fixed records, little-endian as held.
+struct MEMBER_OUT {
+  std::vector<uint8_t> bytes;
+  void put(const void* p, std::size_t n) {
+    const auto* b = static_cast<const uint8_t*>(p);
+    bytes.insert(bytes.end(), b, b + n);
+  }
+  template <class T>
+  void value(const T& v) { put(&v, sizeof v); }
+};
+
+struct MEMBER_IN {
+  const uint8_t* data;
+  std::size_t left;
+  bool take(void* out, std::size_t n) {
+    if (n > left) return false;
+    std::memcpy(out, data, n);
+    data += n;
+    left -= n;
+    return true;
+  }
+  template <class T>
+  bool value(T& v) { return take(&v, sizeof v); }
+};
+
+// The slot fields after the formation: everything of HUMAN_TEAM_SLOT but the formation.
+constexpr std::size_t kSlotTail = sizeof(HUMAN_TEAM_SLOT) - sizeof(FORMATION);
+static_assert(kSlotTail == 1514);
+
+bool read_slot(MEMBER_IN& in, HUMAN_TEAM_SLOT& slot, bool old) {
+  if (old) {
+    uint8_t bytes[OLD_FORMATION_SIZE];
+    if (!in.take(bytes, sizeof bytes)) return false;
+    read_old_formation(bytes, slot.formation);
+  } else {
+    uint8_t bytes[sizeof(FORMATION)];
+    if (!in.take(bytes, sizeof bytes)) return false;
+    std::memcpy(static_cast<void*>(&slot.formation), bytes, sizeof bytes);
+  }
+  if (!in.take(reinterpret_cast<uint8_t*>(&slot) + sizeof(FORMATION), kSlotTail)) return false;
+  if (!make_formation_record_sound(slot.formation)) return false;
+  if (!terminated(slot.tactics_folder, HUMAN_PATH_SIZE)) return false;
+  for (const auto& name : slot.recent_tactics)
+    if (!terminated(name, HUMAN_PATH_SIZE)) return false;
+  for (const int32_t v : slot.squad_selection)
+    if (!person_or_none(v)) return false;
+  return true;
+}
+
+}  // namespace
+
+HUMAN_MANAGER_RECORD::HUMAN_MANAGER_RECORD(int32_t seat_person) : person(seat_person), negotiation_contract(empty_contract()) {
+  for (HUMAN_TEAM_SLOT& slot : team_slots) std::fill(std::begin(slot.squad_selection), std::end(slot.squad_selection), -1);
+  for (HOLIDAY_PICK& pick : holiday_selection) pick = {-1, -1};
+}
+
+HUMAN_MANAGER_RECORD::~HUMAN_MANAGER_RECORD() {
+  release_offer(bid_in_progress);
+  release_offer(offer_to_confirm);
+}
+
+void HUMAN_MANAGER_RECORD::clear_nicknames() {
+  nicknames_.clear();
+  nicknames_.shrink_to_fit();
+  nickname_capacity_ = 0;
+}
+
 int HUMAN_MANAGER_RECORD::set_nickname(const STAFF* other, const char* text) {
-  if (!other) return 0;
+  if (!other || nickname_too_long(text)) return 0;
   const int32_t who = other->id;  // a packed field: never bound to a reference
-  auto at = std::lower_bound(nicknames_.begin(), nicknames_.end(), who,
-                             [](const NICKNAME_ENTRY& e, int32_t p) { return e.person < p; });
+  auto at = nickname_at(nicknames_, who);
   const bool present = at != nicknames_.end() && at->person == who;
   if (!text || !*text) {
-    if (present) nicknames_.erase(at);
+    if (present) clear_nickname(who);
     return 1;
   }
-  NICKNAME_ENTRY e{};
-  e.person = who;
-  std::memcpy(e.text, text, strnlen(text, NICKNAME_TEXT_SIZE));
-  if (present)
-    *at = e;
-  else
-    nicknames_.insert(at, e);
+  if (!present) {
+    // The list grows by ten entries at a time and never shrinks while the game runs.
+    if (static_cast<int32_t>(nicknames_.size()) == nickname_capacity_) {
+      nickname_capacity_ += NICKNAME_GROWTH;
+      nicknames_.reserve(static_cast<std::size_t>(nickname_capacity_));
+      at = nickname_at(nicknames_, who);
+    }
+    at = nicknames_.insert(at, NICKNAME_ENTRY{who, {}});
+  }
+  copy_path(at->text, sizeof at->text, text);
+  return 1;
+}
+
+int HUMAN_MANAGER_RECORD::rename_nickname(const STAFF* other, const char* text) {
+  if (!other || nickname_too_long(text)) return 0;
+  auto at = nickname_at(nicknames_, other->id);
+  if (at == nicknames_.end() || at->person != other->id) return 1;
+  if (!text || !*text) return clear_nickname(other->id), 1;
+  copy_path(at->text, sizeof at->text, text);
+  return 1;
+}
+
+int HUMAN_MANAGER_RECORD::clear_nickname(int32_t other) {
+  auto at = nickname_at(nicknames_, other);
+  if (at == nicknames_.end() || at->person != other) return 0;
+  nicknames_.erase(at);
   return 1;
 }
 
@@ -137,29 +338,53 @@ int HUMAN_MANAGER::has_nickname(const STAFF* other, const STAFF* viewer) {
 }
 
 const char* HUMAN_MANAGER::get_nickname(const STAFF* other, const STAFF* viewer) {
-  static char text[NICKNAME_TEXT_SIZE + 1];
   const NICKNAME_ENTRY* e = entry_for(other, viewer);
-  if (!e) return nullptr;
-  std::memcpy(text, e->text, NICKNAME_TEXT_SIZE);
-  text[NICKNAME_TEXT_SIZE] = 0;
-  return text;
+  return e ? e->text : nullptr;
 }
 
-HUMAN_MANAGER::HUMAN_MANAGER(const char*) {
+int HUMAN_MANAGER::set_nickname(const STAFF* person, const char* text, const STAFF* manager) {
+  if (!person) return 0;
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->set_nickname(person, text) : 0;
+}
+
+int HUMAN_MANAGER::rename_nickname(const STAFF* person, const char* text, const STAFF* manager) {
+  if (!person) return 0;
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->rename_nickname(person, text) : 0;
+}
+
+int HUMAN_MANAGER::clear_nickname(const STAFF* person, const STAFF* manager) {
+  if (!person) return 0;
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->clear_nickname(person->id) : 0;
+}
+
+void HUMAN_MANAGER::remove_staff_nickname(const STAFF* person) {
+  if (!person || !records_) return;
+  for (int k = 0; k < RECORD_COUNT; ++k) records_[k].clear_nickname(person->id);
+}
+
+HUMAN_MANAGER::HUMAN_MANAGER(const char* save_path) {
+  if (save_path && load_from_disk(save_path)) return;
+  new_set();
+}
+
+bool HUMAN_MANAGER::new_set() {
   records_.reset(new (std::nothrow) HUMAN_MANAGER_RECORD[RECORD_COUNT]);
-  if (!records_) {
-    report_failure(kSource, __LINE__);
-    return;
-  }
-  // Every record is in a new manager's state already; seats are set up from the last
-  // person down, each in the record of its seat.
-  for (int k = 0; k < RECORD_COUNT; ++k) {
-    const int32_t person = db_staff_count - 1 - k;
-    records_[RECORD_COUNT - 1 - k].person = person;
-  }
-  team_formations_.reset(new (std::nothrow) FORMATION[RECORD_COUNT * HUMAN_TEAM_SLOTS]);
   not_playing_count_ = 0;
   on_holiday_count_ = 0;
+  if (!records_) {
+    report_failure(kSource, __LINE__);
+    return false;
+  }
+  // Seats are set up from the last person down, each in the record of its seat.
+  for (int k = 0; k < RECORD_COUNT; ++k) {
+    HUMAN_MANAGER_RECORD& r = records_[RECORD_COUNT - 1 - k];
+    r.person = db_staff_count - 1 - k;
+    if (const STAFF* seat = staff_at(r.person)) init_manager(seat);
+  }
+  return true;
 }
 
 HUMAN_MANAGER_RECORD* HUMAN_MANAGER::record_at_seat(int seat) {
@@ -177,27 +402,217 @@ HUMAN_MANAGER_RECORD* HUMAN_MANAGER::record(const STAFF* manager) {
 int HUMAN_MANAGER::init_manager(const STAFF* manager) {
   HUMAN_MANAGER_RECORD* r = record(manager);
   if (!r) return 0;
+  const USER_FOLDERS folders;
+  const FORMATION* first = tactics_manager ? tactics_manager->get_formation(0) : nullptr;
+  for (HUMAN_TEAM_SLOT& slot : r->team_slots) {
+    slot.formation = first ? *first : FORMATION();
+    slot.team_option_c[0] = slot.team_option_c[1] = 0;
+    slot.team_option_d[0] = slot.team_option_d[1] = 0;
+    slot.team_option_a = slot.team_option_b = 1;
+    slot.team_option_e = 0;
+    copy_path(slot.tactics_folder, sizeof slot.tactics_folder, folders.tactics);
+    std::memset(slot.recent_tactics, 0, sizeof slot.recent_tactics);
+    std::fill(std::begin(slot.squad_selection), std::end(slot.squad_selection), -1);
+  }
   if (r->not_playing) --not_playing_count_;
   if (r->on_holiday) --on_holiday_count_;
-  // The national-team choice and the holiday choices outlive a new manager.
-  const uint8_t national = r->all_national_teams_control;
-  uint8_t holiday[sizeof r->holiday_settings];
-  std::memcpy(holiday, r->holiday_settings, sizeof holiday);
-  *r = HUMAN_MANAGER_RECORD(manager->id);
-  const int seat = seat_of_index(manager->id);
-  if (team_formations_ && seat >= 0)
-    for (int t = 0; t < HUMAN_TEAM_SLOTS; ++t) team_formations_[seat * HUMAN_TEAM_SLOTS + t] = FORMATION();
-  r->all_national_teams_control = national;
-  std::memcpy(r->holiday_settings, holiday, sizeof holiday);
+  release_offer(r->bid_in_progress);
+  release_offer(r->offer_to_confirm);
+  r->clear_nicknames();
+  // The national-team choice, the spare bytes and the holiday choices outlive a new manager.
+  r->person = manager->id;
+  r->on_holiday = 0;
+  r->reserve_team_control = 0;
+  r->negotiation_contract = empty_contract();
+  r->reserved = 0;
+  r->holiday_clock = 0;
+  r->current_team_slot = 0;
+  std::memset(r->password, 0, sizeof r->password);
+  std::memset(r->password_entry, 0, sizeof r->password_entry);
+  r->not_playing = 0;
+  r->commentary_speed = DEFAULT_COMMENTARY_SPEED;
+  r->watched_match = FIXTURE{};
+  copy_path(r->search_folder, sizeof r->search_folder, folders.search);
+  std::memset(r->recent_searches, 0, sizeof r->recent_searches);
+  copy_path(r->training_folder, sizeof r->training_folder, folders.training);
+  std::memset(r->recent_training, 0, sizeof r->recent_training);
+  copy_path(r->print_folder, sizeof r->print_folder, folders.print);
+  r->squad_view = SQUAD_VIEW();
   return 1;
 }
 
+// --- human_manager.dat -------------------------------------------------------------------
+
+std::vector<uint8_t> HUMAN_MANAGER::member_bytes() const {
+  MEMBER_OUT out;
+  const int32_t count = record_count();
+  out.value(count);
+  auto slot = [&out](const HUMAN_TEAM_SLOT& s) { out.put(&s, sizeof s); };
+  for (int k = 0; k < count; ++k) {
+    const HUMAN_MANAGER_RECORD& r = records_[k];
+    slot(r.team_slots[0]);
+    slot(r.team_slots[1]);
+    out.value(r.on_holiday);
+    out.value(r.reserve_team_control);
+    out.value(r.all_national_teams_control);
+    out.put(r.spare, sizeof r.spare);
+    out.value(r.negotiation_contract);
+    // The two offer slots are never saved: a restored seat holds no offer.
+    const int32_t no_offer = 0;
+    out.value(no_offer);
+    out.value(no_offer);
+    out.value(r.reserved);
+    out.value(r.holiday_clock);
+    out.value(r.current_team_slot);
+    out.put(r.password, sizeof r.password);
+    const char no_entry[PASSWORD_FIELD_SIZE] = {};
+    out.put(no_entry, sizeof no_entry);
+    out.value(r.not_playing);
+    out.value(r.commentary_speed);
+    out.value(r.watched_match);
+    out.put(r.search_folder, sizeof r.search_folder);
+    out.put(r.recent_searches, sizeof r.recent_searches);
+    out.put(r.training_folder, sizeof r.training_folder);
+    out.put(r.recent_training, sizeof r.recent_training);
+    out.put(r.print_folder, sizeof r.print_folder);
+    out.value(r.squad_view);
+    out.put(r.holiday_settings, sizeof r.holiday_settings);
+    out.put(r.holiday_selection, sizeof r.holiday_selection);
+    const auto nicknames = static_cast<int32_t>(r.nicknames_.size());
+    out.value(nicknames);
+    if (nicknames) out.put(r.nicknames_.data(), sizeof(NICKNAME_ENTRY) * r.nicknames_.size());
+  }
+  out.value(not_playing_count_);
+  out.value(on_holiday_count_);
+  for (int k = 0; k < count; ++k)
+    for (int t = 2; t < HUMAN_TEAM_SLOTS; ++t) slot(records_[k].team_slots[t]);
+  return std::move(out.bytes);
+}
+
+int HUMAN_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t version_magnitude) {
+  auto fail = [](int line) {
+    report_failure(kSource, line, HUMAN_MANAGER_MEMBER, FailureKind::load_game);
+    return 0;
+  };
+  MEMBER_IN in{data, size};
+  const bool old_slots = version_magnitude < TACTICS_PAIRS_VERSION;
+  int32_t count = 0;
+  if (!in.value(count) || count != RECORD_COUNT) return fail(__LINE__);
+  std::unique_ptr<HUMAN_MANAGER_RECORD[]> records(new (std::nothrow) HUMAN_MANAGER_RECORD[RECORD_COUNT]);
+  if (!records) return fail(__LINE__);
+  const USER_FOLDERS folders;
+  int holidays = 0, absent = 0;
+  for (int k = 0; k < RECORD_COUNT; ++k) {
+    HUMAN_MANAGER_RECORD& r = records[k];
+    r.person = seat_person_index(k);
+    for (int t = 0; t < 2; ++t) {
+      if (!read_slot(in, r.team_slots[t], old_slots)) return fail(__LINE__);
+      // Older first-team and reserve tactics carry no mentality: the normal one.
+      FORMATION& f = r.team_slots[t].formation;
+      if (f.team_instructions < TEAM_MENTALITY_DEFENSIVE) f.set_team_instruction(TEAM_MENTALITY_NORMAL);
+    }
+    int32_t offers[2] = {};
+    if (!in.value(r.on_holiday) || !in.value(r.reserve_team_control) || !in.value(r.all_national_teams_control) ||
+        !in.take(r.spare, sizeof r.spare) || !in.value(r.negotiation_contract) || !in.take(offers, sizeof offers) ||
+        !in.value(r.reserved) || !in.value(r.holiday_clock) || !in.value(r.current_team_slot) ||
+        !in.take(r.password, sizeof r.password) || !in.take(r.password_entry, sizeof r.password_entry) ||
+        !in.value(r.not_playing) || !in.value(r.commentary_speed) || !in.value(r.watched_match) ||
+        !in.take(r.search_folder, sizeof r.search_folder) || !in.take(r.recent_searches, sizeof r.recent_searches) ||
+        !in.take(r.training_folder, sizeof r.training_folder) ||
+        !in.take(r.recent_training, sizeof r.recent_training) || !in.take(r.print_folder, sizeof r.print_folder) ||
+        !in.value(r.squad_view) || !in.take(r.holiday_settings, sizeof r.holiday_settings))
+      return fail(__LINE__);
+    if (r.current_team_slot >= HUMAN_TEAM_SLOTS || !terminated(r.password, sizeof r.password)) return fail(__LINE__);
+    std::memset(r.password_entry, 0, sizeof r.password_entry);
+    // A password typed into an older save is kept only in its protected form.
+    protect_password_field(r.password);
+    // The watched match keeps ids; its link slots are none, and a choice names real clubs.
+    FIXTURE& w = r.watched_match;
+    w.comp_slot = w.stadium_slot = w.home_slot = w.away_slot = 0;
+    if (!no_watch_choice(w) && (!club_at(w.home_id) || !club_at(w.away_id) || w.time_slot < 0 || w.time_slot > 2))
+      return fail(__LINE__);
+    for (const char* field : {r.search_folder, r.training_folder, r.print_folder})
+      if (!terminated(field, HUMAN_PATH_SIZE)) return fail(__LINE__);
+    for (const auto* list : {r.recent_searches, r.recent_training})
+      for (int n = 0; n < RECENT_FILES_KEPT; ++n)
+        if (!terminated(list[n], HUMAN_PATH_SIZE)) return fail(__LINE__);
+    if (version_magnitude < HOLIDAY_POSITIONS_VERSION) {
+      int32_t picks[HOLIDAY_PICKS];
+      if (!in.take(picks, sizeof picks)) return fail(__LINE__);
+      for (int p = 0; p < HOLIDAY_PICKS; ++p) r.holiday_selection[p] = {picks[p], -1};
+    } else if (!in.take(r.holiday_selection, sizeof r.holiday_selection)) {
+      return fail(__LINE__);
+    }
+    for (const HOLIDAY_PICK& pick : r.holiday_selection)
+      if (!person_or_none(pick.person) || pick.position < -1 || pick.position > 0xFFFF) return fail(__LINE__);
+    int32_t nicknames = 0;
+    if (!in.value(nicknames) || nicknames < 0 || nicknames > db_staff_count ||
+        static_cast<std::size_t>(nicknames) > in.left / sizeof(NICKNAME_ENTRY))
+      return fail(__LINE__);
+    r.nicknames_.resize(static_cast<std::size_t>(nicknames));
+    if (nicknames && !in.take(r.nicknames_.data(), sizeof(NICKNAME_ENTRY) * r.nicknames_.size())) return fail(__LINE__);
+    for (const NICKNAME_ENTRY& e : r.nicknames_)
+      if (e.person < 0 || e.person >= db_staff_count || !terminated(e.text, sizeof e.text)) return fail(__LINE__);
+    sort_nicknames(r.nicknames_);
+    r.nicknames_.shrink_to_fit();
+    r.nickname_capacity_ = static_cast<int32_t>(r.nicknames_.size());
+    holidays += r.on_holiday != 0;
+    absent += r.not_playing != 0;
+  }
+  int32_t not_playing = 0, on_holiday = 0;
+  if (!in.value(not_playing) || !in.value(on_holiday) || not_playing != absent || on_holiday != holidays)
+    return fail(__LINE__);
+  for (int k = 0; k < RECORD_COUNT; ++k)
+    for (int t = 2; t < HUMAN_TEAM_SLOTS; ++t)
+      if (!read_slot(in, records[k].team_slots[t], old_slots)) return fail(__LINE__);
+  if (in.left != 0) return fail(__LINE__);
+  // Folders and recent files stay in the user folders: a save names no other place.
+  for (int k = 0; k < RECORD_COUNT; ++k) {
+    HUMAN_MANAGER_RECORD& r = records[k];
+    for (HUMAN_TEAM_SLOT& slot : r.team_slots) {
+      confine_folder(slot.tactics_folder, folders.tactics);
+      confine_recent(slot.recent_tactics, folders.tactics);
+    }
+    confine_folder(r.search_folder, folders.search);
+    confine_recent(r.recent_searches, folders.search);
+    confine_folder(r.training_folder, folders.training);
+    confine_recent(r.recent_training, folders.training);
+    confine_folder(r.print_folder, folders.print);
+  }
+  if (version_magnitude < SEAT_LOYALTY_VERSION)
+    for (int k = 0; k < RECORD_COUNT; ++k)
+      if (STAFF* seat = staff_at(seat_person_index(k))) seat->loyalty = NEW_SEAT_LOYALTY;
+  records_ = std::move(records);
+  not_playing_count_ = not_playing;
+  on_holiday_count_ = on_holiday;
+  return 1;
+}
+
+int HUMAN_MANAGER::load_from_disk(const char* save_path) {
+  // Sixteen seats with a nickname for every person at most.
+  const std::size_t most = RECORD_COUNT * (sizeof(HUMAN_MANAGER_RECORD) +
+                                           sizeof(NICKNAME_ENTRY) * static_cast<std::size_t>(std::max(db_staff_count, 0)));
+  std::vector<uint8_t> bytes;
+  if (!save_path || !zread_member(save_path, HUMAN_MANAGER_MEMBER, most, bytes)) {
+    report_failure(kSource, __LINE__, HUMAN_MANAGER_MEMBER, FailureKind::load_game);
+    return 0;
+  }
+  return load_member(bytes.data(), bytes.size(), save_version_magnitude(save_version_id));
+}
+
+int HUMAN_MANAGER::save_to_disk(const char* save_path) const {
+  if (!save_path || !records_ || !zwrite_member(save_path, HUMAN_MANAGER_MEMBER, kArchiveTag, member_bytes())) {
+    report_failure(kSource, __LINE__, nullptr, FailureKind::save_game);
+    return 0;
+  }
+  return 1;
+}
+
+// --- team slots ------------------------------------------------------------------------
+
 FORMATION* HUMAN_MANAGER::get_current_formation(const STAFF* manager) {
   HUMAN_MANAGER_RECORD* r = record(manager);
-  if (!r) return nullptr;
-  const int seat = seat_of_index(r->person);
-  if (seat < 0 || !team_formations_) return nullptr;
-  return &team_formations_[seat * HUMAN_TEAM_SLOTS + (r->current_team_slot < HUMAN_TEAM_SLOTS ? r->current_team_slot : 0)];
+  return r ? &r->current_slot().formation : nullptr;
 }
 
 void HUMAN_MANAGER::set_current_team(int32_t other_side, const CLUB* club, const STAFF* manager) {
@@ -213,7 +628,109 @@ void HUMAN_MANAGER::set_current_team(int32_t other_side, const CLUB* club, const
   r->current_team_slot = slot;
 }
 
-STAFF* HUMAN_MANAGER::get_selected_player(uint8_t, const STAFF*) { return nullptr; }
+uint8_t* HUMAN_MANAGER::get_team_option_a(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? &r->current_slot().team_option_a : nullptr;
+}
+uint8_t* HUMAN_MANAGER::get_team_option_b(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? &r->current_slot().team_option_b : nullptr;
+}
+int16_t* HUMAN_MANAGER::get_team_option_c(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->current_slot().team_option_c : nullptr;
+}
+int16_t* HUMAN_MANAGER::get_team_option_d(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->current_slot().team_option_d : nullptr;
+}
+int32_t* HUMAN_MANAGER::get_team_option_e(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? &r->current_slot().team_option_e : nullptr;
+}
+
+// --- folders and recent files ----------------------------------------------------------
+
+namespace {
+char* folder_of(HUMAN_MANAGER_RECORD& r, uint8_t kind) {
+  switch (kind) {
+    case RECENT_FILE_TACTICS: return r.current_slot().tactics_folder;
+    case RECENT_FILE_SEARCH: return r.search_folder;
+    case RECENT_FILE_TRAINING: return r.training_folder;
+    default: return r.print_folder;
+  }
+}
+
+// The recent list of a kind; none for the printouts.
+char (*recent_of(HUMAN_MANAGER_RECORD& r, int kind))[HUMAN_PATH_SIZE] {
+  if (kind == RECENT_FILE_PRINT) return nullptr;
+  if (kind == RECENT_FILE_TACTICS) return r.current_slot().recent_tactics;
+  if (kind == RECENT_FILE_TRAINING) return r.recent_training;
+  return r.recent_searches;
+}
+}  // namespace
+
+const char* HUMAN_MANAGER::get_folder(const STAFF* manager, uint8_t kind) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? folder_of(*r, kind) : nullptr;
+}
+
+int HUMAN_MANAGER::get_recent_file(uint8_t n, char* buffer, int32_t buffer_size, int32_t short_name,
+                                   const STAFF* manager, uint8_t kind) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return 0;
+  auto list = recent_of(*r, kind);
+  if (!buffer || buffer_size < HUMAN_PATH_SIZE || n >= RECENT_FILES_KEPT || !list) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  buffer[0] = 0;
+  copy_path(buffer, static_cast<std::size_t>(buffer_size), list[n]);
+  if (!short_name) return 1;
+  // A file in the kind's folder (stored with or without its last separator, in any case)
+  // is shown by its bare name.
+  std::string folder = folder_of(*r, kind);
+  if (!folder.empty() && !is_separator(folder.back())) folder += '\\';
+  const char* last = buffer;
+  for (const char* p = buffer; *p; ++p)
+    if (is_separator(*p)) last = p + 1;
+  const std::size_t directory = static_cast<std::size_t>(last - buffer);
+  if (directory == folder.size() && strncasecmp(buffer, folder.c_str(), directory) == 0)
+    std::memmove(buffer, last, std::strlen(last) + 1);
+  return 1;
+}
+
+int HUMAN_MANAGER::add_recent_file(int kind, const char* name, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return 0;
+  auto list = kind >= 0 && kind <= 255 ? recent_of(*r, kind) : nullptr;
+  if (!name || !list) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  char entry[HUMAN_PATH_SIZE];
+  copy_path(entry, sizeof entry, name);
+  int at = RECENT_FILES_KEPT - 1;
+  for (int k = 0; k < RECENT_FILES_KEPT; ++k)
+    if (strcasecmp(list[k], entry) == 0) {
+      at = k;
+      break;
+    }
+  std::memmove(list[1], list[0], static_cast<std::size_t>(at) * HUMAN_PATH_SIZE);
+  std::memcpy(list[0], entry, sizeof entry);
+  return 1;
+}
+
+// --- commentary, holiday, not playing ----------------------------------------------------
+
+int16_t HUMAN_MANAGER::get_commentary_speed(const STAFF* manager) {
+  const HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? r->commentary_speed : 0;
+}
+
+void HUMAN_MANAGER::set_commentary_speed(int16_t value, const STAFF* manager) {
+  if (HUMAN_MANAGER_RECORD* r = record(manager)) r->commentary_speed = value;
+}
 
 int32_t HUMAN_MANAGER::is_on_holiday(const STAFF* manager) {
   const HUMAN_MANAGER_RECORD* r = record(manager);
@@ -224,6 +741,12 @@ void HUMAN_MANAGER::set_on_holiday(int32_t value, const STAFF* manager) {
   HUMAN_MANAGER_RECORD* r = record(manager);
   if (!r) return;
   set_counted(r->on_holiday, value, on_holiday_count_);
+  // Away, his waiting news is answered for him at once: the club's, then the nation's.
+  const STAFF* person = staff_at(r->person);
+  if (value && news && person) {
+    if (const CLUB* club = club_of(person)) news->rerun_actions(person, club);
+    if (const CLUB* team = national_team_of(person)) news->rerun_actions(person, team);
+  }
   refresh_match_day();
 }
 
@@ -308,6 +831,115 @@ void HUMAN_MANAGER::set_controls_all_national_teams(uint8_t value, const STAFF* 
   refresh_match_day();
 }
 
+STAFF_CONTRACT* HUMAN_MANAGER::get_negotiation_contract(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? &r->negotiation_contract : nullptr;
+}
+
+std::unique_ptr<TRANSFER_OFFER>* HUMAN_MANAGER::get_bid_in_progress(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? &r->bid_in_progress : nullptr;
+}
+
+std::unique_ptr<TRANSFER_OFFER>* HUMAN_MANAGER::get_offer_to_confirm(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? &r->offer_to_confirm : nullptr;
+}
+
+SQUAD_VIEW* HUMAN_MANAGER::get_squad_view_settings(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? &r->squad_view : nullptr;
+}
+
+// --- squad selection -------------------------------------------------------------------
+
+STAFF* HUMAN_MANAGER::get_selected_player(uint8_t i, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return nullptr;
+  if (!valid_place(i)) {
+    report_failure(kSource, __LINE__);
+    return nullptr;
+  }
+  const int32_t v = r->selection()[i];
+  return v >= 0 ? staff_at(v) : nullptr;
+}
+
+void HUMAN_MANAGER::set_selected_player(uint8_t i, const STAFF* person, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return;
+  if (!valid_place(i) || !person) {
+    report_failure(kSource, __LINE__);
+    return;
+  }
+  r->selection()[i] = person->id;
+}
+
+void HUMAN_MANAGER::remove_selected_player(const STAFF* person, const STAFF* manager) {
+  const uint8_t at = find_selected_player(person, manager);
+  if (at != 255) clear_selected_position(at, manager);
+}
+
+void HUMAN_MANAGER::clear_selected_position(uint8_t i, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return;
+  if (!valid_place(i)) {
+    report_failure(kSource, __LINE__);
+    return;
+  }
+  r->selection()[i] = -1;
+}
+
+void HUMAN_MANAGER::swap_selected_positions(uint8_t i, uint8_t j, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return;
+  if (!valid_place(i) || !valid_place(j)) {
+    report_failure(kSource, __LINE__);
+    return;
+  }
+  std::swap(r->selection()[i], r->selection()[j]);
+}
+
+uint8_t HUMAN_MANAGER::find_selected_player(const STAFF* person, const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  if (!r) return 255;
+  if (!person) {
+    report_failure(kSource, __LINE__);
+    return 255;
+  }
+  const int32_t* list = r->selection();
+  for (int i = 0; i < kSelectionPlaces; ++i)
+    if (list[i] == person->id) return static_cast<uint8_t>(i);
+  return 255;
+}
+
+void HUMAN_MANAGER::prune_squad_selection() {
+  HUMAN_MANAGER_RECORD* r = record(nullptr);
+  if (!r) return;
+  const STAFF* manager = staff_at(r->person);
+  const int32_t team = manager ? manager->national_team : -1;
+  const CLUB* national = club_at(team);
+  const int32_t first_teams = db_club_count - 2 * db_nation_count;
+  const int32_t under_21 =
+      national && team >= first_teams && team < first_teams + db_nation_count ? second_national_team_index(team - first_teams) : -1;
+  const uint8_t slot = r->current_team_slot;
+  int32_t* list = r->selection();
+  for (int i = 0; i < kSelectionPlaces; ++i) {
+    const STAFF* p = list[i] >= 0 ? staff_at(list[i]) : nullptr;
+    if (list[i] == -1) continue;
+    bool keeps = false;
+    if (p && manager) {
+      switch (slot) {
+        case 0:
+        case 1: keeps = p->club == manager->club; break;
+        case 2: keeps = p->national_team == team && (p->squad_flags & 4); break;
+        case 3: keeps = p->national_team == team && (p->squad_flags & 8); break;
+        default: keeps = p->national_team == under_21 && (p->squad_flags & 4); break;
+      }
+    }
+    if (!keeps) list[i] = -1;
+  }
+}
+
 int HUMAN_MANAGER::is_watched_match(const FIXTURE* fixture, const STAFF* manager) {
   if (!manager && !drawing_seat()) return 0;
   if (!fixture) {
@@ -345,7 +977,8 @@ int HUMAN_MANAGER::can_watch_match(const FIXTURE* fixture, const STAFF* manager)
   const int32_t me = r->person;
   auto runs = [me](int32_t club, int8_t first_team) {
     STAFF* m = nullptr;
-    return is_human_managed_club(club_at(club), 0, first_team, &m, nullptr) && m && m->id == me;
+    const CLUB* side = club_at(club);
+    return side && is_human_managed_club(side, 0, first_team, &m, nullptr) && m && m->id == me;
   };
   if (runs(fixture->home_id, fixture->home_first_team) || runs(fixture->away_id, fixture->away_first_team))
     return 0;
@@ -510,23 +1143,3 @@ HUMAN_SLOT_STATE* get_human_slot_state(const STAFF* person) {
 void set_drawing_seat(const STAFF* seat) { g_drawing_seat = seat ? seat->id : -1; }
 const STAFF* drawing_seat() { return staff_at(g_drawing_seat); }
 
-int HUMAN_MANAGER::add_recent_file(int kind, const char* name, const STAFF* manager) {
-  HUMAN_MANAGER_RECORD* r = record(manager);
-  const int seat = r ? seat_of_index(r->person) : -1;
-  if (seat < 0 || seat >= RECORD_COUNT || kind < 0 || kind >= RECENT_FILE_KINDS || !name) {
-    if (r) report_failure(kSource, __LINE__);
-    return 0;
-  }
-  std::vector<std::string>& list = recent_files_[seat][kind];
-  list.erase(std::remove(list.begin(), list.end(), std::string(name)), list.end());
-  list.insert(list.begin(), name);
-  if (list.size() > RECENT_FILES_KEPT) list.resize(RECENT_FILES_KEPT);
-  return 1;
-}
-
-std::vector<std::string> HUMAN_MANAGER::recent_files(int kind, const STAFF* manager) {
-  HUMAN_MANAGER_RECORD* r = record(manager);
-  const int seat = r ? seat_of_index(r->person) : -1;
-  if (seat < 0 || seat >= RECORD_COUNT || kind < 0 || kind >= RECENT_FILE_KINDS) return {};
-  return recent_files_[seat][kind];
-}

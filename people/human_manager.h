@@ -11,31 +11,67 @@
 #include "comp/fixture.h"
 #include "tactics/formation.h"
 
+#include "database/staff_contract.h"
+
 struct CLUB;
 struct HUMAN_SLOT_STATE;
 struct STAFF;
+struct TRANSFER_OFFER;
 
-constexpr int NICKNAME_TEXT_SIZE = 26;  // at most 26 characters, terminated only when shorter
+constexpr int NICKNAME_TEXT_SIZE = 26;  // at most 25 characters and the end
+constexpr int NICKNAME_GROWTH = 10;     // the list grows by this many entries
 constexpr int PASSWORD_FIELD_SIZE = 50;
 constexpr int HUMAN_TEAM_SLOTS = 5;
 constexpr int16_t DEFAULT_COMMENTARY_SPEED = 125;
-constexpr int RECENT_FILE_KINDS = 4;
-constexpr int RECENT_FILE_TRAINING = 3;
-constexpr std::size_t RECENT_FILES_KEPT = 10;
+constexpr int HUMAN_PATH_SIZE = 260;
+constexpr int RECENT_FILES_KEPT = 4;
+// Kinds of folder and recent files: formations, searches, training schedules, printouts.
+constexpr int RECENT_FILE_TACTICS = 1, RECENT_FILE_SEARCH = 2, RECENT_FILE_TRAINING = 3, RECENT_FILE_PRINT = 4;
+constexpr int SQUAD_SELECTION_PLACES = 50;
+constexpr const char* HUMAN_MANAGER_MEMBER = "human_manager.dat";
+// Saves below these versions keep holiday picks without positions and no loyalty for the
+// seats; below TACTICS_PAIRS_VERSION their team slots hold the older formations.
+constexpr int32_t HOLIDAY_POSITIONS_VERSION = 253957;
+constexpr int32_t SEAT_LOYALTY_VERSION = 253953;
+constexpr uint8_t NEW_SEAT_LOYALTY = 20;
 
 #pragma pack(push, 1)
 struct NICKNAME_ENTRY {
   int32_t person;                  // index in db_staff
-  char text[NICKNAME_TEXT_SIZE];
+  char text[NICKNAME_TEXT_SIZE];   // terminated
 };
 // One place of the team a manager leaves behind when he goes on holiday.
 struct HOLIDAY_PICK {
   int32_t person;    // -1 none
   int32_t position;  // the formation place's position code, -1 for a substitute or none
 };
+// The tactics and files of one team a manager runs (first team, reserves, national
+// senior, 'B' and under-21 sides).
+struct HUMAN_TEAM_SLOT {
+  FORMATION formation;
+  int16_t team_option_c[2] = {0, 0};   // tactics-screen state
+  int16_t team_option_d[2] = {0, 0};
+  uint8_t team_option_a = 1;
+  uint8_t team_option_b = 1;
+  int32_t team_option_e = 0;
+  char tactics_folder[HUMAN_PATH_SIZE] = {};
+  char recent_tactics[RECENT_FILES_KEPT][HUMAN_PATH_SIZE] = {};
+  int32_t squad_selection[SQUAD_SELECTION_PLACES];  // person indexes, -1 empty
+};
+// The squad screen's view of his own club, its screen parameters 7, 8, 24, 9, 25 and 26.
+struct SQUAD_VIEW {
+  int32_t view_7 = 65;
+  int32_t view_8 = 8;
+  int32_t view_24 = 1395233;
+  uint8_t view_9 = 6;
+  uint8_t view_25 = 255;
+  uint8_t view_26 = 255;
+};
 #pragma pack(pop)
 static_assert(sizeof(NICKNAME_ENTRY) == 30);
 static_assert(sizeof(HOLIDAY_PICK) == 8);
+static_assert(sizeof(HUMAN_TEAM_SLOT) == 7885, "HUMAN_TEAM_SLOT is a storage format");
+static_assert(sizeof(SQUAD_VIEW) == 15);
 constexpr int HOLIDAY_PICKS = 16;
 constexpr int HOLIDAY_SETTINGS = 5;
 constexpr int HOLIDAY_USE_MATCH_TACTICS = 2;   // the holiday setting that keeps the tactics
@@ -44,36 +80,61 @@ constexpr int HOLIDAY_USE_TEAM_SELECTION = 3;  // the holiday setting that keeps
 // The settings of one seat.
 class HUMAN_MANAGER_RECORD {
  public:
-  explicit HUMAN_MANAGER_RECORD(int32_t seat_person = -1) : person(seat_person) {}
+  explicit HUMAN_MANAGER_RECORD(int32_t seat_person = -1);
+  ~HUMAN_MANAGER_RECORD();
+  HUMAN_MANAGER_RECORD(const HUMAN_MANAGER_RECORD&) = delete;
+  HUMAN_MANAGER_RECORD& operator=(const HUMAN_MANAGER_RECORD&) = delete;
 
   int32_t person;                       // the seat's record in db_staff
+  HUMAN_TEAM_SLOT team_slots[HUMAN_TEAM_SLOTS];
   int32_t on_holiday = 0;
   uint8_t reserve_team_control = 0;     // he also runs his club's reserve side
   uint8_t all_national_teams_control = 0;  // kept by a reset
+  uint8_t spare[2] = {};                // kept by a reset
+  STAFF_CONTRACT negotiation_contract;  // the contract screens' terms under talks
+  // Owned offers the transfer screens put here; never saved.
+  std::unique_ptr<TRANSFER_OFFER> bid_in_progress;
+  std::unique_ptr<TRANSFER_OFFER> offer_to_confirm;
+  int32_t reserved = 0;
   int32_t holiday_clock = 0;            // clock time in milliseconds
   uint8_t current_team_slot = 0;        // 0 club, 1 reserves, 2 national, 3 'B', 4 under-21
   char password[PASSWORD_FIELD_SIZE] = {};        // protected form; empty: none
-  char password_entry[PASSWORD_FIELD_SIZE] = {};  // working buffer of the dialogs
+  char password_entry[PASSWORD_FIELD_SIZE] = {};  // working buffer of the dialogs; never saved
   int32_t not_playing = 0;
   int16_t commentary_speed = DEFAULT_COMMENTARY_SPEED;
-  uint8_t holiday_settings[HOLIDAY_SETTINGS] = {};  // kept by a reset
-  HOLIDAY_PICK holiday_selection[HOLIDAY_PICKS] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
-                                                   {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
-                                                   {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
   FIXTURE watched_match = {};           // the match he chose to watch; all zero: none
+  uint8_t holiday_settings[HOLIDAY_SETTINGS] = {};  // kept by a reset
+  HOLIDAY_PICK holiday_selection[HOLIDAY_PICKS];    // kept by a reset
+  char search_folder[HUMAN_PATH_SIZE] = {};
+  char recent_searches[RECENT_FILES_KEPT][HUMAN_PATH_SIZE] = {};  // newest first
+  char training_folder[HUMAN_PATH_SIZE] = {};
+  char recent_training[RECENT_FILES_KEPT][HUMAN_PATH_SIZE] = {};
+  char print_folder[HUMAN_PATH_SIZE] = {};
+  SQUAD_VIEW squad_view;
 
   bool controls_reserve_team() const { return reserve_team_control != 0; }
+  // The slot that current_team_slot names (a damaged value: the first team's).
+  HUMAN_TEAM_SLOT& current_slot() { return team_slots[current_team_slot < HUMAN_TEAM_SLOTS ? current_team_slot : 0]; }
+  // The selection list: the current slot's, the first team's for the reserves.
+  int32_t* selection() { return (current_team_slot == 1 ? team_slots[0] : current_slot()).squad_selection; }
 
-  // Gives the person a nickname (cut to 26 characters); an empty or null text takes it
-  // away. 1 on success, 0 for no person.
+  // Gives the person a nickname, replacing his earlier one; an empty or null text takes
+  // it away. 0 for no person, and for a text of 26 or more characters (reported).
   int set_nickname(const STAFF* other, const char* text);
+  // Replaces the text of his nickname; nothing when he has none. 0 as for set_nickname.
+  int rename_nickname(const STAFF* other, const char* text);
+  // Takes the person's nickname away; 1 when there was one.
+  int clear_nickname(int32_t other);
   // The entry for a person index, or null (binary search of the sorted list).
   const NICKNAME_ENTRY* find_nickname(int32_t other) const;
   const std::vector<NICKNAME_ENTRY>& nicknames() const { return nicknames_; }
-  void clear_nicknames() { nicknames_.clear(); }
+  int32_t nickname_capacity() const { return nickname_capacity_; }
+  void clear_nicknames();
 
  private:
-  std::vector<NICKNAME_ENTRY> nicknames_;  // sorted by person index
+  friend class HUMAN_MANAGER;
+  std::vector<NICKNAME_ENTRY> nicknames_;  // sorted by person index, one entry a person
+  int32_t nickname_capacity_ = 0;          // entries allocated: grows by 10, never shrinks
 };
 
 // The seat records of the running game. A null manager argument means the manager of the
@@ -82,8 +143,8 @@ class HUMAN_MANAGER_RECORD {
 class HUMAN_MANAGER {
  public:
   static constexpr int32_t RECORD_COUNT = 16;
-  // A new set for the loaded world: seat s is the person n - 16 + s. The saved game's
-  // members are read by the loader; until then a path also makes a new set.
+  // The seats of the saved game at the path; without one, or when its member is refused,
+  // a new set for the loaded world: seat s is the person n - 16 + s.
   explicit HUMAN_MANAGER(const char* save_path = nullptr);
 
   int32_t record_count() const { return records_ ? RECORD_COUNT : 0; }
@@ -96,16 +157,43 @@ class HUMAN_MANAGER {
   // Resets the seat to a new manager's state; 1, or 0 after a report.
   int init_manager(const STAFF* manager);
 
+  // "human_manager.dat": the member as written, and its reading (version_magnitude the
+  // loaded game's). A refused member is reported and leaves the seats as they were.
+  std::vector<uint8_t> member_bytes() const;
+  int load_member(const uint8_t* data, std::size_t size, int32_t version_magnitude);
+  int load_from_disk(const char* save_path);
+  int save_to_disk(const char* save_path) const;
+
   // The formation of the current team slot, or none after a report.
   FORMATION* get_current_formation(const STAFF* manager = nullptr);
   // Makes current the team slot of a side: under-21 4, other-side national 3, national 2,
   // else reserves 1 with the other-side flag, first team 0. A null club is his own club.
   void set_current_team(int32_t other_side, const CLUB* club = nullptr, const STAFF* manager = nullptr);
+  // The current slot's tactics-screen fields, or none after a report.
+  uint8_t* get_team_option_a(const STAFF* manager = nullptr);
+  uint8_t* get_team_option_b(const STAFF* manager = nullptr);
+  int16_t* get_team_option_c(const STAFF* manager = nullptr);  // two values
+  int16_t* get_team_option_d(const STAFF* manager = nullptr);  // two values
+  int32_t* get_team_option_e(const STAFF* manager = nullptr);
+
+  // Folders and recent files of a kind (RECENT_FILE_*). The folder of kind 1 is the
+  // current slot's; any kind but 1..3 is the printouts'.
+  const char* get_folder(const STAFF* manager, uint8_t kind);
+  // Recent entry n (0..3) of a kind into the buffer (at least 260 bytes); with short_name
+  // a file in the kind's folder is given as its bare name. 1, or 0 after a report (also
+  // for the printouts, which keep no list).
+  int get_recent_file(uint8_t n, char* buffer, int32_t buffer_size, int32_t short_name, const STAFF* manager,
+                      uint8_t kind);
+  // Puts the file name first in the kind's list of four, dropping an entry of the same
+  // name in any letter case, else the oldest; 1, or 0 after a report.
+  int add_recent_file(int kind, const char* name, const STAFF* manager = nullptr);
+
+  int16_t get_commentary_speed(const STAFF* manager = nullptr);
+  void set_commentary_speed(int16_t value, const STAFF* manager = nullptr);
 
   int32_t is_on_holiday(const STAFF* manager = nullptr);
-  // The person in place i (0..49) of the manager's ordered selection list (his penalty
-  // takers in a match), none for an empty place. The list itself is not kept yet.
-  STAFF* get_selected_player(uint8_t i, const STAFF* manager = nullptr);
+  // Going away (non-zero) answers the news waiting for him at once, for his club and his
+  // national team; either way the match day is refreshed.
   void set_on_holiday(int32_t value, const STAFF* manager = nullptr);
   int32_t is_not_playing(const STAFF* manager = nullptr);
   void set_not_playing(int32_t value, const STAFF* manager = nullptr);
@@ -127,6 +215,25 @@ class HUMAN_MANAGER {
   void set_controls_reserve_team(uint8_t value, const STAFF* manager = nullptr);
   int controls_all_national_teams(const STAFF* manager = nullptr);
   void set_controls_all_national_teams(uint8_t value, const STAFF* manager = nullptr);
+
+  // The contract and transfer screens' working state, or none after a report.
+  STAFF_CONTRACT* get_negotiation_contract(const STAFF* manager = nullptr);
+  std::unique_ptr<TRANSFER_OFFER>* get_bid_in_progress(const STAFF* manager = nullptr);
+  std::unique_ptr<TRANSFER_OFFER>* get_offer_to_confirm(const STAFF* manager = nullptr);
+  SQUAD_VIEW* get_squad_view_settings(const STAFF* manager = nullptr);
+
+  // The squad screen's selection list of 50 places (the first team's for the reserves).
+  // Places with the top bit set or 50 and above, and a null person, are reported.
+  STAFF* get_selected_player(uint8_t i, const STAFF* manager = nullptr);
+  void set_selected_player(uint8_t i, const STAFF* person, const STAFF* manager = nullptr);
+  void remove_selected_player(const STAFF* person, const STAFF* manager = nullptr);
+  void clear_selected_position(uint8_t i, const STAFF* manager = nullptr);
+  void swap_selected_positions(uint8_t i, uint8_t j, const STAFF* manager = nullptr);
+  // The first place holding the person, else 255.
+  uint8_t find_selected_player(const STAFF* person, const STAFF* manager = nullptr);
+  // Empties the places of the screen seat's list whose person is no longer in the team of
+  // the current slot.
+  void prune_squad_selection();
 
   // The match of other clubs a manager chose to watch. Without a manager and without a
   // screen seat these answer 0 silently; a null fixture is reported.
@@ -150,26 +257,25 @@ class HUMAN_MANAGER {
   // Whether the typed text is the manager's password (a seat without one takes any).
   bool password_matches(const char* typed, const STAFF* manager = nullptr);
 
+  // Nicknames of the manager's seat (none: the screen seat's); a null person gives 0.
+  int set_nickname(const STAFF* person, const char* text, const STAFF* manager = nullptr);
+  int rename_nickname(const STAFF* person, const char* text, const STAFF* manager = nullptr);
+  int clear_nickname(const STAFF* person, const STAFF* manager = nullptr);
+  // Takes the person's nickname away at every seat: his record is someone else's now.
+  void remove_staff_nickname(const STAFF* person);
   // Whether the human manager of the viewer's seat (none: of the seat whose screen is
   // being drawn) gave the person a nickname. 0 for no person, no current manager or no
   // entry; a viewer that is no human manager's seat is reported and gives 0.
   static int has_nickname(const STAFF* other, const STAFF* viewer = nullptr);
-  // That nickname, terminated, in a shared buffer the next call overwrites; null when
-  // there is none (same rules as has_nickname).
+  // That nickname, terminated, held by the list; null when there is none (same rules as
+  // has_nickname).
   static const char* get_nickname(const STAFF* other, const STAFF* viewer = nullptr);
 
-  // Puts the file name first in the manager's recent files of a kind (3 training
-  // schedules), dropping an earlier entry of the same name; 1, or 0 after a report.
-  int add_recent_file(int kind, const char* name, const STAFF* manager = nullptr);
-  // Newest first; empty after a report.
-  std::vector<std::string> recent_files(int kind, const STAFF* manager = nullptr);
-
  private:
+  bool new_set();
   std::unique_ptr<HUMAN_MANAGER_RECORD[]> records_;
-  std::unique_ptr<FORMATION[]> team_formations_;   // per seat, the tactics of each team slot
   int32_t not_playing_count_ = 0;
   int32_t on_holiday_count_ = 0;
-  std::vector<std::string> recent_files_[RECORD_COUNT][RECENT_FILE_KINDS];
 };
 
 // The protected form of a typed password: the same text gives the same form in every

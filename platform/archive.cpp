@@ -657,3 +657,22 @@ int wildcard_match(const char* pattern, const char* name) {
   }
   return 1;
 }
+
+bool zread_member(const char* archive_path, const char* member_name, std::size_t most, std::vector<uint8_t>& out) {
+  out.clear();
+  ZFILE* z = zopen(archive_path, member_name, ZIP_READ, 0, ZIP_PACKED);
+  if (!z) return false;
+  uint8_t chunk[16384];
+  for (std::size_t got; (got = zread(chunk, 1, sizeof chunk, z)) > 0 && out.size() <= most;)
+    out.insert(out.end(), chunk, chunk + got);
+  zclose(z);
+  return out.size() <= most;
+}
+
+bool zwrite_member(const char* archive_path, const char* member_name, int tag, const std::vector<uint8_t>& bytes) {
+  ZFILE* z = zopen(archive_path, member_name, ZIP_APPEND, tag, ZIP_PACKED);
+  if (!z) return false;
+  bool ok = zwrite(bytes.data(), 1, bytes.size(), z) == bytes.size();
+  ok = zclose(z) && ok;
+  return ok;
+}

@@ -55,6 +55,10 @@ std::size_t zwrite(const void* buffer, std::size_t size, std::size_t count, ZFIL
 // Completes the member (an appended member that received no bytes is not entered) and
 // sets the handle to null. 1 on success, 0 for a null handle or when anything failed.
 int zclose(ZFILE*& zfile);
+// A packed member's bytes whole: false when it is missing or longer than most.
+bool zread_member(const char* archive_path, const char* member_name, std::size_t most, std::vector<uint8_t>& out);
+// Adds a packed member holding the bytes; false when it cannot be opened or written.
+bool zwrite_member(const char* archive_path, const char* member_name, int tag, const std::vector<uint8_t>& bytes);
 // Read mode only; the target must lie inside the member (its end is outside). 0 or -1.
 int zseek(ZFILE* zfile, long offset, int whence);
 long ztell(const ZFILE* zfile);

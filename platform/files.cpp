@@ -185,7 +185,7 @@ const char* make_path(const char* key, const char* file_name) {
   return path;
 }
 
-int get_user_folder(const char* name, char* out, std::size_t capacity) {
+int user_folder_path(const char* name, char* out, std::size_t capacity) {
   if (!out || capacity == 0) return 0;
   out[0] = 0;
   if (!name) name = "";
@@ -202,9 +202,14 @@ int get_user_folder(const char* name, char* out, std::size_t capacity) {
     report_failure("utils", 624, scratch_text);
     return 0;
   }
+  return 1;
+}
+
+int get_user_folder(const char* name, char* out, std::size_t capacity) {
+  if (!user_folder_path(name, out, capacity)) return 0;
   if (is_directory(out)) return 1;
   if (::mkdir(os_path(out).c_str(), 0755) == 0 || is_directory(out)) return 1;
-  std::snprintf(scratch_text, sizeof scratch_text, "get_user_folder() : unable to create directory (%s)", name);
+  std::snprintf(scratch_text, sizeof scratch_text, "get_user_folder() : unable to create directory (%s)", name ? name : "");
   report_failure("utils", 629, scratch_text);
   return 0;
 }

@@ -30,6 +30,8 @@ void squeeze_file_name(const char* name, char* out /* at least 256 bytes */);
 
 // The current folder, "\" and name in out (capacity bytes); creates the folder.
 int get_user_folder(const char* name, char* out, std::size_t capacity = GAME_PATH_SIZE);
+// The same path without making the folder: for settings that name it before it is used.
+int user_folder_path(const char* name, char* out, std::size_t capacity = GAME_PATH_SIZE);
 
 int is_directory(const char* path);
 int file_exists(const char* path);

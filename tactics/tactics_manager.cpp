@@ -120,12 +120,7 @@ bool read_formation(MemberReader& in, FORMATION& f, bool old) {
   if (old) {
     uint8_t bytes[OLD_FORMATION_SIZE];
     if (!in.take(bytes, sizeof bytes)) return false;
-    std::memcpy(static_cast<void*>(&f), bytes, sizeof bytes);
-    for (int s = 0; s < FORMATION_SLOTS; ++s) {
-      f.player_instructions[s] = PLAYER_INSTRUCTION_WORDS{f.legacy_player_instructions[s], 0};
-      f.set_player_instruction(s, PLAYER_CROSS_BALL_NO);
-      f.set_player_instruction(s, PLAYER_THROUGH_BALLS_NO);
-    }
+    read_old_formation(bytes, f);
   } else {
     uint8_t bytes[sizeof(FORMATION)];
     if (!in.take(bytes, sizeof bytes)) return false;
@@ -233,8 +228,9 @@ FORMATION* TACTICS_MANAGER::get_club_formation(const CLUB* club, int second_team
     report_failure(kTacticsSource, __LINE__);
     return nullptr;
   }
+  // A human away on holiday may have asked to keep his match tactics.
   STAFF* manager = nullptr;
-  if (human_manager && is_human_managed_club(club, 0, 1, &manager, nullptr)) {
+  if (human_manager && is_human_managed_club(club, 1, 1, &manager, nullptr)) {
     if (!human_manager->is_on_holiday(manager) || human_manager->get_holiday_setting(HOLIDAY_USE_MATCH_TACTICS, manager)) {
       human_manager->set_current_team(second_team, club, manager);
       if (FORMATION* f = human_manager->get_current_formation(manager)) return f;
@@ -668,4 +664,13 @@ void create_tactics_manager(const char* save_path) {
 void destroy_tactics_manager() {
   delete tactics_manager;
   tactics_manager = nullptr;
+}
+
+void read_old_formation(const uint8_t bytes[OLD_FORMATION_SIZE], FORMATION& f) {
+  std::memcpy(static_cast<void*>(&f), bytes, OLD_FORMATION_SIZE);
+  for (int s = 0; s < FORMATION_SLOTS; ++s) {
+    f.player_instructions[s] = PLAYER_INSTRUCTION_WORDS{f.legacy_player_instructions[s], 0};
+    f.set_player_instruction(s, PLAYER_CROSS_BALL_NO);
+    f.set_player_instruction(s, PLAYER_THROUGH_BALLS_NO);
+  }
 }

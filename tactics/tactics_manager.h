@@ -33,6 +33,9 @@ constexpr const char* TACTICS_MEMBER = "tactics.dat";
 constexpr int32_t TACTICS_PAIRS_VERSION = 253985;
 constexpr std::size_t OLD_FORMATION_SIZE = 6283;
 constexpr std::size_t OLD_TEAM_SELECTION_SIZE = 137;
+// A formation of the older form widened: each place's instruction word gains its pair, and
+// the crossing and through-ball choices it lacked are "no".
+void read_old_formation(const uint8_t bytes[OLD_FORMATION_SIZE], FORMATION& f);
 
 #pragma pack(push, 1)
 // A club's team sheet; stored as it is.

@@ -9,6 +9,7 @@
 
 #include "database/index_globals.h"
 #include "match/match_record.h"
+#include "people/human_manager.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
 #include "store_world.h"
@@ -395,7 +396,9 @@ TEST_F(FixtureStore, AContinentalMatchMovesTheClubsLeagueMatchesAwayFromIt) {
 TEST_F(FixtureStore, TheWeekendStepRemovesTheReserveFriendliesOfClubsWithoutAHumanManager) {
   ASSERT_GE(idx::RESERVE, 0);
   const DATE friday = date(16, 2, 2001);
-  make_human_manager(c);
+  // Club c's manager runs its reserve side too: its friendly stays.
+  ASSERT_TRUE(create_human_manager());
+  human_manager->set_controls_reserve_team(1, make_human_manager(c));
   put(fixture(league, b, d, friday, 2));
   put(reserve_side(fixture(idx::RESERVE, a, b, friday, 1)));
   put(reserve_side(fixture(idx::RESERVE, c, d, friday, 1)));
@@ -404,8 +407,9 @@ TEST_F(FixtureStore, TheWeekendStepRemovesTheReserveFriendliesOfClubsWithoutAHum
   store->daily_update();
   LLIST* list = store->day_list_of(friday, TIME_AFTERNOON, get_fixture_group(comp_at(league), nullptr));
   ASSERT_NE(list, nullptr);
-  ASSERT_EQ(+list->count, 2);
+  EXPECT_EQ(+list->count, 2);
   EXPECT_EQ(+static_cast<FIXTURE*>(list->last->data)->home_id, c);
+  destroy_human_manager();
 }
 
 TEST_F(FixtureStore, AFixtureThatLosesToAHigherKindIsRescheduledAndAddedAgain) {

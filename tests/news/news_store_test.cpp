@@ -204,6 +204,22 @@ TEST_F(NewsReading, OnHolidayTheSquadNumberRequestsAreAnswered) {
   EXPECT_EQ(unread(0), 2);  // answered, still unread
 }
 
+// Going on holiday answers what already waits for him (a job offer, declined for him);
+// a manager at work keeps his.
+TEST_F(NewsReading, GoingOnHolidayAnswersTheWaitingNews) {
+  NEWS_ITEM offer(6004, 0);  // a job offer
+  offer.set_param(0, 2);
+  news->add_for_all(&offer);
+  NEWS_ITEM got;
+  ASSERT_EQ(news->find_item(seat(0), offer.key, &got), 1);
+  ASSERT_EQ(got.get_param(1), 0);
+  human_manager->set_on_holiday(1, seat(0));
+  ASSERT_EQ(news->find_item(seat(0), offer.key, &got), 1);
+  EXPECT_EQ(got.get_param(1), 2);
+  ASSERT_EQ(news->find_item(seat(1), offer.key, &got), 1);
+  EXPECT_EQ(got.get_param(1), 0);
+}
+
 // news.dat: a store without news is its counts and sixteen empty seats; a store with news
 // comes back byte for byte, through the archive too.
 TEST_F(NewsStore, NewsDatRoundTripsByteForByte) {

@@ -52,9 +52,16 @@ TEST_F(HumanManagerTest, NicknamesOfTheViewersSeat) {
   // Another manager's view is his own.
   take_human_seat(38);
   EXPECT_EQ(HUMAN_MANAGER::has_nickname(&db_staff[7], &db_staff[38]), 0);
-  // A nickname is cut to 26 characters; an empty one takes it away.
-  ASSERT_EQ(m->set_nickname(&db_staff[3], "abcdefghijklmnopqrstuvwxyz0123"), 1);
-  EXPECT_STREQ(HUMAN_MANAGER::get_nickname(&db_staff[3], viewer), "abcdefghijklmnopqrstuvwxyz");
+  // A nickname of 25 characters is kept whole, one of 26 refused; an empty one takes it away.
+  ASSERT_EQ(m->set_nickname(&db_staff[3], "abcdefghijklmnopqrstuvwxy"), 1);
+  EXPECT_STREQ(HUMAN_MANAGER::get_nickname(&db_staff[3], viewer), "abcdefghijklmnopqrstuvwxy");
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(m->set_nickname(&db_staff[3], "abcdefghijklmnopqrstuvwxyz"), 0);
+    EXPECT_EQ(m->rename_nickname(&db_staff[3], "abcdefghijklmnopqrstuvwxyz"), 0);
+    EXPECT_EQ(boxes.count(), 2u);
+  }
+  EXPECT_STREQ(HUMAN_MANAGER::get_nickname(&db_staff[3], viewer), "abcdefghijklmnopqrstuvwxy");
   ASSERT_EQ(m->set_nickname(&db_staff[3], ""), 1);
   EXPECT_EQ(HUMAN_MANAGER::has_nickname(&db_staff[3], viewer), 0);
   EXPECT_EQ(m->set_nickname(nullptr, "x"), 0);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "support/test_program.h"
-#include "people/human_manager.h"
 #include "platform/display_fixture.h"
 #include "platform/screen_manager.h"
 #include "platform/status_line.h"
@@ -80,12 +79,17 @@ std::string history() {
   return out;
 }
 
-HUMAN_MANAGER_RECORD g_first(101), g_second(102), g_third(103), g_fourth(104);
+// Four seat owners: the screen manager keeps and compares them, never reads them.
+const char g_owners[4] = {};
+const SCREEN_OWNER g_first = reinterpret_cast<SCREEN_OWNER>(&g_owners[0]);
+const SCREEN_OWNER g_second = reinterpret_cast<SCREEN_OWNER>(&g_owners[1]);
+const SCREEN_OWNER g_third = reinterpret_cast<SCREEN_OWNER>(&g_owners[2]);
+const SCREEN_OWNER g_fourth = reinterpret_cast<SCREEN_OWNER>(&g_owners[3]);
 const char* owner_name(SCREEN_OWNER o) {
-  if (o == &g_first) return " 1";
-  if (o == &g_second) return " 2";
-  if (o == &g_third) return " 3";
-  if (o == &g_fourth) return " 4";
+  if (o == g_first) return " 1";
+  if (o == g_second) return " 2";
+  if (o == g_third) return " 3";
+  if (o == g_fourth) return " 4";
   return "";
 }
 
@@ -200,14 +204,14 @@ TEST_F(ScreenManagerTest, DefaultScreenTakesThePlaceOfAnyOtherForAnEmptySeat) {
 }
 
 TEST_F(ScreenManagerTest, ServingEverySeatRotatesThreeOrMore) {
-  sm.seats[0][0].owner = &g_first;
-  sm.add_seat(nullptr, nullptr, &g_second);
+  sm.seats[0][0].owner = g_first;
+  sm.add_seat(nullptr, nullptr, g_second);
   sm.open_screen_for_all(nullptr, draw_fn<'A'>, event_fn<'A'>);
-  EXPECT_EQ(sm.seats[0][0].owner, &g_first);
-  EXPECT_EQ(sm.seats[0][1].owner, &g_second);
+  EXPECT_EQ(sm.seats[0][0].owner, g_first);
+  EXPECT_EQ(sm.seats[0][1].owner, g_second);
   EXPECT_EQ(sm.seats[0][1].entry_count, 1);
-  sm.add_seat(nullptr, nullptr, &g_third);
-  sm.add_seat(nullptr, nullptr, &g_fourth);
+  sm.add_seat(nullptr, nullptr, g_third);
+  sm.add_seat(nullptr, nullptr, g_fourth);
   sm.open_screen_for_all(nullptr, draw_fn<'A'>, event_fn<'A'>);
   // First, then the later seats behind it, newest first.
   std::vector<SCREEN_OWNER> owners(16);
@@ -215,7 +219,7 @@ TEST_F(ScreenManagerTest, ServingEverySeatRotatesThreeOrMore) {
   sm.get_machine_owners(owners.data(), &count, 0);
   ASSERT_EQ(count, 4);
   const SCREEN_OWNER a = owners[0], b = owners[1], c = owners[2], d = owners[3];
-  sm.set_param_for_all(&g_second, 0, 9);  // only the second manager's seat
+  sm.set_param_for_all(g_second, 0, 9);  // only the second manager's seat
   sm.get_machine_owners(owners.data(), &count, 0);
   EXPECT_EQ(owners[0], a);
   EXPECT_EQ(owners[1], d);
@@ -223,43 +227,43 @@ TEST_F(ScreenManagerTest, ServingEverySeatRotatesThreeOrMore) {
   EXPECT_EQ(owners[3], c);
   for (int k = 0; k < 4; ++k) {
     ASSERT_NE(sm.seats[0][k].current, nullptr);
-    EXPECT_EQ(sm.seats[0][k].current->params[0].value, sm.seats[0][k].owner == &g_second ? 9 : 0);
+    EXPECT_EQ(sm.seats[0][k].current->params[0].value, sm.seats[0][k].owner == g_second ? 9 : 0);
   }
 }
 
 TEST_F(ScreenManagerTest, SeatQueriesAndOwnerSwaps) {
-  sm.seats[0][0].owner = &g_first;
-  sm.add_seat(nullptr, nullptr, &g_second);
+  sm.seats[0][0].owner = g_first;
+  sm.add_seat(nullptr, nullptr, g_second);
   EXPECT_EQ(sm.count_all_seats(), 2);
-  EXPECT_EQ(sm.find_machine_of_owner(&g_second), 0);
-  EXPECT_EQ(sm.find_machine_of_owner(&g_third), -1);
+  EXPECT_EQ(sm.find_machine_of_owner(g_second), 0);
+  EXPECT_EQ(sm.find_machine_of_owner(g_third), -1);
   EXPECT_EQ(sm.find_machine_of_owner(nullptr), -1);
-  EXPECT_EQ(sm.is_owner_waiting(&g_second), 1);  // added behind the front seat, waiting
-  EXPECT_EQ(sm.is_owner_inactive(&g_third), 1);
-  sm.set_owner_inactive(&g_first, 1);
-  EXPECT_EQ(sm.is_owner_inactive(&g_first), 1);
+  EXPECT_EQ(sm.is_owner_waiting(g_second), 1);  // added behind the front seat, waiting
+  EXPECT_EQ(sm.is_owner_inactive(g_third), 1);
+  sm.set_owner_inactive(g_first, 1);
+  EXPECT_EQ(sm.is_owner_inactive(g_first), 1);
   EXPECT_EQ(sm.is_connection_finished(0), 1);
-  EXPECT_EQ(sm.swap_seat_owners(&g_first, &g_third), 0);
-  EXPECT_EQ(sm.swap_seat_owners(&g_first, &g_second), 1);
-  EXPECT_EQ(sm.seats[0][0].owner, &g_second);
+  EXPECT_EQ(sm.swap_seat_owners(g_first, g_third), 0);
+  EXPECT_EQ(sm.swap_seat_owners(g_first, g_second), 1);
+  EXPECT_EQ(sm.seats[0][0].owner, g_second);
   EXPECT_EQ(sm.count_idle_machine_slots(), 15);
 
   // A full machine refuses a seat and keeps its owners.
-  for (int i = 2; i < SEATS_PER_MACHINE; ++i) sm.add_seat(nullptr, nullptr, &g_third);
+  for (int i = 2; i < SEATS_PER_MACHINE; ++i) sm.add_seat(nullptr, nullptr, g_third);
   EXPECT_EQ(sm.seat_count[0], 16);
   const SCREEN_OWNER second_place = sm.seats[0][1].owner;
-  sm.add_seat(nullptr, nullptr, &g_fourth);
+  sm.add_seat(nullptr, nullptr, g_fourth);
   EXPECT_EQ(sm.seat_count[0], 16);
   EXPECT_EQ(sm.seats[0][1].owner, second_place);
-  EXPECT_EQ(sm.find_machine_of_owner(&g_fourth), -1);
+  EXPECT_EQ(sm.find_machine_of_owner(g_fourth), -1);
 }
 
 TEST_F(ScreenManagerTest, DroppingTheLastLocalSeatOpensTheDefaultScreen) {
   sm.set_default_screen(draw_fn<'C'>, event_fn<'C'>, 0, nullptr, nullptr, nullptr, 0);
-  sm.seats[0][0].owner = &g_first;
+  sm.seats[0][0].owner = g_first;
   open_all("AB");
   g_log.clear();
-  sm.drop_seat(&g_first, -1);
+  sm.drop_seat(g_first, -1);
   EXPECT_EQ(g_log, (std::vector<std::string>{"leave B"}));
   EXPECT_EQ(sm.seat_count[0], 1);
   EXPECT_EQ(sm.seats[0][0].owner, nullptr);
@@ -410,8 +414,8 @@ TEST_F(ScreenManagerTest, APressAndReleaseInOneFrameClickTheButton) {
 }
 
 TEST_F(ScreenManagerTest, TwoManagersAtOneMachineHandOverOnContinue) {
-  sm.seats[0][0].owner = &g_first;
-  sm.add_seat(nullptr, nullptr, &g_second);
+  sm.seats[0][0].owner = g_first;
+  sm.add_seat(nullptr, nullptr, g_second);
   sm.open_screen_for_all(nullptr, draw_fn<'A'>, event_fn<'A'>, 0, leave_fn<'A'>);
   g_results['A'] = {SCREEN_CONTINUE, SCREEN_CONTINUE};
   static int ticks = 0;
@@ -454,10 +458,10 @@ TEST_F(ScreenManagerTest, ASecondContinueTakesTheTurnBackWhileAnotherMachinePlay
 
 TEST_F(ScreenManagerTest, ASeatDroppedByItsOwnCallbackIsNotActedOn) {
   sm.set_default_screen(draw_fn<'C'>, event_fn<'C'>, 0, leave_fn<'C'>, nullptr, nullptr, 0);
-  sm.seats[0][0].owner = &g_first;
+  sm.seats[0][0].owner = g_first;
   open('A');
   g_on_event = [](char n) {
-    if (n == 'A') sm.drop_seat(&g_first, -1);
+    if (n == 'A') sm.drop_seat(g_first, -1);
   };
   g_results['A'] = {SCREEN_CONTINUE};  // for a seat that is gone: the fresh seat plays on
   g_results['C'] = {SCREEN_EXIT};

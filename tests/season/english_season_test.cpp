@@ -229,8 +229,8 @@ TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
 // The news of a human manager of Manchester United, on holiday from the first day, through
 // the season driver's report and audit: straight and saved, destroyed and loaded on day
 // 150. His ring fills with league, cup and injury news, every count of the store holds,
-// no answer the holiday should have given waits, and the reload brings the rings back
-// whole (the audit's news_restore).
+// no answer the holiday should have given waits (after the reload too: the seat's settings
+// are saved), and the reload brings the rings back whole (the audit's news_restore).
 TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
   for (const char* extra : {"", " --save-at 150"}) {
     TempDir dir;
@@ -253,15 +253,37 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
         EXPECT_LE(b, 100) << extra;
         EXPECT_LE(unread, b) << extra;
         EXPECT_EQ(failed, 0) << extra << ": items without a whole text";
-        // The seats' settings, the holiday among them, are not in the save yet: after the
-        // reload the game waits for his answers like any manager's.
-        if (!*extra) EXPECT_EQ(waiting, 0);
+        // The holiday is in the save: after the reload the game still answers for him.
+        EXPECT_EQ(waiting, 0) << extra;
       } else if (word == "news_type" && in >> a >> b) {
         types[a] = b;
       }
     }
     EXPECT_EQ(seats, 1) << extra;
     for (const int type : {12, 16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
+  }
+}
+
+// The England world with one human seat on holiday at a club of note, quick results, from
+// the new game to 1 August 2001, saved and reloaded on 15 March 2001, twice: each run's
+// audit (the seats' settings among it) holds, no box is shown, and the two runs end with
+// one digest, which takes in the seats' member as the save writes it.
+TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
+  const std::string args =
+      "--world worlds/england --nations ENG --seed 7 --days 384 --quick --manager 'Manchester United' "
+      "--save-at 245 --check";
+  std::string digest;
+  for (int run = 0; run < 2; ++run) {
+    TempDir dir;
+    const season_driver::SeasonRun r = season_driver::run_season(dir, args);
+    EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
+    EXPECT_NE(r.output.find("check_total 0\n"), std::string::npos);
+    const std::size_t at = r.output.rfind("season 384 ");
+    ASSERT_NE(at, std::string::npos) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
+    const std::string line = r.output.substr(at);
+    EXPECT_EQ(line.rfind("season 384 2001-08-01 ", 0), 0u) << line;
+    if (run == 0) digest = line;
+    else EXPECT_EQ(line, digest);
   }
 }
 

@@ -67,7 +67,9 @@ TEST_F(TrainingSessionTest, ScheduleFilesKeepTheNumberAndAFailedLoadChangesNothi
   ASSERT_EQ(session.select_schedule(5), 1);
   const std::string path = dir.file("skills.tsh");
   ASSERT_EQ(session.save_schedule_file(path.c_str()), 1);
-  EXPECT_EQ(human_manager->recent_files(RECENT_FILE_TRAINING, manager()).front(), path);
+  char recent[HUMAN_PATH_SIZE];
+  ASSERT_EQ(human_manager->get_recent_file(0, recent, sizeof recent, 0, manager(), RECENT_FILE_TRAINING), 1);
+  EXPECT_EQ(recent, path);
   EXPECT_EQ(session.changed(), 0);
   EXPECT_EQ(session.load_schedule_file(dir.file("missing.tsh").c_str()), 0);
   EXPECT_EQ(session.changed(), 0);

@@ -44,6 +44,7 @@
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
 #include "news/news.h"
+#include "people/human_manager.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -209,6 +210,11 @@ uint64_t game_digest() {
   d.value(game_start_date);
   d.value(game_id);
   d.value(start_nation);
+  // The seats' member as the save writes it, so that a reload that loses a setting shows.
+  if (human_manager) {
+    const std::vector<uint8_t> seats = human_manager->member_bytes();
+    d.add(seats.data(), seats.size());
+  }
   return d.h;
 }
 

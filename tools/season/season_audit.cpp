@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "news/news.h"
+#include "people/human_manager.h"
 #include "platform/llist.h"
 
 namespace season {
@@ -257,6 +259,38 @@ void check_news(AuditFaults& out) {
   }
 }
 
+// Every seat's settings within the ranges the reader of "human_manager.dat" checks: the
+// team slot, the squad selections and holiday picks, the nickname lists and both counts.
+void check_seats(AuditFaults& out) {
+  if (!human_manager) return;
+  auto person = [](int32_t p) { return p == -1 || in_table(p, db_staff_count); };
+  int holidays = 0, absent = 0;
+  for (int seat = 0; seat < human_manager->record_count(); ++seat) {
+    HUMAN_MANAGER_RECORD* r = human_manager->record_at_seat(seat);
+    const std::string where = printed("seat %d", seat);
+    holidays += r->on_holiday != 0;
+    absent += r->not_playing != 0;
+    if (r->current_team_slot >= HUMAN_TEAM_SLOTS) fault(out, "seat_slot", where, printed("team slot %d", r->current_team_slot));
+    for (int t = 0; t < HUMAN_TEAM_SLOTS; ++t)
+      for (const int32_t v : r->team_slots[t].squad_selection)
+        if (!person(v)) fault(out, "seat_selection", where, printed("slot %d holds person %d", t, v));
+    for (const HOLIDAY_PICK& pick : r->holiday_selection)
+      if (!person(pick.person)) fault(out, "seat_selection", where, printed("holiday pick of person %d", +pick.person));
+    const std::vector<NICKNAME_ENTRY>& names = r->nicknames();
+    if (static_cast<int32_t>(names.size()) > r->nickname_capacity() || static_cast<int32_t>(names.size()) > db_staff_count)
+      fault(out, "seat_nicknames", where, printed("%d nicknames, room for %d", static_cast<int>(names.size()), r->nickname_capacity()));
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const int32_t p = names[k].person;
+      if (!in_table(p, db_staff_count) || (k && names[k - 1].person >= p) || !std::memchr(names[k].text, 0, NICKNAME_TEXT_SIZE))
+        fault(out, "seat_nicknames", where, printed("entry %d for person %d", static_cast<int>(k), p));
+    }
+  }
+  if (holidays != human_manager->on_holiday_count() || absent != human_manager->not_playing_count())
+    fault(out, "seat_counts", "the seats",
+          printed("%d on holiday, counted %d; %d not playing, counted %d", holidays, human_manager->on_holiday_count(),
+                  absent, human_manager->not_playing_count()));
+}
+
 void check_history(AuditFaults& out) {
   for (int32_t i = 0; i < db_comp_history_count; ++i) {
     const COMP_HISTORY& h = db_comp_history[i];
@@ -320,6 +354,7 @@ void audit_world(AuditFaults& out) {
   check_injuries_and_bans(out);
   check_history(out);
   check_news(out);
+  check_seats(out);
 }
 
 void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFaults& out) {
