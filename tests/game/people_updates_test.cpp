@@ -278,10 +278,11 @@ TEST_F(PeopleDay, PressRulesStopAtTheFirstThatOpens) {
     kc()->satisfaction = 100;
     kc()->played_run = 5;
     if (c.criticised) kc()->grievances = 0x40000;
-    player_stats->set_stat(player(kPlayer), 6, 1, 20);
-    player_stats->set_stat(player(kPlayer), 6, 17, 1.0f);
-    player_stats->set_stat(player(kPlayer), 6, 2, 0);
-    player_stats->set_stat(player(kPlayer), 6, 5, 0);
+    // 20 senior appearances at an average of 1.0, no goal and no assist.
+    PLAYER_STAT_BLOCK* senior = player_stats->get_or_create_scope(player(kPlayer), 6);
+    *senior = PLAYER_STAT_BLOCK{};
+    senior->appearances = 20;
+    senior->rating_sum = 20;
     current_date = make_record_date(17, 2001);
     update_all_people();
     bool story = false;
