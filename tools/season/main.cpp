@@ -44,6 +44,7 @@
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
 #include "news/news.h"
+#include "people/player_stats.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -185,6 +186,12 @@ struct Digest {
   void value(const T& v) { add(&v, sizeof v); }
 };
 
+// The player statistics member as the save writes it.
+void digest_player_stats(Digest& d) {
+  const std::vector<uint8_t> bytes = player_stats ? player_stats->member_bytes() : std::vector<uint8_t>{};
+  d.table(bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
 uint64_t game_digest() {
   Digest d;
   d.table(db_clubs, db_club_count);
@@ -209,6 +216,7 @@ uint64_t game_digest() {
   d.value(game_start_date);
   d.value(game_id);
   d.value(start_nation);
+  digest_player_stats(d);
   return d.h;
 }
 
