@@ -19,6 +19,7 @@
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/person_names.h"
 #include "database/staff_history.h"
 #include "match/match_record.h"
 #include "platform/archive.h"
@@ -26,7 +27,9 @@
 #include "platform/file_llist.h"
 #include "platform/files.h"
 #include "platform/textutil.h"
+#include "state/command_line.h"
 #include "state/game_globals.h"
+#include "tactics/formation.h"
 #include "text/format.h"
 
 PLAYER_STATS* player_stats = nullptr;
@@ -100,6 +103,7 @@ void PLAYER_STATS::set_new() {
   // A new game's chains start in an empty file.
   std::error_code ec;
   std::filesystem::remove(os_path(history_->path()), ec);
+  history_bytes_.clear();
 }
 
 int create_player_stats(const char* save_path, bool histories) {
@@ -539,6 +543,7 @@ int PLAYER_STATS::load_from_disk(const char* save_path) {
   const uintmax_t found = std::filesystem::exists(history, ec) ? std::filesystem::file_size(history, ec) : 0;
   if (!load_member(bytes.data(), bytes.size(), save_version_id, ec ? 0 : static_cast<int64_t>(found))) return 0;
   if (save_version_magnitude(save_version_id) <= PLAYER_STATS_SHORT_VERSION && !convert_old_history()) return 0;
+  reload_history();
   return 1;
 }
 
@@ -588,18 +593,57 @@ void add_block(PLAYER_STAT_BLOCK& into, const PLAYER_STAT_BLOCK& b) {
 bool played(const CAREER_ENTRY& e) { return e.block.appearances != 0 || e.block.substitute_appearances != 0; }
 }  // namespace
 
+// The chains are read from the copy of the history file kept in memory: every match asks
+// for the careers of its players.
 std::vector<CAREER_ENTRY> PLAYER_STATS::chain_of(const PLAYER_STAT_RECORD& record) const {
   std::vector<CAREER_ENTRY> out;
-  LLIST* list = history_->get_nodes(record.chain_first, record.chain_cursor);
-  if (!list) return out;
-  for (LLIST_NODE* node = list->first; node; node = node->next) {
-    CAREER_ENTRY e{};
-    if (node->data) std::memcpy(&e, node->data, std::min<std::size_t>(sizeof e, static_cast<std::size_t>(std::max<int16_t>(node->length, 0))));
+  if (record.chain_cursor == -1) return out;  // none, or rewound
+  constexpr int64_t element = static_cast<int64_t>(sizeof(CAREER_ENTRY)) + 4;
+  const auto size = static_cast<int64_t>(history_bytes_.size());
+  // A sound chain has no more elements than the file holds; a longer walk is a loop.
+  int64_t at = record.chain_first;
+  for (int64_t walked = 0; walked <= size / element; ++walked) {
+    if (at < 0 || at + element > size) break;
+    CAREER_ENTRY e;
+    std::memcpy(&e, history_bytes_.data() + at, sizeof e);
     out.push_back(e);
+    if (at == record.chain_cursor) break;
+    int32_t next = -1;
+    std::memcpy(&next, history_bytes_.data() + at + sizeof e, 4);
+    at = next;
   }
-  list->clear();
-  delete list;
   return out;
+}
+
+void PLAYER_STATS::reload_history() {
+  history_bytes_.clear();
+  if (FILE* f = std::fopen(os_path(history_->path()).c_str(), "rb")) {
+    uint8_t chunk[65536];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) history_bytes_.insert(history_bytes_.end(), chunk, chunk + n);
+    std::fclose(f);
+  }
+}
+
+// After a write the file differs from the copy in its new tail and in the elements the
+// chain had first and last.
+void PLAYER_STATS::refresh_history(int32_t first, int32_t cursor) {
+  FILE* f = std::fopen(os_path(history_->path()).c_str(), "rb");
+  if (!f) return reload_history();
+  constexpr std::size_t element = sizeof(CAREER_ENTRY) + 4;
+  const std::size_t held = history_bytes_.size();
+  bool ok = std::fseek(f, 0, SEEK_END) == 0;
+  const long end = ok ? std::ftell(f) : -1;
+  ok = ok && end >= 0 && static_cast<std::size_t>(end) >= held;
+  if (ok) {
+    history_bytes_.resize(static_cast<std::size_t>(end));
+    ok = std::fseek(f, static_cast<long>(held), SEEK_SET) == 0 &&
+         std::fread(history_bytes_.data() + held, 1, history_bytes_.size() - held, f) == history_bytes_.size() - held;
+    for (const int32_t at : {first, cursor})
+      if (ok && at >= 0 && static_cast<std::size_t>(at) + element <= held)
+        ok = std::fseek(f, at, SEEK_SET) == 0 && std::fread(history_bytes_.data() + at, 1, element, f) == element;
+  }
+  std::fclose(f);
+  if (!ok) reload_history();
 }
 
 void PLAYER_STATS::write_entries(PLAYER_STAT_RECORD& record, const std::vector<CAREER_ENTRY>& entries) {
@@ -607,8 +651,10 @@ void PLAYER_STATS::write_entries(PLAYER_STAT_RECORD& record, const std::vector<C
   LLIST list;
   list.init();
   for (const CAREER_ENTRY& e : entries) list.append(&e, sizeof e);
+  const int32_t first = record.chain_first, cursor = record.chain_cursor;
   history_->add_node(record.chain_first, record.chain_cursor, list);
   list.clear();
+  refresh_history(first, cursor);
 }
 
 std::vector<CAREER_ENTRY> PLAYER_STATS::stored_entries(const STAFF* person) const {
@@ -745,13 +791,16 @@ std::vector<CAREER_ENTRY> PLAYER_STATS::get_history(const STAFF* person) const {
 
 namespace {
 // Senior Club appearances or goals of his lines at the club (every club when club is -3).
+// The lines of a career only gather and drop entries, so the sum over his stored Senior
+// Club entries and the running season is the same, without building the lines.
 int club_sum(const PLAYER_STATS& stats, const STAFF* person, int32_t club, bool goals) {
+  const auto counts = [&](int32_t at) { return at != -1 && (club == -3 || at == club); };
   int sum = 0;
-  const std::vector<CAREER_ENTRY> career = stats.get_history(person);
-  for (std::size_t i = 0; i + kLine <= career.size(); i += kLine) {
-    const CAREER_ENTRY& e = career[i + STAT_SENIOR_CLUB - 1];
-    if (club == -3 || e.club == club) sum += goals ? e.block.goals : e.block.appearances;
-  }
+  for (const CAREER_ENTRY& e : stats.stored_entries(person))
+    if (e.scope() == STAT_SENIOR_CLUB && counts(e.club)) sum += goals ? e.block.goals : e.block.appearances;
+  const PLAYER* player = player_data_of(person);
+  const PLAYER_STAT_BLOCK* running = player ? stats.get_scope(player, STAT_SENIOR_CLUB) : nullptr;
+  if (running && club_of(person) && counts(person->club)) sum += goals ? running->goals : running->appearances;
   return sum16(sum);
 }
 
@@ -814,12 +863,18 @@ void PLAYER_STATS::build_initial_histories() {
   std::stable_sort(rows.begin(), rows.end(), [](const STAFF_HISTORY& x, const STAFF_HISTORY& y) {
     return x.club != y.club ? x.club < y.club : x.person < y.person;
   });
+  const bool check_keepers = std::strstr(lowered_command_line(), "checkgks") != nullptr;
   int apps = 0, goals = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const STAFF_HISTORY& h = rows[i];
     if (!has_player(h.person) || !club_at(h.club)) continue;
     apps += h.appearances;
     goals += h.goals;
+    if (check_keepers && h.goals >= 6 && get_player_position_code(player_data_of(staff_at(h.person))) == 1) {
+      char name[PERSON_NAME_CAPACITY] = {};
+      staff_name(staff_at(h.person), name, sizeof name, 1);
+      report_failure(kSource, __LINE__, (std::string("Too many goals for goalkeeper - ") + name).c_str());
+    }
     const bool last = i + 1 == rows.size() || rows[i + 1].club != h.club || rows[i + 1].person != h.person;
     if (last) {
       CLUB_RECORDS::seed_club_career_records(staff_at(h.person), club_at(h.club), apps, goals);
@@ -947,6 +1002,7 @@ int PLAYER_STATS::convert_old_history() {
     return 0;
   }
   std::filesystem::remove(working, ec);
+  reload_history();
   return 1;
 }
 

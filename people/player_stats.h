@@ -207,8 +207,11 @@ class PLAYER_STATS {
   void learn_languages(const STAFF& person, int16_t exposure[65]);
   void write_entries(PLAYER_STAT_RECORD& record, const std::vector<CAREER_ENTRY>& entries);
   std::vector<CAREER_ENTRY> chain_of(const PLAYER_STAT_RECORD& record) const;
+  void reload_history();
+  void refresh_history(int32_t first, int32_t cursor);
 
   FILE_LLIST* history_ = nullptr;
+  std::vector<uint8_t> history_bytes_;  // the history file as written
   std::vector<PLAYER_STAT_BLOCK> blocks_;
   int32_t block_capacity_ = PLAYER_STATS_GROWTH;
   double rating_sum_[2] = {680.0, 680.0};

@@ -17,9 +17,27 @@ namespace {
 PlayerStatsAudit* g_audit = nullptr;
 
 bool english(const CLUB* club) { return club && !is_national_team(club) && is_key(club->nation, idx::ENGLAND); }
+
+// Every League appearance the game has given: the open blocks and the closed seasons (the
+// world's seasons carry no ratings).
+int64_t league_appearances() {
+  if (!player_stats) return 0;
+  int64_t appearances = 0;
+  for (int32_t p = 0; p < db_player_count; ++p) {
+    const PLAYER* player = player_at(p);
+    if (const PLAYER_STAT_BLOCK* b = player ? player_stats->get_scope(player, STAT_LEAGUE) : nullptr) appearances += b->appearances;
+  }
+  for (int32_t i = 0; i < db_staff_count; ++i) {
+    const STAFF* s = &db_staff[i];
+    if (!player_data_of(s)) continue;
+    for (const CAREER_ENTRY& e : player_stats->stored_entries(s))
+      if (e.scope() == STAT_LEAGUE && e.block.rating_sum != -1) appearances += e.block.appearances;
+  }
+  return appearances;
+}
 }  // namespace
 
-PlayerStatsAudit::PlayerStatsAudit() {
+PlayerStatsAudit::PlayerStatsAudit() : league_base_(league_appearances()) {
   g_audit = this;
   set_player_stats_match_observer(&PlayerStatsAudit::on_match);
 }
@@ -80,19 +98,8 @@ void PlayerStatsAudit::check_now(AuditFaults& out) const {
 void PlayerStatsAudit::check_end(AuditFaults& out) const {
   check_now(out);
   if (!player_stats) return;
-  // Every League appearance is a line of a league match: the open blocks and the closed
-  // seasons of the game (the world's seasons carry no ratings).
-  int64_t appearances = 0;
-  for (int32_t p = 0; p < db_player_count; ++p) {
-    const PLAYER* player = player_at(p);
-    if (const PLAYER_STAT_BLOCK* b = player ? player_stats->get_scope(player, STAT_LEAGUE) : nullptr) appearances += b->appearances;
-  }
-  for (int32_t i = 0; i < db_staff_count; ++i) {
-    const STAFF* s = &db_staff[i];
-    if (!player_data_of(s)) continue;
-    for (const CAREER_ENTRY& e : player_stats->stored_entries(s))
-      if (e.scope() == STAT_LEAGUE && e.block.rating_sum != -1) appearances += e.block.appearances;
-  }
+  // Every League appearance since the audit began is a line of a league match.
+  const int64_t appearances = league_appearances() - league_base_;
   if (appearances != league_lines_)
     out.push_back({"stats_league_appearances", "the player statistics",
                    printed("%lld League appearances for %lld lines of league matches", static_cast<long long>(appearances),

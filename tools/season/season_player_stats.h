@@ -16,7 +16,7 @@ namespace season {
 
 class PlayerStatsAudit {
  public:
-  // Counts the matches from now on (one audit at a time).
+  // Counts the matches from now on (one audit at a time; the one made last counts).
   PlayerStatsAudit();
   ~PlayerStatsAudit();
   PlayerStatsAudit(const PlayerStatsAudit&) = delete;
@@ -31,6 +31,7 @@ class PlayerStatsAudit {
   static void on_match(const FIXTURE* fixture, const MATCH_RECORD* record, const int scopes[2]);
   void count(const FIXTURE& fixture, const MATCH_RECORD& record, const int scopes[2]);
 
+  int64_t league_base_;        // the League appearances when the audit began
   int64_t league_lines_ = 0;
   std::set<std::pair<int32_t, int32_t>> english_2000_;  // (person, club) of a senior match
   int generated_lines_ = 0;                             // lines of generated people that counted
