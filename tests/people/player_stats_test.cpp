@@ -497,6 +497,15 @@ TEST_F(Languages, FamiliarityAtAClub) {
   player_stats->add_language_entry(&s, 30, 4, 1);
   EXPECT_EQ(person_club_familiarity(&s, club(6), 30, 0), 4);
   EXPECT_EQ(person_club_familiarity(&s, club(6), 8, 0), 10);    // his own language
+  // A contract with a club of his own club's nation gives the familiarity it holds.
+  create_contract_manager();
+  STAFF_CONTRACT contract{};
+  contract.person = s.id;
+  contract.club = 1;
+  set_language_familiarity(contract, 3);
+  ASSERT_NE(contract_manager->set_contract(&s, contract, false), nullptr);
+  EXPECT_EQ(person_club_familiarity(&s, club(1), 8, 1), 3);
+  EXPECT_EQ(person_club_familiarity(&s, club(1), 8, 0), 10);
   STAFF generated_person = s;
   generated_person.id = db_staff_count;
   EXPECT_EQ(person_club_familiarity(&generated_person, club(6), 30, 0), 0);
