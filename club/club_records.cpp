@@ -4,6 +4,7 @@
 #include "comp/fixture.h"
 #include "comp/league.h"
 #include "comp/reserve_comp.h"
+#include "database/database.h"
 #include "platform/failure.h"
 
 std::vector<CLUB_RECORDS::CALL>& CLUB_RECORDS::calls() {
@@ -28,4 +29,14 @@ int CLUB_RECORDS::update_after_match(const FIXTURE* fixture, const MATCH_RECORD*
   if (is_special_comp(fixture->comp())) return 0;
   ++matches_recorded();
   return 1;
+}
+
+void CLUB_RECORDS::seed_club_career_records(const STAFF* person, const CLUB* club, int appearances, int goals) {
+  if (!person || !club) return;
+  career_offers().push_back({person->id, static_cast<int32_t>(club - db_clubs), appearances, goals});
+}
+
+std::vector<CLUB_RECORDS::CAREER_OFFER>& CLUB_RECORDS::career_offers() {
+  static std::vector<CAREER_OFFER> offers;
+  return offers;
 }

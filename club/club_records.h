@@ -5,6 +5,8 @@
 #include <vector>
 
 class LEAGUE;
+struct CLUB;
+struct STAFF;
 struct FIXTURE;
 struct MATCH_RECORD;
 
@@ -20,6 +22,17 @@ class CLUB_RECORDS {
   // (which keeps none) and, reported, without a fixture or record. The records are not
   // kept yet, so the matches are only counted.
   static int update_after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
+  // Offers a person's league appearances and goals at a club, from the world's career
+  // records, to the club's all-time records. The records are not kept yet: the offers are
+  // remembered.
+  struct CAREER_OFFER {
+    int32_t person;
+    int32_t club;
+    int appearances;
+    int goals;
+  };
+  static void seed_club_career_records(const STAFF* person, const CLUB* club, int appearances, int goals);
+  static std::vector<CAREER_OFFER>& career_offers();
   static int& matches_recorded();
   static std::vector<CALL>& calls();
 };

@@ -52,6 +52,7 @@
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "game/development_days.h"
+#include "game/game.h"
 #include "game/game_config.h"
 #include "game/message_dialogs.h"
 #include "game/setup.h"
@@ -72,6 +73,7 @@
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
 #include "people/virtual_staff.h"
+#include "people/player_setup.h"
 #include "people/player_stats.h"
 #include "people/scout_manager.h"
 #include "people/staff_records.h"
@@ -80,6 +82,7 @@
 #include "screens/credits_screen.h"
 #include "screens/send_message_screen.h"
 #include "screens/web_sites_screen.h"
+#include "state/command_line.h"
 #include "state/game_hooks.h"
 #include "tactics/tactics_manager.h"
 #include "tactics/training_manager.h"
@@ -308,8 +311,19 @@ RowTable default_game_object_rows() {
   }
   set(GameObject::STAFF_RECORDS,
       global_row<STAFF_RECORDS, &staff_records, create_staff_records, destroy_staff_records>("STAFF_RECORDS"));
-  set(GameObject::PLAYER_STATS,
-      global_row<PLAYER_STATS, &player_stats, create_player_stats, destroy_player_stats>("PLAYER_STATS"));
+  {
+    // A new game with real players takes its first careers from the world's history records.
+    GAME_OBJECT_ROW row{"PLAYER_STATS"};
+    row.construct = [](const GAME_ARGS& args) {
+      const bool histories = use_real_players && !fictional_names_mode() &&
+                             !std::strstr(lowered_command_line(), "norealplhist");
+      return create_player_stats(args.archive_path, histories) != 0;
+    };
+    row.save = [](const char* archive) { return player_stats ? player_stats->save_to_disk(archive) : 0; };
+    row.destroy = destroy_player_stats;
+    row.exists = [] { return player_stats != nullptr; };
+    set(GameObject::PLAYER_STATS, row);
+  }
   set(GameObject::NATIONAL_TEAMS, global_row<NATIONAL_TEAMS, &national_teams, create_national_teams,
                                              destroy_national_teams>("NATIONAL_TEAMS"));
   set(GameObject::SCOUT_MANAGER, global_row<SCOUT_MANAGER, &scout_manager, create_scout_manager,
@@ -550,6 +564,9 @@ OpTable default_game_ops() {
   set(GameOp::free_ability_snapshot, [](const GAME_ARGS&) {
     free_ability_snapshot();
     return 1;
+  });
+  set(GameOp::PLAYER_STATS_new_season, [](const GAME_ARGS& args) {
+    return player_stats ? player_stats->new_season(args.value) : 0;
   });
   set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS&) {
     if (!staff_records) return 0;

@@ -21,6 +21,7 @@
 #include "match/ruling_body.h"
 #include "match/simulated_stats.h"
 #include "news/news.h"
+#include "people/player_stats.h"
 #include "platform/archive.h"
 #include "tactics/formation.h"
 #include "tactics/tactics_manager.h"
@@ -86,6 +87,10 @@ int64_t most_training() {
 int64_t most_injury() { return injury_member_most(db_staff_count); }
 int64_t most_injury_history() { return people() * 64 * static_cast<int64_t>(INJURY_HISTORY_RECORD + 4); }
 
+int64_t most_player_stats() { return player_stats_member_most(db_player_count, db_staff_count); }
+// Some hundred career entries a player, in either form.
+int64_t most_player_history() { return count(db_player_count) * 600 * static_cast<int64_t>(sizeof(CAREER_ENTRY) + 4); }
+
 int64_t most_simulated() { return 4 + clubs() * static_cast<int64_t>(sizeof(SIMULATION_GROUP)); }
 int64_t most_squad_manager() { return 4; }
 int64_t most_news() { return static_cast<int64_t>(NEWS_MEMBER_MOST); }
@@ -109,6 +114,8 @@ std::vector<SAVE_MEMBER_RULE> game_rules() {
       {INJURY_MEMBER, 0, most_injury},
       {INJURY_HISTORY_FILE, -1, most_injury_history, static_cast<int64_t>(INJURY_HISTORY_RECORD + 4)},
       {SIMULATED_STATS_MEMBER, 0, most_simulated},
+      {PLAYER_STATS_MEMBER, 0, most_player_stats},
+      {PLAYER_STATS_HISTORY_FILE, -1, most_player_history},
       {SQUAD_MANAGER_MEMBER, 0, most_squad_manager},
       // Older saves have none: their games play on with an empty store.
       {NEWS_MEMBER, -1, most_news},

@@ -5,13 +5,29 @@
 
 #include "contracts/contract_manager.h"
 #include "database/database.h"
+#include "people/player_stats.h"
 
-int person_club_familiarity(const STAFF* person, const CLUB* club, int language_group, int) {
+namespace {
+int language_of(int32_t nation) {
+  const NATION* n = nation_at(nation);
+  return n ? n->name_group : 0;
+}
+}  // namespace
+
+int person_club_familiarity(const STAFF* person, const CLUB* club, int language, int use_contract) {
   if (!person || !club) return 0;
-  const NATION* own = nationality_of(person);
-  if (person->nationality == club->nation || person->second_nationality == club->nation ||
-      (own && own->name_group == language_group))
+  const int first = language_of(person->nationality), second = language_of(person->second_nationality);
+  if (person->id >= db_staff_count) return first == language ? 10 : 0;
+  if (use_contract && contract_manager) {
+    const STAFF_CONTRACT* c = contract_manager->get_contract_with_club(person, club);
+    const CLUB* own = club_of(person);
+    if (c && own && own->nation == club->nation) return language_familiarity(*c);
+  }
+  const int spoken = language_of(club->nation);
+  if (nation_at(club->nation) && (club->nation == person->nationality || club->nation == person->second_nationality ||
+                                  (spoken > 0 && (spoken == first || spoken == second))))
     return 10;
-  const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract_with_club(person, club) : nullptr;
-  return c ? std::min(language_familiarity(*c), 10) : 0;
+  if (language > 0 && (first == language || second == language)) return 10;
+  const int fluency = player_stats ? player_stats->language_fluency(person, language) : -1;
+  return std::max(fluency, 0);
 }

@@ -1,10 +1,11 @@
-// How familiar a person is with a club's nation and language.
+// How well a person would settle at a club: his fluency there in a language.
 #pragma once
 
 struct CLUB;
 struct STAFF;
 
-// 0..10: 10 for the club's own nation or a nation of the language group; else what his
-// contract with the club records of the language. The languages learnt one by one are
-// not weighed yet.
-int person_club_familiarity(const STAFF* person, const CLUB* club, int language_group, int flag);
+// 0..10. A generated person speaks only his nation's language; a contract with a club of
+// his own club's nation gives the familiarity it holds (with use_contract); a club of his
+// nations or of their languages, or a language of his nations, gives 10; else the fluency
+// he has learnt.
+int person_club_familiarity(const STAFF* person, const CLUB* club, int language, int use_contract);

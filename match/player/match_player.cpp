@@ -134,7 +134,7 @@ void KV3_MATCH_ENGINE::setup(MATCH_PLAYER& p, STAFF* person, uint8_t side, uint8
       p.goal_tallies[1] = person->international_goals;
     } else if (league_tallies_kept(club)) {
       if (is_domestic_division(fixture->comp_id)) {
-        p.goal_tallies[2] = player_stats && d ? trunc_i16(player_stats->get_season_rating(d, 2)) : int16_t(0);
+        p.goal_tallies[2] = player_stats && d ? trunc_i16(player_stats->club_league_total(d, 2)) : int16_t(0);
         p.goal_tallies[3] = saturate_i16(player_career_goals(person, nullptr));
       }
       p.debut = player_club_appearances(person, club) == 0;

@@ -10,7 +10,9 @@
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "game/people_updates.h"
+#include "comp/fixture.h"
 #include "match/injury_manager.h"
+#include "match/match_record.h"
 #include "news/media.h"
 #include "people/player_stats.h"
 #include "platform/textutil.h"
@@ -278,10 +280,25 @@ TEST_F(PeopleDay, PressRulesStopAtTheFirstThatOpens) {
     kc()->satisfaction = 100;
     kc()->played_run = 5;
     if (c.criticised) kc()->grievances = 0x40000;
-    player_stats->set_stat(player(kPlayer), 6, 1, 20);
-    player_stats->set_stat(player(kPlayer), 6, 17, 1.0f);
-    player_stats->set_stat(player(kPlayer), 6, 2, 0);
-    player_stats->set_stat(player(kPlayer), 6, 5, 0);
+    // Five quick results rated 1 for his form, then 20 senior appearances at an average of
+    // 1.0, no goal and no assist.
+    MATCH_RECORD record{};
+    init_match_record(record);
+    record.quick = 1;
+    TEAM_SHEET_ENTRY& line = record.sheets[0].entries[0];
+    line.person = kPlayer;
+    line.player = person(kPlayer)->player_data;
+    line.rating = 1;
+    line.minute_off = line.minute_sent_off = 0xFF;
+    FIXTURE background{};
+    background.comp_id = -2;
+    background.home_id = 0;
+    background.away_id = 1;
+    for (int k = 0; k < 5; ++k) player_stats->update_after_match(&background, &record);
+    PLAYER_STAT_BLOCK* senior = player_stats->get_or_create_scope(player(kPlayer), 6);
+    *senior = PLAYER_STAT_BLOCK{};
+    senior->appearances = 20;
+    senior->rating_sum = 20;
     current_date = make_record_date(17, 2001);
     update_all_people();
     bool story = false;

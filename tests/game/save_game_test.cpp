@@ -23,6 +23,7 @@
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "match/injury_manager.h"
+#include "people/player_stats.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "state/game_globals.h"
@@ -269,7 +270,7 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   };
   const std::pair<const char*, int> steps[] = {
       {"HUMAN_MANAGER", 2},     {"NEWS", 4},              {"FRIENDLY", 5},          {"UEFA_SEEDING", 6},     {"CONMEBOL_SEEDING", 7},
-      {"MATCH_STATS_STORE", 9}, {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
+      {"MATCH_STATS_STORE", 9}, {"PLAYER_STATS", 10},     {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
       {"INJURY_MANAGER", 19},   {"STADIUM_MANAGER", 21},  {"FIXTURE_MANAGER", 22}, {"CONTRACT_MANAGER", 24},
       {"OFFICIALS_MANAGER", 30},
       {"SIMULATED_STATS", 31},  {"TRAINING_MANAGER", 32}, {"SQUAD_MANAGER", 33}};
@@ -283,6 +284,7 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   EXPECT_EQ(zmember_size(members, "news.dat"), 4 + 4 + 16 * 12 + 4);
   // The fixture store writes its club dates over the stale file before the folder is packed.
   EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 2 * db_club_count);
+  EXPECT_GT(zmember_size(members, PLAYER_STATS_MEMBER), 0);
   for (const char* member : kObjectMembers) EXPECT_GT(zmember_size(members, member), 0) << member;
 }
 
@@ -382,9 +384,12 @@ TEST_F(SaveGameTest, AFailedCheckAtAnyStepLeavesTheOldSaveAndNoFlagOfSuccess) {
 // A fresh game has left nothing in the temporary folder yet: its objects write their
 // members during the save, and the save loads again.
 TEST_F(SaveGameTest, AFreshGameWithAnEmptyTemporaryFolderSavesAndLoads) {
-  // The injury history is the running game's own record, which no save writes again.
+  // The injury and career histories are the running game's own records, which no save
+  // writes again.
   for (const auto& e : std::filesystem::directory_iterator(temp_folder()))
-    if (e.path().extension() == ".tmp" && e.path().filename() != INJURY_HISTORY_FILE) std::filesystem::remove(e.path());
+    if (e.path().extension() == ".tmp" && e.path().filename() != INJURY_HISTORY_FILE &&
+        e.path().filename() != PLAYER_STATS_HISTORY_FILE)
+      std::filesystem::remove(e.path());
   BoxRecorder boxes;
   ASSERT_EQ(save_game_data(save.c_str(), SAVE_KIND_QUICK_START), 1);
   EXPECT_EQ(boxes.count(), 0u);

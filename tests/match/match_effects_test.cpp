@@ -161,7 +161,7 @@ TEST_F(MatchEffects, ASentOffStarFromAnotherRegionMayHoldItAgainstHisClubInADome
   contract.club = home().id;
   STAFF_CONTRACT* held = contract_manager->set_contract(person, contract, false);
   ASSERT_NE(held, nullptr);
-  player_stats->set_stat(data, 6, 11, 2);
+  player_stats->get_or_create_scope(data, 6)->red_cards = 2;
   struct Case {
     bool same_nation;
     uint8_t red_cards;

@@ -146,8 +146,12 @@ TEST_F(SimulatedStats, EachMatchReachesTheInjuryManager) {
   EXPECT_EQ(loaded, 3);   // the three home sides' first players
 }
 
+int g_stats_matches = 0;
+
 TEST_F(SimulatedStats, EachMatchReachesThePerPlayerServices) {
   create_player_stats();
+  g_stats_matches = 0;
+  set_player_stats_match_observer([](const FIXTURE*, const MATCH_RECORD*, const int*) { ++g_stats_matches; });
   create_contract_manager();
   create_award_manager();
   create_transfer_manager();
@@ -158,7 +162,8 @@ TEST_F(SimulatedStats, EachMatchReachesThePerPlayerServices) {
   s->daily_update();
   EXPECT_EQ(played, 3);
   // The two matches played reach every service; the one whose engine failed reaches none.
-  EXPECT_EQ(player_stats->matches_recorded(), 2);
+  set_player_stats_match_observer(nullptr);
+  EXPECT_EQ(g_stats_matches, 2);
   EXPECT_EQ(contract_manager->matches_seen(), 2);
   EXPECT_EQ(award_manager->matches_processed(), 2);
   EXPECT_EQ(transfer_manager->appearance_matches(), 2);

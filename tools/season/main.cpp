@@ -45,6 +45,7 @@
 #include "game/setup_helpers.h"
 #include "news/news.h"
 #include "people/human_manager.h"
+#include "people/player_stats.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -186,6 +187,12 @@ struct Digest {
   void value(const T& v) { add(&v, sizeof v); }
 };
 
+// The player statistics member as the save writes it.
+void digest_player_stats(Digest& d) {
+  const std::vector<uint8_t> bytes = player_stats ? player_stats->member_bytes() : std::vector<uint8_t>{};
+  d.table(bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
 uint64_t game_digest() {
   Digest d;
   d.table(db_clubs, db_club_count);
@@ -215,6 +222,7 @@ uint64_t game_digest() {
     const std::vector<uint8_t> seats = human_manager->member_bytes();
     d.add(seats.data(), seats.size());
   }
+  digest_player_stats(d);
   return d.h;
 }
 

@@ -24,6 +24,7 @@
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "platform/llist.h"
+#include "season_player_stats.h"
 
 namespace season {
 
@@ -408,6 +409,12 @@ void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFa
   }
 }
 
+SeasonAudit::SeasonAudit(bool check) : check_(check) {
+  if (check_) player_stats_ = std::make_unique<PlayerStatsAudit>();
+}
+
+SeasonAudit::~SeasonAudit() = default;
+
 void SeasonAudit::after_day() {
   const std::vector<EditionKey> ended = log.after_day();
   if (!check_) return;
@@ -415,12 +422,14 @@ void SeasonAudit::after_day() {
   if (ended.empty()) return;
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
+  player_stats_->check_now(faults_);
 }
 
 void SeasonAudit::finish() {
   if (!check_) return;
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
+  player_stats_->check_end(faults_);
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

@@ -3,6 +3,7 @@
 // invariant is one fault: what broke (a keyword), where (the records by name and index)
 // and the values that disagree. The season driver's --check and the season tests call it.
 #pragma once
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "season_log.h"
 
 namespace season {
+
+class PlayerStatsAudit;
 
 struct AuditFault {
   std::string what;
@@ -39,7 +42,8 @@ void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFa
 class SeasonAudit {
  public:
   // Without check only the log is kept.
-  explicit SeasonAudit(bool check = true) : check_(check) {}
+  explicit SeasonAudit(bool check = true);
+  ~SeasonAudit();
   // After each whole day of play.
   void after_day();
   void finish();
@@ -56,6 +60,7 @@ class SeasonAudit {
   bool check_;
   AuditFaults faults_;
   std::set<EditionKey> ends_checked_;
+  std::unique_ptr<PlayerStatsAudit> player_stats_;
 };
 
 }  // namespace season

@@ -240,6 +240,93 @@ const char* first_name_of_key(IndexKind kind, const std::string& key) {
   return nullptr;
 }
 
+// ---- The nations' languages ----
+// The language of a nation (NATION 119, which also groups the nations whose names sound
+// alike) and the first and second languages of its people (120, 121). Codes 1..32 are the
+// name groups; a nation of code 26 (no group) speaks a language of its own, numbered from 33.
+struct NationLanguage {
+  int8_t code;
+  uint8_t first;
+  uint8_t second;
+};
+
+const std::map<std::string, NationLanguage>& nation_languages() {
+  static const std::map<std::string, NationLanguage> table = [] {
+    std::map<std::string, NationLanguage> t;
+    const struct {
+      int code;
+      const char* keys;
+    } groups[] = {
+        {1, "ALBANIA"},
+        {2, "SAUDI_ARABIA EGYPT MOROCCO TUNISIA ALGERIA LIBYA IRAQ JORDAN KUWAIT LEBANON OMAN QATAR SYRIA "
+            "UNITED_ARAB_EMIRATES YEMEN BAHRAIN PALESTINE SUDAN MAURITANIA"},
+        {4, "CHINA HONG_KONG TAIWAN MACAU"},
+        {5, "CROATIA BOSNIA_HERZEGOVINA SLOVENIA"},
+        {6, "CZECH_REPUBLIC CZECHOSLOVAKIA"},
+        {7, "HOLLAND SURINAM NETHERLANDS_ANTILLES ARUBA"},
+        {8, "ENGLAND SCOTLAND WALES NORTHERN_IRELAND REPUBLIC_OF_IRELAND UNITED_STATES CANADA AUSTRALIA NEW_ZEALAND "
+            "JAMAICA TRINIDAD___TOBAGO BARBADOS THE_BAHAMAS BERMUDA CAYMAN_ISLANDS GRENADA DOMINICA ST_KITTS___NEVIS "
+            "SAINT_LUCIA ST_VINCENT___THE_GRENADINES ANTIGUA___BARBUDA BELIZE GUYANA SOUTH_AFRICA NIGERIA GHANA KENYA "
+            "UGANDA TANZANIA ZAMBIA ZIMBABWE MALAWI BOTSWANA LESOTHO SWAZILAND NAMIBIA LIBERIA SIERRA_LEONE THE_GAMBIA "
+            "MALTA FIJI PAPUA_NEW_GUINEA SOLOMON_ISLANDS VANUATU WESTERN_SAMOA AMERICAN_SAMOA TONGA COOK_ISLANDS "
+            "INDIA PAKISTAN BANGLADESH SRI_LANKA NEPAL MALDIVES SEYCHELLES MAURITIUS SINGAPORE"},
+        {9, "FINLAND"},
+        {10, "FRANCE BELGIUM LUXEMBOURG IVORY_COAST SENEGAL CAMEROON MALI GUINEA BENIN TOGO BURKINO_FASO NIGER CHAD "
+             "GABON THE_CONGO DEMOCRATIC_REPUBLIC_OF_CONGO ZAIRE CENTRAL_AFRICAN_REPUBLIC MADAGASCAR BURUNDI RWANDA "
+             "DJIBOUTI HAITI TAHITI NEW_CALEDONIA"},
+        {11, "GERMANY WEST_GERMANY EAST_GERMANY AUSTRIA SWITZERLAND LIECHTENSTEIN"},
+        {12, "GREECE CYPRUS"},
+        {13, "ISRAEL"},
+        {14, "HUNGARY"},
+        {15, "ITALY SAN_MARINO"},
+        {16, "JAPAN"},
+        {17, "SOUTH_KOREA NORTH_KOREA"},
+        {18, "POLAND"},
+        {19, "PORTUGAL BRAZIL ANGOLA MOZAMBIQUE CAPE_VERDE_ISLANDS GUINEA_BISSAU SAO_TOME___PRINCIPE TIMOR"},
+        {20, "ROMANIA MOLDOVA"},
+        {21, "RUSSIA SOVIET_UNION COMMONWEALTH_OF_SOVIET_STATES BELARUS UKRAINE KAZAKHSTAN KYRGYZSTAN TAJIKISTAN "
+             "TURKMENISTAN UZBEKISTAN ARMENIA AZERBAIJAN GEORGIA ESTONIA LATVIA LITHUANIA"},
+        {22, "NORWAY"},
+        {23, "YUGOSLAVIA FYR_OF_MACEDONIA"},
+        {24, "SPAIN ARGENTINA URUGUAY PARAGUAY CHILE BOLIVIA ECUADOR COLOMBIA VENEZUELA MEXICO COSTA_RICA PANAMA "
+             "HONDURAS GUATEMALA EL_SALVADOR NICARAGUA CUBA DOMINICAN_REPUBLIC PUERTO_RICO EQUATORIAL_GUINEA PAYS_BASQUE"},
+        {25, "TURKEY"},
+        {27, "MALAYSIA INDONESIA BRUNEI_DARUSSALAM"},
+        {28, "PERU"},
+        {29, "SLOVAKIA"},
+        {30, "SWEDEN"},
+        {31, "ICELAND FAROE_ISLANDS"},
+        {32, "DENMARK"},
+        {26, "AFGHANISTAN BULGARIA ETHIOPIA IRAN THAILAND VIETNAM LAOS KAMPUCHEA MYANMAR THE_PHILIPPINES SOMALIA "
+             "ERITREA MONGOLIA"},
+    };
+    int own = 34;  // 33 is Welsh
+    for (const auto& g : groups) {
+      std::istringstream keys(g.keys);
+      for (std::string key; keys >> key;) {
+        const char* name = first_name_of_key(IndexKind::nation, key);
+        if (!name) continue;
+        NationLanguage l{static_cast<int8_t>(g.code), static_cast<uint8_t>(g.code), 0};
+        if (g.code == 26) l.first = static_cast<uint8_t>(own <= 64 ? own++ : 0);
+        t[name] = l;
+      }
+    }
+    const auto set = [&t](const char* key, int first, int second) {
+      if (const char* name = first_name_of_key(IndexKind::nation, key)) {
+        t[name].first = static_cast<uint8_t>(first);
+        t[name].second = static_cast<uint8_t>(second);
+      }
+    };
+    set("BELGIUM", 7, 10);
+    set("SWITZERLAND", 11, 10);
+    set("WALES", 8, 33);
+    set("CANADA", 8, 10);
+    set("LUXEMBOURG", 10, 11);
+    return t;
+  }();
+  return table;
+}
+
 bool same_letters(char a, char b) {
   auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   return fold(a) == fold(b);
@@ -652,6 +739,41 @@ struct Builder {
     for (const Fields& g : recipe.groups)
       if (get(g, "id") == id) return &g;
     return recipe.groups.empty() ? nullptr : &recipe.groups[0];
+  }
+
+  // Two players of every club with a whole squad spent seasons at a club abroad before the
+  // game: the third one season, the eighth two (at a club the world does not know when the
+  // club's index is a multiple of five). No draw of the generator is taken, so the rest of
+  // the world stays as it was.
+  void add_seasons_abroad(int32_t club_count) {
+    for (int32_t c = 0; c < club_count; ++c) {
+      const CLUB& club = clubs[static_cast<std::size_t>(c)];
+      std::vector<int32_t> abroad;
+      for (int32_t o = 0; o < club_count; ++o)
+        if (clubs[static_cast<std::size_t>(o)].nation != club.nation) abroad.push_back(o);
+      int squad = 0;
+      for (const int32_t member : club.squad) squad += member >= 0;
+      if (squad < 11) continue;
+      const struct {
+        int place, seasons;
+      } movers[] = {{2, 1}, {7, 2}};
+      for (const auto& m : movers) {
+        const int32_t person = club.squad[m.place];
+        if (person < 0 || staff[static_cast<std::size_t>(person)].player_data < 0) continue;
+        const bool unknown = abroad.empty() || (m.seasons == 2 && c % 5 == 0);
+        const int32_t where = unknown ? NO_LINK : abroad[static_cast<std::size_t>((c * 31 + m.place * 7) % static_cast<int32_t>(abroad.size()))];
+        for (int k = 0; k < m.seasons; ++k) {
+          STAFF_HISTORY h{};
+          h.id = static_cast<int32_t>(staff_history.size());
+          h.person = person;
+          h.season = static_cast<int16_t>(1998 - k);
+          h.club = where;
+          h.appearances = static_cast<uint8_t>(15 + (c * 13 + m.place + k) % 16);
+          h.goals = static_cast<uint8_t>((c + m.place + k) % 5);
+          staff_history.push_back(h);
+        }
+      }
+    }
   }
 
   CLUB new_club(const std::string& long_name, const std::string& short_name, int nation, int reputation) {
@@ -1902,6 +2024,7 @@ struct Builder {
       h.goals = static_cast<uint8_t>(rng.range(0, 15));
       staff_history.push_back(h);
     }
+    add_seasons_abroad(club_count);
     for (std::size_t a = 0; a < recipe.awards.size(); ++a) {
       STAFF_COMP_HISTORY h{};
       h.id = static_cast<int32_t>(award_history.size());
@@ -2122,7 +2245,17 @@ void install_world(const Recipe& r, Builder& w) {
     copy_field(n.nationality, sizeof n.nationality, get(f, "nationality").c_str());
     n.continent = find_by_name(r.continents, get(f, "continent"));
     n.region = static_cast<int8_t>(get_int(f, "region", 0));
-    n.name_group = static_cast<int8_t>(get_int(f, "group", 0));
+    // The language fields: the recipe's language= and languages=, else the table's.
+    const auto known = nation_languages().find(get(f, "name"));
+    NationLanguage speech = known != nation_languages().end() ? known->second : NationLanguage{0, 0, 0};
+    speech.code = static_cast<int8_t>(get_int(f, "language", speech.code));
+    if (known == nation_languages().end()) speech.first = static_cast<uint8_t>(speech.code);
+    const auto spoken = split(get(f, "languages", ""), ',');
+    if (!spoken.empty()) speech.first = static_cast<uint8_t>(std::stoi(spoken[0]));
+    if (spoken.size() > 1) speech.second = static_cast<uint8_t>(std::stoi(spoken[1]));
+    n.name_group = speech.code;
+    n.languages[0] = speech.first;
+    n.languages[1] = speech.second;
     // The capital: the city named, else the nation's first.
     n.capital = NO_LINK;
     const std::string capital = get(f, "capital");

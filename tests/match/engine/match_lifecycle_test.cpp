@@ -301,8 +301,9 @@ TEST_F(MatchLifecycle, AnUnhappyRegularBecomesAnIncident) {
   contract.person = person->id;
   contract.club = home.id;
   ASSERT_NE(contract_manager->set_contract(person, contract, false), nullptr);
-  player_stats->set_stat(player_data_of(person), 6, 1, 12.0f);
-  player_stats->set_stat(player_data_of(person), 6, 17, 5.5f);
+  PLAYER_STAT_BLOCK* senior = player_stats->get_or_create_scope(player_data_of(person), 6);
+  senior->appearances = 12;
+  senior->rating_sum = 66;  // an average of 5.5
   KV3_MATCH_ENGINE& e = start();
   ASSERT_NE(e.incidents, nullptr);
   ASSERT_EQ(e.incidents->count, 1);
