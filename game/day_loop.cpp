@@ -63,6 +63,8 @@ bool run_monitor() {
       screen_manager.monitor();
       // What the screens were given is theirs: it does not stop the days again.
       take_recorded_input();
+      // An item passed over for want of its answer screen asks again at the next stop.
+      if (news) news->end_turn_passes();
       return true;
     }
   }
@@ -360,7 +362,12 @@ bool run_human_turn(DATE& next_stop_date) {
   for (STAFF* s : seats) {
     if (!needs_attention(s, 1)) continue;
     if (human_manager && human_manager->is_on_holiday(s)) continue;
-    op(GameOp::open_news_screen, person_index(s), seat_of(s));
+    GAME_ARGS args;
+    args.date = current_date;
+    args.value = person_index(s);
+    args.flag = seat_of(s);
+    args.more[0] = 1;  // the urgent stop: his turn passes while nothing needs him
+    game_op(GameOp::open_news_screen, args);
     marked.push_back(s);
   }
   if (marked.empty()) return false;
