@@ -380,6 +380,7 @@ void SeasonAudit::after_day() {
   if (ended.empty()) return;
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
+  for (const std::string& m : log.human_short) faults_.push_back({"human_short", m, "fewer than eleven or no goalkeeper"});
 }
 
 void SeasonAudit::finish() {
