@@ -8,6 +8,7 @@
 #include "people/human_manager.h"
 #include "platform/backend.h"
 #include "platform/draw.h"
+#include "platform/failure.h"
 #include "platform/font.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
@@ -20,6 +21,7 @@ void open_news() {
   static const bool opened = [] {
     load_bench_world("england", "news_screen");
     STAFF* seat = fill_mixed_news_ring();
+    setenv("QM_DATA", KV_BENCH_DATA, 0);  // the fonts
     select_backend(BackendKind::headless);
     set_graphics_hooks({set_standard_colours, load_all_fonts, free_bitmap_fonts});
     if (open_graphics(800, 600, 0, "bench") != 1 || !create_human_manager()) std::abort();
@@ -34,6 +36,8 @@ void draw_news(benchmark::State& state, const char* filter) {
   open_news();
   screen_manager.set_param_text(NEWS_SLOT_FILTER, filter);
   DISPLAY& d = screen_manager.local_display;
+  // The bench world runs no competition: a record's body reports that it has none to ask.
+  const FailureLog failures("bench_news_screen");
   for (auto _ : state) {
     d.reset(1);
     d.building = 1;
@@ -42,6 +46,7 @@ void draw_news(benchmark::State& state, const char* filter) {
     benchmark::DoNotOptimize(d.guio_count);
   }
   state.counters["widgets"] = d.guio_count;
+  state.counters["failed_texts"] = static_cast<double>(failures.count()) / static_cast<double>(state.iterations());
 }
 
 void BM_NewsScreenDraw(benchmark::State& state) { draw_news(state, ""); }
