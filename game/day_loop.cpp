@@ -63,8 +63,6 @@ bool run_monitor() {
       screen_manager.monitor();
       // What the screens were given is theirs: it does not stop the days again.
       take_recorded_input();
-      // An item passed over for want of its answer screen asks again at the next stop.
-      if (news) news->end_turn_passes();
       return true;
     }
   }
@@ -353,6 +351,9 @@ bool run_human_turn(DATE& next_stop_date) {
                       probe_free_memory_mb() < kStopMemoryMb;
   if (weekly || asked) {
     if (weekly) next_stop_date = current_date.add_weeks(1);
+    // An item passed over for want of its answer screen asks again at this stop; until
+    // then no early stop comes for it.
+    if (news) news->end_turn_passes();
     stop_for(seats, seat_of, seats.empty());
     return true;
   }

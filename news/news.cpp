@@ -399,6 +399,11 @@ void NEWS::pass_for_turn(const STAFF* manager, int32_t key) {
   if (seat >= 0 && key != 0 && !passed(seat, key)) passed_[seat].push_back(key);
 }
 
+bool NEWS::passed_for_turn(const STAFF* manager, int32_t key) const {
+  const int seat = manager ? manager->id - (db_staff_count - HUMAN_SEATS) : -1;
+  return seat >= 0 && seat < HUMAN_SEATS && passed(seat, key);
+}
+
 void NEWS::end_turn_passes() {
   for (std::vector<int32_t>& keys : passed_) keys.clear();
 }

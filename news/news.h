@@ -75,9 +75,11 @@ class NEWS {
   // look may write the item's marks (types 34, 39, 4004), so the store is not const.
   bool answer_owed(const NEWS_ITEM* item, const STAFF* manager);
   bool needs_attention(const STAFF* manager, int urgent_only);
-  // An item whose answer screen opened nothing is passed over until the turn ends: it no
-  // longer makes his news need attention, so that nothing he cannot answer holds his turn.
+  // An item whose answer screen opened nothing is passed over until the next stop of the
+  // days (end_turn_passes): it no longer makes his news need attention, so that nothing he
+  // cannot answer holds his turn or stops the days early.
   void pass_for_turn(const STAFF* manager, int32_t key);
+  bool passed_for_turn(const STAFF* manager, int32_t key) const;
   void end_turn_passes();
   // Marks his unread copies of the item read, but not one whose answer is still owed;
   // with others, also for the other active managers at his machine. 0 when he has no news.

@@ -263,7 +263,8 @@ void news_screen_draw() {
     char label[64] = "";
     const int kind = action_kind(*shown, m, label, sizeof label, nullptr);
     if (kind == 2) {
-      answer_owed = true;
+      // An answer whose screen opened nothing this turn holds Continue no more.
+      answer_owed = !(news && news->passed_for_turn(m, shown->key));
       const bool ticker = game_config && (game_config->flags & kTickerOption);
       if (menubar_stacked_on_seat())
         d.add_guio(GUIO_LABEL, 110, y, 235, y + 20, 0, 0, kStyleBox, PIXEL_GREY, 0, kLayoutGreyed, 1, PIXEL_LIGHT_GREY,
@@ -299,6 +300,9 @@ int news_screen_event(int hit) {
   STAFF* m = seat_manager();
   SCREEN_OWNER owner = screen_manager.front_seat().owner;
   if (slot(NEWS_SLOT_URGENT) && !screen_manager.is_owner_inactive(owner)) return SCREEN_CONTINUE;
+  // The screen opens no dialog of its own: an answer is the menu bar's (Exit, Save, ...),
+  // taken before anything else can redraw it away.
+  if (returning_from_dialog()) return menubar_handles(hit);
   DISPLAY& d = display();
   const int32_t category = slot(NEWS_SLOT_CATEGORY);
   if (hit >= 0) {

@@ -7,6 +7,7 @@
 #include "../game/menubar_fixture.h"
 #include "database/person_names.h"
 #include "news/news.h"
+#include "platform/failure.h"
 #include "platform/language.h"
 #include "screens/club_screens.h"
 #include "screens/news_screens.h"
@@ -174,6 +175,51 @@ TEST_F(NewsScreen, TheCopyGoesWithItsEntryWhicheverWayTheEntryGoes) {
   EXPECT_EQ(screen_object_count(), before + 1);
   screen_manager.free_history();
   EXPECT_EQ(screen_object_count(), before);
+}
+
+// The squad's confirmation owes an answer. Its button by the case: a ticker with the
+// option, disabled under a dialog; Continue is held while it shows, until its screen has
+// opened nothing, when the item holds the turn no more until the next stop.
+TEST_F(NewsScreen, TheAnswerButtonAndAnAnswerWhoseScreenHasNotJoined) {
+  // Its texts have not joined either: they report and come out empty.
+  const FailureLog texts_not_joined("confirm squad texts");
+  NEWS_ITEM owed(30, 0);
+  ASSERT_EQ(news->add_for_manager(&owed, seat(0)), 1);
+  const int32_t key = news->copy_category(seat(0), 0)[0].key;
+  game_config = new GAME_CONFIG();
+  struct Case {
+    uint32_t option;
+    bool stacked;
+    uint32_t kind;  // 0: shown disabled
+  };
+  open();
+  for (const Case c : {Case{0, false, GUIO_CLICKABLE}, Case{0x20000, false, GUIO_CLICKABLE | GUIO_TICKER},
+                       Case{0, true, 0}}) {
+    SCOPED_TRACE(c.option);
+    game_config->flags = c.option;
+    screen_manager.front_seat().stacked_count = c.stacked ? 1 : 0;
+    draw();
+    screen_manager.front_seat().stacked_count = 0;
+    const int w = widget_text("Respond");
+    ASSERT_GE(w, 0);
+    EXPECT_EQ(d().guios[w].kind & (GUIO_CLICKABLE | GUIO_TICKER | GUIO_LABEL), c.kind ? c.kind : GUIO_LABEL);
+    EXPECT_EQ(d().guios[w].action, c.kind ? NEWS_ANSWER : 0);
+  }
+  game_config->flags = 0;
+  draw();
+  EXPECT_EQ(shown(), key);
+  EXPECT_FALSE(read(key));  // an owed answer stays unread
+  EXPECT_EQ(widget(MENU_CONTINUE), -1);
+  // His answer's screen has not joined: the press opens nothing.
+  game_op_entry(GameOp::open_confirm_squad_dialog) = nullptr;
+  EXPECT_EQ(use(widget(NEWS_ANSWER)), SCREEN_REDRAW);
+  EXPECT_FALSE(news->needs_attention(seat(0), 0));
+  ASSERT_GE(widget(MENU_CONTINUE), 0);
+  EXPECT_EQ(event(widget(MENU_CONTINUE)), SCREEN_CONTINUE);
+  // The next stop asks again.
+  news->end_turn_passes();
+  EXPECT_TRUE(news->needs_attention(seat(0), 0));
+  free_game_config();
 }
 
 TEST_F(NewsScreen, TheStandInClubScreenIsHisNews) {
