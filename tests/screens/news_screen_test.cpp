@@ -222,6 +222,20 @@ TEST_F(NewsScreen, TheAnswerButtonAndAnAnswerWhoseScreenHasNotJoined) {
   free_game_config();
 }
 
+// The answer of a menu-bar question asked over the news (here No to Exit) reaches the menu
+// bar even when news arrived meanwhile, which would otherwise only redraw the screen.
+TEST_F(NewsScreen, ADialogsAnswerIsTheMenuBarsEvenWhenNewsArrived) {
+  message(3, "Before.");
+  open();
+  message(4, "Meanwhile.");
+  set_dialog_result(DIALOG_EXIT, DIALOG_NO);
+  screen_manager.resuming = 1;
+  EXPECT_EQ(event(-1), 0);
+  screen_manager.resuming = 0;
+  EXPECT_FALSE(dialog_result.pending);
+  EXPECT_EQ(use(-1), SCREEN_REDRAW_AGAIN);  // then the fresh copy
+}
+
 TEST_F(NewsScreen, TheStandInClubScreenIsHisNews) {
   const int32_t key = message(3, "Club news.");
   ASSERT_EQ(open_manager_club_screen(seat(0), 0), 1);
