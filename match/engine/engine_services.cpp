@@ -560,9 +560,9 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
 bool KV3_MATCH_ENGINE::is_column_clear_ahead(const MATCH_PLAYER* player, bool ignore_own_cell) const {
   const int other = other_side(player->side);
   if (!ignore_own_cell && cell(player->grid_x, player->grid_y).count[other] > 0) return false;
-  for (const MATCH_PLAYER& q : players[other]) {
-    if (!q.on_pitch() || get_position_code(&q) == ROLE_GOALKEEPER || q.grid_x != player->grid_x) continue;
-    if (player->side == 0 ? q.grid_y > player->grid_y : q.grid_y < player->grid_y) return false;
+  for (const MATCH_PLAYER* q : pitch_players(other)) {
+    if (!q->on_pitch() || get_position_code(q) == ROLE_GOALKEEPER || q->grid_x != player->grid_x) continue;
+    if (player->side == 0 ? q->grid_y > player->grid_y : q->grid_y < player->grid_y) return false;
   }
   return true;
 }

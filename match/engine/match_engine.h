@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 
 #include "comp/fixture.h"
 #include "match/engine/match_events.h"
@@ -630,8 +631,21 @@ class KV3_MATCH_ENGINE {
   GRID_CELL& cell(int x, int y) { return cell_grid[x * GRID_ROWS + y]; }
   const GRID_CELL& cell(int x, int y) const { return cell_grid[x * GRID_ROWS + y]; }
   static bool on_grid(int x, int y) { return x >= 0 && x < GRID_COLUMNS && y >= 0 && y < GRID_ROWS; }
+  // The players of a side standing on the pitch, in squad order: the queries asked on
+  // every move walk these eleven rather than the whole squad. Whoever changes a
+  // position_slot calls roster_changed(); the entries still answer on_pitch() themselves.
+  std::span<MATCH_PLAYER* const> pitch_players(int side) const {
+    if (roster_stale) rebuild_roster();
+    return {roster[side], roster_size[side]};
+  }
+  void roster_changed() { roster_stale = true; }
 
  private:
+  void rebuild_roster() const;
+  mutable MATCH_PLAYER* roster[SIDES][SQUAD_PLACES] = {};
+  mutable uint8_t roster_size[SIDES] = {};
+  mutable bool roster_stale = true;
+
   void reset_match_state();
   void compute_crowd_support();
   void incident_pass();

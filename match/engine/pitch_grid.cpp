@@ -26,12 +26,22 @@ bool qualifies_near(const KV3_MATCH_ENGINE& e, const MATCH_PLAYER* p, bool inclu
 
 }  // namespace
 
+void KV3_MATCH_ENGINE::rebuild_roster() const {
+  for (int side = 0; side < SIDES; ++side) {
+    uint8_t n = 0;
+    for (const MATCH_PLAYER& p : players[side])
+      if (p.on_pitch()) roster[side][n++] = const_cast<MATCH_PLAYER*>(&p);
+    roster_size[side] = n;
+  }
+  roster_stale = false;
+}
+
 float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
   float best = NOBODY_NEAR;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!qualifies_near(*this, &p, include_busy)) continue;
-    if (p.grid_x == x && p.grid_y == y) return 0.0f;
-    float d = cell_distance(x, y, p.grid_x, p.grid_y);
+  for (const MATCH_PLAYER* p : pitch_players(side)) {
+    if (!qualifies_near(*this, p, include_busy)) continue;
+    if (p->grid_x == x && p->grid_y == y) return 0.0f;
+    float d = cell_distance(x, y, p->grid_x, p->grid_y);
     if (d < best) best = d;
   }
   return best;
@@ -39,11 +49,11 @@ float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y
 
 int KV3_MATCH_ENGINE::count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
   int count = 0;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!qualifies_near(*this, &p, include_busy)) continue;
-    if (p.grid_x == x && p.grid_y == y)
+  for (const MATCH_PLAYER* p : pitch_players(side)) {
+    if (!qualifies_near(*this, p, include_busy)) continue;
+    if (p->grid_x == x && p->grid_y == y)
       count += 3;
-    else if (cell_distance(x, y, p.grid_x, p.grid_y) <= 1.5f)
+    else if (cell_distance(x, y, p->grid_x, p->grid_y) <= 1.5f)
       count += 1;
   }
   return count;
@@ -68,10 +78,10 @@ int KV3_MATCH_ENGINE::count_players_on_pitch(uint8_t side) {
 
 void KV3_MATCH_ENGINE::update_offside_lines() {
   int highest = 6, lowest = 5;
-  for (const MATCH_PLAYER& p : players[1])
-    if (p.on_pitch() && get_position_code(&p) != ROLE_GOALKEEPER && p.grid_y > highest) highest = p.grid_y;
-  for (const MATCH_PLAYER& p : players[0])
-    if (p.on_pitch() && get_position_code(&p) != ROLE_GOALKEEPER && p.grid_y < lowest) lowest = p.grid_y;
+  for (const MATCH_PLAYER* p : pitch_players(1))
+    if (p->on_pitch() && get_position_code(p) != ROLE_GOALKEEPER && p->grid_y > highest) highest = p->grid_y;
+  for (const MATCH_PLAYER* p : pitch_players(0))
+    if (p->on_pitch() && get_position_code(p) != ROLE_GOALKEEPER && p->grid_y < lowest) lowest = p->grid_y;
   offside_line[0] = int8_t(highest + 1);
   offside_line[1] = int8_t(lowest - 1);
 }
@@ -133,11 +143,11 @@ void KV3_MATCH_ENGINE::find_extreme_players() {
   for (int side = 0; side < SIDES; ++side) {
     MATCH_PLAYER* rear = nullptr;
     MATCH_PLAYER* front = nullptr;
-    for (MATCH_PLAYER& p : players[side]) {
-      if (!p.on_pitch() || get_position_code(&p) == ROLE_GOALKEEPER) continue;
+    for (MATCH_PLAYER* p : pitch_players(side)) {
+      if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
       const bool lower_rear = side == 0;
-      if (!rear || (lower_rear ? p.grid_y < rear->grid_y : p.grid_y > rear->grid_y)) rear = &p;
-      if (!front || (lower_rear ? p.grid_y > front->grid_y : p.grid_y < front->grid_y)) front = &p;
+      if (!rear || (lower_rear ? p->grid_y < rear->grid_y : p->grid_y > rear->grid_y)) rear = p;
+      if (!front || (lower_rear ? p->grid_y > front->grid_y : p->grid_y < front->grid_y)) front = p;
     }
     if (rear) rearmost[side] = rear;
     if (front) foremost[side] = front;
@@ -380,6 +390,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_goalkeeper(uint8_t side) {
     if (slot >= 0 && slot < PITCH_PLACES && formations[s].get_position(slot, 0) == ROLE_GOALKEEPER)
       keeper->position_slot = slot;
     goalkeeper[s] = keeper;
+    roster_changed();
   }
   return goalkeeper[side];
 }
@@ -442,6 +453,7 @@ void KV3_MATCH_ENGINE::player_leaves_pitch(MATCH_PLAYER* player, bool keep_recor
   const bool was_keeper = get_position_code(player) == ROLE_GOALKEEPER;
   player->previous_slot = player->position_slot >= 0 ? player->position_slot : player->previous_slot;
   player->position_slot = SLOT_SENT_OFF;
+  roster_changed();
   if (side_is_human_run(uint8_t(side), true) || stoppage_foul_count != 0) return;
   MATCH_MANAGER& manager = match_managers[side];
   if (manager.subs_left != 0 && was_keeper) {
@@ -522,5 +534,6 @@ void KV3_MATCH_ENGINE::remove_from_pitch(MATCH_PLAYER* player, int mode) {
     return;
   }
   best->position_slot = player->position_slot;
+  roster_changed();
   if (code == ROLE_GOALKEEPER) goalkeeper[side] = best;
 }
