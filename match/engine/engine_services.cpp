@@ -488,6 +488,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
   const int16_t code = get_position_code(player);
   const bool wide_midfielder = (code & (ROLE_MIDFIELDER | ROLE_ATTACKING_MIDFIELDER)) && (code & (SIDE_LEFT | SIDE_RIGHT));
   const uint32_t their_instructions = formations[other_side(side)].get_team_instructions();
+  const NEAR_CELLS opponents = near_cells(uint8_t(other_side(side)), true);
   for (int r = c - 1; r <= c + 1; ++r) {
     if (r < 0 || r >= GRID_ROWS) continue;
     int g = 0;
@@ -501,7 +502,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
       if (i < 0 || i >= GRID_COLUMNS) continue;
       if (dribbling && ((i == l && r == c) || !player->sees_cell(int8_t(i), int8_t(r)))) continue;
       if (wide_midfielder && is_wing_column(l) && !is_wing_column(i) && !(flags & 1)) continue;
-      float d = nearest_player_distance(uint8_t(other_side(side)), int8_t(i), int8_t(r), true);
+      float d = opponents.nearest(int8_t(i), int8_t(r));
       float score;
       const GRID_CELL& cl = cell(i, r);
       if (!dribbling) {

@@ -393,6 +393,15 @@ class KV3_MATCH_ENGINE {
     if (dx < -8 || dx > 8 || dy < -11 || dy > 11) return ball_direction;
     return angle_table[dx + 8][dy + 11];
   }
+  // Where the players a nearest-distance query counts stand: gathered once when one
+  // player asks about several cells.
+  struct NEAR_CELLS {
+    int8_t x[SQUAD_PLACES];
+    int8_t y[SQUAD_PLACES];
+    int n = 0;
+    float nearest(int8_t cx, int8_t cy) const;
+  };
+  NEAR_CELLS near_cells(uint8_t side, bool include_busy) const;
   float nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
   int count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
   int count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const;

@@ -36,12 +36,26 @@ void KV3_MATCH_ENGINE::rebuild_roster() const {
   roster_stale = false;
 }
 
-float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
-  float best = NOBODY_NEAR;
+KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::near_cells(uint8_t side, bool include_busy) const {
+  NEAR_CELLS cells;
   for (const MATCH_PLAYER* p : pitch_players(side)) {
     if (!qualifies_near(*this, p, include_busy)) continue;
-    if (p->grid_x == x && p->grid_y == y) return 0.0f;
-    float d = cell_distance(x, y, p->grid_x, p->grid_y);
+    cells.x[cells.n] = p->grid_x;
+    cells.y[cells.n] = p->grid_y;
+    ++cells.n;
+  }
+  return cells;
+}
+
+float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
+  return near_cells(side, include_busy).nearest(x, y);
+}
+
+float KV3_MATCH_ENGINE::NEAR_CELLS::nearest(int8_t cx, int8_t cy) const {
+  float best = NOBODY_NEAR;
+  for (int k = 0; k < n; ++k) {
+    if (x[k] == cx && y[k] == cy) return 0.0f;
+    float d = table_distance(x[k] - cx, y[k] - cy);
     if (d < best) best = d;
   }
   return best;
