@@ -75,9 +75,9 @@ int KV3_MATCH_ENGINE::count_players_near(uint8_t side, int8_t x, int8_t y, bool 
 
 int KV3_MATCH_ENGINE::count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const {
   int count = 0;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch() || (skip_holder && &p == ball_holder)) continue;
-    if (side == 0 ? p.grid_y > row : p.grid_y < row) ++count;
+  for (const MATCH_PLAYER* p : pitch_players(side)) {
+    if (!p->on_pitch() || (skip_holder && p == ball_holder)) continue;
+    if (side == 0 ? p->grid_y > row : p->grid_y < row) ++count;
   }
   return count;
 }
@@ -102,10 +102,10 @@ void KV3_MATCH_ENGINE::update_offside_lines() {
 
 bool KV3_MATCH_ENGINE::is_lane_clear(uint8_t side, int8_t x, int8_t y) const {
   if ((side == 0 && y > 8) || (side == 1 && y < 3)) return false;
-  for (const MATCH_PLAYER& q : players[1 - side]) {
-    if (!q.on_pitch()) continue;
-    if (q.grid_x == x && q.grid_y == y) return false;
-    if (q.grid_x == x && get_position_code(&q) != ROLE_GOALKEEPER && (side == 0 ? q.grid_y > y : q.grid_y < y))
+  for (const MATCH_PLAYER* q : pitch_players(1 - side)) {
+    if (!q->on_pitch()) continue;
+    if (q->grid_x == x && q->grid_y == y) return false;
+    if (q->grid_x == x && get_position_code(q) != ROLE_GOALKEEPER && (side == 0 ? q->grid_y > y : q->grid_y < y))
       return false;
   }
   return true;
@@ -143,12 +143,12 @@ uint8_t KV3_MATCH_ENGINE::is_clear_on_goal(const MATCH_PLAYER* player) const {
   const int goal_y = side == 0 ? 11 : 0;
   float reach = cell_distance(player->grid_x, player->grid_y, 4, goal_y) + 0.5f;
   if (!player->is_facing_goal()) reach += 1.0f;
-  for (const MATCH_PLAYER& q : players[other])
-    if (q.on_pitch() && get_position_code(&q) != ROLE_GOALKEEPER && cell_distance(q.grid_x, q.grid_y, 4, goal_y) <= reach)
+  for (const MATCH_PLAYER* q : pitch_players(other))
+    if (q->on_pitch() && get_position_code(q) != ROLE_GOALKEEPER && cell_distance(q->grid_x, q->grid_y, 4, goal_y) <= reach)
       return 0;
-  for (const MATCH_PLAYER& q : players[side])
-    if (&q != player && q.on_pitch() && get_position_code(&q) != ROLE_GOALKEEPER &&
-        cell_distance(q.grid_x, q.grid_y, 4, goal_y) < reach)
+  for (const MATCH_PLAYER* q : pitch_players(side))
+    if (q != player && q->on_pitch() && get_position_code(q) != ROLE_GOALKEEPER &&
+        cell_distance(q->grid_x, q->grid_y, 4, goal_y) < reach)
       return 2;
   return 1;
 }
