@@ -308,11 +308,11 @@ int KV3_MATCH_ENGINE::crowding_around(const MATCH_PLAYER* q) {
   if (crowd_round != 0 && place < std::size_t(SQUAD_PLACES) && crowd_seen[q->side][place] == crowd_round)
     return crowd_value[q->side][place];
   int k = 0;
-  for (const MATCH_PLAYER& o : players[q->side]) {
-    if (!o.on_pitch() || get_position_code(&o) == ROLE_GOALKEEPER) continue;
-    if (o.grid_x == q->grid_x && o.grid_y == q->grid_y)
+  for (const MATCH_PLAYER* o : pitch_players(q->side)) {
+    if (!o->on_pitch() || get_position_code(o) == ROLE_GOALKEEPER) continue;
+    if (o->grid_x == q->grid_x && o->grid_y == q->grid_y)
       k += 3;
-    else if (cell_distance(o.grid_x, o.grid_y, q->grid_x, q->grid_y) <= 1.5f)
+    else if (cell_distance(o->grid_x, o->grid_y, q->grid_x, q->grid_y) <= 1.5f)
       k += 1;
   }
   if (place < std::size_t(SQUAD_PLACES)) {
@@ -721,9 +721,9 @@ bool KV3_MATCH_ENGINE::is_nearest_of_side(const MATCH_PLAYER* player, int8_t x, 
   const bool keeper = get_position_code(player) == ROLE_GOALKEEPER;
   if (player->grid_x == x && player->grid_y == y && !keeper) return true;
   const float own = cell_distance(player->grid_x, player->grid_y, x, y);
-  for (const MATCH_PLAYER& q : players[player->side]) {
-    if (&q == player || !q.on_pitch() || q.busy_ticks >= 2) continue;
-    const float d = cell_distance(q.grid_x, q.grid_y, x, y);
+  for (const MATCH_PLAYER* q : pitch_players(player->side)) {
+    if (q == player || !q->on_pitch() || q->busy_ticks >= 2) continue;
+    const float d = cell_distance(q->grid_x, q->grid_y, x, y);
     if (d < own || (keeper && d == own)) return false;
   }
   return true;
@@ -732,13 +732,13 @@ bool KV3_MATCH_ENGINE::is_nearest_of_side(const MATCH_PLAYER* player, int8_t x, 
 MATCH_PLAYER* KV3_MATCH_ENGINE::find_nearest_outfield_player(uint8_t side, int8_t x, int8_t y, bool any) const {
   const MATCH_PLAYER* best = nullptr;
   float best_distance = NOBODY_NEAR;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch() || get_position_code(&p) == ROLE_GOALKEEPER) continue;
-    if (!any && p.busy_ticks >= 2) continue;
-    if (p.grid_x == x && p.grid_y == y) return const_cast<MATCH_PLAYER*>(&p);
-    const float d = cell_distance(p.grid_x, p.grid_y, x, y);
+  for (const MATCH_PLAYER* p : pitch_players(side)) {
+    if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
+    if (!any && p->busy_ticks >= 2) continue;
+    if (p->grid_x == x && p->grid_y == y) return const_cast<MATCH_PLAYER*>(p);
+    const float d = cell_distance(p->grid_x, p->grid_y, x, y);
     if (d < best_distance) {
-      best = &p;
+      best = p;
       best_distance = d;
     }
   }

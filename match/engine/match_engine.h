@@ -650,7 +650,16 @@ class KV3_MATCH_ENGINE {
   void roster_changed() { roster_stale = true; }
 
  private:
-  void rebuild_roster() const;
+  // Inline: the player code's test doubles link without the grid's source.
+  void rebuild_roster() const {
+    for (int side = 0; side < SIDES; ++side) {
+      uint8_t n = 0;
+      for (const MATCH_PLAYER& p : players[side])
+        if (p.on_pitch()) roster[side][n++] = const_cast<MATCH_PLAYER*>(&p);
+      roster_size[side] = n;
+    }
+    roster_stale = false;
+  }
   mutable MATCH_PLAYER* roster[SIDES][SQUAD_PLACES] = {};
   mutable uint8_t roster_size[SIDES] = {};
   mutable bool roster_stale = true;

@@ -26,16 +26,6 @@ bool qualifies_near(const KV3_MATCH_ENGINE& e, const MATCH_PLAYER* p, bool inclu
 
 }  // namespace
 
-void KV3_MATCH_ENGINE::rebuild_roster() const {
-  for (int side = 0; side < SIDES; ++side) {
-    uint8_t n = 0;
-    for (const MATCH_PLAYER& p : players[side])
-      if (p.on_pitch()) roster[side][n++] = const_cast<MATCH_PLAYER*>(&p);
-    roster_size[side] = n;
-  }
-  roster_stale = false;
-}
-
 KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::near_cells(uint8_t side, bool include_busy) const {
   NEAR_CELLS cells;
   for (const MATCH_PLAYER* p : pitch_players(side)) {
