@@ -169,12 +169,14 @@ void MATCH_MANAGER::make_substitutions(bool goalkeeper) {
         p->minute_on = minute;
         on_list.push_back(p);
         p->position_slot = positions[j].slot;
+        e.roster_changed();
       } else if (p->position_slot >= 0) {
         p->position_slot = positions[j].slot;
       }
     } else if (p->position_slot != SLOT_BENCH) {
       e.remove_from_pitch(p, -1);
       p->position_slot = SLOT_SUBSTITUTED_OFF;
+      e.roster_changed();
       p->minute_off = minute;
       off_list.push_back(p);
     }
@@ -268,6 +270,7 @@ void MATCH_MANAGER::rearrange_positions() {
   for (int j = 0; j < n; ++j) {
     MATCH_PLAYER* p = find_match_player(chosen[j]);
     p->position_slot = positions[j].slot;
+    e.roster_changed();
     p->compute_action_skills(0);
   }
 }

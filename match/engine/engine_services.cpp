@@ -308,11 +308,11 @@ int KV3_MATCH_ENGINE::crowding_around(const MATCH_PLAYER* q) {
   if (crowd_round != 0 && place < std::size_t(SQUAD_PLACES) && crowd_seen[q->side][place] == crowd_round)
     return crowd_value[q->side][place];
   int k = 0;
-  for (const MATCH_PLAYER& o : players[q->side]) {
-    if (!o.on_pitch() || get_position_code(&o) == ROLE_GOALKEEPER) continue;
-    if (o.grid_x == q->grid_x && o.grid_y == q->grid_y)
+  for (const MATCH_PLAYER* o : pitch_players(q->side)) {
+    if (!o->on_pitch() || get_position_code(o) == ROLE_GOALKEEPER) continue;
+    if (o->grid_x == q->grid_x && o->grid_y == q->grid_y)
       k += 3;
-    else if (cell_distance(o.grid_x, o.grid_y, q->grid_x, q->grid_y) <= 1.5f)
+    else if (cell_distance(o->grid_x, o->grid_y, q->grid_x, q->grid_y) <= 1.5f)
       k += 1;
   }
   if (place < std::size_t(SQUAD_PLACES)) {
@@ -488,6 +488,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
   const int16_t code = get_position_code(player);
   const bool wide_midfielder = (code & (ROLE_MIDFIELDER | ROLE_ATTACKING_MIDFIELDER)) && (code & (SIDE_LEFT | SIDE_RIGHT));
   const uint32_t their_instructions = formations[other_side(side)].get_team_instructions();
+  const NEAR_CELLS opponents = near_cells(uint8_t(other_side(side)), true);
   for (int r = c - 1; r <= c + 1; ++r) {
     if (r < 0 || r >= GRID_ROWS) continue;
     int g = 0;
@@ -501,7 +502,7 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
       if (i < 0 || i >= GRID_COLUMNS) continue;
       if (dribbling && ((i == l && r == c) || !player->sees_cell(int8_t(i), int8_t(r)))) continue;
       if (wide_midfielder && is_wing_column(l) && !is_wing_column(i) && !(flags & 1)) continue;
-      float d = nearest_player_distance(uint8_t(other_side(side)), int8_t(i), int8_t(r), true);
+      float d = opponents.nearest(int8_t(i), int8_t(r));
       float score;
       const GRID_CELL& cl = cell(i, r);
       if (!dribbling) {
@@ -560,9 +561,9 @@ bool KV3_MATCH_ENGINE::choose_move_cell(MATCH_PLAYER* player, int8_t& x_io, int8
 bool KV3_MATCH_ENGINE::is_column_clear_ahead(const MATCH_PLAYER* player, bool ignore_own_cell) const {
   const int other = other_side(player->side);
   if (!ignore_own_cell && cell(player->grid_x, player->grid_y).count[other] > 0) return false;
-  for (const MATCH_PLAYER& q : players[other]) {
-    if (!q.on_pitch() || get_position_code(&q) == ROLE_GOALKEEPER || q.grid_x != player->grid_x) continue;
-    if (player->side == 0 ? q.grid_y > player->grid_y : q.grid_y < player->grid_y) return false;
+  for (const MATCH_PLAYER* q : pitch_players(other)) {
+    if (!q->on_pitch() || get_position_code(q) == ROLE_GOALKEEPER || q->grid_x != player->grid_x) continue;
+    if (player->side == 0 ? q->grid_y > player->grid_y : q->grid_y < player->grid_y) return false;
   }
   return true;
 }
@@ -720,9 +721,9 @@ bool KV3_MATCH_ENGINE::is_nearest_of_side(const MATCH_PLAYER* player, int8_t x, 
   const bool keeper = get_position_code(player) == ROLE_GOALKEEPER;
   if (player->grid_x == x && player->grid_y == y && !keeper) return true;
   const float own = cell_distance(player->grid_x, player->grid_y, x, y);
-  for (const MATCH_PLAYER& q : players[player->side]) {
-    if (&q == player || !q.on_pitch() || q.busy_ticks >= 2) continue;
-    const float d = cell_distance(q.grid_x, q.grid_y, x, y);
+  for (const MATCH_PLAYER* q : pitch_players(player->side)) {
+    if (q == player || !q->on_pitch() || q->busy_ticks >= 2) continue;
+    const float d = cell_distance(q->grid_x, q->grid_y, x, y);
     if (d < own || (keeper && d == own)) return false;
   }
   return true;
@@ -731,13 +732,13 @@ bool KV3_MATCH_ENGINE::is_nearest_of_side(const MATCH_PLAYER* player, int8_t x, 
 MATCH_PLAYER* KV3_MATCH_ENGINE::find_nearest_outfield_player(uint8_t side, int8_t x, int8_t y, bool any) const {
   const MATCH_PLAYER* best = nullptr;
   float best_distance = NOBODY_NEAR;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch() || get_position_code(&p) == ROLE_GOALKEEPER) continue;
-    if (!any && p.busy_ticks >= 2) continue;
-    if (p.grid_x == x && p.grid_y == y) return const_cast<MATCH_PLAYER*>(&p);
-    const float d = cell_distance(p.grid_x, p.grid_y, x, y);
+  for (const MATCH_PLAYER* p : pitch_players(side)) {
+    if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
+    if (!any && p->busy_ticks >= 2) continue;
+    if (p->grid_x == x && p->grid_y == y) return const_cast<MATCH_PLAYER*>(p);
+    const float d = cell_distance(p->grid_x, p->grid_y, x, y);
     if (d < best_distance) {
-      best = &p;
+      best = p;
       best_distance = d;
     }
   }

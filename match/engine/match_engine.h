@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 
 #include "comp/fixture.h"
 #include "match/engine/match_events.h"
@@ -392,6 +393,15 @@ class KV3_MATCH_ENGINE {
     if (dx < -8 || dx > 8 || dy < -11 || dy > 11) return ball_direction;
     return angle_table[dx + 8][dy + 11];
   }
+  // Where the players a nearest-distance query counts stand: gathered once when one
+  // player asks about several cells.
+  struct NEAR_CELLS {
+    int8_t x[SQUAD_PLACES];
+    int8_t y[SQUAD_PLACES];
+    int n = 0;
+    float nearest(int8_t cx, int8_t cy) const;
+  };
+  NEAR_CELLS near_cells(uint8_t side, bool include_busy) const;
   float nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
   int count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
   int count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const;
@@ -630,8 +640,30 @@ class KV3_MATCH_ENGINE {
   GRID_CELL& cell(int x, int y) { return cell_grid[x * GRID_ROWS + y]; }
   const GRID_CELL& cell(int x, int y) const { return cell_grid[x * GRID_ROWS + y]; }
   static bool on_grid(int x, int y) { return x >= 0 && x < GRID_COLUMNS && y >= 0 && y < GRID_ROWS; }
+  // The players of a side standing on the pitch, in squad order: the queries asked on
+  // every move walk these eleven rather than the whole squad. Whoever changes a
+  // position_slot calls roster_changed(); the entries still answer on_pitch() themselves.
+  std::span<MATCH_PLAYER* const> pitch_players(int side) const {
+    if (roster_stale) rebuild_roster();
+    return {roster[side], roster_size[side]};
+  }
+  void roster_changed() { roster_stale = true; }
 
  private:
+  // Inline: the player code's test doubles link without the grid's source.
+  void rebuild_roster() const {
+    for (int side = 0; side < SIDES; ++side) {
+      uint8_t n = 0;
+      for (const MATCH_PLAYER& p : players[side])
+        if (p.on_pitch()) roster[side][n++] = const_cast<MATCH_PLAYER*>(&p);
+      roster_size[side] = n;
+    }
+    roster_stale = false;
+  }
+  mutable MATCH_PLAYER* roster[SIDES][SQUAD_PLACES] = {};
+  mutable uint8_t roster_size[SIDES] = {};
+  mutable bool roster_stale = true;
+
   void reset_match_state();
   void compute_crowd_support();
   void incident_pass();

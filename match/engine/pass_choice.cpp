@@ -41,9 +41,9 @@ double national_style(const STAFF* person) {
 // The smallest table distance to an outfield opponent (0 in the cell, 5000 for none).
 double player_space(const KV3_MATCH_ENGINE& e, int side, int x, int y) {
   double best = 5000.0;
-  for (const MATCH_PLAYER& o : e.players[1 - side]) {
-    if (!o.on_pitch() || e.is_goalkeeper(&o)) continue;
-    best = std::min<double>(best, e.cell_distance(x, y, o.grid_x, o.grid_y));
+  for (const MATCH_PLAYER* o : e.pitch_players(1 - side)) {
+    if (!o->on_pitch() || e.is_goalkeeper(o)) continue;
+    best = std::min<double>(best, e.cell_distance(x, y, o->grid_x, o->grid_y));
   }
   return best;
 }

@@ -26,12 +26,26 @@ bool qualifies_near(const KV3_MATCH_ENGINE& e, const MATCH_PLAYER* p, bool inclu
 
 }  // namespace
 
+KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::near_cells(uint8_t side, bool include_busy) const {
+  NEAR_CELLS cells;
+  for (const MATCH_PLAYER* p : pitch_players(side)) {
+    if (!qualifies_near(*this, p, include_busy)) continue;
+    cells.x[cells.n] = p->grid_x;
+    cells.y[cells.n] = p->grid_y;
+    ++cells.n;
+  }
+  return cells;
+}
+
 float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
+  return near_cells(side, include_busy).nearest(x, y);
+}
+
+float KV3_MATCH_ENGINE::NEAR_CELLS::nearest(int8_t cx, int8_t cy) const {
   float best = NOBODY_NEAR;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!qualifies_near(*this, &p, include_busy)) continue;
-    if (p.grid_x == x && p.grid_y == y) return 0.0f;
-    float d = cell_distance(x, y, p.grid_x, p.grid_y);
+  for (int k = 0; k < n; ++k) {
+    if (x[k] == cx && y[k] == cy) return 0.0f;
+    float d = table_distance(x[k] - cx, y[k] - cy);
     if (d < best) best = d;
   }
   return best;
@@ -39,11 +53,11 @@ float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y
 
 int KV3_MATCH_ENGINE::count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
   int count = 0;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!qualifies_near(*this, &p, include_busy)) continue;
-    if (p.grid_x == x && p.grid_y == y)
+  for (const MATCH_PLAYER* p : pitch_players(side)) {
+    if (!qualifies_near(*this, p, include_busy)) continue;
+    if (p->grid_x == x && p->grid_y == y)
       count += 3;
-    else if (cell_distance(x, y, p.grid_x, p.grid_y) <= 1.5f)
+    else if (cell_distance(x, y, p->grid_x, p->grid_y) <= 1.5f)
       count += 1;
   }
   return count;
@@ -51,9 +65,9 @@ int KV3_MATCH_ENGINE::count_players_near(uint8_t side, int8_t x, int8_t y, bool 
 
 int KV3_MATCH_ENGINE::count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const {
   int count = 0;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch() || (skip_holder && &p == ball_holder)) continue;
-    if (side == 0 ? p.grid_y > row : p.grid_y < row) ++count;
+  for (const MATCH_PLAYER* p : pitch_players(side)) {
+    if (!p->on_pitch() || (skip_holder && p == ball_holder)) continue;
+    if (side == 0 ? p->grid_y > row : p->grid_y < row) ++count;
   }
   return count;
 }
@@ -68,20 +82,20 @@ int KV3_MATCH_ENGINE::count_players_on_pitch(uint8_t side) {
 
 void KV3_MATCH_ENGINE::update_offside_lines() {
   int highest = 6, lowest = 5;
-  for (const MATCH_PLAYER& p : players[1])
-    if (p.on_pitch() && get_position_code(&p) != ROLE_GOALKEEPER && p.grid_y > highest) highest = p.grid_y;
-  for (const MATCH_PLAYER& p : players[0])
-    if (p.on_pitch() && get_position_code(&p) != ROLE_GOALKEEPER && p.grid_y < lowest) lowest = p.grid_y;
+  for (const MATCH_PLAYER* p : pitch_players(1))
+    if (p->on_pitch() && get_position_code(p) != ROLE_GOALKEEPER && p->grid_y > highest) highest = p->grid_y;
+  for (const MATCH_PLAYER* p : pitch_players(0))
+    if (p->on_pitch() && get_position_code(p) != ROLE_GOALKEEPER && p->grid_y < lowest) lowest = p->grid_y;
   offside_line[0] = int8_t(highest + 1);
   offside_line[1] = int8_t(lowest - 1);
 }
 
 bool KV3_MATCH_ENGINE::is_lane_clear(uint8_t side, int8_t x, int8_t y) const {
   if ((side == 0 && y > 8) || (side == 1 && y < 3)) return false;
-  for (const MATCH_PLAYER& q : players[1 - side]) {
-    if (!q.on_pitch()) continue;
-    if (q.grid_x == x && q.grid_y == y) return false;
-    if (q.grid_x == x && get_position_code(&q) != ROLE_GOALKEEPER && (side == 0 ? q.grid_y > y : q.grid_y < y))
+  for (const MATCH_PLAYER* q : pitch_players(1 - side)) {
+    if (!q->on_pitch()) continue;
+    if (q->grid_x == x && q->grid_y == y) return false;
+    if (q->grid_x == x && get_position_code(q) != ROLE_GOALKEEPER && (side == 0 ? q->grid_y > y : q->grid_y < y))
       return false;
   }
   return true;
@@ -119,12 +133,12 @@ uint8_t KV3_MATCH_ENGINE::is_clear_on_goal(const MATCH_PLAYER* player) const {
   const int goal_y = side == 0 ? 11 : 0;
   float reach = cell_distance(player->grid_x, player->grid_y, 4, goal_y) + 0.5f;
   if (!player->is_facing_goal()) reach += 1.0f;
-  for (const MATCH_PLAYER& q : players[other])
-    if (q.on_pitch() && get_position_code(&q) != ROLE_GOALKEEPER && cell_distance(q.grid_x, q.grid_y, 4, goal_y) <= reach)
+  for (const MATCH_PLAYER* q : pitch_players(other))
+    if (q->on_pitch() && get_position_code(q) != ROLE_GOALKEEPER && cell_distance(q->grid_x, q->grid_y, 4, goal_y) <= reach)
       return 0;
-  for (const MATCH_PLAYER& q : players[side])
-    if (&q != player && q.on_pitch() && get_position_code(&q) != ROLE_GOALKEEPER &&
-        cell_distance(q.grid_x, q.grid_y, 4, goal_y) < reach)
+  for (const MATCH_PLAYER* q : pitch_players(side))
+    if (q != player && q->on_pitch() && get_position_code(q) != ROLE_GOALKEEPER &&
+        cell_distance(q->grid_x, q->grid_y, 4, goal_y) < reach)
       return 2;
   return 1;
 }
@@ -133,11 +147,11 @@ void KV3_MATCH_ENGINE::find_extreme_players() {
   for (int side = 0; side < SIDES; ++side) {
     MATCH_PLAYER* rear = nullptr;
     MATCH_PLAYER* front = nullptr;
-    for (MATCH_PLAYER& p : players[side]) {
-      if (!p.on_pitch() || get_position_code(&p) == ROLE_GOALKEEPER) continue;
+    for (MATCH_PLAYER* p : pitch_players(side)) {
+      if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
       const bool lower_rear = side == 0;
-      if (!rear || (lower_rear ? p.grid_y < rear->grid_y : p.grid_y > rear->grid_y)) rear = &p;
-      if (!front || (lower_rear ? p.grid_y > front->grid_y : p.grid_y < front->grid_y)) front = &p;
+      if (!rear || (lower_rear ? p->grid_y < rear->grid_y : p->grid_y > rear->grid_y)) rear = p;
+      if (!front || (lower_rear ? p->grid_y > front->grid_y : p->grid_y < front->grid_y)) front = p;
     }
     if (rear) rearmost[side] = rear;
     if (front) foremost[side] = front;
@@ -380,6 +394,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::get_goalkeeper(uint8_t side) {
     if (slot >= 0 && slot < PITCH_PLACES && formations[s].get_position(slot, 0) == ROLE_GOALKEEPER)
       keeper->position_slot = slot;
     goalkeeper[s] = keeper;
+    roster_changed();
   }
   return goalkeeper[side];
 }
@@ -442,6 +457,7 @@ void KV3_MATCH_ENGINE::player_leaves_pitch(MATCH_PLAYER* player, bool keep_recor
   const bool was_keeper = get_position_code(player) == ROLE_GOALKEEPER;
   player->previous_slot = player->position_slot >= 0 ? player->position_slot : player->previous_slot;
   player->position_slot = SLOT_SENT_OFF;
+  roster_changed();
   if (side_is_human_run(uint8_t(side), true) || stoppage_foul_count != 0) return;
   MATCH_MANAGER& manager = match_managers[side];
   if (manager.subs_left != 0 && was_keeper) {
@@ -522,5 +538,6 @@ void KV3_MATCH_ENGINE::remove_from_pitch(MATCH_PLAYER* player, int mode) {
     return;
   }
   best->position_slot = player->position_slot;
+  roster_changed();
   if (code == ROLE_GOALKEEPER) goalkeeper[side] = best;
 }

@@ -264,6 +264,7 @@ void KV3_MATCH_ENGINE::apply_team_changes() {
           remove_from_pitch(&p, match_managers[s].subs_left > 0 ? -1 : -2);
           p.previous_slot = slot;
           p.position_slot = SLOT_UNAVAILABLE;
+          roster_changed();
         } else {
           raise_for(8023, &p);
           remove_from_pitch(&p, 0);

@@ -114,9 +114,9 @@ MATCH_PLAYER* MATCH_PLAYER::find_assigned_man() const {
   if (!named) return nullptr;
   const uint8_t other = uint8_t(1 - side);
   MATCH_PLAYER* man = nullptr;
-  for (MATCH_PLAYER& p : engine->players[other])
-    if (p.on_pitch() && p.person == named) {
-      man = &p;
+  for (MATCH_PLAYER* p : engine->pitch_players(other))
+    if (p->on_pitch() && p->person == named) {
+      man = p;
       break;
     }
   if (!man) return nullptr;
@@ -124,9 +124,9 @@ MATCH_PLAYER* MATCH_PLAYER::find_assigned_man() const {
     // How many of the opponents have a man of their own to mark.
     int assigned = 0;
     const FORMATION& theirs = engine->formations[other];
-    for (const MATCH_PLAYER& p : engine->players[other])
-      if (in_slot(p.position_slot) && (theirs.get_marking_type(p.position_slot) & MARKING_MAN_TO_MAN) &&
-          theirs.get_marked_player(p.position_slot))
+    for (const MATCH_PLAYER* p : engine->pitch_players(other))
+      if (in_slot(p->position_slot) && (theirs.get_marking_type(p->position_slot) & MARKING_MAN_TO_MAN) &&
+          theirs.get_marked_player(p->position_slot))
         ++assigned;
     if ((theirs.shape & SHAPE_FLAG_BIT_28) || assigned > 1) return nullptr;
     const int16_t now = man->get_position_code();

@@ -37,6 +37,7 @@ class EngineGrid : public ::testing::Test {
   MATCH_PLAYER& put(int side, int place, int slot, int x, int y) {
     MATCH_PLAYER& p = engine->players[side][place];
     p.position_slot = int8_t(slot);
+    engine->roster_changed();
     p.place_in_cell(int8_t(x), int8_t(y));
     return p;
   }

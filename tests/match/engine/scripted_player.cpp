@@ -54,6 +54,7 @@ void KV3_MATCH_ENGINE::setup(MATCH_PLAYER& p, STAFF* person, uint8_t side, uint8
     p.position_slot = SLOT_BENCH;
     p.match_rating = 6400;
   }
+  roster_changed();
   p.minute_on = p.minute_off = p.minute_sent_off = p.minute_injured = -1;
   p.agitation = float((25 - person->temperament) * 2);
   p.facing = side == 1 ? 180 : 0;

@@ -106,6 +106,7 @@ class PlayerWorld : public ::testing::Test {
     p.side = uint8_t(side);
     p.squad_no = uint8_t(place);
     p.position_slot = int8_t(slot);
+    engine->roster_changed();
     p.busy_ticks = 0;
     if (!p.person) p.person = &db_staff[side * 22 + place];
     if (!p.player_data) p.player_data = &db_players[side * 22 + place];
