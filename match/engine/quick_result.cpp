@@ -621,9 +621,11 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
         if (r + 165 > get_random(370) + level - r) {
           ++sa.shots_on_target;
           adjust_match_values(uint8_t(A), set_piece ? S_SET_ATTACK : S_ATTACKING, r);
-          // The keeper's part weighs 27 (was 7): about three shots on target in ten go in, his
-          // strength being mostly his skills (see the keeper's constant).
-          if (get_random((27 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING]) < r + 45) {
+          // The keeper's part weighs 35 (was 7), his strength being mostly his skills (see the
+          // keeper's constant): about three shots on target in ten go in. The shot's fixed
+          // share is 300 (was 45), so that a lower division's weaker attacks against its weaker
+          // keepers convert as often as a top division's.
+          if (get_random((35 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING]) < r + 300) {
             const int8_t scorer = pick_quick_player(uint8_t(A), QUICK_SCORER, penalty);
             if (scorer >= 0) {
               MATCH_PLAYER& s = players[A][scorer];
