@@ -160,7 +160,10 @@ void KV3_MATCH_ENGINE::player_components(MATCH_PLAYER& p, int cls, double* comp)
                               1.5 * a[ATTR_CROSSING], 57);
   comp[S_ATTACKING] = base(a[ATTR_DRIBBLING] + a[ATTR_ACCELERATION] + 1.5 * a[ATTR_OFF_THE_BALL] + 2 * a[ATTR_FINISHING] +
                                1.5 * a[ATTR_ANTICIPATION] + a[ATTR_HEADING] + a[ATTR_PACE], 76);
-  comp[S_GOALKEEPING] = base(a[ATTR_REFLEXES] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
+  // The keeper's constant is -10 (was 50): with 50 the constants outweighed his skills, so a
+  // lower division's keepers kept nearly a top division's strength against much weaker
+  // attacks, and its matches ended with fewer goals.
+  comp[S_GOALKEEPING] = base(a[ATTR_REFLEXES] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], -10);
   comp[S_AGGRESSION] = base(p.get_aggression(nullptr) + a[ATTR_AGGRESSION], 50);
   comp[S_SET_ATTACK] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HEADING], 50);
   comp[S_SET_DEFENCE] = base(a[ATTR_JUMPING] + a[ATTR_POSITIONING] + a[ATTR_HANDLING], 50);
@@ -618,8 +621,11 @@ void KV3_MATCH_ENGINE::simulate_quick_result() {
         if (r + 165 > get_random(370) + level - r) {
           ++sa.shots_on_target;
           adjust_match_values(uint8_t(A), set_piece ? S_SET_ATTACK : S_ATTACKING, r);
-          // The keeper's part weighs 10 (was 7): about three shots on target in ten go in.
-          if (get_random((10 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING]) < r + 45) {
+          // The keeper's part weighs 35 (was 7), his strength being mostly his skills (see the
+          // keeper's constant): about three shots on target in ten go in. The shot's fixed
+          // share is 300 (was 45), so that a lower division's weaker attacks against its weaker
+          // keepers convert as often as a top division's.
+          if (get_random((35 - 3 * (penalty ? 1 : 0)) * SD[S_GOALKEEPING]) < r + 300) {
             const int8_t scorer = pick_quick_player(uint8_t(A), QUICK_SCORER, penalty);
             if (scorer >= 0) {
               MATCH_PLAYER& s = players[A][scorer];

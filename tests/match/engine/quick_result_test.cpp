@@ -162,7 +162,7 @@ constexpr Attribute kBandAttributes[] = {
 };
 
 // Every match skill 10 and condition 9000: each base is (sum + 50) x 0.5 + 90 + k - 100, so
-// defending 83, build-up 109.5, attacking 136, goalkeeping 80, aggression 70 (the scripted
+// defending 83, build-up 109.5, attacking 136, goalkeeping 20, aggression 70 (the scripted
 // player reaches for nothing), the set pieces 80. Ability 100 adds its class share, Influence
 // 9 adds 2 to defending, and attributes of 12 (byte 53 likewise) sit outside every band but
 // attacking's: byte 53, Long Shots and Off The Ball x 1.02, the moving sum 48 x 0.95.
@@ -207,14 +207,14 @@ TEST_F(QuickResult, PlayerComponentsFollowSkillSumsAbilityAndBands) {
         if (a.code == code) set_attribute(*p, code, a.offset, value);
     double comp[7];
     e.player_components(*p, c.cls, comp);
-    const double expected[7] = {c.defending, c.build_up, c.attacking, 80, 70, 80, 80};
+    const double expected[7] = {c.defending, c.build_up, c.attacking, 20, 70, 80, 80};
     for (int k = 0; k < 7; ++k) EXPECT_NEAR(comp[k], expected[k], 1e-9) << "class " << c.cls << " component " << k;
   }
 }
 
 // A side of four without playing data, every match skill 10 and condition 9000: keeper,
 // central defender, attacking midfielder and forward. Each man's share is added and cut in
-// turn (goalkeeping 160 + 16 + 1 + 1 = 178, where the uncut sum would be 179.2), then the
+// turn (goalkeeping 40 + 4 + 0.4 + 0.4 = 44, where the uncut sum would be 44.8), then the
 // side is adjusted: the English division's domestic 1.10 on the home build-up, taken again
 // at the away side's evaluation, 1.05 build-up and 1.02 attacking for either side, and the
 // reputation factors.
@@ -225,12 +225,12 @@ TEST_F(QuickResult, EvaluateSideAddsWeightedSharesAndAdjustsBySideAndReputation)
     int8_t goals;  // of the evaluated side
     int16_t strengths[7];
   } cases[] = {
-      {0, 5000, 5000, 0, {113, 302, 355, 178, 112, 240, 96}},  // gap 0: S0 x1.01, S1 x1.02, S2 x1.01
-      {0, 2000, 500, 0, {119, 314, 420, 178, 112, 240, 96}},   // home below 2500, gap above 1250
-      {1, 3000, 4000, 0, {113, 270, 359, 178, 112, 240, 96}},  // away side, gap below -750
-      {1, 3000, 4000, 1, {112, 270, 352, 178, 112, 240, 96}},  // ... once it has scored
-      {0, 4000, 4300, 0, {114, 289, 352, 178, 112, 240, 96}},  // gap -300: S0 x1.02, S1 x0.975
-      {0, 5000, 4100, 1, {116, 302, 355, 178, 112, 240, 96}},  // gap 900, home has scored: S0 x1.01 x1.03
+      {0, 5000, 5000, 0, {113, 302, 355, 44, 112, 240, 96}},  // gap 0: S0 x1.01, S1 x1.02, S2 x1.01
+      {0, 2000, 500, 0, {119, 314, 420, 44, 112, 240, 96}},   // home below 2500, gap above 1250
+      {1, 3000, 4000, 0, {113, 270, 359, 44, 112, 240, 96}},  // away side, gap below -750
+      {1, 3000, 4000, 1, {112, 270, 352, 44, 112, 240, 96}},  // ... once it has scored
+      {0, 4000, 4300, 0, {114, 289, 352, 44, 112, 240, 96}},  // gap -300: S0 x1.02, S1 x0.975
+      {0, 5000, 4100, 1, {116, 302, 355, 44, 112, 240, 96}},  // gap 900, home has scored: S0 x1.01 x1.03
   };
   KV3_MATCH_ENGINE& e = start(true);
   ASSERT_EQ(int(fixture.comp()->nation), int(db_clubs[fixture.home_id].nation));

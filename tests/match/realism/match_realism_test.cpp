@@ -95,21 +95,26 @@ TEST_F(MatchRealism, BothWaysOfDecidingAMatchPlayFootball) {
   EXPECT_NEAR(quick.goals_per_match() / tick.goals_per_match(), 1.0, 0.15);
 }
 
-// The engine plays a lower division like the top one: its fixed terms must not make weaker
-// sides score more (England's fourth tier once scored a fifth more goals than its top).
+// Both ways play a lower division like the top one: their fixed terms must not make weaker
+// sides score more (England's fourth tier once scored a fifth more goals than its top with
+// the engine) or less (a fifth fewer in a quick result, its keepers' constants outweighing
+// their skills).
 TEST_F(MatchRealism, TheEnginePlaysALowerDivisionLikeTheTop) {
   ASSERT_EQ(load(KV_ENGLAND_WORLD), 1) << database_load_error();
   register_comp_hooks();
   ASSERT_TRUE(create_key_nation_table() && number_active_groups());
   FullMatchWorld::set_up_as_new_game();
   constexpr int kSeeds = 300;
-  double goals[2] = {0, 0};
   const char* const divisions[2] = {"English Premier Division", "English Third Division"};
-  for (int d = 0; d < 2; ++d) {
-    FullMatchWorld world(divisions[d]);
-    goals[d] = play(world, false, kSeeds).goals_per_match();
-    EXPECT_GE(goals[d], 2.2) << divisions[d];
-    EXPECT_LE(goals[d], 3.2) << divisions[d];
+  for (const bool quick : {false, true}) {
+    const char* way = quick ? "quick result" : "tick engine";
+    double goals[2] = {0, 0};
+    for (int d = 0; d < 2; ++d) {
+      FullMatchWorld world(divisions[d]);
+      goals[d] = play(world, quick, kSeeds).goals_per_match();
+      EXPECT_GE(goals[d], 2.2) << way << ", " << divisions[d];
+      EXPECT_LE(goals[d], 3.2) << way << ", " << divisions[d];
+    }
+    EXPECT_NEAR(goals[1] / goals[0], 1.0, 0.15) << way;
   }
-  EXPECT_NEAR(goals[1] / goals[0], 1.0, 0.15);
 }
