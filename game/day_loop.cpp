@@ -351,6 +351,9 @@ bool run_human_turn(DATE& next_stop_date) {
                       probe_free_memory_mb() < kStopMemoryMb;
   if (weekly || asked) {
     if (weekly) next_stop_date = current_date.add_weeks(1);
+    // An item passed over for want of its answer screen asks again at this stop; until
+    // then no early stop comes for it.
+    if (news) news->end_turn_passes();
     stop_for(seats, seat_of, seats.empty());
     return true;
   }
@@ -360,7 +363,12 @@ bool run_human_turn(DATE& next_stop_date) {
   for (STAFF* s : seats) {
     if (!needs_attention(s, 1)) continue;
     if (human_manager && human_manager->is_on_holiday(s)) continue;
-    op(GameOp::open_news_screen, person_index(s), seat_of(s));
+    GAME_ARGS args;
+    args.date = current_date;
+    args.value = person_index(s);
+    args.flag = seat_of(s);
+    args.more[0] = 1;  // the urgent stop: his turn passes while nothing needs him
+    game_op(GameOp::open_news_screen, args);
     marked.push_back(s);
   }
   if (marked.empty()) return false;

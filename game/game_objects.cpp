@@ -83,6 +83,8 @@
 #include "screens/send_message_screen.h"
 #include "screens/web_sites_screen.h"
 #include "state/command_line.h"
+#include "screens/club_screens.h"
+#include "screens/news_screens.h"
 #include "state/game_hooks.h"
 #include "tactics/tactics_manager.h"
 #include "tactics/training_manager.h"
@@ -610,6 +612,11 @@ OpTable default_game_ops() {
     return 1;
   });
   set(GameOp::open_manager_status, [](const GAME_ARGS&) { return open_manager_status(); });
+  // The screens: the person in value; the news screen's urgent-stop flag in more[0] (flag
+  // carries the day loop's seat).
+  set(GameOp::open_news_screen, [](const GAME_ARGS& args) { return open_news_screen(staff_at(args.value), args.more[0]); });
+  set(GameOp::open_manager_club_screen,
+      [](const GAME_ARGS& args) { return open_manager_club_screen(staff_at(args.value), args.flag); });
   set(GameOp::add_human_manager, [](const GAME_ARGS&) { return add_human_manager(); });
   set(GameOp::open_take_control, [](const GAME_ARGS& args) { return open_take_control(club_at(args.value)); });
   set(GameOp::start_new_game_setup, [](const GAME_ARGS&) { return start_new_game_setup(); });

@@ -19,7 +19,8 @@
 //   #N        clicks the widget of action N
 //   =Text     clicks into the screen's first edit field, types the text and Tab
 //   ?Step     a step passed over when its widget never comes
-//   play:N    Continue Game at every stop until the game has played N days
+//   play:N    Continue Game at every stop until the game has played N days (pressing
+//             the answer button of a news item that holds Continue)
 //   close     the window's close box
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
@@ -58,6 +59,7 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "platform/window.h"
+#include "screens/news_screens.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 #include "tools/testcard/cards.h"
@@ -232,6 +234,13 @@ void script_tick() {
     g_step_start = std::chrono::steady_clock::now();
   }
   const GUIO* g = find_clickable(now);
+  if (!g && now.play_days) {
+    // Continue waits for the answer the shown news item owes: as a player would, the run
+    // presses its button (an answer whose screen has not joined opens nothing).
+    SCRIPT_STEP answer = now;
+    answer.action = NEWS_ANSWER;
+    g = find_clickable(answer);
+  }
   if (!g) {
     const bool waited = now.optional ? ++g_optional_wait > OPTIONAL_STEP_PASSES
                                      : std::chrono::steady_clock::now() - g_step_start >= STEP_WAIT;

@@ -118,12 +118,10 @@ int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager,
     *formation = *current;
     if (!reserve_side || human_runs_second_sides(club)) {
       human_sheet = 1;
-      // A human who has picked nobody gets the computer's line-up on his own sheet, which
-      // the end of the match empties again.
-      placed = team_sheet_empty() ? pick_computer_team(opponent, 2) : fill_from_team_sheet();
-      // Until the team-selection check can warn him before kick-off, a sheet that leaves
-      // places open (an injury, a ban) is filled by the computer around his own players.
-      if (placed < PITCH_PLACES) placed = pick_computer_team(opponent, 1);
+      placed = fill_from_team_sheet();
+      // Where no check held the match for him (nobody picked, a player lost since), his
+      // assistant completes the side.
+      if (placed < PITCH_PLACES || !players[0].person) placed = assistant_completes_team(opponent);
     } else {
       manager = club_assistant_or_best_coach(club);
       manager_np = non_player_data_of(manager);
@@ -151,6 +149,26 @@ int8_t MATCH_MANAGER::setup(KV3_MATCH_ENGINE* match_engine, STAFF* side_manager,
 
   if (tactics_manager && tactics_manager->copy_team_sheet(club, &team_sheet, human_sheet)) sheet_copied = true;
   return int8_t(placed);
+}
+
+int8_t MATCH_MANAGER::assistant_completes_team(CLUB* opponent) {
+  // He picks on a copy of the human's sheet, as for a side the human does not run: the
+  // sheet's available players keep their slots and the human's own sheet stays as he left it.
+  if (tactics_manager) {
+    tactics_manager->clear_team_sheet(club, 0);
+    for (int s = 0; s < squad_size(); ++s)
+      if (const STAFF* person = tactics_manager->get_team_sheet_player(club, s, 1))
+        tactics_manager->set_team_sheet_player(club, s, person, 0);
+  }
+  human_sheet = 0;
+  STAFF* const own = manager;
+  NON_PLAYER* const own_np = manager_np;
+  manager = club_assistant_or_best_coach(club);
+  manager_np = non_player_data_of(manager);
+  const int8_t placed = pick_computer_team(opponent, 1);
+  manager = own;
+  manager_np = own_np;
+  return placed;
 }
 
 bool MATCH_MANAGER::team_sheet_empty() {

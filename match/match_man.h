@@ -97,6 +97,8 @@ class MATCH_MANAGER {
   int8_t fill_from_team_sheet();
   // No player on the sheet the side would take.
   bool team_sheet_empty();
+  // A human line-up short of eleven or of a goalkeeper, completed by his assistant.
+  int8_t assistant_completes_team(CLUB* opponent);
   // The computer line-up: mode 1 keeps the human's sheet players, mode 2 picks all.
   int8_t pick_computer_team(CLUB* opponent, int8_t mode);
   // Chooses and copies the side's formation (always 0).

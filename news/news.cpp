@@ -77,6 +77,7 @@ void NEWS::clear() {
   items_.clear();
   for (NEWS_SEAT& s : seats_) s = {-1, -1, 0};
   key_counter_ = 0;
+  end_turn_passes();
 }
 
 int NEWS::seat_of(const STAFF* manager, int line) const {
@@ -376,13 +377,35 @@ bool NEWS::needs_attention(const STAFF* manager, int urgent_only) {
   if (!manager) return false;
   if (!urgent_only) {
     const int seat = manager->id - (db_staff_count - HUMAN_SEATS);
-    return seat >= 0 && seat < HUMAN_SEATS && seats_[seat].unread > 0;
+    if (seat < 0 || seat >= HUMAN_SEATS || seats_[seat].unread <= 0) return false;
+    if (passed_[seat].empty()) return true;
+    return walk_newest(seat, [&](const NEWS_ITEM& it) { return it.read == 0 && !passed(seat, it.key); });
   }
   const int seat = seat_of(manager, 8634);
   if (seat < 0 || seats_[seat].first < 0) return false;
   return walk_newest(seat, [&](const NEWS_ITEM& it) {
+    if (passed(seat, it.key)) return false;
     return (it.action_flag != 0 && it.read == 0) || answer_owed(&it, manager);
   });
+}
+
+bool NEWS::passed(int seat, int32_t key) const {
+  const std::vector<int32_t>& keys = passed_[seat];
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void NEWS::pass_for_turn(const STAFF* manager, int32_t key) {
+  const int seat = seat_of(manager, __LINE__);
+  if (seat >= 0 && key != 0 && !passed(seat, key)) passed_[seat].push_back(key);
+}
+
+bool NEWS::passed_for_turn(const STAFF* manager, int32_t key) const {
+  const int seat = manager ? manager->id - (db_staff_count - HUMAN_SEATS) : -1;
+  return seat >= 0 && seat < HUMAN_SEATS && passed(seat, key);
+}
+
+void NEWS::end_turn_passes() {
+  for (std::vector<int32_t>& keys : passed_) keys.clear();
 }
 
 int NEWS::mark_read_in_ring(int seat, int32_t key, const STAFF* manager) {

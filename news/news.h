@@ -75,6 +75,12 @@ class NEWS {
   // look may write the item's marks (types 34, 39, 4004), so the store is not const.
   bool answer_owed(const NEWS_ITEM* item, const STAFF* manager);
   bool needs_attention(const STAFF* manager, int urgent_only);
+  // An item whose answer screen opened nothing is passed over until the next stop of the
+  // days (end_turn_passes): it no longer makes his news need attention, so that nothing he
+  // cannot answer holds his turn or stops the days early.
+  void pass_for_turn(const STAFF* manager, int32_t key);
+  bool passed_for_turn(const STAFF* manager, int32_t key) const;
+  void end_turn_passes();
   // Marks his unread copies of the item read, but not one whose answer is still owed;
   // with others, also for the other active managers at his machine. 0 when he has no news.
   int mark_read(const STAFF* manager, int32_t key, int others);
@@ -119,8 +125,11 @@ class NEWS {
   template <class Wants>
   int add_for_each(NEWS_ITEM* item, uint8_t audience, Wants wants);
 
+  bool passed(int seat, int32_t key) const;
+
   std::vector<NEWS_ITEM> items_;
   NEWS_SEAT seats_[16];
+  std::vector<int32_t> passed_[16];  // keys passed over this turn, by seat
   int32_t key_counter_ = 0;
 };
 

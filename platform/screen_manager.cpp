@@ -67,7 +67,10 @@ void SCREEN_MANAGER::reset() {
 // callbacks reach may be gone already.
 SCREEN_MANAGER::~SCREEN_MANAGER() {
   for (auto& machine : seats)
-    for (SCREEN_SEAT& seat : machine) free_seat_history(seat);
+    for (SCREEN_SEAT& seat : machine) {
+      for (SCREEN_ENTRY* e = seat.first; e; e = e->next) e->freed = nullptr;
+      free_seat_history(seat);
+    }
   if (network == own_network_) network = nullptr;
   delete own_network_;
 }
@@ -101,6 +104,7 @@ void SCREEN_MANAGER::free_entry(SCREEN_SEAT& seat, SCREEN_ENTRY* entry) {
   if (seat.current == entry) seat.current = nullptr;
   --seat.entry_count;
   if (entry->stacked) --seat.stacked_count;
+  if (entry->freed) entry->freed(entry);
   for (SCREEN_PARAM& p : entry->params) free_param(p);
   delete entry;
 }

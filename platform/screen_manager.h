@@ -44,6 +44,11 @@ using ScreenDraw = void (*)();
 using ScreenLeave = void (*)();
 using ScreenEvent = int (*)(int hit);
 using ScreenRelease = void (*)();
+struct SCREEN_ENTRY;
+// Told when the screen manager frees the entry, however it goes (closed, dropped from the
+// forward history or past the history's limit, or the whole history freed), so that what
+// the entry's slots name goes with it. Never called at program exit.
+using ScreenFreed = void (*)(SCREEN_ENTRY* entry);
 
 // A numbered parameter: a 32-bit value (an integer, a record index or an id, never a
 // pointer: parameters of remote seats come back as they went), or a text copy the entry
@@ -59,6 +64,7 @@ struct SCREEN_ENTRY {
   ScreenLeave leave = nullptr;
   ScreenEvent event = nullptr;
   ScreenRelease release = nullptr;  // frees the working object of a stacked editing screen
+  ScreenFreed freed = nullptr;
   int32_t stacked = 0;
   SCREEN_PARAM params[SCREEN_PARAM_COUNT];
   SCREEN_ENTRY* prev = nullptr;

@@ -1,7 +1,7 @@
 // A new player's first weeks in the game itself: the README's auto-setup game, the match
-// engine on, runs headless through sixty days. Every stop shows Manager Status (its own
-// screens are not in the game yet) and Continue Game goes on; no box comes and the game
-// does not end by itself; the window's close box then asks as Exit Game does.
+// engine on, runs headless through sixty days. Every stop shows his news and Continue Game
+// goes on; no box comes and the game does not end by itself; the window's close box then
+// asks as Exit Game does (its Yes by its text: the news lists its headlines under action 2).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +21,7 @@ TEST(FirstWeeks, TheAutoSetupGamePlaysSixtyDaysAndTheCloseBoxAsksToExit) {
   // The first-run settings, sixty days, the close box, Yes, and the save before exit.
   const Exit e = run_game({}, {{"KV_HEADLESS", "1"}, {"KV3_PREFS", prefs.path().c_str()}, {"KV3_DATA", data.c_str()},
                                {"QM_DATA", data.c_str()}, {"KV3_TACTICS", data.c_str()}, {"KV3_PICTURES", nullptr},
-                               {"KV3_SOUNDS", nullptr}, {"LC_ALL", "C"}, {"KV_SCRIPT", "?#41;play:60;close;#2;Ok"}},
+                               {"KV3_SOUNDS", nullptr}, {"LC_ALL", "C"}, {"KV_SCRIPT", "?#41;play:60;close;Yes;Ok"}},
                           folder.path(), prefs.file("output.txt"));
   EXPECT_EQ(e.code, 0) << e.output;
   const std::size_t from = e.output.find("play 60 days");
@@ -29,7 +29,7 @@ TEST(FirstWeeks, TheAutoSetupGamePlaysSixtyDaysAndTheCloseBoxAsksToExit) {
   const std::string days = e.output.substr(from);
   EXPECT_NE(days.find("played 60 days"), std::string::npos) << days;
   EXPECT_EQ(days.find("[Error]"), std::string::npos) << days;
-  EXPECT_NE(days.find("close\nkv0001: step 3: #2\nkv0001: step 4: Ok"), std::string::npos) << days;
+  EXPECT_NE(days.find("close\nkv0001: step 3: Yes\nkv0001: step 4: Ok"), std::string::npos) << days;
   EXPECT_FALSE(file_text(folder.file("auto setup game.sav")).empty());
 }
 

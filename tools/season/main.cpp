@@ -62,6 +62,7 @@ struct Options {
   std::string background;
   std::string auto_setup;
   std::string manager;   // the long name of the club a human seat runs, on holiday; empty none
+  bool at_desk = false;  // the seat stays at his desk (his sides' line-ups are his own), not on holiday
   int32_t seed = 0;
   int32_t days = -1;
   int32_t save_at = -1;  // the day to save, destroy, load and play on; -1 never
@@ -80,7 +81,7 @@ struct Options {
 
 [[noreturn]] void usage() {
   fail("usage: season (--world <folder> --nations <codes and region words> [--background <...>] | [--world <folder>] "
-       "--auto-setup <file>) --seed <n> --days <n> [--manager <club long name>] [--save-at <day>] [--tables] [--winners] [--quick] "
+       "--auto-setup <file>) --seed <n> --days <n> [--manager <club long name> [--at-desk]] [--save-at <day>] [--tables] [--winners] [--quick] "
        "[--report <file>|-] [--check] [--profile]");
 }
 
@@ -99,7 +100,8 @@ Options parse(int argc, char** argv) {
     // The switches that take no value.
     const std::pair<const char*, bool Options::*> switches[] = {{"--winners", &Options::winners}, {"--quick", &Options::quick},
                                                                 {"--tables", &Options::tables},   {"--check", &Options::check},
-                                                                {"--profile", &Options::profile}};
+                                                                {"--profile", &Options::profile},
+                                                                {"--at-desk", &Options::at_desk}};
     const auto by_name = std::find_if(std::begin(switches), std::end(switches), [&](const auto& s) { return a == s.first; });
     if (by_name != std::end(switches)) {
       o.*(by_name->second) = true;
@@ -121,6 +123,7 @@ Options parse(int argc, char** argv) {
   if (o.days < 0) usage();
   if (o.auto_setup.empty() ? o.world.empty() || o.nations.empty() : !o.nations.empty() || !o.background.empty())
     usage();
+  if (o.at_desk && o.manager.empty()) usage();
   return o;
 }
 
@@ -245,14 +248,16 @@ void print_tables() {
   }
 }
 
-// A seat at the club of that long name, on holiday, seated as an auto-setup file seats
-// its manager: the game answers for him, and his news is kept.
-void seat_manager(const std::string& club_name) {
+// A seat at the club of that long name, seated as an auto-setup file seats its manager: on
+// holiday the game answers for him and his news is kept; at his desk his sides play with
+// his own line-ups (the human turns stay off either way). The club.
+CLUB* seat_manager(const std::string& club_name, bool at_desk) {
   CLUB* club = nullptr;
   for (int32_t c = 0; c < db_club_count && !club; ++c)
     if (club_name == db_clubs[c].long_name) club = &db_clubs[c];
   if (!club) fail("no club is called " + club_name);
-  if (!seat_auto_setup_manager_at(club, 1)) fail("no seat for the manager of " + club_name);
+  if (!seat_auto_setup_manager_at(club, at_desk ? 0 : 1)) fail("no seat for the manager of " + club_name);
+  return club;
 }
 
 // Saves the game into an archive of its own, destroys it and loads it back; the loop's
@@ -311,9 +316,10 @@ int main(int argc, char** argv) {
   human_turns = false;
   if (options.quick) match_engine_enabled = 0;
   if (!create_new_game()) fail("the new game could not be created");
-  if (!options.manager.empty()) seat_manager(options.manager);
+  const CLUB* seat_club = options.manager.empty() ? nullptr : seat_manager(options.manager, options.at_desk);
   std::unique_ptr<season::SeasonAudit> audit;
   if (!options.report.empty() || options.check) audit = std::make_unique<season::SeasonAudit>(options.check);
+  if (audit && seat_club && options.at_desk) audit->log.human_club = seat_club->id;
   if (options.profile) season::start_profile();
   DAY_LOOP_STATE state;
   day_loop_start(state);

@@ -423,6 +423,7 @@ void SeasonAudit::after_day() {
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
   player_stats_->check_now(faults_);
+  for (const std::string& m : log.human_short) faults_.push_back({"human_short", m, "fewer than eleven or no goalkeeper"});
 }
 
 void SeasonAudit::finish() {

@@ -1,6 +1,7 @@
 #include "season_log.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "club/finance.h"
 #include "comp/comp.h"
@@ -16,6 +17,7 @@
 #include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "match/match_day.h"
+#include "match/engine/match_engine.h"
 #include "match/match_record.h"
 
 namespace season {
@@ -114,8 +116,35 @@ SeasonLog::~SeasonLog() {
              rows.end());
 }
 
+namespace {
+
+// The side kicked off with eleven and a goalkeeper among them.
+bool fielded_eleven_with_keeper(const TEAM_SHEET& sheet) {
+  int starters = 0;
+  bool keeper = false;
+  for (int slot = 0; slot < SHEET_STARTERS; ++slot) {
+    if (sheet.entries[slot].person < 0) continue;
+    ++starters;
+    keeper = keeper || (sheet.positions_first[slot] & ROLE_GOALKEEPER) != 0;
+  }
+  return starters == SHEET_STARTERS && keeper;
+}
+
+}  // namespace
+
 void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   if (!f.is_played() || f.home_goals > 127) return;
+  if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
+    ++human_played;
+    if (!fielded_eleven_with_keeper(record->sheets[f.home_id == human_club ? 0 : 1])) {
+      const CLUB* home = club_at(f.home_id);
+      const CLUB* away = club_at(f.away_id);
+      char when[32];
+      std::snprintf(when, sizeof when, "%04d day %d", f.year, f.day);
+      human_short.push_back(std::string(home ? home->long_name : "?") + " v " + (away ? away->long_name : "?") + " " +
+                            when);
+    }
+  }
   const MatchKind kind = match_kind_of(f);
   kinds[static_cast<int>(kind)].add(f, record);
   const EditionKey key{f.comp_id, f.edition_year, f.stage};

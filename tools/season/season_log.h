@@ -107,6 +107,12 @@ class SeasonLog {
   std::map<EditionKey, std::map<int32_t, Scorer>> scorers;  // by person
   Tally kinds[MATCH_KINDS];
   std::vector<DivisionMove> moves;
+  // The club of a human seat at his desk (-1 none): its sides' matches with the engine on,
+  // and those whose side kicked off with fewer than eleven or without a goalkeeper.
+  int32_t human_club = -1;
+  int32_t human_played = 0;
+  std::vector<std::string> human_short;  // the short ones, as "<home> v <away> <date>"
+
   int32_t injuries_begun = 0;  // every injury, in matches and in training
   int32_t bans_begun = 0;
   DATE first_day;              // the day the log started

@@ -318,10 +318,23 @@ Section finances_section(const SeasonLog& log) {
 
 }  // namespace
 
+// The club of a human seat at his desk: its matches played with the engine, and those his
+// side began short of eleven or of a goalkeeper.
+Section human_seats_section(const SeasonLog& log) {
+  Section s{"== Human seats ==", {}, {}};
+  if (const CLUB* club = club_at(log.human_club))
+    s.lines.push_back(printed("%s: %d matches with the engine, %d begun short", club->long_name,
+                              static_cast<int>(log.human_played), static_cast<int>(log.human_short.size())));
+  for (const std::string& m : log.human_short) s.lines.push_back("  short: " + m);
+  s.machine.push_back(printed("human_matches %d %d", static_cast<int>(log.human_played),
+                              static_cast<int>(log.human_short.size())));
+  return s;
+}
+
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(),
-                           finances_section(log)})
+                           finances_section(log), human_seats_section(log)})
     s.write(out);
 }
 

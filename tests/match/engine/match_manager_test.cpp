@@ -233,23 +233,45 @@ TEST_F(MatchManager, TheHumanLineUpLeavesAnUnavailablePlayersPlaceEmpty) {
   EXPECT_EQ(e.players[0][15].person, squad[15]);
 }
 
-// A human who has picked nobody gets the computer's line-up on his own sheet, and the
-// match is played with it.
-TEST_F(MatchManager, AHumanWithoutATeamSheetGetsTheComputersLineUp) {
+// A human line-up short of eleven is completed by his assistant around the players he
+// picked who can play; his own sheet keeps what he picked, and he stays the side's manager.
+TEST_F(MatchManager, TheAssistantCompletesAHumanLineUpAndHisSheetKeepsWhatHePicked) {
   STAFF* seat = seat_human();
   ASSERT_NE(seat, nullptr);
   human_manager->init_manager(seat);
+  make_nobody_hurt();
   CLUB* home = club_at(clubs[0]);
   home->manager = seat->id;
   seat->club = home->id;
-  {
+  std::vector<STAFF*> squad;
+  for (int k = 0; k < CLUB_SQUAD_SIZE && squad.size() < 16; ++k)
+    if (STAFF* s = staff_at(home->squad[k]); player_data_of(s)) squad.push_back(s);
+  ASSERT_EQ(squad.size(), 16u);
+  struct Case {
+    const char* name;
+    std::vector<int> picked;  // sheet slots given the squad's player of that index
+    int injured;              // a picked slot whose player is hurt, -1 none
+  };
+  for (const Case& c : {Case{"nobody picked", {}, -1}, Case{"no goalkeeper", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, -1},
+                        Case{"a picked player hurt", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 4}}) {
+    SCOPED_TRACE(c.name);
+    tactics_manager->clear_team_sheet(home, 1);
+    for (const int s : c.picked) tactics_manager->set_team_sheet_player(home, s, squad[s], 1);
+    if (c.injured >= 0) injury_manager->injure_player(1, 0, squad[c.injured], nullptr, 0, 20, 0, 0);
     KV3_MATCH_ENGINE& e = start();
     EXPECT_EQ(e.count_players_on_pitch(0), 11);
+    EXPECT_NE(e.get_goalkeeper(0), nullptr);
     EXPECT_EQ(e.match_managers[0].manager, seat);
-    for (int s = 0; s < 16; ++s) EXPECT_EQ(tactics_manager->get_team_sheet_player(home, s, 1), e.players[0][s].person) << s;
+    for (const int s : c.picked)
+      if (s != c.injured) EXPECT_EQ(e.players[0][s].person, squad[s]) << s;
+    for (int s = 0; s < 16; ++s) {
+      const bool was_picked = std::count(c.picked.begin(), c.picked.end(), s) > 0;
+      EXPECT_EQ(tactics_manager->get_team_sheet_player(home, s, 1), was_picked ? squad[s] : nullptr) << s;
+    }
     EXPECT_FALSE(e.quick_result);
     EXPECT_EQ(e.step(-1), STEP_PLAYED);
     engine.reset();
+    if (c.injured >= 0) make_nobody_hurt();
   }
   destroy_human_manager();
 }
