@@ -140,11 +140,13 @@ int action_kind(const NEWS_ITEM& it, const STAFF* m, char* label, int size, NEWS
 }
 
 // The oldest listed item that is unread or owes an answer, else the newest listed; 0 when
-// nothing is listed.
+// nothing is listed. An item passed over this turn is not chosen: it would hide the rest.
 int32_t choose_shown(const std::vector<LISTED>& listed, const STAFF* m) {
   char label[64];
   for (auto it = listed.rbegin(); it != listed.rend(); ++it)
-    if (it->item->read == 0 || action_kind(*it->item, m, label, sizeof label, nullptr) == 2) return it->item->key;
+    if (!(news && news->passed_for_turn(m, it->item->key)) &&
+        (it->item->read == 0 || action_kind(*it->item, m, label, sizeof label, nullptr) == 2))
+      return it->item->key;
   return listed.empty() ? -1 : listed.front().item->key;
 }
 

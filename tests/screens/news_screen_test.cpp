@@ -214,6 +214,13 @@ TEST_F(NewsScreen, TheAnswerButtonAndAnAnswerWhoseScreenHasNotJoined) {
   game_op_entry(GameOp::open_confirm_squad_dialog) = nullptr;
   EXPECT_EQ(use(widget(NEWS_ANSWER)), SCREEN_REDRAW);
   EXPECT_FALSE(news->needs_attention(seat(0), 0));
+  // News that comes after it is what Continue shows: the passed item no longer comes first.
+  const int32_t later = message(3, "Later.");
+  use(-1);
+  ASSERT_GE(widget(MENU_CONTINUE), 0);
+  use(widget(MENU_CONTINUE));
+  EXPECT_EQ(shown(), later);
+  EXPECT_TRUE(read(later));
   ASSERT_GE(widget(MENU_CONTINUE), 0);
   EXPECT_EQ(event(widget(MENU_CONTINUE)), SCREEN_CONTINUE);
   // The next stop asks again.
