@@ -26,6 +26,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "screens/screen_objects.h"
+#include "search/search_eng.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 
@@ -120,14 +121,16 @@ std::vector<LISTED> listed_items(const NEWS_COPY& copy, const STAFF* m) {
   std::vector<LISTED> out;
   out.reserve(copy.size());
   const char* filter = filter_text();
+  // An item whose text failed to build has none to search.
+  auto holds = [filter](const COMP_TEXT& t) { return t.get_text() && text_contains(t.get_text(), filter, 0); };
   for (const NEWS_ITEM& it : copy) {
     LISTED l{&it, COMP_TEXT()};
     if (news) news->build_text(&it, m, &l.headline, 0, 0);
-    bool passes = news_filter_passes(l.headline.get_text(), filter);
+    bool passes = !*filter || holds(l.headline);
     if (!passes) {
       COMP_TEXT body;
       if (news) news->build_text(&it, m, &body, 1, 0);
-      passes = news_filter_passes(body.get_text(), filter);
+      passes = holds(body);
     }
     if (passes) out.push_back(std::move(l));
   }
@@ -158,20 +161,6 @@ void item_date(const NEWS_ITEM& it, char* text, int size) {
 }
 
 }  // namespace
-
-bool news_filter_passes(const char* text, const char* filter) {
-  if (!filter || !*filter) return true;
-  if (!text) return false;
-  const std::size_t n = std::strlen(filter);
-  for (const char* at = text; *at; ++at) {
-    std::size_t k = 0;
-    while (k < n && at[k] &&
-           to_lower(static_cast<unsigned char>(at[k])) == to_lower(static_cast<unsigned char>(filter[k])))
-      ++k;
-    if (k == n) return true;
-  }
-  return false;
-}
 
 int open_news_screen(const STAFF* owner, int urgent) {
   SCREEN_OWNER seat_owner = human_manager_of(owner);

@@ -37,5 +37,3 @@ int open_news_screen(const STAFF* owner, int urgent);
 void news_screen_draw();
 int news_screen_event(int hit);
 
-// Whether the filter text occurs in the text, case ignored (an empty filter always does).
-bool news_filter_passes(const char* text, const char* filter);

@@ -12,6 +12,7 @@
 #include "screens/club_screens.h"
 #include "screens/news_screens.h"
 #include "screens/screen_objects.h"
+#include "search/search_eng.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(NewsScreen, TheFilterListsWhatItFindsInTheHeadlineOrTheBody) {
     // A typed text is shown as typed, never formatted.
     EXPECT_STREQ(d().guios[widget(NEWS_FILTER_EDITED)].text, c.filter);
   }
-  EXPECT_TRUE(news_filter_passes("A <%s> text", "<%S>"));
+  EXPECT_TRUE(text_contains("A <%s> text", "<%S>", 0));
 }
 
 TEST_F(NewsScreen, NextUnreadAndTheNewsCommandFallBackToAll) {
