@@ -14,7 +14,7 @@
 #include "fuzz/fuzz_support.h"
 #include "people/player_setup.h"
 #include "platform/failure.h"
-#include "tests/database/setup_managers.h"
+#include "tests/people/setup_managers.h"
 #include "tools/worldgen/setupgen.h"
 
 namespace {
