@@ -43,8 +43,8 @@ bool holds_what_the_reader_checks(HUMAN_MANAGER& seats) {
     HUMAN_MANAGER_RECORD* r = seats.record_at_seat(s);
     if (r->current_team_slot >= HUMAN_TEAM_SLOTS) return false;
     for (const HUMAN_TEAM_SLOT& slot : r->team_slots)
-      for (const int32_t v : slot.squad_selection)
-        if (v < -1 || v >= db_staff_count) return false;
+      for (std::size_t i = 0; i < sizeof slot.squad_selection / sizeof slot.squad_selection[0]; ++i)
+        if (slot.squad_selection[i] < -1 || slot.squad_selection[i] >= db_staff_count) return false;
     const std::vector<NICKNAME_ENTRY>& names = r->nicknames();
     if (static_cast<int32_t>(names.size()) != r->nickname_capacity()) return false;
     for (std::size_t k = 0; k < names.size(); ++k)

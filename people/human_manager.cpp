@@ -266,15 +266,17 @@ bool read_slot(MEMBER_IN& in, HUMAN_TEAM_SLOT& slot, bool old) {
   if (!terminated(slot.tactics_folder, HUMAN_PATH_SIZE)) return false;
   for (const auto& name : slot.recent_tactics)
     if (!terminated(name, HUMAN_PATH_SIZE)) return false;
-  for (const int32_t v : slot.squad_selection)
-    if (!person_or_none(v)) return false;
+  for (std::size_t i = 0; i < sizeof slot.squad_selection / sizeof slot.squad_selection[0]; ++i)
+    if (!person_or_none(slot.squad_selection[i])) return false;
   return true;
 }
 
 }  // namespace
 
 HUMAN_MANAGER_RECORD::HUMAN_MANAGER_RECORD(int32_t seat_person) : person(seat_person), negotiation_contract(empty_contract()) {
-  for (HUMAN_TEAM_SLOT& slot : team_slots) std::fill(std::begin(slot.squad_selection), std::end(slot.squad_selection), -1);
+  // Indexed: the packed record's arrays take no references.
+  for (HUMAN_TEAM_SLOT& slot : team_slots)
+    for (std::size_t i = 0; i < sizeof slot.squad_selection / sizeof slot.squad_selection[0]; ++i) slot.squad_selection[i] = -1;
   for (HOLIDAY_PICK& pick : holiday_selection) pick = {-1, -1};
 }
 
@@ -412,7 +414,7 @@ int HUMAN_MANAGER::init_manager(const STAFF* manager) {
     slot.team_option_e = 0;
     copy_path(slot.tactics_folder, sizeof slot.tactics_folder, folders.tactics);
     std::memset(slot.recent_tactics, 0, sizeof slot.recent_tactics);
-    std::fill(std::begin(slot.squad_selection), std::end(slot.squad_selection), -1);
+    for (std::size_t i = 0; i < sizeof slot.squad_selection / sizeof slot.squad_selection[0]; ++i) slot.squad_selection[i] = -1;
   }
   if (r->not_playing) --not_playing_count_;
   if (r->on_holiday) --on_holiday_count_;
@@ -543,8 +545,10 @@ int HUMAN_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t ve
     } else if (!in.take(r.holiday_selection, sizeof r.holiday_selection)) {
       return fail(__LINE__);
     }
-    for (const HOLIDAY_PICK& pick : r.holiday_selection)
-      if (!person_or_none(pick.person) || pick.position < -1 || pick.position > 0xFFFF) return fail(__LINE__);
+    for (std::size_t i = 0; i < sizeof r.holiday_selection / sizeof r.holiday_selection[0]; ++i) {
+      const int32_t person = r.holiday_selection[i].person, position = r.holiday_selection[i].position;
+      if (!person_or_none(person) || position < -1 || position > 0xFFFF) return fail(__LINE__);
+    }
     int32_t nicknames = 0;
     if (!in.value(nicknames) || nicknames < 0 || nicknames > db_staff_count ||
         static_cast<std::size_t>(nicknames) > in.left / sizeof(NICKNAME_ENTRY))

@@ -64,7 +64,7 @@ void set_nibble(uint8_t form[3], int k, int v) {
 
 PLAYER_STAT_RECORD new_record() {
   PLAYER_STAT_RECORD r{};
-  std::fill(std::begin(r.blocks), std::end(r.blocks), -1);
+  for (std::size_t i = 0; i < sizeof r.blocks / sizeof r.blocks[0]; ++i) r.blocks[i] = -1;
   r.chain_first = r.chain_cursor = -1;
   return r;
 }
@@ -401,12 +401,13 @@ int PLAYER_STATS::update_after_match(const FIXTURE* fixture, const MATCH_RECORD*
 void PLAYER_STATS::clear_player(const STAFF* person) {
   PLAYER_STAT_RECORD* r = record_of_person(person);
   if (!r) fatal_failure(kSource, __LINE__);
-  for (int32_t& b : r->blocks) {
+  for (std::size_t i = 0; i < sizeof r->blocks / sizeof r->blocks[0]; ++i) {
+    const int32_t b = r->blocks[i];
     if (b >= 0 && b < blocks_in_use()) {
       blocks_[static_cast<std::size_t>(b)].rating_sum = -1;
       ++free_blocks_;
     }
-    b = -1;
+    r->blocks[i] = -1;
   }
   r->league_appearances = r->league_goals = 0;
   std::memset(r->form, 0, sizeof r->form);
@@ -501,8 +502,8 @@ int PLAYER_STATS::load_member(const uint8_t* data, std::size_t size, int32_t ver
     return at == -1 || (at >= 0 && at % element == 0 && at + element <= history_size);
   };
   for (const PLAYER_STAT_RECORD& rec : records) {
-    for (const int32_t b : rec.blocks)
-      if (b < -1 || b >= n) return fail(__LINE__);
+    for (std::size_t i = 0; i < sizeof rec.blocks / sizeof rec.blocks[0]; ++i)
+      if (rec.blocks[i] < -1 || rec.blocks[i] >= n) return fail(__LINE__);
     if (!on_boundary(rec.chain_first) || !on_boundary(rec.chain_cursor)) return fail(__LINE__);
   }
   for (int32_t i = 0; i < count; ++i) {
@@ -652,7 +653,11 @@ void PLAYER_STATS::write_entries(PLAYER_STAT_RECORD& record, const std::vector<C
   list.init();
   for (const CAREER_ENTRY& e : entries) list.append(&e, sizeof e);
   const int32_t first = record.chain_first, cursor = record.chain_cursor;
-  history_->add_node(record.chain_first, record.chain_cursor, list);
+  // Through values: the packed record's fields take no references.
+  int32_t chain_first = first, chain_cursor = cursor;
+  history_->add_node(chain_first, chain_cursor, list);
+  record.chain_first = chain_first;
+  record.chain_cursor = chain_cursor;
   list.clear();
   refresh_history(first, cursor);
 }

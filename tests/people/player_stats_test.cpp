@@ -146,7 +146,7 @@ TEST_F(PlayerStats, MinutesAndSubstitutes) {
   EXPECT_EQ(apps(4, 6), -1);  // never came on
   EXPECT_EQ(player_stats->club_league_total(&db_players[0], 1), 1);
   EXPECT_EQ(player_stats->club_league_total(&db_players[0], 2), 2);
-  EXPECT_EQ(held->league_appearances, before + 1);
+  EXPECT_EQ(static_cast<int>(held->league_appearances), before + 1);
 }
 
 TEST_F(PlayerStats, ABackgroundMatchCountsForBothSidesInOneDrawnScope) {
@@ -597,7 +597,7 @@ TEST_F(PlayerStats, AnOldMemberWidensItsBlocksAndHistory) {
   put(&r, 4);
   for (int32_t i = 0; i < r; ++i) {
     PLAYER_STAT_RECORD rec{};
-    std::fill(std::begin(rec.blocks), std::end(rec.blocks), -1);
+    for (std::size_t i = 0; i < sizeof rec.blocks / sizeof rec.blocks[0]; ++i) rec.blocks[i] = -1;
     rec.chain_first = rec.chain_cursor = -1;
     if (i == 0) {
       rec.blocks[5] = 1;

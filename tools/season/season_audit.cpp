@@ -273,10 +273,14 @@ void check_seats(AuditFaults& out) {
     absent += r->not_playing != 0;
     if (r->current_team_slot >= HUMAN_TEAM_SLOTS) fault(out, "seat_slot", where, printed("team slot %d", r->current_team_slot));
     for (int t = 0; t < HUMAN_TEAM_SLOTS; ++t)
-      for (const int32_t v : r->team_slots[t].squad_selection)
+      for (std::size_t i = 0; i < sizeof r->team_slots[t].squad_selection / sizeof r->team_slots[t].squad_selection[0]; ++i) {
+        const int32_t v = r->team_slots[t].squad_selection[i];
         if (!person(v)) fault(out, "seat_selection", where, printed("slot %d holds person %d", t, v));
-    for (const HOLIDAY_PICK& pick : r->holiday_selection)
-      if (!person(pick.person)) fault(out, "seat_selection", where, printed("holiday pick of person %d", +pick.person));
+      }
+    for (std::size_t i = 0; i < sizeof r->holiday_selection / sizeof r->holiday_selection[0]; ++i) {
+      const int32_t p = r->holiday_selection[i].person;
+      if (!person(p)) fault(out, "seat_selection", where, printed("holiday pick of person %d", p));
+    }
     const std::vector<NICKNAME_ENTRY>& names = r->nicknames();
     if (static_cast<int32_t>(names.size()) > r->nickname_capacity() || static_cast<int32_t>(names.size()) > db_staff_count)
       fault(out, "seat_nicknames", where, printed("%d nicknames, room for %d", static_cast<int>(names.size()), r->nickname_capacity()));

@@ -65,7 +65,7 @@ void PlayerStatsAudit::count(const FIXTURE& fixture, const MATCH_RECORD& record,
         const PLAYER* p = player_at(e.player);
         const PLAYER_STAT_RECORD* r = player_stats ? player_stats->record_of(p) : nullptr;
         if (r)
-          for (const int32_t b : r->blocks) generated_lines_ += b >= 0;
+          for (std::size_t i = 0; i < sizeof r->blocks / sizeof r->blocks[0]; ++i) generated_lines_ += r->blocks[i] >= 0;
       }
       if (!stats_line_takes_part(e, line)) continue;
       if (!player_stats || !player_stats->record_of(player_at(e.player))) continue;
@@ -86,7 +86,7 @@ void PlayerStatsAudit::check_now(AuditFaults& out) const {
     const PLAYER_STAT_RECORD* r = player_stats->record_of(player_data_of(s));
     if (!r) continue;
     bool holds = r->chain_first != -1 || r->chain_cursor != -1;
-    for (const int32_t b : r->blocks) holds = holds || b >= 0;
+    for (std::size_t i = 0; i < sizeof r->blocks / sizeof r->blocks[0]; ++i) holds = holds || r->blocks[i] >= 0;
     if (holds) out.push_back({"stats_generated", printed("person %d", i), "a generated person holds statistics or a career"});
   }
   const LANGUAGE_ENTRY* entries = player_stats->language_entries();

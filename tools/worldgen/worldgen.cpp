@@ -752,7 +752,7 @@ struct Builder {
       for (int32_t o = 0; o < club_count; ++o)
         if (clubs[static_cast<std::size_t>(o)].nation != club.nation) abroad.push_back(o);
       int squad = 0;
-      for (const int32_t member : club.squad) squad += member >= 0;
+      for (std::size_t i = 0; i < sizeof club.squad / sizeof club.squad[0]; ++i) squad += club.squad[i] >= 0;
       if (squad < 11) continue;
       const struct {
         int place, seasons;
