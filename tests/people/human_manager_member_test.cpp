@@ -162,7 +162,7 @@ TEST_F(HumanManagerMember, EverySeatComesBackByteForByte) {
   EXPECT_EQ(r->bid_in_progress, nullptr);
   EXPECT_EQ(r->password_entry[0], 0);
   EXPECT_TRUE(human_manager->password_matches("secret", seat(7)));
-  EXPECT_EQ(r->current_team_slot, 1);
+  EXPECT_EQ(+r->current_team_slot, 1);
   EXPECT_EQ(r->team_slots[4].team_option_e, 81);
   EXPECT_STREQ(HUMAN_MANAGER::get_nickname(&db_staff[9], seat(7)), "nick9");
 }
@@ -209,7 +209,7 @@ TEST_F(HumanManagerMember, ReadingMendsWhatItMay) {
   ASSERT_EQ(load(bytes), 1);
   const HUMAN_MANAGER_RECORD* r = human_manager->record(seat(0));
   EXPECT_EQ(r->team_slots[0].formation.team_instructions & TEAM_MENTALITY_NORMAL, TEAM_MENTALITY_NORMAL);
-  EXPECT_EQ(human_manager->record(seat(0))->team_slots[2].formation.team_instructions, 0x100u);
+  EXPECT_EQ(+human_manager->record(seat(0))->team_slots[2].formation.team_instructions, 0x100u);
   EXPECT_TRUE(is_protected_password(r->password));
   EXPECT_TRUE(human_manager->password_matches("plain", seat(0)));
   char folder[GAME_PATH_SIZE];

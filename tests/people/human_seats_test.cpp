@@ -142,7 +142,7 @@ TEST_F(HumanSeats, TheCurrentTeamSlotAndItsSelection) {
   };
   for (const Case& c : {Case{4, 1, 3}, Case{4, 0, 2}, Case{6, 0, 4}, Case{6, 1, 4}, Case{1, 1, 1}, Case{1, 0, 0}}) {
     human_manager->set_current_team(c.other_side, &db_clubs[c.club], me);
-    EXPECT_EQ(r->current_team_slot, c.slot) << c.club << " " << c.other_side;
+    EXPECT_EQ(+r->current_team_slot, c.slot) << c.club << " " << c.other_side;
   }
   // The reserves work on the first team's list.
   human_manager->set_current_team(1, nullptr, me);

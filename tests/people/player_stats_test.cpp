@@ -136,11 +136,11 @@ TEST_F(PlayerStats, MinutesAndSubstitutes) {
     for (int scope : {2, 6}) {
       const PLAYER_STAT_BLOCK* b = player_stats->get_scope(&db_players[e.person], scope);
       ASSERT_NE(b, nullptr) << e.person;
-      EXPECT_EQ(b->minutes, e.minutes) << e.person;
-      EXPECT_EQ(b->substitute_appearances, e.subs) << e.person;
-      EXPECT_EQ(b->won, 1);
-      EXPECT_EQ(b->team_goals, 2);
-      EXPECT_EQ(b->team_conceded, 1);
+      EXPECT_EQ(+b->minutes, e.minutes) << e.person;
+      EXPECT_EQ(+b->substitute_appearances, e.subs) << e.person;
+      EXPECT_EQ(+b->won, 1);
+      EXPECT_EQ(+b->team_goals, 2);
+      EXPECT_EQ(+b->team_conceded, 1);
     }
   }
   EXPECT_EQ(apps(4, 6), -1);  // never came on
@@ -314,7 +314,7 @@ TEST_F(PlayerCareers, AMoveWithoutStatisticsLeavesASeniorClubEntry) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].scope(), 6);
   EXPECT_EQ(stored[0].kind(), CAREER_TRANSFER);
-  EXPECT_EQ(stored[0].other_club, 2);
+  EXPECT_EQ(+stored[0].other_club, 2);
   EXPECT_EQ(stored[0].block.appearances, 0);
 }
 
@@ -379,9 +379,9 @@ TEST_F(PlayerCareers, TheLastTripleOfTheWorldHistoryIsOrderedToo) {
   player_stats->build_initial_histories();
   const std::vector<CAREER_ENTRY> stored = player_stats->stored_entries(&db_staff[1]);
   ASSERT_EQ(stored.size(), 6u);
-  EXPECT_EQ(stored[0].club, 4);
-  EXPECT_EQ(stored[2].club, 3);
-  EXPECT_EQ(stored[2].season, 1998);
+  EXPECT_EQ(+stored[0].club, 4);
+  EXPECT_EQ(+stored[2].club, 3);
+  EXPECT_EQ(+stored[2].season, 1998);
 }
 
 // ---- texts ----
@@ -617,10 +617,10 @@ TEST_F(PlayerStats, AnOldMemberWidensItsBlocksAndHistory) {
   EXPECT_EQ(loaded.get_scope(&db_players[0], 6)->minutes, 0);
   const std::vector<CAREER_ENTRY> entries = loaded.stored_entries(&db_staff[0]);
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[1].season, 1999);
-  EXPECT_EQ(entries[1].club, 2);
+  EXPECT_EQ(+entries[1].season, 1999);
+  EXPECT_EQ(+entries[1].club, 2);
   EXPECT_EQ(entries[1].block.appearances, 9);
-  EXPECT_EQ(entries[1].other_club, -1);
+  EXPECT_EQ(+entries[1].other_club, -1);
   EXPECT_EQ(entries[1].scope(), 6);
   EXPECT_FALSE(std::filesystem::exists(os_path(make_path("KV3_TEMP", PLAYER_STATS_CONVERSION_FILE))));
 }

@@ -70,7 +70,7 @@ void PlayerStatsAudit::count(const FIXTURE& fixture, const MATCH_RECORD& record,
       if (!stats_line_takes_part(e, line)) continue;
       if (!player_stats || !player_stats->record_of(player_at(e.player))) continue;
       if (scopes[side] == STAT_LEAGUE) ++league_lines_;
-      if (senior && season_2000) english_2000_.insert({e.person, clubs[side]});
+      if (senior && season_2000) english_2000_.insert({static_cast<int32_t>(e.person), clubs[side]});
     }
   }
 }
