@@ -864,7 +864,7 @@ STAFF* HUMAN_MANAGER::get_selected_player(uint8_t i, const STAFF* manager) {
     report_failure(kSource, __LINE__);
     return nullptr;
   }
-  const int32_t v = r->selection()[i];
+  const int32_t v = r->selection_slot().squad_selection[i];
   return v >= 0 ? staff_at(v) : nullptr;
 }
 
@@ -875,7 +875,7 @@ void HUMAN_MANAGER::set_selected_player(uint8_t i, const STAFF* person, const ST
     report_failure(kSource, __LINE__);
     return;
   }
-  r->selection()[i] = person->id;
+  r->selection_slot().squad_selection[i] = person->id;
 }
 
 void HUMAN_MANAGER::remove_selected_player(const STAFF* person, const STAFF* manager) {
@@ -890,7 +890,7 @@ void HUMAN_MANAGER::clear_selected_position(uint8_t i, const STAFF* manager) {
     report_failure(kSource, __LINE__);
     return;
   }
-  r->selection()[i] = -1;
+  r->selection_slot().squad_selection[i] = -1;
 }
 
 void HUMAN_MANAGER::swap_selected_positions(uint8_t i, uint8_t j, const STAFF* manager) {
@@ -900,7 +900,10 @@ void HUMAN_MANAGER::swap_selected_positions(uint8_t i, uint8_t j, const STAFF* m
     report_failure(kSource, __LINE__);
     return;
   }
-  std::swap(r->selection()[i], r->selection()[j]);
+  HUMAN_TEAM_SLOT& held = r->selection_slot();
+  const int32_t first = held.squad_selection[i];
+  held.squad_selection[i] = held.squad_selection[j];
+  held.squad_selection[j] = first;
 }
 
 uint8_t HUMAN_MANAGER::find_selected_player(const STAFF* person, const STAFF* manager) {
@@ -910,9 +913,9 @@ uint8_t HUMAN_MANAGER::find_selected_player(const STAFF* person, const STAFF* ma
     report_failure(kSource, __LINE__);
     return 255;
   }
-  const int32_t* list = r->selection();
+  const HUMAN_TEAM_SLOT& held = r->selection_slot();
   for (int i = 0; i < kSelectionPlaces; ++i)
-    if (list[i] == person->id) return static_cast<uint8_t>(i);
+    if (held.squad_selection[i] == person->id) return static_cast<uint8_t>(i);
   return 255;
 }
 
@@ -926,10 +929,10 @@ void HUMAN_MANAGER::prune_squad_selection() {
   const int32_t under_21 =
       national && team >= first_teams && team < first_teams + db_nation_count ? second_national_team_index(team - first_teams) : -1;
   const uint8_t slot = r->current_team_slot;
-  int32_t* list = r->selection();
+  HUMAN_TEAM_SLOT& held = r->selection_slot();
   for (int i = 0; i < kSelectionPlaces; ++i) {
-    const STAFF* p = list[i] >= 0 ? staff_at(list[i]) : nullptr;
-    if (list[i] == -1) continue;
+    const STAFF* p = held.squad_selection[i] >= 0 ? staff_at(held.squad_selection[i]) : nullptr;
+    if (held.squad_selection[i] == -1) continue;
     bool keeps = false;
     if (p && manager) {
       switch (slot) {
@@ -940,7 +943,7 @@ void HUMAN_MANAGER::prune_squad_selection() {
         default: keeps = p->national_team == under_21 && (p->squad_flags & 4); break;
       }
     }
-    if (!keeps) list[i] = -1;
+    if (!keeps) held.squad_selection[i] = -1;
   }
 }
 

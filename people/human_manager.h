@@ -116,7 +116,8 @@ class HUMAN_MANAGER_RECORD {
   // The slot that current_team_slot names (a damaged value: the first team's).
   HUMAN_TEAM_SLOT& current_slot() { return team_slots[current_team_slot < HUMAN_TEAM_SLOTS ? current_team_slot : 0]; }
   // The selection list: the current slot's, the first team's for the reserves.
-  int32_t* selection() { return (current_team_slot == 1 ? team_slots[0] : current_slot()).squad_selection; }
+  // The slot whose squad selection is in use; its packed array is read by index, never by pointer.
+  HUMAN_TEAM_SLOT& selection_slot() { return current_team_slot == 1 ? team_slots[0] : current_slot(); }
 
   // Gives the person a nickname, replacing his earlier one; an empty or null text takes
   // it away. 0 for no person, and for a text of 26 or more characters (reported).

@@ -163,7 +163,7 @@ TEST_F(HumanManagerMember, EverySeatComesBackByteForByte) {
   EXPECT_EQ(r->password_entry[0], 0);
   EXPECT_TRUE(human_manager->password_matches("secret", seat(7)));
   EXPECT_EQ(+r->current_team_slot, 1);
-  EXPECT_EQ(r->team_slots[4].team_option_e, 81);
+  EXPECT_EQ(+r->team_slots[4].team_option_e, 81);
   EXPECT_STREQ(HUMAN_MANAGER::get_nickname(&db_staff[9], seat(7)), "nick9");
 }
 
@@ -175,9 +175,9 @@ TEST_F(HumanManagerMember, OlderSavesLoad) {
   const uint32_t word = slot.formation.legacy_player_instructions[5];
   ASSERT_EQ(load(older_form(now, true, false), 253984), 1);
   const FORMATION& widened = human_manager->record(seat(0))->team_slots[3].formation;
-  EXPECT_EQ(widened.player_instructions[5].low, word);
+  EXPECT_EQ(+widened.player_instructions[5].low, word);
   EXPECT_EQ(widened.player_instructions[5].high, (PLAYER_CROSS_BALL_NO | PLAYER_THROUGH_BALLS_NO) >> 32);
-  EXPECT_EQ(human_manager->record(seat(0))->team_slots[1].team_option_e, 78);
+  EXPECT_EQ(+human_manager->record(seat(0))->team_slots[1].team_option_e, 78);
   // 253956: picks without positions.
   ASSERT_EQ(load(older_form(now, true, true), 253956), 1);
   EXPECT_EQ(+human_manager->record(seat(0))->holiday_selection[4].person, 12);

@@ -280,7 +280,7 @@ TEST_F(HumanSeats, ANewSeatHasItsFoldersAndDefaults) {
   for (const HUMAN_TEAM_SLOT& slot : r->team_slots) {
     EXPECT_STREQ(slot.tactics_folder, folder);
     EXPECT_EQ(slot.team_option_a, 1);
-    EXPECT_EQ(slot.squad_selection[49], -1);
+    EXPECT_EQ(+slot.squad_selection[49], -1);
   }
   EXPECT_EQ(human_manager->get_folder(me, 9), std::string(r->print_folder));
   EXPECT_EQ(human_manager->get_squad_view_settings(me)->view_24, 1395233);
