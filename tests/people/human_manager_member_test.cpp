@@ -176,7 +176,7 @@ TEST_F(HumanManagerMember, OlderSavesLoad) {
   ASSERT_EQ(load(older_form(now, true, false), 253984), 1);
   const FORMATION& widened = human_manager->record(seat(0))->team_slots[3].formation;
   EXPECT_EQ(+widened.player_instructions[5].low, word);
-  EXPECT_EQ(widened.player_instructions[5].high, (PLAYER_CROSS_BALL_NO | PLAYER_THROUGH_BALLS_NO) >> 32);
+  EXPECT_EQ(+widened.player_instructions[5].high, (PLAYER_CROSS_BALL_NO | PLAYER_THROUGH_BALLS_NO) >> 32);
   EXPECT_EQ(+human_manager->record(seat(0))->team_slots[1].team_option_e, 78);
   // 253956: picks without positions.
   ASSERT_EQ(load(older_form(now, true, true), 253956), 1);

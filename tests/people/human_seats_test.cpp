@@ -283,7 +283,7 @@ TEST_F(HumanSeats, ANewSeatHasItsFoldersAndDefaults) {
     EXPECT_EQ(+slot.squad_selection[49], -1);
   }
   EXPECT_EQ(human_manager->get_folder(me, 9), std::string(r->print_folder));
-  EXPECT_EQ(human_manager->get_squad_view_settings(me)->view_24, 1395233);
+  EXPECT_EQ(+human_manager->get_squad_view_settings(me)->view_24, 1395233);
   EXPECT_EQ(human_manager->get_negotiation_contract(me)->club, -1);
   EXPECT_EQ(human_manager->get_commentary_speed(me), DEFAULT_COMMENTARY_SPEED);
   human_manager->set_commentary_speed(40, me);
