@@ -117,11 +117,17 @@ NAME_RECORD* random_name(const NATION* nation, NameTable t) {
     if (reference && pool_count(reference, t) >= threshold) source = reference;
   }
   if (!source && db_nation_count > 0) {
-    for (int k = 0; k < 40; ++k) {
+    const auto fits = [&](const NATION* n) { return n && n->name_group == group && pool_count(n, t) > 5; };
+    int32_t drawn = 0;
+    for (int k = 0; k < 40 && !fits(source); ++k) {
       const int r = std_random();
-      source = nation_at(static_cast<int32_t>(static_cast<int64_t>(db_nation_count) * r / (STD_RANDOM_MAX + 1)));
-      if (source && source->name_group == group && pool_count(source, t) > 5) break;
+      drawn = static_cast<int32_t>(static_cast<int64_t>(db_nation_count) * r / (STD_RANDOM_MAX + 1));
+      source = nation_at(drawn);
     }
+    // Forty misses kept the last nation drawn, whatever its group: the next of the group
+    // from there serves instead, and without one the whole table.
+    for (int32_t k = 1; k < db_nation_count && !fits(source); ++k) source = nation_at((drawn + k) % db_nation_count);
+    if (!fits(source)) source = nullptr;
   }
   const NAME_POOL pool = nation_name_pool(source, t);
   if (pool.count >= 5) return uniform_draw(t, pool.start, pool.count);

@@ -169,6 +169,21 @@ TEST_F(NamePools, AHundredNamesGoByTheNameGroup) {
   for (int k = 0; k < 200; ++k) EXPECT_EQ(+random_first_name(&db_nations[2])->nation, 0);
 }
 
+// A group that forty draws miss still lends its own names: among 200 nations only nation 1
+// of group 26 has names, and nation 150 of the group borrows them whatever the draws.
+TEST_F(NamePools, AGroupTheDrawsMissStillLendsItsOwnNames) {
+  allocate_table(db_nations, 200);
+  db_nation_count = 200;
+  for (int i = 0; i < 200; ++i) db_nations[i].id = i;
+  fill_first_names(100);
+  build_nation_name_pools();
+  db_nations[1].name_group = db_nations[150].name_group = 26;
+  for (int seed = 1; seed <= 20; ++seed) {
+    seed_std_random(seed);
+    EXPECT_EQ(+random_first_name(&db_nations[150])->nation, 1) << seed;
+  }
+}
+
 TEST_F(NamePools, EmptyTablesGiveNoName) {
   build_nation_name_pools();
   EXPECT_EQ(random_first_name(&db_nations[0]), nullptr);

@@ -447,8 +447,17 @@ class Languages : public PlayerStats {
       db_nations[n].languages[0] = static_cast<uint8_t>(codes[n]);
       db_nations[n].languages[1] = 0;
     }
+    kept_[0] = idx::SWEDEN, kept_[1] = idx::NORWAY, kept_[2] = idx::DENMARK;
     idx::SWEDEN = 1, idx::NORWAY = 2, idx::DENMARK = 3;
   }
+  // The nation indexes are the world's globals: the tests after these read the real ones.
+  void TearDown() override {
+    idx::SWEDEN = kept_[0], idx::NORWAY = kept_[1], idx::DENMARK = kept_[2];
+    PlayerStats::TearDown();
+  }
+
+ private:
+  int32_t kept_[3] = {};
 };
 
 TEST_F(Languages, NaturalScores) {
