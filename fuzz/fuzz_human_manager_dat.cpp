@@ -3,8 +3,6 @@
 // current, 253984, 253956 or 253952), read by the seat records. A refused member leaves
 // the seats as they were; an accepted one holds only what the reader checks, is asked the
 // seats' questions, and reads back as it writes.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -62,9 +60,8 @@ bool holds_what_the_reader_checks(HUMAN_MANAGER& seats) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The user folders are named under the current folder: the target's own.
-  static const bool in_own_folder = chdir(fuzz_folder().c_str()) == 0;
-  if (!in_own_folder) __builtin_trap();
+  // The user folders are only named under the current folder, never made: libFuzzer's
+  // relative corpus paths keep working in it.
   load_base_world_for_competitions();
   set_message_box_sink(MessageBoxSink::record);
   if (size < 1) return 0;
