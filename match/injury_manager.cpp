@@ -21,6 +21,7 @@
 #include "platform/failure.h"
 #include "platform/file_llist.h"
 #include "platform/files.h"
+#include "platform/member_in.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "tactics/training_manager.h"
@@ -83,7 +84,6 @@ namespace {
 
 bool is_valid_type(int type) { return type >= 0 && type < INJURY_TYPES; }
 
-
 bool date_order(const DATE& a, const DATE& b) {
   return a.get_year() != b.get_year() ? a.get_year() < b.get_year() : a.get_day_of_year() < b.get_day_of_year();
 }
@@ -111,20 +111,6 @@ void wear_days(const STAFF* person, int days, int limit, int chance) {
   for (int i = 0; i < days && runtime->restlessness < limit; ++i)
     if (get_random(chance) == 0) ++runtime->restlessness;
 }
-
-// Reads a little-endian member from memory with its size checked at every step.
-struct Reader {
-  const uint8_t* data;
-  std::size_t size;
-  std::size_t at = 0;
-  bool take(void* out, std::size_t n) {
-    if (n > size - at) return false;
-    if (n) std::memcpy(out, data + at, n);
-    at += n;
-    return true;
-  }
-  std::size_t left() const { return size - at; }
-};
 
 }  // namespace
 
@@ -610,7 +596,7 @@ int INJURY_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t v
     return 0;
   };
   if (!data && size) return fail(__LINE__);
-  Reader in{data, size};
+  MEMBER_IN in{data, size};
   const std::size_t n = static_cast<std::size_t>(std::max(db_staff_count, 0));
   std::vector<PERSON_INJURY_STATE> people(n);
   if (!in.take(people.data(), n * sizeof(PERSON_INJURY_STATE))) return fail(__LINE__);
@@ -705,16 +691,11 @@ int INJURY_MANAGER::load_from_disk(const char* save_path) {
 }
 
 int INJURY_MANAGER::save_to_disk(const char* save_path) const {
-  ZFILE* z = save_path ? zopen(save_path, INJURY_MEMBER, ZIP_APPEND, 0, ZIP_PACKED) : nullptr;
-  if (!z) {
+  if (!save_path || !zwrite_member(save_path, INJURY_MEMBER, 0, member_bytes())) {
     report_failure(kSource, __LINE__, INJURY_MEMBER, FailureKind::save_game);
     return 0;
   }
-  const std::vector<uint8_t> bytes = member_bytes();
-  bool ok = bytes.empty() || zwrite(bytes.data(), 1, bytes.size(), z) == bytes.size();
-  ok = zclose(z) && ok;
-  if (!ok) report_failure(kSource, __LINE__, INJURY_MEMBER, FailureKind::save_game);
-  return ok ? 1 : 0;
+  return 1;
 }
 
 void create_injury_manager(const char* save_path) {

@@ -11,6 +11,7 @@
 #include "people/national_teams.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
+#include "platform/member_in.h"
 #include "platform/screen_manager.h"
 
 NEWS* news = nullptr;
@@ -34,19 +35,6 @@ int machine_of_seat(int seat) {
 }
 
 bool on_holiday(const STAFF* manager) { return human_manager && human_manager->is_on_holiday(manager) != 0; }
-
-
-struct MEMBER_READER {
-  const uint8_t* at;
-  std::size_t left;
-  bool take(void* out, std::size_t n) {
-    if (n > left) return false;
-    std::memcpy(out, at, n);
-    at += n;
-    left -= n;
-    return true;
-  }
-};
 
 void put(std::vector<uint8_t>& out, const void* data, std::size_t n) {
   const auto* p = static_cast<const uint8_t*>(data);
@@ -497,7 +485,7 @@ int NEWS::load_member(const uint8_t* data, std::size_t size) {
     report_failure(kSource, line, NEWS_MEMBER, FailureKind::load_game);
     return 0;
   };
-  MEMBER_READER in{data, size};
+  MEMBER_IN in{data, size};
   int32_t n = 0;
   if (!in.take(&n, 4) || n < 0 || n % NEWS_RING_SIZE != 0 || n > HUMAN_SEATS * NEWS_RING_SIZE) return fail(8875);
   std::vector<NEWS_ITEM> items(static_cast<std::size_t>(n));
@@ -529,7 +517,7 @@ int NEWS::load_member(const uint8_t* data, std::size_t size) {
   if (static_cast<int32_t>(blocks.size()) * NEWS_RING_SIZE != n) return fail(8909);
   // Every key was given by the counter.
   int32_t counter = 0;
-  if (!in.take(&counter, 4) || in.left != 0 || counter < top_key) return fail(8934);
+  if (!in.take(&counter, 4) || in.left() != 0 || counter < top_key) return fail(8934);
   items_ = std::move(items);
   std::memcpy(seats_, seats, sizeof seats_);
   key_counter_ = counter;

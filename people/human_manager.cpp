@@ -25,6 +25,7 @@
 #include "platform/archive.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/member_in.h"
 #include "platform/screen_manager.h"
 #include "platform/settings.h"
 
@@ -231,20 +232,6 @@ struct MEMBER_OUT {
   }
   template <class T>
   void value(const T& v) { put(&v, sizeof v); }
-};
-
-struct MEMBER_IN {
-  const uint8_t* data;
-  std::size_t left;
-  bool take(void* out, std::size_t n) {
-    if (n > left) return false;
-    std::memcpy(out, data, n);
-    data += n;
-    left -= n;
-    return true;
-  }
-  template <class T>
-  bool value(T& v) { return take(&v, sizeof v); }
 };
 
 // The slot fields after the formation: everything of HUMAN_TEAM_SLOT but the formation.
@@ -551,7 +538,7 @@ int HUMAN_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t ve
     }
     int32_t nicknames = 0;
     if (!in.value(nicknames) || nicknames < 0 || nicknames > db_staff_count ||
-        static_cast<std::size_t>(nicknames) > in.left / sizeof(NICKNAME_ENTRY))
+        static_cast<std::size_t>(nicknames) > in.left() / sizeof(NICKNAME_ENTRY))
       return fail(__LINE__);
     r.nicknames_.resize(static_cast<std::size_t>(nicknames));
     if (nicknames && !in.take(r.nicknames_.data(), sizeof(NICKNAME_ENTRY) * r.nicknames_.size())) return fail(__LINE__);
@@ -569,7 +556,7 @@ int HUMAN_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t ve
   for (int k = 0; k < RECORD_COUNT; ++k)
     for (int t = 2; t < HUMAN_TEAM_SLOTS; ++t)
       if (!read_slot(in, records[k].team_slots[t], old_slots)) return fail(__LINE__);
-  if (in.left != 0) return fail(__LINE__);
+  if (in.left() != 0) return fail(__LINE__);
   // Folders and recent files stay in the user folders: a save names no other place.
   for (int k = 0; k < RECORD_COUNT; ++k) {
     HUMAN_MANAGER_RECORD& r = records[k];

@@ -26,6 +26,7 @@
 #include "platform/failure.h"
 #include "platform/file_llist.h"
 #include "platform/files.h"
+#include "platform/member_in.h"
 #include "platform/textutil.h"
 #include "state/command_line.h"
 #include "state/game_globals.h"
@@ -36,19 +37,6 @@ PLAYER_STATS* player_stats = nullptr;
 
 namespace {
 constexpr const char* kSource = "player_stats";
-
-struct Reader {
-  const uint8_t* data;
-  std::size_t size;
-  std::size_t at = 0;
-  bool take(void* out, std::size_t n) {
-    if (n > size - at) return false;
-    if (n) std::memcpy(out, data + at, n);
-    at += n;
-    return true;
-  }
-  std::size_t left() const { return size - at; }
-};
 
 int8_t signed_byte(uint8_t b) { return static_cast<int8_t>(b); }
 
@@ -471,7 +459,7 @@ int PLAYER_STATS::load_member(const uint8_t* data, std::size_t size, int32_t ver
     return 0;
   };
   if (!data && size) return fail(__LINE__);
-  Reader in{data, size};
+  MEMBER_IN in{data, size};
   const bool short_form = save_version_magnitude(version) <= PLAYER_STATS_SHORT_VERSION;
   const std::size_t block_size = short_form ? OLD_STAT_BLOCK : sizeof(PLAYER_STAT_BLOCK);
   int32_t capacity = 0, n = 0;
@@ -528,17 +516,12 @@ int PLAYER_STATS::load_member(const uint8_t* data, std::size_t size, int32_t ver
 }
 
 int PLAYER_STATS::load_from_disk(const char* save_path) {
-  ZFILE* z = save_path ? zopen(save_path, PLAYER_STATS_MEMBER, ZIP_READ, 0, ZIP_PACKED) : nullptr;
-  if (!z) {
+  std::vector<uint8_t> bytes;
+  const auto most = static_cast<std::size_t>(player_stats_member_most(db_player_count, db_staff_count));
+  if (!save_path || !zread_member(save_path, PLAYER_STATS_MEMBER, most, bytes)) {
     report_failure(kSource, __LINE__, PLAYER_STATS_MEMBER);
     return 0;
   }
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[65536];
-  std::size_t got = 0;
-  const auto most = static_cast<std::size_t>(player_stats_member_most(db_player_count, db_staff_count));
-  while ((got = zread(chunk, 1, sizeof chunk, z)) > 0 && bytes.size() <= most) bytes.insert(bytes.end(), chunk, chunk + got);
-  zclose(z);
   std::error_code ec;
   const std::string history = os_path(history_->path());
   const uintmax_t found = std::filesystem::exists(history, ec) ? std::filesystem::file_size(history, ec) : 0;
@@ -549,16 +532,11 @@ int PLAYER_STATS::load_from_disk(const char* save_path) {
 }
 
 int PLAYER_STATS::save_to_disk(const char* save_path) const {
-  ZFILE* z = save_path ? zopen(save_path, PLAYER_STATS_MEMBER, ZIP_APPEND, 0, ZIP_PACKED) : nullptr;
-  if (!z) {
+  if (!save_path || !zwrite_member(save_path, PLAYER_STATS_MEMBER, 0, member_bytes())) {
     report_failure(kSource, __LINE__, PLAYER_STATS_MEMBER, FailureKind::save_game);
     return 0;
   }
-  const std::vector<uint8_t> bytes = member_bytes();
-  bool ok = bytes.empty() || zwrite(bytes.data(), 1, bytes.size(), z) == bytes.size();
-  ok = zclose(z) && ok;
-  if (!ok) report_failure(kSource, __LINE__, PLAYER_STATS_MEMBER, FailureKind::save_game);
-  return ok ? 1 : 0;
+  return 1;
 }
 
 // ---- careers ----
