@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -266,18 +267,25 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
 
 // The England world with one human seat on holiday at a club of note, quick results, from
 // the new game to 1 August 2001, saved and reloaded on 15 March 2001, twice: each run's
-// audit (the seats' settings among it) holds, no box is shown, and the two runs end with
-// one digest, which takes in the seats' member as the save writes it.
+// audit (the seats' settings among it) holds, no box is shown, every match of his club
+// was the computer's (a season's worth of them, none at his desk), and the two runs end
+// with one digest, which takes in the seats' member as the save writes it.
 TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   const std::string args =
       "--world worlds/england --nations ENG --seed 7 --days 384 --quick --manager 'Manchester United' "
-      "--save-at 245 --check";
+      "--save-at 245 --report - --check";
   std::string digest;
   for (int run = 0; run < 2; ++run) {
     TempDir dir;
     const season_driver::SeasonRun r = season_driver::run_season(dir, args);
     EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
     EXPECT_NE(r.output.find("check_total 0\n"), std::string::npos);
+    int sides = -1, at_desk = -1;
+    const std::size_t seats = r.output.find("\nseat_matches ");
+    ASSERT_NE(seats, std::string::npos);
+    ASSERT_EQ(std::sscanf(r.output.c_str() + seats, "\nseat_matches %d %d", &sides, &at_desk), 2);
+    EXPECT_GE(sides, 38);  // the League season at least
+    EXPECT_EQ(at_desk, 0);
     const std::size_t at = r.output.rfind("season 384 ");
     ASSERT_NE(at, std::string::npos) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
     const std::string line = r.output.substr(at);

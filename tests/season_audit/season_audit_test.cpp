@@ -11,6 +11,7 @@
 
 #include "../comp/store_world.h"
 #include "database/clubs_jobs.h"
+#include "people/human_manager.h"
 #include "season_audit.h"
 
 namespace {
@@ -207,6 +208,32 @@ TEST_F(AuditWorld, ASeasonEndThatMovedTheWrongClubIsNamed) {
   const std::size_t found = faults.size();
   season::audit_season_ends(log, done, faults);
   EXPECT_EQ(faults.size(), found);
+}
+
+// The sides of a seat's club: one at his desk is his, one while he is on holiday the
+// computer's, and neither is a match a seat ran away from his desk.
+TEST_F(AuditWorld, TheSeatsSidesAtAndAwayFromHisDesk) {
+  const int32_t person = db_staff_count - 1;
+  ASSERT_NE(take_human_seat(person), nullptr);
+  STAFF& manager = db_staff[person];
+  CLUB& home = club(0);
+  const int32_t was_managing = home.manager, was_at = manager.club;
+  home.manager = person;
+  manager.club = home.id;
+  season::SeasonLog log;
+  FIXTURE f = fixture(idx::ENGLISH_PREMIER_DIVISION, english[0], english[1], date(10, 2, 2001));
+  f.home_goals = 1;
+  f.away_goals = 0;
+  log.note_match(f, nullptr);
+  human_manager->set_on_holiday(1, &manager);
+  log.note_match(f, nullptr);
+  EXPECT_EQ(log.seat_matches, 2);
+  EXPECT_EQ(log.seat_desk_matches, 1);
+  EXPECT_TRUE(log.seat_away_taken.empty());
+  home.manager = was_managing;
+  manager.club = was_at;
+  destroy_human_manager();
+  manager.seat_state = SEAT_FREE;
 }
 
 }  // namespace

@@ -435,6 +435,7 @@ void SeasonAudit::finish() {
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
   player_stats_->check_end(faults_);
+  for (const std::string& m : log.seat_away_taken) faults_.push_back({"seat_match", m, "run by a seat away from his desk"});
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

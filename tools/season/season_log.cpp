@@ -10,6 +10,7 @@
 #include "comp/league.h"
 #include "comp/reserve_comp.h"
 #include "database/club.h"
+#include "database/club_names.h"
 #include "database/database.h"
 #include "database/staff.h"
 #include "game/game_flow.h"
@@ -19,6 +20,7 @@
 #include "match/match_day.h"
 #include "match/engine/match_engine.h"
 #include "match/match_record.h"
+#include "people/human_manager.h"
 
 namespace season {
 
@@ -130,20 +132,38 @@ bool fielded_eleven_with_keeper(const TEAM_SHEET& sheet) {
   return starters == SHEET_STARTERS && keeper;
 }
 
+// "<home> v <away> <year> day <day>".
+std::string match_text(const FIXTURE& f) {
+  const CLUB* home = club_at(f.home_id);
+  const CLUB* away = club_at(f.away_id);
+  char when[32];
+  std::snprintf(when, sizeof when, "%04d day %d", f.year, f.day);
+  return std::string(home ? home->long_name : "?") + " v " + (away ? away->long_name : "?") + " " + when;
+}
+
 }  // namespace
+
+void SeasonLog::note_seat_sides(const FIXTURE& f) {
+  for (int side = 0; side < 2; ++side) {
+    const CLUB* club = club_at(side == 0 ? f.home_id : f.away_id);
+    const int first = side == 0 ? f.home_first_team : f.away_first_team;
+    STAFF* manager = nullptr;
+    if (!club || !is_human_managed_club(club, 1, first, &manager, nullptr) || !manager) continue;
+    ++seat_matches;
+    // The match day gives a side to a seat by the same question without the inactive.
+    if (!is_human_managed_club(club, 0, first, nullptr, nullptr)) continue;
+    ++seat_desk_matches;
+    if (human_manager && (human_manager->is_on_holiday(manager) || human_manager->is_not_playing(manager)))
+      seat_away_taken.push_back(match_text(f));
+  }
+}
 
 void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   if (!f.is_played() || f.home_goals > 127) return;
+  note_seat_sides(f);
   if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
     ++human_played;
-    if (!fielded_eleven_with_keeper(record->sheets[f.home_id == human_club ? 0 : 1])) {
-      const CLUB* home = club_at(f.home_id);
-      const CLUB* away = club_at(f.away_id);
-      char when[32];
-      std::snprintf(when, sizeof when, "%04d day %d", f.year, f.day);
-      human_short.push_back(std::string(home ? home->long_name : "?") + " v " + (away ? away->long_name : "?") + " " +
-                            when);
-    }
+    if (!fielded_eleven_with_keeper(record->sheets[f.home_id == human_club ? 0 : 1])) human_short.push_back(match_text(f));
   }
   const MatchKind kind = match_kind_of(f);
   kinds[static_cast<int>(kind)].add(f, record);

@@ -100,6 +100,8 @@ class SeasonLog {
   std::vector<EditionKey> after_day();
   // A played match, from the post-match row.
   void note_match(const FIXTURE& fixture, const MATCH_RECORD* record);
+  // The seats' sides of a played match.
+  void note_seat_sides(const FIXTURE& fixture);
 
   std::map<EditionKey, TableSnapshot> tables;
   std::map<EditionKey, CupEdition> cups;
@@ -112,6 +114,11 @@ class SeasonLog {
   int32_t human_club = -1;
   int32_t human_played = 0;
   std::vector<std::string> human_short;  // the short ones, as "<home> v <away> <date>"
+  // The sides of the seats' clubs in played matches, on holiday or not; those a seat ran
+  // (at his desk); and those a seat ran while away from it, which were the computer's.
+  int32_t seat_matches = 0;
+  int32_t seat_desk_matches = 0;
+  std::vector<std::string> seat_away_taken;  // as "<home> v <away> <date>"
 
   int32_t injuries_begun = 0;  // every injury, in matches and in training
   int32_t bans_begun = 0;

@@ -328,6 +328,10 @@ Section human_seats_section(const SeasonLog& log) {
   for (const std::string& m : log.human_short) s.lines.push_back("  short: " + m);
   s.machine.push_back(printed("human_matches %d %d", static_cast<int>(log.human_played),
                               static_cast<int>(log.human_short.size())));
+  if (log.seat_matches)
+    s.lines.push_back(printed("The seats' clubs played %d sides, %d of them at a seat's desk", static_cast<int>(log.seat_matches),
+                              static_cast<int>(log.seat_desk_matches)));
+  s.machine.push_back(printed("seat_matches %d %d", static_cast<int>(log.seat_matches), static_cast<int>(log.seat_desk_matches)));
   return s;
 }
 
