@@ -27,6 +27,7 @@
 #include "platform/file_llist.h"
 #include "platform/files.h"
 #include "platform/member_in.h"
+#include "platform/remote_display.h"
 #include "platform/textutil.h"
 #include "state/command_line.h"
 #include "state/game_globals.h"
@@ -838,6 +839,12 @@ void PLAYER_STATS::build_initial_histories() {
   const int32_t count = db_staff_history_count;
   CLUB_RECORDS::career_offers().clear();
   std::vector<STAFF_HISTORY> rows(db_staff_history, db_staff_history + std::max(count, 0));
+  // Both passes over the records show on one bar: the first fills its first half.
+  char progress[100];
+  format_text(progress, sizeof progress, "Player histories");
+  const auto show = [&](std::size_t pass, std::size_t i) {
+    if (i % 500 == 0) send_progress(progress, static_cast<int32_t>(pass * rows.size() + i) + 1, 2 * count, -1);
+  };
   const auto has_player = [](int32_t person) {
     const STAFF* s = staff_at(person);
     return s && s->id < db_staff_count && player_data_of(s);
@@ -849,6 +856,7 @@ void PLAYER_STATS::build_initial_histories() {
   const bool check_keepers = std::strstr(lowered_command_line(), "checkgks") != nullptr;
   int apps = 0, goals = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
+    show(0, i);
     const STAFF_HISTORY& h = rows[i];
     if (!has_player(h.person) || !club_at(h.club)) continue;
     apps += h.appearances;
@@ -890,7 +898,9 @@ void PLAYER_STATS::build_initial_histories() {
     std::fill(std::begin(exposure), std::end(exposure), int16_t{0});
     open = -1;
   };
-  for (const STAFF_HISTORY& h : rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    show(1, i);
+    const STAFF_HISTORY& h = rows[i];
     if (h.season < 1900 || h.season >= start_season) continue;
     if (h.person < 0) {
       close();
