@@ -205,7 +205,8 @@ TEST_F(NewsReading, OnHolidayTheSquadNumberRequestsAreAnswered) {
 }
 
 // Going on holiday answers what already waits for him (a job offer, declined for him);
-// a manager at work keeps his.
+// a manager at work keeps his. A second value while away is counted once but answers
+// again.
 TEST_F(NewsReading, GoingOnHolidayAnswersTheWaitingNews) {
   NEWS_ITEM offer(6004, 0);  // a job offer
   offer.set_param(0, 2);
@@ -218,6 +219,11 @@ TEST_F(NewsReading, GoingOnHolidayAnswersTheWaitingNews) {
   EXPECT_EQ(got.get_param(1), 2);
   ASSERT_EQ(news->find_item(seat(1), offer.key, &got), 1);
   EXPECT_EQ(got.get_param(1), 0);
+  ASSERT_EQ(news->set_item_param(seat(0), offer.key, 1, 0, nullptr), 1);
+  human_manager->set_on_holiday(2, seat(0));
+  EXPECT_EQ(human_manager->on_holiday_count(), 1);
+  ASSERT_EQ(news->find_item(seat(0), offer.key, &got), 1);
+  EXPECT_EQ(got.get_param(1), 2);
 }
 
 // news.dat: a store without news is its counts and sixteen empty seats; a store with news

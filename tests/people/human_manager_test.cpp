@@ -9,6 +9,7 @@
 #include "match/match_day.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
+#include "tactics/tactics_manager.h"
 
 namespace {
 
@@ -267,4 +268,37 @@ TEST_F(WatchedMatches, HolidayClockSettingsAndControls) {
   EXPECT_EQ(human_manager->controls_reserve_team(me), 1);
   human_manager->set_controls_all_national_teams(3, me);
   EXPECT_EQ(human_manager->controls_all_national_teams(me), 1);
+}
+
+// Keeping the team for the holiday: setting 3 stored non-zero takes the club's sheet
+// with its formation places (the substitutes without one), stored as 0 it leaves the last
+// snapshot, and stored non-zero again it takes the sheet as it is now.
+TEST_F(WatchedMatches, TheHolidayTeamIsTheLastSnapshotTaken) {
+  create_tactics_manager();
+  ASSERT_NE(tactics_manager, nullptr);
+  const CLUB* club = &db_clubs[1];
+  ASSERT_EQ(tactics_manager->set_team_sheet_player(club, 0, &db_staff[3], 1), 1);
+  ASSERT_EQ(tactics_manager->set_team_sheet_player(club, 12, &db_staff[4], 1), 1);
+  const HOLIDAY_PICK* picks = human_manager->get_holiday_selection(me);
+  human_manager->set_holiday_setting(HOLIDAY_USE_TEAM_SELECTION, 1, me);
+  const FORMATION* formation = tactics_manager->get_club_formation(club);
+  ASSERT_NE(formation, nullptr);
+  EXPECT_EQ(+picks[0].person, 3);
+  EXPECT_EQ(+picks[0].position, formation->get_position(0));
+  EXPECT_EQ(+picks[12].person, 4);
+  EXPECT_EQ(+picks[12].position, -1);
+  EXPECT_EQ(+picks[1].person, -1);
+  EXPECT_EQ(+picks[1].position, -1);
+  tactics_manager->clear_team_sheet(club, 1);
+  ASSERT_EQ(tactics_manager->set_team_sheet_player(club, 1, &db_staff[5], 1), 1);
+  human_manager->set_holiday_setting(HOLIDAY_USE_TEAM_SELECTION, 0, me);
+  EXPECT_EQ(human_manager->get_holiday_setting(HOLIDAY_USE_TEAM_SELECTION, me), 0);
+  EXPECT_EQ(+picks[0].person, 3);
+  EXPECT_EQ(+picks[12].person, 4);
+  EXPECT_EQ(+picks[1].person, -1);
+  human_manager->set_holiday_setting(HOLIDAY_USE_TEAM_SELECTION, 2, me);
+  EXPECT_EQ(+picks[0].person, -1);
+  EXPECT_EQ(+picks[1].person, 5);
+  EXPECT_EQ(+picks[12].person, -1);
+  destroy_tactics_manager();
 }

@@ -277,10 +277,10 @@ TEST_F(HumanSeats, ANewSeatHasItsFoldersAndDefaults) {
   ASSERT_EQ(user_folder_path("training", folder, sizeof folder), 1);
   EXPECT_STREQ(human_manager->get_folder(me, RECENT_FILE_TRAINING), folder);
   ASSERT_EQ(user_folder_path("tactics", folder, sizeof folder), 1);
-  for (const HUMAN_TEAM_SLOT& slot : r->team_slots) {
-    EXPECT_STREQ(slot.tactics_folder, folder);
-    EXPECT_EQ(slot.team_option_a, 1);
-    EXPECT_EQ(+slot.squad_selection[49], -1);
+  for (int t = 0; t < HUMAN_TEAM_SLOTS; ++t) {
+    EXPECT_STREQ(r->team_slots[t].tactics_folder, folder);
+    EXPECT_EQ(+r->team_slots[t].team_option_a, 1);
+    EXPECT_EQ(+r->team_slots[t].squad_selection[49], -1);
   }
   EXPECT_EQ(human_manager->get_folder(me, 9), std::string(r->print_folder));
   EXPECT_EQ(+human_manager->get_squad_view_settings(me)->view_24, 1395233);
