@@ -26,7 +26,9 @@
 //             terminate or interrupt signal closes it (the network game is closed, 0)
 // Each step taken is logged ("kv0001: step <n>: <step>"); a step whose widget does not
 // come within 20 seconds ends the run with 1 (an optional one is passed over after 20
-// passes). A host logs the addresses it serves on.
+// passes). A host logs the addresses it serves on, and every match the engine plays for a
+// human manager's club how his side kicked off ("kv0001: <club> kicked off with 11, a
+// goalkeeper among them").
 #include <SDL2/SDL_keycode.h>
 
 #include <cctype>
@@ -39,6 +41,10 @@
 #include <thread>
 #include <vector>
 
+#include "comp/fixture.h"
+#include "database/club.h"
+#include "database/club_names.h"
+#include "database/database.h"
 #include "game/day_loop.h"
 #include "game/game_flow.h"
 #include "game/menubar.h"
@@ -47,6 +53,8 @@
 #include "game/setup.h"
 #include "game/setup_helpers.h"
 #include "game/startup.h"
+#include "match/match_day.h"
+#include "match/match_record.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -276,6 +284,19 @@ void script_tick() {
   if (!now.play_days) next_step();
 }
 
+// How each side of a human manager's club kicked off in a match the engine played: a run
+// tells from it that his line-ups reached the pitch whole.
+void log_human_kick_off(FIXTURE* fixture, MATCH_RECORD* record) {
+  if (!fixture || !record || !record->has_player_figures()) return;
+  for (int side = 0; side < 2; ++side) {
+    const CLUB* club = club_at(side == 0 ? fixture->home_id : fixture->away_id);
+    if (!club || !is_human_managed_club(club, 0, 1, nullptr, nullptr)) continue;
+    const KICK_OFF_SIDE k = kick_off_side(record->sheets[side]);
+    std::fprintf(stderr, "kv0001: %s kicked off with %d, %s\n", club->long_name, k.starters,
+                 k.keeper ? "a goalkeeper among them" : "no goalkeeper");
+  }
+}
+
 void window_tick() {
   if (g_ticks++ == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
 }
@@ -347,6 +368,7 @@ int main(int argc, char** argv) {
     g_script = script && *script ? parse_script(script) : default_script();
     std::signal(SIGTERM, on_close_signal);
     std::signal(SIGINT, on_close_signal);
+    post_match_services().push_back({"headless kick-off log", false, log_human_kick_off});
   }
   screen_manager.tick_callback = headless_run ? script_tick : window_tick;
   if (!g_screenshot.empty()) set_splash_hold_hook(splash_shot);

@@ -116,27 +116,11 @@ SeasonLog::~SeasonLog() {
              rows.end());
 }
 
-namespace {
-
-// The side kicked off with eleven and a goalkeeper among them.
-bool fielded_eleven_with_keeper(const TEAM_SHEET& sheet) {
-  int starters = 0;
-  bool keeper = false;
-  for (int slot = 0; slot < SHEET_STARTERS; ++slot) {
-    if (sheet.entries[slot].person < 0) continue;
-    ++starters;
-    keeper = keeper || (sheet.positions_first[slot] & ROLE_GOALKEEPER) != 0;
-  }
-  return starters == SHEET_STARTERS && keeper;
-}
-
-}  // namespace
-
 void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   if (!f.is_played() || f.home_goals > 127) return;
   if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
     ++human_played;
-    if (!fielded_eleven_with_keeper(record->sheets[f.home_id == human_club ? 0 : 1])) {
+    if (!kicked_off_whole(record->sheets[f.home_id == human_club ? 0 : 1])) {
       const CLUB* home = club_at(f.home_id);
       const CLUB* away = club_at(f.away_id);
       char when[32];
