@@ -17,7 +17,8 @@
 // KV_SCRIPT in the environment gives another: steps separated by ";", each
 //   Text      clicks the widget showing the text ("Next", "Network Play", a listed game)
 //   #N        clicks the widget of action N
-//   =Text     clicks into the screen's first edit field, types the text and Tab
+//   =Text     clicks into the field being edited (else the screen's first edit field),
+//             types the text a key a pass, and Tab
 //   ?Step     a step passed over when its widget never comes
 //   play:N    Continue Game at every stop until the game has played N days (pressing
 //             the answer button of a news item that holds Continue)
@@ -141,6 +142,7 @@ constexpr auto STEP_WAIT = std::chrono::seconds(20);
 // An optional step's widget comes at once or not at all (the first-run settings).
 constexpr int OPTIONAL_STEP_PASSES = 20;
 int g_optional_wait = 0;
+int g_typing = -1;  // the next key of a typed step once its field was clicked
 DATE g_play_from;  // the first day of a play:N step
 bool g_play_from_set = false;
 
@@ -169,6 +171,12 @@ void splash_shot(int picture) { write_shot(shot_path("splash" + std::to_string(p
 
 const GUIO* find_clickable(const SCRIPT_STEP& step) {
   DISPLAY& d = screen_manager.local_display;
+  // Typing goes on in the field being edited (the one Tab moved to), else the first.
+  if (step.typed)
+    for (int i = 0; i < d.guio_count; ++i) {
+      const GUIO& g = d.guios[i];
+      if (g.x1 > g.x0 && (g.kind & GUIO_EDIT) && g.bound_text && g.caret != -1) return &g;
+    }
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
     if (g.x1 <= g.x0) continue;
@@ -216,6 +224,17 @@ void script_tick() {
     end_run(1);
   }
   const SCRIPT_STEP& now = g_script[g_step];
+  if (now.typed && g_typing >= 0) {
+    if (static_cast<std::size_t>(g_typing) < now.text.size()) {
+      const char key[2] = {now.text[static_cast<std::size_t>(g_typing++)], 0};
+      headless::text(key);
+    } else {
+      headless::key(SDLK_TAB);
+      g_typing = -1;
+      next_step();
+    }
+    return;
+  }
   if (now.serve) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return;
@@ -271,11 +290,10 @@ void script_tick() {
     std::fprintf(stderr, "kv0001: step %zu: %s%s\n", g_step, now.typed ? "=" : "", now.text.c_str());
   const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
   if (now.typed) {
-    // As a player types: a click into the field, the keys, then Tab to hand the text over.
+    // As a player types: a click into the field, a key a pass (a screen drawn again between
+    // keys keeps what was typed), then Tab to hand the text over.
     headless::left_click(x, y);
-    headless::text(now.text.c_str());
-    headless::key(SDLK_TAB);
-    next_step();
+    g_typing = 0;
     return;
   }
   headless::mouse_move(x, y);
