@@ -17,7 +17,8 @@
 // KV_SCRIPT in the environment gives another: steps separated by ";", each
 //   Text      clicks the widget showing the text ("Next", "Network Play", a listed game)
 //   #N        clicks the widget of action N
-//   =Text     clicks into the screen's first edit field, types the text and Tab
+//   =Text     clicks into the field being edited (else the screen's first edit field),
+//             types the text a key a pass, and Tab
 //   ?Step     a step passed over when its widget never comes
 //   play:N    Continue Game at every stop until the game has played N days (pressing
 //             the answer button of a news item that holds Continue)
@@ -26,7 +27,9 @@
 //             terminate or interrupt signal closes it (the network game is closed, 0)
 // Each step taken is logged ("kv0001: step <n>: <step>"); a step whose widget does not
 // come within 20 seconds ends the run with 1 (an optional one is passed over after 20
-// passes). A host logs the addresses it serves on.
+// passes). A host logs the addresses it serves on, and every match the engine plays for a
+// human manager's club how his side kicked off ("kv0001: <club> kicked off with 11, a
+// goalkeeper among them").
 #include <SDL2/SDL_keycode.h>
 
 #include <cctype>
@@ -39,6 +42,10 @@
 #include <thread>
 #include <vector>
 
+#include "comp/fixture.h"
+#include "database/club.h"
+#include "database/club_names.h"
+#include "database/database.h"
 #include "game/day_loop.h"
 #include "game/game_flow.h"
 #include "game/menubar.h"
@@ -47,6 +54,8 @@
 #include "game/setup.h"
 #include "game/setup_helpers.h"
 #include "game/startup.h"
+#include "match/match_day.h"
+#include "match/match_record.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -133,6 +142,7 @@ constexpr auto STEP_WAIT = std::chrono::seconds(20);
 // An optional step's widget comes at once or not at all (the first-run settings).
 constexpr int OPTIONAL_STEP_PASSES = 20;
 int g_optional_wait = 0;
+int g_typing = -1;  // the next key of a typed step once its field was clicked
 DATE g_play_from;  // the first day of a play:N step
 bool g_play_from_set = false;
 
@@ -161,6 +171,12 @@ void splash_shot(int picture) { write_shot(shot_path("splash" + std::to_string(p
 
 const GUIO* find_clickable(const SCRIPT_STEP& step) {
   DISPLAY& d = screen_manager.local_display;
+  // Typing goes on in the field being edited (the one Tab moved to), else the first.
+  if (step.typed)
+    for (int i = 0; i < d.guio_count; ++i) {
+      const GUIO& g = d.guios[i];
+      if (g.x1 > g.x0 && (g.kind & GUIO_EDIT) && g.bound_text && g.caret != -1) return &g;
+    }
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
     if (g.x1 <= g.x0) continue;
@@ -208,6 +224,17 @@ void script_tick() {
     end_run(1);
   }
   const SCRIPT_STEP& now = g_script[g_step];
+  if (now.typed && g_typing >= 0) {
+    if (static_cast<std::size_t>(g_typing) < now.text.size()) {
+      const char key[2] = {now.text[static_cast<std::size_t>(g_typing++)], 0};
+      headless::text(key);
+    } else {
+      headless::key(SDLK_TAB);
+      g_typing = -1;
+      next_step();
+    }
+    return;
+  }
   if (now.serve) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return;
@@ -263,17 +290,29 @@ void script_tick() {
     std::fprintf(stderr, "kv0001: step %zu: %s%s\n", g_step, now.typed ? "=" : "", now.text.c_str());
   const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
   if (now.typed) {
-    // As a player types: a click into the field, the keys, then Tab to hand the text over.
+    // As a player types: a click into the field, a key a pass (a screen drawn again between
+    // keys keeps what was typed), then Tab to hand the text over.
     headless::left_click(x, y);
-    headless::text(now.text.c_str());
-    headless::key(SDLK_TAB);
-    next_step();
+    g_typing = 0;
     return;
   }
   headless::mouse_move(x, y);
   headless::push_event({WindowEventKind::left_down, x, y, 0});
   g_pressed = true;
   if (!now.play_days) next_step();
+}
+
+// How each side of a human manager's club kicked off in a match the engine played: a run
+// tells from it that his line-ups reached the pitch whole.
+void log_human_kick_off(FIXTURE* fixture, MATCH_RECORD* record) {
+  if (!fixture || !record || !record->has_player_figures()) return;
+  for (int side = 0; side < 2; ++side) {
+    const CLUB* club = club_at(side == 0 ? fixture->home_id : fixture->away_id);
+    if (!club || !is_human_managed_club(club, 0, 1, nullptr, nullptr)) continue;
+    const KICK_OFF_SIDE k = kick_off_side(record->sheets[side]);
+    std::fprintf(stderr, "kv0001: %s kicked off with %d, %s\n", club->long_name, k.starters,
+                 k.keeper ? "a goalkeeper among them" : "no goalkeeper");
+  }
 }
 
 void window_tick() {
@@ -347,6 +386,7 @@ int main(int argc, char** argv) {
     g_script = script && *script ? parse_script(script) : default_script();
     std::signal(SIGTERM, on_close_signal);
     std::signal(SIGINT, on_close_signal);
+    post_match_services().push_back({"headless kick-off log", false, log_human_kick_off});
   }
   screen_manager.tick_callback = headless_run ? script_tick : window_tick;
   if (!g_screenshot.empty()) set_splash_hold_hook(splash_shot);

@@ -62,5 +62,6 @@ int select_default_league();
 
 // "Kickvale 2000/01" in the current language, in a buffer every caller shares.
 const char* get_game_title();
-// The alternative text colour when flag is non-zero, else the standard one.
+// The two default title colours: the text colour (blue) when flag is non-zero, else the box
+// colour (light grey).
 uint16_t select_colour(int flag);

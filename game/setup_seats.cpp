@@ -213,7 +213,7 @@ const char* get_game_title() {
   return format_text(title, sizeof title, "Kickvale 2000/01");
 }
 
-uint16_t select_colour(int flag) { return flag ? PIXEL_PALE_YELLOW : PIXEL_WHITE; }
+uint16_t select_colour(int flag) { return flag ? PIXEL_BLUE : PIXEL_PALE_GREY; }
 
 int select_default_league() {
   int32_t* const by_language[] = {&idx::ENGLAND, &idx::ENGLAND, &idx::FRANCE,  &idx::GERMANY,  &idx::ITALY, &idx::SPAIN,

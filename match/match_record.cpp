@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/failure.h"
+#include "tactics/formation.h"
 
 MATCH_STATS_STORE* match_stats_store = nullptr;
 
@@ -44,4 +45,14 @@ int MATCH_STATS_STORE::is_match_of(int32_t slot, int32_t a, int32_t b, int16_t d
   const STORED_MATCH_KEY& k = index[static_cast<std::size_t>(slot)];
   const bool clubs = (k.home == a && k.away == b) || (k.home == b && k.away == a);
   return clubs && k.day == day && k.year == year ? 1 : 0;
+}
+
+KICK_OFF_SIDE kick_off_side(const TEAM_SHEET& sheet) {
+  KICK_OFF_SIDE side;
+  for (int slot = 0; slot < SHEET_STARTERS; ++slot) {
+    if (sheet.entries[slot].person < 0) continue;
+    ++side.starters;
+    side.keeper = side.keeper || (sheet.positions_first[slot] & POSITION_GOALKEEPER) != 0;
+  }
+  return side;
 }

@@ -134,6 +134,18 @@ struct MATCH_RECORD {
   bool counts_for_totals() const { return sheets[0].passes != 0; }
 };
 
+// How a side kicked off: its starters on the sheet, and whether a goalkeeper is among them.
+struct KICK_OFF_SIDE {
+  int starters = 0;
+  bool keeper = false;
+};
+KICK_OFF_SIDE kick_off_side(const TEAM_SHEET& sheet);
+// Eleven with a goalkeeper among them.
+inline bool kicked_off_whole(const TEAM_SHEET& sheet) {
+  const KICK_OFF_SIDE side = kick_off_side(sheet);
+  return side.starters == SHEET_STARTERS && side.keeper;
+}
+
 struct STORED_MATCH_KEY {
   int32_t home;
   int32_t away;

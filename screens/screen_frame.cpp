@@ -22,8 +22,8 @@ DISPLAY& frame_display() { return screen_manager.served_display(); }
 }  // namespace
 
 void draw_title_and_menubar() {
-  frame_display().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_NAVY, PIXEL_NAVY,
-                           LAYOUT_CENTRED, 7, select_colour(0), get_game_title(), 0, 0, 0, -1);
+  frame_display().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, BOX_FILL | BOX_FRAME, select_colour(0), select_colour(0),
+                           LAYOUT_CENTRED, 7, select_colour(1), get_game_title(), 0, 0, 0, -1);
   draw_menubar(MENU_MODE_AUTOMATIC, 0);
 }
 

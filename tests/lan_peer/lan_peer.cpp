@@ -8,6 +8,11 @@
 //   dump NAME     the back buffer, raw, into FOLDER/NAME
 //   click X Y     the left button pressed for one pass and released for the next
 //   scroll AREA   a click on the down arrow of the list's scroll bar
+//   press WIDGET  passes until the host's screen shows the widget, then clicks it: #N the
+//                 widget of action N, else the widget showing the text ("_" for a space)
+//   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
+//   wait MS       passes for that many milliseconds
+//   type TEXT     the keys of the text ("_" for a space), then Tab, then a pass
 //   send HEX      one message of the bytes written in hex sent to the host, then a pass
 //   stall         stops reading the network but stays connected
 //   exit          leaves at once (the connection closes with the process)
@@ -20,6 +25,7 @@
 // goes to stdout; the exit code is 0 when the host closed the game or the script said
 // exit, 2 for a bad command line, 3 when the join failed, 4 when a wait ran out.
 // Print jobs go to FOLDER/print; sounds play by the real time into no device.
+#include <SDL2/SDL_keycode.h>
 #include <arpa/inet.h>
 #include <poll.h>
 
@@ -76,6 +82,21 @@ void press_and_release(int x, int y) {
   pass();
   headless::push_event({WindowEventKind::left_up, x, y, 0});
   pass();
+}
+
+// The clickable widget of the host's screen that the word names (see "press").
+const GUIO* find_widget(const std::string& word) {
+  const DISPLAY& d = sm.mirror_display;
+  const bool by_action = word.size() > 1 && word[0] == '#';
+  const int32_t action = by_action ? std::atoi(word.c_str() + 1) : 0;
+  std::string text = word;
+  for (char& c : text) c = c == '_' ? ' ' : c;
+  for (int i = 0; i < d.guio_count; ++i) {
+    const GUIO& g = d.guios[i];
+    if (g.x1 <= g.x0 || !(g.kind & GUIO_CLICKABLE)) continue;
+    if (by_action ? g.action == action : g.action != 0 && text == g.text) return &g;
+  }
+  return nullptr;
 }
 
 bool write_back_buffer(const std::string& path) {
@@ -169,6 +190,38 @@ int main(int argc, char** argv) {
       i += 2;
       press_and_release(x, y);
       say("clicked " + std::to_string(x) + " " + std::to_string(y));
+    } else if ((command == "press" || command == "wait-for") && has_1) {
+      const std::string word = argv[++i];
+      const int deadline = real_ms() + WAIT_LIMIT_MS;
+      const GUIO* g = nullptr;
+      while (!(g = find_widget(word)) && real_ms() < deadline) {
+        pass();
+        ::poll(nullptr, 0, 1);
+      }
+      if (!g) {
+        say("timeout " + command + " " + word);
+        return 4;
+      }
+      if (command == "wait-for") {
+        say("shown " + word);
+        continue;
+      }
+      press_and_release((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
+      say("pressed " + word);
+    } else if (command == "wait" && has_1) {
+      const int until = real_ms() + std::atoi(argv[++i]);
+      while (real_ms() < until) {
+        pass();
+        ::poll(nullptr, 0, 1);
+      }
+      say("waited");
+    } else if (command == "type" && has_1) {
+      std::string text = argv[++i];
+      for (char& c : text) c = c == '_' ? ' ' : c;
+      headless::text(text.c_str());
+      headless::key(SDLK_TAB);
+      pass();
+      say("typed " + text);
     } else if (command == "scroll" && has_1) {
       const int area = std::atoi(argv[++i]);
       const DISPLAY& d = sm.mirror_display;

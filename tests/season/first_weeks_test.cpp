@@ -2,6 +2,8 @@
 // engine on, runs headless through sixty days. Every stop shows his news and Continue Game
 // goes on; no box comes and the game does not end by itself; the window's close box then
 // asks as Exit Game does (its Yes by its text: the news lists its headlines under action 2).
+// His club's matches in those weeks kick off with eleven and a goalkeeper: nobody picked his
+// team, and his assistant fills the places.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +33,13 @@ TEST(FirstWeeks, TheAutoSetupGamePlaysSixtyDaysAndTheCloseBoxAsksToExit) {
   EXPECT_EQ(days.find("[Error]"), std::string::npos) << days;
   EXPECT_NE(days.find("close\nkv0001: step 3: Yes\nkv0001: step 4: Ok"), std::string::npos) << days;
   EXPECT_FALSE(file_text(folder.file("auto setup game.sav")).empty());
+  // Each match the engine played for his club, as the game logged its kick-off.
+  int kick_offs = 0;
+  for (std::size_t at = days.find(" kicked off with "); at != std::string::npos;
+       at = days.find(" kicked off with ", at + 1), ++kick_offs)
+    EXPECT_EQ(days.compare(at, 45, " kicked off with 11, a goalkeeper among them\n"), 0)
+        << days.substr(days.rfind('\n', at) + 1, 120);
+  EXPECT_GE(kick_offs, 1) << days;
 }
 
 }  // namespace

@@ -1,18 +1,42 @@
 // A turn stops for the human manager: the auto-setup game (engine off, at his desk) opens
 // on his news at the first stop, the Messages tab answers, Continue reads what is unread
-// and then ends the turn, and the next stop a week on shows his news again.
+// and then ends the turn, and the next stop a week on shows his news again. The game then
+// serves until a terminate signal, which ends it with 0.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
+#include "platform/child_process.h"
 #include "support/file_text.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
+// Waits until the game has logged the text, or has ended; the wait covers building the
+// game and its first days.
+bool wait_for_log(ChildProcess& game, const std::string& text) {
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::minutes(4);
+  while (game.logged().find(text) == std::string::npos && ChildProcess::Clock::now() < deadline)
+    if (game.wait_exit(std::chrono::milliseconds(50)) >= 0) break;
+  return game.logged().find(text) != std::string::npos;
+}
+
 TEST(TurnStop, TheFirstStopShowsHisNewsAndContinueEndsTheTurnOnceItIsRead) {
-  TempDir prefs, folder;
+  TempDir prefs, folder, shots;
+  // A first run writes "game.cfg" (the first-run settings accepted), so that the game's
+  // first screen is his first stop.
+  ASSERT_EQ(run_game({}, {{"KV_HEADLESS", "1"}, {"KV3_PREFS", prefs.path().c_str()}, {"KV3_PICTURES", nullptr},
+                          {"KV3_SOUNDS", nullptr}, {"LC_ALL", "C"}},
+                     KV_DATA_BUILD, prefs.file("first_run.txt"))
+                .code,
+            0)
+      << file_text(prefs.file("first_run.txt"));
+  ASSERT_TRUE(fs::exists(prefs.file("game.cfg")));
   write_text(folder.file("auto_setup.cfg"),
              "FOREGROUND_LEAGUES=ENG\nBACKGROUND_LEAGUES=NONE\nDATABASE=NORMAL\nMATCH_STATS=NORMAL\n"
              "LANGUAGE=ENG_UK\nENABLE_MATCH_ENGINE=NO\nENABLE_COMPUTER_BIDS=YES\nON_HOLIDAY=NO\n");
@@ -20,14 +44,25 @@ TEST(TurnStop, TheFirstStopShowsHisNewsAndContinueEndsTheTurnOnceItIsRead) {
   // Messages is a tab of the news screen only. Continue reads an unread item a press (after
   // the answer an item owes, whose screen has not joined and opens nothing), then ends the
   // turn; eight days on, the stop shows his news again.
-  const Exit e = run_game({}, {{"KV_HEADLESS", "1"}, {"KV3_PREFS", prefs.path().c_str()}, {"KV3_DATA", data.c_str()},
-                               {"QM_DATA", data.c_str()}, {"KV3_TACTICS", data.c_str()}, {"KV3_PICTURES", nullptr},
-                               {"KV3_SOUNDS", nullptr}, {"LC_ALL", "C"},
-                               {"KV_SCRIPT", "?#41;Messages;#1000;?#3;#1000;?#3;#1000;?#3;play:8;Messages;close;Yes;Ok"}},
-                          folder.path(), prefs.file("output.txt"));
-  EXPECT_EQ(e.code, 0) << e.output;
-  EXPECT_NE(e.output.find("played 8 days\nkv0001: step 9: Messages"), std::string::npos) << e.output;
-  EXPECT_EQ(e.output.find("[Error]"), std::string::npos) << e.output;
+  ChildProcess game(folder.file("run"));
+  const fs::path here = fs::current_path();
+  fs::current_path(folder.path());  // the game starts in the folder of "auto_setup.cfg"
+  const bool started = game.start({KV_GAME_PROGRAM, "-screenshot", shots.file("stop.png")},
+                         {"KV_HEADLESS=1", "KV3_PREFS=" + prefs.path(), "KV3_DATA=" + data, "QM_DATA=" + data,
+                          "KV3_TACTICS=" + data, "LC_ALL=C",
+                          "KV_SCRIPT=Messages;#1000;?#3;#1000;?#3;#1000;?#3;play:8;Messages;serve"});
+  fs::current_path(here);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(wait_for_log(game, "played 8 days\nkv0001: step 8: Messages")) << game.story();
+  // Serving: only the signal ends it.
+  EXPECT_EQ(game.wait_exit(std::chrono::milliseconds(500)), -1) << game.story();
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.wait_exit(std::chrono::seconds(60)), 0) << game.story();
+  EXPECT_EQ(game.logged().find("[Error]"), std::string::npos) << game.story();
+  // The first stop's news as its Messages tab is pressed, the next stop's (a week on, where
+  // the third Continue is pressed) and that of the stop where Messages is pressed again.
+  for (const char* name : {"stop_0.png", "stop_5.png", "stop_8.png"})
+    EXPECT_TRUE(fs::exists(shots.file(name))) << name;
 }
 
 }  // namespace

@@ -120,18 +120,6 @@ SeasonLog::~SeasonLog() {
 
 namespace {
 
-// The side kicked off with eleven and a goalkeeper among them.
-bool fielded_eleven_with_keeper(const TEAM_SHEET& sheet) {
-  int starters = 0;
-  bool keeper = false;
-  for (int slot = 0; slot < SHEET_STARTERS; ++slot) {
-    if (sheet.entries[slot].person < 0) continue;
-    ++starters;
-    keeper = keeper || (sheet.positions_first[slot] & ROLE_GOALKEEPER) != 0;
-  }
-  return starters == SHEET_STARTERS && keeper;
-}
-
 // "<home> v <away> <year> day <day>".
 std::string match_text(const FIXTURE& f) {
   const CLUB* home = club_at(f.home_id);
@@ -163,7 +151,7 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   note_seat_sides(f);
   if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
     ++human_played;
-    if (!fielded_eleven_with_keeper(record->sheets[f.home_id == human_club ? 0 : 1])) human_short.push_back(match_text(f));
+    if (!kicked_off_whole(record->sheets[f.home_id == human_club ? 0 : 1])) human_short.push_back(match_text(f));
   }
   const MatchKind kind = match_kind_of(f);
   kinds[static_cast<int>(kind)].add(f, record);
