@@ -65,7 +65,7 @@ TEST_F(ShotScore, FreeKickPlacementStartsAtZero) {
   p.space = 150;
   kind = 53;
   p.get_shot_score(kind, event);
-  EXPECT_EQ(p.shot_placement, -(1046 / 15) / 2);
+  EXPECT_EQ(p.shot_placement, -(1046 / 2) / 2);
   EXPECT_EQ(event, 8126);
 }
 
@@ -119,7 +119,7 @@ TEST_F(ShotScore, DistanceTermsAtZeroOneAndTheDiagonal) {
 }
 
 // Beyond 1.5 cells the score loses random(min(m x f, 30000)) and the placement m / 2, with
-// n = (0.6 dgoal + 1.5)^7 at most 30000, m = n / 8 and f = 1 - (sd5 + long shots) x 0.025;
+// n = (0.6 dgoal + 1.5)^7 at most 30000, m = n / 26 and f = 1 - (sd5 + long shots) x 0.025;
 // from beyond 2.2 cells outside the area it is a long-range shot. Rows count from the goal
 // he attacks, however far.
 TEST_F(ShotScore, DistanceTermByRange) {
@@ -128,8 +128,8 @@ TEST_F(ShotScore, DistanceTermByRange) {
     int range, placement;
     int16_t event;
   };
-  for (const Row r : {Row{9, 78, -65, 8070}, Row{8, 319, -266, 8098}, Row{7, 1029, -857, 8098},
-                      Row{1, 2250, -1875, 8098}}) {
+  for (const Row r : {Row{9, 24, -20, 8070}, Row{8, 97, -81, 8098}, Row{7, 316, -263, 8098},
+                      Row{1, 691, -576, 8098}}) {
     MATCH_PLAYER& p = shooter(4, r.y);
     p.action_skills[22] = 300;
     p.skill_draws[DRAW_MORALE] = 4;
@@ -139,6 +139,27 @@ TEST_F(ShotScore, DistanceTermByRange) {
     EXPECT_EQ(p.get_shot_score(kind, event), 250 - 100) << "row " << r.y;
     EXPECT_EQ(p.shot_placement, r.placement) << "row " << r.y;
     EXPECT_EQ(event, r.event) << "row " << r.y;
+    ASSERT_FALSE(draws.log().empty());
+    EXPECT_EQ(draws.log().back().range, r.range) << "row " << r.y;
+  }
+}
+
+// A direct free kick keeps half of n (m = n / 2, f = 1 - set pieces x 0.05): from outside the
+// area it is no surer than an open-play shot from there.
+TEST_F(ShotScore, DirectFreeKickLosesHalfTheDistanceTerm) {
+  struct Row {
+    int y;
+    int range, placement;
+  };
+  for (const Row r : {Row{9, 313, -261}, Row{8, 1278, -1065}}) {
+    MATCH_PLAYER& p = shooter(4, r.y);
+    p.action_skills[53] = 500;
+    p.match_attributes[ATTR_SET_PIECES] = 8;
+    kind = 53;
+    DrawScript draws;
+    p.get_shot_score(kind, event);
+    EXPECT_EQ(kind, 53);
+    EXPECT_EQ(p.shot_placement, r.placement) << "row " << r.y;
     ASSERT_FALSE(draws.log().empty());
     EXPECT_EQ(draws.log().back().range, r.range) << "row " << r.y;
   }

@@ -12,7 +12,7 @@ namespace {
 
 struct Figures {
   double matches = 0, goals[2] = {0, 0}, home_wins = 0, draws = 0, nil_nil = 0;
-  double shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, injuries = 0;
+  double shots = 0, on_target = 0, fouls = 0, yellow = 0, red = 0, injuries = 0, free_kick_goals = 0;
   double widest = 0, widest_stronger_wins = 0;
   double goals_per_match() const { return (goals[0] + goals[1]) / matches; }
 };
@@ -42,6 +42,7 @@ class MatchRealism : public WorldTest {
       f.yellow += m.yellow;
       f.red += m.red;
       f.injuries += m.injuries;
+      f.free_kick_goals += m.free_kick_goals;
       if (p.band == 3 && p.stronger >= 0) {
         f.widest += 1;
         f.widest_stronger_wins += p.stronger == 0 ? m.goals[0] > m.goals[1] : m.goals[1] > m.goals[0];
@@ -89,6 +90,8 @@ TEST_F(MatchRealism, BothWaysOfDecidingAMatchPlayFootball) {
     EXPECT_LE(f->red / n, 0.35) << way;
     EXPECT_GE(f->injuries / n, 0.1) << way;
     EXPECT_LE(f->injuries / n, 1.2) << way;
+    // A direct free kick scores once in a few matches, not a third of all goals.
+    EXPECT_LE(f->free_kick_goals / n, 0.4) << way;
     ASSERT_GT(f->widest, 50) << way;
     EXPECT_GE(f->widest_stronger_wins / f->widest, 0.52) << way;
   }
