@@ -26,7 +26,8 @@ inline std::string read_whole_file(const std::string& path) {
 class ChildProcess {
  public:
   using Clock = std::chrono::steady_clock;
-  static constexpr auto LIMIT = std::chrono::seconds(20);  // no wait of a test may take longer
+  // No wait of a test may take longer: a sanitizer game on a busy machine takes over 20 s to host.
+  static constexpr auto LIMIT = std::chrono::seconds(60);
 
   explicit ChildProcess(const std::string& folder) : folder_(folder) { std::filesystem::create_directories(folder); }
   ~ChildProcess() { kill_now(); }
