@@ -39,27 +39,36 @@ class Ratings {
           uint32_t team, const int16_t* extras)
       : candidates_(candidates), positions_(positions), places_(places), flags_(flags), club_(club),
         mm_(mm), manager_(manager), instructions_(instructions), markings_(markings), team_(team), extras_(extras),
-        holiday_(holiday_selection(flags, club)), cache_(static_cast<std::size_t>(count) * places, INT32_MIN),
-        memos_(static_cast<std::size_t>(count)), match_players_(static_cast<std::size_t>(count), nullptr) {
+        holiday_(holiday_selection(flags, club)), shared_(selection_quality_shared(flags, holiday_)),
+        cache_(static_cast<std::size_t>(count) * places, INT32_MIN), memos_(static_cast<std::size_t>(count)),
+        match_players_(static_cast<std::size_t>(count), nullptr), players_(static_cast<std::size_t>(count), nullptr) {
     for (int c = 0; c < count; ++c) {
-      if (mm) match_players_[static_cast<std::size_t>(c)] = mm->find_match_player(candidates[c]);
-      pickable_.push_back(candidates[c] && player_data_of(candidates[c]));
+      const std::size_t at = static_cast<std::size_t>(c);
+      if (mm) match_players_[at] = mm->find_match_player(candidates[c]);
+      players_[at] = player_data_of(candidates[c]);
+      pickable_.push_back(candidates[c] && players_[at]);
     }
+    if (shared_)
+      for (int k = 0; k < places; ++k)
+        keys_.push_back(selection_quality_key(flags, instructions ? instructions[k] : nullptr,
+                                              markings ? markings[k] : 0, team));
   }
 
   int16_t position(int k) const { return positions_[k]; }
   // Whether candidate c is a person with a playing record.
-  bool pickable(int c) const { return pickable_[static_cast<std::size_t>(c)]; }
+  bool pickable(int c) const { return pickable_[static_cast<std::size_t>(c)] != 0; }
 
   int32_t operator()(int c, int k) {
     int32_t& r = cache_[static_cast<std::size_t>(c) * places_ + k];
     if (r == INT32_MIN) {
-      STAFF* person = candidates_[c];
       const std::size_t at = static_cast<std::size_t>(c);
-      r = rate_player_for_selection(person, player_data_of(person), match_players_[at], positions_[k], flags_, club_,
-                                    mm_, manager_, -1, instructions_ ? instructions_[k] : nullptr,
-                                    markings_ ? markings_[k] : 0, team_, extras_ ? extras_[k] : 0, holiday_,
-                                    &memos_[at]);
+      const int16_t extra = extras_ ? extras_[k] : 0;
+      // Most ratings of a call reuse a quality of the candidate's memo.
+      if (!shared_ || !rate_from_memo(memos_[at], keys_[static_cast<std::size_t>(k)], players_[at], positions_[k],
+                                      flags_, extra, &r))
+        r = rate_player_for_selection(candidates_[c], players_[at], match_players_[at], positions_[k], flags_, club_,
+                                      mm_, manager_, -1, instructions_ ? instructions_[k] : nullptr,
+                                      markings_ ? markings_[k] : 0, team_, extra, holiday_, &memos_[at]);
       if (r == INT32_MIN) ++r;
     }
     return r;
@@ -78,10 +87,13 @@ class Ratings {
   uint32_t team_;
   const int16_t* extras_;
   const HOLIDAY_PICK* holiday_;
+  bool shared_;  // whether the ratings share qualities through the memos
   std::vector<int32_t> cache_;
   std::vector<SELECTION_MEMO> memos_;  // per candidate: what his ratings share across positions
   std::vector<MATCH_PLAYER*> match_players_;  // per candidate, when a match manager is given
-  std::vector<bool> pickable_;
+  std::vector<const PLAYER*> players_;        // per candidate
+  std::vector<uint8_t> pickable_;
+  std::vector<SELECTION_MEMO::SHARED_QUALITY> keys_;  // per place, when shared_
 };
 
 // Fewer candidates than pitch positions: each takes the first position he rates best on
