@@ -66,20 +66,10 @@ class Ratings {
   // The ratings at position k by candidate, INT32_MIN for one not asked yet.
   const int32_t* column(int k) const { return &cache_[static_cast<std::size_t>(k) * count_]; }
 
+  // Inline for the ratings already asked, which the placing and the swaps ask again and again.
   int32_t operator()(int c, int k) {
-    int32_t& r = cache_[static_cast<std::size_t>(k) * count_ + c];
-    if (r == INT32_MIN) {
-      const std::size_t at = static_cast<std::size_t>(c);
-      const int16_t extra = extras_ ? extras_[k] : 0;
-      // Most ratings of a call reuse a quality of the candidate's memo.
-      if (!shared_ || !rate_from_memo(*memos_[at], keys_[static_cast<std::size_t>(k)], players_[at], positions_[k],
-                                      flags_, extra, &r))
-        r = rate_player_for_selection(candidates_[c], players_[at], match_players_[at], positions_[k], flags_, club_,
-                                      mm_, manager_, -1, instructions_ ? instructions_[k] : nullptr,
-                                      markings_ ? markings_[k] : 0, team_, extra, holiday_, memos_[at]);
-      if (r == INT32_MIN) ++r;
-    }
-    return r;
+    const int32_t r = cache_[static_cast<std::size_t>(k) * count_ + c];
+    return r != INT32_MIN ? r : rate(c, k);
   }
 
  private:
@@ -103,6 +93,20 @@ class Ratings {
   std::vector<const PLAYER*> players_;        // per candidate
   std::vector<uint8_t> pickable_;
   std::vector<SELECTION_MEMO::SHARED_QUALITY> keys_;  // per place, when shared_
+
+  [[gnu::noinline]] int32_t rate(int c, int k) {
+    int32_t& r = cache_[static_cast<std::size_t>(k) * count_ + c];
+    const std::size_t at = static_cast<std::size_t>(c);
+    const int16_t extra = extras_ ? extras_[k] : 0;
+    // Most ratings of a call reuse a quality of the candidate's memo.
+    if (!shared_ || !rate_from_memo(*memos_[at], keys_[static_cast<std::size_t>(k)], players_[at], positions_[k],
+                                    flags_, extra, &r))
+      r = rate_player_for_selection(candidates_[c], players_[at], match_players_[at], positions_[k], flags_, club_,
+                                    mm_, manager_, -1, instructions_ ? instructions_[k] : nullptr,
+                                    markings_ ? markings_[k] : 0, team_, extra, holiday_, memos_[at]);
+    if (r == INT32_MIN) ++r;
+    return r;
+  }
 };
 
 // Fewer candidates than pitch positions: each takes the first position he rates best on
