@@ -164,12 +164,6 @@ void add_comp_history_records(int n) {
   }
 }
 
-bool is_national_team_index(int32_t club) {
-  return club >= db_club_count - 2 * db_nation_count && club >= 0 && club < db_club_count;
-}
-
-bool is_national_team(const CLUB* club) { return club && is_national_team_index(club->id); }
-
 namespace {
 // A nation's national team, or none with an error line when there is no nation, when the
 // club or nation table is not loaded yet, or when the club table cannot hold the national

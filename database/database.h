@@ -180,8 +180,10 @@ inline int32_t first_national_team_index(int32_t nation) {
 inline int32_t second_national_team_index(int32_t nation) {
   return db_club_count - db_nation_count + nation;
 }
-bool is_national_team(const CLUB* club);
-bool is_national_team_index(int32_t club);
+inline bool is_national_team_index(int32_t club) {
+  return club >= db_club_count - 2 * db_nation_count && club >= 0 && club < db_club_count;
+}
+inline bool is_national_team(const CLUB* club) { return club && is_national_team_index(club->id); }
 CLUB* nation_national_team(const NATION* nation);
 CLUB* nation_second_team(const NATION* nation);
 
