@@ -164,43 +164,6 @@ void add_comp_history_records(int n) {
   }
 }
 
-#define DB_LOOKUP(fn, type, table, count) \
-  type* fn(int32_t index) { return (table && index >= 0 && index < count) ? &table[index] : nullptr; }
-DB_LOOKUP(club_at, CLUB, db_clubs, db_club_count)
-DB_LOOKUP(nation_at, NATION, db_nations, db_nation_count)
-DB_LOOKUP(continent_at, CONTINENT, db_continents, db_continent_count)
-DB_LOOKUP(city_at, CITY, db_cities, db_city_count)
-DB_LOOKUP(stadium_at, STADIUM, db_stadiums, db_stadium_count)
-DB_LOOKUP(colour_at, COLOUR, db_colours, db_colour_count)
-// A generated person's records sit in the reserved records past the counts.
-#define DB_LOOKUP_RESERVED(fn, type, table, count, headroom)                               \
-  type* fn(int32_t index) {                                                                 \
-    if (!table || index < 0) return nullptr;                                                \
-    if (index < count) return &table[index];                                                \
-    return index - count < headroom && table[index].id == index ? &table[index] : nullptr; \
-  }
-DB_LOOKUP_RESERVED(staff_at, STAFF, db_staff, db_staff_count, db_staff_headroom)
-DB_LOOKUP_RESERVED(player_at, PLAYER, db_players, db_player_count, db_player_headroom)
-#undef DB_LOOKUP_RESERVED
-DB_LOOKUP(non_player_at, NON_PLAYER, db_non_players, db_non_player_count)
-DB_LOOKUP(preferences_at, STAFF_PREFERENCES, db_staff_preferences, db_staff_preference_count)
-DB_LOOKUP(staff_history_at, STAFF_HISTORY, db_staff_history, db_staff_history_count)
-DB_LOOKUP(official_at, OFFICIAL, db_officials, db_official_count)
-DB_LOOKUP(staff_comp_at, STAFF_COMP, db_staff_comps, db_staff_comp_count)
-DB_LOOKUP(staff_comp_history_at, STAFF_COMP_HISTORY, db_staff_comp_history, db_staff_comp_history_count)
-DB_LOOKUP(comp_at, COMP_RECORD, db_comps, db_comp_count)
-DB_LOOKUP(comp_history_at, COMP_HISTORY, db_comp_history, db_comp_history_count)
-DB_LOOKUP(first_name_at, NAME_RECORD, db_first_names, db_first_name_count)
-DB_LOOKUP(second_name_at, NAME_RECORD, db_second_names, db_second_name_count)
-DB_LOOKUP(common_name_at, NAME_RECORD, db_common_names, db_common_name_count)
-#undef DB_LOOKUP
-
-bool is_national_team_index(int32_t club) {
-  return club >= db_club_count - 2 * db_nation_count && club >= 0 && club < db_club_count;
-}
-
-bool is_national_team(const CLUB* club) { return club && is_national_team_index(club->id); }
-
 namespace {
 // A nation's national team, or none with an error line when there is no nation, when the
 // club or nation table is not loaded yet, or when the club table cannot hold the national

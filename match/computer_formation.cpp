@@ -59,16 +59,22 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
     // The grid: per role and side the two best ratings.
     double grid[kRoles][kSides] = {};
     std::vector<SELECTION_MEMO> memos(static_cast<std::size_t>(std::max<int>(count, 0)));
+    // No instructions: after his first code a candidate's ratings reuse his memo's quality.
+    const bool shared = selection_quality_shared(flags, nullptr);
+    const SELECTION_MEMO::SHARED_QUALITY key = selection_quality_key(flags, nullptr, 0, 0);
     for (int role = 0; role < kRoles; ++role)
       for (int s = 0; s < kSides; ++s) {
         if (role == 0 && s != 2) continue;
         const int16_t code = int16_t((1 << role) | (role == 0 ? 0 : kSideCodes[s]));
         int32_t best = -10000, second = -10000;
         for (int c = 0; c < count; ++c) {
-          const int32_t r = std::max(
-              rate_player_for_selection(candidates[c], player_data_of(candidates[c]), nullptr, code, flags, club, this,
-                                        manager, -1, nullptr, 0, 0, 0, nullptr, &memos[static_cast<std::size_t>(c)]),
-              -10000);
+          SELECTION_MEMO& memo = memos[static_cast<std::size_t>(c)];
+          const PLAYER* player = player_data_of(candidates[c]);
+          int32_t rating = 0;
+          if (!shared || !rate_from_memo(memo, key, player, code, flags, 0, &rating))
+            rating = rate_player_for_selection(candidates[c], player, nullptr, code, flags, club, this, manager, -1,
+                                               nullptr, 0, 0, 0, nullptr, &memo);
+          const int32_t r = std::max(rating, -10000);
           if (r > best) {
             second = best;
             best = r;

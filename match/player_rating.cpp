@@ -227,6 +227,19 @@ int32_t combined_rating(uint32_t flags, int q, int L) {
   return q + L;
 }
 
+// The rating from the memo's quality for the key, for a position value L.
+bool shared_rating(const SELECTION_MEMO& m, const SELECTION_MEMO::SHARED_QUALITY& key, uint32_t flags, int L,
+                   int32_t* rating) {
+  for (int i = 0; i < m.quality_count; ++i) {
+    const SELECTION_MEMO::SHARED_QUALITY& known = m.qualities[i];
+    if (known.word != key.word || known.team != key.team || known.marking != key.marking) continue;
+    *rating = known.low_condition ? low_condition_rating(known.value, L)
+                                  : combined_rating(flags, known.value, known.virtual_cut ? L - 120 : L);
+    return true;
+  }
+  return false;
+}
+
 // Everything both ratings share, with the differences of the club rating under `for_club`.
 struct Rating {
   const STAFF* person;
@@ -435,24 +448,12 @@ int32_t Rating::run() const {
   if (for_club && (flags & RATE_BENCH)) L += 100 - side_term(*p, code);
 
   // A quality already worked out for the instruction bits this position's rating reads.
-  const bool shared = !for_club && !holiday && flags != RATE_POSITION_ONLY &&
-                      !(flags & (RATE_AGE_AND_INJURY | RATE_MANAGER_VIEW));
+  const bool shared = !for_club && selection_quality_shared(flags, holiday);
   SELECTION_MEMO::SHARED_QUALITY key;
   if (shared) {
-    const uint32_t word = instructions ? instructions[0] : 0u;
-    if (flags & RATE_INSTRUCTIONS) {
-      key.word = word & kReadInstructionBits;
-      key.team = ((word & 1) ? team_instructions & 0xEu : 0u) | ((word & 0x2000) ? team_instructions & 0x100u : 0u);
-      key.marking = uint8_t(marking & 7);
-    } else {
-      key.word = word & 0x8000u;
-    }
-    for (int i = 0; i < m.quality_count; ++i) {
-      const SELECTION_MEMO::SHARED_QUALITY& known = m.qualities[i];
-      if (known.word != key.word || known.team != key.team || known.marking != key.marking) continue;
-      if (known.low_condition) return low_condition_rating(known.value, L);
-      return combined_rating(flags, known.value, known.virtual_cut ? L - 120 : L);
-    }
+    key = selection_quality_key(flags, instructions, marking, team_instructions);
+    int32_t known = 0;
+    if (shared_rating(m, key, flags, L, &known)) return known;
   }
   auto remember = [&](bool low_condition, bool virtual_cut, int32_t value) {
     if (!shared || m.quality_count >= SELECTION_MEMO::SHARED_QUALITIES) return;
@@ -680,6 +681,33 @@ int32_t Rating::run() const {
 }  // namespace
 
 uint64_t selection_rating_calls() { return rating_calls; }
+
+bool selection_quality_shared(uint32_t flags, const HOLIDAY_PICK* holiday) {
+  return !holiday && flags != RATE_POSITION_ONLY && !(flags & (RATE_AGE_AND_INJURY | RATE_MANAGER_VIEW));
+}
+
+SELECTION_MEMO::SHARED_QUALITY selection_quality_key(uint32_t flags, const uint32_t* instructions, uint8_t marking,
+                                                     uint32_t team_instructions) {
+  SELECTION_MEMO::SHARED_QUALITY key;
+  const uint32_t word = instructions ? instructions[0] : 0u;
+  if (flags & RATE_INSTRUCTIONS) {
+    key.word = word & kReadInstructionBits;
+    key.team = ((word & 1) ? team_instructions & 0xEu : 0u) | ((word & 0x2000) ? team_instructions & 0x100u : 0u);
+    key.marking = uint8_t(marking & 7);
+  } else {
+    key.word = word & 0x8000u;
+  }
+  return key;
+}
+
+bool rate_from_memo(const SELECTION_MEMO& memo, const SELECTION_MEMO::SHARED_QUALITY& key, const PLAYER* player,
+                    int16_t position, uint32_t flags, int16_t extra_position, int32_t* rating) {
+  if (!memo.known || memo.below_minimum || !player || memo.quality_count == 0) return false;
+  const int L = value_at(*player, memo.best_position, position, flags, extra_position);
+  if (!shared_rating(memo, key, flags, L, rating)) return false;
+  ++rating_calls;
+  return true;
+}
 
 int32_t position_value(const PLAYER* player, int16_t position, uint32_t flags, int16_t extra_position) {
   if (!player) return RATING_NO_PLAYER;

@@ -91,6 +91,17 @@ int32_t rate_player_for_selection(const STAFF* person, const PLAYER* player, con
 // How many selection ratings have been computed (for the benchmarks).
 uint64_t selection_rating_calls();
 
+// A selection that rates many positions asks first what the memo already knows. Whether
+// match ratings with these flags share their quality between positions through the memo,
+// and the part of a position's instructions that quality depends on.
+bool selection_quality_shared(uint32_t flags, const HOLIDAY_PICK* holiday);
+SELECTION_MEMO::SHARED_QUALITY selection_quality_key(uint32_t flags, const uint32_t* instructions, uint8_t marking,
+                                                     uint32_t team_instructions);
+// The match rating of rate_player_for_selection from a memo that holds the quality for the
+// key (of sharing flags, without a minimum); false when it holds none.
+bool rate_from_memo(const SELECTION_MEMO& memo, const SELECTION_MEMO::SHARED_QUALITY& key, const PLAYER* player,
+                    int16_t position, uint32_t flags, int16_t extra_position, int32_t* rating);
+
 // The same rating to value a player for a club, without match or formation terms; the
 // manager is the given one or the club's.
 int32_t rate_player_for_club(const STAFF* person, int16_t position, uint32_t flags, const CLUB* club, int32_t minimum,

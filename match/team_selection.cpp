@@ -31,44 +31,51 @@ constexpr int kMaxPlaces = 20;
 constexpr int kPlacementIterations = 10000;
 constexpr int kSwapPasses = 100;
 
-// The ratings of one call, each asked once: r(candidate, position).
+// The ratings of one call, each asked once: r(candidate, position). A call for the bench
+// shares the memos of the pitch's call, whose ratings differ from its own only in the
+// position value.
 class Ratings {
  public:
   Ratings(STAFF** candidates, int count, const int16_t* positions, int places, uint32_t flags, const CLUB* club,
           const MATCH_MANAGER* mm, const STAFF* manager, const uint32_t (*instructions)[2], const uint8_t* markings,
-          uint32_t team, const int16_t* extras)
-      : candidates_(candidates), positions_(positions), places_(places), flags_(flags), club_(club),
+          uint32_t team, const int16_t* extras, SELECTION_MEMO* const* shared_memos)
+      : candidates_(candidates), count_(count), positions_(positions), flags_(flags), club_(club),
         mm_(mm), manager_(manager), instructions_(instructions), markings_(markings), team_(team), extras_(extras),
-        holiday_(holiday_selection(flags, club)), cache_(static_cast<std::size_t>(count) * places, INT32_MIN),
-        memos_(static_cast<std::size_t>(count)), match_players_(static_cast<std::size_t>(count), nullptr) {
+        holiday_(holiday_selection(flags, club)), shared_(selection_quality_shared(flags, holiday_)),
+        cache_(static_cast<std::size_t>(count) * places, INT32_MIN),
+        own_memos_(shared_memos ? 0 : static_cast<std::size_t>(count)), memos_(static_cast<std::size_t>(count)),
+        match_players_(static_cast<std::size_t>(count), nullptr), players_(static_cast<std::size_t>(count), nullptr),
+        pickable_(static_cast<std::size_t>(count), 0) {
     for (int c = 0; c < count; ++c) {
-      if (mm) match_players_[static_cast<std::size_t>(c)] = mm->find_match_player(candidates[c]);
-      pickable_.push_back(candidates[c] && player_data_of(candidates[c]));
+      const std::size_t at = static_cast<std::size_t>(c);
+      memos_[at] = shared_memos ? shared_memos[c] : &own_memos_[at];
+      if (mm) match_players_[at] = mm->find_match_player(candidates[c]);
+      players_[at] = player_data_of(candidates[c]);
+      pickable_[at] = candidates[c] && players_[at];
     }
+    if (shared_)
+      for (int k = 0; k < places; ++k)
+        keys_.push_back(selection_quality_key(flags, instructions ? instructions[k] : nullptr,
+                                              markings ? markings[k] : 0, team));
   }
 
   int16_t position(int k) const { return positions_[k]; }
   // Whether candidate c is a person with a playing record.
-  bool pickable(int c) const { return pickable_[static_cast<std::size_t>(c)]; }
+  bool pickable(int c) const { return pickable_[static_cast<std::size_t>(c)] != 0; }
+  SELECTION_MEMO* memo(int c) const { return memos_[static_cast<std::size_t>(c)]; }
+  // The ratings at position k by candidate, INT32_MIN for one not asked yet.
+  const int32_t* column(int k) const { return &cache_[static_cast<std::size_t>(k) * count_]; }
 
+  // Inline for the ratings already asked, which the placing and the swaps ask again and again.
   int32_t operator()(int c, int k) {
-    int32_t& r = cache_[static_cast<std::size_t>(c) * places_ + k];
-    if (r == INT32_MIN) {
-      STAFF* person = candidates_[c];
-      const std::size_t at = static_cast<std::size_t>(c);
-      r = rate_player_for_selection(person, player_data_of(person), match_players_[at], positions_[k], flags_, club_,
-                                    mm_, manager_, -1, instructions_ ? instructions_[k] : nullptr,
-                                    markings_ ? markings_[k] : 0, team_, extras_ ? extras_[k] : 0, holiday_,
-                                    &memos_[at]);
-      if (r == INT32_MIN) ++r;
-    }
-    return r;
+    const int32_t r = cache_[static_cast<std::size_t>(k) * count_ + c];
+    return r != INT32_MIN ? r : rate(c, k);
   }
 
  private:
   STAFF** candidates_;
+  int count_;
   const int16_t* positions_;
-  int places_;
   uint32_t flags_;
   const CLUB* club_;
   const MATCH_MANAGER* mm_;
@@ -78,10 +85,28 @@ class Ratings {
   uint32_t team_;
   const int16_t* extras_;
   const HOLIDAY_PICK* holiday_;
-  std::vector<int32_t> cache_;
-  std::vector<SELECTION_MEMO> memos_;  // per candidate: what his ratings share across positions
+  bool shared_;  // whether the ratings share qualities through the memos
+  std::vector<int32_t> cache_;  // by position, then candidate
+  std::vector<SELECTION_MEMO> own_memos_;  // per candidate, unless the memos are shared
+  std::vector<SELECTION_MEMO*> memos_;     // per candidate: what his ratings share across positions
   std::vector<MATCH_PLAYER*> match_players_;  // per candidate, when a match manager is given
-  std::vector<bool> pickable_;
+  std::vector<const PLAYER*> players_;        // per candidate
+  std::vector<uint8_t> pickable_;
+  std::vector<SELECTION_MEMO::SHARED_QUALITY> keys_;  // per place, when shared_
+
+  [[gnu::noinline]] int32_t rate(int c, int k) {
+    int32_t& r = cache_[static_cast<std::size_t>(k) * count_ + c];
+    const std::size_t at = static_cast<std::size_t>(c);
+    const int16_t extra = extras_ ? extras_[k] : 0;
+    // Most ratings of a call reuse a quality of the candidate's memo.
+    if (!shared_ || !rate_from_memo(*memos_[at], keys_[static_cast<std::size_t>(k)], players_[at], positions_[k],
+                                    flags_, extra, &r))
+      r = rate_player_for_selection(candidates_[c], players_[at], match_players_[at], positions_[k], flags_, club_,
+                                    mm_, manager_, -1, instructions_ ? instructions_[k] : nullptr,
+                                    markings_ ? markings_[k] : 0, team_, extra, holiday_, memos_[at]);
+    if (r == INT32_MIN) ++r;
+    return r;
+  }
 };
 
 // Fewer candidates than pitch positions: each takes the first position he rates best on
@@ -150,12 +175,14 @@ void place_many(int count, int pitch, Ratings& r, std::vector<int>& at) {
     int64_t least_loss = 0;
     for (int k = 0; k < pitch; ++k) {
       if (at[k] != c) continue;
-      const int32_t rc = r(c, k);
+      // The first pass rated every pickable candidate at every position.
+      const int32_t* column = r.column(k);
+      const int32_t rc = column[c];
       int d_best = -1;
       int32_t d_rating = 0;
       for (int d = 0; d < count; ++d) {
         if (d == c || !r.pickable(d)) continue;
-        const int32_t rd = r(d, k);
+        const int32_t rd = column[d];
         if (!(rd < rc || taken[d] == 0)) continue;
         if (d_best < 0 || rd > d_rating) {
           d_best = d;
@@ -178,7 +205,8 @@ void place_many(int count, int pitch, Ratings& r, std::vector<int>& at) {
 
 bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8_t pitch8, int8_t bench8, STAFF** out,
                uint32_t flags, const CLUB* club, const MATCH_MANAGER* mm, const STAFF* manager, int8_t extend,
-               const uint32_t (*instructions)[2], const uint8_t* markings, uint32_t team, const int16_t* extras) {
+               const uint32_t (*instructions)[2], const uint8_t* markings, uint32_t team, const int16_t* extras,
+               SELECTION_MEMO* const* memos = nullptr) {
   const int pitch = std::clamp<int>(pitch8, 0, kMaxPlaces);
   int bench = std::clamp<int>(bench8, 0, kMaxPlaces - pitch);
   const int count = std::max<int>(count8, 0);
@@ -190,7 +218,7 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
   const int places = extend ? kMaxPlaces : pitch + bench;
   if (extend)
     for (int s = pitch + bench; s < places; ++s) out[s] = nullptr;
-  Ratings r(candidates, count, positions, pitch, flags, club, mm, manager, instructions, markings, team, extras);
+  Ratings r(candidates, count, positions, pitch, flags, club, mm, manager, instructions, markings, team, extras, memos);
   std::vector<int> at(static_cast<std::size_t>(pitch), -1);
   if (count < pitch)
     bench = std::min(bench + place_few(candidates, count, pitch, r, at, extend), kMaxPlaces - pitch);
@@ -201,12 +229,16 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
   // The bench, from those left off the pitch.
   if (bench > 0) {
     std::vector<STAFF*> rest;
+    std::vector<SELECTION_MEMO*> rest_memos;
     for (int c = 0; c < count; ++c)
-      if (std::find(at.begin(), at.end(), c) == at.end()) rest.push_back(candidates[c]);
+      if (std::find(at.begin(), at.end(), c) == at.end()) {
+        rest.push_back(candidates[c]);
+        rest_memos.push_back(r.memo(c));
+      }
     if (!rest.empty())
       best_team(rest.data(), static_cast<int8_t>(rest.size()), positions + pitch, static_cast<int8_t>(bench), 0,
                 out + pitch, flags | RATE_BENCH, club, mm, manager, 0, instructions ? instructions + pitch : nullptr,
-                markings ? markings + pitch : nullptr, team, extras ? extras + pitch : nullptr);
+                markings ? markings + pitch : nullptr, team, extras ? extras + pitch : nullptr, rest_memos.data());
   }
 
   // Swaps, each rated at pitch positions; a pass stops at its first swap.

@@ -132,7 +132,8 @@ TEST_F(PlayerRating, TheClubRatingsAgeLimit) {
 }
 
 // One memo per person, kept across positions and flag sets of one pick, gives every
-// rating a fresh one does, the minimum's cut-off included.
+// rating a fresh one does, the minimum's cut-off included; so does what the memo answers
+// alone.
 TEST_F(PlayerRating, AKeptMemoGivesTheSameRatings) {
   manager_record();
   db_staff[2].club = 0;
@@ -149,6 +150,7 @@ TEST_F(PlayerRating, AKeptMemoGivesTheSameRatings) {
   const int16_t positions[] = {POSITION_GOALKEEPER, int16_t(POSITION_DEFENDER | 128), int16_t(POSITION_MIDFIELDER | 512),
                                int16_t(POSITION_ATTACKER | 512), int16_t(POSITION_ATTACKER | 2048)};
   const uint32_t instructions[3][2] = {{0x8000 | 0x40, 0}, {0x1, 0}, {0x200000, 0}};
+  int answered = 0;
   for (const uint32_t flags : flag_sets)
     for (const int32_t minimum : {-1, 0, 20000, 40000})
       for (int i = 0; i < kPeople; ++i) {
@@ -164,8 +166,17 @@ TEST_F(PlayerRating, AKeptMemoGivesTheSameRatings) {
                                                                nullptr, person(2), minimum, words, 2, team, extra,
                                                                nullptr, &memo);
                 EXPECT_EQ(kept, fresh) << flags << " " << i << " " << position << " " << minimum << " " << words[0];
+                // What the memo answers alone, for a selection without a minimum.
+                int32_t from_memo = 0;
+                if (minimum < 0 && selection_quality_shared(flags, nullptr) &&
+                    rate_from_memo(memo, selection_quality_key(flags, words, 2, team), player(i), position, flags,
+                                   extra, &from_memo)) {
+                  ++answered;
+                  EXPECT_EQ(from_memo, fresh) << flags << " " << i << " " << position << " " << words[0];
+                }
               }
       }
+  EXPECT_GT(answered, 0);
 }
 
 // A starter of the human's holiday selection keeps his place: a bonus of
