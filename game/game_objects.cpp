@@ -311,8 +311,18 @@ RowTable default_game_object_rows() {
     row.exists = [] { return training_manager != nullptr; };
     set(GameObject::TRAINING_MANAGER, row);
   }
-  set(GameObject::STAFF_RECORDS,
-      global_row<STAFF_RECORDS, &staff_records, create_staff_records, destroy_staff_records>("STAFF_RECORDS"));
+  {
+    // A member that cannot be read leaves a new game's records: the game goes on.
+    GAME_OBJECT_ROW row{"STAFF_RECORDS"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_staff_records(args.archive_path);
+      return staff_records != nullptr;
+    };
+    row.save = [](const char* archive) { return staff_records ? staff_records->save_to_disk(archive) : 0; };
+    row.destroy = destroy_staff_records;
+    row.exists = [] { return staff_records != nullptr; };
+    set(GameObject::STAFF_RECORDS, row);
+  }
   {
     // A new game with real players takes its first careers from the world's history records.
     GAME_OBJECT_ROW row{"PLAYER_STATS"};
@@ -570,9 +580,9 @@ OpTable default_game_ops() {
   set(GameOp::PLAYER_STATS_new_season, [](const GAME_ARGS& args) {
     return player_stats ? player_stats->new_season(args.value) : 0;
   });
-  set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS&) {
+  set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS& args) {
     if (!staff_records) return 0;
-    staff_records->close_season_points();
+    staff_records->close_season_points(args.value);
     return 1;
   });
   set(GameOp::SIMULATED_STATS_daily_update, [](const GAME_ARGS&) {
