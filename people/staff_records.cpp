@@ -9,12 +9,14 @@
 #include "club/hall_of_fame.h"
 #include "comp/comp.h"
 #include "comp/fixture.h"
+#include "comp/key_nation.h"
 #include "comp/league.h"
 #include "comp/round_names.h"
 #include "contracts/contract_manager.h"
 #include "database/attributes.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
+#include "database/favourites.h"
 #include "database/nationality.h"
 #include "database/staff_contract.h"
 #include "match/match_record.h"
@@ -25,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/llist.h"
 #include "platform/member_in.h"
+#include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "transfer/transfer_manager.h"
 
@@ -410,7 +413,9 @@ void STAFF_RECORDS::add_relegation(const CLUB* c, const COMP_RECORD* comp) {
 void STAFF_RECORDS::cup_honour(const CLUB* c, const FIXTURE* fixture, const MATCH_RECORD* match, int place) {
   static constexpr int kSteps[3] = {750, 350, 200};
   const COMP_RECORD* comp = fixture ? comp_at(fixture->comp_id) : nullptr;
-  if (!c || !fixture || !match || !comp) return report_failure(kSource, __LINE__, "cup honour");
+  // A final decided without a stored record (a quick result) still counts: only its
+  // players' lines are missing.
+  if (!c || !fixture || !comp) return report_failure(kSource, __LINE__, "cup honour");
   CLUB& club = *club_at(c->id);
   const int w = weight_of(comp);
   reputation_towards(club, w, kSteps[place]);
@@ -424,7 +429,7 @@ void STAFF_RECORDS::cup_honour(const CLUB* c, const FIXTURE* fixture, const MATC
   }
   if (manager && non_player_data_of(manager)) {
     log_to_staff(club, e, true);
-    const int side = match->home == club.id ? 0 : match->away == club.id ? 1 : -1;
+    const int side = !match ? -1 : match->home == club.id ? 0 : match->away == club.id ? 1 : -1;
     if (side >= 0)
       for (int i = 0; i < SHEET_ENTRIES; ++i) {
         const int32_t p = match->sheets[side].entries[i].person;
@@ -593,6 +598,11 @@ void STAFF_RECORDS::add_supporters_award(const STAFF* player, const CLUB* club, 
   put16(e.payload, 13, year);
   put32(e.payload, 17, span_flag);
   add_person_entry(player->id, e);
+  // A player less loyal than most takes to the club that honoured him, and it to him.
+  if (get_random(21 - player->loyalty) < get_random(10)) {
+    add_favourite_club(player, club, get_random(2));
+    add_club_favoured_staff(club_at(club->id), player, get_random(2));
+  }
 }
 
 void STAFF_RECORDS::add_first_cap(const STAFF* player, const CLUB* opponent) {
@@ -910,7 +920,8 @@ void STAFF_RECORDS::daily_update(const DATE& date) {
 }
 
 void STAFF_RECORDS::close_season_points(int key_nation_index) {
-  const int32_t n = key_nation_index;
+  if (key_nation_index < 0 || key_nation_index >= KEY_NATION_GROUPS) return;
+  const int32_t n = key_nations[key_nation_index].nation;
   const NATION* nation = nation_at(n);
   const bool in_play = nation && nation->activity != 0;
   auto offer = [&](const MANAGER_STATS& m, int32_t points) {

@@ -103,6 +103,7 @@ TEST_F(CupServices, CupWinnersEarnAPlaceUnlessTheirLeagueGaveOne) {
   std::vector<CLUB_RUNTIME> runtime(static_cast<std::size_t>(db_club_count), CLUB_RUNTIME{-1, 0, 0});
   club_runtime = runtime.data();
   FIXTURE f = new_fixture();
+  f.comp_id = idx::ENGLISH_FA_CUP;
   f.kind = 5;
   f.round_index = 2;
   const CLUB* winner = club_at(cup->cup_teams[0].club);

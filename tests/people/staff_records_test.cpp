@@ -18,6 +18,7 @@
 #include "platform/comp_text.h"
 #include "platform/llist.h"
 #include "support/boxes.h"
+#include "transfer/transfer_manager.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -258,7 +259,8 @@ TEST_F(StaffRecords, FirstOfJanuaryHandsTheYearsPointsToTheHallOfFame) {
 TEST_F(StaffRecords, SeasonChangeOffersTheNationsPoints) {
   MANAGER_STATS* human = staff_records->get_manager_stats(seat(), true);
   human->club_points = 1234;
-  staff_records->close_season_points(0);
+  key_nations[5].nation = 0;  // England's seasons
+  staff_records->close_season_points(5);
   ASSERT_EQ(hall_of_fame->offers.size(), 1u);
   EXPECT_EQ(hall_of_fame->offers[0].nation, 0);
   EXPECT_EQ(hall_of_fame->offers[0].score, 1234u);
@@ -393,4 +395,35 @@ TEST_F(StaffRecords, HistoryTexts) {
   staff_records->club_history_text(staff_records->club_entries(5).at(0), t);
   EXPECT_STREQ(t.get_text(), "  Sacked Ann3 Bell3\n");
   EXPECT_EQ(t.link_count(), 0);
+}
+
+TEST_F(StaffRecords, ATransferIsLoggedForBothManagersAndThePlayer) {
+  // Person 21 plays for club 1 and goes to club 2 for his recorded value.
+  db_staff[21].club_job = JOB_PLAYER;
+  db_staff[21].value = 400000;
+  TRANSFER_OFFER offer{};
+  offer.person = 21;
+  offer.club = 2;
+  offer.fee = -1;
+  staff_records->add_transfer(offer);
+  const auto buyer = staff_records->person_entries(2), seller = staff_records->person_entries(1);
+  ASSERT_EQ(kinds(buyer), std::vector<int>{LOG_SIGNING});
+  ASSERT_EQ(kinds(seller), std::vector<int>{LOG_SALE});
+  ASSERT_EQ(kinds(staff_records->person_entries(21)), std::vector<int>{LOG_MOVE});
+  EXPECT_EQ(person_text(buyer[0]), "  Bought Ann21 Bell21 from Club 1 for \xA3" "400K\n");
+  EXPECT_EQ(person_text(staff_records->person_entries(21)[0]), "  Bought by Club 2 for \xA3" "400K\n");
+  const MANAGER_STATS* b = staff_records->find_manager_stats(2);
+  const MANAGER_STATS* s = staff_records->find_manager_stats(1);
+  ASSERT_TRUE(b && s);
+  EXPECT_EQ(+b->bought, 1);
+  EXPECT_EQ(+b->total_spent, 400000);
+  EXPECT_EQ(+b->biggest_purchase.person, 21);
+  EXPECT_EQ(+s->sold, 1);
+  EXPECT_EQ(+s->biggest_sale.value, 400000);
+  // A loan and a release.
+  staff_records->add_loan(&db_staff[31], club(3), club(1));
+  EXPECT_EQ(kinds(staff_records->person_entries(1)), (std::vector<int>{LOG_SALE, LOG_LOAN_IN}));
+  EXPECT_EQ(kinds(staff_records->person_entries(31)), std::vector<int>{LOG_LOAN});
+  staff_records->add_free_release(&db_staff[31]);
+  EXPECT_EQ(kinds(staff_records->person_entries(31)), (std::vector<int>{LOG_LOAN, LOG_RELEASED}));
 }

@@ -128,7 +128,9 @@ void SeasonLog::note_managers() {
 }
 
 SeasonLog::~SeasonLog() {
-  if (g_log == this) g_log = nullptr;
+  // A log made in its place (a reload's) keeps the row.
+  if (g_log != this) return;
+  g_log = nullptr;
   std::vector<POST_MATCH_SERVICE>& rows = post_match_services();
   rows.erase(std::remove_if(rows.begin(), rows.end(), [](const POST_MATCH_SERVICE& r) { return r.run == log_row; }),
              rows.end());
