@@ -349,6 +349,12 @@ void STAFF_RECORDS::add_league_title(const CLUB* c, const COMP_RECORD* comp) {
 void STAFF_RECORDS::add_promotion(const CLUB* c, const COMP_RECORD* comp, int16_t percentage) {
   if (!c || !comp) return report_failure(kSource, __LINE__, "add_promotion");
   CLUB& club = *club_at(c->id);
+  // A table settles a promotion early and the title may follow it: one promotion a season.
+  for (const CLUB_LOG_ENTRY& e : club_entries(club.id, LOG_HONOURS)) {
+    int32_t from = -1;
+    std::memcpy(&from, e.payload, 4);
+    if (e.kind == LOG_PROMOTION && from == comp->id && current_date.days_between(e.date) < 180) return;
+  }
   const int w = weight_of(comp);
   club.reputation = static_cast<int16_t>(std::min(club.reputation + 500, 10000));
   if (club.maximum_attendance < 150000 && club.maximum_attendance < club.average_attendance + 500)

@@ -442,8 +442,13 @@ void audit_staff_records(const SeasonLog& log, AuditFaults& out) {
       fault(out, "manager_matches", printed("%s (club %d), manager %d", db_clubs[c].long_name, static_cast<int>(c), m),
             printed("%d matches in his record, %d played", counted, log.club_matches[c]));
   }
+  // Moves out of a division whose league was played (not the pool's entries).
+  const auto played = [&log](int32_t record) {
+    return std::any_of(log.divisions.begin(), log.divisions.end(),
+                       [record](const auto& d) { return d.first.record == record && d.second.matches > 0; });
+  };
   for (const DivisionMove& move : log.moves) {
-    if (move.from < 0 || move.to < 0 || !staff_at(db_clubs[move.club].manager)) continue;
+    if (move.from < 0 || move.to < 0 || !played(move.from) || !staff_at(db_clubs[move.club].manager)) continue;
     const std::string where = printed("%s (club %d) from %d to %d", db_clubs[move.club].long_name, move.club, move.from,
                                       move.to);
     if (!has_entry(staff_records->club_entries(move.club), {LOG_PROMOTION, LOG_RELEGATION}, move.from))

@@ -324,7 +324,7 @@ std::string iso_date(const DATE& d) {
 }
 
 // Every club's history as its screen lists it, and every entry as a machine line; then the
-// managers with the most points in their nation this season, with their records.
+// managers with the most points this year, with their records.
 Section logs_section() {
   Section s{"== Club and staff logs ==", {}, {}};
   if (!staff_records) return s;
@@ -349,14 +349,14 @@ Section logs_section() {
   for (int32_t p = 0; p < db_staff_count; ++p)
     if (const MANAGER_STATS* m = staff_records->find_manager_stats(p); m && m->matches > 0) managers.push_back(m);
   std::stable_sort(managers.begin(), managers.end(),
-                   [](const MANAGER_STATS* a, const MANAGER_STATS* b) { return a->club_points > b->club_points; });
+                   [](const MANAGER_STATS* a, const MANAGER_STATS* b) { return a->year_points > b->year_points; });
   if (managers.size() > 10) managers.resize(10);
   for (const MANAGER_STATS* m : managers) {
-    s.lines.push_back(printed("Manager %s (%s): %d played, %d won, %d drawn, %d lost, %d titles, %d cups, %d points",
+    s.lines.push_back(printed("Manager %s (%s): %d played, %d won, %d drawn, %d lost, league titles %d, cups %d, %d points this year",
                               person_name(m->person).c_str(), club_name(m->current_club).c_str(), +m->matches, +m->wins,
-                              +m->draws, +m->losses, +m->league_titles, +m->cup_wins, +m->club_points));
+                              +m->draws, +m->losses, +m->league_titles, +m->cup_wins, +m->year_points));
     s.machine.push_back(printed("manager_stats %d %d %d %d %d %d %d %d", +m->person, +m->matches, +m->wins, +m->draws,
-                                +m->losses, +m->league_titles, +m->cup_wins, +m->club_points));
+                                +m->losses, +m->league_titles, +m->cup_wins, +m->year_points));
   }
   if (hall_of_fame)
     for (const HALL_OF_FAME::OFFER& o : hall_of_fame->offers) {
