@@ -2,6 +2,7 @@
 #include "people/staff_records.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -216,6 +217,8 @@ void STAFF_RECORDS::init() {
   // A new game's chains start in empty files.
   remove_file(person_history_);
   remove_file(club_history_);
+  person_mirror_.bytes.clear();
+  club_mirror_.bytes.clear();
 }
 
 // ---- the chains ----
@@ -226,14 +229,70 @@ void STAFF_RECORDS::add_person_entry(int32_t person, const STAFF_LOG_ENTRY& entr
   if (!is_person_index(person) || static_cast<std::size_t>(person) * 2 + 1 >= person_heads_.size()) return;
   int32_t& first = person_heads_[static_cast<std::size_t>(person) * 2];
   int32_t& cursor = person_heads_[static_cast<std::size_t>(person) * 2 + 1];
+  const int32_t before = cursor == -1 ? first : cursor;
   person_history_->add_node(first, cursor, &entry);
+  person_mirror_.refresh(*person_history_, before, cursor);
 }
 
 void STAFF_RECORDS::add_club_entry(int32_t club, const CLUB_LOG_ENTRY& entry) {
   if (!is_club_index(club) || static_cast<std::size_t>(club) * 2 + 1 >= club_heads_.size()) return;
   int32_t& first = club_heads_[static_cast<std::size_t>(club) * 2];
   int32_t& cursor = club_heads_[static_cast<std::size_t>(club) * 2 + 1];
+  const int32_t before = cursor == -1 ? first : cursor;
   club_history_->add_node(first, cursor, &entry);
+  club_mirror_.refresh(*club_history_, before, cursor);
+}
+
+void STAFF_RECORDS::MIRROR::reload(const FILE_LLIST& file) {
+  bytes.clear();
+  if (FILE* f = std::fopen(os_path(file.path()).c_str(), "rb")) {
+    uint8_t chunk[1 << 14];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(f);
+  }
+}
+
+// The two elements an add may have written: the one it wrote and the one that links to it.
+void STAFF_RECORDS::MIRROR::refresh(const FILE_LLIST& file, int32_t a, int32_t b) {
+  const std::size_t element = static_cast<std::size_t>(file.record_size()) + 4;
+  FILE* f = std::fopen(os_path(file.path()).c_str(), "rb");
+  if (!f) return reload(file);
+  bool ok = true;
+  for (const int32_t at : {a, b}) {
+    if (at < 0) continue;
+    const std::size_t end = static_cast<std::size_t>(at) + element;
+    if (bytes.size() < end) bytes.resize(end);
+    ok = ok && std::fseek(f, at, SEEK_SET) == 0 && std::fread(bytes.data() + at, 1, element, f) == element;
+  }
+  std::fclose(f);
+  if (!ok) reload(file);
+}
+
+// As FILE_LLIST::get_nodes reads the chain: from first to cursor, never more elements than
+// the file holds.
+LLIST* STAFF_RECORDS::MIRROR::chain(const FILE_LLIST& file, int32_t first, int32_t cursor) const {
+  if (cursor == -1) return nullptr;
+  const int32_t rs = file.record_size();
+  const int64_t element = rs + 4, size = static_cast<int64_t>(bytes.size());
+  auto holds = [&](int64_t at) { return at >= 0 && at % element == 0 && at + element <= size; };
+  LLIST* list = new LLIST;
+  list->init();
+  const int64_t most = size / element;
+  int64_t at = first;
+  for (int64_t walked = 1;; ++walked) {
+    if (walked > most || !holds(at) || !list->append(bytes.data() + at, rs)) {
+      report_failure(kSource, __LINE__, file.path());
+      list->clear();
+      delete list;
+      return nullptr;
+    }
+    if (at == cursor) break;
+    int32_t next = -1;
+    std::memcpy(&next, bytes.data() + at + rs, 4);
+    if (next == -1) break;
+    at = next;
+  }
+  return list;
 }
 
 LLIST* STAFF_RECORDS::get_person_log(const STAFF* person, int flags) const {
@@ -241,7 +300,7 @@ LLIST* STAFF_RECORDS::get_person_log(const STAFF* person, int flags) const {
     return nullptr;
   const std::size_t at = static_cast<std::size_t>(person->id) * 2;
   if (person_heads_[at + 1] == -1) return nullptr;
-  return filtered(person_history_->get_nodes(person_heads_[at], person_heads_[at + 1]), flags,
+  return filtered(person_mirror_.chain(*person_history_, person_heads_[at], person_heads_[at + 1]), flags,
                   offsetof(STAFF_LOG_ENTRY, kind));
 }
 
@@ -250,7 +309,7 @@ LLIST* STAFF_RECORDS::get_club_log(const CLUB* club, int flags) const {
     return nullptr;
   const std::size_t at = static_cast<std::size_t>(club->id) * 2;
   if (club_heads_[at + 1] == -1) return nullptr;
-  return filtered(club_history_->get_nodes(club_heads_[at], club_heads_[at + 1]), flags,
+  return filtered(club_mirror_.chain(*club_history_, club_heads_[at], club_heads_[at + 1]), flags,
                   offsetof(CLUB_LOG_ENTRY, kind));
 }
 
@@ -1018,6 +1077,8 @@ int STAFF_RECORDS::load_member(const uint8_t* data, std::size_t size, int32_t ve
   month_marker_ = month;
   year_marker_ = year;
   last_update_ = DATE{};
+  person_mirror_.reload(*person_history_);
+  club_mirror_.reload(*club_history_);
   return 1;
 }
 

@@ -223,6 +223,14 @@ class STAFF_RECORDS {
   void award_entry(const STAFF* person, const CLUB* club, uint8_t kind, int32_t award, int16_t year, int span,
                    int place);
   int32_t slot_of(const STAFF* person) const;
+  // The history files as written, so that a screen's read walks memory, not the disk.
+  struct MIRROR {
+    std::vector<uint8_t> bytes;
+    void reload(const FILE_LLIST& file);
+    void refresh(const FILE_LLIST& file, int32_t a, int32_t b);
+    LLIST* chain(const FILE_LLIST& file, int32_t first, int32_t cursor) const;
+  };
+  MIRROR person_mirror_, club_mirror_;
 
   FILE_LLIST* person_history_ = nullptr;
   FILE_LLIST* club_history_ = nullptr;

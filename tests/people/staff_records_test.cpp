@@ -2,6 +2,7 @@
 // history texts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -426,4 +427,28 @@ TEST_F(StaffRecords, ATransferIsLoggedForBothManagersAndThePlayer) {
   EXPECT_EQ(kinds(staff_records->person_entries(31)), std::vector<int>{LOG_LOAN});
   staff_records->add_free_release(&db_staff[31]);
   EXPECT_EQ(kinds(staff_records->person_entries(31)), (std::vector<int>{LOG_LOAN, LOG_RELEASED}));
+}
+
+TEST_F(StaffRecords, AChainThatLoopsStopsAtTheFilesRecordCount) {
+  // Three club entries: the first links to the second and the second back to the first;
+  // the club's cursor names the third, which the walk never reaches.
+  std::vector<uint8_t> file(3 * (sizeof(CLUB_LOG_ENTRY) + 4), 0);
+  const int32_t element = sizeof(CLUB_LOG_ENTRY) + 4;
+  const int32_t links[3] = {element, 0, -1};
+  for (int i = 0; i < 3; ++i) std::memcpy(file.data() + i * element + sizeof(CLUB_LOG_ENTRY), &links[i], 4);
+  if (FILE* f = std::fopen(temp.file(CLUB_HISTORY_FILE).c_str(), "wb")) {
+    std::fwrite(file.data(), 1, file.size(), f);
+    std::fclose(f);
+  }
+  std::vector<uint8_t> member = staff_records->member_bytes();
+  const std::size_t club_heads = static_cast<std::size_t>(db_non_player_count + HUMAN_SEATS) * sizeof(MANAGER_STATS) +
+                                 static_cast<std::size_t>(kPeople) * 8;
+  const int32_t head[2] = {0, 2 * element};
+  std::memcpy(member.data() + club_heads + 4 * 8, head, 8);  // club 4
+  ASSERT_EQ(staff_records->load_member(member.data(), member.size(), CURRENT_SAVE_VERSION, 0,
+                                       static_cast<int64_t>(file.size())),
+            1);
+  const BoxRecorder boxes;
+  EXPECT_TRUE(staff_records->club_entries(4).empty());
+  EXPECT_EQ(boxes.count(), 1u);
 }
