@@ -56,7 +56,8 @@ int32_t saturated(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));
 }
-void add_points(int32_t& total, int64_t points) { total = saturated(int64_t{total} + points); }
+// Totals are packed fields: taken and given back by value.
+int32_t plus(int32_t total, int64_t points) { return saturated(int64_t{total} + points); }
 
 MANAGER_STATS cleared_stats() {
   MANAGER_STATS s{};
@@ -357,12 +358,12 @@ void STAFF_RECORDS::log_to_staff(const CLUB& club, const STAFF_LOG_ENTRY& entry,
 void STAFF_RECORDS::credit(const STAFF* manager, const CLUB* club, int64_t points, bool month) {
   MANAGER_STATS* m = manager ? get_manager_stats(manager, true) : nullptr;
   if (!m) return;
-  add_points(m->year_points, points);
-  if (month) add_points(m->month_points, points);
+  m->year_points = plus(m->year_points, points);
+  if (month) m->month_points = plus(m->month_points, points);
   if (club && is_national_team(club))
-    add_points(m->national_points, points);
+    m->national_points = plus(m->national_points, points);
   else
-    add_points(m->club_points, points);
+    m->club_points = plus(m->club_points, points);
 }
 
 void STAFF_RECORDS::add_league_title(const CLUB* c, const COMP_RECORD* comp) {
@@ -915,14 +916,14 @@ void STAFF_RECORDS::after_match(const FIXTURE* f, const MATCH_RECORD* record) {
     uint8_t needed = 0;
     const int importance = object ? object->fixture_importance_of(f, side, &needed) : 0;
     const int64_t points = manager_match_points(importance, clubs[1 - side]->reputation, w, result, record->sheets[side]);
-    add_points(m->year_points, points);
-    add_points(m->month_points, points);
+    m->year_points = plus(m->year_points, points);
+    m->month_points = plus(m->month_points, points);
     if (is_national_team(clubs[side]))
-      add_points(m->national_points, points);
+      m->national_points = plus(m->national_points, points);
     else
-      add_points(m->club_points, points);
+      m->club_points = plus(m->club_points, points);
     if (f->comp_id == clubs[side]->division || f->comp_id == clubs[side]->group)
-      add_points(m->month_league_points, points);
+      m->month_league_points = plus(m->month_league_points, points);
   }
 }
 
@@ -979,7 +980,7 @@ void STAFF_RECORDS::daily_update(const DATE& date) {
   if (date.get_day_of_year() != 0) return;
   for (MANAGER_STATS& m : stats_) {
     if (m.person != -1 && hall_of_fame && is_person_index(m.person))
-      hall_of_fame->offer_year_score(staff_at(m.person), static_cast<uint32_t>(std::max(m.year_points, 0)));
+      hall_of_fame->offer_year_score(staff_at(m.person), static_cast<uint32_t>(std::max(int32_t{m.year_points}, 0)));
     m.year_points = 0;
   }
 }
@@ -996,7 +997,7 @@ void STAFF_RECORDS::close_season_points(int key_nation_index) {
   for (MANAGER_STATS& m : stats_) {
     if (m.club_points_nation == n) {
       if (m.national_points_nation == n) {
-        add_points(m.club_points, m.national_points);
+        m.club_points = plus(m.club_points, m.national_points);
         m.national_points = 0;
         m.national_points_nation = -1;
       }

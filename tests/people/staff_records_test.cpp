@@ -227,13 +227,13 @@ TEST_F(StaffRecords, MatchPointsInSixtyFourBits) {
 TEST_F(StaffRecords, ClubPointsRestartInAnotherNation) {
   MANAGER_STATS* m = staff_records->get_manager_stats(&db_staff[1], true);
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->club_points_nation, 0);
+  EXPECT_EQ(+m->club_points_nation, 0);
   m->club_points = m->year_points = 500;
   db_staff[1].club = 6;  // Spain
   m = staff_records->get_manager_stats(&db_staff[1], true);
-  EXPECT_EQ(m->club_points, 0);
-  EXPECT_EQ(m->club_points_nation, 1);
-  EXPECT_EQ(m->year_points, 500);
+  EXPECT_EQ(+m->club_points, 0);
+  EXPECT_EQ(+m->club_points_nation, 1);
+  EXPECT_EQ(+m->year_points, 500);
 }
 
 TEST_F(StaffRecords, FirstOfJanuaryHandsTheYearsPointsToTheHallOfFame) {
@@ -244,17 +244,17 @@ TEST_F(StaffRecords, FirstOfJanuaryHandsTheYearsPointsToTheHallOfFame) {
   staff_records->get_manager_stats(&db_staff[1], true)->year_points = 900;
   current_date.set(364, 2001);
   staff_records->daily_update(current_date);
-  EXPECT_EQ(human->month_points, 0);  // a new month
+  EXPECT_EQ(+human->month_points, 0);  // a new month
   EXPECT_TRUE(hall_of_fame->offers.empty());
   current_date.set(0, 2002);
   staff_records->daily_update(current_date);
   staff_records->daily_update(current_date);  // once per date
   ASSERT_EQ(hall_of_fame->offers.size(), 1u);  // only human managers are considered
-  EXPECT_EQ(hall_of_fame->offers[0].person, seat()->id);
+  EXPECT_EQ(hall_of_fame->offers[0].person, +seat()->id);
   EXPECT_EQ(hall_of_fame->offers[0].score, 2000u);
   EXPECT_EQ(hall_of_fame->offers[0].nation, -1);
-  EXPECT_EQ(human->year_points, 0);
-  EXPECT_EQ(staff_records->find_manager_stats(1)->year_points, 0);
+  EXPECT_EQ(+human->year_points, 0);
+  EXPECT_EQ(+staff_records->find_manager_stats(1)->year_points, 0);
 }
 
 TEST_F(StaffRecords, SeasonChangeOffersTheNationsPoints) {
@@ -265,8 +265,8 @@ TEST_F(StaffRecords, SeasonChangeOffersTheNationsPoints) {
   ASSERT_EQ(hall_of_fame->offers.size(), 1u);
   EXPECT_EQ(hall_of_fame->offers[0].nation, 0);
   EXPECT_EQ(hall_of_fame->offers[0].score, 1234u);
-  EXPECT_EQ(human->club_points, 0);
-  EXPECT_EQ(human->club_points_nation, -1);
+  EXPECT_EQ(+human->club_points, 0);
+  EXPECT_EQ(+human->club_points_nation, -1);
 }
 
 TEST_F(StaffRecords, ManagerOfTheMonthHasBeenInPostTwoWeeks) {
@@ -282,7 +282,7 @@ TEST_F(StaffRecords, ManagerOfTheMonthHasBeenInPostTwoWeeks) {
     db_staff[1].club_job_date = current_date.subtract_days(static_cast<int16_t>(c.days_in));
     const STAFF* best = staff_records->best_manager_of_comp(kLeague);
     ASSERT_NE(best, nullptr);
-    EXPECT_EQ(best->id, c.best) << c.days_in;
+    EXPECT_EQ(+best->id, c.best) << c.days_in;
   }
   const BoxRecorder boxes;
   EXPECT_EQ(staff_records->best_manager_of_comp(kCup), nullptr);  // not a league
@@ -301,11 +301,11 @@ TEST_F(StaffRecords, SpellsKeepTheLongestAndTheShortest) {
   staff_records->add_job_change(p, club(4), JOB_RESIGNED);
   const MANAGER_STATS* m = staff_records->find_manager_stats(3);
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->longest_club, 3);
-  EXPECT_EQ(m->longest_end.days_between(m->longest_start), 100);
-  EXPECT_EQ(m->shortest_club, 4);
-  EXPECT_EQ(m->shortest_end.days_between(m->shortest_start), 50);
-  EXPECT_EQ(m->current_club, -1);
+  EXPECT_EQ(+m->longest_club, 3);
+  EXPECT_EQ(+m->longest_end.days_between(m->longest_start), 100);
+  EXPECT_EQ(+m->shortest_club, 4);
+  EXPECT_EQ(+m->shortest_end.days_between(m->shortest_start), 50);
+  EXPECT_EQ(+m->current_club, -1);
   EXPECT_EQ(+m->club_jobs, 2);
 }
 
@@ -361,7 +361,7 @@ TEST_F(StaffRecords, OldSavesHold206ByteRecords) {
   const MANAGER_STATS* back = loaded.find_manager_stats(1);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(+back->wins, 7);
-  EXPECT_EQ(back->month_league_points, 0);
+  EXPECT_EQ(+back->month_league_points, 0);
   // The same bytes from a newer save are of another size.
   const BoxRecorder boxes;
   EXPECT_EQ(loaded.load_member(old.data(), old.size(), -254001, 0, 0), 0);
@@ -381,7 +381,7 @@ TEST_F(StaffRecords, HistoryTexts) {
       {entry(LOG_JOB_CHANGE, {{113, 2}}, 3), "  Sacked as manager of Club 3 FC\n", 1},
       {entry(LOG_JOB_CHANGE, {{113, 1}}, 3), "  Hired as Club 3 FC manager\n", 1},
       {entry(LOG_LEAGUE_TITLE, {{13, kLeague}}, 1), "  English Premier Division champions\n", 1},
-      {entry(LOG_CHAIRMAN_JOB_CHANGE, {{113, 0}, {17, 3}, {21, p3.first_name}, {25, p3.second_name}, {29, p3.common_name}}),
+      {entry(LOG_CHAIRMAN_JOB_CHANGE, {{113, 0}, {17, 3}, {21, +p3.first_name}, {25, +p3.second_name}, {29, +p3.common_name}}),
        "  Ann3 Bell3 resigned as manager\n", 1},
   };
   for (const Case& c : cases) {
