@@ -83,6 +83,7 @@
 #include "screens/send_message_screen.h"
 #include "screens/web_sites_screen.h"
 #include "state/command_line.h"
+#include "state/game_globals.h"
 #include "screens/club_screens.h"
 #include "screens/news_screens.h"
 #include "state/game_hooks.h"
@@ -311,8 +312,18 @@ RowTable default_game_object_rows() {
     row.exists = [] { return training_manager != nullptr; };
     set(GameObject::TRAINING_MANAGER, row);
   }
-  set(GameObject::STAFF_RECORDS,
-      global_row<STAFF_RECORDS, &staff_records, create_staff_records, destroy_staff_records>("STAFF_RECORDS"));
+  {
+    // A member that cannot be read leaves a new game's records: the game goes on.
+    GAME_OBJECT_ROW row{"STAFF_RECORDS"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_staff_records(args.archive_path);
+      return staff_records != nullptr;
+    };
+    row.save = [](const char* archive) { return staff_records ? staff_records->save_to_disk(archive) : 0; };
+    row.destroy = destroy_staff_records;
+    row.exists = [] { return staff_records != nullptr; };
+    set(GameObject::STAFF_RECORDS, row);
+  }
   {
     // A new game with real players takes its first careers from the world's history records.
     GAME_OBJECT_ROW row{"PLAYER_STATS"};
@@ -496,7 +507,8 @@ OpTable default_game_ops() {
   auto set = [&ops](GameOp op, GameOpFn fn) { ops[static_cast<std::size_t>(op)] = fn; };
   set(GameOp::STAFF_RECORDS_daily_update, [](const GAME_ARGS& args) {
     if (!staff_records) return 0;
-    staff_records->daily_update(args.date);
+    // The day loop calls after every slot; the records step once a day, in the evening.
+    if (time_slot == TIME_EVENING) staff_records->daily_update(args.date);
     return 1;
   });
   set(GameOp::HOST_COUNTRY_daily_update, [](const GAME_ARGS& args) {
@@ -570,9 +582,9 @@ OpTable default_game_ops() {
   set(GameOp::PLAYER_STATS_new_season, [](const GAME_ARGS& args) {
     return player_stats ? player_stats->new_season(args.value) : 0;
   });
-  set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS&) {
+  set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS& args) {
     if (!staff_records) return 0;
-    staff_records->close_season_points();
+    staff_records->close_season_points(args.value);
     return 1;
   });
   set(GameOp::SIMULATED_STATS_daily_update, [](const GAME_ARGS&) {
