@@ -371,7 +371,17 @@ RowTable default_game_object_rows() {
   }
   set(GameObject::TRANSFER_MANAGER, global_row<TRANSFER_MANAGER, &transfer_manager, create_transfer_manager,
                                                destroy_transfer_manager>("TRANSFER_MANAGER"));
-  set(GameObject::FINANCE, global_row<FINANCE, &finance, create_finance, destroy_finance>("FINANCE"));
+  {
+    GAME_OBJECT_ROW row{"FINANCE"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_finance(args.archive_path);
+      return finance != nullptr;
+    };
+    row.save = [](const char* archive) { return finance ? finance->save_to_disk(archive) : 0; };
+    row.destroy = destroy_finance;
+    row.exists = [] { return finance != nullptr; };
+    set(GameObject::FINANCE, row);
+  }
   {
     GAME_OBJECT_ROW row{"NEWS"};
     row.construct = [](const GAME_ARGS& args) {
@@ -494,6 +504,21 @@ RowTable default_game_object_rows() {
 OpTable default_game_ops() {
   OpTable ops{};
   auto set = [&ops](GameOp op, GameOpFn fn) { ops[static_cast<std::size_t>(op)] = fn; };
+  set(GameOp::FINANCE_daily_update, [](const GAME_ARGS& args) {
+    if (!finance) return 0;
+    finance->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::FINANCE_season_update, [](const GAME_ARGS& args) {
+    if (!finance) return 0;
+    finance->season_update(args.value);
+    return 1;
+  });
+  set(GameOp::update_all_wage_bills, [](const GAME_ARGS&) {
+    if (!finance) return 0;
+    finance->update_all_wage_bills();
+    return 1;
+  });
   set(GameOp::STAFF_RECORDS_daily_update, [](const GAME_ARGS& args) {
     if (!staff_records) return 0;
     staff_records->daily_update(args.date);

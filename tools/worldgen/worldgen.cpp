@@ -789,7 +789,7 @@ struct Builder {
     c.status = CLUB_PROFESSIONAL;
     c.starting_cash = 0;
     c.owns_stadium = 1;
-    c.value_114 = 0;
+    c.public_company = 0;
     c.average_attendance = c.minimum_attendance = c.maximum_attendance = 0;  // settle_crowds
     c.youth_facilities = static_cast<uint8_t>(rng.range(5, 18));
     c.reputation = static_cast<int16_t>(reputation);
