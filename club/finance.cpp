@@ -865,7 +865,7 @@ void CLUB_FINANCE::sell_season_tickets(int credit) {
 
 void FINANCE::daily_update(const DATE& date) {
   if (date.is_before(game_start_date)) return;
-  if (date.get_year() == 2001 && date.get_month() == 5 && date.get_day_of_month() == 15) {
+  if (date.same_day_as(DATE(16, 5, 2001, -1))) {
     if (club_at(idx::BRIGHTON_AND_HOVE_ALBION)) relocate(idx::BRIGHTON_AND_HOVE_ALBION, "Falmer", -1);
     if (club_at(idx::SOUTHAMPTON)) relocate(idx::SOUTHAMPTON, "St. Mary's", 10000);
   }
