@@ -7,7 +7,9 @@
 
 #include "platform/date.h"
 
+class COMP_TEXT;
 struct CLUB;
+struct NEWS_ITEM;
 struct FIXTURE;
 struct MATCH_RECORD;
 struct STAFF;
@@ -192,6 +194,8 @@ class FINANCE {
   void board_review(CLUB* club, int action_allowed);
   // The board's monthly close for the club: running costs, interest, sponsorship, upkeep.
   void close_month(CLUB* club);
+  // The board news texts (6009-6024) for the reader: part 0 the headline, 1 the body.
+  static int board_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
   // Whether the club keeps full finances (a played nation's division or a big club).
   static bool is_full_finance(const CLUB* club);
 

@@ -2055,14 +2055,18 @@ struct Builder {
       if (c.reputation >= 8000) c.public_company = 1;
       if (c.reputation < 2500 && c.status == CLUB_PROFESSIONAL && i % 5 == 0 && c.stadium >= 0) c.owns_stadium = 0;
     }
-    for (const auto& [town, name, capacity] : {std::tuple<const char*, const char*, int>{"Brighton", "Falmer Stadium", 22000},
-                                               {"Southampton", "St. Mary's Stadium", 32000}})
-      for (const CITY& city : cities)
-        if (std::strcmp(city.name, town) == 0) {
-          const int32_t id = new_stadium(city.id, name, capacity);
-          stadiums[static_cast<std::size_t>(id)].undersoil_heating = 0;
-          break;
-        }
+    // Each new ground stands in the moving club's town.
+    for (const auto& [mover, name, capacity] :
+         {std::tuple<const char*, const char*, int>{"Brighton and Hove Albion", "Falmer Stadium", 22000},
+          {"Southampton", "St. Mary's Stadium", 32000}})
+      for (int32_t i = 0; i < club_count; ++i) {
+        const CLUB& c = clubs[static_cast<std::size_t>(i)];
+        const int32_t ground = c.stadium;  // packed: copied
+        if (std::strcmp(c.long_name, mover) != 0 || ground < 0) continue;
+        const int32_t id = new_stadium(stadiums[static_cast<std::size_t>(ground)].city, name, capacity);
+        stadiums[static_cast<std::size_t>(id)].undersoil_heating = 0;
+        break;
+      }
   }
 
   // A nation's standing 1..20 as its recipe line gives it; its reputation is the standing
