@@ -34,7 +34,10 @@ void BM_FinanceYear(benchmark::State& state) {
       day = day.add_days(1);
     }
   }
+  int full = 0;
+  for (int32_t c = 0; c < db_club_count; ++c) full += FINANCE::is_full_finance(club_at(c));
   state.counters["clubs"] = static_cast<double>(finance->record_count());
+  state.counters["full"] = full;
 }
 BENCHMARK(BM_FinanceYear)->Unit(benchmark::kMillisecond);
 

@@ -14,8 +14,12 @@
 #include "database/club_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/favourites.h"
+#include "database/player.h"
 #include "database/reputation.h"
+#include "database/staff.h"
 #include "match/match_record.h"
+#include "news/media.h"
 #include "news/news.h"
 #include "news/news_item.h"
 #include "platform/archive.h"
@@ -24,11 +28,13 @@
 #include "platform/member_in.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "transfer/transfer_manager.h"
 
 FINANCE* finance = nullptr;
 
 namespace {
 constexpr const char* kSource = "finance";
+constexpr uint32_t GRIEVANCE_FINANCES = 0x800000;  // concerned by the club's financial instability
 
 FINANCE_BOARD_LINK g_link;
 
@@ -116,6 +122,37 @@ int64_t by_level(const CLUB* c, int64_t v, int level2, int level3) {
 }
 
 const NON_PLAYER* chairman_record(const CLUB* c) { return c ? non_player_data_of(staff_at(c->chairman)) : nullptr; }
+
+// The ability figure on the reputations' scale.
+int32_t ability_figure(const PLAYER* play) { return play ? play->current_ability * 50 : 0; }
+
+// After an exposé of its money troubles the club's players under contract, neither unwanted
+// nor listed, may worry for their future: the young and the ambitious most, the loyal and
+// those who like the manager least.
+void unsettle_players(const CLUB* club) {
+  if (!contract_manager) return;
+  const STAFF* boss = manager_of(club);
+  const int r = club->reputation;
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) {
+    const STAFF* p = staff_at(club->squad[i]);
+    const PLAYER* play = player_data_of(p);
+    if (!play) continue;
+    STAFF_CONTRACT* k = contract_manager->get_contract(p);
+    if (!k || k->club != club->id || squad_status(*k) == SQUAD_STATUS_NOT_NEEDED || is_transfer_listed(p, club)) continue;
+    const int age = p->age;
+    const int32_t a = ability_figure(play);
+    const int status = squad_status(*k);
+    int d = age <= 20 ? 15 : age <= 23 ? 13 : age >= 33 ? 11
+            : status >= 1 && status <= 3 && a > 3250 && (a < 4750 || a < r) ? 5 : 10;
+    if (p->ambition >= 16) d += 21 - p->loyalty;
+    if (boss && is_disliked_person(boss, p)) d += 20 - p->professionalism;
+    if (boss && is_favourite_person(boss, p)) d += static_cast<int>(-0.5 * p->loyalty);
+    if (a > 5750 && p->ambition < 10) d -= 3;
+    d -= p->pressure;
+    const int32_t worry = get_random(d);
+    if (worry > get_random(20)) k->add_grievance(GRIEVANCE_FINANCES);
+  }
+}
 
 bool running_division(const CLUB* c) { return c && c->division >= 0 && comp_object(c->division) != nullptr; }
 
@@ -552,9 +589,32 @@ int64_t CLUB_FINANCE::available_transfer_funds(const STAFF* person, int count_li
         f += static_cast<double>(contract_manager->get_asking_price(c, 0, p, 0, 0, 0));
     }
   }
-  // Agreed future transfers and open offers are weighed at a human manager's club once
-  // the transfer market and the contracts keep them.
-  const double committed_wages = 0, committed_fees = 0;
+  // A human manager's agreed future transfers and open contract offers are his club's
+  // commitments.
+  double committed_wages = 0, committed_fees = 0;
+  if (is_human_managed_club(c, 1, 1, nullptr, nullptr)) {
+    std::vector<int32_t> counted;
+    for (const FUTURE_TRANSFER& t : get_club_future_transfer_list(c)) {
+      if (t.outgoing) {
+        if (t.kind < 3 || t.kind > 6 || std::find(counted.begin(), counted.end(), t.person) != counted.end()) continue;
+        counted.push_back(t.person);
+        committed_fees -= static_cast<double>(t.fee);
+        const STAFF* leaving = staff_at(t.person);
+        const STAFF_CONTRACT* k = leaving && contract_manager ? contract_manager->get_contract_with_club(leaving, c) : nullptr;
+        committed_wages -= contract_wage(k, leaving);
+      } else if (!person || t.person != person->id) {
+        committed_fees += static_cast<double>(t.fee);
+      }
+    }
+    if (contract_manager)
+      for (const CONTRACT_MANAGER::OFFER_TERMS& o : contract_manager->get_current_contract_offers(c)) {
+        if (o.state == 4) continue;
+        const STAFF* offered = staff_at(o.person);
+        const STAFF_CONTRACT* k = offered ? contract_manager->get_contract(offered) : nullptr;
+        committed_wages += o.wage - (k && k->club == c->id ? contract_wage(k, offered) : 0);
+        committed_fees += static_cast<double>(o.fee);
+      }
+  }
   if (!running_division(c)) return static_cast<int64_t>(f);
   const double r = c->reputation;
   const NON_PLAYER* chair = chairman_record(c);
@@ -912,6 +972,13 @@ void FINANCE::close_month(CLUB* club) {
   CLUB_FINANCE* purse = get_club_finance(club);
   if (!purse) return;
   const double r = club->reputation;
+  if (purse->financial_status() == -2) {
+    const int32_t draw = get_random(20000);
+    if (draw < get_random(club->reputation)) {
+      MEDIA::finance_expose_story(club);
+      unsettle_players(club);
+    }
+  }
   const STADIUM* st = stadium_of(club);
   if (st) {
     if (st->retractable_roof) purse->book_cost(ITEM_GROUND_MAINTENANCE, 12500);

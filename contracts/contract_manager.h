@@ -73,6 +73,15 @@ class CONTRACT_MANAGER {
   // kept yet, so the table stays empty until the offer book of contracts fills it.
   CONTRACT_OFFER* has_offer_from(const STAFF* person, const CLUB* club);
   std::vector<CONTRACT_OFFER>& open_offers() { return open_offers_; }
+  // The club's open contract offers with their terms (weekly wage and fee). The offer
+  // book of contracts keeps no terms yet: none.
+  struct OFFER_TERMS {
+    int32_t person;
+    int32_t wage;
+    int64_t fee;
+    uint8_t state;
+  };
+  std::vector<OFFER_TERMS> get_current_contract_offers(const CLUB*) const { return {}; }
   // Publishes a granted transfer request; the news of it is not raised yet, so only counted.
   void post_transfer_request(const STAFF* person, const CLUB* club);
   int transfer_requests_posted() const { return transfer_requests_posted_; }

@@ -154,6 +154,17 @@ class TRANSFER_MANAGER {
   int appearance_matches_ = 0;
 };
 
+// A transfer the club has agreed for a later day: the player, the fee, its kind and whether
+// he leaves the club.
+struct FUTURE_TRANSFER {
+  int32_t person;
+  int64_t fee;
+  int kind;
+  bool outgoing;
+};
+// The club's agreed future transfers. The offer book keeps none yet: none.
+inline std::vector<FUTURE_TRANSFER> get_club_future_transfer_list(const CLUB*) { return {}; }
+
 extern TRANSFER_MANAGER* transfer_manager;
 void create_transfer_manager();
 void destroy_transfer_manager();
