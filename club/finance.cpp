@@ -268,6 +268,9 @@ void CLUB_FINANCE::init(const CLUB* owner) {
   std::memset(this, 0, sizeof *this);
   club = owner->id;
   if (is_national_team(owner)) return;
+  // An amateur club that plays in a running competition turns semi-professional.
+  if (owner->status == CLUB_AMATEUR && (comp_object(owner->division) || comp_object(owner->group)))
+    const_cast<CLUB*>(owner)->status = CLUB_SEMI_PROFESSIONAL;
   season_ticket_share = 0.1f;
   const int64_t r = owner->reputation;
   const int32_t cash = owner->starting_cash;
@@ -511,13 +514,42 @@ int32_t CLUB_FINANCE::max_affordable_wage(const STAFF* person, int squad_status)
     const int job = person->club_job;
     cap = job == 8 ? 20000 : job == 9 ? 1500 : job == 10 ? 1000 : job >= 5 && job <= 7 ? 35000 : 750;
   }
-  if (squad_status == -1) squad_status = current ? ::squad_status(*current) : 255;
+  const bool looked_up = squad_status == -1;
+  if (looked_up) squad_status = current ? ::squad_status(*current) : 255;
   double g = std::max(static_cast<double>(wage_now), r * r * 0.000025 + highest_wage);
+  const int32_t a = ability_figure(play);
+  const int status_now = squad_status & 0x7F;
+  const bool regular = status_now == 1 || status_now == 2 || (status_now == 3 && a > 5250);
+  if (play && in_any(c, {idx::ITALY, idx::ENGLAND, idx::GERMANY, idx::FRANCE, idx::SPAIN})) {
+    // The market's own figure of the club's offers is not kept: its factor stays 1.
+    const bool near = looked_up && at_club && current && current->end.days_between(current_date) < 200;
+    if (r > 6250) g *= near ? (a >= 7251 ? 1.1 : regular ? 1.05 : 1) : a > 6750 ? 1.05 : 1;
+    else if (r >= 4251) g *= near ? (a >= 6751 ? 1.05 : regular ? 1.02 : 1) : a > 7750 ? 1.02 : 1;
+  }
+  const NON_PLAYER* chair = chairman_record(c);
+  const STAFF* chair_person = staff_at(c->chairman);
+  if (play && chair && chair_person && r < a + 750) {
+    const int m = chair_person->ambition;
+    g = std::trunc((m * 0.01 + 0.9) * g);
+    if (is_favourite_person(person, chair_person) || is_club_favoured_staff(person, c)) g = std::trunc((m * 0.01 + 1) * g);
+    const STAFF* boss = manager_of(c);
+    const NON_PLAYER* boss_np = non_player_data_of(boss);
+    if (chair->business_acumen < 6)
+      g *= boss && boss_np && boss->ambition >= 16 && boss_np->current_reputation >= 7251 ? 1.1 : 1.05;
+    else if (chair->business_acumen > 15)
+      g *= 0.95;
+    if (!is_plc(c) && chair->resources > 15 && m > 15) g *= r < 2750 || a < 7250 ? 1.05 : r > 5749 ? 1.125 : 1.1;
+  }
+  // A star of a computer-run club is paid as a first choice.
+  const bool star = a > 6750 && !is_human_managed_club(c, 1, 1, nullptr, nullptr);
   if (play && !(squad_status & 0x80)) {
     switch (squad_status) {
       case 1: g *= 1.25; break;
-      case 2: if (g > 60000) g = 60000 + (g - 60000) / 5; break;
-      case 3: g = std::min(g * 0.95, 45000.0); break;
+      case 2:
+        if (star) g *= 1.25;
+        else if (g > 60000) g = 60000 + (g - 60000) / 5;
+        break;
+      case 3: g = star ? g * 1.25 : std::min(g * 0.95, 45000.0); break;
       case 4: g = std::min(g * 0.75, 30000.0); break;
       case 5: g = std::min(g < 3201 ? g * 0.6 : (g - 3200) * 0.3 + 1920, 10000.0); break;
       case 6: g = std::min(g < 3201 ? g * 0.5 : (g - 3200) * 0.15 + 1600, 7500.0); break;

@@ -251,6 +251,17 @@ TEST_F(Finance, WageBillsAndCeilings) {
   EXPECT_EQ(f->max_staff_wage(5), 0);
   EXPECT_EQ(f->max_affordable_wage(nullptr, 255), 0);
   k->status = CLUB_PROFESSIONAL;
+  // One person's ceiling: the club's level away from it, at most twice it at the club.
+  f->update_wage_bill();
+  const int32_t level = f->reference_wage;
+  ASSERT_GT(level, 100);
+  STAFF* star = staff_at(20);
+  ASSERT_NE(player_data_of(star), nullptr);
+  star->wage = 50 * level;
+  star->club = 2;
+  EXPECT_EQ(f->max_affordable_wage(star, 255), 2 * level);
+  star->club = 3;
+  EXPECT_EQ(f->max_affordable_wage(star, 255), level);
   TestLeague league(kLeague, 4);
   registry[static_cast<std::size_t>(kLeague)] = &league;
   // Transfer funds of a club of 3,000 in a running division: never negative, at most 1,500,000.
