@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "comp/comp.h"
+#include "comp/comp_stats.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
@@ -152,6 +153,15 @@ void unsettle_players(const CLUB* club) {
     const int32_t worry = get_random(d);
     if (worry > get_random(20)) k->add_grievance(GRIEVANCE_FINANCES);
   }
+}
+
+// The season's average home league crowd from the division's statistics; the club's
+// average attendance when the division keeps none.
+double league_attendance(const CLUB* c) {
+  COMP* comp = comp_object(c->division);
+  const COMP_STATS_TEAM* t = comp && comp->stats ? comp->stats->find_team(c) : nullptr;
+  const int games = t ? t->home_games : 0;
+  return games > 0 ? static_cast<double>(t->home_attendance) / games : c->average_attendance;
 }
 
 bool running_division(const CLUB* c) { return c && c->division >= 0 && comp_object(c->division) != nullptr; }
@@ -1097,7 +1107,9 @@ void board_money(CLUB* c, CLUB_FINANCE& rec, int64_t amount, int kind) {
   rec.board_state = 0;
 }
 
-int running_costs_grant(CLUB* c, CLUB_FINANCE& rec, int s) {
+}  // namespace
+
+int FINANCE::board_running_costs_grant(CLUB* c, CLUB_FINANCE& rec, int s) {
   const double r = c->reputation;
   double x;
   if (s == -2) x = 2;
@@ -1114,7 +1126,7 @@ int running_costs_grant(CLUB* c, CLUB_FINANCE& rec, int s) {
   return 1;
 }
 
-int investment(CLUB* c, CLUB_FINANCE& rec, int s) {
+int FINANCE::board_investment(CLUB* c, CLUB_FINANCE& rec, int s) {
   if (celtic_fringe(c)) return 0;
   const double r = c->reputation;
   const NON_PLAYER* chair = chairman_record(c);
@@ -1152,7 +1164,7 @@ int investment(CLUB* c, CLUB_FINANCE& rec, int s) {
   return 1;
 }
 
-int pays_debts(CLUB* c, CLUB_FINANCE& rec, int s) {
+int FINANCE::board_pays_debts(CLUB* c, CLUB_FINANCE& rec, int s) {
   const double r = c->reputation;
   if (r < 4750 || is_plc(c) || celtic_fringe(c)) return 0;
   const double rate = s == -2 ? 0.25 : s == -1 ? 0.1 : 0.001;
@@ -1173,7 +1185,7 @@ int pays_debts(CLUB* c, CLUB_FINANCE& rec, int s) {
   return 1;
 }
 
-int takeover(CLUB* c, CLUB_FINANCE& rec, int s) {
+int FINANCE::board_takeover(CLUB* c, CLUB_FINANCE& rec, int s) {
   const double r = c->reputation;
   const double b = s == -2 ? (r > 4250 ? 0.75 : 0.5) : s == -1 ? (r > 4250 ? 0.2 : 0.05) : 0.001;
   const COMP_RECORD* div = division_of(c);
@@ -1199,6 +1211,7 @@ int takeover(CLUB* c, CLUB_FINANCE& rec, int s) {
   return 1;
 }
 
+namespace {
 // The training ground suffers with the ground: a drawn fall from the top levels, one
 // level in the middle, and below that one level with chance (level - 1) / level.
 void lower_training(CLUB* c, int top_from, int draw, int sure_from) {
@@ -1239,16 +1252,16 @@ void FINANCE::board_review(CLUB* club, int action_allowed) {
     if (s == 2 && a > 5) --a;
     if (s == 0 && a > 10) --a;
     rec->maintenance_arrears = a;
-    if (s != 2 && !investment(club, *rec, s) && !running_costs_grant(club, *rec, s)) pays_debts(club, *rec, s);
+    if (s != 2 && !board_investment(club, *rec, s) && !board_running_costs_grant(club, *rec, s)) board_pays_debts(club, *rec, s);
   } else if (s == -1) {
     leave_crisis(2);
     if (!action_allowed) return;
     if (club->owns_stadium && a < 127) rec->maintenance_arrears = ++a;
     training_slip();
-    if (!running_costs_grant(club, *rec, s) && !pays_debts(club, *rec, s)) takeover(club, *rec, s);
+    if (!board_running_costs_grant(club, *rec, s) && !board_pays_debts(club, *rec, s)) board_takeover(club, *rec, s);
   } else {
     if (!action_allowed) return;
-    if (!takeover(club, *rec, s) && !pays_debts(club, *rec, s)) investment(club, *rec, s);
+    if (!board_takeover(club, *rec, s) && !board_pays_debts(club, *rec, s)) board_investment(club, *rec, s);
     training_slip();
     if (club->owns_stadium) rec->maintenance_arrears = static_cast<int8_t>(std::min(rec->maintenance_arrears + 3, 127));
   }
@@ -1370,7 +1383,7 @@ void FINANCE::season_end(CLUB* club) {
     }
     const int32_t cap = st->capacity;
     const int32_t e = st->expansion_capacity;
-    const double u = club->average_attendance;
+    const double u = league_attendance(club);
     const bool wanted = requested || cap * 0.92 < u || (cap < 2 * r && r > 4250);
     clear_request(club, FINANCE_REQUEST_STADIUM);
     auto setback = [&] {

@@ -192,6 +192,11 @@ class FINANCE {
   // The board's reaction to the club's money (action allowed: it may act, not only move
   // between its states).
   void board_review(CLUB* club, int action_allowed);
+  // The review's decision steps at financial status s: 1 when the board acted.
+  static int board_running_costs_grant(CLUB* club, CLUB_FINANCE& record, int s);
+  static int board_investment(CLUB* club, CLUB_FINANCE& record, int s);
+  static int board_pays_debts(CLUB* club, CLUB_FINANCE& record, int s);
+  static int board_takeover(CLUB* club, CLUB_FINANCE& record, int s);
   // The board's monthly close for the club: running costs, interest, sponsorship, upkeep.
   void close_month(CLUB* club);
   // The board news texts (6009-6024) for the reader: part 0 the headline, 1 the body.
