@@ -428,7 +428,7 @@ int32_t CLUB_FINANCE::update_wage_bill() {
     int64_t w = contract_wage(k, p);
     const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(const_cast<STAFF*>(p));
     if (loan && loan != k && (k->type & 0x3F) != CONTRACT_LOAN) w -= contract_wage(loan, p);
-    highest_wage = std::max<int32_t>(highest_wage, saturate32(w));
+    highest_wage = std::max<int32_t>(+highest_wage, saturate32(w));
     bill += w;
   }
   auto staff_list = [&](const LINK* list, int count) {
@@ -437,7 +437,7 @@ int32_t CLUB_FINANCE::update_wage_bill() {
       const STAFF_CONTRACT* k = p && contract_manager ? contract_manager->get_contract(p) : nullptr;
       if (!k) continue;
       const int32_t w = contract_wage(k, p);
-      highest_wage = std::max(highest_wage, w);
+      highest_wage = std::max(+highest_wage, w);
       bill += w;
     }
   };
@@ -1469,7 +1469,7 @@ int CLUB_FINANCE::plan_stadium_expansion(int32_t seats_needed, int32_t capacity_
   if (g == 0 && l == 0) return 1;
   const int32_t m = f < g && h > f ? std::min(g - f, h - f) : 0;
   const int64_t o = static_cast<int64_t>(g / 1000 + 1) * 750000 + 125LL * g + 75LL * m + 50LL * l;
-  ground->expansion_capacity = std::max(ground->expansion_capacity, h + l + g);
+  ground->expansion_capacity = std::max(+ground->expansion_capacity, h + l + g);
   NON_PLAYER* chair = non_player_data_of(staff_at(c->chairman));
   CLUB_FINANCE* purse = finance ? finance->get_club_finance(c) : this;
   if (!purse) purse = this;

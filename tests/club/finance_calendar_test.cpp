@@ -224,7 +224,7 @@ TEST_F(FinanceCalendar, TheSeasonTicketWindow) {
   EXPECT_EQ(+f->this_season.season_tickets, 0);
   f->sell_season_tickets(1);
   EXPECT_GT(+f->this_season.season_tickets, 0);
-  EXPECT_FLOAT_EQ(f->season_ticket_share, static_cast<float>(f->season_tickets_sold / (22000 * 0.875)));
+  EXPECT_FLOAT_EQ(+f->season_ticket_share, static_cast<float>(f->season_tickets_sold / (22000 * 0.875)));
 }
 
 TEST_F(FinanceCalendar, TheJune2001Relocations) {

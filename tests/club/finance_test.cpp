@@ -72,7 +72,7 @@ TEST_F(Finance, OpeningBalances) {
     EXPECT_EQ(+f.balance, c.balance);
     EXPECT_EQ(+f.maintenance_arrears, c.arrears);
     EXPECT_EQ(+f.season_ticket_week, 3);
-    EXPECT_FLOAT_EQ(f.season_ticket_share, 0.1f);
+    EXPECT_FLOAT_EQ(+f.season_ticket_share, 0.1f);
     if (c.cash == 3000000) {
       // A tenth of the cash either way: two draws of 0..C / 10.
       ASSERT_EQ(script.log.size(), 2u);
@@ -127,7 +127,7 @@ TEST_F(Finance, TheGroundRule) {
   // A rule already met costs nothing.
   EXPECT_EQ(f->plan_stadium_expansion(10000, 23000, kLeague, 0), 1);
   EXPECT_EQ(f->plan_stadium_expansion(-1, -1, kLeague, 0), 1);
-  EXPECT_EQ(f->balance, opening);
+  EXPECT_EQ(+f->balance, opening);
   // Without the affordability test the works are always done and paid.
   EXPECT_EQ(f->plan_stadium_expansion(10001, 23000, kLeague, 0), 1);
   EXPECT_EQ(+ground->seated_capacity, 10001);
@@ -243,7 +243,7 @@ TEST_F(Finance, WageBillsAndCeilings) {
   f->update_wage_bill();
   EXPECT_EQ(+f->wage_bill, 15 * 1425 + 12800);
   EXPECT_EQ(+f->highest_wage, 0);
-  EXPECT_EQ(f->reference_wage, f->max_affordable_wage(nullptr, 255));
+  EXPECT_EQ(+f->reference_wage, f->max_affordable_wage(nullptr, 255));
   // Staff ceilings: a head coach at least 1,750, nothing at an amateur club.
   EXPECT_GE(f->max_staff_wage(5), 1750);
   EXPECT_LE(f->max_staff_wage(11), 1000);
