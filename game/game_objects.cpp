@@ -342,8 +342,17 @@ RowTable default_game_object_rows() {
                                             destroy_scout_manager>("SCOUT_MANAGER"));
   set(GameObject::VIRTUAL_STAFF,
       global_row<VIRTUAL_STAFF, &virtual_staff, make_virtual_staff, free_virtual_staff>("VIRTUAL_STAFF"));
-  set(GameObject::MANAGER_MANAGER, global_row<MANAGER_MANAGER, &manager_manager, create_manager_manager,
-                                              destroy_manager_manager>("MANAGER_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"MANAGER_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_manager_manager(args.archive_path);
+      return manager_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return manager_manager ? manager_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_manager_manager;
+    row.exists = [] { return manager_manager != nullptr; };
+    set(GameObject::MANAGER_MANAGER, row);
+  }
   {
     GAME_OBJECT_ROW row{"CONTRACT_MANAGER"};
     row.construct = [](const GAME_ARGS& args) {
