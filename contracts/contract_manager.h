@@ -54,6 +54,11 @@ class CONTRACT_MANAGER {
   // Gives the person a main (loan false) or loan contract, replacing the one he had;
   // returns it, or none for a person outside the table.
   STAFF_CONTRACT* set_contract(const STAFF* person, const STAFF_CONTRACT& contract, bool loan = false);
+  // Ends his main contract: he is bound to no club by one.
+  void remove_contract(const STAFF* person);
+  // A main contract with the club on the terms the world's data gives him (his value
+  // worked out when negative); none for a person outside the table.
+  STAFF_CONTRACT* add_contract(const STAFF* person, const CLUB* club, int32_t value);
   STAFF_RUNTIME* person_entry(const STAFF* person);
   // A new game's contracts: every person with a club job held under contract, and the
   // staff of a national team without a club, gets his main contract from the people

@@ -311,8 +311,18 @@ RowTable default_game_object_rows() {
     row.exists = [] { return training_manager != nullptr; };
     set(GameObject::TRAINING_MANAGER, row);
   }
-  set(GameObject::STAFF_RECORDS,
-      global_row<STAFF_RECORDS, &staff_records, create_staff_records, destroy_staff_records>("STAFF_RECORDS"));
+  {
+    // A member that cannot be read leaves a new game's records: the game goes on.
+    GAME_OBJECT_ROW row{"STAFF_RECORDS"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_staff_records(args.archive_path);
+      return staff_records != nullptr;
+    };
+    row.save = [](const char* archive) { return staff_records ? staff_records->save_to_disk(archive) : 0; };
+    row.destroy = destroy_staff_records;
+    row.exists = [] { return staff_records != nullptr; };
+    set(GameObject::STAFF_RECORDS, row);
+  }
   {
     // A new game with real players takes its first careers from the world's history records.
     GAME_OBJECT_ROW row{"PLAYER_STATS"};
@@ -332,8 +342,17 @@ RowTable default_game_object_rows() {
                                             destroy_scout_manager>("SCOUT_MANAGER"));
   set(GameObject::VIRTUAL_STAFF,
       global_row<VIRTUAL_STAFF, &virtual_staff, make_virtual_staff, free_virtual_staff>("VIRTUAL_STAFF"));
-  set(GameObject::MANAGER_MANAGER, global_row<MANAGER_MANAGER, &manager_manager, create_manager_manager,
-                                              destroy_manager_manager>("MANAGER_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"MANAGER_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_manager_manager(args.archive_path);
+      return manager_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return manager_manager ? manager_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_manager_manager;
+    row.exists = [] { return manager_manager != nullptr; };
+    set(GameObject::MANAGER_MANAGER, row);
+  }
   {
     GAME_OBJECT_ROW row{"CONTRACT_MANAGER"};
     row.construct = [](const GAME_ARGS& args) {
@@ -595,9 +614,9 @@ OpTable default_game_ops() {
   set(GameOp::PLAYER_STATS_new_season, [](const GAME_ARGS& args) {
     return player_stats ? player_stats->new_season(args.value) : 0;
   });
-  set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS&) {
+  set(GameOp::STAFF_RECORDS_close_season_points, [](const GAME_ARGS& args) {
     if (!staff_records) return 0;
-    staff_records->close_season_points();
+    staff_records->close_season_points(args.value);
     return 1;
   });
   set(GameOp::SIMULATED_STATS_daily_update, [](const GAME_ARGS&) {

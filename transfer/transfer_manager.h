@@ -101,6 +101,8 @@ class TRANSFER_MANAGER {
   int appearance_matches() const { return appearance_matches_; }
   // The computer clubs' shortlists, owned by the transfer manager.
   SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
+  // Cancels every open offer made by or for the club; the market keeps none yet.
+  void cancel_club_offers(const CLUB*) {}
   // Up to `most` clubs that could want the person, asked for the purpose `mode`; the
   // market names none until it judges interest.
   int find_interested_clubs(const STAFF*, int /*mode*/, int /*most*/, std::vector<const CLUB*>* out) const {
