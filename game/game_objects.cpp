@@ -393,6 +393,25 @@ RowTable default_game_object_rows() {
   {
     GAME_OBJECT_ROW row{"FINANCE"};
     row.construct = [](const GAME_ARGS& args) {
+      // The finances read the manager market's confidence, its granted requests and funds.
+      FINANCE_BOARD_LINK link;
+      link.supporter_confidence = [](const CLUB* club) -> int16_t {
+        return manager_manager ? manager_manager->supporter_confidence(club) : 5000;
+      };
+      link.requests = [](const CLUB* club) {
+        if (!manager_manager) return 0;
+        return (manager_manager->stadium_expansion_granted(club) ? FINANCE_REQUEST_STADIUM : 0) |
+               (manager_manager->youth_investment_granted(club) ? FINANCE_REQUEST_TRAINING : 0);
+      };
+      link.clear_request = [](const CLUB* club, int bit) {
+        if (!manager_manager) return;
+        if (bit & FINANCE_REQUEST_STADIUM) manager_manager->set_stadium_expansion_granted(club, false);
+        if (bit & FINANCE_REQUEST_TRAINING) manager_manager->set_youth_investment_granted(club, false);
+      };
+      link.funds_adjustment = [](const CLUB* club) -> int64_t {
+        return manager_manager ? manager_manager->funds_granted(club) : 0;
+      };
+      set_finance_board_link(link);
       create_finance(args.archive_path);
       return finance != nullptr;
     };
