@@ -243,3 +243,18 @@ TEST_F(FinanceCalendar, TheJune2001Relocations) {
   EXPECT_EQ(+club(3)->stadium, 3);
   EXPECT_NE(+club(3)->maximum_attendance, 35000);
 }
+
+TEST_F(FinanceCalendar, ASundayThatEndsTheMonthPaysBeforeTheClose) {
+  const DATE sunday(30, 8, 2001, -1);  // Sunday 30 September 2001
+  ASSERT_EQ(sunday.get_weekday(), 6);
+  current_date = sunday;
+  club(2)->average_attendance = 5000;
+  finance->daily_update(sunday);
+  const CLUB_FINANCE* f = finance->get_club_finance(club(2));
+  // The wages and the week's sales are in the month that closed, the new month is empty.
+  EXPECT_EQ(+f->last_month.wages, f->wage_bill);
+  EXPECT_GT(+f->last_month.merchandising, 0);
+  EXPECT_GT(+f->last_month.other_expenditure, 0);
+  EXPECT_EQ(f->this_month.net(), 0);
+  EXPECT_EQ(f->this_season.net(), f->last_month.net());
+}
