@@ -252,7 +252,7 @@ TEST_F(FinanceCalendar, ASundayThatEndsTheMonthPaysBeforeTheClose) {
   finance->daily_update(sunday);
   const CLUB_FINANCE* f = finance->get_club_finance(club(2));
   // The wages and the week's sales are in the month that closed, the new month is empty.
-  EXPECT_EQ(+f->last_month.wages, f->wage_bill);
+  EXPECT_EQ(+f->last_month.wages, +f->wage_bill);
   EXPECT_GT(+f->last_month.merchandising, 0);
   EXPECT_GT(+f->last_month.other_expenditure, 0);
   EXPECT_EQ(f->this_month.net(), 0);
