@@ -1,6 +1,10 @@
 #include "club/cash.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <string>
 
@@ -105,6 +109,11 @@ int set_currency(int index) {
 
 int get_currency() { return g_currency; }
 
+int cash_symbol_length() {
+  const CURRENCY* c = current();
+  return c ? static_cast<int>(std::strlen(c->prefix)) : 0;
+}
+
 int64_t cash_rounding_step(int64_t value, int flags) {
   const CURRENCY* c = current();
   const double unit = c ? c->step_unit : 1.0;
@@ -121,6 +130,51 @@ int64_t CASH::display_value(int flags) const {
   return s > 0 ? (v + s / 2) / s * s : v;
 }
 
+namespace {
+// Display units back to base units, truncated toward zero and kept within 32 bits.
+int32_t to_base(double display) {
+  const CURRENCY* c = current();
+  const double rate = c && c->rate > 0 ? c->rate : 1.0;
+  const double base = std::trunc(display / rate);
+  return static_cast<int32_t>(std::clamp(base, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+}
+
+constexpr int32_t kPresets[] = {100000, 250000, 500000, 1000000, 2000000, 5000000, 10000000};
+
+int32_t round_figure(int32_t figure) {
+  const CURRENCY* c = current();
+  return to_base(std::trunc(figure * (c ? c->preset_rate : 1.0)));
+}
+}  // namespace
+
+int32_t CASH::set_display_value(int64_t value) { return amount = to_base(static_cast<double>(value)); }
+
+int32_t CASH::step_up(int flags) {
+  const int64_t v = display_value(flags);
+  return set_display_value(v + cash_rounding_step(v + 1, flags));
+}
+
+int32_t CASH::step_down(int flags) {
+  const int64_t v = display_value(flags);
+  return set_display_value(v - cash_rounding_step(v, flags));
+}
+
+int32_t CASH::set_preset(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(kPresets))) {
+    report_failure(kSource, __LINE__);
+    return amount;
+  }
+  return amount = round_figure(kPresets[index]);
+}
+
+int32_t CASH::set_from_table(int index, const int32_t* table, int count) {
+  if (!table || index < 0 || index >= count) {
+    report_failure(kSource, __LINE__);
+    return amount;
+  }
+  return amount = round_figure(table[index]);
+}
+
 int CASH::format(char* text, int length, int flags) const { return format_cash(text, length, display_value(flags), flags); }
 
 int format_cash(char* text, int length, int64_t value, int flags) {
@@ -133,9 +187,13 @@ int format_cash(char* text, int length, int64_t value, int flags) {
   const std::string digits = value > 0 ? std::to_string(value) : std::string();
   std::string out = c.prefix;
   const std::size_t n = digits.size();
-  if (n == 0 || n > 15) {
+  if (n == 0) {
     out += "0";
     out += c.suffix;
+  } else if (n > 15 && !(flags & CASH_FULL)) {
+    // Beyond the trillions' three digits the trillions are grouped like a full amount.
+    out += grouped(digits.substr(0, n - 12), c.thousands);
+    out += c.units[3];
   } else if (flags & CASH_FULL) {
     out += n == 4 && c.no_separator_in_four ? digits : grouped(digits, c.thousands);
     out += c.suffix;

@@ -19,6 +19,8 @@ int get_currency();
 // The currency's name (the options list shows it) into a buffer of at least 50 bytes; 1,
 // or 0 after a report for a missing or short buffer or an index outside 0..24.
 int get_currency_name(char* buffer, int length, int index);
+// Characters of the current currency's prefix (0 for currencies written after the digits).
+int cash_symbol_length();
 
 struct CASH {
   int32_t amount;  // base units
@@ -26,6 +28,16 @@ struct CASH {
   explicit CASH(int32_t base_amount) : amount(base_amount) {}
   // The amount in the display currency, rounded by the flags.
   int64_t display_value(int flags) const;
+  // Sets the amount from a display value (truncated toward zero) and returns it.
+  int32_t set_display_value(int64_t value);
+  // One rounding step up or down in the display currency; the new base amount.
+  int32_t step_up(int flags);
+  int32_t step_down(int flags);
+  // The amount from preset 0..6, or from entry index of the caller's table of base
+  // figures, scaled to a round figure of the display currency; an index outside them is
+  // reported and leaves the amount as it was.
+  int32_t set_preset(int index);
+  int32_t set_from_table(int index, const int32_t* table, int count);
   int format(char* text, int length, int flags) const;
 };
 

@@ -19,6 +19,7 @@ constexpr int16_t FIXTURE_RULE_UNDER_21 = 0x200;
 constexpr int16_t FIXTURE_RULE_REPLAY_ON_DRAW = 0x400;
 constexpr int16_t FIXTURE_RULE_PREFERRED_DAY_TRIED = 0x800;
 constexpr int16_t FIXTURE_RULE_CONDITIONS = 0x3000;    // drawn by the match engine
+constexpr int16_t FIXTURE_RULE_COST_FLOOR = 0x4000;     // the match costs its clubs at least 500
 
 // tie_rules bits the framework reads.
 constexpr int16_t TIE_RULE_PENALTIES = 0x01;

@@ -87,6 +87,18 @@ STAFF_CONTRACT* CONTRACT_MANAGER::set_contract(const STAFF* person, const STAFF_
   return c;
 }
 
+void CONTRACT_MANAGER::remove_contract(const STAFF* person) {
+  STAFF_RUNTIME* e = person_entry(person);
+  if (!e || e->main_contract < 0) return;
+  if (STAFF_CONTRACT* c = at(e->main_contract)) {
+    STAFF_CONTRACT empty{};
+    empty.person = person->id;
+    empty.club = NO_LINK;
+    *c = empty;
+  }
+  e->main_contract = -1;
+}
+
 void create_contract_manager(const char* save_path) {
   destroy_contract_manager();
   contract_manager = new CONTRACT_MANAGER(db_staff_count, save_path);

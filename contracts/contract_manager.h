@@ -54,6 +54,11 @@ class CONTRACT_MANAGER {
   // Gives the person a main (loan false) or loan contract, replacing the one he had;
   // returns it, or none for a person outside the table.
   STAFF_CONTRACT* set_contract(const STAFF* person, const STAFF_CONTRACT& contract, bool loan = false);
+  // Ends his main contract: he is bound to no club by one.
+  void remove_contract(const STAFF* person);
+  // A main contract with the club on the terms the world's data gives him (his value
+  // worked out when negative); none for a person outside the table.
+  STAFF_CONTRACT* add_contract(const STAFF* person, const CLUB* club, int32_t value);
   STAFF_RUNTIME* person_entry(const STAFF* person);
   // A new game's contracts: every person with a club job held under contract, and the
   // staff of a national team without a club, gets his main contract from the people
@@ -73,6 +78,15 @@ class CONTRACT_MANAGER {
   // kept yet, so the table stays empty until the offer book of contracts fills it.
   CONTRACT_OFFER* has_offer_from(const STAFF* person, const CLUB* club);
   std::vector<CONTRACT_OFFER>& open_offers() { return open_offers_; }
+  // The club's open contract offers with their terms (weekly wage and fee). The offer
+  // book of contracts keeps no terms yet: none.
+  struct OFFER_TERMS {
+    int32_t person;
+    int32_t wage;
+    int64_t fee;
+    uint8_t state;
+  };
+  std::vector<OFFER_TERMS> get_current_contract_offers(const CLUB*) const { return {}; }
   // Publishes a granted transfer request; the news of it is not raised yet, so only counted.
   void post_transfer_request(const STAFF* person, const CLUB* club);
   int transfer_requests_posted() const { return transfer_requests_posted_; }

@@ -91,6 +91,14 @@ void STAFF_CONTRACT::init_from_database(const STAFF* p, int32_t value) {
   if (k && k->status == CLUB_SEMI_PROFESSIONAL) type = static_cast<uint8_t>(type | CONTRACT_PART_TIME);
 }
 
+STAFF_CONTRACT* CONTRACT_MANAGER::add_contract(const STAFF* person, const CLUB* club, int32_t value) {
+  if (!person || !club) return nullptr;
+  STAFF_CONTRACT c;
+  c.club = club->id;
+  c.init_from_database(person, value);
+  return set_contract(person, c);
+}
+
 int CONTRACT_MANAGER::initialise_all_staff_contracts() {
   contracts_.clear();
   contracts_.reserve(static_cast<std::size_t>(people_));
@@ -105,19 +113,17 @@ int CONTRACT_MANAGER::initialise_all_staff_contracts() {
       const int years = 1 + get_random(5);
       p->national_contract_end = DATE(10, 5, current_date.get_year() + years, -1);
     }
-    STAFF_CONTRACT c;
-    if (own && holds_club_contract(p->club_job)) {
-      c.club = own->id;
-    } else if (!own && club_at(p->national_team) && p->national_job != 0 && p->national_job != 11) {
-      c.club = p->national_team;
-    } else {
+    const CLUB* employer = nullptr;
+    if (own && holds_club_contract(p->club_job))
+      employer = own;
+    else if (!own && club_at(p->national_team) && p->national_job != 0 && p->national_job != 11)
+      employer = club_at(p->national_team);
+    else
       continue;
-    }
-    c.init_from_database(p, p->value);
-    STAFF_CONTRACT* stored = set_contract(p, c);
+    STAFF_CONTRACT* stored = add_contract(p, employer, p->value);
     if (!stored) continue;
     ++made;
-    if (const PLAYER* pd = c.club == p->club ? player_data_of(p) : nullptr) {
+    if (const PLAYER* pd = employer == own ? player_data_of(p) : nullptr) {
       const int number = pd->squad_number;
       stored->squad_number = static_cast<int8_t>(-std::clamp(number, 1, 50));
     }

@@ -31,7 +31,7 @@ struct CLUB {
   LINK stadium;                       // 105 Stadiums
   uint8_t owns_stadium;               // 109
   LINK second_stadium;                // 110 Stadiums
-  uint8_t value_114;                  // 114
+  uint8_t public_company;             // 114 a public limited company
   int32_t average_attendance;         // 115
   int32_t minimum_attendance;         // 119
   int32_t maximum_attendance;         // 123

@@ -187,6 +187,9 @@ inline bool is_national_team(const CLUB* club) { return club && is_national_team
 CLUB* nation_national_team(const NATION* nation);
 CLUB* nation_second_team(const NATION* nation);
 
+// A saved person reference: a person of the table, or -1 for none.
+inline bool person_or_none(int32_t person) { return person == -1 || (person >= 0 && person < db_staff_count); }
+
 // The seats are the last 16 people.
 inline bool is_seat_index(int32_t person) {
   return person >= db_staff_count - HUMAN_SEATS && person < db_staff_count;

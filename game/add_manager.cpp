@@ -137,7 +137,8 @@ std::vector<const CLUB*> team_entries(int32_t nation) {
 CLUB* dialog_club() { return club_at(screen_manager.get_param(0)); }
 
 void vacate(const CLUB* club) {
-  if (manager_manager && club) manager_manager->vacate_job(club, 0, 3, 0);
+  // He moves on to the job, and the board's confidence stands for his start.
+  if (manager_manager && club) manager_manager->vacate_job(club, 3, 0, 1);
 }
 
 // The nation's under-21 side, or none.
@@ -510,5 +511,8 @@ int appoint_human_manager(STAFF* person, CLUB* club) {
   person->loyalty = 20;
   if (friendly) friendly->forget_club(club);
   if (manager_manager) manager_manager->appoint_manager(club, person);
+  // Set up before the game begins, he is no new manager in the board's eyes.
+  if (MANAGER_JOB* job = !game_exists && manager_manager ? manager_manager->job(club) : nullptr)
+    job->flags = static_cast<uint8_t>(job->flags & ~JOB_NEW_MANAGER);
   return 1;
 }

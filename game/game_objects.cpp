@@ -343,8 +343,17 @@ RowTable default_game_object_rows() {
                                             destroy_scout_manager>("SCOUT_MANAGER"));
   set(GameObject::VIRTUAL_STAFF,
       global_row<VIRTUAL_STAFF, &virtual_staff, make_virtual_staff, free_virtual_staff>("VIRTUAL_STAFF"));
-  set(GameObject::MANAGER_MANAGER, global_row<MANAGER_MANAGER, &manager_manager, create_manager_manager,
-                                              destroy_manager_manager>("MANAGER_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"MANAGER_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_manager_manager(args.archive_path);
+      return manager_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return manager_manager ? manager_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_manager_manager;
+    row.exists = [] { return manager_manager != nullptr; };
+    set(GameObject::MANAGER_MANAGER, row);
+  }
   {
     GAME_OBJECT_ROW row{"CONTRACT_MANAGER"};
     row.construct = [](const GAME_ARGS& args) {
@@ -382,7 +391,36 @@ RowTable default_game_object_rows() {
   }
   set(GameObject::TRANSFER_MANAGER, global_row<TRANSFER_MANAGER, &transfer_manager, create_transfer_manager,
                                                destroy_transfer_manager>("TRANSFER_MANAGER"));
-  set(GameObject::FINANCE, global_row<FINANCE, &finance, create_finance, destroy_finance>("FINANCE"));
+  {
+    GAME_OBJECT_ROW row{"FINANCE"};
+    row.construct = [](const GAME_ARGS& args) {
+      // The finances read the manager market's confidence, its granted requests and funds.
+      FINANCE_BOARD_LINK link;
+      link.supporter_confidence = [](const CLUB* club) -> int16_t {
+        return manager_manager ? manager_manager->supporter_confidence(club) : 5000;
+      };
+      link.requests = [](const CLUB* club) {
+        if (!manager_manager) return 0;
+        return (manager_manager->stadium_expansion_granted(club) ? FINANCE_REQUEST_STADIUM : 0) |
+               (manager_manager->youth_investment_granted(club) ? FINANCE_REQUEST_TRAINING : 0);
+      };
+      link.clear_request = [](const CLUB* club, int bit) {
+        if (!manager_manager) return;
+        if (bit & FINANCE_REQUEST_STADIUM) manager_manager->set_stadium_expansion_granted(club, false);
+        if (bit & FINANCE_REQUEST_TRAINING) manager_manager->set_youth_investment_granted(club, false);
+      };
+      link.funds_adjustment = [](const CLUB* club) -> int64_t {
+        return manager_manager ? manager_manager->funds_granted(club) : 0;
+      };
+      set_finance_board_link(link);
+      create_finance(args.archive_path);
+      return finance != nullptr;
+    };
+    row.save = [](const char* archive) { return finance ? finance->save_to_disk(archive) : 0; };
+    row.destroy = destroy_finance;
+    row.exists = [] { return finance != nullptr; };
+    set(GameObject::FINANCE, row);
+  }
   {
     GAME_OBJECT_ROW row{"NEWS"};
     row.construct = [](const GAME_ARGS& args) {
@@ -505,6 +543,21 @@ RowTable default_game_object_rows() {
 OpTable default_game_ops() {
   OpTable ops{};
   auto set = [&ops](GameOp op, GameOpFn fn) { ops[static_cast<std::size_t>(op)] = fn; };
+  set(GameOp::FINANCE_daily_update, [](const GAME_ARGS& args) {
+    if (!finance) return 0;
+    finance->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::FINANCE_season_update, [](const GAME_ARGS& args) {
+    if (!finance) return 0;
+    finance->season_update(args.value);
+    return 1;
+  });
+  set(GameOp::update_all_wage_bills, [](const GAME_ARGS&) {
+    if (!finance) return 0;
+    finance->update_all_wage_bills();
+    return 1;
+  });
   set(GameOp::STAFF_RECORDS_daily_update, [](const GAME_ARGS& args) {
     if (!staff_records) return 0;
     // The day loop calls after every slot; the records step once a day, in the evening.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "club/finance.h"
 #include "comp/reserve_comp.h"
 #include "comp/squad_manager.h"
 #include "database/club.h"
@@ -203,7 +204,8 @@ int MATCH_STATS_STORE::build_record(KV3_MATCH_ENGINE* engine, MATCH_RECORD* reco
   for (int i = 0; i < 3; ++i) record->figures[3][i] = engine->possession.period_ticks[i];
   record->figures[3][3] = engine->possession.all_ticks;
   record->attendance = engine->attendance;
-  record->gate_receipts = 0;
+  // The live refreshes carry no gate; the final build takes it from the finances.
+  record->gate_receipts = !live && f && finance ? finance->gate_receipts(f, record->attendance) : 0;
   record->man_of_match = -1;
   record->referee = -1;
   const OFFICIAL* official = engine->referee.official;

@@ -48,6 +48,8 @@ void media_discipline_story(const STAFF* player, const CLUB* club, const FIXTURE
 
 bool MEDIA::person_mentioned(const STAFF*) { return false; }
 
+void MEDIA::finance_expose_story(const CLUB*) {}
+
 void create_player_credits_manager_news(const STAFF* player, const CLUB* club) {
   if (!player || !club || !manager_of(club)) return;
   MEDIA::stories().push_back({player->id, club->id, kCreditsManagerKind, true});

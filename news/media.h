@@ -34,6 +34,9 @@ class MEDIA {
   // Whether a record of the press store names the person; the press keeps no records
   // yet, so nobody is.
   static bool person_mentioned(const STAFF* person);
+  // The press exposes a club's money troubles (the month's close starts it for a club in
+  // serious debt). The press writes no stories yet.
+  static void finance_expose_story(const CLUB* club);
 
   // The latest stories printed (at most kStoryLog), for the tests until the press keeps
   // its own records.

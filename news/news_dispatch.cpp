@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "club/finance.h"
 #include "comp/comp.h"
 #include "comp/comp_stats.h"
 #include "comp/cup_texts.h"
@@ -121,14 +122,14 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {5010, 5010, "PHYSIO_REPORTS", nullptr},
     {5011, 5011, "FINE", nullptr},
     {6000, 6008, "MANAGER_MANAGER", nullptr},
-    {6009, 6013, "FINANCE board events", nullptr},
+    {6009, 6013, "FINANCE board events", FINANCE::board_text},
     {6014, 6014, "MANAGER_MANAGER", nullptr},
-    {6015, 6016, "FINANCE board events", nullptr},
+    {6015, 6016, "FINANCE board events", FINANCE::board_text},
     {6017, 6018, "MANAGER_MANAGER", nullptr},
-    {6019, 6019, "FINANCE board events", nullptr},
+    {6019, 6019, "FINANCE board events", FINANCE::board_text},
     {6020, 6020, "FINE", nullptr},
     {6022, 6023, "MANAGER_MANAGER", nullptr},
-    {6024, 6024, "FINANCE board events", nullptr},
+    {6024, 6024, "FINANCE board events", FINANCE::board_text},
     {6025, 6025, "MANAGER_MANAGER", nullptr},
     {6026, 6026, "MEDIA discipline and finance", nullptr},
     {14, 15, NEWS_NO_TEXT_OWNER, nullptr},

@@ -200,8 +200,6 @@ STAFF_CONTRACT empty_contract() {
 
 bool valid_place(uint8_t i) { return i < kSelectionPlaces; }
 
-bool person_or_none(int32_t v) { return v == -1 || (v >= 0 && v < db_staff_count); }
-
 // The nickname list in order, one entry a person (the first kept).
 void sort_nicknames(std::vector<NICKNAME_ENTRY>& list) {
   std::stable_sort(list.begin(), list.end(),

@@ -1,8 +1,11 @@
-// The job market's record of each club's manager job: the board's confidence in him.
+// The job market's records: for every club and national team the state of its manager's
+// job, and the queued appointments and departures.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <vector>
+
+#include "platform/date.h"
 
 struct CLUB;
 struct FIXTURE;
@@ -10,58 +13,195 @@ struct MATCH_RECORD;
 struct STAFF;
 
 constexpr int CONFIDENCE_VALUES = 4;
+constexpr const char* MANAGER_JOB_MEMBER = "man_conf.dat";
 
-// A job-market call of the competitions as it was made; until the market keeps its jobs
-// the calls are only remembered for the tests.
-constexpr int JOB_CALL_VACANCY = 0, JOB_CALL_VACATE = 1, JOB_CALL_RESET = 2, JOB_CALL_APPOINT = 3;
-struct MANAGER_JOB_CALL {
-  int kind;      // JOB_CALL_*
-  int32_t club;  // club id, -1 none
-  int32_t a, b, c;
+// MANAGER_JOB flags.
+constexpr uint8_t JOB_NEW_MANAGER = 0x01;
+constexpr uint8_t JOB_LEAVING = 0x02;
+constexpr uint8_t JOB_POSITION_REVIEW_1 = 0x04;
+constexpr uint8_t JOB_POSITION_REVIEW_2 = 0x08;
+constexpr uint8_t JOB_REQUEST_REPEAT_BLOCKED = 0x20;
+constexpr uint8_t JOB_STADIUM_EXPANSION_GRANTED = 0x40;
+constexpr uint8_t JOB_YOUTH_INVESTMENT_GRANTED = 0x80;
+// MANAGER_JOB request_flags: bit 0; bits 1..4 hold the kind of the last request.
+constexpr uint8_t JOB_REBUILD_TIME_GRANTED = 0x01;
+// A club without a manager expects nothing.
+constexpr uint16_t JOB_EXPECTATION_VACANT = 16;
+// What the confidences start from where nothing else is known.
+constexpr int16_t NEUTRAL_CONFIDENCE = 5000;
+
+#pragma pack(push, 1)
+// One club's or national team's manager job, saved byte for byte. The confidences stay
+// within 1..10000 under every match or event; the moods are signed around 0.
+struct MANAGER_JOB {
+  uint8_t fa_requests_made;        // 0  requests to the FA since the last reset
+  int8_t start_finance_state;      // 1  financial status -2..2 when the tenure or season began
+  uint8_t flags;                   // 2  JOB_NEW_MANAGER ..
+  uint8_t request_flags;           // 3  JOB_REBUILD_TIME_GRANTED, last request kind
+  uint8_t board_requests;          // 4
+  uint8_t request_value;           // 5  wage-structure rise granted, percent
+  int16_t job_security;            // 6  the board's (FA's) confidence
+  int16_t supporter_confidence;    // 8
+  int16_t player_confidence;       // 10
+  int16_t general_confidence;      // 12
+  uint16_t expectation;            // 14 season expectation flags; JOB_EXPECTATION_VACANT
+  int16_t results_mood;            // 16
+  int16_t league_mood;             // 18
+  int16_t sales_mood;              // 20
+  int16_t supporter_mood;          // 22
+  DATE last_vote_date;             // 24
+  DATE last_application_date;      // 32 the no-date date: never
+  uint32_t funds_granted;          // 40 extra transfer money granted since the last reset
+  int32_t expected_position;       // 44 0 none; a national team: competition id, -1 none
+  double spending_allowance;       // 48
+  double net_spending;             // 56
 };
+static_assert(sizeof(MANAGER_JOB) == 64);
+static_assert(offsetof(MANAGER_JOB, job_security) == 6 && offsetof(MANAGER_JOB, expectation) == 14);
+static_assert(offsetof(MANAGER_JOB, last_vote_date) == 24 && offsetof(MANAGER_JOB, funds_granted) == 40);
+static_assert(offsetof(MANAGER_JOB, spending_allowance) == 48);
+
+// An agreed or planned appointment, taking effect on its start date.
+struct JOB_APPOINTMENT {
+  uint8_t has_rumour;
+  uint8_t rumour_sent;
+  int32_t rumoured_person;  // staff id, -1 none
+  int32_t appointee;        // staff id
+  int32_t outgoing;         // staff id, -1 none
+  int32_t club;             // club id
+  int32_t rating;
+  DATE start_date;
+  DATE rumour_date;
+};
+static_assert(sizeof(JOB_APPOINTMENT) == 38);
+
+// A queued departure: the kind given to vacate_job (1 sacked, 2 resigned) and the reasons.
+struct JOB_DEPARTURE {
+  uint8_t kind;
+  uint8_t reasons;
+  int32_t club;
+};
+static_assert(sizeof(JOB_DEPARTURE) == 6);
+
+// Kept through saves for older games; nothing adds to it.
+struct JOB_RESERVED {
+  int32_t value;
+  DATE date;
+  int16_t extra;
+};
+static_assert(sizeof(JOB_RESERVED) == 14);
+#pragma pack(pop)
+
+// The date that stands for none in the job market: 23 August 1971.
+DATE no_job_date();
+bool is_no_job_date(const DATE& date);
 
 class MANAGER_MANAGER {
  public:
-  // Sets all four confidence values of the club's job record.
+  // A new job market for the world (init), or the one of the saved game; a member that
+  // cannot be used gives a new one.
+  explicit MANAGER_MANAGER(const char* save_path = nullptr);
+
+  // ---- records ----
+  // The club's (or national team's) record; none outside the table.
+  MANAGER_JOB* job(const CLUB* club);
+  const MANAGER_JOB* job(const CLUB* club) const;
+  MANAGER_JOB* job_at(int32_t club);
+  const MANAGER_JOB* job_at(int32_t club) const;
+  int32_t job_count() const { return static_cast<int32_t>(jobs_.size()); }
+  std::vector<JOB_APPOINTMENT>& appointments() { return appointments_; }
+  std::vector<JOB_DEPARTURE>& departures() { return departures_; }
+  const std::vector<JOB_RESERVED>& reserved() const { return reserved_; }
+
+  // The board's confidence, which is the job security; 0 without a record.
+  int16_t get_job_security(const CLUB* club) const;
+  // The supporters' confidence, 1..10000; 5000 for a job without a record.
+  int16_t supporter_confidence(const CLUB* club) const;
+  // Board requests granted this season (the club finances read them and clear the youth one).
+  bool stadium_expansion_granted(const CLUB* club) const;
+  void set_stadium_expansion_granted(const CLUB* club, bool granted);
+  bool youth_investment_granted(const CLUB* club) const;
+  void set_youth_investment_granted(const CLUB* club, bool granted);
+  // Extra transfer money granted since the last reset of expectations; 0 without a record.
+  uint32_t funds_granted(const CLUB* club) const;
+  void set_funds_granted(const CLUB* club, uint32_t amount);
+
+  // Sets all four confidences of the club's record (the player set-up's MANAGER_CONF).
   void set_confidence(const CLUB* club, int16_t value);
-  // Moves one confidence value of the club's job record by the step, kept within 1..10000.
+  void set_confidences(const CLUB* club, int16_t value) { set_confidence(club, value); }
+  // Moves one confidence (0 job_security, 1 supporter_confidence, 2 player_confidence,
+  // 3 general_confidence) by the step, kept within 1..10000.
   void change_confidence(const CLUB* club, int which, int step);
+  // Confidence 0..3 of the club's record, in that order; 0 for none.
+  int16_t confidence(const CLUB* club, int which) const;
+
+  // 0..6 from job_security: below 3000, 3500, 4275, 6500, 8500, 9500, else 6.
+  int job_security_band(const CLUB* club) const;
+  // 0..6 from league_mood: below -2000, -1000, -500, 500, 1000, 2000, else 6.
+  int league_mood_band(const CLUB* club) const;
+  // The club's current league run: kind 1 won, 3 lost, 4 without a win, 2 unbeaten, each
+  // in a row, the first longer than 1 whose last match is fewer than 10 days back; else
+  // kind 5 and length 0.
+  void current_run(const CLUB* club, int* kind, uint8_t* length) const;
+
   // The board's and supporters' judgement of both sides' managers after a played match;
   // nothing for a simulated match (competition -2) or an unplayed fixture. The reactions
   // are not worked out yet, so the matches are only counted.
   void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
   int matches_judged() const { return matches_judged_; }
-  // Confidence value 0..3 of the club's job record; 0 for none.
-  int16_t confidence(const CLUB* club, int which) const;
-
-  // A vacancy for a club without a manager.
-  void add_job_vacancy(const CLUB* club, int flag);
-  // The club's human manager leaves the job.
-  void vacate_job(const CLUB* club, int flag, int reason, int notice);
-  // The person becomes the manager of the club or national team.
-  void appoint_manager(CLUB* club, STAFF* person);
-  // The supporters' confidence in the club's manager, 1..10000; 5000 for a job without
-  // a record.
-  int16_t supporter_confidence(const CLUB* club) const;
   // A club of note, not a national team, whose supporters have lost faith in the manager
   // while its books are in the red: the crowd lets him know.
   bool is_board_short_of_money(const CLUB* club) const;
-  // The club's job record starts again for a new season or competition.
-  void reset_club_expectations(const CLUB* club, int flag);
-  const std::vector<MANAGER_JOB_CALL>& job_calls() const { return job_calls_; }
-  void clear_job_calls() { job_calls_.clear(); }
+
+  // ---- taking up and leaving jobs ----
+  // A new world's job market: national-team staff straightened, every record set up.
+  void init();
+  // Ends the playing part of his job at the club or national team.
+  void end_playing_role(STAFF* person, CLUB* club);
+  // Ends the staff part of his job there: contract, slots and link.
+  void end_staff_role(STAFF* person, CLUB* club);
+  // The club's record for the new manager its manager slot already holds.
+  void start_tenure(CLUB* club);
+  // Puts the person into the club's (or national team's) manager job and takes him out of
+  // the one he holds.
+  void appoint_manager(CLUB* club, STAFF* person);
+  // The club's manager leaves: kind 1 sacked, 2 resigned, 3 moving on, 4 transfers;
+  // keep_security leaves the board's confidence as it is.
+  void vacate_job(const CLUB* club, int kind, int reasons, int keep_security);
+
+  // ---- the job market's later services ----
+  // A vacancy at the club, the outgoing manager or none. Candidates are not sought yet,
+  // so the vacancies are only counted.
+  void add_job_vacancy(const CLUB* club, const STAFF*) { vacancies_opened_ += club != nullptr; }
+  int vacancies_opened() const { return vacancies_opened_; }
+  // The club's expectations for a new season or manager; not judged yet, so only counted.
+  void reset_club_expectations(const CLUB* club, int) { expectations_reset_ += club != nullptr; }
+  int expectations_reset() const { return expectations_reset_; }
+  // The appointment news; none is sent yet.
+  void announce_appointment(const STAFF*, const CLUB*, const CLUB*, int) {}
+
+  // ---- "man_conf.dat" ----
+  int load_from_disk(const char* save_path);
+  // The member's reader over its bytes (the fuzz target calls it): 1, or 0 after the error
+  // line with the records as they were.
+  int load_member(const uint8_t* data, std::size_t size);
+  std::vector<uint8_t> member_bytes() const;
+  // 0 after the error line when the member cannot be written.
+  int save_to_disk(const char* save_path) const;
 
  private:
-  struct JobRecord {
-    int16_t confidence[CONFIDENCE_VALUES] = {};
-  };
-  std::map<int32_t, JobRecord> jobs_;
-  std::vector<MANAGER_JOB_CALL> job_calls_;
+  std::vector<MANAGER_JOB> jobs_;
+  std::vector<JOB_DEPARTURE> departures_;
+  std::vector<JOB_APPOINTMENT> appointments_;
+  std::vector<JOB_RESERVED> reserved_;
   int matches_judged_ = 0;
+  int vacancies_opened_ = 0;
+  int expectations_reset_ = 0;
 };
 
 extern MANAGER_MANAGER* manager_manager;
-void create_manager_manager();
+// save_path: the saved game to restore, or none for a new world.
+void create_manager_manager(const char* save_path = nullptr);
 void destroy_manager_manager();
 
 // Who picks a side in its manager's place: the club's assistant manager, else its coach of

@@ -36,6 +36,10 @@ class NATIONAL_TEAMS {
   // so the internationals are only counted; a match with a club side is passed by.
   void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
   int internationals_counted() const { return internationals_; }
+  // The tournament entries of the competition (of one team) end tomorrow; no entries are
+  // kept yet, so none is found.
+  void end_tournament_entries(const COMP_RECORD*) {}
+  void end_tournament_entry(const CLUB*, const COMP_RECORD*) {}
   // The nation's squads (0 senior, 1 'B', 2 under-21): whether each has been announced,
   // and whether a withdrawn member still waits for his replacement.
   bool is_squad_announced(int32_t nation, int squad) const { return squad_flag(nation, squad, 0) != 0; }

@@ -4,6 +4,7 @@
 
 struct FIXTURE;
 struct LLIST;
+struct STAFF;
 struct MATCH_RECORD;
 
 class SCOUT_MANAGER {
@@ -16,6 +17,9 @@ class SCOUT_MANAGER {
   // targets), else 0; never for a fixture without a competition of its own (negative id).
   // Requests to report on a player are not kept yet, so only the targets count.
   int is_match_of_interest(const FIXTURE* fixture) const;
+  // Brings the manager's scout assignments into line with his club's scouts; none are
+  // kept yet, so they always are: 1.
+  int validate_assignments(const STAFF*) { return 1; }
 
  private:
   int matches_reported_ = 0;

@@ -1,6 +1,7 @@
 // The computer clubs' shortlists, as far as the rest of the game offers players to them.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct CLUB;
 struct STAFF;
@@ -23,6 +24,14 @@ class SHORTLIST_MANAGER {
   void refresh_person(const STAFF*) { ++refreshes_; }
   // The club's shortlist entry for the person; none while no shortlists are kept.
   SHORTLIST_ENTRY* find_entry(const CLUB*, const STAFF*, int, int) { return nullptr; }
+  // Records that the person left the club (how 4, state 2 as the job market passes them);
+  // no shortlists are kept yet.
+  void update_entry(const STAFF*, const CLUB*, int, int) {}
+  // Rebuilds the club's shortlist; none is kept yet.
+  void reset_club(const CLUB*) {}
+  // The club's shortlist state byte (2 after a new manager took over); 0 unset.
+  uint8_t club_state(const CLUB* club) const;
+  void set_club_state(const CLUB* club, uint8_t state);
   int32_t last_urgency() const { return last_urgency_; }
   int32_t refreshes() const { return refreshes_; }
 
@@ -30,4 +39,5 @@ class SHORTLIST_MANAGER {
   int32_t offers_ = 0;
   int32_t last_urgency_ = 0;
   int32_t refreshes_ = 0;
+  std::vector<uint8_t> club_states_;
 };

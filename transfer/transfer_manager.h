@@ -101,6 +101,8 @@ class TRANSFER_MANAGER {
   int appearance_matches() const { return appearance_matches_; }
   // The computer clubs' shortlists, owned by the transfer manager.
   SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
+  // Cancels every open offer made by or for the club; the market keeps none yet.
+  void cancel_club_offers(const CLUB*) {}
   // Up to `most` clubs that could want the person, asked for the purpose `mode`; the
   // market names none until it judges interest.
   int find_interested_clubs(const STAFF*, int /*mode*/, int /*most*/, std::vector<const CLUB*>* out) const {
@@ -153,6 +155,17 @@ class TRANSFER_MANAGER {
   SHORTLIST_MANAGER shortlists_;
   int appearance_matches_ = 0;
 };
+
+// A transfer the club has agreed for a later day: the player, the fee, its kind and whether
+// he leaves the club.
+struct FUTURE_TRANSFER {
+  int32_t person;
+  int64_t fee;
+  int kind;
+  bool outgoing;
+};
+// The club's agreed future transfers. The offer book keeps none yet: none.
+inline std::vector<FUTURE_TRANSFER> get_club_future_transfer_list(const CLUB*) { return {}; }
 
 extern TRANSFER_MANAGER* transfer_manager;
 void create_transfer_manager();

@@ -64,3 +64,54 @@ TEST(Cash, DisplayValuesRoundToTheirStep) {
   EXPECT_EQ(boxes.count(), 2u);
   set_currency(0);
 }
+
+TEST(Cash, StepsAtTheLadderBounds) {
+  set_currency(0);
+  struct Case {
+    int32_t from;
+    bool up;
+    int flags;
+    int32_t to;
+  };
+  const Case cases[] = {
+      {9000, true, CASH_COARSE_STEPS, 10000},   {10000, true, CASH_COARSE_STEPS, 12000},
+      {12000, false, CASH_COARSE_STEPS, 10000}, {10000, false, CASH_COARSE_STEPS, 9000},
+      {0, true, CASH_COARSE_STEPS, 1000},       {0, false, CASH_COARSE_STEPS, -1000},
+      {7, true, CASH_FINE_STEPS | CASH_EXACT, 8}, {1234, true, 0, 2000},
+  };
+  for (const Case& c : cases) {
+    CASH cash(c.from);
+    EXPECT_EQ(c.up ? cash.step_up(c.flags) : cash.step_down(c.flags), c.to) << c.from << (c.up ? " up" : " down");
+    EXPECT_EQ(cash.amount, c.to);
+  }
+  set_currency(14);  // lira: the ladders scale by 1,000, base amounts come back truncated
+  CASH lira(0);
+  EXPECT_EQ(lira.step_up(CASH_COARSE_STEPS), 324);  // 1,000,000 lire
+  set_currency(0);
+}
+
+TEST(Cash, PresetsTablesAndDisplayValues) {
+  set_currency(7);
+  CASH euros(0);
+  EXPECT_EQ(euros.set_display_value(150000), 96774);
+  EXPECT_EQ(euros.display_value(CASH_EXACT), 149999);
+  EXPECT_EQ(euros.set_preset(3), 967741);  // 1,500,000 euros
+  const int32_t table[] = {20000, 40000};
+  EXPECT_EQ(euros.set_from_table(1, table, 2), 38709);  // 60,000 euros
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(euros.set_preset(7), 38709);
+    EXPECT_EQ(euros.set_from_table(2, table, 2), 38709);
+    EXPECT_EQ(euros.set_from_table(0, nullptr, 2), 38709);
+  }
+  EXPECT_EQ(cash_symbol_length(), 1);
+  set_currency(5);
+  EXPECT_EQ(cash_symbol_length(), 0);
+  set_currency(13);
+  EXPECT_EQ(cash_symbol_length(), 4);
+  // Turkish lira beyond fifteen digits: trillions with separators, not "0".
+  set_currency(23);
+  EXPECT_EQ(shown(1234567000000000000, 0), "1.234.567|Trilyon");
+  EXPECT_EQ(shown(1234567000000000000, CASH_FULL), "1.234.567.000.000.000.000|TL");
+  set_currency(0);
+}

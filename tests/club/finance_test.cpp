@@ -2,10 +2,16 @@
 // purse and the ground rule check.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
+#include <vector>
 
 #include "club/finance.h"
+#include "comp/comp.h"
 #include "comp/comp_world.h"
+#include "database/stadium.h"
+#include "state/game_globals.h"
+#include "support/boxes.h"
 #include "platform/textutil.h"
 
 namespace {
@@ -66,7 +72,7 @@ TEST_F(Finance, OpeningBalances) {
     EXPECT_EQ(+f.balance, c.balance);
     EXPECT_EQ(+f.maintenance_arrears, c.arrears);
     EXPECT_EQ(+f.season_ticket_week, 3);
-    EXPECT_FLOAT_EQ(f.season_ticket_share, 0.1f);
+    EXPECT_FLOAT_EQ(+f.season_ticket_share, 0.1f);
     if (c.cash == 3000000) {
       // A tenth of the cash either way: two draws of 0..C / 10.
       ASSERT_EQ(script.log.size(), 2u);
@@ -116,8 +122,158 @@ TEST_F(Finance, ALinkedSideSharesItsFirstTeamsLedger) {
 
 TEST_F(Finance, TheGroundRule) {
   CLUB_FINANCE* f = finance->get_club_finance(club(3));  // 23000 places, 10000 seats
+  STADIUM* ground = stadium_of(club(3));
+  const int64_t opening = f->balance;
+  // A rule already met costs nothing.
   EXPECT_EQ(f->plan_stadium_expansion(10000, 23000, kLeague, 0), 1);
   EXPECT_EQ(f->plan_stadium_expansion(-1, -1, kLeague, 0), 1);
-  EXPECT_EQ(f->plan_stadium_expansion(10001, 23000, kLeague, 0), 0);
-  EXPECT_EQ(f->plan_stadium_expansion(0, 23001, kLeague, 0), 0);
+  EXPECT_EQ(+f->balance, opening);
+  // Without the affordability test the works are always done and paid.
+  EXPECT_EQ(f->plan_stadium_expansion(10001, 23000, kLeague, 0), 1);
+  EXPECT_EQ(+ground->seated_capacity, 10001);
+  EXPECT_EQ(+ground->capacity, 23001);
+  EXPECT_EQ(opening - f->balance, 750125);
+  EXPECT_EQ(+f->this_season.ground_maintenance, 750125);
+  EXPECT_GE(+ground->expansion_capacity, 23001);
+}
+
+TEST_F(Finance, BookingsKeepBalanceAndTotalsTogether) {
+  CLUB_FINANCE* f = finance->get_club_finance(club(2));
+  const int64_t opening = f->balance;
+  f->add_transfer_income(5000000000LL);
+  f->pay_transfer_fee(1000);
+  f->pay_signing_fee(200);
+  f->pay_wages(300);
+  f->pay_bonuses(400);
+  f->add_prize_money(50);
+  EXPECT_EQ(f->balance - opening, 5000000000LL - 1000 - 200 - 300 - 400 + 50);
+  EXPECT_EQ(f->this_season.net(), f->balance - opening);
+  EXPECT_EQ(f->this_month.net(), f->balance - opening);
+  EXPECT_EQ(+f->this_season.players_sold, 5000000000LL);
+  EXPECT_EQ(+f->this_month.bonuses, 400);
+  // The 32-bit readers of the balance hold at the limits instead of cutting it.
+  EXPECT_EQ(f->balance32(), INT32_MAX);
+  f->balance = -5000000000LL;
+  EXPECT_EQ(f->balance32(), INT32_MIN);
+  f->balance = -7;
+  EXPECT_EQ(f->balance32(), -7);
+  EXPECT_EQ(f->get_balance(), -7);
+}
+
+TEST_F(Finance, StatusBounds) {
+  CLUB_FINANCE* f = finance->get_club_finance(club(2));
+  struct Case {
+    int reputation;
+    int64_t balance;
+    int status;
+  } cases[] = {{4999, -1249750, 0}, {4999, -1249751, -1}, {5000, -1250000, 0}, {5000, -1250001, -1},
+               {5000, -10000000, -1}, {5000, -10000001, -2}, {5000, 10000001, 1}, {5000, 35000001, 2}};
+  for (const Case& c : cases) {
+    club(2)->reputation = static_cast<int16_t>(c.reputation);
+    f->balance = c.balance;
+    EXPECT_EQ(f->financial_status(), c.status) << c.reputation << " " << c.balance;
+  }
+}
+
+TEST_F(Finance, TheMemberRoundTripsAndDamageFallsBack) {
+  CLUB_FINANCE* f = finance->get_club_finance(club(2));
+  f->pay_wages(12345);
+  f->board_state = 2;
+  const std::vector<uint8_t> bytes = finance->member_bytes();
+  ASSERT_EQ(bytes.size(), static_cast<std::size_t>(db_club_count) * 359);
+  FINANCE other;
+  ASSERT_EQ(other.load_member(bytes.data(), bytes.size()), 1);
+  EXPECT_EQ(other.member_bytes(), bytes);
+  struct Case {
+    const char* what;
+    std::size_t at;  // byte offset in club 2's record, or a size change
+    uint8_t value;
+    bool shorter;
+  } cases[] = {{"a record of another club", 8, 9, false}, {"board state 3", 357, 3, false},
+               {"ticket week 9", 356, 9, false},        {"a share above 0.875", 355, 0x3F, false},
+               {"a share that is no number", 355, 0xFF, false}, {"one byte short", 0, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> damaged = bytes;
+    if (c.shorter) damaged.pop_back();
+    else damaged[2 * 359 + c.at] = c.value;
+    if (c.at == 355) damaged[2 * 359 + 354] = 0xC0;
+    BoxRecorder boxes;
+    EXPECT_EQ(other.load_member(damaged.data(), damaged.size()), 0);
+    EXPECT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(other.member_bytes(), bytes);
+  }
+}
+
+TEST_F(Finance, ABackgroundClubIsHeldInItsBand) {
+  // A club of a nation that is not played, below 5,000: a background club.
+  CLUB* k = club(8);
+  k->reputation = 3000;
+  db_nations[k->nation].activity = 0;
+  ASSERT_FALSE(FINANCE::is_full_finance(k));
+  struct Case {
+    int64_t from;
+    int32_t draw;
+    int64_t to;
+  } cases[] = {{3000000, 0, 2250000}, {3000000, 4, -175000}, {-3000000, 3, -2250000}, {-3000000, 4, 175000}, {100, 0, 100}};
+  for (const Case& c : cases) {
+    CLUB_FINANCE* f = finance->get_club_finance(k);
+    std::memset(&f->this_season, 0, sizeof f->this_season);
+    f->balance = c.from;
+    RANDOM_SCRIPT script;
+    script.answers = {c.draw};
+    set_random_script(&script);
+    current_date = game_start_date;
+    current_date.set(100, current_date.get_year());
+    finance->daily_update(current_date);
+    set_random_script(nullptr);
+    EXPECT_EQ(+f->balance, c.to) << c.from;
+    EXPECT_EQ(f->this_season.net(), c.to - c.from);
+  }
+}
+
+TEST_F(Finance, WageBillsAndCeilings) {
+  CLUB* k = club(2);
+  CLUB_FINANCE* f = finance->get_club_finance(k);
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) k->squad[i] = NO_LINK;
+  k->reputation = 4000;
+  // No squad: fifteen estimates of (4000 - 2250) x 0.5 + 550 = 1425, and the backroom's
+  // 4000 x 4000 x 0.0008 in England.
+  db_nations[0].nation_class = 1;
+  f->update_wage_bill();
+  EXPECT_EQ(+f->wage_bill, 15 * 1425 + 12800);
+  EXPECT_EQ(+f->highest_wage, 0);
+  EXPECT_EQ(+f->reference_wage, f->max_affordable_wage(nullptr, 255));
+  // Staff ceilings: a head coach at least 1,750, nothing at an amateur club.
+  EXPECT_GE(f->max_staff_wage(5), 1750);
+  EXPECT_LE(f->max_staff_wage(11), 1000);
+  k->status = CLUB_AMATEUR;
+  EXPECT_EQ(f->max_staff_wage(5), 0);
+  EXPECT_EQ(f->max_affordable_wage(nullptr, 255), 0);
+  k->status = CLUB_PROFESSIONAL;
+  // One person's ceiling: the club's level away from it, at most twice it at the club.
+  f->update_wage_bill();
+  const int32_t level = f->reference_wage;
+  ASSERT_GT(level, 100);
+  STAFF* star = staff_at(20);
+  ASSERT_NE(player_data_of(star), nullptr);
+  star->wage = 50 * level;
+  star->club = 2;
+  EXPECT_EQ(f->max_affordable_wage(star, 255), 2 * level);
+  star->club = 3;
+  EXPECT_EQ(f->max_affordable_wage(star, 255), level);
+  TestLeague league(kLeague, 4);
+  registry[static_cast<std::size_t>(kLeague)] = &league;
+  // Transfer funds of a club of 3,000 in a running division: never negative, at most 1,500,000.
+  k->reputation = 3000;
+  for (int64_t b : {-50000000LL, 0LL, 900000000LL}) {
+    f->balance = b;
+    const int64_t funds = f->available_transfer_funds(nullptr, 0);
+    EXPECT_GE(funds, 0);
+    EXPECT_LE(funds, 1500000);
+  }
+  registry[static_cast<std::size_t>(kLeague)] = nullptr;
+  // Outside a running division the funds are the balance, debt and all.
+  f->balance = -50000;
+  EXPECT_EQ(f->available_transfer_funds(nullptr, 0), -50000);
 }

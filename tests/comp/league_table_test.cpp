@@ -344,14 +344,16 @@ TEST_F(LeagueTableTest, HumanManagerLeavesForDivisionNotRunning) {
   enter(&l);
   l.set_club_comp(club(0), comp_record(kRegional), 0);  // no competition runs for it
   l.set_club_comp(club(1), comp_record(kRegional), 0);  // no human manager
-  ASSERT_EQ(manager_manager->job_calls().size(), 1u);
-  EXPECT_EQ(manager_manager->job_calls()[0].kind, JOB_CALL_VACATE);
-  EXPECT_EQ(int{manager_manager->job_calls()[0].club}, 0);
+  EXPECT_EQ(+club(0)->manager, NO_LINK);
+  EXPECT_EQ(+seat()->club, NO_LINK);
   EXPECT_EQ(int{club(0)->division}, kRegional);
   EXPECT_EQ(int{club(0)->previous_division}, kLeague);
   // Into a running division he stays.
+  seat()->club = 0;
+  club(0)->manager = seat()->id;
   l.set_club_comp(club(0), comp_record(kLeague), 0);
-  EXPECT_EQ(manager_manager->job_calls().size(), 1u);
+  EXPECT_EQ(+club(0)->manager, +seat()->id);
+  EXPECT_EQ(+seat()->club, 0);
 }
 
 TEST_F(LeagueTableTest, EarlyProjectionFollowsReputation) {
@@ -493,8 +495,7 @@ TEST_F(LeagueTableTest, ClubChangingDivision) {
   EXPECT_EQ(int{club(6)->division}, kLeague);
   EXPECT_EQ(int{club(6)->previous_division}, kSpanishLeague);
   EXPECT_EQ(club(6)->status, CLUB_SEMI_PROFESSIONAL);  // its new division runs
-  ASSERT_EQ(manager_manager->job_calls().size(), 1u);
-  EXPECT_EQ(manager_manager->job_calls()[0].kind, JOB_CALL_VACANCY);
+  EXPECT_EQ(manager_manager->vacancies_opened(), 1);
   ASSERT_FALSE(contract_manager->clause_calls().empty());
   EXPECT_EQ(contract_manager->clause_calls().back().kind, CONTRACT_MANAGER::CLAUSE_CALL_CLEAR);
   EXPECT_EQ(contract_manager->clause_calls().back().value, 0);  // no club numbers its squad yet
@@ -502,7 +503,7 @@ TEST_F(LeagueTableTest, ClubChangingDivision) {
   club(7)->status = CLUB_AMATEUR;
   l.change_club_division(club(7), comp_record(kRegional), 0);
   EXPECT_EQ(club(7)->status, CLUB_AMATEUR);
-  EXPECT_EQ(manager_manager->job_calls().size(), 1u);
+  EXPECT_EQ(manager_manager->vacancies_opened(), 1);
 }
 
 TEST_F(LeagueTableTest, TeamsPaidByLastSeasonDivision) {
@@ -517,8 +518,9 @@ TEST_F(LeagueTableTest, TeamsPaidByLastSeasonDivision) {
   EXPECT_EQ(count_news(NEWS_TV_MONEY, 0), 1);
   l.pay_teams(1000, nullptr);
   EXPECT_EQ(finance->get_club_finance(club(1))->balance - before[1], 1000);
+  const int resets = manager_manager->expectations_reset();
   l.notify_managers();
-  EXPECT_EQ(manager_manager->job_calls().size(), 3u);
+  EXPECT_EQ(manager_manager->expectations_reset() - resets, 3);
 }
 
 }  // namespace
@@ -534,9 +536,8 @@ TEST_F(LeagueTableTest, RelegatedHumanManagerLeavesWhenTheLowerDivisionDoesNotRu
   upper.move_clubs_between(&upper, &lower, 0, 1, 1, 1);
   EXPECT_EQ(int{club(0)->division}, kRegional);
   EXPECT_EQ(int{club(9)->division}, kLeague);
-  ASSERT_EQ(manager_manager->job_calls().size(), 1u);
-  EXPECT_EQ(manager_manager->job_calls()[0].kind, JOB_CALL_VACATE);
-  EXPECT_EQ(int{manager_manager->job_calls()[0].b}, 0x40);
+  EXPECT_EQ(+club(0)->manager, NO_LINK);
+  EXPECT_EQ(+seat()->club, NO_LINK);
 }
 
 }  // namespace

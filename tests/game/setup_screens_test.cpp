@@ -485,6 +485,7 @@ CLUB* club_of_nation(const NATION* nation) {
 TEST_F(SetupScreensTest, TakeControlRefusalsAndAppointment) {
   CLUB* club = club_of_nation(choosable()[0]);
   ASSERT_NE(club, nullptr);
+  STAFF* outgoing = manager_of(club);
   // Another human runs the club.
   sit(1, false);
   appoint_human_manager(seat(1), club);
@@ -497,9 +498,14 @@ TEST_F(SetupScreensTest, TakeControlRefusalsAndAppointment) {
   EXPECT_TRUE(message_open("Already Controlled"));
   set_dialog_result(DIALOG_ALREADY_CONTROLLED, DIALOG_OK);
   EXPECT_EQ(close_top(), SCREEN_BACK) << "closing the message also leaves the confirmation";
-  // Free again, but playing in today's match.
+  // Back with its own manager, but playing in today's match.
   club->manager = -1;
   seat(1)->club = -1;
+  if (outgoing) {
+    club->manager = outgoing->id;
+    outgoing->club = club->id;
+    outgoing->club_job = 5;  // manager
+  }
   match_day = new MATCH_DAY(current_date, 0);
   MATCH_DAY_MATCH playing;
   playing.copy = new_fixture();
@@ -520,10 +526,12 @@ TEST_F(SetupScreensTest, TakeControlRefusalsAndAppointment) {
   EXPECT_EQ(+np->home_reputation, club->reputation / 10 + 3000);
   EXPECT_EQ(+np->world_reputation, static_cast<int>(club->reputation * 0.4 + 750));
   EXPECT_EQ(+p->loyalty, 20);
-  bool vacated = false;
-  for (const MANAGER_JOB_CALL& c : manager_manager->job_calls())
-    if (c.kind == JOB_CALL_VACATE && c.club == club->id && c.b == 3) vacated = true;
-  EXPECT_TRUE(vacated) << "the job is vacated as leaving for another job";
+  if (outgoing) EXPECT_NE(+outgoing->club, +club->id) << "the old manager leaves the job";
+  const MANAGER_JOB* job = manager_manager->job(club);
+  ASSERT_NE(job, nullptr);
+  // Set up before the game exists: no new manager, and never applied elsewhere.
+  EXPECT_EQ(job->flags & JOB_NEW_MANAGER, 0);
+  EXPECT_TRUE(is_no_job_date(job->last_application_date));
 }
 
 // Manager Status: the state column and resuming control.

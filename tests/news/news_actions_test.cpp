@@ -53,7 +53,13 @@ class NewsActions : public ::testing::Test {
       std::memset(static_cast<void*>(&db_staff[i]), 0, sizeof db_staff[i]);
       db_staff[i].id = i;
       db_staff[i].club = db_staff[i].national_team = db_staff[i].nationality = db_staff[i].player_data = -1;
+      db_staff[i].non_player_data = -1;
     }
+    // The seat is staff: his non-playing record carries his reputations.
+    allocate_table(db_non_players, 1);
+    db_non_player_count = 1;
+    std::memset(static_cast<void*>(&db_non_players[0]), 0, sizeof db_non_players[0]);
+    manager()->non_player_data = 0;
     manager()->seat_state = SEAT_ACTIVE;
     manager()->club = 0;
     manager()->national_team = first_national_team_index(0);
@@ -327,11 +333,10 @@ TEST_F(NewsActions, AJobOfferOnHoliday) {
     SCOPED_TRACE(c.offering);
     manager()->club = c.has_club ? 0 : -1;
     human_manager->set_holiday_setting(1, c.applies ? 1 : 0, manager());
-    manager_manager->clear_job_calls();
     const int32_t key = deliver(6004, {{0, c.offering}});
     answer(key, club_at(0));
     EXPECT_EQ(+stored(key).params[1], c.answer);
-    EXPECT_EQ(manager_manager->job_calls().size(), c.answer == 1 ? 1u : 0u);
+    EXPECT_EQ(db_clubs[c.offering].manager == manager()->id, c.answer == 1);
     EXPECT_EQ(action(key), 0);  // answered: nothing owed for either side
     if (c.answer == 1) db_clubs[c.offering].manager = -1;
   }

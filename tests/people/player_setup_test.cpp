@@ -216,8 +216,10 @@ TEST_F(PlayerSetup, DatesOfMovesAndTheirLimits) {
 TEST_F(PlayerSetup, ManagerLinesNeedTheClubsManager) {
   const std::string club = club_name();
   use_file(line("MANAGER_CONF", 1, club) + "40\n");
+  const int16_t before = manager_manager->confidence(&db_clubs[cast.club], 0);
   read_player_setup(SETUP_MANAGER_CONF, 0);
-  EXPECT_EQ(manager_manager->confidence(&db_clubs[cast.club], 0), 0);
+  EXPECT_EQ(manager_manager->confidence(&db_clubs[cast.club], 0), before);
+  EXPECT_NE(before, 40);
 }
 
 TEST_F(PlayerSetup, LowerCaseKeywordsAndMissingFilesDoNothing) {

@@ -231,7 +231,8 @@ TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
 // the season driver's report and audit: straight and saved, destroyed and loaded on day
 // 150. His ring fills with league, cup and injury news, every count of the store holds,
 // no answer the holiday should have given waits (after the reload too: the seat's settings
-// are saved), and the reload brings the rings back whole (the audit's news_restore).
+// are saved), and the reload brings the rings back whole (the audit's news_restore). Every
+// club of the running divisions books money and no balance moves without its booking.
 TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
   for (const char* extra : {"", " --save-at 150"}) {
     TempDir dir;
@@ -242,7 +243,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_NE(run.output.find("check_total 0\n"), std::string::npos) << extra;
     std::istringstream lines(run.output);
     std::map<int, int> types;
-    int seats = 0;
+    int seats = 0, ledgers = 0;
     for (std::string line; std::getline(lines, line);) {
       std::istringstream in(line);
       std::string word;
@@ -258,8 +259,17 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
         EXPECT_EQ(waiting, 0) << extra;
       } else if (word == "news_type" && in >> a >> b) {
         types[a] = b;
+      } else if (word == "finance" && in >> a >> b >> failed) {
+        // Every balance moved only by its bookings, through the reload too.
+        ++ledgers;
+        EXPECT_GT(b, 0) << extra;
+        EXPECT_EQ(failed, 0) << extra << ": balances moved without their bookings";
+      } else if (word == "finance_clubs" && in >> a >> b) {
+        EXPECT_GT(a, 0) << extra;
+        EXPECT_EQ(b, a) << extra << ": clubs of the running divisions with nothing booked";
       }
     }
+    EXPECT_EQ(ledgers, 1) << extra;
     EXPECT_EQ(seats, 1) << extra;
     for (const int type : {12, 16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
   }

@@ -497,6 +497,7 @@ void SeasonAudit::after_day() {
   const std::vector<EditionKey> ended = log.after_day();
   if (!check_) return;
   audit_fixture_day(current_date.subtract_days(1), faults_);
+  for (const std::string& m : log.finance_mismatches) faults_.push_back({"finance_books", m, "a balance moved without its booking"});
   if (ended.empty()) return;
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);

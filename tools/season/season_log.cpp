@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "club/finance.h"
 #include "club/hall_of_fame.h"
@@ -212,7 +213,55 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_divisions();
   note_injuries_and_bans();
   note_financial_status();
+  note_finance_books();
   return ended;
+}
+
+struct SeasonLog::LedgerSeen {
+  int64_t anchor = 0;
+  FINANCE_TOTALS this_month{}, last_month{}, this_season{}, last_season{};
+  bool booked = false;
+};
+
+void SeasonLog::note_finance_books() {
+  finance_mismatches.clear();
+  if (!finance) return;
+  const int32_t n = finance->record_count();
+  const bool first = static_cast<int32_t>(ledgers_.size()) != n;
+  if (first) {
+    ledgers_.assign(static_cast<std::size_t>(n), LedgerSeen{});
+    items_seen.assign(static_cast<std::size_t>(n), 0);
+  }
+  finance_records = n;
+  auto same = [](const FINANCE_TOTALS& a, const FINANCE_TOTALS& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (int32_t i = 0; i < n; ++i) {
+    const CLUB_FINANCE* rec = finance->record_at(i);
+    LedgerSeen& seen = ledgers_[static_cast<std::size_t>(i)];
+    const int64_t anchor = rec->balance - rec->this_season.net();
+    if (!first) {
+      const bool rolled = !same(seen.last_season, rec->last_season);
+      const int64_t expected = seen.anchor + (rolled ? rec->last_season.net() : 0);
+      seasons_rolled += rolled;
+      months_closed += !same(seen.last_month, rec->last_month);
+      if (anchor != expected) {
+        ++finance_mismatch_count;
+        finance_mismatches.push_back(printed("%s %d: balance less season net %lld, expected %lld", db_clubs[i].long_name,
+                                             static_cast<int>(i), static_cast<long long>(anchor),
+                                             static_cast<long long>(expected)));
+      }
+      if (!seen.booked && (!same(seen.this_season, rec->this_season) || !same(seen.this_month, rec->this_month))) {
+        seen.booked = true;
+        ++finance_booked;
+      }
+    }
+    for (int at = 0; at < static_cast<int>(sizeof(FINANCE_TOTALS)); at += at < ITEM_OTHER_EXPENDITURE ? 8 : 4)
+      if (rec->this_season.item(static_cast<FINANCE_ITEM>(at)) != 0) items_seen[static_cast<std::size_t>(i)] |= 1u << (at / 4);
+    seen.anchor = anchor;
+    seen.this_month = rec->this_month;
+    seen.last_month = rec->last_month;
+    seen.this_season = rec->this_season;
+    seen.last_season = rec->last_season;
+  }
 }
 
 void SeasonLog::note_financial_status() {

@@ -132,6 +132,16 @@ class SeasonLog {
   // it to a lower or a higher band.
   int32_t status_at_start[5] = {};
   int32_t status_falls = 0, status_rises = 0;
+  // The ledgers' books: every record's balance less its season's net, which no booking
+  // moves, is the same each day or has grown by the finished season's net on the day its
+  // season rolled. The records, those whose totals moved, and each day's mismatches (the
+  // audit takes them as faults).
+  int32_t finance_records = 0, finance_booked = 0, finance_mismatch_count = 0;
+  int32_t months_closed = 0, seasons_rolled = 0;
+  std::vector<std::string> finance_mismatches;  // the last day's
+  // By club: the income and cost items that have held money in a season's totals, as
+  // bits of their offset / 4.
+  std::vector<uint32_t> items_seen;
 
  private:
   void note_tables();
@@ -140,6 +150,9 @@ class SeasonLog {
   void note_injuries_and_bans();
   void note_financial_status();
   void note_managers();
+  void note_finance_books();
+  struct LedgerSeen;
+  std::vector<LedgerSeen> ledgers_;
   std::vector<int8_t> status_;          // by club, as last seen
   std::vector<int32_t> division_;       // by club, as last seen
   std::vector<int32_t> injury_slot_;    // by person, as last seen

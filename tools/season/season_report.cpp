@@ -9,6 +9,8 @@
 
 #include "club/finance.h"
 #include "club/hall_of_fame.h"
+#include "database/stadium.h"
+#include "database/index_globals.h"
 #include "comp/comp.h"
 #include "comp/cup.h"
 #include "comp/round_names.h"
@@ -316,6 +318,37 @@ Section finances_section(const SeasonLog& log) {
   s.machine.push_back("finance_status_start " + bands(log.status_at_start));
   s.machine.push_back("finance_status_end " + bands(at_end));
   s.machine.push_back(printed("finance_moves %d %d %d", log.status_falls, log.status_rises, in_debt));
+  // Every club that keeps full finances takes gates, television money, merchandise and
+  // season tickets and pays wages in a season; those of the running divisions all book.
+  constexpr uint32_t kFive = 1u << (ITEM_GATE_RECEIPTS / 4) | 1u << (ITEM_TV_REVENUE / 4) | 1u << (ITEM_WAGES / 4) |
+                             1u << (ITEM_MERCHANDISING / 4) | 1u << (ITEM_SEASON_TICKETS / 4);
+  int32_t full = 0, full_with_all = 0, in_play = 0, in_play_booked = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count && c < static_cast<int32_t>(log.items_seen.size()); ++c) {
+    const CLUB* club = &db_clubs[c];
+    const CLUB_FINANCE* purse = finance->get_club_finance(club);
+    const int32_t at = purse ? purse->club : c;
+    const uint32_t seen = at >= 0 && at < static_cast<int32_t>(log.items_seen.size()) ? log.items_seen[static_cast<std::size_t>(at)] : 0;
+    if (!comp_object(club->division)) continue;
+    ++in_play;
+    in_play_booked += seen != 0;
+    if (!FINANCE::is_full_finance(club) || purse != finance->own_record(club)) continue;
+    ++full;
+    full_with_all += (seen & kFive) == kFive;
+  }
+  s.lines.push_back(printed("Books: %d records, %d booked, %d mismatches; %d months closed, %d seasons rolled",
+                            log.finance_records, log.finance_booked, log.finance_mismatch_count, log.months_closed,
+                            log.seasons_rolled));
+  s.lines.push_back(printed("Clubs of running divisions: %d, %d booked; of them with full finances: %d, %d with gates, TV, wages, "
+                            "merchandise and season tickets", in_play, in_play_booked, full, full_with_all));
+  s.machine.push_back(printed("finance %d %d %d", log.finance_records, log.finance_booked, log.finance_mismatch_count));
+  s.machine.push_back(printed("finance_rolls %d %d", log.months_closed, log.seasons_rolled));
+  s.machine.push_back(printed("finance_clubs %d %d %d %d", in_play, in_play_booked, full, full_with_all));
+  // The grounds of June 2001's moves.
+  for (int32_t moved : {idx::BRIGHTON_AND_HOVE_ALBION, idx::SOUTHAMPTON})
+    if (const CLUB* club = club_at(moved)) {
+      const STADIUM* ground = stadium_of(club);
+      s.lines.push_back(printed("%s play at %s", club->long_name, ground ? ground->name : "-"));
+    }
   return s;
 }
 

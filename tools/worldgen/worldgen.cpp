@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "database/database.h"
@@ -789,7 +790,7 @@ struct Builder {
     c.status = CLUB_PROFESSIONAL;
     c.starting_cash = 0;
     c.owns_stadium = 1;
-    c.value_114 = 0;
+    c.public_company = 0;
     c.average_attendance = c.minimum_attendance = c.maximum_attendance = 0;  // settle_crowds
     c.youth_facilities = static_cast<uint8_t>(rng.range(5, 18));
     c.reputation = static_cast<int16_t>(reputation);
@@ -2037,8 +2038,35 @@ struct Builder {
     if (!plan_grounds(error)) return false;
     settle_crowds();
     draw_starting_cash();
+    settle_ownership();
     settle_wages();
     return true;
+  }
+
+  // The big English clubs are public limited companies, a fifth of the small English
+  // professional clubs rent their grounds, and the grounds two clubs move to in June 2001
+  // stand ready in their towns.
+  void settle_ownership() {
+    const int32_t club_count = static_cast<int32_t>(clubs.size()) - 2 * static_cast<int32_t>(recipe.nations.size());
+    for (int32_t i = 0; i < club_count; ++i) {
+      CLUB& c = clubs[static_cast<std::size_t>(i)];
+      const int32_t n = c.nation;  // packed: copied
+      if (n < 0 || get(recipe.nations[static_cast<std::size_t>(n)], "name") != "England") continue;
+      if (c.reputation >= 8000) c.public_company = 1;
+      if (c.reputation < 2500 && c.status == CLUB_PROFESSIONAL && i % 5 == 0 && c.stadium >= 0) c.owns_stadium = 0;
+    }
+    // Each new ground stands in the moving club's town.
+    for (const auto& [mover, name, capacity] :
+         {std::tuple<const char*, const char*, int>{"Brighton and Hove Albion", "Falmer Stadium", 22000},
+          {"Southampton", "St. Mary's Stadium", 32000}})
+      for (int32_t i = 0; i < club_count; ++i) {
+        const CLUB& c = clubs[static_cast<std::size_t>(i)];
+        const int32_t ground = c.stadium;  // packed: copied
+        if (std::strcmp(c.long_name, mover) != 0 || ground < 0) continue;
+        const int32_t id = new_stadium(stadiums[static_cast<std::size_t>(ground)].city, name, capacity);
+        stadiums[static_cast<std::size_t>(id)].undersoil_heating = 0;
+        break;
+      }
   }
 
   // A nation's standing 1..20 as its recipe line gives it; its reputation is the standing
