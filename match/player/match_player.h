@@ -76,6 +76,7 @@ struct MATCH_PLAYER {
   uint8_t key_headers = 0;
   uint8_t shots = 0;
   uint8_t shots_on_target = 0;
+  uint8_t shots_blocked = 0;   // struck but blocked on the way: in the side's shots only
   uint8_t goals = 0;
   uint8_t penalties_taken = 0;
   uint8_t penalties_scored = 0;

@@ -275,6 +275,9 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
   if (mode == 1) {
     if (penalty) penalties_taken = uint8_t(penalties_taken + 1);
     const bool counts = penalty || !deflector || (deflector->grid_x == 4 && (deflector->grid_y == 0 || deflector->grid_y == 11));
+    // A blocked shot is no shot of his (his marking and rating read those), but the side's
+    // statistics count it, as a match's figures do.
+    if (!counts) shots_blocked = uint8_t(shots_blocked + 1);
     if (counts) {
       shots = uint8_t(shots + 1);
       shot_credit(this, penalty ? -1000 : -150);

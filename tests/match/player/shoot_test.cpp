@@ -47,12 +47,16 @@ TEST_F(Shoot, UndeflectedMissIsAGoalKick) {
   EXPECT_EQ(+p.shots_on_target, 0);
 }
 
-TEST_F(Shoot, DeflectedMissIsACorner) {
+TEST_F(Shoot, DeflectedMissIsACornerAndABlockedShot) {
   MATCH_PLAYER& p = shooter();
   put(1, 3, 3, 4, 10);
   scripted_engine().answers["walk_shot_line"] = {2};
   scripted_engine().answers["shot_blocker"] = {3};
+  const int16_t rating = p.match_rating;
   EXPECT_FALSE(p.shoot(22, -5000, 8070, 1, 0, nullptr));
+  EXPECT_EQ(+p.shots, 0);   // not his shot: the side's figures count it as blocked
+  EXPECT_EQ(+p.shots_blocked, 1);
+  EXPECT_GE(p.match_rating, rating - 200);   // no charge for the shot, only for the miss
   EXPECT_EQ(+engine->restart_kind, +RESTART_CORNER);
   EXPECT_EQ(+engine->possession_side, 0);
   EXPECT_TRUE(scripted_engine().raised(8053));
