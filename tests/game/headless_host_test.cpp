@@ -16,6 +16,7 @@
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/nation.h"
+#include "database/person_names.h"
 #include "game/auto_setup.h"
 #include "game/game.h"
 #include "game/game_flow.h"
@@ -132,6 +133,10 @@ int save_two_managers(const std::string& folder) {
       if (std::strcmp(name, db_clubs[c].long_name) == 0) club = &db_clubs[c];
     if (!club || !seat_auto_setup_manager_at(club, 0)) return 4;
     screen_manager.front_seat().owner = nullptr;  // the save keeps no seat on screen
+    // Chelsea's is the joined machine's manager: his name heads his news screen.
+    char who[PERSON_NAME_CAPACITY] = "";
+    staff_name(staff_at(club->manager), who, sizeof who, 1);
+    if (std::strcmp(name, "Chelsea") == 0) std::ofstream(folder + "/guest_manager.txt") << who;
   }
   return save_game_data(path.c_str(), SAVE_KIND_GAME) == 1 ? 0 : 5;
 }
@@ -152,9 +157,11 @@ int news_at_a_joined_machine(const std::string& folder) {
 
   // Yes on the resume dialog of the host's first screen ends its set-up; the machine's
   // Manager Status came on top of the screen it joined on, and Finish ends it.
+  std::string heading = read_whole_file(folder + "/guest_manager.txt") + " News";
+  for (char& c : heading) c = c == ' ' ? '_' : c;
   Peer guest(folder + "/guest");
   guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", "#24", "press", "Yes", "press", "#25",
-               "see", "Henjor_Gatelee_News", "dump", "news.raw", "exit"},
+               "see", heading, "dump", "news.raw", "exit"},
               {"QM_DATA=" + std::string(KV_TEST_DATA)});
   const int guest_code = guest.wait_exit(std::chrono::seconds(60));
   if (guest_code != 0) return failed(folder, "the guest failed\nguest " + guest.story() + "host " + host.story());
