@@ -43,6 +43,8 @@ bool has_password(const STAFF* m) {
 }
 bool on_holiday(const STAFF* m) { return human_manager && human_manager->is_on_holiday(m); }
 bool not_playing(const STAFF* m) { return human_manager && human_manager->is_not_playing(m); }
+// A manager nobody plays, or one on holiday behind a password, keeps the set-up open.
+bool blocks_finish(const STAFF* m) { return not_playing(m) || (on_holiday(m) && has_password(m)); }
 SCREEN_OWNER owner_of(const STAFF* m) { return human_manager_of(m); }
 bool seat_held(const STAFF* m) { return screen_manager.find_machine_of_owner(owner_of(m)) >= 0; }
 bool seat_waiting(const STAFF* m) { return seat_held(m) && screen_manager.is_owner_inactive(owner_of(m)) != 0; }
@@ -176,8 +178,7 @@ void draw_manager_status() {
         action = LINK_CLUB;
         value = team->id;
       }
-      if (on_holiday(m) && has_password(m)) finish_blocked = true;
-      if (not_playing(m)) finish_blocked = true;
+      if (blocks_finish(m)) finish_blocked = true;
       const char* cells[3] = {shown, jobs, state};
       for (int c = 0; c < 3; ++c)
         d.add_guio(action ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, c, row, 0, 0, 0, TEXT_LEFT, 2,
@@ -201,11 +202,10 @@ void draw_manager_status() {
   for (int p = 0; p < STATUS_PARAMS; ++p) screen_manager.set_param(p, v[p]);
 }
 
-int manager_status_event(int hit) {
-  int32_t v[STATUS_PARAMS];
-  status_values(v);
-  for (int p = 0; p < STATUS_PARAMS; ++p)
-    if (v[p] != screen_manager.get_param(p)) return SCREEN_REDRAW_AGAIN;
+namespace {
+
+// A click on Manager Status (or none: -1).
+int status_click(int hit) {
   DISPLAY& d = status_display();
   const int32_t action = setup_action(hit);
   if (action == STATUS_RESUME) {
@@ -222,9 +222,29 @@ int manager_status_event(int hit) {
   }
   if (!game_exists) {
     if (action == SCREEN_BACK) return 0;
-    if (action == STATUS_FINISH) return SCREEN_CONTINUE;
+    if (action == STATUS_FINISH) {
+      // Finish may have been greyed since the screen was drawn.
+      bool blocked = false;
+      for_each_active_manager([&](const STAFF* m) { blocked = blocked || blocks_finish(m); });
+      return blocked ? 0 : SCREEN_CONTINUE;
+    }
   }
   return menubar_handles(hit);
+}
+
+}  // namespace
+
+int manager_status_event(int hit) {
+  int32_t v[STATUS_PARAMS];
+  status_values(v);
+  bool changed = false;
+  for (int p = 0; p < STATUS_PARAMS; ++p) changed = changed || v[p] != screen_manager.get_param(p);
+  // A click on the screen as it was drawn still counts when another seat has changed it
+  // meanwhile (in a network game that can come between any two clicks): it is carried out
+  // against what holds now, and the screen is drawn again after it.
+  if (changed && hit == -1) return SCREEN_REDRAW_AGAIN;
+  const int result = status_click(hit);
+  return changed && result == 0 ? SCREEN_REDRAW_AGAIN : result;
 }
 
 void draw_enter_password() {

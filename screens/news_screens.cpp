@@ -300,9 +300,11 @@ int news_screen_event(int hit) {
     const int16_t list = static_cast<int16_t>(slot(news_slot_area(category)) - 1);
     if (d.valid_area(list)) set_slot(news_slot_first_row(category), screen_manager.get_first_visible_row(list));
   }
+  // News that came since the draw shows at once; a click on the screen as drawn still
+  // counts, and the next pass draws it again if the click did not.
   if (unread_count(m) != slot(NEWS_SLOT_UNREAD)) {
     set_slot(NEWS_SLOT_RENEW, 1);
-    return SCREEN_REDRAW_AGAIN;
+    if (hit < 0) return SCREEN_REDRAW_AGAIN;
   }
   const int32_t action = hit >= 0 ? d.guio_value(hit) : screen_manager.pending_action;
   const auto show_all = [&] {

@@ -10,8 +10,24 @@
 #include <fstream>
 #include <string>
 
+#include <strings.h>
+
+#include "comp/key_nation.h"
+#include "database/database.h"
+#include "database/db_world_files.h"
+#include "database/nation.h"
+#include "database/person_names.h"
+#include "game/auto_setup.h"
+#include "game/game.h"
+#include "game/game_flow.h"
+#include "game/save_game.h"
+#include "people/human_manager.h"
+#include "platform/backend.h"
 #include "platform/child_process.h"
+#include "platform/failure.h"
 #include "platform/network.h"
+#include "platform/screen_manager.h"
+#include "state/game_globals.h"
 #include "support/menu_host.h"
 #include "support/own_network.h"
 #include "support/temp_dir.h"
@@ -88,6 +104,77 @@ int joined_by_name_from_the_broadcast_list(const std::string& folder) {
   return 0;
 }
 
+// A saved game of England's world with two managers at their desks, at Arsenal and at
+// Chelsea, written into the folder's "host" folder by this process (run it in a child: the
+// game stays behind). No screen makes a manager yet.
+int save_two_managers(const std::string& folder) {
+  const std::string path = folder + "/host/two.sav";
+  select_backend(BackendKind::headless);
+  set_message_box_sink(MessageBoxSink::log);
+  if (chdir(KV_DATA_BUILD) != 0) return 1;
+  setenv("KV3_PREFS", (std::filesystem::path(path).parent_path() / "prefs").c_str(), 1);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path() / "prefs");
+  init_game("");
+  destroy_game(0);
+  if (!load_world_database("worlds/england")) return 2;
+  start_nation = -1;
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
+    if (strncasecmp(db_nations[n].abbreviation, "ENG", sizeof db_nations[n].abbreviation) == 0) {
+      db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity | NATION_SELECTED);
+      start_nation = n;
+    }
+  }
+  if (start_nation < 0 || !create_key_nation_table() || !create_new_game()) return 3;
+  if (!human_manager && !create_human_manager()) return 3;
+  for (const char* name : {"Arsenal", "Chelsea"}) {
+    CLUB* club = nullptr;
+    for (int32_t c = 0; c < db_club_count && !club; ++c)
+      if (std::strcmp(name, db_clubs[c].long_name) == 0) club = &db_clubs[c];
+    if (!club || !seat_auto_setup_manager_at(club, 0)) return 4;
+    screen_manager.front_seat().owner = nullptr;  // the save keeps no seat on screen
+    // Chelsea's is the joined machine's manager: his name heads his news screen.
+    char who[PERSON_NAME_CAPACITY] = "";
+    staff_name(staff_at(club->manager), who, sizeof who, 1);
+    if (std::strcmp(name, "Chelsea") == 0) std::ofstream(folder + "/guest_manager.txt") << who;
+  }
+  return save_game_data(path.c_str(), SAVE_KIND_GAME) == 1 ? 0 : 5;
+}
+
+// The host restores the saved game of two managers as a network game and resumes the first;
+// a machine joins and resumes the second. At the weekly stop the machine shows his news,
+// built by the host, while the host shows its own manager's.
+int news_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir((folder + "/host").c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  const std::string script = "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;serve";
+  if (!host.start({KV_GAME_PROGRAM, "-screenshot", folder + "/host/shot.png"},
+                  scripted_game_environment(host.folder(), script)))
+    return failed(folder, "the game did not start");
+  if (!wait_for_log(host, "kv0001: hosting \"LAN News\" on port 6667"))
+    return failed(folder, "the game did not host\nhost " + host.story());
+
+  // Yes on the resume dialog of the host's first screen ends its set-up; the machine's
+  // Manager Status came on top of the screen it joined on, and Finish ends it.
+  std::string heading = read_whole_file(folder + "/guest_manager.txt") + " News";
+  for (char& c : heading) c = c == ' ' ? '_' : c;
+  Peer guest(folder + "/guest");
+  guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", "#24", "press", "Yes", "press", "#25",
+               "see", heading, "dump", "news.raw", "exit"},
+              {"QM_DATA=" + std::string(KV_TEST_DATA)});
+  const int guest_code = guest.wait_exit(std::chrono::seconds(60));
+  if (guest_code != 0) return failed(folder, "the guest failed\nguest " + guest.story() + "host " + host.story());
+  if (!wait_for_log(host, "Connection 1 dropped"))
+    return failed(folder, "the guest's leaving was not seen\nhost " + host.story());
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  const std::string raw = read_whole_file(guest.folder() + "/news.raw");
+  if (raw.size() != 800u * 600u * 2u || raw.find_first_not_of('\0') == std::string::npos)
+    return failed(folder, "the guest drew nothing");
+  return 0;
+}
+
 // Runs a step in a forked child (the namespace is the child's alone); its exit code.
 int run_forked(int (*step)(const std::string&), const std::string& folder) {
   const pid_t child = fork();
@@ -104,6 +191,14 @@ TEST(HeadlessHost, AMachineListsTheGameByBroadcastAndJoinsItByName) {
   const int code = run_forked(joined_by_name_from_the_broadcast_list, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   if (code == NO_INTERFACE) GTEST_SKIP() << "no veth interface can be made in our own network namespace";
+  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AJoinedMachineShowsItsManagersNewsAtTheWeeklyStop) {
+  TempDir dir;
+  ASSERT_EQ(run_forked(save_two_managers, dir.path()), 0);
+  const int code = run_forked(news_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }
 

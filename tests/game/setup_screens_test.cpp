@@ -646,6 +646,28 @@ TEST_F(ManagerStatusTest, ResumeWithPasswordCaseCountsAndMaster) {
   set_master_password("");
 }
 
+// Another seat may change the screen between its draw and a click (in a network game at
+// any time): the click still counts, against what holds now, and the screen is drawn again.
+TEST_F(ManagerStatusTest, AClickOnAScreenChangedMeanwhileCounts) {
+  game_exists = 0;
+  struct Case {
+    const char* change;
+    void (*make)(STAFF*);
+    int finish;
+  } cases[] = {
+      {"gone on holiday", [](STAFF* p) { human_manager->set_on_holiday(1, p); }, SCREEN_CONTINUE},
+      {"not playing now", [](STAFF* p) { human_manager->set_not_playing(1, p); }, SCREEN_REDRAW_AGAIN},
+  };
+  for (const Case& c : cases) {
+    human_manager->set_on_holiday(0, m());
+    human_manager->set_not_playing(0, m());
+    draw();
+    c.make(m());
+    EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN) << c.change;
+    EXPECT_EQ(command(STATUS_FINISH), c.finish) << c.change << ": Finish was greyed meanwhile or not";
+  }
+}
+
 TEST_F(ManagerStatusTest, ResumeWithoutPasswordConfirms) {
   human_manager->set_on_holiday(1, m());
   draw();

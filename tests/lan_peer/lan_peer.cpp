@@ -11,6 +11,7 @@
 //   press WIDGET  passes until the host's screen shows the widget, then clicks it: #N the
 //                 widget of action N, else the widget showing the text ("_" for a space)
 //   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
+//   see TEXT      passes until the host's screen shows the text in any widget, a label too
 //   wait MS       passes for that many milliseconds
 //   type TEXT     the keys of the text ("_" for a space), then Tab, then a pass
 //   send HEX      one message of the bytes written in hex sent to the host, then a pass
@@ -84,15 +85,21 @@ void press_and_release(int x, int y) {
   pass();
 }
 
-// The clickable widget of the host's screen that the word names (see "press").
-const GUIO* find_widget(const std::string& word) {
+// The clickable widget of the host's screen that the word names (see "press"); none while
+// a screen is on its way (a click then is not sent, and the table may be half read).
+const GUIO* find_widget(const std::string& word, bool any_kind = false) {
   const DISPLAY& d = sm.mirror_display;
-  const bool by_action = word.size() > 1 && word[0] == '#';
+  if (!d.screen_ready) return nullptr;
+  const bool by_action = !any_kind && word.size() > 1 && word[0] == '#';
   const int32_t action = by_action ? std::atoi(word.c_str() + 1) : 0;
   std::string text = word;
   for (char& c : text) c = c == '_' ? ' ' : c;
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
+    if (any_kind) {
+      if (text == g.text) return &g;
+      continue;
+    }
     if (g.x1 <= g.x0 || !(g.kind & GUIO_CLICKABLE)) continue;
     if (by_action ? g.action == action : g.action != 0 && text == g.text) return &g;
   }
@@ -190,11 +197,11 @@ int main(int argc, char** argv) {
       i += 2;
       press_and_release(x, y);
       say("clicked " + std::to_string(x) + " " + std::to_string(y));
-    } else if ((command == "press" || command == "wait-for") && has_1) {
+    } else if ((command == "press" || command == "wait-for" || command == "see") && has_1) {
       const std::string word = argv[++i];
       const int deadline = real_ms() + WAIT_LIMIT_MS;
       const GUIO* g = nullptr;
-      while (!(g = find_widget(word)) && real_ms() < deadline) {
+      while (!(g = find_widget(word, command == "see")) && real_ms() < deadline) {
         pass();
         ::poll(nullptr, 0, 1);
       }
@@ -202,7 +209,7 @@ int main(int argc, char** argv) {
         say("timeout " + command + " " + word);
         return 4;
       }
-      if (command == "wait-for") {
+      if (command != "press") {
         say("shown " + word);
         continue;
       }

@@ -120,6 +120,8 @@ TEST_F(NewsScreen, NextUnreadAndTheNewsCommandFallBackToAll) {
     return -1;
   }();
   ASSERT_GE(tab, 0);
+  // News that comes between the draw and the click (another seat's message) loses no click.
+  message(5, "Zero.");
   EXPECT_EQ(use(tab), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(slot(NEWS_SLOT_CATEGORY), NEWS_CAT_MESSAGES);
   message(4, "Two.");
