@@ -2158,12 +2158,16 @@ struct Builder {
         if (level < 2)
           for (int k = 0, scouts = rng.range(1, 4); k < scouts; ++k) club.scouts[k] = staff_of(c, JOB_SCOUT, 30, 68);
       }
-      // Out of work: managers, assistants and coaches by their standing, one in four foreign.
+      // Out of work: managers, assistants and coaches by their standing, one in four from
+      // another nation of the same name group.
       const int out_of_work = get_int(line, "out_of_work", 60);
-      const int nations = static_cast<int>(recipe.nations.size());
+      std::vector<int> kin;
+      const Fields* own_group = group_of(recipe.nations[static_cast<std::size_t>(nation)]);
+      for (int n = 0; n < static_cast<int>(recipe.nations.size()); ++n)
+        if (n != nation && group_of(recipe.nations[static_cast<std::size_t>(n)]) == own_group) kin.push_back(n);
       std::vector<int32_t> unemployed;
       for (int k = 0; k < out_of_work; ++k) {
-        const int from = rng.range(0, 3) == 0 ? rng.range(0, nations - 1) : nation;
+        const int from = !kin.empty() && rng.range(0, 3) == 0 ? kin[rng.next() % kin.size()] : nation;
         const int32_t p = add_person(from, -1, JOB_UNEMPLOYED, false, true);
         unemployed.push_back(standing(aged(p, 35, 68), 500, 8000));
       }
