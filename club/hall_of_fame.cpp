@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "database/database.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "text/format.h"
@@ -110,4 +111,17 @@ const int* hall_of_fame_menu_order(int short_form) {
   static const int kOrder[HALL_OF_FAME_TABLES] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                                   14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
   return kOrder;
+}
+
+// Only the human managers' scores are considered.
+int HALL_OF_FAME::offer_year_score(const STAFF* person, uint32_t score) {
+  if (!person || !is_seat_index(person->id)) return 0;
+  offers.push_back({person->id, -1, score});
+  return 1;
+}
+
+int HALL_OF_FAME::offer_league_score(const STAFF* person, int32_t nation, uint32_t score) {
+  if (!person || !is_seat_index(person->id)) return 0;
+  offers.push_back({person->id, nation, score});
+  return 1;
 }

@@ -3,8 +3,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/date.h"
+
+struct STAFF;
 
 constexpr int HALL_OF_FAME_TABLES = 27;
 constexpr int HALL_OF_FAME_PLACES = 100;
@@ -40,6 +43,18 @@ class HALL_OF_FAME {
   int merge_file(const char* path, int check_only);
   // Writes every table as text; 1 on success.
   int export_text(const char* path) const;
+
+  // The managers' scores offered: a human manager's points of a year (table 0) and those
+  // he earned in a nation. The tables do not take them yet; each offer is kept. 1 when
+  // the person is a human manager, else 0.
+  struct OFFER {
+    int32_t person;
+    int32_t nation;  // -1 for the year's score
+    uint32_t score;
+  };
+  int offer_year_score(const STAFF* person, uint32_t score);
+  int offer_league_score(const STAFF* person, int32_t nation, uint32_t score);
+  std::vector<OFFER> offers;
 
   // Table t, place i is entry 100 x t + i.
   HALL_OF_FAME_ENTRY* entries;

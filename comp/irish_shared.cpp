@@ -302,8 +302,11 @@ int IRISH_PLAYOFF_DIVISION::record_staff_honours(const CLUB* club, int outcome, 
       staff_records->add_final_position(club, record(), year, kIrishPlayoffCode, 40);
     else if (outcome == ROW_RELEGATED)
       staff_records->add_relegation(club, record());
-    else if (outcome == ROW_CHAMPIONS)
+    else if (outcome == ROW_CHAMPIONS) {
       staff_records->add_league_title(club, record());
+      // Champions below the top division go up too.
+      if (chain_prev != -1) staff_records->add_promotion(club, record(), 100);
+    }
     return 0;
   }
   const bool won = outcome == CUP_TEAM_WINNER;

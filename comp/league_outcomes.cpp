@@ -736,9 +736,11 @@ int LEAGUE::result_news(const CLUB* club, int outcome, int stage, const FIXTURE*
 
 int LEAGUE::record_staff_honours(const CLUB* club, int outcome, int, uint8_t*, const FIXTURE*, int) {
   if (!staff_records || !club) return 0;
-  if (outcome == ROW_CHAMPIONS)
+  if (outcome == ROW_CHAMPIONS) {
     staff_records->add_league_title(club, record());
-  else if (outcome == ROW_PROMOTED)
+    // Champions below the top division go up too.
+    if (chain_prev != -1) staff_records->add_promotion(club, record(), 100);
+  } else if (outcome == ROW_PROMOTED)
     staff_records->add_promotion(club, record(), 100);
   else if (outcome == ROW_RELEGATED)
     staff_records->add_relegation(club, record());

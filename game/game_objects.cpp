@@ -83,6 +83,7 @@
 #include "screens/send_message_screen.h"
 #include "screens/web_sites_screen.h"
 #include "state/command_line.h"
+#include "state/game_globals.h"
 #include "screens/club_screens.h"
 #include "screens/news_screens.h"
 #include "state/game_hooks.h"
@@ -515,7 +516,8 @@ OpTable default_game_ops() {
   auto set = [&ops](GameOp op, GameOpFn fn) { ops[static_cast<std::size_t>(op)] = fn; };
   set(GameOp::STAFF_RECORDS_daily_update, [](const GAME_ARGS& args) {
     if (!staff_records) return 0;
-    staff_records->daily_update(args.date);
+    // The day loop calls after every slot; the records step once a day, in the evening.
+    if (time_slot == TIME_EVENING) staff_records->daily_update(args.date);
     return 1;
   });
   set(GameOp::HOST_COUNTRY_daily_update, [](const GAME_ARGS& args) {

@@ -109,15 +109,6 @@ static_assert(sizeof(DEAL_RECORD) == 37 && sizeof(MANAGER_STATS) == 210);
 static_assert(offsetof(MANAGER_STATS, current_club) == 74 && offsetof(MANAGER_STATS, person) == 134);
 static_assert(offsetof(MANAGER_STATS, total_spent) == 164 && offsetof(MANAGER_STATS, month_league_points) == 206);
 
-// One add call as it was made (kept while tests move to the logs).
-struct STAFF_RECORD_CALL {
-  int kind;
-  int32_t club;
-  int32_t comp;
-  int32_t value_1;
-  int32_t value_2;
-};
-
 class STAFF_RECORDS {
  public:
   // With a save path the member is read; without one, or when reading fails, a new
@@ -218,15 +209,28 @@ class STAFF_RECORDS {
                   int64_t club_history_size);
 
   int matches_counted() const { return matches_counted_; }
-  const std::vector<STAFF_RECORD_CALL>& calls() const { return calls_; }
-  void clear_calls() { calls_.clear(); }
   int slot_count() const { return static_cast<int>(stats_.size()); }
 
- private:
+  // A raw entry after the person's or the club's last (generated people keep none).
   void add_person_entry(int32_t person, const STAFF_LOG_ENTRY& entry);
   void add_club_entry(int32_t club, const CLUB_LOG_ENTRY& entry);
-  template <class Entry>
-  std::vector<Entry> chain_entries(const FILE_LLIST* file, int32_t first, int32_t cursor) const;
+
+ private:
+  void log_to_staff(const CLUB& club, const STAFF_LOG_ENTRY& entry, bool chairman);
+  void credit(const STAFF* manager, const CLUB* club, int64_t points, bool month);
+  void cup_honour(const CLUB* club, const FIXTURE* fixture, const MATCH_RECORD* match, int place);
+  void round_entry(const CLUB* club, const COMP_RECORD* comp, uint8_t kind, int16_t year, int16_t round_code);
+  void award_entry(const STAFF* person, const CLUB* club, uint8_t kind, int32_t award, int16_t year, int span,
+                   int place);
+  int32_t slot_of(const STAFF* person) const;
+  // The history files as written, so that a screen's read walks memory, not the disk.
+  struct MIRROR {
+    std::vector<uint8_t> bytes;
+    void reload(const FILE_LLIST& file);
+    void refresh(const FILE_LLIST& file, int32_t a, int32_t b);
+    LLIST* chain(const FILE_LLIST& file, int32_t first, int32_t cursor) const;
+  };
+  MIRROR person_mirror_, club_mirror_;
 
   FILE_LLIST* person_history_ = nullptr;
   FILE_LLIST* club_history_ = nullptr;
@@ -235,11 +239,15 @@ class STAFF_RECORDS {
   std::vector<int32_t> club_heads_;    // first, cursor per club
   int16_t month_marker_ = 0;
   int16_t year_marker_ = 0;
+  DATE last_update_{};  // daily_update acts once per date
   bool loaded_ = false;
   int matches_counted_ = 0;
-  void log(int kind, const CLUB* club, const COMP_RECORD* comp, int32_t v1 = 0, int32_t v2 = 0);
-  std::vector<STAFF_RECORD_CALL> calls_;
 };
+
+struct TEAM_SHEET;
+// A side's points for a match: importance x (opponent's reputation / 500) x w x (result +
+// the side's bonus) x 50 / 100000, in 64 bits.
+int64_t manager_match_points(int importance, int opponent_reputation, int w, int result, const TEAM_SHEET& sheet);
 
 extern STAFF_RECORDS* staff_records;
 // The game's object: read from the save when given one (0 when that fails), else new.

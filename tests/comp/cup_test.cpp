@@ -1,6 +1,7 @@
 // The cup's services beside the draw and the deciding: outcome bytes, prize money, ranks,
 // importance, staff honours, winners, issuing and the leg codes.
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "club/club_history.h"
@@ -102,6 +103,7 @@ TEST_F(CupServices, CupWinnersEarnAPlaceUnlessTheirLeagueGaveOne) {
   std::vector<CLUB_RUNTIME> runtime(static_cast<std::size_t>(db_club_count), CLUB_RUNTIME{-1, 0, 0});
   club_runtime = runtime.data();
   FIXTURE f = new_fixture();
+  f.comp_id = idx::ENGLISH_FA_CUP;
   f.kind = 5;
   f.round_index = 2;
   const CLUB* winner = club_at(cup->cup_teams[0].club);
@@ -112,16 +114,21 @@ TEST_F(CupServices, CupWinnersEarnAPlaceUnlessTheirLeagueGaveOne) {
   cup->record_staff_honours(winner, CUP_TEAM_WINNER, -1, nullptr, &f, 0);
   EXPECT_EQ(+runtime[static_cast<std::size_t>(winner->id)].earned_place, idx::EUROPEAN_CHAMPIONS_CUP);
   club_runtime = nullptr;
-  // Through to the next round, and out: the staff records hear the season and the round.
-  staff_records->clear_calls();
+  // Through to the next round, and out: the manager's history has the season and the round.
+  const int32_t manager = 5;
+  db_clubs[winner->id].manager = manager;
+  create_staff_records();
   f.round_index = 0;
   f.round_code = 120;
   cup->record_staff_honours(winner, CUP_TEAM_IN, -1, nullptr, &f, 0);
   cup->record_staff_honours(winner, CUP_TEAM_OUT, -1, nullptr, &f, 0);
-  ASSERT_EQ(staff_records->calls().size(), 2u);
-  for (const STAFF_RECORD_CALL& call : staff_records->calls()) {
-    EXPECT_EQ(+call.club, +winner->id);
-    EXPECT_EQ(call.value_1, 2001);
+  const std::vector<STAFF_LOG_ENTRY> log = staff_records->person_entries(manager);
+  ASSERT_EQ(log.size(), 2u);
+  for (const STAFF_LOG_ENTRY& e : log) {
+    EXPECT_EQ(+e.club, +winner->id);
+    int32_t year = 0;
+    std::memcpy(&year, e.payload + 4, 4);
+    EXPECT_EQ(year, 2001);
   }
 }
 

@@ -103,7 +103,8 @@ TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), idx::ENGLISH_FIRST_DIVISION), 1);
   // The staff history has both titles, the promotion and both relegations.
   std::map<int, int> kinds;
-  for (const STAFF_RECORD_CALL& c : staff_records->calls()) ++kinds[c.kind];
+  for (int32_t club = 0; club < db_club_count; ++club)
+    for (const CLUB_LOG_ENTRY& e : staff_records->club_entries(club)) ++kinds[e.kind];
   EXPECT_GE(kinds.size(), 3u);
 
   const int32_t up_a = lower.rows[0].club, up_b = lower.rows[1].club;

@@ -214,7 +214,8 @@ TEST_F(LeagueTableTest, OutcomesSettleEarly) {
     clauses = clauses || (c.kind == CONTRACT_MANAGER::CLAUSE_CALL_RELEGATION && c.club == 3);
   EXPECT_TRUE(clauses);
   // Title and relegation in the staff history.
-  ASSERT_GE(staff_records->calls().size(), 2u);
+  EXPECT_EQ(staff_records->club_entries(0, LOG_HONOURS).size(), 1u);
+  EXPECT_EQ(staff_records->club_entries(3, LOG_HONOURS).size(), 1u);
   EXPECT_EQ(l.outcomes_of[0], (std::array<uint8_t, 3>{1, 1, 1}));
 }
 

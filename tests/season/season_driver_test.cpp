@@ -181,7 +181,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
                                               "== Division changes ==", "== Honours ==", "== News ==", "== Club finances ==",
-                                              "== Human seats ==", "== Profile =="}));
+                                              "== Club and staff logs ==", "== Human seats ==", "== Profile =="}));
   // Every club opens with its money: the richest of them already count as healthy.
   EXPECT_EQ(start[0] + start[1] + start[2] + start[3] + start[4], end[0] + end[1] + end[2] + end[3] + end[4]);
   EXPECT_GT(start[3] + start[4], 0);

@@ -44,6 +44,7 @@
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
 #include "news/news.h"
+#include "people/staff_records.h"
 #include "people/human_manager.h"
 #include "people/player_stats.h"
 #include "platform/backend.h"
@@ -265,6 +266,7 @@ CLUB* seat_manager(const std::string& club_name, bool at_desk) {
 void save_and_reload(season::SeasonAudit* audit) {
   namespace fs = std::filesystem;
   const std::vector<uint8_t> rings = news ? news->member_bytes() : std::vector<uint8_t>{};
+  const std::vector<uint8_t> staff = staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{};
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
@@ -275,6 +277,9 @@ void save_and_reload(season::SeasonAudit* audit) {
   // The news rings come back whole, byte for byte.
   if (audit && (news ? news->member_bytes() : std::vector<uint8_t>{}) != rings)
     audit->note({"news_restore", "news.dat", "the rings differ after the reload"});
+  // So do the managers' statistics and the histories' chain heads.
+  if (audit && (staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{}) != staff)
+    audit->note({"staff_restore", STAFF_RECORDS_MEMBER, "the records differ after the reload"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "club/hall_of_fame.h"
 #include "comp/comp.h"
 #include "comp/cup.h"
 #include "comp/fix_man.h"
@@ -24,6 +25,7 @@
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
+#include "people/staff_records.h"
 #include "platform/llist.h"
 #include "season_player_stats.h"
 
@@ -441,6 +443,78 @@ void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFa
   }
 }
 
+namespace {
+// Whether the log holds an entry of one of the kinds naming the competition first.
+template <class Entry>
+bool has_entry(const std::vector<Entry>& log, std::initializer_list<int> kinds, int32_t comp) {
+  return std::any_of(log.begin(), log.end(), [&](const Entry& e) {
+    int32_t c = -1;
+    std::memcpy(&c, e.payload, 4);
+    return c == comp && std::find(kinds.begin(), kinds.end(), e.kind) != kinds.end();
+  });
+}
+}  // namespace
+
+// The histories and the managers' statistics against what the log saw: every manager in
+// post since the log began counted each of his club's matches but friendlies; champions,
+// promoted and relegated clubs and their managers have the entries; on 1 January each
+// seat's year went to the hall of fame.
+void audit_staff_records(const SeasonLog& log, AuditFaults& out) {
+  if (!staff_records) return;
+  for (std::size_t c = 0; c < log.first_managers.size() && c < static_cast<std::size_t>(db_club_count); ++c) {
+    const int32_t m = log.first_managers[c];
+    if (m < 0 || db_clubs[c].manager != m) continue;
+    const MANAGER_STATS* stats = staff_records->find_manager_stats(m);
+    const int32_t counted = stats ? stats->matches - log.first_manager_matches[c] : 0;
+    if (counted != log.club_matches[c])
+      fault(out, "manager_matches", printed("%s (club %d), manager %d", db_clubs[c].long_name, static_cast<int>(c), m),
+            printed("%d matches in his record, %d played", counted, log.club_matches[c]));
+  }
+  // Moves out of a division whose league was played (not the pool's entries).
+  const auto played = [&log](int32_t record) {
+    return std::any_of(log.divisions.begin(), log.divisions.end(),
+                       [record](const auto& d) { return d.first.record == record && d.second.matches > 0; });
+  };
+  for (const DivisionMove& move : log.moves) {
+    if (move.from < 0 || move.to < 0 || !played(move.from) || !staff_at(db_clubs[move.club].manager)) continue;
+    const std::string where = printed("%s (club %d) from %d to %d", db_clubs[move.club].long_name, move.club, move.from,
+                                      move.to);
+    if (!has_entry(staff_records->club_entries(move.club), {LOG_PROMOTION, LOG_RELEGATION}, move.from))
+      fault(out, "club_log_move", where, "no promotion or relegation in the club's history");
+    if (!has_entry(staff_records->person_entries(db_clubs[move.club].manager), {LOG_PROMOTION, LOG_RELEGATION}, move.from))
+      fault(out, "staff_log_move", where, "no promotion or relegation in the manager's history");
+  }
+  for (int32_t i = 0; i < db_comp_history_count; ++i) {
+    const COMP_HISTORY& h = db_comp_history[i];
+    if (h.season <= log.first_day.get_year() || !club_at(h.clubs[0])) continue;
+    const auto& last = log.moves;
+    const bool division = std::any_of(last.begin(), last.end(), [&](const DivisionMove& m) { return m.from == h.comp; });
+    if (!division) continue;
+    const CLUB& club = db_clubs[h.clubs[0]];
+    const std::string where = printed("%s (club %d), %d %d", club.long_name, +h.clubs[0], +h.comp, +h.season);
+    if (!has_entry(staff_records->club_entries(club.id), {LOG_LEAGUE_TITLE}, h.comp))
+      fault(out, "club_log_title", where, "no title in the club's history");
+    const std::size_t c = static_cast<std::size_t>(club.id);
+    if (c < log.first_managers.size() && log.first_managers[c] >= 0 && club.manager == log.first_managers[c]) {
+      const MANAGER_STATS* stats = staff_records->find_manager_stats(club.manager);
+      if (!has_entry(staff_records->person_entries(club.manager), {LOG_LEAGUE_TITLE}, h.comp) || !stats ||
+          stats->league_titles < 1)
+        fault(out, "staff_log_title", where, "no title in the manager's history or record");
+    }
+  }
+  if (hall_of_fame && current_date.get_year() > log.first_day.get_year())
+    for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+      const STAFF* m = staff_at(seat_person_index(seat));
+      if (!m || m->seat_state != SEAT_ACTIVE || !staff_records->find_manager_stats(m->id)) continue;
+      const auto& offers = hall_of_fame->offers;
+      const bool offered = std::any_of(offers.begin() + static_cast<long>(std::min(log.hall_of_fame_offers, offers.size())),
+                                       offers.end(), [&](const HALL_OF_FAME::OFFER& o) {
+                                         return o.person == m->id && o.nation == -1;
+                                       });
+      if (!offered) fault(out, "hall_of_fame_year", printed("seat %d", seat), "the year's points were not offered");
+    }
+}
+
 SeasonAudit::SeasonAudit(bool check) : check_(check) {
   if (check_) player_stats_ = std::make_unique<PlayerStatsAudit>();
 }
@@ -462,6 +536,7 @@ void SeasonAudit::finish() {
   if (!check_) return;
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
+  audit_staff_records(log, faults_);
   player_stats_->check_end(faults_);
 }
 

@@ -37,6 +37,9 @@ void audit_fixture_day(const DATE& date, AuditFaults& out);
 // exactly the clubs the outcomes name into next editions of the same sizes.
 void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFaults& out);
 
+// The staff and club histories and the managers' statistics against the log.
+void audit_staff_records(const SeasonLog& log, AuditFaults& out);
+
 // A run's log and its audit: after each day the day's fixtures, at each season end the
 // world and the editions that ended, and at the end of the run the world once more.
 class SeasonAudit {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "club/finance.h"
+#include "club/hall_of_fame.h"
 #include "comp/comp.h"
 #include "comp/cup.h"
 #include "comp/friendly.h"
@@ -12,6 +13,7 @@
 #include "database/club.h"
 #include "database/database.h"
 #include "database/staff.h"
+#include "people/staff_records.h"
 #include "game/game_flow.h"
 #include "state/game_globals.h"
 #include "match/discipline.h"
@@ -105,12 +107,30 @@ SeasonLog::SeasonLog() {
   injuries_begun = bans_begun = 0;
   moves.clear();
   note_financial_status();
+  note_managers();
   for (int8_t status : status_) ++status_at_start[status + 2];
   status_falls = status_rises = 0;
 }
 
+void SeasonLog::note_managers() {
+  const std::size_t n = static_cast<std::size_t>(std::max(db_club_count, 0));
+  first_managers.assign(n, -1);
+  first_manager_matches.assign(n, 0);
+  club_matches.assign(n, 0);
+  for (std::size_t c = 0; c < n; ++c) {
+    const int32_t m = db_clubs[c].manager;
+    if (!staff_at(m)) continue;
+    first_managers[c] = m;
+    if (const MANAGER_STATS* stats = staff_records ? staff_records->find_manager_stats(m) : nullptr)
+      first_manager_matches[c] = stats->matches;
+  }
+  hall_of_fame_offers = hall_of_fame ? hall_of_fame->offers.size() : 0;
+}
+
 SeasonLog::~SeasonLog() {
-  if (g_log == this) g_log = nullptr;
+  // A log made in its place (a reload's) keeps the row.
+  if (g_log != this) return;
+  g_log = nullptr;
   std::vector<POST_MATCH_SERVICE>& rows = post_match_services();
   rows.erase(std::remove_if(rows.begin(), rows.end(), [](const POST_MATCH_SERVICE& r) { return r.run == log_row; }),
              rows.end());
@@ -145,6 +165,9 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
                             when);
     }
   }
+  if (f.kind != FIXTURE_KIND_FRIENDLY)
+    for (const int32_t c : {f.home_id, f.away_id})
+      if (c >= 0 && static_cast<std::size_t>(c) < club_matches.size()) ++club_matches[static_cast<std::size_t>(c)];
   const MatchKind kind = match_kind_of(f);
   kinds[static_cast<int>(kind)].add(f, record);
   const EditionKey key{f.comp_id, f.edition_year, f.stage};

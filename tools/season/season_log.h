@@ -113,6 +113,11 @@ class SeasonLog {
   int32_t human_played = 0;
   std::vector<std::string> human_short;  // the short ones, as "<home> v <away> <date>"
 
+  // By club: its manager when the log started (-1 none), the matches his statistics held
+  // then, and the club's matches other than friendlies since.
+  std::vector<int32_t> first_managers, first_manager_matches, club_matches;
+  std::size_t hall_of_fame_offers = 0;  // the offers made before the log started
+
   int32_t injuries_begun = 0;  // every injury, in matches and in training
   int32_t bans_begun = 0;
   DATE first_day;              // the day the log started
@@ -127,6 +132,7 @@ class SeasonLog {
   void note_divisions();
   void note_injuries_and_bans();
   void note_financial_status();
+  void note_managers();
   std::vector<int8_t> status_;          // by club, as last seen
   std::vector<int32_t> division_;       // by club, as last seen
   std::vector<int32_t> injury_slot_;    // by person, as last seen

@@ -1,12 +1,14 @@
 #include "season_report.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "club/finance.h"
+#include "club/hall_of_fame.h"
 #include "comp/comp.h"
 #include "comp/cup.h"
 #include "comp/round_names.h"
@@ -17,6 +19,7 @@
 #include "database/person_names.h"
 #include "database/staff.h"
 #include "news/news.h"
+#include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
@@ -316,6 +319,54 @@ Section finances_section(const SeasonLog& log) {
   return s;
 }
 
+std::string iso_date(const DATE& d) {
+  return printed("%04d-%02d-%02d", d.get_year(), d.get_month() + 1, d.get_day_of_month());
+}
+
+// Every club's history as its screen lists it, and every entry as a machine line; then the
+// managers with the most points this year, with their records.
+Section logs_section() {
+  Section s{"== Club and staff logs ==", {}, {}};
+  if (!staff_records) return s;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const std::vector<CLUB_LOG_ENTRY> log = staff_records->club_entries(c);
+    if (log.empty()) continue;
+    s.lines.push_back(club_name(c) + ":");
+    for (const CLUB_LOG_ENTRY& e : log) {
+      COMP_TEXT text;
+      staff_records->club_history_text(e, text);
+      std::string line = text.get_text() ? text.get_text() : "";
+      while (!line.empty() && line.back() == '\n') line.pop_back();
+      s.lines.push_back("  " + iso_date(e.date) + line);
+      int32_t first = 0;
+      std::memcpy(&first, e.payload, 4);
+      std::string values = std::to_string(first);
+      if (e.kind == LOG_JOB_CHANGE) values += " " + std::to_string(+e.payload[16]);
+      s.machine.push_back(printed("club_log %s %d %d ", iso_date(e.date).c_str(), c, +e.kind) + values);
+    }
+  }
+  std::vector<const MANAGER_STATS*> managers;
+  for (int32_t p = 0; p < db_staff_count; ++p)
+    if (const MANAGER_STATS* m = staff_records->find_manager_stats(p); m && m->matches > 0) managers.push_back(m);
+  std::stable_sort(managers.begin(), managers.end(),
+                   [](const MANAGER_STATS* a, const MANAGER_STATS* b) { return a->year_points > b->year_points; });
+  if (managers.size() > 10) managers.resize(10);
+  for (const MANAGER_STATS* m : managers) {
+    s.lines.push_back(printed("Manager %s (%s): %d played, %d won, %d drawn, %d lost, league titles %d, cups %d, %d points this year",
+                              person_name(m->person).c_str(), club_name(m->current_club).c_str(), +m->matches, +m->wins,
+                              +m->draws, +m->losses, +m->league_titles, +m->cup_wins, +m->year_points));
+    s.machine.push_back(printed("manager_stats %d %d %d %d %d %d %d %d", +m->person, +m->matches, +m->wins, +m->draws,
+                                +m->losses, +m->league_titles, +m->cup_wins, +m->year_points));
+  }
+  if (hall_of_fame)
+    for (const HALL_OF_FAME::OFFER& o : hall_of_fame->offers) {
+      s.lines.push_back(printed("Hall of fame offer: %s, %d points ", person_name(o.person).c_str(), static_cast<int>(o.score)) +
+                        (o.nation < 0 ? "for the year" : "in " + std::string(nation_at(o.nation) ? nation_at(o.nation)->name : "-")));
+      s.machine.push_back(printed("hall_of_fame_offer %d %d %u", o.person, o.nation, o.score));
+    }
+  return s;
+}
+
 }  // namespace
 
 // The club of a human seat at his desk: its matches played with the engine, and those his
@@ -334,7 +385,7 @@ Section human_seats_section(const SeasonLog& log) {
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(),
-                           finances_section(log), human_seats_section(log)})
+                           finances_section(log), logs_section(), human_seats_section(log)})
     s.write(out);
 }
 
