@@ -352,9 +352,18 @@ void MANAGER_MANAGER::init() {
   for (int32_t id = 0; id < db_club_count && id < job_count(); ++id) {
     CLUB* c = &db_clubs[id];
     MANAGER_JOB& j = jobs_[static_cast<std::size_t>(id)];
+    // A record the market leaves alone still holds neutral confidences: every reader takes
+    // them as 1..10000.
+    auto leave_neutral = [&j] {
+      j.job_security = j.supporter_confidence = j.player_confidence = j.general_confidence = NEUTRAL_CONFIDENCE;
+      j.expectation = JOB_EXPECTATION_VACANT;
+    };
     if (is_national_team(c)) {
       const NATION* n = nation_of(c);
-      if (!n || !continent_of(n)) continue;
+      if (!n || !continent_of(n)) {
+        leave_neutral();
+        continue;
+      }
     }
     if (is_second_national_team(c)) {
       // The nation's reputation is on the clubs' scale already.
@@ -414,10 +423,10 @@ void MANAGER_MANAGER::init() {
       reset_club_expectations(c, 1);
       continue;
     }
+    leave_neutral();
+    // A B team's job is its first team's.
     int first_team = 0;
     if (linked_club(c, &first_team, 0) && !first_team) continue;
-    j.job_security = j.supporter_confidence = j.player_confidence = j.general_confidence = NEUTRAL_CONFIDENCE;
-    j.expectation = JOB_EXPECTATION_VACANT;
     clear_moods(j);
     j.flags = 0;
     clear_requests(j);

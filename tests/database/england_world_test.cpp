@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "database/clubs_jobs.h"
 #include "database/db_links.h"
 #include "world_fixture.h"
 
@@ -225,6 +226,62 @@ TEST_F(EnglandWorld, EveryClubHasAManagerAndTwentyTwoPlayersWithKeepersAndYoungs
     EXPECT_EQ(keepers, 2);
     EXPECT_GE(young, 2);
   }
+}
+
+// The backroom of the four league divisions: chairmen with staff data at nine clubs in ten,
+// two directors at the premier clubs, assistants and coaches at most clubs, scouts at the
+// top two divisions'; the chairmen's likes among their players; staff out of work.
+TEST_F(EnglandWorld, ClubsOfTheFourDivisionsHaveTheirBackroom) {
+  auto staff_data = [](LINK person, int32_t club, int job) {
+    const STAFF* s = staff_at(person);
+    return s && s->club == club && s->club_job == job && non_player_data_of(s) != nullptr;
+  };
+  int clubs = 0, chairmen = 0, assistants = 0, coached = 0;
+  for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    const int level = level_of(club.division);
+    if (level < 0 || level > 3) continue;
+    SCOPED_TRACE(club.long_name);
+    ++clubs;
+    if (club.chairman != NO_LINK) {
+      ASSERT_TRUE(staff_data(club.chairman, c, JOB_CHAIRMAN));
+      ++chairmen;
+      const NON_PLAYER* np = non_player_data_of(staff_at(club.chairman));
+      for (int8_t v : {np->patience, np->business_acumen, np->interference, np->resources}) {
+        EXPECT_GE(v, 1);
+        EXPECT_LE(v, 20);
+      }
+      const STAFF_PREFERENCES* pref = preferences_of(staff_at(club.chairman));
+      ASSERT_NE(pref, nullptr);
+      EXPECT_NE(+pref->favourite_people[0], NO_LINK);
+    }
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(level == 0, staff_data(club.directors[k], c, JOB_MANAGING_DIRECTOR));
+    assistants += staff_data(club.assistant_manager, c, JOB_ASSISTANT_MANAGER);
+    coached += staff_data(club.coaches[0], c, JOB_COACH);
+    EXPECT_EQ(level < 2, staff_data(club.scouts[0], c, JOB_SCOUT));
+  }
+  EXPECT_EQ(clubs, 92);
+  EXPECT_GT(chairmen, clubs * 8 / 10);
+  EXPECT_LT(chairmen, clubs);
+  EXPECT_GT(assistants, clubs * 8 / 10);
+  EXPECT_GT(coached, clubs * 8 / 10);
+  int out_of_work = 0, foreign = 0;
+  for (int32_t p = 0; p < db_staff_count; ++p) {
+    const STAFF& s = db_staff[p];
+    const NON_PLAYER* np = non_player_data_of(&s);
+    // The base data's empty people have no ability.
+    if (s.club != NO_LINK || s.national_team != NO_LINK || s.player_data != NO_LINK || !np || np->current_ability == 0)
+      continue;
+    ++out_of_work;
+    foreign += s.nationality != idx::ENGLAND;
+    EXPECT_GE(np->current_reputation, 500);
+    EXPECT_LE(np->current_reputation, 8000);
+    const int age = 2000 - s.birth_date.get_year();
+    EXPECT_GE(age, 35);
+    EXPECT_LE(age, 68);
+  }
+  EXPECT_EQ(out_of_work, 60);
+  EXPECT_GT(foreign, 0);
 }
 
 // The players go together as a real pyramid's do: a forward finishes better than a defender

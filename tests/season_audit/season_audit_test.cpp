@@ -12,6 +12,7 @@
 #include "../comp/store_world.h"
 #include "database/clubs_jobs.h"
 #include "people/human_manager.h"
+#include "people/manager_manager.h"
 #include "season_audit.h"
 
 namespace {
@@ -37,8 +38,10 @@ class AuditWorld : public StoreWorld {
       TABLE_SET set = league->own_table();
       league->enter_result(&f, set, 0, nullptr, nullptr);
     }
+    create_manager_manager();
   }
   void TearDown() override {
+    destroy_manager_manager();
     registry[static_cast<std::size_t>(idx::ENGLISH_PREMIER_DIVISION)] = nullptr;
     league.reset();
     StoreWorld::TearDown();
@@ -144,11 +147,24 @@ void AuditCases::break_it(int which) {
       expected_where = "person " + std::to_string(p);
       break;
     }
+    case 10: {  // a confidence outside 1..10000
+      manager_manager->job(&club(1))->player_confidence = 0;
+      expected_where = club(1).long_name;
+      break;
+    }
+    case 11: {  // a manager slot naming a person of another club
+      const int32_t p = club(0).manager;
+      ASSERT_GE(p, 0);
+      club(2).manager = p;
+      expected_where = club(2).long_name;
+      break;
+    }
   }
 }
 
 const char* const kWhat[] = {"fixture_unplayed", "fixture_clash", "squad_twice", "staff_twice", "table_points",
-                             "table_goals",      "table_home_away", "record_index", "age_range", "age"};
+                             "table_goals",      "table_home_away", "record_index", "age_range", "age",
+                             "job_confidence",   "manager_link"};
 
 TEST_P(AuditCases, NamesTheBrokenInvariant) {
   ASSERT_NO_FATAL_FAILURE(break_it(GetParam()));

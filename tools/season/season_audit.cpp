@@ -24,6 +24,7 @@
 #include "match/injury_manager.h"
 #include "news/news.h"
 #include "people/human_manager.h"
+#include "people/manager_manager.h"
 #include "people/staff_records.h"
 #include "platform/llist.h"
 #include "season_player_stats.h"
@@ -197,6 +198,32 @@ void check_clubs(AuditFaults& out) {
   }
 }
 
+// Every club and national team has its job record with the four confidences in
+// 1..10000, and every manager slot names a person whose club (national team) it is.
+void check_jobs(AuditFaults& out) {
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    const std::string where = club_where(c);
+    const MANAGER_JOB* job = manager_manager ? manager_manager->job(&club) : nullptr;
+    if (!job) {
+      fault(out, "job_record", where, "no job record");
+    } else {
+      const int values[] = {job->job_security, job->supporter_confidence, job->player_confidence,
+                            job->general_confidence};
+      for (int k = 0; k < CONFIDENCE_VALUES; ++k)
+        if (values[k] < 1 || values[k] > 10000)
+          fault(out, "job_confidence", where, printed("confidence %d is %d", k, values[k]));
+    }
+    const STAFF* m = staff_at(club.manager);
+    if (!m) continue;
+    const bool national = is_national_team(&club);
+    const int32_t link = national ? m->national_team : m->club;
+    if (link != c)
+      fault(out, "manager_link", where,
+            printed("manager %d has %s %d", m->id, national ? "national team" : "club", link));
+  }
+}
+
 void check_people(AuditFaults& out) {
   if (current_date.is_before(game_start_date))
     fault(out, "date_range", "the game", "today " + date_text(current_date) + " before the start " + date_text(game_start_date));
@@ -358,6 +385,7 @@ void audit_world(AuditFaults& out) {
     }
   check_clubs(out);
   check_people(out);
+  check_jobs(out);
   check_injuries_and_bans(out);
   check_history(out);
   check_news(out);

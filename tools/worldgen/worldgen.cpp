@@ -56,6 +56,9 @@ struct Recipe {
   // a last-season division and place; and the "euro.cfg" to write (nations and their clubs).
   std::vector<Fields> season_clubs;
   Fields euro_config;
+  // A nation's backroom: its clubs' chairmen, directors, assistants, coaches and scouts in
+  // its top divisions, and the staff out of work.
+  std::vector<Fields> backrooms;
 };
 
 bool parse_line(const std::string& text, Line& out) {
@@ -205,6 +208,7 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error, int dep
     else if (line.word == "final") put_named(r.finals, line.fields, "comp");
     else if (line.word == "seasonclubs") r.season_clubs.push_back(line.fields);
     else if (line.word == "eurocfg") r.euro_config = line.fields;
+    else if (line.word == "backroom") put_named(r.backrooms, line.fields, "nation");
     else {
       error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
       return false;
@@ -705,7 +709,7 @@ struct Builder {
   Builder(const Recipe& r, unsigned seed)
       : recipe(r), rng{seed}, referee_rng{seed * 2654435761ull + 29}, money_rng{seed * 32452843ull + 7}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
         side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5},
-        player_seed{seed * 2246822519ull + 101} {}
+        backroom_rng{seed * 49979687ull + 13}, player_seed{seed * 2246822519ull + 101} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
   Random extra;
@@ -716,6 +720,8 @@ struct Builder {
   Random squad_extra;
   // The draws of the clubs' physios, apart from the others for the same reason.
   Random physio_rng;
+  // The draws of the backrooms, apart from the others for the same reason.
+  Random backroom_rng;
   // Each player's shape (position, ability, attributes) draws from a generator of his own,
   // seeded from this and his index, so that it leaves every other draw of the world as it was.
   uint64_t player_seed;
@@ -1943,6 +1949,7 @@ struct Builder {
       }
     }
     std::swap(rng, squad_extra);
+    add_backrooms(club_count);
     // spread=1 on the people line: the invented clubs' managers' tactical preferences span
     // 1..20, each manager's six a different step of the cycle; listed clubs keep theirs.
     if (get_int(recipe.people, "spread", 0))
@@ -2107,6 +2114,123 @@ struct Builder {
       cash = cash * money_rng.range(80, 120) / 100;
       c.starting_cash = static_cast<int32_t>(std::max<int64_t>(cash, 1000));
     }
+  }
+
+  // The backroom lines, after every other person so that each keeps his index: at most
+  // clubs of the nation's top divisions (divisions=, by reputation) a chairman with staff
+  // data (one club in ten none), an assistant manager and one to three coaches; two
+  // directors at the top division's clubs, one to four scouts at those of the top two;
+  // each chairman's favourite and disliked people among his players and a few outsiders;
+  // favoured and disliked staff of every such club; and out_of_work= managers, assistants
+  // and coaches of no club, some of them foreign, 35 to 68 years old.
+  void add_backrooms(int32_t club_count) {
+    std::swap(rng, backroom_rng);
+    for (const Fields& line : recipe.backrooms) {
+      const int nation = find_by_name(recipe.nations, get(line, "nation"));
+      if (nation < 0) continue;
+      // The nation's divisions (the competitions its clubs play their league in), highest first.
+      std::set<int32_t> leagues;
+      for (int32_t c = 0; c < club_count; ++c) {
+        const int32_t division = clubs[static_cast<std::size_t>(c)].division;  // packed: copied
+        leagues.insert(division);
+      }
+      std::vector<const COMP_RECORD*> divisions;
+      for (const COMP_RECORD& comp : club_comps)
+        if (comp.nation == nation && leagues.count(comp.id)) divisions.push_back(&comp);
+      std::stable_sort(divisions.begin(), divisions.end(),
+                       [](const COMP_RECORD* a, const COMP_RECORD* b) { return a->reputation > b->reputation; });
+      auto level_of = [&](int32_t division) {
+        for (std::size_t k = 0; k < divisions.size(); ++k)
+          if (divisions[k]->id == division) return static_cast<int>(k);
+        return -1;
+      };
+      const int levels = get_int(line, "divisions", 4);
+      const int first_new = static_cast<int>(staff.size());
+      auto aged = [&](int32_t person, int youngest, int oldest) {
+        STAFF& s = staff[static_cast<std::size_t>(person)];
+        const int year = 2000 - rng.range(youngest, oldest);
+        s.birth_date = make_record_date(rng.range(0, 364), year);
+        s.age = static_cast<int16_t>(year);
+        return person;
+      };
+      auto standing = [&](int32_t person, int lo, int hi) {
+        const int32_t np = staff[static_cast<std::size_t>(person)].non_player_data;
+        NON_PLAYER& n = non_players[static_cast<std::size_t>(np)];
+        n.current_reputation = static_cast<int16_t>(rng.range(lo, hi));
+        n.home_reputation = static_cast<int16_t>(std::min(10000, n.current_reputation + rng.range(0, 500)));
+        n.world_reputation = static_cast<int16_t>(std::max(1, n.current_reputation - rng.range(0, 1500)));
+        preferences.back().favourite_clubs[0] = rng.range(0, club_count - 1);
+        return person;
+      };
+      auto staff_of = [&](int32_t c, int job, int youngest, int oldest) {
+        const int reputation = clubs[static_cast<std::size_t>(c)].reputation;
+        const int32_t p = add_person(nation, c, job, false, true);
+        return standing(aged(p, youngest, oldest), std::max(1, reputation / 4), std::max(2, reputation * 3 / 4));
+      };
+      std::vector<int32_t> chairmen;
+      for (int32_t c = 0; c < club_count; ++c) {
+        CLUB& club = clubs[static_cast<std::size_t>(c)];
+        const int32_t division = club.division;  // packed: copied
+        const int level = club.nation == nation ? level_of(division) : -1;
+        if (level < 0 || level >= levels) continue;
+        if (rng.range(0, 9) != 0) {
+          const int32_t chairman = staff_of(c, JOB_CHAIRMAN, 45, 75);
+          club.chairman = chairman;
+          chairmen.push_back(chairman);
+        }
+        if (level == 0)
+          for (int k = 0; k < 2; ++k) club.directors[k] = staff_of(c, JOB_MANAGING_DIRECTOR, 40, 70);
+        if (rng.range(0, 9) != 0) club.assistant_manager = staff_of(c, JOB_ASSISTANT_MANAGER, 32, 60);
+        if (rng.range(0, 9) != 0)
+          for (int k = 0, coaches = rng.range(1, 3); k < coaches; ++k) club.coaches[k] = staff_of(c, JOB_COACH, 28, 62);
+        if (level < 2)
+          for (int k = 0, scouts = rng.range(1, 4); k < scouts; ++k) club.scouts[k] = staff_of(c, JOB_SCOUT, 30, 68);
+      }
+      // Out of work: managers, assistants and coaches by their standing, one in four from
+      // another nation of the same name group.
+      const int out_of_work = get_int(line, "out_of_work", 60);
+      std::vector<int> kin;
+      const Fields* own_group = group_of(recipe.nations[static_cast<std::size_t>(nation)]);
+      for (int n = 0; n < static_cast<int>(recipe.nations.size()); ++n)
+        if (n != nation && group_of(recipe.nations[static_cast<std::size_t>(n)]) == own_group) kin.push_back(n);
+      std::vector<int32_t> unemployed;
+      for (int k = 0; k < out_of_work; ++k) {
+        const int from = !kin.empty() && rng.range(0, 3) == 0 ? kin[rng.next() % kin.size()] : nation;
+        const int32_t p = add_person(from, -1, JOB_UNEMPLOYED, false, true);
+        unemployed.push_back(standing(aged(p, 35, 68), 500, 8000));
+      }
+      // Likes and dislikes: a chairman's among his players, now and then someone else; a
+      // club's favoured and disliked staff among the staff of others and those out of work.
+      const int last = static_cast<int>(staff.size()) - 1;
+      for (const int32_t chairman : chairmen) {
+        const CLUB& club = clubs[static_cast<std::size_t>(staff[static_cast<std::size_t>(chairman)].club)];
+        std::vector<int32_t> players;
+        for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+          const int32_t player = club.squad[k];  // packed: copied
+          if (player >= 0) players.push_back(player);
+        }
+        STAFF_PREFERENCES& pref = preferences[static_cast<std::size_t>(staff[static_cast<std::size_t>(chairman)].preferences)];
+        for (int k = 0; k < 3; ++k) {
+          const bool outsider = players.empty() || rng.range(0, 4) == 0;
+          pref.favourite_people[k] = outsider ? rng.range(0, last) : players[rng.next() % players.size()];
+          const bool disliked_outsider = players.empty() || rng.range(0, 4) == 0;
+          if (k < 2) pref.disliked_people[k] = disliked_outsider ? rng.range(0, last) : players[rng.next() % players.size()];
+        }
+      }
+      const std::vector<int32_t>& staff_pool = unemployed;
+      for (int32_t c = 0; c < club_count && !staff_pool.empty(); ++c) {
+        CLUB& club = clubs[static_cast<std::size_t>(c)];
+        const int32_t division = club.division;  // packed: copied
+        if (club.nation != nation || level_of(division) < 0 || level_of(division) >= levels) continue;
+        for (int k = 0; k < 2; ++k) {
+          const int32_t liked = rng.range(0, 2) ? staff_pool[rng.next() % staff_pool.size()] : rng.range(first_new, last);
+          const int32_t disliked = staff_pool[rng.next() % staff_pool.size()];
+          if (liked != disliked && staff[static_cast<std::size_t>(liked)].club != c) club.favoured_staff[k] = liked;
+          if (k == 0) club.disliked_staff[k] = disliked;
+        }
+      }
+    }
+    std::swap(rng, backroom_rng);
   }
 
   // The weekly wages of each club's people in the base unit by its reputation R: a player
