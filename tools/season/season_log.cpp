@@ -217,12 +217,6 @@ std::vector<EditionKey> SeasonLog::after_day() {
   return ended;
 }
 
-struct SeasonLog::LedgerSeen {
-  int64_t anchor = 0;
-  FINANCE_TOTALS this_month{}, last_month{}, this_season{}, last_season{};
-  bool booked = false;
-};
-
 void SeasonLog::note_finance_books() {
   finance_mismatches.clear();
   if (!finance) return;

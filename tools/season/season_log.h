@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "club/finance.h"
 #include "comp/comp_records.h"
 #include "comp/fixture.h"
 #include "platform/date.h"
@@ -151,7 +152,12 @@ class SeasonLog {
   void note_financial_status();
   void note_managers();
   void note_finance_books();
-  struct LedgerSeen;
+  // A record's books as last seen; complete here, since the destructor comes before its use.
+  struct LedgerSeen {
+    int64_t anchor = 0;
+    FINANCE_TOTALS this_month{}, last_month{}, this_season{}, last_season{};
+    bool booked = false;
+  };
   std::vector<LedgerSeen> ledgers_;
   std::vector<int8_t> status_;          // by club, as last seen
   std::vector<int32_t> division_;       // by club, as last seen
