@@ -556,7 +556,7 @@ void STAFF_RECORDS::add_league_positions(const LEAGUE* league) {
   LEAGUE* l = const_cast<LEAGUE*>(league);
   std::vector<std::pair<int, int32_t>> rows;
   for (int i = 0; i < l->team_count; ++i)
-    if (const TABLE_ROW* r = l->get_table_row(i)) rows.emplace_back(r->position, r->club);
+    if (const TABLE_ROW* r = l->get_table_row(i)) rows.emplace_back(static_cast<int>(r->position), int32_t{r->club});
   std::stable_sort(rows.begin(), rows.end());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const CLUB* club = club_at(rows[i].second);

@@ -2136,7 +2136,7 @@ struct Builder {
       }
       std::vector<const COMP_RECORD*> divisions;
       for (const COMP_RECORD& comp : club_comps)
-        if (comp.nation == nation && leagues.count(comp.id)) divisions.push_back(&comp);
+        if (comp.nation == nation && leagues.count(int32_t{comp.id})) divisions.push_back(&comp);
       std::stable_sort(divisions.begin(), divisions.end(),
                        [](const COMP_RECORD* a, const COMP_RECORD* b) { return a->reputation > b->reputation; });
       auto level_of = [&](int32_t division) {
