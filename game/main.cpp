@@ -17,6 +17,8 @@
 // KV_SCRIPT in the environment gives another: steps separated by ";", each
 //   Text      clicks the widget showing the text ("Next", "Network Play", a listed game)
 //   #N        clicks the widget of action N
+//   ^Title    opens the pop-up menu of that title (a line break in it read as a blank):
+//             a click on its opener, or within an open menu the pointer held over it
 //   =Text     clicks into the field being edited (else the screen's first edit field),
 //             types the text a key a pass, and Tab
 //   ?Step     a step passed over when its widget never comes
@@ -85,6 +87,7 @@ struct SCRIPT_STEP {
   bool serve = false;
   int play_days = 0;  // play:N
   bool close = false;
+  bool menu = false;  // ^Title
 };
 
 constexpr int32_t DIALOG_YES_BUTTON = 2;  // the message dialog's Yes
@@ -117,6 +120,9 @@ std::vector<SCRIPT_STEP> parse_script(const char* text) {
     } else if (word.rfind("play:", 0) == 0 && std::atoi(word.c_str() + 5) > 0) {
       step.play_days = std::atoi(word.c_str() + 5);
       step.action = MENU_CONTINUE;
+    } else if (word[0] == '^' && word.size() > 1) {
+      step.menu = true;
+      step.text = word.substr(1);
     } else if (word[0] == '=') {
       step.typed = true;
       step.text = word.substr(1);
@@ -180,6 +186,13 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
     if (g.x1 <= g.x0) continue;
+    if (step.menu) {
+      // A menu's entries keep a margin of blanks before their text.
+      std::string title = g.text + std::strspn(g.text, " ");
+      for (char& c : title) c = c == '\n' ? ' ' : c;
+      if ((g.kind & GUIO_CLICKABLE) && d.valid_area(g.menu) && title == step.text) return &g;
+      continue;
+    }
     if (step.typed ? (g.kind & GUIO_EDIT) && g.bound_text
                    : (g.kind & GUIO_CLICKABLE) &&
                          (step.action ? g.action == step.action : g.action != 0 && step.text == g.text))
@@ -283,6 +296,24 @@ void script_tick() {
       end_run(1);
     }
     next_step();
+    return;
+  }
+  if (now.menu) {
+    DISPLAY& d = screen_manager.local_display;
+    if (d.areas[g->menu].open) {
+      std::fprintf(stderr, "kv0001: step %zu: ^%s\n", g_step, now.text.c_str());
+      next_step();
+      return;
+    }
+    // A menu inside an open menu opens while the pointer rests on its entry; a click there
+    // would close them all.
+    if (d.valid_area(g->parent) && d.areas[g->parent].is_menu()) {
+      headless::mouse_move((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
+      return;
+    }
+    headless::mouse_move((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
+    headless::push_event({WindowEventKind::left_down, (g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2, 0});
+    g_pressed = true;
     return;
   }
   if (!g_screenshot.empty()) write_shot(shot_path(std::to_string(g_step)));

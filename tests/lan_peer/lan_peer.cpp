@@ -6,10 +6,12 @@
 //
 //   wait-ready    passes until the host's screen is drawn
 //   dump NAME     the back buffer, raw, into FOLDER/NAME
+//   widgets       a line per widget of the host's screen: action, value, place and text
 //   click X Y     the left button pressed for one pass and released for the next
 //   scroll AREA   a click on the down arrow of the list's scroll bar
 //   press WIDGET  passes until the host's screen shows the widget, then clicks it: #N the
-//                 widget of action N, else the widget showing the text ("_" for a space)
+//                 widget of action N, #N=V the one of action N and value V, else the widget
+//                 showing the text ("_" for a space; a list row's leading blanks aside)
 //   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
 //   wait MS       passes for that many milliseconds
@@ -92,16 +94,26 @@ const GUIO* find_widget(const std::string& word, bool any_kind = false) {
   if (!d.screen_ready) return nullptr;
   const bool by_action = !any_kind && word.size() > 1 && word[0] == '#';
   const int32_t action = by_action ? std::atoi(word.c_str() + 1) : 0;
+  const std::size_t equals = word.find('=');
+  const bool by_value = by_action && equals != std::string::npos;
+  const int32_t value = by_value ? std::atoi(word.c_str() + equals + 1) : 0;
   std::string text = word;
   for (char& c : text) c = c == '_' ? ' ' : c;
+  // A list's rows keep a margin of blanks before their text (the news headlines).
+  auto shows = [&](const GUIO& g) {
+    const char* shown = g.text;
+    while (*shown == ' ') ++shown;
+    return text == g.text || text == shown;
+  };
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
     if (any_kind) {
-      if (text == g.text) return &g;
+      if (shows(g)) return &g;
       continue;
     }
     if (g.x1 <= g.x0 || !(g.kind & GUIO_CLICKABLE)) continue;
-    if (by_action ? g.action == action : g.action != 0 && text == g.text) return &g;
+    if (by_action ? g.action == action && (!by_value || g.user_value2 == value) : g.action != 0 && shows(g))
+      return &g;
   }
   return nullptr;
 }
@@ -192,6 +204,15 @@ int main(int argc, char** argv) {
     } else if (command == "dump" && has_1) {
       const std::string name = argv[++i];
       say((write_back_buffer(folder + "/" + name) ? "dumped " : "dump failed ") + name);
+    } else if (command == "widgets") {
+      const DISPLAY& d = sm.mirror_display;
+      for (int w = 0; w < d.guio_count; ++w) {
+        const GUIO& g = d.guios[w];
+        char line[GUIO_TEXT_SIZE + 64];
+        std::snprintf(line, sizeof line, "widget #%d=%d %s%d,%d-%d,%d %s", g.action, g.user_value2,
+                      (g.kind & GUIO_CLICKABLE) ? "clickable " : "", g.x0, g.y0, g.x1, g.y1, g.text);
+        say(line);
+      }
     } else if (command == "click" && has_2) {
       const int x = std::atoi(argv[i + 1]), y = std::atoi(argv[i + 2]);
       i += 2;

@@ -26,33 +26,40 @@ bool wait_for_log(ChildProcess& game, const std::string& text) {
   return game.logged().find(text) != std::string::npos;
 }
 
-TEST(TurnStop, TheFirstStopShowsHisNewsAndContinueEndsTheTurnOnceItIsRead) {
-  TempDir prefs, folder, shots;
+// Starts the auto-setup game (engine off, at his desk) in the folder with the script.
+bool start_at_his_desk(const TempDir& prefs, const TempDir& folder, const TempDir& shots, ChildProcess& game,
+                       const std::string& script) {
   // A first run writes "game.cfg" (the first-run settings accepted), so that the game's
   // first screen is his first stop.
-  ASSERT_EQ(run_game({}, {{"KV_HEADLESS", "1"}, {"KV3_PREFS", prefs.path().c_str()}, {"KV3_PICTURES", nullptr},
+  EXPECT_EQ(run_game({}, {{"KV_HEADLESS", "1"}, {"KV3_PREFS", prefs.path().c_str()}, {"KV3_PICTURES", nullptr},
                           {"KV3_SOUNDS", nullptr}, {"LC_ALL", "C"}},
                      KV_DATA_BUILD, prefs.file("first_run.txt"))
                 .code,
             0)
       << file_text(prefs.file("first_run.txt"));
-  ASSERT_TRUE(fs::exists(prefs.file("game.cfg")));
+  if (!fs::exists(prefs.file("game.cfg"))) return false;
   write_text(folder.file("auto_setup.cfg"),
              "FOREGROUND_LEAGUES=ENG\nBACKGROUND_LEAGUES=NONE\nDATABASE=NORMAL\nMATCH_STATS=NORMAL\n"
              "LANGUAGE=ENG_UK\nENABLE_MATCH_ENGINE=NO\nENABLE_COMPUTER_BIDS=YES\nON_HOLIDAY=NO\n");
   const std::string data = std::string(KV_DATA_BUILD) + "/data";
-  // Messages is a tab of the news screen only. Continue reads an unread item a press (after
-  // the answer an item owes, whose screen has not joined and opens nothing), then ends the
-  // turn; eight days on, the stop shows his news again.
-  ChildProcess game(folder.file("run"));
   const fs::path here = fs::current_path();
   fs::current_path(folder.path());  // the game starts in the folder of "auto_setup.cfg"
   const bool started = game.start({KV_GAME_PROGRAM, "-screenshot", shots.file("stop.png")},
                          {"KV_HEADLESS=1", "KV3_PREFS=" + prefs.path(), "KV3_DATA=" + data, "QM_DATA=" + data,
                           "KV3_TACTICS=" + data, "LC_ALL=C",
-                          "KV_SCRIPT=Messages;#1000;?#3;#1000;?#3;#1000;?#3;play:8;Messages;serve"});
+                          "KV_SCRIPT=" + script});
   fs::current_path(here);
-  ASSERT_TRUE(started);
+  return started;
+}
+
+TEST(TurnStop, TheFirstStopShowsHisNewsAndContinueEndsTheTurnOnceItIsRead) {
+  TempDir prefs, folder, shots;
+  // Messages is a tab of the news screen only. Continue reads an unread item a press (after
+  // the answer an item owes, whose screen has not joined and opens nothing), then ends the
+  // turn; eight days on, the stop shows his news again.
+  ChildProcess game(folder.file("run"));
+  ASSERT_TRUE(start_at_his_desk(prefs, folder, shots, game,
+                                "Messages;#1000;?#3;#1000;?#3;#1000;?#3;play:8;Messages;serve"));
   ASSERT_TRUE(wait_for_log(game, "played 8 days\nkv0001: step 8: Messages")) << game.story();
   // Serving: only the signal ends it.
   EXPECT_EQ(game.wait_exit(std::chrono::milliseconds(500)), -1) << game.story();
@@ -63,6 +70,19 @@ TEST(TurnStop, TheFirstStopShowsHisNewsAndContinueEndsTheTurnOnceItIsRead) {
   // the third Continue is pressed) and that of the stop where Messages is pressed again.
   for (const char* name : {"stop_0.png", "stop_5.png", "stop_8.png"})
     EXPECT_TRUE(fs::exists(shots.file(name))) << name;
+}
+
+// A menu bar entry has no place on the screen until its menu is open: the script opens
+// the pop-up by its two-line title, the sub-menu inside it by its title, and presses one
+// of its entries (an Under-21s list).
+TEST(TurnStop, AScriptOpensMenusByTheirTitlesAndPressesAnEntryInside) {
+  TempDir prefs, folder, shots;
+  ChildProcess game(folder.file("run"));
+  ASSERT_TRUE(start_at_his_desk(prefs, folder, shots, game, "^Nations & Clubs;^Under-21s;#1013;serve"));
+  ASSERT_TRUE(wait_for_log(game, "step 1: ^Under-21s\nkv0001: step 2: #1013")) << game.story();
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.wait_exit(std::chrono::seconds(60)), 0) << game.story();
+  EXPECT_EQ(game.logged().find("[Error]"), std::string::npos) << game.story();
 }
 
 }  // namespace
