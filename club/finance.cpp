@@ -15,7 +15,9 @@
 #include "database/club_names.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/nationality.h"
 #include "database/favourites.h"
+#include "database/generated_names.h"
 #include "database/player.h"
 #include "database/reputation.h"
 #include "database/staff.h"
@@ -177,7 +179,8 @@ void post_news(int type, const CLUB* club, std::initializer_list<int32_t> params
   NEWS_ITEM item(type, 0);
   int i = 0;
   for (int32_t p : params) item.set_param(i++, p);
-  if (whole_nation) news->add_for_nation(&item, nation_of(club));
+  // A club of no nation tells its own manager alone.
+  if (whole_nation && nation_of(club)) news->add_for_nation(&item, nation_of(club));
   else news->add_for_club(&item, club);
 }
 }  // namespace
@@ -271,10 +274,8 @@ int FINANCE::save_to_disk(const char* save_path) const {
 }
 
 void CLUB_FINANCE::init(const CLUB* owner) {
-  if (!owner) {
-    report_failure(kSource, __LINE__);
-    return;
-  }
+  // A record without its club would leave the world's money unaccounted for.
+  if (!owner) fatal_failure(kSource, __LINE__);
   std::memset(this, 0, sizeof *this);
   club = owner->id;
   if (is_national_team(owner)) return;
@@ -532,6 +533,7 @@ int32_t CLUB_FINANCE::max_affordable_wage(const STAFF* person, int squad_status)
   const bool regular = status_now == 1 || status_now == 2 || (status_now == 3 && a > 5250);
   if (play && in_any(c, {idx::ITALY, idx::ENGLAND, idx::GERMANY, idx::FRANCE, idx::SPAIN})) {
     // The market's own figure of the club's offers is not kept: its factor stays 1.
+    if (is_listed_spanish_club(c)) g *= 1.05;
     const bool near = looked_up && at_club && current && current->end.days_between(current_date) < 200;
     if (r > 6250) g *= near ? (a >= 7251 ? 1.1 : regular ? 1.05 : 1) : a > 6750 ? 1.05 : 1;
     else if (r >= 4251) g *= near ? (a >= 6751 ? 1.05 : regular ? 1.02 : 1) : a > 7750 ? 1.02 : 1;
@@ -1197,7 +1199,17 @@ int FINANCE::board_takeover(CLUB* c, CLUB_FINANCE& rec, int s) {
   int64_t e = static_cast<int64_t>(r * 1000) - bal + 1000000;
   if (e > 40000000 && r < get_random(2500) + 2000) e = -static_cast<int64_t>(bal);
   if (chair) {
-    NON_PLAYER* writable = non_player_data_of(staff_at(c->chairman));
+    STAFF* person = staff_at(c->chairman);
+    // A new man in the chair: mostly a local, now and then from anywhere.
+    NATION* home = nation_of(c);
+    if (!home || get_random(1000) == 0) home = nation_at(get_random(db_nation_count));
+    if (person && home) {
+      person->nationality = home->id;
+      person->first_name = first_name_index(random_first_name(home));
+      person->second_name = second_name_index(random_second_name(home));
+      person->common_name = common_name_index(free_common_name());
+    }
+    NON_PLAYER* writable = non_player_data_of(person);
     if (writable) {
       writable->patience = static_cast<int8_t>(get_random(20) + 1);
       writable->business_acumen = static_cast<int8_t>(get_random(20) + 1);
@@ -1223,6 +1235,24 @@ void lower_training(CLUB* c, int top_from, int draw, int sure_from) {
 }
 }  // namespace
 
+namespace {
+// Receivers at a human manager's club sell at what the players are worth: no asking
+// price stays above the value, and the price follows the value from then on.
+void reprice_squad_in_crisis(CLUB* club) {
+  if (!contract_manager || !is_human_managed_club(club, 1, 1, nullptr, nullptr)) return;
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) {
+    STAFF* p = staff_at(club->squad[i]);
+    if (!player_data_of(p)) continue;
+    STAFF_CONTRACT* k = contract_manager->get_contract(p);
+    if (!k || k->club != club->id) continue;
+    const int32_t value = contract_manager->compute_staff_value(p, club, 0, 0);
+    if (value >= p->value) continue;
+    p->value = value;
+    k->listing |= CONTRACT_LISTED_AUTO_PRICE;
+  }
+}
+}  // namespace
+
 void FINANCE::board_review(CLUB* club, int action_allowed) {
   CLUB_FINANCE* rec = club ? get_club_finance(club) : nullptr;
   if (!rec) {
@@ -1243,6 +1273,7 @@ void FINANCE::board_review(CLUB* club, int action_allowed) {
     post_news(NEWS_FINANCIAL_CRISIS, club, {club->id, get_random(2)});
     club->public_company = 0;
     rec->board_state = 1;
+    reprice_squad_in_crisis(club);
     return;
   }
   if (s >= 0) {

@@ -14,6 +14,7 @@ struct CLUB;
 // STAFF_CONTRACT::listing
 constexpr uint8_t CONTRACT_LISTED_BY_CLUB = 0x01;
 constexpr uint8_t CONTRACT_LISTED_FOR_LOAN = 0x02;
+constexpr uint8_t CONTRACT_LISTED_AUTO_PRICE = 0x04;  // the asking price follows his value
 constexpr uint8_t CONTRACT_LISTED_BY_REQUEST = 0x08;
 
 // STAFF_CONTRACT::type, low six bits

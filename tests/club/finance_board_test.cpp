@@ -115,25 +115,47 @@ TEST_F(FinanceBoard, AListedClubHasNoDebtsPaid) {
 }
 
 TEST_F(FinanceBoard, ATakeoverRewritesTheChairman) {
-  CLUB* c = club(0);
-  NON_PLAYER* chair = give_chairman();
-  c->reputation = 5000;
-  rec->balance = -20000000;
-  RANDOM_SCRIPT script;
-  // Interference and the rate pass; patience, acumen and interference 5, 6, 7; resources
-  // 3 drawn again as 9.
-  script.answers = {0, 0, 4, 5, 6, 2, 8};
-  set_random_script(&script);
-  EXPECT_EQ(FINANCE::board_takeover(c, *rec, -2), 1);
-  set_random_script(nullptr);
-  EXPECT_EQ(+chair->patience, 5);
-  EXPECT_EQ(+chair->business_acumen, 6);
-  EXPECT_EQ(+chair->interference, 7);
-  EXPECT_EQ(+chair->resources, 9);
-  // The club's reputation in thousands and a million, less the balance.
-  EXPECT_EQ(+rec->this_season.investments, 5000000 + 20000000 + 1000000);
-  EXPECT_EQ(+rec->board_state, 0);
-  EXPECT_EQ(news_of(6009), 1);
+  // The new man is from the club's nation, from a drawn one one time in a thousand, and
+  // from a drawn one whenever the club has none.
+  struct Case {
+    int32_t club_nation;
+    std::deque<int32_t> nation_draws;
+    int32_t nationality;
+  };
+  const Case cases[] = {{0, {1}, 0}, {0, {0, 2}, 2}, {NO_LINK, {3}, 3}};
+  for (const Case& k : cases) {
+    CLUB* c = club(0);
+    NON_PLAYER* chair = give_chairman();
+    STAFF& person = db_staff[30];
+    person.nationality = 1;
+    person.first_name = person.second_name = person.common_name = NO_LINK;
+    c->nation = k.club_nation;
+    c->reputation = 5000;
+    rec->balance = -20000000;
+    std::memset(&rec->this_season, 0, sizeof rec->this_season);
+    RANDOM_SCRIPT script;
+    // Interference and the rate pass; the nation; patience, acumen and interference 5, 6,
+    // 7; resources 3 drawn again as 9.
+    script.answers = {0, 0};
+    script.answers.insert(script.answers.end(), k.nation_draws.begin(), k.nation_draws.end());
+    script.answers.insert(script.answers.end(), {4, 5, 6, 2, 8});
+    set_random_script(&script);
+    EXPECT_EQ(FINANCE::board_takeover(c, *rec, -2), 1);
+    set_random_script(nullptr);
+    c->nation = 0;
+    EXPECT_EQ(+person.nationality, k.nationality);
+    EXPECT_GE(+person.first_name, 0);
+    EXPECT_GE(+person.second_name, 0);
+    EXPECT_EQ(+person.common_name, 0);  // the blank one
+    EXPECT_EQ(+chair->patience, 5);
+    EXPECT_EQ(+chair->business_acumen, 6);
+    EXPECT_EQ(+chair->interference, 7);
+    EXPECT_EQ(+chair->resources, 9);
+    // The club's reputation in thousands and a million, less the balance.
+    EXPECT_EQ(+rec->this_season.investments, 5000000 + 20000000 + 1000000);
+    EXPECT_EQ(+rec->board_state, 0);
+  }
+  EXPECT_EQ(news_of(6009), 3);
 }
 
 TEST_F(FinanceBoard, StandsCloseOnlyInRunningDivisionsAboveFiftyArrears) {

@@ -9,6 +9,7 @@
 #include "club/finance.h"
 #include "comp/comp.h"
 #include "comp/comp_world.h"
+#include "database/index_globals.h"
 #include "database/stadium.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
@@ -276,4 +277,34 @@ TEST_F(Finance, WageBillsAndCeilings) {
   // Outside a running division the funds are the balance, debt and all.
   f->balance = -50000;
   EXPECT_EQ(f->available_transfer_funds(nullptr, 0), -50000);
+}
+
+TEST_F(Finance, TheListedSpanishClubsOfferFivePerCentMore) {
+  CLUB* k = club(6);
+  CLUB_FINANCE* f = finance->get_club_finance(k);
+  k->reputation = 4000;
+  f->balance = 0;
+  f->highest_wage = 0;
+  f->reference_wage = 1000;
+  // A player away from the club on a low wage, under the club's level: the offer is
+  // 4000 x 4000 x 0.000025.
+  STAFF* player = staff_at(20);
+  player->club = 3;
+  player->wage = 10;
+  const int32_t saved = idx::ATHLETIC_CLUB_DE_BILBAO;
+  for (auto [listed, wage] : {std::pair{false, 400}, std::pair{true, 420}}) {
+    idx::ATHLETIC_CLUB_DE_BILBAO = listed ? k->id : -1;
+    EXPECT_EQ(f->max_affordable_wage(player, 255), wage) << listed;
+  }
+  idx::ATHLETIC_CLUB_DE_BILBAO = saved;
+}
+
+TEST(FinanceDeath, ARecordWithoutItsClubEndsTheGame) {
+  EXPECT_EXIT(
+      {
+        BoxRecorder boxes;
+        CLUB_FINANCE record{};
+        record.init(nullptr);
+      },
+      ::testing::ExitedWithCode(255), "");
 }
