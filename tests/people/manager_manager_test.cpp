@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,11 @@
 #include "database/clubs_jobs.h"
 #include "people/manager_manager.h"
 #include "people/people_world.h"
+#include "people/staff_records.h"
 #include "platform/archive.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -394,6 +397,67 @@ TEST_F(JobMarketTest, EndingAPlayingRole) {
   manager_manager->end_playing_role(person(8), national(0));
   EXPECT_EQ(+person(8)->national_team, NO_LINK);
   EXPECT_EQ(+person(8)->club, 1);
+}
+
+// The histories kept beside the job records, in their own temp files.
+class JobChangeLog : public JobMarketTest {
+ protected:
+  void SetUp() override {
+    JobMarketTest::SetUp();
+    temp_env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
+    game_start_date = current_date;
+  }
+  void TearDown() override {
+    destroy_staff_records();
+    JobMarketTest::TearDown();
+  }
+  TempDir temp;
+  std::unique_ptr<ScopedEnv> temp_env;
+};
+
+TEST_F(JobChangeLog, AppointingAndVacatingLogTheChangeForPersonClubAndChairman) {
+  // vacate_job's kind 2 is a resignation; every other kind a sacking.
+  struct Case {
+    int kind;
+    int change;
+  } cases[] = {{1, JOB_SACKED}, {2, JOB_RESIGNED}, {3, JOB_SACKED}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    person(5)->club = NO_LINK;
+    person(5)->club_job = JOB_UNEMPLOYED;
+    create_manager_manager();
+    create_staff_records();
+    club(0)->chairman = 9;
+    manager_manager->appoint_manager(club(0), person(5));
+    manager_manager->vacate_job(club(0), c.kind, 0, 0);
+    EXPECT_EQ(+club(0)->manager, NO_LINK);
+    EXPECT_EQ(+person(5)->club, NO_LINK);
+    const std::vector<int> changes = {JOB_HIRED, c.change};
+
+    const auto own = staff_records->person_entries(5);
+    ASSERT_EQ(own.size(), 2u);
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      EXPECT_EQ(+own[i].kind, LOG_JOB_CHANGE);
+      EXPECT_EQ(+own[i].club, 0);
+      EXPECT_EQ(+own[i].payload[0], changes[i]);
+    }
+    const auto club_log = staff_records->club_entries(0);
+    ASSERT_EQ(club_log.size(), 2u);
+    for (std::size_t i = 0; i < club_log.size(); ++i) {
+      int32_t who = -1;
+      std::memcpy(&who, club_log[i].payload, 4);
+      EXPECT_EQ(+club_log[i].kind, LOG_JOB_CHANGE);
+      EXPECT_EQ(who, 5);
+      EXPECT_EQ(+club_log[i].payload[16], changes[i]);
+    }
+    const auto chairman = staff_records->person_entries(9);
+    ASSERT_EQ(chairman.size(), 2u);
+    for (std::size_t i = 0; i < chairman.size(); ++i) {
+      EXPECT_EQ(+chairman[i].kind, LOG_CHAIRMAN_JOB_CHANGE);
+      EXPECT_EQ(+chairman[i].payload[0], changes[i]);
+    }
+    EXPECT_EQ(+staff_records->find_manager_stats(5)->club_jobs, 1);
+  }
 }
 
 TEST_F(JobMarketTest, ANationalManagerTakingAClubKeepsHisNationalJob) {

@@ -227,6 +227,9 @@ TEST_F(NewGameWorld, GeneratedStaffFillTheMissingPlacesOfPlayedNations) {
   CLUB& abroad = db_clubs[idx::FC_BAYERN_MUNCHEN];
   CLEAR_LINKS(abroad.coaches);
   const int32_t first_free = db_staff_count - HUMAN_SEATS - 1;
+  // As a new game does before it makes anyone: without the pools every name comes from the
+  // whole table.
+  build_nation_name_pools();
   ASSERT_EQ(generate_non_playing_staff(), 1);
   auto count = [](const CLUB& c, Place g) {
     int n = 0;

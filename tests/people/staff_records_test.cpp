@@ -125,14 +125,39 @@ TEST_F(StaffRecords, LeagueTitleGoesToTheManagerChairmanClubAndRegularPlayers) {
 }
 
 TEST_F(StaffRecords, RelegationTakesFiveHundredDownToSevenFifty) {
-  const int cases[][2] = {{1000, 750}, {2000, 1500}, {9500, 9000}};
+  const int cases[][2] = {{1000, 750}, {1250, 750}, {1300, 800}, {2000, 1500}, {9500, 9000}};
   for (const auto& c : cases) {
     club(1)->reputation = static_cast<int16_t>(c[0]);
+    db_non_players[0].current_reputation = 1000;
     staff_records->add_relegation(club(1), comp_record(kLeague));
     EXPECT_EQ(+club(1)->reputation, c[1]) << c[0];
+    EXPECT_EQ(+db_non_players[0].current_reputation, 1000 - 16 * 18);
   }
-  EXPECT_EQ(kinds(staff_records->club_entries(1)), (std::vector<int>{9, 9, 9}));
-  EXPECT_EQ(+db_non_players[0].current_reputation, 1000 - 3 * 16 * 18);
+  EXPECT_EQ(kinds(staff_records->club_entries(1)), (std::vector<int>{9, 9, 9, 9, 9}));
+}
+
+TEST_F(StaffRecords, ACupWinLiftsTheSquadsMoraleOnlyUpToFourHundredTimesTheWeight) {
+  FIXTURE f = new_fixture();
+  f.comp_id = kCup;
+  const int w = comp_record(kCup)->reputation;
+  // The club's reputation first moves up to 750 towards 500 x w; the squad's rise reads it
+  // after that.
+  struct Case {
+    int reputation;
+    bool rises;
+  } cases[] = {{400 * w - 750, true}, {400 * w - 749, false}, {400 * w + 1, false}, {9000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reputation);
+    // The rise is a damped random step from morale 1: over ten finals it shows.
+    bool rose = false;
+    for (int final = 0; final < 10; ++final) {
+      club(1)->reputation = static_cast<int16_t>(c.reputation);
+      db_players[21].morale = db_players[31].morale = 1;
+      staff_records->add_cup_win(club(1), &f, nullptr);
+      rose = rose || db_players[21].morale != 1 || db_players[31].morale != 1;
+    }
+    EXPECT_EQ(rose, c.rises);
+  }
 }
 
 TEST_F(StaffRecords, PromotionCreditsThePercentageOfTheWeight) {
