@@ -2,6 +2,7 @@
 #include "people/staff_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -78,26 +79,28 @@ void reputation_towards(CLUB& club, int w, int step) {
   if (r < target) club.reputation = static_cast<int16_t>(std::clamp(r + std::min(target - r, step), 1, 10000));
 }
 
-// The manager's three reputations (current, home, world) raised by the amounts x w.
-void raise_manager(NON_PLAYER& np, int a, int b, int c, int w) {
-  auto raise = [w](int v, int amount) {
-    int out = v + amount * w * 10 / 61;
-    if (out < amount * w) out = amount * w;
-    return static_cast<int16_t>(std::min(out, 10000));
-  };
-  np.current_reputation = raise(np.current_reputation, a);
-  np.home_reputation = raise(np.home_reputation, b);
-  np.world_reputation = raise(np.world_reputation, c);
+// A manager's reputation raised by amount x w: at least amount x w, at most 10000.
+int16_t raised_reputation(int v, int amount, int w) {
+  int out = v + amount * w * 10 / 61;
+  if (out < amount * w) out = amount * w;
+  return static_cast<int16_t>(std::min(out, 10000));
 }
 
-// Title-style amounts: the home reputation rises less for a foreigner in a national
-// competition.
+// Title-style amounts for the manager's current, home and world reputations: the home
+// reputation rises less for a foreigner in a national competition.
+std::array<int, 3> honour_amounts(const STAFF& manager, const CLUB& club, const COMP_RECORD* comp, int amount) {
+  if (!is_national_comp(comp)) return {amount, amount, amount};
+  const bool foreign = is_foreign_in_nation(&manager, nation_of(&club), 1) != 0;
+  return {amount, foreign ? amount / 2 : amount, amount / 2};
+}
+
 void raise_for_honour(const STAFF& manager, const CLUB& club, const COMP_RECORD* comp, int amount, int w) {
   NON_PLAYER* np = non_player_data_of(&manager);
   if (!np) return;
-  if (!is_national_comp(comp)) return raise_manager(*np, amount, amount, amount, w);
-  const bool foreign = is_foreign_in_nation(&manager, nation_of(&club), 1) != 0;
-  raise_manager(*np, amount, foreign ? amount / 2 : amount, amount / 2, w);
+  const std::array<int, 3> a = honour_amounts(manager, club, comp, amount);
+  np->current_reputation = raised_reputation(np->current_reputation, a[0], w);
+  np->home_reputation = raised_reputation(np->home_reputation, a[1], w);
+  np->world_reputation = raised_reputation(np->world_reputation, a[2], w);
 }
 
 // The contracts are asked only while a contract manager runs.
@@ -478,6 +481,7 @@ void STAFF_RECORDS::add_relegation(const CLUB* c, const COMP_RECORD* comp) {
 
 void STAFF_RECORDS::cup_honour(const CLUB* c, const FIXTURE* fixture, const MATCH_RECORD* match, int place) {
   static constexpr int kSteps[3] = {750, 350, 200};
+  static constexpr int kManagerAmounts[3] = {400, 300, 200};
   const COMP_RECORD* comp = fixture ? comp_at(fixture->comp_id) : nullptr;
   // A final decided without a stored record (a quick result) still counts: only its
   // players' lines are missing.
@@ -496,6 +500,16 @@ void STAFF_RECORDS::cup_honour(const CLUB* c, const FIXTURE* fixture, const MATC
   if (manager && non_player_data_of(manager)) {
     log_to_staff(club, e, true);
     const int side = !match ? -1 : match->home == club.id ? 0 : match->away == club.id ? 1 : -1;
+    // The final's record is the match day's own, and the match effects that follow copy its
+    // manager values to the manager: the raise goes there so that they do not undo it. A
+    // sheet without values (no manager at kick-off) stays so.
+    if (side >= 0 && match->sheets[side].manager_reputations[0] >= 1) {
+      MATCH_RECORD* record = const_cast<MATCH_RECORD*>(match);
+      const std::array<int, 3> a = honour_amounts(*manager, club, comp, kManagerAmounts[place]);
+      for (int i = 0; i < 3; ++i)
+        record->sheets[side].manager_reputations[i] =
+            raised_reputation(record->sheets[side].manager_reputations[i], a[i], w);
+    }
     if (side >= 0)
       for (int i = 0; i < SHEET_ENTRIES; ++i) {
         const int32_t p = match->sheets[side].entries[i].person;

@@ -160,6 +160,38 @@ TEST_F(StaffRecords, ACupWinLiftsTheSquadsMoraleOnlyUpToFourHundredTimesTheWeigh
   }
 }
 
+TEST_F(StaffRecords, ACupFinalRaisesTheManagerValuesOfTheClubsSideInTheMatchRecord) {
+  FIXTURE f = new_fixture();
+  f.comp_id = kCup;
+  // Weight 15: winners at least 6000 and + 983, runners-up at least 4500 and + 737.
+  struct Case {
+    int place;
+    bool away;
+    int before, after;
+  } cases[] = {{0, false, 1000, 6000}, {0, true, 7000, 7983}, {0, false, 9500, 10000},
+               {1, false, 1000, 4500}, {1, true, 7000, 7737},
+               // No manager values at kick-off: none are made up.
+               {0, false, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.place << (c.away ? " away" : " home") << " " << c.before);
+    MATCH_RECORD record;
+    init_match_record(record);
+    record.home = c.away ? 2 : 1;
+    record.away = c.away ? 1 : 2;
+    for (int s = 0; s < 2; ++s)
+      for (int i = 0; i < 3; ++i) record.sheets[s].manager_reputations[i] = static_cast<int16_t>(c.before);
+    if (c.place == 0) staff_records->add_cup_win(club(1), &f, &record);
+    else staff_records->add_runner_up(club(1), &f, &record);
+    const int side = c.away ? 1 : 0;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(+record.sheets[side].manager_reputations[i], c.after) << i;
+      EXPECT_EQ(+record.sheets[1 - side].manager_reputations[i], c.before) << i;
+    }
+    // The match effects hand the values on to the manager afterwards.
+    EXPECT_EQ(+db_non_players[0].current_reputation, 1000);
+  }
+}
+
 TEST_F(StaffRecords, PromotionCreditsThePercentageOfTheWeight) {
   staff_records->add_promotion(club(1), comp_record(kLeague), 50);
   EXPECT_EQ(+staff_records->find_manager_stats(1)->club_points, 18 * 50 * 2500 / 100);
