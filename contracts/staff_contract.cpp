@@ -3,6 +3,8 @@
 
 #include "contracts/contract_manager.h"
 #include "database/database.h"
+#include "database/nation.h"
+#include "people/familiarity.h"
 
 namespace {
 
@@ -20,6 +22,17 @@ void STAFF_CONTRACT::add_grievance(uint32_t bits) {
 }
 
 void STAFF_CONTRACT::clear_grievance(uint32_t bits) { grievances = grievances & ~bits; }
+
+void STAFF_CONTRACT::reset_for_new_club(const STAFF* p, const CLUB* c) {
+  happiness = 0;
+  grievances = 0;
+  listing = CONTRACT_LISTED_AUTO_PRICE;
+  missed_run = 0;
+  played_run = 0;
+  if (!p || !c) return;
+  if (const NATION* nation = nation_at(c->nation))
+    set_language_familiarity(*this, std::min(person_club_familiarity(p, c, nation->name_group, 0), 10));
+}
 
 void STAFF_CONTRACT::change_happiness(int step) {
   happiness = static_cast<int8_t>(std::clamp(int{happiness} + step, -100, 100));

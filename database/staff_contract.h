@@ -61,6 +61,10 @@ struct STAFF_CONTRACT {
   // 11, 13 and 15) takes a grievance at all.
   void add_grievance(uint32_t bits);
   void clear_grievance(uint32_t bits);
+  // A new club: happiness, grievances and the match runs cleared, the asking price
+  // following his value, his language familiarity at the club (none given: kept). The
+  // squad status stays.
+  void reset_for_new_club(const STAFF* person, const CLUB* club);
   // Moves happiness by the step, kept within -100..100.
   void change_happiness(int step);
   // Whether his grievances, happiness and character make him want to leave his club.
