@@ -154,6 +154,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   std::set<std::pair<int, int>> cups, winners;               // cup editions
   int rows = 0, scorers = 0, checks = -1, best = 0, steps = 0, tick_matches = 0;
   int start[5] = {}, end[5] = {-1, -1, -1, -1, -1};
+  int contracts = 0, wage_lines = 0, top_wage = 0;
   std::istringstream lines(told.output);
   for (std::string l; std::getline(lines, l);) {
     if (l.rfind("== ", 0) == 0) titles.push_back(l);
@@ -176,12 +177,17 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
     std::sscanf(l.c_str(), "check_total %d", &checks);
     std::sscanf(l.c_str(), "finance_status_start %d %d %d %d %d", &start[0], &start[1], &start[2], &start[3], &start[4]);
     std::sscanf(l.c_str(), "finance_status_end %d %d %d %d %d", &end[0], &end[1], &end[2], &end[3], &end[4]);
+    std::sscanf(l.c_str(), "contracts %d", &contracts);
+    if (int division, held, wage; std::sscanf(l.c_str(), "contract_wages %d %d %d", &division, &held, &wage) == 3) {
+      ++wage_lines;
+      top_wage = std::max(top_wage, wage);
+    }
     if (l.rfind("profile_step ", 0) == 0) ++steps;
     std::sscanf(l.c_str(), "profile_match tick-by-tick %d", &tick_matches);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
                                               "== Division changes ==", "== Honours ==", "== News ==", "== Club finances ==",
-                                              "== Club and staff logs ==", "== Human seats ==", "== Profile =="}));
+                                              "== Contracts ==", "== Club and staff logs ==", "== Human seats ==", "== Profile =="}));
   // Every club opens with its money: the richest of them already count as healthy.
   EXPECT_EQ(start[0] + start[1] + start[2] + start[3] + start[4], end[0] + end[1] + end[2] + end[3] + end[4]);
   EXPECT_GT(start[3] + start[4], 0);
@@ -193,6 +199,10 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   EXPECT_GE(scorers, 10);
   EXPECT_GE(best, 5) << "a season's top scorer";
   EXPECT_EQ(checks, 0);
+  // Every squad holds its players under contract, and the clubs of a division pay them.
+  EXPECT_GT(contracts, 100);
+  EXPECT_GT(wage_lines, 0);
+  EXPECT_GT(top_wage, 0);
   EXPECT_GT(steps, 10);
   EXPECT_GT(tick_matches, 0);
 }

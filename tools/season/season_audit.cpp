@@ -12,6 +12,7 @@
 #include "comp/fix_man.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
+#include "contracts/contract_manager.h"
 #include "database/club.h"
 #include "database/clubs_jobs.h"
 #include "database/comp_history.h"
@@ -244,6 +245,50 @@ void check_people(AuditFaults& out) {
   }
 }
 
+// ---- Contracts ----
+
+// Each contract names its holder and a club; its kind, mood, squad status, clauses and
+// money are within their ranges; a loan is with another club than his main contract's;
+// every player in a club's squad is bound to it (or its linked side) by a contract.
+void check_contracts(AuditFaults& out) {
+  if (!contract_manager) return;
+  for (int32_t p = 0; p < db_staff_count; ++p) {
+    STAFF* person = &db_staff[p];
+    const std::string where = printed("person %d", p);
+    const STAFF_CONTRACT* main = contract_manager->get_contract(person);
+    const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(person);
+    for (const STAFF_CONTRACT* held : {main, loan}) {
+      if (!held || held->club < 0) continue;
+      const STAFF_CONTRACT c = *held;
+      if (c.person != p || c.club >= db_club_count)
+        fault(out, "contract_holder", where, printed("contract of person %d with club %d", +c.person, +c.club));
+      const int type = contract_type(c);
+      if (type < CONTRACT_ROLLING || type > CONTRACT_LOAN_ENDING || (held == loan) != (type == CONTRACT_LOAN || type == CONTRACT_LOAN_ENDING))
+        fault(out, "contract_type", where, printed("type %d in the %s slot", type, held == loan ? "loan" : "main"));
+      if (c.happiness < -100 || c.happiness > 100 || c.satisfaction < -100 || c.satisfaction > 100)
+        fault(out, "contract_happiness", where, printed("happiness %d, satisfaction %d", +c.happiness, +c.satisfaction));
+      if (squad_status(c) > SQUAD_STATUS_NOT_NEEDED + 1)
+        fault(out, "contract_status", where, printed("squad status %d", squad_status(c)));
+      if (c.wage < 0 || c.signing_fee < 0 || c.release_fee < 0)
+        fault(out, "contract_money", where, printed("wage %d, signing fee %d, release fee %d", +c.wage, +c.signing_fee, +c.release_fee));
+      for (uint8_t r : c.release_clauses)
+        if (r > 2) fault(out, "contract_clause", where, printed("clause state %d", +r));
+    }
+    if (main && loan && main->club >= 0 && main->club == loan->club)
+      fault(out, "contract_shared", where, printed("main and loan contracts both with club %d", +main->club));
+  }
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    CLUB* club = &db_clubs[c];
+    if (is_national_team(club) || !comp_object(club->division)) continue;
+    FOR_EACH_LINK(club->squad, k) {
+      const int32_t p = club->squad[k];
+      if (!in_table(p, db_staff_count)) continue;
+      if (!contract_manager->get_contract_with_club(&db_staff[p], club))
+        fault(out, "contract_missing", printed("person %d", p), "in the squad of " + club_where(c) + " without a contract");
+    }
+  }
+}
+
 void check_injuries_and_bans(AuditFaults& out) {
   if (injury_manager)
     for (int32_t p = 0; p < db_staff_count; ++p) {
@@ -386,6 +431,7 @@ void audit_world(AuditFaults& out) {
   check_clubs(out);
   check_people(out);
   check_jobs(out);
+  check_contracts(out);
   check_injuries_and_bans(out);
   check_history(out);
   check_news(out);

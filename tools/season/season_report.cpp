@@ -14,6 +14,7 @@
 #include "comp/comp.h"
 #include "comp/cup.h"
 #include "comp/round_names.h"
+#include "contracts/contract_manager.h"
 #include "database/club.h"
 #include "database/comp_history.h"
 #include "database/comp_record.h"
@@ -352,6 +353,66 @@ Section finances_section(const SeasonLog& log) {
   return s;
 }
 
+// The contracts at the season's end: how many, of which kind, their clauses, bonuses and
+// moods; the average weekly wage of each running division's clubs; the most valuable men.
+Section contracts_section() {
+  Section s{"== Contracts ==", {}, {}};
+  if (!contract_manager) return s;
+  int32_t held = 0, part_time = 0, with_clause = 0, with_bonus = 0, on_loan = 0, leave = 0;
+  int32_t types[8] = {}, moods[5] = {};  // happiness below -50, -50..-11, -10..10, 11..50, above 50
+  struct Wages { int64_t sum = 0; int32_t n = 0; };
+  std::map<int32_t, Wages> by_division;
+  std::vector<std::pair<int32_t, int32_t>> values;  // value, person
+  for (int32_t p = 0; p < db_staff_count; ++p) {
+    STAFF* person = &db_staff[p];
+    if (contract_manager->get_loan_contract(person)) ++on_loan;
+    const STAFF_CONTRACT* c = contract_manager->get_contract(person);
+    if (!c || c->club < 0) continue;
+    const STAFF_CONTRACT k = *c;
+    ++held;
+    ++types[contract_type(k) & 7];
+    part_time += (k.type & CONTRACT_PART_TIME) != 0;
+    bool clause = false;
+    for (uint8_t r : k.release_clauses) clause = clause || r != 0;
+    with_clause += clause;
+    with_bonus += k.goal_bonus > 0 || k.assist_bonus > 0 || k.clean_sheet_bonus > 0;
+    leave += k.wants_to_leave();
+    const int h = k.happiness;
+    ++moods[h < -50 ? 0 : h < -10 ? 1 : h <= 10 ? 2 : h <= 50 ? 3 : 4];
+    if (k.club < db_club_count) {
+      const CLUB* club = &db_clubs[k.club];
+      if (comp_object(club->division)) {
+        Wages& w = by_division[club->division];
+        w.sum += k.wage;
+        ++w.n;
+      }
+      values.emplace_back(contract_manager->compute_staff_value(person, club, 0, -1), p);
+    }
+  }
+  s.lines.push_back(printed("%d contracts held (%d rolling, %d fixed-term, %d trial), %d loans, %d part-time", held,
+                            types[CONTRACT_ROLLING], types[CONTRACT_FIXED_TERM], types[CONTRACT_TRIAL], on_loan, part_time));
+  s.lines.push_back(printed("%d with a release clause, %d with bonuses; %d want to leave", with_clause, with_bonus, leave));
+  s.lines.push_back(printed("Happiness: %d very low, %d low, %d settled, %d content, %d delighted", moods[0], moods[1],
+                            moods[2], moods[3], moods[4]));
+  s.machine.push_back(printed("contracts %d %d %d %d %d %d", held, on_loan, part_time, with_clause, with_bonus, leave));
+  s.machine.push_back(printed("contract_moods %d %d %d %d %d", moods[0], moods[1], moods[2], moods[3], moods[4]));
+  for (const auto& [division, w] : by_division) {
+    const int64_t average = w.n ? w.sum / w.n : 0;
+    s.lines.push_back(printed("  %-40s %5d contracts, average wage %lld a week", comp_name(division).c_str(), w.n,
+                              static_cast<long long>(average)));
+    s.machine.push_back(printed("contract_wages %d %d %lld", division, w.n, static_cast<long long>(average)));
+  }
+  std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  if (values.size() > 10) values.resize(10);
+  for (const auto& [value, p] : values) {
+    const STAFF_CONTRACT* c = contract_manager->get_contract(&db_staff[p]);
+    s.lines.push_back(printed("Value %d: %s (%s), %d a week", value, person_name(p).c_str(),
+                              club_name(c ? c->club : -1).c_str(), c ? +c->wage : 0));
+    s.machine.push_back(printed("contract_value %d %d", p, value));
+  }
+  return s;
+}
+
 std::string iso_date(const DATE& d) {
   return printed("%04d-%02d-%02d", d.get_year(), d.get_month() + 1, d.get_day_of_month());
 }
@@ -422,7 +483,7 @@ Section human_seats_section(const SeasonLog& log) {
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(),
-                           finances_section(log), logs_section(), human_seats_section(log)})
+                           finances_section(log), contracts_section(), logs_section(), human_seats_section(log)})
     s.write(out);
 }
 
