@@ -141,7 +141,7 @@ int save_two_managers(const std::string& folder) {
     staff_name(manager, who, sizeof who, 1);
     if (std::strcmp(name, "Chelsea") == 0) {
       std::ofstream(folder + "/guest_manager.txt") << who;
-      std::ofstream(folder + "/guest_id.txt") << manager->id;
+      std::ofstream(folder + "/guest_id.txt") << +manager->id;
     }
   }
   return save_game_data(path.c_str(), SAVE_KIND_GAME) == 1 ? 0 : 5;
