@@ -37,6 +37,7 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -143,14 +144,22 @@ int g_ticks = 0;
 std::size_t g_step = 0;
 std::chrono::steady_clock::time_point g_step_start;
 bool g_pressed = false;
+bool g_press_ends_step = false;  // the held press, once taken, ends its step
+int g_held_passes = 0;
 bool g_announced = false;
 constexpr auto STEP_WAIT = std::chrono::seconds(20);
+// A pass that serves a network message or another machine's seat reads no local input: a
+// press stays down until the display has read it, or a release would leave no trace of it.
+// A press still unread after these passes is let go and pressed again.
+constexpr int PRESS_HOLD_PASSES = 50;
 // An optional step's widget comes at once or not at all (the first-run settings).
 constexpr int OPTIONAL_STEP_PASSES = 20;
 int g_optional_wait = 0;
 int g_typing = -1;  // the next key of a typed step once its field was clicked
 DATE g_play_from;  // the first day of a play:N step
 bool g_play_from_set = false;
+
+std::size_t g_logged_step = SIZE_MAX;
 
 void next_step() {
   ++g_step;
@@ -219,6 +228,15 @@ void announce_hosting() {
   if (n == 0) std::fprintf(stderr, "kv0001: hosting \"%s\" on port %d\n", network_game_name, port);
 }
 
+// The button goes down here; script_tick lets it go once the display has read it.
+void press_at(int x, int y, bool ends_step) {
+  headless::mouse_move(x, y);
+  headless::push_event({WindowEventKind::left_down, x, y, 0});
+  g_pressed = true;
+  g_press_ends_step = ends_step;
+  g_held_passes = 0;
+}
+
 // One pass per monitor pass: each step waits for its widget, presses it and lets go.
 void script_tick() {
   const int tick = g_ticks++;
@@ -228,8 +246,15 @@ void script_tick() {
   announce_hosting();
   if (g_close_signal) end_run(0);
   if (g_pressed) {
+    const bool taken = !left_click_seen;
+    if (!taken && ++g_held_passes < PRESS_HOLD_PASSES) return;
     g_pressed = false;
     headless::push_event({WindowEventKind::left_up, mouse_x, mouse_y, 0});
+    if (taken && g_press_ends_step) next_step();
+    if (!taken && std::chrono::steady_clock::now() - g_step_start >= STEP_WAIT) {
+      std::fprintf(stderr, "kv0001: the screen never took the press to %s\n", g_script[g_step].text.c_str());
+      end_run(1);
+    }
     return;
   }
   if (g_step >= g_script.size()) {
@@ -312,13 +337,14 @@ void script_tick() {
       return;
     }
     headless::mouse_move((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
-    headless::push_event({WindowEventKind::left_down, (g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2, 0});
-    g_pressed = true;
+    press_at((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2, false);
     return;
   }
   if (!g_screenshot.empty()) write_shot(shot_path(std::to_string(g_step)));
-  if (!now.play_days)
+  // A press pressed again is logged once.
+  if (!now.play_days && g_logged_step != g_step)
     std::fprintf(stderr, "kv0001: step %zu: %s%s\n", g_step, now.typed ? "=" : "", now.text.c_str());
+  g_logged_step = g_step;
   const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
   if (now.typed) {
     // As a player types: a click into the field, a key a pass (a screen drawn again between
@@ -327,10 +353,7 @@ void script_tick() {
     g_typing = 0;
     return;
   }
-  headless::mouse_move(x, y);
-  headless::push_event({WindowEventKind::left_down, x, y, 0});
-  g_pressed = true;
-  if (!now.play_days) next_step();
+  press_at(x, y, !now.play_days);
 }
 
 // How each side of a human manager's club kicked off in a match the engine played: a run

@@ -885,7 +885,7 @@ int SCREEN_MANAGER::monitor() {
       if (seat_count[machine] <= 0) continue;
     } else {
       int m = rotation_ + 1;
-      while (m < MACHINE_SLOTS && (seat_count[m] <= 0 || seats[m][0].waiting)) ++m;
+      while (m < MACHINE_SLOTS && (seat_count[m] <= 0 || seats[m][0].waiting || !seats[m][0].current)) ++m;
       if (m >= MACHINE_SLOTS) m = 0;
       rotation_ = m;
       machine = m;
@@ -893,7 +893,13 @@ int SCREEN_MANAGER::monitor() {
       if (m == 0 && !seats[0][0].waiting && seats[0][0].display) hit = seats[0][0].display->hit_test();
     }
 
-    if (machine < 0 || seat_count[machine] <= 0 || !seats[machine][0].current) {
+    // A seat without a screen (its opener opened nothing, or its machine only just joined)
+    // has nothing to serve yet: it is passed over, not reported each pass.
+    if (machine >= 0 && machine < MACHINE_SLOTS && seat_count[machine] > 0 && !seats[machine][0].current) {
+      idle = local_path;
+      continue;
+    }
+    if (machine < 0 || seat_count[machine] <= 0) {
       std::snprintf(scratch_text, sizeof scratch_text, "SCREEN_MANAGER::monitor() - invalid player (%s)", label);
       report_failure("scrman", __LINE__, scratch_text);
       continue;

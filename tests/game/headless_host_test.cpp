@@ -133,10 +133,16 @@ int save_two_managers(const std::string& folder) {
       if (std::strcmp(name, db_clubs[c].long_name) == 0) club = &db_clubs[c];
     if (!club || !seat_auto_setup_manager_at(club, 0)) return 4;
     screen_manager.front_seat().owner = nullptr;  // the save keeps no seat on screen
-    // Chelsea's is the joined machine's manager: his name heads his news screen.
+    // Chelsea's is the joined machine's manager: his name heads his news screen, and his
+    // id picks his row of Manager Status (the rows' order says nothing of which is his).
+    const STAFF* manager = staff_at(club->manager);
+    if (!manager) return 4;
     char who[PERSON_NAME_CAPACITY] = "";
-    staff_name(staff_at(club->manager), who, sizeof who, 1);
-    if (std::strcmp(name, "Chelsea") == 0) std::ofstream(folder + "/guest_manager.txt") << who;
+    staff_name(manager, who, sizeof who, 1);
+    if (std::strcmp(name, "Chelsea") == 0) {
+      std::ofstream(folder + "/guest_manager.txt") << who;
+      std::ofstream(folder + "/guest_id.txt") << +manager->id;
+    }
   }
   return save_game_data(path.c_str(), SAVE_KIND_GAME) == 1 ? 0 : 5;
 }
@@ -155,12 +161,15 @@ int news_at_a_joined_machine(const std::string& folder) {
   if (!wait_for_log(host, "kv0001: hosting \"LAN News\" on port 6667"))
     return failed(folder, "the game did not host\nhost " + host.story());
 
-  // Yes on the resume dialog of the host's first screen ends its set-up; the machine's
-  // Manager Status came on top of the screen it joined on, and Finish ends it.
+  // Yes on the resume dialog of the host's first screen ends its set-up. A machine that
+  // joined during the set-up ends its own with Finish on Manager Status; one that joined
+  // the game begun meanwhile finds it there with the menu bar, and Continue Game opens
+  // his unread news.
   std::string heading = read_whole_file(folder + "/guest_manager.txt") + " News";
   for (char& c : heading) c = c == ' ' ? '_' : c;
   Peer guest(folder + "/guest");
-  guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", "#24", "press", "Yes", "press", "#25",
+  const std::string own_row = "#24=" + read_whole_file(folder + "/guest_id.txt");
+  guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", own_row, "press", "Yes", "press", "#25|#1000",
                "see", heading, "dump", "news.raw", "exit"},
               {"QM_DATA=" + std::string(KV_TEST_DATA)});
   const int guest_code = guest.wait_exit(std::chrono::seconds(60));

@@ -11,7 +11,11 @@
 //   scroll AREA   a click on the down arrow of the list's scroll bar
 //   press WIDGET  passes until the host's screen shows the widget, then clicks it: #N the
 //                 widget of action N, #N=V the one of action N and value V, else the widget
-//                 showing the text ("_" for a space; a list row's leading blanks aside)
+//                 showing the text ("_" for a space; a list row's leading blanks aside);
+//                 W1|W2 the first of them that the screen shows. A
+//                 click that never left (a screen arrived in its pass) is made again, and so
+//                 is one the host never answered (it came between the host's screens): the
+//                 screen is asked for again and the widget clicked once it shows
 //   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
 //   wait MS       passes for that many milliseconds
@@ -46,6 +50,7 @@
 #include "platform/loopback.h"
 #include "platform/network.h"
 #include "platform/print.h"
+#include "platform/remote_display.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/sound.h"
@@ -55,6 +60,8 @@ namespace {
 
 constexpr int WAIT_LIMIT_MS = 15000;
 constexpr int STALL_LIMIT_MS = 60000;
+// A host that took a click answers it with a screen, or with word that the screen stays.
+constexpr int PRESS_ANSWER_MS = 3000;
 
 SCREEN_MANAGER& sm = screen_manager;
 const auto started = std::chrono::steady_clock::now();
@@ -77,6 +84,14 @@ void pass() {
   sm.client_end();
   say("closed");
   std::exit(0);
+}
+
+// Clicks the client loop sent to the host, counted on their way to the transport.
+DISPLAY_SEND g_transport_send = nullptr;
+int g_clicks_sent = 0;
+int counting_send(NETWORK* network, int16_t connection, const uint8_t* data, int32_t length) {
+  if (length >= 1 && data[0] == MSG_WIDGET_INPUT) ++g_clicks_sent;
+  return g_transport_send ? g_transport_send(network, connection, data, length) : 0;
 }
 
 void press_and_release(int x, int y) {
@@ -114,6 +129,35 @@ const GUIO* find_widget(const std::string& word, bool any_kind = false) {
     if (g.x1 <= g.x0 || !(g.kind & GUIO_CLICKABLE)) continue;
     if (by_action ? g.action == action && (!by_value || g.user_value2 == value) : g.action != 0 && shows(g))
       return &g;
+  }
+  return nullptr;
+}
+
+// What the machine shows, after a wait that ran out.
+void say_widgets() {
+  const DISPLAY& d = sm.mirror_display;
+  for (int w = 0; w < d.guio_count; ++w) {
+    const GUIO& g = d.guios[w];
+    char line[GUIO_TEXT_SIZE + 64];
+    std::snprintf(line, sizeof line, "widget #%d=%d %s%d,%d-%d,%d %s", g.action, g.user_value2,
+                  (g.kind & GUIO_CLICKABLE) ? "clickable " : "", g.x0, g.y0, g.x1, g.y1, g.text);
+    say(line);
+  }
+}
+
+// What the machine shows, after a wait that ran out.
+void say_screen() {
+  say(std::string("screen ") + (sm.mirror_display.screen_ready ? "ready" : "not ready"));
+  say_widgets();
+}
+
+// The first widget of the alternatives ("|" between them) that the host's screen shows.
+const GUIO* find_any(const std::string& words, bool any_kind = false) {
+  for (std::size_t at = 0; at <= words.size();) {
+    std::size_t end = words.find('|', at);
+    if (end == std::string::npos) end = words.size();
+    if (const GUIO* g = find_widget(words.substr(at, end - at), any_kind)) return g;
+    at = end + 1;
   }
   return nullptr;
 }
@@ -185,6 +229,8 @@ int main(int argc, char** argv) {
     return 3;
   }
   say("joined");
+  g_transport_send = display_send_hook;
+  display_send_hook = counting_send;
   sm.client_start();
 
   for (int i = 3; i < argc; ++i) {
@@ -205,14 +251,7 @@ int main(int argc, char** argv) {
       const std::string name = argv[++i];
       say((write_back_buffer(folder + "/" + name) ? "dumped " : "dump failed ") + name);
     } else if (command == "widgets") {
-      const DISPLAY& d = sm.mirror_display;
-      for (int w = 0; w < d.guio_count; ++w) {
-        const GUIO& g = d.guios[w];
-        char line[GUIO_TEXT_SIZE + 64];
-        std::snprintf(line, sizeof line, "widget #%d=%d %s%d,%d-%d,%d %s", g.action, g.user_value2,
-                      (g.kind & GUIO_CLICKABLE) ? "clickable " : "", g.x0, g.y0, g.x1, g.y1, g.text);
-        say(line);
-      }
+      say_widgets();
     } else if (command == "click" && has_2) {
       const int x = std::atoi(argv[i + 1]), y = std::atoi(argv[i + 2]);
       i += 2;
@@ -221,21 +260,47 @@ int main(int argc, char** argv) {
     } else if ((command == "press" || command == "wait-for" || command == "see") && has_1) {
       const std::string word = argv[++i];
       const int deadline = real_ms() + WAIT_LIMIT_MS;
-      const GUIO* g = nullptr;
-      while (!(g = find_widget(word, command == "see")) && real_ms() < deadline) {
-        pass();
-        ::poll(nullptr, 0, 1);
+      bool answered = false;
+      while (!answered) {
+        const GUIO* g = nullptr;
+        while (!(g = find_any(word, command == "see")) && real_ms() < deadline) {
+          pass();
+          ::poll(nullptr, 0, 1);
+        }
+        if (!g) {
+          say("timeout " + command + " " + word);
+          say_screen();
+          return 4;
+        }
+        if (command != "press") break;
+        const int sent = g_clicks_sent;
+        press_and_release((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
+        if (g_clicks_sent == sent) continue;
+        // The click leaves the screen waiting for the host's answer. Without one the screen
+        // is asked for again until it comes: a click the host took has moved it on, one it
+        // dropped left the widget there, to be clicked again.
+        const int screen_by = real_ms() + WAIT_LIMIT_MS;
+        int ask_at = real_ms() + PRESS_ANSWER_MS;
+        bool asked = false;
+        while (!sm.mirror_display.screen_ready && real_ms() < screen_by) {
+          pass();
+          if (sm.mirror_display.screen_ready) break;
+          if (real_ms() >= ask_at) {
+            if (!asked) say("no answer to " + word + ", asking for the screen again");
+            if (!sm.mirror_display.request_screen_again(sm.network)) return 3;
+            asked = true;
+            ask_at = real_ms() + PRESS_ANSWER_MS;
+          }
+          ::poll(nullptr, 0, 1);
+        }
+        if (!sm.mirror_display.screen_ready) {
+          say("timeout " + command + " " + word + ": no screen after the click");
+          say_screen();
+          return 4;
+        }
+        answered = !asked || !find_any(word);
       }
-      if (!g) {
-        say("timeout " + command + " " + word);
-        return 4;
-      }
-      if (command != "press") {
-        say("shown " + word);
-        continue;
-      }
-      press_and_release((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
-      say("pressed " + word);
+      say((command == "press" ? "pressed " : "shown ") + word);
     } else if (command == "wait" && has_1) {
       const int until = real_ms() + std::atoi(argv[++i]);
       while (real_ms() < until) {

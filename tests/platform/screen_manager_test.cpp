@@ -470,6 +470,22 @@ TEST_F(ScreenManagerTest, ASeatDroppedByItsOwnCallbackIsNotActedOn) {
                                              "leave C"}));
 }
 
+// A joined machine whose opener opened nothing has no screen: the monitor passes over it
+// without a box and serves the local seat.
+TEST_F(ScreenManagerTest, ASeatWithoutAScreenIsPassedOverWithoutAnError) {
+  sm.join_callback = [](int16_t) {};
+  ASSERT_EQ(sm.on_connection_joined(5), 1);
+  sm.join_callback = nullptr;
+  ASSERT_EQ(sm.seats[1][0].current, nullptr);
+  open('A');
+  g_results['A'] = {0, 0, 0, SCREEN_EXIT};
+  BoxRecorder boxes;
+  EXPECT_EQ(sm.monitor(), 0);
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(g_events, 4);
+  EXPECT_EQ(sm.seat_count[1], 1);
+}
+
 // ---- Messages of a remote machine ----
 
 std::deque<std::vector<uint8_t>> g_incoming;
