@@ -172,7 +172,8 @@ int news_at_a_joined_machine(const std::string& folder) {
   guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", own_row, "press", "Yes", "press", "#25|#1000",
                "see", heading, "dump", "news.raw", "exit"},
               {"QM_DATA=" + std::string(KV_TEST_DATA)});
-  const int guest_code = guest.wait_exit(std::chrono::seconds(60));
+  // Generous: under the sanitizers on a loaded machine the whole walk can take a minute.
+  const int guest_code = guest.wait_exit(std::chrono::seconds(180));
   if (guest_code != 0) return failed(folder, "the guest failed\nguest " + guest.story() + "host " + host.story());
   if (!wait_for_log(host, "Connection 1 dropped"))
     return failed(folder, "the guest's leaving was not seen\nhost " + host.story());
