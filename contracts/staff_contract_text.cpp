@@ -68,25 +68,27 @@ int STAFF_CONTRACT::format_wage(char* text, int capacity, int form, int cash_fla
   return 1;
 }
 
-void STAFF_CONTRACT::wage_step_up() {
+namespace {
+
+// One display step of a weekly wage, taken in the player's wage period (the yearly
+// figure in coarse steps) and brought back to a week, truncated.
+int32_t stepped_wage(int32_t wage, int32_t (CASH::*step)(int)) {
   const uint32_t options = game_option_flags();
-  if (options & OPTION_WAGES_YEARLY)
-    wage = CASH(clamp_int32(int64_t{wage} * kWeeksPerYear)).step_up(CASH_COARSE_STEPS) / kWeeksPerYear;
-  else if (options & OPTION_WAGES_MONTHLY)
-    wage = CASH(clamp_int32(int64_t{wage} * kWeeksPerMonth)).step_up(CASH_FINE_STEPS) / kWeeksPerMonth;
-  else
-    wage = CASH(wage).step_up(CASH_FINE_STEPS);
+  int weeks = 1, code = CASH_FINE_STEPS;
+  if (options & OPTION_WAGES_YEARLY) {
+    weeks = kWeeksPerYear;
+    code = CASH_COARSE_STEPS;
+  } else if (options & OPTION_WAGES_MONTHLY) {
+    weeks = kWeeksPerMonth;
+  }
+  CASH amount(clamp_int32(int64_t{wage} * weeks));
+  return (amount.*step)(code) / weeks;
 }
 
-void STAFF_CONTRACT::wage_step_down() {
-  const uint32_t options = game_option_flags();
-  if (options & OPTION_WAGES_YEARLY)
-    wage = CASH(clamp_int32(int64_t{wage} * kWeeksPerYear)).step_down(CASH_COARSE_STEPS) / kWeeksPerYear;
-  else if (options & OPTION_WAGES_MONTHLY)
-    wage = CASH(clamp_int32(int64_t{wage} * kWeeksPerMonth)).step_down(CASH_FINE_STEPS) / kWeeksPerMonth;
-  else
-    wage = CASH(wage).step_down(CASH_FINE_STEPS);
-}
+}  // namespace
+
+void STAFF_CONTRACT::wage_step_up() { wage = stepped_wage(wage, &CASH::step_up); }
+void STAFF_CONTRACT::wage_step_down() { wage = stepped_wage(wage, &CASH::step_down); }
 
 int STAFF_CONTRACT::format_expiry(char* text, int capacity) const {
   switch (contract_type(*this)) {
