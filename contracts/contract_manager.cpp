@@ -1,8 +1,12 @@
 // The contract manager's look-ups.
 #include "contracts/contract_manager.h"
 
+#include "club/finance.h"
+#include "comp/key_nation.h"
 #include "database/club_names.h"
 #include "database/database.h"
+#include "database/player.h"
+#include "text/format.h"
 
 CONTRACT_MANAGER* contract_manager = nullptr;
 
@@ -68,36 +72,90 @@ STAFF_CONTRACT* CONTRACT_MANAGER::get_contract_with_club(const STAFF* person, co
   return nullptr;
 }
 
+int32_t CONTRACT_MANAGER::get_free_staff_contract_space(bool append) {
+  const int32_t count = contract_count();
+  if (!append)
+    for (int32_t i = 0; i < count; ++i)
+      if (contracts_[static_cast<std::size_t>(i)].person == -1) return i;
+  contracts_.emplace_back();
+  free_slot(count);
+  return count;
+}
+
 STAFF_CONTRACT* CONTRACT_MANAGER::set_contract(const STAFF* person, const STAFF_CONTRACT& contract, bool loan) {
   STAFF_RUNTIME* e = person_entry(person);
   if (!e) return nullptr;
-  int32_t slot = loan ? e->loan_contract : e->main_contract;
-  if (slot < 0) {
-    slot = static_cast<int32_t>(contracts_.size());
-    contracts_.push_back(contract);
-    if (loan)
-      e->loan_contract = slot;
-    else
-      e->main_contract = slot;
-  } else {
-    contracts_[static_cast<std::size_t>(slot)] = contract;
-  }
+  int32_t& slot = loan ? e->loan_contract : e->main_contract;
+  if (!at(slot)) slot = get_free_staff_contract_space(true);
   STAFF_CONTRACT* c = at(slot);
+  *c = contract;
   c->person = person->id;
   return c;
 }
 
-void CONTRACT_MANAGER::remove_contract(const STAFF* person) {
-  STAFF_RUNTIME* e = person_entry(person);
-  if (!e || e->main_contract < 0) return;
-  if (STAFF_CONTRACT* c = at(e->main_contract)) {
+void CONTRACT_MANAGER::free_slot(int32_t index) {
+  if (STAFF_CONTRACT* c = at(index)) {
     STAFF_CONTRACT empty{};
-    empty.person = person->id;
+    empty.person = -1;
     empty.club = NO_LINK;
     *c = empty;
   }
-  e->main_contract = -1;
 }
+
+void CONTRACT_MANAGER::remove_contract(const STAFF* person) {
+  STAFF_RUNTIME* e = person_entry(person);
+  if (!e) return;
+  const STAFF_CONTRACT* c = at(e->main_contract);
+  if (!c) {
+    e->main_contract = -1;
+    return;
+  }
+  const CLUB* club = club_at(c->club);
+  free_slot(e->main_contract);
+  e->main_contract = -1;
+  if (CLUB_FINANCE* ledger = finance && club ? finance->get_club_finance(club) : nullptr) ledger->update_wage_bill();
+}
+
+void CONTRACT_MANAGER::remove_loan_contract(const STAFF* person) {
+  STAFF_RUNTIME* e = person_entry(person);
+  if (!e) return;
+  free_slot(e->loan_contract);
+  e->loan_contract = -1;
+}
+
+int32_t CONTRACT_MANAGER::get_wage(const STAFF* person) {
+  const STAFF_CONTRACT* c = get_contract(person);
+  return c ? c->wage : 0;
+}
+
+int CONTRACT_MANAGER::get_morale(const STAFF* person) const {
+  const PLAYER* pd = player_data_of(person);
+  return pd ? pd->morale : 0;
+}
+
+int CONTRACT_MANAGER::format_morale(const STAFF* person, char* text, int capacity) const {
+  if (!text || capacity <= 0) return 0;
+  const int morale = get_morale(person);
+  const char* word = morale < 4    ? "Very Low<%s - COMMENT - staff morale>"
+                     : morale < 8  ? "Low<%s - COMMENT - staff morale>"
+                     : morale < 12 ? "Ok<%s - COMMENT - staff morale>"
+                     : morale < 15 ? "Good<%s - COMMENT - staff morale>"
+                     : morale < 18 ? "Very Good<%s - COMMENT - staff morale>"
+                                   : "Superb<%s - COMMENT - staff morale>";
+  format_text(text, static_cast<std::size_t>(capacity), word, "");
+  return 1;
+}
+
+int CONTRACT_MANAGER::get_season_end_month(const CLUB* club) const {
+  DATE start, end;
+  // A club outside every league season goes by the usual end of May.
+  if (!club || !get_club_season_dates(club, &start, &end)) end = DATE(31, 4, current_date.get_year(), -1);
+  return end.add_days(10).get_month();
+}
+
+void CONTRACT_MANAGER::request_transfer(const STAFF_CONTRACT*) {}
+
+void CONTRACT_MANAGER::post_request_withdrawn_news(const STAFF_CONTRACT*, uint32_t) {}
 
 void create_contract_manager(const char* save_path) {
   destroy_contract_manager();

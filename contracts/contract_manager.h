@@ -35,6 +35,7 @@ class CONTRACT_MANAGER {
   // does not match it). With one, "contract.dat" is read and the slots that general.dat
   // restored are kept where they name a stored contract.
   explicit CONTRACT_MANAGER(int32_t people, const char* save_path = nullptr);
+  virtual ~CONTRACT_MANAGER() = default;
 
   int load_from_disk(const char* save_path);
   // The member's reader over its bytes; the fuzz target calls it. 1, or 0 after a report
@@ -54,11 +55,30 @@ class CONTRACT_MANAGER {
   // Gives the person a main (loan false) or loan contract, replacing the one he had;
   // returns it, or none for a person outside the table.
   STAFF_CONTRACT* set_contract(const STAFF* person, const STAFF_CONTRACT& contract, bool loan = false);
-  // Ends his main contract: he is bound to no club by one.
+  // ---- the contract table (contract_manager.cpp) ----
+  // A slot (person -1 until filled): with append the next index of the table, without
+  // it the lowest free slot below the count when there is one.
+  int32_t get_free_staff_contract_space(bool append);
+  int32_t contract_count() const { return static_cast<int32_t>(contracts_.size()); }
+  // The slot itself, free or not; none outside the table.
+  STAFF_CONTRACT* contract_slot(int32_t index) { return at(index); }
+  // Ends his main contract: its slot is freed and the wage bill of its club recomputed.
   void remove_contract(const STAFF* person);
-  // A main contract with the club on the terms the world's data gives him (his value
-  // worked out when negative); none for a person outside the table.
+  // Frees his loan contract's slot; the wage bills stay.
+  void remove_loan_contract(const STAFF* person);
+  // A main contract in a new slot with the club on the terms the world's data gives him
+  // (his value worked out when negative); an old main contract's slot is freed. None
+  // for a person outside the table. Without a club: his own, else his national team.
   STAFF_CONTRACT* add_contract(const STAFF* person, const CLUB* club, int32_t value);
+  STAFF_CONTRACT* add_contract(const STAFF* person, int32_t value);
+  // The weekly wage of his main contract, 0 without one.
+  int32_t get_wage(const STAFF* person);
+  // His morale (the caller makes sure he has playing data; 0 without).
+  int get_morale(const STAFF* person) const;
+  // His morale's word, "Very Low" to "Superb".
+  int format_morale(const STAFF* person, char* text, int capacity) const;
+  // The month (0-11) ten days after the club's season ends.
+  int get_season_end_month(const CLUB* club) const;
   STAFF_RUNTIME* person_entry(const STAFF* person);
   // A new game's contracts: every person with a club job held under contract, and the
   // staff of a national team without a club, gets his main contract from the people
@@ -122,8 +142,39 @@ class CONTRACT_MANAGER {
   void clear_clause_calls() { clause_calls_.clear(); }
   int32_t people() const { return people_; }
 
+  // ---- a player's side within his club (contract_sides.cpp) ----
+  // 0 none; 1 first team, 2 reserve side of the club; 3 the B team's player seen from its
+  // parent, 4 the parent's player seen from its B team (a loan elsewhere through the
+  // contract's side bit, set for the first team).
+  int get_side_placement(const STAFF* person, const CLUB* club);
+  // Moves him to the other side; other receives the club of a partner side. 1 done or
+  // nothing to do, 0 when the receiving club has no room for his job.
+  int switch_side(STAFF* person, CLUB* club, CLUB** other);
+  int switch_side_from_odd(STAFF* person, CLUB* club);
+  int switch_side_from_even(STAFF* person, CLUB* club);
+  // For the squad screens: 1 reserve side, 2 first team (his side flags, whose bits are
+  // 0x01 first team and 0x02 reserves, turned into these codes).
+  int get_side_flags(const STAFF* person, const CLUB* club);
+
+  // ---- jobs and renewals (contract_sides.cpp) ----
+  // 0 for a board member at a club, who holds no contract to talk about.
+  int can_negotiate(const STAFF* person) const;
+  bool suits_job_type(int job, const STAFF* person) const;
+  // The job to offer him on the contract-role screen.
+  int suggest_job(const STAFF* person) const;
+  // 1 when he will discuss the offered contract with his own club, 0 when he refuses.
+  int contract_can_be_renewed(const STAFF_CONTRACT* offer);
+
+  // ---- transfer requests ----
+  // A grievance has made the player want to leave; the request is not made yet.
+  virtual void request_transfer(const STAFF_CONTRACT* contract);
+  // He no longer wants to leave (bits: the grievances just cleared); no news yet.
+  virtual void post_request_withdrawn_news(const STAFF_CONTRACT* contract, uint32_t bits);
+
  private:
   STAFF_CONTRACT* at(int32_t index);
+  // Empties the slot (person -1) for reuse; the person fields naming it are the caller's.
+  void free_slot(int32_t index);
   void clear_person_slots();
   int32_t people_ = 0;
   std::vector<STAFF_CONTRACT> contracts_;

@@ -30,15 +30,13 @@ bool holds_club_contract(int job) {
 
 // An end date left empty in the data: a day early in the month after the club's season
 // ends, one to six years ahead; then never within the first eight weeks of the game.
-DATE club_contract_end(const STAFF* person, const CLUB* club) {
+DATE club_contract_end(const CONTRACT_MANAGER& manager, const STAFF* person, const CLUB* club) {
   DATE end = person->contract_end;
   if (end.same_day_as(UNSET_RECORD_DATE)) {
-    DATE season_start, season_end;
-    if (!get_club_season_dates(club, &season_start, &season_end)) season_end = DATE(31, 4, current_date.get_year(), -1);
-    const DATE after = season_end.add_days(10);
+    const int month = manager.get_season_end_month(club);
     const int day = 1 + get_random(28);
     const int years = 1 + get_random(6);
-    end = DATE(day, after.get_month(), current_date.get_year() + years, -1);
+    end = DATE(day, month, current_date.get_year() + years, -1);
   }
   const DATE earliest = game_start_date.add_weeks(8);
   while (end.is_before(earliest)) end = end.add_weeks(52);
@@ -92,15 +90,28 @@ void STAFF_CONTRACT::init_from_database(const STAFF* p, int32_t value) {
 }
 
 STAFF_CONTRACT* CONTRACT_MANAGER::add_contract(const STAFF* person, const CLUB* club, int32_t value) {
-  if (!person || !club) return nullptr;
-  STAFF_CONTRACT c;
-  c.club = club->id;
-  c.init_from_database(person, value);
-  return set_contract(person, c);
+  STAFF_RUNTIME* e = person_entry(person);
+  if (!e || !club) return nullptr;
+  // A new main contract leaves no slot behind that still names him.
+  free_slot(e->main_contract);
+  e->main_contract = -1;
+  const int32_t slot = get_free_staff_contract_space(true);
+  STAFF_CONTRACT* c = at(slot);
+  if (!c) return nullptr;
+  c->person = person->id;
+  c->club = club->id;
+  c->init_from_database(person, value);
+  e->main_contract = slot;
+  return c;
+}
+
+STAFF_CONTRACT* CONTRACT_MANAGER::add_contract(const STAFF* person, int32_t value) {
+  const CLUB* club = club_of(person);
+  return add_contract(person, club ? club : national_team_of(person), value);
 }
 
 int CONTRACT_MANAGER::initialise_all_staff_contracts() {
-  contracts_.clear();
+  clear_person_slots();
   contracts_.reserve(static_cast<std::size_t>(people_));
   int made = 0;
   for (int32_t i = 0; i < people_ && i < db_staff_count; ++i) {
@@ -108,7 +119,7 @@ int CONTRACT_MANAGER::initialise_all_staff_contracts() {
     if (STAFF_RUNTIME* e = person_entry(p)) e->flags = static_cast<uint8_t>(e->flags & ~0x80);
     CLUB* own = club_at(p->club);
     p->value = compute_staff_value(p, own, 1, -1);
-    if (own) p->contract_end = club_contract_end(p, own);
+    if (own) p->contract_end = club_contract_end(*this, p, own);
     if (club_at(p->national_team) && p->national_contract_end.same_day_as(UNSET_RECORD_DATE)) {
       const int years = 1 + get_random(5);
       p->national_contract_end = DATE(10, 5, current_date.get_year() + years, -1);

@@ -24,6 +24,15 @@ constexpr uint8_t CONTRACT_ROLLING = 1, CONTRACT_FIXED_TERM = 2, CONTRACT_EXPIRE
 constexpr uint8_t CONTRACT_SIDE_BIT = 0x40;
 constexpr uint8_t CONTRACT_PART_TIME = 0x80;
 
+// STAFF_CONTRACT::release_clauses, by clause type; a byte is 0 none, 1 held, 2 triggered.
+// In a loan contract the first two say whether he may play in cup matches and against
+// his parent club.
+constexpr int CLAUSE_NON_PROMOTION = 0, CLAUSE_MINIMUM_FEE = 1, CLAUSE_NON_PLAYING = 2, CLAUSE_RELEGATION = 3,
+              CLAUSE_MANAGER_JOB = 4, CLAUSE_COUNT = 5;
+constexpr uint8_t CLAUSE_HELD = 1, CLAUSE_TRIGGERED = 2;
+// The match bonuses: goal, assist, clean sheet.
+constexpr int BONUS_GOAL = 0, BONUS_ASSIST = 1, BONUS_CLEAN_SHEET = 2, BONUS_COUNT = 3;
+
 // The squad status in the high half of STAFF_CONTRACT::status.
 constexpr int SQUAD_STATUS_UNDEFINED = 0, SQUAD_STATUS_KEY = 1, SQUAD_STATUS_FIRST_TEAM = 2,
               SQUAD_STATUS_ROTATION = 3, SQUAD_STATUS_BACKUP = 4, SQUAD_STATUS_PROSPECT = 5,
@@ -57,10 +66,60 @@ struct STAFF_CONTRACT {
   uint8_t listing;           // 74 CONTRACT_LISTED_*
   uint8_t status;            // 75 low four bits language familiarity, high four the squad status
 
-  // Grievances are raised and cleared only through these two; only a playing person (jobs
-  // 11, 13 and 15) takes a grievance at all.
+  // ---- the record's own operations (contracts/staff_contract.cpp) ----
+  // A trial at the club for the weeks, from today, at 200 a week.
+  void make_trial(const STAFF* person, const CLUB* club, int weeks);
+  // A loan to the club until the end, at the percentage of his current weekly wage, with
+  // the cup-match and parent-club choices; 0 (after a report, nothing filled) when he
+  // holds no main contract.
+  int make_offer(const STAFF* person, const CLUB* club, const DATE& end, int8_t wage_percent, uint8_t cup_matches,
+                 uint8_t against_parent);
+  // No free-transfer departure, no agreed transfer, no clause, no bonus.
+  void clear_terms();
+  // A minimum-fee clause never stands beside another clause.
+  void add_clause(int index);
+  void remove_clause(int index);
+  void set_bonus(int index, int32_t amount);
+  void remove_bonus(int index);
+  bool is_rolling() const;
+  bool is_expired() const;
+  // Days from today to the end date.
+  int32_t days_to_expiry() const;
+  // A minimum-fee clause frees him at once; non-promotion and relegation once triggered.
+  bool release_clause_active() const;
+  // A clean-sheet bonus for a natural goalkeeper, the others for outfield players; none
+  // without playing data.
+  static bool bonus_applies(const STAFF* person, int index);
+  // Whether the clause may be offered to the person at the club.
+  static bool clause_available(const STAFF* person, const CLUB* club, int index);
+  // 0..14: where the end date stands against today's horizons (odd: on a horizon day).
+  int get_renewal_state() const;
+  // Grievances are raised and cleared only through these; only a playing person (jobs
+  // 11, 13 and 15) takes a grievance at all. Raising one may make him ask for a
+  // transfer and sets his manager and chairman against him; clearing reviews his own
+  // standing request.
   void add_grievance(uint32_t bits);
   void clear_grievance(uint32_t bits);
+  void clear_all_grievances(int review);
+  // Withdraws his own transfer request when nothing makes him want to leave any more.
+  void review_transfer_request(uint32_t cleared);
+
+  // ---- texts (contracts/staff_contract_text.cpp); each returns 1, or 0 when refused ----
+  // The wage for the player's wage period: form 0 the amount alone, 2 short, else long.
+  int format_wage(char* text, int capacity, int form, int cash_flags) const;
+  // One display step of the wage in the player's wage period.
+  void wage_step_up();
+  void wage_step_down();
+  int format_expiry(char* text, int capacity) const;
+  int format_expiry_month(char* text, int capacity, int month_form) const;
+  int format_bonus(int index, char* text, int capacity, int name_only) const;
+  int format_clause_name(int index, char* text, int capacity) const;
+  static int bonus_type_name(int type, char* text, int capacity);
+  static int clause_type_name(int type, char* text, int capacity);
+  // The clauses' short label; 0 none (or refused), 1 held, 2 triggered. A minimum-fee
+  // byte is held (1) whatever it said.
+  int format_clause_short(char* text, int capacity);
+  int format_squad_status(char* text, int capacity) const;
   // A new club: happiness, grievances and the match runs cleared, the asking price
   // following his value, his language familiarity at the club (none given: kept). The
   // squad status stays.

@@ -90,6 +90,12 @@ class TRANSFER_MANAGER {
   // after the start or he already has an open offer.
   int arrange_loan(const STAFF* person, const CLUB* club, const DATE& start, const DATE& end);
   const std::vector<TRANSFER_OFFER>& offers() const { return offers_; }
+  // Whether the person is on trial at a club, which goes to club when given. No trials
+  // are offered yet: nobody is.
+  bool get_trial_club(const STAFF*, const CLUB** club = nullptr) const {
+    if (club) *club = nullptr;
+    return false;
+  }
   // Whether the person is on the free-transfer list; nobody is put on it yet.
   bool is_free_transfer_staff(const STAFF*) const { return false; }
   // Up to most clubs whose interest in the player reaches the level, into clubs; the
