@@ -39,6 +39,12 @@ constexpr uint32_t GRIEVANCE_OTHER = 0x38da00;
 constexpr uint32_t GRIEVANCE_LISTED = 0x20000;
 constexpr uint32_t GRIEVANCE_WANTS_AWAY = 0x40;
 
+// How much a player's form beyond 10 adds to his boldness bound, against flair's full
+// weight. A season lifts most players' form well above 10 (a good match raises it more
+// readily than a poor one lowers it, to 15 or so), and at full weight that lift alone took
+// a season's league matches from 2.7 goals to 3.1. At form 10 the bound is flair's alone.
+constexpr double kFormWeight = 0.25;
+
 STAFF_CONTRACT* contract_of(const MATCH_PLAYER& p) {
   if (!contract_manager || !p.person || !p.club || is_national_team(p.club)) return nullptr;
   return contract_manager->get_contract_with_club(p.person, p.club);
@@ -450,7 +456,7 @@ void MATCH_PLAYER::compute_action_skills(int count_out_of_position) {
       q3 + A[ATTR_POSITIONING] + 4.0,
       A[ATTR_OFF_THE_BALL] * 0.9 + q3 + 5.0,
       q3 + A[ATTR_MARKING] + 4.0,
-      std::pow(double(form) + A[ATTR_FLAIR] - 10.0, 2.0) * 0.05,
+      std::pow(A[ATTR_FLAIR] + kFormWeight * (double(form) - 10.0), 2.0) * 0.05,
       A[ATTR_CREATIVITY] * 0.8 + q3 + 5.0,
       q3 + A[ATTR_ANTICIPATION] + 5.0,
       A[ATTR_WORK_RATE] + 2.0,

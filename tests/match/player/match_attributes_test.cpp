@@ -92,7 +92,7 @@ TEST_F(MatchAttributes, ReferencePlayerFitBoundsAndSkills) {
   EXPECT_EQ(+p.position_fit, -5);
   EXPECT_EQ(+p.skill_bounds[0], 10);   // pace 6.87 + 4
   EXPECT_EQ(+p.skill_bounds[1], 17);   // decisions 15.5 + 2
-  EXPECT_EQ(+p.skill_bounds[5], 7);    // (12 + 10 - 10)^2 x 0.05
+  EXPECT_EQ(+p.skill_bounds[5], 5);    // (10 + 0.25 x (12 - 10))^2 x 0.05 = 5.51
   EXPECT_EQ(+p.skill_bounds[9], 10);   // agility 5.2 + 5
   for (int8_t b : p.skill_bounds) EXPECT_GE(b, 2);
   EXPECT_EQ(+p.action_skills[13], 5 * -5 + 225 + 150 / 2);   // R(technique 15)

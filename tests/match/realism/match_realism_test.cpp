@@ -121,3 +121,26 @@ TEST_F(MatchRealism, TheEnginePlaysALowerDivisionLikeTheTop) {
     EXPECT_NEAR(goals[1] / goals[0], 1.0, 0.15) << way;
   }
 }
+
+// A season lifts most players' form from the 10 they start with to 15 or so (a good match
+// raises it more readily than a poor one lowers it), and the form of a season's end must not
+// make the engine's sides score more: the same pairs and seeds score alike at the start's
+// form and at the end's, and in band at both.
+TEST_F(MatchRealism, ASeasonsRaisedFormLeavesTheEnginesGoalsAlike) {
+  ASSERT_EQ(load(std::string(KV_BUILT_WORLDS) + "/match"), 1) << database_load_error();
+  // The spread of form a season of England's divisions left, mean 15.
+  constexpr uint8_t kSeasonsEnd[20] = {10, 11, 12, 12, 13, 13, 14, 14, 14, 15, 15, 15, 16, 16, 17, 17, 18, 19, 20, 20};
+  constexpr int kSeeds = 1000;
+  double goals[2] = {0, 0};
+  for (int raised = 0; raised < 2; ++raised) {
+    for (int32_t i = 0; raised && i < db_player_count; ++i) db_players[i].morale = kSeasonsEnd[i % 20];
+    FullMatchWorld world;
+    goals[raised] = play(world, false, kSeeds).goals_per_match();
+    world.restore();
+    EXPECT_GE(goals[raised], 2.2) << (raised ? "raised form" : "start form");
+    EXPECT_LE(goals[raised], 3.2) << (raised ? "raised form" : "start form");
+  }
+  RecordProperty("goals_at_start_form", std::to_string(goals[0]));
+  RecordProperty("goals_at_raised_form", std::to_string(goals[1]));
+  EXPECT_NEAR(goals[1] / goals[0], 1.0, 0.08);
+}
