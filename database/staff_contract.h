@@ -69,6 +69,11 @@ struct STAFF_CONTRACT {
   void change_happiness(int step);
   // Whether his grievances, happiness and character make him want to leave his club.
   bool wants_to_leave() const;
+  // Whether a clause frees him now at the release fee: a minimum-fee clause at once, a
+  // non-promotion or relegation clause once it has been triggered.
+  bool release_clause_active() const {
+    return release_clauses[0] == 2 || release_clauses[1] == 1 || release_clauses[3] == 2;
+  }
   // How he rates these terms: 1 short of his wishes, 3 acceptable, 2 good. Until the
   // terms he would ask for are worked out every contract is acceptable.
   int rate_current_contract(const STAFF* person) const;
