@@ -90,7 +90,7 @@ class CONTRACT_MANAGER {
   static constexpr uint16_t ASKING_SAME_DIVISION = 0x1000; // buyer in the seller's division
   static constexpr uint16_t ASKING_PROSPECT = 0x2000;      // youth or prospect premium
   // Set by the caller: a big club asks at least its minimum price. It shares its bit with
-  // ASKING_RIVAL_BUYER, so a rival buyer also meets the minimum.
+  // ASKING_RIVAL_BUYER; only the caller's setting asks for the minimum.
   static constexpr uint16_t ASKING_BIG_CLUB_MINIMUM = 0x800;
   // --- end of staff value and asking price ---
   // The person answers a contract offer himself (or a club works out the one he would

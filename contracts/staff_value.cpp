@@ -274,6 +274,8 @@ int64_t CONTRACT_MANAGER::get_asking_price(const CLUB* seller, const CLUB* buyer
   if (o == 0) return 0;
 
   uint16_t why = reasons ? *reasons : 0;
+  // The caller's request, read before the rival reason can set the same bit.
+  const bool big_club_minimum = (why & ASKING_BIG_CLUB_MINIMUM) != 0;
   const bool listed = is_transfer_listed(person, seller) != 0;
 
   // A newcomer is dear in his first months.
@@ -408,7 +410,7 @@ int64_t CONTRACT_MANAGER::get_asking_price(const CLUB* seller, const CLUB* buyer
 
   const int fin_status = fin ? fin->financial_status() : 0;
   const bool poor = fin_status == -1 || fin_status == -2;
-  if (!human && reasons && (why & ASKING_BIG_CLUB_MINIMUM) && rep > 4250 && age > 18 &&
+  if (!human && big_club_minimum && rep > 4250 && age > 18 &&
       status != SQUAD_STATUS_NOT_NEEDED && !poor && R < 100LL * rep + 2500000)
     R = 100LL * (registered ? registered->reputation : 0) + 2500000;
 
