@@ -41,7 +41,9 @@ const std::vector<SALE>& contracted_players() {
   return sales;
 }
 
-void BM_StaffValue(benchmark::State& state) {
+// Runs the call once an iteration over the players in turn; call(sale, index).
+template <typename Call>
+void over_players(benchmark::State& state, Call call) {
   const std::vector<SALE>& sales = contracted_players();
   if (sales.empty()) {
     state.SkipWithError("no contracted players");
@@ -49,31 +51,28 @@ void BM_StaffValue(benchmark::State& state) {
   }
   std::size_t i = 0;
   for (auto _ : state) {
-    const SALE& s = sales[i];
-    benchmark::DoNotOptimize(contract_manager->compute_staff_value(s.person, s.club, 0, -1));
+    call(sales[i], i);
     if (++i == sales.size()) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["players"] = static_cast<double>(sales.size());
 }
+
+void BM_StaffValue(benchmark::State& state) {
+  over_players(state, [](const SALE& s, std::size_t) {
+    benchmark::DoNotOptimize(contract_manager->compute_staff_value(s.person, s.club, 0, -1));
+  });
+}
 BENCHMARK(BM_StaffValue);
 
 void BM_AskingPrice(benchmark::State& state) {
-  const std::vector<SALE>& sales = contracted_players();
-  if (sales.empty()) {
-    state.SkipWithError("no contracted players");
-    return;
-  }
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const SALE& s = sales[i];
-    // A buyer from the list's other end, asking every reason.
+  over_players(state, [](const SALE& s, std::size_t i) {
+    // A buyer from the list's other end, asking for the big club's minimum.
+    const std::vector<SALE>& sales = contracted_players();
     const CLUB* buyer = sales[sales.size() - 1 - i].club;
     uint16_t reasons = CONTRACT_MANAGER::ASKING_BIG_CLUB_MINIMUM;
     benchmark::DoNotOptimize(contract_manager->get_asking_price(s.club, buyer, s.person, &reasons, 1, 1));
-    if (++i == sales.size()) i = 0;
-  }
-  state.SetItemsProcessed(state.iterations());
+  });
 }
 BENCHMARK(BM_AskingPrice);
 

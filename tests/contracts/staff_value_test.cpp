@@ -160,6 +160,13 @@ TEST_F(AskingPrice, NothingToSellOffAFixedTerm) {
   EXPECT_EQ(price(1), 0);  // no contract with that club
 }
 
+TEST_F(AskingPrice, ReputationsOffTheScaleStayInTheFinanceTable) {
+  for (int rep : {-500, 0, 10499, 10500, 32000}) {
+    club(0)->reputation = static_cast<int16_t>(rep);
+    EXPECT_GE(price(0), 1000) << rep;
+  }
+}
+
 TEST_F(AskingPrice, AtLeastAThousand) {
   // An unhappy player on a contract about to end at a small club: his value barely above a
   // thousand, the premium well below nothing.
