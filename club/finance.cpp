@@ -1245,7 +1245,7 @@ void reprice_squad_in_crisis(CLUB* club) {
     if (!player_data_of(p)) continue;
     STAFF_CONTRACT* k = contract_manager->get_contract(p);
     if (!k || k->club != club->id) continue;
-    const int32_t value = contract_manager->compute_staff_value(p, club, 0, 0);
+    const int32_t value = contract_manager->compute_staff_value(p, club, 0, -1);
     if (value >= p->value) continue;
     p->value = value;
     k->listing |= CONTRACT_LISTED_AUTO_PRICE;

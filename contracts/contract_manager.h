@@ -85,12 +85,34 @@ class CONTRACT_MANAGER {
   // table. Returns the number made.
   int initialise_all_staff_contracts();
 
-  // His money value for the club (none: his own club). Until clubs value players it is
-  // the value the data holds for him.
+  // --- Staff value and asking price (staff_value.cpp) ---
+  // His money value (0 or more) as the club sees it: with market set, the value a new game
+  // records; without, the value the market trades at (a contract running out or a French
+  // or Portuguese club lowers it). No club: judged by his own reputation, with a random
+  // club factor. perceived is his potential as the club's manager sees it, -1 to ask him.
+  // Without playing data: the compensation his contract is owed.
   int32_t compute_staff_value(const STAFF* person, const CLUB* club, int market, int16_t perceived);
-  // The price the club asks for him (the figure a transfer request is weighed against).
-  // Clubs do not price their players yet: his value, as compute_staff_value gives it.
-  int64_t get_asking_price(const CLUB* club, int, const STAFF* person, int, int, int);
+  // The price the seller asks the buyer (none: any buyer) for him, 0 when he is not for
+  // sale on a fixed-term contract. reasons (when given) takes the ASKING_* bits; the caller
+  // may set ASKING_BIG_CLUB_MINIMUM on entry. newcomer weighs how recently he joined,
+  // youth the premium of a young prospect.
+  int64_t get_asking_price(const CLUB* seller, const CLUB* buyer, const STAFF* person, uint16_t* reasons,
+                           int newcomer, int youth);
+  // The price of a player whose contract club a human manager runs: his value, or with an
+  // automatic asking price the computer's price for the key men and prospects, halfway
+  // to it for the first team and rotation.
+  int64_t get_human_club_price(const CLUB* club, const CLUB* other, const STAFF* person);
+  // The asking price's reason bits (the refusal reasons of a selling club).
+  static constexpr uint16_t ASKING_NEWCOMER = 0x100;       // recently joined: premium above 2
+  static constexpr uint16_t ASKING_INDISPENSABLE = 0x200;  // happiness above 60
+  static constexpr uint16_t ASKING_IMPORTANT = 0x400;      // happiness above 20
+  static constexpr uint16_t ASKING_RIVAL_BUYER = 0x800;    // buyer factor 1.3 or more
+  static constexpr uint16_t ASKING_SAME_DIVISION = 0x1000; // buyer in the seller's division
+  static constexpr uint16_t ASKING_PROSPECT = 0x2000;      // youth or prospect premium
+  // Set by the caller: a big club asks at least its minimum price. It shares its bit with
+  // ASKING_RIVAL_BUYER; only the caller's setting asks for the minimum.
+  static constexpr uint16_t ASKING_BIG_CLUB_MINIMUM = 0x800;
+  // --- end of staff value and asking price ---
   // The person answers a contract offer himself (or a club works out the one he would
   // take). Contract offers are not kept yet: none is made, and 0.
   int offer_contract(const STAFF* person, const CLUB* club, int fill, int32_t transfer_offer, double factor, int kind);

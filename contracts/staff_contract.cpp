@@ -282,16 +282,6 @@ bool STAFF_CONTRACT::wants_to_leave() const {
 
 int STAFF_CONTRACT::rate_current_contract(const STAFF*) const { return 3; }
 
-int32_t CONTRACT_MANAGER::compute_staff_value(const STAFF* person, const CLUB*, int, int16_t) {
-  if (!person) return 0;
-  const int32_t value = person->value;
-  return std::max<int32_t>(0, value);
-}
-
-int64_t CONTRACT_MANAGER::get_asking_price(const CLUB* club, int, const STAFF* person, int, int, int) {
-  return compute_staff_value(person, club, 0, 0);
-}
-
 int CONTRACT_MANAGER::offer_contract(const STAFF*, const CLUB*, int, int32_t, double, int) {
   ++offers_evaluated_;
   return 0;

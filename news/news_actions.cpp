@@ -559,7 +559,7 @@ void NEWS::auto_handle(const NEWS_ITEM* item, const STAFF* manager, const CLUB* 
       STAFF_CONTRACT* contract = contract_manager ? contract_manager->get_contract(player) : nullptr;
       if (contract) {
         const int64_t v = contract_manager->get_asking_price(club, 0, player, 0, 1, 1);
-        const int64_t w = contract_manager->compute_staff_value(player, club, 0, 0);
+        const int64_t w = contract_manager->compute_staff_value(player, club, 0, -1);
         if (transfer_request_granted(v, w)) {
           mark(8, 1);
           contract->listing = static_cast<uint8_t>((contract->listing & ~CONTRACT_LISTED_FOR_LOAN) |

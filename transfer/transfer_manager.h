@@ -79,6 +79,13 @@ class TRANSFER_MANAGER {
   // Work permits are not issued yet: nobody holds one, and nobody lacks one.
   const WORK_PERMIT* find_work_permit(const STAFF*) const { return nullptr; }
   bool lacks_work_permit(const STAFF*, const CLUB*, int) const { return false; }
+  // What his club is owed when his contract is ended early: a fixed-term staff contract's
+  // wages to its end (1,000..1,000,000), a young British or Irish player's value; else 0.
+  // Reads no state of the market, so it also serves before the market is created.
+  static int32_t get_contract_compensation(const STAFF* person, const CLUB* club);
+  // Whether he may leave on a free transfer when his contract runs out: without a club,
+  // or at a club of Brazil or of most of Europe.
+  static bool free_agency_applies(const STAFF* person);
   // Whether the person has an agreed transfer waiting for its date; the offer goes to
   // offer when given.
   bool get_agreed_transfer(const STAFF* person, TRANSFER_OFFER* offer = nullptr) const;

@@ -353,8 +353,16 @@ TEST_F(NewsActions, ATransferRequestIsGrantedAboveTheConsideration) {
   } cases[] = {{149, 100, true}, {150, 100, false}, {0, 0, false}, {1, 1, true}};
   for (const auto& c : cases) EXPECT_EQ(transfer_request_granted(c.consideration, c.value), c.granted);
 
-  // The least owners price a player at his value: a player of value grants, one of none refuses.
-  db_staff[0].value = 1000;
+  // A player on a rolling contract is not for sale (no asking price): while he has a value
+  // the request is granted; a person of no value is refused.
+  allocate_table(db_players, 1);
+  db_player_count = 1;
+  std::memset(static_cast<void*>(&db_players[0]), 0, sizeof db_players[0]);
+  db_staff[0].player_data = 0;
+  STAFF_CONTRACT* rolling = contract_manager->get_contract(&db_staff[0]);
+  rolling->type = CONTRACT_ROLLING;
+  rolling->end = current_date.add_days(1000);
+  ASSERT_GT(contract_manager->compute_staff_value(&db_staff[0], club_at(0), 0, -1), 0);
   const int32_t granted = deliver(3007, {{0, 0}, {2, 0}});
   answer(granted, club_at(0));
   EXPECT_EQ(+stored(granted).params[8], 1);
@@ -363,7 +371,7 @@ TEST_F(NewsActions, ATransferRequestIsGrantedAboveTheConsideration) {
   EXPECT_EQ(contract_manager->transfer_requests_posted(), 1);
   EXPECT_EQ(action(granted), 0);
 
-  db_staff[0].value = 0;
+  db_staff[0].player_data = -1;
   db_staff[0].loyalty = 15;
   contract_manager->get_contract(&db_staff[0])->happiness = 20;
   const int32_t refused = deliver(3007, {{0, 0}, {2, 0}});

@@ -1,0 +1,81 @@
+// The contract manager's prices on the bench world's players: (a) a player's value for his
+// club (the goal is at least 500,000 a second) and (b) the price his club asks (at least
+// 200,000 a second). Neither allocates.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bench/bench_world.h"
+#include "club/finance.h"
+#include "contracts/contract_manager.h"
+#include "database/database.h"
+#include "state/game_globals.h"
+#include "transfer/transfer_manager.h"
+
+namespace {
+
+struct SALE {
+  const STAFF* person;
+  const CLUB* club;
+};
+
+// Every player under contract with a club, with that club.
+const std::vector<SALE>& contracted_players() {
+  static const std::vector<SALE> sales = [] {
+    load_bench_world("bench", "contracts");
+    current_date.set(180, 2000);
+    game_start_date = current_date;
+    create_contract_manager();
+    contract_manager->initialise_all_staff_contracts();
+    create_finance();
+    create_transfer_manager();
+    std::vector<SALE> out;
+    for (int32_t i = 0; i < db_staff_count; ++i) {
+      const STAFF* p = &db_staff[i];
+      const STAFF_CONTRACT* c = contract_manager->get_contract(p);
+      if (player_data_of(p) && c && club_at(c->club)) out.push_back({p, club_at(c->club)});
+    }
+    return out;
+  }();
+  return sales;
+}
+
+// Runs the call once an iteration over the players in turn; call(sale, index).
+template <typename Call>
+void over_players(benchmark::State& state, Call call) {
+  const std::vector<SALE>& sales = contracted_players();
+  if (sales.empty()) {
+    state.SkipWithError("no contracted players");
+    return;
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    call(sales[i], i);
+    if (++i == sales.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["players"] = static_cast<double>(sales.size());
+}
+
+void BM_StaffValue(benchmark::State& state) {
+  over_players(state, [](const SALE& s, std::size_t) {
+    benchmark::DoNotOptimize(contract_manager->compute_staff_value(s.person, s.club, 0, -1));
+  });
+}
+BENCHMARK(BM_StaffValue);
+
+void BM_AskingPrice(benchmark::State& state) {
+  over_players(state, [](const SALE& s, std::size_t i) {
+    // A buyer from the list's other end, asking for the big club's minimum.
+    const std::vector<SALE>& sales = contracted_players();
+    const CLUB* buyer = sales[sales.size() - 1 - i].club;
+    uint16_t reasons = CONTRACT_MANAGER::ASKING_BIG_CLUB_MINIMUM;
+    benchmark::DoNotOptimize(contract_manager->get_asking_price(s.club, buyer, s.person, &reasons, 1, 1));
+  });
+}
+BENCHMARK(BM_AskingPrice);
+
+}  // namespace
+
+BENCHMARK_MAIN();
