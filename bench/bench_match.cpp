@@ -1,7 +1,9 @@
 // The computer's line-up on the match world: a side's set-up (the computer's full pick)
 // for a squad of 30 and of 50, line-ups a second with the ratings each asks; quick
 // results between two sides of the match world, quick results a second; and full
-// tick-by-tick matches between sides picked by the seed, matches a second.
+// tick-by-tick matches between sides picked by the seed, matches a second. The match day's
+// check of a match (both line-ups on a probe) and the kick-off's line-ups, with and without
+// the check before them.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "comp/fixture.h"
 #include "database/club.h"
 #include "match/engine/match_engine.h"
+#include "match/match_day.h"
 #include "match/player_rating.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
@@ -78,6 +81,47 @@ void BM_LineUp(benchmark::State& state) {
   state.counters["line-ups"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LineUp)->Arg(30)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The match day's check that both sides can field eleven: both computer line-ups on a
+// probe engine, checks a second.
+void BM_MatchDayCheck(benchmark::State& state) {
+  MatchWorld& w = world();
+  const MATCH_DAY_ENGINE calls = engine_match_day_calls();
+  int32_t seed = 1;
+  for (auto _ : state) {
+    FIXTURE fixture = w.fixture;
+    seed_random(seed++);
+    benchmark::DoNotOptimize(calls.fieldable(&fixture));
+  }
+  state.counters["checks"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MatchDayCheck)->Unit(benchmark::kMicrosecond);
+
+// The kick-off's line-ups for a quick result (0) or the match engine (1), without (0) and
+// after (1) the match day's check of the same match, which stays outside the timing;
+// kick-offs a second.
+void BM_KickOffPick(benchmark::State& state) {
+  MatchWorld& w = world();
+  const MATCH_DAY_ENGINE calls = engine_match_day_calls();
+  const int quick = state.range(0) == 0 ? 1 : 0;
+  const bool checked = state.range(1) != 0;
+  match_engine_enabled = quick ? 0 : 1;
+  int32_t seed = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FIXTURE fixture = w.fixture;
+    seed_random(seed++);
+    if (checked) calls.fieldable(&fixture);
+    state.ResumeTiming();
+    KV3_MATCH_ENGINE* engine = calls.start(&fixture, quick, 0, nullptr);
+    state.PauseTiming();
+    calls.end(engine);
+    state.ResumeTiming();
+  }
+  match_engine_enabled = 0;
+  state.counters["kick-offs"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_KickOffPick)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // Each match starts from the same world state with a seed of its own; the set-up and its
 // line-ups stay outside the timing.

@@ -794,7 +794,8 @@ void every_player_rows(DAY& d) {
   STAFF_CONTRACT* kc = d.kc;
   const STAFF* s = d.person;
   const int b89 = s->loyalty, b91 = s->professionalism, b93 = s->temperament;
-  if (!is_linked_side(d.club) && kc->played_run > 1) kc->clear_grievance(G_FIRST_TEAM | G_NOT_REGULAR);
+  // The run is the cheap test; the linked-side look-up scans the pairs.
+  if (kc->played_run > 1 && !is_linked_side(d.club)) kc->clear_grievance(G_FIRST_TEAM | G_NOT_REGULAR);
   if (has(kc, G_HOMESICK) && region_of(nationality_of(s)) == region_of(nation_of(d.club)))
     kc->clear_grievance(G_HOMESICK);
   homesick_press_rule(d);

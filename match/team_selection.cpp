@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "database/nationality.h"
+#include "match/engine/match_engine.h"
 #include "match/match_man.h"
 #include "match/player/match_player.h"
 #include "match/player_rating.h"
@@ -49,10 +50,16 @@ class Ratings {
     for (int c = 0; c < count; ++c) {
       const std::size_t at = static_cast<std::size_t>(c);
       memos_[at] = shared_memos ? shared_memos[c] : &own_memos_[at];
-      if (mm) match_players_[at] = mm->find_match_player(candidates[c]);
       players_[at] = player_data_of(candidates[c]);
       pickable_[at] = candidates[c] && players_[at];
     }
+    // Each candidate's first match player, from the side's places that hold a person: before
+    // the kick-off none does, and the candidates need not be looked for.
+    if (mm && mm->players)
+      for (int i = SQUAD_PLACES - 1; i >= 0; --i)
+        if (const STAFF* person = mm->players[i].person)
+          for (int c = 0; c < count; ++c)
+            if (candidates[c] == person) match_players_[static_cast<std::size_t>(c)] = &mm->players[i];
     if (shared_)
       for (int k = 0; k < places; ++k)
         keys_.push_back(selection_quality_key(flags, instructions ? instructions[k] : nullptr,
