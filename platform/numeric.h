@@ -12,3 +12,10 @@ inline int32_t trunc_int(double v) {
   if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(std::trunc(v));
 }
+
+// A 64-bit figure held within int32_t, as a 32-bit field stores it.
+inline int32_t clamp_int32(int64_t v) {
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
