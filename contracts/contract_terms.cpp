@@ -319,6 +319,8 @@ float STAFF_CONTRACT::default_staff_contract(const STAFF* p, const CLUB* k, int 
     w = 1000;
   }
   if (!k) return static_cast<float>(w);
+  // A refusal stands: no nation's scale may turn it into a wage a club would pay.
+  if (job >= 5 && job <= 10 && w == kStaffRefusal) return kStaffRefusal;
   if (pd) w = status_adjusted(w, p, k, status);
   w = nationally_scaled(w, p, k, e);
   if (pd) {

@@ -43,6 +43,12 @@ TEST_F(ContractTerms, StaffPostsRefuseOrHoldAboveTheirTop) {
     EXPECT_NEAR(STAFF_CONTRACT::default_staff_contract(s, club(1), 0, 255, k.job, 0), k.wage, 0.01)
         << k.job << " " << k.reputation;
   }
+  // A refusal stays one at a club whose nation scales wages down.
+  club(1)->nation = idx::GERMANY;
+  person(3)->nationality = idx::GERMANY;
+  person(3)->club_job = 5;
+  non_player(3)->current_reputation = 7369;
+  EXPECT_EQ(STAFF_CONTRACT::default_staff_contract(person(3), club(1), 0, 255, 5, 0), 150000.0f);
 }
 
 // Without a club in view the wage stands before the club-side steps; a playing post

@@ -96,6 +96,8 @@ TEST(NewGameContracts, EveryEmployedPersonHoldsDefaultTermsAndOneSeedGivesTheSam
   EXPECT_GT(first.employed, 0);
   EXPECT_EQ(first.contracted, first.employed);
   EXPECT_GT(first.strikers_with_bonus, 0);
+  EXPECT_GT(first.part_time, 0);  // the world has semi-professional and amateur clubs
+  EXPECT_GT(first.amateur, 0);
   const Outcome second = play_new_game(second_dir);
   ASSERT_EQ(first.contracts.size(), second.contracts.size());
   for (std::size_t i = 0; i < first.contracts.size(); ++i)
