@@ -3,13 +3,11 @@
 // at least 200,000); the "allocations" counter shows the terms allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "bench/allocation_count.h"
 #include "bench/bench_world.h"
+#include "club/finance.h"
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "state/game_globals.h"
@@ -23,6 +21,7 @@ const std::vector<const STAFF*>& players() {
     game_start_date = current_date;
     create_contract_manager();
     contract_manager->initialise_all_staff_contracts();
+    create_finance();
     std::vector<const STAFF*> out;
     for (int32_t i = 0; i < db_staff_count; ++i)
       if (player_data_of(&db_staff[i]) && club_at(db_staff[i].club)) out.push_back(&db_staff[i]);
