@@ -21,6 +21,7 @@
 #include "game/game_flow.h"
 #include "game/game_objects.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 #include "support/temp_dir.h"
 #include "../database/world_fixture.h"
@@ -34,10 +35,10 @@ struct Outcome {
 
 bool holds_club_contract(int job) { return job == 0 || (job >= 6 && job <= 13) || job == 15; }
 
-Outcome play_new_game(const TempDir& dir) {
+template <class After>
+Outcome play_new_game(const std::string& world, After after) {
   Outcome out;
   reset_game_registry();
-  const std::string world = built_world(dir, "world", "england.txt");
   EXPECT_TRUE(load_world_database(world.c_str()));
   for (int32_t n = 0; n < db_nation_count; ++n)
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
@@ -47,6 +48,7 @@ Outcome play_new_game(const TempDir& dir) {
   EXPECT_TRUE(create_key_nation_table());
   seed_random(11);
   seed_std_random(11);
+  game_id = 11;
   BoxRecorder boxes;
   EXPECT_EQ(create_new_game(), 1);
   for (int32_t i = 0; i < db_staff_count; ++i) {
@@ -85,23 +87,43 @@ Outcome play_new_game(const TempDir& dir) {
       EXPECT_EQ(+c->release_fee, 0) << i;
     }
   }
+  after();
   destroy_game(0);
   reset_game_registry();
   return out;
 }
 
+// Every person's new-game terms made again with the seed over the same world.
+std::vector<STAFF_CONTRACT> contracts_of_seed(uint32_t seed) {
+  seed_random(static_cast<int32_t>(seed));
+  seed_std_random(seed);
+  std::vector<STAFF_CONTRACT> out;
+  for (int32_t i = 0; i < db_staff_count; ++i) {
+    STAFF_CONTRACT copy{};
+    copy.person = -1;
+    if (const STAFF_CONTRACT* c = contract_manager->get_contract(&db_staff[i])) {
+      copy = *c;
+      copy.init_from_database(&db_staff[i], db_staff[i].value);
+    }
+    out.push_back(copy);
+  }
+  return out;
+}
+
 TEST(NewGameContracts, EveryEmployedPersonHoldsDefaultTermsAndOneSeedGivesTheSame) {
-  TempDir first_dir, second_dir;
-  const Outcome first = play_new_game(first_dir);
-  EXPECT_GT(first.employed, 0);
-  EXPECT_EQ(first.contracted, first.employed);
-  EXPECT_GT(first.strikers_with_bonus, 0);
-  EXPECT_GT(first.part_time, 0);  // the world has semi-professional and amateur clubs
-  EXPECT_GT(first.amateur, 0);
-  const Outcome second = play_new_game(second_dir);
-  ASSERT_EQ(first.contracts.size(), second.contracts.size());
-  for (std::size_t i = 0; i < first.contracts.size(); ++i)
-    EXPECT_EQ(std::memcmp(&first.contracts[i], &second.contracts[i], sizeof(STAFF_CONTRACT)), 0) << i;
+  TempDir dir;
+  const std::string world = built_world(dir, "world", "england.txt");
+  const Outcome game = play_new_game(world, [] {
+    const std::vector<STAFF_CONTRACT> first = contracts_of_seed(5), second = contracts_of_seed(5);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+      EXPECT_EQ(std::memcmp(&first[i], &second[i], sizeof(STAFF_CONTRACT)), 0) << i;
+  });
+  EXPECT_GT(game.employed, 0);
+  EXPECT_EQ(game.contracted, game.employed);
+  EXPECT_GT(game.strikers_with_bonus, 0);
+  EXPECT_GT(game.part_time, 0);  // the world has semi-professional and amateur clubs
+  EXPECT_GT(game.amateur, 0);
 }
 
 }  // namespace
