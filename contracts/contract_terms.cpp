@@ -84,6 +84,12 @@ int season_end_month_of(const CLUB* club) {
   return end.add_days(10).get_month();
 }
 
+bool division_has_places(const CLUB* club, bool top) {
+  if (!club || club->division < 0) return false;
+  LEAGUE* league = as_league_comp(comp_object(club->division));
+  return league && (top ? league->has_top_places() : league->has_bottom_places());
+}
+
 namespace {
 
 constexpr float kStaffRefusal = 150000.0f;
@@ -275,12 +281,6 @@ double nationally_scaled(double w, const STAFF* p, const CLUB* k, int e) {
   if (is_nation(id, {idx::PORTUGAL, idx::CROATIA, idx::POLAND})) return soft_cap(w * f(0.5), pro ? 500 : 250, 0.2);
   if (is_nation(id, {idx::BRAZIL, idx::ARGENTINA})) return soft_cap(w * f(0.45), 25000, 0.25);
   return soft_cap(w * 0.3, 15000, 0.25);
-}
-
-bool division_has_places(const CLUB* club, bool top) {
-  if (!club || club->division < 0) return false;
-  LEAGUE* league = as_league_comp(comp_object(club->division));
-  return league && (top ? league->has_top_places() : league->has_bottom_places());
 }
 
 }  // namespace

@@ -35,5 +35,7 @@ int caps_level_bonus(const STAFF* person);
 int32_t value_to_club(const STAFF* person, const CLUB* club, int market);
 // The computer clubs' shortlists (their owner's while a transfer manager runs).
 const SHORTLIST_MANAGER& shortlists();
+// Whether the competition of the club's division has promotion (top) or relegation places.
+bool division_has_places(const CLUB* club, bool top);
 // The month (0-11) ten days after the club's season ends.
 int season_end_month_of(const CLUB* club);

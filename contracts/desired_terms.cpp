@@ -70,12 +70,6 @@ bool has_midfield_or_striker_value(const PLAYER& pd) {
   return pd.defensive_midfielder >= 15 || pd.midfielder >= 15 || pd.attacking_midfielder >= 15 || pd.attacker >= 15;
 }
 
-bool league_has_places(const CLUB* club, bool top) {
-  if (!club || club->division < 0) return false;
-  LEAGUE* league = as_league_comp(comp_object(club->division));
-  return league && (top ? league->has_top_places() : league->has_bottom_places());
-}
-
 bool has_agreed_transfer(const STAFF* person) {
   return transfer_manager && transfer_manager->get_agreed_transfer(person);
 }
@@ -377,7 +371,7 @@ float STAFF_CONTRACT::set_to_desired_contract(const STAFF* p, const CLUB* k, int
       clause[CLAUSE_MINIMUM_FEE] = 0;
       clause[CLAUSE_MANAGER_JOB] = 1;
     }
-    if (m > 2750 && 13.0 * f < m / 50 + 20 * g - 2 * loyalty + 2 * ambition && league_has_places(k, true)) {
+    if (m > 2750 && 13.0 * f < m / 50 + 20 * g - 2 * loyalty + 2 * ambition && division_has_places(k, true)) {
       const int64_t l = premium(topped(0.25), s && !(gr & 0x1));
       clause[CLAUSE_MINIMUM_FEE] = 0;
       clause[CLAUSE_NON_PROMOTION] = 1;
@@ -385,7 +379,7 @@ float STAFF_CONTRACT::set_to_desired_contract(const STAFF* p, const CLUB* k, int
     } else if (s && s_copy.release_clauses[CLAUSE_NON_PROMOTION] && renewal) {
       w *= 1.05;
     }
-    if (m > 2250 && 10.0 * f < 3 * ambition + m / 50 - 3 * loyalty + 20 * g - age && league_has_places(k, false)) {
+    if (m > 2250 && 10.0 * f < 3 * ambition + m / 50 - 3 * loyalty + 20 * g - age && division_has_places(k, false)) {
       const int64_t l = std::max<int64_t>(topped(-0.5), 50000);
       const double factor = ambition < 11 ? (loyalty > 14 ? 1.0 : 0.85) : (loyalty > 4 ? 0.75 : 0.5);
       clause[CLAUSE_MINIMUM_FEE] = 0;
