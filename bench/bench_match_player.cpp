@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "bench/allocation_count.h"
 #include "bench/bench_world.h"
 #include "comp/fixture.h"
 #include "database/club.h"
@@ -19,24 +20,6 @@
 #include "match/engine/match_engine.h"
 #include "match/officials.h"
 #include "platform/textutil.h"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-}  // namespace
-
-// Every allocation of the process is counted; the replacement pair is malloc and free.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

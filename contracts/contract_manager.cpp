@@ -146,7 +146,7 @@ int CONTRACT_MANAGER::format_morale(const STAFF* person, char* text, int capacit
   return 1;
 }
 
-int CONTRACT_MANAGER::get_season_end_month(const CLUB* club) const {
+int CONTRACT_MANAGER::get_season_end_month(const CLUB* club) {
   DATE start, end;
   // A club outside every league season goes by the usual end of May.
   if (!club || !get_club_season_dates(club, &start, &end)) end = DATE(31, 4, current_date.get_year(), -1);

@@ -78,7 +78,7 @@ class CONTRACT_MANAGER {
   // His morale's word, "Very Low" to "Superb".
   int format_morale(const STAFF* person, char* text, int capacity) const;
   // The month (0-11) ten days after the club's season ends.
-  int get_season_end_month(const CLUB* club) const;
+  static int get_season_end_month(const CLUB* club);
   STAFF_RUNTIME* person_entry(const STAFF* person);
   // A new game's contracts: every person with a club job held under contract, and the
   // staff of a national team without a club, gets his main contract from the people
@@ -134,9 +134,8 @@ class CONTRACT_MANAGER {
   int transfer_requests_posted() const { return transfer_requests_posted_; }
   int offers_evaluated() const { return offers_evaluated_; }
 
-  // How content he is with his squad status under the contract, 1..8: 4 without a
-  // contract, 7 without playing data, 8 on trial; 4 for everyone else until the squad
-  // roles are judged.
+  // The squad status he expects under the contract from his status there, his playing
+  // time and his age, 1..7: 7 without playing data, 4 without a contract, 8 on trial.
   int get_expected_squad_status(const STAFF* person, const STAFF_CONTRACT* contract) const;
   // The news that the player seeks assurances about his future; no news items are made
   // yet, so it is only counted.

@@ -45,50 +45,6 @@ DATE club_contract_end(const CONTRACT_MANAGER& manager, const STAFF* person, con
 
 }  // namespace
 
-void STAFF_CONTRACT::init_from_database(const STAFF* p, int32_t value) {
-  const CLUB* own = p ? club_at(p->club) : nullptr;
-  const int32_t club_index = club;
-  std::memset(static_cast<void*>(this), 0, sizeof *this);
-  person = p ? p->id : -1;
-  club = club_index;
-  agreed_transfer = -1;
-  goal_bonus = assist_bonus = clean_sheet_bonus = -1;
-  listing = 4;
-  set_squad_status(*this, SQUAD_STATUS_FIRST_TEAM);
-  if (!p) return;
-  if (const CLUB* employer = club_at(club))
-    if (const NATION* nation = nation_at(employer->nation))
-      set_language_familiarity(*this, std::min(person_club_familiarity(p, employer, nation->name_group, 1), 10));
-  // The money side belongs to the parent of a linked side.
-  const CLUB* k = own && is_linked_side(own) ? linked_club(own, nullptr, 1) : own;
-  if (!k) k = own;
-  const bool given = value >= 0;
-  if (!given && contract_manager) value = contract_manager->compute_staff_value(p, k, 0, -1);
-  const CLUB* national = club_at(p->national_team);
-  if (!k && (!national || !non_player_data_of(p))) {
-    type = CONTRACT_EXPIRED;
-    return;
-  }
-  const PLAYER* pd = player_data_of(p);
-  const NON_PLAYER* np = non_player_data_of(p);
-  const int reputation = pd ? pd->current_reputation : np ? np->current_reputation : 0;
-  const DATE recorded_end = k ? p->contract_end : p->national_contract_end;
-  type = CONTRACT_FIXED_TERM;
-  end = recorded_end;
-  if (given && p->wage != 0 && p->wage <= 15 * reputation) {
-    wage = p->wage;
-    start = p->club_job_date;
-  } else {
-    // The wage a person can expect is not worked out yet: the recorded one, at least the
-    // lowest default wage.
-    const int32_t recorded = p->wage;
-    wage = std::max<int32_t>(recorded, 55);
-    start = p->club_job_date.is_before(current_date) ? p->club_job_date : DATE(10, 6, 1996, -1);
-  }
-  // Release clauses and match bonuses are not offered yet: none of either.
-  if (k && k->status == CLUB_SEMI_PROFESSIONAL) type = static_cast<uint8_t>(type | CONTRACT_PART_TIME);
-}
-
 STAFF_CONTRACT* CONTRACT_MANAGER::add_contract(const STAFF* person, const CLUB* club, int32_t value) {
   STAFF_RUNTIME* e = person_entry(person);
   if (!e || !club) return nullptr;

@@ -280,7 +280,6 @@ bool STAFF_CONTRACT::wants_to_leave() const {
   return h < -70 - loyalty;
 }
 
-int STAFF_CONTRACT::rate_current_contract(const STAFF*) const { return 3; }
 
 int CONTRACT_MANAGER::offer_contract(const STAFF*, const CLUB*, int, int32_t, double, int) {
   ++offers_evaluated_;
@@ -295,13 +294,6 @@ CONTRACT_OFFER* CONTRACT_MANAGER::has_offer_from(const STAFF* person, const CLUB
 }
 
 void CONTRACT_MANAGER::post_transfer_request(const STAFF*, const CLUB*) { ++transfer_requests_posted_; }
-
-int CONTRACT_MANAGER::get_expected_squad_status(const STAFF* person, const STAFF_CONTRACT* contract) const {
-  if (!contract) return 4;
-  if (!player_data_of(person)) return 7;
-  if (contract_type(*contract) == CONTRACT_TRIAL) return 8;
-  return 4;
-}
 
 void CONTRACT_MANAGER::post_seeks_assurances_news(const STAFF_CONTRACT* contract) {
   if (contract && contract_type(*contract) != CONTRACT_TRIAL) ++assurance_news_;

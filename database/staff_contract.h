@@ -128,12 +128,29 @@ struct STAFF_CONTRACT {
   void change_happiness(int step);
   // Whether his grievances, happiness and character make him want to leave his club.
   bool wants_to_leave() const;
-  // How he rates these terms: 1 short of his wishes, 3 acceptable, 2 good. Until the
-  // terms he would ask for are worked out every contract is acceptable.
+  // How he rates these terms against those he would ask for now, his time under them
+  // counted: 1 short of his wishes, 3 acceptable, 2 good.
   int rate_current_contract(const STAFF* person) const;
   // The terms a new game starts with for the person, with the club already in the record
-  // and his value (negative: worked out here): First Team, the recorded wage and dates.
+  // and his value (negative: worked out here, and the recorded wage not used).
   void init_from_database(const STAFF* person, int32_t value);
+
+  // Default and desired terms.
+  // The weekly wage the person can expect from the club (none: no club in view). cap holds
+  // it to what the club can afford; status 255 lets the club's view of him decide; band 0
+  // the normal wage, 1..3 fixed bases. 150000 for a staff post and 250000 mean he refuses.
+  static float default_staff_contract(const STAFF* person, const CLUB* club, int cap, int status, int job,
+                                      int band);
+  // The wage his own club would give him by default, at least 55.
+  void set_default_wage(const STAFF* person, int cap = 0);
+  // Fills this contract with the terms he asks of the club (none: his own) for the post,
+  // the status 255 letting him choose; answers their weekly worth. The club's rating of the
+  // move comes back through rating, and reason goes to that rating.
+  float set_to_desired_contract(const STAFF* person, const CLUB* club, int32_t transfer_offer, int status, int job,
+                                uint32_t* reason = nullptr, float* rating = nullptr);
+  // The weekly worth of these terms measured against the reference terms (none: what he
+  // would ask at this club); 0 for a contract ending within the week.
+  int32_t contract_worth(const STAFF* person, const STAFF_CONTRACT* reference) const;
 };
 #pragma pack(pop)
 static_assert(sizeof(STAFF_CONTRACT) == 76);
@@ -153,6 +170,10 @@ inline void set_squad_status(STAFF_CONTRACT& c, int status) {
 inline void set_language_familiarity(STAFF_CONTRACT& c, int level) {
   c.status = static_cast<uint8_t>((c.status & 0xF0) | (level & 0x0F));
 }
+
+// The squad status a club gives a player it has no plan for, from his reputation against
+// the club's and his age and potential; 7 without playing data or club.
+int default_squad_status(const STAFF* person, const CLUB* club);
 
 struct CONTRACT_LOOKUP {
   bool (*running)() = nullptr;

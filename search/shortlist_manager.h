@@ -32,6 +32,18 @@ class SHORTLIST_MANAGER {
   // The club's shortlist state byte (2 after a new manager took over); 0 unset.
   uint8_t club_state(const CLUB* club) const;
   void set_club_state(const CLUB* club, uint8_t state);
+  // The squad status the club has in mind for the person: 7 without a club, else the one
+  // his contract with the club holds, else the status its reputation and his give him.
+  // The clubs keep no shortlist entries yet to say otherwise.
+  int get_interest_level(const STAFF* person, const CLUB* club) const;
+  // How well a move of the person to the club suits both, larger better, with the reasons
+  // against it as bits. Until the clubs rate moves every player's move is neutral (3.5,
+  // no reasons); 0 without playing data.
+  float rate_player_for_club(const STAFF* person, const CLUB* club, int flag, int loan, int status,
+                             uint32_t* reasons) const;
+  // A staff member's interest in the job at the club (0 none); neutral (3.5) until the
+  // clubs' job offers are rated.
+  float rate_job_interest(const STAFF* person, const CLUB* club, int job) const;
   int32_t last_urgency() const { return last_urgency_; }
   int32_t refreshes() const { return refreshes_; }
 

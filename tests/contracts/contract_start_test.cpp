@@ -90,10 +90,11 @@ TEST_F(ContractStart, APlayersFirstTerms) {
   player(4)->squad_number = 0;
   employ(5, 1, 11);
   player(5)->squad_number = 70;
-  person(5)->wage = 0;  // no recorded wage: the lowest default
+  person(5)->wage = 0;  // no recorded wage: the default wage
   employ(6, 1, 11);
   person(6)->contract_end = make_record_date(100, 2000);  // ends within eight weeks of the start
   club(1)->status = CLUB_SEMI_PROFESSIONAL;
+  const float default_wage = STAFF_CONTRACT::default_staff_contract(person(5), club(1), 0, 255, 11, 0);
   contract_manager->initialise_all_staff_contracts();
   const STAFF_CONTRACT* c = contract_manager->get_contract(person(3));
   ASSERT_NE(c, nullptr);
@@ -114,7 +115,7 @@ TEST_F(ContractStart, APlayersFirstTerms) {
   EXPECT_EQ(+c->squad_number, -3);
   EXPECT_EQ(+contract_manager->get_contract(person(4))->squad_number, -1);
   EXPECT_EQ(+contract_manager->get_contract(person(5))->squad_number, -50);
-  EXPECT_EQ(+contract_manager->get_contract(person(5))->wage, 55);
+  EXPECT_EQ(+contract_manager->get_contract(person(5))->wage, static_cast<int32_t>(default_wage));
   // A year is added until the contract outlasts the game's first eight weeks.
   const DATE end = contract_manager->get_contract(person(6))->end;
   EXPECT_EQ(end.get_year(), 2001);
