@@ -1,11 +1,13 @@
 // The contract manager's prices on the bench world's players: (a) a player's value for his
-// club (the goal is at least 500,000 a second) and (b) the price his club asks (at least
-// 200,000 a second). Neither allocates.
+// club (the goal is at least 500,000 a second), (b) the price his club asks and (c) the
+// terms he asks of his club (at least 200,000 a second each). None allocates: the
+// "allocations" counter shows it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "bench/allocation_count.h"
 #include "bench/bench_world.h"
 #include "club/finance.h"
 #include "contracts/contract_manager.h"
@@ -50,10 +52,12 @@ void over_players(benchmark::State& state, Call call) {
     return;
   }
   std::size_t i = 0;
+  const uint64_t before = allocations.load();
   for (auto _ : state) {
     call(sales[i], i);
     if (++i == sales.size()) i = 0;
   }
+  state.counters["allocations"] = static_cast<double>(allocations.load() - before);
   state.SetItemsProcessed(state.iterations());
   state.counters["players"] = static_cast<double>(sales.size());
 }
@@ -75,6 +79,14 @@ void BM_AskingPrice(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_AskingPrice);
+
+void BM_DesiredTerms(benchmark::State& state) {
+  STAFF_CONTRACT terms{};
+  over_players(state, [&terms](const SALE& s, std::size_t) {
+    benchmark::DoNotOptimize(terms.set_to_desired_contract(s.person, s.club, -1, 255, 11));
+  });
+}
+BENCHMARK(BM_DesiredTerms);
 
 }  // namespace
 
