@@ -125,8 +125,11 @@ TEST_F(ContractTerms, NewGameContracts) {
   EXPECT_EQ(c->type & CONTRACT_PART_TIME, 0);
 
   striker()->wage = 200000;  // above 15 times his reputation: the default wage
+  // The new contract's terms are worked out once his old one is gone.
+  contract_manager->remove_contract(striker());
+  const float expected = STAFF_CONTRACT::default_staff_contract(striker(), club(0), 0, 255, 11, 0);
   c = contract_manager->add_contract(striker(), club(0), 1000000);
-  EXPECT_NEAR(+c->wage, STAFF_CONTRACT::default_staff_contract(striker(), club(0), 0, 255, 11, 0), 1.0);
+  EXPECT_NEAR(+c->wage, expected, 1.0);
 
   person(7)->club = 1;
   person(7)->club_job = 11;
