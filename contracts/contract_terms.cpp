@@ -108,7 +108,7 @@ double staff_post_wage(const STAFF* p, const CLUB* k, const CLUB* cur, int job, 
                                   {5e-9, 5000, 275, 5000},     {1e-9, 1000, 250, 1000},   {1e-9, 1000, 200, 1000}};
   const ROW& row = kRows[job - 5];
   const double g = index_fraction(p);
-  const double r = np ? double{np->current_reputation} : (4 * g + 1) * row.b * 0.0001;
+  const double r = np ? static_cast<double>(np->current_reputation) : (4 * g + 1) * row.b * 0.0001;
   double w = std::max(v * (r * r * r * row.k) * 0.25, row.floor);
   const bool moving = cur && k && cur != k;
   const bool player_or_assistant_post = post == 11 || post == 6;
@@ -320,12 +320,12 @@ float STAFF_CONTRACT::default_staff_contract(const STAFF* p, const CLUB* k, int 
   if (pd) {
     if (own && own != k)
       if (const STAFF_CONTRACT* there = contract_with_club(p, own))
-        if (squad_status(*there) >= SQUAD_STATUS_NOT_NEEDED) w = std::min(w, double{there->wage});
+        if (squad_status(*there) >= SQUAD_STATUS_NOT_NEEDED) w = std::min(w, static_cast<double>(there->wage));
     const int rep = pd->current_reputation;
     const CLUB_FINANCE* fin = finance ? finance->get_club_finance(k) : nullptr;
     if (cap || (!own && rep <= 2249)) {
       if (!fin) return static_cast<float>(w);
-      w = std::min(w, double{fin->max_affordable_wage(p, status)});
+      w = std::min(w, static_cast<double>(fin->max_affordable_wage(p, status)));
     } else if (own && p->ambition > 10 && p->loyalty < 6 && rep > 6750 &&
                (is_natural(pd->attacker) || is_natural(pd->attacking_midfielder) || is_natural(pd->midfielder)) && p->age > 20) {
       if (!fin) return static_cast<float>(w);

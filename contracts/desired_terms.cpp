@@ -337,7 +337,7 @@ float STAFF_CONTRACT::set_to_desired_contract(const STAFF* p, const CLUB* k, int
       if (s_copy.satisfaction < 0) l -= 0.2 * s_copy.satisfaction;
       if (gr != 0) l -= 0.2 * s_copy.happiness;
       l = std::clamp(l, 0.0, 20.0);
-      const double affordable = fin ? double{fin->max_affordable_wage(p, a)} : 0.0;
+      const double affordable = fin ? static_cast<double>(fin->max_affordable_wage(p, a)) : 0.0;
       const double floor_wage = std::min(o, std::max(affordable, o / 2));
       w = ((20 - l) * old_wage + l * floor_wage) * 0.05;
     }
