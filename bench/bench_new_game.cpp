@@ -1,5 +1,6 @@
 // How long the new-game set-up of people takes on the keys world: the name pools, the
-// choice of whom the game keeps, and the set-up of every person's values.
+// choice of whom the game keeps, and the set-up of every person's values; then the
+// contracts every employed person starts with.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "contracts/contract_manager.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/db_files.h"
@@ -15,6 +17,7 @@
 #include "people/new_game_people.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "tools/worldgen/worldgen.h"
 
 namespace {
@@ -53,6 +56,30 @@ void BM_NewGamePeople(benchmark::State& state) {
   free_world_database();
 }
 BENCHMARK(BM_NewGamePeople)->Arg(DATABASE_NORMAL)->Arg(DATABASE_MAXIMUM)->Unit(benchmark::kMillisecond);
+
+// The contracts of a new game with the normal database: terms, values and clauses.
+void BM_NewGameContracts(benchmark::State& state) {
+  const std::string& world = keys_world();
+  free_world_database();
+  if (!load_database(world.c_str(), 0)) std::abort();
+  seed_random(1998);
+  build_nation_name_pools();
+  create_virtual_staff(DATABASE_NORMAL);
+  sort_club_order(1);
+  current_date = make_record_date(180, 1998);
+  game_start_date = current_date;
+  init_staff_for_new_game(current_date);
+  create_contract_manager();
+  int made = 0;
+  for (auto _ : state) {
+    seed_random(1998);
+    made = contract_manager->initialise_all_staff_contracts();
+  }
+  state.counters["contracts"] = made;
+  destroy_contract_manager();
+  free_world_database();
+}
+BENCHMARK(BM_NewGameContracts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
