@@ -15,8 +15,9 @@ struct SeasonRun {
   std::string output;
 };
 
-inline SeasonRun run_season(const TempDir& dir, const std::string& args) {
-  const std::string command = std::string("cd '") + KV_DATA_BUILD + "' && KV_HEADLESS=1 LC_ALL=C KV3_PREFS='" +
+// In the build's folder, or in the given working folder (one that links to its data).
+inline SeasonRun run_season(const TempDir& dir, const std::string& args, const std::string& working = KV_DATA_BUILD) {
+  const std::string command = "cd '" + working + "' && KV_HEADLESS=1 LC_ALL=C KV3_PREFS='" +
                               dir.path() + "' KV3_TEMP='" + dir.path() + "' '" + KV_SEASON_PROGRAM + "' " + args +
                               " 2>&1";
   SeasonRun run;

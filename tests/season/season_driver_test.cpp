@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,12 +28,18 @@ std::string last_line(const std::string& text) {
 
 }  // namespace
 
+// The second run is made from a folder of another name that links to the build's data:
+// a copy of the game elsewhere plays, and hashes, the same.
 TEST(Season, AYearOfTheKeysWorldGivesTheSameDigestTwice) {
   TempDir first_dir;
   TempDir second_dir;
+  TempDir elsewhere;
+  for (const char* folder : {"data", "pictures", "worlds"})
+    std::filesystem::create_directory_symlink(std::filesystem::path(KV_DATA_BUILD) / folder,
+                                              std::filesystem::path(elsewhere.path()) / folder);
   const std::string args = "--world worlds/keys --nations ENG --seed 7 --days 365";
   const SeasonRun first = run_season(first_dir, args);
-  const SeasonRun second = run_season(second_dir, args);
+  const SeasonRun second = run_season(second_dir, args, elsewhere.path());
   ASSERT_EQ(first.code, 0) << first.output;
   ASSERT_EQ(second.code, 0) << second.output;
   const std::string line = last_line(first.output);

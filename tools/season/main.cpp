@@ -197,6 +197,29 @@ void digest_player_stats(Digest& d) {
   d.table(bytes.data(), static_cast<int32_t>(bytes.size()));
 }
 
+// The seats' folders are full paths under the working folder: each is hashed as if it
+// were the rest of the path in its zero-filled field, so that copies of the game in other
+// folders give one digest.
+std::vector<uint8_t> without_working_folder(const std::vector<uint8_t>& bytes) {
+  char cwd[4096];
+  const std::size_t n = ::getcwd(cwd, sizeof cwd) ? std::strlen(cwd) : 0;
+  if (n == 0) return bytes;
+  std::vector<uint8_t> out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (bytes.size() - i >= n && std::memcmp(&bytes[i], cwd, n) == 0) {
+      std::size_t end = i + n;
+      while (end < bytes.size() && bytes[end] != 0) ++end;
+      out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i + n), bytes.begin() + static_cast<std::ptrdiff_t>(end));
+      out.insert(out.end(), n, 0);
+      i = end;
+      continue;
+    }
+    out.push_back(bytes[i++]);
+  }
+  return out;
+}
+
 uint64_t game_digest() {
   Digest d;
   d.table(db_clubs, db_club_count);
@@ -223,7 +246,7 @@ uint64_t game_digest() {
   d.value(start_nation);
   // The seats' member as the save writes it, so that a reload that loses a setting shows.
   if (human_manager) {
-    const std::vector<uint8_t> seats = human_manager->member_bytes();
+    const std::vector<uint8_t> seats = without_working_folder(human_manager->member_bytes());
     d.add(seats.data(), seats.size());
   }
   digest_player_stats(d);
