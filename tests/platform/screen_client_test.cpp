@@ -52,6 +52,16 @@ int run_client_until_ready() {
   return alive;
 }
 
+// Runs the client until its loop ends (bounded); the passes' last answer.
+int run_client_until_closed() {
+  int alive = 1;
+  for (int i = 0; i < 3000 && alive; ++i) {
+    alive = g_client->client_pass();
+    if (alive) ::poll(nullptr, 0, 1);
+  }
+  return alive;
+}
+
 // The remote machine's screen: its ticks let the client loop run, its hit ends the turn.
 int remote_event(int hit) {
   if (hit != -1) {
@@ -145,12 +155,7 @@ TEST_F(ScreenClientTest, TheHostsScreenIsDrawnRemotelyAndItsClickComesBack) {
   // The host closes the game: the client loop ends and the real display is back.
   sm.messages.start(MSG_CLOSED);
   ASSERT_NE(display_send(host_.get(), 1, sm.messages), 0);
-  int alive = 1;
-  for (int i = 0; i < 3000 && alive; ++i) {
-    alive = client_->client_pass();
-    if (alive) ::poll(nullptr, 0, 1);
-  }
-  EXPECT_EQ(alive, 0);
+  EXPECT_EQ(run_client_until_closed(), 0);
   client_->client_end();
   EXPECT_EQ(client_->seats[0][0].display, &client_->local_display);
 }
@@ -333,12 +338,7 @@ TEST_F(ClientLoopTest, TheLoopEndsWhenTheHostIsGone) {
   ASSERT_EQ(g_client->client_start(), 1);
   link_screen_network(nullptr);
   host_.reset();
-  int alive = 1;
-  for (int i = 0; i < 3000 && alive; ++i) {
-    alive = g_client->client_pass();
-    if (alive) ::poll(nullptr, 0, 1);
-  }
-  EXPECT_EQ(alive, 0);
+  EXPECT_EQ(run_client_until_closed(), 0);
   g_client->client_end();
   EXPECT_GE(boxes.count(), 1u);
 }
@@ -376,12 +376,7 @@ TEST_F(ClientLoopTest, AMachineDroppedWithAPopUpMenuOpenLeavesItsLoop) {
 
   sm.drop_seat(nullptr, 1);
   EXPECT_EQ(sm.seat_count[1], 0);
-  int alive = 1;
-  for (int i = 0; i < 3000 && alive; ++i) {
-    alive = g_client->client_pass();
-    if (alive) ::poll(nullptr, 0, 1);
-  }
-  EXPECT_EQ(alive, 0);
+  EXPECT_EQ(run_client_until_closed(), 0);
   g_client->client_end();
   EXPECT_EQ(g_client->seats[0][0].display, &g_client->local_display);
   // Nothing of the gone screen takes input at the next game's loop.
