@@ -200,6 +200,9 @@ void SCREEN_MANAGER::client_end() {
     local.put_i16(-1);
     mirror_display.interpret_message(network, 0, local);
   }
+  // The host's screen goes with the game: a menu left open on it, or the screen itself,
+  // would otherwise take clicks at the next game's loop before that host's first screen.
+  mirror_display.reset(1);
   seats[0][0].display = &local_display;
 }
 

@@ -52,6 +52,16 @@ int run_client_until_ready() {
   return alive;
 }
 
+// Runs the client until its loop ends (bounded); the passes' last answer.
+int run_client_until_closed() {
+  int alive = 1;
+  for (int i = 0; i < 3000 && alive; ++i) {
+    alive = g_client->client_pass();
+    if (alive) ::poll(nullptr, 0, 1);
+  }
+  return alive;
+}
+
 // The remote machine's screen: its ticks let the client loop run, its hit ends the turn.
 int remote_event(int hit) {
   if (hit != -1) {
@@ -145,12 +155,7 @@ TEST_F(ScreenClientTest, TheHostsScreenIsDrawnRemotelyAndItsClickComesBack) {
   // The host closes the game: the client loop ends and the real display is back.
   sm.messages.start(MSG_CLOSED);
   ASSERT_NE(display_send(host_.get(), 1, sm.messages), 0);
-  int alive = 1;
-  for (int i = 0; i < 3000 && alive; ++i) {
-    alive = client_->client_pass();
-    if (alive) ::poll(nullptr, 0, 1);
-  }
-  EXPECT_EQ(alive, 0);
+  EXPECT_EQ(run_client_until_closed(), 0);
   client_->client_end();
   EXPECT_EQ(client_->seats[0][0].display, &client_->local_display);
 }
@@ -333,14 +338,55 @@ TEST_F(ClientLoopTest, TheLoopEndsWhenTheHostIsGone) {
   ASSERT_EQ(g_client->client_start(), 1);
   link_screen_network(nullptr);
   host_.reset();
-  int alive = 1;
-  for (int i = 0; i < 3000 && alive; ++i) {
-    alive = g_client->client_pass();
-    if (alive) ::poll(nullptr, 0, 1);
-  }
-  EXPECT_EQ(alive, 0);
+  EXPECT_EQ(run_client_until_closed(), 0);
   g_client->client_end();
   EXPECT_GE(boxes.count(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+int16_t g_menu = -1;
+void menu_screen_draw() {
+  DISPLAY& d = sm.mirror_display;
+  const int16_t opener = d.add_guio(GUIO_CLICKABLE, 50, 50, 150, 70, 0, 0, BOX_FILL, PIXEL_GREY, PIXEL_GREEN, 12, 1,
+                                    PIXEL_BLACK, "File", 0, 0, 0, -1);
+  g_menu = d.add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, 0x30, PIXEL_GREEN, opener);
+  for (int32_t action : {10, 11})
+    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_YELLOW, 1, 1, PIXEL_BLACK, "Entry", 0,
+               action, 0, g_menu);
+}
+
+// The host drops a machine whose user has a pop-up menu open: the machine hears that the
+// game is closed, its loop ends, and the menu and the screen go with the game.
+TEST_F(ClientLoopTest, AMachineDroppedWithAPopUpMenuOpenLeavesItsLoop) {
+  g_client->open_screen(plain_screen, plain_event);
+  ASSERT_EQ(g_client->client_start(), 1);
+  sm.hosting = 1;
+  ASSERT_EQ(sm.on_connection_joined(1), 1);
+  send_screen(menu_screen_draw);
+  ASSERT_EQ(run_client_until_ready(), 1);
+  DISPLAY& d = g_client->mirror_display;
+  headless::mouse_move(60, 60);
+  headless::push_event({WindowEventKind::left_down, 60, 60, 0});
+  EXPECT_EQ(g_client->client_pass(), 1);
+  ASSERT_EQ(d.input_mode, INPUT_MENU);
+  ASSERT_EQ(d.areas[g_menu].open, 1);
+
+  sm.drop_seat(nullptr, 1);
+  EXPECT_EQ(sm.seat_count[1], 0);
+  EXPECT_EQ(run_client_until_closed(), 0);
+  g_client->client_end();
+  EXPECT_EQ(g_client->seats[0][0].display, &g_client->local_display);
+  // Nothing of the gone screen takes input at the next game's loop.
+  EXPECT_EQ(d.input_mode, INPUT_IDLE);
+  EXPECT_EQ(d.open_menu, -1);
+  EXPECT_EQ(d.screen_ready, 0);
+  EXPECT_EQ(d.area_count, 0);
+  EXPECT_EQ(d.guio_count, 0);
+  headless::push_event({WindowEventKind::left_up, 60, 60, 0});
+  sm.mirror_display.reset(1);
 }
 
 }  // namespace

@@ -486,6 +486,56 @@ TEST_F(ScreenManagerTest, ASeatWithoutAScreenIsPassedOverWithoutAnError) {
   EXPECT_EQ(sm.seat_count[1], 1);
 }
 
+// The host's own pop-up menu stays open and its entry still counts while a joined
+// machine is dropped under it.
+void menu_draw() {
+  DISPLAY& d = sm.served_display();
+  const int16_t opener = d.add_guio(GUIO_CLICKABLE, 50, 50, 150, 70, 0, 0, BOX_FILL, PIXEL_GREY, PIXEL_GREEN, 12, 1,
+                                    PIXEL_BLACK, "File", 0, 0, 0, -1);
+  const int16_t menu = d.add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, 0x30, PIXEL_GREEN, opener);
+  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_YELLOW, 1, 1, PIXEL_BLACK, "Open", 0, 10,
+             0, menu);
+}
+void press_at(int x, int y) {
+  headless::mouse_move(x, y);
+  headless::push_event({WindowEventKind::left_down, x, y, 0});
+}
+std::vector<int> g_menu_hits;
+int g_after_drop = -1;  // passes since the drop; -1 before it
+int g_menu_events = 0;
+int menu_event(int hit) {
+  DISPLAY& d = sm.local_display;
+  if (hit != -1) g_menu_hits.push_back(hit);
+  if (++g_menu_events == 1) press_at(60, 60);  // opens the menu
+  if (g_after_drop < 0 && d.input_mode == INPUT_MENU) {
+    sm.on_connection_dropped(5);  // lost while the menu is open
+    EXPECT_EQ(sm.seat_count[1], 0);
+    g_after_drop = 0;
+  } else if (g_after_drop >= 0 && ++g_after_drop == 5) {
+    EXPECT_EQ(d.input_mode, INPUT_MENU);
+    press_at(d.guios[1].x0 + 5, d.guios[1].y0 + 3);
+  }
+  return hit == 1 || g_menu_events > 200 ? SCREEN_EXIT : 0;
+}
+
+TEST_F(ScreenManagerTest, TheHostsMenuStaysOpenWhileAJoinedMachineIsDropped) {
+  sm.hosting = 1;
+  sm.join_callback = [](int16_t) { sm.open_screen(draw_fn<'B'>, event_fn<'B'>); };
+  ASSERT_EQ(sm.on_connection_joined(5), 1);
+  sm.join_callback = nullptr;
+  g_menu_hits.clear();
+  g_after_drop = -1;
+  g_menu_events = 0;
+  sm.open_screen(menu_draw, menu_event);
+  BoxRecorder boxes;
+  sm.monitor();
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_GE(g_after_drop, 5);
+  EXPECT_EQ(g_menu_hits, std::vector<int>{1});  // the menu's entry
+  headless::push_event({WindowEventKind::left_up, 0, 0, 0});
+  pump_messages();
+}
+
 // ---- Messages of a remote machine ----
 
 std::deque<std::vector<uint8_t>> g_incoming;
