@@ -272,18 +272,20 @@ int KV3_MATCH_ENGINE::walk_shot_line(const MATCH_PLAYER* shooter, int16_t shot_v
   last_blocker = nullptr;
   const int goal_y = shooter->side == 0 ? 11 : 0;
   if (shooter->grid_x == 4 && shooter->grid_y == goal_y) return 0;
-  // Only the defenders stand in the way: the shooter's team-mates let his shot through.
-  const int defending = 1 - shooter->side;
   return walk_line(shooter->grid_x, shooter->grid_y, 4, goal_y, [&](int x, int y, float distance, bool, bool) {
     GRID_CELL& c = cell(x, y);
-    for (int i = 0; i < c.count[defending]; ++i) {
-      MATCH_PLAYER* p = c.players[defending][i];
-      if (!counts_on_line(p)) continue;
-      const int answer = p->try_block(distance, shot_value);
-      if (answer == 1) ++p->blocks;
-      if (answer) {
-        last_blocker = p;
-        return answer;
+    const int first = get_random(2);
+    for (int k = 0; k < SIDES; ++k) {
+      const int side = k == 0 ? first : 1 - first;
+      for (int i = 0; i < c.count[side]; ++i) {
+        MATCH_PLAYER* p = c.players[side][i];
+        if (p == shooter || !counts_on_line(p)) continue;
+        const int answer = p->try_block(distance, shot_value);
+        if (answer == 1) ++p->blocks;
+        if (answer) {
+          last_blocker = p;
+          return answer;
+        }
       }
     }
     return 0;
