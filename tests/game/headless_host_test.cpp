@@ -162,12 +162,15 @@ int save_two_managers(const std::string& folder) {
 // The host restores the saved game of two managers as a network game and resumes the first;
 // a machine joins and resumes the second. At the weekly stop the machine shows his news,
 // built by the host, while the host shows its own manager's; a headline clicked there
-// shows its item there.
+// shows its item there, and the host's manager's answer to his reply reaches his Messages.
 int news_at_a_joined_machine(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
   if (chdir((folder + "/host").c_str()) != 0) return failed(folder, "no folder");
   ChildProcess host(folder + "/host");
-  const std::string script = "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;serve";
+  // Once his manager's reply has come, the host answers it ("Reply" again if the first
+  // click only stopped the countdown that would end his turn).
+  const std::string script =
+      "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;Reply;?Reply;=Z;Send;serve";
   if (!host.start({KV_GAME_PROGRAM, "-screenshot", folder + "/host/shot.png"},
                   scripted_game_environment(host.folder(), script)))
     return failed(folder, "the game did not start");
@@ -184,10 +187,12 @@ int news_at_a_joined_machine(const std::string& folder) {
   const std::string own_row = "#24=" + read_whole_file(folder + "/guest_id.txt");
   // His news shows the older message, Bluebell. A click anywhere stops the countdown that
   // would end his turn; a click on the newer one's headline (the action 2 of key 2) shows
-  // Marigold there, and Bluebell's headline can be clicked in its turn.
+  // Marigold there, and Bluebell's headline can be clicked in its turn. He replies; the
+  // host's answer makes Next Unread (5) clickable, shows there and in his Messages (tab 1).
   guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", own_row, "press", "Yes", "press", "#25|#1000",
                "see", heading, "see", "Bluebell", "dump", "news.raw", "click", "450", "500", "press", "#2=2", "see",
-               "Marigold", "wait-for", "#2=1", "dump", "item.raw", "exit"},
+               "Marigold", "wait-for", "#2=1", "dump", "item.raw", "press", "Reply", "type", "Primrose", "press",
+               "Send", "press", "#5", "see", "Z", "press", "#1=1", "see", "Z", "exit"},
               {"QM_DATA=" + std::string(KV_TEST_DATA)});
   // Generous: under the sanitizers on a loaded machine the whole walk can take a minute.
   const int guest_code = guest.wait_exit(std::chrono::seconds(180));
