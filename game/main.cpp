@@ -186,11 +186,12 @@ void splash_shot(int picture) { write_shot(shot_path("splash" + std::to_string(p
 
 const GUIO* find_clickable(const SCRIPT_STEP& step) {
   DISPLAY& d = screen_manager.local_display;
-  // Typing goes on in the field being edited (the one Tab moved to), else the first.
+  // Typing goes on in the field being edited (the one Tab moved to), else the first. A
+  // field that keeps its own text (a message being written) hands it over on Tab.
   if (step.typed)
     for (int i = 0; i < d.guio_count; ++i) {
       const GUIO& g = d.guios[i];
-      if (g.x1 > g.x0 && (g.kind & GUIO_EDIT) && g.bound_text && g.caret != -1) return &g;
+      if (g.x1 > g.x0 && (g.kind & GUIO_EDIT) && g.caret != -1) return &g;
     }
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];

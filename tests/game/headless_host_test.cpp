@@ -21,6 +21,7 @@
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/save_game.h"
+#include "news/news.h"
 #include "people/human_manager.h"
 #include "platform/backend.h"
 #include "platform/child_process.h"
@@ -127,6 +128,7 @@ int save_two_managers(const std::string& folder) {
   }
   if (start_nation < 0 || !create_key_nation_table() || !create_new_game()) return 3;
   if (!human_manager && !create_human_manager()) return 3;
+  int32_t sender_id = -1;
   for (const char* name : {"Arsenal", "Chelsea"}) {
     CLUB* club = nullptr;
     for (int32_t c = 0; c < db_club_count && !club; ++c)
@@ -142,6 +144,16 @@ int save_two_managers(const std::string& folder) {
     if (std::strcmp(name, "Chelsea") == 0) {
       std::ofstream(folder + "/guest_manager.txt") << who;
       std::ofstream(folder + "/guest_id.txt") << +manager->id;
+      // Two private messages from Arsenal's manager wait for him, the older one unread.
+      for (const char* words : {"Bluebell", "Marigold"}) {
+        NEWS_ITEM item(5000, 0);
+        item.set_param(0, sender_id);
+        item.set_param(1, 1);
+        item.set_string_param(3, words);
+        if (!news || news->add_for_manager(&item, manager) != 1) return 4;
+      }
+    } else {
+      sender_id = manager->id;
     }
   }
   return save_game_data(path.c_str(), SAVE_KIND_GAME) == 1 ? 0 : 5;
@@ -149,12 +161,16 @@ int save_two_managers(const std::string& folder) {
 
 // The host restores the saved game of two managers as a network game and resumes the first;
 // a machine joins and resumes the second. At the weekly stop the machine shows his news,
-// built by the host, while the host shows its own manager's.
+// built by the host, while the host shows its own manager's; a headline clicked there
+// shows its item there, and the host's manager's answer to his reply reaches his Messages.
 int news_at_a_joined_machine(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
   if (chdir((folder + "/host").c_str()) != 0) return failed(folder, "no folder");
   ChildProcess host(folder + "/host");
-  const std::string script = "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;serve";
+  // Once his manager's reply has come, the host answers it ("Reply" again if the first
+  // click only stopped the countdown that would end his turn).
+  const std::string script =
+      "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;Reply;?Reply;=Z;Send;serve";
   if (!host.start({KV_GAME_PROGRAM, "-screenshot", folder + "/host/shot.png"},
                   scripted_game_environment(host.folder(), script)))
     return failed(folder, "the game did not start");
@@ -169,8 +185,14 @@ int news_at_a_joined_machine(const std::string& folder) {
   for (char& c : heading) c = c == ' ' ? '_' : c;
   Peer guest(folder + "/guest");
   const std::string own_row = "#24=" + read_whole_file(folder + "/guest_id.txt");
+  // His news shows the older message, Bluebell. A click anywhere stops the countdown that
+  // would end his turn; a click on the newer one's headline (the action 2 of key 2) shows
+  // Marigold there, and Bluebell's headline can be clicked in its turn. He replies; the
+  // host's answer makes Next Unread (5) clickable, shows there and in his Messages (tab 1).
   guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", own_row, "press", "Yes", "press", "#25|#1000",
-               "see", heading, "dump", "news.raw", "exit"},
+               "see", heading, "see", "Bluebell", "dump", "news.raw", "click", "450", "500", "press", "#2=2", "see",
+               "Marigold", "wait-for", "#2=1", "dump", "item.raw", "press", "Reply", "type", "Primrose", "press",
+               "Send", "press", "#5", "see", "Z", "press", "#1=1", "see", "Z", "exit"},
               {"QM_DATA=" + std::string(KV_TEST_DATA)});
   // Generous: under the sanitizers on a loaded machine the whole walk can take a minute.
   const int guest_code = guest.wait_exit(std::chrono::seconds(180));
@@ -182,6 +204,7 @@ int news_at_a_joined_machine(const std::string& folder) {
   const std::string raw = read_whole_file(guest.folder() + "/news.raw");
   if (raw.size() != 800u * 600u * 2u || raw.find_first_not_of('\0') == std::string::npos)
     return failed(folder, "the guest drew nothing");
+  if (read_whole_file(guest.folder() + "/item.raw") == raw) return failed(folder, "the click drew nothing new");
   return 0;
 }
 
