@@ -13,6 +13,7 @@
 #include "contracts/contract_manager.h"
 #include "database/club.h"
 #include "database/club_names.h"
+#include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/nation.h"
@@ -303,10 +304,10 @@ float STAFF_CONTRACT::default_staff_contract(const STAFF* p, const CLUB* k, int 
   double w;
   if (job >= 5 && job <= 10) {
     w = staff_post_wage(p, k, cur, job, post, e);
-  } else if (is_playing_post(job) && pd) {
+  } else if (is_playing_job(job) && pd) {
     if (status == 255 && k) status = default_squad_status(p, k);
     w = player_wage(p, *pd, k, cur, post, status, band, e);
-  } else if (is_playing_post(job)) {
+  } else if (is_playing_job(job)) {
     // Foundations: the runtime library's draw, not the game's generator.
     w = 500.0 * (std_random() % 4);
   } else {

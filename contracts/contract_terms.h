@@ -8,8 +8,6 @@ struct STAFF;
 struct STAFF_CONTRACT;
 class SHORTLIST_MANAGER;
 
-// The posts a person plays in: player, player/manager, player/assistant, player/coach.
-inline bool is_playing_post(int job) { return job == 11 || job == 12 || job == 13 || job == 15; }
 // A position rating of 20: his natural position.
 inline bool is_natural(uint8_t rating) { return rating == 20; }
 

@@ -10,6 +10,7 @@
 #include "comp/league.h"
 #include "contracts/contract_manager.h"
 #include "contracts/contract_terms.h"
+#include "database/clubs_jobs.h"
 #include "database/club.h"
 #include "database/club_names.h"
 #include "database/database.h"
@@ -234,7 +235,7 @@ float STAFF_CONTRACT::set_to_desired_contract(const STAFF* p, const CLUB* k, int
   }
   f += caps_level_bonus(p);
   if (b == 0) b = pd ? 11 : 9;
-  const bool playing = pd && is_playing_post(b);
+  const bool playing = pd && is_playing_job(b);
   int m = playing ? pd->current_reputation : np ? np->current_reputation : 0;
   if (m == 0) m = 1;
   const int rep = pd ? pd->current_reputation : 0;
