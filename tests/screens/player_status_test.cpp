@@ -157,7 +157,7 @@ TEST_F(PlayerStatus, AvailabilityNeedsAPersonAClubAndADateOnlyWithAFixture) {
 
 TEST_F(PlayerStatus, EachCodeHasItsText) {
   const std::vector<std::pair<uint8_t, const char*>> texts = {
-      {1, "Wpm"}, {2, "Cup"}, {3, "Ine"}, {5, "Sus"}, {6, "Inj"}, {7, "Fgn"}, {8, "Inj"}, {9, "Fgn"}, {10, "Yel"},
+      {1, "Wpm"}, {2, "Cup"}, {3, "Ine"}, {4, "Int"}, {5, "Sus"}, {6, "Inj"}, {7, "Fgn"}, {8, "Inj"}, {9, "Fgn"}, {10, "Yel"},
       {11, "Bid"}, {12, "Wnt"}, {13, "Req"}, {14, "Lst"}, {15, "Loa"}, {16, "Ctr"}, {17, "Ret "}, {18, "Bos "},
       {19, "Unh "}, {20, "Fut "}, {21, ""}, {22, "Tir "}, {23, "Sct"}, {24, "Trn"}, {25, ""}};
   for (const auto& [code, text] : texts) {
