@@ -1079,3 +1079,70 @@ int choose_list_scope(uint8_t* scope, int chosen) {
   *scope = static_cast<uint8_t>(chosen);
   return 1;
 }
+
+// ---- squad summary ----
+
+int compute_squad_summary(const CLUB* club, SQUAD_SUMMARY* summary) {
+  if (!club || !summary) return 0;
+  *summary = SQUAD_SUMMARY{};
+  SQUAD_SUMMARY& s = *summary;
+  const CLUB* contracts = contract_club_of(club);
+  const NATION* nation = nation_at(club->nation);
+  STAFF* squad[2 * CLUB_SQUAD_SIZE] = {};
+  club_squad_with_linked(club, squad, 1);
+  int ages = 0, sheet_ages = 0, sheet_players = 0;
+  auto earlier = [](const STAFF* a, const STAFF* b) {
+    return a->birth_date.get_year() != b->birth_date.get_year() ? a->birth_date.get_year() < b->birth_date.get_year()
+                                                                 : a->birth_date.get_day_of_year() < b->birth_date.get_day_of_year();
+  };
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) {
+    const STAFF* person = squad[i];
+    if (!person || !is_real_person(person)) continue;
+    ++s.players;
+    if (injury_manager && injury_manager->get_injury_state(person) == INJURY_STATE_OUT) ++s.injured;
+    ages += person->age;
+    const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract_with_club(person, contracts) : nullptr;
+    const int32_t wage = c ? c->wage : 0;
+    s.total_wages += wage;
+    CLUB* sheet_club = club_at(contracts->id);
+    uint8_t slot = tactics_manager ? tactics_manager->find_player_slot(sheet_club, person, 0) : NO_SHEET_SLOT;
+    if (slot == 0 && tactics_manager->get_team_sheet_player(sheet_club, 0, 0) != person) slot = NO_SHEET_SLOT;
+    if (slot != NO_SHEET_SLOT) {
+      ++sheet_players;
+      sheet_ages += person->age;
+      s.team_sheet_wages += wage;
+    }
+    const STAFF* oldest = staff_at(s.oldest);
+    const STAFF* youngest = staff_at(s.youngest);
+    if (!oldest || earlier(person, oldest)) s.oldest = person->id;
+    if (!youngest || earlier(youngest, person)) s.youngest = person->id;
+    if (c && (s.best_paid < 0 || wage > s.best_wage)) s.best_paid = person->id, s.best_wage = wage;
+    if (c && (c->type & CONTRACT_TYPE_MASK) != CONTRACT_LOAN && (s.worst_paid < 0 || wage < s.worst_wage))
+      s.worst_paid = person->id, s.worst_wage = wage;
+    s.total_caps = static_cast<int16_t>(s.total_caps + person->international_caps);
+    const STAFF* most = staff_at(s.most_capped);
+    const STAFF* least = staff_at(s.least_capped);
+    const STAFF* valuable = staff_at(s.most_valuable);
+    if (!most || person->international_caps > most->international_caps) s.most_capped = person->id;
+    if (!least || person->international_caps < least->international_caps) s.least_capped = person->id;
+    if (!valuable || person->value > valuable->value) s.most_valuable = person->id;
+    const CLUB* team = club_at(person->national_team);
+    if (team && is_national_team(team) && !is_second_national_team(team) && (person->squad_flags & SQUAD_NATIONAL))
+      ++s.internationals;
+    if (team && is_second_national_team(team)) ++s.second_team_internationals;
+    if (nation) {
+      if (is_foreign_in_nation(person, nation, 1)) ++s.foreigners;
+      if (!counts_as_eu_player_in(person, nation)) ++s.non_eu;
+    }
+    if (person->nationality == club->nation) ++s.home_nationals;
+  }
+  if (s.players) {
+    s.average_age = static_cast<float>(ages) / s.players;
+    s.average_wage = s.total_wages / s.players;
+  }
+  if (sheet_players) {
+    s.team_sheet_average_age = static_cast<float>(sheet_ages) / static_cast<float>(sheet_players);
+    s.team_sheet_average_wage = s.team_sheet_wages / sheet_players;
+  }
+  return 1;
+}

@@ -379,3 +379,47 @@ TEST_F(PlayerList, TheValueAndConditionCells) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerList, TheSquadSummaryCountsTheRealPlayersAndKeepsTheFirstOfATie) {
+  const int16_t ages[kSquad] = {20, 30, 25, 25, 22, 28};
+  const uint8_t caps[kSquad] = {0, 10, 4, 10, 0, 2};
+  const int32_t values[kSquad] = {100, 900, 900, 50, 60, 70};
+  for (int i = 0; i < kSquad; ++i) {
+    p(i)->age = ages[i];
+    p(i)->birth_date = make_record_date(10 + i, 2001 - ages[i]);
+    p(i)->international_caps = caps[i];
+    p(i)->value = values[i];
+  }
+  contract(0)->wage = 300;
+  contract(1)->wage = 800;
+  contract(2)->wage = 800;
+  contract(3, CONTRACT_LOAN)->wage = 100;  // a loan is nobody's worst pay
+  p(4)->nationality = club_->nation == 0 ? 1 : 0;
+  ASSERT_EQ(tactics_manager->set_team_sheet_player(club_, 0, p(1), 0), 1);
+  ASSERT_EQ(tactics_manager->set_team_sheet_player(club_, 1, p(2), 0), 1);
+  SQUAD_SUMMARY s;
+  ASSERT_EQ(compute_squad_summary(club_, &s), 1);
+  EXPECT_EQ(s.players, kSquad);
+  EXPECT_EQ(s.injured, 0);
+  EXPECT_FLOAT_EQ(s.average_age, 150.0f / 6);
+  EXPECT_FLOAT_EQ(s.team_sheet_average_age, 27.5f);
+  EXPECT_EQ(s.total_wages, 2000);
+  EXPECT_EQ(s.average_wage, 333);
+  EXPECT_EQ(s.team_sheet_wages, 1600);
+  EXPECT_EQ(s.team_sheet_average_wage, 800);
+  EXPECT_EQ(s.best_paid, p(1)->id);
+  EXPECT_EQ(s.worst_paid, p(0)->id);
+  EXPECT_EQ(s.oldest, p(1)->id);
+  EXPECT_EQ(s.youngest, p(0)->id);
+  EXPECT_EQ(s.total_caps, 26);
+  EXPECT_EQ(s.most_capped, p(1)->id);
+  EXPECT_EQ(s.least_capped, p(0)->id);
+  EXPECT_EQ(s.most_valuable, p(1)->id);
+  EXPECT_EQ(s.home_nationals, kSquad - 1);
+  EXPECT_EQ(s.foreigners, 1);
+  EXPECT_EQ(compute_squad_summary(nullptr, &s), 0);
+}
+
+}  // namespace
