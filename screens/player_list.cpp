@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -493,6 +494,12 @@ bool passes(const STAFF* person, CLUB* club, int team, uint32_t filter, const FI
   return true;
 }
 
+bool in_squad(const CLUB& club, LINK person) {
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+    if (club.squad[i] == person) return true;
+  return false;
+}
+
 }  // namespace
 
 int build_player_list(CLUB* club, int team, uint32_t sort, int name_style, int scope, int statistic, int attribute,
@@ -511,7 +518,9 @@ int build_player_list(CLUB* club, int team, uint32_t sort, int name_style, int s
   const NATION* nation = nation_at(club->nation);
 
   LINK slots[CLUB_SQUAD_SIZE];
-  std::copy(squad_slots ? squad_slots : club->squad, (squad_slots ? squad_slots : club->squad) + CLUB_SQUAD_SIZE, slots);
+  // The club record is packed: its squad is copied bytewise, never read through a LINK*.
+  if (squad_slots) std::copy(squad_slots, squad_slots + CLUB_SQUAD_SIZE, slots);
+  else std::memcpy(slots, reinterpret_cast<const unsigned char*>(club) + offsetof(CLUB, squad), sizeof slots);
   std::vector<int32_t> kept;
   kept.reserve(CLUB_SQUAD_SIZE);
   for (const LINK slot : slots) {
@@ -519,10 +528,9 @@ int build_player_list(CLUB* club, int team, uint32_t sort, int name_style, int s
     if (!person || !playing(person)) continue;
     // A national squad holds no foreigners: one found is taken out as he is listed (a
     // second listing finds him gone). He still counts this time.
-    if (national && nation && is_foreign_in_nation(person, nation, 1) &&
-        std::find(std::begin(club->squad), std::end(club->squad), person->id) != std::end(club->squad))
+    if (national && nation && is_foreign_in_nation(person, nation, 1) && in_squad(*club, person->id))
       remove_staff_club_job(club, person, nullptr, 1, 1);
-    if (passes(person, club, team, filter, fixture, national, own_club)) kept.push_back(person->id);
+    if (passes(person, club, team, filter, fixture, national, own_club)) kept.push_back(int32_t{person->id});
   }
   if (kept.empty()) return 1;
   if (const PLAYER_COMPARATOR cmp = player_list_comparator(sort, club, selection_flag))

@@ -42,7 +42,7 @@ class PlayerListTest : public MenubarTest {
     club_ = first_club();
     ASSERT_NE(club_, nullptr);
     // Six players of the world, taken out of their clubs into this one's squad alone.
-    for (LINK& s : club_->squad) s = NO_LINK;
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) club_->squad[i] = NO_LINK;
     for (int32_t i = 0; i < db_staff_count - 16 && static_cast<int>(people_.size()) < kSquad; ++i) {
       STAFF& s = db_staff[i];
       if (s.player_data < 0 || s.club == club_->id) continue;
@@ -57,7 +57,7 @@ class PlayerListTest : public MenubarTest {
       s.international_caps = s.international_goals = 0;
       s.european_registration = 0;
       club_->squad[people_.size()] = s.id;
-      people_.push_back(s.id);
+      people_.push_back(int32_t{s.id});
     }
     ASSERT_EQ(static_cast<int>(people_.size()), kSquad);
     list_.init();
@@ -77,11 +77,21 @@ class PlayerListTest : public MenubarTest {
   }
 
   STAFF* p(int i) { return &db_staff[people_[static_cast<std::size_t>(i)]]; }
+  // The record of the i-th, by value: the packed records bind no references.
+  int32_t id(int i) { return people_[static_cast<std::size_t>(i)]; }
   // The i-th of the squad under the name of the j-th: two people alike but for the record.
   void same_name(int i, int j) {
     p(i)->first_name = p(j)->first_name;
     p(i)->second_name = p(j)->second_name;
     p(i)->common_name = p(j)->common_name;
+  }
+  // Reverses the first n places of the club's (packed) squad.
+  static void reverse_squad(CLUB* club, int n) {
+    for (int i = 0, j = n - 1; i < j; ++i, --j) {
+      const LINK t = club->squad[i];
+      club->squad[i] = club->squad[j];
+      club->squad[j] = t;
+    }
   }
   static std::string name(const STAFF* s, int style = 1) {
     char text[PERSON_NAME_CAPACITY] = "";

@@ -56,7 +56,7 @@ TEST_F(PlayerList, TheNameKeyListsByNameWhateverTheSquadOrder) {
   const Order forward = built(LIST_SORT_NAME);
   EXPECT_EQ(forward.size(), static_cast<std::size_t>(kSquad));
   EXPECT_TRUE(by_name_then_record(forward));
-  std::reverse(std::begin(club_->squad), std::begin(club_->squad) + kSquad);
+  reverse_squad(club_, kSquad);
   EXPECT_EQ(built(LIST_SORT_NAME), forward);
 }
 
@@ -68,7 +68,7 @@ TEST_F(PlayerList, PeopleWithoutTheKeysRecordSortLastByNameThenRecord) {
   same_name(5, 0);
   for (const bool reversed_slots : {false, true}) {
     SCOPED_TRACE(reversed_slots);
-    if (reversed_slots) std::reverse(std::begin(club_->squad), std::begin(club_->squad) + kSquad);
+    if (reversed_slots) reverse_squad(club_, kSquad);
     const Order wage = built(LIST_SORT_WAGE);
     ASSERT_EQ(wage.size(), static_cast<std::size_t>(kSquad));
     EXPECT_EQ(wage[0], 3);
@@ -190,7 +190,7 @@ TEST_F(PlayerList, ListingANationalTeamTakesItsForeignersOutOnce) {
   ASSERT_NE(team, nullptr);
   int32_t foreign_nation = club_->nation == 0 ? 1 : 0;
   ASSERT_LT(foreign_nation, db_nation_count);
-  for (LINK& s : team->squad) s = NO_LINK;
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) team->squad[i] = NO_LINK;
   for (int i : {0, 1}) {
     p(i)->national_team = team->id;
     p(i)->national_job = JOB_PLAYER;
@@ -200,8 +200,8 @@ TEST_F(PlayerList, ListingANationalTeamTakesItsForeignersOutOnce) {
   p(1)->nationality = foreign_nation;
   BoxRecorder boxes;
   EXPECT_EQ(built(LIST_SORT_NAME, LIST_FILTER_ADD_TO_BID, 0, team).size(), 2u);
-  EXPECT_EQ(team->squad[1], NO_LINK);
-  EXPECT_EQ(p(1)->national_team, NO_LINK);
+  EXPECT_EQ(int32_t{team->squad[1]}, NO_LINK);
+  EXPECT_EQ(int32_t{p(1)->national_team}, NO_LINK);
   EXPECT_EQ(built(LIST_SORT_NAME, LIST_FILTER_ADD_TO_BID, 0, team), Order{0});
   EXPECT_EQ(boxes.count(), 0u);
   // A national team's nationality and squad-status keys order by club.
@@ -366,7 +366,7 @@ TEST_F(PlayerList, TheValueAndConditionCells) {
   EXPECT_STRNE(own.text, "Free");
   EXPECT_TRUE(own.clickable);
   EXPECT_EQ(own.action, LIST_ACTION_VALUE);
-  EXPECT_EQ(own.value, p(0)->id);
+  EXPECT_EQ(own.value, id(0));
   p(0)->club = NO_LINK;
   EXPECT_STREQ(player_list_cell(context, value, p(0)).text, "Free");
   // Without a contract the Contract view's cells show a dash.
@@ -409,14 +409,14 @@ TEST_F(PlayerList, TheSquadSummaryCountsTheRealPlayersAndKeepsTheFirstOfATie) {
   EXPECT_EQ(s.average_wage, 333);
   EXPECT_EQ(s.team_sheet_wages, 1600);
   EXPECT_EQ(s.team_sheet_average_wage, 800);
-  EXPECT_EQ(s.best_paid, p(1)->id);
-  EXPECT_EQ(s.worst_paid, p(0)->id);
-  EXPECT_EQ(s.oldest, p(1)->id);
-  EXPECT_EQ(s.youngest, p(0)->id);
+  EXPECT_EQ(s.best_paid, id(1));
+  EXPECT_EQ(s.worst_paid, id(0));
+  EXPECT_EQ(s.oldest, id(1));
+  EXPECT_EQ(s.youngest, id(0));
   EXPECT_EQ(s.total_caps, 26);
-  EXPECT_EQ(s.most_capped, p(1)->id);
-  EXPECT_EQ(s.least_capped, p(0)->id);
-  EXPECT_EQ(s.most_valuable, p(1)->id);
+  EXPECT_EQ(s.most_capped, id(1));
+  EXPECT_EQ(s.least_capped, id(0));
+  EXPECT_EQ(s.most_valuable, id(1));
   EXPECT_EQ(s.home_nationals, kSquad - 1);
   EXPECT_EQ(s.foreigners, 1);
   EXPECT_EQ(compute_squad_summary(nullptr, &s), 0);

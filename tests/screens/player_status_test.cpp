@@ -151,7 +151,7 @@ TEST_F(PlayerStatus, AvailabilityNeedsAPersonAClubAndADateOnlyWithAFixture) {
   // The list's availability filter asks the same.
   const uint32_t only_available = (LIST_FILTER_ADD_TO_BID & ~LIST_FILTER_ALL_AVAILABILITY) | LIST_FILTER_AVAILABLE;
   ASSERT_EQ(build_player_list(club_, 0, LIST_SORT_NAME, 1, 6, 255, 255, only_available, &list_, &match, 0, nullptr, 0), 1);
-  for (const int32_t person : player_list_people(list_)) EXPECT_NE(person, p(0)->id);
+  for (const int32_t person : player_list_people(list_)) EXPECT_NE(person, id(0));
   EXPECT_EQ(list_.count, kSquad - 1);
 }
 
@@ -193,7 +193,7 @@ TEST_F(PlayerStatus, TheCellsColoursAndLinksFollowTheCode) {
     EXPECT_EQ(cell.face, c.face);
     EXPECT_EQ(cell.ink, c.ink);
     EXPECT_EQ(cell.action, c.action);
-    EXPECT_EQ(cell.value, p(0)->id);
+    EXPECT_EQ(cell.value, id(0));
     EXPECT_EQ(cell.text[0] == '\0', c.action == 0);
   }
 }
