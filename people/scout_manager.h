@@ -20,6 +20,13 @@ class SCOUT_MANAGER {
   // Brings the manager's scout assignments into line with his club's scouts; none are
   // kept yet, so they always are: 1.
   int validate_assignments(const STAFF*) { return 1; }
+  // Whether the screen's manager has a scout free for one more club to watch; none are
+  // kept yet: 0.
+  int has_free_assignment() const { return 0; }
+  // 1 when one of the assignments watches the club.
+  int is_scout_target(int32_t club) const;
+  // One more assignment, watching every match of the club; 1.
+  int assign_club_watch(int32_t club);
 
  private:
   int matches_reported_ = 0;
