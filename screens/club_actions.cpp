@@ -29,7 +29,7 @@
 namespace {
 
 constexpr const char* kActionsSource = "club_actions";
-constexpr uint32_t kActionsOpener = 130;  // a button that opens its menu
+constexpr uint32_t kActionsOpener = GUIO_CLICKABLE;  // its menu's arrow shows what it opens
 constexpr uint32_t kActionsBox = BOX_FILL | BOX_FRAME;
 constexpr uint32_t kActionsEntryStyle = BOX_FILL;
 constexpr uint32_t kActionsSeparator = 0x1000010;
