@@ -37,6 +37,13 @@ constexpr int kActionsCentred = 12;
 
 DISPLAY& actions_display() { return screen_manager.served_display(); }
 
+// The menu's own entries.
+enum RelatedText { MAIN_SQUAD, B_SQUAD, UNDER_23_SQUAD, UNDER_21_SQUAD, SENIOR_SQUAD, RESERVE_SQUAD, HISTORY_ENTRY };
+// ldb-templates
+constexpr const char* kRelatedTexts[] = {"Main Squad",     "'B' Squad",     "Under 23 Squad",
+                                         "Under 21 Squad", "Senior Squad",  "Reserve Squad",
+                                         "History<%s - COMMENT - written history screen>"};
+
 RELATED_TEAM related_entry(const char* text, int32_t action, int32_t value) {
   RELATED_TEAM e{};
   std::snprintf(e.text, sizeof e.text, "%s", text);
@@ -64,18 +71,18 @@ int add_squads(std::vector<RELATED_TEAM>& out, const CLUB* club, int32_t club_ac
   const std::size_t before = out.size();
   const NATION* nation = nation_of(club);
   if (is_national_team(club) && !is_second_national_team(club)) {
-    if (other_team_shown) out.push_back(related_translated("Main Squad", squad_action, -1));
-    else if (club_has_reserve_side(club)) out.push_back(related_translated("'B' Squad", squad_action, -1));
+    if (other_team_shown) out.push_back(related_translated(kRelatedTexts[MAIN_SQUAD], squad_action, -1));
+    else if (club_has_reserve_side(club)) out.push_back(related_translated(kRelatedTexts[B_SQUAD], squad_action, -1));
     if (const CLUB* second = nation_second_team(nation)) {
       char name[100] = "";
       club_name(second, 0, name, sizeof name, 2, 0);
       const bool u23 = std::strstr(name, "23") != nullptr;
-      out.push_back(related_translated(u23 ? "Under 23 Squad" : "Under 21 Squad", club_action, second->id));
+      out.push_back(related_translated(kRelatedTexts[u23 ? UNDER_23_SQUAD : UNDER_21_SQUAD], club_action, second->id));
     }
   } else if (is_national_team(club)) {
     if (const CLUB* first = nation_national_team(nation)) {
-      out.push_back(related_translated("Main Squad", club_action, first->id));
-      if (club_has_reserve_side(first)) out.push_back(related_translated("'B' Squad", squad_action, first->id));
+      out.push_back(related_translated(kRelatedTexts[MAIN_SQUAD], club_action, first->id));
+      if (club_has_reserve_side(first)) out.push_back(related_translated(kRelatedTexts[B_SQUAD], squad_action, first->id));
     }
   } else {
     int first_team = 0;
@@ -85,7 +92,7 @@ int add_squads(std::vector<RELATED_TEAM>& out, const CLUB* club, int32_t club_ac
       related_short_name(linked, name, sizeof name);
       out.push_back(related_entry(name, club_action, linked->id));
     } else if (club_has_reserve_side(club) && is_club_of_screen_manager(club, 1, 1)) {
-      out.push_back(related_translated(other_team_shown ? "Senior Squad" : "Reserve Squad", squad_action, -1));
+      out.push_back(related_translated(kRelatedTexts[other_team_shown ? SENIOR_SQUAD : RESERVE_SQUAD], squad_action, -1));
     }
   }
   return static_cast<int>(out.size() - before);
@@ -126,11 +133,8 @@ void actions_kit(const CLUB* club, uint16_t* first, uint16_t* second) {
   if (club) club_kit_colours(club, 1, first, second);
 }
 
-int actions_message(const CLUB* club, const char* title_tmpl, const char* caption_tmpl, const char* text, int buttons,
-            int32_t code) {
-  char title[64], caption[64];
-  format_text(title, sizeof title, title_tmpl);
-  format_text(caption, sizeof caption, caption_tmpl);
+int actions_message(const CLUB* club, const char* title, const char* caption, const char* text, int buttons,
+                    int32_t code) {
   uint16_t first = 0, second = 0;
   actions_kit(club, &first, &second);
   open_message_screen(title, caption, text, buttons, first, second, code);
@@ -175,7 +179,7 @@ std::vector<RELATED_TEAM> related_teams(const CLUB* club, int32_t club_action, i
   }
   if (history) {
     related_separate(out);
-    out.push_back(related_translated("History<%s - COMMENT - written history screen>", history_action, -1));
+    out.push_back(related_translated(kRelatedTexts[HISTORY_ENTRY], history_action, -1));
   }
   return out;
 }
@@ -217,11 +221,11 @@ int32_t club_action_for(const CLUB* club) {
 int add_club_action_button(const CLUB* club, uint16_t colour1, uint16_t colour2) {
   const int32_t action = club_action_for(club);
   if (!action) return 0;
+  // ldb-templates
+  static const char* const kButtons[] = {"Take Control", "Scout Club", "Apply for Job"};
   char text[64];
   format_text(text, sizeof text,
-              action == CLUB_ACTION_TAKE_CONTROL ? "Take Control"
-              : action == CLUB_ACTION_SCOUT      ? "Scout Club"
-                                                 : "Apply for Job");
+              kButtons[action == CLUB_ACTION_TAKE_CONTROL ? 0 : action == CLUB_ACTION_SCOUT ? 1 : 2]);
   actions_display().add_guio(GUIO_CLICKABLE, 660, 4, 785, 24, 0, 0, kActionsBox, colour1, colour2, kActionsCentred, 1, colour2,
                      text, 0, action, -1, -1);
   return 1;
@@ -242,7 +246,7 @@ int handle_club_action(int widget) {
   const int32_t action = d.valid_guio(widget) && d.guio_value(widget) ? d.guio_value(widget)
                                                                        : screen_manager.pending_action;
   if (!club) return 0;
-  char name[100] = "", text[300];
+  char name[100] = "", text[300], title[64], caption[64];
   club_name(club, 0, name, sizeof name, 1, 0);
   const int cls = club->short_name_class;
   switch (action) {
@@ -254,10 +258,14 @@ int handle_club_action(int widget) {
       if (scout_manager && scout_manager->is_scout_target(club->id)) {
         format_text(text, sizeof text, "{}<%s - club>{} are currently being watched by one of your scouts.", cls, cls,
                     name);
-        return actions_message(club, "Assign Scout", "Club Already Being Watched", text, DIALOG_BUTTONS_OK, 0);
+        format_text(title, sizeof title, "Assign Scout");
+        format_text(caption, sizeof caption, "Club Already Being Watched");
+        return actions_message(club, title, caption, text, DIALOG_BUTTONS_OK, 0);
       }
       format_text(text, sizeof text, "Send scout to watch all {}<%s - club>{} matches ?", cls, cls, name);
-      return actions_message(club, "Assign Scout ?", "Please Confirm", text, DIALOG_BUTTONS_NO_YES, DIALOG_ASSIGN_SCOUT);
+      format_text(title, sizeof title, "Assign Scout ?");
+      format_text(caption, sizeof caption, "Please Confirm");
+      return actions_message(club, title, caption, text, DIALOG_BUTTONS_NO_YES, DIALOG_ASSIGN_SCOUT);
     case CLUB_ACTION_APPLY_FOR_JOB:
       if (!menubar_owner()) return 0;
       open_apply_job_dialog(club);

@@ -202,6 +202,7 @@ void draw_print_button(const CLUB* club, uint16_t first, uint16_t second) {
     const char* text;
     int32_t parts;
   };
+  // ldb-templates
   static const Entry kEntries[] = {{"Squad", 1}, {"Stats", 2}, {"Transfers", 4}, {"Fixtures", 8},
                                    {"All<%s - COMMENT - print out all>", 15}};
   for (const Entry& e : kEntries) {
@@ -254,6 +255,7 @@ void draw_tabs(const CLUB* club, int* top, int* bottom) {
     int32_t action, value;
     bool enabled;
   };
+  // ldb-templates
   const Tab tabs[kTabCount] = {
       {"Squad", CLUB_TAB, CLUB_VIEW_SQUAD, true},
       {"Transfers", CLUB_TAB, CLUB_VIEW_TRANSFERS, !national},
@@ -284,6 +286,30 @@ void draw_tabs(const CLUB* club, int* top, int* bottom) {
 
 const FIXTURE* kept_fixture(int s) { return find_screen_value<FIXTURE>(s); }
 
+// A dialog's caption and its text for the first team, a club's reserves and a nation's
+// 'B' side.
+struct SIDE_TEXTS {
+  const char* caption;
+  const char* text[3];
+};
+// ldb-templates
+constexpr SIDE_TEXTS kNoRecentMatches = {
+    "No Recent Matches",
+    {"No recent matches have been played.", "No recent reserve matches have been played.",
+     "No recent 'B' international matches have been played."}};
+// ldb-templates
+constexpr SIDE_TEXTS kNoTactics = {
+    "No Tactics Available",
+    {"No tactics are available for the last match.", "No tactics are available for the last reserve match.",
+     "No tactics are available for the last 'B' international."}};
+// ldb-templates
+constexpr SIDE_TEXTS kNoStats = {
+    "No Stats Available",
+    {"No stats are available for the last match.", "No stats are available for the last reserve match.",
+     "No stats are available for the last 'B' international match."}};
+// ldb-templates
+constexpr const char* kSideTitles[2] = {"{}<%s - club name>{} Reserves", "{}<%s - club name>{} 'B' Squad"};
+
 void dialog_title(const CLUB* club, int reserve, char* out, int size) {
   if (!reserve) {
     club_text(club, 0, 3, out, size);
@@ -291,33 +317,23 @@ void dialog_title(const CLUB* club, int reserve, char* out, int size) {
   }
   char name[100] = "";
   club_text(club, 0, 1, name, sizeof name);
-  format_text(out, static_cast<std::size_t>(size),
-              is_national_team(club) ? "{}<%s - club name>{} 'B' Squad" : "{}<%s - club name>{} Reserves",
+  format_text(out, static_cast<std::size_t>(size), kSideTitles[is_national_team(club) ? 1 : 0],
               club->short_name_class, club->short_name_class, name);
 }
 
-int club_message(const CLUB* club, int reserve, const char* caption_tmpl, const char* text_tmpl) {
+int club_message(const CLUB* club, int reserve, const SIDE_TEXTS& texts) {
   char title[200], caption[64], text[200];
   dialog_title(club, reserve, title, sizeof title);
-  format_text(caption, sizeof caption, caption_tmpl);
-  format_text(text, sizeof text, text_tmpl);
+  format_text(caption, sizeof caption, texts.caption);
+  format_text(text, sizeof text, texts.text[!reserve ? 0 : is_national_team(club) ? 2 : 1]);
   uint16_t first = 0, second = 0;
   club_kit_colours(club, 1, &first, &second);
   open_message_screen(title, caption, text, DIALOG_BUTTONS_OK, first, second, 0);
   return SCREEN_REDRAW;
 }
 
-// The form of a text by the side: the first team, a club's reserves, a nation's 'B' side.
-const char* by_side(const CLUB* club, int reserve, const char* first, const char* reserves, const char* b_side) {
-  if (!reserve) return first;
-  return is_national_team(club) ? b_side : reserves;
-}
-
 int no_recent_matches(const CLUB* club, int reserve) {
-  return club_message(club, reserve, "No Recent Matches",
-                      by_side(club, reserve, "No recent matches have been played.",
-                              "No recent reserve matches have been played.",
-                              "No recent 'B' international matches have been played."));
+  return club_message(club, reserve, kNoRecentMatches);
 }
 
 bool match_kept(const FIXTURE* f) {
@@ -336,10 +352,7 @@ int tactics_action(const CLUB* club, int reserve) {
     open_tactics_screen(club, reserve, last->match_number, 0, -1);
     return SCREEN_REDRAW;
   }
-  return club_message(club, reserve, "No Tactics Available",
-                      by_side(club, reserve, "No tactics are available for the last match.",
-                              "No tactics are available for the last reserve match.",
-                              "No tactics are available for the last 'B' international."));
+  return club_message(club, reserve, kNoTactics);
 }
 
 int last_match_action(const CLUB* club, int reserve) {
@@ -351,10 +364,7 @@ int last_match_action(const CLUB* club, int reserve) {
     game_op(GameOp::open_match_overview_screen, args);
     return SCREEN_REDRAW;
   }
-  return club_message(club, reserve, "No Stats Available",
-                      by_side(club, reserve, "No stats are available for the last match.",
-                              "No stats are available for the last reserve match.",
-                              "No stats are available for the last 'B' international match."));
+  return club_message(club, reserve, kNoStats);
 }
 
 // The folder the browser shows, one a seat: it must outlive the dialog.
