@@ -15,10 +15,12 @@
 // A headless run follows a script of clicks. Without one it accepts the first-run
 // settings, opens the Hall of Fame and leaves it, and exits the game from the menu bar.
 // KV_SCRIPT in the environment gives another: steps separated by ";", each
-//   Text      clicks the widget showing the text ("Next", "Network Play", a listed game)
+//   Text      clicks the widget showing the text ("Next", "Network Play", a listed game, a
+//             menu's entry after its margin)
 //   #N        clicks the widget of action N (in an open menu first)
 //   ^Title    opens the pop-up menu of that title (a line break in it read as a blank):
-//             a click on its opener, or within an open menu the pointer held over it
+//             a click on its opener, or within an open menu the pointer held over it;
+//             ^#N the menu that holds an entry of action N
 //   =Text     clicks into the first empty edit field (the one being edited first; with
 //             none empty, the one being edited, else the first), types the text a key a
 //             pass, and Tab
@@ -214,6 +216,14 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
     if (g.x1 <= g.x0) continue;
+    if (step.menu && step.text[0] == '#') {
+      // ^#N: the opener of a menu that holds an entry of action N (an opener without text).
+      const int32_t wanted = std::atoi(step.text.c_str() + 1);
+      if (!(g.kind & GUIO_CLICKABLE) || !d.valid_area(g.menu)) continue;
+      for (int k = 0; k < d.guio_count; ++k)
+        if (d.guios[k].parent == g.menu && d.guios[k].action == wanted) return &g;
+      continue;
+    }
     if (step.menu) {
       // A menu's entries keep a margin of blanks before their text.
       std::string title = g.text + std::strspn(g.text, " ");
@@ -223,7 +233,8 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
     }
     if (step.typed ? (g.kind & GUIO_EDIT) && g.bound_text
                    : (g.kind & GUIO_CLICKABLE) &&
-                         (step.action ? g.action == step.action : g.action != 0 && step.text == g.text))
+                         (step.action ? g.action == step.action
+                                      : g.action != 0 && step.text == g.text + std::strspn(g.text, " ")))
       return &g;
   }
   return nullptr;
