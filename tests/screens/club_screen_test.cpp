@@ -214,47 +214,54 @@ TEST_F(ClubScreen, TakeControlOnlyWhileChoosingOnClubsOfNoteNoHumanRuns) {
 }
 
 TEST_F(ClubScreen, RelatedTeamsListTheRivalsTheRoomLeavesWithTheClubAmongThem) {
-  // Every club of the nation in one division, one history article: 28 - squads - 2 - 2.
-  std::vector<CLUB*> division;
-  for (int32_t i = 0; i < db_club_count - db_nation_club_count; ++i)
-    if (db_clubs[i].nation == club->nation) {
-      db_clubs[i].division = club->division >= 0 ? club->division : 0;
-      db_clubs[i].reputation = static_cast<int16_t>(100 + i);
-      division.push_back(&db_clubs[i]);
-    }
   ASSERT_NE(nation_national_team(nation_of(club)), nullptr);
   ScopedEnv history("KV3_HISTORY", dir.path());
   std::ofstream(dir.file(std::string(club->long_name) + ".his")) << "Founded long ago.\n";
   ASSERT_EQ(has_written_history(club->long_name), 1);
-  // His own club with its reserve side: one squad entry, and its separator.
+  // His own club with its reserve side: one squad entry and its separator.
   seat(0)->club = club->id;
   club->manager = seat(0)->id;
-  set_drawing_seat(seat(0));
-  const std::vector<RELATED_TEAM> menu = related_teams(club, 1, 33, 31, 1, 0);
-  const std::size_t without = related_teams(club, 1, 33, 31, 0, 0).size();
-  set_drawing_seat(nullptr);
-  const int squads = menu.size() > without ? static_cast<int>(menu.size() - without - 1) : 0;
-  if (club_has_reserve_side(club)) EXPECT_EQ(squads, 1);
-  if (squads == 1) EXPECT_STREQ(menu[0].text, "Reserve Squad");
-  std::vector<int32_t> rivals;
-  std::vector<std::string> names;
-  for (std::size_t i = squads ? static_cast<std::size_t>(squads) + 1 : 0; i < menu.size() && !menu[i].separator(); ++i) {
-    rivals.push_back(menu[i].value);
-    names.push_back(menu[i].text);
-  }
-  const std::size_t room = static_cast<std::size_t>(RELATED_TEAMS_PLACES - squads - 2 - 2);
-  EXPECT_EQ(rivals.size(), std::min(room, division.size()));
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
-                             [](const std::string& a, const std::string& b) { return compare_text(a.c_str(), b.c_str(), 0, 0) < 0; }));
-  if (division.size() <= room)
+  ASSERT_EQ(club_has_reserve_side(club), 1);
+  const int32_t division_id = club->division >= 0 ? club->division : 0;
+  // The nation's clubs in his division, then every club of the world as well: the room is
+  // 28 - 1 - 2 - 2 (more than the tiny world's clubs), kept from the best-known down.
+  for (const bool whole_world : {false, true}) {
+    SCOPED_TRACE(whole_world);
+    std::vector<CLUB*> division;
+    for (int32_t i = 0; i < db_club_count - db_nation_club_count; ++i)
+      if (whole_world || db_clubs[i].nation == club->nation) {
+        db_clubs[i].nation = club->nation;
+        db_clubs[i].division = division_id;
+        db_clubs[i].reputation = static_cast<int16_t>(1000 - i);
+        division.push_back(&db_clubs[i]);
+      }
+    set_drawing_seat(seat(0));
+    const std::vector<RELATED_TEAM> menu = related_teams(club, 1, 33, 31, 1, 0);
+    set_drawing_seat(nullptr);
+    ASSERT_GE(menu.size(), 6u);
+    EXPECT_STREQ(menu[0].text, "Reserve Squad");
+    EXPECT_EQ(menu[0].action, 31);
+    EXPECT_TRUE(menu[1].separator());
+    std::vector<int32_t> rivals;
+    std::vector<std::string> names;
+    for (std::size_t i = 2; i < menu.size() && !menu[i].separator(); ++i) {
+      rivals.push_back(menu[i].value);
+      names.push_back(menu[i].text);
+    }
+    const std::size_t room = RELATED_TEAMS_PLACES - 1 - 2 - 2;
+    EXPECT_EQ(rivals.size(), std::min(room, division.size()));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+      return compare_text(a.c_str(), b.c_str(), 0, 0) < 0;
+    }));
+    // The best-known (the first clubs here) are kept, the club itself among them.
+    for (std::size_t k = 0; k < std::min(room, division.size()); ++k)
+      EXPECT_NE(std::find(rivals.begin(), rivals.end(), division[k]->id), rivals.end()) << division[k]->short_name;
     EXPECT_NE(std::find(rivals.begin(), rivals.end(), club->id), rivals.end()) << "the club is among its rivals";
-  else  // the lowest reputations give way
-    for (const int32_t r : rivals) EXPECT_GE(club_at(r)->reputation, 100 + (division.size() - room));
-  // Then the national team and the history, each after a separator.
-  ASSERT_GE(menu.size(), 4u);
-  EXPECT_EQ(menu[menu.size() - 1].action, 33);
-  EXPECT_TRUE(menu[menu.size() - 2].separator());
-  EXPECT_EQ(menu[menu.size() - 3].value, nation_national_team(nation_of(club))->id);
+    // Then the national team and the history, each after a separator.
+    EXPECT_EQ(menu[menu.size() - 1].action, 33);
+    EXPECT_TRUE(menu[menu.size() - 2].separator());
+    EXPECT_EQ(menu[menu.size() - 3].value, nation_national_team(nation_of(club))->id);
+  }
   // A national team lists its continent's national teams, itself among them.
   const std::vector<RELATED_TEAM> nations = related_teams(national, 1, 33, 31, 1, 0);
   EXPECT_TRUE(std::any_of(nations.begin(), nations.end(),
