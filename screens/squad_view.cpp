@@ -6,6 +6,7 @@
 
 #include "comp/fixture.h"
 #include "database/club_names.h"
+#include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/person_names.h"
 #include "game/menubar.h"
@@ -422,9 +423,8 @@ void add_player_cells(const ROW_CONTEXT& r, const LIST_VIEW_COLUMNS& columns, co
     if (!v.present) continue;
     if (column.cell == LIST_CELL::name && r.starred &&
         std::find(std::begin(r.key_players), std::end(r.key_players), person->id) != std::end(r.key_players)) {
-      char starred[sizeof v.text];
-      std::snprintf(starred, sizeof starred, "%s*", v.text);
-      std::memcpy(v.text, starred, sizeof v.text);
+      const std::size_t length = std::strlen(v.text);
+      if (length + 1 < sizeof v.text) v.text[length] = '*', v.text[length + 1] = 0;
       v.ink = 0xFFD700;
     }
     const int32_t action = cell_action(r, column, v);
@@ -693,7 +693,8 @@ int squad_view_event(int widget, int32_t action, int32_t value) {
   if (!s.club) return 0;
   auto view = static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS));
   auto sort = static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_SORT));
-  uint32_t filter = s.filter;
+  const auto stored_filter = static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FILTER));
+  uint32_t filter = stored_filter ? stored_filter : LIST_FILTER_SQUAD_DEFAULT;
   auto scope = static_cast<uint8_t>(s.scope);
   uint8_t statistic = s.statistic, attribute = s.attribute;
   switch (action) {
