@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "comp/fixture.h"
+#include "comp/text_names.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
@@ -231,9 +232,8 @@ void draw_menus(const SQUAD& s, int top) {
 void draw_title(const SQUAD& s, int top) {
   char title[CHOICE_TEXT_SIZE] = "";
   if (s.penalties) {
-    char name[100] = "";
-    club_name(s.club, s.reserve, name, sizeof name, 1, 0);
-    format_text(title, sizeof title, "{}<%s - Club Name(e.g.Falkirk)>{} Penalty Takers", name);
+    const TEXT_NAME name = club_text_name(s.club);
+    format_text(title, sizeof title, "{}<%s - Club Name(e.g.Falkirk)>{} Penalty Takers", name.cls, name.cls, name.text);
   } else {
     player_list_label(s.view, s.sort, s.scope, title, sizeof title);
   }
