@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+struct CLUB;
 struct FIXTURE;
 struct LLIST;
 struct STAFF;
@@ -20,6 +21,9 @@ class SCOUT_MANAGER {
   // Brings the manager's scout assignments into line with his club's scouts; none are
   // kept yet, so they always are: 1.
   int validate_assignments(const STAFF*) { return 1; }
+  // Whether the club (none: the screen manager's) has asked its scouts about the person;
+  // with flag 1 only a request older than today counts. No requests are kept yet: 0.
+  int last_scouted(const STAFF*, const CLUB* = nullptr, int = 0) const { return 0; }
 
  private:
   int matches_reported_ = 0;

@@ -35,6 +35,10 @@ constexpr uint8_t STATUS_SCOUTED = 23;
 constexpr uint8_t STATUS_TRANSFER_AGREED = 24;
 constexpr uint8_t STATUS_NONE = 25;
 
+// A person loaded from the world, not one generated to fill a squad: only real people
+// carry contracts, listings, interest and scouting.
+bool is_real_person(const STAFF* person);
+
 // The person's code on the club's list (none: the codes that need no club) for the
 // fixture (none: no fixture codes). For code 4 the international status text goes to
 // text when given. 0 after a report for no person.

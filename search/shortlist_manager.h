@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/llist.h"
+
 struct CLUB;
 struct STAFF;
 struct SHORTLIST_ENTRY;
@@ -22,6 +24,14 @@ class SHORTLIST_MANAGER {
   void set_squad_urgency(const CLUB*, int urgency) { last_urgency_ = urgency; }
   // Re-assesses the shortlists that hold the player; none are kept yet, so only counted.
   void refresh_person(const STAFF*) { ++refreshes_; }
+  // Empties the list and fills it with {person, club} int32 pairs of the clubs that have
+  // the person in view: the human managers whose scouts know him (mode 2 skips the screen
+  // manager's, mode 3 all of them), then unless humans_only the computer clubs' shortlists
+  // (include_stale: stale ones too). Neither is kept yet, so the list stays empty: 0.
+  int get_interested_clubs(const STAFF*, LLIST* list, int /*include_stale*/, int /*mode*/, int /*humans_only*/) const {
+    if (list) list->clear();
+    return 0;
+  }
   // The club's shortlist entry for the person; none while no shortlists are kept.
   SHORTLIST_ENTRY* find_entry(const CLUB*, const STAFF*, int, int) { return nullptr; }
   // Records that the person left the club (how 4, state 2 as the job market passes them);

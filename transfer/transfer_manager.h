@@ -63,8 +63,28 @@ struct SQUAD_RULE {
   uint8_t allowed = 0;
 };
 
+// A competition's squad limits: entries 0 to 37, 255 none (0 and 2 the foreign players of a
+// match squad, 3 and 5 those without EU nationality, 22 an age and 23 the number allowed
+// over it), then the competition an age rule is tied to, -1 none.
+#pragma pack(push, 1)
+struct SQUAD_LIMITS {
+  uint8_t entries[38];
+  int32_t age_rule_competition;
+};
+#pragma pack(pop)
+static_assert(sizeof(SQUAD_LIMITS) == 42);
+constexpr int SQUAD_LIMIT_FOREIGN_FIRST = 0;  // entries 0 to 2
+constexpr int SQUAD_LIMIT_NON_EU_FIRST = 3;   // entries 3 to 5
+
 class TRANSFER_MANAGER {
  public:
+  // The limits the fixture's competition sets (most_specific: the entry that wins). The
+  // competitions' rules set none yet: every entry 255.
+  void get_squad_limits(const FIXTURE*, SQUAD_LIMITS* limits, int /*most_specific*/) const {
+    if (!limits) return;
+    for (uint8_t& e : limits->entries) e = 255;
+    limits->age_rule_competition = -1;
+  }
   // Fills the rule the squad (20 places, starters first) meets in the fixture and answers
   // 1 when it breaks it, with the message in text when given. No competition sets a rule
   // yet: none, and 0.
@@ -86,6 +106,9 @@ class TRANSFER_MANAGER {
   // Whether he may leave on a free transfer when his contract runs out: without a club,
   // or at a club of Brazil or of most of Europe.
   static bool free_agency_applies(const STAFF* person);
+  // Whether an open offer for the person stands (as_seen: as the screen's manager may know
+  // of it). The offer book takes no bids yet, so nobody is under offer.
+  bool is_under_offer(const STAFF*, int /*as_seen*/) const { return false; }
   // Whether the person has an agreed transfer waiting for its date; the offer goes to
   // offer when given.
   bool get_agreed_transfer(const STAFF* person, TRANSFER_OFFER* offer = nullptr) const;
