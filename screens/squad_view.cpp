@@ -24,7 +24,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "screens/club_screen_slots.h"
-#include "screens/next_match_view.h"
+#include "screens/player_availability.h"
 #include "screens/player_list.h"
 #include "screens/player_status.h"
 #include "screens/staff_transfer_status_screen.h"
