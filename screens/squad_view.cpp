@@ -56,6 +56,19 @@ DISPLAY& d() { return screen_manager.served_display(); }
 int32_t slot(int s) { return screen_manager.get_param(s); }
 void set_slot(int s, int32_t v) { screen_manager.set_param(s, v); }
 
+// The seat being served is the one whose team "own" means, for this view and the lists
+// it asks, while it draws or answers.
+class SERVED_SEAT {
+ public:
+  SERVED_SEAT() : before_(drawing_seat()) { set_drawing_seat(menubar_owner()); }
+  ~SERVED_SEAT() { set_drawing_seat(before_); }
+  SERVED_SEAT(const SERVED_SEAT&) = delete;
+  SERVED_SEAT& operator=(const SERVED_SEAT&) = delete;
+
+ private:
+  const STAFF* before_;
+};
+
 // What a draw and an event both read of the current entry.
 struct SQUAD {
   CLUB* club = nullptr;
@@ -444,8 +457,14 @@ void add_headers(const SQUAD& s, const LIST_VIEW_COLUMNS& columns, int16_t area)
     const LIST_COLUMN& column = columns.columns[c];
     if (!column.width) continue;
     char text[64] = "";
-    player_list_heading(column, text, sizeof text);
     int32_t action = 0, value = -1;
+    // The pick column sorts by the team sheet (the penalty order in penalty mode).
+    if (column.cell == LIST_CELL::marker) {
+      format_text(text, sizeof text, "Pkd");
+      action = SQUAD_ACTION_SORT, value = static_cast<int32_t>(LIST_SORT_TEAM_SHEET);
+    } else {
+      player_list_heading(column, text, sizeof text);
+    }
     switch (column.sorts) {
       case LIST_HEADING::key: action = SQUAD_ACTION_SORT, value = static_cast<int32_t>(column.key); break;
       case LIST_HEADING::statistic: action = SQUAD_ACTION_SORT_STATISTIC, value = column.number; break;
@@ -640,6 +659,7 @@ int squad_sheet_slots_usable(const FIXTURE* next_match) {
 }
 
 std::vector<int> squad_strip_slots() {
+  const SERVED_SEAT served;
   std::vector<int> out;
   uint8_t order[SHEET_STARTERS] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   if (const FORMATION* f = current_formation()) f->sort_slots_for_display(order, SHEET_STARTERS);
@@ -649,6 +669,7 @@ std::vector<int> squad_strip_slots() {
 }
 
 void draw_squad_view(int top, int bottom) {
+  const SERVED_SEAT served;
   SQUAD s = read_squad();
   if (!s.club) return;
   if (s.own && human_manager) {
@@ -685,6 +706,7 @@ void draw_squad_view(int top, int bottom) {
 }
 
 int squad_view_event(int widget, int32_t action, int32_t value) {
+  const SERVED_SEAT served;
   if (widget >= 0) {
     const int32_t area = slot(CLUB_SLOT_SQUAD_AREA);
     set_slot(CLUB_SLOT_SQUAD_FIRST_ROW, screen_manager.get_first_visible_row(static_cast<int16_t>(area)));

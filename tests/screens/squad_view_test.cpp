@@ -10,7 +10,6 @@
 
 #include "../game/menubar_fixture.h"
 #include "comp/fixture.h"
-#include "game/setup.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
 #include "match/match_record.h"
@@ -39,18 +38,38 @@ class SquadView : public MenubarTest {
     sit(0);
     club = first_club();
     ASSERT_NE(club, nullptr);
-    ASSERT_EQ(appoint_human_manager(seat(0), club), 1);
+    club->manager = seat(0)->id;
+    seat(0)->club = club->id;
     seat(0)->seat_state = SEAT_ACTIVE;
-    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
-      if (STAFF* p = staff_at(club->squad[k]); player_data_of(p)) squad.push_back(p);
-    ASSERT_GE(squad.size(), 18u);
     other = nullptr;
     for (int32_t c = 0; c < db_club_count && !other; ++c)
-      if (&db_clubs[c] != club && !is_national_team(&db_clubs[c]))
+      if (&db_clubs[c] != club && !is_national_team(&db_clubs[c]) && nation_of(&db_clubs[c]))
         for (int k = 0; k < CLUB_SQUAD_SIZE && !other; ++k)
           if (STAFF* p = staff_at(db_clubs[c].squad[k]); player_data_of(p)) other = p;
     ASSERT_NE(other, nullptr);
+    // The world's squads are small: the club takes players of third clubs up to 24.
+    for (int32_t c = 0; c < db_club_count && squad_count() < 24; ++c) {
+      CLUB& donor = db_clubs[c];
+      if (&donor == club || donor.id == other->club || is_national_team(&donor)) continue;
+      for (int k = 0; k < CLUB_SQUAD_SIZE && squad_count() < 24; ++k) {
+        STAFF* p = staff_at(donor.squad[k]);
+        if (!player_data_of(p)) continue;
+        LINK* free_slot = std::find(std::begin(club->squad), std::end(club->squad), NO_LINK);
+        ASSERT_NE(free_slot, std::end(club->squad));
+        *free_slot = p->id;
+        donor.squad[k] = NO_LINK;
+        p->club = club->id;
+      }
+    }
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (STAFF* p = staff_at(club->squad[k]); player_data_of(p)) squad.push_back(p);
+    ASSERT_GE(squad.size(), 22u);
     tactics_manager->clear_team_sheet(club, SQUAD_HUMAN_SHEET);
+  }
+  int squad_count() const {
+    int n = 0;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) n += player_data_of(staff_at(club->squad[k])) != nullptr;
+    return n;
   }
   void TearDown() override {
     screen_manager.reset();
@@ -78,6 +97,16 @@ class SquadView : public MenubarTest {
   static int find(int32_t action, int32_t value) {
     for (int i = 0; i < d().guio_count; ++i)
       if (d().guios[i].action == action && d().guios[i].user_value2 == value) return i;
+    return -1;
+  }
+  // The strip's cell of the team-sheet slot (the list's cells lie in an area of many rows).
+  static int strip(int sheet_slot) {
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.action == SQUAD_ACTION_SHEET_SLOT && g.user_value2 == sheet_slot && g.parent >= 0 &&
+          d().areas[g.parent].rows == 1)
+        return i;
+    }
     return -1;
   }
   static int count(int32_t action) {
@@ -137,7 +166,7 @@ class SquadView : public MenubarTest {
 
 TEST_F(SquadView, AHeaderClickedAgainReversesAndAThirdTimeRestores) {
   open(club);
-  ASSERT_GE(use(find(SQUAD_ACTION_VIEW, static_cast<int32_t>(LIST_VIEW_CONTRACT))), 0);
+  ASSERT_EQ(use(find(SQUAD_ACTION_VIEW, static_cast<int32_t>(LIST_VIEW_CONTRACT))), SCREEN_REDRAW_AGAIN);
   const std::vector<int32_t> by_name_first = [&] {
     use(find(SQUAD_ACTION_SORT, static_cast<int32_t>(LIST_SORT_NAME)));
     return listed_names();
@@ -238,11 +267,10 @@ TEST_F(SquadView, TheStripHoldsTheElevenAndTheSubstitutesTheMatchNames) {
   };
   for (const Case c : {Case{"no next match", -1, 20}, Case{"five named", 5, 16}, Case{"none named", 0, 11}}) {
     SCOPED_TRACE(c.name);
-    screen_manager.reset();
+    tactics_manager->clear_team_sheet(club, SQUAD_HUMAN_SHEET);
     const FIXTURE f = next_match(c.subs_named < 0 ? 0 : c.subs_named);
     open(club, c.subs_named < 0 ? nullptr : &f);
-    EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT), c.usable);
-    for (int s = 0; s < SQUAD_STRIP_CELLS; ++s) EXPECT_EQ(find(SQUAD_ACTION_SHEET_SLOT, s) >= 0, s < c.usable) << s;
+    for (int s = 0; s < SQUAD_STRIP_CELLS; ++s) EXPECT_EQ(strip(s) >= 0, s < c.usable) << s;
     // The strip's first eleven are the formation's slots, each once.
     std::vector<int> order = squad_strip_slots();
     std::sort(order.begin(), order.begin() + 11);
@@ -251,7 +279,7 @@ TEST_F(SquadView, TheStripHoldsTheElevenAndTheSubstitutesTheMatchNames) {
     squad_view_event(-1, SQUAD_ACTION_CLEAR, 0);
     for (int k = 0; k < 20; ++k) squad_view_event(-1, SQUAD_ACTION_PICK, squad[static_cast<std::size_t>(k)]->id);
     EXPECT_EQ(filled(), c.usable);
-    EXPECT_EQ(sheet(c.usable), c.usable < 20 ? nullptr : sheet(19));
+    if (c.usable < SQUAD_STRIP_CELLS) EXPECT_EQ(sheet(c.usable), nullptr);
   }
 }
 
@@ -266,35 +294,33 @@ TEST_F(SquadView, EveryDropOnTheTeamSheet) {
   const int second = squad_strip_slots()[1];
   EXPECT_EQ(sheet(second), squad[1]);
   // A filled slot dropped on another swaps them; on an empty one it moves.
-  use(find(SQUAD_ACTION_SHEET_SLOT, first), find(SQUAD_ACTION_SHEET_SLOT, second));
+  use(strip(first), strip(second));
   EXPECT_EQ(sheet(first), squad[1]);
   EXPECT_EQ(sheet(second), squad[0]);
-  use(find(SQUAD_ACTION_SHEET_SLOT, second), find(SQUAD_ACTION_SHEET_SLOT, 15));
+  use(strip(second), strip(15));
   EXPECT_EQ(sheet(15), squad[0]);
   EXPECT_EQ(sheet(second), nullptr);
   // Two empty slots: nothing.
-  use(find(SQUAD_ACTION_SHEET_SLOT, 12), find(SQUAD_ACTION_SHEET_SLOT, 13));
+  use(strip(12), strip(13));
   EXPECT_EQ(filled(), 2);
   // A slot dropped on a player's name or pick cell takes him out of his slot and puts him there.
-  use(find(SQUAD_ACTION_SHEET_SLOT, 12), find(LINK_PERSON, a));
+  use(strip(12), find(LINK_PERSON, a));
   EXPECT_EQ(sheet(12), squad[0]);
   EXPECT_EQ(sheet(15), nullptr);
-  use(find(SQUAD_ACTION_SHEET_SLOT, 13), find(SQUAD_ACTION_PICK, squad[2]->id));
+  use(strip(13), find(SQUAD_ACTION_PICK, squad[2]->id));
   EXPECT_EQ(sheet(13), squad[2]);
   // Dropped on the player already there: nothing changes.
-  use(find(SQUAD_ACTION_SHEET_SLOT, 13), find(LINK_PERSON, squad[2]->id));
+  use(strip(13), find(LINK_PERSON, squad[2]->id));
   EXPECT_EQ(sheet(13), squad[2]);
   // A filled slot clicked is emptied; an empty one clicked stays empty.
-  use(find(SQUAD_ACTION_SHEET_SLOT, 13));
+  use(strip(13));
   EXPECT_EQ(sheet(13), nullptr);
-  use(find(SQUAD_ACTION_SHEET_SLOT, 13));
+  use(strip(13));
   EXPECT_EQ(sheet(13), nullptr);
   // The list's own slot cell: his slot as he is shown in the list, clicked, empties it.
   const int pkd = [&] {
     for (int i = 0; i < d().guio_count; ++i)
-      if (d().guios[i].action == SQUAD_ACTION_SHEET_SLOT && d().guios[i].user_value2 == 12 && d().guios[i].parent >= 0 &&
-          d().areas[d().guios[i].parent].rows > 1)
-        return i;
+      if (d().guios[i].action == SQUAD_ACTION_SHEET_SLOT && d().guios[i].user_value2 == 12 && i != strip(12)) return i;
     return -1;
   }();
   ASSERT_GE(pkd, 0);
@@ -317,7 +343,7 @@ TEST_F(SquadView, EveryDropOnThePenaltyTakers) {
   EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT), 0);
   squad_view_event(-1, SQUAD_ACTION_CLEAR, 0);
   draw();
-  const auto place = [](int p) { return human_manager->get_selected_player(static_cast<uint8_t>(p)); };
+  const auto place = [this](int p) { return human_manager->get_selected_player(static_cast<uint8_t>(p), seat(0)); };
   use(find(SQUAD_ACTION_PENALTY_PICK, squad[0]->id));
   use(find(SQUAD_ACTION_PENALTY_PICK, squad[1]->id));
   EXPECT_EQ(place(0), squad[0]);
@@ -360,17 +386,16 @@ TEST_F(SquadView, AForgedCellOrDropNamingAnotherClubsPlayerChangesNoSheet) {
   EXPECT_EQ(tactics_manager->find_player_slot(club, other, SQUAD_HUMAN_SHEET), NO_SHEET_SLOT);
   const int name = find(LINK_PERSON, squad[1]->id);
   d().guios[name].user_value2 = other->id;
-  use(find(SQUAD_ACTION_SHEET_SLOT, first), name);
+  use(strip(first), name);
   EXPECT_EQ(sheet(first), squad[0]);
   EXPECT_EQ(filled(), 1);
   // Nobody at all, or a slot beyond the sheet.
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_PICK, db_staff_count + 7), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_SHEET_SLOT, 45), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_PENALTY_PICK, squad[2]->id), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(human_manager->find_selected_player(squad[2]), 255);
+  EXPECT_EQ(human_manager->find_selected_player(squad[2], seat(0)), 255);
   EXPECT_EQ(filled(), 1);
   // Another club's view: no strip, no Clear Squad, and a forged one clears nothing.
-  screen_manager.reset();
   open(club_of(other));
   EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT), 0);
   EXPECT_EQ(count(SQUAD_ACTION_CLEAR), 0);
@@ -400,14 +425,16 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
     picked.push_back(p);
   }
   ASSERT_EQ(filled(), 16);
+  std::vector<int32_t> wanted;  // slot by slot, as he left the sheet
+  for (int s = 0; s < 16; ++s) wanted.push_back(sheet(s) ? sheet(s)->id : -1);
 
   make_nobody_hurt();
   ScopedEnv temp{"KV3_TEMP", dir.path()};
   MATCH_STATS_STORE store(nullptr, 40);
   KV3_MATCH_ENGINE engine;
   ASSERT_EQ(engine.start_match(&f, false, nullptr, false), 1);
-  for (int i = 0; i < 20000 && engine.step(-1) == STEP_PLAYED; ++i) {
-  }
+  for (int i = 0; i < 40000; ++i)
+    if (engine.step(-1) & (STEP_OVER | STEP_ABANDONED)) break;
   std::unique_ptr<MATCH_RECORD> record(new_match_record());
   ASSERT_EQ(store.record_match(&engine, record.get()), 1);
   std::unique_ptr<MATCH_RECORD> back(new_match_record());
@@ -416,10 +443,15 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
     if (store.is_match_of(k, f.home_id, f.away_id, f.day, f.year)) stored = k;
   ASSERT_EQ(store.read_record(stored, back.get()), 1);
   const TEAM_SHEET& sheet_played = back->home == club->id ? back->sheets[0] : back->sheets[1];
-  std::vector<int32_t> played, wanted;
+  std::vector<int32_t> played;
   for (int s = 0; s < 16; ++s) played.push_back(sheet_played.entries[s].person);
-  for (int s = 0; s < 16; ++s) wanted.push_back(sheet(s)->id);
   EXPECT_EQ(played, wanted);
+  std::vector<int32_t> picked_ids;
+  for (const STAFF* p : picked) picked_ids.push_back(p->id);
+  std::sort(picked_ids.begin(), picked_ids.end());
+  std::sort(played.begin(), played.end());
+  EXPECT_EQ(played, picked_ids);
+  EXPECT_GE(back->minute, 90);
   for (int s = 16; s < SHEET_ENTRIES; ++s) EXPECT_EQ(sheet_played.entries[s].person, -1) << s;
 }
 
