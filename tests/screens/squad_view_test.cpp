@@ -78,7 +78,7 @@ class SquadView : public MenubarTest {
     MenubarTest::TearDown();
   }
   // The view of the club on a screen of its own, with the settings the frame starts with.
-  void open(const CLUB* shown, const FIXTURE* next = nullptr) {
+  void open(const CLUB* shown, const FIXTURE* next = nullptr, const FIXTURE* last = nullptr) {
     ASSERT_EQ(screen_manager.open_screen(view_draw, view_event), 1);
     const SQUAD_VIEW defaults;
     set(CLUB_SLOT_CLUB, shown->id);
@@ -89,6 +89,7 @@ class SquadView : public MenubarTest {
     set(CLUB_SLOT_SQUAD_STAT_SORT, defaults.view_25);
     set(CLUB_SLOT_SQUAD_ATTR_SORT, defaults.view_26);
     if (next) keep_screen_value(CLUB_SLOT_NEXT_MATCH, *next);
+    if (last) keep_screen_value(CLUB_SLOT_LAST_MATCH, *last);
     draw();
   }
   static void set(int s, int32_t v) { screen_manager.set_param(s, v); }
@@ -103,8 +104,7 @@ class SquadView : public MenubarTest {
   static int strip(int sheet_slot) {
     for (int i = 0; i < d().guio_count; ++i) {
       const GUIO& g = d().guios[i];
-      if (g.action == SQUAD_ACTION_SHEET_SLOT && g.user_value2 == sheet_slot && g.parent >= 0 &&
-          d().areas[g.parent].rows == 1)
+      if (g.action == SQUAD_ACTION_SHEET_SLOT && g.user_value2 == sheet_slot && g.parent != slot(CLUB_SLOT_SQUAD_AREA))
         return i;
     }
     return -1;
@@ -452,6 +452,37 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   std::sort(played.begin(), played.end());
   EXPECT_EQ(played, picked_ids);
   EXPECT_GE(back->minute, 90);
+
+  // The opponent's view shows where each of its players stood in that match, without a
+  // strip or an action; without a readable record the column stays empty.
+  const auto marked = [] {
+    std::vector<std::string> out;
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.parent == slot(CLUB_SLOT_SQUAD_AREA) && (g.column == 0 || g.column == 4) && g.text[0]) {
+        EXPECT_EQ(g.action, 0);
+        out.push_back(g.text);
+      }
+    }
+    return out;
+  };
+  FIXTURE last = f;
+  last.match_number = stored;
+  MATCH_STATS_STORE* const kept = match_stats_store;
+  match_stats_store = &store;
+  open(club_at(f.away_id), nullptr, &last);
+  EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT), 0);
+  const std::vector<std::string> positions = marked();
+  const TEAM_SHEET& theirs = back->sheets[back->home == club->id ? 1 : 0];
+  int on_sheet = 0;
+  for (const TEAM_SHEET_ENTRY& e : theirs.entries)
+    on_sheet += e.person >= 0 && find(LINK_PERSON, e.person) >= 0;
+  EXPECT_EQ(static_cast<int>(positions.size()), on_sheet);
+  EXPECT_GT(on_sheet, 0);
+  last.match_number = -1;
+  open(club_at(f.away_id), nullptr, &last);
+  EXPECT_TRUE(marked().empty());
+  match_stats_store = kept;
   for (int s = 16; s < SHEET_ENTRIES; ++s) EXPECT_EQ(sheet_played.entries[s].person, -1) << s;
 }
 
