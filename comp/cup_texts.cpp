@@ -555,11 +555,9 @@ void group_qualification_text(int32_t club_id, int16_t group_round, const COMP_R
   set_message(text, out);
   link_result_club(text, a.text, club);
   link_result_comp(text, name.text, comp);
-  if (comp) {
-    // The group's view: the competition in the top bits, the group's round code below.
-    const uint32_t target = static_cast<uint32_t>(comp->id) << 22 | (static_cast<uint32_t>(group_round) & 0x7FF) << 11;
-    link_result(text, group, LINK_COMPETITION_STAGE, static_cast<int32_t>(target));
-  }
+  // The group's view: the competition and the group's round code.
+  int32_t target = 0;
+  if (comp && pack_stage_link(comp->id, group_round, 0, &target)) link_result(text, group, LINK_COMPETITION_STAGE, target);
 }
 
 int cup_result_item_text(const NEWS_ITEM* item, int detailed, COMP_TEXT* text) {

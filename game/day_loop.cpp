@@ -155,7 +155,8 @@ bool open_turn_screen(STAFF* person, int32_t seat) {
   const GameOp which = has_team(person) && !needs_attention(person, 0) ? GameOp::open_manager_club_screen
                                                                         : GameOp::open_news_screen;
   if (!game_op_registered(which)) return false;
-  op(which, person_index(person), seat);
+  // The news screen takes the seat; the club screen opens on his first team.
+  op(which, person_index(person), which == GameOp::open_news_screen ? seat : 0);
   return true;
 }
 

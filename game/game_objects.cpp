@@ -680,8 +680,14 @@ OpTable default_game_ops() {
   // The screens: the person in value; the news screen's urgent-stop flag in more[0] (flag
   // carries the day loop's seat).
   set(GameOp::open_news_screen, [](const GAME_ARGS& args) { return open_news_screen(staff_at(args.value), args.more[0]); });
+  // The manager's club screen: the person in value, the reserve flag in flag.
   set(GameOp::open_manager_club_screen,
       [](const GAME_ARGS& args) { return open_manager_club_screen(staff_at(args.value), args.flag); });
+  // A club screen: the club in value (-1 the seat owner's), reserve, keep and information
+  // in more[0..2], the penalty takers in flag.
+  set(GameOp::open_club_screen, [](const GAME_ARGS& args) {
+    return open_club_screen_at(args.value, args.more[0], args.more[1], args.more[2], args.flag);
+  });
   set(GameOp::add_human_manager, [](const GAME_ARGS&) { return add_human_manager(); });
   set(GameOp::open_take_control, [](const GAME_ARGS& args) { return open_take_control(club_at(args.value)); });
   set(GameOp::start_new_game_setup, [](const GAME_ARGS&) { return start_new_game_setup(); });

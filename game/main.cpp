@@ -15,12 +15,15 @@
 // A headless run follows a script of clicks. Without one it accepts the first-run
 // settings, opens the Hall of Fame and leaves it, and exits the game from the menu bar.
 // KV_SCRIPT in the environment gives another: steps separated by ";", each
-//   Text      clicks the widget showing the text ("Next", "Network Play", a listed game)
-//   #N        clicks the widget of action N
+//   Text      clicks the widget showing the text ("Next", "Network Play", a listed game, a
+//             menu's entry after its margin)
+//   #N        clicks the widget of action N (in an open menu first)
 //   ^Title    opens the pop-up menu of that title (a line break in it read as a blank):
-//             a click on its opener, or within an open menu the pointer held over it
-//   =Text     clicks into the field being edited (else the screen's first edit field),
-//             types the text a key a pass, and Tab
+//             a click on its opener, or within an open menu the pointer held over it;
+//             ^#N the menu that holds an entry of action N
+//   =Text     clicks into the first empty edit field (the one being edited first; with
+//             none empty, the one being edited, else the first), types the text a key a
+//             pass, and Tab
 //   ?Step     a step passed over when its widget never comes
 //   play:N    Continue Game at every stop until the game has played N days (pressing
 //             the answer button of a news item that holds Continue)
@@ -186,16 +189,41 @@ void splash_shot(int picture) { write_shot(shot_path("splash" + std::to_string(p
 
 const GUIO* find_clickable(const SCRIPT_STEP& step) {
   DISPLAY& d = screen_manager.local_display;
-  // Typing goes on in the field being edited (the one Tab moved to), else the first. A
-  // field that keeps its own text (a message being written) hands it over on Tab.
-  if (step.typed)
+  // Typing fills the field being edited (the one Tab moved to) while it is empty, else the
+  // first empty field, else the field being edited, else the first. A field that keeps its
+  // own text (a message being written) hands it over on Tab.
+  if (step.typed) {
+    const GUIO* editing = nullptr;
+    const GUIO* empty = nullptr;
     for (int i = 0; i < d.guio_count; ++i) {
       const GUIO& g = d.guios[i];
-      if (g.x1 > g.x0 && (g.kind & GUIO_EDIT) && g.caret != -1) return &g;
+      if (g.x1 <= g.x0 || !(g.kind & GUIO_EDIT)) continue;
+      if (g.caret != -1 && !editing) editing = &g;
+      if (!g.text[0] && !empty) empty = &g;
+    }
+    if (editing && !editing->text[0]) return editing;
+    if (empty) return empty;
+    if (editing) return editing;
+  }
+  // A widget of action N in an open menu comes first: the menu lies over the rest.
+  if (step.action)
+    for (int i = 0; i < d.guio_count; ++i) {
+      const GUIO& g = d.guios[i];
+      if (g.x1 > g.x0 && (g.kind & GUIO_CLICKABLE) && g.action == step.action && d.valid_area(g.parent) &&
+          d.areas[g.parent].is_menu() && d.areas[g.parent].open)
+        return &g;
     }
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
     if (g.x1 <= g.x0) continue;
+    if (step.menu && step.text[0] == '#') {
+      // ^#N: the opener of a menu that holds an entry of action N (an opener without text).
+      const int32_t wanted = std::atoi(step.text.c_str() + 1);
+      if (!(g.kind & GUIO_CLICKABLE) || !d.valid_area(g.menu)) continue;
+      for (int k = 0; k < d.guio_count; ++k)
+        if (d.guios[k].parent == g.menu && d.guios[k].action == wanted) return &g;
+      continue;
+    }
     if (step.menu) {
       // A menu's entries keep a margin of blanks before their text.
       std::string title = g.text + std::strspn(g.text, " ");
@@ -205,7 +233,8 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
     }
     if (step.typed ? (g.kind & GUIO_EDIT) && g.bound_text
                    : (g.kind & GUIO_CLICKABLE) &&
-                         (step.action ? g.action == step.action : g.action != 0 && step.text == g.text))
+                         (step.action ? g.action == step.action
+                                      : g.action != 0 && step.text == g.text + std::strspn(g.text, " ")))
       return &g;
   }
   return nullptr;

@@ -39,9 +39,10 @@ int open_competition(int32_t record, int32_t stage, int32_t round) {
 
 // A fixture code: competition bits 22 and up, stage id 11-21, round code 0-10.
 int open_fixture_round(int32_t code) {
-  const int32_t record = static_cast<int32_t>(static_cast<uint32_t>(code) >> 22);
-  const int16_t stage_id = static_cast<int16_t>((code >> 11) & 0x7FF);
-  const int16_t round_code = static_cast<int16_t>(code & 0x7FF);
+  const STAGE_LINK link = unpack_stage_link(code);
+  const int32_t record = link.record;
+  const int16_t stage_id = link.stage;
+  const int16_t round_code = link.round;
   COMP* comp = linkable_comp(record);
   if (!comp) return 0;
   for (int32_t s = -1; s <= comp->last_stage; ++s) {

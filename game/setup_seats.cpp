@@ -103,7 +103,9 @@ void seat_done_callback(int16_t machine) {
     return;
   }
   if (game_exists) {
-    game_op(GameOp::open_club_screen);
+    GAME_ARGS owners_club;
+    owners_club.value = -1;  // the seat owner's club
+    game_op(GameOp::open_club_screen, owners_club);
   } else if (screen_manager.front_seat().connection != 0 && machine >= 0 && machine < MACHINE_SLOTS &&
              screen_manager.seat_count[machine] == 1) {
     // A joined machine with its one seat chooses through the Manager Status screen first.

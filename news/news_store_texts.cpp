@@ -859,8 +859,8 @@ int group_drawn(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
     std::strncat(w.out, tail, sizeof w.out - std::strlen(w.out) - 1);
   }
   w.club(t, club);
-  const uint32_t target = static_cast<uint32_t>(rec->id) << 22 | (static_cast<uint32_t>(round) & 0x7FF) << 11;
-  w.link(group.text, LINK_COMPETITION_STAGE, static_cast<int32_t>(target));
+  int32_t target = 0;
+  if (pack_stage_link(rec->id, round, 0, &target)) w.link(group.text, LINK_COMPETITION_STAGE, target);
   for (int i = 0; i < n; ++i) w.club(teams[i], others[i]);
   return w.done();
 }

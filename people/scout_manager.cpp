@@ -39,6 +39,13 @@ int SCOUT_MANAGER::after_match(const FIXTURE* fixture, const MATCH_RECORD* recor
   return 1;
 }
 
+int SCOUT_MANAGER::is_scout_target(int32_t club) const { return ::is_scout_target(club) ? 1 : 0; }
+
+int SCOUT_MANAGER::assign_club_watch(int32_t club) {
+  if (!::is_scout_target(club)) scout_target_clubs().append(&club, sizeof club);
+  return 1;
+}
+
 int SCOUT_MANAGER::is_match_of_interest(const FIXTURE* fixture) const {
   if (!fixture || fixture->comp_id < 0) return 0;
   return is_scout_target(fixture->home_id) || is_scout_target(fixture->away_id) ? 1 : 0;

@@ -24,6 +24,13 @@ class SCOUT_MANAGER {
   // Whether the club (none: the screen manager's) has asked its scouts about the person;
   // with flag 1 only a request older than today counts. No requests are kept yet: 0.
   int last_scouted(const STAFF*, const CLUB* = nullptr, int = 0) const { return 0; }
+  // Whether the screen's manager has a scout free for one more club to watch; none are
+  // kept yet: 0.
+  int has_free_assignment() const { return 0; }
+  // 1 when one of the assignments watches the club.
+  int is_scout_target(int32_t club) const;
+  // One more assignment, watching every match of the club; 1.
+  int assign_club_watch(int32_t club);
 
  private:
   int matches_reported_ = 0;

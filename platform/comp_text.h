@@ -24,6 +24,24 @@ constexpr int32_t LINK_CLUB_HISTORY = 2022;
 constexpr int32_t LINK_FIRST = 2000, LINK_LAST = 2022;
 inline bool is_link_kind(int32_t value) { return value >= LINK_FIRST && value <= LINK_LAST; }
 
+// A competition-stage link's value: the competition record in bits 22-31, the stage code
+// in 11-21 and the round code in 0-10. A record outside 0..1023 has no such value: false.
+struct STAGE_LINK {
+  int32_t record;
+  int16_t stage;
+  int16_t round;
+};
+inline bool pack_stage_link(int32_t record, int32_t stage, int32_t round, int32_t* value) {
+  if (record < 0 || record > 0x3FF) return false;
+  *value = static_cast<int32_t>(static_cast<uint32_t>(record) << 22 | (static_cast<uint32_t>(stage) & 0x7FF) << 11 |
+                                (static_cast<uint32_t>(round) & 0x7FF));
+  return true;
+}
+inline STAGE_LINK unpack_stage_link(int32_t value) {
+  const uint32_t v = static_cast<uint32_t>(value);
+  return {static_cast<int32_t>(v >> 22), static_cast<int16_t>((v >> 11) & 0x7FF), static_cast<int16_t>(v & 0x7FF)};
+}
+
 constexpr int COMP_TEXT_KEY_SIZE = 200;
 constexpr int COMP_TEXT_MAX_LINES = 50;
 constexpr int COMP_TEXT_LINE_SIZE = 500;

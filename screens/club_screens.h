@@ -1,9 +1,56 @@
-// The manager's club screen, where a stop, the match day and Change Player take him.
-// Until the club screen itself comes, it is his news screen, which Continue ends.
+// The club screen: one club or national team in its kit colours, its related teams, one
+// action or the Print button, two rows of tabs and one of five views between them. The
+// slots and the views' entry points are club_screen_slots.h.
 #pragma once
 #include <cstdint>
+#include <string>
 
+#include "screens/club_screen_slots.h"
+
+struct CLUB;
 struct STAFF;
 
-// reserve: the side the match day shows (not read yet). 0 when he has no seat.
+// Actions of the frame's widgets (the views' own are theirs).
+constexpr int32_t CLUB_OPEN_CLUB = 1;       // value: the club, shown in the same view
+constexpr int32_t CLUB_TAB = 2;             // value: the view
+constexpr int32_t CLUB_TACTICS = 3;
+constexpr int32_t CLUB_TRAINING = 4;
+constexpr int32_t CLUB_LAST_MATCH = 5;
+constexpr int32_t CLUB_HISTORY = 6;
+constexpr int32_t CLUB_OTHER_SQUAD = 31;    // value: the club's other squad, -1 this club's other side
+constexpr int32_t CLUB_INFO_PAGE = 32;
+constexpr int32_t CLUB_WRITTEN_HISTORY = 33;
+constexpr int32_t CLUB_PRINT = 34;          // value: the parts of the printout
+constexpr int32_t DIALOG_SAVE_PRINTOUT = 56;
+
+// The squad's view flag of the penalty takers.
+constexpr int32_t SQUAD_VIEW_PENALTY_TAKERS = 0x800;
+
+// Opens the club (-1: the seat owner's club job, else his national team) on the current
+// seat; keep takes the view and the squad settings of the screen shown; information opens
+// on the club's information; penalty on the penalty takers. 1 when it opened.
+int open_club_screen(const CLUB* club, int32_t reserve, int keep, int information, int penalty);
+int open_club_screen_at(int32_t club, int32_t reserve, int keep, int information, int penalty);
+// The manager's own club screen on each of his seats: the side he plays in a match (his
+// slot state's watched club), else his club job, else his national team; reserve: that
+// side's reserve. 0 without a manager, a seat or a side.
 int open_manager_club_screen(const STAFF* manager, int32_t reserve);
+
+void draw_club_screen();
+int club_screen_event(int hit);
+void club_screen_cleanup();
+
+// The club shown by the current entry (slot 0 resolved), or none.
+CLUB* club_screen_club();
+
+// The weeks the screen looks back for the last match and ahead for the next: 8, or 24
+// for a national team.
+int club_screen_look_weeks(const CLUB* club);
+// A fixture played to a result: neither unplayed (255), postponed (254) nor abandoned (253).
+bool is_played_fixture(const FIXTURE& fixture);
+
+// The path a printout typed as `chosen` (what the file browser gives: the print folder, a
+// separator and the name) is written to: the folder, "\" and the base name with ".txt".
+// False when the name is no base name of 1 to 64 characters (a separator, "..", a drive, a
+// control byte) or lies outside the folder.
+bool printout_path(const char* chosen, const char* folder, std::string* path);

@@ -366,6 +366,16 @@ TEST_F(HumanTurnTest, TheFirstPassStopsAndTheNextWeekIsTheNextStop) {
   EXPECT_TRUE(log.empty());
 }
 
+// The club screen opens on his first team whichever seat he sits in; the news screen
+// takes the seat.
+TEST_F(HumanTurnTest, TheClubScreenOpensOnTheFirstTeamAtEverySeat) {
+  seat_b->club = 0;
+  DATE next = current_date;
+  EXPECT_TRUE(run_human_turn(next));
+  EXPECT_EQ(log, (std::vector<std::string>{"open_manager_club_screen", "  person 29 seat 0", "open_manager_club_screen",
+                                           "  person 28 seat 0", "SCREEN_MANAGER::monitor"}));
+}
+
 TEST_F(HumanTurnTest, UrgentNewsStopsUnlessOnHolidayWhoStillGetsTheWeeklyStop) {
   DATE next = current_date.add_days(3);
   urgent_news_for(seat_b);

@@ -28,6 +28,8 @@
 #include "people/national_teams.h"
 #include "platform/language.h"
 #include "platform/settings.h"
+#include "screens/club_actions.h"
+#include "screens/club_screens.h"
 #include "state/game_globals.h"
 
 namespace {
@@ -886,7 +888,8 @@ std::vector<RunStep> steps_to_finish() {
        }},
       {"keep the nationality", draw_select_nationality, kNext, nullptr},
       {"pick a club", draw_select_team, LINK_CLUB, nullptr},
-      {"take control", nullptr, TAKE_CONTROL_YES, nullptr},
+      {"take control on its club screen", draw_club_screen, CLUB_ACTION_TAKE_CONTROL, nullptr},
+      {"confirm", nullptr, TAKE_CONTROL_YES, nullptr},
       {"finish", draw_manager_status, STATUS_FINISH, nullptr},
   };
 }
@@ -894,8 +897,6 @@ std::vector<RunStep> steps_to_finish() {
 void prepare_run() {
   game_config = new GAME_CONFIG;
   game_config->settings_saved = 1;
-  // The club screens are not here yet: a club's link offers its take-control confirmation.
-  game_op_entry(GameOp::open_club_screen) = [](const GAME_ARGS& args) { return open_take_control(club_at(args.value)); };
 }
 
 // From the main menu through the clicks a player makes to Finish, which leaves the menus

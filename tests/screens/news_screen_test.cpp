@@ -9,7 +9,6 @@
 #include "news/news.h"
 #include "platform/failure.h"
 #include "platform/language.h"
-#include "screens/club_screens.h"
 #include "screens/news_screens.h"
 #include "screens/screen_objects.h"
 #include "search/search_eng.h"
@@ -244,16 +243,6 @@ TEST_F(NewsScreen, ADialogsAnswerIsTheMenuBarsEvenWhenNewsArrived) {
   screen_manager.resuming = 0;
   EXPECT_FALSE(dialog_result.pending);
   EXPECT_EQ(use(-1), SCREEN_REDRAW_AGAIN);  // then the fresh copy
-}
-
-TEST_F(NewsScreen, TheStandInClubScreenIsHisNews) {
-  const int32_t key = message(3, "Club news.");
-  ASSERT_EQ(open_manager_club_screen(seat(0), 0), 1);
-  draw();
-  EXPECT_EQ(current_draw(), news_screen_draw);
-  EXPECT_EQ(shown(), key);
-  // A manager without a seat gets nothing.
-  EXPECT_EQ(open_manager_club_screen(seat(5), 0), 0);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// The printed club reports. They have not joined yet: nothing is printed and a report
+// answers 0 (failed).
+#pragma once
+#include <cstdint>
+
+struct CLUB;
+
+// parts: 1 squad, 2 statistics, 4 transfers, 8 fixtures; file: none prints to the printer;
+// also_print: print as well as write the file.
+inline int print_club_report(const CLUB*, int32_t /*reserve*/, int32_t /*parts*/, const char* /*file*/,
+                             int /*also_print*/) {
+  return 0;
+}

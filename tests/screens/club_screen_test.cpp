@@ -1,0 +1,389 @@
+// The club screen over the tiny world: the club it resolves, the national team's greyed
+// transfers, the key players, the views kept through links, Take Control, the related
+// teams, the last match's look-back, the printout's name and the stage link's packing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../game/menubar_fixture.h"
+#include "club/club_history.h"
+#include "comp/fixture.h"
+#include "database/player.h"
+#include "game/setup_screens.h"
+#include "people/scout_manager.h"
+#include "platform/comp_text.h"
+#include "platform/textutil.h"
+#include "screens/club_actions.h"
+#include "screens/club_screens.h"
+#include "screens/screen_objects.h"
+#include "support/scoped_env.h"
+
+namespace {
+
+class ClubScreen : public MenubarTest {
+ protected:
+  void SetUp() override {
+    MenubarTest::SetUp();
+    sit(0);
+    club = first_club();
+    ASSERT_NE(club, nullptr);
+    national = first_national_team();
+    ASSERT_NE(national, nullptr);
+  }
+  void TearDown() override {
+    screen_manager.reset();
+    MenubarTest::TearDown();
+  }
+  static int32_t slot(int s) { return screen_manager.get_param(s); }
+  static void set(int s, int32_t v) { screen_manager.set_param(s, v); }
+  // The widget of the action whose value is v, -1 for none.
+  static int widget_of(int32_t action, int32_t v) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == action && d().guios[i].user_value2 == v) return i;
+    return -1;
+  }
+  static int use(int w) {
+    const int r = event(w);
+    if (r == SCREEN_REDRAW || r == SCREEN_REDRAW_AGAIN) draw();
+    return r;
+  }
+  // The caption of the message dialog on top, "" for none.
+  static std::string dialog_caption() {
+    const SCREEN_SEAT& s = screen_manager.front_seat();
+    if (!s.current || s.current->draw != message_draw) return "";
+    const char* c = screen_manager.get_param_text(1);
+    return c ? c : "";
+  }
+  // A squad of the given people (by their person records), the rest of the places empty.
+  static void squad_of(CLUB* c, const std::vector<STAFF*>& people) {
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) c->squad[i] = -1;
+    for (std::size_t i = 0; i < people.size(); ++i) c->squad[i] = people[i]->id;
+  }
+  // Players of the world, in record order.
+  static std::vector<STAFF*> players(std::size_t n) {
+    std::vector<STAFF*> out;
+    for (int32_t i = 0; i < db_staff_count - 16 && out.size() < n; ++i)
+      if (player_data_of(&db_staff[i])) out.push_back(&db_staff[i]);
+    return out;
+  }
+  CLUB* club = nullptr;
+  CLUB* national = nullptr;
+};
+
+TEST_F(ClubScreen, OpensOnTheOwnersClubWhenAskedForNoneAndShowsItsName) {
+  seat(0)->club = club->id;
+  ASSERT_EQ(open_club_screen_at(-1, 0, 0, 0, 0), 1);
+  draw();
+  EXPECT_EQ(slot(CLUB_SLOT_CLUB), club->id);
+  EXPECT_EQ(current_draw(), draw_club_screen);
+  char name[100] = "";
+  club_name(club, 0, name, sizeof name, 3, 0);
+  EXPECT_GE(widget_text(name), 0);
+  EXPECT_EQ(slot(CLUB_SLOT_VIEW), CLUB_VIEW_SQUAD);
+  EXPECT_GE(widget_of(CLUB_TAB, CLUB_VIEW_TRANSFERS), 0) << "a club has its transfers";
+  expect_labels_fit("club_screen");
+  // A club that is not his own drops the penalty takers at the draw.
+  ASSERT_EQ(open_club_screen(national, 0, 0, 0, 1), 1);
+  EXPECT_TRUE(slot(CLUB_SLOT_SQUAD_FLAGS) & SQUAD_VIEW_PENALTY_TAKERS);
+  draw();
+  EXPECT_FALSE(slot(CLUB_SLOT_SQUAD_FLAGS) & SQUAD_VIEW_PENALTY_TAKERS);
+}
+
+TEST_F(ClubScreen, ANationalTeamShowsNoTransfers) {
+  struct Case {
+    int32_t view;
+    int32_t shown;
+  };
+  for (const Case c : {Case{CLUB_VIEW_TRANSFERS, CLUB_VIEW_SQUAD}, Case{CLUB_VIEW_FIXTURES, CLUB_VIEW_FIXTURES},
+                       Case{CLUB_VIEW_INFO, CLUB_VIEW_INFO}}) {
+    SCOPED_TRACE(c.view);
+    ASSERT_EQ(open_club_screen(national, 0, 0, 0, 0), 1);
+    set(CLUB_SLOT_VIEW, c.view);
+    draw();
+    EXPECT_EQ(slot(CLUB_SLOT_VIEW), c.shown);
+    EXPECT_LT(widget_of(CLUB_TAB, CLUB_VIEW_TRANSFERS), 0) << "the tab is greyed";
+    EXPECT_GE(widget_text("Transfers"), 0);
+  }
+  // Its print menu greys the transfers, and a tab press for them does nothing.
+  const int printed = widget_of(CLUB_PRINT, 1);
+  if (printed >= 0) {
+    EXPECT_LT(widget_of(CLUB_PRINT, 4), 0);
+    EXPECT_GE(widget_of(CLUB_PRINT, 15), 0);
+  }
+  screen_manager.pending_action = CLUB_TAB;
+  EXPECT_EQ(club_screen_event(-1), 0);
+  screen_manager.pending_action = 0;
+}
+
+TEST_F(ClubScreen, KeyPlayersRankByReputationAndAbilityWithTiesToTheEarlier) {
+  const std::vector<STAFF*> p = players(4);
+  ASSERT_EQ(p.size(), 4u);
+  struct Case {
+    std::vector<int16_t> reputation, ability;  // one a player of the squad, in its order
+    std::vector<int> club_order;                // the key players by index, -1 none
+    std::vector<int> manager_order;             // ranked by the reputation alone
+  };
+  const Case cases[] = {
+      {{}, {}, {-1, -1, -1}, {-1, -1, -1}},
+      {{100}, {10}, {0, -1, -1}, {0, -1, -1}},
+      {{100, 100}, {10, 10}, {0, 1, -1}, {0, 1, -1}},                 // a tie keeps squad order
+      {{500, 100, 300, 300}, {0, 50, 10, 10}, {1, 0, 2}, {0, 2, 3}},  // 600 / 500 / 400 against 500 / 300 / 300
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reputation.size());
+    std::vector<STAFF*> squad(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(c.reputation.size()));
+    for (std::size_t i = 0; i < squad.size(); ++i) {
+      player_data_of(squad[i])->current_reputation = c.reputation[i];
+      player_data_of(squad[i])->current_ability = c.ability[i];
+    }
+    squad_of(club, squad);
+    const auto expect = [&](const std::vector<int>& order) {
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(slot(CLUB_SLOT_KEY_PLAYER + k), order[k] < 0 ? -1 : squad[order[k]]->id) << "place " << k;
+    };
+    ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
+    expect(c.club_order);
+    seat(0)->club = club->id;
+    ASSERT_EQ(open_manager_club_screen(seat(0), 0), 1);
+    expect(c.manager_order);
+    seat(0)->club = -1;
+  }
+}
+
+TEST_F(ClubScreen, ALinkKeepsTheViewAndTheSquadSettings) {
+  ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
+  set(CLUB_SLOT_VIEW, CLUB_VIEW_FIXTURES);
+  set(CLUB_SLOT_SQUAD_SORT, 0x20 | 0x1000000);
+  set(CLUB_SLOT_SQUAD_FILTER, 77);
+  set(CLUB_SLOT_SQUAD_FLAGS, 0x2 | 0x80);
+  set(CLUB_SLOT_TRANSFERS_BITS, 3);
+  draw();
+  // Another club through the related-teams menu: a new entry, the same view and settings.
+  int link = -1;
+  for (int i = 0; i < d().guio_count && link < 0; ++i)
+    if (d().guios[i].action == CLUB_OPEN_CLUB && d().guios[i].user_value2 != club->id) link = i;
+  ASSERT_GE(link, 0) << "the menu lists another team";
+  const int32_t other = d().guios[link].user_value2;
+  EXPECT_EQ(use(link), SCREEN_REDRAW);
+  EXPECT_EQ(slot(CLUB_SLOT_CLUB), other);
+  EXPECT_EQ(slot(CLUB_SLOT_VIEW), CLUB_VIEW_FIXTURES);
+  EXPECT_EQ(slot(CLUB_SLOT_SQUAD_SORT), 0x20 | 0x1000000);
+  EXPECT_EQ(slot(CLUB_SLOT_SQUAD_FILTER), 77);
+  EXPECT_EQ(slot(CLUB_SLOT_SQUAD_FLAGS), 0x2 | 0x80);
+  EXPECT_EQ(slot(CLUB_SLOT_TRANSFERS_BITS), 3);
+  EXPECT_FALSE(screen_manager.is_at_history_start(1)) << "Back leads to the club before";
+}
+
+TEST_F(ClubScreen, TakeControlOnlyWhileChoosingOnClubsOfNoteNoHumanRuns) {
+  NATION* nation = nation_of(national);
+  ASSERT_NE(nation, nullptr);
+  struct Case {
+    bool choosing, of_note, human;
+    int32_t action;
+  };
+  for (const Case c : {Case{true, true, false, CLUB_ACTION_TAKE_CONTROL}, Case{true, true, true, 0},
+                       Case{true, false, false, 0}, Case{false, true, false, 0}}) {
+    SCOPED_TRACE(std::to_string(c.choosing) + std::to_string(c.of_note) + std::to_string(c.human));
+    seat(0)->seat_state = c.choosing ? SEAT_BEING_CREATED : SEAT_ACTIVE;
+    nation->player_count = c.of_note ? 1000 : 10;
+    national->manager = c.human ? seat(1)->id : -1;
+    if (c.human) {
+      sit(1, false);
+      seat(1)->seat_state = SEAT_ACTIVE;
+      seat(1)->national_team = national->id;
+    }
+    // Not choosing, a national team of note without a manager offers the job instead.
+    EXPECT_EQ(club_action_for(national), c.choosing ? c.action : CLUB_ACTION_APPLY_FOR_JOB);
+    ASSERT_EQ(open_club_screen(national, 0, 0, 0, 0), 1);
+    draw();
+    EXPECT_EQ(widget(CLUB_ACTION_TAKE_CONTROL) >= 0, c.action == CLUB_ACTION_TAKE_CONTROL);
+    EXPECT_EQ(widget(CLUB_PRINT) >= 0 || widget_of(CLUB_PRINT, 1) >= 0, club_action_for(national) == 0)
+        << "Print stands where no action does";
+  }
+  // Take Control asks for his confirmation.
+  seat(0)->seat_state = SEAT_BEING_CREATED;
+  nation->player_count = 1000;
+  national->manager = -1;
+  ASSERT_EQ(open_club_screen(national, 0, 0, 0, 0), 1);
+  draw();
+  EXPECT_EQ(use(widget(CLUB_ACTION_TAKE_CONTROL)), SCREEN_REDRAW);
+  EXPECT_EQ(current_draw(), draw_take_control);
+}
+
+TEST_F(ClubScreen, RelatedTeamsListTheRivalsTheRoomLeavesWithTheClubAmongThem) {
+  // Every club of the nation in one division, one history article: 28 - squads - 2 - 2.
+  std::vector<CLUB*> division;
+  for (int32_t i = 0; i < db_club_count - db_nation_club_count; ++i)
+    if (db_clubs[i].nation == club->nation) {
+      db_clubs[i].division = club->division >= 0 ? club->division : 0;
+      db_clubs[i].reputation = static_cast<int16_t>(100 + i);
+      division.push_back(&db_clubs[i]);
+    }
+  ASSERT_NE(nation_national_team(nation_of(club)), nullptr);
+  ScopedEnv history("KV3_HISTORY", dir.path());
+  std::ofstream(dir.file(std::string(club->long_name) + ".his")) << "Founded long ago.\n";
+  ASSERT_EQ(has_written_history(club->long_name), 1);
+  // His own club with its reserve side: one squad entry, and its separator.
+  seat(0)->club = club->id;
+  club->manager = seat(0)->id;
+  set_drawing_seat(seat(0));
+  const std::vector<RELATED_TEAM> menu = related_teams(club, 1, 33, 31, 1, 0);
+  const std::size_t without = related_teams(club, 1, 33, 31, 0, 0).size();
+  set_drawing_seat(nullptr);
+  const int squads = menu.size() > without ? static_cast<int>(menu.size() - without - 1) : 0;
+  if (club_has_reserve_side(club)) EXPECT_EQ(squads, 1);
+  if (squads == 1) EXPECT_STREQ(menu[0].text, "Reserve Squad");
+  std::vector<int32_t> rivals;
+  std::vector<std::string> names;
+  for (std::size_t i = squads ? static_cast<std::size_t>(squads) + 1 : 0; i < menu.size() && !menu[i].separator(); ++i) {
+    rivals.push_back(menu[i].value);
+    names.push_back(menu[i].text);
+  }
+  const std::size_t room = static_cast<std::size_t>(RELATED_TEAMS_PLACES - squads - 2 - 2);
+  EXPECT_EQ(rivals.size(), std::min(room, division.size()));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                             [](const std::string& a, const std::string& b) { return compare_text(a.c_str(), b.c_str(), 0, 0) < 0; }));
+  if (division.size() <= room)
+    EXPECT_NE(std::find(rivals.begin(), rivals.end(), club->id), rivals.end()) << "the club is among its rivals";
+  else  // the lowest reputations give way
+    for (const int32_t r : rivals) EXPECT_GE(club_at(r)->reputation, 100 + (division.size() - room));
+  // Then the national team and the history, each after a separator.
+  ASSERT_GE(menu.size(), 4u);
+  EXPECT_EQ(menu[menu.size() - 1].action, 33);
+  EXPECT_TRUE(menu[menu.size() - 2].separator());
+  EXPECT_EQ(menu[menu.size() - 3].value, nation_national_team(nation_of(club))->id);
+  // A national team lists its continent's national teams, itself among them.
+  const std::vector<RELATED_TEAM> nations = related_teams(national, 1, 33, 31, 1, 0);
+  EXPECT_TRUE(std::any_of(nations.begin(), nations.end(),
+                          [&](const RELATED_TEAM& e) { return e.action == 1 && e.value == national->id; }));
+}
+
+TEST_F(ClubScreen, WithoutARecentMatchTacticsAndLastMatchSayNoneWasPlayed) {
+  EXPECT_EQ(club_screen_look_weeks(club), 8);
+  EXPECT_EQ(club_screen_look_weeks(national), 24);
+  struct Case {
+    const CLUB* side;
+    int32_t reserve;
+    int32_t action;
+  };
+  for (const Case c : {Case{club, 0, CLUB_TACTICS}, Case{club, 0, CLUB_LAST_MATCH}, Case{national, 1, CLUB_LAST_MATCH}}) {
+    ASSERT_EQ(open_club_screen(c.side, c.reserve, 0, 0, 0), 1);
+    draw();
+    EXPECT_EQ(club_screen_last_match(), nullptr);
+    EXPECT_EQ(use(widget(c.action)), SCREEN_REDRAW);
+    EXPECT_EQ(dialog_caption(), "No Recent Matches");
+  }
+}
+
+TEST_F(ClubScreen, OnlyAResultCountsAsPlayed) {
+  struct Case {
+    uint8_t home_goals;
+    bool played;
+  };
+  for (const Case c : {Case{0, true}, Case{7, true}, Case{252, true}, Case{253, false}, Case{254, false},
+                       Case{255, false}}) {
+    FIXTURE f{};
+    f.home_goals = c.home_goals;
+    EXPECT_EQ(is_played_fixture(f), c.played) << +c.home_goals;
+  }
+}
+
+TEST_F(ClubScreen, APrintoutIsABaseNameInsideThePrintFolder) {
+  struct Case {
+    const char* chosen;
+    const char* path;  // none: "Unable To Save"
+  };
+  const std::string long_name(64, 'a'), too_long(65, 'a');
+  const std::string fits = "prints\\" + long_name, over = "prints\\" + too_long;
+  const std::string fits_path = fits + ".txt";
+  for (const Case c : {Case{"prints\\squad", "prints\\squad.txt"}, Case{"prints\\squad.txt", "prints\\squad.txt"},
+                       Case{"prints/squad.TXT", "prints\\squad.txt"}, Case{fits.c_str(), fits_path.c_str()},
+                       Case{over.c_str(), nullptr}, Case{"prints\\..\\squad", nullptr}, Case{"prints\\a\\b", nullptr},
+                       Case{"prints\\c:squad", nullptr}, Case{"prints\\sq\x01uad", nullptr}, Case{"prints\\", nullptr},
+                       Case{"elsewhere\\squad", nullptr}, Case{"printsquad", nullptr}, Case{"prints\\..", nullptr}}) {
+    SCOPED_TRACE(c.chosen);
+    std::string path;
+    EXPECT_EQ(printout_path(c.chosen, "prints", &path), c.path != nullptr);
+    if (c.path) EXPECT_EQ(path, c.path);
+  }
+}
+
+TEST_F(ClubScreen, APrintoutThatCannotBeWrittenSaysSo) {
+  ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
+  draw();
+  set_dialog_result(DIALOG_SAVE_PRINTOUT, 4, "..\\..\\etc\\passwd");
+  screen_manager.resuming = 1;
+  EXPECT_EQ(club_screen_event(-1), SCREEN_REDRAW);
+  screen_manager.resuming = 0;
+  EXPECT_EQ(dialog_caption(), "Unable To Save");
+  EXPECT_EQ(dialog_file, nullptr) << "the name is freed";
+}
+
+TEST_F(ClubScreen, TheScoutConfirmationShowsTheScreenAgain) {
+  create_scout_manager();
+  ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
+  draw();
+  struct Case {
+    int32_t answer;
+    int result;
+    bool watched;
+  };
+  for (const Case c : {Case{DIALOG_NO, 0, false}, Case{DIALOG_YES, SCREEN_REDRAW, true}}) {
+    set_dialog_result(DIALOG_ASSIGN_SCOUT, c.answer);
+    screen_manager.resuming = 1;
+    EXPECT_EQ(handle_club_action(-1), c.result) << "never the end of his turn";
+    screen_manager.resuming = 0;
+    EXPECT_EQ(scout_manager->is_scout_target(club->id) != 0, c.watched);
+  }
+  destroy_scout_manager();
+}
+
+TEST_F(ClubScreen, TheStageLinkPacksTheRecordIntoItsTenBits) {
+  struct Case {
+    int32_t record;
+    bool fits;
+  };
+  for (const Case c : {Case{0, true}, Case{511, true}, Case{600, true}, Case{1023, true}, Case{1024, false},
+                       Case{-1, false}}) {
+    SCOPED_TRACE(c.record);
+    int32_t value = 0;
+    ASSERT_EQ(pack_stage_link(c.record, 1002, 17, &value), c.fits);
+    if (!c.fits) continue;
+    const STAGE_LINK back = unpack_stage_link(value);
+    EXPECT_EQ(back.record, c.record);
+    EXPECT_EQ(back.stage, 1002);
+    EXPECT_EQ(back.round, 17);
+  }
+}
+
+TEST_F(ClubScreen, TheManagersScreenNeedsAManagerWithASeatAndASide) {
+  seat(0)->club = club->id;
+  ASSERT_EQ(open_manager_club_screen(seat(0), 0), 1);
+  draw();
+  EXPECT_EQ(current_draw(), draw_club_screen);
+  EXPECT_EQ(slot(CLUB_SLOT_CLUB), club->id);
+  EXPECT_EQ(open_manager_club_screen(seat(5), 0), 0) << "no seat";
+}
+
+// A seat done with its set-up opens its owner's club (-1), never club 0.
+TEST_F(ClubScreen, ASeatDoneOpensItsOwnersClub) {
+  menubar_test::calls().clear();
+  seat_done_callback(0);
+  ASSERT_FALSE(menubar_test::calls().empty());
+  EXPECT_EQ(menubar_test::calls().front(), "open_club_screen -1 0 0 0");
+}
+
+// What the screen keeps goes with its entry.
+TEST_F(ClubScreen, LeavingFreesTheFixtureCopies) {
+  ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
+  keep_screen_value(CLUB_SLOT_LAST_MATCH, FIXTURE{});
+  ASSERT_NE(club_screen_last_match(), nullptr);
+  club_screen_cleanup();
+  EXPECT_EQ(slot(CLUB_SLOT_LAST_MATCH), 0);
+  EXPECT_EQ(club_screen_last_match(), nullptr);
+}
+
+}  // namespace
