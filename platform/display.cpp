@@ -213,6 +213,11 @@ int16_t DISPLAY::guio_value(int widget) const {
 
 int32_t DISPLAY::guio_object(int widget) const { return valid_guio(widget) ? guios[widget].user_value2 : 0; }
 int32_t DISPLAY::guio_item(int widget) const { return valid_guio(widget) ? guios[widget].user_value2 : 0; }
+int16_t DISPLAY::guio_drop_target(int widget) const {
+  if (!valid_guio(widget)) return -1;
+  const int16_t target = guios[widget].drop_target;
+  return valid_guio(target) ? target : -1;
+}
 
 void alloc_widget_caches(int machine_count) {
   if (widget_caches || machine_count <= 0) return;

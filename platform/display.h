@@ -62,6 +62,9 @@ class DISPLAY {
   int16_t guio_value(int widget) const;
   int32_t guio_object(int widget) const;
   int32_t guio_item(int widget) const;
+  // The widget the pointer was released over when the widget was used, as the local
+  // pointer or a remote machine's report left it; -1 until set and for no widget.
+  int16_t guio_drop_target(int widget) const;
 
   // The parts of hit_test, one per input mode.
   int track_idle();

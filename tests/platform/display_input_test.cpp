@@ -428,9 +428,14 @@ TEST_F(DisplayInput, DragAndDrop) {
     d().hit_test();
     release();
     EXPECT_EQ(d().hit_test(), dragged);
-    EXPECT_EQ(d().guios[dragged].drop_target, c.target) << c.x;
+    EXPECT_EQ(d().guio_drop_target(dragged), c.target) << c.x;
   }
   (void)refuses;
+  // No widget has no target; a target left from a longer list reads as none.
+  EXPECT_EQ(d().guio_drop_target(-1), -1);
+  EXPECT_EQ(d().guio_drop_target(target), -1);
+  d().guios[dragged].drop_target = static_cast<int16_t>(d().guio_count + 5);
+  EXPECT_EQ(d().guio_drop_target(dragged), -1);
 }
 
 }  // namespace
