@@ -530,6 +530,21 @@ uint8_t split_round_code(int32_t code) {
   return code >= 0 && code < ROUND_FIRST_NAMED_STAGE ? static_cast<uint8_t>(code % 10) : 0;
 }
 
+bool pack_round_link(int32_t record, int32_t stage_code, int32_t round_code, int32_t* value) {
+  if (record < 0 || record > 0x3FF || !value) return false;
+  const uint32_t packed = static_cast<uint32_t>(record) << 22 | (static_cast<uint32_t>(stage_code) & 0x7FF) << 11 |
+                          (static_cast<uint32_t>(round_code) & 0x7FF);
+  *value = static_cast<int32_t>(packed);
+  return true;
+}
+
+void unpack_round_link(int32_t value, int32_t* record, int16_t* stage_code, int16_t* round_code) {
+  const uint32_t packed = static_cast<uint32_t>(value);
+  if (record) *record = static_cast<int32_t>(packed >> 22);
+  if (stage_code) *stage_code = static_cast<int16_t>((packed >> 11) & 0x7FF);
+  if (round_code) *round_code = static_cast<int16_t>(packed & 0x7FF);
+}
+
 int16_t round_code_base(int16_t code, uint8_t* digit) {
   const uint8_t d = split_round_code(code);
   if (digit) *digit = d;

@@ -40,6 +40,12 @@ int stage_round_name(int16_t stage_code, int16_t round_code, char* dest, int32_t
 // The fixture's competition, stage and whole round code composed (length above 102).
 int fixture_round_name(const FIXTURE* fixture, uint8_t style, char* dest, int32_t length);
 
+// The value of a link to a competition's round: the record in bits 22-31, the stage
+// code's low 11 bits in bits 11-21, the round code's in bits 0-10. False (no link) for a
+// record that does not fit.
+bool pack_round_link(int32_t record, int32_t stage_code, int32_t round_code, int32_t* value);
+void unpack_round_link(int32_t value, int32_t* record, int16_t* stage_code, int16_t* round_code);
+
 // The parent stage code of a group, section or stage code, or -1.
 int32_t get_round_code_group(int32_t code);
 // The leg or replay digit of a code below 1000; 0 for codes from 1000.

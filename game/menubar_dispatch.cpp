@@ -39,9 +39,9 @@ int open_competition(int32_t record, int32_t stage, int32_t round) {
 
 // A fixture code: competition bits 22 and up, stage id 11-21, round code 0-10.
 int open_fixture_round(int32_t code) {
-  const int32_t record = static_cast<int32_t>(static_cast<uint32_t>(code) >> 22);
-  const int16_t stage_id = static_cast<int16_t>((code >> 11) & 0x7FF);
-  const int16_t round_code = static_cast<int16_t>(code & 0x7FF);
+  int32_t record = -1;
+  int16_t stage_id = 0, round_code = 0;
+  unpack_round_link(code, &record, &stage_id, &round_code);
   COMP* comp = linkable_comp(record);
   if (!comp) return 0;
   for (int32_t s = -1; s <= comp->last_stage; ++s) {
