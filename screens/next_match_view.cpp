@@ -143,7 +143,7 @@ COMP_TEXT venue_row(const FIXTURE& f) {
   }
   const CITY* city = city_at(ground->city);
   if (city && city->name[0])
-    format_text(text, sizeof text, "%s, %s", ground->name, city->name);
+    std::snprintf(text, sizeof text, "%s, %s", ground->name, city->name);
   else
     std::snprintf(text, sizeof text, "%s", ground->name);
   return COMP_TEXT(text);
@@ -330,16 +330,15 @@ COMP_TEXT referee_row(const OFFICIAL& referee) {
   const char* b = second ? second->text : "";
   char text[kTextSize];
   const int harshness = referee.harshness();
-  if (database_language() != 0)
-    format_text(text, sizeof text, "%s %s", a, b);
+  // The words are English: a world of another language shows the name alone.
+  if (database_language() != 0 || (harshness >= 6 && harshness < 15))
+    std::snprintf(text, sizeof text, "%s %s", a, b);
   else if (harshness >= 20)
-    format_text(text, sizeof text, "%s %s (Harsh)", a, b);
+    format_text(text, sizeof text, "<%s - first name> <%s - second name> (Harsh)", a, b);
   else if (harshness >= 15)
-    format_text(text, sizeof text, "%s %s (Strict)", a, b);
-  else if (harshness >= 6)
-    format_text(text, sizeof text, "%s %s", a, b);
+    format_text(text, sizeof text, "<%s - first name> <%s - second name> (Strict)", a, b);
   else
-    format_text(text, sizeof text, "%s %s (Lenient)", a, b);
+    format_text(text, sizeof text, "<%s - first name> <%s - second name> (Lenient)", a, b);
   return COMP_TEXT(text);
 }
 
@@ -436,11 +435,11 @@ void draw_buttons(const CLUB* club, int reserve, const FIXTURE& f, int top) {
   const std::vector<FIXTURE> before = step_window(club, reserve, f, -1);
   const std::vector<FIXTURE> after = step_window(club, reserve, f, 1);
   const bool back = !before.empty() && !before.back().is_played();
-  format_text(text, sizeof text, "<< %s", word);
+  std::snprintf(text, sizeof text, "<< %s", word);
   d.add_guio(back ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 0, 0, kButtonStyle, PIXEL_NAVY, PIXEL_BLUE,
              back ? LAYOUT_CENTRED : LAYOUT_GREYED, kValueFont, back ? PIXEL_WHITE : greyed_text_colour(PIXEL_NAVY),
              text, 0, back ? NEXT_MATCH_PREVIOUS : 0, -1, area);
-  format_text(text, sizeof text, "%s >>", word);
+  std::snprintf(text, sizeof text, "%s >>", word);
   const bool next = !after.empty();
   d.add_guio(next ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 1, 0, kButtonStyle, PIXEL_NAVY, PIXEL_BLUE,
              next ? LAYOUT_CENTRED : LAYOUT_GREYED, kValueFont, next ? PIXEL_WHITE : greyed_text_colour(PIXEL_NAVY),
