@@ -292,7 +292,7 @@ COMP_TEXT meeting_row(const CLUB* club, const CLUB* opponent, int reserve, const
     std::snprintf(result, sizeof result, "%d-%d", m.home_goals_aet, m.away_goals_aet);
   else
     std::snprintf(result, sizeof result, "%d-%d", m.home_goals, m.away_goals);
-  fixture_round_name(&m, 3, round, sizeof round);
+  if (m.comp()) fixture_round_name(&m, 3, round, sizeof round);
   m.date().format_numeric(date, sizeof date, TIME_NONE);
   format_text(text, sizeof text, "{}<%s - home club>{} <%s - result> {}<%s - away club>{}, <%s - fixture> {}<%s - date>",
               home.cls, home.cls, away.cls, away.cls, 0, home.text, result, away.text, round, date);
@@ -510,7 +510,7 @@ void draw_title(const CLUB* club, int reserve, const FIXTURE& f, const CLUB* opp
 void draw_round_name(int16_t list, const FIXTURE& f) {
   DISPLAY& d = display();
   char name[kTextSize] = "";
-  fixture_round_name(&f, 2, name, sizeof name);
+  if (f.comp()) fixture_round_name(&f, 2, name, sizeof name);  // a fixture of no competition has no round
   const int x1 = 115 + get_text_width(kLabelFont, name);
   int32_t target = -1;
   const bool link = round_linkable(f) && pack_round_link(f.comp_id, f.stage_code, f.round_code, &target);

@@ -366,3 +366,86 @@ TEST_F(NextMatchView, AvailabilityRefusesTheInjuredAndTheSuspended) {
 }
 
 }  // namespace
+
+// The view drawn on the front seat's screen over the tiny world.
+#include "../game/menubar_fixture.h"
+
+namespace {
+
+const CLUB* drawn_club = nullptr;
+int drawn_reserve = 0;
+const FIXTURE* drawn_fixture = nullptr;
+void draw_view() { draw_next_match_view_of(drawn_club, drawn_reserve, drawn_fixture, 80, 545); }
+
+class NextMatchDraw : public MenubarTest {
+ protected:
+  void SetUp() override {
+    MenubarTest::SetUp();
+    sit(0);
+    ASSERT_EQ(screen_manager.open_screen(draw_view, blank_event), 1);
+  }
+  void TearDown() override {
+    drawn_club = nullptr;
+    drawn_fixture = nullptr;
+    drawn_reserve = 0;
+    MenubarTest::TearDown();
+  }
+  static bool shows(const std::string& part) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (std::string(d().guios[i].text).find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(NextMatchDraw, WithoutAFixtureOnlyTheSidesNoMatchesTextShows) {
+  struct Case {
+    CLUB* club;
+    int reserve;
+    const char* text;
+  };
+  const Case cases[] = {
+      {first_club(), 0, "There are no forthcoming matches to be played."},
+      {first_club(), 1, "There are no forthcoming reserve matches to be played."},
+      {first_national_team(), 1, "There are no forthcoming 'B' international matches to be played."},
+  };
+  for (const Case& c : cases) {
+    drawn_club = c.club;
+    drawn_reserve = c.reserve;
+    draw();
+    EXPECT_TRUE(shows(c.text)) << c.text;
+    EXPECT_EQ(widget(NEXT_MATCH_NEXT), -1);
+    EXPECT_EQ(widget(NEXT_MATCH_PAST_MEETINGS), -1);
+  }
+}
+
+TEST_F(NextMatchDraw, AFixtureShowsItsOpponentLinkedAndNoStepWithoutOtherFixtures) {
+  CLUB* club = first_club();
+  CLUB* other = nullptr;
+  for (int32_t i = 0; i < db_club_count && !other; ++i)
+    if (&db_clubs[i] != club && !is_national_team(&db_clubs[i]) && db_clubs[i].nation == club->nation)
+      other = &db_clubs[i];
+  ASSERT_NE(other, nullptr);
+  FIXTURE f = new_fixture();
+  f.home_id = club->id;
+  f.away_id = other->id;
+  f.stadium_id = club->stadium;
+  const DATE on = current_date.add_days(5);
+  f.day = static_cast<int16_t>(on.get_day_of_year());
+  f.year = static_cast<int16_t>(on.get_year());
+  drawn_club = club;
+  drawn_fixture = &f;
+  draw();
+  const int title = widget(LINK_CLUB);
+  ASSERT_GE(title, 0);
+  EXPECT_EQ(std::string(d().guios[title].text), std::string(other->short_name) + " (Home)");
+  EXPECT_EQ(d().guios[title].user_value2, other->id);
+  EXPECT_EQ(widget(NEXT_MATCH_PREVIOUS), -1);  // no fixture store: both step buttons greyed
+  EXPECT_EQ(widget(NEXT_MATCH_NEXT), -1);
+  EXPECT_TRUE(shows("<< "));
+  EXPECT_EQ(widget(NEXT_MATCH_PROGRESS), -1);  // no league holds them
+  EXPECT_GE(widget(NEXT_MATCH_PAST_MEETINGS), 0);
+  EXPECT_TRUE(shows("Match Rules"));
+  EXPECT_TRUE(shows("Last Meeting"));
+}
+
+}  // namespace
