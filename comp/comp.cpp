@@ -322,6 +322,7 @@ void COMP::write_match_rules(FIXTURE* fixture) {
 
 bool COMP::has_host_nation() { return false; }
 int COMP::setup_edition() { return 1; }
+bool COMP::best_of_three_wins(const FIXTURE*, int8_t*, int8_t*) { return false; }
 
 COMP_RECORD* COMP::record() const { return comp_at(record_id); }
 

@@ -149,6 +149,9 @@ class COMP {
   virtual int team_standing(const CLUB* club) = 0;                          // 34
   virtual bool has_host_nation();                                           // 35
   virtual int setup_edition();                                              // 36
+  // The games each side has won in the fixture's best-of-three series; false when the
+  // competition keeps no series.
+  virtual bool best_of_three_wins(const FIXTURE* fixture, int8_t* home, int8_t* away);  // 37
 
   // The competition record, or none.
   COMP_RECORD* record() const;

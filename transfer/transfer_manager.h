@@ -92,6 +92,11 @@ class TRANSFER_MANAGER {
     if (rule) *rule = SQUAD_RULE{};
     return 0;
   }
+  // The one limit a match squad meets in the fixture's competition. No competition sets
+  // one yet: none.
+  void get_squad_limit_rule(const FIXTURE*, SQUAD_RULE* rule) const {
+    if (rule) *rule = SQUAD_RULE{};
+  }
   // 0 when the person may play in the fixture, else the reason: 9 absent without leave
   // from a club side. The competitions' own rules (trial and loan contracts, cup-tied,
   // registration) are not kept yet and refuse nobody.

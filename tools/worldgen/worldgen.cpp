@@ -2,6 +2,7 @@
 // recipe; everything else is invented from a seeded generator of our own, so the same
 // recipe and seed give byte-identical files.
 #include "tools/worldgen/worldgen.h"
+#include "tools/worldgen/kits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -371,9 +372,10 @@ bool add_key_records(Recipe& r, std::string& error) {
   for (const IndexKey& key : index_keys(IndexKind::colour)) {
     ++n;
     if (listed(r.colours, key.names[0])) continue;
+    int red = n * 37 % 256, green = n * 71 % 256, blue = n * 113 % 256;
+    well_known_colour_rgb(key.names[0], &red, &green, &blue);
     r.colours.push_back({{"name", key.names[0]},
-                         {"rgb", std::to_string(n * 37 % 256) + "," + std::to_string(n * 71 % 256) + "," +
-                                     std::to_string(n * 113 % 256)}});
+                         {"rgb", std::to_string(red) + "," + std::to_string(green) + "," + std::to_string(blue)}});
   }
   for (const IndexKey& key : index_keys(IndexKind::continent))
     if (!listed(r.continents, key.names[0]))
@@ -2358,6 +2360,52 @@ void install(T*& table, int32_t& count, const std::vector<T>& a, const std::vect
   count = static_cast<int32_t>(a.size() + b.size());
 }
 
+// Every club's home, away and third kits in the world's well-known colours: a well-known
+// club its own, a national team its nation's, any other a choice by its name.
+void dress_clubs(const Recipe& r, const std::vector<NATION>& nations, std::vector<CLUB>& clubs) {
+  auto link = [&r](const char* colour) { return static_cast<LINK>(find_by_name(r.colours, colour)); };
+  auto put = [&link](LINK* to, const KIT& kit) {
+    to[0] = link(kit.shirt);
+    to[1] = link(kit.second);
+  };
+  auto name_of = [](const std::vector<Fields>& list, std::size_t i) { return get(list[i], "name"); };
+  const std::size_t nation_count = nations.size();
+  const std::size_t first_national = clubs.size() >= 2 * nation_count ? clubs.size() - 2 * nation_count : 0;
+  auto colour_name = [&r](LINK c) {
+    return c >= 0 && c < static_cast<LINK>(r.colours.size()) ? get(r.colours[static_cast<std::size_t>(c)], "name")
+                                                              : std::string();
+  };
+  for (std::size_t i = 0; i < clubs.size(); ++i) {
+    CLUB& c = clubs[i];
+    char name[sizeof c.long_name + 1];
+    copy_field(name, sizeof name, c.long_name);
+    CLUB_KITS kits;
+    if (i >= first_national) {
+      const std::size_t n = (i - first_national) % nation_count;
+      const NATION& nation = nations[n];
+      const std::string shirt = colour_name(nation.colours[0]), second = colour_name(nation.colours[1]);
+      const std::string third = colour_name(nation.colours[2]), fourth = colour_name(nation.colours[3]);
+      const std::string nation_name = name_of(r.nations, n);
+      if (shirt.empty() || second.empty()) {
+        kits = invented_club_kits(nation_name);
+      } else {
+        const KIT away{third.c_str(), fourth.c_str()};
+        kits = national_team_kits(nation_name, KIT{shirt.c_str(), second.c_str()},
+                                  third.empty() || fourth.empty() ? nullptr : &away);
+      }
+      put(c.home_colours, kits.home);
+      put(c.away_colours, kits.away);
+      put(c.third_colours, kits.third);
+      continue;
+    }
+    const CLUB_KITS* known = well_known_club_kits(name);
+    kits = known ? *known : invented_club_kits(name);
+    put(c.home_colours, kits.home);
+    put(c.away_colours, kits.away);
+    put(c.third_colours, kits.third);
+  }
+}
+
 // Puts the built world into the game's tables as base data.
 void install_world(const Recipe& r, Builder& w) {
   free_world_database();
@@ -2428,7 +2476,9 @@ void install_world(const Recipe& r, Builder& w) {
     n.strength = static_cast<int8_t>(get_int(f, "level", get_int(f, "reputation", 10) / 2));
     n.reputation = static_cast<int16_t>(Builder::standing_of(f) * NATION_LEVEL_STEP);
     CLEAR_LINKS(n.colours);
-    const auto names = split(get(f, "colours"), ',');
+    auto names = split(get(f, "colours"), ',');
+    const KIT* own = r.keys && names.empty() ? well_known_nation_colours(get(f, "name")) : nullptr;
+    if (own) names = {own->shirt, own->second};
     for (std::size_t k = 0; k < names.size() && k < 6; ++k) n.colours[k] = find_by_name(r.colours, names[k]);
     n.ranking_value = 100.0 * get_int(f, "reputation", 10);
     CLEAR_LINKS(n.linked_nations);
@@ -2457,6 +2507,7 @@ void install_world(const Recipe& r, Builder& w) {
     awards.push_back(a);
   }
   install(db_staff_comps, db_staff_comp_count, awards);
+  if (r.keys) dress_clubs(r, nations, w.clubs);
   install(db_clubs, db_club_count, w.clubs);
   db_nation_club_count = 2 * db_nation_count;
   db_nation_clubs = db_clubs + (db_club_count - db_nation_club_count);
