@@ -756,8 +756,11 @@ int DISPLAY::interpret_message(NETWORK* network, int16_t connection, MESSAGE_BUF
       hot_key_char = hot_char;
       hot_key_widget = hot_widget;
       host_uses_565 = uses_565 ? 1 : 0;
+      // A name that maps to no file here (the host's mark for "none chosen" among them)
+      // shows the default picture, as a picture it cannot read does at the host; only an
+      // empty name keeps what the screen shows.
       char mapped[SCREEN_BACKGROUND_SIZE];
-      map_data_path(name, 1, mapped, sizeof mapped);
+      if (!map_data_path(name, 1, mapped, sizeof mapped)) std::snprintf(mapped, sizeof mapped, "\\");
       screen_manager.set_background_name(mapped);
       return -1;
     }

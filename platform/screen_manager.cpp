@@ -51,6 +51,7 @@ void SCREEN_MANAGER::reset() {
   hosting = resuming = show_contacting = monitor_running = 0;
   remote = {};
   tick_callback = nullptr;
+  served_callback = nullptr;
   backgrounds_off = 0;
   pending_action = 0;
   join_callback = drop_callback = nullptr;
@@ -669,7 +670,8 @@ void SCREEN_MANAGER::redraw_pass() {
       display.redraw();
     } else {
       if (&display == &mirror_display) mirror_machine_ = m;
-      if (remote.send_full_screen) remote.send_full_screen(display, connection);
+      if (remote.send_full_screen && remote.send_full_screen(display, connection) && served_callback)
+        served_callback(display, connection);
     }
   }
 }

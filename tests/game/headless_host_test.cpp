@@ -7,8 +7,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <strings.h>
 
@@ -171,8 +173,11 @@ int news_at_a_joined_machine(const std::string& folder) {
   // click only stopped the countdown that would end his turn).
   const std::string script =
       "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;Reply;?Reply;=Z;Send;serve";
-  if (!host.start({KV_GAME_PROGRAM, "-screenshot", folder + "/host/shot.png"},
-                  scripted_game_environment(host.folder(), script)))
+  // The host keeps its drawing of each screen it serves the machine.
+  std::vector<std::string> environment = scripted_game_environment(host.folder(), script);
+  std::filesystem::create_directories(folder + "/served");
+  environment.push_back("KV_SERVED_DUMPS=" + folder + "/served");
+  if (!host.start({KV_GAME_PROGRAM, "-screenshot", folder + "/host/shot.png"}, environment))
     return failed(folder, "the game did not start");
   if (!wait_for_log(host, "kv0001: hosting \"LAN News\" on port 6667"))
     return failed(folder, "the game did not host\nhost " + host.story());
@@ -193,7 +198,9 @@ int news_at_a_joined_machine(const std::string& folder) {
                "see", heading, "see", "Bluebell", "dump", "news.raw", "click", "450", "500", "press", "#2=2", "see",
                "Marigold", "wait-for", "#2=1", "dump", "item.raw", "press", "Reply", "type", "Primrose", "press",
                "Send", "press", "#5", "see", "Z", "press", "#1=1", "see", "Z", "exit"},
-              {"QM_DATA=" + std::string(KV_TEST_DATA)});
+              // The host's pictures and fonts, so that it draws what the host draws.
+              {"QM_DATA=" + std::string(KV_TEST_DATA), "KV3_PICTURES=" + std::string(KV_DATA_BUILD) + "/pictures",
+               "LAN_PEER_FONTS=scalable"});
   // Generous: under the sanitizers on a loaded machine the whole walk can take a minute.
   const int guest_code = guest.wait_exit(std::chrono::seconds(180));
   if (guest_code != 0) return failed(folder, "the guest failed\nguest " + guest.story() + "host " + host.story());
@@ -204,7 +211,18 @@ int news_at_a_joined_machine(const std::string& folder) {
   const std::string raw = read_whole_file(guest.folder() + "/news.raw");
   if (raw.size() != 800u * 600u * 2u || raw.find_first_not_of('\0') == std::string::npos)
     return failed(folder, "the guest drew nothing");
-  if (read_whole_file(guest.folder() + "/item.raw") == raw) return failed(folder, "the click drew nothing new");
+  const std::string item = read_whole_file(guest.folder() + "/item.raw");
+  if (item == raw) return failed(folder, "the click drew nothing new");
+  // Pixel for pixel, the machine shows the host's drawing of his news screen, before the
+  // click and after it.
+  const auto served_as = [&](const std::string& shown) {
+    for (const auto& file : std::filesystem::directory_iterator(folder + "/served"))
+      if (file.path().filename().string().starts_with("served_1_") && read_whole_file(file.path().string()) == shown)
+        return true;
+    return false;
+  };
+  if (!served_as(raw)) return failed(folder, "the machine's news is not the host's drawing of it");
+  if (!served_as(item)) return failed(folder, "the item clicked is not the host's drawing of it");
   return 0;
 }
 

@@ -607,6 +607,37 @@ TEST_F(RemoteDisplayTest, NamesFromTheHostStayInsideTheReceiversFolders) {
   EXPECT_STREQ(out, "\\");
 }
 
+// The background a new screen names, as the receiving machine takes it: a name it cannot
+// map (the host's mark for none chosen, ":", among them) is the default picture as the
+// host's unreadable picture is; an empty one keeps the screen.
+TEST_F(RemoteDisplayTest, ANewScreensBackgroundIsMappedOrTheDefaultPicture) {
+  struct Case {
+    const char* sent;
+    std::string taken;
+  };
+  const Case cases[] = {
+      {"c:\\game\\pictures\\back\\pitch.rgn", make_path("KV3_PICTURES", "back\\pitch.rgn")},
+      {":", "\\"},
+      {"/etc/passwd", "\\"},
+      {"\\", "\\"},
+      {"", ""},
+  };
+  auto remote = std::make_unique<DISPLAY>(0);
+  for (const Case& c : cases) {
+    MESSAGE_BUFFER m(MESSAGE_BUFFER_SIZE);
+    m.start(MSG_NEW_SCREEN);
+    m.put_str(c.sent);
+    m.put_u8(0);
+    m.put_i16(0);
+    m.put_i16(0);
+    m.put_u8(0);
+    m.put_i16(-1);
+    std::strcpy(entry_.background, "junk");
+    EXPECT_EQ(feed(*remote, Bytes(m.data, m.data + m.size())), -1) << c.sent;
+    EXPECT_EQ(std::string(screen_manager.get_background_name()), c.taken) << c.sent;
+  }
+}
+
 TEST_F(RemoteDisplayTest, SoundsOnARemoteMachineAnswerWithTheirSlot) {
   serve_remote();
   int slot = 7;
