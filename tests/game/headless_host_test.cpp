@@ -172,7 +172,7 @@ int news_at_a_joined_machine(const std::string& folder) {
   // Once his manager's reply has come, the host answers it ("Reply" again if the first
   // click only stopped the countdown that would end his turn).
   const std::string script =
-      "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;Reply;?Reply;=Z;Send;serve";
+      "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;Reply;?Reply;=Zinnia;Send;serve";
   // The host keeps its drawing of each screen it serves the machine.
   std::vector<std::string> environment = scripted_game_environment(host.folder(), script);
   std::filesystem::create_directories(folder + "/served");
@@ -197,7 +197,7 @@ int news_at_a_joined_machine(const std::string& folder) {
   guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", own_row, "press", "Yes", "press", "#25|#1000",
                "see", heading, "see", "Bluebell", "dump", "news.raw", "click", "450", "500", "press", "#2=2", "see",
                "Marigold", "wait-for", "#2=1", "dump", "item.raw", "press", "Reply", "type", "Primrose", "press",
-               "Send", "press", "#5", "see", "Z", "press", "#1=1", "see", "Z", "exit"},
+               "Send", "press", "#5", "see", "Zinnia", "press", "#1=1", "see", "Zinnia", "exit"},
               // The host's pictures and fonts, so that it draws what the host draws.
               {"QM_DATA=" + std::string(KV_TEST_DATA), "KV3_PICTURES=" + std::string(KV_DATA_BUILD) + "/pictures",
                "LAN_PEER_FONTS=scalable"});
