@@ -30,6 +30,10 @@
 //   close     the window's close box
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
+// With KV_SERVED_DUMPS=<folder> a headless host also writes the host's drawing of every
+// screen it serves a remote machine, raw as the back buffer, into
+// <folder>/served_<connection>_<n>.raw (a screen like the last one served there not again;
+// at most 64 for a connection): what the machine shows can be compared with it.
 // Each step taken is logged ("kv0001: step <n>: <step>"); a step whose widget does not
 // come within 20 seconds ends the run with 1 (an optional one is passed over after 20
 // passes). A host logs the addresses it serves on, and every match the engine plays for a
@@ -399,6 +403,37 @@ void log_human_kick_off(FIXTURE* fixture, MATCH_RECORD* record) {
   }
 }
 
+// ---- Headless hosts: copies of the screens served ----
+
+constexpr int SERVED_DUMPS_MOST = 64;
+std::string g_served_folder;
+struct SERVED_DUMPS {
+  std::vector<uint16_t> last;
+  int count = 0;
+};
+SERVED_DUMPS g_served[NETWORK_CONNECTIONS + 1];
+
+void keep_served_screen(DISPLAY& display, int16_t connection) {
+  if (connection < 1 || connection > NETWORK_CONNECTIONS || screen_width != SCREEN_WIDTH ||
+      screen_height != SCREEN_HEIGHT)
+    return;
+  SERVED_DUMPS& kept = g_served[connection];
+  if (kept.count >= SERVED_DUMPS_MOST) return;
+  std::vector<uint16_t> pixels(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
+  if (!display.draw_into(pixels.data()) || pixels == kept.last) return;
+  const std::string path =
+      g_served_folder + "/served_" + std::to_string(connection) + "_" + std::to_string(kept.count) + ".raw";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  const bool written = f && std::fwrite(pixels.data(), sizeof(uint16_t), pixels.size(), f) == pixels.size();
+  if (f && std::fclose(f) != 0) std::fprintf(stderr, "kv0001: cannot write %s\n", path.c_str());
+  if (!written) {
+    std::fprintf(stderr, "kv0001: cannot write %s\n", path.c_str());
+    return;
+  }
+  ++kept.count;
+  kept.last = std::move(pixels);
+}
+
 void window_tick() {
   if (g_ticks++ == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
 }
@@ -471,6 +506,11 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, on_close_signal);
     std::signal(SIGINT, on_close_signal);
     post_match_services().push_back({"headless kick-off log", false, log_human_kick_off});
+    const char* served = std::getenv("KV_SERVED_DUMPS");
+    if (served && *served) {
+      g_served_folder = served;
+      screen_manager.served_callback = keep_served_screen;
+    }
   }
   screen_manager.tick_callback = headless_run ? script_tick : window_tick;
   if (!g_screenshot.empty()) set_splash_hold_hook(splash_shot);

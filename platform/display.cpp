@@ -160,6 +160,24 @@ int DISPLAY::redraw(int x0, int y0, int x1, int y1) {
   return 1;
 }
 
+int DISPLAY::draw_into(uint16_t* pixels) {
+  if (!pixels || !back_buffer || building) return 0;
+  uint16_t* const screen = back_buffer;
+  const int kept_char = last_char, kept_presented = screen_presented, kept_drawn = drawn, kept_fade = fade_in;
+  back_buffer = pixels;
+  fade_in = 0;
+  redraw();
+  back_buffer = screen;
+  // Its presents showed the copy: the screen is shown again as it is.
+  present_rect(0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
+  last_char = kept_char;
+  screen_presented = kept_presented;
+  // A display not drawn on this screen must not draw its widgets here when they change.
+  drawn = kept_drawn;
+  fade_in = kept_fade;
+  return 1;
+}
+
 void DISPLAY::shade_screen() {
   if (shaded) return;
   shaded = 1;

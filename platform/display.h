@@ -42,6 +42,10 @@ class DISPLAY {
                    const uint8_t* row_weights, uint32_t flags, uint16_t colour, int16_t owner);
   void reset(int free_pictures);
   int redraw(int x0 = -1, int y0 = -1, int x1 = -1, int y1 = -1);
+  // Draws the screen into `pixels` (screen_width x screen_height) as redraw draws it, and
+  // leaves the screen, the keys and this display's drawn state as they were: a host's copy
+  // of what it served a remote machine.
+  int draw_into(uint16_t* pixels);
   void shade_screen();
   int hit_test();
   void update_timers();

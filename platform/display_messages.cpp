@@ -1,5 +1,7 @@
 // The display's side of the remote display messages: sending a screen in four parts,
 // reporting the widget used, and carrying out every message that reaches a display.
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -249,28 +251,20 @@ int get_record(MESSAGE_BUFFER& m, GUIO_FIELDS* f) {
   return ok && valid_font(f->font);
 }
 
-// The host takes the widget as the remote machine has it now; its own bound buffer, its
-// place in its AREA and its given rectangle stay.
+// The host takes of a remote machine's report only what its user changes there: an edit
+// field's text (cut to the field's maximum) and whether the first key has replaced it (the
+// sign of that maximum), and the menu bar's done action. What the widget is, shows and names
+// (its values above all) stays the host's: a report may be forged.
 void take_record(DISPLAY& d, int16_t w, const GUIO_FIELDS& f) {
   GUIO& g = d.guios[w];
-  char* bound = g.bound_text;
-  const std::size_t capacity = g.bound_capacity;
-  const int16_t parent = g.parent;
-  const int32_t gx0 = g.given_x0, gy0 = g.given_y0, gx1 = g.given_x1, gy1 = g.given_y1;
-  // What the widget is and does is the host's to say: a remote machine keeps its kind and
-  // may report only the action it was given, or the menu bar's done action.
-  const uint32_t kind = g.kind;
-  const int32_t action =
-      f.action == g.action || (f.action != 0 && f.action == screen_manager.hook_done_action) ? f.action : g.action;
-  g.free_pictures();
-  g.init(d.areas, d.guios, w, kind, f.x0, f.y0, f.x1, f.y1, f.column, f.row, f.style, f.colour1, f.colour2,
-         f.layout, f.font, f.colour3, f.text, f.user_value, action, f.user_value2, -1, 0);
-  g.parent = parent;
-  if (parent >= 0) g.given_x0 = gx0, g.given_y0 = gy0, g.given_x1 = gx1, g.given_y1 = gy1;
-  g.bound_text = bound;
-  g.bound_capacity = capacity;
-  g.remote_bound = f.bound != 0;
-  if ((g.kind & GUIO_EDIT) && bound && capacity) std::snprintf(bound, capacity, "%s", g.text);
+  if (f.action != 0 && f.action != g.action && f.action == screen_manager.hook_done_action) g.action = f.action;
+  if (!(g.kind & GUIO_EDIT)) return;
+  const int32_t most = g.user_value >= 0 ? g.user_value : g.user_value == INT32_MIN ? INT32_MAX : -g.user_value;
+  g.user_value = f.user_value < 0 ? -most : most;
+  char text[GUIO_TEXT_SIZE];
+  const int keep = static_cast<int>(std::min<int32_t>(most, GUIO_TEXT_SIZE - 1));
+  std::snprintf(text, sizeof text, "%.*s", keep, f.text);
+  g.set_text(text, 0);
 }
 
 bool fields_expected(const DISPLAY& d) {
@@ -762,8 +756,11 @@ int DISPLAY::interpret_message(NETWORK* network, int16_t connection, MESSAGE_BUF
       hot_key_char = hot_char;
       hot_key_widget = hot_widget;
       host_uses_565 = uses_565 ? 1 : 0;
+      // A name that maps to no file here (the host's mark for "none chosen" among them)
+      // shows the default picture, as a picture it cannot read does at the host; only an
+      // empty name keeps what the screen shows.
       char mapped[SCREEN_BACKGROUND_SIZE];
-      map_data_path(name, 1, mapped, sizeof mapped);
+      if (!map_data_path(name, 1, mapped, sizeof mapped)) std::snprintf(mapped, sizeof mapped, "\\");
       screen_manager.set_background_name(mapped);
       return -1;
     }

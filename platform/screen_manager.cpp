@@ -51,6 +51,7 @@ void SCREEN_MANAGER::reset() {
   hosting = resuming = show_contacting = monitor_running = 0;
   remote = {};
   tick_callback = nullptr;
+  served_callback = nullptr;
   backgrounds_off = 0;
   pending_action = 0;
   join_callback = drop_callback = nullptr;
@@ -669,7 +670,8 @@ void SCREEN_MANAGER::redraw_pass() {
       display.redraw();
     } else {
       if (&display == &mirror_display) mirror_machine_ = m;
-      if (remote.send_full_screen) remote.send_full_screen(display, connection);
+      if (remote.send_full_screen && remote.send_full_screen(display, connection) && served_callback)
+        served_callback(display, connection);
     }
   }
 }
@@ -847,7 +849,13 @@ int SCREEN_MANAGER::monitor() {
     // With nothing to do the pass waits for input or its own pace instead of spinning.
     if (idle && joined_machine == -1) wait_for_input(network ? NETWORK_IDLE_PASS_MS : IDLE_PASS_MS);
     idle = false;
+    const int char_before = last_char, key_before = last_key;
     pump_messages();
+    // A key that came in this pass is read in this pass: left for a pass that serves this
+    // machine, the next key typed would take its place (one character is kept at a time).
+    const bool key_came = (last_char && last_char != char_before) || (last_key && last_key != key_before);
+    const SCREEN_SEAT& own = seats[0][0];
+    const bool own_takes_keys = seat_count[0] > 0 && !own.waiting && own.display && own.current;
 
     int machine = -1;
     int hit = -1;
@@ -858,6 +866,10 @@ int SCREEN_MANAGER::monitor() {
       joined_machine = -1;
       if (machine < 0 || machine >= MACHINE_SLOTS || seat_count[machine] <= 0) continue;
       label = "new player joined";
+    } else if (key_came && own_takes_keys) {
+      machine = 0;
+      local_path = true;
+      hit = seats[0][0].display->hit_test();
     } else if (remote.poll && remote.poll(messages, &last_sender)) {
       label = "network msg";
       machine = find_machine_of_connection(last_sender);

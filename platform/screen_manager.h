@@ -150,6 +150,9 @@ class SCREEN_MANAGER {
   DISPLAY local_display{0};
   DISPLAY mirror_display{1};
   void (*tick_callback)() = nullptr;  // once after every handled event of the monitor
+  // Told after a remote seat's screen went whole to its machine, with the display it was
+  // built in (a headless host keeps copies of what it served).
+  void (*served_callback)(DISPLAY& display, int16_t connection) = nullptr;
   int32_t sound_playing[MACHINE_SLOTS][SOUND_SLOTS_REMOTE];
   int32_t backgrounds_off = 0;
   int16_t pending_action = 0;  // taken when a reported widget carries no action value

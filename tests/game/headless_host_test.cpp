@@ -7,8 +7,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <strings.h>
 
@@ -154,6 +156,7 @@ int save_two_managers(const std::string& folder) {
       }
     } else {
       sender_id = manager->id;
+      std::ofstream(folder + "/host_manager.txt") << who;
     }
   }
   return save_game_data(path.c_str(), SAVE_KIND_GAME) == 1 ? 0 : 5;
@@ -162,17 +165,24 @@ int save_two_managers(const std::string& folder) {
 // The host restores the saved game of two managers as a network game and resumes the first;
 // a machine joins and resumes the second. At the weekly stop the machine shows his news,
 // built by the host, while the host shows its own manager's; a headline clicked there
-// shows its item there, and the host's manager's answer to his reply reaches his Messages.
+// shows its item there, and the host's manager's answer to his reply and a message sent
+// from the host's menu bar reach his Messages.
 int news_at_a_joined_machine(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
   if (chdir((folder + "/host").c_str()) != 0) return failed(folder, "no folder");
   ChildProcess host(folder + "/host");
   // Once his manager's reply has come, the host answers it ("Reply" again if the first
-  // click only stopped the countdown that would end his turn).
+  // click only stopped the countdown that would end his turn), then writes to him from the
+  // menu bar: his manager pop-up, "Send Abuse To", the joined manager's entry (the first of
+  // 1044; the pop-up was built with the news screen, after he joined).
   const std::string script =
-      "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;Reply;?Reply;=Z;Send;serve";
-  if (!host.start({KV_GAME_PROGRAM, "-screenshot", folder + "/host/shot.png"},
-                  scripted_game_environment(host.folder(), script)))
+      "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;Reply;?Reply;=Zinnia;Send;^" +
+      read_whole_file(folder + "/host_manager.txt") + ";^Send Abuse To;#1044;=Zephyr;Send;serve";
+  // The host keeps its drawing of each screen it serves the machine.
+  std::vector<std::string> environment = scripted_game_environment(host.folder(), script);
+  std::filesystem::create_directories(folder + "/served");
+  environment.push_back("KV_SERVED_DUMPS=" + folder + "/served");
+  if (!host.start({KV_GAME_PROGRAM, "-screenshot", folder + "/host/shot.png"}, environment))
     return failed(folder, "the game did not start");
   if (!wait_for_log(host, "kv0001: hosting \"LAN News\" on port 6667"))
     return failed(folder, "the game did not host\nhost " + host.story());
@@ -188,12 +198,16 @@ int news_at_a_joined_machine(const std::string& folder) {
   // His news shows the older message, Bluebell. A click anywhere stops the countdown that
   // would end his turn; a click on the newer one's headline (the action 2 of key 2) shows
   // Marigold there, and Bluebell's headline can be clicked in its turn. He replies; the
-  // host's answer makes Next Unread (5) clickable, shows there and in his Messages (tab 1).
+  // host's answer makes Next Unread (5) clickable, shows there and in his Messages (tab 1),
+  // and Next Unread there brings the message from the host's menu bar.
   guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", own_row, "press", "Yes", "press", "#25|#1000",
                "see", heading, "see", "Bluebell", "dump", "news.raw", "click", "450", "500", "press", "#2=2", "see",
                "Marigold", "wait-for", "#2=1", "dump", "item.raw", "press", "Reply", "type", "Primrose", "press",
-               "Send", "press", "#5", "see", "Z", "press", "#1=1", "see", "Z", "exit"},
-              {"QM_DATA=" + std::string(KV_TEST_DATA)});
+               "Send", "press", "#5", "see", "Zinnia", "press", "#1=1", "see", "Zinnia", "press", "#5", "see", "Zephyr",
+               "exit"},
+              // The host's pictures and fonts, so that it draws what the host draws.
+              {"QM_DATA=" + std::string(KV_TEST_DATA), "KV3_PICTURES=" + std::string(KV_DATA_BUILD) + "/pictures",
+               "LAN_PEER_FONTS=scalable"});
   // Generous: under the sanitizers on a loaded machine the whole walk can take a minute.
   const int guest_code = guest.wait_exit(std::chrono::seconds(180));
   if (guest_code != 0) return failed(folder, "the guest failed\nguest " + guest.story() + "host " + host.story());
@@ -204,7 +218,18 @@ int news_at_a_joined_machine(const std::string& folder) {
   const std::string raw = read_whole_file(guest.folder() + "/news.raw");
   if (raw.size() != 800u * 600u * 2u || raw.find_first_not_of('\0') == std::string::npos)
     return failed(folder, "the guest drew nothing");
-  if (read_whole_file(guest.folder() + "/item.raw") == raw) return failed(folder, "the click drew nothing new");
+  const std::string item = read_whole_file(guest.folder() + "/item.raw");
+  if (item == raw) return failed(folder, "the click drew nothing new");
+  // Pixel for pixel, the machine shows the host's drawing of his news screen, before the
+  // click and after it.
+  const auto served_as = [&](const std::string& shown) {
+    for (const auto& file : std::filesystem::directory_iterator(folder + "/served"))
+      if (file.path().filename().string().starts_with("served_1_") && read_whole_file(file.path().string()) == shown)
+        return true;
+    return false;
+  };
+  if (!served_as(raw)) return failed(folder, "the machine's news is not the host's drawing of it");
+  if (!served_as(item)) return failed(folder, "the item clicked is not the host's drawing of it");
   return 0;
 }
 

@@ -24,6 +24,9 @@
 //   stall         stops reading the network but stays connected
 //   exit          leaves at once (the connection closes with the process)
 //
+// The machine draws with the bitmap fonts; with LAN_PEER_FONTS=scalable with the scalable
+// ones, as the game does by default (to show what a host drawing so draws).
+//
 // With LAN_PEER_JOIN=NAME in the environment the machine first lists the games announced
 // by broadcast on the port, asks again once it has found NAME (the list empties and fills
 // again) and joins the game by that name.
@@ -211,7 +214,8 @@ int main(int argc, char** argv) {
   set_message_box_sink(MessageBoxSink::log);
   select_backend(BackendKind::headless);
   set_graphics_hooks({set_standard_colours, load_all_fonts, free_bitmap_fonts});
-  scalable_fonts_on = 0;
+  const char* fonts = std::getenv("LAN_PEER_FONTS");
+  scalable_fonts_on = fonts && std::strcmp(fonts, "scalable") == 0 ? 1 : 0;
   if (!open_graphics(800, 600, 0, "peer")) return 3;
   start_game_sound();
   print_settings().folder = folder + "/print";
@@ -229,6 +233,9 @@ int main(int argc, char** argv) {
     return 3;
   }
   say("joined");
+  // The game joins from its Network Play menu, whose screen stays current under the client
+  // loop and takes the host's background names: a screen of nothing stands in for it.
+  sm.open_screen([] {}, [](int) { return 0; });
   g_transport_send = display_send_hook;
   display_send_hook = counting_send;
   sm.client_start();

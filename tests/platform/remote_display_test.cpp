@@ -461,7 +461,81 @@ TEST_F(RemoteDisplayTest, TheWidgetUsedComesBackWithItsTextAndDrop) {
   EXPECT_EQ(host().guios[field].drop_target, target);
   EXPECT_EQ(host().guios[field].drop_x0, 11);
   EXPECT_EQ(host().guios[field].drop_y1, 44);
-  EXPECT_STREQ(host().guios[target].text, "Full bin");
+  EXPECT_STREQ(host().guios[target].text, "Bin");  // only an edit field's text comes back
+}
+
+// A report forged at the remote machine: each change made there to a widget, and what the
+// host keeps of it.
+TEST_F(RemoteDisplayTest, AReportedWidgetKeepsTheHostsValuesAndTakesOnlyAnEditFieldsText) {
+  serve_remote();
+  build_screen(host());
+  host().send_full_screen(nullptr, 1);
+  auto remote = std::make_unique<DISPLAY>(0);
+  replay(*remote);
+  const int16_t cell = 2, field = static_cast<int16_t>(host().guio_count - 1);
+  ASSERT_EQ(host().guios[cell].user_value2, 7001);
+  ASSERT_TRUE(host().guios[field].kind & GUIO_EDIT);
+  const GUIO before = host().guios[cell];
+  struct Case {
+    const char* what;
+    int16_t widget;
+    void (*forge)(GUIO& g);
+  };
+  const Case cases[] = {
+      {"another record in the cell", cell, [](GUIO& g) { g.user_value2 = 9999; }},
+      {"another value", cell, [](GUIO& g) { g.user_value = 77; }},
+      {"another action", cell, [](GUIO& g) { g.action = 999; }},
+      {"another kind, text and look", cell,
+       [](GUIO& g) {
+         g.kind = GUIO_EDIT;
+         g.style = 0;
+         g.colour1 = 1;
+         g.font = 3;
+         std::strcpy(g.text, "Forged");
+       }},
+      {"another place", cell, [](GUIO& g) { g.x0 = g.given_x0 = 1, g.x1 = g.given_x1 = 799; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto forged = std::make_unique<DISPLAY>(0);
+    sent.clear();
+    host().send_full_screen(nullptr, 1);
+    replay(*forged);
+    c.forge(forged->guios[c.widget]);
+    sent.clear();
+    ASSERT_EQ(forged->send_widget_input(nullptr, c.widget), 1);
+    MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
+    in.take(sent[0].data(), int32_t(sent[0].size()));
+    EXPECT_EQ(host().interpret_message(nullptr, 1, in), c.widget);
+    const GUIO& g = host().guios[cell];
+    EXPECT_EQ(g.user_value2, before.user_value2);
+    EXPECT_EQ(g.user_value, before.user_value);
+    EXPECT_EQ(g.action, before.action);
+    EXPECT_EQ(g.kind, before.kind);
+    EXPECT_EQ(g.style, before.style);
+    EXPECT_EQ(g.colour1, before.colour1);
+    EXPECT_EQ(g.font, before.font);
+    EXPECT_STREQ(g.text, before.text);
+    EXPECT_EQ(g.given_x0, before.given_x0);
+    EXPECT_EQ(g.given_x1, before.given_x1);
+    EXPECT_EQ(host().guio_object(cell), 7001);
+  }
+
+  // The edit field (maximum 20): its text comes back, cut to the maximum, and a first key
+  // typed there has replaced the text (the sign); its values stay.
+  host().guios[field].user_value = -20;
+  remote->guios[field].user_value = 20;
+  remote->guios[field].user_value2 = 5;
+  remote->guios[field].set_text("A name far longer than twenty", 0);
+  sent.clear();
+  ASSERT_EQ(remote->send_widget_input(nullptr, field), 1);
+  MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
+  in.take(sent[0].data(), int32_t(sent[0].size()));
+  EXPECT_EQ(host().interpret_message(nullptr, 1, in), field);
+  EXPECT_STREQ(host().guios[field].text, "A name far longer th");
+  EXPECT_EQ(host().guios[field].user_value, 20);
+  EXPECT_EQ(host().guios[field].user_value2, 0);
+  EXPECT_EQ(host().guios[field].action, 400);
 }
 
 TEST_F(RemoteDisplayTest, AMessageThatFillsTheBufferGoesAndAScreenTooLargeIsRefusedWhole) {
@@ -531,6 +605,37 @@ TEST_F(RemoteDisplayTest, NamesFromTheHostStayInsideTheReceiversFolders) {
   EXPECT_STREQ(out, "");
   EXPECT_EQ(map_data_path("\\", 1, out, sizeof out), 1);
   EXPECT_STREQ(out, "\\");
+}
+
+// The background a new screen names, as the receiving machine takes it: a name it cannot
+// map (the host's mark for none chosen, ":", among them) is the default picture as the
+// host's unreadable picture is; an empty one keeps the screen.
+TEST_F(RemoteDisplayTest, ANewScreensBackgroundIsMappedOrTheDefaultPicture) {
+  struct Case {
+    const char* sent;
+    std::string taken;
+  };
+  const Case cases[] = {
+      {"c:\\game\\pictures\\back\\pitch.rgn", make_path("KV3_PICTURES", "back\\pitch.rgn")},
+      {":", "\\"},
+      {"/etc/passwd", "\\"},
+      {"\\", "\\"},
+      {"", ""},
+  };
+  auto remote = std::make_unique<DISPLAY>(0);
+  for (const Case& c : cases) {
+    MESSAGE_BUFFER m(MESSAGE_BUFFER_SIZE);
+    m.start(MSG_NEW_SCREEN);
+    m.put_str(c.sent);
+    m.put_u8(0);
+    m.put_i16(0);
+    m.put_i16(0);
+    m.put_u8(0);
+    m.put_i16(-1);
+    std::strcpy(entry_.background, "junk");
+    EXPECT_EQ(feed(*remote, Bytes(m.data, m.data + m.size())), -1) << c.sent;
+    EXPECT_EQ(std::string(screen_manager.get_background_name()), c.taken) << c.sent;
+  }
 }
 
 TEST_F(RemoteDisplayTest, SoundsOnARemoteMachineAnswerWithTheirSlot) {

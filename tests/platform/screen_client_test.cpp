@@ -183,7 +183,7 @@ TEST_F(ScreenClientTest, TheHostTakesOnlyWhatItsScreenAllowsFromARemoteMachine) 
   const int16_t go = host.add_guio(GUIO_CLICKABLE, 500, 400, 650, 430, 0, 0, BOX_FILL, PIXEL_GREY, PIXEL_GREEN, 12,
                                    1, PIXEL_BLACK, "Go", 0, 77, 0, -1);
   const int16_t edit = host.add_guio(GUIO_EDIT, 500, 450, 700, 470, 0, 0, BOX_FILL, PIXEL_WHITE, PIXEL_WHITE, 1, 1,
-                                     PIXEL_BLACK, name, 0, 400, 0, -1);
+                                     PIXEL_BLACK, name, 7, 400, 0, -1);
   host.guios[edit].bound_text = name;
   host.guios[edit].bound_capacity = sizeof name;
   sm.hook_done_action = 1060;

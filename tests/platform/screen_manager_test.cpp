@@ -536,6 +536,45 @@ TEST_F(ScreenManagerTest, TheHostsMenuStaysOpenWhileAJoinedMachineIsDropped) {
   pump_messages();
 }
 
+// Keys typed at the host, one a pass, while a joined machine's seat takes its turns: each
+// lands in the field, and the joined seat is still served.
+const char* const TYPED = "Zinnia";
+std::size_t g_keys_typed = 0;
+int g_passes_after = 0;
+int g_remote_turns = 0;
+void field_draw() {
+  sm.served_display().add_guio(GUIO_EDIT | GUIO_EDIT_NOW, 100, 100, 700, 130, 0, 0, BOX_FILL, PIXEL_WHITE,
+                               PIXEL_WHITE, 1, 1, PIXEL_BLACK, "", 20, 50, 0, -1);
+}
+int field_event(int) { return g_passes_after > 5 || g_events > 200 ? SCREEN_EXIT : 0; }
+int remote_turn(int) {
+  ++g_remote_turns;
+  return ++g_events > 200 ? SCREEN_EXIT : 0;
+}
+void type_a_key() {
+  if (g_keys_typed < std::strlen(TYPED)) {
+    const char key[2] = {TYPED[g_keys_typed++], 0};
+    headless::text(key);
+  } else {
+    ++g_passes_after;
+  }
+}
+
+TEST_F(ScreenManagerTest, KeysTypedWhileAJoinedMachineIsServedAllLand) {
+  sm.hosting = 1;
+  sm.join_callback = [](int16_t) { sm.open_screen(draw_fn<'B'>, remote_turn); };
+  ASSERT_EQ(sm.on_connection_joined(5), 1);
+  sm.join_callback = nullptr;
+  sm.open_screen(field_draw, field_event);
+  g_keys_typed = 0;
+  g_passes_after = g_remote_turns = 0;
+  sm.tick_callback = type_a_key;
+  sm.monitor();
+  sm.tick_callback = nullptr;
+  EXPECT_STREQ(sm.local_display.guios[0].text, TYPED);
+  EXPECT_GE(g_remote_turns, 3);
+}
+
 // ---- Messages of a remote machine ----
 
 std::deque<std::vector<uint8_t>> g_incoming;
