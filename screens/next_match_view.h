@@ -44,10 +44,6 @@ std::vector<std::string> match_rule_lines(const FIXTURE& fixture);
 std::vector<COMP_TEXT> team_news_lines(const CLUB* side, const FIXTURE& fixture, const FORTHCOMING_PLACE& place,
                                        const DATE& today);
 
-// 1 when the person may play for the club in the fixture on the date, else 0.
-int is_player_available_for_fixture(const STAFF* person, const FIXTURE* fixture, const CLUB* club,
-                                    const DATE* date);
-
 // The view for the club's side and the fixture (none: the "no forthcoming matches" text),
 // between the frame's tab rows.
 void draw_next_match_view_of(const CLUB* club, int reserve, const FIXTURE* fixture, int top, int bottom);

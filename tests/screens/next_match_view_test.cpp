@@ -21,6 +21,7 @@
 #include "match/weather.h"
 #include "screens/club_screen_slots.h"
 #include "screens/next_match_view.h"
+#include "screens/player_availability.h"
 #include "state/game_globals.h"
 
 // The club screen's frame keeps the copies; until it is linked in, these tests draw no
