@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <cstdlib>
 
 #include "club/cash.h"
 #include "comp/fixture.h"
