@@ -19,6 +19,7 @@ class PlayerStatus : public PlayerListTest {
   STAFF_CONTRACT* fresh() {
     destroy_injury_manager();
     create_injury_manager();
+    fit_squad();
     destroy_awol_manager();
     create_awol_manager();
     destroy_transfer_manager();
