@@ -10,6 +10,7 @@
 
 #include "../game/menubar_fixture.h"
 #include "club/club_history.h"
+#include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "database/player.h"
 #include "game/setup_screens.h"
@@ -391,6 +392,62 @@ TEST_F(ClubScreen, LeavingFreesTheFixtureCopies) {
   club_screen_cleanup();
   EXPECT_EQ(slot(CLUB_SLOT_LAST_MATCH), 0);
   EXPECT_EQ(club_screen_last_match(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The last match is the latest played one of the weeks the screen looks back, a
+// postponed or abandoned one not counting; the next is the first unplayed ahead.
+TEST_F(ClubScreen, TheLastMatchIsTheLatestWithAResultWithinTheWeeksLookedBack) {
+  const CLUB* other = nullptr;
+  for (int32_t i = 0; i < db_club_count - db_nation_club_count && !other; ++i)
+    if (&db_clubs[i] != club && db_clubs[i].nation == club->nation) other = &db_clubs[i];
+  ASSERT_NE(other, nullptr);
+  current_date.set(150, 2001);
+  ASSERT_EQ(number_active_groups(), 1);
+  struct Case {
+    std::vector<std::pair<int, uint8_t>> fixtures;  // days from today, home goals
+    int last, next;                                 // days of the matches found, 0 none
+  };
+  const Case cases[] = {
+      {{{-14, 2}, {-7, 1}}, -7, 0},
+      {{{-14, 2}, {-7, 254}}, -14, 0},             // postponed
+      {{{-14, 2}, {-7, 253}, {-3, 255}}, -14, 0},  // abandoned, and one never played
+      {{{-60, 2}}, 0, 0},                          // before the eight weeks
+      {{{-50, 2}, {7, 255}, {14, 255}}, -50, 7},
+      {{{60, 255}}, 0, 0},                         // after them
+  };
+  fixture_manager = new FIXTURE_MANAGER(2001, nullptr, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    std::vector<FIXTURE> added;
+    for (const auto& [days, goals] : c.fixtures) {
+      FIXTURE f = new_fixture();
+      f.comp_id = club->division;
+      f.home_id = club->id;
+      f.away_id = other->id;
+      const DATE on = current_date.add_days(static_cast<int16_t>(days));
+      f.day = static_cast<int16_t>(on.get_day_of_year());
+      f.year = static_cast<int16_t>(on.get_year());
+      f.home_first_team = f.away_first_team = 1;
+      f.time_slot = TIME_AFTERNOON;
+      f.home_goals = goals;
+      f.away_goals = goals == 255 ? 255 : 0;
+      ASSERT_TRUE(fixture_manager->append_fixture(&f));
+      added.push_back(f);
+    }
+    ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
+    draw();
+    const FIXTURE* last = club_screen_last_match();
+    const FIXTURE* next = club_screen_next_match();
+    EXPECT_EQ(last ? last->day - current_date.get_day_of_year() : 0, c.last);
+    EXPECT_EQ(next ? next->day - current_date.get_day_of_year() : 0, c.next);
+    for (const FIXTURE& f : added) EXPECT_TRUE(fixture_manager->remove_fixture(&f));
+  }
+  delete fixture_manager;
+  fixture_manager = nullptr;
 }
 
 }  // namespace
