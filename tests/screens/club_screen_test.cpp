@@ -451,3 +451,28 @@ TEST_F(ClubScreen, TheLastMatchIsTheLatestWithAResultWithinTheWeeksLookedBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A written history is a file of the history folder named after the club, in English and
+// outside a network game only; a name that would lead out of the folder has none.
+TEST_F(ClubScreen, AWrittenHistoryIsAFileOfTheHistoryFolder) {
+  ScopedEnv history("KV3_HISTORY", dir.path());
+  std::filesystem::create_directories(dir.file("sub"));
+  for (const char* file : {"Oldtown.his", "sub/Inner.his"}) std::ofstream(dir.file(file)) << "Founded.\n";
+  struct Case {
+    const char* name;
+    int language;
+    int found;
+  };
+  for (const Case c : {Case{"Oldtown", 0, 1}, Case{"Oldtown", 1, 1}, Case{"Oldtown", 2, 0}, Case{"Newtown", 0, 0},
+                       Case{"sub/Inner", 0, 0}, Case{"sub\\Inner", 0, 0}, Case{"../Oldtown", 0, 0}, Case{"", 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    const int saved = current_language;
+    current_language = c.language;
+    EXPECT_EQ(has_written_history(c.name), c.found);
+    current_language = saved;
+  }
+}
+
+}  // namespace
