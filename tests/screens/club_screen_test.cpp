@@ -75,6 +75,7 @@ class ClubScreen : public MenubarTest {
 };
 
 TEST_F(ClubScreen, OpensOnTheOwnersClubWhenAskedForNoneAndShowsItsName) {
+  EXPECT_EQ(open_club_screen_at(-1, 0, 0, 0, 0), 0) << "an owner without a club has none to show";
   seat(0)->club = club->id;
   ASSERT_EQ(open_club_screen_at(-1, 0, 0, 0, 0), 1);
   draw();
