@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "comp/fixture.h"
-#include "comp/text_names.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
@@ -24,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "screens/club_screen_slots.h"
+#include "screens/club_screens.h"
 #include "screens/player_availability.h"
 #include "screens/player_list.h"
 #include "screens/player_status.h"
@@ -50,7 +50,8 @@ constexpr uint32_t kEmptyCell = GUIO_CLICKABLE | GUIO_FLAT;  // 6
 constexpr int kCentred = 12, kGreyed = 44, kLeftLayout = TEXT_LEFT;
 constexpr uint8_t kNoPlace = 255;
 constexpr int32_t kLinkNationalPerson = 2012;
-constexpr int kStatsColumns[2][9] = {{1, 2, 5, 12, 13, 14, 15, 16, 17}, {3, 4, 10, 11, 8, 9, 6, 7, 17}};
+// The penalty-takers strip in the view word, beside the view type and attribute group.
+constexpr auto kPenalties = static_cast<uint32_t>(SQUAD_VIEW_PENALTY_TAKERS);
 
 DISPLAY& d() { return screen_manager.served_display(); }
 int32_t slot(int s) { return screen_manager.get_param(s); }
@@ -102,7 +103,7 @@ SQUAD read_squad() {
   s.view = view;
   // An entry whose slots were never set shows the Traditional view.
   if (!(s.view & LIST_VIEW_BITS)) s.view |= LIST_VIEW_TRADITIONAL;
-  s.penalties = s.own && (s.view & SQUAD_VIEW_PENALTIES);
+  s.penalties = s.own && (s.view & kPenalties);
   s.sort = static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_SORT));
   const auto filter = static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FILTER));
   s.filter = filter ? filter : LIST_FILTER_SQUAD_DEFAULT;
@@ -193,7 +194,7 @@ void draw_menus(const SQUAD& s, int top) {
   if (s.own) {
     add_menu_separator(views);
     format_text(text, sizeof text, " Penalty Takers");
-    add_menu_entry(views, text, SQUAD_ACTION_VIEW, static_cast<int32_t>(SQUAD_VIEW_PENALTIES), s.penalties);
+    add_menu_entry(views, text, SQUAD_ACTION_VIEW, static_cast<int32_t>(kPenalties), s.penalties);
   }
   if (s.view & LIST_VIEW_TRADITIONAL) {
     format_text(text, sizeof text, "Sort By");
@@ -242,14 +243,10 @@ void draw_menus(const SQUAD& s, int top) {
   }
 }
 
+// The penalty takers' own title is the screen's, the frame's to draw.
 void draw_title(const SQUAD& s, int top) {
   char title[CHOICE_TEXT_SIZE] = "";
-  if (s.penalties) {
-    const TEXT_NAME name = club_text_name(s.club);
-    format_text(title, sizeof title, "{}<%s - Club Name(e.g.Falkirk)>{} Penalty Takers", name.cls, name.cls, name.text);
-  } else {
-    player_list_label(s.view, s.sort, s.scope, title, sizeof title);
-  }
+  player_list_label(s.view, s.sort, s.scope, title, sizeof title);
   d().add_guio(GUIO_LABEL, kLeft, top + 25, kRight, top + 60, 0, 0, 2, PIXEL_NAVY, 0, kCentred, 3, PIXEL_LIGHT_GREY,
                title, 0, 0, -1, -1);
 }
@@ -722,7 +719,7 @@ int squad_view_event(int widget, int32_t action, int32_t value) {
   switch (action) {
     case SQUAD_ACTION_VIEW: {
       const auto bit = static_cast<uint32_t>(value);
-      if (bit == SQUAD_VIEW_PENALTIES) {
+      if (bit == kPenalties) {
         // Only the viewer's own team has penalty takers to pick.
         if (view & bit) view &= ~bit;
         else if (s.own) view |= bit;

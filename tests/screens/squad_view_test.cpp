@@ -14,6 +14,7 @@
 #include "match/injury_manager.h"
 #include "match/match_record.h"
 #include "screens/club_screen_slots.h"
+#include "screens/club_screens.h"
 #include "screens/player_list.h"
 #include "screens/screen_objects.h"
 #include "screens/squad_view.h"
@@ -338,8 +339,8 @@ TEST_F(SquadView, EveryDropOnTheTeamSheet) {
 
 TEST_F(SquadView, EveryDropOnThePenaltyTakers) {
   open(club);
-  use(find(SQUAD_ACTION_VIEW, static_cast<int32_t>(SQUAD_VIEW_PENALTIES)));
-  ASSERT_NE(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & SQUAD_VIEW_PENALTIES, 0u);
+  use(find(SQUAD_ACTION_VIEW, SQUAD_VIEW_PENALTY_TAKERS));
+  ASSERT_NE(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & static_cast<uint32_t>(SQUAD_VIEW_PENALTY_TAKERS), 0u);
   EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT), 0);
   squad_view_event(-1, SQUAD_ACTION_CLEAR, 0);
   draw();
@@ -364,11 +365,11 @@ TEST_F(SquadView, EveryDropOnThePenaltyTakers) {
   use(find(SQUAD_ACTION_PENALTY_PLACE, 9));
   EXPECT_EQ(place(9), nullptr);
   // Choosing the penalty takers again leaves them; the team sheet never changed.
-  use(find(SQUAD_ACTION_VIEW, static_cast<int32_t>(SQUAD_VIEW_PENALTIES)));
-  EXPECT_EQ(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & SQUAD_VIEW_PENALTIES, 0u);
+  use(find(SQUAD_ACTION_VIEW, SQUAD_VIEW_PENALTY_TAKERS));
+  EXPECT_EQ(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & static_cast<uint32_t>(SQUAD_VIEW_PENALTY_TAKERS), 0u);
   EXPECT_EQ(filled(), 0);
   // Clear Squad in penalty mode empties all 50 places.
-  squad_view_event(-1, SQUAD_ACTION_VIEW, static_cast<int32_t>(SQUAD_VIEW_PENALTIES));
+  squad_view_event(-1, SQUAD_ACTION_VIEW, SQUAD_VIEW_PENALTY_TAKERS);
   squad_view_event(-1, SQUAD_ACTION_CLEAR, 0);
   for (int p = 0; p < 50; ++p) EXPECT_EQ(place(p), nullptr) << p;
 }
@@ -402,8 +403,8 @@ TEST_F(SquadView, AForgedCellOrDropNamingAnotherClubsPlayerChangesNoSheet) {
   EXPECT_EQ(count(SQUAD_ACTION_PICK), 0);
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_CLEAR, 0), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_PICK, other->id), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_VIEW, static_cast<int32_t>(SQUAD_VIEW_PENALTIES)), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & SQUAD_VIEW_PENALTIES, 0u);
+  EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_VIEW, SQUAD_VIEW_PENALTY_TAKERS), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & static_cast<uint32_t>(SQUAD_VIEW_PENALTY_TAKERS), 0u);
   EXPECT_EQ(sheet(first), squad[0]);
   EXPECT_EQ(filled(), 1);
 }
@@ -412,7 +413,12 @@ TEST_F(SquadView, AForgedCellOrDropNamingAnotherClubsPlayerChangesNoSheet) {
 // next match is played with exactly them, as its stored record shows.
 TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   FIXTURE f = next_match(5);
-  open(club, &f);
+  // On his club screen, whose squad view opens first; the match is his next.
+  ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
+  keep_screen_value(CLUB_SLOT_NEXT_MATCH, f);
+  draw();
+  ASSERT_EQ(current_draw(), draw_club_screen);
+  ASSERT_EQ(slot(CLUB_SLOT_VIEW), CLUB_VIEW_SQUAD);
   // Someone else's pick stands on the sheet first.
   tactics_manager->set_team_sheet_player(club, 3, squad[17], SQUAD_HUMAN_SHEET);
   draw();
@@ -470,7 +476,9 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   last.match_number = stored;
   MATCH_STATS_STORE* const kept = match_stats_store;
   match_stats_store = &store;
-  open(club_at(f.away_id), nullptr, &last);
+  ASSERT_EQ(open_club_screen(club_at(f.away_id), 0, 0, 0, 0), 1);
+  keep_screen_value(CLUB_SLOT_LAST_MATCH, last);
+  draw();
   EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT), 0);
   const std::vector<std::string> positions = marked();
   const TEAM_SHEET& theirs = back->sheets[back->home == club->id ? 1 : 0];
