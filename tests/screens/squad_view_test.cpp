@@ -244,6 +244,7 @@ TEST_F(SquadView, EachViewShowsItsColumns) {
     SCOPED_TRACE(c.view);
     EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_VIEW, static_cast<int32_t>(c.view)), SCREEN_REDRAW_AGAIN);
     draw();
+    shot(("squad_view_" + std::to_string(c.view)).c_str());
     const std::vector<std::string> shown = headers();
     EXPECT_EQ(shown.size(), c.headers);
     for (const std::string& h : c.some) EXPECT_NE(std::find(shown.begin(), shown.end(), h), shown.end()) << h;
@@ -431,6 +432,7 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
     picked.push_back(p);
   }
   ASSERT_EQ(filled(), 16);
+  shot("squad_view_picked");
   std::vector<int32_t> wanted;  // slot by slot, as he left the sheet
   for (int s = 0; s < 16; ++s) wanted.push_back(sheet(s) ? sheet(s)->id : -1);
 
