@@ -8,6 +8,7 @@
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 #include "database/person_names.h"
 #include "game/menubar.h"
 #include "match/match_record.h"
@@ -185,6 +186,17 @@ void add_entries(int16_t menu, const std::vector<LIST_MENU_ENTRY>& entries, int3
   }
 }
 
+// A European club (or a linked side of one) registered for a continental competition
+// names the young players its squad may add.
+bool offers_european_squad(const CLUB* club) {
+  if (!club || is_national_team(club)) return false;
+  const NATION* nation = nation_of(club);
+  if (!nation || nation->continent != idx::EUROPE) return false;
+  int first_team = 1;
+  const CLUB* parent = linked_club(club, &first_team, 1);
+  return club->european_comp >= 0 || (parent && !first_team && parent->european_comp >= 0);
+}
+
 void draw_menus(const SQUAD& s, int top) {
   const int16_t strip = d().add_area(kLeft, top, 360, top + 20, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   char text[CHOICE_TEXT_SIZE];
@@ -233,6 +245,13 @@ void draw_menus(const SQUAD& s, int top) {
   add_menu_entry(filters, text, SQUAD_ACTION_FILTER,
                  static_cast<int32_t>(unavailable ? LIST_FILTER_ALL_AVAILABILITY : LIST_FILTER_UNAVAILABLE),
                  unavailable);
+  if (offers_european_squad(s.club)) {
+    add_menu_separator(filters);
+    const bool european = s.filter & LIST_FILTER_EUROPEAN;
+    format_text(text, sizeof text, " European Squad");
+    add_menu_entry(filters, text, SQUAD_ACTION_FILTER,
+                   static_cast<int32_t>(european ? LIST_FILTER_ALL_EUROPEAN : LIST_FILTER_EUROPEAN), european);
+  }
   if (s.own && !s.national && club_has_reserve_side(s.club)) {
     add_menu_separator(filters);
     if (s.reserve) format_text(text, sizeof text, " Include Seniors");

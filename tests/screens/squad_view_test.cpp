@@ -10,9 +10,12 @@
 
 #include "../game/menubar_fixture.h"
 #include "comp/fixture.h"
+#include "database/clubs_jobs.h"
+#include "database/index_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
 #include "match/match_record.h"
+#include "people/national_teams.h"
 #include "screens/club_screen_slots.h"
 #include "screens/club_screens.h"
 #include "screens/player_list.h"
@@ -110,6 +113,15 @@ class SquadView : public MenubarTest {
     }
     return -1;
   }
+  // The menu entry showing the text after its margin, -1 for none.
+  static int entry(const char* text) {
+    for (int i = 0; i < d().guio_count; ++i) {
+      std::string shown = d().guios[i].text;
+      shown.erase(0, shown.find_first_not_of(' '));
+      if (d().guios[i].action && shown == text) return i;
+    }
+    return -1;
+  }
   static int count(int32_t action) {
     int n = 0;
     for (int i = 0; i < d().guio_count; ++i) n += d().guios[i].action == action;
@@ -134,7 +146,7 @@ class SquadView : public MenubarTest {
   static std::vector<int32_t> listed_names() {
     std::vector<int32_t> out;
     for (int i = 0; i < d().guio_count; ++i)
-      if (d().guios[i].action == LINK_PERSON) out.push_back(d().guios[i].user_value2);
+      if (d().guios[i].action == LINK_PERSON || d().guios[i].action == 2012) out.push_back(d().guios[i].user_value2);
     return out;
   }
   static std::vector<std::string> headers() {
@@ -221,6 +233,15 @@ TEST_F(SquadView, AFilterBitReplacesItsGroupOnly) {
   draw();
   EXPECT_LT(listed_names().size(), all + 1);
   EXPECT_GT(listed_names().size(), 0u);
+  // A checked availability entry chosen again returns its group to "all".
+  squad_view_event(-1, SQUAD_ACTION_FILTER, static_cast<int32_t>(LIST_FILTER_AVAILABLE));
+  draw();
+  const int available = entry("Available Only");
+  ASSERT_GE(available, 0);
+  EXPECT_EQ(d().guios[available].kind, GUIO_CLICKABLE | GUIO_MARK_LEFT);
+  EXPECT_EQ(use(available), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FILTER)) & 0x3800u, LIST_FILTER_ALL_AVAILABILITY);
+  EXPECT_EQ(d().guios[entry("Available Only")].kind, GUIO_CLICKABLE);
 }
 
 TEST_F(SquadView, EachViewShowsItsColumns) {
@@ -494,6 +515,40 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   EXPECT_TRUE(marked().empty());
   match_stats_store = kept;
   for (int s = 16; s < SHEET_ENTRIES; ++s) EXPECT_EQ(sheet_played.entries[s].person, -1) << s;
+}
+
+}  // namespace
+
+namespace {
+
+// His national team: the squad count line under the list, its people's national links,
+// and the strip for its sheet.
+TEST_F(SquadView, HisNationalTeamCountsItsSquadAndLinksItsPeople) {
+  CLUB* national = first_national_team();
+  ASSERT_NE(national, nullptr);
+  create_national_teams();
+  national->manager = seat(0)->id;
+  seat(0)->national_team = national->id;
+  open(national);
+  const int players = count_squad_players(national, 1, 0);
+  const std::string line = players == 1 ? "1 player selected (maximum 26)"
+                                        : std::to_string(players) + " players selected (maximum 26)";
+  EXPECT_GE(widget_text(line.c_str()), 0) << line;
+  EXPECT_EQ(count(LINK_PERSON), 0);
+  EXPECT_EQ(count(2012), static_cast<int>(listed_names().size()));
+  EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT) >= 20, true);
+  // A national team offers no European squad; his club does while it plays in Europe.
+  EXPECT_LT(entry("European Squad"), 0);
+  const NATION* nation = nation_of(club);
+  ASSERT_NE(nation, nullptr);
+  for (const int32_t comp : {-1, 0}) {
+    SCOPED_TRACE(comp);
+    club->european_comp = comp;
+    open(club);
+    EXPECT_EQ(entry("European Squad") >= 0, comp >= 0 && nation->continent == idx::EUROPE);
+  }
+  club->european_comp = -1;
+  destroy_national_teams();
 }
 
 }  // namespace
