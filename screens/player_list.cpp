@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <cstdlib>
 
 #include "club/cash.h"
 #include "comp/fixture.h"
@@ -161,8 +162,10 @@ int compare_by_selection_order(const void* a, const void* b) {
   const STAFF* x = entry(a);
   const STAFF* y = entry(b);
   if (!x || !y) return x ? -1 : y ? 1 : 0;
-  const uint8_t px = human_manager ? human_manager->find_selected_player(x) : 255;
-  const uint8_t py = human_manager ? human_manager->find_selected_player(y) : 255;
+  // The selection is the drawing seat's; with no seat drawing nobody is selected.
+  const STAFF* seat = drawing_seat();
+  const uint8_t px = human_manager && seat ? human_manager->find_selected_player(x, seat) : 255;
+  const uint8_t py = human_manager && seat ? human_manager->find_selected_player(y, seat) : 255;
   // Unselected players are equal: the stable sort keeps them in squad order.
   return ascending(px, py);
 }
@@ -493,6 +496,12 @@ bool passes(const STAFF* person, CLUB* club, int team, uint32_t filter, const FI
   return true;
 }
 
+bool in_squad(const CLUB& club, LINK person) {
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+    if (club.squad[i] == person) return true;
+  return false;
+}
+
 }  // namespace
 
 int build_player_list(CLUB* club, int team, uint32_t sort, int name_style, int scope, int statistic, int attribute,
@@ -511,7 +520,9 @@ int build_player_list(CLUB* club, int team, uint32_t sort, int name_style, int s
   const NATION* nation = nation_at(club->nation);
 
   LINK slots[CLUB_SQUAD_SIZE];
-  std::copy(squad_slots ? squad_slots : club->squad, (squad_slots ? squad_slots : club->squad) + CLUB_SQUAD_SIZE, slots);
+  // The club record is packed: its squad is copied bytewise, never read through a LINK*.
+  if (squad_slots) std::copy(squad_slots, squad_slots + CLUB_SQUAD_SIZE, slots);
+  else std::memcpy(slots, reinterpret_cast<const unsigned char*>(club) + offsetof(CLUB, squad), sizeof slots);
   std::vector<int32_t> kept;
   kept.reserve(CLUB_SQUAD_SIZE);
   for (const LINK slot : slots) {
@@ -519,10 +530,9 @@ int build_player_list(CLUB* club, int team, uint32_t sort, int name_style, int s
     if (!person || !playing(person)) continue;
     // A national squad holds no foreigners: one found is taken out as he is listed (a
     // second listing finds him gone). He still counts this time.
-    if (national && nation && is_foreign_in_nation(person, nation, 1) &&
-        std::find(std::begin(club->squad), std::end(club->squad), person->id) != std::end(club->squad))
+    if (national && nation && is_foreign_in_nation(person, nation, 1) && in_squad(*club, person->id))
       remove_staff_club_job(club, person, nullptr, 1, 1);
-    if (passes(person, club, team, filter, fixture, national, own_club)) kept.push_back(person->id);
+    if (passes(person, club, team, filter, fixture, national, own_club)) kept.push_back(int32_t{person->id});
   }
   if (kept.empty()) return 1;
   if (const PLAYER_COMPARATOR cmp = player_list_comparator(sort, club, selection_flag))
@@ -1077,5 +1087,72 @@ int choose_list_attribute(uint32_t* sort, uint8_t* attribute, int number) {
 int choose_list_scope(uint8_t* scope, int chosen) {
   if (!scope || chosen < 1 || chosen > 6 || *scope == chosen) return 0;
   *scope = static_cast<uint8_t>(chosen);
+  return 1;
+}
+
+// ---- squad summary ----
+
+int compute_squad_summary(const CLUB* club, SQUAD_SUMMARY* summary) {
+  if (!club || !summary) return 0;
+  *summary = SQUAD_SUMMARY{};
+  SQUAD_SUMMARY& s = *summary;
+  const CLUB* contracts = contract_club_of(club);
+  const NATION* nation = nation_at(club->nation);
+  STAFF* squad[2 * CLUB_SQUAD_SIZE] = {};
+  club_squad_with_linked(club, squad, 1);
+  int ages = 0, sheet_ages = 0, sheet_players = 0;
+  auto earlier = [](const STAFF* a, const STAFF* b) {
+    return a->birth_date.get_year() != b->birth_date.get_year() ? a->birth_date.get_year() < b->birth_date.get_year()
+                                                                 : a->birth_date.get_day_of_year() < b->birth_date.get_day_of_year();
+  };
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) {
+    const STAFF* person = squad[i];
+    if (!person || !is_real_person(person)) continue;
+    ++s.players;
+    if (injury_manager && injury_manager->get_injury_state(person) == INJURY_STATE_OUT) ++s.injured;
+    ages += person->age;
+    const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract_with_club(person, contracts) : nullptr;
+    const int32_t wage = c ? c->wage : 0;
+    s.total_wages += wage;
+    CLUB* sheet_club = club_at(contracts->id);
+    uint8_t slot = tactics_manager ? tactics_manager->find_player_slot(sheet_club, person, 0) : NO_SHEET_SLOT;
+    if (slot == 0 && tactics_manager->get_team_sheet_player(sheet_club, 0, 0) != person) slot = NO_SHEET_SLOT;
+    if (slot != NO_SHEET_SLOT) {
+      ++sheet_players;
+      sheet_ages += person->age;
+      s.team_sheet_wages += wage;
+    }
+    const STAFF* oldest = staff_at(s.oldest);
+    const STAFF* youngest = staff_at(s.youngest);
+    if (!oldest || earlier(person, oldest)) s.oldest = person->id;
+    if (!youngest || earlier(youngest, person)) s.youngest = person->id;
+    if (c && (s.best_paid < 0 || wage > s.best_wage)) s.best_paid = person->id, s.best_wage = wage;
+    if (c && (c->type & CONTRACT_TYPE_MASK) != CONTRACT_LOAN && (s.worst_paid < 0 || wage < s.worst_wage))
+      s.worst_paid = person->id, s.worst_wage = wage;
+    s.total_caps = static_cast<int16_t>(s.total_caps + person->international_caps);
+    const STAFF* most = staff_at(s.most_capped);
+    const STAFF* least = staff_at(s.least_capped);
+    const STAFF* valuable = staff_at(s.most_valuable);
+    if (!most || person->international_caps > most->international_caps) s.most_capped = person->id;
+    if (!least || person->international_caps < least->international_caps) s.least_capped = person->id;
+    if (!valuable || person->value > valuable->value) s.most_valuable = person->id;
+    const CLUB* team = club_at(person->national_team);
+    if (team && is_national_team(team) && !is_second_national_team(team) && (person->squad_flags & SQUAD_NATIONAL))
+      ++s.internationals;
+    if (team && is_second_national_team(team)) ++s.second_team_internationals;
+    if (nation) {
+      if (is_foreign_in_nation(person, nation, 1)) ++s.foreigners;
+      if (!counts_as_eu_player_in(person, nation)) ++s.non_eu;
+    }
+    if (person->nationality == club->nation) ++s.home_nationals;
+  }
+  if (s.players) {
+    s.average_age = static_cast<float>(ages) / s.players;
+    s.average_wage = s.total_wages / s.players;
+  }
+  if (sheet_players) {
+    s.team_sheet_average_age = static_cast<float>(sheet_ages) / static_cast<float>(sheet_players);
+    s.team_sheet_average_wage = s.team_sheet_wages / sheet_players;
+  }
   return 1;
 }

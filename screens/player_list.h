@@ -120,6 +120,31 @@ int build_most_valuable_list(CLUB* club, LLIST* list, int n);
 // The club's real players in name order (style 3), for the print-outs.
 int build_default_squad_list(CLUB* club, LLIST* list);
 
+// The squad figures of the club information screen. People are person indexes, -1 none.
+struct SQUAD_SUMMARY {
+  uint8_t players = 0;                // real players among the squad's first 50 places
+  uint8_t injured = 0;                // of them, those who cannot play
+  float team_sheet_average_age = 0;   // of the players in the first-team sheet
+  float average_age = 0;
+  int32_t total_wages = 0;            // weekly, of the contracts with the club
+  int32_t team_sheet_wages = 0;
+  int32_t average_wage = 0;           // truncated
+  int32_t team_sheet_average_wage = 0;
+  int32_t oldest = -1, youngest = -1;
+  int32_t best_paid = -1, best_wage = 0;
+  int32_t worst_paid = -1, worst_wage = 0;  // of the contracts other than loans
+  int16_t total_caps = 0;
+  int32_t most_capped = -1, least_capped = -1, most_valuable = -1;
+  uint8_t internationals = 0;         // in a first national team's senior squad
+  uint8_t second_team_internationals = 0;
+  uint8_t foreigners = 0;             // the UK and Irish nations counting as one
+  uint8_t non_eu = 0;
+  uint8_t home_nationals = 0;
+};
+// Fills the summary of the club (with its linked side's players); the first found keeps
+// a tie. 0 without a club or a summary.
+int compute_squad_summary(const CLUB* club, SQUAD_SUMMARY* summary);
+
 // The comparators, over two entries of a list (each an int32_t person index), in the
 // manner of qsort: negative when the first comes first. They read the club, team, name
 // style, scope, statistic, attribute and fixture of the last build. A missing person or a

@@ -27,6 +27,9 @@
 namespace {
 
 constexpr const char* kSource = "player_status";
+// The text player_international_status gives for a national squad.
+// ldb-templates
+constexpr const char* kInternationalDuty = {"Int<%s - COMMENT - on international duty>"};
 
 
 // The contract the codes read: the one with the club (his loan there rather than a main
@@ -156,8 +159,8 @@ int player_status_text(uint8_t code, const char* international, char* text, std:
     case STATUS_CUP_INELIGIBLE: format_text(text, capacity, "Cup<%s - COMMENT - ineligible for cup match>", ""); break;
     case STATUS_INELIGIBLE: format_text(text, capacity, "Ine"); break;
     case STATUS_INTERNATIONAL:
-      // The international status names its own template.
-      if (international && *international) format_text(text, capacity, international, "");
+      // The international status names its own template; without it, international duty.
+      format_text(text, capacity, international && *international ? international : kInternationalDuty, "");
       break;
     case STATUS_SUSPENDED: format_text(text, capacity, "Sus"); break;
     case STATUS_INJURED:

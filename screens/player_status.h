@@ -40,8 +40,8 @@ constexpr uint8_t STATUS_NONE = 25;
 bool is_real_person(const STAFF* person);
 
 // The person's code on the club's list (none: the codes that need no club) for the
-// fixture (none: no fixture codes). For code 4 the international status text goes to
-// text when given. 0 after a report for no person.
+// fixture (none: no fixture codes). For code 4 the international status template goes
+// to text when given (player_status_text formats it). 0 after a report for no person.
 uint8_t player_status_code(const STAFF* person, const CLUB* club, const FIXTURE* fixture, char* text = nullptr,
                            std::size_t text_size = 0);
 
