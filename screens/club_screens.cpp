@@ -63,8 +63,11 @@ STAFF* frame_viewer() { return menubar_owner(); }
 
 // The club questions of the screen ask about its seat's manager.
 struct VIEWER_SCOPE {
-  explicit VIEWER_SCOPE(const STAFF* m) { set_drawing_seat(m); }
-  ~VIEWER_SCOPE() { set_drawing_seat(nullptr); }
+  explicit VIEWER_SCOPE(const STAFF* m) : before(drawing_seat()) { set_drawing_seat(m); }
+  ~VIEWER_SCOPE() { set_drawing_seat(before); }
+  VIEWER_SCOPE(const VIEWER_SCOPE&) = delete;
+  VIEWER_SCOPE& operator=(const VIEWER_SCOPE&) = delete;
+  const STAFF* before;
 };
 
 bool viewers_own(const CLUB* club) { return club && is_club_of_screen_manager(club, 1, 1); }

@@ -10,6 +10,7 @@
 
 #include "../game/menubar_fixture.h"
 #include "club/club_history.h"
+#include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "database/player.h"
 #include "game/setup_screens.h"
@@ -214,47 +215,54 @@ TEST_F(ClubScreen, TakeControlOnlyWhileChoosingOnClubsOfNoteNoHumanRuns) {
 }
 
 TEST_F(ClubScreen, RelatedTeamsListTheRivalsTheRoomLeavesWithTheClubAmongThem) {
-  // Every club of the nation in one division, one history article: 28 - squads - 2 - 2.
-  std::vector<CLUB*> division;
-  for (int32_t i = 0; i < db_club_count - db_nation_club_count; ++i)
-    if (db_clubs[i].nation == club->nation) {
-      db_clubs[i].division = club->division >= 0 ? club->division : 0;
-      db_clubs[i].reputation = static_cast<int16_t>(100 + i);
-      division.push_back(&db_clubs[i]);
-    }
   ASSERT_NE(nation_national_team(nation_of(club)), nullptr);
   ScopedEnv history("KV3_HISTORY", dir.path());
   std::ofstream(dir.file(std::string(club->long_name) + ".his")) << "Founded long ago.\n";
   ASSERT_EQ(has_written_history(club->long_name), 1);
-  // His own club with its reserve side: one squad entry, and its separator.
+  // His own club with its reserve side: one squad entry and its separator.
   seat(0)->club = club->id;
   club->manager = seat(0)->id;
-  set_drawing_seat(seat(0));
-  const std::vector<RELATED_TEAM> menu = related_teams(club, 1, 33, 31, 1, 0);
-  const std::size_t without = related_teams(club, 1, 33, 31, 0, 0).size();
-  set_drawing_seat(nullptr);
-  const int squads = menu.size() > without ? static_cast<int>(menu.size() - without - 1) : 0;
-  if (club_has_reserve_side(club)) EXPECT_EQ(squads, 1);
-  if (squads == 1) EXPECT_STREQ(menu[0].text, "Reserve Squad");
-  std::vector<int32_t> rivals;
-  std::vector<std::string> names;
-  for (std::size_t i = squads ? static_cast<std::size_t>(squads) + 1 : 0; i < menu.size() && !menu[i].separator(); ++i) {
-    rivals.push_back(menu[i].value);
-    names.push_back(menu[i].text);
-  }
-  const std::size_t room = static_cast<std::size_t>(RELATED_TEAMS_PLACES - squads - 2 - 2);
-  EXPECT_EQ(rivals.size(), std::min(room, division.size()));
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
-                             [](const std::string& a, const std::string& b) { return compare_text(a.c_str(), b.c_str(), 0, 0) < 0; }));
-  if (division.size() <= room)
+  ASSERT_EQ(club_has_reserve_side(club), 1);
+  const int32_t division_id = club->division >= 0 ? club->division : 0;
+  // The nation's clubs in his division, then every club of the world as well: the room is
+  // 28 - 1 - 2 - 2 (more than the tiny world's clubs), kept from the best-known down.
+  for (const bool whole_world : {false, true}) {
+    SCOPED_TRACE(whole_world);
+    std::vector<CLUB*> division;
+    for (int32_t i = 0; i < db_club_count - db_nation_club_count; ++i)
+      if (whole_world || db_clubs[i].nation == club->nation) {
+        db_clubs[i].nation = club->nation;
+        db_clubs[i].division = division_id;
+        db_clubs[i].reputation = static_cast<int16_t>(1000 - i);
+        division.push_back(&db_clubs[i]);
+      }
+    set_drawing_seat(seat(0));
+    const std::vector<RELATED_TEAM> menu = related_teams(club, 1, 33, 31, 1, 0);
+    set_drawing_seat(nullptr);
+    ASSERT_GE(menu.size(), 6u);
+    EXPECT_STREQ(menu[0].text, "Reserve Squad");
+    EXPECT_EQ(menu[0].action, 31);
+    EXPECT_TRUE(menu[1].separator());
+    std::vector<int32_t> rivals;
+    std::vector<std::string> names;
+    for (std::size_t i = 2; i < menu.size() && !menu[i].separator(); ++i) {
+      rivals.push_back(menu[i].value);
+      names.push_back(menu[i].text);
+    }
+    const std::size_t room = RELATED_TEAMS_PLACES - 1 - 2 - 2;
+    EXPECT_EQ(rivals.size(), std::min(room, division.size()));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+      return compare_text(a.c_str(), b.c_str(), 0, 0) < 0;
+    }));
+    // The best-known (the first clubs here) are kept, the club itself among them.
+    for (std::size_t k = 0; k < std::min(room, division.size()); ++k)
+      EXPECT_NE(std::find(rivals.begin(), rivals.end(), division[k]->id), rivals.end()) << division[k]->short_name;
     EXPECT_NE(std::find(rivals.begin(), rivals.end(), club->id), rivals.end()) << "the club is among its rivals";
-  else  // the lowest reputations give way
-    for (const int32_t r : rivals) EXPECT_GE(club_at(r)->reputation, 100 + (division.size() - room));
-  // Then the national team and the history, each after a separator.
-  ASSERT_GE(menu.size(), 4u);
-  EXPECT_EQ(menu[menu.size() - 1].action, 33);
-  EXPECT_TRUE(menu[menu.size() - 2].separator());
-  EXPECT_EQ(menu[menu.size() - 3].value, nation_national_team(nation_of(club))->id);
+    // Then the national team and the history, each after a separator.
+    EXPECT_EQ(menu[menu.size() - 1].action, 33);
+    EXPECT_TRUE(menu[menu.size() - 2].separator());
+    EXPECT_EQ(menu[menu.size() - 3].value, nation_national_team(nation_of(club))->id);
+  }
   // A national team lists its continent's national teams, itself among them.
   const std::vector<RELATED_TEAM> nations = related_teams(national, 1, 33, 31, 1, 0);
   EXPECT_TRUE(std::any_of(nations.begin(), nations.end(),
@@ -384,6 +392,62 @@ TEST_F(ClubScreen, LeavingFreesTheFixtureCopies) {
   club_screen_cleanup();
   EXPECT_EQ(slot(CLUB_SLOT_LAST_MATCH), 0);
   EXPECT_EQ(club_screen_last_match(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The last match is the latest played one of the weeks the screen looks back, a
+// postponed or abandoned one not counting; the next is the first unplayed ahead.
+TEST_F(ClubScreen, TheLastMatchIsTheLatestWithAResultWithinTheWeeksLookedBack) {
+  const CLUB* other = nullptr;
+  for (int32_t i = 0; i < db_club_count - db_nation_club_count && !other; ++i)
+    if (&db_clubs[i] != club && db_clubs[i].nation == club->nation) other = &db_clubs[i];
+  ASSERT_NE(other, nullptr);
+  current_date.set(150, 2001);
+  ASSERT_EQ(number_active_groups(), 1);
+  struct Case {
+    std::vector<std::pair<int, uint8_t>> fixtures;  // days from today, home goals
+    int last, next;                                 // days of the matches found, 0 none
+  };
+  const Case cases[] = {
+      {{{-14, 2}, {-7, 1}}, -7, 0},
+      {{{-14, 2}, {-7, 254}}, -14, 0},             // postponed
+      {{{-14, 2}, {-7, 253}, {-3, 255}}, -14, 0},  // abandoned, and one never played
+      {{{-60, 2}}, 0, 0},                          // before the eight weeks
+      {{{-50, 2}, {7, 255}, {14, 255}}, -50, 7},
+      {{{60, 255}}, 0, 0},                         // after them
+  };
+  fixture_manager = new FIXTURE_MANAGER(2001, nullptr, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    std::vector<FIXTURE> added;
+    for (const auto& [days, goals] : c.fixtures) {
+      FIXTURE f = new_fixture();
+      f.comp_id = club->division;
+      f.home_id = club->id;
+      f.away_id = other->id;
+      const DATE on = current_date.add_days(static_cast<int16_t>(days));
+      f.day = static_cast<int16_t>(on.get_day_of_year());
+      f.year = static_cast<int16_t>(on.get_year());
+      f.home_first_team = f.away_first_team = 1;
+      f.time_slot = TIME_AFTERNOON;
+      f.home_goals = goals;
+      f.away_goals = goals == 255 ? 255 : 0;
+      ASSERT_TRUE(fixture_manager->append_fixture(&f));
+      added.push_back(f);
+    }
+    ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
+    draw();
+    const FIXTURE* last = club_screen_last_match();
+    const FIXTURE* next = club_screen_next_match();
+    EXPECT_EQ(last ? last->day - current_date.get_day_of_year() : 0, c.last);
+    EXPECT_EQ(next ? next->day - current_date.get_day_of_year() : 0, c.next);
+    for (const FIXTURE& f : added) EXPECT_TRUE(fixture_manager->remove_fixture(&f));
+  }
+  delete fixture_manager;
+  fixture_manager = nullptr;
 }
 
 }  // namespace
