@@ -113,8 +113,8 @@ SQUAD read_squad() {
   const int32_t statistic = slot(CLUB_SLOT_SQUAD_STAT_SORT), attribute = slot(CLUB_SLOT_SQUAD_ATTR_SORT);
   s.statistic = statistic >= 1 && statistic <= 17 ? static_cast<uint8_t>(statistic) : LIST_NONE_CHOSEN;
   s.attribute = attribute >= 1 && attribute <= 31 ? static_cast<uint8_t>(attribute) : LIST_NONE_CHOSEN;
-  // Another team's reserve side is always listed with its first team's players apart.
-  if (!s.own && s.club && club_has_reserve_side(s.club))
+  // Only his own club (not a national team) may list its two sides together.
+  if (!(s.own && !s.national) && s.club && club_has_reserve_side(s.club))
     s.filter = (s.filter & ~LIST_FILTER_ALL_TEAMS) | LIST_FILTER_TEAM;
   return s;
 }
@@ -450,8 +450,9 @@ void add_player_cells(const ROW_CONTEXT& r, const LIST_VIEW_COLUMNS& columns, co
     }
     LIST_CELL_VALUE v = player_list_cell(r.list, column, person);
     if (!v.present) continue;
+    const int32_t id = person->id;  // a packed field, copied
     if (column.cell == LIST_CELL::name && r.starred &&
-        std::find(std::begin(r.key_players), std::end(r.key_players), person->id) != std::end(r.key_players)) {
+        std::find(std::begin(r.key_players), std::end(r.key_players), id) != std::end(r.key_players)) {
       const std::size_t length = std::strlen(v.text);
       if (length + 1 < sizeof v.text) v.text[length] = '*', v.text[length + 1] = 0;
       v.ink = 0xFFD700;
@@ -764,7 +765,8 @@ int squad_view_event(int widget, int32_t action, int32_t value) {
       break;
     case SQUAD_ACTION_TRANSFER_STATUS: {
       STAFF* person = listed_person(s, value);
-      if (!person || club_of(person) != s.club) return SCREEN_REDRAW_AGAIN;
+      // Only a player of the viewer's own club has a transfer status for him to set.
+      if (!person || !club_of(person) || !is_club_of_screen_manager(club_of(person), 0, 1)) return SCREEN_REDRAW_AGAIN;
       open_staff_transfer_status_screen(person, nullptr, -1, 0);
       return SCREEN_REDRAW;
     }

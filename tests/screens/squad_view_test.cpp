@@ -58,9 +58,10 @@ class SquadView : public MenubarTest {
       for (int k = 0; k < CLUB_SQUAD_SIZE && squad_count() < 24; ++k) {
         STAFF* p = staff_at(donor.squad[k]);
         if (!player_data_of(p)) continue;
-        LINK* free_slot = std::find(std::begin(club->squad), std::end(club->squad), NO_LINK);
-        ASSERT_NE(free_slot, std::end(club->squad));
-        *free_slot = p->id;
+        int free_slot = 0;  // the squad is packed: by index, never by reference
+        while (free_slot < CLUB_SQUAD_SIZE && club->squad[free_slot] != NO_LINK) ++free_slot;
+        ASSERT_LT(free_slot, CLUB_SQUAD_SIZE);
+        club->squad[free_slot] = p->id;
         donor.squad[k] = NO_LINK;
         p->club = club->id;
       }
@@ -146,7 +147,7 @@ class SquadView : public MenubarTest {
   static std::vector<int32_t> listed_names() {
     std::vector<int32_t> out;
     for (int i = 0; i < d().guio_count; ++i)
-      if (d().guios[i].action == LINK_PERSON || d().guios[i].action == 2012) out.push_back(d().guios[i].user_value2);
+      if (d().guios[i].action == LINK_PERSON || d().guios[i].action == 2012) out.push_back(+d().guios[i].user_value2);
     return out;
   }
   static std::vector<std::string> headers() {
@@ -204,7 +205,8 @@ TEST_F(SquadView, AHeaderClickedAgainReversesAndAThirdTimeRestores) {
     }
   }
   // His own club's settings go to his record at the draw.
-  EXPECT_EQ(human_manager->get_squad_view_settings(seat(0))->view_8, slot(CLUB_SLOT_SQUAD_SORT));
+  const int32_t remembered = human_manager->get_squad_view_settings(seat(0))->view_8;  // a packed field, copied
+  EXPECT_EQ(remembered, slot(CLUB_SLOT_SQUAD_SORT));
 }
 
 TEST_F(SquadView, AFilterBitReplacesItsGroupOnly) {
@@ -418,11 +420,17 @@ TEST_F(SquadView, AForgedCellOrDropNamingAnotherClubsPlayerChangesNoSheet) {
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_PENALTY_PICK, squad[2]->id), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(human_manager->find_selected_player(squad[2], seat(0)), 255);
   EXPECT_EQ(filled(), 1);
+  // His own player's value button opens his transfer status; one naming another club's
+  // player opens nothing.
+  EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_TRANSFER_STATUS, squad[0]->id), SCREEN_REDRAW);
+  EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_TRANSFER_STATUS, other->id), SCREEN_REDRAW_AGAIN);
   // Another club's view: no strip, no Clear Squad, and a forged one clears nothing.
   open(club_of(other));
   EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT), 0);
   EXPECT_EQ(count(SQUAD_ACTION_CLEAR), 0);
   EXPECT_EQ(count(SQUAD_ACTION_PICK), 0);
+  EXPECT_EQ(count(SQUAD_ACTION_TRANSFER_STATUS), 0);
+  EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_TRANSFER_STATUS, other->id), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_CLEAR, 0), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_PICK, other->id), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_VIEW, SQUAD_VIEW_PENALTY_TAKERS), SCREEN_REDRAW_AGAIN);
@@ -455,7 +463,7 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   ASSERT_EQ(filled(), 16);
   shot("squad_view_picked");
   std::vector<int32_t> wanted;  // slot by slot, as he left the sheet
-  for (int s = 0; s < 16; ++s) wanted.push_back(sheet(s) ? sheet(s)->id : -1);
+  for (int s = 0; s < 16; ++s) wanted.push_back(sheet(s) ? +sheet(s)->id : -1);
 
   make_nobody_hurt();
   ScopedEnv temp{"KV3_TEMP", dir.path()};
@@ -473,14 +481,14 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   ASSERT_EQ(store.read_record(stored, back.get()), 1);
   const TEAM_SHEET& sheet_played = back->home == club->id ? back->sheets[0] : back->sheets[1];
   std::vector<int32_t> played;
-  for (int s = 0; s < 16; ++s) played.push_back(sheet_played.entries[s].person);
+  for (int s = 0; s < 16; ++s) played.push_back(+sheet_played.entries[s].person);
   EXPECT_EQ(played, wanted);
   std::vector<int32_t> picked_ids;
-  for (const STAFF* p : picked) picked_ids.push_back(p->id);
+  for (const STAFF* p : picked) picked_ids.push_back(+p->id);
   std::sort(picked_ids.begin(), picked_ids.end());
   std::sort(played.begin(), played.end());
   EXPECT_EQ(played, picked_ids);
-  EXPECT_GE(back->minute, 90);
+  EXPECT_GE(+back->minute, 90);
 
   // The opponent's view shows where each of its players stood in that match, without a
   // strip or an action; without a readable record the column stays empty.
@@ -514,7 +522,7 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   open(club_at(f.away_id), nullptr, &last);
   EXPECT_TRUE(marked().empty());
   match_stats_store = kept;
-  for (int s = 16; s < SHEET_ENTRIES; ++s) EXPECT_EQ(sheet_played.entries[s].person, -1) << s;
+  for (int s = 16; s < SHEET_ENTRIES; ++s) EXPECT_EQ(+sheet_played.entries[s].person, -1) << s;
 }
 
 }  // namespace
