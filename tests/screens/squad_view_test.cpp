@@ -304,7 +304,9 @@ TEST_F(SquadView, TheStripHoldsTheElevenAndTheSubstitutesTheMatchNames) {
     squad_view_event(-1, SQUAD_ACTION_CLEAR, 0);
     for (int k = 0; k < 20; ++k) squad_view_event(-1, SQUAD_ACTION_PICK, squad[static_cast<std::size_t>(k)]->id);
     EXPECT_EQ(filled(), c.usable);
-    if (c.usable < SQUAD_STRIP_CELLS) EXPECT_EQ(sheet(c.usable), nullptr);
+    if (c.usable < SQUAD_STRIP_CELLS) {
+      EXPECT_EQ(sheet(c.usable), nullptr);
+    }
   }
 }
 
