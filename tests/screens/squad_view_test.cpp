@@ -271,6 +271,7 @@ TEST_F(SquadView, EachViewShowsItsColumns) {
     const std::vector<std::string> shown = headers();
     EXPECT_EQ(shown.size(), c.headers);
     for (const std::string& h : c.some) EXPECT_NE(std::find(shown.begin(), shown.end(), h), shown.end()) << h;
+    EXPECT_EQ(cut_texts(), std::vector<std::string>{});
     // Every listed player has his pick cell: the strip's target.
     EXPECT_EQ(count(SQUAD_ACTION_PICK), static_cast<int>(listed_names().size()));
   }
@@ -463,7 +464,7 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
     picked.push_back(p);
   }
   ASSERT_EQ(filled(), 16);
-  shot("squad_view_picked");
+  expect_labels_fit("squad_view_picked");
   std::vector<int32_t> wanted;  // slot by slot, as he left the sheet
   for (int s = 0; s < 16; ++s) wanted.push_back(sheet(s) ? +sheet(s)->id : -1);
 
