@@ -452,6 +452,9 @@ const FIXTURE* club_screen_next_match() { return kept_fixture(CLUB_SLOT_NEXT_MAT
 
 int open_club_screen(const CLUB* club, int32_t reserve, int keep, int information, int penalty) {
   STAFF* m = frame_viewer();
+  // The owner's club asked for by a seat whose manager has none yet (one being made):
+  // nothing to show.
+  if (!club && !side_of(m)) return 0;
   VIEWER_SCOPE scope(m);
   const SQUAD_VIEW settings = view_settings(club, m);
   if (club && !club_has_reserve_side(club)) reserve = 0;

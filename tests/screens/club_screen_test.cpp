@@ -75,10 +75,11 @@ class ClubScreen : public MenubarTest {
 };
 
 TEST_F(ClubScreen, OpensOnTheOwnersClubWhenAskedForNoneAndShowsItsName) {
+  EXPECT_EQ(open_club_screen_at(-1, 0, 0, 0, 0), 0) << "an owner without a club has none to show";
   seat(0)->club = club->id;
   ASSERT_EQ(open_club_screen_at(-1, 0, 0, 0, 0), 1);
   draw();
-  EXPECT_EQ(slot(CLUB_SLOT_CLUB), club->id);
+  EXPECT_EQ(slot(CLUB_SLOT_CLUB), +club->id);
   EXPECT_EQ(current_draw(), draw_club_screen);
   char name[100] = "";
   club_name(club, 0, name, sizeof name, 3, 0);
@@ -143,7 +144,7 @@ TEST_F(ClubScreen, KeyPlayersRankByReputationAndAbilityWithTiesToTheEarlier) {
     squad_of(club, squad);
     const auto expect = [&](const std::vector<int>& order) {
       for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(slot(CLUB_SLOT_KEY_PLAYER + k), order[k] < 0 ? -1 : squad[order[k]]->id) << "place " << k;
+        EXPECT_EQ(slot(CLUB_SLOT_KEY_PLAYER + k), order[k] < 0 ? -1 : +squad[order[k]]->id) << "place " << k;
     };
     ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
     expect(c.club_order);
@@ -256,12 +257,12 @@ TEST_F(ClubScreen, RelatedTeamsListTheRivalsTheRoomLeavesWithTheClubAmongThem) {
     }));
     // The best-known (the first clubs here) are kept, the club itself among them.
     for (std::size_t k = 0; k < std::min(room, division.size()); ++k)
-      EXPECT_NE(std::find(rivals.begin(), rivals.end(), division[k]->id), rivals.end()) << division[k]->short_name;
-    EXPECT_NE(std::find(rivals.begin(), rivals.end(), club->id), rivals.end()) << "the club is among its rivals";
+      EXPECT_NE(std::find(rivals.begin(), rivals.end(), +division[k]->id), rivals.end()) << division[k]->short_name;
+    EXPECT_NE(std::find(rivals.begin(), rivals.end(), +club->id), rivals.end()) << "the club is among its rivals";
     // Then the national team and the history, each after a separator.
     EXPECT_EQ(menu[menu.size() - 1].action, 33);
     EXPECT_TRUE(menu[menu.size() - 2].separator());
-    EXPECT_EQ(menu[menu.size() - 3].value, nation_national_team(nation_of(club))->id);
+    EXPECT_EQ(menu[menu.size() - 3].value, +nation_national_team(nation_of(club))->id);
   }
   // A national team lists its continent's national teams, itself among them.
   const std::vector<RELATED_TEAM> nations = related_teams(national, 1, 33, 31, 1, 0);
@@ -372,7 +373,7 @@ TEST_F(ClubScreen, TheManagersScreenNeedsAManagerWithASeatAndASide) {
   ASSERT_EQ(open_manager_club_screen(seat(0), 0), 1);
   draw();
   EXPECT_EQ(current_draw(), draw_club_screen);
-  EXPECT_EQ(slot(CLUB_SLOT_CLUB), club->id);
+  EXPECT_EQ(slot(CLUB_SLOT_CLUB), +club->id);
   EXPECT_EQ(open_manager_club_screen(seat(5), 0), 0) << "no seat";
 }
 
@@ -448,6 +449,31 @@ TEST_F(ClubScreen, TheLastMatchIsTheLatestWithAResultWithinTheWeeksLookedBack) {
   }
   delete fixture_manager;
   fixture_manager = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A written history is a file of the history folder named after the club, in English and
+// outside a network game only; a name that would lead out of the folder has none.
+TEST_F(ClubScreen, AWrittenHistoryIsAFileOfTheHistoryFolder) {
+  ScopedEnv history("KV3_HISTORY", dir.path());
+  std::filesystem::create_directories(dir.file("sub"));
+  for (const char* file : {"Oldtown.his", "sub/Inner.his"}) std::ofstream(dir.file(file)) << "Founded.\n";
+  struct Case {
+    const char* name;
+    int language;
+    int found;
+  };
+  for (const Case c : {Case{"Oldtown", 0, 1}, Case{"Oldtown", 1, 1}, Case{"Oldtown", 2, 0}, Case{"Newtown", 0, 0},
+                       Case{"sub/Inner", 0, 0}, Case{"sub\\Inner", 0, 0}, Case{"../Oldtown", 0, 0}, Case{"", 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    const int saved = current_language;
+    current_language = c.language;
+    EXPECT_EQ(has_written_history(c.name), c.found);
+    current_language = saved;
+  }
 }
 
 }  // namespace
