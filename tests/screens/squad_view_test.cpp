@@ -204,6 +204,20 @@ TEST_F(SquadView, AHeaderClickedAgainReversesAndAThirdTimeRestores) {
       EXPECT_EQ(listed_names(), expected);
     }
   }
+  // A statistic's heading sorts by it; the same heading again reverses, another starts over.
+  use(find(SQUAD_ACTION_VIEW, static_cast<int32_t>(LIST_VIEW_STATS)));
+  struct Stat {
+    int number;
+    bool reversed;
+  };
+  for (const Stat c : {Stat{2, false}, Stat{2, true}, Stat{5, false}}) {
+    SCOPED_TRACE(c.number);
+    EXPECT_EQ(use(find(SQUAD_ACTION_SORT_STATISTIC, c.number)), SCREEN_REDRAW_AGAIN);
+    const auto sort = static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_SORT));
+    EXPECT_EQ(sort & LIST_SORT_KEYS, LIST_SORT_STAT);
+    EXPECT_EQ((sort & LIST_SORT_REVERSE) != 0, c.reversed);
+    EXPECT_EQ(slot(CLUB_SLOT_SQUAD_STAT_SORT), c.number);
+  }
   // His own club's settings go to his record at the draw.
   const int32_t remembered = human_manager->get_squad_view_settings(seat(0))->view_8;  // a packed field, copied
   EXPECT_EQ(remembered, slot(CLUB_SLOT_SQUAD_SORT));
