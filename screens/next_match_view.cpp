@@ -413,7 +413,8 @@ COMP_TEXT news_line(const STAFF* person, const CLUB* side, const FIXTURE& f, con
   return COMP_TEXT();
 }
 
-void add_row(std::vector<NEXT_MATCH_ROW>& rows, const char* label_template, COMP_TEXT value) {
+// ldb-wrapper: add_row 2
+void add_row(std::vector<NEXT_MATCH_ROW>& rows, const COMP_TEXT& value, const char* label_template) {
   NEXT_MATCH_ROW row{"", COMP_TEXT(), COMP_TEXT(value)};
   if (label_template) {
     char label[kTextSize];
@@ -430,7 +431,7 @@ void add_text_label(int16_t list, int row, const char* text, int x0, int x1, uin
 void draw_buttons(const CLUB* club, int reserve, const FIXTURE& f, int top) {
   DISPLAY& d = display();
   const int16_t area = d.add_area(110, top, 360, top + 20, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  char word[kTextSize], text[kTextSize];
+  char word[64], text[kTextSize];
   format_text(word, sizeof word, "Date");
   const std::vector<FIXTURE> before = step_window(club, reserve, f, -1);
   const std::vector<FIXTURE> after = step_window(club, reserve, f, 1);
@@ -565,26 +566,30 @@ std::vector<COMP_TEXT> team_news_lines(const CLUB* side, const FIXTURE& fixture,
 
 std::vector<NEXT_MATCH_ROW> next_match_rows(const CLUB* club, int reserve, const FIXTURE& f, const DATE& today) {
   std::vector<NEXT_MATCH_ROW> rows;
-  add_row(rows, "  Date", date_row(f, today));
-  add_row(rows, "  Venue", venue_row(f));
-  if (has_aggregate_row(f)) add_row(rows, "  Aggregate", aggregate_row(f));
-  const char* label = "  Match Rules";
-  for (const COMP_TEXT& line : rule_lines(f)) {
-    add_row(rows, label, line);
-    label = nullptr;
-  }
-  add_row(rows, "  Last Meeting", meeting_row(club, opponent_of(club, f), reserve, today));
+  add_row(rows, date_row(f, today), "  Date");
+  add_row(rows, venue_row(f), "  Venue");
+  if (has_aggregate_row(f)) add_row(rows, aggregate_row(f), "  Aggregate");
+  const std::vector<COMP_TEXT> rules = rule_lines(f);
+  for (std::size_t k = 0; k < rules.size(); ++k)
+    if (k == 0)
+      add_row(rows, rules[k], "  Match Rules");
+    else
+      add_row(rows, rules[k], nullptr);
+  add_row(rows, meeting_row(club, opponent_of(club, f), reserve, today), "  Last Meeting");
   const bool today_match = days_ahead(f, today) == 0;
-  add_row(rows, today_match ? "  Weather" : "  Weather Forecast", weather_row(f, today));
-  if (today_match && weather) add_row(rows, "  Pitch Condition", pitch_row(f));
+  if (today_match)
+    add_row(rows, weather_row(f, today), "  Weather");
+  else
+    add_row(rows, weather_row(f, today), "  Weather Forecast");
+  if (today_match && weather) add_row(rows, pitch_row(f), "  Pitch Condition");
   if (const OFFICIAL* referee = f.referee >= 0 ? official_at(f.referee) : nullptr)
-    add_row(rows, "  Referee", referee_row(*referee));
+    add_row(rows, referee_row(*referee), "  Referee");
   if (reserve) return rows;
   const FORTHCOMING_PLACE place = forthcoming_place(club, reserve, f, today);
   for (const CLUB* side : {f.home(), f.away()}) {
     bool first = true;
     for (const COMP_TEXT& line : team_news_lines(side, f, place, today)) {
-      add_row(rows, nullptr, line);
+      add_row(rows, line, nullptr);
       if (!first) continue;
       first = false;
       const SIDE_NAME n = side_name(side, 0);
