@@ -99,14 +99,6 @@ std::vector<FIXTURE> fixtures_between(const CLUB* club, int reserve, const DATE&
   return out;
 }
 
-// The search window of the previous (-1) or next (1) button.
-std::vector<FIXTURE> step_window(const CLUB* club, int reserve, const FIXTURE& fixture, int way) {
-  const unsigned weeks = is_national_team(club) ? kNationalWeeks : kClubWeeks;
-  const DATE on = fixture.date();
-  if (way < 0) return fixtures_between(club, reserve, on.subtract_weeks(weeks), on.subtract_days(1));
-  return fixtures_between(club, reserve, on.add_days(1), on.add_weeks(weeks));
-}
-
 const CLUB* opponent_of(const CLUB* club, const FIXTURE& f) {
   return f.home_id == (club ? club->id : -1) ? f.away() : f.home();
 }
@@ -433,15 +425,13 @@ void draw_buttons(const CLUB* club, int reserve, const FIXTURE& f, int top) {
   const int16_t area = d.add_area(110, top, 360, top + 20, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   char word[64], text[kTextSize];
   format_text(word, sizeof word, "Date");
-  const std::vector<FIXTURE> before = step_window(club, reserve, f, -1);
-  const std::vector<FIXTURE> after = step_window(club, reserve, f, 1);
-  const bool back = !before.empty() && !before.back().is_played();
+  const bool back = next_match_can_step(club, reserve, f, -1);
   std::snprintf(text, sizeof text, "<< %s", word);
   d.add_guio(back ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 0, 0, kButtonStyle, PIXEL_NAVY, PIXEL_BLUE,
              back ? LAYOUT_CENTRED : LAYOUT_GREYED, kValueFont, back ? PIXEL_WHITE : greyed_text_colour(PIXEL_NAVY),
              text, 0, back ? NEXT_MATCH_PREVIOUS : 0, -1, area);
   std::snprintf(text, sizeof text, "%s >>", word);
-  const bool next = !after.empty();
+  const bool next = next_match_can_step(club, reserve, f, 1);
   d.add_guio(next ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 1, 0, kButtonStyle, PIXEL_NAVY, PIXEL_BLUE,
              next ? LAYOUT_CENTRED : LAYOUT_GREYED, kValueFont, next ? PIXEL_WHITE : greyed_text_colour(PIXEL_NAVY),
              text, 0, next ? NEXT_MATCH_NEXT : 0, -1, area);
@@ -522,6 +512,19 @@ void draw_round_name(int16_t list, const FIXTURE& f) {
 }
 
 }  // namespace
+
+std::vector<FIXTURE> next_match_step_window(const CLUB* club, int reserve, const FIXTURE& fixture, int way) {
+  const unsigned weeks = is_national_team(club) ? kNationalWeeks : kClubWeeks;
+  const DATE on = fixture.date();
+  if (way < 0) return fixtures_between(club, reserve, on.subtract_weeks(weeks), on.subtract_days(1));
+  return fixtures_between(club, reserve, on.add_days(1), on.add_weeks(weeks));
+}
+
+bool next_match_can_step(const CLUB* club, int reserve, const FIXTURE& fixture, int way) {
+  const std::vector<FIXTURE> window = next_match_step_window(club, reserve, fixture, way);
+  if (window.empty()) return false;
+  return way > 0 || !window.back().is_played();
+}
 
 FORTHCOMING_PLACE forthcoming_place(const CLUB* club, int reserve, const FIXTURE& fixture, const DATE& today) {
   FORTHCOMING_PLACE place;
