@@ -553,9 +553,8 @@ std::vector<COMP_TEXT> team_news_lines(const CLUB* side, const FIXTURE& fixture,
                                        const DATE& today) {
   std::vector<COMP_TEXT> out;
   if (!side) return out;
-  STAFF* squad[CLUB_SQUAD_SIZE] = {};
-  club_squad_with_linked(side, squad, 0);
-  for (STAFF* person : squad) {
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) {
+    STAFF* person = staff_at(side->squad[i]);
     if (!person) continue;
     if (contract_manager && contract_manager->get_loan_contract(person)) continue;
     if (transfer_manager && transfer_manager->lacks_work_permit(person, side, 0)) continue;
