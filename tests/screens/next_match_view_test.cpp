@@ -24,10 +24,6 @@
 #include "screens/player_availability.h"
 #include "state/game_globals.h"
 
-// The club screen's frame keeps the copies; until it is linked in, these tests draw no
-// entry of their own.
-__attribute__((weak)) const FIXTURE* club_screen_next_match() { return nullptr; }
-
 namespace {
 
 constexpr int32_t kLeague = 3;
