@@ -16,9 +16,13 @@
 //                 W1|W2 the first of them that the screen shows. A
 //                 click that never left (a screen arrived in its pass) is made again, and so
 //                 is one the host never answered (it came between the host's screens): the
-//                 screen is asked for again and the widget clicked once it shows
+//                 screen is asked for again and the widget clicked once it shows; says
+//                 the action and value of the widget clicked
 //   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
+//   forge WIDGET V  the report of a click on the widget (as press names it) sent with
+//                 its value changed to V, as a forged machine would; then passes until
+//                 the host's screen is there again
 //   wait MS       passes for that many milliseconds
 //   type TEXT     the keys of the text ("_" for a space), then Tab: a key a pass, each
 //                 once the host's screen is there
@@ -276,6 +280,7 @@ int main(int argc, char** argv) {
       const std::string word = argv[++i];
       const int deadline = real_ms() + WAIT_LIMIT_MS;
       bool answered = false;
+      int32_t pressed_action = 0, pressed_value = 0;
       while (!answered) {
         const GUIO* g = nullptr;
         while (!(g = find_any(word, command == "see")) && real_ms() < deadline) {
@@ -288,6 +293,7 @@ int main(int argc, char** argv) {
           return 4;
         }
         if (command != "press") break;
+        pressed_action = g->action, pressed_value = g->user_value2;
         const int sent = g_clicks_sent;
         press_and_release((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
         if (g_clicks_sent == sent) continue;
@@ -315,7 +321,35 @@ int main(int argc, char** argv) {
         }
         answered = !asked || !find_any(word);
       }
-      say((command == "press" ? "pressed " : "shown ") + word);
+      if (command == "press")
+        say("pressed " + word + " #" + std::to_string(pressed_action) + "=" + std::to_string(pressed_value));
+      else
+        say("shown " + word);
+    } else if (command == "forge" && has_2) {
+      const std::string word = argv[i + 1];
+      const int32_t forged = std::atoi(argv[i + 2]);
+      i += 2;
+      const int deadline = real_ms() + WAIT_LIMIT_MS;
+      const GUIO* g = nullptr;
+      while (!(g = find_any(word)) && real_ms() < deadline) {
+        pass();
+        ::poll(nullptr, 0, 1);
+      }
+      if (!g) {
+        say("timeout " + command + " " + word);
+        say_screen();
+        return 4;
+      }
+      DISPLAY& d = sm.mirror_display;
+      const auto widget = static_cast<int16_t>(g - d.guios);
+      const std::string honest = "#" + std::to_string(g->action) + "=" + std::to_string(g->user_value2);
+      d.guios[widget].user_value2 = forged;
+      if (!d.send_widget_input(sm.network, widget)) return 3;
+      if (!wait_screen_ready(real_ms() + WAIT_LIMIT_MS)) {
+        say("timeout " + command + " " + word + ": no screen after the report");
+        return 4;
+      }
+      say("forged " + honest + " as " + std::to_string(forged));
     } else if (command == "wait" && has_1) {
       const int until = real_ms() + std::atoi(argv[++i]);
       while (real_ms() < until) {
