@@ -323,8 +323,9 @@ int club_taken_at_a_joined_machine(const std::string& folder) {
   walk.insert(walk.end(), {"forge", "#11", std::to_string(FOREIGN_PERSON), "press", "#10=11", "dump", "squad.raw"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
-  // Generous: under the sanitizers on a loaded machine the walk can take minutes.
-  const auto deadline = ChildProcess::Clock::now() + std::chrono::minutes(4);
+  // Generous, as for the news: under the sanitizers on a loaded machine the walk can take a
+  // minute or two.
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
   while (!guest.said("dumped squad.raw") && ChildProcess::Clock::now() < deadline)
     if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
   if (!guest.said("dumped squad.raw"))
