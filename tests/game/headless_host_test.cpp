@@ -373,7 +373,8 @@ int sheet_holds_the_picks(const std::string& folder) {
   std::ifstream in(folder + "/expected.txt");
   for (int32_t id = 0; in >> id;) want.push_back(id);
   for (int slot = 0; slot < SHEET_ENTRIES; ++slot)
-    if (const STAFF* p = tactics_manager->get_team_sheet_player(chelsea, slot, HUMAN_SHEET)) held.push_back(p->id);
+    if (const STAFF* p = tactics_manager->get_team_sheet_player(chelsea, slot, HUMAN_SHEET))
+      held.push_back(int32_t{p->id});  // by value: the record is packed
   std::sort(want.begin(), want.end());
   std::sort(held.begin(), held.end());
   if (want.size() != 12 || held != want) {
