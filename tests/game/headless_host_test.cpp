@@ -312,7 +312,7 @@ int club_taken_at_a_joined_machine(const std::string& folder) {
 
   // Names, nationality, Chelsea's link on Select Team, Take Control on its club screen and
   // Yes; Finish once the host's manager waits. At his turn a click stops his countdown and
-  // the club's link in his news opens his club screen on the squad view. He clears the
+  // the club's link in his news (Chelsea is club 2) opens his club screen on the squad view. He clears the
   // sheet, picks twelve, forges a pick naming someone of another club (the host takes the
   // cell's own player) and lets the twelfth go from the first substitute's place.
   std::vector<std::string> walk = {KV_LAN_PEER, "6667", folder + "/guest", "wait-ready", "type", "Ann", "type", "Lee",
@@ -341,8 +341,11 @@ int club_taken_at_a_joined_machine(const std::string& folder) {
   if (!drew_something(raw)) return failed(folder, "the guest drew nothing");
   if (!served_as(folder, raw)) return failed(folder, "the machine's squad view is not the host's drawing of it");
   const PRESSED picks = pressed_values(guest.output(), 11);
-  if (picks.values.size() != 12 || picks.forged_honest < 0)
-    return failed(folder, "the guest did not pick twelve and forge one\n" + guest.output());
+  std::vector<int32_t> distinct = picks.values;
+  std::sort(distinct.begin(), distinct.end());
+  if (picks.values.size() != 12 || std::unique(distinct.begin(), distinct.end()) != distinct.end() ||
+      picks.forged_honest < 0)
+    return failed(folder, "the guest did not pick twelve players and forge one\n" + guest.output());
   std::ofstream expected(folder + "/expected.txt");
   for (int k = 0; k < 11; ++k) expected << picks.values[static_cast<std::size_t>(k)] << "\n";
   expected << picks.forged_honest << "\n";
