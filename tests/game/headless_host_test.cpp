@@ -316,9 +316,9 @@ int club_taken_at_a_joined_machine(const std::string& folder) {
   // sheet, picks twelve, forges a pick naming someone of another club (the host takes the
   // cell's own player) and lets the twelfth go from the first substitute's place.
   std::vector<std::string> walk = {KV_LAN_PEER, "6667", folder + "/guest", "wait-ready", "type", "Ann", "type", "Lee",
-                                   "press", "Next", "press", "Next", "press", "Chelsea", "press", "#100", "press",
-                                   "Yes", "see", "Waiting", "press", "#25", "wait-for", "#1000", "click", "450",
-                                   "500", "see", "Continue_Game|Waiting_For_Players", "press", "#2005=2", "press", "#37"};
+                                   "press", "Next", "press", "Next", "press", "Chelsea", "press", "#100", "press", "Yes",
+                                   "see", "Waiting", "press", "#25", "wait-for", "#1000", "click", "450", "500", "see",
+                                   "Continue_Game|Waiting_For_Players", "press", "#2005=2", "press", "#37"};
   for (int pick = 0; pick < 12; ++pick) walk.insert(walk.end(), {"press", "#11"});
   walk.insert(walk.end(), {"forge", "#11", std::to_string(FOREIGN_PERSON), "press", "#10=11", "dump", "squad.raw"});
   Peer guest(folder + "/guest");
