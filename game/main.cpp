@@ -25,6 +25,8 @@
 //             none empty, the one being edited, else the first), types the text a key a
 //             pass, and Tab
 //   ?Step     a step passed over when its widget never comes
+//   ~Text     waits as long as it takes, clicking nothing, until a widget shows the text
+//             (a list row's margin of blanks aside): a host waiting for a joined machine
 //   play:N    Continue Game at every stop until the game has played N days (pressing
 //             the answer button of a news item that holds Continue)
 //   close     the window's close box
@@ -33,7 +35,9 @@
 // With KV_SERVED_DUMPS=<folder> a headless host also writes the host's drawing of every
 // screen it serves a remote machine, raw as the back buffer, into
 // <folder>/served_<connection>_<n>.raw (a screen like the last one served there not again;
-// at most 64 for a connection): what the machine shows can be compared with it.
+// at most 64 for a connection): what the machine shows can be compared with it. With
+// KV_SAVE_AT_CLOSE=<file> a headless game closed by a signal lets the joined machines go,
+// then saves the game into the file (a test reads the host's state from it).
 // Each step taken is logged ("kv0001: step <n>: <step>"); a step whose widget does not
 // come within 20 seconds ends the run with 1 (an optional one is passed over after 20
 // passes). A host logs the addresses it serves on, and every match the engine plays for a
@@ -59,6 +63,7 @@
 #include "game/day_loop.h"
 #include "game/game_flow.h"
 #include "game/menubar.h"
+#include "game/save_game.h"
 #include "game/seat_screens.h"
 #include "game/settings_screens.h"
 #include "game/setup.h"
@@ -96,6 +101,7 @@ struct SCRIPT_STEP {
   int play_days = 0;  // play:N
   bool close = false;
   bool menu = false;  // ^Title
+  bool wait = false;  // ~Text
 };
 
 constexpr int32_t DIALOG_YES_BUTTON = 2;  // the message dialog's Yes
@@ -130,6 +136,9 @@ std::vector<SCRIPT_STEP> parse_script(const char* text) {
       step.action = MENU_CONTINUE;
     } else if (word[0] == '^' && word.size() > 1) {
       step.menu = true;
+      step.text = word.substr(1);
+    } else if (word[0] == '~' && word.size() > 1) {
+      step.wait = true;
       step.text = word.substr(1);
     } else if (word[0] == '=') {
       step.typed = true;
@@ -250,6 +259,30 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
   std::exit(code);
 }
 
+// A close signal: the machines are let go first, so that none waits on the save.
+[[noreturn]] void close_run() {
+  screen_manager.stop_network_game();
+  const char* path = std::getenv("KV_SAVE_AT_CLOSE");
+  if (path && *path && game_exists) {
+    if (save_game_data(path, SAVE_KIND_GAME) != 1) {
+      std::fprintf(stderr, "kv0001: cannot save %s\n", path);
+      end_run(1);
+    }
+    std::fprintf(stderr, "kv0001: saved %s\n", path);
+  }
+  end_run(0);
+}
+
+// Whether a widget of the screen shows the text, after its margin of blanks.
+bool shown_anywhere(const std::string& text) {
+  const DISPLAY& d = screen_manager.local_display;
+  for (int i = 0; i < d.guio_count; ++i) {
+    const GUIO& g = d.guios[i];
+    if (g.x1 > g.x0 && text == g.text + std::strspn(g.text, " ")) return true;
+  }
+  return false;
+}
+
 // A host tells where it can be found, once its game is on the network.
 void announce_hosting() {
   if (g_announced || !screen_manager.hosting || !screen_manager.network) return;
@@ -278,7 +311,7 @@ void script_tick() {
   if (tick == 0) g_step_start = std::chrono::steady_clock::now();
   if (tick == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
   announce_hosting();
-  if (g_close_signal) end_run(0);
+  if (g_close_signal) close_run();
   if (g_pressed) {
     const bool taken = !left_click_seen;
     if (!taken && ++g_held_passes < PRESS_HOLD_PASSES) return;
@@ -309,6 +342,15 @@ void script_tick() {
   }
   if (now.serve) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return;
+  }
+  if (now.wait) {
+    if (!shown_anywhere(now.text)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return;
+    }
+    std::fprintf(stderr, "kv0001: step %zu: ~%s\n", g_step, now.text.c_str());
+    next_step();
     return;
   }
   if (now.close) {

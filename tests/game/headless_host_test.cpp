@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -22,7 +23,9 @@
 #include "game/auto_setup.h"
 #include "game/game.h"
 #include "game/game_flow.h"
+#include "game/load_game.h"
 #include "game/save_game.h"
+#include "match/match_record.h"
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "platform/backend.h"
@@ -31,6 +34,7 @@
 #include "platform/network.h"
 #include "platform/screen_manager.h"
 #include "state/game_globals.h"
+#include "tactics/tactics_manager.h"
 #include "support/menu_host.h"
 #include "support/own_network.h"
 #include "support/temp_dir.h"
@@ -107,18 +111,56 @@ int joined_by_name_from_the_broadcast_list(const std::string& folder) {
   return 0;
 }
 
+// The environment of a headless host whose drawing of each screen it serves a machine goes
+// into the folder's "served" folder.
+std::vector<std::string> serving_host_environment(const std::string& folder, const std::string& host_folder,
+                                                  const std::string& script) {
+  std::vector<std::string> environment = scripted_game_environment(host_folder, script);
+  std::filesystem::create_directories(folder + "/served");
+  environment.push_back("KV_SERVED_DUMPS=" + folder + "/served");
+  return environment;
+}
+
+// A joined machine's environment: the host's data, pictures and fonts, so that it draws
+// what the host draws.
+std::vector<std::string> joined_machine_environment() {
+  const std::string data(KV_TEST_DATA);
+  return {"QM_DATA=" + data, "KV3_DATA=" + data, "KV3_PICTURES=" + std::string(KV_DATA_BUILD) + "/pictures",
+          "LAN_PEER_FONTS=scalable"};
+}
+
+// Whether the machine's back buffer, dumped raw, shows something.
+bool drew_something(const std::string& raw) {
+  return raw.size() == 800u * 600u * 2u && raw.find_first_not_of('\0') != std::string::npos;
+}
+
+// Whether the host drew, pixel for pixel, what the machine of connection 1 shows.
+bool served_as(const std::string& folder, const std::string& shown) {
+  for (const auto& file : std::filesystem::directory_iterator(folder + "/served"))
+    if (file.path().filename().string().starts_with("served_1_") && read_whole_file(file.path().string()) == shown)
+      return true;
+  return false;
+}
+
+// The game's objects in this process (a child's), headless, with preferences of its own,
+// and no game yet.
+bool start_game_here(const std::string& prefs) {
+  select_backend(BackendKind::headless);
+  set_message_box_sink(MessageBoxSink::log);
+  if (chdir(KV_DATA_BUILD) != 0) return false;
+  std::filesystem::create_directories(prefs);
+  setenv("KV3_PREFS", prefs.c_str(), 1);
+  init_game("");
+  destroy_game(0);
+  return true;
+}
+
 // A saved game of England's world with two managers at their desks, at Arsenal and at
 // Chelsea, written into the folder's "host" folder by this process (run it in a child: the
 // game stays behind). No screen makes a manager yet.
 int save_two_managers(const std::string& folder) {
   const std::string path = folder + "/host/two.sav";
-  select_backend(BackendKind::headless);
-  set_message_box_sink(MessageBoxSink::log);
-  if (chdir(KV_DATA_BUILD) != 0) return 1;
-  setenv("KV3_PREFS", (std::filesystem::path(path).parent_path() / "prefs").c_str(), 1);
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path() / "prefs");
-  init_game("");
-  destroy_game(0);
+  if (!start_game_here(folder + "/host/prefs")) return 1;
   if (!load_world_database("worlds/england")) return 2;
   start_nation = -1;
   for (int32_t n = 0; n < db_nation_count; ++n) {
@@ -179,10 +221,8 @@ int news_at_a_joined_machine(const std::string& folder) {
       "?Ok;Network Play;Restore Network Game;=LAN News;Next;two;Ok;#24;Yes;Reply;?Reply;=Zinnia;Send;^" +
       read_whole_file(folder + "/host_manager.txt") + ";^Send Abuse To;#1044;=Zephyr;Send;serve";
   // The host keeps its drawing of each screen it serves the machine.
-  std::vector<std::string> environment = scripted_game_environment(host.folder(), script);
-  std::filesystem::create_directories(folder + "/served");
-  environment.push_back("KV_SERVED_DUMPS=" + folder + "/served");
-  if (!host.start({KV_GAME_PROGRAM, "-screenshot", folder + "/host/shot.png"}, environment))
+  if (!host.start({KV_GAME_PROGRAM, "-screenshot", folder + "/host/shot.png"},
+                  serving_host_environment(folder, host.folder(), script)))
     return failed(folder, "the game did not start");
   if (!wait_for_log(host, "kv0001: hosting \"LAN News\" on port 6667"))
     return failed(folder, "the game did not host\nhost " + host.story());
@@ -205,9 +245,7 @@ int news_at_a_joined_machine(const std::string& folder) {
                "Marigold", "wait-for", "#2=1", "dump", "item.raw", "press", "Reply", "type", "Primrose", "press",
                "Send", "press", "#5", "see", "Zinnia", "press", "#1=1", "see", "Zinnia", "press", "#5", "see", "Zephyr",
                "exit"},
-              // The host's pictures and fonts, so that it draws what the host draws.
-              {"QM_DATA=" + std::string(KV_TEST_DATA), "KV3_PICTURES=" + std::string(KV_DATA_BUILD) + "/pictures",
-               "LAN_PEER_FONTS=scalable"});
+              joined_machine_environment());
   // Generous: under the sanitizers on a loaded machine the whole walk can take a minute.
   const int guest_code = guest.wait_exit(std::chrono::seconds(180));
   if (guest_code != 0) return failed(folder, "the guest failed\nguest " + guest.story() + "host " + host.story());
@@ -216,20 +254,139 @@ int news_at_a_joined_machine(const std::string& folder) {
   host.signal(SIGTERM);
   if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
   const std::string raw = read_whole_file(guest.folder() + "/news.raw");
-  if (raw.size() != 800u * 600u * 2u || raw.find_first_not_of('\0') == std::string::npos)
-    return failed(folder, "the guest drew nothing");
+  if (!drew_something(raw)) return failed(folder, "the guest drew nothing");
   const std::string item = read_whole_file(guest.folder() + "/item.raw");
   if (item == raw) return failed(folder, "the click drew nothing new");
   // Pixel for pixel, the machine shows the host's drawing of his news screen, before the
   // click and after it.
-  const auto served_as = [&](const std::string& shown) {
-    for (const auto& file : std::filesystem::directory_iterator(folder + "/served"))
-      if (file.path().filename().string().starts_with("served_1_") && read_whole_file(file.path().string()) == shown)
-        return true;
-    return false;
-  };
-  if (!served_as(raw)) return failed(folder, "the machine's news is not the host's drawing of it");
-  if (!served_as(item)) return failed(folder, "the item clicked is not the host's drawing of it");
+  if (!served_as(folder, raw)) return failed(folder, "the machine's news is not the host's drawing of it");
+  if (!served_as(folder, item)) return failed(folder, "the item clicked is not the host's drawing of it");
+  return 0;
+}
+
+// Someone of another club than Chelsea in the host's world: a forged pick names him.
+constexpr int32_t FOREIGN_PERSON = 0;
+// The sheet a human manager picks, the one his matches are played with.
+constexpr int HUMAN_SHEET = 1;
+
+// The values the machine said it pressed on widgets of the action, in order, and the
+// honest value of the widget whose report it forged (-1 none).
+struct PRESSED {
+  std::vector<int32_t> values;
+  int32_t forged_honest = -1;
+};
+PRESSED pressed_values(const std::string& output, int32_t action) {
+  PRESSED out;
+  const std::string mark = " #" + std::to_string(action) + "=";
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.rfind(mark);
+    if (line.starts_with("pressed ") && at != std::string::npos)
+      out.values.push_back(std::atoi(line.c_str() + at + mark.size()));
+    if (line.starts_with("forged" + mark)) out.forged_honest = std::atoi(line.c_str() + 7 + mark.size() - 1);
+  }
+  return out;
+}
+
+// A new network game: the host's manager takes the first club of Select Team; a machine
+// joins, adds its manager, takes Chelsea through the same screens (the club's link, its
+// club screen, Take Control, Yes) and picks his team at his turn on his squad view's strip.
+// His screen is the host's drawing of it; the host's game, saved as it closes, holds his
+// picks in his human sheet.
+int club_taken_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  std::filesystem::create_directories(host.folder() + "/prefs");
+  // The host's manager finishes his set-up once the joined manager has taken his club (his
+  // row on Manager Status); a click on his news's first tab at his turn stops the countdown
+  // that would end it, so that the days wait for both.
+  const std::string script =
+      "?Ok;Network Play;Start Network Game;=LAN Club;Next;Next;=Jo;=Smith;Next;Next;#2005;#100;Yes;~Ann Lee;"
+      "Finish;#1;serve";
+  std::vector<std::string> environment = serving_host_environment(folder, host.folder(), script);
+  environment.push_back("KV_SAVE_AT_CLOSE=" + folder + "/closed.sav");
+  if (!host.start({KV_GAME_PROGRAM}, environment)) return failed(folder, "the game did not start");
+  if (!wait_for_log(host, "kv0001: hosting \"LAN Club\" on port 6667"))
+    return failed(folder, "the game did not host\nhost " + host.story());
+
+  // Names, nationality, Chelsea's link on Select Team, Take Control on its club screen and
+  // Yes; Finish once the host's manager waits. At his turn a click stops his countdown and
+  // the club's link in his news (Chelsea is club 2) opens his club screen on the squad view. He clears the
+  // sheet, picks twelve, forges a pick naming someone of another club (the host takes the
+  // cell's own player) and lets the twelfth go from the first substitute's place.
+  std::vector<std::string> walk = {KV_LAN_PEER, "6667", folder + "/guest", "wait-ready", "type", "Ann", "type", "Lee",
+                                   "press", "Next", "press", "Next", "press", "Chelsea", "press", "#100", "press", "Yes",
+                                   "see", "Waiting", "press", "#25", "wait-for", "#1000", "click", "450", "500", "see",
+                                   "Continue_Game|Waiting_For_Players", "press", "#2005=2", "press", "#37"};
+  for (int pick = 0; pick < 12; ++pick) walk.insert(walk.end(), {"press", "#11"});
+  walk.insert(walk.end(), {"forge", "#11", std::to_string(FOREIGN_PERSON), "press", "#10=11", "dump", "squad.raw"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  // Generous, as for the news: under the sanitizers on a loaded machine the walk can take a
+  // minute or two.
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
+  while (!guest.said("dumped squad.raw") && ChildProcess::Clock::now() < deadline)
+    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
+  if (!guest.said("dumped squad.raw"))
+    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  // Closed by a signal the host lets the machine go, then saves the game.
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
+    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  if (guest.wait_exit() != 0 || !guest.said("closed"))
+    return failed(folder, "the guest was not let go\nguest " + guest.story());
+
+  const std::string raw = read_whole_file(guest.folder() + "/squad.raw");
+  if (!drew_something(raw)) return failed(folder, "the guest drew nothing");
+  if (!served_as(folder, raw)) return failed(folder, "the machine's squad view is not the host's drawing of it");
+  const PRESSED picks = pressed_values(guest.output(), 11);
+  std::vector<int32_t> distinct = picks.values;
+  std::sort(distinct.begin(), distinct.end());
+  if (picks.values.size() != 12 || std::unique(distinct.begin(), distinct.end()) != distinct.end() ||
+      picks.forged_honest < 0)
+    return failed(folder, "the guest did not pick twelve players and forge one\n" + guest.output());
+  std::ofstream expected(folder + "/expected.txt");
+  for (int k = 0; k < 11; ++k) expected << picks.values[static_cast<std::size_t>(k)] << "\n";
+  expected << picks.forged_honest << "\n";
+  return 0;
+}
+
+// The host's saved game: Chelsea's manager is the joined machine's, and his sheet holds
+// exactly the players of expected.txt, nobody of another club.
+int sheet_holds_the_picks(const std::string& folder) {
+  if (!start_game_here(folder + "/check/prefs")) return failed(folder, "no game here");
+  if (load_game_data((folder + "/closed.sav").c_str()) != 1) return failed(folder, "the saved game did not load");
+  const CLUB* chelsea = nullptr;
+  for (int32_t c = 0; c < db_club_count && !chelsea; ++c)
+    if (std::strcmp(db_clubs[c].long_name, "Chelsea") == 0) chelsea = &db_clubs[c];
+  const STAFF* foreign = staff_at(FOREIGN_PERSON);
+  if (!chelsea || !tactics_manager) return failed(folder, "no Chelsea or no sheets");
+  if (!foreign || !club_of(foreign) || club_of(foreign) == chelsea)
+    return failed(folder, "the forged person is nobody of another club");
+  // Let go as the host closed, he went on holiday (the computer picks for him then): back
+  // from it, his own sheet is the one his matches are played with.
+  STAFF* manager = staff_at(chelsea->manager);
+  char name[PERSON_NAME_CAPACITY] = "";
+  if (manager) staff_name(manager, name, sizeof name, 1);
+  if (!manager || !human_manager || !human_manager_of(manager) || std::strcmp(name, "Ann Lee") != 0)
+    return failed(folder, std::string("Chelsea's manager is not the joined machine's: ") + name);
+  human_manager->set_on_holiday(0, manager);
+  std::vector<int32_t> want, held;
+  std::ifstream in(folder + "/expected.txt");
+  for (int32_t id = 0; in >> id;) want.push_back(id);
+  for (int slot = 0; slot < SHEET_ENTRIES; ++slot)
+    if (const STAFF* p = tactics_manager->get_team_sheet_player(chelsea, slot, HUMAN_SHEET))
+      held.push_back(int32_t{p->id});  // by value: the record is packed
+  std::sort(want.begin(), want.end());
+  std::sort(held.begin(), held.end());
+  if (want.size() != 12 || held != want) {
+    std::string story = "the sheet holds";
+    for (int32_t id : held) story += " " + std::to_string(id);
+    story += ", he picked";
+    for (int32_t id : want) story += " " + std::to_string(id);
+    return failed(folder, story);
+  }
   return 0;
 }
 
@@ -258,6 +415,14 @@ TEST(HeadlessHost, AJoinedMachineShowsItsManagersNewsAtTheWeeklyStop) {
   const int code = run_forked(news_at_a_joined_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AJoinedMachineTakesAClubAndPicksItsTeamAsTheHostDrawsIt) {
+  TempDir dir;
+  const int code = run_forked(club_taken_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+  EXPECT_EQ(run_forked(sheet_holds_the_picks, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, ServesUntilClosedAndARefusedMachineLeavesItServing) {

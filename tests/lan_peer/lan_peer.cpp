@@ -11,15 +11,21 @@
 //   scroll AREA   a click on the down arrow of the list's scroll bar
 //   press WIDGET  passes until the host's screen shows the widget, then clicks it: #N the
 //                 widget of action N, #N=V the one of action N and value V, else the widget
-//                 showing the text ("_" for a space; a list row's leading blanks aside);
+//                 showing the text ("_" for a space, a line break too; a list row's
+//                 leading blanks aside);
 //                 W1|W2 the first of them that the screen shows. A
 //                 click that never left (a screen arrived in its pass) is made again, and so
 //                 is one the host never answered (it came between the host's screens): the
-//                 screen is asked for again and the widget clicked once it shows
+//                 screen is asked for again and the widget clicked once it shows; says
+//                 the action and value of the widget clicked
 //   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
+//   forge WIDGET V  the report of a click on the widget (as press names it) sent with
+//                 its value changed to V, as a forged machine would; then passes until
+//                 the host's screen is there again
 //   wait MS       passes for that many milliseconds
-//   type TEXT     the keys of the text ("_" for a space), then Tab, then a pass
+//   type TEXT     the keys of the text ("_" for a space), then Tab: a key a pass, each
+//                 once the host's screen is there
 //   send HEX      one message of the bytes written in hex sent to the host, then a pass
 //   stall         stops reading the network but stays connected
 //   exit          leaves at once (the connection closes with the process)
@@ -39,6 +45,7 @@
 #include <arpa/inet.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -117,11 +124,12 @@ const GUIO* find_widget(const std::string& word, bool any_kind = false) {
   const int32_t value = by_value ? std::atoi(word.c_str() + equals + 1) : 0;
   std::string text = word;
   for (char& c : text) c = c == '_' ? ' ' : c;
-  // A list's rows keep a margin of blanks before their text (the news headlines).
+  // A list's rows keep a margin of blanks before their text (the news headlines), and a
+  // line break reads as a blank (the menu bar's "Continue\nGame").
   auto shows = [&](const GUIO& g) {
-    const char* shown = g.text;
-    while (*shown == ' ') ++shown;
-    return text == g.text || text == shown;
+    std::string shown = g.text;
+    for (char& c : shown) c = c == '\n' ? ' ' : c;
+    return text == shown || text == shown.substr(std::min(shown.find_first_not_of(' '), shown.size()));
   };
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
@@ -163,6 +171,15 @@ const GUIO* find_any(const std::string& words, bool any_kind = false) {
     at = end + 1;
   }
   return nullptr;
+}
+
+// Passes until the host's screen is drawn; false when the deadline came first.
+bool wait_screen_ready(int deadline) {
+  while (!sm.mirror_display.screen_ready && real_ms() < deadline) {
+    pass();
+    if (!sm.mirror_display.screen_ready) ::poll(nullptr, 0, 1);
+  }
+  return sm.mirror_display.screen_ready;
 }
 
 bool write_back_buffer(const std::string& path) {
@@ -244,12 +261,7 @@ int main(int argc, char** argv) {
     const std::string command = argv[i];
     const bool has_1 = i + 1 < argc, has_2 = i + 2 < argc;
     if (command == "wait-ready") {
-      const int deadline = real_ms() + WAIT_LIMIT_MS;
-      while (!sm.mirror_display.screen_ready && real_ms() < deadline) {
-        pass();
-        if (!sm.mirror_display.screen_ready) ::poll(nullptr, 0, 1);
-      }
-      if (!sm.mirror_display.screen_ready) {
+      if (!wait_screen_ready(real_ms() + WAIT_LIMIT_MS)) {
         say("timeout " + command);
         return 4;
       }
@@ -268,6 +280,7 @@ int main(int argc, char** argv) {
       const std::string word = argv[++i];
       const int deadline = real_ms() + WAIT_LIMIT_MS;
       bool answered = false;
+      int32_t pressed_action = 0, pressed_value = 0;
       while (!answered) {
         const GUIO* g = nullptr;
         while (!(g = find_any(word, command == "see")) && real_ms() < deadline) {
@@ -280,6 +293,7 @@ int main(int argc, char** argv) {
           return 4;
         }
         if (command != "press") break;
+        pressed_action = g->action, pressed_value = g->user_value2;
         const int sent = g_clicks_sent;
         press_and_release((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
         if (g_clicks_sent == sent) continue;
@@ -307,7 +321,35 @@ int main(int argc, char** argv) {
         }
         answered = !asked || !find_any(word);
       }
-      say((command == "press" ? "pressed " : "shown ") + word);
+      if (command == "press")
+        say("pressed " + word + " #" + std::to_string(pressed_action) + "=" + std::to_string(pressed_value));
+      else
+        say("shown " + word);
+    } else if (command == "forge" && has_2) {
+      const std::string word = argv[i + 1];
+      const int32_t forged = std::atoi(argv[i + 2]);
+      i += 2;
+      const int deadline = real_ms() + WAIT_LIMIT_MS;
+      const GUIO* g = nullptr;
+      while (!(g = find_any(word)) && real_ms() < deadline) {
+        pass();
+        ::poll(nullptr, 0, 1);
+      }
+      if (!g) {
+        say("timeout " + command + " " + word);
+        say_screen();
+        return 4;
+      }
+      DISPLAY& d = sm.mirror_display;
+      const auto widget = static_cast<int16_t>(g - d.guios);
+      const std::string honest = "#" + std::to_string(g->action) + "=" + std::to_string(g->user_value2);
+      d.guios[widget].user_value2 = forged;
+      if (!d.send_widget_input(sm.network, widget)) return 3;
+      if (!wait_screen_ready(real_ms() + WAIT_LIMIT_MS)) {
+        say("timeout " + command + " " + word + ": no screen after the report");
+        return 4;
+      }
+      say("forged " + honest + " as " + std::to_string(forged));
     } else if (command == "wait" && has_1) {
       const int until = real_ms() + std::atoi(argv[++i]);
       while (real_ms() < until) {
@@ -318,9 +360,22 @@ int main(int argc, char** argv) {
     } else if (command == "type" && has_1) {
       std::string text = argv[++i];
       for (char& c : text) c = c == '_' ? ' ' : c;
-      headless::text(text.c_str());
-      headless::key(SDLK_TAB);
-      pass();
+      // A key a pass, each once the host's screen is there: a pass reads one character,
+      // and one read while a screen is on its way is lost.
+      const int deadline = real_ms() + WAIT_LIMIT_MS;
+      bool typed = true;
+      for (std::size_t k = 0; k <= text.size() && typed; ++k) {
+        typed = wait_screen_ready(deadline);
+        if (!typed) break;
+        if (k < text.size()) headless::text(text.substr(k, 1).c_str());
+        else headless::key(SDLK_TAB);
+        pass();
+      }
+      if (!typed) {
+        say("timeout " + command + " " + text);
+        say_screen();
+        return 4;
+      }
       say("typed " + text);
     } else if (command == "scroll" && has_1) {
       const int area = std::atoi(argv[++i]);
