@@ -1,0 +1,308 @@
+// The competition screen over the tiny world with a league of its own: the table tab's
+// label by make-up, the tabs and the views they fall back from, the table with its zone
+// lines, markers and drawn column, the home record drawn from a copy, and the split
+// season's played count.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../game/menubar_fixture.h"
+#include "comp/comp_records.h"
+#include "comp/fixture.h"
+#include "comp/league.h"
+#include "database/index_globals.h"
+#include "screens/comp_screens.h"
+#include "screens/league_table_view.h"
+
+namespace {
+
+constexpr int32_t kRecord = 0;  // the Ardenian Premier League
+
+class CompScreen : public MenubarTest {
+ protected:
+  void SetUp() override {
+    MenubarTest::SetUp();
+    sit(0);
+    ASSERT_GT(db_comp_count, 3);
+    saved_intertoto = idx::INTER_TOTO_CUP;
+    saved_finnish = idx::FINNISH_FIRST_DIVISION;
+    registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
+    running_competitions = registry.data();
+    running_competition_count = db_comp_count;
+    for (int32_t c = 0; c < db_club_count && clubs.size() < 4; ++c)
+      if (!is_national_team(&db_clubs[c])) clubs.push_back(&db_clubs[c]);
+    ASSERT_EQ(clubs.size(), 4u);
+    make_league(league, kRecord);
+  }
+  void TearDown() override {
+    screen_manager.reset();
+    running_competitions = nullptr;
+    running_competition_count = 0;
+    idx::INTER_TOTO_CUP = saved_intertoto;
+    idx::FINNISH_FIRST_DIVISION = saved_finnish;
+    MenubarTest::TearDown();
+  }
+
+  // Four clubs, one up and one down, six rounds; the table's rows out of order: the
+  // fourth club leads over all, the second at home.
+  void make_league(LEAGUE& l, int32_t record) {
+    l.record_id = record;
+    l.year = static_cast<int16_t>(current_date.get_year());
+    l.team_count = 4;
+    for (int i = 0; i < 4; ++i) l.set_table_row(i, clubs[static_cast<std::size_t>(i)], 0);
+    for (int r = 0; r < 6; ++r) {
+      ROUND_RECORD round = empty_round_record();
+      round.day = static_cast<int16_t>(10 + 7 * r);
+      l.calendar.push_back(round);
+    }
+    l.calendar_count = 6;
+    l.round_count = 2;  // six matches a club: the season is under way
+    l.match_rounds = 6;
+    l.top_places = 1;
+    l.bottom_places = 1;
+    const int overall[4] = {3, 5, 7, 9}, home[4] = {3, 6, 1, 2};
+    for (int i = 0; i < 4; ++i) {
+      TABLE_ROW& row = *l.get_table_row(i);
+      row.overall.played = 3;
+      row.overall.points = static_cast<int16_t>(overall[i]);
+      row.home.played = 2;
+      row.home.points = static_cast<int16_t>(home[i]);
+      row.outcome = ROW_OUTCOME_NONE;
+    }
+    registry[static_cast<std::size_t>(record)] = &l;
+  }
+
+  static int32_t slot(int s) { return screen_manager.get_param(s); }
+  static void set(int s, int32_t v) { screen_manager.set_param(s, v); }
+  static int widget_of(int32_t action, int32_t v) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == action && d().guios[i].user_value2 == v) return i;
+    return -1;
+  }
+  static std::vector<std::string> tab_texts() {
+    std::vector<std::string> out;
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action >= COMP_TAB && d().guios[i].action <= COMP_HISTORY_TAB) out.push_back(d().guios[i].text);
+    return out;
+  }
+  // The widgets of the table: those of the area that holds the "Pld" heading, row by row.
+  static std::vector<std::vector<const GUIO*>> table_rows() {
+    const int pld = widget_text("Pld");
+    std::vector<std::vector<const GUIO*>> rows;
+    if (pld < 0) return rows;
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.parent != d().guios[pld].parent) continue;
+      if (static_cast<std::size_t>(g.row) >= rows.size()) rows.resize(static_cast<std::size_t>(g.row) + 1);
+      rows[static_cast<std::size_t>(g.row)].push_back(&g);
+    }
+    return rows;
+  }
+  // The club names of the table's rows, in order.
+  static std::vector<int32_t> table_clubs() {
+    std::vector<int32_t> out;
+    for (const auto& row : table_rows())
+      for (const GUIO* g : row)
+        if (g->action == LINK_CLUB && g->column == 2) out.push_back(g->user_value2);
+    return out;
+  }
+  std::vector<int32_t> own_order() const {
+    std::vector<int32_t> out;
+    for (int i = 0; i < league.team_count; ++i) out.push_back(league.rows[i].club);
+    return out;
+  }
+  void open(int32_t stage = -2) {
+    ASSERT_EQ(open_competition_screen(comp_at(kRecord), stage, -2, 0), 1);
+    draw();
+  }
+
+  std::vector<COMP*> registry;
+  std::vector<CLUB*> clubs;
+  LEAGUE league;
+  int32_t saved_intertoto = -1, saved_finnish = -1;
+};
+
+TEST(CompTableTab, LabelFollowsTheMakeUp) {
+  struct Case {
+    int leagues, rounds;
+    const char* label;
+  };
+  for (const Case c : {Case{0, 1, "Draw"}, Case{0, 2, "Rounds"}, Case{1, 0, "Table"}, Case{2, 0, "Tables"},
+                       Case{1, 1, "Stages"}, Case{3, 4, "Stages"}}) {
+    COMP_MAKEUP m;
+    m.league_stages = c.leagues;
+    m.cup_rounds = c.rounds;
+    EXPECT_STREQ(comp_table_tab_template(m), c.label) << c.leagues << " " << c.rounds;
+  }
+}
+
+TEST_F(CompScreen, ALeagueShowsItsTableAndTheTabsItsMakeUpOffers) {
+  open();
+  EXPECT_EQ(current_draw(), draw_competition_screen);
+  EXPECT_EQ(slot(COMP_SLOT_STAGE), -1) << "the current stage is the league itself";
+  const std::vector<std::string> tabs = tab_texts();
+  EXPECT_EQ(tabs.front(), "Table");
+  for (const char* t : {"Results", "Fixtures", "Schedule", "History"})
+    EXPECT_NE(std::find(tabs.begin(), tabs.end(), t), tabs.end()) << t;
+  for (const char* t : {"Team Stats", "Player Stats", "Qualifiers", "Seedings", "Average Points", "Awards"})
+    EXPECT_EQ(std::find(tabs.begin(), tabs.end(), t), tabs.end()) << t;
+  EXPECT_GE(widget_text("Ardenian Premier League"), 0);
+  EXPECT_GE(widget_of(COMP_PRINT, COMP_PRINT_TABLES), 0) << "Table is active with a league stage";
+  EXPECT_LT(widget_of(COMP_PRINT, COMP_PRINT_ALL), 0) << "the statistics' entries are greyed";
+  expect_labels_fit("comp_table");
+}
+
+TEST_F(CompScreen, AKeptViewWithoutItsTabFallsBackButTheRefereesViewDoesNot) {
+  struct Case {
+    int32_t view, shown;
+  };
+  for (const Case c : {Case{COMP_VIEW_TEAM_STATS, COMP_VIEW_TABLE}, Case{COMP_VIEW_PLAYER_STATS, COMP_VIEW_TABLE},
+                       Case{COMP_VIEW_SEEDINGS, COMP_VIEW_TABLE}, Case{COMP_VIEW_REFEREE_STATS, COMP_VIEW_REFEREE_STATS},
+                       Case{COMP_VIEW_SCHEDULE, COMP_VIEW_SCHEDULE}}) {
+    SCOPED_TRACE(c.view);
+    ASSERT_EQ(open_competition_screen(comp_at(kRecord), -2, -2, 0), 1);
+    set(COMP_SLOT_VIEW, c.view);
+    ASSERT_EQ(open_competition_screen(comp_at(kRecord), -2, -2, 1), 1);
+    EXPECT_EQ(slot(COMP_SLOT_VIEW), c.view) << "the view is kept";
+    draw();
+    EXPECT_EQ(slot(COMP_SLOT_VIEW), c.shown);
+  }
+}
+
+TEST_F(CompScreen, TheIntertotoCupHasNoHistoryTab) {
+  idx::INTER_TOTO_CUP = kRecord;
+  open();
+  const std::vector<std::string> tabs = tab_texts();
+  EXPECT_EQ(std::find(tabs.begin(), tabs.end(), "History"), tabs.end());
+}
+
+TEST_F(CompScreen, AGroupOfFourShowsSevenRowsAndItsFixtures) {
+  open();
+  const auto rows = table_rows();
+  ASSERT_EQ(rows.size(), 7u) << "heading, four clubs and two zone lines";
+  // The lines follow the promoted club and go before the relegated one, in yellow, all
+  // the way across while every club fits.
+  for (const std::size_t r : {2u, 5u}) {
+    ASSERT_EQ(rows[r].size(), 1u) << r;
+    EXPECT_EQ(rows[r][0]->colour1, PIXEL_YELLOW);
+    EXPECT_EQ(rows[r][0]->x1, 778);
+  }
+  EXPECT_EQ(table_clubs(), (std::vector<int32_t>{clubs[3]->id, clubs[2]->id, clubs[1]->id, clubs[0]->id}));
+  EXPECT_NE(slot(COMP_SLOT_LIST_AREA), d().guios[widget_text("Pld")].parent) << "the fixture list scrolls";
+  EXPECT_GE(widget_of(COMP_POSITION, clubs[3]->id), 0) << "a position opens the club's progress";
+  EXPECT_GE(widget_text("1st"), 0);
+}
+
+TEST_F(CompScreen, ZonesFollowThePlacesOfTheLeague) {
+  struct Case {
+    int8_t top, top_playoff, bottom_playoff, bottom;
+    int16_t flags;
+    std::vector<int> lines;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, 0, 0, LEAGUE_CHAMPIONS, {1}},
+      {0, 0, 0, 0, 0, {}},
+      {2, 0, 0, 3, 0, {2, 17}},
+      {2, 4, 1, 3, 0, {2, 6, 16, 17}},
+  };
+  for (const Case& c : cases) {
+    LEAGUE l;
+    l.team_count = 20;
+    l.top_places = c.top;
+    l.top_playoff_places = c.top_playoff;
+    l.bottom_playoff_places = c.bottom_playoff;
+    l.bottom_places = c.bottom;
+    l.league_flags = c.flags;
+    std::vector<int> got;
+    for (const auto& line : league_zones(l).lines) got.push_back(line.before);
+    EXPECT_EQ(got, c.lines);
+  }
+}
+
+TEST_F(CompScreen, TheDrawnColumnAndTheMarkersReadTheLeaguesRules) {
+  struct Case {
+    int16_t rules;
+    const char* heading;
+  };
+  for (const Case c : {Case{TIE_RULE_SHOOT_OUT | TIE_RULE_PENALTIES, "SOW"}, Case{TIE_RULE_PENALTIES, "Pen"},
+                       Case{0, "Drn"}}) {
+    league.fixture_rules = c.rules;
+    open();
+    EXPECT_GE(widget_text(c.heading), 0) << c.heading;
+  }
+  league.get_table_row(3)->outcome = ROW_CHAMPIONS;
+  league.get_table_row(2)->outcome = 4;
+  league.get_table_row(0)->outcome = ROW_RELEGATED;
+  open();
+  const auto rows = table_rows();
+  auto marker = [&](std::size_t r) {
+    for (const GUIO* g : rows[r])
+      if (g->column == 1) return std::string(g->text);
+    return std::string("(none)");
+  };
+  EXPECT_EQ(marker(1), "C");
+  EXPECT_EQ(marker(3), "") << "outcome 4 has no marker";
+  EXPECT_EQ(marker(6), "R");
+}
+
+// The view sorts a copy: the league keeps its own order, block and positions, so its next
+// overall sort writes the positions a run without the view writes.
+TEST_F(CompScreen, TheHomeRecordIsSortedInACopy) {
+  LEAGUE twin;
+  make_league(twin, 1);
+  const std::vector<int32_t> before = own_order();
+  open();
+  ASSERT_EQ(event(widget_of(COMP_TABLE_KIND, SORT_HOME)), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_GE(widget_text("League Table (Home Record)"), 0);
+  EXPECT_EQ(table_clubs(), (std::vector<int32_t>{clubs[1]->id, clubs[0]->id, clubs[3]->id, clubs[2]->id}));
+  EXPECT_EQ(own_order(), before);
+  EXPECT_EQ(league.sort_block, SORT_OVERALL);
+  league.sort_table();
+  twin.sort_table();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(league.rows[i].club, twin.rows[i].club);
+    EXPECT_EQ(league.rows[i].position, twin.rows[i].position);
+  }
+  shot("comp_home_record");
+}
+
+TEST_F(CompScreen, TheSplitSeasonAddsItsFirstPartToThePlayedCount) {
+  struct Case {
+    int32_t stage, kind;
+    int extra;
+  };
+  idx::FINNISH_FIRST_DIVISION = kRecord;
+  for (const Case c : {Case{2, SORT_OVERALL, 18}, Case{3, SORT_HOME, 9}, Case{3, SORT_AWAY, 9}, Case{1, SORT_OVERALL, 0},
+                       Case{-1, SORT_OVERALL, 0}})
+    EXPECT_EQ(league_played_extra(league, c.stage, c.kind), c.extra) << c.stage << " " << c.kind;
+  idx::FINNISH_FIRST_DIVISION = kRecord + 1;
+  EXPECT_EQ(league_played_extra(league, 2, SORT_OVERALL), 0);
+}
+
+TEST_F(CompScreen, ALeagueOfNineShowsNoFixtureList) {
+  league.free_table();
+  for (int32_t c = 0; c < db_club_count && clubs.size() < 9; ++c)
+    if (!is_national_team(&db_clubs[c]) && std::find(clubs.begin(), clubs.end(), &db_clubs[c]) == clubs.end())
+      clubs.push_back(&db_clubs[c]);
+  if (clubs.size() < 9) GTEST_SKIP() << "the world holds fewer than nine clubs";
+  league.team_count = 9;
+  for (int i = 0; i < 9; ++i) league.set_table_row(i, clubs[static_cast<std::size_t>(i)], 0);
+  open();
+  EXPECT_EQ(slot(COMP_SLOT_LIST_AREA), d().guios[widget_text("Pld")].parent);
+}
+
+TEST_F(CompScreen, AFixtureDateOpensTheResultsOrTheFixturesOfItsDay) {
+  open();
+  ASSERT_EQ(table_view_event(-1, COMP_FIXTURE_DATE, 0), 0) << "no fixture list holds it";
+  set(COMP_SLOT_VIEW, COMP_VIEW_TABLE);
+  ASSERT_EQ(table_view_event(-1, COMP_STAGE, 0 * 1000 + 3), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(slot(COMP_SLOT_STAGE), -1);
+  EXPECT_EQ(slot(COMP_SLOT_ROUND), 3);
+  EXPECT_EQ(slot(COMP_SLOT_TABLE_KIND), SORT_OVERALL);
+}
+
+}  // namespace
