@@ -33,6 +33,7 @@
 #include "platform/screen_manager.h"
 #include "screens/club_screens.h"
 #include "screens/comp_history_screen.h"
+#include "screens/cup_draw_view.h"
 #include "screens/printouts.h"
 #include "screens/screen_frame.h"
 #include "screens/screen_objects.h"
@@ -245,7 +246,7 @@ void draw_view(COMP* comp, int top, int bottom) {
       COMP* stage = shown_stage(comp);
       if (!stage) return;
       if (LEAGUE* league = as_league_comp(stage)) draw_league_table_view(league, top, bottom);
-      else draw_stage_selector(comp, slot(COMP_SLOT_STAGE), top);  // the cup draw view joins later
+      else if (stage->comp_kind == COMP_KIND_CUP) draw_cup_draw_view(static_cast<CUP*>(stage), top, bottom);
       return;
     }
     default:
@@ -272,7 +273,7 @@ void add_selector_entry(SELECTOR_MENU* menu, int x0, int y0, int x1, int y1, con
     menu->menu = d.add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_MENU_BOTTOM | kFrameBox, PIXEL_GREEN, opener);
   }
   char name[STAGE_ROUND_NAME_MIN] = "";
-  if (!stage_round_name(stage_code, round_code, name, sizeof name, 2) || !name[0]) format_text(name, sizeof name, "League");
+  if (!stage_round_name(stage_code, round_code, name, sizeof name, ROUND_NAME_FULL) || !name[0]) format_text(name, sizeof name, "League");
   const bool current = stage == slot(COMP_SLOT_STAGE) && (round < 0 || round == slot(COMP_SLOT_ROUND));
   d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_NAVY, TEXT_LEFT, 1,
              current ? PIXEL_YELLOW : PIXEL_WHITE, name, 0, COMP_STAGE, (stage + 1) * 1000 + round, menu->menu);
@@ -498,8 +499,10 @@ int competition_screen_event(int widget) {
       default:
         break;
     }
-  if (record && slot(COMP_SLOT_VIEW) == COMP_VIEW_TABLE)
+  if (record && slot(COMP_SLOT_VIEW) == COMP_VIEW_TABLE) {
     if (const int r = table_view_event(widget, used ? action : 0, value)) return r;
+    if (const int r = cup_draw_event(used ? widget : -1, used ? action : 0, value)) return r;
+  }
   return menubar_handles(widget);
 }
 

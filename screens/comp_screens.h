@@ -47,7 +47,7 @@ constexpr int COMP_SLOT_REFEREE_SORT = 45;
 constexpr int COMP_SLOT_OFFICIALS = 46, COMP_SLOT_OFFICIAL_COUNT = 47;
 constexpr int COMP_SLOT_DRAW_TIE = 50;
 constexpr int COMP_SLOT_DRAW_OPEN_TIE = 51;
-constexpr int COMP_SLOT_DRAWING = 52;
+constexpr int COMP_SLOT_DRAWING = 52;         // the open draw's stage index + 2, 0 none
 constexpr int COMP_SLOT_AUTO_DRAW = 53;
 constexpr int COMP_SLOT_POSITION_FILTER = 54;
 
@@ -60,6 +60,9 @@ constexpr int32_t COMP_STAGE = 5;            // value: (stage + 1) x 1000 + roun
 constexpr int32_t COMP_TABLE_KIND = 6;       // value: SORT_*
 constexpr int32_t COMP_POSITION = 7;         // value: the club of the row
 constexpr int32_t COMP_FIXTURE_DATE = 8;     // value: the fixture's index in the shown list
+constexpr int32_t COMP_DRAW_NEXT = 9;
+constexpr int32_t COMP_DRAW_ALL = 10;
+constexpr int32_t COMP_AUTO_DRAW = 11;        // value: 1 on, 0 off
 constexpr int32_t COMP_WRITTEN_HISTORY = 24;
 constexpr int32_t COMP_PRINT = 25;           // value: the parts of the printout
 constexpr int32_t DIALOG_SAVE_COMP_PRINTOUT = 57;

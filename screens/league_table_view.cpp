@@ -94,7 +94,7 @@ void stage_name(const LEAGUE* league, char* out, int size) {
   out[0] = 0;
   if (!league->stage_code) return;
   const int32_t group = get_round_code_group(league->stage_code);
-  get_fixture_name(out, size, static_cast<int16_t>(group > 0 ? group : league->stage_code), 2);
+  get_fixture_name(out, size, static_cast<int16_t>(group > 0 ? group : league->stage_code), ROUND_NAME_FULL);
 }
 
 // ldb-templates

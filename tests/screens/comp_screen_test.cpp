@@ -14,7 +14,9 @@
 #include "comp/fixture.h"
 #include "comp/league.h"
 #include "database/index_globals.h"
+#include "comp/cup.h"
 #include "screens/comp_screens.h"
+#include "screens/cup_draw_view.h"
 #include "screens/league_table_view.h"
 
 namespace {
@@ -303,6 +305,154 @@ TEST_F(CompScreen, AFixtureDateOpensTheResultsOrTheFixturesOfItsDay) {
   EXPECT_EQ(slot(COMP_SLOT_STAGE), -1);
   EXPECT_EQ(slot(COMP_SLOT_ROUND), 3);
   EXPECT_EQ(slot(COMP_SLOT_TABLE_KIND), SORT_OVERALL);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int32_t kCupRecord = 3;  // the Continental Cup
+
+// A cup of 16 teams: a first round of 8 ties drawn and not revealed, quarter-finals, a
+// third-place play-off and a final.
+class TestCup : public CUP {
+ public:
+  ~TestCup() override { free_edition(); }
+};
+
+class CupDraw : public CompScreen {
+ protected:
+  void SetUp() override {
+    CompScreen::SetUp();
+    reset_cup_draw_timer();
+    cup.record_id = kCupRecord;
+    cup.scope = SCOPE_NATION_CLUBS;
+    cup.round_count = 4;
+    cup.rounds = new CUP_ROUND[4]();
+    const int16_t codes[4] = {10, ROUND_QUARTER_FINAL, ROUND_THIRD_PLACE, ROUND_FINAL};
+    const int16_t ties[4] = {8, 4, 1, 1};
+    for (int r = 0; r < 4; ++r) {
+      cup.rounds[r].round_code = codes[r];
+      cup.rounds[r].round_index = static_cast<int16_t>(r);
+      cup.rounds[r].tie_count = ties[r];
+      cup.rounds[r].legs = 1;
+    }
+    cup.rounds[0].new_entrants = 16;
+    ASSERT_TRUE(cup.allocate_tie_table());
+    cup.team_count = 16;
+    cup.cup_teams = new CUP_TEAM[16]();
+    for (int k = 0; k < 16; ++k) cup.cup_teams[k].club = clubs[static_cast<std::size_t>(k % 4)]->id;
+    for (int r = 0; r < 4; ++r)
+      for (int t = 0; t < ties[r]; ++t) {
+        CUP_TIE& tie = cup.tie_table[r][t];
+        // The later rounds' places as their feeders' winners would fill them.
+        tie.team_a = static_cast<int16_t>(4 * t);
+        tie.team_b = static_cast<int16_t>(4 * t + 2);
+        tie.feeder_tie_a = tie.feeder_tie_b = tie.feeder_round_a = tie.feeder_round_b = -1;
+        for (CUP_MATCH_RESULT& m : tie.matches) std::memset(m.bytes, FIXTURE_NO_RESULT, sizeof m.bytes);
+      }
+    for (int t = 0; t < 8; ++t) {
+      CUP_TIE& tie = cup.tie_table[0][t];
+      tie.team_a = static_cast<int16_t>(2 * t);
+      tie.team_b = static_cast<int16_t>(2 * t + 1);
+      tie.state = CUP_TIE_DRAWN;
+    }
+    cup.drawn_rounds = 1;
+    registry[kCupRecord] = &cup;
+  }
+  void open_cup() {
+    ASSERT_EQ(open_competition_screen(comp_at(kCupRecord), -2, -2, 0), 1);
+    draw();
+  }
+  static std::string count_text() {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (std::string(d().guios[i].text).find("teams to draw") != std::string::npos) return d().guios[i].text;
+    return "(none)";
+  }
+  int use(int32_t action) {
+    const int w = widget(action);
+    EXPECT_GE(w, 0) << action;
+    const int r = event(w);
+    draw();
+    return r;
+  }
+  TestCup cup;
+};
+
+TEST_F(CupDraw, TheButtonsStepTheDrawTeamByTeamOrAllAtOnce) {
+  open_cup();
+  EXPECT_EQ(slot(COMP_SLOT_ROUND), 0) << "the latest drawn round";
+  EXPECT_EQ(tab_texts().front(), "Draw");
+  EXPECT_EQ(count_text(), " 16 teams to draw");
+  EXPECT_EQ(slot(COMP_SLOT_DRAW_TIE), -1);
+  EXPECT_EQ(use(COMP_DRAW_NEXT), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(+cup.tie_table[0][0].state, CUP_TIE_HELD);
+  EXPECT_EQ(count_text(), " 15 teams to draw");
+  EXPECT_EQ(slot(COMP_SLOT_DRAW_TIE), 0);
+  EXPECT_EQ(slot(COMP_SLOT_DRAW_OPEN_TIE), 1);
+  use(COMP_DRAW_NEXT);
+  EXPECT_EQ(count_text(), " 14 teams to draw");
+  EXPECT_EQ(slot(COMP_SLOT_DRAW_OPEN_TIE), 0);
+  use(COMP_DRAW_ALL);
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(+cup.tie_table[0][t].state, CUP_TIE_ISSUED) << t;
+  EXPECT_EQ(count_text(), " 0 teams to draw");
+  EXPECT_EQ(widget(COMP_DRAW_NEXT), -1) << "a complete draw greys its buttons";
+  EXPECT_EQ(slot(COMP_SLOT_DRAWING), 0);
+  shot("comp_cup_draw");
+}
+
+TEST_F(CupDraw, TheAutomaticDrawStepsOnceEachPeriodOfTheGamesClock) {
+  open_cup();
+  use(COMP_AUTO_DRAW);
+  ASSERT_EQ(slot(COMP_SLOT_AUTO_DRAW), 1);
+  EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_EQ(count_text(), " 15 teams to draw");
+  EXPECT_EQ(event(-1), 0) << "not yet 1.5 seconds";
+  headless::set_clock(100000 + 1500);
+  EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_EQ(count_text(), " 14 teams to draw");
+}
+
+TEST_F(CupDraw, AStepMadeElsewhereIsShownAtTheNextIdleCall) {
+  open_cup();
+  EXPECT_EQ(event(-1), 0) << "nothing moved";
+  cup.tie_table[0][0].state = CUP_TIE_HELD;  // another seat's step
+  EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
+}
+
+TEST_F(CupDraw, ByesAreTheEnteredTeamsOutsideTheRoundsTies) {
+  // Seven ties for sixteen entrants: the last two teams wait for the next round.
+  cup.rounds[0].tie_count = 7;
+  EXPECT_EQ(cup_bye_teams(cup, 0), (std::vector<int16_t>{14, 15}));
+  cup.cup_teams[15].status = CUP_TEAM_OUT;
+  EXPECT_EQ(cup_bye_teams(cup, 0), (std::vector<int16_t>{14}));
+  // More entrants than teams reads no team past the list.
+  cup.rounds[0].new_entrants = 40;
+  EXPECT_EQ(cup_bye_teams(cup, 0), (std::vector<int16_t>{14}));
+  open_cup();
+  EXPECT_LT(widget_text("Teams given bye"), 0) << "not while the draw is open";
+  use(COMP_DRAW_ALL);
+  EXPECT_GE(widget_text("Teams given bye"), 0);
+}
+
+TEST_F(CupDraw, TheThirdPlacePlayOffHasNoButtonsAndComesBeforeTheFinalInTheSelector) {
+  cup.current_round = 3;
+  cup.drawn_rounds = 4;
+  cup.rounds[0].new_entrants = 16;
+  for (int r = 0; r < 4; ++r)
+    for (int t = 0; t < cup.rounds[r].tie_count; ++t) cup.tie_table[r][t].state = CUP_TIE_ISSUED;
+  open_cup();
+  EXPECT_EQ(tab_texts().front(), "Rounds");
+  std::vector<int32_t> entries;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].action == COMP_STAGE) entries.push_back(d().guios[i].user_value2);
+  EXPECT_EQ(entries, (std::vector<int32_t>{0, 1, 2, 3})) << "(stage + 1) x 1000 + round: the play-off, then the final";
+  ASSERT_EQ(table_view_event(-1, COMP_STAGE, 2), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_EQ(widget(COMP_DRAW_NEXT), -1);
+  EXPECT_EQ(count_text(), "(none)");
 }
 
 }  // namespace
