@@ -33,6 +33,7 @@
 #include "platform/screen_manager.h"
 #include "screens/club_screens.h"
 #include "screens/comp_history_screen.h"
+#include "screens/comp_results_view.h"
 #include "screens/cup_draw_view.h"
 #include "screens/printouts.h"
 #include "screens/screen_frame.h"
@@ -249,6 +250,13 @@ void draw_view(COMP* comp, int top, int bottom) {
       else if (stage->comp_kind == COMP_KIND_CUP) draw_cup_draw_view(static_cast<CUP*>(stage), top, bottom);
       return;
     }
+    case COMP_VIEW_RESULTS:
+    case COMP_VIEW_FIXTURES:
+      draw_date_view(comp, slot(COMP_SLOT_VIEW) == COMP_VIEW_RESULTS, top, bottom);
+      return;
+    case COMP_VIEW_SCHEDULE:
+      draw_schedule_view(comp, top, bottom);
+      return;
     default:
       return;  // the other views join later: the tabs over an empty body
   }
@@ -428,9 +436,7 @@ int open_competition_screen_at(int32_t record, int32_t stage, int32_t round, int
 
 int open_competition_screen_at_date(const COMP_RECORD* record, int32_t day, int32_t year, int played) {
   if (!open_competition_screen(record, -2, -2, 0)) return 0;
-  set_slot(COMP_SLOT_VIEW, played ? COMP_VIEW_RESULTS : COMP_VIEW_FIXTURES);
-  set_slot(played ? COMP_SLOT_RESULTS_DAY : COMP_SLOT_FIXTURES_DAY, day);
-  set_slot(played ? COMP_SLOT_RESULTS_YEAR : COMP_SLOT_FIXTURES_YEAR, year);
+  show_comp_date(played != 0, day, year);
   return 1;
 }
 
@@ -503,6 +509,8 @@ int competition_screen_event(int widget) {
     if (const int r = table_view_event(widget, used ? action : 0, value)) return r;
     if (const int r = cup_draw_event(used ? widget : -1, used ? action : 0, value)) return r;
   }
+  if (record && used)
+    if (const int r = date_views_event(widget, action, value)) return r;
   return menubar_handles(widget);
 }
 

@@ -37,6 +37,7 @@ constexpr int COMP_SLOT_FIXTURES_DAY = 17, COMP_SLOT_FIXTURES_YEAR = 18;
 constexpr int COMP_SLOT_FIXTURES_PREV_YEAR = 20, COMP_SLOT_FIXTURES_NEXT_YEAR = 22;
 constexpr int COMP_SLOT_FIXTURES_LIST = 23, COMP_SLOT_FIXTURES_FIRST_ROW = 24;
 constexpr int COMP_SLOT_CALENDAR = 26, COMP_SLOT_CALENDAR_COUNT = 27;
+constexpr int COMP_SLOT_SCHEDULE_FIRST_ROW = 28, COMP_SLOT_SCHEDULE_AREA = 29;
 constexpr int COMP_SLOT_PLAYER_STAT = 30;
 constexpr int COMP_SLOT_PLAYER_LIST = 31, COMP_SLOT_PLAYER_COUNT = 32;
 constexpr int COMP_SLOT_TEAM_STAT = 35;
@@ -63,6 +64,11 @@ constexpr int32_t COMP_FIXTURE_DATE = 8;     // value: the fixture's index in th
 constexpr int32_t COMP_DRAW_NEXT = 9;
 constexpr int32_t COMP_DRAW_ALL = 10;
 constexpr int32_t COMP_AUTO_DRAW = 11;        // value: 1 on, 0 off
+constexpr int32_t COMP_RESULTS_BACK = 12, COMP_RESULTS_NEXT = 13, COMP_RESULTS_ROUND = 14, COMP_RESULTS_POSITION = 15;
+constexpr int32_t COMP_FIXTURES_BACK = 16, COMP_FIXTURES_NEXT = 17, COMP_FIXTURES_ROUND = 18,
+                  COMP_FIXTURES_POSITION = 19;
+constexpr int32_t COMP_SCHEDULE_DATE = 20;   // value: the calendar entry
+constexpr int32_t COMP_SCHEDULE_ROUND = 21;  // value: (stage + 1) x 1000 + round
 constexpr int32_t COMP_WRITTEN_HISTORY = 24;
 constexpr int32_t COMP_PRINT = 25;           // value: the parts of the printout
 constexpr int32_t DIALOG_SAVE_COMP_PRINTOUT = 57;

@@ -28,6 +28,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
+#include "screens/comp_results_view.h"
 #include "screens/comp_screens.h"
 #include "screens/league_table_view.h"
 #include "screens/screen_frame.h"
@@ -368,14 +369,7 @@ int table_view_event(int widget, int32_t action, int32_t value) {
       const GROUP_FIXTURES* list = find_screen_value<GROUP_FIXTURES>(COMP_SLOT_GROUP_FIXTURES);
       if (!list || value < 0 || static_cast<std::size_t>(value) >= list->size()) return 0;
       const FIXTURE& f = (*list)[static_cast<std::size_t>(value)];
-      const bool played = f.home_goals < 253;
-      set_slot(COMP_SLOT_VIEW, played ? COMP_VIEW_RESULTS : COMP_VIEW_FIXTURES);
-      set_slot(played ? COMP_SLOT_RESULTS_DAY : COMP_SLOT_FIXTURES_DAY, f.day);
-      set_slot(played ? COMP_SLOT_RESULTS_YEAR : COMP_SLOT_FIXTURES_YEAR, f.year);
-      set_slot(played ? COMP_SLOT_RESULTS_PREV_YEAR : COMP_SLOT_FIXTURES_PREV_YEAR, 0);
-      set_slot(played ? COMP_SLOT_RESULTS_NEXT_YEAR : COMP_SLOT_FIXTURES_NEXT_YEAR, 0);
-      free_screen_object(played ? COMP_SLOT_RESULTS_LIST : COMP_SLOT_FIXTURES_LIST);
-      set_slot(played ? COMP_SLOT_RESULTS_FIRST_ROW : COMP_SLOT_FIXTURES_FIRST_ROW, 0);
+      show_comp_date(f.home_goals < 253, f.day, f.year);
       return SCREEN_REDRAW_AGAIN;
     }
     default:

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../game/menubar_fixture.h"
 #include "comp/comp_records.h"
+#include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "comp/league.h"
 #include "database/index_globals.h"
@@ -18,10 +20,22 @@
 #include "screens/comp_screens.h"
 #include "screens/cup_draw_view.h"
 #include "screens/league_table_view.h"
+#include "support/scoped_env.h"
 
 namespace {
 
 constexpr int32_t kRecord = 0;  // the Ardenian Premier League
+
+// A league whose calendar is the rounds it was given.
+class TestLeague : public LEAGUE {
+ public:
+  std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t) override {
+    auto c = std::make_unique<STAGE_CALENDAR>();
+    c->league = true;
+    c->league_rounds = calendar;
+    return c;
+  }
+};
 
 class CompScreen : public MenubarTest {
  protected:
@@ -123,7 +137,7 @@ class CompScreen : public MenubarTest {
 
   std::vector<COMP*> registry;
   std::vector<CLUB*> clubs;
-  LEAGUE league;
+  TestLeague league;
   int32_t saved_intertoto = -1, saved_finnish = -1;
 };
 
@@ -253,7 +267,7 @@ TEST_F(CompScreen, TheDrawnColumnAndTheMarkersReadTheLeaguesRules) {
 // The view sorts a copy: the league keeps its own order, block and positions, so its next
 // overall sort writes the positions a run without the view writes.
 TEST_F(CompScreen, TheHomeRecordIsSortedInACopy) {
-  LEAGUE twin;
+  TestLeague twin;
   make_league(twin, 1);
   const std::vector<int32_t> before = own_order();
   open();
@@ -453,6 +467,137 @@ TEST_F(CupDraw, TheThirdPlacePlayOffHasNoButtonsAndComesBeforeTheFinalInTheSelec
   draw();
   EXPECT_EQ(widget(COMP_DRAW_NEXT), -1);
   EXPECT_EQ(count_text(), "(none)");
+}
+
+}  // namespace
+
+namespace {
+
+// The league's matches in a fixture store of this year: played on days 20, 27 and 34,
+// unplayed on 41.
+class CompDates : public CompScreen {
+ protected:
+  void SetUp() override {
+    CompScreen::SetUp();
+    year = 2001;
+    current_date.set(45, year);
+    league.year = static_cast<int16_t>(year);
+    saved_groups = active_group_count;
+    number_active_groups();
+    store = new FIXTURE_MANAGER(year, nullptr, 1);
+  }
+  void TearDown() override {
+    delete store;
+    fixture_manager = nullptr;
+    active_group_count = saved_groups;
+    CompScreen::TearDown();
+  }
+  FIXTURE add(int day, int home, int away, int goals, int16_t round_code = 0, int16_t round_index = 0) {
+    FIXTURE f = new_fixture();
+    f.comp_id = kRecord;
+    f.stage = -1;
+    f.home_id = clubs[static_cast<std::size_t>(home)]->id;
+    f.away_id = clubs[static_cast<std::size_t>(away)]->id;
+    f.day = static_cast<int16_t>(day);
+    f.year = static_cast<int16_t>(year);
+    f.round_code = round_code;
+    f.round_index = round_index;
+    f.home_first_team = f.away_first_team = 1;
+    f.home_goals = f.away_goals = static_cast<uint8_t>(goals);
+    EXPECT_TRUE(store->add_fixture(&f, 1));
+    return f;
+  }
+  void open_view(int32_t view) {
+    ASSERT_EQ(open_competition_screen(comp_at(kRecord), -2, -2, 0), 1);
+    set(COMP_SLOT_VIEW, view);
+    draw();
+  }
+  int use(int32_t action) {
+    const int w = widget(action);
+    EXPECT_GE(w, 0) << action;
+    if (w < 0) return 0;
+    const int r = event(w);
+    draw();
+    return r;
+  }
+  // The score cells of the list, in order.
+  static std::vector<std::string> scores() {
+    std::vector<std::string> out;
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].column == 4 && d().guios[i].parent == slot(COMP_SLOT_RESULTS_FIRST_ROW + 1))
+        out.push_back(d().guios[i].text);
+    return out;
+  }
+  ScopedEnv temp_env{"KV3_TEMP", dir.path()};
+  int year = 0;
+  int8_t saved_groups = 0;
+  FIXTURE_MANAGER* store = nullptr;
+};
+
+TEST_F(CompDates, ResultsBeforeAnyMatchSayNoneHaveBeenPlayed) {
+  open_view(COMP_VIEW_RESULTS);
+  EXPECT_GE(widget_text("No matches have been played."), 0);
+  EXPECT_EQ(slot(COMP_SLOT_RESULTS_YEAR), 1);
+  EXPECT_LT(widget_text("<< Date"), 0);
+  set(COMP_SLOT_VIEW, COMP_VIEW_FIXTURES);
+  draw();
+  EXPECT_GE(widget_text("No fixtures have been scheduled."), 0);
+}
+
+TEST_F(CompDates, ResultsPageBackAndForthBetweenTheDaysWithResults) {
+  add(20, 0, 1, 1);
+  add(27, 2, 3, 2);
+  add(34, 0, 2, 3);
+  add(50, 1, 3, FIXTURE_NO_RESULT);
+  open_view(COMP_VIEW_RESULTS);
+  EXPECT_EQ(slot(COMP_SLOT_RESULTS_DAY), 34) << "the latest day with results";
+  EXPECT_LT(widget(COMP_RESULTS_NEXT), 0) << "no later results";
+  EXPECT_EQ(use(COMP_RESULTS_BACK), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(slot(COMP_SLOT_RESULTS_DAY), 27);
+  EXPECT_GE(widget(COMP_RESULTS_NEXT), 0);
+  use(COMP_RESULTS_BACK);
+  EXPECT_EQ(slot(COMP_SLOT_RESULTS_DAY), 20);
+  EXPECT_LT(widget(COMP_RESULTS_BACK), 0) << "the first day with results";
+  use(COMP_RESULTS_NEXT);
+  EXPECT_EQ(slot(COMP_SLOT_RESULTS_DAY), 27);
+  EXPECT_EQ(slot(COMP_SLOT_RESULTS_PREV_YEAR), year) << "the day left is the previous one, no search needed";
+  EXPECT_EQ(scores(), std::vector<std::string>{"2    :    2"});
+  set(COMP_SLOT_VIEW, COMP_VIEW_FIXTURES);
+  draw();
+  EXPECT_EQ(slot(COMP_SLOT_FIXTURES_DAY), 50);
+  EXPECT_GE(widget_text("v"), 0);
+  shot("comp_fixtures");
+}
+
+TEST_F(CompDates, PostponedAndAbandonedMatchesReadTheirLetters) {
+  add(34, 0, 1, 254);
+  add(34, 2, 3, 253);
+  open_view(COMP_VIEW_RESULTS);
+  std::vector<std::string> got = scores();
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<std::string>{"A    :    A", "P    :    P"}));
+}
+
+TEST_F(CompDates, TwoRoundsOnOneDayHaveTwoHeadingsWithABlankRowBetween) {
+  add(34, 0, 1, 1, 10, 0);
+  add(34, 2, 3, 1, 20, 1);
+  open_view(COMP_VIEW_RESULTS);
+  std::vector<int> heading_rows;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].parent == slot(COMP_SLOT_RESULTS_FIRST_ROW + 1) && d().guios[i].given_x0 == 115 &&
+        d().guios[i].text[0])
+      heading_rows.push_back(d().guios[i].row);
+  EXPECT_EQ(heading_rows, (std::vector<int>{0, 4})) << "heading, underline, match, blank, heading";
+}
+
+TEST_F(CompDates, TheScheduleShowsOneLineForRoundsOfOneDate) {
+  league.calendar[3].day = league.calendar[2].day;
+  open_view(COMP_VIEW_SCHEDULE);
+  int dates = 0;
+  for (int i = 0; i < d().guio_count; ++i) dates += d().guios[i].action == COMP_SCHEDULE_DATE;
+  EXPECT_EQ(dates, 5);
+  EXPECT_EQ(slot(COMP_SLOT_CALENDAR_COUNT), 6);
+  shot("comp_schedule");
 }
 
 }  // namespace
