@@ -601,3 +601,28 @@ TEST_F(CompDates, TheScheduleShowsOneLineForRoundsOfOneDate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fixture links drawn by the views: one table per machine, begun afresh as its
+// display is rebuilt, so that redraws do not grow it and another machine's index names
+// nothing here.
+TEST_F(CompDates, TheFixtureLinksAreTheMachinesOwnAndDoNotGrowWithRedraws) {
+  clear_watch_link_fixtures();
+  add(50, 1, 3, FIXTURE_NO_RESULT);
+  add(50, 0, 2, FIXTURE_NO_RESULT);
+  open_view(COMP_VIEW_FIXTURES);
+  for (int i = 0; i < 5; ++i) draw();
+  EXPECT_EQ(watch_link_count(), 2);
+  const int v = widget_text("v");
+  ASSERT_GE(v, 0);
+  const FIXTURE* linked = watch_link_fixture(d().guios[v].user_value2);
+  ASSERT_NE(linked, nullptr);
+  EXPECT_EQ(linked->day, 50);
+  screen_manager.current_machine = 1;
+  EXPECT_EQ(watch_link_fixture(0), nullptr) << "another machine's index";
+  screen_manager.current_machine = 0;
+  clear_watch_link_fixtures();
+}
+
+}  // namespace
