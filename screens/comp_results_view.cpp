@@ -39,6 +39,7 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "screens/comp_screens.h"
+#include "screens/league_progress.h"
 #include "screens/screen_frame.h"
 #include "screens/screen_objects.h"
 #include "state/game_globals.h"
@@ -500,6 +501,13 @@ int date_views_event(int widget, int32_t action, int32_t value) {
     case COMP_FIXTURES_ROUND:
     case COMP_SCHEDULE_ROUND:
       return to_round(value);
+    case COMP_RESULTS_POSITION:
+    case COMP_FIXTURES_POSITION: {
+      const FIXTURE_LIST* list = find_screen_value<FIXTURE_LIST>(results ? kResults.list : kFixtures.list);
+      if (!list || value < 0 || static_cast<std::size_t>(value) >= list->size()) return 0;
+      open_league_progress_screen(&(*list)[static_cast<std::size_t>(value)]);
+      return SCREEN_REDRAW;
+    }
     case COMP_SCHEDULE_DATE: {
       const CALENDAR* calendar = find_screen_value<CALENDAR>(COMP_SLOT_CALENDAR);
       COMP* comp = comp_object(slot(COMP_SLOT_COMP));

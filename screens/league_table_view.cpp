@@ -30,6 +30,7 @@
 #include "platform/textutil.h"
 #include "screens/comp_results_view.h"
 #include "screens/comp_screens.h"
+#include "screens/league_progress.h"
 #include "screens/league_table_view.h"
 #include "screens/screen_frame.h"
 #include "screens/screen_objects.h"
@@ -361,6 +362,9 @@ int table_view_event(int widget, int32_t action, int32_t value) {
       }
       return SCREEN_REDRAW_AGAIN;
     }
+    case COMP_POSITION:
+      open_league_progress_at(slot(COMP_SLOT_COMP), slot(COMP_SLOT_STAGE), value);
+      return SCREEN_REDRAW;
     case COMP_TABLE_KIND:
       if (value >= SORT_OVERALL && value <= SORT_AWAY && value != slot(COMP_SLOT_TABLE_KIND))
         set_slot(COMP_SLOT_TABLE_KIND, value);

@@ -19,6 +19,7 @@
 #include "comp/cup.h"
 #include "screens/comp_screens.h"
 #include "screens/cup_draw_view.h"
+#include "screens/league_progress.h"
 #include "screens/league_table_view.h"
 #include "support/scoped_env.h"
 
@@ -623,6 +624,60 @@ TEST_F(CompDates, TheFixtureLinksAreTheMachinesOwnAndDoNotGrowWithRedraws) {
   EXPECT_EQ(watch_link_fixture(0), nullptr) << "another machine's index";
   screen_manager.current_machine = 0;
   clear_watch_link_fixtures();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeagueProgressChoice, ChooseUnchooseAndReplace) {
+  struct Case {
+    int32_t first, second, clicked, want_first, want_second;
+  };
+  for (const Case c : {Case{-1, -1, 7, 7, -1}, Case{7, -1, 8, 7, 8}, Case{7, 8, 9, 7, 9}, Case{7, 8, 7, -1, 8},
+                       Case{7, 8, 8, 7, -1}, Case{-1, 8, 9, 9, 8}}) {
+    int32_t first = c.first, second = c.second;
+    choose_progress_club(c.clicked, &first, &second);
+    EXPECT_EQ(first, c.want_first) << c.first << " " << c.second << " " << c.clicked;
+    EXPECT_EQ(second, c.want_second) << c.first << " " << c.second << " " << c.clicked;
+  }
+}
+
+TEST_F(CompScreen, APositionOpensTheProgressGraphOfItsClubAndLeavesTheTableAlone) {
+  // Three games played: positions after each in the league's history.
+  league.extras.history.assign(4, std::vector<int8_t>(6, -1));
+  for (int i = 0; i < 4; ++i) {
+    league.rows[i].history_slot = static_cast<uint32_t>(i + 1);
+    for (int k = 0; k < 3; ++k) league.extras.history[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+        static_cast<int8_t>(3 - i);
+  }
+  const std::vector<int32_t> before = own_order();
+  open();
+  const int cell = widget_of(COMP_POSITION, clubs[3]->id);
+  ASSERT_GE(cell, 0);
+  EXPECT_EQ(event(cell), SCREEN_REDRAW);
+  EXPECT_EQ(current_draw(), draw_league_progress_screen);
+  EXPECT_EQ(slot(PROGRESS_SLOT_FIRST), clubs[3]->id);
+  EXPECT_EQ(slot(PROGRESS_SLOT_SECOND), -1);
+  draw();
+  EXPECT_EQ(own_order(), before);
+  ASSERT_EQ(event(widget_of(PROGRESS_CHOOSE, clubs[0]->id)), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_EQ(slot(PROGRESS_SLOT_SECOND), clubs[0]->id);
+  EXPECT_GE(widget_text("Played"), 0);
+  shot("comp_progress");
+}
+
+TEST_F(CompScreen, AFixtureWhoseAwayClubLeftTheTableOpensWithTheHomeClubAlone) {
+  FIXTURE f = new_fixture();
+  f.comp_id = kRecord;
+  f.stage = -1;
+  f.home_id = clubs[1]->id;
+  f.away_id = first_national_team()->id;
+  ASSERT_EQ(open_league_progress_screen(&f), 1);
+  EXPECT_EQ(slot(PROGRESS_SLOT_FIRST), clubs[1]->id);
+  EXPECT_EQ(slot(PROGRESS_SLOT_SECOND), -1);
+  draw();  // a club with games but no history draws an empty line
 }
 
 }  // namespace
