@@ -24,6 +24,8 @@
 #include "game/menubar.h"
 #include "game/menubar_dispatch.h"
 #include "game/message_dialogs.h"
+#include "news/news.h"
+#include "news/news_item.h"
 #include "people/human_manager.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -432,6 +434,14 @@ int open_competition_screen_at(int32_t record, int32_t stage, int32_t round, int
     return 0;
   }
   return open_competition_screen(r, stage, round, keep);
+}
+
+int open_draw_from_news(const STAFF* manager, int32_t key) {
+  NEWS_ITEM item(0, 0);
+  if (!news || !manager || !news->find_item(manager, key, &item)) return 0;
+  const COMP_RECORD* record = comp_at(item.get_param(0));
+  if (!record || !comp_object(record->id)) return 0;
+  return open_competition_screen(record, item.get_param(4), item.get_param(5), 0);
 }
 
 int open_competition_screen_at_date(const COMP_RECORD* record, int32_t day, int32_t year, int played) {

@@ -8,6 +8,7 @@
 class COMP;
 struct COMP_RECORD;
 class LEAGUE;
+struct STAFF;
 
 // Views (slot 1).
 constexpr int32_t COMP_VIEW_TABLE = 1;  // the league table or the cup draw of the shown stage
@@ -81,6 +82,9 @@ constexpr int32_t COMP_PRINT_TABLES = 1, COMP_PRINT_ALL = 31;
 // statistics shown of the screen shown. 1 when it opened; nothing set when refused.
 int open_competition_screen(const COMP_RECORD* record, int32_t stage, int32_t round, int keep);
 int open_competition_screen_at(int32_t record, int32_t stage, int32_t round, int keep);
+// The draw news item's "View Draw": the competition (parameter 0) at the stage and round
+// of parameters 4 and 5; 0 when the item or its competition is gone.
+int open_draw_from_news(const STAFF* manager, int32_t key);
 // The same screen at the results (played) or the fixtures of the date.
 int open_competition_screen_at_date(const COMP_RECORD* record, int32_t day, int32_t year, int played);
 

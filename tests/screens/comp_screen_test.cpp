@@ -16,6 +16,8 @@
 #include "comp/fixture.h"
 #include "comp/league.h"
 #include "database/index_globals.h"
+#include "news/news.h"
+#include "news/news_item.h"
 #include "comp/cup.h"
 #include "screens/comp_screens.h"
 #include "screens/cup_draw_view.h"
@@ -678,6 +680,29 @@ TEST_F(CompScreen, AFixtureWhoseAwayClubLeftTheTableOpensWithTheHomeClubAlone) {
   EXPECT_EQ(slot(PROGRESS_SLOT_FIRST), clubs[1]->id);
   EXPECT_EQ(slot(PROGRESS_SLOT_SECOND), -1);
   draw();  // a club with games but no history draws an empty line
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CupDraw, TheDrawNewsOpensItsCompetitionAtTheStageAndRoundOfTheItem) {
+  create_news();
+  ASSERT_NE(news, nullptr);
+  NEWS_ITEM item(39, 0);
+  item.set_param(0, kCupRecord);
+  item.set_param(4, -1);
+  item.set_param(5, 0);
+  ASSERT_GT(news->add_for_manager(&item, seat(0)), 0);
+  const std::vector<NEWS_ITEM> held = news->copy_category(seat(0), 0);
+  ASSERT_EQ(held.size(), 1u);
+  ASSERT_EQ(open_draw_from_news(seat(0), held[0].key), 1);
+  EXPECT_EQ(current_draw(), draw_competition_screen);
+  EXPECT_EQ(slot(COMP_SLOT_COMP), kCupRecord);
+  EXPECT_EQ(slot(COMP_SLOT_STAGE), -1);
+  EXPECT_EQ(slot(COMP_SLOT_ROUND), 0);
+  EXPECT_EQ(open_draw_from_news(seat(0), held[0].key + 1), 0) << "no such item";
+  destroy_news();
 }
 
 }  // namespace
