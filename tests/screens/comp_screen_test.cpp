@@ -437,6 +437,13 @@ TEST_F(CupDraw, AStepMadeElsewhereIsShownAtTheNextIdleCall) {
   EXPECT_EQ(event(-1), 0) << "nothing moved";
   cup.tie_table[0][0].state = CUP_TIE_HELD;  // another seat's step
   EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
+  // Standing at the round's last complete tie, there is no tie after it to look at.
+  set(COMP_SLOT_DRAW_TIE, 7);
+  set(COMP_SLOT_DRAW_OPEN_TIE, 0);
+  EXPECT_EQ(event(-1), 0);
+  set(COMP_SLOT_DRAW_TIE, 40);  // a forged slot names no tie
+  set(COMP_SLOT_DRAW_OPEN_TIE, 1);
+  EXPECT_EQ(event(-1), 0);
 }
 
 TEST_F(CupDraw, ByesAreTheEnteredTeamsOutsideTheRoundsTies) {
