@@ -259,7 +259,9 @@ bool draw_fixture_row(const FIXTURE* fixture, int16_t area, int* row, int32_t po
   if (f.home_goals == FIXTURE_NO_RESULT) {
     const STAFF* viewer = menubar_owner();
     const bool watched = human_manager && viewer && human_manager->is_watched_match(&f, viewer);
-    format_text(text, sizeof text, watched ? "view" : "v");
+    // ldb-templates
+    static const char* const kUnplayed[2] = {"view", "v"};
+    format_text(text, sizeof text, kUnplayed[watched ? 0 : 1]);
     d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 4, r, 0, 0, 0, LAYOUT_CENTRED, watched ? 1 : kListFont,
                watched ? PIXEL_YELLOW : PIXEL_PALE_CYAN, text, 0, LINK_WATCH_MATCH, add_watch_link_fixture(f), area);
   } else {
@@ -319,7 +321,9 @@ void draw_date_view(COMP* comp, bool results, int top, int bottom) {
   char text[GUIO_TEXT_SIZE];
   const FIXTURE_LIST* list = shown_list(v, comp->record_id);
   if (!list) {
-    format_text(text, sizeof text, results ? "No matches have been played." : "No fixtures have been scheduled.");
+    // ldb-templates
+    static const char* const kNone[2] = {"No matches have been played.", "No fixtures have been scheduled."};
+    format_text(text, sizeof text, kNone[results ? 0 : 1]);
     add_text_box(110, top, 780, bottom, 0, 0, 0, kListFont, PIXEL_WHITE, text, nullptr);
     return;
   }
