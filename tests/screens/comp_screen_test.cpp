@@ -130,7 +130,7 @@ class CompScreen : public MenubarTest {
   }
   std::vector<int32_t> own_order() const {
     std::vector<int32_t> out;
-    for (int i = 0; i < league.team_count; ++i) out.push_back(league.rows[i].club);
+    for (int i = 0; i < league.team_count; ++i) out.push_back(int32_t{league.rows[i].club});
     return out;
   }
   void open(int32_t stage = -2) {
@@ -209,9 +209,9 @@ TEST_F(CompScreen, AGroupOfFourShowsSevenRowsAndItsFixtures) {
     EXPECT_EQ(rows[r][0]->colour1, PIXEL_YELLOW);
     EXPECT_EQ(rows[r][0]->x1, 778);
   }
-  EXPECT_EQ(table_clubs(), (std::vector<int32_t>{clubs[3]->id, clubs[2]->id, clubs[1]->id, clubs[0]->id}));
+  EXPECT_EQ(table_clubs(), (std::vector<int32_t>{int32_t{clubs[3]->id}, int32_t{clubs[2]->id}, int32_t{clubs[1]->id}, int32_t{clubs[0]->id}}));
   EXPECT_NE(slot(COMP_SLOT_LIST_AREA), d().guios[widget_text("Pld")].parent) << "the fixture list scrolls";
-  EXPECT_GE(widget_of(COMP_POSITION, clubs[3]->id), 0) << "a position opens the club's progress";
+  EXPECT_GE(widget_of(COMP_POSITION, int32_t{clubs[3]->id}), 0) << "a position opens the club's progress";
   EXPECT_GE(widget_text("1st"), 0);
 }
 
@@ -277,14 +277,14 @@ TEST_F(CompScreen, TheHomeRecordIsSortedInACopy) {
   ASSERT_EQ(event(widget_of(COMP_TABLE_KIND, SORT_HOME)), SCREEN_REDRAW_AGAIN);
   draw();
   EXPECT_GE(widget_text("League Table (Home Record)"), 0);
-  EXPECT_EQ(table_clubs(), (std::vector<int32_t>{clubs[1]->id, clubs[0]->id, clubs[3]->id, clubs[2]->id}));
+  EXPECT_EQ(table_clubs(), (std::vector<int32_t>{int32_t{clubs[1]->id}, int32_t{clubs[0]->id}, int32_t{clubs[3]->id}, int32_t{clubs[2]->id}}));
   EXPECT_EQ(own_order(), before);
   EXPECT_EQ(league.sort_block, SORT_OVERALL);
   league.sort_table();
   twin.sort_table();
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(league.rows[i].club, twin.rows[i].club);
-    EXPECT_EQ(league.rows[i].position, twin.rows[i].position);
+    EXPECT_EQ(int32_t{league.rows[i].club}, int32_t{twin.rows[i].club});
+    EXPECT_EQ(+league.rows[i].position, +twin.rows[i].position);
   }
   shot("comp_home_record");
 }
@@ -662,17 +662,17 @@ TEST_F(CompScreen, APositionOpensTheProgressGraphOfItsClubAndLeavesTheTableAlone
   }
   const std::vector<int32_t> before = own_order();
   open();
-  const int cell = widget_of(COMP_POSITION, clubs[3]->id);
+  const int cell = widget_of(COMP_POSITION, int32_t{clubs[3]->id});
   ASSERT_GE(cell, 0);
   EXPECT_EQ(event(cell), SCREEN_REDRAW);
   EXPECT_EQ(current_draw(), draw_league_progress_screen);
-  EXPECT_EQ(slot(PROGRESS_SLOT_FIRST), clubs[3]->id);
+  EXPECT_EQ(slot(PROGRESS_SLOT_FIRST), int32_t{clubs[3]->id});
   EXPECT_EQ(slot(PROGRESS_SLOT_SECOND), -1);
   draw();
   EXPECT_EQ(own_order(), before);
-  ASSERT_EQ(event(widget_of(PROGRESS_CHOOSE, clubs[0]->id)), SCREEN_REDRAW_AGAIN);
+  ASSERT_EQ(event(widget_of(PROGRESS_CHOOSE, int32_t{clubs[0]->id})), SCREEN_REDRAW_AGAIN);
   draw();
-  EXPECT_EQ(slot(PROGRESS_SLOT_SECOND), clubs[0]->id);
+  EXPECT_EQ(slot(PROGRESS_SLOT_SECOND), int32_t{clubs[0]->id});
   EXPECT_GE(widget_text("Played"), 0);
   shot("comp_progress");
 }
@@ -681,10 +681,10 @@ TEST_F(CompScreen, AFixtureWhoseAwayClubLeftTheTableOpensWithTheHomeClubAlone) {
   FIXTURE f = new_fixture();
   f.comp_id = kRecord;
   f.stage = -1;
-  f.home_id = clubs[1]->id;
+  f.home_id = int32_t{clubs[1]->id};
   f.away_id = first_national_team()->id;
   ASSERT_EQ(open_league_progress_screen(&f), 1);
-  EXPECT_EQ(slot(PROGRESS_SLOT_FIRST), clubs[1]->id);
+  EXPECT_EQ(slot(PROGRESS_SLOT_FIRST), int32_t{clubs[1]->id});
   EXPECT_EQ(slot(PROGRESS_SLOT_SECOND), -1);
   draw();  // a club with games but no history draws an empty line
 }
