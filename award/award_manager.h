@@ -24,6 +24,8 @@ class AWARD_MANAGER {
   // The award at the position of the nation slot's list, or none. The awards are not
   // made yet: none.
   YEAR_AWARD* get_award(int32_t, int32_t) { return nullptr; }
+  // The award given for the competition record, -1 none; none while no award is made.
+  int32_t find_award_of_comp(int32_t /*comp_record*/) const { return -1; }
   // Takes a played match into the awards' reckoning. The awards are not judged yet, so the
   // matches are only counted.
   void process_match(const FIXTURE* fixture, const MATCH_RECORD* record);

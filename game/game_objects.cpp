@@ -85,6 +85,7 @@
 #include "state/command_line.h"
 #include "state/game_globals.h"
 #include "screens/club_screens.h"
+#include "screens/comp_screens.h"
 #include "screens/news_screens.h"
 #include "state/game_hooks.h"
 #include "tactics/tactics_manager.h"
@@ -688,6 +689,13 @@ OpTable default_game_ops() {
   set(GameOp::open_club_screen, [](const GAME_ARGS& args) {
     return open_club_screen_at(args.value, args.more[0], args.more[1], args.more[2], args.flag);
   });
+  // The competition screen: the record in value, stage, round and keep in more[0..2].
+  set(GameOp::open_competition_screen, [](const GAME_ARGS& args) {
+    return open_competition_screen_at(args.value, args.more[0], args.more[1], args.more[2]);
+  });
+  // The draw news item's action: the manager in value, the item's key in flag.
+  set(GameOp::open_draw_from_news,
+      [](const GAME_ARGS& args) { return open_draw_from_news(staff_at(args.value), args.flag); });
   set(GameOp::add_human_manager, [](const GAME_ARGS&) { return add_human_manager(); });
   set(GameOp::open_take_control, [](const GAME_ARGS& args) { return open_take_control(club_at(args.value)); });
   set(GameOp::start_new_game_setup, [](const GAME_ARGS&) { return start_new_game_setup(); });

@@ -12,12 +12,33 @@
 #include "game/game_objects.h"
 #include "game/menubar.h"
 #include "people/human_manager.h"
+#include "platform/display.h"
 #include "platform/remote_display.h"
 #include "platform/screen_manager.h"
 
 namespace {
 
-std::vector<FIXTURE> g_watch_links;
+// The fixture links of each machine's display: an index names a fixture of the machine's
+// own screen only, and a rebuilt display starts its table afresh.
+struct WATCH_LINKS {
+  std::vector<FIXTURE> fixtures;
+  int16_t last_widget = -1;  // the widget the last link went to
+};
+std::vector<WATCH_LINKS> g_watch_links;
+
+WATCH_LINKS& machine_links() {
+  const std::size_t machine = screen_manager.current_machine > 0 ? static_cast<std::size_t>(screen_manager.current_machine) : 0;
+  if (g_watch_links.size() <= machine) g_watch_links.resize(machine + 1);
+  return g_watch_links[machine];
+}
+
+// The display was rebuilt since the last link when the widget that carried it is gone.
+bool display_rebuilt(const WATCH_LINKS& links, const DISPLAY& display) {
+  if (links.last_widget < 0) return false;
+  if (display.guio_count <= links.last_widget) return true;
+  const GUIO& g = display.guios[links.last_widget];
+  return g.action != LINK_WATCH_MATCH || g.user_value2 != static_cast<int32_t>(links.fixtures.size()) - 1;
+}
 
 int open_person(int32_t person, int view, int flag, int last = 0) {
   menu_op(GameOp::open_person_screen, person, view, flag, last);
@@ -62,14 +83,21 @@ int open_fixture_round(int32_t code) {
 }  // namespace
 
 int32_t add_watch_link_fixture(const FIXTURE& fixture) {
-  g_watch_links.push_back(fixture);
-  return static_cast<int32_t>(g_watch_links.size() - 1);
+  WATCH_LINKS& links = machine_links();
+  const DISPLAY& display = screen_manager.served_display();
+  if (display_rebuilt(links, display)) links.fixtures.clear();
+  links.fixtures.push_back(fixture);
+  links.last_widget = display.guio_count;  // the widget the caller adds next
+  return static_cast<int32_t>(links.fixtures.size() - 1);
 }
 
 const FIXTURE* watch_link_fixture(int32_t index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= g_watch_links.size()) return nullptr;
-  return &g_watch_links[static_cast<std::size_t>(index)];
+  const WATCH_LINKS& links = machine_links();
+  if (index < 0 || static_cast<std::size_t>(index) >= links.fixtures.size()) return nullptr;
+  return &links.fixtures[static_cast<std::size_t>(index)];
 }
+
+int32_t watch_link_count() { return static_cast<int32_t>(machine_links().fixtures.size()); }
 
 void clear_watch_link_fixtures() { g_watch_links.clear(); }
 

@@ -14,7 +14,10 @@ struct FIXTURE;
 int open_menubar_screen(int widget);
 
 // A screen that lists fixtures a manager may choose to watch (link 2002) names each by its
-// place in this table, which it fills as it draws (clearing it first).
+// place in this table, which it fills as it draws, just before it adds the link's widget.
+// Each machine has its own table, begun afresh once its display has been rebuilt.
 int32_t add_watch_link_fixture(const FIXTURE& fixture);
 const FIXTURE* watch_link_fixture(int32_t index);
+// The links of the current machine's table.
+int32_t watch_link_count();
 void clear_watch_link_fixtures();
