@@ -30,7 +30,7 @@ namespace {
 constexpr int32_t kRecord = 0;  // the Ardenian Premier League
 
 // A league whose calendar is the rounds it was given.
-class TestLeague : public LEAGUE {
+class ScreenLeague : public LEAGUE {
  public:
   std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t) override {
     auto c = std::make_unique<STAGE_CALENDAR>();
@@ -140,7 +140,7 @@ class CompScreen : public MenubarTest {
 
   std::vector<COMP*> registry;
   std::vector<CLUB*> clubs;
-  TestLeague league;
+  ScreenLeague league;
   int32_t saved_intertoto = -1, saved_finnish = -1;
 };
 
@@ -270,7 +270,7 @@ TEST_F(CompScreen, TheDrawnColumnAndTheMarkersReadTheLeaguesRules) {
 // The view sorts a copy: the league keeps its own order, block and positions, so its next
 // overall sort writes the positions a run without the view writes.
 TEST_F(CompScreen, TheHomeRecordIsSortedInACopy) {
-  TestLeague twin;
+  ScreenLeague twin;
   make_league(twin, 1);
   const std::vector<int32_t> before = own_order();
   open();
