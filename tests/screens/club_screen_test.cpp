@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "../game/menubar_fixture.h"
@@ -662,8 +661,8 @@ TEST_F(ClubInvitations, YesJoinsTheClubToTheEntryAndNoChangesNothing) {
       switch (c.entry) {
         case REQUEST: {
           const FRIENDLY_MATCH* m = request();
-          EXPECT_EQ(+m->home, c.initiator_home ? club->id : c.shown->id);
-          EXPECT_EQ(+m->away, c.initiator_home ? c.shown->id : club->id);
+          EXPECT_EQ(+m->home, c.initiator_home ? +club->id : +c.shown->id);
+          EXPECT_EQ(+m->away, c.initiator_home ? +c.shown->id : +club->id);
           EXPECT_EQ(+m->awaiting_screen, 0);
           ASSERT_NE(friendly->decision_queue, nullptr);
           EXPECT_NE(friendly->decision_queue->first, nullptr) << "the request is sent";
@@ -671,22 +670,22 @@ TEST_F(ClubInvitations, YesJoinsTheClubToTheEntryAndNoChangesNothing) {
         }
         case TOUR: {
           const FRIENDLY_TOUR* t = tour();
-          EXPECT_EQ(+t->slots[0].home, c.shown->id);
+          EXPECT_EQ(+t->slots[0].home, +c.shown->id);
           EXPECT_EQ(+t->slots[0].state, TOUR_SLOT_ARRANGED);
           EXPECT_EQ(+t->slots[1].home, -1) << "one date a host";
           EXPECT_EQ(+t->awaiting_screen, 0);
           ASSERT_NE(friendly->matches, nullptr);
           ASSERT_NE(friendly->matches->first, nullptr);
           const FRIENDLY_MATCH* m = request();
-          EXPECT_EQ(+m->home, c.shown->id);
-          EXPECT_EQ(+m->away, club->id);
+          EXPECT_EQ(+m->home, +c.shown->id);
+          EXPECT_EQ(+m->away, +club->id);
           EXPECT_EQ(m->date.days_between(soon()), 0);
           break;
         }
         case TOURNAMENT: {
           const FRIENDLY_TOURNAMENT* t = tournament();
-          const bool in = std::any_of(std::begin(t->clubs), std::end(t->clubs),
-                                      [&](int32_t k) { return k == c.shown->id; });
+          bool in = false;
+          for (int k = 0; k < FRIENDLY_TOURNAMENT_CLUBS; ++k) in = in || t->clubs[k] == c.shown->id;
           EXPECT_EQ(in, c.action == CLUB_ACTION_INVITE_TOURNAMENT);
           EXPECT_EQ(+t->awaiting_screen, 0);
           break;
