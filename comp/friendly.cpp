@@ -17,7 +17,6 @@
 #include "people/national_teams.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
-#include "state/screen_record.h"
 #include "text/format.h"
 
 class FRIENDLY* friendly = nullptr;
@@ -644,28 +643,33 @@ void FRIENDLY::register_comps() {
 // ---------------------------------------------------------------------------------------
 // The screens' look-ups.
 
+namespace {
+// Whether the club is a side the manager of the seat on screen runs: his club or his
+// national team.
+bool is_screen_managers_side(int32_t club) {
+  const STAFF* m = drawing_seat();
+  return m && club >= 0 && (club == m->club || club == m->national_team);
+}
+}  // namespace
+
 FRIENDLY_TOURNAMENT* FRIENDLY::find_screen_club_tournament() {
-  const int32_t club = current_screen_record.club;
-  if (club < 0) return nullptr;
   for (FRIENDLY_TOURNAMENT& t : tournaments)
-    if (t.host == club && t.awaiting_screen) return &t;
+    if (t.awaiting_screen && is_screen_managers_side(t.host)) return &t;
   return nullptr;
 }
 
 FRIENDLY_MATCH* FRIENDLY::find_screen_club_request() {
-  const int32_t club = current_screen_record.club;
-  for (LLIST_NODE* n = matches && club >= 0 ? matches->first : nullptr; n; n = n->next) {
+  for (LLIST_NODE* n = matches ? matches->first : nullptr; n; n = n->next) {
     FRIENDLY_MATCH* m = static_cast<FRIENDLY_MATCH*>(n->data);
-    if (m->initiator == club && m->awaiting_screen) return m;
+    if (m->awaiting_screen && is_screen_managers_side(m->initiator)) return m;
   }
   return nullptr;
 }
 
 FRIENDLY_TOUR* FRIENDLY::find_screen_club_tournament_request() {
-  const int32_t club = current_screen_record.club;
-  for (LLIST_NODE* n = tours && club >= 0 ? tours->first : nullptr; n; n = n->next) {
+  for (LLIST_NODE* n = tours ? tours->first : nullptr; n; n = n->next) {
     FRIENDLY_TOUR* t = static_cast<FRIENDLY_TOUR*>(n->data);
-    if (t->club == club && t->awaiting_screen) return t;
+    if (t->awaiting_screen && is_screen_managers_side(t->club)) return t;
   }
   return nullptr;
 }

@@ -36,6 +36,8 @@ constexpr uint8_t FRIENDLY_REQUESTED = 1;
 constexpr uint8_t FRIENDLY_HUMAN_TOLD = 2;
 constexpr uint8_t FRIENDLY_ACCEPTED = 3;
 constexpr uint8_t FRIENDLY_DECLINED = 4;
+// A tour slot whose friendly has been asked of its host.
+constexpr uint8_t TOUR_SLOT_ARRANGED = 2;
 
 // FRIENDLY_TOURNAMENT::answer
 constexpr uint8_t INVITATION_NONE = 0;
@@ -91,7 +93,8 @@ struct FRIENDLY_TOURNAMENT {
   int32_t clubs[FRIENDLY_TOURNAMENT_CLUBS];   // 21 slot 0 the host, -1 empty
   uint8_t answer[FRIENDLY_TOURNAMENT_CLUBS];  // 37 INVITATION_*
   int32_t awaiting_screen;  // 41
-  int32_t zero;             // 45
+  int32_t editing_source;   // 45 non-zero: the edit came from the friendlies screen, which
+                            //    takes the next step once an invitation changes
   char name[FRIENDLY_TOURNAMENT_NAME_SIZE];   // 49 terminated
   uint8_t index;            // 75 the entry's own number
   uint32_t comp_slot;       // 76 non-zero once its competition exists (see FRIENDLY::tournament_comps)
@@ -200,7 +203,8 @@ class FRIENDLY : public COMP {
   // Puts the friendly competition and every created tournament into the registry.
   void register_comps();
 
-  // The screen club's entries being edited, or none.
+  // The entries being edited whose initiator (a tournament's host) is the club or the
+  // national team of the manager whose seat is on screen (drawing_seat), or none.
   FRIENDLY_TOURNAMENT* find_screen_club_tournament();
   FRIENDLY_MATCH* find_screen_club_request();
   FRIENDLY_TOUR* find_screen_club_tournament_request();

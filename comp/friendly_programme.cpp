@@ -515,7 +515,7 @@ FRIENDLY_TOURNAMENT* FRIENDLY::new_tournament_entry(const CLUB* host, int kind, 
       t.answer[i] = INVITATION_SENT;
     }
     t.awaiting_screen = 0;
-    t.zero = 0;
+    t.editing_source = 0;
     t.comp_slot = 0;
     tournament_comps[t.index] = nullptr;
     return &t;

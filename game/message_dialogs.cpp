@@ -125,6 +125,7 @@ void set_dialog_result(int32_t code, int32_t answer, const char* file) {
   dialog_result.code = code;
   dialog_result.answer = answer;
   dialog_result.pending = 1;
+  dialog_result.subject = -1;
 }
 
 void clear_dialog_result() {

@@ -23,6 +23,7 @@ struct DIALOG_RESULT {
   int32_t code = 0;     // the dialog code its opener gave
   int32_t answer = 0;   // DIALOG_NO, DIALOG_YES, DIALOG_OK; the file browser's own answers
   int32_t pending = 0;  // set until the screen below clears it
+  int32_t subject = -1; // a record the result is about, for a result left without a dialog
 };
 extern DIALOG_RESULT dialog_result;
 // The path a file browser chose (an owned copy, none on Cancel); the receiver takes it

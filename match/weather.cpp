@@ -327,7 +327,8 @@ std::string WEATHER::get_weather_text(const MATCH_WEATHER& w) {
     std::snprintf(buffer, sizeof buffer, "Invalid WeatherSeasonPrecipitation: %d", w.precipitation);
     rain = buffer;
   }
-  std::snprintf(buffer, sizeof buffer, "%d\xC2\xB0" "C", w.temperature);
+  // The game's texts are cp1252: the degree sign is one byte.
+  std::snprintf(buffer, sizeof buffer, "%d\xB0" "C", w.temperature);
   if (!wind.empty() && !rain.empty()) return wind + ", " + rain + ", " + buffer;
   return (rain.empty() ? wind : rain) + ", " + buffer;
 }

@@ -632,8 +632,9 @@ void draw_next_match_view_of(const CLUB* club, int reserve, const FIXTURE* fixtu
   const int x1 = total > visible ? 758 : 778;
   const int x0 = 113 + (3 * x1 - 336) / 8;
   static const uint8_t weights[2] = {3, 5};
+  // Shaded, so that the grey values stay readable on a light picture.
   const int16_t list =
-      d.add_area(110, top + 65, 780, bottom, 2, weights, visible, nullptr, AREA_NO_MARGIN, 0, -1);
+      d.add_area(110, top + 65, 780, bottom, 2, weights, visible, nullptr, AREA_NO_MARGIN | BOX_SHADE, 0, -1);
   draw_round_name(list, f);
   int row = 2;
   for (const NEXT_MATCH_ROW& r : rows) {

@@ -528,7 +528,10 @@ void draw_list(const SQUAD& s, int list_top, int bottom, const std::vector<int32
     r.font = 3;
     const int line = std::max(get_font_height(3), 1);
     const int rows = std::max((bottom - list_top - 16) / line, 1);
-    list = d().add_area(kLeft, list_top, kRight, bottom, columns.count, widths, rows, nullptr, AREA_NO_MARGIN, 0, -1);
+    // No box: the names stand on the background, shaded so that a light picture leaves them
+    // readable.
+    list = d().add_area(kLeft, list_top, kRight, bottom, columns.count, widths, rows, nullptr,
+                        AREA_NO_MARGIN | BOX_SHADE, 0, -1);
     r.area = list;
     const int half = columns.count / 2;
     for (std::size_t i = 0; i < players.size(); ++i)

@@ -17,7 +17,7 @@
 #include "comp/stadium.h"
 #include "game/comp_creators.h"
 #include "platform/textutil.h"
-#include "state/screen_record.h"
+#include "people/human_manager.h"
 #include "store_world.h"
 #include "support/boxes.h"
 
@@ -50,7 +50,7 @@ class FriendlyProgramme : public StoreWorld {
   void TearDown() override {
     delete made;
     friendly = nullptr;
-    current_screen_record.club = -1;
+    set_drawing_seat(nullptr);
     StoreWorld::TearDown();
   }
 
@@ -572,7 +572,9 @@ TEST_F(FriendlyProgramme, TheConfigureScreenInvitesAndRemovesClubs) {
   FRIENDLY_TOURNAMENT* t = entry(FRIENDLY_TYPE_LEAGUE, own[0], {});
   ASSERT_NE(t, nullptr);
   t->awaiting_screen = 1;
-  current_screen_record.club = own[0];
+  STAFF* seat = &db_staff[db_staff_count - 1];
+  seat->club = own[0];
+  set_drawing_seat(seat);
   friendly->change_invitation(club_at(own[11]), 1);
   friendly->change_invitation(club_at(own[12]), 1);
   EXPECT_EQ(+t->clubs[1], own[11]);

@@ -348,10 +348,10 @@ TEST(Weather, SeasonEndForcesPlay) {
 }
 
 TEST(Weather, Texts) {
-  EXPECT_EQ(WEATHER::get_weather_text({0, 0, 12, 0}), "Dry, 12\xC2\xB0" "C");
-  EXPECT_EQ(WEATHER::get_weather_text({2, 0, -2, 0}), "Gusty, -2\xC2\xB0" "C");
-  EXPECT_EQ(WEATHER::get_weather_text({4, 9, -5, 0}), "Gale, Heavy Snow, -5\xC2\xB0" "C");
-  EXPECT_EQ(WEATHER::get_weather_text({0, 4, 5, 0}), "Invalid WeatherSeasonPrecipitation: 4, 5\xC2\xB0" "C");
+  EXPECT_EQ(WEATHER::get_weather_text({0, 0, 12, 0}), "Dry, 12\xB0" "C");
+  EXPECT_EQ(WEATHER::get_weather_text({2, 0, -2, 0}), "Gusty, -2\xB0" "C");
+  EXPECT_EQ(WEATHER::get_weather_text({4, 9, -5, 0}), "Gale, Heavy Snow, -5\xB0" "C");
+  EXPECT_EQ(WEATHER::get_weather_text({0, 4, 5, 0}), "Invalid WeatherSeasonPrecipitation: 4, 5\xB0" "C");
   EXPECT_EQ(WEATHER::get_pitch_text(PITCH_FROZEN), "Frozen");
   EXPECT_EQ(WEATHER::get_pitch_text(3), "Normal");
 }

@@ -11,6 +11,7 @@
 #include "../game/menubar_fixture.h"
 #include "club/club_history.h"
 #include "comp/fix_man.h"
+#include "comp/friendly.h"
 #include "comp/fixture.h"
 #include "database/player.h"
 #include "game/setup_screens.h"
@@ -473,6 +474,282 @@ TEST_F(ClubScreen, AWrittenHistoryIsAFileOfTheHistoryFolder) {
     current_language = c.language;
     EXPECT_EQ(has_written_history(c.name), c.found);
     current_language = saved;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The seat's manager runs the first club and its nation's national team; the friendly
+// competition holds what he arranges: a request, a tour or a tournament, being edited or
+// not. The club screen's button offers the shown club to it.
+class ClubInvitations : public ClubScreen {
+ protected:
+  enum Entry { REQUEST, TOUR, TOURNAMENT };
+  void SetUp() override {
+    ClubScreen::SetUp();
+    if (HasFatalFailure()) return;
+    current_date.set(150, 2001);
+    seat(0)->seat_state = SEAT_ACTIVE;
+    seat(0)->club = club->id;
+    club->manager = seat(0)->id;
+    seat(0)->national_team = national->id;
+    national->manager = seat(0)->id;
+    for (int32_t i = 0; i < db_club_count - db_nation_club_count; ++i) {
+      CLUB* c = &db_clubs[i];
+      if (c == club || is_national_team(c)) continue;
+      if (c->nation == club->nation && !neighbour) neighbour = c;
+      if (c->nation != club->nation && !abroad) abroad = c;
+      else if (c->nation == club->nation && c != neighbour && !third) third = c;
+    }
+    for (int32_t n = 0; n < db_nation_count && !rival_nation; ++n)
+      if (CLUB* t = club_at(first_national_team_index(n)); t && t != national) rival_nation = t;
+    ASSERT_TRUE(neighbour && abroad && third && rival_nation);
+    // Friendly tournaments of clubs are for the close season.
+    for (KEY_NATION& k : key_nations) {
+      k.season_start.set(200, 2001);
+      k.season_end.set(120, 2002);
+    }
+    set_drawing_seat(seat(0));
+    fresh();
+  }
+  void TearDown() override {
+    set_drawing_seat(nullptr);
+    delete made;
+    made = nullptr;
+    friendly = nullptr;
+    ClubScreen::TearDown();
+  }
+  void fresh() {
+    delete made;
+    made = new class FRIENDLY();
+    friendly = made;
+  }
+  DATE soon() const { return current_date.add_days(14); }
+  // The entry of the kind, by the initiator (a tournament's host), his tour to the nation
+  // of abroad, a tournament with neighbour invited.
+  void arrange(Entry kind, const CLUB* initiator, bool editing, bool initiator_home = false) {
+    switch (kind) {
+      case REQUEST: {
+        FRIENDLY_MATCH* m = friendly->add_friendly(initiator, soon(), nullptr, initiator_home);
+        ASSERT_NE(m, nullptr);
+        m->awaiting_screen = editing;
+        break;
+      }
+      case TOUR: {
+        const DATE dates[2] = {soon(), soon().add_days(3)};
+        FRIENDLY_TOUR* t = friendly->create_tour(initiator, nation_of(abroad), 2, dates);
+        ASSERT_NE(t, nullptr);
+        t->awaiting_screen = editing;
+        break;
+      }
+      case TOURNAMENT: {
+        CLUB* const clubs[FRIENDLY_TOURNAMENT_CLUBS] = {const_cast<CLUB*>(initiator), neighbour, nullptr, nullptr};
+        FRIENDLY_TOURNAMENT* t =
+            friendly->new_tournament_entry(initiator, FRIENDLY_TYPE_CUP, 3, 1, 0, 0, 4, clubs, "Summer Cup");
+        ASSERT_NE(t, nullptr);
+        t->date = soon();
+        t->awaiting_screen = editing;
+        break;
+      }
+    }
+  }
+  FRIENDLY_MATCH* request() const { return static_cast<FRIENDLY_MATCH*>(friendly->matches->first->data); }
+  FRIENDLY_TOUR* tour() const { return static_cast<FRIENDLY_TOUR*>(friendly->tours->first->data); }
+  FRIENDLY_TOURNAMENT* tournament() const { return &friendly->tournaments[0]; }
+  // The invitation the button offers, 0 for none (an Apply for Job stands for none).
+  static int32_t invitation(const CLUB* shown) {
+    const int32_t a = club_action_for(shown);
+    return a >= CLUB_ACTION_INVITE_FRIENDLY && a <= CLUB_ACTION_INVITE_TOURNAMENT ? a : 0;
+  }
+
+  CLUB* neighbour = nullptr;     // a club of his club's nation
+  CLUB* third = nullptr;         // another one
+  CLUB* abroad = nullptr;        // a club of another nation
+  CLUB* rival_nation = nullptr;  // another national team
+  class FRIENDLY* made = nullptr;
+};
+
+TEST_F(ClubInvitations, TheButtonOffersTheShownClubToTheEntryHisSideIsEditing) {
+  struct Case {
+    const char* what;
+    Entry entry;
+    const CLUB* initiator;
+    bool editing;
+    const CLUB* shown;
+    int32_t action;
+  };
+  const Case cases[] = {
+      {"his club's request, a club shown", REQUEST, club, true, neighbour, CLUB_ACTION_INVITE_FRIENDLY},
+      {"his club's request, a club abroad", REQUEST, club, true, abroad, CLUB_ACTION_INVITE_FRIENDLY},
+      {"his club's request, a national team shown", REQUEST, club, true, rival_nation, 0},
+      {"his national team's request, a national team shown", REQUEST, national, true, rival_nation,
+       CLUB_ACTION_INVITE_FRIENDLY},
+      {"his national team's request, a club shown", REQUEST, national, true, neighbour, 0},
+      {"a request no longer edited", REQUEST, club, false, neighbour, 0},
+      {"another club's request", REQUEST, third, true, neighbour, 0},
+      {"his own club shown", REQUEST, club, true, club, 0},
+      {"his tour, a club of its nation", TOUR, club, true, abroad, CLUB_ACTION_INVITE_TOUR},
+      {"his tour, a club of another nation", TOUR, club, true, neighbour, 0},
+      {"his tournament, an invited club", TOURNAMENT, club, true, neighbour, CLUB_ACTION_UNINVITE},
+      {"his tournament, a club not invited", TOURNAMENT, club, true, third, CLUB_ACTION_INVITE_TOURNAMENT},
+      {"his tournament, a national team", TOURNAMENT, club, true, rival_nation, 0},
+      {"his national team's tournament, a club", TOURNAMENT, national, true, neighbour, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    arrange(c.entry, c.initiator, c.editing);
+    EXPECT_EQ(invitation(c.shown), c.action);
+    ASSERT_EQ(open_club_screen(c.shown, 0, 0, 0, 0), 1);
+    draw();
+    if (!c.action) continue;
+    const int32_t value = c.entry == TOURNAMENT ? tournament()->index : 0;
+    const int w = widget_of(c.action, value);
+    ASSERT_GE(w, 0) << "the button carries the entry";
+    EXPECT_STREQ(d().guios[w].text, c.action == CLUB_ACTION_UNINVITE ? "Uninvite Club" : "Invite Club");
+  }
+}
+
+TEST_F(ClubInvitations, YesJoinsTheClubToTheEntryAndNoChangesNothing) {
+  struct Case {
+    const char* what;
+    Entry entry;
+    bool initiator_home;
+    int32_t action;
+    const char* title;
+    const CLUB* shown;
+  };
+  const Case cases[] = {
+      {"a challenge: he plays away", REQUEST, false, CLUB_ACTION_INVITE_FRIENDLY, "Offer Friendly", neighbour},
+      {"an invitation to his ground", REQUEST, true, CLUB_ACTION_INVITE_FRIENDLY, "Invite For Friendly", neighbour},
+      {"a host for his tour", TOUR, false, CLUB_ACTION_INVITE_TOUR, "Invite For Friendly", abroad},
+      {"an invitation withdrawn", TOURNAMENT, false, CLUB_ACTION_UNINVITE, "Uninvite To Tournament", neighbour},
+      {"an invitation to his tournament", TOURNAMENT, false, CLUB_ACTION_INVITE_TOURNAMENT, "Invite To Tournament",
+       third},
+  };
+  for (const Case& c : cases)
+    for (const bool yes : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (yes ? ", Yes" : ", No"));
+      fresh();
+      arrange(c.entry, club, true, c.initiator_home);
+      std::vector<char> before;
+      if (c.entry == REQUEST) before.assign(reinterpret_cast<char*>(request()), reinterpret_cast<char*>(request() + 1));
+      if (c.entry == TOUR) before.assign(reinterpret_cast<char*>(tour()), reinterpret_cast<char*>(tour() + 1));
+      if (c.entry == TOURNAMENT)
+        before.assign(reinterpret_cast<char*>(tournament()), reinterpret_cast<char*>(tournament() + 1));
+      ASSERT_EQ(open_club_screen(c.shown, 0, 0, 0, 0), 1);
+      draw();
+      ASSERT_EQ(use(widget(c.action)), SCREEN_REDRAW);
+      ASSERT_EQ(dialog_caption(), "Please Confirm");
+      EXPECT_EQ(title(), c.title);
+      ASSERT_EQ(event(widget_text(yes ? "Yes" : "No")), SCREEN_CLOSE_STACKED);
+      const int result = close_top();
+      if (!yes) {
+        EXPECT_NE(result, SCREEN_CLOSE_STACK);
+        std::vector<char> after;
+        if (c.entry == REQUEST) after.assign(reinterpret_cast<char*>(request()), reinterpret_cast<char*>(request() + 1));
+        if (c.entry == TOUR) after.assign(reinterpret_cast<char*>(tour()), reinterpret_cast<char*>(tour() + 1));
+        if (c.entry == TOURNAMENT)
+          after.assign(reinterpret_cast<char*>(tournament()), reinterpret_cast<char*>(tournament() + 1));
+        EXPECT_EQ(after, before) << "No changes nothing";
+        EXPECT_TRUE(!friendly->decision_queue || !friendly->decision_queue->first);
+        continue;
+      }
+      EXPECT_EQ(result, SCREEN_CLOSE_STACK) << "back to the screen that edits the entry";
+      switch (c.entry) {
+        case REQUEST: {
+          const FRIENDLY_MATCH* m = request();
+          EXPECT_EQ(+m->home, c.initiator_home ? +club->id : +c.shown->id);
+          EXPECT_EQ(+m->away, c.initiator_home ? +c.shown->id : +club->id);
+          EXPECT_EQ(+m->awaiting_screen, 0);
+          ASSERT_NE(friendly->decision_queue, nullptr);
+          EXPECT_NE(friendly->decision_queue->first, nullptr) << "the request is sent";
+          break;
+        }
+        case TOUR: {
+          const FRIENDLY_TOUR* t = tour();
+          EXPECT_EQ(+t->slots[0].home, +c.shown->id);
+          EXPECT_EQ(+t->slots[0].state, TOUR_SLOT_ARRANGED);
+          EXPECT_EQ(+t->slots[1].home, -1) << "one date a host";
+          EXPECT_EQ(+t->awaiting_screen, 0);
+          ASSERT_NE(friendly->matches, nullptr);
+          ASSERT_NE(friendly->matches->first, nullptr);
+          const FRIENDLY_MATCH* m = request();
+          EXPECT_EQ(+m->home, +c.shown->id);
+          EXPECT_EQ(+m->away, +club->id);
+          EXPECT_EQ(m->date.days_between(soon()), 0);
+          break;
+        }
+        case TOURNAMENT: {
+          const FRIENDLY_TOURNAMENT* t = tournament();
+          bool in = false;
+          for (int k = 0; k < FRIENDLY_TOURNAMENT_CLUBS; ++k) in = in || t->clubs[k] == c.shown->id;
+          EXPECT_EQ(in, c.action == CLUB_ACTION_INVITE_TOURNAMENT);
+          EXPECT_EQ(+t->awaiting_screen, 0);
+          break;
+        }
+      }
+    }
+}
+
+// A change begun on the friendlies screen leaves the tournament screens their next step.
+TEST_F(ClubInvitations, AnInvitationFromTheFriendliesScreenLeavesItsNextStepPending) {
+  for (const int32_t source : {0, 1}) {
+    SCOPED_TRACE(source);
+    fresh();
+    clear_dialog_result();
+    arrange(TOURNAMENT, club, true);
+    tournament()->editing_source = source;
+    ASSERT_EQ(open_club_screen(third, 0, 0, 0, 0), 1);
+    draw();
+    ASSERT_EQ(use(widget(CLUB_ACTION_INVITE_TOURNAMENT)), SCREEN_REDRAW);
+    ASSERT_EQ(event(widget_text("Yes")), SCREEN_CLOSE_STACKED);
+    EXPECT_EQ(close_top(), SCREEN_CLOSE_STACK);
+    EXPECT_EQ(+tournament()->editing_source, 0);
+    EXPECT_EQ(dialog_result.pending != 0, source == 1);
+    if (source) {
+      EXPECT_EQ(dialog_result.code, DIALOG_TOURNAMENT_NEXT_STEP);
+      EXPECT_EQ(dialog_result.subject, tournament()->index);
+    }
+  }
+  clear_dialog_result();
+}
+
+// A club that cannot come says so; a request without its date yet takes a week ahead.
+TEST_F(ClubInvitations, AClubThatCannotComeIsUnavailable) {
+  struct Case {
+    const char* what;
+    Entry entry;
+    int date_offset;   // the entry's date from today; -10000: none chosen yet
+    bool busy;         // the shown club has a friendly that day
+  };
+  const Case cases[] = {
+      {"a request without a date", REQUEST, -10000, false},
+      {"a request within the week", REQUEST, 3, false},
+      {"a club with a friendly that day", REQUEST, 14, true},
+      {"a tournament in mid-season", TOURNAMENT, 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    arrange(c.entry, club, true);
+    DATE on = current_date.add_days(static_cast<int16_t>(c.date_offset));
+    if (c.date_offset == -10000) on.set(1, 1990);
+    if (c.entry == REQUEST) request()->date = on;
+    else tournament()->date = on;
+    CLUB* shown = c.entry == REQUEST ? neighbour : third;
+    if (c.busy) ASSERT_NE(friendly->add_friendly(abroad, on, shown, 0), nullptr);
+    ASSERT_EQ(open_club_screen(shown, 0, 0, 0, 0), 1);
+    draw();
+    ASSERT_EQ(use(widget(c.entry == REQUEST ? CLUB_ACTION_INVITE_FRIENDLY : CLUB_ACTION_INVITE_TOURNAMENT)),
+              SCREEN_REDRAW);
+    EXPECT_EQ(dialog_caption(), "Unavailable");
+    EXPECT_GE(widget_text("Ok"), 0);
+    if (c.date_offset == -10000) {
+      EXPECT_EQ(request()->date.days_between(current_date), 7);
+    }
   }
 }
 
