@@ -1,0 +1,469 @@
+// The person screen over the tiny world: who opens and on which view, the tabs each kind
+// of person gets, the squad walk, the statistics table's column sets, the Profile,
+// Injuries & Bans and Contract views' rows, and the checks that make the screen act only
+// on what a draw now would offer and leave the world as it found it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../game/menubar_fixture.h"
+#include "database/attributes.h"
+#include "database/clubs_jobs.h"
+#include "database/name_record.h"
+#include "database/non_player.h"
+#include "database/player.h"
+#include "database/staff_contract.h"
+#include "people/player_stats.h"
+#include "platform/comp_text.h"
+#include "screens/staff_screens.h"
+#include "screens/screen_objects.h"
+#include "support/boxes.h"
+#include "support/scoped_env.h"
+#include "text/format.h"
+
+namespace {
+
+class PersonScreen : public MenubarTest {
+ protected:
+  void SetUp() override {
+    MenubarTest::SetUp();
+    sit(0);
+    for (int32_t i = 0; i < db_staff_count - 16; ++i) {
+      STAFF* s = &db_staff[i];
+      if (!player && player_data_of(s) && is_playing_job(s->club_job) && club_of(s)) player = s;
+      if (!staff && non_player_data_of(s) && !player_data_of(s) && club_of(s)) staff = s;
+    }
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(staff, nullptr) << "the world has backroom staff";
+    staff_kept = *staff;
+    player_kept = *player;
+    staff->club_job = JOB_COACH;
+    // The seat's record is a person of the world: a nation to draw him in.
+    seat(0)->nationality = player->nationality;
+  }
+  void TearDown() override {
+    *staff = staff_kept;
+    *player = player_kept;
+    screen_manager.reset();
+    MenubarTest::TearDown();
+  }
+  static int32_t slot(int s) { return screen_manager.get_param(s); }
+  static int widget_of(int32_t action, int32_t v) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == action && d().guios[i].user_value2 == v) return i;
+    return -1;
+  }
+  static int use_command(int32_t action) {
+    const int r = command(action);
+    if (r == SCREEN_REDRAW || r == SCREEN_REDRAW_AGAIN) draw();
+    return r;
+  }
+  static bool shows(const std::string& text) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (std::string(d().guios[i].text) == text) return true;
+    for (int i = 0; i < comp_text_line_count; ++i)
+      if (std::string(comp_text_lines[i].text).find(text) != std::string::npos) return true;
+    return false;
+  }
+  static int count_text(const std::string& text) {
+    int n = 0;
+    for (int i = 0; i < d().guio_count; ++i) n += std::string(d().guios[i].text) == text;
+    return n;
+  }
+  STAFF* player = nullptr;
+  STAFF* staff = nullptr;
+  STAFF staff_kept{}, player_kept{};
+};
+
+TEST_F(PersonScreen, APlayerOpensOnTheViewAskedWithHisClubInTheTitle) {
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_PROFILE, PERSON_CONTEXT_CLUB, 0, 0), 1);
+  EXPECT_EQ(current_draw(), draw_person_screen);
+  draw();
+  EXPECT_EQ(slot(PERSON_SLOT_VIEW), PERSON_VIEW_PROFILE);
+  EXPECT_EQ(slot(PERSON_SLOT_PROFILE), PROFILE_PLAYING);
+  EXPECT_EQ(slot(PERSON_SLOT_HISTORY_VIEW), 2) << "a player's History opens on his career";
+  bool titled = false;
+  for (int i = 0; i < d().guio_count; ++i)
+    titled |= d().guios[i].action == LINK_CLUB && d().guios[i].user_value2 == club_of(player)->id &&
+              d().guios[i].y0 < 70;
+  EXPECT_TRUE(titled) << "his club's name in the title links to the club";
+  for (const int32_t view : {PERSON_VIEW_PROFILE, PERSON_VIEW_INJURIES, PERSON_VIEW_CONTRACT, PERSON_VIEW_TRANSFER,
+                             PERSON_VIEW_HISTORY})
+    EXPECT_GE(widget_of(PERSON_TAB, view), 0) << "a player has every tab: " << view;
+  expect_labels_fit("person_profile");
+}
+
+TEST_F(PersonScreen, OpeningsAndRefusalsByKindOfPerson) {
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(open_person_screen(nullptr, 1, 1, 0, 0), 0);
+    EXPECT_EQ(boxes.count(), 1u) << "a null person is reported";
+  }
+  // A managing director never opens.
+  staff->club_job = JOB_MANAGING_DIRECTOR;
+  EXPECT_EQ(open_person_screen(staff, 1, 1, 0, 0), 0);
+  staff->club_job = JOB_COACH;
+  // A human manager's own record opens on History, without Profile, Contract and Transfer.
+  STAFF* own = seat(0);
+  ASSERT_EQ(open_person_screen(own, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+  draw();
+  EXPECT_EQ(slot(PERSON_SLOT_VIEW), PERSON_VIEW_HISTORY);
+  EXPECT_LT(widget_text("Profile"), 0);
+  EXPECT_GE(widget_text("Contract"), 0);
+  EXPECT_LT(widget_of(PERSON_TAB, PERSON_VIEW_CONTRACT), 0);
+  EXPECT_LT(widget_of(PERSON_TAB, PERSON_VIEW_TRANSFER), 0);
+  EXPECT_GE(widget_of(PERSON_TAB, PERSON_VIEW_HISTORY), 0);
+  // ... and whose job is chairman, not at all.
+  own->club_job = JOB_CHAIRMAN;
+  EXPECT_EQ(open_person_screen(own, PERSON_VIEW_PROFILE, 1, 0, 0), 0);
+  own->club_job = 0;
+  // Context 0 (the menu bar's History) counts as the club's.
+  ASSERT_EQ(open_person_screen(player, 5, 0, 0, 0), 1);
+  EXPECT_EQ(slot(PERSON_SLOT_CONTEXT), PERSON_CONTEXT_CLUB);
+}
+
+TEST_F(PersonScreen, TheTabsEachKindOfPersonGets) {
+  ASSERT_NE(staff, nullptr);
+  struct Case {
+    int job;
+    bool injuries, contract, transfer, history;
+  };
+  for (const Case c : {Case{JOB_COACH, false, true, true, true}, Case{JOB_CHAIRMAN, false, false, false, false}}) {
+    SCOPED_TRACE(c.job);
+    const int8_t was = staff->club_job;
+    staff->club_job = static_cast<int8_t>(c.job);
+    ASSERT_EQ(open_person_screen(staff, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+    draw();
+    EXPECT_EQ(widget_of(PERSON_TAB, PERSON_VIEW_INJURIES) >= 0, c.injuries);
+    EXPECT_EQ(widget_of(PERSON_TAB, PERSON_VIEW_CONTRACT) >= 0, c.contract);
+    EXPECT_EQ(widget_of(PERSON_TAB, PERSON_VIEW_TRANSFER) >= 0, c.transfer);
+    EXPECT_EQ(widget_of(PERSON_TAB, PERSON_VIEW_HISTORY) >= 0, c.history);
+    EXPECT_EQ(slot(PERSON_SLOT_PROFILE), PROFILE_NON_PLAYING);
+    staff->club_job = was;
+  }
+  // A national manager without a club job of player has no contract to show.
+  const STAFF keep = *staff;
+  staff->national_job = JOB_MANAGER;
+  EXPECT_TRUE(contract_refused(staff));
+  *staff = keep;
+}
+
+TEST_F(PersonScreen, ADisabledTabAndAForgedSquadPlayerChangeNothing) {
+  ASSERT_NE(staff, nullptr);
+  ASSERT_EQ(open_person_screen(staff, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+  draw();
+  screen_manager.pending_action = PERSON_TAB;
+  // The pending action carries no value: a forged widget report names the tab's value.
+  const int tab = widget_of(PERSON_TAB, PERSON_VIEW_CONTRACT);
+  ASSERT_GE(tab, 0);
+  d().guios[tab].user_value2 = PERSON_VIEW_INJURIES;  // a coach's Injuries tab is greyed
+  EXPECT_EQ(event(tab), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(slot(PERSON_SLOT_VIEW), PERSON_VIEW_PROFILE);
+  screen_manager.pending_action = 0;
+  // A squad entry naming someone the list would not draw opens nobody.
+  const int entries = screen_manager.front_seat().entry_count;
+  d().guios[tab].action = PERSON_SQUAD_PLAYER;
+  d().guios[tab].user_value2 = player->id;
+  EXPECT_EQ(event(tab), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(screen_manager.front_seat().entry_count, entries);
+  EXPECT_EQ(slot(PERSON_SLOT_PERSON), staff->id);
+}
+
+TEST_F(PersonScreen, TheSquadWalkOpensTheNextPlayerInTheSameView) {
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_CONTRACT, 1, 0, 0), 1);
+  draw();
+  int entry = -1;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].action == PERSON_SQUAD_PLAYER && d().guios[i].user_value2 != player->id) entry = i;
+  ASSERT_GE(entry, 0) << "his club's squad is in the drop-down";
+  int listed = 0;
+  for (int i = 0; i < d().guio_count; ++i) listed += d().guios[i].action == PERSON_SQUAD_PLAYER;
+  EXPECT_LE(listed, 28);
+  const int32_t next = d().guios[entry].user_value2;
+  EXPECT_EQ(event(entry), SCREEN_REDRAW);
+  EXPECT_EQ(slot(PERSON_SLOT_PERSON), next);
+  EXPECT_EQ(slot(PERSON_SLOT_VIEW), PERSON_VIEW_CONTRACT);
+  draw();
+  shot("person_contract");
+}
+
+TEST_F(PersonScreen, TheStatisticsColumnsOfAKeeperAndAnOutfieldPlayer) {
+  PLAYER* p = player_data_of(player);
+  const uint8_t was = p->goalkeeper;
+  char heading[100];
+  for (const uint8_t keeper : {uint8_t{20}, uint8_t{1}}) {
+    p->goalkeeper = keeper;
+    ASSERT_EQ(open_person_screen(player, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+    draw();
+    PLAYER_STATS::column_heading(keeper == 20 ? 3 : 2, heading, sizeof heading);
+    EXPECT_GE(widget_text(heading), 0) << (keeper == 20 ? "Con" : "Gls");
+    EXPECT_EQ(use_command(PERSON_STATS_SECOND), SCREEN_REDRAW_AGAIN);
+    EXPECT_EQ(slot(PERSON_SLOT_STATS_SET), 0);
+    EXPECT_EQ(person_stat_columns(player, 0)[0], keeper == 20 ? 2 : 3);
+    EXPECT_EQ(use_command(PERSON_STATS_FIRST), SCREEN_REDRAW_AGAIN);
+    EXPECT_EQ(slot(PERSON_SLOT_STATS_SET), 1);
+  }
+  p->goalkeeper = was;
+}
+
+TEST_F(PersonScreen, TheHeaderLineOfBirthNationalityAndCaps) {
+  struct Case {
+    uint8_t caps, goals;
+    const char* tail;
+  };
+  STAFF s = *player;
+  s.second_nationality = -1;
+  for (const Case c : {Case{0, 0, "."}, Case{1, 0, " (1 cap)."}, Case{1, 1, " (1 cap/1 goal)."},
+                       Case{1, 3, " (1 cap/3 goals)."}, Case{5, 0, " (5 caps)."}, Case{5, 1, " (5 caps/1 goal)."},
+                       Case{5, 2, " (5 caps/2 goals)."}}) {
+    s.international_caps = c.caps;
+    s.international_goals = c.goals;
+    char text[400];
+    person_header_text(&s, text, sizeof text);
+    const std::string line = text;
+    EXPECT_EQ(line.rfind("Born ", 0), 0u) << line;
+    ASSERT_GE(line.size(), std::strlen(c.tail));
+    EXPECT_EQ(line.substr(line.size() - std::strlen(c.tail)), c.tail) << line;
+  }
+}
+
+TEST_F(PersonScreen, TextsAreCutAtTheirLastWholeWord) {
+  struct Case {
+    const char* text;
+    int capacity;
+    const char* cut;
+  };
+  for (const Case c : {Case{"short", 20, "short"}, Case{"one two three", 10, "one two"}, Case{"one two three", 8, "one two"},
+                       Case{"abcdefghij", 5, "abcd"}, Case{"", 4, ""}}) {
+    char out[32];
+    copy_whole_words(out, c.capacity, c.text);
+    EXPECT_STREQ(out, c.cut) << c.text << " in " << c.capacity;
+  }
+}
+
+TEST_F(PersonScreen, ThePreferredFoot) {
+  struct Case {
+    int left, right;
+    const char* word;
+  };
+  for (const Case c : {Case{16, 13, "Left"}, Case{16, 14, "Either"}, Case{16, 7, "Left Only"}, Case{14, 20, "Right"},
+                       Case{7, 20, "Right Only"}, Case{15, 8, "Left"}}) {
+    char text[64];
+    format_text(text, sizeof text, preferred_foot_template(c.left, c.right), "");
+    EXPECT_STREQ(text, c.word) << c.left << "/" << c.right;
+  }
+}
+
+TEST_F(PersonScreen, APlayersProfileHasThirtySixRowsInThreeColumnsOfTwelve) {
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+  draw();
+  for (const char* special : {"  Preferred Foot", "  Form", "  Morale", "  Condition"})
+    EXPECT_EQ(count_text(special), 1) << special;
+  char name[100];
+  for (int code = 1; code <= 31; ++code) {
+    player_attribute_name(code, name, sizeof name, 0);
+    EXPECT_EQ(count_text(std::string("  ") + name), 1) << name;
+  }
+  // The special rows close the third column: Condition in its eleventh row.
+  int condition = widget_text("  Condition"), foot = widget_text("  Preferred Foot");
+  ASSERT_GE(condition, 0);
+  EXPECT_EQ(d().guios[condition].row, 10);
+  EXPECT_EQ(d().guios[foot].row, 7);
+  EXPECT_EQ(d().guios[foot].column, 4);
+}
+
+TEST_F(PersonScreen, AStaffMembersProfileAndAChairmansTraits) {
+  ASSERT_NE(staff, nullptr);
+  NON_PLAYER* n = non_player_data_of(staff);
+  const NON_PLAYER keep = *n;
+  n->pressing = n->offside_trap = n->man_marking = 1;
+  n->coaching_style = 16;
+  ASSERT_EQ(open_person_screen(staff, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+  draw();
+  EXPECT_GE(widget_text("  Coaching Style"), 0);
+  EXPECT_GE(widget_text("Technique-based"), 0);
+  const int other = widget_text("  Other");
+  ASSERT_GE(other, 0);
+  int dash = -1;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].row == d().guios[other].row && d().guios[i].parent == d().guios[other].parent &&
+        d().guios[i].column == 1)
+      dash = i;
+  ASSERT_GE(dash, 0);
+  EXPECT_STREQ(d().guios[dash].text, "  -");
+  // A chairman's resources and ambition.
+  const int8_t job = staff->club_job;
+  const uint8_t ambition = staff->ambition;
+  staff->club_job = JOB_CHAIRMAN;
+  staff->ambition = 20;
+  for (const int resources : {16, 15}) {
+    n->resources = static_cast<int8_t>(resources);
+    ASSERT_EQ(open_person_screen(staff, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+    draw();
+    EXPECT_GE(widget_text(resources > 15 ? "Incredibly Ambitious, wants the club to be the best in the world"
+                                         : "Very Ambitious, wants the club to be the best in the country"),
+              0);
+  }
+  shot("person_chairman");
+  staff->club_job = job;
+  staff->ambition = ambition;
+  *n = keep;
+}
+
+TEST_F(PersonScreen, ThePhysiotherapyRowByJobAndValue) {
+  ASSERT_NE(staff, nullptr);
+  char name[100];
+  staff_attribute_name(10, name, sizeof name, 0);
+  const std::string row = std::string("  ") + name;
+  NON_PLAYER* n = non_player_data_of(staff);
+  const NON_PLAYER keep = *n;
+  const int8_t job = staff->club_job;
+  struct Case {
+    int job;
+    bool listed_when_low;
+  };
+  for (const Case c : {Case{JOB_PHYSIO, true}, Case{JOB_COACH, false}}) {
+    staff->club_job = static_cast<int8_t>(c.job);
+    // The lowest stored value gives the lowest rating.
+    n->physiotherapy = -128;
+    ASSERT_EQ(open_person_screen(staff, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+    draw();
+    EXPECT_EQ(widget_text(row.c_str()) >= 0, c.listed_when_low) << c.job;
+  }
+  staff->club_job = job;
+  *n = keep;
+}
+
+TEST_F(PersonScreen, TheConditionWords) {
+  struct Case {
+    int state, fitness, condition, apps;
+    const char* text;
+  };
+  for (const Case c : {Case{0, 96, -100, 0, "  96%"}, Case{0, 80, -800, 5, "  80% - Lacking match practice"},
+                       Case{0, 80, -800, 12, "  80%"}, Case{0, 80, 1150, 31, "  80% - In need of a rest"},
+                       Case{0, 80, 1150, 20, "  80%"}, Case{0, 80, 1300, 20, "  80% - Exhausted"},
+                       Case{2, 50, 0, 0, "  -"}}) {
+    char text[100];
+    condition_text(c.state, c.fitness, c.condition, c.apps, text, sizeof text);
+    EXPECT_STREQ(text, c.text);
+  }
+}
+
+TEST_F(PersonScreen, TheInjuriesViewOfAPlayerAndOfAnyoneElse) {
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_INJURIES, 1, 0, 0), 1);
+  draw();
+  EXPECT_GE(widget_text("  None"), 0);
+  EXPECT_GE(widget_text("  Full"), 0);
+  EXPECT_GE(widget_text("  Bans"), 0);
+  shot("person_injuries");
+  ASSERT_NE(staff, nullptr);
+  ASSERT_EQ(open_person_screen(staff, PERSON_VIEW_INJURIES, 1, 0, 0), 1);
+  draw();
+  EXPECT_TRUE(shows("There is no injury and ban information available."));
+}
+
+TEST_F(PersonScreen, ContractTypes) {
+  struct Case {
+    uint8_t type;
+    const char* text;
+  };
+  for (const Case c : {Case{6, "  Full Time Loan Contract"}, Case{7, "  Full Time Loan Contract"},
+                       Case{0x84, "  N/A"}, Case{0x81, "  Part Time Monthly Contract"}, Case{0, "  Invalid Contract Type"},
+                       Case{2, "  Full Time Contract"}, Case{5, "  Full Time Trial Contract"},
+                       Case{0x3F, "  Full Time"}, Case{0xBF, "  Part Time Contract"}, Case{0x86, "  Part Time Loan Contract"}}) {
+    STAFF_CONTRACT contract{};
+    contract.type = c.type;
+    char text[100];
+    format_text(text, sizeof text, contract_type_template(&contract), "");
+    EXPECT_STREQ(text, c.text) << int{c.type};
+  }
+  char text[100];
+  format_text(text, sizeof text, contract_type_template(nullptr), "");
+  EXPECT_STREQ(text, "  N/A");
+}
+
+TEST_F(PersonScreen, WorkPermitLines) {
+  struct Case {
+    int played, missed;
+    const char* text;
+  };
+  for (const Case c : {Case{1, 1, "  1 game played, 1 game missed (50%)"},
+                       Case{0, 0, "  0 games played, 0 games missed (0%)"},
+                       Case{1, 3, "  1 game played, 3 games missed (25%)"},
+                       Case{45, 1, "  45 games played, 1 game missed (97%)"},
+                       Case{30, 10, "  30 games played, 10 games missed (75%)"}}) {
+    char text[200];
+    work_permit_text(c.played, c.missed, text, sizeof text);
+    EXPECT_STREQ(text, c.text);
+  }
+}
+
+TEST_F(PersonScreen, TheContractViewWithoutAContract) {
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_CONTRACT, 1, 0, 0), 1);
+  draw();
+  EXPECT_GE(widget_text("  N/A"), 0);
+  EXPECT_GE(widget_text("  Bonuses"), 0);
+  EXPECT_GE(widget_text("  Clauses"), 0);
+  EXPECT_LT(widget_text("  Squad Status"), 0) << "not for another club's player";
+  ASSERT_EQ(open_person_screen(seat(0), PERSON_VIEW_CONTRACT, 1, 0, 0), 1);
+  EXPECT_TRUE(contract_refused(seat(0)));
+}
+
+TEST_F(PersonScreen, ANameWithAPathSeparatorNamesNoWrittenHistory) {
+  TempDir histories;
+  ScopedEnv folder{"KV3_HISTORY", histories.path()};
+  NAME_RECORD* first = first_name_of(player);
+  ASSERT_NE(first, nullptr);
+  const NAME_RECORD keep = *first;
+  std::snprintf(first->text, sizeof first->text, "Jo/hn");
+  std::filesystem::create_directories(histories.file("Jo"));
+  char key[300];
+  const NAME_RECORD* second = second_name_of(player);
+  std::snprintf(key, sizeof key, "hn %s %d.%d.%d.his", second ? second->text : "*", player->birth_date.get_day_of_month(),
+                player->birth_date.get_month() + 1, player->birth_date.get_year());
+  std::ofstream(histories.file("Jo") + "/" + key) << "a history\n";
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+  draw();
+  EXPECT_LT(widget(PERSON_WRITTEN_HISTORY), 0);
+  *first = keep;
+}
+
+TEST_F(PersonScreen, DrawingEveryViewLeavesThePeopleAsTheyWere) {
+  std::vector<STAFF*> people;
+  for (const CLUB* club : {club_of(player), staff ? club_of(staff) : nullptr})
+    for (int i = 0; club && i < CLUB_SQUAD_SIZE; ++i)
+      if (STAFF* s = staff_at(club->squad[i])) people.push_back(s);
+  if (staff) people.push_back(staff);
+  people.push_back(seat(0));
+  // A reserve without playing data is drawn as senior, and stays a reserve.
+  STAFF* reserve = staff ? staff : player;
+  reserve->squad_flags = static_cast<uint8_t>((reserve->squad_flags & ~3) | SQUAD_RESERVES);
+  const std::vector<STAFF> people_before(db_staff, db_staff + db_staff_count);
+  const std::vector<PLAYER> players_before(db_players, db_players + db_player_count);
+  for (STAFF* s : people)
+    for (int32_t view = 1; view <= 5; ++view) {
+      if (!open_person_screen(s, view, 1, 0, 0)) continue;
+      draw();
+    }
+  EXPECT_EQ(std::memcmp(people_before.data(), db_staff, sizeof(STAFF) * people_before.size()), 0);
+  EXPECT_EQ(std::memcmp(players_before.data(), db_players, sizeof(PLAYER) * players_before.size()), 0);
+}
+
+TEST_F(PersonScreen, TheMenuBarsPersonLinkOpensTheScreen) {
+  reset_game_registry();
+  GAME_ARGS args;
+  args.value = player->id;
+  args.more[0] = PERSON_VIEW_INJURIES;
+  args.more[1] = 1;
+  args.more[2] = 0;
+  game_op(GameOp::open_person_screen, args);
+  EXPECT_EQ(current_draw(), draw_person_screen);
+  EXPECT_EQ(slot(PERSON_SLOT_PERSON), player->id);
+  EXPECT_EQ(slot(PERSON_SLOT_VIEW), PERSON_VIEW_INJURIES);
+}
+
+}  // namespace
