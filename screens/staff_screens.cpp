@@ -596,9 +596,11 @@ void draw_person_screen() {
     case PERSON_VIEW_CONTRACT:
       draw_contract_panel(top, bottom);
       break;
-    case PERSON_VIEW_TRANSFER:
     case PERSON_VIEW_HISTORY:
-      break;  // their views join later: the frame over an empty body
+      draw_person_history_view(top, bottom);
+      break;
+    case PERSON_VIEW_TRANSFER:
+      break;  // its view joins later: the frame over an empty body
     default:
       report_failure(kSource, __LINE__);
   }
@@ -666,6 +668,23 @@ int person_screen_event(int widget) {
     case PERSON_VIEW_TRANSFER:
       break;
     case PERSON_VIEW_HISTORY:
+      if (clicked && is_loaded_person(s))
+        set_slot(PERSON_SLOT_HISTORY_FIRST_ROW,
+                 screen_manager.get_first_visible_row(static_cast<int16_t>(slot(PERSON_SLOT_HISTORY_AREA))));
+      if (action == PERSON_FILTER) {
+        if (item != 0 && item != 1 && item != 2 && item != 4 && item != 8) return SCREEN_REDRAW_AGAIN;
+        set_slot(PERSON_SLOT_FILTER, item);
+        set_slot(PERSON_SLOT_PAGE, 1);
+        return SCREEN_REDRAW_AGAIN;
+      }
+      if (action == PERSON_PAGE_BACK) {
+        set_slot(PERSON_SLOT_PAGE, std::max(slot(PERSON_SLOT_PAGE) - 1, 1));
+        return SCREEN_REDRAW_AGAIN;
+      }
+      if (action == PERSON_PAGE_FORWARD) {
+        set_slot(PERSON_SLOT_PAGE, std::min(slot(PERSON_SLOT_PAGE) + 1, std::max(slot(PERSON_SLOT_PAGES), 1)));
+        return SCREEN_REDRAW_AGAIN;
+      }
       if (action == PERSON_HISTORY_VIEW) {
         const int32_t history = slot(PERSON_SLOT_HISTORY_VIEW);
         const bool one_bit = item == 1 || item == 2 || item == 4 || item == 8 || item == 16;

@@ -7,6 +7,7 @@
 
 struct STAFF;
 struct STAFF_CONTRACT;
+struct MANAGER_STATS;
 
 // Slots of the person screen's history entry. Lists live in the seat's screen-object
 // store, named by a handle.
@@ -95,6 +96,7 @@ bool is_player(const STAFF* person);             // a playing job
 void draw_profile_panel(int top, int bottom);
 void draw_injuries_bans_view(int top, int bottom);
 void draw_contract_panel(int top, int bottom);
+void draw_person_history_view(int top, int bottom);
 
 // The texts the frame and the views share.
 // Copies text into out (capacity bytes with the terminator); a text too long is cut
@@ -116,3 +118,7 @@ const char* contract_type_template(const STAFF_CONTRACT* contract);
 void work_permit_text(int played, int missed, char* out, int size);
 // Whether the Contract view shows only that no contract information is available.
 bool contract_refused(const STAFF* person);
+// A 64-bit amount of base units in the display currency, rounded by the cash flags.
+int64_t display_money_64(int64_t amount, int flags);
+// The twelve values of the Manager Stats view, each of at most 300 characters.
+void manager_stats_lines(const MANAGER_STATS& stats, const STAFF* person, char values[12][300]);

@@ -17,7 +17,9 @@
 #include "database/non_player.h"
 #include "database/player.h"
 #include "database/staff_contract.h"
+#include "club/cash.h"
 #include "people/player_stats.h"
+#include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "screens/staff_screens.h"
 #include "screens/screen_objects.h"
@@ -464,6 +466,126 @@ TEST_F(PersonScreen, TheMenuBarsPersonLinkOpensTheScreen) {
   EXPECT_EQ(current_draw(), draw_person_screen);
   EXPECT_EQ(slot(PERSON_SLOT_PERSON), player->id);
   EXPECT_EQ(slot(PERSON_SLOT_VIEW), PERSON_VIEW_INJURIES);
+}
+
+// A career line of the season at the club, its senior-club block rated or not, and the
+// move into the season.
+std::vector<CAREER_ENTRY> career_of(const std::vector<std::pair<int32_t, int>>& seasons, bool rated, int kind,
+                                    int32_t other) {
+  std::vector<CAREER_ENTRY> out;
+  int16_t year = 2000;
+  for (const auto& [club, apps] : seasons) {
+    for (int scope = 1; scope <= STAT_SCOPES; ++scope) {
+      CAREER_ENTRY e{};
+      e.season = year;
+      e.club = club;
+      e.other_club = other;
+      e.scope_kind = static_cast<uint8_t>(scope << 3 | kind);
+      e.block.appearances = static_cast<uint8_t>(apps);
+      e.block.goals = 1;
+      e.block.rating_sum = rated ? static_cast<int16_t>(apps * 70) : -1;
+      out.push_back(e);
+    }
+    --year;
+  }
+  return out;
+}
+
+TEST_F(PersonScreen, TheHistoryViewMenusByWhatThePersonHas) {
+  // A coach without playing data or manager statistics: Achievements alone, no Transfers
+  // or Jobs filter.
+  ASSERT_EQ(open_person_screen(staff, PERSON_VIEW_HISTORY, 1, 0, 0), 1);
+  draw();
+  EXPECT_EQ(slot(PERSON_SLOT_HISTORY_VIEW) & 0x1F, 1);
+  EXPECT_GE(widget_of(PERSON_HISTORY_VIEW, 1), 0);
+  EXPECT_LT(widget_of(PERSON_HISTORY_VIEW, 2), 0);
+  EXPECT_LT(widget_of(PERSON_HISTORY_VIEW, 16), 0);
+  EXPECT_GE(widget_of(PERSON_FILTER, 2), 0);
+  EXPECT_LT(widget_of(PERSON_FILTER, 4), 0);
+  staff->club_job = JOB_MANAGER;
+  draw();
+  EXPECT_GE(widget_of(PERSON_FILTER, 4), 0);
+  EXPECT_GE(widget_of(PERSON_FILTER, 8), 0);
+  // A view bit he is not offered changes nothing.
+  screen_manager.pending_action = PERSON_HISTORY_VIEW;
+  EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
+  screen_manager.pending_action = 0;
+  EXPECT_EQ(slot(PERSON_SLOT_HISTORY_VIEW) & 0x1F, 1);
+  // A chairman has no history.
+  staff->club_job = JOB_CHAIRMAN;
+  ASSERT_EQ(open_person_screen(staff, PERSON_VIEW_HISTORY, 1, 0, 0), 1);
+  draw();
+  EXPECT_TRUE(shows("There is no history information available."));
+}
+
+TEST_F(PersonScreen, ThePlayingCareerRowsAndTotals) {
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_HISTORY, 1, 0, 0), 1);
+  const int32_t home = club_of(player)->id;
+  struct Case {
+    bool rated;
+    int kind;
+    const char* fee;
+  };
+  for (const Case c : {Case{true, CAREER_LOAN, "Loan"}, Case{true, CAREER_RELEASE, "Free"},
+                       Case{false, CAREER_NO_MOVE, ""}}) {
+    SCOPED_TRACE(c.kind);
+    // Clubs of no key nation's season here: none, and one the world does not know.
+    keep_screen_value(PERSON_SLOT_CAREER, career_of({{-1, 10}, {CAREER_UNKNOWN_CLUB, 20}}, c.rated, c.kind, -1));
+    screen_manager.set_param(PERSON_SLOT_SEASON, 0);
+    draw();
+    EXPECT_GE(widget_text("  Unknown Club"), 0);
+    EXPECT_GE(widget_text("  Total"), 0);
+    EXPECT_EQ(count_text(c.fee), c.fee[0] ? 2 : count_text(c.fee));
+    // The selected season is a plain label; the other rated one is a button.
+    EXPECT_LT(widget_of(PERSON_SEASON, 0), 0);
+    EXPECT_EQ(widget_of(PERSON_SEASON, 6) >= 0, c.rated);
+    if (!c.rated) EXPECT_GE(widget_text("----"), 0) << "no rated appearances to average";
+  }
+  // A transfer names the other club as a link.
+  keep_screen_value(PERSON_SLOT_CAREER, career_of({{-1, 10}}, true, CAREER_TRANSFER, home));
+  draw();
+  int links = 0;
+  for (int i = 0; i < d().guio_count; ++i)
+    links += d().guios[i].action == LINK_CLUB && d().guios[i].user_value2 == home && d().guios[i].column == 2;
+  EXPECT_EQ(links, 1);
+  shot("person_history");
+  // A season index that is not a season's first line, or past the career, changes nothing.
+  for (const int32_t index : {3, 6, -6}) {
+    screen_manager.pending_action = PERSON_SEASON;
+    const int w = widget(PERSON_CAREER_FIRST);
+    d().guios[w].action = PERSON_SEASON;
+    d().guios[w].user_value2 = index;
+    EXPECT_EQ(event(w), SCREEN_REDRAW_AGAIN);
+    EXPECT_EQ(slot(PERSON_SLOT_SEASON), 0) << index;
+    screen_manager.pending_action = 0;
+    draw();
+  }
+}
+
+TEST_F(PersonScreen, CareerModeReadsTheStatisticsOfTheSelectedSeason) {
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_HISTORY, 1, 0, 0), 1);
+  // Fewer than six lines: no career mode and nothing read past them.
+  std::vector<CAREER_ENTRY> short_career = career_of({{-1, 10}}, true, 0, -1);
+  short_career.resize(3);
+  keep_screen_value(PERSON_SLOT_CAREER, short_career);
+  draw();
+  keep_screen_value(PERSON_SLOT_CAREER, career_of({{-1, 17}}, true, 0, -1));
+  draw();
+  EXPECT_GE(count_text("17"), 1 + 6) << "the statistics table and the career row show the season";
+}
+
+TEST_F(PersonScreen, TheManagersFeeTotalsAreCountedIn64Bits) {
+  MANAGER_STATS m{};
+  m.bought = 3;
+  m.total_spent = int64_t{5} * 1000 * 1000 * 1000 * 10;  // beyond 32 bits
+  m.sold = 0;
+  char values[12][300];
+  manager_stats_lines(m, player, values);
+  EXPECT_EQ(std::string(values[10]).find("  3 (total value "), 0u) << values[10];
+  EXPECT_EQ(std::string(values[10]).find('-'), std::string::npos) << "no wrapped amount";
+  EXPECT_STREQ(values[11], "  0");
+  for (const int32_t amount : {0, 1234, 987654321})
+    EXPECT_EQ(display_money_64(amount, 6), CASH(amount).display_value(6)) << amount;
 }
 
 }  // namespace
