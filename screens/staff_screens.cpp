@@ -620,6 +620,10 @@ int person_screen_event(int widget) {
   // Every choice is checked against what a draw now would offer: a report may name a
   // widget of a display drawn before the world or the seat changed.
   switch (action) {
+    case PERSON_SPREAD_INTEREST:
+    case PERSON_REBALANCE:
+      // No widget carries these: a pending key action must not change the world unasked.
+      return 0;
     case PERSON_STATS_FIRST:
     case PERSON_STATS_SECOND:
       if (!player_data_of(s) || !is_loaded_person(s)) return SCREEN_REDRAW_AGAIN;
@@ -672,7 +676,10 @@ int person_screen_event(int widget) {
         set_slot(PERSON_SLOT_HISTORY_FIRST_ROW,
                  screen_manager.get_first_visible_row(static_cast<int16_t>(slot(PERSON_SLOT_HISTORY_AREA))));
       if (action == PERSON_FILTER) {
-        if (item != 0 && item != 1 && item != 2 && item != 4 && item != 8) return SCREEN_REDRAW_AGAIN;
+        const bool manager = s->club_job == JOB_MANAGER || s->club_job == JOB_PLAYER_MANAGER ||
+                             s->national_job == JOB_MANAGER || s->national_job == JOB_PLAYER_MANAGER;
+        const bool offered = item == 0 || item == 1 || item == 2 || (manager && (item == 4 || item == 8));
+        if (!offered || !(slot(PERSON_SLOT_HISTORY_VIEW) & 1)) return SCREEN_REDRAW_AGAIN;
         set_slot(PERSON_SLOT_FILTER, item);
         set_slot(PERSON_SLOT_PAGE, 1);
         return SCREEN_REDRAW_AGAIN;

@@ -588,4 +588,19 @@ TEST_F(PersonScreen, TheManagersFeeTotalsAreCountedIn64Bits) {
     EXPECT_EQ(display_money_64(amount, 6), CASH(amount).display_value(6)) << amount;
 }
 
+TEST_F(PersonScreen, TheKeyActionsNoWidgetCarriesDoNothing) {
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+  draw();
+  const std::vector<STAFF> before(db_staff, db_staff + db_staff_count);
+  const std::vector<PLAYER> players_before(db_players, db_players + db_player_count);
+  for (const int16_t action : {int16_t{PERSON_SPREAD_INTEREST}, int16_t{PERSON_REBALANCE}}) {
+    screen_manager.pending_action = action;
+    EXPECT_EQ(event(-1), 0) << action;
+  }
+  screen_manager.pending_action = 0;
+  EXPECT_EQ(std::memcmp(before.data(), db_staff, sizeof(STAFF) * before.size()), 0);
+  EXPECT_EQ(std::memcmp(players_before.data(), db_players, sizeof(PLAYER) * players_before.size()), 0);
+  EXPECT_EQ(menubar_test::calls(), std::vector<std::string>{}) << "nothing reaches the menu bar's screens";
+}
+
 }  // namespace
