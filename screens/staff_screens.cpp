@@ -616,7 +616,6 @@ int person_screen_event(int widget) {
   const int32_t item = clicked ? disp.guio_item(widget) : 0;
   const STAFF* s = shown_person();
   if (!s) return menubar_result(widget);
-  if (returning_from_dialog()) clear_dialog_result();
   // Every choice is checked against what a draw now would offer: a report may name a
   // widget of a display drawn before the world or the seat changed.
   switch (action) {
