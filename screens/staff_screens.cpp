@@ -600,7 +600,8 @@ void draw_person_screen() {
       draw_person_history_view(top, bottom);
       break;
     case PERSON_VIEW_TRANSFER:
-      break;  // its view joins later: the frame over an empty body
+      draw_transfer_panel(top, bottom);
+      break;
     default:
       report_failure(kSource, __LINE__);
   }
@@ -668,7 +669,11 @@ int person_screen_event(int widget) {
       break;
     case PERSON_VIEW_INJURIES:
     case PERSON_VIEW_CONTRACT:
+      break;
     case PERSON_VIEW_TRANSFER:
+      if (clicked && player_data_of(s) && is_loaded_person(s))
+        set_slot(PERSON_SLOT_TRANSFER_FIRST_ROW,
+                 screen_manager.get_first_visible_row(static_cast<int16_t>(slot(PERSON_SLOT_TRANSFER_AREA))));
       break;
     case PERSON_VIEW_HISTORY:
       if (clicked && is_loaded_person(s))

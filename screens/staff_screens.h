@@ -4,6 +4,7 @@
 // each view is a source of its own and reads only the slots named for it here.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct STAFF;
 struct STAFF_CONTRACT;
@@ -98,6 +99,7 @@ bool is_player(const STAFF* person);             // a playing job
 void draw_profile_panel(int top, int bottom);
 void draw_injuries_bans_view(int top, int bottom);
 void draw_contract_panel(int top, int bottom);
+void draw_transfer_panel(int top, int bottom);
 void draw_person_history_view(int top, int bottom);
 
 // The texts the frame and the views share.
@@ -120,6 +122,11 @@ const char* contract_type_template(const STAFF_CONTRACT* contract);
 void work_permit_text(int played, int missed, char* out, int size);
 // Whether the Contract view shows only that no contract information is available.
 bool contract_refused(const STAFF* person);
+// The Transfer view's availability template of the person.
+const char* availability_template(const STAFF* person);
+// The languages whose command the person has from least to most, joined in code order
+// ("  A, B and C"); empty for none.
+std::string language_list(const STAFF* person, int least, int most);
 // A 64-bit amount of base units in the display currency, rounded by the cash flags.
 int64_t display_money_64(int64_t amount, int flags);
 // The twelve values of the Manager Stats view, each of at most 300 characters.

@@ -14,6 +14,7 @@
 #include "database/attributes.h"
 #include "database/clubs_jobs.h"
 #include "database/name_record.h"
+#include "database/nationality.h"
 #include "database/non_player.h"
 #include "database/player.h"
 #include "database/staff_contract.h"
@@ -601,6 +602,53 @@ TEST_F(PersonScreen, TheKeyActionsNoWidgetCarriesDoNothing) {
   EXPECT_EQ(std::memcmp(before.data(), db_staff, sizeof(STAFF) * before.size()), 0);
   EXPECT_EQ(std::memcmp(players_before.data(), db_players, sizeof(PLAYER) * players_before.size()), 0);
   EXPECT_EQ(menubar_test::calls(), std::vector<std::string>{}) << "nothing reaches the menu bar's screens";
+}
+
+TEST_F(PersonScreen, TheTransferViewsRows) {
+  // Known by no third name: Availability comes first.
+  player->common_name = -1;
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_TRANSFER, 1, 0, 0), 1);
+  draw();
+  EXPECT_LT(widget_text("  Full Name"), 0);
+  const int availability = widget_text("  Availability");
+  ASSERT_GE(availability, 0);
+  EXPECT_EQ(d().guios[availability].row, 0);
+  EXPECT_GE(widget_text("  Unknown"), 0) << "not listed";
+  EXPECT_GE(widget_text("  Value"), 0);
+  EXPECT_GE(widget_text("  Fluent Languages"), 0);
+  EXPECT_LT(widget_text("  Basic Languages"), 0);
+  EXPECT_GE(widget_text("  None"), 0);
+  shot("person_transfer");
+  // Known by one name: his first and second names.
+  for (int32_t c = 0; c < db_common_name_count && player->common_name < 0; ++c)
+    if (common_name_at(c) && common_name_at(c)->text[0]) player->common_name = c;
+  ASSERT_GE(player->common_name, 0) << "the world has a common name";
+  draw();
+  EXPECT_GE(widget_text("  Full Name"), 0);
+  // A chairman's market is nobody's business.
+  staff->club_job = JOB_CHAIRMAN;
+  ASSERT_EQ(open_person_screen(staff, PERSON_VIEW_TRANSFER, 1, 0, 0), 1);
+  draw();
+  EXPECT_TRUE(shows("There is no transfer information available."));
+}
+
+TEST_F(PersonScreen, LanguagesAreListedFluentThenBasicInCodeOrder) {
+  PLAYER_STATS stats;
+  PLAYER_STATS* was = player_stats;
+  player_stats = &stats;
+  STAFF s = *player;
+  s.nationality = s.second_nationality = -1;
+  for (int language = 1; language <= 64; ++language) stats.remove_language_entry(&s, language);
+  // Three learnt fluently, one a little.
+  for (const auto& [language, fluency] : std::vector<std::pair<int, int>>{{3, 9}, {1, 10}, {5, 8}, {2, 6}})
+    stats.add_language_entry(&s, language, fluency, 1);
+  const std::string fluent = language_list(&s, 8, 10), basic = language_list(&s, 4, 7);
+  const std::string a = language_name(1), b = language_name(3), c = language_name(5);
+  const std::string expected = "  " + a + ", " + b + " and " + c;
+  EXPECT_EQ(fluent, expected);
+  EXPECT_EQ(basic, std::string("  ") + language_name(2));
+  EXPECT_EQ(language_list(&s, 11, 20), "");
+  player_stats = was;
 }
 
 }  // namespace
