@@ -2,6 +2,7 @@
 #include "club/club_history.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "comp/comp.h"
 #include "comp/comp_stats.h"
@@ -47,6 +48,8 @@ int find_current_league_entry(const CLUB* club, CLUB_LEAGUE_HISTORY_ENTRY* entry
 
 int has_written_history(const char* name) {
   if (!name || !*name || current_language > 1 || screen_manager.network) return 0;
+  // A name from a loaded world names a file of the history folder, never one outside it.
+  if (std::strpbrk(name, "/\\:") || std::strstr(name, "..")) return 0;
   char file[CLUB_HISTORY_NAME_SIZE];
   if (std::snprintf(file, sizeof file, "%s.his", name) >= static_cast<int>(sizeof file)) return 0;
   const char* path = make_path("KV3_HISTORY", file);

@@ -138,8 +138,12 @@ int DISPLAY::redraw(int x0, int y0, int x1, int y1) {
     }
   }
   if (background) draw_picture(0, 0, background);
-  if (!drawn)
+  if (!drawn) {
     for (int i = 0; i < area_order_count; ++i) areas[area_order[i]].layout();
+    // A new screen shows its widgets as built for a whole period before the first blink or
+    // ticker turn, on the host as on a machine it is sent to.
+    ticker_clock = blink_clock = get_clock();
+  }
   for (int i = 0; i < area_order_count; ++i) {
     AREA& a = areas[area_order[i]];
     if (a.open && !a.is_menu()) a.draw(1);

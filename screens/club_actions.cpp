@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "comp/club_standing.h"
 #include "club/club_history.h"
@@ -15,6 +14,7 @@
 #include "game/menubar.h"
 #include "game/setup.h"
 #include "game/setup_helpers.h"
+#include "people/national_teams.h"
 #include "people/scout_manager.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -74,9 +74,7 @@ int add_squads(std::vector<RELATED_TEAM>& out, const CLUB* club, int32_t club_ac
     if (other_team_shown) out.push_back(related_translated(kRelatedTexts[MAIN_SQUAD], squad_action, -1));
     else if (club_has_reserve_side(club)) out.push_back(related_translated(kRelatedTexts[B_SQUAD], squad_action, -1));
     if (const CLUB* second = nation_second_team(nation)) {
-      char name[100] = "";
-      club_name(second, 0, name, sizeof name, 2, 0);
-      const bool u23 = std::strstr(name, "23") != nullptr;
+      const bool u23 = national_teams && national_teams->is_under_23(club->nation);
       out.push_back(related_translated(kRelatedTexts[u23 ? UNDER_23_SQUAD : UNDER_21_SQUAD], club_action, second->id));
     }
   } else if (is_national_team(club)) {

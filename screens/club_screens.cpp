@@ -63,8 +63,11 @@ STAFF* frame_viewer() { return menubar_owner(); }
 
 // The club questions of the screen ask about its seat's manager.
 struct VIEWER_SCOPE {
-  explicit VIEWER_SCOPE(const STAFF* m) { set_drawing_seat(m); }
-  ~VIEWER_SCOPE() { set_drawing_seat(nullptr); }
+  explicit VIEWER_SCOPE(const STAFF* m) : before(drawing_seat()) { set_drawing_seat(m); }
+  ~VIEWER_SCOPE() { set_drawing_seat(before); }
+  VIEWER_SCOPE(const VIEWER_SCOPE&) = delete;
+  VIEWER_SCOPE& operator=(const VIEWER_SCOPE&) = delete;
+  const STAFF* before;
 };
 
 bool viewers_own(const CLUB* club) { return club && is_club_of_screen_manager(club, 1, 1); }
@@ -449,6 +452,9 @@ const FIXTURE* club_screen_next_match() { return kept_fixture(CLUB_SLOT_NEXT_MAT
 
 int open_club_screen(const CLUB* club, int32_t reserve, int keep, int information, int penalty) {
   STAFF* m = frame_viewer();
+  // The owner's club asked for by a seat whose manager has none yet (one being made):
+  // nothing to show.
+  if (!club && !side_of(m)) return 0;
   VIEWER_SCOPE scope(m);
   const SQUAD_VIEW settings = view_settings(club, m);
   if (club && !club_has_reserve_side(club)) reserve = 0;

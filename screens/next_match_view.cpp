@@ -99,14 +99,6 @@ std::vector<FIXTURE> fixtures_between(const CLUB* club, int reserve, const DATE&
   return out;
 }
 
-// The search window of the previous (-1) or next (1) button.
-std::vector<FIXTURE> step_window(const CLUB* club, int reserve, const FIXTURE& fixture, int way) {
-  const unsigned weeks = is_national_team(club) ? kNationalWeeks : kClubWeeks;
-  const DATE on = fixture.date();
-  if (way < 0) return fixtures_between(club, reserve, on.subtract_weeks(weeks), on.subtract_days(1));
-  return fixtures_between(club, reserve, on.add_days(1), on.add_weeks(weeks));
-}
-
 const CLUB* opponent_of(const CLUB* club, const FIXTURE& f) {
   return f.home_id == (club ? club->id : -1) ? f.away() : f.home();
 }
@@ -413,7 +405,8 @@ COMP_TEXT news_line(const STAFF* person, const CLUB* side, const FIXTURE& f, con
   return COMP_TEXT();
 }
 
-void add_row(std::vector<NEXT_MATCH_ROW>& rows, const char* label_template, COMP_TEXT value) {
+// ldb-wrapper: add_row 2
+void add_row(std::vector<NEXT_MATCH_ROW>& rows, const COMP_TEXT& value, const char* label_template) {
   NEXT_MATCH_ROW row{"", COMP_TEXT(), COMP_TEXT(value)};
   if (label_template) {
     char label[kTextSize];
@@ -430,17 +423,15 @@ void add_text_label(int16_t list, int row, const char* text, int x0, int x1, uin
 void draw_buttons(const CLUB* club, int reserve, const FIXTURE& f, int top) {
   DISPLAY& d = display();
   const int16_t area = d.add_area(110, top, 360, top + 20, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  char word[kTextSize], text[kTextSize];
+  char word[64], text[kTextSize];
   format_text(word, sizeof word, "Date");
-  const std::vector<FIXTURE> before = step_window(club, reserve, f, -1);
-  const std::vector<FIXTURE> after = step_window(club, reserve, f, 1);
-  const bool back = !before.empty() && !before.back().is_played();
+  const bool back = next_match_can_step(club, reserve, f, -1);
   std::snprintf(text, sizeof text, "<< %s", word);
   d.add_guio(back ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 0, 0, kButtonStyle, PIXEL_NAVY, PIXEL_BLUE,
              back ? LAYOUT_CENTRED : LAYOUT_GREYED, kValueFont, back ? PIXEL_WHITE : greyed_text_colour(PIXEL_NAVY),
              text, 0, back ? NEXT_MATCH_PREVIOUS : 0, -1, area);
   std::snprintf(text, sizeof text, "%s >>", word);
-  const bool next = !after.empty();
+  const bool next = next_match_can_step(club, reserve, f, 1);
   d.add_guio(next ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 1, 0, kButtonStyle, PIXEL_NAVY, PIXEL_BLUE,
              next ? LAYOUT_CENTRED : LAYOUT_GREYED, kValueFont, next ? PIXEL_WHITE : greyed_text_colour(PIXEL_NAVY),
              text, 0, next ? NEXT_MATCH_NEXT : 0, -1, area);
@@ -522,6 +513,19 @@ void draw_round_name(int16_t list, const FIXTURE& f) {
 
 }  // namespace
 
+std::vector<FIXTURE> next_match_step_window(const CLUB* club, int reserve, const FIXTURE& fixture, int way) {
+  const unsigned weeks = is_national_team(club) ? kNationalWeeks : kClubWeeks;
+  const DATE on = fixture.date();
+  if (way < 0) return fixtures_between(club, reserve, on.subtract_weeks(weeks), on.subtract_days(1));
+  return fixtures_between(club, reserve, on.add_days(1), on.add_weeks(weeks));
+}
+
+bool next_match_can_step(const CLUB* club, int reserve, const FIXTURE& fixture, int way) {
+  const std::vector<FIXTURE> window = next_match_step_window(club, reserve, fixture, way);
+  if (window.empty()) return false;
+  return way > 0 || !window.back().is_played();
+}
+
 FORTHCOMING_PLACE forthcoming_place(const CLUB* club, int reserve, const FIXTURE& fixture, const DATE& today) {
   FORTHCOMING_PLACE place;
   if (!fixture_manager) return place;
@@ -549,9 +553,8 @@ std::vector<COMP_TEXT> team_news_lines(const CLUB* side, const FIXTURE& fixture,
                                        const DATE& today) {
   std::vector<COMP_TEXT> out;
   if (!side) return out;
-  STAFF* squad[CLUB_SQUAD_SIZE] = {};
-  club_squad_with_linked(side, squad, 0);
-  for (STAFF* person : squad) {
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) {
+    STAFF* person = staff_at(side->squad[i]);
     if (!person) continue;
     if (contract_manager && contract_manager->get_loan_contract(person)) continue;
     if (transfer_manager && transfer_manager->lacks_work_permit(person, side, 0)) continue;
@@ -565,26 +568,30 @@ std::vector<COMP_TEXT> team_news_lines(const CLUB* side, const FIXTURE& fixture,
 
 std::vector<NEXT_MATCH_ROW> next_match_rows(const CLUB* club, int reserve, const FIXTURE& f, const DATE& today) {
   std::vector<NEXT_MATCH_ROW> rows;
-  add_row(rows, "  Date", date_row(f, today));
-  add_row(rows, "  Venue", venue_row(f));
-  if (has_aggregate_row(f)) add_row(rows, "  Aggregate", aggregate_row(f));
-  const char* label = "  Match Rules";
-  for (const COMP_TEXT& line : rule_lines(f)) {
-    add_row(rows, label, line);
-    label = nullptr;
-  }
-  add_row(rows, "  Last Meeting", meeting_row(club, opponent_of(club, f), reserve, today));
+  add_row(rows, date_row(f, today), "  Date");
+  add_row(rows, venue_row(f), "  Venue");
+  if (has_aggregate_row(f)) add_row(rows, aggregate_row(f), "  Aggregate");
+  const std::vector<COMP_TEXT> rules = rule_lines(f);
+  for (std::size_t k = 0; k < rules.size(); ++k)
+    if (k == 0)
+      add_row(rows, rules[k], "  Match Rules");
+    else
+      add_row(rows, rules[k], nullptr);
+  add_row(rows, meeting_row(club, opponent_of(club, f), reserve, today), "  Last Meeting");
   const bool today_match = days_ahead(f, today) == 0;
-  add_row(rows, today_match ? "  Weather" : "  Weather Forecast", weather_row(f, today));
-  if (today_match && weather) add_row(rows, "  Pitch Condition", pitch_row(f));
+  if (today_match)
+    add_row(rows, weather_row(f, today), "  Weather");
+  else
+    add_row(rows, weather_row(f, today), "  Weather Forecast");
+  if (today_match && weather) add_row(rows, pitch_row(f), "  Pitch Condition");
   if (const OFFICIAL* referee = f.referee >= 0 ? official_at(f.referee) : nullptr)
-    add_row(rows, "  Referee", referee_row(*referee));
+    add_row(rows, referee_row(*referee), "  Referee");
   if (reserve) return rows;
   const FORTHCOMING_PLACE place = forthcoming_place(club, reserve, f, today);
   for (const CLUB* side : {f.home(), f.away()}) {
     bool first = true;
     for (const COMP_TEXT& line : team_news_lines(side, f, place, today)) {
-      add_row(rows, nullptr, line);
+      add_row(rows, line, nullptr);
       if (!first) continue;
       first = false;
       const SIDE_NAME n = side_name(side, 0);

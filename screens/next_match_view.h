@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comp/fixture.h"
 #include "platform/comp_text.h"
 #include "platform/date.h"
 
@@ -34,6 +35,13 @@ struct FORTHCOMING_PLACE {
   int ruling_body = 1;
 };
 FORTHCOMING_PLACE forthcoming_place(const CLUB* club, int reserve, const FIXTURE& fixture, const DATE& today);
+
+// The club's fixtures on its side in the window before (way -1) or after (way 1) the
+// fixture: 24 weeks for a national team, 8 for a club. The previous button steps to the
+// window's last fixture and only while that one is unplayed; the next button to the next
+// window's first.
+std::vector<FIXTURE> next_match_step_window(const CLUB* club, int reserve, const FIXTURE& fixture, int way);
+bool next_match_can_step(const CLUB* club, int reserve, const FIXTURE& fixture, int way);
 
 // The list's rows from the date row on, as the view shows them for the club's side.
 std::vector<NEXT_MATCH_ROW> next_match_rows(const CLUB* club, int reserve, const FIXTURE& fixture,

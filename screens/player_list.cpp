@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <cstdlib>
 
 #include "club/cash.h"
 #include "comp/fixture.h"
@@ -162,8 +162,10 @@ int compare_by_selection_order(const void* a, const void* b) {
   const STAFF* x = entry(a);
   const STAFF* y = entry(b);
   if (!x || !y) return x ? -1 : y ? 1 : 0;
-  const uint8_t px = human_manager ? human_manager->find_selected_player(x) : 255;
-  const uint8_t py = human_manager ? human_manager->find_selected_player(y) : 255;
+  // The selection is the drawing seat's; with no seat drawing nobody is selected.
+  const STAFF* seat = drawing_seat();
+  const uint8_t px = human_manager && seat ? human_manager->find_selected_player(x, seat) : 255;
+  const uint8_t py = human_manager && seat ? human_manager->find_selected_player(y, seat) : 255;
   // Unselected players are equal: the stable sort keeps them in squad order.
   return ascending(px, py);
 }

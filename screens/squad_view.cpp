@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "comp/fixture.h"
-#include "comp/text_names.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 #include "database/person_names.h"
 #include "game/menubar.h"
 #include "match/match_record.h"
@@ -24,6 +24,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "screens/club_screen_slots.h"
+#include "screens/club_screens.h"
 #include "screens/player_availability.h"
 #include "screens/player_list.h"
 #include "screens/player_status.h"
@@ -50,7 +51,8 @@ constexpr uint32_t kEmptyCell = GUIO_CLICKABLE | GUIO_FLAT;  // 6
 constexpr int kCentred = 12, kGreyed = 44, kLeftLayout = TEXT_LEFT;
 constexpr uint8_t kNoPlace = 255;
 constexpr int32_t kLinkNationalPerson = 2012;
-constexpr int kStatsColumns[2][9] = {{1, 2, 5, 12, 13, 14, 15, 16, 17}, {3, 4, 10, 11, 8, 9, 6, 7, 17}};
+// The penalty-takers strip in the view word, beside the view type and attribute group.
+constexpr auto kPenalties = static_cast<uint32_t>(SQUAD_VIEW_PENALTY_TAKERS);
 
 DISPLAY& d() { return screen_manager.served_display(); }
 int32_t slot(int s) { return screen_manager.get_param(s); }
@@ -102,7 +104,7 @@ SQUAD read_squad() {
   s.view = view;
   // An entry whose slots were never set shows the Traditional view.
   if (!(s.view & LIST_VIEW_BITS)) s.view |= LIST_VIEW_TRADITIONAL;
-  s.penalties = s.own && (s.view & SQUAD_VIEW_PENALTIES);
+  s.penalties = s.own && (s.view & kPenalties);
   s.sort = static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_SORT));
   const auto filter = static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FILTER));
   s.filter = filter ? filter : LIST_FILTER_SQUAD_DEFAULT;
@@ -111,8 +113,8 @@ SQUAD read_squad() {
   const int32_t statistic = slot(CLUB_SLOT_SQUAD_STAT_SORT), attribute = slot(CLUB_SLOT_SQUAD_ATTR_SORT);
   s.statistic = statistic >= 1 && statistic <= 17 ? static_cast<uint8_t>(statistic) : LIST_NONE_CHOSEN;
   s.attribute = attribute >= 1 && attribute <= 31 ? static_cast<uint8_t>(attribute) : LIST_NONE_CHOSEN;
-  // Another team's reserve side is always listed with its first team's players apart.
-  if (!s.own && s.club && club_has_reserve_side(s.club))
+  // Only his own club (not a national team) may list its two sides together.
+  if (!(s.own && !s.national) && s.club && club_has_reserve_side(s.club))
     s.filter = (s.filter & ~LIST_FILTER_ALL_TEAMS) | LIST_FILTER_TEAM;
   return s;
 }
@@ -184,6 +186,17 @@ void add_entries(int16_t menu, const std::vector<LIST_MENU_ENTRY>& entries, int3
   }
 }
 
+// A European club (or a linked side of one) registered for a continental competition
+// names the young players its squad may add.
+bool offers_european_squad(const CLUB* club) {
+  if (!club || is_national_team(club)) return false;
+  const NATION* nation = nation_of(club);
+  if (!nation || nation->continent != idx::EUROPE) return false;
+  int first_team = 1;
+  const CLUB* parent = linked_club(club, &first_team, 1);
+  return club->european_comp >= 0 || (parent && !first_team && parent->european_comp >= 0);
+}
+
 void draw_menus(const SQUAD& s, int top) {
   const int16_t strip = d().add_area(kLeft, top, 360, top + 20, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   char text[CHOICE_TEXT_SIZE];
@@ -193,7 +206,7 @@ void draw_menus(const SQUAD& s, int top) {
   if (s.own) {
     add_menu_separator(views);
     format_text(text, sizeof text, " Penalty Takers");
-    add_menu_entry(views, text, SQUAD_ACTION_VIEW, static_cast<int32_t>(SQUAD_VIEW_PENALTIES), s.penalties);
+    add_menu_entry(views, text, SQUAD_ACTION_VIEW, static_cast<int32_t>(kPenalties), s.penalties);
   }
   if (s.view & LIST_VIEW_TRADITIONAL) {
     format_text(text, sizeof text, "Sort By");
@@ -232,6 +245,13 @@ void draw_menus(const SQUAD& s, int top) {
   add_menu_entry(filters, text, SQUAD_ACTION_FILTER,
                  static_cast<int32_t>(unavailable ? LIST_FILTER_ALL_AVAILABILITY : LIST_FILTER_UNAVAILABLE),
                  unavailable);
+  if (offers_european_squad(s.club)) {
+    add_menu_separator(filters);
+    const bool european = s.filter & LIST_FILTER_EUROPEAN;
+    format_text(text, sizeof text, " European Squad");
+    add_menu_entry(filters, text, SQUAD_ACTION_FILTER,
+                   static_cast<int32_t>(european ? LIST_FILTER_ALL_EUROPEAN : LIST_FILTER_EUROPEAN), european);
+  }
   if (s.own && !s.national && club_has_reserve_side(s.club)) {
     add_menu_separator(filters);
     if (s.reserve) format_text(text, sizeof text, " Include Seniors");
@@ -242,14 +262,10 @@ void draw_menus(const SQUAD& s, int top) {
   }
 }
 
+// The penalty takers' own title is the screen's, the frame's to draw.
 void draw_title(const SQUAD& s, int top) {
   char title[CHOICE_TEXT_SIZE] = "";
-  if (s.penalties) {
-    const TEXT_NAME name = club_text_name(s.club);
-    format_text(title, sizeof title, "{}<%s - Club Name(e.g.Falkirk)>{} Penalty Takers", name.cls, name.cls, name.text);
-  } else {
-    player_list_label(s.view, s.sort, s.scope, title, sizeof title);
-  }
+  player_list_label(s.view, s.sort, s.scope, title, sizeof title);
   d().add_guio(GUIO_LABEL, kLeft, top + 25, kRight, top + 60, 0, 0, 2, PIXEL_NAVY, 0, kCentred, 3, PIXEL_LIGHT_GREY,
                title, 0, 0, -1, -1);
 }
@@ -434,8 +450,9 @@ void add_player_cells(const ROW_CONTEXT& r, const LIST_VIEW_COLUMNS& columns, co
     }
     LIST_CELL_VALUE v = player_list_cell(r.list, column, person);
     if (!v.present) continue;
+    const int32_t id = person->id;  // a packed field, copied
     if (column.cell == LIST_CELL::name && r.starred &&
-        std::find(std::begin(r.key_players), std::end(r.key_players), person->id) != std::end(r.key_players)) {
+        std::find(std::begin(r.key_players), std::end(r.key_players), id) != std::end(r.key_players)) {
       const std::size_t length = std::strlen(v.text);
       if (length + 1 < sizeof v.text) v.text[length] = '*', v.text[length + 1] = 0;
       v.ink = 0xFFD700;
@@ -722,7 +739,7 @@ int squad_view_event(int widget, int32_t action, int32_t value) {
   switch (action) {
     case SQUAD_ACTION_VIEW: {
       const auto bit = static_cast<uint32_t>(value);
-      if (bit == SQUAD_VIEW_PENALTIES) {
+      if (bit == kPenalties) {
         // Only the viewer's own team has penalty takers to pick.
         if (view & bit) view &= ~bit;
         else if (s.own) view |= bit;
@@ -748,7 +765,8 @@ int squad_view_event(int widget, int32_t action, int32_t value) {
       break;
     case SQUAD_ACTION_TRANSFER_STATUS: {
       STAFF* person = listed_person(s, value);
-      if (!person || club_of(person) != s.club) return SCREEN_REDRAW_AGAIN;
+      // Only a player of the viewer's own club has a transfer status for him to set.
+      if (!person || !club_of(person) || !is_club_of_screen_manager(club_of(person), 0, 1)) return SCREEN_REDRAW_AGAIN;
       open_staff_transfer_status_screen(person, nullptr, -1, 0);
       return SCREEN_REDRAW;
     }

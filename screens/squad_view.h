@@ -23,8 +23,6 @@ constexpr int32_t SQUAD_ACTION_PENALTY_PLACE = 35;    // value: the place 0..49
 constexpr int32_t SQUAD_ACTION_PENALTY_PICK = 36;     // value: the player
 constexpr int32_t SQUAD_ACTION_CLEAR = 37;
 
-// The penalty-takers strip in the view word, beside the view type and attribute group.
-constexpr uint32_t SQUAD_VIEW_PENALTIES = 0x800;
 constexpr int SQUAD_STRIP_CELLS = 20;
 constexpr int SQUAD_PENALTY_PLACES = 50;
 // The human manager's own sheet of the club, the one his matches are played with.

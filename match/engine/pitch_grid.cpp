@@ -277,9 +277,12 @@ int KV3_MATCH_ENGINE::walk_shot_line(const MATCH_PLAYER* shooter, int16_t shot_v
     const int first = get_random(2);
     for (int k = 0; k < SIDES; ++k) {
       const int side = k == 0 ? first : 1 - first;
+      // The shooter's own team-mates neither block nor deflect his shot: only the side
+      // defending the goal stands in its way.
+      if (side == shooter->side) continue;
       for (int i = 0; i < c.count[side]; ++i) {
         MATCH_PLAYER* p = c.players[side][i];
-        if (p == shooter || !counts_on_line(p)) continue;
+        if (!counts_on_line(p)) continue;
         const int answer = p->try_block(distance, shot_value);
         if (answer == 1) ++p->blocks;
         if (answer) {

@@ -42,8 +42,10 @@ constexpr uint32_t GRIEVANCE_WANTS_AWAY = 0x40;
 // How much a player's form beyond 10 adds to his boldness bound, against flair's full
 // weight. A season lifts most players' form well above 10 (a good match raises it more
 // readily than a poor one lowers it, to 15 or so), and at full weight that lift alone took
-// a season's league matches from 2.7 goals to 3.1. At form 10 the bound is flair's alone.
-constexpr double kFormWeight = 0.25;
+// a season's league matches from 2.7 goals to 3.1; with shots tried from range the bound
+// weighs more again, and at a quarter the season's raised form still added a tenth to the
+// goals. At form 10 the bound is flair's alone.
+constexpr double kFormWeight = 0.1;
 
 STAFF_CONTRACT* contract_of(const MATCH_PLAYER& p) {
   if (!contract_manager || !p.person || !p.club || is_national_team(p.club)) return nullptr;

@@ -33,6 +33,10 @@ constexpr uint64_t BIT_TAKES_ON = 1ull << 27;
 constexpr uint64_t BIT_SHOOTS_FROM_RANGE = 1ull << 29;
 constexpr uint64_t BIT_STAYS_WIDE = 1ull << 34;
 constexpr int STYLE_ALL_OUT_ATTACK = 5;
+// The doubt about a central shot from outside the area, per unit of (blocking + 1) x (D + 1)
+// x D^3: at 200 the draw averaged about 20,000 at the area's edge with three men on the
+// line, more than any shot score there, so sides all but never tried from range.
+constexpr double LONG_SHOT_DOUBT = 35.0;
 
 // Draws take int ranges; the option scores are wider.
 int32_t draw(int64_t n) { return get_random(int32_t(std::clamp<int64_t>(n, -INT32_MAX, INT32_MAX))); }
@@ -230,12 +234,11 @@ bool MATCH_PLAYER::decide_on_ball(int mode) {
   }
 
   // 5: the shot.
-  bool blended = false, scored = false;
+  bool blended = false;
   int16_t shot_kind = SHOT_CHOSEN, shot_event = 0, shot_score = 0, blend = 0;
   auto score_shot = [&] {
     shot_kind = SHOT_CHOSEN;
     shot_score = get_shot_score(shot_kind, shot_event);
-    scored = true;
   };
   if (h == 4) {
     if (D < 1.0f || ((grid_y == 0 || grid_y == 11) && (grid_x == 3 || grid_x == 5)))
@@ -427,7 +430,7 @@ bool MATCH_PLAYER::decide_on_ball(int mode) {
 
   // 19
   if (central(grid_x) && !box && h != 4) {
-    const int r = draw(whole((blocking + 1) * (D + 1.0) * D * D * D * 200.0));
+    const int r = draw(whole((blocking + 1) * (D + 1.0) * D * D * D * LONG_SHOT_DOUBT));
     SHOOT += (is_forward(this) ? 500 : 325) * sd5 - r;
   } else if (box) {
     SHOOT += int_of((sd5 + finishing - teamwork) * (20.0 - 4.0 * D));
@@ -614,7 +617,9 @@ bool MATCH_PLAYER::decide_on_ball(int mode) {
     case OPTION_SHOT: {
       if (run_up) return true;
       good_control();
-      if (!scored) score_shot();
+      // The shot is rated again as it is struck: the draw that made it worth weighing does
+      // not also decide how good it is.
+      score_shot();
       const int16_t score = blended ? int16_t(shot_score / 2 + blend / 2) : shot_score;
       const int shot_mode = e.review_pending_foul();
       shoot(shot_kind, score, shot_event, shot_mode, marker_count, markers);

@@ -22,7 +22,8 @@ class WorldKits : public WorldTest {
     return nullptr;
   }
   static std::string colour(LINK c) { return colour_at(c) ? colour_at(c)->name : "(none)"; }
-  static std::string kit(const LINK* k) { return colour(k[0]) + "/" + colour(k[1]); }
+  // The records are packed: a kit is read by value.
+  static std::string kit(LINK shirt, LINK second) { return colour(shirt) + "/" + colour(second); }
 };
 
 TEST_F(WorldKits, TheWellKnownColoursHaveTheirRealShades) {
@@ -59,8 +60,8 @@ TEST_F(WorldKits, WellKnownClubsPlayInTheirOwnColours) {
   for (const Case& c : cases) {
     const CLUB* club = club_named(c.club);
     ASSERT_NE(club, nullptr) << c.club;
-    EXPECT_EQ(kit(club->home_colours), c.home) << c.club;
-    EXPECT_EQ(kit(club->away_colours), c.away) << c.club;
+    EXPECT_EQ(kit(club->home_colours[0], club->home_colours[1]), c.home) << c.club;
+    EXPECT_EQ(kit(club->away_colours[0], club->away_colours[1]), c.away) << c.club;
   }
   // The kit colours the screens read are the home kit's.
   uint16_t first = 0, second = 0;
@@ -73,26 +74,29 @@ TEST_F(WorldKits, NationalTeamsPlayInTheirNationsColours) {
   const CLUB* england = club_at(first_national_team_index(idx::ENGLAND));
   ASSERT_NE(england, nullptr);
   const NATION* nation = nation_at(idx::ENGLAND);
-  EXPECT_EQ(england->home_colours[0], nation->colours[0]);
-  EXPECT_EQ(england->home_colours[1], nation->colours[1]);
-  EXPECT_EQ(england->away_colours[0], nation->colours[1]);
+  EXPECT_EQ(+england->home_colours[0], +nation->colours[0]);
+  EXPECT_EQ(+england->home_colours[1], +nation->colours[1]);
+  EXPECT_EQ(+england->away_colours[0], +nation->colours[1]);
   const CLUB* scotland = club_at(first_national_team_index(idx::SCOTLAND));
   ASSERT_NE(scotland, nullptr);
-  EXPECT_EQ(kit(scotland->home_colours), "Blue 5/White");
+  EXPECT_EQ(kit(scotland->home_colours[0], scotland->home_colours[1]), "Blue 5/White");
   const CLUB* b_team = club_at(second_national_team_index(idx::SCOTLAND));
   ASSERT_NE(b_team, nullptr);
-  EXPECT_EQ(kit(b_team->home_colours), "Blue 5/White");
+  EXPECT_EQ(kit(b_team->home_colours[0], b_team->home_colours[1]), "Blue 5/White");
 }
 
 TEST_F(WorldKits, EveryClubHasThreeKitsWhoseChangeShirtsStandOutAgainstItsHomeShirt) {
   for (int32_t i = 0; i < db_club_count; ++i) {
     const CLUB& c = db_clubs[i];
-    for (const LINK* k : {c.home_colours, c.away_colours, c.third_colours}) {
+    const LINK kits[3][2] = {{c.home_colours[0], c.home_colours[1]},
+                             {c.away_colours[0], c.away_colours[1]},
+                             {c.third_colours[0], c.third_colours[1]}};
+    for (const auto& k : kits) {
       ASSERT_NE(colour_at(k[0]), nullptr) << c.long_name;
       ASSERT_NE(colour_at(k[1]), nullptr) << c.long_name;
     }
-    EXPECT_FALSE(colours_clash(c.home_colours[0], c.away_colours[0])) << c.long_name << " " << kit(c.away_colours);
-    EXPECT_FALSE(colours_clash(c.home_colours[0], c.third_colours[0])) << c.long_name << " " << kit(c.third_colours);
+    EXPECT_FALSE(colours_clash(kits[0][0], kits[1][0])) << c.long_name << " " << kit(kits[1][0], kits[1][1]);
+    EXPECT_FALSE(colours_clash(kits[0][0], kits[2][0])) << c.long_name << " " << kit(kits[2][0], kits[2][1]);
   }
 }
 

@@ -310,6 +310,26 @@ TEST_F(DisplayLayout, TickersTurnEverySecondAndBlinkersTenTimes) {
   EXPECT_EQ(d().guios[blink].colour1 == c1, false);  // not yet 100 ms
 }
 
+// A new screen shows its blinker and ticker as built for their first period, however long
+// the display went without input before it (a machine waiting for its host's screen).
+TEST_F(DisplayLayout, ANewScreensBlinkerAndTickerWaitAWholePeriod) {
+  d().redraw();
+  d().hit_test();
+  wait(5000);
+  d().reset(1);
+  const int16_t t = d().add_guio(GUIO_TICKER, 10, 10, 200, 30, 0, 0, BOX_FILL, PIXEL_NAVY, 0, 12, 1, PIXEL_WHITE,
+                                 "A\x01" "B", 0, 0, 0, -1);
+  const int16_t blink = d().add_guio(GUIO_BLINK, 10, 70, 200, 90, 0, 0, BOX_FILL, PIXEL_RED, 0, 12, 1, PIXEL_WHITE,
+                                     "!", 0, 0, 0, -1);
+  d().redraw();
+  d().hit_test();
+  EXPECT_EQ(d().guios[blink].colour1, PIXEL_RED);
+  EXPECT_STREQ(d().guios[t].text, "A\x01" "B");
+  wait(100);
+  d().hit_test();
+  EXPECT_EQ(d().guios[blink].colour1, PIXEL_WHITE);
+}
+
 }  // namespace
 
 namespace {

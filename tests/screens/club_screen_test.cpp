@@ -10,6 +10,7 @@
 
 #include "../game/menubar_fixture.h"
 #include "club/club_history.h"
+#include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "database/player.h"
 #include "game/setup_screens.h"
@@ -74,10 +75,11 @@ class ClubScreen : public MenubarTest {
 };
 
 TEST_F(ClubScreen, OpensOnTheOwnersClubWhenAskedForNoneAndShowsItsName) {
+  EXPECT_EQ(open_club_screen_at(-1, 0, 0, 0, 0), 0) << "an owner without a club has none to show";
   seat(0)->club = club->id;
   ASSERT_EQ(open_club_screen_at(-1, 0, 0, 0, 0), 1);
   draw();
-  EXPECT_EQ(slot(CLUB_SLOT_CLUB), club->id);
+  EXPECT_EQ(slot(CLUB_SLOT_CLUB), +club->id);
   EXPECT_EQ(current_draw(), draw_club_screen);
   char name[100] = "";
   club_name(club, 0, name, sizeof name, 3, 0);
@@ -142,7 +144,7 @@ TEST_F(ClubScreen, KeyPlayersRankByReputationAndAbilityWithTiesToTheEarlier) {
     squad_of(club, squad);
     const auto expect = [&](const std::vector<int>& order) {
       for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(slot(CLUB_SLOT_KEY_PLAYER + k), order[k] < 0 ? -1 : squad[order[k]]->id) << "place " << k;
+        EXPECT_EQ(slot(CLUB_SLOT_KEY_PLAYER + k), order[k] < 0 ? -1 : +squad[order[k]]->id) << "place " << k;
     };
     ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
     expect(c.club_order);
@@ -255,12 +257,12 @@ TEST_F(ClubScreen, RelatedTeamsListTheRivalsTheRoomLeavesWithTheClubAmongThem) {
     }));
     // The best-known (the first clubs here) are kept, the club itself among them.
     for (std::size_t k = 0; k < std::min(room, division.size()); ++k)
-      EXPECT_NE(std::find(rivals.begin(), rivals.end(), division[k]->id), rivals.end()) << division[k]->short_name;
-    EXPECT_NE(std::find(rivals.begin(), rivals.end(), club->id), rivals.end()) << "the club is among its rivals";
+      EXPECT_NE(std::find(rivals.begin(), rivals.end(), +division[k]->id), rivals.end()) << division[k]->short_name;
+    EXPECT_NE(std::find(rivals.begin(), rivals.end(), +club->id), rivals.end()) << "the club is among its rivals";
     // Then the national team and the history, each after a separator.
     EXPECT_EQ(menu[menu.size() - 1].action, 33);
     EXPECT_TRUE(menu[menu.size() - 2].separator());
-    EXPECT_EQ(menu[menu.size() - 3].value, nation_national_team(nation_of(club))->id);
+    EXPECT_EQ(menu[menu.size() - 3].value, +nation_national_team(nation_of(club))->id);
   }
   // A national team lists its continent's national teams, itself among them.
   const std::vector<RELATED_TEAM> nations = related_teams(national, 1, 33, 31, 1, 0);
@@ -371,7 +373,7 @@ TEST_F(ClubScreen, TheManagersScreenNeedsAManagerWithASeatAndASide) {
   ASSERT_EQ(open_manager_club_screen(seat(0), 0), 1);
   draw();
   EXPECT_EQ(current_draw(), draw_club_screen);
-  EXPECT_EQ(slot(CLUB_SLOT_CLUB), club->id);
+  EXPECT_EQ(slot(CLUB_SLOT_CLUB), +club->id);
   EXPECT_EQ(open_manager_club_screen(seat(5), 0), 0) << "no seat";
 }
 
@@ -391,6 +393,87 @@ TEST_F(ClubScreen, LeavingFreesTheFixtureCopies) {
   club_screen_cleanup();
   EXPECT_EQ(slot(CLUB_SLOT_LAST_MATCH), 0);
   EXPECT_EQ(club_screen_last_match(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The last match is the latest played one of the weeks the screen looks back, a
+// postponed or abandoned one not counting; the next is the first unplayed ahead.
+TEST_F(ClubScreen, TheLastMatchIsTheLatestWithAResultWithinTheWeeksLookedBack) {
+  const CLUB* other = nullptr;
+  for (int32_t i = 0; i < db_club_count - db_nation_club_count && !other; ++i)
+    if (&db_clubs[i] != club && db_clubs[i].nation == club->nation) other = &db_clubs[i];
+  ASSERT_NE(other, nullptr);
+  current_date.set(150, 2001);
+  ASSERT_EQ(number_active_groups(), 1);
+  struct Case {
+    std::vector<std::pair<int, uint8_t>> fixtures;  // days from today, home goals
+    int last, next;                                 // days of the matches found, 0 none
+  };
+  const Case cases[] = {
+      {{{-14, 2}, {-7, 1}}, -7, 0},
+      {{{-14, 2}, {-7, 254}}, -14, 0},             // postponed
+      {{{-14, 2}, {-7, 253}, {-3, 255}}, -14, 0},  // abandoned, and one never played
+      {{{-60, 2}}, 0, 0},                          // before the eight weeks
+      {{{-50, 2}, {7, 255}, {14, 255}}, -50, 7},
+      {{{60, 255}}, 0, 0},                         // after them
+  };
+  fixture_manager = new FIXTURE_MANAGER(2001, nullptr, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    std::vector<FIXTURE> added;
+    for (const auto& [days, goals] : c.fixtures) {
+      FIXTURE f = new_fixture();
+      f.comp_id = club->division;
+      f.home_id = club->id;
+      f.away_id = other->id;
+      const DATE on = current_date.add_days(static_cast<int16_t>(days));
+      f.day = static_cast<int16_t>(on.get_day_of_year());
+      f.year = static_cast<int16_t>(on.get_year());
+      f.home_first_team = f.away_first_team = 1;
+      f.time_slot = TIME_AFTERNOON;
+      f.home_goals = goals;
+      f.away_goals = goals == 255 ? 255 : 0;
+      ASSERT_TRUE(fixture_manager->append_fixture(&f));
+      added.push_back(f);
+    }
+    ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
+    draw();
+    const FIXTURE* last = club_screen_last_match();
+    const FIXTURE* next = club_screen_next_match();
+    EXPECT_EQ(last ? last->day - current_date.get_day_of_year() : 0, c.last);
+    EXPECT_EQ(next ? next->day - current_date.get_day_of_year() : 0, c.next);
+    for (const FIXTURE& f : added) EXPECT_TRUE(fixture_manager->remove_fixture(&f));
+  }
+  delete fixture_manager;
+  fixture_manager = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A written history is a file of the history folder named after the club, in English and
+// outside a network game only; a name that would lead out of the folder has none.
+TEST_F(ClubScreen, AWrittenHistoryIsAFileOfTheHistoryFolder) {
+  ScopedEnv history("KV3_HISTORY", dir.path());
+  std::filesystem::create_directories(dir.file("sub"));
+  for (const char* file : {"Oldtown.his", "sub/Inner.his"}) std::ofstream(dir.file(file)) << "Founded.\n";
+  struct Case {
+    const char* name;
+    int language;
+    int found;
+  };
+  for (const Case c : {Case{"Oldtown", 0, 1}, Case{"Oldtown", 1, 1}, Case{"Oldtown", 2, 0}, Case{"Newtown", 0, 0},
+                       Case{"sub/Inner", 0, 0}, Case{"sub\\Inner", 0, 0}, Case{"../Oldtown", 0, 0}, Case{"", 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    const int saved = current_language;
+    current_language = c.language;
+    EXPECT_EQ(has_written_history(c.name), c.found);
+    current_language = saved;
+  }
 }
 
 }  // namespace

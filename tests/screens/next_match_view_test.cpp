@@ -24,10 +24,6 @@
 #include "screens/player_availability.h"
 #include "state/game_globals.h"
 
-// The club screen's frame keeps the copies; until it is linked in, these tests draw no
-// entry of their own.
-__attribute__((weak)) const FIXTURE* club_screen_next_match() { return nullptr; }
-
 namespace {
 
 constexpr int32_t kLeague = 3;
@@ -439,7 +435,7 @@ TEST_F(NextMatchDraw, AFixtureShowsItsOpponentLinkedAndNoStepWithoutOtherFixture
   const int title = widget(LINK_CLUB);
   ASSERT_GE(title, 0);
   EXPECT_EQ(std::string(d().guios[title].text), std::string(other->short_name) + " (Home)");
-  EXPECT_EQ(d().guios[title].user_value2, other->id);
+  EXPECT_EQ(d().guios[title].user_value2, +other->id);
   EXPECT_EQ(widget(NEXT_MATCH_PREVIOUS), -1);  // no fixture store: both step buttons greyed
   EXPECT_EQ(widget(NEXT_MATCH_NEXT), -1);
   EXPECT_TRUE(shows("<< "));

@@ -60,6 +60,7 @@ class PlayerListTest : public MenubarTest {
       people_.push_back(int32_t{s.id});
     }
     ASSERT_EQ(static_cast<int>(people_.size()), kSquad);
+    fit_squad();
     list_.init();
   }
   void TearDown() override {
@@ -76,6 +77,10 @@ class PlayerListTest : public MenubarTest {
     MenubarTest::TearDown();
   }
 
+  // A new injury manager may start a game with injuries of its own: the squad starts fit.
+  void fit_squad() {
+    for (const int32_t person : people_) injury_manager->reset_person(person);
+  }
   STAFF* p(int i) { return &db_staff[people_[static_cast<std::size_t>(i)]]; }
   // The record of the i-th, by value: the packed records bind no references.
   int32_t id(int i) { return people_[static_cast<std::size_t>(i)]; }

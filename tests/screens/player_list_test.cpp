@@ -90,7 +90,7 @@ TEST_F(PlayerList, TheTeamSheetOfTheScreenManagersClubComesFirstInItsSlots) {
   club_->manager = seat(0)->id;
   seat(0)->club = club_->id;
   seat(0)->seat_state = SEAT_ACTIVE;
-  set_drawing_seat_lookup([] { return static_cast<const STAFF*>(&db_staff[db_staff_count - 16]); });
+  set_drawing_seat(seat(0));
   ASSERT_EQ(is_club_of_screen_manager(club_, 1, 1), 1);
   ASSERT_EQ(tactics_manager->set_team_sheet_player(club_, 0, p(4), 1), 1);
   ASSERT_EQ(tactics_manager->set_team_sheet_player(club_, 3, p(2), 1), 1);
@@ -99,7 +99,7 @@ TEST_F(PlayerList, TheTeamSheetOfTheScreenManagersClubComesFirstInItsSlots) {
   EXPECT_EQ(order[0], 4);
   EXPECT_EQ(order[1], 2);
   EXPECT_TRUE(by_name_then_record(Order(order.begin() + 2, order.end())));
-  set_drawing_seat_lookup(nullptr);
+  set_drawing_seat(nullptr);
 }
 
 TEST_F(PlayerList, AnUnnumberedPlayerSortsAfterTheNumberedUnlessReversed) {
@@ -420,6 +420,31 @@ TEST_F(PlayerList, TheSquadSummaryCountsTheRealPlayersAndKeepsTheFirstOfATie) {
   EXPECT_EQ(s.home_nationals, kSquad - 1);
   EXPECT_EQ(s.foreigners, 1);
   EXPECT_EQ(compute_squad_summary(nullptr, &s), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The selection order leaves the unselected equal: the stable sort keeps their squad order.
+TEST_F(PlayerList, TheSelectionOrderKeepsTheUnselectedInSquadOrder) {
+  sit(0);
+  set_drawing_seat(seat(0));
+  human_manager->set_selected_player(0, p(3), seat(0));
+  human_manager->set_selected_player(1, p(1), seat(0));
+  auto selection = [this] {
+    EXPECT_EQ(build_player_list(club_, 0, LIST_SORT_TEAM_SHEET, 1, 6, 255, 255, LIST_FILTER_ADD_TO_BID, &list_, nullptr,
+                                0, nullptr, 1),
+              1);
+    Order order;
+    for (const int32_t person : player_list_people(list_))
+      order.push_back(static_cast<int>(std::find(people_.begin(), people_.end(), person) - people_.begin()));
+    return order;
+  };
+  EXPECT_EQ(selection(), (Order{3, 1, 0, 2, 4, 5}));
+  reverse_squad(club_, kSquad);
+  EXPECT_EQ(selection(), (Order{3, 1, 5, 4, 2, 0}));
+  set_drawing_seat(nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class PlayerStatus : public PlayerListTest {
   STAFF_CONTRACT* fresh() {
     destroy_injury_manager();
     create_injury_manager();
+    fit_squad();
     destroy_awol_manager();
     create_awol_manager();
     destroy_transfer_manager();
@@ -212,6 +213,36 @@ TEST_F(PlayerStatus, TheStatusSortOrdersByCodeThenName) {
   ASSERT_EQ(order.size(), static_cast<std::size_t>(kSquad));
   EXPECT_EQ(order[0], 4);
   EXPECT_EQ(order[1], 2);
+}
+
+// The people generated to fill a squad carry no contract, listing or retirement: they show
+// none of those codes, and the lists can leave them out.
+TEST_F(PlayerStatus, AGeneratedPlayerShowsNoMarketOrContractCodes) {
+  ASSERT_GT(db_staff_headroom, 0);
+  ASSERT_GT(db_player_headroom, 0);
+  STAFF& generated = db_staff[db_staff_count];
+  generated = *p(0);
+  generated.id = db_staff_count;
+  generated.player_data = db_player_count;
+  db_players[db_player_count] = *player_at(p(0)->player_data);
+  db_players[db_player_count].id = db_player_count;
+  ASSERT_FALSE(is_real_person(&generated));
+  ASSERT_TRUE(is_real_person(p(0)));
+  STAFF_CONTRACT* c = fresh();
+  c->listing = CONTRACT_LISTED_BY_CLUB;
+  retiring(31);
+  EXPECT_EQ(player_status_code(p(0), club_, nullptr), STATUS_LISTED_BY_CLUB);
+  EXPECT_EQ(player_status_code(&generated, club_, nullptr), STATUS_NONE);
+  EXPECT_EQ(player_status_code(&generated, nullptr, nullptr), STATUS_NONE);
+  // Listed with the rest, left out by the real-players filter, and never listed from
+  // another club's reserve side.
+  club_->squad[kSquad] = generated.id;
+  EXPECT_EQ(built(LIST_SORT_NAME).size(), static_cast<std::size_t>(kSquad + 1));
+  EXPECT_EQ(built(LIST_SORT_NAME, LIST_FILTER_REAL_PLAYERS).size(), static_cast<std::size_t>(kSquad));
+  generated.squad_flags = SQUAD_RESERVES;
+  EXPECT_EQ(built(LIST_SORT_NAME).size(), static_cast<std::size_t>(kSquad));
+  club_->squad[kSquad] = NO_LINK;
+  clear_reserved_people();
 }
 
 }  // namespace

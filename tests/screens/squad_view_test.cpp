@@ -10,10 +10,14 @@
 
 #include "../game/menubar_fixture.h"
 #include "comp/fixture.h"
+#include "database/clubs_jobs.h"
+#include "database/index_globals.h"
 #include "match/engine/match_engine.h"
 #include "match/injury_manager.h"
 #include "match/match_record.h"
+#include "people/national_teams.h"
 #include "screens/club_screen_slots.h"
+#include "screens/club_screens.h"
 #include "screens/player_list.h"
 #include "screens/screen_objects.h"
 #include "screens/squad_view.h"
@@ -54,9 +58,10 @@ class SquadView : public MenubarTest {
       for (int k = 0; k < CLUB_SQUAD_SIZE && squad_count() < 24; ++k) {
         STAFF* p = staff_at(donor.squad[k]);
         if (!player_data_of(p)) continue;
-        LINK* free_slot = std::find(std::begin(club->squad), std::end(club->squad), NO_LINK);
-        ASSERT_NE(free_slot, std::end(club->squad));
-        *free_slot = p->id;
+        int free_slot = 0;  // the squad is packed: by index, never by reference
+        while (free_slot < CLUB_SQUAD_SIZE && club->squad[free_slot] != NO_LINK) ++free_slot;
+        ASSERT_LT(free_slot, CLUB_SQUAD_SIZE);
+        club->squad[free_slot] = p->id;
         donor.squad[k] = NO_LINK;
         p->club = club->id;
       }
@@ -109,6 +114,15 @@ class SquadView : public MenubarTest {
     }
     return -1;
   }
+  // The menu entry showing the text after its margin, -1 for none.
+  static int entry(const char* text) {
+    for (int i = 0; i < d().guio_count; ++i) {
+      std::string shown = d().guios[i].text;
+      shown.erase(0, shown.find_first_not_of(' '));
+      if (d().guios[i].action && shown == text) return i;
+    }
+    return -1;
+  }
   static int count(int32_t action) {
     int n = 0;
     for (int i = 0; i < d().guio_count; ++i) n += d().guios[i].action == action;
@@ -133,7 +147,7 @@ class SquadView : public MenubarTest {
   static std::vector<int32_t> listed_names() {
     std::vector<int32_t> out;
     for (int i = 0; i < d().guio_count; ++i)
-      if (d().guios[i].action == LINK_PERSON) out.push_back(d().guios[i].user_value2);
+      if (d().guios[i].action == LINK_PERSON || d().guios[i].action == 2012) out.push_back(+d().guios[i].user_value2);
     return out;
   }
   static std::vector<std::string> headers() {
@@ -190,8 +204,23 @@ TEST_F(SquadView, AHeaderClickedAgainReversesAndAThirdTimeRestores) {
       EXPECT_EQ(listed_names(), expected);
     }
   }
+  // A statistic's heading sorts by it; the same heading again reverses, another starts over.
+  use(find(SQUAD_ACTION_VIEW, static_cast<int32_t>(LIST_VIEW_STATS)));
+  struct Stat {
+    int number;
+    bool reversed;
+  };
+  for (const Stat c : {Stat{2, false}, Stat{2, true}, Stat{5, false}}) {
+    SCOPED_TRACE(c.number);
+    EXPECT_EQ(use(find(SQUAD_ACTION_SORT_STATISTIC, c.number)), SCREEN_REDRAW_AGAIN);
+    const auto sort = static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_SORT));
+    EXPECT_EQ(sort & LIST_SORT_KEYS, LIST_SORT_STAT);
+    EXPECT_EQ((sort & LIST_SORT_REVERSE) != 0, c.reversed);
+    EXPECT_EQ(slot(CLUB_SLOT_SQUAD_STAT_SORT), c.number);
+  }
   // His own club's settings go to his record at the draw.
-  EXPECT_EQ(human_manager->get_squad_view_settings(seat(0))->view_8, slot(CLUB_SLOT_SQUAD_SORT));
+  const int32_t remembered = human_manager->get_squad_view_settings(seat(0))->view_8;  // a packed field, copied
+  EXPECT_EQ(remembered, slot(CLUB_SLOT_SQUAD_SORT));
 }
 
 TEST_F(SquadView, AFilterBitReplacesItsGroupOnly) {
@@ -220,6 +249,15 @@ TEST_F(SquadView, AFilterBitReplacesItsGroupOnly) {
   draw();
   EXPECT_LT(listed_names().size(), all + 1);
   EXPECT_GT(listed_names().size(), 0u);
+  // A checked availability entry chosen again returns its group to "all".
+  squad_view_event(-1, SQUAD_ACTION_FILTER, static_cast<int32_t>(LIST_FILTER_AVAILABLE));
+  draw();
+  const int available = entry("Available Only");
+  ASSERT_GE(available, 0);
+  EXPECT_EQ(d().guios[available].kind, GUIO_CLICKABLE | GUIO_MARK_LEFT);
+  EXPECT_EQ(use(available), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FILTER)) & 0x3800u, LIST_FILTER_ALL_AVAILABILITY);
+  EXPECT_EQ(d().guios[entry("Available Only")].kind, GUIO_CLICKABLE);
 }
 
 TEST_F(SquadView, EachViewShowsItsColumns) {
@@ -243,9 +281,11 @@ TEST_F(SquadView, EachViewShowsItsColumns) {
     SCOPED_TRACE(c.view);
     EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_VIEW, static_cast<int32_t>(c.view)), SCREEN_REDRAW_AGAIN);
     draw();
+    shot(("squad_view_" + std::to_string(c.view)).c_str());
     const std::vector<std::string> shown = headers();
     EXPECT_EQ(shown.size(), c.headers);
     for (const std::string& h : c.some) EXPECT_NE(std::find(shown.begin(), shown.end(), h), shown.end()) << h;
+    EXPECT_EQ(cut_texts(), std::vector<std::string>{});
     // Every listed player has his pick cell: the strip's target.
     EXPECT_EQ(count(SQUAD_ACTION_PICK), static_cast<int>(listed_names().size()));
   }
@@ -279,7 +319,9 @@ TEST_F(SquadView, TheStripHoldsTheElevenAndTheSubstitutesTheMatchNames) {
     squad_view_event(-1, SQUAD_ACTION_CLEAR, 0);
     for (int k = 0; k < 20; ++k) squad_view_event(-1, SQUAD_ACTION_PICK, squad[static_cast<std::size_t>(k)]->id);
     EXPECT_EQ(filled(), c.usable);
-    if (c.usable < SQUAD_STRIP_CELLS) EXPECT_EQ(sheet(c.usable), nullptr);
+    if (c.usable < SQUAD_STRIP_CELLS) {
+      EXPECT_EQ(sheet(c.usable), nullptr);
+    }
   }
 }
 
@@ -338,8 +380,8 @@ TEST_F(SquadView, EveryDropOnTheTeamSheet) {
 
 TEST_F(SquadView, EveryDropOnThePenaltyTakers) {
   open(club);
-  use(find(SQUAD_ACTION_VIEW, static_cast<int32_t>(SQUAD_VIEW_PENALTIES)));
-  ASSERT_NE(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & SQUAD_VIEW_PENALTIES, 0u);
+  use(find(SQUAD_ACTION_VIEW, SQUAD_VIEW_PENALTY_TAKERS));
+  ASSERT_NE(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & static_cast<uint32_t>(SQUAD_VIEW_PENALTY_TAKERS), 0u);
   EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT), 0);
   squad_view_event(-1, SQUAD_ACTION_CLEAR, 0);
   draw();
@@ -364,11 +406,11 @@ TEST_F(SquadView, EveryDropOnThePenaltyTakers) {
   use(find(SQUAD_ACTION_PENALTY_PLACE, 9));
   EXPECT_EQ(place(9), nullptr);
   // Choosing the penalty takers again leaves them; the team sheet never changed.
-  use(find(SQUAD_ACTION_VIEW, static_cast<int32_t>(SQUAD_VIEW_PENALTIES)));
-  EXPECT_EQ(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & SQUAD_VIEW_PENALTIES, 0u);
+  use(find(SQUAD_ACTION_VIEW, SQUAD_VIEW_PENALTY_TAKERS));
+  EXPECT_EQ(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & static_cast<uint32_t>(SQUAD_VIEW_PENALTY_TAKERS), 0u);
   EXPECT_EQ(filled(), 0);
   // Clear Squad in penalty mode empties all 50 places.
-  squad_view_event(-1, SQUAD_ACTION_VIEW, static_cast<int32_t>(SQUAD_VIEW_PENALTIES));
+  squad_view_event(-1, SQUAD_ACTION_VIEW, SQUAD_VIEW_PENALTY_TAKERS);
   squad_view_event(-1, SQUAD_ACTION_CLEAR, 0);
   for (int p = 0; p < 50; ++p) EXPECT_EQ(place(p), nullptr) << p;
 }
@@ -395,15 +437,21 @@ TEST_F(SquadView, AForgedCellOrDropNamingAnotherClubsPlayerChangesNoSheet) {
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_PENALTY_PICK, squad[2]->id), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(human_manager->find_selected_player(squad[2], seat(0)), 255);
   EXPECT_EQ(filled(), 1);
+  // His own player's value button opens his transfer status; one naming another club's
+  // player opens nothing.
+  EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_TRANSFER_STATUS, squad[0]->id), SCREEN_REDRAW);
+  EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_TRANSFER_STATUS, other->id), SCREEN_REDRAW_AGAIN);
   // Another club's view: no strip, no Clear Squad, and a forged one clears nothing.
   open(club_of(other));
   EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT), 0);
   EXPECT_EQ(count(SQUAD_ACTION_CLEAR), 0);
   EXPECT_EQ(count(SQUAD_ACTION_PICK), 0);
+  EXPECT_EQ(count(SQUAD_ACTION_TRANSFER_STATUS), 0);
+  EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_TRANSFER_STATUS, other->id), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_CLEAR, 0), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_PICK, other->id), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_VIEW, static_cast<int32_t>(SQUAD_VIEW_PENALTIES)), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & SQUAD_VIEW_PENALTIES, 0u);
+  EXPECT_EQ(squad_view_event(-1, SQUAD_ACTION_VIEW, SQUAD_VIEW_PENALTY_TAKERS), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(static_cast<uint32_t>(slot(CLUB_SLOT_SQUAD_FLAGS)) & static_cast<uint32_t>(SQUAD_VIEW_PENALTY_TAKERS), 0u);
   EXPECT_EQ(sheet(first), squad[0]);
   EXPECT_EQ(filled(), 1);
 }
@@ -412,7 +460,12 @@ TEST_F(SquadView, AForgedCellOrDropNamingAnotherClubsPlayerChangesNoSheet) {
 // next match is played with exactly them, as its stored record shows.
 TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   FIXTURE f = next_match(5);
-  open(club, &f);
+  // On his club screen, whose squad view opens first; the match is his next.
+  ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
+  keep_screen_value(CLUB_SLOT_NEXT_MATCH, f);
+  draw();
+  ASSERT_EQ(current_draw(), draw_club_screen);
+  ASSERT_EQ(slot(CLUB_SLOT_VIEW), CLUB_VIEW_SQUAD);
   // Someone else's pick stands on the sheet first.
   tactics_manager->set_team_sheet_player(club, 3, squad[17], SQUAD_HUMAN_SHEET);
   draw();
@@ -425,8 +478,9 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
     picked.push_back(p);
   }
   ASSERT_EQ(filled(), 16);
+  expect_labels_fit("squad_view_picked");
   std::vector<int32_t> wanted;  // slot by slot, as he left the sheet
-  for (int s = 0; s < 16; ++s) wanted.push_back(sheet(s) ? sheet(s)->id : -1);
+  for (int s = 0; s < 16; ++s) wanted.push_back(sheet(s) ? +sheet(s)->id : -1);
 
   make_nobody_hurt();
   ScopedEnv temp{"KV3_TEMP", dir.path()};
@@ -444,14 +498,14 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   ASSERT_EQ(store.read_record(stored, back.get()), 1);
   const TEAM_SHEET& sheet_played = back->home == club->id ? back->sheets[0] : back->sheets[1];
   std::vector<int32_t> played;
-  for (int s = 0; s < 16; ++s) played.push_back(sheet_played.entries[s].person);
+  for (int s = 0; s < 16; ++s) played.push_back(+sheet_played.entries[s].person);
   EXPECT_EQ(played, wanted);
   std::vector<int32_t> picked_ids;
-  for (const STAFF* p : picked) picked_ids.push_back(p->id);
+  for (const STAFF* p : picked) picked_ids.push_back(+p->id);
   std::sort(picked_ids.begin(), picked_ids.end());
   std::sort(played.begin(), played.end());
   EXPECT_EQ(played, picked_ids);
-  EXPECT_GE(back->minute, 90);
+  EXPECT_GE(+back->minute, 90);
 
   // The opponent's view shows where each of its players stood in that match, without a
   // strip or an action; without a readable record the column stays empty.
@@ -470,7 +524,9 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   last.match_number = stored;
   MATCH_STATS_STORE* const kept = match_stats_store;
   match_stats_store = &store;
-  open(club_at(f.away_id), nullptr, &last);
+  ASSERT_EQ(open_club_screen(club_at(f.away_id), 0, 0, 0, 0), 1);
+  keep_screen_value(CLUB_SLOT_LAST_MATCH, last);
+  draw();
   EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT), 0);
   const std::vector<std::string> positions = marked();
   const TEAM_SHEET& theirs = back->sheets[back->home == club->id ? 1 : 0];
@@ -483,7 +539,41 @@ TEST_F(SquadView, TheElevenAndFivePickedPlayTheNextMatch) {
   open(club_at(f.away_id), nullptr, &last);
   EXPECT_TRUE(marked().empty());
   match_stats_store = kept;
-  for (int s = 16; s < SHEET_ENTRIES; ++s) EXPECT_EQ(sheet_played.entries[s].person, -1) << s;
+  for (int s = 16; s < SHEET_ENTRIES; ++s) EXPECT_EQ(+sheet_played.entries[s].person, -1) << s;
+}
+
+}  // namespace
+
+namespace {
+
+// His national team: the squad count line under the list, its people's national links,
+// and the strip for its sheet.
+TEST_F(SquadView, HisNationalTeamCountsItsSquadAndLinksItsPeople) {
+  CLUB* national = first_national_team();
+  ASSERT_NE(national, nullptr);
+  create_national_teams();
+  national->manager = seat(0)->id;
+  seat(0)->national_team = national->id;
+  open(national);
+  const int players = count_squad_players(national, 1, 0);
+  const std::string line = players == 1 ? "1 player selected (maximum 26)"
+                                        : std::to_string(players) + " players selected (maximum 26)";
+  EXPECT_GE(widget_text(line.c_str()), 0) << line;
+  EXPECT_EQ(count(LINK_PERSON), 0);
+  EXPECT_EQ(count(2012), static_cast<int>(listed_names().size()));
+  EXPECT_EQ(count(SQUAD_ACTION_SHEET_SLOT) >= 20, true);
+  // A national team offers no European squad; his club does while it plays in Europe.
+  EXPECT_LT(entry("European Squad"), 0);
+  const NATION* nation = nation_of(club);
+  ASSERT_NE(nation, nullptr);
+  for (const int32_t comp : {-1, 0}) {
+    SCOPED_TRACE(comp);
+    club->european_comp = comp;
+    open(club);
+    EXPECT_EQ(entry("European Squad") >= 0, comp >= 0 && nation->continent == idx::EUROPE);
+  }
+  club->european_comp = -1;
+  destroy_national_teams();
 }
 
 }  // namespace

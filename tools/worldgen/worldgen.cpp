@@ -2364,9 +2364,14 @@ void install(T*& table, int32_t& count, const std::vector<T>& a, const std::vect
 // club its own, a national team its nation's, any other a choice by its name.
 void dress_clubs(const Recipe& r, const std::vector<NATION>& nations, std::vector<CLUB>& clubs) {
   auto link = [&r](const char* colour) { return static_cast<LINK>(find_by_name(r.colours, colour)); };
-  auto put = [&link](LINK* to, const KIT& kit) {
-    to[0] = link(kit.shirt);
-    to[1] = link(kit.second);
+  // The records are packed: their kit fields are written one by one, never through a pointer.
+  auto put = [&link](CLUB& c, const CLUB_KITS& kits) {
+    c.home_colours[0] = link(kits.home.shirt);
+    c.home_colours[1] = link(kits.home.second);
+    c.away_colours[0] = link(kits.away.shirt);
+    c.away_colours[1] = link(kits.away.second);
+    c.third_colours[0] = link(kits.third.shirt);
+    c.third_colours[1] = link(kits.third.second);
   };
   auto name_of = [](const std::vector<Fields>& list, std::size_t i) { return get(list[i], "name"); };
   const std::size_t nation_count = nations.size();
@@ -2393,16 +2398,12 @@ void dress_clubs(const Recipe& r, const std::vector<NATION>& nations, std::vecto
         kits = national_team_kits(nation_name, KIT{shirt.c_str(), second.c_str()},
                                   third.empty() || fourth.empty() ? nullptr : &away);
       }
-      put(c.home_colours, kits.home);
-      put(c.away_colours, kits.away);
-      put(c.third_colours, kits.third);
+      put(c, kits);
       continue;
     }
     const CLUB_KITS* known = well_known_club_kits(name);
     kits = known ? *known : invented_club_kits(name);
-    put(c.home_colours, kits.home);
-    put(c.away_colours, kits.away);
-    put(c.third_colours, kits.third);
+    put(c, kits);
   }
 }
 

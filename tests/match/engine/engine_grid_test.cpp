@@ -148,6 +148,27 @@ TEST_F(EngineGrid, ShotWalkRecordsTheBlocker) {
   EXPECT_EQ(+defender.blocks, 1);  // a touch is recorded, not counted
 }
 
+// A shot's own side stands aside: a team-mate on the line (or on the shooter's cell) is never
+// asked, whichever side the walk asks first, and the defender behind him still is.
+TEST_F(EngineGrid, ShotWalkAsksOnlyTheDefendingSide) {
+  MATCH_PLAYER& shooter = put(0, 9, 9, 4, 7);
+  put(0, 8, 8, 4, 7);
+  put(0, 10, 10, 4, 8);
+  MATCH_PLAYER& defender = put(1, 4, 4, 4, 9);
+  std::vector<const MATCH_PLAYER*> asked;
+  scripted_players().block = [&](MATCH_PLAYER& p, float) {
+    asked.push_back(&p);
+    return &p == &defender ? 1 : 0;
+  };
+  for (int i = 0; i < 20; ++i) {
+    asked.clear();
+    EXPECT_EQ(engine->walk_shot_line(&shooter, 50), 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], &defender);
+    EXPECT_EQ(engine->last_blocker, &defender);
+  }
+}
+
 TEST_F(EngineGrid, LooseBallWithoutSpreadStaysInItsCell) {
   for (int i = 0; i < 50; ++i) {
     engine->restart_kind = RESTART_NONE;

@@ -92,8 +92,14 @@ TEST_F(MatchRealism, BothWaysOfDecidingAMatchPlayFootball) {
     EXPECT_LE(f->injuries / n, 1.2) << way;
     // A direct free kick scores once in a few matches, not a third of all goals.
     EXPECT_LE(f->free_kick_goals / n, 0.4) << way;
+    // The stronger side wins three in five of the matches of the widest gap in the report:
+    // held a little below that for the smaller sample.
     ASSERT_GT(f->widest, 50) << way;
-    EXPECT_GE(f->widest_stronger_wins / f->widest, 0.52) << way;
+    EXPECT_GE(f->widest_stronger_wins / f->widest, 0.57) << way;
+    const std::string prefix = f == &tick ? "tick_" : "quick_";
+    RecordProperty(prefix + "goals", std::to_string(f->goals_per_match()));
+    RecordProperty(prefix + "shots", std::to_string(f->shots / n));
+    RecordProperty(prefix + "stronger_wins_widest", std::to_string(f->widest_stronger_wins / f->widest));
   }
   EXPECT_NEAR(quick.goals_per_match() / tick.goals_per_match(), 1.0, 0.15);
 }
