@@ -651,4 +651,52 @@ TEST_F(PersonScreen, LanguagesAreListedFluentThenBasicInCodeOrder) {
   player_stats = was;
 }
 
+// The texts of the title box's widgets, joined.
+std::string title_text() {
+  std::string out;
+  DISPLAY& disp = screen_manager.local_display;
+  for (int i = 0; i < disp.guio_count; ++i)
+    if (disp.guios[i].y0 >= 10 && disp.guios[i].y1 <= 70 && disp.guios[i].x0 >= 100) out += disp.guios[i].text;
+  return out;
+}
+
+TEST_F(PersonScreen, AReserveIsTitledSoOnlyAtAHumanRunClub) {
+  CLUB* club = club_of(player);
+  const int32_t manager = club->manager;
+  player->squad_flags = static_cast<uint8_t>((player->squad_flags & ~3) | SQUAD_RESERVES);
+  struct Case {
+    bool human;
+    bool reserves;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    club->manager = c.human ? seat(0)->id : -1;
+    seat(0)->seat_state = SEAT_ACTIVE;
+    ASSERT_EQ(open_person_screen(player, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+    draw();
+    EXPECT_EQ(title_text().find("Reserves") != std::string::npos, c.reserves) << title_text();
+  }
+  club->manager = manager;
+}
+
+TEST_F(PersonScreen, AWideTitleTakesTheSmallerFont) {
+  NAME_RECORD* first = first_name_of(player);
+  ASSERT_NE(first, nullptr);
+  const NAME_RECORD keep = *first;
+  struct Case {
+    const char* name;
+    int font;
+  };
+  for (const Case c : {Case{"Al", 7}, Case{"Alberandalfonsoberthold Cordanielsson", 6}}) {
+    std::snprintf(first->text, sizeof first->text, "%s", c.name);
+    ASSERT_EQ(open_person_screen(player, PERSON_VIEW_PROFILE, 1, 0, 0), 1);
+    draw();
+    int font = -1;
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].y0 >= 25 && d().guios[i].y1 <= 55 && d().guios[i].x0 >= 100 && d().guios[i].text[0])
+        font = d().guios[i].font;
+    EXPECT_EQ(font, c.font) << c.name;
+  }
+  *first = keep;
+}
+
 }  // namespace
