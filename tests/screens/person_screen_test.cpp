@@ -19,6 +19,7 @@
 #include "database/player.h"
 #include "database/staff_contract.h"
 #include "club/cash.h"
+#include "contracts/contract_manager.h"
 #include "people/player_stats.h"
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
@@ -697,6 +698,49 @@ TEST_F(PersonScreen, AWideTitleTakesTheSmallerFont) {
     EXPECT_EQ(font, c.font) << c.name;
   }
   *first = keep;
+}
+
+TEST_F(PersonScreen, TheContractViewOfALoanWithBonusesAndClauses) {
+  create_contract_manager();
+  ASSERT_NE(contract_manager, nullptr);
+  CLUB* parent = club_of(player);
+  STAFF_CONTRACT main{};
+  main.person = player->id;
+  main.club = parent->id;
+  main.type = CONTRACT_FIXED_TERM;
+  main.end = current_date.add_days(400);
+  main.wage = 1000;
+  main.goal_bonus = 0;            // a bonus of nothing is still a bonus
+  main.assist_bonus = -1;         // none
+  main.clean_sheet_bonus = 500;
+  main.release_clauses[CLAUSE_NON_PROMOTION] = CLAUSE_HELD;
+  main.release_clauses[CLAUSE_RELEGATION] = CLAUSE_TRIGGERED;
+  main.release_fee = 100000;
+  contract_manager->set_contract(player, main);
+  STAFF_CONTRACT loan = main;
+  loan.type = CONTRACT_LOAN;
+  loan.release_clauses[0] = loan.release_clauses[1] = 0;  // no cup matches, not against his club
+  contract_manager->set_contract(player, loan, true);
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_CONTRACT, 1, 0, 0), 1);
+  draw();
+  EXPECT_GE(widget_text("  Full Time Contract"), 0);
+  EXPECT_GE(widget_text("  Loan Details"), 0);
+  EXPECT_GE(widget_text("  Cannot play in cup matches"), 0);
+  EXPECT_TRUE(shows("Cannot play in matches against"));
+  int bonuses = 0, red = 0, clauses = 0;
+  for (int i = 0; i < d().guio_count; ++i) {
+    const std::string t = d().guios[i].text;
+    bonuses += t.size() > 5 && t.compare(t.size() - 5, 5, "Bonus") == 0;
+    if (t.find("Release Clause") != std::string::npos) {
+      ++clauses;
+      red += d().guios[i].colour3 == PIXEL_RED;
+    }
+  }
+  EXPECT_EQ(bonuses, 2) << "the goal bonus of 0 and the clean-sheet bonus";
+  EXPECT_EQ(clauses, 2);
+  EXPECT_EQ(red, 1) << "the triggered clause";
+  shot("person_contract_loan");
+  destroy_contract_manager();
 }
 
 }  // namespace
