@@ -174,7 +174,7 @@ TEST_F(PersonScreen, ADisabledTabAndAForgedSquadPlayerChangeNothing) {
   d().guios[tab].user_value2 = player->id;
   EXPECT_EQ(event(tab), SCREEN_REDRAW_AGAIN);
   EXPECT_EQ(screen_manager.front_seat().entry_count, entries);
-  EXPECT_EQ(slot(PERSON_SLOT_PERSON), staff->id);
+  EXPECT_EQ(slot(PERSON_SLOT_PERSON), int32_t{staff->id});
 }
 
 TEST_F(PersonScreen, TheSquadWalkOpensTheNextPlayerInTheSameView) {
@@ -275,9 +275,9 @@ TEST_F(PersonScreen, APlayersProfileHasThirtySixRowsInThreeColumnsOfTwelve) {
   // The special rows close the third column: Condition in its eleventh row.
   int condition = widget_text("  Condition"), foot = widget_text("  Preferred Foot");
   ASSERT_GE(condition, 0);
-  EXPECT_EQ(d().guios[condition].row, 10);
-  EXPECT_EQ(d().guios[foot].row, 7);
-  EXPECT_EQ(d().guios[foot].column, 4);
+  EXPECT_EQ(int{d().guios[condition].row}, 10);
+  EXPECT_EQ(int{d().guios[foot].row}, 7);
+  EXPECT_EQ(int{d().guios[foot].column}, 4);
 }
 
 TEST_F(PersonScreen, AStaffMembersProfileAndAChairmansTraits) {
@@ -466,7 +466,7 @@ TEST_F(PersonScreen, TheMenuBarsPersonLinkOpensTheScreen) {
   args.more[2] = 0;
   game_op(GameOp::open_person_screen, args);
   EXPECT_EQ(current_draw(), draw_person_screen);
-  EXPECT_EQ(slot(PERSON_SLOT_PERSON), player->id);
+  EXPECT_EQ(slot(PERSON_SLOT_PERSON), int32_t{player->id});
   EXPECT_EQ(slot(PERSON_SLOT_VIEW), PERSON_VIEW_INJURIES);
 }
 
@@ -613,7 +613,7 @@ TEST_F(PersonScreen, TheTransferViewsRows) {
   EXPECT_LT(widget_text("  Full Name"), 0);
   const int availability = widget_text("  Availability");
   ASSERT_GE(availability, 0);
-  EXPECT_EQ(d().guios[availability].row, 0);
+  EXPECT_EQ(int{d().guios[availability].row}, 0);
   EXPECT_GE(widget_text("  Unknown"), 0) << "not listed";
   EXPECT_GE(widget_text("  Value"), 0);
   EXPECT_GE(widget_text("  Fluent Languages"), 0);
@@ -623,7 +623,7 @@ TEST_F(PersonScreen, TheTransferViewsRows) {
   // Known by one name: his first and second names.
   for (int32_t c = 0; c < db_common_name_count && player->common_name < 0; ++c)
     if (common_name_at(c) && common_name_at(c)->text[0]) player->common_name = c;
-  ASSERT_GE(player->common_name, 0) << "the world has a common name";
+  ASSERT_GE(int32_t{player->common_name}, 0) << "the world has a common name";
   draw();
   EXPECT_GE(widget_text("  Full Name"), 0);
   // A chairman's market is nobody's business.
