@@ -124,7 +124,7 @@ int32_t draw_menus(const STAFF* s, int top, int32_t offered) {
 }
 
 int16_t list_area(int top, int bottom, int columns, const uint8_t* widths, int* rows) {
-  *rows = std::max((bottom - top - 60) / line_height(kCellFont), 1);
+  *rows = std::min(std::max((bottom - top - 60) / line_height(kCellFont), 1), AREA_MAX_CELLS);
   return d().add_area(kLeft, top + 60, kRight, bottom, columns, widths, *rows, nullptr, AREA_NO_MARGIN, 0, -1);
 }
 
@@ -134,7 +134,7 @@ void draw_achievements(const STAFF* s, int top, int bottom) {
   const std::vector<STAFF_LOG_ENTRY> entries =
       staff_records ? staff_records->person_entries(s->id, slot(PERSON_SLOT_FILTER)) : std::vector<STAFF_LOG_ENTRY>{};
   const int n = static_cast<int>(entries.size());
-  int32_t area_rows = std::max((bottom - top - 60) / line_height(kCellFont), 1);
+  const int32_t area_rows = std::min(std::max((bottom - top - 60) / line_height(kCellFont), 1), AREA_MAX_CELLS);
   const bool paged = n > kPagedAbove;
   int skip = 0;
   if (paged) {
@@ -147,9 +147,10 @@ void draw_achievements(const STAFF* s, int top, int bottom) {
     set_slot(PERSON_SLOT_PAGES, 1);
   }
   const int shown = paged ? std::min(area_rows, n - skip) : n;
-  const int16_t area = d().add_area(kLeft, top + 60, kRight, bottom, 3, kWidths, std::max(area_rows, shown), nullptr,
-                                    AREA_NO_MARGIN, 0, -1);
-  rows = std::max(area_rows, shown);
+  // The area shows area_rows; the rows past them scroll.
+  const int16_t area =
+      d().add_area(kLeft, top + 60, kRight, bottom, 3, kWidths, area_rows, nullptr, AREA_NO_MARGIN, 0, -1);
+  rows = area_rows;
   const int right = !paged && n > area_rows ? 758 : kRight;
   const int text_left = kLeft + (right - kLeft) * 8 / 23;
   for (int i = 0; i < shown; ++i) {
@@ -199,8 +200,7 @@ void draw_career(const STAFF* s, int top, int bottom) {
   static const uint8_t kWidths[14] = {15, 30, 13, 5, 5, 8, 8, 8, 8, 8, 8, 8, 8, 8};
   const std::vector<CAREER_ENTRY>* lines = find_screen_value<std::vector<CAREER_ENTRY>>(PERSON_SLOT_CAREER);
   const int seasons = lines ? static_cast<int>(lines->size()) / STAT_SCOPES : 0;
-  int rows = std::max((bottom - top - 60) / line_height(kCellFont), 1);
-  rows = std::max(rows, seasons + 2);
+  const int rows = std::min(std::max((bottom - top - 60) / line_height(kCellFont), 1), AREA_MAX_CELLS);
   const int16_t area =
       d().add_area(kLeft, top + 60, kRight, bottom, 14, kWidths, rows, nullptr, AREA_NO_MARGIN, 0, -1);
   const bool symbols = scalable_fonts_on;
@@ -312,7 +312,7 @@ void draw_injuries(const STAFF* s, int top, int bottom) {
     label(area, 3, row, text, PIXEL_WHITE, kBox, PIXEL_GREY, 1, kCentred);
     ++row;
   }
-  for (auto it = injuries.rbegin(); it != injuries.rend() && row < rows; ++it, ++row) {
+  for (auto it = injuries.rbegin(); it != injuries.rend(); ++it, ++row) {
     char date[DATE_TEXT_SIZE] = "", name[kTextSize] = "";
     it->date.format_numeric(date, sizeof date, TIME_NONE);
     label(area, 0, row, date, PIXEL_WHITE);
@@ -343,7 +343,7 @@ void draw_bans(const STAFF* s, int top, int bottom) {
     label(area, 2, row, text, PIXEL_WHITE, kBox, PIXEL_GREY, 1, kCentred);
     ++row;
   }
-  for (auto it = bans.rbegin(); it != bans.rend() && row < rows; ++it, ++row) {
+  for (auto it = bans.rbegin(); it != bans.rend(); ++it, ++row) {
     char date[DATE_TEXT_SIZE] = "", what[kTextSize] = "";
     it->start.format_numeric(date, sizeof date, TIME_NONE);
     label(area, 0, row, date, PIXEL_WHITE);

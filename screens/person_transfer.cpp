@@ -22,6 +22,7 @@
 #include "people/familiarity.h"
 #include "people/human_manager.h"
 #include "people/player_regen.h"
+#include "platform/area.h"
 #include "platform/comp_text.h"
 #include "platform/display.h"
 #include "platform/font.h"
@@ -184,10 +185,11 @@ void draw_transfer_panel(int top, int bottom) {
   else format_text(value, sizeof value, "  Unknown<%s - COMMENT - Unknown>", "");
   add(rows, kLabels[FUTURE], value);
 
-  const int visible = std::max((bottom - top) / line_height(kCellFont), 1);
+  // The area shows the rows that fit; the rows past them scroll.
+  const int visible = std::min(std::max((bottom - top) / line_height(kCellFont), 1), AREA_MAX_CELLS);
   const int count = std::max(visible, static_cast<int>(rows.size()));
   static const uint8_t kWidths[2] = {2, 7};
-  const int16_t area = d().add_area(kLeft, top, kRight, bottom, 2, kWidths, count, nullptr, 1, 0, -1);
+  const int16_t area = d().add_area(kLeft, top, kRight, bottom, 2, kWidths, visible, nullptr, 1, 0, -1);
   for (int r = 0; r < count; ++r) {
     if (r >= static_cast<int>(rows.size())) {
       for (int c = 0; c < 2; ++c)

@@ -743,4 +743,27 @@ TEST_F(PersonScreen, TheContractViewOfALoanWithBonusesAndClauses) {
   destroy_contract_manager();
 }
 
+TEST_F(PersonScreen, AchievementsArePagedAboveAHundred) {
+  ASSERT_EQ(create_staff_records(), 1);
+  const CLUB* club = club_of(staff);
+  ASSERT_NE(club, nullptr);
+  for (const int n : {100, 101}) {
+    SCOPED_TRACE(n);
+    while (static_cast<int>(staff_records->person_entries(staff->id).size()) < n)
+      staff_records->add_job_change(staff, club, JOB_HIRED);
+    ASSERT_EQ(static_cast<int>(staff_records->person_entries(staff->id).size()), n);
+    ASSERT_EQ(open_person_screen(staff, PERSON_VIEW_HISTORY, 1, 0, 0), 1);
+    draw();
+    EXPECT_EQ(widget(PERSON_PAGE_FORWARD) >= 0, n > 100);
+    if (n > 100) {
+      EXPECT_GE(slot(PERSON_SLOT_PAGES), 2);
+      EXPECT_EQ(use_command(PERSON_PAGE_FORWARD), SCREEN_REDRAW_AGAIN);
+      EXPECT_EQ(slot(PERSON_SLOT_PAGE), 2);
+    } else {
+      EXPECT_EQ(slot(PERSON_SLOT_PAGES), 1);
+    }
+  }
+  destroy_staff_records();
+}
+
 }  // namespace
