@@ -44,6 +44,7 @@
 #include "platform/textutil.h"
 #include "screens/player_list.h"
 #include "screens/screen_objects.h"
+#include "screens/staff_transfer_status_screen.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 
@@ -635,6 +636,9 @@ int person_screen_event(int widget) {
       open_person_screen(staff_at(item), slot(PERSON_SLOT_VIEW), 1, 1, 0);
       return SCREEN_REDRAW;
     }
+    case PERSON_TRANSFER_STATUS:
+      open_staff_transfer_status_screen(s, nullptr, -1, 0);
+      return SCREEN_REDRAW;
     case PERSON_WRITTEN_HISTORY:
       if (!has_history_text(s)) return SCREEN_REDRAW_AGAIN;
       open_written_history_screen(written_history_key(s).c_str());

@@ -766,4 +766,14 @@ TEST_F(PersonScreen, AchievementsArePagedAboveAHundred) {
   destroy_staff_records();
 }
 
+// The transfer-status screen opens nothing yet: the action asks it and shows the screen again.
+TEST_F(PersonScreen, TheValueAsksForTheTransferStatusScreen) {
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_TRANSFER, 1, 0, 0), 1);
+  draw();
+  screen_manager.pending_action = PERSON_TRANSFER_STATUS;
+  EXPECT_EQ(event(-1), SCREEN_REDRAW);
+  screen_manager.pending_action = 0;
+  EXPECT_EQ(menubar_test::calls(), std::vector<std::string>{}) << "not the menu bar's";
+}
+
 }  // namespace
