@@ -86,6 +86,7 @@
 #include "state/game_globals.h"
 #include "screens/club_screens.h"
 #include "screens/comp_screens.h"
+#include "screens/staff_screens.h"
 #include "screens/news_screens.h"
 #include "state/game_hooks.h"
 #include "tactics/tactics_manager.h"
@@ -696,6 +697,11 @@ OpTable default_game_ops() {
   // The draw news item's action: the manager in value, the item's key in flag.
   set(GameOp::open_draw_from_news,
       [](const GAME_ARGS& args) { return open_draw_from_news(staff_at(args.value), args.flag); });
+  // A person: value the person, the view, context and profile sub-view in more[0..2] (as
+  // the menu bar's links pass them).
+  set(GameOp::open_person_screen, [](const GAME_ARGS& args) {
+    return open_person_screen_at(args.value, args.more[0], args.more[1], 0, args.more[2]);
+  });
   set(GameOp::add_human_manager, [](const GAME_ARGS&) { return add_human_manager(); });
   set(GameOp::open_take_control, [](const GAME_ARGS& args) { return open_take_control(club_at(args.value)); });
   set(GameOp::start_new_game_setup, [](const GAME_ARGS&) { return start_new_game_setup(); });

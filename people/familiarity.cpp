@@ -15,9 +15,14 @@ int language_of(int32_t nation) {
 }  // namespace
 
 int person_club_familiarity(const STAFF* person, const CLUB* club, int language, int use_contract) {
-  if (!person || !club) return 0;
+  if (!person) return 0;
   const int first = language_of(person->nationality), second = language_of(person->second_nationality);
   if (person->id >= db_staff_count) return first == language ? 10 : 0;
+  // With no club in view, his command of the language itself.
+  if (!club) {
+    if (language > 0 && (first == language || second == language)) return 10;
+    return std::max(player_stats ? player_stats->language_fluency(person, language) : -1, 0);
+  }
   if (use_contract && contract_manager) {
     const STAFF_CONTRACT* c = contract_manager->get_contract_with_club(person, club);
     const CLUB* own = club_of(person);

@@ -7,6 +7,7 @@ struct FIXTURE;
 struct LLIST;
 struct STAFF;
 struct MATCH_RECORD;
+struct SQUAD_WATCH_ENTRY;
 
 class SCOUT_MANAGER {
  public:
@@ -27,6 +28,9 @@ class SCOUT_MANAGER {
   // Whether the screen's manager has a scout free for one more club to watch; none are
   // kept yet: 0.
   int has_free_assignment() const { return 0; }
+  // The matches the screen manager's scouts watched the person in, or none; no reports
+  // are kept yet: none.
+  const SQUAD_WATCH_ENTRY* get_scout_report(const STAFF*) const { return nullptr; }
   // 1 when one of the assignments watches the club.
   int is_scout_target(int32_t club) const;
   // One more assignment, watching every match of the club; 1.

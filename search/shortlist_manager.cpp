@@ -4,6 +4,7 @@
 #include "database/club.h"
 #include "database/database.h"
 #include "database/staff_contract.h"
+#include "text/format.h"
 
 void SHORTLIST_MANAGER::spread_interest(const STAFF* player, int) {
   if (player) ++offers_;
@@ -35,4 +36,20 @@ float SHORTLIST_MANAGER::rate_player_for_club(const STAFF* person, const CLUB*, 
 
 float SHORTLIST_MANAGER::rate_job_interest(const STAFF* person, const CLUB*, int) const {
   return person ? 3.5f : 0.0f;
+}
+
+int SHORTLIST_MANAGER::format_squad_role(int status, char* text, int capacity) {
+  if (!text || capacity <= 0) return 0;
+  // ldb-templates
+  static const char* const kRoles[9] = {"Uncertain",
+                                        "This player is indispensable to the club",
+                                        "This player is an important first team player",
+                                        "This player is used in a squad rotation system",
+                                        "This player is a backup for the first team",
+                                        "This player is a hot prospect for the future",
+                                        "This player is a decent young player",
+                                        "This player is not needed by the club",
+                                        "This player is on trial"};
+  format_text(text, static_cast<std::size_t>(capacity), kRoles[status >= 1 && status <= 8 ? status : 0]);
+  return 1;
 }

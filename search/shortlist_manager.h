@@ -11,6 +11,9 @@ struct SHORTLIST_ENTRY;
 
 class SHORTLIST_MANAGER {
  public:
+  // The sentence that tells a squad status 1..8 ("This player is on trial" for 8),
+  // "Uncertain" for any other; 1.
+  static int format_squad_role(int status, char* text, int capacity);
   // Offers the player to other clubs (force skips the reputation floor). The clubs keep
   // no shortlists yet, so the offers are only counted.
   void spread_interest(const STAFF* player, int force);
