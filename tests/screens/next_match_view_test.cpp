@@ -105,6 +105,15 @@ class NextMatchView : public WorldTest {
       if (STAFF* p = staff_at(club->squad[i]); p && !(p->squad_flags & SQUAD_RESERVES) && seen++ == n) return p;
     return nullptr;
   }
+  // A new injury manager gives one player in a hundred an injury by chance: none of the two
+  // sides' players starts injured, whatever the tests before drew.
+  void create_injury_manager_without_chance() const {
+    create_injury_manager();
+    for (const CLUB* club : {home(), away()})
+      for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+        if (const STAFF* p = staff_at(club->squad[i]); p && injury_manager->get_current_injury(p))
+          injury_manager->end_injury(p, 0);
+  }
   // Injures the person from days_ago: out for `out` days, fully fit after `total`.
   static void injure(STAFF* person, int days_ago, int out, int total) {
     const int32_t slot = injury_manager->injure_player(0, 0, person, nullptr, 0, 0, 0, 0);
@@ -278,7 +287,7 @@ TEST_F(NextMatchView, TheRefereeCarriesTheWordOfHisHarshness) {
 }
 
 TEST_F(NextMatchView, TeamNewsListsEachPlayerOnceUnderHisFirstCategoryForBothSides) {
-  create_injury_manager();
+  create_injury_manager_without_chance();
   discipline = new DISCIPLINE;
   const FIXTURE f = fixture(10);
   EXPECT_TRUE(news(f).empty());
@@ -330,7 +339,7 @@ TEST_F(NextMatchView, TeamNewsListsEachPlayerOnceUnderHisFirstCategoryForBothSid
 }
 
 TEST_F(NextMatchView, AvailabilityRefusesTheInjuredAndTheSuspended) {
-  create_injury_manager();
+  create_injury_manager_without_chance();
   discipline = new DISCIPLINE;
   const FIXTURE f = fixture();
   STAFF* fit = squad_player(home(), 0);
