@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "club/club_history.h"
@@ -396,30 +397,6 @@ int print_action(const CLUB* club, int reserve, int32_t parts, const STAFF* m) {
   return SCREEN_REDRAW;
 }
 
-// The printout chosen in the file browser: written, or "Unable To Save". 0 when it was
-// written (the event goes on).
-int finish_printout(const CLUB* club, int reserve, const STAFF* m) {
-  char* chosen = take_dialog_file();
-  clear_dialog_result();
-  std::string path;
-  const char* folder = human_manager && m ? human_manager->get_folder(m, 4) : nullptr;
-  const bool named = chosen && printout_path(chosen, folder ? folder : "", &path);
-  const bool also_print = game_config && (game_config->flags & OPTION_PRINT_BOTH);
-  const bool written = named && print_club_report(club, reserve, frame_slot(CLUB_SLOT_PRINT), path.c_str(), also_print);
-  if (written) {
-    delete[] chosen;
-    return 0;
-  }
-  char title[64], caption[64], text[400];
-  format_text(title, sizeof title, "Save Printout");
-  format_text(caption, sizeof caption, "Unable To Save");
-  format_text(text, sizeof text, "The printout \"<%s - file>\" could not be saved.", chosen ? chosen : "");
-  delete[] chosen;
-  uint16_t first = 0, second = 0;
-  club_kit_colours(club, 1, &first, &second);
-  open_message_screen(title, caption, text, DIALOG_BUTTONS_OK, first, second, 0);
-  return SCREEN_REDRAW;
-}
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
@@ -440,6 +417,27 @@ bool printout_path(const char* chosen, const char* folder, std::string* path) {
     if (is_separator(c) || c == ':' || static_cast<unsigned char>(c) < 32 || c == 127) return false;
   *path = fl > 0 ? std::string(folder) + "\\" + name + ".txt" : name + ".txt";
   return true;
+}
+
+int finish_printout_dialog(const STAFF* manager, uint16_t first, uint16_t second,
+                           const std::function<int(const char* path, int also_print)>& print) {
+  char* chosen = take_dialog_file();
+  clear_dialog_result();
+  std::string path;
+  const char* folder = human_manager && manager ? human_manager->get_folder(manager, 4) : nullptr;
+  const bool named = chosen && printout_path(chosen, folder ? folder : "", &path);
+  const int also_print = game_config && (game_config->flags & OPTION_PRINT_BOTH) ? 1 : 0;
+  if (named && print(path.c_str(), also_print)) {
+    delete[] chosen;
+    return 0;
+  }
+  char title[64], caption[64], text[400];
+  format_text(title, sizeof title, "Save Printout");
+  format_text(caption, sizeof caption, "Unable To Save");
+  format_text(text, sizeof text, "The printout \"<%s - file>\" could not be saved.", chosen ? chosen : "");
+  delete[] chosen;
+  open_message_screen(title, caption, text, DIALOG_BUTTONS_OK, first, second, 0);
+  return SCREEN_REDRAW;
 }
 
 int club_screen_look_weeks(const CLUB* club) { return is_national_team(club) ? kNationalLookBackWeeks : kLookBackWeeks; }
@@ -558,7 +556,13 @@ int club_screen_event(int hit) {
   CLUB* club = club_screen_club();
   const int reserve = frame_slot(CLUB_SLOT_RESERVE) ? 1 : 0;
   if (club && returning_from_dialog() && dialog_result.code == DIALOG_SAVE_PRINTOUT) {
-    if (const int r = finish_printout(club, reserve, m)) return r;
+    uint16_t first = 0, second = 0;
+    club_kit_colours(club, 1, &first, &second);
+    const int32_t parts = frame_slot(CLUB_SLOT_PRINT);
+    const int r = finish_printout_dialog(m, first, second, [&](const char* path, int also_print) {
+      return print_club_report(club, reserve, parts, path, also_print);
+    });
+    if (r) return r;
   }
   DISPLAY& d = club_display();
   const int32_t action = d.valid_guio(hit) && d.guio_value(hit) ? d.guio_value(hit) : screen_manager.pending_action;

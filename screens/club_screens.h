@@ -3,6 +3,7 @@
 // slots and the views' entry points are club_screen_slots.h.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "screens/club_screen_slots.h"
@@ -54,3 +55,8 @@ bool is_played_fixture(const FIXTURE& fixture);
 // False when the name is no base name of 1 to 64 characters (a separator, "..", a drive, a
 // control byte) or lies outside the folder.
 bool printout_path(const char* chosen, const char* folder, std::string* path);
+// Ends a printout's file dialog: the chosen name, made a path inside the manager's print
+// folder, goes to print (the path, whether to print as well); when it cannot be named or
+// written, the "Unable To Save" message in the colours. 0 when written, else a redraw.
+int finish_printout_dialog(const STAFF* manager, uint16_t first, uint16_t second,
+                           const std::function<int(const char* path, int also_print)>& print);

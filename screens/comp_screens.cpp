@@ -200,30 +200,6 @@ int print_action(const COMP_RECORD* record, int32_t parts) {
   return SCREEN_REDRAW;
 }
 
-// The printout the file browser chose: written, or "Unable To Save". 0 when written.
-int finish_printout(const COMP_RECORD* record) {
-  char* chosen = take_dialog_file();
-  clear_dialog_result();
-  const STAFF* m = menubar_owner();
-  std::string path;
-  const char* folder = human_manager && m ? human_manager->get_folder(m, 4) : nullptr;
-  const bool named = chosen && printout_path(chosen, folder ? folder : "", &path);
-  const bool also_print = game_config && (game_config->flags & OPTION_PRINT_BOTH);
-  const bool written = named && print_comp_report(record, slot(COMP_SLOT_PRINT), path.c_str(), also_print);
-  if (written) {
-    delete[] chosen;
-    return 0;
-  }
-  char title[64], caption[64], text[400];
-  format_text(title, sizeof title, "Save Printout");
-  format_text(caption, sizeof caption, "Unable To Save");
-  format_text(text, sizeof text, "The printout \"<%s - file>\" could not be saved.", chosen ? chosen : "");
-  delete[] chosen;
-  uint16_t ink = 0, background = 0;
-  frame_colours(record, &ink, &background);
-  open_message_screen(title, caption, text, DIALOG_BUTTONS_OK, ink, background, 0);
-  return SCREEN_REDRAW;
-}
 
 int32_t stage_index_of(COMP* comp, const COMP* stage) {
   for (int32_t i = -1; comp && stage && i <= comp->last_stage; ++i)
@@ -481,7 +457,13 @@ void draw_competition_screen() {
 int competition_screen_event(int widget) {
   const COMP_RECORD* record = shown_record();
   if (record && returning_from_dialog() && dialog_result.code == DIALOG_SAVE_COMP_PRINTOUT) {
-    if (const int r = finish_printout(record)) return r;
+    uint16_t ink = 0, background = 0;
+    frame_colours(record, &ink, &background);
+    const int32_t parts = slot(COMP_SLOT_PRINT);
+    const int r = finish_printout_dialog(menubar_owner(), ink, background, [&](const char* path, int also_print) {
+      return print_comp_report(record, parts, path, also_print);
+    });
+    if (r) return r;
   }
   DISPLAY& d = comp_display();
   const bool used = d.valid_guio(widget);

@@ -145,9 +145,12 @@ TEST_F(MessageDialog, ALinkedTextIsCopiedAndItsLinksClick) {
   EXPECT_EQ(d().guios[person].user_value2, 4711);
   EXPECT_EQ(d().guios[club].user_value2, 12);
   shot("message_rich");
-  // A link is no answer: the dialog stays.
+  // A link is no answer: the dialog stays. 4711 is nobody of the world: the person screen
+  // says so and opens nothing.
+  BoxRecorder boxes;
   EXPECT_NE(event(person), SCREEN_CLOSE_STACKED);
   EXPECT_EQ(dialog_result.pending, 0);
+  EXPECT_EQ(boxes.count(), 1u);
 }
 
 }  // namespace
