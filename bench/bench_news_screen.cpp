@@ -3,16 +3,11 @@
 // a filter that matches nothing (every headline and every body built) at most 20 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_screen.h"
 #include "bench/bench_world.h"
 #include "bench/news_ring.h"
-#include "people/human_manager.h"
-#include "platform/backend.h"
-#include "platform/draw.h"
 #include "platform/failure.h"
-#include "platform/font.h"
-#include "platform/screen.h"
 #include "platform/screen_manager.h"
-#include "platform/window.h"
 #include "screens/news_screens.h"
 
 namespace {
@@ -21,11 +16,7 @@ void open_news() {
   static const bool opened = [] {
     load_bench_world("england", "news_screen");
     STAFF* seat = fill_mixed_news_ring();
-    setenv("QM_DATA", KV_BENCH_DATA, 0);  // the fonts
-    select_backend(BackendKind::headless);
-    set_graphics_hooks({set_standard_colours, load_all_fonts, free_bitmap_fonts});
-    if (open_graphics(800, 600, 0, "bench") != 1 || !create_human_manager()) std::abort();
-    screen_manager.front_seat().owner = take_human_seat(seat->id);
+    open_bench_display_seat(KV_BENCH_DATA, seat);
     if (!open_news_screen(seat, 0)) std::abort();
     return true;
   }();
@@ -35,17 +26,9 @@ void open_news() {
 void draw_news(benchmark::State& state, const char* filter) {
   open_news();
   screen_manager.set_param_text(NEWS_SLOT_FILTER, filter);
-  DISPLAY& d = screen_manager.local_display;
   // The bench world runs no competition: a record's body reports that it has none to ask.
   const FailureLog failures("bench_news_screen");
-  for (auto _ : state) {
-    d.reset(1);
-    d.building = 1;
-    news_screen_draw();
-    d.building = 0;
-    benchmark::DoNotOptimize(d.guio_count);
-  }
-  state.counters["widgets"] = d.guio_count;
+  time_screen_draw(state, news_screen_draw);
   state.counters["failed_texts"] = static_cast<double>(failures.count()) / static_cast<double>(state.iterations());
 }
 

@@ -371,16 +371,6 @@ int last_match_action(const CLUB* club, int reserve) {
   return club_message(club, reserve, kNoStats);
 }
 
-// The folder the browser shows, one a seat: it must outlive the dialog.
-char* print_folder(const STAFF* m) {
-  static char folders[HUMAN_SEATS][FILE_BROWSER_PATH_SIZE];
-  const int seat = m ? seat_of_index(m->id) : -1;
-  char* folder = folders[seat >= 0 && seat < HUMAN_SEATS ? seat : 0];
-  const char* own = human_manager && m ? human_manager->get_folder(m, 4) : nullptr;
-  std::snprintf(folder, FILE_BROWSER_PATH_SIZE, "%s", own ? own : "");
-  return folder;
-}
-
 int print_action(const CLUB* club, int reserve, int32_t parts, const STAFF* m) {
   if (game_config && (game_config->flags & OPTION_PRINT_PRINTER)) {
     print_club_report(club, reserve, parts, nullptr, 1);
@@ -417,6 +407,15 @@ bool printout_path(const char* chosen, const char* folder, std::string* path) {
     if (is_separator(c) || c == ':' || static_cast<unsigned char>(c) < 32 || c == 127) return false;
   *path = fl > 0 ? std::string(folder) + "\\" + name + ".txt" : name + ".txt";
   return true;
+}
+
+char* print_folder(const STAFF* m) {
+  static char folders[HUMAN_SEATS][FILE_BROWSER_PATH_SIZE];
+  const int seat = m ? seat_of_index(m->id) : -1;
+  char* folder = folders[seat >= 0 && seat < HUMAN_SEATS ? seat : 0];
+  const char* own = human_manager && m ? human_manager->get_folder(m, 4) : nullptr;
+  std::snprintf(folder, FILE_BROWSER_PATH_SIZE, "%s", own ? own : "");
+  return folder;
 }
 
 int finish_printout_dialog(const STAFF* manager, uint16_t first, uint16_t second,

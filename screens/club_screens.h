@@ -55,6 +55,9 @@ bool is_played_fixture(const FIXTURE& fixture);
 // False when the name is no base name of 1 to 64 characters (a separator, "..", a drive, a
 // control byte) or lies outside the folder.
 bool printout_path(const char* chosen, const char* folder, std::string* path);
+// The manager's print folder as the file browser shows it, one buffer a seat: it must
+// outlive the dialog.
+char* print_folder(const STAFF* manager);
 // Ends a printout's file dialog: the chosen name, made a path inside the manager's print
 // folder, goes to print (the path, whether to print as well); when it cannot be named or
 // written, the "Unable To Save" message in the colours. 0 when written, else a redraw.

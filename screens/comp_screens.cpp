@@ -174,16 +174,6 @@ void draw_print_button(COMP* comp, uint16_t background, const COMP_MAKEUP& makeu
   }
 }
 
-// The folder the browser shows, one a seat: it must outlive the dialog.
-char* print_folder(const STAFF* m) {
-  static char folders[HUMAN_SEATS][FILE_BROWSER_PATH_SIZE];
-  const int seat = m ? seat_of_index(m->id) : -1;
-  char* folder = folders[seat >= 0 && seat < HUMAN_SEATS ? seat : 0];
-  const char* own = human_manager && m ? human_manager->get_folder(m, 4) : nullptr;
-  std::snprintf(folder, FILE_BROWSER_PATH_SIZE, "%s", own ? own : "");
-  return folder;
-}
-
 int print_action(const COMP_RECORD* record, int32_t parts) {
   if (game_config && (game_config->flags & OPTION_PRINT_PRINTER)) {
     print_comp_report(record, parts, nullptr, 1);
