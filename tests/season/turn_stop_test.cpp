@@ -56,19 +56,21 @@ TEST(TurnStop, TheFirstStopShowsHisNewsAndContinueEndsTheTurnOnceItIsRead) {
   TempDir prefs, folder, shots;
   // Messages is a tab of the news screen only. Continue reads an unread item a press (after
   // the answer an item owes, whose screen has not joined and opens nothing), then ends the
-  // turn; eight days on, the stop shows his news again.
+  // turn; eight days on, the stop shows his news, or his club screen when none is unread,
+  // and the manager menu's News shows it either way.
   ChildProcess game(folder.file("run"));
   ASSERT_TRUE(start_at_his_desk(prefs, folder, shots, game,
-                                "Messages;#1000;?#3;#1000;?#3;#1000;?#3;play:8;Messages;serve"));
-  ASSERT_TRUE(wait_for_log(game, "played 8 days\nkv0001: step 8: Messages")) << game.story();
+                                "Messages;#1000;?#3;#1000;?#3;#1000;?#3;play:8;^#1001;#1001;Messages;serve"));
+  ASSERT_TRUE(wait_for_log(game, "played 8 days\nkv0001: step 8: ^#1001\nkv0001: step 9: #1001\nkv0001: step 10: Messages"))
+      << game.story();
   // Serving: only the signal ends it.
   EXPECT_EQ(game.wait_exit(std::chrono::milliseconds(500)), -1) << game.story();
   game.signal(SIGTERM);
   EXPECT_EQ(game.wait_exit(std::chrono::seconds(60)), 0) << game.story();
   EXPECT_EQ(game.logged().find("[Error]"), std::string::npos) << game.story();
   // The first stop's news as its Messages tab is pressed, the next stop's (a week on, where
-  // the third Continue is pressed) and that of the stop where Messages is pressed again.
-  for (const char* name : {"stop_0.png", "stop_5.png", "stop_8.png"})
+  // the third Continue is pressed) and the news where Messages is pressed again.
+  for (const char* name : {"stop_0.png", "stop_5.png", "stop_10.png"})
     EXPECT_TRUE(fs::exists(shots.file(name))) << name;
 }
 
