@@ -26,6 +26,8 @@ struct CONTRACT_OFFER {
   int32_t person;
   int32_t club;
   uint8_t state;  // CONTRACT_OFFER_AWAITS_MANAGER: waiting for the human manager
+  uint8_t type = 0;     // the contract type offered (CONTRACT_*), 0 not known
+  uint8_t pending = 0;  // not 0 while the person's answer waits
 };
 
 class CONTRACT_MANAGER {

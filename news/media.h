@@ -34,6 +34,11 @@ class MEDIA {
   // Whether a record of the press store names the person; the press keeps no records
   // yet, so nobody is.
   static bool person_mentioned(const STAFF* person);
+  // The kind of the first story in which the person himself spoke out, 0 none; and
+  // whether a story has his manager answering against him. The press keeps no records
+  // yet: 0 and false.
+  static int find_person_value(const STAFF*) { return 0; }
+  static bool find_person_criticised(const STAFF*) { return false; }
   // The press exposes a club's money troubles (the month's close starts it for a club in
   // serious debt). The press writes no stories yet.
   static void finance_expose_story(const CLUB* club);

@@ -8,6 +8,7 @@
 #include "database/club_names.h"
 #include "database/comp_record.h"
 #include "database/database.h"
+#include "database/favourites.h"
 #include "database/index_globals.h"
 #include "database/staff.h"
 #include "platform/date.h"
@@ -104,4 +105,10 @@ CLUB* player_international_status(const STAFF* person, const DATE& date, const C
   if (!away) return nullptr;
   if (text && text_size > 0) std::snprintf(text, text_size, "Int<%s - COMMENT - on international duty>", "");
   return team;
+}
+
+bool has_retired_from_international(const STAFF* person) {
+  const NATION* nation = person ? nation_at(person->nationality) : nullptr;
+  const CLUB* team = nation ? nation_national_team(nation) : nullptr;
+  return team && is_disliked_club(person, team);
 }

@@ -77,6 +77,9 @@ inline int national_squad_index(const CLUB*, int) { return 0; }
 // Whether the competition is one of the nine national-team tournaments (the World Cup, the
 // Olympic, Asian Games and continental championships, the Confederations cup).
 bool is_international_tournament(const COMP_RECORD* record);
+// Whether the person has retired from international football: the national team of his
+// first nation stands among his disliked clubs.
+bool has_retired_from_international(const STAFF* person);
 // A national team, or one of the two all-star sides of the American league.
 bool is_national_or_all_star_team(const CLUB* club);
 // The national team the person is away with on the date (a match of his squad within a

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "comp/fixture.h"
+#include "database/staff.h"
 #include "platform/llist.h"
 
 SCOUT_MANAGER* scout_manager = nullptr;
@@ -59,4 +60,21 @@ void create_scout_manager() {
 void destroy_scout_manager() {
   delete scout_manager;
   scout_manager = nullptr;
+}
+
+const SQUAD_WATCH_ENTRY* SCOUT_MANAGER::get_scout_report(const STAFF* person) const {
+  if (!person) return nullptr;
+  for (const REPORT& r : reports_)
+    if (r.person == person->id) return r.entry;
+  return nullptr;
+}
+
+void SCOUT_MANAGER::set_scout_report(int32_t person, const SQUAD_WATCH_ENTRY* entry) {
+  for (auto it = reports_.begin(); it != reports_.end(); ++it)
+    if (it->person == person) {
+      if (entry) it->entry = entry;
+      else reports_.erase(it);
+      return;
+    }
+  if (entry) reports_.push_back({person, entry});
 }

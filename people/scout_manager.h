@@ -1,6 +1,7 @@
 // The human managers' scouts: which matches they watch, and what they report after one.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct CLUB;
 struct FIXTURE;
@@ -28,9 +29,13 @@ class SCOUT_MANAGER {
   // Whether the screen's manager has a scout free for one more club to watch; none are
   // kept yet: 0.
   int has_free_assignment() const { return 0; }
-  // The matches the screen manager's scouts watched the person in, or none; no reports
-  // are kept yet: none.
-  const SQUAD_WATCH_ENTRY* get_scout_report(const STAFF*) const { return nullptr; }
+  // The matches the screen manager's scouts watched the person in, or none. The searches
+  // own the watch entries and hand them in; none is handed in yet.
+  const SQUAD_WATCH_ENTRY* get_scout_report(const STAFF* person) const;
+  void set_scout_report(int32_t person, const SQUAD_WATCH_ENTRY* entry);
+  // Whether the person is on the manager's scouting shortlist; no shortlists are kept
+  // yet: 0.
+  int is_on_shortlist(const STAFF*, const STAFF*) const { return 0; }
   // 1 when one of the assignments watches the club.
   int is_scout_target(int32_t club) const;
   // One more assignment, watching every match of the club; 1.
@@ -38,6 +43,11 @@ class SCOUT_MANAGER {
 
  private:
   int matches_reported_ = 0;
+  struct REPORT {
+    int32_t person;
+    const SQUAD_WATCH_ENTRY* entry;
+  };
+  std::vector<REPORT> reports_;
 };
 
 extern SCOUT_MANAGER* scout_manager;

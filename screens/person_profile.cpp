@@ -18,6 +18,14 @@
 #include "match/injury_manager.h"
 #include "people/player_stats.h"
 #include "people/scout_manager.h"
+#include "search/player_search.h"
+#include "match/match_record.h"
+#include "news/record_entries.h"
+#include "platform/date.h"
+#include "platform/draw.h"
+#include "state/game_globals.h"
+#include <climits>
+#include <cstdint>
 #include "platform/comp_text.h"
 #include "platform/display.h"
 #include "platform/font.h"
@@ -369,6 +377,102 @@ void draw_non_playing(const STAFF* s, int top, int bottom) {
   draw_tactics(n, top + half * h + 5, bottom);
 }
 
+// The matches the seat's scouts saw him in, a page of six figures each.
+void draw_scout_report(const STAFF* s, const SQUAD_WATCH_ENTRY* report, int top, int bottom) {
+  constexpr uint32_t kBox = BOX_FILL | BOX_FRAME;
+  static const uint8_t kHeaderWidths[14] = {7, 14, 4, 1, 2, 2, 1, 4, 4, 4, 4, 4, 4, 4};
+  static const uint8_t kDataWidths[14] = {7, 14, 4, 6, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4};
+  // ldb-templates
+  static const char* const kLabels[4][6] = {
+      {"Gls", "Asts", "Con<%s - COMMENT - player goals conceded>", "Yel", "Red", "Av R"},
+      {"Pas", "Cmp", "Key<%s - COMMENT - key passes>", "Sho<%s - COMMENT - shots>", "On<%s - COMMENT - shots on target>",
+       "Gls"},
+      {"Tck", "Won<%s - COMMENT - tackles won>", "Key<%s - COMMENT - key tackles>", "Hea",
+       "Won<%s - COMMENT - headers won>", "Key<%s - COMMENT - key headers>"},
+      {"Pens", "Run", "Fou", "Fld", "Off<%s - COMMENT - offsides>", "Int<%s - COMMENT - interceptions>"}};
+  const int32_t slot_page = screen_manager.get_param(PERSON_SLOT_SCOUT_PAGE);
+  const int page = slot_page >= 0 && slot_page <= 2 ? slot_page : 3;
+  const int rows = std::max((bottom - top - 8) / line_height(kCellFont), 1);
+  d().add_area(kLeft, top, kRight, bottom, 1, nullptr, 1, nullptr, 2, 0, -1);
+  const int16_t header = d().add_area(kLeft, top + 4, kRight, bottom - 4, 14, kHeaderWidths, rows, nullptr, 1, 0, -1);
+  for (int c = 0; c < 3; ++c)
+    d().add_guio(GUIO_LABEL, 0, 0, 0, 0, c, 0, 1, 0, 0, kCentred, 1, PIXEL_WHITE, "", 0, 0, 0, header);
+  const bool symbols = scalable_fonts_on != 0;
+  char back[8], forward[8];
+  std::snprintf(back, sizeof back, symbols ? "%c" : "<<", 42);
+  std::snprintf(forward, sizeof forward, symbols ? "%c" : ">>", 43);
+  d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 4, 0, kBox, PIXEL_NAVY, PIXEL_NAVY, kCentred, symbols ? 0 : 1, PIXEL_WHITE,
+               back, 0, PERSON_SCOUT_BACK, 0, header);
+  d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 5, 0, kBox, PIXEL_NAVY, PIXEL_NAVY, kCentred, symbols ? 0 : 1, PIXEL_WHITE,
+               forward, 0, PERSON_SCOUT_FORWARD, 0, header);
+  char text[300];
+  for (int c = 0; c < 7; ++c) {
+    format_text(text, sizeof text, c < 6 ? kLabels[page][c] : "Min<%s - COMMENT - Minutes>", "");
+    d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 7 + c, 0, kBox, PIXEL_GREY, 0, kCentred, 1, PIXEL_WHITE, text, 0, 0, 0, header);
+  }
+  const int16_t data = d().add_area(kLeft, top + 4, kRight, bottom - 4, 14, kDataWidths, rows, nullptr, 1, 0, -1);
+  const CLUB* own = club_of(s);
+  for (int n = 0; n < 10 && n + 1 < rows; ++n) {
+    const WATCHED_MATCH* m = report->get_match(n);
+    if (!m) break;
+    const int row = n + 1;
+    DATE date;
+    date.set(m->day, m->year);
+    char day[DATE_TEXT_SIZE] = "";
+    date.format_numeric(day, sizeof day, TIME_NONE);
+    d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, row, kBox, PIXEL_NAVY, 0, kCentred, 1, PIXEL_WHITE, day, 0, 0, 0, data);
+    // The opponent's index is the value's magnitude; a reserve fixture's is negated.
+    const int64_t magnitude = m->opponent < 0 ? -static_cast<int64_t>(m->opponent) : m->opponent;
+    const CLUB* opponent = magnitude <= INT32_MAX ? club_at(static_cast<int32_t>(magnitude)) : nullptr;
+    char score[32], venue[8] = "";
+    format_text(score, sizeof score, "<%d - home score>:<%d - away score>", m->goals_for, m->goals_against);
+    venue_letter(m->venue, venue, sizeof venue);
+    const int cls = opponent ? opponent->short_name_class : 100;
+    format_text(text, sizeof text, "  <%s - score> v {}<%s - opposition team>{} (<%s - venue e.g. H>)", cls, cls, score,
+                opponent ? opponent->short_name : "", venue);
+    COMP_TEXT line(text);
+    if (opponent) line.add_link(opponent->short_name, LINK_CLUB, opponent->id);
+    if (own && opponent && match_stats_store &&
+        match_stats_store->is_match_of(m->stored_match, own->id, opponent->id, m->day, static_cast<int16_t>(m->year)))
+      line.add_link(score, LINK_MATCH, m->stored_match);
+    int at = row;
+    line.draw(data, 189, 348, &at, kCellFont, m->opponent < 0 ? PIXEL_GREY : PIXEL_WHITE, COMP_TEXT_FIRST_LINE, 1);
+    int figures[6] = {};
+    char first[24] = "";
+    switch (page) {
+      case 0: {
+        const int f[6] = {m->goals, m->assists, m->conceded, m->yellow_cards, m->red_cards, m->rating};
+        std::copy(f, f + 6, figures);
+        break;
+      }
+      case 1: {
+        const int f[6] = {m->passes, m->passes_completed, m->key_passes, m->shots, m->shots_on_target, m->goals};
+        std::copy(f, f + 6, figures);
+        break;
+      }
+      case 2: {
+        const int f[6] = {m->tackles, m->tackles_won, m->key_tackles, m->headers, m->headers_won, m->key_headers};
+        std::copy(f, f + 6, figures);
+        break;
+      }
+      default: {
+        const int f[6] = {m->penalties_taken, m->runs, m->fouls, m->fouled, m->offsides, m->interceptions};
+        std::copy(f, f + 6, figures);
+        if (m->penalties_taken) std::snprintf(first, sizeof first, "%d (%d)", m->penalties_taken, m->penalties_scored);
+      }
+    }
+    for (int c = 0; c < 6; ++c) {
+      char cell[24];
+      if (c == 0 && first[0]) std::snprintf(cell, sizeof cell, "%s", first);
+      else std::snprintf(cell, sizeof cell, "%d", figures[c]);
+      d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 7 + c, row, 1, 0, 0, kCentred, kCellFont, PIXEL_WHITE, cell, 0, 0, 0, data);
+    }
+    std::snprintf(text, sizeof text, "%d", m->minutes);
+    d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 13, row, kBox, PIXEL_DARK_PURPLE, 0, kCentred, kCellFont, PIXEL_YELLOW, text, 0,
+                 0, 0, data);
+  }
+}
+
 }  // namespace
 
 const char* preferred_foot_template(int left, int right) {
@@ -390,8 +494,9 @@ void draw_profile_panel(int top, int bottom) {
   }
   switch (screen_manager.get_param(PERSON_SLOT_PROFILE)) {
     case PROFILE_SCOUT_REPORT:
-      // The report's matches come with the scouts' searches; until then it falls back.
-      if (player_data_of(s)) draw_playing(s, top, bottom);
+      if (const SQUAD_WATCH_ENTRY* report = scout_manager ? scout_manager->get_scout_report(s) : nullptr)
+        draw_scout_report(s, report, top, bottom);
+      else if (player_data_of(s)) draw_playing(s, top, bottom);
       else draw_non_playing(s, top, bottom);
       break;
     case PROFILE_PLAYING:

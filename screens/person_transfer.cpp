@@ -22,6 +22,11 @@
 #include "people/familiarity.h"
 #include "people/human_manager.h"
 #include "people/player_regen.h"
+#include "people/scout_manager.h"
+#include "game/menubar.h"
+#include "platform/failure.h"
+#include "screens/screen_objects.h"
+#include "state/game_globals.h"
 #include "platform/area.h"
 #include "platform/comp_text.h"
 #include "platform/display.h"
@@ -41,7 +46,7 @@ namespace {
 constexpr int kLeft = 110, kRight = 780;
 constexpr int kCellFont = 2, kBoxFont = 3, kCentred = 12, kLeftLayout = 1;
 constexpr int kTextSize = 300;
-constexpr int kValueCash = 6;
+constexpr int kValueCash = 6, kOfferCash = 5;
 constexpr int kLastLanguage = 63;
 constexpr int kFluent = 8, kBasic = 4;
 
@@ -73,6 +78,174 @@ void add(std::vector<ROW>& rows, const char* label, const char* value, int32_t a
 }
 
 }  // namespace
+
+namespace {
+
+// The offers for him open on the screen, kept with their serials so that a click names
+// only an offer the screen drew.
+std::vector<PERSON_OFFER_REF>& screen_offers(const STAFF* s) {
+  if (std::vector<PERSON_OFFER_REF>* kept = find_screen_value<std::vector<PERSON_OFFER_REF>>(PERSON_SLOT_OFFERS))
+    return *kept;
+  std::vector<PERSON_OFFER_REF> refs;
+  if (transfer_manager)
+    for (const int32_t id : transfer_manager->get_staff_offers(s))
+      if (const TRANSFER_OFFER* o = transfer_manager->get_offer(id)) refs.push_back({id, o->serial});
+  return *keep_screen_value(PERSON_SLOT_OFFERS, std::move(refs));
+}
+
+const CLUB* contract_club(const STAFF* s) {
+  const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(s) : nullptr;
+  return c ? club_at(c->club) : nullptr;
+}
+
+bool shortlisted_by(const STAFF* s, const STAFF* viewer) {
+  return viewer && scout_manager && scout_manager->is_on_shortlist(s, viewer);
+}
+
+// The offers row; true when it showed his agreed transfer, which goes to agreed.
+bool offer_rows(const STAFF* s, const STAFF_CONTRACT* contract, const STAFF* viewer, const CLUB* viewer_club,
+                std::vector<ROW>& rows, TRANSFER_OFFER* agreed) {
+  char value[kTextSize + 8];
+  const CLUB* contracted = contract ? club_at(contract->club) : nullptr;
+  const bool runs_his_club = contracted && is_club_of_screen_manager(contracted, 0, 1);
+  const bool shortlisted = shortlisted_by(s, viewer);
+  std::vector<const TRANSFER_OFFER*> visible;
+  for (const PERSON_OFFER_REF& ref : screen_offers(s)) {
+    const TRANSFER_OFFER* o = person_offer(s, ref);
+    if (o && person_offer_visible(s, o)) visible.push_back(o);
+  }
+  const CONTRACT_OFFER* trial =
+      contract_manager && viewer_club ? contract_manager->has_offer_from(s, viewer_club) : nullptr;
+  if (trial && trial->type != CONTRACT_TRIAL) trial = nullptr;
+  const bool has_agreed = transfer_manager && transfer_manager->get_agreed_transfer(s, agreed);
+  if (visible.empty() && !trial && !has_agreed) {
+    format_text(value, sizeof value, "  None<%s - COMMENT - no bids>", "");
+    add(rows, kLabels[OFFERS], value);
+    return false;
+  }
+  const std::size_t first = rows.size();
+  auto line = [&](const char* text, int32_t action, int32_t item) {
+    add(rows, rows.size() == first ? kLabels[OFFERS] : nullptr, text, action, item);
+  };
+  bool shown = false;
+  if (has_agreed) {
+    const STAFF* mover = staff_at(agreed->person);
+    const CLUB* to = agreed->person == s->id ? club_at(agreed->club) : club_of(mover);
+    if (!to) {
+      report_failure("person_transfer", __LINE__);
+    } else {
+      char date[DATE_TEXT_SIZE] = "";
+      agreed->date.format_long_date_year(date, sizeof date, TIME_NONE);
+      format_text(value, sizeof value, "  {}<%s - Club Name(e.g.Chelsea)>{} - transfer arranged for {}<%s - Date(e.g.10th November 1998)>.",
+                  to->short_name_class, to->short_name_class, 100, to->short_name, date);
+      line(value, LINK_CLUB, to->id);
+      shown = true;
+    }
+  } else {
+    for (const TRANSFER_OFFER* o : visible) {
+      const CLUB* bidder = club_at(o->club);
+      if (!bidder) continue;
+      const int cls = bidder->short_name_class;
+      const bool own_bid = is_club_of_screen_manager(bidder, 0, 1);
+      const bool only_shortlist = !runs_his_club && !own_bid && !o->public_bid && shortlisted;
+      int32_t action = runs_his_club ? PERSON_OFFER_RECEIVED : own_bid ? PERSON_OWN_BID : LINK_CLUB;
+      int32_t item = action == LINK_CLUB ? bidder->id : o->id;
+      if (only_shortlist) {
+        format_text(value, sizeof value, "  {}<%s - Club(e.g.Arsenal)>{}", cls, cls, bidder->short_name);
+      } else {
+        const int64_t total = o->get_total_value(1, 1, 0, 1);
+        const bool exchange = !o->exchange_players.empty();
+        char money[64] = "";
+        format_cash(money, sizeof money, display_money_64(total, kOfferCash), kOfferCash);
+        if (total && exchange)
+          format_text(value, sizeof value, "  {}<%s - Club(e.g.Arsenal)>{} - <%s - Cash(e.g.\xA3" "10M)> part-exchange", cls,
+                      cls, bidder->short_name, money);
+        else if (total)
+          format_text(value, sizeof value, "  {}<%s - Club(e.g.Arsenal)>{} - <%s - Cash(e.g.\xA3" "10M)>", cls, cls,
+                      bidder->short_name, money);
+        else if (exchange)
+          format_text(value, sizeof value, "  {}<%s - Club(e.g.Arsenal)>{} - part-exchange", cls, cls,
+                      bidder->short_name);
+        else if (o->loan)
+          format_text(value, sizeof value, "  {}<%s - Club(e.g.Arsenal)>{} - loan offer", cls, cls, bidder->short_name);
+        else
+          format_text(value, sizeof value, "  {}<%s - Club(e.g.Arsenal)>{} - free transfer", cls, cls,
+                      bidder->short_name);
+        if (!total && !exchange) {
+          action = LINK_CLUB;
+          item = bidder->id;
+        }
+      }
+      line(value, action, item);
+    }
+  }
+  if (trial) {
+    const int cls = viewer_club->short_name_class;
+    format_text(value, sizeof value, "  {}<%s - Club(e.g.Arsenal)>{} - trial offer", cls, cls, viewer_club->short_name);
+    line(value, LINK_CLUB, viewer_club->id);
+  }
+  if (rows.size() == first) {
+    format_text(value, sizeof value, "  None<%s - COMMENT - no offers>", "");
+    add(rows, kLabels[OFFERS], value);
+  }
+  return shown;
+}
+
+// What his last move still owes on conditions.
+void fee_rows(const STAFF* s, std::vector<ROW>& rows) {
+  if (!transfer_manager) return;
+  const SELL_ON_FEE* sell_on = transfer_manager->find_sell_on(s);
+  const APPEARANCE_MONEY* league = transfer_manager->find_league_appearance_money(s);
+  const APPEARANCE_MONEY* caps = transfer_manager->find_international_appearance_money(s);
+  if (!sell_on && !league && !caps) return;
+  const std::size_t first = rows.size();
+  char value[kTextSize + 8], money[64];
+  auto line = [&]() { add(rows, rows.size() == first ? "  Potential Fees" : nullptr, value); };
+  if (sell_on) {
+    format_text(value, sizeof value, "  <%d - Percentage(e.g.25)>%% of next transfer fee", sell_on->percent);
+    line();
+  }
+  // ldb-templates
+  static const char* const kFirst[2] = {"  <%s - Cash(e.g.\xA3" "1,000,000)> after first league appearance",
+                                        "  <%s - Cash(e.g.\xA3" "1,000,000)> after first international cap"};
+  // ldb-templates
+  static const char* const kAfter[2] = {
+      "  <%s - Cash(e.g.\xA3" "1,000,000)> after <%d - Number(e.g.20)> league appearances (<%d - Number 2(e.g.10)> so far)",
+      "  <%s - Cash(e.g.\xA3" "1,000,000)> after <%d - Number(e.g.20)> international caps (<%d - Number 2(e.g.10)> so "
+      "far)"};
+  const APPEARANCE_MONEY* records[2] = {league, caps};
+  const int kinds[2] = {2, 4};
+  for (int k = 0; k < 2; ++k) {
+    const APPEARANCE_MONEY* r = records[k];
+    if (!r) continue;
+    format_cash(money, sizeof money, display_money_64(r->amount, kValueCash), kValueCash);
+    if (r->appearances == 1)
+      format_text(value, sizeof value, kFirst[k], money);
+    else
+      format_text(value, sizeof value, kAfter[k], money, r->appearances,
+                  transfer_manager->get_caps_or_apps_since_move(s, kinds[k]));
+    line();
+  }
+}
+
+}  // namespace
+
+const TRANSFER_OFFER* person_offer(const STAFF* s, const PERSON_OFFER_REF& ref) {
+  const TRANSFER_OFFER* o = transfer_manager ? transfer_manager->get_offer(ref.id) : nullptr;
+  if (!o || !s || o->serial != ref.serial || o->person != s->id || TRANSFER_MANAGER::is_offer_finished(o)) return nullptr;
+  return o;
+}
+
+bool person_offer_visible(const STAFF* s, const TRANSFER_OFFER* o) {
+  const CLUB* contracted = contract_club(s);
+  const CLUB* bidder = club_at(o->club);
+  return (contracted && is_club_of_screen_manager(contracted, 0, 1)) || (bidder && is_club_of_screen_manager(bidder, 0, 1)) ||
+         o->public_bid || shortlisted_by(s, menubar_owner());
+}
+
+const std::vector<PERSON_OFFER_REF>* person_screen_offers() {
+  return find_screen_value<std::vector<PERSON_OFFER_REF>>(PERSON_SLOT_OFFERS);
+}
 
 std::string language_list(const STAFF* s, int least, int most) {
   std::vector<int> codes;
@@ -155,11 +328,10 @@ void draw_transfer_panel(int top, int bottom) {
   const std::string basic = language_list(s, kBasic, kFluent - 1);
   if (!basic.empty()) add(rows, kLabels[BASIC], basic.c_str());
 
-  // The offer book takes no bids yet: an open offer the viewer may know of is none.
-  if (!transfer_manager || !transfer_manager->is_under_offer(s, 1)) {
-    format_text(value, sizeof value, "  None<%s - COMMENT - no bids>", "");
-    add(rows, kLabels[OFFERS], value);
-  }
+  const STAFF* viewer = menubar_owner();
+  const CLUB* viewer_club = club_of(viewer);
+  TRANSFER_OFFER agreed{};
+  const bool shown = offer_rows(s, contract, viewer, viewer_club, rows, &agreed);
 
   LLIST clubs;
   clubs.init();
@@ -178,12 +350,10 @@ void draw_transfer_panel(int top, int bottom) {
     add(rows, kLabels[INTERESTED], value);
   }
 
-  // His own words on his future come with the statements; until then a contracted person
-  // is "Unknown" and one without a contract "-".
-  if (PLAYER_REGEN::retirement_state(s) == 2) format_text(value, sizeof value, "  Retired from professional football");
-  else if (!contract) std::snprintf(value, sizeof value, "  -");
-  else format_text(value, sizeof value, "  Unknown<%s - COMMENT - Unknown>", "");
-  add(rows, kLabels[FUTURE], value);
+  const std::vector<FUTURE_STATEMENT> future = future_statements(future_facts(s, shown, shown ? &agreed : nullptr));
+  for (std::size_t i = 0; i < future.size(); ++i)
+    add(rows, i ? nullptr : kLabels[FUTURE], future[i].text.c_str(), future[i].action, future[i].item);
+  fee_rows(s, rows);
 
   // The area shows the rows that fit; the rows past them scroll.
   const int visible = std::min(std::max((bottom - top) / line_height(kCellFont), 1), AREA_MAX_CELLS);

@@ -45,6 +45,10 @@
 #include "screens/player_list.h"
 #include "screens/screen_objects.h"
 #include "screens/staff_transfer_status_screen.h"
+#include "screens/transfer_screens.h"
+#include "contracts/contract_manager.h"
+#include "database/staff_contract.h"
+#include "transfer/transfer_manager.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 
@@ -424,6 +428,25 @@ void prepare_slots(const STAFF* s) {
   }
 }
 
+// The offer a Transfer view line named, when it still stands under the serial drawn and
+// is the seat's to answer (his club's player) or to change (his club's bid).
+const TRANSFER_OFFER* drawn_offer(const STAFF* s, int32_t id, int32_t action) {
+  const std::vector<PERSON_OFFER_REF>* refs = person_screen_offers();
+  if (!refs || slot(PERSON_SLOT_VIEW) != PERSON_VIEW_TRANSFER) return nullptr;
+  for (const PERSON_OFFER_REF& ref : *refs) {
+    if (ref.id != id) continue;
+    const TRANSFER_OFFER* o = person_offer(s, ref);
+    if (!o || !person_offer_visible(s, o)) return nullptr;
+    const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(s) : nullptr;
+    const CLUB* seller = c ? club_at(c->club) : nullptr;
+    const CLUB* bidder = club_at(o->club);
+    const bool ours = action == PERSON_OFFER_RECEIVED ? seller && is_club_of_screen_manager(seller, 0, 1)
+                                                      : bidder && is_club_of_screen_manager(bidder, 0, 1);
+    return ours ? o : nullptr;
+  }
+  return nullptr;
+}
+
 bool valid_view(int32_t v) { return v >= PERSON_VIEW_PROFILE && v <= PERSON_VIEW_HISTORY; }
 
 int menubar_result(int widget) {
@@ -639,6 +662,14 @@ int person_screen_event(int widget) {
     case PERSON_TRANSFER_STATUS:
       open_staff_transfer_status_screen(s, nullptr, -1, 0);
       return SCREEN_REDRAW;
+    case PERSON_OFFER_RECEIVED:
+    case PERSON_OWN_BID: {
+      const TRANSFER_OFFER* o = drawn_offer(s, item, action);
+      if (!o) return SCREEN_REDRAW_AGAIN;
+      // Changing his own bid belongs to the Action menu's handlers, which come with it.
+      if (action == PERSON_OFFER_RECEIVED && open_offer_received_screen(item, 1)) return SCREEN_REDRAW;
+      return SCREEN_REDRAW_AGAIN;
+    }
     case PERSON_WRITTEN_HISTORY:
       if (!has_history_text(s)) return SCREEN_REDRAW_AGAIN;
       open_written_history_screen(written_history_key(s).c_str());

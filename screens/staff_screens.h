@@ -5,10 +5,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct STAFF;
 struct STAFF_CONTRACT;
 struct MANAGER_STATS;
+struct TRANSFER_OFFER;
 
 // Slots of the person screen's history entry. Lists live in the seat's screen-object
 // store, named by a handle.
@@ -55,6 +57,7 @@ constexpr int32_t PROFILE_SCOUT_REPORT = 2;
 constexpr int32_t PERSON_SQUAD_PLAYER = 1;     // value: the player
 constexpr int32_t PERSON_VOTE = 2;             // value: the award
 constexpr int32_t PERSON_TRANSFER_STATUS = 5;
+constexpr int32_t PERSON_OWN_BID = 14;         // value: the offer
 constexpr int32_t PERSON_TAB = 17;             // value: the view
 constexpr int32_t PERSON_PROFILE_VIEW = 18;    // value: the sub-view
 constexpr int32_t PERSON_OFFER_RECEIVED = 19;  // value: the offer
@@ -102,6 +105,18 @@ void draw_contract_panel(int top, int bottom);
 void draw_transfer_panel(int top, int bottom);
 void draw_person_history_view(int top, int bottom);
 
+// An offer for him open when the screen drew, and its serial then.
+struct PERSON_OFFER_REF {
+  int32_t id;
+  int32_t serial;
+};
+// The offers kept for the screen (none before the Transfer view drew them).
+const std::vector<PERSON_OFFER_REF>* person_screen_offers();
+// The offer still standing for the person under the same serial, or none.
+const TRANSFER_OFFER* person_offer(const STAFF* person, const PERSON_OFFER_REF& ref);
+// Whether the current seat's manager may know of the offer.
+bool person_offer_visible(const STAFF* person, const TRANSFER_OFFER* offer);
+
 // The texts the frame and the views share.
 // Copies text into out (capacity bytes with the terminator); a text too long is cut
 // after its last whole word that fits.
@@ -131,3 +146,69 @@ std::string language_list(const STAFF* person, int least, int most);
 int64_t display_money_64(int64_t amount, int flags);
 // The twelve values of the Manager Stats view, each of at most 300 characters.
 void manager_stats_lines(const MANAGER_STATS& stats, const STAFF* person, char values[12][300]);
+
+// What the person says of his future: the facts his words are chosen from, read fresh on
+// every draw, and the statements they give.
+struct FUTURE_DISLIKED {
+  int32_t id = 0;
+  std::string name;
+  bool at_club = false;       // works at his club
+  bool playing = false;       // a player of it (club job 11)
+  bool player = false;        // has playing data
+  int ability = 0, ambition = 0, professionalism = 0, teamwork = 0, goalkeeping = 0, age = 0;
+  bool listed_by_club = false;
+};
+struct FUTURE_FACTS {
+  int32_t id = 0;
+  int age = 0, ambition = 0, determination = 0, loyalty = 0, pressure = 0, professionalism = 0, temperament = 0;
+  int days_at_club = 0;
+  int club_job = 0;
+  bool non_player = false;
+  bool player = false;
+  int ability = 0, potential = 0, reputation = 0, world_reputation = 0, goalkeeping = 0, aggression = 0, influence = 0,
+      stamina = 0, teamwork = 0, work_rate = 0;
+  bool contract = false;
+  uint32_t grievances = 0;
+  int happiness = 0, squad_status = 0, deserved_status = 0, missed_run = 0, played_run = 0;
+  bool unsatisfied = false, request_bit = false, bosman = false, part_time = false, wants_to_leave = false;
+  int32_t wage = 0;
+  int days_to_end = 0;
+  std::string end_date;
+  bool club = false, national_club = false, club_has_manager = false, club_has_assistant = false;
+  int club_reputation = 0, league_form = 0, standing = 0, job_security = 0;
+  std::string club_long_name, club_short_name;
+  int club_long_class = 100, club_short_class = 100;
+  bool club_nation = false, foreign_club = false;  // his club's nation, and one unlike his own
+  std::string club_nationality, club_nation_name, home_nation_name;
+  int club_nationality_class = 100, club_nation_class = 100, home_nation_class = 100;
+  bool manager_non_player = false, manager_favourite = false;
+  int manager_tactics = 0, manager_judging = 0, manager_days_at_club = 0;
+  bool agreed = false, agreed_shown = false;
+  int agreed_club_reputation = 0;
+  bool listed_by_club = false, listed_by_request = false, listed = false, listed_for_loan = false;
+  bool considering_offer = false;
+  bool retired_international = false;
+  int retirement = 0;
+  int media_value = 0;
+  bool criticised = false, supporters_dislike = false, supporters_favour = false, favourite_club = false;
+  bool awol = false;
+  int injury_state = 0;
+  float appearances = 0, rating = 6.5f, mean_rating = 6.8f;
+  bool finances_known = false;
+  int32_t highest_wage = 0;
+  int32_t clarification_action = 0;
+  bool university = false;
+  std::vector<FUTURE_DISLIKED> disliked;
+};
+struct FUTURE_STATEMENT {
+  std::string text;
+  int32_t action = 0, item = 0;
+};
+// The one person of the world the university statement is bound to.
+extern const char* const UNIVERSITY_STUDENT_NAME;
+// The facts of the person as the current seat's manager sees them; agreed_shown tells
+// whether the Offers row showed his agreed transfer, whose offer is given.
+FUTURE_FACTS future_facts(const STAFF* person, bool agreed_shown, const TRANSFER_OFFER* agreed);
+// The statements, in order; "  -" alone after the first ones for a person without a
+// contract, "  Unknown" when nothing applies.
+std::vector<FUTURE_STATEMENT> future_statements(const FUTURE_FACTS& facts);

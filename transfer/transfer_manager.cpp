@@ -3,7 +3,9 @@
 
 #include "comp/fixture.h"
 #include "contracts/awol.h"
+#include "contracts/contract_manager.h"
 #include "database/database.h"
+#include "database/staff.h"
 #include "platform/failure.h"
 
 TRANSFER_MANAGER* transfer_manager = nullptr;
@@ -29,6 +31,56 @@ TRANSFER_OFFER* slot_of(std::vector<TRANSFER_OFFER>& table, int32_t index) {
 TRANSFER_OFFER* TRANSFER_MANAGER::get_offer(int32_t index) { return slot_of(offer_table_, index); }
 
 TRANSFER_OFFER* TRANSFER_MANAGER::get_negotiation(int32_t index) { return slot_of(negotiation_table_, index); }
+
+std::vector<int32_t> TRANSFER_MANAGER::get_staff_offers(const STAFF* person) const {
+  std::vector<int32_t> ids;
+  if (!person) return ids;
+  for (std::size_t i = 0; i < offer_table_.size(); ++i)
+    if (offer_table_[i].person == person->id && !is_offer_finished(&offer_table_[i]))
+      ids.push_back(static_cast<int32_t>(i));
+  return ids;
+}
+
+int64_t TRANSFER_OFFER::get_total_value(int with_fee, int exchange, int, int) const {
+  int64_t total = 0;
+  if (with_fee) {
+    const STAFF* s = staff_at(person);
+    total += fee >= 0 ? fee : (s ? s->value : 0);
+  }
+  if (exchange)
+    for (const EXCHANGE& e : exchange_players)
+      if (const STAFF* s = staff_at(e.person)) total += s->value;
+  return total;
+}
+
+const SELL_ON_FEE* TRANSFER_MANAGER::find_sell_on(const STAFF* person) const {
+  if (!person) return nullptr;
+  for (const SELL_ON_FEE& r : sell_on_)
+    if (r.person == person->id && r.owing_club == person->club) return &r;
+  return nullptr;
+}
+
+namespace {
+const APPEARANCE_MONEY* money_of(const std::vector<APPEARANCE_MONEY>& records, const STAFF* person) {
+  if (!person) return nullptr;
+  for (const APPEARANCE_MONEY& r : records)
+    if (r.person == person->id) return &r;
+  return nullptr;
+}
+}  // namespace
+
+const APPEARANCE_MONEY* TRANSFER_MANAGER::find_league_appearance_money(const STAFF* person) const {
+  return money_of(league_money_, person);
+}
+const APPEARANCE_MONEY* TRANSFER_MANAGER::find_international_appearance_money(const STAFF* person) const {
+  return money_of(international_money_, person);
+}
+
+int TRANSFER_MANAGER::get_caps_or_apps_since_move(const STAFF* person, int kind) const {
+  if (kind == 4) return 0;
+  const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
+  return c ? c->league_appearances : 0;
+}
 
 bool TRANSFER_MANAGER::is_offer_finished(const TRANSFER_OFFER* offer) {
   if (!offer) return true;

@@ -34,6 +34,25 @@ struct TRANSFER_OFFER {
   // Players going the other way: each one's terms with the selling club (2 agreed).
   struct EXCHANGE { int32_t person; int8_t contract_status; };
   std::vector<EXCHANGE> exchange_players;
+  uint8_t public_bid = 0;       // the press has made the bid known
+  // The fee (with fee set; -1 counts his recorded value) and, with exchange set, the
+  // values of the players offered in exchange, in base units.
+  int64_t get_total_value(int fee, int exchange, int, int) const;
+};
+
+// What a transfer still owes on conditions: a share of the player's next fee, and money
+// due after so many league appearances or international caps.
+struct SELL_ON_FEE {
+  uint8_t percent;
+  int32_t owing_club;  // the club that bought him
+  int32_t owed_club;   // the club that sold him
+  int32_t person;
+};
+struct APPEARANCE_MONEY {
+  int32_t person;
+  int32_t amount;
+  int8_t appearances;  // the count at which it falls due
+  int32_t owed_club;
 };
 // Offer states the news tests.
 constexpr int8_t TRANSFER_STATE_UNANSWERED = 0, TRANSFER_STATE_NEGOTIATING = 1, TRANSFER_STATE_AGREED_LOAN = 15,
@@ -151,6 +170,20 @@ class TRANSFER_MANAGER {
     return 0;
   }
 
+  // The ids of the open offers for the person, in table order.
+  std::vector<int32_t> get_staff_offers(const STAFF* person) const;
+  // The conditions his last move owes; none for each until deals record them.
+  std::vector<SELL_ON_FEE>& sell_on_fees() { return sell_on_; }
+  std::vector<APPEARANCE_MONEY>& league_appearance_money() { return league_money_; }
+  std::vector<APPEARANCE_MONEY>& international_appearance_money() { return international_money_; }
+  // His sell-on record with his present club, and his appearance-money records; none.
+  const SELL_ON_FEE* find_sell_on(const STAFF* person) const;
+  const APPEARANCE_MONEY* find_league_appearance_money(const STAFF* person) const;
+  const APPEARANCE_MONEY* find_international_appearance_money(const STAFF* person) const;
+  // His appearances since his last move: kind 4 international caps (the caps at the move
+  // are not kept yet, so none), any other kind his league appearances under his contract.
+  int get_caps_or_apps_since_move(const STAFF* person, int kind) const;
+
   // The offer book as the news reads it: the slot of an offer or of a negotiation, or none.
   // No bids are made yet, so both tables stay empty until the offer book fills them.
   TRANSFER_OFFER* get_offer(int32_t index);
@@ -193,6 +226,8 @@ class TRANSFER_MANAGER {
   std::vector<TRANSFER_OFFER> offer_table_;
   std::vector<TRANSFER_OFFER> negotiation_table_;
   std::vector<MARKET_CALL> market_calls_;
+  std::vector<SELL_ON_FEE> sell_on_;
+  std::vector<APPEARANCE_MONEY> league_money_, international_money_;
   SHORTLIST_MANAGER shortlists_;
   int appearance_matches_ = 0;
 };

@@ -288,6 +288,34 @@ PRESSED pressed_values(const std::string& output, int32_t action) {
   return out;
 }
 
+// The host of a new network game whose manager takes the first club of Select Team. He
+// finishes his set-up once the joined manager has taken his club (his row on Manager
+// Status); a click on his news's first tab at his turn stops the countdown that would end
+// it, so that the days wait for both. 0 once it hosts.
+int start_club_host(const std::string& folder, ChildProcess& host, const std::vector<std::string>& extra) {
+  std::filesystem::create_directories(host.folder() + "/prefs");
+  const std::string script =
+      "?Ok;Network Play;Start Network Game;=LAN Club;Next;Next;=Jo;=Smith;Next;Next;#2005;#100;Yes;~Ann Lee;"
+      "Finish;#1;serve";
+  std::vector<std::string> environment = serving_host_environment(folder, host.folder(), script);
+  environment.insert(environment.end(), extra.begin(), extra.end());
+  if (!host.start({KV_GAME_PROGRAM}, environment)) return failed(folder, "the game did not start");
+  if (!wait_for_log(host, "kv0001: hosting \"LAN Club\" on port 6667"))
+    return failed(folder, "the game did not host\nhost " + host.story());
+  return 0;
+}
+
+// The joined machine's walk to Chelsea's squad view: names, nationality, Chelsea's link on
+// Select Team, Take Control on its club screen and Yes; Finish once the host's manager
+// waits. At his turn a click stops his countdown and the club's link in his news (Chelsea
+// is club 2) opens his club screen on the squad view.
+std::vector<std::string> chelsea_squad_walk(const std::string& folder) {
+  return {KV_LAN_PEER, "6667", folder + "/guest", "wait-ready", "type", "Ann", "type", "Lee",
+          "press", "Next", "press", "Next", "press", "Chelsea", "press", "#100", "press", "Yes",
+          "see", "Waiting", "press", "#25", "wait-for", "#1000", "click", "450", "500", "see",
+          "Continue_Game|Waiting_For_Players", "press", "#2005=2"};
+}
+
 // A new network game: the host's manager takes the first club of Select Team; a machine
 // joins, adds its manager, takes Chelsea through the same screens (the club's link, its
 // club screen, Take Control, Yes) and picks his team at his turn on his squad view's strip.
@@ -297,28 +325,12 @@ int club_taken_at_a_joined_machine(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
   if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
   ChildProcess host(folder + "/host");
-  std::filesystem::create_directories(host.folder() + "/prefs");
-  // The host's manager finishes his set-up once the joined manager has taken his club (his
-  // row on Manager Status); a click on his news's first tab at his turn stops the countdown
-  // that would end it, so that the days wait for both.
-  const std::string script =
-      "?Ok;Network Play;Start Network Game;=LAN Club;Next;Next;=Jo;=Smith;Next;Next;#2005;#100;Yes;~Ann Lee;"
-      "Finish;#1;serve";
-  std::vector<std::string> environment = serving_host_environment(folder, host.folder(), script);
-  environment.push_back("KV_SAVE_AT_CLOSE=" + folder + "/closed.sav");
-  if (!host.start({KV_GAME_PROGRAM}, environment)) return failed(folder, "the game did not start");
-  if (!wait_for_log(host, "kv0001: hosting \"LAN Club\" on port 6667"))
-    return failed(folder, "the game did not host\nhost " + host.story());
+  if (const int code = start_club_host(folder, host, {"KV_SAVE_AT_CLOSE=" + folder + "/closed.sav"})) return code;
 
-  // Names, nationality, Chelsea's link on Select Team, Take Control on its club screen and
-  // Yes; Finish once the host's manager waits. At his turn a click stops his countdown and
-  // the club's link in his news (Chelsea is club 2) opens his club screen on the squad view. He clears the
-  // sheet, picks twelve, forges a pick naming someone of another club (the host takes the
+  // On his squad view he clears the sheet, picks twelve, forges a pick naming someone of another club (the host takes the
   // cell's own player) and lets the twelfth go from the first substitute's place.
-  std::vector<std::string> walk = {KV_LAN_PEER, "6667", folder + "/guest", "wait-ready", "type", "Ann", "type", "Lee",
-                                   "press", "Next", "press", "Next", "press", "Chelsea", "press", "#100", "press", "Yes",
-                                   "see", "Waiting", "press", "#25", "wait-for", "#1000", "click", "450", "500", "see",
-                                   "Continue_Game|Waiting_For_Players", "press", "#2005=2", "press", "#37"};
+  std::vector<std::string> walk = chelsea_squad_walk(folder);
+  walk.insert(walk.end(), {"press", "#37"});
   for (int pick = 0; pick < 12; ++pick) walk.insert(walk.end(), {"press", "#11"});
   walk.insert(walk.end(), {"forge", "#11", std::to_string(FOREIGN_PERSON), "press", "#10=11", "dump", "squad.raw"});
   Peer guest(folder + "/guest");
@@ -390,6 +402,39 @@ int sheet_holds_the_picks(const std::string& folder) {
   return 0;
 }
 
+// A joined machine's manager, at his turn, opens the first player of his squad: his person
+// screen is the host's drawing of it for his seat. A forged report naming someone of
+// another club in the squad drop-down opens nobody but the entry's own player, drawn for
+// his seat too.
+int person_opened_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (const int code = start_club_host(folder, host, {})) return code;
+  std::vector<std::string> walk = chelsea_squad_walk(folder);
+  walk.insert(walk.end(), {"press", "#2007", "see", "Injuries_&_Bans", "dump", "person.raw", "forge", "#1",
+                           std::to_string(FOREIGN_PERSON), "see", "Injuries_&_Bans", "dump", "forged.raw"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
+  while (!guest.said("dumped forged.raw") && ChildProcess::Clock::now() < deadline)
+    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
+  if (!guest.said("dumped forged.raw"))
+    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  guest.wait_exit();
+  const std::string person = read_whole_file(guest.folder() + "/person.raw");
+  const std::string forged = read_whole_file(guest.folder() + "/forged.raw");
+  if (!drew_something(person)) return failed(folder, "the guest drew nothing");
+  if (!served_as(folder, person)) return failed(folder, "the machine's person screen is not the host's drawing of it");
+  if (!served_as(folder, forged)) return failed(folder, "the screen after the forged report is not the host's drawing");
+  const PRESSED forged_pick = pressed_values(guest.output(), 1);
+  if (forged_pick.forged_honest < 0 || forged_pick.forged_honest == FOREIGN_PERSON)
+    return failed(folder, "the guest forged no drop-down entry\n" + guest.output());
+  return 0;
+}
+
 // Runs a step in a forked child (the namespace is the child's alone); its exit code.
 int run_forked(int (*step)(const std::string&), const std::string& folder) {
   const pid_t child = fork();
@@ -423,6 +468,13 @@ TEST(HeadlessHost, AJoinedMachineTakesAClubAndPicksItsTeamAsTheHostDrawsIt) {
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
   EXPECT_EQ(run_forked(sheet_holds_the_picks, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AJoinedMachineOpensAPersonAsTheHostDrawsIt) {
+  TempDir dir;
+  const int code = run_forked(person_opened_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, ServesUntilClosedAndARefusedMachineLeavesItServing) {

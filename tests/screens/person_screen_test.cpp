@@ -21,6 +21,9 @@
 #include "club/cash.h"
 #include "contracts/contract_manager.h"
 #include "people/player_stats.h"
+#include "people/scout_manager.h"
+#include "search/player_search.h"
+#include "transfer/transfer_manager.h"
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "screens/staff_screens.h"
@@ -774,6 +777,226 @@ TEST_F(PersonScreen, TheValueAsksForTheTransferStatusScreen) {
   EXPECT_EQ(event(-1), SCREEN_REDRAW);
   screen_manager.pending_action = 0;
   EXPECT_EQ(menubar_test::calls(), std::vector<std::string>{}) << "not the menu bar's";
+}
+
+// The market around the player: his contract with his club, another club to bid, and the
+// seat's manager in charge of one of them or of neither.
+class PersonMarket : public PersonScreen {
+ protected:
+  void SetUp() override {
+    PersonScreen::SetUp();
+    create_contract_manager();
+    create_transfer_manager();
+    seller = club_of(player);
+    for (int32_t i = 0; i < db_club_count && !bidder; ++i)
+      if (&db_clubs[i] != seller && !is_national_team(&db_clubs[i]) && nation_of(&db_clubs[i])) bidder = &db_clubs[i];
+    ASSERT_NE(bidder, nullptr);
+    seller_manager = seller->manager;
+    bidder_manager = bidder->manager;
+    STAFF_CONTRACT c{};
+    c.person = player->id;
+    c.club = seller->id;
+    c.type = CONTRACT_FIXED_TERM;
+    c.end = current_date.add_days(400);
+    c.wage = 1000;
+    c.agreed_transfer = -1;
+    contract_manager->set_contract(player, c);
+  }
+  void TearDown() override {
+    seller->manager = seller_manager;
+    bidder->manager = bidder_manager;
+    seat(0)->club = -1;
+    destroy_transfer_manager();
+    destroy_contract_manager();
+    PersonScreen::TearDown();
+  }
+  // The seat's manager runs the club (none: neither).
+  void run(CLUB* club) {
+    seller->manager = seller_manager;
+    bidder->manager = bidder_manager;
+    seat(0)->seat_state = SEAT_ACTIVE;
+    seat(0)->club = club ? club->id : -1;
+    if (club) club->manager = seat(0)->id;
+  }
+  TRANSFER_OFFER& bid(int32_t fee, bool loan = false) {
+    TRANSFER_OFFER o{};
+    o.person = player->id;
+    o.club = bidder->id;
+    o.fee = fee;
+    o.loan = loan ? 1 : 0;
+    o.id = static_cast<int32_t>(transfer_manager->offer_table().size());
+    o.serial = 100 + o.id;
+    transfer_manager->offer_table().push_back(o);
+    return transfer_manager->offer_table().back();
+  }
+  // The value cells of the Transfer view from its Offers row down to the next named row.
+  std::vector<const GUIO*> offer_lines() {
+    std::vector<const GUIO*> out;
+    const int label = widget_text("  Offers");
+    if (label < 0) return out;
+    const int16_t area = d().guios[label].parent;
+    for (int row = d().guios[label].row;; ++row) {
+      const GUIO* name = nullptr;
+      const GUIO* value = nullptr;
+      for (int i = 0; i < d().guio_count; ++i) {
+        const GUIO& g = d().guios[i];
+        if (g.parent != area || g.row != row) continue;
+        (g.column == 0 ? name : value) = &g;
+      }
+      if (!value || (row != d().guios[label].row && name && name->text[0])) break;
+      out.push_back(value);
+    }
+    return out;
+  }
+  CLUB* seller = nullptr;
+  CLUB* bidder = nullptr;
+  int32_t seller_manager = -1, bidder_manager = -1;
+};
+
+TEST_F(PersonMarket, TheOffersTheSeatMayKnowOf) {
+  const std::string b = bidder->short_name;
+  struct Case {
+    const char* what;
+    int runs;  // 0 neither club, 1 the seller, 2 the bidder
+    int32_t fee;
+    bool loan, known;
+    std::string line;
+    int32_t action;
+  };
+  const Case cases[] = {
+      {"a private bid between others", 0, 500000, false, false, "  None", 0},
+      {"a bid in the press", 0, 0, false, true, "  " + b + " - free transfer", LINK_CLUB},
+      {"a bid for his own player", 1, 500000, false, false, "", PERSON_OFFER_RECEIVED},
+      {"his own bid", 2, 500000, false, false, "", PERSON_OWN_BID},
+      {"a loan offer", 1, 0, true, false, "  " + b + " - loan offer", LINK_CLUB},
+      {"a free offer", 2, 0, false, false, "  " + b + " - free transfer", LINK_CLUB},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    transfer_manager->offer_table().clear();
+    run(c.runs == 1 ? seller : c.runs == 2 ? bidder : nullptr);
+    TRANSFER_OFFER& o = bid(c.fee, c.loan);
+    o.public_bid = c.known;
+    ASSERT_EQ(open_person_screen(player, PERSON_VIEW_TRANSFER, 1, 0, 0), 1);
+    draw();
+    const std::vector<const GUIO*> lines = offer_lines();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string shown = lines[0]->text;
+    EXPECT_EQ(c.line.empty() ? shown.substr(0, b.size() + 5) : shown, c.line.empty() ? "  " + b + " - " : c.line);
+    EXPECT_EQ(lines[0]->action, c.action);
+    const bool answers = c.action == PERSON_OFFER_RECEIVED || c.action == PERSON_OWN_BID;
+    EXPECT_EQ(lines[0]->user_value2, answers ? o.id : lines[0]->user_value2);
+  }
+}
+
+TEST_F(PersonMarket, AnOfferActsOnlyWhileItStandsAsDrawn) {
+  run(seller);
+  TRANSFER_OFFER& o = bid(500000);
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_TRANSFER, 1, 0, 0), 1);
+  draw();
+  const int line = widget_of(PERSON_OFFER_RECEIVED, o.id);
+  ASSERT_GE(line, 0);
+  // The offer's slot now holds another offer: the click answers nothing.
+  o.serial += 1;
+  const std::vector<TRANSFER_OFFER> before = transfer_manager->offer_table();
+  EXPECT_EQ(event(line), SCREEN_REDRAW_AGAIN);
+  // A report naming an offer of another seat's club is refused the same way.
+  screen_manager.pending_action = PERSON_OWN_BID;
+  EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
+  screen_manager.pending_action = 0;
+  EXPECT_EQ(transfer_manager->offer_table().size(), before.size());
+  EXPECT_EQ(transfer_manager->market_calls().size(), 0u);
+  EXPECT_EQ(menubar_test::calls(), std::vector<std::string>{});
+}
+
+TEST_F(PersonMarket, AnAgreedTransferATrialAndThePotentialFees) {
+  run(seller);
+  const DATE when = current_date.add_days(30);
+  ASSERT_EQ(transfer_manager->arrange_future_transfer(player, bidder, when, 100000, 500, 2), 1);
+  contract_manager->open_offers().push_back({player->id, seller->id, 0, CONTRACT_TRIAL, 0});
+  transfer_manager->sell_on_fees().push_back({25, seller->id, bidder->id, player->id});
+  transfer_manager->league_appearance_money().push_back({player->id, 100000, 1, bidder->id});
+  transfer_manager->international_appearance_money().push_back({player->id, 100000, 20, bidder->id});
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_TRANSFER, 1, 0, 0), 1);
+  draw();
+  const std::vector<const GUIO*> lines = offer_lines();
+  ASSERT_EQ(lines.size(), 2u);
+  char date[DATE_TEXT_SIZE];
+  when.format_long_date_year(date, sizeof date, TIME_NONE);
+  EXPECT_EQ(std::string(lines[0]->text), "  " + std::string(bidder->short_name) + " - transfer arranged for " + date + ".");
+  EXPECT_EQ(lines[0]->action, LINK_CLUB);
+  EXPECT_EQ(lines[0]->user_value2, bidder->id);
+  EXPECT_EQ(std::string(lines[1]->text), "  " + std::string(seller->short_name) + " - trial offer");
+  EXPECT_GE(widget_text("  Potential Fees"), 0);
+  EXPECT_GE(widget_text("  25% of next transfer fee"), 0);
+  bool first = false, caps = false;
+  for (int i = 0; i < d().guio_count; ++i) {
+    const std::string t = d().guios[i].text;
+    first |= t.find(" after first league appearance") != std::string::npos;
+    caps |= t.find(" after 20 international caps (0 so far)") != std::string::npos;
+  }
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(caps);
+}
+
+TEST_F(PersonMarket, WhatHeSaysOfHisFuture) {
+  run(nullptr);
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_TRANSFER, 1, 0, 0), 1);
+  draw();
+  const int future = widget_text("  Future");
+  ASSERT_GE(future, 0);
+  // Without a contract: "-" alone.
+  contract_manager->remove_contract(player);
+  draw();
+  const int label = widget_text("  Future");
+  ASSERT_GE(label, 0);
+  bool dash = false;
+  for (int i = 0; i < d().guio_count; ++i)
+    dash |= d().guios[i].row == d().guios[label].row && d().guios[i].column == 1 && std::string(d().guios[i].text) == "  -";
+  EXPECT_TRUE(dash);
+}
+
+TEST_F(PersonScreen, TheScoutReportPagesTheMatchesSeen) {
+  create_scout_manager();
+  SQUAD_WATCH_ENTRY report{};
+  report.person = player->id;
+  report.in_use = 2;
+  report.oldest = 9;  // the ring wraps
+  const CLUB* other = nullptr;
+  for (int32_t i = 0; i < db_club_count && !other; ++i)
+    if (&db_clubs[i] != club_of(player) && !is_national_team(&db_clubs[i])) other = &db_clubs[i];
+  ASSERT_NE(other, nullptr);
+  for (WATCHED_MATCH* m : {&report.lines[9], &report.lines[0]}) {
+    m->day = 100;
+    m->year = 2001;
+    m->opponent = other->id;
+    m->goals_for = 2;
+    m->goals_against = 1;
+    m->stored_match = -1;
+    m->venue = 1;
+    m->minutes = 90;
+    m->goals = 1;
+    m->penalties_taken = 2;
+    m->penalties_scored = 1;
+  }
+  report.lines[0].opponent = -other->id;  // a reserve fixture
+  scout_manager->set_scout_report(player->id, &report);
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_PROFILE, 1, 0, PROFILE_SCOUT_REPORT), 1);
+  draw();
+  EXPECT_EQ(slot(PERSON_SLOT_PROFILE), PROFILE_SCOUT_REPORT);
+  EXPECT_GE(widget_text("Gls"), 0);
+  EXPECT_GE(widget_text("Min"), 0);
+  EXPECT_EQ(count_text("90"), 2) << "one row a match";
+  EXPECT_TRUE(shows("2:1 v ")) << "his club's score first";
+  shot("person_scout_report");
+  for (int page = 0; page < 3; ++page) EXPECT_EQ(use_command(PERSON_SCOUT_FORWARD), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(slot(PERSON_SLOT_SCOUT_PAGE), 3);
+  EXPECT_GE(widget_text("Pens"), 0);
+  EXPECT_EQ(count_text("2 (1)"), 2);
+  use_command(PERSON_SCOUT_FORWARD);
+  EXPECT_EQ(slot(PERSON_SLOT_SCOUT_PAGE), 3) << "the last page stays";
+  scout_manager->set_scout_report(player->id, nullptr);
+  destroy_scout_manager();
 }
 
 }  // namespace
