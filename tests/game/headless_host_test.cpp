@@ -412,8 +412,10 @@ int person_opened_at_a_joined_machine(const std::string& folder) {
   ChildProcess host(folder + "/host");
   if (const int code = start_club_host(folder, host, {})) return code;
   std::vector<std::string> walk = chelsea_squad_walk(folder);
-  walk.insert(walk.end(), {"press", "#2007", "see", "Injuries_&_Bans", "dump", "person.raw", "forge", "#1",
-                           std::to_string(FOREIGN_PERSON), "see", "Injuries_&_Bans", "dump", "forged.raw"});
+  // The drop-down's button opens its list of his team-mates.
+  walk.insert(walk.end(), {"press", "#2007", "see", "Injuries_&_Bans", "dump", "person.raw", "click", "112", "25",
+                           "forge", "#1", std::to_string(FOREIGN_PERSON), "see", "Injuries_&_Bans", "dump",
+                           "forged.raw"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
   const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
