@@ -1,6 +1,6 @@
 // The person screen's draw on the England world for a player of a Premier club, in each
-// of its views (the frame, the squad walk and statistics table around the view). Goal:
-// at most 2 ms a draw.
+// of its views (the frame, the squad walk and statistics table around the view), the
+// Transfer view with three bids in the press for him. Goal: at most 2 ms a draw.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_screen.h"
@@ -9,6 +9,7 @@
 #include "database/index_globals.h"
 #include "platform/screen_manager.h"
 #include "screens/staff_screens.h"
+#include "transfer/transfer_manager.h"
 
 namespace {
 
@@ -28,6 +29,18 @@ void open_person() {
     open_bench_display_seat(KV_BENCH_DATA, &db_staff[db_staff_count - 1]);
     const STAFF* player = premier_player();
     if (!player || !open_person_screen(player, PERSON_VIEW_PROFILE, PERSON_CONTEXT_CLUB, 0, 0)) std::abort();
+    if (!transfer_manager) create_transfer_manager();
+    for (int32_t club = 0, bids = 0; club < db_club_count && bids < 3; ++club) {
+      if (club == player->club || db_clubs[club].division != idx::ENGLISH_PREMIER_DIVISION) continue;
+      TRANSFER_OFFER o{};
+      o.person = player->id;
+      o.club = club;
+      o.fee = 1000000 * ++bids;
+      o.id = static_cast<int32_t>(transfer_manager->offer_table().size());
+      o.serial = o.id;
+      o.public_bid = 1;
+      transfer_manager->offer_table().push_back(o);
+    }
     return true;
   }();
   (void)opened;

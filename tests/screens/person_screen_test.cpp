@@ -956,6 +956,23 @@ TEST_F(PersonMarket, WhatHeSaysOfHisFuture) {
   EXPECT_TRUE(dash);
 }
 
+TEST_F(PersonMarket, DrawingEveryViewLeavesTheContractsAndTheMarketAsTheyWere) {
+  bid(500000).public_bid = 1;
+  contract_manager->open_offers().push_back({player->id, bidder->id, 0, CONTRACT_TRIAL, 0});
+  const std::vector<uint8_t> contracts = contract_manager->member_bytes();
+  const std::size_t offers = transfer_manager->offer_table().size(), market = transfer_manager->market_calls().size();
+  for (CLUB* runs : {static_cast<CLUB*>(nullptr), seller, bidder}) {
+    run(runs);
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+      for (int32_t view = 1; view <= 5; ++view)
+        if (STAFF* s = staff_at(seller->squad[i]); s && open_person_screen(s, view, 1, 0, 0)) draw();
+  }
+  EXPECT_EQ(contract_manager->member_bytes(), contracts);
+  EXPECT_EQ(contract_manager->open_offers().size(), 1u);
+  EXPECT_EQ(transfer_manager->offer_table().size(), offers);
+  EXPECT_EQ(transfer_manager->market_calls().size(), market);
+}
+
 TEST_F(PersonScreen, TheScoutReportPagesTheMatchesSeen) {
   create_scout_manager();
   SQUAD_WATCH_ENTRY report{};
