@@ -30,6 +30,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
+#include "platform/font.h"
 #include "platform/gui_utils.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
@@ -309,6 +310,12 @@ void add_stage_selector_entry(SELECTOR_MENU* menu, int x0, int y0, int x1, int y
     format_text(name, sizeof name, "League");
   d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_NAVY, TEXT_LEFT, 1,
              current ? PIXEL_YELLOW : PIXEL_WHITE, name, 0, COMP_STAGE, value, menu->menu);
+}
+
+void add_view_text(int top, int bottom, int font, const char* text) {
+  const int line = get_font_height(font) > 0 ? get_font_height(font) : 1;
+  const int rows = (bottom - top) / line > 0 ? (bottom - top) / line : 1;
+  add_text_box(110, top, 780, bottom, 0, 0, rows, font, PIXEL_WHITE, text, nullptr);
 }
 
 COMP_MAKEUP comp_makeup(COMP* comp) {

@@ -122,6 +122,9 @@ struct SELECTOR_MENU {
 void add_stage_selector_entry(SELECTOR_MENU* menu, int x0, int y0, int x1, int y1, const char* button,
                               int16_t stage_code, int16_t round_code, int32_t value, bool current);
 
+// A view's message, off-white in the font, over the rows the body from top to bottom holds.
+void add_view_text(int top, int bottom, int font, const char* text);
+
 // The league table view of view 1 (league_table_view.cpp) and the table view's event.
 void draw_league_table_view(LEAGUE* stage, int top, int bottom);
 int table_view_event(int widget, int32_t action, int32_t value);

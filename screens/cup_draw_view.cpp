@@ -228,7 +228,7 @@ void draw_draw_not_made(const char* title, const DATE* on, int top, int bottom) 
   } else {
     format_text(text, sizeof text, "The draw has not yet been made.");
   }
-  add_text_box(110, top, 780, bottom, 0, 0, 0, kTieFont, PIXEL_WHITE, text, nullptr);
+  add_view_text(top, bottom, kTieFont, text);
 }
 
 void draw_cup_draw_view(CUP* cup, int top, int bottom) {

@@ -553,7 +553,11 @@ class CompDates : public CompScreen {
 
 TEST_F(CompDates, ResultsBeforeAnyMatchSayNoneHaveBeenPlayed) {
   open_view(COMP_VIEW_RESULTS);
-  EXPECT_GE(widget_text("No matches have been played."), 0);
+  const int none = widget_text("No matches have been played.");
+  ASSERT_GE(none, 0);
+  const GUIO& shown = d().guios[none];
+  EXPECT_TRUE(shown.y1 > shown.y0 && shown.y0 >= d().areas[shown.parent].y0 && shown.y1 <= d().areas[shown.parent].y1)
+      << "the message lies in a row of its box: " << shown.y0 << "-" << shown.y1;
   EXPECT_EQ(slot(COMP_SLOT_RESULTS_YEAR), 1);
   EXPECT_LT(widget_text("<< Date"), 0);
   set(COMP_SLOT_VIEW, COMP_VIEW_FIXTURES);
