@@ -274,7 +274,10 @@ constexpr const char* kSelectorButtons[3] = {"Stage", "Round", "Group"};
 void add_selector_entry(SELECTOR_MENU* menu, int x0, int y0, int x1, int y1, const char* button, int16_t stage_code,
                         int16_t round_code, int32_t stage, int32_t round) {
   const bool current = stage == slot(COMP_SLOT_STAGE) && (round < 0 || round == slot(COMP_SLOT_ROUND));
-  add_stage_selector_entry(menu, x0, y0, x1, y1, button, stage_code, round_code, (stage + 1) * 1000 + round, current);
+  // An entry of no round names the stage's round 0: a value of round -1 would read as
+  // the stage before it.
+  add_stage_selector_entry(menu, x0, y0, x1, y1, button, stage_code, round_code,
+                           (stage + 1) * 1000 + (round < 0 ? 0 : round), current);
 }
 
 CUP* as_cup_stage(COMP* c) { return c && c->comp_kind == COMP_KIND_CUP ? static_cast<CUP*>(c) : nullptr; }

@@ -956,3 +956,49 @@ TEST_F(CompScreen, BeforeTheDrawDateALeagueShowsOnlyTheDate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Stage selector of a run of group stages: one Stage entry for the run and a Group menu
+// of its stages, or, when the run is every stage, its stages in the Stage menu; each
+// entry's value names its own stage.
+TEST_F(CompScreen, AGroupRunIsOneStageEntryWithAGroupMenuOfItsStages) {
+  struct Case {
+    int stages;
+    std::vector<int32_t> values;
+    bool group_button;
+  };
+  ScreenLeague groups[3];
+  std::vector<COMP*> held;
+  const int16_t codes[3] = {1021, 1022, 0};
+  for (int i = 0; i < 3; ++i) {
+    groups[i].stage_code = codes[i];
+    held.push_back(&groups[i]);
+  }
+  for (const Case& c : {Case{3, {0, 1000, 1000, 2000, 3000}, true}, Case{2, {0, 1000, 2000}, false}}) {
+    SCOPED_TRACE(c.stages);
+    league.stages = held.data();
+    league.stage_capacity = c.stages;
+    league.last_stage = c.stages - 1;
+    open(-1);
+    set(COMP_SLOT_STAGE, 0);
+    const int from = d().guio_count;
+    EXPECT_TRUE(draw_stage_selector(&league, 0, 100));
+    std::vector<int32_t> values;
+    bool group_button = false;
+    for (const GUIO* g : lists_added(from)) {
+      if (g->action == COMP_STAGE) values.push_back(g->user_value2);
+      if (std::string(g->text) == "Group") group_button = true;
+    }
+    EXPECT_EQ(values, c.values);
+    EXPECT_EQ(group_button, c.group_button);
+    ASSERT_EQ(table_view_event(-1, COMP_STAGE, c.values.back()), SCREEN_REDRAW_AGAIN);
+    EXPECT_EQ(slot(COMP_SLOT_STAGE), c.stages - 1) << "the last entry opens the last stage";
+    screen_manager.reset();
+  }
+  league.stages = nullptr;
+  league.stage_capacity = 0;
+  league.last_stage = -1;
+}
+
+}  // namespace
