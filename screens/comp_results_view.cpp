@@ -324,7 +324,7 @@ void draw_date_view(COMP* comp, bool results, int top, int bottom) {
     // ldb-templates
     static const char* const kNone[2] = {"No matches have been played.", "No fixtures have been scheduled."};
     format_text(text, sizeof text, kNone[results ? 0 : 1]);
-    add_text_box(110, top, 780, bottom, 0, 0, 0, kListFont, PIXEL_WHITE, text, nullptr);
+    add_view_text(top, bottom, kListFont, text);
     return;
   }
   look_up_neighbours(v, comp->record_id);
@@ -401,7 +401,7 @@ void draw_schedule_view(COMP* comp, int top, int bottom) {
   char text[GUIO_TEXT_SIZE];
   if (!scheduled(comp)) {
     format_text(text, sizeof text, "The competition has not been scheduled yet.");
-    add_text_box(110, top, 780, bottom, 0, 0, 0, kListFont, PIXEL_WHITE, text, nullptr);
+    add_view_text(top, bottom, kListFont, text);
     return;
   }
   const CALENDAR& calendar = schedule_of(comp);

@@ -30,13 +30,17 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
+#include "platform/font.h"
 #include "platform/gui_utils.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "screens/club_screens.h"
 #include "screens/comp_history_screen.h"
+#include "screens/comp_lists_view.h"
 #include "screens/comp_results_view.h"
+#include "screens/comp_stats_view.h"
 #include "screens/cup_draw_view.h"
+#include "screens/officials_view.h"
 #include "screens/printouts.h"
 #include "screens/screen_frame.h"
 #include "screens/screen_objects.h"
@@ -225,34 +229,55 @@ void draw_view(COMP* comp, int top, int bottom) {
     case COMP_VIEW_SCHEDULE:
       draw_schedule_view(comp, top, bottom);
       return;
+    case COMP_VIEW_QUALIFIERS:
+      draw_qualifiers_view(comp, top, bottom);
+      return;
+    case COMP_VIEW_SEEDINGS:
+      draw_seedings_view(comp, top, bottom);
+      return;
+    case COMP_VIEW_TEAM_STATS:
+      draw_team_stats_view(comp, top, bottom);
+      return;
+    case COMP_VIEW_PLAYER_STATS:
+      draw_player_stats_view(comp, top, bottom);
+      return;
+    case COMP_VIEW_AVERAGE_POINTS:
+      draw_average_points_view(comp, top, bottom);
+      return;
+    case COMP_VIEW_REFEREE_STATS:
+      draw_official_stats_list(comp->record(), top, bottom);
+      return;
     default:
-      return;  // the other views join later: the tabs over an empty body
+      return;
+  }
+}
+
+// The handler of the shown view among the lists and statistics; 0 when none answered.
+int view_event(int widget, int32_t action, int32_t value) {
+  switch (slot(COMP_SLOT_VIEW)) {
+    case COMP_VIEW_TEAM_STATS:
+      return team_stats_view_event(widget, action, value);
+    case COMP_VIEW_PLAYER_STATS:
+      return player_stats_view_event(widget, action, value);
+    case COMP_VIEW_AVERAGE_POINTS:
+      return average_points_view_event(widget, action, value);
+    case COMP_VIEW_REFEREE_STATS:
+      return official_stats_list_event(widget);
+    default:
+      return 0;
   }
 }
 
 // ldb-templates
 constexpr const char* kSelectorButtons[3] = {"Stage", "Round", "Group"};
 
-// The selector's menus: the button made on first use.
-struct SELECTOR_MENU {
-  int16_t menu = -1;
-};
-
 void add_selector_entry(SELECTOR_MENU* menu, int x0, int y0, int x1, int y1, const char* button, int16_t stage_code,
                         int16_t round_code, int32_t stage, int32_t round) {
-  DISPLAY& d = comp_display();
-  if (menu->menu < 0) {
-    char text[64];
-    format_text(text, sizeof text, button);
-    const int16_t opener = d.add_guio(kPopupKind, x0, y0, x1, y1, 0, 0, kFrameBox, PIXEL_GREY, PIXEL_GREY,
-                                      LAYOUT_CENTRED, 1, PIXEL_WHITE, text, 0, 0, -1, -1);
-    menu->menu = d.add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_MENU_BOTTOM | kFrameBox, PIXEL_GREEN, opener);
-  }
-  char name[STAGE_ROUND_NAME_MIN] = "";
-  if (!stage_round_name(stage_code, round_code, name, sizeof name, ROUND_NAME_FULL) || !name[0]) format_text(name, sizeof name, "League");
   const bool current = stage == slot(COMP_SLOT_STAGE) && (round < 0 || round == slot(COMP_SLOT_ROUND));
-  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_NAVY, TEXT_LEFT, 1,
-             current ? PIXEL_YELLOW : PIXEL_WHITE, name, 0, COMP_STAGE, (stage + 1) * 1000 + round, menu->menu);
+  // An entry of no round names the stage's round 0: a value of round -1 would read as
+  // the stage before it.
+  add_stage_selector_entry(menu, x0, y0, x1, y1, button, stage_code, round_code,
+                           (stage + 1) * 1000 + (round < 0 ? 0 : round), current);
 }
 
 CUP* as_cup_stage(COMP* c) { return c && c->comp_kind == COMP_KIND_CUP ? static_cast<CUP*>(c) : nullptr; }
@@ -272,6 +297,29 @@ void add_round_entries(SELECTOR_MENU* menu, int x0, int top, const char* button,
 }
 
 }  // namespace
+
+void add_stage_selector_entry(SELECTOR_MENU* menu, int x0, int y0, int x1, int y1, const char* button,
+                              int16_t stage_code, int16_t round_code, int32_t value, bool current) {
+  DISPLAY& d = comp_display();
+  if (menu->menu < 0) {
+    char text[64];
+    format_text(text, sizeof text, button);
+    const int16_t opener = d.add_guio(kPopupKind, x0, y0, x1, y1, 0, 0, kFrameBox, PIXEL_GREY, PIXEL_GREY,
+                                      LAYOUT_CENTRED, 1, PIXEL_WHITE, text, 0, 0, -1, -1);
+    menu->menu = d.add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_MENU_BOTTOM | kFrameBox, PIXEL_GREEN, opener);
+  }
+  char name[STAGE_ROUND_NAME_MIN] = "";
+  if (!stage_round_name(stage_code, round_code, name, sizeof name, ROUND_NAME_FULL) || !name[0])
+    format_text(name, sizeof name, "League");
+  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_NAVY, TEXT_LEFT, 1,
+             current ? PIXEL_YELLOW : PIXEL_WHITE, name, 0, COMP_STAGE, value, menu->menu);
+}
+
+void add_view_text(int top, int bottom, int font, const char* text) {
+  const int line = get_font_height(font) > 0 ? get_font_height(font) : 1;
+  const int rows = (bottom - top) / line > 0 ? (bottom - top) / line : 1;
+  add_text_box(110, top, 780, bottom, 0, 0, rows, font, PIXEL_WHITE, text, nullptr);
+}
 
 COMP_MAKEUP comp_makeup(COMP* comp) {
   COMP_MAKEUP m;
@@ -491,8 +539,10 @@ int competition_screen_event(int widget) {
     if (const int r = table_view_event(widget, used ? action : 0, value)) return r;
     if (const int r = cup_draw_event(used ? widget : -1, used ? action : 0, value)) return r;
   }
-  if (record && used)
+  if (record && used) {
     if (const int r = date_views_event(widget, action, value)) return r;
+    if (const int r = view_event(widget, action, value)) return r;
+  }
   return menubar_handles(widget);
 }
 

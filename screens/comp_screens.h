@@ -41,8 +41,10 @@ constexpr int COMP_SLOT_CALENDAR = 26, COMP_SLOT_CALENDAR_COUNT = 27;
 constexpr int COMP_SLOT_SCHEDULE_FIRST_ROW = 28, COMP_SLOT_SCHEDULE_AREA = 29;
 constexpr int COMP_SLOT_PLAYER_STAT = 30;
 constexpr int COMP_SLOT_PLAYER_LIST = 31, COMP_SLOT_PLAYER_COUNT = 32;
+constexpr int COMP_SLOT_PLAYER_FIRST_ROW = 33, COMP_SLOT_PLAYER_AREA = 34;
 constexpr int COMP_SLOT_TEAM_STAT = 35;
 constexpr int COMP_SLOT_TEAM_LIST = 36, COMP_SLOT_TEAM_COUNT = 37;
+constexpr int COMP_SLOT_TEAM_FIRST_ROW = 38, COMP_SLOT_TEAM_AREA = 39;
 constexpr int COMP_SLOT_AVERAGE_STAGE = 42;
 constexpr int COMP_SLOT_PRINT = 43;
 constexpr int COMP_SLOT_REFEREE_SORT = 45;
@@ -70,8 +72,11 @@ constexpr int32_t COMP_FIXTURES_BACK = 16, COMP_FIXTURES_NEXT = 17, COMP_FIXTURE
                   COMP_FIXTURES_POSITION = 19;
 constexpr int32_t COMP_SCHEDULE_DATE = 20;   // value: the calendar entry
 constexpr int32_t COMP_SCHEDULE_ROUND = 21;  // value: (stage + 1) x 1000 + round
+constexpr int32_t COMP_TEAM_STAT_CHOICE = 22;       // value: the statistic
+constexpr int32_t COMP_PLAYER_STAT_CHOICE = 23;     // value: the statistic
 constexpr int32_t COMP_WRITTEN_HISTORY = 24;
 constexpr int32_t COMP_PRINT = 25;           // value: the parts of the printout
+constexpr int32_t COMP_POSITION_FILTER_CHOICE = 27;  // value: the position mask, -1 all
 constexpr int32_t DIALOG_SAVE_COMP_PRINTOUT = 57;
 
 // The printout's parts.
@@ -107,6 +112,18 @@ bool draw_competition_title_links(const COMP_RECORD* record, uint16_t background
                                   int32_t history_action);
 // The Stage (and Round or Group) selector above a view at top; true when one was drawn.
 bool draw_stage_selector(COMP* comp, int32_t shown_stage, int top);
+
+// A selector's menu: its button is made with the first entry.
+struct SELECTOR_MENU {
+  int16_t menu = -1;
+};
+// One entry of a Stage (Round, Group) menu: the stage's and round's name, action 5 with
+// the value; yellow when current.
+void add_stage_selector_entry(SELECTOR_MENU* menu, int x0, int y0, int x1, int y1, const char* button,
+                              int16_t stage_code, int16_t round_code, int32_t value, bool current);
+
+// A view's message, off-white in the font, over the rows the body from top to bottom holds.
+void add_view_text(int top, int bottom, int font, const char* text);
 
 // The league table view of view 1 (league_table_view.cpp) and the table view's event.
 void draw_league_table_view(LEAGUE* stage, int top, int bottom);

@@ -214,6 +214,23 @@ std::vector<int16_t> cup_bye_teams(CUP& cup, int round) {
   return out;
 }
 
+void draw_draw_not_made(const char* title, const DATE* on, int top, int bottom) {
+  if (title && title[0]) {
+    title_box(top, title);
+    top += 40;
+  }
+  char text[GUIO_TEXT_SIZE];
+  if (on) {
+    char date[100] = "";
+    on->format_long_weekday_date_year(date, sizeof date, 255);
+    const int cls = date_phrase_flag(current_language, on->get_weekday());
+    format_text(text, sizeof text, "The draw will be made on {}<%s - date >.", cls, date);
+  } else {
+    format_text(text, sizeof text, "The draw has not yet been made.");
+  }
+  add_view_text(top, bottom, kTieFont, text);
+}
+
 void draw_cup_draw_view(CUP* cup, int top, int bottom) {
   COMP* comp = comp_object(slot(COMP_SLOT_COMP));
   if (!cup || !comp) {
@@ -225,21 +242,11 @@ void draw_cup_draw_view(CUP* cup, int top, int bottom) {
   if (draw_stage_selector(comp, slot(COMP_SLOT_STAGE), top)) top += 25;
   char text[GUIO_TEXT_SIZE], name[STAGE_ROUND_NAME_MIN] = "";
   if (cup->drawn_rounds <= 0 || !cup->rounds) {
-    if (cup->stage_code) {
-      get_fixture_name(name, sizeof name, cup->stage_code, ROUND_NAME_FULL);
-      title_box(top, name);
-      top += 40;
-    }
-    if (cup->rounds && cup->round_count > 0) {
-      const DATE on = cup->round_draw_date(0);
-      char date[100] = "";
-      on.format_long_weekday_date_year(date, sizeof date, 255);
-      const int cls = date_phrase_flag(current_language, on.get_weekday());
-      format_text(text, sizeof text, "The draw will be made on {}<%s - date >.", cls, date);
-    } else {
-      format_text(text, sizeof text, "The draw has not yet been made.");
-    }
-    add_text_box(110, top, 780, bottom, 0, 0, 0, kTieFont, PIXEL_WHITE, text, nullptr);
+    if (cup->stage_code) get_fixture_name(name, sizeof name, cup->stage_code, ROUND_NAME_FULL);
+    DATE on;
+    const bool dated = cup->rounds && cup->round_count > 0;
+    if (dated) on = cup->round_draw_date(0);
+    draw_draw_not_made(name, dated ? &on : nullptr, top, bottom);
     return;
   }
   const int round = slot(COMP_SLOT_ROUND);

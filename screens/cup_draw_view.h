@@ -4,6 +4,11 @@
 #include <vector>
 
 class CUP;
+struct DATE;
+
+// A stage not yet drawn: its name as a title (none when empty), then the date of its
+// draw, or with no date that the draw has not yet been made.
+void draw_draw_not_made(const char* title, const DATE* on, int top, int bottom);
 
 void draw_cup_draw_view(CUP* cup, int top, int bottom);
 // The draw's idle calls (widget -1, action 0) and its buttons; 0 when nothing was done.

@@ -30,10 +30,12 @@
 #include "platform/textutil.h"
 #include "screens/comp_results_view.h"
 #include "screens/comp_screens.h"
+#include "screens/cup_draw_view.h"
 #include "screens/league_progress.h"
 #include "screens/league_table_view.h"
 #include "screens/screen_frame.h"
 #include "screens/screen_objects.h"
+#include "platform/date.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 
@@ -260,14 +262,23 @@ void draw_league_table_view(LEAGUE* league, int top, int bottom) {
     report_failure(kSource, __LINE__);
     return;
   }
+  char text[GUIO_TEXT_SIZE], name[200] = "";
+  stage_name(league, name, sizeof name);
+  // Before the draw of its clubs the stage shows only the draw's date.
+  if (league->class_value_1 != -1) {
+    DATE on;
+    on.set(league->class_value_1, league->year + league->class_value_2);
+    if (current_date.is_before(on)) {
+      draw_draw_not_made(name, &on, top, bottom);
+      return;
+    }
+  }
   DISPLAY& d = view_display();
   const int32_t kind = table_kind();
   const int32_t stage = slot(COMP_SLOT_STAGE);
   const bool rounds = has_rounds(league);
   if (rounds) draw_kind_menu(top);
   draw_stage_selector(comp, stage, top);
-  char text[GUIO_TEXT_SIZE], name[200] = "";
-  stage_name(league, name, sizeof name);
   if (!name[0]) format_text(name, sizeof name, "League Table");
   if (kind != SORT_OVERALL) {
     char kind_text[64];

@@ -1,7 +1,7 @@
 // The competition screen over the tiny world with a league of its own: the table tab's
 // label by make-up, the tabs and the views they fall back from, the table with its zone
-// lines, markers and drawn column, the home record drawn from a copy, and the split
-// season's played count.
+// lines, markers and drawn column, the home record drawn from a copy, the split season's
+// played count, the entrant and average lists and the team and player statistics.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,17 +12,24 @@
 
 #include "../game/menubar_fixture.h"
 #include "comp/comp_records.h"
+#include "comp/comp_stats.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "comp/league.h"
+#include "database/database.h"
 #include "database/index_globals.h"
+#include "database/player.h"
+#include "platform/font.h"
 #include "news/news.h"
 #include "news/news_item.h"
 #include "comp/cup.h"
+#include "screens/comp_lists_view.h"
 #include "screens/comp_screens.h"
+#include "screens/comp_stats_view.h"
 #include "screens/cup_draw_view.h"
 #include "screens/league_progress.h"
 #include "screens/league_table_view.h"
+#include "screens/screen_objects.h"
 #include "support/scoped_env.h"
 
 namespace {
@@ -546,7 +553,11 @@ class CompDates : public CompScreen {
 
 TEST_F(CompDates, ResultsBeforeAnyMatchSayNoneHaveBeenPlayed) {
   open_view(COMP_VIEW_RESULTS);
-  EXPECT_GE(widget_text("No matches have been played."), 0);
+  const int none = widget_text("No matches have been played.");
+  ASSERT_GE(none, 0);
+  const GUIO& shown = d().guios[none];
+  EXPECT_TRUE(shown.y1 > shown.y0 && shown.y0 >= d().areas[shown.parent].y0 && shown.y1 <= d().areas[shown.parent].y1)
+      << "the message lies in a row of its box: " << shown.y0 << "-" << shown.y1;
   EXPECT_EQ(slot(COMP_SLOT_RESULTS_YEAR), 1);
   EXPECT_LT(widget_text("<< Date"), 0);
   set(COMP_SLOT_VIEW, COMP_VIEW_FIXTURES);
@@ -710,6 +721,284 @@ TEST_F(CupDraw, TheDrawNewsOpensItsCompetitionAtTheStageAndRoundOfTheItem) {
   EXPECT_EQ(slot(COMP_SLOT_ROUND), 0);
   EXPECT_EQ(open_draw_from_news(seat(0), held[0].key + 1), 0) << "no such item";
   destroy_news();
+}
+
+}  // namespace
+
+namespace {
+
+// The widgets a direct call of a view added to the display, from `from` on.
+std::vector<const GUIO*> lists_added(int from) {
+  std::vector<const GUIO*> out;
+  const DISPLAY& shown = screen_manager.local_display;
+  for (int i = from; i < shown.guio_count; ++i) out.push_back(&shown.guios[i]);
+  return out;
+}
+
+int list_font_line() { return get_font_height(3) > 0 ? get_font_height(3) : 1; }
+
+TEST_F(CompScreen, EntrantsFillTwoHalvesOfCellsUnderTheirStatus) {
+  constexpr int kEntrants = 61;
+  league.entrants = new ENTRANT[kEntrants + 1];
+  league.entrant_count = league.entrant_capacity = kEntrants + 1;
+  for (int i = 0; i <= kEntrants; ++i)
+    league.entrants[i] = {int32_t{clubs[static_cast<std::size_t>(i % 4)]->id}, 0, 1};
+  league.entrants[0].status = 4;
+  league.entrants[1].status = 1;
+  league.entrants[2].status = 11;
+  league.entrants[kEntrants].flag = 0;  // not present: takes no cell
+  idx::INTER_TOTO_CUP = 3;
+  struct Case {
+    int32_t kind;
+    const char* tab;
+    const char* absent;
+  };
+  for (const Case c : {Case{0, "Seedings", "Qualifiers"}, Case{1, "Qualifiers", "Seedings"}, Case{255, nullptr, nullptr}}) {
+    league.spare_word = c.kind;
+    open();
+    const std::vector<std::string> tabs = tab_texts();
+    if (c.tab) {
+      EXPECT_NE(std::find(tabs.begin(), tabs.end(), c.tab), tabs.end()) << c.kind;
+      EXPECT_EQ(std::find(tabs.begin(), tabs.end(), c.absent), tabs.end()) << c.kind;
+    } else {
+      EXPECT_EQ(std::find(tabs.begin(), tabs.end(), "Qualifiers"), tabs.end());
+      EXPECT_EQ(std::find(tabs.begin(), tabs.end(), "Seedings"), tabs.end());
+    }
+  }
+  for (const bool seedings : {true, false}) {
+    SCOPED_TRACE(seedings);
+    open();
+    const int from = d().guio_count;
+    if (seedings) draw_seedings_view(&league, 100, 100 + 20 * list_font_line());
+    else draw_qualifiers_view(&league, 100, 100 + 20 * list_font_line());
+    std::set<std::pair<int, int>> cells;
+    std::vector<std::pair<std::string, int32_t>> statuses;
+    for (const GUIO* g : lists_added(from)) {
+      if (g->action == LINK_CLUB) cells.insert({g->column, g->row});
+      else if (g->text[0]) statuses.push_back({g->text, g->action == LINK_COMPETITION ? g->user_value2 : -1});
+    }
+    EXPECT_EQ(cells.size(), static_cast<std::size_t>(kEntrants));
+    EXPECT_TRUE(cells.count({0, 30})) << "31 cells in the first half";
+    EXPECT_TRUE(cells.count({2, 29}));
+    EXPECT_FALSE(cells.count({2, 30})) << "the last cell of the second half stays empty";
+    const std::vector<std::pair<std::string, int32_t>> expected =
+        seedings ? std::vector<std::pair<std::string, int32_t>>{{"Intertoto", 3}, {"Pool 2", -1}}
+                 : std::vector<std::pair<std::string, int32_t>>{{"Host nation", -1}};
+    EXPECT_EQ(statuses, expected);
+  }
+}
+
+TEST_F(CompScreen, TheAverageTableShowsTwoOrThreeSeasonsAndFallsBackToItsOwn) {
+  struct Case {
+    int8_t third_games;
+    std::vector<std::string> headings;
+  };
+  const int y = league.year;
+  auto season = [](int from) { return std::to_string(from) + "/" + std::to_string((from + 1) % 100); };
+  for (const Case& c : {Case{-1, {season(y - 1), season(y), "Total", "Played", "Average"}},
+                        Case{20, {season(y - 2), season(y - 1), season(y), "Total", "Played", "Average"}}}) {
+    SCOPED_TRACE(+c.third_games);
+    delete[] league.averages;
+    league.averages = new AVERAGE_RECORD[3]();
+    league.average_count = 3;
+    league.averages[0] = {int32_t{clubs[0]->id}, 1.5f, 3, 30, 20, 27, 20, 9, c.third_games};
+    league.averages[1] = {-1, 0.f, 0, 0, 0, 0, 0, 0, 0};
+    league.averages[2] = {int32_t{clubs[1]->id}, 1.25f, 3, 25, 20, 25, 20, 0, c.third_games};
+    open();
+    set(COMP_SLOT_VIEW, COMP_VIEW_AVERAGE_POINTS);
+    set(COMP_SLOT_AVERAGE_STAGE, 0);  // names no stage: the competition's own table
+    draw();
+    EXPECT_EQ(slot(COMP_SLOT_AVERAGE_STAGE), -1);
+    const int total = widget_text("Total");
+    ASSERT_GE(total, 0);
+    std::vector<std::string> headings;
+    std::vector<int> clubs_shown;
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.parent != d().guios[total].parent) continue;
+      if (g.row == 0 && g.text[0]) headings.push_back(g.text);
+      if (g.action == LINK_CLUB) clubs_shown.push_back(g.user_value2);
+    }
+    EXPECT_EQ(headings, c.headings) << "7 columns for two seasons, 8 for three";
+    EXPECT_EQ(clubs_shown, (std::vector<int>{clubs[0]->id, clubs[1]->id})) << "the empty entry is skipped";
+    const int seasons = static_cast<int>(c.headings.size()) - 3;
+    EXPECT_GE(widget_text(seasons == 3 ? "66" : "57"), 0) << "the points summed over the seasons shown";
+    EXPECT_GE(widget_text("1.500"), 0);
+  }
+  EXPECT_EQ(average_points_view_event(-1, COMP_STAGE, 0), 0) << "the shown table";
+  EXPECT_EQ(average_points_view_event(-1, COMP_STAGE, 2000), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(slot(COMP_SLOT_AVERAGE_STAGE), 1);
+}
+
+// Statistics of the league's clubs and of the world's first players.
+class CompStats : public CompScreen {
+ protected:
+  void SetUp() override {
+    CompScreen::SetUp();
+    stats = std::make_unique<COMP_STATS>(&league);
+    league.stats = stats.get();
+    for (int i = 0; i < 4; ++i) stats->add_team(clubs[static_cast<std::size_t>(i)])->goals = static_cast<uint8_t>(4 - i);
+  }
+  void TearDown() override {
+    league.stats = nullptr;
+    stats.reset();
+    CompScreen::TearDown();
+  }
+  // The people or clubs the list shows, in order.
+  static std::vector<int32_t> listed(int32_t link) {
+    std::vector<int32_t> out;
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == link && d().guios[i].column == 1) out.push_back(d().guios[i].user_value2);
+    return out;
+  }
+  // Gives count players goals, the first the most; defenders or midfielders.
+  std::vector<int32_t> score(int from, int count, int goals, bool defenders) {
+    std::vector<int32_t> people;
+    for (int32_t s = 0; s < db_staff_count && static_cast<int>(people.size()) < from + count; ++s) {
+      PLAYER* p = player_data_of(&db_staff[s]);
+      if (!p || !club_at(db_staff[s].club)) continue;
+      people.push_back(db_staff[s].id);
+      if (static_cast<int>(people.size()) <= from) continue;
+      p->goalkeeper = p->sweeper = p->wing_back = p->attacking_midfielder = p->defensive_midfielder = 1;
+      p->defender = defenders ? 20 : 1;
+      p->midfielder = defenders ? 1 : 20;
+      COMP_STATS_PLAYER* e = stats->add_player(p, db_staff[s].id);
+      e->club = db_staff[s].club;
+      e->goals = static_cast<uint8_t>(goals);
+    }
+    return {people.begin() + from, people.end()};
+  }
+  std::unique_ptr<COMP_STATS> stats;
+};
+
+TEST_F(CompStats, ATeamStatisticNoClubHasShowsAnEmptyListAndTheSameChoiceKeepsTheList) {
+  open();
+  set(COMP_SLOT_VIEW, COMP_VIEW_TEAM_STATS);
+  ASSERT_EQ(team_stats_view_event(-1, COMP_TEAM_STAT_CHOICE, 10), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_GE(widget_text("Goals"), 0);
+  EXPECT_EQ(listed(LINK_CLUB), (std::vector<int32_t>{clubs[0]->id, clubs[1]->id, clubs[2]->id, clubs[3]->id}));
+  EXPECT_GE(widget_text("1st"), 0);
+  const void* kept = find_screen_object(COMP_SLOT_TEAM_LIST);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(team_stats_view_event(-1, COMP_TEAM_STAT_CHOICE, 10), 0);
+  EXPECT_EQ(find_screen_object(COMP_SLOT_TEAM_LIST), kept) << "the same statistic keeps its list";
+  ASSERT_EQ(event(widget_of(COMP_TEAM_STAT_CHOICE, 12)), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(find_screen_object(COMP_SLOT_TEAM_LIST), nullptr);
+  draw();
+  EXPECT_GE(widget_text("Penalties"), 0) << "the title stands over the empty list";
+  EXPECT_TRUE(listed(LINK_CLUB).empty());
+  EXPECT_EQ(slot(COMP_SLOT_TEAM_COUNT), 0);
+}
+
+TEST_F(CompStats, TheDefenderFilterListsTheBestDefendersNotTheDefendersOfTheBestPlayers) {
+  const std::vector<int32_t> forwards = score(0, 76, 9, false);
+  const std::vector<int32_t> defenders = score(76, 3, 2, true);
+  if (defenders.size() < 3) GTEST_SKIP() << "the world holds fewer than 79 players";
+  open();
+  set(COMP_SLOT_VIEW, COMP_VIEW_PLAYER_STATS);
+  set(COMP_SLOT_PLAYER_STAT, 2);
+  draw();
+  EXPECT_EQ(listed(LINK_PERSON).size(), 75u) << "at most 75";
+  EXPECT_EQ(slot(COMP_SLOT_PLAYER_COUNT), 75);
+  ASSERT_EQ(event(widget_of(COMP_POSITION_FILTER_CHOICE, 4)), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_EQ(listed(LINK_PERSON), defenders);
+  EXPECT_GE(widget_text("Goals (Defenders)"), 0);
+  EXPECT_EQ(player_stats_view_event(-1, COMP_POSITION_FILTER_CHOICE, 4), 0) << "unchanged";
+  EXPECT_EQ(player_stats_view_event(-1, COMP_POSITION_FILTER_CHOICE, 5), 0) << "no such filter";
+  ASSERT_EQ(player_stats_view_event(-1, COMP_POSITION_FILTER_CHOICE, -1), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_EQ(listed(LINK_PERSON), std::vector<int32_t>(forwards.begin(), forwards.begin() + 75));
+}
+
+TEST_F(CompStats, ANationalTeamTournamentShowsEachPlayersNationalTeam) {
+  const std::vector<int32_t> people = score(0, 4, 3, false);
+  ASSERT_EQ(people.size(), 4u);
+  for (const int8_t scope : {SCOPE_NATION_CLUBS, SCOPE_NATIONAL_TEAMS}) {
+    SCOPED_TRACE(+scope);
+    league.scope = scope;
+    open();
+    set(COMP_SLOT_VIEW, COMP_VIEW_PLAYER_STATS);
+    set(COMP_SLOT_PLAYER_STAT, 2);
+    draw();
+    int rows = 0;
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.action != LINK_PERSON) continue;
+      ++rows;
+      const STAFF* person = staff_at(g.user_value2);
+      const CLUB* team = scope == SCOPE_NATIONAL_TEAMS ? nation_national_team(nationality_of(person)) : club_of(person);
+      int shown = -1;
+      for (int k = 0; k < d().guio_count; ++k)
+        if (d().guios[k].parent == g.parent && d().guios[k].row == g.row && d().guios[k].column == 2)
+          shown = d().guios[k].action == LINK_CLUB ? d().guios[k].user_value2 : -2;
+      EXPECT_EQ(shown, team ? team->id : -2);
+    }
+    EXPECT_EQ(rows, 4);
+  }
+}
+
+TEST_F(CompScreen, BeforeTheDrawDateALeagueShowsOnlyTheDate) {
+  const DATE later = current_date.add_days(10);
+  league.class_value_1 = static_cast<int16_t>(later.get_day_of_year());
+  league.class_value_2 = static_cast<int16_t>(later.get_year() - league.year);
+  open();
+  EXPECT_LT(widget_text("Pld"), 0);
+  bool dated = false;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (std::string(d().guios[i].text).rfind("The draw will be made on", 0) == 0) dated = true;
+  EXPECT_TRUE(dated);
+  league.class_value_1 = static_cast<int16_t>(current_date.get_day_of_year());
+  league.class_value_2 = static_cast<int16_t>(current_date.get_year() - league.year);
+  open();
+  EXPECT_GE(widget_text("Pld"), 0) << "on the day of the draw the table shows";
+}
+
+}  // namespace
+
+namespace {
+
+// The Stage selector of a run of group stages: one Stage entry for the run and a Group menu
+// of its stages, or, when the run is every stage, its stages in the Stage menu; each
+// entry's value names its own stage.
+TEST_F(CompScreen, AGroupRunIsOneStageEntryWithAGroupMenuOfItsStages) {
+  struct Case {
+    int stages;
+    std::vector<int32_t> values;
+    bool group_button;
+  };
+  ScreenLeague groups[3];
+  std::vector<COMP*> held;
+  const int16_t codes[3] = {1021, 1022, 0};
+  for (int i = 0; i < 3; ++i) {
+    groups[i].stage_code = codes[i];
+    held.push_back(&groups[i]);
+  }
+  for (const Case& c : {Case{3, {0, 1000, 1000, 2000, 3000}, true}, Case{2, {0, 1000, 2000}, false}}) {
+    SCOPED_TRACE(c.stages);
+    league.stages = held.data();
+    league.stage_capacity = c.stages;
+    league.last_stage = c.stages - 1;
+    open(-1);
+    set(COMP_SLOT_STAGE, 0);
+    const int from = d().guio_count;
+    EXPECT_TRUE(draw_stage_selector(&league, 0, 100));
+    std::vector<int32_t> values;
+    bool group_button = false;
+    for (const GUIO* g : lists_added(from)) {
+      if (g->action == COMP_STAGE) values.push_back(g->user_value2);
+      if (std::string(g->text) == "Group") group_button = true;
+    }
+    EXPECT_EQ(values, c.values);
+    EXPECT_EQ(group_button, c.group_button);
+    ASSERT_EQ(table_view_event(-1, COMP_STAGE, c.values.back()), SCREEN_REDRAW_AGAIN);
+    EXPECT_EQ(slot(COMP_SLOT_STAGE), c.stages - 1) << "the last entry opens the last stage";
+    screen_manager.reset();
+  }
+  league.stages = nullptr;
+  league.stage_capacity = 0;
+  league.last_stage = -1;
 }
 
 }  // namespace
