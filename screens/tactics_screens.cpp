@@ -113,7 +113,7 @@ void ts_draw_menus(const TACTICS_SCREEN_STATE& s) {
   const int16_t tactics = screen_add_item(bar, 0, 0, kTsBox, select_colour(0), kTsCentred, 1, PIXEL_WHITE, text, 0, 0);
   const int16_t tmenu = ts_menu_of(tactics);
   format_text(text, sizeof text, "Team Instructions");
-  ts_menu_item(tmenu, text, TACTICS_TEAM_INSTRUCTIONS, 0, false);
+  ts_menu_item(tmenu, text, TACTICS_TEAM_INSTRUCTIONS, 0);
   format_text(text, sizeof text, "Penalty Takers");
   ts_menu_item(tmenu, text, TACTICS_PENALTY_TAKERS, 0);
   format_text(text, sizeof text, "Set To Default");
@@ -633,8 +633,8 @@ void ts_draw_screen() {
   draw_menubar(4, 0);
   if (s.is_read_only()) {
     format_text(text, sizeof text, "Team Instructions");
-    d.add_guio(GUIO_LABEL, 110, 80, 235, 100, 0, 0, kTsBox, select_colour(0), 0, kTsCentred, 1, greyed_text_colour(select_colour(0)),
-               text, 0, 0, 0, -1);
+    screen_add_item_at(110, 80, 235, 100, kTsBox, select_colour(0), kTsCentred, 1, PIXEL_WHITE, text,
+                       TACTICS_TEAM_INSTRUCTIONS, 0);
   } else {
     ts_draw_menus(s);
   }
@@ -805,8 +805,14 @@ int tactics_screen_event(int hit) {
     case TACTICS_PENALTY_TAKERS:
       open_club_screen(s.club, s.second_team, 0, 0, 1);
       return SCREEN_REDRAW;
-    case TACTICS_ROW:
     case TACTICS_TEAM_INSTRUCTIONS:
+      return open_team_instructions_dialog() ? SCREEN_REDRAW : 0;
+    case TACTICS_ROW:
+      if (value < 0 || value >= TACTICS_ROWS) {
+        ts_screen_error(__LINE__);
+        return 0;
+      }
+      return s.is_on_pitch(value, nullptr, 0) && open_player_instructions_dialog(value) ? SCREEN_REDRAW : 0;
     case TACTICS_PITCH_TARGET:
       return 0;
     default:

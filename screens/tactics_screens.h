@@ -63,3 +63,14 @@ int tactics_screen_event(int hit);
 void close_tactics_screen();
 // The read-only entry's leave: frees the state, which the next draw builds again.
 void free_tactics_screen();
+
+// The dialogs over the screen. The team instructions work on a copy that Ok writes back;
+// the player instructions edit the screen's state in place and Cancel restores its backup.
+void draw_team_instructions_dialog();
+void draw_team_instructions_view();
+int team_instructions_dialog_event(int hit);
+void draw_player_instructions_dialog();
+int player_instructions_dialog_event(int hit);
+// Opening them from the screen's state (the row for the player's): 1 when opened.
+int open_team_instructions_dialog();
+int open_player_instructions_dialog(int row);

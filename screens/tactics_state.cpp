@@ -954,6 +954,16 @@ int TACTICS_SCREEN_STATE::select_zone(int column, int row) {
   return 1;
 }
 
+int TACTICS_SCREEN_STATE::set_team_instruction(uint32_t value) {
+  if (!begin_edit()) return 0;
+  if (!working.formation.set_team_instruction(value)) {
+    refuse_edit();
+    return 0;
+  }
+  working.changed = 1;
+  return 1;
+}
+
 int TACTICS_SCREEN_STATE::set_player_instruction(int slot, uint64_t value) {
   if (read_only) return 0;
   if (!slot_ok(slot) || !begin_edit()) return 0;

@@ -113,6 +113,7 @@ class TACTICS_SCREEN_STATE {
   int apply_preset(int index);
   int set_pitch_view(int view);
   int select_zone(int column, int row);
+  int set_team_instruction(uint32_t value);
   int set_player_instruction(int slot, uint64_t value);
   int set_marking_type(int slot, uint8_t type);
   int set_marked_player(int slot, const STAFF* person);

@@ -438,3 +438,126 @@ TEST_F(TacticsLiveMatch, NothingToSayCommitsSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+class TacticsDialogs : public TacticsScreen {
+ protected:
+  TACTICS_SCREEN_STATE& open_own() {
+    open_tactics_screen(club, 0, nullptr, 1, -1, 0);
+    draw();
+    auto* held = find_screen_value<std::unique_ptr<TACTICS_SCREEN_STATE>>(TACTICS_SLOT_STATE);
+    EXPECT_TRUE(held && *held);
+    return **held;
+  }
+  static int widget(int32_t action, int32_t value) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == action && d().guios[i].user_value2 == value) return i;
+    return -1;
+  }
+  static int use(int w) {
+    EXPECT_GE(w, 0);
+    const int r = event(w);
+    if (r == SCREEN_REDRAW || r == SCREEN_REDRAW_AGAIN) draw();
+    return r;
+  }
+  static int area_at(int x0, int y0, int x1, int y1) {
+    for (int i = 0; i < d().area_count; ++i) {
+      const AREA& a = d().areas[i];
+      if (a.x0 == x0 && a.y0 == y0 && a.x1 == x1 && a.y1 == y1) return i;
+    }
+    return -1;
+  }
+};
+
+TEST_F(TacticsDialogs, TeamInstructionsWorkOnACopyThatOkWritesBack) {
+  TACTICS_SCREEN_STATE& s = open_own();
+  const TACTICS_TEAM_STATE before = s.working;
+  const uint32_t word = s.working.formation.get_team_instructions();
+  ASSERT_TRUE(word & TEAM_PASSING_MIXED);
+  ASSERT_EQ(use(widget(TACTICS_TEAM_INSTRUCTIONS, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_team_instructions_dialog);
+  EXPECT_GE(area_at(170, 55, 719, 544), 0);
+  EXPECT_LT(widget(3, int32_t(TEAM_PASSING_MIXED)), 0) << "the current value is static";
+  ASSERT_EQ(use(widget(3, int32_t(TEAM_PASSING_LONG))), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(s.working.formation.get_team_instructions(), word) << "the screen's state waits for Ok";
+  // Cancel leaves the screen exactly as it was.
+  ASSERT_EQ(event(widget(1, 0)), SCREEN_CLOSE_STACKED);
+  close_top();
+  EXPECT_EQ(std::memcmp(&before.formation, &s.working.formation, sizeof(FORMATION)), 0);
+  draw();
+  ASSERT_EQ(use(widget(TACTICS_TEAM_INSTRUCTIONS, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(use(widget(3, int32_t(TEAM_PASSING_LONG))), SCREEN_REDRAW_AGAIN);
+  ASSERT_EQ(event(widget(2, 0)), SCREEN_CLOSE_STACKED);
+  close_top();
+  EXPECT_TRUE(s.working.formation.get_team_instructions() & TEAM_PASSING_LONG);
+  EXPECT_FALSE(s.working.formation.get_team_instructions() & TEAM_PASSING_MIXED);
+  EXPECT_EQ(s.undo_available, 0) << "Ok leaves Undo unavailable";
+}
+
+TEST_F(TacticsDialogs, ReadOnlyTeamInstructionsAreShorterWithOkAlone) {
+  open_tactics_screen(other, 0, nullptr, 0, -1, 0);
+  draw();
+  ASSERT_EQ(use(widget(TACTICS_TEAM_INSTRUCTIONS, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_team_instructions_view);
+  EXPECT_GE(area_at(170, 137, 719, 461), 0) << "325 pixels high";
+  EXPECT_LT(widget(1, 0), 0) << "no Cancel";
+  EXPECT_GE(widget(2, 0), 0);
+  for (int i = 0; i < d().guio_count; ++i) EXPECT_NE(d().guios[i].action, 3) << "nothing to choose";
+}
+
+TEST_F(TacticsDialogs, PlayerInstructionsEditInPlaceAndCancelRestores) {
+  TACTICS_SCREEN_STATE& s = open_own();
+  const uint64_t before = s.working.formation.get_player_instructions(7);
+  ASSERT_EQ(use(widget(TACTICS_ROW, 7)), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_player_instructions_dialog);
+  ASSERT_EQ(use(widget(4, int32_t(PLAYER_PASSING_LONG))), SCREEN_REDRAW_AGAIN);
+  EXPECT_TRUE(s.working.formation.get_player_instructions(7) & PLAYER_PASSING_LONG) << "in place";
+  ASSERT_EQ(use(widget(7, int32_t(PLAYER_CROSS_BALL_YES >> 32))), SCREEN_REDRAW_AGAIN);
+  EXPECT_TRUE(s.working.formation.get_player_instructions(7) & PLAYER_CROSS_BALL_YES);
+  ASSERT_EQ(event(widget(2, 0)), SCREEN_CLOSE_STACKED);
+  close_top();
+  EXPECT_EQ(s.working.formation.get_player_instructions(7), before);
+  EXPECT_EQ(s.undo_available, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TacticsEnds : public TacticsDialogs {};
+
+TEST_F(TacticsEnds, OkCommitsAndTheTurnsEndCommitsTooButCancelDrops) {
+  struct Case {
+    const char* how;
+    bool kept;
+  };
+  for (const Case c : {Case{"ok", true}, Case{"turn end", true}, Case{"cancel", false}}) {
+    SCOPED_TRACE(c.how);
+    FORMATION* his = human_manager->get_current_formation(seat(0));
+    ASSERT_NE(his, nullptr);
+    his->set_player_instruction(6, PLAYER_PASSING_TEAM);
+    const int objects = screen_object_count();
+    TACTICS_SCREEN_STATE& s = open_own();
+    screen_manager.set_param(TACTICS_SLOT_COLUMN, 7);
+    draw();
+    const int cell = widget(TACTICS_INSTRUCTION_CELL, 6 * 64 + 1);  // Team -> Mixed
+    ASSERT_GE(cell, 0);
+    ASSERT_EQ(use(cell), SCREEN_REDRAW_AGAIN);
+    ASSERT_TRUE(s.working.formation.get_player_instructions(6) & PLAYER_PASSING_MIXED);
+    if (std::string(c.how) == "ok") {
+      EXPECT_EQ(event(widget(TACTICS_OK, 0)), SCREEN_CLOSE_STACKED);
+    } else if (std::string(c.how) == "cancel") {
+      EXPECT_EQ(event(widget(TACTICS_CANCEL, 0)), SCREEN_REDRAW) << "changes made: it asks";
+      set_dialog_result(TACTICS_ASK_CANCEL, DIALOG_YES);
+      EXPECT_EQ(close_top(), SCREEN_CLOSE_STACKED);
+    } else {
+      close_tactics_screen();
+    }
+    EXPECT_EQ(screen_object_count(), objects) << "the state is freed";
+    EXPECT_EQ((his->get_player_instructions(6) & PLAYER_PASSING_MIXED) != 0, c.kept);
+    close_top();
+  }
+}
+
+}  // namespace
