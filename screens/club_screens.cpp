@@ -632,3 +632,7 @@ void club_screen_cleanup() {
     free_screen_object(s);
   set_frame_slot(CLUB_SLOT_TRANSFERS_COUNT, 0);
 }
+
+int last_match_missing_message(const CLUB* club, int reserve, int played) {
+  return played ? club_message(club, reserve, kNoTactics) : no_recent_matches(club, reserve);
+}

@@ -615,9 +615,9 @@ int ts_last_match(const TACTICS_SCREEN_STATE& s) {
       open_tactics_screen(s.club, s.second_team, nullptr, 0, it->match_number, 0);
       return SCREEN_REDRAW;
     }
-    return 0;
+    return last_match_missing_message(s.club, s.second_team, 1);
   }
-  return 0;
+  return last_match_missing_message(s.club, s.second_team, 0);
 }
 
 void ts_draw_screen() {

@@ -561,3 +561,17 @@ TEST_F(TacticsEnds, OkCommitsAndTheTurnsEndCommitsTooButCancelDrops) {
 }
 
 }  // namespace
+
+namespace {
+
+class TacticsLastMatch : public TacticsDialogs {};
+
+TEST_F(TacticsLastMatch, WithoutAPlayedMatchItSaysSo) {
+  open_own();
+  ASSERT_EQ(use(widget(TACTICS_LAST_MATCH, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), message_draw);
+  const char* caption = screen_manager.get_param_text(1);
+  EXPECT_STREQ(caption ? caption : "", "No Recent Matches");
+}
+
+}  // namespace
