@@ -95,6 +95,10 @@ struct TD_SET_PIECE_ROW {
 const TD_SET_PIECE_ROW kTdSetPieceRows[] = {{0, 0, 4}, {0, 1, 5}, {1, 0, 6}, {1, 1, 7}, {2, 0, 8},
                                             {2, 1, 9}, {3, 0, 10}, {3, 1, 11}, {255, 0, 0}};
 
+// An area lays its rows out from its first item's: a blank item holds row 0 for one whose
+// items start further down.
+void td_anchor(int16_t area) { screen_add_box(area, 0, 0, 0, 0, 1, 1, 0, ""); }
+
 void td_label(int16_t area, int row, const char* tmpl) {
   char text[100];
   format_text(text, sizeof text, tmpl, "");
@@ -221,6 +225,7 @@ void draw_team_instructions_dialog() {
   const int16_t pieces = d.add_area(195, T + 80, 694, B - 65, 5, kSetPieces, 12, nullptr, AREA_NO_MARGIN, 0, -1);
   static const char* const kLabels[5] = {" Free Kicks (L)", " Free Kicks (R)", " Corners (L)", " Corners (R)",
                                          " Playmaker"};
+  td_anchor(pieces);
   for (int r = 0; r < 5; ++r) td_label(pieces, 7 + r, kLabels[r]);
   for (const TD_SET_PIECE_ROW* e = kTdSetPieceRows; e->kind != 255; ++e) {
     const int32_t* pair = s.working.takers[e->kind];
@@ -379,6 +384,7 @@ void draw_player_instructions_dialog() {
   }
   static const uint8_t kMarking[6] = {40, 16, 16, 16, 27, 5};
   const int16_t marking = d.add_area(170, 135, 719, 479, 6, kMarking, 14, nullptr, AREA_NO_MARGIN, 0, -1);
+  td_anchor(marking);
   td_label(marking, 13, " Marking<%s - COMMENT - marking type>");
   const uint8_t type = s.working.formation.get_marking_type(slot_no);
   static const TD_VALUE kKinds[3] = {{"Zonal<%s - COMMENT - zonal marking>", MARKING_ZONAL},

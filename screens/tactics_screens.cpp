@@ -52,6 +52,9 @@ constexpr int kTsPitchLeft = 450, kTsPitchTop = 145, kTsPitchRight = 780, kTsPit
 constexpr float kTsPitchScale = 4.0f;
 constexpr int kTsFar = 800;
 
+// The screen's panels and menus in the menu bar's blues, on which its white text reads.
+uint16_t ts_panel() { return PIXEL_DARK_NAVY; }
+
 using TS_STATE_PTR = std::unique_ptr<TACTICS_SCREEN_STATE>;
 
 DISPLAY& ts_display() { return screen_manager.served_display(); }
@@ -88,12 +91,12 @@ void ts_kit_colours(const TACTICS_SCREEN_STATE& s, uint16_t* first, uint16_t* se
 // ---- Menus --------------------------------------------------------------------------------
 
 int16_t ts_menu_of(int16_t opener) {
-  return ts_display().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_MENU_BOTTOM | kTsBox, select_colour(0), opener);
+  return ts_display().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_MENU_BOTTOM | kTsBox, ts_panel(), opener);
 }
 
 void ts_menu_item(int16_t menu, const char* text, int32_t action, int32_t value, bool enabled = true) {
-  ts_display().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, select_colour(0), PIXEL_NAVY,
-                     enabled ? 1 : kTsEmbossed, 1, enabled ? PIXEL_WHITE : greyed_text_colour(select_colour(0)), text, 0,
+  ts_display().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, ts_panel(), PIXEL_BLUE,
+                     enabled ? 1 : kTsEmbossed, 1, enabled ? PIXEL_WHITE : greyed_text_colour(ts_panel()), text, 0,
                      enabled ? action : 0, value, menu);
 }
 
@@ -110,14 +113,14 @@ void ts_draw_menus(const TACTICS_SCREEN_STATE& s) {
   static const uint8_t kTsTwo[2] = {1, 1};
   const int16_t bar = d.add_area(110, 80, 360, 100, 2, kTsTwo, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   format_text(text, sizeof text, "Tactics");
-  const int16_t tactics = screen_add_item(bar, 0, 0, kTsBox, select_colour(0), kTsCentred, 1, PIXEL_WHITE, text, 0, 0);
+  const int16_t tactics = screen_add_item(bar, 0, 0, kTsBox, ts_panel(), kTsCentred, 1, PIXEL_WHITE, text, 0, 0);
   const int16_t tmenu = ts_menu_of(tactics);
   format_text(text, sizeof text, "Team Instructions");
   ts_menu_item(tmenu, text, TACTICS_TEAM_INSTRUCTIONS, 0);
   format_text(text, sizeof text, "Penalty Takers");
   ts_menu_item(tmenu, text, TACTICS_PENALTY_TAKERS, 0);
   format_text(text, sizeof text, "Set To Default");
-  const int16_t presets_opener = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, select_colour(0), PIXEL_NAVY,
+  const int16_t presets_opener = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, ts_panel(), PIXEL_BLUE,
                                             1, 1, PIXEL_WHITE, text, 0, 0, 0, tmenu);
   const int16_t presets = ts_menu_of(presets_opener);
   const bool unsaved = !s.working.formation.saved_flag;
@@ -136,14 +139,14 @@ void ts_draw_menus(const TACTICS_SCREEN_STATE& s) {
   }
 
   format_text(text, sizeof text, "View");
-  const int16_t view = screen_add_item(bar, 1, 0, kTsBox, select_colour(0), kTsCentred, 1, PIXEL_WHITE, text, 0, 0);
+  const int16_t view = screen_add_item(bar, 1, 0, kTsBox, ts_panel(), kTsCentred, 1, PIXEL_WHITE, text, 0, 0);
   const int16_t vmenu = ts_menu_of(view);
   const bool live = s.is_live();
   const int32_t shown = ts_slot(TACTICS_SLOT_COLUMN);
   auto column = [&](int c) {
     format_text(text, sizeof text, kTsColumnTexts[c], "");
     if (c == shown)
-      d.add_guio(8194, 0, 0, 0, 0, 0, 0, BOX_FILL, select_colour(0), PIXEL_NAVY, 1, 1, PIXEL_WHITE, text, 0, 0, c,
+      d.add_guio(8194, 0, 0, 0, 0, 0, 0, BOX_FILL, ts_panel(), PIXEL_BLUE, 1, 1, PIXEL_WHITE, text, 0, 0, c,
                  vmenu);
     else
       ts_menu_item(vmenu, text, TACTICS_VIEW_COLUMN, c);
@@ -163,9 +166,9 @@ void ts_draw_menus(const TACTICS_SCREEN_STATE& s) {
 
   const int16_t bar2 = d.add_area(530, 80, 780, 100, 2, kTsTwo, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   format_text(text, sizeof text, "Last Match");
-  screen_add_item(bar2, 0, 0, kTsBox, select_colour(0), kTsCentred, 1, PIXEL_WHITE, text, TACTICS_LAST_MATCH, 0);
+  screen_add_item(bar2, 0, 0, kTsBox, ts_panel(), kTsCentred, 1, PIXEL_WHITE, text, TACTICS_LAST_MATCH, 0);
   format_text(text, sizeof text, "Edit");
-  const int16_t edit = screen_add_item(bar2, 1, 0, kTsBox, select_colour(0), kTsCentred, 1, PIXEL_WHITE, text, 0, 0);
+  const int16_t edit = screen_add_item(bar2, 1, 0, kTsBox, ts_panel(), kTsCentred, 1, PIXEL_WHITE, text, 0, 0);
   const int16_t emenu = ts_menu_of(edit);
   const bool zones = s.working.pitch_view != PITCH_OVERVIEW;
   format_text(text, sizeof text, "Undo");
@@ -233,7 +236,7 @@ void ts_draw_value_cell(const TACTICS_SCREEN_STATE& s, int16_t table, int row, i
   const bool on = s.is_on_pitch(row, &slot_no, 0) != 0;
   const STAFF* person = s.row_person(row, 0);
   const PLAYER* data = player_data_of(person);
-  const uint16_t colour = PIXEL_WHITE, dim = greyed_text_colour(select_colour(0));
+  const uint16_t colour = PIXEL_WHITE, dim = greyed_text_colour(ts_panel());
   auto cell = [&](int c, const char* t, uint16_t col, int32_t action = 0, int32_t value = 0) {
     d.add_guio(action ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, c, list_row, 0, 0, 0, 1, 1, col, t, 0, action, value,
                table);
@@ -309,7 +312,7 @@ void ts_draw_list(const TACTICS_SCREEN_STATE& s) {
   static const uint8_t kTsCondition[9] = {14, 1, 5, 1, 60, 15, 16, 14, 0};
   static const uint8_t kTsRating[9] = {14, 1, 5, 1, 60, 15, 16, 7, 7};
   const uint8_t* weights = header ? kWide : column == 2 ? kTsCondition : column == 6 ? kTsRating : kTsFew;
-  d.add_area(110, 145, 440, 545, 1, nullptr, 1, nullptr, kTsBox, select_colour(0), -1);
+  d.add_area(110, 145, 440, 545, 1, nullptr, 1, nullptr, kTsBox, ts_panel(), -1);
   const int top = header ? 145 : 153, bottom = header ? 545 : 537, rows = header ? 21 : 20;
   const int16_t table = d.add_area(110, top, 440, bottom, 9, weights, rows, nullptr, AREA_NO_MARGIN, 0, -1);
   static const uint8_t kTsTargets[2] = {14, 112};
@@ -320,7 +323,8 @@ void ts_draw_list(const TACTICS_SCREEN_STATE& s) {
     d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 5, 0, 16, 0, 0, 1, 1, PIXEL_WHITE, text, 0, 0, 0, table);
   }
   const bool editable = !s.is_read_only();
-  const uint16_t dim = greyed_text_colour(select_colour(0)), navy = make_colour(0, 0, 64);
+  // The bench in a light blue that reads on the panel.
+  const uint16_t dim = greyed_text_colour(ts_panel()), navy = PIXEL_SKY_BLUE;
   int captain_row = -1;
   for (int r = 0; r < TACTICS_ROWS && captain_row < 0; ++r) {
     const STAFF* p = s.row_person(r, 0);
@@ -352,7 +356,7 @@ void ts_draw_list(const TACTICS_SCREEN_STATE& s) {
     s.row_shirt_text(r, text, 10, 0, 0);
     const bool greyed = s.fixture_known && r >= allowed;
     const bool movable = editable && !greyed && (s.is_on_pitch(r, nullptr, 0) || (may_bring_on && s.is_on_bench(r, 0)));
-    d.add_guio(movable ? kTsDrag : GUIO_LABEL, 0, 0, 0, 0, 0, lr, kTsBox, select_colour(0), 0, greyed ? kTsGreyed : kTsCentred,
+    d.add_guio(movable ? kTsDrag : GUIO_LABEL, 0, 0, 0, 0, 0, lr, kTsBox, ts_panel(), 0, greyed ? kTsGreyed : kTsCentred,
                1, r < FORMATION_SLOTS ? PIXEL_WHITE : navy, text, 0, movable ? TACTICS_ROW_LABEL : 0, r, table);
     if (editable) d.add_guio(770, 0, 0, 0, 0, 0, lr, 0, 0, 0, 0, 0, 0, nullptr, 0, TACTICS_ROW, r, targets);
     if (s.is_live()) {
@@ -401,7 +405,7 @@ void ts_draw_disc(const TACTICS_SCREEN_STATE& s, int slot_no, int x, int y, int 
   char shirt[10] = "";
   if (row < TACTICS_ROWS) s.row_shirt_text(row, shirt, sizeof shirt, 0, 0);
   const bool keeper = s.working.formation.get_position(slot_no) & POSITION_GOALKEEPER;
-  uint16_t fill = keeper ? make_colour(0, 144, 0) : second, letter = keeper ? select_colour(0) : first;
+  uint16_t fill = keeper ? make_colour(0, 144, 0) : second, letter = keeper ? ts_panel() : first;
   if (pending) fill = make_colour(0, 64, 0), letter = make_colour(0, 128, 0);
   if (duplicate)
     d.add_guio(GUIO_LABEL, x - 17, y - half_h_top - 4, x + 9, y + half_h_bottom - 4, 0, 0, kTsDiscStyle, fill, 0, 0, 1,
@@ -423,11 +427,11 @@ void ts_draw_pitch_area(const TACTICS_SCREEN_STATE& s) {
   for (int v = 1; v <= 3; ++v) {
     format_text(text, sizeof text, kTsTabs[v - 1]);
     if (v == s.working.pitch_view)
-      screen_add_box(tabs, v - 1, 0, 2096, select_colour(0), kTsCentred, 1, PIXEL_WHITE, text);
+      screen_add_box(tabs, v - 1, 0, 2096, ts_panel(), kTsCentred, 1, PIXEL_WHITE, text);
     else if (s.is_read_only() && v != PITCH_OVERVIEW)
-      screen_add_box(tabs, v - 1, 0, kTsBox, select_colour(0), kTsGreyed, 1, PIXEL_WHITE, text);
+      screen_add_box(tabs, v - 1, 0, kTsBox, ts_panel(), kTsGreyed, 1, PIXEL_WHITE, text);
     else
-      screen_add_item(tabs, v - 1, 0, kTsBox, select_colour(0), kTsCentred, 1, PIXEL_WHITE, text, TACTICS_PITCH_VIEW, v);
+      screen_add_item(tabs, v - 1, 0, kTsBox, ts_panel(), kTsCentred, 1, PIXEL_WHITE, text, TACTICS_PITCH_VIEW, v);
   }
   TS_PITCH_INNER in;
   draw_pitch(kTsPitchLeft, kTsPitchTop, kTsPitchRight, kTsPitchBottom, &in.l, &in.t, &in.r, &in.b, 0, -1, kTsPitchScale);
@@ -493,7 +497,7 @@ void ts_draw_pitch_area(const TACTICS_SCREEN_STATE& s) {
       d.add_guio(GUIO_LABEL, x0, y0, x1, y1, 0, 0, kTsShaft, c, 0, 0, 0, c, nullptr, 0, 0, 0, -1);
     }
     if (s.working.previous_zone[0] != s.working.zone[0] || s.working.previous_zone[1] != s.working.zone[1])
-      outline(s.working.previous_zone, greyed_text_colour(select_colour(0)));
+      outline(s.working.previous_zone, greyed_text_colour(ts_panel()));
   }
   outline(s.working.zone, PIXEL_WHITE);
   d.add_guio(editable ? kTsTarget : GUIO_LABEL, in.l, in.t, in.r, in.b, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, 0,
@@ -633,13 +637,13 @@ void ts_draw_screen() {
   draw_menubar(4, 0);
   if (s.is_read_only()) {
     format_text(text, sizeof text, "Team Instructions");
-    screen_add_item_at(110, 80, 235, 100, kTsBox, select_colour(0), kTsCentred, 1, PIXEL_WHITE, text,
+    screen_add_item_at(110, 80, 235, 100, kTsBox, ts_panel(), kTsCentred, 1, PIXEL_WHITE, text,
                        TACTICS_TEAM_INSTRUCTIONS, 0);
   } else {
     ts_draw_menus(s);
   }
   std::snprintf(text, sizeof text, "%s%s", s.working.formation.name, s.working.formation.saved_flag ? "" : "*");
-  d.add_guio(GUIO_LABEL, 110, 105, 440, 140, 0, 0, 2, select_colour(0), 0, kTsCentred, 3, PIXEL_WHITE, text, 0, 0, 0,
+  d.add_guio(GUIO_LABEL, 110, 105, 440, 140, 0, 0, 2, ts_panel(), 0, kTsCentred, 3, PIXEL_WHITE, text, 0, 0, 0,
              -1);
   ts_draw_list(s);
   ts_draw_pitch_area(s);
@@ -649,9 +653,9 @@ void ts_draw_screen() {
     static const uint8_t kTsFooter[2] = {3, 1};
     const int16_t footer = d.add_area(100, 555, 790, 590, 2, kTsFooter, 1, nullptr, AREA_NO_MARGIN, 0, -1);
     format_text(text, sizeof text, "Cancel");
-    screen_add_item(footer, 0, 0, kTsBox, select_colour(0), kTsCentred, 3, PIXEL_WHITE, text, TACTICS_CANCEL, 0);
+    screen_add_item(footer, 0, 0, kTsBox, ts_panel(), kTsCentred, 3, PIXEL_WHITE, text, TACTICS_CANCEL, 0);
     format_text(text, sizeof text, "Ok");
-    screen_add_item(footer, 1, 0, kTsBox, select_colour(0), kTsCentred, 3, PIXEL_WHITE, text, TACTICS_OK, 0);
+    screen_add_item(footer, 1, 0, kTsBox, ts_panel(), kTsCentred, 3, PIXEL_WHITE, text, TACTICS_OK, 0);
   }
 }
 
