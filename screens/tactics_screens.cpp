@@ -667,11 +667,8 @@ void open_tactics_screen(CLUB* club, int32_t second_team, KV3_MATCH_ENGINE* matc
     ts_screen_error(__LINE__);
     return;
   }
-  const STAFF* before = drawing_seat();
-  set_drawing_seat(menubar_owner());
   auto state = std::make_unique<TACTICS_SCREEN_STATE>(club, match, second_team, may_substitute, stored_match,
                                                       penalty_takers);
-  set_drawing_seat(before);
   if (!state->built()) return;
   const bool editable = !state->is_read_only();
   const ScreenDraw draw = second_team ? draw_second_team_tactics_screen : draw_tactics_screen;

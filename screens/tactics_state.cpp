@@ -50,6 +50,18 @@ STAFF* ts_screen_manager_person() { return menubar_owner(); }
 
 int32_t ts_link_kind(const CLUB* club) { return is_national_team(club) ? kTsLinkNationalPlayer : LINK_PERSON; }
 
+// The club questions ask about the seat whose screen this is, also outside a draw (an
+// event, the turn's end).
+struct TS_SEAT_SCOPE {
+  TS_SEAT_SCOPE() : before(drawing_seat()) {
+    if (!before) set_drawing_seat(menubar_owner());
+  }
+  ~TS_SEAT_SCOPE() { set_drawing_seat(before); }
+  TS_SEAT_SCOPE(const TS_SEAT_SCOPE&) = delete;
+  TS_SEAT_SCOPE& operator=(const TS_SEAT_SCOPE&) = delete;
+  const STAFF* before;
+};
+
 }  // namespace
 
 // ---- Instruction bits -----------------------------------------------------------------
@@ -72,6 +84,7 @@ uint64_t instruction_bit_mask(int index) {
 TACTICS_SCREEN_STATE::TACTICS_SCREEN_STATE(CLUB* c, KV3_MATCH_ENGINE* m, int32_t second, int32_t may_sub,
                                            int32_t stored, int32_t penalty) {
   init_match_record(record);
+  const TS_SEAT_SCOPE seat_scope;
   if (!c) {
     ts_state_error(__LINE__);
     return;
@@ -137,13 +150,16 @@ TACTICS_SCREEN_STATE::TACTICS_SCREEN_STATE(CLUB* c, KV3_MATCH_ENGINE* m, int32_t
     if (source_formation) w.formation = *source_formation;
     const bool own = is_club_of_screen_manager(c, 1, 1) != 0;
     if (own && human_manager) {
-      w.pitch_view = *human_manager->get_team_option_a();
-      w.previous_view = *human_manager->get_team_option_b();
-      const int16_t* zone = human_manager->get_team_option_c();
-      const int16_t* previous = human_manager->get_team_option_d();
+      const uint8_t* view = human_manager->get_team_option_a(viewer);
+      const uint8_t* previous_view = human_manager->get_team_option_b(viewer);
+      const int16_t* zone = human_manager->get_team_option_c(viewer);
+      const int16_t* previous = human_manager->get_team_option_d(viewer);
+      const int32_t* runs = human_manager->get_team_option_e(viewer);
+      if (view) w.pitch_view = *view;
+      if (previous_view) w.previous_view = *previous_view;
       if (zone) w.zone[0] = zone[0], w.zone[1] = zone[1];
       if (previous) w.previous_zone[0] = previous[0], w.previous_zone[1] = previous[1];
-      w.show_runs = *human_manager->get_team_option_e();
+      if (runs) w.show_runs = *runs;
     }
     // Damaged view settings fall back to the overview of the first zone.
     if (w.pitch_view < PITCH_OVERVIEW || w.pitch_view > PITCH_WITHOUT_BALL) w.pitch_view = PITCH_OVERVIEW;
@@ -207,7 +223,7 @@ void TACTICS_SCREEN_STATE::default_penalty_order() {
       const STAFF* p = row_person(r, 0);
       const PLAYER* data = player_data_of(p);
       if (used[r] || !data || !is_on_pitch(r, nullptr, 0)) continue;
-      const uint8_t found = human_manager ? human_manager->find_selected_player(p) : 255;
+      const uint8_t found = human_manager && drawing_seat() ? human_manager->find_selected_player(p) : 255;
       const int place = found == 255 ? kTsSelectionAbsent : found;
       const int value = int8_t(data->value_56);
       if (best < 0 || place < best_place || (place == best_place && value > best_value)) {
@@ -226,15 +242,20 @@ int TACTICS_SCREEN_STATE::commit() {
   TACTICS_TEAM_STATE& w = working;
   w.formation.rebuild_zone_table();
   if (source_formation) *source_formation = w.formation;
-  if (human_manager && is_club_of_screen_manager(club, 1, 1)) {
-    human_manager->set_current_team(second_team, club);
-    *human_manager->get_team_option_a() = w.pitch_view;
-    *human_manager->get_team_option_b() = w.previous_view;
-    int16_t* zone = human_manager->get_team_option_c();
-    int16_t* previous = human_manager->get_team_option_d();
+  const TS_SEAT_SCOPE seat_scope;
+  STAFF* viewer = ts_screen_manager_person();
+  if (human_manager && viewer && human_manager_of(viewer) && is_club_of_screen_manager(club, 1, 1)) {
+    human_manager->set_current_team(second_team, club, viewer);
+    uint8_t* view = human_manager->get_team_option_a(viewer);
+    uint8_t* previous_view = human_manager->get_team_option_b(viewer);
+    int16_t* zone = human_manager->get_team_option_c(viewer);
+    int16_t* previous = human_manager->get_team_option_d(viewer);
+    int32_t* runs = human_manager->get_team_option_e(viewer);
+    if (view) *view = w.pitch_view;
+    if (previous_view) *previous_view = w.previous_view;
     if (zone) zone[0] = w.zone[0], zone[1] = w.zone[1];
     if (previous) previous[0] = w.previous_zone[0], previous[1] = w.previous_zone[1];
-    *human_manager->get_team_option_e() = w.show_runs;
+    if (runs) *runs = w.show_runs;
   }
   if (tactics_manager) {
     if (STAFF* captain = ts_checked_person(w.captain)) tactics_manager->set_captain_person(club, captain, seat_flag());

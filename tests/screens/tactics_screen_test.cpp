@@ -552,7 +552,12 @@ TEST_F(TacticsEnds, OkCommitsAndTheTurnsEndCommitsTooButCancelDrops) {
       set_dialog_result(TACTICS_ASK_CANCEL, DIALOG_YES);
       EXPECT_EQ(close_top(), SCREEN_CLOSE_STACKED);
     } else {
+      // The turn's end runs outside a draw: the seat is the front one's.
+      ASSERT_EQ(s.set_pitch_view(PITCH_WITHOUT_BALL), 1);
+      set_drawing_seat(nullptr);
       close_tactics_screen();
+      set_drawing_seat(seat(0));
+      EXPECT_EQ(*human_manager->get_team_option_a(seat(0)), PITCH_WITHOUT_BALL) << "his view settings are kept";
     }
     EXPECT_EQ(screen_object_count(), objects) << "the state is freed";
     EXPECT_EQ((his->get_player_instructions(6) & PLAYER_PASSING_MIXED) != 0, c.kept);
