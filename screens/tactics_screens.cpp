@@ -19,6 +19,7 @@
 #include "game/message_dialogs.h"
 #include "match/engine/match_engine.h"
 #include "people/human_manager.h"
+#include "people/player_stats.h"
 #include "platform/comp_text.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -243,6 +244,16 @@ void ts_draw_value_cell(const TACTICS_SCREEN_STATE& s, int16_t table, int row, i
   };
   if (column == 1) {
     if (data) position_name(data, text, sizeof text, 0);
+    cell(6, text, on ? colour : dim);
+  } else if (column >= 3 && column <= 5) {
+    // The season's goals or average rating from the player's statistics, or his form.
+    if (data && player_stats) {
+      if (column == 4)
+        player_stats->form_text(data, text, sizeof text);
+      else
+        player_stats->cell_text(data, is_national_team(s.club) ? 5 : 6, column == 3 ? 2 : 17, text, sizeof text, 0, 0,
+                                1);
+    }
     cell(6, text, on ? colour : dim);
   } else if (column == 2 || column == 6) {
     uint16_t note_colour = 0;

@@ -580,3 +580,20 @@ TEST_F(TacticsLastMatch, WithoutAPlayedMatchItSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+class TacticsColumns : public TacticsDialogs {};
+
+TEST_F(TacticsColumns, EveryViewColumnDrawsWithinTheDisplay) {
+  open_own();
+  for (int32_t column = 1; column <= 20; ++column) {
+    SCOPED_TRACE(column);
+    screen_manager.set_param(TACTICS_SLOT_COLUMN, column);
+    draw();
+    EXPECT_LE(d().guio_count, 1199);
+    EXPECT_GE(d().guio_count, 100);
+  }
+}
+
+}  // namespace
