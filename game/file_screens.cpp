@@ -609,7 +609,7 @@ void create_save_file_summary_screen() {
   add_dialog_button(row, 0, text, CMD_SUMMARY_OK);
   if (read != SummaryRead::ok) return;
 
-  draw_pitch(140, 175, 744, 439, nullptr);
+  draw_pitch(140, 175, 744, 439, nullptr, nullptr, nullptr, nullptr, 1, -1, 3.0f);
   // Label and value lines first: a long value wraps over the rows below its label.
   std::vector<std::pair<std::string, std::string>> lines;
   auto add = [&](const char* label_template, const char* value, bool wrap = false) {

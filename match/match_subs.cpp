@@ -161,23 +161,13 @@ void MATCH_MANAGER::make_substitutions(bool goalkeeper) {
     if (j >= 0) {
       if (p->position_slot == SLOT_BENCH) {
         --subs_left;
-        e.send_to_touchline(p);
-        // The touchline keeps its own list: enter him in the grid where he stands, so
-        // that the restart's placement moves him like everybody else.
-        p->cell_index = -1;
-        p->place_in_cell(p->grid_x, p->grid_y);
-        p->minute_on = minute;
+        e.bring_on_substitute(p, positions[j].slot, minute);
         on_list.push_back(p);
-        p->position_slot = positions[j].slot;
-        e.roster_changed();
       } else if (p->position_slot >= 0) {
         p->position_slot = positions[j].slot;
       }
     } else if (p->position_slot != SLOT_BENCH) {
-      e.remove_from_pitch(p, -1);
-      p->position_slot = SLOT_SUBSTITUTED_OFF;
-      e.roster_changed();
-      p->minute_off = minute;
+      e.take_off_substituted(p, minute);
       off_list.push_back(p);
     }
   }

@@ -37,7 +37,7 @@
 #include "screens/club_actions.h"
 #include "screens/printouts.h"
 #include "screens/screen_objects.h"
-#include "screens/tactics_screen.h"
+#include "screens/tactics_screens.h"
 #include "screens/training_screen.h"
 #include "state/game_globals.h"
 #include "state/game_options.h"
@@ -135,8 +135,9 @@ void set_opening_slots(void (*set)(int, int32_t), int32_t club, int32_t reserve,
 
 bool unplayed(const FIXTURE& f) { return f.home_goals == 255; }
 
-// The club's fixtures of the weeks before (or after) today, in date order.
-std::vector<FIXTURE> fixtures_around(const CLUB* club, int reserve, bool ahead) {
+}  // namespace
+
+std::vector<FIXTURE> club_fixtures_around(const CLUB* club, int reserve, bool ahead) {
   std::vector<FIXTURE> out;
   if (!fixture_manager || !club) return out;
   const int weeks = club_screen_look_weeks(club);
@@ -153,10 +154,12 @@ std::vector<FIXTURE> fixtures_around(const CLUB* club, int reserve, bool ahead) 
   return out;
 }
 
+namespace {
+
 // The last played and the next unplayed fixture, found once for the entry.
 void find_matches(const CLUB* club, int reserve) {
   if (!frame_slot(CLUB_SLOT_LAST_MATCH)) {
-    const std::vector<FIXTURE> before = fixtures_around(club, reserve, false);
+    const std::vector<FIXTURE> before = club_fixtures_around(club, reserve, false);
     for (auto it = before.rbegin(); it != before.rend(); ++it)
       if (is_played_fixture(*it)) {
         keep_screen_value(CLUB_SLOT_LAST_MATCH, *it);
@@ -164,7 +167,7 @@ void find_matches(const CLUB* club, int reserve) {
       }
   }
   if (!frame_slot(CLUB_SLOT_NEXT_MATCH)) {
-    for (const FIXTURE& f : fixtures_around(club, reserve, true))
+    for (const FIXTURE& f : club_fixtures_around(club, reserve, true))
       if (unplayed(f)) {
         keep_screen_value(CLUB_SLOT_NEXT_MATCH, f);
         break;
@@ -347,13 +350,13 @@ bool match_kept(const FIXTURE* f) {
 
 int tactics_action(const CLUB* club, int reserve) {
   if (viewers_own(club)) {
-    open_tactics_screen(club, reserve, -1, 1, -1);
+    open_tactics_screen(club_at(club->id), reserve, nullptr, 1, -1, 0);
     return SCREEN_REDRAW;
   }
   const FIXTURE* last = kept_fixture(CLUB_SLOT_LAST_MATCH);
   if (!last) return no_recent_matches(club, reserve);
   if (match_kept(last)) {
-    open_tactics_screen(club, reserve, last->match_number, 0, -1);
+    open_tactics_screen(club_at(club->id), reserve, nullptr, 0, last->match_number, 0);
     return SCREEN_REDRAW;
   }
   return club_message(club, reserve, kNoTactics);
@@ -628,4 +631,8 @@ void club_screen_cleanup() {
   for (const int s : {CLUB_SLOT_LAST_MATCH, CLUB_SLOT_NEXT_MATCH, CLUB_SLOT_FIXTURES_LIST, CLUB_SLOT_TRANSFERS_LIST})
     free_screen_object(s);
   set_frame_slot(CLUB_SLOT_TRANSFERS_COUNT, 0);
+}
+
+int last_match_missing_message(const CLUB* club, int reserve, int played) {
+  return played ? club_message(club, reserve, kNoTactics) : no_recent_matches(club, reserve);
 }

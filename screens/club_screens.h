@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "screens/club_screen_slots.h"
 
@@ -47,6 +48,12 @@ CLUB* club_screen_club();
 // The weeks the screen looks back for the last match and ahead for the next: 8, or 24
 // for a national team.
 int club_screen_look_weeks(const CLUB* club);
+// The club's fixtures from today ahead (or back) over the look weeks, in date order;
+// reserve: the second team's.
+std::vector<FIXTURE> club_fixtures_around(const CLUB* club, int reserve, bool ahead);
+// The message for a last match whose tactics cannot be shown: played but no longer
+// stored ("No Tactics Available"), or none played ("No Recent Matches"), in the side's words.
+int last_match_missing_message(const CLUB* club, int reserve, int played);
 // A fixture played to a result: neither unplayed (255), postponed (254) nor abandoned (253).
 bool is_played_fixture(const FIXTURE& fixture);
 

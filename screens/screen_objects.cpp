@@ -22,12 +22,13 @@ void entry_freed(SCREEN_ENTRY* entry) {
   std::erase_if(all, [entry](const KEPT_OBJECT& k) { return k.entry == entry; });
 }
 
-KEPT_OBJECT* find_kept(const SCREEN_SEAT& seat, int32_t handle) {
-  if (handle == 0 || !seat.current) return nullptr;
+KEPT_OBJECT* find_kept(const SCREEN_SEAT& seat, const SCREEN_ENTRY* entry, int32_t handle) {
+  if (handle == 0 || !entry) return nullptr;
   for (KEPT_OBJECT& k : kept())
-    if (k.handle == handle && k.entry == seat.current && k.seat == seat.serial) return &k;
+    if (k.handle == handle && k.entry == entry && k.seat == seat.serial) return &k;
   return nullptr;
 }
+KEPT_OBJECT* find_kept(const SCREEN_SEAT& seat, int32_t handle) { return find_kept(seat, seat.current, handle); }
 
 int32_t next_handle() {
   // Handles are never 0 (an empty slot) and never one still in use.
@@ -71,3 +72,18 @@ void free_screen_object(int slot) {
 }
 
 int screen_object_count() { return static_cast<int>(kept().size()); }
+
+SCREEN_OBJECT* find_entry_object(const SCREEN_ENTRY* entry, int slot) {
+  if (!entry || slot < 0 || slot >= SCREEN_PARAM_COUNT) return nullptr;
+  KEPT_OBJECT* k = find_kept(screen_manager.front_seat(), entry, entry->params[slot].value);
+  return k ? k->object.get() : nullptr;
+}
+
+void free_entry_object(SCREEN_ENTRY* entry, int slot) {
+  if (!entry || slot < 0 || slot >= SCREEN_PARAM_COUNT) return;
+  if (KEPT_OBJECT* k = find_kept(screen_manager.front_seat(), entry, entry->params[slot].value)) {
+    const int32_t handle = k->handle;
+    std::erase_if(kept(), [&](const KEPT_OBJECT& o) { return o.handle == handle; });
+  }
+  entry->params[slot].value = 0;
+}

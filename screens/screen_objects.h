@@ -29,6 +29,10 @@ SCREEN_OBJECT* keep_screen_object(int slot, std::unique_ptr<SCREEN_OBJECT> objec
 SCREEN_OBJECT* find_screen_object(int slot);
 // Frees the object the slot names and clears the slot.
 void free_screen_object(int slot);
+// The same for a given entry of the front seat (a clean-up run while another entry is
+// current).
+SCREEN_OBJECT* find_entry_object(const SCREEN_ENTRY* entry, int slot);
+void free_entry_object(SCREEN_ENTRY* entry, int slot);
 // Objects kept for every entry of every seat (what a test counts).
 int screen_object_count();
 

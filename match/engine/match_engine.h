@@ -448,6 +448,10 @@ class KV3_MATCH_ENGINE {
   void send_to_touchline(MATCH_PLAYER* player);
   void player_leaves_pitch(MATCH_PLAYER* player, bool keep_record);
   void remove_from_pitch(MATCH_PLAYER* player, int mode);
+  // A substitution's two halves: the bench player enters the slot from the touchline, the
+  // player replaced leaves for good; both at the minute given.
+  void bring_on_substitute(MATCH_PLAYER* player, int8_t slot, int8_t minute);
+  void take_off_substituted(MATCH_PLAYER* player, int8_t minute);
   bool side_is_human_run(uint8_t side, bool skip_in_quick) const;
 
   // ---- Rules, possession and the referee's mark ----

@@ -442,6 +442,24 @@ void KV3_MATCH_ENGINE::send_to_touchline(MATCH_PLAYER* player) {
   }
 }
 
+void KV3_MATCH_ENGINE::bring_on_substitute(MATCH_PLAYER* player, int8_t slot, int8_t minute) {
+  send_to_touchline(player);
+  // The touchline keeps its own list: enter him in the grid where he stands, so that the
+  // restart's placement moves him like everybody else.
+  player->cell_index = -1;
+  player->place_in_cell(player->grid_x, player->grid_y);
+  player->minute_on = minute;
+  player->position_slot = slot;
+  roster_changed();
+}
+
+void KV3_MATCH_ENGINE::take_off_substituted(MATCH_PLAYER* player, int8_t minute) {
+  remove_from_pitch(player, -1);
+  player->position_slot = SLOT_SUBSTITUTED_OFF;
+  roster_changed();
+  player->minute_off = minute;
+}
+
 bool KV3_MATCH_ENGINE::side_is_human_run(uint8_t side, bool skip_in_quick) const {
   if (skip_in_quick && quick_result) return false;
   const CLUB* club = match_managers[side].club;

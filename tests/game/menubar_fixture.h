@@ -115,6 +115,16 @@ class MenubarTest : public ScreenTest {
     if (front) screen_manager.seats[0][0].owner = r;
     return r;
   }
+  // Seat s sits at the front, active, running the world's first club; that club.
+  static CLUB* run_first_club(int s) {
+    sit(s);
+    CLUB* club = first_club();
+    if (!club) return nullptr;
+    club->manager = seat(s)->id;
+    seat(s)->club = club->id;
+    seat(s)->seat_state = SEAT_ACTIVE;
+    return club;
+  }
   static CLUB* first_club() {
     for (int32_t i = 0; i < db_club_count; ++i)
       if (!is_national_team(&db_clubs[i]) && nation_of(&db_clubs[i])) return &db_clubs[i];

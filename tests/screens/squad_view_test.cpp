@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../game/menubar_fixture.h"
+#include "borrowed_players.h"
 #include "comp/fixture.h"
 #include "database/clubs_jobs.h"
 #include "database/index_globals.h"
@@ -39,42 +40,19 @@ class SquadView : public MenubarTest {
     create_tactics_manager();
     create_injury_manager();
     make_nobody_hurt();
-    sit(0);
-    club = first_club();
+    club = run_first_club(0);
     ASSERT_NE(club, nullptr);
-    club->manager = seat(0)->id;
-    seat(0)->club = club->id;
-    seat(0)->seat_state = SEAT_ACTIVE;
     other = nullptr;
     for (int32_t c = 0; c < db_club_count && !other; ++c)
       if (&db_clubs[c] != club && !is_national_team(&db_clubs[c]) && nation_of(&db_clubs[c]))
         for (int k = 0; k < CLUB_SQUAD_SIZE && !other; ++k)
           if (STAFF* p = staff_at(db_clubs[c].squad[k]); player_data_of(p)) other = p;
     ASSERT_NE(other, nullptr);
-    // The world's squads are small: the club takes players of third clubs up to 24.
-    for (int32_t c = 0; c < db_club_count && squad_count() < 24; ++c) {
-      CLUB& donor = db_clubs[c];
-      if (&donor == club || donor.id == other->club || is_national_team(&donor)) continue;
-      for (int k = 0; k < CLUB_SQUAD_SIZE && squad_count() < 24; ++k) {
-        STAFF* p = staff_at(donor.squad[k]);
-        if (!player_data_of(p)) continue;
-        int free_slot = 0;  // the squad is packed: by index, never by reference
-        while (free_slot < CLUB_SQUAD_SIZE && club->squad[free_slot] != NO_LINK) ++free_slot;
-        ASSERT_LT(free_slot, CLUB_SQUAD_SIZE);
-        club->squad[free_slot] = p->id;
-        donor.squad[k] = NO_LINK;
-        p->club = club->id;
-      }
-    }
+    borrow_players(club, other->club, 24);
     for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
       if (STAFF* p = staff_at(club->squad[k]); player_data_of(p)) squad.push_back(p);
     ASSERT_GE(squad.size(), 22u);
     tactics_manager->clear_team_sheet(club, SQUAD_HUMAN_SHEET);
-  }
-  int squad_count() const {
-    int n = 0;
-    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) n += player_data_of(staff_at(club->squad[k])) != nullptr;
-    return n;
   }
   void TearDown() override {
     screen_manager.reset();

@@ -1,0 +1,599 @@
+// The tactics screen over the tiny world: the pitch and its points, the instruction bit
+// codes, the working state by opening, undo, the penalty order, the rows, the drops on the
+// pitch, and on a live match the substitutions with their minutes, events and summary.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../game/menubar_fixture.h"
+#include "borrowed_players.h"
+#include "comp/fixture.h"
+#include "database/player.h"
+#include "match/engine/event_config.h"
+#include "match/engine/match_engine.h"
+#include "match/engine/match_events.h"
+#include "match/injury_manager.h"
+#include "match/match_record.h"
+#include "platform/comp_text.h"
+#include "screens/pitch.h"
+#include "screens/screen_objects.h"
+#include "screens/squad_view.h"
+#include "screens/tactics_screens.h"
+#include "screens/tactics_state.h"
+#include "support/boxes.h"
+#include "support/nobody_hurt.h"
+#include "tactics/tactics_manager.h"
+
+namespace {
+
+class TacticsScreen : public MenubarTest {
+ protected:
+  void SetUp() override {
+    MenubarTest::SetUp();
+    create_tactics_manager();
+    club = run_first_club(0);
+    ASSERT_NE(club, nullptr);
+    for (int32_t c = 0; c < db_club_count && !other; ++c)
+      if (&db_clubs[c] != club && !is_national_team(&db_clubs[c]) && nation_of(&db_clubs[c])) other = &db_clubs[c];
+    ASSERT_NE(other, nullptr);
+    set_drawing_seat(seat(0));
+    borrow_players(club, other->id, 22);
+    // His sheet: the club's players in order.
+    tactics_manager->clear_team_sheet(club, SQUAD_HUMAN_SHEET);
+    int row = 0;
+    for (int k = 0; k < CLUB_SQUAD_SIZE && row < TACTICS_ROWS; ++k)
+      if (STAFF* p = staff_at(club->squad[k]); player_data_of(p))
+        tactics_manager->set_team_sheet_player(club, row++, p, SQUAD_HUMAN_SHEET);
+    sheet_rows = row;
+  }
+  void TearDown() override {
+    set_drawing_seat(nullptr);
+    screen_manager.reset();
+    destroy_tactics_manager();
+    MenubarTest::TearDown();
+  }
+  std::unique_ptr<TACTICS_SCREEN_STATE> own_state() {
+    return std::make_unique<TACTICS_SCREEN_STATE>(club, nullptr, 0, 1, -1, 0);
+  }
+  CLUB* club = nullptr;
+  CLUB* other = nullptr;
+  int sheet_rows = 0;
+};
+
+TEST(TacticsPitch, PositionPointsOnTheScreensPitch) {
+  struct Case {
+    uint16_t code;
+    int spread;
+    int answer, x, y;
+  };
+  // The inner bounds (458, 153)-(772, 537): W 314, H 384.
+  const Case cases[] = {
+      {0x1 | 0x800, 0, 1, 615, 527},    // a keeper ignores his side
+      {0x40 | 0x800, 1, 1, 740, 217},   // forward right, spread
+      {0x40 | 0x800, 0, 1, 732, 217},   // and without
+      {0x4 | 0x100, 0, 1, 575, 453},    // defender centre left
+      {0x4 | 0x10 | 0x100 | 0x800, 0, 1, 575, 453},  // the lowest role and side bits
+      {0x100, 0, 0, -1, -1},            // no role: nothing written
+      {0x4, 0, 0, -1, 453},             // no side: y only
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    int x = -1, y = -1;
+    BoxRecorder boxes;
+    EXPECT_EQ(pitch_position_point(c.code, 458, 153, 772, 537, &x, &y, c.spread), c.answer);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+  }
+}
+
+TEST(TacticsBits, IndexAndMaskRoundTrip) {
+  EXPECT_EQ(instruction_bit_index(0x20000, 0), 17);
+  EXPECT_EQ(instruction_bit_index(0, 4), 34);
+  EXPECT_EQ(instruction_bit_index(3, 0), 255);
+  EXPECT_EQ(instruction_bit_index(0, 0), 255);
+  EXPECT_EQ(instruction_bit_index(0, 0x10000), 255);
+  EXPECT_EQ(instruction_bit_mask(30), 0x40000000ull);
+  EXPECT_EQ(instruction_bit_mask(47), 0x8000ull << 32);
+  EXPECT_EQ(instruction_bit_mask(48), 0ull);
+  for (int i = 0; i < 48; ++i) {
+    const uint64_t m = instruction_bit_mask(i);
+    EXPECT_EQ(instruction_bit_index(uint32_t(m), uint32_t(m >> 32)), i);
+  }
+}
+
+TEST_F(TacticsScreen, ThePitchHasItsMarkingsWhereTheScreenPutsThem) {
+  DISPLAY& dd = d();
+  dd.reset(1);
+  int l = 0, t = 0, r = 0, b = 0;
+  ASSERT_EQ(draw_pitch(450, 145, 780, 545, &l, &t, &r, &b, 0, -1, 4.0f), 1);
+  EXPECT_EQ(dd.guio_count, 19);
+  EXPECT_EQ((std::vector<int>{l, t, r, b}), (std::vector<int>{458, 153, 772, 537}));
+  auto has = [&](int x0, int y0, int x1, int y1) {
+    for (int i = 0; i < dd.guio_count; ++i) {
+      const GUIO& g = dd.guios[i];
+      if (g.x0 == x0 && g.y0 == y0 && g.x1 == x1 && g.y1 == y1) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has(527, 153, 703, 225)) << "the top penalty area";
+  EXPECT_TRUE(has(615, 201, 615, 201)) << "its spot";
+  EXPECT_TRUE(has(458, 345, 772, 345)) << "the halfway line through the centre";
+  // Lying, the same rectangle swaps its axes: the halfway line joins the touchlines.
+  dd.reset(1);
+  ASSERT_EQ(draw_pitch(450, 145, 780, 545, &l, &t, &r, &b, 1, -1, 4.0f), 1);
+  EXPECT_TRUE(has(615, 153, 615, 537));
+}
+
+TEST_F(TacticsScreen, OpeningsGiveTheirModes) {
+  {
+    BoxRecorder boxes;
+    TACTICS_SCREEN_STATE none(nullptr, nullptr, 0, 1, -1, 0);
+    EXPECT_FALSE(none.built());
+    // A stored match the store cannot give builds nothing.
+    TACTICS_SCREEN_STATE unread(club, nullptr, 0, 0, 3, 0);
+    EXPECT_FALSE(unread.built());
+    EXPECT_GE(boxes.count(), 2);
+  }
+  auto own = own_state();
+  ASSERT_TRUE(own->built());
+  EXPECT_FALSE(own->is_read_only());
+  EXPECT_EQ(own->source_formation, human_manager->get_current_formation(seat(0)));
+  // His opening rebuilt the penalty order from the eleven.
+  for (int k = 0; k < TACTICS_PENALTY_ORDER; ++k) {
+    EXPECT_EQ(own->working.penalty_order[k], tactics_manager->get_position_setting(club, k, 1));
+    EXPECT_LT(own->working.penalty_order[k], k < std::min(sheet_rows, 11) ? 11 : 256);
+  }
+  TACTICS_SCREEN_STATE theirs(other, nullptr, 0, 0, -1, 0);
+  ASSERT_TRUE(theirs.built());
+  EXPECT_TRUE(theirs.is_read_only());
+  EXPECT_EQ(theirs.commit(), 0);
+  // Nothing opens without a club or with both match flags.
+  BoxRecorder boxes;
+  const int before = d().guio_count;
+  open_tactics_screen(nullptr, 0, nullptr, 1, -1, 0);
+  open_tactics_screen(club, 0, nullptr, 1, -1, 1);
+  EXPECT_EQ(boxes.count(), 2);
+  EXPECT_EQ(d().guio_count, before);
+}
+
+TEST_F(TacticsScreen, UndoHasOneLevelAndARefusedInstructionLeavesNone) {
+  auto s = own_state();
+  const uint16_t zero = s->working.formation.get_position(1), one = s->working.formation.get_position(2);
+  ASSERT_EQ(s->swap_players(1, 2), 1);
+  ASSERT_EQ(s->swap_players(3, 4), 1);
+  EXPECT_EQ(s->undo(), 1);
+  EXPECT_EQ(s->working.formation.get_position(1), one) << "the first edit stands";
+  EXPECT_EQ(s->working.formation.get_position(2), zero);
+  EXPECT_EQ(s->undo(), 0) << "undo after undo does nothing";
+  // Outside a match only starters change places.
+  EXPECT_EQ(s->swap_players(3, 14), 0);
+  const TACTICS_TEAM_STATE before = s->working;
+  {
+    BoxRecorder boxes;  // the formation reports a value of no group
+    EXPECT_EQ(s->set_player_instruction(3, 0x3), 0);
+  }
+  EXPECT_EQ(s->undo_available, 0);
+  EXPECT_EQ(std::memcmp(&before.formation, &s->working.formation, sizeof(FORMATION)), 0);
+  EXPECT_EQ(s->set_player_instruction(3, PLAYER_PASSING_LONG), 1);
+  EXPECT_EQ(s->undo_available, 1);
+  EXPECT_TRUE(s->working.changed);
+}
+
+TEST_F(TacticsScreen, PenaltyOrderTakesAndSwapsPlaces) {
+  auto s = own_state();
+  for (int k = 0; k < TACTICS_PENALTY_ORDER; ++k) s->working.penalty_order[k] = uint8_t(k);
+  ASSERT_EQ(s->set_penalty_taker(3, 7), 1);
+  EXPECT_EQ(s->working.penalty_order[3], 7);
+  EXPECT_EQ(s->working.penalty_order[7], 3);
+  EXPECT_EQ(s->swap_penalty_takers(2, 2), 1);
+  EXPECT_EQ(s->undo_available, 1) << "the same place changes nothing and keeps the last undo";
+  BoxRecorder boxes;
+  EXPECT_EQ(s->set_penalty_taker(11, 1), 0);
+  EXPECT_EQ(s->swap_penalty_takers(0, 12), 0);
+  EXPECT_EQ(boxes.count(), 2);
+  // Committed, the order is the club's.
+  ASSERT_EQ(s->commit(), 1);
+  EXPECT_EQ(tactics_manager->get_position_setting(club, 3, 1), 7);
+}
+
+TEST_F(TacticsScreen, RowsShowShirtsNamesAndTheCaptainMark) {
+  auto s = own_state();
+  char text[100];
+  s->row_shirt_text(14, text, 10, 0, 0);
+  EXPECT_STREQ(text, "15") << "a club without squad numbers";
+  BoxRecorder boxes;
+  EXPECT_EQ(s->row_shirt_text(20, text, 10, 0, 0), 0);
+  EXPECT_EQ(s->row_shirt_text(0, text, 9, 0, 0), 0);
+  EXPECT_EQ(s->row_person(0, 1), nullptr) << "the opposition answers only with an opponent";
+  // On the screen: "capt" stands on row 0 in its second colour while no row holds him.
+  s->working.captain = -1;
+  open_tactics_screen(club, 0, nullptr, 1, -1, 0);
+  ASSERT_EQ(current_draw(), draw_tactics_screen);
+  draw();
+  int capt = -1;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].action == TACTICS_CAPTAIN) capt = i;
+  ASSERT_GE(capt, 0);
+  EXPECT_TRUE(d().guios[capt].kind & GUIO_DRAGGABLE);
+  EXPECT_LE(d().guio_count, 1199);
+}
+
+TEST_F(TacticsScreen, OverviewDropsKeepSwapOrMove) {
+  open_tactics_screen(club, 0, nullptr, 1, -1, 0);
+  draw();
+  auto* held = find_screen_value<std::unique_ptr<TACTICS_SCREEN_STATE>>(TACTICS_SLOT_STATE);
+  ASSERT_TRUE(held && *held);
+  TACTICS_SCREEN_STATE& s = **held;
+  const FORMATION& f = s.working.formation;
+  auto widget = [](int32_t action, int32_t value) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == action && d().guios[i].user_value2 == value) return i;
+    return -1;
+  };
+  // The disc of the slot let go with its centre on the code's point.
+  auto drop_on = [&](int slot_no, uint16_t code) {
+    int x = 0, y = 0;
+    EXPECT_EQ(pitch_position_point(code, 458, 153, 772, 537, &x, &y, f.find_role_slot(code)), 1);
+    const int disc = widget(TACTICS_DISC, slot_no), target = widget(TACTICS_PITCH_TARGET, 0);
+    EXPECT_GE(disc, 0);
+    EXPECT_GE(target, 0);
+    d().guios[disc].drop_target = int16_t(target);
+    d().drag_x0 = x - 13, d().drag_x1 = x + 13, d().drag_y0 = y - 5, d().drag_y1 = y + 5;
+    EXPECT_EQ(event(disc), SCREEN_REDRAW_AGAIN);
+    draw();
+  };
+  const uint16_t right_back = f.get_position(4), left_back = f.get_position(1);
+  drop_on(4, right_back);
+  EXPECT_EQ(s.undo_available, 0) << "on his own position nothing changes";
+  drop_on(4, left_back);
+  EXPECT_EQ(f.get_position(4), left_back);
+  EXPECT_EQ(f.get_position(1), right_back);
+  uint16_t free_code = 0;
+  for (const uint16_t code : POSITION_CODES)
+    if (!free_code && f.find_slot(code) == NO_FORMATION_SLOT && (code & POSITION_ATTACKING_MIDFIELDER)) free_code = code;
+  ASSERT_NE(free_code, 0);
+  drop_on(9, free_code);
+  EXPECT_EQ(f.get_position(9), free_code);
+  EXPECT_EQ(f.get_position(9, 1), free_code) << "his run starts again where he stands";
+  EXPECT_TRUE(s.working.changed);
+}
+
+TEST_F(TacticsScreen, ZoneCommandsCopyPasteAndReflect) {
+  auto s = own_state();
+  EXPECT_EQ(s->copy_positions(0), 0) << "nothing to copy in the overview";
+  ASSERT_EQ(s->set_pitch_view(PITCH_WITH_BALL), 1);
+  ASSERT_EQ(s->select_zone(0, 1), 1);
+  ASSERT_EQ(s->copy_positions(0), 1);
+  EXPECT_EQ(s->clipboard_kind, 1);
+  ASSERT_EQ(s->select_zone(2, 3), 1);
+  const PITCH_SQUARE without_before = s->working.formation.get_actual_position(5, 0, 2, 3);
+  ASSERT_EQ(s->paste_positions(), 1);
+  for (int k = 0; k < FORMATION_SLOTS; ++k) {
+    const PITCH_SQUARE a = s->working.formation.get_actual_position(k, 1, 2, 3), c = s->clipboard[k];
+    EXPECT_EQ(a.x, c.x);
+    EXPECT_EQ(a.y, c.y);
+  }
+  const PITCH_SQUARE without_after = s->working.formation.get_actual_position(5, 0, 2, 3);
+  EXPECT_EQ(without_before.x, without_after.x) << "the other phase is left alone";
+  EXPECT_EQ(without_before.y, without_after.y);
+  ASSERT_EQ(s->reflect_positions(), 1);
+  EXPECT_EQ(s->working.zone[0], 0) << "the selection moves to the mirrored zone";
+  BoxRecorder boxes;
+  EXPECT_EQ(s->select_zone(3, 0), 0);
+  EXPECT_EQ(s->set_pitch_view(4), 0);
+  EXPECT_EQ(boxes.count(), 2);
+}
+
+TEST_F(TacticsScreen, TakersAndPlaymakersPromoteTheAlternative) {
+  auto s = own_state();
+  STAFF* a = s->row_person(0, 0);
+  STAFF* b = s->row_person(1, 0);
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(s->set_set_piece_taker(2, 0, a), 1);
+  ASSERT_EQ(s->set_set_piece_taker(2, 1, b), 1);
+  ASSERT_EQ(s->set_set_piece_taker(2, 0, nullptr), 1);
+  EXPECT_EQ(s->working.takers[2][0], b->id);
+  EXPECT_EQ(s->working.takers[2][1], -1);
+  ASSERT_EQ(s->set_playmaker(0, a), 1);
+  ASSERT_EQ(s->set_playmaker(1, nullptr), 1);
+  EXPECT_EQ(s->working.playmakers[0], a->id);
+  BoxRecorder boxes;
+  EXPECT_EQ(s->set_set_piece_taker(5, 0, a), 0);
+  EXPECT_EQ(s->set_playmaker(2, a), 0);
+  EXPECT_EQ(boxes.count(), 2);
+}
+
+// A live match of the club against the other, with a handler that keeps what it is told.
+class TacticsLiveMatch : public TacticsScreen {
+ protected:
+  void SetUp() override {
+    TacticsScreen::SetUp();
+    create_injury_manager();
+    {
+      BoxRecorder boxes;
+      std::string fatal;
+      static const char* const kKinds =
+          "=25,0,0,0,0,0,0,0,0\n>1,700,\nG three\n=26,0,0,0,0,0,0,0,0\n>1,700,\nG one\n"
+          "=27,0,0,0,0,0,0,0,0\n>1,700,\nG sub\n=28,0,0,0,0,0,0,0,0\n>1,700,\nG two\n"
+          "=407,0,0,0,0,0,0,0,0\n>1,700,\nG injured sub\n";
+      ASSERT_TRUE(parse_event_config(kKinds, std::strlen(kKinds), false, &fatal)) << fatal;
+    }
+    match_event_config_loaded = true;
+    match_event_config_language = current_language;
+    fixture = new_fixture();
+    fixture.comp_id = -2;
+    fixture.home_id = club->id;
+    fixture.away_id = other->id;
+    fixture.stadium_id = club->stadium;
+    fixture.year = current_date.get_year();
+    fixture.day = int16_t(current_date.get_day_of_year());
+    fixture.rules = int16_t(5 | 0x30);
+    engine = std::make_unique<KV3_MATCH_ENGINE>();
+    make_nobody_hurt();
+    ASSERT_EQ(engine->start_match(&fixture, false, nullptr, true), 1);
+    handler = std::make_unique<MATCH_EVENT_HANDLER>(false);
+    engine->event_handler = handler.get();
+    engine->match_managers[0].subs_left = 3;
+    engine->tick = 30 * TICKS_PER_MINUTE;
+    engine->period_end = FIRST_HALF_END;
+  }
+  void TearDown() override {
+    engine->event_handler = nullptr;
+    engine.reset();
+    handler.reset();
+    MATCH_EVENT_HANDLER::free_config();
+    destroy_injury_manager();
+    TacticsScreen::TearDown();
+  }
+  std::vector<int> raised() const {
+    std::vector<int> out;
+    for (int i = 0; i < handler->write_index; ++i) out.push_back(handler->queue[i].id & 0x7FFF);
+    return out;
+  }
+  std::unique_ptr<TACTICS_SCREEN_STATE> live_state() {
+    return std::make_unique<TACTICS_SCREEN_STATE>(club, engine.get(), 0, 1, -1, 0);
+  }
+  FIXTURE fixture{};
+  std::unique_ptr<KV3_MATCH_ENGINE> engine;
+  std::unique_ptr<MATCH_EVENT_HANDLER> handler;
+};
+
+TEST_F(TacticsLiveMatch, BForAThenCForBIsOneSubstitution) {
+  auto s = live_state();
+  ASSERT_TRUE(s->is_live());
+  ASSERT_TRUE(s->is_on_bench(11, 0) && s->is_on_bench(12, 0));
+  ASSERT_TRUE(s->is_on_pitch(5, nullptr, 0));
+  ASSERT_EQ(s->swap_players(11, 5), 1);
+  ASSERT_EQ(s->swap_players(12, 11), 1);
+  EXPECT_EQ(s->working.sub_count, 1);
+  EXPECT_EQ(s->working.subs_on[0], 12);
+  EXPECT_EQ(s->working.subs_off[0], 5);
+  EXPECT_TRUE(s->is_on_bench(11, 0)) << "B back on the bench as the match holds him";
+  EXPECT_EQ(s->working.players[11].minute_on, engine->players[0][11].minute_on);
+  int slot = -1;
+  EXPECT_TRUE(s->is_on_pitch(12, &slot, 0));
+  EXPECT_EQ(slot, engine->players[0][5].position_slot);
+  // The engine learns nothing before the commit.
+  EXPECT_EQ(uint8_t(engine->players[0][12].position_slot), ROW_BENCH);
+  ASSERT_EQ(s->commit(), 1);
+  EXPECT_EQ(engine->players[0][12].position_slot, slot);
+  EXPECT_EQ(engine->players[0][5].position_slot, SLOT_SUBSTITUTED_OFF);
+  EXPECT_EQ(engine->match_managers[0].subs_left, 2);
+  EXPECT_EQ(raised(), (std::vector<int>{8026, 8027}));
+}
+
+TEST_F(TacticsLiveMatch, MinutesAreCappedAtThePeriodsEnd) {
+  struct Case {
+    int16_t period_end;
+    int minute;
+    int recorded;
+  };
+  for (const Case c : {Case{FIRST_HALF_END, 47, 45}, Case{SECOND_HALF_END, 93, 90}, Case{EXTRA_FIRST_END, 107, 105},
+                       Case{EXTRA_SECOND_END, 121, 120}, Case{FIRST_HALF_END, 20, 20}}) {
+    SCOPED_TRACE(c.minute);
+    engine->period_end = c.period_end;
+    engine->tick = int16_t(c.minute * TICKS_PER_MINUTE + 3);
+    auto s = live_state();
+    ASSERT_EQ(s->record_substitution(13, 2), 1);
+    EXPECT_EQ(s->working.players[13].minute_on, c.recorded);
+    EXPECT_EQ(s->working.players[2].minute_off, c.recorded);
+    char note[20];
+    s->row_marker_text(13, note, sizeof note, nullptr, 0);
+    EXPECT_EQ(std::string(note), "on " + std::to_string(c.recorded + 1));
+  }
+}
+
+TEST_F(TacticsLiveMatch, ThreeSubstitutionsRaiseTheCountOnceThenEach) {
+  engine->players[0][3].minute_injured = 20;
+  auto s = live_state();
+  ASSERT_EQ(s->swap_players(11, 1), 1);
+  ASSERT_EQ(s->swap_players(12, 3), 1);
+  ASSERT_EQ(s->swap_players(13, 6), 1);
+  COMP_TEXT summary;
+  EXPECT_EQ(s->substitutions_summary(&summary), 1);
+  ASSERT_NE(summary.get_text(), nullptr);
+  EXPECT_NE(std::string(summary.get_text()).find("has been brought on to replace"), std::string::npos);
+  EXPECT_NE(std::string(summary.get_text()).find("Return to the match ?"), std::string::npos);
+  ASSERT_EQ(s->commit(), 1);
+  EXPECT_EQ(raised(), (std::vector<int>{8025, 8027, 8407, 8027}));
+  EXPECT_EQ(engine->match_managers[0].subs_left, 0);
+}
+
+TEST_F(TacticsLiveMatch, NothingToSayCommitsSilently) {
+  auto s = live_state();
+  // His captain on the pitch and no changes: nothing to confirm.
+  s->working.captain = engine->players[0][0].person->id;
+  COMP_TEXT summary;
+  EXPECT_EQ(s->substitutions_summary(&summary), 0);
+  // Without a captain on the pitch the summary names the one chosen for him.
+  s->working.captain = -1;
+  EXPECT_EQ(s->substitutions_summary(&summary), 1);
+  EXPECT_NE(std::string(summary.get_text()).find("will be selected as captain"), std::string::npos);
+  EXPECT_EQ(s->pick_captain(), 1);
+  EXPECT_NE(s->working.captain, -1);
+  EXPECT_EQ(s->substitutions_summary(&summary), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TacticsDialogs : public TacticsScreen {
+ protected:
+  TACTICS_SCREEN_STATE& open_own() {
+    open_tactics_screen(club, 0, nullptr, 1, -1, 0);
+    draw();
+    auto* held = find_screen_value<std::unique_ptr<TACTICS_SCREEN_STATE>>(TACTICS_SLOT_STATE);
+    EXPECT_TRUE(held && *held);
+    return **held;
+  }
+  static int widget(int32_t action, int32_t value) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == action && d().guios[i].user_value2 == value) return i;
+    return -1;
+  }
+  static int use(int w) {
+    EXPECT_GE(w, 0);
+    const int r = event(w);
+    if (r == SCREEN_REDRAW || r == SCREEN_REDRAW_AGAIN) draw();
+    return r;
+  }
+  static int area_at(int x0, int y0, int x1, int y1) {
+    for (int i = 0; i < d().area_count; ++i) {
+      const AREA& a = d().areas[i];
+      if (a.x0 == x0 && a.y0 == y0 && a.x1 == x1 && a.y1 == y1) return i;
+    }
+    return -1;
+  }
+};
+
+TEST_F(TacticsDialogs, TeamInstructionsWorkOnACopyThatOkWritesBack) {
+  TACTICS_SCREEN_STATE& s = open_own();
+  const TACTICS_TEAM_STATE before = s.working;
+  const uint32_t word = s.working.formation.get_team_instructions();
+  ASSERT_TRUE(word & TEAM_PASSING_MIXED);
+  ASSERT_EQ(use(widget(TACTICS_TEAM_INSTRUCTIONS, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_team_instructions_dialog);
+  EXPECT_GE(area_at(170, 55, 719, 544), 0);
+  EXPECT_LT(widget(3, int32_t(TEAM_PASSING_MIXED)), 0) << "the current value is static";
+  ASSERT_EQ(use(widget(3, int32_t(TEAM_PASSING_LONG))), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(s.working.formation.get_team_instructions(), word) << "the screen's state waits for Ok";
+  // Cancel leaves the screen exactly as it was.
+  ASSERT_EQ(event(widget(1, 0)), SCREEN_CLOSE_STACKED);
+  close_top();
+  EXPECT_EQ(std::memcmp(&before.formation, &s.working.formation, sizeof(FORMATION)), 0);
+  draw();
+  ASSERT_EQ(use(widget(TACTICS_TEAM_INSTRUCTIONS, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(use(widget(3, int32_t(TEAM_PASSING_LONG))), SCREEN_REDRAW_AGAIN);
+  ASSERT_EQ(event(widget(2, 0)), SCREEN_CLOSE_STACKED);
+  close_top();
+  EXPECT_TRUE(s.working.formation.get_team_instructions() & TEAM_PASSING_LONG);
+  EXPECT_FALSE(s.working.formation.get_team_instructions() & TEAM_PASSING_MIXED);
+  EXPECT_EQ(s.undo_available, 0) << "Ok leaves Undo unavailable";
+}
+
+TEST_F(TacticsDialogs, ReadOnlyTeamInstructionsAreShorterWithOkAlone) {
+  open_tactics_screen(other, 0, nullptr, 0, -1, 0);
+  draw();
+  ASSERT_EQ(use(widget(TACTICS_TEAM_INSTRUCTIONS, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_team_instructions_view);
+  EXPECT_GE(area_at(170, 137, 719, 461), 0) << "325 pixels high";
+  EXPECT_LT(widget(1, 0), 0) << "no Cancel";
+  EXPECT_GE(widget(2, 0), 0);
+  for (int i = 0; i < d().guio_count; ++i) EXPECT_NE(d().guios[i].action, 3) << "nothing to choose";
+}
+
+TEST_F(TacticsDialogs, PlayerInstructionsEditInPlaceAndCancelRestores) {
+  TACTICS_SCREEN_STATE& s = open_own();
+  const uint64_t before = s.working.formation.get_player_instructions(7);
+  ASSERT_EQ(use(widget(TACTICS_ROW, 7)), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), draw_player_instructions_dialog);
+  ASSERT_EQ(use(widget(4, int32_t(PLAYER_PASSING_LONG))), SCREEN_REDRAW_AGAIN);
+  EXPECT_TRUE(s.working.formation.get_player_instructions(7) & PLAYER_PASSING_LONG) << "in place";
+  ASSERT_EQ(use(widget(7, int32_t(PLAYER_CROSS_BALL_YES >> 32))), SCREEN_REDRAW_AGAIN);
+  EXPECT_TRUE(s.working.formation.get_player_instructions(7) & PLAYER_CROSS_BALL_YES);
+  ASSERT_EQ(event(widget(2, 0)), SCREEN_CLOSE_STACKED);
+  close_top();
+  EXPECT_EQ(s.working.formation.get_player_instructions(7), before);
+  EXPECT_EQ(s.undo_available, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TacticsEnds : public TacticsDialogs {};
+
+TEST_F(TacticsEnds, OkCommitsAndTheTurnsEndCommitsTooButCancelDrops) {
+  struct Case {
+    const char* how;
+    bool kept;
+  };
+  for (const Case c : {Case{"ok", true}, Case{"turn end", true}, Case{"cancel", false}}) {
+    SCOPED_TRACE(c.how);
+    FORMATION* his = human_manager->get_current_formation(seat(0));
+    ASSERT_NE(his, nullptr);
+    his->set_player_instruction(6, PLAYER_PASSING_TEAM);
+    const int objects = screen_object_count();
+    TACTICS_SCREEN_STATE& s = open_own();
+    screen_manager.set_param(TACTICS_SLOT_COLUMN, 7);
+    draw();
+    const int cell = widget(TACTICS_INSTRUCTION_CELL, 6 * 64 + 1);  // Team -> Mixed
+    ASSERT_GE(cell, 0);
+    ASSERT_EQ(use(cell), SCREEN_REDRAW_AGAIN);
+    ASSERT_TRUE(s.working.formation.get_player_instructions(6) & PLAYER_PASSING_MIXED);
+    if (std::string(c.how) == "ok") {
+      EXPECT_EQ(event(widget(TACTICS_OK, 0)), SCREEN_CLOSE_STACKED);
+    } else if (std::string(c.how) == "cancel") {
+      EXPECT_EQ(event(widget(TACTICS_CANCEL, 0)), SCREEN_REDRAW) << "changes made: it asks";
+      set_dialog_result(TACTICS_ASK_CANCEL, DIALOG_YES);
+      EXPECT_EQ(close_top(), SCREEN_CLOSE_STACKED);
+    } else {
+      // The turn's end runs outside a draw: the seat is the front one's.
+      ASSERT_EQ(s.set_pitch_view(PITCH_WITHOUT_BALL), 1);
+      set_drawing_seat(nullptr);
+      close_tactics_screen();
+      set_drawing_seat(seat(0));
+      EXPECT_EQ(*human_manager->get_team_option_a(seat(0)), PITCH_WITHOUT_BALL) << "his view settings are kept";
+    }
+    EXPECT_EQ(screen_object_count(), objects) << "the state is freed";
+    EXPECT_EQ((his->get_player_instructions(6) & PLAYER_PASSING_MIXED) != 0, c.kept);
+    close_top();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class TacticsLastMatch : public TacticsDialogs {};
+
+TEST_F(TacticsLastMatch, WithoutAPlayedMatchItSaysSo) {
+  open_own();
+  ASSERT_EQ(use(widget(TACTICS_LAST_MATCH, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(current_draw(), message_draw);
+  const char* caption = screen_manager.get_param_text(1);
+  EXPECT_STREQ(caption ? caption : "", "No Recent Matches");
+}
+
+}  // namespace
+
+namespace {
+
+class TacticsColumns : public TacticsDialogs {};
+
+TEST_F(TacticsColumns, EveryViewColumnDrawsWithinTheDisplay) {
+  open_own();
+  for (int32_t column = 1; column <= 20; ++column) {
+    SCOPED_TRACE(column);
+    screen_manager.set_param(TACTICS_SLOT_COLUMN, column);
+    draw();
+    EXPECT_LE(d().guio_count, 1199);
+    EXPECT_GE(d().guio_count, 100);
+  }
+}
+
+}  // namespace
