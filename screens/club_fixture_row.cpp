@@ -1,0 +1,145 @@
+#include "screens/club_fixture_row.h"
+
+#include <cstdio>
+
+#include "comp/comp.h"
+#include "comp/comp_util.h"
+#include "comp/fixture.h"
+#include "comp/friendly.h"
+#include "comp/reserve_comp.h"
+#include "comp/round_names.h"
+#include "database/club.h"
+#include "database/club_names.h"
+#include "database/comp_record.h"
+#include "database/database.h"
+#include "database/index_globals.h"
+#include "database/nation.h"
+#include "game/menubar.h"
+#include "game/menubar_dispatch.h"
+#include "match/match_record.h"
+#include "people/human_manager.h"
+#include "platform/comp_text.h"
+#include "platform/date.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/guio.h"
+#include "platform/screen.h"
+#include "platform/screen_manager.h"
+#include "screens/screen_frame.h"
+#include "text/format.h"
+
+namespace {
+
+constexpr uint8_t kPostponedGoals = 254, kAbandonedGoals = 253;
+constexpr uint32_t kCellBox = BOX_FILL | BOX_FRAME;  // the date and score cells' style 48
+constexpr int kRowLeft = 1;
+constexpr int kRowTextSize = 200;
+
+DISPLAY& row_display() { return screen_manager.served_display(); }
+
+bool list_club_is_home(const CLUB* club, const FIXTURE& f) { return club && f.home_id == club->id; }
+
+bool kept_match(const FIXTURE& f) {
+  return match_stats_store && f.match_number >= 0 &&
+         match_stats_store->is_match_of(f.match_number, f.home_id, f.away_id, f.day, f.year);
+}
+
+// A competition whose screen the row may open: loaded and running, not the friendly
+// competition itself.
+bool comp_reachable(const FIXTURE& f) {
+  const COMP_RECORD* record = f.comp();
+  return record && comp_object(f.comp_id) && !FRIENDLY::is_own_comp(record);
+}
+
+bool date_linkable(const FIXTURE& f) { return comp_reachable(f) && !is_special_comp(f.comp()); }
+
+bool round_linkable(const FIXTURE& f) {
+  if (!comp_reachable(f)) return false;
+  if (!is_domestic_division(f.comp_id) && f.comp_id == idx::RESERVE) return false;
+  return FRIENDLY::is_near_tournament_date(f.comp(), f.date());
+}
+
+}  // namespace
+
+void result_row_score(const CLUB* list_club, const FIXTURE& f, char* out, int size) {
+  const std::size_t n = static_cast<std::size_t>(size);
+  out[0] = 0;
+  const bool home = list_club_is_home(list_club, f);
+  auto pair = [&](uint8_t h, uint8_t a) {
+    const int own = static_cast<int8_t>(home ? h : a), other = static_cast<int8_t>(home ? a : h);
+    format_text(out, n, "<%d - home score>:<%d - away score>", own, other);
+  };
+  if (f.home_goals_aet != FIXTURE_NO_RESULT) pair(f.home_goals_aet, f.away_goals_aet);
+  else if (f.home_goals == kPostponedGoals) format_text(out, n, "P:P");
+  else if (f.home_goals == kAbandonedGoals) format_text(out, n, "A:A");
+  else if (f.home_goals != FIXTURE_NO_RESULT) pair(f.home_goals, f.away_goals);
+}
+
+void result_row_venue(const CLUB* list_club, const FIXTURE& f, char* out, int size) {
+  // ldb-templates
+  static const char* const kVenues[3] = {"H<%s - COMMENT - home>", "A<%s - COMMENT - away>",
+                                         "N<%s - COMMENT - neutral>"};
+  const uint8_t relation = get_fixture_venue_relation(list_club, &f);
+  format_text(out, static_cast<std::size_t>(size), kVenues[relation == 1 ? 0 : relation == 2 ? 1 : 2], "");
+}
+
+int draw_result_row(const CLUB* list_club, const FIXTURE& f, int16_t area, int row, int32_t date_action) {
+  DISPLAY& d = row_display();
+  char text[kRowTextSize];
+  const bool home = list_club_is_home(list_club, f);
+  const CLUB* opponent = home ? f.away() : f.home();
+
+  f.date().format_short_weekday_date(text, sizeof text, TIME_NONE);
+  const bool date_link = date_action > 0 && date_linkable(f);
+  d.add_guio(date_link ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 0, row, kCellBox, PIXEL_NAVY, 0, LAYOUT_CENTRED, 1,
+             PIXEL_WHITE, text, 0, date_link ? date_action : 0, date_link ? add_watch_link_fixture(f) : 0, area);
+
+  int shown = 1;
+  result_row_score(list_club, f, text, sizeof text);
+  if (text[0]) {
+    // A postponed match was never played: its stored match, if any, is another one.
+    const bool postponed = f.home_goals_aet == FIXTURE_NO_RESULT && f.home_goals == kPostponedGoals;
+    const bool link = !postponed && kept_match(f);
+    d.add_guio(link ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 5, row, kCellBox, PIXEL_DARK_PURPLE, 0, LAYOUT_CENTRED,
+               1, PIXEL_WHITE, text, 0, link ? LINK_MATCH : 0, link ? f.match_number : 0, area);
+  } else {
+    shown = 0;
+    const STAFF* viewer = menubar_owner();
+    const bool watched = human_manager && viewer && human_manager->is_watched_match(&f, viewer);
+    if (watched) format_text(text, sizeof text, "view");
+    else std::snprintf(text, sizeof text, "---");
+    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 5, row, kCellBox, PIXEL_DARK_PURPLE, 0, LAYOUT_CENTRED, 1, PIXEL_WHITE, text,
+               0, LINK_WATCH_MATCH, add_watch_link_fixture(f), area);
+  }
+
+  char name[100] = "";
+  if (opponent) club_name(opponent, (home ? f.away_first_team : f.home_first_team) ? 0 : 1, name, sizeof name, 1, 0);
+  std::snprintf(text, sizeof text, "  %s", name);
+  const bool human = opponent && is_human_managed_club(opponent, 1, 0, nullptr, nullptr);
+  d.add_guio(opponent ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 1, row, 0, 0, 0, kRowLeft, LIST_FONT,
+             human ? PIXEL_YELLOW : PIXEL_WHITE, text, 0, opponent ? LINK_CLUB : 0, opponent ? opponent->id : 0, area);
+
+  const NATION* other_nation = nation_of(opponent);
+  if (!is_national_team(list_club) && other_nation && list_club && opponent->nation != list_club->nation) {
+    std::snprintf(text, sizeof text, "%.*s", static_cast<int>(sizeof other_nation->abbreviation),
+                  other_nation->abbreviation);
+    const CLUB* team = nation_national_team(other_nation);
+    d.add_guio(team ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 2, row, 0, 0, 0, kRowLeft, 2, PIXEL_YELLOW, text, 0,
+               team ? LINK_CLUB : 0, team ? team->id : 0, area);
+  }
+
+  result_row_venue(list_club, f, text, sizeof text);
+  d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 3, row, 0, 0, 0, LAYOUT_CENTRED, 2, PIXEL_PALE_CYAN, text, 0, 0, 0, area);
+
+  char round[kRowTextSize] = "";
+  if (f.comp()) fixture_round_name(&f, 3, round, sizeof round);
+  std::snprintf(text, sizeof text, "  %s", round);
+  const uint16_t colour = is_domestic_division(f.comp_id)   ? PIXEL_YELLOW
+                          : FRIENDLY::is_friendly(f.comp()) ? PIXEL_SKY_BLUE
+                                                            : PIXEL_ORANGE;
+  int32_t stage_link = 0;
+  const bool round_link = round_linkable(f) && pack_stage_link(f.comp_id, f.stage_code, f.round_code, &stage_link);
+  d.add_guio(round_link ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 4, row, 0, 0, 0, kRowLeft, 2, colour, text, 0,
+             round_link ? LINK_COMPETITION_STAGE : 0, round_link ? stage_link : 0, area);
+  return shown;
+}
