@@ -1,6 +1,7 @@
 #include "screens/club_fixture_row.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "comp/comp.h"
 #include "comp/comp_util.h"
@@ -142,4 +143,80 @@ int draw_result_row(const CLUB* list_club, const FIXTURE& f, int16_t area, int r
   d.add_guio(round_link ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 4, row, 0, 0, 0, kRowLeft, 2, colour, text, 0,
              round_link ? LINK_COMPETITION_STAGE : 0, round_link ? stage_link : 0, area);
   return shown;
+}
+
+namespace {
+
+void day_cell(int16_t area, int column, int row, const char* text, int layout, int font, uint16_t colour,
+              int32_t action = 0, int32_t value = 0) {
+  row_display().add_guio(action ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, column, row, 0, 0, 0, layout, font, colour,
+                         text, 0, action, value, area);
+}
+
+void nation_code_cell(int16_t area, int row, const NATION* nation) {
+  if (!nation) return;
+  char text[8];
+  std::snprintf(text, sizeof text, "%.*s", static_cast<int>(sizeof nation->abbreviation), nation->abbreviation);
+  const CLUB* team = nation_national_team(nation);
+  day_cell(area, 2, row, text, kRowLeft, 2, PIXEL_YELLOW, team ? LINK_CLUB : 0, team ? team->id : 0);
+}
+
+void home_or_away_cell(int16_t area, int row, bool home) {
+  char text[32];
+  format_text(text, sizeof text, home ? "H<%s - COMMENT - home>" : "A<%s - COMMENT - away>", "");
+  day_cell(area, 3, row, text, LAYOUT_CENTRED, 2, PIXEL_PALE_CYAN);
+}
+
+}  // namespace
+
+bool draw_friendly_day_row(const CLUB* club, const DATE& day, int answer, const FRIENDLY_TOURNAMENT* tournament,
+                           const FRIENDLY_MATCH* match, const FRIENDLY_TOUR* tour, int16_t area, int row) {
+  if (!club || !((answer == HAS_FRIENDLY && match) || (answer == ON_TOUR && tour) ||
+                 (answer == IN_PENDING_TOURNAMENT && tournament)))
+    return false;
+  char text[kRowTextSize];
+  day.format_short_weekday_date(text, sizeof text, TIME_NONE);
+  day_cell(area, 0, row, text, LAYOUT_CENTRED, 1, PIXEL_WHITE);
+  std::snprintf(text, sizeof text, "---");
+  day_cell(area, 5, row, text, LAYOUT_CENTRED, 1, PIXEL_WHITE);
+  if (answer == HAS_FRIENDLY) {
+    const bool home = match->home == club->id;
+    const CLUB* other = club_at(home ? match->away : match->home);
+    char name[100] = "";
+    if (other) club_name(other, 0, name, sizeof name, 1, 0);
+    std::snprintf(text, sizeof text, "  %s ?", name);
+    const bool human = other && is_human_managed_club(other, 1, 0, nullptr, nullptr);
+    day_cell(area, 1, row, text, kRowLeft, LIST_FONT, human ? PIXEL_YELLOW : PIXEL_WHITE, other ? LINK_CLUB : 0,
+             other ? other->id : 0);
+    if (other && !is_national_team(other) && other->nation != club->nation) nation_code_cell(area, row, nation_of(other));
+    home_or_away_cell(area, row, home);
+    format_text(text, sizeof text, "  Friendly");
+    day_cell(area, 4, row, text, kRowLeft, 2, PIXEL_SKY_BLUE);
+  } else if (answer == ON_TOUR) {
+    format_text(text, sizeof text, "  Tba");
+    day_cell(area, 1, row, text, kRowLeft, LIST_FONT, PIXEL_WHITE);
+    const NATION* toured = nation_at(tour->nation);
+    nation_code_cell(area, row, toured);
+    home_or_away_cell(area, row, false);
+    char nation_name[40] = "";
+    if (toured)
+      std::snprintf(nation_name, sizeof nation_name, "%.*s", static_cast<int>(sizeof toured->short_name),
+                    toured->short_name);
+    const int cls = toured ? toured->short_name_class : 0;
+    format_text(text, sizeof text, "  Tour Of {}<%s - nation>{}", cls, cls, nation_name);
+    day_cell(area, 4, row, text, kRowLeft, 2, PIXEL_SKY_BLUE);
+  } else {
+    format_text(text, sizeof text, "  Tba");
+    day_cell(area, 1, row, text, kRowLeft, LIST_FONT, PIXEL_WHITE);
+    home_or_away_cell(area, row, tournament->host == club->id);
+    char name[FRIENDLY_TOURNAMENT_NAME_SIZE + 1] = "";
+    std::memcpy(name, tournament->name, FRIENDLY_TOURNAMENT_NAME_SIZE);
+    std::snprintf(text, sizeof text, "  %s", name);
+    const int32_t entry = friendly ? static_cast<int32_t>(tournament - friendly->tournaments) : -1;
+    const bool built = friendly && entry >= 0 && entry < FRIENDLY_TOURNAMENTS &&
+                       friendly->tournament_comps[tournament->index % FRIENDLY_TOURNAMENTS] != nullptr;
+    day_cell(area, 4, row, text, kRowLeft, 2, PIXEL_SKY_BLUE, built ? LINK_COMPETITION : 0,
+             built ? friendly->first_tournament_id + entry : 0);
+  }
+  return true;
 }

@@ -4,8 +4,13 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/date.h"
+
 struct CLUB;
 struct FIXTURE;
+struct FRIENDLY_MATCH;
+struct FRIENDLY_TOUR;
+struct FRIENDLY_TOURNAMENT;
 
 // The row's columns: 0 date, 1 opponent, 2 nation, 3 venue, 4 round, 5 score.
 constexpr int RESULT_ROW_COLUMNS = 6;
@@ -21,3 +26,8 @@ int draw_result_row(const CLUB* list_club, const FIXTURE& fixture, int16_t area,
 void result_row_score(const CLUB* list_club, const FIXTURE& fixture, char* out, int size);
 // The venue letter as the list club reads it: H, A or N.
 void result_row_venue(const CLUB* list_club, const FIXTURE& fixture, char* out, int size);
+// The row of a day whose friendly answer (FRIENDLY::club_availability) is a proposed
+// friendly, a tour date or a friendly tournament not yet built, with what it found; false
+// (nothing drawn) for any other answer.
+bool draw_friendly_day_row(const CLUB* club, const DATE& day, int answer, const FRIENDLY_TOURNAMENT* tournament,
+                           const FRIENDLY_MATCH* match, const FRIENDLY_TOUR* tour, int16_t area, int row);

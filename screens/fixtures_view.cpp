@@ -30,6 +30,7 @@
 #include "platform/llist.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
+#include "screens/arrange_friendly.h"
 #include "screens/club_fixture_row.h"
 #include "screens/club_screen_slots.h"
 #include "screens/comp_screens.h"
@@ -133,88 +134,29 @@ void arrange_buttons(int top, bool cancelling) {
   }
 }
 
-void text_cell(int16_t area, int column, int row, const char* text, int layout, int font, uint16_t colour,
-               int32_t action = 0, int32_t value = 0) {
-  fixtures_display().add_guio(action ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, column, row, 0, 0, 0, layout, font,
-                              colour, text, 0, action, value, area);
-}
-
 // A clickable row with no text over the row's cells.
 void row_overlay(int16_t area, int row, int32_t action, int32_t value) {
   fixtures_display().add_guio(GUIO_CLICKABLE, 110, 0, 758, 0, 0, row, 0, 0, 0, 0, 1, 0, "", 0, action, value, area);
 }
 
-void nation_cell(int16_t area, int row, const NATION* nation) {
-  if (!nation) return;
-  char text[8];
-  std::snprintf(text, sizeof text, "%.*s", static_cast<int>(sizeof nation->abbreviation), nation->abbreviation);
-  const CLUB* team = nation_national_team(nation);
-  text_cell(area, 2, row, text, kRowLeftLayout, 2, PIXEL_YELLOW, team ? LINK_CLUB : 0, team ? team->id : 0);
-}
-
-void venue_cell(int16_t area, int row, bool home) {
-  char text[32];
-  format_text(text, sizeof text, home ? "H<%s - COMMENT - home>" : "A<%s - COMMENT - away>", "");
-  text_cell(area, 3, row, text, LAYOUT_CENTRED, 2, PIXEL_PALE_CYAN);
-}
-
 // The row of a day without a fixture that holds a proposal, a tour date or a friendly
-// tournament still being arranged; false for any other day.
+// tournament still being arranged, with its overlay; false for any other day.
 bool friendly_row(const CLUB* club, const DATE& day, int16_t area, int row, bool cancelling) {
   if (!friendly) return false;
   FRIENDLY_TOURNAMENT* tournament = nullptr;
   FRIENDLY_MATCH* match = nullptr;
   FRIENDLY_TOUR* tour = nullptr;
   const int answer = friendly->club_availability(club, day, &tournament, &match, &tour, nullptr, 0, FRIENDLY_TYPE_AWAY, 1);
-  if (answer != HAS_FRIENDLY && answer != ON_TOUR && answer != IN_PENDING_TOURNAMENT) return false;
-  char text[kFixturesTextSize];
-  day.format_short_weekday_date(text, sizeof text, TIME_NONE);
-  text_cell(area, 0, row, text, LAYOUT_CENTRED, 1, PIXEL_WHITE);
-  std::snprintf(text, sizeof text, "---");
-  text_cell(area, 5, row, text, LAYOUT_CENTRED, 1, PIXEL_WHITE);
-  if (answer == HAS_FRIENDLY && match) {
-    const bool home = match->home == club->id;
-    const CLUB* other = club_at(home ? match->away : match->home);
-    char name[100] = "";
-    if (other) club_name(other, 0, name, sizeof name, 1, 0);
-    std::snprintf(text, sizeof text, "  %s ?", name);
-    const bool human = other && is_human_managed_club(other, 1, 0, nullptr, nullptr);
-    text_cell(area, 1, row, text, kRowLeftLayout, LIST_FONT, human ? PIXEL_YELLOW : PIXEL_WHITE, other ? LINK_CLUB : 0,
-              other ? other->id : 0);
-    if (other && !is_national_team(other) && other->nation != club->nation) nation_cell(area, row, nation_of(other));
-    venue_cell(area, row, home);
-    format_text(text, sizeof text, "  Friendly");
-    text_cell(area, 4, row, text, kRowLeftLayout, 2, PIXEL_SKY_BLUE);
+  if (!draw_friendly_day_row(club, day, answer, tournament, match, tour, area, row)) return false;
+  if (answer == HAS_FRIENDLY) {
     if (cancelling && match->awaiting_screen == 0) row_overlay(area, row, FIXTURES_PROPOSAL, fixtures_day_value(day));
-  } else if (answer == ON_TOUR && tour) {
-    format_text(text, sizeof text, "  Tba");
-    text_cell(area, 1, row, text, kRowLeftLayout, LIST_FONT, PIXEL_WHITE);
-    const NATION* toured = nation_at(tour->nation);
-    nation_cell(area, row, toured);
-    venue_cell(area, row, false);
-    char nation_name[40] = "";
-    if (toured) std::snprintf(nation_name, sizeof nation_name, "%.*s", static_cast<int>(sizeof toured->short_name),
-                              toured->short_name);
-    const int cls = toured ? toured->short_name_class : 0;
-    format_text(text, sizeof text, "  Tour Of {}<%s - nation>{}", cls, cls, nation_name);
-    text_cell(area, 4, row, text, kRowLeftLayout, 2, PIXEL_SKY_BLUE);
+  } else if (answer == ON_TOUR) {
     if (tour->club == club->id && viewer_runs(club) && (!cancelling || tour->awaiting_screen == 0))
       row_overlay(area, row, FIXTURES_TOUR, fixtures_day_value(day));
-  } else if (answer == IN_PENDING_TOURNAMENT && tournament) {
-    format_text(text, sizeof text, "  Tba");
-    text_cell(area, 1, row, text, kRowLeftLayout, LIST_FONT, PIXEL_WHITE);
-    venue_cell(area, row, tournament->host == club->id);
-    char name[FRIENDLY_TOURNAMENT_NAME_SIZE + 1] = "";
-    std::memcpy(name, tournament->name, FRIENDLY_TOURNAMENT_NAME_SIZE);
-    std::snprintf(text, sizeof text, "  %s", name);
-    const int32_t entry = static_cast<int32_t>(tournament - friendly->tournaments);
-    const bool built = friendly->tournament_comps[tournament->index % FRIENDLY_TOURNAMENTS] != nullptr;
-    text_cell(area, 4, row, text, kRowLeftLayout, 2, PIXEL_SKY_BLUE, built ? LINK_COMPETITION : 0,
-              built ? friendly->first_tournament_id + entry : 0);
-    if (!built && (!cancelling || tournament->awaiting_screen == 0))
-      row_overlay(area, row, FIXTURES_TOURNAMENT, entry);
   } else {
-    return false;
+    const bool built = friendly->tournament_comps[tournament->index % FRIENDLY_TOURNAMENTS] != nullptr;
+    if (!built && (!cancelling || tournament->awaiting_screen == 0))
+      row_overlay(area, row, FIXTURES_TOURNAMENT, static_cast<int32_t>(tournament - friendly->tournaments));
   }
   return true;
 }
@@ -530,6 +472,12 @@ int fixtures_view_event(int widget, int32_t action, int32_t value) {
       if (!own) return 0;
       set_fixtures_slot(CLUB_SLOT_FIXTURES_CANCEL, 1);
       return SCREEN_REDRAW_AGAIN;
+    case FIXTURES_ARRANGE:
+      // The tour's nation choice comes first; it joins with its screen.
+      if (!own || (value != FRIENDLY_TYPE_HOME && value != FRIENDLY_TYPE_AWAY && value != FRIENDLY_TYPE_CUP_OTHER))
+        return 0;
+      open_arrange_friendly_screen(club, value, nullptr);
+      return SCREEN_REDRAW;
     case FIXTURES_DATE: {
       const FIXTURE* f = watch_link_fixture(value);
       if (!f || !f->comp()) return SCREEN_REDRAW_AGAIN;

@@ -16,6 +16,7 @@
 #include "comp/key_nation.h"
 #include "comp/league_stage.h"
 #include "database/index_globals.h"
+#include "screens/arrange_friendly.h"
 #include "screens/club_fixture_row.h"
 #include "screens/club_screens.h"
 #include "screens/fixtures_view.h"
@@ -528,6 +529,151 @@ TEST_F(PastMeetingsScreen, TheScreenShowsTheExtraTimeScoreAndRebuildsOnAFilter) 
   draw();
   EXPECT_EQ(cache->builds, 2);
   EXPECT_LT(widget_text("0:1"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArrangeFriendlyDates, TheChoiceKeepsItsKindsCount) {
+  auto day = [](int n) {
+    DATE d;
+    d.set(n, 2001);
+    return d;
+  };
+  auto days_of = [](const std::vector<DATE>& v) {
+    std::vector<int> out;
+    for (const DATE& d : v) out.push_back(d.get_day_of_year());
+    return out;
+  };
+  struct Case {
+    const char* what;
+    int kind, type;
+    std::vector<int> before;
+    int day;
+    bool unchoose;
+    std::vector<int> after;
+  };
+  const std::vector<int> ten = {160, 162, 164, 166, 168, 170, 172, 174, 176, 178};
+  const Case cases[] = {
+      {"a home friendly takes one date", FRIENDLY_TYPE_HOME, 0, {}, 170, false, {170}},
+      {"another replaces it", FRIENDLY_TYPE_AWAY, 0, {170}, 175, false, {175}},
+      {"giving it back leaves none", FRIENDLY_TYPE_HOME, 0, {170}, 170, true, {}},
+      {"a tour keeps its dates sorted", FRIENDLY_TYPE_TOUR_DATE, 0, {170, 176}, 173, false, {170, 173, 176}},
+      {"a tour's eleventh date is refused", FRIENDLY_TYPE_TOUR_DATE, 0, ten, 180, false, ten},
+      {"a tour date given back", FRIENDLY_TYPE_TOUR_DATE, 0, {170, 173, 176}, 173, true, {170, 176}},
+      {"a cup takes two days", FRIENDLY_TYPE_CUP_OTHER, FRIENDLY_TYPE_CUP, {}, 170, false, {170, 171}},
+      {"a league three", FRIENDLY_TYPE_CUP_OTHER, FRIENDLY_TYPE_LEAGUE, {}, 170, false, {170, 171, 172}},
+      {"a tournament date given back clears them", FRIENDLY_TYPE_CUP_OTHER, FRIENDLY_TYPE_LEAGUE, {170, 171, 172}, 171,
+       true, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<DATE> chosen;
+    for (const int n : c.before) chosen.push_back(day(n));
+    choose_friendly_date(c.kind, c.type, &chosen, day(c.day), c.unchoose);
+    EXPECT_EQ(days_of(chosen), c.after) << c.what;
+  }
+  struct PageCase {
+    int page;
+    int32_t command;
+    int after;
+  };
+  for (const PageCase p : {PageCase{1, ARRANGE_PAGE_BACK, 1}, PageCase{5, ARRANGE_PAGE_FIRST, 1},
+                           PageCase{15, ARRANGE_PAGE_FIRST, 5}, PageCase{20, ARRANGE_PAGE_ON, 20},
+                           PageCase{15, ARRANGE_PAGE_LAST, 20}, PageCase{3, ARRANGE_PAGE_ON, 4}})
+    EXPECT_EQ(arrange_page_after(p.page, p.command), p.after) << p.page << " " << p.command;
+}
+
+class ArrangeFriendlyScreen : public FixturesViewScreen {
+ protected:
+  // The widget of the command on the row, -1 for none.
+  static int row_widget(int32_t command, int row) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == command && d().guios[i].user_value2 == row) return i;
+    return -1;
+  }
+  static int first_free_row() {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == ARRANGE_CHOOSE) return d().guios[i].user_value2;
+    return -1;
+  }
+  void arrange(int32_t kind) {
+    open(club);
+    int entry = -1;
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == FIXTURES_ARRANGE && d().guios[i].user_value2 == kind) entry = i;
+    ASSERT_GE(entry, 0);
+    ASSERT_EQ(event(entry), SCREEN_REDRAW);
+    draw();
+    ASSERT_EQ(current_draw(), draw_arrange_friendly_screen);
+  }
+};
+
+TEST_F(ArrangeFriendlyScreen, AHomeFriendlyOnAFreeDateAwaitsItsOpponent) {
+  add(club->division, club, neighbour, 158);  // a week and a day ahead: the fixture's row
+  arrange(FRIENDLY_TYPE_HOME);
+  EXPECT_GE(widget_text("Arrange Friendly At Home"), 0);
+  EXPECT_LT(widget(ARRANGE_NEXT), 0) << "Next waits for a date";
+  EXPECT_LT(row_widget(ARRANGE_CHOOSE, 8), 0) << "the fixture's day cannot be chosen";
+  EXPECT_LT(row_widget(ARRANGE_CHOOSE, 3), 0) << "nor a day within the week";
+  const int row = first_free_row();
+  ASSERT_GE(row, 7);
+  ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_GE(row_widget(ARRANGE_UNCHOOSE, row), 0);
+  menubar_test::calls().clear();
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_REDRAW);
+  ASSERT_NE(friendly->matches, nullptr);
+  ASSERT_EQ(friendly->matches->count, 1);
+  const auto* m = static_cast<const FRIENDLY_MATCH*>(friendly->matches->first->data);
+  EXPECT_EQ(m->home, club->id);
+  EXPECT_EQ(m->away, -1);
+  EXPECT_EQ(m->awaiting_screen, 1);
+  EXPECT_EQ(m->date.get_day_of_year(), 150 + row);
+  ASSERT_EQ(menubar_test::calls().size(), 1u);
+  EXPECT_EQ(menubar_test::calls()[0].rfind(game_op_name(GameOp::open_friendly_teams_screen), 0), 0u);
+}
+
+TEST_F(ArrangeFriendlyScreen, ATournamentOfTheDefaultRulesIsEnteredAndItsInvitedClubsShown) {
+  arrange(FRIENDLY_TYPE_CUP_OTHER);
+  EXPECT_GE(widget_text("Arrange Friendly League"), 0);
+  const int row = first_free_row();
+  ASSERT_GE(row, 0);
+  ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
+  draw();
+  for (const int r : {row, row + 1, row + 2}) EXPECT_GE(row_widget(ARRANGE_UNCHOOSE, r), 0) << r;
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
+  const FRIENDLY_TOURNAMENT& t = friendly->tournaments[0];
+  EXPECT_EQ(t.host, club->id);
+  EXPECT_EQ(t.date.get_day_of_year(), 150 + row);
+  EXPECT_STREQ(t.name, "KV Cup");
+  // Back on the club screen the view shows the new entry's invited clubs.
+  menubar_test::calls().clear();
+  ASSERT_EQ(close_top(), SCREEN_REDRAW);
+  ASSERT_EQ(menubar_test::calls().size(), 1u);
+  EXPECT_EQ(menubar_test::calls()[0], std::string(game_op_name(GameOp::open_invited_teams_screen)) + " 0 0 0 0");
+}
+
+TEST_F(ArrangeFriendlyScreen, ATourOfThreeDatesIsCreated) {
+  open(club);
+  ASSERT_EQ(open_arrange_friendly_screen(club, FRIENDLY_TYPE_TOUR_DATE, nation_of(abroad)), 1);
+  draw();
+  for (int n = 0; n < 3; ++n) {
+    const int row = first_free_row();
+    ASSERT_GE(row, 0) << n;
+    ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
+    draw();
+  }
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
+  ASSERT_NE(friendly->tours, nullptr);
+  ASSERT_EQ(friendly->tours->count, 1);
+  const auto* tour = static_cast<const FRIENDLY_TOUR*>(friendly->tours->first->data);
+  EXPECT_EQ(tour->count, 3);
+  EXPECT_TRUE(tour->slots[0].date.is_before(tour->slots[1].date));
+  EXPECT_TRUE(tour->slots[1].date.is_before(tour->slots[2].date));
+  BoxRecorder boxes;
+  EXPECT_EQ(open_arrange_friendly_screen(club, FRIENDLY_TYPE_TOUR_DATE, nullptr), 0) << "a tour needs its nation";
+  EXPECT_EQ(boxes.count(), 1u);
 }
 
 }  // namespace
