@@ -36,6 +36,7 @@
 #include "screens/comp_screens.h"
 #include "screens/screen_frame.h"
 #include "screens/screen_objects.h"
+#include "screens/tour_screens.h"
 #include "state/game_globals.h"
 #include "state/game_ops.h"
 #include "text/format.h"
@@ -183,12 +184,6 @@ void club_short(const CLUB* club, char* out, int size, int* cls) {
 
 FIXTURE_MANAGER* store() { return fixture_manager; }
 
-DATE tour_first_day(const FRIENDLY_TOUR& tour) {
-  DATE first = tour.slots[0].date;
-  for (int i = 1; i < tour.count && i < FRIENDLY_TOUR_SLOTS; ++i)
-    if (tour.slots[i].date.is_before(first)) first = tour.slots[i].date;
-  return first;
-}
 FRIENDLY_TOUR* tour_of(int32_t club, const DATE& first) {
   for (LLIST_NODE* n = friendly && friendly->tours ? friendly->tours->first : nullptr; n; n = n->next) {
     auto* tour = static_cast<FRIENDLY_TOUR*>(n->data);
@@ -473,11 +468,24 @@ int fixtures_view_event(int widget, int32_t action, int32_t value) {
       set_fixtures_slot(CLUB_SLOT_FIXTURES_CANCEL, 1);
       return SCREEN_REDRAW_AGAIN;
     case FIXTURES_ARRANGE:
-      // The tour's nation choice comes first; it joins with its screen.
-      if (!own || (value != FRIENDLY_TYPE_HOME && value != FRIENDLY_TYPE_AWAY && value != FRIENDLY_TYPE_CUP_OTHER))
+      if (!own) return 0;
+      if (value == FRIENDLY_TYPE_TOUR_DATE) open_tour_nation_screen(club);
+      else if (value == FRIENDLY_TYPE_HOME || value == FRIENDLY_TYPE_AWAY || value == FRIENDLY_TYPE_CUP_OTHER)
+        open_arrange_friendly_screen(club, value, nullptr);
+      else
         return 0;
-      open_arrange_friendly_screen(club, value, nullptr);
       return SCREEN_REDRAW;
+    case FIXTURES_TOUR: {
+      // His tour's host list, found again by the row's day.
+      FRIENDLY_TOUR* tour = nullptr;
+      if (!own || !friendly ||
+          friendly->club_availability(club, fixtures_value_day(value), nullptr, nullptr, &tour, nullptr, 0,
+                                      FRIENDLY_TYPE_AWAY, 1) != ON_TOUR ||
+          !tour || tour->club != club->id)
+        return SCREEN_REDRAW_AGAIN;
+      open_tour_clubs_screen(tour);
+      return SCREEN_REDRAW;
+    }
     case FIXTURES_DATE: {
       const FIXTURE* f = watch_link_fixture(value);
       if (!f || !f->comp()) return SCREEN_REDRAW_AGAIN;

@@ -16,11 +16,13 @@
 #include "comp/key_nation.h"
 #include "comp/league_stage.h"
 #include "database/index_globals.h"
+#include "database/nation.h"
 #include "screens/arrange_friendly.h"
 #include "screens/club_fixture_row.h"
 #include "screens/club_screens.h"
 #include "screens/fixtures_view.h"
 #include "screens/past_meetings.h"
+#include "screens/tour_screens.h"
 #include "support/boxes.h"
 #include "support/scoped_env.h"
 
@@ -674,6 +676,97 @@ TEST_F(ArrangeFriendlyScreen, ATourOfThreeDatesIsCreated) {
   BoxRecorder boxes;
   EXPECT_EQ(open_arrange_friendly_screen(club, FRIENDLY_TYPE_TOUR_DATE, nullptr), 0) << "a tour needs its nation";
   EXPECT_EQ(boxes.count(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class TourScreens : public FixturesViewScreen {
+ protected:
+  void SetUp() override {
+    FixturesViewScreen::SetUp();
+    if (HasFatalFailure()) return;
+    toured = nation_of(abroad);
+    own = nation_of(club);
+    saved_toured = *toured;
+    saved_reputation = club->reputation;
+    toured->nation_class = 1;
+    toured->value_134 = 1;
+  }
+  void TearDown() override {
+    *toured = saved_toured;
+    club->reputation = saved_reputation;
+    FixturesViewScreen::TearDown();
+  }
+  NATION* toured = nullptr;
+  NATION* own = nullptr;
+  NATION saved_toured{};
+  int16_t saved_reputation = 0;
+};
+
+TEST_F(TourScreens, TheClubsReachDecidesTheNationsItMayTour) {
+  struct Case {
+    const char* what;
+    int16_t reputation;
+    bool same_region, same_continent, allowed;
+  };
+  const Case cases[] = {
+      {"a small club, its region and continent", 1000, true, true, true},
+      {"a small club, another region", 1000, false, true, false},
+      {"level 4, another region of its continent", 6000, false, true, true},
+      {"level 4, another continent", 6000, true, false, false},
+      {"level 5 goes anywhere", 8000, false, false, true},
+  };
+  for (const Case& c : cases) {
+    club->reputation = c.reputation;
+    toured->region = static_cast<int8_t>(c.same_region ? own->region : own->region + 1);
+    toured->continent = c.same_continent ? own->continent : (own->continent == 0 ? 1 : 0);
+    ASSERT_NE(continent_of(toured), nullptr);
+    EXPECT_EQ(tour_nation_allowed(club, toured), c.allowed) << c.what;
+    const std::vector<const NATION*> offered = tour_nations(club, true);
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), toured) != offered.end(), c.allowed) << c.what;
+    const std::vector<const NATION*> all = tour_nations(club, false);
+    EXPECT_NE(std::find(all.begin(), all.end(), toured), all.end()) << c.what;
+    EXPECT_EQ(std::find(all.begin(), all.end(), own), all.end()) << "never his own nation";
+  }
+  toured->nation_class = 3;
+  const std::vector<const NATION*> all = tour_nations(club, false);
+  EXPECT_EQ(std::find(all.begin(), all.end(), toured), all.end()) << "a nation of class 3";
+}
+
+TEST_F(TourScreens, ArrangeTourLeadsThroughTheNationToItsDatesAndTheHostList) {
+  club->reputation = 8000;
+  open(club);
+  int entry = -1;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].action == FIXTURES_ARRANGE && d().guios[i].user_value2 == FRIENDLY_TYPE_TOUR_DATE) entry = i;
+  ASSERT_GE(entry, 0);
+  ASSERT_EQ(event(entry), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_tour_nation_screen);
+  EXPECT_LT(widget(TOUR_NATION_NEXT), 0) << "Next waits for a nation";
+  int pick = -1;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].action == TOUR_NATION_CHOOSE && d().guios[i].user_value2 == toured->id) pick = i;
+  ASSERT_GE(pick, 0);
+  ASSERT_EQ(event(pick), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(TOUR_NATION_NEXT), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_arrange_friendly_screen);
+  const DATE dates[1] = {on(175)};
+  FRIENDLY_TOUR* tour = friendly->create_tour(club, toured, 1, dates);
+  ASSERT_NE(tour, nullptr);
+  // From the tour's row of the Fixtures view: the host list, the tour marked meanwhile.
+  open(club);
+  ASSERT_EQ(command(FIXTURES_TOUR), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_tour_clubs_screen);
+  EXPECT_EQ(tour->awaiting_screen, 1);
+  EXPECT_EQ(friendly->find_screen_club_tournament_request(), tour);
+  ASSERT_EQ(command(TOUR_CLUBS_CANCEL), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(tour->awaiting_screen, 0);
 }
 
 }  // namespace
