@@ -21,6 +21,7 @@
 #include "screens/club_fixture_row.h"
 #include "screens/club_screens.h"
 #include "screens/fixtures_view.h"
+#include "screens/next_match_view.h"
 #include "screens/past_meetings.h"
 #include "screens/tour_screens.h"
 #include "support/boxes.h"
@@ -767,6 +768,37 @@ TEST_F(TourScreens, ArrangeTourLeadsThroughTheNationToItsDatesAndTheHostList) {
   EXPECT_EQ(friendly->find_screen_club_tournament_request(), tour);
   ASSERT_EQ(command(TOUR_CLUBS_CANCEL), SCREEN_CLOSE_STACKED);
   EXPECT_EQ(tour->awaiting_screen, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FixturesViewScreen, TheNextMatchViewStepsThroughTheFixturesAndOpensThePastMeetings) {
+  add(club->division, club, neighbour, 160);
+  add(club->division, abroad, club, 170);
+  open(club);
+  set(CLUB_SLOT_VIEW, CLUB_VIEW_NEXT_MATCH);
+  draw();
+  ASSERT_NE(club_screen_next_match(), nullptr);
+  EXPECT_EQ(club_screen_next_match()->day, 160);
+  struct Case {
+    int32_t action;
+    int result, day;
+  };
+  const Case cases[] = {
+      {NEXT_MATCH_NEXT, SCREEN_REDRAW_AGAIN, 170},
+      {NEXT_MATCH_NEXT, 0, 170},  // nothing in the eight weeks after
+      {NEXT_MATCH_PREVIOUS, SCREEN_REDRAW_AGAIN, 160},
+      {NEXT_MATCH_PREVIOUS, 0, 160},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(next_match_view_event(-1, c.action, 0), c.result) << c.action;
+    EXPECT_EQ(club_screen_next_match()->day, c.day) << c.action;
+  }
+  ASSERT_EQ(next_match_view_event(-1, NEXT_MATCH_PAST_MEETINGS, -1), SCREEN_REDRAW);
+  EXPECT_EQ(current_draw(), draw_past_meetings_screen);
+  EXPECT_EQ(slot(1), neighbour->id) << "the shown fixture's opponent";
 }
 
 }  // namespace
