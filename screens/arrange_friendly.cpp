@@ -296,8 +296,13 @@ int arrange_friendly_event(int hit) {
         return SCREEN_REDRAW_AGAIN;
       case ARRANGE_CANCEL:
         if (kind == FRIENDLY_TYPE_HOME || kind == FRIENDLY_TYPE_AWAY) {
-          if (friendly)
-            if (FRIENDLY_MATCH* m = friendly->find_screen_club_request()) m->awaiting_screen = 0;
+          // The club's request still waiting for its opponent, found by the club: the
+          // event runs with no drawing seat set.
+          for (LLIST_NODE* n = friendly && friendly->matches ? friendly->matches->first : nullptr; n; n = n->next) {
+            auto* m = static_cast<FRIENDLY_MATCH*>(n->data);
+            if (m && m->initiator == club->id && m->awaiting_screen && (m->home < 0 || m->away < 0))
+              m->awaiting_screen = 0;
+          }
         } else {
           free_screen_object(kArrangeSettings);
         }

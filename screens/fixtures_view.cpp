@@ -323,7 +323,7 @@ int ask_cancel(const CLUB* club, int32_t action, int32_t value) {
 int show_invited(int32_t entry) {
   GAME_ARGS args;
   args.value = entry;
-  args.flag = 1;
+  args.more[0] = 1;
   game_op(GameOp::open_invited_teams_screen, args);
   return SCREEN_REDRAW;
 }

@@ -21,6 +21,7 @@
 #include "screens/club_fixture_row.h"
 #include "screens/club_screens.h"
 #include "screens/fixtures_view.h"
+#include "screens/invited_teams.h"
 #include "screens/next_match_view.h"
 #include "screens/past_meetings.h"
 #include "screens/tour_screens.h"
@@ -635,6 +636,10 @@ TEST_F(ArrangeFriendlyScreen, AHomeFriendlyOnAFreeDateAwaitsItsOpponent) {
   EXPECT_EQ(m->date.get_day_of_year(), 150 + row);
   ASSERT_EQ(menubar_test::calls().size(), 1u);
   EXPECT_EQ(menubar_test::calls()[0].rfind(game_op_name(GameOp::open_friendly_teams_screen), 0), 0u);
+  // Cancel: the request waits for its opponent no more.
+  set_drawing_seat(nullptr);
+  ASSERT_EQ(command(ARRANGE_CANCEL), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(m->awaiting_screen, 0);
 }
 
 TEST_F(ArrangeFriendlyScreen, ATournamentOfTheDefaultRulesIsEnteredAndItsInvitedClubsShown) {
@@ -654,7 +659,7 @@ TEST_F(ArrangeFriendlyScreen, ATournamentOfTheDefaultRulesIsEnteredAndItsInvited
   menubar_test::calls().clear();
   ASSERT_EQ(close_top(), SCREEN_REDRAW);
   ASSERT_EQ(menubar_test::calls().size(), 1u);
-  EXPECT_EQ(menubar_test::calls()[0], std::string(game_op_name(GameOp::open_invited_teams_screen)) + " 0 0 0 0");
+  EXPECT_EQ(menubar_test::calls()[0], std::string(game_op_name(GameOp::open_invited_teams_screen)) + " 0 1 0 0");
 }
 
 TEST_F(ArrangeFriendlyScreen, ATourOfThreeDatesIsCreated) {
@@ -799,6 +804,58 @@ TEST_F(FixturesViewScreen, TheNextMatchViewStepsThroughTheFixturesAndOpensThePas
   ASSERT_EQ(next_match_view_event(-1, NEXT_MATCH_PAST_MEETINGS, -1), SCREEN_REDRAW);
   EXPECT_EQ(current_draw(), draw_past_meetings_screen);
   EXPECT_EQ(slot(1), neighbour->id) << "the shown fixture's opponent";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FixturesViewScreen, TheInvitedTeamsListServesTheHostAndShowsTheGuestsTheAnswers) {
+  CLUB* const invited[FRIENDLY_TOURNAMENT_CLUBS] = {club, neighbour, abroad, nullptr};
+  FRIENDLY_TOURNAMENT* t = friendly->new_tournament_entry(club, FRIENDLY_TYPE_CUP, 3, 1, 0, 0, 4, invited, "Summer Cup");
+  ASSERT_NE(t, nullptr);
+  t->date = on(180);
+  t->answer[1] = INVITATION_ACCEPTED;
+  const int32_t entry = static_cast<int32_t>(t - friendly->tournaments);
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(open_invited_teams_screen(entry + 1, 1), 0) << "an entry not in use";
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  open(club);
+  ASSERT_EQ(open_invited_teams_screen(entry, 1), 1);
+  draw();
+  EXPECT_TRUE(screen_manager.front_seat().current->stacked) << "the host's list is stacked";
+  EXPECT_EQ(t->awaiting_screen, 1);
+  EXPECT_EQ(t->editing_source, 1);
+  EXPECT_GE(widget_text("Hosts"), 0);
+  EXPECT_GE(widget_text("Accepted Invitation"), 0);
+  EXPECT_GE(widget_text("Waiting For Reply"), 0);
+  menubar_test::calls().clear();
+  ASSERT_EQ(command(INVITED_INVITE_ANOTHER), SCREEN_REDRAW) << "a place is free";
+  ASSERT_EQ(menubar_test::calls().size(), 1u);
+  EXPECT_EQ(menubar_test::calls()[0].rfind(game_op_name(GameOp::open_friendly_teams_screen), 0), 0u);
+  // Every place taken: no more invitations; a refusal frees one.
+  t->clubs[3] = rival->id;
+  draw();
+  EXPECT_LT(widget(INVITED_INVITE_ANOTHER), 0);
+  t->clubs[2] = -1;
+  t->answer[2] = INVITATION_NONE;
+  draw();
+  EXPECT_GE(widget(INVITED_INVITE_ANOTHER), 0);
+  ASSERT_EQ(command(INVITED_BACK), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(t->awaiting_screen, 0);
+  EXPECT_EQ(t->editing_source, 0);
+  // A guest sees the list as a plain screen, with nothing to invite.
+  t->host = neighbour->id;
+  t->clubs[0] = neighbour->id;
+  t->clubs[1] = club->id;
+  open(club);
+  ASSERT_EQ(open_invited_teams_screen(entry, 0), 1);
+  draw();
+  EXPECT_FALSE(screen_manager.front_seat().current->stacked);
+  EXPECT_LT(widget(INVITED_INVITE_ANOTHER), 0);
+  EXPECT_EQ(t->awaiting_screen, 0);
 }
 
 }  // namespace
