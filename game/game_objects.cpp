@@ -86,6 +86,7 @@
 #include "state/game_globals.h"
 #include "screens/club_screens.h"
 #include "screens/comp_screens.h"
+#include "screens/invited_teams.h"
 #include "screens/staff_screens.h"
 #include "screens/news_screens.h"
 #include "state/game_hooks.h"
@@ -694,6 +695,9 @@ OpTable default_game_ops() {
   set(GameOp::open_competition_screen, [](const GAME_ARGS& args) {
     return open_competition_screen_at(args.value, args.more[0], args.more[1], args.more[2]);
   });
+  // A friendly tournament's invited teams: the entry in value, the source in more[0].
+  set(GameOp::open_invited_teams_screen,
+      [](const GAME_ARGS& args) { return open_invited_teams_screen(args.value, args.more[0]); });
   // The draw news item's action: the manager in value, the item's key in flag.
   set(GameOp::open_draw_from_news,
       [](const GAME_ARGS& args) { return open_draw_from_news(staff_at(args.value), args.flag); });

@@ -58,3 +58,7 @@ const FIXTURE* club_screen_next_match();
 void draw_squad_view(int top, int bottom);
 int squad_view_event(int widget, int32_t action, int32_t value);
 void draw_next_match_view(int top, int bottom);
+// In cancel mode the index of the screen-wide widget that ends it, else 0.
+int draw_fixtures_view(int top, int bottom);
+int fixtures_view_event(int widget, int32_t action, int32_t value);
+int next_match_view_event(int widget, int32_t action, int32_t value);

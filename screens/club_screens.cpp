@@ -542,8 +542,10 @@ void draw_club_screen() {
     case CLUB_VIEW_NEXT_MATCH:
       draw_next_match_view(top, bottom);
       break;
-    case CLUB_VIEW_TRANSFERS:
     case CLUB_VIEW_FIXTURES:
+      draw_fixtures_view(top, bottom);
+      break;
+    case CLUB_VIEW_TRANSFERS:
     case CLUB_VIEW_INFO:
       break;  // their views join later: the tabs over an empty area
     default:
@@ -616,10 +618,14 @@ int club_screen_event(int hit) {
         return SCREEN_REDRAW_AGAIN;
       }
       break;
-    case CLUB_VIEW_TRANSFERS:
-    case CLUB_VIEW_NEXT_MATCH:
     case CLUB_VIEW_FIXTURES:
-      break;  // their buttons join with their views
+      if (const int r = fixtures_view_event(hit, action, value)) return r;
+      break;
+    case CLUB_VIEW_NEXT_MATCH:
+      if (const int r = next_match_view_event(hit, action, value)) return r;
+      break;
+    case CLUB_VIEW_TRANSFERS:
+      break;  // its buttons join with its view
     default:
       report_failure(kFrameSource, __LINE__);
   }
@@ -628,6 +634,7 @@ int club_screen_event(int hit) {
 }
 
 void club_screen_cleanup() {
+  // The entry awaiting a confirmation stays: the dialog's answer comes back to it.
   for (const int s : {CLUB_SLOT_LAST_MATCH, CLUB_SLOT_NEXT_MATCH, CLUB_SLOT_FIXTURES_LIST, CLUB_SLOT_TRANSFERS_LIST})
     free_screen_object(s);
   set_frame_slot(CLUB_SLOT_TRANSFERS_COUNT, 0);

@@ -38,7 +38,9 @@
 #include "platform/screen_manager.h"
 #include "screens/club_screen_slots.h"
 #include "screens/league_progress.h"
+#include "screens/past_meetings.h"
 #include "screens/screen_frame.h"
+#include "screens/screen_objects.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 #include "transfer/transfer_manager.h"
@@ -658,4 +660,38 @@ void draw_next_match_view(int top, int bottom) {
     club = club_of(manager) ? club_of(manager) : national_team_of(manager);
   }
   draw_next_match_view_of(club, screen_manager.get_param(CLUB_SLOT_RESERVE), club_screen_next_match(), top, bottom);
+}
+
+int next_match_view_event(int widget, int32_t action, int32_t value) {
+  (void)widget;
+  const FIXTURE* shown = club_screen_next_match();
+  const int32_t club_slot = screen_manager.get_param(CLUB_SLOT_CLUB);
+  const CLUB* club = club_at(club_slot);
+  if (club_slot < 0) {
+    const STAFF* manager = menubar_owner();
+    club = club_of(manager) ? club_of(manager) : national_team_of(manager);
+  }
+  if (!shown || !club) return 0;
+  switch (action) {
+    case NEXT_MATCH_PROGRESS:
+      open_league_progress_screen(shown);
+      return SCREEN_REDRAW;
+    case NEXT_MATCH_PAST_MEETINGS: {
+      const CLUB* against = club_at(value);
+      if (!against) against = opponent_of(club, *shown);
+      open_past_meetings_screen(club, against, screen_manager.get_param(CLUB_SLOT_RESERVE));
+      return SCREEN_REDRAW;
+    }
+    case NEXT_MATCH_PREVIOUS:
+    case NEXT_MATCH_NEXT: {
+      const int way = action == NEXT_MATCH_PREVIOUS ? -1 : 1;
+      const std::vector<FIXTURE> window =
+          next_match_step_window(club, screen_manager.get_param(CLUB_SLOT_RESERVE), *shown, way);
+      if (window.empty()) return 0;
+      keep_screen_value(CLUB_SLOT_NEXT_MATCH, way < 0 ? window.back() : window.front());
+      return SCREEN_REDRAW_AGAIN;
+    }
+    default:
+      return 0;
+  }
 }

@@ -158,7 +158,7 @@ TEST_F(ClubScreen, KeyPlayersRankByReputationAndAbilityWithTiesToTheEarlier) {
 
 TEST_F(ClubScreen, ALinkKeepsTheViewAndTheSquadSettings) {
   ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
-  set(CLUB_SLOT_VIEW, CLUB_VIEW_FIXTURES);
+  set(CLUB_SLOT_VIEW, CLUB_VIEW_NEXT_MATCH);
   set(CLUB_SLOT_SQUAD_SORT, 0x20 | 0x1000000);
   set(CLUB_SLOT_SQUAD_FILTER, 77);
   set(CLUB_SLOT_SQUAD_FLAGS, 0x2 | 0x80);
@@ -172,7 +172,7 @@ TEST_F(ClubScreen, ALinkKeepsTheViewAndTheSquadSettings) {
   const int32_t other = d().guios[link].user_value2;
   EXPECT_EQ(use(link), SCREEN_REDRAW);
   EXPECT_EQ(slot(CLUB_SLOT_CLUB), other);
-  EXPECT_EQ(slot(CLUB_SLOT_VIEW), CLUB_VIEW_FIXTURES);
+  EXPECT_EQ(slot(CLUB_SLOT_VIEW), CLUB_VIEW_NEXT_MATCH);
   EXPECT_EQ(slot(CLUB_SLOT_SQUAD_SORT), 0x20 | 0x1000000);
   EXPECT_EQ(slot(CLUB_SLOT_SQUAD_FILTER), 77);
   EXPECT_EQ(slot(CLUB_SLOT_SQUAD_FLAGS), 0x2 | 0x80);

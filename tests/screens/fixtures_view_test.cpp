@@ -1,0 +1,861 @@
+// The club screen's Fixtures view over the tiny world with a fixture store and the
+// friendly competition: the season shown by the date and the nation's calendar, the rows
+// from both sides, every fixture of a day, the friendly rows and their overlays, and the
+// four cancellations answered Yes and No.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../game/menubar_fixture.h"
+#include "comp/fix_man.h"
+#include "comp/fixture.h"
+#include "comp/friendly.h"
+#include "comp/key_nation.h"
+#include "comp/league_stage.h"
+#include "database/index_globals.h"
+#include "database/nation.h"
+#include "screens/arrange_friendly.h"
+#include "screens/club_fixture_row.h"
+#include "screens/club_screens.h"
+#include "screens/fixtures_view.h"
+#include "screens/invited_teams.h"
+#include "screens/next_match_view.h"
+#include "screens/past_meetings.h"
+#include "screens/tour_screens.h"
+#include "support/boxes.h"
+#include "support/scoped_env.h"
+
+namespace {
+
+constexpr int kSeasonStart = 213;  // 1 August
+
+class FixturesViewScreen : public MenubarTest {
+ protected:
+  void SetUp() override {
+    MenubarTest::SetUp();
+    sit(0);
+    club = first_club();
+    national = first_national_team();
+    ASSERT_TRUE(club && national);
+    for (int32_t i = 0; i < db_club_count - db_nation_club_count; ++i) {
+      CLUB* c = &db_clubs[i];
+      if (c == club || is_national_team(c)) continue;
+      if (c->nation == club->nation && !neighbour) neighbour = c;
+      if (c->nation != club->nation && !abroad) abroad = c;
+    }
+    for (int32_t n = 0; n < db_nation_count && !rival; ++n)
+      if (CLUB* t = club_at(first_national_team_index(n)); t && t != national) rival = t;
+    ASSERT_TRUE(neighbour && abroad && rival);
+    current_date.set(150, 2001);
+    seat(0)->seat_state = SEAT_ACTIVE;
+    seat(0)->club = club->id;
+    club->manager = seat(0)->id;
+    set_drawing_seat(seat(0));
+    for (int k = 0; k < KEY_NATION_GROUPS; ++k) saved_keys[k] = key_nations[k];
+    // Friendlies of clubs are for the close season; the club's seasons run from August.
+    for (KEY_NATION& k : key_nations) {
+      k.season_start.set(kSeasonStart, 2001);
+      k.season_end.set(120, 2002);
+    }
+    // The tiny world's nations have no group of their own: the club's nation takes one.
+    key_nations[NATIONLESS_GROUPS].nation = club->nation;
+    group().two_year_season = 1;
+    group().new_season_day = kSeasonStart;
+    saved_groups = active_group_count;
+    number_active_groups();
+    store = new FIXTURE_MANAGER(2001, nullptr, 1);
+    fixture_manager = store;
+    // The friendly competition takes a record of its own.
+    saved_friendly_record = idx::FRIENDLY;
+    for (int32_t r = 0; r < db_comp_count - FRIENDLY_TOURNAMENTS && idx::FRIENDLY < 0; ++r)
+      if (r != club->division && r != neighbour->division) idx::FRIENDLY = r;
+    ASSERT_GE(idx::FRIENDLY, 0);
+    made = new class FRIENDLY();
+    friendly = made;
+  }
+  void TearDown() override {
+    screen_manager.reset();
+    delete made;
+    friendly = nullptr;
+    idx::FRIENDLY = saved_friendly_record;
+    delete store;
+    fixture_manager = nullptr;
+    active_group_count = saved_groups;
+    for (int k = 0; k < KEY_NATION_GROUPS; ++k) key_nations[k] = saved_keys[k];
+    set_drawing_seat(nullptr);
+    MenubarTest::TearDown();
+  }
+  KEY_NATION& group() const { return key_nations[get_club_key_nation_index(club)]; }
+  static int32_t slot(int s) { return screen_manager.get_param(s); }
+  static void set(int s, int32_t v) { screen_manager.set_param(s, v); }
+  static DATE on(int day) {
+    DATE d;
+    d.set(day, 2001);
+    return d;
+  }
+  // A fixture of the record on the day, stored; goals 255 unplayed.
+  FIXTURE add(int32_t comp, const CLUB* home, const CLUB* away, int day, uint8_t home_goals = 255,
+              uint8_t away_goals = 255, int8_t time_slot = TIME_AFTERNOON) {
+    FIXTURE f = new_fixture();
+    f.comp_id = comp;
+    f.home_id = home->id;
+    f.away_id = away->id;
+    f.day = static_cast<int16_t>(day);
+    f.year = 2001;
+    f.home_first_team = f.away_first_team = 1;
+    f.time_slot = time_slot;
+    f.home_goals = home_goals;
+    f.away_goals = away_goals;
+    EXPECT_TRUE(store->append_fixture(&f));
+    return f;
+  }
+  void open(const CLUB* shown, int reserve = 0) {
+    ASSERT_EQ(open_club_screen(shown, 0, 0, 0, 0), 1);
+    set(CLUB_SLOT_VIEW, CLUB_VIEW_FIXTURES);
+    set(CLUB_SLOT_RESERVE, reserve);
+    draw();
+  }
+  // The list's rows: each row's cell texts by column.
+  static std::vector<std::map<int, std::string>> rows() {
+    std::vector<std::map<int, std::string>> out;
+    const int32_t list = slot(CLUB_SLOT_FIXTURES_AREA);
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.parent != list || !g.text[0]) continue;
+      if (static_cast<std::size_t>(g.row) >= out.size()) out.resize(static_cast<std::size_t>(g.row) + 1);
+      out[static_cast<std::size_t>(g.row)][g.column] = g.text;
+    }
+    return out;
+  }
+  static int count_of(int32_t action) {
+    int n = 0;
+    for (int i = 0; i < d().guio_count; ++i) n += d().guios[i].action == action;
+    return n;
+  }
+  int use(int w) {
+    const int r = event(w);
+    if (r == SCREEN_REDRAW_AGAIN) draw();
+    return r;
+  }
+  // The message dialog's answer handed back to the club screen.
+  int answer(int32_t code, int32_t yes_or_no) {
+    set_dialog_result(code, yes_or_no);
+    const int r = close_top();
+    draw();
+    return r;
+  }
+  static std::string dialog_text(int s) {
+    const char* t = screen_manager.get_param_text(s);
+    return t ? t : "";
+  }
+
+  CLUB* club = nullptr;
+  CLUB* national = nullptr;
+  CLUB* neighbour = nullptr;
+  CLUB* abroad = nullptr;
+  CLUB* rival = nullptr;
+  KEY_NATION saved_keys[KEY_NATION_GROUPS];
+  int8_t saved_groups = 0;
+  int32_t saved_friendly_record = -1;
+  FIXTURE_MANAGER* store = nullptr;
+  class FRIENDLY* made = nullptr;
+  ScopedEnv temp_env{"KV3_TEMP", dir.path()};
+};
+
+TEST_F(FixturesViewScreen, TheSeasonFollowsTheDateAndTheNationsCalendar) {
+  struct Case {
+    const char* what;
+    int day, year;
+    bool two_year, of_national_team;
+    int asked, shown;
+    bool back, on;
+  };
+  const Case cases[] = {
+      {"the game's first day, before the season: 2000 stays", 100, 2000, true, false, 2000, 2000, false, false},
+      {"March of a two-year nation: the season begun last August", 70, 2001, true, false, 2001, 2000, false, false},
+      {"September: the season begun this August", 250, 2001, true, false, 2001, 2001, true, false},
+      {"September, the season before", 250, 2001, true, false, 2000, 2000, false, true},
+      {"a one-year nation in March", 70, 2001, false, false, 2001, 2001, true, false},
+      {"a national team steps by calendar years", 70, 2001, true, true, 2001, 2001, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    current_date.set(c.day, c.year);
+    group().two_year_season = c.two_year;
+    const FIXTURES_SEASON s = fixtures_season(c.of_national_team ? national : club, c.asked);
+    EXPECT_EQ(s.year, c.shown);
+    EXPECT_EQ(s.back, c.back);
+    EXPECT_EQ(s.on, c.on);
+    EXPECT_EQ(s.national, c.of_national_team);
+    EXPECT_EQ(s.start.get_day_of_year(), c.two_year && !c.of_national_team ? kSeasonStart : 1);
+    EXPECT_EQ(s.end.get_year(), c.shown + 1);
+  }
+}
+
+TEST_F(FixturesViewScreen, TheTitleNamesTheSeasonOrTheBareYear) {
+  open(club);
+  EXPECT_GE(widget_text("Season 2000/1"), 0);
+  EXPECT_GE(widget_text("<< Season"), 0);
+  EXPECT_GE(widget(FIXTURES_CANCEL_MODE), 0) << "his own club can cancel and arrange";
+  open(national);
+  EXPECT_GE(widget_text("2001"), 0);
+  EXPECT_GE(widget_text("Year >>"), 0);
+  EXPECT_LT(widget(FIXTURES_CANCEL_MODE), 0) << "not for a national team";
+}
+
+TEST_F(FixturesViewScreen, RowsReadFromEitherSide) {
+  struct Case {
+    const char* what;
+    uint8_t home_goals, away_goals, home_aet, away_aet;
+    const char* home_reads;
+    const char* away_reads;
+  };
+  const Case cases[] = {
+      {"a home win", 2, 1, 255, 255, "2:1", "1:2"},
+      {"after extra time", 1, 1, 3, 2, "3:2", "2:3"},
+      {"postponed", 254, 255, 255, 255, "P:P", "P:P"},
+      {"abandoned", 253, 255, 255, 255, "A:A", "A:A"},
+      {"to be played", 255, 255, 255, 255, "---", "---"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FIXTURE f = new_fixture();
+    f.home_id = club->id;
+    f.away_id = neighbour->id;
+    f.home_goals = c.home_goals;
+    f.away_goals = c.away_goals;
+    f.home_goals_aet = c.home_aet;
+    f.away_goals_aet = c.away_aet;
+    char text[32];
+    result_row_score(club, f, text, sizeof text);
+    EXPECT_EQ(std::string(text[0] ? text : "---"), c.home_reads);
+    result_row_score(neighbour, f, text, sizeof text);
+    EXPECT_EQ(std::string(text[0] ? text : "---"), c.away_reads);
+  }
+  // Drawn: every fixture of a day in its order, then the next day's; the result column
+  // and whether the nation cell is there.
+  add(club->division, club, neighbour, 160, 2, 1, TIME_MORNING);
+  add(club->division, abroad, club, 160, 255, 255, TIME_EVENING);
+  add(club->division, club, neighbour, 161);
+  open(club);
+  const auto list = rows();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].at(5), "2:1");
+  EXPECT_EQ(list[0].count(2), 0u) << "an opponent of his own nation has no nation cell";
+  EXPECT_EQ(list[0].at(3), "H");
+  EXPECT_EQ(list[1].at(5), "---");
+  EXPECT_EQ(list[1].at(3), "A");
+  EXPECT_EQ(list[1].count(2), 1u) << "the club abroad shows its nation";
+  EXPECT_EQ(list[2].at(0).empty(), false);
+  open(neighbour);
+  ASSERT_GE(rows().size(), 1u);
+  EXPECT_EQ(rows()[0].at(5), "1:2");
+  // A national team's list shows no nation cell.
+  add(idx::FRIENDLY, national, rival, 170);
+  open(national);
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_EQ(rows()[0].count(2), 0u);
+}
+
+TEST_F(FixturesViewScreen, FriendlyRowsAndTheirOverlays) {
+  const DATE proposal_day = on(164), tour_day = on(175), tournament_day = on(190);
+  FRIENDLY_MATCH* m = friendly->add_friendly(club, proposal_day, neighbour, 1);
+  ASSERT_NE(m, nullptr);
+  const DATE tour_dates[1] = {tour_day};
+  FRIENDLY_TOUR* t = friendly->create_tour(club, nation_of(abroad), 1, tour_dates);
+  ASSERT_NE(t, nullptr);
+  CLUB* const invited[FRIENDLY_TOURNAMENT_CLUBS] = {club, neighbour, nullptr, nullptr};
+  FRIENDLY_TOURNAMENT* cup = friendly->new_tournament_entry(club, FRIENDLY_TYPE_CUP, 3, 1, 0, 0, 4, invited, "Summer Cup");
+  ASSERT_NE(cup, nullptr);
+  cup->date = tournament_day;
+  const FIXTURE played = add(idx::FRIENDLY, club, neighbour, 140, 1, 0);
+  const FIXTURE today = add(idx::FRIENDLY, neighbour, club, 150);
+  const FIXTURE ahead = add(idx::FRIENDLY, club, abroad, 200);
+  (void)played, (void)today, (void)ahead;
+
+  open(club);
+  std::vector<std::string> names;
+  for (const auto& r : rows())
+    if (r.count(4)) names.push_back(r.at(4));
+  EXPECT_NE(std::find(names.begin(), names.end(), "  Friendly"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "  Summer Cup"), names.end());
+  EXPECT_EQ(count_of(FIXTURES_FRIENDLY), 0) << "no friendly overlay outside cancel mode";
+  EXPECT_EQ(count_of(FIXTURES_PROPOSAL), 0);
+  EXPECT_GE(count_of(FIXTURES_TOUR), 1) << "his tour reopens outside cancel mode";
+  EXPECT_GE(count_of(FIXTURES_TOURNAMENT), 1);
+
+  ASSERT_EQ(use(widget(FIXTURES_CANCEL_MODE)), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(slot(CLUB_SLOT_FIXTURES_CANCEL), 1);
+  EXPECT_EQ(count_of(FIXTURES_FRIENDLY), 1) << "only the friendly after today, unplayed";
+  EXPECT_EQ(count_of(FIXTURES_PROPOSAL), 1);
+  EXPECT_GE(count_of(FIXTURES_LEAVE_CANCEL), 1);
+  // Entries still being arranged cannot be picked for cancelling.
+  m->awaiting_screen = 1;
+  t->awaiting_screen = 1;
+  cup->awaiting_screen = 1;
+  draw();
+  EXPECT_EQ(count_of(FIXTURES_PROPOSAL), 0);
+  EXPECT_EQ(count_of(FIXTURES_TOUR), 0);
+  EXPECT_EQ(count_of(FIXTURES_TOURNAMENT), 0);
+  // A click beside the rows ends cancel mode.
+  ASSERT_EQ(use(widget(FIXTURES_LEAVE_CANCEL)), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(slot(CLUB_SLOT_FIXTURES_CANCEL), 0);
+  EXPECT_GE(count_of(FIXTURES_TOUR), 1);
+
+  // The reserve side lists its fixtures only.
+  open(club, 1);
+  EXPECT_LT(widget(FIXTURES_CANCEL_MODE), 0);
+  EXPECT_EQ(rows().size(), 0u) << "no proposals, tours or tournaments";
+}
+
+TEST_F(FixturesViewScreen, EachCancellationAsksAndActsOnlyOnYes) {
+  enum Kind { FRIENDLY_MATCH_ROW, PROPOSAL, TOUR, TOURNAMENT };
+  struct Case {
+    const char* what;
+    Kind kind;
+    int32_t overlay, code;
+    const char* title;
+    const char* question_start;
+  };
+  const Case cases[] = {
+      {"a friendly", FRIENDLY_MATCH_ROW, FIXTURES_FRIENDLY, FIXTURES_CONFIRM_FRIENDLY, "Cancel Friendly",
+       "Cancel the friendly match against"},
+      {"a proposal", PROPOSAL, FIXTURES_PROPOSAL, FIXTURES_CONFIRM_PROPOSAL, "Cancel Friendly",
+       "Cancel the proposed friendly match against"},
+      {"a tour", TOUR, FIXTURES_TOUR, FIXTURES_CONFIRM_TOUR, "Cancel Tour", "Cancel the tour of"},
+      {"a tournament", TOURNAMENT, FIXTURES_TOURNAMENT, FIXTURES_CONFIRM_TOURNAMENT, "Cancel Tournament",
+       "Cancel the Summer Cup tournament which starts on"},
+  };
+  for (const Case& c : cases) {
+    for (const int32_t reply : {DIALOG_NO, DIALOG_YES}) {
+      SCOPED_TRACE(std::string(c.what) + (reply == DIALOG_YES ? " yes" : " no"));
+      delete made;
+      made = new class FRIENDLY();
+      friendly = made;
+      const DATE day = on(180);
+      FIXTURE fixture{};
+      switch (c.kind) {
+        case FRIENDLY_MATCH_ROW:
+          fixture = add(idx::FRIENDLY, club, neighbour, 180);
+          break;
+        case PROPOSAL:
+          ASSERT_NE(friendly->add_friendly(club, day, neighbour, 1), nullptr);
+          break;
+        case TOUR: {
+          const DATE dates[1] = {day};
+          ASSERT_NE(friendly->create_tour(club, nation_of(abroad), 1, dates), nullptr);
+          break;
+        }
+        case TOURNAMENT: {
+          CLUB* const invited[FRIENDLY_TOURNAMENT_CLUBS] = {club, neighbour, nullptr, nullptr};
+          FRIENDLY_TOURNAMENT* e =
+              friendly->new_tournament_entry(club, FRIENDLY_TYPE_CUP, 3, 1, 0, 0, 4, invited, "Summer Cup");
+          ASSERT_NE(e, nullptr);
+          e->date = day;
+          break;
+        }
+      }
+      open(club);
+      ASSERT_EQ(use(widget(FIXTURES_CANCEL_MODE)), SCREEN_REDRAW_AGAIN);
+      const int w = widget(c.overlay);
+      ASSERT_GE(w, 0);
+      ASSERT_EQ(event(w), SCREEN_REDRAW);
+      EXPECT_EQ(dialog_text(0), c.title);
+      EXPECT_EQ(dialog_text(1), "Please Confirm");
+      EXPECT_EQ(dialog_text(2).rfind(c.question_start, 0), 0u) << dialog_text(2);
+      answer(c.code, reply);
+      EXPECT_EQ(slot(CLUB_SLOT_FIXTURES_CANCEL), 0) << "cancel mode is off after either answer";
+      const bool gone = reply == DIALOG_YES;
+      switch (c.kind) {
+        case FRIENDLY_MATCH_ROW:
+          EXPECT_EQ(store->find_fixture(&fixture) == nullptr, gone);
+          if (!gone) store->remove_fixture(&fixture);
+          break;
+        case PROPOSAL:
+          EXPECT_EQ(friendly->matches->count == 0, gone);
+          break;
+        case TOUR:
+          EXPECT_EQ(friendly->tours->count == 0, gone);
+          break;
+        case TOURNAMENT:
+          EXPECT_EQ(friendly->tournaments[0].host < 0, gone);
+          break;
+      }
+    }
+  }
+}
+
+TEST_F(FixturesViewScreen, AnEntryGoneDuringTheQuestionChangesNothing) {
+  const DATE day = on(180);
+  ASSERT_NE(friendly->add_friendly(club, day, neighbour, 1), nullptr);
+  open(club);
+  ASSERT_EQ(use(widget(FIXTURES_CANCEL_MODE)), SCREEN_REDRAW_AGAIN);
+  ASSERT_EQ(event(widget(FIXTURES_PROPOSAL)), SCREEN_REDRAW);
+  // Meanwhile the proposal goes and another takes its day.
+  friendly->remove_friendly(static_cast<FRIENDLY_MATCH*>(friendly->matches->first->data), 0);
+  ASSERT_NE(friendly->add_friendly(club, day, abroad, 0), nullptr);
+  answer(FIXTURES_CONFIRM_PROPOSAL, DIALOG_YES);
+  ASSERT_EQ(friendly->matches->count, 1);
+  EXPECT_EQ(static_cast<FRIENDLY_MATCH*>(friendly->matches->first->data)->away, club->id);
+}
+
+TEST_F(FixturesViewScreen, AnotherClubsTournamentShowsItsInvitedClubsEvenInCancelMode) {
+  CLUB* const invited[FRIENDLY_TOURNAMENT_CLUBS] = {neighbour, club, nullptr, nullptr};
+  FRIENDLY_TOURNAMENT* e =
+      friendly->new_tournament_entry(neighbour, FRIENDLY_TYPE_CUP, 3, 1, 0, 0, 4, invited, "Summer Cup");
+  ASSERT_NE(e, nullptr);
+  e->date = on(180);
+  open(club);
+  ASSERT_EQ(use(widget(FIXTURES_CANCEL_MODE)), SCREEN_REDRAW_AGAIN);
+  menubar_test::calls().clear();
+  ASSERT_EQ(event(widget(FIXTURES_TOURNAMENT)), SCREEN_REDRAW);
+  EXPECT_EQ(current_draw(), draw_club_screen) << "no question";
+  ASSERT_EQ(menubar_test::calls().size(), 1u);
+  EXPECT_EQ(menubar_test::calls()[0].rfind(game_op_name(GameOp::open_invited_teams_screen), 0), 0u);
+  EXPECT_EQ(e->host, neighbour->id);
+}
+
+}  // namespace
+
+namespace {
+
+// The past meetings of the club with its neighbour on days of 2001 before today.
+class PastMeetingsScreen : public FixturesViewScreen {
+ protected:
+  void SetUp() override {
+    FixturesViewScreen::SetUp();
+    if (HasFatalFailure()) return;
+    league_win = add(club->division, club, neighbour, 100, 2, 1);
+    FIXTURE cup = new_fixture();
+    cup = add(club->division, neighbour, club, 110, 1, 1);
+    store->remove_fixture(&cup);
+    cup.home_goals_aet = 2;
+    cup.away_goals_aet = 3;
+    ASSERT_TRUE(store->append_fixture(&cup));
+    add(idx::FRIENDLY, club, neighbour, 120, 0, 1);
+    add(club->division, club, neighbour, 170);  // still to come
+    add(club->division, club, abroad, 130, 4, 0);
+    cache = &past_meetings_cache(0);
+    *cache = PAST_MEETINGS_CACHE();
+  }
+  void TearDown() override {
+    *cache = PAST_MEETINGS_CACHE();
+    FixturesViewScreen::TearDown();
+  }
+  std::vector<int> days() const {
+    std::vector<int> out;
+    for (const FIXTURE& f : cache->matches) out.push_back(f.day);
+    return out;
+  }
+  FIXTURE league_win{};
+  PAST_MEETINGS_CACHE* cache = nullptr;
+};
+
+TEST_F(PastMeetingsScreen, AFilterChoiceReplacesTheBitOfItsGroup) {
+  struct Case {
+    int32_t bit, after;
+  };
+  const Case cases[] = {
+      {MEETINGS_LAST_3, MEETINGS_LAST_3 | MEETINGS_ANYWHERE | MEETINGS_WITH_FRIENDLIES},
+      {MEETINGS_NEUTRAL, MEETINGS_ALL_TIME | MEETINGS_NEUTRAL | MEETINGS_WITH_FRIENDLIES},
+      {MEETINGS_NO_FRIENDLIES, MEETINGS_ALL_TIME | MEETINGS_ANYWHERE | MEETINGS_NO_FRIENDLIES},
+      {MEETINGS_ANYWHERE, MEETINGS_DEFAULT},
+      {MEETINGS_LAST_3 | MEETINGS_LAST_5, MEETINGS_DEFAULT},  // two bits: no entry
+      {2048, MEETINGS_DEFAULT},
+  };
+  for (const Case& c : cases) EXPECT_EQ(choose_meetings_filter(MEETINGS_DEFAULT, c.bit), c.after) << c.bit;
+  // A period counts back by the day number.
+  const DATE start = meetings_period_start(MEETINGS_LAST_3);
+  EXPECT_EQ(start.get_day_of_year(), 150);
+  EXPECT_EQ(start.get_year(), 1998);
+  EXPECT_TRUE(meetings_period_start(MEETINGS_ALL_TIME).same_day_as(game_start_date));
+}
+
+TEST_F(PastMeetingsScreen, TheFiltersChooseThePlayedMeetings) {
+  game_start_date.set(1, 2001);
+  struct Case {
+    const char* what;
+    int32_t filter;
+    std::vector<int> days;
+  };
+  const Case cases[] = {
+      {"all played meetings, none to come", MEETINGS_DEFAULT, {100, 110, 120}},
+      {"without friendlies", MEETINGS_ALL_TIME | MEETINGS_ANYWHERE | MEETINGS_NO_FRIENDLIES, {100, 110}},
+      {"at his ground", MEETINGS_ALL_TIME | MEETINGS_AT_CLUB | MEETINGS_WITH_FRIENDLIES, {100, 120}},
+      {"at the opponent's", MEETINGS_ALL_TIME | MEETINGS_AT_OPPONENT | MEETINGS_WITH_FRIENDLIES, {110}},
+      {"on neutral ground", MEETINGS_ALL_TIME | MEETINGS_NEUTRAL | MEETINGS_WITH_FRIENDLIES, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(refresh_past_meetings(*cache, club, neighbour, 0, c.filter));
+    EXPECT_EQ(days(), c.days);
+    ASSERT_NE(cache->league, nullptr);
+    const TABLE_ROW* row = cache->league->get_table_row(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->overall.played, c.days.size());
+  }
+}
+
+TEST_F(PastMeetingsScreen, TheCacheIsRebuiltOnlyOnAChange) {
+  EXPECT_TRUE(refresh_past_meetings(*cache, club, neighbour, 0, MEETINGS_DEFAULT));
+  EXPECT_FALSE(refresh_past_meetings(*cache, club, neighbour, 0, MEETINGS_DEFAULT));
+  EXPECT_TRUE(refresh_past_meetings(*cache, club, neighbour, 1, MEETINGS_DEFAULT)) << "the reserve side";
+  EXPECT_TRUE(refresh_past_meetings(*cache, club, abroad, 1, MEETINGS_DEFAULT)) << "another opponent";
+  EXPECT_TRUE(refresh_past_meetings(*cache, club, neighbour, 0, MEETINGS_DEFAULT));
+  current_date = current_date.add_days(1);
+  EXPECT_TRUE(refresh_past_meetings(*cache, club, neighbour, 0, MEETINGS_DEFAULT)) << "a new day";
+  EXPECT_EQ(cache->builds, 5);
+}
+
+TEST_F(PastMeetingsScreen, TheScreenShowsTheExtraTimeScoreAndRebuildsOnAFilter) {
+  game_start_date.set(1, 2001);
+  open(club);
+  {
+    BoxRecorder boxes;
+    ASSERT_EQ(open_past_meetings_screen(club, nullptr, 0), 0);
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  ASSERT_EQ(open_past_meetings_screen(club, neighbour, 0), 1);
+  draw();
+  EXPECT_GE(widget_text("2:3"), 0) << "after extra time";
+  EXPECT_LT(widget_text("1:1"), 0);
+  EXPECT_GE(widget_text("0:1"), 0) << "the friendly";
+  draw();
+  EXPECT_EQ(cache->builds, 1) << "a redraw reuses the cache";
+  int ignore = -1;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].action == PAST_MEETINGS_FILTER && d().guios[i].user_value2 == MEETINGS_NO_FRIENDLIES) ignore = i;
+  ASSERT_GE(ignore, 0);
+  ASSERT_EQ(event(ignore), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_EQ(cache->builds, 2);
+  EXPECT_LT(widget_text("0:1"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArrangeFriendlyDates, TheChoiceKeepsItsKindsCount) {
+  auto day = [](int n) {
+    DATE d;
+    d.set(n, 2001);
+    return d;
+  };
+  auto days_of = [](const std::vector<DATE>& v) {
+    std::vector<int> out;
+    for (const DATE& d : v) out.push_back(d.get_day_of_year());
+    return out;
+  };
+  struct Case {
+    const char* what;
+    int kind, type;
+    std::vector<int> before;
+    int day;
+    bool unchoose;
+    std::vector<int> after;
+  };
+  const std::vector<int> ten = {160, 162, 164, 166, 168, 170, 172, 174, 176, 178};
+  const Case cases[] = {
+      {"a home friendly takes one date", FRIENDLY_TYPE_HOME, 0, {}, 170, false, {170}},
+      {"another replaces it", FRIENDLY_TYPE_AWAY, 0, {170}, 175, false, {175}},
+      {"giving it back leaves none", FRIENDLY_TYPE_HOME, 0, {170}, 170, true, {}},
+      {"a tour keeps its dates sorted", FRIENDLY_TYPE_TOUR_DATE, 0, {170, 176}, 173, false, {170, 173, 176}},
+      {"a tour's eleventh date is refused", FRIENDLY_TYPE_TOUR_DATE, 0, ten, 180, false, ten},
+      {"a tour date given back", FRIENDLY_TYPE_TOUR_DATE, 0, {170, 173, 176}, 173, true, {170, 176}},
+      {"a cup takes two days", FRIENDLY_TYPE_CUP_OTHER, FRIENDLY_TYPE_CUP, {}, 170, false, {170, 171}},
+      {"a league three", FRIENDLY_TYPE_CUP_OTHER, FRIENDLY_TYPE_LEAGUE, {}, 170, false, {170, 171, 172}},
+      {"a tournament date given back clears them", FRIENDLY_TYPE_CUP_OTHER, FRIENDLY_TYPE_LEAGUE, {170, 171, 172}, 171,
+       true, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<DATE> chosen;
+    for (const int n : c.before) chosen.push_back(day(n));
+    choose_friendly_date(c.kind, c.type, &chosen, day(c.day), c.unchoose);
+    EXPECT_EQ(days_of(chosen), c.after) << c.what;
+  }
+  struct PageCase {
+    int page;
+    int32_t command;
+    int after;
+  };
+  for (const PageCase p : {PageCase{1, ARRANGE_PAGE_BACK, 1}, PageCase{5, ARRANGE_PAGE_FIRST, 1},
+                           PageCase{15, ARRANGE_PAGE_FIRST, 5}, PageCase{20, ARRANGE_PAGE_ON, 20},
+                           PageCase{15, ARRANGE_PAGE_LAST, 20}, PageCase{3, ARRANGE_PAGE_ON, 4}})
+    EXPECT_EQ(arrange_page_after(p.page, p.command), p.after) << p.page << " " << p.command;
+}
+
+class ArrangeFriendlyScreen : public FixturesViewScreen {
+ protected:
+  // The widget of the command on the row, -1 for none.
+  static int row_widget(int32_t command, int row) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == command && d().guios[i].user_value2 == row) return i;
+    return -1;
+  }
+  static int first_free_row() {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == ARRANGE_CHOOSE) return d().guios[i].user_value2;
+    return -1;
+  }
+  void arrange(int32_t kind) {
+    open(club);
+    int entry = -1;
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == FIXTURES_ARRANGE && d().guios[i].user_value2 == kind) entry = i;
+    ASSERT_GE(entry, 0);
+    ASSERT_EQ(event(entry), SCREEN_REDRAW);
+    draw();
+    ASSERT_EQ(current_draw(), draw_arrange_friendly_screen);
+  }
+};
+
+TEST_F(ArrangeFriendlyScreen, AHomeFriendlyOnAFreeDateAwaitsItsOpponent) {
+  add(club->division, club, neighbour, 158);  // a week and a day ahead: the fixture's row
+  arrange(FRIENDLY_TYPE_HOME);
+  EXPECT_GE(widget_text("Arrange Friendly At Home"), 0);
+  EXPECT_LT(widget(ARRANGE_NEXT), 0) << "Next waits for a date";
+  EXPECT_LT(row_widget(ARRANGE_CHOOSE, 8), 0) << "the fixture's day cannot be chosen";
+  EXPECT_LT(row_widget(ARRANGE_CHOOSE, 3), 0) << "nor a day within the week";
+  const int row = first_free_row();
+  ASSERT_GE(row, 7);
+  ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_GE(row_widget(ARRANGE_UNCHOOSE, row), 0);
+  menubar_test::calls().clear();
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_REDRAW);
+  ASSERT_NE(friendly->matches, nullptr);
+  ASSERT_EQ(friendly->matches->count, 1);
+  const auto* m = static_cast<const FRIENDLY_MATCH*>(friendly->matches->first->data);
+  EXPECT_EQ(m->home, club->id);
+  EXPECT_EQ(m->away, -1);
+  EXPECT_EQ(m->awaiting_screen, 1);
+  EXPECT_EQ(m->date.get_day_of_year(), 150 + row);
+  ASSERT_EQ(menubar_test::calls().size(), 1u);
+  EXPECT_EQ(menubar_test::calls()[0].rfind(game_op_name(GameOp::open_friendly_teams_screen), 0), 0u);
+  // Cancel: the request waits for its opponent no more.
+  set_drawing_seat(nullptr);
+  ASSERT_EQ(command(ARRANGE_CANCEL), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(m->awaiting_screen, 0);
+}
+
+TEST_F(ArrangeFriendlyScreen, ATournamentOfTheDefaultRulesIsEnteredAndItsInvitedClubsShown) {
+  arrange(FRIENDLY_TYPE_CUP_OTHER);
+  EXPECT_GE(widget_text("Arrange Friendly League"), 0);
+  const int row = first_free_row();
+  ASSERT_GE(row, 0);
+  ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
+  draw();
+  for (const int r : {row, row + 1, row + 2}) EXPECT_GE(row_widget(ARRANGE_UNCHOOSE, r), 0) << r;
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
+  const FRIENDLY_TOURNAMENT& t = friendly->tournaments[0];
+  EXPECT_EQ(t.host, club->id);
+  EXPECT_EQ(t.date.get_day_of_year(), 150 + row);
+  EXPECT_STREQ(t.name, "KV Cup");
+  // Back on the club screen the view shows the new entry's invited clubs.
+  menubar_test::calls().clear();
+  ASSERT_EQ(close_top(), SCREEN_REDRAW);
+  ASSERT_EQ(menubar_test::calls().size(), 1u);
+  EXPECT_EQ(menubar_test::calls()[0], std::string(game_op_name(GameOp::open_invited_teams_screen)) + " 0 1 0 0");
+}
+
+TEST_F(ArrangeFriendlyScreen, ATourOfThreeDatesIsCreated) {
+  open(club);
+  ASSERT_EQ(open_arrange_friendly_screen(club, FRIENDLY_TYPE_TOUR_DATE, nation_of(abroad)), 1);
+  draw();
+  for (int n = 0; n < 3; ++n) {
+    const int row = first_free_row();
+    ASSERT_GE(row, 0) << n;
+    ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
+    draw();
+  }
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
+  ASSERT_NE(friendly->tours, nullptr);
+  ASSERT_EQ(friendly->tours->count, 1);
+  const auto* tour = static_cast<const FRIENDLY_TOUR*>(friendly->tours->first->data);
+  EXPECT_EQ(tour->count, 3);
+  EXPECT_TRUE(tour->slots[0].date.is_before(tour->slots[1].date));
+  EXPECT_TRUE(tour->slots[1].date.is_before(tour->slots[2].date));
+  BoxRecorder boxes;
+  EXPECT_EQ(open_arrange_friendly_screen(club, FRIENDLY_TYPE_TOUR_DATE, nullptr), 0) << "a tour needs its nation";
+  EXPECT_EQ(boxes.count(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class TourScreens : public FixturesViewScreen {
+ protected:
+  void SetUp() override {
+    FixturesViewScreen::SetUp();
+    if (HasFatalFailure()) return;
+    toured = nation_of(abroad);
+    own = nation_of(club);
+    saved_toured = *toured;
+    saved_reputation = club->reputation;
+    toured->nation_class = 1;
+    toured->value_134 = 1;
+  }
+  void TearDown() override {
+    *toured = saved_toured;
+    club->reputation = saved_reputation;
+    FixturesViewScreen::TearDown();
+  }
+  NATION* toured = nullptr;
+  NATION* own = nullptr;
+  NATION saved_toured{};
+  int16_t saved_reputation = 0;
+};
+
+TEST_F(TourScreens, TheClubsReachDecidesTheNationsItMayTour) {
+  struct Case {
+    const char* what;
+    int16_t reputation;
+    bool same_region, same_continent, allowed;
+  };
+  const Case cases[] = {
+      {"a small club, its region and continent", 1000, true, true, true},
+      {"a small club, another region", 1000, false, true, false},
+      {"level 4, another region of its continent", 6000, false, true, true},
+      {"level 4, another continent", 6000, true, false, false},
+      {"level 5 goes anywhere", 8000, false, false, true},
+  };
+  for (const Case& c : cases) {
+    club->reputation = c.reputation;
+    toured->region = static_cast<int8_t>(c.same_region ? own->region : own->region + 1);
+    toured->continent = c.same_continent ? own->continent : (own->continent == 0 ? 1 : 0);
+    ASSERT_NE(continent_of(toured), nullptr);
+    EXPECT_EQ(tour_nation_allowed(club, toured), c.allowed) << c.what;
+    const std::vector<const NATION*> offered = tour_nations(club, true);
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), toured) != offered.end(), c.allowed) << c.what;
+    const std::vector<const NATION*> all = tour_nations(club, false);
+    EXPECT_NE(std::find(all.begin(), all.end(), toured), all.end()) << c.what;
+    EXPECT_EQ(std::find(all.begin(), all.end(), own), all.end()) << "never his own nation";
+  }
+  toured->nation_class = 3;
+  const std::vector<const NATION*> all = tour_nations(club, false);
+  EXPECT_EQ(std::find(all.begin(), all.end(), toured), all.end()) << "a nation of class 3";
+}
+
+TEST_F(TourScreens, ArrangeTourLeadsThroughTheNationToItsDatesAndTheHostList) {
+  club->reputation = 8000;
+  open(club);
+  int entry = -1;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].action == FIXTURES_ARRANGE && d().guios[i].user_value2 == FRIENDLY_TYPE_TOUR_DATE) entry = i;
+  ASSERT_GE(entry, 0);
+  ASSERT_EQ(event(entry), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_tour_nation_screen);
+  EXPECT_LT(widget(TOUR_NATION_NEXT), 0) << "Next waits for a nation";
+  int pick = -1;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].action == TOUR_NATION_CHOOSE && d().guios[i].user_value2 == toured->id) pick = i;
+  ASSERT_GE(pick, 0);
+  ASSERT_EQ(event(pick), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(TOUR_NATION_NEXT), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_arrange_friendly_screen);
+  const DATE dates[1] = {on(175)};
+  FRIENDLY_TOUR* tour = friendly->create_tour(club, toured, 1, dates);
+  ASSERT_NE(tour, nullptr);
+  // From the tour's row of the Fixtures view: the host list, the tour marked meanwhile.
+  open(club);
+  ASSERT_EQ(command(FIXTURES_TOUR), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_tour_clubs_screen);
+  EXPECT_EQ(tour->awaiting_screen, 1);
+  EXPECT_EQ(friendly->find_screen_club_tournament_request(), tour);
+  ASSERT_EQ(command(TOUR_CLUBS_CANCEL), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(tour->awaiting_screen, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FixturesViewScreen, TheNextMatchViewStepsThroughTheFixturesAndOpensThePastMeetings) {
+  add(club->division, club, neighbour, 160);
+  add(club->division, abroad, club, 170);
+  open(club);
+  set(CLUB_SLOT_VIEW, CLUB_VIEW_NEXT_MATCH);
+  draw();
+  ASSERT_NE(club_screen_next_match(), nullptr);
+  EXPECT_EQ(club_screen_next_match()->day, 160);
+  struct Case {
+    int32_t action;
+    int result, day;
+  };
+  const Case cases[] = {
+      {NEXT_MATCH_NEXT, SCREEN_REDRAW_AGAIN, 170},
+      {NEXT_MATCH_NEXT, 0, 170},  // nothing in the eight weeks after
+      {NEXT_MATCH_PREVIOUS, SCREEN_REDRAW_AGAIN, 160},
+      {NEXT_MATCH_PREVIOUS, 0, 160},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(next_match_view_event(-1, c.action, 0), c.result) << c.action;
+    EXPECT_EQ(club_screen_next_match()->day, c.day) << c.action;
+  }
+  ASSERT_EQ(next_match_view_event(-1, NEXT_MATCH_PAST_MEETINGS, -1), SCREEN_REDRAW);
+  EXPECT_EQ(current_draw(), draw_past_meetings_screen);
+  EXPECT_EQ(slot(1), neighbour->id) << "the shown fixture's opponent";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FixturesViewScreen, TheInvitedTeamsListServesTheHostAndShowsTheGuestsTheAnswers) {
+  CLUB* const invited[FRIENDLY_TOURNAMENT_CLUBS] = {club, neighbour, abroad, nullptr};
+  FRIENDLY_TOURNAMENT* t = friendly->new_tournament_entry(club, FRIENDLY_TYPE_CUP, 3, 1, 0, 0, 4, invited, "Summer Cup");
+  ASSERT_NE(t, nullptr);
+  t->date = on(180);
+  t->answer[1] = INVITATION_ACCEPTED;
+  const int32_t entry = static_cast<int32_t>(t - friendly->tournaments);
+  {
+    BoxRecorder boxes;
+    EXPECT_EQ(open_invited_teams_screen(entry + 1, 1), 0) << "an entry not in use";
+    EXPECT_EQ(boxes.count(), 1u);
+  }
+  open(club);
+  ASSERT_EQ(open_invited_teams_screen(entry, 1), 1);
+  draw();
+  EXPECT_TRUE(screen_manager.front_seat().current->stacked) << "the host's list is stacked";
+  EXPECT_EQ(t->awaiting_screen, 1);
+  EXPECT_EQ(t->editing_source, 1);
+  EXPECT_GE(widget_text("Hosts"), 0);
+  EXPECT_GE(widget_text("Accepted Invitation"), 0);
+  EXPECT_GE(widget_text("Waiting For Reply"), 0);
+  menubar_test::calls().clear();
+  ASSERT_EQ(command(INVITED_INVITE_ANOTHER), SCREEN_REDRAW) << "a place is free";
+  ASSERT_EQ(menubar_test::calls().size(), 1u);
+  EXPECT_EQ(menubar_test::calls()[0].rfind(game_op_name(GameOp::open_friendly_teams_screen), 0), 0u);
+  // Every place taken: no more invitations; a refusal frees one.
+  t->clubs[3] = rival->id;
+  draw();
+  EXPECT_LT(widget(INVITED_INVITE_ANOTHER), 0);
+  t->clubs[2] = -1;
+  t->answer[2] = INVITATION_NONE;
+  draw();
+  EXPECT_GE(widget(INVITED_INVITE_ANOTHER), 0);
+  ASSERT_EQ(command(INVITED_BACK), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(t->awaiting_screen, 0);
+  EXPECT_EQ(t->editing_source, 0);
+  // A guest sees the list as a plain screen, with nothing to invite.
+  t->host = neighbour->id;
+  t->clubs[0] = neighbour->id;
+  t->clubs[1] = club->id;
+  open(club);
+  ASSERT_EQ(open_invited_teams_screen(entry, 0), 1);
+  draw();
+  EXPECT_FALSE(screen_manager.front_seat().current->stacked);
+  EXPECT_LT(widget(INVITED_INVITE_ANOTHER), 0);
+  EXPECT_EQ(t->awaiting_screen, 0);
+}
+
+}  // namespace
