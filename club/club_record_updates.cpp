@@ -463,7 +463,7 @@ int CLUB_RECORDS::new_season(int key_nation) {
       CLUB_RECORD_PAGE page;
       page.year = year;
       page.set = *season;
-      if (history_->add_node(t->history_first, t->history_cursor, &page)) ++archived_pages_;
+      history_->add_node(t->history_first, t->history_cursor, &page);
       season->reset();
     }
     ++t->seasons;

@@ -283,6 +283,8 @@ int CLUB_RECORDS::seed_club_career_records(const STAFF* person, const CLUB* club
   return 1;
 }
 
+int64_t CLUB_RECORDS::archived_pages() const { return file_size_of(history_->path()) / (kHistoryRecord + 4); }
+
 // ---- the save ----
 
 std::vector<uint8_t> CLUB_RECORDS::member_bytes() const {

@@ -201,7 +201,9 @@ class CLUB_RECORDS {
   int32_t all_time_capacity() const { return all_time_capacity_; }
   const std::vector<PENDING_RECORD>& pending() const { return pending_; }
   int32_t tracker_count() const { return static_cast<int32_t>(trackers_.size()); }
-  int64_t archived_pages() const { return archived_pages_; }
+  // The seasons in the history file, and the record news sent since the game was set up
+  // or loaded.
+  int64_t archived_pages() const;
   int64_t news_sent() const { return news_sent_; }
   FILE_LLIST* history() const { return history_.get(); }
 
@@ -222,7 +224,6 @@ class CLUB_RECORDS {
   std::vector<CLUB_RECORD_TRACKER> trackers_;
   std::vector<PENDING_RECORD> pending_;
   int32_t pending_capacity_ = 0;
-  int64_t archived_pages_ = 0;  // appended to the history file by this object
   int64_t news_sent_ = 0;
   bool loaded_ = false;
   bool refused_ = false;
