@@ -2,6 +2,7 @@
 // transfers, the texts, and the save's member.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -368,4 +369,91 @@ TEST_F(ClubRecordsTest, TheSeasonChangeArchivesTheSeasonAndTheFansVote) {
   EXPECT_EQ(club_records->tracker(club(0))->seasons, 1);
   EXPECT_EQ(club_records->tracker(club(0))->season_matches, 0);
   EXPECT_EQ(club_records->build_record_history(club(0)).size(), 3u);
+}
+
+namespace {
+// A line of the home side's sheet: the person (his player record is his index) and goals.
+struct RecordsLine {
+  int32_t person;
+  int goals;
+};
+
+class ClubRecordsPlayers : public ClubRecordsTest {
+ protected:
+  // A match of the home side's lines, the statistics first as on a match day.
+  void play_lines(int32_t comp, const std::vector<RecordsLine>& lines, int home_goals, int32_t attendance = 1000) {
+    FIXTURE f = played(comp, 0, 1, home_goals, 0);
+    MATCH_RECORD record;
+    init_match_record(record);
+    record.attendance = attendance;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      TEAM_SHEET_ENTRY& e = record.sheets[0].entries[i];
+      e.person = e.player = lines[i].person;
+      e.goals = static_cast<uint8_t>(lines[i].goals);
+      e.rating = 6;
+      e.minute_on = 0;
+    }
+    player_stats->update_after_match(&f, &record);
+    club_records->update_after_match(&f, &record);
+    current_date = current_date.add_days(1);
+  }
+};
+}  // namespace
+
+TEST_F(ClubRecordsPlayers, TheYoungerByADayTakesTheYoungestRecord) {
+  // On day 100 of 2001: person 10 is 19 years and 301 days old, person 20 a day younger.
+  const DATE match = current_date;
+  DATE born;
+  born.set(100, 1981);
+  for (int i = 0; i < 400 && !(born.span_to(match).get_year() == 19 && born.span_to(match).get_day_of_year() == 301); ++i)
+    born = born.add_days(1);
+  db_staff[10].birth_date = born;
+  db_staff[20].birth_date = born.add_days(1);
+  ASSERT_EQ(db_staff[10].birth_date.span_to(match).get_day_of_year(), 301);
+  ASSERT_EQ(db_staff[20].birth_date.span_to(match).get_day_of_year(), 300);
+  play_lines(kLeague, {{10, 0}}, 1);
+  current_date.set(100, 2001);
+  play_lines(kLeague, {{20, 0}}, 1);
+  EXPECT_EQ(club_records->get_all_time_records(club(0), 0)->youngest.holder.person, 20);
+  current_date.set(100, 2001);
+  play_lines(kLeague, {{10, 0}}, 1);
+  EXPECT_EQ(club_records->get_all_time_records(club(0), 0)->youngest.holder.person, 20) << "the elder does not";
+}
+
+TEST_F(ClubRecordsPlayers, PlayersAreToldAfterThreeSeasonsButFourGoalsInAMatchAtOnce) {
+  struct Case {
+    const char* what;
+    int seasons, goals;
+    std::vector<int> kinds;
+  };
+  const Case cases[] = {
+      {"a first season, three goals", 0, 3, {}},
+      {"a first season, four goals", 0, 4, {18}},
+      {"the fourth season, three goals", 3, 3, {16, 23, 24}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    create_club_records();
+    club_records->tracker(club(0))->seasons = static_cast<int16_t>(c.seasons);
+    play_lines(kLeague, {{10, c.goals}}, c.goals);
+    std::vector<int> players;
+    for (int k : queued(0))
+      if (k >= 16) players.push_back(k);
+    EXPECT_EQ(players, c.kinds);
+  }
+}
+
+TEST_F(ClubRecordsPlayers, CrowdRecordsAreToldFromTheFiftiethHomeMatch) {
+  struct Case {
+    int home_matches_before;
+    bool told;
+  };
+  const Case cases[] = {{48, false}, {49, true}};
+  for (const Case& c : cases) {
+    create_club_records();
+    club_records->tracker(club(0))->home_matches = static_cast<int16_t>(c.home_matches_before);
+    play_lines(kLeague, {}, 1, 5000);
+    const std::vector<int> kinds = queued(0);
+    EXPECT_EQ(std::find(kinds.begin(), kinds.end(), 3) != kinds.end(), c.told) << c.home_matches_before;
+  }
 }
