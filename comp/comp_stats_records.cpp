@@ -56,11 +56,7 @@ struct RECORD_PARTS {
   void club(const CLUB_NAME& c) const {
     if (c.club && c.text[0]) text->add_link(c.text, LINK_CLUB, c.club->id);
   }
-  void person(const char* name, const RECORD_VALUE& v) const {
-    const STAFF* who = staff_at(v.person);
-    if (name[0] && who && staff_matches_names(who, v.first_name, v.second_name, v.common_name, &v.birth_date))
-      text->add_link(name, LINK_PERSON, v.person);
-  }
+  void person(const char* name, const RECORD_VALUE& v) const { link_record_person(text, name, v); }
   void round(const char* name, const RECORD_MATCH& m) const {
     if (name[0] && comp_at(m.competition)) text->add_link(name, LINK_COMPETITION, m.competition);
   }

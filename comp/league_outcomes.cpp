@@ -470,14 +470,14 @@ bool LEAGUE::daily_update(const DATE& date, int flag) {
         advance_stage();
       } else if (results_recorded == 0) {
         CLUB_HISTORY::add_competition_result(this);
-        if (domestic) CLUB_RECORDS::update_season_positions(this, 1);
+        if (domestic && club_records) club_records->update_season_positions(this, 1);
         if (end_pending) report_failure(kSource, __LINE__);
         record_winners();
         if (stats) stats->check_edition_records();
         results_recorded = 1;
       }
     }
-    if (domestic) CLUB_RECORDS::update_season_positions(this, 0);
+    if (domestic && club_records) club_records->update_season_positions(this, 0);
     if (stats) stats->send_record_news();
   }
   if (rows && team_count > 0 && flag && season_complete == 0) place_featured_matches(date.add_days(28));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "club/club_records.h"
 #include "club/finance.h"
 #include "comp/cups/eng_auto_cup.h"
 #include "comp/cups/eng_cc_cup.h"
@@ -425,6 +426,15 @@ RowTable default_game_object_rows() {
     set(GameObject::FINANCE, row);
   }
   {
+    GAME_OBJECT_ROW row{"CLUB_RECORDS"};
+    // A damaged member fails the restore; a save without one starts the records afresh.
+    row.construct = [](const GAME_ARGS& args) { return create_club_records(args.archive_path) != 0; };
+    row.save = [](const char* archive) { return club_records ? club_records->save_to_disk(archive) : 0; };
+    row.destroy = destroy_club_records;
+    row.exists = [] { return club_records != nullptr; };
+    set(GameObject::CLUB_RECORDS, row);
+  }
+  {
     GAME_OBJECT_ROW row{"NEWS"};
     row.construct = [](const GAME_ARGS& args) {
       create_news(args.archive_path);
@@ -561,6 +571,9 @@ OpTable default_game_ops() {
     finance->update_all_wage_bills();
     return 1;
   });
+  set(GameOp::CLUB_RECORDS_daily_update, [](const GAME_ARGS&) { return club_records ? club_records->daily_update() : 0; });
+  set(GameOp::CLUB_RECORDS_new_season,
+      [](const GAME_ARGS& args) { return club_records ? club_records->new_season(args.value) : 0; });
   set(GameOp::STAFF_RECORDS_daily_update, [](const GAME_ARGS& args) {
     if (!staff_records) return 0;
     // The day loop calls after every slot; the records step once a day, in the evening.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "club/club_records.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "comp/squad_manager.h"
@@ -93,6 +94,8 @@ int64_t most_player_history() { return count(db_player_count) * 600 * static_cas
 
 int64_t most_simulated() { return 4 + clubs() * static_cast<int64_t>(sizeof(SIMULATION_GROUP)); }
 int64_t most_squad_manager() { return 4; }
+// A page a club and season, for some hundred seasons.
+int64_t most_club_records_history() { return clubs() * 200 * static_cast<int64_t>(sizeof(CLUB_RECORD_PAGE) + 4); }
 int64_t most_news() { return static_cast<int64_t>(NEWS_MEMBER_MOST); }
 
 // A club plays once a day at most.
@@ -119,6 +122,9 @@ std::vector<SAVE_MEMBER_RULE> game_rules() {
       {SQUAD_MANAGER_MEMBER, 0, most_squad_manager},
       // Older saves have none: their games play on with an empty store.
       {NEWS_MEMBER, -1, most_news},
+      // Older saves have none: their games start the records afresh.
+      {CLUB_RECORDS_MEMBER, -1, club_records_member_most},
+      {CLUB_RECORDS_HISTORY_FILE, -1, most_club_records_history, static_cast<int64_t>(sizeof(CLUB_RECORD_PAGE) + 4)},
       {FIXTURE_YEAR_FILE, -1, most_fixture_year, static_cast<int64_t>(sizeof(FIXTURE)), 4},
   };
 }

@@ -224,7 +224,9 @@ void run_player_stats(FIXTURE* f, MATCH_RECORD* r) {
 void run_appearance_payments(FIXTURE* f, MATCH_RECORD* r) {
   if (transfer_manager) transfer_manager->add_appearance_payments(f, r);
 }
-void run_club_records(FIXTURE* f, MATCH_RECORD* r) { CLUB_RECORDS::update_after_match(f, r); }
+void run_club_records(FIXTURE* f, MATCH_RECORD* r) {
+  if (club_records) club_records->update_after_match(f, r);
+}
 void run_staff_records(FIXTURE* f, MATCH_RECORD* r) {
   if (staff_records) staff_records->after_match(f, r);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "club/club_records.h"
 #include "club/finance.h"
 #include "comp/comp.h"
 #include "comp/comp_stats.h"
@@ -75,7 +76,7 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {44, 44, "NATIONAL_TEAMS", nullptr},
     {46, 46, "UEFA_SEEDING",
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(UEFA_SEEDING::qualifiers_news_text(i, part, t)); }},
-    {1000, 1000, "CLUB_RECORDS", nullptr},
+    {1000, 1000, "CLUB_RECORDS", CLUB_RECORDS::record_news_text},
     {1001, 1001, "COMP_STATS", record_body},
     {2001, 2001, "INJURY_MANAGER",
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(build_training_news_text(i, part, t)); }},

@@ -5,7 +5,9 @@
 #include "comp/comp_util.h"
 #include "comp/fixture.h"
 #include "database/database.h"
+#include "database/person_names.h"
 #include "news/news_item.h"
+#include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "text/format.h"
 
@@ -227,4 +229,10 @@ int unpack_period_record(const NEWS_ITEM* item, int* index, RECORD_PERIOD* out) 
   const int32_t to_year = take(item, index);
   out->to = date_of(to_day, to_year);
   return 1;
+}
+
+void link_record_person(COMP_TEXT* text, const char* name, const RECORD_VALUE& v) {
+  const STAFF* who = staff_at(v.person);
+  if (text && name && name[0] && who && staff_matches_names(who, v.first_name, v.second_name, v.common_name, &v.birth_date))
+    text->add_link(name, LINK_PERSON, v.person);
 }

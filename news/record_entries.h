@@ -7,6 +7,7 @@
 
 #include "platform/date.h"
 
+class COMP_TEXT;
 struct CLUB;
 struct FIXTURE;
 struct NEWS_ITEM;
@@ -87,6 +88,10 @@ bool is_bigger_win(const RECORD_MATCH& candidate, const RECORD_MATCH& holder);
 bool is_bigger_defeat(const RECORD_MATCH& candidate, const RECORD_MATCH& holder);
 bool is_higher_scoring(const RECORD_MATCH& candidate, const RECORD_MATCH& holder);
 int8_t match_result_code(const RECORD_MATCH& match);
+
+// Links the name to the entry's person while he still carries the entry's names and birth
+// date (a replacement given his index is shown by the stored name alone).
+void link_record_person(COMP_TEXT* text, const char* name, const RECORD_VALUE& entry);
 
 // "H", "A" or "N" (translated) into a buffer of at least 5 bytes.
 int venue_letter(int venue, char* buffer, int size);

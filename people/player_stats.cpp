@@ -837,7 +837,6 @@ void PLAYER_STATS::build_initial_histories() {
     return;
   }
   const int32_t count = db_staff_history_count;
-  CLUB_RECORDS::career_offers().clear();
   std::vector<STAFF_HISTORY> rows(db_staff_history, db_staff_history + std::max(count, 0));
   // Both passes over the records show on one bar: the first fills its first half.
   char progress[100];
@@ -868,7 +867,7 @@ void PLAYER_STATS::build_initial_histories() {
     }
     const bool last = i + 1 == rows.size() || rows[i + 1].club != h.club || rows[i + 1].person != h.person;
     if (last) {
-      CLUB_RECORDS::seed_club_career_records(staff_at(h.person), club_at(h.club), apps, goals);
+      if (club_records) club_records->seed_club_career_records(staff_at(h.person), club_at(h.club), apps, goals);
       apps = goals = 0;
     }
   }

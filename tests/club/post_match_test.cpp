@@ -15,8 +15,10 @@ class ClubPostMatch : public CompWorld {
   void SetUp() override {
     CompWorld::SetUp();
     create_finance();
+    create_club_records();
   }
   void TearDown() override {
+    destroy_club_records();
     destroy_finance();
     CompWorld::TearDown();
   }
@@ -39,29 +41,33 @@ TEST_F(ClubPostMatch, RecordsAndIncomeTakeTheirMatches) {
     const char* what;
     FIXTURE fixture;
     int records;  // CLUB_RECORDS' answer
+    int sides;    // sides whose matches count
     int booked;   // FINANCE counts it
   };
   const Case cases[] = {
-      {"a league match", match(kLeague, 0, 1), 1, 1},
-      {"a cup match", match(kCup, 2, 3), 1, 1},
-      {"a reserve match", match(kRegional, 0, 1), 0, 1},
-      {"an international", match(kFriendly, england, spain), 1, 0},
-      {"a club against a national team", match(kFriendly, 0, spain), 1, 0},
+      {"a league match", match(kLeague, 0, 1), 1, 2, 1},
+      {"a cup match", match(kCup, 2, 3), 1, 2, 1},
+      {"a reserve match", match(kRegional, 0, 1), 0, 0, 1},
+      {"an international", match(kFriendly, england, spain), 1, 2, 0},
+      {"a club against a national team", match(kFriendly, 0, spain), 1, 1, 0},
   };
   MATCH_RECORD record;
   init_match_record(record);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const int recorded = CLUB_RECORDS::matches_recorded();
+    auto counted = [&c] {
+      return club_records->tracker(c.fixture.home())->season_matches + club_records->tracker(c.fixture.away())->season_matches;
+    };
+    const int recorded = counted();
     const int booked = finance->matches_booked();
-    EXPECT_EQ(CLUB_RECORDS::update_after_match(&c.fixture, &record), c.records);
-    EXPECT_EQ(CLUB_RECORDS::matches_recorded() - recorded, c.records);
+    EXPECT_EQ(club_records->update_after_match(&c.fixture, &record), c.records);
+    EXPECT_EQ(counted() - recorded, c.sides);
     finance->match_income(&c.fixture, &record);
     EXPECT_EQ(finance->matches_booked() - booked, c.booked);
   }
   BoxRecorder boxes;
   const FIXTURE f = match(kLeague, 0, 1);
-  EXPECT_EQ(CLUB_RECORDS::update_after_match(&f, nullptr), 0);
-  EXPECT_EQ(CLUB_RECORDS::update_after_match(nullptr, &record), 0);
+  EXPECT_EQ(club_records->update_after_match(&f, nullptr), 0);
+  EXPECT_EQ(club_records->update_after_match(nullptr, &record), 0);
   EXPECT_EQ(boxes.count(), 2u);
 }

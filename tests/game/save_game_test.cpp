@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "club/club_records.h"
 #include "comp/key_nation.h"
 #include "database/club.h"
 #include "database/database.h"
@@ -270,7 +271,7 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   };
   const std::pair<const char*, int> steps[] = {
       {"HUMAN_MANAGER", 2},     {"NEWS", 4},              {"FRIENDLY", 5},          {"UEFA_SEEDING", 6},     {"CONMEBOL_SEEDING", 7},
-      {"STAFF_RECORDS", 8},     {"MATCH_STATS_STORE", 9}, {"PLAYER_STATS", 10},     {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
+      {"STAFF_RECORDS", 8},     {"MATCH_STATS_STORE", 9}, {"PLAYER_STATS", 10},     {"CLUB_RECORDS", 12},     {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
       {"INJURY_MANAGER", 19},   {"STADIUM_MANAGER", 21},  {"FIXTURE_MANAGER", 22}, {"CONTRACT_MANAGER", 24}, {"FINANCE", 25},
       {"MANAGER_MANAGER", 29},  {"OFFICIALS_MANAGER", 30},
       {"SIMULATED_STATS", 31},  {"TRAINING_MANAGER", 32}, {"SQUAD_MANAGER", 33}};
@@ -284,6 +285,7 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   EXPECT_EQ(zmember_size(members, "news.dat"), 4 + 4 + 16 * 12 + 4);
   // One ledger a club, back to back.
   EXPECT_EQ(zmember_size(members, "finance.dat"), 359 * db_club_count);
+  EXPECT_GT(zmember_size(members, CLUB_RECORDS_MEMBER), 0);
   // The fixture store writes its club dates over the stale file before the folder is packed.
   EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 2 * db_club_count);
   EXPECT_GT(zmember_size(members, PLAYER_STATS_MEMBER), 0);

@@ -352,6 +352,7 @@ TEST_F(PlayerCareers, FirstCareersFromTheWorldHistory) {
   allocate_table(db_staff_history, std::size(rows));
   db_staff_history_count = static_cast<int32_t>(std::size(rows));
   std::memcpy(db_staff_history, rows, sizeof rows);
+  create_club_records();
   player_stats->build_initial_histories();
   EXPECT_EQ(db_staff_history, nullptr);
   const std::vector<LineView> lines = lines_of(player_stats->get_history(&db_staff[0]));
@@ -360,10 +361,14 @@ TEST_F(PlayerCareers, FirstCareersFromTheWorldHistory) {
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(player_stats->club_league_total(&db_players[0], 1), 5);
   // Every season at a known club goes to the club's all-time records.
-  std::vector<std::vector<int>> offers;
-  for (const CLUB_RECORDS::CAREER_OFFER& o : CLUB_RECORDS::career_offers())
-    offers.push_back({o.person, o.club, o.appearances, o.goals});
-  EXPECT_EQ(offers, (std::vector<std::vector<int>>{{0, 0, 50, 7}, {0, 1, 35, 6}, {0, 2, 10, 1}}));
+  std::vector<std::vector<int>> held;
+  for (int32_t c = 0; c < 3; ++c) {
+    const CLUB_RECORD_SET* set = club_records->get_all_time_records(club_at(c), 0);
+    ASSERT_NE(set, nullptr);
+    held.push_back({set->league_apps.holder.person, c, set->league_apps.value, set->career_league_goals.value});
+  }
+  EXPECT_EQ(held, (std::vector<std::vector<int>>{{0, 0, 50, 7}, {0, 1, 35, 6}, {0, 2, 10, 1}}));
+  destroy_club_records();
 }
 
 TEST_F(PlayerCareers, TheLastTripleOfTheWorldHistoryIsOrderedToo) {

@@ -233,6 +233,7 @@ TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
 // no answer the holiday should have given waits (after the reload too: the seat's settings
 // are saved), and the reload brings the rings back whole (the audit's news_restore). Every
 // club of the running divisions books money and no balance moves without its booking.
+// Every club that played keeps its club records, through the reload too.
 TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
   for (const char* extra : {"", " --save-at 150"}) {
     TempDir dir;
@@ -243,7 +244,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_NE(run.output.find("check_total 0\n"), std::string::npos) << extra;
     std::istringstream lines(run.output);
     std::map<int, int> types;
-    int seats = 0, ledgers = 0;
+    int seats = 0, ledgers = 0, records = 0;
     for (std::string line; std::getline(lines, line);) {
       std::istringstream in(line);
       std::string word;
@@ -264,12 +265,18 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
         ++ledgers;
         EXPECT_GT(b, 0) << extra;
         EXPECT_EQ(failed, 0) << extra << ": balances moved without their bookings";
+      } else if (word == "records" && in >> a >> b) {
+        // Every club that played keeps its records (the audit's records_set), this season's too.
+        ++records;
+        EXPECT_GT(a, 0) << extra;
+        EXPECT_GT(b, 0) << extra;
       } else if (word == "finance_clubs" && in >> a >> b) {
         EXPECT_GT(a, 0) << extra;
         EXPECT_EQ(b, a) << extra << ": clubs of the running divisions with nothing booked";
       }
     }
     EXPECT_EQ(ledgers, 1) << extra;
+    EXPECT_EQ(records, 1) << extra;
     EXPECT_EQ(seats, 1) << extra;
     for (const int type : {12, 16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
   }

@@ -161,7 +161,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   std::set<std::pair<int, int>> cups, winners;               // cup editions
   int rows = 0, scorers = 0, checks = -1, best = 0, steps = 0, tick_matches = 0;
   int start[5] = {}, end[5] = {-1, -1, -1, -1, -1};
-  int contracts = 0, wage_lines = 0, top_wage = 0;
+  int contracts = 0, wage_lines = 0, top_wage = 0, record_sets = 0, season_sets = 0, archived = 0;
   std::istringstream lines(told.output);
   for (std::string l; std::getline(lines, l);) {
     if (l.rfind("== ", 0) == 0) titles.push_back(l);
@@ -185,6 +185,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
     std::sscanf(l.c_str(), "finance_status_start %d %d %d %d %d", &start[0], &start[1], &start[2], &start[3], &start[4]);
     std::sscanf(l.c_str(), "finance_status_end %d %d %d %d %d", &end[0], &end[1], &end[2], &end[3], &end[4]);
     std::sscanf(l.c_str(), "contracts %d", &contracts);
+    std::sscanf(l.c_str(), "records %d %d %d", &record_sets, &season_sets, &archived);
     if (int division, held, wage; std::sscanf(l.c_str(), "contract_wages %d %d %d", &division, &held, &wage) == 3) {
       ++wage_lines;
       top_wage = std::max(top_wage, wage);
@@ -194,7 +195,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
                                               "== Division changes ==", "== Honours ==", "== News ==", "== Club finances ==",
-                                              "== Contracts ==", "== Club and staff logs ==", "== Human seats ==", "== Profile =="}));
+                                              "== Club records ==", "== Contracts ==", "== Club and staff logs ==", "== Human seats ==", "== Profile =="}));
   // Every club opens with its money: the richest of them already count as healthy.
   EXPECT_EQ(start[0] + start[1] + start[2] + start[3] + start[4], end[0] + end[1] + end[2] + end[3] + end[4]);
   EXPECT_GT(start[3] + start[4], 0);
@@ -212,4 +213,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   EXPECT_GT(top_wage, 0);
   EXPECT_GT(steps, 10);
   EXPECT_GT(tick_matches, 0);
+  // The clubs that played keep records, and the season change archived their seasons.
+  EXPECT_GT(record_sets, 0);
+  EXPECT_GT(archived, 0);
 }

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "club/club_records.h"
 #include "comp/comp.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
@@ -290,6 +291,7 @@ void save_and_reload(season::SeasonAudit* audit) {
   namespace fs = std::filesystem;
   const std::vector<uint8_t> rings = news ? news->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> staff = staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{};
+  const std::vector<uint8_t> records = club_records ? club_records->member_bytes() : std::vector<uint8_t>{};
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
@@ -303,6 +305,9 @@ void save_and_reload(season::SeasonAudit* audit) {
   // So do the managers' statistics and the histories' chain heads.
   if (audit && (staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{}) != staff)
     audit->note({"staff_restore", STAFF_RECORDS_MEMBER, "the records differ after the reload"});
+  // And the club records with their archive's chain heads.
+  if (audit && (club_records ? club_records->member_bytes() : std::vector<uint8_t>{}) != records)
+    audit->note({"records_restore", CLUB_RECORDS_MEMBER, "the club records differ after the reload"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "club/club_records.h"
 #include "club/hall_of_fame.h"
 #include "comp/comp.h"
 #include "comp/cup.h"
@@ -561,6 +562,18 @@ void audit_staff_records(const SeasonLog& log, AuditFaults& out) {
     }
 }
 
+void audit_club_records(const SeasonLog& log, AuditFaults& out) {
+  if (!club_records) return;
+  for (const int32_t c : log.record_clubs) {
+    const CLUB* club = club_at(c);
+    if (club && !club_records->get_all_time_records(club, 0))
+      fault(out, "records_set", printed("club %d", c), "played without an all-time set");
+  }
+  for (const PENDING_RECORD& p : club_records->pending())
+    if (p.kind < 1 || p.kind > CLUB_RECORD_KINDS || p.club < 0 || p.club >= db_club_count)
+      fault(out, "records_pending", printed("club %d", p.club), printed("kind %d", +p.kind));
+}
+
 SeasonAudit::SeasonAudit(bool check) : check_(check) {
   if (check_) player_stats_ = std::make_unique<PlayerStatsAudit>();
 }
@@ -575,6 +588,7 @@ void SeasonAudit::after_day() {
   if (ended.empty()) return;
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
+  audit_club_records(log, faults_);
   player_stats_->check_now(faults_);
   for (const std::string& m : log.human_short) faults_.push_back({"human_short", m, "fewer than eleven or no goalkeeper"});
 }
@@ -584,6 +598,7 @@ void SeasonAudit::finish() {
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
   audit_staff_records(log, faults_);
+  audit_club_records(log, faults_);
   player_stats_->check_end(faults_);
   for (const std::string& m : log.seat_away_taken) faults_.push_back({"seat_match", m, "run by a seat away from his desk"});
 }

@@ -40,6 +40,10 @@ void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFa
 // The staff and club histories and the managers' statistics against the log.
 void audit_staff_records(const SeasonLog& log, AuditFaults& out);
 
+// The club records: every club of a match they take has its all-time set, and every
+// record waiting to be told names a kind 1..32 and a club of the table.
+void audit_club_records(const SeasonLog& log, AuditFaults& out);
+
 // A run's log and its audit: after each day the day's fixtures, at each season end the
 // world and the editions that ended, and at the end of the run the world once more.
 class SeasonAudit {

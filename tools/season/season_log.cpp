@@ -174,6 +174,7 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
     ++human_played;
     if (!kicked_off_whole(record->sheets[f.home_id == human_club ? 0 : 1])) human_short.push_back(match_text(f));
   }
+  if (!is_special_comp(f.comp())) record_clubs.insert({f.home_id, f.away_id});
   if (f.kind != FIXTURE_KIND_FRIENDLY)
     for (const int32_t c : {f.home_id, f.away_id})
       if (c >= 0 && static_cast<std::size_t>(c) < club_matches.size()) ++club_matches[static_cast<std::size_t>(c)];

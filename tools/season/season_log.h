@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,9 @@ class SeasonLog {
   // By club: its manager when the log started (-1 none), the matches his statistics held
   // then, and the club's matches other than friendlies since.
   std::vector<int32_t> first_managers, first_manager_matches, club_matches;
-  std::size_t hall_of_fame_offers = 0;  // the offers made before the log started
+  std::size_t hall_of_fame_offers = 0;
+  // The clubs of played matches that the club records take (a special competition's none).
+  std::set<int32_t> record_clubs;  // the offers made before the log started
 
   int32_t injuries_begun = 0;  // every injury, in matches and in training
   int32_t bans_begun = 0;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "club/club_records.h"
 #include "club/finance.h"
 #include "club/hall_of_fame.h"
 #include "database/stadium.h"
@@ -480,10 +481,40 @@ Section human_seats_section(const SeasonLog& log) {
   return s;
 }
 
+// The club records: the clubs with each set, the archived seasons and the record news
+// sent; then the seats' clubs' best and worst league places.
+Section club_records_section() {
+  Section s{"== Club records ==", {}, {}};
+  if (!club_records) return s;
+  int all_time = 0, season = 0;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    all_time += club_records->get_all_time_records(&db_clubs[c], 0) != nullptr;
+    season += club_records->get_season_records(&db_clubs[c], 0) != nullptr;
+  }
+  const long long pages = club_records->archived_pages(), sent = club_records->news_sent();
+  s.lines.push_back(printed("%d clubs with all-time records, %d with this season's, %lld seasons archived, %lld record news sent",
+                            all_time, season, pages, sent));
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    const CLUB* club = m && m->seat_state == SEAT_ACTIVE ? club_at(m->club) : nullptr;
+    if (!club) continue;
+    for (int kind : {1, 2}) {
+      char name[CLUB_RECORD_NAME_MIN] = "";
+      CLUB_RECORDS::record_name(kind, name, sizeof name);
+      COMP_TEXT text;
+      if (club_records->record_text_current(club, CLUB_RECORDS_ALL_TIME, kind, &text))
+        s.lines.push_back(printed("  %s: %s: %s", club->long_name, name, text.get_text()));
+    }
+  }
+  s.machine.push_back(printed("records %d %d %lld %lld", all_time, season, pages, sent));
+  return s;
+}
+
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(),
-                           finances_section(log), contracts_section(), logs_section(), human_seats_section(log)})
+                           finances_section(log), club_records_section(), contracts_section(), logs_section(),
+                           human_seats_section(log)})
     s.write(out);
 }
 
