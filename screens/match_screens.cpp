@@ -1,12 +1,15 @@
 #include "screens/match_screens.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/reserve_comp.h"
+#include "comp/round_names.h"
 #include "contracts/contract_manager.h"
 #include "database/club.h"
 #include "database/club_names.h"
@@ -15,22 +18,34 @@
 #include "database/person_names.h"
 #include "database/staff.h"
 #include "database/staff_contract.h"
+#include "database/stadium.h"
 #include "game/background.h"
 #include "game/menubar.h"
+#include "game/menubar_dispatch.h"
 #include "game/message_dialogs.h"
 #include "match/match_day.h"
+#include "match/engine/match_engine.h"
+#include "match/engine/match_events.h"
 #include "match/match_man.h"
+#include "match/match_record.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/comp_text.h"
 #include "platform/display.h"
+#include "platform/date.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
+#include "platform/font.h"
 #include "platform/gui_utils.h"
+#include "platform/remote_display.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
+#include "screens/club_screens.h"
+#include "screens/comp_results_view.h"
+#include "screens/league_progress.h"
 #include "screens/player_availability.h"
+#include "screens/tactics_screen.h"
 #include "state/game_globals.h"
 #include "state/human_slots.h"
 #include "tactics/tactics_manager.h"
@@ -425,4 +440,752 @@ int team_selection_check_event(int hit) {
   }
   set_dialog_result(TEAM_CHECK_ANSWER, action);
   return SCREEN_CLOSE_STACKED;
+}
+
+// ---- The slot's fixtures, the entry and the wait screen ----
+
+namespace {
+
+constexpr uint32_t kUnderline = 0xc400;
+constexpr int kListFont = 3;
+const char* const kWaitingText = "Waiting for other players...";
+
+STAFF* owner_person(SCREEN_OWNER owner) { return owner ? staff_at(owner->person) : nullptr; }
+
+MATCH_DAY_COMP* day_comp_at(int32_t index) {
+  if (!match_day || index < 0 || static_cast<std::size_t>(index) >= match_day->comps.size()) return nullptr;
+  return &match_day->comps[static_cast<std::size_t>(index)];
+}
+
+int machine_slot() {
+  const int m = screen_manager.current_machine;
+  return m >= 0 && m < MATCH_DAY_MACHINES ? m : 0;
+}
+
+// Another manager at this machine, not waiting, whose seat record holds the same match:
+// he confirms his side before the match screen opens.
+SCREEN_OWNER other_manager_of_match(const MATCH_DAY_MATCH* match) {
+  const int machine = screen_manager.current_machine;
+  const SCREEN_OWNER mine = screen_manager.front_seat().owner;
+  for (int k = 0; k < screen_manager.seat_count[machine] && k < SEATS_PER_MACHINE; ++k) {
+    const SCREEN_OWNER o = screen_manager.seats[machine][k].owner;
+    if (!o || o == mine || screen_manager.is_owner_waiting(o)) continue;
+    const HUMAN_SLOT_STATE* st = get_human_slot_state(owner_person(o));
+    if (st && st->watched_match == match) return o;
+  }
+  return nullptr;
+}
+
+// The seat goes to its match: first any other manager of it at this machine, then the
+// match screen, in place of everything the seat had open or (from the wait screen) over it.
+int go_to_match(HUMAN_SLOT_STATE* seat, int32_t progress_current, bool close_first) {
+  if (const SCREEN_OWNER other = other_manager_of_match(seat->watched_match)) {
+    screen_manager.pending_front_owner = other;
+    return SCREEN_DONE_IDLE;
+  }
+  STAFF* owner = owner_person(screen_manager.front_seat().owner);
+  const int32_t index = day_match_index(seat->watched_match);
+  if (close_first && !screen_manager.close_seat_screens()) return SCREEN_REDRAW_AGAIN;
+  char text[100];
+  format_text(text, sizeof text, kWaitingText);
+  send_progress(text, progress_current, 0, screen_manager.current_machine);
+  open_match_screen(owner, index);
+  return SCREEN_REDRAW;
+}
+
+bool human_club(const CLUB* club) { return club && is_human_managed_club(club, 0, 1, nullptr, nullptr); }
+
+}  // namespace
+
+int32_t day_comp_of_record(int32_t comp_record) {
+  if (!match_day) return -1;
+  for (std::size_t i = 0; i < match_day->comps.size(); ++i)
+    if (match_day->comps[i].comp == comp_record) return static_cast<int32_t>(i);
+  return -1;
+}
+
+int open_fixtures_results_screen(const STAFF* owner, int32_t comp_index) {
+  if (!day_comp_at(comp_index)) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  const SCREEN_OWNER seat_owner = owner ? human_manager_of(owner) : nullptr;
+  if (owner && !seat_owner) return 0;
+  screen_manager.open_screen_for_all(seat_owner, fixtures_results_draw, fixtures_results_event, 0, nullptr, nullptr);
+  screen_manager.set_param_for_all(seat_owner, FIXTURES_SLOT_COMP, comp_index);
+  screen_manager.set_param_for_all(seat_owner, FIXTURES_SLOT_FIRST_ROW, 0);
+  screen_manager.set_param_for_all(seat_owner, FIXTURES_SLOT_AREA, 0);
+  screen_manager.set_param_for_all(seat_owner, FIXTURES_SLOT_SCROLL, 1);
+  return 1;
+}
+
+void fixtures_results_draw() {
+  MATCH_DAY_COMP* group = day_comp_at(slot(FIXTURES_SLOT_COMP));
+  if (!group) {
+    set_background_picture(nullptr);
+    return;
+  }
+  DISPLAY& d = display();
+  const COMP_RECORD* record = comp_at(group->comp);
+  const bool friendly = FRIENDLY::is_friendly(record);
+  const bool reserves = reserve_comp && group->comp == reserve_comp->record_id;
+  const bool plain = !friendly && !is_special_comp(record);
+  const int first = group->first_match, last = group->last_match;
+  const int count = first >= 0 && last >= first ? last - first + 1 : 0;
+  set_comp_background(record, 0, 0);
+  uint16_t colour1 = 0, colour2 = 0;
+  comp_colours(record, &colour1, &colour2);
+  char text[GUIO_TEXT_SIZE] = "";
+  if (friendly && count > 1) format_text(text, sizeof text, "Friendlies");
+  else if (reserves && count > 1) format_text(text, sizeof text, "Reserves");
+  else if (record) std::snprintf(text, sizeof text, "%.*s", static_cast<int>(sizeof record->name), record->name);
+  d.add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kStyleBox, colour2, 0, kLayoutCentred, 7, colour1, text, 0, 0, 0, -1);
+  if (plain && record)
+    d.add_guio(GUIO_CLICKABLE | GUIO_FLAT, 125, 10, 790, 70, 0, 0, 1, 0, 0, kLayoutCentred, 7, 0, "", 0, LINK_COMPETITION,
+               record->id, -1);
+  draw_menubar(MENU_MODE_AUTOMATIC, 0);
+
+  const MATCH_DAY_MATCH* opening = day_match_at(first);
+  const bool played = opening && opening->copy.is_played();
+  const int slot_class = get_time_of_day_style(match_day->slot());
+  const char* when = get_time_of_day_name(match_day->slot(), 1);
+  static const char* const kHeadings[2][2] = {{"{}<%s - time of day>{} Fixtures", "{}<%s - time of day>{} Fixture"},
+                                              {"{}<%s - time of day>{} Results", "{}<%s - time of day>{} Result"}};
+  format_text(text, sizeof text, kHeadings[played ? 1 : 0][count > 1 ? 0 : 1], slot_class, slot_class, when ? when : "");
+  d.add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, 2, 0, 0, kLayoutCentred, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+
+  if (match_day->comps.size() > 1) {
+    const int16_t chooser = d.add_guio(GUIO_CLICKABLE, 105, 15, 120, 35, 0, 0, kStyleBox, colour2, 0, kLayoutCentred, 1,
+                                       colour1, "", 0, 0, 0, -1);
+    const int items = static_cast<int>(match_day->comps.size());
+    const int16_t menu = d.add_area(105, 35, 300, 35 + 20 * items, 1, nullptr, items, nullptr, kStyleBox,
+                                    make_colour(0, 128, 0), chooser);
+    for (int i = 0; i < items; ++i) {
+      const MATCH_DAY_COMP& c = match_day->comps[static_cast<std::size_t>(i)];
+      const COMP_RECORD* r = comp_at(c.comp);
+      char item[GUIO_TEXT_SIZE] = "";
+      if (FRIENDLY::is_friendly(r)) format_text(item, sizeof item, "Friendlies");
+      else if (reserve_comp && c.comp == reserve_comp->record_id) format_text(item, sizeof item, "Reserves");
+      else if (r) std::snprintf(item, sizeof item, "%.*s", static_cast<int>(sizeof r->short_name), r->short_name);
+      const bool human = c.has_human_match != 0;
+      d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, i, 16, make_colour(0, 128, 0), human ? PIXEL_BLACK : PIXEL_YELLOW,
+                 TEXT_LEFT, 1, human ? light_grey() : PIXEL_BLACK, item, 0, FIXTURES_CHOOSE, i, menu);
+    }
+  }
+
+  int top = 145;
+  if (plain && record) {
+    format_text(text, sizeof text, "Competition");
+    d.add_guio(GUIO_CLICKABLE, 655, 145, 780, 165, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 1, light_grey(), text, 0,
+               LINK_COMPETITION, record->id, -1);
+    top = 170;
+  }
+  static const uint8_t kWidths[9] = {3, 2, 18, 1, 4, 1, 18, 2, 3};
+  const int line = get_font_height(kListFont) > 0 ? get_font_height(kListFont) : 1;
+  const int rows = (519 - top) / line > 0 ? (519 - top) / line : 1;
+  const int16_t area = d.add_area(110, top, 780, 535, 9, kWidths, rows, nullptr, 2, 0, -1);
+  const STAFF* viewer = menubar_owner();
+  int row = 0, own_row = -1, human_row = -1;
+  const FIXTURE* previous = nullptr;
+  for (int i = first; i >= 0 && i <= last; ++i) {
+    const MATCH_DAY_MATCH* m = day_match_at(i);
+    if (!m) break;
+    const FIXTURE& f = m->copy;
+    const bool new_round = !previous || previous->stage_code != f.stage_code || previous->round_code != f.round_code;
+    if (new_round && (f.stage_code != 0 || f.round_code != 0 || (previous && (previous->stage_code || previous->round_code)))) {
+      if (previous) ++row;
+      char name[GUIO_TEXT_SIZE] = "";
+      stage_round_name(f.stage_code, f.round_code, name, sizeof name, ROUND_NAME_FULL);
+      int x1 = 115 + get_text_width(kListFont, name);
+      if (x1 > 753) x1 = 753;
+      int32_t link = 0;
+      const bool linked = plain && record && pack_stage_link(record->id, f.stage_code, f.round_code, &link);
+      d.add_guio(linked ? GUIO_CLICKABLE : GUIO_LABEL, 115, 0, x1, 0, 0, row, 0, 0, 0, TEXT_LEFT, kListFont, PIXEL_YELLOW,
+                 name, 0, linked ? LINK_COMPETITION_STAGE : 0, link, area);
+      d.add_guio(GUIO_LABEL, 115, 0, x1, 0, 0, row + 1, kUnderline, PIXEL_YELLOW, 0, TEXT_LEFT, kListFont, 0, "", 0, 0, 0,
+                 area);
+      row += 2;
+    }
+    const CLUB* home = f.home();
+    const CLUB* away = f.away();
+    const bool viewers = viewer && ((home && home->manager == viewer->id) || (away && away->manager == viewer->id));
+    if (viewers && own_row < 0) own_row = row;
+    if ((human_club(home) || human_club(away)) && human_row < 0) human_row = row;
+    draw_fixture_row(&f, area, &row, FIXTURES_PROGRESS, i);
+    previous = &f;
+  }
+  add_back_next_buttons(!screen_manager.is_at_history_start(1), !screen_manager.is_at_history_end());
+  const int remembered = own_row >= 0 ? own_row : human_row;
+  if (slot(FIXTURES_SLOT_SCROLL)) {
+    set_slot(FIXTURES_SLOT_FIRST_ROW, remembered >= 0 ? std::max(0, remembered - rows / 2) : slot(FIXTURES_SLOT_FIRST_ROW));
+    set_slot(FIXTURES_SLOT_SCROLL, 0);
+  }
+  screen_set_area_scroll(area, slot(FIXTURES_SLOT_FIRST_ROW));
+  set_slot(FIXTURES_SLOT_AREA, area + 1);
+  group->per_machine[machine_slot()] = 1;
+}
+
+int fixtures_results_event(int hit) {
+  if (returning_from_dialog()) return menubar_handles(hit);
+  DISPLAY& d = display();
+  if (hit >= 0) {
+    const int16_t area = static_cast<int16_t>(slot(FIXTURES_SLOT_AREA) - 1);
+    if (d.valid_area(area)) set_slot(FIXTURES_SLOT_FIRST_ROW, screen_manager.get_first_visible_row(area));
+  }
+  if (!day_comp_at(slot(FIXTURES_SLOT_COMP))) return menubar_handles(hit);
+  const int32_t action = hit >= 0 && d.guio_value(hit) ? d.guio_value(hit) : screen_manager.pending_action;
+  if (action == FIXTURES_CHOOSE) {
+    open_fixtures_results_screen(menubar_owner(), d.guio_object(hit));
+    return SCREEN_REDRAW_AGAIN;
+  }
+  if (action == FIXTURES_PROGRESS) {
+    if (const MATCH_DAY_MATCH* m = day_match_at(d.guio_object(hit))) open_league_progress_screen(&m->copy);
+    return SCREEN_REDRAW_AGAIN;
+  }
+  return menubar_handles(hit);
+}
+
+int match_screens_pre_event(int hit) {
+  HUMAN_SLOT_STATE* seat = get_human_slot_state();
+  if (screen_manager.resuming && dialog_result.pending) {
+    if (dialog_result.code == TEAM_CHECK_ANSWER) {
+      const int32_t answer = dialog_result.answer;
+      clear_dialog_result();
+      if (answer != TEAM_CHECK_YES) return SCREEN_REDRAW_AGAIN;
+      if (!seat || day_match_index(seat->watched_match) < 0) return SCREEN_REDRAW_AGAIN;
+      return go_to_match(seat, 0, true);
+    }
+    if (dialog_result.code == SQUAD_NUMBERS_ANSWER) {
+      clear_dialog_result();
+      open_team_selection_check();
+      return SCREEN_REDRAW;
+    }
+    return 0;
+  }
+  DISPLAY& d = display();
+  const int32_t action = hit >= 0 && d.valid_guio(hit) && d.guio_value(hit) ? d.guio_value(hit) : screen_manager.pending_action;
+  if (action != MENU_CONTINUE || !match_day) return 0;
+  if (results_screen_running) {
+    const int machine = machine_slot();
+    for (const bool human_first : {true, false})
+      for (std::size_t i = 0; i < match_day->comps.size(); ++i) {
+        const MATCH_DAY_COMP& c = match_day->comps[i];
+        if (c.per_machine[machine] || !(human_first ? c.has_human_match : c.of_interest)) continue;
+        open_fixtures_results_screen(menubar_owner(), static_cast<int32_t>(i));
+        return SCREEN_REDRAW;
+      }
+    return SCREEN_DONE_MACHINE;
+  }
+  if (!seat || day_match_index(seat->watched_match) < 0) return 0;
+  // A follower has no side to check: he goes to the match as after "Yes".
+  if (!seat->watched_club) return go_to_match(seat, 0, true);
+  if (!open_squad_numbers_screen(seat)) open_team_selection_check();
+  return SCREEN_REDRAW;
+}
+
+int open_network_wait_screen(const STAFF* owner) {
+  const SCREEN_OWNER seat_owner = owner ? human_manager_of(owner) : nullptr;
+  if (!seat_owner) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  screen_manager.open_screen_for_all(seat_owner, network_wait_draw, network_wait_event, 0, nullptr, nullptr);
+  return 1;
+}
+
+void network_wait_draw() { set_background_picture(nullptr); }
+
+int network_wait_event(int) {
+  HUMAN_SLOT_STATE* seat = get_human_slot_state();
+  // The match screen leaves the match for the seat as it closes: the seat is done.
+  if (!seat || day_match_index(seat->watched_match) < 0) return SCREEN_DONE_IDLE;
+  return go_to_match(seat, 1, false);
+}
+
+// ---- The match screen ----
+
+namespace {
+
+constexpr uint32_t kButtonStyle = 0x1021;
+constexpr uint32_t kButtonSunken = 0x40;
+constexpr uint32_t kButtonChosen = 0x1061;
+constexpr int kCommentaryWidth = 690;
+constexpr int kSpeeds[5] = {20, 55, 90, 125, 150};
+constexpr int32_t kEventInjury = 8022, kEventSentOffFirst = 8181, kEventSentOffLast = 8184;
+
+MATCH_EVENT_HANDLER* handler_of(const MATCH_DAY_MATCH& m) { return m.engine ? m.engine->event_handler : nullptr; }
+
+MATCH_DAY_MATCH* shown_match() { return day_match_at(slot(MATCH_SLOT_MATCH)); }
+
+bool holds(const MATCH_VIEW* v, int machine) { return v && machine >= 0 && machine < MATCH_DAY_MACHINES && v->opening[machine]; }
+
+void hold(MATCH_VIEW* v, int32_t mark) {
+  if (v) mark_machine(v->opening, v->opening_count, screen_manager.current_machine, mark);
+}
+void release(MATCH_VIEW* v) {
+  if (v) unmark_machine(v->opening, v->opening_count, screen_manager.current_machine);
+}
+
+// The human manager of the club sits at this machine: his owner, else none.
+SCREEN_OWNER manager_here(const CLUB* club) {
+  STAFF* manager = nullptr;
+  if (!club || !is_human_managed_club(club, 0, 1, &manager, nullptr)) return nullptr;
+  const SCREEN_OWNER o = human_manager_of(manager);
+  return o && screen_manager.find_machine_of_owner(o) == screen_manager.current_machine ? o : nullptr;
+}
+
+// The seat leaves its finished or played-out match, so that a wait screen below hands
+// the seat on instead of opening the match again.
+int close_match_screen() {
+  if (match_day) match_day->leave_live_match();
+  return SCREEN_CLOSE_STACKED;
+}
+
+int next_faster_speed(int speed) {
+  switch (speed) {
+    case 20: return 150;
+    case 55: return 20;
+    case 90: return 55;
+    case 125: return 90;
+    case 150: return 125;
+    default: return 150;
+  }
+}
+
+void team_bar(const MATCH_DAY_MATCH& m, bool home) {
+  DISPLAY& d = display();
+  const FIXTURE& f = m.copy;
+  const CLUB* club = home ? f.home() : f.away();
+  const bool first_team = home ? f.home_first_team != 0 : f.away_first_team != 0;
+  uint16_t kit1 = 0, kit2 = 0;
+  if (club) club_kit_colours(club, 1, &kit1, &kit2);
+  char name[128] = "", text[GUIO_TEXT_SIZE] = "";
+  if (club && first_team) {
+    std::snprintf(text, sizeof text, "  %.*s", static_cast<int>(sizeof club->short_name), club->short_name);
+  } else if (club) {
+    club_name(club, 0, name, sizeof name, 1, 0);
+    const int cls = club->short_name_class;
+    if (is_national_team(club)) format_text(text, sizeof text, "  {}<%s - nation name>{} 'B'", cls, cls, name);
+    else format_text(text, sizeof text, "  {}<%s - Club Name(e.g.Falkirk)>{} Res.", cls, cls, name);
+  }
+  const int x0 = home ? 100 : 446, x1 = home ? 444 : 790;
+  d.add_guio(GUIO_LABEL, x0, 10, x1, 70, 0, 0, kStyleBox, kit2, 0, TEXT_LEFT, 7, kit1, text, 0, 0, 0, -1);
+  d.add_guio(GUIO_CLICKABLE, x0, 10, x1, 70, 0, 0, 1, 0, 0, TEXT_LEFT, 7, 0, "", 0, MATCH_TACTICS, club ? club->id : -1, -1);
+}
+
+void scores(const MATCH_DAY_MATCH& m) {
+  DISPLAY& d = display();
+  const bool abandoned = m.state == STEP_ABANDONED;
+  const int goals[2] = {m.record ? m.record->sheets[0].goals : 0, m.record ? m.record->sheets[1].goals : 0};
+  for (int side = 0; side < 2; ++side) {
+    char text[16];
+    if (abandoned) std::snprintf(text, sizeof text, "A");
+    else std::snprintf(text, sizeof text, "%d", goals[side]);
+    const int x0 = side == 0 ? 399 : 745;
+    d.add_guio(GUIO_LABEL, x0, 15, x0 + 40, 65, 0, 0, kStyleBox, light_grey(), 0, kLayoutCentred, 6, PIXEL_BLACK, text, 0,
+               0, 0, -1);
+  }
+  const FIXTURE& f = m.copy;
+  if (f.home_aggregate == FIXTURE_NO_RESULT) return;
+  int home = f.home_aggregate, away = f.away_aggregate;
+  if (m.state != STEP_OVER) {
+    home += goals[0];
+    away += goals[1];
+  }
+  uint16_t kit1 = 0, kit2 = 0;
+  if (const CLUB* a = f.away()) club_kit_colours(a, 1, &kit1, &kit2);
+  char text[64];
+  format_text(text, sizeof text, "Agg <%d - score1>-<%d - score2> ", home, away);
+  d.add_guio(GUIO_LABEL, 451, 55, 740, 65, 0, 0, 1, 0, 0, 64, 1, kit1, text, 0, 0, 0, -1);
+}
+
+void left_column(const MATCH_DAY_MATCH& m) {
+  DISPLAY& d = display();
+  const MATCH_VIEW* v = m.view;
+  const int16_t clock_area = d.add_area(5, 10, 85, 590, 1, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
+  char text[GUIO_TEXT_SIZE];
+  std::snprintf(text, sizeof text, "%d", m.record ? m.record->minute : 0);
+  set_slot(MATCH_SLOT_CLOCK, d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, kButtonChosen, 0, 0, kLayoutCentred, 5, PIXEL_YELLOW,
+                                        text, 0, 0, 0, clock_area));
+  const int16_t buttons = d.add_area(5, 10, 85, 590, 2, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
+  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 1, kButtonStyle, 0, 0, kLayoutCentred, 1, light_grey(), "<<<", 0, SCREEN_BACK,
+             0, buttons);
+  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, 1, kButtonStyle, 0, 0, kLayoutCentred, 1, light_grey(), ">>>", 0,
+             SCREEN_FORWARD, 0, buttons);
+  uint32_t style = kButtonStyle;
+  get_match_control_text(slot(MATCH_SLOT_STATE), v, text, sizeof text, &style);
+  // The button spans both columns: a cell of its own area over the row.
+  const int16_t control_row = d.add_area(5, 10, 85, 590, 1, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
+  set_slot(MATCH_SLOT_CONTROL, d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 2, style, 0, 0, kLayoutCentred, 1, light_grey(),
+                                          text, 0, MATCH_CONTROL, 0, control_row));
+  const int32_t waiting = slot(MATCH_SLOT_TACTICS_CLUB);
+  for (int side = 0; side < 2; ++side) {
+    const CLUB* club = side == 0 ? m.copy.home() : m.copy.away();
+    char name[128] = "";
+    if (club) std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof club->short_name), club->short_name);
+    format_text(text, sizeof text, "{}<%s - team>{}\nTactics", club ? club->short_name_class : 0,
+                club ? club->short_name_class : 0, name);
+    const uint32_t s = club && club->id == waiting ? kButtonChosen : kButtonStyle;
+    set_slot(side == 0 ? MATCH_SLOT_HOME_TACTICS : MATCH_SLOT_AWAY_TACTICS,
+             d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 3 + side, s, 0, 0, kLayoutCentred, 1, light_grey(), text, 0,
+                        MATCH_TACTICS, club ? club->id : -1, control_row));
+  }
+  // The speed: for the managers of the two clubs, or for anyone at a match of two
+  // computer clubs.
+  const STAFF* viewer = menubar_owner();
+  const CLUB* home = m.copy.home();
+  const CLUB* away = m.copy.away();
+  const bool plays = viewer && ((home && home->manager == viewer->id) || (away && away->manager == viewer->id));
+  if (!plays && (human_club(home) || human_club(away))) return;
+  const int speed = human_manager && viewer ? human_manager->get_commentary_speed(viewer) : 125;
+  format_text(text, sizeof text, "Commentary\nSpeed");
+  const int16_t opener = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 5, kButtonStyle, 0, 0, kLayoutCentred, 1,
+                                    light_grey(), text, 0, 0, 0, control_row);
+  const int16_t menu = d.add_area(85, 200, 200, 300, 1, nullptr, 5, nullptr, kStyleBox, make_colour(0, 128, 0), opener);
+  static const char* const kNames[5] = {"  Very Fast", "  Fast", "  Medium<%s - COMMENTARY - medium commentary speed>",
+                                        "  Slow", "  Very Slow"};
+  const int faster = next_faster_speed(speed);
+  for (int i = 0; i < 5; ++i) {
+    format_text(text, sizeof text, kNames[i], "");
+    const int16_t item = d.add_guio(kSpeeds[i] == speed ? 0x2002u : GUIO_CLICKABLE, 0, 0, 0, 0, 0, i, 16,
+                                    make_colour(0, 128, 0), PIXEL_YELLOW, TEXT_LEFT, 1, PIXEL_BLACK, text, 0, MATCH_SPEED,
+                                    kSpeeds[i], menu);
+    if (kSpeeds[i] == faster) {
+      d.hot_key_char = ' ';
+      d.hot_key_widget = item;
+    }
+  }
+}
+
+void tabs(const MATCH_DAY_MATCH& m, int* top, int* bottom) {
+  CHOICE_ITEM items[TAB_ROW_MAX_ITEMS] = {};
+  int n = 0;
+  const CLUB* home = m.copy.home();
+  const CLUB* away = m.copy.away();
+  auto add = [&](const char* tmpl, int view, const CLUB* team) {
+    CHOICE_ITEM& it = items[n++];
+    it.font = -1;
+    char name[128] = "";
+    if (team) {
+      std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof team->short_name), team->short_name);
+      format_text(it.text, sizeof it.text, tmpl, team->short_name_class, team->short_name_class, name);
+    } else {
+      format_text(it.text, sizeof it.text, tmpl, "");
+    }
+    it.action = MATCH_TAB;
+    it.value = view;
+  };
+  add("Match Overview", 1, nullptr);
+  add("Match Stats", 2, nullptr);
+  add("Action Zones", 3, nullptr);
+  add("Match Report", 4, nullptr);
+  add("{}<%s - team>{} Stats", 6, home);
+  add("Player Ratings", 7, nullptr);
+  add("Latest Scores<%s - COMMENT - single line>", 8, nullptr);
+  add("{}<%s - team>{} Stats", 9, away);
+  add_screen_tab_rows(items, n, slot(MATCH_SLOT_VIEW), top, bottom, 1);
+}
+
+void bottom_bar(MATCH_DAY_MATCH& m) {
+  DISPLAY& d = display();
+  const STADIUM* ground = m.copy.stadium();
+  char text[GUIO_TEXT_SIZE];
+  if (!ground) {
+    format_text(text, sizeof text, "Unknown Stadium");
+  } else if (const CITY* city = city_of(ground)) {
+    char name[64], town[64];
+    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof ground->name), ground->name);
+    std::snprintf(town, sizeof town, "%.*s", static_cast<int>(sizeof city->name), city->name);
+    format_text(text, sizeof text, "{}<%s - stadium>{}, {}<%s - city>{}", ground->name_class, ground->name_class,
+                city->name_class, city->name_class, name, town);
+  } else {
+    std::snprintf(text, sizeof text, "%.*s", static_cast<int>(sizeof ground->name), ground->name);
+  }
+  d.add_guio(GUIO_LABEL, 100, 555, 790, 590, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 3, light_grey(), text, 0, 0, 0, -1);
+  if (slot(MATCH_SLOT_COMMENTARY) >= 0) return;
+  const int16_t line = d.add_guio(GUIO_LABEL, 100, 555, 790, 590, 0, 0, 1, 0, 0, kLayoutCentred, 3, 0, "", 0, 0, 0, -1);
+  set_slot(MATCH_SLOT_COMMENTARY, line);
+  if (slot(MATCH_SLOT_EVENT_SHOWN)) match_screen_engine().event_text(m, line, kCommentaryWidth, kListFont);
+}
+
+}  // namespace
+
+MATCH_SCREEN_ENGINE real_match_screen_engine() {
+  MATCH_SCREEN_ENGINE e{};
+  e.speed = [](const MATCH_DAY_MATCH& m) {
+    const MATCH_EVENT_HANDLER* h = handler_of(m);
+    return h ? static_cast<int>(h->commentary_speed) : 125;
+  };
+  e.set_speed = [](MATCH_DAY_MATCH& m, int speed) {
+    if (MATCH_EVENT_HANDLER* h = handler_of(m)) h->commentary_speed = static_cast<uint8_t>(speed);
+  };
+  e.extra_time_follows = [](const MATCH_DAY_MATCH& m) {
+    if (!m.engine) return 0;
+    return m.engine->shootout_state != 0 || (m.state == STEP_PERIOD_BREAK && m.engine->period_end == EXTRA_FIRST_END) ? 1 : 0;
+  };
+  e.stopped_for_restart = [](const MATCH_DAY_MATCH& m) { return m.engine && m.engine->restart_state ? 1 : 0; };
+  e.event_text = [](MATCH_DAY_MATCH& m, int16_t widget, int width, int font) {
+    MATCH_EVENT_HANDLER* h = handler_of(m);
+    if (h && m.view && m.view->event)
+      h->build_event_text(m.view->event, m.record, m.copy.comp_id, static_cast<uint16_t>(widget), width, false, font);
+  };
+  return e;
+}
+
+MATCH_SCREEN_ENGINE& match_screen_engine() {
+  static MATCH_SCREEN_ENGINE e = real_match_screen_engine();
+  return e;
+}
+
+int get_match_control_text(int32_t state, const MATCH_VIEW* view, char* text, int size, uint32_t* style) {
+  if (!view || !text || size < 100 || !style || state < MATCH_WAITING || state > MATCH_OVER) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  *style = kButtonStyle;
+  const int machine = screen_manager.current_machine;
+  const char* t = "Waiting";
+  switch (state) {
+    case MATCH_KICK_OFF: t = "Kick Off\nMatch"; break;
+    case MATCH_BREAK: t = "Re-start\nMatch"; break;
+    case MATCH_RUNNING:
+      if (holds(view, machine)) {
+        t = "Resume\nMatch";
+      } else if (view->opening_count) {
+        t = "Paused";
+        *style |= kButtonSunken;
+      } else {
+        t = "Pause\nMatch";
+      }
+      break;
+    case MATCH_OVER:
+      if (screen_manager.is_owner_inactive(screen_manager.front_seat().owner)) {
+        t = "Waiting\nFor Players";
+        *style |= kButtonSunken;
+      } else {
+        t = "Continue\nGame";
+      }
+      break;
+    default: break;
+  }
+  format_text(text, static_cast<std::size_t>(size), t);
+  return 1;
+}
+
+int open_match_screen(const STAFF* owner, int32_t match_index) {
+  MATCH_DAY_MATCH* m = day_match_at(match_index);
+  const SCREEN_OWNER seat_owner = owner ? human_manager_of(owner) : nullptr;
+  if (!seat_owner || !m || !m->view) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  screen_manager.open_screen_for_all(seat_owner, match_screen_draw, match_screen_event, 1, nullptr, nullptr);
+  struct INITIAL {
+    int slot;
+    int32_t value;
+  };
+  const int32_t comp = m->comp ? static_cast<int32_t>(m->comp - match_day->comps.data()) : -1;
+  for (const INITIAL i : {INITIAL{MATCH_SLOT_MATCH, match_index}, INITIAL{MATCH_SLOT_STATE, MATCH_WAITING},
+                          INITIAL{MATCH_SLOT_VIEW, MATCH_VIEW_OVERVIEW}, INITIAL{MATCH_SLOT_CLOCK, -1},
+                          INITIAL{MATCH_SLOT_CONTROL, -1}, INITIAL{MATCH_SLOT_HOME_TACTICS, -1},
+                          INITIAL{MATCH_SLOT_AWAY_TACTICS, -1}, INITIAL{MATCH_SLOT_COMMENTARY, -1},
+                          INITIAL{MATCH_SLOT_COMP, comp}, INITIAL{MATCH_SLOT_TACTICS_CLUB, -1}})
+    screen_manager.set_param_for_all(seat_owner, i.slot, i.value);
+  // The match never runs before this machine's viewer kicks off.
+  hold(m->view, 1);
+  if (!m->engine && match_day->start_watched_match(m) && m->engine)
+    screen_manager.set_param_for_all(seat_owner, MATCH_SLOT_STATE, MATCH_KICK_OFF);
+  return 1;
+}
+
+void match_screen_draw() {
+  MATCH_DAY_MATCH* m = shown_match();
+  if (!m || !m->view || slot(MATCH_SLOT_STATE) == MATCH_WAITING) {
+    set_background_picture(nullptr);
+    return;
+  }
+  MATCH_VIEW* v = m->view;
+  const int machine = screen_manager.current_machine;
+  // Back from a screen of the menu bar: the hold it left goes.
+  if (machine >= 0 && machine < MATCH_DAY_MACHINES && v->opening[machine] == MATCH_MENU_HOLD) release(v);
+  if (!set_stadium_background(m->copy.stadium(), 0, 1) && !set_comp_background(m->copy.comp(), 0, 1) &&
+      !set_club_background(m->copy.home(), 0, 1))
+    set_random_background();
+  team_bar(*m, true);
+  team_bar(*m, false);
+  scores(*m);
+  left_column(*m);
+  if (HUMAN_SLOT_STATE* st = get_human_slot_state()) st->match_screen_active = 1;
+  int top = 80, bottom = 545;
+  tabs(*m, &top, &bottom);
+  set_slot(MATCH_SLOT_COMMENTARY, -1);
+  bottom_bar(*m);
+}
+
+int match_screen_event(int hit) {
+  if (screen_manager.resuming && dialog_result.pending) return 0;
+  MATCH_DAY_MATCH* m = shown_match();
+  if (!m || !m->view) return SCREEN_CLOSE_STACKED;
+  MATCH_VIEW* v = m->view;
+  MATCH_SCREEN_ENGINE& engine = match_screen_engine();
+  if (v->played_at_once) return close_match_screen();
+  const int32_t state = slot(MATCH_SLOT_STATE);
+  if (state == MATCH_WAITING) {
+    if (!m->engine) match_day->start_watched_match(m);
+    if (!m->engine) return v->played_at_once ? close_match_screen() : 0;
+    set_slot(MATCH_SLOT_STATE, MATCH_KICK_OFF);
+    return SCREEN_REDRAW_AGAIN;
+  }
+  DISPLAY& d = display();
+  const bool idle = hit < 0;
+  const int32_t action = !idle && d.valid_guio(hit) ? d.guio_value(hit) : 0;
+  const int32_t value = !idle && d.valid_guio(hit) ? d.guio_object(hit) : 0;
+  STAFF* viewer = menubar_owner();
+  bool redraw = false, changed = false, update = false;
+  if (action == MATCH_SPEED) {
+    for (const int s : kSpeeds)
+      if (s == value) engine.set_speed(*m, s);
+  }
+  if (human_manager && viewer && engine.speed(*m) != human_manager->get_commentary_speed(viewer)) {
+    human_manager->set_commentary_speed(static_cast<int16_t>(engine.speed(*m)), viewer);
+    redraw = true;
+  }
+  const int machine = screen_manager.current_machine;
+  if (idle && human_manager && viewer && human_manager->is_on_holiday(viewer)) {
+    if (state == MATCH_KICK_OFF || state == MATCH_BREAK) {
+      set_slot(MATCH_SLOT_STATE, MATCH_RUNNING);
+      release(v);
+      return SCREEN_REDRAW_AGAIN;
+    }
+    if (state == MATCH_OVER) return close_match_screen();
+  }
+  if (idle && slot(MATCH_SLOT_STATE) == MATCH_RUNNING && match_day->advance_live_match(m)) {
+    update = true;
+    const uint8_t flags = v->flags;
+    if (flags & (MATCH_VIEW_HOME_GOAL | MATCH_VIEW_AWAY_GOAL)) redraw = true;
+    if ((flags & MATCH_VIEW_NEW_MINUTE) && !redraw) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%d", m->record ? m->record->minute : m->minute);
+      send_guio_text(static_cast<int16_t>(slot(MATCH_SLOT_CLOCK)), text);
+      changed = true;
+    }
+    if ((flags & MATCH_VIEW_EVENT) && v->event) {
+      if (!redraw) {
+        engine.event_text(*m, static_cast<int16_t>(slot(MATCH_SLOT_COMMENTARY)), kCommentaryWidth, kListFont);
+        changed = true;
+      }
+      set_slot(MATCH_SLOT_EVENT_SHOWN, 1);
+      const int32_t id = v->event->id & 0x7fff;
+      if (id == kEventInjury || (id >= kEventSentOffFirst && id <= kEventSentOffLast)) {
+        const CLUB* club = v->event->first_side == 1 ? m->copy.away() : m->copy.home();
+        if (manager_here(club)) set_slot(MATCH_SLOT_TACTICS_CLUB, club->id);
+      }
+    } else if (slot(MATCH_SLOT_EVENT_SHOWN)) {
+      const int16_t line = static_cast<int16_t>(slot(MATCH_SLOT_COMMENTARY));
+      send_guio_style(line, 1);
+      send_guio_text(line, "");
+      set_slot(MATCH_SLOT_EVENT_SHOWN, 0);
+      changed = true;
+    }
+    if (flags & MATCH_VIEW_BREAK) {
+      set_slot(MATCH_SLOT_STATE, MATCH_BREAK);
+      hold(v, 1);
+      redraw = true;
+    }
+    if (flags & MATCH_VIEW_FULL_TIME) {
+      set_slot(MATCH_SLOT_STATE, MATCH_OVER);
+      redraw = true;
+    }
+  }
+  // Another machine holds the match: the button says so, once each way.
+  if (idle) {
+    const bool elsewhere = v->opening_count > 0 && !holds(v, machine);
+    if (elsewhere != (slot(MATCH_SLOT_HELD_ELSEWHERE) != 0)) {
+      set_slot(MATCH_SLOT_HELD_ELSEWHERE, elsewhere ? 1 : 0);
+      if (!redraw) {
+        char text[100];
+        uint32_t style = kButtonStyle;
+        if (get_match_control_text(slot(MATCH_SLOT_STATE), v, text, sizeof text, &style)) {
+          const int16_t button = static_cast<int16_t>(slot(MATCH_SLOT_CONTROL));
+          send_guio_text(button, text);
+          send_guio_style(button, style);
+          changed = true;
+        }
+      }
+    }
+  }
+  // Tactics: before extra time or a shoot-out each manager here once, the away side first.
+  if (idle && slot(MATCH_SLOT_TACTICS_CLUB) < 0 && engine.extra_time_follows(*m)) {
+    for (const bool home : {false, true}) {
+      const int sent = home ? MATCH_SLOT_HOME_SENT : MATCH_SLOT_AWAY_SENT;
+      const CLUB* club = home ? m->copy.home() : m->copy.away();
+      if (slot(sent) == 0 && manager_here(club)) {
+        set_slot(MATCH_SLOT_TACTICS_CLUB, club->id);
+        break;
+      }
+    }
+  }
+  if (action == MATCH_TACTICS && club_at(value)) {
+    const int32_t previous = slot(MATCH_SLOT_TACTICS_CLUB);
+    set_slot(MATCH_SLOT_TACTICS_CLUB, value);
+    if (previous != value && !redraw) {
+      send_guio_style(static_cast<int16_t>(slot(MATCH_SLOT_HOME_TACTICS)),
+                      value == m->copy.home_id ? kButtonChosen : kButtonStyle);
+      send_guio_style(static_cast<int16_t>(slot(MATCH_SLOT_AWAY_TACTICS)),
+                      value == m->copy.away_id ? kButtonChosen : kButtonStyle);
+      changed = true;
+    }
+  }
+  if (const CLUB* club = club_at(slot(MATCH_SLOT_TACTICS_CLUB));
+      club && !(v->flags & MATCH_VIEW_EVENT) && (engine.stopped_for_restart(*m) || slot(MATCH_SLOT_STATE) != MATCH_RUNNING)) {
+    const SCREEN_OWNER own = manager_here(club);
+    if (own && own != screen_manager.front_seat().owner) screen_manager.swap_seat_owners(screen_manager.front_seat().owner, own);
+    set_slot(MATCH_SLOT_TACTICS_CLUB, -1);
+    hold(v, 1);
+    const bool home = club->id == m->copy.home_id;
+    const int reserve = side_flag_of(m->copy, club);
+    if (own && engine.extra_time_follows(*m)) {
+      set_slot(home ? MATCH_SLOT_HOME_SENT : MATCH_SLOT_AWAY_SENT, 1);
+      open_tactics_screen(club, reserve, -1, 0, 1);
+    } else {
+      const uint8_t status = m->state;
+      open_tactics_screen(club, reserve, -1, status == STEP_PLAYED || status == STEP_PERIOD_BREAK ? 1 : 0, 0);
+    }
+    return SCREEN_REDRAW;
+  }
+  if (action == MATCH_CONTROL) {
+    const int32_t now = slot(MATCH_SLOT_STATE);
+    if (now == MATCH_KICK_OFF || now == MATCH_BREAK) {
+      set_slot(MATCH_SLOT_STATE, MATCH_RUNNING);
+      release(v);
+      redraw = true;
+    } else if (now == MATCH_RUNNING) {
+      if (holds(v, machine)) release(v);
+      else hold(v, 1);
+      redraw = true;
+    } else if (now == MATCH_OVER) {
+      return close_match_screen();
+    }
+  } else if (action == MATCH_TAB) {
+    if (value != slot(MATCH_SLOT_VIEW)) {
+      set_slot(MATCH_SLOT_VIEW, value);
+      redraw = true;
+    }
+  } else if (action == SCREEN_BACK || action == SCREEN_FORWARD) {
+    // Moving in the history leaves the match held as a screen of the menu bar does.
+    if (!holds(v, machine)) hold(v, MATCH_MENU_HOLD);
+    return action;
+  } else if (!idle && action != MATCH_SPEED && action != MATCH_TACTICS) {
+    const int r = open_menubar_screen(hit);
+    if (r == SCREEN_REDRAW) {
+      if (!holds(v, machine)) hold(v, MATCH_MENU_HOLD);
+      return SCREEN_REDRAW;
+    }
+    if (r) return r;
+  }
+  if (update && slot(MATCH_SLOT_VIEW) == MATCH_VIEW_OVERVIEW && (v->flags & (MATCH_VIEW_BREAK | MATCH_VIEW_GOAL_EVENT)))
+    redraw = true;
+  if (redraw) return SCREEN_REDRAW_AGAIN;
+  if (changed) send_screen_done(0, 0);
+  return 0;
 }

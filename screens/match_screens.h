@@ -12,6 +12,7 @@ class COMP_TEXT;
 struct CLUB;
 struct FIXTURE;
 struct MATCH_DAY_MATCH;
+struct MATCH_VIEW;
 struct STAFF;
 
 // ---- The team selection check ----
@@ -46,3 +47,71 @@ int side_flag_of(const FIXTURE& fixture, const CLUB* club);
 int32_t day_match_index(const MATCH_DAY_MATCH* match);
 // The live match day's match of the index, none when gone.
 MATCH_DAY_MATCH* day_match_at(int32_t index);
+
+// ---- The slot's fixtures, the match-day entry and the follower's wait screen ----
+constexpr int FIXTURES_SLOT_COMP = 1;       // the competition of the day shown (its index)
+constexpr int FIXTURES_SLOT_FIRST_ROW = 2;
+constexpr int FIXTURES_SLOT_AREA = 3;
+constexpr int FIXTURES_SLOT_SCROLL = 4;     // the first draw scrolls to the viewer's fixture
+constexpr int32_t FIXTURES_CHOOSE = 1;      // a chooser item: value the competition's index
+constexpr int32_t FIXTURES_PROGRESS = 2;    // value: the fixture's index in the day
+
+// Opens the fixtures of the day's competition (its index) for every seat of the owner
+// (none: every seat); 0, with the error box, for no competition of the live match day.
+int open_fixtures_results_screen(const STAFF* owner, int32_t comp_index);
+// The day's competition of the competition record, -1 when it plays no match today.
+int32_t day_comp_of_record(int32_t comp_record);
+void fixtures_results_draw();
+int fixtures_results_event(int hit);
+
+// The match-day entry, called by the menu bar before its own commands: the answers of the
+// check and the squad numbers, and the match command. The event result, 0 when not its.
+int match_screens_pre_event(int hit);
+
+// The follower's screen: it hands the seat to the match screen at once.
+int open_network_wait_screen(const STAFF* owner);
+void network_wait_draw();
+int network_wait_event(int hit);
+
+// ---- The match screen ----
+constexpr int MATCH_SLOT_MATCH = 0;
+constexpr int MATCH_SLOT_STATE = 1;
+constexpr int MATCH_SLOT_VIEW = 2;
+constexpr int MATCH_SLOT_CLOCK = 3;
+constexpr int MATCH_SLOT_CONTROL = 4;
+constexpr int MATCH_SLOT_HOME_TACTICS = 5, MATCH_SLOT_AWAY_TACTICS = 6;
+constexpr int MATCH_SLOT_EVENT_SHOWN = 7;
+constexpr int MATCH_SLOT_COMMENTARY = 8;
+constexpr int MATCH_SLOT_COMP = 14;
+constexpr int MATCH_SLOT_TACTICS_CLUB = 21;  // -1 none
+constexpr int MATCH_SLOT_HELD_ELSEWHERE = 36;
+constexpr int MATCH_SLOT_HOME_SENT = 47, MATCH_SLOT_AWAY_SENT = 48;
+// Control states.
+constexpr int32_t MATCH_WAITING = 1, MATCH_KICK_OFF = 2, MATCH_BREAK = 3, MATCH_RUNNING = 4, MATCH_OVER = 5;
+// Actions.
+constexpr int32_t MATCH_TACTICS = 1;  // value: the club
+constexpr int32_t MATCH_CONTROL = 2;
+constexpr int32_t MATCH_TAB = 3;      // value: the view
+constexpr int32_t MATCH_SPEED = 12;   // value: the speed
+constexpr int32_t MATCH_VIEW_OVERVIEW = 1;
+// The hold a viewer leaves behind on a screen of the menu bar.
+constexpr int32_t MATCH_MENU_HOLD = -911;
+
+// Opens the match (its index in the day) for every seat of the human manager; 0, with
+// the error box, without one. This machine holds the match until its viewer kicks off.
+int open_match_screen(const STAFF* owner, int32_t match_index);
+void match_screen_draw();
+int match_screen_event(int hit);
+// The control button's text and style for the state; 1, or 0 with the error box.
+int get_match_control_text(int32_t state, const MATCH_VIEW* view, char* text, int size, uint32_t* style);
+
+// What the screen reads of and gives to the match's engine; a test puts a script here.
+struct MATCH_SCREEN_ENGINE {
+  int (*speed)(const MATCH_DAY_MATCH& match);  // the commentary's
+  void (*set_speed)(MATCH_DAY_MATCH& match, int speed);
+  int (*extra_time_follows)(const MATCH_DAY_MATCH& match);  // extra time or a shoot-out
+  int (*stopped_for_restart)(const MATCH_DAY_MATCH& match);
+  void (*event_text)(MATCH_DAY_MATCH& match, int16_t widget, int width, int font);
+};
+MATCH_SCREEN_ENGINE& match_screen_engine();
+MATCH_SCREEN_ENGINE real_match_screen_engine();

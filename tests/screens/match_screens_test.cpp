@@ -11,6 +11,8 @@
 #include "comp/fixture.h"
 #include "database/clubs_jobs.h"
 #include "database/person_names.h"
+#include "match/engine/match_engine.h"
+#include "match/match_record.h"
 #include "platform/comp_text.h"
 #include "screens/match_screens.h"
 #include "screens/player_availability.h"
@@ -215,6 +217,214 @@ TEST_F(MatchScreens, TheCheckOpensOnlyForASeatWithAClubInAMatch) {
   draw();
   EXPECT_EQ(event(widget(TEAM_CHECK_OK)), SCREEN_CLOSE_STACKED);
   EXPECT_EQ(dialog_result.answer, TEAM_CHECK_OK);
+}
+
+// ---- The match screen, the entry and the fixtures ----
+
+// The scripted engine of one live match: a step result per idle pass, then 2.
+struct MatchScreenScript {
+  std::vector<uint8_t> steps;
+  std::size_t next = 0;
+  int goals[2] = {0, 0};
+  int minute = 0;
+  int speed = 125;
+  int extra_time = 0;
+  int restart = 0;
+};
+MatchScreenScript* g_script = nullptr;
+
+LIVE_MATCH_VALUES scripted_match_values() {
+  LIVE_MATCH_VALUES v{};
+  v.step = [](MATCH_DAY_MATCH&) -> uint8_t {
+    const uint8_t s = g_script->next < g_script->steps.size() ? g_script->steps[g_script->next] : 2;
+    ++g_script->next;
+    ++g_script->minute;
+    return s;
+  };
+  v.goals = [](const MATCH_DAY_MATCH&, int side) { return g_script->goals[side]; };
+  v.minute = [](const MATCH_DAY_MATCH&) { return g_script->minute; };
+  v.restart_state = [](const MATCH_DAY_MATCH&) { return g_script->restart; };
+  v.next_event = [](MATCH_DAY_MATCH&) -> const MATCH_EVENT* { return nullptr; };
+  v.event_category = [](const MATCH_DAY_MATCH&, const MATCH_EVENT*) { return 1; };
+  v.event_shown = [](const MATCH_DAY_MATCH&) { return true; };
+  v.speed = [](const MATCH_DAY_MATCH&) { return g_script->speed; };
+  v.refresh = [](MATCH_DAY_MATCH& m) {
+    m.record->minute = static_cast<int16_t>(g_script->minute);
+    m.record->sheets[0].goals = static_cast<uint8_t>(g_script->goals[0]);
+    m.record->sheets[1].goals = static_cast<uint8_t>(g_script->goals[1]);
+  };
+  return v;
+}
+MATCH_SCREEN_ENGINE scripted_screen_engine() {
+  MATCH_SCREEN_ENGINE e{};
+  e.speed = [](const MATCH_DAY_MATCH&) { return g_script->speed; };
+  e.set_speed = [](MATCH_DAY_MATCH&, int speed) { g_script->speed = speed; };
+  e.extra_time_follows = [](const MATCH_DAY_MATCH&) { return g_script->extra_time; };
+  e.stopped_for_restart = [](const MATCH_DAY_MATCH&) { return g_script->restart; };
+  e.event_text = [](MATCH_DAY_MATCH&, int16_t, int, int) {};
+  return e;
+}
+
+class MatchScreen : public MatchScreens {
+ protected:
+  void SetUp() override {
+    MatchScreens::SetUp();
+    g_script = &script;
+    saved_values = live_match_values();
+    live_match_values() = scripted_match_values();
+    match_screen_engine() = scripted_screen_engine();
+    MATCH_DAY_MATCH& m = match_day->matches[0];
+    m.view = new MATCH_VIEW;
+    m.record = new_match_record();
+    // A stand-in: the scripts answer for the engine, which is never called.
+    m.engine = reinterpret_cast<KV3_MATCH_ENGINE*>(&script);
+    m.view->viewing[0] = 1;
+    m.view->viewing_count = 1;
+    match_day->match_count = 1;
+  }
+  void TearDown() override {
+    match_day->matches[0].engine = nullptr;  // the day frees the view and the record
+    match_screen_engine() = real_match_screen_engine();
+    live_match_values() = saved_values;
+    g_script = nullptr;
+    screen_manager.current_machine = 0;
+    MatchScreens::TearDown();
+  }
+  MATCH_VIEW& view() { return *match_day->matches[0].view; }
+  int32_t control_state() const { return screen_manager.get_param(MATCH_SLOT_STATE); }
+  std::string control() {
+    const int w = widget(MATCH_CONTROL);
+    return w >= 0 ? d().guios[w].text : "";
+  }
+  // An idle pass a second on (past the minute's hold), the screen drawn when it asks.
+  int idle() {
+    clock_ms += 1000;
+    headless::set_clock(clock_ms);
+    const int r = event(-1);
+    if (r == SCREEN_REDRAW_AGAIN || r == SCREEN_REDRAW) draw();
+    return r;
+  }
+  int press(int32_t action) {
+    const int r = command(action);
+    if (r == SCREEN_REDRAW_AGAIN || r == SCREEN_REDRAW) draw();
+    return r;
+  }
+
+  MatchScreenScript script;
+  LIVE_MATCH_VALUES saved_values{};
+  uint32_t clock_ms = 100000;
+};
+
+TEST_F(MatchScreen, KicksOffPausesBreaksAndEndsWithTheSeatLeavingTheMatch) {
+  ASSERT_EQ(open_match_screen(seat(0), 0), 1);
+  EXPECT_EQ(control_state(), MATCH_WAITING);
+  EXPECT_EQ(view().opening[0], 1) << "held until the kick-off";
+  draw();
+  EXPECT_LT(widget(MATCH_CONTROL), 0) << "nothing drawn while waiting";
+  EXPECT_EQ(idle(), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(control(), "Kick Off\nMatch");
+  shot("match_kick_off");
+  EXPECT_EQ(press(MATCH_CONTROL), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(control_state(), MATCH_RUNNING);
+  EXPECT_EQ(view().opening_count, 0);
+  EXPECT_EQ(control(), "Pause\nMatch");
+  script.steps = {1, 1, 4, 1, 2};
+  // A minute: only the clock changes.
+  EXPECT_EQ(idle(), 0);
+  EXPECT_STREQ(d().guios[screen_manager.get_param(MATCH_SLOT_CLOCK)].text, "1");
+  // Paused here: "Resume" here, "Paused" (sunken) on another machine, and the match stands.
+  EXPECT_EQ(press(MATCH_CONTROL), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(control(), "Resume\nMatch");
+  char text[100];
+  uint32_t style = 0;
+  screen_manager.current_machine = 1;
+  ASSERT_EQ(get_match_control_text(MATCH_RUNNING, &view(), text, sizeof text, &style), 1);
+  screen_manager.current_machine = 0;
+  EXPECT_STREQ(text, "Paused");
+  EXPECT_EQ(style & 0x40u, 0x40u);
+  const std::size_t stepped = script.next;
+  idle();
+  EXPECT_EQ(script.next, stepped) << "no step while held";
+  EXPECT_EQ(press(MATCH_CONTROL), SCREEN_REDRAW_AGAIN);
+  // The break holds the match until the restart.
+  while (control_state() == MATCH_RUNNING && script.next < 5) idle();
+  EXPECT_EQ(control_state(), MATCH_BREAK);
+  EXPECT_EQ(control(), "Re-start\nMatch");
+  EXPECT_EQ(view().opening[0], 1);
+  EXPECT_EQ(press(MATCH_CONTROL), SCREEN_REDRAW_AGAIN);
+  while (control_state() == MATCH_RUNNING && script.next < 8) idle();
+  EXPECT_EQ(control_state(), MATCH_OVER);
+  EXPECT_EQ(control(), "Continue\nGame");
+  EXPECT_EQ(command(MATCH_CONTROL), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(state(0)->watched_match, nullptr) << "the seat left the match";
+}
+
+TEST_F(MatchScreen, HoldsAnotherMachineSeesAndTheMenuBarHoldEndsAtTheNextDraw) {
+  ASSERT_EQ(open_match_screen(seat(0), 0), 1);
+  script.steps.assign(10, 1);
+  idle();
+  press(MATCH_CONTROL);
+  // Another machine pauses: the button turns "Paused" by a widget message, and back.
+  mark_machine(view().opening, view().opening_count, 1);
+  EXPECT_EQ(event(-1), 0);
+  EXPECT_EQ(control(), "Paused");
+  unmark_machine(view().opening, view().opening_count, 1);
+  EXPECT_EQ(event(-1), 0);
+  EXPECT_EQ(control(), "Pause\nMatch");
+  // Back in the history holds the match as a screen of the menu bar does, counted once.
+  EXPECT_EQ(command(SCREEN_BACK), SCREEN_BACK);
+  EXPECT_EQ(view().opening[0], MATCH_MENU_HOLD);
+  EXPECT_EQ(command(SCREEN_BACK), SCREEN_BACK);
+  EXPECT_EQ(view().opening_count, 1);
+  draw();
+  EXPECT_EQ(view().opening_count, 0) << "drawing the screen again releases it";
+  // A machine that drops loses its marks and holds nothing.
+  mark_machine(view().opening, view().opening_count, 0);
+  match_day->matches[0].state = STEP_OVER;  // over: nothing is left to play out
+  match_day->leave_live_match();
+  EXPECT_EQ(view().opening_count, 0);
+}
+
+TEST_F(MatchScreen, TheScoresTheSpeedButtonAndItsHotKey) {
+  struct Case {
+    const char* what;
+    bool human_home, human_away, viewer_plays;
+    uint8_t state;
+    int speed;
+    bool speed_button;
+    const char* hot_key;  // the item the space bar picks
+    const char* score;
+  };
+  CLUB* away = other_club();
+  const int32_t away_manager = away->manager;
+  for (const Case c : {Case{"his own match", true, false, true, 255, 20, true, "Very Slow", "0"},
+                       Case{"two computer clubs", false, false, false, 255, 90, true, "Fast", "0"},
+                       Case{"a human's club, not his", false, true, false, 255, 125, false, "", "0"},
+                       Case{"abandoned", true, false, true, STEP_ABANDONED, 150, true, "Slow", "A"}}) {
+    SCOPED_TRACE(c.what);
+    club->manager = c.human_home && c.viewer_plays ? seat(0)->id : (c.human_home ? seat(1)->id : -1);
+    away->manager = c.human_away ? seat(1)->id : away_manager;
+    if (c.human_away || (c.human_home && !c.viewer_plays)) {
+      sit(1, false);
+      seat(1)->club = c.human_away ? away->id : club->id;
+      seat(1)->seat_state = SEAT_ACTIVE;
+    }
+    human_manager->set_commentary_speed(static_cast<int16_t>(c.speed), seat(0));
+    script.speed = c.speed;
+    match_day->matches[0].state = c.state;
+    screen_manager.reset();
+    sit(0);
+    ASSERT_EQ(open_match_screen(seat(0), 0), 1);
+    idle();
+    EXPECT_EQ(widget_text("Commentary\nSpeed") >= 0, c.speed_button);
+    if (c.speed_button) {
+      ASSERT_GE(d().hot_key_widget, 0);
+      const std::string item = d().guios[d().hot_key_widget].text;
+      EXPECT_EQ(item.substr(item.find_first_not_of(' ')), c.hot_key);
+    }
+    EXPECT_GE(widget_text(c.score), 0);
+  }
+  away->manager = away_manager;
 }
 
 }  // namespace
