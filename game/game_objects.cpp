@@ -714,6 +714,11 @@ OpTable default_game_ops() {
   set(GameOp::match_screens_pre_event, [](const GAME_ARGS& args) { return match_screens_pre_event(args.value); });
   set(GameOp::open_fixtures_results_screen,
       [](const GAME_ARGS& args) { return open_fixtures_results_screen(nullptr, day_comp_of_record(args.value)); });
+  // The latest scores: the person in value, the competition record in more[0] (-1: his
+  // match's, else the furthest live match's).
+  set(GameOp::open_latest_scores_screen, [](const GAME_ARGS& args) {
+    return open_latest_scores_screen(staff_at(args.value), args.more[0] < 0 ? -1 : day_comp_of_record(args.more[0]));
+  });
   set(GameOp::open_network_wait_screen, [](const GAME_ARGS& args) { return open_network_wait_screen(staff_at(args.value)); });
   set(GameOp::open_web_sites_screen, [](const GAME_ARGS&) { return open_web_sites_screen(); });
   // value: the recipient (MESSAGE_TO_ALL for every manager); the menu bar answers nothing.

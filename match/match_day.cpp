@@ -141,11 +141,12 @@ void run_screens() {
     }
 }
 
-int screen_op(GameOp which, int32_t value, int32_t flag = 0) {
+int screen_op(GameOp which, int32_t value, int32_t flag = 0, int32_t more = 0) {
   GAME_ARGS args;
   args.date = current_date;
   args.value = value;
   args.flag = flag;
+  args.more[0] = more;
   return game_hook_op(which, args);
 }
 
@@ -630,8 +631,10 @@ void MATCH_DAY::live_pass() {
   for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
     const STAFF* s = seat_person(seat);
     const int machine = machine_of_seat(seat);
-    if (s && (machine < 0 || machine >= MATCH_DAY_MACHINES || !busy[static_cast<std::size_t>(machine)]))
-      screen_op(GameOp::open_latest_scores_screen, s->id, leading_match && leading_match->comp ? leading_match->comp->comp : -1);
+    if (s && (machine < 0 || machine >= MATCH_DAY_MACHINES || !busy[static_cast<std::size_t>(machine)])) {
+      const int32_t comp = leading_match && leading_match->comp ? leading_match->comp->comp : -1;
+      screen_op(GameOp::open_latest_scores_screen, s->id, comp, comp);
+    }
   }
   screens_running = 1;
   run_screens();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "game/menubar.h"
 #include "game/menubar_dispatch.h"
 #include "game/message_dialogs.h"
+#include "game/setup_helpers.h"
 #include "match/match_day.h"
 #include "match/engine/match_engine.h"
 #include "match/engine/match_events.h"
@@ -41,6 +43,7 @@
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
+#include "platform/window.h"
 #include "screens/club_screens.h"
 #include "screens/comp_results_view.h"
 #include "screens/league_progress.h"
@@ -68,6 +71,15 @@ uint16_t light_grey() { return make_colour(224, 224, 224); }
 uint16_t grey() { return make_colour(128, 128, 128); }
 
 int subs_named(const FIXTURE& f) { return f.rules & FIXTURE_RULE_SUBS_NAMED; }
+
+// The opening values of a screen's slots on every seat of the owner.
+struct SLOT_VALUE {
+  int slot;
+  int32_t value;
+};
+void set_slots_for_all(SCREEN_OWNER owner, std::initializer_list<SLOT_VALUE> values) {
+  for (const SLOT_VALUE v : values) screen_manager.set_param_for_all(owner, v.slot, v.value);
+}
 
 std::string person_name(const STAFF* p) {
   char name[kNameSize] = "";
@@ -512,10 +524,8 @@ int open_fixtures_results_screen(const STAFF* owner, int32_t comp_index) {
   const SCREEN_OWNER seat_owner = owner ? human_manager_of(owner) : nullptr;
   if (owner && !seat_owner) return 0;
   screen_manager.open_screen_for_all(seat_owner, fixtures_results_draw, fixtures_results_event, 0, nullptr, nullptr);
-  screen_manager.set_param_for_all(seat_owner, FIXTURES_SLOT_COMP, comp_index);
-  screen_manager.set_param_for_all(seat_owner, FIXTURES_SLOT_FIRST_ROW, 0);
-  screen_manager.set_param_for_all(seat_owner, FIXTURES_SLOT_AREA, 0);
-  screen_manager.set_param_for_all(seat_owner, FIXTURES_SLOT_SCROLL, 1);
+  set_slots_for_all(seat_owner, {{FIXTURES_SLOT_COMP, comp_index}, {FIXTURES_SLOT_FIRST_ROW, 0}, {FIXTURES_SLOT_AREA, 0},
+                                 {FIXTURES_SLOT_SCROLL, 1}});
   return 1;
 }
 
@@ -980,17 +990,12 @@ int open_match_screen(const STAFF* owner, int32_t match_index) {
     return 0;
   }
   screen_manager.open_screen_for_all(seat_owner, match_screen_draw, match_screen_event, 1, nullptr, nullptr);
-  struct INITIAL {
-    int slot;
-    int32_t value;
-  };
   const int32_t comp = m->comp ? static_cast<int32_t>(m->comp - match_day->comps.data()) : -1;
-  for (const INITIAL i : {INITIAL{MATCH_SLOT_MATCH, match_index}, INITIAL{MATCH_SLOT_STATE, MATCH_WAITING},
-                          INITIAL{MATCH_SLOT_VIEW, MATCH_VIEW_OVERVIEW}, INITIAL{MATCH_SLOT_CLOCK, -1},
-                          INITIAL{MATCH_SLOT_CONTROL, -1}, INITIAL{MATCH_SLOT_HOME_TACTICS, -1},
-                          INITIAL{MATCH_SLOT_AWAY_TACTICS, -1}, INITIAL{MATCH_SLOT_COMMENTARY, -1},
-                          INITIAL{MATCH_SLOT_COMP, comp}, INITIAL{MATCH_SLOT_TACTICS_CLUB, -1}})
-    screen_manager.set_param_for_all(seat_owner, i.slot, i.value);
+  set_slots_for_all(seat_owner, {{MATCH_SLOT_MATCH, match_index}, {MATCH_SLOT_STATE, MATCH_WAITING},
+                                 {MATCH_SLOT_VIEW, MATCH_VIEW_OVERVIEW}, {MATCH_SLOT_CLOCK, -1}, {MATCH_SLOT_CONTROL, -1},
+                                 {MATCH_SLOT_HOME_TACTICS, -1}, {MATCH_SLOT_AWAY_TACTICS, -1},
+                                 {MATCH_SLOT_COMMENTARY, -1}, {MATCH_SLOT_COMP, comp}, {MATCH_SLOT_TACTICS_CLUB, -1},
+                                 {SCORES_SLOT_FIRST, -1}, {SCORES_SLOT_PAGE, 1}, {SCORES_SLOT_PAGES, 1}});
   // The match never runs before this machine's viewer kicks off.
   hold(m->view, 1);
   if (!m->engine && match_day->start_watched_match(m) && m->engine)
@@ -1019,6 +1024,8 @@ void match_screen_draw() {
   int top = 80, bottom = 545;
   tabs(*m, &top, &bottom);
   set_slot(MATCH_SLOT_COMMENTARY, -1);
+  // The other views come with their own band; the latest scores keep to this match.
+  if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES) draw_latest_scores_list(top, bottom, true);
   bottom_bar(*m);
 }
 
@@ -1175,7 +1182,8 @@ int match_screen_event(int hit) {
     // Moving in the history leaves the match held as a screen of the menu bar does.
     if (!holds(v, machine)) hold(v, MATCH_MENU_HOLD);
     return action;
-  } else if (!idle && action != MATCH_SPEED && action != MATCH_TACTICS) {
+  } else if (!idle && action != MATCH_SPEED && action != MATCH_TACTICS &&
+             !(slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES && action >= SCORES_CHOOSE && action <= SCORES_NEXT)) {
     const int r = open_menubar_screen(hit);
     if (r == SCREEN_REDRAW) {
       if (!holds(v, machine)) hold(v, MATCH_MENU_HOLD);
@@ -1183,9 +1191,442 @@ int match_screen_event(int hit) {
     }
     if (r) return r;
   }
+  if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES) latest_scores_list_event(hit, &redraw, &changed);
   if (update && slot(MATCH_SLOT_VIEW) == MATCH_VIEW_OVERVIEW && (v->flags & (MATCH_VIEW_BREAK | MATCH_VIEW_GOAL_EVENT)))
     redraw = true;
   if (redraw) return SCREEN_REDRAW_AGAIN;
   if (changed) send_screen_done(0, 0);
   return 0;
+}
+
+// ---- The latest scores ----
+
+namespace {
+
+constexpr int kEventGoal = 1, kEventOwnGoal = 2, kEventPenalty = 3, kEventMissedPenalty = 4, kEventSentOff = 5,
+              kEventInjured = 6;
+constexpr int kRowWidgets = 6;
+
+uint16_t light_cyan() { return make_colour(128, 255, 255); }
+
+const MATCH_DAY_MATCH* reference_match() {
+  const MATCH_DAY_MATCH* m = day_match_at(slot(SCORES_SLOT_REFERENCE));
+  return m ? m : (match_day ? match_day->leading_match : nullptr);
+}
+
+bool in_play(uint8_t state) { return state == STEP_PLAYED; }
+bool at_break(uint8_t state) { return state == STEP_PERIOD_BREAK; }
+bool over(uint8_t state) { return state == STEP_OVER || state == STEP_ABANDONED; }
+bool started(const MATCH_DAY_MATCH* m) { return m && m->record && m->state != 255; }
+
+const char* status_text(const MATCH_DAY_MATCH& m, const MATCH_DAY_MATCH* reference) {
+  if (!started(&m) || !started(reference)) return "-";
+  const MATCH_DAY_MATCH* shown = &m;
+  const int mine = period_rank(m.record->period_end, at_break(m.state));
+  const int theirs = period_rank(reference->record->period_end, at_break(reference->state));
+  if (theirs < mine || (theirs == mine && reference->record->minute < m.record->minute)) shown = reference;
+  const int16_t end = shown->record->period_end;
+  const uint8_t s = shown->state;
+  if (in_play(s) && end == 495) return "1ST";
+  if (at_break(s) && end == 990) return "H/T";
+  if (in_play(s) && end == 990) return "2ND";
+  if (over(s) && end == 0) return "F/T";
+  if (in_play(s) && end == 1155) return "ET 1ST";
+  if (at_break(s) && end == 1320) return "ET H/T";
+  if (in_play(s) && end == 1320) return "ET 2ND";
+  if (over(s) && end == 1) return "ET F/T";
+  return "L/S";
+}
+
+// The key-event lines of one column of a fixture.
+struct EVENT_LINE {
+  int slot = 0, side = 0, kind = 0;
+  SCORE_CELL cell;
+};
+
+SCORE_CELL club_cell(const CLUB* club, bool first_team) {
+  SCORE_CELL c;
+  if (!club) return c;
+  char text[GUIO_TEXT_SIZE];
+  std::snprintf(text, sizeof text, "  %.*s", static_cast<int>(sizeof club->short_name), club->short_name);
+  c.text = text;
+  c.colour = human_club(club) ? PIXEL_YELLOW : light_cyan();
+  c.action = first_team ? LINK_CLUB : LINK_CLUB_VIEW_2;
+  c.value = club->id;
+  return c;
+}
+
+// The person of the record's sheet place when he still carries the names stored with
+// the match: his line links to him.
+const STAFF* linked_person(const MATCH_RECORD& r, int side, int place) {
+  const TEAM_SHEET_ENTRY& e = r.sheets[side].entries[place];
+  const STAFF* p = staff_at(e.person);
+  return p && p->first_name == e.names[0] && p->second_name == e.names[1] && p->common_name == e.names[2] ? p : nullptr;
+}
+
+// A fixture's rows: the match row, then its event lines column by column, counting the
+// goals the lines show.
+std::vector<SCORE_ROW> fixture_rows(const MATCH_DAY_MATCH& m, const MATCH_DAY_MATCH* reference) {
+  const FIXTURE& f = m.copy;
+  std::vector<EVENT_LINE> columns[2];
+  int goals[2] = {0, 0};
+  const MATCH_RECORD* r = m.record;
+  const int limit = r && reference && reference != &m && reference->record ? reference->record->minute : 1 << 30;
+  for (int i = 0; r && i < RECORD_EVENTS; ++i) {
+    const MATCH_RECORD_EVENT& e = r->events[i];
+    if (e.kind == 255 || e.side == 255) break;
+    if (e.kind < kEventGoal || e.kind > kEventInjured) continue;
+    const int minute = e.minute + 1;
+    if (minute > limit) continue;
+    const int side = e.side & 1;
+    const int column = e.kind == kEventOwnGoal ? 1 - side : side;
+    if (e.kind == kEventGoal || e.kind == kEventPenalty) ++goals[side];
+    if (e.kind == kEventOwnGoal) ++goals[1 - side];
+    const bool scored = e.kind == kEventGoal || e.kind == kEventPenalty;
+    char text[GUIO_TEXT_SIZE];
+    EVENT_LINE* same = nullptr;
+    for (EVENT_LINE& l : columns[column])
+      if (l.slot == e.slot && l.side == side &&
+          (l.kind == e.kind || (scored && (l.kind == kEventGoal || l.kind == kEventPenalty))))
+        same = &l;
+    if (same) {
+      if (e.kind == kEventPenalty) format_text(text, sizeof text, ", pen <%d - minute>", minute);
+      else std::snprintf(text, sizeof text, ", %d", minute);
+      same->cell.text += text;
+      continue;
+    }
+    char name[PERSON_NAME_CAPACITY + 1] = "";
+    MATCH_EVENT_HANDLER::get_player_name_text(r, e.slot, side, name, sizeof name, false, 1);
+    EVENT_LINE line;
+    line.slot = e.slot;
+    line.side = side;
+    line.kind = e.kind;
+    static const char* const kLines[] = {"",
+                                         "  <%s - player name> <%d - minute>",
+                                         "  <%s - player name> og <%d - minute>",
+                                         "  <%s - player name> pen <%d - minute>",
+                                         "  <%s - player name> m/pen <%d - minute>",
+                                         "  <%s - player name> sent off <%d - minute>",
+                                         "  <%s - player name> injured <%d - minute>"};
+    format_text(text, sizeof text, kLines[e.kind], name, minute);
+    line.cell.text = text;
+    line.cell.colour = e.kind == kEventOwnGoal                                              ? make_colour(255, 128, 0)
+                       : e.kind == kEventMissedPenalty || e.kind == kEventInjured ? make_colour(0, 192, 0)
+                       : e.kind == kEventSentOff                                           ? make_colour(255, 0, 0)
+                                                                                           : light_grey();
+    if (const STAFF* p = e.slot < SHEET_ENTRIES ? linked_person(*r, side, e.slot) : nullptr) {
+      const CLUB* team = side == 0 ? f.home() : f.away();
+      line.cell.action = team && is_national_team(team) ? kLinkNationalPlayer : LINK_PERSON;
+      line.cell.value = p->id;
+    }
+    columns[column].push_back(line);
+  }
+  std::vector<SCORE_ROW> rows(1);
+  SCORE_ROW& match = rows[0];
+  match.home = club_cell(f.home(), f.home_first_team != 0);
+  match.away = club_cell(f.away(), f.away_first_team != 0);
+  char text[GUIO_TEXT_SIZE];
+  if (m.state == STEP_ABANDONED) {
+    format_text(text, sizeof text, "A    <%s - COMMENT - abandoned>", "");
+    match.home_goals = text;
+    format_text(text, sizeof text, "    A<%s - COMMENT - abandoned>", "");
+    match.away_goals = text;
+  } else {
+    std::snprintf(text, sizeof text, "%d    ", goals[0]);
+    match.home_goals = text;
+    std::snprintf(text, sizeof text, "    %d", goals[1]);
+    match.away_goals = text;
+  }
+  match.separator = ":";
+  match.status = status_text(m, reference);
+  const std::size_t lines = std::max(columns[0].size(), columns[1].size());
+  for (std::size_t i = 0; i < lines; ++i) {
+    SCORE_ROW row;
+    if (i < columns[0].size()) row.home = columns[0][i].cell;
+    if (i < columns[1].size()) row.away = columns[1][i].cell;
+    rows.push_back(row);
+  }
+  if (f.home_aggregate != FIXTURE_NO_RESULT) {
+    const bool home_side = columns[0].size() <= columns[1].size();
+    const std::size_t at = 1 + (home_side ? columns[0].size() : columns[1].size());
+    if (at >= rows.size()) rows.resize(at + 1);
+    SCORE_CELL agg;
+    format_text(text, sizeof text, "   AGG <%d - score1>-<%d - score2> ", f.home_aggregate + goals[0],
+                f.away_aggregate + goals[1]);
+    agg.text = text;
+    agg.font = 2;
+    agg.colour = PIXEL_YELLOW;
+    (home_side ? rows[at].home : rows[at].away) = agg;
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<SCORE_PAGE> lay_out_latest_scores(int32_t comp_index, const MATCH_DAY_MATCH* reference, int rows) {
+  std::vector<SCORE_PAGE> pages;
+  const MATCH_DAY_COMP* group = day_comp_at(comp_index);
+  if (!group || rows <= 0) return pages;
+  const COMP_RECORD* record = comp_at(group->comp);
+  const bool plain = record && !FRIENDLY::is_friendly(record) && !is_special_comp(record);
+  const MATCH_DAY_MATCH* previous = nullptr;
+  int previous_events = 0;
+  for (int i = group->first_match; i >= 0 && i <= group->last_match; ++i) {
+    const MATCH_DAY_MATCH* m = day_match_at(i);
+    if (!m) break;
+    std::vector<SCORE_ROW> body = fixture_rows(*m, reference);
+    const FIXTURE& f = m->copy;
+    const bool coded = f.stage_code != 0 || f.round_code != 0;
+    const bool new_round = previous && (previous->copy.stage_code != f.stage_code || previous->copy.round_code != f.round_code);
+    auto place = [&](bool first_of_page) {
+      std::vector<SCORE_ROW> rows_of;
+      if (!first_of_page) rows_of.resize(static_cast<std::size_t>(std::max(1, 3 - previous_events)));
+      if (coded && (first_of_page || new_round || !previous)) {
+        SCORE_ROW heading, underline;
+        char name[GUIO_TEXT_SIZE] = "";
+        stage_round_name(f.stage_code, f.round_code, name, sizeof name, ROUND_NAME_FULL);
+        heading.home.text = name;
+        heading.home.colour = PIXEL_YELLOW;
+        int32_t link = 0;
+        if (plain && pack_stage_link(record->id, f.stage_code, f.round_code, &link)) {
+          heading.home.action = LINK_COMPETITION_STAGE;
+          heading.home.value = link;
+        }
+        underline.home.font = -1;  // the underline row
+        rows_of.push_back(heading);
+        rows_of.push_back(underline);
+      }
+      rows_of.insert(rows_of.end(), body.begin(), body.end());
+      return rows_of;
+    };
+    const bool fresh = pages.empty();
+    std::vector<SCORE_ROW> laid = place(fresh);
+    if (fresh || static_cast<int>(pages.back().size() + laid.size()) > rows) {
+      if (!fresh && !pages.back().empty()) laid = place(true);
+      pages.emplace_back();
+    }
+    // A fixture longer than a page keeps to it.
+    if (static_cast<int>(laid.size()) > rows) laid.resize(static_cast<std::size_t>(rows));
+    pages.back().insert(pages.back().end(), laid.begin(), laid.end());
+    previous = m;
+    previous_events = static_cast<int>(body.size()) - 1;
+  }
+  if (pages.empty()) pages.emplace_back();
+  return pages;
+}
+
+namespace {
+
+void send_cell(int16_t widget, const SCORE_CELL& c) {
+  if (c.font < 0) {  // a round heading's underline
+    send_guio_style(widget, kUnderline);
+    send_guio_colour_a(widget, PIXEL_YELLOW);
+    send_guio_text(widget, "");
+    send_guio_action(widget, 0);
+    return;
+  }
+  send_guio_style(widget, 1);
+  send_guio_font(widget, c.font);
+  send_guio_colour_c(widget, c.colour);
+  send_guio_text(widget, c.text.c_str());
+  send_guio_action(widget, c.action);
+  send_guio_user_value(widget, static_cast<uint32_t>(c.value));
+}
+
+// Sends the current page into the list's widgets.
+void fill_latest_scores() {
+  const int rows = slot(SCORES_SLOT_ROWS);
+  const int first = slot(SCORES_SLOT_FIRST);
+  if (rows <= 0 || first < 0) return;
+  const std::vector<SCORE_PAGE> pages = lay_out_latest_scores(slot(SCORES_SLOT_COMP), reference_match(), rows);
+  const int count = static_cast<int>(pages.size());
+  int page = slot(SCORES_SLOT_PAGE);
+  if (page < 1 || page > count) page = 1;
+  set_slot(SCORES_SLOT_PAGE, page);
+  set_slot(SCORES_SLOT_PAGES, count);
+  const SCORE_PAGE& shown = pages[static_cast<std::size_t>(page - 1)];
+  for (int r = 0; r < rows; ++r) {
+    const int16_t w = static_cast<int16_t>(first + r * kRowWidgets);
+    const SCORE_ROW row = r < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(r)] : SCORE_ROW{};
+    send_cell(w, row.home);
+    send_guio_text(static_cast<int16_t>(w + 1), row.home_goals.c_str());
+    send_guio_text(static_cast<int16_t>(w + 2), row.separator.c_str());
+    send_guio_text(static_cast<int16_t>(w + 3), row.away_goals.c_str());
+    send_cell(static_cast<int16_t>(w + 4), row.away);
+    send_guio_text(static_cast<int16_t>(w + 5), row.status.c_str());
+  }
+  const int16_t pager = static_cast<int16_t>(first + rows * kRowWidgets);
+  char text[64] = "";
+  if (count > 1) {
+    format_text(text, sizeof text, slot(SCORES_SLOT_HOLD) ? "Hold <%d - page>/<%d - max page>" : "Page <%d - page>/<%d - max page>",
+                page, count);
+    send_guio_style(pager, kStyleBox);
+    send_guio_text(pager, "<<");
+    send_guio_style(static_cast<int16_t>(pager + 1), 2);
+    send_guio_text(static_cast<int16_t>(pager + 1), text);
+    send_guio_style(static_cast<int16_t>(pager + 2), kStyleBox);
+    send_guio_text(static_cast<int16_t>(pager + 2), ">>");
+  } else {
+    for (int k = 0; k < 3; ++k) {
+      send_guio_style(static_cast<int16_t>(pager + k), 1);
+      send_guio_text(static_cast<int16_t>(pager + k), "");
+    }
+  }
+  set_slot(SCORES_SLOT_CLOCK, static_cast<int32_t>(get_clock()));
+}
+
+}  // namespace
+
+void draw_latest_scores_list(int top, int bottom, bool in_match) {
+  DISPLAY& d = display();
+  const MATCH_DAY_COMP* group = day_comp_at(slot(SCORES_SLOT_COMP));
+  const COMP_RECORD* record = group ? comp_at(group->comp) : nullptr;
+  const int count = group && group->first_match >= 0 ? group->last_match - group->first_match + 1 : 0;
+  const bool friendly = FRIENDLY::is_friendly(record);
+  const bool reserves = reserve_comp && group && group->comp == reserve_comp->record_id;
+  const bool plain = record && !friendly && !is_special_comp(record);
+  char name[64] = "", text[GUIO_TEXT_SIZE] = "";
+  if (record) std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof record->short_name), record->short_name);
+  const int left = in_match ? 110 : 100, right = in_match ? 780 : 790;
+  if (in_match) {
+    if (friendly && count > 1) format_text(text, sizeof text, "Friendlies Latest<%s - COMMENT - plural latest scores title>", "");
+    else if (reserves && count > 1) format_text(text, sizeof text, "Reserves Latest<%s - COMMENT - plural latest scores title>", "");
+    else format_text(text, sizeof text, "{}<%s - competition name>{} Latest", record ? record->short_name_class : 0,
+                     record ? record->short_name_class : 0, name);
+    d.add_guio(GUIO_LABEL, 110, top, 780, top + 35, 0, 0, 2, 0, 0, kLayoutCentred, 3, PIXEL_YELLOW, text, 0, 0, 0, -1);
+  } else {
+    if (friendly && count > 1) format_text(text, sizeof text, "Friendlies");
+    else if (reserves && count > 1) format_text(text, sizeof text, "Reserves");
+    else std::snprintf(text, sizeof text, "%s", name);
+    d.add_guio(GUIO_LABEL, 100, top, 790, top + 45, 0, 0, 2, 0, 0, kLayoutCentred, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+  }
+  if (plain)
+    d.add_guio(GUIO_CLICKABLE | GUIO_FLAT, in_match ? 155 : 145, top, in_match ? 630 : 640, top + (in_match ? 35 : 45), 0, 0,
+               1, 0, 0, kLayoutCentred, 3, 0, "", 0, LINK_COMPETITION, record->id, -1);
+  int live = 0;
+  if (match_day)
+    for (const MATCH_DAY_COMP& c : match_day->comps) live += c.has_human_match != 0;
+  if (live >= 2) {
+    const int16_t chooser = d.add_guio(GUIO_CLICKABLE, left + 5, top + 5, left + 20, top + 25, 0, 0, kStyleBox, grey(), 0,
+                                       kLayoutCentred, 1, light_grey(), "", 0, 0, 0, -1);
+    const int16_t menu = d.add_area(left + 5, top + 25, left + 200, top + 25 + 20 * live, 1, nullptr, live, nullptr,
+                                    kStyleBox, make_colour(0, 128, 0), chooser);
+    int row = 0;
+    for (std::size_t i = 0; i < match_day->comps.size(); ++i) {
+      const MATCH_DAY_COMP& c = match_day->comps[i];
+      if (!c.has_human_match) continue;
+      const COMP_RECORD* r = comp_at(c.comp);
+      char item[GUIO_TEXT_SIZE] = "";
+      if (FRIENDLY::is_friendly(r)) format_text(item, sizeof item, "Friendlies");
+      else if (reserve_comp && c.comp == reserve_comp->record_id) format_text(item, sizeof item, "Reserves");
+      else if (r) std::snprintf(item, sizeof item, "%.*s", static_cast<int>(sizeof r->short_name), r->short_name);
+      d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, row++, 16, make_colour(0, 128, 0), PIXEL_YELLOW, TEXT_LEFT, 1, PIXEL_BLACK,
+                 item, 0, SCORES_CHOOSE, static_cast<int32_t>(i), menu);
+    }
+  }
+  const int list_top = top + (in_match ? 40 : 65);
+  const int line = get_font_height(kListFont) > 0 ? get_font_height(kListFont) : 1;
+  const int rows = std::max(1, (bottom - list_top - 16) / line);
+  set_slot(SCORES_SLOT_ROWS, rows);
+  static const uint8_t kWidths[4] = {22, 4, 22, 4};
+  const int16_t area = d.add_area(110, list_top, 780, bottom, 4, kWidths, rows, nullptr, 2, 0, -1);
+  for (int r = 0; r < rows; ++r) {
+    const int16_t w = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, r, 1, 0, 0, TEXT_LEFT, kListFont, 0, "", 0, 0, 0, area);
+    if (r == 0) set_slot(SCORES_SLOT_FIRST, w);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, r, 1, 0, 0, 64, kListFont, light_grey(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, r, 1, 0, 0, kLayoutCentred, kListFont, light_grey(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, r, 1, 0, 0, TEXT_LEFT, kListFont, light_grey(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 2, r, 1, 0, 0, TEXT_LEFT, kListFont, 0, "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 3, r, 1, 0, 0, kLayoutCentred, 2, light_grey(), "", 0, 0, 0, area);
+  }
+  d.add_guio(GUIO_CLICKABLE, right - 124, top + 5, right - 104, top + 25, 0, 0, 1, PIXEL_NAVY, 0, kLayoutCentred, 1,
+             light_grey(), "", 0, SCORES_PREVIOUS, 0, -1);
+  d.add_guio(GUIO_CLICKABLE, right - 102, top + 5, right - 27, top + 25, 0, 0, 1, 0, 0, kLayoutCentred, 2, PIXEL_YELLOW, "",
+             0, SCORES_HOLD, 0, -1);
+  d.add_guio(GUIO_CLICKABLE, right - 25, top + 5, right - 5, top + 25, 0, 0, 1, PIXEL_NAVY, 0, kLayoutCentred, 1,
+             light_grey(), "", 0, SCORES_NEXT, 0, -1);
+  fill_latest_scores();
+}
+
+int latest_scores_list_event(int hit, bool* redraw, bool* changed) {
+  DISPLAY& d = display();
+  const int32_t action = hit >= 0 && d.valid_guio(hit) ? d.guio_value(hit) : 0;
+  const int pages = std::max(1, slot(SCORES_SLOT_PAGES));
+  const int page = slot(SCORES_SLOT_PAGE);
+  switch (action) {
+    case SCORES_CHOOSE:
+      set_slot(SCORES_SLOT_COMP, d.guio_object(hit));
+      set_slot(SCORES_SLOT_PAGE, 1);
+      *redraw = true;
+      return 0;
+    case SCORES_PREVIOUS:
+      set_slot(SCORES_SLOT_PAGE, page <= 1 ? pages : page - 1);
+      *redraw = true;
+      return 0;
+    case SCORES_HOLD:
+      set_slot(SCORES_SLOT_HOLD, slot(SCORES_SLOT_HOLD) ? 0 : 1);
+      *redraw = true;
+      return 0;
+    case SCORES_NEXT:
+      set_slot(SCORES_SLOT_PAGE, page >= pages ? 1 : page + 1);
+      *redraw = true;
+      return 0;
+    default:
+      break;
+  }
+  // The clock wraps: the time since the last fill is taken unsigned.
+  const uint32_t since = static_cast<uint32_t>(get_clock()) - static_cast<uint32_t>(slot(SCORES_SLOT_CLOCK));
+  if (since >= static_cast<uint32_t>(SCORES_TURN_MS)) {
+    if (pages > 1 && !slot(SCORES_SLOT_HOLD)) set_slot(SCORES_SLOT_PAGE, page >= pages ? 1 : page + 1);
+    if (!*redraw) {
+      fill_latest_scores();
+      *changed = true;
+    }
+  }
+  return 0;
+}
+
+int open_latest_scores_screen(const STAFF* owner, int32_t comp_index) {
+  const SCREEN_OWNER seat_owner = owner ? human_manager_of(owner) : nullptr;
+  if (comp_index < 0 && match_day) {
+    const HUMAN_SLOT_STATE* seat = owner ? get_human_slot_state(owner) : nullptr;
+    const MATCH_DAY_MATCH* m = seat && seat->watched_match ? seat->watched_match : match_day->leading_match;
+    if (m && m->comp) comp_index = static_cast<int32_t>(m->comp - match_day->comps.data());
+  }
+  if (!seat_owner || !day_comp_at(comp_index)) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  screen_manager.open_screen_for_all(seat_owner, latest_scores_draw, latest_scores_event, 0, nullptr, nullptr);
+  set_slots_for_all(seat_owner, {{SCORES_SLOT_REFERENCE, -1}, {SCORES_SLOT_COMP, comp_index}, {SCORES_SLOT_ROWS, 0},
+                                 {SCORES_SLOT_FIRST, -1}, {SCORES_SLOT_PAGE, 1}, {SCORES_SLOT_HOLD, 0},
+                                 {SCORES_SLOT_PAGES, 1}, {SCORES_SLOT_CLOCK, 0}});
+  return 1;
+}
+
+void latest_scores_draw() {
+  const MATCH_DAY_COMP* group = day_comp_at(slot(SCORES_SLOT_COMP));
+  if (!group || !set_comp_background(comp_at(group->comp), 0, 1)) set_random_background();
+  char text[GUIO_TEXT_SIZE];
+  format_text(text, sizeof text, "Latest Scores<%s - COMMENT - single line>", "");
+  display().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kStyleBox, select_colour(0), 0, kLayoutCentred, 7,
+                     select_colour(1), text, 0, 0, 0, -1);
+  draw_menubar(MENU_MODE_AUTOMATIC, 0);
+  if (group) draw_latest_scores_list(80, 535, false);
+  add_back_next_buttons(!screen_manager.is_at_history_start(1), !screen_manager.is_at_history_end());
+}
+
+int latest_scores_event(int hit) {
+  if (returning_from_dialog()) return menubar_handles(hit);
+  if (!day_comp_at(slot(SCORES_SLOT_COMP))) return menubar_handles(hit);
+  // His holiday does not run out while matches are shown.
+  STAFF* viewer = menubar_owner();
+  const MATCH_DAY_MATCH* lead = match_day ? match_day->leading_match : nullptr;
+  if (human_manager && viewer && human_manager->is_on_holiday(viewer) && (!lead || lead->state != STEP_OVER))
+    if (HUMAN_MANAGER_RECORD* r = human_manager_of(viewer)) r->holiday_clock = static_cast<int32_t>(get_clock());
+  bool redraw = false, changed = false;
+  latest_scores_list_event(hit, &redraw, &changed);
+  if (redraw) return SCREEN_REDRAW_AGAIN;
+  if (changed) send_screen_done(0, 0);
+  return menubar_handles(hit);
 }

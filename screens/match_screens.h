@@ -7,6 +7,8 @@
 // match day is gone closes.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class COMP_TEXT;
 struct CLUB;
@@ -93,7 +95,7 @@ constexpr int32_t MATCH_TACTICS = 1;  // value: the club
 constexpr int32_t MATCH_CONTROL = 2;
 constexpr int32_t MATCH_TAB = 3;      // value: the view
 constexpr int32_t MATCH_SPEED = 12;   // value: the speed
-constexpr int32_t MATCH_VIEW_OVERVIEW = 1;
+constexpr int32_t MATCH_VIEW_OVERVIEW = 1, MATCH_VIEW_SCORES = 8;
 // The hold a viewer leaves behind on a screen of the menu bar.
 constexpr int32_t MATCH_MENU_HOLD = -911;
 
@@ -115,3 +117,42 @@ struct MATCH_SCREEN_ENGINE {
 };
 MATCH_SCREEN_ENGINE& match_screen_engine();
 MATCH_SCREEN_ENGINE real_match_screen_engine();
+
+// ---- The latest scores ----
+constexpr int SCORES_SLOT_REFERENCE = 0;  // the match whose minute the scores keep to; -1 the furthest live
+constexpr int SCORES_SLOT_COMP = 14;
+constexpr int SCORES_SLOT_ROWS = 15;
+constexpr int SCORES_SLOT_FIRST = 16;
+constexpr int SCORES_SLOT_PAGE = 17;
+constexpr int SCORES_SLOT_HOLD = 18;
+constexpr int SCORES_SLOT_PAGES = 19;
+constexpr int SCORES_SLOT_CLOCK = 20;
+constexpr int32_t SCORES_CHOOSE = 5, SCORES_PREVIOUS = 6, SCORES_HOLD = 7, SCORES_NEXT = 8;
+constexpr int32_t SCORES_TURN_MS = 5000;
+
+// One column's text of a row of the list.
+struct SCORE_CELL {
+  std::string text;
+  uint16_t colour = 0;
+  int font = 3;
+  int32_t action = 0, value = 0;
+};
+struct SCORE_ROW {
+  SCORE_CELL home, away;
+  std::string home_goals, separator, away_goals, status;
+};
+using SCORE_PAGE = std::vector<SCORE_ROW>;
+// The competition's fixtures laid out in pages of the rows, the events and goals revealed
+// up to the reference match's minute; no fixture is split across pages, and one longer
+// than a page is cut at its end.
+std::vector<SCORE_PAGE> lay_out_latest_scores(int32_t comp_index, const MATCH_DAY_MATCH* reference, int rows);
+
+// The screen for every seat of the owner on the day's competition (-1: his match's, else
+// the furthest live match's); 0, with the error box, without an owner or a competition.
+int open_latest_scores_screen(const STAFF* owner, int32_t comp_index);
+void latest_scores_draw();
+int latest_scores_event(int hit);
+// The list between the y values (the screen's, or the match screen's view with a
+// reference), then filled; its event: 0, with the redraw or widgets-changed flags raised.
+void draw_latest_scores_list(int top, int bottom, bool in_match);
+int latest_scores_list_event(int hit, bool* redraw, bool* changed);

@@ -3,6 +3,7 @@
 // follower's wait screen.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -427,4 +428,207 @@ TEST_F(MatchScreen, TheScoresTheSpeedButtonAndItsHotKey) {
   away->manager = away_manager;
 }
 
+TEST_F(MatchScreen, YesOpensTheMatchUnlessAnotherManagerHereMustConfirmFirst) {
+  auto answer_yes = [] {
+    set_dialog_result(TEAM_CHECK_ANSWER, TEAM_CHECK_YES);
+    screen_manager.resuming = 1;
+    const int r = match_screens_pre_event(-1);
+    screen_manager.resuming = 0;
+    return r;
+  };
+  // The other club's manager at this machine, in the same match, confirms his side first.
+  sit(1, false);
+  screen_manager.seats[0][1].owner = human_manager_of(seat(1));
+  screen_manager.seat_count[0] = 2;
+  state(1)->watched_match = &match_day->matches[0];
+  EXPECT_EQ(answer_yes(), SCREEN_DONE_IDLE);
+  EXPECT_EQ(screen_manager.pending_front_owner, human_manager_of(seat(1)));
+  screen_manager.pending_front_owner = nullptr;
+  state(1)->watched_match = nullptr;
+  EXPECT_EQ(answer_yes(), SCREEN_REDRAW);
+  EXPECT_EQ(screen_manager.front_seat().current->draw, match_screen_draw);
+  EXPECT_FALSE(dialog_result.pending);
+  // No leaves him where he was.
+  set_dialog_result(TEAM_CHECK_ANSWER, TEAM_CHECK_NO);
+  screen_manager.resuming = 1;
+  EXPECT_EQ(match_screens_pre_event(-1), SCREEN_REDRAW_AGAIN);
+  screen_manager.resuming = 0;
+}
+
+TEST_F(MatchScreen, TheMatchCommandGoesToTheCheckAndAFollowerStraightToTheMatch) {
+  screen_manager.pending_action = MENU_CONTINUE;
+  EXPECT_EQ(match_screens_pre_event(-1), SCREEN_REDRAW);
+  EXPECT_EQ(screen_manager.front_seat().current->draw, team_selection_check_draw);
+  // A follower has no side to check; from his wait screen the match opens over it, and
+  // once he has left the match the wait screen hands the seat on.
+  screen_manager.reset();
+  sit(0);
+  state(0)->watched_club = nullptr;
+  ASSERT_EQ(open_network_wait_screen(seat(0)), 1);
+  EXPECT_EQ(event(-1), SCREEN_REDRAW);
+  EXPECT_EQ(screen_manager.front_seat().current->draw, match_screen_draw);
+  state(0)->watched_match = nullptr;
+  screen_manager.pending_action = 0;
+  EXPECT_EQ(network_wait_event(-1), SCREEN_DONE_IDLE);
+}
+
+TEST_F(MatchScreen, TheFixturesFirstWalkShowsHumanCompetitionsFirstThenEnds) {
+  MATCH_DAY_COMP plain, human;
+  plain.comp = human.comp = -1;
+  plain.of_interest = 1;
+  human.has_human_match = human.of_interest = 1;
+  plain.first_match = plain.last_match = human.first_match = human.last_match = 0;
+  match_day->comps = {plain, human};
+  results_screen_running = 1;
+  screen_manager.pending_action = MENU_CONTINUE;
+  std::vector<int32_t> shown;
+  for (int r; (r = match_screens_pre_event(-1)) == SCREEN_REDRAW && shown.size() < 4;) {
+    shown.push_back(screen_manager.get_param(FIXTURES_SLOT_COMP));
+    draw();  // seen by this machine
+  }
+  results_screen_running = 0;
+  screen_manager.pending_action = 0;
+  EXPECT_EQ(shown, (std::vector<int32_t>{1, 0}));
+  EXPECT_EQ(match_screens_pre_event(-1), 0) << "out of the fixtures-first phase the command is not the walk's";
+}
+
+TEST_F(MatchScreen, AOneFixtureFriendlyIsTitledByItsNameWithoutAChooser) {
+  const COMP_RECORD* friendly = comp_at(db_comp_count - 1);
+  ASSERT_NE(friendly, nullptr);
+  MATCH_DAY_COMP day;
+  day.comp = friendly->id;
+  day.first_match = day.last_match = 0;
+  match_day->comps = {day};
+  ASSERT_EQ(open_fixtures_results_screen(nullptr, 0), 1);
+  draw();
+  shot("match_fixtures");
+  EXPECT_GE(widget_text(std::string(friendly->name, strnlen(friendly->name, sizeof friendly->name)).c_str()), 0);
+  std::string heading = get_time_of_day_name(match_day->slot(), 1);
+  EXPECT_GE(widget_text((heading + " Fixture").c_str()), 0);
+  auto choosers = [] {
+    int n = 0;
+    for (int i = 0; i < d().guio_count; ++i) n += d().guios[i].menu >= 0 && d().guios[i].x0 == 105;
+    return n;
+  };
+  EXPECT_EQ(choosers(), 0);
+  EXPECT_EQ(match_day->comps[0].per_machine[0], 1) << "seen by this machine";
+  // Two fixtures: "Friendlies", and a second competition brings the chooser.
+  match_day->matches.push_back(match_day->matches[0]);
+  match_day->matches[1].view = nullptr;  // only the first is live
+  match_day->matches[1].record = nullptr;
+  match_day->matches[1].engine = nullptr;
+  match_day->comps[0].last_match = 1;
+  match_day->comps.push_back(day);
+  state(0)->watched_match = &match_day->matches[0];
+  draw();
+  EXPECT_GE(widget_text("Friendlies"), 0);
+  EXPECT_GE(widget_text((heading + " Fixtures").c_str()), 0);
+  EXPECT_EQ(choosers(), 1);
+}
+
+// The latest scores over the day's fixtures with records of their own.
+class LatestScores : public MatchScreens {
+ protected:
+  void SetUp() override {
+    MatchScreens::SetUp();
+    match_day->matches.clear();
+    state(0)->watched_match = nullptr;
+    MATCH_DAY_COMP day;
+    day.comp = -1;
+    match_day->comps = {day};
+  }
+  // A played-on match of the competition, its events (side, sheet place, kind, minute shown).
+  void add_match(std::vector<std::array<int, 4>> events, int minute = 90) {
+    MATCH_DAY_MATCH m;
+    m.copy = new_fixture();
+    m.copy.home_id = club->id;
+    m.copy.away_id = other_club()->id;
+    m.record = new_match_record();
+    m.record->minute = static_cast<int16_t>(minute);
+    m.state = STEP_PLAYED;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      const auto& e = events[i];
+      m.record->events[i] = {static_cast<uint8_t>(e[0]), static_cast<uint8_t>(e[1]), static_cast<uint8_t>(e[2]),
+                             static_cast<uint8_t>(e[3] - 1)};
+      TEAM_SHEET_ENTRY& entry = m.record->sheets[e[0]].entries[e[1]];
+      const STAFF* p = players[static_cast<std::size_t>(e[1])];
+      entry.person = p->id;
+      entry.names[0] = p->first_name;
+      entry.names[1] = p->second_name;
+      entry.names[2] = p->common_name;
+    }
+    if (events.size() < RECORD_EVENTS) m.record->events[events.size()].kind = 255;
+    match_day->matches.push_back(m);
+    match_day->comps[0].first_match = 0;
+    match_day->comps[0].last_match = static_cast<int32_t>(match_day->matches.size()) - 1;
+  }
+  std::string scorer(const MATCH_DAY_MATCH& m, int side, int place) {
+    char name[PERSON_NAME_CAPACITY + 1] = "";
+    MATCH_EVENT_HANDLER::get_player_name_text(m.record, place, side, name, sizeof name, false, 1);
+    return name;
+  }
+};
+
+TEST_F(LatestScores, EventsKeepToTheReferenceMinuteAndShareALinePerPlayer) {
+  add_match({{0, 3, 1, 12}, {0, 3, 1, 47}, {1, 5, 2, 30}, {0, 3, 3, 61}});
+  add_match({}, 50);
+  MATCH_DAY_MATCH& shown = match_day->matches[0];
+  shown.copy.away_first_team = 0;
+  const MATCH_DAY_MATCH& reference = match_day->matches[1];
+  const auto pages = lay_out_latest_scores(0, &reference, 20);
+  ASSERT_EQ(pages.size(), 1u);
+  const SCORE_PAGE& page = pages[0];
+  ASSERT_GE(page.size(), 2u);
+  EXPECT_EQ(page[0].home_goals, "3    ") << "his two goals and the away side's own goal";
+  EXPECT_EQ(page[0].away_goals, "    0");
+  EXPECT_EQ(page[1].home.text, "  " + scorer(shown, 0, 3) + " 12, 47") << "the penalty after minute 50 stays hidden";
+  // The own goal of an away player stands in the home column, in orange.
+  ASSERT_GE(page.size(), 3u);
+  EXPECT_EQ(page[2].home.text, "  " + scorer(shown, 1, 5) + " og 30");
+  EXPECT_EQ(page[2].home.colour, make_colour(255, 128, 0));
+  EXPECT_EQ(page[0].away.action, LINK_CLUB_VIEW_2) << "a second team links with its own view";
+  // With the reference past it, the penalty is appended to his line.
+  match_day->matches[1].record->minute = 90;
+  const auto later = lay_out_latest_scores(0, &match_day->matches[1], 20);
+  EXPECT_EQ(later[0][1].home.text, "  " + scorer(shown, 0, 3) + " 12, 47, pen 61");
+}
+TEST_F(LatestScores, FixturesAreNeverSplitAcrossPagesWhichTurnEveryFiveSecondsUnlessHeld) {
+  struct Case {
+    int rows;
+    std::vector<int> events;  // per fixture, goals of one side by different players
+    std::vector<std::size_t> page_sizes;
+  };
+  // Each fixture takes its match row and a row per goal, after a gap of three rows less
+  // the lines of the one before (at least one); one longer than a page is cut at its end.
+  for (const Case& c : {Case{6, {1, 1, 1}, {6, 2}}, Case{6, {0, 0}, {5}}, Case{4, {9}, {4}}}) {
+    SCOPED_TRACE(c.rows);
+    match_day->matches.clear();
+    for (const int n : c.events) {
+      std::vector<std::array<int, 4>> goals;
+      for (int k = 0; k < n; ++k) goals.push_back({0, k, 1, 10 + k});
+      add_match(goals);
+    }
+    std::vector<std::size_t> sizes;
+    for (const SCORE_PAGE& p : lay_out_latest_scores(0, nullptr, c.rows)) sizes.push_back(p.size());
+    EXPECT_EQ(sizes, c.page_sizes);
+  }
+  // The screen: two pages turn by themselves until held.
+  match_day->matches.clear();
+  for (int i = 0; i < 12; ++i) add_match({{0, 1, 1, 5}});
+  ASSERT_EQ(open_latest_scores_screen(seat(0), 0), 1);
+  draw();
+  shot("match_latest_scores");
+  ASSERT_GT(screen_manager.get_param(SCORES_SLOT_PAGES), 1);
+  const int pages = screen_manager.get_param(SCORES_SLOT_PAGES);
+  EXPECT_GE(widget_text(("Page 1/" + std::to_string(pages)).c_str()), 0);
+  headless::set_clock(100000 + SCORES_TURN_MS);
+  event(-1);
+  EXPECT_EQ(screen_manager.get_param(SCORES_SLOT_PAGE), 2);
+  EXPECT_EQ(command(SCORES_HOLD), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_GE(widget_text(("Hold 2/" + std::to_string(pages)).c_str()), 0);
+  headless::set_clock(100000 + 3 * SCORES_TURN_MS);
+  event(-1);
+  EXPECT_EQ(screen_manager.get_param(SCORES_SLOT_PAGE), 2) << "held";
+}
 }  // namespace
