@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -645,7 +646,7 @@ int fixtures_results_event(int hit) {
   if (!day_comp_at(slot(FIXTURES_SLOT_COMP))) return menubar_handles(hit);
   const int32_t action = hit >= 0 && d.guio_value(hit) ? d.guio_value(hit) : screen_manager.pending_action;
   if (action == FIXTURES_CHOOSE) {
-    open_fixtures_results_screen(menubar_owner(), d.guio_object(hit));
+    if (day_comp_at(d.guio_object(hit))) open_fixtures_results_screen(menubar_owner(), d.guio_object(hit));
     return SCREEN_REDRAW_AGAIN;
   }
   if (action == FIXTURES_PROGRESS) {
@@ -812,20 +813,23 @@ void scores(const MATCH_DAY_MATCH& m) {
 void left_column(const MATCH_DAY_MATCH& m) {
   DISPLAY& d = display();
   const MATCH_VIEW* v = m.view;
-  const int16_t clock_area = d.add_area(5, 10, 85, 590, 1, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
+  // One column of 13 rows (clock, the history pair's row, the buttons) and, over it, the
+  // history pair in two columns; a grid packs its used rows, so unused ones are filled.
+  const int16_t control_row = d.add_area(5, 10, 85, 590, 1, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
   char text[GUIO_TEXT_SIZE];
   std::snprintf(text, sizeof text, "%d", m.record ? m.record->minute : 0);
   set_slot(MATCH_SLOT_CLOCK, d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, kButtonChosen, 0, 0, kLayoutCentred, 5, PIXEL_YELLOW,
-                                        text, 0, 0, 0, clock_area));
-  const int16_t buttons = d.add_area(5, 10, 85, 590, 2, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
+                                        text, 0, 0, 0, control_row));
+  d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 1, 1, 0, 0, kLayoutCentred, 1, 0, "", 0, 0, 0, control_row);
+  const int16_t history = d.add_area(5, 10, 85, 590, 2, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
+  for (int column = 0; column < 2; ++column)
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, column, 0, 1, 0, 0, kLayoutCentred, 1, 0, "", 0, 0, 0, history);
   d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 1, kButtonStyle, 0, 0, kLayoutCentred, 1, light_grey(), "<<<", 0, SCREEN_BACK,
-             0, buttons);
+             0, history);
   d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, 1, kButtonStyle, 0, 0, kLayoutCentred, 1, light_grey(), ">>>", 0,
-             SCREEN_FORWARD, 0, buttons);
+             SCREEN_FORWARD, 0, history);
   uint32_t style = kButtonStyle;
   get_match_control_text(slot(MATCH_SLOT_STATE), v, text, sizeof text, &style);
-  // The button spans both columns: a cell of its own area over the row.
-  const int16_t control_row = d.add_area(5, 10, 85, 590, 1, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
   set_slot(MATCH_SLOT_CONTROL, d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 2, style, 0, 0, kLayoutCentred, 1, light_grey(),
                                           text, 0, MATCH_CONTROL, 0, control_row));
   const int32_t waiting = slot(MATCH_SLOT_TACTICS_CLUB);
@@ -1132,7 +1136,7 @@ int match_screen_event(int hit) {
       }
     }
   }
-  if (action == MATCH_TACTICS && club_at(value)) {
+  if (action == MATCH_TACTICS && (value == m->copy.home_id || value == m->copy.away_id) && club_at(value)) {
     const int32_t previous = slot(MATCH_SLOT_TACTICS_CLUB);
     set_slot(MATCH_SLOT_TACTICS_CLUB, value);
     if (previous != value && !redraw) {
@@ -1174,7 +1178,10 @@ int match_screen_event(int hit) {
       return close_match_screen();
     }
   } else if (action == MATCH_TAB) {
-    if (value != slot(MATCH_SLOT_VIEW)) {
+    // Only the views the tabs offer: a remote machine's value is not taken on trust.
+    static constexpr int32_t kViews[] = {1, 2, 3, 4, 6, 7, 8, 9, 10};
+    const bool offered = std::find(std::begin(kViews), std::end(kViews), value) != std::end(kViews);
+    if (offered && value != slot(MATCH_SLOT_VIEW)) {
       set_slot(MATCH_SLOT_VIEW, value);
       redraw = true;
     }
@@ -1555,6 +1562,7 @@ int latest_scores_list_event(int hit, bool* redraw, bool* changed) {
   const int page = slot(SCORES_SLOT_PAGE);
   switch (action) {
     case SCORES_CHOOSE:
+      if (!day_comp_at(d.guio_object(hit))) return 0;
       set_slot(SCORES_SLOT_COMP, d.guio_object(hit));
       set_slot(SCORES_SLOT_PAGE, 1);
       *redraw = true;

@@ -493,8 +493,9 @@ TEST_F(MatchScreen, TheFixturesFirstWalkShowsHumanCompetitionsFirstThenEnds) {
 }
 
 TEST_F(MatchScreen, AOneFixtureFriendlyIsTitledByItsNameWithoutAChooser) {
-  const COMP_RECORD* friendly = comp_at(db_comp_count - 1);
+  COMP_RECORD* friendly = comp_at(db_comp_count - 1);
   ASSERT_NE(friendly, nullptr);
+  std::snprintf(friendly->name, sizeof friendly->name, "Summer Cup");
   MATCH_DAY_COMP day;
   day.comp = friendly->id;
   day.first_match = day.last_match = 0;
@@ -502,7 +503,7 @@ TEST_F(MatchScreen, AOneFixtureFriendlyIsTitledByItsNameWithoutAChooser) {
   ASSERT_EQ(open_fixtures_results_screen(nullptr, 0), 1);
   draw();
   shot("match_fixtures");
-  EXPECT_GE(widget_text(std::string(friendly->name, strnlen(friendly->name, sizeof friendly->name)).c_str()), 0);
+  EXPECT_GE(widget_text("Summer Cup"), 0);
   std::string heading = get_time_of_day_name(match_day->slot(), 1);
   EXPECT_GE(widget_text((heading + " Fixture").c_str()), 0);
   auto choosers = [] {
