@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/screen_manager.h"
 #include "screens/match_screens.h"
+#include "state/game_globals.h"
 
 namespace {
 
