@@ -89,6 +89,7 @@
 #include "screens/comp_screens.h"
 #include "screens/invited_teams.h"
 #include "screens/staff_screens.h"
+#include "screens/match_screens.h"
 #include "screens/news_screens.h"
 #include "state/game_hooks.h"
 #include "tactics/tactics_manager.h"
@@ -725,6 +726,17 @@ OpTable default_game_ops() {
   set(GameOp::open_disk_full_screen, [](const GAME_ARGS& args) { return open_disk_full_screen(args.value); });
   set(GameOp::open_no_memory_screen, [](const GAME_ARGS& args) { return open_no_memory_screen(args.value); });
   set(GameOp::open_credits_screen, [](const GAME_ARGS&) { return open_credits_screen(); });
+  // The match day: the match command first (value: the widget), the slot's fixtures for
+  // every seat (value: the competition record shown first), a follower's wait screen.
+  set(GameOp::match_screens_pre_event, [](const GAME_ARGS& args) { return match_screens_pre_event(args.value); });
+  set(GameOp::open_fixtures_results_screen,
+      [](const GAME_ARGS& args) { return open_fixtures_results_screen(nullptr, day_comp_of_record(args.value)); });
+  // The latest scores: the person in value, the competition record in more[0] (-1: his
+  // match's, else the furthest live match's).
+  set(GameOp::open_latest_scores_screen, [](const GAME_ARGS& args) {
+    return open_latest_scores_screen(staff_at(args.value), args.more[0] < 0 ? -1 : day_comp_of_record(args.more[0]));
+  });
+  set(GameOp::open_network_wait_screen, [](const GAME_ARGS& args) { return open_network_wait_screen(staff_at(args.value)); });
   set(GameOp::open_web_sites_screen, [](const GAME_ARGS&) { return open_web_sites_screen(); });
   // value: the recipient (MESSAGE_TO_ALL for every manager); the menu bar answers nothing.
   set(GameOp::open_send_message_screen, [](const GAME_ARGS& args) { return open_send_message_screen(args.value, 0); });

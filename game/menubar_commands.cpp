@@ -566,7 +566,7 @@ int handle_menubar_event(int16_t widget) {
       menu_op(GameOp::open_transfers_list_screen);
       return SCREEN_REDRAW;
     case MENU_LATEST_SCORES:
-      menu_op(GameOp::open_latest_scores_screen, p ? p->id : -1);
+      menu_op(GameOp::open_latest_scores_screen, p ? p->id : -1, -1);
       return SCREEN_REDRAW;
     case MENU_RESIGN_CLUB:
     case MENU_RESIGN_NATION: {

@@ -141,31 +141,20 @@ void run_screens() {
     }
 }
 
-int screen_op(GameOp which, int32_t value, int32_t flag = 0) {
+int screen_op(GameOp which, int32_t value, int32_t flag = 0, int32_t more = 0) {
   GAME_ARGS args;
   args.date = current_date;
   args.value = value;
   args.flag = flag;
+  args.more[0] = more;
   return game_hook_op(which, args);
-}
-
-void mark(int32_t* marks, uint8_t& count, int machine) {
-  if (machine < 0 || machine >= MATCH_DAY_MACHINES || marks[machine]) return;
-  marks[machine] = 1;
-  ++count;
-}
-
-void unmark(int32_t* marks, uint8_t& count, int machine) {
-  if (machine < 0 || machine >= MATCH_DAY_MACHINES || !marks[machine]) return;
-  marks[machine] = 0;
-  if (count) --count;
 }
 
 // Acknowledgements start again with the calling machine alone.
 void acknowledge_only(MATCH_VIEW& v, int machine) {
   std::memset(v.acknowledged, 0, sizeof v.acknowledged);
   v.acknowledged_count = 0;
-  mark(v.acknowledged, v.acknowledged_count, machine);
+  mark_machine(v.acknowledged, v.acknowledged_count, machine);
 }
 
 // ---- The engine values the live pacing reads ----
@@ -631,7 +620,7 @@ void MATCH_DAY::live_pass() {
       }
       bound.push_back(seat);
       const int machine = machine_of_seat(seat);
-      mark(m.view->viewing, m.view->viewing_count, machine);
+      mark_machine(m.view->viewing, m.view->viewing_count, machine);
       if (machine >= 0 && machine < MATCH_DAY_MACHINES) busy[static_cast<std::size_t>(machine)] = 1;
     }
     const int16_t speed = playing_speed >= 0 ? playing_speed : watching_speed;
@@ -644,8 +633,10 @@ void MATCH_DAY::live_pass() {
   for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
     const STAFF* s = seat_person(seat);
     const int machine = machine_of_seat(seat);
-    if (s && (machine < 0 || machine >= MATCH_DAY_MACHINES || !busy[static_cast<std::size_t>(machine)]))
-      screen_op(GameOp::open_latest_scores_screen, s->id, leading_match && leading_match->comp ? leading_match->comp->comp : -1);
+    if (s && (machine < 0 || machine >= MATCH_DAY_MACHINES || !busy[static_cast<std::size_t>(machine)])) {
+      const int32_t comp = leading_match && leading_match->comp ? leading_match->comp->comp : -1;
+      screen_op(GameOp::open_latest_scores_screen, s->id, comp, comp);
+    }
   }
   screens_running = 1;
   run_screens();
@@ -776,7 +767,7 @@ void MATCH_DAY::finish_match(MATCH_DAY_MATCH* m) {
 int MATCH_DAY::start_watched_match(MATCH_DAY_MATCH* m) {
   if (!m || !m->view) return 0;
   MATCH_VIEW& v = *m->view;
-  mark(v.ready, v.ready_count, screen_manager.current_machine);
+  mark_machine(v.ready, v.ready_count, screen_manager.current_machine);
   if (v.ready_count != v.viewing_count) return 0;
   if (m->engine) return 1;
   if (!unplayed(m->copy)) return 0;
@@ -811,7 +802,7 @@ int MATCH_DAY::pace_live_match(MATCH_DAY_MATCH& m, int machine) {
   const int32_t now = static_cast<int32_t>(get_clock());
   if (v.flags && v.acknowledged_count != v.viewing_count) {
     if (machine >= 0 && machine < MATCH_DAY_MACHINES && v.acknowledged[machine]) return 0;
-    mark(v.acknowledged, v.acknowledged_count, machine);
+    mark_machine(v.acknowledged, v.acknowledged_count, machine);
     v.last_clock = now;
     return 1;
   }
@@ -911,10 +902,10 @@ void MATCH_DAY::leave_live_match() {
   // Another manager at this machine still follows the match: the machine stays a viewer.
   if (here) return;
   if (MATCH_VIEW* v = m->view) {
-    unmark(v->viewing, v->viewing_count, machine);
-    unmark(v->ready, v->ready_count, machine);
-    unmark(v->acknowledged, v->acknowledged_count, machine);
-    unmark(v->opening, v->opening_count, machine);
+    unmark_machine(v->viewing, v->viewing_count, machine);
+    unmark_machine(v->ready, v->ready_count, machine);
+    unmark_machine(v->acknowledged, v->acknowledged_count, machine);
+    unmark_machine(v->opening, v->opening_count, machine);
   }
   if (elsewhere || !unplayed(m->copy) || ended(m->state)) return;
   if (!m->engine) {
@@ -930,4 +921,16 @@ void MATCH_DAY::leave_live_match() {
   // An abandoned match keeps its record too: the post-match pass sets it up again.
   end_engine(*m, true);
   empty_sides(m->copy);
+}
+
+void mark_machine(int32_t* marks, uint8_t& count, int machine, int32_t value) {
+  if (machine < 0 || machine >= MATCH_DAY_MACHINES || marks[machine]) return;
+  marks[machine] = value;
+  ++count;
+}
+
+void unmark_machine(int32_t* marks, uint8_t& count, int machine) {
+  if (machine < 0 || machine >= MATCH_DAY_MACHINES || !marks[machine]) return;
+  marks[machine] = 0;
+  if (count) --count;
 }

@@ -37,6 +37,11 @@ constexpr uint8_t MATCH_VIEW_HOME_GOAL = 0x01, MATCH_VIEW_AWAY_GOAL = 0x02, MATC
                   MATCH_VIEW_EVENT = 0x08, MATCH_VIEW_GOAL_EVENT = 0x10, MATCH_VIEW_BREAK = 0x20,
                   MATCH_VIEW_FULL_TIME = 0x40, MATCH_VIEW_RESTART = 0x80;
 
+// A machine's mark in one of the view's per-machine sets, counted: raised once (with the
+// value, any non-zero), lowered only when it is set.
+void mark_machine(int32_t* marks, uint8_t& count, int machine, int32_t value = 1);
+void unmark_machine(int32_t* marks, uint8_t& count, int machine);
+
 struct MATCH_DAY_COMP;
 
 // One fixture the match day took in.

@@ -11,6 +11,7 @@
 
 struct CLUB;
 struct STAFF;
+struct HUMAN_SLOT_STATE;
 
 // Actions of the frame's widgets (the views' own are theirs).
 constexpr int32_t CLUB_OPEN_CLUB = 1;       // value: the club, shown in the same view
@@ -37,6 +38,11 @@ int open_club_screen_at(int32_t club, int32_t reserve, int keep, int information
 // slot state's watched club), else his club job, else his national team; reserve: that
 // side's reserve. 0 without a manager, a seat or a side.
 int open_manager_club_screen(const STAFF* manager, int32_t reserve);
+
+// The squad numbers a club's players still need before his match (the seat record's match
+// and club): 1 when the screen opened. Squad numbers are not registered yet: 0, and the
+// match-day entry goes straight on to the team selection check.
+inline int open_squad_numbers_screen(const HUMAN_SLOT_STATE*) { return 0; }
 
 void draw_club_screen();
 int club_screen_event(int hit);

@@ -104,8 +104,8 @@ class MATCH_EVENT_HANDLER {
   // null when there is none.
   const char* build_report_text(const MATCH_EVENT* event, const MATCH_RECORD* record, int32_t comp, int part);
   // The commentary's name for a player of the record's team sheet (side, place 0..19).
-  void get_player_name_text(const MATCH_RECORD* record, int player, int side, char* out, int size, bool short_form,
-                            int fallback_style);
+  static void get_player_name_text(const MATCH_RECORD* record, int player, int side, char* out, int size, bool short_form,
+                                   int fallback_style);
   // Appends the stored list to the pair's event-list file (human 1 or 0) and fills the
   // reference; true when records were written. A new file takes its sequence number from
   // the counter (null: the game's match statistics store's).

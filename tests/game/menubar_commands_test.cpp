@@ -103,7 +103,7 @@ TEST_F(MenubarCommands, EachCommandOpensItsEntryPoint) {
       {{MENU_UEFA_COEFFICIENTS, -1, "", -4}, "open_uefa_coefficients_screen 0 0 0 0"},
       {{MENU_SEND_ABUSE, 12, "", -4}, "open_send_message_screen 12 0 0 0"},
       {{MENU_TRANSFERS, -1, "", -4}, "open_transfers_list_screen 0 0 0 0"},
-      {{MENU_LATEST_SCORES, -1, "", -4}, "open_latest_scores_screen " + me + " 0 0 0"},
+      {{MENU_LATEST_SCORES, -1, "", -4}, "open_latest_scores_screen " + me + " -1 0 0"},
       {{MENU_RESIGN_CLUB, -1, "", -4}, "MANAGER_MANAGER::offer_resignation " + club_id + " 0 0 0"},
       {{MENU_RESIGN_NATION, -1, "", -4}, "MANAGER_MANAGER::offer_resignation -1 0 0 0"},
       {{MENU_JOB_INFORMATION, -1, "", -4}, "open_job_information_screen 0 0 0 0"},

@@ -1,0 +1,1640 @@
+#include "screens/match_screens.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "comp/fixture.h"
+#include "comp/friendly.h"
+#include "comp/reserve_comp.h"
+#include "comp/round_names.h"
+#include "contracts/contract_manager.h"
+#include "database/club.h"
+#include "database/club_names.h"
+#include "database/clubs_jobs.h"
+#include "database/database.h"
+#include "database/person_names.h"
+#include "database/staff.h"
+#include "database/staff_contract.h"
+#include "database/stadium.h"
+#include "game/background.h"
+#include "game/menubar.h"
+#include "game/menubar_dispatch.h"
+#include "game/message_dialogs.h"
+#include "game/setup_helpers.h"
+#include "match/match_day.h"
+#include "match/engine/match_engine.h"
+#include "match/engine/match_events.h"
+#include "match/match_man.h"
+#include "match/match_record.h"
+#include "people/human_manager.h"
+#include "people/national_teams.h"
+#include "platform/comp_text.h"
+#include "platform/display.h"
+#include "platform/date.h"
+#include "platform/draw.h"
+#include "platform/failure.h"
+#include "platform/font.h"
+#include "platform/gui_utils.h"
+#include "platform/remote_display.h"
+#include "platform/screen.h"
+#include "platform/screen_manager.h"
+#include "platform/textutil.h"
+#include "platform/window.h"
+#include "screens/club_screens.h"
+#include "screens/comp_results_view.h"
+#include "screens/league_progress.h"
+#include "screens/player_availability.h"
+#include "screens/tactics_screen.h"
+#include "state/game_globals.h"
+#include "state/human_slots.h"
+#include "tactics/tactics_manager.h"
+#include "text/format.h"
+#include "transfer/transfer_manager.h"
+
+namespace {
+
+constexpr const char* kSource = "match_screens";
+constexpr uint32_t kStyleBox = BOX_FILL | BOX_FRAME;  // 48
+constexpr int kLayoutCentred = 12;
+constexpr int32_t kLinkNationalPlayer = 2012;
+constexpr int kFirstEleven = 11;
+constexpr int kNameSize = PERSON_NAME_CAPACITY;
+
+DISPLAY& display() { return screen_manager.served_display(); }
+int32_t slot(int s) { return screen_manager.get_param(s); }
+void set_slot(int s, int32_t v) { screen_manager.set_param(s, v); }
+uint16_t light_grey() { return make_colour(224, 224, 224); }
+uint16_t grey() { return make_colour(128, 128, 128); }
+
+int subs_named(const FIXTURE& f) { return f.rules & FIXTURE_RULE_SUBS_NAMED; }
+
+// The opening values of a screen's slots on every seat of the owner.
+struct SLOT_VALUE {
+  int slot;
+  int32_t value;
+};
+void set_slots_for_all(SCREEN_OWNER owner, std::initializer_list<SLOT_VALUE> values) {
+  for (const SLOT_VALUE v : values) screen_manager.set_param_for_all(owner, v.slot, v.value);
+}
+
+std::string person_name(const STAFF* p) {
+  char name[kNameSize] = "";
+  staff_name(p, name, sizeof name, 1);
+  return name;
+}
+
+std::string in_words(int n) {
+  char words[64] = "";
+  number_in_words(n, words, sizeof words, 1);
+  return words;
+}
+
+// The names joined as the game writes a list ("A", "A and B", "A, B, and C"), each a link.
+std::string join_names(const std::vector<const STAFF*>& people, COMP_TEXT* text, int32_t link) {
+  std::string joined;
+  char out[GUIO_TEXT_SIZE * 4];
+  const std::size_t n = people.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string name = person_name(people[i]);
+    if (text && !name.empty()) text->add_link(name.c_str(), link, people[i]->id);
+    if (i == 0) {
+      joined = name;
+      continue;
+    }
+    if (n == 2)
+      format_text(out, sizeof out, "<%s - player 1> and <%s - player 2>", joined.c_str(), name.c_str());
+    else if (i + 1 == n)
+      format_text(out, sizeof out, "<%s - players list>, and <%s - player>", joined.c_str(), name.c_str());
+    else
+      format_text(out, sizeof out, "<%s - players list>, <%s - player>", joined.c_str(), name.c_str());
+    joined = out;
+  }
+  return joined;
+}
+
+struct ABSENCE_MESSAGES {
+  const char* one;
+  const char* several;
+};
+constexpr ABSENCE_MESSAGES kIneligible[] = {
+    {"<%s - player> is cup-tied for this match.", "<%s - players list> are cup-tied for this match."},
+    {"<%s - player> is in-eligible for this match.", "<%s - players list> are in-eligible for this match."},
+    {"Trialist <%s - player> is not allowed to play in this fixture.",
+     "Trialists <%s - players list> are not allowed to play in this fixture."},
+    {"<%s - player> cannot play for a second club in this competition.",
+     "<%s - players list> cannot play for a second club in this competition."},
+    {"<%s - player> was not signed before the deadline on the 31st August.",
+     "<%s - players list> were not signed before the deadline on the 31st August."},
+    {"<%s - player> was not signed before the deadline on the 30th September.",
+     "<%s - players list> were not signed before the deadline on the 30th September."},
+    {"<%s - player> was not signed before the deadline on the 31st January.",
+     "<%s - players list> were not signed before the deadline on the 31st January."},
+    {"<%s - player> has not been registered to play in European competitions.",
+     "<%s - players list> have not been registered to play in European competitions."},
+    {"<%s - player> cannot play as he is absent without permission.",
+     "<%s - players list> cannot play as they are absent without permission."},
+    {"<%s - player> cannot play in this competition due to a clause in his loan contract.",
+     "<%s - players list> cannot play in this competition due to a clause in their loan contracts."},
+    {"<%s - player> cannot play in this match due to a clause in his loan contract.",
+     "<%s - players list> cannot play in this match due to a clause in their loan contracts."},
+};
+constexpr ABSENCE_MESSAGES kInternational = {
+    "<%s - player> is away on international duty, and is unavailable for this match.",
+    "<%s - players list> are away on international duty, and are unavailable for this match."};
+constexpr ABSENCE_MESSAGES kBanned = {"<%s - player> is banned for this match.",
+                                      "<%s - players list> are banned for this match."};
+constexpr ABSENCE_MESSAGES kInjured = {
+    "<%s - player> is injured, and is unavailable for this match.",
+    "<%s - players list> are injured, and are unavailable for this match."};
+constexpr ABSENCE_MESSAGES kNoPermit = {
+    "<%s - player> does not have a work permit, and is unavailable for this match.",
+    "<%s - players list> do not have work permits, and are unavailable for this match."};
+
+// What a pass over the team sheet found.
+struct SHEET_SURVEY {
+  std::vector<const STAFF*> international, loaned, ineligible, banned, injured, no_permit;
+  uint8_t reason = 0;  // the first ineligible player's
+  int eleven = 0, substitutes = 0, outside = 0;
+  STAFF* squad[TEAM_SHEET_SQUAD] = {};
+};
+
+SHEET_SURVEY survey_sheet(const CLUB* club, int sheet_flag, const FIXTURE& fixture) {
+  SHEET_SURVEY s;
+  const int named = subs_named(fixture);
+  const bool permits = !FRIENDLY::is_friendly(fixture.comp()) && !(reserve_comp && fixture.comp_id == reserve_comp->record_id);
+  for (int k = 0; k < TEAM_SHEET_SQUAD; ++k) {
+    STAFF* p = tactics_manager ? tactics_manager->get_team_sheet_player(club, k, sheet_flag) : nullptr;
+    if (!p) continue;
+    s.squad[k] = p;
+    if (k >= kFirstEleven + named) {
+      ++s.outside;
+      continue;
+    }
+    ++(k < kFirstEleven ? s.eleven : s.substitutes);
+    const PLAYER_ABSENCE a = player_absence(p, &fixture, club, current_date);
+    if (a.international) s.international.push_back(p);
+    if (a.loaned_out && !is_national_team(club)) s.loaned.push_back(p);
+    if (a.ineligible && (s.reason == 0 || a.ineligible == s.reason)) {
+      s.reason = a.ineligible;
+      s.ineligible.push_back(p);
+    }
+    if (a.banned) s.banned.push_back(p);
+    if (a.injured) s.injured.push_back(p);
+    if (a.no_permit && permits) s.no_permit.push_back(p);
+  }
+  return s;
+}
+
+void add_absence(const std::vector<const STAFF*>& people, const ABSENCE_MESSAGES& m, int32_t link, COMP_TEXT* text) {
+  char out[GUIO_TEXT_SIZE * 4];
+  const std::string names = join_names(people, text, link);
+  format_text(out, sizeof out, people.size() == 1 ? m.one : m.several, names.c_str());
+  text->append_text(out);
+}
+
+// The loaned-out player's message names the club he is with.
+void add_loaned(const std::vector<const STAFF*>& people, int32_t link, COMP_TEXT* text) {
+  if (people.size() > 1) {
+    add_absence(people, {"", "<%s - players list> have been loaned out to other clubs."}, link, text);
+    return;
+  }
+  const STAFF* p = people[0];
+  const STAFF_CONTRACT* loan = contract_manager ? contract_manager->get_loan_contract(p) : nullptr;
+  const CLUB* with = club_at(loan ? loan->club : p->club);
+  char club[128] = "";
+  const int cls = with ? with->short_name_class : 0;
+  if (with) club_name(with, 0, club, sizeof club, 1, 0);
+  const std::string name = join_names(people, text, link);
+  char out[GUIO_TEXT_SIZE * 2];
+  format_text(out, sizeof out, "<%s - player> is currently on loan to {}<%s - Club Name(e.g.Hearts)>{}.", cls, cls,
+              name.c_str(), club);
+  text->append_text(out);
+}
+
+bool captain_in_eleven(const CLUB* club, int sheet_flag) {
+  if (!tactics_manager) return false;
+  const int32_t captain = tactics_manager->get_captain(club, sheet_flag);
+  for (int k = 0; k < kFirstEleven && captain >= 0; ++k)
+    if (const STAFF* p = tactics_manager->get_team_sheet_player(club, k, sheet_flag); p && p->id == captain) return true;
+  return false;
+}
+
+void add_paragraph(COMP_TEXT* text, const char* line) {
+  text->append_text(line);
+  text->append_text("\n\n");
+}
+
+}  // namespace
+
+int team_check_sheet_flag(int side_flag) { return side_flag ? 0 : 1; }
+
+int side_flag_of(const FIXTURE& fixture, const CLUB* club) {
+  if (!club) return 0;
+  if (club->id == fixture.home_id) return fixture.home_first_team == 0 ? 1 : 0;
+  if (club->id == fixture.away_id) return fixture.away_first_team == 0 ? 1 : 0;
+  return 0;
+}
+
+int32_t day_match_index(const MATCH_DAY_MATCH* match) {
+  if (!match_day || !match) return -1;
+  for (std::size_t i = 0; i < match_day->matches.size(); ++i)
+    if (&match_day->matches[i] == match) return static_cast<int32_t>(i);
+  return -1;
+}
+
+MATCH_DAY_MATCH* day_match_at(int32_t index) {
+  if (!match_day || index < 0 || static_cast<std::size_t>(index) >= match_day->matches.size()) return nullptr;
+  return &match_day->matches[static_cast<std::size_t>(index)];
+}
+
+uint8_t pick_default_captain(const CLUB* club, int side_flag) {
+  if (!club) {
+    report_failure(kSource, __LINE__);
+    return NO_SHEET_SLOT;
+  }
+  uint8_t best = NO_SHEET_SLOT;
+  int best_rating = 0;
+  for (int k = 0; k < kFirstEleven; ++k) {
+    STAFF* p = tactics_manager ? tactics_manager->get_team_sheet_player(club, k, team_check_sheet_flag(side_flag)) : nullptr;
+    if (!p) continue;
+    const int rating = rate_player_for_captaincy(p, nullptr, club);
+    if (best == NO_SHEET_SLOT || rating > best_rating) {
+      best = static_cast<uint8_t>(k);
+      best_rating = rating;
+    }
+  }
+  return best;
+}
+
+int team_selection_message(const CLUB* club, int side_flag, const FIXTURE* fixture, char* heading, int heading_size,
+                           COMP_TEXT* message) {
+  if (!club || !fixture || !heading || !message) {
+    report_failure(kSource, __LINE__);
+    return 1;
+  }
+  const int sheet_flag = team_check_sheet_flag(side_flag);
+  const SHEET_SURVEY s = survey_sheet(club, sheet_flag, *fixture);
+  const int32_t link = is_national_team(club) ? kLinkNationalPlayer : LINK_PERSON;
+  message->clear();
+  format_text(heading, static_cast<std::size_t>(heading_size), "Team Selection");
+  if (!s.international.empty()) {
+    add_absence(s.international, kInternational, link, message);
+  } else if (!s.loaned.empty()) {
+    add_loaned(s.loaned, link, message);
+  } else if (!s.ineligible.empty()) {
+    const int reason = s.reason >= 1 && s.reason <= 11 ? s.reason : 2;
+    add_absence(s.ineligible, kIneligible[reason - 1], link, message);
+  } else if (!s.banned.empty()) {
+    add_absence(s.banned, kBanned, link, message);
+  } else if (!s.injured.empty()) {
+    add_absence(s.injured, kInjured, link, message);
+  } else if (!s.no_permit.empty()) {
+    add_absence(s.no_permit, kNoPermit, link, message);
+  } else {
+    char rule_text[GUIO_TEXT_SIZE * 2] = "";
+    SQUAD_RULE rule{};
+    if (transfer_manager && transfer_manager->check_non_eu_squad(club, fixture, rule_text, s.squad, &rule)) {
+      message->append_text(rule_text);
+      return 1;
+    }
+    const int named = subs_named(*fixture);
+    char out[GUIO_TEXT_SIZE * 2];
+    if (s.eleven < kFirstEleven) {
+      const std::string squad = in_words(kFirstEleven + named);
+      if (s.eleven == 0)
+        format_text(out, sizeof out,
+                    "You have not selected any outfield players. You must select eleven outfield players, and may "
+                    "select a squad of up to <%s - number>.",
+                    squad.c_str());
+      else if (s.eleven == 1)
+        format_text(out, sizeof out,
+                    "You have only selected one outfield player. You must select eleven outfield players, and may "
+                    "select a squad of up to <%s - number>.",
+                    squad.c_str());
+      else
+        format_text(out, sizeof out,
+                    "You have only selected <%s - number1> outfield players. You must select eleven outfield players, "
+                    "and may select a squad of up to <%s - number2>.",
+                    in_words(s.eleven).c_str(), squad.c_str());
+      message->append_text(out);
+      return 1;
+    }
+    format_text(heading, static_cast<std::size_t>(heading_size), "Please Confirm");
+    if (!captain_in_eleven(club, sheet_flag)) {
+      const uint8_t pick = pick_default_captain(club, side_flag);
+      if (pick != NO_SHEET_SLOT) {
+        const std::string name = join_names({s.squad[pick]}, message, link);
+        format_text(out, sizeof out, "You have not selected a captain. <%s - player> will be selected as captain.",
+                    name.c_str());
+        add_paragraph(message, out);
+      }
+    }
+    std::vector<const STAFF*> takers;
+    for (int kind = 0; kind < TEAM_SHEET_SET_PIECE_KINDS; ++kind)
+      for (int choice = 0; choice < 2; ++choice) {
+        const STAFF* t = tactics_manager ? tactics_manager->get_set_piece_taker(club, kind, choice, sheet_flag) : nullptr;
+        if (!t) continue;
+        bool in_eleven = false;
+        for (int k = 0; k < kFirstEleven; ++k) in_eleven = in_eleven || s.squad[k] == t;
+        bool listed = false;
+        for (const STAFF* l : takers) listed = listed || l == t;
+        if (!in_eleven && !listed) takers.push_back(t);
+      }
+    if (!takers.empty()) {
+      const std::string names = join_names(takers, message, link);
+      format_text(out, sizeof out,
+                  takers.size() == 1
+                      ? "<%s - player> has been specified as a set piece taker, but is not in the first eleven."
+                      : "<%s - players list> have been specified as set piece takers, but are not in the first eleven.",
+                  names.c_str());
+      add_paragraph(message, out);
+    }
+    if (s.substitutes < named) {
+      const std::string possible = in_words(named);
+      if (s.substitutes == 0)
+        format_text(out, sizeof out, "You have not selected any substitutes from a possible <%s - number>.",
+                    possible.c_str());
+      else if (s.substitutes == 1)
+        format_text(out, sizeof out, "You have only selected one substitute from a possible <%s - number>.",
+                    possible.c_str());
+      else
+        format_text(out, sizeof out,
+                    "You have only selected <%s - number1> substitutes from a possible <%s - number2>.",
+                    in_words(s.substitutes).c_str(), possible.c_str());
+      add_paragraph(message, out);
+    }
+    if (s.outside == 1) {
+      format_text(out, sizeof out, "You have selected one substitute outside the match squad.");
+      add_paragraph(message, out);
+    } else if (s.outside > 1) {
+      format_text(out, sizeof out, "You have selected <%s - number> substitutes outside the match squad.",
+                  in_words(s.outside).c_str());
+      add_paragraph(message, out);
+    }
+    format_text(out, sizeof out, "Proceed to the match ?");
+    message->append_text(out);
+    return 0;
+  }
+  return 1;
+}
+
+int open_team_selection_check() {
+  const HUMAN_SLOT_STATE* seat = get_human_slot_state();
+  const int32_t index = seat ? day_match_index(seat->watched_match) : -1;
+  if (index < 0 || !seat->watched_club) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  if (!screen_manager.open_screen(team_selection_check_draw, team_selection_check_event, 1)) return 0;
+  const MATCH_DAY_MATCH* m = day_match_at(index);
+  set_slot(TEAM_CHECK_SLOT_CLUB, seat->watched_club->id);
+  set_slot(TEAM_CHECK_SLOT_MATCH, index);
+  set_slot(TEAM_CHECK_SLOT_SIDE, side_flag_of(m->copy, seat->watched_club));
+  return 1;
+}
+
+void team_selection_check_draw() {
+  const CLUB* club = club_at(slot(TEAM_CHECK_SLOT_CLUB));
+  const MATCH_DAY_MATCH* m = day_match_at(slot(TEAM_CHECK_SLOT_MATCH));
+  const int side = slot(TEAM_CHECK_SLOT_SIDE);
+  DISPLAY& d = display();
+  if (!club || !m) {
+    // The match day is gone: the event closes the dialog.
+    set_background_picture(nullptr);
+    return;
+  }
+  char heading[128] = "";
+  COMP_TEXT message;
+  const int problem = team_selection_message(club, side, &m->copy, heading, sizeof heading, &message);
+  set_club_background(club, 0, 0);
+  draw_menubar(4, 0);
+  uint16_t kit1 = 0, kit2 = 0;
+  club_kit_colours(club, 1, &kit1, &kit2);
+  char name[128] = "";
+  club_name(club, side, name, sizeof name, 3, 0);
+  d.add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kStyleBox, kit1, 0, kLayoutCentred, 7, kit2, name, 0, 0, 0, -1);
+  d.add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, 2, 0, 0, kLayoutCentred, 6, PIXEL_YELLOW, heading, 0, 0, 0, -1);
+  TEXT_BOX_DESC box{110, 145, 780, 535, 2, 0, 16, 4, light_grey(), &message};
+  add_text_box_from_record(box);
+  char label[40];
+  if (problem) {
+    format_text(label, sizeof label, "Ok");
+    d.add_guio(GUIO_CLICKABLE, 100, 555, 790, 590, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 4, light_grey(), label, 0,
+               TEAM_CHECK_OK, 0, -1);
+    return;
+  }
+  const int16_t row = d.add_area(100, 555, 790, 590, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
+  format_text(label, sizeof label, "No");
+  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 3, light_grey(), label, 0,
+             TEAM_CHECK_NO, 0, row);
+  format_text(label, sizeof label, "Yes");
+  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, 0, kStyleBox, grey(), 0, kLayoutCentred, 3, light_grey(), label, 0,
+             TEAM_CHECK_YES, 0, row);
+}
+
+int team_selection_check_event(int hit) {
+  if (returning_from_dialog()) return menubar_handles(hit);
+  const CLUB* club = club_at(slot(TEAM_CHECK_SLOT_CLUB));
+  if (!club || !day_match_at(slot(TEAM_CHECK_SLOT_MATCH))) return SCREEN_CLOSE_STACKED;
+  const int32_t action = hit >= 0 ? display().guio_value(hit) : screen_manager.pending_action;
+  if (action != TEAM_CHECK_OK && action != TEAM_CHECK_NO && action != TEAM_CHECK_YES) return menubar_handles(hit);
+  if (action == TEAM_CHECK_YES && tactics_manager) {
+    const int side = slot(TEAM_CHECK_SLOT_SIDE);
+    const int sheet_flag = team_check_sheet_flag(side);
+    if (!captain_in_eleven(club, sheet_flag)) {
+      const uint8_t pick = pick_default_captain(club, side);
+      if (pick != NO_SHEET_SLOT) tactics_manager->set_captain(club, pick, sheet_flag);
+    }
+  }
+  set_dialog_result(TEAM_CHECK_ANSWER, action);
+  return SCREEN_CLOSE_STACKED;
+}
+
+// ---- The slot's fixtures, the entry and the wait screen ----
+
+namespace {
+
+constexpr uint32_t kUnderline = 0xc400;
+constexpr int kListFont = 3;
+const char* const kWaitingText = "Waiting for other players...";
+
+STAFF* owner_person(SCREEN_OWNER owner) { return owner ? staff_at(owner->person) : nullptr; }
+
+MATCH_DAY_COMP* day_comp_at(int32_t index) {
+  if (!match_day || index < 0 || static_cast<std::size_t>(index) >= match_day->comps.size()) return nullptr;
+  return &match_day->comps[static_cast<std::size_t>(index)];
+}
+
+int machine_slot() {
+  const int m = screen_manager.current_machine;
+  return m >= 0 && m < MATCH_DAY_MACHINES ? m : 0;
+}
+
+// Another manager at this machine, not waiting, whose seat record holds the same match:
+// he confirms his side before the match screen opens.
+SCREEN_OWNER other_manager_of_match(const MATCH_DAY_MATCH* match) {
+  const int machine = screen_manager.current_machine;
+  const SCREEN_OWNER mine = screen_manager.front_seat().owner;
+  for (int k = 0; k < screen_manager.seat_count[machine] && k < SEATS_PER_MACHINE; ++k) {
+    const SCREEN_OWNER o = screen_manager.seats[machine][k].owner;
+    if (!o || o == mine || screen_manager.is_owner_waiting(o)) continue;
+    const HUMAN_SLOT_STATE* st = get_human_slot_state(owner_person(o));
+    if (st && st->watched_match == match) return o;
+  }
+  return nullptr;
+}
+
+// The seat goes to its match: first any other manager of it at this machine, then the
+// match screen, in place of everything the seat had open or (from the wait screen) over it.
+int go_to_match(HUMAN_SLOT_STATE* seat, int32_t progress_current, bool close_first) {
+  if (const SCREEN_OWNER other = other_manager_of_match(seat->watched_match)) {
+    screen_manager.pending_front_owner = other;
+    return SCREEN_DONE_IDLE;
+  }
+  STAFF* owner = owner_person(screen_manager.front_seat().owner);
+  const int32_t index = day_match_index(seat->watched_match);
+  if (close_first && !screen_manager.close_seat_screens()) return SCREEN_REDRAW_AGAIN;
+  char text[100];
+  format_text(text, sizeof text, kWaitingText);
+  send_progress(text, progress_current, 0, screen_manager.current_machine);
+  open_match_screen(owner, index);
+  return SCREEN_REDRAW;
+}
+
+bool human_club(const CLUB* club) { return club && is_human_managed_club(club, 0, 1, nullptr, nullptr); }
+
+}  // namespace
+
+int32_t day_comp_of_record(int32_t comp_record) {
+  if (!match_day) return -1;
+  for (std::size_t i = 0; i < match_day->comps.size(); ++i)
+    if (match_day->comps[i].comp == comp_record) return static_cast<int32_t>(i);
+  return -1;
+}
+
+int open_fixtures_results_screen(const STAFF* owner, int32_t comp_index) {
+  if (!day_comp_at(comp_index)) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  const SCREEN_OWNER seat_owner = owner ? human_manager_of(owner) : nullptr;
+  if (owner && !seat_owner) return 0;
+  screen_manager.open_screen_for_all(seat_owner, fixtures_results_draw, fixtures_results_event, 0, nullptr, nullptr);
+  set_slots_for_all(seat_owner, {{FIXTURES_SLOT_COMP, comp_index}, {FIXTURES_SLOT_FIRST_ROW, 0}, {FIXTURES_SLOT_AREA, 0},
+                                 {FIXTURES_SLOT_SCROLL, 1}});
+  return 1;
+}
+
+void fixtures_results_draw() {
+  MATCH_DAY_COMP* group = day_comp_at(slot(FIXTURES_SLOT_COMP));
+  if (!group) {
+    set_background_picture(nullptr);
+    return;
+  }
+  DISPLAY& d = display();
+  const COMP_RECORD* record = comp_at(group->comp);
+  const bool friendly = FRIENDLY::is_friendly(record);
+  const bool reserves = reserve_comp && group->comp == reserve_comp->record_id;
+  const bool plain = !friendly && !is_special_comp(record);
+  const int first = group->first_match, last = group->last_match;
+  const int count = first >= 0 && last >= first ? last - first + 1 : 0;
+  set_comp_background(record, 0, 0);
+  uint16_t colour1 = 0, colour2 = 0;
+  comp_colours(record, &colour1, &colour2);
+  char text[GUIO_TEXT_SIZE] = "";
+  if (friendly && count > 1) format_text(text, sizeof text, "Friendlies");
+  else if (reserves && count > 1) format_text(text, sizeof text, "Reserves");
+  else if (record) std::snprintf(text, sizeof text, "%.*s", static_cast<int>(sizeof record->name), record->name);
+  d.add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kStyleBox, colour2, 0, kLayoutCentred, 7, colour1, text, 0, 0, 0, -1);
+  if (plain && record)
+    d.add_guio(GUIO_CLICKABLE | GUIO_FLAT, 125, 10, 790, 70, 0, 0, 1, 0, 0, kLayoutCentred, 7, 0, "", 0, LINK_COMPETITION,
+               record->id, -1);
+  draw_menubar(MENU_MODE_AUTOMATIC, 0);
+
+  const MATCH_DAY_MATCH* opening = day_match_at(first);
+  const bool played = opening && opening->copy.is_played();
+  const int slot_class = get_time_of_day_style(match_day->slot());
+  const char* when = get_time_of_day_name(match_day->slot(), 1);
+  static const char* const kHeadings[2][2] = {{"{}<%s - time of day>{} Fixtures", "{}<%s - time of day>{} Fixture"},
+                                              {"{}<%s - time of day>{} Results", "{}<%s - time of day>{} Result"}};
+  format_text(text, sizeof text, kHeadings[played ? 1 : 0][count > 1 ? 0 : 1], slot_class, slot_class, when ? when : "");
+  d.add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, 2, 0, 0, kLayoutCentred, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+
+  if (match_day->comps.size() > 1) {
+    const int16_t chooser = d.add_guio(GUIO_CLICKABLE, 105, 15, 120, 35, 0, 0, kStyleBox, colour2, 0, kLayoutCentred, 1,
+                                       colour1, "", 0, 0, 0, -1);
+    const int items = static_cast<int>(match_day->comps.size());
+    const int16_t menu = d.add_area(105, 35, 300, 35 + 20 * items, 1, nullptr, items, nullptr, kStyleBox,
+                                    make_colour(0, 128, 0), chooser);
+    for (int i = 0; i < items; ++i) {
+      const MATCH_DAY_COMP& c = match_day->comps[static_cast<std::size_t>(i)];
+      const COMP_RECORD* r = comp_at(c.comp);
+      char item[GUIO_TEXT_SIZE] = "";
+      if (FRIENDLY::is_friendly(r)) format_text(item, sizeof item, "Friendlies");
+      else if (reserve_comp && c.comp == reserve_comp->record_id) format_text(item, sizeof item, "Reserves");
+      else if (r) std::snprintf(item, sizeof item, "%.*s", static_cast<int>(sizeof r->short_name), r->short_name);
+      const bool human = c.has_human_match != 0;
+      d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, i, 16, make_colour(0, 128, 0), human ? PIXEL_BLACK : PIXEL_YELLOW,
+                 TEXT_LEFT, 1, human ? light_grey() : PIXEL_BLACK, item, 0, FIXTURES_CHOOSE, i, menu);
+    }
+  }
+
+  int top = 145;
+  if (plain && record) {
+    format_text(text, sizeof text, "Competition");
+    d.add_guio(GUIO_CLICKABLE, 655, 145, 780, 165, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 1, light_grey(), text, 0,
+               LINK_COMPETITION, record->id, -1);
+    top = 170;
+  }
+  static const uint8_t kWidths[9] = {3, 2, 18, 1, 4, 1, 18, 2, 3};
+  const int line = get_font_height(kListFont) > 0 ? get_font_height(kListFont) : 1;
+  const int rows = (519 - top) / line > 0 ? (519 - top) / line : 1;
+  const int16_t area = d.add_area(110, top, 780, 535, 9, kWidths, rows, nullptr, 2, 0, -1);
+  const STAFF* viewer = menubar_owner();
+  int row = 0, own_row = -1, human_row = -1;
+  const FIXTURE* previous = nullptr;
+  for (int i = first; i >= 0 && i <= last; ++i) {
+    const MATCH_DAY_MATCH* m = day_match_at(i);
+    if (!m) break;
+    const FIXTURE& f = m->copy;
+    const bool new_round = !previous || previous->stage_code != f.stage_code || previous->round_code != f.round_code;
+    if (new_round && (f.stage_code != 0 || f.round_code != 0 || (previous && (previous->stage_code || previous->round_code)))) {
+      if (previous) ++row;
+      char name[GUIO_TEXT_SIZE] = "";
+      stage_round_name(f.stage_code, f.round_code, name, sizeof name, ROUND_NAME_FULL);
+      int x1 = 115 + get_text_width(kListFont, name);
+      if (x1 > 753) x1 = 753;
+      int32_t link = 0;
+      const bool linked = plain && record && pack_stage_link(record->id, f.stage_code, f.round_code, &link);
+      d.add_guio(linked ? GUIO_CLICKABLE : GUIO_LABEL, 115, 0, x1, 0, 0, row, 0, 0, 0, TEXT_LEFT, kListFont, PIXEL_YELLOW,
+                 name, 0, linked ? LINK_COMPETITION_STAGE : 0, link, area);
+      d.add_guio(GUIO_LABEL, 115, 0, x1, 0, 0, row + 1, kUnderline, PIXEL_YELLOW, 0, TEXT_LEFT, kListFont, 0, "", 0, 0, 0,
+                 area);
+      row += 2;
+    }
+    const CLUB* home = f.home();
+    const CLUB* away = f.away();
+    const bool viewers = viewer && ((home && home->manager == viewer->id) || (away && away->manager == viewer->id));
+    if (viewers && own_row < 0) own_row = row;
+    if ((human_club(home) || human_club(away)) && human_row < 0) human_row = row;
+    draw_fixture_row(&f, area, &row, FIXTURES_PROGRESS, i);
+    previous = &f;
+  }
+  add_back_next_buttons(!screen_manager.is_at_history_start(1), !screen_manager.is_at_history_end());
+  const int remembered = own_row >= 0 ? own_row : human_row;
+  if (slot(FIXTURES_SLOT_SCROLL)) {
+    set_slot(FIXTURES_SLOT_FIRST_ROW, remembered >= 0 ? std::max(0, remembered - rows / 2) : slot(FIXTURES_SLOT_FIRST_ROW));
+    set_slot(FIXTURES_SLOT_SCROLL, 0);
+  }
+  screen_set_area_scroll(area, slot(FIXTURES_SLOT_FIRST_ROW));
+  set_slot(FIXTURES_SLOT_AREA, area + 1);
+  group->per_machine[machine_slot()] = 1;
+}
+
+int fixtures_results_event(int hit) {
+  if (returning_from_dialog()) return menubar_handles(hit);
+  DISPLAY& d = display();
+  if (hit >= 0) {
+    const int16_t area = static_cast<int16_t>(slot(FIXTURES_SLOT_AREA) - 1);
+    if (d.valid_area(area)) set_slot(FIXTURES_SLOT_FIRST_ROW, screen_manager.get_first_visible_row(area));
+  }
+  if (!day_comp_at(slot(FIXTURES_SLOT_COMP))) return menubar_handles(hit);
+  const int32_t action = hit >= 0 && d.guio_value(hit) ? d.guio_value(hit) : screen_manager.pending_action;
+  if (action == FIXTURES_CHOOSE) {
+    if (day_comp_at(d.guio_object(hit))) open_fixtures_results_screen(menubar_owner(), d.guio_object(hit));
+    return SCREEN_REDRAW_AGAIN;
+  }
+  if (action == FIXTURES_PROGRESS) {
+    if (const MATCH_DAY_MATCH* m = day_match_at(d.guio_object(hit))) open_league_progress_screen(&m->copy);
+    return SCREEN_REDRAW_AGAIN;
+  }
+  return menubar_handles(hit);
+}
+
+int match_screens_pre_event(int hit) {
+  HUMAN_SLOT_STATE* seat = get_human_slot_state();
+  if (screen_manager.resuming && dialog_result.pending) {
+    if (dialog_result.code == TEAM_CHECK_ANSWER) {
+      const int32_t answer = dialog_result.answer;
+      clear_dialog_result();
+      if (answer != TEAM_CHECK_YES) return SCREEN_REDRAW_AGAIN;
+      if (!seat || day_match_index(seat->watched_match) < 0) return SCREEN_REDRAW_AGAIN;
+      return go_to_match(seat, 0, true);
+    }
+    if (dialog_result.code == SQUAD_NUMBERS_ANSWER) {
+      clear_dialog_result();
+      open_team_selection_check();
+      return SCREEN_REDRAW;
+    }
+    return 0;
+  }
+  DISPLAY& d = display();
+  const int32_t action = hit >= 0 && d.valid_guio(hit) && d.guio_value(hit) ? d.guio_value(hit) : screen_manager.pending_action;
+  if (action != MENU_CONTINUE || !match_day) return 0;
+  if (results_screen_running) {
+    const int machine = machine_slot();
+    for (const bool human_first : {true, false})
+      for (std::size_t i = 0; i < match_day->comps.size(); ++i) {
+        const MATCH_DAY_COMP& c = match_day->comps[i];
+        if (c.per_machine[machine] || !(human_first ? c.has_human_match : c.of_interest)) continue;
+        open_fixtures_results_screen(menubar_owner(), static_cast<int32_t>(i));
+        return SCREEN_REDRAW;
+      }
+    return SCREEN_DONE_MACHINE;
+  }
+  if (!seat || day_match_index(seat->watched_match) < 0) return 0;
+  // A follower has no side to check: he goes to the match as after "Yes".
+  if (!seat->watched_club) return go_to_match(seat, 0, true);
+  if (!open_squad_numbers_screen(seat)) open_team_selection_check();
+  return SCREEN_REDRAW;
+}
+
+int open_network_wait_screen(const STAFF* owner) {
+  const SCREEN_OWNER seat_owner = owner ? human_manager_of(owner) : nullptr;
+  if (!seat_owner) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  screen_manager.open_screen_for_all(seat_owner, network_wait_draw, network_wait_event, 0, nullptr, nullptr);
+  return 1;
+}
+
+void network_wait_draw() { set_background_picture(nullptr); }
+
+int network_wait_event(int) {
+  HUMAN_SLOT_STATE* seat = get_human_slot_state();
+  // The match screen leaves the match for the seat as it closes: the seat is done.
+  if (!seat || day_match_index(seat->watched_match) < 0) return SCREEN_DONE_IDLE;
+  return go_to_match(seat, 1, false);
+}
+
+// ---- The match screen ----
+
+namespace {
+
+constexpr uint32_t kButtonStyle = 0x1021;
+constexpr uint32_t kButtonSunken = 0x40;
+constexpr uint32_t kButtonChosen = 0x1061;
+constexpr int kCommentaryWidth = 690;
+constexpr int kSpeeds[5] = {20, 55, 90, 125, 150};
+constexpr int32_t kEventInjury = 8022, kEventSentOffFirst = 8181, kEventSentOffLast = 8184;
+
+MATCH_EVENT_HANDLER* handler_of(const MATCH_DAY_MATCH& m) { return m.engine ? m.engine->event_handler : nullptr; }
+
+MATCH_DAY_MATCH* shown_match() { return day_match_at(slot(MATCH_SLOT_MATCH)); }
+
+bool holds(const MATCH_VIEW* v, int machine) { return v && machine >= 0 && machine < MATCH_DAY_MACHINES && v->opening[machine]; }
+
+void hold(MATCH_VIEW* v, int32_t mark) {
+  if (v) mark_machine(v->opening, v->opening_count, screen_manager.current_machine, mark);
+}
+void release(MATCH_VIEW* v) {
+  if (v) unmark_machine(v->opening, v->opening_count, screen_manager.current_machine);
+}
+
+// The human manager of the club sits at this machine: his owner, else none.
+SCREEN_OWNER manager_here(const CLUB* club) {
+  STAFF* manager = nullptr;
+  if (!club || !is_human_managed_club(club, 0, 1, &manager, nullptr)) return nullptr;
+  const SCREEN_OWNER o = human_manager_of(manager);
+  return o && screen_manager.find_machine_of_owner(o) == screen_manager.current_machine ? o : nullptr;
+}
+
+// The seat leaves its finished or played-out match, so that a wait screen below hands
+// the seat on instead of opening the match again.
+int close_match_screen() {
+  if (match_day) match_day->leave_live_match();
+  return SCREEN_CLOSE_STACKED;
+}
+
+int next_faster_speed(int speed) {
+  switch (speed) {
+    case 20: return 150;
+    case 55: return 20;
+    case 90: return 55;
+    case 125: return 90;
+    case 150: return 125;
+    default: return 150;
+  }
+}
+
+void team_bar(const MATCH_DAY_MATCH& m, bool home) {
+  DISPLAY& d = display();
+  const FIXTURE& f = m.copy;
+  const CLUB* club = home ? f.home() : f.away();
+  const bool first_team = home ? f.home_first_team != 0 : f.away_first_team != 0;
+  uint16_t kit1 = 0, kit2 = 0;
+  if (club) club_kit_colours(club, 1, &kit1, &kit2);
+  char name[128] = "", text[GUIO_TEXT_SIZE] = "";
+  if (club && first_team) {
+    std::snprintf(text, sizeof text, "  %.*s", static_cast<int>(sizeof club->short_name), club->short_name);
+  } else if (club) {
+    club_name(club, 0, name, sizeof name, 1, 0);
+    const int cls = club->short_name_class;
+    if (is_national_team(club)) format_text(text, sizeof text, "  {}<%s - nation name>{} 'B'", cls, cls, name);
+    else format_text(text, sizeof text, "  {}<%s - Club Name(e.g.Falkirk)>{} Res.", cls, cls, name);
+  }
+  const int x0 = home ? 100 : 446, x1 = home ? 444 : 790;
+  d.add_guio(GUIO_LABEL, x0, 10, x1, 70, 0, 0, kStyleBox, kit2, 0, TEXT_LEFT, 7, kit1, text, 0, 0, 0, -1);
+  d.add_guio(GUIO_CLICKABLE, x0, 10, x1, 70, 0, 0, 1, 0, 0, TEXT_LEFT, 7, 0, "", 0, MATCH_TACTICS, club ? club->id : -1, -1);
+}
+
+void scores(const MATCH_DAY_MATCH& m) {
+  DISPLAY& d = display();
+  const bool abandoned = m.state == STEP_ABANDONED;
+  const int goals[2] = {m.record ? m.record->sheets[0].goals : 0, m.record ? m.record->sheets[1].goals : 0};
+  for (int side = 0; side < 2; ++side) {
+    char text[16];
+    if (abandoned) std::snprintf(text, sizeof text, "A");
+    else std::snprintf(text, sizeof text, "%d", goals[side]);
+    const int x0 = side == 0 ? 399 : 745;
+    d.add_guio(GUIO_LABEL, x0, 15, x0 + 40, 65, 0, 0, kStyleBox, light_grey(), 0, kLayoutCentred, 6, PIXEL_BLACK, text, 0,
+               0, 0, -1);
+  }
+  const FIXTURE& f = m.copy;
+  if (f.home_aggregate == FIXTURE_NO_RESULT) return;
+  int home = f.home_aggregate, away = f.away_aggregate;
+  if (m.state != STEP_OVER) {
+    home += goals[0];
+    away += goals[1];
+  }
+  uint16_t kit1 = 0, kit2 = 0;
+  if (const CLUB* a = f.away()) club_kit_colours(a, 1, &kit1, &kit2);
+  char text[64];
+  format_text(text, sizeof text, "Agg <%d - score1>-<%d - score2> ", home, away);
+  d.add_guio(GUIO_LABEL, 451, 55, 740, 65, 0, 0, 1, 0, 0, 64, 1, kit1, text, 0, 0, 0, -1);
+}
+
+void left_column(const MATCH_DAY_MATCH& m) {
+  DISPLAY& d = display();
+  const MATCH_VIEW* v = m.view;
+  // One column of 13 rows (clock, the history pair's row, the buttons) and, over it, the
+  // history pair in two columns; a grid packs its used rows, so unused ones are filled.
+  const int16_t control_row = d.add_area(5, 10, 85, 590, 1, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
+  char text[GUIO_TEXT_SIZE];
+  std::snprintf(text, sizeof text, "%d", m.record ? m.record->minute : 0);
+  set_slot(MATCH_SLOT_CLOCK, d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, kButtonChosen, 0, 0, kLayoutCentred, 5, PIXEL_YELLOW,
+                                        text, 0, 0, 0, control_row));
+  d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 1, 1, 0, 0, kLayoutCentred, 1, 0, "", 0, 0, 0, control_row);
+  const int16_t history = d.add_area(5, 10, 85, 590, 2, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
+  for (int column = 0; column < 2; ++column)
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, column, 0, 1, 0, 0, kLayoutCentred, 1, 0, "", 0, 0, 0, history);
+  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 1, kButtonStyle, 0, 0, kLayoutCentred, 1, light_grey(), "<<<", 0, SCREEN_BACK,
+             0, history);
+  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, 1, kButtonStyle, 0, 0, kLayoutCentred, 1, light_grey(), ">>>", 0,
+             SCREEN_FORWARD, 0, history);
+  uint32_t style = kButtonStyle;
+  get_match_control_text(slot(MATCH_SLOT_STATE), v, text, sizeof text, &style);
+  set_slot(MATCH_SLOT_CONTROL, d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 2, style, 0, 0, kLayoutCentred, 1, light_grey(),
+                                          text, 0, MATCH_CONTROL, 0, control_row));
+  const int32_t waiting = slot(MATCH_SLOT_TACTICS_CLUB);
+  for (int side = 0; side < 2; ++side) {
+    const CLUB* club = side == 0 ? m.copy.home() : m.copy.away();
+    char name[128] = "";
+    if (club) std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof club->short_name), club->short_name);
+    format_text(text, sizeof text, "{}<%s - team>{}\nTactics", club ? club->short_name_class : 0,
+                club ? club->short_name_class : 0, name);
+    const uint32_t s = club && club->id == waiting ? kButtonChosen : kButtonStyle;
+    set_slot(side == 0 ? MATCH_SLOT_HOME_TACTICS : MATCH_SLOT_AWAY_TACTICS,
+             d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 3 + side, s, 0, 0, kLayoutCentred, 1, light_grey(), text, 0,
+                        MATCH_TACTICS, club ? club->id : -1, control_row));
+  }
+  // The speed: for the managers of the two clubs, or for anyone at a match of two
+  // computer clubs.
+  const STAFF* viewer = menubar_owner();
+  const CLUB* home = m.copy.home();
+  const CLUB* away = m.copy.away();
+  const bool plays = viewer && ((home && home->manager == viewer->id) || (away && away->manager == viewer->id));
+  if (!plays && (human_club(home) || human_club(away))) return;
+  const int speed = human_manager && viewer ? human_manager->get_commentary_speed(viewer) : 125;
+  format_text(text, sizeof text, "Commentary\nSpeed");
+  const int16_t opener = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 5, kButtonStyle, 0, 0, kLayoutCentred, 1,
+                                    light_grey(), text, 0, 0, 0, control_row);
+  const int16_t menu = d.add_area(85, 200, 200, 300, 1, nullptr, 5, nullptr, kStyleBox, make_colour(0, 128, 0), opener);
+  static const char* const kNames[5] = {"  Very Fast", "  Fast", "  Medium<%s - COMMENTARY - medium commentary speed>",
+                                        "  Slow", "  Very Slow"};
+  const int faster = next_faster_speed(speed);
+  for (int i = 0; i < 5; ++i) {
+    format_text(text, sizeof text, kNames[i], "");
+    const int16_t item = d.add_guio(kSpeeds[i] == speed ? 0x2002u : GUIO_CLICKABLE, 0, 0, 0, 0, 0, i, 16,
+                                    make_colour(0, 128, 0), PIXEL_YELLOW, TEXT_LEFT, 1, PIXEL_BLACK, text, 0, MATCH_SPEED,
+                                    kSpeeds[i], menu);
+    if (kSpeeds[i] == faster) {
+      d.hot_key_char = ' ';
+      d.hot_key_widget = item;
+    }
+  }
+}
+
+void tabs(const MATCH_DAY_MATCH& m, int* top, int* bottom) {
+  CHOICE_ITEM items[TAB_ROW_MAX_ITEMS] = {};
+  int n = 0;
+  const CLUB* home = m.copy.home();
+  const CLUB* away = m.copy.away();
+  auto add = [&](const char* tmpl, int view, const CLUB* team) {
+    CHOICE_ITEM& it = items[n++];
+    it.font = -1;
+    char name[128] = "";
+    if (team) {
+      std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof team->short_name), team->short_name);
+      format_text(it.text, sizeof it.text, tmpl, team->short_name_class, team->short_name_class, name);
+    } else {
+      format_text(it.text, sizeof it.text, tmpl, "");
+    }
+    it.action = MATCH_TAB;
+    it.value = view;
+  };
+  add("Match Overview", 1, nullptr);
+  add("Match Stats", 2, nullptr);
+  add("Action Zones", 3, nullptr);
+  add("Match Report", 4, nullptr);
+  add("{}<%s - team>{} Stats", 6, home);
+  add("Player Ratings", 7, nullptr);
+  add("Latest Scores<%s - COMMENT - single line>", 8, nullptr);
+  add("{}<%s - team>{} Stats", 9, away);
+  add_screen_tab_rows(items, n, slot(MATCH_SLOT_VIEW), top, bottom, 1);
+}
+
+void bottom_bar(MATCH_DAY_MATCH& m) {
+  DISPLAY& d = display();
+  const STADIUM* ground = m.copy.stadium();
+  char text[GUIO_TEXT_SIZE];
+  if (!ground) {
+    format_text(text, sizeof text, "Unknown Stadium");
+  } else if (const CITY* city = city_of(ground)) {
+    char name[64], town[64];
+    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof ground->name), ground->name);
+    std::snprintf(town, sizeof town, "%.*s", static_cast<int>(sizeof city->name), city->name);
+    format_text(text, sizeof text, "{}<%s - stadium>{}, {}<%s - city>{}", ground->name_class, ground->name_class,
+                city->name_class, city->name_class, name, town);
+  } else {
+    std::snprintf(text, sizeof text, "%.*s", static_cast<int>(sizeof ground->name), ground->name);
+  }
+  d.add_guio(GUIO_LABEL, 100, 555, 790, 590, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 3, light_grey(), text, 0, 0, 0, -1);
+  if (slot(MATCH_SLOT_COMMENTARY) >= 0) return;
+  const int16_t line = d.add_guio(GUIO_LABEL, 100, 555, 790, 590, 0, 0, 1, 0, 0, kLayoutCentred, 3, 0, "", 0, 0, 0, -1);
+  set_slot(MATCH_SLOT_COMMENTARY, line);
+  if (slot(MATCH_SLOT_EVENT_SHOWN)) match_screen_engine().event_text(m, line, kCommentaryWidth, kListFont);
+}
+
+}  // namespace
+
+MATCH_SCREEN_ENGINE real_match_screen_engine() {
+  MATCH_SCREEN_ENGINE e{};
+  e.speed = [](const MATCH_DAY_MATCH& m) {
+    const MATCH_EVENT_HANDLER* h = handler_of(m);
+    return h ? static_cast<int>(h->commentary_speed) : 125;
+  };
+  e.set_speed = [](MATCH_DAY_MATCH& m, int speed) {
+    if (MATCH_EVENT_HANDLER* h = handler_of(m)) h->commentary_speed = static_cast<uint8_t>(speed);
+  };
+  e.extra_time_follows = [](const MATCH_DAY_MATCH& m) {
+    if (!m.engine) return 0;
+    return m.engine->shootout_state != 0 || (m.state == STEP_PERIOD_BREAK && m.engine->period_end == EXTRA_FIRST_END) ? 1 : 0;
+  };
+  e.stopped_for_restart = [](const MATCH_DAY_MATCH& m) { return m.engine && m.engine->restart_state ? 1 : 0; };
+  e.event_text = [](MATCH_DAY_MATCH& m, int16_t widget, int width, int font) {
+    MATCH_EVENT_HANDLER* h = handler_of(m);
+    if (h && m.view && m.view->event)
+      h->build_event_text(m.view->event, m.record, m.copy.comp_id, static_cast<uint16_t>(widget), width, false, font);
+  };
+  return e;
+}
+
+MATCH_SCREEN_ENGINE& match_screen_engine() {
+  static MATCH_SCREEN_ENGINE e = real_match_screen_engine();
+  return e;
+}
+
+int get_match_control_text(int32_t state, const MATCH_VIEW* view, char* text, int size, uint32_t* style) {
+  if (!view || !text || size < 100 || !style || state < MATCH_WAITING || state > MATCH_OVER) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  *style = kButtonStyle;
+  const int machine = screen_manager.current_machine;
+  const char* t = "Waiting";
+  switch (state) {
+    case MATCH_KICK_OFF: t = "Kick Off\nMatch"; break;
+    case MATCH_BREAK: t = "Re-start\nMatch"; break;
+    case MATCH_RUNNING:
+      if (holds(view, machine)) {
+        t = "Resume\nMatch";
+      } else if (view->opening_count) {
+        t = "Paused";
+        *style |= kButtonSunken;
+      } else {
+        t = "Pause\nMatch";
+      }
+      break;
+    case MATCH_OVER:
+      if (screen_manager.is_owner_inactive(screen_manager.front_seat().owner)) {
+        t = "Waiting\nFor Players";
+        *style |= kButtonSunken;
+      } else {
+        t = "Continue\nGame";
+      }
+      break;
+    default: break;
+  }
+  format_text(text, static_cast<std::size_t>(size), t);
+  return 1;
+}
+
+int open_match_screen(const STAFF* owner, int32_t match_index) {
+  MATCH_DAY_MATCH* m = day_match_at(match_index);
+  const SCREEN_OWNER seat_owner = owner ? human_manager_of(owner) : nullptr;
+  if (!seat_owner || !m || !m->view) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  screen_manager.open_screen_for_all(seat_owner, match_screen_draw, match_screen_event, 1, nullptr, nullptr);
+  const int32_t comp = m->comp ? static_cast<int32_t>(m->comp - match_day->comps.data()) : -1;
+  set_slots_for_all(seat_owner, {{MATCH_SLOT_MATCH, match_index}, {MATCH_SLOT_STATE, MATCH_WAITING},
+                                 {MATCH_SLOT_VIEW, MATCH_VIEW_OVERVIEW}, {MATCH_SLOT_CLOCK, -1}, {MATCH_SLOT_CONTROL, -1},
+                                 {MATCH_SLOT_HOME_TACTICS, -1}, {MATCH_SLOT_AWAY_TACTICS, -1},
+                                 {MATCH_SLOT_COMMENTARY, -1}, {MATCH_SLOT_COMP, comp}, {MATCH_SLOT_TACTICS_CLUB, -1},
+                                 {SCORES_SLOT_FIRST, -1}, {SCORES_SLOT_PAGE, 1}, {SCORES_SLOT_PAGES, 1}});
+  // The match never runs before this machine's viewer kicks off.
+  hold(m->view, 1);
+  if (!m->engine && match_day->start_watched_match(m) && m->engine)
+    screen_manager.set_param_for_all(seat_owner, MATCH_SLOT_STATE, MATCH_KICK_OFF);
+  return 1;
+}
+
+void match_screen_draw() {
+  MATCH_DAY_MATCH* m = shown_match();
+  if (!m || !m->view || slot(MATCH_SLOT_STATE) == MATCH_WAITING) {
+    set_background_picture(nullptr);
+    return;
+  }
+  MATCH_VIEW* v = m->view;
+  const int machine = screen_manager.current_machine;
+  // Back from a screen of the menu bar: the hold it left goes.
+  if (machine >= 0 && machine < MATCH_DAY_MACHINES && v->opening[machine] == MATCH_MENU_HOLD) release(v);
+  if (!set_stadium_background(m->copy.stadium(), 0, 1) && !set_comp_background(m->copy.comp(), 0, 1) &&
+      !set_club_background(m->copy.home(), 0, 1))
+    set_random_background();
+  team_bar(*m, true);
+  team_bar(*m, false);
+  scores(*m);
+  left_column(*m);
+  if (HUMAN_SLOT_STATE* st = get_human_slot_state()) st->match_screen_active = 1;
+  int top = 80, bottom = 545;
+  tabs(*m, &top, &bottom);
+  set_slot(MATCH_SLOT_COMMENTARY, -1);
+  // The other views come with their own band; the latest scores keep to this match.
+  if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES) draw_latest_scores_list(top, bottom, true);
+  bottom_bar(*m);
+}
+
+int match_screen_event(int hit) {
+  if (screen_manager.resuming && dialog_result.pending) return 0;
+  MATCH_DAY_MATCH* m = shown_match();
+  if (!m || !m->view) return SCREEN_CLOSE_STACKED;
+  MATCH_VIEW* v = m->view;
+  MATCH_SCREEN_ENGINE& engine = match_screen_engine();
+  if (v->played_at_once) return close_match_screen();
+  const int32_t state = slot(MATCH_SLOT_STATE);
+  if (state == MATCH_WAITING) {
+    if (!m->engine) match_day->start_watched_match(m);
+    if (!m->engine) return v->played_at_once ? close_match_screen() : 0;
+    set_slot(MATCH_SLOT_STATE, MATCH_KICK_OFF);
+    return SCREEN_REDRAW_AGAIN;
+  }
+  DISPLAY& d = display();
+  const bool idle = hit < 0;
+  const int32_t action = !idle && d.valid_guio(hit) ? d.guio_value(hit) : 0;
+  const int32_t value = !idle && d.valid_guio(hit) ? d.guio_object(hit) : 0;
+  STAFF* viewer = menubar_owner();
+  bool redraw = false, changed = false, update = false;
+  if (action == MATCH_SPEED) {
+    for (const int s : kSpeeds)
+      if (s == value) engine.set_speed(*m, s);
+  }
+  if (human_manager && viewer && engine.speed(*m) != human_manager->get_commentary_speed(viewer)) {
+    human_manager->set_commentary_speed(static_cast<int16_t>(engine.speed(*m)), viewer);
+    redraw = true;
+  }
+  const int machine = screen_manager.current_machine;
+  if (idle && human_manager && viewer && human_manager->is_on_holiday(viewer)) {
+    if (state == MATCH_KICK_OFF || state == MATCH_BREAK) {
+      set_slot(MATCH_SLOT_STATE, MATCH_RUNNING);
+      release(v);
+      return SCREEN_REDRAW_AGAIN;
+    }
+    if (state == MATCH_OVER) return close_match_screen();
+  }
+  if (idle && slot(MATCH_SLOT_STATE) == MATCH_RUNNING && match_day->advance_live_match(m)) {
+    update = true;
+    const uint8_t flags = v->flags;
+    if (flags & (MATCH_VIEW_HOME_GOAL | MATCH_VIEW_AWAY_GOAL)) redraw = true;
+    if ((flags & MATCH_VIEW_NEW_MINUTE) && !redraw) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%d", m->record ? m->record->minute : m->minute);
+      send_guio_text(static_cast<int16_t>(slot(MATCH_SLOT_CLOCK)), text);
+      changed = true;
+    }
+    if ((flags & MATCH_VIEW_EVENT) && v->event) {
+      if (!redraw) {
+        engine.event_text(*m, static_cast<int16_t>(slot(MATCH_SLOT_COMMENTARY)), kCommentaryWidth, kListFont);
+        changed = true;
+      }
+      set_slot(MATCH_SLOT_EVENT_SHOWN, 1);
+      const int32_t id = v->event->id & 0x7fff;
+      if (id == kEventInjury || (id >= kEventSentOffFirst && id <= kEventSentOffLast)) {
+        const CLUB* club = v->event->first_side == 1 ? m->copy.away() : m->copy.home();
+        if (manager_here(club)) set_slot(MATCH_SLOT_TACTICS_CLUB, club->id);
+      }
+    } else if (slot(MATCH_SLOT_EVENT_SHOWN)) {
+      const int16_t line = static_cast<int16_t>(slot(MATCH_SLOT_COMMENTARY));
+      send_guio_style(line, 1);
+      send_guio_text(line, "");
+      set_slot(MATCH_SLOT_EVENT_SHOWN, 0);
+      changed = true;
+    }
+    if (flags & MATCH_VIEW_BREAK) {
+      set_slot(MATCH_SLOT_STATE, MATCH_BREAK);
+      hold(v, 1);
+      redraw = true;
+    }
+    if (flags & MATCH_VIEW_FULL_TIME) {
+      set_slot(MATCH_SLOT_STATE, MATCH_OVER);
+      redraw = true;
+    }
+  }
+  // Another machine holds the match: the button says so, once each way.
+  if (idle) {
+    const bool elsewhere = v->opening_count > 0 && !holds(v, machine);
+    if (elsewhere != (slot(MATCH_SLOT_HELD_ELSEWHERE) != 0)) {
+      set_slot(MATCH_SLOT_HELD_ELSEWHERE, elsewhere ? 1 : 0);
+      if (!redraw) {
+        char text[100];
+        uint32_t style = kButtonStyle;
+        if (get_match_control_text(slot(MATCH_SLOT_STATE), v, text, sizeof text, &style)) {
+          const int16_t button = static_cast<int16_t>(slot(MATCH_SLOT_CONTROL));
+          send_guio_text(button, text);
+          send_guio_style(button, style);
+          changed = true;
+        }
+      }
+    }
+  }
+  // Tactics: before extra time or a shoot-out each manager here once, the away side first.
+  if (idle && slot(MATCH_SLOT_TACTICS_CLUB) < 0 && engine.extra_time_follows(*m)) {
+    for (const bool home : {false, true}) {
+      const int sent = home ? MATCH_SLOT_HOME_SENT : MATCH_SLOT_AWAY_SENT;
+      const CLUB* club = home ? m->copy.home() : m->copy.away();
+      if (slot(sent) == 0 && manager_here(club)) {
+        set_slot(MATCH_SLOT_TACTICS_CLUB, club->id);
+        break;
+      }
+    }
+  }
+  if (action == MATCH_TACTICS && (value == m->copy.home_id || value == m->copy.away_id) && club_at(value)) {
+    const int32_t previous = slot(MATCH_SLOT_TACTICS_CLUB);
+    set_slot(MATCH_SLOT_TACTICS_CLUB, value);
+    if (previous != value && !redraw) {
+      send_guio_style(static_cast<int16_t>(slot(MATCH_SLOT_HOME_TACTICS)),
+                      value == m->copy.home_id ? kButtonChosen : kButtonStyle);
+      send_guio_style(static_cast<int16_t>(slot(MATCH_SLOT_AWAY_TACTICS)),
+                      value == m->copy.away_id ? kButtonChosen : kButtonStyle);
+      changed = true;
+    }
+  }
+  if (const CLUB* club = club_at(slot(MATCH_SLOT_TACTICS_CLUB));
+      club && !(v->flags & MATCH_VIEW_EVENT) && (engine.stopped_for_restart(*m) || slot(MATCH_SLOT_STATE) != MATCH_RUNNING)) {
+    const SCREEN_OWNER own = manager_here(club);
+    if (own && own != screen_manager.front_seat().owner) screen_manager.swap_seat_owners(screen_manager.front_seat().owner, own);
+    set_slot(MATCH_SLOT_TACTICS_CLUB, -1);
+    hold(v, 1);
+    const bool home = club->id == m->copy.home_id;
+    const int reserve = side_flag_of(m->copy, club);
+    if (own && engine.extra_time_follows(*m)) {
+      set_slot(home ? MATCH_SLOT_HOME_SENT : MATCH_SLOT_AWAY_SENT, 1);
+      open_tactics_screen(club, reserve, -1, 0, 1);
+    } else {
+      const uint8_t status = m->state;
+      open_tactics_screen(club, reserve, -1, status == STEP_PLAYED || status == STEP_PERIOD_BREAK ? 1 : 0, 0);
+    }
+    return SCREEN_REDRAW;
+  }
+  if (action == MATCH_CONTROL) {
+    const int32_t now = slot(MATCH_SLOT_STATE);
+    if (now == MATCH_KICK_OFF || now == MATCH_BREAK) {
+      set_slot(MATCH_SLOT_STATE, MATCH_RUNNING);
+      release(v);
+      redraw = true;
+    } else if (now == MATCH_RUNNING) {
+      if (holds(v, machine)) release(v);
+      else hold(v, 1);
+      redraw = true;
+    } else if (now == MATCH_OVER) {
+      return close_match_screen();
+    }
+  } else if (action == MATCH_TAB) {
+    // Only the views the tabs offer: a remote machine's value is not taken on trust.
+    static constexpr int32_t kViews[] = {1, 2, 3, 4, 6, 7, 8, 9, 10};
+    const bool offered = std::find(std::begin(kViews), std::end(kViews), value) != std::end(kViews);
+    if (offered && value != slot(MATCH_SLOT_VIEW)) {
+      set_slot(MATCH_SLOT_VIEW, value);
+      redraw = true;
+    }
+  } else if (action == SCREEN_BACK || action == SCREEN_FORWARD) {
+    // Moving in the history leaves the match held as a screen of the menu bar does.
+    if (!holds(v, machine)) hold(v, MATCH_MENU_HOLD);
+    return action;
+  } else if (!idle && action != MATCH_SPEED && action != MATCH_TACTICS &&
+             !(slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES && action >= SCORES_CHOOSE && action <= SCORES_NEXT)) {
+    const int r = open_menubar_screen(hit);
+    if (r == SCREEN_REDRAW) {
+      if (!holds(v, machine)) hold(v, MATCH_MENU_HOLD);
+      return SCREEN_REDRAW;
+    }
+    if (r) return r;
+  }
+  if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES) latest_scores_list_event(hit, &redraw, &changed);
+  if (update && slot(MATCH_SLOT_VIEW) == MATCH_VIEW_OVERVIEW && (v->flags & (MATCH_VIEW_BREAK | MATCH_VIEW_GOAL_EVENT)))
+    redraw = true;
+  if (redraw) return SCREEN_REDRAW_AGAIN;
+  if (changed) send_screen_done(0, 0);
+  return 0;
+}
+
+// ---- The latest scores ----
+
+namespace {
+
+constexpr int kEventGoal = 1, kEventOwnGoal = 2, kEventPenalty = 3, kEventMissedPenalty = 4, kEventSentOff = 5,
+              kEventInjured = 6;
+constexpr int kRowWidgets = 6;
+
+uint16_t light_cyan() { return make_colour(128, 255, 255); }
+
+const MATCH_DAY_MATCH* reference_match() {
+  const MATCH_DAY_MATCH* m = day_match_at(slot(SCORES_SLOT_REFERENCE));
+  return m ? m : (match_day ? match_day->leading_match : nullptr);
+}
+
+bool in_play(uint8_t state) { return state == STEP_PLAYED; }
+bool at_break(uint8_t state) { return state == STEP_PERIOD_BREAK; }
+bool over(uint8_t state) { return state == STEP_OVER || state == STEP_ABANDONED; }
+bool started(const MATCH_DAY_MATCH* m) { return m && m->record && m->state != 255; }
+
+const char* status_text(const MATCH_DAY_MATCH& m, const MATCH_DAY_MATCH* reference) {
+  if (!started(&m) || !started(reference)) return "-";
+  const MATCH_DAY_MATCH* shown = &m;
+  const int mine = period_rank(m.record->period_end, at_break(m.state));
+  const int theirs = period_rank(reference->record->period_end, at_break(reference->state));
+  if (theirs < mine || (theirs == mine && reference->record->minute < m.record->minute)) shown = reference;
+  const int16_t end = shown->record->period_end;
+  const uint8_t s = shown->state;
+  if (in_play(s) && end == 495) return "1ST";
+  if (at_break(s) && end == 990) return "H/T";
+  if (in_play(s) && end == 990) return "2ND";
+  if (over(s) && end == 0) return "F/T";
+  if (in_play(s) && end == 1155) return "ET 1ST";
+  if (at_break(s) && end == 1320) return "ET H/T";
+  if (in_play(s) && end == 1320) return "ET 2ND";
+  if (over(s) && end == 1) return "ET F/T";
+  return "L/S";
+}
+
+// The key-event lines of one column of a fixture.
+struct EVENT_LINE {
+  int slot = 0, side = 0, kind = 0;
+  SCORE_CELL cell;
+};
+
+SCORE_CELL club_cell(const CLUB* club, bool first_team) {
+  SCORE_CELL c;
+  if (!club) return c;
+  char text[GUIO_TEXT_SIZE];
+  std::snprintf(text, sizeof text, "  %.*s", static_cast<int>(sizeof club->short_name), club->short_name);
+  c.text = text;
+  c.colour = human_club(club) ? PIXEL_YELLOW : light_cyan();
+  c.action = first_team ? LINK_CLUB : LINK_CLUB_VIEW_2;
+  c.value = club->id;
+  return c;
+}
+
+// The person of the record's sheet place when he still carries the names stored with
+// the match: his line links to him.
+const STAFF* linked_person(const MATCH_RECORD& r, int side, int place) {
+  const TEAM_SHEET_ENTRY& e = r.sheets[side].entries[place];
+  const STAFF* p = staff_at(e.person);
+  return p && p->first_name == e.names[0] && p->second_name == e.names[1] && p->common_name == e.names[2] ? p : nullptr;
+}
+
+// A fixture's rows: the match row, then its event lines column by column, counting the
+// goals the lines show.
+std::vector<SCORE_ROW> fixture_rows(const MATCH_DAY_MATCH& m, const MATCH_DAY_MATCH* reference) {
+  const FIXTURE& f = m.copy;
+  std::vector<EVENT_LINE> columns[2];
+  int goals[2] = {0, 0};
+  const MATCH_RECORD* r = m.record;
+  const int limit = r && reference && reference != &m && reference->record ? reference->record->minute : 1 << 30;
+  for (int i = 0; r && i < RECORD_EVENTS; ++i) {
+    const MATCH_RECORD_EVENT& e = r->events[i];
+    if (e.kind == 255 || e.side == 255) break;
+    if (e.kind < kEventGoal || e.kind > kEventInjured) continue;
+    const int minute = e.minute + 1;
+    if (minute > limit) continue;
+    const int side = e.side & 1;
+    const int column = e.kind == kEventOwnGoal ? 1 - side : side;
+    if (e.kind == kEventGoal || e.kind == kEventPenalty) ++goals[side];
+    if (e.kind == kEventOwnGoal) ++goals[1 - side];
+    const bool scored = e.kind == kEventGoal || e.kind == kEventPenalty;
+    char text[GUIO_TEXT_SIZE];
+    EVENT_LINE* same = nullptr;
+    for (EVENT_LINE& l : columns[column])
+      if (l.slot == e.slot && l.side == side &&
+          (l.kind == e.kind || (scored && (l.kind == kEventGoal || l.kind == kEventPenalty))))
+        same = &l;
+    if (same) {
+      if (e.kind == kEventPenalty) format_text(text, sizeof text, ", pen <%d - minute>", minute);
+      else std::snprintf(text, sizeof text, ", %d", minute);
+      same->cell.text += text;
+      continue;
+    }
+    char name[PERSON_NAME_CAPACITY + 1] = "";
+    MATCH_EVENT_HANDLER::get_player_name_text(r, e.slot, side, name, sizeof name, false, 1);
+    EVENT_LINE line;
+    line.slot = e.slot;
+    line.side = side;
+    line.kind = e.kind;
+    static const char* const kLines[] = {"",
+                                         "  <%s - player name> <%d - minute>",
+                                         "  <%s - player name> og <%d - minute>",
+                                         "  <%s - player name> pen <%d - minute>",
+                                         "  <%s - player name> m/pen <%d - minute>",
+                                         "  <%s - player name> sent off <%d - minute>",
+                                         "  <%s - player name> injured <%d - minute>"};
+    format_text(text, sizeof text, kLines[e.kind], name, minute);
+    line.cell.text = text;
+    line.cell.colour = e.kind == kEventOwnGoal                                              ? make_colour(255, 128, 0)
+                       : e.kind == kEventMissedPenalty || e.kind == kEventInjured ? make_colour(0, 192, 0)
+                       : e.kind == kEventSentOff                                           ? make_colour(255, 0, 0)
+                                                                                           : light_grey();
+    if (const STAFF* p = e.slot < SHEET_ENTRIES ? linked_person(*r, side, e.slot) : nullptr) {
+      const CLUB* team = side == 0 ? f.home() : f.away();
+      line.cell.action = team && is_national_team(team) ? kLinkNationalPlayer : LINK_PERSON;
+      line.cell.value = p->id;
+    }
+    columns[column].push_back(line);
+  }
+  std::vector<SCORE_ROW> rows(1);
+  SCORE_ROW& match = rows[0];
+  match.home = club_cell(f.home(), f.home_first_team != 0);
+  match.away = club_cell(f.away(), f.away_first_team != 0);
+  char text[GUIO_TEXT_SIZE];
+  if (m.state == STEP_ABANDONED) {
+    format_text(text, sizeof text, "A    <%s - COMMENT - abandoned>", "");
+    match.home_goals = text;
+    format_text(text, sizeof text, "    A<%s - COMMENT - abandoned>", "");
+    match.away_goals = text;
+  } else {
+    std::snprintf(text, sizeof text, "%d    ", goals[0]);
+    match.home_goals = text;
+    std::snprintf(text, sizeof text, "    %d", goals[1]);
+    match.away_goals = text;
+  }
+  match.separator = ":";
+  match.status = status_text(m, reference);
+  const std::size_t lines = std::max(columns[0].size(), columns[1].size());
+  for (std::size_t i = 0; i < lines; ++i) {
+    SCORE_ROW row;
+    if (i < columns[0].size()) row.home = columns[0][i].cell;
+    if (i < columns[1].size()) row.away = columns[1][i].cell;
+    rows.push_back(row);
+  }
+  if (f.home_aggregate != FIXTURE_NO_RESULT) {
+    const bool home_side = columns[0].size() <= columns[1].size();
+    const std::size_t at = 1 + (home_side ? columns[0].size() : columns[1].size());
+    if (at >= rows.size()) rows.resize(at + 1);
+    SCORE_CELL agg;
+    format_text(text, sizeof text, "   AGG <%d - score1>-<%d - score2> ", f.home_aggregate + goals[0],
+                f.away_aggregate + goals[1]);
+    agg.text = text;
+    agg.font = 2;
+    agg.colour = PIXEL_YELLOW;
+    (home_side ? rows[at].home : rows[at].away) = agg;
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<SCORE_PAGE> lay_out_latest_scores(int32_t comp_index, const MATCH_DAY_MATCH* reference, int rows) {
+  std::vector<SCORE_PAGE> pages;
+  const MATCH_DAY_COMP* group = day_comp_at(comp_index);
+  if (!group || rows <= 0) return pages;
+  const COMP_RECORD* record = comp_at(group->comp);
+  const bool plain = record && !FRIENDLY::is_friendly(record) && !is_special_comp(record);
+  const MATCH_DAY_MATCH* previous = nullptr;
+  int previous_events = 0;
+  for (int i = group->first_match; i >= 0 && i <= group->last_match; ++i) {
+    const MATCH_DAY_MATCH* m = day_match_at(i);
+    if (!m) break;
+    std::vector<SCORE_ROW> body = fixture_rows(*m, reference);
+    const FIXTURE& f = m->copy;
+    const bool coded = f.stage_code != 0 || f.round_code != 0;
+    const bool new_round = previous && (previous->copy.stage_code != f.stage_code || previous->copy.round_code != f.round_code);
+    auto place = [&](bool first_of_page) {
+      std::vector<SCORE_ROW> rows_of;
+      if (!first_of_page) rows_of.resize(static_cast<std::size_t>(std::max(1, 3 - previous_events)));
+      if (coded && (first_of_page || new_round || !previous)) {
+        SCORE_ROW heading, underline;
+        char name[GUIO_TEXT_SIZE] = "";
+        stage_round_name(f.stage_code, f.round_code, name, sizeof name, ROUND_NAME_FULL);
+        heading.home.text = name;
+        heading.home.colour = PIXEL_YELLOW;
+        int32_t link = 0;
+        if (plain && pack_stage_link(record->id, f.stage_code, f.round_code, &link)) {
+          heading.home.action = LINK_COMPETITION_STAGE;
+          heading.home.value = link;
+        }
+        underline.home.font = -1;  // the underline row
+        rows_of.push_back(heading);
+        rows_of.push_back(underline);
+      }
+      rows_of.insert(rows_of.end(), body.begin(), body.end());
+      return rows_of;
+    };
+    const bool fresh = pages.empty();
+    std::vector<SCORE_ROW> laid = place(fresh);
+    if (fresh || static_cast<int>(pages.back().size() + laid.size()) > rows) {
+      if (!fresh && !pages.back().empty()) laid = place(true);
+      pages.emplace_back();
+    }
+    // A fixture longer than a page keeps to it.
+    if (static_cast<int>(laid.size()) > rows) laid.resize(static_cast<std::size_t>(rows));
+    pages.back().insert(pages.back().end(), laid.begin(), laid.end());
+    previous = m;
+    previous_events = static_cast<int>(body.size()) - 1;
+  }
+  if (pages.empty()) pages.emplace_back();
+  return pages;
+}
+
+namespace {
+
+void send_cell(int16_t widget, const SCORE_CELL& c) {
+  if (c.font < 0) {  // a round heading's underline
+    send_guio_style(widget, kUnderline);
+    send_guio_colour_a(widget, PIXEL_YELLOW);
+    send_guio_text(widget, "");
+    send_guio_action(widget, 0);
+    return;
+  }
+  send_guio_style(widget, 1);
+  send_guio_font(widget, c.font);
+  send_guio_colour_c(widget, c.colour);
+  send_guio_text(widget, c.text.c_str());
+  send_guio_action(widget, c.action);
+  send_guio_user_value(widget, static_cast<uint32_t>(c.value));
+}
+
+// Sends the current page into the list's widgets.
+void fill_latest_scores() {
+  const int rows = slot(SCORES_SLOT_ROWS);
+  const int first = slot(SCORES_SLOT_FIRST);
+  if (rows <= 0 || first < 0) return;
+  const std::vector<SCORE_PAGE> pages = lay_out_latest_scores(slot(SCORES_SLOT_COMP), reference_match(), rows);
+  const int count = static_cast<int>(pages.size());
+  int page = slot(SCORES_SLOT_PAGE);
+  if (page < 1 || page > count) page = 1;
+  set_slot(SCORES_SLOT_PAGE, page);
+  set_slot(SCORES_SLOT_PAGES, count);
+  const SCORE_PAGE& shown = pages[static_cast<std::size_t>(page - 1)];
+  for (int r = 0; r < rows; ++r) {
+    const int16_t w = static_cast<int16_t>(first + r * kRowWidgets);
+    const SCORE_ROW row = r < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(r)] : SCORE_ROW{};
+    send_cell(w, row.home);
+    send_guio_text(static_cast<int16_t>(w + 1), row.home_goals.c_str());
+    send_guio_text(static_cast<int16_t>(w + 2), row.separator.c_str());
+    send_guio_text(static_cast<int16_t>(w + 3), row.away_goals.c_str());
+    send_cell(static_cast<int16_t>(w + 4), row.away);
+    send_guio_text(static_cast<int16_t>(w + 5), row.status.c_str());
+  }
+  const int16_t pager = static_cast<int16_t>(first + rows * kRowWidgets);
+  char text[64] = "";
+  if (count > 1) {
+    format_text(text, sizeof text, slot(SCORES_SLOT_HOLD) ? "Hold <%d - page>/<%d - max page>" : "Page <%d - page>/<%d - max page>",
+                page, count);
+    send_guio_style(pager, kStyleBox);
+    send_guio_text(pager, "<<");
+    send_guio_style(static_cast<int16_t>(pager + 1), 2);
+    send_guio_text(static_cast<int16_t>(pager + 1), text);
+    send_guio_style(static_cast<int16_t>(pager + 2), kStyleBox);
+    send_guio_text(static_cast<int16_t>(pager + 2), ">>");
+  } else {
+    for (int k = 0; k < 3; ++k) {
+      send_guio_style(static_cast<int16_t>(pager + k), 1);
+      send_guio_text(static_cast<int16_t>(pager + k), "");
+    }
+  }
+  set_slot(SCORES_SLOT_CLOCK, static_cast<int32_t>(get_clock()));
+}
+
+}  // namespace
+
+void draw_latest_scores_list(int top, int bottom, bool in_match) {
+  DISPLAY& d = display();
+  const MATCH_DAY_COMP* group = day_comp_at(slot(SCORES_SLOT_COMP));
+  const COMP_RECORD* record = group ? comp_at(group->comp) : nullptr;
+  const int count = group && group->first_match >= 0 ? group->last_match - group->first_match + 1 : 0;
+  const bool friendly = FRIENDLY::is_friendly(record);
+  const bool reserves = reserve_comp && group && group->comp == reserve_comp->record_id;
+  const bool plain = record && !friendly && !is_special_comp(record);
+  char name[64] = "", text[GUIO_TEXT_SIZE] = "";
+  if (record) std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof record->short_name), record->short_name);
+  const int left = in_match ? 110 : 100, right = in_match ? 780 : 790;
+  if (in_match) {
+    if (friendly && count > 1) format_text(text, sizeof text, "Friendlies Latest<%s - COMMENT - plural latest scores title>", "");
+    else if (reserves && count > 1) format_text(text, sizeof text, "Reserves Latest<%s - COMMENT - plural latest scores title>", "");
+    else format_text(text, sizeof text, "{}<%s - competition name>{} Latest", record ? record->short_name_class : 0,
+                     record ? record->short_name_class : 0, name);
+    d.add_guio(GUIO_LABEL, 110, top, 780, top + 35, 0, 0, 2, 0, 0, kLayoutCentred, 3, PIXEL_YELLOW, text, 0, 0, 0, -1);
+  } else {
+    if (friendly && count > 1) format_text(text, sizeof text, "Friendlies");
+    else if (reserves && count > 1) format_text(text, sizeof text, "Reserves");
+    else std::snprintf(text, sizeof text, "%s", name);
+    d.add_guio(GUIO_LABEL, 100, top, 790, top + 45, 0, 0, 2, 0, 0, kLayoutCentred, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
+  }
+  if (plain)
+    d.add_guio(GUIO_CLICKABLE | GUIO_FLAT, in_match ? 155 : 145, top, in_match ? 630 : 640, top + (in_match ? 35 : 45), 0, 0,
+               1, 0, 0, kLayoutCentred, 3, 0, "", 0, LINK_COMPETITION, record->id, -1);
+  int live = 0;
+  if (match_day)
+    for (const MATCH_DAY_COMP& c : match_day->comps) live += c.has_human_match != 0;
+  if (live >= 2) {
+    const int16_t chooser = d.add_guio(GUIO_CLICKABLE, left + 5, top + 5, left + 20, top + 25, 0, 0, kStyleBox, grey(), 0,
+                                       kLayoutCentred, 1, light_grey(), "", 0, 0, 0, -1);
+    const int16_t menu = d.add_area(left + 5, top + 25, left + 200, top + 25 + 20 * live, 1, nullptr, live, nullptr,
+                                    kStyleBox, make_colour(0, 128, 0), chooser);
+    int row = 0;
+    for (std::size_t i = 0; i < match_day->comps.size(); ++i) {
+      const MATCH_DAY_COMP& c = match_day->comps[i];
+      if (!c.has_human_match) continue;
+      const COMP_RECORD* r = comp_at(c.comp);
+      char item[GUIO_TEXT_SIZE] = "";
+      if (FRIENDLY::is_friendly(r)) format_text(item, sizeof item, "Friendlies");
+      else if (reserve_comp && c.comp == reserve_comp->record_id) format_text(item, sizeof item, "Reserves");
+      else if (r) std::snprintf(item, sizeof item, "%.*s", static_cast<int>(sizeof r->short_name), r->short_name);
+      d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, row++, 16, make_colour(0, 128, 0), PIXEL_YELLOW, TEXT_LEFT, 1, PIXEL_BLACK,
+                 item, 0, SCORES_CHOOSE, static_cast<int32_t>(i), menu);
+    }
+  }
+  const int list_top = top + (in_match ? 40 : 65);
+  const int line = get_font_height(kListFont) > 0 ? get_font_height(kListFont) : 1;
+  const int rows = std::max(1, (bottom - list_top - 16) / line);
+  set_slot(SCORES_SLOT_ROWS, rows);
+  static const uint8_t kWidths[4] = {22, 4, 22, 4};
+  const int16_t area = d.add_area(110, list_top, 780, bottom, 4, kWidths, rows, nullptr, 2, 0, -1);
+  for (int r = 0; r < rows; ++r) {
+    const int16_t w = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, r, 1, 0, 0, TEXT_LEFT, kListFont, 0, "", 0, 0, 0, area);
+    if (r == 0) set_slot(SCORES_SLOT_FIRST, w);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, r, 1, 0, 0, 64, kListFont, light_grey(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, r, 1, 0, 0, kLayoutCentred, kListFont, light_grey(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, r, 1, 0, 0, TEXT_LEFT, kListFont, light_grey(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 2, r, 1, 0, 0, TEXT_LEFT, kListFont, 0, "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 3, r, 1, 0, 0, kLayoutCentred, 2, light_grey(), "", 0, 0, 0, area);
+  }
+  d.add_guio(GUIO_CLICKABLE, right - 124, top + 5, right - 104, top + 25, 0, 0, 1, PIXEL_NAVY, 0, kLayoutCentred, 1,
+             light_grey(), "", 0, SCORES_PREVIOUS, 0, -1);
+  d.add_guio(GUIO_CLICKABLE, right - 102, top + 5, right - 27, top + 25, 0, 0, 1, 0, 0, kLayoutCentred, 2, PIXEL_YELLOW, "",
+             0, SCORES_HOLD, 0, -1);
+  d.add_guio(GUIO_CLICKABLE, right - 25, top + 5, right - 5, top + 25, 0, 0, 1, PIXEL_NAVY, 0, kLayoutCentred, 1,
+             light_grey(), "", 0, SCORES_NEXT, 0, -1);
+  fill_latest_scores();
+}
+
+int latest_scores_list_event(int hit, bool* redraw, bool* changed) {
+  DISPLAY& d = display();
+  const int32_t action = hit >= 0 && d.valid_guio(hit) ? d.guio_value(hit) : 0;
+  const int pages = std::max(1, slot(SCORES_SLOT_PAGES));
+  const int page = slot(SCORES_SLOT_PAGE);
+  switch (action) {
+    case SCORES_CHOOSE:
+      if (!day_comp_at(d.guio_object(hit))) return 0;
+      set_slot(SCORES_SLOT_COMP, d.guio_object(hit));
+      set_slot(SCORES_SLOT_PAGE, 1);
+      *redraw = true;
+      return 0;
+    case SCORES_PREVIOUS:
+      set_slot(SCORES_SLOT_PAGE, page <= 1 ? pages : page - 1);
+      *redraw = true;
+      return 0;
+    case SCORES_HOLD:
+      set_slot(SCORES_SLOT_HOLD, slot(SCORES_SLOT_HOLD) ? 0 : 1);
+      *redraw = true;
+      return 0;
+    case SCORES_NEXT:
+      set_slot(SCORES_SLOT_PAGE, page >= pages ? 1 : page + 1);
+      *redraw = true;
+      return 0;
+    default:
+      break;
+  }
+  // The clock wraps: the time since the last fill is taken unsigned.
+  const uint32_t since = static_cast<uint32_t>(get_clock()) - static_cast<uint32_t>(slot(SCORES_SLOT_CLOCK));
+  if (since >= static_cast<uint32_t>(SCORES_TURN_MS)) {
+    if (pages > 1 && !slot(SCORES_SLOT_HOLD)) set_slot(SCORES_SLOT_PAGE, page >= pages ? 1 : page + 1);
+    if (!*redraw) {
+      fill_latest_scores();
+      *changed = true;
+    }
+  }
+  return 0;
+}
+
+int open_latest_scores_screen(const STAFF* owner, int32_t comp_index) {
+  const SCREEN_OWNER seat_owner = owner ? human_manager_of(owner) : nullptr;
+  if (comp_index < 0 && match_day) {
+    const HUMAN_SLOT_STATE* seat = owner ? get_human_slot_state(owner) : nullptr;
+    const MATCH_DAY_MATCH* m = seat && seat->watched_match ? seat->watched_match : match_day->leading_match;
+    if (m && m->comp) comp_index = static_cast<int32_t>(m->comp - match_day->comps.data());
+  }
+  if (!seat_owner || !day_comp_at(comp_index)) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  screen_manager.open_screen_for_all(seat_owner, latest_scores_draw, latest_scores_event, 0, nullptr, nullptr);
+  set_slots_for_all(seat_owner, {{SCORES_SLOT_REFERENCE, -1}, {SCORES_SLOT_COMP, comp_index}, {SCORES_SLOT_ROWS, 0},
+                                 {SCORES_SLOT_FIRST, -1}, {SCORES_SLOT_PAGE, 1}, {SCORES_SLOT_HOLD, 0},
+                                 {SCORES_SLOT_PAGES, 1}, {SCORES_SLOT_CLOCK, 0}});
+  return 1;
+}
+
+void latest_scores_draw() {
+  const MATCH_DAY_COMP* group = day_comp_at(slot(SCORES_SLOT_COMP));
+  if (!group || !set_comp_background(comp_at(group->comp), 0, 1)) set_random_background();
+  char text[GUIO_TEXT_SIZE];
+  format_text(text, sizeof text, "Latest Scores<%s - COMMENT - single line>", "");
+  display().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, kStyleBox, select_colour(0), 0, kLayoutCentred, 7,
+                     select_colour(1), text, 0, 0, 0, -1);
+  draw_menubar(MENU_MODE_AUTOMATIC, 0);
+  if (group) draw_latest_scores_list(80, 535, false);
+  add_back_next_buttons(!screen_manager.is_at_history_start(1), !screen_manager.is_at_history_end());
+}
+
+int latest_scores_event(int hit) {
+  if (returning_from_dialog()) return menubar_handles(hit);
+  if (!day_comp_at(slot(SCORES_SLOT_COMP))) return menubar_handles(hit);
+  // His holiday does not run out while matches are shown.
+  STAFF* viewer = menubar_owner();
+  const MATCH_DAY_MATCH* lead = match_day ? match_day->leading_match : nullptr;
+  if (human_manager && viewer && human_manager->is_on_holiday(viewer) && (!lead || lead->state != STEP_OVER))
+    if (HUMAN_MANAGER_RECORD* r = human_manager_of(viewer)) r->holiday_clock = static_cast<int32_t>(get_clock());
+  bool redraw = false, changed = false;
+  latest_scores_list_event(hit, &redraw, &changed);
+  if (redraw) return SCREEN_REDRAW_AGAIN;
+  if (changed) send_screen_done(0, 0);
+  return menubar_handles(hit);
+}

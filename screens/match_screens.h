@@ -1,0 +1,158 @@
+// The match-day screens: the team selection check a human manager passes before his
+// match, the slot's fixtures and the entry that leads from them to the match screen, the
+// network wait screen of a follower, the live match screen and the latest scores.
+//
+// Screens name a match and a competition of the day by their indexes in the match day's
+// lists (-1 none); every call checks them against the live match day and a screen whose
+// match day is gone closes.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class COMP_TEXT;
+struct CLUB;
+struct FIXTURE;
+struct MATCH_DAY_MATCH;
+struct MATCH_VIEW;
+struct STAFF;
+
+// ---- The team selection check ----
+// Parameter slots.
+constexpr int TEAM_CHECK_SLOT_CLUB = 0;
+constexpr int TEAM_CHECK_SLOT_MATCH = 1;
+constexpr int TEAM_CHECK_SLOT_SIDE = 2;  // 1: the club's reserve or second side plays
+// The dialog-answer codes the match-day entry waits for, and the check's buttons.
+constexpr int32_t TEAM_CHECK_ANSWER = 1;
+constexpr int32_t SQUAD_NUMBERS_ANSWER = 67;
+constexpr int32_t TEAM_CHECK_OK = 1, TEAM_CHECK_NO = 2, TEAM_CHECK_YES = 3;
+
+// Stacks the check over the current seat's screen for the club and match of his seat
+// record; 1 when it opened. Without a record, a match or a club: the error box, nothing.
+int open_team_selection_check();
+// The first-eleven slot of the best captain (on equal ratings the lower slot); 255 when
+// the eleven is empty, and (with the error box) without a club.
+uint8_t pick_default_captain(const CLUB* club, int side_flag);
+// The check's heading and message for the club's side in the fixture: 1 a problem that
+// stops the match (answered with Ok), 0 the confirmation (No and Yes).
+int team_selection_message(const CLUB* club, int side_flag, const FIXTURE* fixture, char* heading, int heading_size,
+                           COMP_TEXT* message);
+void team_selection_check_draw();
+int team_selection_check_event(int hit);
+
+// The team sheet the human manager picks the side on: his own for a first team, the
+// club's for its reserve side.
+int team_check_sheet_flag(int side_flag);
+// The side flag of the club in the fixture: 1 when the side it fields is not its first team.
+int side_flag_of(const FIXTURE& fixture, const CLUB* club);
+// The index of the match in the live match day, -1 when it is none of its matches.
+int32_t day_match_index(const MATCH_DAY_MATCH* match);
+// The live match day's match of the index, none when gone.
+MATCH_DAY_MATCH* day_match_at(int32_t index);
+
+// ---- The slot's fixtures, the match-day entry and the follower's wait screen ----
+constexpr int FIXTURES_SLOT_COMP = 1;       // the competition of the day shown (its index)
+constexpr int FIXTURES_SLOT_FIRST_ROW = 2;
+constexpr int FIXTURES_SLOT_AREA = 3;
+constexpr int FIXTURES_SLOT_SCROLL = 4;     // the first draw scrolls to the viewer's fixture
+constexpr int32_t FIXTURES_CHOOSE = 1;      // a chooser item: value the competition's index
+constexpr int32_t FIXTURES_PROGRESS = 2;    // value: the fixture's index in the day
+
+// Opens the fixtures of the day's competition (its index) for every seat of the owner
+// (none: every seat); 0, with the error box, for no competition of the live match day.
+int open_fixtures_results_screen(const STAFF* owner, int32_t comp_index);
+// The day's competition of the competition record, -1 when it plays no match today.
+int32_t day_comp_of_record(int32_t comp_record);
+void fixtures_results_draw();
+int fixtures_results_event(int hit);
+
+// The match-day entry, called by the menu bar before its own commands: the answers of the
+// check and the squad numbers, and the match command. The event result, 0 when not its.
+int match_screens_pre_event(int hit);
+
+// The follower's screen: it hands the seat to the match screen at once.
+int open_network_wait_screen(const STAFF* owner);
+void network_wait_draw();
+int network_wait_event(int hit);
+
+// ---- The match screen ----
+constexpr int MATCH_SLOT_MATCH = 0;
+constexpr int MATCH_SLOT_STATE = 1;
+constexpr int MATCH_SLOT_VIEW = 2;
+constexpr int MATCH_SLOT_CLOCK = 3;
+constexpr int MATCH_SLOT_CONTROL = 4;
+constexpr int MATCH_SLOT_HOME_TACTICS = 5, MATCH_SLOT_AWAY_TACTICS = 6;
+constexpr int MATCH_SLOT_EVENT_SHOWN = 7;
+constexpr int MATCH_SLOT_COMMENTARY = 8;
+constexpr int MATCH_SLOT_COMP = 14;
+constexpr int MATCH_SLOT_TACTICS_CLUB = 21;  // -1 none
+constexpr int MATCH_SLOT_HELD_ELSEWHERE = 36;
+constexpr int MATCH_SLOT_HOME_SENT = 47, MATCH_SLOT_AWAY_SENT = 48;
+// Control states.
+constexpr int32_t MATCH_WAITING = 1, MATCH_KICK_OFF = 2, MATCH_BREAK = 3, MATCH_RUNNING = 4, MATCH_OVER = 5;
+// Actions.
+constexpr int32_t MATCH_TACTICS = 1;  // value: the club
+constexpr int32_t MATCH_CONTROL = 2;
+constexpr int32_t MATCH_TAB = 3;      // value: the view
+constexpr int32_t MATCH_SPEED = 12;   // value: the speed
+constexpr int32_t MATCH_VIEW_OVERVIEW = 1, MATCH_VIEW_SCORES = 8;
+// The hold a viewer leaves behind on a screen of the menu bar.
+constexpr int32_t MATCH_MENU_HOLD = -911;
+
+// Opens the match (its index in the day) for every seat of the human manager; 0, with
+// the error box, without one. This machine holds the match until its viewer kicks off.
+int open_match_screen(const STAFF* owner, int32_t match_index);
+void match_screen_draw();
+int match_screen_event(int hit);
+// The control button's text and style for the state; 1, or 0 with the error box.
+int get_match_control_text(int32_t state, const MATCH_VIEW* view, char* text, int size, uint32_t* style);
+
+// What the screen reads of and gives to the match's engine; a test puts a script here.
+struct MATCH_SCREEN_ENGINE {
+  int (*speed)(const MATCH_DAY_MATCH& match);  // the commentary's
+  void (*set_speed)(MATCH_DAY_MATCH& match, int speed);
+  int (*extra_time_follows)(const MATCH_DAY_MATCH& match);  // extra time or a shoot-out
+  int (*stopped_for_restart)(const MATCH_DAY_MATCH& match);
+  void (*event_text)(MATCH_DAY_MATCH& match, int16_t widget, int width, int font);
+};
+MATCH_SCREEN_ENGINE& match_screen_engine();
+MATCH_SCREEN_ENGINE real_match_screen_engine();
+
+// ---- The latest scores ----
+constexpr int SCORES_SLOT_REFERENCE = 0;  // the match whose minute the scores keep to; -1 the furthest live
+constexpr int SCORES_SLOT_COMP = 14;
+constexpr int SCORES_SLOT_ROWS = 15;
+constexpr int SCORES_SLOT_FIRST = 16;
+constexpr int SCORES_SLOT_PAGE = 17;
+constexpr int SCORES_SLOT_HOLD = 18;
+constexpr int SCORES_SLOT_PAGES = 19;
+constexpr int SCORES_SLOT_CLOCK = 20;
+constexpr int32_t SCORES_CHOOSE = 5, SCORES_PREVIOUS = 6, SCORES_HOLD = 7, SCORES_NEXT = 8;
+constexpr int32_t SCORES_TURN_MS = 5000;
+
+// One column's text of a row of the list.
+struct SCORE_CELL {
+  std::string text;
+  uint16_t colour = 0;
+  int font = 3;
+  int32_t action = 0, value = 0;
+};
+struct SCORE_ROW {
+  SCORE_CELL home, away;
+  std::string home_goals, separator, away_goals, status;
+};
+using SCORE_PAGE = std::vector<SCORE_ROW>;
+// The competition's fixtures laid out in pages of the rows, the events and goals revealed
+// up to the reference match's minute; no fixture is split across pages, and one longer
+// than a page is cut at its end.
+std::vector<SCORE_PAGE> lay_out_latest_scores(int32_t comp_index, const MATCH_DAY_MATCH* reference, int rows);
+
+// The screen for every seat of the owner on the day's competition (-1: his match's, else
+// the furthest live match's); 0, with the error box, without an owner or a competition.
+int open_latest_scores_screen(const STAFF* owner, int32_t comp_index);
+void latest_scores_draw();
+int latest_scores_event(int hit);
+// The list between the y values (the screen's, or the match screen's view with a
+// reference), then filled; its event: 0, with the redraw or widgets-changed flags raised.
+void draw_latest_scores_list(int top, int bottom, bool in_match);
+int latest_scores_list_event(int hit, bool* redraw, bool* changed);

@@ -1,0 +1,635 @@
+// The match-day screens over the tiny world: the team selection check's messages and
+// answers, the entry that leads through it to the match, the fixtures screen and the
+// follower's wait screen.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../game/menubar_fixture.h"
+#include "comp/fixture.h"
+#include "database/clubs_jobs.h"
+#include "database/person_names.h"
+#include "match/engine/match_engine.h"
+#include "match/match_record.h"
+#include "platform/comp_text.h"
+#include "screens/match_screens.h"
+#include "screens/player_availability.h"
+#include "support/boxes.h"
+#include "tactics/tactics_manager.h"
+
+namespace {
+
+// The absences a case gives its players, by person.
+struct MatchCheckFakes {
+  std::map<int32_t, PLAYER_ABSENCE> absent;
+};
+MatchCheckFakes* g_fakes = nullptr;
+PLAYER_ABSENCE fake_of(const STAFF* p) {
+  auto it = g_fakes->absent.find(p->id);
+  return it == g_fakes->absent.end() ? PLAYER_ABSENCE{} : it->second;
+}
+PLAYER_ABSENCE_TESTS fake_absence_tests() {
+  PLAYER_ABSENCE_TESTS t{};
+  t.international = [](const STAFF* p, const DATE&, const CLUB*) { return fake_of(p).international; };
+  t.loaned_out = [](const STAFF* p, const CLUB*) { return fake_of(p).loaned_out; };
+  t.ineligible = [](const STAFF* p, const FIXTURE*) { return fake_of(p).ineligible; };
+  t.banned = [](const STAFF* p, const FIXTURE*) { return fake_of(p).banned; };
+  t.injured = [](const STAFF* p) { return fake_of(p).injured; };
+  t.no_permit = [](const STAFF* p, const CLUB*) { return fake_of(p).no_permit; };
+  return t;
+}
+
+class MatchScreens : public MenubarTest {
+ protected:
+  void SetUp() override {
+    MenubarTest::SetUp();
+    create_tactics_manager();
+    g_fakes = &fakes;
+    player_absence_tests() = fake_absence_tests();
+    sit(0);
+    club = first_club();
+    ASSERT_NE(club, nullptr);
+    club->manager = seat(0)->id;
+    seat(0)->club = club->id;
+    seat(0)->seat_state = SEAT_ACTIVE;
+    // Players of any club will do: the sheet is all the check reads of them.
+    for (int32_t i = 0; i < db_staff_count - 16 && players.size() < 16; ++i)
+      if (player_data_of(&db_staff[i])) players.push_back(&db_staff[i]);
+    ASSERT_EQ(players.size(), 16u);
+    tactics_manager->clear_team_sheet(club, 1);
+    match_day = new MATCH_DAY(current_date, 0);
+    MATCH_DAY_MATCH m;
+    m.copy = new_fixture();
+    m.copy.home_id = club->id;
+    m.copy.away_id = other_club()->id;
+    m.copy.comp_id = -1;
+    m.copy.rules = 5;  // five substitutes named
+    match_day->matches.push_back(m);
+    state(0)->watched_match = &match_day->matches[0];
+    state(0)->watched_club = club;
+  }
+  void TearDown() override {
+    screen_manager.reset();
+    player_absence_tests() = real_player_absence_tests();
+    g_fakes = nullptr;
+    destroy_tactics_manager();
+    MenubarTest::TearDown();
+  }
+  CLUB* other_club() const {
+    for (int32_t i = 0; i < db_club_count; ++i)
+      if (&db_clubs[i] != club && !is_national_team(&db_clubs[i])) return &db_clubs[i];
+    return nullptr;
+  }
+  // Sheet slots 0..n-1 take the first n players.
+  void pick(int n) {
+    for (int k = 0; k < n; ++k) tactics_manager->set_team_sheet_player(club, k, players[static_cast<std::size_t>(k)], 1);
+  }
+  std::string name(int k) const {
+    char text[PERSON_NAME_CAPACITY] = "";
+    staff_name(players[static_cast<std::size_t>(k)], text, sizeof text, 1);
+    return text;
+  }
+  // The check's heading and message for the club in today's match.
+  std::pair<std::string, std::string> check(int* problem = nullptr) {
+    char heading[128] = "";
+    COMP_TEXT text;
+    const int p = team_selection_message(club, 0, &match_day->matches[0].copy, heading, sizeof heading, &text);
+    if (problem) *problem = p;
+    return {heading, text.get_text() ? text.get_text() : ""};
+  }
+
+  MatchCheckFakes fakes;
+  CLUB* club = nullptr;
+  std::vector<STAFF*> players;
+};
+
+TEST_F(MatchScreens, TheFirstProblemOfTheSquadStopsTheMatch) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, PLAYER_ABSENCE>> absent;
+    std::string expected;  // {0}, {1}, {2}: the players of sheet slots 0, 1, 2
+  };
+  PLAYER_ABSENCE banned_and_injured;
+  banned_and_injured.banned = banned_and_injured.injured = true;
+  PLAYER_ABSENCE banned, injured, cup_tied, late, loaned_permit;
+  banned.banned = true;
+  injured.injured = true;
+  cup_tied.ineligible = 1;
+  late.ineligible = 5;
+  loaned_permit.no_permit = true;
+  const std::vector<Case> cases = {
+      {"banned before injured", {{0, banned_and_injured}, {1, injured}}, "{0} is banned for this match."},
+      {"the first reason only", {{0, cup_tied}, {1, late}, {2, cup_tied}},
+       "{0} and {2} are cup-tied for this match."},
+      {"three names", {{0, banned}, {1, banned}, {2, banned}}, "{0}, {1}, and {2} are banned for this match."},
+      {"two injured", {{1, injured}, {2, injured}}, "{1} and {2} are injured, and are unavailable for this match."},
+      {"no permit", {{2, loaned_permit}}, "{2} does not have a work permit, and is unavailable for this match."},
+  };
+  pick(11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fakes.absent.clear();
+    for (const auto& [k, a] : c.absent) fakes.absent[players[static_cast<std::size_t>(k)]->id] = a;
+    std::string expected = c.expected;
+    for (int k = 0; k < 3; ++k)
+      for (std::size_t at; (at = expected.find("{" + std::to_string(k) + "}")) != std::string::npos;)
+        expected.replace(at, 3, name(k));
+    int problem = 0;
+    const auto [heading, text] = check(&problem);
+    EXPECT_EQ(problem, 1);
+    EXPECT_EQ(heading, "Team Selection");
+    EXPECT_EQ(text, expected);
+  }
+}
+
+TEST_F(MatchScreens, FriendliesAndReservesNeverAskForWorkPermits) {
+  pick(16);
+  PLAYER_ABSENCE no_permit;
+  no_permit.no_permit = true;
+  fakes.absent[players[0]->id] = no_permit;
+  match_day->matches[0].copy.comp_id = db_comp_count - 1;  // a friendly tournament
+  int problem = 1;
+  EXPECT_EQ(check(&problem).first, "Please Confirm");
+  EXPECT_EQ(problem, 0);
+}
+
+TEST_F(MatchScreens, TooFewPlayersAreCountedInWords) {
+  struct Case {
+    int picked;
+    const char* expected;
+  };
+  for (const Case c : {Case{0, "You have not selected any outfield players. You must select eleven outfield players, "
+                               "and may select a squad of up to sixteen."},
+                       Case{1, "You have only selected one outfield player. You must select eleven outfield players, "
+                               "and may select a squad of up to sixteen."},
+                       Case{7, "You have only selected seven outfield players. You must select eleven outfield "
+                               "players, and may select a squad of up to sixteen."}}) {
+    SCOPED_TRACE(c.picked);
+    tactics_manager->clear_team_sheet(club, 1);
+    pick(c.picked);
+    int problem = 0;
+    EXPECT_EQ(check(&problem), std::make_pair(std::string("Team Selection"), std::string(c.expected)));
+    EXPECT_EQ(problem, 1);
+  }
+}
+
+TEST_F(MatchScreens, ElevenWithoutCaptainOrSubstitutesAskToProceedAndYesNamesTheCaptain) {
+  pick(11);
+  tactics_manager->set_captain_person(club, nullptr, 1);
+  const uint8_t pick_slot = pick_default_captain(club, 0);
+  ASSERT_LT(pick_slot, 11);
+  const auto [heading, text] = check();
+  EXPECT_EQ(heading, "Please Confirm");
+  EXPECT_EQ(text, "You have not selected a captain. " + name(pick_slot) +
+                      " will be selected as captain.\n\nYou have not selected any substitutes from a possible "
+                      "five.\n\nProceed to the match ?");
+  // The dialog: Yes makes him captain and answers the entry; No leaves the sheet alone.
+  ASSERT_EQ(open_team_selection_check(), 1);
+  draw();
+  EXPECT_GE(widget_text("Please Confirm"), 0);
+  EXPECT_EQ(event(widget(TEAM_CHECK_YES)), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(tactics_manager->get_captain(club, 1), players[pick_slot]->id);
+  EXPECT_EQ(dialog_result.code, TEAM_CHECK_ANSWER);
+  EXPECT_EQ(dialog_result.answer, TEAM_CHECK_YES);
+}
+
+TEST_F(MatchScreens, TheCheckOpensOnlyForASeatWithAClubInAMatch) {
+  struct Case {
+    const char* what;
+    bool match, club;
+    int opened;
+  };
+  for (const Case c : {Case{"no match", false, true, 0}, Case{"a follower", true, false, 0}, Case{"his club", true, true, 1}}) {
+    SCOPED_TRACE(c.what);
+    screen_manager.reset();
+    sit(0);
+    ASSERT_EQ(screen_manager.open_screen(menubar_test::bar_screen_draw, menubar_test::bar_screen_event), 1);
+    state(0)->watched_match = c.match ? &match_day->matches[0] : nullptr;
+    state(0)->watched_club = c.club ? club : nullptr;
+    BoxRecorder boxes;
+    EXPECT_EQ(open_team_selection_check(), c.opened);
+    EXPECT_EQ(screen_manager.is_current_stacked(), c.opened);
+    EXPECT_EQ(boxes.count(), c.opened ? 0u : 1u) << "the error box";
+  }
+  // Ok and No answer with their action; a match day that is gone closes the dialog.
+  draw();
+  EXPECT_EQ(event(widget(TEAM_CHECK_OK)), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(dialog_result.answer, TEAM_CHECK_OK);
+}
+
+// ---- The match screen, the entry and the fixtures ----
+
+// The scripted engine of one live match: a step result per idle pass, then 2.
+struct MatchScreenScript {
+  std::vector<uint8_t> steps;
+  std::size_t next = 0;
+  int goals[2] = {0, 0};
+  int minute = 0;
+  int speed = 125;
+  int extra_time = 0;
+  int restart = 0;
+};
+MatchScreenScript* g_script = nullptr;
+
+LIVE_MATCH_VALUES scripted_match_values() {
+  LIVE_MATCH_VALUES v{};
+  v.step = [](MATCH_DAY_MATCH&) -> uint8_t {
+    const uint8_t s = g_script->next < g_script->steps.size() ? g_script->steps[g_script->next] : 2;
+    ++g_script->next;
+    ++g_script->minute;
+    return s;
+  };
+  v.goals = [](const MATCH_DAY_MATCH&, int side) { return g_script->goals[side]; };
+  v.minute = [](const MATCH_DAY_MATCH&) { return g_script->minute; };
+  v.restart_state = [](const MATCH_DAY_MATCH&) { return g_script->restart; };
+  v.next_event = [](MATCH_DAY_MATCH&) -> const MATCH_EVENT* { return nullptr; };
+  v.event_category = [](const MATCH_DAY_MATCH&, const MATCH_EVENT*) { return 1; };
+  v.event_shown = [](const MATCH_DAY_MATCH&) { return true; };
+  v.speed = [](const MATCH_DAY_MATCH&) { return g_script->speed; };
+  v.refresh = [](MATCH_DAY_MATCH& m) {
+    m.record->minute = static_cast<int16_t>(g_script->minute);
+    m.record->sheets[0].goals = static_cast<uint8_t>(g_script->goals[0]);
+    m.record->sheets[1].goals = static_cast<uint8_t>(g_script->goals[1]);
+  };
+  return v;
+}
+MATCH_SCREEN_ENGINE scripted_screen_engine() {
+  MATCH_SCREEN_ENGINE e{};
+  e.speed = [](const MATCH_DAY_MATCH&) { return g_script->speed; };
+  e.set_speed = [](MATCH_DAY_MATCH&, int speed) { g_script->speed = speed; };
+  e.extra_time_follows = [](const MATCH_DAY_MATCH&) { return g_script->extra_time; };
+  e.stopped_for_restart = [](const MATCH_DAY_MATCH&) { return g_script->restart; };
+  e.event_text = [](MATCH_DAY_MATCH&, int16_t, int, int) {};
+  return e;
+}
+
+class MatchScreen : public MatchScreens {
+ protected:
+  void SetUp() override {
+    MatchScreens::SetUp();
+    g_script = &script;
+    saved_values = live_match_values();
+    live_match_values() = scripted_match_values();
+    match_screen_engine() = scripted_screen_engine();
+    MATCH_DAY_MATCH& m = match_day->matches[0];
+    m.view = new MATCH_VIEW;
+    m.record = new_match_record();
+    // A stand-in: the scripts answer for the engine, which is never called.
+    m.engine = reinterpret_cast<KV3_MATCH_ENGINE*>(&script);
+    m.view->viewing[0] = 1;
+    m.view->viewing_count = 1;
+    match_day->match_count = 1;
+  }
+  void TearDown() override {
+    match_day->matches[0].engine = nullptr;  // the day frees the view and the record
+    match_screen_engine() = real_match_screen_engine();
+    live_match_values() = saved_values;
+    g_script = nullptr;
+    screen_manager.current_machine = 0;
+    MatchScreens::TearDown();
+  }
+  MATCH_VIEW& view() { return *match_day->matches[0].view; }
+  int32_t control_state() const { return screen_manager.get_param(MATCH_SLOT_STATE); }
+  std::string control() {
+    const int w = widget(MATCH_CONTROL);
+    return w >= 0 ? d().guios[w].text : "";
+  }
+  // An idle pass a second on (past the minute's hold), the screen drawn when it asks.
+  int idle() {
+    clock_ms += 1000;
+    headless::set_clock(clock_ms);
+    const int r = event(-1);
+    if (r == SCREEN_REDRAW_AGAIN || r == SCREEN_REDRAW) draw();
+    return r;
+  }
+  int press(int32_t action) {
+    const int r = command(action);
+    if (r == SCREEN_REDRAW_AGAIN || r == SCREEN_REDRAW) draw();
+    return r;
+  }
+
+  MatchScreenScript script;
+  LIVE_MATCH_VALUES saved_values{};
+  uint32_t clock_ms = 100000;
+};
+
+TEST_F(MatchScreen, KicksOffPausesBreaksAndEndsWithTheSeatLeavingTheMatch) {
+  ASSERT_EQ(open_match_screen(seat(0), 0), 1);
+  EXPECT_EQ(control_state(), MATCH_WAITING);
+  EXPECT_EQ(view().opening[0], 1) << "held until the kick-off";
+  draw();
+  EXPECT_LT(widget(MATCH_CONTROL), 0) << "nothing drawn while waiting";
+  EXPECT_EQ(idle(), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(control(), "Kick Off\nMatch");
+  shot("match_kick_off");
+  EXPECT_EQ(press(MATCH_CONTROL), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(control_state(), MATCH_RUNNING);
+  EXPECT_EQ(view().opening_count, 0);
+  EXPECT_EQ(control(), "Pause\nMatch");
+  script.steps = {1, 1, 4, 1, 2};
+  // A minute: only the clock changes.
+  EXPECT_EQ(idle(), 0);
+  EXPECT_STREQ(d().guios[screen_manager.get_param(MATCH_SLOT_CLOCK)].text, "1");
+  // Paused here: "Resume" here, "Paused" (sunken) on another machine, and the match stands.
+  EXPECT_EQ(press(MATCH_CONTROL), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(control(), "Resume\nMatch");
+  char text[100];
+  uint32_t style = 0;
+  screen_manager.current_machine = 1;
+  ASSERT_EQ(get_match_control_text(MATCH_RUNNING, &view(), text, sizeof text, &style), 1);
+  screen_manager.current_machine = 0;
+  EXPECT_STREQ(text, "Paused");
+  EXPECT_EQ(style & 0x40u, 0x40u);
+  const std::size_t stepped = script.next;
+  idle();
+  EXPECT_EQ(script.next, stepped) << "no step while held";
+  EXPECT_EQ(press(MATCH_CONTROL), SCREEN_REDRAW_AGAIN);
+  // The break holds the match until the restart.
+  while (control_state() == MATCH_RUNNING && script.next < 5) idle();
+  EXPECT_EQ(control_state(), MATCH_BREAK);
+  EXPECT_EQ(control(), "Re-start\nMatch");
+  EXPECT_EQ(view().opening[0], 1);
+  EXPECT_EQ(press(MATCH_CONTROL), SCREEN_REDRAW_AGAIN);
+  while (control_state() == MATCH_RUNNING && script.next < 8) idle();
+  EXPECT_EQ(control_state(), MATCH_OVER);
+  EXPECT_EQ(control(), "Continue\nGame");
+  EXPECT_EQ(command(MATCH_CONTROL), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(state(0)->watched_match, nullptr) << "the seat left the match";
+}
+
+TEST_F(MatchScreen, HoldsAnotherMachineSeesAndTheMenuBarHoldEndsAtTheNextDraw) {
+  ASSERT_EQ(open_match_screen(seat(0), 0), 1);
+  script.steps.assign(10, 1);
+  idle();
+  press(MATCH_CONTROL);
+  // Another machine pauses: the button turns "Paused" by a widget message, and back.
+  mark_machine(view().opening, view().opening_count, 1);
+  EXPECT_EQ(event(-1), 0);
+  EXPECT_EQ(control(), "Paused");
+  unmark_machine(view().opening, view().opening_count, 1);
+  EXPECT_EQ(event(-1), 0);
+  EXPECT_EQ(control(), "Pause\nMatch");
+  // Back in the history holds the match as a screen of the menu bar does, counted once.
+  EXPECT_EQ(command(SCREEN_BACK), SCREEN_BACK);
+  EXPECT_EQ(view().opening[0], MATCH_MENU_HOLD);
+  EXPECT_EQ(command(SCREEN_BACK), SCREEN_BACK);
+  EXPECT_EQ(view().opening_count, 1);
+  draw();
+  EXPECT_EQ(view().opening_count, 0) << "drawing the screen again releases it";
+  // A machine that drops loses its marks and holds nothing.
+  mark_machine(view().opening, view().opening_count, 0);
+  match_day->matches[0].state = STEP_OVER;  // over: nothing is left to play out
+  match_day->leave_live_match();
+  EXPECT_EQ(view().opening_count, 0);
+}
+
+TEST_F(MatchScreen, TheScoresTheSpeedButtonAndItsHotKey) {
+  struct Case {
+    const char* what;
+    bool human_home, human_away, viewer_plays;
+    uint8_t state;
+    int speed;
+    bool speed_button;
+    const char* hot_key;  // the item the space bar picks
+    const char* score;
+  };
+  CLUB* away = other_club();
+  const int32_t away_manager = away->manager;
+  for (const Case c : {Case{"his own match", true, false, true, 255, 20, true, "Very Slow", "0"},
+                       Case{"two computer clubs", false, false, false, 255, 90, true, "Fast", "0"},
+                       Case{"a human's club, not his", false, true, false, 255, 125, false, "", "0"},
+                       Case{"abandoned", true, false, true, STEP_ABANDONED, 150, true, "Slow", "A"}}) {
+    SCOPED_TRACE(c.what);
+    club->manager = c.human_home && c.viewer_plays ? seat(0)->id : (c.human_home ? seat(1)->id : -1);
+    away->manager = c.human_away ? seat(1)->id : away_manager;
+    if (c.human_away || (c.human_home && !c.viewer_plays)) {
+      sit(1, false);
+      seat(1)->club = c.human_away ? away->id : club->id;
+      seat(1)->seat_state = SEAT_ACTIVE;
+    }
+    human_manager->set_commentary_speed(static_cast<int16_t>(c.speed), seat(0));
+    script.speed = c.speed;
+    match_day->matches[0].state = c.state;
+    screen_manager.reset();
+    sit(0);
+    ASSERT_EQ(open_match_screen(seat(0), 0), 1);
+    idle();
+    EXPECT_EQ(widget_text("Commentary\nSpeed") >= 0, c.speed_button);
+    if (c.speed_button) {
+      ASSERT_GE(d().hot_key_widget, 0);
+      const std::string item = d().guios[d().hot_key_widget].text;
+      EXPECT_EQ(item.substr(item.find_first_not_of(' ')), c.hot_key);
+    }
+    EXPECT_GE(widget_text(c.score), 0);
+  }
+  away->manager = away_manager;
+}
+
+TEST_F(MatchScreen, YesOpensTheMatchUnlessAnotherManagerHereMustConfirmFirst) {
+  auto answer_yes = [] {
+    set_dialog_result(TEAM_CHECK_ANSWER, TEAM_CHECK_YES);
+    screen_manager.resuming = 1;
+    const int r = match_screens_pre_event(-1);
+    screen_manager.resuming = 0;
+    return r;
+  };
+  // The other club's manager at this machine, in the same match, confirms his side first.
+  sit(1, false);
+  screen_manager.seats[0][1].owner = human_manager_of(seat(1));
+  screen_manager.seat_count[0] = 2;
+  state(1)->watched_match = &match_day->matches[0];
+  EXPECT_EQ(answer_yes(), SCREEN_DONE_IDLE);
+  EXPECT_EQ(screen_manager.pending_front_owner, human_manager_of(seat(1)));
+  screen_manager.pending_front_owner = nullptr;
+  state(1)->watched_match = nullptr;
+  EXPECT_EQ(answer_yes(), SCREEN_REDRAW);
+  EXPECT_EQ(screen_manager.front_seat().current->draw, match_screen_draw);
+  EXPECT_FALSE(dialog_result.pending);
+  // No leaves him where he was.
+  set_dialog_result(TEAM_CHECK_ANSWER, TEAM_CHECK_NO);
+  screen_manager.resuming = 1;
+  EXPECT_EQ(match_screens_pre_event(-1), SCREEN_REDRAW_AGAIN);
+  screen_manager.resuming = 0;
+}
+
+TEST_F(MatchScreen, TheMatchCommandGoesToTheCheckAndAFollowerStraightToTheMatch) {
+  screen_manager.pending_action = MENU_CONTINUE;
+  EXPECT_EQ(match_screens_pre_event(-1), SCREEN_REDRAW);
+  EXPECT_EQ(screen_manager.front_seat().current->draw, team_selection_check_draw);
+  // A follower has no side to check; from his wait screen the match opens over it, and
+  // once he has left the match the wait screen hands the seat on.
+  screen_manager.reset();
+  sit(0);
+  state(0)->watched_club = nullptr;
+  ASSERT_EQ(open_network_wait_screen(seat(0)), 1);
+  EXPECT_EQ(event(-1), SCREEN_REDRAW);
+  EXPECT_EQ(screen_manager.front_seat().current->draw, match_screen_draw);
+  state(0)->watched_match = nullptr;
+  screen_manager.pending_action = 0;
+  EXPECT_EQ(network_wait_event(-1), SCREEN_DONE_IDLE);
+}
+
+TEST_F(MatchScreen, TheFixturesFirstWalkShowsHumanCompetitionsFirstThenEnds) {
+  MATCH_DAY_COMP plain, human;
+  plain.comp = human.comp = -1;
+  plain.of_interest = 1;
+  human.has_human_match = human.of_interest = 1;
+  plain.first_match = plain.last_match = human.first_match = human.last_match = 0;
+  match_day->comps = {plain, human};
+  results_screen_running = 1;
+  screen_manager.pending_action = MENU_CONTINUE;
+  std::vector<int32_t> shown;
+  for (int r; (r = match_screens_pre_event(-1)) == SCREEN_REDRAW && shown.size() < 4;) {
+    shown.push_back(screen_manager.get_param(FIXTURES_SLOT_COMP));
+    draw();  // seen by this machine
+  }
+  results_screen_running = 0;
+  screen_manager.pending_action = 0;
+  EXPECT_EQ(shown, (std::vector<int32_t>{1, 0}));
+  EXPECT_EQ(match_screens_pre_event(-1), 0) << "out of the fixtures-first phase the command is not the walk's";
+}
+
+TEST_F(MatchScreen, AOneFixtureFriendlyIsTitledByItsNameWithoutAChooser) {
+  COMP_RECORD* friendly = comp_at(db_comp_count - 1);
+  ASSERT_NE(friendly, nullptr);
+  std::snprintf(friendly->name, sizeof friendly->name, "Summer Cup");
+  MATCH_DAY_COMP day;
+  day.comp = friendly->id;
+  day.first_match = day.last_match = 0;
+  match_day->comps = {day};
+  ASSERT_EQ(open_fixtures_results_screen(nullptr, 0), 1);
+  draw();
+  shot("match_fixtures");
+  EXPECT_GE(widget_text("Summer Cup"), 0);
+  std::string heading = get_time_of_day_name(match_day->slot(), 1);
+  EXPECT_GE(widget_text((heading + " Fixture").c_str()), 0);
+  auto choosers = [] {
+    int n = 0;
+    for (int i = 0; i < d().guio_count; ++i) n += d().guios[i].menu >= 0 && d().guios[i].x0 == 105;
+    return n;
+  };
+  EXPECT_EQ(choosers(), 0);
+  EXPECT_EQ(match_day->comps[0].per_machine[0], 1) << "seen by this machine";
+  // Two fixtures: "Friendlies", and a second competition brings the chooser.
+  match_day->matches.push_back(match_day->matches[0]);
+  match_day->matches[1].view = nullptr;  // only the first is live
+  match_day->matches[1].record = nullptr;
+  match_day->matches[1].engine = nullptr;
+  match_day->comps[0].last_match = 1;
+  match_day->comps.push_back(day);
+  state(0)->watched_match = &match_day->matches[0];
+  draw();
+  EXPECT_GE(widget_text("Friendlies"), 0);
+  EXPECT_GE(widget_text((heading + " Fixtures").c_str()), 0);
+  EXPECT_EQ(choosers(), 1);
+}
+
+// The latest scores over the day's fixtures with records of their own.
+class LatestScores : public MatchScreens {
+ protected:
+  void SetUp() override {
+    MatchScreens::SetUp();
+    match_day->matches.clear();
+    state(0)->watched_match = nullptr;
+    MATCH_DAY_COMP day;
+    day.comp = -1;
+    match_day->comps = {day};
+  }
+  // A played-on match of the competition, its events (side, sheet place, kind, minute shown).
+  void add_match(std::vector<std::array<int, 4>> events, int minute = 90) {
+    MATCH_DAY_MATCH m;
+    m.copy = new_fixture();
+    m.copy.home_id = club->id;
+    m.copy.away_id = other_club()->id;
+    m.record = new_match_record();
+    m.record->minute = static_cast<int16_t>(minute);
+    m.state = STEP_PLAYED;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      const auto& e = events[i];
+      m.record->events[i] = {static_cast<uint8_t>(e[0]), static_cast<uint8_t>(e[1]), static_cast<uint8_t>(e[2]),
+                             static_cast<uint8_t>(e[3] - 1)};
+      TEAM_SHEET_ENTRY& entry = m.record->sheets[e[0]].entries[e[1]];
+      const STAFF* p = players[static_cast<std::size_t>(e[1])];
+      entry.person = p->id;
+      entry.names[0] = p->first_name;
+      entry.names[1] = p->second_name;
+      entry.names[2] = p->common_name;
+    }
+    if (events.size() < RECORD_EVENTS) m.record->events[events.size()].kind = 255;
+    match_day->matches.push_back(m);
+    match_day->comps[0].first_match = 0;
+    match_day->comps[0].last_match = static_cast<int32_t>(match_day->matches.size()) - 1;
+  }
+  std::string scorer(const MATCH_DAY_MATCH& m, int side, int place) {
+    char name[PERSON_NAME_CAPACITY + 1] = "";
+    MATCH_EVENT_HANDLER::get_player_name_text(m.record, place, side, name, sizeof name, false, 1);
+    return name;
+  }
+};
+
+TEST_F(LatestScores, EventsKeepToTheReferenceMinuteAndShareALinePerPlayer) {
+  add_match({{0, 3, 1, 12}, {0, 3, 1, 47}, {1, 5, 2, 30}, {0, 3, 3, 61}});
+  add_match({}, 50);
+  MATCH_DAY_MATCH& shown = match_day->matches[0];
+  shown.copy.away_first_team = 0;
+  const MATCH_DAY_MATCH& reference = match_day->matches[1];
+  const auto pages = lay_out_latest_scores(0, &reference, 20);
+  ASSERT_EQ(pages.size(), 1u);
+  const SCORE_PAGE& page = pages[0];
+  ASSERT_GE(page.size(), 2u);
+  EXPECT_EQ(page[0].home_goals, "3    ") << "his two goals and the away side's own goal";
+  EXPECT_EQ(page[0].away_goals, "    0");
+  EXPECT_EQ(page[1].home.text, "  " + scorer(shown, 0, 3) + " 12, 47") << "the penalty after minute 50 stays hidden";
+  // The own goal of an away player stands in the home column, in orange.
+  ASSERT_GE(page.size(), 3u);
+  EXPECT_EQ(page[2].home.text, "  " + scorer(shown, 1, 5) + " og 30");
+  EXPECT_EQ(page[2].home.colour, make_colour(255, 128, 0));
+  EXPECT_EQ(page[0].away.action, LINK_CLUB_VIEW_2) << "a second team links with its own view";
+  // With the reference past it, the penalty is appended to his line.
+  match_day->matches[1].record->minute = 90;
+  const auto later = lay_out_latest_scores(0, &match_day->matches[1], 20);
+  EXPECT_EQ(later[0][1].home.text, "  " + scorer(shown, 0, 3) + " 12, 47, pen 61");
+}
+TEST_F(LatestScores, FixturesAreNeverSplitAcrossPagesWhichTurnEveryFiveSecondsUnlessHeld) {
+  struct Case {
+    int rows;
+    std::vector<int> events;  // per fixture, goals of one side by different players
+    std::vector<std::size_t> page_sizes;
+  };
+  // Each fixture takes its match row and a row per goal, after a gap of three rows less
+  // the lines of the one before (at least one); one longer than a page is cut at its end.
+  for (const Case& c : {Case{6, {1, 1, 1}, {6, 2}}, Case{6, {0, 0}, {5}}, Case{4, {9}, {4}}}) {
+    SCOPED_TRACE(c.rows);
+    match_day->matches.clear();
+    for (const int n : c.events) {
+      std::vector<std::array<int, 4>> goals;
+      for (int k = 0; k < n; ++k) goals.push_back({0, k, 1, 10 + k});
+      add_match(goals);
+    }
+    std::vector<std::size_t> sizes;
+    for (const SCORE_PAGE& p : lay_out_latest_scores(0, nullptr, c.rows)) sizes.push_back(p.size());
+    EXPECT_EQ(sizes, c.page_sizes);
+  }
+  // The screen: two pages turn by themselves until held.
+  match_day->matches.clear();
+  for (int i = 0; i < 12; ++i) add_match({{0, 1, 1, 5}});
+  ASSERT_EQ(open_latest_scores_screen(seat(0), 0), 1);
+  draw();
+  shot("match_latest_scores");
+  ASSERT_GT(screen_manager.get_param(SCORES_SLOT_PAGES), 1);
+  const int pages = screen_manager.get_param(SCORES_SLOT_PAGES);
+  EXPECT_GE(widget_text(("Page 1/" + std::to_string(pages)).c_str()), 0);
+  headless::set_clock(100000 + SCORES_TURN_MS);
+  event(-1);
+  EXPECT_EQ(screen_manager.get_param(SCORES_SLOT_PAGE), 2);
+  EXPECT_EQ(command(SCORES_HOLD), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_GE(widget_text(("Hold 2/" + std::to_string(pages)).c_str()), 0);
+  headless::set_clock(100000 + 3 * SCORES_TURN_MS);
+  event(-1);
+  EXPECT_EQ(screen_manager.get_param(SCORES_SLOT_PAGE), 2) << "held";
+}
+}  // namespace
