@@ -68,7 +68,9 @@
 #include "match/match_day.h"
 #include "match/match_record.h"
 #include "match/weather.h"
+#include "news/media.h"
 #include "news/news.h"
+#include "news/pundit.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
@@ -436,6 +438,20 @@ RowTable default_game_object_rows() {
   }
 
   {
+    GAME_OBJECT_ROW row{"MEDIA"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_media(args.archive_path);
+      return media != nullptr;
+    };
+    row.save = [](const char* archive) { return media ? media->save_to_disk(archive) : 0; };
+    row.destroy = destroy_media;
+    row.exists = [] { return media != nullptr; };
+    set(GameObject::MEDIA, row);
+  }
+  // The outlets are not saved: the data folder's file gives the same ids to every game.
+  set(GameObject::MEDIA_PUNDITS, global_row<MEDIA_PUNDITS, &media_pundits, create_media_pundits,
+                                            destroy_media_pundits>("MEDIA_PUNDITS"));
+  {
     GAME_OBJECT_ROW row{"HUMAN_MANAGER"};
     row.construct = [](const GAME_ARGS& args) { return create_human_manager(args.archive_path); };
     row.save = [](const char* archive) { return human_manager ? human_manager->save_to_disk(archive) : 0; };
@@ -558,6 +574,16 @@ OpTable default_game_ops() {
   set(GameOp::update_all_wage_bills, [](const GAME_ARGS&) {
     if (!finance) return 0;
     finance->update_all_wage_bills();
+    return 1;
+  });
+  set(GameOp::MEDIA_daily_update, [](const GAME_ARGS&) {
+    if (!media) return 0;
+    media->transfer_rumour_stories();
+    return 1;
+  });
+  set(GameOp::MEDIA_expire_records, [](const GAME_ARGS&) {
+    if (!media) return 0;
+    media->expire_stories();
     return 1;
   });
   set(GameOp::STAFF_RECORDS_daily_update, [](const GAME_ARGS& args) {

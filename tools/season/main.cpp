@@ -43,6 +43,7 @@
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
+#include "news/media.h"
 #include "news/news.h"
 #include "people/staff_records.h"
 #include "people/human_manager.h"
@@ -290,6 +291,7 @@ void save_and_reload(season::SeasonAudit* audit) {
   namespace fs = std::filesystem;
   const std::vector<uint8_t> rings = news ? news->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> staff = staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{};
+  const std::vector<uint8_t> press = media ? media->member_bytes() : std::vector<uint8_t>{};
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
@@ -303,6 +305,9 @@ void save_and_reload(season::SeasonAudit* audit) {
   // So do the managers' statistics and the histories' chain heads.
   if (audit && (staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{}) != staff)
     audit->note({"staff_restore", STAFF_RECORDS_MEMBER, "the records differ after the reload"});
+  // And the press's stories and interests.
+  if (audit && (media ? media->member_bytes() : std::vector<uint8_t>{}) != press)
+    audit->note({"media_restore", MEDIA_MEMBER, "the tables differ after the reload"});
 }
 
 }  // namespace
