@@ -283,9 +283,3 @@ void MEDIA::react_to_incident(const STAFF* player, const CLUB* club, int kind, c
   if (!player || !club) return;
   add_story(player, club, NEWS_PLAYER_SPEAKS_OUT, static_cast<int8_t>(kind), ANSWER_NONE);
 }
-
-void MEDIA::finance_expose_story(const CLUB*) {}
-
-void media_discipline_story(const STAFF*, const CLUB*, const FIXTURE*) {}
-
-void create_player_credits_manager_news(const STAFF*, const CLUB*) {}

@@ -8,6 +8,8 @@
 
 #include "platform/date.h"
 
+class COMP_TEXT;
+struct NEWS_ITEM;
 struct CLUB;
 struct FIXTURE;
 struct STAFF;
@@ -101,8 +103,16 @@ class MEDIA {
   // The player speaks out after a confrontation with his manager (incident kind 30).
   void react_to_incident(const STAFF* player, const CLUB* club, int kind, const FIXTURE* fixture);
   // The press exposes a club's money troubles (the month's close starts it for a club in
-  // serious debt).
+  // serious debt): news 6026 to the nation's managers, or to all for a famous club of a top
+  // division.
   void finance_expose_story(const CLUB* club);
+  static int finance_expose_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  // The player's rude gesture to the crowd during the match (news 3019), for the human
+  // managers concerned with him; nothing for a player of home reputation below 3500.
+  void gesture_story(const STAFF* player, const CLUB* club, const FIXTURE* fixture);
+  // The story's item; false when there is none to tell.
+  static bool gesture_story_item(const STAFF* player, const CLUB* club, const FIXTURE* fixture, NEWS_ITEM* out);
+  static int gesture_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
 
  private:
   void clear();
@@ -118,7 +128,9 @@ void destroy_media();
 // The kind of outlet that runs a story about the player (the outlet kinds of the pundits).
 int pick_story_outlet_kind(const STAFF* person);
 
-// A story about the player's discipline after a match (incident kind 11).
+// A rude gesture to the crowd after a match (incident kind 11), for a player whose media
+// flag is set (the people set-up's "ARSE" line): a one-match ban from today, the gesture
+// story and the opposing club's dislike.
 void media_discipline_story(const STAFF* player, const CLUB* club, const FIXTURE* fixture);
 
 // The player credits his manager for his form in the press; its news item is not written yet.
