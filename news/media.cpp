@@ -35,8 +35,13 @@ int compare_media_stories(const MEDIA_STORY& a, const MEDIA_STORY& b) {
 }
 
 bool media_story_before(const MEDIA_STORY& a, const MEDIA_STORY& b) { return compare_media_stories(a, b) < 0; }
+uint64_t media_interest_key(int32_t person, int32_t club) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(person)) << 32 | static_cast<uint32_t>(club);
+}
+// The table's order: compare_person_club's, with a record of club -1 (only a saved game
+// can hold one) first among the player's so that the sort has a strict order to keep.
 bool media_interest_before(const TRANSFER_INTEREST& a, const TRANSFER_INTEREST& b) {
-  return compare_person_club(a.person, a.club, b.person, b.club) < 0;
+  return a.person != b.person ? a.person < b.person : a.club < b.club;
 }
 
 bool media_news_type_known(int32_t type) {
@@ -72,28 +77,49 @@ MEDIA::MEDIA(const char* save_path) {
 void MEDIA::clear() {
   stories_.clear();
   interests_.clear();
+  interests_in_order_ = 0;
+  interest_keys_.clear();
 }
 
 // --- the tables ---------------------------------------------------------------------------
 
 void MEDIA::add_transfer_interest(const STAFF* person, const CLUB* club, int32_t fee, double rating) {
   if (!person || !club) return;
+  // A noted pair, or a record of the player for any club, stands.
+  if (interest_keys_.count(media_interest_key(person->id, club->id)) ||
+      interest_keys_.count(media_interest_key(person->id, -1)))
+    return;
   TRANSFER_INTEREST record{};
   record.person = person->id;
   record.club = club->id;
-  auto at = std::upper_bound(interests_.begin(), interests_.end(), record, media_interest_before);
-  if (at != interests_.begin() && compare_person_club(at[-1].person, at[-1].club, record.person, record.club) == 0)
-    return;
   record.date = current_date;
   record.rumour_state = 0;
   record.fee = std::min(fee, MEDIA_MOST_FEE);
   record.rating = static_cast<int32_t>(std::clamp(rating * 100.0, -2147483648.0, 2147483647.0));
-  interests_.insert(at, record);
+  interests_.push_back(record);
+  interest_keys_.insert(media_interest_key(record.person, record.club));
+}
+
+const std::vector<TRANSFER_INTEREST>& MEDIA::interests() const {
+  // The pairs are unique, so the order is the one a re-sort after every addition gives.
+  if (interests_in_order_ < interests_.size()) {
+    const auto middle = interests_.begin() + static_cast<std::ptrdiff_t>(interests_in_order_);
+    std::sort(middle, interests_.end(), media_interest_before);
+    std::inplace_merge(interests_.begin(), middle, interests_.end(), media_interest_before);
+  }
+  interests_in_order_ = interests_.size();
+  return interests_;
 }
 
 void MEDIA::remove_transfer_interest(const STAFF* person) {
   if (!person) return;
-  std::erase_if(interests_, [id = person->id](const TRANSFER_INTEREST& r) { return r.person == id; });
+  interests();
+  std::erase_if(interests_, [this, id = person->id](const TRANSFER_INTEREST& r) {
+    if (r.person != id) return false;
+    interest_keys_.erase(media_interest_key(r.person, r.club));
+    return true;
+  });
+  interests_in_order_ = interests_.size();
 }
 
 void MEDIA::add_story(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind, uint8_t answer) {
@@ -182,10 +208,11 @@ std::vector<uint8_t> MEDIA::member_bytes() const {
     const auto* b = static_cast<const uint8_t*>(p);
     out.insert(out.end(), b, b + n);
   };
-  const auto n = static_cast<int32_t>(interests_.size());
+  const std::vector<TRANSFER_INTEREST>& interests = this->interests();
+  const auto n = static_cast<int32_t>(interests.size());
   const auto m = static_cast<int32_t>(stories_.size());
   put(&n, 4);
-  put(interests_.data(), sizeof(TRANSFER_INTEREST) * interests_.size());
+  put(interests.data(), sizeof(TRANSFER_INTEREST) * interests.size());
   put(&m, 4);
   put(stories_.data(), sizeof(MEDIA_STORY) * stories_.size());
   return out;
@@ -215,7 +242,11 @@ int MEDIA::load_member(const uint8_t* data, std::size_t size) {
       return fail(202);
   std::stable_sort(interests.begin(), interests.end(), media_interest_before);
   std::stable_sort(stories.begin(), stories.end(), media_story_before);
+  std::unordered_set<uint64_t> keys;
+  for (const TRANSFER_INTEREST& r : interests) keys.insert(media_interest_key(r.person, r.club));
   interests_ = std::move(interests);
+  interests_in_order_ = interests_.size();
+  interest_keys_ = std::move(keys);
   stories_ = std::move(stories);
   return 1;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/date.h"
@@ -87,7 +88,8 @@ class MEDIA {
   bool person_mentioned(const STAFF* person) const;
 
   const std::vector<MEDIA_STORY>& stories() const { return stories_; }
-  const std::vector<TRANSFER_INTEREST>& interests() const { return interests_; }
+  // In table order.
+  const std::vector<TRANSFER_INTEREST>& interests() const;
 
   // The press's stories, each recorded here as it runs.
   void club_story(const CLUB* club, char kind, const STAFF* person, const FIXTURE* fixture, int32_t value,
@@ -117,7 +119,12 @@ class MEDIA {
  private:
   void clear();
   std::vector<MEDIA_STORY> stories_;
-  std::vector<TRANSFER_INTEREST> interests_;
+  // The interests are appended as they come and put in order when next read: the player
+  // searches note thousands a day, far more often than anything reads them. The keys of
+  // the noted pairs answer whether a pair is new.
+  mutable std::vector<TRANSFER_INTEREST> interests_;
+  mutable std::size_t interests_in_order_ = 0;
+  std::unordered_set<uint64_t> interest_keys_;
 };
 
 // The game's one press store, built with the game's objects.
