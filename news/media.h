@@ -116,6 +116,14 @@ class MEDIA {
   static bool gesture_story_item(const STAFF* player, const CLUB* club, const FIXTURE* fixture, NEWS_ITEM* out);
   static int gesture_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
 
+  // The supporters' and the board's reaction to the manager's answer about the person (or
+  // the team) in a story of the kind: their confidence in him moves by the damped amount,
+  // which is answered. A move of more than 500 either way is news for the club; its item
+  // is not written yet.
+  int supporters_react(const CLUB* club, const STAFF* person, int kind, int16_t amount, uint8_t answer);
+  int board_reacts(const CLUB* club, const STAFF* person, int kind, int16_t amount, uint8_t answer,
+                   bool raised_targets);
+
  private:
   void clear();
   std::vector<MEDIA_STORY> stories_;
@@ -131,6 +139,10 @@ class MEDIA {
 extern MEDIA* media;
 void create_media(const char* save_path = nullptr);
 void destroy_media();
+
+// The level of a reaction of the supporters (audience 0) or the board (1) that moved by h
+// to the confidence after: 2 delighted, 3 pleased, 4 disappointed, 5 angry, 9 surprised.
+int media_reaction_level(int audience, int h, int confidence_after);
 
 // The kind of outlet that runs a story about the player (the outlet kinds of the pundits).
 int pick_story_outlet_kind(const STAFF* person);

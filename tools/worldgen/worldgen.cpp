@@ -2677,7 +2677,19 @@ bool write_pundit_config(const std::string& path, unsigned seed) {
     const std::string club = clean(db_clubs[c].long_name, 26);
     const std::string nation_name = clean(nation->name, sizeof nation->name);
     if (town.empty()) continue;
-    const std::string field = towns.size() % 3 == 0 && !club.empty() ? club : town;
+    // The club stands for its town only where the game's reading finds this very club: no
+    // town and no club before it answers to the name.
+    auto first_named = [&club]() {
+      for (int32_t t = 0; t < db_city_count; ++t)
+        if (std::strncmp(club.c_str(), db_cities[t].name, 26) == 0) return int32_t{-2};
+      for (int32_t k = 0; k < db_club_count; ++k)
+        if (std::strncmp(club.c_str(), db_clubs[k].long_name, 26) == 0 ||
+            std::strncmp(club.c_str(), db_clubs[k].short_name, 26) == 0)
+          return k;
+      return int32_t{-1};
+    };
+    const bool by_club = towns.size() % 3 == 0 && !club.empty() && first_named() == c;
+    const std::string field = by_club ? club : town;
     std::fprintf(out, "\"%s %s\" \"LOCAL_DAILY\" \"%s\" \"%s\"\n", town.c_str(), kLocal[pick(std::size(kLocal))],
                  field.c_str(), nation_name.c_str());
     std::fprintf(out, "\"Radio %s Airwaves\" \"LOCAL_RADIO\" \"%s\" \"%s\"\n", town.c_str(), field.c_str(),
