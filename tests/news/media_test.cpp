@@ -169,6 +169,30 @@ TEST_F(MediaStore, StoriesExpireAfterAHundredDaysAndClubStoriesAfterFortyToSeven
   }
 }
 
+TEST_F(MediaStore, AStoryAboutAPlayerRunsInAnOutletOfHisStanding) {
+  allocate_table(db_players, 1);
+  db_player_count = 1;
+  person(0)->player_data = 0;
+  struct Case {
+    int16_t home_reputation;
+    int32_t draw;
+    int kind;
+  };
+  const Case cases[] = {{6250, 2, 2}, {6250, 3, 4}, {6251, 0, 6},
+                        {6251, 7, 3},  {6251, 8, 5},  {6251, 14, 5}, {6251, 15, 2},
+                        {6251, 40, 0}, {6251, 59, 0}, {6251, 60, 1}, {6251, 99, 1}};
+  for (const Case& c : cases) {
+    db_players[0].home_reputation = c.home_reputation;
+    RANDOM_SCRIPT script;
+    script.answers = {c.draw};
+    set_random_script(&script);
+    EXPECT_EQ(pick_story_outlet_kind(person(0)), c.kind) << c.home_reputation << " " << c.draw;
+    set_random_script(nullptr);
+    ASSERT_EQ(script.log.size(), 1u);
+    EXPECT_EQ(script.log[0].range, c.home_reputation > 6250 ? 100 : 4);
+  }
+}
+
 class MediaMember : public MediaStore {
  protected:
   TempDir dir;
