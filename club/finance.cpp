@@ -1019,7 +1019,7 @@ void FINANCE::close_month(CLUB* club) {
   if (purse->financial_status() == -2) {
     const int32_t draw = get_random(20000);
     if (draw < get_random(club->reputation)) {
-      MEDIA::finance_expose_story(club);
+      if (media) media->finance_expose_story(club);
       unsettle_players(club);
     }
   }

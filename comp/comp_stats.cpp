@@ -435,7 +435,7 @@ void COMP_STATS::press_story(const FIXTURE* fixture, const COMP_STATS_TEAM* entr
       if ((letter == STORY_WINLESS_RUN_ENDED) == ours) person = &db_staff[i];
       break;
     }
-  MEDIA::club_story(club, letter, person, fixture, length, -1);
+  if (media) media->club_story(club, letter, person, fixture, length, -1);
 }
 
 void COMP_STATS::enter_side(const FIXTURE* fixture, const MATCH_RECORD* match, int side, int16_t points) {

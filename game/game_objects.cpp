@@ -69,7 +69,9 @@
 #include "match/match_day.h"
 #include "match/match_record.h"
 #include "match/weather.h"
+#include "news/media.h"
 #include "news/news.h"
+#include "news/pundit.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
@@ -448,6 +450,20 @@ RowTable default_game_object_rows() {
   }
 
   {
+    GAME_OBJECT_ROW row{"MEDIA"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_media(args.archive_path);
+      return media != nullptr;
+    };
+    row.save = [](const char* archive) { return media ? media->save_to_disk(archive) : 0; };
+    row.destroy = destroy_media;
+    row.exists = [] { return media != nullptr; };
+    set(GameObject::MEDIA, row);
+  }
+  // The outlets are not saved: the data folder's file gives the same ids to every game.
+  set(GameObject::MEDIA_PUNDITS, global_row<MEDIA_PUNDITS, &media_pundits, create_media_pundits,
+                                            destroy_media_pundits>("MEDIA_PUNDITS"));
+  {
     GAME_OBJECT_ROW row{"HUMAN_MANAGER"};
     row.construct = [](const GAME_ARGS& args) { return create_human_manager(args.archive_path); };
     row.save = [](const char* archive) { return human_manager ? human_manager->save_to_disk(archive) : 0; };
@@ -575,6 +591,16 @@ OpTable default_game_ops() {
   set(GameOp::CLUB_RECORDS_daily_update, [](const GAME_ARGS&) { return club_records ? club_records->daily_update() : 0; });
   set(GameOp::CLUB_RECORDS_new_season,
       [](const GAME_ARGS& args) { return club_records ? club_records->new_season(args.value) : 0; });
+  set(GameOp::MEDIA_daily_update, [](const GAME_ARGS&) {
+    if (!media) return 0;
+    media->transfer_rumour_stories();
+    return 1;
+  });
+  set(GameOp::MEDIA_expire_records, [](const GAME_ARGS&) {
+    if (!media) return 0;
+    media->expire_stories();
+    return 1;
+  });
   set(GameOp::STAFF_RECORDS_daily_update, [](const GAME_ARGS& args) {
     if (!staff_records) return 0;
     // The day loop calls after every slot; the records step once a day, in the evening.

@@ -399,7 +399,9 @@ void first_rows(DAY& d) {
     kc->clear_grievance(G_SUBSTITUTED);
 }
 
-void unhappy_story(DAY& d, int kind) { MEDIA::player_unhappy_story(d.person, d.club, kind, nullptr); }
+void unhappy_story(DAY& d, int kind) {
+  if (media) media->player_unhappy_story(d.person, d.club, kind, nullptr);
+}
 
 bool plays_for_main_club(const DAY& d) { return d.main && d.person->club == d.main->club && d.club; }
 
@@ -420,7 +422,7 @@ int region_of(const NATION* n) { return n ? n->region : -1; }
 
 // A player the press has named before speaks more readily; otherwise one in n does.
 bool speaks_to_press(const STAFF* s, int n) {
-  if (!MEDIA::person_mentioned(s)) return rnd(n) == 0;
+  if (!(media && media->person_mentioned(s))) return rnd(n) == 0;
   const int a = rnd(s->professionalism);
   const int b = rnd(6);
   return a < b;
@@ -492,7 +494,7 @@ bool young_praise_rule(DAY& d, const FORM& f) {
   if (!noticed || (d.day + d.id + 5) % 14 != 9) return false;
   if (player_club_appearances(s, d.club) < 100 && f.Lr >= 7 && f.A6 > 3 + rnd(5) && f.F > f.L + 0.7 &&
       f.R6 > f.L + tenth(6) && f.s >= -1)
-    MEDIA::player_praise_story(d.person, d.club, '+', nullptr);
+    if (media) media->player_praise_story(d.person, d.club, '+', nullptr);
   return true;
 }
 
@@ -512,7 +514,7 @@ bool international_praise_rule(DAY& d, const FORM& f) {
   if (ahead <= 10 || ahead >= 100) return false;
   if (!(d.player->current_reputation > 5000 + rnd(3500))) return false;
   if (f.A5 > 2 + rnd(4) && f.A6 > 5 + rnd(10) && f.R6 > f.L + 0.5 + tenth(6) && f.R5 > f.L + 0.5 + tenth(6))
-    MEDIA::player_praise_story(d.person, national_team_of(s), '3', nullptr);
+    if (media) media->player_praise_story(d.person, national_team_of(s), '3', nullptr);
   return true;
 }
 
@@ -521,7 +523,7 @@ bool form_rule(DAY& d, const FORM& f) {
   const STAFF* manager = manager_of(d.club);
   if (!manager || !belongs_to_key_nation(d.club) || d.kc->satisfaction <= 20 || d.kc->played_run <= 1) return false;
   if (is_injured(s) || (d.day + d.id) % 5 != 3) return false;
-  if (rnd(s->professionalism / 2) != 0 && !MEDIA::person_mentioned(s)) return false;
+  if (rnd(s->professionalism / 2) != 0 && !(media && media->person_mentioned(s))) return false;
   const float q = std::clamp(0.025f * f.s, -0.2f, 0.2f);
   const float R = f.R6 + q;
   const float P = f.A6 > 1 ? f.G6 / f.A6 : f.G6;
@@ -563,7 +565,7 @@ bool form_rule(DAY& d, const FORM& f) {
     praise = a > b;
   }
   if (!praise) praise = f.A6 > 10 + rnd(20) && R > f.L + 0.3 + tenth(16) && runtime_count(d) > rnd(2);
-  if (praise) MEDIA::player_praise_story(d.person, d.club, '+', nullptr);
+  if (praise && media) media->player_praise_story(d.person, d.club, '+', nullptr);
   return true;
 }
 

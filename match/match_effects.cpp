@@ -88,7 +88,7 @@ void unsettled_story(const FIXTURE* fixture, const MATCH_RECORD& record, int sid
   if (data.morale >= form_draw) return;
   const double mean = game_average_rating();
   if (figures.average <= mean - 0.2 || figures.average >= mean + 0.2) return;
-  MEDIA::player_unhappy_story(person, club, kUnsettledReason, fixture);
+  if (media) media->player_unhappy_story(person, club, kUnsettledReason, fixture);
 }
 
 // An outstanding display in a tournament by a player who keeps it up; at most one a match.
@@ -101,7 +101,7 @@ bool praise_story(const FIXTURE* fixture, const MATCH_RECORD& record, int side, 
   if (figures.appearances <= appearances_draw + 2) return false;
   const int rating_draw = get_random(9);
   if (figures.average < game_average_rating() + 0.5 + 0.1 * rating_draw) return false;
-  MEDIA::young_player_praise_story(person, club, kPraiseReason, fixture);
+  if (media) media->young_player_praise_story(person, club, kPraiseReason, fixture);
   return true;
 }
 
@@ -190,10 +190,10 @@ void handle_incident(const MATCH_INCIDENT& incident, STAFF* person, CLUB* club, 
       if (!data) return;
       const int temper = get_random(person->temperament);
       const int limit = get_random(5);
-      const bool talks = temper < limit || MEDIA::person_mentioned(person) || contract->grievances != kSubstitutedGrievance;
+      const bool talks = temper < limit || (media && media->person_mentioned(person)) || contract->grievances != kSubstitutedGrievance;
       if (!talks) return;
       if (get_random(2000) + 4500 < data->current_reputation)
-        MEDIA::player_unhappy_story(person, club, incident.code, fixture);
+        if (media) media->player_unhappy_story(person, club, incident.code, fixture);
       return;
     }
     case 11:
@@ -203,7 +203,7 @@ void handle_incident(const MATCH_INCIDENT& incident, STAFF* person, CLUB* club, 
       const int pressure = get_random(person->pressure);
       const int limit = get_random(10);
       if (pressure < limit) contract->add_grievance(kCriticisedGrievance);
-      MEDIA::react_to_incident(person, club, incident.code, fixture);
+      if (media) media->react_to_incident(person, club, incident.code, fixture);
       STAFF* manager = manager_of(club);
       const NON_PLAYER* np = non_player_data_of(manager);
       if (!is_human_managed_club(club, 0, 1, nullptr, nullptr) && np && np->discipline > 15) {
@@ -221,7 +221,7 @@ void handle_incident(const MATCH_INCIDENT& incident, STAFF* person, CLUB* club, 
       const int pressure = get_random(person->pressure);
       const int limit = get_random(n);
       if (pressure < limit) contract->add_grievance(kCriticisedGrievance);
-      MEDIA::player_unhappy_story(person, club, incident.code, fixture);
+      if (media) media->player_unhappy_story(person, club, incident.code, fixture);
       return;
     }
   }

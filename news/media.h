@@ -1,11 +1,17 @@
-// The press: stories about clubs and people that the day's events give rise to.
+// MEDIA: the press's memory. It keeps every story that has run about a person or a club,
+// with the manager's answer, and every club's interest in a player; both tables are kept
+// sorted and travel in the saved game as media.dat.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
+#include "platform/date.h"
+
+class COMP_TEXT;
+struct NEWS_ITEM;
 struct CLUB;
-struct DATE;
 struct FIXTURE;
 struct STAFF;
 
@@ -13,56 +19,138 @@ struct STAFF;
 constexpr char STORY_WINLESS_RUN_ENDED = 'Q';
 constexpr char STORY_UNBEATEN_RUN_ENDED = 'P';
 
+// The stored news types: a player's unhappiness, a player speaking out, praise, a club story.
+constexpr int32_t NEWS_PLAYER_UNHAPPY = 3024;
+constexpr int32_t NEWS_PLAYER_SPEAKS_OUT = 3033;
+constexpr int32_t NEWS_PLAYER_PRAISE = 3037;
+constexpr int32_t NEWS_CLUB_STORY = 3039;
+
+// The manager's answers to a story.
+constexpr uint8_t ANSWER_NONE = 0;
+constexpr uint8_t ANSWER_POSITIVE = 1;
+constexpr uint8_t ANSWER_NEGATIVE = 2;
+constexpr uint8_t ANSWER_NO_COMMENT = 3;
+
+constexpr int32_t MEDIA_MOST_FEE = 50000000;
+constexpr const char* MEDIA_MEMBER = "media.dat";
+
+#pragma pack(push, 1)
+struct MEDIA_STORY {
+  DATE date;
+  int32_t person;  // -1: a story about the club alone
+  int32_t club;    // -1: none given
+  uint8_t answer;
+  int8_t story_kind;
+  int32_t news_type;
+};
+struct TRANSFER_INTEREST {
+  int32_t person;
+  int32_t club;
+  DATE date;
+  uint8_t rumour_state;  // 0 new, 1 reported, 2 the player has reacted
+  int32_t fee;           // at most MEDIA_MOST_FEE
+  int32_t rating;        // the club's rating of him times 100
+};
+#pragma pack(pop)
+static_assert(sizeof(MEDIA_STORY) == 22);
+static_assert(sizeof(TRANSFER_INTEREST) == 25);
+
+// Person, then club; a club of -1 on either side equals any club. Negative, 0 or positive.
+int compare_person_club(int32_t person_a, int32_t club_a, int32_t person_b, int32_t club_b);
+
 class MEDIA {
  public:
-  // A press story about a club (kind letter, the person it names or none, the match, a
-  // value such as a run's length). The press writes no stories yet.
-  static void club_story(const CLUB* club, char kind, const STAFF* person, const FIXTURE* fixture, int32_t value,
-                         int32_t extra);
+  // Empty, or with a save path the tables of its media.dat (a failed load leaves both empty).
+  explicit MEDIA(const char* save_path = nullptr);
 
-  // The player tells the press he is unhappy (the reason is the story's kind); a printed
-  // story leaves him criticised by the media (grievance 0x40000) at the club.
-  static void player_unhappy_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE* fixture);
-  // A story praising the player at the club (subject '+') or his national team ('3');
-  // nothing for a player of home reputation below 3500 or a club without a manager.
-  static void player_praise_story(const STAFF* player, const CLUB* club, char kind, const FIXTURE* fixture);
-  // A story praising a young player's display for his club in a tournament (reason 52).
-  static void young_player_praise_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE* fixture);
-  // The press takes up a player's confrontation with his manager after a match (incident
-  // kind 30); it keeps the story with the others until it writes its own.
-  static void react_to_incident(const STAFF* player, const CLUB* club, int kind, const FIXTURE* fixture);
-  // Whether a record of the press store names the person; the press keeps no records
-  // yet, so nobody is.
-  static bool person_mentioned(const STAFF* person);
-  // The kind of the first story in which the person himself spoke out, 0 none; and
-  // whether a story has his manager answering against him. The press keeps no records
-  // yet: 0 and false.
-  static int find_person_value(const STAFF*) { return 0; }
-  static bool find_person_criticised(const STAFF*) { return false; }
+  int load_from_disk(const char* save_path);
+  int save_to_disk(const char* save_path) const;
+  // The member's bytes and their reading, apart from the archive for the checks.
+  std::vector<uint8_t> member_bytes() const;
+  int load_member(const uint8_t* data, std::size_t size);
+
+  // The club's interest in the player, unless the pair is already noted.
+  void add_transfer_interest(const STAFF* person, const CLUB* club, int32_t fee, double rating);
+  void remove_transfer_interest(const STAFF* person);
+  void add_story(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind, uint8_t answer);
+  // Whether the story has run (on or after since, when given). Club stories are matched by
+  // club and kind alone; news type -1 asks for a story of any type about the person at the
+  // club dated since.
+  bool find_story(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind, const DATE* since) const;
+  // Drops player stories older than 100 days and club stories older than 40 to 79 days.
+  void expire_stories();
+  // Until the rumour pass is written the day's press has nothing else to do.
+  void transfer_rumour_stories() {}
+  // Whether his manager has answered a story against him.
+  bool find_person_criticised(const STAFF* person) const;
+  // The kind of his first story in which he spoke out himself, or 0 (also without a club).
+  int8_t find_person_value(const STAFF* person) const;
+  bool person_mentioned(const STAFF* person) const;
+
+  const std::vector<MEDIA_STORY>& stories() const { return stories_; }
+  // In table order.
+  const std::vector<TRANSFER_INTEREST>& interests() const;
+
+  // The press's stories, each recorded here as it runs.
+  void club_story(const CLUB* club, char kind, const STAFF* person, const FIXTURE* fixture, int32_t value,
+                  int32_t extra);
+  // The player tells the press he is unhappy (the reason is the story's kind); he is left
+  // criticised by the media (grievance 0x40000) at the club.
+  void player_unhappy_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE* fixture);
+  // A praise story of the kind asked (43 at his club, 51 for his national team); nothing
+  // for a player of home reputation below 3500 or a club without a manager.
+  void player_praise_story(const STAFF* player, const CLUB* club, char kind, const FIXTURE* fixture);
+  // A young player's display for his club in a tournament (kind 52).
+  void young_player_praise_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE* fixture);
+  // The player speaks out after a confrontation with his manager (incident kind 30).
+  void react_to_incident(const STAFF* player, const CLUB* club, int kind, const FIXTURE* fixture);
   // The press exposes a club's money troubles (the month's close starts it for a club in
-  // serious debt). The press writes no stories yet.
-  static void finance_expose_story(const CLUB* club);
+  // serious debt): news 6026 to the nation's managers, or to all for a famous club of a top
+  // division.
+  void finance_expose_story(const CLUB* club);
+  static int finance_expose_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  // The player's rude gesture to the crowd during the match (news 3019), for the human
+  // managers concerned with him; nothing for a player of home reputation below 3500.
+  void gesture_story(const STAFF* player, const CLUB* club, const FIXTURE* fixture);
+  // The story's item; false when there is none to tell.
+  static bool gesture_story_item(const STAFF* player, const CLUB* club, const FIXTURE* fixture, NEWS_ITEM* out);
+  static int gesture_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
 
-  // The latest stories printed (at most kStoryLog), for the tests until the press keeps
-  // its own records.
-  static constexpr std::size_t kStoryLog = 1000;
-  struct STORY {
-    int32_t person;
-    int32_t club;
-    int kind;       // the unhappy story's reason, or the praise subject
-    bool praise;
-  };
-  static std::vector<STORY>& stories();
-  // Whether a story of the news type and kind about the club (or the person) has run, since
-  // the date when one is given; news type -1 asks for any type. The press keeps no stories
-  // yet, so none has run.
-  static bool find_story(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind, const DATE* since);
+  // The supporters' and the board's reaction to the manager's answer about the person (or
+  // the team) in a story of the kind: their confidence in him moves by the damped amount,
+  // which is answered. A move of more than 500 either way is news for the club; its item
+  // is not written yet.
+  int supporters_react(const CLUB* club, const STAFF* person, int kind, int16_t amount, uint8_t answer);
+  int board_reacts(const CLUB* club, const STAFF* person, int kind, int16_t amount, uint8_t answer,
+                   bool raised_targets);
+
+ private:
+  void clear();
+  std::vector<MEDIA_STORY> stories_;
+  // The interests are appended as they come and put in order when next read: the player
+  // searches note thousands a day, far more often than anything reads them. The keys of
+  // the noted pairs answer whether a pair is new.
+  mutable std::vector<TRANSFER_INTEREST> interests_;
+  mutable std::size_t interests_in_order_ = 0;
+  std::unordered_set<uint64_t> interest_keys_;
 };
 
-// A story about the player's discipline after a match (incident kind 11), kept with the
-// stories until the news items are written.
+// The game's one press store, built with the game's objects.
+extern MEDIA* media;
+void create_media(const char* save_path = nullptr);
+void destroy_media();
+
+// The level of a reaction of the supporters (audience 0) or the board (1) that moved by h
+// to the confidence after: 2 delighted, 3 pleased, 4 disappointed, 5 angry, 9 surprised.
+int media_reaction_level(int audience, int h, int confidence_after);
+
+// The kind of outlet that runs a story about the player (the outlet kinds of the pundits).
+int pick_story_outlet_kind(const STAFF* person);
+
+// A rude gesture to the crowd after a match (incident kind 11), for a player whose media
+// flag is set (the people set-up's "ARSE" line): a one-match ban from today, the gesture
+// story and the opposing club's dislike.
 void media_discipline_story(const STAFF* player, const CLUB* club, const FIXTURE* fixture);
 
-// The player credits his manager for his form in the press (news 3038); the news items
-// are not written yet, so it is kept with the stories.
+// The player credits his manager for his form in the press; its news item is not written yet.
 void create_player_credits_manager_news(const STAFF* player, const CLUB* club);

@@ -15,6 +15,7 @@
 #include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "match/weather.h"
+#include "news/media.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 
@@ -94,7 +95,7 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {3015, 3016, "MEDIA club events", nullptr},
     {3017, 3017, "AWOL", nullptr},
     {3018, 3018, "MEDIA club events", nullptr},
-    {3019, 3019, "MEDIA discipline and finance", nullptr},
+    {3019, 3019, "MEDIA discipline and finance", MEDIA::gesture_story_text},
     {3020, 3020, "TRANSFER_MANAGER", nullptr},
     {3021, 3021, "MEDIA club events", nullptr},
     {3022, 3022, "PLAYER_REGEN", nullptr},
@@ -132,7 +133,7 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {6022, 6023, "MANAGER_MANAGER", nullptr},
     {6024, 6024, "FINANCE board events", FINANCE::board_text},
     {6025, 6025, "MANAGER_MANAGER", nullptr},
-    {6026, 6026, "MEDIA discipline and finance", nullptr},
+    {6026, 6026, "MEDIA discipline and finance", MEDIA::finance_expose_story_text},
     {14, 15, NEWS_NO_TEXT_OWNER, nullptr},
     {45, 45, NEWS_NO_TEXT_OWNER, nullptr},
     {2003, 2003, NEWS_NO_TEXT_OWNER, nullptr},

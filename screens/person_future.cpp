@@ -904,8 +904,8 @@ FUTURE_FACTS future_facts(const STAFF* s, bool agreed_shown, const TRANSFER_OFFE
       f.considering_offer = o->type == CONTRACT_FIXED_TERM && o->pending == 0;
   f.retired_international = has_retired_from_international(s);
   f.retirement = PLAYER_REGEN::retirement_state(s);
-  f.media_value = MEDIA::find_person_value(s);
-  f.criticised = MEDIA::find_person_criticised(s);
+  f.media_value = media ? media->find_person_value(s) : 0;
+  f.criticised = media && media->find_person_criticised(s);
   f.awol = awol_manager && awol_manager->is_awol(s);
   if (injury_manager) f.injury_state = injury_manager->get_injury_state(s);
   const STAFF_CONTRACT* loan = contract_manager ? contract_manager->get_loan_contract(s) : nullptr;

@@ -228,7 +228,7 @@ bool KV3_MATCH_ENGINE::may_raise_crowd_event(uint8_t side, int16_t id, int32_t& 
   auto in = [&] { return comp && comp->is_team_still_in(club); };
   auto story = [&](char code, int days) {
     const DATE since = current_date.subtract_days(static_cast<int16_t>(days));
-    return MEDIA::find_story(nullptr, club, CLUB_STORY, static_cast<int8_t>(code), &since);
+    return media && media->find_story(nullptr, club, CLUB_STORY, static_cast<int8_t>(code), &since);
   };
   auto run_test = [&](int run, int other_run) {
     COMP_STATS_TEAM* t = comp && comp->stats ? comp->stats->find_team(club) : nullptr;

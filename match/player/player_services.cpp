@@ -159,7 +159,7 @@ namespace {
 bool story_since(const MATCH_PLAYER& p, int kind_from, int kind_to, int days) {
   DATE since = current_date.subtract_days(days);
   for (int k = kind_from; k <= kind_to; ++k)
-    if (MEDIA::find_story(p.person, p.club, -1, int8_t(k), &since)) return true;
+    if (media && media->find_story(p.person, p.club, -1, int8_t(k), &since)) return true;
   return false;
 }
 
@@ -181,7 +181,7 @@ bool MATCH_PLAYER::try_event_once(int16_t id) {
       DATE joined = person->club_job_date;
       if (current_date.days_between(joined) < 90) return false;
       if (!(match_rating > get_random(2000) + 7000)) return false;
-      return MEDIA::find_story(person, nullptr, -1, 2, nullptr);
+      return media && media->find_person_criticised(person);
     }
     case 8609:
       return last_receiver && shots > 4 && shot_placement > 250 && c / shots < get_random(6) + 10 &&

@@ -40,7 +40,7 @@ class PeopleDay : public PeopleWorld {
     create_player_stats();
     training_manager = new TRAINING_MANAGER;
     ASSERT_TRUE(allocate_club_runtime(db_club_count));
-    MEDIA::stories().clear();
+    create_media();
     current_date = make_record_date(100, 2001);
     game_start_date = make_record_date(100, 1995);
 
@@ -79,7 +79,7 @@ class PeopleDay : public PeopleWorld {
     destroy_injury_manager();
     free_club_runtime();
     free_staff_runtime();
-    MEDIA::stories().clear();
+    destroy_media();
     PeopleWorld::TearDown();
   }
 
@@ -301,8 +301,7 @@ TEST_F(PeopleDay, PressRulesStopAtTheFirstThatOpens) {
     senior->rating_sum = 20;
     current_date = make_record_date(17, 2001);
     update_all_people();
-    bool story = false;
-    for (const MEDIA::STORY& s : MEDIA::stories()) story = story || s.person == kPlayer;
+    const bool story = media->person_mentioned(person(kPlayer));
     key_nations[5].nation = saved_key;
     EXPECT_EQ(story, c.story) << c.age << " " << c.criticised;
   }

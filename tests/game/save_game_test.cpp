@@ -273,7 +273,7 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
       {"HUMAN_MANAGER", 2},     {"NEWS", 4},              {"FRIENDLY", 5},          {"UEFA_SEEDING", 6},     {"CONMEBOL_SEEDING", 7},
       {"STAFF_RECORDS", 8},     {"MATCH_STATS_STORE", 9}, {"PLAYER_STATS", 10},     {"CLUB_RECORDS", 12},     {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
       {"INJURY_MANAGER", 19},   {"STADIUM_MANAGER", 21},  {"FIXTURE_MANAGER", 22}, {"CONTRACT_MANAGER", 24}, {"FINANCE", 25},
-      {"MANAGER_MANAGER", 29},  {"OFFICIALS_MANAGER", 30},
+      {"MEDIA", 28},            {"MANAGER_MANAGER", 29},  {"OFFICIALS_MANAGER", 30},
       {"SIMULATED_STATS", 31},  {"TRAINING_MANAGER", 32}, {"SQUAD_MANAGER", 33}};
   for (const auto& [name, step] : steps)
     EXPECT_EQ(at(std::string("save ") + name), at("progress " + std::to_string(step)) + 1) << name;
@@ -286,6 +286,8 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   // One ledger a club, back to back.
   EXPECT_EQ(zmember_size(members, "finance.dat"), 359 * db_club_count);
   EXPECT_GT(zmember_size(members, CLUB_RECORDS_MEMBER), 0);
+  // The press has nothing to remember yet: its two counts.
+  EXPECT_EQ(zmember_size(members, "media.dat"), 8);
   // The fixture store writes its club dates over the stale file before the folder is packed.
   EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 2 * db_club_count);
   EXPECT_GT(zmember_size(members, PLAYER_STATS_MEMBER), 0);

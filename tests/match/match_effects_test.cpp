@@ -226,7 +226,7 @@ TEST_F(MatchEffects, EachIncidentOfTheTwoClubsTakesItsKindsCourseAndLeavesTheLis
     incident.code = r.code;
     list.append(&incident, sizeof incident);
   }
-  MEDIA::stories().clear();
+  create_media();
   // Code 30 at home: no grievance (9 >= 0); away: grievance (0 < 9). Code 10: no story.
   RANDOM_SCRIPT script;
   script.answers = {9, 0, 0, 9, 0, 0};
@@ -240,9 +240,11 @@ TEST_F(MatchEffects, EachIncidentOfTheTwoClubsTakesItsKindsCourseAndLeavesTheLis
   list.rewind();
   EXPECT_EQ(+static_cast<const MATCH_INCIDENT*>(list.next())->club, other_club);
   list.free_nodes();
-  std::vector<int> kinds;
-  for (const MEDIA::STORY& story : MEDIA::stories()) kinds.push_back(story.kind);
-  EXPECT_EQ(kinds, (std::vector<int>{11, 30, 30}));
+  // Both players who spoke out are in the press; the gesture needs the player's media flag.
+  EXPECT_EQ(media->stories().size(), 2u);
+  EXPECT_TRUE(media->find_story(players[1], &home(), NEWS_PLAYER_SPEAKS_OUT, 30, nullptr));
+  EXPECT_TRUE(media->find_story(players[2], &away(), NEWS_PLAYER_SPEAKS_OUT, 30, nullptr));
+  destroy_media();
   EXPECT_EQ(contracts[1]->grievances & 0x40000, 0u);
   EXPECT_NE(contracts[2]->grievances & 0x40000, 0u);
   EXPECT_NE(contracts[3]->grievances & 0x400000, 0u);
@@ -292,10 +294,12 @@ TEST_F(MatchEffects, ATournamentPraisesOneOutstandingDisplayOfASideNotOutscored)
     put(1, 5000, 5000, 5000, 10).rating = c.rating;
     record.sheets[0].goals = c.own_goals;
     record.sheets[1].goals = c.their_goals;
-    MEDIA::stories().clear();
+    create_media();
     apply_player_match_effects(&fixture, &record);
     int praised = 0;
-    for (const MEDIA::STORY& story : MEDIA::stories()) praised += story.praise && story.kind == 52;
+    for (const MEDIA_STORY& story : media->stories())
+      praised += story.news_type == NEWS_PLAYER_PRAISE && story.story_kind == 52;
+    destroy_media();
     EXPECT_EQ(praised, c.stories) << +c.rating << " " << +c.own_goals << "-" << +c.their_goals;
   }
   running_competitions = nullptr;

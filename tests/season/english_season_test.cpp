@@ -233,7 +233,8 @@ TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
 // no answer the holiday should have given waits (after the reload too: the seat's settings
 // are saved), and the reload brings the rings back whole (the audit's news_restore). Every
 // club of the running divisions books money and no balance moves without its booking.
-// Every club that played keeps its club records, through the reload too.
+// Every club that played keeps its club records, through the reload too. The press's tables
+// stand in order and come back whole (media_restore), and the world has its outlets.
 TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
   for (const char* extra : {"", " --save-at 150"}) {
     TempDir dir;
@@ -244,7 +245,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_NE(run.output.find("check_total 0\n"), std::string::npos) << extra;
     std::istringstream lines(run.output);
     std::map<int, int> types;
-    int seats = 0, ledgers = 0, records = 0;
+    int seats = 0, ledgers = 0, records = 0, press = 0;
     for (std::string line; std::getline(lines, line);) {
       std::istringstream in(line);
       std::string word;
@@ -273,8 +274,16 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
       } else if (word == "finance_clubs" && in >> a >> b) {
         EXPECT_GT(a, 0) << extra;
         EXPECT_EQ(b, a) << extra << ": clubs of the running divisions with nothing booked";
+      } else if (word == "media" && in >> a >> b) {
+        ++press;
+      } else if (word == "outlets" && in >> a >> b) {
+        // The world's outlets, national and of the English towns.
+        EXPECT_GT(a, 0) << extra;
+        EXPECT_GT(b, 0) << extra;
+        ++press;
       }
     }
+    EXPECT_EQ(press, 2) << extra;
     EXPECT_EQ(ledgers, 1) << extra;
     EXPECT_EQ(records, 1) << extra;
     EXPECT_EQ(seats, 1) << extra;

@@ -44,6 +44,7 @@
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "game/setup_helpers.h"
+#include "news/media.h"
 #include "news/news.h"
 #include "people/staff_records.h"
 #include "people/human_manager.h"
@@ -292,6 +293,7 @@ void save_and_reload(season::SeasonAudit* audit) {
   const std::vector<uint8_t> rings = news ? news->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> staff = staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> records = club_records ? club_records->member_bytes() : std::vector<uint8_t>{};
+  const std::vector<uint8_t> press = media ? media->member_bytes() : std::vector<uint8_t>{};
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
@@ -308,6 +310,9 @@ void save_and_reload(season::SeasonAudit* audit) {
   // And the club records with their archive's chain heads.
   if (audit && (club_records ? club_records->member_bytes() : std::vector<uint8_t>{}) != records)
     audit->note({"records_restore", CLUB_RECORDS_MEMBER, "the club records differ after the reload"});
+  // And the press's stories and interests.
+  if (audit && (media ? media->member_bytes() : std::vector<uint8_t>{}) != press)
+    audit->note({"media_restore", MEDIA_MEMBER, "the tables differ after the reload"});
 }
 
 }  // namespace

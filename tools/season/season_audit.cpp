@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "club/club_records.h"
@@ -24,6 +25,7 @@
 #include "state/game_globals.h"
 #include "match/discipline.h"
 #include "match/injury_manager.h"
+#include "news/media.h"
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
@@ -335,6 +337,34 @@ void check_news(AuditFaults& out) {
   }
 }
 
+// Every story and interest of the press names a person and a club of the tables (or none),
+// and both tables stand in their order.
+void check_media(AuditFaults& out) {
+  if (!media) return;
+  auto person = [](int32_t p) { return p == -1 || in_table(p, db_staff_count); };
+  auto club = [](int32_t c) { return c == -1 || in_table(c, db_club_count); };
+  const std::vector<MEDIA_STORY>& stories = media->stories();
+  for (std::size_t i = 0; i < stories.size(); ++i) {
+    const MEDIA_STORY& r = stories[i];
+    if (!person(r.person) || !club(r.club))
+      fault(out, "media_story", printed("story %d", static_cast<int>(i)), printed("person %d club %d", r.person, r.club));
+    if (i == 0) continue;
+    const MEDIA_STORY& p = stories[i - 1];
+    if (std::make_tuple(p.person, p.club, p.news_type, p.story_kind) >
+        std::make_tuple(r.person, r.club, r.news_type, r.story_kind))
+      fault(out, "media_story_order", printed("story %d", static_cast<int>(i)), "before the one ahead of it");
+  }
+  const std::vector<TRANSFER_INTEREST>& interests = media->interests();
+  for (std::size_t i = 0; i < interests.size(); ++i) {
+    const TRANSFER_INTEREST& r = interests[i];
+    if (!person(r.person) || !club(r.club))
+      fault(out, "media_interest", printed("interest %d", static_cast<int>(i)),
+            printed("person %d club %d", r.person, r.club));
+    if (i > 0 && compare_person_club(interests[i - 1].person, interests[i - 1].club, r.person, r.club) > 0)
+      fault(out, "media_interest_order", printed("interest %d", static_cast<int>(i)), "before the one ahead of it");
+  }
+}
+
 // Every seat's settings within the ranges the reader of "human_manager.dat" checks: the
 // team slot, the squad selections and holiday picks, the nickname lists and both counts.
 void check_seats(AuditFaults& out) {
@@ -436,6 +466,7 @@ void audit_world(AuditFaults& out) {
   check_injuries_and_bans(out);
   check_history(out);
   check_news(out);
+  check_media(out);
   check_seats(out);
 }
 

@@ -22,7 +22,9 @@
 #include "database/database.h"
 #include "database/person_names.h"
 #include "database/staff.h"
+#include "news/media.h"
 #include "news/news.h"
+#include "news/pundit.h"
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
@@ -294,6 +296,28 @@ Section news_section() {
   return s;
 }
 
+// The press: the stories it remembers and the clubs' noted interests in players.
+Section press_section() {
+  Section s{"== Press ==", {}, {}};
+  if (!media) return s;
+  const int stories = static_cast<int>(media->stories().size());
+  const int interests = static_cast<int>(media->interests().size());
+  s.lines.push_back(printed("%d stories remembered, %d transfer interests noted", stories, interests));
+  s.machine.push_back(printed("media %d %d", stories, interests));
+  if (media_pundits) {
+    const auto& national = media_pundits->national_outlets();
+    const auto& local = media_pundits->local_outlets();
+    std::map<std::string, int> by_nation;
+    for (const MEDIA_OUTLET& o : national) ++by_nation[nation_at(o.nation) ? nation_at(o.nation)->name : "?"];
+    for (const MEDIA_OUTLET& o : local) ++by_nation[nation_at(o.nation) ? nation_at(o.nation)->name : "?"];
+    s.lines.push_back(printed("%d national and %d local outlets", static_cast<int>(national.size()),
+                              static_cast<int>(local.size())));
+    for (const auto& [name, n] : by_nation) s.lines.push_back(printed("  %s: %d", name.c_str(), n));
+    s.machine.push_back(printed("outlets %d %d", static_cast<int>(national.size()), static_cast<int>(local.size())));
+  }
+  return s;
+}
+
 // The clubs' money: how many stand in each financial status at the start and at the end, how
 // often a balance crossed a band, the debtors and the richest and poorest clubs.
 Section finances_section(const SeasonLog& log) {
@@ -512,7 +536,7 @@ Section club_records_section() {
 
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
-                           moves_section(log), honours_section(log), news_section(),
+                           moves_section(log), honours_section(log), news_section(), press_section(),
                            finances_section(log), club_records_section(), contracts_section(), logs_section(),
                            human_seats_section(log)})
     s.write(out);

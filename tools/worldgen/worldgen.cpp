@@ -2633,6 +2633,71 @@ bool drop_comps(Recipe& r, const std::vector<std::string>& keys, std::string& er
   return true;
 }
 
+// The press outlets of the world as the game loads it (pundit.cfg): for every nation
+// national dailies, a Sunday paper, a radio station, a magazine and a website; for every
+// town with a club ground a local daily and a local radio station, every third one filed
+// under its club's name. All names are made of the world's own names and our words.
+bool write_pundit_config(const std::string& path, unsigned seed) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  static const char* const kDailies[] = {"Clarion", "Courier", "Ledger", "Sentinel", "Dispatch", "Bugle", "Beacon"};
+  static const char* const kSundays[] = {"Sunday Lantern", "Sunday Almanac", "Sunday Pennant"};
+  static const char* const kLocal[] = {"Evening Lantern", "Gazette and Echo", "Town Crier", "Weekly Post"};
+  auto clean = [](const char* text, std::size_t most) {
+    std::string s;
+    for (std::size_t i = 0; i < most && text[i]; ++i)
+      if (text[i] != '"') s += text[i];
+    return s;
+  };
+  unsigned mix = seed ? seed : 1;
+  auto pick = [&mix](std::size_t n) {
+    mix = mix * 1103515245u + 12345u;
+    return static_cast<std::size_t>((mix >> 16) % n);
+  };
+  std::fprintf(out, "# The press outlets: name, kind, (town or club,) nation.\n");
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    const std::string nation = clean(db_nations[n].name, sizeof db_nations[n].name);
+    if (nation.empty()) continue;
+    const std::size_t first = pick(std::size(kDailies));
+    for (std::size_t k = 0; k < 3; ++k)
+      std::fprintf(out, "\"The %s %s\" \"NATIONAL_DAILY\" \"%s\"\n", nation.c_str(),
+                   kDailies[(first + k) % std::size(kDailies)], nation.c_str());
+    std::fprintf(out, "\"The %s %s\" \"NATIONAL_SUNDAY\" \"%s\"\n", nation.c_str(), kSundays[pick(std::size(kSundays))],
+                 nation.c_str());
+    std::fprintf(out, "\"Radio %s Sportswire\" \"RADIO\" \"%s\"\n", nation.c_str(), nation.c_str());
+    std::fprintf(out, "\"%s Football Quarterly\" \"MAGAZINE\" \"%s\"\n", nation.c_str(), nation.c_str());
+    std::fprintf(out, "\"%s Football Online\" \"WEBSITE\" \"%s\"\n", nation.c_str(), nation.c_str());
+  }
+  std::set<int32_t> towns;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const STADIUM* ground = stadium_at(db_clubs[c].stadium);
+    const NATION* nation = nation_at(db_clubs[c].nation);
+    if (!ground || !city_at(ground->city) || !nation || !towns.insert(ground->city).second) continue;
+    const std::string town = clean(db_cities[ground->city].name, sizeof db_cities[ground->city].name);
+    const std::string club = clean(db_clubs[c].long_name, 26);
+    const std::string nation_name = clean(nation->name, sizeof nation->name);
+    if (town.empty()) continue;
+    // The club stands for its town only where the game's reading finds this very club: no
+    // town and no club before it answers to the name.
+    auto first_named = [&club]() {
+      for (int32_t t = 0; t < db_city_count; ++t)
+        if (std::strncmp(club.c_str(), db_cities[t].name, 26) == 0) return int32_t{-2};
+      for (int32_t k = 0; k < db_club_count; ++k)
+        if (std::strncmp(club.c_str(), db_clubs[k].long_name, 26) == 0 ||
+            std::strncmp(club.c_str(), db_clubs[k].short_name, 26) == 0)
+          return k;
+      return int32_t{-1};
+    };
+    const bool by_club = towns.size() % 3 == 0 && !club.empty() && first_named() == c;
+    const std::string field = by_club ? club : town;
+    std::fprintf(out, "\"%s %s\" \"LOCAL_DAILY\" \"%s\" \"%s\"\n", town.c_str(), kLocal[pick(std::size(kLocal))],
+                 field.c_str(), nation_name.c_str());
+    std::fprintf(out, "\"Radio %s Airwaves\" \"LOCAL_RADIO\" \"%s\" \"%s\"\n", town.c_str(), field.c_str(),
+                 nation_name.c_str());
+  }
+  return std::fclose(out) == 0;
+}
+
 }  // namespace
 
 int generate_world(const WorldgenOptions& options, std::string& error) {
@@ -2670,6 +2735,11 @@ int generate_world(const WorldgenOptions& options, std::string& error) {
     }
     if (!recipe.euro_config.empty() && !write_euro_config(recipe.euro_config, options.out_folder, error)) {
       free_world_database();
+      return 0;
+    }
+    if (!write_pundit_config(options.out_folder + "/pundit.cfg", seed)) {
+      free_world_database();
+      error = "cannot write pundit.cfg";
       return 0;
     }
     const std::string eng = options.out_folder + "/" + names_file_name(0);
