@@ -104,7 +104,7 @@ TEST_F(ContractTerms, ShortlistInterestAndRating) {
   EXPECT_EQ(reasons, 0u);
   staff_only(2);
   EXPECT_FLOAT_EQ(shortlists.rate_player_for_club(person(2), club(1), 0, 0, 2, nullptr), 0.0f);
-  EXPECT_FLOAT_EQ(shortlists.rate_job_interest(person(2), club(1), 8), 3.5f);
+  EXPECT_DOUBLE_EQ(shortlists.rate_job_interest(person(2), club(1), 0, 8, nullptr), 0.0);  // no staff data
 }
 
 // A new game's contract: the recorded wage and dates when they fit his reputation, else
