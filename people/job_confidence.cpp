@@ -513,10 +513,7 @@ void send_to_job_audience(NEWS_ITEM& item, const STAFF* m, const CLUB* club) {
 }  // namespace
 
 void MANAGER_MANAGER::announce_departure(const STAFF* m, int kind, int role, const CLUB* club, int reasons) {
-  if (kind == 1) ++counts_.sacked;
-  else if (kind == 2) ++counts_.resigned;
-  else ++counts_.other_departures;
-  if (!started() || kind == 5 || !m || !club) return;
+  if (quiet_ || !started() || kind == 5 || !m || !club) return;
   NEWS_ITEM item(NEWS_MANAGER_DEPARTURE, 0);
   item.set_param(0, m->id);
   put_names(item, 1, m);
@@ -533,7 +530,7 @@ void MANAGER_MANAGER::announce_departure(const STAFF* m, int kind, int role, con
 }
 
 void MANAGER_MANAGER::announce_appointment(const STAFF* m, const CLUB* previous, const CLUB* club, int kind) {
-  if (!started() || kind == 5 || !m || !club) return;
+  if (quiet_ || !started() || kind == 5 || !m || !club) return;
   const NATION* n = nation_of(club);
   const bool playable = n && nation_is_played(*n);
   if (is_national_team(club) ? !playable : (!playable || !comp_object(club->division))) return;

@@ -818,7 +818,7 @@ void MANAGER_MANAGER::carry_out_appointment(CLUB* c, STAFF* p) {
   if (MANAGER_JOB* j = job(c)) j->last_application_date = no_job_date();
   bool left = false;
   if (o && (national ? (o == national_team_of(p) || o == club_of(p)) : o == club_of(p))) {
-    int code = national && o == national_team_of(p) ? p->national_job : p->club_job;
+    int code = national ? p->national_job : p->club_job;
     int kind = 2;
     auto staff_part = [&] {
       if (non_player_data_of(p))

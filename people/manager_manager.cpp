@@ -663,10 +663,16 @@ void MANAGER_MANAGER::vacate_job(const CLUB* club, int kind, int reasons, int ke
     m->national_job_date = current_date;
   const bool playing = job_code == JOB_PLAYER_MANAGER || job_code == JOB_PLAYER_ASSISTANT_MANAGER || job_code == JOB_PLAYER_COACH;
   if (playing) end_playing_role(m, c);
+  // Ending the staff role ends his contract too.
   end_staff_role(m, c);
-  if (!is_national_team(c) && contract_manager) contract_manager->remove_contract(m);
   if (c->manager == m->id) c->manager = NO_LINK;
-  announce_departure(m, kind, playing ? 2 : 3, c, reasons);
+  if (kind == 1)
+    ++counts_.sacked;
+  else if (kind == 2)
+    ++counts_.resigned;
+  else
+    ++counts_.other_departures;
+  if (kind != 3) announce_departure(m, kind, playing ? 2 : 3, c, reasons);
   if (!keep_security)
     if (MANAGER_JOB* j = job(c)) j->job_security = 3500;
   if (staff_records) staff_records->add_job_change(m, c, kind == 2 ? JOB_RESIGNED : JOB_SACKED);

@@ -228,6 +228,8 @@ class MANAGER_MANAGER {
   void send_vote_of_confidence(const CLUB* club, int kind);
   void send_board_memo(const STAFF* manager, const CLUB* his_club, const CLUB* other);
   void announce_board_expectations(const CLUB* club, uint16_t word);
+  // While held (a seat placed as a new game is set up) the job market sends no news.
+  void hold_news(bool held) { quiet_ = held; }
   // The word the club's board would announce to the person, the world left as it is.
   uint16_t offered_expectation(const CLUB* club, const STAFF* person) const;
   // The score of the last judged match side, after its cuts.

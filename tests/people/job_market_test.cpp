@@ -251,6 +251,67 @@ TEST_F(JobMarketWorld, TheFirstPassOfARunSendsNoMonthlyNews) {
   destroy_news();
 }
 
+TEST_F(JobMarketWorld, ABoardThatBacksItsManagerSpeaksAtMostEveryFortnight) {
+  const int chairman = 10;
+  club(1)->chairman = chairman;
+  db_non_players[chairman].patience = 10;
+  struct Case {
+    int last_vote_days;
+    bool spoken;
+  } cases[] = {{14, false}, {15, true}};
+  for (const Case& c : cases) {
+    manage(3, 1);
+    job(1).job_security = 4000;
+    job(1).last_vote_date = current_date.subtract_days(static_cast<int16_t>(c.last_vote_days));
+    RANDOM_SCRIPT script;
+    script.answers = {0, 1};  // the board acts; he does not resign
+    set_random_script(&script);
+    manager_manager->consider_sacking(club(1));
+    set_random_script(nullptr);
+    // A club outside the leagues keeps its manager: a vote of confidence at most.
+    EXPECT_TRUE(manager_manager->departures().empty());
+    EXPECT_EQ(job(1).last_vote_date.same_day_as(current_date), c.spoken) << c.last_vote_days;
+  }
+}
+
+TEST_F(JobMarketWorld, AChairmansPatienceOutsideItsRangeCountsAsTen) {
+  const int chairman = 10;
+  club(1)->chairman = chairman;
+  for (int patience : {0, 25, -3, 4}) {
+    db_non_players[chairman].patience = static_cast<int8_t>(patience);
+    manage(3, 1);
+    job(1).job_security = 4000;
+    RANDOM_SCRIPT script;
+    script.answers = {9999};  // the board does not act
+    set_random_script(&script);
+    manager_manager->consider_sacking(club(1));
+    set_random_script(nullptr);
+    ASSERT_FALSE(script.log.empty());
+    EXPECT_EQ(script.log[0].range, (patience >= 1 && patience <= 20 ? patience : 10) * 50) << patience;
+  }
+}
+
+TEST_F(JobMarketWorld, AnOffersExpectationLeavesTheClubAndThePersonAsTheyWere) {
+  manage(3, 1);
+  MANAGER_JOB& j = job(1);
+  j.job_security = j.supporter_confidence = j.player_confidence = j.general_confidence = 3000;
+  j.net_spending = 1000;
+  j.league_mood = -400;
+  const int seat = seat_person_index(3);
+  person(seat)->seat_state = SEAT_ACTIVE;
+  person(seat)->loyalty = 7;
+  db_non_players[seat].current_reputation = 1000;
+  const MANAGER_JOB before = j;
+  manager_manager->offered_expectation(club(1), person(seat));
+  EXPECT_EQ(std::memcmp(&before, &j, sizeof j), 0);
+  EXPECT_EQ(int{club(1)->manager}, 3);
+  EXPECT_EQ(+person(seat)->loyalty, 7);
+  EXPECT_EQ(db_non_players[seat].current_reputation, 1000);
+  // The real reset relaxes the confidences halfway to the middle.
+  manager_manager->reset_club_expectations(club(1), 0);
+  EXPECT_EQ(j.job_security, (3000 * 5 + 27500) / 10);
+}
+
 class ConfidenceAfterMatch : public JobMarketWorld {
  protected:
   FIXTURE played(int home_goals, int away_goals) {
