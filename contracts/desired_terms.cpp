@@ -344,7 +344,7 @@ float STAFF_CONTRACT::set_to_desired_contract(const STAFF* p, const CLUB* k, int
     }
   } else {
     double o = default_staff_contract(p, k, 0, a, b, 0);
-    const float r = shortlists().rate_job_interest(p, k, b);
+    const auto r = static_cast<float>(shortlists().rate_job_interest(p, k, 0, b, nullptr));
     if (rating) *rating = r;
     if (r < 1.75f) o += 2500;
     w = o * std::max(3.5 / std::max(r, 0.1f), 0.9);

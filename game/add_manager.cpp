@@ -510,7 +510,12 @@ int appoint_human_manager(STAFF* person, CLUB* club) {
   }
   person->loyalty = 20;
   if (friendly) friendly->forget_club(club);
-  if (manager_manager) manager_manager->appoint_manager(club, person);
+  // Placed before the game begins, his appointment is no news.
+  if (manager_manager) {
+    manager_manager->hold_news(!game_exists);
+    manager_manager->appoint_manager(club, person);
+    manager_manager->hold_news(false);
+  }
   // Set up before the game begins, he is no new manager in the board's eyes.
   if (MANAGER_JOB* job = !game_exists && manager_manager ? manager_manager->job(club) : nullptr)
     job->flags = static_cast<uint8_t>(job->flags & ~JOB_NEW_MANAGER);

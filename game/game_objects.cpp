@@ -264,6 +264,7 @@ constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
     "loan_offer_news_action",
     "loan_counter_offer_news_action",
     "open_reply_message_screen",
+    "open_resign_dialog",
 };
 
 using RowTable = std::array<GAME_OBJECT_ROW, GAME_OBJECT_COUNT>;
@@ -573,6 +574,18 @@ RowTable default_game_object_rows() {
 OpTable default_game_ops() {
   OpTable ops{};
   auto set = [&ops](GameOp op, GameOpFn fn) { ops[static_cast<std::size_t>(op)] = fn; };
+  set(GameOp::MANAGER_MANAGER_daily_update, [](const GAME_ARGS&) {
+    if (!manager_manager) return 0;
+    manager_manager->daily_update();
+    return 1;
+  });
+  // The menu bar names the job of the manager at the screen; the dialog opens once the
+  // staff screens register it.
+  set(GameOp::MANAGER_MANAGER_offer_resignation, [](const GAME_ARGS& args) {
+    GAME_ARGS dialog;
+    dialog.value = args.value;
+    return game_op(GameOp::open_resign_dialog, dialog);
+  });
   set(GameOp::FINANCE_daily_update, [](const GAME_ARGS& args) {
     if (!finance) return 0;
     finance->daily_update(args.date);

@@ -16,6 +16,7 @@
 #include "match/injury_manager.h"
 #include "match/weather.h"
 #include "news/media.h"
+#include "people/manager_manager.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 
@@ -119,18 +120,27 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {5005, 5005, "MEDIA club events", nullptr},
     {5006, 5006, "SCOUT_MANAGER", nullptr},
     {5007, 5007, "AWOL", nullptr},
-    {5008, 5008, "MANAGER_MANAGER", nullptr},
+    {5008, 5008, "MANAGER_MANAGER", MANAGER_MANAGER::board_memo_text},
     {5009, 5009, "COACH_REPORTS", nullptr},
     {5010, 5010, "PHYSIO_REPORTS", nullptr},
     {5011, 5011, "FINE", nullptr},
-    {6000, 6008, "MANAGER_MANAGER", nullptr},
+    {6000, 6000, "MANAGER_MANAGER", MANAGER_MANAGER::manager_departure_text},
+    {6001, 6001, "MANAGER_MANAGER", MANAGER_MANAGER::board_expectations_text},
+    {6002, 6002, "MANAGER_MANAGER", MANAGER_MANAGER::confidence_update_text},
+    {6003, 6003, "MANAGER_MANAGER", MANAGER_MANAGER::application_reply_text},
+    {6004, 6004, "MANAGER_MANAGER", MANAGER_MANAGER::job_offer_text},
+    {6005, 6005, "MANAGER_MANAGER", MANAGER_MANAGER::veteran_offer_text},
+    {6006, 6006, "MANAGER_MANAGER", MANAGER_MANAGER::job_rumour_text},
+    {6007, 6007, "MANAGER_MANAGER", MANAGER_MANAGER::vote_of_confidence_text},
+    {6008, 6008, "MANAGER_MANAGER", MANAGER_MANAGER::release_reaction_text},
     {6009, 6013, "FINANCE board events", FINANCE::board_text},
     {6014, 6014, "MANAGER_MANAGER", nullptr},
     {6015, 6016, "FINANCE board events", FINANCE::board_text},
     {6017, 6018, "MANAGER_MANAGER", nullptr},
     {6019, 6019, "FINANCE board events", FINANCE::board_text},
     {6020, 6020, "FINE", nullptr},
-    {6022, 6023, "MANAGER_MANAGER", nullptr},
+    {6022, 6022, "MANAGER_MANAGER", nullptr},
+    {6023, 6023, "MANAGER_MANAGER", MANAGER_MANAGER::appointment_text},
     {6024, 6024, "FINANCE board events", FINANCE::board_text},
     {6025, 6025, "MANAGER_MANAGER", nullptr},
     {6026, 6026, "MEDIA discipline and finance", MEDIA::finance_expose_story_text},

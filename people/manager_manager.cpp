@@ -308,12 +308,6 @@ void MANAGER_MANAGER::current_run(const CLUB* club, int* kind, uint8_t* length) 
   if (length) *length = n;
 }
 
-void MANAGER_MANAGER::after_match(const FIXTURE* fixture, const MATCH_RECORD*) {
-  // A simulated match carries competition -2.
-  if (!fixture || fixture->comp_id == -2 || !fixture->is_played()) return;
-  ++matches_judged_;
-}
-
 bool MANAGER_MANAGER::is_board_short_of_money(const CLUB* club) const {
   if (!club || !is_club_of_note(club) || is_national_team(club) || supporter_confidence(club) >= 3000) return false;
   const CLUB_FINANCE* ledger = finance ? finance->get_club_finance(club) : nullptr;
@@ -551,6 +545,19 @@ void MANAGER_MANAGER::start_tenure(CLUB* c) {
   j->start_finance_state = static_cast<int8_t>(ledger ? ledger->financial_status() : 0);
 }
 
+void MANAGER_MANAGER::take_post(CLUB* club, STAFF* person) {
+  const bool national = is_national_team(club);
+  (national ? person->national_job_date : person->club_job_date) = current_date;
+  club->manager = person->id;
+  if (national) {
+    person->national_team = club->id;
+    person->national_job = JOB_MANAGER;
+  } else {
+    person->club = club->id;
+    person->club_job = JOB_MANAGER;
+  }
+}
+
 void MANAGER_MANAGER::appoint_manager(CLUB* club, STAFF* person) {
   if (!club || !person) return;
   const bool national = is_national_team(club) != 0;
@@ -601,6 +608,7 @@ void MANAGER_MANAGER::appoint_manager(CLUB* club, STAFF* person) {
       default: s(false); e(false); break;
     }
   }
+  previous_job_ = old_job;
   announce_appointment(person, old_team, club, kind);
   if (national) person->national_job = JOB_MANAGER;
 
@@ -615,17 +623,8 @@ void MANAGER_MANAGER::appoint_manager(CLUB* club, STAFF* person) {
       to->activity = static_cast<uint8_t>((to->activity & ~NATION_BACKGROUND) | NATION_SELECTED);
     }
   }
-  if (national)
-    person->national_job_date = current_date;
-  else
-    person->club_job_date = current_date;
-  club->manager = person->id;
-  if (national) {
-    person->national_team = club->id;
-    person->national_job = JOB_MANAGER;
-  } else {
-    person->club = club->id;
-    person->club_job = JOB_MANAGER;
+  take_post(club, person);
+  if (!national) {
     const PLAYER* pd = player_data_of(person);
     if (pd && pd->current_reputation + 750 > club->reputation) {
       for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
@@ -644,22 +643,40 @@ void MANAGER_MANAGER::appoint_manager(CLUB* club, STAFF* person) {
   if (!national) clear_manager_grievances(club);
 }
 
-void MANAGER_MANAGER::vacate_job(const CLUB* club, int kind, int, int) {
+void MANAGER_MANAGER::vacate_job(const CLUB* club, int kind, int reasons, int keep_security) {
   CLUB* c = club ? club_at(club->id) : nullptr;
   STAFF* m = c ? staff_at(c->manager) : nullptr;
   if (!m) return;
   const bool at_club = m->club == c->id;
   if (!at_club && m->national_team != c->id) return;
-  const int job = at_club ? m->club_job : m->national_job;
+  const int job_code = at_club ? m->club_job : m->national_job;
+  if (is_human_managed_club(c, 1, 1, nullptr, nullptr)) {
+    if (news) news->rerun_actions(m, c);
+    if (tactics_manager) {
+      tactics_manager->clear_team_sheet(c, 0);
+      tactics_manager->clear_team_sheet(c, 1);
+    }
+  }
   if (at_club)
     m->club_job_date = current_date;
   else
     m->national_job_date = current_date;
-  if (job == JOB_PLAYER_MANAGER || job == JOB_PLAYER_ASSISTANT_MANAGER || job == JOB_PLAYER_COACH)
-    end_playing_role(m, c);
+  const bool playing = job_code == JOB_PLAYER_MANAGER || job_code == JOB_PLAYER_ASSISTANT_MANAGER || job_code == JOB_PLAYER_COACH;
+  if (playing) end_playing_role(m, c);
+  // Ending the staff role ends his contract too.
   end_staff_role(m, c);
   if (c->manager == m->id) c->manager = NO_LINK;
+  if (kind == 1)
+    ++counts_.sacked;
+  else if (kind == 2)
+    ++counts_.resigned;
+  else
+    ++counts_.other_departures;
+  if (kind != 3) announce_departure(m, kind, playing ? 2 : 3, c, reasons);
+  if (!keep_security)
+    if (MANAGER_JOB* j = job(c)) j->job_security = 3500;
   if (staff_records) staff_records->add_job_change(m, c, kind == 2 ? JOB_RESIGNED : JOB_SACKED);
+  if (!is_national_team(c)) clear_manager_grievances(c);
 }
 
 // ---- "man_conf.dat" ---------------------------------------------------------------------

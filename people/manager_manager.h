@@ -8,7 +8,9 @@
 #include "platform/date.h"
 
 struct CLUB;
+class COMP_TEXT;
 struct FIXTURE;
+struct NEWS_ITEM;
 struct MATCH_RECORD;
 struct STAFF;
 
@@ -92,6 +94,19 @@ struct JOB_RESERVED {
 static_assert(sizeof(JOB_RESERVED) == 14);
 #pragma pack(pop)
 
+// The job market's news.
+constexpr int32_t NEWS_BOARD_MEMO = 5008;
+constexpr int32_t NEWS_MANAGER_DEPARTURE = 6000;
+constexpr int32_t NEWS_BOARD_EXPECTATIONS = 6001;
+constexpr int32_t NEWS_CONFIDENCE_UPDATE = 6002;
+constexpr int32_t NEWS_APPLICATION_REPLY = 6003;
+constexpr int32_t NEWS_JOB_OFFER = 6004;
+constexpr int32_t NEWS_VETERAN_OFFER = 6005;
+constexpr int32_t NEWS_JOB_RUMOUR = 6006;
+constexpr int32_t NEWS_VOTE_OF_CONFIDENCE = 6007;
+constexpr int32_t NEWS_RELEASE_REACTION = 6008;
+constexpr int32_t NEWS_MANAGER_APPOINTMENT = 6023;
+
 // The date that stands for none in the job market: 23 August 1971.
 DATE no_job_date();
 bool is_no_job_date(const DATE& date);
@@ -145,8 +160,7 @@ class MANAGER_MANAGER {
   void current_run(const CLUB* club, int* kind, uint8_t* length) const;
 
   // The board's and supporters' judgement of both sides' managers after a played match;
-  // nothing for a simulated match (competition -2) or an unplayed fixture. The reactions
-  // are not worked out yet, so the matches are only counted.
+  // nothing for a simulated match (competition -2) or an unplayed fixture.
   void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
   int matches_judged() const { return matches_judged_; }
   // A club of note, not a national team, whose supporters have lost faith in the manager
@@ -169,16 +183,79 @@ class MANAGER_MANAGER {
   // keep_security leaves the board's confidence as it is.
   void vacate_job(const CLUB* club, int kind, int reasons, int keep_security);
 
-  // ---- the job market's later services ----
-  // A vacancy at the club, the outgoing manager or none. Candidates are not sought yet,
-  // so the vacancies are only counted.
-  void add_job_vacancy(const CLUB* club, const STAFF*) { vacancies_opened_ += club != nullptr; }
+  // ---- vacancies and candidates ----
+  // Opens the club's vacancy: the record reset, an appointee and his dates planned, the
+  // press's name drawn. Clubs outside the leagues below 5000 and small nations' teams
+  // keep no job; a vacancy nobody can fill is abandoned until the monthly repair.
+  void add_job_vacancy(const CLUB* club, const STAFF* outgoing);
+  // The applicant asks for the club's job (a human manager, or one on holiday).
+  void apply_for_job(const CLUB* club, STAFF* applicant);
+  // The person's rating for the job (code 5 manager; staff codes for the shortlists) as
+  // the judge (or the club's chairman) sees it; -10000 unsuitable.
+  int32_t rate_candidate(const STAFF* person, const CLUB* club, const STAFF* judge, int job) const;
+  // The best rating of anyone who could replace the incumbent, -10000 for nobody.
+  int32_t best_replacement_rating(const CLUB* club, const STAFF* incumbent) const;
+  bool would_consider_job(const STAFF* person, const CLUB* club, double threshold) const;
+  bool is_pending_appointee(const STAFF* person) const;
+  // Every club of note left without a manager and without a planned appointee gets one.
+  void fix_missing_jobs();
   int vacancies_opened() const { return vacancies_opened_; }
-  // The club's expectations for a new season or manager; not judged yet, so only counted.
-  void reset_club_expectations(const CLUB* club, int) { expectations_reset_ += club != nullptr; }
+
+  // ---- sacking and leaving ----
+  // The board's (FA's) verdict on the club's manager after a bad spell.
+  void consider_sacking(const CLUB* club);
+  uint8_t departure_reason(int32_t club) const;
+  void carry_out_departures();
+  // Queues the board's sacking with the reasons and marks the job as being left.
+  void queue_sacking(const CLUB* club, int reasons);
+
+  // ---- the day and the matches ----
+  void daily_update();
+  // The month marker lives for the program run; tests that start several games reset it.
+  static void reset_month_marker();
+  void update_confidence(const CLUB* club, const FIXTURE* fixture, const MATCH_RECORD* record, int home_side);
+
+  // ---- expectations and news ----
+  // The club's expectations for a new season or manager (announce: the board's news).
+  void reset_club_expectations(const CLUB* club, int announce);
   int expectations_reset() const { return expectations_reset_; }
-  // The appointment news; none is sent yet.
-  void announce_appointment(const STAFF*, const CLUB*, const CLUB*, int) {}
+  void send_confidence_update(const CLUB* club);
+  void offer_job_to_human(const CLUB* club, const STAFF* person);
+  void announce_departure(const STAFF* manager, int kind, int role, const CLUB* club, int reasons);
+  void announce_appointment(const STAFF* manager, const CLUB* previous, const CLUB* club, int kind);
+  void send_job_rumour(const STAFF* person, const CLUB* club);
+  void announce_veteran_offer(const STAFF* person, const CLUB* club);
+  void send_vote_of_confidence(const CLUB* club, int kind);
+  void send_board_memo(const STAFF* manager, const CLUB* his_club, const CLUB* other);
+  void announce_board_expectations(const CLUB* club, uint16_t word);
+  // While held (a seat placed as a new game is set up) the job market sends no news.
+  void hold_news(bool held) { quiet_ = held; }
+  // The word the club's board would announce to the person, the world left as it is.
+  uint16_t offered_expectation(const CLUB* club, const STAFF* person) const;
+  // The score of the last judged match side, after its cuts.
+  int16_t last_confidence_score() const { return last_confidence_score_; }
+  void send_application_reply(const STAFF* applicant, const CLUB* club, int unforgiven);
+  // The weekly review of the boards; nothing is reviewed yet.
+  void weekly_job_market() {}
+  void send_release_reaction(const STAFF* person, const CLUB* club, int16_t flags);
+  // The texts of the job market's news (body 0 the title), as the news dispatcher asks.
+  static int board_memo_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int application_reply_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int board_expectations_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int confidence_update_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int job_offer_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int veteran_offer_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int job_rumour_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int vote_of_confidence_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int release_reaction_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int manager_departure_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int appointment_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  // What the season so far has seen of the job market.
+  struct MARKET_COUNTS {
+    int sacked = 0, resigned = 0, other_departures = 0, appointments = 0, abandoned = 0;
+    int rumours = 0, expectation_news = 0, confidence_news = 0;
+  };
+  const MARKET_COUNTS& market_counts() const { return counts_; }
 
   // ---- "man_conf.dat" ----
   int load_from_disk(const char* save_path);
@@ -197,6 +274,15 @@ class MANAGER_MANAGER {
   int matches_judged_ = 0;
   int vacancies_opened_ = 0;
   int expectations_reset_ = 0;
+  MARKET_COUNTS counts_;
+  int16_t last_confidence_score_ = 0;
+  bool quiet_ = false;  // a worked-out expectation sends nothing
+  int previous_job_ = 0;  // the job an appointee held at his old club, for the news
+
+  // The job date, the manager slot and his team and job: the manager's post taken.
+  static void take_post(CLUB* club, STAFF* person);
+  void appoint_due(const JOB_APPOINTMENT& entry);
+  void carry_out_appointment(CLUB* club, STAFF* person);
 };
 
 extern MANAGER_MANAGER* manager_manager;

@@ -54,9 +54,10 @@ class SHORTLIST_MANAGER {
   // no reasons); 0 without playing data.
   float rate_player_for_club(const STAFF* person, const CLUB* club, int flag, int loan, int status,
                              uint32_t* reasons) const;
-  // A staff member's interest in the job at the club (0 none); neutral (3.5) until the
-  // clubs' job offers are rated.
-  float rate_job_interest(const STAFF* person, const CLUB* club, int job) const;
+  // A person's interest in the job (a job code) at the club, 0 none: 3.5 for his own club,
+  // 2.25 for a manager's job elsewhere, 1.5 for another job elsewhere, rising the longer
+  // he is out of work. full asks for the wage test; reasons (cleared) the bits against.
+  double rate_job_interest(const STAFF* person, const CLUB* club, int full, int job, uint32_t* reasons) const;
   int32_t last_urgency() const { return last_urgency_; }
   int32_t refreshes() const { return refreshes_; }
 

@@ -144,6 +144,7 @@ enum class GameOp : int {
   loan_offer_news_action,
   loan_counter_offer_news_action,
   open_reply_message_screen,
+  open_resign_dialog,  // value: the club or national team whose manager resigns
   COUNT
 };
 constexpr int GAME_OP_COUNT = static_cast<int>(GameOp::COUNT);

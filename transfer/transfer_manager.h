@@ -159,6 +159,12 @@ class TRANSFER_MANAGER {
   // yet, so the matches are only counted.
   void add_appearance_payments(const FIXTURE* fixture, const MATCH_RECORD* record);
   int appearance_matches() const { return appearance_matches_; }
+  // Adds a move to the transfer history (kind 5: a player taking a manager's job, no fee).
+  // The history is not kept yet, so the moves are only counted.
+  void add_past_transfer(const STAFF*, const CLUB*, const CLUB*, int /*kind*/, int64_t /*fee*/, const DATE&) {
+    ++past_transfers_;
+  }
+  int past_transfers() const { return past_transfers_; }
   // The computer clubs' shortlists, owned by the transfer manager.
   SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
   // Cancels every open offer made by or for the club; the market keeps none yet.
@@ -230,6 +236,7 @@ class TRANSFER_MANAGER {
   std::vector<APPEARANCE_MONEY> league_money_, international_money_;
   SHORTLIST_MANAGER shortlists_;
   int appearance_matches_ = 0;
+  int past_transfers_ = 0;
 };
 
 // A transfer the club has agreed for a later day: the player, the fee, its kind and whether

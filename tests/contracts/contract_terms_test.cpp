@@ -104,7 +104,15 @@ TEST_F(ContractTerms, ShortlistInterestAndRating) {
   EXPECT_EQ(reasons, 0u);
   staff_only(2);
   EXPECT_FLOAT_EQ(shortlists.rate_player_for_club(person(2), club(1), 0, 0, 2, nullptr), 0.0f);
-  EXPECT_FLOAT_EQ(shortlists.rate_job_interest(person(2), club(1), 8), 3.5f);
+  // A staff member's interest in a job: his own club's, a manager's job and another job
+  // elsewhere; none without staff data.
+  EXPECT_DOUBLE_EQ(shortlists.rate_job_interest(person(2), club(1), 0, 8, nullptr), 1.5);
+  EXPECT_DOUBLE_EQ(shortlists.rate_job_interest(person(2), club(1), 0, 5, nullptr), 2.25);
+  person(2)->club = 1;
+  person(2)->club_job = 8;
+  EXPECT_DOUBLE_EQ(shortlists.rate_job_interest(person(2), club(1), 0, 8, nullptr), 3.5);
+  person(2)->non_player_data = NO_LINK;
+  EXPECT_DOUBLE_EQ(shortlists.rate_job_interest(person(2), club(1), 0, 8, nullptr), 0.0);
 }
 
 // A new game's contract: the recorded wage and dates when they fit his reputation, else

@@ -66,17 +66,19 @@ TEST_F(JobMarketTest, NewGameConfidencesLieInTheirRanges) {
     for (int c = 0; c < 4; ++c) manage(c, c, reputations[(c + round) % 4]);
     club(4)->manager = club(5)->manager = NO_LINK;
     create_manager_manager();
+    // The season's expectations follow the drawn confidences: below 6500 the four relax
+    // halfway towards the middle, and a club outside the leagues is asked to stay clear.
     for (int c = 0; c < 4; ++c) {
       SCOPED_TRACE(c);
-      EXPECT_GE(job(c).job_security, 5750);
+      EXPECT_GE(job(c).job_security, (5750 * 5 + 27500) / 10);
       EXPECT_LE(job(c).job_security, 10000);
-      EXPECT_GE(job(c).supporter_confidence, 5750);
+      EXPECT_GE(job(c).supporter_confidence, (5750 * 5 + 25000) / 10);
       EXPECT_LE(job(c).supporter_confidence, 10000);
       for (int16_t v : {job(c).player_confidence, job(c).general_confidence}) {
-        EXPECT_GE(v, 5500);
+        EXPECT_GE(v, (5500 * 5 + 25000) / 10);
         EXPECT_LE(v, 10000);
       }
-      EXPECT_EQ(+job(c).expectation, 0);
+      EXPECT_EQ(+job(c).expectation, 0x10);
       EXPECT_TRUE(is_no_job_date(job(c).last_application_date));
       EXPECT_TRUE(job(c).last_vote_date.same_day_as(current_date));
       EXPECT_EQ(job(c).spending_allowance, club(c)->reputation * 1.0 * club(c)->reputation * 0.25);
@@ -96,10 +98,12 @@ TEST_F(JobMarketTest, AComputerManagerIsRaisedToThreeQuartersOfHisClub) {
   struct Case {
     int16_t manager, club, after;
   } cases[] = {
-      {1000, 8000, 6000},  // raised
-      {6000, 8000, 6000},  // three quarters already
-      {7000, 8000, 7000},  // above: kept
-      {0, 3333, 2499},     // truncated
+      // raised to three quarters, then the season's drift: a tenth of the gap, twice
+      {1000, 8000, 6380},
+      {6000, 8000, 6380},  // three quarters already
+      {7000, 8000, 7190},  // above: kept before the drift
+      {0, 3333, 2657},     // truncated
+      {9000, 8000, 9000},  // above his club: no drift
   };
   for (const Case& c : cases) {
     manage(0, 0, c.manager);

@@ -321,4 +321,35 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   }
 }
 
+// The England world's 2000/01 with the engine, no seat: boards sack and managers resign in
+// a plausible number, every club of note has a manager at the end, and the clubs' logs
+// carry both the departures and the appointments.
+TEST(EnglishSeasonJobs, BoardsActAndEveryClubOfNoteEndsWithAManager) {
+  TempDir dir;
+  const season_driver::SeasonRun r =
+      season_driver::run_season(dir, "--world worlds/england --nations ENG --seed 7 --days 300 --report - --check");
+  ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
+  EXPECT_NE(r.output.find("check_total 0\n"), std::string::npos);
+  const std::size_t at = r.output.find("\njob_market ");
+  ASSERT_NE(at, std::string::npos);
+  int sacked = 0, resigned = 0, other = 0, appointed = 0, abandoned = 0, without = 0;
+  ASSERT_EQ(std::sscanf(r.output.c_str() + at, "\njob_market %d %d %d %d %d %d", &sacked, &resigned, &other, &appointed,
+                        &abandoned, &without),
+            6);
+  EXPECT_GE(sacked + resigned, 5);
+  EXPECT_LE(sacked + resigned, 60);
+  EXPECT_GE(appointed, sacked + resigned - 5);
+  EXPECT_EQ(without, 0);
+  std::istringstream lines(r.output);
+  int departures = 0, appointments = 0;
+  for (std::string line; std::getline(lines, line);) {
+    char date[16];
+    int club = 0, kind = 0, person = 0, change = 0;
+    if (std::sscanf(line.c_str(), "club_log %15s %d %d %d %d", date, &club, &kind, &person, &change) == 5 && kind == 150)
+      ++(change == 1 ? appointments : departures);
+  }
+  EXPECT_GT(departures, 0);
+  EXPECT_GT(appointments, 0);
+}
+
 }  // namespace

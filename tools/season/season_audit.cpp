@@ -228,6 +228,32 @@ void check_jobs(AuditFaults& out) {
   }
 }
 
+// The job market: nobody manages two clubs (a national team beside a club is allowed),
+// every manager taken on since the start has his job change in the club's log, and no
+// appointment waits on a club or person that is gone.
+void check_job_market(AuditFaults& out) {
+  if (!manager_manager) return;
+  std::map<int32_t, int32_t> managed;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    const STAFF* m = staff_at(club.manager);
+    if (!m || is_national_team(&club)) continue;
+    const auto [it, fresh] = managed.emplace(m->id, c);
+    if (!fresh) fault(out, "manages_two", printed("person %d", m->id), club_where(it->second) + " and " + club_where(c));
+    if (staff_records && !m->club_job_date.is_before(game_start_date)) {
+      bool logged = false;
+      for (const CLUB_LOG_ENTRY& e : staff_records->club_entries(c)) {
+        int32_t person = -1;
+        std::memcpy(&person, e.payload, 4);
+        logged = logged || (e.kind == LOG_JOB_CHANGE && person == m->id);
+      }
+      if (!logged) fault(out, "job_unlogged", club_where(c), printed("manager %d", m->id));
+    }
+  }
+  for (const JOB_APPOINTMENT& a : manager_manager->appointments())
+    if (!club_at(a.club) || !staff_at(a.appointee)) fault(out, "appointment_link", printed("club %d", a.club), printed("person %d", a.appointee));
+}
+
 void check_people(AuditFaults& out) {
   if (current_date.is_before(game_start_date))
     fault(out, "date_range", "the game", "today " + date_text(current_date) + " before the start " + date_text(game_start_date));
@@ -462,6 +488,7 @@ void audit_world(AuditFaults& out) {
   check_clubs(out);
   check_people(out);
   check_jobs(out);
+  check_job_market(out);
   check_contracts(out);
   check_injuries_and_bans(out);
   check_history(out);

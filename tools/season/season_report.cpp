@@ -25,6 +25,9 @@
 #include "news/media.h"
 #include "news/news.h"
 #include "news/pundit.h"
+#include "comp/club_standing.h"
+#include "database/clubs_jobs.h"
+#include "people/manager_manager.h"
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
@@ -486,6 +489,29 @@ Section logs_section() {
   return s;
 }
 
+// The job market's season: departures by kind, appointments, vacancies nobody could fill,
+// and the clubs of note without a manager today.
+Section job_market_section() {
+  Section s{"== Job market ==", {}, {}};
+  if (!manager_manager) return s;
+  const MANAGER_MANAGER::MARKET_COUNTS& n = manager_manager->market_counts();
+  s.lines.push_back(printed("Managers sacked %d, resigned %d, left otherwise %d; appointed %d; vacancies abandoned %d", n.sacked,
+                            n.resigned, n.other_departures, n.appointments, n.abandoned));
+  s.lines.push_back(printed("Job rumours %d, expectation news %d, confidence updates %d; matches judged %d", n.rumours,
+                            n.expectation_news, n.confidence_news, manager_manager->matches_judged()));
+  int without = 0;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    if (!is_club_of_note(&club) || club_manager(&club)) continue;
+    ++without;
+    s.lines.push_back("  without a manager: " + club_name(c));
+  }
+  s.machine.push_back(printed("job_market %d %d %d %d %d %d", n.sacked, n.resigned, n.other_departures, n.appointments,
+                              n.abandoned, without));
+  s.machine.push_back(printed("job_news %d %d %d", n.rumours, n.expectation_news, n.confidence_news));
+  return s;
+}
+
 }  // namespace
 
 // The club of a human seat at his desk: its matches played with the engine, and those his
@@ -538,6 +564,7 @@ void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(), press_section(),
                            finances_section(log), club_records_section(), contracts_section(), logs_section(),
+                           job_market_section(),
                            human_seats_section(log)})
     s.write(out);
 }

@@ -1,0 +1,366 @@
+// The job market over the small world: who a vacancy goes to, how candidates are rated, the
+// board's sacking decision, the daily pass's appointments and the confidence after a match.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "comp/fixture.h"
+#include "news/news.h"
+#include "news/news_item.h"
+#include "database/clubs_jobs.h"
+#include "people/manager_manager.h"
+#include "people/people_world.h"
+#include "platform/textutil.h"
+#include "state/game_globals.h"
+
+namespace {
+
+class JobMarketWorld : public PeopleWorld {
+ protected:
+  void SetUp() override {
+    PeopleWorld::SetUp();
+    current_date.set(200, 2000);
+    game_start_date.set(100, 2000);
+    for (int i = 0; i < kClubs; ++i) club(i)->reputation = 5000;
+    for (int i = 0; i < kNations; ++i) {
+      db_nations[i].nation_class = 1;
+      db_nations[i].region = 1;
+      db_nations[i].player_count = 5000;
+    }
+    for (int i = 0; i < kPeople; ++i) {
+      person(i)->age = 45;
+      person(i)->loyalty = person(i)->determination = person(i)->pressure = person(i)->professionalism = 10;
+      db_non_players[i].current_ability = db_non_players[i].potential_ability = 100;
+      db_non_players[i].home_reputation = db_non_players[i].current_reputation = db_non_players[i].world_reputation = 4000;
+    }
+    MANAGER_MANAGER::reset_month_marker();
+    create_manager_manager();
+    manager_manager->appointments().clear();
+    manager_manager->departures().clear();
+  }
+  void TearDown() override {
+    set_random_script(nullptr);
+    destroy_manager_manager();
+    PeopleWorld::TearDown();
+  }
+  void manage(int p, int c) {
+    person(p)->club = c;
+    person(p)->club_job = JOB_MANAGER;
+    person(p)->club_job_date = current_date.subtract_days(400);
+    club(c)->manager = p;
+  }
+  MANAGER_JOB& job(int c) { return *manager_manager->job(club(c)); }
+  int entries_for(int c) {
+    int n = 0;
+    for (const JOB_APPOINTMENT& a : manager_manager->appointments()) n += a.club == c;
+    return n;
+  }
+};
+
+TEST_F(JobMarketWorld, AVacancyNeedsAClubOfStandingOrANationOfSize) {
+  struct Case {
+    bool national, second;
+    int reputation;
+    int32_t standing;
+    int entries;
+  } cases[] = {
+      {false, false, 4999, 0, 0}, {false, false, 5000, 0, 1},     // a club outside the leagues
+      {true, true, 0, 1000, 0},   {true, true, 0, 1001, 1},       // a nation's second team
+      {true, false, 0, 100, 0},   {true, false, 0, 101, 1},       // its first
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.national << c.second << " " << c.reputation << " " << c.standing);
+    manager_manager->appointments().clear();
+    CLUB* k = c.national ? (c.second ? second(2) : national(2)) : club(1);
+    k->reputation = static_cast<int16_t>(c.reputation);
+    db_nations[2].player_count = c.standing;
+    manager_manager->add_job_vacancy(k, nullptr);
+    EXPECT_EQ(entries_for(k->id), c.entries);
+    if (c.entries) {
+      EXPECT_EQ(job(k->id).job_security, NEUTRAL_CONFIDENCE);
+    }
+  }
+}
+
+TEST_F(JobMarketWorld, ANationalVacancyLooksOnlyAtClubManagers) {
+  manage(3, 0);
+  person(3)->nationality = 2;
+  person(4)->nationality = 2;  // out of work: passed over by the main search
+  manager_manager->add_job_vacancy(national(2), nullptr);
+  ASSERT_EQ(entries_for(national(2)->id), 1);
+  EXPECT_EQ(manager_manager->appointments().back().appointee, 3);
+  EXPECT_TRUE(manager_manager->is_pending_appointee(person(3)));
+  EXPECT_FALSE(manager_manager->is_pending_appointee(person(4)));
+}
+
+TEST_F(JobMarketWorld, CandidateRatingsByAgeJobAndNation) {
+  const int32_t base = manager_manager->rate_candidate(person(2), club(1), nullptr, JOB_MANAGER);
+  ASSERT_GT(base, 1000);
+  struct Case {
+    int age, job, level;
+    double factor;  // of the rating at 45, an unemployed man of a first-level nation
+  } cases[] = {
+      {60, 5, 1, 1.0},  {61, 5, 1, 0.9}, {19, 5, 1, 0.0},  // the age factors
+      {45, 5, 0, 0.05},                                     // a nation of no level keeps 5%
+      {45, 11, 1, -1},                                      // no manager's rating for a player's job
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.age << " " << c.job << " " << c.level);
+    person(2)->age = static_cast<int16_t>(c.age);
+    db_nations[0].nation_class = static_cast<uint8_t>(c.level);
+    const int32_t r = manager_manager->rate_candidate(person(2), club(1), nullptr, c.job);
+    if (c.factor < 0)
+      EXPECT_EQ(r, -10000);
+    else
+      EXPECT_NEAR(r, base * c.factor, base * 0.002 + 2);
+  }
+}
+
+TEST_F(JobMarketWorld, AnApplicantAboveTheFoundRatingTakesTheAppointment) {
+  // The planned appointee's own rating lies above the applicant's; the entry's rating is
+  // the one found before him.
+  manager_manager->appointments().push_back({0, 0, -1, 5, -1, 1, 100, current_date.add_days(5), current_date.add_days(2)});
+  STAFF* applicant = person(seat_person_index(0));
+  applicant->seat_state = SEAT_ACTIVE;
+  manager_manager->apply_for_job(club(1), applicant);
+  ASSERT_EQ(entries_for(1), 1);
+  EXPECT_EQ(manager_manager->appointments().back().appointee, applicant->id);
+}
+
+TEST_F(JobMarketWorld, ApplyingSoonAfterTakingAJobCostsLoyalty) {
+  manage(4, 2);
+  person(4)->club_job_date = current_date.subtract_days(100);
+  struct Case {
+    int loyalty, after;
+  } cases[] = {{10, 9}, {2, 1}, {1, 1}};
+  for (const Case& c : cases) {
+    RANDOM_SCRIPT script;
+    script.answers = {1, 1, 1, 1};  // interest shown: random(4) not 0; no memo
+    set_random_script(&script);
+    person(4)->loyalty = static_cast<uint8_t>(c.loyalty);
+    manager_manager->apply_for_job(club(1), person(4));
+    set_random_script(nullptr);
+    EXPECT_EQ(+person(4)->loyalty, c.after) << c.loyalty;
+  }
+}
+
+TEST_F(JobMarketWorld, WhenTheBoardConsidersItsManager) {
+  struct Case {
+    int security, days, first_draw;
+    bool acts;
+  } cases[] = {
+      {4276, 400, 0, false}, {4275, 400, 0, true},    // only a shaken board considers
+      {4000, 149, 0, false}, {4000, 150, 0, true},    // nor before 150 days
+      {3501, 400, 10, true}, {3501, 400, 11, false},  // chance 10
+      {3500, 400, 200, true}, {3500, 400, 201, false}, {3001, 400, 201, false},  // 200
+      {3000, 400, 500, true},                         // 500
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.security << " " << c.days << " " << c.first_draw);
+    manager_manager->departures().clear();
+    manage(3, 1);
+    person(3)->club_job_date = current_date.subtract_days(static_cast<int16_t>(c.days));
+    job(1).job_security = static_cast<int16_t>(c.security);
+    job(1).flags = 0;
+    RANDOM_SCRIPT script;
+    script.answers = {c.first_draw, 0, 0, 0, 0, 0, 0, 0};
+    set_random_script(&script);
+    manager_manager->consider_sacking(club(1));
+    set_random_script(nullptr);
+    ASSERT_EQ(manager_manager->departures().size(), c.acts ? 1u : 0u);
+    // A computer manager with the draws against him resigns.
+    if (c.acts) {
+      EXPECT_EQ(+manager_manager->departures()[0].kind, 2);
+    }
+  }
+}
+
+TEST_F(JobMarketWorld, AHumanManagerIsSackedNeverResignsAndKeepsAReputationOfOne) {
+  const int seat_person = seat_person_index(0);
+  person(seat_person)->seat_state = SEAT_ACTIVE;
+  manage(seat_person, 1);
+  db_non_players[seat_person].current_reputation = 100;
+  job(1).job_security = 3000;
+  RANDOM_SCRIPT script;
+  script.answers = {0, 0, 0, 0, 0, 0};
+  set_random_script(&script);
+  manager_manager->consider_sacking(club(1));
+  set_random_script(nullptr);
+  ASSERT_EQ(manager_manager->departures().size(), 1u);
+  EXPECT_EQ(+manager_manager->departures()[0].kind, 1);
+  EXPECT_EQ(db_non_players[seat_person].current_reputation, 1);
+  EXPECT_TRUE(job(1).flags & JOB_LEAVING);
+  // While he is leaving the board decides nothing more.
+  manager_manager->consider_sacking(club(1));
+  EXPECT_EQ(manager_manager->departures().size(), 1u);
+}
+
+TEST_F(JobMarketWorld, TheDailyPassAppointsOnlyAfterTheStartDate) {
+  struct Case {
+    int start_in;     // days from today
+    bool filled;      // the club found a manager meanwhile
+    int manager;      // the club's manager after the pass
+  } cases[] = {{0, false, -1}, {-1, false, 6}, {-1, true, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start_in << " " << c.filled);
+    manager_manager->appointments().clear();
+    club(2)->manager = NO_LINK;
+    person(6)->club = person(7)->club = NO_LINK;
+    person(6)->club_job = person(7)->club_job = JOB_UNEMPLOYED;
+    if (c.filled) manage(7, 2);
+    manager_manager->appointments().push_back(
+        {0, 0, -1, 6, -1, 2, 0, current_date.add_days(static_cast<int16_t>(c.start_in)), current_date});
+    manager_manager->daily_update();
+    EXPECT_EQ(int{club(2)->manager}, c.manager);
+    EXPECT_EQ(entries_for(2), c.start_in >= 0 ? 1 : 0);
+  }
+}
+
+TEST_F(JobMarketWorld, AHumanManagerIsOfferedAJobOnlyAfterNinetyDays) {
+  create_news();
+  const int seat = seat_person_index(1);
+  person(seat)->seat_state = SEAT_ACTIVE;
+  for (int days : {89, 90}) {
+    manager_manager->appointments().clear();
+    manage(seat, 0);
+    person(seat)->club_job_date = current_date.subtract_days(static_cast<int16_t>(days));
+    manager_manager->appointments().push_back({0, 0, -1, seat, -1, 2, 0, current_date.subtract_days(1), current_date});
+    manager_manager->daily_update();
+    // Either way the vacancy plans its next candidate, so an offer lapses unanswered.
+    EXPECT_EQ(entries_for(2), 1) << days;
+    EXPECT_TRUE(is_no_job_date(job(2).last_application_date)) << days;
+    EXPECT_EQ(news->count_unread(person(seat), NEWS_CAT_JOBS), days == 90 ? 1 : 0) << days;
+  }
+  destroy_news();
+}
+
+TEST_F(JobMarketWorld, TheFirstPassOfARunSendsNoMonthlyNews) {
+  create_news();
+  const int seat = seat_person_index(2);
+  person(seat)->seat_state = SEAT_ACTIVE;
+  manage(seat, 0);
+  // A game loaded in another month than it was saved in: the first pass only notes it.
+  manager_manager->daily_update();
+  EXPECT_EQ(manager_manager->market_counts().confidence_news, 0);
+  current_date.set(200 + 30, 2000);
+  manager_manager->daily_update();
+  EXPECT_EQ(manager_manager->market_counts().confidence_news, 1);
+  current_date.set(200 + 31, 2000);  // the same month
+  manager_manager->daily_update();
+  EXPECT_EQ(manager_manager->market_counts().confidence_news, 1);
+  destroy_news();
+}
+
+TEST_F(JobMarketWorld, ABoardThatBacksItsManagerSpeaksAtMostEveryFortnight) {
+  const int chairman = 10;
+  club(1)->chairman = chairman;
+  db_non_players[chairman].patience = 10;
+  struct Case {
+    int last_vote_days;
+    bool spoken;
+  } cases[] = {{14, false}, {15, true}};
+  for (const Case& c : cases) {
+    manage(3, 1);
+    job(1).job_security = 4000;
+    job(1).last_vote_date = current_date.subtract_days(static_cast<int16_t>(c.last_vote_days));
+    RANDOM_SCRIPT script;
+    script.answers = {0, 1};  // the board acts; he does not resign
+    set_random_script(&script);
+    manager_manager->consider_sacking(club(1));
+    set_random_script(nullptr);
+    // A club outside the leagues keeps its manager: a vote of confidence at most.
+    EXPECT_TRUE(manager_manager->departures().empty());
+    EXPECT_EQ(job(1).last_vote_date.same_day_as(current_date), c.spoken) << c.last_vote_days;
+  }
+}
+
+TEST_F(JobMarketWorld, AChairmansPatienceOutsideItsRangeCountsAsTen) {
+  const int chairman = 10;
+  club(1)->chairman = chairman;
+  for (int patience : {0, 25, -3, 4}) {
+    db_non_players[chairman].patience = static_cast<int8_t>(patience);
+    manage(3, 1);
+    job(1).job_security = 4000;
+    RANDOM_SCRIPT script;
+    script.answers = {9999};  // the board does not act
+    set_random_script(&script);
+    manager_manager->consider_sacking(club(1));
+    set_random_script(nullptr);
+    ASSERT_FALSE(script.log.empty());
+    EXPECT_EQ(script.log[0].range, (patience >= 1 && patience <= 20 ? patience : 10) * 50) << patience;
+  }
+}
+
+TEST_F(JobMarketWorld, AnOffersExpectationLeavesTheClubAndThePersonAsTheyWere) {
+  manage(3, 1);
+  MANAGER_JOB& j = job(1);
+  j.job_security = j.supporter_confidence = j.player_confidence = j.general_confidence = 3000;
+  j.net_spending = 1000;
+  j.league_mood = -400;
+  const int seat = seat_person_index(3);
+  person(seat)->seat_state = SEAT_ACTIVE;
+  person(seat)->loyalty = 7;
+  db_non_players[seat].current_reputation = 1000;
+  const MANAGER_JOB before = j;
+  manager_manager->offered_expectation(club(1), person(seat));
+  EXPECT_EQ(std::memcmp(&before, &j, sizeof j), 0);
+  EXPECT_EQ(int{club(1)->manager}, 3);
+  EXPECT_EQ(+person(seat)->loyalty, 7);
+  EXPECT_EQ(db_non_players[seat].current_reputation, 1000);
+  // The real reset relaxes the confidences halfway to the middle.
+  manager_manager->reset_club_expectations(club(1), 0);
+  EXPECT_EQ(j.job_security, (3000 * 5 + 27500) / 10);
+}
+
+class ConfidenceAfterMatch : public JobMarketWorld {
+ protected:
+  FIXTURE played(int home_goals, int away_goals) {
+    FIXTURE f;
+    std::memset(&f, 0, sizeof f);
+    f.comp_id = -1;
+    f.stadium_id = -1;
+    f.home_id = 0;
+    f.away_id = 1;
+    f.home_goals = static_cast<uint8_t>(home_goals);
+    f.away_goals = static_cast<uint8_t>(away_goals);
+    f.home_goals_aet = f.away_goals_aet = 255;
+    f.home_aggregate = f.away_aggregate = 255;
+    return f;
+  }
+};
+
+TEST_F(ConfidenceAfterMatch, SimulatedAndUnplayedMatchesChangeNothing) {
+  manage(3, 0);
+  manage(4, 1);
+  job(0).job_security = 5000;
+  FIXTURE simulated = played(7, 0);
+  simulated.comp_id = -2;
+  FIXTURE unplayed = played(0, 0);
+  unplayed.home_goals = FIXTURE_NO_RESULT;
+  for (const FIXTURE& f : {simulated, unplayed}) {
+    manager_manager->after_match(&f, nullptr);
+    EXPECT_EQ(job(0).job_security, 5000);
+  }
+  EXPECT_EQ(manager_manager->matches_judged(), 0);
+}
+
+TEST_F(ConfidenceAfterMatch, AMatchWithoutACompetitionWeighsAHundredth) {
+  manage(3, 0);
+  manage(4, 1);
+  struct Case {
+    int home, away, home_reputation, score;
+  } cases[] = {
+      {3, 0, 5000, 0},    // 3 x 20 at a hundredth
+      {7, 0, 5000, 1},    // 140
+      {0, 7, 5000, -1},   // -140
+      {1, 0, 9000, 0},    // against far weaker opposition a win scores below nothing
+  };
+  for (const Case& c : cases) {
+    club(0)->reputation = static_cast<int16_t>(c.home_reputation);
+    const FIXTURE f = played(c.home, c.away);
+    manager_manager->update_confidence(club(0), &f, nullptr, 1);
+    EXPECT_EQ(manager_manager->last_confidence_score(), c.score) << c.home << "-" << c.away << " " << c.home_reputation;
+  }
+}
+
+}  // namespace
