@@ -267,7 +267,7 @@ void MANAGER_MANAGER::update_confidence(const CLUB* k, const FIXTURE* f, const M
     else if (b < -30 - draw(120) && support + 10 * b < 2200)
       protest = true;
     if (protest) {
-      MEDIA::club_story(k, '=', nullptr, f, 0, 0);
+      if (media) media->club_story(k, '=', nullptr, f, 0, 0);
       j->supporter_mood = static_cast<int16_t>(j->supporter_mood - 250);
     }
   }
