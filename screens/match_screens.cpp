@@ -49,7 +49,7 @@
 #include "screens/comp_results_view.h"
 #include "screens/league_progress.h"
 #include "screens/player_availability.h"
-#include "screens/tactics_screen.h"
+#include "screens/tactics_screens.h"
 #include "state/game_globals.h"
 #include "state/human_slots.h"
 #include "tactics/tactics_manager.h"
@@ -1147,7 +1147,7 @@ int match_screen_event(int hit) {
       changed = true;
     }
   }
-  if (const CLUB* club = club_at(slot(MATCH_SLOT_TACTICS_CLUB));
+  if (CLUB* club = club_at(slot(MATCH_SLOT_TACTICS_CLUB));
       club && !(v->flags & MATCH_VIEW_EVENT) && (engine.stopped_for_restart(*m) || slot(MATCH_SLOT_STATE) != MATCH_RUNNING)) {
     const SCREEN_OWNER own = manager_here(club);
     if (own && own != screen_manager.front_seat().owner) screen_manager.swap_seat_owners(screen_manager.front_seat().owner, own);
@@ -1157,10 +1157,10 @@ int match_screen_event(int hit) {
     const int reserve = side_flag_of(m->copy, club);
     if (own && engine.extra_time_follows(*m)) {
       set_slot(home ? MATCH_SLOT_HOME_SENT : MATCH_SLOT_AWAY_SENT, 1);
-      open_tactics_screen(club, reserve, -1, 0, 1);
+      open_tactics_screen(club, reserve, m->engine, 0, -1, 1);
     } else {
       const uint8_t status = m->state;
-      open_tactics_screen(club, reserve, -1, status == STEP_PLAYED || status == STEP_PERIOD_BREAK ? 1 : 0, 0);
+      open_tactics_screen(club, reserve, m->engine, status == STEP_PLAYED || status == STEP_PERIOD_BREAK ? 1 : 0, -1, 0);
     }
     return SCREEN_REDRAW;
   }

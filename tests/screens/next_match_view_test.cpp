@@ -11,6 +11,7 @@
 #include "comp/comp.h"
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
+#include "database/person_names.h"
 #include "database/club.h"
 #include "database/official.h"
 #include "database/staff.h"
