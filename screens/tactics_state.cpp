@@ -233,7 +233,7 @@ void TACTICS_SCREEN_STATE::default_penalty_order() {
       }
     }
     if (best >= 0) used[best] = true;
-    tactics_manager->set_position_setting(club, n, best >= 0 ? best : 255, seat_flag());
+    tactics_manager->set_position_setting(club, n, best, seat_flag());   // -1: none
   }
 }
 
@@ -263,7 +263,8 @@ int TACTICS_SCREEN_STATE::commit() {
       for (int ch = 0; ch < 2; ++ch)
         tactics_manager->set_set_piece_taker(club, k, ch, ts_checked_person(w.takers[k][ch]), seat_flag());
     for (int k = 0; k < TACTICS_PENALTY_ORDER; ++k)
-      tactics_manager->set_position_setting(club, k, w.penalty_order[k], seat_flag());
+      tactics_manager->set_position_setting(club, k, w.penalty_order[k] < TACTICS_ROWS ? w.penalty_order[k] : -1,
+                                            seat_flag());
     for (int ch = 0; ch < 2; ++ch)
       tactics_manager->set_designated_player(club, ch, ts_checked_person(w.playmakers[ch]), seat_flag());
   }

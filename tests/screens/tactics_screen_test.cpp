@@ -159,6 +159,19 @@ TEST_F(TacticsScreen, OpeningsGiveTheirModes) {
   EXPECT_EQ(d().guio_count, before);
 }
 
+TEST_F(TacticsScreen, AnEmptySheetOpensWithAnEmptyPenaltyOrder) {
+  tactics_manager->clear_team_sheet(club, SQUAD_HUMAN_SHEET);
+  auto s = own_state();
+  ASSERT_TRUE(s->built());
+  for (int k = 0; k < TACTICS_PENALTY_ORDER; ++k) EXPECT_EQ(s->working.penalty_order[k], 255);
+  char name[100];
+  s->row_name(3, name, sizeof name, 0, 1, 0);
+  EXPECT_STRNE(name, "") << "an empty starter's row shows his position";
+  s->row_name(13, name, sizeof name, 0, 1, 0);
+  EXPECT_STREQ(name, "");
+  EXPECT_EQ(s->commit(), 1);
+}
+
 TEST_F(TacticsScreen, UndoHasOneLevelAndARefusedInstructionLeavesNone) {
   auto s = own_state();
   const uint16_t zero = s->working.formation.get_position(1), one = s->working.formation.get_position(2);
