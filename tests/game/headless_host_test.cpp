@@ -10,14 +10,19 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <strings.h>
 
+#include "comp/comp.h"
+#include "comp/cup.h"
+#include "comp/english_shared.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
+#include "database/index_globals.h"
 #include "database/nation.h"
 #include "database/person_names.h"
 #include "game/auto_setup.h"
@@ -437,6 +442,87 @@ int person_opened_at_a_joined_machine(const std::string& folder) {
   return 0;
 }
 
+// The FA cup of the game loaded here, as a cup.
+CUP* fa_cup_here() {
+  COMP* comp = comp_object(idx::ENGLISH_FA_CUP);
+  return comp && comp->comp_kind == COMP_KIND_CUP ? static_cast<CUP*>(comp) : nullptr;
+}
+
+// The two managers' saved game with the FA cup's next round drawn and none of its ties
+// revealed: an open draw, saved as cup.sav.
+int save_open_cup_draw(const std::string& folder) {
+  if (!start_game_here(folder + "/host/prefs")) return failed(folder, "no game here");
+  if (load_game_data((folder + "/host/two.sav").c_str()) != 1) return failed(folder, "the saved game did not load");
+  CUP* cup = fa_cup_here();
+  if (!cup) return failed(folder, "no FA cup");
+  // The cup takes its entrants on 3 October and issues its first round at once.
+  if (!cup->detailed) cup->daily_update(DATE(3, eng_cal::OCT, 1999, -1), 1);
+  if (!cup->rounds) return failed(folder, "no FA cup rounds");
+  const int round = cup->drawn_rounds;
+  if (round < 0 || round >= cup->round_count || cup->draw_round(round) != 1 || cup->drawn_rounds != round + 1 ||
+      !cup->ties_of(round) || cup->rounds[round].tie_count < 2 || cup->ties_of(round)[0].state != CUP_TIE_DRAWN)
+    return failed(folder, "the FA cup's round " + std::to_string(round) + " was not drawn");
+  std::ofstream(folder + "/cup_round.txt") << round << " " << cup->rounds[round].tie_count;
+  return save_game_data((folder + "/host/cup.sav").c_str(), SAVE_KIND_GAME) == 1 ? 0 : 5;
+}
+
+// The host restores the game of an open FA cup draw; a machine joins as Chelsea's manager
+// and at his turn opens the FA cup from the menu bar and reveals two teams, one tie. His
+// screen is the host's drawing of it; the host closes and saves the game.
+int cup_drawn_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir((folder + "/host").c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  // A click on his news's first tab at his turn stops the countdown that would end it.
+  const std::string script = "?Ok;Network Play;Restore Network Game;=LAN Draw;Next;cup;Ok;#24;Yes;#1;serve";
+  std::vector<std::string> environment = serving_host_environment(folder, host.folder(), script);
+  environment.push_back("KV_SAVE_AT_CLOSE=" + folder + "/closed.sav");
+  if (!host.start({KV_GAME_PROGRAM}, environment)) return failed(folder, "the game did not start");
+  if (!wait_for_log(host, "kv0001: hosting \"LAN Draw\" on port 6667"))
+    return failed(folder, "the game did not host\nhost " + host.story());
+  Peer guest(folder + "/guest");
+  const std::string own_row = "#24=" + read_whole_file(folder + "/guest_id.txt");
+  std::istringstream drawn(read_whole_file(folder + "/cup_round.txt"));
+  int round = 0, ties = 0;
+  drawn >> round >> ties;
+  // A click anywhere on his news stops his countdown. Each team revealed counts one down.
+  guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", own_row, "press", "Yes", "press",
+               "#25|#1000", "see", "Bluebell", "click", "450", "500", "open", "Competitions", "open", "England",
+               "press", "English_FA_Cup", "see", std::to_string(2 * ties) + "_teams_to_draw", "press",
+               "Draw_Next_Team", "see", std::to_string(2 * ties - 1) + "_teams_to_draw", "press", "Draw_Next_Team",
+               "see", std::to_string(2 * ties - 2) + "_teams_to_draw", "dump", "draw.raw"},
+              joined_machine_environment());
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
+  while (!guest.said("dumped draw.raw") && ChildProcess::Clock::now() < deadline)
+    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
+  if (!guest.said("dumped draw.raw"))
+    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
+    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  guest.wait_exit();
+  const std::string raw = read_whole_file(guest.folder() + "/draw.raw");
+  if (!drew_something(raw)) return failed(folder, "the guest drew nothing");
+  if (!served_as(folder, raw)) return failed(folder, "the machine's draw is not the host's drawing of it");
+  return 0;
+}
+
+// The host's saved game: the open round's first tie revealed whole, the next still hidden.
+int first_tie_revealed(const std::string& folder) {
+  if (!start_game_here(folder + "/check/prefs")) return failed(folder, "no game here");
+  if (load_game_data((folder + "/closed.sav").c_str()) != 1) return failed(folder, "the saved game did not load");
+  std::istringstream drawn(read_whole_file(folder + "/cup_round.txt"));
+  int round = 0;
+  drawn >> round;
+  CUP* cup = fa_cup_here();
+  const CUP_TIE* ties = cup ? cup->ties_of(round) : nullptr;
+  if (!ties) return failed(folder, "no FA cup round " + std::to_string(round));
+  if (ties[0].state != CUP_TIE_ISSUED || ties[1].state != CUP_TIE_DRAWN)
+    return failed(folder, "the ties' states are " + std::to_string(ties[0].state) + " and " +
+                              std::to_string(ties[1].state));
+  return 0;
+}
+
 // Runs a step in a forked child (the namespace is the child's alone); its exit code.
 int run_forked(int (*step)(const std::string&), const std::string& folder) {
   const pid_t child = fork();
@@ -477,6 +563,16 @@ TEST(HeadlessHost, AJoinedMachineOpensAPersonAsTheHostDrawsIt) {
   const int code = run_forked(person_opened_at_a_joined_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AJoinedMachineRevealsATieOfAnOpenCupDrawAsTheHostDrawsIt) {
+  TempDir dir;
+  ASSERT_EQ(run_forked(save_two_managers, dir.path()), 0);
+  ASSERT_EQ(run_forked(save_open_cup_draw, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
+  const int code = run_forked(cup_drawn_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+  EXPECT_EQ(run_forked(first_tie_revealed, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, ServesUntilClosedAndARefusedMachineLeavesItServing) {

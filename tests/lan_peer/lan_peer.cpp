@@ -18,6 +18,10 @@
 //                 is one the host never answered (it came between the host's screens): the
 //                 screen is asked for again and the widget clicked once it shows; says
 //                 the action and value of the widget clicked
+//   open MENU     passes until the host's screen shows the widget of the text that opens a
+//                 pop-up menu ("_" for a space), then opens it: a click on the menu bar's
+//                 button, the pointer held over an entry of an open menu until its
+//                 sub-menu opens
 //   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
 //   forge WIDGET V  the report of a click on the widget (as press names it) sent with
@@ -114,10 +118,14 @@ void press_and_release(int x, int y) {
 
 // The clickable widget of the host's screen that the word names (see "press"); none while
 // a screen is on its way (a click then is not sent, and the table may be half read).
-const GUIO* find_widget(const std::string& word, bool any_kind = false) {
+// What a word seeks: a clickable widget (by action or text), any widget showing the text,
+// or a placed widget of the text that opens a pop-up menu.
+enum class Seek { clickable, any, opener };
+
+const GUIO* find_widget(const std::string& word, Seek seek = Seek::clickable) {
   const DISPLAY& d = sm.mirror_display;
   if (!d.screen_ready) return nullptr;
-  const bool by_action = !any_kind && word.size() > 1 && word[0] == '#';
+  const bool by_action = seek == Seek::clickable && word.size() > 1 && word[0] == '#';
   const int32_t action = by_action ? std::atoi(word.c_str() + 1) : 0;
   const std::size_t equals = word.find('=');
   const bool by_value = by_action && equals != std::string::npos;
@@ -133,8 +141,12 @@ const GUIO* find_widget(const std::string& word, bool any_kind = false) {
   };
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
-    if (any_kind) {
+    if (seek == Seek::any) {
       if (shows(g)) return &g;
+      continue;
+    }
+    if (seek == Seek::opener) {
+      if (g.x1 > g.x0 && (g.kind & GUIO_CLICKABLE) && g.menu >= 0 && shows(g)) return &g;
       continue;
     }
     if (g.x1 <= g.x0 || !(g.kind & GUIO_CLICKABLE)) continue;
@@ -163,14 +175,29 @@ void say_screen() {
 }
 
 // The first widget of the alternatives ("|" between them) that the host's screen shows.
-const GUIO* find_any(const std::string& words, bool any_kind = false) {
+const GUIO* find_any(const std::string& words, Seek seek = Seek::clickable) {
   for (std::size_t at = 0; at <= words.size();) {
     std::size_t end = words.find('|', at);
     if (end == std::string::npos) end = words.size();
-    if (const GUIO* g = find_widget(words.substr(at, end - at), any_kind)) return g;
+    if (const GUIO* g = find_widget(words.substr(at, end - at), seek)) return g;
     at = end + 1;
   }
   return nullptr;
+}
+
+// Passes until the host's screen shows what the words seek; none, said with the screen
+// shown, when the deadline came first.
+const GUIO* wait_for_widget(const std::string& command, const std::string& words, Seek seek, int deadline) {
+  const GUIO* g = nullptr;
+  while (!(g = find_any(words, seek)) && real_ms() < deadline) {
+    pass();
+    ::poll(nullptr, 0, 1);
+  }
+  if (!g) {
+    say("timeout " + command + " " + words);
+    say_screen();
+  }
+  return g;
 }
 
 // Passes until the host's screen is drawn; false when the deadline came first.
@@ -282,16 +309,8 @@ int main(int argc, char** argv) {
       bool answered = false;
       int32_t pressed_action = 0, pressed_value = 0;
       while (!answered) {
-        const GUIO* g = nullptr;
-        while (!(g = find_any(word, command == "see")) && real_ms() < deadline) {
-          pass();
-          ::poll(nullptr, 0, 1);
-        }
-        if (!g) {
-          say("timeout " + command + " " + word);
-          say_screen();
-          return 4;
-        }
+        const GUIO* g = wait_for_widget(command, word, command == "see" ? Seek::any : Seek::clickable, deadline);
+        if (!g) return 4;
         if (command != "press") break;
         pressed_action = g->action, pressed_value = g->user_value2;
         const int sent = g_clicks_sent;
@@ -325,21 +344,29 @@ int main(int argc, char** argv) {
         say("pressed " + word + " #" + std::to_string(pressed_action) + "=" + std::to_string(pressed_value));
       else
         say("shown " + word);
+    } else if (command == "open" && has_1) {
+      const std::string word = argv[++i];
+      const GUIO* g = wait_for_widget(command, word, Seek::opener, real_ms() + WAIT_LIMIT_MS);
+      if (!g) return 4;
+      const DISPLAY& d = sm.mirror_display;
+      const bool in_menu = g->parent >= 0 && g->parent < d.area_count && d.areas[g->parent].is_menu();
+      const int x = (g->x0 + g->x1) / 2, y = (g->y0 + g->y1) / 2;
+      if (!in_menu) {
+        press_and_release(x, y);
+      } else {
+        headless::mouse_move(x, y);
+        for (const int until = real_ms() + MENU_HOVER_DELAY_MS + 100; real_ms() < until;) {
+          pass();
+          ::poll(nullptr, 0, 1);
+        }
+      }
+      say("opened " + word);
     } else if (command == "forge" && has_2) {
       const std::string word = argv[i + 1];
       const int32_t forged = std::atoi(argv[i + 2]);
       i += 2;
-      const int deadline = real_ms() + WAIT_LIMIT_MS;
-      const GUIO* g = nullptr;
-      while (!(g = find_any(word)) && real_ms() < deadline) {
-        pass();
-        ::poll(nullptr, 0, 1);
-      }
-      if (!g) {
-        say("timeout " + command + " " + word);
-        say_screen();
-        return 4;
-      }
+      const GUIO* g = wait_for_widget(command, word, Seek::clickable, real_ms() + WAIT_LIMIT_MS);
+      if (!g) return 4;
       DISPLAY& d = sm.mirror_display;
       const auto widget = static_cast<int16_t>(g - d.guios);
       const std::string honest = "#" + std::to_string(g->action) + "=" + std::to_string(g->user_value2);
