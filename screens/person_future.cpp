@@ -35,8 +35,6 @@
 #include "text/format.h"
 #include "transfer/transfer_manager.h"
 
-const char* const UNIVERSITY_STUDENT_NAME = "Edmund Ashcombe-Wyatt";
-
 namespace {
 
 constexpr int kTextSize = 300;

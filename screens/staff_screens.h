@@ -204,8 +204,9 @@ struct FUTURE_STATEMENT {
   std::string text;
   int32_t action = 0, item = 0;
 };
-// The one person of the world the university statement is bound to.
-extern const char* const UNIVERSITY_STUDENT_NAME;
+// The one person of the world the university statement is bound to; the world generator
+// makes him under this name.
+inline constexpr char UNIVERSITY_STUDENT_NAME[] = "Edmund Ashcombe-Wyatt";
 // The facts of the person as the current seat's manager sees them; agreed_shown tells
 // whether the Offers row showed his agreed transfer, whose offer is given.
 FUTURE_FACTS future_facts(const STAFF* person, bool agreed_shown, const TRANSFER_OFFER* agreed);

@@ -14,6 +14,8 @@
 
 #include "database/clubs_jobs.h"
 #include "database/db_links.h"
+#include "database/person_names.h"
+#include "screens/staff_screens.h"
 #include "world_fixture.h"
 
 namespace {
@@ -204,6 +206,20 @@ TEST_F(EnglandWorld, GroundsFitTheirLevelsAndSomeAreSharedOrSecond) {
   EXPECT_STREQ(city_at(england.capital)->name, "London");
 }
 
+namespace {
+// The one club of the Third Division that also holds the student.
+int england_holds_student(const CLUB& club) {
+  int n = 0;
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+    if (const STAFF* s = staff_at(club.squad[k])) {
+      char name[PERSON_NAME_CAPACITY + 50] = "";
+      staff_name(s, name, sizeof name, 7);
+      n += std::string(name) == UNIVERSITY_STUDENT_NAME;
+    }
+  return n;
+}
+}  // namespace
+
 TEST_F(EnglandWorld, EveryClubHasAManagerAndTwentyTwoPlayersWithKeepersAndYoungsters) {
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     const CLUB& club = db_clubs[c];
@@ -222,7 +238,7 @@ TEST_F(EnglandWorld, EveryClubHasAManagerAndTwentyTwoPlayersWithKeepersAndYoungs
       young += s->birth_date.get_year() >= 1979;  // 21 or under when the 2000 season begins
       EXPECT_EQ(+s->club, c);
     }
-    EXPECT_EQ(players, 22);
+    EXPECT_EQ(players, 22 + england_holds_student(club));
     EXPECT_EQ(keepers, 2);
     EXPECT_GE(young, 2);
   }

@@ -23,6 +23,7 @@
 #include "database/db_files.h"
 #include "database/db_names.h"
 #include "database/index_globals.h"
+#include "screens/staff_screens.h"
 #include "tools/weathergen/climate_table.h"
 
 namespace {
@@ -60,6 +61,9 @@ struct Recipe {
   // A nation's backroom: its clubs' chairmen, directors, assistants, coaches and scouts in
   // its top divisions, and the staff out of work.
   std::vector<Fields> backrooms;
+  // The one student of the world (his nation, division, age and least potential), and the
+  // players of a nation known by a common name.
+  Fields student, known_as;
 };
 
 bool parse_line(const std::string& text, Line& out) {
@@ -210,6 +214,8 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error, int dep
     else if (line.word == "seasonclubs") r.season_clubs.push_back(line.fields);
     else if (line.word == "eurocfg") r.euro_config = line.fields;
     else if (line.word == "backroom") put_named(r.backrooms, line.fields, "nation");
+    else if (line.word == "student") r.student = line.fields;
+    else if (line.word == "knownas") r.known_as = line.fields;
     else {
       error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
       return false;
@@ -711,7 +717,7 @@ struct Builder {
   Builder(const Recipe& r, unsigned seed)
       : recipe(r), rng{seed}, referee_rng{seed * 2654435761ull + 29}, money_rng{seed * 32452843ull + 7}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
         side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5},
-        backroom_rng{seed * 49979687ull + 13}, player_seed{seed * 2246822519ull + 101} {}
+        backroom_rng{seed * 49979687ull + 13}, student_rng{seed * 86028121ull + 19}, player_seed{seed * 2246822519ull + 101} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
   Random extra;
@@ -724,6 +730,9 @@ struct Builder {
   Random physio_rng;
   // The draws of the backrooms, apart from the others for the same reason.
   Random backroom_rng;
+  // The draws of the student and of the players known by a common name, apart likewise.
+  Random student_rng;
+  int32_t student = NO_LINK;
   // Each player's shape (position, ability, attributes) draws from a generator of his own,
   // seeded from this and his index, so that it leaves every other draw of the world as it was.
   uint64_t player_seed;
@@ -1952,6 +1961,7 @@ struct Builder {
     }
     std::swap(rng, squad_extra);
     add_backrooms(club_count);
+    if (!add_student(club_count, error)) return false;
     // spread=1 on the people line: the invented clubs' managers' tactical preferences span
     // 1..20, each manager's six a different step of the cycle; listed clubs keep theirs.
     if (get_int(recipe.people, "spread", 0))
@@ -1964,6 +1974,8 @@ struct Builder {
         for (int b = 0; b < 6; ++b) *prefs[b] = static_cast<int8_t>(1 + (c + 7 * b) % 20);
       }
     shape_players(club_count);
+    finish_student();
+    name_known_players(club_count);
 
     // The draws the officials once took from the main generator, kept so that the rest of
     // each world stays as it was.
@@ -2035,11 +2047,13 @@ struct Builder {
       staff_history.push_back(h);
     }
     add_seasons_abroad(club_count);
+    // The awards go to the people made before the student, as they went before he came.
+    const std::size_t awarded = staff.size() - (student >= 0 ? 1 : 0);
     for (std::size_t a = 0; a < recipe.awards.size(); ++a) {
       STAFF_COMP_HISTORY h{};
       h.id = static_cast<int32_t>(award_history.size());
-      h.first_person = static_cast<int32_t>(rng.next() % staff.size());
-      h.second_person = static_cast<int32_t>(rng.next() % staff.size());
+      h.first_person = static_cast<int32_t>(rng.next() % awarded);
+      h.second_person = static_cast<int32_t>(rng.next() % awarded);
       h.third_person = -1;
       award_history.push_back(h);
     }
@@ -2125,6 +2139,86 @@ struct Builder {
   // each chairman's favourite and disliked people among his players and a few outsiders;
   // favoured and disliked staff of every such club; and out_of_work= managers, assistants
   // and coaches of no club, some of them foreign, 35 to 68 years old.
+  // The student: a young player of the nation at a club of the named division, under the
+  // name the person screen knows him by. He comes after everyone else, and his names after
+  // every other name, of no nation so that no nation's names are drawn differently.
+  bool add_student(int32_t club_count, std::string& error) {
+    if (recipe.student.empty()) return true;
+    const int nation = find_by_name(recipe.nations, get(recipe.student, "nation"));
+    const int division = comp_named(get(recipe.student, "division"));
+    std::vector<int32_t> at;
+    for (int32_t c = 0; c < club_count; ++c) {
+      const CLUB& club = clubs[static_cast<std::size_t>(c)];
+      if (club.nation == nation && club.division == division && club.squad[CLUB_SQUAD_SIZE - 1] < 0) at.push_back(c);
+    }
+    const std::string name = UNIVERSITY_STUDENT_NAME;
+    const std::size_t space = name.find(' ');
+    if (at.empty() || space == std::string::npos) {
+      error = "no club of " + get(recipe.student, "division") + " for the student";
+      return false;
+    }
+    std::swap(rng, student_rng);
+    const int32_t c = at[static_cast<std::size_t>(rng.next() % at.size())];
+    student = add_person(nation, c, 11, true, false, 0, true);
+    preferences.back().favourite_clubs[0] = c;
+    STAFF& s = staff[static_cast<std::size_t>(student)];
+    // Born late in the year before, so that he is his age from the game's first day, the
+    // first of January, until the first season has begun.
+    const int year = 1999 - get_int(recipe.student, "age", 19);
+    s.birth_date = make_record_date(rng.range(200, 360), year);
+    s.age = static_cast<int16_t>(year);
+    s.international_caps = s.international_goals = 0;
+    std::swap(rng, student_rng);
+    NAME_RECORD n{};
+    n.nation = -1;
+    n.frequency = 1;
+    n.id = static_cast<int32_t>(first.size());
+    copy_field(n.text, sizeof n.text, name.substr(0, space).c_str());
+    first.push_back(n);
+    s.first_name = n.id;
+    n.id = static_cast<int32_t>(second.size());
+    copy_field(n.text, sizeof n.text, name.substr(space + 1).c_str());
+    second.push_back(n);
+    s.second_name = n.id;
+    CLUB& club = clubs[static_cast<std::size_t>(c)];
+    int slot = 0;
+    while (club.squad[slot] >= 0) ++slot;
+    club.squad[slot] = student;
+    return true;
+  }
+  // His potential, as shaped, raised into the recipe's range.
+  void finish_student() {
+    if (student < 0) return;
+    std::swap(rng, student_rng);
+    PLAYER& p = players[static_cast<std::size_t>(staff[static_cast<std::size_t>(student)].player_data)];
+    int lo = 101, hi = 101;
+    range_of(recipe.student, "potential", lo, hi);
+    p.potential_ability = static_cast<int16_t>(std::max<int>(p.potential_ability, rng.range(lo, hi)));
+    std::swap(rng, student_rng);
+  }
+  // knownas: so many players of the nation's clubs carry one of the common names, each a
+  // different player.
+  void name_known_players(int32_t club_count) {
+    if (recipe.known_as.empty() || common.size() < 2) return;
+    const int nation = find_by_name(recipe.nations, get(recipe.known_as, "nation"));
+    std::vector<int32_t> pool;
+    for (int32_t c = 0; c < club_count; ++c) {
+      const CLUB& club = clubs[static_cast<std::size_t>(c)];
+      if (club.nation != nation) continue;
+      for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+        if (club.squad[k] >= 0 && club.squad[k] != student && staff[static_cast<std::size_t>(club.squad[k])].player_data >= 0)
+          pool.push_back(club.squad[k]);
+    }
+    std::swap(rng, student_rng);
+    const int wanted = get_int(recipe.known_as, "players", 0);
+    for (int k = 0; k < wanted && !pool.empty(); ++k) {
+      const std::size_t pick = rng.next() % pool.size();
+      staff[static_cast<std::size_t>(pool[pick])].common_name = 1 + k % static_cast<int32_t>(common.size() - 1);
+      pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    std::swap(rng, student_rng);
+  }
+
   void add_backrooms(int32_t club_count) {
     std::swap(rng, backroom_rng);
     for (const Fields& line : recipe.backrooms) {
@@ -2251,7 +2345,7 @@ struct Builder {
     };
     for (STAFF& s : staff) {
       const int32_t c = s.club;  // packed: copied
-      if (c < 0 || c >= club_count) continue;
+      if (c < 0 || c >= club_count || s.id == student) continue;
       s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s);
     }
     // The people of no club after every club's, so that the clubs' wages keep their draws.
@@ -2265,6 +2359,12 @@ struct Builder {
         const int standing = players[static_cast<std::size_t>(s.player_data)].current_reputation;
         s.wage = wage_at(in_play ? standing : standing * 50, s);
       }
+    }
+    // The student's last, so that everyone else's wage keeps its draw.
+    if (student >= 0) {
+      STAFF& s = staff[static_cast<std::size_t>(student)];
+      const int32_t c = s.club;  // packed: copied
+      s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s);
     }
   }
 
