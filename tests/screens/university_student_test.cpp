@@ -14,6 +14,7 @@
 #include "database/nation.h"
 #include "database/person_names.h"
 #include "database/player.h"
+#include "game/comp_creators.h"
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_objects.h"
