@@ -450,6 +450,12 @@ int MATCH_DAY::show_fixtures_results() {
     }
   for (const MATCH_DAY_COMP& c : comps)
     if (!shown && c.of_interest) shown = &c;
+  // Only a manager at his desk can press Continue: with none (no seat, or all on holiday)
+  // the screen would wait for ever.
+  bool at_desk = false;
+  for (int seat = 0; seat < HUMAN_SEATS && !at_desk; ++seat)
+    if (STAFF* s = seat_person(seat)) at_desk = !(human_manager && human_manager->is_on_holiday(s));
+  if (!at_desk) return human ? 1 : 0;
   results_screen_running = 1;
   if (screen_op(GameOp::open_fixtures_results_screen, shown ? shown->comp : -1)) run_screens();
   results_screen_running = 0;

@@ -235,8 +235,8 @@ CHOICE_ITEM league_tab(const CLUB* club) {
     return item;
   }
   if (row.games > 0)
-    format_text(item.text, sizeof item.text, "<%s - position> in {}<%s - division>{}", ordinal_text(row.position, 0),
-                division->short_name_class, division->short_name_class, division->short_name);
+    format_text(item.text, sizeof item.text, "<%s - position> in {}<%s - division>{}", division->short_name_class,
+                division->short_name_class, ordinal_text(row.position, 0), division->short_name);
   else
     std::snprintf(item.text, sizeof item.text, "%s",
                   std::strlen(division->name) > 20 ? division->short_name : division->name);
