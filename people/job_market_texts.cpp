@@ -155,8 +155,12 @@ int MANAGER_MANAGER::confidence_update_text(const NEWS_ITEM* item, int body, COM
   const CLUB* club = club_at(item->get_param(0));
   if (!body)
     return finish(text, is_national_team(club) ? "Football Association Confidence Update" : "Board Confidence Update");
-  // The board's confidence report comes with the board texts.
-  finish(text, "");
+  // The board's full confidence report comes with the board texts; until then one plain line.
+  char out[kOut] = "";
+  format_text(out, sizeof out,
+              is_national_team(club) ? "The Football Association have reviewed their confidence in you."
+                                     : "The board have reviewed their confidence in you.");
+  finish(text, out);
   return 1;
 }
 

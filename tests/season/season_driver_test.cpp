@@ -194,8 +194,10 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
     std::sscanf(l.c_str(), "profile_match tick-by-tick %d", &tick_matches);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
-                                              "== Division changes ==", "== Honours ==", "== News ==", "== Club finances ==",
-                                              "== Club records ==", "== Contracts ==", "== Club and staff logs ==", "== Human seats ==", "== Profile =="}));
+                                              "== Division changes ==", "== Honours ==", "== News ==", "== Press ==",
+                                              "== Club finances ==", "== Club records ==", "== Contracts ==",
+                                              "== Club and staff logs ==", "== Job market ==", "== Human seats ==",
+                                              "== Profile =="}));
   // Every club opens with its money: the richest of them already count as healthy.
   EXPECT_EQ(start[0] + start[1] + start[2] + start[3] + start[4], end[0] + end[1] + end[2] + end[3] + end[4]);
   EXPECT_GT(start[3] + start[4], 0);
