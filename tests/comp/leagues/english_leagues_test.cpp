@@ -25,6 +25,8 @@
 #include "platform/comp_text.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -79,6 +81,9 @@ class EnglishLeagues : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(load_world_database(KV_ENGLAND_WORLD), 1);
+    // A folder of its own: a division first looks for its saved table there, and the
+    // process's temporary folder may hold one another test wrote.
+    temp_env = std::make_unique<ScopedEnv>("KV3_TEMP", temp.path());
     current_date.set(170, 2000);
     registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
     running_competitions = registry.data();
@@ -94,7 +99,10 @@ class EnglishLeagues : public ::testing::Test {
     free_world_database();
     reset_index_globals();
     current_date = DATE();
+    temp_env.reset();
   }
+  TempDir temp;
+  std::unique_ptr<ScopedEnv> temp_env;
   void set_extra_division(bool on) {
     NATION* england = &db_nations[idx::ENGLAND];
     if (on)
