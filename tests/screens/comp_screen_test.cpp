@@ -857,7 +857,7 @@ class CompStats : public CompScreen {
     for (int32_t s = 0; s < db_staff_count && static_cast<int>(people.size()) < from + count; ++s) {
       PLAYER* p = player_data_of(&db_staff[s]);
       if (!p || !club_at(db_staff[s].club)) continue;
-      people.push_back(db_staff[s].id);
+      people.push_back(+db_staff[s].id);  // a copy: the record is packed
       if (static_cast<int>(people.size()) <= from) continue;
       p->goalkeeper = p->sweeper = p->wing_back = p->attacking_midfielder = p->defensive_midfielder = 1;
       p->defender = defenders ? 20 : 1;
