@@ -54,7 +54,8 @@ std::vector<STORED>& stored_matches() {
       for (int s = 0; s < 2; ++s) {
         const CLUB& club = db_clubs[s == 0 ? m.fixture.home_id : m.fixture.away_id];
         int line = 0;
-        for (const int32_t p : club.squad) {
+        FOR_EACH_LINK(club.squad, slot) {
+          const int32_t p = club.squad[slot];
           const STAFF* person = staff_at(p);
           if (!player_data_of(person) || line >= 14) continue;
           TEAM_SHEET_ENTRY& e = m.record.sheets[s].entries[line];

@@ -153,14 +153,17 @@ struct NEWS_CODEC {
   NEWS_ITEM* item;
   bool packing;
   int at = 2;
+  // By value in and out: the set is a packed record, whose members bind to no reference.
   template <class T>
-  void value(T& v) {
+  T value(T v) {
     if (packing) item->set_param(static_cast<int8_t>(at++), static_cast<int32_t>(v));
     else v = static_cast<T>(item->get_param(static_cast<int8_t>(at++)));
+    return v;
   }
-  void year(int16_t& y) {
+  int16_t year(int16_t y) {
     if (packing) item->set_param(static_cast<int8_t>(at++), static_cast<uint16_t>(y));
     else y = static_cast<int16_t>(item->get_param(static_cast<int8_t>(at++)));
+    return y;
   }
   void match(RECORD_MATCH& m) {
     if (packing) pack_match_record(&m, item, &at);
@@ -176,37 +179,65 @@ struct NEWS_CODEC {
   }
   void code(CLUB_RECORD_SET& s, int kind) {
     switch (kind) {
-      case 1: value(s.best_place); value(s.best_league); year(s.best_year); break;
-      case 2: value(s.worst_place); value(s.worst_league); year(s.worst_year); break;
-      case 3: value(s.top_attendance); match(s.top_attendance_match); break;
-      case 4: value(s.top_gate); match(s.top_gate_match); break;
-      case 5: value(s.low_attendance); match(s.low_attendance_match); break;
-      case 6: value(s.average_attendance); year(s.average_year); break;
+      case 1:
+        s.best_place = value(s.best_place);
+        s.best_league = value(s.best_league);
+        s.best_year = year(s.best_year);
+        break;
+      case 2:
+        s.worst_place = value(s.worst_place);
+        s.worst_league = value(s.worst_league);
+        s.worst_year = year(s.worst_year);
+        break;
+      case 3: s.top_attendance = value(s.top_attendance); match(s.top_attendance_match); break;
+      case 4: s.top_gate = value(s.top_gate); match(s.top_gate_match); break;
+      case 5: s.low_attendance = value(s.low_attendance); match(s.low_attendance_match); break;
+      case 6: s.average_attendance = value(s.average_attendance); s.average_year = year(s.average_year); break;
       case 7: case 8: case 9: case 10: case 11: match(s.matches[kind - 7]); break;
       case 12: case 13: case 14: case 15: period(s.runs[kind - 12]); break;
-      case 16: value(s.season_goals); person(s.season_goals_holder); year(s.season_goals_year); break;
-      case 17: value(s.league_goals); person(s.league_goals_holder); year(s.league_goals_year); break;
-      case 18: value(s.match_goals); person(s.match_goals_holder); match(s.match_goals_match); break;
-      case 19: value(s.assists); person(s.assists_holder); year(s.assists_year); break;
+      case 16:
+        s.season_goals = value(s.season_goals);
+        person(s.season_goals_holder);
+        s.season_goals_year = year(s.season_goals_year);
+        break;
+      case 17:
+        s.league_goals = value(s.league_goals);
+        person(s.league_goals_holder);
+        s.league_goals_year = year(s.league_goals_year);
+        break;
+      case 18: s.match_goals = value(s.match_goals); person(s.match_goals_holder); match(s.match_goals_match); break;
+      case 19: s.assists = value(s.assists); person(s.assists_holder); s.assists_year = year(s.assists_year); break;
       case 20: {
         int32_t hundredths = static_cast<int32_t>(s.rating * 100);
-        value(hundredths);
+        hundredths = value(hundredths);
         if (!packing) s.rating = static_cast<float>(hundredths / 100.0);
         person(s.rating_holder);
-        value(s.rating_appearances);
-        year(s.rating_year);
+        s.rating_appearances = value(s.rating_appearances);
+        s.rating_year = year(s.rating_year);
         break;
       }
-      case 21: value(s.man_of_match); person(s.man_of_match_holder); year(s.man_of_match_year); break;
-      case 22: value(s.yellow_cards); value(s.red_cards); person(s.discipline_holder); year(s.discipline_year); break;
-      case 23: value(s.league_apps.value); person(s.league_apps.holder); break;
-      case 24: value(s.career_league_goals.value); person(s.career_league_goals.holder); break;
-      case 27: value(s.caps.value); person(s.caps.holder); break;
+      case 21:
+        s.man_of_match = value(s.man_of_match);
+        person(s.man_of_match_holder);
+        s.man_of_match_year = year(s.man_of_match_year);
+        break;
+      case 22:
+        s.yellow_cards = value(s.yellow_cards);
+        s.red_cards = value(s.red_cards);
+        person(s.discipline_holder);
+        s.discipline_year = year(s.discipline_year);
+        break;
+      case 23: s.league_apps.value = value(s.league_apps.value); person(s.league_apps.holder); break;
+      case 24:
+        s.career_league_goals.value = value(s.career_league_goals.value);
+        person(s.career_league_goals.holder);
+        break;
+      case 27: s.caps.value = value(s.caps.value); person(s.caps.holder); break;
       case 25: case 26: {
         RECORD_RUN& r = kind == 25 ? s.youngest : s.oldest;
         int32_t day = r.birth_date.get_day_of_year(), year_of_birth = r.birth_date.get_year();
-        value(day);
-        value(year_of_birth);
+        day = value(day);
+        year_of_birth = value(year_of_birth);
         if (!packing) r.birth_date.set(day, year_of_birth & 0xFFFF);
         person(r.holder);
         match(r.match);
@@ -214,14 +245,14 @@ struct NEWS_CODEC {
       }
       case 28: case 29: {
         RECORD_TRANSFER& t = kind == 28 ? s.fee_paid : s.fee_received;
-        value(t.fee);
+        t.fee = value(t.fee);
         person(t.player);
-        value(t.other_club);
-        value(t.part_exchange);
+        t.other_club = value(t.other_club);
+        t.part_exchange = value(t.part_exchange);
         break;
       }
-      case 30: value(s.spending); break;
-      case 31: value(s.income); break;
+      case 30: s.spending = value(s.spending); break;
+      case 31: s.income = value(s.income); break;
       default: person(s.fans_player); break;
     }
   }

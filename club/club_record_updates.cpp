@@ -98,24 +98,25 @@ void CLUB_RECORDS::side_after_match(const FIXTURE& fixture, const MATCH_RECORD& 
       }
       // Crowds and gates.
       const bool crowd_news = t->home_matches >= 50;
-      auto crowd = [&](int kind, int32_t value, int32_t& s_value, RECORD_MATCH& s_match, int32_t& a_value,
-                       RECORD_MATCH& a_match, bool higher) {
-        if (value <= 0 || !applies(kind)) return;
+      // How far a crowd or a gate beats the holders: 0 neither, 1 the season's, 2 the all-time one too. The
+      // sets are packed records, so the holders go by value and the caller writes them.
+      auto crowd = [&](int kind, int32_t value, int32_t season_holder, int32_t all_holder, bool higher) {
+        if (value <= 0 || !applies(kind)) return 0;
         auto beats = [&](int32_t holder) { return holder == -1 || (higher ? value > holder : value < holder); };
-        if (!beats(s_value)) return;
-        s_value = value;
-        s_match = match;
-        if (!beats(a_value)) return;
+        if (!beats(season_holder)) return 0;
+        if (!beats(all_holder)) return 1;
         if (crowd_news) queue_once(kind);
-        a_value = value;
-        a_match = match;
+        return 2;
       };
-      crowd(K_HIGH_CROWD, record.attendance, season->top_attendance, season->top_attendance_match, all->top_attendance,
-            all->top_attendance_match, true);
-      crowd(K_HIGH_GATE, record.gate_receipts, season->top_gate, season->top_gate_match, all->top_gate,
-            all->top_gate_match, true);
-      crowd(K_LOW_CROWD, record.attendance, season->low_attendance, season->low_attendance_match, all->low_attendance,
-            all->low_attendance_match, false);
+      const int high = crowd(K_HIGH_CROWD, record.attendance, season->top_attendance, all->top_attendance, true);
+      if (high >= 1) season->top_attendance = record.attendance, season->top_attendance_match = match;
+      if (high >= 2) all->top_attendance = record.attendance, all->top_attendance_match = match;
+      const int gate = crowd(K_HIGH_GATE, record.gate_receipts, season->top_gate, all->top_gate, true);
+      if (gate >= 1) season->top_gate = record.gate_receipts, season->top_gate_match = match;
+      if (gate >= 2) all->top_gate = record.gate_receipts, all->top_gate_match = match;
+      const int low = crowd(K_LOW_CROWD, record.attendance, season->low_attendance, all->low_attendance, false);
+      if (low >= 1) season->low_attendance = record.attendance, season->low_attendance_match = match;
+      if (low >= 2) all->low_attendance = record.attendance, all->low_attendance_match = match;
     }
     // Scores.
     const int margin = match.goals_for - match.goals_against, goals = match.goals_for + match.goals_against;
@@ -186,8 +187,7 @@ void CLUB_RECORDS::players_after_match(const FIXTURE& fixture, const MATCH_RECOR
     if (year_read < 0) year_read = get_club_season_year(club);
     return static_cast<int16_t>(year_read);
   };
-  const bool derby = opponent && std::find(std::begin(club->rivals), std::end(club->rivals), opponent->id) !=
-                                     std::end(club->rivals);
+  const bool derby = is_rival(club, opponent);
   const bool key_match = opponent && get_key_league_match_kind(club, opponent) > 0;
   auto applies = [club](int kind) { return record_applies(kind, club, CLUB_RECORDS_ALL_TIME); };
   auto queue_once = [&](int kind) {
@@ -224,15 +224,16 @@ void CLUB_RECORDS::players_after_match(const FIXTURE& fixture, const MATCH_RECOR
       RECORD_VALUE holder;
       make_value_record(person, &holder);
       const bool veteran_club = t.seasons >= 3;
-      // The season values: this season first; the all-time holder only when beaten there.
-      auto season_value = [&](int kind, int value, int8_t& s_value, RECORD_VALUE& s_holder, int16_t& s_year,
-                              int8_t& a_value, RECORD_VALUE& a_holder, int16_t& a_year, bool extra, int bonus) {
-        if (!applies(kind)) return;
-        if (s_value != -1 && value <= s_value) return;
+      // The season values: this season first; the all-time holder only when beaten there. Answers 0 when
+      // neither is beaten, 1 for this season's, 2 for both; the caller writes the years (members of a packed
+      // record bind to no reference).
+      auto season_value = [&](int kind, int value, int8_t& s_value, RECORD_VALUE& s_holder, int8_t& a_value,
+                              RECORD_VALUE& a_holder, int16_t a_year, bool extra, int bonus) {
+        if (!applies(kind)) return 0;
+        if (s_value != -1 && value <= s_value) return 0;
         s_value = clamp8(value);
         s_holder = holder;
-        s_year = 0;
-        if (a_value != -1 && value <= a_value) return;
+        if (a_value != -1 && value <= a_value) return 1;
         const bool news = veteran_club && (!same_person(a_holder, person) || a_year != year()) && extra;
         if (news) {
           queue_once(kind);
@@ -240,19 +241,23 @@ void CLUB_RECORDS::players_after_match(const FIXTURE& fixture, const MATCH_RECOR
         }
         a_value = clamp8(value);
         a_holder = holder;
-        a_year = year();
+        return 2;
       };
       if (e.rating > 7) score = static_cast<int>(std::pow(e.rating - 6, 4));
       if (e.goals > 0) {
         score += static_cast<int>(std::pow(e.goals + 1, 4));
-        season_value(K_GOALS, block->goals, season.season_goals, season.season_goals_holder, season.season_goals_year,
-                     all.season_goals, all.season_goals_holder, all.season_goals_year, true, 100);
+        const int goals = season_value(K_GOALS, block->goals, season.season_goals, season.season_goals_holder,
+                                       all.season_goals, all.season_goals_holder, all.season_goals_year, true, 100);
+        if (goals >= 1) season.season_goals_year = 0;
+        if (goals >= 2) all.season_goals_year = year();
         const PLAYER_STAT_BLOCK* league = player_stats->get_scope(player, STAT_LEAGUE);
         const int league_goals = league ? league->goals : 0;
         const bool goals_queued = is_queued(id, K_GOALS);
-        season_value(K_LEAGUE_GOALS, league_goals, season.league_goals, season.league_goals_holder,
-                     season.league_goals_year, all.league_goals, all.league_goals_holder, all.league_goals_year,
-                     !goals_queued, goals_queued ? 0 : 100);
+        const int league_set = season_value(K_LEAGUE_GOALS, league_goals, season.league_goals,
+                                        season.league_goals_holder, all.league_goals, all.league_goals_holder,
+                                        all.league_goals_year, !goals_queued, goals_queued ? 0 : 100);
+        if (league_set >= 1) season.league_goals_year = 0;
+        if (league_set >= 2) all.league_goals_year = year();
         if (applies(K_MATCH_GOALS) && (season.match_goals == -1 || e.goals > season.match_goals)) {
           season.match_goals = clamp8(e.goals);
           season.match_goals_holder = holder;
@@ -270,14 +275,18 @@ void CLUB_RECORDS::players_after_match(const FIXTURE& fixture, const MATCH_RECOR
       }
       if (e.assists > 0) {
         score += static_cast<int>(std::pow(e.assists + 1, 3));
-        season_value(K_ASSISTS, block->assists, season.assists, season.assists_holder, season.assists_year, all.assists,
-                     all.assists_holder, all.assists_year, true, 50);
+        const int assists = season_value(K_ASSISTS, block->assists, season.assists, season.assists_holder,
+                                         all.assists, all.assists_holder, all.assists_year, true, 50);
+        if (assists >= 1) season.assists_year = 0;
+        if (assists >= 2) all.assists_year = year();
       }
       if (record.man_of_match == e.player) {
         score += 30;
-        season_value(K_MAN_OF_MATCH, block->man_of_match, season.man_of_match, season.man_of_match_holder,
-                     season.man_of_match_year, all.man_of_match, all.man_of_match_holder, all.man_of_match_year, true,
-                     50);
+        const int best = season_value(K_MAN_OF_MATCH, block->man_of_match, season.man_of_match,
+                                      season.man_of_match_holder, all.man_of_match, all.man_of_match_holder,
+                                      all.man_of_match_year, true, 50);
+        if (best >= 1) season.man_of_match_year = 0;
+        if (best >= 2) all.man_of_match_year = year();
       }
       if ((e.bookings > 0 || e.red_cards > 0) && applies(K_DISCIPLINE)) {
         const int yellows = block->yellow_cards, reds = block->red_cards, weight = yellows + 3 * reds;
@@ -359,7 +368,8 @@ void CLUB_RECORDS::players_after_match(const FIXTURE& fixture, const MATCH_RECOR
     if (STAFF* manager = manager_of(club); manager && score > 250 + get_random(4000))
       add_favourite_person(manager, person, 1);
     if (score > 250 + get_random(4000)) add_club_favoured_staff(club, person, 1);
-    for (int32_t place : club->squad) {
+    FOR_EACH_LINK(club->squad, slot) {
+      const int32_t place = club->squad[slot];
       const STAFF* mate = staff_at(place);
       if (!mate || mate == person || !player_data_of(mate)) continue;
       if (score > 250 + get_random(7000)) add_favourite_person(mate, person, 1);
@@ -463,7 +473,10 @@ int CLUB_RECORDS::new_season(int key_nation) {
       CLUB_RECORD_PAGE page;
       page.year = year;
       page.set = *season;
-      history_->add_node(t->history_first, t->history_cursor, &page);
+      int32_t first = t->history_first, cursor = t->history_cursor;  // the tracker is packed
+      history_->add_node(first, cursor, &page);
+      t->history_first = first;
+      t->history_cursor = cursor;
       season->reset();
     }
     ++t->seasons;
@@ -519,17 +532,24 @@ int CLUB_RECORDS::add_transfer(int32_t amount, const CLUB* buying, const CLUB* s
     if (!club || !record_applies(kind, club, CLUB_RECORDS_ALL_TIME)) return;
     CLUB_RECORD_SET* season = get_season_records(club, 1);
     CLUB_RECORD_SET* all = get_all_time_records(club, 1);
-    int32_t& s = kind == K_SPENDING ? season->spending : season->income;
-    int32_t& a = kind == K_SPENDING ? all->spending : all->income;
-    int16_t& a_year = kind == K_SPENDING ? all->spending_year : all->income_year;
-    (kind == K_SPENDING ? season->spending_year : season->income_year) = 0;
-    s = s == -1 ? amount : s + amount;
+    // The sets are packed records: the totals are worked on as values and written back.
+    const bool spending = kind == K_SPENDING;
+    const int32_t before = spending ? season->spending : season->income;
+    const int32_t s = before == -1 ? amount : before + amount;
+    const int32_t a = spending ? all->spending : all->income;
+    const int16_t a_year = spending ? all->spending_year : all->income_year;
+    if (spending)
+      season->spending = s, season->spending_year = 0;
+    else
+      season->income = s, season->income_year = 0;
     if (a != -1 && s <= a) return;
     const int16_t year = get_club_season_year(club);
     if (s >= club->reputation * 1000 + 500000 && a_year != year && !is_queued(club->id, kind))
       queue_record(club->id, kind);
-    a = s;
-    a_year = year;
+    if (spending)
+      all->spending = s, all->spending_year = year;
+    else
+      all->income = s, all->income_year = year;
   };
   total(selling, K_INCOME);
   total(buying, K_SPENDING);

@@ -138,7 +138,8 @@ CLUB_RECORD_SET* CLUB_RECORDS::set_of(const CLUB* club, bool all_time, int creat
   }
   CLUB_RECORD_TRACKER* t = tracker(club);
   if (!t) return nullptr;
-  int32_t& index = all_time ? t->all_time_index : t->season_index;
+  // The tracker is a packed record: its index is read and written by value.
+  const int32_t index = all_time ? +t->all_time_index : +t->season_index;
   std::vector<CLUB_RECORD_SET>& sets = all_time ? all_time_ : season_;
   int32_t& capacity = all_time ? all_time_capacity_ : season_capacity_;
   if (index >= 0 && index < static_cast<int32_t>(sets.size())) return &sets[static_cast<std::size_t>(index)];
@@ -155,7 +156,11 @@ CLUB_RECORD_SET* CLUB_RECORDS::set_of(const CLUB* club, bool all_time, int creat
   } catch (const std::bad_alloc&) {
     fatal_failure(kSource, __LINE__, nullptr, FailureKind::memory);
   }
-  index = static_cast<int32_t>(sets.size()) - 1;
+  const int32_t fresh_index = static_cast<int32_t>(sets.size()) - 1;
+  if (all_time)
+    t->all_time_index = fresh_index;
+  else
+    t->season_index = fresh_index;
   return &sets.back();
 }
 
@@ -214,7 +219,8 @@ bool CLUB_RECORDS::update_season_rating(const CLUB* club) {
   set->rating = -1.0f;
   bool any = false;
   const int least = t->season_matches / 2;
-  for (int32_t place : club->squad) {
+  FOR_EACH_LINK(club->squad, slot) {
+    const int32_t place = club->squad[slot];
     const STAFF* s = staff_at(place);
     const PLAYER* p = player_data_of(s);
     if (!p || s->id >= db_staff_count) continue;
@@ -241,7 +247,8 @@ bool CLUB_RECORDS::choose_fans_player(const CLUB* club, CLUB_RECORD_SET* set) {
     const int least = static_cast<int>(t->season_matches * factor);
     const STAFF* best = nullptr;
     double best_score = -1000;
-    for (int32_t place : club->squad) {
+    FOR_EACH_LINK(club->squad, slot) {
+    const int32_t place = club->squad[slot];
       const STAFF* s = staff_at(place);
       const PLAYER* p = player_data_of(s);
       if (!p || s->id >= db_staff_count || club_at(s->club) != club) continue;

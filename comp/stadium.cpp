@@ -60,13 +60,6 @@ int32_t england_stadium() {
 const STADIUM* ground_of(const CLUB* club) { return club ? stadium_at(club->stadium) : nullptr; }
 const CITY* ground_city(const CLUB* club) { return city_of(ground_of(club)); }
 
-bool is_rival(const CLUB* club, const CLUB* other) {
-  if (!club || !other) return false;
-  for (int i = 0; i < 3; ++i)
-    if (club->rivals[i] == other->id) return true;
-  return false;
-}
-
 double minimum_interest(const FIXTURE& f, const CLUB* side) {
   const bool final = f.round_code == kFinal && (f.kind == 6 || f.kind == 5);
   if (final) return side && side->reputation < 4250 ? 3.5 : 2.75;

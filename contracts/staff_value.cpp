@@ -88,11 +88,6 @@ bool same_city(const CLUB* a, const CLUB* b) {
   return ca != NO_LINK && ca == cb;
 }
 
-bool is_rival(const CLUB* club, const CLUB* other) {
-  FOR_EACH_LINK(club->rivals, i) if (club->rivals[i] == other->id) return true;
-  return false;
-}
-
 int64_t trunc64(double v) {
   if (std::isnan(v)) return 0;
   return static_cast<int64_t>(std::trunc(std::clamp(v, -9.0e18, 9.0e18)));

@@ -62,6 +62,14 @@ struct CLUB {
 };
 #pragma pack(pop)
 static_assert(sizeof(CLUB) == 581);
+
+// Whether `other` is one of `club`'s three rivals. The record is packed: its links are read by value.
+inline bool is_rival(const CLUB* club, const CLUB* other) {
+  if (!club || !other) return false;
+  for (int i = 0; i < 3; ++i)
+    if (club->rivals[i] == other->id) return true;
+  return false;
+}
 static_assert(offsetof(CLUB, nation) == 83 && offsetof(CLUB, group) == 96);
 static_assert(offsetof(CLUB, stadium) == 105 && offsetof(CLUB, second_stadium) == 110);
 static_assert(offsetof(CLUB, reputation) == 128 && offsetof(CLUB, home_colours) == 131);

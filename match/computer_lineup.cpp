@@ -40,14 +40,6 @@ const int16_t kRest0[] = {1, 2052, 132, 516, 516, 516, 2064, 144, 528, 528, 528,
 const int16_t kRest1[] = {4, 4, 516, 16, 16, 528, 64};
 const int16_t kRest2[] = {4, 16};
 
-bool is_rival(const CLUB* club, const CLUB* other) {
-  if (!club || !other) return false;
-  for (int i = 0; i < 3; ++i) {
-    const LINK r = club->rivals[i];
-    if (r == other->id) return true;
-  }
-  return false;
-}
 
 bool still_in(const FIXTURE* f, const CLUB* club) {
   COMP* comp = f ? comp_object(f->comp_id) : nullptr;

@@ -218,7 +218,7 @@ void MANAGER_MANAGER::update_confidence(const CLUB* k, const FIXTURE* f, const M
   const STADIUM* os = stadium_at(o->stadium);
   const CITY* kc = ks ? city_at(ks->city) : nullptr;
   const CITY* oc = os ? city_at(os->city) : nullptr;
-  const bool rival = std::find(std::begin(k->rivals), std::end(k->rivals), o->id) != std::end(k->rivals);
+  const bool rival = is_rival(k, o);
   bool derby = false, important = false;
   if (ks && os && ks->city == os->city && ks->city >= 0) {
     derby = rival;
@@ -278,26 +278,26 @@ void MANAGER_MANAGER::update_confidence(const CLUB* k, const FIXTURE* f, const M
   j->general_confidence = clamp_confidence(j->general_confidence + times(b, 0.2));
 
   // A good cup run protects the manager.
-  auto at_least = [](int16_t& v, int floor) { v = std::max<int16_t>(v, static_cast<int16_t>(floor)); };
+  auto at_least = [](int16_t v, int floor) { return static_cast<int16_t>(std::max<int>(v, floor)); };
   if (b > 0 && club_manager(k) && record && record->reputation > 5) {
     const int rc = f->round_code;
     if (record->reputation * 500 > k->reputation) {
       if (rc == 120 || rc == 130) {
-        at_least(j->job_security, 6500);
-        at_least(j->supporter_confidence, 6500);
+        j->job_security = at_least(j->job_security, 6500);
+        j->supporter_confidence = at_least(j->supporter_confidence, 6500);
       } else if (rc == 150) {
-        at_least(j->job_security, 8500);
-        at_least(j->supporter_confidence, 8500);
+        j->job_security = at_least(j->job_security, 8500);
+        j->supporter_confidence = at_least(j->supporter_confidence, 8500);
       } else if (!own_division && !(k->reputation >= 3750 && !continental)) {
-        at_least(j->job_security, 4275);
-        at_least(j->supporter_confidence, 6500);
+        j->job_security = at_least(j->job_security, 4275);
+        j->supporter_confidence = at_least(j->supporter_confidence, 6500);
       }
     } else if (rc == 130 || rc == 150) {
-      at_least(j->job_security, 6500);
-      at_least(j->supporter_confidence, 6500);
+      j->job_security = at_least(j->job_security, 6500);
+      j->supporter_confidence = at_least(j->supporter_confidence, 6500);
     } else if (!own_division && (rc == 120 || continental)) {
-      at_least(j->job_security, 4275);
-      at_least(j->supporter_confidence, 4275);
+      j->job_security = at_least(j->job_security, 4275);
+      j->supporter_confidence = at_least(j->supporter_confidence, 4275);
     }
   }
   if (b < 0 && record && f->round_code == 150 && f->kind == 5 && (j->expectation & 0x4)) {

@@ -152,14 +152,15 @@ TACTICS_SCREEN_STATE::TACTICS_SCREEN_STATE(CLUB* c, KV3_MATCH_ENGINE* m, int32_t
     if (own && human_manager) {
       const uint8_t* view = human_manager->get_team_option_a(viewer);
       const uint8_t* previous_view = human_manager->get_team_option_b(viewer);
+      // The manager's record is packed: its settings are copied, never read through their pointers.
       const int16_t* zone = human_manager->get_team_option_c(viewer);
       const int16_t* previous = human_manager->get_team_option_d(viewer);
       const int32_t* runs = human_manager->get_team_option_e(viewer);
       if (view) w.pitch_view = *view;
       if (previous_view) w.previous_view = *previous_view;
-      if (zone) w.zone[0] = zone[0], w.zone[1] = zone[1];
-      if (previous) w.previous_zone[0] = previous[0], w.previous_zone[1] = previous[1];
-      if (runs) w.show_runs = *runs;
+      if (zone) std::memcpy(&w.zone, zone, sizeof w.zone);
+      if (previous) std::memcpy(&w.previous_zone, previous, sizeof w.previous_zone);
+      if (runs) std::memcpy(&w.show_runs, runs, sizeof w.show_runs);
     }
     // Damaged view settings fall back to the overview of the first zone.
     if (w.pitch_view < PITCH_OVERVIEW || w.pitch_view > PITCH_WITHOUT_BALL) w.pitch_view = PITCH_OVERVIEW;
@@ -253,9 +254,9 @@ int TACTICS_SCREEN_STATE::commit() {
     int32_t* runs = human_manager->get_team_option_e(viewer);
     if (view) *view = w.pitch_view;
     if (previous_view) *previous_view = w.previous_view;
-    if (zone) zone[0] = w.zone[0], zone[1] = w.zone[1];
-    if (previous) previous[0] = w.previous_zone[0], previous[1] = w.previous_zone[1];
-    if (runs) *runs = w.show_runs;
+    if (zone) std::memcpy(zone, &w.zone, sizeof w.zone);
+    if (previous) std::memcpy(previous, &w.previous_zone, sizeof w.previous_zone);
+    if (runs) std::memcpy(runs, &w.show_runs, sizeof w.show_runs);
   }
   if (tactics_manager) {
     if (STAFF* captain = ts_checked_person(w.captain)) tactics_manager->set_captain_person(club, captain, seat_flag());

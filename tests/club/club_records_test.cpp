@@ -87,15 +87,15 @@ TEST_F(ClubRecordsTest, AResetWritesTheEmptyMarkersAndKeepsEveryOtherByte) {
   };
   const auto* bytes = reinterpret_cast<const uint8_t*>(&set);
   for (const Case& c : cases)
-    for (std::size_t i = 0; i < c.width; ++i) EXPECT_EQ(bytes[c.offset + i], c.byte) << c.what;
-  EXPECT_EQ(set.rating, -1.0f);
+    for (std::size_t i = 0; i < c.width; ++i) EXPECT_EQ(bytes[c.offset + i], +c.byte) << c.what;
+  EXPECT_EQ(+set.rating, -1.0f);
 }
 
 TEST_F(ClubRecordsTest, SetsAreMadeOnDemandFiftyAtATime) {
   BoxRecorder boxes;
   for (int i = 0; i < kClubs; ++i) ASSERT_NE(club_records->get_all_time_records(club(i), 1), nullptr);
   EXPECT_EQ(club_records->all_time_capacity(), CLUB_RECORD_SETS_GROWTH);
-  EXPECT_EQ(club_records->tracker(club(3))->all_time_index, 3);
+  EXPECT_EQ(+club_records->tracker(club(3))->all_time_index, 3);
   EXPECT_EQ(club_records->get_all_time_records(club(3), 0), club_records->get_all_time_records(club(3), 1));
   EXPECT_EQ(club_records->get_season_records(club(4), 0), nullptr) << "none without the create flag";
   EXPECT_EQ(club_records->get_all_time_records(nullptr, 1), nullptr);
@@ -111,8 +111,8 @@ TEST_F(ClubRecordsTest, KindsApplyToClubsOrNationalTeamsBySet) {
   const Case cases[] = {{1, 1, true, false}, {3, 1, true, true},  {27, 1, false, true}, {28, 1, true, false},
                         {32, 1, false, false}, {32, 2, true, false}, {0, 1, false, false}, {33, 2, false, false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(CLUB_RECORDS::record_applies(c.kind, club(0), c.set), c.club) << c.kind << "/" << c.set;
-    EXPECT_EQ(CLUB_RECORDS::record_applies(c.kind, nation, c.set), c.national_team) << c.kind << "/" << c.set;
+    EXPECT_EQ(CLUB_RECORDS::record_applies(c.kind, club(0), c.set), +c.club) << c.kind << "/" << c.set;
+    EXPECT_EQ(CLUB_RECORDS::record_applies(c.kind, nation, c.set), +c.national_team) << c.kind << "/" << c.set;
   }
 }
 
@@ -123,8 +123,8 @@ TEST_F(ClubRecordsTest, TheCapsSeedingKeepsTheEarlierPersonOnATie) {
   create_club_records();
   const CLUB_RECORD_SET* set = club_records->get_all_time_records(club_at(first_national_team_index(0)), 0);
   ASSERT_NE(set, nullptr);
-  EXPECT_EQ(set->caps.value, 40);
-  EXPECT_EQ(set->caps.holder.person, 3);
+  EXPECT_EQ(+set->caps.value, 40);
+  EXPECT_EQ(+set->caps.holder.person, 3);
 }
 
 TEST_F(ClubRecordsTest, BigWinsAreToldFromSixGoalsAndTheLeagueWinOnlyWithoutTheWin) {
@@ -140,7 +140,7 @@ TEST_F(ClubRecordsTest, BigWinsAreToldFromSixGoalsAndTheLeagueWinOnlyWithoutTheW
     play(kLeague, 0, 1, c.home_goals, 0);
     EXPECT_EQ(queued(0), c.kinds);
     const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(0), 0);
-    EXPECT_EQ(all->matches[1].goals_for, c.home_goals) << "the league win is recorded either way";
+    EXPECT_EQ(+all->matches[1].goals_for, +c.home_goals) << "the league win is recorded either way";
   }
 }
 
@@ -158,9 +158,9 @@ TEST_F(ClubRecordsTest, ARecordRunIsToldOnceWhenItPassesTheOldOne) {
     club_records->daily_update();
     play(kCup, 0, 1, 1, 0);
     for (const Case& c : cases)
-      if (c.wins == i) EXPECT_EQ(queued(0) == std::vector<int>{12}, c.told) << i << " wins";
+      if (c.wins == i) EXPECT_EQ(queued(0) == std::vector<int>{12}, +c.told) << i << " wins";
   }
-  EXPECT_EQ(club_records->get_all_time_records(club(0), 0)->runs[0].count, 10);
+  EXPECT_EQ(+club_records->get_all_time_records(club(0), 0)->runs[0].count, 10);
 }
 
 TEST_F(ClubRecordsTest, ADrawEndsBothRunsOfResultsAndExtendsTheOtherTwo) {
@@ -173,10 +173,10 @@ TEST_F(ClubRecordsTest, ADrawEndsBothRunsOfResultsAndExtendsTheOtherTwo) {
   const Case cases[] = {{0, 0, 0, 2, 1}, {1, 0, 0, 1, 2}};
   for (const Case& c : cases) {
     const CLUB_RECORD_TRACKER* t = club_records->tracker(club(c.club));
-    EXPECT_EQ(t->win_run.count, c.win) << c.club;
-    EXPECT_EQ(t->loss_run.count, c.loss) << c.club;
-    EXPECT_EQ(t->unbeaten_run.count, c.unbeaten) << c.club;
-    EXPECT_EQ(t->winless_run.count, c.winless) << c.club;
+    EXPECT_EQ(+t->win_run.count, +c.win) << c.club;
+    EXPECT_EQ(+t->loss_run.count, +c.loss) << c.club;
+    EXPECT_EQ(+t->unbeaten_run.count, +c.unbeaten) << c.club;
+    EXPECT_EQ(+t->winless_run.count, +c.winless) << c.club;
   }
 }
 
@@ -187,8 +187,8 @@ TEST_F(ClubRecordsTest, ReserveMatchesAreUntouchedAndClubFriendliesOnlyMakeSets)
   play(kFriendly, 0, 1, 3, 0);
   const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(0), 0);
   ASSERT_NE(all, nullptr);
-  EXPECT_EQ(all->matches[0].competition, -1);
-  EXPECT_EQ(club_records->tracker(club(0))->season_matches, 0);
+  EXPECT_EQ(+all->matches[0].competition, -1);
+  EXPECT_EQ(+club_records->tracker(club(0))->season_matches, 0);
 }
 
 TEST_F(ClubRecordsTest, ARecordFeeIsToldFromItsThreshold) {
@@ -207,8 +207,8 @@ TEST_F(ClubRecordsTest, ARecordFeeIsToldFromItsThreshold) {
     offer.club = 0;
     offer.fee = club(0)->reputation * 1000 + 300000 + c.extra;
     EXPECT_EQ(club_records->record_transfer_fee(&offer), 1);
-    EXPECT_EQ(queued(0) == std::vector<int>{28}, c.told);
-    EXPECT_EQ(club_records->get_all_time_records(club(1), 0)->fee_received.fee, offer.fee);
+    EXPECT_EQ(queued(0) == std::vector<int>{28}, +c.told);
+    EXPECT_EQ(+club_records->get_all_time_records(club(1), 0)->fee_received.fee, +offer.fee);
   }
 }
 
@@ -234,7 +234,7 @@ TEST_F(ClubRecordsTest, TransferTotalsAreToldFromTheNewTotalOnceASeason) {
     club_records->add_transfer(seller_needs - c.below, club(3), club(1));
     EXPECT_EQ(queued(0), c.buyer);
     EXPECT_EQ(queued(1), c.seller);
-    EXPECT_EQ(club_records->get_all_time_records(club(1), 0)->income, seller_needs - c.below);
+    EXPECT_EQ(+club_records->get_all_time_records(club(1), 0)->income, seller_needs - c.below);
     club_records->daily_update();
     club_records->add_transfer(buyer_needs, club(0), club(2));
     EXPECT_TRUE(queued(0).empty()) << "the all-time total is this season's already";
@@ -338,8 +338,8 @@ TEST_F(ClubRecordsTest, TheMemberRoundTripsAndADamagedOneIsRefused) {
   CLUB_RECORDS target;
   EXPECT_EQ(target.load_member(lacking.data(), lacking.size()), 1);
   EXPECT_EQ(boxes.count(), 1u);
-  EXPECT_EQ(target.tracker(club(0))->all_time_index, -1);
-  EXPECT_EQ(target.tracker(club(1))->season_index, -1);
+  EXPECT_EQ(+target.tracker(club(0))->all_time_index, -1);
+  EXPECT_EQ(+target.tracker(club(1))->season_index, -1);
 }
 
 TEST_F(ClubRecordsTest, TheSeasonChangeArchivesTheSeasonAndTheFansVote) {
@@ -360,14 +360,14 @@ TEST_F(ClubRecordsTest, TheSeasonChangeArchivesTheSeasonAndTheFansVote) {
     block->rating_sum = static_cast<int16_t>(7 * c.appearances);
     CLUB_RECORD_SET* season = club_records->get_season_records(club(0), 1);
     season->fans_player.person = -1;
-    EXPECT_EQ(club_records->choose_fans_player(club(0), season), c.chosen) << c.appearances;
-    if (c.chosen) EXPECT_EQ(season->fans_player.person, 10);
+    EXPECT_EQ(club_records->choose_fans_player(club(0), season), +c.chosen) << c.appearances;
+    if (c.chosen) EXPECT_EQ(+season->fans_player.person, 10);
   }
   const int64_t pages = club_records->archived_pages();
   ASSERT_EQ(club_records->new_season(0), 1);
   EXPECT_EQ(club_records->archived_pages(), pages + 2) << "both clubs of the match";
-  EXPECT_EQ(club_records->tracker(club(0))->seasons, 1);
-  EXPECT_EQ(club_records->tracker(club(0))->season_matches, 0);
+  EXPECT_EQ(+club_records->tracker(club(0))->seasons, 1);
+  EXPECT_EQ(+club_records->tracker(club(0))->season_matches, 0);
   EXPECT_EQ(club_records->build_record_history(club(0)).size(), 3u);
 }
 
@@ -414,10 +414,10 @@ TEST_F(ClubRecordsPlayers, TheYoungerByADayTakesTheYoungestRecord) {
   play_lines(kLeague, {{10, 0}}, 1);
   current_date.set(100, 2001);
   play_lines(kLeague, {{20, 0}}, 1);
-  EXPECT_EQ(club_records->get_all_time_records(club(0), 0)->youngest.holder.person, 20);
+  EXPECT_EQ(+club_records->get_all_time_records(club(0), 0)->youngest.holder.person, 20);
   current_date.set(100, 2001);
   play_lines(kLeague, {{10, 0}}, 1);
-  EXPECT_EQ(club_records->get_all_time_records(club(0), 0)->youngest.holder.person, 20) << "the elder does not";
+  EXPECT_EQ(+club_records->get_all_time_records(club(0), 0)->youngest.holder.person, 20) << "the elder does not";
 }
 
 TEST_F(ClubRecordsPlayers, PlayersAreToldAfterThreeSeasonsButFourGoalsInAMatchAtOnce) {
@@ -454,6 +454,6 @@ TEST_F(ClubRecordsPlayers, CrowdRecordsAreToldFromTheFiftiethHomeMatch) {
     club_records->tracker(club(0))->home_matches = static_cast<int16_t>(c.home_matches_before);
     play_lines(kLeague, {}, 1, 5000);
     const std::vector<int> kinds = queued(0);
-    EXPECT_EQ(std::find(kinds.begin(), kinds.end(), 3) != kinds.end(), c.told) << c.home_matches_before;
+    EXPECT_EQ(std::find(kinds.begin(), kinds.end(), 3) != kinds.end(), +c.told) << c.home_matches_before;
   }
 }

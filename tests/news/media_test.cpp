@@ -64,8 +64,8 @@ TEST_F(MediaStore, AnInterestIsNotedOncePerPairWithItsFeeCappedAndItsRatingInHun
     // A second interest of the pair changes nothing, whatever it says.
     media->add_transfer_interest(person(1), club(2), 10, 1.0);
     ASSERT_EQ(media->interests().size(), 1u);
-    EXPECT_EQ(media->interests()[0].fee, c.stored_fee);
-    EXPECT_EQ(media->interests()[0].rating, c.stored_rating);
+    EXPECT_EQ(+media->interests()[0].fee, c.stored_fee);
+    EXPECT_EQ(+media->interests()[0].rating, c.stored_rating);
     EXPECT_EQ(+media->interests()[0].rumour_state, 0);
   }
   media->add_transfer_interest(nullptr, club(2), 1, 1.0);
@@ -79,7 +79,7 @@ TEST_F(MediaStore, RemovingAPlayersInterestsKeepsTheOthersSortedAndWhole) {
   ASSERT_TRUE(sorted_interests());
   media->remove_transfer_interest(person(5));
   std::vector<std::pair<int, int>> left;
-  for (const TRANSFER_INTEREST& r : media->interests()) left.emplace_back(r.person, r.club);
+  for (const TRANSFER_INTEREST& r : media->interests()) left.emplace_back(+r.person, +r.club);
   EXPECT_EQ(left, (std::vector<std::pair<int, int>>{{0, 0}, {2, 1}, {2, 3}, {7, 2}}));
 }
 

@@ -88,7 +88,7 @@ TEST_F(JobMarketWorld, ANationalVacancyLooksOnlyAtClubManagers) {
   person(4)->nationality = 2;  // out of work: passed over by the main search
   manager_manager->add_job_vacancy(national(2), nullptr);
   ASSERT_EQ(entries_for(national(2)->id), 1);
-  EXPECT_EQ(manager_manager->appointments().back().appointee, 3);
+  EXPECT_EQ(+manager_manager->appointments().back().appointee, 3);
   EXPECT_TRUE(manager_manager->is_pending_appointee(person(3)));
   EXPECT_FALSE(manager_manager->is_pending_appointee(person(4)));
 }
@@ -124,7 +124,7 @@ TEST_F(JobMarketWorld, AnApplicantAboveTheFoundRatingTakesTheAppointment) {
   applicant->seat_state = SEAT_ACTIVE;
   manager_manager->apply_for_job(club(1), applicant);
   ASSERT_EQ(entries_for(1), 1);
-  EXPECT_EQ(manager_manager->appointments().back().appointee, applicant->id);
+  EXPECT_EQ(+manager_manager->appointments().back().appointee, +applicant->id);
 }
 
 TEST_F(JobMarketWorld, ApplyingSoonAfterTakingAJobCostsLoyalty) {

@@ -186,10 +186,10 @@ TEST_F(FixturesViewScreen, TheSeasonFollowsTheDateAndTheNationsCalendar) {
     current_date.set(c.day, c.year);
     group().two_year_season = c.two_year;
     const FIXTURES_SEASON s = fixtures_season(c.of_national_team ? national : club, c.asked);
-    EXPECT_EQ(s.year, c.shown);
-    EXPECT_EQ(s.back, c.back);
-    EXPECT_EQ(s.on, c.on);
-    EXPECT_EQ(s.national, c.of_national_team);
+    EXPECT_EQ(+s.year, +c.shown);
+    EXPECT_EQ(+s.back, +c.back);
+    EXPECT_EQ(+s.on, +c.on);
+    EXPECT_EQ(+s.national, +c.of_national_team);
     EXPECT_EQ(s.start.get_day_of_year(), c.two_year && !c.of_national_team ? kSeasonStart : 1);
     EXPECT_EQ(s.end.get_year(), c.shown + 1);
   }
@@ -231,9 +231,9 @@ TEST_F(FixturesViewScreen, RowsReadFromEitherSide) {
     f.away_goals_aet = c.away_aet;
     char text[32];
     result_row_score(club, f, text, sizeof text);
-    EXPECT_EQ(std::string(text[0] ? text : "---"), c.home_reads);
+    EXPECT_EQ(std::string(text[0] ? text : "---"), +c.home_reads);
     result_row_score(neighbour, f, text, sizeof text);
-    EXPECT_EQ(std::string(text[0] ? text : "---"), c.away_reads);
+    EXPECT_EQ(std::string(text[0] ? text : "---"), +c.away_reads);
   }
   // Drawn: every fixture of a day in its order, then the next day's; the result column
   // and whether the nation cell is there.
@@ -363,7 +363,7 @@ TEST_F(FixturesViewScreen, EachCancellationAsksAndActsOnlyOnYes) {
       const int w = widget(c.overlay);
       ASSERT_GE(w, 0);
       ASSERT_EQ(event(w), SCREEN_REDRAW);
-      EXPECT_EQ(dialog_text(0), c.title);
+      EXPECT_EQ(dialog_text(0), +c.title);
       EXPECT_EQ(dialog_text(1), "Please Confirm");
       EXPECT_EQ(dialog_text(2).rfind(c.question_start, 0), 0u) << dialog_text(2);
       answer(c.code, reply);
@@ -398,8 +398,8 @@ TEST_F(FixturesViewScreen, AnEntryGoneDuringTheQuestionChangesNothing) {
   friendly->remove_friendly(static_cast<FRIENDLY_MATCH*>(friendly->matches->first->data), 0);
   ASSERT_NE(friendly->add_friendly(club, day, abroad, 0), nullptr);
   answer(FIXTURES_CONFIRM_PROPOSAL, DIALOG_YES);
-  ASSERT_EQ(friendly->matches->count, 1);
-  EXPECT_EQ(static_cast<FRIENDLY_MATCH*>(friendly->matches->first->data)->away, club->id);
+  ASSERT_EQ(+friendly->matches->count, 1);
+  EXPECT_EQ(static_cast<FRIENDLY_MATCH*>(friendly->matches->first->data)->away, +club->id);
 }
 
 TEST_F(FixturesViewScreen, AnotherClubsTournamentShowsItsInvitedClubsEvenInCancelMode) {
@@ -415,7 +415,7 @@ TEST_F(FixturesViewScreen, AnotherClubsTournamentShowsItsInvitedClubsEvenInCance
   EXPECT_EQ(current_draw(), draw_club_screen) << "no question";
   ASSERT_EQ(menubar_test::calls().size(), 1u);
   EXPECT_EQ(menubar_test::calls()[0].rfind(game_op_name(GameOp::open_invited_teams_screen), 0), 0u);
-  EXPECT_EQ(e->host, neighbour->id);
+  EXPECT_EQ(+e->host, +neighbour->id);
 }
 
 }  // namespace
@@ -466,7 +466,7 @@ TEST_F(PastMeetingsScreen, AFilterChoiceReplacesTheBitOfItsGroup) {
       {MEETINGS_LAST_3 | MEETINGS_LAST_5, MEETINGS_DEFAULT},  // two bits: no entry
       {2048, MEETINGS_DEFAULT},
   };
-  for (const Case& c : cases) EXPECT_EQ(choose_meetings_filter(MEETINGS_DEFAULT, c.bit), c.after) << c.bit;
+  for (const Case& c : cases) EXPECT_EQ(choose_meetings_filter(MEETINGS_DEFAULT, c.bit), +c.after) << c.bit;
   // A period counts back by the day number.
   const DATE start = meetings_period_start(MEETINGS_LAST_3);
   EXPECT_EQ(start.get_day_of_year(), 150);
@@ -495,7 +495,7 @@ TEST_F(PastMeetingsScreen, TheFiltersChooseThePlayedMeetings) {
     ASSERT_NE(cache->league, nullptr);
     const TABLE_ROW* row = cache->league->get_table_row(0);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->overall.played, c.days.size());
+    EXPECT_EQ(+row->overall.played, c.days.size());
   }
 }
 
@@ -507,7 +507,7 @@ TEST_F(PastMeetingsScreen, TheCacheIsRebuiltOnlyOnAChange) {
   EXPECT_TRUE(refresh_past_meetings(*cache, club, neighbour, 0, MEETINGS_DEFAULT));
   current_date = current_date.add_days(1);
   EXPECT_TRUE(refresh_past_meetings(*cache, club, neighbour, 0, MEETINGS_DEFAULT)) << "a new day";
-  EXPECT_EQ(cache->builds, 5);
+  EXPECT_EQ(+cache->builds, 5);
 }
 
 TEST_F(PastMeetingsScreen, TheScreenShowsTheExtraTimeScoreAndRebuildsOnAFilter) {
@@ -524,14 +524,14 @@ TEST_F(PastMeetingsScreen, TheScreenShowsTheExtraTimeScoreAndRebuildsOnAFilter) 
   EXPECT_LT(widget_text("1:1"), 0);
   EXPECT_GE(widget_text("0:1"), 0) << "the friendly";
   draw();
-  EXPECT_EQ(cache->builds, 1) << "a redraw reuses the cache";
+  EXPECT_EQ(+cache->builds, 1) << "a redraw reuses the cache";
   int ignore = -1;
   for (int i = 0; i < d().guio_count; ++i)
     if (d().guios[i].action == PAST_MEETINGS_FILTER && d().guios[i].user_value2 == MEETINGS_NO_FRIENDLIES) ignore = i;
   ASSERT_GE(ignore, 0);
   ASSERT_EQ(event(ignore), SCREEN_REDRAW_AGAIN);
   draw();
-  EXPECT_EQ(cache->builds, 2);
+  EXPECT_EQ(+cache->builds, 2);
   EXPECT_LT(widget_text("0:1"), 0);
 }
 
@@ -585,7 +585,7 @@ TEST(ArrangeFriendlyDates, TheChoiceKeepsItsKindsCount) {
   for (const PageCase p : {PageCase{1, ARRANGE_PAGE_BACK, 1}, PageCase{5, ARRANGE_PAGE_FIRST, 1},
                            PageCase{15, ARRANGE_PAGE_FIRST, 5}, PageCase{20, ARRANGE_PAGE_ON, 20},
                            PageCase{15, ARRANGE_PAGE_LAST, 20}, PageCase{3, ARRANGE_PAGE_ON, 4}})
-    EXPECT_EQ(arrange_page_after(p.page, p.command), p.after) << p.page << " " << p.command;
+    EXPECT_EQ(arrange_page_after(p.page, p.command), +p.after) << p.page << " " << p.command;
 }
 
 class ArrangeFriendlyScreen : public FixturesViewScreen {
@@ -627,19 +627,19 @@ TEST_F(ArrangeFriendlyScreen, AHomeFriendlyOnAFreeDateAwaitsItsOpponent) {
   EXPECT_GE(row_widget(ARRANGE_UNCHOOSE, row), 0);
   menubar_test::calls().clear();
   ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_REDRAW);
-  ASSERT_NE(friendly->matches, nullptr);
-  ASSERT_EQ(friendly->matches->count, 1);
+  ASSERT_NE(+friendly->matches, nullptr);
+  ASSERT_EQ(+friendly->matches->count, 1);
   const auto* m = static_cast<const FRIENDLY_MATCH*>(friendly->matches->first->data);
-  EXPECT_EQ(m->home, club->id);
-  EXPECT_EQ(m->away, -1);
-  EXPECT_EQ(m->awaiting_screen, 1);
+  EXPECT_EQ(+m->home, +club->id);
+  EXPECT_EQ(+m->away, -1);
+  EXPECT_EQ(+m->awaiting_screen, 1);
   EXPECT_EQ(m->date.get_day_of_year(), 150 + row);
   ASSERT_EQ(menubar_test::calls().size(), 1u);
   EXPECT_EQ(menubar_test::calls()[0].rfind(game_op_name(GameOp::open_friendly_teams_screen), 0), 0u);
   // Cancel: the request waits for its opponent no more.
   set_drawing_seat(nullptr);
   ASSERT_EQ(command(ARRANGE_CANCEL), SCREEN_CLOSE_STACKED);
-  EXPECT_EQ(m->awaiting_screen, 0);
+  EXPECT_EQ(+m->awaiting_screen, 0);
 }
 
 TEST_F(ArrangeFriendlyScreen, ATournamentOfTheDefaultRulesIsEnteredAndItsInvitedClubsShown) {
@@ -652,7 +652,7 @@ TEST_F(ArrangeFriendlyScreen, ATournamentOfTheDefaultRulesIsEnteredAndItsInvited
   for (const int r : {row, row + 1, row + 2}) EXPECT_GE(row_widget(ARRANGE_UNCHOOSE, r), 0) << r;
   ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
   const FRIENDLY_TOURNAMENT& t = friendly->tournaments[0];
-  EXPECT_EQ(t.host, club->id);
+  EXPECT_EQ(+t.host, +club->id);
   EXPECT_EQ(t.date.get_day_of_year(), 150 + row);
   EXPECT_STREQ(t.name, "KV Cup");
   // Back on the club screen the view shows the new entry's invited clubs.
@@ -673,10 +673,10 @@ TEST_F(ArrangeFriendlyScreen, ATourOfThreeDatesIsCreated) {
     draw();
   }
   ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
-  ASSERT_NE(friendly->tours, nullptr);
-  ASSERT_EQ(friendly->tours->count, 1);
+  ASSERT_NE(+friendly->tours, nullptr);
+  ASSERT_EQ(+friendly->tours->count, 1);
   const auto* tour = static_cast<const FRIENDLY_TOUR*>(friendly->tours->first->data);
-  EXPECT_EQ(tour->count, 3);
+  EXPECT_EQ(+tour->count, 3);
   EXPECT_TRUE(tour->slots[0].date.is_before(tour->slots[1].date));
   EXPECT_TRUE(tour->slots[1].date.is_before(tour->slots[2].date));
   BoxRecorder boxes;
@@ -729,9 +729,9 @@ TEST_F(TourScreens, TheClubsReachDecidesTheNationsItMayTour) {
     toured->region = static_cast<int8_t>(c.same_region ? own->region : own->region + 1);
     toured->continent = c.same_continent ? own->continent : (own->continent == 0 ? 1 : 0);
     ASSERT_NE(continent_of(toured), nullptr);
-    EXPECT_EQ(tour_nation_allowed(club, toured), c.allowed) << c.what;
+    EXPECT_EQ(tour_nation_allowed(club, toured), +c.allowed) << c.what;
     const std::vector<const NATION*> offered = tour_nations(club, true);
-    EXPECT_EQ(std::find(offered.begin(), offered.end(), toured) != offered.end(), c.allowed) << c.what;
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), toured) != offered.end(), +c.allowed) << c.what;
     const std::vector<const NATION*> all = tour_nations(club, false);
     EXPECT_NE(std::find(all.begin(), all.end(), toured), all.end()) << c.what;
     EXPECT_EQ(std::find(all.begin(), all.end(), own), all.end()) << "never his own nation";
@@ -769,10 +769,10 @@ TEST_F(TourScreens, ArrangeTourLeadsThroughTheNationToItsDatesAndTheHostList) {
   ASSERT_EQ(command(FIXTURES_TOUR), SCREEN_REDRAW);
   draw();
   ASSERT_EQ(current_draw(), draw_tour_clubs_screen);
-  EXPECT_EQ(tour->awaiting_screen, 1);
+  EXPECT_EQ(+tour->awaiting_screen, 1);
   EXPECT_EQ(friendly->find_screen_club_tournament_request(), tour);
   ASSERT_EQ(command(TOUR_CLUBS_CANCEL), SCREEN_CLOSE_STACKED);
-  EXPECT_EQ(tour->awaiting_screen, 0);
+  EXPECT_EQ(+tour->awaiting_screen, 0);
 }
 
 }  // namespace
@@ -786,7 +786,7 @@ TEST_F(FixturesViewScreen, TheNextMatchViewStepsThroughTheFixturesAndOpensThePas
   set(CLUB_SLOT_VIEW, CLUB_VIEW_NEXT_MATCH);
   draw();
   ASSERT_NE(club_screen_next_match(), nullptr);
-  EXPECT_EQ(club_screen_next_match()->day, 160);
+  EXPECT_EQ(+club_screen_next_match()->day, 160);
   struct Case {
     int32_t action;
     int result, day;
@@ -798,12 +798,12 @@ TEST_F(FixturesViewScreen, TheNextMatchViewStepsThroughTheFixturesAndOpensThePas
       {NEXT_MATCH_PREVIOUS, 0, 160},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(next_match_view_event(-1, c.action, 0), c.result) << c.action;
-    EXPECT_EQ(club_screen_next_match()->day, c.day) << c.action;
+    EXPECT_EQ(next_match_view_event(-1, c.action, 0), +c.result) << c.action;
+    EXPECT_EQ(+club_screen_next_match()->day, +c.day) << c.action;
   }
   ASSERT_EQ(next_match_view_event(-1, NEXT_MATCH_PAST_MEETINGS, -1), SCREEN_REDRAW);
   EXPECT_EQ(current_draw(), draw_past_meetings_screen);
-  EXPECT_EQ(slot(1), neighbour->id) << "the shown fixture's opponent";
+  EXPECT_EQ(slot(1), +neighbour->id) << "the shown fixture's opponent";
 }
 
 }  // namespace
@@ -826,8 +826,8 @@ TEST_F(FixturesViewScreen, TheInvitedTeamsListServesTheHostAndShowsTheGuestsTheA
   ASSERT_EQ(open_invited_teams_screen(entry, 1), 1);
   draw();
   EXPECT_TRUE(screen_manager.front_seat().current->stacked) << "the host's list is stacked";
-  EXPECT_EQ(t->awaiting_screen, 1);
-  EXPECT_EQ(t->editing_source, 1);
+  EXPECT_EQ(+t->awaiting_screen, 1);
+  EXPECT_EQ(+t->editing_source, 1);
   EXPECT_GE(widget_text("Hosts"), 0);
   EXPECT_GE(widget_text("Accepted Invitation"), 0);
   EXPECT_GE(widget_text("Waiting For Reply"), 0);
@@ -844,8 +844,8 @@ TEST_F(FixturesViewScreen, TheInvitedTeamsListServesTheHostAndShowsTheGuestsTheA
   draw();
   EXPECT_GE(widget(INVITED_INVITE_ANOTHER), 0);
   ASSERT_EQ(command(INVITED_BACK), SCREEN_CLOSE_STACKED);
-  EXPECT_EQ(t->awaiting_screen, 0);
-  EXPECT_EQ(t->editing_source, 0);
+  EXPECT_EQ(+t->awaiting_screen, 0);
+  EXPECT_EQ(+t->editing_source, 0);
   // A guest sees the list as a plain screen, with nothing to invite.
   t->host = neighbour->id;
   t->clubs[0] = neighbour->id;
@@ -855,7 +855,7 @@ TEST_F(FixturesViewScreen, TheInvitedTeamsListServesTheHostAndShowsTheGuestsTheA
   draw();
   EXPECT_FALSE(screen_manager.front_seat().current->stacked);
   EXPECT_LT(widget(INVITED_INVITE_ANOTHER), 0);
-  EXPECT_EQ(t->awaiting_screen, 0);
+  EXPECT_EQ(+t->awaiting_screen, 0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct MatchCheckFakes {
 };
 MatchCheckFakes* g_fakes = nullptr;
 PLAYER_ABSENCE fake_of(const STAFF* p) {
-  auto it = g_fakes->absent.find(p->id);
+  auto it = g_fakes->absent.find(+p->id);
   return it == g_fakes->absent.end() ? PLAYER_ABSENCE{} : it->second;
 }
 PLAYER_ABSENCE_TESTS fake_absence_tests() {
@@ -132,7 +132,7 @@ TEST_F(MatchScreens, TheFirstProblemOfTheSquadStopsTheMatch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fakes.absent.clear();
-    for (const auto& [k, a] : c.absent) fakes.absent[players[static_cast<std::size_t>(k)]->id] = a;
+    for (const auto& [k, a] : c.absent) fakes.absent[+players[static_cast<std::size_t>(k)]->id] = a;
     std::string expected = c.expected;
     for (int k = 0; k < 3; ++k)
       for (std::size_t at; (at = expected.find("{" + std::to_string(k) + "}")) != std::string::npos;)
@@ -149,7 +149,7 @@ TEST_F(MatchScreens, FriendliesAndReservesNeverAskForWorkPermits) {
   pick(16);
   PLAYER_ABSENCE no_permit;
   no_permit.no_permit = true;
-  fakes.absent[players[0]->id] = no_permit;
+  fakes.absent[+players[0]->id] = no_permit;
   match_day->matches[0].copy.comp_id = db_comp_count - 1;  // a friendly tournament
   int problem = 1;
   EXPECT_EQ(check(&problem).first, "Please Confirm");
@@ -538,6 +538,14 @@ class LatestScores : public MatchScreens {
     day.comp = -1;
     match_day->comps = {day};
   }
+  void TearDown() override {
+    clear_matches();
+    MatchScreens::TearDown();
+  }
+  void clear_matches() {
+    for (MATCH_DAY_MATCH& m : match_day->matches) delete m.record;
+    match_day->matches.clear();
+  }
   // A played-on match of the competition, its events (side, sheet place, kind, minute shown).
   void add_match(std::vector<std::array<int, 4>> events, int minute = 90) {
     MATCH_DAY_MATCH m;
@@ -603,7 +611,7 @@ TEST_F(LatestScores, FixturesAreNeverSplitAcrossPagesWhichTurnEveryFiveSecondsUn
   // the lines of the one before (at least one); one longer than a page is cut at its end.
   for (const Case& c : {Case{6, {1, 1, 1}, {6, 2}}, Case{6, {0, 0}, {5}}, Case{4, {9}, {4}}}) {
     SCOPED_TRACE(c.rows);
-    match_day->matches.clear();
+    clear_matches();
     for (const int n : c.events) {
       std::vector<std::array<int, 4>> goals;
       for (int k = 0; k < n; ++k) goals.push_back({0, k, 1, 10 + k});
@@ -614,7 +622,7 @@ TEST_F(LatestScores, FixturesAreNeverSplitAcrossPagesWhichTurnEveryFiveSecondsUn
     EXPECT_EQ(sizes, c.page_sizes);
   }
   // The screen: two pages turn by themselves until held.
-  match_day->matches.clear();
+  clear_matches();
   for (int i = 0; i < 12; ++i) add_match({{0, 1, 1, 5}});
   ASSERT_EQ(open_latest_scores_screen(seat(0), 0), 1);
   draw();

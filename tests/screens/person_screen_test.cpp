@@ -925,7 +925,7 @@ TEST_F(PersonMarket, AnAgreedTransferATrialAndThePotentialFees) {
   when.format_long_date_year(date, sizeof date, TIME_NONE);
   EXPECT_EQ(std::string(lines[0]->text), "  " + std::string(bidder->short_name) + " - transfer arranged for " + date + ".");
   EXPECT_EQ(lines[0]->action, LINK_CLUB);
-  EXPECT_EQ(lines[0]->user_value2, bidder->id);
+  EXPECT_EQ(+lines[0]->user_value2, +bidder->id);
   EXPECT_EQ(std::string(lines[1]->text), "  " + std::string(seller->short_name) + " - trial offer");
   EXPECT_GE(widget_text("  Potential Fees"), 0);
   EXPECT_GE(widget_text("  25% of next transfer fee"), 0);

@@ -312,7 +312,7 @@ TEST_F(TacticsScreen, TakersAndPlaymakersPromoteTheAlternative) {
   EXPECT_EQ(s->working.takers[2][1], -1);
   ASSERT_EQ(s->set_playmaker(0, a), 1);
   ASSERT_EQ(s->set_playmaker(1, nullptr), 1);
-  EXPECT_EQ(s->working.playmakers[0], a->id);
+  EXPECT_EQ(+s->working.playmakers[0], +a->id);
   BoxRecorder boxes;
   EXPECT_EQ(s->set_set_piece_taker(5, 0, a), 0);
   EXPECT_EQ(s->set_playmaker(2, a), 0);
@@ -346,9 +346,8 @@ class TacticsLiveMatch : public TacticsScreen {
     fixture.rules = int16_t(5 | 0x30);
     engine = std::make_unique<KV3_MATCH_ENGINE>();
     make_nobody_hurt();
-    ASSERT_EQ(engine->start_match(&fixture, false, nullptr, true), 1);
     handler = std::make_unique<MATCH_EVENT_HANDLER>(false);
-    engine->event_handler = handler.get();
+    ASSERT_EQ(engine->start_match(&fixture, false, handler.get(), true), 1);
     engine->match_managers[0].subs_left = 3;
     engine->tick = 30 * TICKS_PER_MINUTE;
     engine->period_end = FIRST_HALF_END;

@@ -238,7 +238,7 @@ void check_job_market(AuditFaults& out) {
     const CLUB& club = db_clubs[c];
     const STAFF* m = staff_at(club.manager);
     if (!m || is_national_team(&club)) continue;
-    const auto [it, fresh] = managed.emplace(m->id, c);
+    const auto [it, fresh] = managed.emplace(+m->id, c);
     if (!fresh) fault(out, "manages_two", printed("person %d", m->id), club_where(it->second) + " and " + club_where(c));
     if (staff_records && !m->club_job_date.is_before(game_start_date)) {
       bool logged = false;

@@ -2206,8 +2206,8 @@ struct Builder {
       const CLUB& club = clubs[static_cast<std::size_t>(c)];
       if (club.nation != nation) continue;
       for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
-        if (club.squad[k] >= 0 && club.squad[k] != student && staff[static_cast<std::size_t>(club.squad[k])].player_data >= 0)
-          pool.push_back(club.squad[k]);
+        if (const int32_t p = club.squad[k]; p >= 0 && p != student && staff[static_cast<std::size_t>(p)].player_data >= 0)
+          pool.push_back(p);
     }
     std::swap(rng, student_rng);
     const int wanted = get_int(recipe.known_as, "players", 0);
@@ -2772,7 +2772,7 @@ bool write_pundit_config(const std::string& path, unsigned seed) {
   for (int32_t c = 0; c < db_club_count; ++c) {
     const STADIUM* ground = stadium_at(db_clubs[c].stadium);
     const NATION* nation = nation_at(db_clubs[c].nation);
-    if (!ground || !city_at(ground->city) || !nation || !towns.insert(ground->city).second) continue;
+    if (!ground || !city_at(ground->city) || !nation || !towns.insert(+ground->city).second) continue;
     const std::string town = clean(db_cities[ground->city].name, sizeof db_cities[ground->city].name);
     const std::string club = clean(db_clubs[c].long_name, 26);
     const std::string nation_name = clean(nation->name, sizeof nation->name);
