@@ -257,8 +257,44 @@ void MANAGER_MANAGER::update_confidence(const CLUB* k, const FIXTURE* f, const M
   if ((tie > 0 && b < 0) || (tie < 0 && b > 0)) b = static_cast<int16_t>(b / 2);
   last_confidence_score_ = b;
 
-  // Supporters' protest story.
+  // The reaction grade by the size of the result and the manager's security.
+  const int security = j->job_security;
+  if (ag - fg >= 6)
+    grade |= security >= 4275 ? 0x2 : 0x1;
+  else if (fg - ag >= 6)
+    grade |= 0x8;
+  else if (b < -120 && security < 4275)
+    grade |= 0x1;
+  else if (b < -75 && security < 6500)
+    grade |= 0x2;
+  else if (b < -30)
+    grade |= 0x4;
+  else if (b > 120 && security > 6500)
+    grade |= 0x8;
+  else if (b > 75)
+    grade |= 0x20;
+  else if (b > 30)
+    grade |= 0x10;
+  last_confidence_grade_ = grade;
+
+  // The board's words on the match, softened by his security, for a human manager.
   const bool quiet = (f->rules & (0x10 | 0x800 | 0x2000)) != 0;
+  if (!quiet && board_match_reaction_body(grade, nullptr) && club_has_human_manager(k)) {
+    uint16_t told = grade;
+    if (security > 6750) {
+      if (told & 0x1)
+        told = static_cast<uint16_t>((told & ~0x1) | 0x4);
+      else if (told & 0x2)
+        told = static_cast<uint16_t>((told & ~0x2) | 0x4);
+    } else if (security > 5250) {
+      if (told & 0x1) told = static_cast<uint16_t>((told & ~0x1) | 0x2);
+    } else if (told & 0x8) {
+      told = static_cast<uint16_t>((told & ~0x8) | 0x20);
+    }
+    announce_board_match_reaction(k, o, f, told, fg, ag);
+  }
+
+  // Supporters' protest story.
   if (!(grade & (0x800 | 0x200)) && !quiet && is_club_of_note(k)) {
     const int support = j->supporter_confidence;
     bool protest = false;
@@ -270,6 +306,14 @@ void MANAGER_MANAGER::update_confidence(const CLUB* k, const FIXTURE* f, const M
       if (media) media->club_story(k, '=', nullptr, f, 0, 0);
       j->supporter_mood = static_cast<int16_t>(j->supporter_mood - 250);
     }
+  }
+
+  // A good night abroad in the continental competition makes the press.
+  if (continental && record && f->comp_id == k->european_comp && !is_key_record(idx::INTER_TOTO_CUP, f->comp_id) &&
+      !(f->round_code >= 150 && f->round_code <= 159) && tie >= 0 && comp && comp->stats) {
+    const COMP_STATS_TEAM* entry = comp->stats->find_team(k);
+    const int p = entry ? entry->position : 0;
+    if (p >= 1 && p <= 8 && b > p * p / 2 + 50 && media) media->club_story(k, '\\', nullptr, f, 0, 0);
   }
 
   j->job_security = clamp_confidence(j->job_security + times(b, 0.7));
@@ -301,13 +345,11 @@ void MANAGER_MANAGER::update_confidence(const CLUB* k, const FIXTURE* f, const M
     }
   }
   if (b < 0 && record && f->round_code == 150 && f->kind == 5 && (j->expectation & 0x4)) {
-    for (int16_t* v : {&j->job_security, &j->supporter_confidence}) {
-      if (*v > 4275)
-        *v = 4275;
-      else if (*v > 3500)
-        *v = 3500;
-    }
+    auto cut = [](int16_t v) { return static_cast<int16_t>(v > 4275 ? 4275 : v > 3500 ? 3500 : v); };
+    j->job_security = cut(j->job_security);
+    j->supporter_confidence = cut(j->supporter_confidence);
   }
+  if (club_manager(k) && b < -75 && j->supporter_confidence < 3000) announce_supporter_protest(k);
   if ((!own_division && b >= 0) || f->round_code == 160) return;
   consider_sacking(k);
 }

@@ -11,6 +11,7 @@
 #include "comp/comp_stats.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
+#include "comp/squad_manager.h"
 #include "contracts/contract_manager.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
@@ -74,12 +75,13 @@ COMP_STATS_TEAM* league_entry(const CLUB* c) {
 
 bool started() { return !current_date.is_before(game_start_date); }
 
-// A day value past the year's end is replaced by one early in the next year.
-DATE plan_day(const DATE& from, int days, int replacement) {
+// A day value past the year's end is replaced by one early in the next year, base +
+// random(5); the draw is made only then.
+DATE plan_day(const DATE& from, int days, int base) {
   const int day = from.get_day_of_year() + days;
   DATE d;
   if (day > 364)
-    d.set(replacement, from.get_year() + 1);
+    d.set(base + draw(5), from.get_year() + 1);
   else
     d.set(day, from.get_year());
   return d;
@@ -109,8 +111,10 @@ bool MANAGER_MANAGER::would_consider_job(const STAFF* p, const CLUB* club, doubl
     return false;
   if (is_national_team(club)) {
     if (const STAFF_PREFERENCES* prefs = preferences_of(p))
-      for (LINK d : prefs->disliked_clubs)
+      FOR_EACH_LINK(prefs->disliked_clubs, k) {
+        const LINK d = prefs->disliked_clubs[k];
         if (d == club->id) return false;
+      }
   }
   if (p->club_job == JOB_PLAYER) {
     const PLAYER* pd = player_data_of(p);
@@ -132,6 +136,7 @@ bool MANAGER_MANAGER::would_consider_job(const STAFF* p, const CLUB* club, doubl
   if (p->national_job == JOB_MANAGER && national_team_of(p)) return false;
   if (np->current_reputation > 4750 && club->reputation < 2250) return false;
   if (p->international_caps > 75 && club->reputation < 3250) return false;
+  if (!player_data_of(p) && PLAYER_REGEN::is_candidate(p)) return false;
   if (club->reputation < 2500 && p->nationality == club->nation && np->home_reputation < 1500 && !own &&
       !national_team_of(p))
     return true;
@@ -482,18 +487,18 @@ void MANAGER_MANAGER::add_job_vacancy(const CLUB* club_in, const STAFF* outgoing
 
   DATE rumour, start;
   if (current_date.is_before(game_start_date) && !is_second_national_team(club)) {
-    rumour = plan_day(game_start_date, 1 + draw(7), draw(5));
+    rumour = plan_day(game_start_date, 1 + draw(7), 0);
     int more = 1 + draw(7);
     if (draw(200) == 0) more += draw(20);
-    start = plan_day(rumour, more, 4 + draw(5));
+    start = plan_day(rumour, more, 4);
   } else {
-    rumour = plan_day(current_date, 1 + draw(3), draw(5));
+    rumour = plan_day(current_date, 1 + draw(3), 0);
     if (const CLUB* own = club_of(appointee);
         own && appointee->club_job != JOB_MANAGER && is_human_managed_club(own, 0, 1, nullptr, nullptr))
       announce_veteran_offer(appointee, club);
     int more = seat_person(outgoing) ? 7 + draw(5) : 4 + draw(5);
     if (draw(500) == 0) more += draw(20);
-    start = plan_day(rumour, more, 4 + draw(5));
+    start = plan_day(rumour, more, 4);
   }
   a.rumour_date = rumour;
   a.start_date = start;
@@ -647,7 +652,9 @@ void MANAGER_MANAGER::consider_sacking(const CLUB* club) {
   if (has_chairman) {
     if (judged && draw(patience) < 5 && draw(20) != 0) {
       if (compare()) return;
-      if (np) np->current_reputation = std::max<int16_t>(static_cast<int16_t>(np->current_reputation - 250), 1500);
+      // The fall stops at 1500; a standing already below it is not raised.
+      if (np && np->current_reputation > 1500)
+        np->current_reputation = std::max<int16_t>(static_cast<int16_t>(np->current_reputation - 250), 1500);
     } else {
       if (current_date.days_between(j->last_vote_date) > 14) send_vote_of_confidence(club, 2);
       return;
@@ -772,11 +779,12 @@ void MANAGER_MANAGER::appoint_due(const JOB_APPOINTMENT& a) {
   if (!c || !p || !j) return;
   auto no_date = [j] { j->last_application_date = no_job_date(); };
   if (seat_person(p)) {
-    no_date();
     if (p->seat_state == SEAT_FREE || (club_of(p) && current_date.days_between(p->club_job_date) < 90)) {
+      no_date();
       add_job_vacancy(c, p);
       return;
     }
+    // The offer keeps the club's last application day: he may still answer it.
     offer_job_to_human(c, p);
     add_job_vacancy(c, p);
     return;
@@ -840,8 +848,15 @@ void MANAGER_MANAGER::carry_out_appointment(CLUB* c, STAFF* p) {
       case JOB_PLAYER_MANAGER: playing_part(); staff_part(); kind = 3; break;
       case JOB_PLAYER_COACH: playing_part(); staff_part(); break;
       default:
-        if (non_player_data_of(p)) end_staff_role(p, o);
-        if (player_data_of(p)) end_playing_role(p, o);
+        // The news names the role he actually had.
+        if (non_player_data_of(p))
+          end_staff_role(p, o);
+        else
+          code = JOB_PLAYER;
+        if (player_data_of(p))
+          end_playing_role(p, o);
+        else
+          code = non_player_data_of(p) ? JOB_COACH : JOB_UNEMPLOYED;
         break;
     }
     previous_job_ = code;
@@ -864,7 +879,12 @@ void MANAGER_MANAGER::carry_out_appointment(CLUB* c, STAFF* p) {
           p->club_job = JOB_PLAYER_MANAGER;
           if (contract_manager) {
             contract_manager->remove_contract(p);
-            if (STAFF_CONTRACT* k = contract_manager->add_contract(p, c, -1)) k->squad_number = 0;
+            contract_manager->add_contract(p, c, -1);
+          }
+          // He joins without a number; a numbered squad gives him a free one.
+          if (squad_manager) {
+            squad_manager->set_squad_number(p, c, 0);
+            if (squad_manager->club_uses_squad_numbers(c)) squad_manager->assign_squad_numbers(c, p);
           }
           break;
         }

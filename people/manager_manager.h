@@ -232,8 +232,14 @@ class MANAGER_MANAGER {
   void hold_news(bool held) { quiet_ = held; }
   // The word the club's board would announce to the person, the world left as it is.
   uint16_t offered_expectation(const CLUB* club, const STAFF* person) const;
-  // The score of the last judged match side, after its cuts.
+  // The score of the last judged match side, after its cuts, and its reaction grade.
   int16_t last_confidence_score() const { return last_confidence_score_; }
+  uint16_t last_confidence_grade() const { return last_confidence_grade_; }
+  // The board's words on a match result of the grade; the boards say nothing yet.
+  static bool board_match_reaction_body(uint16_t, COMP_TEXT*) { return false; }
+  void announce_board_match_reaction(const CLUB*, const CLUB*, const FIXTURE*, uint16_t, int, int) {}
+  // The supporters' protest against the board; not voiced yet.
+  void announce_supporter_protest(const CLUB*) {}
   void send_application_reply(const STAFF* applicant, const CLUB* club, int unforgiven);
   // The weekly review of the boards; nothing is reviewed yet.
   void weekly_job_market() {}
@@ -276,6 +282,7 @@ class MANAGER_MANAGER {
   int expectations_reset_ = 0;
   MARKET_COUNTS counts_;
   int16_t last_confidence_score_ = 0;
+  uint16_t last_confidence_grade_ = 0;
   bool quiet_ = false;  // a worked-out expectation sends nothing
   int previous_job_ = 0;  // the job an appointee held at his old club, for the news
 

@@ -10,6 +10,9 @@ class PLAYER_REGEN {
  public:
   // The person's retirement state, 0 without a runtime record.
   static int retirement_state(const STAFF* person);
+  // Whether the person has an entry in the retirement queue; the queue is not kept yet,
+  // so nobody has one.
+  static bool is_candidate(const STAFF* person);
   // An injury ends the player's career: he announces his retirement (the light-training
   // day count is kept for the retirement news).
   static void retire_through_injury(STAFF* person, int days);

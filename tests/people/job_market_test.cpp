@@ -224,11 +224,13 @@ TEST_F(JobMarketWorld, AHumanManagerIsOfferedAJobOnlyAfterNinetyDays) {
     manager_manager->appointments().clear();
     manage(seat, 0);
     person(seat)->club_job_date = current_date.subtract_days(static_cast<int16_t>(days));
+    job(2).last_application_date = current_date.subtract_days(5);
     manager_manager->appointments().push_back({0, 0, -1, seat, -1, 2, 0, current_date.subtract_days(1), current_date});
     manager_manager->daily_update();
     // Either way the vacancy plans its next candidate, so an offer lapses unanswered.
     EXPECT_EQ(entries_for(2), 1) << days;
-    EXPECT_TRUE(is_no_job_date(job(2).last_application_date)) << days;
+    // Only a refused offer clears the club's last application day.
+    EXPECT_EQ(is_no_job_date(job(2).last_application_date), days == 89) << days;
     EXPECT_EQ(news->count_unread(person(seat), NEWS_CAT_JOBS), days == 90 ? 1 : 0) << days;
   }
   destroy_news();
@@ -312,6 +314,88 @@ TEST_F(JobMarketWorld, AnOffersExpectationLeavesTheClubAndThePersonAsTheyWere) {
   EXPECT_EQ(j.job_security, (3000 * 5 + 27500) / 10);
 }
 
+TEST_F(JobMarketWorld, ADueAppointmentMakesAPlayerOfStandingPlayerManagerWhenTheSquadHasRoom) {
+  struct Case {
+    bool squad_full;
+    int job;
+  } cases[] = {{false, JOB_PLAYER_MANAGER}, {true, JOB_MANAGER}};
+  for (const Case& c : cases) {
+    manager_manager->appointments().clear();
+    club(2)->manager = NO_LINK;
+    club(2)->reputation = 1000;
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) club(2)->squad[i] = c.squad_full ? 20 : NO_LINK;
+    person(6)->club = NO_LINK;
+    person(6)->club_job = JOB_UNEMPLOYED;
+    db_players[6].current_reputation = 1000;
+    manager_manager->appointments().push_back({0, 0, -1, 6, -1, 2, 0, current_date.subtract_days(1), current_date});
+    manager_manager->daily_update();
+    EXPECT_EQ(int{club(2)->manager}, 6) << c.squad_full;
+    EXPECT_EQ(+person(6)->club_job, c.job) << c.squad_full;
+    EXPECT_EQ(club(2)->squad[0] == 6, !c.squad_full);
+  }
+}
+
+// The news a human manager's season brings: the board's expectations at a new edition and
+// its confidence each month, both only from the start date, and a job offer elsewhere.
+TEST_F(JobMarketWorld, AHumanManagerHearsTheBoardsExpectationsAndConfidenceFromTheStartOn) {
+  create_news();
+  const int seat = seat_person_index(4);
+  person(seat)->seat_state = SEAT_ACTIVE;
+  manage(seat, 0);
+  struct Case {
+    int today;  // day of 2000; the game starts on day 100
+    int items;
+  } cases[] = {{99, 0}, {100, 2}};
+  for (const Case& c : cases) {
+    news->clear_manager(person(seat));
+    current_date.set(c.today, 2000);
+    person(seat)->club_job_date = current_date.subtract_days(40);
+    manager_manager->reset_club_expectations(club(0), 1);
+    manager_manager->send_confidence_update(club(0));
+    const std::vector<NEWS_ITEM> items = news->copy_category(person(seat), 0);
+    ASSERT_EQ(static_cast<int>(items.size()), c.items) << c.today;
+    for (const NEWS_ITEM& item : items) {
+      EXPECT_EQ(+item.params[0], 0);
+      if (item.type == NEWS_BOARD_EXPECTATIONS) {
+        // A club outside the leagues is asked to stay clear of trouble.
+        EXPECT_EQ(+item.params[1], 0x0010);
+      } else {
+        EXPECT_EQ(+item.type, NEWS_CONFIDENCE_UPDATE);
+        EXPECT_EQ(+item.params[1], 40);
+      }
+    }
+  }
+  destroy_news();
+}
+
+TEST_F(JobMarketWorld, AJobOfferNamesTheBoardsWordForAClubAndNoneForANation) {
+  create_news();
+  const int seat = seat_person_index(5);
+  person(seat)->seat_state = SEAT_ACTIVE;
+  manage(3, 1);
+  job(1).net_spending = 5000;
+  struct Case {
+    CLUB* team;
+    int word;
+  } cases[] = {{club(1), 0x0010}, {national(2), -1}};
+  for (const Case& c : cases) {
+    news->clear_manager(person(seat));
+    manager_manager->offer_job_to_human(c.team, person(seat));
+    const std::vector<NEWS_ITEM> items = news->copy_category(person(seat), 0);
+    ASSERT_EQ(items.size(), 1u);
+    const NEWS_ITEM& offer = items[0];
+    EXPECT_EQ(+offer.type, NEWS_JOB_OFFER);
+    EXPECT_EQ(+offer.params[0], +c.team->id);
+    EXPECT_EQ(+offer.params[1], 0);  // awaiting his answer
+    EXPECT_EQ(+offer.params[3], c.word);
+    EXPECT_TRUE(offer.params[4] == 0 || offer.params[4] == 1);
+  }
+  // The club's manager stays, and only its spending starts again.
+  EXPECT_EQ(int{club(1)->manager}, 3);
+  EXPECT_EQ(+job(1).net_spending, 0);
+  destroy_news();
+}
+
 class ConfidenceAfterMatch : public JobMarketWorld {
  protected:
   FIXTURE played(int home_goals, int away_goals) {
@@ -360,6 +444,26 @@ TEST_F(ConfidenceAfterMatch, AMatchWithoutACompetitionWeighsAHundredth) {
     const FIXTURE f = played(c.home, c.away);
     manager_manager->update_confidence(club(0), &f, nullptr, 1);
     EXPECT_EQ(manager_manager->last_confidence_score(), c.score) << c.home << "-" << c.away << " " << c.home_reputation;
+  }
+}
+
+TEST_F(ConfidenceAfterMatch, ALossOrWinBySixOrMoreGradesByTheScoreAlone) {
+  manage(3, 0);
+  manage(4, 1);
+  struct Case {
+    int home, away, security;
+    uint16_t grade;
+  } cases[] = {
+      {0, 7, 4275, 0x1000 | 0x2},  // secure enough to be spared the worst word
+      {0, 7, 4274, 0x1000 | 0x1},
+      {7, 0, 2000, 0x0800 | 0x8},
+      {1, 0, 5000, 0x0800},        // a small score grades nothing
+  };
+  for (const Case& c : cases) {
+    job(0).job_security = static_cast<int16_t>(c.security);
+    const FIXTURE f = played(c.home, c.away);
+    manager_manager->update_confidence(club(0), &f, nullptr, 1);
+    EXPECT_EQ(manager_manager->last_confidence_grade(), c.grade) << c.home << "-" << c.away << " " << c.security;
   }
 }
 

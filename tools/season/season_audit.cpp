@@ -229,13 +229,25 @@ void check_jobs(AuditFaults& out) {
 }
 
 // The job market: nobody manages two clubs (a national team beside a club is allowed),
-// every manager taken on since the start has his job change in the club's log, and no
-// appointment waits on a club or person that is gone.
+// every manager taken on since the start has his job change in the club's log, every job
+// change of a club's log since the start stands in the person's log too, the present
+// manager's in the chairman's, and no appointment waits on a club or person that is gone.
 void check_job_market(AuditFaults& out) {
   if (!manager_manager) return;
   std::map<int32_t, int32_t> managed;
   for (int32_t c = 0; c < db_club_count; ++c) {
     const CLUB& club = db_clubs[c];
+    if (staff_records)
+      for (const CLUB_LOG_ENTRY& e : staff_records->club_entries(c)) {
+        if (e.kind != LOG_JOB_CHANGE || e.date.is_before(game_start_date)) continue;
+        int32_t person = -1;
+        std::memcpy(&person, e.payload, 4);
+        bool own = false;
+        for (const STAFF_LOG_ENTRY& p : staff_records->person_entries(person))
+          own = own || (p.kind == LOG_JOB_CHANGE && p.club == c && p.date.same_day_as(e.date) &&
+                        p.payload[0] == e.payload[16]);
+        if (!own) fault(out, "job_unlogged", printed("person %d", person), club_where(c) + " on " + date_text(e.date));
+      }
     const STAFF* m = staff_at(club.manager);
     if (!m || is_national_team(&club)) continue;
     const auto [it, fresh] = managed.emplace(+m->id, c);
@@ -248,6 +260,15 @@ void check_job_market(AuditFaults& out) {
         logged = logged || (e.kind == LOG_JOB_CHANGE && person == m->id);
       }
       if (!logged) fault(out, "job_unlogged", club_where(c), printed("manager %d", m->id));
+      if (staff_at(club.chairman)) {
+        bool told = false;
+        for (const STAFF_LOG_ENTRY& e : staff_records->person_entries(club.chairman)) {
+          int32_t person = -1;
+          std::memcpy(&person, e.payload + 4, 4);
+          told = told || (e.kind == LOG_CHAIRMAN_JOB_CHANGE && e.club == c && person == m->id);
+        }
+        if (!told) fault(out, "job_unlogged", printed("chairman %d", +club.chairman), printed("manager %d", m->id));
+      }
     }
   }
   for (const JOB_APPOINTMENT& a : manager_manager->appointments())
