@@ -9,6 +9,7 @@
 
 #include "club/club_records.h"
 #include "club/hall_of_fame.h"
+#include "comp/club_standing.h"
 #include "comp/comp.h"
 #include "comp/cup.h"
 #include "comp/fix_man.h"
@@ -663,6 +664,22 @@ void SeasonAudit::after_day() {
   const std::vector<EditionKey> ended = log.after_day();
   if (!check_) return;
   audit_fixture_day(current_date.subtract_days(1), faults_);
+  // A club of note left without a manager since the start has a new one within 60 days.
+  if (!current_date.is_before(game_start_date) && manager_manager) {
+    const int32_t today = current_date.days_between(game_start_date);
+    for (int32_t c = 0; c < db_club_count; ++c) {
+      const CLUB& club = db_clubs[c];
+      if (is_national_team(&club) || !is_club_of_note(&club) || club_manager(&club)) {
+        vacant_since_.erase(c);
+        continue;
+      }
+      const auto [it, fresh] = vacant_since_.emplace(c, today);
+      if (!fresh && it->second >= 0 && today - it->second > 60) {
+        faults_.push_back({"vacancy_long", club_where(c), printed("without a manager since day %d", it->second)});
+        it->second = -1;
+      }
+    }
+  }
   for (const std::string& m : log.finance_mismatches) faults_.push_back({"finance_books", m, "a balance moved without its booking"});
   if (ended.empty()) return;
   audit_world(faults_);

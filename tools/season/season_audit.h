@@ -3,6 +3,7 @@
 // invariant is one fault: what broke (a keyword), where (the records by name and index)
 // and the values that disagree. The season driver's --check and the season tests call it.
 #pragma once
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -67,6 +68,9 @@ class SeasonAudit {
   bool check_;
   AuditFaults faults_;
   std::set<EditionKey> ends_checked_;
+  // The day each club of note was first seen without a manager since the start; -1 once
+  // its long wait is told.
+  std::map<int32_t, int32_t> vacant_since_;
   std::unique_ptr<PlayerStatsAudit> player_stats_;
 };
 
