@@ -245,7 +245,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_NE(run.output.find("check_total 0\n"), std::string::npos) << extra;
     std::istringstream lines(run.output);
     std::map<int, int> types;
-    int seats = 0, ledgers = 0, records = 0, press = 0;
+    int seats = 0, ledgers = 0, records = 0, press = 0, job_news = 0;
     for (std::string line; std::getline(lines, line);) {
       std::istringstream in(line);
       std::string word;
@@ -276,6 +276,13 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
         EXPECT_EQ(b, a) << extra << ": clubs of the running divisions with nothing booked";
       } else if (word == "media" && in >> a >> b) {
         ++press;
+      } else if (word == "job_news" && in >> a >> b >> unread) {
+        // His board's confidence at each of the ten changes of month after the start; the
+        // counts start again with a reloaded game (five changes after mid-December). No new
+        // edition begins after the start.
+        ++job_news;
+        EXPECT_EQ(unread, *extra ? 5 : 10) << extra;
+        EXPECT_EQ(b, 0) << extra;
       } else if (word == "outlets" && in >> a >> b) {
         // The world's outlets, national and of the English towns.
         EXPECT_GT(a, 0) << extra;
@@ -284,6 +291,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
       }
     }
     EXPECT_EQ(press, 2) << extra;
+    EXPECT_EQ(job_news, 1) << extra;
     EXPECT_EQ(ledgers, 1) << extra;
     EXPECT_EQ(records, 1) << extra;
     EXPECT_EQ(seats, 1) << extra;
