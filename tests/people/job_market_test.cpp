@@ -396,6 +396,29 @@ TEST_F(JobMarketWorld, AJobOfferNamesTheBoardsWordForAClubAndNoneForANation) {
   destroy_news();
 }
 
+TEST_F(JobMarketWorld, ADepartureReachesEveryoneForAHumanOrANationAndNobodyForAClubOutsideTheLeagues) {
+  create_news();
+  const int reader = seat_person_index(6);
+  const int human = seat_person_index(7);
+  person(reader)->seat_state = person(human)->seat_state = SEAT_ACTIVE;
+  struct Case {
+    int manager;
+    CLUB* team;
+    int heard;
+  } cases[] = {{3, club(1), 0}, {3, national(2), 1}, {human, club(1), 1}};
+  for (const Case& c : cases) {
+    news->clear_manager(person(reader));
+    manager_manager->announce_departure(person(c.manager), 1, 3, c.team, 0);
+    EXPECT_EQ(news->count_unread(person(reader), NEWS_CAT_JOBS), c.heard) << c.manager << " " << c.team->id;
+  }
+  // Before the start nothing is told.
+  news->clear_manager(person(reader));
+  current_date.set(99, 2000);
+  manager_manager->announce_departure(person(human), 1, 3, club(1), 0);
+  EXPECT_EQ(news->count_unread(person(reader), NEWS_CAT_JOBS), 0);
+  destroy_news();
+}
+
 class ConfidenceAfterMatch : public JobMarketWorld {
  protected:
   FIXTURE played(int home_goals, int away_goals) {
