@@ -307,13 +307,12 @@ void CLUB_RECORDS::players_after_match(const FIXTURE& fixture, const MATCH_RECOR
           }
         }
       }
-      // Careers for the club: all-time only (a this-season set keeps none of its own).
+      // Careers for the club: the all-time holder is asked only when this season's is beaten.
       auto career = [&](int kind, int value, RECORD_PLAYER& s, RECORD_PLAYER& a) {
         if (!applies(kind)) return;
-        if (s.value == -1 || value > s.value) {
-          s.value = static_cast<int16_t>(value);
-          s.holder = holder;
-        }
+        if (s.value != -1 && value <= s.value) return;
+        s.value = static_cast<int16_t>(value);
+        s.holder = holder;
         if (a.value != -1 && value <= a.value) return;
         if (veteran_club && !same_person(a.holder, person)) {
           queue_once(kind);
@@ -360,7 +359,7 @@ void CLUB_RECORDS::players_after_match(const FIXTURE& fixture, const MATCH_RECOR
     const double lift = 1 + 0.08 * importance;
     if (derby) score = static_cast<int>(score * lift);
     if (key_match) score = static_cast<int>(score * lift);
-    if (!derby && club->reputation > 0 && importance < club->reputation / 500)
+    else if (!derby && club->reputation > 0 && importance < club->reputation / 500)
       score = static_cast<int>(score * std::clamp(importance * 500.0 / club->reputation, 0.2, 1.0));
     if (!nation && get_random(player_club_appearances(person, club) + 1) == 0) score = static_cast<int>(score * lift);
     if (STAFF* chairman = staff_at(club->chairman); chairman && score > 250 + get_random(4000))
