@@ -608,3 +608,44 @@ TEST_F(ClubRecordsPlayers, TheSeasonRatingAsksForHalfTheMatches) {
     }
   }
 }
+
+TEST_F(ClubRecordsTest, AnUnbeatenRecordRunStillGoingEndsInAQuestionMark) {
+  for (int i = 0; i < 3; ++i) play(kCup, 0, 1, 1, 0);
+  const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(0), 0);
+  const std::string going = screen(0, all, 14);
+  EXPECT_EQ(going.rfind("3 - ", 0), 0u) << going;
+  EXPECT_EQ(going.substr(going.size() - 4), "to ?") << going;
+  play(kCup, 0, 1, 0, 1);
+  const std::string ended = screen(0, all, 14);
+  EXPECT_EQ(ended.rfind("3 - ", 0), 0u) << ended;
+  EXPECT_NE(ended.back(), '?') << ended;
+}
+
+TEST_F(ClubRecordsTest, TheRecordsPagesStopAtFiveHundredWithTheOldestSeasonsFirst) {
+  for (int32_t season = 0; season < 520; ++season) {
+    club_records->get_season_records(club(0), 1)->average_attendance = season;
+    ASSERT_EQ(club_records->new_season(0), 1);
+  }
+  const std::vector<CLUB_RECORD_PAGE> pages = club_records->build_record_history(club(0));
+  ASSERT_EQ(pages.size(), static_cast<std::size_t>(CLUB_RECORD_PAGES_MAX));
+  EXPECT_EQ(+pages[2].set.average_attendance, 0);
+  EXPECT_EQ(+pages.back().set.average_attendance, 497);
+}
+
+TEST_F(ClubRecordsTest, AverageCrowdsAreToldAfterFiveSeasonsForAHumanManagersClubOnly) {
+  struct Case {
+    int32_t club;  // club 0 is the seat's
+    int seasons;
+    bool told;
+  };
+  const Case cases[] = {{0, 4, false}, {0, 5, true}, {2, 5, false}};
+  for (const Case& c : cases) {
+    create_club_records();
+    club_records->tracker(club(c.club))->seasons = static_cast<int16_t>(c.seasons);
+    play(kLeague, c.club, 1, 1, 0);
+    ASSERT_EQ(club_records->new_season(0), 1);
+    const std::vector<int> kinds = queued(c.club);
+    EXPECT_EQ(std::find(kinds.begin(), kinds.end(), 6) != kinds.end(), +c.told) << c.club << "/" << c.seasons;
+    EXPECT_EQ(+club_records->get_all_time_records(club(c.club), 0)->average_attendance, 1000);
+  }
+}
