@@ -17,6 +17,7 @@
 #include "news/news_item.h"
 #include "people/player_stats.h"
 #include "platform/comp_text.h"
+#include "platform/llist.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
 #include "transfer/transfer_manager.h"
@@ -647,5 +648,33 @@ TEST_F(ClubRecordsTest, AverageCrowdsAreToldAfterFiveSeasonsForAHumanManagersClu
     const std::vector<int> kinds = queued(c.club);
     EXPECT_EQ(std::find(kinds.begin(), kinds.end(), 6) != kinds.end(), +c.told) << c.club << "/" << c.seasons;
     EXPECT_EQ(+club_records->get_all_time_records(club(c.club), 0)->average_attendance, 1000);
+  }
+}
+
+TEST_F(ClubRecordsTest, AHolderIsLinkedOnlyWhileHisIndexIsStillHim) {
+  db_staff[3].international_caps = 40;
+  create_club_records();
+  const int32_t team = first_national_team_index(0);
+  const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(team), 0);
+  ASSERT_NE(all, nullptr);
+  auto person_links = [](COMP_TEXT& text) {
+    int n = 0;
+    if (!text.links) return n;
+    text.links->rewind();
+    while (const auto* link = static_cast<const COMP_TEXT_LINK*>(text.links->next())) n += link->link_kind == LINK_PERSON;
+    return n;
+  };
+  struct Case {
+    const char* what;
+    int32_t first_name;  // person 3's now
+    int links;
+  };
+  const Case cases[] = {{"still him", 3, 1}, {"his index given to another", 4, 0}};
+  for (const Case& c : cases) {
+    db_staff[3].first_name = c.first_name;
+    COMP_TEXT text;
+    ASSERT_EQ(club_records->record_text(club(team), all, 27, &text), 1);
+    EXPECT_NE(std::string(text.get_text()).find("Ann3"), std::string::npos) << c.what << ": " << text.get_text();
+    EXPECT_EQ(person_links(text), c.links) << c.what;
   }
 }
