@@ -49,6 +49,17 @@ bool told_after_seasons(const CLUB* club, const CLUB_RECORD_TRACKER& t) {
 }
 
 int8_t clamp8(int v) { return static_cast<int8_t>(std::clamp(v, -1, 127)); }
+
+// A national team's season turns with its nation's own group; one of a nation without a
+// group of its own, and every club, with the club's group.
+int season_group_of(const CLUB* club) {
+  if (is_national_team(club)) {
+    const NATION* nation = nation_of(club);
+    const int8_t own = get_key_nation_index(nation);
+    if (nation && own >= 0 && own < KEY_NATION_GROUPS && key_nations[own].nation == nation->id) return own;
+  }
+  return get_club_key_nation_index(club);
+}
 }  // namespace
 
 int CLUB_RECORDS::update_after_match(const FIXTURE* fixture, const MATCH_RECORD* record) {
@@ -437,7 +448,7 @@ int CLUB_RECORDS::new_season(int key_nation) {
   }
   for (int32_t c = 0; c < db_club_count; ++c) {
     CLUB* club = &db_clubs[c];
-    if (get_club_key_nation_index(club) != key_nation) continue;
+    if (season_group_of(club) != key_nation) continue;
     CLUB_RECORD_TRACKER* t = tracker(club);
     if (!t) continue;
     const int16_t year = get_club_season_year(club);

@@ -11,6 +11,7 @@
 #include "club/club_records.h"
 #include "comp/comp_world.h"
 #include "comp/fixture.h"
+#include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/favourites.h"
 #include "match/match_record.h"
@@ -677,4 +678,15 @@ TEST_F(ClubRecordsTest, AHolderIsLinkedOnlyWhileHisIndexIsStillHim) {
     EXPECT_NE(std::string(text.get_text()).find("Ann3"), std::string::npos) << c.what << ": " << text.get_text();
     EXPECT_EQ(person_links(text), c.links) << c.what;
   }
+}
+
+TEST_F(ClubRecordsTest, ANationalTeamsSeasonTurnsWithItsNation) {
+  const int32_t england = first_national_team_index(0), spain = first_national_team_index(1);
+  play(kFriendly, england, spain, 1, 0);
+  ASSERT_EQ(club_records->new_season(GROUP_OTHER_INTERNATIONALS), 1);
+  EXPECT_EQ(+club_records->tracker(club(england))->seasons, 0) << "England's own group turns it";
+  ASSERT_EQ(club_records->new_season(0), 1);
+  EXPECT_EQ(+club_records->tracker(club(england))->seasons, 1);
+  EXPECT_EQ(club_records->build_record_history(club(england)).size(), 3u);
+  EXPECT_EQ(+club_records->tracker(club(spain))->seasons, 1) << "a nation without its own group turns with the internationals";
 }
