@@ -651,8 +651,9 @@ void audit_club_records(const SeasonLog& log, AuditFaults& out) {
               printed("place %d, highest %d, lowest %d", place + 1, all->best_place + 1, all->worst_place + 1));
       if (get_club_season_year(club) <= key.year) continue;
       const std::vector<CLUB_RECORD_PAGE> pages = club_records->build_record_history(club);
+      const int16_t year = key.year;
       const auto archived = std::count_if(pages.begin() + std::min<std::ptrdiff_t>(2, std::ssize(pages)), pages.end(),
-                                          [&key](const CLUB_RECORD_PAGE& p) { return p.year == key.year; });
+                                          [year](const CLUB_RECORD_PAGE& p) { return p.year == year; });
       if (archived != 1)
         fault(out, "records_archive", where + " " + club_where(r.club), printed("%d pages of the season", static_cast<int>(archived)));
     }
