@@ -34,14 +34,11 @@ class ClubRecordsTest : public CompWorld {
     // Everybody keeps likes, so that the records' effects on them can be read.
     allocate_table(db_staff_preferences, kPeople);
     db_staff_preference_count = kPeople;
+    // Every list empty: its links all NO_LINK.
+    std::memset(static_cast<void*>(db_staff_preferences), 0xFF, sizeof(STAFF_PREFERENCES) * kPeople);
     for (int i = 0; i < kPeople; ++i) {
       db_staff[i].preferences = i;
-      STAFF_PREFERENCES& p = db_staff_preferences[i];
-      p.id = i;
-      CLEAR_LINKS(p.favourite_clubs);
-      CLEAR_LINKS(p.disliked_clubs);
-      CLEAR_LINKS(p.favourite_people);
-      CLEAR_LINKS(p.disliked_people);
+      db_staff_preferences[i].id = i;
     }
     create_player_stats();
     create_club_records();
