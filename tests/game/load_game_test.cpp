@@ -756,7 +756,7 @@ TEST_F(SaveLoadTest, TheClubRecordsAndTheirArchiveComeBackFromASave) {
   if (HasFatalFailure()) return;
   ASSERT_NE(club_records, nullptr);
   CLUB* home = &db_clubs[0];
-  ASSERT_GE(home->division, 0);
+  ASSERT_GE(+home->division, 0);
   auto play = [home](int home_goals, int away_goals, int32_t attendance) {
     FIXTURE f = new_fixture();
     f.comp_id = home->division;
