@@ -49,6 +49,17 @@ bool told_after_seasons(const CLUB* club, const CLUB_RECORD_TRACKER& t) {
 }
 
 int8_t clamp8(int v) { return static_cast<int8_t>(std::clamp(v, -1, 127)); }
+
+// A national team's season turns with its nation's own group; one of a nation without a
+// group of its own, and every club, with the club's group.
+int season_group_of(const CLUB* club) {
+  if (is_national_team(club)) {
+    const NATION* nation = nation_of(club);
+    const int8_t own = get_key_nation_index(nation);
+    if (nation && own >= 0 && own < KEY_NATION_GROUPS && key_nations[own].nation == nation->id) return own;
+  }
+  return get_club_key_nation_index(club);
+}
 }  // namespace
 
 int CLUB_RECORDS::update_after_match(const FIXTURE* fixture, const MATCH_RECORD* record) {
@@ -307,13 +318,12 @@ void CLUB_RECORDS::players_after_match(const FIXTURE& fixture, const MATCH_RECOR
           }
         }
       }
-      // Careers for the club: all-time only (a this-season set keeps none of its own).
+      // Careers for the club: the all-time holder is asked only when this season's is beaten.
       auto career = [&](int kind, int value, RECORD_PLAYER& s, RECORD_PLAYER& a) {
         if (!applies(kind)) return;
-        if (s.value == -1 || value > s.value) {
-          s.value = static_cast<int16_t>(value);
-          s.holder = holder;
-        }
+        if (s.value != -1 && value <= s.value) return;
+        s.value = static_cast<int16_t>(value);
+        s.holder = holder;
         if (a.value != -1 && value <= a.value) return;
         if (veteran_club && !same_person(a.holder, person)) {
           queue_once(kind);
@@ -360,7 +370,7 @@ void CLUB_RECORDS::players_after_match(const FIXTURE& fixture, const MATCH_RECOR
     const double lift = 1 + 0.08 * importance;
     if (derby) score = static_cast<int>(score * lift);
     if (key_match) score = static_cast<int>(score * lift);
-    if (!derby && club->reputation > 0 && importance < club->reputation / 500)
+    else if (!derby && club->reputation > 0 && importance < club->reputation / 500)
       score = static_cast<int>(score * std::clamp(importance * 500.0 / club->reputation, 0.2, 1.0));
     if (!nation && get_random(player_club_appearances(person, club) + 1) == 0) score = static_cast<int>(score * lift);
     if (STAFF* chairman = staff_at(club->chairman); chairman && score > 250 + get_random(4000))
@@ -438,7 +448,7 @@ int CLUB_RECORDS::new_season(int key_nation) {
   }
   for (int32_t c = 0; c < db_club_count; ++c) {
     CLUB* club = &db_clubs[c];
-    if (get_club_key_nation_index(club) != key_nation) continue;
+    if (season_group_of(club) != key_nation) continue;
     CLUB_RECORD_TRACKER* t = tracker(club);
     if (!t) continue;
     const int16_t year = get_club_season_year(club);

@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "club/club_records.h"
 #include "comp/comp_world.h"
 #include "comp/fixture.h"
+#include "comp/key_nation.h"
+#include "database/database.h"
+#include "database/favourites.h"
 #include "match/match_record.h"
 #include "news/news_item.h"
 #include "people/player_stats.h"
 #include "platform/comp_text.h"
+#include "platform/llist.h"
+#include "platform/textutil.h"
 #include "support/boxes.h"
 #include "transfer/transfer_manager.h"
 
@@ -25,6 +31,15 @@ class ClubRecordsTest : public CompWorld {
     key_nations[0].nation = 0;
     league = std::make_unique<TestLeague>(kLeague, 6);
     enter(league.get());
+    // Everybody keeps likes, so that the records' effects on them can be read.
+    allocate_table(db_staff_preferences, kPeople);
+    db_staff_preference_count = kPeople;
+    // Every list empty: its links all NO_LINK.
+    std::memset(static_cast<void*>(db_staff_preferences), 0xFF, sizeof(STAFF_PREFERENCES) * kPeople);
+    for (int i = 0; i < kPeople; ++i) {
+      db_staff[i].preferences = i;
+      db_staff_preferences[i].id = i;
+    }
     create_player_stats();
     create_club_records();
   }
@@ -102,6 +117,32 @@ TEST_F(ClubRecordsTest, SetsAreMadeOnDemandFiftyAtATime) {
   EXPECT_EQ(boxes.count(), 1u);
 }
 
+TEST_F(ClubRecordsTest, TheFiftyFirstSetGrowsTheArrayToAHundredAndKeepsTheStoredIndexes) {
+  // A world of 60 clubs: the test world's, then copies of its first club.
+  constexpr int kMany = 60;
+  const int32_t kept = db_club_count;
+  CLUB* wider = nullptr;
+  allocate_table(wider, kMany);
+  std::memcpy(static_cast<void*>(wider), db_clubs, sizeof(CLUB) * static_cast<std::size_t>(kept));
+  for (int i = kept; i < kMany; ++i) {
+    std::memcpy(static_cast<void*>(&wider[i]), &db_clubs[0], sizeof(CLUB));
+    wider[i].id = i;
+  }
+  std::free(db_clubs);
+  db_clubs = wider;
+  db_nation_clubs = db_clubs + kClubs;
+  db_club_count = kMany;
+  create_club_records();
+  for (int i = 0; i < 50; ++i) club_records->get_all_time_records(&db_clubs[i], 1)->best_place = static_cast<uint8_t>(i);
+  EXPECT_EQ(club_records->all_time_capacity(), 50);
+  ASSERT_NE(club_records->get_all_time_records(&db_clubs[50], 1), nullptr);
+  EXPECT_EQ(club_records->all_time_capacity(), 100);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(+club_records->tracker(&db_clubs[i])->all_time_index, i);
+    EXPECT_EQ(+club_records->get_all_time_records(&db_clubs[i], 0)->best_place, i);
+  }
+}
+
 TEST_F(ClubRecordsTest, KindsApplyToClubsOrNationalTeamsBySet) {
   const CLUB* nation = club_at(first_national_team_index(0));
   struct Case {
@@ -157,8 +198,11 @@ TEST_F(ClubRecordsTest, ARecordRunIsToldOnceWhenItPassesTheOldOne) {
   for (int i = 1; i <= 10; ++i) {
     club_records->daily_update();
     play(kCup, 0, 1, 1, 0);
-    for (const Case& c : cases)
-      if (c.wins == i) EXPECT_EQ(queued(0) == std::vector<int>{12}, +c.told) << i << " wins";
+    for (const Case& c : cases) {
+      if (c.wins == i) {
+        EXPECT_EQ(queued(0) == std::vector<int>{12}, +c.told) << i << " wins";
+      }
+    }
   }
   EXPECT_EQ(+club_records->get_all_time_records(club(0), 0)->runs[0].count, 10);
 }
@@ -202,12 +246,15 @@ TEST_F(ClubRecordsTest, ARecordFeeIsToldFromItsThreshold) {
     SCOPED_TRACE(c.what);
     create_club_records();
     db_staff[9].club = 1;
+    club(0)->chairman = 30;
+    remove_favourite_person(&db_staff[30], &db_staff[9]);
     TRANSFER_OFFER offer;
     offer.person = 9;
     offer.club = 0;
     offer.fee = club(0)->reputation * 1000 + 300000 + c.extra;
     EXPECT_EQ(club_records->record_transfer_fee(&offer), 1);
     EXPECT_EQ(queued(0) == std::vector<int>{28}, +c.told);
+    EXPECT_EQ(is_favourite_person(&db_staff[9], &db_staff[30]), c.told ? 1 : 0) << "the chairman's favour";
     EXPECT_EQ(+club_records->get_all_time_records(club(1), 0)->fee_received.fee, +offer.fee);
   }
 }
@@ -361,7 +408,9 @@ TEST_F(ClubRecordsTest, TheSeasonChangeArchivesTheSeasonAndTheFansVote) {
     CLUB_RECORD_SET* season = club_records->get_season_records(club(0), 1);
     season->fans_player.person = -1;
     EXPECT_EQ(club_records->choose_fans_player(club(0), season), +c.chosen) << c.appearances;
-    if (c.chosen) EXPECT_EQ(+season->fans_player.person, 10);
+    if (c.chosen) {
+      EXPECT_EQ(+season->fans_player.person, 10);
+    }
   }
   const int64_t pages = club_records->archived_pages();
   ASSERT_EQ(club_records->new_season(0), 1);
@@ -376,13 +425,16 @@ namespace {
 struct RecordsLine {
   int32_t person;
   int goals;
+  int rating = 6;
 };
 
 class ClubRecordsPlayers : public ClubRecordsTest {
  protected:
   // A match of the home side's lines, the statistics first as on a match day.
-  void play_lines(int32_t comp, const std::vector<RecordsLine>& lines, int home_goals, int32_t attendance = 1000) {
-    FIXTURE f = played(comp, 0, 1, home_goals, 0);
+  // The records' draws come from the script when one is given.
+  void play_lines(int32_t comp, const std::vector<RecordsLine>& lines, int home_goals, int32_t attendance = 1000,
+                  RANDOM_SCRIPT* script = nullptr, int32_t home = 0, int32_t away = 1) {
+    FIXTURE f = played(comp, home, away, home_goals, 0);
     MATCH_RECORD record;
     init_match_record(record);
     record.attendance = attendance;
@@ -390,11 +442,13 @@ class ClubRecordsPlayers : public ClubRecordsTest {
       TEAM_SHEET_ENTRY& e = record.sheets[0].entries[i];
       e.person = e.player = lines[i].person;
       e.goals = static_cast<uint8_t>(lines[i].goals);
-      e.rating = 6;
+      e.rating = static_cast<uint8_t>(lines[i].rating);
       e.minute_on = 0;
     }
     player_stats->update_after_match(&f, &record);
+    set_random_script(script);
     club_records->update_after_match(&f, &record);
+    set_random_script(nullptr);
     current_date = current_date.add_days(1);
   }
 };
@@ -456,4 +510,180 @@ TEST_F(ClubRecordsPlayers, CrowdRecordsAreToldFromTheFiftiethHomeMatch) {
     const std::vector<int> kinds = queued(0);
     EXPECT_EQ(std::find(kinds.begin(), kinds.end(), 3) != kinds.end(), +c.told) << c.home_matches_before;
   }
+}
+
+TEST_F(ClubRecordsPlayers, AnOutstandingDisplayWinsHimFriendsByTheDraws) {
+  // Person 10 plays for club 0 (reputation 1000) in the league (importance 18); 11 and 12
+  // are his team-mates; 30 the chairman; the seat the manager. A rating of 10 scores 256.
+  struct Case {
+    const char* what;
+    int rating, reputation;
+    bool derby;
+    std::deque<int32_t> answers;  // his appearances' draw, chairman, manager, club, mates 11 and 12
+    bool chairman, manager, club, mate11, mate12;
+  };
+  const Case cases[] = {
+      {"a score under 40 draws nothing", 6, 1000, false, {}, false, false, false, false, false},
+      {"256 against 250 + each draw", 10, 1000, false, {1, 5, 6, 0, 6999, 0}, true, false, true, false, true},
+      {"a derby lifts it to 624", 10, 1000, true, {1, 373, 374, 0, 0, 0}, true, false, true, true, true},
+      {"a big club's league match cuts it to 242", 10, 9500, false, {1, 0, 0, 0, 0, 0}, false, false, false, false,
+       false},
+      {"a first match at the club lifts it", 10, 1000, false, {0, 373, 374, 0, 0, 0}, true, false, true, true, true},
+  };
+  STAFF* chairman = &db_staff[30];
+  STAFF* manager = &db_staff[db_clubs[0].manager];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    create_player_stats();
+    create_club_records();
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) club(0)->squad[i] = NO_LINK;
+    club(0)->squad[0] = 10, club(0)->squad[1] = 11, club(0)->squad[2] = 12;
+    club(0)->chairman = 30;
+    club(0)->reputation = static_cast<int16_t>(c.reputation);
+    club(0)->rivals[0] = c.derby ? 1 : NO_LINK;
+    for (STAFF* s : {chairman, manager, &db_staff[11], &db_staff[12]}) remove_favourite_person(s, &db_staff[10]);
+    CLEAR_LINKS(club(0)->favoured_staff);
+    RANDOM_SCRIPT script;
+    script.answers = c.answers;
+    play_lines(kLeague, {{10, 0, c.rating}}, 1, 1000, &script);
+    std::vector<int32_t> ranges;
+    for (const RANDOM_DRAW& d : script.log)
+      if (d.range >= 4000) ranges.push_back(d.range);
+    const std::vector<int32_t> expected =
+        c.answers.empty() ? std::vector<int32_t>{} : std::vector<int32_t>{4000, 4000, 4000, 7000, 7000};
+    EXPECT_EQ(ranges, expected);
+    EXPECT_EQ(is_favourite_person(&db_staff[10], chairman), +c.chairman);
+    EXPECT_EQ(is_favourite_person(&db_staff[10], manager), +c.manager);
+    EXPECT_EQ(is_club_favoured_staff(&db_staff[10], club(0)), +c.club);
+    EXPECT_EQ(is_favourite_person(&db_staff[10], &db_staff[11]), +c.mate11);
+    EXPECT_EQ(is_favourite_person(&db_staff[10], &db_staff[12]), +c.mate12);
+  }
+}
+
+TEST_F(ClubRecordsPlayers, ANationalFriendlyKeepsCrowdsRunsAndCapsOnly) {
+  const int32_t home = first_national_team_index(0), away = first_national_team_index(1);
+  db_staff[10].international_caps = 30;
+  RANDOM_SCRIPT script;
+  play_lines(kFriendly, {{10, 2, 10}}, 2, 5000, &script, home, away);
+  const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(home), 0);
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(+all->top_attendance, 5000);
+  EXPECT_EQ(+all->matches[0].goals_for, 2) << "the biggest win";
+  EXPECT_EQ(+all->runs[0].count, 1);
+  EXPECT_EQ(+all->caps.value, 30);
+  EXPECT_EQ(+all->caps.holder.person, 10);
+  EXPECT_EQ(+all->season_goals, -1) << "no statistics records";
+  EXPECT_EQ(+all->match_goals, -1);
+  EXPECT_EQ(+all->youngest.match.competition, -1);
+  EXPECT_TRUE(script.log.empty()) << "no impression";
+  EXPECT_EQ(queued(home), std::vector<int>{27});
+}
+
+TEST_F(ClubRecordsPlayers, TheSeasonRatingAsksForHalfTheMatches) {
+  struct Case {
+    int apps10, apps20;  // of 10 matches; person 10 rates 8.0, person 20 7.0
+    int32_t holder;
+  };
+  const Case cases[] = {{5, 5, 10}, {4, 5, 20}, {4, 4, -1}};
+  for (const Case& c : cases) {
+    create_player_stats();
+    create_club_records();
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) club(0)->squad[i] = NO_LINK;
+    club(0)->squad[0] = 10, club(0)->squad[1] = 20;
+    const std::pair<int32_t, int> players[] = {{10, c.apps10}, {20, c.apps20}};
+    for (const auto& [person, apps] : players) {
+      PLAYER_STAT_BLOCK* block = player_stats->get_or_create_scope(&db_players[person], STAT_SENIOR_CLUB);
+      block->appearances = static_cast<uint8_t>(apps);
+      block->rating_sum = static_cast<int16_t>((person == 10 ? 8 : 7) * apps);
+    }
+    CLUB_RECORD_SET* season = club_records->get_season_records(club(0), 1);
+    club_records->tracker(club(0))->season_matches = 10;
+    EXPECT_EQ(club_records->update_season_rating(club(0)), c.holder != -1) << c.apps10 << "/" << c.apps20;
+    if (c.holder == -1) {
+      EXPECT_EQ(+season->rating, -1.0f);
+    } else {
+      EXPECT_EQ(+season->rating_holder.person, c.holder);
+      EXPECT_EQ(+season->rating_appearances, 5);
+    }
+  }
+}
+
+TEST_F(ClubRecordsTest, AnUnbeatenRecordRunStillGoingEndsInAQuestionMark) {
+  for (int i = 0; i < 3; ++i) play(kCup, 0, 1, 1, 0);
+  const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(0), 0);
+  const std::string going = screen(0, all, 14);
+  EXPECT_EQ(going.rfind("3 - ", 0), 0u) << going;
+  EXPECT_EQ(going.substr(going.size() - 4), "to ?") << going;
+  play(kCup, 0, 1, 0, 1);
+  const std::string ended = screen(0, all, 14);
+  EXPECT_EQ(ended.rfind("3 - ", 0), 0u) << ended;
+  EXPECT_NE(ended.back(), '?') << ended;
+}
+
+TEST_F(ClubRecordsTest, TheRecordsPagesStopAtFiveHundredWithTheOldestSeasonsFirst) {
+  for (int32_t season = 0; season < 520; ++season) {
+    club_records->get_season_records(club(0), 1)->average_attendance = season;
+    ASSERT_EQ(club_records->new_season(0), 1);
+  }
+  const std::vector<CLUB_RECORD_PAGE> pages = club_records->build_record_history(club(0));
+  ASSERT_EQ(pages.size(), static_cast<std::size_t>(CLUB_RECORD_PAGES_MAX));
+  EXPECT_EQ(+pages[2].set.average_attendance, 0);
+  EXPECT_EQ(+pages.back().set.average_attendance, 497);
+}
+
+TEST_F(ClubRecordsTest, AverageCrowdsAreToldAfterFiveSeasonsForAHumanManagersClubOnly) {
+  struct Case {
+    int32_t club;  // club 0 is the seat's
+    int seasons;
+    bool told;
+  };
+  const Case cases[] = {{0, 4, false}, {0, 5, true}, {2, 5, false}};
+  for (const Case& c : cases) {
+    create_club_records();
+    club_records->tracker(club(c.club))->seasons = static_cast<int16_t>(c.seasons);
+    play(kLeague, c.club, 1, 1, 0);
+    ASSERT_EQ(club_records->new_season(0), 1);
+    const std::vector<int> kinds = queued(c.club);
+    EXPECT_EQ(std::find(kinds.begin(), kinds.end(), 6) != kinds.end(), +c.told) << c.club << "/" << c.seasons;
+    EXPECT_EQ(+club_records->get_all_time_records(club(c.club), 0)->average_attendance, 1000);
+  }
+}
+
+TEST_F(ClubRecordsTest, AHolderIsLinkedOnlyWhileHisIndexIsStillHim) {
+  db_staff[3].international_caps = 40;
+  create_club_records();
+  const int32_t team = first_national_team_index(0);
+  const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(team), 0);
+  ASSERT_NE(all, nullptr);
+  auto person_links = [](COMP_TEXT& text) {
+    int n = 0;
+    if (!text.links) return n;
+    text.links->rewind();
+    while (const auto* link = static_cast<const COMP_TEXT_LINK*>(text.links->next())) n += link->link_kind == LINK_PERSON;
+    return n;
+  };
+  struct Case {
+    const char* what;
+    int32_t first_name;  // person 3's now
+    int links;
+  };
+  const Case cases[] = {{"still him", 3, 1}, {"his index given to another", 4, 0}};
+  for (const Case& c : cases) {
+    db_staff[3].first_name = c.first_name;
+    COMP_TEXT text;
+    ASSERT_EQ(club_records->record_text(club(team), all, 27, &text), 1);
+    EXPECT_NE(std::string(text.get_text()).find("Ann3"), std::string::npos) << c.what << ": " << text.get_text();
+    EXPECT_EQ(person_links(text), c.links) << c.what;
+  }
+}
+
+TEST_F(ClubRecordsTest, ANationalTeamsSeasonTurnsWithItsNation) {
+  const int32_t england = first_national_team_index(0), spain = first_national_team_index(1);
+  play(kFriendly, england, spain, 1, 0);
+  ASSERT_EQ(club_records->new_season(GROUP_OTHER_INTERNATIONALS), 1);
+  EXPECT_EQ(+club_records->tracker(club(england))->seasons, 0) << "England's own group turns it";
+  ASSERT_EQ(club_records->new_season(0), 1);
+  EXPECT_EQ(+club_records->tracker(club(england))->seasons, 1);
+  EXPECT_EQ(club_records->build_record_history(club(england)).size(), 3u);
+  EXPECT_EQ(+club_records->tracker(club(spain))->seasons, 1) << "a nation without its own group turns with the internationals";
 }

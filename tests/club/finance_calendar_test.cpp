@@ -20,6 +20,8 @@ class FinanceCalendar : public CompWorld {
  protected:
   void SetUp() override {
     CompWorld::SetUp();
+    // The game's start is a global of the process: the next test finds it as it was.
+    kept_start = game_start_date;
     game_start_date = DATE(1, 0, 2000, -1);
     // England's season starts on 15 August and spans two years.
     KEY_NATION& k = key_nations[10];
@@ -31,8 +33,10 @@ class FinanceCalendar : public CompWorld {
   }
   void TearDown() override {
     destroy_finance();
+    game_start_date = kept_start;
     CompWorld::TearDown();
   }
+  DATE kept_start;
   static FIXTURE match(int32_t comp, int32_t home, int32_t away, int8_t kind = 2) {
     FIXTURE f = new_fixture();
     f.comp_id = comp;

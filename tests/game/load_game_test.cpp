@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "club/club_records.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "comp/key_nation.h"
@@ -746,4 +747,45 @@ TEST_F(SaveLoadTest, EveryDamagedSaveIsRefusedWithOneBoxSayingWhatIsWrong) {
   // The half-made game goes, and the good save loads as before.
   destroy_game(0);
   EXPECT_EQ(load_game_data(good.c_str(), SAVE_KIND_GAME), 1);
+}
+
+// The records and their archive of past seasons come back from a save byte for byte, the
+// archive from the save and not from what the temporary folder still held.
+TEST_F(SaveLoadTest, TheClubRecordsAndTheirArchiveComeBackFromASave) {
+  new_game();
+  if (HasFatalFailure()) return;
+  ASSERT_NE(club_records, nullptr);
+  CLUB* home = &db_clubs[0];
+  ASSERT_GE(+home->division, 0);
+  auto play = [home](int home_goals, int away_goals, int32_t attendance) {
+    FIXTURE f = new_fixture();
+    f.comp_id = home->division;
+    f.home_id = home->id;
+    f.away_id = 1;
+    f.home_goals = static_cast<uint8_t>(home_goals);
+    f.away_goals = static_cast<uint8_t>(away_goals);
+    f.day = static_cast<int16_t>(current_date.get_day_of_year());
+    f.year = static_cast<int16_t>(current_date.get_year());
+    MATCH_RECORD record;
+    init_match_record(record);
+    record.attendance = attendance;
+    ASSERT_EQ(club_records->update_after_match(&f, &record), 1);
+  };
+  play(4, 1, 20000);
+  ASSERT_EQ(club_records->new_season(get_club_key_nation_index(home)), 1);
+  play(0, 2, 15000);
+  ASSERT_GE(club_records->archived_pages(), 1);
+  const std::vector<CLUB_RECORD_PAGE> pages = club_records->build_record_history(home);
+  const std::vector<uint8_t> member = club_records->member_bytes();
+  ASSERT_GE(pages.size(), 3u);
+  const std::string save = dir.file("records.sav");
+  ASSERT_EQ(save_game_data(save.c_str(), 22), 1);
+  destroy_game(0);
+  std::filesystem::remove(std::string(temp_folder()) + "/" + CLUB_RECORDS_HISTORY_FILE);
+  ASSERT_EQ(load_game_data(save.c_str()), 1);
+  ASSERT_NE(club_records, nullptr);
+  EXPECT_TRUE(club_records->member_bytes() == member);
+  const std::vector<CLUB_RECORD_PAGE> again = club_records->build_record_history(&db_clubs[0]);
+  ASSERT_EQ(again.size(), pages.size());
+  EXPECT_EQ(std::memcmp(again.data(), pages.data(), pages.size() * sizeof(CLUB_RECORD_PAGE)), 0);
 }

@@ -652,6 +652,34 @@ void audit_club_records(const SeasonLog& log, AuditFaults& out) {
   for (const PENDING_RECORD& p : club_records->pending())
     if (p.kind < 1 || p.kind > CLUB_RECORD_KINDS || p.club < 0 || p.club >= db_club_count)
       fault(out, "records_pending", printed("club %d", p.club), printed("kind %d", +p.kind));
+  // A finished division's places: the all-time highest and lowest in that league hold
+  // them (another league's place may outrank them), and once the club's season has turned
+  // its season is archived once.
+  for (const auto& [key, table] : log.tables) {
+    if (!table.ended || !table.division || key.stage != -1) continue;
+    const std::string where = comp_where(key.record, key.year);
+    for (const TABLE_ROW& r : table.rows) {
+      const CLUB* club = club_at(r.club);
+      if (!club) continue;
+      const CLUB_RECORD_SET* all = club_records->get_all_time_records(club, 0);
+      const int place = r.position;
+      if (!all || all->best_league == -1 || all->worst_league == -1) {
+        fault(out, "records_place", where + " " + club_where(r.club), "no highest or lowest league position");
+        continue;
+      }
+      if ((all->best_league == key.record && all->best_place > place) ||
+          (all->worst_league == key.record && all->worst_place < place))
+        fault(out, "records_place", where + " " + club_where(r.club),
+              printed("place %d, highest %d, lowest %d", place + 1, all->best_place + 1, all->worst_place + 1));
+      if (get_club_season_year(club) <= key.year) continue;
+      const std::vector<CLUB_RECORD_PAGE> pages = club_records->build_record_history(club);
+      const int16_t year = key.year;
+      const auto archived = std::count_if(pages.begin() + std::min<std::ptrdiff_t>(2, std::ssize(pages)), pages.end(),
+                                          [year](const CLUB_RECORD_PAGE& p) { return p.year == year; });
+      if (archived != 1)
+        fault(out, "records_archive", where + " " + club_where(r.club), printed("%d pages of the season", static_cast<int>(archived)));
+    }
+  }
 }
 
 SeasonAudit::SeasonAudit(bool check) : check_(check) {
