@@ -177,6 +177,9 @@ float press_form_rating(const STAFF* player, const CLUB* club, const STAFF_CONTR
 int press_standing(const STAFF* player, const CLUB* club, int kind);
 // The text of a reaction item (3040): headline (part 0) or body.
 int press_reaction_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+// Tells the club's human manager of a strong reaction (audience 0 the supporters, 1 the board).
+void post_press_reaction(int audience, const CLUB* club, const STAFF* person, int kind, uint8_t answer, int level,
+                         int confidence_after, bool raised);
 
 // The kind of outlet that runs a story about the player (the outlet kinds of the pundits).
 int pick_story_outlet_kind(const STAFF* person);
