@@ -54,8 +54,8 @@ float press_form_rating(const STAFF* player, const CLUB* club, const STAFF_CONTR
   const float form = recent_form_of(p);
   float f = (rating - avg) + (form - avg) - extra / 60.0f;
   if (apps < 12) f = f * apps / 12.0f;
-  const float r = static_cast<float>(std::max<int>(p->home_reputation, 2000));
-  const float c = static_cast<float>(std::clamp<int>(club->reputation, 2000, 7500));
+  const float r = static_cast<float>(std::max(+p->home_reputation, 2000));
+  const float c = static_cast<float>(std::clamp(+club->reputation, 2000, 7500));
   if (f < 0) f = f * r / c;
   const int status = squad_status(*contract);
   const auto by_status = [status](float key, float first, float rotation, float other) {

@@ -102,20 +102,17 @@ STAFF_CONTRACT* contract_at(const STAFF* person, const CLUB* club) {
   return contract_manager ? contract_manager->get_contract_with_club(person, club) : nullptr;
 }
 
-uint8_t* unrest_of(const STAFF* person) {
-  STAFF_RUNTIME* r = person ? staff_runtime_of(person->id) : nullptr;
-  return r ? &r->restlessness : nullptr;
-}
-void add_unrest(const STAFF* person, int amount) {
-  if (uint8_t* u = unrest_of(person)) *u = static_cast<uint8_t>(std::min(255, *u + amount));
-}
+// The runtime record is packed: its unrest is read and written by value.
 int unrest(const STAFF* person) {
-  const uint8_t* u = unrest_of(person);
-  return u ? *u : 0;
+  const STAFF_RUNTIME* r = person ? staff_runtime_of(person->id) : nullptr;
+  return r ? r->restlessness : 0;
 }
-void clear_unrest(const STAFF* person) {
-  if (uint8_t* u = unrest_of(person)) *u = 0;
+void set_unrest(const STAFF* person, int value) {
+  if (STAFF_RUNTIME* r = person ? staff_runtime_of(person->id) : nullptr)
+    r->restlessness = static_cast<uint8_t>(std::clamp(value, 0, 255));
 }
+void add_unrest(const STAFF* person, int amount) { set_unrest(person, unrest(person) + amount); }
+void clear_unrest(const STAFF* person) { set_unrest(person, 0); }
 
 int capped20(int v) { return std::min(v, 20); }
 

@@ -270,7 +270,7 @@ TEST_F(PressAnswers, APlayerOutsideTheSquadGetsOnlyTheReactions) {
   club()->squad[0] = -1;
   const uint8_t morale = db_players[0].morale;
   media->answer_person_story(player(), club(), 0, ANSWER_POSITIVE);
-  EXPECT_EQ(db_players[0].morale, morale);
+  EXPECT_EQ(+db_players[0].morale, +morale);
   EXPECT_NE(confidence(1), 5000);  // the supporters reacted to the backing
 }
 
