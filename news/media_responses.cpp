@@ -401,7 +401,13 @@ void MEDIA::answer_club_story(const CLUB* club, int kind, uint8_t answer, const 
       const int sign = answer == ANSWER_POSITIVE ? 1 : -1;
       if (side) fans(sign * side * size);
       if (chair) board(sign * chair * size * q);
-      step(answer == ANSWER_POSITIVE ? kBacked | kMatesBlamed : answer == ANSWER_NEGATIVE ? kAgainst : kMatesShaken, 0);
+      if (answer == ANSWER_NO_COMMENT) {
+        // A no comment says nothing about him: only the squad's mood moves.
+        job->expectation = bits;
+        apply_answer_consequences(club, kind, kMatesShaken, static_cast<float>(r), answer, 0, nullptr);
+      } else {
+        step(answer == ANSWER_POSITIVE ? kBacked | kMatesBlamed : kAgainst, 0);
+      }
       return;
     }
     case 91: case 92: case 93: case 95: case 97: case 98: case 99: {

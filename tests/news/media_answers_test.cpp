@@ -297,6 +297,21 @@ TEST_F(PressAnswers, ATargetIsRaisedOnlyEarlyInTheSeason) {
   }
 }
 
+TEST_F(PressAnswers, AClubStoryAnsweredWithNoCommentLeavesThePersonNamedInItAlone) {
+  // Criticism would reach him at once: low pressure, unhappy, set against his manager,
+  // and too unprofessional not to answer back.
+  db_staff[0].club_job = 11;
+  db_staff[0].pressure = 1;
+  db_staff[0].professionalism = 1;
+  contract()->happiness = -100;
+  contract()->satisfaction = 100;
+  db_staff_preferences[0].disliked_people[0] = seat(0)->id;
+  for (int run = 0; run < 10; ++run) media->answer_club_story(club(), 82, ANSWER_NO_COMMENT, player());
+  EXPECT_EQ(contract()->grievances & 0x8u, 0u);
+  for (int run = 0; run < 10; ++run) media->answer_club_story(club(), 82, ANSWER_NEGATIVE, player());
+  EXPECT_NE(contract()->grievances & 0x8u, 0u);  // a criticism does reach him
+}
+
 TEST_F(PressAnswers, ANationalTeamReadsNoRecentResults) {
   CLUB* team = &db_clubs[first_national_team_index(0)];
   team->chairman = -1;
