@@ -14,6 +14,7 @@ struct NEWS_ITEM;
 struct CLUB;
 struct FIXTURE;
 struct STAFF;
+struct STAFF_CONTRACT;
 
 // Story letters of the match runs.
 constexpr char STORY_WINLESS_RUN_ENDED = 'Q';
@@ -124,6 +125,30 @@ class MEDIA {
   int board_reacts(const CLUB* club, const STAFF* person, int kind, int16_t amount, uint8_t answer,
                    bool raised_targets);
 
+  // The answer a computer manager gives to a story of the kind about his player: 1, 2 or 3.
+  uint8_t predict_manager_answer(const STAFF* manager, const STAFF* player, int kind);
+  // A retired star of 50 caps or more to comment on the club or the player (one is needed).
+  const STAFF* find_famous_former_international(const CLUB* club, const STAFF* player);
+  // A manager of a rival or fellow top club to comment on the club, or -1.
+  int32_t find_rival_manager(const CLUB* club);
+  // After the player spoke out the club's supporters, team-mates and staff may turn on him;
+  // the clubs said to want him make it worse.
+  void turn_club_against_player(int kind, const STAFF* player, const CLUB* club, const int32_t* clubs, int count);
+
+  // The manager's answer to a story about the person (news 3024, 3033, 3037, a rumour of
+  // kind 31) or about the club (kinds 60..99), and what it does to the press, supporters,
+  // board, squad and the person.
+  void answer_person_story(const STAFF* person, const CLUB* club, int kind, uint8_t answer);
+  void answer_club_story(const CLUB* club, int kind, uint8_t answer, const STAFF* person);
+  void apply_answer_consequences(const CLUB* club, int kind, uint32_t flags, float recent, uint8_t answer,
+                                 int press_change, const STAFF* person);
+  // The player's reactions to the answer: an apology (3035), thanks (3034), defiance
+  // (3036), a request for support (3023). Their items come with the player press stories.
+  void player_apology_story(const STAFF*, const CLUB*, int) {}
+  void player_thanks_story(const STAFF*, const CLUB*, int, int) {}
+  void player_defiance_story(const STAFF*, const CLUB*, int, uint8_t) {}
+  void support_request_story(const STAFF*, const CLUB*, int, int) {}
+
  private:
   void clear();
   std::vector<MEDIA_STORY> stories_;
@@ -143,6 +168,18 @@ void destroy_media();
 // The level of a reaction of the supporters (audience 0) or the board (1) that moved by h
 // to the confidence after: 2 delighted, 3 pleased, 4 disappointed, 5 angry, 9 surprised.
 int media_reaction_level(int audience, int h, int confidence_after);
+
+// How well the player stands with the press for a story of the kind (0 without a contract at
+// the club; none given: his contract with the club is looked up).
+float press_form_rating(const STAFF* player, const CLUB* club, const STAFF_CONTRACT* contract, int kind, uint8_t mode,
+                        float extra);
+// Five times the rating as the answer prediction reads it, truncated.
+int press_standing(const STAFF* player, const CLUB* club, int kind);
+// The text of a reaction item (3040): headline (part 0) or body.
+int press_reaction_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+// Tells the club's human manager of a strong reaction (audience 0 the supporters, 1 the board).
+void post_press_reaction(int audience, const CLUB* club, const STAFF* person, int kind, uint8_t answer, int level,
+                         int confidence_after, bool raised);
 
 // The kind of outlet that runs a story about the player (the outlet kinds of the pundits).
 int pick_story_outlet_kind(const STAFF* person);

@@ -27,7 +27,7 @@ int reaction_damped(int h) {
 }
 }  // namespace
 
-int MEDIA::supporters_react(const CLUB* club, const STAFF*, int, int16_t amount, uint8_t) {
+int MEDIA::supporters_react(const CLUB* club, const STAFF* person, int kind, int16_t amount, uint8_t answer) {
   if (!club || !manager_manager) return 0;
   const int c = manager_manager->supporter_confidence(club);
   const int a = amount + static_cast<int>((c - 5000) * 0.05);
@@ -37,10 +37,15 @@ int MEDIA::supporters_react(const CLUB* club, const STAFF*, int, int16_t amount,
                            manager && is_club_disliked_staff(manager, club));
   h = reaction_damped(h);
   manager_manager->change_confidence(club, kSupporterConfidence, h);
+  if (h < -500 || h > 500) {
+    const int after = manager_manager->supporter_confidence(club);
+    post_press_reaction(0, club, person, kind, answer, media_reaction_level(0, h, after), after, false);
+  }
   return h;
 }
 
-int MEDIA::board_reacts(const CLUB* club, const STAFF*, int, int16_t amount, uint8_t, bool) {
+int MEDIA::board_reacts(const CLUB* club, const STAFF* person, int kind, int16_t amount, uint8_t answer,
+                        bool raised_targets) {
   if (!club || !manager_manager) return 0;
   const int b = manager_manager->confidence(club, kBoardConfidence);
   const auto a = static_cast<int16_t>(amount + (b - 6000) / 20);
@@ -51,6 +56,10 @@ int MEDIA::board_reacts(const CLUB* club, const STAFF*, int, int16_t amount, uin
                            manager && chairman && is_disliked_person(manager, chairman));
   h = reaction_damped(h);
   manager_manager->change_confidence(club, kBoardConfidence, h);
+  if (h < -500 || h > 500) {
+    const int after = manager_manager->confidence(club, kBoardConfidence);
+    post_press_reaction(1, club, person, kind, answer, media_reaction_level(1, h, after), after, raised_targets);
+  }
   return h;
 }
 

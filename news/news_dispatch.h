@@ -21,5 +21,8 @@ struct NEWS_TEXT_OWNER {
 constexpr const char* NEWS_NO_TEXT_OWNER = "none";
 
 std::span<const NEWS_TEXT_OWNER> news_text_owners();
+// The manager whose text an owner's operation is building (none outside one): some texts
+// speak to the manager they concern as "you".
+const struct STAFF* news_text_reader();
 // The row of the type; none for a type the news store words itself or an unknown one.
 const NEWS_TEXT_OWNER* news_text_owner(int32_t type);

@@ -17,6 +17,7 @@
 #include "text/format.h"
 
 namespace {
+const STAFF* text_reader = nullptr;
 constexpr const char* kSource = "news_text";
 
 // The bye offered to the club of the world club competition: the national cup, that
@@ -52,6 +53,8 @@ void bye_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
 }
 }  // namespace
 
+const STAFF* news_text_reader() { return text_reader; }
+
 int NEWS::build_text(const NEWS_ITEM* item, const STAFF* manager, COMP_TEXT* text, int part, int quoting) const {
   // Cleared first in every case, so that a failure leaves no stale words.
   if (text) text->clear();
@@ -79,7 +82,9 @@ int NEWS::build_text(const NEWS_ITEM* item, const STAFF* manager, COMP_TEXT* tex
       report_failure(kSource, 4303);
       return 0;
     }
+    text_reader = manager;
     built = row->op(item, part, text);
+    text_reader = nullptr;
   }
   if (!built) text->clear();
   return built;

@@ -5,12 +5,16 @@
 
 #include <cstring>
 #include <deque>
+#include <string>
 
 #include "club/finance.h"
 #include "comp/comp_world.h"
 #include "comp/fixture.h"
 #include "database/stadium.h"
 #include "match/match_record.h"
+#include "news/media.h"
+#include "news/news.h"
+#include "platform/comp_text.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
@@ -175,6 +179,29 @@ TEST_F(FinanceCalendar, ASecondSidesSundayIsPaidFromItsFirstTeamsPurse) {
   const CLUB_FINANCE* first = finance->own_record(club(6));
   EXPECT_EQ(+purse->this_month.wages, first->wage_bill + side->wage_bill);
   EXPECT_GT(+purse->this_month.merchandising, 0);
+}
+
+TEST_F(FinanceCalendar, AClubDeepInDebtIsExposedToItsNationsManagersAtTheMonthsEnd) {
+  create_media();
+  CLUB_FINANCE* purse = finance->get_club_finance(club(2));
+  purse->balance = -(1500LL * club(2)->reputation + 2500000) - 1;
+  ASSERT_EQ(purse->financial_status(), -2);
+  RANDOM_SCRIPT script;
+  script.answers = {0, 1};  // the press digs
+  set_random_script(&script);
+  finance->close_month(club(2));
+  set_random_script(nullptr);
+  const STAFF* reader = &db_staff[kPeople - HUMAN_SEATS];
+  int told = 0;
+  for (const NEWS_ITEM& item : news->copy_category(reader, 0)) {
+    if (item.type != 6026) continue;
+    ++told;
+    COMP_TEXT text;
+    ASSERT_EQ(news->build_text(&item, reader, &text, 0, 0), 1);
+    EXPECT_NE(std::string(text.get_text()).find("Financial trouble at"), std::string::npos) << text.get_text();
+  }
+  EXPECT_EQ(told, 1);
+  destroy_media();
 }
 
 TEST_F(FinanceCalendar, InterestOnTheMonthsBalance) {

@@ -18,15 +18,18 @@
 #include "database/staff.h"
 #include "database/world_fixture.h"
 #include "database/favourites.h"
+#include "match/discipline.h"
 #include "match/engine/match_engine.h"
 #include "match/match_day.h"
 #include "match/match_effects.h"
 #include "match/match_record.h"
 #include "news/media.h"
 #include "people/manager_manager.h"
+#include "people/player_setup.h"
 #include "people/player_stats.h"
 #include "platform/llist.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 
 namespace {
 
@@ -306,6 +309,57 @@ TEST_F(MatchEffects, ATournamentPraisesOneOutstandingDisplayOfASideNotOutscored)
   running_competition_count = 0;
   delete comp.stats;
   comp.stats = nullptr;
+}
+
+// A rude gesture to the crowd (incident kind 11) by a player with the media flag: a one-match
+// ban and the opposing club's dislike; without the flag nothing. A player below 3,500 at
+// home makes no story.
+TEST_F(MatchEffects, AGestureToTheCrowdEarnsABanAndTheOpponentsDislike) {
+  StatsComp comp;
+  comp.ruling_body = RB_INDEX_INTERNATIONAL;  // a body every game has
+  std::vector<COMP*> registry(static_cast<std::size_t>(db_comp_count), nullptr);
+  registry[static_cast<std::size_t>(fixture.comp_id)] = &comp;
+  running_competitions = registry.data();
+  running_competition_count = db_comp_count;
+  const bool own_runtime = staff_runtime == nullptr;
+  if (own_runtime) ASSERT_TRUE(allocate_staff_runtime(db_staff_count));
+  create_discipline(nullptr);
+  discipline->new_game();
+  create_media();
+  STAFF* player = staff_at(home().squad[0]);
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(player_data_of(player), nullptr);
+  player_data_of(player)->home_reputation = 3499;
+  create_contract_manager();
+  STAFF_CONTRACT contract{};
+  contract.person = player->id;
+  contract.club = home().id;
+  ASSERT_NE(contract_manager->set_contract(player, contract, false), nullptr);
+  for (const bool flagged : {false, true}) {
+    for (int k = 0; k < 3; ++k) away().disliked_staff[k] = -1;
+    STAFF_RUNTIME* runtime = staff_runtime_of(player->id);
+    ASSERT_NE(runtime, nullptr);
+    runtime->flags = static_cast<uint8_t>(flagged ? runtime->flags | PERSON_ARSE_FLAG : runtime->flags & ~PERSON_ARSE_FLAG);
+    LLIST list;
+    list.init();
+    MATCH_INCIDENT incident{};
+    incident.person = player->id;
+    incident.club = home().id;
+    incident.target = -1;
+    incident.code = 11;
+    list.append(&incident, sizeof incident);
+    process_incident_list(&fixture, &list);
+    list.free_nodes();
+    EXPECT_EQ(discipline->is_player_suspended(player, fixture.comp_id), flagged);
+    EXPECT_EQ(is_club_disliked_staff(player, &away()) != 0, flagged);
+  }
+  NEWS_ITEM item;
+  EXPECT_FALSE(MEDIA::gesture_story_item(player, &home(), &fixture, &item));
+  destroy_media();
+  destroy_discipline();
+  if (own_runtime) free_staff_runtime();
+  running_competitions = nullptr;
+  running_competition_count = 0;
 }
 
 }  // namespace

@@ -1,0 +1,391 @@
+// The press's judgements and what the manager's answers to its stories do: form ratings,
+// the computer manager's answer, whom the press quotes, a club turning on a player, the
+// confidences and targets an answer moves and the reaction news it makes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "comp/comp_stats.h"
+#include "comp/league.h"
+#include "contracts/contract_manager.h"
+#include "database/database.h"
+#include "database/favourites.h"
+#include "news/media.h"
+#include "news_fixture.h"
+#include "people/manager_manager.h"
+#include "platform/comp_text.h"
+#include "platform/textutil.h"
+#include "state/game_globals.h"
+
+namespace {
+
+// The news store's world with three players (people 0..2) in the squad of club 0 (its
+// human manager is person 4, with a chairman, person 3), their contracts, the club's row
+// in the table of its division (competition 10) and the job records.
+class PressAnswers : public NewsStore {
+ protected:
+  void SetUp() override {
+    NewsStore::SetUp();
+    allocate_table(db_players, 3);
+    db_player_count = 3;
+    allocate_table(db_non_players, 2);
+    db_non_player_count = 2;
+    allocate_table(db_staff_preferences, kPeople);
+    db_staff_preference_count = kPeople;
+    for (int i = 0; i < kPeople; ++i) {
+      STAFF& s = db_staff[i];
+      s.age = 25;
+      s.adaptability = s.ambition = s.determination = s.loyalty = s.pressure = s.professionalism = s.sportsmanship =
+          s.temperament = 10;
+      s.preferences = i;
+      db_staff_preferences[i].id = i;
+      for (int k = 0; k < 3; ++k)
+        db_staff_preferences[i].favourite_people[k] = db_staff_preferences[i].disliked_people[k] =
+            db_staff_preferences[i].favourite_clubs[k] = db_staff_preferences[i].disliked_clubs[k] = -1;
+      s.player_data = s.non_player_data = -1;
+      s.first_name = s.second_name = s.common_name = -1;
+    }
+    for (int i = 0; i < 3; ++i) {
+      db_staff[i].player_data = i;
+      db_staff[i].club = 0;
+      db_players[i].id = i;
+      db_players[i].morale = 10;
+      db_players[i].influence = 10;
+      db_players[i].work_rate = 10;
+      db_players[i].home_reputation = 3000;
+      db_clubs[0].squad[i] = i;
+    }
+    for (int i = 0; i < 2; ++i) {
+      db_non_players[i].id = i;
+      db_non_players[i].man_management = db_non_players[i].motivating = 10;
+      db_non_players[i].patience = db_non_players[i].discipline = db_non_players[i].pressing = 10;
+    }
+    seat(0)->non_player_data = 0;
+    db_staff[3].non_player_data = 1;
+    db_staff[3].club = 0;
+    db_clubs[0].chairman = 3;
+    db_clubs[0].reputation = 5000;
+    for (int k = 0; k < 3; ++k) db_clubs[0].favoured_staff[k] = db_clubs[0].disliked_staff[k] = db_clubs[0].rivals[k] = -1;
+    create_contract_manager();
+    for (int i = 0; i < 3; ++i) {
+      STAFF_CONTRACT c{};
+      c.person = i;
+      c.club = 0;
+      c.agreed_transfer = -1;
+      c.satisfaction = 50;
+      contract_manager->set_contract(&db_staff[i], c);
+    }
+    create_manager_manager();
+    manager_manager->set_confidence(club(), 5000);
+    create_media();
+    league_ = std::make_unique<LEAGUE>();
+    stats_ = std::make_unique<COMP_STATS>(league_.get());
+    league_->stats = stats_.get();
+    registry_.assign(static_cast<std::size_t>(db_comp_count), nullptr);
+    registry_[10] = league_.get();
+    running_competitions = registry_.data();
+    running_competition_count = db_comp_count;
+    set_games(10, 0);
+  }
+  void TearDown() override {
+    set_random_script(nullptr);
+    running_competitions = nullptr;
+    running_competition_count = 0;
+    league_->stats = nullptr;
+    stats_.reset();
+    league_.reset();
+    destroy_media();
+    destroy_manager_manager();
+    destroy_contract_manager();
+    NewsStore::TearDown();
+  }
+  CLUB* club() { return &db_clubs[0]; }
+  STAFF* player(int i = 0) { return &db_staff[i]; }
+  STAFF_CONTRACT* contract(int i = 0) { return contract_manager->get_contract_with_club(player(i), club()); }
+  // The club's games in its division and the sum of its recent results.
+  void set_games(int games, int recent) {
+    stats_->teams.clear();
+    COMP_STATS_TEAM row{};
+    row.club = 0;
+    row.games = static_cast<uint8_t>(games);
+    row.form[0] = static_cast<int8_t>(recent);
+    stats_->teams.push_back(row);
+  }
+  int confidence(int which) { return manager_manager->confidence(club(), which); }
+  uint16_t targets() { return manager_manager->job(club())->expectation; }
+  void set_targets(uint16_t bits) { manager_manager->job(club())->expectation = bits; }
+  std::vector<NEWS_ITEM> reactions() {
+    std::vector<NEWS_ITEM> out;
+    for (const NEWS_ITEM& item : news->copy_category(seat(0), 0))
+      if (item.type == 3040) out.push_back(item);
+    return out;
+  }
+  // Every draw answers with the queued values, in order.
+  void script(std::initializer_list<int32_t> answers) {
+    script_.answers.assign(answers.begin(), answers.end());
+    script_.log.clear();
+    set_random_script(&script_);
+  }
+  RANDOM_SCRIPT script_;
+  std::unique_ptr<LEAGUE> league_;
+  std::unique_ptr<COMP_STATS> stats_;
+  std::vector<COMP*> registry_;
+};
+
+// Without statistics every figure reads 6.5 and the recent form 6.6 against a league
+// average of 6.8: F = -0.5 x 6.5 / 12 before the reputations and the kind.
+constexpr float kNoStatsForm = -0.5f * 6.5f / 12.0f;
+
+TEST_F(PressAnswers, TheFormRatingFollowsTheKindTheStatusAndTheReputations) {
+  struct Case {
+    int kind, status, mode;
+    int16_t home, club_reputation;
+    float expected;
+  };
+  const float scaled = kNoStatsForm * 2000.0f / 7500.0f;
+  const Case cases[] = {
+      {35, SQUAD_STATUS_NOT_NEEDED, 3, 3000, 3000, 0.0f},
+      {35, SQUAD_STATUS_NOT_NEEDED, 1, 3000, 3000, kNoStatsForm - 3.0f},
+      {35, SQUAD_STATUS_UNDEFINED, 3, 3000, 3000, kNoStatsForm - 1.0f},
+      {0, SQUAD_STATUS_KEY, 3, 3000, 3000, kNoStatsForm - 0.5f},
+      {0, SQUAD_STATUS_BACKUP, 3, 3000, 3000, kNoStatsForm + 0.25f},
+      {5, SQUAD_STATUS_KEY, 3, 1000, 9000, scaled},
+      {3, SQUAD_STATUS_KEY, 3, 3000, 3000, kNoStatsForm - 0.3f + 2.0f},
+      {82, SQUAD_STATUS_KEY, 3, 3000, 3000, kNoStatsForm * 0.75f + 1.0f - 0.4f},
+  };
+  for (const Case& c : cases) {
+    db_players[0].home_reputation = c.home;
+    club()->reputation = c.club_reputation;
+    set_squad_status(*contract(), c.status);
+    EXPECT_NEAR(press_form_rating(player(), club(), nullptr, c.kind, static_cast<uint8_t>(c.mode), 0.0f), c.expected,
+                1e-4)
+        << c.kind << " " << c.status;
+  }
+  set_squad_status(*contract(), SQUAD_STATUS_NOT_NEEDED);
+  EXPECT_EQ(press_standing(player(), club(), 35), 0);
+  // No contract at the club: nothing to rate.
+  EXPECT_EQ(press_form_rating(player(), &db_clubs[1], nullptr, 0, 3, 0.0f), 0.0f);
+}
+
+TEST_F(PressAnswers, TheComputerManagerKeepsQuietWithoutAContractAndConfirmsAListedPlayersMove) {
+  EXPECT_EQ(media->predict_manager_answer(seat(0), &db_staff[5], 0), ANSWER_NO_COMMENT);  // no contract
+  EXPECT_EQ(media->predict_manager_answer(seat(0), seat(0), 0), ANSWER_NO_COMMENT);
+  contract()->listing = CONTRACT_LISTED_BY_CLUB;
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(media->predict_manager_answer(seat(0), player(), 31), ANSWER_NEGATIVE);
+}
+
+TEST_F(PressAnswers, TheFormerInternationalIsNeverARegisteredPlayer) {
+  for (int i : {5, 6}) {
+    db_staff[i].age = 40;
+    db_staff[i].international_caps = 80;
+    db_staff[i].nationality = 0;
+    db_staff[i].non_player_data = 1;
+  }
+  db_nations[0].reputation = 6000;
+  db_staff[5].player_data = 2;  // still a player at club 1
+  db_staff[5].club = 1;
+  for (int run = 0; run < 5; ++run) {
+    const STAFF* found = media->find_famous_former_international(club(), nullptr);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->id, 6);
+  }
+  EXPECT_EQ(media->find_famous_former_international(nullptr, nullptr), nullptr);
+}
+
+TEST_F(PressAnswers, AClubWithoutRivalsOrKeyMatchesHasNoRivalManager) {
+  EXPECT_EQ(media->find_rival_manager(club()), -1);
+  club()->manager = -1;
+  EXPECT_EQ(media->find_rival_manager(club()), -1);
+}
+
+TEST_F(PressAnswers, TheSupportersAngerStartsByTheirViewOfThePlayer) {
+  struct Case {
+    int standing;  // 1 favoured, -1 disliked
+    int anger;
+  };
+  for (const Case c : {Case{1, 5}, Case{0, 10}, Case{-1, 15}}) {
+    club()->favoured_staff[0] = c.standing == 1 ? 0 : -1;
+    club()->disliked_staff[0] = c.standing == -1 ? 0 : -1;
+    script({0, 5});
+    media->turn_club_against_player(30, player(), club(), nullptr, 0);
+    set_random_script(nullptr);
+    ASSERT_FALSE(script_.log.empty());
+    EXPECT_EQ(script_.log[0].range, c.anger) << c.standing;
+  }
+}
+
+TEST_F(PressAnswers, AYoungLesserTeamMateIgnoresAnOlderPlayersOutburst) {
+  struct Case {
+    int mate_age, player_age;
+    int16_t mate_reputation;
+    bool turns;
+  };
+  const Case cases[] = {{22, 25, 3000, false}, {23, 25, 3000, true}, {22, 20, 3000, true}, {22, 25, 4250, true}};
+  club()->squad[2] = -1;
+  for (const Case& c : cases) {
+    db_staff_preferences[1].disliked_people[0] = -1;
+    db_staff[1].age = static_cast<int16_t>(c.mate_age);
+    db_staff[0].age = static_cast<int16_t>(c.player_age);
+    db_players[1].home_reputation = c.mate_reputation;
+    // The club keeps calm; the team-mate, when he is asked, turns; then no grievance.
+    script({0, 5, 90, 0, 9, 0});
+    media->turn_club_against_player(30, player(), club(), nullptr, 0);
+    set_random_script(nullptr);
+    EXPECT_EQ(is_disliked_person(player(), &db_staff[1]) != 0, c.turns) << c.mate_age << " " << c.player_age;
+  }
+}
+
+TEST_F(PressAnswers, NoAnswerChangesNothingButInARumour) {
+  script({});
+  media->answer_person_story(player(), club(), 0, ANSWER_NONE);
+  EXPECT_TRUE(script_.log.empty());
+  media->answer_person_story(player(), club(), 31, ANSWER_NONE);
+  EXPECT_FALSE(script_.log.empty());  // the player's and his team-mates' moods move
+}
+
+TEST_F(PressAnswers, ALeaversRumourConfirmedLiftsHimAndDeniedLowersHim) {
+  db_staff[0].loyalty = db_staff[0].pressure = db_staff[0].professionalism = 5;
+  db_staff[0].determination = 12;
+  db_players[0].influence = 12;
+  contract()->grievances = 1u << 17;
+  ASSERT_TRUE(contract()->wants_to_leave());
+  struct Case {
+    uint8_t answer;
+    uint8_t morale;
+    int first_range;  // a rise beyond 10 draws 21; a fall below it draws from his character
+  };
+  for (const Case c : {Case{ANSWER_NEGATIVE, 5, 21}, Case{ANSWER_POSITIVE, 15, (12 + 5 + 12) / 3}}) {
+    db_players[0].morale = c.morale;
+    script({});
+    media->answer_person_story(player(), club(), 31, c.answer);
+    set_random_script(nullptr);
+    ASSERT_FALSE(script_.log.empty());
+    EXPECT_EQ(script_.log[0].range, c.first_range) << +c.answer;
+  }
+}
+
+TEST_F(PressAnswers, APlayerOutsideTheSquadGetsOnlyTheReactions) {
+  club()->squad[0] = -1;
+  const uint8_t morale = db_players[0].morale;
+  media->answer_person_story(player(), club(), 0, ANSWER_POSITIVE);
+  EXPECT_EQ(+db_players[0].morale, +morale);
+  EXPECT_NE(confidence(1), 5000);  // the supporters reacted to the backing
+}
+
+TEST_F(PressAnswers, ATargetIsRaisedOnlyEarlyInTheSeason) {
+  struct Case {
+    int kind, games;
+    uint16_t before, after;
+    bool top;  // a division without one above it
+  };
+  const Case cases[] = {
+      {63, 24, 0x20, 0x10, true}, {63, 25, 0x20, 0x20, true}, {64, 10, 0x40, 0x01, true},
+      {65, 10, 0x40, 0x40, false}, {64, 10, 0x40, 0x08, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    set_games(c.games, 0);
+    set_targets(c.before);
+    league_->league_flags = c.top ? LEAGUE_CHAMPIONS : LEAGUE_PROMOTION;
+    league_->top_playoff_places = n++ == 4 ? 4 : 0;
+    script({0});  // the first target draw succeeds
+    media->answer_club_story(club(), c.kind, ANSWER_POSITIVE, nullptr);
+    set_random_script(nullptr);
+    EXPECT_EQ(targets(), c.after) << c.kind << " " << c.games;
+  }
+}
+
+TEST_F(PressAnswers, AClubStoryAnsweredWithNoCommentLeavesThePersonNamedInItAlone) {
+  // Criticism would reach him at once: low pressure, unhappy, set against his manager,
+  // and too unprofessional not to answer back.
+  db_staff[0].club_job = 11;
+  db_staff[0].pressure = 1;
+  db_staff[0].professionalism = 1;
+  contract()->happiness = -100;
+  contract()->satisfaction = 100;
+  db_staff_preferences[0].disliked_people[0] = seat(0)->id;
+  for (int run = 0; run < 10; ++run) media->answer_club_story(club(), 82, ANSWER_NO_COMMENT, player());
+  EXPECT_EQ(contract()->grievances & 0x8u, 0u);
+  for (int run = 0; run < 10; ++run) media->answer_club_story(club(), 82, ANSWER_NEGATIVE, player());
+  EXPECT_NE(contract()->grievances & 0x8u, 0u);  // a criticism does reach him
+}
+
+TEST_F(PressAnswers, ANationalTeamReadsNoRecentResults) {
+  CLUB* team = &db_clubs[first_national_team_index(0)];
+  team->chairman = -1;
+  manager_manager->set_confidence(team, 5000);
+  db_staff[5].non_player_data = 0;
+  media->answer_club_story(team, 66, ANSWER_NEGATIVE, nullptr);
+  // -500 at confidence 5000: three quarters of it.
+  EXPECT_EQ(manager_manager->supporter_confidence(team), 5000 - 375);
+}
+
+TEST_F(PressAnswers, AStrongReactionIsNewsForTheClubsHumanManager) {
+  struct Case {
+    int16_t amount;
+    std::size_t items;
+    int level;
+  };
+  for (const Case c : {Case{1000, 1, 3}, Case{1100, 1, 2}, Case{600, 0, 0}}) {
+    destroy_news();
+    create_news();
+    manager_manager->set_confidence(club(), 5000);
+    media->supporters_react(club(), nullptr, 63, c.amount, ANSWER_POSITIVE);
+    const std::vector<NEWS_ITEM> items = reactions();
+    ASSERT_EQ(items.size(), c.items) << c.amount;
+    if (items.empty()) continue;
+    EXPECT_EQ(items[0].get_param(5), c.level);
+    EXPECT_EQ(items[0].get_param(10), -1);  // no person
+    EXPECT_EQ(items[0].get_param(11), -1);  // the supporters quote no chairman
+  }
+}
+
+TEST_F(PressAnswers, TheReactionTextsFollowAudienceKindLevelAndAnswer) {
+  struct Case {
+    int audience, kind, answer, confidence;
+    const STAFF* person;
+    uint16_t targets;
+    const char* headline;
+    const char* body_start;
+    const char* tail;  // "" for none
+  };
+  db_nations[0].continent = 1;  // club 0 outside Europe
+  const Case cases[] = {
+      {1, 45, 3, 8000, player(), 0, "Board pleased that you aren't pandering to the media",
+       "The Board have indicated that they are pleased that you have decided not to pander to the media.", ""},
+      {0, 63, 3, 6000, nullptr, 0, "Manager optimism pleases fans", "", ""},
+      {1, 1, 1, 8000, player(), 0x004, "Board confident of", "", ""},
+      {1, 66, 1, 7999, nullptr, 0x001, "", "", ""},
+      {1, 66, 1, 7999, nullptr, 0x005, "", "",
+       "\n\nAs a result of your optimism the board feel that promotion is now a realistic possibility this season."},
+      {0, 66, 1, 9501, nullptr, 0, "Manager optimism delights supporters", "",
+       "managerial performance has impressed the club's supporters who have the utmost confidence in his ability."},
+  };
+  for (const Case& c : cases) {
+    destroy_news();
+    create_news();
+    set_targets(c.targets);
+    const int level = c.audience == 0 ? (c.confidence >= 9501 ? 2 : 3) : (c.confidence > 6250 ? 2 : 3);
+    post_press_reaction(c.audience, club(), c.person, c.kind, static_cast<uint8_t>(c.answer), level, c.confidence,
+                        c.targets != 0);
+    const std::vector<NEWS_ITEM> items = reactions();
+    ASSERT_EQ(items.size(), 1u) << c.kind;
+    COMP_TEXT text;
+    ASSERT_EQ(news->build_text(&items[0], seat(0), &text, 0, 0), 1);
+    const std::string headline = text.get_text() ? text.get_text() : "";
+    ASSERT_EQ(news->build_text(&items[0], seat(0), &text, 1, 0), 1);
+    const std::string body = text.get_text() ? text.get_text() : "";
+    EXPECT_EQ(headline.rfind(c.headline, 0), 0u) << headline;
+    EXPECT_EQ(body.rfind(c.body_start, 0), 0u) << body;
+    const std::string tail = c.tail;
+    if (tail.empty())
+      for (const char* added : {"gives the board hope", "As a result of your optimism", "raise their expectations",
+                                "managerial performance"})
+        EXPECT_EQ(body.find(added), std::string::npos) << body;
+    else EXPECT_EQ(body.size() >= tail.size() ? body.substr(body.size() - tail.size()) : body, tail) << body;
+  }
+}
+
+}  // namespace
