@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "screens/arrange_friendly.h"
 #include "screens/club_fixture_row.h"
 #include "screens/club_screens.h"
+#include "screens/configure_tournament.h"
 #include "screens/fixtures_view.h"
 #include "screens/invited_teams.h"
 #include "screens/next_match_view.h"
@@ -601,6 +603,23 @@ class ArrangeFriendlyScreen : public FixturesViewScreen {
       if (d().guios[i].action == ARRANGE_CHOOSE) return d().guios[i].user_value2;
     return -1;
   }
+  // The configuration's option widget of the command and value, -1 when it cannot be chosen.
+  static int option(int32_t command, int32_t value) { return row_widget(command, value); }
+  // An option cell's state: S selected, D disabled, C choosable, - none.
+  static char option_state(int row, int column) {
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.parent < 0 || g.row != row || g.column != column || !g.text[0]) continue;
+      if (g.action) return 'C';
+      return g.colour3 == PIXEL_YELLOW ? 'S' : 'D';
+    }
+    return '-';
+  }
+  static void type_name(const char* text) {
+    const int field = widget(CONFIGURE_NAME);
+    ASSERT_GE(field, 0);
+    std::snprintf(d().guios[field].text, sizeof d().guios[field].text, "%s", text);
+  }
   void arrange(int32_t kind) {
     open(club);
     int entry = -1;
@@ -642,24 +661,111 @@ TEST_F(ArrangeFriendlyScreen, AHomeFriendlyOnAFreeDateAwaitsItsOpponent) {
   EXPECT_EQ(+m->awaiting_screen, 0);
 }
 
-TEST_F(ArrangeFriendlyScreen, ATournamentOfTheDefaultRulesIsEnteredAndItsInvitedClubsShown) {
+TEST_F(ArrangeFriendlyScreen, ATournamentIsConfiguredFirstThenEnteredAndItsInvitedClubsShown) {
   arrange(FRIENDLY_TYPE_CUP_OTHER);
   EXPECT_GE(widget_text("Arrange Friendly League"), 0);
+  // The rules come first, at the screen's first event.
+  ASSERT_EQ(event(-1), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_configure_tournament_screen);
+  ASSERT_EQ(event(option(CONFIGURE_TYPE, FRIENDLY_TYPE_CUP)), SCREEN_REDRAW_AGAIN);
+  draw();
+  type_name("The Longest Summer Cup");
+  ASSERT_EQ(command(CONFIGURE_OK), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  ASSERT_EQ(current_draw(), draw_arrange_friendly_screen);
+  EXPECT_GE(widget_text("Arrange Friendly Cup"), 0);
   const int row = first_free_row();
   ASSERT_GE(row, 0);
   ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
   draw();
-  for (const int r : {row, row + 1, row + 2}) EXPECT_GE(row_widget(ARRANGE_UNCHOOSE, r), 0) << r;
+  for (const int r : {row, row + 1}) EXPECT_GE(row_widget(ARRANGE_UNCHOOSE, r), 0) << r;
+  EXPECT_LT(row_widget(ARRANGE_UNCHOOSE, row + 2), 0) << "a cup takes two days";
   ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
   const FRIENDLY_TOURNAMENT& t = friendly->tournaments[0];
   EXPECT_EQ(+t.host, +club->id);
+  EXPECT_EQ(+t.kind, FRIENDLY_TYPE_CUP);
+  EXPECT_EQ(+t.decider, 1) << "a cup is decided";
   EXPECT_EQ(t.date.get_day_of_year(), 150 + row);
-  EXPECT_STREQ(t.name, "KV Cup");
+  EXPECT_STREQ(t.name, "The Longest Sum") << "the typed name is cut to fifteen characters";
   // Back on the club screen the view shows the new entry's invited clubs.
   menubar_test::calls().clear();
   ASSERT_EQ(close_top(), SCREEN_REDRAW);
   ASSERT_EQ(menubar_test::calls().size(), 1u);
   EXPECT_EQ(menubar_test::calls()[0], std::string(game_op_name(GameOp::open_invited_teams_screen)) + " 0 1 0 0");
+}
+
+TEST_F(ArrangeFriendlyScreen, ACupForcesItsRulesAndOnlyOkKeepsAChange) {
+  arrange(FRIENDLY_TYPE_CUP_OTHER);
+  ASSERT_EQ(event(-1), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(command(CONFIGURE_OK), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  // From the Configure button: a league of three teams without a decider, then a cup.
+  ASSERT_EQ(command(ARRANGE_CONFIGURE), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_configure_tournament_screen);
+  ASSERT_EQ(event(option(CONFIGURE_TEAMS, 3)), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(event(option(CONFIGURE_TYPE, FRIENDLY_TYPE_CUP)), SCREEN_REDRAW_AGAIN);
+  draw();
+  struct Case {
+    int row, column;
+    char cup, league;  // S selected, D disabled, C choosable
+  };
+  const Case cases[] = {
+      {1, 1, 'C', 'S'}, {1, 2, 'S', 'C'},                    // league, cup
+      {2, 1, 'S', 'S'}, {2, 2, 'D', 'C'},                    // three points, two
+      {3, 1, 'S', 'S'}, {3, 2, 'D', 'C'}, {3, 3, 'D', 'C'},  // the separators
+      {4, 1, 'S', 'S'}, {4, 2, 'C', 'C'}, {4, 3, 'C', 'C'},  // extra time
+      {5, 1, 'D', 'C'}, {5, 2, 'S', 'S'},                    // the decider the cup forced stays
+      {6, 1, 'S', 'S'}, {6, 2, 'D', 'C'},                    // four teams, three
+  };
+  for (const Case& c : cases) EXPECT_EQ(option_state(c.row, c.column), c.cup) << c.row << " " << c.column;
+  const int two_points = option(CONFIGURE_POINTS, 2);
+  EXPECT_LT(two_points, 0) << "no option a cup refuses can be chosen";
+  ASSERT_EQ(event(option(CONFIGURE_TYPE, FRIENDLY_TYPE_LEAGUE)), SCREEN_REDRAW_AGAIN);
+  draw();
+  for (const Case& c : cases) EXPECT_EQ(option_state(c.row, c.column), c.league) << c.row << " " << c.column;
+  // Cancel: the arranging keeps its rules.
+  ASSERT_EQ(command(CONFIGURE_CANCEL), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  ASSERT_EQ(command(ARRANGE_CONFIGURE), SCREEN_REDRAW);
+  draw();
+  EXPECT_EQ(option_state(6, 1), 'S') << "four teams as before";
+  EXPECT_EQ(option_state(5, 1), 'S') << "no decider as before";
+  // Ok with the name emptied: the tournament is the "KV Cup".
+  type_name("");
+  ASSERT_EQ(event(option(CONFIGURE_TEAMS, 3)), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(CONFIGURE_OK), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  ASSERT_EQ(command(ARRANGE_CONFIGURE), SCREEN_REDRAW);
+  draw();
+  EXPECT_STREQ(d().guios[widget(CONFIGURE_NAME)].text, "KV Cup");
+  ASSERT_EQ(command(CONFIGURE_CANCEL), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, first_free_row())), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
+  EXPECT_STREQ(friendly->tournaments[0].name, "KV Cup");
+  EXPECT_EQ(+friendly->tournaments[0].team_count, 3);
+}
+
+TEST_F(ArrangeFriendlyScreen, CancellingTheRulesFirstLeavesTheArranging) {
+  arrange(FRIENDLY_TYPE_CUP_OTHER);
+  ASSERT_EQ(event(-1), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(command(CONFIGURE_CANCEL), SCREEN_CLOSE_STACK);
+  EXPECT_EQ(friendly->tournaments[0].host, -1);
+  BoxRecorder boxes;
+  EXPECT_EQ(open_configure_tournament_screen(9, 0), 0) << "a screen without rules to edit";
+  EXPECT_EQ(boxes.count(), 1u);
 }
 
 TEST_F(ArrangeFriendlyScreen, ATourOfThreeDatesIsCreated) {
