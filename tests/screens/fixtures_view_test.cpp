@@ -18,10 +18,12 @@
 #include "comp/league_stage.h"
 #include "database/index_globals.h"
 #include "database/nation.h"
+#include "news/news.h"
 #include "screens/arrange_friendly.h"
 #include "screens/club_fixture_row.h"
 #include "screens/club_screens.h"
 #include "screens/configure_tournament.h"
+#include "screens/friendly_invitations.h"
 #include "screens/fixtures_view.h"
 #include "screens/invited_teams.h"
 #include "screens/next_match_view.h"
@@ -962,6 +964,188 @@ TEST_F(FixturesViewScreen, TheInvitedTeamsListServesTheHostAndShowsTheGuestsTheA
   EXPECT_FALSE(screen_manager.front_seat().current->stacked);
   EXPECT_LT(widget(INVITED_INVITE_ANOTHER), 0);
   EXPECT_EQ(+t->awaiting_screen, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two human managers: seat 0 runs the club, seat 1 the neighbour; news goes to both.
+class InvitationDialogs : public FixturesViewScreen {
+ protected:
+  void SetUp() override {
+    FixturesViewScreen::SetUp();
+    if (HasFatalFailure()) return;
+    made_news = new NEWS();
+    news = made_news;
+    sit(1, false);
+    seat(1)->seat_state = SEAT_ACTIVE;
+    seat(1)->club = neighbour->id;
+    saved_manager = neighbour->manager;
+    neighbour->manager = seat(1)->id;
+  }
+  void TearDown() override {
+    neighbour->manager = saved_manager;
+    news = nullptr;
+    delete made_news;
+    FixturesViewScreen::TearDown();
+  }
+  void fresh_news() {
+    delete made_news;
+    made_news = new NEWS();
+    news = made_news;
+  }
+  static std::vector<NEWS_ITEM> items(const STAFF* m, int32_t type) {
+    std::vector<NEWS_ITEM> out;
+    for (const NEWS_ITEM& item : news->copy_category(m, 0))
+      if (item.type == type) out.push_back(item);
+    return out;
+  }
+  static int32_t param_of(const STAFF* m, int32_t key, int i) {
+    NEWS_ITEM item;
+    EXPECT_TRUE(news->find_item(m, key, &item));
+    return item.params[i];
+  }
+  // The neighbour asks the club for a friendly at its ground; the key of the club's news.
+  int32_t friendly_asked(int day) {
+    FRIENDLY_MATCH* m = friendly->add_friendly(neighbour, on(day), club, 1);
+    EXPECT_NE(m, nullptr);
+    if (!m) return 0;
+    friendly->send_friendly_request(m);
+    const std::vector<NEWS_ITEM> asked = items(seat(0), NEWS_FRIENDLY_REQUEST);
+    return asked.empty() ? 0 : asked.front().key;
+  }
+  int friendlies_on(int day) const {
+    LLIST found;
+    found.init();
+    store->get_fixtures_between(day, 2001, day, 2001, club->id, &found, -1, -2, -1);
+    const int n = found.count;
+    found.clear();
+    return n;
+  }
+  NEWS* made_news = nullptr;
+  int32_t saved_manager = -1;
+};
+
+TEST_F(InvitationDialogs, AFriendlyIsAnsweredOnceAndTheAskerHearsIt) {
+  struct Case {
+    int32_t answer;
+    int fixtures;
+  };
+  int day = 170;
+  for (const Case c : {Case{INVITATION_YES, 1}, Case{INVITATION_NO, 0}}) {
+    const int32_t key = friendly_asked(day);
+    ASSERT_NE(key, 0);
+    ASSERT_EQ(open_friendly_invitation_screen(seat(0), key), 1);
+    draw();
+    EXPECT_GE(widget_text("Friendly Match"), 0);
+    // Back answers nothing.
+    ASSERT_EQ(command(INVITATION_BACK), SCREEN_CLOSE_STACKED);
+    close_top();
+    EXPECT_EQ(+friendly->matches->count, 1);
+    EXPECT_EQ(param_of(seat(0), key, 5), +FRIENDLY_HUMAN_TOLD);
+    ASSERT_EQ(open_friendly_invitation_screen(seat(0), key), 1);
+    draw();
+    ASSERT_EQ(command(c.answer), SCREEN_CLOSE_STACKED);
+    close_top();
+    const int32_t given = c.answer == INVITATION_YES ? FRIENDLY_ACCEPTED : FRIENDLY_DECLINED;
+    EXPECT_EQ(friendlies_on(day), c.fixtures) << c.answer;
+    EXPECT_EQ(+friendly->matches->count, 0) << "the request is settled";
+    EXPECT_EQ(param_of(seat(0), key, 5), given);
+    const std::vector<NEWS_ITEM> heard = items(seat(1), NEWS_FRIENDLY_ANSWER);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(+heard[0].params[5], given);
+    fresh_news();
+    day += 10;
+  }
+  // An answered item is never answered again, even when a new request of that day waits.
+  const int32_t key = friendly_asked(day);
+  ASSERT_EQ(open_friendly_invitation_screen(seat(0), key), 1);
+  draw();
+  ASSERT_EQ(command(INVITATION_NO), SCREEN_CLOSE_STACKED);
+    close_top();
+  FRIENDLY_MATCH* again = friendly->add_friendly(neighbour, on(day), club, 1);
+  ASSERT_NE(again, nullptr);
+  again->state = FRIENDLY_HUMAN_TOLD;
+  ASSERT_EQ(open_friendly_invitation_screen(seat(0), key), 1);
+  draw();
+  ASSERT_EQ(command(INVITATION_YES), SCREEN_CLOSE_STACKED);
+    close_top();
+  EXPECT_EQ(friendlies_on(day), 0);
+  EXPECT_EQ(+again->state, FRIENDLY_HUMAN_TOLD);
+  EXPECT_EQ(items(seat(1), NEWS_FRIENDLY_ANSWER).size(), 1u);
+  BoxRecorder boxes;
+  EXPECT_EQ(open_friendly_invitation_screen(seat(0), key + 100), 0) << "no such item";
+  EXPECT_EQ(boxes.count(), 1u);
+}
+
+TEST_F(InvitationDialogs, ATournamentInvitationTakesItsPlaceOnceAndOnlyForTheInvitedClub) {
+  CLUB* const invited[FRIENDLY_TOURNAMENT_CLUBS] = {neighbour, club, abroad, nullptr};
+  FRIENDLY_TOURNAMENT* t = friendly->new_tournament_entry(neighbour, FRIENDLY_TYPE_CUP, 3, 1, 0, 1, 3, invited, "Summer Cup");
+  ASSERT_NE(t, nullptr);
+  t->date = on(180);
+  auto invite = [&] {
+    fresh_news();
+    t->clubs[1] = club->id;
+    t->answer[1] = INVITATION_SENT;
+    t->answer[2] = INVITATION_SENT;
+    friendly->send_tournament_invitations(t);
+    const std::vector<NEWS_ITEM> got = items(seat(0), 9);  // the invitation
+    return got.empty() ? 0 : got.front().key;
+  };
+  struct Case {
+    int32_t command;
+    int32_t club_after;
+    uint8_t answer_after;
+    int32_t heard;
+  };
+  for (const Case c : {Case{INVITATION_YES, club->id, INVITATION_ACCEPTED, 3}, Case{INVITATION_NO, -1, INVITATION_NONE, 4}}) {
+    const int32_t key = invite();
+    ASSERT_NE(key, 0);
+    EXPECT_EQ(+t->answer[1], INVITATION_HUMAN_TOLD);
+    ASSERT_EQ(open_tournament_invitation_screen(seat(0), key), 1);
+    draw();
+    EXPECT_GE(widget_text("Summer Cup"), 0);
+    ASSERT_EQ(command(c.command), SCREEN_CLOSE_STACKED);
+    close_top();
+    EXPECT_EQ(+t->clubs[1], c.club_after);
+    EXPECT_EQ(+t->answer[1], +c.answer_after);
+    EXPECT_EQ(param_of(seat(0), key, 3), c.heard);
+    const std::vector<NEWS_ITEM> heard = items(seat(1), NEWS_TOURNAMENT_ANSWER);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(+heard[0].params[4], c.heard);
+    // Answered: a second answer from the same item changes nothing.
+    t->clubs[1] = club->id;
+    t->answer[1] = INVITATION_HUMAN_TOLD;
+    ASSERT_EQ(open_tournament_invitation_screen(seat(0), key), 1);
+    draw();
+    ASSERT_EQ(command(c.command == INVITATION_YES ? INVITATION_NO : INVITATION_YES), SCREEN_CLOSE_STACKED);
+    close_top();
+    EXPECT_EQ(+t->answer[1], INVITATION_HUMAN_TOLD);
+    EXPECT_EQ(items(seat(1), NEWS_TOURNAMENT_ANSWER).size(), 1u);
+  }
+  struct Gone {
+    const char* what;
+    void (*change)(FRIENDLY_TOURNAMENT*, STAFF*, const CLUB*);
+  };
+  const Gone gone[] = {
+      {"his place was withdrawn", [](FRIENDLY_TOURNAMENT* e, STAFF*, const CLUB*) { e->clubs[1] = -1; }},
+      {"he runs another club now", [](FRIENDLY_TOURNAMENT*, STAFF* m, const CLUB* other) { m->club = other->id; }},
+  };
+  for (const Gone& g : gone) {
+    const int32_t key = invite();
+    ASSERT_EQ(open_tournament_invitation_screen(seat(0), key), 1);
+    draw();
+    const int yes = widget(INVITATION_YES);
+    ASSERT_GE(yes, 0);
+    g.change(t, seat(0), abroad);
+    EXPECT_EQ(event(yes), SCREEN_CLOSE_STACKED) << g.what;
+    close_top();
+    EXPECT_EQ(+t->answer[1], INVITATION_HUMAN_TOLD) << g.what;
+    EXPECT_EQ(param_of(seat(0), key, 3), +INVITATION_HUMAN_TOLD) << g.what;
+    EXPECT_TRUE(items(seat(1), NEWS_TOURNAMENT_ANSWER).empty()) << g.what;
+    seat(0)->club = club->id;
+  }
 }
 
 }  // namespace
