@@ -20,6 +20,7 @@
 #include "database/nation.h"
 #include "news/news.h"
 #include "screens/arrange_friendly.h"
+#include "screens/club_actions.h"
 #include "screens/club_fixture_row.h"
 #include "screens/club_screens.h"
 #include "screens/configure_tournament.h"
@@ -53,6 +54,8 @@ class FixturesViewScreen : public MenubarTest {
     for (int32_t n = 0; n < db_nation_count && !rival; ++n)
       if (CLUB* t = club_at(first_national_team_index(n)); t && t != national) rival = t;
     ASSERT_TRUE(neighbour && abroad && rival);
+    saved_date = current_date;
+    saved_start = game_start_date;
     current_date.set(150, 2001);
     seat(0)->seat_state = SEAT_ACTIVE;
     seat(0)->club = club->id;
@@ -90,6 +93,8 @@ class FixturesViewScreen : public MenubarTest {
     active_group_count = saved_groups;
     for (int k = 0; k < KEY_NATION_GROUPS; ++k) key_nations[k] = saved_keys[k];
     set_drawing_seat(nullptr);
+    current_date = saved_date;
+    game_start_date = saved_start;
     MenubarTest::TearDown();
   }
   KEY_NATION& group() const { return key_nations[get_club_key_nation_index(club)]; }
@@ -162,6 +167,7 @@ class FixturesViewScreen : public MenubarTest {
   CLUB* abroad = nullptr;
   CLUB* rival = nullptr;
   KEY_NATION saved_keys[KEY_NATION_GROUPS];
+  DATE saved_date, saved_start;
   int8_t saved_groups = 0;
   int32_t saved_friendly_record = -1;
   FIXTURE_MANAGER* store = nullptr;
@@ -768,6 +774,90 @@ TEST_F(ArrangeFriendlyScreen, CancellingTheRulesFirstLeavesTheArranging) {
   BoxRecorder boxes;
   EXPECT_EQ(open_configure_tournament_screen(9, 0), 0) << "a screen without rules to edit";
   EXPECT_EQ(boxes.count(), 1u);
+}
+
+// From the Fixtures view to the result: a home friendly arranged on the screens, its
+// opponent invited from his club screen, accepted by the computer and, once played, listed
+// with its result on both clubs' views.
+TEST_F(ArrangeFriendlyScreen, AHomeFriendlyArrangedOnTheScreensIsAcceptedAndListedForBothClubs) {
+  club->reputation = neighbour->reputation = 5000;
+  arrange(FRIENDLY_TYPE_HOME);
+  const int row = first_free_row();
+  ASSERT_GE(row, 0);
+  ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_REDRAW);
+  ASSERT_EQ(open_club_screen(neighbour, 0, 0, 0, 0), 1);
+  draw();
+  ASSERT_EQ(use(widget(CLUB_ACTION_INVITE_FRIENDLY)), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(event(widget_text("Yes")), SCREEN_CLOSE_STACKED);
+  close_top();
+  friendly->daily_update(current_date, 1);
+  const int day = 150 + row;
+  LLIST found;
+  found.init();
+  store->get_fixtures_between(day, 2001, day, 2001, club->id, &found, -1, -2, -1);
+  ASSERT_EQ(+found.count, 1) << "accepted and entered";
+  FIXTURE* stored = store->find_fixture(static_cast<const FIXTURE*>(found.first->data));
+  found.clear();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(+stored->comp_id, +idx::FRIENDLY);
+  EXPECT_EQ(+stored->home_id, +club->id);
+  EXPECT_EQ(+stored->away_id, +neighbour->id);
+  stored->home_goals = 2;
+  stored->away_goals = 1;
+  for (const auto& [side, reads] : {std::pair<CLUB*, const char*>{club, "2:1"}, {neighbour, "1:2"}}) {
+    open(side);
+    bool listed = false;
+    for (const auto& r : rows()) listed = listed || (r.count(5) && r.at(5) == reads);
+    EXPECT_TRUE(listed) << reads;
+  }
+}
+
+// A cup of four configured on the screens, its three guests invited from their club
+// screens, is built once all three accepted.
+TEST_F(ArrangeFriendlyScreen, AFourClubCupArrangedOnTheScreensIsBuiltOnceEveryPlaceAccepted) {
+  CLUB* third = nullptr;
+  for (int32_t i = 0; i < db_club_count && !third; ++i) {
+    CLUB* c = &db_clubs[i];
+    if (c != club && c != neighbour && c != abroad && !is_national_team(c) && nation_of(c)) third = c;
+  }
+  ASSERT_NE(third, nullptr);
+  for (CLUB* c : {club, neighbour, abroad, third}) c->reputation = 5000;
+  arrange(FRIENDLY_TYPE_CUP_OTHER);
+  ASSERT_EQ(event(-1), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(event(option(CONFIGURE_TYPE, FRIENDLY_TYPE_CUP)), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(CONFIGURE_OK), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, first_free_row())), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
+  FRIENDLY_TOURNAMENT* t = &friendly->tournaments[0];
+  ASSERT_EQ(+t->host, +club->id);
+  for (CLUB* guest : {neighbour, abroad, third}) {
+    SCOPED_TRACE(guest->id);
+    // Each guest from the host's list anew.
+    const SCREEN_OWNER owner = screen_manager.front_seat().owner;
+    screen_manager.reset();
+    screen_manager.front_seat().owner = owner;
+    open(club);
+    ASSERT_EQ(open_invited_teams_screen(0, 1), 1);
+    draw();
+    ASSERT_EQ(open_club_screen(guest, 0, 0, 0, 0), 1);
+    draw();
+    ASSERT_EQ(use(widget(CLUB_ACTION_INVITE_TOURNAMENT)), SCREEN_REDRAW);
+    draw();
+    ASSERT_EQ(event(widget_text("Yes")), SCREEN_CLOSE_STACKED);
+    close_top();
+    EXPECT_EQ(+t->comp_slot, 0u) << "built only when every place accepted";
+    friendly->daily_update(current_date, 1);
+  }
+  for (int s = 1; s < FRIENDLY_TOURNAMENT_CLUBS; ++s) EXPECT_EQ(+t->answer[s], INVITATION_ACCEPTED) << s;
+  EXPECT_NE(+t->comp_slot, 0u);
 }
 
 TEST_F(ArrangeFriendlyScreen, ATourOfThreeDatesIsCreated) {
