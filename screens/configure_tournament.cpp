@@ -172,24 +172,28 @@ void draw_configure_tournament_screen() {
   fit_tournament_rules(s);
   DISPLAY& d = configure_display();
   if (!screen_manager.get_param(kConfigureFirst)) d.add_area(0, 0, 799, 599, 1, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
-  d.add_guio(GUIO_LABEL, 170, 137, 719, 461, 0, 0, BOX_FILL | BOX_FRAME, make_colour(0, 56, 0), 0, 0, 1, 0, "", 0, 0,
-             0, -1);
+  // Areas draw before the widgets of the top level: the panel, its title and the pitch are
+  // an area's so that the rows' areas come over them.
+  const int16_t panel = d.add_area(170, 137, 719, 461, 1, nullptr, 1, nullptr, BOX_FILL | BOX_FRAME | AREA_NO_MARGIN,
+                                   make_colour(0, 56, 0), -1);
   char text[GUIO_TEXT_SIZE];
   format_text(text, sizeof text, "Configure Tournament");
   d.add_guio(GUIO_LABEL, 180, 147, 709, 192, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_DARK_GREEN, 0, LAYOUT_CENTRED, 4,
-             PIXEL_WHITE, text, 0, 0, 0, -1);
+             PIXEL_WHITE, text, 0, 0, 0, panel);
+  draw_pitch(190, 212, 699, 401, nullptr, nullptr, nullptr, nullptr, 1, panel, 1.5f);
   static const uint8_t kButtonWidths[2] = {3, 1};
   const int16_t buttons = d.add_area(180, 421, 709, 451, 2, kButtonWidths, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   format_text(text, sizeof text, "Cancel");
   add_dialog_button(buttons, 0, text, CONFIGURE_CANCEL);
   format_text(text, sizeof text, "Ok");
   add_dialog_button(buttons, 1, text, CONFIGURE_OK);
-  draw_pitch(190, 212, 699, 401, nullptr, nullptr, nullptr, nullptr, 1, -1, 1.5f);
   static const uint8_t kNameWidths[4] = {3, 6, 0, 0};
   static const uint8_t kRuleWidths[4] = {3, 2, 2, 2};
-  const int16_t name_area =
-      d.add_area(195, 217, 694, 396, 4, kNameWidths, kConfigureRows, nullptr, AREA_NO_MARGIN, 0, -1);
-  const int16_t rules = d.add_area(195, 217, 694, 396, 4, kRuleWidths, kConfigureRows, nullptr, AREA_NO_MARGIN, 0, -1);
+  // Seven rows over the pitch: the name's, then the six rules'.
+  const int row_height = (396 - 217 + 1) / kConfigureRows;
+  const int16_t name_area = d.add_area(195, 217, 694, 217 + row_height - 1, 4, kNameWidths, 1, nullptr, AREA_NO_MARGIN, 0, -1);
+  const int16_t rules =
+      d.add_area(195, 217 + row_height, 694, 396, 4, kRuleWidths, kConfigureRows - 1, nullptr, AREA_NO_MARGIN, 0, -1);
   format_text(text, sizeof text, " Name");
   d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, 0, 0, 0, TEXT_LEFT, 3, PIXEL_WHITE, text, 0, 0, 0, name_area);
   // The typed name is the field's own text, never a template.
@@ -200,9 +204,9 @@ void draw_configure_tournament_screen() {
   for (int r = 0; r < kConfigureRows - 1; ++r) {
     const CONFIGURE_ROW& row = kConfigureRowsTable[r];
     format_text(text, sizeof text, row.label, "");
-    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, r + 1, 0, 0, 0, TEXT_LEFT, 3, PIXEL_WHITE, text, 0, 0, 0, rules);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, r, 0, 0, 0, TEXT_LEFT, 3, PIXEL_WHITE, text, 0, 0, 0, rules);
     for (int o = 0; o < 3; ++o)
-      if (row.options[o].text) draw_option(rules, r + 1, o + 1, row, row.options[o], *s);
+      if (row.options[o].text) draw_option(rules, r, o + 1, row, row.options[o], *s);
   }
 }
 

@@ -613,11 +613,15 @@ class ArrangeFriendlyScreen : public FixturesViewScreen {
   }
   // The configuration's option widget of the command and value, -1 when it cannot be chosen.
   static int option(int32_t command, int32_t value) { return row_widget(command, value); }
-  // An option cell's state: S selected, D disabled, C choosable, - none.
-  static char option_state(int row, int column) {
+  // The cell of a rule (1 type .. 6 teams) and option: S selected, D disabled, C choosable,
+  // - none.
+  static char option_state(int rule, int column) {
+    const int label = widget_text(" Type");
+    if (label < 0) return '-';
+    const int16_t rules = d().guios[label].parent;
     for (int i = 0; i < d().guio_count; ++i) {
       const GUIO& g = d().guios[i];
-      if (g.parent < 0 || g.row != row || g.column != column || !g.text[0]) continue;
+      if (g.parent != rules || g.row != rule - 1 || g.column != column || !g.text[0]) continue;
       if (g.action) return 'C';
       return g.colour3 == PIXEL_YELLOW ? 'S' : 'D';
     }
