@@ -774,7 +774,7 @@ TEST_F(ArrangeFriendlyScreen, CancellingTheRulesFirstLeavesTheArranging) {
   ASSERT_EQ(event(-1), SCREEN_REDRAW);
   draw();
   ASSERT_EQ(command(CONFIGURE_CANCEL), SCREEN_CLOSE_STACK);
-  EXPECT_EQ(friendly->tournaments[0].host, -1);
+  EXPECT_EQ(+friendly->tournaments[0].host, -1);
   BoxRecorder boxes;
   EXPECT_EQ(open_configure_tournament_screen(9, 0), 0) << "a screen without rules to edit";
   EXPECT_EQ(boxes.count(), 1u);
@@ -843,7 +843,7 @@ TEST_F(ArrangeFriendlyScreen, AFourClubCupArrangedOnTheScreensIsBuiltOnceEveryPl
   FRIENDLY_TOURNAMENT* t = &friendly->tournaments[0];
   ASSERT_EQ(+t->host, +club->id);
   for (CLUB* guest : {neighbour, abroad, third}) {
-    SCOPED_TRACE(guest->id);
+    SCOPED_TRACE(+guest->id);
     // Each guest from the host's list anew.
     const SCREEN_OWNER owner = screen_manager.front_seat().owner;
     screen_manager.reset();
