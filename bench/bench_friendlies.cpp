@@ -1,7 +1,8 @@
 // The club's friendlies on the England world: the Fixtures view of a Premier club's season
 // with its league fixtures, a proposed friendly, a tour and a tournament, in and out of
 // cancel mode (goal: at most 5 ms a draw); and the past meetings of two Premier clubs over
-// all time, searched anew (at most 20 ms) and from the seat's cache (at most 1 ms).
+// all time, eleven seasons, searched anew (at most 20 ms) and from the seat's cache (at
+// most 1 ms).
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_screen.h"
@@ -25,7 +26,27 @@ CLUB* premier_club(int n) {
   return nullptr;
 }
 
-// A season of twenty home and away league matches against the division, the first half
+constexpr int kFirstSeason = 1991;
+
+// A year of thirty-eight league matches against the division, those before the day played.
+void add_season(const CLUB* club, int year, int played_before) {
+  for (int k = 0; k < 38; ++k) {
+    const CLUB* other = premier_club(1 + k % 19);
+    if (!other) std::abort();
+    FIXTURE f = new_fixture();
+    f.comp_id = club->division;
+    f.home_id = k % 2 ? other->id : club->id;
+    f.away_id = k % 2 ? club->id : other->id;
+    f.day = static_cast<int16_t>(1 + 3 * k);
+    f.year = static_cast<int16_t>(year);
+    f.home_first_team = f.away_first_team = 1;
+    f.time_slot = TIME_AFTERNOON;
+    if (f.day < played_before) f.home_goals = 2, f.away_goals = 1;
+    if (!fixture_manager->append_fixture(&f)) std::abort();
+  }
+}
+
+// Ten played seasons and this one's league matches against the division, the first half
 // played; the friendlies of the close season before it.
 void set_up_season() {
   static const bool done = [] {
@@ -39,22 +60,14 @@ void set_up_season() {
     club->manager = seat->id;
     set_drawing_seat(seat);
     current_date.set(150, 2001);
-    fixture_manager = new FIXTURE_MANAGER(2001, nullptr, 1);
+    fixture_manager = new FIXTURE_MANAGER(kFirstSeason, nullptr, 1);
     friendly = new class FRIENDLY();
-    for (int k = 0; k < 38; ++k) {
-      const CLUB* other = premier_club(1 + k % 19);
-      if (!other) std::abort();
-      FIXTURE f = new_fixture();
-      f.comp_id = club->division;
-      f.home_id = k % 2 ? other->id : club->id;
-      f.away_id = k % 2 ? club->id : other->id;
-      f.day = static_cast<int16_t>(1 + 3 * k);
-      f.year = 2001;
-      f.home_first_team = f.away_first_team = 1;
-      f.time_slot = TIME_AFTERNOON;
-      if (f.day < 150) f.home_goals = 2, f.away_goals = 1;
-      if (!fixture_manager->append_fixture(&f)) std::abort();
+    // Ten played seasons before this one, each year's fixtures kept in its own file.
+    for (int year = kFirstSeason; year < 2001; ++year) {
+      add_season(club, year, 366);
+      if (!fixture_manager->change_year(year + 1)) std::abort();
     }
+    add_season(club, 2001, 150);
     DATE on;
     on.set(165, 2001);
     if (!friendly->add_friendly(club, on, premier_club(5), 1)) std::abort();
@@ -82,7 +95,7 @@ BENCHMARK(draw_fixtures)->Name("BM_FixturesViewDraw")->ArgName("cancel")->Arg(0)
 // The search over all time for the two sides, the cache cleared each time; then its reuse.
 void rebuild_meetings(benchmark::State& state) {
   set_up_season();
-  game_start_date.set(1, 2001);
+  game_start_date.set(1, kFirstSeason);
   PAST_MEETINGS_CACHE& cache = past_meetings_cache(0);
   const bool reuse = state.range(0) != 0;
   for (auto _ : state) {

@@ -380,6 +380,16 @@ void FRIENDLY::decide_friendly_request(FRIENDLY_MATCH* record, int force) {
   if (decision_queue) decision_queue->remove_matching(&record);
 }
 
+bool FRIENDLY::answer_friendly_request(FRIENDLY_MATCH* record, bool accept) {
+  if (!record || !node_of(matches, record) || record->initiator < 0 || record->home < 0 || record->away < 0)
+    return false;
+  if (record->state != FRIENDLY_REQUESTED && record->state != FRIENDLY_HUMAN_TOLD) return false;
+  record->state = accept ? FRIENDLY_ACCEPTED : FRIENDLY_DECLINED;
+  send_match_news(NEWS_FRIENDLY_ANSWER, record->initiator, *record, record->state);
+  decide_friendly_request(record, 0);
+  return true;
+}
+
 void FRIENDLY::forget_club(const CLUB* club) {
   if (!club) return;
   for (int32_t i = 0; i < planned_count; ++i)

@@ -57,6 +57,7 @@ constexpr int ON_TOUR = 6;
 constexpr int32_t NEWS_FRIENDLY_REQUEST = 6;
 constexpr int32_t NEWS_FRIENDLY_ANSWER = 7;
 constexpr int32_t NEWS_FRIENDLY_CANCELLED = 8;
+constexpr int32_t NEWS_TOURNAMENT_ANSWER = 10;
 
 constexpr int FRIENDLY_BUILD_DAY_JUNE = 174;     // 24 June of a common year
 constexpr int FRIENDLY_BUILD_DAY_FEBRUARY = 40;  // 10 February
@@ -172,6 +173,10 @@ class FRIENDLY : public COMP {
   void remove_friendly(FRIENDLY_MATCH* record, int free_tour_slot);
   void send_friendly_request(FRIENDLY_MATCH* record);
   void decide_friendly_request(FRIENDLY_MATCH* record, int force);
+  // The asked club's human manager answers: the initiator hears it and the request is
+  // settled (an accepted one enters its fixture). False, and nothing changes, for a request
+  // no longer waiting for his answer.
+  bool answer_friendly_request(FRIENDLY_MATCH* record, bool accept);
   void forget_club(const CLUB* club);
 
   // Tours.
@@ -188,6 +193,10 @@ class FRIENDLY : public COMP {
   void create_tournament(FRIENDLY_TOURNAMENT* entry, int answer_computer_clubs, const CLUB* answering_club);
   void send_tournament_invitations(FRIENDLY_TOURNAMENT* entry);
   void change_invitation(const CLUB* club, int invite);
+  // The invited club's human manager answers: his place takes the answer (a refusal frees
+  // it), the host hears it and the tournament is built once every place accepted. False,
+  // and nothing changes, when the club holds no place still waiting for its answer.
+  bool answer_tournament_invitation(FRIENDLY_TOURNAMENT* entry, const CLUB* club, bool accept);
   void cancel_tournament(FRIENDLY_TOURNAMENT* entry, int spare_host_news);
   // Refills a declined slot; never the host, a club already entered or the one declining.
   void replace_invitee(FRIENDLY_TOURNAMENT* entry, int slot, int32_t declined);

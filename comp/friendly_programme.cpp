@@ -29,7 +29,6 @@ namespace {
 
 constexpr const char* kSource = "friendly";
 constexpr int32_t NEWS_TOURNAMENT_INVITATION = 9;
-constexpr int32_t NEWS_TOURNAMENT_ANSWER = 10;
 constexpr int32_t NEWS_TOURNAMENT_CANCELLED = 11;
 constexpr int kHostTries = 50;
 constexpr int kPlannedStep = 100;
@@ -608,6 +607,43 @@ static bool accepts_invitation(const CLUB* club, const CLUB* host) {
   return other >= own / factor || own - other <= 600 * factor;
 }
 
+namespace {
+// The host's manager hears the invited club's answer.
+void send_tournament_answer(const FRIENDLY_TOURNAMENT& entry, const CLUB* host, const CLUB* club, bool accepted) {
+  NEWS_ITEM item(NEWS_TOURNAMENT_ANSWER, 0);
+  item.set_param(0, host->id);
+  item.set_param(1, club->id);
+  item.set_param(2, current_date.get_day_of_year());
+  item.set_param(3, current_date.get_year());
+  item.set_param(4, accepted ? 3 : 4);
+  item.set_param(5, entry.index);
+  if (news) news->add_for_club(&item, host);
+}
+}  // namespace
+
+bool FRIENDLY::answer_tournament_invitation(FRIENDLY_TOURNAMENT* entry, const CLUB* club, bool accept) {
+  const CLUB* host = entry && entry->host >= 0 ? club_at(entry->host) : nullptr;
+  if (!host || !club) return false;
+  // Only a place still waiting for this club's answer takes one: none left, or one answered
+  // already (from another seat too), records nothing.
+  const int16_t team_count = entry->team_count;
+  const int count = std::clamp<int>(team_count, 0, FRIENDLY_TOURNAMENT_CLUBS);
+  int place = -1;
+  for (int s = 1; s < count && place < 0; ++s)
+    if (entry->clubs[s] == club->id && (entry->answer[s] == INVITATION_SENT || entry->answer[s] == INVITATION_HUMAN_TOLD))
+      place = s;
+  if (place < 0) return false;
+  if (accept) {
+    entry->answer[place] = INVITATION_ACCEPTED;
+  } else {
+    entry->clubs[place] = -1;
+    entry->answer[place] = INVITATION_NONE;
+  }
+  send_tournament_answer(*entry, host, club, accept);
+  create_tournament(entry, 0, nullptr);
+  return true;
+}
+
 void FRIENDLY::create_tournament(FRIENDLY_TOURNAMENT* entry, int answer_computer_clubs, const CLUB* answering_club) {
   if (!entry || entry->host < 0) return;
   const CLUB* host = club_at(entry->host);
@@ -620,13 +656,6 @@ void FRIENDLY::create_tournament(FRIENDLY_TOURNAMENT* entry, int answer_computer
     if (club != answering_club && (has_human(club, true) || !answer_computer_clubs)) continue;
     const bool free = is_club_free_for(entry->date, club, entry->kind);
     const bool accepted = free && nation_of(club) && nation_of(host) && accepts_invitation(club, host);
-    NEWS_ITEM item(NEWS_TOURNAMENT_ANSWER, 0);
-    item.set_param(0, host->id);
-    item.set_param(1, club->id);
-    item.set_param(2, current_date.get_day_of_year());
-    item.set_param(3, current_date.get_year());
-    item.set_param(4, accepted ? 3 : 4);
-    item.set_param(5, entry->index);
     if (accepted) {
       entry->answer[s] = INVITATION_ACCEPTED;
     } else {
@@ -637,7 +666,7 @@ void FRIENDLY::create_tournament(FRIENDLY_TOURNAMENT* entry, int answer_computer
         send_tournament_invitations(entry);
       }
     }
-    if (news) news->add_for_club(&item, host);
+    send_tournament_answer(*entry, host, club, accepted);
   }
   auto all_accepted = [&] {
     for (int s = 1; s < count; ++s)

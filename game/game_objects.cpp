@@ -89,6 +89,7 @@
 #include "state/game_globals.h"
 #include "screens/club_screens.h"
 #include "screens/comp_screens.h"
+#include "screens/friendly_invitations.h"
 #include "screens/invited_teams.h"
 #include "screens/staff_screens.h"
 #include "screens/match_screens.h"
@@ -751,6 +752,12 @@ OpTable default_game_ops() {
   // A friendly tournament's invited teams: the entry in value, the source in more[0].
   set(GameOp::open_invited_teams_screen,
       [](const GAME_ARGS& args) { return open_invited_teams_screen(args.value, args.more[0]); });
+  // The answers to a friendly's and a tournament's invitation: the manager in value, the
+  // item's key in flag.
+  set(GameOp::open_friendly_invitation_screen,
+      [](const GAME_ARGS& args) { return open_friendly_invitation_screen(staff_at(args.value), args.flag); });
+  set(GameOp::open_tournament_invitation_screen,
+      [](const GAME_ARGS& args) { return open_tournament_invitation_screen(staff_at(args.value), args.flag); });
   // The draw news item's action: the manager in value, the item's key in flag.
   set(GameOp::open_draw_from_news,
       [](const GAME_ARGS& args) { return open_draw_from_news(staff_at(args.value), args.flag); });

@@ -27,6 +27,7 @@
 #include "platform/screen_manager.h"
 #include "screens/club_fixture_row.h"
 #include "screens/comp_screens.h"
+#include "screens/configure_tournament.h"
 #include "screens/screen_frame.h"
 #include "screens/screen_objects.h"
 #include "state/game_globals.h"
@@ -36,7 +37,8 @@ namespace {
 
 constexpr const char* kArrangeSource = "club_screens";
 constexpr int kArrangeClub = 0, kArrangePage = 1, kArrangeDates = 2, kArrangeCount = 3, kArrangeKind = 4,
-              kArrangeRows = 5, kArrangePages = 7, kArrangeNation = 8, kArrangeSettings = 9;
+              kArrangeRows = 5, kArrangePages = 7, kArrangeNation = 8, kArrangeSettings = 9,
+              kArrangeConfigureFirst = 10;
 constexpr int kArrangeTextSize = 200;
 constexpr uint32_t kArrangeBox = BOX_FILL | BOX_FRAME;
 
@@ -217,7 +219,7 @@ int open_arrange_friendly_screen(const CLUB* club, int kind, const NATION* natio
   if (!screen_manager.open_screen(draw_arrange_friendly_screen, arrange_friendly_event,
                                   kind == FRIENDLY_TYPE_TOUR_DATE ? 0 : 1))
     return 0;
-  for (int s = 0; s <= kArrangeSettings; ++s) set_arrange_slot(s, 0);
+  for (int s = 0; s <= kArrangeConfigureFirst; ++s) set_arrange_slot(s, 0);
   set_arrange_slot(kArrangeClub, club->id);
   set_arrange_slot(kArrangePage, 1);
   set_arrange_slot(kArrangeKind, kind);
@@ -227,6 +229,8 @@ int open_arrange_friendly_screen(const CLUB* club, int kind, const NATION* natio
     TOURNAMENT_SETTINGS defaults;
     format_text(defaults.name, sizeof defaults.name, "KV Cup");
     keep_screen_value(kArrangeSettings, defaults);
+    // The rules come first: the dialog opens at the screen's first event.
+    set_arrange_slot(kArrangeConfigureFirst, 1);
   }
   return 1;
 }
@@ -252,7 +256,13 @@ void draw_arrange_friendly_screen() {
   add_page_control(785, 85, arrange_slot(kArrangePage), arrange_slot(kArrangePages), ARRANGE_PAGE_FIRST,
                    ARRANGE_PAGE_BACK, ARRANGE_PAGE_ON, ARRANGE_PAGE_LAST);
   draw_menubar(4, 0);
-  const int top = 145;
+  const bool tournament = kind == FRIENDLY_TYPE_CUP_OTHER;
+  if (tournament) {
+    format_text(text, sizeof text, "Configure");
+    d.add_guio(GUIO_CLICKABLE, 655, 145, 780, 165, 0, 0, kArrangeBox, PIXEL_GREY, 0, LAYOUT_CENTRED, 1, PIXEL_WHITE,
+               text, 0, ARRANGE_CONFIGURE, 0, -1);
+  }
+  const int top = tournament ? 170 : 145;
   const int line = get_font_height(LIST_FONT) > 0 ? get_font_height(LIST_FONT) : 1;
   const int rows = (519 - top) / line > 0 ? (519 - top) / line : 1;
   set_arrange_slot(kArrangeRows, rows);
@@ -267,6 +277,7 @@ void draw_arrange_friendly_screen() {
   format_text(text, sizeof text, "Next");
   add_dialog_button(buttons, 1, text, ARRANGE_NEXT, !chosen_dates().empty());
   set_arrange_slot(kArrangeCount, static_cast<int32_t>(chosen_dates().size()));
+  if (arrange_slot(kArrangeConfigureFirst)) d.add_area(0, 0, 799, 599, 1, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
 }
 
 int arrange_friendly_event(int hit) {
@@ -275,6 +286,11 @@ int arrange_friendly_event(int hit) {
   const int32_t value = d.valid_guio(hit) ? d.guio_object(hit) : 0;
   const CLUB* club = club_at(arrange_slot(kArrangeClub));
   const int kind = arrange_slot(kArrangeKind);
+  if (arrange_slot(kArrangeConfigureFirst)) {
+    set_arrange_slot(kArrangeConfigureFirst, 0);
+    open_configure_tournament_screen(kArrangeSettings, 1);
+    return SCREEN_REDRAW;
+  }
   if (club) switch (action) {
       case ARRANGE_PAGE_FIRST:
       case ARRANGE_PAGE_BACK:
@@ -282,6 +298,9 @@ int arrange_friendly_event(int hit) {
       case ARRANGE_PAGE_LAST:
         set_arrange_slot(kArrangePage, arrange_page_after(arrange_slot(kArrangePage), action));
         return SCREEN_REDRAW_AGAIN;
+      case ARRANGE_CONFIGURE:
+        if (kind == FRIENDLY_TYPE_CUP_OTHER) open_configure_tournament_screen(kArrangeSettings, 0);
+        return SCREEN_REDRAW;
       case ARRANGE_FIXTURE: {
         const FIXTURE* f = watch_link_fixture(value);
         if (!f || !f->comp()) return SCREEN_REDRAW_AGAIN;

@@ -13,6 +13,7 @@ struct NATION;
 
 // The screen's commands.
 constexpr int32_t ARRANGE_PAGE_FIRST = 1, ARRANGE_PAGE_BACK = 2, ARRANGE_PAGE_ON = 3, ARRANGE_PAGE_LAST = 4;
+constexpr int32_t ARRANGE_CONFIGURE = 5;   // a tournament's rules
 constexpr int32_t ARRANGE_FIXTURE = 6;     // value: the fixture's watch-link place
 constexpr int32_t ARRANGE_UNCHOOSE = 7;    // value: the row
 constexpr int32_t ARRANGE_CHOOSE = 8;      // value: the row

@@ -442,6 +442,36 @@ int person_opened_at_a_joined_machine(const std::string& folder) {
   return 0;
 }
 
+// A joined machine's manager, at his turn, arranges a home friendly from his club's
+// Fixtures view (a free date, Next), leaves it with Cancel and cancels the request from
+// cancel mode with Yes: each screen is the host's drawing of it for his seat.
+int friendly_arranged_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (const int code = start_club_host(folder, host, {})) return code;
+  std::vector<std::string> walk = chelsea_squad_walk(folder);
+  walk.insert(walk.end(), {"press", "Fixtures", "open", "Arrange", "press", "Home_Friendly", "press", "#8", "press",
+                           "Next", "see", "Date_Selected", "dump", "arranged.raw", "press", "Cancel", "press", "#18",
+                           "press", "#22", "press", "Yes", "see", "Fixtures", "dump", "cancelled.raw"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
+  while (!guest.said("dumped cancelled.raw") && ChildProcess::Clock::now() < deadline)
+    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
+  if (!guest.said("dumped cancelled.raw"))
+    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  guest.wait_exit();
+  for (const char* name : {"arranged.raw", "cancelled.raw"}) {
+    const std::string raw = read_whole_file(guest.folder() + "/" + name);
+    if (!drew_something(raw)) return failed(folder, std::string("the guest drew nothing for ") + name);
+    if (!served_as(folder, raw)) return failed(folder, std::string(name) + " is not the host's drawing of it");
+  }
+  return 0;
+}
+
 // The FA cup of the game loaded here, as a cup.
 CUP* fa_cup_here() {
   COMP* comp = comp_object(idx::ENGLISH_FA_CUP);
@@ -561,6 +591,13 @@ TEST(HeadlessHost, AJoinedMachineTakesAClubAndPicksItsTeamAsTheHostDrawsIt) {
 TEST(HeadlessHost, AJoinedMachineOpensAPersonAsTheHostDrawsIt) {
   TempDir dir;
   const int code = run_forked(person_opened_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AJoinedMachineArrangesAndCancelsAFriendlyAsTheHostDrawsIt) {
+  TempDir dir;
+  const int code = run_forked(friendly_arranged_at_a_joined_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }

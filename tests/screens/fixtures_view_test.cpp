@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,9 +18,13 @@
 #include "comp/league_stage.h"
 #include "database/index_globals.h"
 #include "database/nation.h"
+#include "news/news.h"
 #include "screens/arrange_friendly.h"
+#include "screens/club_actions.h"
 #include "screens/club_fixture_row.h"
 #include "screens/club_screens.h"
+#include "screens/configure_tournament.h"
+#include "screens/friendly_invitations.h"
 #include "screens/fixtures_view.h"
 #include "screens/invited_teams.h"
 #include "screens/next_match_view.h"
@@ -49,6 +54,8 @@ class FixturesViewScreen : public MenubarTest {
     for (int32_t n = 0; n < db_nation_count && !rival; ++n)
       if (CLUB* t = club_at(first_national_team_index(n)); t && t != national) rival = t;
     ASSERT_TRUE(neighbour && abroad && rival);
+    saved_date = current_date;
+    saved_start = game_start_date;
     current_date.set(150, 2001);
     seat(0)->seat_state = SEAT_ACTIVE;
     seat(0)->club = club->id;
@@ -86,6 +93,8 @@ class FixturesViewScreen : public MenubarTest {
     active_group_count = saved_groups;
     for (int k = 0; k < KEY_NATION_GROUPS; ++k) key_nations[k] = saved_keys[k];
     set_drawing_seat(nullptr);
+    current_date = saved_date;
+    game_start_date = saved_start;
     MenubarTest::TearDown();
   }
   KEY_NATION& group() const { return key_nations[get_club_key_nation_index(club)]; }
@@ -158,6 +167,7 @@ class FixturesViewScreen : public MenubarTest {
   CLUB* abroad = nullptr;
   CLUB* rival = nullptr;
   KEY_NATION saved_keys[KEY_NATION_GROUPS];
+  DATE saved_date, saved_start;
   int8_t saved_groups = 0;
   int32_t saved_friendly_record = -1;
   FIXTURE_MANAGER* store = nullptr;
@@ -601,6 +611,27 @@ class ArrangeFriendlyScreen : public FixturesViewScreen {
       if (d().guios[i].action == ARRANGE_CHOOSE) return d().guios[i].user_value2;
     return -1;
   }
+  // The configuration's option widget of the command and value, -1 when it cannot be chosen.
+  static int option(int32_t command, int32_t value) { return row_widget(command, value); }
+  // The cell of a rule (1 type .. 6 teams) and option: S selected, D disabled, C choosable,
+  // - none.
+  static char option_state(int rule, int column) {
+    const int label = widget_text(" Type");
+    if (label < 0) return '-';
+    const int16_t rules = d().guios[label].parent;
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.parent != rules || g.row != rule - 1 || g.column != column || !g.text[0]) continue;
+      if (g.action) return 'C';
+      return g.colour3 == PIXEL_YELLOW ? 'S' : 'D';
+    }
+    return '-';
+  }
+  static void type_name(const char* text) {
+    const int field = widget(CONFIGURE_NAME);
+    ASSERT_GE(field, 0);
+    std::snprintf(d().guios[field].text, sizeof d().guios[field].text, "%s", text);
+  }
   void arrange(int32_t kind) {
     open(club);
     int entry = -1;
@@ -642,24 +673,195 @@ TEST_F(ArrangeFriendlyScreen, AHomeFriendlyOnAFreeDateAwaitsItsOpponent) {
   EXPECT_EQ(+m->awaiting_screen, 0);
 }
 
-TEST_F(ArrangeFriendlyScreen, ATournamentOfTheDefaultRulesIsEnteredAndItsInvitedClubsShown) {
+TEST_F(ArrangeFriendlyScreen, ATournamentIsConfiguredFirstThenEnteredAndItsInvitedClubsShown) {
   arrange(FRIENDLY_TYPE_CUP_OTHER);
   EXPECT_GE(widget_text("Arrange Friendly League"), 0);
+  // The rules come first, at the screen's first event.
+  ASSERT_EQ(event(-1), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_configure_tournament_screen);
+  ASSERT_EQ(event(option(CONFIGURE_TYPE, FRIENDLY_TYPE_CUP)), SCREEN_REDRAW_AGAIN);
+  draw();
+  type_name("The Longest Summer Cup");
+  ASSERT_EQ(command(CONFIGURE_OK), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  ASSERT_EQ(current_draw(), draw_arrange_friendly_screen);
+  EXPECT_GE(widget_text("Arrange Friendly Cup"), 0);
   const int row = first_free_row();
   ASSERT_GE(row, 0);
   ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
   draw();
-  for (const int r : {row, row + 1, row + 2}) EXPECT_GE(row_widget(ARRANGE_UNCHOOSE, r), 0) << r;
+  for (const int r : {row, row + 1}) EXPECT_GE(row_widget(ARRANGE_UNCHOOSE, r), 0) << r;
+  EXPECT_LT(row_widget(ARRANGE_UNCHOOSE, row + 2), 0) << "a cup takes two days";
   ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
   const FRIENDLY_TOURNAMENT& t = friendly->tournaments[0];
   EXPECT_EQ(+t.host, +club->id);
+  EXPECT_EQ(+t.kind, FRIENDLY_TYPE_CUP);
+  EXPECT_EQ(+t.decider, 1) << "a cup is decided";
   EXPECT_EQ(t.date.get_day_of_year(), 150 + row);
-  EXPECT_STREQ(t.name, "KV Cup");
+  EXPECT_STREQ(t.name, "The Longest Sum") << "the typed name is cut to fifteen characters";
   // Back on the club screen the view shows the new entry's invited clubs.
   menubar_test::calls().clear();
   ASSERT_EQ(close_top(), SCREEN_REDRAW);
   ASSERT_EQ(menubar_test::calls().size(), 1u);
   EXPECT_EQ(menubar_test::calls()[0], std::string(game_op_name(GameOp::open_invited_teams_screen)) + " 0 1 0 0");
+}
+
+TEST_F(ArrangeFriendlyScreen, ACupForcesItsRulesAndOnlyOkKeepsAChange) {
+  arrange(FRIENDLY_TYPE_CUP_OTHER);
+  ASSERT_EQ(event(-1), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(command(CONFIGURE_OK), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  // From the Configure button: a league of three teams without a decider, then a cup.
+  ASSERT_EQ(command(ARRANGE_CONFIGURE), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_configure_tournament_screen);
+  ASSERT_EQ(event(option(CONFIGURE_TEAMS, 3)), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(event(option(CONFIGURE_TYPE, FRIENDLY_TYPE_CUP)), SCREEN_REDRAW_AGAIN);
+  draw();
+  struct Case {
+    int row, column;
+    char cup, league;  // S selected, D disabled, C choosable
+  };
+  const Case cases[] = {
+      {1, 1, 'C', 'S'}, {1, 2, 'S', 'C'},                    // league, cup
+      {2, 1, 'S', 'S'}, {2, 2, 'D', 'C'},                    // three points, two
+      {3, 1, 'S', 'S'}, {3, 2, 'D', 'C'}, {3, 3, 'D', 'C'},  // the separators
+      {4, 1, 'S', 'S'}, {4, 2, 'C', 'C'}, {4, 3, 'C', 'C'},  // extra time
+      {5, 1, 'D', 'C'}, {5, 2, 'S', 'S'},                    // the decider the cup forced stays
+      {6, 1, 'S', 'S'}, {6, 2, 'D', 'C'},                    // four teams, three
+  };
+  for (const Case& c : cases) EXPECT_EQ(option_state(c.row, c.column), c.cup) << c.row << " " << c.column;
+  const int two_points = option(CONFIGURE_POINTS, 2);
+  EXPECT_LT(two_points, 0) << "no option a cup refuses can be chosen";
+  ASSERT_EQ(event(option(CONFIGURE_TYPE, FRIENDLY_TYPE_LEAGUE)), SCREEN_REDRAW_AGAIN);
+  draw();
+  for (const Case& c : cases) EXPECT_EQ(option_state(c.row, c.column), c.league) << c.row << " " << c.column;
+  // Cancel: the arranging keeps its rules.
+  ASSERT_EQ(command(CONFIGURE_CANCEL), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  ASSERT_EQ(command(ARRANGE_CONFIGURE), SCREEN_REDRAW);
+  draw();
+  EXPECT_EQ(option_state(6, 1), 'S') << "four teams as before";
+  EXPECT_EQ(option_state(5, 1), 'S') << "no decider as before";
+  // Ok with the name emptied: the tournament is the "KV Cup".
+  type_name("");
+  ASSERT_EQ(event(option(CONFIGURE_TEAMS, 3)), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(CONFIGURE_OK), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  ASSERT_EQ(command(ARRANGE_CONFIGURE), SCREEN_REDRAW);
+  draw();
+  EXPECT_STREQ(d().guios[widget(CONFIGURE_NAME)].text, "KV Cup");
+  ASSERT_EQ(command(CONFIGURE_CANCEL), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, first_free_row())), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
+  EXPECT_STREQ(friendly->tournaments[0].name, "KV Cup");
+  EXPECT_EQ(+friendly->tournaments[0].team_count, 3);
+}
+
+TEST_F(ArrangeFriendlyScreen, CancellingTheRulesFirstLeavesTheArranging) {
+  arrange(FRIENDLY_TYPE_CUP_OTHER);
+  ASSERT_EQ(event(-1), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(command(CONFIGURE_CANCEL), SCREEN_CLOSE_STACK);
+  EXPECT_EQ(+friendly->tournaments[0].host, -1);
+  BoxRecorder boxes;
+  EXPECT_EQ(open_configure_tournament_screen(9, 0), 0) << "a screen without rules to edit";
+  EXPECT_EQ(boxes.count(), 1u);
+}
+
+// From the Fixtures view to the result: a home friendly arranged on the screens, its
+// opponent invited from his club screen, accepted by the computer and, once played, listed
+// with its result on both clubs' views.
+TEST_F(ArrangeFriendlyScreen, AHomeFriendlyArrangedOnTheScreensIsAcceptedAndListedForBothClubs) {
+  club->reputation = neighbour->reputation = 5000;
+  arrange(FRIENDLY_TYPE_HOME);
+  const int row = first_free_row();
+  ASSERT_GE(row, 0);
+  ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_REDRAW);
+  ASSERT_EQ(open_club_screen(neighbour, 0, 0, 0, 0), 1);
+  draw();
+  ASSERT_EQ(use(widget(CLUB_ACTION_INVITE_FRIENDLY)), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(event(widget_text("Yes")), SCREEN_CLOSE_STACKED);
+  close_top();
+  friendly->daily_update(current_date, 1);
+  const int day = 150 + row;
+  LLIST found;
+  found.init();
+  store->get_fixtures_between(day, 2001, day, 2001, club->id, &found, -1, -2, -1);
+  ASSERT_EQ(+found.count, 1) << "accepted and entered";
+  FIXTURE* stored = store->find_fixture(static_cast<const FIXTURE*>(found.first->data));
+  found.clear();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(+stored->comp_id, +idx::FRIENDLY);
+  EXPECT_EQ(+stored->home_id, +club->id);
+  EXPECT_EQ(+stored->away_id, +neighbour->id);
+  stored->home_goals = 2;
+  stored->away_goals = 1;
+  for (const auto& [side, reads] : {std::pair<CLUB*, const char*>{club, "2:1"}, {neighbour, "1:2"}}) {
+    open(side);
+    bool listed = false;
+    for (const auto& r : rows()) listed = listed || (r.count(5) && r.at(5) == reads);
+    EXPECT_TRUE(listed) << reads;
+  }
+}
+
+// A cup of four configured on the screens, its three guests invited from their club
+// screens, is built once all three accepted.
+TEST_F(ArrangeFriendlyScreen, AFourClubCupArrangedOnTheScreensIsBuiltOnceEveryPlaceAccepted) {
+  CLUB* third = nullptr;
+  for (int32_t i = 0; i < db_club_count && !third; ++i) {
+    CLUB* c = &db_clubs[i];
+    if (c != club && c != neighbour && c != abroad && !is_national_team(c) && nation_of(c)) third = c;
+  }
+  ASSERT_NE(third, nullptr);
+  for (CLUB* c : {club, neighbour, abroad, third}) c->reputation = 5000;
+  arrange(FRIENDLY_TYPE_CUP_OTHER);
+  ASSERT_EQ(event(-1), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(event(option(CONFIGURE_TYPE, FRIENDLY_TYPE_CUP)), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(CONFIGURE_OK), SCREEN_CLOSE_STACKED);
+  close_top();
+  draw();
+  ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, first_free_row())), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
+  FRIENDLY_TOURNAMENT* t = &friendly->tournaments[0];
+  ASSERT_EQ(+t->host, +club->id);
+  for (CLUB* guest : {neighbour, abroad, third}) {
+    SCOPED_TRACE(+guest->id);
+    // Each guest from the host's list anew.
+    const SCREEN_OWNER owner = screen_manager.front_seat().owner;
+    screen_manager.reset();
+    screen_manager.front_seat().owner = owner;
+    open(club);
+    ASSERT_EQ(open_invited_teams_screen(0, 1), 1);
+    draw();
+    ASSERT_EQ(open_club_screen(guest, 0, 0, 0, 0), 1);
+    draw();
+    ASSERT_EQ(use(widget(CLUB_ACTION_INVITE_TOURNAMENT)), SCREEN_REDRAW);
+    draw();
+    ASSERT_EQ(event(widget_text("Yes")), SCREEN_CLOSE_STACKED);
+    close_top();
+    EXPECT_EQ(+t->comp_slot, 0u) << "built only when every place accepted";
+    friendly->daily_update(current_date, 1);
+  }
+  for (int s = 1; s < FRIENDLY_TOURNAMENT_CLUBS; ++s) EXPECT_EQ(+t->answer[s], INVITATION_ACCEPTED) << s;
+  EXPECT_NE(+t->comp_slot, 0u);
 }
 
 TEST_F(ArrangeFriendlyScreen, ATourOfThreeDatesIsCreated) {
@@ -856,6 +1058,188 @@ TEST_F(FixturesViewScreen, TheInvitedTeamsListServesTheHostAndShowsTheGuestsTheA
   EXPECT_FALSE(screen_manager.front_seat().current->stacked);
   EXPECT_LT(widget(INVITED_INVITE_ANOTHER), 0);
   EXPECT_EQ(+t->awaiting_screen, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two human managers: seat 0 runs the club, seat 1 the neighbour; news goes to both.
+class InvitationDialogs : public FixturesViewScreen {
+ protected:
+  void SetUp() override {
+    FixturesViewScreen::SetUp();
+    if (HasFatalFailure()) return;
+    made_news = new NEWS();
+    news = made_news;
+    sit(1, false);
+    seat(1)->seat_state = SEAT_ACTIVE;
+    seat(1)->club = neighbour->id;
+    saved_manager = neighbour->manager;
+    neighbour->manager = seat(1)->id;
+  }
+  void TearDown() override {
+    neighbour->manager = saved_manager;
+    news = nullptr;
+    delete made_news;
+    FixturesViewScreen::TearDown();
+  }
+  void fresh_news() {
+    delete made_news;
+    made_news = new NEWS();
+    news = made_news;
+  }
+  static std::vector<NEWS_ITEM> items(const STAFF* m, int32_t type) {
+    std::vector<NEWS_ITEM> out;
+    for (const NEWS_ITEM& item : news->copy_category(m, 0))
+      if (item.type == type) out.push_back(item);
+    return out;
+  }
+  static int32_t param_of(const STAFF* m, int32_t key, int i) {
+    NEWS_ITEM item;
+    EXPECT_TRUE(news->find_item(m, key, &item));
+    return item.params[i];
+  }
+  // The neighbour asks the club for a friendly at its ground; the key of the club's news.
+  int32_t friendly_asked(int day) {
+    FRIENDLY_MATCH* m = friendly->add_friendly(neighbour, on(day), club, 1);
+    EXPECT_NE(m, nullptr);
+    if (!m) return 0;
+    friendly->send_friendly_request(m);
+    const std::vector<NEWS_ITEM> asked = items(seat(0), NEWS_FRIENDLY_REQUEST);
+    return asked.empty() ? 0 : asked.front().key;
+  }
+  int friendlies_on(int day) const {
+    LLIST found;
+    found.init();
+    store->get_fixtures_between(day, 2001, day, 2001, club->id, &found, -1, -2, -1);
+    const int n = found.count;
+    found.clear();
+    return n;
+  }
+  NEWS* made_news = nullptr;
+  int32_t saved_manager = -1;
+};
+
+TEST_F(InvitationDialogs, AFriendlyIsAnsweredOnceAndTheAskerHearsIt) {
+  struct Case {
+    int32_t answer;
+    int fixtures;
+  };
+  int day = 170;
+  for (const Case c : {Case{INVITATION_YES, 1}, Case{INVITATION_NO, 0}}) {
+    const int32_t key = friendly_asked(day);
+    ASSERT_NE(key, 0);
+    ASSERT_EQ(open_friendly_invitation_screen(seat(0), key), 1);
+    draw();
+    EXPECT_GE(widget_text("Friendly Match"), 0);
+    // Back answers nothing.
+    ASSERT_EQ(command(INVITATION_BACK), SCREEN_CLOSE_STACKED);
+    close_top();
+    EXPECT_EQ(+friendly->matches->count, 1);
+    EXPECT_EQ(param_of(seat(0), key, 5), +FRIENDLY_HUMAN_TOLD);
+    ASSERT_EQ(open_friendly_invitation_screen(seat(0), key), 1);
+    draw();
+    ASSERT_EQ(command(c.answer), SCREEN_CLOSE_STACKED);
+    close_top();
+    const int32_t given = c.answer == INVITATION_YES ? FRIENDLY_ACCEPTED : FRIENDLY_DECLINED;
+    EXPECT_EQ(friendlies_on(day), c.fixtures) << c.answer;
+    EXPECT_EQ(+friendly->matches->count, 0) << "the request is settled";
+    EXPECT_EQ(param_of(seat(0), key, 5), given);
+    const std::vector<NEWS_ITEM> heard = items(seat(1), NEWS_FRIENDLY_ANSWER);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(+heard[0].params[5], given);
+    fresh_news();
+    day += 10;
+  }
+  // An answered item is never answered again, even when a new request of that day waits.
+  const int32_t key = friendly_asked(day);
+  ASSERT_EQ(open_friendly_invitation_screen(seat(0), key), 1);
+  draw();
+  ASSERT_EQ(command(INVITATION_NO), SCREEN_CLOSE_STACKED);
+    close_top();
+  FRIENDLY_MATCH* again = friendly->add_friendly(neighbour, on(day), club, 1);
+  ASSERT_NE(again, nullptr);
+  again->state = FRIENDLY_HUMAN_TOLD;
+  ASSERT_EQ(open_friendly_invitation_screen(seat(0), key), 1);
+  draw();
+  ASSERT_EQ(command(INVITATION_YES), SCREEN_CLOSE_STACKED);
+    close_top();
+  EXPECT_EQ(friendlies_on(day), 0);
+  EXPECT_EQ(+again->state, FRIENDLY_HUMAN_TOLD);
+  EXPECT_EQ(items(seat(1), NEWS_FRIENDLY_ANSWER).size(), 1u);
+  BoxRecorder boxes;
+  EXPECT_EQ(open_friendly_invitation_screen(seat(0), key + 100), 0) << "no such item";
+  EXPECT_EQ(boxes.count(), 1u);
+}
+
+TEST_F(InvitationDialogs, ATournamentInvitationTakesItsPlaceOnceAndOnlyForTheInvitedClub) {
+  CLUB* const invited[FRIENDLY_TOURNAMENT_CLUBS] = {neighbour, club, abroad, nullptr};
+  FRIENDLY_TOURNAMENT* t = friendly->new_tournament_entry(neighbour, FRIENDLY_TYPE_CUP, 3, 1, 0, 1, 3, invited, "Summer Cup");
+  ASSERT_NE(t, nullptr);
+  t->date = on(180);
+  auto invite = [&] {
+    fresh_news();
+    t->clubs[1] = club->id;
+    t->answer[1] = INVITATION_SENT;
+    t->answer[2] = INVITATION_SENT;
+    friendly->send_tournament_invitations(t);
+    const std::vector<NEWS_ITEM> got = items(seat(0), 9);  // the invitation
+    return got.empty() ? 0 : got.front().key;
+  };
+  struct Case {
+    int32_t command;
+    int32_t club_after;
+    uint8_t answer_after;
+    int32_t heard;
+  };
+  for (const Case c : {Case{INVITATION_YES, club->id, INVITATION_ACCEPTED, 3}, Case{INVITATION_NO, -1, INVITATION_NONE, 4}}) {
+    const int32_t key = invite();
+    ASSERT_NE(key, 0);
+    EXPECT_EQ(+t->answer[1], INVITATION_HUMAN_TOLD);
+    ASSERT_EQ(open_tournament_invitation_screen(seat(0), key), 1);
+    draw();
+    EXPECT_GE(widget_text("Summer Cup"), 0);
+    ASSERT_EQ(command(c.command), SCREEN_CLOSE_STACKED);
+    close_top();
+    EXPECT_EQ(+t->clubs[1], c.club_after);
+    EXPECT_EQ(+t->answer[1], +c.answer_after);
+    EXPECT_EQ(param_of(seat(0), key, 3), c.heard);
+    const std::vector<NEWS_ITEM> heard = items(seat(1), NEWS_TOURNAMENT_ANSWER);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(+heard[0].params[4], c.heard);
+    // Answered: a second answer from the same item changes nothing.
+    t->clubs[1] = club->id;
+    t->answer[1] = INVITATION_HUMAN_TOLD;
+    ASSERT_EQ(open_tournament_invitation_screen(seat(0), key), 1);
+    draw();
+    ASSERT_EQ(command(c.command == INVITATION_YES ? INVITATION_NO : INVITATION_YES), SCREEN_CLOSE_STACKED);
+    close_top();
+    EXPECT_EQ(+t->answer[1], INVITATION_HUMAN_TOLD);
+    EXPECT_EQ(items(seat(1), NEWS_TOURNAMENT_ANSWER).size(), 1u);
+  }
+  struct Gone {
+    const char* what;
+    void (*change)(FRIENDLY_TOURNAMENT*, STAFF*, const CLUB*);
+  };
+  const Gone gone[] = {
+      {"his place was withdrawn", [](FRIENDLY_TOURNAMENT* e, STAFF*, const CLUB*) { e->clubs[1] = -1; }},
+      {"he runs another club now", [](FRIENDLY_TOURNAMENT*, STAFF* m, const CLUB* other) { m->club = other->id; }},
+  };
+  for (const Gone& g : gone) {
+    const int32_t key = invite();
+    ASSERT_EQ(open_tournament_invitation_screen(seat(0), key), 1);
+    draw();
+    const int yes = widget(INVITATION_YES);
+    ASSERT_GE(yes, 0);
+    g.change(t, seat(0), abroad);
+    EXPECT_EQ(event(yes), SCREEN_CLOSE_STACKED) << g.what;
+    close_top();
+    EXPECT_EQ(+t->answer[1], INVITATION_HUMAN_TOLD) << g.what;
+    EXPECT_EQ(param_of(seat(0), key, 3), +INVITATION_HUMAN_TOLD) << g.what;
+    EXPECT_TRUE(items(seat(1), NEWS_TOURNAMENT_ANSWER).empty()) << g.what;
+    seat(0)->club = club->id;
+  }
 }
 
 }  // namespace
