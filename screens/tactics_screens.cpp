@@ -383,6 +383,7 @@ int ts_file_answer(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k) {
   clear_dialog_result();
   const char* path = chosen ? chosen.get() : nullptr;
   const bool yes = answer == DIALOG_YES;
+  if (s.is_read_only()) return 0;  // only an editable screen asks these
   switch (code) {
     case TACTICS_ASK_PRESET:
       return yes && s.apply_preset(ts_slot(TACTICS_SLOT_PRESET)) ? SCREEN_REDRAW_AGAIN : 0;
