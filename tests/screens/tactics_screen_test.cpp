@@ -789,7 +789,7 @@ TEST_F(TacticsFiles, HisOwnLockAsksToSaveAndThenOpensForHimAlone) {
   ASSERT_EQ(answer(TACTICS_ASK_SAVE_LOCK, DIALOG_YES), SCREEN_REDRAW);
   ASSERT_EQ(browser_code(), TACTICS_SAVE_CHOSEN);
   ASSERT_EQ(answer(TACTICS_SAVE_CHOSEN, FILE_BROWSER_CHOSEN, path), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(s.working.formation.locked_flag, 1);
+  EXPECT_EQ(+s.working.formation.locked_flag, 1);
   EXPECT_EQ(tct_file_status(path.c_str()), FORMATION_FILE_OWN_LOCK);
   EXPECT_GE(widget_text("LOCKED  "), 0);
   // Unlock: the stored file is locked, so it asks; No keeps the file locked.
