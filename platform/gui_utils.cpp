@@ -220,6 +220,11 @@ int16_t screen_add_button(int16_t area, const char* text, int32_t action, int32_
                            text, 0, action, user_value2, area);
 }
 
+int16_t screen_add_checked_item(int16_t area, const char* text, int32_t action, int32_t user_value2) {
+  return served().add_guio(GUIO_CLICKABLE | GUIO_MARK_LEFT, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_YELLOW, 1, 1,
+                           PIXEL_BLACK, text, 0, action, user_value2, area);
+}
+
 int16_t screen_add_guio(uint32_t kind, int x0, int y0, int x1, int y1, int column, int row, uint32_t style,
                         uint16_t colour1, uint16_t colour2, int layout, int font, uint16_t colour3, const char* text,
                         int32_t user_value, int32_t action, int32_t user_value2, int16_t parent) {

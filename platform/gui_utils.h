@@ -52,6 +52,8 @@ int16_t screen_add_item(int16_t area, int column, int row, uint32_t style, uint1
 int16_t screen_add_item_at(int x0, int y0, int x1, int y1, uint32_t style, uint16_t colour, int layout, int font,
                            uint16_t text_colour, const char* text, int32_t action, int32_t user_value2);
 int16_t screen_add_button(int16_t area, const char* text, int32_t action, int32_t user_value2);
+// The same entry checked (the current choice of a list or menu).
+int16_t screen_add_checked_item(int16_t area, const char* text, int32_t action, int32_t user_value2);
 int16_t screen_add_guio(uint32_t kind, int x0, int y0, int x1, int y1, int column, int row, uint32_t style,
                         uint16_t colour1, uint16_t colour2, int layout, int font, uint16_t colour3, const char* text,
                         int32_t user_value, int32_t action, int32_t user_value2, int16_t parent);

@@ -58,7 +58,6 @@ constexpr const char* kSource = "staff_screens";
 constexpr int kLeft = 110, kRight = 780;
 constexpr uint32_t kBox = BOX_FILL | BOX_FRAME;                     // 48
 constexpr uint32_t kMenuArea = BOX_FILL | BOX_FRAME;                // a drop-down list
-constexpr uint32_t kChecked = GUIO_CLICKABLE | GUIO_MARK_LEFT;      // 0x2002
 constexpr int kCentred = 12, kLeftLayout = 1, kTitleLayout = 3;
 constexpr int kTitleFont = 7, kNarrowTitleFont = 6, kWideTitle = 690;
 constexpr int kSquadMost = 28, kSquadWithHistory = 26;
@@ -306,8 +305,10 @@ void draw_profile_menu(const STAFF* s, int top) {
   const int16_t menu = d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | kMenuArea, PIXEL_GREEN, button);
   const int32_t current = slot(PERSON_SLOT_PROFILE);
   auto entry = [&](const char* text, int32_t value) {
-    d().add_guio(value == current ? kChecked : GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_YELLOW,
-                 kLeftLayout, 1, PIXEL_BLACK, text, 0, PERSON_PROFILE_VIEW, value, menu);
+    if (value == current)
+      screen_add_checked_item(menu, text, PERSON_PROFILE_VIEW, value);
+    else
+      screen_add_button(menu, text, PERSON_PROFILE_VIEW, value);
   };
   char text[64];
   if (offered & (1u << PROFILE_NON_PLAYING)) {

@@ -14,9 +14,11 @@
 #include "database/position_text.h"
 #include "database/staff.h"
 #include "game/background.h"
+#include "game/file_screens.h"
 #include "game/menubar.h"
 #include "game/menubar_dispatch.h"
 #include "game/message_dialogs.h"
+#include "game/setup_helpers.h"
 #include "match/engine/match_engine.h"
 #include "people/human_manager.h"
 #include "people/player_stats.h"
@@ -24,6 +26,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/gui_utils.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
@@ -31,6 +34,7 @@
 #include "screens/pitch.h"
 #include "screens/screen_objects.h"
 #include "screens/tactics_state.h"
+#include "tactics/formation_file.h"
 #include "tactics/tactics_manager.h"
 #include "text/format.h"
 
@@ -102,6 +106,333 @@ void ts_menu_item(int16_t menu, const char* text, int32_t action, int32_t value,
 }
 
 
+// ---- Formation files ------------------------------------------------------------------------
+
+STAFF* ts_viewer() { return menubar_owner(); }
+
+const char* ts_viewer_password() {
+  STAFF* viewer = ts_viewer();
+  const char* password = human_manager && viewer && human_manager_of(viewer) ? human_manager->get_password(viewer)
+                                                                               : nullptr;
+  return password && *password ? password : nullptr;
+}
+
+// The browser types into its folder buffer while it is open: one per seat, as long as the
+// program runs.
+char* ts_browser_folder(bool preset) {
+  static char folders[2][HUMAN_SEATS][FILE_BROWSER_PATH_SIZE];
+  const STAFF* viewer = ts_viewer();
+  const int seat = viewer ? seat_of_index(viewer->id) : -1;
+  char* folder = folders[preset ? 1 : 0][seat >= 0 && seat < HUMAN_SEATS ? seat : 0];
+  const char* own = preset ? get_folder_for_key("KV3_TACTICS")
+                    : human_manager && viewer && human_manager_of(viewer) ? human_manager->get_folder(viewer, 1)
+                                                                           : nullptr;
+  std::snprintf(folder, FILE_BROWSER_PATH_SIZE, "%s", own ? own : "");
+  return folder;
+}
+
+void ts_preset_name(char* name, std::size_t size) {
+  static const char* const kTsTranslatedPresets[] = {"4-4-2 Defensive", "4-4-2 Attacking", "4-4-2 Diamond",
+                                                     "3-5-2 Defensive", "3-5-2 Attacking", "5-3-2 Defensive",
+                                                     "5-3-2 Attacking", "Sweeper"};
+  for (const char* known : kTsTranslatedPresets)
+    if (std::strcmp(name, known) == 0) {
+      format_text(name, size, known);
+      return;
+    }
+}
+
+// Whether the file carries a lock the viewer's password does not open; the creator then
+// names who locked it. A header that cannot be read counts as no lock.
+bool ts_locked_against_viewer(const char* path, char* creator /* FORMATION_CREATOR_SIZE */) {
+  char lock[FORMATION_LOCK_SIZE];
+  creator[0] = 0;
+  if (!read_formation_file_header(path, lock, creator, 0) || !lock[0]) return false;
+  return !formation_lock_matches(lock, ts_viewer_password());
+}
+
+struct TS_DIALOG_COLOURS {
+  uint16_t first = 0, second = 0;
+};
+
+int ts_file_message(const TS_DIALOG_COLOURS& k, const char* title_text, const char* caption_text, const char* tmpl,
+                    const char* file, const char* creator = "") {
+  char title[100], caption[100], text[700];
+  format_text(title, sizeof title, title_text);
+  format_text(caption, sizeof caption, caption_text);
+  format_text(text, sizeof text, tmpl, file ? file : "", creator ? creator : "");
+  open_message_screen(title, caption, text, DIALOG_BUTTONS_OK, k.first, k.second, 0);
+  return SCREEN_REDRAW;
+}
+
+int ts_ask_unsaved(const TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, const char* title_text,
+                   const char* tmpl, int32_t code) {
+  char title[100], caption[100], text[400];
+  format_text(title, sizeof title, title_text);
+  format_text(caption, sizeof caption, "Formation Not Saved");
+  format_text(text, sizeof text, tmpl, s.working.formation.name);
+  open_message_screen(title, caption, text, DIALOG_BUTTONS_NO_YES, k.first, k.second, code);
+  return SCREEN_REDRAW;
+}
+
+int ts_browse(const TS_DIALOG_COLOURS& k, const char* title_text, const char* caption_text, int mode, bool preset,
+              const char* name, int32_t code) {
+  char title[100], caption[100];
+  format_text(title, sizeof title, title_text);
+  format_text(caption, sizeof caption, caption_text);
+  open_file_browser_screen(title, caption, mode, ts_browser_folder(preset), preset ? ".pct" : ".tct", name,
+                           preset ? pct_file_status : tct_file_status, k.first, k.second, code, 0, 0, 0, 0);
+  return SCREEN_REDRAW;
+}
+
+int ts_browse_load(const TS_DIALOG_COLOURS& k) {
+  return ts_browse(k, "Load Formation", "Select File", FILE_MODE_OPEN, false, nullptr, TACTICS_LOAD_CHOSEN);
+}
+
+// Slot 5 is this entry's: it is set before the browser becomes the current entry.
+int ts_browse_save(const TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, int32_t for_person = 0) {
+  ts_set_slot(TACTICS_SLOT_SAVE_FOR, for_person);
+  const FORMATION& f = s.working.formation;
+  return ts_browse(k, "Save Formation", "Enter File Name", FILE_MODE_SAVE, false, f.from_file_flag ? f.name : "",
+                   TACTICS_SAVE_CHOSEN);
+}
+
+// A user file into the working state, its lock looked at first. -11 when loaded.
+int ts_load_user_file(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, const char* path) {
+  char creator[FORMATION_CREATOR_SIZE];
+  if (ts_locked_against_viewer(path, creator))
+    return ts_file_message(k, "Load Formation", "Unable To Load", "The formation \"<%s - file>\" has been locked by <%s - creator>.",
+                           path, creator);
+  if (!s.load_formation(path, 0))
+    return ts_file_message(k, "Load Formation", "Unable To Load",
+                           "The formation \"<%s - file>\" could not be loaded.", path);
+  return SCREEN_REDRAW_AGAIN;
+}
+
+int ts_save_user_file(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, const char* path, const STAFF* for_manager) {
+  char creator[FORMATION_CREATOR_SIZE];
+  if (ts_locked_against_viewer(path, creator))
+    return ts_file_message(k, "Save Formation", "Unable To Save",
+                           "The formation \"<%s - file>\" has been locked by <%s - creator>. Please save the formation "
+                           "with a different file name.",
+                           path, creator);
+  if (!s.save_formation(path, for_manager))
+    return ts_file_message(k, "Save Formation", "Unable To Save", "The formation \"<%s - file>\" could not be saved.",
+                           path);
+  return SCREEN_REDRAW_AGAIN;
+}
+
+int ts_recent_path(int n, char* path /* FILE_BROWSER_PATH_SIZE */) {
+  STAFF* viewer = ts_viewer();
+  path[0] = 0;
+  if (n < 0 || n >= RECENT_FILES_KEPT || !human_manager || !viewer || !human_manager_of(viewer)) return 0;
+  return human_manager->get_recent_file(uint8_t(n), path, FILE_BROWSER_PATH_SIZE, 0, viewer, RECENT_FILE_TACTICS) &&
+         path[0];
+}
+
+int ts_load_recent(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k) {
+  char path[FILE_BROWSER_PATH_SIZE];
+  if (!ts_recent_path(ts_slot(TACTICS_SLOT_RECENT), path)) {
+    ts_screen_error(__LINE__);
+    return 0;
+  }
+  return ts_load_user_file(s, k, path);
+}
+
+// Another active human manager who may be saved for (he has a password), or none.
+const STAFF* ts_save_for_manager(int32_t person) {
+  if (person <= 0 || !is_seat_index(person)) return nullptr;
+  const STAFF* m = staff_at(person);
+  if (!m || m == ts_viewer() || m->seat_state != SEAT_ACTIVE || !human_manager || !human_manager_of(m)) return nullptr;
+  const char* password = human_manager->get_password(m);
+  return password && *password ? m : nullptr;
+}
+
+void ts_draw_file_items(const TACTICS_SCREEN_STATE& s, int16_t tmenu) {
+  DISPLAY& d = ts_display();
+  const FORMATION& f = s.working.formation;
+  char text[FILE_BROWSER_PATH_SIZE + 20];
+  format_text(text, sizeof text, "Load");
+  ts_menu_item(tmenu, text, TACTICS_LOAD, 0);
+  format_text(text, sizeof text, "Save");
+  ts_menu_item(tmenu, text, TACTICS_SAVE, 0, f.from_file_flag && !f.saved_flag);
+  format_text(text, sizeof text, "Save As");
+  ts_menu_item(tmenu, text, TACTICS_SAVE_AS, 0);
+  if (db_staff_count >= HUMAN_SEATS && count_human_managers(0) > 1) {
+    format_text(text, sizeof text, "Save For");
+    const int16_t opener = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, ts_panel(), PIXEL_BLUE, 1, 1,
+                                      PIXEL_WHITE, text, 0, 0, 0, tmenu);
+    const int16_t managers = ts_menu_of(opener);
+    const STAFF* viewer = ts_viewer();
+    for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+      const STAFF* m = staff_at(seat_person_index(seat));
+      if (!m || m == viewer || m->seat_state != SEAT_ACTIVE || !human_manager_of(m)) continue;
+      char name[PERSON_NAME_CAPACITY] = "";
+      staff_name(m, name, sizeof name, 1);
+      const bool usable = ts_save_for_manager(m->id) != nullptr;
+      ts_menu_item(managers, name, TACTICS_SAVE_FOR, usable ? m->id : 0, usable);
+    }
+  }
+  format_text(text, sizeof text, "Delete");
+  ts_menu_item(tmenu, text, TACTICS_DELETE, 0);
+  if (f.lock_password[0]) {
+    format_text(text, sizeof text, "Unlock");
+    ts_menu_item(tmenu, text, TACTICS_UNLOCK, 0);
+  } else if (ts_viewer_password()) {
+    format_text(text, sizeof text, "Lock");
+    ts_menu_item(tmenu, text, TACTICS_LOCK, 0);
+  }
+  bool separated = false;
+  for (int n = 0; n < RECENT_FILES_KEPT; ++n) {
+    char path[FILE_BROWSER_PATH_SIZE];
+    if (!ts_recent_path(n, path)) continue;
+    if (!separated) add_menu_separator(tmenu);
+    separated = true;
+    std::snprintf(text, sizeof text, "%d. %s", n + 1, path);
+    ts_menu_item(tmenu, text, TACTICS_RECENT, n);
+  }
+}
+
+// The menu's file commands. 0 for an action that is none of them.
+int ts_file_command(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k, int32_t action, int32_t value) {
+  FORMATION& f = s.working.formation;
+  const bool unsaved = !f.saved_flag;
+  switch (action) {
+    case TACTICS_PRESET:
+      ts_set_slot(TACTICS_SLOT_PRESET, value);
+      if (unsaved)
+        return ts_ask_unsaved(s, k, "Set To Default",
+                              "The formation \"<%s - name>\" has not been saved. Set the formation to a default ?",
+                              TACTICS_ASK_PRESET);
+      return s.apply_preset(value) ? SCREEN_REDRAW_AGAIN : 0;
+    case TACTICS_LOAD:
+      if (unsaved)
+        return ts_ask_unsaved(s, k, "Load Formation",
+                              "The formation \"<%s - name>\" has not been saved. Load another formation ?",
+                              TACTICS_ASK_LOAD);
+      return ts_browse_load(k);
+    case TACTICS_LOAD_PRESET_FILE:
+      return ts_browse(k, "Load Preset Formation", "Select File", FILE_MODE_OPEN, true, "", TACTICS_PRESET_LOAD_CHOSEN);
+    case TACTICS_SAVE: {
+      char path[FILE_BROWSER_PATH_SIZE];
+      const char* folder = ts_browser_folder(false);
+      if (!build_browser_path(path, folder, f.name, ".tct", false))
+        return ts_file_message(k, "Save Formation", "Unable To Save", "The formation \"<%s - file>\" could not be saved.",
+                               f.name);
+      return ts_save_user_file(s, k, path, nullptr);
+    }
+    case TACTICS_SAVE_AS:
+      return ts_browse_save(s, k);
+    case TACTICS_SAVE_AS_PRESET:
+      ts_set_slot(TACTICS_SLOT_SAVE_FOR, 0);
+      return ts_browse(k, "Save Formation As Preset", "Enter File Name", FILE_MODE_SAVE, true, "",
+                       TACTICS_PRESET_SAVE_CHOSEN);
+    case TACTICS_SAVE_FOR:
+      if (!ts_save_for_manager(value)) {
+        ts_screen_error(__LINE__);
+        return 0;
+      }
+      return ts_browse_save(s, k, value);
+    case TACTICS_DELETE:
+      return ts_browse(k, "Delete Formation", "Select File", FILE_MODE_DELETE, false, nullptr, TACTICS_DELETE_CHOSEN);
+    case TACTICS_UNLOCK:
+    case TACTICS_LOCK: {
+      const bool lock = action == TACTICS_LOCK;
+      const char* password = ts_viewer_password();
+      if (s.is_read_only() || (lock ? (f.lock_password[0] || !password) : !f.lock_password[0])) return 0;
+      char made[FORMATION_LOCK_SIZE] = {};
+      if (lock && !make_formation_lock(password, made)) return 0;
+      s.begin_edit();
+      std::memcpy(s.working.formation.lock_password, made, sizeof made);
+      s.working.formation.saved_flag = 0;
+      s.working.changed = 1;
+      // The stored file already is as asked: nothing to save.
+      if ((s.working.formation.locked_flag != 0) == lock) return SCREEN_REDRAW_AGAIN;
+      return lock ? ts_ask_unsaved(s, k, "Lock Formation",
+                                   "The formation must be saved before the locking takes effect. Save the formation ?",
+                                   TACTICS_ASK_SAVE_LOCK)
+                  : ts_ask_unsaved(s, k, "Unlock Formation",
+                                   "The formation must be saved before the unlocking takes effect. Save the formation ?",
+                                   TACTICS_ASK_SAVE_LOCK);
+    }
+    case TACTICS_RECENT:
+      if (value < 0 || value >= RECENT_FILES_KEPT) {
+        ts_screen_error(__LINE__);
+        return 0;
+      }
+      ts_set_slot(TACTICS_SLOT_RECENT, value);
+      if (unsaved)
+        return ts_ask_unsaved(s, k, "Load Formation",
+                              "The formation \"<%s - name>\" has not been saved. Load another formation ?",
+                              TACTICS_ASK_RECENT);
+      return ts_load_recent(s, k);
+    default:
+      return 0;
+  }
+}
+
+bool ts_is_file_answer(int32_t code) {
+  return (code >= TACTICS_ASK_LOAD && code <= TACTICS_ASK_RECENT) ||
+         (code >= TACTICS_ASK_SAVE_LOCK && code <= TACTICS_PRESET_LOAD_CHOSEN);
+}
+
+// The answer of a file dialog; the chosen path is freed whatever comes of it.
+int ts_file_answer(TACTICS_SCREEN_STATE& s, const TS_DIALOG_COLOURS& k) {
+  const int32_t code = dialog_result.code, answer = dialog_result.answer;
+  std::unique_ptr<char[]> chosen(take_dialog_file());
+  clear_dialog_result();
+  const char* path = chosen ? chosen.get() : nullptr;
+  const bool yes = answer == DIALOG_YES;
+  if (s.is_read_only()) return 0;  // only an editable screen asks these
+  switch (code) {
+    case TACTICS_ASK_PRESET:
+      return yes && s.apply_preset(ts_slot(TACTICS_SLOT_PRESET)) ? SCREEN_REDRAW_AGAIN : 0;
+    case TACTICS_ASK_LOAD:
+      return yes ? ts_browse_load(k) : 0;
+    case TACTICS_LOAD_CHOSEN:
+      return path ? ts_load_user_file(s, k, path) : 0;
+    case TACTICS_PRESET_LOAD_CHOSEN:
+      if (!path) return 0;
+      if (!s.load_formation(path, 1))
+        return ts_file_message(k, "Load Preset Formation", "Unable To Load",
+                               "The preset formation \"<%s - file>\" could not be loaded.", path);
+      return SCREEN_REDRAW_AGAIN;
+    case TACTICS_SAVE_CHOSEN: {
+      if (!path) return 0;
+      const int32_t person = ts_slot(TACTICS_SLOT_SAVE_FOR);
+      const STAFF* for_manager = person ? ts_save_for_manager(person) : nullptr;
+      if (person && !for_manager) {
+        ts_screen_error(__LINE__);
+        return 0;
+      }
+      return ts_save_user_file(s, k, path, for_manager);
+    }
+    case TACTICS_PRESET_SAVE_CHOSEN:
+      if (!path) return 0;
+      if (!s.working.formation.save_to_disk(path, 1, 1))
+        return ts_file_message(k, "Save Formation As Preset", "Unable To Save",
+                               "The formation \"<%s - file>\" could not be saved as preset.", path);
+      return SCREEN_REDRAW_AGAIN;
+    case TACTICS_DELETE_CHOSEN: {
+      if (!path) return 0;
+      char creator[FORMATION_CREATOR_SIZE];
+      if (ts_locked_against_viewer(path, creator))
+        return ts_file_message(k, "Delete Formation", "Unable To Delete",
+                               "The formation \"<%s - file>\" has been locked by <%s - creator>.", path, creator);
+      if (std::remove(os_path(path).c_str()) != 0)
+        return ts_file_message(k, "Delete Formation", "Unable To Delete",
+                               "The formation \"<%s - file>\" could not be deleted.", path);
+      return SCREEN_REDRAW_AGAIN;
+    }
+    case TACTICS_ASK_RECENT:
+      return yes ? ts_load_recent(s, k) : 0;
+    case TACTICS_ASK_SAVE_LOCK:
+      return yes ? ts_browse_save(s, k) : 0;
+    default:
+      return 0;
+  }
+}
+
 const char* const kTsColumnTexts[22] = {
     nullptr, " Position(s)", " Condition", " Goals", " Form", " Average Rating", " Match Rating", " Passing",
     " Tackling", " Pressing", " Pass To", " Set Pieces (A)", " Set Pieces (D)", " Free Role", " Forward Runs",
@@ -124,20 +455,16 @@ void ts_draw_menus(const TACTICS_SCREEN_STATE& s) {
   const int16_t presets_opener = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, ts_panel(), PIXEL_BLUE,
                                             1, 1, PIXEL_WHITE, text, 0, 0, 0, tmenu);
   const int16_t presets = ts_menu_of(presets_opener);
-  const bool unsaved = !s.working.formation.saved_flag;
   for (int i = 0; tactics_manager && i < tactics_manager->preset_count(); ++i) {
     const FORMATION* f = tactics_manager->get_formation(i, 1);
     if (!f) continue;
     char name[sizeof f->name + 1];
     std::snprintf(name, sizeof name, "%s", f->name);
-    // Without the formation files the question about unsaved changes cannot be put.
-    ts_menu_item(presets, name, TACTICS_PRESET, i, !(unsaved && s.working.formation.from_file_flag));
+    ts_preset_name(name, sizeof name);
+    ts_menu_item(presets, name, TACTICS_PRESET, i);
   }
   add_menu_separator(tmenu);
-  for (const char* file_item : {"Load", "Save", "Save As", "Delete"}) {
-    format_text(text, sizeof text, file_item);
-    ts_menu_item(tmenu, text, 0, 0, false);
-  }
+  ts_draw_file_items(s, tmenu);
 
   format_text(text, sizeof text, "View");
   const int16_t view = screen_add_item(bar, 1, 0, kTsBox, ts_panel(), kTsCentred, 1, PIXEL_WHITE, text, 0, 0);
@@ -608,10 +935,14 @@ int ts_handle_drag(TACTICS_SCREEN_STATE& s, int hit) {
   if (from == TACTICS_ROW_LABEL && to == TACTICS_ROW_LABEL && value != target_value)
     return s.swap_players(value, target_value) ? SCREEN_REDRAW_AGAIN : 0;
   if ((from == TACTICS_DISC || from == TACTICS_RUN_HANDLE) && to == TACTICS_PITCH_TARGET) {
-    ts_drop_position(s, value, d.drag_x0, d.drag_y0, d.drag_x1, d.drag_y1, from == TACTICS_RUN_HANDLE);
+    // Where the disc was let go, as the machine of the seat reported it (a remote one's
+    // report too): a frame off the screen or turned inside out lands nowhere.
+    if (g.drop_x0 < 0 || g.drop_y0 < 0 || g.drop_x1 >= SCREEN_WIDTH || g.drop_y1 >= SCREEN_HEIGHT ||
+        g.drop_x0 > g.drop_x1 || g.drop_y0 > g.drop_y1)
+      return 0;
+    ts_drop_position(s, value, g.drop_x0, g.drop_y0, g.drop_x1, g.drop_y1, from == TACTICS_RUN_HANDLE);
     return SCREEN_REDRAW_AGAIN;
   }
-  (void)g;
   return 0;
 }
 
@@ -656,6 +987,10 @@ void ts_draw_screen() {
   std::snprintf(text, sizeof text, "%s%s", s.working.formation.name, s.working.formation.saved_flag ? "" : "*");
   d.add_guio(GUIO_LABEL, 110, 105, 440, 140, 0, 0, 2, ts_panel(), 0, kTsCentred, 3, PIXEL_WHITE, text, 0, 0, 0,
              -1);
+  if (s.working.formation.lock_password[0]) {
+    format_text(text, sizeof text, "LOCKED  ");
+    d.add_guio(GUIO_LABEL, 340, 105, 440, 125, 0, 0, 1, 0, 0, 76, 1, PIXEL_WHITE, text, 0, 0, 0, -1);
+  }
   ts_draw_list(s);
   ts_draw_pitch_area(s);
   if (s.is_read_only()) {
@@ -729,18 +1064,17 @@ int tactics_screen_event(int hit) {
     ts_finish(code == TACTICS_ASK_RETURN);
     return SCREEN_CLOSE_STACKED;
   }
+  uint16_t first = 0, second = 0;
+  ts_kit_colours(s, &first, &second);
+  const TS_DIALOG_COLOURS kit{first, second};
+  if (returning_from_dialog() && ts_is_file_answer(dialog_result.code)) return ts_file_answer(s, kit);
   int32_t action = hit >= 0 ? ts_widget_action(hit) : 0;
   if (action == 0) action = screen_manager.pending_action;
   const int32_t value = hit >= 0 ? ts_widget_value(hit) : 0;
-  uint16_t first = 0, second = 0;
-  ts_kit_colours(s, &first, &second);
+  if ((action >= TACTICS_PRESET && action <= TACTICS_RECENT) && !s.is_read_only())
+    return ts_file_command(s, kit, action, value);
   char title[100], caption[100], text[300];
   switch (action) {
-    case TACTICS_PRESET:
-      if (s.working.formation.from_file_flag && !s.working.formation.saved_flag) return 0;
-      ts_set_slot(TACTICS_SLOT_PRESET, value);
-      s.apply_preset(value);
-      return SCREEN_REDRAW_AGAIN;
     case TACTICS_VIEW_COLUMN:
       if (value < 1 || value > 21) {
         ts_screen_error(__LINE__);

@@ -14,6 +14,8 @@ constexpr int TACTICS_SLOT_CLUB = 1;
 constexpr int TACTICS_SLOT_MATCH = 2;     // the live match's handle, 0 none
 constexpr int TACTICS_SLOT_SECOND = 3;
 constexpr int TACTICS_SLOT_MAY_SUB = 4;
+constexpr int TACTICS_SLOT_SAVE_FOR = 5;   // the manager's person index, 0 the viewer
+constexpr int TACTICS_SLOT_RECENT = 6;
 constexpr int TACTICS_SLOT_STORED = 7;
 constexpr int TACTICS_SLOT_PENALTY = 8;
 constexpr int TACTICS_SLOT_PRESET = 9;
@@ -22,6 +24,16 @@ constexpr int TACTICS_SLOT_COLUMN = 10;
 // Actions of the screen's widgets.
 constexpr int32_t TACTICS_TEAM_INSTRUCTIONS = 1;
 constexpr int32_t TACTICS_PRESET = 2;
+constexpr int32_t TACTICS_LOAD = 3;
+constexpr int32_t TACTICS_LOAD_PRESET_FILE = 4;   // no widget: the pending command alone
+constexpr int32_t TACTICS_SAVE = 5;
+constexpr int32_t TACTICS_SAVE_AS = 6;
+constexpr int32_t TACTICS_SAVE_AS_PRESET = 7;     // no widget: the pending command alone
+constexpr int32_t TACTICS_SAVE_FOR = 8;
+constexpr int32_t TACTICS_DELETE = 9;
+constexpr int32_t TACTICS_UNLOCK = 10;
+constexpr int32_t TACTICS_LOCK = 11;
+constexpr int32_t TACTICS_RECENT = 12;
 constexpr int32_t TACTICS_VIEW_COLUMN = 13;
 constexpr int32_t TACTICS_LAST_MATCH = 14;
 constexpr int32_t TACTICS_UNDO = 15;
@@ -45,8 +57,17 @@ constexpr int32_t TACTICS_CANCEL = 32;
 constexpr int32_t TACTICS_OK = 33;
 constexpr int32_t TACTICS_PENALTY_TAKERS = 34;
 // Pending dialog answers.
+constexpr int32_t TACTICS_ASK_LOAD = 44;
+constexpr int32_t TACTICS_LOAD_CHOSEN = 45;
+constexpr int32_t TACTICS_SAVE_CHOSEN = 46;
+constexpr int32_t TACTICS_DELETE_CHOSEN = 47;
+constexpr int32_t TACTICS_ASK_RECENT = 48;
 constexpr int32_t TACTICS_ASK_CANCEL = 49;
 constexpr int32_t TACTICS_ASK_RETURN = 50;
+constexpr int32_t TACTICS_ASK_SAVE_LOCK = 51;
+constexpr int32_t TACTICS_ASK_PRESET = 52;
+constexpr int32_t TACTICS_PRESET_SAVE_CHOSEN = 53;
+constexpr int32_t TACTICS_PRESET_LOAD_CHOSEN = 54;
 
 // Opens the tactics of the club on the current seat: second_team for its reserves or 'B'
 // squad; match a live match (none outside one); may_substitute lets the live side change

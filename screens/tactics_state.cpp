@@ -28,6 +28,7 @@
 #include "screens/club_screens.h"
 #include "screens/player_availability.h"
 #include "state/game_globals.h"
+#include "tactics/formation_file.h"
 #include "tactics/tactics_manager.h"
 #include "text/format.h"
 
@@ -1040,5 +1041,53 @@ int TACTICS_SCREEN_STATE::set_playmaker(int choice, const STAFF* person) {
   pair[choice] = ts_person_index(person);
   if (pair[0] < 0 && pair[1] >= 0) pair[0] = pair[1], pair[1] = -1;
   working.changed = 1;
+  return 1;
+}
+
+// ---- Formation files --------------------------------------------------------------------
+
+int TACTICS_SCREEN_STATE::load_formation(const char* path, int preset) {
+  if (!path || !begin_edit()) return 0;
+  if (!working.formation.load_from_disk(path, 1, preset)) {
+    refuse_edit();
+    return 0;
+  }
+  working.changed = 1;
+  if (!preset && human_manager) {
+    const TS_SEAT_SCOPE seat_scope;
+    if (STAFF* viewer = ts_screen_manager_person(); viewer && human_manager_of(viewer))
+      human_manager->add_recent_file(RECENT_FILE_TACTICS, path, viewer);
+  }
+  return 1;
+}
+
+int TACTICS_SCREEN_STATE::save_formation(const char* path, const STAFF* for_manager) {
+  if (!path || read_only) return 0;
+  const TS_SEAT_SCOPE seat_scope;
+  STAFF* viewer = ts_screen_manager_person();
+  FORMATION& f = working.formation;
+  char creator[FORMATION_CREATOR_SIZE] = "";
+  if (viewer) staff_name(viewer, creator, sizeof creator, kTsFullNameStyle);
+  std::memcpy(f.creator, creator, sizeof creator);
+  if (for_manager) {
+    const char* password = human_manager ? human_manager->get_password(for_manager) : nullptr;
+    char own[FORMATION_LOCK_SIZE], theirs[FORMATION_LOCK_SIZE];
+    std::memcpy(own, f.lock_password, sizeof own);
+    if (!make_formation_lock(password, theirs)) return 0;
+    std::memcpy(f.lock_password, theirs, sizeof theirs);
+    const int saved = f.save_to_disk(path, 1, 0);
+    std::memcpy(f.lock_password, own, sizeof own);
+    if (!saved) return 0;
+  } else {
+    if (!f.save_to_disk(path, 1, 0)) return 0;
+    // In a live match his team slot of the same formation takes the save at once.
+    if (is_live() && human_manager && viewer && human_manager_of(viewer) && is_club_of_screen_manager(club, 1, 1)) {
+      human_manager->set_current_team(second_team, club, viewer);
+      if (FORMATION* slot = human_manager->get_current_formation(viewer); slot && compare_text(slot->name, f.name, 0, 0) == 0)
+        *slot = f;
+    }
+  }
+  undo_available = 0;
+  if (human_manager && viewer && human_manager_of(viewer)) human_manager->add_recent_file(RECENT_FILE_TACTICS, path, viewer);
   return 1;
 }

@@ -119,6 +119,12 @@ class TACTICS_SCREEN_STATE {
   int set_marked_player(int slot, const STAFF* person);
   int set_set_piece_taker(int kind, int choice, const STAFF* person);
   int set_playmaker(int choice, const STAFF* person);
+  // Formation files. A load takes the undo copy and gives it back on failure (undo then
+  // unavailable); a user file that loads goes first in the viewer's recent files. A save
+  // names the viewer as creator; for another manager the file takes that manager's lock
+  // while the working formation keeps its own. 1 on success.
+  int load_formation(const char* path, int preset);
+  int save_formation(const char* path, const STAFF* for_manager);
   // The phase a command works in: 1 with the ball (view 2), else 0.
   int phase() const { return working.pitch_view == PITCH_WITH_BALL ? 1 : 0; }
 

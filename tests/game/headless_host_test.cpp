@@ -472,6 +472,58 @@ int friendly_arranged_at_a_joined_machine(const std::string& folder) {
   return 0;
 }
 
+// A joined machine's manager, at his turn, opens his tactics from his club screen, shows
+// the Passing column and changes the first instruction cell; Ok commits it on the host.
+// His tactics screen is the host's drawing of it for his seat; the host saves the game as
+// it closes.
+int tactics_worked_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (const int code = start_club_host(folder, host, {"KV_SAVE_AT_CLOSE=" + folder + "/closed.sav"})) return code;
+  std::vector<std::string> walk = chelsea_squad_walk(folder);
+  walk.insert(walk.end(), {"press", "#3", "see", "Team_Instructions", "open", "View", "press", "Passing", "press",
+                           "#26", "dump", "tactics.raw", "press", "#33", "wait-for", "Fixtures", "dump", "club.raw"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
+  while (!guest.said("dumped club.raw") && ChildProcess::Clock::now() < deadline)
+    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
+  if (!guest.said("dumped club.raw"))
+    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
+    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  guest.wait_exit();
+  const std::string raw = read_whole_file(guest.folder() + "/tactics.raw");
+  if (!drew_something(raw)) return failed(folder, "the guest drew nothing");
+  if (!served_as(folder, raw)) return failed(folder, "the machine's tactics screen is not the host's drawing of it");
+  const PRESSED cell = pressed_values(guest.output(), 26);
+  if (cell.values.size() != 1) return failed(folder, "the guest changed no instruction\n" + guest.output());
+  std::ofstream(folder + "/cell.txt") << cell.values[0];
+  return 0;
+}
+
+// The host's saved game: Chelsea's manager's formation holds the instruction his machine
+// chose.
+int formation_holds_the_instruction(const std::string& folder) {
+  if (!start_game_here(folder + "/check/prefs")) return failed(folder, "no game here");
+  if (load_game_data((folder + "/closed.sav").c_str()) != 1) return failed(folder, "the saved game did not load");
+  CLUB* chelsea = nullptr;
+  for (int32_t c = 0; c < db_club_count && !chelsea; ++c)
+    if (std::strcmp(db_clubs[c].long_name, "Chelsea") == 0) chelsea = &db_clubs[c];
+  STAFF* manager = chelsea ? staff_at(chelsea->manager) : nullptr;
+  if (!manager || !human_manager || !human_manager_of(manager)) return failed(folder, "Chelsea has no human manager");
+  human_manager->set_current_team(0, chelsea, manager);
+  const FORMATION* formation = human_manager->get_current_formation(manager);
+  const int32_t value = std::atoi(read_whole_file(folder + "/cell.txt").c_str());
+  const int slot = value / 64, bit = value % 64;
+  if (!formation || slot >= FORMATION_SLOTS || bit >= 48) return failed(folder, "no formation or a bad cell");
+  if (!(formation->get_player_instructions(slot) & (uint64_t{1} << bit)))
+    return failed(folder, "the instruction of slot " + std::to_string(slot) + " is not bit " + std::to_string(bit));
+  return 0;
+}
+
 // The FA cup of the game loaded here, as a cup.
 CUP* fa_cup_here() {
   COMP* comp = comp_object(idx::ENGLISH_FA_CUP);
@@ -600,6 +652,14 @@ TEST(HeadlessHost, AJoinedMachineArrangesAndCancelsAFriendlyAsTheHostDrawsIt) {
   const int code = run_forked(friendly_arranged_at_a_joined_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AJoinedMachineWorksItsTacticsAndOkCommitsOnTheHost) {
+  TempDir dir;
+  const int code = run_forked(tactics_worked_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+  EXPECT_EQ(run_forked(formation_holds_the_instruction, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, AJoinedMachineRevealsATieOfAnOpenCupDrawAsTheHostDrawsIt) {

@@ -166,6 +166,10 @@ TEST_F(CommonWidgetsTest, ShortOperationsAddToTheServedDisplay) {
   EXPECT_EQ(d().areas[menu].owner, at);
   EXPECT_EQ(d().guios[entry].colour1, PIXEL_GREEN);
   EXPECT_EQ(d().guios[entry].colour2, PIXEL_YELLOW);
+  const int16_t checked = screen_add_checked_item(menu, "Checked", 11, 12);
+  EXPECT_EQ(d().guios[checked].kind, GUIO_CLICKABLE | GUIO_MARK_LEFT);
+  EXPECT_EQ(d().guios[checked].colour1, PIXEL_GREEN);
+  EXPECT_EQ(d().guio_object(checked), 12);
   screen_set_area_scroll(-1, 3);  // nothing
 }
 

@@ -3,6 +3,7 @@
 // pitch, and on a live match the substitutions with their minutes, events and summary.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,13 +12,18 @@
 #include "../game/menubar_fixture.h"
 #include "borrowed_players.h"
 #include "comp/fixture.h"
+#include "database/person_names.h"
 #include "database/player.h"
+#include "game/file_screens.h"
+#include "game/message_dialogs.h"
 #include "match/engine/event_config.h"
 #include "match/engine/match_engine.h"
 #include "match/engine/match_events.h"
 #include "match/injury_manager.h"
 #include "match/match_record.h"
+#include "people/human_manager.h"
 #include "platform/comp_text.h"
+#include "platform/files.h"
 #include "screens/pitch.h"
 #include "screens/screen_objects.h"
 #include "screens/squad_view.h"
@@ -25,6 +31,8 @@
 #include "screens/tactics_state.h"
 #include "support/boxes.h"
 #include "support/nobody_hurt.h"
+#include "support/temp_dir.h"
+#include "tactics/formation_file.h"
 #include "tactics/tactics_manager.h"
 
 namespace {
@@ -253,8 +261,11 @@ TEST_F(TacticsScreen, OverviewDropsKeepSwapOrMove) {
     const int disc = widget(TACTICS_DISC, slot_no), target = widget(TACTICS_PITCH_TARGET, 0);
     EXPECT_GE(disc, 0);
     EXPECT_GE(target, 0);
-    d().guios[disc].drop_target = int16_t(target);
-    d().drag_x0 = x - 13, d().drag_x1 = x + 13, d().drag_y0 = y - 5, d().drag_y1 = y + 5;
+    // The frame the seat's machine reported with the drop, not this display's own drag.
+    GUIO& g = d().guios[disc];
+    g.drop_target = int16_t(target);
+    g.drop_x0 = x - 13, g.drop_x1 = x + 13, g.drop_y0 = y - 5, g.drop_y1 = y + 5;
+    d().drag_x0 = d().drag_y0 = d().drag_x1 = d().drag_y1 = 0;
     EXPECT_EQ(event(disc), SCREEN_REDRAW_AGAIN);
     draw();
   };
@@ -272,6 +283,21 @@ TEST_F(TacticsScreen, OverviewDropsKeepSwapOrMove) {
   EXPECT_EQ(f.get_position(9), free_code);
   EXPECT_EQ(f.get_position(9, 1), free_code) << "his run starts again where he stands";
   EXPECT_TRUE(s.working.changed);
+  // A forged report's frame, off the screen or inside out, lands nowhere.
+  const FORMATION before = f;
+  struct Frame {
+    int32_t x0, y0, x1, y1;
+  };
+  for (const Frame fr : {Frame{-5, 300, 20, 320}, Frame{600, 300, 800, 320}, Frame{600, 590, 620, 600},
+                         Frame{620, 300, 600, 320}, Frame{INT32_MAX - 1, 0, INT32_MAX, 10}}) {
+    const int disc = widget(TACTICS_DISC, 9);
+    ASSERT_GE(disc, 0);
+    GUIO& g = d().guios[disc];
+    g.drop_target = int16_t(widget(TACTICS_PITCH_TARGET, 0));
+    g.drop_x0 = fr.x0, g.drop_y0 = fr.y0, g.drop_x1 = fr.x1, g.drop_y1 = fr.y1;
+    EXPECT_EQ(event(disc), 0);
+    EXPECT_EQ(std::memcmp(&before, &f, sizeof(FORMATION)), 0);
+  }
 }
 
 TEST_F(TacticsScreen, ZoneCommandsCopyPasteAndReflect) {
@@ -606,6 +632,212 @@ TEST_F(TacticsColumns, EveryViewColumnDrawsWithinTheDisplay) {
     EXPECT_LE(d().guio_count, 1199);
     EXPECT_GE(d().guio_count, 100);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The formation files from the screen's menu: each dialog's answer is left as the browser
+// or the message leaves it, and the screen below takes it up.
+class TacticsFiles : public TacticsDialogs {
+ protected:
+  // The dialog on top closes with the answer; with none open the screen takes the answer
+  // as it would after one.
+  static int answer(int32_t code, int32_t value, const std::string& path = "") {
+    set_dialog_result(code, value, path.empty() ? nullptr : path.c_str());
+    int r = 0;
+    if (current_draw() == draw_tactics_screen) {
+      screen_manager.resuming = 1;
+      r = event(-1);
+      screen_manager.resuming = 0;
+    } else {
+      r = close_top();
+    }
+    draw();
+    return r;
+  }
+  static std::string caption() {
+    const char* c = screen_manager.get_param_text(1);
+    return c ? c : "";
+  }
+  static std::string message_text() {
+    const char* c = screen_manager.get_param_text(2);
+    return c ? c : "";
+  }
+  // A file locked by someone else, with his name as its creator.
+  void write_foreign_file(const std::string& path) {
+    FORMATION f = *human_manager->get_current_formation(seat(0));
+    ASSERT_EQ(make_formation_lock(protect_password("theirs").c_str(), f.lock_password), 1);
+    std::snprintf(f.creator, sizeof f.creator, "%s", "Rival Manager");
+    ASSERT_EQ(f.save_to_disk(path.c_str(), 1, 0), 1);
+  }
+  TempDir folder;
+};
+
+TEST_F(TacticsFiles, SaveAsThenLoadBringsTheFileBackAndListsItRecent) {
+  TACTICS_SCREEN_STATE& s = open_own();
+  const std::string path = folder.file("mine.tct");
+  ASSERT_EQ(use(widget(TACTICS_SAVE_AS, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(browser_code(), TACTICS_SAVE_CHOSEN);
+  ASSERT_EQ(answer(TACTICS_SAVE_CHOSEN, FILE_BROWSER_CHOSEN, path), SCREEN_REDRAW_AGAIN);
+  const FORMATION saved = s.working.formation;
+  EXPECT_TRUE(saved.saved_flag && saved.from_file_flag);
+  EXPECT_STREQ(saved.name, "mine");
+  EXPECT_EQ(s.undo_available, 0);
+  char creator[FORMATION_CREATOR_SIZE], lock[FORMATION_LOCK_SIZE];
+  ASSERT_EQ(read_formation_file_header(path.c_str(), lock, creator, 0), 1);
+  char his_name[FORMATION_CREATOR_SIZE] = "";
+  staff_name(seat(0), his_name, sizeof his_name, 1);
+  EXPECT_STREQ(creator, his_name) << "the saving manager";
+  EXPECT_EQ(lock[0], 0);
+  const std::vector<std::string> items = popup("Tactics");
+  EXPECT_NE(std::find(items.begin(), items.end(), "1. " + path + "=" + std::to_string(TACTICS_RECENT)), items.end())
+      << "the recent file is listed";
+
+  // An unsaved change: Save is offered, and Load asks first; No leaves all as it was.
+  ASSERT_EQ(s.set_player_instruction(7, PLAYER_PASSING_LONG), 1);
+  draw();
+  const int save = widget(TACTICS_SAVE, 0);
+  ASSERT_GE(save, 0);
+  EXPECT_NE(d().guios[save].layout, 33);
+  const FORMATION changed = s.working.formation;
+  ASSERT_EQ(use(widget(TACTICS_LOAD, 0)), SCREEN_REDRAW);
+  EXPECT_EQ(caption(), "Formation Not Saved");
+  EXPECT_EQ(answer(TACTICS_ASK_LOAD, DIALOG_NO), 0);
+  EXPECT_EQ(std::memcmp(&changed, &s.working.formation, sizeof(FORMATION)), 0);
+  ASSERT_EQ(use(widget(TACTICS_LOAD, 0)), SCREEN_REDRAW);
+  ASSERT_EQ(answer(TACTICS_ASK_LOAD, DIALOG_YES), SCREEN_REDRAW);
+  ASSERT_EQ(browser_code(), TACTICS_LOAD_CHOSEN);
+  ASSERT_EQ(answer(TACTICS_LOAD_CHOSEN, FILE_BROWSER_CHOSEN, path), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(s.working.formation.get_player_instructions(7), saved.get_player_instructions(7));
+  EXPECT_EQ(s.working.changed, 1);
+  EXPECT_EQ(s.undo_available, 1) << "a load is undone like any edit";
+}
+
+TEST_F(TacticsFiles, ABadFileIsRefusedAndChangesNothing) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::string path = folder.file("bad.tct");
+  FORMATION good = *human_manager->get_current_formation(seat(0));
+  ASSERT_EQ(good.save_to_disk(path.c_str(), 1, 0), 1);
+  std::string whole;
+  {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buffer[4096];
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
+    std::fclose(f);
+    whole.assign(buffer, n);
+  }
+  std::string off_pitch = whole;
+  off_pitch[4 + 50 + 200 + 4 + 22 + 11 + 22] = char(99);  // the first square's column
+  TACTICS_SCREEN_STATE& s = open_own();
+  for (const Case& c : {Case{"empty", ""}, Case{"cut short", whole.substr(0, 100)},
+                        Case{"not a formation", std::string(40, 'x')}, Case{"a square off the pitch", off_pitch}}) {
+    SCOPED_TRACE(c.what);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+    std::fclose(f);
+    const uint64_t other = s.working.formation.get_player_instructions(7) & PLAYER_PASSING_LONG ? PLAYER_PASSING_SHORT
+                                                                                                : PLAYER_PASSING_LONG;
+    ASSERT_EQ(s.set_player_instruction(7, other), 1);
+    const FORMATION before = s.working.formation;
+    ASSERT_EQ(answer(TACTICS_LOAD_CHOSEN, FILE_BROWSER_CHOSEN, path), SCREEN_REDRAW);
+    EXPECT_EQ(current_draw(), message_draw);
+    EXPECT_EQ(caption(), "Unable To Load");
+    EXPECT_EQ(std::memcmp(&before, &s.working.formation, sizeof(FORMATION)), 0);
+    EXPECT_EQ(s.undo_available, 0);
+    close_top();
+  }
+}
+
+TEST_F(TacticsFiles, AnotherManagersLockRefusesLoadSaveAndDelete) {
+  const std::string path = folder.file("theirs.tct");
+  write_foreign_file(path);
+  struct Case {
+    int32_t code;
+    const char* caption;
+  };
+  TACTICS_SCREEN_STATE& s = open_own();
+  const FORMATION before = s.working.formation;
+  for (const Case c : {Case{TACTICS_LOAD_CHOSEN, "Unable To Load"}, Case{TACTICS_SAVE_CHOSEN, "Unable To Save"},
+                       Case{TACTICS_DELETE_CHOSEN, "Unable To Delete"}}) {
+    SCOPED_TRACE(c.code);
+    ASSERT_EQ(answer(c.code, FILE_BROWSER_CHOSEN, path), SCREEN_REDRAW);
+    EXPECT_EQ(caption(), c.caption);
+    EXPECT_NE(message_text().find("Rival Manager"), std::string::npos) << message_text();
+    EXPECT_EQ(std::memcmp(&before, &s.working.formation, sizeof(FORMATION)), 0);
+    char lock[FORMATION_LOCK_SIZE], creator[FORMATION_CREATOR_SIZE];
+    ASSERT_EQ(read_formation_file_header(path.c_str(), lock, creator, 0), 1) << "the file is still there";
+    EXPECT_STREQ(creator, "Rival Manager") << "and untouched";
+    close_top();
+  }
+}
+
+TEST_F(TacticsFiles, HisOwnLockAsksToSaveAndThenOpensForHimAlone) {
+  ASSERT_EQ(human_manager->set_password("mine", seat(0)), 1);
+  TACTICS_SCREEN_STATE& s = open_own();
+  ASSERT_LT(widget(TACTICS_UNLOCK, 0), 0);
+  ASSERT_EQ(use(widget(TACTICS_LOCK, 0)), SCREEN_REDRAW);
+  EXPECT_EQ(screen_manager.get_param_text(0), std::string("Lock Formation"));
+  EXPECT_TRUE(s.working.formation.lock_password[0]);
+  const std::string path = folder.file("locked.tct");
+  ASSERT_EQ(answer(TACTICS_ASK_SAVE_LOCK, DIALOG_YES), SCREEN_REDRAW);
+  ASSERT_EQ(browser_code(), TACTICS_SAVE_CHOSEN);
+  ASSERT_EQ(answer(TACTICS_SAVE_CHOSEN, FILE_BROWSER_CHOSEN, path), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(+s.working.formation.locked_flag, 1);
+  EXPECT_EQ(tct_file_status(path.c_str()), FORMATION_FILE_OWN_LOCK);
+  EXPECT_GE(widget_text("LOCKED  "), 0);
+  // Unlock: the stored file is locked, so it asks; No keeps the file locked.
+  ASSERT_EQ(use(widget(TACTICS_UNLOCK, 0)), SCREEN_REDRAW);
+  EXPECT_EQ(s.working.formation.lock_password[0], 0);
+  EXPECT_EQ(answer(TACTICS_ASK_SAVE_LOCK, DIALOG_NO), 0);
+  EXPECT_EQ(tct_file_status(path.c_str()), FORMATION_FILE_OWN_LOCK);
+  // Lock again while the stored file is locked: nothing to ask.
+  draw();
+  EXPECT_EQ(use(widget(TACTICS_LOCK, 0)), SCREEN_REDRAW_AGAIN);
+  // His own lock: the file loads and deletes like an unlocked one.
+  ASSERT_EQ(answer(TACTICS_LOAD_CHOSEN, FILE_BROWSER_CHOSEN, path), SCREEN_REDRAW_AGAIN);
+  ASSERT_EQ(answer(TACTICS_DELETE_CHOSEN, FILE_BROWSER_CHOSEN, path), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(file_exists(path.c_str()), 0);
+}
+
+TEST_F(TacticsFiles, SaveForLocksTheFileWithTheOtherManagersPassword) {
+  sit(1, false);
+  seat(1)->seat_state = SEAT_ACTIVE;
+  ASSERT_EQ(human_manager->set_password("his", seat(1)), 1);
+  TACTICS_SCREEN_STATE& s = open_own();
+  const int item = widget(TACTICS_SAVE_FOR, seat(1)->id);
+  ASSERT_GE(item, 0) << "a manager with a password is offered";
+  ASSERT_EQ(use(item), SCREEN_REDRAW);
+  ASSERT_EQ(browser_code(), TACTICS_SAVE_CHOSEN);
+  const std::string path = folder.file("for_him.tct");
+  ASSERT_EQ(answer(TACTICS_SAVE_CHOSEN, FILE_BROWSER_CHOSEN, path), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(s.working.formation.lock_password[0], 0) << "his own copy keeps its lock";
+  char lock[FORMATION_LOCK_SIZE], creator[FORMATION_CREATOR_SIZE];
+  ASSERT_EQ(read_formation_file_header(path.c_str(), lock, creator, 0), 1);
+  EXPECT_TRUE(formation_lock_matches(lock, human_manager->get_password(seat(1))));
+  EXPECT_FALSE(formation_lock_matches(lock, human_manager->get_password(seat(0))));
+  EXPECT_EQ(tct_file_status(path.c_str()), FORMATION_FILE_OTHER_LOCK);
+}
+
+TEST_F(TacticsFiles, APresetWithUnsavedChangesAsksAndNoKeepsThem) {
+  TACTICS_SCREEN_STATE& s = open_own();
+  ASSERT_EQ(s.set_player_instruction(7, PLAYER_PASSING_LONG), 1);
+  s.working.formation.saved_flag = 0;
+  draw();
+  ASSERT_GE(widget(TACTICS_PRESET, 1), 0) << d().guio_count;
+  const FORMATION before = s.working.formation;
+  ASSERT_EQ(use(widget(TACTICS_PRESET, 1)), SCREEN_REDRAW);
+  EXPECT_EQ(answer(TACTICS_ASK_PRESET, DIALOG_NO), 0);
+  EXPECT_EQ(std::memcmp(&before, &s.working.formation, sizeof(FORMATION)), 0);
+  ASSERT_EQ(use(widget(TACTICS_PRESET, 1)), SCREEN_REDRAW);
+  EXPECT_EQ(answer(TACTICS_ASK_PRESET, DIALOG_YES), SCREEN_REDRAW_AGAIN);
+  EXPECT_STREQ(s.working.formation.name, tactics_manager->get_formation(1, 1)->name);
 }
 
 }  // namespace
