@@ -171,7 +171,7 @@ void KV3_MATCH_ENGINE::update_period_statistics(int16_t mode) {
       for (MATCH_PLAYER& p : players[s]) {
         p.rating_mark = uint8_t(std::clamp((p.match_rating + 500) / 1000, 1, 10));
         st.shots = uint8_t(st.shots + p.shots + p.shots_blocked);
-        st.shots_on_target = uint8_t(st.shots_on_target + p.shots_on_target);
+        st.shots_on_target = uint8_t(st.shots_on_target + p.shots_on_target + p.blocked_on_target);
         st.penalties_awarded = uint8_t(st.penalties_awarded + p.penalties_taken);
         st.penalties_scored = uint8_t(st.penalties_scored + p.penalties_scored);
         st.goals_conceded = uint8_t(st.goals_conceded + p.goals_conceded);

@@ -76,7 +76,8 @@ struct MATCH_PLAYER {
   uint8_t key_headers = 0;
   uint8_t shots = 0;
   uint8_t shots_on_target = 0;
-  uint8_t shots_blocked = 0;   // struck but blocked on the way: in the side's shots only
+  uint8_t shots_blocked = 0;   // blocked on the way or at his feet: in the side's shots only
+  uint8_t blocked_on_target = 0;   // deflected and still on target: in the side's on-target shots only
   uint8_t goals = 0;
   uint8_t penalties_taken = 0;
   uint8_t penalties_scored = 0;

@@ -181,6 +181,9 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
           return false;
         }
       } else if (c.strength >= score) {
+        // The challenge is weighed against the strike itself: the defender has got in the
+        // way of the shot, which a match's figures count as a blocked shot.
+        if (mode == 1) shots_blocked = uint8_t(shots_blocked + 1);
         settle_challenge(c, CARD_NONE, type, severity, upset != 0);
         return false;
       } else {
@@ -276,8 +279,11 @@ bool MATCH_PLAYER::shoot(int16_t kind_in, int16_t score_in, int16_t event_in, in
     if (penalty) penalties_taken = uint8_t(penalties_taken + 1);
     const bool counts = penalty || !deflector || (deflector->grid_x == 4 && (deflector->grid_y == 0 || deflector->grid_y == 11));
     // A blocked shot is no shot of his (his marking and rating read those), but the side's
-    // statistics count it, as a match's figures do.
-    if (!counts) shots_blocked = uint8_t(shots_blocked + 1);
+    // statistics count it, as a match's figures do, and on target when it still is.
+    if (!counts) {
+      shots_blocked = uint8_t(shots_blocked + 1);
+      if (on_target) blocked_on_target = uint8_t(blocked_on_target + 1);
+    }
     if (counts) {
       shots = uint8_t(shots + 1);
       shot_credit(this, penalty ? -1000 : -150);

@@ -214,6 +214,8 @@ TEST_F(Periods, RatingsAndPossessionByPeriod) {
   e.players[1][0].shots = 3;
   e.players[1][4].shots = 2;
   e.players[1][4].shots_blocked = 1;   // the side counts a blocked shot too
+  e.players[1][4].shots_on_target = 1;
+  e.players[1][4].blocked_on_target = 1;   // and a deflected one that stayed on target
   e.players[1][4].bookings = 1;
   // First half: home 30 ticks in its attacking third, away 10 in its own defensive third
   // (the same third) and 60 in the middle.
@@ -226,6 +228,7 @@ TEST_F(Periods, RatingsAndPossessionByPeriod) {
   EXPECT_EQ(+e.players[0][2].rating_mark, 1);
   EXPECT_EQ(+e.players[0][3].rating_mark, 10);
   EXPECT_EQ(+e.side_stats[1].shots, 6);
+  EXPECT_EQ(+e.side_stats[1].shots_on_target, 2);
   EXPECT_EQ(+e.side_stats[1].yellow_cards, 1);
   EXPECT_EQ(+e.side_stats[0].possession[0][0], 30);
   EXPECT_EQ(+e.side_stats[1].possession[0][0], 70);

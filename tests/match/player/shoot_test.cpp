@@ -56,11 +56,24 @@ TEST_F(Shoot, DeflectedMissIsACornerAndABlockedShot) {
   EXPECT_FALSE(p.shoot(22, -5000, 8070, 1, 0, nullptr));
   EXPECT_EQ(+p.shots, 0);   // not his shot: the side's figures count it as blocked
   EXPECT_EQ(+p.shots_blocked, 1);
+  EXPECT_EQ(+p.blocked_on_target, 0);
   EXPECT_GE(p.match_rating, rating - 200);   // no charge for the shot, only for the miss
   EXPECT_EQ(+engine->restart_kind, +RESTART_CORNER);
   EXPECT_EQ(+engine->possession_side, 0);
   EXPECT_TRUE(scripted_engine().raised(8053));
   EXPECT_EQ(scripted_engine().count("ball_out_of_play"), 0);
+}
+
+TEST_F(Shoot, DeflectedShotStillOnTargetCountsForTheSide) {
+  MATCH_PLAYER& p = shooter();
+  put(1, 3, 3, 4, 10);
+  scripted_engine().answers["walk_shot_line"] = {2};
+  scripted_engine().answers["shot_blocker"] = {3};
+  p.shoot(22, 30000, 8070, 1, 0, nullptr);
+  EXPECT_EQ(+p.shots, 0);
+  EXPECT_EQ(+p.shots_on_target, 0);
+  EXPECT_EQ(+p.shots_blocked, 1);
+  EXPECT_EQ(+p.blocked_on_target, 1);
 }
 
 TEST_F(Shoot, BlockOnTheGridLeavesARebound) {
@@ -169,9 +182,12 @@ TEST_F(Shoot, ChallengeBeforeTheShotWinsTheBallOrOnlyHoldsTheChallengerUp) {
     a["challenge_strength"] = {150};
     a["challenge_kind"] = {34};
     a["challenge_challenger_ticks"] = {2};
+    const int blocked = p.shots_blocked;
     p.shoot(22, r.score, 8070, 1, 0, nullptr);
     EXPECT_EQ(scripted_engine().count("walk_shot_line"), r.stopped ? 0 : 1) << r.score;
     EXPECT_EQ(+p.shots, r.stopped ? 0 : 1) << r.score;
+    // Stopped at his feet: no shot of his, but the side's blocked shot.
+    EXPECT_EQ(p.shots_blocked - blocked, r.stopped ? 1 : 0) << r.score;
     EXPECT_EQ(+x.tackles, r.stopped ? 1 : 0) << r.score;
     EXPECT_NE(engine->ball_holder, &p);
     if (!r.stopped) {

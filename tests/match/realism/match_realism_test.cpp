@@ -77,9 +77,10 @@ TEST_F(MatchRealism, BothWaysOfDecidingAMatchPlayFootball) {
     EXPECT_GE(f->nil_nil / n, 0.03) << way;
     EXPECT_LE(f->nil_nil / n, 0.13) << way;
     // The tick engine shoots less often than a real side yet scores as often: its shots,
-    // blocked ones counted, are held where they stand so that they fall no further.
+    // those blocked on the way or at the shooter's feet counted, are held where they stand
+    // so that they fall no further.
     const bool few_shots = f == &tick;
-    EXPECT_GE(f->shots / n, few_shots ? 10.5 : 18.0) << way;
+    EXPECT_GE(f->shots / n, few_shots ? 15.0 : 18.0) << way;
     EXPECT_LE(f->shots / n, 32.0) << way;
     EXPECT_GE(f->on_target / f->shots, 0.27) << way;
     EXPECT_LE(f->on_target / f->shots, 0.48) << way;
