@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "club/club_history.h"
 #include "club/club_records.h"
 #include "club/finance.h"
 #include "comp/cups/eng_auto_cup.h"
@@ -437,6 +438,15 @@ RowTable default_game_object_rows() {
     row.destroy = destroy_club_records;
     row.exists = [] { return club_records != nullptr; };
     set(GameObject::CLUB_RECORDS, row);
+  }
+  {
+    GAME_OBJECT_ROW row{"CLUB_HISTORY"};
+    // A damaged member fails the restore; a save without one starts every club afresh.
+    row.construct = [](const GAME_ARGS& args) { return create_club_history(args.archive_path) != 0; };
+    row.save = [](const char* archive) { return club_history ? club_history->save_to_disk(archive) : 0; };
+    row.destroy = destroy_club_history;
+    row.exists = [] { return club_history != nullptr; };
+    set(GameObject::CLUB_HISTORY, row);
   }
   {
     GAME_OBJECT_ROW row{"NEWS"};
