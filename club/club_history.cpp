@@ -160,6 +160,13 @@ void CLUB_HISTORY::add_cup_entry(int32_t club, const CLUB_CUP_HISTORY_ENTRY& ent
   cup_->add_node(h.cup_first, h.cup_cursor, &entry);
 }
 
+LLIST* CLUB_HISTORY::stored_entries(int32_t club, int cup) const {
+  const CLUB_HISTORY_HEADS* h = heads(club);
+  if (!h) return nullptr;
+  const int32_t first = cup ? h->cup_first : h->league_first, cursor = cup ? h->cup_cursor : h->league_cursor;
+  return first == -1 ? nullptr : (cup ? cup_ : league_)->get_nodes(first, cursor);
+}
+
 // The stored chain, newest first, after whatever out holds; out made when needed.
 LLIST* CLUB_HISTORY::stored_newest_first(FILE_LLIST* list, int32_t first, int32_t cursor, LLIST* out) {
   LLIST* stored = first == -1 ? nullptr : list->get_nodes(first, cursor);

@@ -78,6 +78,10 @@ class CLUB_HISTORY {
   std::vector<uint8_t> member_bytes() const;
   int load_member(const uint8_t* data, std::size_t size);
 
+  // The club's stored league (cup 0) or cup entries, oldest first, as a new list; null for
+  // none or a chain that does not read back.
+  LLIST* stored_entries(int32_t club, int cup) const;
+
   bool refused() const { return refused_; }
   int32_t club_count() const { return static_cast<int32_t>(heads_.size()); }
   const CLUB_HISTORY_HEADS* heads(int32_t club) const;

@@ -154,7 +154,9 @@ int read_hall_of_fame_file(const uint8_t* bytes, std::size_t size, HALL_OF_FAME_
 }
 
 HALL_OF_FAME::HALL_OF_FAME(const char* path)
-    : entries(new HALL_OF_FAME_ENTRY[HALL_OF_FAME_ENTRIES]()), path_(path ? path : HALL_OF_FAME_FILE) {
+    : entries(new HALL_OF_FAME_ENTRY[HALL_OF_FAME_ENTRIES]), path_(path ? path : HALL_OF_FAME_FILE) {
+  // An empty place is all zero, its date included.
+  std::memset(static_cast<void*>(entries), 0, HALL_OF_FAME_BLOCK);
   if (!load_from_disk()) save_to_disk();
 }
 
@@ -239,7 +241,7 @@ int HALL_OF_FAME::add_entry(int table, const STAFF* person, uint32_t score) {
   if (score == 0 || score <= places[HALL_OF_FAME_PLACES - 1].score) return 0;
   HALL_OF_FAME_ENTRY e;
   std::memset(static_cast<void*>(&e), 0, sizeof e);
-  char name[80] = {};
+  char name[PERSON_NAME_CAPACITY] = {};
   staff_name(person, name, static_cast<int16_t>(sizeof name), 1);
   std::snprintf(e.name, sizeof e.name, "%s", name);
   const CLUB* club = person->club_job == JOB_MANAGER ? club_of(person) : nullptr;

@@ -7,6 +7,7 @@
 
 #include "club/club_history.h"
 #include "club/club_records.h"
+#include "club/written_history.h"
 #include "club/finance.h"
 #include "comp/cups/eng_auto_cup.h"
 #include "comp/cups/eng_cc_cup.h"
@@ -609,6 +610,11 @@ OpTable default_game_ops() {
   set(GameOp::update_all_wage_bills, [](const GAME_ARGS&) {
     if (!finance) return 0;
     finance->update_all_wage_bills();
+    return 1;
+  });
+  // The articles' check reports each one and changes nothing.
+  set(GameOp::verify_history_files, [](const GAME_ARGS&) {
+    verify_history_files();
     return 1;
   });
   set(GameOp::CLUB_RECORDS_daily_update, [](const GAME_ARGS&) { return club_records ? club_records->daily_update() : 0; });
