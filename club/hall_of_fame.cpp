@@ -169,12 +169,13 @@ int HALL_OF_FAME::load_from_disk() {
   std::vector<HALL_OF_FAME_ENTRY> tables(HALL_OF_FAME_ENTRIES);
   const char* reason = "";
   if (!read_hall_of_fame_file(bytes.data(), bytes.size(), tables.data(), &reason)) {
-    report_failure(kSource, __LINE__, reason);
-    // The player's file is kept aside before an empty one takes its place.
+    // The player's file is kept aside before an empty one takes its place, and before the
+    // report, which may end the program.
     std::error_code ec;
     const std::string bad = with_extension(path_, ".bad");
     std::filesystem::rename(os_path(path_.c_str()), os_path(bad.c_str()), ec);
     std::memset(static_cast<void*>(entries), 0, HALL_OF_FAME_BLOCK);
+    report_failure(kSource, __LINE__, reason);
     return 0;
   }
   std::memcpy(static_cast<void*>(entries), tables.data(), HALL_OF_FAME_BLOCK);
