@@ -49,15 +49,6 @@ const CLUB* parent_club(const CLUB* club) {
   const CLUB* linked = linked_club(club, &first_team, 1);
   return linked && first_team == 0 ? linked : nullptr;
 }
-
-int64_t file_size_of(const char* path) {
-  std::FILE* f = tracked_fopen(path, "rb");
-  if (!f) return 0;
-  std::fseek(f, 0, SEEK_END);
-  const long size = std::ftell(f);
-  tracked_fclose(f);
-  return size < 0 ? 0 : size;
-}
 }  // namespace
 
 void CLUB_RECORD_SET::reset() {

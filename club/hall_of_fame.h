@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/date.h"
@@ -12,6 +13,12 @@ struct STAFF;
 constexpr int HALL_OF_FAME_TABLES = 27;
 constexpr int HALL_OF_FAME_PLACES = 100;
 constexpr int HALL_OF_FAME_ENTRIES = HALL_OF_FAME_TABLES * HALL_OF_FAME_PLACES;
+constexpr const char* HALL_OF_FAME_FILE = "hall_of_fame.bin";
+constexpr uint32_t HALL_OF_FAME_MAGIC = 3850162;
+constexpr uint8_t HALL_OF_FAME_VERSION = 1;
+// Magic, version, the scrambled entries and their byte sum.
+constexpr std::size_t HALL_OF_FAME_BLOCK = HALL_OF_FAME_ENTRIES * 120;
+constexpr std::size_t HALL_OF_FAME_FILE_SIZE = 5 + HALL_OF_FAME_BLOCK + 4;
 
 #pragma pack(push, 1)
 struct HALL_OF_FAME_ENTRY {
@@ -28,37 +35,60 @@ static_assert(offsetof(HALL_OF_FAME_ENTRY, entry_time) == 100 && offsetof(HALL_O
 
 class HALL_OF_FAME {
  public:
-  // Every place starts empty.
-  HALL_OF_FAME();
+  // Reads the file at path (the working folder's by default); a missing or refused file
+  // is replaced by an empty hall of fame, a refused one first moved aside as ".bad".
+  explicit HALL_OF_FAME(const char* path = HALL_OF_FAME_FILE);
   ~HALL_OF_FAME();
   HALL_OF_FAME(const HALL_OF_FAME&) = delete;
   HALL_OF_FAME& operator=(const HALL_OF_FAME&) = delete;
 
-  // Writes the hall of fame's own file (outside any saved game); 1 on success.
+  // Reads the file; 0 (the tables empty, or untouched when missing) when it is refused.
+  int load_from_disk();
+  // Writes the tables, under a temporary name renamed over the old file; 1 on success.
   int save_to_disk();
   // Copies table t's place i (0..26, 0..99); 0 for a table or place outside them.
   int get_entry(int table, int place, HALL_OF_FAME_ENTRY* out) const;
-  // Reads another hall-of-fame file and (unless only checking) offers its entries to the
-  // tables; 1 when the file was valid.
+  // A human manager's score into table t: 1 when it took a place.
+  int add_entry(int table, const STAFF* person, uint32_t score);
+  // Another hall of fame's entry into table t: 1 when it took a place.
+  int merge_entry(int table, const HALL_OF_FAME_ENTRY* entry);
+  // Reads and checks another hall-of-fame file and (unless only checking) offers its
+  // entries to the tables; 1 when the file was valid.
   int merge_file(const char* path, int check_only);
   // Writes every table as text; 1 on success.
   int export_text(const char* path) const;
 
-  // The managers' scores offered: a human manager's points of a year (table 0) and those
-  // he earned in a nation. The tables do not take them yet; each offer is kept. 1 when
-  // the person is a human manager, else 0.
+  // A human manager's points of a year (table 0) and those he earned in a nation's league
+  // in a season: 1 when the score took a place. Anyone else's offer is ignored.
+  int offer_year_score(const STAFF* person, uint32_t score);
+  int offer_league_score(const STAFF* person, int32_t nation, uint32_t score);
+  // Every offer of a human manager, in order, and whether it took a place.
   struct OFFER {
     int32_t person;
     int32_t nation;  // -1 for the year's score
     uint32_t score;
+    int32_t kept;
   };
-  int offer_year_score(const STAFF* person, uint32_t score);
-  int offer_league_score(const STAFF* person, int32_t nation, uint32_t score);
   std::vector<OFFER> offers;
+
+  const std::string& path() const { return path_; }
 
   // Table t, place i is entry 100 x t + i.
   HALL_OF_FAME_ENTRY* entries;
+
+ private:
+  std::string path_;
 };
+
+// The nation table of a nation index, -1 none.
+int hall_of_fame_nation_table(int32_t nation);
+// Reverses the file's scrambling in place; 1 when the plain bytes add up to sum. The
+// scrambling hides the file's content from casual edits and tells a damaged file, nothing
+// more.
+int unscramble_hall_of_fame(uint8_t* block, int32_t length, int32_t sum);
+// Reads a file's tables into out and checks them: names and teams end in the field, an
+// empty place is all zero. 0 with a reason for a refused file.
+int read_hall_of_fame_file(const uint8_t* bytes, std::size_t size, HALL_OF_FAME_ENTRY* out, const char** reason);
 
 // Table t's title: long (the screen's heading, the export) or short (the menus), into a
 // buffer of at least 50 bytes; 1 on success.

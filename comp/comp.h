@@ -215,6 +215,8 @@ class COMP {
   int8_t weight = 20;
   int8_t squad_rules = 0;
   char file_name[COMP_FILE_NAME_SIZE] = {};
+  // 0: the clubs of this competition get no cup-history entries.
+  int32_t club_history_flag = 1;
 };
 
 // The running competitions by record index, filled by the game flow and by the friendly

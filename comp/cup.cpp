@@ -258,7 +258,7 @@ bool CUP::daily_update(const DATE& date, int flag) {
       if (last_stage < stage_capacity - 1) {
         advance_stage();
       } else if (results_recorded != 1) {
-        CLUB_HISTORY::add_competition_result(this);
+        if (club_history) club_history->add_competition_result(this);
         record_winners();
         if (stats) stats->check_edition_records();
         results_recorded = 1;

@@ -469,7 +469,7 @@ bool LEAGUE::daily_update(const DATE& date, int flag) {
       if (last_stage < stage_capacity - 1) {
         advance_stage();
       } else if (results_recorded == 0) {
-        CLUB_HISTORY::add_competition_result(this);
+        if (club_history) club_history->add_competition_result(this);
         if (domestic && club_records) club_records->update_season_positions(this, 1);
         if (end_pending) report_failure(kSource, __LINE__);
         record_winners();

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <map>
 
+#include "club/club_history.h"
 #include "club/club_records.h"
+#include "club/written_history.h"
 #include "club/finance.h"
 #include "comp/cups/eng_auto_cup.h"
 #include "comp/cups/eng_cc_cup.h"
@@ -440,6 +442,15 @@ RowTable default_game_object_rows() {
     set(GameObject::CLUB_RECORDS, row);
   }
   {
+    GAME_OBJECT_ROW row{"CLUB_HISTORY"};
+    // A damaged member fails the restore; a save without one starts every club afresh.
+    row.construct = [](const GAME_ARGS& args) { return create_club_history(args.archive_path) != 0; };
+    row.save = [](const char* archive) { return club_history ? club_history->save_to_disk(archive) : 0; };
+    row.destroy = destroy_club_history;
+    row.exists = [] { return club_history != nullptr; };
+    set(GameObject::CLUB_HISTORY, row);
+  }
+  {
     GAME_OBJECT_ROW row{"NEWS"};
     row.construct = [](const GAME_ARGS& args) {
       create_news(args.archive_path);
@@ -600,6 +611,11 @@ OpTable default_game_ops() {
   set(GameOp::update_all_wage_bills, [](const GAME_ARGS&) {
     if (!finance) return 0;
     finance->update_all_wage_bills();
+    return 1;
+  });
+  // The articles' check reports each one and changes nothing.
+  set(GameOp::verify_history_files, [](const GAME_ARGS&) {
+    verify_history_files();
     return 1;
   });
   set(GameOp::CLUB_RECORDS_daily_update, [](const GAME_ARGS&) { return club_records ? club_records->daily_update() : 0; });

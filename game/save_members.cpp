@@ -8,6 +8,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "club/club_history.h"
 #include "club/club_records.h"
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
@@ -96,6 +97,10 @@ int64_t most_simulated() { return 4 + clubs() * static_cast<int64_t>(sizeof(SIMU
 int64_t most_squad_manager() { return 4; }
 // A page a club and season, for some hundred seasons.
 int64_t most_club_records_history() { return clubs() * 200 * static_cast<int64_t>(sizeof(CLUB_RECORD_PAGE) + 4); }
+int64_t most_club_history() { return 4 + clubs() * static_cast<int64_t>(sizeof(CLUB_HISTORY_HEADS)); }
+// Some hundred seasons a club, a few tables or cups each.
+int64_t most_league_history() { return clubs() * 400 * static_cast<int64_t>(sizeof(CLUB_LEAGUE_HISTORY_ENTRY) + 4); }
+int64_t most_cup_history() { return clubs() * 1000 * static_cast<int64_t>(sizeof(CLUB_CUP_HISTORY_ENTRY) + 4); }
 int64_t most_news() { return static_cast<int64_t>(NEWS_MEMBER_MOST); }
 
 // A club plays once a day at most.
@@ -125,6 +130,10 @@ std::vector<SAVE_MEMBER_RULE> game_rules() {
       // Older saves have none: their games start the records afresh.
       {CLUB_RECORDS_MEMBER, -1, club_records_member_most},
       {CLUB_RECORDS_HISTORY_FILE, -1, most_club_records_history, static_cast<int64_t>(sizeof(CLUB_RECORD_PAGE) + 4)},
+      // Older saves have none: their clubs start without history.
+      {CLUB_HISTORY_MEMBER, -1, most_club_history},
+      {CLUB_LEAGUE_HISTORY_FILE, -1, most_league_history, static_cast<int64_t>(sizeof(CLUB_LEAGUE_HISTORY_ENTRY) + 4)},
+      {CLUB_CUP_HISTORY_FILE, -1, most_cup_history, static_cast<int64_t>(sizeof(CLUB_CUP_HISTORY_ENTRY) + 4)},
       {FIXTURE_YEAR_FILE, -1, most_fixture_year, static_cast<int64_t>(sizeof(FIXTURE)), 4},
   };
 }

@@ -172,12 +172,7 @@ LLIST* filtered(LLIST* list, int flags, std::size_t kind_at) {
   return list;
 }
 
-int64_t file_size_of(const FILE_LLIST* f) {
-  std::error_code ec;
-  const std::string path = os_path(f->path());
-  const auto n = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec) : 0;
-  return ec ? 0 : static_cast<int64_t>(n);
-}
+int64_t file_size_of(const FILE_LLIST* f) { return ::file_size_of(f->path()); }
 void remove_file(const FILE_LLIST* f) {
   std::error_code ec;
   std::filesystem::remove(os_path(f->path()), ec);

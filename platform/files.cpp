@@ -229,6 +229,15 @@ int is_directory(const char* path) {
   return stat_is_directory(os_path(p.c_str())) ? 1 : 0;
 }
 
+int64_t file_size_of(const char* path) {
+  std::FILE* f = path ? tracked_fopen(path, "rb") : nullptr;
+  if (!f) return 0;
+  std::fseek(f, 0, SEEK_END);
+  const long size = std::ftell(f);
+  tracked_fclose(f);
+  return size < 0 ? 0 : size;
+}
+
 int file_exists(const char* path) {
   if (!path) {
     report_failure("utils", 721);

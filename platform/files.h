@@ -61,6 +61,8 @@ extern LLIST open_files;
 
 FILE* tracked_fopen(const char* path, const char* mode);
 int tracked_fclose(FILE* file);
+// The file's length in bytes; 0 when it cannot be opened.
+int64_t file_size_of(const char* path);
 void report_open_files();
 
 // Byte-order trailer of data files that may come from a machine of the other order.

@@ -234,9 +234,9 @@ CHOICE_ITEM league_tab(const CLUB* club) {
     item.text_colour = static_cast<int16_t>(greyed_text_colour(make_colour(32, 0, 96)));
     return item;
   }
-  if (row.games > 0)
+  if (row.stats.played > 0)
     format_text(item.text, sizeof item.text, "<%s - position> in {}<%s - division>{}", division->short_name_class,
-                division->short_name_class, ordinal_text(row.position, 0), division->short_name);
+                division->short_name_class, ordinal_text(row.position + 1, 0), division->short_name);
   else
     std::snprintf(item.text, sizeof item.text, "%s",
                   std::strlen(division->name) > 20 ? division->short_name : division->name);

@@ -177,13 +177,26 @@ TEST_F(CupServices, EndOfEditionEntersTheHistoryOnce) {
   cup->cup_teams[5].status = CUP_TEAM_RUNNER_UP;
   cup->cup_teams[1].status = CUP_TEAM_THIRD;
   cup->finished = 1;
-  CLUB_HISTORY::calls().clear();
+  create_club_history();
   today(120, 2001);
   time_slot = 0;
   cup->daily_update(current_date, 0);
   cup->daily_update(current_date, 0);
   EXPECT_EQ(+cup->results_recorded, 1);
-  EXPECT_EQ(CLUB_HISTORY::calls().size(), 1u);
+  // One entry for each club that took part, the winner's telling its status.
+  int entries = 0;
+  for (int t = 0; t < cup->team_count; ++t) {
+    LLIST* list = club_history->get_cup_history(club_at(cup->cup_teams[t].club));
+    if (!list) continue;
+    entries += list->count;
+    CLUB_CUP_HISTORY_ENTRY e;
+    std::memcpy(&e, list->first->data, sizeof e);
+    if (t == 3) EXPECT_EQ(+e.outcome, +CUP_TEAM_WINNER);
+    list->clear();
+    delete list;
+  }
+  destroy_club_history();
+  EXPECT_EQ(entries, 8);
   const CLUB* winner = find_comp_history_club(cup->record(), 0);
   ASSERT_NE(winner, nullptr);
   EXPECT_EQ(+winner->id, +cup->cup_teams[3].club);

@@ -2,6 +2,7 @@
 // other twice, the outcomes settle, the season is recorded once, two clubs go each way and
 // the next edition is built from the moved clubs.
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "club/club_history.h"
@@ -10,6 +11,7 @@
 #include "league_chain.h"
 #include "people/manager_manager.h"
 #include "people/staff_records.h"
+#include "platform/file_llist.h"
 #include "store_world.h"
 
 namespace {
@@ -23,9 +25,10 @@ class LeagueSeasonTest : public StoreWorld {
     create_staff_records();
     create_contract_manager();
     create_manager_manager();
-    CLUB_HISTORY::calls().clear();
+    create_club_history();
   }
   void TearDown() override {
+    destroy_club_history();
     destroy_manager_manager();
     destroy_contract_manager();
     destroy_staff_records();
@@ -43,6 +46,23 @@ class LeagueSeasonTest : public StoreWorld {
       if (done) return d;
     }
     return -1;
+  }
+
+  // The stored league entries of every club under the competition.
+  static int stored_entries(int32_t comp) {
+    int n = 0;
+    for (int32_t c = 0; c < db_club_count; ++c) {
+      const CLUB_HISTORY_HEADS* h = club_history->heads(c);
+      LLIST* list = h ? club_history->league_list()->get_nodes(h->league_first, h->league_cursor) : nullptr;
+      for (LLIST_NODE* node = list ? list->first : nullptr; node; node = node->next) {
+        CLUB_LEAGUE_HISTORY_ENTRY e;
+        std::memcpy(&e, node->data, sizeof e);
+        n += e.comp == comp;
+      }
+      if (list) list->clear();
+      delete list;
+    }
+    return n;
   }
 
   static std::vector<int32_t> clubs_in(int32_t division) {
@@ -99,8 +119,8 @@ TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   EXPECT_EQ(upper.rows[upper.team_count - 1].outcome, ROW_RELEGATED);
   EXPECT_EQ(upper.rows[upper.team_count - 2].outcome, ROW_RELEGATED);
   // Recorded once each.
-  EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), idx::ENGLISH_PREMIER_DIVISION), 1);
-  EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), idx::ENGLISH_FIRST_DIVISION), 1);
+  EXPECT_EQ(stored_entries(idx::ENGLISH_PREMIER_DIVISION), upper.team_count);
+  EXPECT_EQ(stored_entries(idx::ENGLISH_FIRST_DIVISION), lower.team_count);
   // The staff history has both titles, the promotion and both relegations.
   std::map<int, int> kinds;
   for (int32_t club = 0; club < db_club_count; ++club)
@@ -134,7 +154,7 @@ TEST_F(LeagueSeasonTest, TwoDivisionChainPlaysTwoSeasons) {
   ASSERT_GE(play_season(loop, DATE(1, 6, 2002, -1), chain, 400), 0);
   expect_full_table(upper);
   expect_full_table(lower);
-  EXPECT_EQ(std::count(CLUB_HISTORY::calls().begin(), CLUB_HISTORY::calls().end(), idx::ENGLISH_PREMIER_DIVISION), 2);
+  EXPECT_EQ(stored_entries(idx::ENGLISH_PREMIER_DIVISION), 2 * upper.team_count);
   EXPECT_EQ(loop.matches_played, 2 * static_cast<int>(top * (top - 1) + second * (second - 1)));
 }
 

@@ -246,7 +246,7 @@ class HallOfFameScreen : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    hall_of_fame = new HALL_OF_FAME();
+    hall_of_fame = new HALL_OF_FAME(dir.file("hall_of_fame.bin").c_str());
     game_config = new GAME_CONFIG();
     std::snprintf(game_config->save_folder, sizeof game_config->save_folder, "%s", dir.path().c_str());
     clear_dialog_result();
@@ -328,7 +328,8 @@ TEST_F(HallOfFameScreen, SaveAsTextWritesTheChosenFile) {
   EXPECT_EQ(close_top(), SCREEN_REDRAW_AGAIN);
   const std::string text = file_text(dir.file("hall_of_fame.txt"));
   EXPECT_NE(text.find("January - December"), std::string::npos);
-  EXPECT_NE(text.find("Manager 3"), std::string::npos);
+  EXPECT_EQ(text.rfind("Hall of Fame\n\nJanuary - December\n\n1st,Manager 1,Kickvale Athletic,", 0), 0u);
+  EXPECT_NE(text.find("3rd,Manager 3,Kickvale Athletic,"), std::string::npos);
   EXPECT_EQ(dialog_result.pending, 0);
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "club/club_records.h"
+#include "club/club_history.h"
 #include "club/hall_of_fame.h"
 #include "comp/club_standing.h"
 #include "comp/comp.h"
@@ -682,6 +683,25 @@ void audit_club_records(const SeasonLog& log, AuditFaults& out) {
   }
 }
 
+void audit_club_history(AuditFaults& out) {
+  if (!club_history) return;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB_HISTORY_HEADS* h = club_history->heads(c);
+    for (int cup : {0, 1}) {
+      const bool chain = h && (cup ? h->cup_first : h->league_first) != -1;
+      LLIST* list = chain ? club_history->stored_entries(c, cup) : nullptr;
+      if (chain && !list) fault(out, "history_chain", printed("club %d", c), cup ? "cup chain unread" : "league chain unread");
+      for (LLIST_NODE* n = list ? list->first : nullptr; n; n = n->next) {
+        int32_t comp = -1;
+        std::memcpy(&comp, n->data, sizeof comp);
+        if (comp < 0 || comp >= db_comp_count) fault(out, "history_comp", printed("club %d", c), printed("competition %d", comp));
+      }
+      if (list) list->clear();
+      delete list;
+    }
+  }
+}
+
 SeasonAudit::SeasonAudit(bool check) : check_(check) {
   if (check_) player_stats_ = std::make_unique<PlayerStatsAudit>();
 }
@@ -723,6 +743,7 @@ void SeasonAudit::finish() {
   audit_season_ends(log, ends_checked_, faults_);
   audit_staff_records(log, faults_);
   audit_club_records(log, faults_);
+  audit_club_history(faults_);
   player_stats_->check_end(faults_);
   for (const std::string& m : log.seat_away_taken) faults_.push_back({"seat_match", m, "run by a seat away from his desk"});
 }

@@ -45,6 +45,10 @@ void audit_staff_records(const SeasonLog& log, AuditFaults& out);
 // record waiting to be told names a kind 1..32 and a club of the table.
 void audit_club_records(const SeasonLog& log, AuditFaults& out);
 
+// The club histories: every chain reads back whole and each entry names a competition of
+// the table.
+void audit_club_history(AuditFaults& out);
+
 // A run's log and its audit: after each day the day's fixtures, at each season end the
 // world and the editions that ended, and at the end of the run the world once more.
 class SeasonAudit {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "club/club_history.h"
 #include "club/club_records.h"
 #include "club/finance.h"
 #include "club/hall_of_fame.h"
@@ -31,6 +32,7 @@
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
+#include "platform/llist.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 
@@ -560,10 +562,67 @@ Section club_records_section() {
   return s;
 }
 
+// The clubs' stored league seasons and cup runs, the seats' own in words, and the hall of
+// fame's offers and places.
+Section club_history_section() {
+  Section s{"== Club histories ==", {}, {}};
+  int league_clubs = 0, league_entries = 0, cup_entries = 0;
+  auto take = [](LLIST* list) {
+    const int n = list ? list->count : 0;
+    if (list) list->clear();
+    delete list;
+    return n;
+  };
+  if (club_history)
+    for (int32_t c = 0; c < db_club_count; ++c) {
+      const int n = take(club_history->stored_entries(c, 0));
+      league_clubs += n > 0;
+      league_entries += n;
+      cup_entries += take(club_history->stored_entries(c, 1));
+    }
+  s.lines.push_back(printed("%d clubs with league seasons, %d league seasons, %d cup runs kept", league_clubs,
+                            league_entries, cup_entries));
+  for (int seat = 0; club_history && seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    const CLUB* club = m && m->seat_state == SEAT_ACTIVE ? club_at(m->club) : nullptr;
+    if (!club) continue;
+    LLIST* league = club_history->get_league_history(club);
+    for (LLIST_NODE* n = league ? league->first : nullptr; n; n = n->next) {
+      CLUB_LEAGUE_HISTORY_ENTRY e;
+      std::memcpy(&e, n->data, sizeof e);
+      const COMP_RECORD* rec = comp_at(e.comp);
+      s.lines.push_back(printed("  %s %d: %s, place %d, %d played, %d points", club->long_name, +e.year,
+                                rec ? rec->name : "-", e.position + 1, +e.stats.played, +e.stats.points));
+    }
+    take(league);
+    LLIST* cups = club_history->get_cup_history(club);
+    for (LLIST_NODE* n = cups ? cups->first : nullptr; n; n = n->next) {
+      CLUB_CUP_HISTORY_ENTRY e;
+      std::memcpy(&e, n->data, sizeof e);
+      const COMP_RECORD* rec = comp_at(e.comp);
+      COMP* comp = comp_object(e.comp);
+      char place[PLACE_TEXT_MIN + 50] = "-";
+      if (comp) comp->place_text(place, sizeof place, e.stage_code, e.round_code, static_cast<int8_t>(e.outcome), rec);
+      s.lines.push_back(printed("  %s %d: %s, %s", club->long_name, +e.year, rec ? rec->name : "-", place));
+    }
+    take(cups);
+  }
+  int offered = 0, kept = 0;
+  if (hall_of_fame)
+    for (const HALL_OF_FAME::OFFER& o : hall_of_fame->offers) {
+      ++offered;
+      kept += o.kept;
+    }
+  s.lines.push_back(printed("Hall of fame: %d scores offered, %d kept", offered, kept));
+  s.machine.push_back(printed("club_history %d %d %d", league_clubs, league_entries, cup_entries));
+  s.machine.push_back(printed("hall_of_fame %d %d", offered, kept));
+  return s;
+}
+
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(), press_section(),
-                           finances_section(log), club_records_section(), contracts_section(), logs_section(),
+                           finances_section(log), club_records_section(), club_history_section(), contracts_section(), logs_section(),
                            job_market_section(),
                            human_seats_section(log)})
     s.write(out);
