@@ -28,7 +28,8 @@
 //   ~Text     waits as long as it takes, clicking nothing, until a widget shows the text
 //             (a list row's margin of blanks aside): a host waiting for a joined machine
 //   play:N    Continue Game at every stop until the game has played N days (pressing
-//             the answer button of a news item that holds Continue)
+//             the answer button of a news item that holds Continue, and at a match of
+//             his Yes to his side, the kick-off, each restart and Continue Game)
 //   close     the window's close box
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
@@ -83,6 +84,7 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "platform/window.h"
+#include "screens/match_screens.h"
 #include "screens/news_screens.h"
 #include "state/game_globals.h"
 #include "text/format.h"
@@ -283,6 +285,15 @@ bool shown_anywhere(const std::string& text) {
   return false;
 }
 
+// A match of his on the way: what a player answers to go on, his side confirmed, the
+// kick-off and each restart, and Continue Game at full time.
+const GUIO* match_day_answer() {
+  static const char* const kButtons[] = {"Kick Off\nMatch", "Re-start\nMatch", "Continue\nGame"};
+  for (const char* text : kButtons)
+    if (const GUIO* g = find_clickable(SCRIPT_STEP{0, text})) return g;
+  return shown_anywhere("Please Confirm") ? find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"}) : nullptr;
+}
+
 // A host tells where it can be found, once its game is on the network.
 void announce_hosting() {
   if (g_announced || !screen_manager.hosting || !screen_manager.network) return;
@@ -381,6 +392,7 @@ void script_tick() {
     SCRIPT_STEP answer = now;
     answer.action = NEWS_ANSWER;
     g = find_clickable(answer);
+    if (!g) g = match_day_answer();
   }
   if (!g) {
     const bool waited = now.optional ? ++g_optional_wait > OPTIONAL_STEP_PASSES
