@@ -43,7 +43,7 @@ MATCH_SCREEN_ENGINE quiet_engine() {
   e.set_speed = [](MATCH_DAY_MATCH&, int) {};
   e.extra_time_follows = [](const MATCH_DAY_MATCH&) { return 0; };
   e.stopped_for_restart = [](const MATCH_DAY_MATCH&) { return 0; };
-  e.event_text = [](MATCH_DAY_MATCH&, int16_t, int, int) {};
+  e.event_text = [](MATCH_DAY_MATCH&, int16_t, int, int, bool) {};
   return e;
 }
 

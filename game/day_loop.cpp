@@ -33,7 +33,6 @@
 
 DATE last_processed_date;
 uint8_t last_processed_slot = 0;
-bool human_turns = true;
 
 namespace {
 

@@ -6,14 +6,13 @@
 #include <cstdint>
 
 #include "platform/date.h"
+#include "state/game_globals.h"
 
 // The slot whose daily work last ran; saved with current_date and time_slot, so that a
 // restored game does not run its slot's work a second time.
 extern DATE last_processed_date;
 extern uint8_t last_processed_slot;
 
-// Off in an unattended run: the loop never stops for the human managers.
-extern bool human_turns;
 
 // The loop's own state between passes.
 struct DAY_LOOP_STATE {

@@ -791,8 +791,8 @@ OpTable default_game_ops() {
   // The match day: the match command first (value: the widget), the slot's fixtures for
   // every seat (value: the competition record shown first), a follower's wait screen.
   // The match command (match_screens_pre_event) and the slot's fixtures screen
-  // (open_fixtures_results_screen) join the day with the match overview: a day they stopped
-  // on could not yet be played through from its screens.
+  // (open_fixtures_results_screen) join the day once a headless run plays a live match
+  // through its screens within its time: the commentary waits for its sounds in real time.
   // The latest scores: the person in value, the competition record in more[0] (-1: his
   // match's, else the furthest live match's).
   set(GameOp::open_latest_scores_screen, [](const GAME_ARGS& args) {

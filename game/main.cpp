@@ -26,9 +26,12 @@
 //             pass, and Tab
 //   ?Step     a step passed over when its widget never comes
 //   ~Text     waits as long as it takes, clicking nothing, until a widget shows the text
-//             (a list row's margin of blanks aside): a host waiting for a joined machine
+//             (a list row's margin of blanks aside, a line break read as a blank): a host
+//             waiting for a joined machine
 //   play:N    Continue Game at every stop until the game has played N days (pressing
-//             the answer button of a news item that holds Continue)
+//             the answer button of a news item that holds Continue, and at a match of
+//             his Yes to his side, the kick-off, each restart and Continue Game)
+//   play:Text the same until a widget shows the text (as ~Text reads it)
 //   close     the window's close box
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
@@ -83,7 +86,9 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "platform/window.h"
+#include "screens/match_screens.h"
 #include "screens/news_screens.h"
+#include "screens/squad_view.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 #include "tools/testcard/cards.h"
@@ -99,6 +104,7 @@ struct SCRIPT_STEP {
   bool optional = false;
   bool serve = false;
   int play_days = 0;  // play:N
+  std::string play_until = "";  // play:Text
   bool close = false;
   bool menu = false;  // ^Title
   bool wait = false;  // ~Text
@@ -133,6 +139,11 @@ std::vector<SCRIPT_STEP> parse_script(const char* text) {
       step.close = true;
     } else if (word.rfind("play:", 0) == 0 && std::atoi(word.c_str() + 5) > 0) {
       step.play_days = std::atoi(word.c_str() + 5);
+      step.action = MENU_CONTINUE;
+    } else if (word.rfind("play:", 0) == 0 && word.size() > 5) {
+      // As play:N, for as many days as the text takes to show.
+      step.play_days = INT32_MAX;
+      step.play_until = word.substr(5);
       step.action = MENU_CONTINUE;
     } else if (word[0] == '^' && word.size() > 1) {
       step.menu = true;
@@ -278,9 +289,33 @@ bool shown_anywhere(const std::string& text) {
   const DISPLAY& d = screen_manager.local_display;
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
-    if (g.x1 > g.x0 && text == g.text + std::strspn(g.text, " ")) return true;
+    if (g.x1 <= g.x0) continue;
+    std::string shown = g.text + std::strspn(g.text, " ");
+    for (char& c : shown) c = c == '\n' ? ' ' : c;
+    if (text == shown) return true;
   }
   return false;
+}
+
+// A match of his on the way: what a player answers to go on, his side confirmed, the
+// kick-off and each restart, and Continue Game at full time. Told that he has no side,
+// he goes back to his squad and picks one (the first players listed).
+constexpr int SIDE_PICKED = 16;
+int g_picks_owed = 0;
+const GUIO* match_day_answer() {
+  if (g_picks_owed > 0)
+    if (const GUIO* g = find_clickable(SCRIPT_STEP{SQUAD_ACTION_PICK, "pick a player"})) {
+      --g_picks_owed;
+      return g;
+    }
+  static const char* const kButtons[] = {"Kick Off\nMatch", "Re-start\nMatch", "Continue\nGame"};
+  for (const char* text : kButtons)
+    if (const GUIO* g = find_clickable(SCRIPT_STEP{0, text})) return g;
+  if (shown_anywhere("Please Confirm")) return find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"});
+  if (!shown_anywhere("Team Selection")) return nullptr;
+  const GUIO* ok = find_clickable(SCRIPT_STEP{TEAM_CHECK_OK, "Ok"});
+  if (ok) g_picks_owed = SIDE_PICKED;
+  return ok;
 }
 
 // A host tells where it can be found, once its game is on the network.
@@ -307,7 +342,9 @@ void press_at(int x, int y, bool ends_step) {
 // One pass per monitor pass: each step waits for its widget, presses it and lets go.
 void script_tick() {
   const int tick = g_ticks++;
-  headless::advance_clock(20);
+  // While a match of his plays on his screen the run's clock goes a second a pass: each
+  // line of commentary is held its full time, and the match is over within the run's time.
+  headless::advance_clock(shown_anywhere("Pause Match") ? 1000 : 20);
   if (tick == 0) g_step_start = std::chrono::steady_clock::now();
   if (tick == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
   announce_hosting();
@@ -364,7 +401,13 @@ void script_tick() {
     if (!g_play_from_set && game_exists) {
       g_play_from = current_date;
       g_play_from_set = true;
-      std::fprintf(stderr, "kv0001: step %zu: play %d days\n", g_step, now.play_days);
+      if (now.play_until.empty()) std::fprintf(stderr, "kv0001: step %zu: play %d days\n", g_step, now.play_days);
+      else std::fprintf(stderr, "kv0001: step %zu: play until %s\n", g_step, now.play_until.c_str());
+    }
+    if (!now.play_until.empty() && shown_anywhere(now.play_until)) {
+      std::fprintf(stderr, "kv0001: step %zu: played until %s\n", g_step, now.play_until.c_str());
+      next_step();
+      return;
     }
     if (g_play_from_set && current_date.days_between(g_play_from) >= now.play_days) {
       std::fprintf(stderr, "kv0001: step %zu: played %d days\n", g_step, now.play_days);
@@ -374,7 +417,9 @@ void script_tick() {
     // Waits as long as the days take: each stop's Continue restarts the wait.
     g_step_start = std::chrono::steady_clock::now();
   }
-  const GUIO* g = find_clickable(now);
+  // On the way to his match the match day's own buttons come before the menu bar's.
+  const GUIO* g = now.play_days ? match_day_answer() : nullptr;
+  if (!g) g = find_clickable(now);
   if (!g && now.play_days) {
     // Continue waits for the answer the shown news item owes: as a player would, the run
     // presses its button (an answer whose screen has not joined opens nothing).

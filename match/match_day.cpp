@@ -450,10 +450,10 @@ int MATCH_DAY::show_fixtures_results() {
     }
   for (const MATCH_DAY_COMP& c : comps)
     if (!shown && c.of_interest) shown = &c;
-  // Only a manager at his desk can press Continue: with none (no seat, or all on holiday)
-  // the screen would wait for ever.
+  // Only a manager at his desk can press Continue: with none (no seat, all on holiday, or
+  // an unattended run) the screen would wait for ever.
   bool at_desk = false;
-  for (int seat = 0; seat < HUMAN_SEATS && !at_desk; ++seat)
+  for (int seat = 0; seat < HUMAN_SEATS && human_turns && !at_desk; ++seat)
     if (STAFF* s = seat_person(seat)) at_desk = !(human_manager && human_manager->is_on_holiday(s));
   if (!at_desk) return human ? 1 : 0;
   results_screen_running = 1;
@@ -672,7 +672,8 @@ int MATCH_DAY::play_day() {
   if (slot_ < 0 || slot_ > 2) return 1;
   for (;;) {
     start_next_background_match();
-    if (match_engine_enabled) live_pass();
+    // An unattended run shows no match: its human managers' matches are played here too.
+    if (match_engine_enabled && human_turns) live_pass();
     background_play = 1;
     bool again = false;
     for (MATCH_DAY_MATCH& m : matches) {

@@ -86,7 +86,7 @@ struct TEAM_SHEET {
   int16_t headers;                // 25
   int16_t headers_won;            // 27
   int16_t side_figure;            // 29
-  uint8_t side_bytes[4][5];       // 31
+  uint8_t side_bytes[4][5];       // 31 possession % by slot (periods, match, recent), then by third
   uint8_t pre_match_value;        // 51
   uint8_t captain;                // 52
   int16_t positions_first[11];    // 53

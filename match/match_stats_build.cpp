@@ -150,8 +150,12 @@ void fill_sheet(TEAM_SHEET& sheet, const KV3_MATCH_ENGINE& engine, int side, int
   sheet.yellow_cards = st.yellow_cards;
   sheet.red_cards = st.sent_off;
   sheet.side_figure = engine.team_cohesion[side];
-  for (int period = 0; period < 3; ++period)
-    for (int third = 0; third < 3; ++third) sheet.side_bytes[period][third] = st.possession[period][third];
+  // The possession by statistics slot (the periods, the whole match, the recent play), then
+  // each third's by slot.
+  for (int period = 0; period < 5; ++period) {
+    sheet.side_bytes[0][period] = st.possession[period][0];
+    for (int third = 0; third < 3; ++third) sheet.side_bytes[1 + third][period] = st.possession[period][1 + third];
+  }
   sheet.captain = live ? live_captain(engine, side) : st.captain;
   const FORMATION& f = engine.formations[side];
   for (int slot = 0; slot < SHEET_STARTERS; ++slot) {

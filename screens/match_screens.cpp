@@ -17,6 +17,7 @@
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
+#include "database/official.h"
 #include "database/person_names.h"
 #include "database/staff.h"
 #include "database/staff_contract.h"
@@ -31,6 +32,7 @@
 #include "match/engine/match_events.h"
 #include "match/match_man.h"
 #include "match/match_record.h"
+#include "match/weather.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "platform/comp_text.h"
@@ -49,6 +51,7 @@
 #include "screens/comp_results_view.h"
 #include "screens/league_progress.h"
 #include "screens/player_availability.h"
+#include "screens/screen_objects.h"
 #include "screens/tactics_screens.h"
 #include "state/game_globals.h"
 #include "state/human_slots.h"
@@ -721,12 +724,18 @@ constexpr uint32_t kButtonStyle = 0x1021;
 constexpr uint32_t kButtonSunken = 0x40;
 constexpr uint32_t kButtonChosen = 0x1061;
 constexpr int kCommentaryWidth = 690;
+constexpr int kOverviewCommentaryWidth = 610, kOverviewCommentaryFont = 5;
 constexpr int kSpeeds[5] = {20, 55, 90, 125, 150};
 constexpr int32_t kEventInjury = 8022, kEventSentOffFirst = 8181, kEventSentOffLast = 8184;
 
 MATCH_EVENT_HANDLER* handler_of(const MATCH_DAY_MATCH& m) { return m.engine ? m.engine->event_handler : nullptr; }
 
 MATCH_DAY_MATCH* shown_match() { return day_match_at(slot(MATCH_SLOT_MATCH)); }
+
+// The overview shows its own commentary box until a shoot-out is on.
+bool overview_box(const MATCH_DAY_MATCH& m) {
+  return slot(MATCH_SLOT_VIEW) == MATCH_VIEW_OVERVIEW && !(m.record && m.record->shoot_out);
+}
 
 bool holds(const MATCH_VIEW* v, int machine) { return v && machine >= 0 && machine < MATCH_DAY_MACHINES && v->opening[machine]; }
 
@@ -919,7 +928,7 @@ void bottom_bar(MATCH_DAY_MATCH& m) {
   if (slot(MATCH_SLOT_COMMENTARY) >= 0) return;
   const int16_t line = d.add_guio(GUIO_LABEL, 100, 555, 790, 590, 0, 0, 1, 0, 0, kLayoutCentred, 3, 0, "", 0, 0, 0, -1);
   set_slot(MATCH_SLOT_COMMENTARY, line);
-  if (slot(MATCH_SLOT_EVENT_SHOWN)) match_screen_engine().event_text(m, line, kCommentaryWidth, kListFont);
+  if (slot(MATCH_SLOT_EVENT_SHOWN)) match_screen_engine().event_text(m, line, kCommentaryWidth, kListFont, false);
 }
 
 }  // namespace
@@ -938,10 +947,10 @@ MATCH_SCREEN_ENGINE real_match_screen_engine() {
     return m.engine->shootout_state != 0 || (m.state == STEP_PERIOD_BREAK && m.engine->period_end == EXTRA_FIRST_END) ? 1 : 0;
   };
   e.stopped_for_restart = [](const MATCH_DAY_MATCH& m) { return m.engine && m.engine->restart_state ? 1 : 0; };
-  e.event_text = [](MATCH_DAY_MATCH& m, int16_t widget, int width, int font) {
+  e.event_text = [](MATCH_DAY_MATCH& m, int16_t widget, int width, int font, bool two_lines) {
     MATCH_EVENT_HANDLER* h = handler_of(m);
     if (h && m.view && m.view->event)
-      h->build_event_text(m.view->event, m.record, m.copy.comp_id, static_cast<uint16_t>(widget), width, false, font);
+      h->build_event_text(m.view->event, m.record, m.copy.comp_id, static_cast<uint16_t>(widget), width, two_lines, font);
   };
   return e;
 }
@@ -1014,6 +1023,8 @@ void match_screen_draw() {
     return;
   }
   MATCH_VIEW* v = m->view;
+  // A full draw sends every figure again: the view's snapshot goes.
+  free_screen_object(VIEW_SLOT_SNAPSHOT);
   const int machine = screen_manager.current_machine;
   // Back from a screen of the menu bar: the hold it left goes.
   if (machine >= 0 && machine < MATCH_DAY_MACHINES && v->opening[machine] == MATCH_MENU_HOLD) release(v);
@@ -1029,7 +1040,8 @@ void match_screen_draw() {
   tabs(*m, &top, &bottom);
   set_slot(MATCH_SLOT_COMMENTARY, -1);
   // The other views come with their own band; the latest scores keep to this match.
-  if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES) draw_latest_scores_list(top, bottom, true);
+  if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_OVERVIEW) draw_match_overview_view(&top, &bottom);
+  else if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES) draw_latest_scores_list(top, bottom, true);
   bottom_bar(*m);
 }
 
@@ -1082,7 +1094,11 @@ int match_screen_event(int hit) {
     }
     if ((flags & MATCH_VIEW_EVENT) && v->event) {
       if (!redraw) {
-        engine.event_text(*m, static_cast<int16_t>(slot(MATCH_SLOT_COMMENTARY)), kCommentaryWidth, kListFont);
+        if (overview_box(*m))
+          engine.event_text(*m, static_cast<int16_t>(slot(MATCH_SLOT_COMMENTARY)), kOverviewCommentaryWidth,
+                            kOverviewCommentaryFont, true);
+        else
+          engine.event_text(*m, static_cast<int16_t>(slot(MATCH_SLOT_COMMENTARY)), kCommentaryWidth, kListFont, false);
         changed = true;
       }
       set_slot(MATCH_SLOT_EVENT_SHOWN, 1);
@@ -1199,8 +1215,14 @@ int match_screen_event(int hit) {
     if (r) return r;
   }
   if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES) latest_scores_list_event(hit, &redraw, &changed);
-  if (update && slot(MATCH_SLOT_VIEW) == MATCH_VIEW_OVERVIEW && (v->flags & (MATCH_VIEW_BREAK | MATCH_VIEW_GOAL_EVENT)))
-    redraw = true;
+  if (update && slot(MATCH_SLOT_VIEW) == MATCH_VIEW_OVERVIEW) {
+    if (v->flags & (MATCH_VIEW_BREAK | MATCH_VIEW_GOAL_EVENT)) {
+      redraw = true;
+    } else if ((v->flags & MATCH_VIEW_NEW_MINUTE) && !redraw) {
+      update_match_overview_view();
+      changed = true;
+    }
+  }
   if (redraw) return SCREEN_REDRAW_AGAIN;
   if (changed) send_screen_done(0, 0);
   return 0;
@@ -1535,16 +1557,18 @@ void draw_latest_scores_list(int top, int bottom, bool in_match) {
   const int line = get_font_height(kListFont) > 0 ? get_font_height(kListFont) : 1;
   const int rows = std::max(1, (bottom - list_top - 16) / line);
   set_slot(SCORES_SLOT_ROWS, rows);
-  static const uint8_t kWidths[4] = {22, 4, 22, 4};
-  const int16_t area = d.add_area(110, list_top, 780, bottom, 4, kWidths, rows, nullptr, 2, 0, -1);
+  // The home goals, the colon and the away goals each in a column of their own, so that
+  // they never overlap.
+  static const uint8_t kWidths[6] = {20, 3, 1, 3, 20, 4};
+  const int16_t area = d.add_area(110, list_top, 780, bottom, 6, kWidths, rows, nullptr, 2, 0, -1);
   for (int r = 0; r < rows; ++r) {
     const int16_t w = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, r, 1, 0, 0, TEXT_LEFT, kListFont, 0, "", 0, 0, 0, area);
     if (r == 0) set_slot(SCORES_SLOT_FIRST, w);
     d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, r, 1, 0, 0, 64, kListFont, light_grey(), "", 0, 0, 0, area);
-    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, r, 1, 0, 0, kLayoutCentred, kListFont, light_grey(), "", 0, 0, 0, area);
-    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, r, 1, 0, 0, TEXT_LEFT, kListFont, light_grey(), "", 0, 0, 0, area);
-    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 2, r, 1, 0, 0, TEXT_LEFT, kListFont, 0, "", 0, 0, 0, area);
-    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 3, r, 1, 0, 0, kLayoutCentred, 2, light_grey(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 2, r, 1, 0, 0, kLayoutCentred, kListFont, light_grey(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 3, r, 1, 0, 0, TEXT_LEFT, kListFont, light_grey(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 4, r, 1, 0, 0, TEXT_LEFT, kListFont, 0, "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 5, r, 1, 0, 0, kLayoutCentred, 2, light_grey(), "", 0, 0, 0, area);
   }
   d.add_guio(GUIO_CLICKABLE, right - 124, top + 5, right - 104, top + 25, 0, 0, 1, PIXEL_NAVY, 0, kLayoutCentred, 1,
              light_grey(), "", 0, SCORES_PREVIOUS, 0, -1);
@@ -1637,4 +1661,365 @@ int latest_scores_event(int hit) {
   if (redraw) return SCREEN_REDRAW_AGAIN;
   if (changed) send_screen_done(0, 0);
   return menubar_handles(hit);
+}
+
+// ---- The match views ----
+
+namespace {
+
+constexpr int kEventKickScored = 7, kEventKickMissed = 8;
+constexpr int kMinutesCellMost = 10;  // a merged minutes cell keeps to ten characters
+constexpr int kEventFont = 4;
+constexpr int kInfoFont = 2;
+constexpr int kBarLeft = 277, kBarWidth = 436, kBarRight = 713, kBarMiddle = 495;
+
+// The match the views show: the live match of slot 0, else the stored one of the slots.
+struct VIEW_SOURCE {
+  MATCH_DAY_MATCH* live = nullptr;
+  const FIXTURE* fixture = nullptr;
+  const MATCH_RECORD* record = nullptr;
+};
+VIEW_SOURCE view_source() {
+  VIEW_SOURCE s;
+  s.live = day_match_at(slot(MATCH_SLOT_MATCH));
+  if (s.live) {
+    s.fixture = &s.live->copy;
+    s.record = s.live->record;
+  } else {
+    s.fixture = find_screen_value<FIXTURE>(VIEW_SLOT_STORED_FIXTURE);
+    s.record = find_screen_value<MATCH_RECORD>(VIEW_SLOT_STORED_RECORD);
+  }
+  return s;
+}
+
+int kit_worn(const TEAM_SHEET& sheet) {
+  const int kit = sheet.pre_match_value;
+  return kit >= 1 && kit <= 3 ? kit : 1;
+}
+
+// The period line of a live match, empty (with the error box) for a tick no period ends on.
+std::string period_text(int16_t period_end, bool in_play) {
+  const char* t = nullptr;
+  switch (period_end) {
+    case 495: t = in_play ? "First Half" : "Kick Off"; break;
+    case 990: t = in_play ? "Second Half" : "Half Time"; break;
+    case 1155: t = in_play ? "First Half Extra Time" : "End of 90 Minutes"; break;
+    case 1320: t = in_play ? "Second Half Extra Time" : "Half Time Extra Time"; break;
+    case 0:
+    case 1: t = "Full Time<%s - COMMENT - end of match>"; break;
+    default: report_failure(kSource, __LINE__); return "";
+  }
+  char text[GUIO_TEXT_SIZE];
+  format_text(text, sizeof text, t, "");
+  return text;
+}
+
+std::string minutes_text(int kind, int minute) {
+  char text[32];
+  if (kind == kEventPenalty) format_text(text, sizeof text, "pen <%d - minute>", minute);
+  else std::snprintf(text, sizeof text, "%d", minute);
+  return text;
+}
+
+// The name cell of a key event's player, a link when he still is the person the record
+// names.
+KEY_EVENT_CELL name_cell(const MATCH_RECORD& r, const FIXTURE& f, const MATCH_RECORD_EVENT& e, const char* tmpl,
+                         uint16_t colour) {
+  KEY_EVENT_CELL c;
+  const int side = e.side & 1;
+  char name[PERSON_NAME_CAPACITY + 1] = "";
+  MATCH_EVENT_HANDLER::get_player_name_text(&r, e.slot, side, name, sizeof name, false, 1);
+  char text[GUIO_TEXT_SIZE];
+  format_text(text, sizeof text, tmpl, name);
+  c.text = text;
+  c.colour = colour;
+  if (const STAFF* p = e.slot < SHEET_ENTRIES ? linked_person(r, side, e.slot) : nullptr) {
+    const CLUB* team = side == 0 ? f.home() : f.away();
+    c.action = team && is_national_team(team) ? kLinkNationalPlayer : LINK_PERSON;
+    c.value = p->id;
+  }
+  return c;
+}
+
+int event_count(const MATCH_RECORD& r) {
+  int n = 0;
+  while (n < RECORD_EVENTS && r.events[n].side != 255) ++n;
+  return n;
+}
+
+}  // namespace
+
+int overview_possession(const MATCH_RECORD& record) {
+  const int home = record.sheets[0].side_bytes[0][4];
+  const int away = record.sheets[1].side_bytes[0][4];
+  return home == 0 || away == 0 ? 50 : home;
+}
+
+std::vector<KEY_EVENT_CELL> lay_out_key_events(const MATCH_RECORD& r, const FIXTURE& f) {
+  std::vector<KEY_EVENT_CELL> cells;
+  const int n = event_count(r);
+  bool consumed[RECORD_EVENTS] = {};
+  int rows[2] = {0, 0};
+  auto place_minutes = [&](int column_side, const std::string& text) {
+    KEY_EVENT_CELL c;
+    c.column = column_side * 2 + 1;
+    c.row = rows[column_side]++;
+    c.text = text;
+    c.colour = PIXEL_YELLOW;
+    cells.push_back(c);
+  };
+  for (int i = 0; i < n; ++i) {
+    const MATCH_RECORD_EVENT e = r.events[i];
+    if (consumed[i] || e.kind == kEventKickScored || e.kind == kEventKickMissed) continue;
+    consumed[i] = true;
+    const char* tmpl = nullptr;
+    uint16_t colour = light_grey();
+    switch (e.kind) {
+      case kEventGoal:
+      case kEventPenalty: tmpl = "  <%s - player name>"; break;
+      case kEventOwnGoal: tmpl = "  <%s - player name> og"; colour = make_colour(255, 128, 0); break;
+      case kEventMissedPenalty: tmpl = "  <%s - player name> m/pen"; colour = make_colour(0, 192, 0); break;
+      case kEventSentOff: tmpl = "  <%s - player name> sent off"; colour = make_colour(255, 0, 0); break;
+      case kEventInjured: tmpl = "  <%s - player name> injured"; colour = make_colour(0, 192, 0); break;
+      default: report_failure(kSource, __LINE__); continue;
+    }
+    const int side = e.side & 1;
+    // An own goal counts for the other side and is listed there.
+    const int column_side = e.kind == kEventOwnGoal ? 1 - side : side;
+    KEY_EVENT_CELL name = name_cell(r, f, e, tmpl, colour);
+    name.column = column_side * 2;
+    name.row = rows[column_side];
+    cells.push_back(name);
+    const bool scored = e.kind == kEventGoal || e.kind == kEventPenalty;
+    std::string minutes = minutes_text(e.kind, e.minute + 1);
+    for (int j = i + 1; j < n; ++j) {
+      const MATCH_RECORD_EVENT later = r.events[j];
+      const bool later_scored = later.kind == kEventGoal || later.kind == kEventPenalty;
+      if (consumed[j] || (later.side & 1) != side || later.slot != e.slot ||
+          !(later.kind == e.kind || (scored && later_scored)))
+        continue;
+      consumed[j] = true;
+      const std::string own = minutes_text(later.kind, later.minute + 1);
+      char merged[GUIO_TEXT_SIZE];
+      if (later.kind == kEventPenalty)
+        format_text(merged, sizeof merged, "<%s - string>, pen <%d - minute>", minutes.c_str(), later.minute + 1);
+      else
+        std::snprintf(merged, sizeof merged, "%s, %d", minutes.c_str(), later.minute + 1);
+      if (std::strlen(merged) <= static_cast<std::size_t>(kMinutesCellMost)) {
+        minutes = merged;
+        continue;
+      }
+      place_minutes(column_side, minutes + ",");
+      minutes = own;
+    }
+    place_minutes(column_side, minutes);
+  }
+  if (!r.shoot_out) return cells;
+  const int r0 = std::max(rows[0], rows[1]);
+  KEY_EVENT_CELL gap;
+  gap.row = r0;
+  gap.colour = PIXEL_YELLOW;
+  cells.push_back(gap);
+  KEY_EVENT_CELL heading;
+  heading.kind = KEY_EVENT_CELL::SHOOT_OUT_HEADING;
+  heading.row = r0 + 1;
+  heading.colour = PIXEL_YELLOW;
+  char text[GUIO_TEXT_SIZE];
+  format_text(text, sizeof text, (f.tie_rules & TIE_RULE_SHOOT_OUT) ? "35 Yard Shootout" : "Penalty Shoot-out");
+  heading.text = text;
+  cells.push_back(heading);
+  KEY_EVENT_CELL rule = heading;
+  rule.kind = KEY_EVENT_CELL::SHOOT_OUT_RULE;
+  rule.row = r0 + 2;
+  cells.push_back(rule);
+  rows[0] = rows[1] = r0 + 3;
+  for (int i = 0; i < n; ++i) {
+    const MATCH_RECORD_EVENT e = r.events[i];
+    if (e.kind != kEventKickScored && e.kind != kEventKickMissed) continue;
+    const int side = e.side & 1;
+    KEY_EVENT_CELL kick = e.kind == kEventKickScored ? name_cell(r, f, e, "  <%s - player name> scored", light_cyan())
+                                                     : name_cell(r, f, e, "  <%s - player name> missed",
+                                                                 make_colour(0, 192, 0));
+    kick.column = side * 2;
+    kick.row = rows[side]++;
+    cells.push_back(kick);
+  }
+  return cells;
+}
+
+void draw_match_overview_view(int* top, int* bottom) {
+  const VIEW_SOURCE src = view_source();
+  if (!src.fixture || !src.record || !top || !bottom) return;
+  DISPLAY& d = display();
+  const FIXTURE& f = *src.fixture;
+  const MATCH_RECORD& r = *src.record;
+  const bool live = src.live != nullptr;
+  const bool shoot_out = r.shoot_out != 0;
+  int y = *top;
+  const int b0 = *bottom;
+  *bottom = b0 - 40;
+  std::string line;
+  if (live) {
+    line = period_text(r.period_end, slot(MATCH_SLOT_STATE) == MATCH_RUNNING);
+  } else if (const STADIUM* ground = f.stadium()) {
+    char name[64], town[64], text[GUIO_TEXT_SIZE];
+    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof ground->name), ground->name);
+    if (const CITY* city = city_of(ground)) {
+      std::snprintf(town, sizeof town, "%.*s", static_cast<int>(sizeof city->name), city->name);
+      format_text(text, sizeof text, "{}<%s - stadium>{}, {}<%s - city>{}", ground->name_class, ground->name_class,
+                  city->name_class, city->name_class, name, town);
+      line = text;
+    } else {
+      line = name;
+    }
+  } else {
+    char text[64];
+    format_text(text, sizeof text, "Unknown Stadium");
+    line = text;
+  }
+  d.add_guio(GUIO_LABEL, 110, y, 780, y + 35, 0, 0, 2, 0, 0, kLayoutCentred, 3, PIXEL_YELLOW, line.c_str(), 0, 0, 0, -1);
+  y += 40;
+  if (live && !shoot_out) {
+    const int b = b0 - 40;
+    d.add_area(110, b - 54, 780, b, 1, nullptr, 1, nullptr, 2, 0, -1);
+    uint16_t kits[2][2] = {};
+    for (int side = 0; side < 2; ++side)
+      club_kit_colours(side == 0 ? f.home() : f.away(), kit_worn(r.sheets[side]), &kits[side][0], &kits[side][1]);
+    char text[64];
+    format_text(text, sizeof text, "Last 5 Mins");
+    const int16_t a = d.add_guio(GUIO_LABEL, 150, b - 45, 740, b - 10, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 1,
+                                 light_grey(), "", 0, 0, 0, -1);
+    set_slot(VIEW_SLOT_BAR, a);
+    d.add_guio(GUIO_LABEL, 175, b - 45, 250, b - 10, 0, 0, 1, 0, 0, kLayoutCentred, 1, light_grey(), text, 0, 0, 0, -1);
+    d.add_guio(GUIO_LABEL, 275, b - 37, 715, b - 18, 0, 0, 96, grey(), 0, kLayoutCentred, 1, light_grey(), "", 0, 0, 0, -1);
+    d.add_guio(GUIO_LABEL, kBarLeft, b - 35, kBarMiddle, b - 20, 0, 0, 16, kits[0][1], 0, kLayoutCentred, 1, kits[0][0],
+               "", 0, 0, 0, -1);
+    d.add_guio(GUIO_LABEL, kBarMiddle, b - 35, kBarRight, b - 20, 0, 0, 16, kits[1][1], 0, kLayoutCentred, 1, kits[1][0],
+               "", 0, 0, 0, -1);
+    d.add_guio(GUIO_LABEL, kBarMiddle, b - 35, kBarMiddle, b - 32, 0, 0, 1024, PIXEL_BLACK, 0, kLayoutCentred, 1, 0, "", 0,
+               0, 0, -1);
+    set_slot(VIEW_SLOT_BAR_BOTTOM, b);
+    *bottom = b - 55;
+    // The commentary in a box of its own in the middle.
+    const int yc = y + (*bottom - y - 70) / 2;
+    const int16_t box = d.add_guio(GUIO_LABEL, 140, yc, 750, yc + 70, 0, 0, 1, 0, 0, kLayoutCentred, kOverviewCommentaryFont,
+                                   0, "", 0, 0, 0, -1);
+    set_slot(MATCH_SLOT_COMMENTARY, box);
+    if (slot(MATCH_SLOT_EVENT_SHOWN))
+      match_screen_engine().event_text(*src.live, box, kOverviewCommentaryWidth, kOverviewCommentaryFont, true);
+  }
+  // The date on the left, the round and scores on the right.
+  char text[GUIO_TEXT_SIZE] = "";
+  f.date().format_long_weekday_date_year(text, sizeof text, -1);
+  const int date_width = std::max(125, get_text_width(1, text) + 15);
+  d.add_guio(GUIO_LABEL, 110, y, 110 + date_width, y + 20, 0, 0, 2, 0, 0, kLayoutCentred, 1, light_cyan(), text, 0, 0, 0,
+             -1);
+  const COMP_RECORD* comp = f.comp();
+  char round[GUIO_TEXT_SIZE] = "";
+  if (comp) fixture_round_name(&f, 3, round, sizeof round);
+  std::string score = round;
+  if (f.home_half_time != FIXTURE_NO_RESULT) {
+    char part[GUIO_TEXT_SIZE];
+    format_text(part, sizeof part, " / HT <%d - score1>-<%d - score2>", f.home_half_time, f.away_half_time);
+    score += part;
+    if (f.has_extra_time()) {
+      format_text(part, sizeof part, " FT <%d - score1>-<%d - score2> ET <%d - score3>-<%d - score4>", f.home_goals,
+                  f.away_goals, f.home_goals_aet, f.away_goals_aet);
+      score += part;
+    }
+    int home_kicks = -1, away_kicks = -1;
+    if (shoot_out) {
+      home_kicks = r.sheets[0].shoot_out_goals;
+      away_kicks = r.sheets[1].shoot_out_goals;
+    } else if (f.home_penalties != FIXTURE_NO_RESULT) {
+      home_kicks = f.home_penalties;
+      away_kicks = f.away_penalties;
+    }
+    if (home_kicks >= 0) {
+      format_text(part, sizeof part,
+                  (f.tie_rules & TIE_RULE_SHOOT_OUT) ? " 35yd <%d - score1>-<%d - score2>" : " Pens <%d - score1>-<%d - score2>",
+                  home_kicks, away_kicks);
+      score += part;
+    }
+  }
+  const int score_width = std::max(125, get_text_width(1, score.c_str()) + 15);
+  int32_t link = 0;
+  const bool linked = comp && !FRIENDLY::is_own_comp(comp) && !is_special_comp(comp) &&
+                      pack_stage_link(comp->id, f.stage_code, f.round_code, &link);
+  d.add_guio(linked ? GUIO_CLICKABLE : GUIO_LABEL, 780 - score_width, y, 780, y + 20, 0, 0, 2, 0, 0, kLayoutCentred, 1,
+             light_cyan(), score.c_str(), 0, linked ? LINK_COMPETITION_STAGE : 0, link, -1);
+  y += 25;
+  // The key events.
+  const int font_line = get_font_height(kEventFont) > 0 ? get_font_height(kEventFont) : 1;
+  const int rows = std::max(1, (*bottom - y - 16) / font_line);
+  static const uint8_t kWidths[4] = {2, 1, 2, 1};
+  const int16_t area = d.add_area(110, y, 780, *bottom, 4, kWidths, rows, nullptr, 2, 0, -1);
+  for (const KEY_EVENT_CELL& c : lay_out_key_events(r, f)) {
+    if (c.kind == KEY_EVENT_CELL::CELL) {
+      d.add_guio(c.action ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, c.column, c.row, 1, 0, 0, TEXT_LEFT,
+                 kEventFont, c.colour, c.text.c_str(), 0, c.action, c.value, area);
+      continue;
+    }
+    const int x1 = std::min(get_text_width(3, c.text.c_str()) + 115, 753);
+    if (c.kind == KEY_EVENT_CELL::SHOOT_OUT_HEADING)
+      d.add_guio(GUIO_LABEL, 115, 0, x1, 0, 0, c.row, 0, 0, 0, TEXT_LEFT, 3, c.colour, c.text.c_str(), 0, 0, 0, area);
+    else
+      d.add_guio(GUIO_LABEL, 115, 0, x1, 0, 0, c.row, kUnderline, c.colour, 0, TEXT_LEFT, 3, 0, "", 0, 0, 0, area);
+  }
+  // The information line.
+  static const uint8_t kThirds[3] = {1, 1, 1};
+  const int16_t info = d.add_area(110, b0 - 35, 780, b0, 3, kThirds, 1, nullptr, 2, 0, -1);
+  const OFFICIAL* referee = f.referee >= 0 ? official_at(f.referee) : nullptr;
+  if (referee) {
+    char name[GUIO_TEXT_SIZE] = "";
+    official_name(referee, name, sizeof name, 1);
+    format_text(text, sizeof text, "Referee - <%s - referee>", name);
+  } else {
+    format_text(text, sizeof text, "Referee - Unknown");
+  }
+  d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, 1, 0, 0, kLayoutCentred, kInfoFont, PIXEL_YELLOW, text, 0, 0, 0, info);
+  const int16_t end = r.period_end;
+  if (r.attendance != 0 && (end >= 990 || end == 0 || end == 1)) {
+    format_text(text, sizeof text, "Attendance - <%ld - attendance>", static_cast<long>(r.attendance));
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, 0, 1, 0, 0, kLayoutCentred, kInfoFont, light_cyan(), text, 0, 0, 0, info);
+  }
+  MATCH_WEATHER weather{};
+  std::memcpy(&weather, r.weather, sizeof weather);
+  format_text(text, sizeof text, "Weather - <%s - weather condition>", WEATHER::get_weather_text(weather).c_str());
+  d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 2, 0, 1, 0, 0, kLayoutCentred, kInfoFont, PIXEL_YELLOW, text, 0, 0, 0, info);
+  if (r.sheets[0].goals == 253) {
+    const int ya = y + (*bottom - y - 70) / 2;
+    format_text(text, sizeof text, "Match Abandoned");
+    d.add_guio(GUIO_LABEL, 140, ya, 750, ya + 70, 0, 0, kStyleBox, PIXEL_BLACK, 0, kLayoutCentred, 3, light_grey(), text, 0,
+               0, 0, -1);
+  }
+  *top = y;
+  update_match_overview_view();
+}
+
+void update_match_overview_view() {
+  const VIEW_SOURCE src = view_source();
+  if (!src.live || !src.record) return;
+  const MATCH_RECORD& r = *src.record;
+  MATCH_RECORD* snapshot = find_screen_value<MATCH_RECORD>(VIEW_SLOT_SNAPSHOT);
+  if (!r.shoot_out && (!snapshot || snapshot->sheets[0].side_bytes[0][4] != r.sheets[0].side_bytes[0][4])) {
+    const int p = overview_possession(r);
+    const int x = kBarLeft + p * kBarWidth / 100;
+    const int16_t a = static_cast<int16_t>(slot(VIEW_SLOT_BAR));
+    const int s = slot(VIEW_SLOT_BAR_BOTTOM);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d%%", p);
+    send_guio_rect(static_cast<int16_t>(a + 3), kBarLeft, s - 35, x, s - 20);
+    send_guio_text(static_cast<int16_t>(a + 3), text);
+    std::snprintf(text, sizeof text, "%d%%", 100 - p);
+    send_guio_rect(static_cast<int16_t>(a + 4), x, s - 35, kBarRight, s - 20);
+    send_guio_text(static_cast<int16_t>(a + 4), text);
+    const FIXTURE& f = *src.fixture;
+    const bool home = p >= 50;
+    uint16_t first = 0, second = 0;
+    club_kit_colours(home ? f.home() : f.away(), kit_worn(r.sheets[home ? 0 : 1]), &first, &second);
+    send_guio_colour_a(static_cast<int16_t>(a + 5), first);
+  }
+  if (snapshot) *snapshot = r;
+  else keep_screen_value<MATCH_RECORD>(VIEW_SLOT_SNAPSHOT, r);
 }

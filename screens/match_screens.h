@@ -13,6 +13,7 @@
 class COMP_TEXT;
 struct CLUB;
 struct FIXTURE;
+struct MATCH_RECORD;
 struct MATCH_DAY_MATCH;
 struct MATCH_VIEW;
 struct STAFF;
@@ -113,10 +114,42 @@ struct MATCH_SCREEN_ENGINE {
   void (*set_speed)(MATCH_DAY_MATCH& match, int speed);
   int (*extra_time_follows)(const MATCH_DAY_MATCH& match);  // extra time or a shoot-out
   int (*stopped_for_restart)(const MATCH_DAY_MATCH& match);
-  void (*event_text)(MATCH_DAY_MATCH& match, int16_t widget, int width, int font);
+  // two_lines: the overview's own commentary box.
+  void (*event_text)(MATCH_DAY_MATCH& match, int16_t widget, int width, int font, bool two_lines);
 };
 MATCH_SCREEN_ENGINE& match_screen_engine();
 MATCH_SCREEN_ENGINE real_match_screen_engine();
+
+// ---- The match views ----
+// The band between x 110 and 780 of the match screen (and of a stored match's overview
+// screen). A view's draw adds its widgets between the edges it is given, then runs its
+// update, which sends the figures that differ from the snapshot of the record it keeps
+// and takes a new snapshot. The views read their match through the screen's slots: the
+// live match in slot 0, else a stored match's fixture and record.
+constexpr int VIEW_SLOT_SNAPSHOT = 29;  // the record as last shown
+constexpr int VIEW_SLOT_STORED_FIXTURE = 31, VIEW_SLOT_STORED_RECORD = 32;
+constexpr int VIEW_SLOT_BAR = 33;         // the possession bar's first widget
+constexpr int VIEW_SLOT_BAR_BOTTOM = 34;
+
+void draw_match_overview_view(int* top, int* bottom);
+void update_match_overview_view();
+
+// One cell of the overview's key-event list: columns 0 and 2 the home and away names, 1
+// and 3 their minutes. A shoot-out's heading and its rule span the list.
+struct KEY_EVENT_CELL {
+  enum Kind { CELL, SHOOT_OUT_HEADING, SHOOT_OUT_RULE } kind = CELL;
+  int column = 0, row = 0;
+  std::string text;
+  uint16_t colour = 0;
+  int32_t action = 0, value = 0;
+};
+// The key events of the record laid out in the list's cells, a player's goals (and his
+// other events of one kind) merged into one minutes cell while it keeps to ten characters;
+// with the shoot-out flag the kicks follow under their heading.
+std::vector<KEY_EVENT_CELL> lay_out_key_events(const MATCH_RECORD& record, const FIXTURE& fixture);
+// The home side's share of the possession bar: the last minutes' possession, 50 when
+// either side has none.
+int overview_possession(const MATCH_RECORD& record);
 
 // ---- The latest scores ----
 constexpr int SCORES_SLOT_REFERENCE = 0;  // the match whose minute the scores keep to; -1 the furthest live

@@ -12,6 +12,7 @@ CLUB_RUNTIME* club_runtime = nullptr;
 
 uint8_t fresh_game = 0;
 uint8_t game_running = 0;
+bool human_turns = true;
 uint8_t game_saved = 0;
 uint8_t disk_full_flag = 0;
 uint8_t memory_low_flag = 0;

@@ -29,6 +29,9 @@ extern int32_t start_nation;
 // Set-up state of the game in memory.
 extern uint8_t fresh_game;            // the game was just created or quick-started
 extern uint8_t game_running;          // a game exists and has been played to its start
+// Off in an unattended run: neither the day loop nor a match day stops for the human
+// managers.
+extern bool human_turns;
 extern uint8_t game_saved;            // nothing has happened since the last save
 extern uint8_t disk_full_flag;        // a creation, load or save found too little disk
 extern uint8_t memory_low_flag;       // ... or too little memory

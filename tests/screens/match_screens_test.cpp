@@ -262,7 +262,7 @@ MATCH_SCREEN_ENGINE scripted_screen_engine() {
   e.set_speed = [](MATCH_DAY_MATCH&, int speed) { g_script->speed = speed; };
   e.extra_time_follows = [](const MATCH_DAY_MATCH&) { return g_script->extra_time; };
   e.stopped_for_restart = [](const MATCH_DAY_MATCH&) { return g_script->restart; };
-  e.event_text = [](MATCH_DAY_MATCH&, int16_t, int, int) {};
+  e.event_text = [](MATCH_DAY_MATCH&, int16_t, int, int, bool) {};
   return e;
 }
 
@@ -640,4 +640,128 @@ TEST_F(LatestScores, FixturesAreNeverSplitAcrossPagesWhichTurnEveryFiveSecondsUn
   event(-1);
   EXPECT_EQ(screen_manager.get_param(SCORES_SLOT_PAGE), 2) << "held";
 }
+// The match overview of the live match, from records written by the case.
+class MatchOverview : public MatchScreen {
+ protected:
+  MATCH_RECORD& record() { return *match_day->matches[0].record; }
+  // The events (side, sheet place, kind, minute shown), the sheet's people the squad's.
+  void events(const std::vector<std::array<int, 4>>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const auto& e = list[i];
+      record().events[i] = {static_cast<uint8_t>(e[0]), static_cast<uint8_t>(e[1]), static_cast<uint8_t>(e[2]),
+                            static_cast<uint8_t>(e[3] - 1)};
+      const STAFF* p = players[static_cast<std::size_t>(e[1] % 16)];
+      TEAM_SHEET_ENTRY entry = record().sheets[e[0]].entries[e[1]];
+      entry.person = p->id;
+      entry.names[0] = p->first_name;
+      entry.names[1] = p->second_name;
+      entry.names[2] = p->common_name;
+      record().sheets[e[0]].entries[e[1]] = entry;
+    }
+    if (list.size() < RECORD_EVENTS) record().events[list.size()].side = 255;
+  }
+  std::string player(int side, int place) {
+    char name[PERSON_NAME_CAPACITY + 1] = "";
+    MATCH_EVENT_HANDLER::get_player_name_text(&record(), place, side, name, sizeof name, false, 1);
+    return name;
+  }
+  // The cells as "column,row:text".
+  std::vector<std::string> cells() {
+    std::vector<std::string> out;
+    for (const KEY_EVENT_CELL& c : lay_out_key_events(record(), match_day->matches[0].copy))
+      out.push_back(std::to_string(c.column) + "," + std::to_string(c.row) + ":" + c.text);
+    return out;
+  }
+};
+
+TEST_F(MatchOverview, APlayersMinutesShareACellOfTenCharacters) {
+  struct Case {
+    std::vector<std::array<int, 4>> events;
+    std::vector<std::string> cells;  // "%" stands for the name of home place 3, "&" for away place 5
+  };
+  const std::vector<Case> cases = {
+      {{}, {}},
+      {{{0, 3, 1, 12}, {0, 3, 1, 47}, {0, 3, 1, 88}}, {"0,0:  %", "1,0:12, 47, 88"}},
+      {{{0, 3, 1, 12}, {0, 3, 1, 47}, {0, 3, 1, 88}, {0, 3, 1, 90}}, {"0,0:  %", "1,0:12, 47, 88,", "1,1:90"}},
+      {{{0, 3, 1, 23}, {0, 3, 3, 61}}, {"0,0:  %", "1,0:23, pen 61"}},
+      // A goal and an own goal of one player stay apart; an own goal stands with the other side.
+      {{{0, 3, 1, 10}, {0, 3, 2, 20}}, {"0,0:  %", "1,0:10", "2,0:  % og", "3,0:20"}},
+      {{{1, 5, 2, 30}, {1, 5, 5, 80}}, {"0,0:  & og", "1,0:30", "2,0:  & sent off", "3,0:80"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.events.size());
+    events(c.events);
+    std::vector<std::string> want;
+    for (std::string cell : c.cells) {
+      if (const auto at = cell.find('%'); at != std::string::npos) cell.replace(at, 1, player(0, 3));
+      if (const auto at = cell.find('&'); at != std::string::npos) cell.replace(at, 1, player(1, 5));
+      want.push_back(cell);
+    }
+    EXPECT_EQ(cells(), want);
+  }
+  // The own goal in orange, the sending-off in red; a full list has no end mark.
+  events({{1, 5, 2, 30}, {1, 5, 5, 80}});
+  const auto laid = lay_out_key_events(record(), match_day->matches[0].copy);
+  EXPECT_EQ(laid[0].colour, make_colour(255, 128, 0));
+  EXPECT_EQ(laid[2].colour, make_colour(255, 0, 0));
+  std::vector<std::array<int, 4>> full;
+  for (int i = 0; i < RECORD_EVENTS; ++i) full.push_back({i % 2, (i / 2) % 20, 5 + i / 40, i + 1});
+  events(full);
+  int names = 0;
+  for (const KEY_EVENT_CELL& c : lay_out_key_events(record(), match_day->matches[0].copy)) names += c.column % 2 == 0;
+  EXPECT_EQ(names, RECORD_EVENTS);
+}
+
+TEST_F(MatchOverview, TheShootOutFollowsUnderItsHeading) {
+  for (const bool yards : {false, true}) {
+    match_day->matches[0].copy.tie_rules = yards ? TIE_RULE_SHOOT_OUT : 0;
+    record().shoot_out = 1;
+    events({{0, 3, 1, 30}, {0, 3, 7, 1}, {1, 5, 8, 1}, {0, 4, 7, 2}});
+    const std::vector<std::string> want = {
+        "0,0:  " + player(0, 3), "1,0:30", "0,1:", std::string("0,2:") + (yards ? "35 Yard Shootout" : "Penalty Shoot-out"),
+        std::string("0,3:") + (yards ? "35 Yard Shootout" : "Penalty Shoot-out"), "0,4:  " + player(0, 3) + " scored",
+        "2,4:  " + player(1, 5) + " missed", "0,5:  " + player(0, 4) + " scored"};
+    EXPECT_EQ(cells(), want);
+  }
+}
+
+TEST_F(MatchOverview, ThePossessionBarThePeriodLineAndTheAttendance) {
+  struct Share {
+    int home, away, shown;
+  };
+  for (const Share c : {Share{60, 40, 60}, Share{0, 100, 50}, Share{55, 0, 50}}) {
+    record().sheets[0].side_bytes[0][4] = static_cast<uint8_t>(c.home);
+    record().sheets[1].side_bytes[0][4] = static_cast<uint8_t>(c.away);
+    EXPECT_EQ(overview_possession(record()), c.shown) << c.home << " " << c.away;
+  }
+  record().sheets[0].side_bytes[0][4] = 0;
+  record().attendance = 31000;
+  record().period_end = 495;
+  events({});
+  ASSERT_EQ(open_match_screen(seat(0), 0), 1);
+  idle();
+  draw();
+  EXPECT_GE(widget_text("Kick Off"), 0);
+  EXPECT_GE(widget_text("50%"), 0) << "no possession yet: half and half";
+  EXPECT_LT(widget_text("Attendance - 31000"), 0) << "hidden in the first half";
+  press(MATCH_CONTROL);
+  EXPECT_GE(widget_text("First Half"), 0);
+  // A new minute moves the bar without a redraw.
+  record().sheets[0].side_bytes[0][4] = 70;
+  record().sheets[1].side_bytes[0][4] = 30;
+  const int bar = screen_manager.get_param(VIEW_SLOT_BAR);
+  script.steps = {1};
+  EXPECT_EQ(idle(), 0);
+  EXPECT_STREQ(d().guios[bar + 3].text, "70%");
+  EXPECT_STREQ(d().guios[bar + 4].text, "30%");
+  shot("match_overview");
+  record().period_end = 990;
+  draw();
+  EXPECT_GE(widget_text("Second Half"), 0);
+  EXPECT_GE(widget_text("Attendance - 31000"), 0) << "from half time on";
+  record().shoot_out = 1;
+  draw();
+  EXPECT_LT(widget_text("Last 5 Mins"), 0) << "no bar in a shoot-out";
+}
+
 }  // namespace
