@@ -195,7 +195,8 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
                                               "== Division changes ==", "== Honours ==", "== News ==", "== Press ==",
-                                              "== Club finances ==", "== Club records ==", "== Contracts ==",
+                                              "== Club finances ==", "== Club records ==", "== Club histories ==",
+                                              "== Contracts ==",
                                               "== Club and staff logs ==", "== Job market ==", "== Human seats ==",
                                               "== Profile =="}));
   // Every club opens with its money: the richest of them already count as healthy.
