@@ -55,13 +55,13 @@ bool start_at_his_desk(const TempDir& prefs, const TempDir& folder, const TempDi
 TEST(TurnStop, TheFirstStopShowsHisNewsAndContinueEndsTheTurnOnceItIsRead) {
   TempDir prefs, folder, shots;
   // Messages is a tab of the news screen only. Continue reads an unread item a press (after
-  // the answer an item owes, whose screen has not joined and opens nothing), then ends the
-  // turn; eight days on, the stop shows his news, or his club screen when none is unread,
-  // and the manager menu's News shows it either way.
+  // the answer an item owes: a friendly's invitation opens its screen, which declines it),
+  // then ends the turn; eight days on, the stop shows his news, or his club screen when
+  // none is unread, and the manager menu's News shows it either way.
   ChildProcess game(folder.file("run"));
   ASSERT_TRUE(start_at_his_desk(prefs, folder, shots, game,
-                                "Messages;#1000;?#3;#1000;?#3;#1000;?#3;play:8;^#1001;#1001;Messages;serve"));
-  ASSERT_TRUE(wait_for_log(game, "played 8 days\nkv0001: step 8: ^#1001\nkv0001: step 9: #1001\nkv0001: step 10: Messages"))
+                                "Messages;#1000;?#3;?No;#1000;?#3;?No;#1000;?#3;?No;play:8;^#1001;#1001;Messages;serve"));
+  ASSERT_TRUE(wait_for_log(game, "played 8 days\nkv0001: step 11: ^#1001\nkv0001: step 12: #1001\nkv0001: step 13: Messages"))
       << game.story();
   // Serving: only the signal ends it.
   EXPECT_EQ(game.wait_exit(std::chrono::milliseconds(500)), -1) << game.story();
@@ -70,7 +70,7 @@ TEST(TurnStop, TheFirstStopShowsHisNewsAndContinueEndsTheTurnOnceItIsRead) {
   EXPECT_EQ(game.logged().find("[Error]"), std::string::npos) << game.story();
   // The first stop's news as its Messages tab is pressed, the next stop's (a week on, where
   // the third Continue is pressed) and the news where Messages is pressed again.
-  for (const char* name : {"stop_0.png", "stop_5.png", "stop_10.png"})
+  for (const char* name : {"stop_0.png", "stop_7.png", "stop_13.png"})
     EXPECT_TRUE(fs::exists(shots.file(name))) << name;
 }
 
