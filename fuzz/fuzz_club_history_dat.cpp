@@ -44,13 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_base_world_for_competitions();
   set_message_box_sink(MessageBoxSink::record);
   CLUB_HISTORY* h = fuzzed();
-  std::vector<std::vector<uint8_t>> files{seed_member()};
-  apply_edits(data, size, files);
-  const std::vector<uint8_t> before = h->member_bytes();
-  if (!h->load_member(files[0].data(), files[0].size())) {
-    // A refused member leaves the heads as they were.
-    if (h->member_bytes() != before) __builtin_trap();
-  } else {
+  std::vector<uint8_t> edited;
+  if (load_edited_member(*h, seed_member(), data, size, edited)) {
     // Every accepted chain reads back, within its file.
     for (int32_t c = 0; c < db_club_count; ++c)
       for (int cup : {0, 1}) {

@@ -35,13 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_base_world_for_competitions();
   set_message_box_sink(MessageBoxSink::record);
   CLUB_RECORDS* r = fuzzed();
-  std::vector<std::vector<uint8_t>> files{seed_member()};
-  apply_edits(data, size, files);
-  const std::vector<uint8_t> before = r->member_bytes();
-  if (!r->load_member(files[0].data(), files[0].size())) {
-    // A refused member leaves the records as they were.
-    if (r->member_bytes() != before) __builtin_trap();
-  } else {
+  std::vector<uint8_t> edited;
+  if (load_edited_member(*r, seed_member(), data, size, edited)) {
     // Every tracker names sets the member holds, and every pending record a kind and club.
     for (int32_t c = 0; c < db_club_count; ++c) {
       const CLUB_RECORD_TRACKER* t = r->tracker(&db_clubs[c]);

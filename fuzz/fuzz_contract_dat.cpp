@@ -32,13 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   set_message_box_sink(MessageBoxSink::record);
   if (size < 1) return 0;
   CONTRACT_MANAGER* m = fuzzed();
-  std::vector<std::vector<uint8_t>> files{seed_member()};
-  apply_edits(data + 1, size - 1, files);
-  const std::vector<uint8_t> before = m->member_bytes();
-  if (!m->load_member(files[0].data(), files[0].size(), (data[0] & 1) ? CONTRACT_STATUS_OFFERS_VERSION : 254002)) {
-    // A refused member leaves the contracts as they were.
-    if (m->member_bytes() != before) __builtin_trap();
-  } else {
+  const int32_t version = (data[0] & 1) ? CONTRACT_STATUS_OFFERS_VERSION : 254002;
+  std::vector<uint8_t> edited;
+  if (load_edited_member(*m, seed_member(), data + 1, size - 1, edited,
+                         [&](const uint8_t* bytes, size_t length) { return m->load_member(bytes, length, version); })) {
     for (int32_t p = 0; p < db_staff_count; ++p) {
       const STAFF* person = staff_at(p);
       if (const STAFF_CONTRACT* c = m->get_contract(person))

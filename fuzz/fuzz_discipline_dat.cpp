@@ -48,13 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_base_world_for_competitions();
   set_message_box_sink(MessageBoxSink::record);
   DISCIPLINE* d = fuzzed();
-  std::vector<std::vector<uint8_t>> files{seed_member()};
-  apply_edits(data, size, files);
-  const std::vector<uint8_t> before = d->member_bytes();
-  if (!d->load_member(files[0].data(), files[0].size())) {
-    // A refused member leaves the discipline as it was.
-    if (d->member_bytes() != before) __builtin_trap();
-  } else {
+  std::vector<uint8_t> edited;
+  if (load_edited_member(*d, seed_member(), data, size, edited)) {
     char text[200];
     for (int32_t p = 0; p < db_staff_count; p += 7)
       for (int k = 0; k < BODY_KINDS; ++k) d->get_ban_text(p, k, text, sizeof text);

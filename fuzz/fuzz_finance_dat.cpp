@@ -29,15 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_base_world_for_competitions();
   set_message_box_sink(MessageBoxSink::record);
   FINANCE* f = fuzzed();
-  std::vector<std::vector<uint8_t>> files{seed_member()};
-  apply_edits(data, size, files);
-  const std::vector<uint8_t> before = f->member_bytes();
-  if (!f->load_member(files[0].data(), files[0].size())) {
-    // A refused member leaves the ledgers as they were.
-    if (f->member_bytes() != before) __builtin_trap();
-  } else {
+  std::vector<uint8_t> edited;
+  if (load_edited_member(*f, seed_member(), data, size, edited)) {
     // What was read is written back byte for byte, and every ledger names its club.
-    if (f->member_bytes() != files[0]) __builtin_trap();
+    if (f->member_bytes() != edited) __builtin_trap();
     for (int32_t c = 0; c < db_club_count; ++c) {
       const CLUB_FINANCE* ledger = f->record_at(c);
       if (!ledger || ledger->club != c || ledger->board_state < 0 || ledger->board_state > 2) __builtin_trap();

@@ -67,13 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   static const int32_t versions[] = {-CURRENT_SAVE_VERSION, 253984, 253956, 253952};
   const int32_t version = versions[data[0] % 4];
-  std::vector<std::vector<uint8_t>> files{seed_member()};
-  apply_edits(data + 1, size - 1, files);
   static HUMAN_MANAGER* seats = new HUMAN_MANAGER;
-  const std::vector<uint8_t> before = seats->member_bytes();
-  if (!seats->load_member(files[0].data(), files[0].size(), version)) {
-    if (seats->member_bytes() != before) __builtin_trap();
-  } else {
+  std::vector<uint8_t> edited;
+  if (load_edited_member(*seats, seed_member(), data + 1, size - 1, edited, [&](const uint8_t* bytes, size_t length) {
+        return seats->load_member(bytes, length, version);
+      })) {
     if (!holds_what_the_reader_checks(*seats)) __builtin_trap();
     const std::vector<uint8_t> again = seats->member_bytes();
     if (!seats->load_member(again.data(), again.size(), -CURRENT_SAVE_VERSION)) __builtin_trap();

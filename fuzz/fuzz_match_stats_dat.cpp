@@ -39,19 +39,14 @@ const std::vector<uint8_t>& seed_member() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_folder();
   set_message_box_sink(MessageBoxSink::record);
-  std::vector<std::vector<uint8_t>> files{seed_member()};
-  apply_edits(data, size, files);
   MATCH_STATS_STORE store(4);
-  const std::vector<uint8_t> before = store.member_bytes();
-  if (!store.load_member(files[0].data(), files[0].size())) {
-    // A refused member leaves the store as it was.
-    if (store.member_bytes() != before) __builtin_trap();
-  } else {
+  std::vector<uint8_t> edited;
+  if (load_edited_member(store, seed_member(), data, size, edited)) {
     for (int32_t s = 0; s < store.slot_count; ++s) {
       const STORED_MATCH_KEY k = store.index[static_cast<std::size_t>(s)];
       if (!store.is_match_of(s, k.home, k.away, k.day, k.year)) __builtin_trap();
     }
-    if (store.member_bytes() != files[0]) __builtin_trap();
+    if (store.member_bytes() != edited) __builtin_trap();
   }
   recorded_message_boxes().clear();
   return 0;

@@ -33,13 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_base_world_for_competitions();
   set_message_box_sink(MessageBoxSink::record);
   static NEWS store;
-  std::vector<std::vector<uint8_t>> files{seed_member()};
-  apply_edits(data, size, files);
-  const std::vector<uint8_t> before = store.member_bytes();
-  if (!store.load_member(files[0].data(), files[0].size())) {
-    if (store.member_bytes() != before) __builtin_trap();
-  } else {
-    if (store.member_bytes() != files[0]) __builtin_trap();
+  std::vector<uint8_t> edited;
+  if (load_edited_member(store, seed_member(), data, size, edited)) {
+    if (store.member_bytes() != edited) __builtin_trap();
     for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
       const STAFF* m = seat_manager(seat);
       const std::vector<NEWS_ITEM> ring = store.copy_category(m, 0);

@@ -116,6 +116,27 @@ inline void apply_edits(const uint8_t* input, std::size_t size, std::vector<std:
   }
 }
 
+// Lays the input's edits over the seed member and has `load` read the result into the object.
+// A refused member must leave the object's bytes as they were. Answers whether it was taken;
+// `edited` keeps what was read.
+template <class T, class Load>
+bool load_edited_member(T& object, const std::vector<uint8_t>& seed, const uint8_t* input, std::size_t size,
+                        std::vector<uint8_t>& edited, Load load) {
+  std::vector<std::vector<uint8_t>> files{seed};
+  apply_edits(input, size, files);
+  edited = std::move(files[0]);
+  const std::vector<uint8_t> before = object.member_bytes();
+  if (load(edited.data(), edited.size())) return true;
+  if (object.member_bytes() != before) __builtin_trap();
+  return false;
+}
+template <class T>
+bool load_edited_member(T& object, const std::vector<uint8_t>& seed, const uint8_t* input, std::size_t size,
+                        std::vector<uint8_t>& edited) {
+  return load_edited_member(object, seed, input, size, edited,
+                            [&](const uint8_t* bytes, std::size_t length) { return object.load_member(bytes, length); });
+}
+
 // The member the object writes, as it writes it: the whole state a fuzz target compares
 // before and after a refused input.
 template <class T>
