@@ -119,10 +119,11 @@ int MEDIA::gesture_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) 
   const int c = kStaffNameClass;
   char out[1024] = "";
   if (part == 0) {
-    const int32_t person = item->get_param(0);
+    // The headline's pick in 64 bits: a stored item's parameters may be anything.
+    const int64_t pick = (int64_t{form} + 1) * item->get_param(0) % 7;
     format_text(out, sizeof out,
-                (form + 1) * person % 7 <= 3 ? "<%s - Staff Name>{} banned for gesture" : "<%s - Staff Name>{} caught on camera",
-                c, names.brief);
+                pick <= 3 ? "<%s - Staff Name>{} banned for gesture" : "<%s - Staff Name>{} caught on camera", c,
+                names.brief);
     text->clear();
     text->set_text(out);
     if (names.person) link_words(text, names.brief, LINK_PERSON_VIEW_3, names.person->id);
