@@ -115,5 +115,3 @@ int find_current_league_entry(const CLUB* club, CLUB_LEAGUE_HISTORY_ENTRY* entry
 // Whether the history folder holds a written history of the subject ("<name>.his"):
 // only in English and outside a network game.
 int has_written_history(const char* name);
-// The written-history browser on the subject; it has not joined yet: 0.
-inline int open_written_history_screen(const char*) { return 0; }

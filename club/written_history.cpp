@@ -13,7 +13,9 @@
 #include "database/database.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/remote_display.h"
 #include "platform/textutil.h"
+#include "text/format.h"
 
 namespace {
 constexpr const char* kSource = "History";
@@ -140,8 +142,9 @@ bool read_article(const char* name, std::string& text, bool report) {
   return true;
 }
 
-// Every article of the folder, by subject name, in the directory's order.
-std::vector<std::string> article_names() {
+}  // namespace
+
+std::vector<std::string> history_article_names() {
   std::vector<std::string> names;
   const char* folder = get_folder_for_key("KV3_HISTORY");
   std::error_code ec;
@@ -152,16 +155,18 @@ std::vector<std::string> article_names() {
   }
   return names;
 }
-}  // namespace
 
 const char* WRITTEN_HISTORY::shown_picture() const {
   if (current_section < 0 || current_section >= static_cast<int32_t>(sections.size())) return HISTORY_DEFAULT_PICTURE;
   const HISTORY_SECTION& s = sections[static_cast<std::size_t>(current_section)];
-  if (s.paragraphs.empty()) return HISTORY_DEFAULT_PICTURE;
-  const int32_t p = s.paragraphs[0].picture;
-  if (p < 0 || p >= static_cast<int32_t>(pictures.size())) return HISTORY_DEFAULT_PICTURE;
-  const char* path = make_path("KV3_HISTORY", pictures[static_cast<std::size_t>(p)].c_str());
-  return path && *path && file_exists(path) ? pictures[static_cast<std::size_t>(p)].c_str() : HISTORY_DEFAULT_PICTURE;
+  return s.paragraphs.empty() ? HISTORY_DEFAULT_PICTURE : picture_file(s.paragraphs[0].picture);
+}
+
+const char* WRITTEN_HISTORY::picture_file(int32_t index) const {
+  if (index < 0 || index >= static_cast<int32_t>(pictures.size())) return HISTORY_DEFAULT_PICTURE;
+  const char* name = pictures[static_cast<std::size_t>(index)].c_str();
+  const char* path = make_path("KV3_HISTORY", name);
+  return path && *path && file_exists(path) ? name : HISTORY_DEFAULT_PICTURE;
 }
 
 int parse_written_history(const char* text, std::size_t size, WRITTEN_HISTORY* out) {
@@ -212,7 +217,13 @@ std::string history_person_name(const STAFF* person) {
 
 int verify_history_files() {
   int reported = 0;
-  for (const std::string& name : article_names()) {
+  const std::vector<std::string> names = history_article_names();
+  const int total = static_cast<int>(names.size());
+  int done = 0;
+  char progress[80];
+  for (const std::string& name : names) {
+    format_text(progress, sizeof progress, "Verifying Histories...");
+    send_progress(progress, ++done, total, -1);
     const int category = history_category(name.c_str());
     bool found = false;
     const char* missing = "has an invalid category";

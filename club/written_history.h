@@ -42,6 +42,8 @@ struct WRITTEN_HISTORY {
   int32_t current_section = 0;
   // The picture of the current section's first paragraph, or the default.
   const char* shown_picture() const;
+  // The file of the picture list's entry, or the default for none or a file not there.
+  const char* picture_file(int32_t index) const;
 };
 
 // Reads an article's text; 1 when it has a title.
@@ -52,6 +54,8 @@ int load_written_history(const char* name, int last_section, WRITTEN_HISTORY* ou
 int history_category(const char* name);
 // The article's title (a static buffer), or null.
 const char* history_title(const char* name);
+// The subject names of the history folder's articles, in the directory's order.
+std::vector<std::string> history_article_names();
 // A person's subject name: first and second name ("*" for a missing one) and birth date.
 std::string history_person_name(const STAFF* person);
 // Reports every article of the folder whose category is unknown or whose subject the

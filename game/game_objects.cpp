@@ -87,6 +87,7 @@
 #include "screens/credits_screen.h"
 #include "screens/send_message_screen.h"
 #include "screens/web_sites_screen.h"
+#include "screens/written_history_screen.h"
 #include "state/command_line.h"
 #include "state/game_globals.h"
 #include "screens/club_screens.h"
@@ -788,6 +789,7 @@ OpTable default_game_ops() {
   set(GameOp::open_disk_full_screen, [](const GAME_ARGS& args) { return open_disk_full_screen(args.value); });
   set(GameOp::open_no_memory_screen, [](const GAME_ARGS& args) { return open_no_memory_screen(args.value); });
   set(GameOp::open_credits_screen, [](const GAME_ARGS&) { return open_credits_screen(); });
+  set(GameOp::open_history_browser, [](const GAME_ARGS& args) { return open_history_browser(args.value); });
   // The match day: the match command first (value: the widget), the slot's fixtures for
   // every seat (value: the competition record shown first), a follower's wait screen.
   // The match command (match_screens_pre_event) and the slot's fixtures screen

@@ -44,6 +44,7 @@
 #include "screens/printouts.h"
 #include "screens/screen_frame.h"
 #include "screens/screen_objects.h"
+#include "screens/written_history_screen.h"
 #include "state/game_options.h"
 #include "text/format.h"
 

@@ -44,6 +44,7 @@
 #include "platform/textutil.h"
 #include "screens/player_list.h"
 #include "screens/screen_objects.h"
+#include "screens/written_history_screen.h"
 #include "screens/staff_transfer_status_screen.h"
 #include "screens/transfer_screens.h"
 #include "contracts/contract_manager.h"
@@ -78,30 +79,9 @@ STAFF* shown_person() { return staff_at(slot(PERSON_SLOT_PERSON)); }
 
 bool is_reserve_side(const STAFF* s) { return s && (s->squad_flags & 3) == SQUAD_RESERVES; }
 
-// The written-history key of the person: names from the world, so one holding a path
-// separator or ".." names no history at all.
-std::string written_history_key(const STAFF* s) {
-  char first[PERSON_NAME_CAPACITY] = "*", second[PERSON_NAME_CAPACITY] = "*", key[3 * PERSON_NAME_CAPACITY];
-  const NAME_RECORD* fr = first_name_of(s);
-  const NAME_RECORD* nr = second_name_of(s);
-  const char* f = fr ? fr->text : nullptr;
-  const char* n = nr ? nr->text : nullptr;
-  if (f && *f) std::snprintf(first, sizeof first, "%s", f);
-  if (n && *n) std::snprintf(second, sizeof second, "%s", n);
-  std::snprintf(key, sizeof key, "%s %s %d.%d.%d", first, second, s->birth_date.get_day_of_month(),
-                s->birth_date.get_month() + 1, s->birth_date.get_year());
-  return key;
-}
-
-bool key_is_safe(const std::string& key) {
-  return key.find('/') == std::string::npos && key.find('\\') == std::string::npos &&
-         key.find("..") == std::string::npos && key.find(':') == std::string::npos;
-}
-
-bool has_history_text(const STAFF* s) {
-  const std::string key = written_history_key(s);
-  return key_is_safe(key) && has_written_history(key.c_str());
-}
+// Names from the world: one holding a path separator or ".." names no history at all
+// (has_written_history refuses it).
+bool has_history_text(const STAFF* s) { return s && has_written_history(history_person_name(s).c_str()); }
 
 bool has_scout_report(const STAFF* s) { return scout_manager && scout_manager->get_scout_report(s); }
 
@@ -673,7 +653,7 @@ int person_screen_event(int widget) {
     }
     case PERSON_WRITTEN_HISTORY:
       if (!has_history_text(s)) return SCREEN_REDRAW_AGAIN;
-      open_written_history_screen(written_history_key(s).c_str());
+      open_written_history_screen(history_person_name(s).c_str());
       return SCREEN_REDRAW;
     case PERSON_TAB:
       if (!valid_view(item) || !(enabled_views(s) & (1u << item))) return SCREEN_REDRAW_AGAIN;

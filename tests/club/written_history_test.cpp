@@ -11,6 +11,7 @@
 #include "club/club_history.h"
 #include "club/written_history.h"
 #include "comp/comp_world.h"
+#include "database/db_files.h"
 #include "platform/screen_manager.h"
 #include "support/boxes.h"
 #include "support/scoped_env.h"
@@ -137,3 +138,34 @@ TEST_F(WrittenHistoryFolder, TheCheckReportsEachArticleWithoutASubject) {
                    }));
 }
 }  // namespace
+
+// The generated articles of the game's own world name subjects it holds; the damaged
+// ones are each reported, and the one whose pictures name other folders keeps none.
+TEST(GeneratedWrittenHistories, TheCheckIsQuietOnTheGameWorldAndReportsEachDamagedOne) {
+  ASSERT_EQ(load_database((std::string(KV_DATA_BUILD) + "/worlds/full").c_str(), 0), 1);
+  {
+    ScopedEnv history("KV3_HISTORY", std::string(KV_DATA_BUILD) + "/history");
+    BoxRecorder quiet;
+    EXPECT_EQ(verify_history_files(), 0);
+    EXPECT_EQ(quiet.texts(), std::vector<std::string>{});
+    std::vector<int> categories;
+    for (const std::string& name : history_article_names()) categories.push_back(history_category(name.c_str()));
+    std::sort(categories.begin(), categories.end());
+    EXPECT_EQ(categories, (std::vector<int>{HISTORY_CLUB, HISTORY_NATION, HISTORY_COMP, HISTORY_LEAGUE, HISTORY_PLAYER}));
+  }
+  ScopedEnv damaged("KV3_HISTORY", std::string(KV_DATA_BUILD) + "/fixtures/history_damaged");
+  BoxRecorder boxes;
+  EXPECT_EQ(verify_history_files(), 3);
+  std::vector<std::string> texts = boxes.texts();
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "verify_history_files() : file No Category.his has an invalid category",
+                       "verify_history_files() : file Nowhere Athletic.his has no matching nation or club",
+                       "verify_history_files() : file The Lost Trophy.his has no matching competition",
+                   }));
+  WRITTEN_HISTORY elsewhere;
+  ASSERT_EQ(load_written_history("English League Cup", 0, &elsewhere), 1);
+  EXPECT_TRUE(elsewhere.pictures.empty());
+  EXPECT_STREQ(elsewhere.shown_picture(), HISTORY_DEFAULT_PICTURE);
+  free_world_database();
+}

@@ -4,6 +4,7 @@
 //
 //   picgen <output folder>
 //   picgen -backgrounds <world folder> <pictures folder>
+//   picgen -history <history folder>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "club/written_history.h"
 #include "database/database.h"
 #include "database/db_files.h"
 #include "database/index_globals.h"
@@ -20,6 +22,7 @@
 #include "platform/failure.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
+#include "tools/worldgen/history_pictures.h"
 
 namespace {
 
@@ -217,6 +220,67 @@ int write_backgrounds(const char* world, const std::string& pictures) {
   return g_status;
 }
 
+// A cup on a plinth at (cx, top), in the metal's colour, with its shine.
+void draw_cup(int cx, int top, uint16_t metal, uint16_t shine) {
+  draw_circle(cx - 55, top, cx + 55, top + 110, 4, metal);
+  fill_rect(cx - 55, top, cx + 55, top + 50, RECT_FILLED, metal);
+  draw_circle(cx - 85, top + 10, cx - 35, top + 80, 2, metal);
+  draw_circle(cx + 35, top + 10, cx + 85, top + 80, 2, metal);
+  fill_rect(cx - 10, top + 105, cx + 10, top + 160, RECT_FILLED, metal);
+  fill_rect(cx - 45, top + 160, cx + 45, top + 175, RECT_FILLED, metal);
+  fill_rect(cx - 60, top + 175, cx + 60, top + 215, RECT_FILLED, make_colour(70, 40, 20));
+  fill_rect(cx - 60, top + 175, cx + 60, top + 215, RECT_SOLID, make_colour(120, 80, 40));
+  fill_rect(cx - 35, top + 10, cx - 25, top + 80, RECT_FILLED, shine);
+}
+
+// The written histories' pictures, each as large as the article's picture area.
+int write_history_pictures(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  g_out = folder;
+  constexpr int w = HISTORY_PICTURE_WIDTH, h = HISTORY_PICTURE_HEIGHT;
+  const uint16_t gold = make_colour(218, 170, 40), silver = make_colour(200, 204, 212);
+
+  // The default: a golden cup before a globe at night.
+  clear(0);
+  vertical_gradient(0, 0, w - 1, h - 1, 10, 20, 70, 0, 0, 16);
+  draw_circle(28, 30, w - 29, 30 + w - 57, 4, make_colour(30, 70, 140));
+  for (int i = 1; i < 4; ++i) draw_line(28, 30 + i * 50, w - 29, 30 + i * 50, LINE_DASHED, make_colour(70, 120, 190));
+  draw_cup(w / 2, 80, gold, make_colour(255, 230, 140));
+  save(HISTORY_DEFAULT_PICTURE, 0, 0, w - 1, h - 1);
+
+  // A nation's colours: a red cross on white, on a pole.
+  clear(0);
+  vertical_gradient(0, 0, w - 1, h - 1, 120, 160, 220, 200, 220, 240);
+  fill_rect(20, 20, 26, h - 1, RECT_FILLED, make_colour(90, 70, 50));
+  fill_rect(27, 40, w - 20, 200, RECT_FILLED, make_colour(240, 240, 240));
+  fill_rect(27 + (w - 47) / 2 - 16, 40, 27 + (w - 47) / 2 + 16, 200, RECT_FILLED, make_colour(200, 16, 32));
+  fill_rect(27, 104, w - 20, 136, RECT_FILLED, make_colour(200, 16, 32));
+  fill_rect(0, h - 60, w - 1, h - 1, RECT_FILLED, make_colour(48, 120, 48));
+  save(HISTORY_PICTURE_FLAG, 0, 0, w - 1, h - 1);
+
+  // A ground under lights: a night sky, a stand, floodlights and the pitch.
+  clear(0);
+  vertical_gradient(0, 0, w - 1, 150, 4, 8, 30, 20, 30, 70);
+  for (const int x : {20, w - 30}) {
+    fill_rect(x, 30, x + 8, 200, RECT_FILLED, make_colour(80, 80, 86));
+    fill_rect(x - 12, 20, x + 20, 40, RECT_FILLED, make_colour(250, 250, 210));
+  }
+  fill_rect(0, 120, w - 1, 210, RECT_FILLED, make_colour(150, 20, 24));
+  for (int y = 126; y < 210; y += 12) draw_line(0, y, w - 1, y, LINE_SOLID, make_colour(110, 14, 18));
+  fill_rect(0, 110, w - 1, 122, RECT_FILLED, make_colour(90, 90, 96));
+  draw_pitch(0, 210, w - 1, h - 1);
+  save(HISTORY_PICTURE_GROUND, 0, 0, w - 1, h - 1);
+
+  // A silver cup with ribbons before a curtain.
+  clear(0);
+  vertical_gradient(0, 0, w - 1, h - 1, 90, 16, 30, 30, 4, 10);
+  draw_cup(w / 2, 60, silver, make_colour(250, 250, 255));
+  fill_rect(w / 2 - 70, 90, w / 2 - 58, 190, RECT_FILLED, make_colour(200, 16, 32));
+  fill_rect(w / 2 + 58, 90, w / 2 + 70, 190, RECT_FILLED, make_colour(240, 240, 240));
+  save(HISTORY_PICTURE_TROPHY, 0, 0, w - 1, h - 1);
+  return g_status;
+}
+
 void start_drawing() {
   back_buffer = g_buffer.data();
   screen_width = SCREEN_WIDTH;
@@ -236,8 +300,17 @@ int main(int argc, char** argv) {
     graphics_closed = 1;
     return status;
   }
+  if (argc == 3 && std::string(argv[1]) == "-history") {
+    start_drawing();
+    const int status = write_history_pictures(argv[2]);
+    back_buffer = nullptr;
+    graphics_closed = 1;
+    return status;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: picgen <output folder> | picgen -backgrounds <world folder> <pictures folder>\n");
+    std::fprintf(stderr,
+                 "usage: picgen <output folder> | picgen -backgrounds <world folder> <pictures folder> | "
+                 "picgen -history <history folder>\n");
     return 2;
   }
   g_out = argv[1];
