@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -303,7 +305,8 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
 // the new game to 1 August 2001, saved and reloaded on 15 March 2001, twice: each run's
 // audit (the seats' settings among it) holds, no box is shown, every match of his club
 // was the computer's (a season's worth of them, none at his desk), and the two runs end
-// with one digest, which takes in the seats' member as the save writes it.
+// with one digest, which takes in the seats' member as the save writes it. Each runs in a
+// folder of its own and keeps the club histories and the hall of fame.
 TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   const std::string args =
       "--world worlds/england --nations ENG --seed 7 --days 384 --quick --manager 'Manchester United' "
@@ -311,7 +314,12 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   std::string digest;
   for (int run = 0; run < 2; ++run) {
     TempDir dir;
-    const season_driver::SeasonRun r = season_driver::run_season(dir, args);
+    // A working folder of its own: the machine's hall of fame starts empty there.
+    TempDir work;
+    for (const char* folder : {"data", "pictures", "worlds"})
+      std::filesystem::create_directory_symlink(std::filesystem::path(KV_DATA_BUILD) / folder,
+                                                std::filesystem::path(work.path()) / folder);
+    const season_driver::SeasonRun r = season_driver::run_season(dir, args, work.path());
     EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
     EXPECT_NE(r.output.find("check_total 0\n"), std::string::npos);
     int sides = -1, at_desk = -1;
@@ -320,6 +328,27 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     ASSERT_EQ(std::sscanf(r.output.c_str() + seats, "\nseat_matches %d %d", &sides, &at_desk), 2);
     EXPECT_GE(sides, 38);  // the League season at least
     EXPECT_EQ(at_desk, 0);
+    // Every club of the English leagues keeps its one finished league season, and the cup
+    // runs of its season; his score of the year 2000 is offered on New Year's Day and kept
+    // with his score in England, and the hall of fame is written whole in the run's folder.
+    int league_clubs = 0, league_seasons = 0, cup_runs = 0, offered = 0, kept = 0;
+    const std::size_t histories = r.output.find("\nclub_history ");
+    ASSERT_NE(histories, std::string::npos);
+    ASSERT_EQ(std::sscanf(r.output.c_str() + histories, "\nclub_history %d %d %d\nhall_of_fame %d %d", &league_clubs,
+                          &league_seasons, &cup_runs, &offered, &kept),
+              5);
+    EXPECT_GE(league_clubs, 92);
+    EXPECT_EQ(league_seasons, league_clubs);
+    EXPECT_GT(cup_runs, league_clubs);
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(kept, offered);
+    const std::size_t year_offer = r.output.find("\nHall of fame offer: ");
+    ASSERT_NE(year_offer, std::string::npos);
+    const std::size_t name_at = year_offer + std::strlen("\nHall of fame offer: ");
+    const std::string his = r.output.substr(name_at, r.output.find(',', name_at) - name_at);
+    EXPECT_NE(r.output.find("\nManager " + his + " (Manchester United)"), std::string::npos) << his;
+    EXPECT_NE(r.output.find(" points for the year\n", year_offer), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(work.file("hall_of_fame.bin")), 324009u);
     const std::size_t at = r.output.rfind("season 384 ");
     ASSERT_NE(at, std::string::npos) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
     const std::string line = r.output.substr(at);
