@@ -1,6 +1,9 @@
 // The fixture store's groups and time slots and its look-ups: the lists of a day, the
 // fixtures of a day, between two dates, the next one and the searches of the screens.
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "comp/fix_man.h"
 #include "comp/comp_util.h"
@@ -9,6 +12,7 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 
 namespace {
 constexpr const char* kSource = "fix_man_lookups";
@@ -39,6 +43,38 @@ struct GROUP_SET {
     slots[count++] = g;
   }
 };
+
+// A year held by no store, read from its file as a store would load it, without taking the
+// chained store over (which writes out the year it held first). False when the file is not
+// one a store loads cleanly: the caller then takes the store's own way, with its reports.
+bool read_year_file(int year, std::vector<FIXTURE>* out) {
+  out->clear();
+  if (year < FIXTURE_FIRST_YEAR) return true;
+  char name[FIXTURE_FILE_NAME_SIZE];
+  std::snprintf(name, sizeof name, FIXTURE_YEAR_FILE, year);
+  std::FILE* f = tracked_fopen(make_path("KV3_TEMP", name), "rb");
+  if (!f) return true;
+  int32_t count = 0;
+  long size = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  bool ok = size >= static_cast<long>(sizeof count) && std::fseek(f, 0, SEEK_SET) == 0 &&
+            std::fread(&count, sizeof count, 1, f) == 1 && count >= 0 &&
+            count <= (size - static_cast<long>(sizeof count)) / static_cast<long>(sizeof(FIXTURE));
+  if (ok) {
+    out->resize(static_cast<std::size_t>(count));
+    ok = count == 0 || std::fread(out->data(), sizeof(FIXTURE), out->size(), f) == out->size();
+  }
+  tracked_fclose(f);
+  for (std::size_t i = 0; ok && i < out->size(); ++i) {
+    FIXTURE& fixture = (*out)[i];
+    fixture.comp_slot = fixture.stadium_slot = fixture.home_slot = fixture.away_slot = 0;
+    ok = fixture.home() && fixture.away() && fixture.comp() && fixture.day >= 0 && fixture.day < FIXTURE_DAYS &&
+         fixture.time_slot >= 0 && fixture.time_slot < FIXTURE_SLOTS &&
+         get_fixture_group(fixture.comp(), &fixture) < active_group_count;
+  }
+  if (!ok) out->clear();
+  return ok;
+}
 
 bool side_matches(const FIXTURE& f, int32_t club) { return club < 0 || f.home_id == club || f.away_id == club; }
 
@@ -202,23 +238,58 @@ int16_t FIXTURE_MANAGER::get_fixtures_between(int from_day, int from_year, int t
   } else if (const COMP_RECORD* record = comp >= 0 ? comp_at(comp) : nullptr) {
     groups.add(get_fixture_group(record, nullptr));
   }
+  auto wanted = [&](const FIXTURE& f) {
+    if (stage != -2 && f.stage != stage) return false;
+    if (team) {
+      const bool home = f.home_id == club && (first_team < 0 || f.home_first_team == first_team);
+      const bool away = f.away_id == club && (first_team < 0 || f.away_first_team == first_team);
+      if (!home && !away) return false;
+    }
+    return comp < 0 || f.comp_id == comp;
+  };
+  FIXTURE_MANAGER* main = main_store();
   int16_t count = 0;
+  std::vector<FIXTURE> filed;
   for (int y = from_year; y <= to_year && groups.count; ++y) {
     const int first = y == from_year ? from_day : 0;
     const int last = y == to_year ? to_day : days_in(y) - 1;
+    // A year no store holds is read once from its file, its fixtures taken in the lists'
+    // order (day, slot, then the group order here, each list in file order).
+    const bool held = main->year_ == y || (main->other_store_ && main->other_store_->year_ == y);
+    if (!held && main->is_main_ && read_year_file(y, &filed)) {
+      struct PLACED {
+        int day, slot, group;
+        std::size_t at;
+      };
+      std::vector<PLACED> kept;
+      for (std::size_t i = 0; i < filed.size(); ++i) {
+        const FIXTURE& f = filed[i];
+        if (f.day < first || f.day > last || !wanted(f)) continue;
+        const uint8_t group = get_fixture_group(f.comp(), &f);
+        for (int gi = 0; gi < groups.count; ++gi)
+          if (groups.slots[gi] == group) kept.push_back({f.day, f.time_slot, gi, i});
+      }
+      std::stable_sort(kept.begin(), kept.end(), [](const PLACED& a, const PLACED& b) {
+        if (a.day != b.day) return a.day < b.day;
+        if (a.slot != b.slot) return a.slot < b.slot;
+        return a.group < b.group;
+      });
+      for (const PLACED& p : kept) {
+        if (out && !out->append(&filed[p.at], sizeof(FIXTURE))) {
+          report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
+          return count;
+        }
+        ++count;
+      }
+      continue;
+    }
     for (int d = first < 0 ? 0 : first; d <= last && d < FIXTURE_DAYS; ++d)
       for (int s = 0; s < FIXTURE_SLOTS; ++s)
         for (int gi = 0; gi < groups.count; ++gi) {
           LLIST* list = day_list(y, d, s, groups.slots[gi]);
           for (LLIST_NODE* n = list ? list->first : nullptr; n; n = n->next) {
             const FIXTURE& f = *static_cast<const FIXTURE*>(n->data);
-            if (stage != -2 && f.stage != stage) continue;
-            if (team) {
-              const bool home = f.home_id == club && (first_team < 0 || f.home_first_team == first_team);
-              const bool away = f.away_id == club && (first_team < 0 || f.away_first_team == first_team);
-              if (!home && !away) continue;
-            }
-            if (comp >= 0 && f.comp_id != comp) continue;
+            if (!wanted(f)) continue;
             if (out && !out->append(&f, sizeof f)) {
               report_failure(kSource, __LINE__, nullptr, FailureKind::memory);
               return count;

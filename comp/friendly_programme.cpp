@@ -608,13 +608,15 @@ static bool accepts_invitation(const CLUB* club, const CLUB* host) {
 }
 
 namespace {
-// The host's manager hears the invited club's answer.
+// The host's manager hears the invited club's answer. The item carries the tournament's
+// start, which its text still names once the entry is gone.
 void send_tournament_answer(const FRIENDLY_TOURNAMENT& entry, const CLUB* host, const CLUB* club, bool accepted) {
   NEWS_ITEM item(NEWS_TOURNAMENT_ANSWER, 0);
+  const DATE start = entry.date;
   item.set_param(0, host->id);
   item.set_param(1, club->id);
-  item.set_param(2, current_date.get_day_of_year());
-  item.set_param(3, current_date.get_year());
+  item.set_param(2, start.get_day_of_year());
+  item.set_param(3, start.get_year());
   item.set_param(4, accepted ? 3 : 4);
   item.set_param(5, entry.index);
   if (news) news->add_for_club(&item, host);

@@ -362,3 +362,61 @@ TEST_F(FixtureYears, TheLookUps) {
   EXPECT_FALSE(store->stadium_booked(ground, wednesday.get_day_of_year(), 2001, TIME_EVENING));
   EXPECT_FALSE(store->stadium_booked(ground, wednesday.get_day_of_year() + 1, 2001, -1));
 }
+
+// A year no store holds is read from its file once a look-up needs it: the chained store
+// stays on its year, and the fixtures come in the order the store's own lists give them.
+TEST_F(FixtureYears, AYearNoStoreHoldsIsReadFromItsFileInTheListsOrder) {
+  auto between = [&](int from_year, int to_year, int32_t club) {
+    LLIST out;
+    out.init();
+    const int16_t n = store->get_fixtures_between(0, from_year, 365, to_year, club, &out, -1, -2, -1);
+    std::vector<FIXTURE> got;
+    for (LLIST_NODE* node = out.first; node; node = node->next) got.push_back(*static_cast<const FIXTURE*>(node->data));
+    out.clear();
+    EXPECT_EQ(static_cast<std::size_t>(n), got.size());
+    return got;
+  };
+  // Filed out of order: a later day first, an evening before an afternoon of one day, two
+  // of one list, a reserve side's, another club's.
+  std::vector<FIXTURE> filed;
+  for (const int year : {1998, 1999}) {
+    FIXTURE late = fixture(league, a, b, date(20, 9, year));
+    FIXTURE evening = fixture(league, c, a, date(14, 2, year));
+    evening.time_slot = TIME_EVENING;
+    FIXTURE first = fixture(league, a, d, date(14, 2, year));
+    FIXTURE second = fixture(league, b, a, date(14, 2, year));
+    second.round_index = 3;
+    FIXTURE reserve = fixture(league, a, c, date(1, 5, year));
+    reserve.home_first_team = reserve.away_first_team = 0;
+    FIXTURE other = fixture(league, c, d, date(1, 5, year));
+    for (const FIXTURE& x : {late, evening, first, second, reserve, other}) put(x);
+    for (const FIXTURE& x : {first, second, evening, reserve, late}) filed.push_back(x);
+  }
+  FIXTURE now = fixture(league, a, b, date(1, 1, 2001));
+  put(now);
+  filed.push_back(now);
+  put(fixture(league, c, d, date(1, 1, 2003)));  // the chained store leaves 1998 and 1999
+  ASSERT_NE(store->other_store(), nullptr);
+  ASSERT_EQ(store->other_store()->year(), 2003);
+  const std::vector<FIXTURE> read = between(1990, 2001, a);
+  EXPECT_EQ(store->other_store()->year(), 2003) << "read without taking the chained store over";
+  ASSERT_EQ(read.size(), filed.size());
+  for (std::size_t i = 0; i < read.size(); ++i) EXPECT_TRUE(same_fixture(read[i], filed[i])) << i;
+  // The same as the chained store gives once it holds the year.
+  const std::vector<FIXTURE> from_file = between(1999, 1999, a);
+  ASSERT_NE(store->find_fixture(&filed[5]), nullptr);
+  ASSERT_EQ(store->other_store()->year(), 1999);
+  const std::vector<FIXTURE> held = between(1999, 1999, a);
+  ASSERT_EQ(from_file.size(), held.size());
+  for (std::size_t i = 0; i < held.size(); ++i)
+    EXPECT_EQ(std::memcmp(&from_file[i], &held[i], sizeof(FIXTURE)), 0) << i;
+  // A file a store would not load cleanly takes the store's own way, with its report.
+  set_fixture_load_failure(note_load_failure);
+  g_load_failures.clear();
+  FIXTURE spoilt = fixture(league, a, b, date(14, 2, 1997));
+  spoilt.home_id = -1;
+  write_year(1997, 1, {spoilt});
+  EXPECT_TRUE(between(1997, 1997, a).empty());
+  EXPECT_EQ(g_load_failures, std::vector<std::string>{"fixtures_1997.tmp"});
+  set_fixture_load_failure(nullptr);
+}

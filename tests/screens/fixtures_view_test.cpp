@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -138,6 +139,30 @@ class FixturesViewScreen : public MenubarTest {
       out[static_cast<std::size_t>(g.row)][g.column] = g.text;
     }
     return out;
+  }
+  // The first widget of the action with the value (any value for -1), -1 for none.
+  static int widget_of(int32_t action, int32_t value = -1) {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].action == action && (value < 0 || d().guios[i].user_value2 == value)) return i;
+    return -1;
+  }
+  // The date choice's first free day chosen; that day, -1 when there is none.
+  static int choose_first_date() {
+    const int row = widget_of(ARRANGE_CHOOSE);
+    if (row < 0) return -1;
+    const int day = 150 + d().guios[row].user_value2;
+    if (event(row) != SCREEN_REDRAW_AGAIN) return -1;
+    draw();
+    return day;
+  }
+  // On the shown club's screen, its invitation button and Yes.
+  void invite_on_club_screen(const CLUB* shown, int32_t action) {
+    ASSERT_EQ(open_club_screen(shown, 0, 0, 0, 0), 1);
+    draw();
+    ASSERT_EQ(use(widget(action)), SCREEN_REDRAW);
+    draw();
+    ASSERT_EQ(event(widget_text("Yes")), SCREEN_CLOSE_STACKED);
+    close_top();
   }
   static int count_of(int32_t action) {
     int n = 0;
@@ -791,12 +816,7 @@ TEST_F(ArrangeFriendlyScreen, AHomeFriendlyArrangedOnTheScreensIsAcceptedAndList
   ASSERT_EQ(event(row_widget(ARRANGE_CHOOSE, row)), SCREEN_REDRAW_AGAIN);
   draw();
   ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_REDRAW);
-  ASSERT_EQ(open_club_screen(neighbour, 0, 0, 0, 0), 1);
-  draw();
-  ASSERT_EQ(use(widget(CLUB_ACTION_INVITE_FRIENDLY)), SCREEN_REDRAW);
-  draw();
-  ASSERT_EQ(event(widget_text("Yes")), SCREEN_CLOSE_STACKED);
-  close_top();
+  invite_on_club_screen(neighbour, CLUB_ACTION_INVITE_FRIENDLY);
   friendly->daily_update(current_date, 1);
   const int day = 150 + row;
   LLIST found;
@@ -851,12 +871,7 @@ TEST_F(ArrangeFriendlyScreen, AFourClubCupArrangedOnTheScreensIsBuiltOnceEveryPl
     open(club);
     ASSERT_EQ(open_invited_teams_screen(0, 1), 1);
     draw();
-    ASSERT_EQ(open_club_screen(guest, 0, 0, 0, 0), 1);
-    draw();
-    ASSERT_EQ(use(widget(CLUB_ACTION_INVITE_TOURNAMENT)), SCREEN_REDRAW);
-    draw();
-    ASSERT_EQ(event(widget_text("Yes")), SCREEN_CLOSE_STACKED);
-    close_top();
+    invite_on_club_screen(guest, CLUB_ACTION_INVITE_TOURNAMENT);
     EXPECT_EQ(+t->comp_slot, 0u) << "built only when every place accepted";
     friendly->daily_update(current_date, 1);
   }
@@ -975,6 +990,51 @@ TEST_F(TourScreens, ArrangeTourLeadsThroughTheNationToItsDatesAndTheHostList) {
   EXPECT_EQ(friendly->find_screen_club_tournament_request(), tour);
   ASSERT_EQ(command(TOUR_CLUBS_CANCEL), SCREEN_CLOSE_STACKED);
   EXPECT_EQ(+tour->awaiting_screen, 0);
+}
+
+// From the Fixtures view to the tour's match: the tour arranged on the screens (its nation,
+// a date), a host chosen from the toured nation's list ("Select Club") on his club screen
+// with Invite Club and Yes, the computer's answer entering the match at the host's ground.
+TEST_F(TourScreens, ATourDateGetsItsHostThroughSelectClubAndInviteClub) {
+  club->reputation = abroad->reputation = 8000;
+  open(club);
+  ASSERT_EQ(event(widget_of(FIXTURES_ARRANGE, FRIENDLY_TYPE_TOUR_DATE)), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(event(widget_of(TOUR_NATION_CHOOSE, toured->id)), SCREEN_REDRAW_AGAIN);
+  draw();
+  ASSERT_EQ(command(TOUR_NATION_NEXT), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_arrange_friendly_screen);
+  const int day = choose_first_date();
+  ASSERT_GE(day, 0);
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_CLOSE_STACK);
+  ASSERT_TRUE(friendly->tours && friendly->tours->first);
+  FRIENDLY_TOUR* tour = static_cast<FRIENDLY_TOUR*>(friendly->tours->first->data);
+  ASSERT_EQ(+tour->count, 1);
+  const SCREEN_OWNER owner = screen_manager.front_seat().owner;
+  screen_manager.reset();
+  screen_manager.front_seat().owner = owner;
+  open(club);
+  ASSERT_EQ(command(FIXTURES_TOUR), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(current_draw(), draw_tour_clubs_screen);
+  // The list links each host to his club screen, which the game opens for the link.
+  ASSERT_GE(widget_of(LINK_CLUB, abroad->id), 0);
+  invite_on_club_screen(abroad, CLUB_ACTION_INVITE_TOUR);
+  EXPECT_EQ(+tour->slots[0].home, +abroad->id);
+  EXPECT_EQ(+tour->slots[0].state, TOUR_SLOT_ARRANGED);
+  EXPECT_EQ(+tour->awaiting_screen, 0);
+  friendly->daily_update(current_date, 1);
+  LLIST found;
+  found.init();
+  store->get_fixtures_between(day, 2001, day, 2001, club->id, &found, -1, -2, -1);
+  ASSERT_EQ(+found.count, 1) << "the host accepted";
+  FIXTURE played;
+  std::memcpy(&played, found.first->data, sizeof played);
+  found.clear();
+  EXPECT_EQ(+played.comp_id, +idx::FRIENDLY);
+  EXPECT_EQ(+played.home_id, +abroad->id);
+  EXPECT_EQ(+played.away_id, +club->id);
 }
 
 }  // namespace
@@ -1208,6 +1268,8 @@ TEST_F(InvitationDialogs, ATournamentInvitationTakesItsPlaceOnceAndOnlyForTheInv
     const std::vector<NEWS_ITEM> heard = items(seat(1), NEWS_TOURNAMENT_ANSWER);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(+heard[0].params[4], c.heard);
+    EXPECT_EQ(+heard[0].params[2], 180) << "the tournament's start, not the day of the answer";
+    EXPECT_EQ(+heard[0].params[3], 2001);
     // Answered: a second answer from the same item changes nothing.
     t->clubs[1] = club->id;
     t->answer[1] = INVITATION_HUMAN_TOLD;
@@ -1240,6 +1302,85 @@ TEST_F(InvitationDialogs, ATournamentInvitationTakesItsPlaceOnceAndOnlyForTheInv
     EXPECT_TRUE(items(seat(1), NEWS_TOURNAMENT_ANSWER).empty()) << g.what;
     seat(0)->club = club->id;
   }
+}
+
+
+// Two human managers: the neighbour's invites the club on its club screen, to a friendly at
+// his ground and to his tournament; the club's manager answers Yes and No from his news;
+// each seat's screens show the outcome.
+TEST_F(InvitationDialogs, OneManagerInvitesAnothersClubOnTheScreensAndHearsHisAnswers) {
+  auto as_seat = [&](int s) {
+    screen_manager.reset();
+    screen_manager.front_seat().owner = human_manager_of(seat(s));
+    set_drawing_seat(seat(s));
+  };
+  auto shows = [&](const CLUB* side, const char* text) {
+    open(side);
+    bool seen = false;
+    for (const auto& r : rows())
+      for (const auto& [column, cell] : r) seen = seen || cell.find(text) != std::string::npos;
+    return seen;
+  };
+  char club_text[100], neighbour_text[100];
+  club_name(club, 0, club_text, sizeof club_text, 1, 0);
+  club_name(neighbour, 0, neighbour_text, sizeof neighbour_text, 1, 0);
+
+  // The friendly: arranged and offered by the neighbour's manager, accepted by the club's.
+  as_seat(1);
+  open(neighbour);
+  ASSERT_EQ(event(widget_of(FIXTURES_ARRANGE, FRIENDLY_TYPE_HOME)), SCREEN_REDRAW);
+  draw();
+  const int day = choose_first_date();
+  ASSERT_GE(day, 0);
+  ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_REDRAW);
+  invite_on_club_screen(club, CLUB_ACTION_INVITE_FRIENDLY);
+  friendly->daily_update(current_date, 1);
+  const std::vector<NEWS_ITEM> asked = items(seat(0), NEWS_FRIENDLY_REQUEST);
+  ASSERT_EQ(asked.size(), 1u) << "the club's manager is asked";
+  EXPECT_EQ(friendlies_on(day), 0) << "no answer of the computer's for him";
+  as_seat(0);
+  ASSERT_EQ(open_friendly_invitation_screen(seat(0), asked[0].key), 1);
+  draw();
+  ASSERT_EQ(command(INVITATION_YES), SCREEN_CLOSE_STACKED);
+  close_top();
+  EXPECT_EQ(friendlies_on(day), 1);
+  const std::vector<NEWS_ITEM> heard = items(seat(1), NEWS_FRIENDLY_ANSWER);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(+heard[0].params[5], FRIENDLY_ACCEPTED);
+  EXPECT_TRUE(shows(club, neighbour_text)) << "the club's own view";
+  as_seat(1);
+  EXPECT_TRUE(shows(neighbour, club_text)) << "the neighbour's view";
+
+  // The tournament: the neighbour's invitation from his invited list, declined.
+  CLUB* const places[FRIENDLY_TOURNAMENT_CLUBS] = {neighbour, abroad, nullptr, nullptr};
+  FRIENDLY_TOURNAMENT* t = friendly->new_tournament_entry(neighbour, FRIENDLY_TYPE_CUP, 3, 1, 0, 1, 3, places, "Autumn Cup");
+  ASSERT_NE(t, nullptr);
+  t->date = on(day + 10);
+  as_seat(1);
+  open(neighbour);
+  ASSERT_EQ(open_invited_teams_screen(t->index, 1), 1);
+  draw();
+  invite_on_club_screen(club, CLUB_ACTION_INVITE_TOURNAMENT);
+  friendly->daily_update(current_date, 1);
+  const std::vector<NEWS_ITEM> invited = items(seat(0), 9);
+  ASSERT_EQ(invited.size(), 1u) << "the club's manager is invited";
+  as_seat(0);
+  ASSERT_EQ(open_tournament_invitation_screen(seat(0), invited[0].key), 1);
+  draw();
+  ASSERT_EQ(command(INVITATION_NO), SCREEN_CLOSE_STACKED);
+  close_top();
+  for (int k = 0; k < FRIENDLY_TOURNAMENT_CLUBS; ++k) EXPECT_NE(+t->clubs[k], +club->id) << k;
+  std::vector<NEWS_ITEM> answered;
+  for (const NEWS_ITEM& item : items(seat(1), NEWS_TOURNAMENT_ANSWER))
+    if (item.params[1] == club->id) answered.push_back(item);
+  ASSERT_EQ(answered.size(), 1u) << "the host hears the club's answer";
+  EXPECT_EQ(+answered[0].params[4], 4);
+  EXPECT_EQ(+answered[0].params[2], day + 10);
+  as_seat(1);
+  open(neighbour);
+  ASSERT_EQ(open_invited_teams_screen(t->index, 1), 1);
+  draw();
+  EXPECT_GE(widget(INVITED_INVITE_ANOTHER), 0) << "the declined place is free again";
 }
 
 }  // namespace
