@@ -754,4 +754,67 @@ TEST_F(SeasonExpectations, NationalSidesExpectNothingWithoutACompetition) {
   }
 }
 
+
+// The league spares a manager in the promotion or play-off places late in the season, and a
+// run of results moves the board's chance (200 at a security of 3400, 10 at 3600) or spares
+// him outright; nothing is drawn when he is spared.
+TEST_F(SeasonExpectations, ALeaguePlaceAndARunOfResultsMoveTheBoardsChance) {
+  struct Case {
+    int top, playoffs, place, games;
+    int won, unbeaten, winless, lost;
+    int security, answer;  // answer -1: nothing drawn
+    bool sacked;
+  } cases[] = {
+      {2, 0, 2, 26, 0, 0, 0, 0, 3400, -1, false},    // promoted places after 25 games
+      {2, 0, 2, 25, 0, 0, 0, 0, 3400, 200, true},
+      {2, 0, 3, 26, 0, 0, 0, 0, 3400, 200, true},
+      {0, 6, 6, 26, 0, 0, 0, 0, 3400, -1, false},    // the play-offs
+      {0, 0, 9, 10, 2, 0, 0, 0, 3400, 50, true},     // won two: 50
+      {0, 0, 9, 10, 2, 0, 0, 0, 3400, 51, false},
+      {0, 0, 9, 10, 3, 0, 0, 0, 3400, -1, false},    // won three: spared
+      {0, 0, 9, 10, 2, 0, 0, 0, 3600, -1, false},    // at 10 two wins spare him
+      {0, 0, 9, 10, 0, 3, 0, 0, 3400, 100, true},    // unbeaten: 100
+      {0, 0, 9, 10, 0, 3, 0, 0, 3400, 101, false},
+      {0, 0, 9, 10, 0, 4, 0, 0, 3400, -1, false},
+      {0, 0, 9, 10, 0, 0, 2, 0, 3400, 300, true},    // without a win: half as much again
+      {0, 0, 9, 10, 0, 0, 2, 0, 3400, 301, false},
+      {0, 0, 9, 10, 0, 0, 0, 2, 3600, 200, true},    // lost two: 10 becomes 200
+      {0, 0, 9, 10, 0, 0, 0, 2, 3600, 201, false},
+  };
+  db_nations[0].activity = 0;  // a nation of the world outside the key nations
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.top << " " << c.playoffs << " " << c.place << " " << c.games << " runs " << c.won
+                                    << c.unbeaten << c.winless << c.lost << " " << c.security << " " << c.answer);
+    manager_manager->departures().clear();
+    league_.top_places = static_cast<int8_t>(c.top);
+    league_.top_playoff_places = static_cast<int8_t>(c.playoffs);
+    COMP_STATS_TEAM* e = place(c.place);
+    e->outcome[0] = static_cast<uint8_t>(c.place);
+    e->games = static_cast<uint8_t>(c.games);
+    e->runs[RUN_WON].count = c.won;
+    e->runs[RUN_UNBEATEN].count = c.unbeaten;
+    e->runs[RUN_WINLESS].count = c.winless;
+    e->runs[RUN_LOST].count = c.lost;
+    job(0).job_security = static_cast<int16_t>(c.security);
+    job(0).player_confidence = 10000;
+    job(0).flags = 0;
+    RANDOM_SCRIPT script;
+    // The board's draw; he does not resign (pressure 10); no comparison with the others.
+    script.answers = {c.answer, 1, 1, 1, 1, 1};
+    set_random_script(&script);
+    manager_manager->consider_sacking(club(0));
+    set_random_script(nullptr);
+    if (c.answer < 0) {
+      EXPECT_TRUE(script.log.empty());
+    } else {
+      ASSERT_FALSE(script.log.empty());
+      EXPECT_EQ(script.log[0].range, 500);
+    }
+    ASSERT_EQ(manager_manager->departures().size(), c.sacked ? 1u : 0u);
+    if (c.sacked) {
+      EXPECT_EQ(+manager_manager->departures()[0].kind, 1);
+    }
+  }
+}
+
 }  // namespace
