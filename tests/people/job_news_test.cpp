@@ -379,4 +379,42 @@ TEST_F(JobNewsWords, ExpectationsConfidenceAndOffersAreWorded) {
   }
 }
 
+
+// The reply to an application and the board's memo to a manager who applied elsewhere (the
+// memo's wording by parameters 0 and 2, his own club by its short name).
+TEST_F(JobNewsWords, RepliesAndMemosAreWorded) {
+  auto reply = [](int unforgiven) {
+    NEWS_ITEM item(NEWS_APPLICATION_REPLY, 0);
+    item.set_param(0, 0);
+    item.set_param(1, unforgiven);
+    return item;
+  };
+  expect_rows(&MANAGER_MANAGER::application_reply_text,
+              {{"acknowledged", reply(0), "Everton Town acknowledge your job application",
+                "Everton Town acknowledge your job application.\n\nThey will announce their choice of manager shortly."},
+               {"dismissed", reply(1), "Everton Town dismiss your job application",
+                "Everton Town dismiss your job application.\n\nThey have not forgiven you for your performance as manager "
+                "earlier this season."}});
+  auto memo = [](int32_t manager, int32_t other) {
+    NEWS_ITEM item(NEWS_BOARD_MEMO, 0);
+    item.set_param(0, manager);
+    item.set_param(1, 0);
+    item.set_param(2, other);
+    return item;
+  };
+  expect_rows(&MANAGER_MANAGER::board_memo_text,
+              {{"heard rumours", memo(3, 0), "Memo from board received",
+                "Your board of directors have heard rumours that you are looking at management opportunities "
+                "elsewhere.\n\nThey stress that if these rumours were substantiated then they would be forced to look for "
+                "a manager who was more committed to Everton."},
+               {"aware", memo(3, 1), nullptr,
+                "Your board of directors are aware that you are interested in managing another club.\n\nThey are keen to "
+                "remind you that your responsibilities lie with Everton and hope that you are committed to staying at the "
+                "club."},
+               {"unimpressed", memo(4, 1), nullptr,
+                "The Everton board of directors are unimpressed by reports that you have shown an interest in managing "
+                "another club.\n\nThey warn that if you are not committed to the club they will be forced to search for "
+                "your replacement."}});
+}
+
 }  // namespace
