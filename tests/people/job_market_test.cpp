@@ -80,7 +80,7 @@ TEST_F(JobMarketWorld, AVacancyNeedsAClubOfStandingOrANationOfSize) {
     manager_manager->add_job_vacancy(k, nullptr);
     EXPECT_EQ(entries_for(k->id), c.entries);
     if (c.entries) {
-      EXPECT_EQ(job(k->id).job_security, NEUTRAL_CONFIDENCE);
+      EXPECT_EQ(+job(k->id).job_security, NEUTRAL_CONFIDENCE);
     }
   }
 }
@@ -314,7 +314,7 @@ TEST_F(JobMarketWorld, AnOffersExpectationLeavesTheClubAndThePersonAsTheyWere) {
   EXPECT_EQ(db_non_players[seat].current_reputation, 1000);
   // The real reset relaxes the confidences halfway to the middle.
   manager_manager->reset_club_expectations(club(1), 0);
-  EXPECT_EQ(j.job_security, (3000 * 5 + 27500) / 10);
+  EXPECT_EQ(+j.job_security, (3000 * 5 + 27500) / 10);
 }
 
 TEST_F(JobMarketWorld, ADueAppointmentMakesAPlayerOfStandingPlayerManagerWhenTheSquadHasRoom) {
@@ -449,7 +449,7 @@ TEST_F(ConfidenceAfterMatch, SimulatedAndUnplayedMatchesChangeNothing) {
   unplayed.home_goals = FIXTURE_NO_RESULT;
   for (const FIXTURE& f : {simulated, unplayed}) {
     manager_manager->after_match(&f, nullptr);
-    EXPECT_EQ(job(0).job_security, 5000);
+    EXPECT_EQ(+job(0).job_security, 5000);
   }
   EXPECT_EQ(manager_manager->matches_judged(), 0);
 }
@@ -562,7 +562,7 @@ TEST_F(ConfidenceInCompetitions, TheScoreWeighsTheOccasionAndACupRunProtects) {
     manager_manager->update_confidence(club(0), &f, nullptr, 1);
     set_random_script(nullptr);
     EXPECT_EQ(manager_manager->last_confidence_score(), c.score);
-    EXPECT_EQ(job(0).job_security, c.security);
+    EXPECT_EQ(+job(0).job_security, c.security);
     // Only the board's decision draws here: 500 against a patience of 10.
     ASSERT_EQ(script.log.size(), c.decided ? 1u : 0u);
     if (c.decided) {
@@ -677,8 +677,8 @@ TEST_F(SeasonExpectations, TheResetRelaxesConfidenceAndAMissingEntryKeepsTheSeas
     job(0).supporter_confidence = 3000;
     job(0).board_requests = 2;
     manager_manager->reset_club_expectations(club(0), 0);
-    EXPECT_EQ(job(0).job_security, c.security_after);
-    EXPECT_EQ(job(0).supporter_confidence, c.supporters_after);
+    EXPECT_EQ(+job(0).job_security, c.security_after);
+    EXPECT_EQ(+job(0).supporter_confidence, c.supporters_after);
     EXPECT_EQ(+job(0).board_requests, c.requests_after);
     EXPECT_EQ(news->count_unread(person(seat), NEWS_CAT_JOBS), c.news);
     if (!c.entry) {

@@ -1,6 +1,7 @@
 #include "season_audit.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -738,7 +739,9 @@ void SeasonAudit::check_appointments() {
   planned_.clear();
   for (const JOB_APPOINTMENT& a : manager_manager->appointments()) {
     const bool rumoured = a.has_rumour && a.rumoured_person != -1 && !a.rumour_sent;
-    planned_.push_back({a.club, a.appointee, a.start_date, rumoured});
+    DATE start;
+    std::memcpy(static_cast<void*>(&start), reinterpret_cast<const char*>(&a) + offsetof(JOB_APPOINTMENT, start_date), sizeof start);
+    planned_.push_back({a.club, a.appointee, start, rumoured});
   }
   managers_.assign(static_cast<std::size_t>(std::max(db_club_count, 0)), -1);
   for (int32_t c = 0; c < db_club_count; ++c) managers_[static_cast<std::size_t>(c)] = db_clubs[c].manager;
