@@ -13,6 +13,7 @@
 #include "database/clubs_jobs.h"
 #include "people/manager_manager.h"
 #include "people/people_world.h"
+#include "people/staff_records.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 
@@ -815,6 +816,43 @@ TEST_F(SeasonExpectations, ALeaguePlaceAndARunOfResultsMoveTheBoardsChance) {
       EXPECT_EQ(+manager_manager->departures()[0].kind, 1);
     }
   }
+}
+
+
+// A manager who left the club fewer than 180 days ago and applies for the job he left is
+// dismissed and not considered; after 180 days his application is acknowledged.
+TEST_F(JobMarketWorld, TheBoardThatLostItsManagerHalfAYearAgoDismissesHisApplication) {
+  create_news();
+  create_staff_records();
+  const int seat = seat_person_index(9);
+  person(seat)->seat_state = SEAT_ACTIVE;
+  struct Case {
+    int days;
+    int unforgiven;
+  } cases[] = {{179, 1}, {180, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.days);
+    current_date.set(200, 2000);
+    manager_manager->appointments().clear();
+    news->clear_manager(person(seat));
+    manage(seat, 1);
+    manager_manager->vacate_job(club(1), 1, 0, 0);
+    manager_manager->add_job_vacancy(club(1), person(seat));
+    ASSERT_EQ(entries_for(1), 1);
+    const int32_t appointee = manager_manager->appointments().back().appointee;
+    current_date = current_date.add_days(static_cast<int16_t>(c.days));
+    news->clear_manager(person(seat));
+    manager_manager->apply_for_job(club(1), person(seat));
+    const std::vector<NEWS_ITEM> items = news->copy_category(person(seat), 0);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(+items[0].type, NEWS_APPLICATION_REPLY);
+    EXPECT_EQ(+items[0].get_param(1), c.unforgiven);
+    if (c.unforgiven) {
+      EXPECT_EQ(+manager_manager->appointments().back().appointee, appointee);
+    }
+  }
+  destroy_staff_records();
+  destroy_news();
 }
 
 }  // namespace
