@@ -855,4 +855,30 @@ TEST_F(JobMarketWorld, TheBoardThatLostItsManagerHalfAYearAgoDismissesHisApplica
   destroy_news();
 }
 
+
+// A club manager taking a small national team (reputation 6000 or below) keeps his club;
+// a bigger one takes him from it.
+TEST_F(JobMarketWorld, ASmallNationalTeamSharesItsManagerWithHisClub) {
+  struct Case {
+    int reputation;
+    bool keeps_club;
+  } cases[] = {{6000, true}, {6001, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reputation);
+    manager_manager->appointments().clear();
+    national(2)->manager = NO_LINK;
+    national(2)->reputation = static_cast<int16_t>(c.reputation);
+    person(3)->national_team = NO_LINK;
+    person(3)->national_job = JOB_UNEMPLOYED;
+    manage(3, 0);
+    manager_manager->appointments().push_back(
+        {0, 0, -1, 3, -1, national(2)->id, 0, current_date.subtract_days(1), current_date.subtract_days(2)});
+    manager_manager->daily_update();
+    EXPECT_EQ(+national(2)->manager, 3);
+    EXPECT_EQ(+person(3)->national_team, +national(2)->id);
+    EXPECT_EQ(+club(0)->manager, c.keeps_club ? 3 : NO_LINK);
+    EXPECT_EQ(+person(3)->club, c.keeps_club ? 0 : NO_LINK);
+  }
+}
+
 }  // namespace
