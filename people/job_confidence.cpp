@@ -14,6 +14,7 @@
 #include "comp/league.h"
 #include "comp/stadium.h"
 #include "comp/uefa_seeding.h"
+#include "contracts/fine.h"
 #include "database/person_names.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
@@ -512,6 +513,7 @@ void MANAGER_MANAGER::reset_club_expectations(const CLUB* club_in, int announce)
   j->funds_granted = 0;
   j->request_value = 0;
   j->league_mood = j->sales_mood = j->supporter_mood = 0;
+  if (fine_manager) fine_manager->halve_club_count(club);
 }
 
 // ---- news --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "club/cash.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/person_names.h"
@@ -86,6 +87,10 @@ int finish(COMP_TEXT* text, const char* out) {
 
 }  // namespace
 
+void MANAGER_MANAGER::expectations_text(const CLUB*, uint16_t, COMP_TEXT* text) {
+  if (text) text->set_text("");
+}
+
 int MANAGER_MANAGER::board_memo_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
   if (!item || !text) return 0;
   char out[kOut] = "";
@@ -145,8 +150,7 @@ int MANAGER_MANAGER::board_expectations_text(const NEWS_ITEM* item, int body, CO
       title = "Board look forward to new season";
     return finish(text, title);
   }
-  // The board's expectation sentence comes with the board texts; until then the body is empty.
-  finish(text, "");
+  expectations_text(club.club, static_cast<uint16_t>(word), text);
   return 1;
 }
 
@@ -190,8 +194,33 @@ int MANAGER_MANAGER::job_offer_text(const NEWS_ITEM* item, int body, COMP_TEXT* 
       format_text(out, sizeof out,
                   "The {}<%s - Nationality (e.g.English)>{} Football Association offer you the position of manager.",
                   fa.cls, fa.cls, fa.name);
+  } else if (answer == 0 && club.club) {
+    // What the board expects, then what it will spend on it, in one paragraph.
+    COMP_TEXT expected;
+    expectations_text(club.club, static_cast<uint16_t>(item->get_param(3)), &expected);
+    std::string goals = expected.get_text() ? expected.get_text() : "";
+    const int64_t funds = item->get_param(2);
+    const int64_t reputation = club.club->reputation;
+    char money[kOut] = "", sentence[kOut] = "";
+    if (funds <= static_cast<int64_t>(0.05 * static_cast<double>(reputation * reputation)) + 500000) {
+      if (funds >= 50001)
+        format_text(sentence, sizeof sentence,
+                    "There is a small amount of money available in transfer funds to help you achieve these goals.");
+    } else {
+      CASH(static_cast<int32_t>(funds)).format(money, CASH_TEXT_MIN * 2, 0);
+      format_text(sentence, sizeof sentence,
+                  item->get_param(4) == 1
+                      ? "There is a transfer fund of <%s - Transfer funds (eg. \xA3" "1 million)> available to help you achieve "
+                        "these goals."
+                      : "In order to help you achieve these goals the board is willing to make <%s - Transfer funds (eg. "
+                        "\xA3" "1 million)> available for purchases.",
+                  money);
+    }
+    if (sentence[0]) goals += (goals.empty() ? "" : " ") + std::string(sentence);
+    format_text(out, sizeof out, "{}<%s - Club Name(e.g.Man City)>{} offer you the position of manager.", club.cls,
+                club.cls, club.name);
+    if (!goals.empty()) std::snprintf(out + std::strlen(out), sizeof out - std::strlen(out), "\n\n%s", goals.c_str());
   } else {
-    // The board's expectation sentence comes with the board texts.
     format_text(out, sizeof out, "{}<%s - Club Name(e.g.Man City)>{} offer you the position of manager.", club.cls,
                 club.cls, club.name);
   }

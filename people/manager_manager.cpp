@@ -12,6 +12,7 @@
 #include "comp/comp_stats.h"
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
+#include "contracts/fine.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
@@ -676,6 +677,7 @@ void MANAGER_MANAGER::vacate_job(const CLUB* club, int kind, int reasons, int ke
   if (!keep_security)
     if (MANAGER_JOB* j = job(c)) j->job_security = 3500;
   if (staff_records) staff_records->add_job_change(m, c, kind == 2 ? JOB_RESIGNED : JOB_SACKED);
+  if (fine_manager) fine_manager->reset_club_count(c);
   if (!is_national_team(c)) clear_manager_grievances(c);
 }
 

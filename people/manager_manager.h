@@ -238,6 +238,8 @@ class MANAGER_MANAGER {
   // The board's words on a match result of the grade; the boards say nothing yet.
   static bool board_match_reaction_body(uint16_t, COMP_TEXT*) { return false; }
   void announce_board_match_reaction(const CLUB*, const CLUB*, const FIXTURE*, uint16_t, int, int) {}
+  // The board's words on the season it expects (the word); the boards say nothing yet.
+  static void expectations_text(const CLUB*, uint16_t, COMP_TEXT* text);
   // The supporters' protest against the board; not voiced yet.
   void announce_supporter_protest(const CLUB*) {}
   void send_application_reply(const STAFF* applicant, const CLUB* club, int unforgiven);

@@ -4,12 +4,16 @@
 
 #include <cstring>
 
+#include "comp/comp_stats.h"
 #include "comp/fixture.h"
+#include "comp/friendly.h"
+#include "comp/league.h"
 #include "news/news.h"
 #include "news/news_item.h"
 #include "database/clubs_jobs.h"
 #include "people/manager_manager.h"
 #include "people/people_world.h"
+#include "people/staff_records.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 
@@ -77,7 +81,7 @@ TEST_F(JobMarketWorld, AVacancyNeedsAClubOfStandingOrANationOfSize) {
     manager_manager->add_job_vacancy(k, nullptr);
     EXPECT_EQ(entries_for(k->id), c.entries);
     if (c.entries) {
-      EXPECT_EQ(job(k->id).job_security, NEUTRAL_CONFIDENCE);
+      EXPECT_EQ(+job(k->id).job_security, NEUTRAL_CONFIDENCE);
     }
   }
 }
@@ -311,7 +315,7 @@ TEST_F(JobMarketWorld, AnOffersExpectationLeavesTheClubAndThePersonAsTheyWere) {
   EXPECT_EQ(db_non_players[seat].current_reputation, 1000);
   // The real reset relaxes the confidences halfway to the middle.
   manager_manager->reset_club_expectations(club(1), 0);
-  EXPECT_EQ(j.job_security, (3000 * 5 + 27500) / 10);
+  EXPECT_EQ(+j.job_security, (3000 * 5 + 27500) / 10);
 }
 
 TEST_F(JobMarketWorld, ADueAppointmentMakesAPlayerOfStandingPlayerManagerWhenTheSquadHasRoom) {
@@ -446,7 +450,7 @@ TEST_F(ConfidenceAfterMatch, SimulatedAndUnplayedMatchesChangeNothing) {
   unplayed.home_goals = FIXTURE_NO_RESULT;
   for (const FIXTURE& f : {simulated, unplayed}) {
     manager_manager->after_match(&f, nullptr);
-    EXPECT_EQ(job(0).job_security, 5000);
+    EXPECT_EQ(+job(0).job_security, 5000);
   }
   EXPECT_EQ(manager_manager->matches_judged(), 0);
 }
@@ -487,6 +491,393 @@ TEST_F(ConfidenceAfterMatch, ALossOrWinBySixOrMoreGradesByTheScoreAlone) {
     const FIXTURE f = played(c.home, c.away);
     manager_manager->update_confidence(club(0), &f, nullptr, 1);
     EXPECT_EQ(manager_manager->last_confidence_grade(), c.grade) << c.home << "-" << c.away << " " << c.security;
+  }
+}
+
+
+// Competition records 0 (the club's league), 1 (a cup) and 2 (one the club has left: the
+// friendlies' own record, which keeps nobody in), and friendly tournaments from 3 on.
+class ConfidenceInCompetitions : public ConfidenceAfterMatch {
+ protected:
+  static constexpr int kRecords = 3 + FRIENDLY_TOURNAMENTS;
+  void SetUp() override {
+    ConfidenceAfterMatch::SetUp();
+    allocate_table(db_comps, kRecords);
+    db_comp_count = kRecords;
+    for (int i = 0; i < kRecords; ++i) db_comps[i].id = i;
+    idx::FRIENDLY = 2;
+    left_.record_id = 2;
+    running_[2] = &left_;
+    running_competitions = running_;
+    running_competition_count = 3;
+    club(0)->division = 0;
+  }
+  LEAGUE left_;
+  COMP* running_[3] = {};
+};
+
+// The score of a match (its weight, the cut of a result that scored against itself) and the
+// floors a cup run sets, from a job security of 3000; league matches and lost cup ties ask
+// for the board's decision, won cup ties and finals' replays do not.
+TEST_F(ConfidenceInCompetitions, TheScoreWeighsTheOccasionAndACupRunProtects) {
+  manage(3, 0);
+  manage(4, 1);
+  struct Case {
+    const char* what;
+    int comp, comp_reputation, round, home, away, own, theirs;
+    int score, security;
+    bool decided;
+  } cases[] = {
+      // 250 before the weight.
+      {"no record: a hundredth", -1, 5, 0, 5, 0, 1000, 9000, 2, 3001, false},
+      {"the league: whole", 0, 5, 0, 5, 0, 1000, 9000, 250, 3175, true},
+      {"a competition left: a fifth", 2, 5, 0, 5, 0, 1000, 9000, 50, 3035, false},
+      {"a friendly tournament: a twentieth", 3, 5, 0, 5, 0, 1000, 9000, 12, 3008, false},
+      // -90 and 90 before the cut.
+      {"a win below nothing: a third", 0, 5, 0, 1, 0, 9000, 1000, -30, 2979, true},
+      {"a defeat above nothing: a third", 0, 5, 0, 0, 1, 1000, 9000, 30, 3021, true},
+      // A cup above the club (10 x 500 against 4300).
+      {"quarter-final won", 1, 10, 120, 2, 0, 4300, 4300, 47, 6500, false},
+      {"semi-final won", 1, 10, 140, 2, 0, 4300, 4300, 28, 3019, false},
+      {"final won", 1, 10, 150, 2, 0, 4300, 4300, 76, 8500, false},
+      {"semi-final lost", 1, 10, 140, 0, 2, 4300, 4300, -28, 2981, true},
+      {"a replay of the final lost", 1, 10, 160, 0, 2, 4300, 4300, -76, 2947, false},
+      {"a cup of no standing", 1, 5, 120, 2, 0, 4400, 4400, 43, 3030, false},
+      // A cup below the club (5000 against 6100).
+      {"quarter-final won below", 1, 10, 120, 2, 0, 6100, 6100, 46, 4275, false},
+      {"third round won below", 1, 10, 130, 2, 0, 6100, 6100, 55, 6500, false},
+      {"semi-final won below", 1, 10, 140, 2, 0, 6100, 6100, 27, 3018, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db_comps[c.comp < 0 ? 0 : c.comp].reputation = static_cast<int16_t>(c.comp_reputation);
+    club(0)->reputation = static_cast<int16_t>(c.own);
+    club(1)->reputation = static_cast<int16_t>(c.theirs);
+    job(0).job_security = job(0).supporter_confidence = 3000;
+    FIXTURE f = played(c.home, c.away);
+    f.comp_id = c.comp;
+    f.round_code = static_cast<int16_t>(c.round);
+    RANDOM_SCRIPT script;
+    script.answers = {9999, 9999};  // the board does not act
+    set_random_script(&script);
+    manager_manager->update_confidence(club(0), &f, nullptr, 1);
+    set_random_script(nullptr);
+    EXPECT_EQ(manager_manager->last_confidence_score(), c.score);
+    EXPECT_EQ(+job(0).job_security, c.security);
+    // Only the board's decision draws here: 500 against a patience of 10.
+    ASSERT_EQ(script.log.size(), c.decided ? 1u : 0u);
+    if (c.decided) {
+      EXPECT_EQ(script.log[0].range, 500);
+    }
+  }
+}
+
+// A league of 20 (three relegated) holding the clubs' standings.
+class SeasonLeague : public LEAGUE {
+ public:
+  SeasonLeague() {
+    record_id = 0;
+    team_count = 20;
+    bottom_places = 3;
+    stats = new COMP_STATS(this);
+  }
+  ~SeasonLeague() override { delete stats; }
+};
+
+class SeasonExpectations : public JobMarketWorld {
+ protected:
+  void SetUp() override {
+    JobMarketWorld::SetUp();
+    allocate_table(db_comps, 2);
+    db_comp_count = 2;
+    for (int i = 0; i < 2; ++i) db_comps[i].id = i;
+    db_comps[0].reputation = 10;
+    running_[0] = &league_;
+    running_competitions = running_;
+    running_competition_count = 1;
+    db_nations[0].activity = 1;
+    for (int i = 0; i < kClubs; ++i) club(i)->european_comp = NO_LINK;
+    club(0)->division = 0;
+    manage(3, 0);
+    job(0).job_security = 5000;
+  }
+  COMP_STATS_TEAM* place(int position) {
+    COMP_STATS_TEAM* e = league_.stats->find_team(club(0));
+    if (!e) e = league_.stats->add_team(club(0));
+    e->position = static_cast<uint8_t>(position);
+    return e;
+  }
+  SeasonLeague league_;
+  COMP* running_[1] = {};
+};
+
+// The place the board expects (last year's, moved by a change of division or the years in
+// the job, never the last) and the word it gives: nobody draws without a chairman.
+TEST_F(SeasonExpectations, TheExpectedPlaceAndTheBoardsWord) {
+  struct Case {
+    int position, days, step;  // step: +1 up a division, -1 down, 0 the same
+    int top, playoffs;         // promotion places of a lower division
+    int expected;
+    uint16_t word;
+  } cases[] = {
+      {20, 400, 0, 0, 0, 19, 0x0020},  // never the last place
+      {1, 100, 0, 0, 0, 2, 0x0001},    // a first season: one place lower
+      {1, 400, 0, 0, 0, 1, 0x0002},
+      {12, 2000, 0, 0, 0, 9, 0x0040},  // long service: two, then one more
+      {12, 1200, 0, 0, 0, 11, 0x0010},
+      {12, 400, 1, 0, 0, 15, 0x0010},  // up: one, then two
+      {4, 100, 1, 0, 0, 8, 0x0040},    // up: four; the days count for nothing
+      {12, 400, -1, 0, 0, 5, 0x0040},  // down: seven places higher
+      {8, 400, -1, 0, 0, 5, 0x0040},
+      {3, 400, -1, 0, 0, 1, 0x0002},
+      {2, 400, -1, 0, 0, 2, 0x0001},
+      {2, 400, 0, 2, 6, 2, 0x0004},    // promotion
+      {5, 400, 0, 2, 6, 5, 0x0008},    // the play-offs
+      {7, 400, 0, 2, 6, 7, 0x0040},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.position << " " << c.days << " " << c.step << " " << c.top);
+    place(c.position);
+    person(3)->club_job_date = current_date.subtract_days(static_cast<int16_t>(c.days));
+    club(0)->previous_division = c.step ? 1 : 0;
+    db_comps[1].reputation = static_cast<int16_t>(c.step > 0 ? 5 : 15);
+    league_.top_places = static_cast<int8_t>(c.top);
+    league_.top_playoff_places = static_cast<int8_t>(c.playoffs);
+    RANDOM_SCRIPT script;
+    set_random_script(&script);
+    manager_manager->reset_club_expectations(club(0), 0);
+    set_random_script(nullptr);
+    EXPECT_TRUE(script.log.empty());
+    EXPECT_EQ(+job(0).expected_position, c.expected);
+    EXPECT_EQ(+job(0).expectation, c.word);
+  }
+}
+
+// Below 6500 the confidences relax halfway to the middle; a club missing from its league's
+// statistics is expected to finish eighth, hears so whatever the caller asked, and keeps
+// everything else as it was.
+TEST_F(SeasonExpectations, TheResetRelaxesConfidenceAndAMissingEntryKeepsTheSeason) {
+  create_news();
+  const int seat = seat_person_index(8);
+  person(seat)->seat_state = SEAT_ACTIVE;
+  manage(seat, 0);
+  struct Case {
+    bool entry;
+    int security, security_after, supporters_after, requests_after, news;
+  } cases[] = {
+      {true, 6500, 6500, 3000, 0, 0},
+      {true, 6499, 5999, 4000, 0, 0},
+      {false, 3000, 3000, 3000, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.entry << " " << c.security);
+    news->clear_manager(person(seat));
+    if (c.entry) place(6);
+    else place(0);  // no place recorded
+    job(0).job_security = static_cast<int16_t>(c.security);
+    job(0).supporter_confidence = 3000;
+    job(0).board_requests = 2;
+    manager_manager->reset_club_expectations(club(0), 0);
+    EXPECT_EQ(+job(0).job_security, c.security_after);
+    EXPECT_EQ(+job(0).supporter_confidence, c.supporters_after);
+    EXPECT_EQ(+job(0).board_requests, c.requests_after);
+    EXPECT_EQ(news->count_unread(person(seat), NEWS_CAT_JOBS), c.news);
+    if (!c.entry) {
+      EXPECT_EQ(+job(0).expected_position, 8);
+      EXPECT_EQ(+job(0).expectation, 0x0040);
+    }
+  }
+  destroy_news();
+}
+
+// A manager of more than ten years below 3500, or of more than five below 3000, faces a roll
+// against the chairman's patience (10 without a chairman); a new manager faces none.
+TEST_F(SeasonExpectations, ALongUnhappyTenureRollsAgainstThePatience) {
+  struct Case {
+    int days, security, patience;  // patience 0: no chairman
+    bool fresh;
+    int answer, range;             // range 0: no roll
+    bool dismissed;
+  } cases[] = {
+      {3651, 3200, 0, false, 11, 30, true},  {3651, 3200, 0, false, 10, 30, false},
+      {3651, 3499, 0, false, 11, 30, true},  {3651, 3500, 0, false, 29, 0, false},
+      {3650, 3200, 0, false, 19, 0, false},  {1826, 2999, 0, false, 11, 20, true},
+      {1825, 2999, 0, false, 19, 0, false},  {1826, 3000, 0, false, 19, 0, false},
+      {3651, 3200, 15, false, 15, 30, false}, {3651, 3200, 15, false, 16, 30, true},
+      {3651, 3200, 0, true, 29, 0, false},
+  };
+  manage(4, 1);  // a club outside the leagues: nothing else draws
+  club(1)->chairman = NO_LINK;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.days << " " << c.security << " " << c.patience << " " << c.fresh);
+    manager_manager->departures().clear();
+    club(1)->chairman = c.patience ? 10 : NO_LINK;
+    db_non_players[10].patience = static_cast<int8_t>(c.patience);
+    person(4)->club_job_date = current_date.subtract_days(static_cast<int16_t>(c.days));
+    job(1).job_security = static_cast<int16_t>(c.security);
+    job(1).flags = c.fresh ? JOB_NEW_MANAGER : 0;
+    RANDOM_SCRIPT script;
+    script.answers = {c.answer};
+    set_random_script(&script);
+    manager_manager->reset_club_expectations(club(1), 0);
+    set_random_script(nullptr);
+    ASSERT_EQ(script.log.size(), c.range ? 1u : 0u);
+    if (c.range) {
+      EXPECT_EQ(script.log[0].range, c.range);
+    }
+    ASSERT_EQ(manager_manager->departures().size(), c.dismissed ? 1u : 0u);
+    if (c.dismissed) {
+      const JOB_DEPARTURE d = manager_manager->departures()[0];
+      EXPECT_EQ(+d.kind, 1);
+      EXPECT_EQ(+d.reasons, 32);
+      EXPECT_EQ(+d.club, 1);
+    }
+    // The rest of the reset runs either way.
+    EXPECT_EQ(+job(1).expectation, 0x0010);
+  }
+}
+
+// The national sides' word waits for their competitions: none for now, the senior side
+// without a competition (-1), the under-21 side with none to have (0).
+TEST_F(SeasonExpectations, NationalSidesExpectNothingWithoutACompetition) {
+  manage(5, first_national_team_index(2));
+  person(5)->club = NO_LINK;
+  struct Case {
+    CLUB* team;
+    int position;
+  } cases[] = {{national(2), -1}, {second(2), 0}};
+  for (const Case& c : cases) {
+    c.team->manager = 5;
+    manager_manager->job(c.team)->expectation = 0x0002;
+    manager_manager->reset_club_expectations(c.team, 1);
+    EXPECT_EQ(+manager_manager->job(c.team)->expectation, 0) << c.team->id;
+    EXPECT_EQ(+manager_manager->job(c.team)->expected_position, c.position) << c.team->id;
+  }
+}
+
+
+// The league spares a manager in the promotion or play-off places late in the season, and a
+// run of results moves the board's chance (200 at a security of 3400, 10 at 3600) or spares
+// him outright; nothing is drawn when he is spared.
+TEST_F(SeasonExpectations, ALeaguePlaceAndARunOfResultsMoveTheBoardsChance) {
+  struct Case {
+    int top, playoffs, place, games;
+    int won, unbeaten, winless, lost;
+    int security, answer;  // answer -1: nothing drawn
+    bool sacked;
+  } cases[] = {
+      {2, 0, 2, 26, 0, 0, 0, 0, 3400, -1, false},    // promoted places after 25 games
+      {2, 0, 2, 25, 0, 0, 0, 0, 3400, 200, true},
+      {2, 0, 3, 26, 0, 0, 0, 0, 3400, 200, true},
+      {0, 6, 6, 26, 0, 0, 0, 0, 3400, -1, false},    // the play-offs
+      {0, 0, 9, 10, 2, 0, 0, 0, 3400, 50, true},     // won two: 50
+      {0, 0, 9, 10, 2, 0, 0, 0, 3400, 51, false},
+      {0, 0, 9, 10, 3, 0, 0, 0, 3400, -1, false},    // won three: spared
+      {0, 0, 9, 10, 2, 0, 0, 0, 3600, -1, false},    // at 10 two wins spare him
+      {0, 0, 9, 10, 0, 3, 0, 0, 3400, 100, true},    // unbeaten: 100
+      {0, 0, 9, 10, 0, 3, 0, 0, 3400, 101, false},
+      {0, 0, 9, 10, 0, 4, 0, 0, 3400, -1, false},
+      {0, 0, 9, 10, 0, 0, 2, 0, 3400, 300, true},    // without a win: half as much again
+      {0, 0, 9, 10, 0, 0, 2, 0, 3400, 301, false},
+      {0, 0, 9, 10, 0, 0, 0, 2, 3600, 200, true},    // lost two: 10 becomes 200
+      {0, 0, 9, 10, 0, 0, 0, 2, 3600, 201, false},
+  };
+  db_nations[0].activity = 0;  // a nation of the world outside the key nations
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.top << " " << c.playoffs << " " << c.place << " " << c.games << " runs " << c.won
+                                    << c.unbeaten << c.winless << c.lost << " " << c.security << " " << c.answer);
+    manager_manager->departures().clear();
+    league_.top_places = static_cast<int8_t>(c.top);
+    league_.top_playoff_places = static_cast<int8_t>(c.playoffs);
+    COMP_STATS_TEAM* e = place(c.place);
+    e->outcome[0] = static_cast<uint8_t>(c.place);
+    e->games = static_cast<uint8_t>(c.games);
+    e->runs[RUN_WON].count = c.won;
+    e->runs[RUN_UNBEATEN].count = c.unbeaten;
+    e->runs[RUN_WINLESS].count = c.winless;
+    e->runs[RUN_LOST].count = c.lost;
+    job(0).job_security = static_cast<int16_t>(c.security);
+    job(0).player_confidence = 10000;
+    job(0).flags = 0;
+    RANDOM_SCRIPT script;
+    // The board's draw; he does not resign (pressure 10); no comparison with the others.
+    script.answers = {c.answer, 1, 1, 1, 1, 1};
+    set_random_script(&script);
+    manager_manager->consider_sacking(club(0));
+    set_random_script(nullptr);
+    if (c.answer < 0) {
+      EXPECT_TRUE(script.log.empty());
+    } else {
+      ASSERT_FALSE(script.log.empty());
+      EXPECT_EQ(script.log[0].range, 500);
+    }
+    ASSERT_EQ(manager_manager->departures().size(), c.sacked ? 1u : 0u);
+    if (c.sacked) {
+      EXPECT_EQ(+manager_manager->departures()[0].kind, 1);
+    }
+  }
+}
+
+
+// A manager who left the club fewer than 180 days ago and applies for the job he left is
+// dismissed and not considered; after 180 days his application is acknowledged.
+TEST_F(JobMarketWorld, TheBoardThatLostItsManagerHalfAYearAgoDismissesHisApplication) {
+  create_news();
+  create_staff_records();
+  const int seat = seat_person_index(9);
+  person(seat)->seat_state = SEAT_ACTIVE;
+  struct Case {
+    int days;
+    int unforgiven;
+  } cases[] = {{179, 1}, {180, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.days);
+    current_date.set(200, 2000);
+    manager_manager->appointments().clear();
+    news->clear_manager(person(seat));
+    manage(seat, 1);
+    manager_manager->vacate_job(club(1), 1, 0, 0);
+    manager_manager->add_job_vacancy(club(1), person(seat));
+    ASSERT_EQ(entries_for(1), 1);
+    const int32_t appointee = manager_manager->appointments().back().appointee;
+    current_date = current_date.add_days(static_cast<int16_t>(c.days));
+    news->clear_manager(person(seat));
+    manager_manager->apply_for_job(club(1), person(seat));
+    const std::vector<NEWS_ITEM> items = news->copy_category(person(seat), 0);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(+items[0].type, NEWS_APPLICATION_REPLY);
+    EXPECT_EQ(+items[0].get_param(1), c.unforgiven);
+    if (c.unforgiven) {
+      EXPECT_EQ(+manager_manager->appointments().back().appointee, appointee);
+    }
+  }
+  destroy_staff_records();
+  destroy_news();
+}
+
+
+// A club manager taking a small national team (reputation 6000 or below) keeps his club;
+// a bigger one takes him from it.
+TEST_F(JobMarketWorld, ASmallNationalTeamSharesItsManagerWithHisClub) {
+  struct Case {
+    int reputation;
+    bool keeps_club;
+  } cases[] = {{6000, true}, {6001, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reputation);
+    manager_manager->appointments().clear();
+    national(2)->manager = NO_LINK;
+    national(2)->reputation = static_cast<int16_t>(c.reputation);
+    person(3)->national_team = NO_LINK;
+    person(3)->national_job = JOB_UNEMPLOYED;
+    manage(3, 0);
+    manager_manager->appointments().push_back(
+        {0, 0, -1, 3, -1, national(2)->id, 0, current_date.subtract_days(1), current_date.subtract_days(2)});
+    manager_manager->daily_update();
+    EXPECT_EQ(+national(2)->manager, 3);
+    EXPECT_EQ(+person(3)->national_team, +national(2)->id);
+    EXPECT_EQ(+club(0)->manager, c.keeps_club ? 3 : NO_LINK);
+    EXPECT_EQ(+person(3)->club, c.keeps_club ? 0 : NO_LINK);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "people/generated_people.h"
 #include "people/new_game_people.h"
 #include "platform/textutil.h"
+#include "state/game_globals.h"
 #include "support/boxes.h"
 #include "database/world_fixture.h"
 

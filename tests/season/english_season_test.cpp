@@ -360,7 +360,9 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
 
 // The England world's 2000/01 with the engine, no seat: boards sack and managers resign in
 // a plausible number, every club of note has a manager at the end, and the clubs' logs
-// carry both the departures and the appointments.
+// carry both the departures and the appointments. The check holds that nothing of the job
+// market happened before the start and that every planned appointment was carried out on
+// the day after its start date, once the press had printed the name it drew.
 TEST(EnglishSeasonJobs, BoardsActAndEveryClubOfNoteEndsWithAManager) {
   TempDir dir;
   const season_driver::SeasonRun r =

@@ -252,4 +252,34 @@ TEST_F(AuditWorld, TheSeatsSidesAtAndAwayFromHisDesk) {
   manager.seat_state = SEAT_FREE;
 }
 
+
+// The day's check of the job market: a planned appointment is carried out on the day after
+// its start date (the passes of the day before today have run), and never while the name the
+// press drew is still unprinted.
+TEST_F(AuditWorld, APlannedAppointmentIsDueTheDayAfterItsStartAndAfterItsRumour) {
+  struct Case {
+    int start_back;  // days before today
+    bool unprinted;
+    bool fault;
+  } cases[] = {{2, false, false}, {1, false, true}, {3, false, true}, {2, true, true}};
+  const int32_t person = squad_member(1);
+  ASSERT_GE(person, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start_back << " " << c.unprinted);
+    const LINK manager = club(0).manager;
+    const DATE start = current_date.subtract_days(static_cast<int16_t>(c.start_back));
+    manager_manager->appointments().clear();
+    manager_manager->appointments().push_back(
+        {static_cast<uint8_t>(c.unprinted), 0, c.unprinted ? person : -1, person, -1, english[0], 0, start, start});
+    season::SeasonAudit audit(true);
+    club(0).manager = person;
+    manager_manager->appointments().clear();
+    audit.after_day();
+    club(0).manager = manager;
+    int told = 0;
+    for (const std::string& line : audit.fault_lines()) told += line.find("appointment_day") != std::string::npos;
+    EXPECT_EQ(told, c.fault ? 1 : 0);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "season_audit.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -703,7 +704,47 @@ void audit_club_history(AuditFaults& out) {
 }
 
 SeasonAudit::SeasonAudit(bool check) : check_(check) {
-  if (check_) player_stats_ = std::make_unique<PlayerStatsAudit>();
+  if (!check_) return;
+  player_stats_ = std::make_unique<PlayerStatsAudit>();
+  // The world played forward to the start sends no job news and no board acts on a manager.
+  if (manager_manager) {
+    const MANAGER_MANAGER::MARKET_COUNTS& n = manager_manager->market_counts();
+    if (n.sacked + n.resigned)
+      faults_.push_back({"job_before_start", "the job market", printed("%d sacked, %d resigned", n.sacked, n.resigned)});
+    if (n.rumours + n.expectation_news + n.confidence_news)
+      faults_.push_back({"job_before_start", "the job news",
+                         printed("%d rumours, %d expectations, %d confidence updates", n.rumours, n.expectation_news,
+                                 n.confidence_news)});
+  }
+  check_appointments();
+}
+
+// A planned appointment is carried out on the day after its start date, and only after the
+// press has printed the name it drew.
+void SeasonAudit::check_appointments() {
+  if (!manager_manager) return;
+  const DATE day = current_date.subtract_days(1);  // the day whose passes have run
+  for (int32_t c = 0; c < static_cast<int32_t>(managers_.size()) && c < db_club_count; ++c) {
+    const int32_t now = db_clubs[c].manager;
+    if (now < 0 || now == managers_[static_cast<std::size_t>(c)]) continue;
+    bool planned = false, in_time = false;
+    for (const PLANNED& p : planned_) {
+      if (p.club != c || p.appointee != now) continue;
+      planned = true;
+      in_time = in_time || (p.start.same_day_as(day.subtract_days(1)) && !p.rumoured);
+    }
+    if (planned && !in_time)
+      faults_.push_back({"appointment_day", club_where(c), printed("person %d appointed on ", now) + date_text(day)});
+  }
+  planned_.clear();
+  for (const JOB_APPOINTMENT& a : manager_manager->appointments()) {
+    const bool rumoured = a.has_rumour && a.rumoured_person != -1 && !a.rumour_sent;
+    DATE start;
+    std::memcpy(static_cast<void*>(&start), reinterpret_cast<const char*>(&a) + offsetof(JOB_APPOINTMENT, start_date), sizeof start);
+    planned_.push_back({a.club, a.appointee, start, rumoured});
+  }
+  managers_.assign(static_cast<std::size_t>(std::max(db_club_count, 0)), -1);
+  for (int32_t c = 0; c < db_club_count; ++c) managers_[static_cast<std::size_t>(c)] = db_clubs[c].manager;
 }
 
 SeasonAudit::~SeasonAudit() = default;
@@ -712,6 +753,7 @@ void SeasonAudit::after_day() {
   const std::vector<EditionKey> ended = log.after_day();
   if (!check_) return;
   audit_fixture_day(current_date.subtract_days(1), faults_);
+  check_appointments();
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);

@@ -75,6 +75,15 @@ class SeasonAudit {
   // The day each club of note was first seen without a manager since the start; -1 once
   // its long wait is told.
   std::map<int32_t, int32_t> vacant_since_;
+  // The planned appointments and the clubs' managers after the last day.
+  struct PLANNED {
+    int32_t club, appointee;
+    DATE start;
+    bool rumoured;  // the press drew a name and has not yet printed it
+  };
+  std::vector<PLANNED> planned_;
+  std::vector<int32_t> managers_;
+  void check_appointments();
   std::unique_ptr<PlayerStatsAudit> player_stats_;
 };
 
