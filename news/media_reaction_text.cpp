@@ -114,7 +114,7 @@ REACTION_NAMES reaction_names(const REACTION_ITEM& r) {
     n.chairman = still_named(r.chairman, r.chairman_names);
   }
   if (r.club) {
-    n.club = r.club->short_name;
+    n.club.assign(r.club->short_name, strnlen(r.club->short_name, sizeof r.club->short_name));
     n.club_class = r.club->short_name_class;
   }
   n.mood = r.level == 2 ? "delighted" : r.level == 3 ? "pleased" : r.level == 4 ? "disappointed"
@@ -642,7 +642,7 @@ void board_flags(const STAFF* s, const CLUB* club, int out[7]) {
   out[2] = s->loyalty > 14;
   out[3] = s->professionalism > 14;
   out[4] = current_date.days_between(s->club_job_date) > 1500;
-  out[5] = s->value > 4500000;
+  out[5] = (contract_manager ? contract_manager->compute_staff_value(s, club, 0, -1) : s->value) > 4500000;
   out[6] = p && p->current_ability > 140;
 }
 }  // namespace
