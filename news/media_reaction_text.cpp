@@ -434,7 +434,24 @@ constexpr const char* kOpenBoard[18][2] = {
 
 bool negative_level(int level) { return level == 4 || level == 5 || level == 9; }
 
-const char* open_supporters_body(const REACTION_ITEM& r, bool person_branch) {
+// The supporters' view of the person comes first where it decides how they take the answer.
+const char* supporters_standing_body(const REACTION_ITEM& r, bool negative, bool favoured, bool disliked) {
+  if (negative && r.answer == 2 && favoured)
+    return "The {}<%s - Club Name>{} fans are <%s - Mood> that you have criticised <%s - Player Name>, one of the most popular players at the club.\n\nThey feel that their favourite deserves better from his manager.";
+  if (negative && r.answer == 1 && disliked)
+    return "The {}<%s - Club Name>{} fans are <%s - Mood> that you have defended <%s - Player Name>, a player with few friends on the terraces.";
+  if (!negative && r.answer == 2 && disliked)
+    return "The {}<%s - Club Name>{} fans are <%s - Mood> that you have at last spoken out about <%s - Player Name>{s} <%s - Deeds>.\n\nThey have long felt that the player has not earned his place.";
+  if (!negative && r.answer == 1 && favoured)
+    return "The {}<%s - Club Name>{} fans are <%s - Mood> that you have backed <%s - Player Name>, one of their favourite players.";
+  return nullptr;
+}
+
+const char* open_supporters_body(const REACTION_ITEM& r, bool person_branch, const STAFF* person) {
+  if (person_branch && person && r.club)
+    if (const char* t = supporters_standing_body(r, negative_level(r.level), is_club_favoured_staff(person, r.club) != 0,
+                                                 is_club_disliked_staff(person, r.club) != 0))
+      return t;
   const auto& row = kOpenSupporters[reaction_row(reaction_subject(r, person_branch), negative_level(r.level), r.answer)];
   return r.random % 2 == 1 && row[1] ? row[1] : row[0];
 }
@@ -516,7 +533,7 @@ const char* supporters_body(const REACTION_ITEM& r, bool person_branch, const ST
     }
     return "The {}<%s - Club Name (eg. Arsenal)>{} fans are pleased with your non reaction to recent praise of <%s - Player Name>{}.";
   }
-  return open_supporters_body(r, person_branch);
+  return open_supporters_body(r, person_branch, person);
 }
 
 std::string board_body(const REACTION_ITEM& r, bool person_branch, bool quoted, bool reader_concerned) {

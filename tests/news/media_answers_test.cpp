@@ -527,18 +527,23 @@ TEST_F(PressAnswers, TheOpenReactionBodiesFollowSubjectLevelAnswerAndReader) {
     int level, answer, random, confidence;
     int reader;  // the seat reading it
     std::vector<const char*> parts;
+    int standing = 0;  // 1 the supporters' favourite, -1 their hate figure
   };
   const Case cases[] = {
       {0, 66, false, 4, 2, 0, 5000, 0, {"fans are disappointed by manager", "gloomy view"}},
       {0, 63, false, 5, 3, 1, 5000, 0, {"fans are angered by manager", "slides towards relegation"}},
       {0, 8, true, 2, 1, 0, 5000, 0, {"fans are delighted that you have stood by", "recent actions"}},
       {0, 0, true, 4, 2, 1, 5000, 0, {"A spokeswoman for the", "leapt to the defence of"}},
+      {0, 0, true, 4, 2, 1, 5000, 0, {"fans are disappointed that you have criticised", "most popular players"}, 1},
+      {0, 0, true, 3, 2, 0, 5000, 0, {"fans are pleased that you have at last spoken out", "recent performances"}, -1},
       {1, 66, false, 9, 1, 0, 7001, 0, {"The board are surprised by your upbeat comments"}},
       {1, 0, true, 4, 2, 0, 7000, 1,
        {"chairman", "has said that the board are disappointed by manager", "public criticism",
         "recent performances"}},
   };
   for (const Case& c : cases) {
+    club()->favoured_staff[0] = c.standing == 1 ? 0 : -1;
+    club()->disliked_staff[0] = c.standing == -1 ? 0 : -1;
     destroy_news();
     create_news();
     script({c.random});
