@@ -456,8 +456,29 @@ const char* open_supporters_body(const REACTION_ITEM& r, bool person_branch, con
   return r.random % 2 == 1 && row[1] ? row[1] : row[0];
 }
 
+// What the board know of the person, or their own trust in the manager, where it colours
+// the answer: a loyal player backed, a long-serving one criticised, optimism they share.
+const char* const* board_standing_body(const REACTION_ITEM& r, int subject, bool negative) {
+  static constexpr const char* kLoyalBacked[2] = {
+      "are <%s - Mood> by your public defence of <%s - Staff Name>{s} <%s - Deeds>, a player whose loyalty to the club they value highly.",
+      "are <%s - Mood> by manager <%s - Manager Name>{s} public defence of <%s - Staff Name>{s} <%s - Deeds>, a player whose loyalty to the club they value highly."};
+  static constexpr const char* kServantCriticised[2] = {
+      "are <%s - Mood> by your public criticism of <%s - Staff Name>, a player who has served the club for many years.",
+      "are <%s - Mood> by manager <%s - Manager Name>{s} public criticism of <%s - Staff Name>, a player who has served the club for many years."};
+  static constexpr const char* kSharedOptimism[2] = {
+      "are <%s - Mood> by your confidence in the team's prospects this season, which they have come to share.",
+      "are <%s - Mood> by manager <%s - Manager Name>{s} confidence in the team's prospects this season, which they have come to share."};
+  if (subject == kSubjectPerson && !negative && r.answer == 1 && r.flags[2]) return kLoyalBacked;
+  if (subject == kSubjectPerson && negative && r.answer == 2 && r.flags[4]) return kServantCriticised;
+  if (subject == kSubjectTeam && !negative && r.answer == 1 && r.confidence >= 7501) return kSharedOptimism;
+  return nullptr;
+}
+
 std::string open_board_body(const REACTION_ITEM& r, bool person_branch, bool quoted, bool reader_concerned) {
-  const auto& row = kOpenBoard[reaction_row(reaction_subject(r, person_branch), negative_level(r.level), r.answer)];
+  const int subject = reaction_subject(r, person_branch);
+  const bool negative = negative_level(r.level);
+  const char* const* standing = board_standing_body(r, subject, negative);
+  const char* const* row = standing ? standing : kOpenBoard[reaction_row(subject, negative, r.answer)];
   std::string head;
   if (reader_concerned) head = quoted ? "Chairman <%s - Chairman Name> has told you that the board " : "The board ";
   else head = quoted ? "{}<%s - Club Name>{s} chairman <%s - Chairman Name> has said that the board " : "The {}<%s - Club Name>{} board ";

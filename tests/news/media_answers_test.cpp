@@ -528,6 +528,8 @@ TEST_F(PressAnswers, TheOpenReactionBodiesFollowSubjectLevelAnswerAndReader) {
     int reader;  // the seat reading it
     std::vector<const char*> parts;
     int standing = 0;  // 1 the supporters' favourite, -1 their hate figure
+    uint8_t loyalty = 10;
+    int16_t days_at_club = 100;
   };
   const Case cases[] = {
       {0, 66, false, 4, 2, 0, 5000, 0, {"fans are disappointed by manager", "gloomy view"}},
@@ -537,13 +539,19 @@ TEST_F(PressAnswers, TheOpenReactionBodiesFollowSubjectLevelAnswerAndReader) {
       {0, 0, true, 4, 2, 1, 5000, 0, {"fans are disappointed that you have criticised", "most popular players"}, 1},
       {0, 0, true, 3, 2, 0, 5000, 0, {"fans are pleased that you have at last spoken out", "recent performances"}, -1},
       {1, 66, false, 9, 1, 0, 7001, 0, {"The board are surprised by your upbeat comments"}},
+      {1, 66, false, 2, 1, 0, 7501, 0, {"The board are delighted by your confidence", "they have come to share"}},
+      {1, 0, true, 3, 1, 0, 7001, 1, {"board are pleased by manager", "whose loyalty to the club"}, 0, 15},
       {1, 0, true, 4, 2, 0, 7000, 1,
        {"chairman", "has said that the board are disappointed by manager", "public criticism",
         "recent performances"}},
+      {1, 0, true, 4, 2, 0, 7001, 0, {"The board are disappointed by your public criticism of",
+                                      "served the club for many years"}, 0, 10, 1501},
   };
   for (const Case& c : cases) {
     club()->favoured_staff[0] = c.standing == 1 ? 0 : -1;
     club()->disliked_staff[0] = c.standing == -1 ? 0 : -1;
+    db_staff[0].loyalty = c.loyalty;
+    db_staff[0].club_job_date = current_date.add_days(static_cast<int16_t>(-c.days_at_club));
     destroy_news();
     create_news();
     script({c.random});
