@@ -5,6 +5,7 @@
 #include "comp/comp_util.h"
 #include "contracts/contract_manager.h"
 #include "database/attributes.h"
+#include "database/club_names.h"
 #include "database/database.h"
 #include "database/favourites.h"
 #include "database/index_globals.h"
@@ -111,6 +112,7 @@ uint8_t MEDIA::predict_manager_answer(const STAFF* manager, const STAFF* player,
   if (kind == 31) {
     if (is_transfer_listed(player, club)) return ANSWER_NEGATIVE;
     if (get_random(100) >= contract->satisfaction) return ANSWER_NO_COMMENT;
+    // The contract record keeps no flag that stops a move: his wish to leave is all there is.
     if (contract->wants_to_leave()) return ANSWER_NO_COMMENT;
     return get_random(3) == 0 ? ANSWER_NO_COMMENT : ANSWER_POSITIVE;
   }
@@ -299,9 +301,14 @@ void MEDIA::turn_club_against_player(int kind, const STAFF* player, const CLUB* 
   }
   v = std::max(v, 5);
 
+  // A second side's 50 places hold its parent club's players after its own.
+  STAFF* squad[CLUB_SQUAD_SIZE];
+  if (is_linked_side(club)) club_squad_with_linked(club, squad, 0);
+  else
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) squad[i] = staff_at(club->squad[i]);
   int32_t people[CLUB_SQUAD_SIZE + 8];
   int n = 0;
-  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) people[n++] = club->squad[i];
+  for (const STAFF* s : squad) people[n++] = s ? s->id : -1;
   people[n++] = club->chairman;
   const STAFF* manager = manager_of(club);
   people[n++] = manager && !club_has_human_manager(club) && !player_data_of(manager) ? club->manager : -1;

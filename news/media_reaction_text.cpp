@@ -1,5 +1,6 @@
 // The news of a strong reaction of the supporters or the board to the manager's answer to
 // the press (news 3040): the item, and its headline and body for the reader.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -82,6 +83,9 @@ struct REACTION_NAMES {
   const STAFF* chairman = nullptr;
   std::string club;
   int club_class = kReactionNameClass;
+  // The words the open bodies take from the item: the audience's mood at the level, what
+  // of the person is spoken of, and who speaks for the supporters' club.
+  std::string mood, deeds, spokesperson;
 };
 
 std::string name_of(const int32_t names[3], int32_t person, int style) {
@@ -110,9 +114,13 @@ REACTION_NAMES reaction_names(const REACTION_ITEM& r) {
     n.chairman = still_named(r.chairman, r.chairman_names);
   }
   if (r.club) {
-    n.club = r.club->short_name;
+    n.club.assign(r.club->short_name, strnlen(r.club->short_name, sizeof r.club->short_name));
     n.club_class = r.club->short_name_class;
   }
+  n.mood = r.level == 2 ? "delighted" : r.level == 3 ? "pleased" : r.level == 4 ? "disappointed"
+           : r.level == 5 ? "angered" : "surprised";
+  n.deeds = is_actions_kind(r.kind) ? "recent actions" : "recent performances";
+  n.spokesperson = r.club && r.club->id % 7 == 0 ? "spokeswoman" : "spokesman";
   return n;
 }
 
@@ -157,7 +165,13 @@ std::string fill_reaction(const char* tmpl, const REACTION_NAMES& n, bool headli
         std::string value;
         int cls = kReactionNameClass;
         const bool short_form = comment.find("Short") != std::string::npos;
-        if (comment.find("Chairman") != std::string::npos) {
+        if (comment.find("Mood") != std::string::npos) {
+          value = n.mood;
+        } else if (comment.find("Deeds") != std::string::npos) {
+          value = n.deeds;
+        } else if (comment.find("Spokes") != std::string::npos) {
+          value = n.spokesperson;
+        } else if (comment.find("Chairman") != std::string::npos) {
           value = headline || short_form ? n.chairman_short : n.chairman_full;
         } else if (comment.find("anager") != std::string::npos) {
           value = headline || mentions_manager++ ? n.manager_short : n.manager_full;
@@ -314,6 +328,163 @@ const char* supporters_headline(const REACTION_ITEM& r, bool person_branch) {
 
 // ---- bodies ----
 
+// ---- the open bodies ----
+// The branches no fixed text covers, one row per subject, sign of the level and answer;
+// the level's mood, the person's deeds and the supporters' spokesperson are words of the
+// item (see reaction_names).
+enum REACTION_SUBJECT { kSubjectTeam = 0, kSubjectRelegation = 1, kSubjectPerson = 2 };
+
+int reaction_subject(const REACTION_ITEM& r, bool person_branch) {
+  if (person_branch) return kSubjectPerson;
+  return r.kind == 63 || r.kind == 96 ? kSubjectRelegation : kSubjectTeam;
+}
+int reaction_row(int subject, bool negative, int answer) {
+  return (subject * 2 + (negative ? 1 : 0)) * 3 + std::clamp(answer, 1, 3) - 1;
+}
+
+// The supporters: two phrasings chosen by the item's random parity (none: the first).
+constexpr const char* kOpenSupporters[18][2] = {
+    // team, pleased: answers 1, 2, 3
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> by manager <%s - Manager Name>{s} confidence in the team.\n\nThey believe that the club is heading in the right direction.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has welcomed manager <%s - Manager Name>{s} upbeat view of the season ahead."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> that manager <%s - Manager Name> has kept their expectations in check.\n\nThey would rather hear honest words than empty promises.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has praised manager <%s - Manager Name>{s} realistic view of the club's chances."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> that manager <%s - Manager Name> has refused to be drawn into a war of words with the press.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has said that the fans would rather see the manager answer his critics on the pitch than in the newspapers."},
+    // team, displeased
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> by manager <%s - Manager Name>{s} upbeat view of the club's prospects.\n\nThey feel that his words bear little relation to what they have seen on the pitch.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has asked whether manager <%s - Manager Name> has been watching the same matches as the fans."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> by manager <%s - Manager Name>{s} gloomy view of the club's prospects this season.\n\nThey expect more ambition from the man in charge.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has said that the fans did not buy their season tickets to hear the manager talk down his own team."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> that manager <%s - Manager Name> has nothing to say about the club's prospects.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has said that the fans deserve to hear what manager <%s - Manager Name> thinks of the club's chances."},
+    // the fight against relegation, pleased
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> by manager <%s - Manager Name>{s} promise that the club will stay up.\n\nThey have pledged to get behind the team in the battle ahead.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has said that manager <%s - Manager Name>{s} belief in survival has lifted spirits on the terraces."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> that manager <%s - Manager Name> has been honest about the fight against relegation.\n\nThey know that every point will count from now on.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has said that the fans appreciate manager <%s - Manager Name>{s} frank words about the club's struggle."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> that manager <%s - Manager Name> is keeping his mind on avoiding relegation rather than on the press.", nullptr},
+    // the fight against relegation, displeased
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> by manager <%s - Manager Name>{s} insistence that the club is safe.\n\nThey fear that the team will go down unless he faces up to the danger.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has warned that complacency could yet send the club down."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> that manager <%s - Manager Name> appears to have given up the fight against relegation.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has said that the fans will not accept relegation without a fight."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> by manager <%s - Manager Name>{s} silence while the club slides towards relegation.", nullptr},
+    // the person, pleased
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> that you have stood by <%s - Player Name> after his <%s - Deeds>.\n\nThey feel that the player deserves the club's support.",
+     "The {}<%s - Club Name>{} fans are <%s - Mood> by your public backing of <%s - Player Name>.\n\nThey believe that he will repay your faith in him."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> by your verdict on <%s - Player Name>{s} <%s - Deeds>.\n\nThey agree that the player must do better.",
+     "The {}<%s - Club Name>{} fans are <%s - Mood> that you have spoken plainly about <%s - Player Name>{s} <%s - Deeds>."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> that you have kept your thoughts on <%s - Player Name>{s} <%s - Deeds> within the club.", nullptr},
+    // the person, displeased
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> that you have defended <%s - Player Name>{s} <%s - Deeds>.\n\nThey feel that the player has let the club down.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has said that the fans cannot understand why you continue to defend <%s - Player Name>."},
+    {"The {}<%s - Club Name>{} fans feel that your criticism of <%s - Player Name>{s} <%s - Deeds> was unfair.\n\nThey are <%s - Mood> that you have turned on one of your own players.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has leapt to the defence of <%s - Player Name> after your public criticism of him."},
+    {"The {}<%s - Club Name>{} fans are <%s - Mood> by your silence over <%s - Player Name>{s} <%s - Deeds>.",
+     "A <%s - Spokesperson> for the {}<%s - Club Name>{} supporters club has asked why you have had nothing to say about <%s - Player Name>."},
+};
+
+// The board: what follows "the board", read by the manager concerned (you) or by another
+// reader (the manager by name); a quoted chairman reports it.
+constexpr const char* kOpenBoard[18][2] = {
+    // team, pleased
+    {"are <%s - Mood> by your confidence in the team's prospects this season and look forward to seeing it rewarded with results.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} confidence in the team's prospects this season."},
+    {"are <%s - Mood> by your measured view of the club's prospects and agree that it is wise not to raise expectations too far.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} measured view of the club's prospects."},
+    {"are <%s - Mood> that you have chosen to let the team's results speak for themselves.",
+     "are <%s - Mood> that manager <%s - Manager Name> has kept his counsel on the club's prospects."},
+    // team, displeased
+    {"are <%s - Mood> by your upbeat comments about the club's prospects, which they feel the team's displays do not justify.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} upbeat view of the club's prospects."},
+    {"are <%s - Mood> by your gloomy comments about the club's prospects and expect a more positive lead from their manager.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} gloomy view of the club's prospects."},
+    {"are <%s - Mood> by your refusal to comment on the club's fortunes.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} refusal to comment on the club's fortunes."},
+    // the fight against relegation, pleased
+    {"are <%s - Mood> by your belief that the club will avoid relegation and trust you to keep the team fighting.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} belief that the club will avoid relegation."},
+    {"are <%s - Mood> that you have been honest about the danger of relegation and will back you in the fight ahead.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} honesty about the danger of relegation."},
+    {"are <%s - Mood> that you are concentrating on keeping the club up rather than on the press.",
+     "are <%s - Mood> that manager <%s - Manager Name> is concentrating on keeping the club up."},
+    // the fight against relegation, displeased
+    {"are <%s - Mood> by your claim that the club is safe and fear that the danger of relegation is being underestimated.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} claim that the club is safe from relegation."},
+    {"are <%s - Mood> by your apparent acceptance of relegation and expect you to fight for every point.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} apparent acceptance of relegation."},
+    {"are <%s - Mood> by your silence while the club is in danger of relegation.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} silence while the club is in danger of relegation."},
+    // the person, pleased
+    {"are <%s - Mood> by your public defence of <%s - Staff Name>{s} <%s - Deeds> and trust your judgement of the player.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} public defence of <%s - Staff Name>{s} <%s - Deeds>."},
+    {"are <%s - Mood> by your firm words about <%s - Staff Name>{s} <%s - Deeds> and agree that the player must improve.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} firm words about <%s - Staff Name>{s} <%s - Deeds>."},
+    {"are <%s - Mood> that you have kept your views on <%s - Staff Name>{s} <%s - Deeds> within the club.",
+     "are <%s - Mood> that manager <%s - Manager Name> has kept his views on <%s - Staff Name>{s} <%s - Deeds> within the club."},
+    // the person, displeased
+    {"are <%s - Mood> by your public defence of <%s - Staff Name>{s} <%s - Deeds>, which they feel the player has done little to deserve.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} public defence of <%s - Staff Name>{s} <%s - Deeds>."},
+    {"are <%s - Mood> by your public criticism of <%s - Staff Name>{s} <%s - Deeds> and would prefer such matters to be settled in private.",
+     "are <%s - Mood> by manager <%s - Manager Name>{s} public criticism of <%s - Staff Name>{s} <%s - Deeds>."},
+    {"are <%s - Mood> that you have said nothing in public about <%s - Staff Name>{s} <%s - Deeds>.",
+     "are <%s - Mood> that manager <%s - Manager Name> has said nothing in public about <%s - Staff Name>{s} <%s - Deeds>."},
+};
+
+bool negative_level(int level) { return level == 4 || level == 5 || level == 9; }
+
+// The supporters' view of the person comes first where it decides how they take the answer.
+const char* supporters_standing_body(const REACTION_ITEM& r, bool negative, bool favoured, bool disliked) {
+  if (negative && r.answer == 2 && favoured)
+    return "The {}<%s - Club Name>{} fans are <%s - Mood> that you have criticised <%s - Player Name>, one of the most popular players at the club.\n\nThey feel that their favourite deserves better from his manager.";
+  if (negative && r.answer == 1 && disliked)
+    return "The {}<%s - Club Name>{} fans are <%s - Mood> that you have defended <%s - Player Name>, a player with few friends on the terraces.";
+  if (!negative && r.answer == 2 && disliked)
+    return "The {}<%s - Club Name>{} fans are <%s - Mood> that you have at last spoken out about <%s - Player Name>{s} <%s - Deeds>.\n\nThey have long felt that the player has not earned his place.";
+  if (!negative && r.answer == 1 && favoured)
+    return "The {}<%s - Club Name>{} fans are <%s - Mood> that you have backed <%s - Player Name>, one of their favourite players.";
+  return nullptr;
+}
+
+const char* open_supporters_body(const REACTION_ITEM& r, bool person_branch, const STAFF* person) {
+  if (person_branch && person && r.club)
+    if (const char* t = supporters_standing_body(r, negative_level(r.level), is_club_favoured_staff(person, r.club) != 0,
+                                                 is_club_disliked_staff(person, r.club) != 0))
+      return t;
+  const auto& row = kOpenSupporters[reaction_row(reaction_subject(r, person_branch), negative_level(r.level), r.answer)];
+  return r.random % 2 == 1 && row[1] ? row[1] : row[0];
+}
+
+// What the board know of the person, or their own trust in the manager, where it colours
+// the answer: a loyal player backed, a long-serving one criticised, optimism they share.
+const char* const* board_standing_body(const REACTION_ITEM& r, int subject, bool negative) {
+  static constexpr const char* kLoyalBacked[2] = {
+      "are <%s - Mood> by your public defence of <%s - Staff Name>{s} <%s - Deeds>, a player whose loyalty to the club they value highly.",
+      "are <%s - Mood> by manager <%s - Manager Name>{s} public defence of <%s - Staff Name>{s} <%s - Deeds>, a player whose loyalty to the club they value highly."};
+  static constexpr const char* kServantCriticised[2] = {
+      "are <%s - Mood> by your public criticism of <%s - Staff Name>, a player who has served the club for many years.",
+      "are <%s - Mood> by manager <%s - Manager Name>{s} public criticism of <%s - Staff Name>, a player who has served the club for many years."};
+  static constexpr const char* kSharedOptimism[2] = {
+      "are <%s - Mood> by your confidence in the team's prospects this season, which they have come to share.",
+      "are <%s - Mood> by manager <%s - Manager Name>{s} confidence in the team's prospects this season, which they have come to share."};
+  if (subject == kSubjectPerson && !negative && r.answer == 1 && r.flags[2]) return kLoyalBacked;
+  if (subject == kSubjectPerson && negative && r.answer == 2 && r.flags[4]) return kServantCriticised;
+  if (subject == kSubjectTeam && !negative && r.answer == 1 && r.confidence >= 7501) return kSharedOptimism;
+  return nullptr;
+}
+
+std::string open_board_body(const REACTION_ITEM& r, bool person_branch, bool quoted, bool reader_concerned) {
+  const int subject = reaction_subject(r, person_branch);
+  const bool negative = negative_level(r.level);
+  const char* const* standing = board_standing_body(r, subject, negative);
+  const char* const* row = standing ? standing : kOpenBoard[reaction_row(subject, negative, r.answer)];
+  std::string head;
+  if (reader_concerned) head = quoted ? "Chairman <%s - Chairman Name> has told you that the board " : "The board ";
+  else head = quoted ? "{}<%s - Club Name>{s} chairman <%s - Chairman Name> has said that the board " : "The {}<%s - Club Name>{} board ";
+  return head + row[reader_concerned ? 0 : 1];
+}
+
 const char* supporters_body(const REACTION_ITEM& r, bool person_branch, const STAFF* person) {
   const bool negative = r.level == 4 || r.level == 5 || r.level == 9;
   const int a = r.answer;
@@ -383,34 +554,10 @@ const char* supporters_body(const REACTION_ITEM& r, bool person_branch, const ST
     }
     return "The {}<%s - Club Name (eg. Arsenal)>{} fans are pleased with your non reaction to recent praise of <%s - Player Name>{}.";
   }
-  // The remaining branches, in the register of the ones above.
-  const bool spokeswoman = r.club && r.club->id % 7 == 0;
-  if (!person_branch) {
-    if (negative) {
-      if (a == 3) return spokeswoman ? "A spokeswoman for the {}<%s - Club Name>{} supporters club has said that the fans deserve to hear what manager <%s - Manager Name> thinks of the club's chances."
-                                     : "A spokesman for the {}<%s - Club Name>{} supporters club has said that the fans deserve to hear what manager <%s - Manager Name> thinks of the club's chances.";
-      return a == 1 ? "The {}<%s - Club Name>{} fans cannot understand manager <%s - Manager Name>{s} view of the club's prospects this season."
-                    : "The {}<%s - Club Name>{} fans are dismayed by manager <%s - Manager Name>{s} gloomy view of the club's prospects this season.";
-    }
-    if (a == 2) return "The {}<%s - Club Name>{} fans believe that manager <%s - Manager Name> is right to keep their expectations in check.";
-    return spokeswoman ? "A spokeswoman for the {}<%s - Club Name>{} supporters club has welcomed manager <%s - Manager Name>{s} confidence in the team."
-                       : "A spokesman for the {}<%s - Club Name>{} supporters club has welcomed manager <%s - Manager Name>{s} confidence in the team.";
-  }
-  const bool actions = is_actions_kind(r.kind);
-  if (negative) {
-    if (a == 1) return actions ? "The {}<%s - Club Name>{} fans are unhappy that you have defended <%s - Player Name>{s} recent actions."
-                               : "The {}<%s - Club Name>{} fans are unhappy that you have defended <%s - Player Name>{s} recent performances.";
-    if (a == 2) return actions ? "The {}<%s - Club Name>{} fans feel that your criticism of <%s - Player Name>{s} recent actions was unfair."
-                               : "The {}<%s - Club Name>{} fans feel that your criticism of <%s - Player Name>{s} recent performances was unfair.";
-    return "The {}<%s - Club Name>{} fans are concerned by your silence over <%s - Player Name>.";
-  }
-  if (a == 1) return actions ? "The {}<%s - Club Name>{} fans are pleased that you have stood by <%s - Player Name> after his recent actions."
-                             : "The {}<%s - Club Name>{} fans are pleased that you have praised <%s - Player Name>{s} recent performances.";
-  return actions ? "The {}<%s - Club Name>{} fans agree with your verdict on <%s - Player Name>{s} recent actions."
-                 : "The {}<%s - Club Name>{} fans agree with your verdict on <%s - Player Name>{s} recent performances.";
+  return open_supporters_body(r, person_branch, person);
 }
 
-const char* board_body(const REACTION_ITEM& r, bool person_branch, bool quoted, bool reader_concerned) {
+std::string board_body(const REACTION_ITEM& r, bool person_branch, bool quoted, bool reader_concerned) {
   const bool negative = r.level == 4 || r.level == 5 || r.level == 9;
   const int a = r.answer;
   if (r.kind == 33) {
@@ -458,31 +605,13 @@ const char* board_body(const REACTION_ITEM& r, bool person_branch, bool quoted, 
       if (quoted) return "{}<%s - Club Name eg Arsenal>{s} chairman <%s - Chairman Name> has spoken of his support for manager <%s - Manager Name>{s} unwillingness to be drawn over the club's chances of success this season.";
     }
     if (a == 3 && r.level == 4 && reader_concerned) return "The board of directors are a little surprised at your lack of comment regarding the club's fortunes.";
-    if (reader_concerned)
-      return negative ? "The board of directors are unhappy with your public comments about the club's prospects this season."
-                      : "The board of directors are pleased with your public comments about the club's prospects this season.";
-    return negative ? "The {}<%s - Club Name>{} board are said to be unhappy with manager <%s - Manager Name>{s} public comments about the club's prospects."
-                    : "The {}<%s - Club Name>{} board are said to be pleased with manager <%s - Manager Name>{s} public comments about the club's prospects.";
-  }
-  const bool actions = is_actions_kind(r.kind);
-  if (!negative && r.level == 3 && a == 1 && reader_concerned) {
-    if (actions) return "The board of directors are pleased at your defence of <%s - Staff Name>{s} recent actions.";
+  } else if (!negative && r.level == 3 && a == 1 && reader_concerned) {
+    if (is_actions_kind(r.kind)) return "The board of directors are pleased at your defence of <%s - Staff Name>{s} recent actions.";
     if (!quoted)
       return r.random % 2 == 0 ? "We are pleased by your public backing of <%s - Staff Name>{} and feel confident that the player will repay the club for your praise in the future."
                                : "The board of directors are pleased by your defence of <%s - Staff Name>{s} recent performances and inform you that such displays of loyalty are sure to bear fruit in the future.";
   }
-  if (reader_concerned) {
-    if (negative)
-      return actions ? "The board of directors are concerned by your comments about <%s - Staff Name>{s} recent actions."
-                     : "The board of directors are concerned by your comments about <%s - Staff Name>{s} recent performances.";
-    return actions ? "The board of directors support your comments about <%s - Staff Name>{s} recent actions."
-                   : "The board of directors support your comments about <%s - Staff Name>{s} recent performances.";
-  }
-  if (negative)
-    return actions ? "The {}<%s - Club Name>{} board are said to be concerned by manager <%s - Manager Name>{s} comments about <%s - Staff Name>{s} recent actions."
-                   : "The {}<%s - Club Name>{} board are said to be concerned by manager <%s - Manager Name>{s} comments about <%s - Staff Name>{s} recent performances.";
-  return actions ? "The {}<%s - Club Name>{} board are said to support manager <%s - Manager Name>{s} comments about <%s - Staff Name>{s} recent actions."
-                 : "The {}<%s - Club Name>{} board are said to support manager <%s - Manager Name>{s} comments about <%s - Staff Name>{s} recent performances.";
+  return open_board_body(r, person_branch, quoted, reader_concerned);
 }
 
 bool club_in_europe(const CLUB* club) {
@@ -551,7 +680,7 @@ void board_flags(const STAFF* s, const CLUB* club, int out[7]) {
   out[2] = s->loyalty > 14;
   out[3] = s->professionalism > 14;
   out[4] = current_date.days_between(s->club_job_date) > 1500;
-  out[5] = s->value > 4500000;
+  out[5] = (contract_manager ? contract_manager->compute_staff_value(s, club, 0, -1) : s->value) > 4500000;
   out[6] = p && p->current_ability > 140;
 }
 }  // namespace
@@ -618,9 +747,9 @@ int press_reaction_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
                         names, true);
   } else {
     const STAFF* person = staff_at(r.person);
-    out = fill_reaction(r.audience == 1 ? board_body(r, person_branch, quoted, concerned)
-                                        : supporters_body(r, person_branch, person),
-                        names, false);
+    const std::string body = r.audience == 1 ? board_body(r, person_branch, quoted, concerned)
+                                             : std::string(supporters_body(r, person_branch, person));
+    out = fill_reaction(body.c_str(), names, false);
     if (r.kind != 1) {
       if (r.audience == 1 && r.raised && r.targets != 0 && concerned) out += targets_sentence(r);
       else if (r.audience == 0) out += fill_reaction(supporters_sentence(r), names, false);

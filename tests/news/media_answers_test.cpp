@@ -6,12 +6,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "comp/comp_stats.h"
 #include "comp/league.h"
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/favourites.h"
+#include "database/index_globals.h"
 #include "news/media.h"
 #include "news_fixture.h"
 #include "people/manager_manager.h"
@@ -385,6 +387,206 @@ TEST_F(PressAnswers, TheReactionTextsFollowAudienceKindLevelAndAnswer) {
                                 "managerial performance"})
         EXPECT_EQ(body.find(added), std::string::npos) << body;
     else EXPECT_EQ(body.size() >= tail.size() ? body.substr(body.size() - tail.size()) : body, tail) << body;
+  }
+}
+
+
+// The later rules of the computer manager's answer, each a chain of draws that stops at its
+// first failed test; the draws are scripted in the order they are made.
+TEST_F(PressAnswers, TheComputerManagersAnswerFollowsTheKindsChainOfDraws) {
+  struct Case {
+    const char* what;
+    int kind;
+    int standing;  // 1 the player is the manager's favourite, -1 disliked
+    int16_t home;
+    std::vector<int32_t> draws;
+    uint8_t answer;
+    std::size_t drawn;  // how many draws were made
+  };
+  const Case cases[] = {
+      {"disliked, his professionalism allows it", 0, -1, 3000, {0, 0, 5}, ANSWER_NEGATIVE, 3},
+      {"disliked, no", 0, -1, 3000, {1}, ANSWER_NO_COMMENT, 1},
+      {"favourite, backed", 0, 1, 3000, {0, 5, 0, 5}, ANSWER_POSITIVE, 4},
+      {"favourite, not", 0, 1, 3000, {5, 0}, ANSWER_NO_COMMENT, 2},
+      {"team criticised", 60, 0, 3000, {5, 1, 0, 5}, ANSWER_NEGATIVE, 4},
+      {"team: the first test fails, pressure backs", 61, 0, 3000, {0, 5, 0}, ANSWER_POSITIVE, 3},
+      {"team: nothing holds", 60, 0, 3000, {0, 5, 1, 0, 5, 0, 5}, ANSWER_NO_COMMENT, 7},
+      {"form criticised", 0, 0, 3000, {0, 5, 0, 5, 0, 5, 0, 5, -9, -1}, ANSWER_NEGATIVE, 10},
+      {"form defended", 0, 0, 3000, {9, 0, 30, 0, 5, -1}, ANSWER_POSITIVE, 6},
+      {"out of favour, disliked by a strict manager", 3, 0, 3000, {60, 0, 0, -9, -1}, ANSWER_NEGATIVE, 5},
+      {"an outburst at once", 30, 0, 3000, {0, 5, 0, 5}, ANSWER_NEGATIVE, 4},
+      {"an outburst of a lesser player", 32, 0, 3000, {5, 0, 200, 0}, ANSWER_NEGATIVE, 4},
+      {"an outburst of a bigger player", 32, 0, 6000, {5, 0, 200, 0, 0, 1}, ANSWER_POSITIVE, 6},
+      {"praise of a professional", 45, 0, 3000, {25, 0, 5, 0}, ANSWER_POSITIVE, 4},
+      {"a club story with a steady manager", 63, 0, 3000, {1, 20, 0}, ANSWER_NEGATIVE, 3},
+      {"kind 97 leans to backing", 97, 0, 3000, {1, 0, 5, 20, 0}, ANSWER_POSITIVE, 5},
+      {"any other kind", 7, 0, 3000, {}, ANSWER_NO_COMMENT, 0},
+  };
+  // A key player: his standing is never 0, whose draw would take no scripted value.
+  set_squad_status(*contract(), SQUAD_STATUS_KEY);
+  for (const Case& c : cases) {
+    db_staff_preferences[seat(0)->id].favourite_people[0] = c.standing == 1 ? 0 : -1;
+    db_staff_preferences[seat(0)->id].disliked_people[0] = c.standing == -1 ? 0 : -1;
+    db_players[0].home_reputation = c.home;
+    script_.answers.assign(c.draws.begin(), c.draws.end());
+    script_.log.clear();
+    set_random_script(&script_);
+    const uint8_t answer = media->predict_manager_answer(seat(0), player(), c.kind);
+    set_random_script(nullptr);
+    EXPECT_EQ(answer, c.answer) << c.what;
+    EXPECT_EQ(script_.log.size(), c.drawn) << c.what;
+  }
+  // Kind 97's base of 10 sets the ranges of its two tests.
+  script({1, 0, 5, 20, 0});
+  media->predict_manager_answer(seat(0), player(), 97);
+  set_random_script(nullptr);
+  ASSERT_EQ(script_.log.size(), 5u);
+  EXPECT_EQ(script_.log[2].range, 5);
+  EXPECT_EQ(script_.log[4].range, 25);
+  // A strict manager who criticises a player out of favour turns against him.
+  db_staff_preferences[seat(0)->id].disliked_people[0] = -1;
+  script({60, 0, 0, -9, -1});
+  EXPECT_EQ(media->predict_manager_answer(seat(0), player(), 4), ANSWER_NEGATIVE);
+  set_random_script(nullptr);
+  EXPECT_NE(is_disliked_person(player(), seat(0)), 0);
+}
+
+// A no comment with the reactions is taken as criticism when the player's rating stands
+// well above what he expects: his happiness then takes the blow of an unfair word.
+TEST_F(PressAnswers, ANoCommentWellAboveHisExpectationActsAsCriticism) {
+  struct Case {
+    int age;  // kind 4 rates (35 - age) / 3 above his form
+    bool criticised;
+  };
+  club()->squad[1] = club()->squad[2] = -1;
+  for (const Case c : {Case{28, true}, Case{32, false}}) {
+    db_staff[0].age = static_cast<int16_t>(c.age);
+    contract()->happiness = 0;
+    contract()->grievances = 0;
+    for (int k = 0; k < 3; ++k)  // an earlier case may have set him against his manager
+      db_staff_preferences[0].disliked_people[k] = db_staff_preferences[0].favourite_people[k] = -1;
+    const float fr = press_form_rating(player(), club(), nullptr, 4, ANSWER_NO_COMMENT, 0.0f);
+    EXPECT_EQ(fr > 1.0f, c.criticised) << fr;  // e is 0: pressure 10, happiness 0
+    for (int run = 0; run < 30; ++run)
+      media->apply_answer_consequences(club(), 4, 0x404, 0.0f, ANSWER_NO_COMMENT, 0, player());
+    EXPECT_EQ(contract()->happiness < 0, c.criticised) << c.age;
+  }
+}
+
+// The club stories about results and ambitions: the supporters', board's and press's
+// confidence (5000 each before) and the targets after the answer.
+TEST_F(PressAnswers, ClubStoryAnswersMoveTheConfidencesAndTargetsByTheKind) {
+  struct Case {
+    int kind, answer, recent;
+    uint16_t before;
+    std::vector<int32_t> draws;
+    int fans, board, press;
+    uint16_t after;
+  };
+  // Recent results 3: u = 201; the chairman's ambition 10 gives q = 1.
+  const Case cases[] = {
+      {60, 1, 3, 0x000, {}, 5150, 5113, 4699, 0x000},
+      {60, 1, 3, 0x001, {}, 5225, 5188, 4699, 0x001},
+      {61, 2, 3, 0x000, {-100}, 4850, 4888, 5301, 0x000},
+      {60, 3, -3, 0x002, {}, 4903, 4865, 5000, 0x002},
+      {60, 3, 3, 0x000, {15, 5}, 5022, 5000, 5000, 0x000},
+      {91, 1, 3, 0x040, {0}, 5150, 5488, 5050, 0x002},
+      {97, 1, 3, 0x040, {50}, 5150, 5113, 5050, 0x040},
+      {99, 2, 3, 0x000, {}, 4850, 4812, 4950, 0x000},
+      {91, 3, 3, 0x000, {-1}, 5150, 5113, 5000, 0x000},
+      {91, 3, 3, 0x000, {-50}, 5000, 5000, 5000, 0x000},
+      {93, 1, 3, 0x040, {0}, 5150, 5263, 5050, 0x002},
+      {98, 1, 3, 0x002, {0}, 5263, 5375, 5050, 0x002},
+      {95, 1, 3, 0x048, {0}, 5165, 5503, 5050, 0x004},
+      {92, 1, 3, 0x000, {0}, 5150, 5488, 5050, 0x400},
+      {96, 1, 3, 0x020, {0}, 5301, 5451, 4598, 0x010},
+      {94, 1, 3, 0x000, {}, 5000, 5000, 5000, 0x000},
+  };
+  for (const Case& c : cases) {
+    manager_manager->set_confidence(club(), 5000);
+    set_games(10, c.recent);
+    set_targets(c.before);
+    script_.answers.assign(c.draws.begin(), c.draws.end());
+    script_.log.clear();
+    set_random_script(&script_);
+    media->answer_club_story(club(), c.kind, static_cast<uint8_t>(c.answer), nullptr);
+    set_random_script(nullptr);
+    EXPECT_EQ(confidence(1), c.fans) << c.kind << " " << c.answer;
+    EXPECT_EQ(confidence(0), c.board) << c.kind << " " << c.answer;
+    EXPECT_EQ(confidence(2), c.press) << c.kind << " " << c.answer;
+    EXPECT_EQ(targets(), c.after) << c.kind << " " << c.answer;
+  }
+}
+
+// The bodies no fixed text covers: the mood of the level, the person's deeds, who speaks
+// for the supporters, and the board to its manager or about him, its chairman quoted.
+TEST_F(PressAnswers, TheOpenReactionBodiesFollowSubjectLevelAnswerAndReader) {
+  struct Case {
+    int audience, kind;
+    bool person;
+    int level, answer, random, confidence;
+    int reader;  // the seat reading it
+    std::vector<const char*> parts;
+    int standing = 0;  // 1 the supporters' favourite, -1 their hate figure
+    uint8_t loyalty = 10;
+    int16_t days_at_club = 100;
+  };
+  const Case cases[] = {
+      {0, 66, false, 4, 2, 0, 5000, 0, {"fans are disappointed by manager", "gloomy view"}},
+      {0, 63, false, 5, 3, 1, 5000, 0, {"fans are angered by manager", "slides towards relegation"}},
+      {0, 8, true, 2, 1, 0, 5000, 0, {"fans are delighted that you have stood by", "recent actions"}},
+      {0, 0, true, 4, 2, 1, 5000, 0, {"A spokeswoman for the", "leapt to the defence of"}},
+      {0, 0, true, 4, 2, 1, 5000, 0, {"fans are disappointed that you have criticised", "most popular players"}, 1},
+      {0, 0, true, 3, 2, 0, 5000, 0, {"fans are pleased that you have at last spoken out", "recent performances"}, -1},
+      {1, 66, false, 9, 1, 0, 7001, 0, {"The board are surprised by your upbeat comments"}},
+      {1, 66, false, 2, 1, 0, 7501, 0, {"The board are delighted by your confidence", "they have come to share"}},
+      {1, 0, true, 3, 1, 0, 7001, 1, {"board are pleased by manager", "whose loyalty to the club"}, 0, 15},
+      {1, 0, true, 4, 2, 0, 7000, 1,
+       {"chairman", "has said that the board are disappointed by manager", "public criticism",
+        "recent performances"}},
+      {1, 0, true, 4, 2, 0, 7001, 0, {"The board are disappointed by your public criticism of",
+                                      "served the club for many years"}, 0, 10, 1501},
+  };
+  for (const Case& c : cases) {
+    club()->favoured_staff[0] = c.standing == 1 ? 0 : -1;
+    club()->disliked_staff[0] = c.standing == -1 ? 0 : -1;
+    db_staff[0].loyalty = c.loyalty;
+    db_staff[0].club_job_date = current_date.add_days(static_cast<int16_t>(-c.days_at_club));
+    destroy_news();
+    create_news();
+    script({c.random});
+    post_press_reaction(c.audience, club(), c.person ? player() : nullptr, c.kind, static_cast<uint8_t>(c.answer),
+                        c.level, c.confidence, false);
+    set_random_script(nullptr);
+    const std::vector<NEWS_ITEM> items = reactions();
+    ASSERT_EQ(items.size(), 1u) << c.kind;
+    COMP_TEXT text;
+    ASSERT_EQ(news->build_text(&items[0], seat(c.reader), &text, 1, 0), 1);
+    const std::string body = text.get_text() ? text.get_text() : "";
+    for (const char* part : c.parts) EXPECT_NE(body.find(part), std::string::npos) << part << " in " << body;
+  }
+}
+
+// A second side's players are joined by its parent club's when the club turns on a player.
+TEST_F(PressAnswers, ASecondSidesParentClubsPlayersMayTurnOnThePlayer) {
+  struct KEYS {
+    int32_t nation = idx::SPAIN, first = idx::REAL_MADRID_C_F_, side = idx::REAL_MADRID_C_F__B;
+    ~KEYS() { idx::SPAIN = nation, idx::REAL_MADRID_C_F_ = first, idx::REAL_MADRID_C_F__B = side; }
+  } keys;
+  club()->squad[1] = club()->squad[2] = -1;
+  db_clubs[1].squad[0] = 5;
+  for (const bool linked : {false, true}) {
+    idx::SPAIN = linked ? club()->nation : -1;
+    idx::REAL_MADRID_C_F_ = linked ? 1 : -1;
+    idx::REAL_MADRID_C_F__B = linked ? 0 : -1;
+    club()->linked_club_flag = linked ? 1 : 0;
+    db_staff_preferences[5].disliked_people[0] = db_staff_preferences[3].disliked_people[0] = -1;
+    // The club keeps calm; the first person asked turns.
+    script({0, 5, 90, 0});
+    media->turn_club_against_player(30, player(), club(), nullptr, 0);
+    set_random_script(nullptr);
+    EXPECT_EQ(is_disliked_person(player(), &db_staff[5]) != 0, linked);
+    EXPECT_EQ(is_disliked_person(player(), &db_staff[3]) != 0, !linked);  // else the chairman is first
   }
 }
 
