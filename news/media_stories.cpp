@@ -50,8 +50,12 @@ GESTURE_NAMES gesture_names(const NEWS_ITEM& item) {
 
 void link_club(COMP_TEXT* text, const CLUB* club) {
   if (!club) return;
-  for (const char* name : {club->long_name, club->short_name})
-    if (name[0] && std::strlen(name) < static_cast<std::size_t>(COMP_TEXT_KEY_SIZE)) {
+  // The names are fixed fields that need not end within them.
+  const struct { const char* text; std::size_t size; } names[] = {{club->long_name, sizeof club->long_name},
+                                                                  {club->short_name, sizeof club->short_name}};
+  for (const auto& [name, size] : names)
+    if (const std::size_t len = strnlen(name, size);
+        len && len < size && len < static_cast<std::size_t>(COMP_TEXT_KEY_SIZE)) {
       char key[COMP_TEXT_KEY_SIZE];
       copy_field(key, sizeof key, name);
       text->add_link(key, LINK_CLUB, club->id);
