@@ -74,6 +74,7 @@
 #include "game/startup.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
+#include "people/human_manager.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -87,6 +88,7 @@
 #include "platform/textutil.h"
 #include "platform/window.h"
 #include "screens/match_screens.h"
+#include "screens/player_availability.h"
 #include "screens/news_screens.h"
 #include "screens/squad_view.h"
 #include "state/game_globals.h"
@@ -298,23 +300,52 @@ bool shown_anywhere(const std::string& text) {
 }
 
 // A match of his on the way: what a player answers to go on, his side confirmed, the
-// kick-off and each restart, and Continue Game at full time. Told that he has no side,
-// he goes back to his squad and picks one (the first players listed).
+// kick-off and each restart, and Continue Game at full time. Told that his side cannot
+// play (none picked, or a player injured, banned or away), he goes back to his squad,
+// clears it and picks the first players listed who can play.
 constexpr int SIDE_PICKED = 16;
+enum class SideMend { none, clear, pick };
+SideMend g_mend = SideMend::none;
 int g_picks_owed = 0;
+
+// A listed player the seat's manager may field in his match.
+bool may_field(int32_t person) {
+  const HUMAN_SLOT_STATE* seat = get_human_slot_state();
+  if (!seat || !seat->watched_match || !seat->watched_club) return true;
+  return is_player_available_for_fixture(staff_at(person), &seat->watched_match->copy, seat->watched_club,
+                                         &current_date) != 0;
+}
+
+const GUIO* side_mend_answer() {
+  if (g_mend == SideMend::clear) {
+    g_mend = SideMend::pick;
+    if (const GUIO* g = find_clickable(SCRIPT_STEP{SQUAD_ACTION_CLEAR, "Clear Squad"})) return g;
+  }
+  if (g_mend != SideMend::pick) return nullptr;
+  const DISPLAY& d = screen_manager.local_display;
+  for (int i = 0; i < d.guio_count && g_picks_owed > 0; ++i) {
+    const GUIO& g = d.guios[i];
+    if (g.x1 <= g.x0 || !(g.kind & GUIO_CLICKABLE) || g.action != SQUAD_ACTION_PICK || !may_field(g.user_value2))
+      continue;
+    --g_picks_owed;
+    return &g;
+  }
+  g_mend = SideMend::none;
+  return nullptr;
+}
+
 const GUIO* match_day_answer() {
-  if (g_picks_owed > 0)
-    if (const GUIO* g = find_clickable(SCRIPT_STEP{SQUAD_ACTION_PICK, "pick a player"})) {
-      --g_picks_owed;
-      return g;
-    }
+  if (const GUIO* g = side_mend_answer()) return g;
   static const char* const kButtons[] = {"Kick Off\nMatch", "Re-start\nMatch", "Continue\nGame"};
   for (const char* text : kButtons)
     if (const GUIO* g = find_clickable(SCRIPT_STEP{0, text})) return g;
   if (shown_anywhere("Please Confirm")) return find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"});
   if (!shown_anywhere("Team Selection")) return nullptr;
   const GUIO* ok = find_clickable(SCRIPT_STEP{TEAM_CHECK_OK, "Ok"});
-  if (ok) g_picks_owed = SIDE_PICKED;
+  if (ok) {
+    g_mend = SideMend::clear;
+    g_picks_owed = SIDE_PICKED;
+  }
   return ok;
 }
 
@@ -342,9 +373,10 @@ void press_at(int x, int y, bool ends_step) {
 // One pass per monitor pass: each step waits for its widget, presses it and lets go.
 void script_tick() {
   const int tick = g_ticks++;
-  // While a match of his plays on his screen the run's clock goes a second a pass: each
-  // line of commentary is held its full time, and the match is over within the run's time.
-  headless::advance_clock(shown_anywhere("Pause Match") ? 1000 : 20);
+  // While the day's live matches are on the run's clock goes a second a pass: each line of
+  // commentary and each sound is held its full time, and a match is over within the run's
+  // time, whichever machine's manager plays it.
+  headless::advance_clock(match_day && match_day->screens_running ? 1000 : 20);
   if (tick == 0) g_step_start = std::chrono::steady_clock::now();
   if (tick == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
   announce_hosting();
