@@ -16,7 +16,7 @@
 // settings, opens the Hall of Fame and leaves it, and exits the game from the menu bar.
 // KV_SCRIPT in the environment gives another: steps separated by ";", each
 //   Text      clicks the widget showing the text ("Next", "Network Play", a listed game, a
-//             menu's entry after its margin)
+//             menu's entry after its margin; a line break read as a blank)
 //   #N        clicks the widget of action N (in an open menu first)
 //   ^Title    opens the pop-up menu of that title (a line break in it read as a blank):
 //             a click on its opener, or within an open menu the pointer held over it;
@@ -31,7 +31,8 @@
 //   play:N    Continue Game at every stop until the game has played N days (pressing
 //             the answer button of a news item that holds Continue, and at a match of
 //             his Yes to his side, the kick-off, each restart and Continue Game)
-//   play:Text the same until a widget shows the text (as ~Text reads it)
+//   play:Text the same until a widget shows the text (as ~Text reads it; *Text a widget
+//             whose text ends with it)
 //   close     the window's close box
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
@@ -91,6 +92,7 @@
 #include "screens/player_availability.h"
 #include "screens/news_screens.h"
 #include "screens/squad_view.h"
+#include "screens/tactics_screens.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 #include "tools/testcard/cards.h"
@@ -194,6 +196,8 @@ void next_step() {
   ++g_step;
   g_step_start = std::chrono::steady_clock::now();
   g_optional_wait = 0;
+  // A later play step counts its days from its own start.
+  g_play_from_set = false;
 }
 
 // A terminate or interrupt signal closes a headless game as the close box would.
@@ -212,6 +216,14 @@ std::string shot_path(const std::string& suffix) {
 }
 
 void splash_shot(int picture) { write_shot(shot_path("splash" + std::to_string(picture))); }
+
+// A widget's text as a step names it: after its margin of blanks, a line break read as a
+// blank.
+std::string shown_text(const GUIO& g) {
+  std::string shown = g.text + std::strspn(g.text, " ");
+  for (char& c : shown) c = c == '\n' ? ' ' : c;
+  return shown;
+}
 
 const GUIO* find_clickable(const SCRIPT_STEP& step) {
   DISPLAY& d = screen_manager.local_display;
@@ -252,15 +264,12 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
     }
     if (step.menu) {
       // A menu's entries keep a margin of blanks before their text.
-      std::string title = g.text + std::strspn(g.text, " ");
-      for (char& c : title) c = c == '\n' ? ' ' : c;
-      if ((g.kind & GUIO_CLICKABLE) && d.valid_area(g.menu) && title == step.text) return &g;
+      if ((g.kind & GUIO_CLICKABLE) && d.valid_area(g.menu) && shown_text(g) == step.text) return &g;
       continue;
     }
     if (step.typed ? (g.kind & GUIO_EDIT) && g.bound_text
                    : (g.kind & GUIO_CLICKABLE) &&
-                         (step.action ? g.action == step.action
-                                      : g.action != 0 && step.text == g.text + std::strspn(g.text, " ")))
+                         (step.action ? g.action == step.action : g.action != 0 && step.text == shown_text(g)))
       return &g;
   }
   return nullptr;
@@ -286,15 +295,27 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
   end_run(0);
 }
 
+// The day's live matches are on the screens.
+bool live_matches_on() { return match_day && match_day->screens_running; }
+
 // Whether a widget of the screen shows the text, after its margin of blanks.
 bool shown_anywhere(const std::string& text) {
+  // *Text: a widget whose text ends with the text.
+  if (!text.empty() && text[0] == '*') {
+    const std::string tail = text.substr(1);
+    const DISPLAY& d = screen_manager.local_display;
+    for (int i = 0; i < d.guio_count; ++i) {
+      const GUIO& g = d.guios[i];
+      const std::string shown = shown_text(g);
+      if (g.x1 > g.x0 && shown.size() >= tail.size() && shown.compare(shown.size() - tail.size(), tail.size(), tail) == 0)
+        return true;
+    }
+    return false;
+  }
   const DISPLAY& d = screen_manager.local_display;
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
-    if (g.x1 <= g.x0) continue;
-    std::string shown = g.text + std::strspn(g.text, " ");
-    for (char& c : shown) c = c == '\n' ? ' ' : c;
-    if (text == shown) return true;
+    if (g.x1 > g.x0 && text == shown_text(g)) return true;
   }
   return false;
 }
@@ -336,7 +357,11 @@ const GUIO* side_mend_answer() {
 
 const GUIO* match_day_answer() {
   if (const GUIO* g = side_mend_answer()) return g;
-  static const char* const kButtons[] = {"Kick Off\nMatch", "Re-start\nMatch", "Continue\nGame"};
+  // The tactics a stoppage opened for him (an injury, a sending-off) he leaves as they are.
+  const auto* shown = screen_manager.seats[0][0].current;
+  if (live_matches_on() && shown && shown->event == tactics_screen_event)
+    if (const GUIO* g = find_clickable(SCRIPT_STEP{0, "Ok"})) return g;
+  static const char* const kButtons[] = {"Kick Off Match", "Re-start Match", "Continue Game"};
   for (const char* text : kButtons)
     if (const GUIO* g = find_clickable(SCRIPT_STEP{0, text})) return g;
   if (shown_anywhere("Please Confirm")) return find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"});
@@ -376,7 +401,7 @@ void script_tick() {
   // While the day's live matches are on the run's clock goes a second a pass: each line of
   // commentary and each sound is held its full time, and a match is over within the run's
   // time, whichever machine's manager plays it.
-  headless::advance_clock(match_day && match_day->screens_running ? 1000 : 20);
+  headless::advance_clock(live_matches_on() ? 1000 : 20);
   if (tick == 0) g_step_start = std::chrono::steady_clock::now();
   if (tick == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
   announce_hosting();
@@ -415,7 +440,7 @@ void script_tick() {
   }
   if (now.wait) {
     if (!shown_anywhere(now.text)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (!live_matches_on()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return;
     }
     std::fprintf(stderr, "kv0001: step %zu: ~%s\n", g_step, now.text.c_str());
@@ -452,9 +477,10 @@ void script_tick() {
   // On the way to his match the match day's own buttons come before the menu bar's.
   const GUIO* g = now.play_days ? match_day_answer() : nullptr;
   if (!g) g = find_clickable(now);
-  if (!g && now.play_days) {
+  if (!g && now.play_days && !live_matches_on()) {
     // Continue waits for the answer the shown news item owes: as a player would, the run
-    // presses its button (an answer whose screen has not joined opens nothing).
+    // presses its button (an answer whose screen has not joined opens nothing). The match
+    // screen's tabs share the action: while a match is on, nothing is owed.
     SCRIPT_STEP answer = now;
     answer.action = NEWS_ANSWER;
     g = find_clickable(answer);
@@ -464,8 +490,8 @@ void script_tick() {
                                      : std::chrono::steady_clock::now() - g_step_start >= STEP_WAIT;
     if (!waited) {
       // No input while waiting: a screen that changes (a game announced on the network)
-      // shows it by itself. The network keeps its own pace.
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      // shows it by itself. The network keeps its own pace; a live match goes on at once.
+      if (!live_matches_on()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return;
     }
     if (!now.optional) {
