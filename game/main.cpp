@@ -89,8 +89,8 @@
 #include "platform/textutil.h"
 #include "platform/window.h"
 #include "screens/match_screens.h"
-#include "screens/player_availability.h"
 #include "screens/news_screens.h"
+#include "screens/player_availability.h"
 #include "screens/squad_view.h"
 #include "screens/tactics_screens.h"
 #include "state/game_globals.h"
@@ -298,24 +298,20 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
 // The day's live matches are on the screens.
 bool live_matches_on() { return match_day && match_day->screens_running; }
 
-// Whether a widget of the screen shows the text, after its margin of blanks.
+// Whether a widget of the screen shows the text, after its margin of blanks; *Text a
+// widget whose text ends with the text.
 bool shown_anywhere(const std::string& text) {
-  // *Text: a widget whose text ends with the text.
-  if (!text.empty() && text[0] == '*') {
-    const std::string tail = text.substr(1);
-    const DISPLAY& d = screen_manager.local_display;
-    for (int i = 0; i < d.guio_count; ++i) {
-      const GUIO& g = d.guios[i];
-      const std::string shown = shown_text(g);
-      if (g.x1 > g.x0 && shown.size() >= tail.size() && shown.compare(shown.size() - tail.size(), tail.size(), tail) == 0)
-        return true;
-    }
-    return false;
-  }
+  const bool ending = !text.empty() && text[0] == '*';
+  const std::string wanted = ending ? text.substr(1) : text;
   const DISPLAY& d = screen_manager.local_display;
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
-    if (g.x1 > g.x0 && text == shown_text(g)) return true;
+    if (g.x1 <= g.x0) continue;
+    const std::string shown = shown_text(g);
+    if (ending ? shown.size() >= wanted.size() &&
+                     shown.compare(shown.size() - wanted.size(), wanted.size(), wanted) == 0
+               : shown == wanted)
+      return true;
   }
   return false;
 }
