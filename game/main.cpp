@@ -295,6 +295,9 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
   end_run(0);
 }
 
+// The run's clock a pass while a live match is on: no hold of the commentary is longer.
+constexpr uint32_t LIVE_PASS_MS = 10000;
+
 // The day's live matches are on the screens.
 bool live_matches_on() { return match_day && match_day->screens_running; }
 
@@ -394,10 +397,10 @@ void press_at(int x, int y, bool ends_step) {
 // One pass per monitor pass: each step waits for its widget, presses it and lets go.
 void script_tick() {
   const int tick = g_ticks++;
-  // While the day's live matches are on the run's clock goes a second a pass: each line of
-  // commentary and each sound is held its full time, and a match is over within the run's
-  // time, whichever machine's manager plays it.
-  headless::advance_clock(live_matches_on() ? 1000 : 20);
+  // While the day's live matches are on the run's clock goes ten seconds a pass: each line
+  // of commentary, each sound and each minute is held its full time in a pass or two, and a
+  // match is over in a few hundred passes, whichever machine's manager plays it.
+  headless::advance_clock(live_matches_on() ? LIVE_PASS_MS : 20);
   if (tick == 0) g_step_start = std::chrono::steady_clock::now();
   if (tick == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
   announce_hosting();
