@@ -792,9 +792,10 @@ OpTable default_game_ops() {
   set(GameOp::open_history_browser, [](const GAME_ARGS& args) { return open_history_browser(args.value); });
   // The match day: the match command first (value: the widget), the slot's fixtures for
   // every seat (value: the competition record shown first), a follower's wait screen.
-  // The match command (match_screens_pre_event) and the slot's fixtures screen
-  // (open_fixtures_results_screen) join the day once a headless run plays a live match
-  // through its screens within its time: the commentary waits for its sounds in real time.
+  set(GameOp::match_screens_pre_event, [](const GAME_ARGS& args) { return match_screens_pre_event(args.value); });
+  set(GameOp::open_fixtures_results_screen, [](const GAME_ARGS& args) {
+    return open_fixtures_results_screen(nullptr, day_comp_of_record(args.value));
+  });
   // The latest scores: the person in value, the competition record in more[0] (-1: his
   // match's, else the furthest live match's).
   set(GameOp::open_latest_scores_screen, [](const GAME_ARGS& args) {

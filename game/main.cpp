@@ -16,7 +16,7 @@
 // settings, opens the Hall of Fame and leaves it, and exits the game from the menu bar.
 // KV_SCRIPT in the environment gives another: steps separated by ";", each
 //   Text      clicks the widget showing the text ("Next", "Network Play", a listed game, a
-//             menu's entry after its margin)
+//             menu's entry after its margin; a line break read as a blank)
 //   #N        clicks the widget of action N (in an open menu first)
 //   ^Title    opens the pop-up menu of that title (a line break in it read as a blank):
 //             a click on its opener, or within an open menu the pointer held over it;
@@ -31,7 +31,8 @@
 //   play:N    Continue Game at every stop until the game has played N days (pressing
 //             the answer button of a news item that holds Continue, and at a match of
 //             his Yes to his side, the kick-off, each restart and Continue Game)
-//   play:Text the same until a widget shows the text (as ~Text reads it)
+//   play:Text the same until a widget shows the text (as ~Text reads it; *Text a widget
+//             whose text ends with it)
 //   close     the window's close box
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
@@ -74,6 +75,7 @@
 #include "game/startup.h"
 #include "match/match_day.h"
 #include "match/match_record.h"
+#include "people/human_manager.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -88,7 +90,9 @@
 #include "platform/window.h"
 #include "screens/match_screens.h"
 #include "screens/news_screens.h"
+#include "screens/player_availability.h"
 #include "screens/squad_view.h"
+#include "screens/tactics_screens.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 #include "tools/testcard/cards.h"
@@ -192,6 +196,8 @@ void next_step() {
   ++g_step;
   g_step_start = std::chrono::steady_clock::now();
   g_optional_wait = 0;
+  // A later play step counts its days from its own start.
+  g_play_from_set = false;
 }
 
 // A terminate or interrupt signal closes a headless game as the close box would.
@@ -210,6 +216,14 @@ std::string shot_path(const std::string& suffix) {
 }
 
 void splash_shot(int picture) { write_shot(shot_path("splash" + std::to_string(picture))); }
+
+// A widget's text as a step names it: after its margin of blanks, a line break read as a
+// blank.
+std::string shown_text(const GUIO& g) {
+  std::string shown = g.text + std::strspn(g.text, " ");
+  for (char& c : shown) c = c == '\n' ? ' ' : c;
+  return shown;
+}
 
 const GUIO* find_clickable(const SCRIPT_STEP& step) {
   DISPLAY& d = screen_manager.local_display;
@@ -250,15 +264,12 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
     }
     if (step.menu) {
       // A menu's entries keep a margin of blanks before their text.
-      std::string title = g.text + std::strspn(g.text, " ");
-      for (char& c : title) c = c == '\n' ? ' ' : c;
-      if ((g.kind & GUIO_CLICKABLE) && d.valid_area(g.menu) && title == step.text) return &g;
+      if ((g.kind & GUIO_CLICKABLE) && d.valid_area(g.menu) && shown_text(g) == step.text) return &g;
       continue;
     }
     if (step.typed ? (g.kind & GUIO_EDIT) && g.bound_text
                    : (g.kind & GUIO_CLICKABLE) &&
-                         (step.action ? g.action == step.action
-                                      : g.action != 0 && step.text == g.text + std::strspn(g.text, " ")))
+                         (step.action ? g.action == step.action : g.action != 0 && step.text == shown_text(g)))
       return &g;
   }
   return nullptr;
@@ -284,37 +295,81 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
   end_run(0);
 }
 
-// Whether a widget of the screen shows the text, after its margin of blanks.
+// The run's clock a pass while a live match is on: no hold of the commentary is longer.
+constexpr uint32_t LIVE_PASS_MS = 10000;
+
+// The day's live matches are on the screens.
+bool live_matches_on() { return match_day && match_day->screens_running; }
+
+// Whether a widget of the screen shows the text, after its margin of blanks; *Text a
+// widget whose text ends with the text.
 bool shown_anywhere(const std::string& text) {
+  const bool ending = !text.empty() && text[0] == '*';
+  const std::string wanted = ending ? text.substr(1) : text;
   const DISPLAY& d = screen_manager.local_display;
   for (int i = 0; i < d.guio_count; ++i) {
     const GUIO& g = d.guios[i];
     if (g.x1 <= g.x0) continue;
-    std::string shown = g.text + std::strspn(g.text, " ");
-    for (char& c : shown) c = c == '\n' ? ' ' : c;
-    if (text == shown) return true;
+    const std::string shown = shown_text(g);
+    if (ending ? shown.size() >= wanted.size() &&
+                     shown.compare(shown.size() - wanted.size(), wanted.size(), wanted) == 0
+               : shown == wanted)
+      return true;
   }
   return false;
 }
 
 // A match of his on the way: what a player answers to go on, his side confirmed, the
-// kick-off and each restart, and Continue Game at full time. Told that he has no side,
-// he goes back to his squad and picks one (the first players listed).
+// kick-off and each restart, and Continue Game at full time. Told that his side cannot
+// play (none picked, or a player injured, banned or away), he goes back to his squad,
+// clears it and picks the first players listed who can play.
 constexpr int SIDE_PICKED = 16;
+enum class SideMend { none, clear, pick };
+SideMend g_mend = SideMend::none;
 int g_picks_owed = 0;
+
+// A listed player the seat's manager may field in his match.
+bool may_field(int32_t person) {
+  const HUMAN_SLOT_STATE* seat = get_human_slot_state();
+  if (!seat || !seat->watched_match || !seat->watched_club) return true;
+  return is_player_available_for_fixture(staff_at(person), &seat->watched_match->copy, seat->watched_club,
+                                         &current_date) != 0;
+}
+
+const GUIO* side_mend_answer() {
+  if (g_mend == SideMend::clear) {
+    g_mend = SideMend::pick;
+    if (const GUIO* g = find_clickable(SCRIPT_STEP{SQUAD_ACTION_CLEAR, "Clear Squad"})) return g;
+  }
+  if (g_mend != SideMend::pick) return nullptr;
+  const DISPLAY& d = screen_manager.local_display;
+  for (int i = 0; i < d.guio_count && g_picks_owed > 0; ++i) {
+    const GUIO& g = d.guios[i];
+    if (g.x1 <= g.x0 || !(g.kind & GUIO_CLICKABLE) || g.action != SQUAD_ACTION_PICK || !may_field(g.user_value2))
+      continue;
+    --g_picks_owed;
+    return &g;
+  }
+  g_mend = SideMend::none;
+  return nullptr;
+}
+
 const GUIO* match_day_answer() {
-  if (g_picks_owed > 0)
-    if (const GUIO* g = find_clickable(SCRIPT_STEP{SQUAD_ACTION_PICK, "pick a player"})) {
-      --g_picks_owed;
-      return g;
-    }
-  static const char* const kButtons[] = {"Kick Off\nMatch", "Re-start\nMatch", "Continue\nGame"};
+  if (const GUIO* g = side_mend_answer()) return g;
+  // The tactics a stoppage opened for him (an injury, a sending-off) he leaves as they are.
+  const auto* shown = screen_manager.seats[0][0].current;
+  if (live_matches_on() && shown && shown->event == tactics_screen_event)
+    if (const GUIO* g = find_clickable(SCRIPT_STEP{0, "Ok"})) return g;
+  static const char* const kButtons[] = {"Kick Off Match", "Re-start Match", "Continue Game"};
   for (const char* text : kButtons)
     if (const GUIO* g = find_clickable(SCRIPT_STEP{0, text})) return g;
   if (shown_anywhere("Please Confirm")) return find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"});
   if (!shown_anywhere("Team Selection")) return nullptr;
   const GUIO* ok = find_clickable(SCRIPT_STEP{TEAM_CHECK_OK, "Ok"});
-  if (ok) g_picks_owed = SIDE_PICKED;
+  if (ok) {
+    g_mend = SideMend::clear;
+    g_picks_owed = SIDE_PICKED;
+  }
   return ok;
 }
 
@@ -342,9 +397,10 @@ void press_at(int x, int y, bool ends_step) {
 // One pass per monitor pass: each step waits for its widget, presses it and lets go.
 void script_tick() {
   const int tick = g_ticks++;
-  // While a match of his plays on his screen the run's clock goes a second a pass: each
-  // line of commentary is held its full time, and the match is over within the run's time.
-  headless::advance_clock(shown_anywhere("Pause Match") ? 1000 : 20);
+  // While the day's live matches are on the run's clock goes ten seconds a pass: each line
+  // of commentary, each sound and each minute is held its full time in a pass or two, and a
+  // match is over in a few hundred passes, whichever machine's manager plays it.
+  headless::advance_clock(live_matches_on() ? LIVE_PASS_MS : 20);
   if (tick == 0) g_step_start = std::chrono::steady_clock::now();
   if (tick == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
   announce_hosting();
@@ -383,7 +439,7 @@ void script_tick() {
   }
   if (now.wait) {
     if (!shown_anywhere(now.text)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (!live_matches_on()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return;
     }
     std::fprintf(stderr, "kv0001: step %zu: ~%s\n", g_step, now.text.c_str());
@@ -420,9 +476,10 @@ void script_tick() {
   // On the way to his match the match day's own buttons come before the menu bar's.
   const GUIO* g = now.play_days ? match_day_answer() : nullptr;
   if (!g) g = find_clickable(now);
-  if (!g && now.play_days) {
+  if (!g && now.play_days && !live_matches_on()) {
     // Continue waits for the answer the shown news item owes: as a player would, the run
-    // presses its button (an answer whose screen has not joined opens nothing).
+    // presses its button (an answer whose screen has not joined opens nothing). The match
+    // screen's tabs share the action: while a match is on, nothing is owed.
     SCRIPT_STEP answer = now;
     answer.action = NEWS_ANSWER;
     g = find_clickable(answer);
@@ -432,8 +489,8 @@ void script_tick() {
                                      : std::chrono::steady_clock::now() - g_step_start >= STEP_WAIT;
     if (!waited) {
       // No input while waiting: a screen that changes (a game announced on the network)
-      // shows it by itself. The network keeps its own pace.
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      // shows it by itself. The network keeps its own pace; a live match goes on at once.
+      if (!live_matches_on()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return;
     }
     if (!now.optional) {
