@@ -224,6 +224,38 @@ TEST_F(ClubRecordsTest, ADrawEndsBothRunsOfResultsAndExtendsTheOtherTwo) {
   }
 }
 
+TEST_F(ClubRecordsTest, TheFinalPlacesAreOfferedForTheRowsThatTookPart) {
+  // Points put club i in place i; club 2 plays with its reserve side, club 4 never played.
+  for (int i = 0; i < 6; ++i) {
+    league->table[static_cast<std::size_t>(i)].overall.played = i == 4 ? 0 : 10;
+    league->table[static_cast<std::size_t>(i)].overall.points = static_cast<int16_t>(i == 4 ? 0 : 20 - i);
+  }
+  league->table[2].reserve_side = 1;
+  ASSERT_EQ(club_records->update_season_positions(league.get(), 1), 1);
+  struct Case {
+    int32_t club;
+    int place;  // -1 none
+  };
+  const Case cases[] = {{0, 0}, {1, 1}, {2, -1}, {3, 3}, {4, -1}, {5, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.club);
+    const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(c.club), 0);
+    const CLUB_RECORD_SET* season = club_records->get_season_records(club(c.club), 0);
+    if (c.place < 0) {
+      EXPECT_TRUE(!all || all->best_league == -1);
+      EXPECT_TRUE(!season || season->best_league == -1);
+      continue;
+    }
+    ASSERT_TRUE(all && season);
+    for (const CLUB_RECORD_SET* set : {all, season}) {
+      EXPECT_EQ(+set->best_league, kLeague);
+      EXPECT_EQ(+set->best_place, c.place);
+      EXPECT_EQ(+set->worst_place, c.place);
+    }
+    EXPECT_EQ(+season->best_year, 0);
+  }
+}
+
 TEST_F(ClubRecordsTest, ReserveMatchesAreUntouchedAndClubFriendliesOnlyMakeSets) {
   idx::RESERVE = kRegional;
   play(kRegional, 0, 1, 3, 0, 0);
