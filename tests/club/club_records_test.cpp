@@ -452,6 +452,44 @@ TEST_F(ClubRecordsTest, TheSeasonChangeArchivesTheSeasonAndTheFansVote) {
   EXPECT_EQ(club_records->build_record_history(club(0)).size(), 3u);
 }
 
+TEST_F(ClubRecordsTest, TheFansVoteWeighsTheLikesBetweenClubAndPlayer) {
+  // Person 10 rates 7.0 a match, person 11 6.9: the likes either way decide between them.
+  play(kLeague, 0, 1, 2, 0);
+  club_records->tracker(club(0))->season_matches = 20;
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) club(0)->squad[i] = NO_LINK;
+  club(0)->squad[0] = 10, club(0)->squad[1] = 11;
+  for (int p : {10, 11}) {
+    db_staff[p].club = 0;
+    PLAYER_STAT_BLOCK* block = player_stats->get_or_create_scope(&db_players[p], STAT_SENIOR_CLUB);
+    block->appearances = 10;
+    block->rating_sum = static_cast<int16_t>(p == 10 ? 70 : 69);
+  }
+  struct Case {
+    const char* what;
+    void (*like)(CLUB* club);
+    int32_t chosen;
+  };
+  const Case cases[] = {
+      {"no likes: the better rating", [](CLUB*) {}, 10},
+      {"the club favours the other", [](CLUB* c) { add_club_favoured_staff(c, &db_staff[11], 1); }, 11},
+      {"the club dislikes him", [](CLUB* c) { add_club_disliked_staff(c, &db_staff[10], 1); }, 11},
+      {"the other favours the club", [](CLUB* c) { add_favourite_club(&db_staff[11], c, 1); }, 11},
+      {"he dislikes the club", [](CLUB* c) { add_disliked_club(&db_staff[10], c, 1); }, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::memset(static_cast<void*>(db_staff_preferences), 0xFF, sizeof(STAFF_PREFERENCES) * kPeople);
+    for (int i = 0; i < kPeople; ++i) db_staff_preferences[i].id = i;
+    CLEAR_LINKS(club(0)->favoured_staff);
+    CLEAR_LINKS(club(0)->disliked_staff);
+    c.like(club(0));
+    CLUB_RECORD_SET* season = club_records->get_season_records(club(0), 1);
+    season->fans_player.person = -1;
+    ASSERT_TRUE(club_records->choose_fans_player(club(0), season));
+    EXPECT_EQ(+season->fans_player.person, c.chosen);
+  }
+}
+
 namespace {
 // A line of the home side's sheet: the person (his player record is his index) and goals.
 struct RecordsLine {
