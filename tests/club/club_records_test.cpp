@@ -231,14 +231,18 @@ TEST_F(ClubRecordsTest, TheFinalPlacesAreOfferedForTheRowsThatTookPart) {
     league->table[static_cast<std::size_t>(i)].overall.points = static_cast<int16_t>(i == 4 ? 0 : 20 - i);
   }
   league->table[2].reserve_side = 1;
+  // Five seasons of records behind every club: only the seat's club 0 is told.
+  for (int i = 0; i < 6; ++i) club_records->tracker(club(i))->seasons = 5;
   ASSERT_EQ(club_records->update_season_positions(league.get(), 1), 1);
   struct Case {
     int32_t club;
     int place;  // -1 none
+    std::vector<int> told;
   };
-  const Case cases[] = {{0, 0}, {1, 1}, {2, -1}, {3, 3}, {4, -1}, {5, 4}};
+  const Case cases[] = {{0, 0, {1, 2}}, {1, 1, {}}, {2, -1, {}}, {3, 3, {}}, {4, -1, {}}, {5, 4, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.club);
+    EXPECT_EQ(queued(c.club), c.told);
     const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(c.club), 0);
     const CLUB_RECORD_SET* season = club_records->get_season_records(club(c.club), 0);
     if (c.place < 0) {
@@ -257,9 +261,14 @@ TEST_F(ClubRecordsTest, TheFinalPlacesAreOfferedForTheRowsThatTookPart) {
 }
 
 TEST_F(ClubRecordsTest, ReserveMatchesAreUntouchedAndClubFriendliesOnlyMakeSets) {
-  idx::RESERVE = kRegional;
-  play(kRegional, 0, 1, 3, 0, 0);
-  EXPECT_EQ(club_records->get_all_time_records(club(0), 0), nullptr);
+  for (int32_t* key : {&idx::RESERVE, &idx::UNDER_21_INTERNATIONAL}) {
+    const int32_t was = *key;
+    *key = kRegional;
+    play(kRegional, 0, 1, 3, 0, 0);
+    EXPECT_EQ(club_records->get_all_time_records(club(0), 0), nullptr);
+    EXPECT_EQ(+club_records->tracker(club(0))->season_matches, 0);
+    *key = was;
+  }
   play(kFriendly, 0, 1, 3, 0);
   const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(0), 0);
   ASSERT_NE(all, nullptr);
