@@ -341,6 +341,45 @@ TEST_F(ClubRecordsTest, ScreenTextsOfAClubThatNeverPlayedAndOfABigDefeat) {
   EXPECT_EQ(screen(0, all, 13), "1") << "a run below two as its count";
 }
 
+TEST_F(ClubRecordsTest, TheScoreLinksToTheStoredMatchOnlyWhileTheSlotHoldsIt) {
+  FIXTURE f = played(kCup, 0, 1, 3, 0);
+  f.match_number = 4;
+  MATCH_RECORD record;
+  init_match_record(record);
+  ASSERT_EQ(club_records->update_after_match(&f, &record), 1);
+  const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(0), 0);
+  NEWS_ITEM item(NEWS_CLUB_RECORD, 0);
+  ASSERT_EQ(CLUB_RECORDS::pack_record_news(0, all, 7, &item), 1);
+  auto match_links = [](COMP_TEXT& text) {
+    int n = 0;
+    if (!text.links) return n;
+    text.links->rewind();
+    while (const auto* link = static_cast<const COMP_TEXT_LINK*>(text.links->next()))
+      n += link->link_kind == LINK_MATCH && link->link_target == 4;
+    return n;
+  };
+  MATCH_STATS_STORE store(8);
+  match_stats_store = &store;
+  struct Case {
+    const char* what;
+    STORED_MATCH_KEY key;
+    int links;
+  };
+  const Case cases[] = {{"the slot holds the match", {1, 0, f.day, f.year}, 1},
+                        {"the slot holds a later match", {1, 0, static_cast<int16_t>(f.day + 1), f.year}, 0},
+                        {"the slot holds another pair's", {1, 2, f.day, f.year}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.index[4] = c.key;
+    COMP_TEXT shown, body;
+    club_records->record_text(club(0), all, 7, &shown);
+    CLUB_RECORDS::record_news_text(&item, 1, &body);
+    EXPECT_EQ(match_links(shown), c.links) << shown.get_text();
+    EXPECT_EQ(match_links(body), c.links) << body.get_text();
+  }
+  match_stats_store = nullptr;
+}
+
 TEST_F(ClubRecordsTest, NewsBodiesWriteTheScoreTheWayTheyTellIt) {
   play(kCup, 0, 1, 1, 6);
   play(kCup, 2, 3, 3, 4);
