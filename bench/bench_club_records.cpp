@@ -93,7 +93,10 @@ void BM_RecordHistory(benchmark::State& state) {
       CLUB_RECORD_PAGE page;
       page.year = static_cast<int16_t>(year);
       page.set = *club_records->get_season_records(club, 1);
-      club_records->history()->add_node(t->history_first, t->history_cursor, &page);
+      int32_t first = t->history_first, cursor = t->history_cursor;  // the tracker is packed
+      club_records->history()->add_node(first, cursor, &page);
+      t->history_first = first;
+      t->history_cursor = cursor;
     }
     return true;
   }();

@@ -435,8 +435,13 @@ int CLUB_RECORDS::update_season_positions(LEAGUE* league, int all_time_flag) {
     TABLE_COPY copy = stage->copy_rows();
     TABLE_SET set = copy.set();
     stage->sort_table(&set);
-    for (int i = 0; i < set.count; ++i)
-      if (CLUB* club = club_at(set.rows[i].club)) offer(club, i);
+    for (int i = 0; i < set.count; ++i) {
+      // A place is the club's own when its first team played in the table: a reserve
+      // side's row, or a row that never played, names no place of the club's.
+      const TABLE_ROW& row = set.rows[i];
+      if (row.reserve_side != 0 || row.overall.played == 0) continue;
+      if (CLUB* club = club_at(row.club)) offer(club, i);
+    }
   }
   return 1;
 }

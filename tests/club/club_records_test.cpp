@@ -224,10 +224,51 @@ TEST_F(ClubRecordsTest, ADrawEndsBothRunsOfResultsAndExtendsTheOtherTwo) {
   }
 }
 
+TEST_F(ClubRecordsTest, TheFinalPlacesAreOfferedForTheRowsThatTookPart) {
+  // Points put club i in place i; club 2 plays with its reserve side, club 4 never played.
+  for (int i = 0; i < 6; ++i) {
+    league->table[static_cast<std::size_t>(i)].overall.played = i == 4 ? 0 : 10;
+    league->table[static_cast<std::size_t>(i)].overall.points = static_cast<int16_t>(i == 4 ? 0 : 20 - i);
+  }
+  league->table[2].reserve_side = 1;
+  // Five seasons of records behind every club: only the seat's club 0 is told.
+  for (int i = 0; i < 6; ++i) club_records->tracker(club(i))->seasons = 5;
+  ASSERT_EQ(club_records->update_season_positions(league.get(), 1), 1);
+  struct Case {
+    int32_t club;
+    int place;  // -1 none
+    std::vector<int> told;
+  };
+  const Case cases[] = {{0, 0, {1, 2}}, {1, 1, {}}, {2, -1, {}}, {3, 3, {}}, {4, -1, {}}, {5, 4, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.club);
+    EXPECT_EQ(queued(c.club), c.told);
+    const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(c.club), 0);
+    const CLUB_RECORD_SET* season = club_records->get_season_records(club(c.club), 0);
+    if (c.place < 0) {
+      EXPECT_TRUE(!all || all->best_league == -1);
+      EXPECT_TRUE(!season || season->best_league == -1);
+      continue;
+    }
+    ASSERT_TRUE(all && season);
+    for (const CLUB_RECORD_SET* set : {all, season}) {
+      EXPECT_EQ(+set->best_league, kLeague);
+      EXPECT_EQ(+set->best_place, c.place);
+      EXPECT_EQ(+set->worst_place, c.place);
+    }
+    EXPECT_EQ(+season->best_year, 0);
+  }
+}
+
 TEST_F(ClubRecordsTest, ReserveMatchesAreUntouchedAndClubFriendliesOnlyMakeSets) {
-  idx::RESERVE = kRegional;
-  play(kRegional, 0, 1, 3, 0, 0);
-  EXPECT_EQ(club_records->get_all_time_records(club(0), 0), nullptr);
+  for (int32_t* key : {&idx::RESERVE, &idx::UNDER_21_INTERNATIONAL}) {
+    const int32_t was = *key;
+    *key = kRegional;
+    play(kRegional, 0, 1, 3, 0, 0);
+    EXPECT_EQ(club_records->get_all_time_records(club(0), 0), nullptr);
+    EXPECT_EQ(+club_records->tracker(club(0))->season_matches, 0);
+    *key = was;
+  }
   play(kFriendly, 0, 1, 3, 0);
   const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(0), 0);
   ASSERT_NE(all, nullptr);
@@ -298,6 +339,45 @@ TEST_F(ClubRecordsTest, ScreenTextsOfAClubThatNeverPlayedAndOfABigDefeat) {
   EXPECT_EQ(screen(0, all, 9).rfind("1-6 v ", 0), 0u) << screen(0, all, 9);
   EXPECT_EQ(screen(0, all, 12), "-");
   EXPECT_EQ(screen(0, all, 13), "1") << "a run below two as its count";
+}
+
+TEST_F(ClubRecordsTest, TheScoreLinksToTheStoredMatchOnlyWhileTheSlotHoldsIt) {
+  FIXTURE f = played(kCup, 0, 1, 3, 0);
+  f.match_number = 4;
+  MATCH_RECORD record;
+  init_match_record(record);
+  ASSERT_EQ(club_records->update_after_match(&f, &record), 1);
+  const CLUB_RECORD_SET* all = club_records->get_all_time_records(club(0), 0);
+  NEWS_ITEM item(NEWS_CLUB_RECORD, 0);
+  ASSERT_EQ(CLUB_RECORDS::pack_record_news(0, all, 7, &item), 1);
+  auto match_links = [](COMP_TEXT& text) {
+    int n = 0;
+    if (!text.links) return n;
+    text.links->rewind();
+    while (const auto* link = static_cast<const COMP_TEXT_LINK*>(text.links->next()))
+      n += link->link_kind == LINK_MATCH && link->link_target == 4;
+    return n;
+  };
+  MATCH_STATS_STORE store(8);
+  match_stats_store = &store;
+  struct Case {
+    const char* what;
+    STORED_MATCH_KEY key;
+    int links;
+  };
+  const Case cases[] = {{"the slot holds the match", {1, 0, f.day, f.year}, 1},
+                        {"the slot holds a later match", {1, 0, static_cast<int16_t>(f.day + 1), f.year}, 0},
+                        {"the slot holds another pair's", {1, 2, f.day, f.year}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.index[4] = c.key;
+    COMP_TEXT shown, body;
+    club_records->record_text(club(0), all, 7, &shown);
+    CLUB_RECORDS::record_news_text(&item, 1, &body);
+    EXPECT_EQ(match_links(shown), c.links) << shown.get_text();
+    EXPECT_EQ(match_links(body), c.links) << body.get_text();
+  }
+  match_stats_store = nullptr;
 }
 
 TEST_F(ClubRecordsTest, NewsBodiesWriteTheScoreTheWayTheyTellIt) {
@@ -418,6 +498,44 @@ TEST_F(ClubRecordsTest, TheSeasonChangeArchivesTheSeasonAndTheFansVote) {
   EXPECT_EQ(+club_records->tracker(club(0))->seasons, 1);
   EXPECT_EQ(+club_records->tracker(club(0))->season_matches, 0);
   EXPECT_EQ(club_records->build_record_history(club(0)).size(), 3u);
+}
+
+TEST_F(ClubRecordsTest, TheFansVoteWeighsTheLikesBetweenClubAndPlayer) {
+  // Person 10 rates 7.0 a match, person 11 6.9: the likes either way decide between them.
+  play(kLeague, 0, 1, 2, 0);
+  club_records->tracker(club(0))->season_matches = 20;
+  for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) club(0)->squad[i] = NO_LINK;
+  club(0)->squad[0] = 10, club(0)->squad[1] = 11;
+  for (int p : {10, 11}) {
+    db_staff[p].club = 0;
+    PLAYER_STAT_BLOCK* block = player_stats->get_or_create_scope(&db_players[p], STAT_SENIOR_CLUB);
+    block->appearances = 10;
+    block->rating_sum = static_cast<int16_t>(p == 10 ? 70 : 69);
+  }
+  struct Case {
+    const char* what;
+    void (*like)(CLUB* club);
+    int32_t chosen;
+  };
+  const Case cases[] = {
+      {"no likes: the better rating", [](CLUB*) {}, 10},
+      {"the club favours the other", [](CLUB* c) { add_club_favoured_staff(c, &db_staff[11], 1); }, 11},
+      {"the club dislikes him", [](CLUB* c) { add_club_disliked_staff(c, &db_staff[10], 1); }, 11},
+      {"the other favours the club", [](CLUB* c) { add_favourite_club(&db_staff[11], c, 1); }, 11},
+      {"he dislikes the club", [](CLUB* c) { add_disliked_club(&db_staff[10], c, 1); }, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::memset(static_cast<void*>(db_staff_preferences), 0xFF, sizeof(STAFF_PREFERENCES) * kPeople);
+    for (int i = 0; i < kPeople; ++i) db_staff_preferences[i].id = i;
+    CLEAR_LINKS(club(0)->favoured_staff);
+    CLEAR_LINKS(club(0)->disliked_staff);
+    c.like(club(0));
+    CLUB_RECORD_SET* season = club_records->get_season_records(club(0), 1);
+    season->fans_player.person = -1;
+    ASSERT_TRUE(club_records->choose_fans_player(club(0), season));
+    EXPECT_EQ(+season->fans_player.person, c.chosen);
+  }
 }
 
 namespace {

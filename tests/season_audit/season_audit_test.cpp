@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "../comp/store_world.h"
+#include "club/club_records.h"
+#include "match/match_record.h"
+#include "news/news_item.h"
 #include "database/clubs_jobs.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
@@ -280,6 +283,53 @@ TEST_F(AuditWorld, APlannedAppointmentIsDueTheDayAfterItsStartAndAfterItsRumour)
     for (const std::string& line : audit.fault_lines()) told += line.find("appointment_day") != std::string::npos;
     EXPECT_EQ(told, c.fault ? 1 : 0);
   }
+}
+
+// The record news in a seat's ring: each item names his club and a kind its value and the
+// club's counts make due, and is read once however often the audit runs.
+TEST_F(AuditWorld, RecordNewsNamesItsManagersClubAndADueKind) {
+  STAFF* seat = make_human_manager(english[0]);
+  struct Case {
+    const char* what;
+    int32_t club;
+    int home_goals;
+    int kind;
+    const char* fault;  // none for a sound item
+  };
+  const Case cases[] = {
+      {"a 6-0 win of his club", english[0], 6, 7, nullptr},
+      {"a 5-0 win", english[0], 5, 7, "records_news_kind"},
+      {"another club's win", english[1], 6, 7, "records_news_club"},
+      {"season goals in the first season", english[0], 6, 16, "records_news_kind"},
+  };
+  std::set<int32_t> seen, fans;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    create_club_records();
+    FIXTURE f = fixture(idx::ENGLISH_PREMIER_DIVISION, c.club, english[2], date(12, 2, 2001));
+    f.home_goals = static_cast<uint8_t>(c.home_goals);
+    f.away_goals = 0;
+    MATCH_RECORD record;
+    init_match_record(record);
+    ASSERT_EQ(club_records->update_after_match(&f, &record), 1);
+    NEWS_ITEM item(NEWS_CLUB_RECORD, 0);
+    ASSERT_EQ(CLUB_RECORDS::pack_record_news(c.club, club_records->get_all_time_records(club_at(c.club), 0), c.kind, &item), 1);
+    ASSERT_EQ(news->add_for_manager(&item, seat), 1);
+    AuditFaults faults;
+    season::audit_record_news(seen, fans, faults);
+    bool named = false;
+    for (const season::AuditFault& fault : faults) named = named || (c.fault && fault.what == c.fault);
+    if (c.fault) {
+      EXPECT_TRUE(named) << ::testing::PrintToString(lines(faults));
+    } else {
+      EXPECT_EQ(lines(faults), std::vector<std::string>{});
+    }
+    AuditFaults again;
+    season::audit_record_news(seen, fans, again);
+    EXPECT_TRUE(again.empty());
+  }
+  destroy_club_records();
+  seat->seat_state = SEAT_FREE;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -33,6 +34,8 @@
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/staff_records.h"
+#include "platform/comp_text.h"
+#include "platform/failure.h"
 #include "platform/llist.h"
 #include "season_player_stats.h"
 
@@ -608,9 +611,22 @@ void audit_staff_records(const SeasonLog& log, AuditFaults& out) {
     if (move.from < 0 || move.to < 0 || !played(move.from) || !staff_at(db_clubs[move.club].manager)) continue;
     const std::string where = printed("%s (club %d) from %d to %d", db_clubs[move.club].long_name, move.club, move.from,
                                       move.to);
-    if (!has_entry(staff_records->club_entries(move.club), {LOG_PROMOTION, LOG_RELEGATION}, move.from))
+    const std::vector<CLUB_LOG_ENTRY> club_log = staff_records->club_entries(move.club);
+    const auto logged = std::find_if(club_log.begin(), club_log.end(), [&move](const CLUB_LOG_ENTRY& e) {
+      int32_t c = -1;
+      std::memcpy(&c, e.payload, 4);
+      return c == move.from && (e.kind == LOG_PROMOTION || e.kind == LOG_RELEGATION);
+    });
+    if (logged == club_log.end()) {
       fault(out, "club_log_move", where, "no promotion or relegation in the club's history");
-    if (!has_entry(staff_records->person_entries(db_clubs[move.club].manager), {LOG_PROMOTION, LOG_RELEGATION}, move.from))
+      continue;
+    }
+    // The manager has it when he was in post on the day it was logged: a club between
+    // managers then gives it to none, and one hired later never had it.
+    const STAFF* manager = staff_at(db_clubs[move.club].manager);
+    const DATE on = logged->date;
+    if (!on.is_before(manager->club_job_date) &&
+        !has_entry(staff_records->person_entries(manager->id), {LOG_PROMOTION, LOG_RELEGATION}, move.from))
       fault(out, "staff_log_move", where, "no promotion or relegation in the manager's history");
   }
   for (int32_t i = 0; i < db_comp_history_count; ++i) {
@@ -644,7 +660,80 @@ void audit_staff_records(const SeasonLog& log, AuditFaults& out) {
     }
 }
 
-void audit_club_records(const SeasonLog& log, AuditFaults& out) {
+namespace {
+// Whether the person is an active seat's.
+bool seat_managed(int32_t person) {
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (m && m->seat_state == SEAT_ACTIVE && m->id == person) return true;
+  }
+  return false;
+}
+
+// Whether a record news item's kind could be told of the club now: the thresholds its
+// value carries, and the seasons and home matches the club's records have counted (they
+// only grow, so what held when it was queued holds now).
+bool record_news_due(const NEWS_ITEM& item, const CLUB& club) {
+  const int kind = item.get_param(1);
+  const CLUB_RECORD_TRACKER* t = club_records->tracker(&club);
+  if (!t) return false;
+  int at = 2;
+  RECORD_MATCH match{};
+  RECORD_PERIOD run{};
+  switch (kind) {
+    case 1: case 2: case 6: case 20: return t->seasons > 4;
+    case 3: case 4: case 5: return t->home_matches >= 50;
+    case 7: case 8: case 9:
+      unpack_match_record(&item, &at, &match);
+      return std::abs(match.goals_for - match.goals_against) >= 6;
+    case 10: case 11:
+      unpack_match_record(&item, &at, &match);
+      return match.goals_for + match.goals_against >= 8;
+    case 12: case 13: case 14: case 15:
+      unpack_period_record(&item, &at, &run);
+      return run.count >= (kind <= 13 ? 6 : 12);
+    case 18: return item.get_param(2) >= 4;
+    case 27: return is_national_team(&club);
+    case 32: return !is_national_team(&club);
+    case 28: case 29: case 30: case 31: return true;
+    default: return kind >= 16 && kind <= 26 && t->seasons >= 3;
+  }
+}
+}  // namespace
+
+void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, AuditFaults& out) {
+  if (!news || !club_records) return;
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (!m || m->seat_state != SEAT_ACTIVE) continue;
+    const CLUB* own = club_at(m->club);
+    for (const NEWS_ITEM& it : news->copy_category(m, 0)) {
+      if (it.type != NEWS_CLUB_RECORD || !seen.insert(+it.key).second) continue;
+      const int32_t c = it.get_param(0);
+      const int kind = it.get_param(1);
+      const std::string where = printed("seat %d, item %d", seat, +it.key);
+      const CLUB* club = club_at(c);
+      if (!club || kind < 1 || kind > CLUB_RECORD_KINDS) {
+        fault(out, "records_news", where, printed("club %d, kind %d", c, kind));
+        continue;
+      }
+      // A club's news goes to its own manager; a national team's to its nation's.
+      if (is_national_team(club) ? !own || own->nation != club->nation : club != own)
+        fault(out, "records_news_club", where + " " + club_where(c), printed("kind %d for the manager of club %d", kind, +m->club));
+      if (!record_news_due(it, *club)) fault(out, "records_news_kind", where + " " + club_where(c), printed("kind %d", kind));
+      const FailureLog quiet("Club record news");
+      for (int part = 0; part < 2; ++part) {
+        COMP_TEXT text;
+        if (!CLUB_RECORDS::record_news_text(&it, part, &text) || !text.get_text() || !*text.get_text())
+          fault(out, "records_news_text", where + " " + club_where(c), printed("kind %d, part %d", kind, part));
+      }
+      if (quiet.count()) fault(out, "records_news_text", where + " " + club_where(c), printed("kind %d reported", kind));
+      if (kind == CLUB_RECORD_KINDS) fans_told.insert(c);
+    }
+  }
+}
+
+void audit_club_records(const SeasonLog& log, AuditFaults& out, const std::set<int32_t>* fans_told) {
   if (!club_records) return;
   for (const int32_t c : log.record_clubs) {
     const CLUB* club = club_at(c);
@@ -678,8 +767,33 @@ void audit_club_records(const SeasonLog& log, AuditFaults& out) {
       const int16_t year = key.year;
       const auto archived = std::count_if(pages.begin() + std::min<std::ptrdiff_t>(2, std::ssize(pages)), pages.end(),
                                           [year](const CLUB_RECORD_PAGE& p) { return p.year == year; });
-      if (archived != 1)
+      if (archived != 1) {
         fault(out, "records_archive", where + " " + club_where(r.club), printed("%d pages of the season", static_cast<int>(archived)));
+        continue;
+      }
+      // A club that played its season has players past a fifth of its matches: the fans
+      // chose one, the player's history holds the award, and a manager there since the log
+      // began was told.
+      const auto page = std::find_if(pages.begin() + 2, pages.end(), [year](const CLUB_RECORD_PAGE& p) { return p.year == year; });
+      const int32_t fan = page->set.fans_player.person;
+      if (r.overall.played == 0 || is_national_team(club)) continue;
+      if (!staff_at(fan)) {
+        fault(out, "records_fans", where + " " + club_where(r.club), "no fans' player of the year");
+        continue;
+      }
+      const std::vector<STAFF_LOG_ENTRY> entries =
+          staff_records ? staff_records->person_entries(fan) : std::vector<STAFF_LOG_ENTRY>{};
+      const bool logged = std::any_of(entries.begin(), entries.end(), [&](const STAFF_LOG_ENTRY& e) {
+        int16_t y = 0;
+        std::memcpy(&y, e.payload, sizeof y);
+        return e.kind == LOG_SUPPORTERS_AWARD && e.club == r.club && y == year;
+      });
+      if (staff_records && !logged)
+        fault(out, "records_fans", where + " " + club_where(r.club), printed("person %d without the award in his history", fan));
+      const std::size_t at = static_cast<std::size_t>(r.club);
+      if (fans_told && seat_managed(club->manager) && at < log.first_managers.size() &&
+          log.first_managers[at] == club->manager && !fans_told->count(r.club))
+        fault(out, "records_fans", where + " " + club_where(r.club), "its manager was not told of the fans' player");
     }
   }
 }
@@ -754,6 +868,7 @@ void SeasonAudit::after_day() {
   if (!check_) return;
   audit_fixture_day(current_date.subtract_days(1), faults_);
   check_appointments();
+  audit_record_news(record_news_seen_, fans_told_, faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);
@@ -774,7 +889,7 @@ void SeasonAudit::after_day() {
   if (ended.empty()) return;
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
-  audit_club_records(log, faults_);
+  audit_club_records(log, faults_, &fans_told_);
   player_stats_->check_now(faults_);
   for (const std::string& m : log.human_short) faults_.push_back({"human_short", m, "fewer than eleven or no goalkeeper"});
 }
@@ -784,7 +899,7 @@ void SeasonAudit::finish() {
   audit_world(faults_);
   audit_season_ends(log, ends_checked_, faults_);
   audit_staff_records(log, faults_);
-  audit_club_records(log, faults_);
+  audit_club_records(log, faults_, &fans_told_);
   audit_club_history(faults_);
   player_stats_->check_end(faults_);
   for (const std::string& m : log.seat_away_taken) faults_.push_back({"seat_match", m, "run by a seat away from his desk"});

@@ -42,8 +42,14 @@ void audit_season_ends(const SeasonLog& log, std::set<EditionKey>& done, AuditFa
 void audit_staff_records(const SeasonLog& log, AuditFaults& out);
 
 // The club records: every club of a match they take has its all-time set, and every
-// record waiting to be told names a kind 1..32 and a club of the table.
-void audit_club_records(const SeasonLog& log, AuditFaults& out);
+// record waiting to be told names a kind 1..32 and a club of the table; a finished
+// division's clubs hold their places, their archived season and its fans' player of the
+// year (a seat's club told of it when fans_told is given: the clubs told so far).
+void audit_club_records(const SeasonLog& log, AuditFaults& out, const std::set<int32_t>* fans_told = nullptr);
+// The record news in the seats' rings not seen before (their keys join seen): each names
+// its manager's club (or his nation's team), a kind due by its value and the club's
+// counts, and reads whole; the clubs told of their fans' player of the year join fans_told.
+void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, AuditFaults& out);
 
 // The club histories: every chain reads back whole and each entry names a competition of
 // the table.
@@ -85,6 +91,8 @@ class SeasonAudit {
   std::vector<int32_t> managers_;
   void check_appointments();
   std::unique_ptr<PlayerStatsAudit> player_stats_;
+  std::set<int32_t> record_news_seen_;  // the keys of the record news read
+  std::set<int32_t> fans_told_;         // the clubs whose manager was told of the fans' vote
 };
 
 }  // namespace season
