@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -785,6 +786,14 @@ void ts_draw_pitch_area(const TACTICS_SCREEN_STATE& s) {
       const uint16_t at = s.working.formation.get_position(k, 0), run = s.working.formation.get_position(k, 1);
       int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
       if (at == run || !ts_slot_point(s, at, in, &x0, &y0) || !ts_slot_point(s, run, in, &x1, &y1)) continue;
+      // A run onto a team-mate's place stops at his disc (or, coming from below, at his name).
+      const uint8_t there = s.working.formation.find_slot(run);
+      if (there < FORMATION_SLOTS && s.row_of_slot(there, nullptr, 0) < TACTICS_ROWS) {
+        if (std::abs(x1 - x0) >= std::abs(y1 - y0))
+          x1 += x1 > x0 ? -13 : 13;
+        else
+          y1 += y1 < y0 ? 16 : -18;
+      }
       const uint16_t c = pending ? run_green : PIXEL_WHITE;
       d.add_guio(GUIO_LABEL, x0, y0, x1, y1, 0, 0, kTsShaft, c, 0, 0, 0, c, nullptr, 0, 0, 0, -1);
       const double angle = std::atan2(double(y1 - y0), double(x1 - x0));
