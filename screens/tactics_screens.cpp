@@ -94,6 +94,13 @@ void ts_kit_colours(const TACTICS_SCREEN_STATE& s, uint16_t* first, uint16_t* se
   club_kit_colours(s.club, s.kit, first, second);
 }
 
+// A keeper's disc is green unless the side plays in green.
+uint16_t ts_keeper_fill(const TACTICS_SCREEN_STATE& s) {
+  LINK first = -1, second = -1;
+  club_kit_colour_links(s.club, s.kit, &first, &second);
+  return colour_at(first) && colour_group(first) == 5 ? PIXEL_WHITE : make_colour(0, 144, 0);
+}
+
 // ---- Menus --------------------------------------------------------------------------------
 
 int16_t ts_menu_of(int16_t opener) {
@@ -744,7 +751,7 @@ void ts_draw_disc(const TACTICS_SCREEN_STATE& s, int slot_no, int x, int y, int 
   char shirt[10] = "";
   if (row < TACTICS_ROWS) s.row_shirt_text(row, shirt, sizeof shirt, 0, 0);
   const bool keeper = s.working.formation.get_position(slot_no) & POSITION_GOALKEEPER;
-  uint16_t fill = keeper ? make_colour(0, 144, 0) : second, letter = keeper ? ts_panel() : first;
+  uint16_t fill = keeper ? ts_keeper_fill(s) : second, letter = keeper ? ts_panel() : first;
   if (pending) fill = make_colour(0, 64, 0), letter = make_colour(0, 128, 0);
   if (duplicate)
     d.add_guio(GUIO_LABEL, x - 17, y - half_h_top - 4, x + 9, y + half_h_bottom - 4, 0, 0, kTsDiscStyle, fill, 0, 0, 1,

@@ -13,6 +13,8 @@
 #include "../game/menubar_fixture.h"
 #include "borrowed_players.h"
 #include "comp/fixture.h"
+#include "database/colour.h"
+#include "database/index_globals.h"
 #include "database/person_names.h"
 #include "database/player.h"
 #include "game/file_screens.h"
@@ -373,6 +375,36 @@ TEST_F(TacticsScreen, ARunOntoATeamMateStopsAtHisDisc) {
   point(free_code, &ex, &ey);
   EXPECT_EQ(x, ex);
   EXPECT_EQ(y, ey);
+}
+
+// A keeper's disc is green, or in the text colour when the side plays in green.
+TEST_F(TacticsScreen, AKeepersDiscIsGreenUnlessTheKitIs) {
+  // The tiny world's "Red" and "Green" stand for the well-known red and green.
+  LINK tiny_red = -1, tiny_green = -1;
+  for (int32_t c = 0; c < db_colour_count; ++c) {
+    if (std::strcmp(db_colours[c].name, "Red") == 0) tiny_red = c;
+    if (std::strcmp(db_colours[c].name, "Green") == 0) tiny_green = c;
+  }
+  ASSERT_GE(tiny_red, 0);
+  ASSERT_GE(tiny_green, 0);
+  const int32_t red = idx::COLOUR_RED_1, green = idx::COLOUR_GREEN_1;
+  idx::COLOUR_RED_1 = tiny_red, idx::COLOUR_GREEN_1 = tiny_green;
+  const LINK home = club->home_colours[0], away = club->away_colours[0], third = club->third_colours[0];
+  for (const LINK kit : {idx::COLOUR_RED_1, idx::COLOUR_GREEN_1}) {
+    SCOPED_TRACE(kit);
+    club->home_colours[0] = club->away_colours[0] = club->third_colours[0] = kit;
+    screen_manager.reset();
+    open_tactics_screen(club, 0, nullptr, 1, -1, 0);
+    draw();
+    int keeper = -1;
+    for (int i = 0; i < d().guio_count && keeper < 0; ++i)
+      if (d().guios[i].action == TACTICS_DISC && d().guios[i].user_value2 == 0) keeper = i;
+    EXPECT_GE(keeper, 0);
+    if (keeper >= 0)
+      EXPECT_EQ(d().guios[keeper].colour1, kit == idx::COLOUR_GREEN_1 ? PIXEL_WHITE : make_colour(0, 144, 0));
+  }
+  club->home_colours[0] = home, club->away_colours[0] = away, club->third_colours[0] = third;
+  idx::COLOUR_RED_1 = red, idx::COLOUR_GREEN_1 = green;
 }
 
 TEST_F(TacticsScreen, ZoneCommandsCopyPasteAndReflect) {
