@@ -385,11 +385,9 @@ STAFF* club_assistant_manager(const CLUB* club) {
 void club_coach_list(const CLUB* club, STAFF* out[5]) { merged_list(club, Place::coaches, out); }
 void club_scout_list(const CLUB* club, STAFF* out[7]) { merged_list(club, Place::scouts, out); }
 
-void club_kit_colours(const CLUB* club, int kit, uint16_t* first, uint16_t* second) {
-  const uint16_t blue = make_colour(0, 0, 255), grey = make_colour(224, 224, 224);
-  if (first) *first = blue;
-  if (second) *second = grey;
-  if (!club || kit < 1 || kit > 3) return;
+int club_kit_colour_links(const CLUB* club, int kit, LINK* first, LINK* second) {
+  *first = *second = -1;
+  if (!club || kit < 1 || kit > 3) return 0;
   LINK a = club->home_colours[0], b = club->home_colours[1];
   if (kit == 2 || kit == 3) {
     const LINK ka = kit == 2 ? club->away_colours[0] : club->third_colours[0];
@@ -401,6 +399,15 @@ void club_kit_colours(const CLUB* club, int kit, uint16_t* first, uint16_t* seco
       std::swap(a, b);
     }
   }
+  *first = a;
+  *second = b;
+  return 1;
+}
+
+void club_kit_colours(const CLUB* club, int kit, uint16_t* first, uint16_t* second) {
+  const uint16_t blue = make_colour(0, 0, 255), grey = make_colour(224, 224, 224);
+  LINK a = -1, b = -1;
+  club_kit_colour_links(club, kit, &a, &b);
   if (first) *first = colour_of(a, blue);
   if (second) *second = colour_of(b, grey);
 }

@@ -66,6 +66,9 @@ void club_scout_list(const CLUB* club, STAFF* out[7]);
 
 // Kit 1 home, 2 away, 3 third; 16-bit screen colours. Defaults blue and light grey.
 void club_kit_colours(const CLUB* club, int kit, uint16_t* first, uint16_t* second);
+// The colour records the kit is worn in (an away or third kit without both falls back to
+// the home colours swapped); 0 and -1 for no club or another kit.
+int club_kit_colour_links(const CLUB* club, int kit, int32_t* first, int32_t* second);
 // The competition nation's colours, else its own; defaults light grey and navy.
 void comp_colours(const COMP_RECORD* comp, uint16_t* first, uint16_t* second);
 

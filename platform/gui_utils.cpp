@@ -232,7 +232,8 @@ int16_t screen_add_guio(uint32_t kind, int x0, int y0, int x1, int y1, int colum
                            user_value, action, user_value2, parent);
 }
 
-void screen_set_area_scroll(int16_t area, int row) {
-  DISPLAY& d = served();
-  if (d.valid_area(area)) d.areas[area].set_first_visible_row(row);
+void screen_set_area_scroll(int16_t area, int row) { screen_set_area_scroll_of(served(), area, row); }
+
+void screen_set_area_scroll_of(DISPLAY& display, int16_t area, int row) {
+  if (display.valid_area(area)) display.areas[area].set_first_visible_row(row);
 }

@@ -8,6 +8,7 @@
 #include "platform/screen_manager.h"  // SCREEN_BACK and SCREEN_FORWARD, Back's and Next's values
 
 class COMP_TEXT;
+class DISPLAY;
 
 constexpr int CHOICE_TEXT_SIZE = 200;
 constexpr int TAB_ROW_MAX_ITEMS = 12;
@@ -58,3 +59,6 @@ int16_t screen_add_guio(uint32_t kind, int x0, int y0, int x1, int y1, int colum
                         uint16_t colour1, uint16_t colour2, int layout, int font, uint16_t colour3, const char* text,
                         int32_t user_value, int32_t action, int32_t user_value2, int16_t parent);
 void screen_set_area_scroll(int16_t area, int row);
+// The same on a given display (a seat's that is not the one being served); nothing for an
+// area the display does not hold.
+void screen_set_area_scroll_of(DISPLAY& display, int16_t area, int row);

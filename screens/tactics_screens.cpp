@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -91,6 +92,13 @@ void ts_drop_state() { free_screen_object(TACTICS_SLOT_STATE); }
 
 void ts_kit_colours(const TACTICS_SCREEN_STATE& s, uint16_t* first, uint16_t* second) {
   club_kit_colours(s.club, s.kit, first, second);
+}
+
+// A keeper's disc is green unless the side plays in green.
+uint16_t ts_keeper_fill(const TACTICS_SCREEN_STATE& s) {
+  LINK first = -1, second = -1;
+  club_kit_colour_links(s.club, s.kit, &first, &second);
+  return colour_at(first) && colour_group(first) == 5 ? PIXEL_WHITE : make_colour(0, 144, 0);
 }
 
 // ---- Menus --------------------------------------------------------------------------------
@@ -743,7 +751,7 @@ void ts_draw_disc(const TACTICS_SCREEN_STATE& s, int slot_no, int x, int y, int 
   char shirt[10] = "";
   if (row < TACTICS_ROWS) s.row_shirt_text(row, shirt, sizeof shirt, 0, 0);
   const bool keeper = s.working.formation.get_position(slot_no) & POSITION_GOALKEEPER;
-  uint16_t fill = keeper ? make_colour(0, 144, 0) : second, letter = keeper ? ts_panel() : first;
+  uint16_t fill = keeper ? ts_keeper_fill(s) : second, letter = keeper ? ts_panel() : first;
   if (pending) fill = make_colour(0, 64, 0), letter = make_colour(0, 128, 0);
   if (duplicate)
     d.add_guio(GUIO_LABEL, x - 17, y - half_h_top - 4, x + 9, y + half_h_bottom - 4, 0, 0, kTsDiscStyle, fill, 0, 0, 1,
@@ -785,6 +793,14 @@ void ts_draw_pitch_area(const TACTICS_SCREEN_STATE& s) {
       const uint16_t at = s.working.formation.get_position(k, 0), run = s.working.formation.get_position(k, 1);
       int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
       if (at == run || !ts_slot_point(s, at, in, &x0, &y0) || !ts_slot_point(s, run, in, &x1, &y1)) continue;
+      // A run onto a team-mate's place stops at his disc (or, coming from below, at his name).
+      const uint8_t there = s.working.formation.find_slot(run);
+      if (there < FORMATION_SLOTS && s.row_of_slot(there, nullptr, 0) < TACTICS_ROWS) {
+        if (std::abs(x1 - x0) >= std::abs(y1 - y0))
+          x1 += x1 > x0 ? -13 : 13;
+        else
+          y1 += y1 < y0 ? 16 : -18;
+      }
       const uint16_t c = pending ? run_green : PIXEL_WHITE;
       d.add_guio(GUIO_LABEL, x0, y0, x1, y1, 0, 0, kTsShaft, c, 0, 0, 0, c, nullptr, 0, 0, 0, -1);
       const double angle = std::atan2(double(y1 - y0), double(x1 - x0));

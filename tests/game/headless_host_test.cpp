@@ -38,7 +38,9 @@
 #include "platform/failure.h"
 #include "platform/network.h"
 #include "platform/screen_manager.h"
+#include "screens/pitch.h"
 #include "state/game_globals.h"
+#include "tactics/formation.h"
 #include "tactics/tactics_manager.h"
 #include "support/menu_host.h"
 #include "support/own_network.h"
@@ -472,18 +474,34 @@ int friendly_arranged_at_a_joined_machine(const std::string& folder) {
   return 0;
 }
 
-// A joined machine's manager, at his turn, opens his tactics from his club screen, shows
-// the Passing column and changes the first instruction cell; Ok commits it on the host.
-// His tactics screen is the host's drawing of it for his seat; the host saves the game as
-// it closes.
+// The rectangles the lan_peer's "widgets" listings gave the widget of action and value, in
+// the order listed: "widget #A=V clickable x0,y0-x1,y1 text".
+std::vector<std::vector<int>> listed_rects(const std::string& output, int32_t action, int32_t value) {
+  std::vector<std::vector<int>> out;
+  const std::string mark = "widget #" + std::to_string(action) + "=" + std::to_string(value) + " clickable ";
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (line.starts_with(mark) && std::sscanf(line.c_str() + mark.size(), "%d,%d-%d,%d", &x0, &y0, &x1, &y1) == 4)
+      out.push_back({x0, y0, x1, y1});
+  }
+  return out;
+}
+
+// A joined machine's manager, at his turn, opens his tactics from his club screen, drags
+// the disc of slot 4 onto the disc of slot 1 with his mouse (the host swaps the two places
+// and draws each disc where the other stood), shows the Passing column and changes the
+// first instruction cell; Ok commits both on the host. His tactics screen is the host's
+// drawing of it for his seat; the host saves the game as it closes.
 int tactics_worked_at_a_joined_machine(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
   if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
   ChildProcess host(folder + "/host");
   if (const int code = start_club_host(folder, host, {"KV_SAVE_AT_CLOSE=" + folder + "/closed.sav"})) return code;
   std::vector<std::string> walk = chelsea_squad_walk(folder);
-  walk.insert(walk.end(), {"press", "#3", "see", "Team_Instructions", "open", "View", "press", "Passing", "press",
-                           "#26", "dump", "tactics.raw", "press", "#33", "wait-for", "Fixtures", "dump", "club.raw"});
+  walk.insert(walk.end(), {"press", "#3", "see", "Team_Instructions", "widgets", "drag", "#29=4", "#29=1", "see",
+                           "Team_Instructions", "widgets", "open", "View", "press", "Passing", "press", "#26", "dump",
+                           "tactics.raw", "press", "#33", "wait-for", "Fixtures", "dump", "club.raw"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
   const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
@@ -501,26 +519,68 @@ int tactics_worked_at_a_joined_machine(const std::string& folder) {
   const PRESSED cell = pressed_values(guest.output(), 26);
   if (cell.values.size() != 1) return failed(folder, "the guest changed no instruction\n" + guest.output());
   std::ofstream(folder + "/cell.txt") << cell.values[0];
+  const auto four = listed_rects(guest.output(), 29, 4), one = listed_rects(guest.output(), 29, 1);
+  if (four.size() != 2 || one.size() != 2) return failed(folder, "the guest listed no discs\n" + guest.output());
+  if (four[1] != one[0] || one[1] != four[0] || four[0] == one[0])
+    return failed(folder, "the discs did not change places\n" + guest.output());
+  // Each disc's point: the middle across, 18 below its top.
+  std::ofstream(folder + "/discs.txt") << (four[1][0] + four[1][2]) / 2 << " " << four[1][1] + 18 << " "
+                                       << (one[1][0] + one[1][2]) / 2 << " " << one[1][1] + 18;
   return 0;
+}
+
+// The formation of Chelsea's human manager in the host's saved game, loaded here; none,
+// with the story told, when the game or he is missing.
+const FORMATION* saved_chelsea_formation(const std::string& folder) {
+  const char* why = nullptr;
+  const FORMATION* formation = nullptr;
+  CLUB* chelsea = nullptr;
+  if (!start_game_here(folder + "/check/prefs")) why = "no game here";
+  else if (load_game_data((folder + "/closed.sav").c_str()) != 1) why = "the saved game did not load";
+  for (int32_t c = 0; !why && c < db_club_count && !chelsea; ++c)
+    if (std::strcmp(db_clubs[c].long_name, "Chelsea") == 0) chelsea = &db_clubs[c];
+  STAFF* manager = chelsea ? staff_at(chelsea->manager) : nullptr;
+  if (!why && (!manager || !human_manager || !human_manager_of(manager))) why = "Chelsea has no human manager";
+  if (!why) {
+    human_manager->set_current_team(0, chelsea, manager);
+    formation = human_manager->get_current_formation(manager);
+    if (!formation) why = "no formation";
+  }
+  if (why) failed(folder, why);
+  return formation;
 }
 
 // The host's saved game: Chelsea's manager's formation holds the instruction his machine
 // chose.
 int formation_holds_the_instruction(const std::string& folder) {
-  if (!start_game_here(folder + "/check/prefs")) return failed(folder, "no game here");
-  if (load_game_data((folder + "/closed.sav").c_str()) != 1) return failed(folder, "the saved game did not load");
-  CLUB* chelsea = nullptr;
-  for (int32_t c = 0; c < db_club_count && !chelsea; ++c)
-    if (std::strcmp(db_clubs[c].long_name, "Chelsea") == 0) chelsea = &db_clubs[c];
-  STAFF* manager = chelsea ? staff_at(chelsea->manager) : nullptr;
-  if (!manager || !human_manager || !human_manager_of(manager)) return failed(folder, "Chelsea has no human manager");
-  human_manager->set_current_team(0, chelsea, manager);
-  const FORMATION* formation = human_manager->get_current_formation(manager);
+  const FORMATION* formation = saved_chelsea_formation(folder);
+  if (!formation) return 1;
   const int32_t value = std::atoi(read_whole_file(folder + "/cell.txt").c_str());
   const int slot = value / 64, bit = value % 64;
   if (!formation || slot >= FORMATION_SLOTS || bit >= 48) return failed(folder, "no formation or a bad cell");
   if (!(formation->get_player_instructions(slot) & (uint64_t{1} << bit)))
     return failed(folder, "the instruction of slot " + std::to_string(slot) + " is not bit " + std::to_string(bit));
+  return 0;
+}
+
+// The host's saved game: Chelsea's manager's slots 4 and 1 stand where his machine last
+// showed their discs.
+int formation_holds_the_swap(const std::string& folder) {
+  const FORMATION* f = saved_chelsea_formation(folder);
+  if (!f) return 1;
+  std::ifstream in(folder + "/discs.txt");
+  int want[4] = {0, 0, 0, 0};
+  in >> want[0] >> want[1] >> want[2] >> want[3];
+  int i = 0;
+  for (const int slot_no : {4, 1}) {
+    const uint16_t code = f->get_position(slot_no);
+    int x = 0, y = 0;
+    if (pitch_position_point(code, 458, 153, 772, 537, &x, &y, f->find_role_slot(code)) != 1 || x != want[i] ||
+        y != want[i + 1])
+      return failed(folder, "slot " + std::to_string(slot_no) + " stands at " + std::to_string(x) + "," +
+                                std::to_string(y) + ", not where his machine showed it");
+    i += 2;
+  }
   return 0;
 }
 
@@ -660,6 +720,7 @@ TEST(HeadlessHost, AJoinedMachineWorksItsTacticsAndOkCommitsOnTheHost) {
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
   EXPECT_EQ(run_forked(formation_holds_the_instruction, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
+  EXPECT_EQ(run_forked(formation_holds_the_swap, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, AJoinedMachineRevealsATieOfAnOpenCupDrawAsTheHostDrawsIt) {

@@ -27,6 +27,10 @@
 //   forge WIDGET V  the report of a click on the widget (as press names it) sent with
 //                 its value changed to V, as a forged machine would; then passes until
 //                 the host's screen is there again
+//   drag WIDGET TO  the left button pressed on the middle of a draggable widget (as press
+//                 names it), the pointer moved over the middle of the widget TO names and
+//                 released there, a pass each; then passes until the host's screen is
+//                 there again
 //   wait MS       passes for that many milliseconds
 //   type TEXT     the keys of the text ("_" for a space), then Tab: a key a pass, each
 //                 once the host's screen is there
@@ -377,6 +381,41 @@ int main(int argc, char** argv) {
         return 4;
       }
       say("forged " + honest + " as " + std::to_string(forged));
+    } else if (command == "drag" && has_2) {
+      const std::string word = argv[i + 1], to = argv[i + 2];
+      i += 2;
+      const int deadline = real_ms() + WAIT_LIMIT_MS;
+      const GUIO* g = wait_for_widget(command, word, Seek::clickable, deadline);
+      if (!g) return 4;
+      const GUIO* t = find_any(to, Seek::any);
+      if (!t) t = find_any(to);
+      if (!(g->kind & GUIO_DRAGGABLE) || !t) {
+        say("cannot drag " + word + " to " + to);
+        say_screen();
+        return 4;
+      }
+      // Read before the first pass: a screen that arrives in it rewrites the table.
+      const int x0 = (g->x0 + g->x1) / 2, y0 = (g->y0 + g->y1) / 2;
+      const int x1 = (t->x0 + t->x1) / 2, y1 = (t->y0 + t->y1) / 2;
+      const int sent = g_clicks_sent;
+      headless::mouse_move(x0, y0);
+      headless::push_event({WindowEventKind::left_down, x0, y0, 0});
+      pass();
+      headless::mouse_move((x0 + x1) / 2, (y0 + y1) / 2);
+      pass();
+      headless::mouse_move(x1, y1);
+      pass();
+      headless::push_event({WindowEventKind::left_up, x1, y1, 0});
+      pass();
+      if (g_clicks_sent == sent) {
+        say("the drop of " + word + " was not sent");
+        return 4;
+      }
+      if (!wait_screen_ready(deadline)) {
+        say("timeout " + command + " " + word + ": no screen after the drop");
+        return 4;
+      }
+      say("dragged " + word + " to " + to);
     } else if (command == "wait" && has_1) {
       const int until = real_ms() + std::atoi(argv[++i]);
       while (real_ms() < until) {

@@ -174,3 +174,24 @@ TEST_F(CommonWidgetsTest, ShortOperationsAddToTheServedDisplay) {
 }
 
 }  // namespace
+
+// A given display's area scrolls within its rows; the display being served stays as it was.
+TEST_F(CommonWidgetsTest, AnAreaOfAGivenDisplayScrollsWithinItsRows) {
+  DISPLAY& other = screen_manager.mirror_display;
+  other.reset(1);
+  const int16_t area = other.add_area(100, 100, 300, 180, 1, nullptr, 4, nullptr, 48, 0, -1);
+  for (int r = 0; r < 10; ++r) other.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, r, 16, 0, 0, 1, 1, 0, "row", 0, 0, 0, area);
+  const int16_t served_area = screen_add_area_plain(-1);
+  const struct {
+    int asked, first;
+  } cases[] = {{3, 3}, {-2, 0}, {50, 6}, {6, 6}};
+  for (const auto& c : cases) {
+    screen_set_area_scroll_of(other, area, c.asked);
+    EXPECT_EQ(other.areas[area].first_visible_row, c.first) << c.asked;
+  }
+  screen_set_area_scroll_of(other, -1, 2);
+  screen_set_area_scroll_of(other, int16_t(area + 1), 2);  // not an area of that display
+  EXPECT_EQ(other.areas[area].first_visible_row, 6);
+  EXPECT_EQ(d().areas[served_area].first_visible_row, -1);
+  other.reset(1);
+}

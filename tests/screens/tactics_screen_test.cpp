@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "../game/menubar_fixture.h"
 #include "borrowed_players.h"
 #include "comp/fixture.h"
+#include "database/colour.h"
+#include "database/index_globals.h"
 #include "database/person_names.h"
 #include "database/player.h"
 #include "game/file_screens.h"
@@ -298,6 +301,110 @@ TEST_F(TacticsScreen, OverviewDropsKeepSwapOrMove) {
     EXPECT_EQ(event(disc), 0);
     EXPECT_EQ(std::memcmp(&before, &f, sizeof(FORMATION)), 0);
   }
+}
+
+// A run onto a team-mate's place stops short of his disc: sideways by 13, up the pitch at
+// his name's foot (16 below his point), down it at his disc's top (18 above).
+TEST_F(TacticsScreen, ARunOntoATeamMateStopsAtHisDisc) {
+  open_tactics_screen(club, 0, nullptr, 1, -1, 0);
+  draw();
+  auto* held = find_screen_value<std::unique_ptr<TACTICS_SCREEN_STATE>>(TACTICS_SLOT_STATE);
+  ASSERT_TRUE(held && *held);
+  FORMATION& f = (*held)->working.formation;
+  auto point = [&](uint16_t code, int* x, int* y) {
+    ASSERT_EQ(pitch_position_point(code, 458, 153, 772, 537, x, y, f.find_role_slot(code)), 1);
+  };
+  // The shaft drawn from the slot's point (style 9216).
+  auto shaft_end = [&](int slot_no, int* x, int* y) {
+    int x0 = 0, y0 = 0;
+    point(f.get_position(slot_no), &x0, &y0);
+    for (int i = 0; i < d().guio_count; ++i)
+      if (const GUIO& g = d().guios[i]; g.style == 9216 && g.given_x0 == x0 && g.given_y0 == y0) {
+        *x = g.given_x1, *y = g.given_y1;
+        return;
+      }
+    ADD_FAILURE() << "no run drawn for slot " << slot_no;
+  };
+  // Two slots a row apart and two side by side, from the sheet's formation.
+  int up = -1, ahead = -1, beside = -1;
+  for (int a = 1; a < FORMATION_SLOTS; ++a)
+    for (int b = 1; b < FORMATION_SLOTS; ++b) {
+      int ax, ay, bx, by;
+      point(f.get_position(a), &ax, &ay);
+      point(f.get_position(b), &bx, &by);
+      if (up < 0 && by < ay && std::abs(bx - ax) < ay - by) up = a, ahead = b;
+      if (beside < 0 && a != b && ay == by) beside = b;
+    }
+  ASSERT_GE(up, 0);
+  ASSERT_GE(beside, 0);
+  int beside_from = -1;
+  for (int a = 1; a < FORMATION_SLOTS; ++a) {
+    int ax, ay, bx, by;
+    point(f.get_position(a), &ax, &ay);
+    point(f.get_position(beside), &bx, &by);
+    if (a != beside && ay == by) beside_from = a;
+  }
+  struct Run {
+    int from, to, dx, dy;
+  };
+  int fx, fy, tx, ty;
+  point(f.get_position(beside_from), &fx, &fy);
+  point(f.get_position(beside), &tx, &ty);
+  const Run runs[] = {{up, ahead, 0, 16}, {ahead, up, 0, -18}, {beside_from, beside, tx > fx ? -13 : 13, 0}};
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.from);
+    const uint16_t target = f.get_position(r.to);
+    ASSERT_EQ(f.set_position(r.from, target, 1), 1);
+    draw();
+    int x = 0, y = 0, ex = 0, ey = 0;
+    shaft_end(r.from, &x, &y);
+    point(target, &ex, &ey);
+    EXPECT_EQ(x, ex + r.dx);
+    EXPECT_EQ(y, ey + r.dy);
+    ASSERT_EQ(f.set_position(r.from, f.get_position(r.from), 1), 1);
+  }
+  // A run onto a free place ends on its point.
+  uint16_t free_code = 0;
+  for (const uint16_t code : POSITION_CODES)
+    if (!free_code && f.find_slot(code) == NO_FORMATION_SLOT && (code & POSITION_ATTACKER)) free_code = code;
+  ASSERT_NE(free_code, 0);
+  ASSERT_EQ(f.set_position(up, free_code, 1), 1);
+  draw();
+  int x = 0, y = 0, ex = 0, ey = 0;
+  shaft_end(up, &x, &y);
+  point(free_code, &ex, &ey);
+  EXPECT_EQ(x, ex);
+  EXPECT_EQ(y, ey);
+}
+
+// A keeper's disc is green, or in the text colour when the side plays in green.
+TEST_F(TacticsScreen, AKeepersDiscIsGreenUnlessTheKitIs) {
+  // The tiny world's "Red" and "Green" stand for the well-known red and green.
+  LINK tiny_red = -1, tiny_green = -1;
+  for (int32_t c = 0; c < db_colour_count; ++c) {
+    if (std::strcmp(db_colours[c].name, "Red") == 0) tiny_red = c;
+    if (std::strcmp(db_colours[c].name, "Green") == 0) tiny_green = c;
+  }
+  ASSERT_GE(tiny_red, 0);
+  ASSERT_GE(tiny_green, 0);
+  const int32_t red = idx::COLOUR_RED_1, green = idx::COLOUR_GREEN_1;
+  idx::COLOUR_RED_1 = tiny_red, idx::COLOUR_GREEN_1 = tiny_green;
+  const LINK home = club->home_colours[0], away = club->away_colours[0], third = club->third_colours[0];
+  for (const LINK kit : {idx::COLOUR_RED_1, idx::COLOUR_GREEN_1}) {
+    SCOPED_TRACE(kit);
+    club->home_colours[0] = club->away_colours[0] = club->third_colours[0] = kit;
+    screen_manager.reset();
+    open_tactics_screen(club, 0, nullptr, 1, -1, 0);
+    draw();
+    int keeper = -1;
+    for (int i = 0; i < d().guio_count && keeper < 0; ++i)
+      if (d().guios[i].action == TACTICS_DISC && d().guios[i].user_value2 == 0) keeper = i;
+    EXPECT_GE(keeper, 0);
+    if (keeper >= 0)
+      EXPECT_EQ(d().guios[keeper].colour1, kit == idx::COLOUR_GREEN_1 ? PIXEL_WHITE : make_colour(0, 144, 0));
+  }
+  club->home_colours[0] = home, club->away_colours[0] = away, club->third_colours[0] = third;
+  idx::COLOUR_RED_1 = red, idx::COLOUR_GREEN_1 = green;
 }
 
 TEST_F(TacticsScreen, ZoneCommandsCopyPasteAndReflect) {
