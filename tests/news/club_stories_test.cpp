@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "comp/fixture.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "news/media.h"
+#include "news/record_entries.h"
 #include "news_fixture.h"
+#include "platform/comp_text.h"
+#include "platform/failure.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 
@@ -53,6 +57,27 @@ class ClubStoryWorld : public NewsStore {
     const std::vector<NEWS_ITEM> items = news->copy_category(seat(s), 0);
     EXPECT_EQ(items.size(), 1u);
     return items.empty() ? NEWS_ITEM(0, 0) : items[0];
+  }
+  // The item's text as the seat reads it; "-" when none was built.
+  std::string read(const NEWS_ITEM& item, int part, int s) {
+    COMP_TEXT text;
+    news->build_text(&item, seat(s), &text, part, 0);
+    return text.get_text() ? text.get_text() : "-";
+  }
+  // A story of the club and kind as the creator leaves it, without a match.
+  NEWS_ITEM story(int club, int kind, int answer, int variant = 0) {
+    NEWS_ITEM item(NEWS_CLUB_STORY, 0);
+    item.set_param(0, -1);
+    item.set_param(1, variant);
+    item.set_param(3, db_clubs[club].nation);
+    item.set_param(4, club);
+    item.set_param(7, 10);
+    item.set_param(9, kind);
+    item.set_param(10, answer);
+    item.set_param(11, db_clubs[club].manager);
+    for (int i = 12; i <= 18; ++i) item.set_param(static_cast<int8_t>(i), -1);
+    item.set_param(34, -1);  // outlet
+    return item;
   }
   FIXTURE match(uint8_t home_pens, uint8_t away_pens) {
     FIXTURE f = new_fixture();
@@ -214,6 +239,124 @@ TEST_F(ClubStoryWorld, OnlyAnsweredKindsTakeTheComputerManagersAnswer) {
   // A human manager's story waits for him.
   media->club_story(&db_clubs[0], '<', nullptr, nullptr, 0, -1);
   EXPECT_EQ(held(0).get_param(10), ANSWER_NONE);
+}
+
+TEST_F(ClubStoryWorld, HeadlinesByKind) {
+  struct Case {
+    int club, kind, variant;
+    const char* headline;
+  };
+  const Case cases[] = {
+      {0, 80, 0, "Club0 beaten"},
+      {0, 81, 2, "Club0 halt slide"},
+      {0, 60, 1, "Discontent at Club0"},
+      // By the club's index, whatever the variant.
+      {0, 90, 1, "Pundit tips Club0 for glory"},
+      {1, 90, 0, "Press tip Club1 as contenders"},
+      {0, 99, 0, "Club0 title challenge in spotlight"},
+      {0, 99, 1, "Press discuss Club0 title credentials"},
+      {0, 66, 0, "Press write off Club0 chances"},  // nobody named
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(story(c.club, c.kind, 0, c.variant), 0, 0), c.headline) << c.kind;
+}
+
+TEST_F(ClubStoryWorld, TheManagerReadsHisOwnAnswerAndOthersReadItReported) {
+  struct Case {
+    int club, kind, answer;
+    const char* his;    // the club's manager (seat 0) reads
+    const char* other;  // seat 1 reads; "" nothing after the blank line
+  };
+  const Case cases[] = {
+      {0, 60, 1, "You have told the press that the team has been unlucky recently", "has told the press that he understands"},
+      {0, 60, 2, "You have told the press that you are very disappointed", "told the press that he is very disappointed"},
+      {0, 60, 0, "", ""},
+      {0, 80, 1, "", ""},  // these stories take no answer
+      {0, 60, 3, "You have decided to ignore this news report.", ""},
+      // Supporters' anger met with silence: the supporters' club speaks at clubs 0 and 3 and 6.
+      {0, 61, 3, "A spokesman for the supporters' club", "A spokesman for the supporters' club"},
+      {3, 61, 3, "A spokeswoman for the supporters' club", "A spokeswoman for the supporters' club"},
+      {6, 61, 3, "A spokeswoman for the supporters' club", "A spokeswoman for the supporters' club"},
+      {4, 61, 3, "You have decided to ignore this news report.", ""},
+  };
+  for (const Case& c : cases) {
+    db_clubs[c.club].manager = seat(0)->id;
+    const NEWS_ITEM item = story(c.club, c.kind, c.answer);
+    const std::string his = read(item, 1, 0), other = read(item, 1, 1);
+    const std::size_t his_at = his.find("\n\n"), other_at = other.find("\n\n");
+    ASSERT_NE(his_at, std::string::npos) << c.kind;
+    ASSERT_NE(other_at, std::string::npos) << c.kind;
+    EXPECT_EQ(his.substr(his_at + 2).rfind(c.his, 0), 0u) << c.kind << " " << c.answer << " " << his;
+    if (c.other[0]) EXPECT_NE(other.substr(other_at + 2).find(c.other), std::string::npos) << c.kind << " " << other;
+    else EXPECT_EQ(other.substr(other_at + 2), "") << c.kind << " " << c.answer;
+  }
+}
+
+TEST_F(ClubStoryWorld, RunsEndedAreToldByTheScore) {
+  struct Case {
+    char kind;
+    int32_t variant;
+    uint8_t goals_for, goals_against;
+    const char* words;
+  };
+  const Case cases[] = {
+      {'P', 0, 0, 4, "Club0's unbeaten run of 12 games has come to an end after being trounced 4-0 by Club 1 Athletic."},
+      {'P', 0, 3, 4, "after a thrilling 4-3 defeat at the hands of Club 1 Athletic."},
+      {'P', 0, 0, 2, "after being beaten 2-0 by Club 1 Athletic."},
+      {'P', 1, 0, 4, "Club 1 Athletic trounced them 4-0."},
+      {'P', 2, 0, 4, "after a convincing 4-0 defeat"},
+      {'Q', 0, 4, 0, "Club0's run of 12 games without a win has ended after they defeated Club 1 Athletic 4-0."},
+      {'Q', 0, 1, 0, "Club0's run of 12 games without a win has ended after they defeated Club 1 Athletic 1-0."},
+      {'Q', 1, 2, 1, "Club0 have halted a run of 12 games without a win with a 2-1 defeat of Club 1 Athletic."},
+  };
+  for (const Case& c : cases) {
+    destroy_media();
+    create_media();
+    destroy_news();
+    create_news();
+    FIXTURE f = match(255, 255);
+    f.home_goals = c.goals_for;
+    f.away_goals = c.goals_against;
+    RANDOM_SCRIPT script;
+    script.answers = {c.variant};
+    set_random_script(&script);
+    media->club_story(&db_clubs[0], c.kind, nullptr, &f, 12, -1);
+    set_random_script(nullptr);
+    const std::string body = read(held(0), 1, 1);
+    EXPECT_NE(body.find(c.words), std::string::npos) << c.words << "\n" << body;
+    EXPECT_EQ(body.substr(body.size() - 2), "\n\n");  // no answer follows
+  }
+}
+
+TEST_F(ClubStoryWorld, AnItemNamingNothingOfTheWorldHasNoText) {
+  struct Case {
+    const char* what;
+    int8_t index;
+    int32_t value;
+  };
+  const Case cases[] = {{"no club", 4, 99},     {"another nation", 3, 2},   {"no nation", 3, -1},
+                        {"no competition", 7, 40}, {"no manager", 11, -1},   {"no person", 15, 500},
+                        {"no kind of ours", 9, 5}, {"a match flag of 2", 19, 2}, {"an answer of 7", 10, 7}};
+  set_message_box_sink(MessageBoxSink::record);
+  for (const Case& c : cases) {
+    NEWS_ITEM item = story(0, 60, 1);
+    item.set_param(c.index, c.value);
+    recorded_message_boxes().clear();
+    EXPECT_EQ(read(item, 0, 0), "-") << c.what;
+    EXPECT_FALSE(recorded_message_boxes().empty()) << c.what;
+  }
+  // A stored match whose opponent is gone.
+  NEWS_ITEM item = story(0, 80, 0);
+  item.set_param(19, 1);
+  RECORD_MATCH m{};
+  m.competition = 10;
+  m.club = 0;
+  m.opponent = 77;
+  m.stored_match = -1;
+  int at = 20;
+  pack_match_record(&m, &item, &at);
+  EXPECT_EQ(read(item, 1, 0), "-");
+  recorded_message_boxes().clear();
+  set_message_box_sink(MessageBoxSink::fail);
 }
 
 }  // namespace
