@@ -233,11 +233,17 @@ std::string club_story_answer(const CLUB_STORY& s, const STORY_WORDS& w) {
   if (s.kind == 82) {
     const char* player = w.person_short.c_str();
     if (w.reader_is_manager && positive) return "You have agreed that the team is to blame for his lack of chances.";
-    format_text(out, sizeof out,
-                w.reader_is_manager ? "You have denied that the team is responsible and blamed <%s - Player name> instead."
-                : positive ? "Manager <%s - Manager Name> agreed the team is to blame for <%s - Player name>{s} lack of chances."
-                           : "Manager <%s - Manager Name> denied that the team was responsible and blamed <%s - Player name> instead.",
-                kNameClass, w.reader_is_manager ? player : manager, player);
+    if (w.reader_is_manager)
+      format_text(out, sizeof out, "You have denied that the team is responsible and blamed <%s - Player name> instead.",
+                  player);
+    else if (positive)
+      format_text(out, sizeof out,
+                  "Manager <%s - Manager Name> agreed the team is to blame for <%s - Player name>{s} lack of chances.",
+                  kNameClass, manager, player);
+    else
+      format_text(out, sizeof out,
+                  "Manager <%s - Manager Name> denied that the team was responsible and blamed <%s - Player name> instead.",
+                  manager, player);
     return out;
   }
   if (s.kind == 92) {

@@ -271,6 +271,9 @@ TEST_F(ClubStoryWorld, TheManagerReadsHisOwnAnswerAndOthersReadItReported) {
       {0, 60, 2, "You have told the press that you are very disappointed", "told the press that he is very disappointed"},
       {0, 60, 0, "", ""},
       {0, 80, 1, "", ""},  // these stories take no answer
+      {0, 82, 1, "You have agreed that the team is to blame", "agreed the team is to blame for"},
+      {0, 82, 2, "You have denied that the team is responsible", "denied that the team was responsible"},
+      {0, 99, 2, "You have denied that your team is ready", ""},  // nothing said of a manager neither assured nor guarded
       {0, 60, 3, "You have decided to ignore this news report.", ""},
       // Supporters' anger met with silence: the supporters' club speaks at clubs 0 and 3 and 6.
       {0, 61, 3, "A spokesman for the supporters' club", "A spokesman for the supporters' club"},
