@@ -290,8 +290,6 @@ void destroy_media() {
 
 // --- the stories --------------------------------------------------------------------------
 
-void MEDIA::club_story(const CLUB*, char, const STAFF*, const FIXTURE*, int32_t, int32_t) {}
-
 void MEDIA::player_unhappy_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE*) {
   if (!player || !club) return;
   add_story(player, club, NEWS_PLAYER_UNHAPPY, static_cast<int8_t>(reason), ANSWER_NONE);

@@ -93,8 +93,16 @@ class MEDIA {
   const std::vector<TRANSFER_INTEREST>& interests() const;
 
   // The press's stories, each recorded here as it runs.
-  void club_story(const CLUB* club, char kind, const STAFF* person, const FIXTURE* fixture, int32_t value,
-                  int32_t extra);
+  // A story of the kind (its character code) about the club: the named person or none, the
+  // match it follows or none, a run length and, for heavy spending, the net amount (else -1).
+  // Refused before the game's start date, for a national team but about a tournament, while
+  // the club's story of the kind is remembered, and for a named player of home reputation
+  // below 3500.
+  void club_story(const CLUB* club, char kind, const STAFF* person, const FIXTURE* fixture, int32_t count,
+                  int32_t amount);
+  // The headline (part 0) or body of a club story for the reader of the drawn seat; 0 and no
+  // text for an item whose ids do not name a club, nation, person or competition of the world.
+  static int club_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
   // The player tells the press he is unhappy (the reason is the story's kind); he is left
   // criticised by the media (grievance 0x40000) at the club.
   void player_unhappy_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE* fixture);

@@ -14,6 +14,7 @@
 #include "news/media.h"
 #include "news/news.h"
 #include "news/news_dispatch.h"
+#include "news/press_names.h"
 #include "people/manager_manager.h"
 #include "people/player_stats.h"
 #include "platform/comp_text.h"
@@ -88,30 +89,21 @@ struct REACTION_NAMES {
   std::string mood, deeds, spokesperson;
 };
 
-std::string name_of(const int32_t names[3], int32_t person, int style) {
-  char buffer[PERSON_NAME_CAPACITY] = "";
-  staff_name_from_indexes(names[0], names[1], names[2], buffer, sizeof buffer, static_cast<int16_t>(style), person);
-  return buffer;
-}
-const STAFF* still_named(int32_t person, const int32_t names[3]) {
-  const STAFF* s = staff_at(person);
-  return s && staff_matches_names(s, names[0], names[1], names[2]) ? s : nullptr;
-}
 
 REACTION_NAMES reaction_names(const REACTION_ITEM& r) {
   REACTION_NAMES n;
   if (r.person != -1) {
-    n.person_full = name_of(r.person_names, r.person, 1);
-    n.person_short = name_of(r.person_names, r.person, 5);
-    n.person = still_named(r.person, r.person_names);
+    n.person_full = press_name_of(r.person_names, r.person, 1);
+    n.person_short = press_name_of(r.person_names, r.person, 5);
+    n.person = press_still_named(r.person, r.person_names);
   }
-  n.manager_full = name_of(r.manager_names, r.manager, 1);
-  n.manager_short = name_of(r.manager_names, r.manager, 5);
-  n.manager = still_named(r.manager, r.manager_names);
+  n.manager_full = press_name_of(r.manager_names, r.manager, 1);
+  n.manager_short = press_name_of(r.manager_names, r.manager, 5);
+  n.manager = press_still_named(r.manager, r.manager_names);
   if (r.chairman != -1) {
-    n.chairman_full = name_of(r.chairman_names, r.chairman, 1);
-    n.chairman_short = name_of(r.chairman_names, r.chairman, 5);
-    n.chairman = still_named(r.chairman, r.chairman_names);
+    n.chairman_full = press_name_of(r.chairman_names, r.chairman, 1);
+    n.chairman_short = press_name_of(r.chairman_names, r.chairman, 5);
+    n.chairman = press_still_named(r.chairman, r.chairman_names);
   }
   if (r.club) {
     n.club.assign(r.club->short_name, strnlen(r.club->short_name, sizeof r.club->short_name));

@@ -16,6 +16,7 @@
 #include "match/match_record.h"
 #include "news/media.h"
 #include "news/news.h"
+#include "news/press_names.h"
 #include "news/record_entries.h"
 #include "people/player_setup.h"
 #include "platform/comp_text.h"
@@ -62,9 +63,6 @@ void link_club(COMP_TEXT* text, const CLUB* club) {
     }
 }
 
-void link_words(COMP_TEXT* text, const char* words, int32_t kind, int32_t target) {
-  if (words[0] && std::strlen(words) < static_cast<std::size_t>(COMP_TEXT_KEY_SIZE)) text->add_link(words, kind, target);
-}
 }  // namespace
 
 bool MEDIA::gesture_story_item(const STAFF* player, const CLUB* club, const FIXTURE* fixture, NEWS_ITEM* out) {
@@ -130,7 +128,7 @@ int MEDIA::gesture_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) 
                 names.brief);
     text->clear();
     text->set_text(out);
-    if (names.person) link_words(text, names.brief, LINK_PERSON_VIEW_3, names.person->id);
+    if (names.person) press_link_words(text, names.brief, LINK_PERSON_VIEW_3, names.person->id);
     return 1;
   }
   if (form == 1) {
@@ -164,14 +162,14 @@ int MEDIA::gesture_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) 
   text->set_text(out);
   link_club(text, club);
   link_club(text, opponent);
-  link_words(text, comp.text, LINK_COMPETITION, match.competition);
+  press_link_words(text, comp.text, LINK_COMPETITION, match.competition);
   if (match_stats_store && match.stored_match >= 0 &&
       match_stats_store->is_match_of(match.stored_match, match.club, match.opponent, match.date.get_day_of_year(),
                                      match.date.get_year()))
-    link_words(text, score, LINK_MATCH, match.stored_match);
+    press_link_words(text, score, LINK_MATCH, match.stored_match);
   if (names.person) {
-    link_words(text, names.full, LINK_PERSON, names.person->id);
-    link_words(text, names.brief, LINK_PERSON, names.person->id);
+    press_link_words(text, names.full, LINK_PERSON, names.person->id);
+    press_link_words(text, names.brief, LINK_PERSON, names.person->id);
   }
   return 1;
 }
@@ -213,7 +211,7 @@ int MEDIA::finance_expose_story_text(const NEWS_ITEM* item, int part, COMP_TEXT*
                 name.cls, name.cls, name.text);
   text->clear();
   text->set_text(out);
-  if (club) link_words(text, name.text, LINK_CLUB, club->id);
+  if (club) press_link_words(text, name.text, LINK_CLUB, club->id);
   return 1;
 }
 

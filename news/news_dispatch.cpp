@@ -105,7 +105,7 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {3033, 3036, "MEDIA reactions", nullptr},
     {3037, 3037, "MEDIA praise", nullptr},
     {3038, 3038, "MEDIA club events", nullptr},
-    {3039, 3039, "MEDIA club stories", nullptr},
+    {3039, 3039, "MEDIA club stories", MEDIA::club_story_text},
     {3040, 3040, "MEDIA supporters and board", press_reaction_text},
     {3041, 3041, "CONTRACT_MANAGER", nullptr},
     {4000, 4009, "TRANSFER_MANAGER", nullptr},

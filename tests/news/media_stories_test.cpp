@@ -21,21 +21,7 @@ class PressStories : public NewsStore {
  protected:
   void SetUp() override {
     NewsStore::SetUp();
-    allocate_table(db_cities, 1);
-    db_city_count = 1;
-    allocate_table(db_stadiums, 3);
-    db_stadium_count = 3;
-    for (int i = 0; i < 3; ++i) {
-      db_stadiums[i].city = 0;
-      db_clubs[i].stadium = i;
-      std::snprintf(db_clubs[i].short_name, sizeof db_clubs[i].short_name, "Club%d", i);
-      std::snprintf(db_clubs[i].long_name, sizeof db_clubs[i].long_name, "Club %d Athletic", i);
-    }
-    allocate_table(db_players, 1);
-    db_player_count = 1;
-    db_staff[3].player_data = 0;
-    db_staff[3].club = 0;
-    db_staff[3].first_name = db_staff[3].second_name = db_staff[3].common_name = -1;
+    add_grounds_and_player();
     create_media();
   }
   void TearDown() override {

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "database/database.h"
@@ -70,6 +71,25 @@ class NewsStore : public ::testing::Test {
     free_world_database();
     current_date = DATE();
     time_slot = 0;
+  }
+  // Grounds in one town for the three clubs, their names ("Club1", "Club 1 Athletic") and a
+  // player (person 3) of club 0, for the press stories.
+  void add_grounds_and_player() {
+    allocate_table(db_cities, 1);
+    db_city_count = 1;
+    allocate_table(db_stadiums, 3);
+    db_stadium_count = 3;
+    for (int i = 0; i < 3; ++i) {
+      db_stadiums[i].city = 0;
+      db_clubs[i].stadium = i;
+      std::snprintf(db_clubs[i].short_name, sizeof db_clubs[i].short_name, "Club%d", i);
+      std::snprintf(db_clubs[i].long_name, sizeof db_clubs[i].long_name, "Club %d Athletic", i);
+    }
+    allocate_table(db_players, 1);
+    db_player_count = 1;
+    db_staff[3].player_data = 0;
+    db_staff[3].club = 0;
+    db_staff[3].first_name = db_staff[3].second_name = db_staff[3].common_name = -1;
   }
   STAFF* seat(int s) { return &db_staff[kPeople - HUMAN_SEATS + s]; }
   int count(int s) { return static_cast<int>(news->copy_category(seat(s), 0).size()); }

@@ -1,0 +1,365 @@
+// Club stories: when they run, what their items hold and who hears of them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "comp/fixture.h"
+#include "database/database.h"
+#include "database/index_globals.h"
+#include "news/media.h"
+#include "news/record_entries.h"
+#include "news_fixture.h"
+#include "platform/comp_text.h"
+#include "platform/failure.h"
+#include "platform/textutil.h"
+#include "state/game_globals.h"
+
+namespace {
+
+// The news store's world with grounds and a player (person 3), non-playing records for
+// their managers (club 2's is person 2: the club is run by the computer; seat 1 leaves the
+// national team). Nation 0 stands for England and nation 1 for Scotland.
+class ClubStoryWorld : public NewsStore {
+ protected:
+  void SetUp() override {
+    NewsStore::SetUp();
+    add_grounds_and_player();
+    allocate_table(db_non_players, 3);
+    db_non_player_count = 3;
+    for (int i = 0; i < 3; ++i) {
+      db_clubs[i].reputation = 4000;
+      db_comps[10 + i].reputation = 10;
+      (i == 2 ? &db_staff[2] : seat(i))->non_player_data = i;
+      db_non_players[i].home_reputation = 5000;
+    }
+    seat(2)->club = -1;
+    db_staff[2].club = 2;
+    db_clubs[2].manager = 2;
+    seat(1)->national_team = -1;
+    db_clubs[first_national_team_index(0)].manager = seat(0)->id;
+    db_players[0].home_reputation = 5000;
+    idx::ENGLAND = 0;
+    idx::SCOTLAND = 1;
+    create_media();
+  }
+  void TearDown() override {
+    set_random_script(nullptr);
+    idx::ENGLAND = idx::SCOTLAND = -1;
+    game_start_date = DATE();
+    destroy_media();
+    NewsStore::TearDown();
+  }
+  int stories() const { return static_cast<int>(media->stories().size()); }
+  // The one club story a seat holds.
+  NEWS_ITEM held(int s) {
+    const std::vector<NEWS_ITEM> items = news->copy_category(seat(s), 0);
+    EXPECT_EQ(items.size(), 1u);
+    return items.empty() ? NEWS_ITEM(0, 0) : items[0];
+  }
+  // The item's text as the seat reads it; "-" when none was built.
+  std::string read(const NEWS_ITEM& item, int part, int s) {
+    COMP_TEXT text;
+    news->build_text(&item, seat(s), &text, part, 0);
+    return text.get_text() ? text.get_text() : "-";
+  }
+  // A story of the club and kind as the creator leaves it, without a match.
+  NEWS_ITEM story(int club, int kind, int answer, int variant = 0) {
+    NEWS_ITEM item(NEWS_CLUB_STORY, 0);
+    item.set_param(0, -1);
+    item.set_param(1, variant);
+    item.set_param(3, db_clubs[club].nation);
+    item.set_param(4, club);
+    item.set_param(7, 10);
+    item.set_param(9, kind);
+    item.set_param(10, answer);
+    item.set_param(11, db_clubs[club].manager);
+    for (int i = 12; i <= 18; ++i) item.set_param(static_cast<int8_t>(i), -1);
+    item.set_param(34, -1);  // outlet
+    return item;
+  }
+  FIXTURE match(uint8_t home_pens, uint8_t away_pens) {
+    FIXTURE f = new_fixture();
+    f.comp_id = 10;
+    f.home_id = 0;
+    f.away_id = 1;
+    f.home_goals = f.away_goals = 1;
+    f.home_penalties = home_pens;
+    f.away_penalties = away_pens;
+    return f;
+  }
+};
+
+TEST_F(ClubStoryWorld, RefusalsRecordNothing) {
+  struct Case {
+    const char* what;
+    int club;
+    char kind;
+    int person;  // -1 none
+    int16_t player_reputation;
+    bool before_start;
+    int recorded;
+  };
+  const int national = first_national_team_index(0);
+  const Case cases[] = {
+      {"a club story runs", 0, 'P', -1, 5000, false, 1},
+      {"nothing before the start date", 0, 'P', -1, 5000, true, 0},
+      {"a national team but about a tournament", national, 'P', -1, 5000, false, 0},
+      {"a player of 3500 may be named", 0, '@', 3, 3500, false, 1},
+      // The variant drawn (1) would drop him from the story.
+      {"a player below 3500 refuses it", 0, '@', 3, 3499, false, 0},
+  };
+  for (const Case& c : cases) {
+    destroy_media();
+    create_media();
+    db_players[0].home_reputation = c.player_reputation;
+    game_start_date = c.before_start ? current_date.add_days(1) : current_date;
+    RANDOM_SCRIPT script;
+    script.answers = {1};
+    set_random_script(&script);
+    media->club_story(&db_clubs[c.club], c.kind, c.person < 0 ? nullptr : &db_staff[c.person], nullptr, 12, -1);
+    set_random_script(nullptr);
+    EXPECT_EQ(stories(), c.recorded) << c.what;
+  }
+}
+
+TEST_F(ClubStoryWorld, TheClubAndKindAreRefusedWhileRemembered) {
+  media->club_story(&db_clubs[0], '<', nullptr, nullptr, 0, -1);
+  media->club_story(&db_clubs[0], '<', &db_staff[3], nullptr, 0, -1);  // another person: still refused
+  EXPECT_EQ(stories(), 1);
+  EXPECT_EQ(count(0), 1);
+  media->club_story(&db_clubs[0], '>', nullptr, nullptr, 0, -1);  // another kind runs
+  EXPECT_EQ(stories(), 2);
+  media->club_story(&db_clubs[1], '<', nullptr, nullptr, 0, -1);  // so does another club
+  EXPECT_EQ(stories(), 3);
+}
+
+TEST_F(ClubStoryWorld, TheTailFollowsTheMatchBlockWhenThereIsOne) {
+  struct Case {
+    bool with_match;
+    uint8_t home_pens, away_pens;
+    int tail;
+    int shootout;
+  };
+  const Case cases[] = {{false, 255, 255, 20, 0}, {true, 255, 255, 31, 0}, {true, 4, 3, 31, 1}, {true, 2, 3, 31, 2}};
+  for (const Case& c : cases) {
+    destroy_media();
+    create_media();
+    destroy_news();
+    create_news();
+    const FIXTURE f = match(c.home_pens, c.away_pens);
+    media->club_story(&db_clubs[0], 'P', &db_staff[3], c.with_match ? &f : nullptr, 14, -1);
+    const NEWS_ITEM item = held(0);
+    EXPECT_EQ(item.get_param(0), -1);
+    EXPECT_EQ(item.get_param(4), 0);
+    EXPECT_EQ(item.get_param(9), 80);
+    EXPECT_EQ(item.get_param(10), ANSWER_NONE);
+    EXPECT_EQ(item.get_param(15), 3);
+    EXPECT_EQ(item.get_param(19), c.with_match ? 1 : 0);
+    EXPECT_EQ(item.get_param(static_cast<int8_t>(c.tail)), 14) << c.tail;
+    EXPECT_EQ(item.get_param(static_cast<int8_t>(c.tail + 4)), -1);
+    EXPECT_EQ(item.get_param(static_cast<int8_t>(c.tail + 5)), 0);  // his club
+    EXPECT_EQ(item.get_param(static_cast<int8_t>(c.tail + 8)), c.shootout);
+    EXPECT_EQ(item.get_param(static_cast<int8_t>(c.tail + 9)), -1);  // no outlets are loaded
+  }
+}
+
+TEST_F(ClubStoryWorld, DrawsComeInOrderAndPickTheOutlet) {
+  db_clubs[0].reputation = 6200;
+  RANDOM_SCRIPT script;
+  script.answers = {2, 0, 70, 0};  // variant, reputation bar, outlet, local daily
+  set_random_script(&script);
+  media->club_story(&db_clubs[0], 'P', nullptr, nullptr, 3, -1);
+  set_random_script(nullptr);
+  std::vector<int32_t> ranges;
+  for (const RANDOM_DRAW& d : script.log) ranges.push_back(d.range);
+  EXPECT_EQ(ranges, (std::vector<int32_t>{3, 1500, 100, 3}));
+  const NEWS_ITEM item = held(0);
+  EXPECT_EQ(item.get_param(1), 2);
+  EXPECT_EQ(item.get_param(2), 2);
+}
+
+TEST_F(ClubStoryWorld, AudiencesFollowTheClubAndItsDivision) {
+  struct Case {
+    const char* what;
+    int club;
+    char kind;
+    int16_t reputation;
+    int16_t division_reputation;
+    int32_t hidden;  // the draw that hides a computer club's story
+    int seat0, seat1;
+  };
+  const Case cases[] = {
+      // Nation 0 stands for England: from 6000 its stories reach Scotland too, not the club again.
+      {"an English slump of 6200", 0, '>', 6200, 15, 0, 1, 1},
+      {"an English slump of 5999", 0, '>', 5999, 15, 0, 1, 0},
+      {"a modest club tells its division", 0, '>', 4999, 15, 0, 1, 0},
+      {"a great club of a strong division tells its continent", 0, '>', 9000, 16, 0, 1, 1},
+      // Club 2 is moved to nation 0 to be heard there.
+      {"a computer club's story reaches its nation", 2, '<', 5000, 10, 0, 1, 0},
+      {"or nobody, half the time", 2, '<', 5000, 10, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    destroy_media();
+    create_media();
+    destroy_news();
+    create_news();
+    db_clubs[c.club].reputation = c.reputation;
+    db_clubs[2].nation = 0;
+    db_comps[10 + c.club].reputation = c.division_reputation;
+    RANDOM_SCRIPT script;
+    // Variant and outlet draws of a modest club, then the computer club's hiding draw.
+    script.answers = {0, 0, 0, 0, 0};
+    if (c.club == 2) script.answers = {0, 1499, 0, c.hidden};
+    set_random_script(&script);
+    media->club_story(&db_clubs[c.club], c.kind, nullptr, nullptr, 0, -1);
+    set_random_script(nullptr);
+    EXPECT_EQ(count(0), c.seat0) << c.what;
+    EXPECT_EQ(count(1), c.seat1) << c.what;
+    EXPECT_EQ(stories(), 1) << c.what;  // recorded every time
+  }
+}
+
+TEST_F(ClubStoryWorld, OnlyAnsweredKindsTakeTheComputerManagersAnswer) {
+  struct Case {
+    char kind;
+    uint8_t answer;
+  };
+  // Without a named player the assessment gives no comment.
+  const Case cases[] = {{'<', ANSWER_NO_COMMENT}, {'>', ANSWER_NONE}, {'P', ANSWER_NONE}, {'Q', ANSWER_NONE},
+                        {'^', ANSWER_NONE}, {'C', ANSWER_NO_COMMENT}};
+  for (const Case& c : cases) {
+    destroy_media();
+    create_media();
+    media->club_story(&db_clubs[2], c.kind, nullptr, nullptr, 0, -1);
+    ASSERT_EQ(stories(), 1) << c.kind;
+    EXPECT_EQ(+media->stories()[0].answer, c.answer) << c.kind;
+  }
+  // A human manager's story waits for him.
+  media->club_story(&db_clubs[0], '<', nullptr, nullptr, 0, -1);
+  EXPECT_EQ(held(0).get_param(10), ANSWER_NONE);
+}
+
+TEST_F(ClubStoryWorld, HeadlinesByKind) {
+  struct Case {
+    int club, kind, variant;
+    const char* headline;
+  };
+  const Case cases[] = {
+      {0, 80, 0, "Club0 beaten"},
+      {0, 81, 2, "Club0 halt slide"},
+      {0, 60, 1, "Discontent at Club0"},
+      // By the club's index, whatever the variant.
+      {0, 90, 1, "Pundit tips Club0 for glory"},
+      {1, 90, 0, "Press tip Club1 as contenders"},
+      {0, 99, 0, "Club0 title challenge in spotlight"},
+      {0, 99, 1, "Press discuss Club0 title credentials"},
+      {0, 66, 0, "Press write off Club0 chances"},  // nobody named
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(story(c.club, c.kind, 0, c.variant), 0, 0), c.headline) << c.kind;
+}
+
+TEST_F(ClubStoryWorld, TheManagerReadsHisOwnAnswerAndOthersReadItReported) {
+  struct Case {
+    int club, kind, answer;
+    const char* his;    // the club's manager (seat 0) reads
+    const char* other;  // seat 1 reads; "" nothing after the blank line
+  };
+  const Case cases[] = {
+      {0, 60, 1, "You have told the press that the team has been unlucky recently", "has told the press that he understands"},
+      {0, 60, 2, "You have told the press that you are very disappointed", "told the press that he is very disappointed"},
+      {0, 60, 0, "", ""},
+      {0, 80, 1, "", ""},  // these stories take no answer
+      {0, 82, 1, "You have agreed that the team is to blame", "agreed the team is to blame for"},
+      {0, 82, 2, "You have denied that the team is responsible", "denied that the team was responsible"},
+      {0, 99, 2, "You have denied that your team is ready", ""},  // nothing said of a manager neither assured nor guarded
+      {0, 60, 3, "You have decided to ignore this news report.", ""},
+      // Supporters' anger met with silence: the supporters' club speaks at clubs 0 and 3 and 6.
+      {0, 61, 3, "A spokesman for the supporters' club", "A spokesman for the supporters' club"},
+      {3, 61, 3, "A spokeswoman for the supporters' club", "A spokeswoman for the supporters' club"},
+      {6, 61, 3, "A spokeswoman for the supporters' club", "A spokeswoman for the supporters' club"},
+      {4, 61, 3, "You have decided to ignore this news report.", ""},
+  };
+  for (const Case& c : cases) {
+    db_clubs[c.club].manager = seat(0)->id;
+    const NEWS_ITEM item = story(c.club, c.kind, c.answer);
+    const std::string his = read(item, 1, 0), other = read(item, 1, 1);
+    const std::size_t his_at = his.find("\n\n"), other_at = other.find("\n\n");
+    ASSERT_NE(his_at, std::string::npos) << c.kind;
+    ASSERT_NE(other_at, std::string::npos) << c.kind;
+    EXPECT_EQ(his.substr(his_at + 2).rfind(c.his, 0), 0u) << c.kind << " " << c.answer << " " << his;
+    if (c.other[0]) EXPECT_NE(other.substr(other_at + 2).find(c.other), std::string::npos) << c.kind << " " << other;
+    else EXPECT_EQ(other.substr(other_at + 2), "") << c.kind << " " << c.answer;
+  }
+}
+
+TEST_F(ClubStoryWorld, RunsEndedAreToldByTheScore) {
+  struct Case {
+    char kind;
+    int32_t variant;
+    uint8_t goals_for, goals_against;
+    const char* words;
+  };
+  const Case cases[] = {
+      {'P', 0, 0, 4, "Club0's unbeaten run of 12 games has come to an end after being trounced 4-0 by Club 1 Athletic."},
+      {'P', 0, 3, 4, "after a thrilling 4-3 defeat at the hands of Club 1 Athletic."},
+      {'P', 0, 0, 2, "after being beaten 2-0 by Club 1 Athletic."},
+      {'P', 1, 0, 4, "Club 1 Athletic trounced them 4-0."},
+      {'P', 2, 0, 4, "after a convincing 4-0 defeat"},
+      {'Q', 0, 4, 0, "Club0's run of 12 games without a win has ended after they defeated Club 1 Athletic 4-0."},
+      {'Q', 0, 1, 0, "Club0's run of 12 games without a win has ended after they defeated Club 1 Athletic 1-0."},
+      {'Q', 1, 2, 1, "Club0 have halted a run of 12 games without a win with a 2-1 defeat of Club 1 Athletic."},
+  };
+  for (const Case& c : cases) {
+    destroy_media();
+    create_media();
+    destroy_news();
+    create_news();
+    FIXTURE f = match(255, 255);
+    f.home_goals = c.goals_for;
+    f.away_goals = c.goals_against;
+    RANDOM_SCRIPT script;
+    script.answers = {c.variant};
+    set_random_script(&script);
+    media->club_story(&db_clubs[0], c.kind, nullptr, &f, 12, -1);
+    set_random_script(nullptr);
+    const std::string body = read(held(0), 1, 1);
+    EXPECT_NE(body.find(c.words), std::string::npos) << c.words << "\n" << body;
+    EXPECT_EQ(body.substr(body.size() - 2), "\n\n");  // no answer follows
+  }
+}
+
+TEST_F(ClubStoryWorld, AnItemNamingNothingOfTheWorldHasNoText) {
+  struct Case {
+    const char* what;
+    int8_t index;
+    int32_t value;
+  };
+  const Case cases[] = {{"no club", 4, 99},     {"another nation", 3, 2},   {"no nation", 3, -1},
+                        {"no competition", 7, 40}, {"no manager", 11, -1},   {"no person", 15, 500},
+                        {"no kind of ours", 9, 5}, {"a match flag of 2", 19, 2}, {"an answer of 7", 10, 7}};
+  set_message_box_sink(MessageBoxSink::record);
+  for (const Case& c : cases) {
+    NEWS_ITEM item = story(0, 60, 1);
+    item.set_param(c.index, c.value);
+    recorded_message_boxes().clear();
+    EXPECT_EQ(read(item, 0, 0), "-") << c.what;
+    EXPECT_FALSE(recorded_message_boxes().empty()) << c.what;
+  }
+  // A stored match whose opponent is gone.
+  NEWS_ITEM item = story(0, 80, 0);
+  item.set_param(19, 1);
+  RECORD_MATCH m{};
+  m.competition = 10;
+  m.club = 0;
+  m.opponent = 77;
+  m.stored_match = -1;
+  int at = 20;
+  pack_match_record(&m, &item, &at);
+  EXPECT_EQ(read(item, 1, 0), "-");
+  recorded_message_boxes().clear();
+  set_message_box_sink(MessageBoxSink::fail);
+}
+
+}  // namespace
