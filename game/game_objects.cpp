@@ -349,8 +349,15 @@ RowTable default_game_object_rows() {
     row.exists = [] { return player_stats != nullptr; };
     set(GameObject::PLAYER_STATS, row);
   }
-  set(GameObject::NATIONAL_TEAMS, global_row<NATIONAL_TEAMS, &national_teams, create_national_teams,
-                                             destroy_national_teams>("NATIONAL_TEAMS"));
+  {
+    // A member that cannot be read leaves new squads: the game goes on.
+    GAME_OBJECT_ROW row{"NATIONAL_TEAMS"};
+    row.construct = [](const GAME_ARGS& args) { return create_national_teams(args.archive_path) != 0; };
+    row.save = [](const char* archive) { return national_teams ? national_teams->save_to_disk(archive) : 0; };
+    row.destroy = destroy_national_teams;
+    row.exists = [] { return national_teams != nullptr; };
+    set(GameObject::NATIONAL_TEAMS, row);
+  }
   set(GameObject::SCOUT_MANAGER, global_row<SCOUT_MANAGER, &scout_manager, create_scout_manager,
                                             destroy_scout_manager>("SCOUT_MANAGER"));
   set(GameObject::VIRTUAL_STAFF,
@@ -587,6 +594,11 @@ RowTable default_game_object_rows() {
 OpTable default_game_ops() {
   OpTable ops{};
   auto set = [&ops](GameOp op, GameOpFn fn) { ops[static_cast<std::size_t>(op)] = fn; };
+  set(GameOp::NATIONAL_TEAMS_daily_update, [](const GAME_ARGS& args) {
+    if (!national_teams) return 0;
+    national_teams->daily_update(args.date);
+    return 1;
+  });
   set(GameOp::MANAGER_MANAGER_daily_update, [](const GAME_ARGS&) {
     if (!manager_manager) return 0;
     manager_manager->daily_update();

@@ -23,6 +23,7 @@
 #include "match/ruling_body.h"
 #include "match/simulated_stats.h"
 #include "news/news.h"
+#include "people/national_teams.h"
 #include "people/player_stats.h"
 #include "platform/archive.h"
 #include "tactics/formation.h"
@@ -134,6 +135,8 @@ std::vector<SAVE_MEMBER_RULE> game_rules() {
       {CLUB_HISTORY_MEMBER, -1, most_club_history},
       {CLUB_LEAGUE_HISTORY_FILE, -1, most_league_history, static_cast<int64_t>(sizeof(CLUB_LEAGUE_HISTORY_ENTRY) + 4)},
       {CLUB_CUP_HISTORY_FILE, -1, most_cup_history, static_cast<int64_t>(sizeof(CLUB_CUP_HISTORY_ENTRY) + 4)},
+      // Older saves have none: their nations pick new squads.
+      {NATIONAL_TEAMS_MEMBER, -1, national_teams_member_most},
       {FIXTURE_YEAR_FILE, -1, most_fixture_year, static_cast<int64_t>(sizeof(FIXTURE)), 4},
   };
 }

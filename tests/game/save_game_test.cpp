@@ -272,7 +272,7 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   const std::pair<const char*, int> steps[] = {
       {"HUMAN_MANAGER", 2},     {"NEWS", 4},              {"FRIENDLY", 5},          {"UEFA_SEEDING", 6},     {"CONMEBOL_SEEDING", 7},
       {"STAFF_RECORDS", 8},     {"MATCH_STATS_STORE", 9}, {"PLAYER_STATS", 10},     {"CLUB_HISTORY", 11},     {"CLUB_RECORDS", 12},     {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
-      {"INJURY_MANAGER", 19},   {"STADIUM_MANAGER", 21},  {"FIXTURE_MANAGER", 22}, {"CONTRACT_MANAGER", 24}, {"FINANCE", 25},
+      {"INJURY_MANAGER", 19},   {"NATIONAL_TEAMS", 20},   {"STADIUM_MANAGER", 21},  {"FIXTURE_MANAGER", 22}, {"CONTRACT_MANAGER", 24}, {"FINANCE", 25},
       {"MEDIA", 28},            {"MANAGER_MANAGER", 29},  {"OFFICIALS_MANAGER", 30},
       {"SIMULATED_STATS", 31},  {"TRAINING_MANAGER", 32}, {"SQUAD_MANAGER", 33}};
   for (const auto& [name, step] : steps)
@@ -291,6 +291,9 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   // The fixture store writes its club dates over the stale file before the folder is packed.
   EXPECT_EQ(zmember_size(members, "club_dates.tmp"), 2 * db_club_count);
   EXPECT_GT(zmember_size(members, PLAYER_STATS_MEMBER), 0);
+  // The national teams, then their world ranking.
+  EXPECT_GT(zmember_size(members, "national_teams.dat"), 0);
+  EXPECT_GT(zmember_size(members, "fifa_rankings.dat"), 0);
   for (const char* member : kObjectMembers) EXPECT_GT(zmember_size(members, member), 0) << member;
 }
 

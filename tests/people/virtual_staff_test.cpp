@@ -100,7 +100,7 @@ class VirtualStaffTest : public ::testing::Test {
       p.current_ability = p.potential_ability = 120;
     }
     for (int i = 0; i < 10; ++i) db_clubs[0].squad[i] = i;
-    national_teams = new NATIONAL_TEAMS(kNations);
+    create_national_teams();
     make_virtual_staff();
     set_drawing_seat(nullptr);
   }
