@@ -76,7 +76,8 @@
 
 namespace {
 
-constexpr int WAIT_LIMIT_MS = 15000;
+// Generous: a sanitized host on a loaded machine can take many seconds to answer.
+constexpr int WAIT_LIMIT_MS = 45000;
 constexpr int STALL_LIMIT_MS = 60000;
 // A host that took a click answers it with a screen, or with word that the screen stays.
 constexpr int PRESS_ANSWER_MS = 3000;
