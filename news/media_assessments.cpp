@@ -23,18 +23,6 @@ constexpr int kRivalManagerDraws = 50;
 constexpr uint32_t kTeamMateGrievance = 0x800;
 constexpr uint32_t kSquadGrievance = 0x80000000u;
 
-// Draws a, then b.
-bool press_below(int32_t a, int32_t b) {
-  const int32_t first = get_random(a);
-  const int32_t second = get_random(b);
-  return first < second;
-}
-bool press_above(int32_t a, int32_t b) {
-  const int32_t first = get_random(a);
-  const int32_t second = get_random(b);
-  return first > second;
-}
-
 float media_stat(const PLAYER* p, int statistic) { return player_stat(p, STAT_SENIOR_CLUB, statistic, 6.5f); }
 float league_average_rating() { return player_stats ? player_stats->average_match_rating(0) : 6.8f; }
 float recent_form_of(const PLAYER* p) {
@@ -124,90 +112,90 @@ uint8_t MEDIA::predict_manager_answer(const STAFF* manager, const STAFF* player,
   const int m_prof = manager->professionalism, m_ambition = manager->ambition;
   if (is_disliked_person(player, manager) && s < 5) {
     if (get_random(m_prof) != 0) return ANSWER_NO_COMMENT;
-    return press_below(mm, 20) ? ANSWER_NEGATIVE : ANSWER_NO_COMMENT;
+    return random_below(mm, 20) ? ANSWER_NEGATIVE : ANSWER_NO_COMMENT;
   }
   if (is_favourite_person(player, manager) && s > -5) {
-    if (!press_below(m_prof, 10)) return ANSWER_NO_COMMENT;
-    return press_below(mm, 20) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
+    if (!random_below(m_prof, 10)) return ANSWER_NO_COMMENT;
+    return random_below(mm, 20) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
   }
   const int status = squad_status(*contract);
   switch (kind) {
     case 60:
     case 61:
-      if (press_above(motivating, 23) && press_below(patience, 10)) return ANSWER_NEGATIVE;
+      if (random_above(motivating, 23) && random_below(patience, 10)) return ANSWER_NEGATIVE;
       if (get_random(m_pressure) == 0) return ANSWER_POSITIVE;
-      if (press_above(m_loyalty, 40)) return ANSWER_POSITIVE;
-      return press_above(patience, 50) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
+      if (random_above(m_loyalty, 40)) return ANSWER_POSITIVE;
+      return random_above(patience, 50) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
     case 0: case 2: case 9: case 12: case 13: case 14: case 17: case 33: case 34: case 35: case 82:
-      if (press_below(mm, 10) && press_below(m_temper, 10) && press_below(patience, 10) &&
-          press_below(m_loyalty, 10) && press_below(s, -5))
+      if (random_below(mm, 10) && random_below(m_temper, 10) && random_below(patience, 10) &&
+          random_below(m_loyalty, 10) && random_below(s, -5))
         return ANSWER_NEGATIVE;
-      if (press_above(mm + patience + m_loyalty, 36) && press_above(s, -5)) return ANSWER_POSITIVE;
+      if (random_above(mm + patience + m_loyalty, 36) && random_above(s, -5)) return ANSWER_POSITIVE;
       return ANSWER_NO_COMMENT;
     case 1:
-      if (get_random(mm) == 0 && press_below(m_temper, 10) && press_below(patience, 5) && get_random(mm) == 0)
+      if (get_random(mm) == 0 && random_below(m_temper, 10) && random_below(patience, 5) && get_random(mm) == 0)
         return ANSWER_NEGATIVE;
-      return press_above(mm + patience + m_loyalty, 30) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
+      return random_above(mm + patience + m_loyalty, 30) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
     case 8:
       if (get_random(2 * patience) == 0) add_disliked_person(manager, player, 1);
-      if (mm < 10 && press_below(m_temper, 10) && press_below(patience, 10) && get_random(mm) == 0)
+      if (mm < 10 && random_below(m_temper, 10) && random_below(patience, 10) && get_random(mm) == 0)
         return ANSWER_NEGATIVE;
-      return press_above(mm + patience + m_loyalty, 36) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
+      return random_above(mm + patience + m_loyalty, 36) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
     case 3:
     case 4:
-      if (press_above(discipline, 50) && get_random(patience) == 0 && press_below(s, -5)) {
+      if (random_above(discipline, 50) && get_random(patience) == 0 && random_below(s, -5)) {
         add_disliked_person(manager, player, 1);
         return ANSWER_NEGATIVE;
       }
       if (status != SQUAD_STATUS_UNDEFINED && status != SQUAD_STATUS_NOT_NEEDED && status != 8 &&
-          !is_transfer_listed_by_club(player, club) && press_above(m_loyalty, 6) && press_above(mm, 6) &&
-          press_above(s, -5))
+          !is_transfer_listed_by_club(player, club) && random_above(m_loyalty, 6) && random_above(mm, 6) &&
+          random_above(s, -5))
         return ANSWER_POSITIVE;
-      if ((status == SQUAD_STATUS_BACKUP || status == SQUAD_STATUS_NOT_NEEDED) && press_below(m_loyalty, 5) &&
-          press_below(m_prof, 5))
-        return press_below(s, -5) ? ANSWER_NEGATIVE : ANSWER_NO_COMMENT;
+      if ((status == SQUAD_STATUS_BACKUP || status == SQUAD_STATUS_NOT_NEEDED) && random_below(m_loyalty, 5) &&
+          random_below(m_prof, 5))
+        return random_below(s, -5) ? ANSWER_NEGATIVE : ANSWER_NO_COMMENT;
       return ANSWER_NO_COMMENT;
     case 5:
       if (get_random(m_loyalty) != 0 && get_random(mm) != 0 && get_random(player->professionalism) != 0 &&
-          press_above(s, -5))
+          random_above(s, -5))
         return ANSWER_POSITIVE;
       if (get_random(mm) != 0) return ANSWER_NO_COMMENT;
-      if (!press_below(player->pressure, 10)) return ANSWER_NO_COMMENT;
-      return press_below(s, -5) ? ANSWER_NEGATIVE : ANSWER_NO_COMMENT;
+      if (!random_below(player->pressure, 10)) return ANSWER_NO_COMMENT;
+      return random_below(s, -5) ? ANSWER_NEGATIVE : ANSWER_NO_COMMENT;
     case 6:
-      if (get_random(m_loyalty) != 0 && press_above(pressing, 10) && press_above(player->professionalism, 5) &&
-          press_below(p->value_37, 30) && press_above(s, -5))
+      if (get_random(m_loyalty) != 0 && random_above(pressing, 10) && random_above(player->professionalism, 5) &&
+          random_below(p->value_37, 30) && random_above(s, -5))
         return ANSWER_POSITIVE;
       if (get_random(mm) != 0 || get_random(pressing) != 0) return ANSWER_NO_COMMENT;
-      if (!press_above(p->value_37, 50)) return ANSWER_NO_COMMENT;
-      return press_below(s, -5) ? ANSWER_NEGATIVE : ANSWER_NO_COMMENT;
+      if (!random_above(p->value_37, 50)) return ANSWER_NO_COMMENT;
+      return random_below(s, -5) ? ANSWER_NEGATIVE : ANSWER_NO_COMMENT;
     case 30:
     case 32:
-      if (press_below(m_temper, 20) && press_below(patience, 15)) return ANSWER_NEGATIVE;
-      if (press_above(patience + m_loyalty, 150)) {
+      if (random_below(m_temper, 20) && random_below(patience, 15)) return ANSWER_NEGATIVE;
+      if (random_above(patience + m_loyalty, 150)) {
         if (p->home_reputation <= club->reputation + 500) return ANSWER_NEGATIVE;
-        return press_below(discipline, 5) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
+        return random_below(discipline, 5) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
       }
-      if (press_below(discipline, 5)) return ANSWER_POSITIVE;
-      return press_above(discipline, 20) ? ANSWER_NEGATIVE : ANSWER_NO_COMMENT;
+      if (random_below(discipline, 5)) return ANSWER_POSITIVE;
+      return random_above(discipline, 20) ? ANSWER_NEGATIVE : ANSWER_NO_COMMENT;
     default:
       break;
   }
   if (kind >= 40 && kind <= 59) {
-    if (press_above(player->professionalism, 20)) {
-      if (press_above(mm, 20 - s)) return ANSWER_POSITIVE;
+    if (random_above(player->professionalism, 20)) {
+      if (random_above(mm, 20 - s)) return ANSWER_POSITIVE;
       if (get_random(mm) == 0 && s < 10) return ANSWER_NEGATIVE;
       return ANSWER_NO_COMMENT;
     }
-    if (press_above(mm, 10) && s < 10) return ANSWER_NEGATIVE;
-    if (get_random(p->morale) == 0 || press_above(m_loyalty, 20 - s)) return ANSWER_POSITIVE;
+    if (random_above(mm, 10) && s < 10) return ANSWER_NEGATIVE;
+    if (get_random(p->morale) == 0 || random_above(m_loyalty, 20 - s)) return ANSWER_POSITIVE;
     return ANSWER_NO_COMMENT;
   }
   if ((kind >= 63 && kind <= 68) || (kind >= 90 && kind <= 93) || (kind >= 95 && kind <= 99)) {
     int b = kind == 93 ? 5 : kind == 97 ? 10 : kind == 98 ? -7 : 0;
     if (get_random(m_pressure) == 0) b += static_cast<int>(random_difference(10, 10));
-    if (press_above(discipline, 15 - b)) return ANSWER_NEGATIVE;
-    return press_above(m_ambition, b + 15) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
+    if (random_above(discipline, 15 - b)) return ANSWER_NEGATIVE;
+    return random_above(m_ambition, b + 15) ? ANSWER_POSITIVE : ANSWER_NO_COMMENT;
   }
   return ANSWER_NO_COMMENT;
 }
@@ -291,7 +279,7 @@ void MEDIA::turn_club_against_player(int kind, const STAFF* player, const CLUB* 
              !is_key(club->division, idx::A_LOWER_DIVISION))
       v += 5;
   }
-  if (press_above(v, 10)) add_club_disliked_staff(club_at(club->id), player, 1);
+  if (random_above(v, 10)) add_club_disliked_staff(club_at(club->id), player, 1);
   const STAFF_CONTRACT* own = contract_with_club(player, club);
   if (is_transfer_listed(player, club)) v -= 25;
   else if (!own) v -= 15;
@@ -346,10 +334,10 @@ void MEDIA::turn_club_against_player(int kind, const STAFF* player, const CLUB* 
     if (favoured) t += 5;
     if (disliked) t -= 5;
     const auto n8 = static_cast<int8_t>(std::max(t, 5));
-    if (!press_above(v, n8)) continue;
+    if (!random_above(v, n8)) continue;
     add_disliked_person(c, player, 1);
     STAFF_CONTRACT* cc = contract_manager ? contract_manager->get_contract_with_club(c, club) : nullptr;
-    if (!cc || !press_below(n8, 10)) continue;
+    if (!cc || !random_below(n8, 10)) continue;
     if (kind == 30 || kind == 32) cc->add_grievance(kTeamMateGrievance);
     else cc->add_grievance(get_random(n8) == 0 ? kTeamMateGrievance : kSquadGrievance);
   }

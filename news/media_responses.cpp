@@ -36,17 +36,6 @@ constexpr uint16_t kHighTargets = 0x48F, kLowTargets = 0x30;
 constexpr uint32_t kDislikesManager = 0x8, kUnfair = 0x80000, kAnswerMediaCriticised = 0x40000, kMatesFavourite = 0x400,
                    kAsksMove = 0x2000, kShamed = 0x100000;
 
-bool answer_below(int32_t a, int32_t b) {
-  const int32_t first = get_random(a);
-  const int32_t second = get_random(b);
-  return first < second;
-}
-bool answer_above(int32_t a, int32_t b) {
-  const int32_t first = get_random(a);
-  const int32_t second = get_random(b);
-  return first > second;
-}
-
 // The reactions take 16-bit amounts: larger ones stop at the ends.
 int16_t amount16(double v) {
   const double t = std::trunc(v);
@@ -157,7 +146,7 @@ void MEDIA::answer_person_story(const STAFF* person, const CLUB* club, int kind,
       }
       if (leaving) {
         morale_step(person, -10);
-        if (answer_below(person->loyalty, 25)) {
+        if (random_below(person->loyalty, 25)) {
           loyalty_may_drop(person);
           dislikes_manager(person, manager, contract);
           if (get_random(person->pressure) == 0) contract->add_grievance(kAsksMove);
@@ -181,7 +170,7 @@ void MEDIA::answer_person_story(const STAFF* person, const CLUB* club, int kind,
         morale_step(person, 10);
       } else {
         morale_step(person, -10);
-        if (answer_below(person->loyalty, 25)) {
+        if (random_below(person->loyalty, 25)) {
           loyalty_may_drop(person);
           if (manager) add_disliked_person(person, manager, 1);
         }
@@ -189,7 +178,7 @@ void MEDIA::answer_person_story(const STAFF* person, const CLUB* club, int kind,
       mates([&](const STAFF* m) {
         if (is_favourite_person(person, m)) return m->professionalism / 2 - 15;
         if (is_disliked_person(person, m)) return 10;
-        return answer_above(m->ambition, 20) && answer_below(m->professionalism, 20) ? -5 : 0;
+        return random_above(m->ambition, 20) && random_below(m->professionalism, 20) ? -5 : 0;
       });
     } else {
       morale_step(person, static_cast<int>(random_difference(8, 8)));
@@ -471,7 +460,7 @@ void MEDIA::apply_answer_consequences(const CLUB* club, int kind, uint32_t flags
     if (manager && is_favourite_person(manager, s)) e += 1;
     if (find_person_criticised(s)) {
       e -= 1;
-      if (answer_below(s->temperament, 6)) quiet = false;
+      if (random_below(s->temperament, 6)) quiet = false;
     }
     if (flags & kReactions) {
       const int d = answer_trunc((fr - e) * 225);
@@ -513,13 +502,13 @@ void MEDIA::apply_answer_consequences(const CLUB* club, int kind, uint32_t flags
     else if (flags & kMatesDown) morale_step(m, -5);
     else if (flags & kMatesShaken) morale_step(m, static_cast<int>(random_difference(4, 4)));
     else if (flags & kMatesLoseHeart) {
-      if (answer_above(amb, 20) && answer_below(prof, 20)) morale_step(m, -5);
-      else if (answer_above(prof, 20)) morale_step(m, get_random(5));
+      if (random_above(amb, 20) && random_below(prof, 20)) morale_step(m, -5);
+      else if (random_above(prof, 20)) morale_step(m, get_random(5));
     } else if (flags & kMatesGain) {
-      if (answer_above(prof, 20) && answer_above(amb, 20)) morale_step(m, get_random(5));
+      if (random_above(prof, 20) && random_above(amb, 20)) morale_step(m, get_random(5));
     } else if (flags & kMatesResults) {
-      if (answer_above(answer_trunc(amb + r), 10) && answer_below(prof, answer_trunc(r + 30))) morale_step(m, -8);
-      else if (answer_above(prof, answer_trunc(r + 30))) morale_step(m, get_random(5));
+      if (random_above(answer_trunc(amb + r), 10) && random_below(prof, answer_trunc(r + 30))) morale_step(m, -8);
+      else if (random_above(prof, answer_trunc(r + 30))) morale_step(m, get_random(5));
     } else if ((flags & kMatesBlamed) && m != s) {
       morale_step(m, -8);
       mc->change_happiness(m->temperament * 3 - 100);
@@ -535,9 +524,9 @@ void MEDIA::apply_answer_consequences(const CLUB* club, int kind, uint32_t flags
         else if (p->value_37 >= 5) p->value_37 = static_cast<uint8_t>(p->value_37 - 1);
       }
       if (get_random(s->pressure) == 0 &&
-          (s->age < 24 ? answer_below(s->pressure, 15) : answer_below(s->pressure, 6)))
+          (s->age < 24 ? random_below(s->pressure, 15) : random_below(s->pressure, 6)))
         own->add_grievance(kShamed);
-      if (!find_person_criticised(s) && answer_above(p->work_rate, 20) && answer_above(prof, 20)) {
+      if (!find_person_criticised(s) && random_above(p->work_rate, 20) && random_above(prof, 20)) {
         if (p->value_33 < get_random(30)) p->value_33 = static_cast<uint8_t>(capped20(p->value_33 + get_random(5)));
         if (p->work_rate < get_random(30)) p->work_rate = static_cast<uint8_t>(capped20(p->work_rate + 1));
         clear_unrest(s);
@@ -574,7 +563,7 @@ void MEDIA::apply_answer_consequences(const CLUB* club, int kind, uint32_t flags
           support_request_story(s, club, quiet ? 0 : 1, kind);
           add_unrest(s, get_random(15));
         }
-      } else if (quiet && answer_above(prof + s->loyalty, 120)) {
+      } else if (quiet && random_above(prof + s->loyalty, 120)) {
         player_apology_story(s, club, kind);
       } else if (own->grievances == 0 && p->morale > get_random(40) + 15 && quiet) {
         player_defiance_story(s, club, kind, ANSWER_NEGATIVE);
@@ -592,14 +581,14 @@ void MEDIA::apply_answer_consequences(const CLUB* club, int kind, uint32_t flags
       } else if (fr >= e - 1.5f) {
         if (mate_dislikes) morale_step(m, 5);
         else if (mate_likes) {
-          if (answer_above(m->loyalty, 10)) mc->add_grievance(kMatesFavourite);
+          if (random_above(m->loyalty, 10)) mc->add_grievance(kMatesFavourite);
           if (get_random(m->temperament) == 0 && get_random(prof + 5) == 0 && get_random(s->loyalty + 10) != 0)
             dislikes_manager(s, manager, own);
         }
       } else {
         if (mate_dislikes) morale_step(m, 5);
         else if (mate_likes) {
-          if (answer_above(m->loyalty, 20)) mc->add_grievance(kMatesFavourite);
+          if (random_above(m->loyalty, 20)) mc->add_grievance(kMatesFavourite);
           if (get_random(m->temperament) == 0 && get_random(prof) == 0 && get_random(s->loyalty) == 0)
             dislikes_manager(s, manager, own);
         }
@@ -612,19 +601,19 @@ void MEDIA::apply_answer_consequences(const CLUB* club, int kind, uint32_t flags
         if (p->aggression < 20 && get_random(prof) == 0) p->aggression = static_cast<uint8_t>(p->aggression + 1);
         if (p->value_37 < 20 && get_random(prof) == 0) p->value_37 = static_cast<uint8_t>(p->value_37 + 1);
       }
-      if ((own->grievances & kAnswerMediaCriticised) && answer_above(s->pressure, 8)) own->clear_grievance(kAnswerMediaCriticised);
-      if (get_random(p->work_rate) == 0 && answer_below(prof, 10)) {
+      if ((own->grievances & kAnswerMediaCriticised) && random_above(s->pressure, 8)) own->clear_grievance(kAnswerMediaCriticised);
+      if (get_random(p->work_rate) == 0 && random_below(prof, 10)) {
         if (get_random(p->work_rate) != 0) p->work_rate = static_cast<uint8_t>(std::max(1, p->work_rate - 1));
         add_unrest(s, get_random(15));
-      } else if (answer_above(prof, 25) && answer_above(p->work_rate, 40)) {
+      } else if (random_above(prof, 25) && random_above(p->work_rate, 40)) {
         clear_unrest(s);
         STAFF* ms = staff_at(s->id);
         if (ms->loyalty < get_random(30)) ms->loyalty = static_cast<uint8_t>(capped20(ms->loyalty + 1));
       }
       const auto thanks = [&](int restless_range, int unrest_draw, int loyal_bar, int fond_bar) {
         if (unrest(s) < 50 && get_random(restless_range) == 0) add_unrest(s, get_random(unrest_draw));
-        if (answer_above(s->loyalty, loyal_bar)) player_thanks_story(s, club, kind, 0);
-        if (answer_above(amb, fond_bar) && answer_above(s->loyalty, fond_bar)) {
+        if (random_above(s->loyalty, loyal_bar)) player_thanks_story(s, club, kind, 0);
+        if (random_above(amb, fond_bar) && random_above(s->loyalty, fond_bar)) {
           if (manager) add_favourite_person(s, manager, 1);
           own->clear_grievance(kDislikesManager | kAsksMove);
         }
@@ -633,8 +622,8 @@ void MEDIA::apply_answer_consequences(const CLUB* club, int kind, uint32_t flags
       else if (fr >= e - 0.5f) thanks(prof + 5, 20, 20, 40);
       else {
         if (unrest(s) < 50 && get_random(prof) == 0) add_unrest(s, get_random(30 - prof));
-        if (answer_above(s->loyalty, 10)) player_thanks_story(s, club, kind, 0);
-        if (answer_above(amb, 10) && answer_above(s->loyalty, 10)) {
+        if (random_above(s->loyalty, 10)) player_thanks_story(s, club, kind, 0);
+        if (random_above(amb, 10) && random_above(s->loyalty, 10)) {
           if (manager) add_favourite_person(s, manager, 1);
           own->clear_grievance(kDislikesManager | kAsksMove);
         }

@@ -121,6 +121,9 @@ inline int64_t random_difference(int32_t a, int32_t b) {
   const int64_t second = get_random(b);
   return first - second;
 }
+// Whether a's draw falls below (above) b's, drawn a, then b.
+inline bool random_below(int32_t a, int32_t b) { return random_difference(a, b) < 0; }
+inline bool random_above(int32_t a, int32_t b) { return random_difference(a, b) > 0; }
 inline int64_t random_sum(int32_t a, int32_t b) {
   const int64_t first = get_random(a);
   const int64_t second = get_random(b);
