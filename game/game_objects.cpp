@@ -815,6 +815,8 @@ OpTable default_game_ops() {
   });
   set(GameOp::open_network_wait_screen, [](const GAME_ARGS& args) { return open_network_wait_screen(staff_at(args.value)); });
   set(GameOp::open_web_sites_screen, [](const GAME_ARGS&) { return open_web_sites_screen(); });
+  // A stored match: value its index in the match statistics store; 0 when the slot holds none.
+  set(GameOp::open_match_overview_screen, [](const GAME_ARGS& args) { return open_match_overview_screen(args.value); });
   // value: the recipient (MESSAGE_TO_ALL for every manager); the menu bar answers nothing.
   set(GameOp::open_send_message_screen, [](const GAME_ARGS& args) { return open_send_message_screen(args.value, 0); });
   // value: the manager, flag: the key of the message he answers.

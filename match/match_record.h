@@ -134,6 +134,20 @@ struct MATCH_RECORD {
   bool counts_for_totals() const { return sheets[0].passes != 0; }
 };
 
+// The periods the match figures are kept by.
+constexpr int PERIOD_FIRST_HALF = 0, PERIOD_SECOND_HALF = 1, PERIOD_EXTRA_TIME = 2, PERIOD_OVERALL = 3,
+              PERIOD_LAST_MINUTES = 4;
+constexpr int MATCH_PERIODS = 5;
+// Named views over the record's figures: the ticks the ball spent in each third (0 the
+// left one as the views show it) and in play, by period (none kept for the last minutes).
+inline int16_t zone_ticks(const MATCH_RECORD& r, int third, int period) { return r.figures[third][period]; }
+inline int16_t ball_in_play_ticks(const MATCH_RECORD& r, int period) {
+  return period < PERIOD_LAST_MINUTES ? r.figures[3][period] : int16_t{0};
+}
+// A sheet's possession percentage by period, and in one third by period.
+inline uint8_t possession_of(const TEAM_SHEET& s, int period) { return s.side_bytes[0][period]; }
+inline uint8_t third_possession_of(const TEAM_SHEET& s, int third, int period) { return s.side_bytes[1 + third][period]; }
+
 // How a side kicked off: its starters on the sheet, and whether a goalkeeper is among them.
 struct KICK_OFF_SIDE {
   int starters = 0;

@@ -47,8 +47,10 @@ constexpr int COMP_SLOT_TEAM_LIST = 36, COMP_SLOT_TEAM_COUNT = 37;
 constexpr int COMP_SLOT_TEAM_FIRST_ROW = 38, COMP_SLOT_TEAM_AREA = 39;
 constexpr int COMP_SLOT_AVERAGE_STAGE = 42;
 constexpr int COMP_SLOT_PRINT = 43;
+constexpr int COMP_SLOT_OFFICIAL_FIRST_ROW = 44;
 constexpr int COMP_SLOT_REFEREE_SORT = 45;
 constexpr int COMP_SLOT_OFFICIALS = 46, COMP_SLOT_OFFICIAL_COUNT = 47;
+constexpr int COMP_SLOT_OFFICIAL_AREA = 48, COMP_SLOT_OFFICIAL_REVERSE = 49;
 constexpr int COMP_SLOT_DRAW_TIE = 50;
 constexpr int COMP_SLOT_DRAW_OPEN_TIE = 51;
 constexpr int COMP_SLOT_DRAWING = 52;         // the open draw's stage index + 2, 0 none

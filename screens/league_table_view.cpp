@@ -93,13 +93,17 @@ void draw_kind_menu(int top) {
   }
 }
 
+}  // namespace
+
 // The stage's name: its group's name for a code of a group, its own else.
-void stage_name(const LEAGUE* league, char* out, int size) {
+void league_stage_name(const LEAGUE* league, char* out, int size) {
   out[0] = 0;
   if (!league->stage_code) return;
   const int32_t group = get_round_code_group(league->stage_code);
   get_fixture_name(out, size, static_cast<int16_t>(group > 0 ? group : league->stage_code), ROUND_NAME_FULL);
 }
+
+namespace {
 
 // ldb-templates
 constexpr const char* kMarkers[] = {"P<%s - COMMENT - promoted>", "Pl<%s - COMMENT - playoffs>",
@@ -263,7 +267,7 @@ void draw_league_table_view(LEAGUE* league, int top, int bottom) {
     return;
   }
   char text[GUIO_TEXT_SIZE], name[200] = "";
-  stage_name(league, name, sizeof name);
+  league_stage_name(league, name, sizeof name);
   // Before the draw of its clubs the stage shows only the draw's date.
   if (league->class_value_1 != -1) {
     DATE on;

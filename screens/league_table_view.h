@@ -20,5 +20,7 @@ const char* drawn_column_template(const LEAGUE& league);
 // What the played column adds: the split season's first part for its second and third
 // stages (18 over all, 9 at home or away), else 0.
 int league_played_extra(const LEAGUE& league, int32_t stage, int32_t kind);
+// The name of the league's stage and round ("" without a round code).
+void league_stage_name(const LEAGUE* league, char* out, int size);
 // The league's rows sorted by the kind (SORT_*) in a copy of their own.
 TABLE_COPY sorted_table_copy(LEAGUE& league, int32_t kind);

@@ -5,11 +5,14 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "comp/comp_util.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
+#include "comp/league.h"
 #include "comp/reserve_comp.h"
 #include "comp/round_names.h"
 #include "contracts/contract_manager.h"
@@ -17,6 +20,7 @@
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 #include "database/official.h"
 #include "database/person_names.h"
 #include "database/staff.h"
@@ -28,6 +32,7 @@
 #include "game/message_dialogs.h"
 #include "game/setup_helpers.h"
 #include "match/match_day.h"
+#include "match/engine/event_list.h"
 #include "match/engine/match_engine.h"
 #include "match/engine/match_events.h"
 #include "match/match_man.h"
@@ -42,6 +47,7 @@
 #include "platform/failure.h"
 #include "platform/font.h"
 #include "platform/gui_utils.h"
+#include "platform/language.h"
 #include "platform/remote_display.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
@@ -49,7 +55,10 @@
 #include "platform/window.h"
 #include "screens/club_screens.h"
 #include "screens/comp_results_view.h"
+#include "screens/cup_draw_view.h"
 #include "screens/league_progress.h"
+#include "screens/league_table_view.h"
+#include "screens/pitch.h"
 #include "screens/player_availability.h"
 #include "screens/screen_objects.h"
 #include "screens/tactics_screens.h"
@@ -905,6 +914,7 @@ void tabs(const MATCH_DAY_MATCH& m, int* top, int* bottom) {
   add("{}<%s - team>{} Stats", 6, home);
   add("Player Ratings", 7, nullptr);
   add("Latest Scores<%s - COMMENT - single line>", 8, nullptr);
+  if (match_table_league(m, menubar_owner())) add("League Table", MATCH_VIEW_TABLE, nullptr);
   add("{}<%s - team>{} Stats", 9, away);
   add_screen_tab_rows(items, n, slot(MATCH_SLOT_VIEW), top, bottom, 1);
 }
@@ -1008,7 +1018,10 @@ int open_match_screen(const STAFF* owner, int32_t match_index) {
                                  {MATCH_SLOT_VIEW, MATCH_VIEW_OVERVIEW}, {MATCH_SLOT_CLOCK, -1}, {MATCH_SLOT_CONTROL, -1},
                                  {MATCH_SLOT_HOME_TACTICS, -1}, {MATCH_SLOT_AWAY_TACTICS, -1},
                                  {MATCH_SLOT_COMMENTARY, -1}, {MATCH_SLOT_COMP, comp}, {MATCH_SLOT_TACTICS_CLUB, -1},
-                                 {SCORES_SLOT_FIRST, -1}, {SCORES_SLOT_PAGE, 1}, {SCORES_SLOT_PAGES, 1}});
+                                 {SCORES_SLOT_FIRST, -1}, {SCORES_SLOT_PAGE, 1}, {SCORES_SLOT_PAGES, 1},
+                                 {VIEW_SLOT_STATS, -1}, {VIEW_SLOT_PERIOD, PERIOD_OVERALL}, {VIEW_SLOT_ZONES, -1},
+                                 {VIEW_SLOT_RATINGS, -1}, {VIEW_SLOT_TEAM_HEADER, -1}, {VIEW_SLOT_TEAM_PAGE, 1},
+                                 {VIEW_SLOT_PERIOD_MENU, -1}});
   // The match never runs before this machine's viewer kicks off.
   hold(m->view, 1);
   if (!m->engine && match_day->start_watched_match(m) && m->engine)
@@ -1039,9 +1052,19 @@ void match_screen_draw() {
   int top = 80, bottom = 545;
   tabs(*m, &top, &bottom);
   set_slot(MATCH_SLOT_COMMENTARY, -1);
-  // The other views come with their own band; the latest scores keep to this match.
-  if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_OVERVIEW) draw_match_overview_view(&top, &bottom);
-  else if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES) draw_latest_scores_list(top, bottom, true);
+  // The latest scores keep to this match.
+  switch (slot(MATCH_SLOT_VIEW)) {
+    case MATCH_VIEW_OVERVIEW: draw_match_overview_view(&top, &bottom); break;
+    case 2: draw_match_stats_view(top, bottom); break;
+    case 3: draw_action_zones_view(top, bottom); break;
+    case 4: draw_match_report_view(top, bottom); break;
+    case 6: draw_team_stats_view(0, top, bottom); break;
+    case 7: draw_player_ratings_view(top, bottom); break;
+    case MATCH_VIEW_SCORES: draw_latest_scores_list(top, bottom, true); break;
+    case 9: draw_team_stats_view(1, top, bottom); break;
+    case MATCH_VIEW_TABLE: draw_live_league_table(match_table_league(*m, menubar_owner()), top, bottom); break;
+    default: break;
+  }
   bottom_bar(*m);
 }
 
@@ -1214,14 +1237,34 @@ int match_screen_event(int hit) {
     }
     if (r) return r;
   }
-  if (slot(MATCH_SLOT_VIEW) == MATCH_VIEW_SCORES) latest_scores_list_event(hit, &redraw, &changed);
-  if (update && slot(MATCH_SLOT_VIEW) == MATCH_VIEW_OVERVIEW) {
+  const int32_t shown_view = slot(MATCH_SLOT_VIEW);
+  if (shown_view == MATCH_VIEW_SCORES) latest_scores_list_event(hit, &redraw, &changed);
+  const bool new_minute = update && (v->flags & MATCH_VIEW_NEW_MINUTE);
+  if (update && shown_view == MATCH_VIEW_OVERVIEW) {
     if (v->flags & (MATCH_VIEW_BREAK | MATCH_VIEW_GOAL_EVENT)) {
       redraw = true;
-    } else if ((v->flags & MATCH_VIEW_NEW_MINUTE) && !redraw) {
+    } else if (new_minute && !redraw) {
       update_match_overview_view();
       changed = true;
     }
+  }
+  if (new_minute && !redraw && (shown_view == 2 || shown_view == 3 || shown_view == 7)) {
+    if (shown_view == 2) update_match_stats_view();
+    else if (shown_view == 3) update_action_zones_view();
+    else update_player_ratings_view();
+    changed = true;
+  }
+  if (update && shown_view == 4 && (v->flags & MATCH_VIEW_BREAK)) redraw = true;
+  if (shown_view == 3 && action == VIEW_PERIOD_CHOICE && value >= 0 && value < MATCH_PERIODS &&
+      value != slot(VIEW_SLOT_PERIOD)) {
+    set_slot(VIEW_SLOT_PERIOD, value);
+    redraw = true;
+  }
+  if (shown_view == 6 || shown_view == 9) team_stats_view_event(hit, new_minute, &redraw, &changed);
+  if (shown_view == MATCH_VIEW_TABLE) {
+    if (d.valid_guio(static_cast<int16_t>(slot(MATCH_SLOT_TABLE_AREA))))
+      set_slot(MATCH_SLOT_TABLE_FIRST_ROW, screen_manager.get_first_visible_row(static_cast<int16_t>(slot(MATCH_SLOT_TABLE_AREA))));
+    if ((v->flags & MATCH_VIEW_NEW_MINUTE) && slot(MATCH_SLOT_STATE) != MATCH_OVER) redraw = true;
   }
   if (redraw) return SCREEN_REDRAW_AGAIN;
   if (changed) send_screen_done(0, 0);
@@ -2022,4 +2065,1129 @@ void update_match_overview_view() {
   }
   if (snapshot) *snapshot = r;
   else keep_screen_value<MATCH_RECORD>(VIEW_SLOT_SNAPSHOT, r);
+}
+
+// ---- Match Stats and Action Zones ----
+
+namespace {
+
+constexpr int kStatsRows = 13;
+uint16_t orange() { return make_colour(255, 128, 0); }
+uint16_t silver() { return make_colour(192, 192, 192); }
+uint16_t green() { return make_colour(0, 192, 0); }
+
+int line_height(int font) { return get_font_height(font) > 0 ? get_font_height(font) : 1; }
+
+// The message a view shows in place of its figures.
+void view_message(const char* tmpl, int top, int bottom) {
+  char text[GUIO_TEXT_SIZE];
+  format_text(text, sizeof text, tmpl);
+  add_text_box(110, top, 780, bottom, 2, 0, std::max(1, (bottom - top - 16) / line_height(3)), 3, light_grey(), text,
+               nullptr);
+}
+
+std::string percent_text(int part, int whole) {
+  if (whole <= 0) return "-";
+  char text[16];
+  std::snprintf(text, sizeof text, "%d%%", part * 100 / whole);
+  return text;
+}
+
+// Whether any count a Match Stats row is made of differs between the records.
+bool stats_row_changed(const MATCH_RECORD& a, const MATCH_RECORD& b, int row, int side) {
+  const TEAM_SHEET& s = a.sheets[side];
+  const TEAM_SHEET& t = b.sheets[side];
+  switch (row) {
+    case 0: return s.shots != t.shots;
+    case 1: return s.shots_on_target != t.shots_on_target;
+    case 2: return s.shots != t.shots || s.shots_on_target != t.shots_on_target;
+    case 3: return s.corners != t.corners;
+    case 4: return s.free_kicks != t.free_kicks;
+    case 5: return s.throw_ins != t.throw_ins;
+    case 6: return s.fouls != t.fouls;
+    case 7: return s.offsides != t.offsides;
+    case 8: return s.passes != t.passes || s.passes_completed != t.passes_completed;
+    case 9: return s.tackles != t.tackles || s.tackles_won != t.tackles_won;
+    case 10:
+      // Both sides' percentages come from the home sheet's counts; the away one follows
+      // its own duels too.
+      return a.sheets[0].headers != b.sheets[0].headers || a.sheets[0].headers_won != b.sheets[0].headers_won ||
+             (side == 1 && s.headers != t.headers);
+    case 11: return s.yellow_cards != t.yellow_cards;
+    default: return s.red_cards != t.red_cards;
+  }
+}
+
+// The possession a bar shows for the home side: 50 when either side has none.
+int bar_share(int home, int away) { return home == 0 || away == 0 ? 50 : home; }
+
+// The lead side's first kit colour marks the middle of a bar.
+uint16_t lead_colour(const VIEW_SOURCE& src, int p) {
+  const bool home = p >= 50;
+  uint16_t first = 0, second = 0;
+  club_kit_colours(home ? src.fixture->home() : src.fixture->away(), kit_worn(src.record->sheets[home ? 0 : 1]), &first,
+                   &second);
+  return first;
+}
+
+void kit_pair(const VIEW_SOURCE& src, int side, uint16_t* box, uint16_t* text) {
+  uint16_t first = 0, second = 0;
+  club_kit_colours(side == 0 ? src.fixture->home() : src.fixture->away(), kit_worn(src.record->sheets[side]), &first,
+                   &second);
+  *box = second;
+  *text = first;
+}
+
+// The snapshot as last shown; a new one when there is none yet (the update sends all).
+void take_snapshot(MATCH_RECORD* snapshot, const MATCH_RECORD& r) {
+  if (snapshot) *snapshot = r;
+  else keep_screen_value<MATCH_RECORD>(VIEW_SLOT_SNAPSHOT, r);
+}
+
+}  // namespace
+
+std::string match_stats_value(const MATCH_RECORD& r, int row, int side) {
+  const TEAM_SHEET& s = r.sheets[side & 1];
+  int n = 0;
+  switch (row) {
+    case 0: n = s.shots; break;
+    case 1: n = s.shots_on_target; break;
+    case 2: n = s.shots - s.shots_on_target; break;
+    case 3: n = s.corners; break;
+    case 4: n = s.free_kicks; break;
+    case 5: n = s.throw_ins; break;
+    case 6: n = s.fouls; break;
+    case 7: n = s.offsides; break;
+    case 8: return percent_text(s.passes_completed, s.passes);
+    case 9: return percent_text(s.tackles_won, s.tackles);
+    case 10: {
+      const TEAM_SHEET& home = r.sheets[0];
+      if (home.headers <= 0) return "-";
+      const int p = home.headers_won * 100 / home.headers;
+      char text[16];
+      std::snprintf(text, sizeof text, "%d%%", side == 0 ? p : 100 - p);
+      return text;
+    }
+    case 11: n = s.yellow_cards; break;
+    default: n = s.red_cards; break;
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", n);
+  return text;
+}
+
+void draw_match_stats_view(int top, int bottom) {
+  DISPLAY& d = display();
+  static const uint8_t kWidths[3] = {1, 5, 1};
+  const int16_t area = d.add_area(110, top, 780, bottom, 3, kWidths, kStatsRows, nullptr, 2, 0, -1);
+  static const char* const kLabels[kStatsRows] = {
+      "Shots On Goal", "On Target", "Off Target", "Corners", "Free Kicks", "Throw-Ins", "Fouls", "Offsides",
+      "Passes Completed", "Tackles Won", "Headers Won", "Yellow Cards", "Red Cards"};
+  for (int row = 0; row < kStatsRows; ++row) {
+    char text[64];
+    format_text(text, sizeof text, kLabels[row]);
+    const uint16_t label = row == 11 ? PIXEL_YELLOW : row == 12 ? make_colour(255, 0, 0) : light_grey();
+    const int16_t home = d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, row, kStyleBox, PIXEL_NAVY, 0, kLayoutCentred, 3,
+                                    light_cyan(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, row, 1, 0, 0, kLayoutCentred, 4, label, text, 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 2, row, kStyleBox, PIXEL_NAVY, 0, kLayoutCentred, 3, light_cyan(), "", 0, 0, 0,
+               area);
+    if (row == 0) set_slot(VIEW_SLOT_STATS, home);
+  }
+  update_match_stats_view();
+}
+
+void update_match_stats_view() {
+  const VIEW_SOURCE src = view_source();
+  if (!src.record) return;
+  const MATCH_RECORD& r = *src.record;
+  MATCH_RECORD* snapshot = find_screen_value<MATCH_RECORD>(VIEW_SLOT_SNAPSHOT);
+  const int first = slot(VIEW_SLOT_STATS);
+  for (int row = 0; row < kStatsRows; ++row)
+    for (int side = 0; side < 2; ++side)
+      if (!snapshot || stats_row_changed(r, *snapshot, row, side))
+        send_guio_text(static_cast<int16_t>(first + 3 * row + 2 * side), match_stats_value(r, row, side).c_str());
+  take_snapshot(snapshot, r);
+}
+
+ZONE_SHARES zone_shares(const MATCH_RECORD& r, int period) {
+  ZONE_SHARES s;
+  const int c0 = zone_ticks(r, 0, period), c1 = zone_ticks(r, 1, period), c2 = zone_ticks(r, 2, period);
+  const int n = c0 + c1 + c2;
+  if (n <= 0) return s;
+  s.left = c0 * 100 / n;
+  s.right = c2 * 100 / n;
+  s.middle = 100 - s.left - s.right;
+  return s;
+}
+
+std::string ball_in_play_text(const MATCH_RECORD& r, int period) {
+  if (period == PERIOD_LAST_MINUTES) return "";
+  const int seconds = ball_in_play_ticks(r, period) * 60 / 11;
+  char text[GUIO_TEXT_SIZE];
+  format_text(text, sizeof text, "Ball in play : <%d - minutes>' <%d - seconds>", seconds / 60, seconds % 60);
+  return text;
+}
+
+void draw_action_zones_view(int top, int bottom) {
+  const VIEW_SOURCE src = view_source();
+  if (!src.record || !src.fixture) return;
+  if (!src.live && src.record->quick) {
+    view_message("There are no action zones available.", top, bottom);
+    return;
+  }
+  DISPLAY& d = display();
+  char text[GUIO_TEXT_SIZE];
+  format_text(text, sizeof text, "View");
+  const int16_t button = d.add_guio(GUIO_CLICKABLE, 110, top, 235, top + 20, 0, 0, kStyleBox, grey(), grey(),
+                                    kLayoutCentred, 1, light_grey(), text, 0, 0, 0, -1);
+  const uint16_t dark_green = make_colour(0, 128, 0);
+  const int16_t menu = d.add_area(110, top + 20, 235, top + 120, 1, nullptr, 5, nullptr, 304, dark_green, button);
+  static const char* const kPeriods[5] = {"Last 5 Mins", "First Half", "Second Half", "Extra Time", "Overall"};
+  static const int kPeriodOf[5] = {PERIOD_LAST_MINUTES, PERIOD_FIRST_HALF, PERIOD_SECOND_HALF, PERIOD_EXTRA_TIME,
+                                   PERIOD_OVERALL};
+  std::string title;
+  for (int k = 0; k < 5; ++k) {
+    format_text(text, sizeof text, kPeriods[k]);
+    const int16_t entry = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, k, 144, dark_green, PIXEL_YELLOW, 33, 1,
+                                     PIXEL_BLACK, text, 0, 0, kPeriodOf[k], menu);
+    if (k == 0) set_slot(VIEW_SLOT_PERIOD_MENU, entry);
+    if (kPeriodOf[k] == slot(VIEW_SLOT_PERIOD)) title = text;
+  }
+  const int y = top + 25;
+  d.add_area(110, y, 780, bottom, 1, nullptr, 1, nullptr, 2, 0, -1);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  draw_pitch(185, y + 10, 705, bottom - 55, &x0, &y0, &x1, &y1, 1, -1, 4.0f);
+  const int w = x1 - x0;
+  const int edges[4] = {x0, x0 + w / 3, x0 + 2 * w / 3, x1};
+  for (int k = 1; k <= 2; ++k)
+    d.add_guio(GUIO_LABEL, edges[k], y0, edges[k], y1, 0, 0, 9216, PIXEL_YELLOW, 0, 0, 1, 0, "", 0, 0, 0, -1);
+  d.add_guio(GUIO_LABEL, edges[1] + 10, y0 + 5, edges[2] - 10, y0 + 25, 0, 0, 2, 0, 0, kLayoutCentred, 2, light_grey(),
+             title.c_str(), 0, 0, 0, -1);
+  int16_t zones = -1;
+  for (int t = 0; t < 3; ++t) {
+    const int16_t z = d.add_guio(GUIO_LABEL, edges[t], y0, edges[t + 1], y1, 0, 0, 1, 0, 0, kLayoutCentred, 4,
+                                 PIXEL_YELLOW, "", 0, 0, 0, -1);
+    if (t == 0) zones = z;
+  }
+  set_slot(VIEW_SLOT_ZONES, zones);
+  d.add_guio(GUIO_LABEL, edges[2] + 10, y0 + 5, x1 - 10, y0 + 25, 0, 0, 1, 0, 0, kLayoutCentred, 1, PIXEL_YELLOW, "", 0,
+             0, 0, -1);
+  uint16_t kits[2][2] = {};
+  kit_pair(src, 0, &kits[0][0], &kits[0][1]);
+  kit_pair(src, 1, &kits[1][0], &kits[1][1]);
+  for (int t = 0; t < 3; ++t) {
+    const int l = edges[t], r = edges[t + 1];
+    const int m = l + 12 + (r - l - 24) * 50 / 100;
+    d.add_guio(GUIO_LABEL, l + 5, y1 - 25, r - 5, y1 - 5, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 1, light_grey(),
+               "", 0, 0, 0, -1);
+    d.add_guio(GUIO_LABEL, l + 10, y1 - 20, r - 10, y1 - 10, 0, 0, 96, grey(), 0, kLayoutCentred, 1, light_grey(), "",
+               0, 0, 0, -1);
+    d.add_guio(GUIO_LABEL, l + 12, y1 - 18, m, y1 - 12, 0, 0, 16, kits[0][0], 0, kLayoutCentred, 1, kits[0][1], "", 0,
+               0, 0, -1);
+    d.add_guio(GUIO_LABEL, m, y1 - 18, r - 12, y1 - 12, 0, 0, 16, kits[1][0], 0, kLayoutCentred, 1, kits[1][1], "", 0,
+               0, 0, -1);
+    const int mark = l + 10 + (r - l - 20) / 2;
+    d.add_guio(GUIO_LABEL, mark, y1 - 18, mark, y1 - 14, 0, 0, 1024, PIXEL_BLACK, 0, 0, 1, 0, "", 0, 0, 0, -1);
+  }
+  const int b = bottom;
+  d.add_guio(GUIO_LABEL, 185, b - 45, 705, b - 10, 0, 0, kStyleBox, grey(), 0, kLayoutCentred, 1, light_grey(), "", 0,
+             0, 0, -1);
+  d.add_guio(GUIO_LABEL, 210, b - 37, 680, b - 18, 0, 0, 96, grey(), 0, kLayoutCentred, 1, light_grey(), "", 0, 0, 0,
+             -1);
+  d.add_guio(GUIO_LABEL, 212, b - 35, 445, b - 20, 0, 0, 16, kits[0][0], 0, kLayoutCentred, 1, kits[0][1], "", 0, 0, 0,
+             -1);
+  d.add_guio(GUIO_LABEL, 445, b - 35, 678, b - 20, 0, 0, 16, kits[1][0], 0, kLayoutCentred, 1, kits[1][1], "", 0, 0, 0,
+             -1);
+  d.add_guio(GUIO_LABEL, 445, b - 35, 445, b - 32, 0, 0, 1024, PIXEL_BLACK, 0, 0, 1, 0, "", 0, 0, 0, -1);
+  set_slot(VIEW_SLOT_PITCH, x0);
+  set_slot(VIEW_SLOT_PITCH + 1, y0);
+  set_slot(VIEW_SLOT_PITCH + 2, x1);
+  set_slot(VIEW_SLOT_PITCH + 3, y1);
+  set_slot(VIEW_SLOT_ZONES_BOTTOM, b);
+  update_action_zones_view();
+}
+
+void update_action_zones_view() {
+  const VIEW_SOURCE src = view_source();
+  if (!src.record || !src.fixture || (!src.live && src.record->quick)) return;
+  const MATCH_RECORD& r = *src.record;
+  MATCH_RECORD* snapshot = find_screen_value<MATCH_RECORD>(VIEW_SLOT_SNAPSHOT);
+  int a = slot(VIEW_SLOT_PERIOD);
+  if (a < 0 || a >= MATCH_PERIODS) a = PERIOD_OVERALL;
+  // The menu's entries in their order: the last minutes (live only), then the periods.
+  static const int kPeriodOf[5] = {PERIOD_LAST_MINUTES, PERIOD_FIRST_HALF, PERIOD_SECOND_HALF, PERIOD_EXTRA_TIME,
+                                   PERIOD_OVERALL};
+  const int menu = slot(VIEW_SLOT_PERIOD_MENU);
+  for (int k = 0; k < 5; ++k) {
+    const int p = kPeriodOf[k];
+    if (p == PERIOD_LAST_MINUTES && !src.live) continue;
+    const bool has = possession_of(r.sheets[0], p) != 0 || possession_of(r.sheets[1], p) != 0;
+    const bool had = snapshot && (possession_of(snapshot->sheets[0], p) != 0 || possession_of(snapshot->sheets[1], p) != 0);
+    if (has && !had) {
+      send_guio_layout(static_cast<int16_t>(menu + k), 1);
+      send_guio_action(static_cast<int16_t>(menu + k), VIEW_PERIOD_CHOICE);
+    }
+  }
+  const int z = slot(VIEW_SLOT_ZONES);
+  bool zones_changed = !snapshot;
+  for (int t = 0; t < 3 && !zones_changed; ++t) zones_changed = zone_ticks(r, t, a) != zone_ticks(*snapshot, t, a);
+  if (zones_changed) {
+    const ZONE_SHARES s = zone_shares(r, a);
+    const int values[3] = {s.left, s.middle, s.right};
+    for (int t = 0; t < 3; ++t) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%d%%", values[t]);
+      send_guio_text(static_cast<int16_t>(z + t), text);
+    }
+  }
+  if (!snapshot || ball_in_play_ticks(r, a) != ball_in_play_ticks(*snapshot, a))
+    send_guio_text(static_cast<int16_t>(z + 3), ball_in_play_text(r, a).c_str());
+  const int x0 = slot(VIEW_SLOT_PITCH), x1 = slot(VIEW_SLOT_PITCH + 2), y1 = slot(VIEW_SLOT_PITCH + 3);
+  const int w = x1 - x0;
+  const int edges[4] = {x0, x0 + w / 3, x0 + 2 * w / 3, x1};
+  for (int t = 0; t < 3; ++t) {
+    const int home = third_possession_of(r.sheets[0], t, a);
+    if (snapshot && home == third_possession_of(snapshot->sheets[0], t, a)) continue;
+    const int p = bar_share(home, third_possession_of(r.sheets[1], t, a));
+    const int l = edges[t] + 10, rr = edges[t + 1] - 10;
+    const int split = l + 2 + (rr - l - 4) * p / 100;
+    const int16_t first = static_cast<int16_t>(z + 4 + 5 * t);
+    send_guio_rect(static_cast<int16_t>(first + 2), l + 2, y1 - 18, split, y1 - 12);
+    send_guio_rect(static_cast<int16_t>(first + 3), split, y1 - 18, rr - 2, y1 - 12);
+    send_guio_colour_a(static_cast<int16_t>(first + 4), lead_colour(src, p));
+  }
+  const int home = possession_of(r.sheets[0], a);
+  if (!snapshot || home != possession_of(snapshot->sheets[0], a)) {
+    const int p = bar_share(home, possession_of(r.sheets[1], a));
+    const int b = slot(VIEW_SLOT_ZONES_BOTTOM);
+    const int split = 212 + p * 466 / 100;
+    const int16_t first = static_cast<int16_t>(z + 19);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d%%", p);
+    send_guio_rect(static_cast<int16_t>(first + 2), 212, b - 35, split, b - 20);
+    send_guio_text(static_cast<int16_t>(first + 2), text);
+    std::snprintf(text, sizeof text, "%d%%", 100 - p);
+    send_guio_rect(static_cast<int16_t>(first + 3), split, b - 35, 678, b - 20);
+    send_guio_text(static_cast<int16_t>(first + 3), text);
+    send_guio_colour_a(static_cast<int16_t>(first + 4), lead_colour(src, p));
+  }
+  take_snapshot(snapshot, r);
+}
+
+// ---- The match report ----
+
+namespace {
+
+constexpr int kReportRowsShown = 20;
+
+// The minute below which the record's period-end tick lets events be told (-1 none).
+int report_limit(int16_t period_end) {
+  switch (period_end) {
+    case 495: return 0;
+    case 990: return 45;
+    case 1155: return 90;
+    case 1320: return 105;
+    default: return 256;
+  }
+}
+
+uint16_t report_colour(int id) {
+  if (id == 8022 || id == 8023 || id == 8142 || id == 8200) return green();
+  if (id == 8140 || id == 8143 || (id >= 8211 && id <= 8219) || id == 8468 || id == 8192) return make_colour(0, 150, 255);
+  if (id == 8141) return orange();
+  if (id >= kEventSentOffFirst && id <= kEventSentOffLast) return make_colour(255, 0, 0);
+  if (id == 8185) return PIXEL_YELLOW;
+  return silver();
+}
+
+std::string report_minute(int minute) {
+  char text[32];
+  if (current_language == LANGUAGE_FRENCH) {
+    char ordinal[16];
+    std::snprintf(ordinal, sizeof ordinal, "%s", ordinal_text(minute, 2));
+    std::snprintf(text, sizeof text, "%s min", ordinal);
+  } else {
+    format_text(text, sizeof text, "<%d - minutes> min", minute);
+  }
+  return text;
+}
+
+// The stored match's event list, read once into a handler kept with the entry; none
+// when it cannot be read.
+MATCH_EVENT_HANDLER* stored_handler(const MATCH_RECORD& r) {
+  using HELD = std::unique_ptr<MATCH_EVENT_HANDLER>;
+  if (HELD* held = find_screen_value<HELD>(VIEW_SLOT_HANDLER)) return held->get();
+  auto handler = std::make_unique<MATCH_EVENT_HANDLER>(false);
+  MATCH_EVENT_LIST_REF ref;
+  ref.offset = static_cast<int32_t>(r.event_offset);
+  ref.count = static_cast<int32_t>(r.event_count);
+  ref.sequence = static_cast<int32_t>(r.event_sequence);
+  ref.human = r.human_events;
+  if (!handler->read_event_list(ref)) return nullptr;
+  HELD* kept = keep_screen_value<HELD>(VIEW_SLOT_HANDLER, std::move(handler));
+  return kept ? kept->get() : nullptr;
+}
+
+}  // namespace
+
+std::vector<REPORT_ROW> lay_out_match_report(MATCH_EVENT_HANDLER& handler, const MATCH_RECORD& r, int32_t comp) {
+  std::vector<REPORT_ROW> rows;
+  const int limit = report_limit(r.period_end);
+  int last_minute = 255;
+  const int count = std::clamp<int>(handler.stored_count, 0, STORED_EVENTS);
+  for (int i = 0; i < count; ++i) {
+    const MATCH_EVENT event = handler.stored[i];
+    if (event.minute >= limit) continue;
+    const std::size_t first = rows.size();
+    for (int k = 0;; ++k) {
+      const char* line = handler.build_report_text(&event, &r, comp, k);
+      if (!line) break;
+      REPORT_ROW row;
+      row.line = std::string(" ") + line;
+      row.colour = report_colour(event.id & 0x7fff);
+      rows.push_back(row);
+    }
+    if (rows.size() == first) continue;
+    if (event.minute != last_minute) {
+      last_minute = event.minute;
+      rows[first].minute = report_minute(event.minute + 1);
+    }
+  }
+  return rows;
+}
+
+void draw_match_report_view(int top, int bottom) {
+  const VIEW_SOURCE src = view_source();
+  if (!src.record) return;
+  DISPLAY& d = display();
+  MATCH_EVENT_HANDLER* handler = nullptr;
+  if (src.live) {
+    handler = handler_of(*src.live);
+    if (!handler) {
+      report_failure(kSource, __LINE__);
+      d.add_area(110, top, 780, bottom, 1, nullptr, 1, nullptr, 2, 0, -1);
+      return;
+    }
+  } else if (!src.record->quick) {
+    handler = stored_handler(*src.record);
+  }
+  const int32_t comp = src.fixture ? src.fixture->comp_id : -1;
+  const std::vector<REPORT_ROW> rows = handler ? lay_out_match_report(*handler, *src.record, comp) : std::vector<REPORT_ROW>{};
+  if (rows.empty()) {
+    view_message("There is no match report available.", top, bottom);
+    return;
+  }
+  static const uint8_t kWidths[2] = {1, 5};
+  const int16_t area = d.add_area(110, top, 780, bottom, 2, kWidths, kReportRowsShown, nullptr, 1, 0, -1);
+  int row = 0;
+  for (const REPORT_ROW& r : rows) {
+    const bool minute = !r.minute.empty();
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, row, 2, 0, 0, kLayoutCentred, 2, minute ? PIXEL_YELLOW : light_grey(),
+               r.minute.c_str(), 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, row, 2, 0, 0, TEXT_LEFT, 2, r.colour, r.line.c_str(), 0, 0, 0, area);
+    ++row;
+  }
+  for (; row < kReportRowsShown; ++row) {
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, row, 2, 0, 0, kLayoutCentred, 3, light_grey(), "", 0, 0, 0, area);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, row, 2, 0, 0, TEXT_LEFT, 2, light_grey(), "", 0, 0, 0, area);
+  }
+}
+
+// ---- Team statistics and player ratings ----
+
+namespace {
+
+constexpr uint8_t kEmptySlot = 251;
+constexpr int kTeamStatsFigures = 13;
+constexpr int kTeamRowCells = 20, kRatingsRowCells = 7;
+constexpr int kRatingsSideCells = SHEET_ENTRIES * kRatingsRowCells;
+constexpr uint32_t kFirstCard = 0x20030, kSecondCard = 0x40030;
+
+enum FIGURE { PASSES, COMPLETED, KEY_PASSES, TACKLES, TACKLES_WON, KEY_TACKLES, HEADERS, HEADERS_WON, KEY_HEADERS,
+              ASSISTS, SHOTS, ON_TARGET, INTERCEPTIONS, RUNS, OFFSIDES, FOULS, FOULED, CONDITION };
+struct FIGURE_COLUMN {
+  FIGURE figure;
+  const char* heading;
+  int colour;  // 0 yellow, 1 orange, 2 azure
+};
+// ldb-templates
+constexpr FIGURE_COLUMN kPages[2][kTeamStatsFigures] = {
+    {{PASSES, "Pas", 0}, {COMPLETED, "Cmp", 0}, {KEY_PASSES, "Key<%s - COMMENT - key passes>", 0},
+     {TACKLES, "Tck", 1}, {TACKLES_WON, "Won<%s - COMMENT - tackles won>", 1},
+     {KEY_TACKLES, "Key<%s - COMMENT - key tackles>", 1}, {HEADERS, "Hea", 0},
+     {HEADERS_WON, "Won<%s - COMMENT - headers won>", 0}, {KEY_HEADERS, "Key<%s - COMMENT - key headers>", 0},
+     {ASSISTS, "Ast", 1}, {SHOTS, "Sho<%s - COMMENT - shots>", 1}, {ON_TARGET, "On<%s - COMMENT - shots on target>", 1},
+     {CONDITION, "Con<%s - COMMENT - condition>", 2}},
+    {{KEY_TACKLES, "Key<%s - COMMENT - key tackles>", 1}, {HEADERS, "Hea", 0},
+     {HEADERS_WON, "Won<%s - COMMENT - headers won>", 0}, {KEY_HEADERS, "Key<%s - COMMENT - key headers>", 0},
+     {ASSISTS, "Ast", 1}, {SHOTS, "Sho<%s - COMMENT - shots>", 1}, {ON_TARGET, "On<%s - COMMENT - shots on target>", 1},
+     {INTERCEPTIONS, "Int<%s - COMMENT - interceptions>", 0}, {RUNS, "Run", 0},
+     {OFFSIDES, "Off<%s - COMMENT - offsides>", 0}, {FOULS, "Fou", 1}, {FOULED, "Fld", 1},
+     {CONDITION, "Con<%s - COMMENT - condition>", 2}}};
+
+int figure_of(const TEAM_SHEET_ENTRY& e, FIGURE f) {
+  switch (f) {
+    case PASSES: return e.passes;
+    case COMPLETED: return e.passes_completed;
+    case KEY_PASSES: return e.key_passes;
+    case TACKLES: return e.tackles;
+    case TACKLES_WON: return e.tackles_won;
+    case KEY_TACKLES: return e.key_tackles;
+    case HEADERS: return e.headers;
+    case HEADERS_WON: return e.headers_won;
+    case KEY_HEADERS: return e.key_headers;
+    case ASSISTS: return e.assists;
+    case SHOTS: return e.shots;
+    case ON_TARGET: return e.shots_on_target;
+    case INTERCEPTIONS: return e.interceptions;
+    case RUNS: return e.runs;
+    case OFFSIDES: return e.offsides;
+    case FOULS: return e.fouls;
+    case FOULED: return e.fouled;
+    default: return static_cast<int8_t>(e.condition);
+  }
+}
+
+uint16_t figure_colour(int c) { return c == 0 ? PIXEL_YELLOW : c == 1 ? orange() : make_colour(0, 128, 255); }
+
+int team_page() { return slot(VIEW_SLOT_TEAM_PAGE) == 2 ? 2 : 1; }
+
+int minute_of(uint8_t byte) { return static_cast<int8_t>(byte); }
+
+// The figures a row shows change with these.
+bool figures_differ(const TEAM_SHEET_ENTRY& a, const TEAM_SHEET_ENTRY& b) {
+  return std::memcmp(&a, &b, sizeof a) != 0;
+}
+
+// The substitutes the match names.
+int substitutes_of(const VIEW_SOURCE& src) { return src.fixture ? subs_named(*src.fixture) : SHEET_ENTRIES - kFirstEleven; }
+
+// The number, card, name and marker cells of an entry, shared by both views.
+void add_player_cells(int16_t area, int column, int row, const VIEW_SOURCE& src, int side, int e, int substitutes) {
+  DISPLAY& d = display();
+  const MATCH_RECORD& r = *src.record;
+  const TEAM_SHEET_ENTRY entry = r.sheets[side].entries[e];
+  char text[GUIO_TEXT_SIZE] = "";
+  const bool beyond = e >= kFirstEleven + substitutes;
+  if (!beyond) std::snprintf(text, sizeof text, "%d", entry.squad_number < 1 ? e + 1 : entry.squad_number);
+  const uint16_t box = e < kFirstEleven ? PIXEL_NAVY : make_colour(0, 0, 64);
+  d.add_guio(GUIO_LABEL, 0, 0, 0, 0, column, row, kStyleBox, box, 0, beyond ? 44 : kLayoutCentred, 1, light_grey(), text,
+             0, 0, 0, area);
+  d.add_guio(GUIO_LABEL, 0, 0, 0, 0, column + 2, row, 1, PIXEL_YELLOW, 0, kLayoutCentred, 1, PIXEL_BLACK, "", 0, 0, 0,
+             area);
+  d.add_guio(GUIO_LABEL, 0, 0, 0, 0, column + 2, row, 1, make_colour(255, 0, 0), 0, kLayoutCentred, 1, PIXEL_BLACK, "",
+             0, 0, 0, area);
+  text[0] = 0;
+  int32_t action = 0, value = 0;
+  if (entry.position_slot != kEmptySlot && entry.person >= 0) {
+    char name[PERSON_NAME_CAPACITY + 1] = "";
+    staff_name_from_indexes(entry.names[0], entry.names[1], entry.names[2], name, sizeof name, 1, entry.person);
+    if (r.sheets[side].captain == e) format_text(text, sizeof text, "<%s - player> (c)", name);
+    else std::snprintf(text, sizeof text, "%s", name);
+    if (const STAFF* p = linked_person(r, side, e)) {
+      const CLUB* team = side == 0 ? src.fixture->home() : src.fixture->away();
+      action = team && is_national_team(team) ? kLinkNationalPlayer : LINK_PERSON;
+      value = p->id;
+    }
+  }
+  d.add_guio(action ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, column + 4, row, 1, 0, 0, TEXT_LEFT, 2, grey(), text, 0,
+             action, value, area);
+  d.add_guio(GUIO_LABEL, 0, 0, 0, 0, column + 5, row, 1, 0, 0, TEXT_LEFT, 1, silver(), "", 0, 0, 0, area);
+}
+
+// Sends what changed of an entry's cells: first is its number cell; figures the first
+// figure cell (-1 none), rating and goals follow the figures.
+void update_player_cells(int first, int figures, int rating, const VIEW_SOURCE& src, const MATCH_RECORD* snapshot,
+                         int side, int e, int page) {
+  const int substitutes = substitutes_of(src);
+  const PLAYER_ROW_LOOK now = player_row_look(*src.record, side, e, substitutes);
+  const TEAM_SHEET_ENTRY entry = src.record->sheets[side].entries[e];
+  PLAYER_ROW_LOOK was;
+  TEAM_SHEET_ENTRY old{};
+  if (snapshot) {
+    was = player_row_look(*snapshot, side, e, substitutes);
+    old = snapshot->sheets[side].entries[e];
+  }
+  const int16_t card1 = static_cast<int16_t>(first + 1), card2 = static_cast<int16_t>(first + 2);
+  const int16_t name = static_cast<int16_t>(first + 3), marker = static_cast<int16_t>(first + 4);
+  auto clear_figures = [&] {
+    if (figures >= 0)
+      for (int k = 0; k < kTeamStatsFigures; ++k) send_guio_text(static_cast<int16_t>(figures + k), "");
+    send_guio_text(static_cast<int16_t>(rating), "");
+    send_guio_text(static_cast<int16_t>(rating + 1), "");
+  };
+  if (now.empty) {
+    if (!snapshot) {
+      send_guio_style(card1, 1);
+      send_guio_style(card2, 1);
+      send_guio_text(marker, "");
+      clear_figures();
+    }
+    return;
+  }
+  if (!snapshot || now.cards != was.cards) {
+    const uint16_t red = make_colour(255, 0, 0);
+    send_guio_style(card1, now.cards ? kFirstCard : 1);
+    if (now.cards) send_guio_colour_a(card1, now.cards == 2 ? red : PIXEL_YELLOW);
+    send_guio_style(card2, now.cards == 3 ? kSecondCard : 1);
+    if (now.cards == 3) send_guio_colour_a(card2, red);
+  }
+  if (!snapshot || now.marker != was.marker) {
+    send_guio_text(marker, now.marker.c_str());
+    send_guio_colour_c(marker, now.marker_colour);
+  }
+  if (now.figures) {
+    if (!snapshot || !was.figures || figures_differ(entry, old)) {
+      char text[16];
+      if (figures >= 0)
+        for (int k = 0; k < kTeamStatsFigures; ++k) {
+          const FIGURE_COLUMN& c = kPages[page - 1][k];
+          std::snprintf(text, sizeof text, "%d", figure_of(entry, c.figure));
+          send_guio_text(static_cast<int16_t>(figures + k), text);
+          send_guio_colour_c(static_cast<int16_t>(figures + k), figure_colour(c.colour));
+        }
+      std::snprintf(text, sizeof text, "%d", entry.rating);
+      send_guio_text(static_cast<int16_t>(rating), text);
+      if (entry.goals) std::snprintf(text, sizeof text, "%d", entry.goals);
+      else text[0] = 0;
+      send_guio_text(static_cast<int16_t>(rating + 1), text);
+    }
+  } else if (!snapshot) {
+    clear_figures();
+  }
+  if (!snapshot || now.name_colour != was.name_colour) send_guio_colour_c(name, now.name_colour);
+}
+
+}  // namespace
+
+PLAYER_ROW_LOOK player_row_look(const MATCH_RECORD& r, int side, int e, int substitutes) {
+  PLAYER_ROW_LOOK look;
+  const TEAM_SHEET_ENTRY entry = r.sheets[side & 1].entries[e];
+  if (entry.position_slot == kEmptySlot || entry.person < 0) {
+    look.empty = true;
+    return look;
+  }
+  look.cards = (entry.bookings ? 1 : 0) | (entry.red_cards ? 2 : 0);
+  const int injured = minute_of(entry.minute_injured), sent_off = minute_of(entry.minute_sent_off);
+  const int off = minute_of(entry.minute_off), on = minute_of(entry.minute_on);
+  char text[32] = "";
+  look.marker_colour = silver();
+  if (injured >= 0) format_text(text, sizeof text, "inj <%d - minute>", injured + 1);
+  else if (sent_off >= 0) format_text(text, sizeof text, "off <%d - minute>", sent_off + 1);
+  else if (off >= 0) format_text(text, sizeof text, "sub <%d - minute>", off + 1);
+  else if (on >= 0 && e >= kFirstEleven) {
+    format_text(text, sizeof text, "on <%d - minute>", on + 1);
+    look.marker_colour = orange();
+  }
+  look.marker = text;
+  const bool came_on = e >= kFirstEleven && e < kFirstEleven + substitutes && on >= 0;
+  look.figures = e < kFirstEleven || came_on;
+  const bool on_pitch = look.figures && injured < 0 && sent_off < 0 && off < 0;
+  if (r.man_of_match >= 0 && entry.player == r.man_of_match) look.name_colour = light_cyan();
+  else look.name_colour = on_pitch ? light_grey() : grey();
+  return look;
+}
+
+void draw_team_stats_view(int side, int top, int bottom) {
+  const VIEW_SOURCE src = view_source();
+  if (!src.record || !src.fixture) return;
+  if (!src.live && src.record->quick) {
+    view_message("There are no team stats available.", top, bottom);
+    return;
+  }
+  side &= 1;
+  DISPLAY& d = display();
+  d.add_area(110, top, 780, bottom, 1, nullptr, 1, nullptr, 2, 0, -1);
+  static const uint8_t kHeaderWidths[18] = {76, 8, 8, 3, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 14};
+  const int16_t header = d.add_area(110, top, 780, bottom, 18, kHeaderWidths, 21, nullptr, 1, 0, -1);
+  const bool symbols = scalable_fonts_on != 0;
+  const char back[2] = {42, 0}, next[2] = {43, 0};
+  const int16_t h = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, 0, kStyleBox, PIXEL_NAVY, PIXEL_NAVY, kLayoutCentred,
+                               symbols ? 0 : 1, light_grey(), symbols ? back : "<<", 0, TEAM_STATS_PAGE_BACK, 0, header);
+  d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 2, 0, kStyleBox, PIXEL_NAVY, PIXEL_NAVY, kLayoutCentred, symbols ? 0 : 1,
+             light_grey(), symbols ? next : ">>", 0, TEAM_STATS_PAGE_NEXT, 0, header);
+  for (int k = 0; k < kTeamStatsFigures; ++k)
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 4 + k, 0, kStyleBox, grey(), 0, kLayoutCentred, 1, light_grey(), "", 0, 0, 0,
+               header);
+  set_slot(VIEW_SLOT_TEAM_HEADER, h);
+  static const uint8_t kRowWidths[21] = {14, 1, 5, 1, 53, 21, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 7, 7};
+  const int16_t rows = d.add_area(110, top, 780, bottom, 21, kRowWidths, 21, nullptr, 1, 0, -1);
+  const int substitutes = substitutes_of(src);
+  for (int e = 0; e < SHEET_ENTRIES; ++e) {
+    add_player_cells(rows, 0, e + 1, src, side, e, substitutes);
+    for (int k = 0; k < kTeamStatsFigures; ++k)
+      d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 6 + k, e + 1, 1, 0, 0, kLayoutCentred, 1, silver(), "", 0, 0, 0, rows);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 19, e + 1, 1, 0, 0, kLayoutCentred, 2, light_cyan(), "", 0, 0, 0, rows);
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 20, e + 1, 1, 0, 0, kLayoutCentred, 1, PIXEL_YELLOW, "", 0, 0, 0, rows);
+  }
+  set_slot(VIEW_SLOT_TEAM_SIDE, side);
+  update_team_stats_view();
+}
+
+void update_team_stats_view() {
+  const VIEW_SOURCE src = view_source();
+  if (!src.record || !src.fixture || (!src.live && src.record->quick)) return;
+  MATCH_RECORD* snapshot = find_screen_value<MATCH_RECORD>(VIEW_SLOT_SNAPSHOT);
+  const int side = slot(VIEW_SLOT_TEAM_SIDE) & 1;
+  const int page = team_page();
+  const int h = slot(VIEW_SLOT_TEAM_HEADER);
+  if (!snapshot) {
+    send_guio_kind(static_cast<int16_t>(h), page == 1 ? GUIO_LABEL : GUIO_CLICKABLE);
+    send_guio_kind(static_cast<int16_t>(h + 1), page == 1 ? GUIO_CLICKABLE : GUIO_LABEL);
+    for (int k = 0; k < kTeamStatsFigures; ++k) {
+      char text[64];
+      format_text(text, sizeof text, kPages[page - 1][k].heading, "");
+      send_guio_text(static_cast<int16_t>(h + 2 + k), text);
+    }
+  }
+  for (int e = 0; e < SHEET_ENTRIES; ++e) {
+    const int first = h + 15 + kTeamRowCells * e;
+    if (first + kTeamRowCells - 1 > DISPLAY_MAX_GUIOS) continue;
+    update_player_cells(first, first + 5, first + 18, src, snapshot, side, e, page);
+  }
+  take_snapshot(snapshot, *src.record);
+}
+
+int team_stats_view_event(int hit, bool live_change, bool* redraw, bool* changed) {
+  if (live_change && !*redraw) {
+    update_team_stats_view();
+    *changed = true;
+  }
+  if (hit < 0) return 0;
+  DISPLAY& d = display();
+  if (!d.valid_guio(hit)) return 0;
+  const int32_t action = d.guio_value(hit);
+  if (action == TEAM_STATS_PAGE_BACK && team_page() == 2) {
+    set_slot(VIEW_SLOT_TEAM_PAGE, 1);
+    *redraw = true;
+  } else if (action == TEAM_STATS_PAGE_NEXT && team_page() == 1) {
+    set_slot(VIEW_SLOT_TEAM_PAGE, 2);
+    *redraw = true;
+  }
+  return 0;
+}
+
+void draw_player_ratings_view(int top, int bottom) {
+  const VIEW_SOURCE src = view_source();
+  if (!src.record || !src.fixture) return;
+  DISPLAY& d = display();
+  static const uint8_t kWidths[16] = {14, 1, 5, 1, 70, 21, 7, 7, 14, 1, 5, 1, 70, 21, 7, 7};
+  const int16_t area = d.add_area(110, top, 780, bottom, 16, kWidths, SHEET_ENTRIES, nullptr, 2, 0, -1);
+  const int substitutes = substitutes_of(src);
+  for (int side = 0; side < 2; ++side)
+    for (int e = 0; e < SHEET_ENTRIES; ++e) {
+      const int k = 8 * side;
+      const int16_t first = d.guio_count;
+      add_player_cells(area, k, e, src, side, e, substitutes);
+      if (side == 0 && e == 0) set_slot(VIEW_SLOT_RATINGS, first);
+      d.add_guio(GUIO_LABEL, 0, 0, 0, 0, k + 6, e, 1, 0, 0, kLayoutCentred, 2, light_cyan(), "", 0, 0, 0, area);
+      d.add_guio(GUIO_LABEL, 0, 0, 0, 0, k + 7, e, 1, 0, 0, kLayoutCentred, 1, PIXEL_YELLOW, "", 0, 0, 0, area);
+    }
+  update_player_ratings_view();
+}
+
+void update_player_ratings_view() {
+  const VIEW_SOURCE src = view_source();
+  if (!src.record || !src.fixture) return;
+  MATCH_RECORD* snapshot = find_screen_value<MATCH_RECORD>(VIEW_SLOT_SNAPSHOT);
+  const int base = slot(VIEW_SLOT_RATINGS);
+  for (int side = 0; side < 2; ++side)
+    for (int e = 0; e < SHEET_ENTRIES; ++e) {
+      const int first = base + kRatingsSideCells * side + kRatingsRowCells * e;
+      if (first + kRatingsRowCells - 1 > DISPLAY_MAX_GUIOS) continue;
+      update_player_cells(first, -1, first + 5, src, snapshot, side, e, 1);
+    }
+  take_snapshot(snapshot, *src.record);
+}
+
+// ---- The live league table ----
+
+namespace {
+
+constexpr int kTableFont = 3;
+constexpr int kLiveTableColumns = 11;
+constexpr uint32_t kZoneLine = 0x6400;
+constexpr int kSmallLeague = 8;
+
+bool abandoned(const MATCH_DAY_MATCH& m) {
+  return m.state == STEP_ABANDONED || (m.record && m.record->sheets[0].goals == 253);
+}
+
+const STAT_BLOCK& live_block(const TABLE_ROW& row, int32_t block) {
+  return block == SORT_HOME ? row.home : block == SORT_AWAY ? row.away : row.overall;
+}
+
+// The league a fixture of the day plays in, none for a cup.
+LEAGUE* league_of(const FIXTURE& f) {
+  COMP* comp = comp_object(f.comp_id);
+  if (!comp || f.stage < -1 || f.stage > comp->last_stage) return nullptr;
+  return as_league_comp(comp->get_stage(f.stage));
+}
+
+}  // namespace
+
+LEAGUE* match_table_league(const MATCH_DAY_MATCH& m, const STAFF* viewer) {
+  const FIXTURE& f = m.copy;
+  if (f.comp_id != idx::AMERICAN_MAJOR_LEAGUE) return league_of(f);
+  // The major league: the conference of the viewer's club when he manages the away
+  // side, else the home side's; none from the play-offs on.
+  if (f.stage >= 2) return nullptr;
+  const CLUB* away = f.away();
+  const CLUB* club = viewer && away && away->manager == viewer->id ? away : f.home();
+  COMP* comp = comp_object(f.comp_id);
+  const int code = usa_mls_division_code(club);
+  const int stage = code == 1147 ? 0 : code == 1044 ? 1 : code == 1043 ? -1 : -2;
+  return comp && stage >= -1 && stage <= comp->last_stage ? as_league_comp(comp->get_stage(stage)) : nullptr;
+}
+
+void provisional_result(const MATCH_DAY_MATCH& watched, const MATCH_DAY_MATCH& m, FIXTURE* copy) {
+  if (!copy) return;
+  copy->home_goals = copy->away_goals = 0;
+  copy->home_goals_aet = copy->away_goals_aet = FIXTURE_NO_RESULT;
+  copy->home_aggregate = copy->away_aggregate = FIXTURE_NO_RESULT;
+  copy->home_penalties = copy->away_penalties = FIXTURE_NO_RESULT;
+  if (!m.record || !started(&watched) || !watched.record) return;
+  const int minute = watched.record->minute;
+  const MATCH_RECORD& r = *m.record;
+  int goals[2] = {0, 0}, kicks[2] = {-1, -1};
+  for (int i = 0; i < event_count(r); ++i) {
+    const MATCH_RECORD_EVENT e = r.events[i];
+    const int side = e.side & 1;
+    if (e.kind == kEventKickScored) {
+      // A shoot-out's kicks are counted by their running number, after the match.
+      if (kicks[0] < 0) kicks[0] = kicks[1] = 0;
+      ++kicks[side];
+      continue;
+    }
+    if (e.minute + 1 > minute) continue;
+    if (e.kind == kEventGoal || e.kind == kEventPenalty) ++goals[side];
+    else if (e.kind == kEventOwnGoal) ++goals[1 - side];
+  }
+  copy->home_goals = static_cast<uint8_t>(goals[0]);
+  copy->away_goals = static_cast<uint8_t>(goals[1]);
+  if (kicks[0] >= 0) {
+    copy->home_penalties = static_cast<uint8_t>(kicks[0]);
+    copy->away_penalties = static_cast<uint8_t>(kicks[1]);
+  }
+}
+
+std::vector<LIVE_TABLE_ROW> live_league_rows(LEAGUE& league, const MATCH_DAY_MATCH& watched, int32_t block) {
+  std::vector<LIVE_TABLE_ROW> out;
+  std::unique_ptr<LEAGUE> live = league.duplicate();
+  if (!live) return out;
+  TABLE_SET set = live->own_table();
+  const MATCH_DAY_COMP* group = watched.comp;
+  if (started(&watched) && watched.engine && group && match_day) {
+    for (int i = group->first_match; i >= 0 && i <= group->last_match; ++i) {
+      const MATCH_DAY_MATCH* m = day_match_at(i);
+      if (!m) break;
+      if (league_of(m->copy) != &league || abandoned(*m)) continue;
+      FIXTURE f = m->copy;
+      if (m == &watched) {
+        provisional_result(watched, *m, &f);
+        if (m->record) {
+          f.home_goals = m->record->sheets[0].goals;
+          f.away_goals = m->record->sheets[1].goals;
+        }
+      } else if (over(m->state)) {
+        provisional_result(watched, *m, &f);
+      } else {
+        provisional_result(watched, MATCH_DAY_MATCH{}, &f);
+      }
+      live->enter_result(&f, set, 0, nullptr, nullptr);
+    }
+  }
+  live->sort_block = block;
+  live->sort_table();
+  // The stored order, sorted on a copy: the league itself stays as it is.
+  const TABLE_COPY stored = sorted_table_copy(league, block);
+  for (int i = 0; i < live->team_count; ++i) {
+    const TABLE_ROW* row = live->get_table_row(i);
+    if (!row) break;
+    LIVE_TABLE_ROW r;
+    r.club = row->club;
+    r.reserve_side = row->reserve_side;
+    const STAT_BLOCK& b = live_block(*row, block);
+    r.played = b.played;
+    r.won = b.won;
+    r.drawn = b.drawn;
+    r.lost = b.lost;
+    r.goals_for = b.goals_for;
+    r.goals_against = b.goals_against;
+    r.points = b.points;
+    for (std::size_t k = 0; k < stored.rows.size(); ++k)
+      if (stored.rows[k].club == r.club && stored.rows[k].reserve_side == r.reserve_side) {
+        const int was = static_cast<int>(k);
+        r.move = i < was ? 1 : i > was ? -1 : 0;
+      }
+    out.push_back(r);
+  }
+  return out;
+}
+
+void draw_live_league_table(LEAGUE* league, int top, int bottom) {
+  MATCH_DAY_MATCH* m = shown_match();
+  if (!league || !m || !m->comp) {
+    report_failure(kSource, __LINE__);
+    return;
+  }
+  DISPLAY& d = display();
+  char name[200] = "", text[GUIO_TEXT_SIZE];
+  league_stage_name(league, name, sizeof name);
+  if (league->class_value_1 != -1) {
+    DATE on;
+    on.set(league->class_value_1, league->year + league->class_value_2);
+    if (current_date.is_before(on)) {
+      draw_draw_not_made(name, &on, top, bottom);
+      return;
+    }
+  }
+  if (!name[0]) format_text(name, sizeof name, "Live League Table");
+  d.add_guio(GUIO_LABEL, 110, top, 780, top + 35, 0, 0, 2, 0, 0, kLayoutCentred, kTableFont, PIXEL_YELLOW, name, 0, 0, 0,
+             -1);
+  top += 40;
+  const int32_t block = slot(MATCH_SLOT_TABLE_BLOCK);
+  const std::vector<LIVE_TABLE_ROW> rows = live_league_rows(*league, *m, block);
+  const LEAGUE_ZONES zones = league_zones(*league);
+  const int line = line_height(kTableFont);
+  const int clubs = static_cast<int>(rows.size());
+  const bool rounds = !league->calendar.empty();
+  const bool fills = clubs > kSmallLeague || !rounds || m->copy.comp_id == idx::AMERICAN_MAJOR_LEAGUE;
+  const int shown = 1 + clubs + static_cast<int>(zones.lines.size());
+  const int visible = fills ? std::max(1, (bottom - top - 16) / line) : shown;
+  const int table_bottom = fills ? bottom : top + 16 + visible * line;
+  static const uint8_t kWidths[kLiveTableColumns] = {4, 2, 16, 0, 4, 4, 4, 4, 4, 4, 4};
+  const int16_t table =
+      d.add_area(110, top, 780, table_bottom, kLiveTableColumns, kWidths, visible, nullptr, 2, 0, -1);
+  // ldb-templates
+  const char* headings[7] = {"Pld", "Won<%s - COMMENT - games won>", drawn_column_template(*league),
+                             "Lst<%s - COMMENT - games lost>", "For", "Ag", "Pts"};
+  for (int c = 0; c < 7; ++c) {
+    format_text(text, sizeof text, headings[c], "");
+    d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 4 + c, 0, kStyleBox, grey(), 0, kLayoutCentred, 1, light_grey(), text, 0, 0, 0,
+               table);
+  }
+  const int line_end = shown > visible ? 756 : 778;
+  int row = 1;
+  std::size_t zone = 0;
+  for (int i = 0; i < clubs; ++i) {
+    if (zone < zones.lines.size() && zones.lines[zone].before == i) {
+      d.add_guio(GUIO_LABEL, 112, 0, line_end, 0, 0, row++, kZoneLine, zones.lines[zone].colour, 0, TEXT_LEFT, 1, 0, "",
+                 0, 0, 0, table);
+      ++zone;
+    }
+    const LIVE_TABLE_ROW& r = rows[static_cast<std::size_t>(i)];
+    const CLUB* club = club_at(r.club);
+    std::snprintf(text, sizeof text, "%s", ordinal_text(i + 1, 0));
+    d.add_guio(rounds ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 0, row, kStyleBox, PIXEL_NAVY, 0, kLayoutCentred, 1,
+               light_grey(), text, 0, rounds ? 7 : 0, rounds ? i : 0, table);
+    if (r.move) {
+      d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 1, row, kStyleBox, make_colour(128, 0, 0), 0, kLayoutCentred, 1,
+                 r.move > 0 ? PIXEL_YELLOW : make_colour(255, 0, 0), r.move > 0 ? "^" : "v", 0, 0, 0, table);
+    }
+    char club_text[100] = "";
+    if (club) std::snprintf(club_text, sizeof club_text, "%.*s", static_cast<int>(sizeof club->short_name), club->short_name);
+    const bool human = club && is_human_managed_club(club, 0, 1, nullptr, nullptr);
+    d.add_guio(club ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 2, row, 0, 0, 0, TEXT_LEFT, kTableFont,
+               human ? PIXEL_YELLOW : light_grey(), club_text, 0, club ? LINK_CLUB : 0, club ? club->id : 0, table);
+    const int figures[7] = {r.played, r.won, r.drawn, r.lost, r.goals_for, r.goals_against, r.points};
+    for (int c = 0; c < 7; ++c) {
+      std::snprintf(text, sizeof text, "%d", figures[c]);
+      const bool points = c == 6;
+      d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 4 + c, row, points ? kStyleBox : 0, points ? make_colour(64, 0, 64) : 0, 0,
+                 kLayoutCentred, points ? 1 : 2, light_grey(), text, 0, 0, 0, table);
+    }
+    ++row;
+  }
+  screen_set_area_scroll(table, slot(MATCH_SLOT_TABLE_FIRST_ROW));
+  set_slot(MATCH_SLOT_TABLE_AREA, table);
+}
+
+// ---- The match overview screen of a stored match ----
+
+namespace {
+
+constexpr int32_t kOverviewRatings = 6;
+
+// A stored record's events past the first with a side or a sheet place out of range are
+// dropped: nothing reads a place the sheet does not have.
+void drop_events_out_of_range(MATCH_RECORD& r) {
+  for (int i = 0; i < RECORD_EVENTS; ++i) {
+    const MATCH_RECORD_EVENT e = r.events[i];
+    if (e.side == 255) return;
+    if (e.side > 1 || e.slot >= SHEET_ENTRIES) {
+      r.events[i].side = 255;
+      return;
+    }
+  }
+}
+
+// The stored match's fixture and record, read on the first draw; false (with the error
+// box) when the store no longer holds the match or either read fails.
+bool read_stored_match() {
+  if (find_screen_value<FIXTURE>(VIEW_SLOT_STORED_FIXTURE) && find_screen_value<MATCH_RECORD>(VIEW_SLOT_STORED_RECORD))
+    return true;
+  const int32_t index = slot(OVERVIEW_SLOT_INDEX);
+  if (!match_stats_store || index < 0 || index >= static_cast<int32_t>(match_stats_store->index.size())) {
+    report_failure(kSource, __LINE__);
+    return false;
+  }
+  FIXTURE f = new_fixture();
+  if (!match_stats_store->find_fixture(index, &f)) {
+    report_failure(kSource, __LINE__);
+    return false;
+  }
+  MATCH_RECORD r;
+  init_match_record(r);
+  if (!match_stats_store->read_record(index, &r) ||
+      !match_stats_store->is_match_of(index, r.home, r.away, r.day, r.year) || r.home != f.home_id) {
+    report_failure(kSource, __LINE__);
+    return false;
+  }
+  drop_events_out_of_range(r);
+  keep_screen_value<FIXTURE>(VIEW_SLOT_STORED_FIXTURE, f);
+  keep_screen_value<MATCH_RECORD>(VIEW_SLOT_STORED_RECORD, r);
+  return true;
+}
+
+void overview_tabs(const FIXTURE& f, int* top, int* bottom) {
+  CHOICE_ITEM items[7] = {};
+  int n = 0;
+  auto add = [&](const char* tmpl, int view, const CLUB* team) {
+    CHOICE_ITEM& it = items[n++];
+    it.font = -1;
+    if (team) {
+      char name[128] = "";
+      std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof team->short_name), team->short_name);
+      format_text(it.text, sizeof it.text, tmpl, team->short_name_class, team->short_name_class, name);
+    } else {
+      format_text(it.text, sizeof it.text, tmpl, "");
+    }
+    it.action = OVERVIEW_TAB;
+    it.value = view;
+  };
+  add("Match Overview", 1, nullptr);
+  add("Match Stats", 2, nullptr);
+  add("Action Zones", 3, nullptr);
+  add("Match Report", 4, nullptr);
+  add("{}<%s - team>{} Stats", 5, f.home());
+  add("Player Ratings", 6, nullptr);
+  add("{}<%s - team>{} Stats", 7, f.away());
+  add_screen_tab_rows(items, n, slot(MATCH_SLOT_VIEW), top, bottom, 1);
+}
+
+}  // namespace
+
+int open_match_overview_screen(int32_t stored_index) {
+  if (!match_stats_store || stored_index < 0 || stored_index >= static_cast<int32_t>(match_stats_store->index.size()) ||
+      match_stats_store->index[static_cast<std::size_t>(stored_index)].home < 0)
+    return 0;
+  if (!screen_manager.open_screen(match_overview_draw, match_overview_event, 0, match_overview_release)) return 0;
+  for (const int s : {VIEW_SLOT_STATS, VIEW_SLOT_ZONES, VIEW_SLOT_RATINGS, VIEW_SLOT_TEAM_HEADER, VIEW_SLOT_BAR,
+                      VIEW_SLOT_PERIOD_MENU})
+    set_slot(s, -1);
+  set_slot(MATCH_SLOT_MATCH, -1);
+  set_slot(MATCH_SLOT_VIEW, kOverviewRatings);
+  set_slot(VIEW_SLOT_PERIOD, PERIOD_OVERALL);
+  set_slot(VIEW_SLOT_TEAM_PAGE, 1);
+  set_slot(OVERVIEW_SLOT_INDEX, stored_index);
+  return 1;
+}
+
+void match_overview_release() {
+  for (const int s : {VIEW_SLOT_HANDLER, VIEW_SLOT_SNAPSHOT, VIEW_SLOT_STORED_FIXTURE, VIEW_SLOT_STORED_RECORD})
+    free_screen_object(s);
+}
+
+void match_overview_draw() {
+  free_screen_object(VIEW_SLOT_SNAPSHOT);
+  if (!read_stored_match()) {
+    set_background_picture(nullptr);
+    draw_menubar(4, 0);
+    return;
+  }
+  const FIXTURE& f = *find_screen_value<FIXTURE>(VIEW_SLOT_STORED_FIXTURE);
+  const MATCH_RECORD& r = *find_screen_value<MATCH_RECORD>(VIEW_SLOT_STORED_RECORD);
+  DISPLAY& d = display();
+  if (!set_stadium_background(f.stadium(), 0, 1) && !set_comp_background(f.comp(), 0, 1) &&
+      !set_club_background(f.home(), 0, 1))
+    set_random_background();
+  const bool abandoned_match = r.sheets[0].goals == 253;
+  for (int side = 0; side < 2; ++side) {
+    const CLUB* club = side == 0 ? f.home() : f.away();
+    uint16_t kit1 = 0, kit2 = 0;
+    if (club) club_kit_colours(club, kit_worn(r.sheets[side]), &kit1, &kit2);
+    char text[GUIO_TEXT_SIZE] = "";
+    if (club) std::snprintf(text, sizeof text, "  %.*s", static_cast<int>(sizeof club->short_name), club->short_name);
+    const int x0 = side == 0 ? 100 : 446, x1 = side == 0 ? 444 : 790;
+    d.add_guio(GUIO_LABEL, x0, 10, x1, 70, 0, 0, kStyleBox, kit2, 0, TEXT_LEFT, 7, kit1, text, 0, 0, 0, -1);
+    d.add_guio(GUIO_CLICKABLE, x0, 10, x1, 70, 0, 0, 1, 0, 0, TEXT_LEFT, 7, 0, "", 0, OVERVIEW_TEAM,
+               club ? club->id : -1, -1);
+    char score[64];
+    if (abandoned_match) format_text(score, sizeof score, "A<%s - COMMENT - Match Abandoned>", "");
+    else std::snprintf(score, sizeof score, "%d", r.sheets[side].goals);
+    const int s0 = side == 0 ? 399 : 745;
+    d.add_guio(GUIO_LABEL, s0, 15, s0 + 40, 65, 0, 0, kStyleBox, light_grey(), 0, kLayoutCentred, 6, PIXEL_BLACK, score,
+               0, 0, 0, -1);
+  }
+  if (f.home_aggregate != FIXTURE_NO_RESULT) {
+    uint16_t kit1 = 0, kit2 = 0;
+    if (const CLUB* a = f.away()) club_kit_colours(a, kit_worn(r.sheets[1]), &kit1, &kit2);
+    char text[64];
+    format_text(text, sizeof text, "Agg <%d - score1>-<%d - score2> ", f.home_aggregate, f.away_aggregate);
+    d.add_guio(GUIO_LABEL, 451, 55, 740, 65, 0, 0, 1, 0, 0, 64, 1, kit1, text, 0, 0, 0, -1);
+  }
+  draw_menubar(4, 0);
+  int top = 80, bottom = 545;
+  overview_tabs(f, &top, &bottom);
+  add_back_next_buttons(!screen_manager.is_at_history_start(1), !screen_manager.is_at_history_end());
+  switch (slot(MATCH_SLOT_VIEW)) {
+    case 1: draw_match_overview_view(&top, &bottom); break;
+    case 2: draw_match_stats_view(top, bottom); break;
+    case 3: draw_action_zones_view(top, bottom); break;
+    case 4: draw_match_report_view(top, bottom); break;
+    case 5: draw_team_stats_view(0, top, bottom); break;
+    case 7: draw_team_stats_view(1, top, bottom); break;
+    default: draw_player_ratings_view(top, bottom); break;
+  }
+}
+
+int match_overview_event(int hit) {
+  if (screen_manager.resuming) return menubar_handles(hit);
+  DISPLAY& d = display();
+  const bool used = hit >= 0 && d.valid_guio(hit);
+  const int32_t action = used ? d.guio_value(hit) : 0;
+  const int32_t value = used ? d.guio_object(hit) : 0;
+  const int32_t view = slot(MATCH_SLOT_VIEW);
+  bool redraw = false, changed = false;
+  if (action == OVERVIEW_TAB && value >= 1 && value <= 7) {
+    if (value != view) {
+      set_slot(MATCH_SLOT_VIEW, value);
+      return SCREEN_REDRAW_AGAIN;
+    }
+    return 0;
+  }
+  if (action == OVERVIEW_TEAM) {
+    const FIXTURE* f = find_screen_value<FIXTURE>(VIEW_SLOT_STORED_FIXTURE);
+    CLUB* club = club_at(value);
+    if (f && club && (value == f->home_id || value == f->away_id)) {
+      open_tactics_screen(club, side_flag_of(*f, club), nullptr, 0, slot(OVERVIEW_SLOT_INDEX), 0);
+      return SCREEN_REDRAW;
+    }
+    return 0;
+  }
+  if (view == 3 && action == VIEW_PERIOD_CHOICE && value >= 0 && value < MATCH_PERIODS) {
+    if (value != slot(VIEW_SLOT_PERIOD)) {
+      set_slot(VIEW_SLOT_PERIOD, value);
+      return SCREEN_REDRAW_AGAIN;
+    }
+    return 0;
+  }
+  if (view == 5 || view == 7) {
+    if (const int r = team_stats_view_event(hit, false, &redraw, &changed)) return r;
+  }
+  if (redraw) return SCREEN_REDRAW_AGAIN;
+  if (changed) send_screen_done(0, 0);
+  return menubar_handles(hit);
 }

@@ -151,6 +151,88 @@ std::vector<KEY_EVENT_CELL> lay_out_key_events(const MATCH_RECORD& record, const
 // either side has none.
 int overview_possession(const MATCH_RECORD& record);
 
+// The other views' slots.
+constexpr int VIEW_SLOT_STATS = 9;         // the first Match Stats value
+constexpr int VIEW_SLOT_PERIOD = 10;       // the Action Zones period (PERIOD_*)
+constexpr int VIEW_SLOT_ZONES = 11;        // the first zone share
+constexpr int VIEW_SLOT_ZONES_BOTTOM = 12;
+constexpr int VIEW_SLOT_RATINGS = 13;      // the first Player Ratings cell
+constexpr int VIEW_SLOT_PITCH = 22;        // 22-25 the pitch's inner bounds
+constexpr int VIEW_SLOT_TEAM_HEADER = 26, VIEW_SLOT_TEAM_SIDE = 27, VIEW_SLOT_TEAM_PAGE = 28;
+constexpr int VIEW_SLOT_PERIOD_MENU = 35;  // the period menu's first entry
+constexpr int VIEW_SLOT_HANDLER = 45;      // a stored match's event list
+constexpr int32_t VIEW_PERIOD_CHOICE = 4;  // value: the period
+constexpr int32_t TEAM_STATS_PAGE_BACK = 9, TEAM_STATS_PAGE_NEXT = 10;
+
+void draw_match_stats_view(int top, int bottom);
+void update_match_stats_view();
+// The text of a Match Stats row (0..12) for a side.
+std::string match_stats_value(const MATCH_RECORD& record, int row, int side);
+void draw_action_zones_view(int top, int bottom);
+void update_action_zones_view();
+// The shares of the three thirds (left, middle, right) in the period; the middle takes
+// what rounding leaves.
+struct ZONE_SHARES {
+  int left = 0, middle = 0, right = 0;
+};
+ZONE_SHARES zone_shares(const MATCH_RECORD& record, int period);
+std::string ball_in_play_text(const MATCH_RECORD& record, int period);
+
+// One row of the written report: the minute beside an event's first line.
+struct REPORT_ROW {
+  std::string minute, line;
+  uint16_t colour = 0;
+};
+class MATCH_EVENT_HANDLER;
+// The report of the periods the record's period-end tick says are over.
+std::vector<REPORT_ROW> lay_out_match_report(MATCH_EVENT_HANDLER& handler, const MATCH_RECORD& record, int32_t comp);
+void draw_match_report_view(int top, int bottom);
+
+// What a player's row shows in the team statistics and the ratings.
+struct PLAYER_ROW_LOOK {
+  int cards = 0;             // 0 none, 1 yellow, 2 red, 3 yellow and red
+  std::string marker;        // "inj 30", "sub 70", "on 70" ...
+  uint16_t marker_colour = 0;
+  uint16_t name_colour = 0;
+  bool figures = false;      // played: his figures are shown
+  bool empty = false;        // no player in the slot
+};
+PLAYER_ROW_LOOK player_row_look(const MATCH_RECORD& record, int side, int entry, int substitutes);
+void draw_team_stats_view(int side, int top, int bottom);
+void update_team_stats_view();
+// Pages the table; live_change: a new minute arrived (the table is brought up to date).
+int team_stats_view_event(int hit, bool live_change, bool* redraw, bool* changed);
+void draw_player_ratings_view(int top, int bottom);
+void update_player_ratings_view();
+
+// ---- The live league table ----
+constexpr int MATCH_SLOT_TABLE_FIRST_ROW = 37, MATCH_SLOT_TABLE_AREA = 38, MATCH_SLOT_TABLE_BLOCK = 40;
+constexpr int32_t MATCH_VIEW_TABLE = 10;
+class LEAGUE;
+// The league the match's table tab shows, none for a match of no league.
+LEAGUE* match_table_league(const MATCH_DAY_MATCH& match, const STAFF* viewer);
+// The fixture copy's goals as the match's record stood at the watched match's minute.
+void provisional_result(const MATCH_DAY_MATCH& watched, const MATCH_DAY_MATCH& match, FIXTURE* copy);
+// The league's rows as they would stand with the slot's scores so far: the copy's rows
+// sorted by the block, each with its move against the stored order (-1 down, 1 up).
+struct LIVE_TABLE_ROW {
+  int32_t club = -1;
+  int8_t reserve_side = 0;
+  int played = 0, won = 0, drawn = 0, lost = 0, goals_for = 0, goals_against = 0, points = 0;
+  int move = 0;
+};
+std::vector<LIVE_TABLE_ROW> live_league_rows(LEAGUE& league, const MATCH_DAY_MATCH& watched, int32_t block);
+void draw_live_league_table(LEAGUE* league, int top, int bottom);
+
+// ---- The match overview screen of a stored match ----
+constexpr int OVERVIEW_SLOT_INDEX = 30;
+constexpr int32_t OVERVIEW_TAB = 1, OVERVIEW_TEAM = 2;  // value: the view, the club
+// 0, opening nothing, when the store's slot holds no match; else 1.
+int open_match_overview_screen(int32_t stored_index);
+void match_overview_draw();
+int match_overview_event(int hit);
+void match_overview_release();
+
 // ---- The latest scores ----
 constexpr int SCORES_SLOT_REFERENCE = 0;  // the match whose minute the scores keep to; -1 the furthest live
 constexpr int SCORES_SLOT_COMP = 14;
