@@ -71,7 +71,8 @@ void sort_official_stats(std::vector<OFFICIAL_SEASON>& rows, int column, bool re
   // A figure's first order is the highest first; the name's is A to Z.
   auto figure = [column](const OFFICIAL_SEASON& s) -> double {
     switch (column) {
-      case OFFICIALS_SORT_HARSHNESS: return s.grade;
+      // The harshest first: harsh, strict, fair, lenient.
+      case OFFICIALS_SORT_HARSHNESS: return s.grade == 1 ? 4 : s.grade == 2 ? 3 : s.grade == 4 ? 1 : 2;
       case OFFICIALS_SORT_YELLOW: return s.yellow_cards;
       case OFFICIALS_SORT_RED: return s.red_cards;
       case OFFICIALS_SORT_RATING: return s.average_mark;

@@ -29,6 +29,7 @@
 #include "screens/cup_draw_view.h"
 #include "screens/league_progress.h"
 #include "screens/league_table_view.h"
+#include "screens/officials_view.h"
 #include "screens/screen_objects.h"
 #include "support/scoped_env.h"
 
@@ -999,6 +1000,74 @@ TEST_F(CompScreen, AGroupRunIsOneStageEntryWithAGroupMenuOfItsStages) {
   league.stages = nullptr;
   league.stage_capacity = 0;
   league.last_stage = -1;
+}
+
+
+// The referees of the league's pool: listed by games, then sorted by the header buttons.
+TEST_F(CompScreen, OfficialsSortByTheirColumnsBothWays) {
+  const COMP_RECORD* record = comp_at(kRecord);
+  ASSERT_NE(record, nullptr);
+  ASSERT_GE(db_official_count, 3);
+  OFFICIALS_MANAGER manager;
+  OFFICIALS_MANAGER* saved = officials_manager;
+  officials_manager = &manager;
+  manager.count = 3;
+  // referee, rating, yellow, marks, games, grade, red
+  manager.season = {{0, 0.0f, 4, 0, 10, 1, 1}, {1, 7.25f, 2, 29, 12, 3, 0}, {2, 6.5f, 6, 26, 8, 4, 2}};
+  manager.nations.resize(static_cast<std::size_t>(record->nation) + 1);
+  OFFICIALS_NATION n = manager.nations[static_cast<std::size_t>(record->nation)];
+  n.nation = record->nation;
+  n.first = 0;
+  n.referees = 3;
+  n.pool_count = 0;
+  manager.nations[static_cast<std::size_t>(record->nation)] = n;
+  ASSERT_EQ(open_competition_screen(comp_at(kRecord), -2, -2, 0), 1);
+  set(COMP_SLOT_VIEW, COMP_VIEW_REFEREE_STATS);
+  draw();
+  // Each column as the list shows its officials, by referee.
+  auto order = [] {
+    std::vector<int32_t> out;
+    for (const OFFICIAL_SEASON& s : *find_screen_value<std::vector<OFFICIAL_SEASON>>(COMP_SLOT_OFFICIALS))
+      out.push_back(s.referee);
+    return out;
+  };
+  ASSERT_NE(find_screen_value<std::vector<OFFICIAL_SEASON>>(COMP_SLOT_OFFICIALS), nullptr)
+      << "a domestic division lists its pool";
+  EXPECT_EQ(order(), std::vector<int32_t>({1, 0, 2})) << "games, most first";
+  EXPECT_GE(widget_text("  ----"), 0) << "an official without a rating";
+  EXPECT_GE(widget_text("  7.25"), 0);
+  EXPECT_GE(widget_text("  Harsh"), 0);
+  struct Click {
+    int32_t action;
+    std::vector<int32_t> order;
+  };
+  const Click clicks[] = {{OFFICIALS_BY_GAMES, {2, 0, 1}},
+                          {OFFICIALS_BY_GAMES, {1, 0, 2}},
+                          {OFFICIALS_BY_HARSHNESS, {0, 1, 2}},  // the harshest first
+                          {OFFICIALS_BY_RATING, {1, 2, 0}},
+                          {OFFICIALS_BY_RED, {2, 0, 1}}};
+  for (const Click& c : clicks) {
+    EXPECT_EQ(command(c.action), SCREEN_REDRAW_AGAIN);
+    draw();
+    EXPECT_EQ(order(), c.order) << c.action;
+  }
+  shot("officials_sorted");
+  // A one-letter first name stands as an initial.
+  const OFFICIAL* o = official_at(0);
+  NAME_RECORD* first = first_name_at(o->first_name);
+  ASSERT_NE(first, nullptr);
+  NAME_RECORD saved_name = *first;
+  std::snprintf(first->text, sizeof first->text, "J");
+  const NAME_RECORD* surname = second_name_at(o->second_name);
+  EXPECT_EQ(official_list_name(o), std::string("  J.") + (surname ? surname->text : ""));
+  *first = saved_name;
+  // Without officials: the message and no list.
+  manager.nations.clear();
+  free_screen_object(COMP_SLOT_OFFICIALS);
+  draw();
+  EXPECT_GE(widget_text("There are no official stats available."), 0);
+  EXPECT_LT(widget_text("  Games"), 0);
+  officials_manager = saved;
 }
 
 }  // namespace

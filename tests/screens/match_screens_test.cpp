@@ -4,19 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <utility>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "../game/menubar_fixture.h"
+#include "comp/comp.h"
+#include "comp/fix_man.h"
 #include "comp/fixture.h"
+#include "comp/key_nation.h"
+#include "comp/league.h"
 #include "database/clubs_jobs.h"
 #include "database/person_names.h"
+#include "match/engine/event_config.h"
 #include "match/engine/match_engine.h"
+#include "match/engine/match_events.h"
 #include "match/match_record.h"
 #include "platform/comp_text.h"
+#include "platform/font.h"
+#include "platform/language.h"
 #include "screens/match_screens.h"
 #include "screens/player_availability.h"
+#include "screens/screen_objects.h"
 #include "support/boxes.h"
 #include "tactics/tactics_manager.h"
 
@@ -762,6 +773,421 @@ TEST_F(MatchOverview, ThePossessionBarThePeriodLineAndTheAttendance) {
   record().shoot_out = 1;
   draw();
   EXPECT_LT(widget_text("Last 5 Mins"), 0) << "no bar in a shoot-out";
+}
+
+
+// The other views of the live match, from sheets the case writes: the squad's players
+// fill places 0..15 of both sheets, numbered by their places.
+class MatchViews : public MatchOverview {
+ protected:
+  void SetUp() override {
+    MatchOverview::SetUp();
+    for (int side = 0; side < 2; ++side)
+      for (int e = 0; e < 16; ++e) {
+        const STAFF* p = players[static_cast<std::size_t>(e)];
+        TEAM_SHEET_ENTRY entry = record().sheets[side].entries[e];
+        entry.person = p->id;
+        entry.player = 100 + e;
+        entry.names[0] = p->first_name;
+        entry.names[1] = p->second_name;
+        entry.names[2] = p->common_name;
+        entry.position_slot = static_cast<uint8_t>(e);
+        entry.squad_number = static_cast<uint8_t>(e + 1);
+        entry.rating = 7;
+        entry.minute_injured = 255;
+        record().sheets[side].entries[e] = entry;
+      }
+    record().period_end = 495;
+    events({});
+  }
+  TEAM_SHEET_ENTRY& entry(int side, int e) { return record().sheets[side].entries[e]; }
+  // The match screen, kicked off, on the view.
+  void show(int view) {
+    if (current_draw() != match_screen_draw) {
+      ASSERT_EQ(open_match_screen(seat(0), 0), 1);
+      idle();
+      press(MATCH_CONTROL);
+    }
+    screen_manager.set_param(MATCH_SLOT_VIEW, view);
+    draw();
+  }
+  static std::string text_of(int widget) { return widget >= 0 && widget < d().guio_count ? d().guios[widget].text : "?"; }
+  static int32_t param(int s) { return screen_manager.get_param(s); }
+};
+
+TEST_F(MatchViews, TheTeamFiguresAndTheThirdsAddUp) {
+  MATCH_RECORD& r = record();
+  for (const int row : {8, 9, 10})
+    for (const int side : {0, 1}) EXPECT_EQ(match_stats_value(r, row, side), "-") << row << " before any figure";
+  EXPECT_EQ(match_stats_value(r, 0, 1), "0");
+  r.sheets[0].shots = 5;
+  r.sheets[0].shots_on_target = 2;
+  r.sheets[0].passes = 10;
+  r.sheets[0].passes_completed = 7;
+  r.sheets[0].headers = 9;
+  r.sheets[0].headers_won = 4;
+  r.sheets[1].headers = 9;
+  r.sheets[1].headers_won = 6;  // the away share is the home sheet's rest
+  EXPECT_EQ(match_stats_value(r, 2, 0), "3");
+  EXPECT_EQ(match_stats_value(r, 8, 0), "70%");
+  EXPECT_EQ(match_stats_value(r, 10, 0), "44%");
+  EXPECT_EQ(match_stats_value(r, 10, 1), "56%");
+  struct Thirds {
+    int counts[3], left, middle, right;
+  };
+  for (const Thirds& c : {Thirds{{33, 33, 33}, 33, 34, 33}, Thirds{{0, 0, 0}, 0, 0, 0}, Thirds{{1, 0, 3}, 25, 0, 75}}) {
+    for (int t = 0; t < 3; ++t) r.figures[t][PERIOD_OVERALL] = static_cast<int16_t>(c.counts[t]);
+    const ZONE_SHARES s = zone_shares(r, PERIOD_OVERALL);
+    EXPECT_EQ(std::vector<int>({s.left, s.middle, s.right}), std::vector<int>({c.left, c.middle, c.right}));
+  }
+  r.figures[3][PERIOD_FIRST_HALF] = 671;  // 61 minutes of ticks
+  EXPECT_EQ(ball_in_play_text(r, PERIOD_FIRST_HALF), "Ball in play : 61' 0");
+  EXPECT_EQ(ball_in_play_text(r, PERIOD_LAST_MINUTES), "") << "no ball in play for the last minutes";
+
+  show(2);
+  const int first = param(VIEW_SLOT_STATS);
+  EXPECT_EQ(text_of(first + 3 * 8), "70%");
+  EXPECT_EQ(text_of(first + 3 * 10 + 2), "56%");
+  // A new minute sends the changed figure in place.
+  r.sheets[1].shots = 4;
+  script.steps = {1};
+  EXPECT_EQ(idle(), 0);
+  EXPECT_EQ(text_of(first + 2), "4");
+  shot("match_views_stats");
+
+  // Action Zones: only the periods with possession can be chosen.
+  r.sheets[0].side_bytes[0][PERIOD_FIRST_HALF] = 55;
+  r.sheets[1].side_bytes[0][PERIOD_FIRST_HALF] = 45;
+  show(3);
+  const int menu = param(VIEW_SLOT_PERIOD_MENU);
+  EXPECT_EQ(d().guios[menu + 1].action, VIEW_PERIOD_CHOICE) << "First Half";
+  EXPECT_EQ(d().guios[menu + 3].action, 0) << "Extra Time before any";
+  EXPECT_EQ(d().guios[menu].action, 0) << "Last 5 Mins without possession";
+  EXPECT_EQ(text_of(param(VIEW_SLOT_ZONES) + 2), "75%") << "the right third";
+  EXPECT_EQ(text_of(param(VIEW_SLOT_ZONES) + 3), "Ball in play : 0' 0");
+  EXPECT_EQ(event(menu + 1), SCREEN_REDRAW_AGAIN);
+  EXPECT_EQ(param(VIEW_SLOT_PERIOD), PERIOD_FIRST_HALF);
+  draw();
+  EXPECT_GE(widget_text("55%"), 0);
+  shot("match_views_zones");
+}
+
+TEST_F(MatchViews, PlayerRowsShowCardsMinutesAndWhoIsOnThePitch) {
+  MATCH_RECORD& r = record();
+  auto set = [&](int e, auto change) {
+    TEAM_SHEET_ENTRY x = entry(0, e);
+    change(x);
+    entry(0, e) = x;
+  };
+  set(3, [](TEAM_SHEET_ENTRY& x) { x.bookings = 1; x.minute_off = 69; });
+  set(4, [](TEAM_SHEET_ENTRY& x) { x.minute_injured = 29; x.minute_off = 31; });
+  set(5, [](TEAM_SHEET_ENTRY& x) { x.bookings = 2; x.red_cards = 1; x.minute_sent_off = 60; });
+  set(6, [](TEAM_SHEET_ENTRY& x) { x.minute_off = 80; });
+  set(11, [](TEAM_SHEET_ENTRY& x) { x.minute_on = 69; });
+  r.man_of_match = 106;
+  const uint16_t cyan = make_colour(128, 255, 255), light = make_colour(224, 224, 224), dim = make_colour(128, 128, 128);
+  struct Case {
+    int e, cards;
+    const char* marker;
+    bool figures;
+    uint16_t name;
+  };
+  const Case cases[] = {{12, 0, "", false, dim},   {3, 1, "sub 70", true, dim},  {4, 0, "inj 30", true, dim},
+                        {5, 3, "off 61", true, dim}, {6, 0, "sub 81", true, cyan}, {11, 0, "on 70", true, light},
+                        {7, 0, "", true, light},    {17, 0, "", false, 0}};
+  for (const Case& c : cases) {
+    const PLAYER_ROW_LOOK look = player_row_look(r, 0, c.e, 5);
+    EXPECT_EQ(look.cards, c.cards) << c.e;
+    EXPECT_EQ(look.marker, c.marker) << c.e;
+    EXPECT_EQ(look.figures, c.figures) << c.e;
+    EXPECT_EQ(look.name_colour, c.name) << c.e;
+    EXPECT_EQ(look.empty, c.e >= 16) << c.e;
+  }
+  // The side's table: the captain's template, a row number for a squad number below 1,
+  // the second page from >>.
+  r.sheets[0].captain = 2;
+  set(1, [](TEAM_SHEET_ENTRY& x) { x.squad_number = 0; x.passes = 31; });
+  show(6);
+  const int h = param(VIEW_SLOT_TEAM_HEADER);
+  EXPECT_EQ(text_of(h + 2), "Pas");
+  EXPECT_EQ(d().guios[h].kind, GUIO_LABEL) << "<< off on the first page";
+  const int row1 = h + 15 + 20;
+  EXPECT_EQ(text_of(row1), "2") << "the row's number";
+  EXPECT_EQ(text_of(row1 + 5), "31");
+  EXPECT_EQ(text_of(h + 15 + 40 + 3), name(2) + " (c)");
+  EXPECT_EQ(text_of(h + 15 + 12 * 20 + 5), "") << "an unused substitute has no figures";
+  EXPECT_EQ(d().guios[h + 15 + 5 * 20 + 2].style, 0x40030u) << "the red card beside the yellow";
+  shot("match_views_team");
+  EXPECT_EQ(event(h + 1), SCREEN_REDRAW_AGAIN);
+  draw();
+  EXPECT_EQ(text_of(param(VIEW_SLOT_TEAM_HEADER) + 2), "Key");
+  // Player Ratings: both squads, ratings of who played, goals only when scored.
+  set(9, [](TEAM_SHEET_ENTRY& x) { x.goals = 2; });
+  show(7);
+  const int base = param(VIEW_SLOT_RATINGS);
+  EXPECT_EQ(text_of(base + 7 * 9 + 5), "7");
+  EXPECT_EQ(text_of(base + 7 * 9 + 6), "2");
+  EXPECT_EQ(text_of(base + 7 * 8 + 6), "");
+  EXPECT_EQ(text_of(base + 7 * 12 + 5), "") << "the unused substitute";
+  EXPECT_EQ(d().guios[base + 7 * 6 + 3].colour3, cyan) << "the man of the match, substituted";
+  EXPECT_EQ(text_of(base + 140 + 7 * 3 + 5), "7") << "the away side";
+  shot("match_views_ratings");
+}
+
+// Kind 8000 + i reports with template i; its lines parted by "|".
+class MatchReport : public MatchViews {
+ protected:
+  void templates(const std::vector<std::string>& texts) {
+    std::string config;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      config += "=" + std::to_string(i) + ",0,0,0,0,0,0,1,0\n>1,700,\nG " + texts[i] + "\nR " + texts[i] + "\n";
+    BoxRecorder boxes;
+    std::string fatal;
+    ASSERT_TRUE(parse_event_config(config.data(), config.size(), false, &fatal)) << fatal;
+    match_event_config_loaded = true;
+    match_event_config_language = current_language;
+  }
+  void TearDown() override {
+    MATCH_EVENT_HANDLER::free_config();
+    MatchViews::TearDown();
+  }
+  // The report's rows as "minute|line".
+  std::vector<std::string> report(const std::vector<std::pair<int, int>>& kinds_minutes, int16_t period_end) {
+    auto handler = std::make_unique<MATCH_EVENT_HANDLER>(false);
+    handler->stored_count = static_cast<int16_t>(kinds_minutes.size());
+    for (std::size_t i = 0; i < kinds_minutes.size(); ++i)
+      handler->stored[i] = MATCH_EVENT{static_cast<int16_t>(8000 + kinds_minutes[i].first), 0,
+                                       static_cast<int8_t>(kinds_minutes[i].second), -1, -1, -1, -1, 0, -1};
+    record().period_end = period_end;
+    std::vector<std::string> out;
+    for (const REPORT_ROW& r : lay_out_match_report(*handler, record(), -1)) out.push_back(r.minute + "|" + r.line);
+    return out;
+  }
+};
+
+TEST_F(MatchReport, ShowsThePeriodsPlayedWithTheMinuteOncePerMinute) {
+  templates({"Kick off.", "A shot.|It goes wide."});
+  const std::vector<std::pair<int, int>> match = {{0, 0}, {1, 44}, {0, 44}, {0, 45}, {1, 95}, {0, 104}, {0, 110}};
+  struct Case {
+    int16_t period_end;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {495, {}},
+      {990, {"1 min| Kick off.", "45 min| A shot.", "| It goes wide.", "| Kick off."}},
+      {1155, {"1 min| Kick off.", "45 min| A shot.", "| It goes wide.", "| Kick off.", "46 min| Kick off."}},
+      {1320, {"1 min| Kick off.", "45 min| A shot.", "| It goes wide.", "| Kick off.", "46 min| Kick off.",
+              "96 min| A shot.", "| It goes wide.", "105 min| Kick off."}},
+      {0, {"1 min| Kick off.", "45 min| A shot.", "| It goes wide.", "| Kick off.", "46 min| Kick off.",
+           "96 min| A shot.", "| It goes wide.", "105 min| Kick off.", "111 min| Kick off."}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(report(match, c.period_end), c.rows) << c.period_end;
+  const int saved = current_language;
+  current_language = match_event_config_language = LANGUAGE_FRENCH;
+  const auto french = report({{0, 0}, {0, 1}}, 0);
+  current_language = match_event_config_language = saved;
+  ASSERT_EQ(french.size(), 2u);
+  EXPECT_EQ(french[0], "1\xE8re min| Kick off.");
+  EXPECT_EQ(french[1].substr(0, 8), "2\xE8me min");
+}
+
+// The live table of a league of four with the day's two matches of the slot.
+class LiveTable : public MatchViews {
+ protected:
+  void SetUp() override {
+    MatchViews::SetUp();
+    registry.assign(static_cast<std::size_t>(db_comp_count), nullptr);
+    running_competitions = registry.data();
+    running_competition_count = db_comp_count;
+    league.record_id = kLeagueRecord;
+    league.year = static_cast<int16_t>(current_date.get_year());
+    league.team_count = 4;
+    clubs = {club, other_club()};
+    for (int32_t c = 0; c < db_club_count && clubs.size() < 4; ++c)
+      if (!is_national_team(&db_clubs[c]) && &db_clubs[c] != clubs[0] && &db_clubs[c] != clubs[1])
+        clubs.push_back(&db_clubs[c]);
+    ASSERT_EQ(clubs.size(), 4u);
+    // Stored: the third club leads on 9 points, then the fourth, the first and the second.
+    const int points[4] = {3, 1, 9, 6};
+    for (int i = 0; i < 4; ++i) {
+      league.set_table_row(i, clubs[static_cast<std::size_t>(i)], 0);
+      TABLE_ROW& row = *league.get_table_row(i);
+      row.overall.played = row.home.played = 3;
+      row.overall.points = row.home.points = static_cast<int16_t>(points[i]);
+    }
+    ROUND_RECORD round = empty_round_record();
+    league.calendar.push_back(round);
+    league.calendar_count = 1;
+    league.league_flags = 0;
+    league.bottom_places = 2;
+    registry[kLeagueRecord] = &league;
+    // Today: the watched match of the first two clubs, and the other two clubs' match.
+    match_day->matches[0].copy.comp_id = kLeagueRecord;
+    match_day->matches[0].copy.stage = -1;
+    MATCH_DAY_MATCH other;
+    other.copy = match_day->matches[0].copy;
+    other.copy.home_id = clubs[2]->id;
+    other.copy.away_id = clubs[3]->id;
+    other.record = new_match_record();
+    match_day->matches.push_back(other);
+    MATCH_DAY_COMP comp;
+    comp.comp = kLeagueRecord;
+    comp.first_match = 0;
+    comp.last_match = 1;
+    match_day->comps.push_back(comp);
+    match_day->matches[0].comp = match_day->matches[1].comp = &match_day->comps[0];
+    match_day->match_count = 2;
+  }
+  void TearDown() override {
+    running_competitions = nullptr;
+    running_competition_count = 0;
+    MatchViews::TearDown();
+  }
+  std::vector<std::string> table(int32_t block = SORT_OVERALL) {
+    std::vector<std::string> out;
+    for (const LIVE_TABLE_ROW& r : live_league_rows(league, match_day->matches[0], block))
+      out.push_back(std::to_string(r.points) + (r.move > 0 ? "^" : r.move < 0 ? "v" : ""));
+    return out;
+  }
+  static constexpr int32_t kLeagueRecord = 0;
+  std::vector<COMP*> registry;
+  LEAGUE league;
+  std::vector<CLUB*> clubs;
+};
+
+TEST_F(LiveTable, CountsTheSlotsScoresSoFarAndLeavesTheStoredTableAlone) {
+  MATCH_DAY_MATCH& watched = match_day->matches[0];
+  MATCH_DAY_MATCH& other = match_day->matches[1];
+  EXPECT_EQ(table(), std::vector<std::string>({"9", "6", "3", "1"})) << "before kick-off: the stored table";
+  watched.state = STEP_PLAYED;
+  watched.record->minute = 30;
+  watched.record->sheets[1].goals = 1;  // the second club leads 0-1
+  // The other match was played earlier in the slot: 2-0, the second goal after minute 30.
+  other.state = STEP_OVER;
+  other.record->events[0] = {0, 3, 1, 9};
+  other.record->events[1] = {0, 3, 1, 60};
+  EXPECT_EQ(table(), std::vector<std::string>({"12", "6", "4^", "3v"})) << "the other match's goal at 61 not yet";
+  other.state = STEP_ABANDONED;
+  EXPECT_EQ(table(), std::vector<std::string>({"9", "6", "4^", "3v"})) << "an abandoned match left out";
+  const int32_t first_club = int32_t{league.get_table_row(0)->club};
+  // The view on the match screen: the tab offered, a small table exactly as high as its rows.
+  other.state = STEP_OVER;
+  show(MATCH_VIEW_TABLE);
+  EXPECT_GE(widget_text("League Table"), 0);
+  const int pld = widget_text("Pld");
+  ASSERT_GE(pld, 0);
+  const AREA& area = d().areas[d().guios[pld].parent];
+  const int line = get_font_height(3);
+  EXPECT_EQ(area.y1 - area.y0, 16 + (1 + 4 + 1) * line) << "header, four clubs, the relegation line";
+  EXPECT_GE(widget_text("^"), 0);
+  shot("match_views_table");
+  EXPECT_EQ(int32_t{league.get_table_row(0)->club}, first_club) << "the stored rows keep their order";
+  EXPECT_EQ(league.sort_block, SORT_OVERALL);
+  screen_manager.set_param(MATCH_SLOT_TABLE_BLOCK, SORT_HOME);
+  draw();
+  EXPECT_EQ(league.sort_block, SORT_OVERALL) << "the shown block is the copies' alone";
+}
+
+// A stored match in the store's slot file and the fixture store, opened in the overview.
+class StoredMatch : public MatchViews {
+ protected:
+  void SetUp() override {
+    MatchViews::SetUp();
+    current_date.set(150, 2001);
+    ASSERT_EQ(number_active_groups(), 1);
+    fixture_manager = new FIXTURE_MANAGER(2001, nullptr, 1);
+    store = std::make_unique<MATCH_STATS_STORE>(nullptr, 8);
+    match_stats_store = store.get();
+    fixture = match_day->matches[0].copy;
+    fixture.comp_id = club->division;
+    fixture.day = static_cast<int16_t>(current_date.get_day_of_year());
+    fixture.year = static_cast<int16_t>(current_date.get_year());
+    fixture.home_first_team = fixture.away_first_team = 1;
+    fixture.time_slot = TIME_AFTERNOON;
+    fixture.home_goals = 2;
+    fixture.away_goals = 1;
+    fixture.home_aggregate = 3;
+    fixture.away_aggregate = 3;
+    fixture.match_number = kSlot;
+    record().home = fixture.home_id;
+    record().away = fixture.away_id;
+    record().day = fixture.day;
+    record().year = fixture.year;
+    record().sheets[0].goals = 2;
+    record().sheets[1].goals = 1;
+    record().period_end = 0;
+    store->index[kSlot] = {fixture.home_id, fixture.away_id, fixture.day, fixture.year};
+    ASSERT_TRUE(fixture_manager->append_fixture(&fixture));
+  }
+  void TearDown() override {
+    screen_manager.reset();
+    if (fixture_manager) fixture_manager->remove_fixture(&fixture);
+    delete fixture_manager;
+    fixture_manager = nullptr;
+    match_stats_store = nullptr;
+    store.reset();
+    MatchViews::TearDown();
+  }
+  void write() {
+    MATCH_RECORD r = record();
+    ASSERT_EQ(store->write_record(&fixture, &r, nullptr), 1);
+  }
+  static constexpr int32_t kSlot = 3;
+  std::unique_ptr<MATCH_STATS_STORE> store;
+  FIXTURE fixture{};
+};
+
+TEST_F(StoredMatch, OpensOnTheRatingsFromItsIndexAndShowsItsViews) {
+  EXPECT_EQ(open_match_overview_screen(kSlot + 1), 0) << "a slot without a match";
+  EXPECT_EQ(open_match_overview_screen(-1), 0);
+  write();
+  ASSERT_EQ(open_match_overview_screen(kSlot), 1);
+  draw();
+  EXPECT_EQ(param(MATCH_SLOT_VIEW), 6);
+  EXPECT_GE(widget_text("Player Ratings"), 0);
+  EXPECT_EQ(text_of(param(VIEW_SLOT_RATINGS) + 5), "7");
+  EXPECT_GE(widget_text("Agg 3-3 "), 0) << "the stored aggregate, not added to";
+  EXPECT_GE(widget_text("2"), 0);
+  shot("match_overview_ratings");
+  for (const int view : {1, 2, 3, 4, 5, 7}) {
+    screen_manager.set_param(MATCH_SLOT_VIEW, view);
+    draw();
+    shot(("match_overview_" + std::to_string(view)).c_str());
+  }
+  // The team bar opens that side's tactics of the match.
+  const int bar = widget(OVERVIEW_TEAM);
+  ASSERT_GE(bar, 0);
+  EXPECT_EQ(event(bar), SCREEN_REDRAW);
+  EXPECT_NE(current_draw(), match_overview_draw);
+}
+
+TEST_F(StoredMatch, AnAbandonedOrNoDetailMatchShowsItsMarksAndMessages) {
+  record().sheets[0].goals = 253;
+  record().quick = 1;
+  write();
+  ASSERT_EQ(open_match_overview_screen(kSlot), 1);
+  draw();
+  int marks = 0;
+  for (int i = 0; i < d().guio_count; ++i) marks += std::string(d().guios[i].text) == "A";
+  EXPECT_EQ(marks, 2);
+  EXPECT_EQ(text_of(param(VIEW_SLOT_RATINGS) + 7 + 3), name(1)) << "ratings list the squads";
+  const std::pair<int, const char*> messages[] = {{3, "There are no action zones available."},
+                                                  {4, "There is no match report available."},
+                                                  {5, "There are no team stats available."}};
+  for (const auto& [view, message] : messages) {
+    screen_manager.set_param(MATCH_SLOT_VIEW, view);
+    draw();
+    EXPECT_GE(widget_text(message), 0) << view;
+  }
+  screen_manager.set_param(MATCH_SLOT_VIEW, 1);
+  draw();
+  EXPECT_GE(widget_text("Match Abandoned"), 0);
+  // The store no longer holds the match: the error box, nothing drawn.
+  store->index[kSlot].home = -1;
+  free_screen_object(VIEW_SLOT_STORED_RECORD);
+  BoxRecorder boxes;
+  draw();
+  EXPECT_LT(widget_text("Match Overview"), 0);
 }
 
 }  // namespace
