@@ -2713,6 +2713,8 @@ void draw_team_stats_view(int side, int top, int bottom) {
   set_slot(VIEW_SLOT_TEAM_HEADER, h);
   static const uint8_t kRowWidths[21] = {14, 1, 5, 1, 53, 21, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 7, 7};
   const int16_t rows = d.add_area(110, top, 780, bottom, 21, kRowWidths, 21, nullptr, 1, 0, -1);
+  // The headers' row stays free: a grid packs the rows it is given.
+  d.add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, 1, 0, 0, kLayoutCentred, 1, 0, "", 0, 0, 0, rows);
   const int substitutes = substitutes_of(src);
   for (int e = 0; e < SHEET_ENTRIES; ++e) {
     add_player_cells(rows, 0, e + 1, src, side, e, substitutes);
@@ -2742,7 +2744,7 @@ void update_team_stats_view() {
     }
   }
   for (int e = 0; e < SHEET_ENTRIES; ++e) {
-    const int first = h + 15 + kTeamRowCells * e;
+    const int first = h + 16 + kTeamRowCells * e;
     if (first + kTeamRowCells - 1 > DISPLAY_MAX_GUIOS) continue;
     update_player_cells(first, first + 5, first + 18, src, snapshot, side, e, page);
   }

@@ -911,12 +911,12 @@ TEST_F(MatchViews, PlayerRowsShowCardsMinutesAndWhoIsOnThePitch) {
   const int h = param(VIEW_SLOT_TEAM_HEADER);
   EXPECT_EQ(text_of(h + 2), "Pas");
   EXPECT_EQ(d().guios[h].kind, GUIO_LABEL) << "<< off on the first page";
-  const int row1 = h + 15 + 20;
+  const int row1 = h + 16 + 20;
   EXPECT_EQ(text_of(row1), "2") << "the row's number";
   EXPECT_EQ(text_of(row1 + 5), "31");
-  EXPECT_EQ(text_of(h + 15 + 40 + 3), name(2) + " (c)");
-  EXPECT_EQ(text_of(h + 15 + 12 * 20 + 5), "") << "an unused substitute has no figures";
-  EXPECT_EQ(d().guios[h + 15 + 5 * 20 + 2].style, 0x40030u) << "the red card beside the yellow";
+  EXPECT_EQ(text_of(h + 16 + 40 + 3), name(2) + " (c)");
+  EXPECT_EQ(text_of(h + 16 + 12 * 20 + 5), "") << "an unused substitute has no figures";
+  EXPECT_EQ(d().guios[h + 16 + 5 * 20 + 2].style, 0x40030u) << "the red card beside the yellow";
   shot("match_views_team");
   EXPECT_EQ(event(h + 1), SCREEN_REDRAW_AGAIN);
   draw();
