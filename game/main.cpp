@@ -17,7 +17,8 @@
 // KV_SCRIPT in the environment gives another: steps separated by ";", each
 //   Text      clicks the widget showing the text ("Next", "Network Play", a listed game, a
 //             menu's entry after its margin; a line break read as a blank)
-//   #N        clicks the widget of action N (in an open menu first)
+//   #N        clicks the widget of action N (in an open menu first); #N:V the one of
+//             action N whose value is V (a tab of a view)
 //   ^Title    opens the pop-up menu of that title (a line break in it read as a blank):
 //             a click on its opener, or within an open menu the pointer held over it;
 //             ^#N the menu that holds an entry of action N
@@ -112,6 +113,8 @@ struct SCRIPT_STEP {
   bool close = false;
   bool menu = false;  // ^Title
   bool wait = false;  // ~Text
+  bool valued = false;  // #N:V
+  int32_t value = 0;
 };
 
 constexpr int32_t DIALOG_YES_BUTTON = 2;  // the message dialog's Yes
@@ -160,6 +163,10 @@ std::vector<SCRIPT_STEP> parse_script(const char* text) {
       step.text = word.substr(1);
     } else if (word[0] == '#' && word.size() > 1 && std::isdigit(static_cast<unsigned char>(word[1]))) {
       step.action = std::atoi(word.c_str() + 1);
+      if (const std::size_t colon = word.find(':'); colon != std::string::npos) {
+        step.valued = true;
+        step.value = std::atoi(word.c_str() + colon + 1);
+      }
     } else {
       step.text = word;
     }
@@ -269,7 +276,8 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
     }
     if (step.typed ? (g.kind & GUIO_EDIT) && g.bound_text
                    : (g.kind & GUIO_CLICKABLE) &&
-                         (step.action ? g.action == step.action : g.action != 0 && step.text == shown_text(g)))
+                         (step.action ? g.action == step.action && (!step.valued || g.user_value2 == step.value)
+                                      : g.action != 0 && step.text == shown_text(g)))
       return &g;
   }
   return nullptr;

@@ -1793,8 +1793,8 @@ int event_count(const MATCH_RECORD& r) {
 }  // namespace
 
 int overview_possession(const MATCH_RECORD& record) {
-  const int home = record.sheets[0].side_bytes[0][4];
-  const int away = record.sheets[1].side_bytes[0][4];
+  const int home = possession_of(record.sheets[0], PERIOD_LAST_MINUTES);
+  const int away = possession_of(record.sheets[1], PERIOD_LAST_MINUTES);
   return home == 0 || away == 0 ? 50 : home;
 }
 
@@ -2045,7 +2045,8 @@ void update_match_overview_view() {
   if (!src.live || !src.record) return;
   const MATCH_RECORD& r = *src.record;
   MATCH_RECORD* snapshot = find_screen_value<MATCH_RECORD>(VIEW_SLOT_SNAPSHOT);
-  if (!r.shoot_out && (!snapshot || snapshot->sheets[0].side_bytes[0][4] != r.sheets[0].side_bytes[0][4])) {
+  if (!r.shoot_out && (!snapshot || possession_of(snapshot->sheets[0], PERIOD_LAST_MINUTES) !=
+                                        possession_of(r.sheets[0], PERIOD_LAST_MINUTES))) {
     const int p = overview_possession(r);
     const int x = kBarLeft + p * kBarWidth / 100;
     const int16_t a = static_cast<int16_t>(slot(VIEW_SLOT_BAR));
