@@ -1262,7 +1262,7 @@ int match_screen_event(int hit) {
   }
   if (shown_view == 6 || shown_view == 9) team_stats_view_event(hit, new_minute, &redraw, &changed);
   if (shown_view == MATCH_VIEW_TABLE) {
-    if (d.valid_guio(static_cast<int16_t>(slot(MATCH_SLOT_TABLE_AREA))))
+    if (d.valid_area(static_cast<int16_t>(slot(MATCH_SLOT_TABLE_AREA))))
       set_slot(MATCH_SLOT_TABLE_FIRST_ROW, screen_manager.get_first_visible_row(static_cast<int16_t>(slot(MATCH_SLOT_TABLE_AREA))));
     if ((v->flags & MATCH_VIEW_NEW_MINUTE) && slot(MATCH_SLOT_STATE) != MATCH_OVER) redraw = true;
   }
@@ -2556,11 +2556,6 @@ int team_page() { return slot(VIEW_SLOT_TEAM_PAGE) == 2 ? 2 : 1; }
 
 int minute_of(uint8_t byte) { return static_cast<int8_t>(byte); }
 
-// The figures a row shows change with these.
-bool figures_differ(const TEAM_SHEET_ENTRY& a, const TEAM_SHEET_ENTRY& b) {
-  return std::memcmp(&a, &b, sizeof a) != 0;
-}
-
 // The substitutes the match names.
 int substitutes_of(const VIEW_SOURCE& src) { return src.fixture ? subs_named(*src.fixture) : SHEET_ENTRIES - kFirstEleven; }
 
@@ -2639,17 +2634,23 @@ void update_player_cells(int first, int figures, int rating, const VIEW_SOURCE& 
     send_guio_colour_c(marker, now.marker_colour);
   }
   if (now.figures) {
-    if (!snapshot || !was.figures || figures_differ(entry, old)) {
-      char text[16];
-      if (figures >= 0)
-        for (int k = 0; k < kTeamStatsFigures; ++k) {
-          const FIGURE_COLUMN& c = kPages[page - 1][k];
-          std::snprintf(text, sizeof text, "%d", figure_of(entry, c.figure));
-          send_guio_text(static_cast<int16_t>(figures + k), text);
-          send_guio_colour_c(static_cast<int16_t>(figures + k), figure_colour(c.colour));
-        }
+    // Each cell goes when its own figure changed, or all of them when the row first shows.
+    const bool all = !snapshot || !was.figures;
+    char text[16];
+    if (figures >= 0)
+      for (int k = 0; k < kTeamStatsFigures; ++k) {
+        const FIGURE_COLUMN& c = kPages[page - 1][k];
+        const int value = figure_of(entry, c.figure);
+        if (!all && value == figure_of(old, c.figure)) continue;
+        std::snprintf(text, sizeof text, "%d", value);
+        send_guio_text(static_cast<int16_t>(figures + k), text);
+        send_guio_colour_c(static_cast<int16_t>(figures + k), figure_colour(c.colour));
+      }
+    if (all || entry.rating != old.rating) {
       std::snprintf(text, sizeof text, "%d", entry.rating);
       send_guio_text(static_cast<int16_t>(rating), text);
+    }
+    if (all || entry.goals != old.goals) {
       if (entry.goals) std::snprintf(text, sizeof text, "%d", entry.goals);
       else text[0] = 0;
       send_guio_text(static_cast<int16_t>(rating + 1), text);

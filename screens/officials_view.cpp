@@ -157,7 +157,7 @@ int official_stats_list_event(int widget) {
   if (!rows || rows->empty()) return 0;
   DISPLAY& d = screen_manager.served_display();
   const int16_t area = static_cast<int16_t>(screen_manager.get_param(COMP_SLOT_OFFICIAL_AREA));
-  if (widget >= 0 && d.valid_guio(area))
+  if (widget >= 0 && d.valid_area(area))
     screen_manager.set_param(COMP_SLOT_OFFICIAL_FIRST_ROW, screen_manager.get_first_visible_row(area));
   if (!d.valid_guio(widget)) return 0;
   const int32_t action = d.guio_value(widget);
