@@ -1,6 +1,7 @@
 // The match-day screens: the team selection check a human manager passes before his
 // match, the slot's fixtures and the entry that leads from them to the match screen, the
-// network wait screen of a follower, the live match screen and the latest scores.
+// network wait screen of a follower, the live match screen with its views and the latest
+// scores; and the overview screen of a played match, which shows the same views.
 //
 // Screens name a match and a competition of the day by their indexes in the match day's
 // lists (-1 none); every call checks them against the live match day and a screen whose
