@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "club/cash.h"
 #include "comp/fixture.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -338,7 +339,9 @@ TEST_F(ClubStoryWorld, AnItemNamingNothingOfTheWorldHasNoText) {
   };
   const Case cases[] = {{"no club", 4, 99},     {"another nation", 3, 2},   {"no nation", 3, -1},
                         {"no competition", 7, 40}, {"no manager", 11, -1},   {"no person", 15, 500},
-                        {"no kind of ours", 9, 5}, {"a match flag of 2", 19, 2}, {"an answer of 7", 10, 7}};
+                        {"no kind of ours", 9, 5}, {"a match flag of 2", 19, 2}, {"an answer of 7", 10, 7},
+                        {"a variant of 5", 1, 5},  {"no host nation", 22, 40},   {"no club of the person", 25, 99},
+                        {"a job of 30", 26, 30}};
   set_message_box_sink(MessageBoxSink::record);
   for (const Case& c : cases) {
     NEWS_ITEM item = story(0, 60, 1);
@@ -360,6 +363,146 @@ TEST_F(ClubStoryWorld, AnItemNamingNothingOfTheWorldHasNoText) {
   EXPECT_EQ(read(item, 1, 0), "-");
   recorded_message_boxes().clear();
   set_message_box_sink(MessageBoxSink::fail);
+}
+
+}  // namespace
+
+namespace {
+
+// Club stories as managers read them: the nations named, a person who can be named.
+class ClubStoryTexts : public ClubStoryWorld {
+ protected:
+  void SetUp() override {
+    ClubStoryWorld::SetUp();
+    const char* names[] = {"England", "Scotland", "Italy"};
+    const char* words[] = {"English", "Scottish", "Italian"};
+    for (int i = 0; i < 3; ++i) {
+      std::snprintf(db_nations[i].short_name, sizeof db_nations[i].short_name, "%s", names[i]);
+      std::snprintf(db_nations[i].nationality, sizeof db_nations[i].nationality, "%s", words[i]);
+    }
+    std::snprintf(db_comps[10].name, sizeof db_comps[10].name, "%s", "First Division");
+  }
+  // A story without a match whose tail (from parameter 20) is set as the creator sets it.
+  NEWS_ITEM told(int club, int kind, int answer, int variant, bool holder = false, int person = -1) {
+    NEWS_ITEM item = story(club, kind, answer, variant);
+    item.set_param(2, 1);  // a national newspaper
+    item.set_param(15, person);
+    const int32_t tail[] = {5, holder ? 1 : 0, -1, -1, -1, -1, -1, 0, 0, -1};
+    for (int i = 0; i < 10; ++i) item.set_param(static_cast<int8_t>(20 + i), tail[i]);
+    return item;
+  }
+  // The story paragraph alone, as the seat reads it.
+  std::string paragraph(const NEWS_ITEM& item, int s) {
+    const std::string body = read(item, 1, s);
+    return body.substr(0, body.find("\n\n"));
+  }
+};
+
+TEST_F(ClubStoryTexts, ReadersSpeakersAndHoldersChooseTheSentence) {
+  struct Case {
+    int kind, variant;
+    bool holder;
+    int person, side, job;  // the person named, his club and job (-1 none)
+    int seat;               // seat 0 runs the club, seat 1 a Scottish club
+    const char* words;
+  };
+  const Case cases[] = {
+      {66, 0, false, -1, -1, -1, 0, "Several national newspapers have written off Club0's chances of challenging for the First Division this season."},
+      {66, 0, false, -1, -1, -1, 1, "Several English newspapers have written off Club0's chances of challenging"},
+      {66, 0, true, -1, -1, -1, 1, "Several English newspapers have written off Club0's chances of retaining the First Division"},
+      // A named person who is neither expert nor former international leaves it to the papers.
+      {66, 0, false, 3, -1, -1, 0, "Several national newspapers have written off"},
+      {66, 0, false, 3, 1, 0, 0, "says he has doubts over Club0's ability to win the First Division title this season."},
+      {93, 0, true, -1, -1, -1, 0, "Several national newspapers have tipped Club0 to retain the First Division this season."},
+      {93, 1, true, -1, -1, -1, 0, "Club0 are considered likely to retain the First Division"},
+      {93, 2, true, -1, -1, -1, 1, "to be favourites to retain the First Division"},
+      {93, 2, false, -1, -1, -1, 1, "to be favourites to win the First Division"},
+      {97, 1, false, -1, -1, -1, 0, "The newspapers are desperate to know whether you believe the current Club0 side"},
+      {97, 1, false, -1, -1, -1, 1, "The English newspapers are desperate to know whether Club0 manager"},
+      {99, 1, false, -1, -1, -1, 0, "whether you believe Club0 can realistically live up to the tag 'title challengers'."},
+      {99, 1, false, -1, -1, -1, 1, "The English newspapers are desperate to know whether Club0 manager"},
+      {94, 0, false, -1, -1, -1, 1, "The English press are running out of superlatives to throw at Club0"},
+      {94, 1, true, -1, -1, -1, 1, "real hope that they can push to retain their title this season."},
+      {94, 2, false, -1, -1, -1, 1, "various pundits in England are predicting"},
+      {94, 3, true, -1, -1, -1, 1, "the English media are claiming that nothing can stop them in their bid for yet another successful season."},
+      {82, 0, false, 3, -1, -1, 1, "have been accused by the English media of failing to create"},
+  };
+  db_clubs[0].manager = seat(0)->id;
+  for (const Case& c : cases) {
+    NEWS_ITEM item = told(0, c.kind, 0, c.variant, c.holder, c.person);
+    item.set_param(25, c.side);
+    item.set_param(26, c.job);
+    EXPECT_NE(paragraph(item, c.seat).find(c.words), std::string::npos)
+        << c.kind << "/" << c.variant << " " << paragraph(item, c.seat);
+  }
+  // A reader without a club is placed by his nationality.
+  seat(1)->club = -1;
+  seat(1)->nationality = 0;
+  EXPECT_EQ(paragraph(told(0, 66, 0, 0), 1).rfind("Several national newspapers", 0), 0u);
+}
+
+TEST_F(ClubStoryTexts, TournamentsNameTheirHosts) {
+  struct Case {
+    int32_t host, cohost;
+    const char* words;
+  };
+  const Case cases[] = {
+      {0, -1, "The media are suggesting that hosts England are in with an excellent chance of winning the First Division."},
+      {1, 0, "The media are suggesting that hosts England are"},  // the second host is a host too
+      {2, -1, "an excellent chance of winning the First Division in Italy."},
+      {1, 2, "an excellent chance of winning the First Division in Scotland and Italy."},
+      {-1, -1, "The media are suggesting that England are in with an excellent chance of winning the First Division."},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item = told(0, 90, 0, 0);
+    item.set_param(22, c.host);
+    item.set_param(23, c.cohost);
+    EXPECT_NE(paragraph(item, 1).find(c.words), std::string::npos) << paragraph(item, 1);
+  }
+}
+
+TEST_F(ClubStoryTexts, MatchesAddTheirParagraph) {
+  struct Case {
+    int kind, variant;
+    int8_t goals_for, goals_against;
+    int shootout;
+    const char* words;  // in the body before the answer; "" for none past the story
+    const char* absent;
+  };
+  const Case cases[] = {
+      {61, 0, 1, 1, 1, "Towards the end of the 1-1 draw with Club 1 Athletic, Club0 supporters greeted their team's efforts with boos and jeers.\n\nClub0 eventually won the game after a penalty shootout.", nullptr},
+      {61, 3, 0, 2, 2, "during the 2-0 loss against Club 1 Athletic.\n\nClub0 eventually lost the match on penalties.", nullptr},
+      {61, 1, 0, 2, 0, "An English national newspaper reported that Club0's 2-0 defeat at the hands of Club 1 Athletic", "penalt"},
+      {92, 1, 5, 1, 0, "winners by the English media.\n\nThe accuracy of these reports was confirmed as they hammered Club 1 Athletic 5-1.", nullptr},
+      {92, 1, 1, 2, 0, "winners by the English media.", "\n\nThe accuracy"},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item = told(0, c.kind, 0, c.variant);
+    item.set_param(19, 1);
+    RECORD_MATCH m{};
+    m.competition = 10;
+    m.club = 0;
+    m.opponent = 1;
+    m.goals_for = c.goals_for;
+    m.goals_against = c.goals_against;
+    m.stored_match = -1;
+    int at = 20;
+    pack_match_record(&m, &item, &at);
+    const int32_t tail[] = {0, 0, -1, -1, -1, -1, -1, 0, c.shootout, -1};
+    for (int i = 0; i < 10; ++i) item.set_param(static_cast<int8_t>(31 + i), tail[i]);
+    const std::string body = read(item, 1, 1);
+    EXPECT_NE(body.find(c.words), std::string::npos) << body;
+    if (c.absent) EXPECT_EQ(body.find(c.absent), std::string::npos) << body;
+  }
+}
+
+TEST_F(ClubStoryTexts, SpendingIsShownInTheDisplayCurrency) {
+  NEWS_ITEM item = told(0, 91, 0, 1);
+  item.set_param(24, 2500000);
+  char cash[50] = "";
+  ASSERT_TRUE(format_cash(cash, sizeof cash, CASH(2500000).display_value(6), 6));
+  EXPECT_EQ(paragraph(item, 0), std::string("Club0 fans are expecting immediate success after the club has spent ") + cash +
+                                    " on new players recently.");
 }
 
 }  // namespace
