@@ -196,6 +196,3 @@ int pick_story_outlet_kind(const STAFF* person);
 // flag is set (the people set-up's "ARSE" line): a one-match ban from today, the gesture
 // story and the opposing club's dislike.
 void media_discipline_story(const STAFF* player, const CLUB* club, const FIXTURE* fixture);
-
-// The player credits his manager for his form in the press; its news item is not written yet.
-void create_player_credits_manager_news(const STAFF* player, const CLUB* club);

@@ -492,7 +492,9 @@ TEST_F(ClubStoryTexts, MatchesAddTheirParagraph) {
     for (int i = 0; i < 10; ++i) item.set_param(static_cast<int8_t>(31 + i), tail[i]);
     const std::string body = read(item, 1, 1);
     EXPECT_NE(body.find(c.words), std::string::npos) << body;
-    if (c.absent) EXPECT_EQ(body.find(c.absent), std::string::npos) << body;
+    if (c.absent) {
+      EXPECT_EQ(body.find(c.absent), std::string::npos) << body;
+    }
   }
 }
 
