@@ -10,6 +10,7 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "news/media.h"
+#include "news/media_response.h"
 #include "news/record_entries.h"
 #include "news_fixture.h"
 #include "platform/comp_text.h"
@@ -496,6 +497,63 @@ TEST_F(ClubStoryTexts, MatchesAddTheirParagraph) {
       EXPECT_EQ(body.find(c.absent), std::string::npos) << body;
     }
   }
+}
+
+TEST_F(ClubStoryTexts, TheResponseScreenAsksAndOffersByKind) {
+  struct Case {
+    int kind, answer;
+    const char* words;
+  };
+  const Case answers[] = {{66, 1, "We will be challenging"},       {66, 2, "We have no expectation anyway"},
+                          {68, 1, "We will be in the final reckoning"}, {68, 2, "We have no expectation anyway"},
+                          {66, 3, "No Comment"},                   {2, 1, "Defend Player"},
+                          {33, 2, "Admit rift"}};
+  for (const Case& c : answers) {
+    char words[40] = "";
+    media_answer_text(c.kind, c.answer, words, sizeof words);
+    EXPECT_STREQ(words, c.words) << c.kind;
+  }
+  char shortbuf[14] = "";
+  media_answer_text(66, 1, shortbuf, sizeof shortbuf);
+  EXPECT_STREQ(shortbuf, "");
+  // A club story without a pundit is the press's question, with one his.
+  NEWS_ITEM press = told(0, 63, 0, 1);
+  EXPECT_EQ(media_response_prompt(press), "The media have tipped your team for the drop.\n\nChoose your response to them");
+  NEWS_ITEM pundit = told(0, 63, 0, 0, false, 3);
+  const std::string asked = media_response_prompt(pundit);
+  EXPECT_NE(asked.find("has tipped your team for the drop.\n\nChoose your response to him"), std::string::npos) << asked;
+  EXPECT_EQ(media_response_of(pundit).person, 3);
+  // A rumour asks whether he is leaving and takes its answer at parameter 7.
+  NEWS_ITEM rumour(4028, 0);
+  rumour.set_param(0, 3);
+  rumour.set_param(4, 0);
+  EXPECT_EQ(media_response_of(rumour).kind, 31);
+  EXPECT_EQ(media_response_of(rumour).answer_param, 7);
+  EXPECT_EQ(media_response_prompt(rumour).rfind("The media have speculated that ", 0), 0u);
+  // Kind 2 asks about the player's ability.
+  NEWS_ITEM player(3024, 0);
+  player.set_param(0, 3);
+  player.set_param(9, 2);
+  EXPECT_EQ(media_response_prompt(player).rfind("The media have questioned ", 0), 0u);
+}
+
+TEST_F(ClubStoryTexts, AnAnswerIsRecordedOnceWhileTheItemWaitsForIt) {
+  db_clubs[0].manager = seat(0)->id;
+  NEWS_ITEM item = told(0, 66, 0, 1);
+  news->add_for_club(&item, &db_clubs[0]);
+  media->add_story(nullptr, &db_clubs[0], NEWS_CLUB_STORY, 66, ANSWER_NONE);
+  const int32_t key = held(0).key;
+  ASSERT_EQ(record_media_response(seat(0), key, ANSWER_NO_COMMENT), 1);
+  EXPECT_EQ(+held(0).get_param(10), ANSWER_NO_COMMENT);
+  ASSERT_EQ(media->stories().size(), 1u);
+  EXPECT_EQ(+media->stories()[0].answer, ANSWER_NO_COMMENT);
+  // A second screen on the same item changes nothing.
+  EXPECT_EQ(record_media_response(seat(0), key, ANSWER_POSITIVE), 0);
+  EXPECT_EQ(+held(0).get_param(10), ANSWER_NO_COMMENT);
+  EXPECT_EQ(+media->stories()[0].answer, ANSWER_NO_COMMENT);
+  // Nor does a manager who does not hold it, or a key that names nothing.
+  EXPECT_EQ(record_media_response(seat(1), key, ANSWER_POSITIVE), 0);
+  EXPECT_EQ(record_media_response(seat(0), key + 100, ANSWER_POSITIVE), 0);
 }
 
 TEST_F(ClubStoryTexts, SpendingIsShownInTheDisplayCurrency) {
