@@ -14,7 +14,7 @@
 #include "match/injury_manager.h"
 #include "match/player_rating.h"
 #include "news/news.h"
-#include "news/player_news.h"
+#include "news/club_events.h"
 #include "people/attribute_balance.h"
 #include "people/national_teams.h"
 #include "people/player_stats.h"

@@ -93,6 +93,7 @@
 #include "screens/club_screens.h"
 #include "screens/comp_screens.h"
 #include "screens/friendly_invitations.h"
+#include "screens/media_response_screen.h"
 #include "screens/invited_teams.h"
 #include "screens/staff_screens.h"
 #include "screens/match_screens.h"
@@ -248,6 +249,7 @@ constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
     "open_accept_job_dialog",
     "open_friendly_invitation_screen",
     "open_tournament_invitation_screen",
+    "open_media_response_screen",
     "open_european_place_dialog",
     "open_squad_numbers_news_screen",
     "open_european_squad_screen",
@@ -787,6 +789,8 @@ OpTable default_game_ops() {
       [](const GAME_ARGS& args) { return open_friendly_invitation_screen(staff_at(args.value), args.flag); });
   set(GameOp::open_tournament_invitation_screen,
       [](const GAME_ARGS& args) { return open_tournament_invitation_screen(staff_at(args.value), args.flag); });
+  set(GameOp::open_media_response_screen,
+      [](const GAME_ARGS& args) { return show_media_response_screen(staff_at(args.value), args.flag); });
   // The draw news item's action: the manager in value, the item's key in flag.
   set(GameOp::open_draw_from_news,
       [](const GAME_ARGS& args) { return open_draw_from_news(staff_at(args.value), args.flag); });

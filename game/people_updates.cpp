@@ -21,6 +21,7 @@
 #include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "match/player_rating.h"
+#include "news/club_events.h"
 #include "news/media.h"
 #include "people/national_teams.h"
 #include "people/player_regen.h"

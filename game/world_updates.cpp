@@ -17,7 +17,7 @@
 #include "database/index_globals.h"
 #include "game/game_objects.h"
 #include "game/setup_helpers.h"
-#include "news/player_news.h"
+#include "news/club_events.h"
 #include "platform/numeric.h"
 #include "platform/remote_display.h"
 #include "platform/textutil.h"

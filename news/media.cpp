@@ -134,6 +134,16 @@ void MEDIA::add_story(const STAFF* person, const CLUB* club, int32_t news_type, 
   stories_.insert(std::upper_bound(stories_.begin(), stories_.end(), record, media_story_before), record);
 }
 
+bool MEDIA::set_story_answer(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind, uint8_t answer) {
+  const int32_t who = media_index_of(person), where = media_index_of(club);
+  for (MEDIA_STORY& r : stories_)
+    if (r.person == who && r.club == where && r.news_type == news_type && r.story_kind == kind) {
+      r.answer = answer;
+      return true;
+    }
+  return false;
+}
+
 bool MEDIA::find_story(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind,
                        const DATE* since) const {
   if (!club) return false;

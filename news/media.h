@@ -74,6 +74,9 @@ class MEDIA {
   void add_transfer_interest(const STAFF* person, const CLUB* club, int32_t fee, double rating);
   void remove_transfer_interest(const STAFF* person);
   void add_story(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind, uint8_t answer);
+  // The answer of the story record of the person (none for a club story without one), the
+  // club, the type and the kind; false when no such record lives.
+  bool set_story_answer(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind, uint8_t answer);
   // Whether the story has run (on or after since, when given). Club stories are matched by
   // club and kind alone; news type -1 asks for a story of any type about the person at the
   // club dated since.
@@ -196,6 +199,3 @@ int pick_story_outlet_kind(const STAFF* person);
 // flag is set (the people set-up's "ARSE" line): a one-match ban from today, the gesture
 // story and the opposing club's dislike.
 void media_discipline_story(const STAFF* player, const CLUB* club, const FIXTURE* fixture);
-
-// The player credits his manager for his form in the press; its news item is not written yet.
-void create_player_credits_manager_news(const STAFF* player, const CLUB* club);

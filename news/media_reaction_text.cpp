@@ -26,7 +26,6 @@
 namespace {
 constexpr int32_t kReactionNews = 3040;
 constexpr int kReactionNameClass = 100;
-constexpr int kReactionMostTags = 16;
 
 // The item's parameters past the fixed ones, found by walking its optional groups.
 struct REACTION_ITEM {
@@ -119,81 +118,27 @@ REACTION_NAMES reaction_names(const REACTION_ITEM& r) {
 // Fills the template: each placeholder by what its comment names (a person's full name at
 // his first mention in a body, his short name after and in headlines), each tag with the
 // class of the name it is glued to.
-template <std::size_t... I>
-void format_with_classes(char* out, std::size_t capacity, const char* t, const int* c, const char* const* s,
-                         std::index_sequence<I...>) {
-  format_text(out, capacity, t, c[I]..., s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9]);
-}
-template <std::size_t... N>
-void format_by_count(std::size_t n, char* out, std::size_t capacity, const char* t, const int* c,
-                     const char* const* s, std::index_sequence<N...>) {
-  ((n == N ? format_with_classes(out, capacity, t, c, s, std::make_index_sequence<N>{}) : void()), ...);
-}
-
 std::string fill_reaction(const char* tmpl, const REACTION_NAMES& n, bool headline) {
-  std::vector<std::string> strings;
-  std::vector<int> roles_of_tags;
-  std::vector<int> placeholder_classes;
   int mentions_person = 0, mentions_manager = 0;
-  // Roles: 0 club, 1 person, 2 manager, 3 chairman.
-  std::vector<int> tag_next;  // tag index -> placeholder index it concerns
-  int placeholders = 0, tags = 0;
-  int last_placeholder = -1;
-  std::vector<std::pair<int, bool>> tag_refs;  // (placeholder before it, glued to the next one)
-  for (const char* p = tmpl; *p;) {
-    if (is_tag_open(*p)) {
-      const char close = tag_close(*p);
-      const char* e = p + 1;
-      while (*e && *e != close) ++e;
-      const char* after = *e ? e + 1 : e;
-      tag_refs.emplace_back(last_placeholder, *after == '<' && template_placeholder_end(after));
-      ++tags;
-      p = after;
-      continue;
+  return press_fill(tmpl, [&](const std::string& comment, std::string* value, int* cls) {
+    const bool short_form = comment.find("Short") != std::string::npos;
+    if (comment.find("Mood") != std::string::npos) {
+      *value = n.mood;
+    } else if (comment.find("Deeds") != std::string::npos) {
+      *value = n.deeds;
+    } else if (comment.find("Spokes") != std::string::npos) {
+      *value = n.spokesperson;
+    } else if (comment.find("Chairman") != std::string::npos) {
+      *value = headline || short_form ? n.chairman_short : n.chairman_full;
+    } else if (comment.find("anager") != std::string::npos) {
+      *value = headline || mentions_manager++ ? n.manager_short : n.manager_full;
+    } else if (comment.find("Staff") != std::string::npos || comment.find("Player") != std::string::npos) {
+      *value = headline || mentions_person++ ? n.person_short : n.person_full;
+    } else {
+      *value = n.club;
+      *cls = n.club_class;
     }
-    if (*p == '<') {
-      if (const char* end = template_placeholder_end(p)) {
-        const std::string comment(p, end);
-        std::string value;
-        int cls = kReactionNameClass;
-        const bool short_form = comment.find("Short") != std::string::npos;
-        if (comment.find("Mood") != std::string::npos) {
-          value = n.mood;
-        } else if (comment.find("Deeds") != std::string::npos) {
-          value = n.deeds;
-        } else if (comment.find("Spokes") != std::string::npos) {
-          value = n.spokesperson;
-        } else if (comment.find("Chairman") != std::string::npos) {
-          value = headline || short_form ? n.chairman_short : n.chairman_full;
-        } else if (comment.find("anager") != std::string::npos) {
-          value = headline || mentions_manager++ ? n.manager_short : n.manager_full;
-        } else if (comment.find("Staff") != std::string::npos || comment.find("Player") != std::string::npos) {
-          value = headline || mentions_person++ ? n.person_short : n.person_full;
-        } else {
-          value = n.club;
-          cls = n.club_class;
-        }
-        strings.push_back(value);
-        placeholder_classes.push_back(cls);
-        last_placeholder = placeholders++;
-        p = end + 1;
-        continue;
-      }
-    }
-    ++p;
-  }
-  if (tags > kReactionMostTags || placeholders > TEMPLATE_MAX_PLACEHOLDERS) return "";
-  int classes[kReactionMostTags] = {};
-  for (int i = 0; i < tags; ++i) {
-    const int target = tag_refs[i].second ? tag_refs[i].first + 1 : tag_refs[i].first;
-    classes[i] = target >= 0 && target < placeholders ? placeholder_classes[target] : kReactionNameClass;
-  }
-  const char* s[TEMPLATE_MAX_PLACEHOLDERS] = {"", "", "", "", "", "", "", "", "", ""};
-  for (int i = 0; i < placeholders; ++i) s[i] = strings[i].c_str();
-  char out[1024] = "";
-  format_by_count(static_cast<std::size_t>(tags), out, sizeof out, tmpl, classes, s,
-                  std::make_index_sequence<kReactionMostTags + 1>{});
-  return out;
+  });
 }
 
 // ---- headlines ----

@@ -241,4 +241,3 @@ void media_discipline_story(const STAFF* player, const CLUB* club, const FIXTURE
   if (other) add_club_disliked_staff(other, player, 0);
 }
 
-void create_player_credits_manager_news(const STAFF*, const CLUB*) {}

@@ -141,8 +141,8 @@ int news_screen_opener(const STAFF* manager, int32_t key) {
   return open_news_answer_screen(op, manager, key);
 }
 
-// The press answer of the item's story for the manager. The media response screen has not
-// joined: it opens nothing and answers 0.
+// The press answer of the item's story for the manager: opens the media response screen;
+// 0 when it cannot open.
 int open_media_response_screen(const STAFF* manager, int32_t key);
 
 // The automatic answer to a player's transfer request: granted when 1.5 x his value is

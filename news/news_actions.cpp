@@ -373,7 +373,9 @@ int open_news_answer_screen(GameOp op, const STAFF* manager, int32_t key) {
   return game_hook_op(op, args);
 }
 
-int open_media_response_screen(const STAFF*, int32_t) { return 0; }
+int open_media_response_screen(const STAFF* manager, int32_t key) {
+  return open_news_answer_screen(GameOp::open_media_response_screen, manager, key);
+}
 
 int refused_request_happiness_change(int loyalty) {
   // The loyalty term read as a signed byte turns positive below loyalty 15; a refusal

@@ -15,6 +15,7 @@
 #include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "match/weather.h"
+#include "news/club_events.h"
 #include "news/media.h"
 #include "people/manager_manager.h"
 #include "platform/comp_text.h"
@@ -93,18 +94,19 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {3012, 3012, "CONTRACT_MANAGER", nullptr},
     {3013, 3013, "AWOL", nullptr},
     {3014, 3014, "FINE", nullptr},
-    {3015, 3016, "MEDIA club events", nullptr},
+    {3015, 3015, "MEDIA club events", team_mate_complaint_news_text},
+    {3016, 3016, "MEDIA club events", transfer_listed_unhappy_news_text},
     {3017, 3017, "AWOL", nullptr},
-    {3018, 3018, "MEDIA club events", nullptr},
+    {3018, 3018, "MEDIA club events", feud_settled_news_text},
     {3019, 3019, "MEDIA discipline and finance", MEDIA::gesture_story_text},
     {3020, 3020, "TRANSFER_MANAGER", nullptr},
-    {3021, 3021, "MEDIA club events", nullptr},
+    {3021, 3021, "MEDIA club events", training_complaint_news_text},
     {3022, 3022, "PLAYER_REGEN", nullptr},
     {3023, 3023, "MEDIA reactions", nullptr},
     {3024, 3024, "MEDIA unhappiness", nullptr},
     {3033, 3036, "MEDIA reactions", nullptr},
     {3037, 3037, "MEDIA praise", nullptr},
-    {3038, 3038, "MEDIA club events", nullptr},
+    {3038, 3038, "MEDIA club events", player_credits_manager_news_text},
     {3039, 3039, "MEDIA club stories", MEDIA::club_story_text},
     {3040, 3040, "MEDIA supporters and board", press_reaction_text},
     {3041, 3041, "CONTRACT_MANAGER", nullptr},
@@ -113,11 +115,12 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {4024, 4024, "CONTRACT_MANAGER", nullptr},
     {4025, 4027, "TRANSFER_MANAGER", nullptr},
     {4028, 4028, "MEDIA transfer rumours", nullptr},
-    {4029, 4030, "MEDIA club events", nullptr},
+    {4029, 4029, "MEDIA club events", scout_watching_news_text},
+    {4030, 4030, "MEDIA club events", not_for_sale_news_text},
     {4031, 4032, "TRANSFER_MANAGER", nullptr},
     {5001, 5003, "PLAYER_SEARCH", nullptr},
     {5004, 5004, "MANAGER_MANAGER", nullptr},
-    {5005, 5005, "MEDIA club events", nullptr},
+    {5005, 5005, "MEDIA club events", assistant_training_report_news_text},
     {5006, 5006, "SCOUT_MANAGER", nullptr},
     {5007, 5007, "AWOL", nullptr},
     {5008, 5008, "MANAGER_MANAGER", MANAGER_MANAGER::board_memo_text},

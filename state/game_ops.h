@@ -124,6 +124,7 @@ enum class GameOp : int {
   open_accept_job_dialog,
   open_friendly_invitation_screen,
   open_tournament_invitation_screen,
+  open_media_response_screen,
   open_european_place_dialog,
   open_squad_numbers_news_screen,
   open_european_squad_screen,

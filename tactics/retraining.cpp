@@ -8,7 +8,7 @@
 #include "database/attributes.h"
 #include "database/database.h"
 #include "match/injury_manager.h"
-#include "news/player_news.h"
+#include "news/club_events.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "tactics/formation.h"

@@ -19,7 +19,7 @@
 #include "database/favourites.h"
 #include "people/people_world.h"
 #include "game/game_objects.h"
-#include "news/player_news.h"
+#include "news/club_events.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/scoped_env.h"

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "club/cash.h"
 #include "comp/fixture.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "news/media.h"
+#include "news/media_response.h"
 #include "news/record_entries.h"
 #include "news_fixture.h"
 #include "platform/comp_text.h"
@@ -338,7 +340,9 @@ TEST_F(ClubStoryWorld, AnItemNamingNothingOfTheWorldHasNoText) {
   };
   const Case cases[] = {{"no club", 4, 99},     {"another nation", 3, 2},   {"no nation", 3, -1},
                         {"no competition", 7, 40}, {"no manager", 11, -1},   {"no person", 15, 500},
-                        {"no kind of ours", 9, 5}, {"a match flag of 2", 19, 2}, {"an answer of 7", 10, 7}};
+                        {"no kind of ours", 9, 5}, {"a match flag of 2", 19, 2}, {"an answer of 7", 10, 7},
+                        {"a variant of 5", 1, 5},  {"no host nation", 22, 40},   {"no club of the person", 25, 99},
+                        {"a job of 30", 26, 30}};
   set_message_box_sink(MessageBoxSink::record);
   for (const Case& c : cases) {
     NEWS_ITEM item = story(0, 60, 1);
@@ -360,6 +364,205 @@ TEST_F(ClubStoryWorld, AnItemNamingNothingOfTheWorldHasNoText) {
   EXPECT_EQ(read(item, 1, 0), "-");
   recorded_message_boxes().clear();
   set_message_box_sink(MessageBoxSink::fail);
+}
+
+}  // namespace
+
+namespace {
+
+// Club stories as managers read them: the nations named, a person who can be named.
+class ClubStoryTexts : public ClubStoryWorld {
+ protected:
+  void SetUp() override {
+    ClubStoryWorld::SetUp();
+    const char* names[] = {"England", "Scotland", "Italy"};
+    const char* words[] = {"English", "Scottish", "Italian"};
+    for (int i = 0; i < 3; ++i) {
+      std::snprintf(db_nations[i].short_name, sizeof db_nations[i].short_name, "%s", names[i]);
+      std::snprintf(db_nations[i].nationality, sizeof db_nations[i].nationality, "%s", words[i]);
+    }
+    std::snprintf(db_comps[10].name, sizeof db_comps[10].name, "%s", "First Division");
+  }
+  // A story without a match whose tail (from parameter 20) is set as the creator sets it.
+  NEWS_ITEM told(int club, int kind, int answer, int variant, bool holder = false, int person = -1) {
+    NEWS_ITEM item = story(club, kind, answer, variant);
+    item.set_param(2, 1);  // a national newspaper
+    item.set_param(15, person);
+    const int32_t tail[] = {5, holder ? 1 : 0, -1, -1, -1, -1, -1, 0, 0, -1};
+    for (int i = 0; i < 10; ++i) item.set_param(static_cast<int8_t>(20 + i), tail[i]);
+    return item;
+  }
+  // The story paragraph alone, as the seat reads it.
+  std::string paragraph(const NEWS_ITEM& item, int s) {
+    const std::string body = read(item, 1, s);
+    return body.substr(0, body.find("\n\n"));
+  }
+};
+
+TEST_F(ClubStoryTexts, ReadersSpeakersAndHoldersChooseTheSentence) {
+  struct Case {
+    int kind, variant;
+    bool holder;
+    int person, side, job;  // the person named, his club and job (-1 none)
+    int seat;               // seat 0 runs the club, seat 1 a Scottish club
+    const char* words;
+  };
+  const Case cases[] = {
+      {66, 0, false, -1, -1, -1, 0, "Several national newspapers have written off Club0's chances of challenging for the First Division this season."},
+      {66, 0, false, -1, -1, -1, 1, "Several English newspapers have written off Club0's chances of challenging"},
+      {66, 0, true, -1, -1, -1, 1, "Several English newspapers have written off Club0's chances of retaining the First Division"},
+      // A named person who is neither expert nor former international leaves it to the papers.
+      {66, 0, false, 3, -1, -1, 0, "Several national newspapers have written off"},
+      {66, 0, false, 3, 1, 0, 0, "says he has doubts over Club0's ability to win the First Division title this season."},
+      {93, 0, true, -1, -1, -1, 0, "Several national newspapers have tipped Club0 to retain the First Division this season."},
+      {93, 1, true, -1, -1, -1, 0, "Club0 are considered likely to retain the First Division"},
+      {93, 2, true, -1, -1, -1, 1, "to be favourites to retain the First Division"},
+      {93, 2, false, -1, -1, -1, 1, "to be favourites to win the First Division"},
+      {97, 1, false, -1, -1, -1, 0, "The newspapers are desperate to know whether you believe the current Club0 side"},
+      {97, 1, false, -1, -1, -1, 1, "The English newspapers are desperate to know whether Club0 manager"},
+      {99, 1, false, -1, -1, -1, 0, "whether you believe Club0 can realistically live up to the tag 'title challengers'."},
+      {99, 1, false, -1, -1, -1, 1, "The English newspapers are desperate to know whether Club0 manager"},
+      {94, 0, false, -1, -1, -1, 1, "The English press are running out of superlatives to throw at Club0"},
+      {94, 1, true, -1, -1, -1, 1, "real hope that they can push to retain their title this season."},
+      {94, 2, false, -1, -1, -1, 1, "various pundits in England are predicting"},
+      {94, 3, true, -1, -1, -1, 1, "the English media are claiming that nothing can stop them in their bid for yet another successful season."},
+      {82, 0, false, 3, -1, -1, 1, "have been accused by the English media of failing to create"},
+  };
+  db_clubs[0].manager = seat(0)->id;
+  for (const Case& c : cases) {
+    NEWS_ITEM item = told(0, c.kind, 0, c.variant, c.holder, c.person);
+    item.set_param(25, c.side);
+    item.set_param(26, c.job);
+    EXPECT_NE(paragraph(item, c.seat).find(c.words), std::string::npos)
+        << c.kind << "/" << c.variant << " " << paragraph(item, c.seat);
+  }
+  // A reader without a club is placed by his nationality.
+  seat(1)->club = -1;
+  seat(1)->nationality = 0;
+  EXPECT_EQ(paragraph(told(0, 66, 0, 0), 1).rfind("Several national newspapers", 0), 0u);
+}
+
+TEST_F(ClubStoryTexts, TournamentsNameTheirHosts) {
+  struct Case {
+    int32_t host, cohost;
+    const char* words;
+  };
+  const Case cases[] = {
+      {0, -1, "The media are suggesting that hosts England are in with an excellent chance of winning the First Division."},
+      {1, 0, "The media are suggesting that hosts England are"},  // the second host is a host too
+      {2, -1, "an excellent chance of winning the First Division in Italy."},
+      {1, 2, "an excellent chance of winning the First Division in Scotland and Italy."},
+      {-1, -1, "The media are suggesting that England are in with an excellent chance of winning the First Division."},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item = told(0, 90, 0, 0);
+    item.set_param(22, c.host);
+    item.set_param(23, c.cohost);
+    EXPECT_NE(paragraph(item, 1).find(c.words), std::string::npos) << paragraph(item, 1);
+  }
+}
+
+TEST_F(ClubStoryTexts, MatchesAddTheirParagraph) {
+  struct Case {
+    int kind, variant;
+    int8_t goals_for, goals_against;
+    int shootout;
+    const char* words;  // in the body before the answer; "" for none past the story
+    const char* absent;
+  };
+  const Case cases[] = {
+      {61, 0, 1, 1, 1, "Towards the end of the 1-1 draw with Club 1 Athletic, Club0 supporters greeted their team's efforts with boos and jeers.\n\nClub0 eventually won the game after a penalty shootout.", nullptr},
+      {61, 3, 0, 2, 2, "during the 2-0 loss against Club 1 Athletic.\n\nClub0 eventually lost the match on penalties.", nullptr},
+      {61, 1, 0, 2, 0, "An English national newspaper reported that Club0's 2-0 defeat at the hands of Club 1 Athletic", "penalt"},
+      {92, 1, 5, 1, 0, "winners by the English media.\n\nThe accuracy of these reports was confirmed as they hammered Club 1 Athletic 5-1.", nullptr},
+      {92, 1, 1, 2, 0, "winners by the English media.", "\n\nThe accuracy"},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item = told(0, c.kind, 0, c.variant);
+    item.set_param(19, 1);
+    RECORD_MATCH m{};
+    m.competition = 10;
+    m.club = 0;
+    m.opponent = 1;
+    m.goals_for = c.goals_for;
+    m.goals_against = c.goals_against;
+    m.stored_match = -1;
+    int at = 20;
+    pack_match_record(&m, &item, &at);
+    const int32_t tail[] = {0, 0, -1, -1, -1, -1, -1, 0, c.shootout, -1};
+    for (int i = 0; i < 10; ++i) item.set_param(static_cast<int8_t>(31 + i), tail[i]);
+    const std::string body = read(item, 1, 1);
+    EXPECT_NE(body.find(c.words), std::string::npos) << body;
+    if (c.absent) {
+      EXPECT_EQ(body.find(c.absent), std::string::npos) << body;
+    }
+  }
+}
+
+TEST_F(ClubStoryTexts, TheResponseScreenAsksAndOffersByKind) {
+  struct Case {
+    int kind, answer;
+    const char* words;
+  };
+  const Case answers[] = {{66, 1, "We will be challenging"},       {66, 2, "We have no expectation anyway"},
+                          {68, 1, "We will be in the final reckoning"}, {68, 2, "We have no expectation anyway"},
+                          {66, 3, "No Comment"},                   {2, 1, "Defend Player"},
+                          {33, 2, "Admit rift"}};
+  for (const Case& c : answers) {
+    char words[40] = "";
+    media_answer_text(c.kind, c.answer, words, sizeof words);
+    EXPECT_STREQ(words, c.words) << c.kind;
+  }
+  char shortbuf[14] = "";
+  media_answer_text(66, 1, shortbuf, sizeof shortbuf);
+  EXPECT_STREQ(shortbuf, "");
+  // A club story without a pundit is the press's question, with one his.
+  NEWS_ITEM press = told(0, 63, 0, 1);
+  EXPECT_EQ(media_response_prompt(press), "The media have tipped your team for the drop.\n\nChoose your response to them");
+  NEWS_ITEM pundit = told(0, 63, 0, 0, false, 3);
+  const std::string asked = media_response_prompt(pundit);
+  EXPECT_NE(asked.find("has tipped your team for the drop.\n\nChoose your response to him"), std::string::npos) << asked;
+  EXPECT_EQ(media_response_of(pundit).person, 3);
+  // A rumour asks whether he is leaving and takes its answer at parameter 7.
+  NEWS_ITEM rumour(4028, 0);
+  rumour.set_param(0, 3);
+  rumour.set_param(4, 0);
+  EXPECT_EQ(media_response_of(rumour).kind, 31);
+  EXPECT_EQ(media_response_of(rumour).answer_param, 7);
+  EXPECT_EQ(media_response_prompt(rumour).rfind("The media have speculated that ", 0), 0u);
+  // Kind 2 asks about the player's ability.
+  NEWS_ITEM player(3024, 0);
+  player.set_param(0, 3);
+  player.set_param(9, 2);
+  EXPECT_EQ(media_response_prompt(player).rfind("The media have questioned ", 0), 0u);
+}
+
+TEST_F(ClubStoryTexts, AnAnswerIsRecordedOnceWhileTheItemWaitsForIt) {
+  db_clubs[0].manager = seat(0)->id;
+  NEWS_ITEM item = told(0, 66, 0, 1);
+  news->add_for_club(&item, &db_clubs[0]);
+  media->add_story(nullptr, &db_clubs[0], NEWS_CLUB_STORY, 66, ANSWER_NONE);
+  const int32_t key = held(0).key;
+  ASSERT_EQ(record_media_response(seat(0), key, ANSWER_NO_COMMENT), 1);
+  EXPECT_EQ(+held(0).get_param(10), ANSWER_NO_COMMENT);
+  ASSERT_EQ(media->stories().size(), 1u);
+  EXPECT_EQ(+media->stories()[0].answer, ANSWER_NO_COMMENT);
+  // A second screen on the same item changes nothing.
+  EXPECT_EQ(record_media_response(seat(0), key, ANSWER_POSITIVE), 0);
+  EXPECT_EQ(+held(0).get_param(10), ANSWER_NO_COMMENT);
+  EXPECT_EQ(+media->stories()[0].answer, ANSWER_NO_COMMENT);
+  // Nor does a manager who does not hold it, or a key that names nothing.
+  EXPECT_EQ(record_media_response(seat(1), key, ANSWER_POSITIVE), 0);
+  EXPECT_EQ(record_media_response(seat(0), key + 100, ANSWER_POSITIVE), 0);
+}
+
+TEST_F(ClubStoryTexts, SpendingIsShownInTheDisplayCurrency) {
+  NEWS_ITEM item = told(0, 91, 0, 1);
+  item.set_param(24, 2500000);
+  char cash[50] = "";
+  ASSERT_TRUE(format_cash(cash, sizeof cash, CASH(2500000).display_value(6), 6));
+  EXPECT_EQ(paragraph(item, 0), std::string("Club0 fans are expecting immediate success after the club has spent ") + cash +
+                                    " on new players recently.");
 }
 
 }  // namespace

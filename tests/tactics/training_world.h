@@ -9,7 +9,7 @@
 #include "people/people_world.h"
 #include "match/injury_manager.h"
 #include "news/news.h"
-#include "news/player_news.h"
+#include "news/club_events.h"
 #include "people/human_manager.h"
 #include "platform/textutil.h"
 #include "tactics/training_manager.h"

@@ -29,6 +29,7 @@
 #include "state/game_globals.h"
 #include "match/discipline.h"
 #include "match/injury_manager.h"
+#include "news/club_events.h"
 #include "news/media.h"
 #include "news/news.h"
 #include "people/human_manager.h"
@@ -733,6 +734,40 @@ void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, Au
   }
 }
 
+void audit_press_news(std::set<int32_t>& seen, AuditFaults& out) {
+  if (!news) return;
+  static const std::set<int32_t> kTypes = {NEWS_CLUB_STORY,         NEWS_TEAM_MATE_COMPLAINT,     NEWS_UNHAPPY_WITH_ROLE,
+                                           NEWS_FEUD_SETTLED,       NEWS_TRAINING_COMPLAINT_ITEM, NEWS_PLAYER_CREDITS_MANAGER,
+                                           NEWS_SCOUT_WATCHING,     NEWS_NOT_FOR_SALE,            NEWS_ASSISTANT_TRAINING_REPORT};
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (!m || m->seat_state != SEAT_ACTIVE) continue;
+    for (const NEWS_ITEM& it : news->copy_category(m, 0)) {
+      if (!kTypes.count(+it.type) || !seen.insert(+it.key).second) continue;
+      const std::string where = printed("seat %d, item %d, type %d", seat, +it.key, +it.type);
+      const FailureLog quiet("Press news");
+      for (int part = 0; part < 2; ++part) {
+        COMP_TEXT text;
+        if (!news->build_text(&it, m, &text, part, 0) || !text.get_text() || !*text.get_text())
+          fault(out, "press_news_text", where, printed("part %d", part));
+      }
+      if (quiet.count()) fault(out, "press_news_text", where, "reported");
+      if (it.type != NEWS_CLUB_STORY) continue;
+      // A national team is written of only before a tournament; the stories that take no
+      // answer never ask for one.
+      const CLUB* club = club_at(it.get_param(4));
+      const int kind = it.get_param(9);
+      if (!club || (is_national_team(club) && kind != 68 && kind != 90))
+        fault(out, "club_story_club", where, printed("club %d, kind %d", +it.get_param(4), kind));
+      char label[64] = "";
+      NEWS::Opener opener = nullptr;
+      if ((kind == 62 || kind == 80 || kind == 81 || kind == 94) &&
+          news->get_action(&it, m, label, sizeof label, &opener) != 0)
+        fault(out, "club_story_respond", where, printed("kind %d offers %s", kind, label));
+    }
+  }
+}
+
 void audit_club_records(const SeasonLog& log, AuditFaults& out, const std::set<int32_t>* fans_told) {
   if (!club_records) return;
   for (const int32_t c : log.record_clubs) {
@@ -869,6 +904,7 @@ void SeasonAudit::after_day() {
   audit_fixture_day(current_date.subtract_days(1), faults_);
   check_appointments();
   audit_record_news(record_news_seen_, fans_told_, faults_);
+  audit_press_news(press_news_seen_, faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);

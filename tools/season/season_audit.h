@@ -50,6 +50,9 @@ void audit_club_records(const SeasonLog& log, AuditFaults& out, const std::set<i
 // its manager's club (or his nation's team), a kind due by its value and the club's
 // counts, and reads whole; the clubs told of their fans' player of the year join fans_told.
 void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, AuditFaults& out);
+// The club stories and club event news the seats hold read whole, and a club story is of a
+// club it may be about and asks for an answer only where one is taken.
+void audit_press_news(std::set<int32_t>& seen, AuditFaults& out);
 
 // The club histories: every chain reads back whole and each entry names a competition of
 // the table.
@@ -93,6 +96,7 @@ class SeasonAudit {
   std::unique_ptr<PlayerStatsAudit> player_stats_;
   std::set<int32_t> record_news_seen_;  // the keys of the record news read
   std::set<int32_t> fans_told_;         // the clubs whose manager was told of the fans' vote
+  std::set<int32_t> press_news_seen_;   // the keys of the press news read
 };
 
 }  // namespace season

@@ -309,6 +309,10 @@ Section press_section() {
   const int interests = static_cast<int>(media->interests().size());
   s.lines.push_back(printed("%d stories remembered, %d transfer interests noted", stories, interests));
   s.machine.push_back(printed("media %d %d", stories, interests));
+  const auto club_stories = std::count_if(media->stories().begin(), media->stories().end(),
+                                          [](const MEDIA_STORY& r) { return r.news_type == NEWS_CLUB_STORY; });
+  s.lines.push_back(printed("%d of them club stories", static_cast<int>(club_stories)));
+  s.machine.push_back(printed("media_club_stories %d", static_cast<int>(club_stories)));
   if (media_pundits) {
     const auto& national = media_pundits->national_outlets();
     const auto& local = media_pundits->local_outlets();
