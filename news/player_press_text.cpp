@@ -226,6 +226,7 @@ void press_link_club(COMP_TEXT* text, const CLUB* club) {
 }
 
 void press_link_nation(COMP_TEXT* text, const NATION* nation) {
+  if (!nation) return;
   const CLUB* team = nation_national_team(nation);
   if (!team) return;
   reaction_link_field(text, nation->name, sizeof nation->name, LINK_CLUB, team->id);

@@ -7,6 +7,7 @@
 
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
+#include "database/staff_contract.h"
 #include "database/database.h"
 #include "match/engine/match_engine.h"
 #include "news/media.h"
@@ -376,6 +377,90 @@ TEST_F(PlayerPressWorld, RumoursNameFiveClubsAndAgeOut) {
   media->transfer_rumour_stories();
   EXPECT_EQ(media->interests().size(), 0u);
   current_date = today;
+}
+
+TEST_F(PlayerPressWorld, RumourTextsFollowTheClubsAndTheFee) {
+  struct Case {
+    const char* what;
+    int32_t current;
+    int32_t fee;
+    int n;
+    const char* headline;
+    const char* body;
+  };
+  // Person 5 plays for club 2: his id picks the third headline form.
+  const Case cases[] = {
+      {"one club", 2, 0, 1, "linked with", "has been linked with a move to"},
+      {"two clubs", 2, 0, 2, "lead chase for", "may also be in the frame"},
+      {"no club of his own", -1, 0, 1, "linked with", "advisors are rumoured"},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item(NEWS_TRANSFER_RUMOUR, 0);
+    for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+    item.set_param(0, 5);
+    item.set_param(4, c.current);
+    item.set_param(5, RUMOUR_LINKED);
+    item.set_param(6, c.fee);
+    item.set_param(7, 0);
+    item.set_param(10, c.current < 0 ? -1 : 2);
+    item.set_param(14, 0);
+    item.set_param(15, c.n);
+    item.set_param(16, 1);
+    item.set_param(17, 0);
+    EXPECT_NE(read(item, 0).find(c.headline), std::string::npos) << c.what << ": " << read(item, 0);
+    EXPECT_NE(read(item, 1).find(c.body), std::string::npos) << c.what << ": " << read(item, 1);
+  }
+}
+
+TEST_F(PlayerPressWorld, AForwardsComplaintReadsTheSameEachTime) {
+  data()->home_reputation = 5000;
+  db_nations[0].reputation = 9000;
+  PRESS_EVENT event{};
+  event.person = player()->id;
+  event.club = 0;
+  event.target = -1;
+  event.code = 82;
+  media->player_speaks_out_story(&event, nullptr);
+  const std::vector<NEWS_ITEM> items = held();
+  ASSERT_EQ(items.size(), 1u);
+  const std::string first = read(items[0], 1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(read(items[0], 1), first);
+  EXPECT_NE(read(items[0], 0).find("blasts lack of service"), std::string::npos);
+}
+
+TEST_F(PlayerPressWorld, APurchaseWithoutARivalDrawsTheMediasVariants) {
+  // Kind 9 comes from kind 2 for a well-paid regular whose consistency loses its draw.
+  contract()->wage = 8000;
+  set_squad_status(*contract(), SQUAD_STATUS_KEY);
+  player()->club_job_date = current_date.subtract_days(10);
+  for (int run = 0; run < 30; ++run) {
+    fresh();
+    media->player_unhappy_story(player(), &db_clubs[0], 2, nullptr);
+    const std::vector<NEWS_ITEM> items = held();
+    ASSERT_EQ(items.size(), 1u);
+    if (items[0].get_param(9) != 9) continue;
+    EXPECT_GE(items[0].get_param(5), 2);
+    EXPECT_LE(items[0].get_param(5), 5);
+    EXPECT_EQ(items[0].get_param(11), -1);
+  }
+}
+
+TEST_F(PlayerPressWorld, PraiseAnswersAndThePlayerManager) {
+  NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
+  for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+  item.set_param(0, seat(0)->id);  // the club's manager himself
+  item.set_param(4, 0);
+  item.set_param(5, PRAISE_IN_FORM);
+  item.set_param(7, 0);
+  item.set_param(8, 1);
+  item.set_param(9, seat(0)->id);
+  item.set_param(13, ANSWER_NO_COMMENT);
+  item.set_param(17, 0);
+  item.set_param(19, 0);
+  const std::string own = read(item, 1, 0), other = read(item, 1, 1);
+  EXPECT_NE(own.find("You have chosen not to reply to this press statement."), std::string::npos) << own;
+  EXPECT_EQ(other.find("chosen not to reply"), std::string::npos);
+  EXPECT_NE(own.find("player-manager"), std::string::npos) << own;
 }
 
 }  // namespace
