@@ -439,7 +439,8 @@ std::string headline(const UNHAPPY& u, const WORDS& w) {
     case 13: line = 13; break;
     case 14: line = 14; break;
     case 17: {
-      const int64_t pick = (int64_t{u.player} + u.club->id / (u.variant + 1 == 0 ? 1 : u.variant + 1)) % 3;
+      const int64_t step = int64_t{u.variant} + 1;
+      const int64_t pick = (int64_t{u.player} + u.club->id / (step == 0 ? 1 : step)) % 3;
       line = 15 + static_cast<int>((pick + 3) % 3);
       break;
     }
