@@ -125,7 +125,7 @@ TEST_F(PlayerPressWorld, UnhappinessNeedsReputationAndIsNotRepeated) {
   const int8_t happiness = contract()->happiness;
   media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
   EXPECT_EQ(stories(), 1);
-  EXPECT_EQ(contract()->happiness, happiness);
+  EXPECT_EQ(+contract()->happiness, +happiness);
   // Without a contract at the club nothing runs.
   media->player_unhappy_story(player(), &db_clubs[1], 17, nullptr);
   EXPECT_EQ(stories(), 1);
@@ -137,7 +137,7 @@ TEST_F(PlayerPressWorld, AGoalkeepersPoorFormIsToldAsAnErraticKeeper) {
     fresh();
     media->player_unhappy_story(player(), &db_clubs[0], kind, nullptr);
     ASSERT_EQ(stories(), 1) << kind;
-    EXPECT_EQ(media->stories()[0].story_kind, 14) << kind;
+    EXPECT_EQ(+media->stories()[0].story_kind, 14) << kind;
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(PlayerPressWorld, HappinessFallsByAtMostThePressureAllows) {
       contract()->happiness = -90;
       media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
       largest = std::max(largest, -90 - contract()->happiness);
-      EXPECT_GE(contract()->happiness, -100);
+      EXPECT_GE(+contract()->happiness, -100);
     }
     EXPECT_LE(largest, c.most);
     EXPECT_GT(largest, 0);
@@ -320,7 +320,7 @@ TEST_F(PlayerPressWorld, PraiseRulesAndItsLift) {
   media->player_praise_story(player(), &db_clubs[0], '+', nullptr);
   set_random_script(nullptr);
   ASSERT_EQ(stories(), 1);
-  EXPECT_EQ(media->stories()[0].story_kind, PRAISE_NEW_SIGNING);
+  EXPECT_EQ(+media->stories()[0].story_kind, PRAISE_NEW_SIGNING);
   // The same kind is refused while held.
   script = RANDOM_SCRIPT{};
   script.answers = {0, 1, 0, 2};
@@ -335,8 +335,8 @@ TEST_F(PlayerPressWorld, PraiseRulesAndItsLift) {
     fresh();
     media->player_praise_story(player(), &db_clubs[0], '+', nullptr);
     ASSERT_EQ(stories(), 1);
-    EXPECT_NE(media->stories()[0].story_kind, PRAISE_NEW_SIGNING);
-    EXPECT_EQ(data()->home_reputation, 10000);
+    EXPECT_NE(+media->stories()[0].story_kind, PRAISE_NEW_SIGNING);
+    EXPECT_EQ(+data()->home_reputation, 10000);
     data()->home_reputation = 9900;
   }
   data()->home_reputation = 3499;
