@@ -33,7 +33,7 @@ namespace {
 constexpr uint32_t kSentOffGrievance = 0x2000000;
 constexpr uint32_t kSubstitutedGrievance = 0x400000;
 constexpr uint32_t kCriticisedGrievance = 0x40000;
-constexpr int kUnsettledReason = 17, kPraiseReason = 52;
+constexpr int kUnsettledReason = 17;
 
 // A player's figures in the fixture's competition; none without its statistics.
 struct CompFigures {
@@ -101,7 +101,7 @@ bool praise_story(const FIXTURE* fixture, const MATCH_RECORD& record, int side, 
   if (figures.appearances <= appearances_draw + 2) return false;
   const int rating_draw = get_random(9);
   if (figures.average < game_average_rating() + 0.5 + 0.1 * rating_draw) return false;
-  if (media) media->young_player_praise_story(person, club, kPraiseReason, fixture);
+  if (media) media->player_praise_story(person, club, static_cast<char>(PRAISE_TOURNAMENT_STAR), fixture);
   return true;
 }
 
@@ -203,7 +203,7 @@ void handle_incident(const MATCH_INCIDENT& incident, STAFF* person, CLUB* club, 
       const int pressure = get_random(person->pressure);
       const int limit = get_random(10);
       if (pressure < limit) contract->add_grievance(kCriticisedGrievance);
-      if (media) media->react_to_incident(person, club, incident.code, fixture);
+      if (media) media->player_speaks_out_story(&incident, fixture);
       STAFF* manager = manager_of(club);
       const NON_PLAYER* np = non_player_data_of(manager);
       if (!is_human_managed_club(club, 0, 1, nullptr, nullptr) && np && np->discipline > 15) {

@@ -17,7 +17,6 @@ MEDIA* media = nullptr;
 namespace {
 constexpr const char* kMediaSource = "media";
 constexpr int kMediaArchiveTag = 22;
-constexpr uint32_t kMediaCriticised = 0x40000;
 // The kinds in which the player himself spoke out, in the order they are looked for.
 constexpr int8_t kMediaSpokeOut[] = {30, 32, 8, 10, 11, 82, 34};
 // The member of a world's largest tables: every interest and story a game could hold.
@@ -109,6 +108,10 @@ const std::vector<TRANSFER_INTEREST>& MEDIA::interests() const {
   }
   interests_in_order_ = interests_.size();
   return interests_;
+}
+
+void MEDIA::forget_interest(const TRANSFER_INTEREST& record) {
+  interest_keys_.erase(media_interest_key(record.person, record.club));
 }
 
 void MEDIA::remove_transfer_interest(const STAFF* person) {
@@ -296,29 +299,4 @@ void create_media(const char* save_path) {
 void destroy_media() {
   delete media;
   media = nullptr;
-}
-
-// --- the stories --------------------------------------------------------------------------
-
-void MEDIA::player_unhappy_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE*) {
-  if (!player || !club) return;
-  add_story(player, club, NEWS_PLAYER_UNHAPPY, static_cast<int8_t>(reason), ANSWER_NONE);
-  if (contract_manager)
-    if (STAFF_CONTRACT* c = contract_manager->get_contract_with_club(player, club)) c->add_grievance(kMediaCriticised);
-}
-
-void MEDIA::player_praise_story(const STAFF* player, const CLUB* club, char kind, const FIXTURE*) {
-  const PLAYER* p = player_data_of(player);
-  if (!p || !club || !manager_of(club) || p->home_reputation < 3500) return;
-  add_story(player, club, NEWS_PLAYER_PRAISE, static_cast<int8_t>(kind), ANSWER_NONE);
-}
-
-void MEDIA::young_player_praise_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE*) {
-  if (!player || !club) return;
-  add_story(player, club, NEWS_PLAYER_PRAISE, static_cast<int8_t>(reason), ANSWER_NONE);
-}
-
-void MEDIA::react_to_incident(const STAFF* player, const CLUB* club, int kind, const FIXTURE*) {
-  if (!player || !club) return;
-  add_story(player, club, NEWS_PLAYER_SPEAKS_OUT, static_cast<int8_t>(kind), ANSWER_NONE);
 }

@@ -15,16 +15,32 @@ struct CLUB;
 struct FIXTURE;
 struct STAFF;
 struct STAFF_CONTRACT;
+struct MATCH_INCIDENT;
+// What the match day hands the press about a player: the match engine's incident.
+using PRESS_EVENT = MATCH_INCIDENT;
 
 // Story letters of the match runs.
 constexpr char STORY_WINLESS_RUN_ENDED = 'Q';
 constexpr char STORY_UNBEATEN_RUN_ENDED = 'P';
 
 // The stored news types: a player's unhappiness, a player speaking out, praise, a club story.
+constexpr int32_t NEWS_SUPPORT_REQUEST = 3023;
 constexpr int32_t NEWS_PLAYER_UNHAPPY = 3024;
 constexpr int32_t NEWS_PLAYER_SPEAKS_OUT = 3033;
+constexpr int32_t NEWS_PLAYER_THANKS = 3034;
+constexpr int32_t NEWS_PLAYER_APOLOGY = 3035;
+constexpr int32_t NEWS_PLAYER_DEFIANCE = 3036;
 constexpr int32_t NEWS_PLAYER_PRAISE = 3037;
 constexpr int32_t NEWS_CLUB_STORY = 3039;
+constexpr int32_t NEWS_TRANSFER_RUMOUR = 4028;
+
+// The praise kinds of news 3037.
+constexpr int PRAISE_FIRST_CAP = 41, PRAISE_YOUNG_PROSPECT = 42, PRAISE_IN_FORM = 43, PRAISE_CALL_UP = 44,
+              PRAISE_IMPROVING = 45, PRAISE_BIG_FISH = 46, PRAISE_EXPERIENCE = 47, PRAISE_RISING_STAR = 48,
+              PRAISE_WORLD_CLASS = 49, PRAISE_NEW_SIGNING = 50, PRAISE_TOURNAMENT_TIP = 51,
+              PRAISE_TOURNAMENT_STAR = 52;
+// The rumour variants of news 4028.
+constexpr int RUMOUR_LINKED = 0, RUMOUR_NEWSPAPER = 1, RUMOUR_AGENT = 2, RUMOUR_PLAYER_SPEAKS = 36;
 
 // The manager's answers to a story.
 constexpr uint8_t ANSWER_NONE = 0;
@@ -83,8 +99,10 @@ class MEDIA {
   bool find_story(const STAFF* person, const CLUB* club, int32_t news_type, int8_t kind, const DATE* since) const;
   // Drops player stories older than 100 days and club stories older than 40 to 79 days.
   void expire_stories();
-  // Until the rumour pass is written the day's press has nothing else to do.
-  void transfer_rumour_stories() {}
+  // The day's rumours: drops interests older than 31 days, tells some new ones as news
+  // 4028 and lets a player's club declare him not for sale.
+  void transfer_rumour_stories();
+  static int transfer_rumour_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
   // Whether his manager has answered a story against him.
   bool find_person_criticised(const STAFF* person) const;
   // The kind of his first story in which he spoke out himself, or 0 (also without a club).
@@ -106,16 +124,18 @@ class MEDIA {
   // The headline (part 0) or body of a club story for the reader of the drawn seat; 0 and no
   // text for an item whose ids do not name a club, nation, person or competition of the world.
   static int club_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
-  // The player tells the press he is unhappy (the reason is the story's kind); he is left
-  // criticised by the media (grievance 0x40000) at the club.
-  void player_unhappy_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE* fixture);
-  // A praise story of the kind asked (43 at his club, 51 for his national team); nothing
-  // for a player of home reputation below 3500 or a club without a manager.
+  // A story about the player's form, attitude or unhappiness (news 3024): the caller's kind
+  // becomes the story's, or the player speaks out himself; refused silently below home
+  // reputation 3500, without a contract, and while the same kind is remembered.
+  void player_unhappy_story(const STAFF* player, const CLUB* club, int kind, const FIXTURE* fixture);
+  static int player_unhappy_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  // A praise story (news 3037): kind 43 (and any other) at his club, 51 and 52 for his
+  // national team; the kind told is chosen here, and the praise lifts his reputations.
   void player_praise_story(const STAFF* player, const CLUB* club, char kind, const FIXTURE* fixture);
-  // A young player's display for his club in a tournament (kind 52).
-  void young_player_praise_story(const STAFF* player, const CLUB* club, int reason, const FIXTURE* fixture);
-  // The player speaks out after a confrontation with his manager (incident kind 30).
-  void react_to_incident(const STAFF* player, const CLUB* club, int kind, const FIXTURE* fixture);
+  static int player_praise_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  // The player criticises his team-mates in the press, or the assistant reports him (3033).
+  void player_speaks_out_story(const PRESS_EVENT* event, const FIXTURE* match);
+  static int player_speaks_out_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
   // The press exposes a club's money troubles (the month's close starts it for a club in
   // serious debt): news 6026 to the nation's managers, or to all for a famous club of a top
   // division.
@@ -153,15 +173,23 @@ class MEDIA {
   void answer_club_story(const CLUB* club, int kind, uint8_t answer, const STAFF* person);
   void apply_answer_consequences(const CLUB* club, int kind, uint32_t flags, float recent, uint8_t answer,
                                  int press_change, const STAFF* person);
-  // The player's reactions to the answer: an apology (3035), thanks (3034), defiance
-  // (3036), a request for support (3023). Their items come with the player press stories.
-  void player_apology_story(const STAFF*, const CLUB*, int) {}
-  void player_thanks_story(const STAFF*, const CLUB*, int, int) {}
-  void player_defiance_story(const STAFF*, const CLUB*, int, uint8_t) {}
-  void support_request_story(const STAFF*, const CLUB*, int, int) {}
+  // The player's reactions to the manager's answer: an apology (3035), thanks (3034),
+  // defiance (3036), a request for support (3023).
+  void player_apology_story(const STAFF* player, const CLUB* club, int kind);
+  void player_thanks_story(const STAFF* player, const CLUB* club, int kind, int flag);
+  void player_defiance_story(const STAFF* player, const CLUB* club, int kind, uint8_t answer);
+  void support_request_story(const STAFF* player, const CLUB* club, int request, int kind);
+  static int player_apology_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  static int player_thanks_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  static int player_defiance_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  static int support_request_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
 
  private:
   void clear();
+  // A rumour from the interest record at the index (of the table in order) about the
+  // player at his current club (none without one).
+  void tell_rumour(std::size_t at, const CLUB* current);
+  void forget_interest(const TRANSFER_INTEREST& record);
   std::vector<MEDIA_STORY> stories_;
   // The interests are appended as they come and put in order when next read: the player
   // searches note thousands a day, far more often than anything reads them. The keys of

@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "database/person_names.h"
+#include "news/news_item.h"
 #include "platform/comp_text.h"
 #include "platform/template.h"
 #include "text/format.h"
@@ -91,4 +92,14 @@ std::string press_fill(const char* tmpl, Word&& word) {
   char out[1024] = "";
   press_format(out, sizeof out, tmpl, classes, tags, words);
   return out;
+// The person's index and his three name references from index at on; -1 each for none.
+inline void press_put_person(NEWS_ITEM* item, int at, const STAFF* person) {
+  item->set_param(static_cast<int8_t>(at), person ? person->id : -1);
+  item->set_param(static_cast<int8_t>(at + 1), person ? person->first_name : -1);
+  item->set_param(static_cast<int8_t>(at + 2), person ? person->second_name : -1);
+  item->set_param(static_cast<int8_t>(at + 3), person ? person->common_name : -1);
+}
+// The name references the item holds from index at on.
+inline void press_get_names(const NEWS_ITEM& item, int at, int32_t names[3]) {
+  for (int i = 0; i < 3; ++i) names[i] = item.get_param(static_cast<int8_t>(at + i));
 }

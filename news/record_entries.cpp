@@ -26,6 +26,14 @@ DATE date_of(int32_t day, int32_t year) {
 }
 }  // namespace
 
+int match_shootout_result(const FIXTURE* fixture, const CLUB* club) {
+  if (!fixture || !club || fixture->home_penalties == 255 || fixture->away_penalties == 255 ||
+      fixture->home_penalties == fixture->away_penalties)
+    return 0;
+  const int32_t winner = fixture->home_penalties > fixture->away_penalties ? fixture->home_id : fixture->away_id;
+  return winner == club->id ? 1 : 2;
+}
+
 int make_match_record(const FIXTURE* fixture, const CLUB* club, RECORD_MATCH* out) {
   if (!fixture || !club || !out) {
     report_failure(kSource, __LINE__);

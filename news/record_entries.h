@@ -80,6 +80,8 @@ static_assert(sizeof(RECORD_RUN) == 63 && offsetof(RECORD_RUN, match) == 32);
 // The played fixture as seen from one of its clubs (the score after extra time when it
 // was played, penalties never counted).
 int make_match_record(const FIXTURE* fixture, const CLUB* club, RECORD_MATCH* out);
+// The fixture's penalty shootout for the club: 1 won, 2 lost, 0 none (or no fixture).
+int match_shootout_result(const FIXTURE* fixture, const CLUB* club);
 int make_value_record(const STAFF* person, RECORD_VALUE* out);
 void copy_record_entry(RECORD_PERIOD* to, const RECORD_PERIOD* from);
 

@@ -49,6 +49,9 @@ class SHORTLIST_MANAGER {
   // his contract with the club holds, else the status its reputation and his give him.
   // The clubs keep no shortlist entries yet to say otherwise.
   int get_interest_level(const STAFF* person, const CLUB* club) const;
+  // How many computer clubs pursue the person (0..15, the low four bits of his pursuit
+  // byte). The clubs keep no pursuits yet: 0.
+  int get_pursuit_count(const STAFF*) const { return 0; }
   // How well a move of the person to the club suits both, larger better, with the reasons
   // against it as bits. Until the clubs rate moves every player's move is neutral (3.5,
   // no reasons); 0 without playing data.

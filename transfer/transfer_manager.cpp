@@ -4,6 +4,7 @@
 #include "comp/fixture.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "database/club_names.h"
 #include "database/database.h"
 #include "database/staff.h"
 #include "platform/failure.h"
@@ -31,6 +32,15 @@ TRANSFER_OFFER* slot_of(std::vector<TRANSFER_OFFER>& table, int32_t index) {
 TRANSFER_OFFER* TRANSFER_MANAGER::get_offer(int32_t index) { return slot_of(offer_table_, index); }
 
 TRANSFER_OFFER* TRANSFER_MANAGER::get_negotiation(int32_t index) { return slot_of(negotiation_table_, index); }
+
+int TRANSFER_MANAGER::find_interested_clubs(const STAFF* person, int mode, int most,
+                                            std::vector<const CLUB*>* out) const {
+  if (!out) return 0;
+  out->clear();
+  const CLUB* own = club_of(person);
+  if ((mode & 2) && own && most > 0 && is_human_managed_club(own, 0, 1, nullptr, nullptr)) out->push_back(own);
+  return static_cast<int>(out->size());
+}
 
 std::vector<int32_t> TRANSFER_MANAGER::get_staff_offers(const STAFF* person) const {
   std::vector<int32_t> ids;

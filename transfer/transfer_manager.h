@@ -169,11 +169,15 @@ class TRANSFER_MANAGER {
   SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
   // Cancels every open offer made by or for the club; the market keeps none yet.
   void cancel_club_offers(const CLUB*) {}
-  // Up to `most` clubs that could want the person, asked for the purpose `mode`; the
-  // market names none until it judges interest.
-  int find_interested_clubs(const STAFF*, int /*mode*/, int /*most*/, std::vector<const CLUB*>* out) const {
-    if (out) out->clear();
-    return 0;
+  // Up to `most` clubs that could want the person, asked for the purpose `mode`. The
+  // market does not judge other clubs' interest yet: only his own club answers, when mode
+  // bit 2 asks for it and a human manager runs it.
+  int find_interested_clubs(const STAFF* person, int mode, int most, std::vector<const CLUB*>* out) const;
+  // Whether the club may approach the person now (reason, when given, says why not). No
+  // rules of approach are kept yet: every club may.
+  bool can_approach(const STAFF*, const CLUB*, int* reason = nullptr) const {
+    if (reason) *reason = 0;
+    return true;
   }
 
   // The ids of the open offers for the person, in table order.

@@ -275,6 +275,13 @@ TEST_F(PeopleDay, PressRulesStopAtTheFirstThatOpens) {
     db_nations[idx::ENGLAND].activity = NATION_SELECTED;
     club(0)->manager = kManager;
     club(0)->reputation = 9000;
+    // The press tells of a club with a ground in a town.
+    allocate_table(db_cities, 1);
+    db_city_count = 1;
+    allocate_table(db_stadiums, 1);
+    db_stadium_count = 1;
+    db_stadiums[0].city = 0;
+    club(0)->stadium = 0;
     person(kPlayer)->age = static_cast<int16_t>(c.age);
     person(kPlayer)->professionalism = 1;
     kc()->satisfaction = 100;

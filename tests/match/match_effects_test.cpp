@@ -243,10 +243,9 @@ TEST_F(MatchEffects, EachIncidentOfTheTwoClubsTakesItsKindsCourseAndLeavesTheLis
   list.rewind();
   EXPECT_EQ(+static_cast<const MATCH_INCIDENT*>(list.next())->club, other_club);
   list.free_nodes();
-  // Both players who spoke out are in the press; the gesture needs the player's media flag.
-  EXPECT_EQ(media->stories().size(), 2u);
-  EXPECT_TRUE(media->find_story(players[1], &home(), NEWS_PLAYER_SPEAKS_OUT, 30, nullptr));
-  EXPECT_TRUE(media->find_story(players[2], &away(), NEWS_PLAYER_SPEAKS_OUT, 30, nullptr));
+  // The players who spoke out are below the press's notice (home reputation 3500); the
+  // gesture needs the player's media flag.
+  EXPECT_EQ(media->stories().size(), 0u);
   destroy_media();
   EXPECT_EQ(contracts[1]->grievances & 0x40000, 0u);
   EXPECT_NE(contracts[2]->grievances & 0x40000, 0u);
@@ -260,6 +259,20 @@ TEST_F(MatchEffects, EachIncidentOfTheTwoClubsTakesItsKindsCourseAndLeavesTheLis
     EXPECT_EQ(manager_manager->confidence(&away(), 0), 425);
     EXPECT_EQ(manager_manager->confidence(&away(), 1), 425);
   }
+  create_media();
+  // A player of note who speaks out is in the press.
+  player_data_of(players[1])->home_reputation = 5000;
+  MATCH_INCIDENT loud{};
+  loud.person = players[1]->id;
+  loud.club = home().id;
+  loud.target = -1;
+  loud.code = 30;
+  list.init();
+  list.append(&loud, sizeof loud);
+  process_incident_list(&fixture, &list);
+  list.free_nodes();
+  EXPECT_TRUE(media->find_story(players[1], &home(), NEWS_PLAYER_SPEAKS_OUT, 30, nullptr));
+  destroy_media();
   destroy_manager_manager();
 }
 
@@ -286,6 +299,17 @@ TEST_F(MatchEffects, ATournamentPraisesOneOutstandingDisplayOfASideNotOutscored)
     ASSERT_NE(entry, nullptr);
     entry->appearances = 8;
     entry->rating_sum = 8 * 9;  // 9.0 against the game's 6.8
+  }
+  // The press praises players of note who hold a contract with the side.
+  create_contract_manager();
+  for (int k = 0; k < 2; ++k) {
+    STAFF* person = staff_at(home().squad[k]);
+    player_data_of(person)->home_reputation = 5000;
+    STAFF_CONTRACT c{};
+    c.person = person->id;
+    c.club = home().id;
+    c.agreed_transfer = -1;
+    contract_manager->set_contract(person, c);
   }
   struct Case {
     uint8_t rating;

@@ -581,7 +581,9 @@ TEST_F(PressAnswers, ASecondSidesParentClubsPlayersMayTurnOnThePlayer) {
     idx::REAL_MADRID_C_F__B = linked ? 0 : -1;
     club()->linked_club_flag = linked ? 1 : 0;
     db_staff_preferences[5].disliked_people[0] = db_staff_preferences[3].disliked_people[0] = -1;
-    // The club keeps calm; the first person asked turns.
+    // The club keeps calm; the first person asked turns. The draws after the script come
+    // from a generator seeded here, whatever ran before.
+    seed_random(1);
     script({0, 5, 90, 0});
     media->turn_club_against_player(30, player(), club(), nullptr, 0);
     set_random_script(nullptr);

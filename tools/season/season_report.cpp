@@ -301,6 +301,17 @@ Section news_section() {
   return s;
 }
 
+// Whether the body tells an answer: anything but blanks after its last paragraph break.
+bool press_answer_told(const NEWS_ITEM& item, const STAFF* manager) {
+  const FailureLog reports("News texts");
+  COMP_TEXT text;
+  if (!news->build_text(&item, manager, &text, 1, 0) || !text.get_text()) return false;
+  const std::string body = text.get_text();
+  const std::size_t at = body.rfind("\n\n");
+  if (at == std::string::npos) return false;
+  return body.find_first_not_of(" \n", at) != std::string::npos;
+}
+
 // The press: the stories it remembers and the clubs' noted interests in players.
 Section press_section() {
   Section s{"== Press ==", {}, {}};
@@ -313,6 +324,29 @@ Section press_section() {
                                           [](const MEDIA_STORY& r) { return r.news_type == NEWS_CLUB_STORY; });
   s.lines.push_back(printed("%d of them club stories", static_cast<int>(club_stories)));
   s.machine.push_back(printed("media_club_stories %d", static_cast<int>(club_stories)));
+  std::map<int32_t, int> remembered;
+  for (const MEDIA_STORY& r : media->stories()) ++remembered[r.news_type];
+  for (const auto& [type, n] : remembered) {
+    s.lines.push_back(printed("  stories of type %d: %d", type, n));
+    s.machine.push_back(printed("media_type %d %d", type, n));
+  }
+  // The player stories in the seats' rings about their own players, and whether an
+  // unanswered one tells an answer all the same.
+  for (int seat = 0; news && seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (!m || m->seat_state != SEAT_ACTIVE || !club_at(m->club)) continue;
+    int own = 0, answered_early = 0;
+    for (const NEWS_ITEM& it : news->copy_category(m, 0)) {
+      if (it.type != NEWS_PLAYER_UNHAPPY && it.type != NEWS_PLAYER_PRAISE) continue;
+      if (it.get_param(4) != m->club) continue;
+      ++own;
+      const int answer = it.get_param(it.type == NEWS_PLAYER_UNHAPPY ? 10 : 13);
+      if (answer == ANSWER_NONE && press_answer_told(it, m)) ++answered_early;
+    }
+    s.lines.push_back(printed("Seat %d: %d stories about his own players, %d unanswered ones telling an answer", seat, own,
+                              answered_early));
+    s.machine.push_back(printed("press_own %d %d %d", seat, own, answered_early));
+  }
   if (media_pundits) {
     const auto& national = media_pundits->national_outlets();
     const auto& local = media_pundits->local_outlets();

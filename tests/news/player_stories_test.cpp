@@ -1,0 +1,466 @@
+// The player press stories: when they run, what they change, who hears of them, and how
+// their texts read for the club's manager and for others.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "comp/fixture.h"
+#include "contracts/contract_manager.h"
+#include "database/staff_contract.h"
+#include "database/database.h"
+#include "match/engine/match_engine.h"
+#include "news/media.h"
+#include "news_fixture.h"
+#include "platform/comp_text.h"
+#include "platform/failure.h"
+#include "platform/textutil.h"
+#include "support/boxes.h"
+#include "state/game_globals.h"
+#include "transfer/transfer_manager.h"
+
+namespace {
+
+// The news store's world with grounds and a player (person 3) of club 0, whose manager is
+// the human of seat 0; person 4 is a second player of club 0 and person 5 a player of club
+// 2, whose manager (person 2) is the computer.
+class PlayerPressWorld : public NewsStore {
+ protected:
+  void SetUp() override {
+    // The generator is left as found: other tests' unscripted draws follow on from it.
+    saved_index_ = random_state::index;
+    saved_end_ = random_state::end;
+    saved_offset_ = random_state::offset;
+    NewsStore::SetUp();
+    add_grounds_and_player();
+    allocate_table(db_players, 3);
+    db_player_count = 3;
+    allocate_table(db_non_players, 3);
+    db_non_player_count = 3;
+    for (int i = 0; i < kPeople; ++i) {
+      STAFF& s = db_staff[i];
+      s.age = 25;
+      s.ambition = s.loyalty = s.pressure = s.professionalism = s.temperament = 15;
+      s.first_name = s.second_name = s.common_name = -1;
+      s.player_data = s.non_player_data = s.preferences = -1;
+      s.club_job_date = current_date.subtract_days(400);
+    }
+    for (int i = 0; i < 3; ++i) {
+      STAFF& s = db_staff[3 + i];
+      s.player_data = i;
+      s.nationality = 0;
+      s.club = i == 2 ? 2 : 0;
+      db_players[i].id = i;
+      db_players[i].home_reputation = db_players[i].current_reputation = db_players[i].world_reputation = 5000;
+      db_players[i].work_rate = 10;
+    }
+    for (int i = 0; i < 3; ++i) {
+      db_clubs[i].reputation = 4000;
+      db_clubs[i].chairman = db_clubs[i].assistant_manager = -1;
+      db_non_players[i].id = i;
+    }
+    seat(0)->non_player_data = 0;
+    db_staff[2].non_player_data = 2;
+    db_staff[2].club = 2;
+    db_clubs[2].manager = 2;
+    seat(2)->club = -1;
+    create_contract_manager();
+    for (int i = 0; i < 3; ++i) {
+      STAFF_CONTRACT c{};
+      c.person = 3 + i;
+      c.club = db_staff[3 + i].club;
+      c.agreed_transfer = -1;
+      c.satisfaction = 50;
+      c.wage = 1000;
+      contract_manager->set_contract(&db_staff[3 + i], c);
+    }
+    create_transfer_manager();
+    create_media();
+  }
+  void TearDown() override {
+    set_random_script(nullptr);
+    destroy_media();
+    destroy_transfer_manager();
+    destroy_contract_manager();
+    recorded_message_boxes().clear();
+    NewsStore::TearDown();
+    random_state::index = saved_index_;
+    random_state::end = saved_end_;
+    random_state::offset = saved_offset_;
+  }
+  int32_t saved_index_ = 0, saved_end_ = 0, saved_offset_ = 0;
+  STAFF* player(int i = 0) { return &db_staff[3 + i]; }
+  PLAYER* data(int i = 0) { return &db_players[i]; }
+  STAFF_CONTRACT* contract(int i = 0) {
+    return contract_manager->get_contract_with_club(player(i), club_at(player(i)->club));
+  }
+  std::vector<NEWS_ITEM> held(int s = 0) { return news->copy_category(seat(s), 0); }
+  int stories() const { return static_cast<int>(media->stories().size()); }
+  std::string read(const NEWS_ITEM& item, int part, int s = 0) {
+    COMP_TEXT text;
+    news->build_text(&item, seat(s), &text, part, 0);
+    return text.get_text() ? text.get_text() : "-";
+  }
+  void fresh() {
+    destroy_media();
+    create_media();
+    destroy_news();
+    create_news();
+  }
+};
+
+TEST_F(PlayerPressWorld, UnhappinessNeedsReputationAndIsNotRepeated) {
+  struct Case {
+    int16_t reputation;
+    int stories;
+  };
+  for (const Case c : {Case{3499, 0}, Case{3500, 1}}) {
+    fresh();
+    data()->home_reputation = c.reputation;
+    media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+    EXPECT_EQ(stories(), c.stories) << c.reputation;
+    EXPECT_EQ(held().size(), static_cast<std::size_t>(c.stories));
+  }
+  // The same kind again: refused, and his happiness stays.
+  const int8_t happiness = contract()->happiness;
+  media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+  EXPECT_EQ(stories(), 1);
+  EXPECT_EQ(+contract()->happiness, +happiness);
+  // Without a contract at the club nothing runs.
+  media->player_unhappy_story(player(), &db_clubs[1], 17, nullptr);
+  EXPECT_EQ(stories(), 1);
+}
+
+TEST_F(PlayerPressWorld, AGoalkeepersPoorFormIsToldAsAnErraticKeeper) {
+  data()->goalkeeper = 20;
+  for (const int kind : {0, 2, 13}) {
+    fresh();
+    media->player_unhappy_story(player(), &db_clubs[0], kind, nullptr);
+    ASSERT_EQ(stories(), 1) << kind;
+    EXPECT_EQ(+media->stories()[0].story_kind, 14) << kind;
+  }
+}
+
+TEST_F(PlayerPressWorld, HappinessFallsByAtMostThePressureAllows) {
+  struct Case {
+    uint8_t pressure;
+    int most;
+  };
+  for (const Case c : {Case{1, 28}, Case{20, 9}}) {
+    player()->pressure = c.pressure;
+    int largest = 0;
+    for (int run = 0; run < 40; ++run) {
+      fresh();
+      contract()->happiness = -90;
+      media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+      largest = std::max(largest, -90 - contract()->happiness);
+      EXPECT_GE(+contract()->happiness, -100);
+    }
+    EXPECT_LE(largest, c.most);
+    EXPECT_GT(largest, 0);
+  }
+}
+
+TEST_F(PlayerPressWorld, AMatchStoryHoldsTheOutletInParameter31) {
+  FIXTURE f = new_fixture();
+  f.comp_id = 10;
+  f.home_id = 0;
+  f.away_id = 1;
+  f.home_goals = 2;
+  f.away_goals = 2;
+  f.home_penalties = 4;
+  f.away_penalties = 3;
+  media->player_unhappy_story(player(), &db_clubs[0], 17, &f);
+  const std::vector<NEWS_ITEM> items = held();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].get_param(28), 1);
+  EXPECT_EQ(items[0].get_param(31), -1);  // no outlets are loaded; never the competition
+  EXPECT_EQ(items[0].get_param(40), 1);
+  EXPECT_EQ(items[0].get_param(10), ANSWER_NONE);
+  const std::string body = read(items[0], 1);
+  EXPECT_NE(body.find("penalty shootout"), std::string::npos) << body;
+  EXPECT_EQ(body.find("You have"), std::string::npos);  // unanswered
+}
+
+TEST_F(PlayerPressWorld, TheAnswerSpeaksToTheClubsManagerOnly) {
+  media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+  std::vector<NEWS_ITEM> items = held();
+  ASSERT_EQ(items.size(), 1u);
+  NEWS_ITEM item = items[0];
+  item.set_param(10, ANSWER_NO_COMMENT);
+  EXPECT_NE(read(item, 1, 0).find("You have decided to ignore this news report."), std::string::npos);
+  EXPECT_EQ(read(item, 1, 1).find("ignore"), std::string::npos);
+  item.set_param(10, ANSWER_POSITIVE);
+  EXPECT_NE(read(item, 1, 0).find("You have told the press"), std::string::npos);
+  EXPECT_NE(read(item, 1, 1).find("Boss"), std::string::npos);
+}
+
+TEST_F(PlayerPressWorld, EveryKindHasAHeadlineAndABody) {
+  struct Case {
+    int32_t type;
+    int kind;  // the parameter that holds it
+    int at;
+  };
+  const Case cases[] = {
+      {NEWS_PLAYER_UNHAPPY, 0, 9},  {NEWS_PLAYER_UNHAPPY, 1, 9},  {NEWS_PLAYER_UNHAPPY, 3, 9},
+      {NEWS_PLAYER_UNHAPPY, 9, 9},  {NEWS_PLAYER_UNHAPPY, 14, 9}, {NEWS_PLAYER_UNHAPPY, 35, 9},
+      {NEWS_PLAYER_APOLOGY, 17, 5}, {NEWS_PLAYER_THANKS, 30, 5},  {NEWS_PLAYER_DEFIANCE, 3, 8},
+      {NEWS_SUPPORT_REQUEST, 3, 8}, {NEWS_PLAYER_PRAISE, 43, 5},  {NEWS_PLAYER_PRAISE, 47, 5},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item(c.type, 0);
+    for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+    item.set_param(0, player()->id);
+    item.set_param(4, 0);
+    item.set_param(static_cast<int8_t>(c.at), c.kind);
+    const int manager_at = c.type == NEWS_PLAYER_UNHAPPY ? 23 : c.type == NEWS_PLAYER_PRAISE ? 9
+                           : c.type == NEWS_PLAYER_THANKS ? 8 : 9;
+    item.set_param(static_cast<int8_t>(manager_at), seat(0)->id);
+    if (c.type == NEWS_PLAYER_UNHAPPY) {
+      item.set_param(5, 0);
+      item.set_param(10, 0);
+      item.set_param(28, 0);
+    }
+    if (c.type == NEWS_PLAYER_PRAISE) {
+      item.set_param(7, 0);
+      item.set_param(8, 1);
+      item.set_param(13, 0);
+      item.set_param(17, 0);
+    }
+    if (c.type == NEWS_PLAYER_APOLOGY || c.type == NEWS_PLAYER_THANKS) item.set_param(7, 0);
+    if (c.type == NEWS_PLAYER_DEFIANCE) item.set_param(5, 0);
+    if (c.type == NEWS_SUPPORT_REQUEST) item.set_param(5, 1);
+    const std::string headline = read(item, 0), body = read(item, 1);
+    EXPECT_NE(headline, "-") << c.type << " " << c.kind;
+    EXPECT_FALSE(headline.empty()) << c.type << " " << c.kind;
+    EXPECT_GT(body.size(), 20u) << c.type << " " << c.kind << " " << body;
+    EXPECT_TRUE(recorded_message_boxes().empty()) << c.type << " " << c.kind;
+  }
+  // An item whose player is no person of the world gives no text, and says so.
+  BoxRecorder boxes;
+  for (const int32_t type : {3023, 3024, 3033, 3034, 3035, 3036, 3037, 4028}) {
+    NEWS_ITEM bad(type, 0);
+    bad.set_param(0, 999);
+    boxes.clear();
+    COMP_TEXT text;
+    news->build_text(&bad, seat(0), &text, 1, 0);
+    EXPECT_EQ(boxes.count(), 1u) << type;
+  }
+}
+
+TEST_F(PlayerPressWorld, SpeakingOutNeedsReputationAndAReportItsAssistant) {
+  struct Case {
+    const char* what;
+    int16_t reputation;
+    uint8_t reported;
+    int32_t assistant;
+    std::size_t items;
+    int stories;
+  };
+  const Case cases[] = {
+      {"below 3500 nothing", 3499, 0, -1, 0, 0},
+      {"3500 runs and is remembered", 3500, 0, -1, 1, 1},
+      {"a report needs its assistant", 5000, 1, -1, 0, 0},
+      {"a report reaches the manager alone and is not remembered", 5000, 1, 7, 1, 0},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    data()->home_reputation = c.reputation;
+    PRESS_EVENT event{};
+    event.person = player()->id;
+    event.club = 0;
+    event.captain = 1;
+    event.resolved = c.reported;
+    event.target = c.assistant;
+    event.code = 30;
+    media->player_speaks_out_story(&event, nullptr);
+    EXPECT_EQ(held().size(), c.items) << c.what;
+    EXPECT_EQ(stories(), c.stories) << c.what;
+  }
+  NEWS_ITEM item = held()[0];
+  EXPECT_NE(read(item, 0).find("Feedback from Assistant Manager"), std::string::npos);
+  item.set_param(10, ANSWER_NEGATIVE);
+  EXPECT_NE(read(item, 1, 0).find("You have indicated"), std::string::npos);
+  EXPECT_NE(read(item, 1, 1).find("His manager indicated"), std::string::npos);
+}
+
+TEST_F(PlayerPressWorld, ReactionsFollowTheirCreatorsRules) {
+  // An apology of kind 17 has one body; its headline follows the variant's parity.
+  RANDOM_SCRIPT script;
+  script.answers = {0, 1};
+  set_random_script(&script);
+  media->player_apology_story(player(), &db_clubs[0], 17);
+  media->player_apology_story(player(), &db_clubs[0], 17);
+  set_random_script(nullptr);
+  std::vector<NEWS_ITEM> items = held();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(read(items[0], 1), read(items[1], 1));
+  for (const NEWS_ITEM& it : items)
+    EXPECT_NE(read(it, 0).find(it.get_param(7) % 2 == 0 ? "admits his mistake" : "apologises"), std::string::npos);
+  EXPECT_NE(items[0].get_param(7), items[1].get_param(7));
+
+  // A request for support only at a club a human runs.
+  fresh();
+  media->support_request_story(player(2), &db_clubs[2], 1, 3);
+  media->support_request_story(player(), &db_clubs[0], 1, 3);
+  EXPECT_EQ(held().size(), 1u);
+
+  // Defiance reaches the clubs interested in him: his own club, a human's.
+  fresh();
+  media->player_defiance_story(player(), &db_clubs[0], 3, ANSWER_NEGATIVE);
+  EXPECT_EQ(held().size(), 1u);
+}
+
+TEST_F(PlayerPressWorld, PraiseRulesAndItsLift) {
+  // A player who joined 29 days ago is a new signing when the two-in-three draw says so.
+  player()->club_job_date = current_date.subtract_days(29);
+  RANDOM_SCRIPT script;
+  script.answers = {0, 1, 0, 2};  // default variant, the 2/3 draw, days, variant
+  set_random_script(&script);
+  media->player_praise_story(player(), &db_clubs[0], '+', nullptr);
+  set_random_script(nullptr);
+  ASSERT_EQ(stories(), 1);
+  EXPECT_EQ(+media->stories()[0].story_kind, PRAISE_NEW_SIGNING);
+  // The same kind is refused while held.
+  script = RANDOM_SCRIPT{};
+  script.answers = {0, 1, 0, 2};
+  set_random_script(&script);
+  media->player_praise_story(player(), &db_clubs[0], '+', nullptr);
+  set_random_script(nullptr);
+  EXPECT_EQ(stories(), 1);
+  // 180 days at the club: never a new signing; reputations stop at 10,000.
+  player()->club_job_date = current_date.subtract_days(180);
+  data()->home_reputation = 9900;
+  for (int run = 0; run < 20; ++run) {
+    fresh();
+    media->player_praise_story(player(), &db_clubs[0], '+', nullptr);
+    ASSERT_EQ(stories(), 1);
+    EXPECT_NE(+media->stories()[0].story_kind, PRAISE_NEW_SIGNING);
+    EXPECT_EQ(+data()->home_reputation, 10000);
+    data()->home_reputation = 9900;
+  }
+  data()->home_reputation = 3499;
+  fresh();
+  media->player_praise_story(player(), &db_clubs[0], '+', nullptr);
+  EXPECT_EQ(stories(), 0);
+}
+
+TEST_F(PlayerPressWorld, RumoursNameFiveClubsAndAgeOut) {
+  // Six clubs after the player of club 0; the first record tells.
+  for (int c = 3; c < 9; ++c) media->add_transfer_interest(player(), &db_clubs[c], 100000, 2.0);
+  const std::vector<TRANSFER_INTEREST> before = media->interests();
+  RANDOM_SCRIPT script;
+  script.answers = {0, 1};  // the first record tells (random 25), variant 1
+  set_random_script(&script);
+  media->transfer_rumour_stories();
+  set_random_script(nullptr);
+  int told = 0;
+  for (const TRANSFER_INTEREST& r : media->interests()) told += r.rumour_state == 1;
+  EXPECT_EQ(told, 5);
+  const std::vector<NEWS_ITEM> items = held();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].get_param(15), 5);
+  EXPECT_EQ(stories(), 0);
+  NEWS_ITEM item = items[0];
+  item.set_param(7, ANSWER_NEGATIVE);
+  EXPECT_NE(read(item, 1, 0).find("You have confirmed that you would allow"), std::string::npos);
+
+  // 31 days old stays, 32 goes.
+  fresh();
+  media->add_transfer_interest(player(), &db_clubs[3], 0, 1.0);
+  media->add_transfer_interest(player(1), &db_clubs[3], 0, 1.0);
+  const DATE today = current_date;
+  current_date = today.add_days(31);
+  media->transfer_rumour_stories();
+  EXPECT_EQ(media->interests().size(), 2u);
+  current_date = today.add_days(32);
+  media->transfer_rumour_stories();
+  EXPECT_EQ(media->interests().size(), 0u);
+  current_date = today;
+}
+
+TEST_F(PlayerPressWorld, RumourTextsFollowTheClubsAndTheFee) {
+  struct Case {
+    const char* what;
+    int32_t current;
+    int32_t fee;
+    int n;
+    const char* headline;
+    const char* body;
+  };
+  // Person 5 plays for club 2: his id picks the third headline form.
+  const Case cases[] = {
+      {"one club", 2, 0, 1, "linked with", "has been linked with a move to"},
+      {"two clubs", 2, 0, 2, "lead chase for", "may also be in the frame"},
+      {"no club of his own", -1, 0, 1, "linked with", "advisors are rumoured"},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item(NEWS_TRANSFER_RUMOUR, 0);
+    for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+    item.set_param(0, 5);
+    item.set_param(4, c.current);
+    item.set_param(5, RUMOUR_LINKED);
+    item.set_param(6, c.fee);
+    item.set_param(7, 0);
+    item.set_param(10, c.current < 0 ? -1 : 2);
+    item.set_param(14, 0);
+    item.set_param(15, c.n);
+    item.set_param(16, 1);
+    item.set_param(17, 0);
+    EXPECT_NE(read(item, 0).find(c.headline), std::string::npos) << c.what << ": " << read(item, 0);
+    EXPECT_NE(read(item, 1).find(c.body), std::string::npos) << c.what << ": " << read(item, 1);
+  }
+}
+
+TEST_F(PlayerPressWorld, AForwardsComplaintReadsTheSameEachTime) {
+  data()->home_reputation = 5000;
+  db_nations[0].reputation = 9000;
+  PRESS_EVENT event{};
+  event.person = player()->id;
+  event.club = 0;
+  event.target = -1;
+  event.code = 82;
+  media->player_speaks_out_story(&event, nullptr);
+  const std::vector<NEWS_ITEM> items = held();
+  ASSERT_EQ(items.size(), 1u);
+  const std::string first = read(items[0], 1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(read(items[0], 1), first);
+  EXPECT_NE(read(items[0], 0).find("blasts lack of service"), std::string::npos);
+}
+
+TEST_F(PlayerPressWorld, APurchaseWithoutARivalDrawsTheMediasVariants) {
+  // Kind 9 comes from kind 2 for a well-paid regular whose consistency loses its draw.
+  contract()->wage = 8000;
+  set_squad_status(*contract(), SQUAD_STATUS_KEY);
+  player()->club_job_date = current_date.subtract_days(10);
+  for (int run = 0; run < 30; ++run) {
+    fresh();
+    media->player_unhappy_story(player(), &db_clubs[0], 2, nullptr);
+    const std::vector<NEWS_ITEM> items = held();
+    ASSERT_EQ(items.size(), 1u);
+    if (items[0].get_param(9) != 9) continue;
+    EXPECT_GE(items[0].get_param(5), 2);
+    EXPECT_LE(items[0].get_param(5), 5);
+    EXPECT_EQ(items[0].get_param(11), -1);
+  }
+}
+
+TEST_F(PlayerPressWorld, PraiseAnswersAndThePlayerManager) {
+  NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
+  for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+  item.set_param(0, seat(0)->id);  // the club's manager himself
+  item.set_param(4, 0);
+  item.set_param(5, PRAISE_IN_FORM);
+  item.set_param(7, 0);
+  item.set_param(8, 1);
+  item.set_param(9, seat(0)->id);
+  item.set_param(13, ANSWER_NO_COMMENT);
+  item.set_param(17, 0);
+  item.set_param(19, 0);
+  const std::string own = read(item, 1, 0), other = read(item, 1, 1);
+  EXPECT_NE(own.find("You have chosen not to reply to this press statement."), std::string::npos) << own;
+  EXPECT_EQ(other.find("chosen not to reply"), std::string::npos);
+  EXPECT_NE(own.find("player-manager"), std::string::npos) << own;
+}
+
+}  // namespace
