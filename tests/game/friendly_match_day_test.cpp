@@ -36,6 +36,13 @@ class FriendlyMatchDay : public ScreenTest {
       if (d().guios[i].action == action && (value < 0 || d().guios[i].user_value2 == value)) return i;
     return -1;
   }
+  // The seat's manager runs the club and faces the screens.
+  static void face_screens(STAFF* seat, HUMAN_MANAGER_RECORD* record, CLUB* club) {
+    seat->club = club->id;
+    club->manager = seat->id;
+    screen_manager.front_seat().owner = record;
+    set_drawing_seat(seat);
+  }
   static void show_fixtures(const CLUB* club) {
     ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
     screen_manager.set_param(CLUB_SLOT_VIEW, CLUB_VIEW_FIXTURES);
@@ -59,10 +66,7 @@ TEST_F(FriendlyMatchDay, AFriendlyArrangedOnTheScreensIsPlayedOnItsDayAndListedW
   HUMAN_MANAGER_RECORD* record = take_human_seat(seat->id);
   ASSERT_NE(record, nullptr);
   const int32_t former = club->manager;
-  seat->club = club->id;
-  club->manager = seat->id;
-  screen_manager.front_seat().owner = record;
-  set_drawing_seat(seat);
+  face_screens(seat, record, club);
 
   show_fixtures(club);
   ASSERT_EQ(event(widget_of(FIXTURES_ARRANGE, FRIENDLY_TYPE_HOME)), SCREEN_REDRAW);
@@ -101,10 +105,7 @@ TEST_F(FriendlyMatchDay, AFriendlyArrangedOnTheScreensIsPlayedOnItsDayAndListedW
   char score[16];
   std::snprintf(score, sizeof score, "%d:%d", +played.home_goals, +played.away_goals);
 
-  seat->club = club->id;
-  club->manager = seat->id;
-  screen_manager.front_seat().owner = record;
-  set_drawing_seat(seat);
+  face_screens(seat, record, club);
   show_fixtures(club);
   EXPECT_GE(widget_text(score), 0) << "the Fixtures view shows " << score;
   PAST_MEETINGS_CACHE& cache = past_meetings_cache(0);
@@ -155,10 +156,7 @@ TEST_F(FriendlyMatchDay, EachKindAcceptedIsCancelledOnTheScreensAndLeavesNoFixtu
   HUMAN_MANAGER_RECORD* record = take_human_seat(seat->id);
   ASSERT_NE(record, nullptr);
   const int32_t former = club->manager;
-  seat->club = club->id;
-  club->manager = seat->id;
-  screen_manager.front_seat().owner = record;
-  set_drawing_seat(seat);
+  face_screens(seat, record, club);
 
   enum Kind { HOME, AWAY, TOUR, TOURNAMENT };
   struct Case {
