@@ -223,7 +223,7 @@ TEST_F(FriendlyMatchDay, EachKindAcceptedIsCancelledOnTheScreensAndLeavesNoFixtu
         e->date = day;
         for (int s = 1; s < FRIENDLY_TOURNAMENT_CLUBS; ++s) e->answer[s] = INVITATION_ACCEPTED;
         friendly->create_tournament(e, 0, nullptr);
-        ASSERT_NE(e->comp_slot, 0u) << "built once every place accepted";
+        ASSERT_NE(+e->comp_slot, 0u) << "built once every place accepted";
         break;
       }
     }
