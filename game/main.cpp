@@ -332,9 +332,14 @@ bool shown_anywhere(const std::string& text) {
 // play (none picked, or a player injured, banned or away), he goes back to his squad,
 // clears it and picks the first players listed who can play.
 constexpr int SIDE_PICKED = 16;
+constexpr int SIDE_STARTERS = 11;
+// Mends in a row that the check refused again before the run gives up.
+constexpr int SIDE_MENDS_MOST = 3;
 enum class SideMend { none, clear, pick };
 SideMend g_mend = SideMend::none;
 int g_picks_owed = 0;
+int g_mends = 0;          // mends since his side last passed the check
+int g_last_picked = -1;   // players the last mend picked, -1 before any
 
 // A listed player the seat's manager may field in his match.
 bool may_field(int32_t person) {
@@ -358,8 +363,23 @@ const GUIO* side_mend_answer() {
     --g_picks_owed;
     return &g;
   }
+  g_last_picked = SIDE_PICKED - g_picks_owed;
   g_mend = SideMend::none;
   return nullptr;
+}
+
+// His side refused again after a mend that could not field eleven, or after several: no
+// pick makes it play, and the run says so instead of trying for ever.
+void give_up_unless_mendable() {
+  if (g_mends == 0) return;
+  if (g_last_picked >= 0 && g_last_picked < SIDE_STARTERS) {
+    std::fprintf(stderr, "kv0001: only %d of his players can play his match: no side of eleven\n", g_last_picked);
+    end_run(1);
+  }
+  if (g_mends >= SIDE_MENDS_MOST) {
+    std::fprintf(stderr, "kv0001: the team check refused his side after %d mends\n", g_mends);
+    end_run(1);
+  }
 }
 
 const GUIO* match_day_answer() {
@@ -370,11 +390,20 @@ const GUIO* match_day_answer() {
     if (const GUIO* g = find_clickable(SCRIPT_STEP{0, "Ok"})) return g;
   static const char* const kButtons[] = {"Kick Off Match", "Re-start Match", "Continue Game"};
   for (const char* text : kButtons)
-    if (const GUIO* g = find_clickable(SCRIPT_STEP{0, text})) return g;
-  if (shown_anywhere("Please Confirm")) return find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"});
+    if (const GUIO* g = find_clickable(SCRIPT_STEP{0, text})) {
+      // Past the check once his match kicks off (Continue Game leads to the check).
+      if (text != kButtons[2]) g_mends = 0;
+      return g;
+    }
+  if (shown_anywhere("Please Confirm")) {
+    g_mends = 0;
+    return find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"});
+  }
   if (!shown_anywhere("Team Selection")) return nullptr;
   const GUIO* ok = find_clickable(SCRIPT_STEP{TEAM_CHECK_OK, "Ok"});
   if (ok) {
+    give_up_unless_mendable();
+    ++g_mends;
     g_mend = SideMend::clear;
     g_picks_owed = SIDE_PICKED;
   }

@@ -23,6 +23,7 @@ namespace {
 struct WATCH_LINKS {
   std::vector<FIXTURE> fixtures;
   int16_t last_widget = -1;  // the widget the last link went to
+  int32_t last_action = LINK_WATCH_MATCH;  // and its action
 };
 std::vector<WATCH_LINKS> g_watch_links;
 
@@ -37,7 +38,7 @@ bool display_rebuilt(const WATCH_LINKS& links, const DISPLAY& display) {
   if (links.last_widget < 0) return false;
   if (display.guio_count <= links.last_widget) return true;
   const GUIO& g = display.guios[links.last_widget];
-  return g.action != LINK_WATCH_MATCH || g.user_value2 != static_cast<int32_t>(links.fixtures.size()) - 1;
+  return g.action != links.last_action || g.user_value2 != static_cast<int32_t>(links.fixtures.size()) - 1;
 }
 
 int open_person(int32_t person, int view, int flag, int last = 0) {
@@ -82,12 +83,13 @@ int open_fixture_round(int32_t code) {
 
 }  // namespace
 
-int32_t add_watch_link_fixture(const FIXTURE& fixture) {
+int32_t add_watch_link_fixture(const FIXTURE& fixture, int32_t action) {
   WATCH_LINKS& links = machine_links();
   const DISPLAY& display = screen_manager.served_display();
   if (display_rebuilt(links, display)) links.fixtures.clear();
   links.fixtures.push_back(fixture);
   links.last_widget = display.guio_count;  // the widget the caller adds next
+  links.last_action = action;
   return static_cast<int32_t>(links.fixtures.size() - 1);
 }
 

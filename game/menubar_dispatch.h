@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/menubar.h"
+
 struct FIXTURE;
 
 // widget: the event's widget of the current display, -1 for none (then the command is the
@@ -14,9 +16,10 @@ struct FIXTURE;
 int open_menubar_screen(int widget);
 
 // A screen that lists fixtures a manager may choose to watch (link 2002) names each by its
-// place in this table, which it fills as it draws, just before it adds the link's widget.
+// place in this table, which it fills as it draws, just before it adds the link's widget
+// (of the action given: a date cell or an overlay carries its own).
 // Each machine has its own table, begun afresh once its display has been rebuilt.
-int32_t add_watch_link_fixture(const FIXTURE& fixture);
+int32_t add_watch_link_fixture(const FIXTURE& fixture, int32_t action = LINK_WATCH_MATCH);
 const FIXTURE* watch_link_fixture(int32_t index);
 // The links of the current machine's table.
 int32_t watch_link_count();

@@ -93,7 +93,7 @@ int draw_result_row(const CLUB* list_club, const FIXTURE& f, int16_t area, int r
   f.date().format_short_weekday_date(text, sizeof text, TIME_NONE);
   const bool date_link = date_action > 0 && date_linkable(f);
   d.add_guio(date_link ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 0, row, kCellBox, PIXEL_NAVY, 0, LAYOUT_CENTRED, 1,
-             PIXEL_WHITE, text, 0, date_link ? date_action : 0, date_link ? add_watch_link_fixture(f) : 0, area);
+             PIXEL_WHITE, text, 0, date_link ? date_action : 0, date_link ? add_watch_link_fixture(f, date_action) : 0, area);
 
   int shown = 1;
   result_row_score(list_club, f, text, sizeof text);

@@ -401,7 +401,7 @@ int draw_fixtures_view(int top, int bottom) {
       const FIXTURE& f = list[next];
       if (draw_result_row(club, f, area, row, FIXTURES_DATE)) latest_result = row;
       if (cancelling && FRIENDLY::is_friendly(f.comp()) && !f.is_played() && f.date().is_after(current_date))
-        row_overlay(area, row, FIXTURES_FRIENDLY, add_watch_link_fixture(f));
+        row_overlay(area, row, FIXTURES_FRIENDLY, add_watch_link_fixture(f, FIXTURES_FRIENDLY));
       ++row;
       drawn = true;
     }

@@ -13,6 +13,7 @@
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/league.h"
+#include "comp/key_nation.h"
 #include "comp/reserve_comp.h"
 #include "comp/round_names.h"
 #include "contracts/contract_manager.h"
@@ -21,6 +22,8 @@
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/nation.h"
+#include "database/nationality_words.h"
 #include "database/official.h"
 #include "database/person_names.h"
 #include "database/staff.h"
@@ -45,6 +48,7 @@
 #include "platform/date.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/font.h"
 #include "platform/gui_utils.h"
 #include "platform/language.h"
@@ -520,6 +524,97 @@ int go_to_match(HUMAN_SLOT_STATE* seat, int32_t progress_current, bool close_fir
 
 bool human_club(const CLUB* club) { return club && is_human_managed_club(club, 0, 1, nullptr, nullptr); }
 
+// ---- The choosers of the day's competitions ----
+
+uint16_t chooser_green() { return make_colour(0, 128, 0); }
+constexpr int kChooserItemHeight = 20;
+constexpr int kChooserWidth = 195;
+
+// A key-nation block's item; the latest scores name every continental block alike.
+void block_name(int32_t key_nation, bool scores, char* text, int size) {
+  text[0] = 0;
+  const KEY_NATION* k = key_nation >= 0 && key_nation < KEY_NATION_GROUPS ? &key_nations[key_nation] : nullptr;
+  const CONTINENT* continent = k ? k->continent_record() : nullptr;
+  const NATION* nation = k ? k->nation_record() : nullptr;
+  if (key_nation == GROUP_WORLD_CUP) {
+    format_text(text, size, "World Cup");
+  } else if (key_nation == GROUP_OTHER_INTERNATIONALS) {
+    format_text(text, size, "International<%s - COMMENT - international competitions>", "");
+  } else if (key_nation == GROUP_WORLD_CLUBS) {
+    format_text(text, size, "Worldwide Club<%s - COMMENT - world club competitions>", "");
+  } else if (continent && scores) {
+    format_text(text, size, "Continental<%s - COMMENT - continental competitions>", "");
+  } else if (continent) {
+    char adjective[REGION_NAME_MIN + 1] = "";
+    continent_adjective(continent, adjective, sizeof adjective, 20);
+    std::snprintf(text, static_cast<std::size_t>(size), "%s", adjective);
+  } else if (nation) {
+    std::snprintf(text, static_cast<std::size_t>(size), "%.*s", static_cast<int>(sizeof nation->name), nation->name);
+  }
+}
+
+// An item of the day's competition (its index): its short name, "Friendlies" or
+// "Reserves"; lit in the human manager's colours when asked.
+void add_comp_choice(int16_t area, int row, std::size_t index, bool human, int32_t action) {
+  const MATCH_DAY_COMP& c = match_day->comps[index];
+  const COMP_RECORD* r = comp_at(c.comp);
+  char item[GUIO_TEXT_SIZE] = "";
+  if (FRIENDLY::is_friendly(r)) format_text(item, sizeof item, "Friendlies");
+  else if (reserve_comp && c.comp == reserve_comp->record_id) format_text(item, sizeof item, "Reserves");
+  else if (r) std::snprintf(item, sizeof item, "%.*s", static_cast<int>(sizeof r->short_name), r->short_name);
+  display().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, row, 16, chooser_green(), human ? PIXEL_BLACK : PIXEL_YELLOW,
+                     TEXT_LEFT, 1, human ? light_grey() : PIXEL_BLACK, item, 0, action, static_cast<int32_t>(index),
+                     area);
+}
+
+// The chooser's pop-up under its button: the competitions the filter takes, under an item
+// of their key-nation block each when more than one block has some.
+void add_comp_chooser(int16_t chooser, int x, int y, bool (*takes)(const MATCH_DAY_COMP&), bool scores,
+                      int32_t action) {
+  DISPLAY& d = display();
+  std::vector<std::vector<std::size_t>> blocks;
+  std::vector<const MATCH_DAY_GROUP*> owners;
+  for (const MATCH_DAY_GROUP& g : match_day->groups) {
+    std::vector<std::size_t> taken;
+    for (int32_t c = g.first_comp; c >= 0 && c <= g.last_comp && static_cast<std::size_t>(c) < match_day->comps.size(); ++c)
+      if (takes(match_day->comps[static_cast<std::size_t>(c)])) taken.push_back(static_cast<std::size_t>(c));
+    if (taken.empty()) continue;
+    blocks.push_back(taken);
+    owners.push_back(&g);
+  }
+  const auto lit = [scores](bool human) { return !scores && human; };
+  // A pop-up of the competitions under its opener (placed beside it when it opens).
+  const auto add_list = [&](int16_t opener, const std::vector<std::size_t>& taken) {
+    const int items = static_cast<int>(taken.size());
+    const int16_t menu = d.add_area(x, y, x + kChooserWidth, y + kChooserItemHeight * items, 1, nullptr, items, nullptr,
+                                    kStyleBox, chooser_green(), opener);
+    for (int i = 0; i < items; ++i) {
+      const std::size_t c = taken[static_cast<std::size_t>(i)];
+      add_comp_choice(menu, i, c, lit(match_day->comps[c].has_human_match != 0), action);
+    }
+  };
+  if (blocks.size() <= 1) {
+    std::vector<std::size_t> all;
+    for (std::size_t c = 0; c < match_day->comps.size(); ++c)
+      if (takes(match_day->comps[c])) all.push_back(c);
+    add_list(chooser, all);
+    return;
+  }
+  const int count = static_cast<int>(blocks.size());
+  const int16_t menu = d.add_area(x, y, x + kChooserWidth, y + kChooserItemHeight * count, 1, nullptr, count, nullptr,
+                                  kStyleBox, chooser_green(), chooser);
+  for (int b = 0; b < count; ++b) {
+    const MATCH_DAY_GROUP& g = *owners[static_cast<std::size_t>(b)];
+    char name[GUIO_TEXT_SIZE] = "";
+    block_name(g.key_nation, scores, name, sizeof name);
+    const bool human = lit(g.has_human_match != 0);
+    const int16_t entry = d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, b, 16, chooser_green(),
+                                     human ? PIXEL_BLACK : PIXEL_YELLOW, TEXT_LEFT, 1, human ? light_grey() : PIXEL_BLACK,
+                                     name, 0, 0, 0, menu);
+    add_list(entry, blocks[static_cast<std::size_t>(b)]);
+  }
+}
+
 }  // namespace
 
 int32_t day_comp_of_record(int32_t comp_record) {
@@ -580,20 +675,7 @@ void fixtures_results_draw() {
   if (match_day->comps.size() > 1) {
     const int16_t chooser = d.add_guio(GUIO_CLICKABLE, 105, 15, 120, 35, 0, 0, kStyleBox, colour2, 0, kLayoutCentred, 1,
                                        colour1, "", 0, 0, 0, -1);
-    const int items = static_cast<int>(match_day->comps.size());
-    const int16_t menu = d.add_area(105, 35, 300, 35 + 20 * items, 1, nullptr, items, nullptr, kStyleBox,
-                                    make_colour(0, 128, 0), chooser);
-    for (int i = 0; i < items; ++i) {
-      const MATCH_DAY_COMP& c = match_day->comps[static_cast<std::size_t>(i)];
-      const COMP_RECORD* r = comp_at(c.comp);
-      char item[GUIO_TEXT_SIZE] = "";
-      if (FRIENDLY::is_friendly(r)) format_text(item, sizeof item, "Friendlies");
-      else if (reserve_comp && c.comp == reserve_comp->record_id) format_text(item, sizeof item, "Reserves");
-      else if (r) std::snprintf(item, sizeof item, "%.*s", static_cast<int>(sizeof r->short_name), r->short_name);
-      const bool human = c.has_human_match != 0;
-      d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, i, 16, make_colour(0, 128, 0), human ? PIXEL_BLACK : PIXEL_YELLOW,
-                 TEXT_LEFT, 1, human ? light_grey() : PIXEL_BLACK, item, 0, FIXTURES_CHOOSE, i, menu);
-    }
+    add_comp_chooser(chooser, 105, 35, [](const MATCH_DAY_COMP&) { return true; }, false, FIXTURES_CHOOSE);
   }
 
   int top = 145;
@@ -831,6 +913,10 @@ void scores(const MATCH_DAY_MATCH& m) {
 void left_column(const MATCH_DAY_MATCH& m) {
   DISPLAY& d = display();
   const MATCH_VIEW* v = m.view;
+  // The match's own strip takes the menu bar's place.
+  const int16_t strip = d.add_area(0, 0, MENUBAR_WIDTH - 1, 599, 1, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
+  d.add_guio(GUIO_LABEL | GUIO_PICTURE, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, make_path("KV3_DATA", MATCH_PICTURE), 0, 0,
+             -1, strip);
   // One column of 13 rows (clock, the history pair's row, the buttons) and, over it, the
   // history pair in two columns; a grid packs its used rows, so unused ones are filled.
   const int16_t control_row = d.add_area(5, 10, 85, 590, 1, nullptr, 13, nullptr, AREA_NO_MARGIN, 0, -1);
@@ -1581,20 +1667,8 @@ void draw_latest_scores_list(int top, int bottom, bool in_match) {
   if (live >= 2) {
     const int16_t chooser = d.add_guio(GUIO_CLICKABLE, left + 5, top + 5, left + 20, top + 25, 0, 0, kStyleBox, grey(), 0,
                                        kLayoutCentred, 1, light_grey(), "", 0, 0, 0, -1);
-    const int16_t menu = d.add_area(left + 5, top + 25, left + 200, top + 25 + 20 * live, 1, nullptr, live, nullptr,
-                                    kStyleBox, make_colour(0, 128, 0), chooser);
-    int row = 0;
-    for (std::size_t i = 0; i < match_day->comps.size(); ++i) {
-      const MATCH_DAY_COMP& c = match_day->comps[i];
-      if (!c.has_human_match) continue;
-      const COMP_RECORD* r = comp_at(c.comp);
-      char item[GUIO_TEXT_SIZE] = "";
-      if (FRIENDLY::is_friendly(r)) format_text(item, sizeof item, "Friendlies");
-      else if (reserve_comp && c.comp == reserve_comp->record_id) format_text(item, sizeof item, "Reserves");
-      else if (r) std::snprintf(item, sizeof item, "%.*s", static_cast<int>(sizeof r->short_name), r->short_name);
-      d.add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, row++, 16, make_colour(0, 128, 0), PIXEL_YELLOW, TEXT_LEFT, 1, PIXEL_BLACK,
-                 item, 0, SCORES_CHOOSE, static_cast<int32_t>(i), menu);
-    }
+    add_comp_chooser(chooser, left + 5, top + 25, [](const MATCH_DAY_COMP& c) { return c.has_human_match != 0; }, true,
+                     SCORES_CHOOSE);
   }
   const int list_top = top + (in_match ? 40 : 65);
   const int line = get_font_height(kListFont) > 0 ? get_font_height(kListFont) : 1;

@@ -100,6 +100,8 @@ constexpr int32_t MATCH_SPEED = 12;   // value: the speed
 constexpr int32_t MATCH_VIEW_OVERVIEW = 1, MATCH_VIEW_SCORES = 8;
 // The hold a viewer leaves behind on a screen of the menu bar.
 constexpr int32_t MATCH_MENU_HOLD = -911;
+// The match screen's left strip, in the data folder.
+constexpr const char* MATCH_PICTURE = "match.mbr";
 
 // Opens the match (its index in the day) for every seat of the human manager; 0, with
 // the error box, without one. This machine holds the match until its viewer kicks off.

@@ -198,7 +198,7 @@ void draw_matches(const PAST_MEETINGS_CACHE& cache, const CLUB* club, int reserv
     const bool link = meeting_linkable(f);
     f.date().format_numeric(text, sizeof text, TIME_NONE);
     add_cell(area, 0, r, text, LAYOUT_CENTRED, 2, PIXEL_WHITE, link ? PAST_MEETINGS_DATE : 0,
-             link ? add_watch_link_fixture(f) : 0);
+             link ? add_watch_link_fixture(f, PAST_MEETINGS_DATE) : 0);
     for (const bool home : {true, false}) {
       const CLUB* side = home ? f.home() : f.away();
       side_name(side, reserve, name, sizeof name);

@@ -19,6 +19,7 @@
 #include "match/match_day.h"
 #include "people/human_manager.h"
 #include "screen_fixture.h"
+#include "state/game_globals.h"
 #include "../database/world_fixture.h"
 #include "game/comp_creators.h"
 
@@ -55,6 +56,9 @@ class MenubarTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    // Tests move the game's dates; the next test finds them as they were.
+    saved_current_date = current_date;
+    saved_game_start_date = game_start_date;
     {
       LoadBoxes boxes;
       ASSERT_EQ(load_database(built_world(dir, "world", "tiny.txt").c_str(), 0), 1);
@@ -94,6 +98,8 @@ class MenubarTest : public ScreenTest {
     destroy_human_slot_states();
     destroy_human_manager();
     free_world_database();
+    current_date = saved_current_date;
+    game_start_date = saved_game_start_date;
     ScreenTest::TearDown();
   }
 
@@ -183,4 +189,7 @@ class MenubarTest : public ScreenTest {
     return t ? t : "";
   }
   static HUMAN_SLOT_STATE* state(int s) { return slot_state_at(s); }
+
+ private:
+  DATE saved_current_date, saved_game_start_date;
 };

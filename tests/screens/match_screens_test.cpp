@@ -3,9 +3,11 @@
 // follower's wait screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "comp/key_nation.h"
 #include "comp/league.h"
 #include "database/clubs_jobs.h"
+#include "database/nation.h"
 #include "database/person_names.h"
 #include "match/engine/event_config.h"
 #include "match/engine/match_engine.h"
@@ -536,6 +539,84 @@ TEST_F(MatchScreen, AOneFixtureFriendlyIsTitledByItsNameWithoutAChooser) {
   EXPECT_GE(widget_text("Friendlies"), 0);
   EXPECT_GE(widget_text((heading + " Fixtures").c_str()), 0);
   EXPECT_EQ(choosers(), 1);
+}
+
+// Several key-nation blocks on the day: the chooser holds one item each with a sub-menu of
+// its competitions; the latest scores only the blocks and competitions of human matches.
+TEST_F(MatchScreen, TheChoosersGroupTheCompetitionsByKeyNationBlock) {
+  // The items of the choosers that report the action, "block/competition=value" where the
+  // item stands in a key-nation block's sub-menu.
+  const auto chooser_items = [](int32_t action) {
+    // Menu items are drawn after a margin for their marks.
+    const auto shown = [](const char* text) { return std::string(text + std::strspn(text, " ")); };
+    std::vector<std::string> out;
+    for (int i = 0; i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.action != action || !d().valid_area(g.parent)) continue;
+      std::string block;
+      const int16_t owner = d().areas[g.parent].owner;
+      if (owner >= 0 && d().valid_area(d().guios[owner].parent) && d().areas[d().guios[owner].parent].is_menu())
+        block = shown(d().guios[owner].text) + "/";
+      out.push_back(block + shown(g.text) + "=" + std::to_string(g.user_value2));
+    }
+    return out;
+  };
+  // A nation's block: the tiny world's first nation takes the first nation group.
+  constexpr int32_t nation_block = 8;
+  const KEY_NATION saved = key_nations[nation_block];
+  key_nations[nation_block].nation = 0;
+  key_nations[nation_block].continent = -1;
+  ASSERT_NE(key_nations[nation_block].nation_record(), nullptr);
+  const std::string nation(db_nations[0].name, strnlen(db_nations[0].name, sizeof db_nations[0].name));
+  const COMP_RECORD* friendly = comp_at(db_comp_count - 1);
+  const COMP_RECORD* other = comp_at(0);
+  ASSERT_NE(friendly, nullptr);
+  ASSERT_NE(other, nullptr);
+  const std::string short_name(other->short_name, strnlen(other->short_name, sizeof other->short_name));
+  struct Case {
+    const char* what;
+    std::vector<int32_t> blocks;  // the block of each competition
+    std::vector<int> human;       // competitions of a human match
+    std::vector<std::string> fixtures, scores;
+  };
+  const Case cases[] = {
+      {"one block", {nation_block, nation_block, nation_block}, {0, 1},
+       {"Friendlies=0", short_name + "=1", short_name + "=2"}, {"Friendlies=0", short_name + "=1"}},
+      {"two blocks", {GROUP_WORLD_CUP, nation_block, nation_block}, {0, 1},
+       {"World Cup/Friendlies=0", nation + "/" + short_name + "=1", nation + "/" + short_name + "=2"},
+       {"World Cup/Friendlies=0", nation + "/" + short_name + "=1"}},
+      {"two blocks, human matches in one", {GROUP_WORLD_CUP, nation_block, nation_block}, {1, 2},
+       {"World Cup/Friendlies=0", nation + "/" + short_name + "=1", nation + "/" + short_name + "=2"},
+       {short_name + "=1", short_name + "=2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    match_day->comps.clear();
+    match_day->groups.clear();
+    for (std::size_t i = 0; i < c.blocks.size(); ++i) {
+      MATCH_DAY_COMP day;
+      day.comp = i == 0 ? friendly->id : other->id;
+      day.first_match = day.last_match = 0;
+      day.has_human_match = std::find(c.human.begin(), c.human.end(), static_cast<int>(i)) != c.human.end();
+      match_day->comps.push_back(day);
+      const int32_t at = static_cast<int32_t>(i);
+      if (match_day->groups.empty() || match_day->groups.back().key_nation != c.blocks[i]) {
+        MATCH_DAY_GROUP g;
+        g.key_nation = c.blocks[i];
+        g.first_comp = at;
+        match_day->groups.push_back(g);
+      }
+      match_day->groups.back().last_comp = at;
+      match_day->groups.back().has_human_match |= day.has_human_match;
+    }
+    EXPECT_EQ(open_fixtures_results_screen(nullptr, 0), 1);
+    draw();
+    EXPECT_EQ(chooser_items(FIXTURES_CHOOSE), c.fixtures);
+    EXPECT_EQ(open_latest_scores_screen(seat(0), 0), 1);
+    draw();
+    EXPECT_EQ(chooser_items(SCORES_CHOOSE), c.scores);
+  }
+  key_nations[nation_block] = saved;
 }
 
 // The latest scores over the day's fixtures with records of their own.

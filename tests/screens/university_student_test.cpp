@@ -37,6 +37,8 @@ TEST(UniversityStudent, TheEnglandWorldsStudentWantsToFinishHisCourse) {
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
   db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
   start_nation = idx::ENGLAND;
+  // The game's first day: the key nations' seasons count from its year.
+  current_date.set_date(1, 0, 2000, -1);
   register_comp_hooks();
   ASSERT_TRUE(create_key_nation_table());
   int common_named = 0;
@@ -49,7 +51,6 @@ TEST(UniversityStudent, TheEnglandWorldsStudentWantsToFinishHisCourse) {
     }
   }
   EXPECT_EQ(common_named, 4);
-  current_date.set_date(1, 0, 2000, -1);  // the game's first day
   BoxRecorder boxes;
   ASSERT_EQ(create_new_game(), 1);
 
