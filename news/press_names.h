@@ -92,6 +92,8 @@ std::string press_fill(const char* tmpl, Word&& word) {
   char out[1024] = "";
   press_format(out, sizeof out, tmpl, classes, tags, words);
   return out;
+}
+
 // The person's index and his three name references from index at on; -1 each for none.
 inline void press_put_person(NEWS_ITEM* item, int at, const STAFF* person) {
   item->set_param(static_cast<int8_t>(at), person ? person->id : -1);

@@ -22,6 +22,7 @@
 #include "match/match_man.h"
 #include "match/team_selection.h"
 #include "people/human_manager.h"
+#include "platform/screen.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
