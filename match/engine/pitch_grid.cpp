@@ -2,6 +2,7 @@
 // the rest of the engine ask many times a tick.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -80,14 +81,35 @@ int KV3_MATCH_ENGINE::count_players_on_pitch(uint8_t side) {
   return count;
 }
 
+const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) {
+  SIDE_LINES& lines = side_lines[side];
+  uint16_t codes[PITCH_PLACES];
+  for (int k = 0; k < PITCH_PLACES; ++k) codes[k] = formations[side].general_positions[k];
+  if (lines.generation == grid_generation[side] && std::memcmp(codes, lines.codes, sizeof codes) == 0) return lines;
+  std::memcpy(lines.codes, codes, sizeof codes);
+  lines.generation = grid_generation[side];
+  // Side 1's highest outfield row sets side 0's line, side 0's lowest side 1's; ties keep
+  // the first in squad order as rearmost and foremost.
+  const bool lower_rear = side == 0;
+  int line = side == 1 ? 6 : 5;
+  MATCH_PLAYER* rear = nullptr;
+  MATCH_PLAYER* front = nullptr;
+  for (MATCH_PLAYER* p : pitch_players(side)) {
+    if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
+    const int y = p->grid_y;
+    if (side == 1 ? y > line : y < line) line = y;
+    if (!rear || (lower_rear ? y < rear->grid_y : y > rear->grid_y)) rear = p;
+    if (!front || (lower_rear ? y > front->grid_y : y < front->grid_y)) front = p;
+  }
+  lines.line = int8_t(line);
+  lines.rear = rear;
+  lines.front = front;
+  return lines;
+}
+
 void KV3_MATCH_ENGINE::update_offside_lines() {
-  int highest = 6, lowest = 5;
-  for (const MATCH_PLAYER* p : pitch_players(1))
-    if (p->on_pitch() && get_position_code(p) != ROLE_GOALKEEPER && p->grid_y > highest) highest = p->grid_y;
-  for (const MATCH_PLAYER* p : pitch_players(0))
-    if (p->on_pitch() && get_position_code(p) != ROLE_GOALKEEPER && p->grid_y < lowest) lowest = p->grid_y;
-  offside_line[0] = int8_t(highest + 1);
-  offside_line[1] = int8_t(lowest - 1);
+  offside_line[0] = int8_t(lines_of(1).line + 1);
+  offside_line[1] = int8_t(lines_of(0).line - 1);
 }
 
 bool KV3_MATCH_ENGINE::is_lane_clear(uint8_t side, int8_t x, int8_t y) const {
@@ -145,16 +167,9 @@ uint8_t KV3_MATCH_ENGINE::is_clear_on_goal(const MATCH_PLAYER* player) const {
 
 void KV3_MATCH_ENGINE::find_extreme_players() {
   for (int side = 0; side < SIDES; ++side) {
-    MATCH_PLAYER* rear = nullptr;
-    MATCH_PLAYER* front = nullptr;
-    for (MATCH_PLAYER* p : pitch_players(side)) {
-      if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
-      const bool lower_rear = side == 0;
-      if (!rear || (lower_rear ? p->grid_y < rear->grid_y : p->grid_y > rear->grid_y)) rear = p;
-      if (!front || (lower_rear ? p->grid_y > front->grid_y : p->grid_y < front->grid_y)) front = p;
-    }
-    if (rear) rearmost[side] = rear;
-    if (front) foremost[side] = front;
+    const SIDE_LINES& lines = lines_of(side);
+    if (lines.rear) rearmost[side] = lines.rear;
+    if (lines.front) foremost[side] = lines.front;
   }
 }
 
@@ -434,6 +449,7 @@ void KV3_MATCH_ENGINE::send_to_touchline(MATCH_PLAYER* player) {
   // Beside the pitch, not in a cell's list: his index is his place on the touchline.
   player->grid_x = 8;
   player->grid_y = 6;
+  grid_changed(player->side);
   const int side = player->side;
   if (touchline_count[side] < PITCH_PLACES) {
     touchline[side][touchline_count[side]] = player;
