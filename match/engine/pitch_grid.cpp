@@ -1,9 +1,11 @@
 // The pitch grid: its two measuring tables and the queries the players, the referee and
 // the rest of the engine ask many times a tick.
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 
 #include "match/engine/match_engine.h"
@@ -81,12 +83,18 @@ int KV3_MATCH_ENGINE::count_players_on_pitch(uint8_t side) {
   return count;
 }
 
+namespace {
+static_assert(std::is_standard_layout_v<FORMATION>);
+constexpr std::size_t kPositionsAt = offsetof(FORMATION, general_positions);
+}  // namespace
+
 const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) {
   SIDE_LINES& lines = side_lines[side];
-  uint16_t codes[PITCH_PLACES];
-  for (int k = 0; k < PITCH_PLACES; ++k) codes[k] = formations[side].general_positions[k];
-  if (lines.generation == grid_generation[side] && std::memcmp(codes, lines.codes, sizeof codes) == 0) return lines;
-  std::memcpy(lines.codes, codes, sizeof codes);
+  // The positions read as bytes: the formation is a packed record.
+  const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
+  if (lines.generation == grid_generation[side] && std::memcmp(codes, lines.codes, sizeof lines.codes) == 0)
+    return lines;
+  std::memcpy(lines.codes, codes, sizeof lines.codes);
   lines.generation = grid_generation[side];
   // Side 1's highest outfield row sets side 0's line, side 0's lowest side 1's; ties keep
   // the first in squad order as rearmost and foremost.
