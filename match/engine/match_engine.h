@@ -409,6 +409,13 @@ class KV3_MATCH_ENGINE {
   void update_offside_lines();
   // A player's cell changed outside the roster: the side's lines and extremes are asked again.
   void grid_changed(int side) { ++grid_generation[side]; }
+  // One player stepped from a row to his present cell: the next ask of his side's lines
+  // starts from what they were before the step.
+  void player_moved(MATCH_PLAYER* player, int8_t from_row) {
+    const int side = player->side;
+    ++grid_generation[side];
+    last_step[side] = {grid_generation[side], player, from_row};
+  }
   int offside_margin(const MATCH_PLAYER* player) const {
     if (player == ball_holder) return 0;
     return row_offside_margin(player->side, player->grid_y);
@@ -686,7 +693,15 @@ class KV3_MATCH_ENGINE {
   };
   uint32_t grid_generation[SIDES] = {1, 1};
   SIDE_LINES side_lines[SIDES];
+  struct LAST_STEP {
+    uint32_t generation = 0;   // the side's generation the step made
+    MATCH_PLAYER* player = nullptr;
+    int8_t from_row = 0;
+  };
+  LAST_STEP last_step[SIDES];
   const SIDE_LINES& lines_of(int side);
+  // The lines after the side's last step alone; false when they must be worked out afresh.
+  bool step_lines(int side, SIDE_LINES& lines) const;
 
   void reset_match_state();
   void compute_crowd_support();

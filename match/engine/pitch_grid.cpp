@@ -94,8 +94,12 @@ const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) {
   const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
   if (lines.generation == grid_generation[side] && std::memcmp(codes, lines.codes, sizeof lines.codes) == 0)
     return lines;
-  std::memcpy(lines.codes, codes, sizeof lines.codes);
+  const bool one_step = lines.generation + 1 == grid_generation[side] &&
+                        last_step[side].generation == grid_generation[side] &&
+                        std::memcmp(codes, lines.codes, sizeof lines.codes) == 0;
   lines.generation = grid_generation[side];
+  if (one_step && step_lines(side, lines)) return lines;
+  std::memcpy(lines.codes, codes, sizeof lines.codes);
   // Side 1's highest outfield row sets side 0's line, side 0's lowest side 1's; ties keep
   // the first in squad order as rearmost and foremost.
   const bool lower_rear = side == 0;
@@ -113,6 +117,30 @@ const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) {
   lines.rear = rear;
   lines.front = front;
   return lines;
+}
+
+bool KV3_MATCH_ENGINE::step_lines(int side, SIDE_LINES& lines) const {
+  MATCH_PLAYER* p = last_step[side].player;
+  if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) return true;  // he counts in none
+  if (!lines.rear || !lines.front) return false;
+  const int from = last_step[side].from_row, to = p->grid_y;
+  // Side 0's rearmost is its lowest row, side 1's its highest; squad order breaks ties.
+  auto behind = [side](int a, int b) { return side == 0 ? a < b : a > b; };
+  if (side == 1 ? to > lines.line : to < lines.line)
+    lines.line = int8_t(to);
+  else if (from == lines.line && from != to)
+    return false;  // he may have held the line
+  if (lines.rear == p) {
+    if (behind(from, to)) return false;
+  } else if (behind(to, lines.rear->grid_y) || (to == lines.rear->grid_y && p < lines.rear)) {
+    lines.rear = p;
+  }
+  if (lines.front == p) {
+    if (behind(to, from)) return false;
+  } else if (behind(lines.front->grid_y, to) || (to == lines.front->grid_y && p < lines.front)) {
+    lines.front = p;
+  }
+  return true;
 }
 
 void KV3_MATCH_ENGINE::update_offside_lines() {

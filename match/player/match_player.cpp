@@ -327,9 +327,10 @@ void MATCH_PLAYER::place_in_cell(int8_t x, int8_t y) {
   }
   cell_index = to.count[side];
   to.players[side][to.count[side]++] = this;
+  const int8_t from_row = grid_y;
   grid_x = x;
   grid_y = y;
-  e.grid_changed(side);
+  e.player_moved(this, from_row);
   if (e.ball_holder == this) {
     e.ball_x = x;
     e.ball_y = y;
