@@ -165,6 +165,7 @@ void MATCH_MANAGER::make_substitutions(bool goalkeeper) {
         on_list.push_back(p);
       } else if (p->position_slot >= 0) {
         p->position_slot = positions[j].slot;
+        e.roster_changed();
       }
     } else if (p->position_slot != SLOT_BENCH) {
       e.take_off_substituted(p, minute);

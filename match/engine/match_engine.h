@@ -407,6 +407,15 @@ class KV3_MATCH_ENGINE {
   int count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const;
   int count_players_on_pitch(uint8_t side);
   void update_offside_lines();
+  // A player's cell changed outside the roster: the side's lines and extremes are asked again.
+  void grid_changed(int side) { ++grid_generation[side]; }
+  // One player stepped from a row to his present cell: the next ask of his side's lines
+  // starts from what they were before the step.
+  void player_moved(MATCH_PLAYER* player, int8_t from_row) {
+    const int side = player->side;
+    ++grid_generation[side];
+    last_step[side] = {grid_generation[side], player, from_row};
+  }
   int offside_margin(const MATCH_PLAYER* player) const {
     if (player == ball_holder) return 0;
     return row_offside_margin(player->side, player->grid_y);
@@ -651,7 +660,11 @@ class KV3_MATCH_ENGINE {
     if (roster_stale) rebuild_roster();
     return {roster[side], roster_size[side]};
   }
-  void roster_changed() { roster_stale = true; }
+  void roster_changed() {
+    roster_stale = true;
+    grid_changed(0);
+    grid_changed(1);
+  }
 
  private:
   // Inline: the player code's test doubles link without the grid's source.
@@ -667,6 +680,28 @@ class KV3_MATCH_ENGINE {
   mutable MATCH_PLAYER* roster[SIDES][SQUAD_PLACES] = {};
   mutable uint8_t roster_size[SIDES] = {};
   mutable bool roster_stale = true;
+
+  // A side's offside line and extreme players, worked out once per arrangement: they are
+  // asked after every turn and every step, and change only when a cell, a slot or the
+  // formation's positions do (the positions are compared, not announced).
+  struct SIDE_LINES {
+    uint32_t generation = 0;
+    uint16_t codes[PITCH_PLACES] = {};
+    int8_t line = 0;   // the side's highest (side 1) or lowest (side 0) outfield row, with the floor
+    MATCH_PLAYER* rear = nullptr;
+    MATCH_PLAYER* front = nullptr;
+  };
+  uint32_t grid_generation[SIDES] = {1, 1};
+  SIDE_LINES side_lines[SIDES];
+  struct LAST_STEP {
+    uint32_t generation = 0;   // the side's generation the step made
+    MATCH_PLAYER* player = nullptr;
+    int8_t from_row = 0;
+  };
+  LAST_STEP last_step[SIDES];
+  const SIDE_LINES& lines_of(int side);
+  // The lines after the side's last step alone; false when they must be worked out afresh.
+  bool step_lines(int side, SIDE_LINES& lines) const;
 
   void reset_match_state();
   void compute_crowd_support();

@@ -1,8 +1,11 @@
 // The pitch grid: its two measuring tables and the queries the players, the referee and
 // the rest of the engine ask many times a tick.
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 
 #include "match/engine/match_engine.h"
@@ -80,14 +83,69 @@ int KV3_MATCH_ENGINE::count_players_on_pitch(uint8_t side) {
   return count;
 }
 
+namespace {
+static_assert(std::is_standard_layout_v<FORMATION>);
+constexpr std::size_t kPositionsAt = offsetof(FORMATION, general_positions);
+}  // namespace
+
+const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) {
+  SIDE_LINES& lines = side_lines[side];
+  // The positions read as bytes: the formation is a packed record.
+  const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
+  if (lines.generation == grid_generation[side] && std::memcmp(codes, lines.codes, sizeof lines.codes) == 0)
+    return lines;
+  const bool one_step = lines.generation + 1 == grid_generation[side] &&
+                        last_step[side].generation == grid_generation[side] &&
+                        std::memcmp(codes, lines.codes, sizeof lines.codes) == 0;
+  lines.generation = grid_generation[side];
+  if (one_step && step_lines(side, lines)) return lines;
+  std::memcpy(lines.codes, codes, sizeof lines.codes);
+  // Side 1's highest outfield row sets side 0's line, side 0's lowest side 1's; ties keep
+  // the first in squad order as rearmost and foremost.
+  const bool lower_rear = side == 0;
+  int line = side == 1 ? 6 : 5;
+  MATCH_PLAYER* rear = nullptr;
+  MATCH_PLAYER* front = nullptr;
+  for (MATCH_PLAYER* p : pitch_players(side)) {
+    if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
+    const int y = p->grid_y;
+    if (side == 1 ? y > line : y < line) line = y;
+    if (!rear || (lower_rear ? y < rear->grid_y : y > rear->grid_y)) rear = p;
+    if (!front || (lower_rear ? y > front->grid_y : y < front->grid_y)) front = p;
+  }
+  lines.line = int8_t(line);
+  lines.rear = rear;
+  lines.front = front;
+  return lines;
+}
+
+bool KV3_MATCH_ENGINE::step_lines(int side, SIDE_LINES& lines) const {
+  MATCH_PLAYER* p = last_step[side].player;
+  if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) return true;  // he counts in none
+  if (!lines.rear || !lines.front) return false;
+  const int from = last_step[side].from_row, to = p->grid_y;
+  // Side 0's rearmost is its lowest row, side 1's its highest; squad order breaks ties.
+  auto behind = [side](int a, int b) { return side == 0 ? a < b : a > b; };
+  if (side == 1 ? to > lines.line : to < lines.line)
+    lines.line = int8_t(to);
+  else if (from == lines.line && from != to)
+    return false;  // he may have held the line
+  if (lines.rear == p) {
+    if (behind(from, to)) return false;
+  } else if (behind(to, lines.rear->grid_y) || (to == lines.rear->grid_y && p < lines.rear)) {
+    lines.rear = p;
+  }
+  if (lines.front == p) {
+    if (behind(to, from)) return false;
+  } else if (behind(lines.front->grid_y, to) || (to == lines.front->grid_y && p < lines.front)) {
+    lines.front = p;
+  }
+  return true;
+}
+
 void KV3_MATCH_ENGINE::update_offside_lines() {
-  int highest = 6, lowest = 5;
-  for (const MATCH_PLAYER* p : pitch_players(1))
-    if (p->on_pitch() && get_position_code(p) != ROLE_GOALKEEPER && p->grid_y > highest) highest = p->grid_y;
-  for (const MATCH_PLAYER* p : pitch_players(0))
-    if (p->on_pitch() && get_position_code(p) != ROLE_GOALKEEPER && p->grid_y < lowest) lowest = p->grid_y;
-  offside_line[0] = int8_t(highest + 1);
-  offside_line[1] = int8_t(lowest - 1);
+  offside_line[0] = int8_t(lines_of(1).line + 1);
+  offside_line[1] = int8_t(lines_of(0).line - 1);
 }
 
 bool KV3_MATCH_ENGINE::is_lane_clear(uint8_t side, int8_t x, int8_t y) const {
@@ -145,16 +203,9 @@ uint8_t KV3_MATCH_ENGINE::is_clear_on_goal(const MATCH_PLAYER* player) const {
 
 void KV3_MATCH_ENGINE::find_extreme_players() {
   for (int side = 0; side < SIDES; ++side) {
-    MATCH_PLAYER* rear = nullptr;
-    MATCH_PLAYER* front = nullptr;
-    for (MATCH_PLAYER* p : pitch_players(side)) {
-      if (!p->on_pitch() || get_position_code(p) == ROLE_GOALKEEPER) continue;
-      const bool lower_rear = side == 0;
-      if (!rear || (lower_rear ? p->grid_y < rear->grid_y : p->grid_y > rear->grid_y)) rear = p;
-      if (!front || (lower_rear ? p->grid_y > front->grid_y : p->grid_y < front->grid_y)) front = p;
-    }
-    if (rear) rearmost[side] = rear;
-    if (front) foremost[side] = front;
+    const SIDE_LINES& lines = lines_of(side);
+    if (lines.rear) rearmost[side] = lines.rear;
+    if (lines.front) foremost[side] = lines.front;
   }
 }
 
@@ -434,6 +485,7 @@ void KV3_MATCH_ENGINE::send_to_touchline(MATCH_PLAYER* player) {
   // Beside the pitch, not in a cell's list: his index is his place on the touchline.
   player->grid_x = 8;
   player->grid_y = 6;
+  grid_changed(player->side);
   const int side = player->side;
   if (touchline_count[side] < PITCH_PLACES) {
     touchline[side][touchline_count[side]] = player;

@@ -236,6 +236,7 @@ void KV3_MATCH_ENGINE::setup(MATCH_PLAYER& p, STAFF* person, uint8_t side, uint8
   p.facing = side == 1 ? 180 : 0;
   p.busy_ticks = 0;
   p.grid_x = p.grid_y = 0;
+  grid_changed(side);
   p.action = 101;
 }
 
@@ -326,8 +327,10 @@ void MATCH_PLAYER::place_in_cell(int8_t x, int8_t y) {
   }
   cell_index = to.count[side];
   to.players[side][to.count[side]++] = this;
+  const int8_t from_row = grid_y;
   grid_x = x;
   grid_y = y;
+  e.player_moved(this, from_row);
   if (e.ball_holder == this) {
     e.ball_x = x;
     e.ball_y = y;

@@ -60,6 +60,7 @@ void KV3_MATCH_ENGINE::setup(MATCH_PLAYER& p, STAFF* person, uint8_t side, uint8
   p.facing = side == 1 ? 180 : 0;
   p.busy_ticks = 0;
   p.grid_x = p.grid_y = 0;
+  grid_changed(side);
   p.cell_index = -1;
   p.action = 101;
   for (int i = 0; i < MATCH_SKILL_DRAWS; ++i) p.skill_bounds[i] = 10;
@@ -115,6 +116,7 @@ void MATCH_PLAYER::place_in_cell(int8_t x, int8_t y) {
   to.players[side][to.count[side]++] = this;
   grid_x = x;
   grid_y = y;
+  e.grid_changed(side);
   if (e.ball_holder == this) {
     e.ball_x = x;
     e.ball_y = y;
