@@ -275,4 +275,138 @@ TEST_F(BoardsWorld, PlayersAndRunsAfterTheMainSentence) {
   EXPECT_EQ(text.find(blamed), std::string::npos);
 }
 
+// The interference of the chairman decides whether he names anyone: random(interference)
+// below random(10) keeps him quiet and the board's confidence where it was.
+TEST_F(BoardsWorld, AChairmanOfLowInterferenceUsuallyNamesNobody) {
+  chairman(5, 10, 10, 3);
+  FIXTURE f;
+  std::memset(&f, 0, sizeof f);
+  f.comp_id = 0;
+  f.match_number = -1;
+  int32_t players[3] = {1, 2, 3};
+  int run = 9, expected = 9, position = 9, outcome = 9, league = 9;
+  struct Case {
+    int interference_draw, ten_draw, league;
+  } cases[] = {{2, 5, 0}, {5, 2, 1}};
+  for (const Case& c : cases) {
+    RANDOM_SCRIPT script;
+    script.answers = {c.interference_draw, c.ten_draw};
+    set_random_script(&script);
+    set(5000, 5000);
+    EXPECT_EQ(manager_manager->judge_players_after_match(&f, club(0), players, -1, 1, &run, &expected, &position, &outcome,
+                                                         &league),
+              0);
+    set_random_script(nullptr);
+    ASSERT_GE(script.log.size(), 2u);
+    EXPECT_EQ(script.log[0].range, 3);
+    EXPECT_EQ(league, c.league);  // the league figures only once he speaks
+    EXPECT_EQ(+job().job_security, 5000);
+    for (int32_t p : players) EXPECT_EQ(p, -1);
+  }
+}
+
+// No run sentence in the first eight league matches: the figures stay 0.
+TEST_F(BoardsWorld, NoRunFiguresInTheFirstEightMatches) {
+  chairman(5, 10, 10, 20);
+  FIXTURE f;
+  std::memset(&f, 0, sizeof f);
+  f.comp_id = 0;
+  struct Case {
+    int games, run;
+  } cases[] = {{8, 0}, {9, -2}};
+  for (const Case& c : cases) {
+    COMP_STATS_TEAM* e = entry(c.games, 5, 12, 1, 20);
+    e->runs[RUN_LOST].count = 2;
+    job().expected_position = 5;
+    RANDOM_SCRIPT script;
+    script.answers = {19, 0};
+    set_random_script(&script);
+    int32_t players[3];
+    int run = 9, expected = 9, position = 9, outcome = 9, league = 9;
+    manager_manager->judge_players_after_match(&f, club(0), players, -1, 0, &run, &expected, &position, &outcome, &league);
+    set_random_script(nullptr);
+    EXPECT_EQ(run, c.run) << c.games;
+    EXPECT_EQ(position, c.games > 8 ? 12 : 0);
+  }
+}
+
+// ---- confidence and expectations in words --------------------------------------------------
+
+std::string report_of(int days) {
+  COMP_TEXT text;
+  manager_manager->confidence_report(club_at(0), days, &text);
+  return text.get_text() ? text.get_text() : "";
+}
+
+// The welcome lasts 29 days and hears nothing of the supporters; from 30 the start texts
+// apply. Supporters calling for his resignation: the board backs a manager between 3750 and
+// 5499, says nothing above.
+TEST_F(BoardsWorld, TheBoardsVerdictInWords) {
+  const std::string backing =
+      "\n\nPlease ignore those supporters who have been calling for your resignation.\n\nYou have our total confidence and "
+      "support.";
+  struct Case {
+    int days, security;
+    std::string text;
+  } cases[] = {
+      {29, 4000, "The Club Long directors are looking forward to a long and successful era under your management."},
+      {30, 4000, "The Club Long directors are hoping for a long and successful era with you at the helm." + backing},
+      {100, 4000, "The Club Long directors are disappointed with your performance as manager, and quite concerned about "
+                  "our sub-standard league performances." + backing},
+      {100, 6000, "The Club Long directors are satisfied with your general performance as manager."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.days << " " << c.security);
+    set(c.security, c.security);
+    job().supporter_mood = -751;
+    job().league_mood = c.days == 100 && c.security == 4000 ? -600 : 0;
+    EXPECT_EQ(report_of(c.days), c.text);
+  }
+  // The FA judges by its confidence alone.
+  manager_manager->job(national(0))->job_security = 9600;
+  manager_manager->job(national(0))->supporter_mood = 0;
+  COMP_TEXT fa;
+  manager_manager->confidence_report(national(0), 400, &fa);
+  EXPECT_STREQ(fa.get_text(), "The England Football Association are delighted with your performance as manager.");
+}
+
+// Continental success reads "Europe" in Europe and "Continental" elsewhere.
+TEST_F(BoardsWorld, TheBoardsExpectationsInWords) {
+  club(1)->nation = 7;  // Brazil, in South America
+  struct Case {
+    int club;
+    uint16_t word;
+    const char* text;
+  } cases[] = {
+      {0, 0x401, "The Club Long directors expect success in Europe and an excellent league position at the end of the season."},
+      {1, 0x401,
+       "The Club Long directors expect success in Continental competition and an excellent league position at the end "
+       "of the season."},
+      {0, 0x0001, "The Club Long directors expect European qualification."},
+      {0, 0x0810, "The Club Long directors expect the club to stay clear of relegation this season.\n\nThey also expect you "
+                  "to improve the club's financial situation."},
+      {0, 0x0000, "The Club Long directors expect you to improve the club's squad during this season."},
+  };
+  for (const Case& c : cases) {
+    COMP_TEXT text;
+    MANAGER_MANAGER::expectations_text(club(c.club), c.word, &text);
+    EXPECT_STREQ(text.get_text(), c.text) << c.word;
+  }
+}
+
+// A squad of 14 with nobody named asks for more depth; a 15th player quietens the board.
+TEST_F(BoardsWorld, ASmallSquadAsksForDepth) {
+  chairman(5, 10, 10, 10);
+  for (int i = 0; i < 15; ++i) club(0)->squad[i] = 10 + i;
+  COMP_TEXT text;
+  EXPECT_EQ(manager_manager->player_assessment(&text, club(0), nullptr), 0);
+  EXPECT_STREQ(text.get_text(), "");
+  club(0)->squad[14] = NO_LINK;
+  EXPECT_EQ(manager_manager->player_assessment(&text, club(0), nullptr), 0);
+  EXPECT_STREQ(text.get_text(), "The board feels that the club requires a greater squad depth to achieve success.");
+  club(0)->chairman = NO_LINK;  // no chairman with staff data: nothing
+  EXPECT_EQ(manager_manager->player_assessment(&text, club(0), nullptr), 0);
+  EXPECT_STREQ(text.get_text(), "");
+}
+
 }  // namespace
