@@ -13,6 +13,7 @@ struct FIXTURE;
 struct NEWS_ITEM;
 struct MATCH_RECORD;
 struct STAFF;
+struct TRANSFER_OFFER;
 
 constexpr int CONFIDENCE_VALUES = 4;
 constexpr const char* MANAGER_JOB_MEMBER = "man_conf.dat";
@@ -285,6 +286,22 @@ class MANAGER_MANAGER {
   int weekly_reviews() const { return weekly_reviews_; }
   int boards_reviewed() const { return boards_reviewed_; }
   void send_release_reaction(const STAFF* person, const CLUB* club, int16_t flags);
+
+  // ---- the boards and the transfer market ----
+  // The completed transfer's grade for the buying and the selling club (0x1 very poor ..
+  // 0x10 very good, with the favourite and disliked marks); their spending moves by his value.
+  void grade_transfer(const TRANSFER_OFFER& offer, int* buyer_grade, int* seller_grade);
+  // Both boards react to a completed transfer.
+  void react_to_transfer(const TRANSFER_OFFER& offer);
+  // A human-run club's board on a proposed deal at the value: 0, 0x200 the squad would be
+  // too thin, 0x800 the price, 0x2000 the player fails the medical.
+  int judge_transfer_proposal(const STAFF* person, const CLUB* club, int64_t value, int buyer);
+  // The board on releasing the player: 0, 0x200 (the squad is too small) or 0x800 (too valuable).
+  int judge_release(const STAFF* person, const CLUB* club);
+  // The release's grade (1, 2, 4 none, 0x400, 0x800), told to the club as news.
+  int grade_release(const STAFF* person, const CLUB* club);
+  // The board and the supporters react to the player's release.
+  void react_to_release(const STAFF* person, const CLUB* club);
   // The texts of the job market's news (body 0 the title), as the news dispatcher asks.
   static int board_memo_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   static int application_reply_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);

@@ -9,6 +9,8 @@
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/league.h"
+#include "contracts/contract_manager.h"
+#include "database/staff_contract.h"
 #include "database/clubs_jobs.h"
 #include "database/favourites.h"
 #include "news/news_item.h"
@@ -17,6 +19,7 @@
 #include "platform/comp_text.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "transfer/transfer_manager.h"
 
 namespace {
 
@@ -407,6 +410,88 @@ TEST_F(BoardsWorld, ASmallSquadAsksForDepth) {
   club(0)->chairman = NO_LINK;  // no chairman with staff data: nothing
   EXPECT_EQ(manager_manager->player_assessment(&text, club(0), nullptr), 0);
   EXPECT_STREQ(text.get_text(), "");
+}
+
+// ---- transfers and releases -----------------------------------------------------------------
+
+class BoardsAndDeals : public BoardsWorld {
+ protected:
+  void SetUp() override {
+    BoardsWorld::SetUp();
+    create_contract_manager();
+    // Player 7 of club 1, on a fixed-term contract, bought by club 0.
+    person(7)->club = 1;
+    person(7)->club_job = JOB_PLAYER;
+    person(7)->age = 25;
+    player(7)->world_reputation = 9000;  // worth millions
+    contract_manager->add_contract(person(7), club(1), 1000000);
+    STAFF_CONTRACT* c = contract_manager->get_contract(person(7));
+    c->type = CONTRACT_FIXED_TERM;
+    c->happiness = 20;
+    manager_manager->job(club(1))->job_security = 5000;
+  }
+  int64_t value(int c) { return contract_manager->compute_staff_value(person(7), club(c), 1, -1); }
+  TRANSFER_OFFER offer(int64_t fee, bool loan) {
+    TRANSFER_OFFER o{};
+    o.person = 7;
+    o.club = 0;
+    o.fee = static_cast<int32_t>(fee);
+    o.loan = loan ? 1 : 0;
+    return o;
+  }
+};
+
+// A loan moves no spending; a fee at most the buyer's threshold ((4000 x 0.2)^2 = 640000)
+// is neutral; a fee above six times his value is a very poor deal: -125 and -500.
+TEST_F(BoardsAndDeals, TheBoardGradesAPurchaseByItsFee) {
+  const int64_t v = value(1);
+  ASSERT_GT(v, 250000);
+  struct Case {
+    const char* what;
+    int64_t fee;
+    bool loan;
+    int grade, security, sales;
+    bool spent;
+  } cases[] = {
+      {"a loan", 50000000, true, 0, 5000, 0, false},
+      {"under the threshold", 640000, false, 0x4, 5000, 0, true},
+      {"above six times his value", v * 19 / 3 + 640000, false, 0x1, 4875, -500, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set(5000, 5000);
+    job().net_spending = 0;
+    manager_manager->job(club(1))->net_spending = 0;
+    int buyer = -1, seller = -1;
+    manager_manager->grade_transfer(offer(c.fee, c.loan), &buyer, &seller);
+    EXPECT_EQ(buyer & 0x1f, c.grade);
+    EXPECT_EQ(job().net_spending != 0, c.spent);
+    EXPECT_EQ(manager_manager->job(club(1))->net_spending != 0, c.spent);
+    set(5000, 5000);
+    manager_manager->react_to_transfer(offer(c.fee, c.loan));
+    EXPECT_EQ(+job().job_security, c.security);
+    EXPECT_EQ(+job().sales_mood, c.sales);
+  }
+}
+
+// A human-run club of 14 players may not sell; with 15 a happy valuable player may not be
+// released, and his release otherwise goes ahead.
+TEST_F(BoardsAndDeals, AHumanRunClubsBoardGuardsItsSquad) {
+  const int seat = seat_person_index(8);
+  person(seat)->seat_state = SEAT_ACTIVE;
+  person(seat)->club = 1;
+  person(seat)->club_job = JOB_MANAGER;
+  club(1)->manager = seat;
+  club(1)->division = 0;
+  for (int i = 0; i < 14; ++i) club(1)->squad[i] = 10 + i;
+  EXPECT_EQ(manager_manager->judge_transfer_proposal(person(7), club(1), 100000000, 0), 0x200);
+  EXPECT_EQ(+manager_manager->job(club(1))->job_security, 3750);
+  club(1)->squad[14] = 24;
+  club(1)->reputation = 1000;  // a fee threshold of 40000
+  ASSERT_GT(value(1), 40000);
+  EXPECT_EQ(manager_manager->judge_release(person(7), club(1)), 0x800);
+  contract_manager->get_contract(person(7))->happiness = 0;
+  EXPECT_EQ(manager_manager->judge_release(person(7), club(1)), 0);
 }
 
 }  // namespace
