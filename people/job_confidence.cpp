@@ -22,6 +22,9 @@
 #include "database/index_globals.h"
 #include "database/nationality.h"
 #include "match/match_record.h"
+#include "news/record_entries.h"
+#include "database/favourites.h"
+#include "database/staff_contract.h"
 #include "news/media.h"
 #include "news/news.h"
 #include "news/news_item.h"
@@ -280,7 +283,14 @@ void MANAGER_MANAGER::update_confidence(const CLUB* k, const FIXTURE* f, const M
 
   // The board's words on the match, softened by his security, for a human manager.
   const bool quiet = (f->rules & (0x10 | 0x800 | 0x2000)) != 0;
-  if (!quiet && board_match_reaction_body(grade, nullptr) && club_has_human_manager(k)) {
+  BOARD_REACTION dry;
+  dry.club = k;
+  dry.opponent = o;
+  dry.competition = record ? f->comp_id : -1;
+  dry.flags = grade;
+  dry.goals = fg;
+  dry.goals_against = ag;
+  if (!quiet && board_match_reaction_body(dry, nullptr) && club_has_human_manager(k)) {
     uint16_t told = grade;
     if (security > 6750) {
       if (told & 0x1)
@@ -292,7 +302,9 @@ void MANAGER_MANAGER::update_confidence(const CLUB* k, const FIXTURE* f, const M
     } else if (told & 0x8) {
       told = static_cast<uint16_t>((told & ~0x8) | 0x20);
     }
-    announce_board_match_reaction(k, o, f, told, fg, ag);
+    const int mine = h ? f->home_aggregate : f->away_aggregate;
+    const int theirs = h ? f->away_aggregate : f->home_aggregate;
+    announce_board_match_reaction(k, o, f, told, fg, ag, mine, theirs);
   }
 
   // Supporters' protest story.
@@ -658,6 +670,115 @@ void MANAGER_MANAGER::send_release_reaction(const STAFF* p, const CLUB* club, in
   item.set_param(4, club->id);
   item.set_param(5, flags);
   news->add_for_club(&item, club);
+}
+
+// ---- the board's words after a match --------------------------------------------------------
+
+int MANAGER_MANAGER::player_match_verdict(const STAFF* person, int32_t stored_match) {
+  if (!person || !match_stats_store || stored_match < 0) return 0;
+  auto* record = new MATCH_RECORD();
+  int verdict = 0;
+  if (match_stats_store->read_record(stored_match, record))
+    for (int side = 0; side < 2; ++side)
+      for (int i = 0; i < SHEET_STARTERS; ++i)
+        if (record->sheets[side].entries[i].person == person->id) {
+          const int mark = record->sheets[side].entries[i].rating;
+          verdict = mark < 7 ? -1 : mark > 7 ? 1 : 0;
+        }
+  delete record;
+  return verdict;
+}
+
+int MANAGER_MANAGER::judge_players_after_match(const FIXTURE* f, const CLUB* club, int32_t players[3],
+                                               int32_t stored_match, int won, int* run, int* expected, int* position,
+                                               int* outcome, int* league) {
+  for (int i = 0; i < 3; ++i) players[i] = -1;
+  *run = *expected = *position = *outcome = *league = 0;
+  MANAGER_JOB* j = job(club);
+  const STAFF* chairman_person = club ? staff_at(club->chairman) : nullptr;
+  const NON_PLAYER* chairman = non_player_data_of(chairman_person);
+  if (!j || !f || is_national_team(club) || !chairman) return 0;
+  const int a = draw(chairman->interference);
+  if (a < draw(10)) return 0;
+  if (f->comp_id == club->division) {
+    *league = 1;
+    COMP* comp = comp_object(club->division);
+    COMP_STATS_TEAM* e = comp && comp->stats ? comp->stats->find_team(club) : nullptr;
+    if (e && e->games > 8) {
+      uint8_t first = 0, second = 0, third = 0;
+      comp->stats->get_team_outcome(club, &first, &second, &third);
+      *outcome = first;
+      *position = e->outcome[0];
+      *expected = j->expected_position;
+      *run = e->runs[RUN_WON].count == 2 ? 2 : e->runs[RUN_LOST].count == 2 ? -2 : 0;
+    }
+  }
+  // The favourites who shone in a win, or the dislikes who failed in a defeat.
+  STAFF* list[3] = {};
+  int count = 0, named = 0;
+  if (won)
+    list_favourite_people(chairman_person, list, &count);
+  else
+    list_disliked_people(chairman_person, list, &count);
+  for (int i = 0; i < count && named < 3; ++i) {
+    const STAFF* p = list[i];
+    const PLAYER* pd = player_data_of(p);
+    const STAFF_CONTRACT* contract = main_contract_of(p);
+    if (!pd || p->club_job != JOB_PLAYER || !contract || contract->club != club->id) continue;
+    const int reputation = pd->current_reputation;
+    const bool fits = won ? p->age < 36 && reputation > club->reputation - 750 : reputation < club->reputation;
+    if (fits && player_match_verdict(p, stored_match) == (won ? 1 : -1)) players[named++] = p->id;
+  }
+  if (named > 0) {
+    const STAFF* chair = chairman_person;
+    const int step = 10 * chair->ambition;
+    j->job_security = clamp_confidence(j->job_security + (won ? step : -step));
+  }
+  return named;
+}
+
+void MANAGER_MANAGER::announce_board_match_reaction(const CLUB* club, const CLUB* opponent, const FIXTURE* f,
+                                                    uint16_t flags, int goals, int goals_against, int value5,
+                                                    int value6) {
+  if (!club || !opponent || !f || !comp_at(f->comp_id) || !news) return;
+  NEWS_ITEM item(NEWS_BOARD_MATCH_REACTION, 0);
+  item.set_param(0, flags);
+  item.set_param(1, club->id);
+  item.set_param(2, opponent->id);
+  item.set_param(3, goals);
+  item.set_param(4, goals_against);
+  item.set_param(5, value5);
+  item.set_param(6, value6);
+  item.set_param(7, f->match_number);
+  int32_t players[3];
+  int run = 0, expected = 0, position = 0, outcome = 0, league = 0;
+  judge_players_after_match(f, club, players, f->match_number, goals_against < goals, &run, &expected, &position,
+                            &outcome, &league);
+  for (int i = 0; i < 3; ++i) item.set_param(static_cast<int8_t>(8 + i), players[i]);
+  item.set_param(11, draw(4));
+  item.set_param(12, goals_against < goals ? 1 : 0);
+  item.set_param(13, run);
+  item.set_param(14, expected);
+  item.set_param(15, position);
+  item.set_param(16, outcome);
+  item.set_param(17, league);
+  RECORD_MATCH match{};
+  make_match_record(f, club, &match);
+  int at = 18;
+  pack_match_record(&match, &item, &at);
+  news->add_for_club(&item, club);
+  ++counts_.board_reactions;
+}
+
+void MANAGER_MANAGER::announce_supporter_protest(const CLUB* club) {
+  const STAFF* m = club_manager(club);
+  if (!m || !started() || !news || !club_has_human_manager(club)) return;
+  NEWS_ITEM item(NEWS_SUPPORTER_PROTEST, 0);
+  item.set_param(0, club->id);
+  item.set_param(1, m->id);
+  put_names(item, 2, m);
+  news->add_for_club(&item, club);
+  ++counts_.supporter_protests;
 }
 
 void MANAGER_MANAGER::send_board_memo(const STAFF* m, const CLUB* his_club, const CLUB* other) {

@@ -8,88 +8,12 @@
 #include "database/database.h"
 #include "database/person_names.h"
 #include "news/news_item.h"
+#include "people/job_texts.h"
 #include "people/manager_manager.h"
 #include "platform/comp_text.h"
 #include "text/format.h"
 
-namespace {
-
-constexpr int kOut = 1200;
-
-struct NAMED {
-  char text[PERSON_NAME_CAPACITY * 2] = "";
-  const STAFF* person = nullptr;  // while his record still carries the names
-};
-
-// The person of parameter `at` named from the indexes after it (style 5 titles, 1 bodies);
-// a human's name from the packed texts (first at `first`, the second's position in
-// `position`) when the item carries them.
-NAMED person_named(const NEWS_ITEM* item, int at, int style, int first = -1, int position = -1) {
-  NAMED n;
-  const int32_t id = item->get_param(static_cast<int8_t>(at));
-  const int32_t a = item->get_param(static_cast<int8_t>(at + 1));
-  const int32_t b = item->get_param(static_cast<int8_t>(at + 2));
-  const int32_t c = item->get_param(static_cast<int8_t>(at + 3));
-  const STAFF* p = staff_at(id);
-  if (first >= 0 && p && is_seat_index(p->id)) {
-    char one[PERSON_NAME_CAPACITY] = "", two[PERSON_NAME_CAPACITY] = "";
-    item->get_string_param(static_cast<int8_t>(first), one, sizeof one);
-    const int32_t second_at = item->get_param(static_cast<int8_t>(position));
-    if (second_at > first && second_at < NEWS_PARAM_COUNT)
-      item->get_string_param(static_cast<int8_t>(second_at), two, sizeof two);
-    compose_staff_name(one, two, nullptr, n.text, sizeof n.text, style);
-  } else {
-    staff_name_from_indexes(a, b, c, n.text, sizeof n.text, style, id);
-  }
-  if (p && staff_matches_names(p, a, b, c)) n.person = p;
-  return n;
-}
-
-struct CLUB_WORDS {
-  const CLUB* club = nullptr;
-  const char* name = "";
-  int cls = 0;
-};
-
-CLUB_WORDS club_words(int32_t id, bool long_name) {
-  CLUB_WORDS w;
-  w.club = club_at(id);
-  if (w.club) {
-    w.name = long_name ? w.club->long_name : w.club->short_name;
-    w.cls = long_name ? w.club->long_name_class : w.club->short_name_class;
-  }
-  return w;
-}
-
-// The nationality word standing for a national team's FA.
-CLUB_WORDS fa_words(const CLUB* team) {
-  CLUB_WORDS w;
-  w.club = team;
-  const NATION* n = nation_of(team);
-  w.name = n ? n->nationality : "Sedgefordian";
-  w.cls = n ? n->nationality_class : 0;
-  return w;
-}
-
-void link_person(COMP_TEXT* text, const NAMED& n) {
-  if (n.person && n.text[0]) text->add_link(n.text, LINK_PERSON_VIEW_3, n.person->id);
-}
-
-void link_club(COMP_TEXT* text, const CLUB_WORDS& c) {
-  if (c.club && c.name[0] && text->get_text() && std::strstr(text->get_text(), c.name))
-    text->add_link(c.name, LINK_CLUB, c.club->id);
-}
-
-int finish(COMP_TEXT* text, const char* out) {
-  text->set_text(out);
-  return 1;
-}
-
-}  // namespace
-
-void MANAGER_MANAGER::expectations_text(const CLUB*, uint16_t, COMP_TEXT* text) {
-  if (text) text->set_text("");
-}
+using namespace job_texts;
 
 int MANAGER_MANAGER::board_memo_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
   if (!item || !text) return 0;
@@ -159,12 +83,20 @@ int MANAGER_MANAGER::confidence_update_text(const NEWS_ITEM* item, int body, COM
   const CLUB* club = club_at(item->get_param(0));
   if (!body)
     return finish(text, is_national_team(club) ? "Football Association Confidence Update" : "Board Confidence Update");
-  // The board's full confidence report comes with the board texts; until then one plain line.
-  char out[kOut] = "";
-  format_text(out, sizeof out,
-              is_national_team(club) ? "The Football Association have reviewed their confidence in you."
-                                     : "The board have reviewed their confidence in you.");
-  finish(text, out);
+  if (!manager_manager || !club) return 0;
+  COMP_TEXT report, players;
+  manager_manager->confidence_report(club, item->get_param(1), &report);
+  int32_t named[9] = {};
+  const int count = manager_manager->player_assessment(&players, club, named);
+  std::string message = report.get_text() ? report.get_text() : "";
+  const char* opinion = players.get_text();
+  if (opinion && opinion[0]) message += "\n\n" + std::string(opinion);
+  finish(text, message.c_str());
+  link_club(text, club_words(club->id, true));
+  for (int i = 0; i < count && i < 9; ++i) {
+    const std::string name = staff_name(staff_at(named[i]));
+    if (!name.empty() && std::strstr(message.c_str(), name.c_str())) text->add_link(name.c_str(), LINK_PERSON_VIEW_3, named[i]);
+  }
   return 1;
 }
 

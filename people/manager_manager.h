@@ -13,6 +13,7 @@ struct FIXTURE;
 struct NEWS_ITEM;
 struct MATCH_RECORD;
 struct STAFF;
+struct TRANSFER_OFFER;
 
 constexpr int CONFIDENCE_VALUES = 4;
 constexpr const char* MANAGER_JOB_MEMBER = "man_conf.dat";
@@ -95,6 +96,7 @@ static_assert(sizeof(JOB_RESERVED) == 14);
 #pragma pack(pop)
 
 // The job market's news.
+constexpr int32_t NEWS_BOARD_MATCH_REACTION = 5004;
 constexpr int32_t NEWS_BOARD_MEMO = 5008;
 constexpr int32_t NEWS_MANAGER_DEPARTURE = 6000;
 constexpr int32_t NEWS_BOARD_EXPECTATIONS = 6001;
@@ -105,11 +107,24 @@ constexpr int32_t NEWS_VETERAN_OFFER = 6005;
 constexpr int32_t NEWS_JOB_RUMOUR = 6006;
 constexpr int32_t NEWS_VOTE_OF_CONFIDENCE = 6007;
 constexpr int32_t NEWS_RELEASE_REACTION = 6008;
+constexpr int32_t NEWS_SUPPORTER_PROTEST = 6018;
 constexpr int32_t NEWS_MANAGER_APPOINTMENT = 6023;
 
 // The date that stands for none in the job market: 23 August 1971.
 DATE no_job_date();
 bool is_no_job_date(const DATE& date);
+
+// What the board's words after a match read: the flags of the reaction, the score, the
+// players singled out (-1 none) and the club's league figures (none for the dry run).
+struct BOARD_REACTION {
+  const CLUB* club = nullptr;
+  const CLUB* opponent = nullptr;
+  int32_t competition = -1;
+  uint16_t flags = 0;
+  int goals = 0, goals_against = 0;
+  int32_t players[3] = {-1, -1, -1};
+  int wording = 0, won = 0, run = 0, expected = 0, position = 0, outcome = 0, league = 0;
+};
 
 class MANAGER_MANAGER {
  public:
@@ -235,17 +250,58 @@ class MANAGER_MANAGER {
   // The score of the last judged match side, after its cuts, and its reaction grade.
   int16_t last_confidence_score() const { return last_confidence_score_; }
   uint16_t last_confidence_grade() const { return last_confidence_grade_; }
-  // The board's words on a match result of the grade; the boards say nothing yet.
-  static bool board_match_reaction_body(uint16_t, COMP_TEXT*) { return false; }
-  void announce_board_match_reaction(const CLUB*, const CLUB*, const FIXTURE*, uint16_t, int, int) {}
-  // The board's words on the season it expects (the word); the boards say nothing yet.
-  static void expectations_text(const CLUB*, uint16_t, COMP_TEXT* text);
-  // The supporters' protest against the board; not voiced yet.
-  void announce_supporter_protest(const CLUB*) {}
+  // The board's words on a match (text may be none for the dry run): true when a sentence
+  // of the board's table fits the reaction flags, false for the general words.
+  static bool board_match_reaction_body(const BOARD_REACTION& reaction, COMP_TEXT* text);
+  // News 5004 for the club's human manager: the flags, the score, the players the chairman
+  // singles out and the club's league standing.
+  void announce_board_match_reaction(const CLUB* club, const CLUB* opponent, const FIXTURE* fixture, uint16_t flags,
+                                     int goals, int goals_against, int value5 = 0, int value6 = 0);
+  // The chairman's favourites who shone in a win (or his dislikes who failed in a defeat)
+  // into players (-1 none), and the league figures the words read; the number named. The
+  // board's confidence moves by ten times his ambition for them.
+  int judge_players_after_match(const FIXTURE* fixture, const CLUB* club, int32_t players[3], int32_t stored_match,
+                                int won, int* run, int* expected, int* position, int* outcome, int* league);
+  // -1, 0 or 1 by the person's mark among the starters of the stored match; 0 not found.
+  static int player_match_verdict(const STAFF* person, int32_t stored_match);
+  static int board_match_reaction_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int supporter_protest_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  // What the board expects of the season (the expectation word), in words.
+  static void expectations_text(const CLUB* club, uint16_t word, COMP_TEXT* text);
+  // The board's (a national team's FA's) verdict on the manager days into the job, with
+  // the finances, the league form and the supporters.
+  void confidence_report(const CLUB* club, int32_t days, COMP_TEXT* text) const;
+  // The board's opinion of named players and of the squad's size; the number named, their
+  // ids into ids (targets, valued, dead wood) when given.
+  int player_assessment(COMP_TEXT* text, const CLUB* club, int32_t* ids) const;
+  // News 6018: the supporters protest against the club's manager (from the start date on).
+  void announce_supporter_protest(const CLUB* club);
   void send_application_reply(const STAFF* applicant, const CLUB* club, int unforgiven);
-  // The weekly review of the boards; nothing is reviewed yet.
-  void weekly_job_market() {}
+  // Every board's weekly review of its manager (the daily pass runs it every seventh day):
+  // confidence against the run, the table and the spending, the press's stories, the
+  // manager's standing and the finances.
+  void weekly_job_market();
+  // One club's or national team's review; a tournament preview is told once a pass.
+  void review_board(const CLUB* club);
+  int weekly_reviews() const { return weekly_reviews_; }
+  int boards_reviewed() const { return boards_reviewed_; }
   void send_release_reaction(const STAFF* person, const CLUB* club, int16_t flags);
+
+  // ---- the boards and the transfer market ----
+  // The completed transfer's grade for the buying and the selling club (0x1 very poor ..
+  // 0x10 very good, with the favourite and disliked marks); their spending moves by his value.
+  void grade_transfer(const TRANSFER_OFFER& offer, int* buyer_grade, int* seller_grade);
+  // Both boards react to a completed transfer.
+  void react_to_transfer(const TRANSFER_OFFER& offer);
+  // A human-run club's board on a proposed deal at the value: 0, 0x200 the squad would be
+  // too thin, 0x800 the price, 0x2000 the player fails the medical.
+  int judge_transfer_proposal(const STAFF* person, const CLUB* club, int64_t value, int buyer);
+  // The board on releasing the player: 0, 0x200 (the squad is too small) or 0x800 (too valuable).
+  int judge_release(const STAFF* person, const CLUB* club);
+  // The release's grade (1, 2, 4 none, 0x400, 0x800), told to the club as news.
+  int grade_release(const STAFF* person, const CLUB* club);
+  // The board and the supporters react to the player's release.
+  void react_to_release(const STAFF* person, const CLUB* club);
   // The texts of the job market's news (body 0 the title), as the news dispatcher asks.
   static int board_memo_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   static int application_reply_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
@@ -262,6 +318,7 @@ class MANAGER_MANAGER {
   struct MARKET_COUNTS {
     int sacked = 0, resigned = 0, other_departures = 0, appointments = 0, abandoned = 0;
     int rumours = 0, expectation_news = 0, confidence_news = 0;
+    int board_reactions = 0, supporter_protests = 0;
   };
   const MARKET_COUNTS& market_counts() const { return counts_; }
 
@@ -286,6 +343,8 @@ class MANAGER_MANAGER {
   int16_t last_confidence_score_ = 0;
   uint16_t last_confidence_grade_ = 0;
   bool quiet_ = false;  // a worked-out expectation sends nothing
+  bool told_preview_ = false, told_outsider_ = false;  // this week's tournament previews
+  int weekly_reviews_ = 0, boards_reviewed_ = 0;
   int previous_job_ = 0;  // the job an appointee held at his old club, for the news
 
   // The job date, the manager slot and his team and job: the manager's post taken.

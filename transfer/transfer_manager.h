@@ -12,6 +12,20 @@ struct FIXTURE;
 struct MATCH_RECORD;
 struct STAFF;
 
+#pragma pack(push, 1)
+// One move of the transfer history.
+struct PAST_TRANSFER {
+  int32_t person;
+  int32_t names[3];      // first, second and common name indexes
+  int32_t buyer;         // club id, -1 none
+  int32_t seller;        // club id, -1 none
+  int32_t fee;           // base units
+  uint8_t kind;          // 1 part exchange, 2 loan, 4 free at the contract's end, 5 staff move
+  DATE date;
+};
+#pragma pack(pop)
+static_assert(sizeof(PAST_TRANSFER) == 37);
+
 // An agreed move waiting for its date.
 struct TRANSFER_OFFER {
   int32_t person;
@@ -165,6 +179,12 @@ class TRANSFER_MANAGER {
     ++past_transfers_;
   }
   int past_transfers() const { return past_transfers_; }
+  // The recorded moves of the months (0..11) from the first to the last; the history is not
+  // kept yet, so none.
+  std::vector<PAST_TRANSFER> get_past_transfers(int /*first_month*/, int /*first_year*/, int /*last_month*/,
+                                                int /*last_year*/) const {
+    return {};
+  }
   // The computer clubs' shortlists, owned by the transfer manager.
   SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
   // Cancels every open offer made by or for the club; the market keeps none yet.

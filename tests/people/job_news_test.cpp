@@ -346,13 +346,15 @@ TEST_F(JobNewsWords, ExpectationsConfidenceAndOffersAreWorded) {
   };
   const std::string offered = "Everton Town offer you the position of manager.";
   const std::string awaiting = "\n\nThey await your acceptance of this job offer.";
-  const std::string small = "\n\nThere is a small amount of money available in transfer funds to help you achieve these goals.";
+  // What the board expects (0x0040), then the money in the same paragraph.
+  const std::string goals = "\n\nThe Everton Town directors expect the club to attain a respectable league position this season.";
+  const std::string small = goals + " There is a small amount of money available in transfer funds to help you achieve these goals.";
   struct Offer {
     const char* what;
     NEWS_ITEM item;
     std::string body;
   } offers[] = {
-      {"no money", offer(everton, 0, 50000, 1), offered + awaiting},
+      {"no money", offer(everton, 0, 50000, 1), offered + goals + awaiting},
       {"a little", offer(everton, 0, 50001, 1), offered + small + awaiting},
       {"up to the limit", offer(everton, 0, 1300000, 0), offered + small + awaiting},
       {"accepted", offer(everton, 1, 5000000, 0), offered + "\n\nYou have accepted this job offer."},
@@ -372,7 +374,7 @@ TEST_F(JobNewsWords, ExpectationsConfidenceAndOffersAreWorded) {
   // Above the limit the amount itself is named, in one of two wordings.
   for (const int wording : {0, 1}) {
     const std::string body = words(&MANAGER_MANAGER::job_offer_text, offer(everton, 0, 1300001, wording), 1);
-    const std::string lead = wording ? "\n\nThere is a transfer fund of " : "\n\nIn order to help you achieve these goals the board is willing to make ";
+    const std::string lead = goals + (wording ? " There is a transfer fund of " : " In order to help you achieve these goals the board is willing to make ");
     const std::string tail = wording ? " available to help you achieve these goals." : " available for purchases.";
     EXPECT_EQ(body.rfind(offered + lead, 0), 0u) << body;
     EXPECT_NE(body.find(tail + awaiting), std::string::npos) << body;

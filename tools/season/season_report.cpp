@@ -14,6 +14,7 @@
 #include "database/stadium.h"
 #include "database/index_globals.h"
 #include "comp/comp.h"
+#include "comp/comp_stats.h"
 #include "comp/cup.h"
 #include "comp/round_names.h"
 #include "contracts/contract_manager.h"
@@ -552,6 +553,59 @@ Section job_market_section() {
   return s;
 }
 
+// The boards' season: the weekly reviews, their words after matches and the supporters'
+// protests; then, for the top division of the first human seat's nation (or the first played
+// nation's), each club's place
+// against the one expected of it and its board's and supporters' confidence today.
+Section boards_section() {
+  Section s{"== Boards ==", {}, {}};
+  if (!manager_manager) return s;
+  const MANAGER_MANAGER::MARKET_COUNTS& n = manager_manager->market_counts();
+  s.lines.push_back(printed("Weekly reviews %d (%d boards reviewed); match reactions %d; supporter protests %d",
+                            manager_manager->weekly_reviews(), manager_manager->boards_reviewed(), n.board_reactions,
+                            n.supporter_protests));
+  s.machine.push_back(printed("boards %d %d %d %d", manager_manager->weekly_reviews(), manager_manager->boards_reviewed(),
+                              n.board_reactions, n.supporter_protests));
+  int32_t nation = -1;
+  for (int seat = 0; seat < HUMAN_SEATS && nation < 0; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (const CLUB* club = m && m->seat_state == SEAT_ACTIVE ? club_at(m->club) : nullptr) nation = club->nation;
+  }
+  // Without a seat, the first played nation's.
+  for (int32_t c = 0; c < db_club_count && nation < 0; ++c)
+    if (is_club_of_note(&db_clubs[c]) && !is_national_team(&db_clubs[c])) nation = db_clubs[c].nation;
+  COMP* top = nullptr;
+  for (int32_t c = 0; c < db_club_count && !top; ++c) {
+    const CLUB& club = db_clubs[c];
+    COMP* league = club.nation == nation ? comp_object(club.division) : nullptr;
+    if (league && league->stats && league->chain_prev < 0) top = league;
+  }
+  if (!top) return s;
+  struct ROW {
+    int place, expected;
+    int32_t club;
+  };
+  std::vector<ROW> rows;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    const COMP_STATS_TEAM* e = club.division == top->record_id ? top->stats->find_team(&club) : nullptr;
+    if (e) rows.push_back({+e->outcome[0], +e->position, c});
+  }
+  std::sort(rows.begin(), rows.end(), [](const ROW& a, const ROW& b) { return a.place < b.place; });
+  s.lines.push_back(printed("  %s: place (expected), board, supporters, manager's days", comp_at(top->record_id)->name));
+  for (const ROW& r : rows) {
+    const CLUB* club = &db_clubs[r.club];
+    const MANAGER_JOB* j = manager_manager->job(club);
+    const STAFF* m = club_manager(club);
+    const int days = m ? current_date.days_between(m->club_job_date) : -1;
+    s.lines.push_back(printed("  %2d (%2d) %-26s %5d %5d %5d", r.place, r.expected, club->short_name, j ? +j->job_security : 0,
+                              j ? +j->supporter_confidence : 0, days));
+    s.machine.push_back(printed("board %d %d %d %d %d", r.club, r.place, r.expected, j ? +j->job_security : 0,
+                                j ? +j->supporter_confidence : 0));
+  }
+  return s;
+}
+
 }  // namespace
 
 // The club of a human seat at his desk: its matches played with the engine, and those his
@@ -661,7 +715,7 @@ void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(), press_section(),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), logs_section(),
-                           job_market_section(),
+                           job_market_section(), boards_section(),
                            human_seats_section(log)})
     s.write(out);
 }
