@@ -1,0 +1,514 @@
+// The news the national-teams store raises, and their texts: call-ups, a selection asked
+// of a human national manager, withdrawals and replacements, reports of internationals
+// to the players' clubs and the day's qualifiers.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "comp/fixture.h"
+#include "comp/host_country.h"
+#include "comp/text_names.h"
+#include "database/club.h"
+#include "database/club_names.h"
+#include "database/comp_record.h"
+#include "database/database.h"
+#include "database/index_globals.h"
+#include "database/nation.h"
+#include "database/person_names.h"
+#include "database/staff.h"
+#include "match/injury_manager.h"
+#include "match/match_record.h"
+#include "news/news.h"
+#include "news/news_item.h"
+#include "news/record_entries.h"
+#include "contracts/contract_manager.h"
+#include "database/staff_contract.h"
+#include "people/national_teams.h"
+#include "platform/comp_text.h"
+#include "platform/failure.h"
+#include "platform/textutil.h"
+#include "tactics/formation.h"
+#include "text/format.h"
+
+namespace {
+constexpr const char* kSource = "national_news";
+
+int32_t team_of(int32_t nation, int squad) {
+  return squad == 2 ? second_national_team_index(nation) : first_national_team_index(nation);
+}
+
+// A person's index and his three name indexes from parameter `at` on.
+void put_person(NEWS_ITEM& item, int at, const STAFF* s) {
+  item.set_param(static_cast<int8_t>(at), s ? s->id : -1);
+  item.set_param(static_cast<int8_t>(at + 1), s ? s->first_name : -1);
+  item.set_param(static_cast<int8_t>(at + 2), s ? s->second_name : -1);
+  item.set_param(static_cast<int8_t>(at + 3), s ? s->common_name : -1);
+}
+
+struct PersonName {
+  char text[PERSON_NAME_CAPACITY] = "";
+  int32_t person = -1;
+};
+PersonName person_name(const NEWS_ITEM* item, int at, int style) {
+  PersonName n;
+  n.person = item->get_param(static_cast<int8_t>(at));
+  staff_name_from_indexes(item->get_param(static_cast<int8_t>(at + 1)), item->get_param(static_cast<int8_t>(at + 2)),
+                          item->get_param(static_cast<int8_t>(at + 3)), n.text, sizeof n.text, style, n.person);
+  return n;
+}
+
+// A national team's name in its squad form ("Scotland Under 21", "Scotland 'B'").
+TEXT_NAME squad_team_name(const CLUB* team, int b_squad) {
+  TEXT_NAME n;
+  if (!team) return n;
+  club_name(team, b_squad ? 1 : 0, n.text, sizeof n.text, 4, 1);
+  n.cls = team->short_name_class;
+  return n;
+}
+
+TEXT_NAME nation_team_name(const CLUB* team) {
+  TEXT_NAME n;
+  const NATION* nation = team ? nation_at(team->nation) : nullptr;
+  if (nation) {
+    copy_field(n.text, sizeof n.text, nation->name);
+    n.cls = nation->name_class;
+  }
+  return n;
+}
+
+// "A", "A and B", "A, B and C" with each name once.
+std::string opponent_list(const std::vector<int32_t>& clubs, std::vector<TEXT_NAME>* names) {
+  std::vector<int32_t> seen;
+  for (const int32_t c : clubs)
+    if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+  std::string out;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    const TEXT_NAME n = club_text_name(club_at(seen[i]));
+    if (names) names->push_back(n);
+    if (i > 0) out += i + 1 == seen.size() ? " and " : ", ";
+    out += n.text;
+  }
+  return out;
+}
+
+void link_team(COMP_TEXT* text, const TEXT_NAME& n, const CLUB* team) {
+  if (team && n.text[0]) text->add_link(n.text, LINK_CLUB, team->id);
+}
+void link_name(COMP_TEXT* text, const PersonName& n) {
+  if (n.person >= 0 && n.text[0]) text->add_link(n.text, LINK_PERSON, n.person);
+}
+
+bool text_args(const NEWS_ITEM* item, COMP_TEXT* text) {
+  if (item && text) {
+    text->clear();
+    text->set_text("");
+    return true;
+  }
+  report_failure(kSource, __LINE__);
+  return false;
+}
+
+// The player's club and, on loan, the club his contract is with.
+void deliver_to_clubs(NEWS_ITEM& item, const STAFF* person) {
+  const CLUB* club = club_of(person);
+  news->add_for_club(&item, club);
+  const STAFF_CONTRACT* contract = contract_manager ? contract_manager->get_contract(person) : nullptr;
+  const CLUB* other = contract ? club_at(contract->club) : nullptr;
+  if (other && other != club) news->add_for_club(&item, other);
+}
+
+int body_part_group(const STAFF* s) {
+  const CURRENT_INJURY* injury = injury_manager && s ? injury_manager->get_current_injury(s) : nullptr;
+  return injury && injury->type < INJURY_TYPES ? injury_types[injury->type].body_group : 0;
+}
+}  // namespace
+
+// ---- Raising ----
+
+void NATIONAL_TEAMS::announce_call_ups(const CLUB* team, int b_squad, const FIXTURE* fixture, int32_t competition,
+                                       int tournament) {
+  if (!team || !news) return;
+  const uint8_t flag = b_squad ? SQUAD_NATIONAL_B : SQUAD_NATIONAL;
+  std::vector<int32_t> opponents;
+  bool listed = false;
+  std::vector<const STAFF*> run;
+  int count = 0;
+  auto raise = [&]() {
+    if (count == 0) return;
+    const CLUB* club = club_of(run.front());
+    if (!tournament && !listed && fixture) {
+      opponents = list_opponents(team, fixture);
+      listed = true;
+    }
+    NEWS_ITEM item(NEWS_CALL_UPS, 0);
+    item.set_param(0, team->id);
+    item.set_param(1, club ? club->id : -1);
+    item.set_param(2, tournament);
+    item.set_param(3, competition);
+    item.set_param(4, count);
+    item.set_param(5, b_squad);
+    std::vector<int32_t> once;
+    for (const int32_t c : opponents)
+      if (std::find(once.begin(), once.end(), c) == once.end()) once.push_back(c);
+    item.set_param(6, static_cast<int32_t>(once.size()));
+    for (std::size_t i = 0; i < once.size() && once.size() < 4; ++i) item.set_param(static_cast<int8_t>(7 + i), once[i]);
+    if (count <= 3)
+      for (std::size_t i = 0; i < run.size(); ++i) put_person(item, 10 + 4 * static_cast<int>(i), run[i]);
+    news->add_for_club(&item, club);
+  };
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+    const STAFF* s = staff_at(team->squad[k]);
+    const bool member = s && s->national_team == team->id && (s->squad_flags & flag) && club_has_human_manager(club_of(s));
+    if (member && count > 0 && s->club == run.front()->club) {
+      ++count;
+      if (run.size() < 3) run.push_back(s);
+      continue;
+    }
+    raise();
+    run.clear();
+    count = 0;
+    if (member) {
+      run.push_back(s);
+      count = 1;
+    }
+  }
+  raise();
+}
+
+void NATIONAL_TEAMS::request_squad_selection(const CLUB* team, int b_squad, const FIXTURE* fixture) {
+  if (!team || !news) return;
+  const bool tournament = fixture && is_international_tournament(comp_at(fixture->comp_id));
+  NEWS_ITEM item(NEWS_SELECT_SQUAD, 1);
+  item.set_param(0, team->id);
+  item.set_param(1, b_squad);
+  item.set_param(2, 0);
+  item.set_param(3, tournament);
+  std::vector<int32_t> opponents = !tournament && fixture ? list_opponents(team, fixture) : std::vector<int32_t>{};
+  std::vector<int32_t> once;
+  for (const int32_t c : opponents)
+    if (std::find(once.begin(), once.end(), c) == once.end()) once.push_back(c);
+  item.set_param(4, static_cast<int32_t>(once.size()));
+  item.set_param(5, fixture ? fixture->comp_id : -1);
+  item.set_param(6, fixture ? fixture->day : current_date.get_day_of_year());
+  item.set_param(7, fixture ? fixture->year : current_date.get_year());
+  for (std::size_t i = 0; i < once.size() && once.size() < 4; ++i) item.set_param(static_cast<int8_t>(8 + i), once[i]);
+  const STAFF* manager = manager_of(team);
+  if (!manager) manager = manager_of(club_at(first_national_team_index(team->nation)));
+  if (manager) news->add_for_manager(&item, manager);
+}
+
+void NATIONAL_TEAMS::report_withdrawal(const STAFF* person, int32_t nation, int squad) {
+  if (!person || !news) return;
+  NEWS_ITEM item(NEWS_WITHDRAWAL, 0);
+  put_person(item, 0, person);
+  item.set_param(4, team_of(nation, squad));
+  item.set_param(5, squad == 1);
+  item.set_param(6, body_part_group(person));
+  deliver_to_clubs(item, person);
+}
+
+void NATIONAL_TEAMS::report_replacement(const STAFF* person, int32_t nation, int squad) {
+  if (!person || !news) return;
+  NEWS_ITEM item(NEWS_REPLACEMENT, 0);
+  put_person(item, 0, person);
+  item.set_param(4, team_of(nation, squad));
+  item.set_param(5, squad == 1);
+  deliver_to_clubs(item, person);
+}
+
+void NATIONAL_TEAMS::request_replacement(const STAFF* person, int32_t nation, int squad, int group) {
+  if (!person || !news) return;
+  const CLUB* team = club_at(team_of(nation, squad));
+  NEWS_ITEM item(NEWS_REPLACEMENT_REQUEST, 1);
+  put_person(item, 0, person);
+  item.set_param(4, team ? team->id : -1);
+  item.set_param(5, squad == 1);
+  item.set_param(6, body_part_group(person));
+  item.set_param(7, 0);
+  int members = 0;
+  const uint8_t flag = squad == 1 ? SQUAD_NATIONAL_B : SQUAD_NATIONAL;
+  if (team)
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (const STAFF* s = staff_at(team->squad[k]); s && s->national_team == team->id && (s->squad_flags & flag)) ++members;
+  item.set_param(8, members);
+  item.set_param(9, group);
+  item.set_param(10, squad);
+  item.set_param(11, nation);
+  STAFF* human = nullptr;
+  if (team && is_human_managed_club(team, 0, 1, &human, nullptr) && human) {
+    news->add_for_manager(&item, human);
+  } else if (const CLUB* first = club_at(first_national_team_index(nation));
+             first && is_human_managed_club(first, 0, 1, &human, nullptr) && human) {
+    news->add_for_manager(&item, human);
+  }
+}
+
+namespace {
+constexpr int32_t kReportMarker = 270569;
+
+uint32_t result_flags(const TEAM_SHEET_ENTRY& e, int32_t man_of_match) {
+  uint32_t f = 0;
+  if (e.penalties_taken - e.penalties_scored == 1) f |= 1;
+  switch (e.goals) {
+    case 0: break;
+    case 1: f |= 2; break;
+    case 2: f |= 8; break;
+    case 3: f |= 32; break;
+    default:
+      if (e.goals <= 8) f |= 64;
+      break;
+  }
+  if (e.red_cards) f |= 4;
+  if (man_of_match >= 0 && e.player == man_of_match) f |= 16;
+  return f;
+}
+}  // namespace
+
+void NATIONAL_TEAMS::report_match_to_clubs(const CLUB* team, const FIXTURE* fixture, const MATCH_RECORD* record,
+                                           int32_t captain, const std::vector<int>& entries, int side) {
+  if (!team || !fixture || !record || !news) return;
+  struct Player {
+    TEAM_SHEET_ENTRY entry;
+    const STAFF* person;
+    uint32_t flags;
+  };
+  std::vector<Player> players;
+  for (const int e : entries) {
+    const TEAM_SHEET_ENTRY entry = record->sheets[side].entries[e];
+    const STAFF* s = staff_at(entry.person);
+    if (s && club_at(s->club)) players.push_back({entry, s, result_flags(entry, record->man_of_match)});
+  }
+  std::stable_sort(players.begin(), players.end(), [](const Player& a, const Player& b) {
+    const int32_t x = a.person->club, y = b.person->club;
+    return x < y;
+  });
+  for (std::size_t i = 0; i < players.size();) {
+    std::size_t j = i;
+    const int32_t club = players[i].person->club;
+    while (j < players.size() && players[j].person->club == club) ++j;
+    std::vector<Player> kept(players.begin() + static_cast<std::ptrdiff_t>(i),
+                             players.begin() + static_cast<std::ptrdiff_t>(std::min(j, i + 4)));
+    const int count = static_cast<int>(j - i);
+    for (std::size_t k = 0; k < kept.size(); ++k)
+      if (kept[k].person->id == captain && k > 0) std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(k), kept.begin() + static_cast<std::ptrdiff_t>(k + 1));
+    if (count > 2)
+      std::stable_sort(kept.begin() + 1, kept.end(), [](const Player& a, const Player& b) { return a.flags > b.flags; });
+    NEWS_ITEM item(NEWS_INTERNATIONAL_REPORT, 0);
+    int at = 0;
+    RECORD_MATCH match{};
+    make_match_record(fixture, team, &match);
+    pack_match_record(&match, &item, &at);
+    const STAFF* cap = captain >= 0 && staff_at(captain) && staff_at(captain)->club == club ? staff_at(captain) : nullptr;
+    put_person(item, at, cap);
+    at += 4;
+    item.set_param(static_cast<int8_t>(at++), count);
+    item.set_param(static_cast<int8_t>(at++), club);
+    for (const Player& p : kept) {
+      put_person(item, at, p.person);
+      at += 4;
+    }
+    item.set_param(static_cast<int8_t>(at++), kReportMarker);
+    item.set_param(static_cast<int8_t>(at++), static_cast<int32_t>(get_random(2)));
+    for (const Player& p : kept) item.set_param(static_cast<int8_t>(at++), static_cast<int32_t>(p.flags));
+    news->add_for_club(&item, club_at(club));
+    i = j;
+  }
+}
+
+void NATIONAL_TEAMS::announce_qualifiers() {
+  while (!competition_entries_.empty()) {
+    const int32_t comp = competition_entries_.front().competition;
+    std::vector<int32_t> teams;
+    std::erase_if(competition_entries_, [&](const QUALIFIER& q) {
+      if (q.competition != comp) return false;
+      teams.push_back(q.team);
+      return true;
+    });
+    std::stable_sort(teams.begin(), teams.end(), [](int32_t a, int32_t b) {
+      const CLUB* x = club_at(a);
+      const CLUB* y = club_at(b);
+      return (x ? x->reputation : 0) > (y ? y->reputation : 0);
+    });
+    if (teams.size() > static_cast<std::size_t>(QUALIFIERS_MOST)) teams.resize(QUALIFIERS_MOST);
+    if (!news) continue;
+    NEWS_ITEM item(NEWS_QUALIFIERS, 0);
+    item.set_param(0, comp);
+    item.set_param(1, static_cast<int32_t>(teams.size()));
+    item.set_param(2, static_cast<int32_t>(get_random(4)));
+    item.set_param(3, static_cast<int32_t>(get_random(2)));
+    int32_t host = -1, cohost = -1;
+    if (host_country) host_country->get_hosts(comp, &host, &cohost);
+    item.set_param(4, host);
+    item.set_param(5, cohost);
+    item.set_param(6, current_date.get_year());
+    for (std::size_t i = 0; i < teams.size(); ++i) item.set_param(static_cast<int8_t>(7 + i), teams[i]);
+    if (idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP >= 0 && comp == idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP)
+      news->add_for_continent(&item, continent_at(idx::EUROPE));
+    else
+      news->add_for_all(&item);
+  }
+}
+
+// ---- Texts ----
+
+int NATIONAL_TEAMS::call_up_news_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
+  if (!text_args(item, text)) return 0;
+  const CLUB* team = club_at(item->get_param(0));
+  const CLUB* club = club_at(item->get_param(1));
+  const bool tournament = item->get_param(2) != 0;
+  const COMP_RECORD* comp = comp_at(item->get_param(3));
+  const int players = item->get_param(4);
+  const int b = item->get_param(5);
+  const int opponents = item->get_param(6);
+  const TEXT_NAME nation = nation_team_name(team), squad = squad_team_name(team, b), club_n = club_text_name(club);
+  const TEXT_NAME comp_n = comp_text_name(comp, true);
+  PersonName names[3];
+  for (int i = 0; i < 3 && i < players && players <= 3; ++i) names[i] = person_name(item, 10 + 4 * i, body ? 1 : 5);
+  char out[800] = "";
+  const int nc = nation.cls, sc = squad.cls, cc = club_n.cls, kc = comp_n.cls;
+  if (!body) {
+    const int kind = b ? 1 : (team && is_second_national_team(team)) ? 2 : 0;
+    static constexpr const char* kOne[3] = {
+        "<%s - Player Name(e.g.Thornbury)> selected in {}<%s - Nation Name(e.g.Scotland)>{} squad",
+        "<%s - Player Name(e.g.Thornbury)> selected in {}<%s - Nation Name(e.g.Scotland)>{} 'B' squad",
+        "<%s - Player Name(e.g.Thornbury)> selected in {}<%s - Nation Name(e.g.Scotland)>{} Under 21 squad"};
+    static constexpr const char* kMore[3] = {
+        "{}<%s - Club Name(e.g.Falkirk)>{} players selected in {}<%s - Nation Name(e.g.Scotland)>{} squad",
+        "{}<%s - Club Name(e.g.Falkirk)>{} players selected in {}<%s - Nation Name(e.g.Scotland)>{} 'B' squad",
+        "{}<%s - Club Name(e.g.Falkirk)>{} players selected in {}<%s - Nation Name(e.g.Scotland)>{} Under 21 squad"};
+    if (tournament)
+      format_text(out, sizeof out, "{}<%s - Nation Name(e.g.Scotland)>{} squad chosen for {}<%s - Competition Name(e.g.World Cup)>{}",
+                  nc, nc, kc, kc, nation.text, comp_n.text);
+    else if (players == 1)
+      format_text(out, sizeof out, kOne[kind], nc, nc, names[0].text, nation.text);
+    else
+      format_text(out, sizeof out, kMore[kind], cc, cc, nc, nc, club_n.text, nation.text);
+    text->set_text(out);
+    if (players == 1) link_name(text, names[0]);
+    link_team(text, nation, team);
+    return 1;
+  }
+  // Who: one to three names, or the number in words.
+  char who[400] = "";
+  char number[40] = "";
+  number_in_words(players, number, sizeof number, 0);
+  if (players == 1)
+    format_text(who, sizeof who, "<%s - Player Name(e.g.Stuart Kellaway)> has been", names[0].text);
+  else if (players == 2)
+    format_text(who, sizeof who, "<%s - Player Name 1(e.g.Stuart Kellaway)> and <%s - Player Name 2(e.g.Brian Haldane)> have been",
+                names[0].text, names[1].text);
+  else if (players == 3)
+    format_text(who, sizeof who, "<%s - Player Name 1(e.g.Stuart Kellaway)>, <%s - Player Name 2(e.g.Stuart McKerral)> and <%s - Player Name 3(e.g.Brian Haldane)> have been",
+                names[0].text, names[1].text, names[2].text);
+  else
+    format_text(who, sizeof who, "<%s - Number(e.g.Four)> players from {}<%s - Club Name(e.g.Falkirk)>{} have been", cc, cc,
+                number, club_n.text);
+  std::vector<int32_t> clubs;
+  for (int i = 0; i < opponents && opponents < 4; ++i) clubs.push_back(item->get_param(static_cast<int8_t>(7 + i)));
+  std::vector<TEXT_NAME> opp_names;
+  const std::string list = opponent_list(clubs, &opp_names);
+  char rest[500] = "";
+  if (tournament)
+    format_text(rest, sizeof rest, " selected in the {}<%s - Nation Name(e.g.Scotland)>{} squad for the {}<%s - Competition name(e.g.World Cup>{}.",
+                nc, nc, kc, kc, nation.text, comp_n.text);
+  else if (opponents == 1 && !opp_names.empty())
+    format_text(rest, sizeof rest, " called up to the {}<%s - Nation Name(e.g.Scotland)>{} squad for the match against {}<%s - Nation Name 2(e.g.Holland)>{}.",
+                sc, sc, opp_names[0].cls, opp_names[0].cls, squad.text, opp_names[0].text);
+  else if (opponents >= 2 && opponents <= 3)
+    format_text(rest, sizeof rest, " called up to the {}<%s - Nation Name(e.g.Scotland)>{} squad for the matches against <%s - Nation List(e.g.Holland and Belgium)>.",
+                sc, sc, squad.text, list.c_str());
+  else
+    format_text(rest, sizeof rest, " called up to the {}<%s - Nation Name(e.g.Scotland)>{} squad for the forthcoming matches.", sc,
+                sc, squad.text);
+  std::snprintf(out, sizeof out, "%s%s", who, rest);
+  if (players >= 4 && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+  text->set_text(out);
+  for (int i = 0; i < 3 && i < players && players <= 3; ++i) link_name(text, names[i]);
+  if (players >= 4) link_team(text, club_n, club);
+  link_team(text, tournament ? nation : squad, team);
+  if (tournament && comp) text->add_link(comp_n.text, LINK_COMPETITION, comp->id);
+  for (std::size_t i = 0; i < opp_names.size(); ++i) link_team(text, opp_names[i], club_at(clubs[i]));
+  return 1;
+}
+
+int NATIONAL_TEAMS::selection_request_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
+  if (!text_args(item, text)) return 0;
+  const CLUB* team = club_at(item->get_param(0));
+  const int b = item->get_param(1);
+  const bool tournament = item->get_param(3) != 0;
+  const int opponents = item->get_param(4);
+  const COMP_RECORD* comp = comp_at(item->get_param(5));
+  const TEXT_NAME squad = squad_team_name(team, b), comp_n = comp_text_name(comp, true);
+  const int sc = squad.cls;
+  char out[600] = "";
+  std::vector<int32_t> clubs;
+  for (int i = 0; i < opponents && opponents < 4; ++i) clubs.push_back(item->get_param(static_cast<int8_t>(8 + i)));
+  std::vector<TEXT_NAME> opp_names;
+  const std::string list = opponent_list(clubs, &opp_names);
+  if (!body)
+    format_text(out, sizeof out, "{}<%s - Nation Name(e.g.Scotland)>{} squad to be decided", sc, sc, squad.text);
+  else if (tournament)
+    format_text(out, sizeof out, "You have been requested to select a {}<%s - Nation Name 1(e.g.Scotland)>{} squad for the {}<%s - Competition(e.g.World Cup>{} finals.",
+                sc, sc, comp_n.cls, comp_n.cls, squad.text, comp_n.text);
+  else if (opponents == 1 && !opp_names.empty())
+    format_text(out, sizeof out, "You have been requested to select a {}<%s - Nation Name 1(e.g.Scotland)>{} squad for the match against {}<%s - Nation Name 2(e.g.Holland)>{}.",
+                sc, sc, opp_names[0].cls, opp_names[0].cls, squad.text, opp_names[0].text);
+  else if (opponents >= 2 && opponents <= 3)
+    format_text(out, sizeof out, "You have been requested to select a {}<%s - Nation Name 1(e.g.Scotland)>{} squad for the matches against <%s - Nation List(e.g.Holland and Belgium)>.",
+                sc, sc, squad.text, list.c_str());
+  else
+    format_text(out, sizeof out, "You have been requested to select a {}<%s - Nation Name 1(e.g.Scotland)>{} squad for the forthcoming matches.",
+                sc, sc, squad.text);
+  text->set_text(out);
+  link_team(text, squad, team);
+  if (body && tournament && comp) text->add_link(comp_n.text, LINK_COMPETITION, comp->id);
+  for (std::size_t i = 0; body && i < opp_names.size(); ++i) link_team(text, opp_names[i], club_at(clubs[i]));
+  return 1;
+}
+
+namespace {
+// Types 32 to 34: who left or joined which squad.
+int squad_change_text(const NEWS_ITEM* item, int body, COMP_TEXT* text, int32_t type) {
+  if (!text_args(item, text)) return 0;
+  const PersonName name = person_name(item, 0, body ? 1 : 5);
+  const CLUB* team = club_at(item->get_param(4));
+  const int b = item->get_param(5);
+  const TEXT_NAME nation = nation_team_name(team), squad = squad_team_name(team, b);
+  const int nc = nation.cls, sc = squad.cls;
+  const bool illness = item->get_param(6) == 0;
+  char out[600] = "";
+  if (!body && type == NEWS_REPLACEMENT)
+    format_text(out, sizeof out, "<%s - Player(e.g.Stuart Kellaway)> brought in to {}<%s - Nation(e.g.Scotland)>{} squad", nc, nc,
+                name.text, nation.text);
+  else if (!body)
+    format_text(out, sizeof out, "<%s - Player(e.g.Stuart Kellaway)> removed from {}<%s - Nation(e.g.Scotland)>{} squad", nc, nc,
+                name.text, nation.text);
+  else if (type == NEWS_REPLACEMENT)
+    format_text(out, sizeof out, "<%s - Player(e.g.Stuart Kellaway)> has been called up to the {}<%s - Squad(e.g.Scotland Under 21)>{} squad.",
+                sc, sc, name.text, squad.text);
+  else {
+    static constexpr const char* kRemoved[2][2] = {
+        {"<%s - Player(e.g.Stuart Kellaway)> has been removed from the {}<%s - Squad(e.g.Scotland Under 21)>{} squad because of injury.",
+         "<%s - Player(e.g.Stuart Kellaway)> has been removed from the {}<%s - Squad(e.g.Scotland Under 21)>{} squad because of illness."},
+        {"<%s - Player(e.g.Stuart Kellaway)> has been removed from the {}<%s - Squad(e.g.Scotland Under 21)>{} squad because of injury. A replacement player must be called up instead.",
+         "<%s - Player(e.g.Stuart Kellaway)> has been removed from the {}<%s - Squad(e.g.Scotland Under 21)>{} squad because of illness. A replacement player must be called up instead."}};
+    format_text(out, sizeof out, kRemoved[type == NEWS_REPLACEMENT_REQUEST ? 1 : 0][illness ? 1 : 0], sc, sc, name.text,
+                squad.text);
+  }
+  text->set_text(out);
+  link_name(text, name);
+  link_team(text, body ? squad : nation, team);
+  return 1;
+}
+}  // namespace
+
+int NATIONAL_TEAMS::withdrawal_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
+  return squad_change_text(item, body, text, NEWS_WITHDRAWAL);
+}
+int NATIONAL_TEAMS::replacement_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
+  return squad_change_text(item, body, text, NEWS_REPLACEMENT);
+}
+int NATIONAL_TEAMS::replacement_request_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
+  return squad_change_text(item, body, text, NEWS_REPLACEMENT_REQUEST);
+}
