@@ -62,7 +62,9 @@ PersonName person_name(const NEWS_ITEM* item, int at, int style) {
 TEXT_NAME squad_team_name(const CLUB* team, int b_squad) {
   TEXT_NAME n;
   if (!team) return n;
-  club_name(team, b_squad ? 1 : 0, n.text, sizeof n.text, 4, 1);
+  char name[120] = "";
+  club_name(team, b_squad ? 1 : 0, name, sizeof name, 2, 1);
+  copy_field(n.text, sizeof n.text, name);
   n.cls = team->short_name_class;
   return n;
 }
@@ -391,7 +393,7 @@ int NATIONAL_TEAMS::call_up_news_text(const NEWS_ITEM* item, int body, COMP_TEXT
   }
   // Who: one to three names, or the number in words.
   char who[400] = "";
-  char number[40] = "";
+  char number[80] = "";
   number_in_words(players, number, sizeof number, 0);
   if (players == 1)
     format_text(who, sizeof who, "<%s - Player Name(e.g.Stuart Kellaway)> has been", names[0].text);

@@ -86,6 +86,8 @@ void NATIONAL_TEAMS::init_squads() {
     }
     senior += r.senior_size;
     under_21 += r.under_21_size;
+    // A squad never picked still sizes the generated players of its matches.
+    r.slots[0].squad_size = r.slots[2].squad_size = 26;
     r.slots[1].squad_size = 24;
   }
   senior_candidates_.assign(static_cast<std::size_t>(senior), -1);
