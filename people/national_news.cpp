@@ -22,6 +22,8 @@
 #include "news/news.h"
 #include "news/news_item.h"
 #include "news/record_entries.h"
+#include "people/national_report_lines.h"
+#include "comp/round_names.h"
 #include "contracts/contract_manager.h"
 #include "database/staff_contract.h"
 #include "people/national_teams.h"
@@ -513,4 +515,163 @@ int NATIONAL_TEAMS::replacement_text(const NEWS_ITEM* item, int body, COMP_TEXT*
 }
 int NATIONAL_TEAMS::replacement_request_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
   return squad_change_text(item, body, text, NEWS_REPLACEMENT_REQUEST);
+}
+
+// ---- The international match report ----
+
+namespace {
+bool meets(int condition, uint32_t f) {
+  switch (condition) {
+    case 0: return (f & 64) && (f & 4);
+    case 1: return (f & 16) && (f & 4);
+    case 2: return f & 64;
+    case 3: return (f & 32) && (f & 4);
+    case 4: return f & 32;
+    case 5: return f & 8;
+    case 6: return (f & 16) && (f & 2);
+    case 7: return f & 16;
+    case 8: return f & 2;
+    case 9: return f & 4;
+    case 10: return f & 1;
+    default: return true;
+  }
+}
+
+// The line of the branch for the flags: the first condition the branch answers decides,
+// the choice picks between two wordings.
+int pick_report_line(int branch, uint32_t flags, int choice, bool marked) {
+  const std::span<const REPORT_LINE> lines = report_lines();
+  for (int condition = marked ? 0 : 11; condition <= 11; ++condition) {
+    if (!meets(condition, marked ? flags : 0)) continue;
+    int found = -1, count = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].branch == branch && lines[i].condition == condition) {
+        ++count;
+        if (found < 0 || lines[i].choice == choice) found = static_cast<int>(i);
+      }
+    if (count > 0) return found;
+  }
+  return -1;
+}
+
+std::string joined_names(const std::vector<std::string>& names) {
+  std::string out;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
+    out += names[i];
+  }
+  return out;
+}
+}  // namespace
+
+int NATIONAL_TEAMS::match_report_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
+  if (!text_args(item, text)) return 0;
+  int at = 0;
+  RECORD_MATCH match{};
+  if (!unpack_match_record(item, &at, &match)) return 0;
+  const PersonName captain = person_name(item, at, 1);
+  at += 4;
+  const int count = item->get_param(static_cast<int8_t>(at++));
+  const CLUB* club = club_at(item->get_param(static_cast<int8_t>(at++)));
+  const int kept = std::clamp(count, 0, 4);
+  PersonName full[4], short_names[4];
+  for (int i = 0; i < kept; ++i) {
+    full[i] = person_name(item, at + 4 * i, 1);
+    short_names[i] = person_name(item, at + 4 * i, 5);
+  }
+  at += 4 * kept;
+  const bool marked = item->get_param(static_cast<int8_t>(at)) == kReportMarker;
+  const int choice = marked ? item->get_param(static_cast<int8_t>(at + 1)) : 0;
+  uint32_t flags[4] = {};
+  for (int i = 0; marked && i < kept; ++i) flags[i] = static_cast<uint32_t>(item->get_param(static_cast<int8_t>(at + 2 + i)));
+  const bool captain_here = captain.person >= 0 && kept > 0 && full[0].person == captain.person;
+
+  const CLUB* team = club_at(match.club);
+  const CLUB* opponent = club_at(match.opponent);
+  const bool b = idx::_B__INTERNATIONAL >= 0 && match.competition == idx::_B__INTERNATIONAL;
+  const TEXT_NAME nation = squad_team_name(team, b), opp = squad_team_name(opponent, b), club_n = club_text_name(club);
+  char out[1200] = "";
+  if (!body) {
+    if (count == 1)
+      format_text(out, sizeof out, "<%s - Player Name(e.g.Thornbury)> selected for {}<%s - Nation(e.g.England)>{} match",
+                  nation.cls, nation.cls, short_names[0].text, nation.text);
+    else
+      format_text(out, sizeof out, "{}<%s - Club Name(e.g.Falkirk)>{} players selected in {}<%s - Nation(e.g.England)>{} match",
+                  club_n.cls, club_n.cls, nation.cls, nation.cls, club_n.text, nation.text);
+    text->set_text(out);
+    if (count == 1) link_name(text, short_names[0]);
+    link_team(text, club_n, club);
+    link_team(text, nation, team);
+    return 1;
+  }
+  const int result = match.goals_for > match.goals_against ? 0 : match.goals_for == match.goals_against ? 1 : 2;
+  char score[32] = "";
+  format_text(score, sizeof score, "<%d - goals 1(e.g.2)>-<%d - goals 2(e.g.1)>", std::max(+match.goals_for, +match.goals_against),
+              std::min(+match.goals_for, +match.goals_against));
+  char fixture[160] = "";
+  comp_stage_round_name(comp_at(match.competition), match.stage, match.round_code, 1, fixture, sizeof fixture);
+  if (std::strcmp(fixture, "Friendly") == 0) fixture[0] = 'f';
+  REPORT_WORDS w;
+  w.club = club_n.text, w.club_cls = club_n.cls;
+  w.nation = nation.text, w.nation_cls = nation.cls;
+  w.opponent = opp.text, w.opponent_cls = opp.cls;
+  w.score = score, w.fixture = fixture;
+  static constexpr const char* kOver[3] = {"win over", "draw with", "defeat by"};
+  auto also = [&](int i) {
+    const bool shone = (flags[i] & (2 | 8 | 16 | 32 | 64)) && result == 0;
+    char line[300] = "";
+    format_text(line, sizeof line,
+                shone ? "\n\n<%s - Player Name(e.g.Garth Penrose)> also shone in the match."
+                      : "\n\n<%s - Player Name(e.g.Garth Penrose)> also played in the match.",
+                full[i].text);
+    return std::string(line);
+  };
+  std::string whole;
+  if (!captain_here && count > 4) {
+    char number[80] = "";
+    std::snprintf(number, sizeof number, "%d", count);
+    std::string tmpl = std::string("<%s - Number(e.g.4)> {}<%s - Club Name(e.g.Newcastle)>{} players played in {}<%s - Nation(e.g.England)>{s} <%s - Score line(e.g.2-1)> {}<%s - fixture name eg Semi Final>{} ") +
+                       kOver[result] + " {}<%s - Nation(e.g.Scotland)>{}.";
+    format_text(out, sizeof out, tmpl.c_str(), w.club_cls, w.club_cls, w.nation_cls, w.nation_cls, w.fixture_cls,
+                w.fixture_cls, w.opponent_cls, w.opponent_cls, number, w.club, w.nation, w.score, w.fixture, w.opponent);
+    whole = out;
+  } else if (!captain_here && (kept >= 3 || (kept == 2 && flags[0] == 0))) {
+    std::vector<std::string> names;
+    for (int i = 0; i < kept; ++i) names.push_back(full[i].text);
+    const std::string list = joined_names(names);
+    std::string tmpl = std::string("{}<%s - Club Name(e.g.Newcastle)>{s} <%s - Player List(e.g.Lee Thornbury and Garth Penrose)> played in {}<%s - Nation(e.g.England)>{s} <%s - Score line(e.g.2-1)> {}<%s - fixture name eg Semi Final>{} ") +
+                       kOver[result] + " {}<%s - Nation(e.g.Scotland)>{}.";
+    format_text(out, sizeof out, tmpl.c_str(), w.club_cls, w.club_cls, w.nation_cls, w.nation_cls, w.fixture_cls,
+                w.fixture_cls, w.opponent_cls, w.opponent_cls, w.club, list.c_str(), w.nation, w.score, w.fixture, w.opponent);
+    whole = out;
+  } else if (kept > 0) {
+    w.player = full[0].text, w.short_name = short_names[0].text;
+    const int line = pick_report_line((captain_here ? 3 : 0) + result, flags[0], choice, marked);
+    write_report_line(line, w, out, sizeof out);
+    whole = out;
+    if (kept == 2) {
+      whole += also(1);
+    } else if (captain_here && kept >= 3 && count <= 4) {
+      std::vector<std::string> names;
+      for (int i = 1; i < kept; ++i) names.push_back(full[i].text);
+      char line2[400] = "";
+      format_text(line2, sizeof line2, "\n\n<%s - Player List(e.g.Garth Penrose and Phil Marchant)> also played in the match.",
+                  joined_names(names).c_str());
+      whole += line2;
+    } else if (captain_here && count > 4) {
+      char line2[300] = "";
+      format_text(line2, sizeof line2, "\n\n<%d - Number(e.g.4)> other {}<%s - Club Name(e.g.Newcastle)>{} players also played in the match.",
+                  club_n.cls, club_n.cls, count, club_n.text);
+      whole += line2;
+    }
+  }
+  text->set_text(whole.c_str());
+  for (int i = 0; i < kept; ++i) {
+    link_name(text, full[i]);
+    link_name(text, short_names[i]);
+  }
+  link_team(text, club_n, club);
+  link_team(text, nation, team);
+  link_team(text, opp, opponent);
+  return 1;
 }

@@ -178,7 +178,8 @@ void NATIONAL_TEAMS::take_out_of_team(CLUB* team, int place, uint8_t job_for_12)
 
 bool NATIONAL_TEAMS::candidate_allowed(const STAFF* s, int32_t nation, int squad, const DATE& today,
                                        const FIXTURE* fixture) const {
-  if (!s || !is_playing_job(s->club_job) || injury_state(s) != 0 || retirement(s) != 0) return false;
+  if (!s || !player_data_of(s) || !is_playing_job(s->club_job) || injury_state(s) != 0 || retirement(s) != 0)
+    return false;
   const CLUB* club = club_at(s->club);
   if (!club || has_retired_from_international(s)) return false;
   const CLUB* own = club_at(s->national_team);
@@ -769,7 +770,8 @@ void NATIONAL_TEAMS::replace_withdrawn_player(int32_t nation, int squad, int gro
   int32_t place = under_21 ? r.under_21_start : r.senior_start;
   for (int g = 0; g < group; ++g) place += under_21 ? r.under_21_groups[g].capacity : r.senior_groups[g].capacity;
   const CANDIDATE_GROUP members = under_21 ? r.under_21_groups[group] : r.senior_groups[group];
-  const uint16_t roles = withdrawn ? get_player_position_code(player_data_of(withdrawn)) & 0x7F : 0x7F;
+  const uint16_t roles =
+      player_data_of(withdrawn) ? get_player_position_code(player_data_of(withdrawn)) & POSITION_ROLE_BITS : POSITION_ROLE_BITS;
   for (int m = 0; m < members.count; ++m) {
     STAFF* s = staff_at(candidate(under_21, place + m));
     if (!s || s == withdrawn || !player_data_of(s) || has_retired_from_international(s) || injury_state(s) != 0) continue;
