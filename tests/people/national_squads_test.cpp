@@ -12,6 +12,7 @@
 #include "database/nation.h"
 #include "match/match_record.h"
 #include "news/news.h"
+#include "news/record_entries.h"
 #include "people/national_teams.h"
 #include "people/people_world.h"
 #include "platform/comp_text.h"
@@ -315,6 +316,59 @@ TEST_F(NationalSquadsTest, CallUpNewsNamesUpToThreePlayersAndCountsMore) {
     EXPECT_NE(std::string(text.get_text()).find(c.body), std::string::npos) << text.get_text();
     ASSERT_EQ(NATIONAL_TEAMS::call_up_news_text(&item, 0, &text), 1);
     EXPECT_NE(std::string(text.get_text()).find(c.players == 1 ? "selected in England squad" : "Club players selected in England squad"),
+              std::string::npos)
+        << text.get_text();
+  }
+}
+
+TEST_F(NationalSquadsTest, MatchReportsWordTheClubsPlayersByTheirFlags) {
+  db_comp_count = 1;
+  allocate_table(db_comps, 1);
+  db_comps[0].id = 0;
+  copy_field(db_comps[0].name, sizeof db_comps[0].name, "Friendly");
+  copy_field(db_comps[0].short_name, sizeof db_comps[0].short_name, "Friendly");
+  idx::FRIENDLY = 0;
+  copy_field(db_clubs[0].short_name, sizeof db_clubs[0].short_name, "Falkirk");
+  FIXTURE f = friendly(0, 1, 200);
+  f.comp_id = 0;
+  f.home_goals = 2, f.away_goals = 0;
+  // An item for club 0: the captain (or none), the players and their flags.
+  auto item_of = [&](bool captain, int count, uint32_t first_flags, int choice) {
+    NEWS_ITEM item(NEWS_INTERNATIONAL_REPORT, 0);
+    int at = 0;
+    RECORD_MATCH match{};
+    make_match_record(&f, national(0), &match);
+    pack_match_record(&match, &item, &at);
+    for (int n = 0; n < 4; ++n) item.set_param(static_cast<int8_t>(at + n), n == 0 && captain ? 100 : -1);
+    at += 4;
+    item.set_param(static_cast<int8_t>(at++), count);
+    item.set_param(static_cast<int8_t>(at++), 0);
+    for (int i = 0; i < std::min(count, 4); ++i, at += 4)
+      for (int n = 0; n < 4; ++n) item.set_param(static_cast<int8_t>(at + n), n == 0 ? 100 + i : -1);
+    item.set_param(static_cast<int8_t>(at++), 270569);
+    item.set_param(static_cast<int8_t>(at++), choice);
+    item.set_param(static_cast<int8_t>(at), static_cast<int32_t>(first_flags));
+    return item;
+  };
+  struct Case {
+    bool captain;
+    int count;
+    uint32_t flags;
+    int choice;
+    const char* body;
+  } cases[] = {
+      {false, 1, 2, 1, " scored as England beat Wales 2-0."},
+      {false, 1, 0, 0, " was selected for England's 2-0 friendly win over Wales."},  // nine goals: no goal flag
+      {false, 5, 0, 0, "5 Falkirk players played in England's 2-0 friendly win over Wales."},
+      {true, 5, 16, 0, "\n\n5 other Falkirk players also played in the match."},
+  };
+  for (const Case& c : cases) {
+    const NEWS_ITEM item = item_of(c.captain, c.count, c.flags, c.choice);
+    COMP_TEXT text;
+    ASSERT_EQ(NATIONAL_TEAMS::match_report_text(&item, 1, &text), 1);
+    EXPECT_NE(std::string(text.get_text()).find(c.body), std::string::npos) << text.get_text();
+    ASSERT_EQ(NATIONAL_TEAMS::match_report_text(&item, 0, &text), 1);
+    EXPECT_NE(std::string(text.get_text()).find(c.count == 1 ? "selected for England match" : "Falkirk players selected in England match"),
               std::string::npos)
         << text.get_text();
   }
