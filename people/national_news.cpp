@@ -675,3 +675,95 @@ int NATIONAL_TEAMS::match_report_text(const NEWS_ITEM* item, int body, COMP_TEXT
   link_team(text, opp, opponent);
   return 1;
 }
+
+// ---- The day's qualifiers ----
+
+int NATIONAL_TEAMS::qualifiers_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
+  if (!text_args(item, text)) return 0;
+  const COMP_RECORD* comp = comp_at(item->get_param(0));
+  const int n = std::clamp(item->get_param(1), 0, QUALIFIERS_MOST);
+  const int title_choice = item->get_param(2), body_choice = item->get_param(3);
+  const NATION* host = nation_at(item->get_param(4));
+  const NATION* cohost = nation_at(item->get_param(5));
+  const int year = item->get_param(6);
+  if (n == 0) return 1;
+  std::vector<const CLUB*> teams;
+  std::vector<TEXT_NAME> names;
+  for (int i = 0; i < n; ++i) {
+    teams.push_back(club_at(item->get_param(static_cast<int8_t>(7 + i))));
+    names.push_back(club_text_name(teams.back()));
+  }
+  const TEXT_NAME comp_n = comp_text_name(comp, true);
+  TEXT_NAME host_n, cohost_n;
+  if (host) copy_field(host_n.text, sizeof host_n.text, host->name), host_n.cls = host->name_class;
+  if (cohost) copy_field(cohost_n.text, sizeof cohost_n.text, cohost->name), cohost_n.cls = cohost->name_class;
+  const bool two_hosts = cohost != nullptr;
+  char number[80] = "";
+  number_in_words(n, number, sizeof number, 0);
+  // The list: every team up to three; from four on the teams after the first, up to five.
+  std::vector<std::string> listed;
+  for (int i = n >= 4 ? 1 : 0; i < n && static_cast<int>(listed.size()) < (n >= 4 ? 5 : 3); ++i) listed.push_back(names[i].text);
+  const std::string list = joined_names(listed);
+  const TEXT_NAME& t1 = names[0];
+  char out[900] = "";
+  if (!body) {
+    if (title_choice == 1)
+      format_text(out, sizeof out, "{}<%s - Competition Name eg World Cup>{} <%d - year eg 2002> qualifiers", comp_n.cls,
+                  comp_n.cls, comp_n.text, year);
+    else if (title_choice == 2 && !two_hosts)
+      format_text(out, sizeof out, "{}<%s - Nation eg England>{} head for {}<%s - Host Country eg Australia>{} <%d - year eg 2002>",
+                  t1.cls, t1.cls, host_n.cls, host_n.cls, t1.text, host_n.text, year);
+    else if (title_choice == 2)
+      format_text(out, sizeof out, "{}<%s - Nation eg England>{} ready for <%d - year eg 2002>", t1.cls, t1.cls, t1.text, year);
+    else if (title_choice == 3)
+      format_text(out, sizeof out, "{}<%s - Nation eg England>{} lead qualifiers for <%d - year eg 2002>", t1.cls, t1.cls,
+                  t1.text, year);
+    else if (n == 1)
+      format_text(out, sizeof out, "{}<%s - Nation eg England>{} qualify for <%d - year eg 2000> finals", t1.cls, t1.cls,
+                  t1.text, year);
+    else if (n == 2)
+      format_text(out, sizeof out, "{}<%s - Nation eg England>{} and {}<%s - Nation eg Scotland>{} qualify for finals", t1.cls,
+                  t1.cls, names[1].cls, names[1].cls, t1.text, names[1].text);
+    else
+      format_text(out, sizeof out, "<%s - Number eg Four> countries qualify for <%d - year eg 2000>", number, year);
+  } else {
+    // The host part ends the first sentence.
+    char hosts[200] = "";
+    if (two_hosts)
+      format_text(hosts, sizeof hosts, "{}<%s - Nation Name eg Australia>{} and {}<%s - Nation Name eg New Zealand>{}", host_n.cls,
+                  host_n.cls, cohost_n.cls, cohost_n.cls, host_n.text, cohost_n.text);
+    else
+      format_text(hosts, sizeof hosts, "{}<%s - Nation Name eg Australia>{}", host_n.cls, host_n.cls, host_n.text);
+    const int lc = n >= 4 ? names[1].cls : t1.cls;
+    if (body_choice == 1) {
+      if (n == 1)
+        format_text(out, sizeof out, "{}<%s - team eg England>{} are the latest country to have qualified for the forthcoming <%d - year eg 2004> {}<%s - Comp Name eg World Cup>{} in <%s>.",
+                    t1.cls, t1.cls, comp_n.cls, comp_n.cls, t1.text, year, comp_n.text, hosts);
+      else if (n <= 3)
+        format_text(out, sizeof out, "{}<%s - list of teams eg England, Scotland and Wales> are the latest countries to have qualified for the forthcoming <%d - year eg 2004> {}<%s - Comp Name eg World Cup>{} in <%s>.",
+                    lc, comp_n.cls, comp_n.cls, list.c_str(), year, comp_n.text, hosts);
+      else
+        format_text(out, sizeof out,
+                    n <= 6 ? "{}<%s Nation eg Italy>{} are among the latest nations to have qualified for the <%d - year eg 2004> {}<%s - Comp Name eg World Cup>{} in <%s>.\n\nThe other teams to make it through were {}<%s - list of teams eg England, Scotland and Wales>."
+                    : two_hosts ? "{}<%s Nation eg Italy>{} are among the latest nations to have qualified for the <%d - year eg 2004> {}<%s - Comp Name eg World Cup>{} in <%s>.\n\nAmongst the other teams to make it through were {}<%s - list of teams eg England, Scotland and Wales>."
+                                : "{}<%s Nation eg Italy>{} are among the latest nations to have qualified for the <%d - year eg 2004> {}<%s - Comp Name eg World Cup>{} in <%s>.\n\nThe other teams to make it through included {}<%s - list of teams eg England, Scotland and Wales>.",
+                    t1.cls, t1.cls, comp_n.cls, comp_n.cls, lc, t1.text, year, comp_n.text, hosts, list.c_str());
+    } else {
+      if (n == 1)
+        format_text(out, sizeof out, "{}<%s Nation eg Italy>{} have qualified for the <%d - year eg 2004> {}<%s - Comp Name eg World Cup>{} to be held in <%s>.",
+                    t1.cls, t1.cls, comp_n.cls, comp_n.cls, t1.text, year, comp_n.text, hosts);
+      else if (n <= 3)
+        format_text(out, sizeof out, "{}<%s - list of teams eg England, Scotland and Wales> have qualified for the <%d - year eg 2004> {}<%s - Comp Name eg World Cup>{} to be held in <%s>.",
+                    lc, comp_n.cls, comp_n.cls, list.c_str(), year, comp_n.text, hosts);
+      else
+        format_text(out, sizeof out,
+                    n <= 6 ? "<%s - Number eg Four> more teams, including {}<%s - nation eg Italy>{}, have qualified for the <%d - year eg 2004> {}<%s - Comp Name eg World Cup>{} in <%s>.\n\nThe other qualifiers were {}<%s - list of teams eg England, Scotland and Wales>."
+                           : "<%s - Number eg Four> more teams, including {}<%s - nation eg Italy>{}, have qualified for the <%d - year eg 2004> {}<%s - Comp Name eg World Cup>{} in <%s>.\n\nThe other qualifiers included {}<%s - list of teams eg England, Scotland and Wales>.",
+                    t1.cls, t1.cls, comp_n.cls, comp_n.cls, lc, number, t1.text, year, comp_n.text, hosts, list.c_str());
+    }
+  }
+  text->set_text(out);
+  if (comp && comp_n.text[0]) text->add_link(comp_n.text, LINK_COMPETITION, comp->id);
+  for (std::size_t i = 0; i < teams.size() && i < 6; ++i) link_team(text, names[i], teams[i]);
+  return 1;
+}

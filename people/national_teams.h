@@ -198,6 +198,7 @@ class NATIONAL_TEAMS {
   static int replacement_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
   static int replacement_request_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
   static int match_report_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
+  static int qualifiers_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
 
  private:
   const SQUAD_SLOT* slot(int32_t nation, int squad) const;

@@ -374,4 +374,37 @@ TEST_F(NationalSquadsTest, MatchReportsWordTheClubsPlayersByTheirFlags) {
   }
 }
 
+TEST_F(NationalSquadsTest, QualifiersNewsListsTheTeamsAndTheHosts) {
+  db_comp_count = 1;
+  allocate_table(db_comps, 1);
+  db_comps[0].id = 0;
+  copy_field(db_comps[0].name, sizeof db_comps[0].name, "World Cup");
+  NEWS_ITEM item(NEWS_QUALIFIERS, 0);
+  item.set_param(0, 0);
+  item.set_param(4, 2);   // Italy hosts
+  item.set_param(5, -1);
+  item.set_param(6, 2002);
+  for (int i = 0; i < 7; ++i) item.set_param(static_cast<int8_t>(7 + i), first_national_team_index(i));
+  struct Case {
+    int n, title, body;
+    const char* title_text;
+    const char* body_text;
+  } cases[] = {
+      {2, 0, 0, "England and Wales qualify for finals", "England and Wales have qualified for the 2002 World Cup to be held in Italy."},
+      {1, 2, 1, "England head for Italy 2002", "England are the latest country to have qualified for the forthcoming 2002 World Cup in Italy."},
+      {5, 0, 0, "Five countries qualify for 2002",
+       "Five more teams, including England, have qualified for the 2002 World Cup in Italy.\n\nThe other qualifiers were Wales, Italy, Germany and Denmark."},
+  };
+  for (const Case& c : cases) {
+    item.set_param(1, c.n);
+    item.set_param(2, c.title);
+    item.set_param(3, c.body);
+    COMP_TEXT text;
+    ASSERT_EQ(NATIONAL_TEAMS::qualifiers_text(&item, 0, &text), 1);
+    EXPECT_STREQ(text.get_text(), c.title_text);
+    ASSERT_EQ(NATIONAL_TEAMS::qualifiers_text(&item, 1, &text), 1);
+    EXPECT_STREQ(text.get_text(), c.body_text);
+  }
+}
+
 }  // namespace
