@@ -83,7 +83,7 @@ TEST_F(NationalSquadsTest, TheComputerPicksTheAblestOfTheNationAndSizesTheSlot) 
   for (const STAFF* s : squad) {
     EXPECT_EQ(+s->national_team, first_national_team_index(0));
     EXPECT_EQ(+s->national_job, 11);
-    EXPECT_GE(s->id, 40) << "the ablest of each position";
+    EXPECT_GE(+s->id, 40) << "the ablest of each position";
   }
   const NATIONAL_TEAM_RECORD r = national_teams->record(0);
   EXPECT_EQ(+r.slots[0].squad_size, 26);
