@@ -252,7 +252,9 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
         // Only real people sit out: the generated players are there to fill the side.
         const bool real = s->id < db_staff_count;
         if (national)
-          skip = real && (s->squad_flags & SQUAD_NATIONAL);  // the senior squad stays out of the other side
+          // The senior squad stays out of the 'B' side; an under-21 side's own squad carries
+          // the same flag.
+          skip = real && (s->squad_flags & SQUAD_NATIONAL) && !is_second_national_team(club);
         else
           skip = real && std::find(rest.begin(), rest.end(), s) != rest.end();
       }

@@ -18,6 +18,7 @@
 #include "news/club_events.h"
 #include "news/media.h"
 #include "people/manager_manager.h"
+#include "people/national_teams.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 
@@ -67,16 +68,26 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(SQUAD_MANAGER::registration_news(i, part, t)); }},
     {26, 26, "COMP", [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(COMP::prize_money_text(i, part, t)); }},
     {27, 28, "AWARD_MANAGER", nullptr},
-    {29, 30, "NATIONAL_TEAMS", nullptr},
+    {29, 29, "NATIONAL_TEAMS",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(NATIONAL_TEAMS::call_up_news_text(i, part, t)); }},
+    {30, 30, "NATIONAL_TEAMS",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(NATIONAL_TEAMS::selection_request_text(i, part, t)); }},
     {31, 31, "COMP", [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(COMP::tv_money_text(i, part, t)); }},
-    {32, 34, "NATIONAL_TEAMS", nullptr},
+    {32, 32, "NATIONAL_TEAMS",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(NATIONAL_TEAMS::withdrawal_text(i, part, t)); }},
+    {33, 33, "NATIONAL_TEAMS",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(NATIONAL_TEAMS::replacement_text(i, part, t)); }},
+    {34, 34, "NATIONAL_TEAMS",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(NATIONAL_TEAMS::replacement_request_text(i, part, t)); }},
     {35, 35, "COMP", [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(COMP::b_team_text(i, part, t)); }},
-    {36, 36, "NATIONAL_TEAMS", nullptr},
+    {36, 36, "NATIONAL_TEAMS",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(NATIONAL_TEAMS::match_report_text(i, part, t)); }},
     {37, 37, "RESERVE_COMP",
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(RESERVE_COMP::match_report_text(i, part, t)); }},
     {41, 41, "MANAGER_MANAGER", nullptr},
     {43, 43, "MANAGER_MANAGER", nullptr},
-    {44, 44, "NATIONAL_TEAMS", nullptr},
+    {44, 44, "NATIONAL_TEAMS",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(NATIONAL_TEAMS::qualifiers_text(i, part, t)); }},
     {46, 46, "UEFA_SEEDING",
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(UEFA_SEEDING::qualifiers_news_text(i, part, t)); }},
     {1000, 1000, "CLUB_RECORDS", CLUB_RECORDS::record_news_text},

@@ -8,6 +8,7 @@
 #include "platform/date.h"
 
 struct CLUB;
+struct COMP_RECORD;
 class COMP_TEXT;
 struct FIXTURE;
 struct NEWS_ITEM;
@@ -234,6 +235,9 @@ class MANAGER_MANAGER {
   // The club's expectations for a new season or manager (announce: the board's news).
   void reset_club_expectations(const CLUB* club, int announce);
   int expectations_reset() const { return expectations_reset_; }
+  // How the national team's manager did in the competition it has finished; no assessment
+  // is made yet.
+  void assess_national_manager(const CLUB*, const COMP_RECORD*) {}
   void send_confidence_update(const CLUB* club);
   void offer_job_to_human(const CLUB* club, const STAFF* person);
   void announce_departure(const STAFF* manager, int kind, int role, const CLUB* club, int reasons);

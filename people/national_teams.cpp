@@ -58,9 +58,14 @@ void NATIONAL_TEAMS::init_squads() {
   tournament_entries_.clear();
   has_entries_ = false;
   for (int32_t i = 0; i < db_staff_count; ++i) {
-    const int32_t nation = db_staff[i].nationality;
+    STAFF* s = &db_staff[i];
+    const int32_t nation = s->nationality;
     if (nation >= 0 && static_cast<std::size_t>(nation) < nations && records_[static_cast<std::size_t>(nation)].nationals < INT16_MAX)
       ++records_[static_cast<std::size_t>(nation)].nationals;
+    // The game starts with empty national playing squads: the computer picks them below.
+    const int job = s->national_job;
+    if (CLUB* team = club_at(s->national_team); team && (job == 11 || job == 12 || job == 13 || job == 15))
+      remove_staff_club_job(team, s, nullptr, 1, 1);
   }
   int32_t senior = 0, under_21 = 0;
   for (NATIONAL_TEAM_RECORD& r : records_) {
@@ -81,11 +86,22 @@ void NATIONAL_TEAMS::init_squads() {
     }
     senior += r.senior_size;
     under_21 += r.under_21_size;
+    // A squad never picked still sizes the generated players of its matches.
+    r.slots[0].squad_size = r.slots[2].squad_size = 26;
     r.slots[1].squad_size = 24;
   }
   senior_candidates_.assign(static_cast<std::size_t>(senior), -1);
   under_21_candidates_.assign(static_cast<std::size_t>(under_21), -1);
   reset_selection();
+  for (int32_t n = 1; n < static_cast<int32_t>(records_.size()); ++n) {
+    const NATION* nation = nation_at(n);
+    if (!nation || !continent_at(nation->continent)) continue;
+    select_squad(n, 0, current_date, nullptr, 0);
+    select_squad(n, 2, current_date, nullptr, 0);
+    NATIONAL_TEAM_RECORD& r = records_[static_cast<std::size_t>(n)];
+    r.slots[0].match_squad_size = r.slots[2].match_squad_size = r.slots[1].match_squad_size = 0;
+    r.slots[1].squad_size = 24;
+  }
 }
 
 int NATIONAL_TEAMS::position_group(const STAFF* person, const NATIONAL_TEAM_RECORD& record, bool under_21) {
@@ -226,10 +242,6 @@ DATE NATIONAL_TEAMS::squad_end_date(int32_t nation, int squad) const {
   return s ? s->end_date : DATE{};
 }
 
-void NATIONAL_TEAMS::select_squad(int32_t, int, const DATE&, const FIXTURE*, int) { ++squads_selected_; }
-
-void NATIONAL_TEAMS::replace_withdrawn_player(int32_t, int, int, const STAFF*) { ++replacements_; }
-
 uint8_t NATIONAL_TEAMS::is_under_23(int32_t nation) const {
   return nation >= 0 && nation < static_cast<int32_t>(under_23_.size()) ? under_23_[static_cast<std::size_t>(nation)]
                                                                         : 0;
@@ -237,24 +249,6 @@ uint8_t NATIONAL_TEAMS::is_under_23(int32_t nation) const {
 
 void NATIONAL_TEAMS::set_under_23(int32_t nation, uint8_t value) {
   if (nation >= 0 && nation < static_cast<int32_t>(under_23_.size())) under_23_[static_cast<std::size_t>(nation)] = value;
-}
-
-void NATIONAL_TEAMS::after_match(const FIXTURE* fixture, const MATCH_RECORD* record) {
-  if (!fixture || !record || !is_national_team(fixture->home()) || !is_national_team(fixture->away())) return;
-  ++internationals_;
-  const int32_t comp = fixture->comp_id;
-  const bool full = !((idx::_B__INTERNATIONAL >= 0 && comp == idx::_B__INTERNATIONAL) ||
-                      (idx::UNDER_21_INTERNATIONAL >= 0 && comp == idx::UNDER_21_INTERNATIONAL) ||
-                      (idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES >= 0 && comp == idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES));
-  if (full && ranking_) ranking_->add_match(*fixture);
-}
-
-void NATIONAL_TEAMS::daily_update(const DATE& today) {
-  const int month = today.get_month(), day = today.get_day_of_month();
-  if ((month == 0 && day == 1) || (month == 3 && day == 15) || (month == 7 && day == 1)) reset_selection();
-  const int16_t doy = static_cast<int16_t>(today.get_day_of_year());
-  std::erase_if(tournament_entries_, [doy](const TOURNAMENT_ENTRY& e) { return e.removal_day == doy; });
-  if (ranking_) ranking_->monthly_update(today);
 }
 
 int create_national_teams(const char* archive) {

@@ -124,24 +124,33 @@ class NATIONAL_TEAMS {
   uint8_t is_under_23(int32_t nation) const;
   void set_under_23(int32_t nation, uint8_t value);
 
-  // Picks both nations' squads before an international fixture; nothing to pick yet.
-  void prepare_fixture(const FIXTURE*) {}
-  // Whether the fixture may go ahead on its date with the clubs' call-ups; no call-ups
-  // are recorded yet, so it always may.
-  bool clubs_clear_of_call_ups(const FIXTURE*) const { return true; }
-  // The competition the nation's national team is in now; none until the national teams
-  // enter competitions.
-  COMP_RECORD* current_competition(int32_t) const { return nullptr; }
-  // An injured player leaves his national squad for the days; no squads are kept yet.
-  void withdraw_injured_player(const STAFF*, int) {}
-  // After a match between two national teams: the ranking takes a full international;
-  // caps and goals are not kept yet. A match with a club side is passed by.
+  // Makes sure both nations' squads for an international fixture are picked (from 14 days
+  // before it).
+  void prepare_fixture(const FIXTURE* fixture);
+  // Whether the fixture may go ahead on its date: a club match is held back when either club
+  // has more than two players called up from the day before to the day after it.
+  bool clubs_clear_of_call_ups(const FIXTURE* fixture) const;
+  // The competition the nation's national team is in now, or none.
+  COMP_RECORD* current_competition(int32_t nation) const;
+  // Competition slots: a nation's current competition and the one queued after it.
+  void enter_competition(int32_t nation, const COMP_RECORD* competition);
+  void start_next_competition(int32_t nation);
+  void end_continental_competition(int32_t continent, int europe);
+  void remove_competition(const COMP_RECORD* competition);
+  // A national team that qualified today for the competition, announced by the day's pass.
+  void add_competition_entry(const CLUB* team, const COMP_RECORD* competition);
+  // An injured player out for two weeks or more leaves his national squad and is replaced.
+  void withdraw_injured_player(const STAFF* person, int days);
+  // After a match between two national teams: the ranking, caps and international goals,
+  // and the clubs' reports. A match with a club side is passed by.
   void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
   int internationals_counted() const { return internationals_; }
-  // The tournament entries of the competition (of one team) end tomorrow; no entries are
-  // kept yet, so none is found.
-  void end_tournament_entries(const COMP_RECORD*) {}
-  void end_tournament_entry(const CLUB*, const COMP_RECORD*) {}
+  // The tournament entries of the competition (of one team) end tomorrow.
+  void end_tournament_entries(const COMP_RECORD* competition);
+  void end_tournament_entry(const CLUB* team, const COMP_RECORD* competition);
+  // Appends the competitions of the tournament entries not yet in the list (int32 nodes);
+  // how many it appended.
+  int list_tournament_competitions(struct LLIST* list) const;
   // The nation's squads (0 senior, 1 'B', 2 under-21): whether each has been announced,
   // and whether a withdrawn member still waits for his replacement.
   bool is_squad_announced(int32_t nation, int squad) const;
@@ -150,28 +159,66 @@ class NATIONAL_TEAMS {
   void set_withdrawals_pending(int32_t nation, int squad, bool pending);
   void clear_withdrawals_pending(int32_t nation, int squad) { set_withdrawals_pending(nation, squad, false); }
   DATE squad_end_date(int32_t nation, int squad) const;
+  DATE squad_selected_date(int32_t nation, int squad) const;
   // Whether the person may join (adding) or leave squad k of the nation now; a refusal
   // writes its reason when a text of 50 characters or more is given. A missing nation or
   // a short text is an error and refuses.
   int may_change_squad(int32_t nation, int squad, const STAFF* person, int adding, char* text = nullptr,
                        int length = 0) const;
-  // The computer's choice of a squad for the fixture, and of a replacement for a
-  // withdrawn member. No squads are kept yet: each is only counted.
-  void select_squad(int32_t nation, int squad, const DATE& today, const FIXTURE* fixture, int flag);
-  void replace_withdrawn_player(int32_t nation, int squad, int slot, const STAFF* person);
+  // The computer's choice of squad k for the fixture (none: a squad with no match ahead);
+  // force skips the slot set-up and the human check.
+  void select_squad(int32_t nation, int squad, const DATE& today, const FIXTURE* fixture, int force);
+  // A replacement from the position group of the pool for a withdrawn member.
+  void replace_withdrawn_player(int32_t nation, int squad, int group, const STAFF* withdrawn);
+  // One member in or out of squad k; false after a report.
+  bool add_to_squad(int32_t nation, int squad, STAFF* person);
+  bool remove_from_squad(int32_t nation, int squad, STAFF* person);
+  // A person who stops playing leaves the pool and his national squad.
+  void withdraw_from_international_duty(STAFF* person);
+  // Members of the second national team over 21 leave it once its squad's last match is past.
+  void release_over_age_players(int32_t nation);
+  void remove_duplicate_squad_entries(int32_t nation);
+  // The fixture's opponent, then the team's non-tournament opponents of the 14 days after it.
+  std::vector<int32_t> list_opponents(const CLUB* team, const FIXTURE* fixture) const;
+  // Call-up bookkeeping by club and international date.
+  void record_call_ups(const CLUB* team, int b_squad, const FIXTURE* fixture);
+  void purge_call_ups(const DATE& today);
+  void mark_club_fixtures(const DATE& date);
+  void reschedule_depleted_clubs(const DATE& date);
   int squads_selected() const { return squads_selected_; }
   int replacements_made() const { return replacements_; }
   // The sizes of a national team's squad and match squad (its 'B' squad with the flag).
-  // No squads are picked yet: the sizes of a squad picked for a match outside the
-  // tournaments, and no 'B' match squad.
-  int squad_size(const CLUB*, int b_squad) const { return b_squad ? 24 : 26; }
-  int match_squad_size(const CLUB*, int b_squad) const { return b_squad ? 0 : 22; }
+  int squad_size(const CLUB* team, int b_squad) const;
+  int match_squad_size(const CLUB* team, int b_squad) const;
+
+  // News texts of the types this store raises (part 0 the title, 1 the body); 1 once written.
+  static int call_up_news_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
+  static int selection_request_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
+  static int withdrawal_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
+  static int replacement_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
+  static int replacement_request_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
+  static int match_report_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
+  static int qualifiers_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
 
  private:
   const SQUAD_SLOT* slot(int32_t nation, int squad) const;
   SQUAD_SLOT* slot(int32_t nation, int squad);
   void add_candidate(int32_t person, int32_t nation, bool under_21, int16_t ability);
   void clear_call_ups();
+  void set_squad_sizes(int32_t nation, int squad, const FIXTURE* fixture);
+  bool is_humans_squad(int32_t nation, int squad) const;
+  bool candidate_allowed(const STAFF* s, int32_t nation, int squad, const DATE& today, const FIXTURE* fixture) const;
+  void take_out_of_team(CLUB* team, int place, uint8_t keep_job_12_as);
+  void keep_or_pick(int32_t nation, int squad, const DATE& today, const FIXTURE* fixture, bool force_new);
+  void change_current(int32_t nation, int32_t competition);
+  void announce_call_ups(const CLUB* team, int b_squad, const FIXTURE* fixture, int32_t competition, int tournament);
+  void request_squad_selection(const CLUB* team, int b_squad, const FIXTURE* fixture);
+  void report_withdrawal(const STAFF* person, int32_t nation, int squad);
+  void report_replacement(const STAFF* person, int32_t nation, int squad);
+  void request_replacement(const STAFF* person, int32_t nation, int squad, int group);
+  void report_match_to_clubs(const CLUB* team, const FIXTURE* fixture, const MATCH_RECORD* record, int32_t captain,
+                             const std::vector<int>& entries, int side);
+  void announce_qualifiers();
 
   FIFA_RANKINGS* ranking_ = nullptr;
   std::vector<NATIONAL_TEAM_RECORD> records_;
@@ -183,6 +230,9 @@ class NATIONAL_TEAMS {
   std::vector<CLUB_CALL_UPS> club_call_ups_;  // one a club that is not a national team
   std::vector<std::vector<CALL_UP_DATE>> call_up_dates_;
   std::vector<uint8_t> under_23_;             // Olympic flags
+  std::vector<uint8_t> fixture_marks_;        // one a club within the day's pass; empty none
+  struct QUALIFIER { int32_t team, competition; };
+  std::vector<QUALIFIER> competition_entries_;  // the day's qualifiers, never saved
   int internationals_ = 0;
   int squads_selected_ = 0;
   int replacements_ = 0;
@@ -190,9 +240,19 @@ class NATIONAL_TEAMS {
 
 extern NATIONAL_TEAMS* national_teams;
 
-// The squad a national team's manager picks for the side asked for: 0 senior, 1 'B',
-// 2 under-21. Only the senior squads are picked yet: 0.
-inline int national_squad_index(const CLUB*, int) { return 0; }
+// The squad a national team's manager picks for the side asked for: 1 with the 'B' flag,
+// else 2 for a second national team, else 0.
+int national_squad_index(const CLUB* team, int b_squad);
+// Whether the person may play for the national team the manager runs.
+bool is_eligible_for_national_team(const STAFF* person, const STAFF* manager);
+// "main", "'B'", "under 23" or "under 21" (capitalised without lower_case); false after a
+// report for a buffer shorter than 20.
+bool national_squad_name(int squad, int olympic, char* text, int length, int lower_case);
+// News types of the national teams.
+constexpr int32_t NEWS_CALL_UPS = 29, NEWS_SELECT_SQUAD = 30, NEWS_WITHDRAWAL = 32, NEWS_REPLACEMENT = 33,
+                  NEWS_REPLACEMENT_REQUEST = 34, NEWS_INTERNATIONAL_REPORT = 36, NEWS_QUALIFIERS = 44;
+// The most national teams a qualifiers item carries.
+constexpr int QUALIFIERS_MOST = 43;
 // The most a "national_teams.dat" of the loaded world can hold.
 int64_t national_teams_member_most();
 // 255 without a national team, 2 in a second national team, else 1 in the 'B' squad and
@@ -211,8 +271,7 @@ bool has_retired_from_international(const STAFF* person);
 bool is_national_or_all_star_team(const CLUB* club);
 // The national team the person is away with on the date (a match of his squad within a
 // day of it), or none. A national or all-star side asking gets none. With a competition
-// only its matches count; the reason goes to text when given. Tournament assemblies and
-// all-star squads are not kept yet, so only the matches count.
+// only its matches count; the reason goes to text when given.
 CLUB* player_international_status(const STAFF* person, const DATE& date, const CLUB* asking, char* text = nullptr,
                                   std::size_t text_size = 0, const COMP_RECORD* competition = nullptr);
 // For the loaded world, from the save when given; replaces any earlier store. 1 made.

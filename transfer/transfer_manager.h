@@ -172,6 +172,9 @@ class TRANSFER_MANAGER {
   // Pays the appearance fees that transfer deals owe for the match. No deal carries one
   // yet, so the matches are only counted.
   void add_appearance_payments(const FIXTURE* fixture, const MATCH_RECORD* record);
+  // A full international the person played, with his nation's count of them; no deal
+  // counts caps yet, so nothing is recorded.
+  void record_international_appearance(const STAFF*, int /*internationals*/) {}
   int appearance_matches() const { return appearance_matches_; }
   // Adds a move to the transfer history (kind 5: a player taking a manager's job, no fee).
   // The history is not kept yet, so the moves are only counted.

@@ -57,9 +57,9 @@ TEST_F(FriendlyMatchDay, AFriendlyArrangedOnTheScreensIsPlayedOnItsDayAndListedW
   const LEAGUE* premier = as_league_comp(comp_object(idx::ENGLISH_PREMIER_DIVISION));
   ASSERT_TRUE(premier && premier->rows && premier->team_count > 1);
   CLUB* club = club_at(premier->rows[0].club);
-  CLUB* guest = club_at(premier->rows[1].club);
-  ASSERT_TRUE(club && guest && friendly && fixture_manager);
-  club->reputation = guest->reputation = 6000;  // the guest finds the match worth his while
+  CLUB* guest = nullptr;
+  ASSERT_TRUE(club && friendly && fixture_manager);
+  club->reputation = 6000;
 
   // His seat runs the club and faces the screens.
   STAFF* seat = &db_staff[seat_person_index(0)];
@@ -77,6 +77,15 @@ TEST_F(FriendlyMatchDay, AFriendlyArrangedOnTheScreensIsPlayedOnItsDayAndListedW
   ASSERT_EQ(event(row), SCREEN_REDRAW_AGAIN);
   draw();
   ASSERT_EQ(command(ARRANGE_NEXT), SCREEN_REDRAW);
+  // The guest: the first club of the division free that day.
+  for (int r = 1; r < premier->team_count && !guest; ++r) {
+    CLUB* c = club_at(premier->rows[r].club);
+    if (c && friendly->is_club_free_for(on, c, FRIENDLY_TYPE_PLANNED) &&
+        friendly->club_availability(c, on, nullptr, nullptr, nullptr, nullptr, 0, FRIENDLY_TYPE_PLANNED, 0) == AVAILABLE)
+      guest = c;
+  }
+  ASSERT_NE(guest, nullptr);
+  guest->reputation = 6000;  // the guest finds the match worth his while
   // The guest's club screen on its Fixtures view: a squad view would lend its squad the
   // generated players a seat's screens show, which the audit counts as strangers.
   show_fixtures(guest);

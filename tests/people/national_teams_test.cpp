@@ -183,9 +183,16 @@ TEST_F(NationalTeamsStoreTest, SquadChangesAreRefusedWithTheirReason) {
     EXPECT_EQ(national_teams->may_change_squad(0, 0, nullptr, 1, text, 20), 0) << "a short text";
     EXPECT_EQ(boxes.count(), 2u);
   }
-  // A new game's senior squad has no size until it is picked: nobody is added.
+  // A new game's senior squad has room for 26; a full one takes nobody more.
+  EXPECT_EQ(national_teams->may_change_squad(0, 0, &db_staff[1], 1, text, sizeof text), 1);
+  CLUB& team = db_clubs[first_national_team_index(0)];
+  for (int k = 0; k < 26; ++k) {
+    team.squad[k] = 10 + k;
+    db_staff[10 + k].national_team = team.id;
+    db_staff[10 + k].squad_flags = SQUAD_NATIONAL;
+  }
   EXPECT_EQ(national_teams->may_change_squad(0, 0, &db_staff[1], 1, text, sizeof text), 0);
-  EXPECT_NE(std::string(text).find("Only 0 players are allowed"), std::string::npos) << text;
+  EXPECT_NE(std::string(text).find("Only 26 players are allowed"), std::string::npos) << text;
   EXPECT_EQ(national_teams->may_change_squad(0, 0, &db_staff[1], 0, text, sizeof text), 1) << "not announced";
   STAFF* welsh = &db_staff[150];
   welsh->national_team = first_national_team_index(1);

@@ -30,10 +30,13 @@
 #include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "news/club_events.h"
+#include "match/match_record.h"
 #include "news/media.h"
 #include "news/news.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
+#include "people/national_teams.h"
+#include "people/virtual_staff.h"
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
@@ -302,6 +305,54 @@ void check_people(AuditFaults& out) {
   }
 }
 
+// Every national squad within its size, each member a person of the table of the nation
+// by his first or second nationality, recorded in the team that holds him, and in no other
+// place of that nation's or another nation's teams; every club's call-ups within their
+// capacity.
+void check_national_teams(AuditFaults& out) {
+  if (!national_teams || db_nation_count <= 0) return;
+  std::map<int32_t, int32_t> held;  // person -> the team of his first place
+  for (int32_t nation = 0; nation < db_nation_count; ++nation)
+    for (int squad_team = 0; squad_team < 2; ++squad_team) {
+      const int32_t t = squad_team == 0 ? first_national_team_index(nation) : second_national_team_index(nation);
+      if (!in_table(t, db_club_count)) continue;
+      const CLUB& team = db_clubs[t];
+      int members[2] = {};
+      for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+        const int32_t p = team.squad[k];
+        if (p == NO_LINK || is_generated_person(p)) continue;
+        const std::string where = club_where(t) + printed(" place %d", k);
+        if (!in_table(p, db_staff_count)) {
+          fault(out, "national_member", where, printed("person %d outside the table", p));
+          continue;
+        }
+        const STAFF& s = db_staff[p];
+        if (s.national_team != t) continue;  // a place the next pick empties
+        const auto [it, fresh] = held.emplace(p, t);
+        if (!fresh)
+          fault(out, "national_twice", where, printed("person %d also in %s", p, db_clubs[it->second].short_name));
+        if (s.nationality != nation && s.second_nationality != nation)
+          fault(out, "national_eligible", where, printed("person %d of nations %d and %d", p, +s.nationality, +s.second_nationality));
+        if (squad_team == 1 && s.age > 23) fault(out, "national_age", where, printed("person %d aged %d", p, +s.age));
+        if (s.squad_flags & SQUAD_NATIONAL_B)
+          ++members[1];
+        else if (s.squad_flags & SQUAD_NATIONAL)
+          ++members[0];
+      }
+      const int most[2] = {national_teams->squad_size(&team, 0), squad_team == 0 ? national_teams->squad_size(&team, 1) : 0};
+      for (int b = 0; b < 2; ++b)
+        if (members[b] > most[b])
+          fault(out, "national_size", club_where(t), printed("%d members in a squad of %d%s", members[b], most[b], b ? " ('B')" : ""));
+    }
+  for (int32_t c = 0; c < db_club_count - 2 * db_nation_count; ++c) {
+    const std::vector<CALL_UP_DATE> dates = national_teams->call_ups(c);
+    if (dates.size() > static_cast<std::size_t>(CALL_UP_DATES_MOST))
+      fault(out, "call_ups", club_where(c), printed("%d dates", static_cast<int>(dates.size())));
+    for (const CALL_UP_DATE& d : dates)
+      if (d.players < 0) fault(out, "call_ups", club_where(c), printed("%d players", +d.players));
+  }
+}
+
 // ---- Contracts ----
 
 // Each contract names its holder and a club; its kind, mood, squad status, clauses and
@@ -515,6 +566,7 @@ void audit_world(AuditFaults& out) {
     }
   check_clubs(out);
   check_people(out);
+  check_national_teams(out);
   check_jobs(out);
   check_job_market(out);
   check_contracts(out);
@@ -896,6 +948,21 @@ void SeasonAudit::check_appointments() {
   for (int32_t c = 0; c < db_club_count; ++c) managers_[static_cast<std::size_t>(c)] = db_clubs[c].manager;
 }
 
+// Internationals kicked off eleven a side with a goalkeeper, and no player called up for
+// one played for his club while away.
+void SeasonAudit::check_internationals() {
+  for (; internationals_checked_ < log.internationals.size(); ++internationals_checked_) {
+    const InternationalNote& n = log.internationals[internationals_checked_];
+    for (int side = 0; n.figures && side < 2; ++side)
+      if (n.starters[side] != SHEET_STARTERS || !n.keeper[side])
+        faults_.push_back({"international_short", club_where(side == 0 ? n.fixture.home_id : n.fixture.away_id),
+                           printed("%d starters%s on ", n.starters[side], n.keeper[side] ? "" : ", no goalkeeper") +
+                               date_text(n.fixture.date())});
+  }
+  for (; called_up_checked_ < log.club_while_called_up.size(); ++called_up_checked_)
+    faults_.push_back({"called_up_played", log.club_while_called_up[called_up_checked_], "away with his national squad"});
+}
+
 SeasonAudit::~SeasonAudit() = default;
 
 void SeasonAudit::after_day() {
@@ -928,6 +995,7 @@ void SeasonAudit::after_day() {
   audit_club_records(log, faults_, &fans_told_);
   player_stats_->check_now(faults_);
   for (const std::string& m : log.human_short) faults_.push_back({"human_short", m, "fewer than eleven or no goalkeeper"});
+  check_internationals();
 }
 
 void SeasonAudit::finish() {
@@ -939,6 +1007,7 @@ void SeasonAudit::finish() {
   audit_club_history(faults_);
   player_stats_->check_end(faults_);
   for (const std::string& m : log.seat_away_taken) faults_.push_back({"seat_match", m, "run by a seat away from his desk"});
+  check_internationals();
 }
 
 std::vector<std::string> SeasonAudit::fault_lines() const {

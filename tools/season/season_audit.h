@@ -78,8 +78,10 @@ class SeasonAudit {
   SeasonLog log;
 
  private:
+  void check_internationals();
   bool check_;
   AuditFaults faults_;
+  std::size_t internationals_checked_ = 0, called_up_checked_ = 0;
   std::set<EditionKey> ends_checked_;
   // The day each club of note was first seen without a manager since the start; -1 once
   // its long wait is told.

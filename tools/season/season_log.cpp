@@ -24,6 +24,7 @@
 #include "match/engine/match_engine.h"
 #include "match/match_record.h"
 #include "people/human_manager.h"
+#include "people/national_teams.h"
 
 namespace season {
 
@@ -173,6 +174,33 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
   if (human_club >= 0 && record && record->has_player_figures() && (f.home_id == human_club || f.away_id == human_club)) {
     ++human_played;
     if (!kicked_off_whole(record->sheets[f.home_id == human_club ? 0 : 1])) human_short.push_back(match_text(f));
+  }
+  if (is_national_team(f.home()) && is_national_team(f.away())) {
+    InternationalNote n;
+    n.fixture = f;
+    n.figures = record && record->has_player_figures();
+    for (int side = 0; record && side < 2; ++side) {
+      const KICK_OFF_SIDE k = kick_off_side(record->sheets[side]);
+      n.starters[side] = k.starters;
+      n.keeper[side] = k.keeper;
+      for (int e = 0; e < SHEET_STARTERS; ++e) {
+        const int32_t person = record->sheets[side].entries[e].person;
+        if (person >= 0 && person < db_staff_count) ++n.real[side];
+      }
+    }
+    internationals.push_back(n);
+  } else if (record && record->has_player_figures()) {
+    for (int side = 0; side < 2; ++side) {
+      const CLUB* club = side == 0 ? f.home() : f.away();
+      for (int e = 0; e < SHEET_ENTRIES; ++e) {
+        const TEAM_SHEET_ENTRY entry = record->sheets[side].entries[e];
+        const STAFF* s = entry.person >= 0 && entry.person < db_staff_count ? &db_staff[entry.person] : nullptr;
+        if (!s || (e >= SHEET_STARTERS && entry.minute_on == SHEET_NEVER_ON)) continue;
+        if (player_international_status(s, f.date(), club))
+          club_while_called_up.push_back(printed("person %d for %s ", entry.person, club ? club->short_name : "?") +
+                                         date_text(f.date()));
+      }
+    }
   }
   if (!is_special_comp(f.comp())) record_clubs.insert({f.home_id, f.away_id});
   if (f.kind != FIXTURE_KIND_FRIENDLY)

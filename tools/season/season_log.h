@@ -64,6 +64,15 @@ struct CupEdition {
   int32_t runner_up = -1;
 };
 
+// A played match between two national teams: its fixture and how each side kicked off
+// (with figures: starters, keeper, real people among the starters).
+struct InternationalNote {
+  FIXTURE fixture;
+  bool figures = false;
+  int starters[2] = {}, real[2] = {};
+  bool keeper[2] = {};
+};
+
 struct DivisionMove {
   DATE date;
   int32_t club;
@@ -129,6 +138,10 @@ class SeasonLog {
   // The clubs of played matches that the club records take (a special competition's none).
   std::set<int32_t> record_clubs;  // the offers made before the log started
 
+  // Every international played, and the club matches in which a player took part while
+  // away with his national squad (as "<person> for <club> <date>").
+  std::vector<InternationalNote> internationals;
+  std::vector<std::string> club_while_called_up;
   int32_t injuries_begun = 0;  // every injury, in matches and in training
   int32_t bans_begun = 0;
   DATE first_day;              // the day the log started

@@ -30,6 +30,8 @@
 #include "comp/club_standing.h"
 #include "database/clubs_jobs.h"
 #include "people/manager_manager.h"
+#include "people/national_teams.h"
+#include "match/match_record.h"
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
@@ -311,6 +313,69 @@ bool press_answer_told(const NEWS_ITEM& item, const STAFF* manager) {
   const std::size_t at = body.rfind("\n\n");
   if (at == std::string::npos) return false;
   return body.find_first_not_of(" \n", at) != std::string::npos;
+}
+
+// The national teams: the internationals played and how the sides kicked off, England's
+// matches, its squads as they stand beside its ablest players, and its most capped.
+Section national_teams_section(const SeasonLog& log) {
+  Section s{"== National teams ==", {}, {}};
+  int played[3] = {}, short_sides = 0, with_figures = 0;
+  for (const InternationalNote& n : log.internationals) {
+    const bool second = is_second_national_team(n.fixture.home());
+    ++played[second ? 2 : n.fixture.home_first_team == 0 ? 1 : 0];
+    if (!n.figures) continue;
+    ++with_figures;
+    for (int side = 0; side < 2; ++side) short_sides += n.starters[side] != SHEET_STARTERS || !n.keeper[side];
+  }
+  s.lines.push_back(printed("Internationals played: %d senior, %d 'B', %d under-21; %d with player figures, %d sides short of eleven or a goalkeeper",
+                            played[0], played[1], played[2], with_figures, short_sides));
+  s.machine.push_back(printed("internationals %d %d %d %d %d", played[0], played[1], played[2], with_figures, short_sides));
+  if (!national_teams || idx::ENGLAND < 0) return s;
+  const int32_t england = idx::ENGLAND;
+  const int32_t first = first_national_team_index(england), second = second_national_team_index(england);
+  for (const InternationalNote& n : log.internationals) {
+    const FIXTURE& f = n.fixture;
+    const int side = f.home_id == first || f.home_id == second ? 0 : f.away_id == first || f.away_id == second ? 1 : -1;
+    if (side < 0) continue;
+    const char* kind = is_second_national_team(f.home()) ? "under-21" : f.home_first_team == 0 ? "'B'" : "senior";
+    s.lines.push_back(printed("  %s %s: %s %d-%d %s, England's starters %d (%d real)", date_text(f.date()).c_str(), kind,
+                              f.home() ? f.home()->short_name : "?", f.home_goals, f.away_goals,
+                              f.away() ? f.away()->short_name : "?", n.starters[side], n.real[side]));
+  }
+  auto ability = [](const STAFF& p) {
+    const PLAYER* d = player_data_of(&p);
+    return d ? int{d->current_ability} : 0;
+  };
+  for (int squad = 0; squad < NATIONAL_SQUAD_KINDS; ++squad) {
+    std::vector<const STAFF*> members;
+    const CLUB* team = club_at(squad == 2 ? second : first);
+    for (int k = 0; team && k < CLUB_SQUAD_SIZE; ++k) {
+      const STAFF* p = staff_at(team->squad[k]);
+      if (p && p->id < db_staff_count && is_in_national_squad(p, england, squad)) members.push_back(p);
+    }
+    std::sort(members.begin(), members.end(), [&](const STAFF* a, const STAFF* b) { return ability(*a) > ability(*b); });
+    const char* name = squad == 0 ? "senior" : squad == 1 ? "'B'" : "under-21";
+    int oldest = 0, youngest = 99;
+    for (const STAFF* p : members) oldest = std::max<int>(oldest, p->age), youngest = std::min<int>(youngest, p->age);
+    s.lines.push_back(printed("England %s squad: %d of %d, picked %s, ages %d-%d", name, static_cast<int>(members.size()),
+                              national_teams->squad_size(team, squad == 1), date_text(national_teams->squad_selected_date(england, squad)).c_str(),
+                              members.empty() ? 0 : youngest, oldest));
+    s.machine.push_back(printed("national_squad %d %d", squad, static_cast<int>(members.size())));
+    for (const STAFF* p : members)
+      s.lines.push_back(printed("    %s, %d, %s, ability %d, caps %d, goals %d", person_name(p->id).c_str(), +p->age,
+                                club_at(p->club) ? club_at(p->club)->short_name : "-", ability(*p), +p->international_caps,
+                                +p->international_goals));
+  }
+  std::vector<const STAFF*> best;
+  for (int32_t i = 0; i < db_staff_count - HUMAN_SEATS; ++i)
+    if (db_staff[i].nationality == england && player_data_of(&db_staff[i]) && club_at(db_staff[i].club)) best.push_back(&db_staff[i]);
+  std::sort(best.begin(), best.end(), [&](const STAFF* a, const STAFF* b) { return ability(*a) > ability(*b); });
+  s.lines.push_back("England's ablest players:");
+  for (std::size_t i = 0; i < best.size() && i < 10; ++i)
+    s.lines.push_back(printed("    %s, %d, %s, ability %d, %s", person_name(best[i]->id).c_str(), +best[i]->age,
+                              club_at(best[i]->club)->short_name, ability(*best[i]),
+                              national_team_job_kind(best[i]) == 255 ? "not called up" : "in a squad"));
+  return s;
 }
 
 // The press: the stories it remembers and the clubs' noted interests in players.
@@ -715,7 +780,7 @@ void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(), press_section(),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), logs_section(),
-                           job_market_section(), boards_section(),
+                           job_market_section(), boards_section(), national_teams_section(log),
                            human_seats_section(log)})
     s.write(out);
 }
