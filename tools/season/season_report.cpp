@@ -578,8 +578,13 @@ Section logs_section() {
     if (const MANAGER_STATS* m = staff_records->find_manager_stats(p); m && m->matches > 0) managers.push_back(m);
   std::stable_sort(managers.begin(), managers.end(),
                    [](const MANAGER_STATS* a, const MANAGER_STATS* b) { return a->year_points > b->year_points; });
-  if (managers.size() > 10) managers.resize(10);
-  for (const MANAGER_STATS* m : managers) {
+  // The ten best of the year, and every human manager wherever he stands.
+  std::vector<const MANAGER_STATS*> shown;
+  for (std::size_t i = 0; i < managers.size(); ++i) {
+    const STAFF* person = staff_at(managers[i]->person);
+    if (i < 10 || (person && seat_of_index(person->id) >= 0)) shown.push_back(managers[i]);
+  }
+  for (const MANAGER_STATS* m : shown) {
     s.lines.push_back(printed("Manager %s (%s): %d played, %d won, %d drawn, %d lost, league titles %d, cups %d, %d points this year",
                               person_name(m->person).c_str(), club_name(m->current_club).c_str(), +m->matches, +m->wins,
                               +m->draws, +m->losses, +m->league_titles, +m->cup_wins, +m->year_points));
