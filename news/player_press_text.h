@@ -27,6 +27,20 @@ void press_format(char* out, std::size_t capacity, const char* tmpl, const PRESS
 inline void press_format(char* out, std::size_t capacity, const char* tmpl, std::initializer_list<PRESS_ARG> args) {
   press_format(out, capacity, tmpl, args.begin(), static_cast<int>(args.size()));
 }
+inline PRESS_ARG press_arg(const TEXT_NAME& t) { return {t.text, t.cls}; }
+inline PRESS_ARG press_arg(const std::string& s) { return {s.c_str(), PRESS_NAME_CLASS}; }
+// Fills the template with the words its letter codes name, in order: word(letter, &arg)
+// gives a letter's word, false for a letter it does not know (which is skipped).
+template <class Word>
+std::string press_fill_letters(const char* codes, const char* tmpl, Word&& word) {
+  PRESS_ARG args[10];
+  int n = 0;
+  for (const char* c = codes; *c && n < 10; ++c)
+    if (word(*c, &args[n])) ++n;
+  char out[1024] = "";
+  press_format(out, sizeof out, tmpl, args, n);
+  return out;
+}
 
 // Whether the reader of the drawn seat reads the nation's press as home news: his club's
 // nation, or his nationality without a club. No reader reads it as foreign news.

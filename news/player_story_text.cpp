@@ -77,34 +77,25 @@ struct WORDS {
   TEXT_NAME outlet, nation, nationality, club, rival_club, opponent, position;
   std::string player, player_short, manager, manager_short, rival, score;
 };
-int fill_args(const WORDS& w, const char* codes, PRESS_ARG* out) {
-  int n = 0;
-  for (const char* c = codes; *c && n < 10; ++c) {
-    switch (*c) {
-      case 'O': out[n++] = {w.outlet.text, w.outlet.cls}; break;
-      case 'N': out[n++] = {w.nation.text, w.nation.cls}; break;
-      case 'X': out[n++] = {w.nationality.text, w.nationality.cls}; break;
-      case 'P': out[n++] = {w.player.c_str(), PRESS_NAME_CLASS}; break;
-      case 'Q': out[n++] = {w.player_short.c_str(), PRESS_NAME_CLASS}; break;
-      case 'C': out[n++] = {w.club.text, w.club.cls}; break;
-      case 'M': out[n++] = {w.manager.c_str(), PRESS_NAME_CLASS}; break;
-      case 'L': out[n++] = {w.manager_short.c_str(), PRESS_NAME_CLASS}; break;
-      case 'R': out[n++] = {w.rival.c_str(), PRESS_NAME_CLASS}; break;
-      case 'K': out[n++] = {w.rival_club.text, w.rival_club.cls}; break;
-      case 'S': out[n++] = {w.score.c_str(), PRESS_NAME_CLASS}; break;
-      case 'V': out[n++] = {w.opponent.text, w.opponent.cls}; break;
-      case 'W': out[n++] = {w.position.text, w.position.cls}; break;
-      default: break;
-    }
-  }
-  return n;
-}
 std::string fill(const WORDS& w, const char* codes, const char* tmpl) {
-  PRESS_ARG args[10];
-  const int n = fill_args(w, codes, args);
-  char out[1024] = "";
-  press_format(out, sizeof out, tmpl, args, n);
-  return out;
+  return press_fill_letters(codes, tmpl, [&w](char c, PRESS_ARG* a) {
+    switch (c) {
+      case 'O': *a = press_arg(w.outlet); return true;
+      case 'N': *a = press_arg(w.nation); return true;
+      case 'X': *a = press_arg(w.nationality); return true;
+      case 'P': *a = press_arg(w.player); return true;
+      case 'Q': *a = press_arg(w.player_short); return true;
+      case 'C': *a = press_arg(w.club); return true;
+      case 'M': *a = press_arg(w.manager); return true;
+      case 'L': *a = press_arg(w.manager_short); return true;
+      case 'R': *a = press_arg(w.rival); return true;
+      case 'K': *a = press_arg(w.rival_club); return true;
+      case 'S': *a = press_arg(w.score); return true;
+      case 'V': *a = press_arg(w.opponent); return true;
+      case 'W': *a = press_arg(w.position); return true;
+      default: return false;
+    }
+  });
 }
 
 // One body: the home form and, where it differs, the foreign form.

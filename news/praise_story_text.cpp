@@ -98,32 +98,27 @@ struct WORDS {
   std::string player, player_short, manager, manager_short, star, score, date;
 };
 std::string fill(const WORDS& w, const char* codes, const char* tmpl) {
-  PRESS_ARG a[10];
-  int n = 0;
-  for (const char* c = codes; *c && n < 10; ++c) {
-    switch (*c) {
-      case 'O': a[n++] = {w.outlet.text, w.outlet.cls}; break;
-      case 'N': a[n++] = {w.nation.text, w.nation.cls}; break;
-      case 'X': a[n++] = {w.nationality.text, w.nationality.cls}; break;
-      case 'P': a[n++] = {w.player.c_str(), PRESS_NAME_CLASS}; break;
-      case 'Q': a[n++] = {w.player_short.c_str(), PRESS_NAME_CLASS}; break;
-      case 'C': a[n++] = {w.club.text, w.club.cls}; break;
-      case 'W': a[n++] = {w.type.text, w.type.cls}; break;
-      case 'G': a[n++] = {w.star.c_str(), PRESS_NAME_CLASS}; break;
-      case 'T': a[n++] = {w.team.text, w.team.cls}; break;
-      case 'J': a[n++] = {w.job.text, w.job.cls}; break;
-      case 'K': a[n++] = {w.next.text, w.next.cls}; break;
-      case 'V': a[n++] = {w.opponent.text, w.opponent.cls}; break;
-      case 'S': a[n++] = {w.score.c_str(), PRESS_NAME_CLASS}; break;
-      case 'E': a[n++] = {w.comp.text, w.comp.cls}; break;
-      case 'D': a[n++] = {w.date.c_str(), PRESS_NAME_CLASS}; break;
-      case 'M': a[n++] = {w.manager.c_str(), PRESS_NAME_CLASS}; break;
-      default: break;
+  return press_fill_letters(codes, tmpl, [&w](char c, PRESS_ARG* a) {
+    switch (c) {
+      case 'O': *a = press_arg(w.outlet); return true;
+      case 'N': *a = press_arg(w.nation); return true;
+      case 'X': *a = press_arg(w.nationality); return true;
+      case 'P': *a = press_arg(w.player); return true;
+      case 'Q': *a = press_arg(w.player_short); return true;
+      case 'C': *a = press_arg(w.club); return true;
+      case 'W': *a = press_arg(w.type); return true;
+      case 'G': *a = press_arg(w.star); return true;
+      case 'T': *a = press_arg(w.team); return true;
+      case 'J': *a = press_arg(w.job); return true;
+      case 'K': *a = press_arg(w.next); return true;
+      case 'V': *a = press_arg(w.opponent); return true;
+      case 'S': *a = press_arg(w.score); return true;
+      case 'E': *a = press_arg(w.comp); return true;
+      case 'D': *a = press_arg(w.date); return true;
+      case 'M': *a = press_arg(w.manager); return true;
+      default: return false;
     }
-  }
-  char out[1024] = "";
-  press_format(out, sizeof out, tmpl, a, n);
-  return out;
+  });
 }
 
 struct BODY {

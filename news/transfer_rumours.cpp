@@ -197,29 +197,23 @@ struct RUMOUR_WORDS {
   TEXT_NAME current, named[kMostNamed], type, nationality, nation;
 };
 std::string rumour_fill(const RUMOUR_WORDS& w, const char* codes, const char* tmpl) {
-  PRESS_ARG a[10];
-  int n = 0;
-  for (const char* c = codes; *c && n < 10; ++c) {
-    if (*c >= '1' && *c <= '5') {
-      const TEXT_NAME& t = w.named[*c - '1'];
-      a[n++] = {t.text, t.cls};
-      continue;
+  return press_fill_letters(codes, tmpl, [&w](char c, PRESS_ARG* a) {
+    if (c >= '1' && c <= '5') {
+      *a = press_arg(w.named[c - '1']);
+      return true;
     }
-    switch (*c) {
-      case 'P': a[n++] = {w.player.c_str(), PRESS_NAME_CLASS}; break;
-      case 'Q': a[n++] = {w.player_short.c_str(), PRESS_NAME_CLASS}; break;
-      case 'C': a[n++] = {w.current.text, w.current.cls}; break;
-      case 'F': a[n++] = {w.fee.c_str(), PRESS_NAME_CLASS}; break;
-      case 'W': a[n++] = {w.type.text, w.type.cls}; break;
-      case 'X': a[n++] = {w.nationality.text, w.nationality.cls}; break;
-      case 'N': a[n++] = {w.nation.text, w.nation.cls}; break;
-      case 'M': a[n++] = {w.manager.c_str(), PRESS_NAME_CLASS}; break;
-      default: break;
+    switch (c) {
+      case 'P': *a = press_arg(w.player); return true;
+      case 'Q': *a = press_arg(w.player_short); return true;
+      case 'C': *a = press_arg(w.current); return true;
+      case 'F': *a = press_arg(w.fee); return true;
+      case 'W': *a = press_arg(w.type); return true;
+      case 'X': *a = press_arg(w.nationality); return true;
+      case 'N': *a = press_arg(w.nation); return true;
+      case 'M': *a = press_arg(w.manager); return true;
+      default: return false;
     }
-  }
-  char out[1024] = "";
-  press_format(out, sizeof out, tmpl, a, n);
-  return out;
+  });
 }
 
 std::string first_sentence(const RUMOUR& r, const RUMOUR_WORDS& w, bool domestic) {
