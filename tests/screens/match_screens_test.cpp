@@ -1111,19 +1111,22 @@ TEST_F(MatchViews, PlayerRowsShowCardsMinutesAndWhoIsOnThePitch) {
   shot("match_views_ratings");
 }
 
-// Kind 8000 + i reports with template i; its lines parted by "|".
+// Kind 8000 + i reports with template i; its lines parted by "|". The caller frees the
+// config.
+void load_report_templates(const std::vector<std::string>& texts) {
+  std::string config;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    config += "=" + std::to_string(i) + ",0,0,0,0,0,0,1,0\n>1,700,\nG " + texts[i] + "\nR " + texts[i] + "\n";
+  BoxRecorder boxes;
+  std::string fatal;
+  ASSERT_TRUE(parse_event_config(config.data(), config.size(), false, &fatal)) << fatal;
+  match_event_config_loaded = true;
+  match_event_config_language = current_language;
+}
+
 class MatchReport : public MatchViews {
  protected:
-  void templates(const std::vector<std::string>& texts) {
-    std::string config;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      config += "=" + std::to_string(i) + ",0,0,0,0,0,0,1,0\n>1,700,\nG " + texts[i] + "\nR " + texts[i] + "\n";
-    BoxRecorder boxes;
-    std::string fatal;
-    ASSERT_TRUE(parse_event_config(config.data(), config.size(), false, &fatal)) << fatal;
-    match_event_config_loaded = true;
-    match_event_config_language = current_language;
-  }
+  void templates(const std::vector<std::string>& texts) { load_report_templates(texts); }
   void TearDown() override {
     MATCH_EVENT_HANDLER::free_config();
     MatchViews::TearDown();
@@ -1365,6 +1368,36 @@ TEST_F(StoredMatch, AnAbandonedOrNoDetailMatchShowsItsMarksAndMessages) {
   BoxRecorder boxes;
   draw();
   EXPECT_LT(widget_text("Match Overview"), 0);
+}
+
+// The report of a stored match fills its list to 20 rows: five lines, then empty rows.
+TEST_F(StoredMatch, TheReportFillsTwentyRowsForFiveLines) {
+  load_report_templates({"A line."});
+  write();
+  ASSERT_EQ(open_match_overview_screen(kSlot), 1);
+  auto handler = std::make_unique<MATCH_EVENT_HANDLER>(false);
+  handler->stored_count = 5;
+  for (int i = 0; i < 5; ++i)
+    handler->stored[i] = MATCH_EVENT{8000, 0, static_cast<int8_t>(10 * i), -1, -1, -1, -1, 0, -1};
+  ASSERT_NE(keep_screen_value<std::unique_ptr<MATCH_EVENT_HANDLER>>(VIEW_SLOT_HANDLER, std::move(handler)), nullptr);
+  screen_manager.set_param(MATCH_SLOT_VIEW, 4);
+  draw();
+  const int line = widget_text(" A line.");
+  ASSERT_GE(line, 0);
+  const int16_t area = d().guios[line].parent;
+  std::vector<std::string> lines(20, "?");
+  int cells = 0;
+  for (int i = 0; i < d().guio_count; ++i) {
+    const GUIO& g = d().guios[i];
+    if (g.parent != area) continue;
+    ++cells;
+    if (g.column == 1 && g.row >= 0 && g.row < 20) lines[static_cast<std::size_t>(g.row)] = g.text;
+  }
+  EXPECT_EQ(cells, 40) << "two cells a row";
+  std::vector<std::string> expected(20, "");
+  for (int i = 0; i < 5; ++i) expected[static_cast<std::size_t>(i)] = " A line.";
+  EXPECT_EQ(lines, expected);
+  MATCH_EVENT_HANDLER::free_config();
 }
 
 }  // namespace
