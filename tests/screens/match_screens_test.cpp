@@ -1042,11 +1042,7 @@ TEST_F(MatchViews, AJoinedMachineOnMatchStatsGetsWidgetTextsEachMinuteAndNoWhole
   }
   EXPECT_EQ(whole, whole_before) << "no whole screen between the minutes";
   display_send_hook = nullptr;
-  sm.current_machine = 1;
-  sm.close_seat_screens();
-  joined = SCREEN_SEAT{};
-  sm.seat_count[1] = 0;
-  sm.current_machine = 0;
+  sm.current_machine = 0;  // the machine's seat goes with the others at the end
 }
 
 TEST_F(MatchViews, PlayerRowsShowCardsMinutesAndWhoIsOnThePitch) {
