@@ -28,6 +28,7 @@
 #include "platform/comp_text.h"
 #include "platform/font.h"
 #include "platform/language.h"
+#include "platform/remote_display.h"
 #include "screens/match_screens.h"
 #include "screens/player_availability.h"
 #include "screens/screen_objects.h"
@@ -953,6 +954,97 @@ TEST_F(MatchViews, TheTeamFiguresAndTheThirdsAddUp) {
   shot("match_views_zones");
 }
 
+// What the host sends a joined machine, message by message.
+std::vector<std::vector<uint8_t>> g_to_joined;
+int capture_to_joined(NETWORK*, int16_t connection, const uint8_t* data, int32_t length) {
+  if (connection == 1) g_to_joined.emplace_back(data, data + length);
+  return 1;
+}
+
+// A joined machine (connection 1, built in the mirror display as the host builds every
+// remote screen) follows the match on Match Stats: each minute brings it the changed
+// figures as widget texts, and the screen goes whole only when it asks to be drawn.
+TEST_F(MatchViews, AJoinedMachineOnMatchStatsGetsWidgetTextsEachMinuteAndNoWholeScreen) {
+  SCREEN_MANAGER& sm = screen_manager;
+  SCREEN_SEAT& joined = sm.seats[1][0];
+  joined.owner = sm.seats[0][0].owner;
+  joined.connection = 1;
+  joined.display = &sm.mirror_display;
+  sm.seat_count[1] = 1;
+  view().viewing[0] = 0;
+  view().viewing[1] = 1;  // the joined machine is the match's one viewer
+  display_send_hook = capture_to_joined;
+  g_to_joined.clear();
+  DISPLAY& mirror = sm.mirror_display;
+  int whole = 0;
+  // As the monitor serves a remote seat: an asked-for draw is built and sent whole.
+  auto serve = [&](int hit) {
+    sm.current_machine = 1;
+    const int r = joined.current->event(hit);
+    if (r == SCREEN_REDRAW || r == SCREEN_REDRAW_AGAIN) {
+      mirror.reset(1);
+      mirror.building = 1;
+      joined.current->draw();
+      mirror.building = 0;
+      mirror.send_full_screen(nullptr, 1);
+      ++whole;
+    }
+    return r;
+  };
+  auto find = [&](int32_t action, int32_t value) {
+    for (int i = 0; i < mirror.guio_count; ++i)
+      if (mirror.guio_value(static_cast<int16_t>(i)) == action &&
+          (value < 0 || mirror.guio_object(static_cast<int16_t>(i)) == value))
+        return i;
+    return -1;
+  };
+  sm.current_machine = 1;
+  ASSERT_EQ(open_match_screen(seat(0), 0), 1);
+  clock_ms += 1000;
+  headless::set_clock(clock_ms);
+  serve(-1);  // to the kick-off
+  ASSERT_GE(find(MATCH_CONTROL, -1), 0);
+  serve(find(MATCH_CONTROL, -1));
+  ASSERT_GE(find(MATCH_TAB, 2), 0);
+  EXPECT_EQ(serve(find(MATCH_TAB, 2)), SCREEN_REDRAW_AGAIN) << "the machine's click on Match Stats";
+  const int first = param(VIEW_SLOT_STATS);
+  ASSERT_GE(first, 0);
+  ASSERT_FALSE(g_to_joined.empty());
+  EXPECT_EQ(g_to_joined.back()[0], MSG_DRAW) << "the tab's screen went to the machine whole";
+  const int whole_before = whole;
+  MATCH_RECORD& r = record();
+  for (int minute = 0; minute < 5; ++minute) {
+    g_to_joined.clear();
+    r.sheets[minute % 2].shots = static_cast<uint8_t>(r.sheets[minute % 2].shots + 1);
+    script.steps.push_back(1);
+    clock_ms += 1000;
+    headless::set_clock(clock_ms);
+    EXPECT_EQ(serve(-1), 0) << "minute " << minute;
+    int new_screens = 0;
+    std::vector<std::string> texts;
+    for (const auto& b : g_to_joined) {
+      new_screens += b[0] == MSG_NEW_SCREEN;
+      if (b.size() > 6 && b[0] == MSG_GUIO_FIELD && b[3] == FIELD_TEXT && b.back() == 0) {
+        const int widget = b[1] | b[2] << 8;
+        texts.push_back(std::to_string(widget) + "=" + reinterpret_cast<const char*>(&b[6]));
+      }
+    }
+    EXPECT_EQ(new_screens, 0) << "minute " << minute;
+    const std::string shots = std::to_string(first + 2 * (minute % 2)) + "=" + std::to_string(minute / 2 + 1);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), shots), texts.end()) << "minute " << minute;
+    // The changed cell alone among the figures: the shots, and the off-target row below.
+    int figures = 0;
+    for (const std::string& t : texts) {
+      const int w = std::stoi(t);
+      figures += w >= first && w < first + 3 * 13;
+    }
+    EXPECT_EQ(figures, 2) << "minute " << minute;
+  }
+  EXPECT_EQ(whole, whole_before) << "no whole screen between the minutes";
+  display_send_hook = nullptr;
+  sm.current_machine = 0;  // the machine's seat goes with the others at the end
+}
+
 TEST_F(MatchViews, PlayerRowsShowCardsMinutesAndWhoIsOnThePitch) {
   MATCH_RECORD& r = record();
   auto set = [&](int e, auto change) {
@@ -1015,19 +1107,22 @@ TEST_F(MatchViews, PlayerRowsShowCardsMinutesAndWhoIsOnThePitch) {
   shot("match_views_ratings");
 }
 
-// Kind 8000 + i reports with template i; its lines parted by "|".
+// Kind 8000 + i reports with template i; its lines parted by "|". The caller frees the
+// config.
+void load_report_templates(const std::vector<std::string>& texts) {
+  std::string config;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    config += "=" + std::to_string(i) + ",0,0,0,0,0,0,1,0\n>1,700,\nG " + texts[i] + "\nR " + texts[i] + "\n";
+  BoxRecorder boxes;
+  std::string fatal;
+  ASSERT_TRUE(parse_event_config(config.data(), config.size(), false, &fatal)) << fatal;
+  match_event_config_loaded = true;
+  match_event_config_language = current_language;
+}
+
 class MatchReport : public MatchViews {
  protected:
-  void templates(const std::vector<std::string>& texts) {
-    std::string config;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      config += "=" + std::to_string(i) + ",0,0,0,0,0,0,1,0\n>1,700,\nG " + texts[i] + "\nR " + texts[i] + "\n";
-    BoxRecorder boxes;
-    std::string fatal;
-    ASSERT_TRUE(parse_event_config(config.data(), config.size(), false, &fatal)) << fatal;
-    match_event_config_loaded = true;
-    match_event_config_language = current_language;
-  }
+  void templates(const std::vector<std::string>& texts) { load_report_templates(texts); }
   void TearDown() override {
     MATCH_EVENT_HANDLER::free_config();
     MatchViews::TearDown();
@@ -1269,6 +1364,36 @@ TEST_F(StoredMatch, AnAbandonedOrNoDetailMatchShowsItsMarksAndMessages) {
   BoxRecorder boxes;
   draw();
   EXPECT_LT(widget_text("Match Overview"), 0);
+}
+
+// The report of a stored match fills its list to 20 rows: five lines, then empty rows.
+TEST_F(StoredMatch, TheReportFillsTwentyRowsForFiveLines) {
+  load_report_templates({"A line."});
+  write();
+  ASSERT_EQ(open_match_overview_screen(kSlot), 1);
+  auto handler = std::make_unique<MATCH_EVENT_HANDLER>(false);
+  handler->stored_count = 5;
+  for (int i = 0; i < 5; ++i)
+    handler->stored[i] = MATCH_EVENT{8000, 0, static_cast<int8_t>(10 * i), -1, -1, -1, -1, 0, -1};
+  ASSERT_NE(keep_screen_value<std::unique_ptr<MATCH_EVENT_HANDLER>>(VIEW_SLOT_HANDLER, std::move(handler)), nullptr);
+  screen_manager.set_param(MATCH_SLOT_VIEW, 4);
+  draw();
+  const int line = widget_text(" A line.");
+  ASSERT_GE(line, 0);
+  const int16_t area = d().guios[line].parent;
+  std::vector<std::string> lines(20, "?");
+  int cells = 0;
+  for (int i = 0; i < d().guio_count; ++i) {
+    const GUIO& g = d().guios[i];
+    if (g.parent != area) continue;
+    ++cells;
+    if (g.column == 1 && g.row >= 0 && g.row < 20) lines[static_cast<std::size_t>(g.row)] = g.text;
+  }
+  EXPECT_EQ(cells, 40) << "two cells a row";
+  std::vector<std::string> expected(20, "");
+  for (int i = 0; i < 5; ++i) expected[static_cast<std::size_t>(i)] = " A line.";
+  EXPECT_EQ(lines, expected);
+  MATCH_EVENT_HANDLER::free_config();
 }
 
 }  // namespace
