@@ -507,8 +507,9 @@ int NATIONAL_TEAMS::may_change_squad(int32_t nation, int squad, const STAFF* per
     }
   }
   CLUB* team = club_at(squad == 2 ? second_national_team_index(nation) : first_national_team_index(nation));
+  // The team's plain name ("Scotland 'B'", "Scotland Under 21"): the texts add "squad".
   char squad_name[80] = {};
-  club_name(team, squad == 1, squad_name, sizeof squad_name, 4, 1);
+  club_name(team, squad == 1, squad_name, sizeof squad_name, 2, 1);
   const int squad_class = team ? team->short_name_class : 100;
   if (adding) {
     int members = 0;

@@ -231,6 +231,43 @@ TEST_F(NationalSquadsTest, AMemberOutForTwoWeeksIsWithdrawnAndReplaced) {
   EXPECT_FALSE(national_teams->withdrawals_pending(0, 0));
 }
 
+TEST_F(NationalSquadsTest, AWithdrawalFromAHumansSquadAsksHimForTheReplacement) {
+  create_news();
+  STAFF* human = &db_staff[seat_person_index(0)];
+  human->seat_state = SEAT_ACTIVE;
+  const FIXTURE f = friendly(0, 1, current_date.get_day_of_year() + 3);
+  struct Case {
+    bool human;
+    int requests, replacements;
+  } cases[] = {{false, 0, 1}, {true, 1, 0}};
+  for (const Case& c : cases) {
+    national(0)->manager = NO_LINK;
+    national_teams->select_squad(0, 0, current_date, &f, 0);
+    const std::vector<const STAFF*> squad = members(0, 0);
+    ASSERT_FALSE(squad.empty());
+    const STAFF* injured = squad.back();
+    const int group = NATIONAL_TEAMS::position_group(injured, national_teams->record(0), false);
+    if (c.human) national(0)->manager = human->id;
+    const int before = national_teams->replacements_made();
+    national_teams->withdraw_injured_player(injured, 14);
+    EXPECT_EQ(+injured->national_team, NO_LINK) << c.human;
+    EXPECT_EQ(national_teams->replacements_made() - before, c.replacements) << c.human;
+    EXPECT_EQ(members(0, 0).size(), squad.size() - 1 + static_cast<std::size_t>(c.replacements)) << c.human;
+    EXPECT_EQ(national_teams->withdrawals_pending(0, 0), c.human);
+    int requests = 0;
+    for (const NEWS_ITEM& item : news->copy_category(human, 0)) {
+      if (item.type != NEWS_REPLACEMENT_REQUEST) continue;
+      ++requests;
+      EXPECT_EQ(item.get_param(0), +injured->id);
+      EXPECT_EQ(item.get_param(9), group);
+      EXPECT_EQ(item.get_param(10), 0) << "the senior squad";
+      EXPECT_EQ(item.get_param(11), 0) << "of England";
+    }
+    EXPECT_EQ(requests, c.requests) << c.human;
+  }
+  destroy_news();
+}
+
 TEST_F(NationalSquadsTest, CompetitionsQueueBehindATournament) {
   db_comp_count = 3;
   allocate_table(db_comps, 3);
@@ -371,6 +408,58 @@ TEST_F(NationalSquadsTest, MatchReportsWordTheClubsPlayersByTheirFlags) {
     EXPECT_NE(std::string(text.get_text()).find(c.count == 1 ? "selected for England match" : "Falkirk players selected in England match"),
               std::string::npos)
         << text.get_text();
+  }
+}
+
+TEST_F(NationalSquadsTest, QualifiersGoOutOnceATournamentAndTheEuropeanOnesToEuropeOnly) {
+  db_comp_count = 2;
+  allocate_table(db_comps, 2);
+  for (int i = 0; i < 2; ++i) db_comps[i].id = i;
+  idx::EUROPEAN_FOOTBALL_CHAMPIONSHIP = 1;  // 0 the World Cup
+  // A European seat, and a Brazilian one with no club.
+  STAFF* european = &db_staff[seat_person_index(0)];
+  STAFF* brazilian = &db_staff[seat_person_index(1)];
+  european->seat_state = brazilian->seat_state = SEAT_ACTIVE;
+  brazilian->nationality = 7;
+  brazilian->club = NO_LINK;
+  struct Case {
+    std::vector<int> comps;
+    int european, brazilian;
+  } cases[] = {{{0}, 1, 1}, {{1}, 1, 0}, {{0, 1}, 2, 1}};
+  for (const Case& c : cases) {
+    create_news();
+    for (const int comp : c.comps)
+      for (const int32_t nation : {0, 1}) national_teams->add_competition_entry(national(nation), &db_comps[comp]);
+    national_teams->daily_update(current_date);
+    for (const STAFF* seat : {european, brazilian}) {
+      int items = 0;
+      for (const NEWS_ITEM& item : news->copy_category(seat, 0)) {
+        if (item.type != NEWS_QUALIFIERS) continue;
+        ++items;
+        EXPECT_EQ(item.get_param(1), 2) << "both nations in one item";
+      }
+      EXPECT_EQ(items, seat == european ? c.european : c.brazilian) << c.comps.size() << " " << c.comps[0];
+    }
+    destroy_news();
+  }
+}
+
+TEST_F(NationalSquadsTest, RefusalsNameTheSquadByItsTeam) {
+  const FIXTURE f = friendly(0, 1, current_date.get_day_of_year() + 5);
+  struct Case {
+    int squad;
+    const char* text;
+  } cases[] = {
+      {0, "Players cannot be removed from the England squad at the current time."},
+      {1, "Players cannot be removed from the England 'B' squad at the current time."},
+      {2, "Players cannot be removed from the England Under 21 squad at the current time."},
+  };
+  for (const Case& c : cases) {
+    national_teams->select_squad(0, c.squad, current_date, &f, 0);
+    national_teams->set_squad_announced(0, c.squad);
+    char text[200] = {};
+    EXPECT_EQ(national_teams->may_change_squad(0, c.squad, nullptr, 0, text, sizeof text), 0) << c.squad;
+    EXPECT_STREQ(text, c.text);
   }
 }
 

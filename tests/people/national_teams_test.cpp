@@ -192,7 +192,7 @@ TEST_F(NationalTeamsStoreTest, SquadChangesAreRefusedWithTheirReason) {
     db_staff[10 + k].squad_flags = SQUAD_NATIONAL;
   }
   EXPECT_EQ(national_teams->may_change_squad(0, 0, &db_staff[1], 1, text, sizeof text), 0);
-  EXPECT_NE(std::string(text).find("Only 26 players are allowed"), std::string::npos) << text;
+  EXPECT_NE(std::string(text).find("Only 26 players are allowed to be selected in the England squad."), std::string::npos) << text;
   EXPECT_EQ(national_teams->may_change_squad(0, 0, &db_staff[1], 0, text, sizeof text), 1) << "not announced";
   STAFF* welsh = &db_staff[150];
   welsh->national_team = first_national_team_index(1);
