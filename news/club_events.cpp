@@ -64,10 +64,6 @@ int named_nothing(COMP_TEXT* text) {
   return 0;
 }
 
-void record_call(int32_t type, const STAFF* player, const STAFF* other, const CLUB* club, int32_t value) {
-  player_news_calls().push_back({type, id_of(player), id_of(other), club ? club->id : -1, value});
-}
-
 // The text of a headline or body of one template with one person and, for some, a club.
 void set_text(COMP_TEXT* text, const char* words) {
   text->clear();
@@ -75,17 +71,11 @@ void set_text(COMP_TEXT* text, const char* words) {
 }
 }  // namespace
 
-std::vector<PLAYER_NEWS_CALL>& player_news_calls() {
-  static std::vector<PLAYER_NEWS_CALL> calls;
-  return calls;
-}
-
 // ---- a scout at the match ----
 
 void create_scout_watching_news(const STAFF* player, const CLUB* scouting_club) {
   const CLUB* club = club_of(player);
   if (!player_data_of(player) || !club || !scouting_club) return;
-  record_call(NEWS_SCOUT_WATCHING, player, nullptr, scouting_club, 0);
   NEWS_ITEM item(NEWS_SCOUT_WATCHING, 0);
   put_person(&item, 0, player);
   item.set_param(4, scouting_club->id);
@@ -134,7 +124,6 @@ int scout_watching_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
 void create_not_for_sale_news(const STAFF* player, const CLUB* club, const STAFF* chairman, const CLUB* rumour_club) {
   const PLAYER* data = player_data_of(player);
   if (!data || !club) return;
-  record_call(NEWS_NOT_FOR_SALE, player, chairman, club, 0);
   std::vector<const CLUB*> interested;
   if (transfer_manager) transfer_manager->find_interested_clubs(player, 216, 30, &interested);
   NEWS_ITEM item(NEWS_NOT_FOR_SALE, 0);
@@ -257,7 +246,6 @@ int32_t complaint_variant(const STAFF* player, const STAFF* other, const CLUB* c
 
 void create_team_mate_complaint_news(const STAFF* player, const STAFF* other, int kind) {
   if (!player || !other) return;
-  record_call(NEWS_TEAM_MATE_COMPLAINT, player, other, club_of(player), kind);
   const CLUB* club = club_of(player);
   if (!player_data_of(player) || !club || !club_has_human_manager(club) || kind < 0 || kind > 2) return;
   NEWS_ITEM item(NEWS_TEAM_MATE_COMPLAINT, 0);
@@ -316,7 +304,6 @@ int team_mate_complaint_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* te
 
 void create_transfer_listed_unhappy_news(const STAFF* player, const CLUB* club) {
   if (!player_data_of(player) || !club) return;
-  record_call(NEWS_UNHAPPY_WITH_ROLE, player, nullptr, club, 0);
   if (!club_has_human_manager(club_of(player))) return;
   NEWS_ITEM item(NEWS_UNHAPPY_WITH_ROLE, 0);
   put_person(&item, 0, player);
@@ -353,7 +340,6 @@ void create_training_complaint_news(const STAFF* player) {
   put_person(&item, 0, player);
   item.set_param(4, club->id);
   item.set_param(5, get_random(3));
-  record_call(NEWS_TRAINING_COMPLAINT_ITEM, player, nullptr, club, item.get_param(5));
   if (news) news->add_for_club(&item, club);
 }
 
@@ -380,7 +366,6 @@ int training_complaint_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* tex
 
 void create_feud_settled_news(const STAFF* player, const STAFF* team_mate) {
   if (!player || !team_mate) return;
-  record_call(NEWS_FEUD_SETTLED, player, team_mate, club_of(player), 0);
   const CLUB* club = club_of(player);
   if (!player_data_of(player) || !player_data_of(team_mate) || !club || !club_has_human_manager(club)) return;
   NEWS_ITEM item(NEWS_FEUD_SETTLED, 0);
@@ -431,7 +416,6 @@ int32_t concern_variant(const STAFF* player) {
 
 void create_assistant_training_report_news(const STAFF* player, const STAFF* assistant, const CLUB* club, int praise) {
   if (!player || !assistant || !club) return;
-  record_call(NEWS_ASSISTANT_TRAINING_REPORT, player, assistant, club, praise);
   if (!player_data_of(player) || !non_player_data_of(assistant)) return;
   NEWS_ITEM item(NEWS_ASSISTANT_TRAINING_REPORT, 0);
   put_person(&item, 0, player);
@@ -498,7 +482,6 @@ void create_player_credits_manager_news(const STAFF* player, const CLUB* club) {
   if (!data || !player || !nation_at(player->nationality) || !club || !nation_at(club->nation) ||
       !city_of(stadium_of(club)) || !manager)
     return;
-  record_call(NEWS_PLAYER_CREDITS_MANAGER, player, manager, club, 0);
   NEWS_ITEM item(NEWS_PLAYER_CREDITS_MANAGER, 0);
   put_person(&item, 0, player);
   item.set_param(4, club->id);

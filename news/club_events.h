@@ -2,7 +2,6 @@
 // answers transfer talk: each a news item for the club's manager and the words it reads as.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 class COMP_TEXT;
 struct CLUB;
@@ -49,13 +48,3 @@ int training_complaint_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* tex
 int feud_settled_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
 int assistant_training_report_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
 int player_credits_manager_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
-
-// One creator's call as it was made, for the callers' tests.
-struct PLAYER_NEWS_CALL {
-  int32_t type;    // the news type
-  int32_t player;  // staff id
-  int32_t other;   // the team-mate or coach, -1 none
-  int32_t club;    // club id, -1 none
-  int32_t value;   // the complaint's kind or the report's flag
-};
-std::vector<PLAYER_NEWS_CALL>& player_news_calls();

@@ -54,6 +54,7 @@ void SCREEN_MANAGER::reset() {
   served_callback = nullptr;
   backgrounds_off = 0;
   pending_action = 0;
+  pending_close = 0;
   join_callback = drop_callback = nullptr;
   drawing_owner = nullptr;
   rotation_ = 0;

@@ -156,6 +156,8 @@ class SCREEN_MANAGER {
   int32_t sound_playing[MACHINE_SLOTS][SOUND_SLOTS_REMOTE];
   int32_t backgrounds_off = 0;
   int16_t pending_action = 0;  // taken when a reported widget carries no action value
+  // Set to have the next event callback close its screen before it acts on anything.
+  int32_t pending_close = 0;
   int32_t screen_words[2];
   void (*join_callback)(int16_t connection) = nullptr;
   void (*drop_callback)(int16_t connection) = nullptr;

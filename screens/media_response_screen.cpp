@@ -103,6 +103,11 @@ void draw_media_response_screen() {
 }
 
 int media_response_screen_event(int hit) {
+  // A close asked for meanwhile comes first: no answer is taken from a screen on its way out.
+  if (screen_manager.pending_close) {
+    screen_manager.pending_close = 0;
+    return SCREEN_CLOSE_STACKED;
+  }
   const DISPLAY& d = response_display();
   const int32_t action = d.valid_guio(hit) ? d.guio_value(hit) : screen_manager.pending_action;
   if (action == MEDIA_RESPONSE_ANSWER) {

@@ -20,6 +20,8 @@
 #include "people/people_world.h"
 #include "game/game_objects.h"
 #include "news/club_events.h"
+#include "news/news.h"
+#include "people/human_manager.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/scoped_env.h"
@@ -39,7 +41,7 @@ class WorldUpdatesTest : public PeopleWorld {
     create_contract_manager();
     create_awol_manager();
     create_training_manager();
-    player_news_calls().clear();
+    create_news();
     seed_random(7);
   }
   void TearDown() override {
@@ -47,7 +49,8 @@ class WorldUpdatesTest : public PeopleWorld {
     destroy_training_manager();
     destroy_awol_manager();
     free_club_runtime();
-    player_news_calls().clear();
+    destroy_news();
+    destroy_human_manager();
     PeopleWorld::TearDown();
   }
 
@@ -96,8 +99,9 @@ TEST_F(WorldUpdatesTest, ASmallSquadDriftsLessThanAFullOne) {
 }
 
 TEST_F(WorldUpdatesTest, AComplaintFallsOnThePlayersOwnDayOfTheFortnight) {
-  // Person 5 is disliked by person 6, in the roles of the table; his day is the one on
-  // which (day of year + 5) is a multiple of 14.
+  // Person 5 is disliked by another, in the roles of the table; his day is the one on
+  // which (day of year + 5) is a multiple of 14. Club 0 is run by the human manager of the
+  // last seat, who is the one disliked in the manager's case; his news shows the complaint.
   struct Case {
     const char* role;
     int day;
@@ -110,28 +114,36 @@ TEST_F(WorldUpdatesTest, AComplaintFallsOnThePlayersOwnDayOfTheFortnight) {
       {"assistant", 37, 0x1000, 1},
       {"team-mate", 10, 0, -1},
   };
+  const int32_t boss = kPeople - 1;
+  take_human_seat(boss);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.role) + " day " + std::to_string(c.day));
+    const bool of_manager = std::string(c.role) == "manager";
+    const int32_t other = of_manager ? boss : 6;
     sign(5, 0);
-    sign(6, 0);
+    if (of_manager) club(0)->squad[1] = boss;
+    else sign(6, 0);
     const STAFF_CONTRACT* k = contract_manager->get_contract(person(5));
-    club(0)->manager = club(0)->assistant_manager = NO_LINK;
-    if (std::string(c.role) == "manager") club(0)->manager = 6;
-    if (std::string(c.role) == "assistant") club(0)->assistant_manager = 6;
-    add_disliked_person(person(6), person(5), 1);
-    player_news_calls().clear();
+    club(0)->manager = boss;
+    club(0)->assistant_manager = std::string(c.role) == "assistant" ? 6 : NO_LINK;
+    add_disliked_person(person(other), person(5), 1);
+    destroy_news();
+    create_news();
     current_date = make_record_date(c.day, 2001);
     check_club_complaints(club(0));
     EXPECT_EQ(k->grievances & 0x3800, c.grievance);
+    const std::vector<NEWS_ITEM> held = news->copy_category(person(boss), 0);
     if (c.kind < 0) {
-      EXPECT_TRUE(player_news_calls().empty());
+      EXPECT_TRUE(held.empty());
     } else {
-      ASSERT_EQ(player_news_calls().size(), 1u);
-      EXPECT_EQ(player_news_calls()[0].type, NEWS_TEAM_MATE_COMPLAINT);
-      EXPECT_EQ(player_news_calls()[0].value, c.kind);
+      ASSERT_EQ(held.size(), 1u);
+      EXPECT_EQ(+held[0].type, NEWS_TEAM_MATE_COMPLAINT);
+      EXPECT_EQ(+held[0].get_param(0), 5);
+      EXPECT_EQ(+held[0].get_param(4), other);
+      EXPECT_EQ(+held[0].get_param(8), c.kind);
     }
     CLEAR_LINKS(club(0)->squad);
-    remove_disliked_person(person(6), person(5));
+    remove_disliked_person(person(other), person(5));
   }
 }
 

@@ -1,15 +1,21 @@
 // Club events: who hears of them and the words they read as.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "comp/key_nation.h"
 #include "database/database.h"
+#include "match/injury_manager.h"
 #include "news/club_events.h"
 #include "news/news.h"
 #include "news_fixture.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "tactics/tactics_manager.h"
 
 namespace {
 
@@ -27,14 +33,12 @@ class ClubEventsWorld : public NewsStore {
     db_staff[4].club = 0;
     db_staff[4].first_name = db_staff[4].second_name = db_staff[4].common_name = -1;
     db_staff[3].nationality = 0;
-    player_news_calls().clear();
     // Every draw is scripted, so that the generator is left where the test found it.
     quiet_.answers.assign(200, 0);
     set_random_script(&quiet_);
   }
   void TearDown() override {
     set_random_script(nullptr);
-    player_news_calls().clear();
     NewsStore::TearDown();
   }
   std::string read(const NEWS_ITEM& item, int part, int s = 0) {
@@ -167,12 +171,59 @@ TEST_F(ClubEventsWorld, AWorldFamousPlayerNotForSaleReachesEveryone) {
   }
 }
 
-TEST_F(ClubEventsWorld, AScoutIsNotReportedWithoutATeamSheet) {
-  // No team sheet holds him (no tactics are kept here): the story stays untold.
-  create_scout_watching_news(&db_staff[3], &db_clubs[1]);
-  EXPECT_EQ(count(0), 0);
-  ASSERT_EQ(player_news_calls().size(), 1u);
-  EXPECT_EQ(player_news_calls()[0].type, NEWS_SCOUT_WATCHING);
+TEST_F(ClubEventsWorld, AScoutIsReportedOnlyForAFitPlayerOnTheSheetInTheSeason) {
+  // Club 1 (of nation 1, in the European clubs' season unless its nation keeps one) scouts
+  // person 3 of club 0, whose manager is seat 0.
+  struct Case {
+    const char* what;
+    bool tactics, on_sheet, injured, in_season;
+    int told;
+  };
+  const Case cases[] = {
+      {"fit, on the sheet, in the season", true, true, false, true, 1},
+      {"injured", true, true, true, true, 0},
+      {"off the team sheet", true, false, false, true, 0},
+      {"no team sheets kept", false, false, false, true, 0},
+      {"the scouting club out of season", true, true, false, false, 0},
+  };
+  KEY_NATION saved[KEY_NATION_GROUPS];
+  std::copy(std::begin(key_nations), std::end(key_nations), std::begin(saved));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    destroy_news();
+    create_news();
+    for (KEY_NATION& k : key_nations) {
+      k.season_start = current_date.add_days(c.in_season ? -5 : 5);
+      k.season_end = current_date.add_days(100);
+    }
+    // The new manager's own draws of 1 hurt nobody.
+    RANDOM_SCRIPT healthy;
+    healthy.answers.assign(20, 1);
+    set_random_script(&healthy);
+    create_injury_manager();
+    set_random_script(&quiet_);
+    if (c.injured) injury_manager->injure_player(1, 0, &db_staff[3], nullptr, 0, -1, 0, 0);
+    if (c.tactics) {
+      create_tactics_manager();
+      TEAM_SELECTION sheet;
+      EXPECT_EQ(tactics_manager->copy_team_sheet(&db_clubs[0], &sheet), 1);
+      sheet.squad[0] = c.on_sheet ? 3 : 4;
+      EXPECT_EQ(tactics_manager->store_team_sheet(&db_clubs[0], &sheet), 1);
+    }
+    create_scout_watching_news(&db_staff[3], &db_clubs[1]);
+    // Only the scout's items count: an injury has news of its own.
+    std::vector<NEWS_ITEM> items;
+    for (const NEWS_ITEM& i : news->copy_category(seat(0), 0))
+      if (i.type == NEWS_SCOUT_WATCHING) items.push_back(i);
+    EXPECT_EQ(static_cast<int>(items.size()), c.told);
+    if (c.told && !items.empty()) {
+      EXPECT_EQ(+items[0].get_param(0), 3);
+      EXPECT_EQ(+items[0].get_param(4), 1);
+    }
+    destroy_tactics_manager();
+    destroy_injury_manager();
+  }
+  std::copy(std::begin(saved), std::end(saved), std::begin(key_nations));
 }
 
 }  // namespace

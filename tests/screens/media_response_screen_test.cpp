@@ -104,4 +104,16 @@ TEST_F(MediaResponseScreen, AChosenAnswerIsHighlightedAndTaken) {
   EXPECT_EQ(boxes.count(), 1u);
 }
 
+TEST_F(MediaResponseScreen, APendingCloseClosesBeforeOkIsTaken) {
+  const int32_t key = story(66, -1);
+  ASSERT_EQ(show_media_response_screen(seat(0), key), 1);
+  draw();
+  screen_manager.pending_close = 1;
+  EXPECT_EQ(command(MEDIA_RESPONSE_OK), SCREEN_CLOSE_STACKED);
+  EXPECT_EQ(screen_manager.pending_close, 0);
+  close_top();
+  // The story still waits for its answer.
+  EXPECT_EQ(answer_of(key), 0);
+}
+
 }  // namespace

@@ -172,11 +172,11 @@ TEST_F(RetrainingComplaint, APushedPlayerComplainsOncePerUpdate) {
   training_manager->update_player_training(person(0));
   EXPECT_TRUE(k->grievances & GRIEVANCE_TRAINING);
   EXPECT_EQ(+k->happiness, 15);
-  ASSERT_EQ(player_news_calls().size(), 1u);
-  EXPECT_EQ(player_news_calls()[0].type, 3021);
-  EXPECT_EQ(player_news_calls()[0].club, kHumanClub);
-  ASSERT_EQ(news->copy_category(manager(), 0).size(), 1u);
-  EXPECT_EQ(+news->copy_category(manager(), 0)[0].type, 3021);
+  const std::vector<NEWS_ITEM> held = news->copy_category(manager(), 0);
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(+held[0].type, NEWS_TRAINING_COMPLAINT_ITEM);
+  EXPECT_EQ(+held[0].get_param(0), 0);
+  EXPECT_EQ(+held[0].get_param(4), kHumanClub);
   EXPECT_EQ(training_manager->has_hard_retraining(person(0)), 1);
 }
 
@@ -203,7 +203,9 @@ TEST_F(RetrainingComplaint, NoComplaintWithoutItsConditions) {
     for (int i = 0; i < 40; ++i) answer({0});
     training_manager->update_player_training(person(0));
     EXPECT_EQ(+k->happiness, 20) << c.what;
-    EXPECT_TRUE(player_news_calls().empty()) << c.what;
+    // The injury's own news may be there; no training complaint is.
+    for (const NEWS_ITEM& item : news->copy_category(manager(), 0))
+      EXPECT_NE(+item.type, NEWS_TRAINING_COMPLAINT_ITEM) << c.what;
     TearDown();
     SetUp();
   }

@@ -37,7 +37,6 @@ class TrainingWorld : public PeopleWorld {
     create_contract_manager();
     create_injury_manager();
     create_news();
-    player_news_calls().clear();
     take_human_seat(seat_person());
     club(kHumanClub)->manager = seat_person();
     create_training_manager();
