@@ -68,6 +68,8 @@ class NewsStore : public ::testing::Test {
   }
   void TearDown() override {
     destroy_news();
+    // A contract manager made the people's runtime records; they go with the people.
+    free_staff_runtime();
     free_world_database();
     current_date = DATE();
     time_slot = 0;

@@ -349,6 +349,9 @@ TEST_F(PlayerPressWorld, RumoursNameFiveClubsAndAgeOut) {
   // Six clubs after the player of club 0; the first record tells.
   for (int c = 3; c < 9; ++c) media->add_transfer_interest(player(), &db_clubs[c], 100000, 2.0);
   const std::vector<TRANSFER_INTEREST> before = media->interests();
+  // The draws after the script come from a generator seeded here, whatever ran before:
+  // the sixth record's own chance of telling must not come up.
+  seed_random(1);
   RANDOM_SCRIPT script;
   script.answers = {0, 1};  // the first record tells (random 25), variant 1
   set_random_script(&script);

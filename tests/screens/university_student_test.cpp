@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "game/game_flow.h"
 #include "game/game_objects.h"
+#include "platform/textutil.h"
 #include "screens/staff_screens.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
@@ -37,8 +38,11 @@ TEST(UniversityStudent, TheEnglandWorldsStudentWantsToFinishHisCourse) {
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
   db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
   start_nation = idx::ENGLAND;
-  // The game's first day: the key nations' seasons count from its year.
+  // The game's first day: the key nations' seasons count from its year. The set-up seeds
+  // every new game, and so does this test: else the new game draws from whatever earlier
+  // tests left in the generator, and one young player in 25 has his potential drawn again.
   current_date.set_date(1, 0, 2000, -1);
+  seed_random(7);
   register_comp_hooks();
   ASSERT_TRUE(create_key_nation_table());
   int common_named = 0;
