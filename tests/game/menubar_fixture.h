@@ -97,6 +97,9 @@ class MenubarTest : public ScreenTest {
     reset_game_registry();
     destroy_human_slot_states();
     destroy_human_manager();
+    // The people's runtime records (a retirement announced, a contract's slot) go with
+    // the world, or the next test's people would start with them.
+    free_staff_runtime();
     free_world_database();
     current_date = saved_current_date;
     game_start_date = saved_game_start_date;
