@@ -12,6 +12,7 @@
 #include "news/club_events.h"
 #include "people/human_manager.h"
 #include "platform/textutil.h"
+#include "support/nobody_hurt.h"
 #include "tactics/training_manager.h"
 
 class TrainingWorld : public PeopleWorld {
@@ -35,7 +36,9 @@ class TrainingWorld : public PeopleWorld {
     }
     player(5)->goalkeeper = 15;
     create_contract_manager();
-    create_injury_manager();
+    // A new injury manager hurts players as its draws fall, and those come from whatever
+    // earlier tests left in the generator: the tests see only the injuries they make.
+    make_nobody_hurt();
     create_news();
     take_human_seat(seat_person());
     club(kHumanClub)->manager = seat_person();
