@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "database/db_links.h"
+#include "database/index_globals.h"
 #include "support/boxes.h"
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 // fifteen places too). Reputations: 100 x (index + 1), with a block of ties at 350.
 void build_world() {
   free_world_database();
+  // A club an index global names is kept: those other tests set must name none of these.
+  reset_index_globals();
   allocate_table(db_nations, 1);
   db_nation_count = 1;
   db_nations[0].activity = 0;
