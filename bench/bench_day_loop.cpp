@@ -3,7 +3,7 @@
 // season and a half of the full world with its five British and Irish nations in play and
 // the match engine off (every match a quick result); and over the England world's first
 // season and a half (England's whole pyramid), every match a quick result or with the
-// match engine.
+// match engine; and a whole season of the England world as the season tool plays it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -72,11 +72,8 @@ BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond
 
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
-// From the new game (1 January 2000, played forward to its start) to the start of the
-// 2001/02 season; the argument 0 plays every match as its quick result, 1 with the match
-// engine as a season of the game does.
-void BM_DayLoopEnglandSeason(benchmark::State& state) {
-  const bool engine = state.range(0) != 0;
+// The England world loaded with England alone in play, as `season --nations ENG` chooses it.
+void load_england_alone() {
   select_backend(BackendKind::headless);
   set_message_box_sink(MessageBoxSink::log);
   destroy_game(0);
@@ -87,6 +84,14 @@ void BM_DayLoopEnglandSeason(benchmark::State& state) {
   db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
   start_nation = idx::ENGLAND;
   if (!create_key_nation_table()) std::abort();
+}
+
+// From the new game (1 January 2000, played forward to its start) to the start of the
+// 2001/02 season; the argument 0 plays every match as its quick result, 1 with the match
+// engine as a season of the game does.
+void BM_DayLoopEnglandSeason(benchmark::State& state) {
+  const bool engine = state.range(0) != 0;
+  load_england_alone();
   match_day_engine = engine_match_day_calls();
   if (!engine) {
     g_engine_start = match_day_engine.start;
@@ -112,6 +117,37 @@ void BM_DayLoopEnglandSeason(benchmark::State& state) {
   match_day_engine = {};
 }
 BENCHMARK(BM_DayLoopEnglandSeason)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A whole season as `season --world worlds/england --nations ENG --seed 1 --days 365`
+// plays it: the time is a year of the game from its new game, the argument 0 with the
+// match-engine switch off (--quick), 1 with the match engine. The goals: 2 s a season
+// with quick results, 8 s with the engine.
+void BM_EnglandSeason(benchmark::State& state) {
+  const bool engine = state.range(0) != 0;
+  constexpr int kSeasonDays = 365;
+  for (auto _ : state) {
+    state.PauseTiming();
+    load_england_alone();
+    seed_random(1);
+    game_id = 1;
+    human_turns = false;
+    match_engine_enabled = engine ? 1 : 0;
+    if (!create_new_game()) std::abort();
+    DAY_LOOP_STATE loop;
+    day_loop_start(loop);
+    state.ResumeTiming();
+    for (int day = 0; day < kSeasonDays; ++day)
+      for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+    state.PauseTiming();
+    destroy_game(0);
+    state.ResumeTiming();
+  }
+  match_engine_enabled = 1;
+  state.counters["days_per_second"] =
+      benchmark::Counter(static_cast<double>(kSeasonDays) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["goal_seconds"] = engine ? 8 : 2;
+}
+BENCHMARK(BM_EnglandSeason)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -477,10 +477,29 @@ FORM form_of(const DAY& d) {
   return f;
 }
 
+// The form, read from the statistics when a rule first needs it: most days a rule's
+// opening conditions fail first.
+class LAZY_FORM {
+ public:
+  explicit LAZY_FORM(const DAY& d) : d_(d) {}
+  const FORM& get() {
+    if (!known_) {
+      form_ = form_of(d_);
+      known_ = true;
+    }
+    return form_;
+  }
+
+ private:
+  const DAY& d_;
+  FORM form_{};
+  bool known_ = false;
+};
+
 double tenth(int n) { return 0.1 * rnd(n); }
 
 // Young player's praise; false when its opening conditions do not hold.
-bool young_praise_rule(DAY& d, const FORM& f) {
+bool young_praise_rule(DAY& d, LAZY_FORM& form) {
   const STAFF* s = d.person;
   const STAFF* manager = manager_of(d.club);
   if (!manager || !belongs_to_key_nation(d.club) || s->international_caps != 0 || s->age >= 22 || is_injured(s))
@@ -493,13 +512,14 @@ bool young_praise_rule(DAY& d, const FORM& f) {
     noticed = seen > 130 + rnd(20);
   }
   if (!noticed || (d.day + d.id + 5) % 14 != 9) return false;
+  const FORM& f = form.get();
   if (player_club_appearances(s, d.club) < 100 && f.Lr >= 7 && f.A6 > 3 + rnd(5) && f.F > f.L + 0.7 &&
       f.R6 > f.L + tenth(6) && f.s >= -1)
     if (media) media->player_praise_story(d.person, d.club, '+', nullptr);
   return true;
 }
 
-bool international_praise_rule(DAY& d, const FORM& f) {
+bool international_praise_rule(DAY& d, LAZY_FORM& form) {
   const STAFF* s = d.person;
   if ((d.day + d.id + 5) % 30 != 13) return false;
   if (!(d.kc->satisfaction > rnd(40))) return false;
@@ -514,17 +534,19 @@ bool international_praise_rule(DAY& d, const FORM& f) {
   const int ahead = comp->get_start_date().days_between(current_date);
   if (ahead <= 10 || ahead >= 100) return false;
   if (!(d.player->current_reputation > 5000 + rnd(3500))) return false;
+  const FORM& f = form.get();
   if (f.A5 > 2 + rnd(4) && f.A6 > 5 + rnd(10) && f.R6 > f.L + 0.5 + tenth(6) && f.R5 > f.L + 0.5 + tenth(6))
     if (media) media->player_praise_story(d.person, national_team_of(s), '3', nullptr);
   return true;
 }
 
-bool form_rule(DAY& d, const FORM& f) {
+bool form_rule(DAY& d, LAZY_FORM& form) {
   const STAFF* s = d.person;
   const STAFF* manager = manager_of(d.club);
   if (!manager || !belongs_to_key_nation(d.club) || d.kc->satisfaction <= 20 || d.kc->played_run <= 1) return false;
   if (is_injured(s) || (d.day + d.id) % 5 != 3) return false;
   if (rnd(s->professionalism / 2) != 0 && !(media && media->person_mentioned(s))) return false;
+  const FORM& f = form.get();
   const float q = std::clamp(0.025f * f.s, -0.2f, 0.2f);
   const float R = f.R6 + q;
   const float P = f.A6 > 1 ? f.G6 / f.A6 : f.G6;
@@ -572,7 +594,7 @@ bool form_rule(DAY& d, const FORM& f) {
 
 void press_rules(DAY& d) {
   if (has(d.kc, G_MEDIA) || !plays_for_main_club(d)) return;
-  const FORM f = form_of(d);
+  LAZY_FORM f(d);
   if (young_praise_rule(d, f)) return;
   if (international_praise_rule(d, f)) return;
   form_rule(d, f);

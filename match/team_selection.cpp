@@ -46,7 +46,7 @@ class Ratings {
         cache_(static_cast<std::size_t>(count) * places, INT32_MIN),
         own_memos_(shared_memos ? 0 : static_cast<std::size_t>(count)), memos_(static_cast<std::size_t>(count)),
         match_players_(static_cast<std::size_t>(count), nullptr), players_(static_cast<std::size_t>(count), nullptr),
-        pickable_(static_cast<std::size_t>(count), 0) {
+        pickable_(static_cast<std::size_t>(count), 0), column_of_(static_cast<std::size_t>(places), 0) {
     for (int c = 0; c < count; ++c) {
       const std::size_t at = static_cast<std::size_t>(c);
       memos_[at] = shared_memos ? shared_memos[c] : &own_memos_[at];
@@ -64,6 +64,16 @@ class Ratings {
       for (int k = 0; k < places; ++k)
         keys_.push_back(selection_quality_key(flags, instructions ? instructions[k] : nullptr,
                                               markings ? markings[k] : 0, team));
+    // A place asked for as an earlier one is (the same position, extra position, marking and
+    // instructions) rates every candidate alike: it shares that place's ratings.
+    for (int k = 0; k < places; ++k) {
+      column_of_[static_cast<std::size_t>(k)] = k;
+      for (int j = 0; j < k; ++j)
+        if (same_place(j, k)) {
+          column_of_[static_cast<std::size_t>(k)] = column_of_[static_cast<std::size_t>(j)];
+          break;
+        }
+    }
   }
 
   int16_t position(int k) const { return positions_[k]; }
@@ -71,11 +81,11 @@ class Ratings {
   bool pickable(int c) const { return pickable_[static_cast<std::size_t>(c)] != 0; }
   SELECTION_MEMO* memo(int c) const { return memos_[static_cast<std::size_t>(c)]; }
   // The ratings at position k by candidate, INT32_MIN for one not asked yet.
-  const int32_t* column(int k) const { return &cache_[static_cast<std::size_t>(k) * count_]; }
+  const int32_t* column(int k) const { return &cache_[slot(k, 0)]; }
 
   // Inline for the ratings already asked, which the placing and the swaps ask again and again.
   int32_t operator()(int c, int k) {
-    const int32_t r = cache_[static_cast<std::size_t>(k) * count_ + c];
+    const int32_t r = cache_[slot(k, c)];
     return r != INT32_MIN ? r : rate(c, k);
   }
 
@@ -100,9 +110,22 @@ class Ratings {
   std::vector<const PLAYER*> players_;        // per candidate
   std::vector<uint8_t> pickable_;
   std::vector<SELECTION_MEMO::SHARED_QUALITY> keys_;  // per place, when shared_
+  std::vector<int> column_of_;  // per place: the first place rated alike, whose ratings it shares
+
+  std::size_t slot(int k, int c) const {
+    return static_cast<std::size_t>(column_of_[static_cast<std::size_t>(k)]) * static_cast<std::size_t>(count_) +
+           static_cast<std::size_t>(c);
+  }
+
+  bool same_place(int j, int k) const {
+    if (positions_[j] != positions_[k]) return false;
+    if (extras_ && extras_[j] != extras_[k]) return false;
+    if (markings_ && markings_[j] != markings_[k]) return false;
+    return !instructions_ || (instructions_[j][0] == instructions_[k][0] && instructions_[j][1] == instructions_[k][1]);
+  }
 
   [[gnu::noinline]] int32_t rate(int c, int k) {
-    int32_t& r = cache_[static_cast<std::size_t>(k) * count_ + c];
+    int32_t& r = cache_[slot(k, c)];
     const std::size_t at = static_cast<std::size_t>(c);
     const int16_t extra = extras_ ? extras_[k] : 0;
     // Most ratings of a call reuse a quality of the candidate's memo.

@@ -237,7 +237,10 @@ class KV3_MATCH_ENGINE {
   // components before the random cuts and each picker's weight before its draws.
   struct QUICK_PLAYER {
     double components[7];
-    double weighted[2][7];          // times the side weights: a full minute, an off minute
+    // Times the side weights, for a full minute and an off minute: the share's floor and
+    // ceiling, so that a strength's whole-number sum is cut without doubles.
+    int32_t share_floor[2][7];
+    int32_t share_ceil[2][7];
     double pick_weights[5];
     RANDOM_RANGE off_minute;        // the range of his off-minute draw
     uint8_t position_class;

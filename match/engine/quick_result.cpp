@@ -1,6 +1,7 @@
 // The quick result: a match nobody watches played minute by minute as weighted duels
 // between the sides' seven strengths, with the tick engine's statistics and fixture fields.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "comp/fixture.h"
@@ -72,6 +73,20 @@ bool is_friendly_fixture(const FIXTURE* f) {
 
 int16_t trunc16(double v) { return int16_t(std::clamp<double>(v, INT16_MIN, INT16_MAX)); }
 int16_t trunc16(int v) { return int16_t(std::clamp<int>(v, INT16_MIN, INT16_MAX)); }
+
+// A share as its floor and ceiling, held within twice the strength's range (beyond it the
+// sum is cut to the range all the same).
+void split_share(double share, int32_t& floor_part, int32_t& ceil_part) {
+  constexpr double kLimit = 2.0 * (INT16_MAX + 1);
+  floor_part = int32_t(std::clamp(std::floor(share), -kLimit, kLimit));
+  ceil_part = int32_t(std::clamp(std::ceil(share), -kLimit, kLimit));
+}
+// trunc16(s + share) for a whole-number s: the sum is cut toward zero, so it takes the
+// share's floor where it stays at or above zero and its ceiling below.
+void add_share(int16_t& s, int32_t floor_part, int32_t ceil_part) {
+  const int32_t down = s + floor_part;
+  s = trunc16(int(down >= 0 ? down : s + ceil_part));
+}
 
 // The bands read attributes on their 1..20 scale: several are stored relative to the ability.
 int attribute_of(const MATCH_PLAYER& p, int code) {
@@ -237,8 +252,9 @@ void KV3_MATCH_ENGINE::evaluate_side(uint8_t side) {
         const int32_t first = draws.get(q.off_minute);
         off = first < draws.get(20) ? 1 : 0;
       }
-      const double* w = q.weighted[off];
-      for (int c = 0; c < 7; ++c) add(c, w[c]);
+      const int32_t* lo = q.share_floor[off];
+      const int32_t* hi = q.share_ceil[off];
+      for (int c = 0; c < 7; ++c) add_share(S[c], lo[c], hi[c]);
     }
   } else {
     for (int i = 0; i < SQUAD_PLACES; ++i) {
@@ -416,8 +432,10 @@ void KV3_MATCH_ENGINE::prepare_quick_side(uint8_t side) {
     // The products as the evaluation forms them, so that the sums come out the same.
     for (int c = 0; c < 7; ++c) {
       const bool outfield = c <= S_ATTACKING;
-      q.weighted[0][c] = outfield ? q.components[c] * 1.0 * SIDE_WEIGHTS[c][cls] : q.components[c] * SIDE_WEIGHTS[c][cls];
-      q.weighted[1][c] = outfield ? q.components[c] * 0.75 * SIDE_WEIGHTS[c][cls] : q.weighted[0][c];
+      const double full = outfield ? q.components[c] * 1.0 * SIDE_WEIGHTS[c][cls] : q.components[c] * SIDE_WEIGHTS[c][cls];
+      const double off = outfield ? q.components[c] * 0.75 * SIDE_WEIGHTS[c][cls] : full;
+      split_share(full, q.share_floor[0][c], q.share_ceil[0][c]);
+      split_share(off, q.share_floor[1][c], q.share_ceil[1][c]);
     }
     for (int kind = 0; kind < 5; ++kind) q.pick_weights[kind] = pick_weight(p, kind, code, q.position_class);
     if (cls != C_GK) {
