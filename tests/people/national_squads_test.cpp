@@ -115,6 +115,41 @@ TEST_F(NationalSquadsTest, TheComputerPicksTheAblestOfTheNationAndSizesTheSlot) 
   EXPECT_TRUE(national_teams->has_tournament_entries());
 }
 
+// A senior member of a squad picked for a tournament is away with it from the day after
+// its assembly (ten days before the fixture), for that competition or none named.
+TEST_F(NationalSquadsTest, ATournamentSquadIsAwayFromItsAssembly) {
+  db_comp_count = 2;
+  allocate_table(db_comps, 2);
+  db_comps[0].id = 0;
+  db_comps[1].id = 1;
+  idx::FIFA_WORLD_CUP = 0;
+  FIXTURE f = friendly(0, 1, 220);
+  f.comp_id = 0;
+  national_teams->select_squad(0, 0, current_date, &f, 0);
+  const std::vector<const STAFF*> squad = members(0, 0);
+  ASSERT_FALSE(squad.empty());
+  const STAFF* member = squad[0];
+  const CLUB* club = club_at(member->club);
+  struct Case {
+    int day;
+    const COMP_RECORD* competition;
+    bool away;
+  } cases[] = {{210, nullptr, false}, {211, nullptr, true}, {211, &db_comps[0], true}, {211, &db_comps[1], false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    char text[80] = "";
+    DATE on;
+    on.set(c.day, 2000);
+    const CLUB* team = player_international_status(member, on, club, text, sizeof text, c.competition);
+    EXPECT_EQ(team, c.away ? national(0) : nullptr);
+    EXPECT_STREQ(text, c.away ? "Int< - COMMENT - on international team>" : "");
+  }
+  // A national side asking gets none.
+  DATE after;
+  after.set(211, 2000);
+  EXPECT_EQ(player_international_status(member, after, national(1)), nullptr);
+}
+
 TEST_F(NationalSquadsTest, APickedSquadIsReusedUntilFourteenDaysAfterItsEnd) {
   struct Case {
     int end_days_ago;
