@@ -19,6 +19,7 @@
 #include "database/staff.h"
 #include "match/injury_manager.h"
 #include "people/human_manager.h"
+#include "people/player_setup.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 #include "platform/date.h"
@@ -36,6 +37,8 @@ namespace {
 }  // namespace
 
 NATIONAL_TEAMS::NATIONAL_TEAMS(const char* archive) : ranking_(new FIFA_RANKINGS(archive)) {
+  // A new game's retirements from international football come before the first squads.
+  if (!archive) read_player_setup(SETUP_INT_RETIREMENT, 0);
   clear_call_ups();
   if (archive && load_from_disk(archive)) return;
   init_squads();
