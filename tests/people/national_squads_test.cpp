@@ -446,6 +446,50 @@ TEST_F(NationalSquadsTest, MatchReportsWordTheClubsPlayersByTheirFlags) {
   }
 }
 
+// The score line links to the match while the statistics store's slot still holds it.
+TEST_F(NationalSquadsTest, AMatchReportsScoreLinksToTheStoredMatch) {
+  db_comp_count = 1;
+  allocate_table(db_comps, 1);
+  db_comps[0].id = 0;
+  copy_field(db_comps[0].name, sizeof db_comps[0].name, "Friendly");
+  FIXTURE f = friendly(0, 1, 200);
+  f.comp_id = 0;
+  f.home_goals = 2, f.away_goals = 0;
+  f.match_number = 3;
+  NEWS_ITEM item(NEWS_INTERNATIONAL_REPORT, 0);
+  int at = 0;
+  RECORD_MATCH match{};
+  make_match_record(&f, national(0), &match);
+  pack_match_record(&match, &item, &at);
+  for (int n = 0; n < 4; ++n) item.set_param(static_cast<int8_t>(at++), -1);
+  item.set_param(static_cast<int8_t>(at++), 1);
+  item.set_param(static_cast<int8_t>(at++), 0);
+  for (int n = 0; n < 4; ++n) item.set_param(static_cast<int8_t>(at++), n == 0 ? 100 : -1);
+  MATCH_STATS_STORE store(8);
+  match_stats_store = &store;
+  const int32_t home = f.home_id, away = f.away_id;
+  struct Case {
+    const char* what;
+    STORED_MATCH_KEY key;
+    int links;
+  } cases[] = {{"the slot holds the match", {home, away, f.day, f.year}, 1},
+               {"the slot holds a later match", {home, away, static_cast<int16_t>(f.day + 1), f.year}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.index[3] = c.key;
+    COMP_TEXT text;
+    ASSERT_EQ(NATIONAL_TEAMS::match_report_text(&item, 1, &text), 1);
+    int links = 0;
+    if (text.links) {
+      text.links->rewind();
+      while (const auto* link = static_cast<const COMP_TEXT_LINK*>(text.links->next()))
+        links += link->link_kind == LINK_MATCH && link->link_target == 3;
+    }
+    EXPECT_EQ(links, c.links) << text.get_text();
+  }
+  match_stats_store = nullptr;
+}
+
 TEST_F(NationalSquadsTest, QualifiersGoOutOnceATournamentAndTheEuropeanOnesToEuropeOnly) {
   db_comp_count = 2;
   allocate_table(db_comps, 2);
