@@ -51,7 +51,7 @@ TEST_F(NationalWorld, TheWorldHoldsItsNationalityCases) {
     if (s.nationality != idx::ENGLAND || !player_data_of(&s)) continue;
     if (s.second_nationality != NO_LINK) {
       EXPECT_EQ(+s.international_caps, 0) << i;
-      seconds.insert(s.second_nationality);
+      seconds.insert(+s.second_nationality);
     }
     const CLUB* club = club_at(s.club);
     if (club && !is_national_team(club) && (club->nation == idx::SCOTLAND || club->nation == idx::HOLLAND)) ++abroad;

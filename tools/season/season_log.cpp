@@ -206,7 +206,8 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
         const TEAM_SHEET_ENTRY entry = record->sheets[side].entries[e];
         if (entry.person < 0 || entry.person >= db_staff_count || is_generated_person(entry.person)) continue;
         if (e >= SHEET_STARTERS && entry.minute_on == SHEET_NEVER_ON) continue;
-        std::pair<int, int>& seen = full_internationals[entry.person];
+        const int32_t person = entry.person;  // packed: copied
+        std::pair<int, int>& seen = full_internationals[person];
         ++seen.first;
         seen.second += entry.goals;
       }

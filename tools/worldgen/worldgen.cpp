@@ -816,7 +816,8 @@ struct Builder {
       const int second_every = std::max(get_int(line, "second_every", 0), 0);
       for (int32_t c = 0; c < club_count && abroad_every > 0; ++c) {
         const CLUB& club = clubs[static_cast<std::size_t>(c)];
-        if (std::find(abroad.begin(), abroad.end(), club.nation) == abroad.end()) continue;
+        const int32_t club_nation = club.nation;  // packed: copied
+        if (std::find(abroad.begin(), abroad.end(), club_nation) == abroad.end()) continue;
         for (int k = 1; k < CLUB_SQUAD_SIZE; k += abroad_every) {
           const int32_t person = club.squad[k];
           if (person >= 0 && staff[static_cast<std::size_t>(person)].player_data >= 0)
