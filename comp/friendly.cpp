@@ -361,6 +361,10 @@ void FRIENDLY::decide_friendly_request(FRIENDLY_MATCH* record, int force) {
     const int weekday = record->date.get_weekday();
     f.time_slot = static_cast<int8_t>(weekday >= WEEKDAY_SATURDAY ? 1 : 2);
     f.rules = static_cast<int16_t>((f.rules & ~(FIXTURE_RULE_SUBS_NAMED | FIXTURE_RULE_SUBS_ALLOWED)) | 9 | (9 << 4));
+    // A national team without a ground (England's while its stadium is closed) would host
+    // at none: the venue choice finds it a ground of its nation.
+    if (is_national_team(home) && !stadium_at(f.stadium_id) && stadium_manager)
+      stadium_manager->choose_venue(VENUE_FLAG_HOME, &f, -1);
     if (fixture_manager) fixture_manager->add_fixture(&f, 1);
   }
   if (record->state == FRIENDLY_ACCEPTED || record->state == FRIENDLY_DECLINED) {

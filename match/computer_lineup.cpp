@@ -261,6 +261,9 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
     } else if (national) {
       skip = (s->squad_flags & SQUAD_NATIONAL_B) != 0;  // the 'B' squad stays out of the senior side
     }
+    // A national side leaves its injured out too: a member out for under two weeks stays in
+    // the squad.
+    if (national && injured(s, false)) skip = true;
     if (!national) {
       if (transfer_manager && transfer_manager->lacks_work_permit(s, club, 1)) skip = true;
       if (injured(s, reserve_side != 0) || suspended_for(s, fixture) || away_with_country(s, current_date) ||

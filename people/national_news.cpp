@@ -673,6 +673,11 @@ int NATIONAL_TEAMS::match_report_text(const NEWS_ITEM* item, int body, COMP_TEXT
   link_team(text, club_n, club);
   link_team(text, nation, team);
   link_team(text, opp, opponent);
+  // The score opens the match while the statistics store still holds it.
+  if (match_stats_store && match_stats_store->is_match_of(match.stored_match, match.club, match.opponent,
+                                                          static_cast<int16_t>(match.date.get_day_of_year()),
+                                                          static_cast<int16_t>(match.date.get_year())))
+    text->add_link(score, LINK_MATCH, match.stored_match);
   return 1;
 }
 

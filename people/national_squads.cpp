@@ -741,10 +741,7 @@ void NATIONAL_TEAMS::withdraw_injured_player(const STAFF* injured, int days) {
   if (!sl) return;
   const DATE end = sl->end_date;
   if (!end.is_after(current_date)) return;
-  for (const TOURNAMENT_ENTRY& e : tournament_entries_) {
-    const DATE assembly = e.assembly;
-    if (e.team == team->id && assembly.is_before(current_date)) return;
-  }
+  if (assembled_for_tournament(team, current_date)) return;
   report_withdrawal(person, nation, squad);
   const NATIONAL_TEAM_RECORD r = records_[static_cast<std::size_t>(nation)];
   const int group = position_group(person, r, squad == 2);
@@ -958,6 +955,16 @@ void NATIONAL_TEAMS::remove_competition(const COMP_RECORD* competition) {
 
 void NATIONAL_TEAMS::add_competition_entry(const CLUB* team, const COMP_RECORD* competition) {
   if (team && competition) competition_entries_.push_back({team->id, competition->id});
+}
+
+bool NATIONAL_TEAMS::assembled_for_tournament(const CLUB* team, const DATE& date, int32_t competition) const {
+  if (!team) return false;
+  for (const TOURNAMENT_ENTRY& e : tournament_entries_) {
+    const DATE assembly = e.assembly;
+    if (e.team == team->id && (competition < 0 || e.competition == competition) && assembly.is_before(date))
+      return true;
+  }
+  return false;
 }
 
 void NATIONAL_TEAMS::end_tournament_entries(const COMP_RECORD* competition) {

@@ -7,6 +7,7 @@
 
 #include "comp/fifa_rankings.h"
 #include "comp/fix_man.h"
+#include "comp/comp_util.h"
 #include "comp/fixture.h"
 #include "database/club_names.h"
 #include "database/comp_record.h"
@@ -18,6 +19,7 @@
 #include "database/staff.h"
 #include "match/injury_manager.h"
 #include "people/human_manager.h"
+#include "people/player_setup.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 #include "platform/date.h"
@@ -35,6 +37,8 @@ namespace {
 }  // namespace
 
 NATIONAL_TEAMS::NATIONAL_TEAMS(const char* archive) : ranking_(new FIFA_RANKINGS(archive)) {
+  // A new game's retirements from international football come before the first squads.
+  if (!archive) read_player_setup(SETUP_INT_RETIREMENT, 0);
   clear_call_ups();
   if (archive && load_from_disk(archive)) return;
   init_squads();
@@ -278,29 +282,67 @@ bool is_national_or_all_star_team(const CLUB* club) {
          (idx::MLS_ALL_STARS_WEST >= 0 && club->id == idx::MLS_ALL_STARS_WEST);
 }
 
+namespace {
+// The all-star side (West first) whose squad holds the league player while the all-star
+// match is within a day of the date.
+CLUB* all_star_squad_of(const STAFF* person, const DATE& date) {
+  const CLUB* own = club_at(person->club);
+  if (!fixture_manager || !comp_at(idx::AMERICAN_MLS_ALL_STARS) || !own ||
+      !is_key_record(idx::AMERICAN_MAJOR_LEAGUE, own->division))
+    return nullptr;
+  for (const int32_t side : {idx::MLS_ALL_STARS_WEST, idx::MLS_ALL_STARS_EAST}) {
+    CLUB* all_stars = club_at(side);
+    if (!all_stars || side < 0) continue;
+    const DATE from = date.add_days(-1), to = date.add_days(1);
+    LLIST match;
+    match.init();
+    const int found = fixture_manager->get_fixtures_between(from.get_day_of_year(), from.get_year(),
+                                                            to.get_day_of_year(), to.get_year(), side, &match,
+                                                            idx::AMERICAN_MLS_ALL_STARS, -2, -1);
+    match.clear();
+    if (found <= 0) continue;
+    for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+      if (all_stars->squad[k] == person->id) return all_stars;
+  }
+  return nullptr;
+}
+}  // namespace
+
 CLUB* player_international_status(const STAFF* person, const DATE& date, const CLUB* asking, char* text,
                                   std::size_t text_size, const COMP_RECORD* competition) {
   if (!person || (asking && is_national_or_all_star_team(asking))) return nullptr;
   CLUB* team = club_at(person->national_team);
-  if (!team || !fixture_manager) return nullptr;
   // Senior members (flag 4) play the team's first-team matches, 'B' members (flag 8) its
   // other side's.
-  const int first_team = (person->squad_flags & 4) ? 1 : (person->squad_flags & 8) ? 0 : -1;
-  if (first_team < 0) return nullptr;
+  const int first_team = !team ? -1 : (person->squad_flags & 4) ? 1 : (person->squad_flags & 8) ? 0 : -1;
   const DATE from = date.add_days(-1), to = date.add_days(1);
   LLIST around;
   around.init();
-  fixture_manager->get_fixtures_between(from.get_day_of_year(), from.get_year(), to.get_day_of_year(), to.get_year(),
-                                        team->id, &around, -1, -2, first_team);
+  if (first_team >= 0 && fixture_manager)
+    fixture_manager->get_fixtures_between(from.get_day_of_year(), from.get_year(), to.get_day_of_year(),
+                                          to.get_year(), team->id, &around, -1, -2, first_team);
   bool away = false;
   for (LLIST_NODE* n = around.first; n && !away; n = n->next) {
     const FIXTURE* f = static_cast<const FIXTURE*>(n->data);
     away = !competition || (f && f->comp_id == competition->id);
   }
   around.clear();
-  if (!away) return nullptr;
-  if (text && text_size > 0) std::snprintf(text, text_size, "Int<%s - COMMENT - on international duty>", "");
-  return team;
+  const bool say = text && text_size > 0;
+  if (away) {
+    if (say) std::snprintf(text, text_size, "Int<%s - COMMENT - on international duty>", "");
+    return team;
+  }
+  // A senior member stays with the side from its tournament's assembly on.
+  if (first_team == 1 && national_teams &&
+      national_teams->assembled_for_tournament(team, date, competition ? competition->id : -1)) {
+    if (say) std::snprintf(text, text_size, "Int<%s - COMMENT - on international team>", "");
+    return team;
+  }
+  if (CLUB* all_stars = all_star_squad_of(person, date)) {
+    if (say) std::snprintf(text, text_size, "A-S<%s - COMMENT - all star squad>", "");
+    return all_stars;
+  }
+  return nullptr;
 }
 
 bool has_retired_from_international(const STAFF* person) {
@@ -529,10 +571,7 @@ int NATIONAL_TEAMS::may_change_squad(int32_t nation, int squad, const STAFF* per
     STAFF* human = nullptr;
     CLUB* first = club_at(first_national_team_index(nation));
     if (first && is_human_managed_club(first, 0, 0, &human, nullptr)) {
-      bool assembled = false;
-      for (const TOURNAMENT_ENTRY& e : tournament_entries_)
-        if (team && e.team == team->id && e.assembly.is_before(current_date)) assembled = true;
-      if (!assembled && !(human_manager && human_manager->controls_all_national_teams(human))) return 1;
+      if (!assembled_for_tournament(team, current_date) && !(human_manager && human_manager->controls_all_national_teams(human))) return 1;
     }
   }
   const DATE end = s->end_date;

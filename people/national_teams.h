@@ -118,6 +118,8 @@ class NATIONAL_TEAMS {
   // A club's call-ups on its dates, by value.
   std::vector<CALL_UP_DATE> call_ups(int32_t club) const;
   int tournament_entry_count() const { return static_cast<int>(tournament_entries_.size()); }
+  // Whether the team has assembled for a tournament (that competition, -1 any) before the date.
+  bool assembled_for_tournament(const CLUB* team, const DATE& date, int32_t competition = -1) const;
   bool has_tournament_entries() const { return has_entries_; }
 
   // Not 0: the nation's second national team is an under-23 side (else under-21).

@@ -14,6 +14,7 @@
 
 #include "comp/fix_man.h"
 #include "comp/friendly.h"
+#include "comp/stadium.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -220,6 +221,34 @@ TEST_F(FriendlyComp, AvailabilityAnswersItsCodes) {
         << n.offset;
     EXPECT_EQ(in, n.expected == IN_PENDING_TOURNAMENT ? &t : nullptr) << n.offset;
   }
+}
+
+// A national team without a ground (England's after its stadium closed) hosts its friendly
+// at a ground of its nation chosen for the crowd, not at none.
+TEST_F(FriendlyComp, ANationalTeamWithoutAGroundHostsInItsNation) {
+  STADIUM_MANAGER venues;
+  const int32_t england = national(idx::ENGLAND);
+  int32_t other = -1;
+  for (int32_t n = 0; n < db_nation_count && other < 0; ++n)
+    if (n != idx::ENGLAND && club_at(national(n))) other = national(n);
+  ASSERT_GE(other, 0);
+  club(england).stadium = NO_LINK;
+  club(england).reputation = club(other).reputation = 5000;
+  FRIENDLY_MATCH* m = friendly->add_friendly(club_at(england), date(13, 5, 2001), club_at(other), 1);
+  ASSERT_NE(m, nullptr);
+  stadium_manager = &venues;
+  friendly->decide_friendly_request(m, 1);
+  stadium_manager = nullptr;
+  const std::vector<FIXTURE> made = friendlies_of(england);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(+made[0].home_id, england);
+  EXPECT_EQ(+made[0].kind, FIXTURE_KIND_INTERNATIONAL);
+  const STADIUM* ground = stadium_at(made[0].stadium_id);
+  ASSERT_NE(ground, nullptr);
+  const CITY* city = city_at(ground->city);
+  ASSERT_NE(city, nullptr);
+  EXPECT_EQ(+city->nation, idx::ENGLAND);
+  EXPECT_EQ(+made[0].neutral, 1);
 }
 
 TEST_F(FriendlyComp, ACancelledInternationalTakesItsSecondTeamMatch) {

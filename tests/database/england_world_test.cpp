@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/worldgen/setupgen.h"
 #include "database/clubs_jobs.h"
 #include "database/db_links.h"
 #include "database/person_names.h"
@@ -484,6 +485,8 @@ TEST_F(EnglandWorld, LastSeasonsHistoryFitsTheTables) {
 
 TEST_F(EnglandWorld, GeneratedFilesAreTheSameOnEveryGeneration) {
   const std::string again = make_world(dir, {}, "again", "england.txt");
+  std::string error;
+  ASSERT_TRUE(write_player_setup_files(again, error)) << error;  // written beside the world
   std::vector<std::filesystem::path> built;
   for (const auto& e : std::filesystem::directory_iterator(KV_ENGLAND_WORLD)) built.push_back(e.path().filename());
   EXPECT_GE(built.size(), 23u);

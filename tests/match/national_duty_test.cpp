@@ -120,3 +120,37 @@ TEST_F(NationalDuty, AwayWithHisCountryThePlayerIsNotSparedOnHoliday) {
     }
   }
 }
+
+// A league player in an all-star squad is away with it from the day before the all-star
+// match to the day after; a player of a club outside the league is not.
+TEST_F(NationalDuty, AnAllStarSquadTakesItsLeaguePlayerAroundItsMatch) {
+  ASSERT_GE(idx::AMERICAN_MLS_ALL_STARS, 0);
+  ASSERT_GE(idx::MLS_ALL_STARS_WEST, 0);
+  int32_t american = -1;
+  for (int32_t c = 0; c < db_club_count && american < 0; ++c)
+    if (db_clubs[c].nation == idx::UNITED_STATES && !is_national_team_index(c) && c != idx::MLS_ALL_STARS_EAST &&
+        c != idx::MLS_ALL_STARS_WEST)
+      american = c;
+  ASSERT_GE(american, 0);
+  STAFF* star = squad[0];
+  star->club = american;
+  CLUB& west = db_clubs[idx::MLS_ALL_STARS_WEST];
+  west.squad[0] = star->id;
+  const DATE match = current_date.add_days(10);
+  put(fixture(idx::AMERICAN_MLS_ALL_STARS, idx::MLS_ALL_STARS_EAST, idx::MLS_ALL_STARS_WEST, match, 6));
+  struct Case {
+    int days;  // from the match
+    bool in_league;
+    bool away;
+  } cases[] = {{-1, true, true}, {1, true, true}, {0, true, true}, {-2, true, false}, {2, true, false},
+               {0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.days);
+    db_clubs[american].division = c.in_league ? idx::AMERICAN_MAJOR_LEAGUE : NO_LINK;
+    char text[80] = "";
+    const CLUB* team = player_international_status(star, match.add_days(static_cast<int16_t>(c.days)), club_at(club),
+                                                   text, sizeof text);
+    EXPECT_EQ(team, c.away ? &west : nullptr);
+    EXPECT_STREQ(text, c.away ? "A-S< - COMMENT - all star squad>" : "");
+  }
+}

@@ -115,6 +115,41 @@ TEST_F(NationalSquadsTest, TheComputerPicksTheAblestOfTheNationAndSizesTheSlot) 
   EXPECT_TRUE(national_teams->has_tournament_entries());
 }
 
+// A senior member of a squad picked for a tournament is away with it from the day after
+// its assembly (ten days before the fixture), for that competition or none named.
+TEST_F(NationalSquadsTest, ATournamentSquadIsAwayFromItsAssembly) {
+  db_comp_count = 2;
+  allocate_table(db_comps, 2);
+  db_comps[0].id = 0;
+  db_comps[1].id = 1;
+  idx::FIFA_WORLD_CUP = 0;
+  FIXTURE f = friendly(0, 1, 220);
+  f.comp_id = 0;
+  national_teams->select_squad(0, 0, current_date, &f, 0);
+  const std::vector<const STAFF*> squad = members(0, 0);
+  ASSERT_FALSE(squad.empty());
+  const STAFF* member = squad[0];
+  const CLUB* club = club_at(member->club);
+  struct Case {
+    int day;
+    const COMP_RECORD* competition;
+    bool away;
+  } cases[] = {{210, nullptr, false}, {211, nullptr, true}, {211, &db_comps[0], true}, {211, &db_comps[1], false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    char text[80] = "";
+    DATE on;
+    on.set(c.day, 2000);
+    const CLUB* team = player_international_status(member, on, club, text, sizeof text, c.competition);
+    EXPECT_EQ(team, c.away ? national(0) : nullptr);
+    EXPECT_STREQ(text, c.away ? "Int< - COMMENT - on international team>" : "");
+  }
+  // A national side asking gets none.
+  DATE after;
+  after.set(211, 2000);
+  EXPECT_EQ(player_international_status(member, after, national(1)), nullptr);
+}
+
 TEST_F(NationalSquadsTest, APickedSquadIsReusedUntilFourteenDaysAfterItsEnd) {
   struct Case {
     int end_days_ago;
@@ -409,6 +444,50 @@ TEST_F(NationalSquadsTest, MatchReportsWordTheClubsPlayersByTheirFlags) {
               std::string::npos)
         << text.get_text();
   }
+}
+
+// The score line links to the match while the statistics store's slot still holds it.
+TEST_F(NationalSquadsTest, AMatchReportsScoreLinksToTheStoredMatch) {
+  db_comp_count = 1;
+  allocate_table(db_comps, 1);
+  db_comps[0].id = 0;
+  copy_field(db_comps[0].name, sizeof db_comps[0].name, "Friendly");
+  FIXTURE f = friendly(0, 1, 200);
+  f.comp_id = 0;
+  f.home_goals = 2, f.away_goals = 0;
+  f.match_number = 3;
+  NEWS_ITEM item(NEWS_INTERNATIONAL_REPORT, 0);
+  int at = 0;
+  RECORD_MATCH match{};
+  make_match_record(&f, national(0), &match);
+  pack_match_record(&match, &item, &at);
+  for (int n = 0; n < 4; ++n) item.set_param(static_cast<int8_t>(at++), -1);
+  item.set_param(static_cast<int8_t>(at++), 1);
+  item.set_param(static_cast<int8_t>(at++), 0);
+  for (int n = 0; n < 4; ++n) item.set_param(static_cast<int8_t>(at++), n == 0 ? 100 : -1);
+  MATCH_STATS_STORE store(8);
+  match_stats_store = &store;
+  const int32_t home = f.home_id, away = f.away_id;
+  struct Case {
+    const char* what;
+    STORED_MATCH_KEY key;
+    int links;
+  } cases[] = {{"the slot holds the match", {home, away, f.day, f.year}, 1},
+               {"the slot holds a later match", {home, away, static_cast<int16_t>(f.day + 1), f.year}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.index[3] = c.key;
+    COMP_TEXT text;
+    ASSERT_EQ(NATIONAL_TEAMS::match_report_text(&item, 1, &text), 1);
+    int links = 0;
+    if (text.links) {
+      text.links->rewind();
+      while (const auto* link = static_cast<const COMP_TEXT_LINK*>(text.links->next()))
+        links += link->link_kind == LINK_MATCH && link->link_target == 3;
+    }
+    EXPECT_EQ(links, c.links) << text.get_text();
+  }
+  match_stats_store = nullptr;
 }
 
 TEST_F(NationalSquadsTest, QualifiersGoOutOnceATournamentAndTheEuropeanOnesToEuropeOnly) {

@@ -10,9 +10,11 @@
 
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "database/db_files.h"
 #include "database/favourites.h"
 #include "match/injury_manager.h"
 #include "people/manager_manager.h"
+#include "people/national_teams.h"
 #include "people/player_setup.h"
 #include "setup_managers.h"
 #include "support/boxes.h"
@@ -94,7 +96,7 @@ TEST_F(PlayerSetup, EveryKeywordIsApplied) {
   EXPECT_EQ(injury_manager->get_recurring_type(p(2)), 37);
   EXPECT_EQ(injury_manager->get_injury_seriousness(p(2)), 3);
   for (int k = 0; k < CONFIDENCE_VALUES; ++k) EXPECT_EQ(manager_manager->confidence(&db_clubs[cast.club], k), 77);
-  EXPECT_TRUE(is_disliked_club(p(2), nation_national_team(nationality_of(p(2)))));
+  EXPECT_TRUE(is_disliked_club(staff_at(cast.veteran), nation_national_team(nationality_of(staff_at(cast.veteran)))));
   ASSERT_EQ(transfer_manager->offers().size(), 2u);
   TRANSFER_OFFER move{};
   ASSERT_TRUE(transfer_manager->get_agreed_transfer(p(3), &move));
@@ -118,12 +120,44 @@ TEST_F(PlayerSetup, APassAppliesOnlyItsKinds) {
   EXPECT_EQ(injury_manager->get_current_injury(p(0)), nullptr);
   EXPECT_FALSE(contract_manager->person_entry(p(0))->flags & PERSON_ARSE_FLAG);
   read_player_setup(SETUP_INT_RETIREMENT, 0);
-  EXPECT_TRUE(is_disliked_club(p(2), nation_national_team(nationality_of(p(2)))));
+  const STAFF* veteran = staff_at(cast.veteran);
+  EXPECT_TRUE(is_disliked_club(veteran, nation_national_team(nationality_of(veteran))));
   EXPECT_TRUE(transfer_manager->offers().empty());
   // No pass asks for AWOL.
   read_player_setup(SETUP_INJURY | SETUP_MANAGER_CONF | SETUP_FUTURE_TRANSFER | SETUP_LOAN | SETUP_ARSE, 0);
   EXPECT_EQ(transfer_manager->offers().size(), 2u);
   EXPECT_FALSE(awol_manager->is_awol(p(5)));
+}
+
+// The retirement names the nation's oldest capped player; a new game's national teams
+// read it before they pick, so he is in none of their squads.
+TEST_F(PlayerSetup, TheVeteranRetiresBeforeTheFirstSquads) {
+  const STAFF* veteran = staff_at(cast.veteran);
+  ASSERT_NE(veteran, nullptr);
+  EXPECT_GT(+veteran->international_caps, 0);
+  for (int32_t i = 0; i < db_staff_count; ++i) {
+    const STAFF& s = db_staff[i];
+    if (s.nationality != veteran->nationality || s.international_caps == 0 || !player_data_of(&s)) continue;
+    EXPECT_FALSE(s.birth_date.get_year() < veteran->birth_date.get_year()) << i;
+  }
+  use_built("player_setup.cfg");
+  ASSERT_EQ(create_national_teams(), 1);
+  EXPECT_TRUE(is_disliked_club(veteran, nation_national_team(nationality_of(veteran))));
+  EXPECT_EQ(national_team_job_kind(veteran), 255);
+  destroy_national_teams();
+}
+
+// The England world's file retires an English international.
+TEST(PlayerSetupEngland, TheEnglandWorldsVeteranIsEnglish) {
+  ASSERT_TRUE(load_database_tables(KV_ENGLAND_WORLD));
+  SetupCast cast;
+  ASSERT_TRUE(choose_setup_cast(cast));
+  const STAFF* veteran = staff_at(cast.veteran);
+  ASSERT_NE(veteran, nullptr);
+  EXPECT_STREQ(nationality_of(veteran)->name, "England");
+  EXPECT_GT(+veteran->international_caps, 0);
+  EXPECT_EQ(read_file(std::string(KV_ENGLAND_WORLD) + "/player_setup.cfg"), player_setup_text(cast));
+  free_world_database();
 }
 
 TEST_F(PlayerSetup, VerificationReportsExactlyTheBadLines) {

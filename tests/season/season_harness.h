@@ -29,6 +29,7 @@
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/nation.h"
+#include "game/auto_setup.h"
 #include "game/comp_creators.h"
 #include "game/day_loop.h"
 #include "game/game.h"
@@ -170,6 +171,12 @@ class SeasonGame {
     human_turns = false;
     force_quick_results();
     if (!create_new_game()) return false;
+    if (!holiday_manager_at.empty()) {
+      CLUB* club = nullptr;
+      for (int32_t c = 0; c < db_club_count && !club; ++c)
+        if (holiday_manager_at == db_clubs[c].long_name) club = &db_clubs[c];
+      if (!club || !seat_auto_setup_manager_at(club, 1)) return false;
+    }
     audit_ = std::make_unique<season::SeasonAudit>();
     day_loop_start(loop_);
     return true;
@@ -210,6 +217,8 @@ class SeasonGame {
 
   Editions editions;
   TempDir dir;
+  // The long name of a club whose seat a human takes on holiday in the new game; empty none.
+  std::string holiday_manager_at;
 
  private:
   ScopedEnv prefs_{"KV3_PREFS", dir.path()};

@@ -333,3 +333,27 @@ TEST_F(AuditWorld, RecordNewsNamesItsManagersClubAndADueKind) {
 }
 
 }  // namespace
+
+// Caps and international goals move only with the full internationals a person took part
+// in: a cap from nowhere is named, and so is a goal.
+TEST_F(AuditWorld, CapsOrGoalsWithoutAnInternationalAreNamed) {
+  const int32_t p = squad_member(0);
+  ASSERT_GE(p, 0);
+  for (const bool goal : {false, true}) {
+    SCOPED_TRACE(goal);
+    season::SeasonAudit audit;
+    if (goal)
+      ++db_staff[p].international_goals;
+    else
+      ++db_staff[p].international_caps;
+    audit.finish();
+    const std::string wanted = "check international_caps: person " + std::to_string(p) + ":";
+    int named = 0;
+    for (const std::string& line : audit.fault_lines()) named += line.rfind(wanted, 0) == 0;
+    EXPECT_EQ(named, 1) << ::testing::PrintToString(audit.fault_lines());
+    if (goal)
+      --db_staff[p].international_goals;
+    else
+      --db_staff[p].international_caps;
+  }
+}

@@ -961,6 +961,20 @@ void SeasonAudit::check_internationals() {
   }
   for (; called_up_checked_ < log.club_while_called_up.size(); ++called_up_checked_)
     faults_.push_back({"called_up_played", log.club_while_called_up[called_up_checked_], "away with his national squad"});
+  // Each person's caps and international goals grew by the full internationals he took
+  // part in and his goals in them.
+  for (std::size_t p = 0; p < log.caps_at_start.size() && p < static_cast<std::size_t>(db_staff_count); ++p) {
+    const auto seen = log.full_internationals.find(static_cast<int32_t>(p));
+    const int matches = seen == log.full_internationals.end() ? 0 : seen->second.first;
+    const int goals = seen == log.full_internationals.end() ? 0 : seen->second.second;
+    const int caps = std::min(log.caps_at_start[p] + matches, 255);
+    const int scored = std::min(log.international_goals_at_start[p] + goals, 255);
+    const STAFF& s = db_staff[p];
+    if (s.international_caps != caps || s.international_goals != scored)
+      faults_.push_back({"international_caps", printed("person %zu", p),
+                         printed("caps %d (expected %d), goals %d (expected %d)", +s.international_caps, caps,
+                                 +s.international_goals, scored)});
+  }
 }
 
 SeasonAudit::~SeasonAudit() = default;

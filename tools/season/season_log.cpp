@@ -7,6 +7,7 @@
 #include "club/finance.h"
 #include "club/hall_of_fame.h"
 #include "comp/comp.h"
+#include "comp/comp_util.h"
 #include "comp/cup.h"
 #include "comp/friendly.h"
 #include "comp/league.h"
@@ -14,6 +15,7 @@
 #include "database/club.h"
 #include "database/club_names.h"
 #include "database/database.h"
+#include "database/index_globals.h"
 #include "database/staff.h"
 #include "people/staff_records.h"
 #include "game/game_flow.h"
@@ -25,6 +27,7 @@
 #include "match/match_record.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
+#include "people/virtual_staff.h"
 
 namespace season {
 
@@ -102,6 +105,10 @@ void Tally::add(const FIXTURE& f, const MATCH_RECORD* record) {
 
 SeasonLog::SeasonLog() {
   first_day = current_date;
+  for (int32_t i = 0; i < db_staff_count; ++i) {
+    caps_at_start.push_back(db_staff[i].international_caps);
+    international_goals_at_start.push_back(db_staff[i].international_goals);
+  }
   g_log = this;
   std::vector<POST_MATCH_SERVICE>& rows = post_match_services();
   if (std::none_of(rows.begin(), rows.end(), [](const POST_MATCH_SERVICE& r) { return r.run == log_row; }))
@@ -189,6 +196,21 @@ void SeasonLog::note_match(const FIXTURE& f, const MATCH_RECORD* record) {
       }
     }
     internationals.push_back(n);
+    // Took part: a starter, or a substitute who came on. 'B', under-21 and Olympic matches
+    // give no caps.
+    const bool full = !is_key_record(idx::_B__INTERNATIONAL, f.comp_id) &&
+                      !is_key_record(idx::UNDER_21_INTERNATIONAL, f.comp_id) &&
+                      !is_key_record(idx::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES, f.comp_id);
+    for (int side = 0; record && full && side < 2; ++side)
+      for (int e = 0; e < SHEET_ENTRIES; ++e) {
+        const TEAM_SHEET_ENTRY entry = record->sheets[side].entries[e];
+        if (entry.person < 0 || entry.person >= db_staff_count || is_generated_person(entry.person)) continue;
+        if (e >= SHEET_STARTERS && entry.minute_on == SHEET_NEVER_ON) continue;
+        const int32_t person = entry.person;  // packed: copied
+        std::pair<int, int>& seen = full_internationals[person];
+        ++seen.first;
+        seen.second += entry.goals;
+      }
   } else if (record && record->has_player_figures()) {
     for (int side = 0; side < 2; ++side) {
       const CLUB* club = side == 0 ? f.home() : f.away();

@@ -142,6 +142,10 @@ class SeasonLog {
   // away with his national squad (as "<person> for <club> <date>").
   std::vector<InternationalNote> internationals;
   std::vector<std::string> club_while_called_up;
+  // Caps and international goals by person when the log started, and the full
+  // internationals each person took part in since with his goals in them.
+  std::vector<uint8_t> caps_at_start, international_goals_at_start;
+  std::map<int32_t, std::pair<int, int>> full_internationals;  // person: matches, goals
   int32_t injuries_begun = 0;  // every injury, in matches and in training
   int32_t bans_begun = 0;
   DATE first_day;              // the day the log started

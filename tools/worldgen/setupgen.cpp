@@ -61,6 +61,33 @@ bool choose_setup_cast(SetupCast& cast) {
       cast.destination = c;
       break;
     }
+  int32_t nation = cast.club >= 0 ? db_clubs[cast.club].nation : -1;
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    if (std::strcmp(db_nations[n].name, "England") == 0) nation = n;
+  // The file names a player with his club, so his name need only be his own in its squad.
+  const auto alone_in_squad = [](const CLUB& club, int32_t person) {
+    int same = 0, in_squad = 0;
+    for (int slot = 0; slot < CLUB_SQUAD_SIZE; ++slot) {
+      const int32_t k = club.squad[slot];
+      if (!staff_at(k)) continue;
+      in_squad += k == person;
+      same += first_of(k) == first_of(person) && second_of(k) == second_of(person);
+    }
+    return in_squad == 1 && same == 1;
+  };
+  for (int32_t i = 0; i < db_staff_count && nation >= 0; ++i) {
+    const STAFF& s = db_staff[i];
+    const CLUB* club = club_at(s.club);
+    if (s.nationality != nation || s.international_caps == 0 || !player_data_of(&s) || !club ||
+        s.club >= plain_clubs || !plain_name(club->long_name) || !plain_name(first_of(i)) ||
+        !plain_name(second_of(i)) || !alone_in_squad(*club, i))
+      continue;
+    const STAFF* best = staff_at(cast.veteran);
+    if (!best || s.birth_date.year < best->birth_date.year ||
+        (s.birth_date.year == best->birth_date.year && s.birth_date.day < best->birth_date.day))
+      cast.veteran = i;
+  }
+  if (cast.veteran < 0 && cast.players.size() > 2) cast.veteran = cast.players[2];
   return cast.club >= 0 && cast.destination >= 0;
 }
 
@@ -74,7 +101,7 @@ std::string player_setup_text(const SetupCast& c) {
   t += person_line("INJURY", p[0], club) + "\"TWISTED_KNEE\"\n";
   t += person_line("INJURY", p[1], club) + "\"PERMANENT_GROIN_STRAIN\" 5\n";
   t += person_line("MANAGER_CONF", c.manager, club) + "77\n";
-  t += person_line("INT_RETIREMENT", p[2], club) + "\n";
+  t += person_line("INT_RETIREMENT", c.veteran, club_name_of(staff_at(c.veteran)->club)) + "\n";
   t += person_line("INJURY", p[2], club) + "\"FUTURE_PERMANENT_HIP_INJURY\" 3\n";
   // A comment takes its line end with it, so it stands on a line of its own.
   t += "# 1 July 2001\n";

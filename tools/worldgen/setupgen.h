@@ -11,6 +11,9 @@ struct SetupCast {
   int32_t destination = -1;   // another club, where transfers and loans go
   int32_t manager = -1;
   std::vector<int32_t> players;   // six players of the club, each with a unique name
+  // The oldest capped player of England (of the club's nation in a world without England)
+  // with a unique name, who retires from international football; players[2] without one.
+  int32_t veteran = -1;
 };
 
 // Chooses the cast from the loaded world; false when it has no such club.

@@ -61,6 +61,8 @@ struct Recipe {
   // A nation's backroom: its clubs' chairmen, directors, assistants, coaches and scouts in
   // its top divisions, and the staff out of work.
   std::vector<Fields> backrooms;
+  // A nation's players with a second nationality and those playing abroad.
+  std::vector<Fields> nationalities;
   // The one student of the world (his nation, division, age and least potential), and the
   // players of a nation known by a common name.
   Fields student, known_as;
@@ -216,6 +218,7 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error, int dep
     else if (line.word == "backroom") put_named(r.backrooms, line.fields, "nation");
     else if (line.word == "student") r.student = line.fields;
     else if (line.word == "knownas") r.known_as = line.fields;
+    else if (line.word == "nationality") put_named(r.nationalities, line.fields, "nation");
     else {
       error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
       return false;
@@ -717,7 +720,8 @@ struct Builder {
   Builder(const Recipe& r, unsigned seed)
       : recipe(r), rng{seed}, referee_rng{seed * 2654435761ull + 29}, money_rng{seed * 32452843ull + 7}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
         side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5},
-        backroom_rng{seed * 49979687ull + 13}, student_rng{seed * 86028121ull + 19}, player_seed{seed * 2246822519ull + 101} {}
+        backroom_rng{seed * 49979687ull + 13}, student_rng{seed * 86028121ull + 19}, nationals_rng{seed * 179424673ull + 23},
+        player_seed{seed * 2246822519ull + 101} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
   Random extra;
@@ -732,6 +736,8 @@ struct Builder {
   Random backroom_rng;
   // The draws of the student and of the players known by a common name, apart likewise.
   Random student_rng;
+  // The draws of the players that make a nation's people up to its nationals= count.
+  Random nationals_rng;
   int32_t student = NO_LINK;
   // Each player's shape (position, ability, attributes) draws from a generator of his own,
   // seeded from this and his index, so that it leaves every other draw of the world as it was.
@@ -792,6 +798,55 @@ struct Builder {
         }
       }
     }
+  }
+
+  // A nationality line: every abroad_every-th player of the listed nations' club squads
+  // takes the nation's nationality (he plays abroad), and every second_every-th of the
+  // nation's uncapped players a second nationality of the listed ones in turn. No draws.
+  void mix_nationalities(int32_t club_count) {
+    for (const Fields& line : recipe.nationalities) {
+      const int nation = find_by_name(recipe.nations, get(line, "nation"));
+      if (nation < 0) continue;
+      std::vector<int> abroad, second;
+      for (const std::string& name : split(get(line, "abroad"), ','))
+        if (const int n = find_by_name(recipe.nations, name); n >= 0 && n != nation) abroad.push_back(n);
+      for (const std::string& name : split(get(line, "second"), ','))
+        if (const int n = find_by_name(recipe.nations, name); n >= 0 && n != nation) second.push_back(n);
+      const int abroad_every = std::max(get_int(line, "abroad_every", 0), 0);
+      const int second_every = std::max(get_int(line, "second_every", 0), 0);
+      for (int32_t c = 0; c < club_count && abroad_every > 0; ++c) {
+        const CLUB& club = clubs[static_cast<std::size_t>(c)];
+        const int32_t club_nation = club.nation;  // packed: copied
+        if (std::find(abroad.begin(), abroad.end(), club_nation) == abroad.end()) continue;
+        for (int k = 1; k < CLUB_SQUAD_SIZE; k += abroad_every) {
+          const int32_t person = club.squad[k];
+          if (person >= 0 && staff[static_cast<std::size_t>(person)].player_data >= 0)
+            staff[static_cast<std::size_t>(person)].nationality = nation;
+        }
+      }
+      int uncapped = 0;
+      for (STAFF& s : staff) {
+        if (second.empty() || second_every <= 0 || s.nationality != nation || s.player_data < 0 ||
+            s.international_caps != 0)
+          continue;
+        if (uncapped++ % second_every == second_every - 1)
+          s.second_nationality = second[static_cast<std::size_t>((uncapped / second_every) % second.size())];
+      }
+    }
+  }
+
+  // A nationals= value: free-agent players of the nation, drawn apart from the rest of the
+  // world, make its people (players and staff) up to that many.
+  void fill_nationals() {
+    std::swap(rng, nationals_rng);
+    const int nation_count = static_cast<int>(recipe.nations.size());
+    for (int n = 0; n < nation_count; ++n) {
+      const int wanted = get_int(recipe.nations[static_cast<std::size_t>(n)], "nationals", 0);
+      int have = 0;
+      for (const STAFF& s : staff) have += s.nationality == n;
+      for (; have < wanted; ++have) add_person(n, -1, 0, true, false, have % 8 == 0 ? 1 : 0);
+    }
+    std::swap(rng, nationals_rng);
   }
 
   CLUB new_club(const std::string& long_name, const std::string& short_name, int nation, int reputation) {
@@ -1976,6 +2031,8 @@ struct Builder {
     shape_players(club_count);
     finish_student();
     name_known_players(club_count);
+    mix_nationalities(club_count);
+    fill_nationals();
 
     // The draws the officials once took from the main generator, kept so that the rest of
     // each world stays as it was.

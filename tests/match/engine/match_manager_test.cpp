@@ -190,6 +190,38 @@ TEST_F(MatchManager, TheAssistantKeepsTheSheetsAvailablePlayers) {
   EXPECT_EQ(tactics_manager->get_team_sheet_player(home, 5), replacement);
 }
 
+// A national side's computer pick leaves an injured member out, as a club's does: the man it
+// picked first sits out once he is hurt, and another takes his place.
+TEST_F(MatchManager, ANationalSideLeavesItsInjuredOut) {
+  create_injury_manager();
+  make_nobody_hurt();
+  int32_t country = -1;
+  for (int32_t c = 0; c < db_club_count && country < 0; ++c)
+    if (is_national_team(&db_clubs[c]) && !is_second_national_team(&db_clubs[c])) country = c;
+  ASSERT_GE(country, 0);
+  CLUB& team = db_clubs[country];
+  const CLUB& own = db_clubs[clubs[0]];
+  int placed = 0;
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
+    STAFF* s = staff_at(own.squad[k]);
+    team.squad[k] = placed < 22 && player_data_of(s) ? own.squad[k] : NO_LINK;
+    if (team.squad[k] == NO_LINK) continue;
+    s->national_team = country;
+    s->squad_flags = uint8_t(s->squad_flags | SQUAD_NATIONAL);
+    ++placed;
+  }
+  ASSERT_EQ(placed, 22);
+  fixture.home_id = country;
+  KV3_MATCH_ENGINE& first = start();
+  STAFF* picked = first.players[0][PITCH_PLACES - 1].person;
+  ASSERT_NE(picked, nullptr);
+  injury_manager->injure_player(1, 0, picked, nullptr, 0, 20, 0, 0);
+  ASSERT_EQ(injury_manager->get_injury_state(picked), INJURY_STATE_OUT);
+  KV3_MATCH_ENGINE& again = start();
+  EXPECT_EQ(again.count_players_on_pitch(0), 11);
+  for (const MATCH_PLAYER& p : again.players[0]) EXPECT_NE(p.person, picked);
+}
+
 // A computer club's reserve side rests the first team's best fourteen: from a squad of 30
 // sixteen are left, and the first team's ten outfield players are not among them. (The rest
 // list ranks its one keeper with its own flags, so the first team's keeper may be another.)
