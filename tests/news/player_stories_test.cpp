@@ -7,6 +7,7 @@
 
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
+#include "database/club_names.h"
 #include "database/staff_contract.h"
 #include "database/database.h"
 #include "match/engine/match_engine.h"
@@ -129,6 +130,26 @@ TEST_F(PlayerPressWorld, UnhappinessNeedsReputationAndIsNotRepeated) {
   // Without a contract at the club nothing runs.
   media->player_unhappy_story(player(), &db_clubs[1], 17, nullptr);
   EXPECT_EQ(stories(), 1);
+}
+
+// A manager on holiday still runs his club: stories about his players reach him, and the
+// game gives their answers for him.
+TEST_F(PlayerPressWorld, StoriesReachAManagerOnHoliday) {
+  set_human_seat_flags_lookup([](int) {
+    HUMAN_SEAT_FLAGS flags;
+    flags.away = true;
+    return flags;
+  });
+  media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+  set_human_seat_flags_lookup(nullptr);
+  ASSERT_EQ(held().size(), 1u);
+  EXPECT_EQ(held()[0].type, NEWS_PLAYER_UNHAPPY);
+  EXPECT_NE(held()[0].get_param(10), ANSWER_NONE);
+  // At his desk he answers himself.
+  fresh();
+  media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+  ASSERT_EQ(held().size(), 1u);
+  EXPECT_EQ(held()[0].get_param(10), ANSWER_NONE);
 }
 
 TEST_F(PlayerPressWorld, AGoalkeepersPoorFormIsToldAsAnErraticKeeper) {

@@ -255,11 +255,12 @@ void SeasonLog::note_news() {
   for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
     const STAFF* m = staff_at(seat_person_index(seat));
     if (!m || m->seat_state != SEAT_ACTIVE) continue;
+    std::map<int32_t, int32_t>& own = own_player_press[seat];
     for (const NEWS_ITEM& it : news->copy_category(m, 0)) {
       if (!news_seen_.emplace(seat, +it.key).second) continue;
       ++news_arrived[+it.type];
       if ((it.type == NEWS_PLAYER_UNHAPPY || it.type == NEWS_PLAYER_PRAISE) && it.get_param(4) == m->club)
-        ++own_player_press[seat][+it.type];
+        ++own[+it.type];
     }
   }
 }
