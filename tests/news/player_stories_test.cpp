@@ -2,6 +2,7 @@
 // their texts read for the club's manager and for others.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -482,6 +483,48 @@ TEST_F(PlayerPressWorld, PraiseAnswersAndThePlayerManager) {
   EXPECT_NE(own.find("You have chosen not to reply to this press statement."), std::string::npos) << own;
   EXPECT_EQ(other.find("chosen not to reply"), std::string::npos);
   EXPECT_NE(own.find("player-manager"), std::string::npos) << own;
+}
+
+// A tournament tip names where the competition is played: at home, in one host nation or
+// in two; without a host entry the competition is told alone; an unknown host gives no text.
+TEST_F(PlayerPressWorld, ATournamentTipNamesItsHosts) {
+  for (int i = 0; i < 3; ++i) std::snprintf(db_nations[i].name, sizeof db_nations[i].name, "Land%d", i);
+  struct Case {
+    int32_t variant, host, cohost;
+    const char* words;  // nullptr: no text
+  };
+  const Case cases[] = {
+      {0, -1, -1, "tipping him to make a big impact at the forthcoming"},
+      {0, 0, -1, " on home soil."},
+      {0, 1, -1, " in Land1."},
+      {3, 1, 2, " in Land1 and Land2."},
+      {1, 2, 0, "when his country hosts the forthcoming"},
+      {2, 2, -1, ", hosted by Land2."},
+      {0, 9999, -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
+    for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+    item.set_param(0, player()->id);
+    item.set_param(4, 0);
+    item.set_param(5, PRAISE_TOURNAMENT_TIP);
+    item.set_param(7, 0);
+    item.set_param(8, c.variant);
+    item.set_param(9, seat(0)->id);
+    item.set_param(13, ANSWER_NONE);
+    item.set_param(17, 0);
+    item.set_param(19, 0);
+    item.set_param(27, c.host);
+    item.set_param(28, c.cohost);
+    const FailureLog reports("praise");
+    const std::string body = read(item, 1, 0);
+    if (!c.words) {
+      EXPECT_EQ(body, "-");
+      continue;
+    }
+    EXPECT_NE(body.find(c.words), std::string::npos) << c.words << "\n" << body;
+    if (c.host == -1) EXPECT_EQ(body.find(" Land"), std::string::npos) << body;
+  }
 }
 
 }  // namespace
