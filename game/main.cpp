@@ -90,6 +90,7 @@
 #include "platform/textutil.h"
 #include "platform/window.h"
 #include "screens/match_screens.h"
+#include "screens/media_response_screen.h"
 #include "screens/news_screens.h"
 #include "screens/player_availability.h"
 #include "screens/squad_view.h"
@@ -520,6 +521,12 @@ void script_tick() {
     SCRIPT_STEP answer = now;
     answer.action = NEWS_ANSWER;
     g = find_clickable(answer);
+    // A press story's answer screen is left with Ok, which takes the answer chosen (none:
+    // "No Comment").
+    if (!g) {
+      answer.action = MEDIA_RESPONSE_OK;
+      g = find_clickable(answer);
+    }
   }
   if (!g) {
     const bool waited = now.optional ? ++g_optional_wait > OPTIONAL_STEP_PASSES

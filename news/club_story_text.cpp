@@ -732,15 +732,17 @@ std::string unbeaten_run_ended(const CLUB_STORY& s, const STORY_WORDS& w, const 
         "After going <%d number (eg 7)> games unbeaten, {}<%s - Club Name (eg. Everton)>{} have finally lost as {}<%s - opposition team (eg Wigan)>{} overcame them <%s - score (eg 2-0)>.",
         "After going <%d number (eg 7)> games unbeaten, {}<%s - Club Name (eg. Everton)>{} have finally lost as {}<%s - opposition team (eg Wigan)>{} overcame them in a <%s - score (eg 4-3)> thriller.",
         "After going <%d number (eg 7)> games unbeaten, {}<%s - Club Name (eg. Everton)>{} have finally lost as {}<%s - opposition team (eg Wigan)>{} trounced them <%s - score (eg 4-0)>."};
-    format_text(out, sizeof out, kForms[form], c, c, o, o, s.count, w.club.text, rival.text, score.c_str());
-    std::string text = out;
-    if (named) {
-      format_text(out, sizeof out,
-                  "\n\n{}<%s - opposition team 2(eg Wigan)>{s} victory was inspired by a fine performance from <%s - player name>.",
-                  o, o, rival.text, player);
-      text += out;
-    }
-    return text;
+    // ldb-templates
+  static constexpr const char* kNamedForms[] = {
+        "After going <%d number (eg 7)> games unbeaten, {}<%s - Club Name (eg. Everton)>{} have finally lost as {}<%s - opposition team 1(eg Wigan)>{} overcame them <%s - score (eg 2-0)>.\n\n{}<%s - opposition team 2(eg Wigan)>{s} victory was inspired by a fine performance from <%s - player name>.",
+        "After going <%d number (eg 7)> games unbeaten, {}<%s - Club Name (eg. Everton)>{} have finally lost as {}<%s - opposition team 1(eg Wigan)>{} overcame them in a <%s - score (eg 4-3)> thriller.\n\n{}<%s - opposition team 2(eg Wigan)>{s} victory was inspired by a fine performance from <%s - player name>.",
+        "After going <%d number (eg 7)> games unbeaten, {}<%s - Club Name (eg. Everton)>{} have finally lost as {}<%s - opposition team 1(eg Wigan)>{} trounced them <%s - score (eg 4-0)>.\n\n{}<%s - opposition team 2(eg Wigan)>{s} victory was inspired by a fine performance from <%s - player name>."};
+    if (named)
+      format_text(out, sizeof out, kNamedForms[form], c, c, o, o, o, o, s.count, w.club.text, rival.text, score.c_str(),
+                  rival.text, player);
+    else
+      format_text(out, sizeof out, kForms[form], c, c, o, o, s.count, w.club.text, rival.text, score.c_str());
+    return out;
   }
   if (s.variant == 0 && named) {
     // ldb-templates
@@ -798,25 +800,23 @@ std::string winless_run_ended(const CLUB_STORY& s, const STORY_WORDS& w, const T
                 c, c, o, o, w.club.text, s.count, score.c_str(), rival.text);
     return out;
   }
-  if (s.variant == 0)
+  if (s.variant == 0 && named)
+    format_text(out, sizeof out,
+                "{}<%s - Club Name (eg. Everton)>{s} run of <%d number (eg 7)> games without a win has ended after they defeated {}<%s - opposition team (eg Wigan)>{} <%s - score (eg 4-0)>.\n\nMan of the match <%s - Player Name> said the players were looking forward to building on the victory in the next match.",
+                c, c, o, o, w.club.text, s.count, rival.text, score.c_str(), player);
+  else if (s.variant == 0)
     format_text(out, sizeof out,
                 "{}<%s - Club Name (eg. Everton)>{s} run of <%d number (eg 7)> games without a win has ended after they defeated {}<%s - opposition team (eg Wigan)>{} <%s - score (eg 4-0)>.",
                 c, c, o, o, w.club.text, s.count, rival.text, score.c_str());
+  else if (named)
+    format_text(out, sizeof out,
+                "{}<%s - Club Name (eg. Everton)>{} defeated {}<%s - opposition team (eg Wigan)>{} <%s - score (eg 4-0)> to halt a run of <%d number (eg 7)> games without a win.\n\n<%s - Player Name> was instrumental in their long awaited victory.",
+                c, c, o, o, w.club.text, rival.text, score.c_str(), s.count, player);
   else
     format_text(out, sizeof out,
                 "{}<%s - Club Name (eg. Everton)>{} defeated {}<%s - opposition team (eg Wigan)>{} <%s - score (eg 4-0)> to halt a run of <%d number (eg 7)> games without a win.",
                 c, c, o, o, w.club.text, rival.text, score.c_str(), s.count);
-  std::string text = out;
-  if (named) {
-    if (s.variant == 0)
-      format_text(out, sizeof out,
-                  "\n\nMan of the match <%s - Player Name> said the players were looking forward to building on the victory in the next match.",
-                  player);
-    else
-      format_text(out, sizeof out, "\n\n<%s - Player Name> was instrumental in their long awaited victory.", player);
-    text += out;
-  }
-  return text;
+  return out;
 }
 
 // The story itself by kind and variant, with the match where the kind tells it; the runs

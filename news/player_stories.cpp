@@ -545,7 +545,7 @@ void MEDIA::player_praise_story(const STAFF* player, const CLUB* club, char aske
                  agreed || !transfer_manager ? 0 : transfer_manager->get_shortlist_manager()->get_pursuit_count(player));
   const STAFF* former = find_famous_former_international(club, player);
   press_put_person(&item, i + 5, former);
-  int32_t host = 0, cohost = -1;
+  int32_t host = -1, cohost = -1;
   if (host_country && comp) host_country->get_hosts(comp->id, &host, &cohost);
   item.set_param(static_cast<int8_t>(i + 9), host);
   item.set_param(static_cast<int8_t>(i + 10), cohost);

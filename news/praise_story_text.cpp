@@ -42,6 +42,8 @@ struct PRAISE {
   const CLUB* former_side = nullptr;
   int outlet_kind = 0;
   int32_t outlet = -1;
+  const NATION* host = nullptr;  // the competition's hosts, none without a host entry
+  const NATION* cohost = nullptr;
 };
 
 bool read_praise(const NEWS_ITEM& item, PRAISE* s) {
@@ -82,6 +84,10 @@ bool read_praise(const NEWS_ITEM& item, PRAISE* s) {
   s->former = item.get_param(static_cast<int8_t>(i + 5));
   press_get_names(item, i + 6, s->former_names);
   if (s->former != -1 && !staff_at(s->former)) return false;
+  const int32_t host = item.get_param(static_cast<int8_t>(i + 9)), cohost = item.get_param(static_cast<int8_t>(i + 10));
+  s->host = nation_at(host);
+  s->cohost = nation_at(cohost);
+  if ((host != -1 && !s->host) || (cohost != -1 && !s->cohost)) return false;
   s->shootout = item.get_param(static_cast<int8_t>(i + 11));
   s->former_job = item.get_param(static_cast<int8_t>(i + 12));
   s->former_side = club_at(item.get_param(static_cast<int8_t>(i + 13)));
@@ -92,9 +98,9 @@ bool read_praise(const NEWS_ITEM& item, PRAISE* s) {
 
 // Letters of the placeholders: O outlet, N nation, X nationality word, P player, C club,
 // W player type, G the quoted star, T his team, J his job, K the next club, V opponent,
-// S score, E competition, D the move date, M manager.
+// S score, E competition, D the move date, M manager, H and I the competition's hosts.
 struct WORDS {
-  TEXT_NAME outlet, nation, nationality, club, type, team, job, next, opponent, comp;
+  TEXT_NAME outlet, nation, nationality, club, type, team, job, next, opponent, comp, host, cohost;
   std::string player, player_short, manager, manager_short, star, score, date;
 };
 std::string fill(const WORDS& w, const char* codes, const char* tmpl) {
@@ -116,6 +122,8 @@ std::string fill(const WORDS& w, const char* codes, const char* tmpl) {
       case 'E': *a = press_arg(w.comp); return true;
       case 'D': *a = press_arg(w.date); return true;
       case 'M': *a = press_arg(w.manager); return true;
+      case 'H': *a = press_arg(w.host); return true;
+      case 'I': *a = press_arg(w.cohost); return true;
       default: return false;
     }
   });
@@ -181,6 +189,28 @@ constexpr BODY kBodies[] = {
     {51, 1, "GCWPE", "<%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{}.", nullptr, nullptr},
     {51, 2, "GCWPE", "<%s - great staff name> has tipped {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> to star in the forthcoming {}<%s - Competition (eg. World Cup)>{}.", nullptr, nullptr},
     {51, 3, "XWPE", "The {}<%s - nationality eg English> {}<%s - player type (eg midfielder)>{} <%s - Player Name> is tipped to light up the forthcoming {}<%s - Competition (eg. World Cup)>{}.", nullptr, nullptr},
+};
+
+// Kind 51 by variant when the competition has hosts: played in his own country, in one host
+// nation, or in two.
+struct HOSTED {
+  const char* codes;
+  const char* text;
+};
+// ldb-templates
+constexpr HOSTED kHosted[4][3] = {
+    {{"OCWPE", "{An}<%s - Media type (eg Italian newspaper)>{} has praised {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg midfielder)>{} <%s - Player Name>, tipping him to make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} on home soil."},
+     {"OCWPEH", "{An}<%s - Media type (eg Italian newspaper)>{} has praised {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg midfielder)>{} <%s - Player Name>, tipping him to make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation (eg. France)>{}."},
+     {"OCWPEHI", "{An}<%s - Media type (eg Italian newspaper)>{} has praised {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg midfielder)>{} <%s - Player Name>, tipping him to make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation 1 (eg. Japan)>{} and {}<%s - Host Nation 2 (eg. Korea)>{}."}},
+    {{"GCWPE", "<%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact when his country hosts the forthcoming {}<%s - Competition (eg. World Cup)>{}."},
+     {"GCWPEH", "<%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation (eg. France)>{}."},
+     {"GCWPEHI", "<%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation 1 (eg. Japan)>{} and {}<%s - Host Nation 2 (eg. Korea)>{}."}},
+    {{"GCWPE", "<%s - great staff name> has tipped {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> to star in the forthcoming {}<%s - Competition (eg. World Cup)>{} in front of his own supporters."},
+     {"GCWPEH", "<%s - great staff name> has tipped {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> to star in the forthcoming {}<%s - Competition (eg. World Cup)>{}, hosted by {}<%s - Host Nation (eg. France)>{}."},
+     {"GCWPEHI", "<%s - great staff name> has tipped {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> to star in the forthcoming {}<%s - Competition (eg. World Cup)>{}, hosted by {}<%s - Host Nation 1 (eg. Japan)>{} and {}<%s - Host Nation 2 (eg. Korea)>{}."}},
+    {{"XWPE", "The {}<%s - nationality eg English> {}<%s - player type (eg midfielder)>{} <%s - Player Name> is tipped to light up the forthcoming {}<%s - Competition (eg. World Cup)>{} in his own country."},
+     {"XWPEH", "The {}<%s - nationality eg English> {}<%s - player type (eg midfielder)>{} <%s - Player Name> is tipped to light up the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation (eg. France)>{}."},
+     {"XWPEHI", "The {}<%s - nationality eg English> {}<%s - player type (eg midfielder)>{} <%s - Player Name> is tipped to light up the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation 1 (eg. Japan)>{} and {}<%s - Host Nation 2 (eg. Korea)>{}."}},
 };
 
 // Kind 43's striker texts by the style trait bits they need, in order of trying.
@@ -369,7 +399,15 @@ std::string praise_body(const PRAISE& s, const WORDS& w, bool home) {
   }
   if (s.kind == PRAISE_BIG_FISH && variant == 5) variant = 4;
   if (s.kind == PRAISE_CALL_UP) variant = 0;
-  std::string body = told(w, find_body(kBodies, std::size(kBodies), s.kind, variant), home);
+  std::string body;
+  if (s.kind == PRAISE_TOURNAMENT_TIP && s.host && variant >= 0 && variant < 4) {
+    // Without a host entry the competition is told alone.
+    const bool own = s.host == s.nation || s.cohost == s.nation;
+    const HOSTED& row = kHosted[variant][own ? 0 : s.cohost ? 2 : 1];
+    body = fill(w, row.codes, row.text);
+  } else {
+    body = told(w, find_body(kBodies, std::size(kBodies), s.kind, variant), home);
+  }
   if (s.kind == PRAISE_TOURNAMENT_TIP && s.next) {
     if (s.agreed) body += fill(w, "QKD", kNextClub[0]);
     else if (s.former % 3 != 0 || s.former == -1) body += fill(w, "QK", kNextClub[1]);
@@ -407,6 +445,8 @@ int MEDIA::player_praise_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* 
   w.nationality = press_nationality(s.nation, 22);
   w.outlet = press_outlet_words(s.nation, s.outlet_kind, s.outlet, home);
   w.comp = comp_text_name(s.comp, true);
+  w.host = press_nation_name(s.host);
+  w.cohost = press_nation_name(s.cohost);
   if (s.former != -1) w.star = press_name_of(s.former_names, s.former, 1);
   else w.star = kFormerStars[(int64_t{s.player} + s.variant) % 4];
   if (s.former_side) w.team = club_text_name(s.former_side);

@@ -38,7 +38,8 @@ int TRANSFER_MANAGER::find_interested_clubs(const STAFF* person, int mode, int m
   if (!out) return 0;
   out->clear();
   const CLUB* own = club_of(person);
-  if ((mode & 2) && own && most > 0 && is_human_managed_club(own, 0, 1, nullptr, nullptr)) out->push_back(own);
+  // A manager on holiday still runs his club: its news waits for him.
+  if ((mode & 2) && own && most > 0 && is_human_managed_club(own, 1, 1, nullptr, nullptr)) out->push_back(own);
   return static_cast<int>(out->size());
 }
 

@@ -302,6 +302,7 @@ TEST_F(ClubStoryWorld, RunsEndedAreToldByTheScore) {
     int32_t variant;
     uint8_t goals_for, goals_against;
     const char* words;
+    bool named = false;  // person 3 is the man of the match
   };
   const Case cases[] = {
       {'P', 0, 0, 4, "Club0's unbeaten run of 12 games has come to an end after being trounced 4-0 by Club 1 Athletic."},
@@ -312,6 +313,12 @@ TEST_F(ClubStoryWorld, RunsEndedAreToldByTheScore) {
       {'Q', 0, 4, 0, "Club0's run of 12 games without a win has ended after they defeated Club 1 Athletic 4-0."},
       {'Q', 0, 1, 0, "Club0's run of 12 games without a win has ended after they defeated Club 1 Athletic 1-0."},
       {'Q', 1, 2, 1, "Club0 have halted a run of 12 games without a win with a 2-1 defeat of Club 1 Athletic."},
+      // The man of the match's paragraph belongs to its sentence's template.
+      {'P', 1, 0, 2, "Club 1 Athletic overcame them 2-0.\n\nClub 1 Athletic's victory was inspired by a fine performance from ", true},
+      {'P', 1, 3, 4, "in a 4-3 thriller.\n\nClub 1 Athletic's victory was inspired", true},
+      {'Q', 0, 4, 0, "defeated Club 1 Athletic 4-0.\n\nMan of the match ", true},
+      {'Q', 2, 4, 0, "to halt a run of 12 games without a win.\n\n", true},
+      {'Q', 1, 4, 0, " inspired Club0 to a 4-0 win over Club 1 Athletic, ending his side's run of 12 games", true},
   };
   for (const Case& c : cases) {
     destroy_media();
@@ -324,10 +331,11 @@ TEST_F(ClubStoryWorld, RunsEndedAreToldByTheScore) {
     RANDOM_SCRIPT script;
     script.answers = {c.variant};
     set_random_script(&script);
-    media->club_story(&db_clubs[0], c.kind, nullptr, &f, 12, -1);
+    media->club_story(&db_clubs[0], c.kind, c.named ? &db_staff[3] : nullptr, &f, 12, -1);
     set_random_script(nullptr);
     const std::string body = read(held(0), 1, 1);
     EXPECT_NE(body.find(c.words), std::string::npos) << c.words << "\n" << body;
+    if (c.kind == 'Q' && c.variant == 2) EXPECT_NE(body.find(" was instrumental in their long awaited victory."), std::string::npos) << body;
     EXPECT_EQ(body.substr(body.size() - 2), "\n\n");  // no answer follows
   }
 }

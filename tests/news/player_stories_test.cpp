@@ -2,11 +2,13 @@
 // their texts read for the club's manager and for others.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
+#include "database/club_names.h"
 #include "database/staff_contract.h"
 #include "database/database.h"
 #include "match/engine/match_engine.h"
@@ -129,6 +131,26 @@ TEST_F(PlayerPressWorld, UnhappinessNeedsReputationAndIsNotRepeated) {
   // Without a contract at the club nothing runs.
   media->player_unhappy_story(player(), &db_clubs[1], 17, nullptr);
   EXPECT_EQ(stories(), 1);
+}
+
+// A manager on holiday still runs his club: stories about his players reach him, and the
+// game gives their answers for him.
+TEST_F(PlayerPressWorld, StoriesReachAManagerOnHoliday) {
+  set_human_seat_flags_lookup([](int) {
+    HUMAN_SEAT_FLAGS flags;
+    flags.away = true;
+    return flags;
+  });
+  media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+  set_human_seat_flags_lookup(nullptr);
+  ASSERT_EQ(held().size(), 1u);
+  EXPECT_EQ(held()[0].type, NEWS_PLAYER_UNHAPPY);
+  EXPECT_NE(held()[0].get_param(10), ANSWER_NONE);
+  // At his desk he answers himself.
+  fresh();
+  media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+  ASSERT_EQ(held().size(), 1u);
+  EXPECT_EQ(held()[0].get_param(10), ANSWER_NONE);
 }
 
 TEST_F(PlayerPressWorld, AGoalkeepersPoorFormIsToldAsAnErraticKeeper) {
@@ -464,6 +486,48 @@ TEST_F(PlayerPressWorld, PraiseAnswersAndThePlayerManager) {
   EXPECT_NE(own.find("You have chosen not to reply to this press statement."), std::string::npos) << own;
   EXPECT_EQ(other.find("chosen not to reply"), std::string::npos);
   EXPECT_NE(own.find("player-manager"), std::string::npos) << own;
+}
+
+// A tournament tip names where the competition is played: at home, in one host nation or
+// in two; without a host entry the competition is told alone; an unknown host gives no text.
+TEST_F(PlayerPressWorld, ATournamentTipNamesItsHosts) {
+  for (int i = 0; i < 3; ++i) std::snprintf(db_nations[i].name, sizeof db_nations[i].name, "Land%d", i);
+  struct Case {
+    int32_t variant, host, cohost;
+    const char* words;  // nullptr: no text
+  };
+  const Case cases[] = {
+      {0, -1, -1, "tipping him to make a big impact at the forthcoming"},
+      {0, 0, -1, " on home soil."},
+      {0, 1, -1, " in Land1."},
+      {3, 1, 2, " in Land1 and Land2."},
+      {1, 2, 0, "when his country hosts the forthcoming"},
+      {2, 2, -1, ", hosted by Land2."},
+      {0, 9999, -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
+    for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+    item.set_param(0, player()->id);
+    item.set_param(4, 0);
+    item.set_param(5, PRAISE_TOURNAMENT_TIP);
+    item.set_param(7, 0);
+    item.set_param(8, c.variant);
+    item.set_param(9, seat(0)->id);
+    item.set_param(13, ANSWER_NONE);
+    item.set_param(17, 0);
+    item.set_param(19, 0);
+    item.set_param(27, c.host);
+    item.set_param(28, c.cohost);
+    const FailureLog reports("praise");
+    const std::string body = read(item, 1, 0);
+    if (!c.words) {
+      EXPECT_EQ(body, "-");
+      continue;
+    }
+    EXPECT_NE(body.find(c.words), std::string::npos) << c.words << "\n" << body;
+    if (c.host == -1) EXPECT_EQ(body.find(" Land"), std::string::npos) << body;
+  }
 }
 
 }  // namespace

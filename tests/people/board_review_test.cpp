@@ -495,3 +495,42 @@ TEST_F(BoardsAndDeals, AHumanRunClubsBoardGuardsItsSquad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Club 0's heavy home defeat in its league, three substitutes allowed (the rules word at
+// +77), with the given tie rules; all draws 0. Answers the change of the supporters' mood.
+int mood_after_a_heavy_defeat(MANAGER_JOB& job, int16_t tie_rules) {
+  FIXTURE f;
+  std::memset(&f, 0, sizeof f);
+  f.comp_id = 0;
+  f.match_number = -1;
+  f.home_id = 0;
+  f.away_id = 1;
+  f.stadium_id = -1;
+  f.home_goals = 0;
+  f.away_goals = 6;
+  f.home_penalties = f.away_penalties = 255;
+  f.rules = 0x33;
+  f.tie_rules = tie_rules;
+  f.home_aggregate = f.away_aggregate = 255;
+  f.home_goals_aet = f.away_goals_aet = 255;
+  f.home_first_team = f.away_first_team = 1;
+  RANDOM_SCRIPT script;
+  script.answers.assign(400, 0);
+  set_random_script(&script);
+  job.supporter_confidence = 1000;
+  job.supporter_mood = 0;
+  manager_manager->after_match(&f, nullptr);
+  set_random_script(nullptr);
+  return job.supporter_mood;
+}
+
+}  // namespace
+
+// The supporters' protest after a heavy defeat: the substitutes counted in the rules word do
+// not silence it; the tie rules' quiet bits do.
+TEST_F(BoardsWorld, TheSupportersProtestUnlessTheTieRulesKeepItQuiet) {
+  EXPECT_EQ(mood_after_a_heavy_defeat(job(), 0), -250);
+  EXPECT_EQ(mood_after_a_heavy_defeat(job(), 0x10), 0);
+}

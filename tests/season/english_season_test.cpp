@@ -236,7 +236,10 @@ TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
 // are saved), and the reload brings the rings back whole (the audit's news_restore). Every
 // club of the running divisions books money and no balance moves without its booking.
 // Every club that played keeps its club records, through the reload too. The press's tables
-// stand in order and come back whole (media_restore), and the world has its outlets.
+// stand in order and come back whole (media_restore), and the world has its outlets. The
+// press records club stories, and its praise of his own players reaches him on holiday;
+// every press item he receives reads whole, is remembered and tells no answer early (the
+// audit's press checks).
 TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
   for (const char* extra : {"", " --save-at 150"}) {
     TempDir dir;
@@ -247,7 +250,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_NE(run.output.find("check_total 0\n"), std::string::npos) << extra;
     std::istringstream lines(run.output);
     std::map<int, int> types;
-    int seats = 0, ledgers = 0, records = 0, press = 0, job_news = 0;
+    int seats = 0, ledgers = 0, records = 0, press = 0, job_news = 0, club_stories = 0, own_press = 0;
     for (std::string line; std::getline(lines, line);) {
       std::istringstream in(line);
       std::string word;
@@ -278,6 +281,12 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
         EXPECT_EQ(b, a) << extra << ": clubs of the running divisions with nothing booked";
       } else if (word == "media" && in >> a >> b) {
         ++press;
+      } else if (word == "media_club_stories_recorded" && in >> a) {
+        ++club_stories;
+        EXPECT_GT(a, 0) << extra;
+      } else if (word == "press_own_arrived" && in >> a >> b >> unread) {
+        ++own_press;
+        EXPECT_GT(unread, 0) << extra << ": praise of his players";
       } else if (word == "job_news" && in >> a >> b >> unread) {
         // His board's confidence at each of the ten changes of month after the start; the
         // counts start again with a reloaded game (five changes after mid-December). No new
@@ -293,6 +302,8 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
       }
     }
     EXPECT_EQ(press, 2) << extra;
+    EXPECT_EQ(club_stories, 1) << extra;
+    EXPECT_EQ(own_press, 1) << extra;
     EXPECT_EQ(job_news, 1) << extra;
     EXPECT_EQ(ledgers, 1) << extra;
     EXPECT_EQ(records, 1) << extra;

@@ -786,11 +786,24 @@ void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, Au
   }
 }
 
+bool press_answer_told(const NEWS_ITEM& item, const STAFF* manager) {
+  const FailureLog reports("News texts");
+  COMP_TEXT text;
+  if (!news || !news->build_text(&item, manager, &text, 1, 0) || !text.get_text()) return false;
+  const std::string body = text.get_text();
+  const std::size_t at = body.rfind("\n\n");
+  if (at == std::string::npos) return false;
+  return body.find_first_not_of(" \n", at) != std::string::npos;
+}
+
 void audit_press_news(std::set<int32_t>& seen, AuditFaults& out) {
   if (!news) return;
-  static const std::set<int32_t> kTypes = {NEWS_CLUB_STORY,         NEWS_TEAM_MATE_COMPLAINT,     NEWS_UNHAPPY_WITH_ROLE,
-                                           NEWS_FEUD_SETTLED,       NEWS_TRAINING_COMPLAINT_ITEM, NEWS_PLAYER_CREDITS_MANAGER,
-                                           NEWS_SCOUT_WATCHING,     NEWS_NOT_FOR_SALE,            NEWS_ASSISTANT_TRAINING_REPORT};
+  static const std::set<int32_t> kTypes = {
+      NEWS_CLUB_STORY,        NEWS_TEAM_MATE_COMPLAINT,      NEWS_UNHAPPY_WITH_ROLE, NEWS_FEUD_SETTLED,
+      NEWS_TRAINING_COMPLAINT_ITEM, NEWS_PLAYER_CREDITS_MANAGER, NEWS_SCOUT_WATCHING, NEWS_NOT_FOR_SALE,
+      NEWS_ASSISTANT_TRAINING_REPORT, NEWS_SUPPORT_REQUEST,  NEWS_PLAYER_UNHAPPY,    NEWS_PLAYER_SPEAKS_OUT,
+      NEWS_PLAYER_THANKS,     NEWS_PLAYER_APOLOGY,           NEWS_PLAYER_DEFIANCE,   NEWS_PLAYER_PRAISE,
+      NEWS_TRANSFER_RUMOUR};
   for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
     const STAFF* m = staff_at(seat_person_index(seat));
     if (!m || m->seat_state != SEAT_ACTIVE) continue;
@@ -804,6 +817,17 @@ void audit_press_news(std::set<int32_t>& seen, AuditFaults& out) {
           fault(out, "press_news_text", where, printed("part %d", part));
       }
       if (quiet.count()) fault(out, "press_news_text", where, "reported");
+      if (it.type == NEWS_PLAYER_UNHAPPY || it.type == NEWS_PLAYER_PRAISE) {
+        // A story about a player is remembered by the press while it is news, and tells no
+        // answer before its manager has given one.
+        const bool unhappy = it.type == NEWS_PLAYER_UNHAPPY;
+        const int kind = it.get_param(unhappy ? 9 : 5);
+        if (media && !media->find_story(staff_at(it.get_param(0)), club_at(it.get_param(4)), +it.type,
+                                        static_cast<int8_t>(kind), nullptr))
+          fault(out, "press_record", where, printed("player %d, club %d, kind %d", +it.get_param(0), +it.get_param(4), kind));
+        if (it.get_param(unhappy ? 10 : 13) == ANSWER_NONE && press_answer_told(it, m))
+          fault(out, "press_answer_early", where, "an unanswered story tells an answer");
+      }
       if (it.type != NEWS_CLUB_STORY) continue;
       // A national team is written of only before a tournament; the stories that take no
       // answer never ask for one.

@@ -12,6 +12,9 @@
 #include "platform/date.h"
 #include "season_log.h"
 
+struct NEWS_ITEM;
+struct STAFF;
+
 namespace season {
 
 class PlayerStatsAudit;
@@ -52,7 +55,11 @@ void audit_club_records(const SeasonLog& log, AuditFaults& out, const std::set<i
 void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, AuditFaults& out);
 // The club stories and club event news the seats hold read whole, and a club story is of a
 // club it may be about and asks for an answer only where one is taken.
+// The player stories the seats hold read whole too, are remembered by the press, and tell
+// no answer while unanswered.
 void audit_press_news(std::set<int32_t>& seen, AuditFaults& out);
+// Whether the body tells an answer: anything but blanks after its last paragraph break.
+bool press_answer_told(const NEWS_ITEM& item, const STAFF* manager);
 
 // The club histories: every chain reads back whole and each entry names a competition of
 // the table.

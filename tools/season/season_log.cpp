@@ -25,6 +25,8 @@
 #include "match/match_day.h"
 #include "match/engine/match_engine.h"
 #include "match/match_record.h"
+#include "news/media.h"
+#include "news/news.h"
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "people/virtual_staff.h"
@@ -265,7 +267,35 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_injuries_and_bans();
   note_financial_status();
   note_finance_books();
+  note_news();
+  note_stories();
   return ended;
+}
+
+void SeasonLog::note_news() {
+  if (!news) return;
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (!m || m->seat_state != SEAT_ACTIVE) continue;
+    std::map<int32_t, int32_t>& own = own_player_press[seat];
+    for (const NEWS_ITEM& it : news->copy_category(m, 0)) {
+      if (!news_seen_.emplace(seat, +it.key).second) continue;
+      ++news_arrived[+it.type];
+      if ((it.type == NEWS_PLAYER_UNHAPPY || it.type == NEWS_PLAYER_PRAISE) && it.get_param(4) == m->club)
+        ++own[+it.type];
+    }
+  }
+}
+
+void SeasonLog::note_stories() {
+  if (!media) return;
+  // A record lives 40 days at least, so a daily look sees each one.
+  for (const MEDIA_STORY& r : media->stories()) {
+    const int32_t date = r.date.get_year() * 400 + r.date.get_day_of_year();
+    if (!stories_seen_.emplace(date, r.person, r.club, r.news_type, +r.story_kind).second) continue;
+    ++stories_recorded[r.news_type];
+    if (r.news_type == NEWS_CLUB_STORY) ++club_stories_recorded[+r.story_kind];
+  }
 }
 
 void SeasonLog::note_finance_books() {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,6 +165,13 @@ class SeasonLog {
   // By club: the income and cost items that have held money in a season's totals, as
   // bits of their offset / 4.
   std::vector<uint32_t> items_seen;
+  // The news the seats received, counted as it arrives (a ring keeps only its last items):
+  // by type over every seat, and by seat the player stories about his own club's players.
+  std::map<int32_t, int32_t> news_arrived;
+  std::map<int32_t, std::map<int32_t, int32_t>> own_player_press;  // by seat, by type
+  // The press stories the media recorded, by news type, and the club stories by kind.
+  std::map<int32_t, int32_t> stories_recorded;
+  std::map<int32_t, int32_t> club_stories_recorded;
 
  private:
   void note_tables();
@@ -172,6 +181,8 @@ class SeasonLog {
   void note_financial_status();
   void note_managers();
   void note_finance_books();
+  void note_news();
+  void note_stories();
   // A record's books as last seen; complete here, since the destructor comes before its use.
   struct LedgerSeen {
     int64_t anchor = 0;
@@ -183,6 +194,8 @@ class SeasonLog {
   std::vector<int32_t> division_;       // by club, as last seen
   std::vector<int32_t> injury_slot_;    // by person, as last seen
   std::vector<uint64_t> ban_seen_;      // by ban table entry: its start and reason as last seen, 0 free
+  std::set<std::pair<int32_t, int32_t>> news_seen_;  // (seat, item key)
+  std::set<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> stories_seen_;  // date, person, club, type, kind
 };
 
 }  // namespace season

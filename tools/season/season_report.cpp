@@ -277,7 +277,7 @@ bool reads_whole(const NEWS_ITEM& item, const STAFF* manager) {
 // Each active seat's ring: its items, unread ones, items that do not read whole, and
 // answers still owed a week on (the holiday answers should have given them); then the
 // items of every ring by type.
-Section news_section() {
+Section news_section(const SeasonLog& log) {
   Section s{"== News ==", {}, {}};
   if (!news) return s;
   std::map<int32_t, int> types;
@@ -301,18 +301,15 @@ Section news_section() {
     s.lines.push_back(printed("  type %d: %d", type, n));
     s.machine.push_back(printed("news_type %d %d", type, n));
   }
+  // The rings keep their last items only; what arrived is counted day by day.
+  int arrived = 0;
+  for (const auto& [type, n] : log.news_arrived) arrived += n;
+  s.lines.push_back(printed("Items the seats received since the start: %d", arrived));
+  for (const auto& [type, n] : log.news_arrived) {
+    s.lines.push_back(printed("  type %d: %d", type, n));
+    s.machine.push_back(printed("news_arrived %d %d", type, n));
+  }
   return s;
-}
-
-// Whether the body tells an answer: anything but blanks after its last paragraph break.
-bool press_answer_told(const NEWS_ITEM& item, const STAFF* manager) {
-  const FailureLog reports("News texts");
-  COMP_TEXT text;
-  if (!news->build_text(&item, manager, &text, 1, 0) || !text.get_text()) return false;
-  const std::string body = text.get_text();
-  const std::size_t at = body.rfind("\n\n");
-  if (at == std::string::npos) return false;
-  return body.find_first_not_of(" \n", at) != std::string::npos;
 }
 
 // The national teams: the internationals played and how the sides kicked off, England's
@@ -379,7 +376,7 @@ Section national_teams_section(const SeasonLog& log) {
 }
 
 // The press: the stories it remembers and the clubs' noted interests in players.
-Section press_section() {
+Section press_section(const SeasonLog& log) {
   Section s{"== Press ==", {}, {}};
   if (!media) return s;
   const int stories = static_cast<int>(media->stories().size());
@@ -390,6 +387,27 @@ Section press_section() {
                                           [](const MEDIA_STORY& r) { return r.news_type == NEWS_CLUB_STORY; });
   s.lines.push_back(printed("%d of them club stories", static_cast<int>(club_stories)));
   s.machine.push_back(printed("media_club_stories %d", static_cast<int>(club_stories)));
+  int recorded = 0;
+  for (const auto& [kind, n] : log.club_stories_recorded) recorded += n;
+  s.lines.push_back(printed("%d club stories recorded since the start", recorded));
+  s.machine.push_back(printed("media_club_stories_recorded %d", recorded));
+  for (const auto& [kind, n] : log.club_stories_recorded) {
+    s.lines.push_back(printed("  kind %d: %d", kind, n));
+    s.machine.push_back(printed("media_club_story_kind %d %d", kind, n));
+  }
+  for (const auto& [type, n] : log.stories_recorded) {
+    s.lines.push_back(printed("  stories of type %d recorded: %d", type, n));
+    s.machine.push_back(printed("media_recorded %d %d", type, n));
+  }
+  for (const auto& [seat, types] : log.own_player_press) {
+    const auto count = [&](int32_t type) {
+      const auto it = types.find(type);
+      return it == types.end() ? 0 : it->second;
+    };
+    s.lines.push_back(printed("Seat %d received %d unhappiness and %d praise stories about his own players", seat,
+                              count(NEWS_PLAYER_UNHAPPY), count(NEWS_PLAYER_PRAISE)));
+    s.machine.push_back(printed("press_own_arrived %d %d %d", seat, count(NEWS_PLAYER_UNHAPPY), count(NEWS_PLAYER_PRAISE)));
+  }
   std::map<int32_t, int> remembered;
   for (const MEDIA_STORY& r : media->stories()) ++remembered[r.news_type];
   for (const auto& [type, n] : remembered) {
@@ -783,7 +801,7 @@ Section club_history_section() {
 
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
-                           moves_section(log), honours_section(log), news_section(), press_section(),
+                           moves_section(log), honours_section(log), news_section(log), press_section(log),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), logs_section(),
                            job_market_section(), boards_section(), national_teams_section(log),
                            human_seats_section(log)})
