@@ -82,6 +82,7 @@ TEST(NationalTeamsSeason, EnglandsInternationalsOf2000_01) {
   const DATE end(30, 5, 2001, -1);
   std::map<int, int> internationals;  // by squad kind
   int depleted = 0, ranking_updates = 0, told = 0;
+  std::map<std::pair<int32_t, int>, bool> depleted_known;  // club, year x 1000 + day
   std::set<int32_t> seen_news;
   std::vector<std::pair<float, int16_t>> ranking_before;
   // As a day begins: the squads of its internationals as they kick off, and the ranking.
@@ -112,13 +113,23 @@ TEST(NationalTeamsSeason, EnglandsInternationalsOf2000_01) {
     } else {
       EXPECT_EQ(ranking_now(), ranking_before) << when;
     }
-    // A club that loses three or more players on an international date plays no
-    // first-team match from the day before it to the day after.
+    // The clubs are cleared a fortnight ahead, by the call-ups known then: a club that
+    // loses three or more players around that date plays no first-team match from the
+    // day before it to the day after. Call-ups made later (a squad picked nearer the
+    // date, a replacement) move no fixture.
+    const DATE ahead = day.add_days(14);
     for (int32_t c = 0; c < db_club_count; ++c) {
       if (db_clubs[c].nation != england || is_national_team(&db_clubs[c])) continue;
+      int around = 0;
+      for (const CALL_UP_DATE& d : national_teams->call_ups(c)) {
+        const DATE on = d.date;
+        if (!on.is_before(ahead.add_days(-1)) && !on.is_after(ahead.add_days(1))) around += d.players;
+      }
+      if (around > 2) depleted_known[{c, ahead.get_year() * 1000 + ahead.get_day_of_year()}] = true;
       for (const CALL_UP_DATE& d : national_teams->call_ups(c)) {
         const DATE on = d.date;
         if (d.players < 3 || !on.same_day_as(day)) continue;
+        if (!depleted_known.count({c, on.get_year() * 1000 + on.get_day_of_year()})) continue;
         ++depleted;
         EXPECT_TRUE(fixtures_between(on.add_days(-1), on.add_days(1), c, 1).empty()) << db_clubs[c].long_name << " " << when;
       }
