@@ -604,7 +604,7 @@ int32_t DISPLAY::send_screen(NETWORK* network, int16_t connection, int part) {
   MESSAGE_BUFFER& m = message_buffer;
   switch (part) {
     case 0: {
-      const uint32_t serial = ++g_last_screen_serial;
+      const uint32_t serial = screen_serial;
       m.start(MSG_NEW_SCREEN);
       m.put_str(screen_manager.get_background_name());
       m.put_u8(is_565(&screen_pixel_format) ? 1 : 0);
@@ -680,6 +680,8 @@ int32_t DISPLAY::send_screen(NETWORK* network, int16_t connection, int part) {
 
 void DISPLAY::send_full_screen(NETWORK* network, int16_t connection) {
   if (!display_send_hook) return;
+  // Each screen sent whole has a number of its own; a part asked for again keeps it.
+  screen_serial = ++g_last_screen_serial;
   int32_t sizes[4] = {0, 0, 0, 0};
   for (int part : {0, 2, 1, 3}) {
     sizes[part] = send_screen(network, connection, part);
