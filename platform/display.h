@@ -125,10 +125,6 @@ class DISPLAY {
   int32_t area_overflow;
   int32_t screen_ready;
   int32_t waiting_for_screen;
-  // The number the host gave the screen (the one shown at a remote machine, sent back with
-  // each input; the one last sent whole at the host): the host reads an input only
-  // against the screen it was made on.
-  uint32_t screen_serial = 0;
   int32_t host_uses_565;
   char background_name[260];
   // A pressed widget is reported once per press of its button (left, right).

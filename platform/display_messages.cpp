@@ -49,10 +49,6 @@ struct WIRE_GUIO {
 // Scratch for encoding and reading one GUIO table: no allocation per message.
 WIRE_GUIO wire_table[DISPLAY_GUIO_SLOTS];
 
-// The numbers of the screens sent: the last one each connection was sent.
-uint32_t g_last_screen_serial = 0;
-uint32_t g_screen_serial_sent[NETWORK_CONNECTIONS + 1] = {};
-
 bool is_menu_area(const DISPLAY& d, int area) { return d.valid_area(area) && d.areas[area].is_menu(); }
 
 // A widget's fields from the widget alone and its display's AREAs (cached copies are
@@ -435,7 +431,7 @@ int read_guio_field(DISPLAY& d, MESSAGE_BUFFER& m) {
   return -1;
 }
 
-int read_widget_input(DISPLAY& d, MESSAGE_BUFFER& m, int16_t connection) {
+int read_widget_input(DISPLAY& d, MESSAGE_BUFFER& m) {
   int16_t w = -1, target = -1, sixteen = 0;
   GUIO_FIELDS first, second;
   int32_t frame[4] = {0, 0, 0, 0};
@@ -449,14 +445,6 @@ int read_widget_input(DISPLAY& d, MESSAGE_BUFFER& m, int16_t connection) {
       if (!m.get_i32(&v)) return -1;
     if (target != w && !get_record(m, &second)) return -1;
   }
-  // An input made on a screen the host has replaced since (the newer one is on its way)
-  // would name another widget of this one: it is dropped, not read against the wrong one.
-  // 0: a machine shown no numbered screen.
-  uint32_t serial = 0;
-  if (!m.get_u32(&serial)) return -1;
-  if (serial != 0 && connection >= 1 && connection <= NETWORK_CONNECTIONS &&
-      g_screen_serial_sent[connection] != 0 && serial != g_screen_serial_sent[connection])
-    return -1;
   take_record(d, w, first);
   if (target != -1) {
     GUIO& g = d.guios[w];
@@ -603,8 +591,7 @@ int map_data_path(const char* path, int is_picture, char* out, std::size_t capac
 int32_t DISPLAY::send_screen(NETWORK* network, int16_t connection, int part) {
   MESSAGE_BUFFER& m = message_buffer;
   switch (part) {
-    case 0: {
-      const uint32_t serial = screen_serial;
+    case 0:
       m.start(MSG_NEW_SCREEN);
       m.put_str(screen_manager.get_background_name());
       m.put_u8(is_565(&screen_pixel_format) ? 1 : 0);
@@ -612,11 +599,7 @@ int32_t DISPLAY::send_screen(NETWORK* network, int16_t connection, int part) {
       m.put_i16(guio_count);
       m.put_u8(hot_key_char);
       m.put_i16(hot_key_widget);
-      m.put_u32(serial);
-      const int32_t sent = display_send(network, connection, m);
-      if (sent && connection >= 1 && connection <= NETWORK_CONNECTIONS) g_screen_serial_sent[connection] = serial;
-      return sent;
-    }
+      return display_send(network, connection, m);
     case 2:
       return display_send(network, connection, area_table_buffer);
     case 1: {
@@ -680,8 +663,6 @@ int32_t DISPLAY::send_screen(NETWORK* network, int16_t connection, int part) {
 
 void DISPLAY::send_full_screen(NETWORK* network, int16_t connection) {
   if (!display_send_hook) return;
-  // Each screen sent whole has a number of its own; a part asked for again keeps it.
-  screen_serial = ++g_last_screen_serial;
   int32_t sizes[4] = {0, 0, 0, 0};
   for (int part : {0, 2, 1, 3}) {
     sizes[part] = send_screen(network, connection, part);
@@ -734,7 +715,6 @@ int DISPLAY::send_widget_input(NETWORK* network, int16_t widget) {
       put_record(m, t);
     }
   }
-  m.put_u32(screen_serial);
   screen_ready = 0;
   if (display_send(network, host_connection, m)) return 1;
   report_send_failure(network, host_connection, "display", 870);
@@ -765,16 +745,12 @@ int DISPLAY::interpret_message(NETWORK* network, int16_t connection, MESSAGE_BUF
       if (!m.get_str(name, sizeof name) || !m.get_u8(&uses_565) || !m.get_i16(&area_total) ||
           !m.get_i16(&guio_total) || !m.get_u8(&hot_char) || !m.get_i16(&hot_widget))
         return -1;
-      // The screen's number follows; a host that sends none numbers nothing.
-      uint32_t serial = 0;
-      if (m.size() - m.length >= 4 && !m.get_u32(&serial)) return -1;
       if (area_total < 0 || area_total > DISPLAY_MAX_AREAS || guio_total < 0 || guio_total > DISPLAY_MAX_GUIOS ||
           hot_widget < -1 || hot_widget >= guio_total)
         return refuse(901);
       waiting_for_screen = 0;
       reset(1);
       host_connection = connection;
-      screen_serial = serial;
       expected_areas = area_total;
       expected_guios = guio_total;
       hot_key_char = hot_char;
@@ -807,7 +783,7 @@ int DISPLAY::interpret_message(NETWORK* network, int16_t connection, MESSAGE_BUF
       return -1;
     }
     case MSG_WIDGET_INPUT:
-      return read_widget_input(*this, m, connection);
+      return read_widget_input(*this, m);
     case MSG_PROGRESS: {
       int32_t current = 0, total = 0;
       char text[STATUS_TEXT_SIZE];

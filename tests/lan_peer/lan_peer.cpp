@@ -83,8 +83,6 @@ constexpr int WAIT_LIMIT_MS = 45000;
 constexpr int STALL_LIMIT_MS = 60000;
 // A host that took a click answers it with a screen, or with word that the screen stays.
 constexpr int PRESS_ANSWER_MS = 3000;
-// The moment after a click's answer in which the host's further screens are taken.
-constexpr int SETTLE_MS = 150;
 // Days of a game, each with the stops of every seat, up to a match day and through it.
 constexpr int PLAY_LIMIT_MS = 240000;
 
@@ -263,12 +261,6 @@ int press_widget(const std::string& word, int deadline, int32_t* action, int32_t
       return 4;
     }
     answered = !asked || !find_any(word);
-  }
-  // The host may draw the screen again at once (another seat's work): what it sends in
-  // the moment after its answer is taken first, as a player looks before he clicks again.
-  for (const int until = real_ms() + SETTLE_MS; real_ms() < until;) {
-    pass();
-    rest();
   }
   return 0;
 }

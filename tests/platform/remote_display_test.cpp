@@ -523,9 +523,6 @@ TEST_F(RemoteDisplayTest, AReportedWidgetKeepsTheHostsValuesAndTakesOnlyAnEditFi
 
   // The edit field (maximum 20): its text comes back, cut to the maximum, and a first key
   // typed there has replaced the text (the sign); its values stay.
-  sent.clear();
-  host().send_full_screen(nullptr, 1);
-  replay(*remote);  // the screen the host sent last
   host().guios[field].user_value = -20;
   remote->guios[field].user_value = 20;
   remote->guios[field].user_value2 = 5;
@@ -539,36 +536,6 @@ TEST_F(RemoteDisplayTest, AReportedWidgetKeepsTheHostsValuesAndTakesOnlyAnEditFi
   EXPECT_EQ(host().guios[field].user_value, 20);
   EXPECT_EQ(host().guios[field].user_value2, 0);
   EXPECT_EQ(host().guios[field].action, 400);
-}
-
-// The host drew the machine's screen again (another seat's work) while a click on the one
-// before was on its way: the click names a widget of the old screen and is dropped; a click
-// on the screen the machine has now is read.
-TEST_F(RemoteDisplayTest, AClickOnAScreenTheHostHasReplacedIsDropped) {
-  serve_remote();
-  build_screen(host());
-  host().send_full_screen(nullptr, 1);
-  auto remote = std::make_unique<DISPLAY>(0);
-  replay(*remote);
-  const int16_t cell = 2;
-  auto click = [&] {
-    sent.clear();
-    EXPECT_EQ(remote->send_widget_input(nullptr, cell), 1);
-    MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
-    in.take(sent[0].data(), int32_t(sent[0].size()));
-    BoxRecorder boxes;
-    const int hit = host().interpret_message(nullptr, 1, in);
-    EXPECT_EQ(boxes.count(), 0u);  // no fault of the machine's
-    return hit;
-  };
-  EXPECT_EQ(click(), cell);
-  sent.clear();
-  host().send_full_screen(nullptr, 1);
-  const std::vector<Bytes> newer = sent;
-  EXPECT_EQ(click(), -1);
-  sent = newer;
-  replay(*remote);
-  EXPECT_EQ(click(), cell);
 }
 
 TEST_F(RemoteDisplayTest, AMessageThatFillsTheBufferGoesAndAScreenTooLargeIsRefusedWhole) {
