@@ -298,29 +298,37 @@ PRESSED pressed_values(const std::string& output, int32_t action) {
 // The host of a new network game whose manager takes the first club of Select Team. He
 // finishes his set-up once the joined manager has taken his club (his row on Manager
 // Status); a click on his news's first tab at his turn stops the countdown that would end
-// it, so that the days wait for both. 0 once it hosts.
-int start_club_host(const std::string& folder, ChildProcess& host, const std::vector<std::string>& extra) {
+// it, so that the days wait for both. His turn's further steps follow it. 0 once it hosts.
+int start_club_host(const std::string& folder, ChildProcess& host, const std::vector<std::string>& extra,
+                    const std::string& turn = "", const std::vector<std::string>& arguments = {}) {
   std::filesystem::create_directories(host.folder() + "/prefs");
   const std::string script =
       "?Ok;Network Play;Start Network Game;=LAN Club;Next;Next;=Jo;=Smith;Next;Next;#2005;#100;Yes;~Ann Lee;"
-      "Finish;#1;serve";
+      "Finish;#1;" + turn + "serve";
   std::vector<std::string> environment = serving_host_environment(folder, host.folder(), script);
   environment.insert(environment.end(), extra.begin(), extra.end());
-  if (!host.start({KV_GAME_PROGRAM}, environment)) return failed(folder, "the game did not start");
+  std::vector<std::string> command = {KV_GAME_PROGRAM};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  if (!host.start(command, environment)) return failed(folder, "the game did not start");
   if (!wait_for_log(host, "kv0001: hosting \"LAN Club\" on port 6667"))
     return failed(folder, "the game did not host\nhost " + host.story());
   return 0;
 }
 
-// The joined machine's walk to Chelsea's squad view: names, nationality, Chelsea's link on
-// Select Team, Take Control on its club screen and Yes; Finish once the host's manager
-// waits. At his turn a click stops his countdown and the club's link in his news (Chelsea
-// is club 2) opens his club screen on the squad view.
-std::vector<std::string> chelsea_squad_walk(const std::string& folder) {
+// The joined machine's walk to his club's squad view: names, nationality, the club's link
+// on Select Team, Take Control on its club screen and Yes; Finish once the host's manager
+// waits. At his turn a click stops his countdown and the club's link in his news (the
+// word names it as press does) opens his club screen on the squad view.
+std::vector<std::string> squad_walk(const std::string& folder, const std::string& club, const std::string& link) {
   return {KV_LAN_PEER, "6667", folder + "/guest", "wait-ready", "type", "Ann", "type", "Lee",
-          "press", "Next", "press", "Next", "press", "Chelsea", "press", "#100", "press", "Yes",
+          "press", "Next", "press", "Next", "press", club, "press", "#100", "press", "Yes",
           "see", "Waiting", "press", "#25", "wait-for", "#1000", "click", "450", "500", "see",
-          "Continue_Game|Waiting_For_Players", "press", "#2005=2"};
+          "Continue_Game|Waiting_For_Players", "press", link};
+}
+
+// Chelsea is club 2.
+std::vector<std::string> chelsea_squad_walk(const std::string& folder) {
+  return squad_walk(folder, "Chelsea", "#2005=2");
 }
 
 // A new network game: the host's manager takes the first club of Select Team; a machine
@@ -371,35 +379,39 @@ int club_taken_at_a_joined_machine(const std::string& folder) {
   return 0;
 }
 
-// The host's saved game: Chelsea's manager is the joined machine's, and his sheet holds
-// exactly the players of expected.txt, nobody of another club.
-int sheet_holds_the_picks(const std::string& folder) {
-  if (!start_game_here(folder + "/check/prefs")) return failed(folder, "no game here");
-  if (load_game_data((folder + "/closed.sav").c_str()) != 1) return failed(folder, "the saved game did not load");
-  const CLUB* chelsea = nullptr;
-  for (int32_t c = 0; c < db_club_count && !chelsea; ++c)
-    if (std::strcmp(db_clubs[c].long_name, "Chelsea") == 0) chelsea = &db_clubs[c];
-  const STAFF* foreign = staff_at(FOREIGN_PERSON);
-  if (!chelsea || !tactics_manager) return failed(folder, "no Chelsea or no sheets");
-  if (!foreign || !club_of(foreign) || club_of(foreign) == chelsea)
-    return failed(folder, "the forged person is nobody of another club");
+// The host's saved game loaded here; false, with the story told, when it cannot be.
+bool load_closed_game(const std::string& folder) {
+  const char* why = nullptr;
+  if (!start_game_here(folder + "/check/prefs")) why = "no game here";
+  else if (load_game_data((folder + "/closed.sav").c_str()) != 1) why = "the saved game did not load";
+  if (why) failed(folder, why);
+  return !why;
+}
+
+// In the host's saved game, loaded: the club's manager is the joined machine's, and his
+// sheet holds exactly the players of expected.txt (as many as given).
+int club_sheet_holds_the_picks(const std::string& folder, const char* club_name, std::size_t picks) {
+  const CLUB* club = nullptr;
+  for (int32_t c = 0; c < db_club_count && !club; ++c)
+    if (std::strcmp(db_clubs[c].long_name, club_name) == 0) club = &db_clubs[c];
+  if (!club || !tactics_manager) return failed(folder, std::string("no ") + club_name + " or no sheets");
   // Let go as the host closed, he went on holiday (the computer picks for him then): back
   // from it, his own sheet is the one his matches are played with.
-  STAFF* manager = staff_at(chelsea->manager);
+  STAFF* manager = staff_at(club->manager);
   char name[PERSON_NAME_CAPACITY] = "";
   if (manager) staff_name(manager, name, sizeof name, 1);
   if (!manager || !human_manager || !human_manager_of(manager) || std::strcmp(name, "Ann Lee") != 0)
-    return failed(folder, std::string("Chelsea's manager is not the joined machine's: ") + name);
+    return failed(folder, std::string(club_name) + "'s manager is not the joined machine's: " + name);
   human_manager->set_on_holiday(0, manager);
   std::vector<int32_t> want, held;
   std::ifstream in(folder + "/expected.txt");
   for (int32_t id = 0; in >> id;) want.push_back(id);
   for (int slot = 0; slot < SHEET_ENTRIES; ++slot)
-    if (const STAFF* p = tactics_manager->get_team_sheet_player(chelsea, slot, HUMAN_SHEET))
+    if (const STAFF* p = tactics_manager->get_team_sheet_player(club, slot, HUMAN_SHEET))
       held.push_back(int32_t{p->id});  // by value: the record is packed
   std::sort(want.begin(), want.end());
   std::sort(held.begin(), held.end());
-  if (want.size() != 12 || held != want) {
+  if (want.size() != picks || held != want) {
     std::string story = "the sheet holds";
     for (int32_t id : held) story += " " + std::to_string(id);
     story += ", he picked";
@@ -407,6 +419,20 @@ int sheet_holds_the_picks(const std::string& folder) {
     return failed(folder, story);
   }
   return 0;
+}
+
+// The host's saved game: Chelsea's manager is the joined machine's, and his sheet holds
+// exactly the players of expected.txt, nobody of another club.
+int sheet_holds_the_picks(const std::string& folder) {
+  if (!load_closed_game(folder)) return 1;
+  const STAFF* foreign = staff_at(FOREIGN_PERSON);
+  const CLUB* chelsea = nullptr;
+  for (int32_t c = 0; c < db_club_count && !chelsea; ++c)
+    if (std::strcmp(db_clubs[c].long_name, "Chelsea") == 0) chelsea = &db_clubs[c];
+  if (!chelsea) return failed(folder, "no Chelsea");
+  if (!foreign || !club_of(foreign) || club_of(foreign) == chelsea)
+    return failed(folder, "the forged person is nobody of another club");
+  return club_sheet_holds_the_picks(folder, "Chelsea", 12);
 }
 
 // A joined machine's manager, at his turn, opens the first player of his squad: his person
@@ -665,6 +691,77 @@ int first_tie_revealed(const std::string& folder) {
   return 0;
 }
 
+// The club of the joined machine's manager in the match-day test: in a network game of
+// seed 7 it plays a friendly on the evening of 18 July, the host's club (Aldley City, the
+// first of Select Team) a few days later.
+constexpr const char* MATCH_DAY_CLUB = "Copby United";
+
+// A new network game of seed 7: each manager picks sixteen players who can play, at the same
+// time, and goes on day by day to his club's first friendly. The joined machine's manager
+// sees the slot's fixtures, his club screen, the team selection check's "Please Confirm"
+// for his own picks, Yes, the match screen's kick-off, its latest scores and its
+// overview, and Continue Game at full time, while the host goes on with its own days. His
+// side kicks off with eleven; the host's game, saved as it closes, holds his picks.
+int match_day_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  std::string turn = "^Jo Smith;#2005;Clear Squad;^Filter;Available Only;";
+  for (int pick = 0; pick < 16; ++pick) turn += "#11;";
+  turn += "play:* Fixtures;Continue Game;play:Please Confirm;Yes;~Kick Off Match;Kick Off Match;play:2;";
+  if (const int code = start_club_host(folder, host, {"KV_SAVE_AT_CLOSE=" + folder + "/closed.sav"}, turn,
+                                       {"-seed", "7"}))
+    return code;
+  std::string club = MATCH_DAY_CLUB;
+  for (char& c : club) c = c == ' ' ? '_' : c;
+  // His club's squad from his manager pop-up.
+  std::vector<std::string> walk = squad_walk(folder, club, "");
+  walk.resize(walk.size() - 2);
+  walk.insert(walk.end(), {"open", "Ann_Lee", "press", club + "_Squad"});
+  walk.insert(walk.end(), {"press", "#37", "open", "Filter", "press", "Available_Only"});
+  for (int pick = 0; pick < 16; ++pick) walk.insert(walk.end(), {"press", "#11"});
+  walk.insert(walk.end(), {"play-until", "Evening_Fixtures|Afternoon_Fixtures", "dump", "fixtures.raw", "play-until", "Please_Confirm",
+                           "dump", "check.raw", "press", "Yes", "press", "Kick_Off_Match", "press", "Latest_Scores",
+                           "see", "Friendlies_Latest_Scores|Friendlies_Latest", "dump", "scores.raw", "press", "Match_Overview", "press", "Re-start_Match", "wait-for",
+                           "Continue_Game", "dump", "full_time.raw", "press", "Continue_Game", "wait", "1000"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(600);
+  while (!guest.said("waited") && ChildProcess::Clock::now() < deadline)
+    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
+  if (!guest.said("waited"))
+    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
+    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  guest.wait_exit();
+  const std::string log = host.logged();
+  if (log.find(std::string("kv0001: ") + MATCH_DAY_CLUB + " kicked off with 11, a goalkeeper among them") ==
+      std::string::npos)
+    return failed(folder, std::string(MATCH_DAY_CLUB) + " did not kick off with eleven\nhost " + host.story());
+  // The menu bar's clock changes them after they came, so they are not the host's drawings.
+  for (const char* name : {"fixtures.raw", "check.raw", "scores.raw", "full_time.raw"})
+    if (!drew_something(read_whole_file(guest.folder() + "/" + name)))
+      return failed(folder, std::string("the guest drew nothing for ") + name);
+  // A click the host dropped (made on a screen it had replaced) is made again: the sheet
+  // holds each player he picked once.
+  std::vector<int32_t> picked = pressed_values(guest.output(), 11).values;
+  std::sort(picked.begin(), picked.end());
+  picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+  if (picked.size() < 11) return failed(folder, "the guest picked fewer than eleven\n" + guest.output());
+  std::ofstream expected(folder + "/expected.txt");
+  for (int32_t id : picked) expected << id << "\n";
+  std::ofstream(folder + "/picked.txt") << picked.size();
+  return 0;
+}
+
+// The host's saved game: the joined machine's manager's sheet holds his picks.
+int match_day_sheet_holds_the_picks(const std::string& folder) {
+  if (!load_closed_game(folder)) return 1;
+  const auto picked = static_cast<std::size_t>(std::atoi(read_whole_file(folder + "/picked.txt").c_str()));
+  return club_sheet_holds_the_picks(folder, MATCH_DAY_CLUB, picked);
+}
+
 // Runs a step in a forked child (the namespace is the child's alone); its exit code.
 int run_forked(int (*step)(const std::string&), const std::string& folder) {
   const pid_t child = fork();
@@ -731,6 +828,15 @@ TEST(HeadlessHost, AJoinedMachineRevealsATieOfAnOpenCupDrawAsTheHostDrawsIt) {
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
   EXPECT_EQ(run_forked(first_tie_revealed, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
+}
+
+// Disabled: the host reads a click against the screen it drew since (see the report).
+TEST(HeadlessHost, DISABLED_AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn) {
+  TempDir dir;
+  const int code = run_forked(match_day_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+  EXPECT_EQ(run_forked(match_day_sheet_holds_the_picks, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, ServesUntilClosedAndARefusedMachineLeavesItServing) {

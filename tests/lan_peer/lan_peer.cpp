@@ -24,6 +24,8 @@
 //                 sub-menu opens
 //   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
+//   play-until TEXT  Continue Game whenever the host's screen offers it (a day's stop, a
+//                 match day's screens), until the screen shows the text as see reads it
 //   forge WIDGET V  the report of a click on the widget (as press names it) sent with
 //                 its value changed to V, as a forged machine would; then passes until
 //                 the host's screen is there again
@@ -81,6 +83,8 @@ constexpr int WAIT_LIMIT_MS = 45000;
 constexpr int STALL_LIMIT_MS = 60000;
 // A host that took a click answers it with a screen, or with word that the screen stays.
 constexpr int PRESS_ANSWER_MS = 3000;
+// Days of a game, each with the stops of every seat, up to a match day and through it.
+constexpr int PLAY_LIMIT_MS = 240000;
 
 SCREEN_MANAGER& sm = screen_manager;
 const auto started = std::chrono::steady_clock::now();
@@ -99,6 +103,10 @@ void say(const std::string& line) {
 // end; leaves the process once the host has closed the game.
 void pass() {
   headless::set_clock(static_cast<uint32_t>(real_ms()));
+  // Everything the host sent is read off the link at once, to be carried out a message a
+  // pass: a host that sends many messages a pass (a headless one's live match) never
+  // finds the link full.
+  sm.network->keep_alive();
   if (sm.client_pass()) return;
   sm.client_end();
   say("closed");
@@ -111,6 +119,11 @@ int g_clicks_sent = 0;
 int counting_send(NETWORK* network, int16_t connection, const uint8_t* data, int32_t length) {
   if (length >= 1 && data[0] == MSG_WIDGET_INPUT) ++g_clicks_sent;
   return g_transport_send ? g_transport_send(network, connection, data, length) : 0;
+}
+
+// A pass that found nothing waits a moment; with messages held it goes on at once.
+void rest() {
+  if (!sm.network->held_messages()) ::poll(nullptr, 0, 1);
 }
 
 void press_and_release(int x, int y) {
@@ -196,7 +209,7 @@ const GUIO* wait_for_widget(const std::string& command, const std::string& words
   const GUIO* g = nullptr;
   while (!(g = find_any(words, seek)) && real_ms() < deadline) {
     pass();
-    ::poll(nullptr, 0, 1);
+    rest();
   }
   if (!g) {
     say("timeout " + command + " " + words);
@@ -209,9 +222,68 @@ const GUIO* wait_for_widget(const std::string& command, const std::string& words
 bool wait_screen_ready(int deadline) {
   while (!sm.mirror_display.screen_ready && real_ms() < deadline) {
     pass();
-    if (!sm.mirror_display.screen_ready) ::poll(nullptr, 0, 1);
+    if (!sm.mirror_display.screen_ready) rest();
   }
   return sm.mirror_display.screen_ready;
+}
+
+// Clicks the widget the word names (see "press") once the host's screen shows it, and
+// waits for the host's answer; 0, with the action and value of the widget clicked, or the
+// exit code of the failure.
+int press_widget(const std::string& word, int deadline, int32_t* action, int32_t* value) {
+  for (bool answered = false; !answered;) {
+    const GUIO* g = wait_for_widget("press", word, Seek::clickable, deadline);
+    if (!g) return 4;
+    *action = g->action, *value = g->user_value2;
+    const int sent = g_clicks_sent;
+    press_and_release((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
+    if (g_clicks_sent == sent) continue;
+    // The click leaves the screen waiting for the host's answer. Without one the screen
+    // is asked for again until it comes: a click the host took has moved it on, one it
+    // dropped left the widget there, to be clicked again.
+    const int screen_by = real_ms() + WAIT_LIMIT_MS;
+    int ask_at = real_ms() + PRESS_ANSWER_MS;
+    bool asked = false;
+    while (!sm.mirror_display.screen_ready && real_ms() < screen_by) {
+      pass();
+      if (sm.mirror_display.screen_ready) break;
+      if (real_ms() >= ask_at) {
+        if (!asked) say("no answer to " + word + ", asking for the screen again");
+        if (!sm.mirror_display.request_screen_again(sm.network)) return 3;
+        asked = true;
+        ask_at = real_ms() + PRESS_ANSWER_MS;
+      }
+      rest();
+    }
+    if (!sm.mirror_display.screen_ready) {
+      say("timeout press " + word + ": no screen after the click");
+      say_screen();
+      return 4;
+    }
+    answered = !asked || !find_any(word);
+  }
+  return 0;
+}
+
+// As a manager goes on day by day: Continue Game whenever the host's screen offers it,
+// until the screen shows the text in any widget (as "see" reads it); 0 or the exit code.
+int play_until(const std::string& words) {
+  const int deadline = real_ms() + PLAY_LIMIT_MS;
+  while (!find_any(words, Seek::any)) {
+    if (real_ms() >= deadline) {
+      say("timeout play-until " + words);
+      say_screen();
+      return 4;
+    }
+    if (find_widget("Continue_Game")) {
+      int32_t action = 0, value = 0;
+      if (const int code = press_widget("Continue_Game", real_ms() + WAIT_LIMIT_MS, &action, &value)) return code;
+      continue;
+    }
+    pass();
+    rest();
+  }
+  return 0;
 }
 
 bool write_back_buffer(const std::string& path) {
@@ -311,44 +383,18 @@ int main(int argc, char** argv) {
     } else if ((command == "press" || command == "wait-for" || command == "see") && has_1) {
       const std::string word = argv[++i];
       const int deadline = real_ms() + WAIT_LIMIT_MS;
-      bool answered = false;
-      int32_t pressed_action = 0, pressed_value = 0;
-      while (!answered) {
-        const GUIO* g = wait_for_widget(command, word, command == "see" ? Seek::any : Seek::clickable, deadline);
-        if (!g) return 4;
-        if (command != "press") break;
-        pressed_action = g->action, pressed_value = g->user_value2;
-        const int sent = g_clicks_sent;
-        press_and_release((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
-        if (g_clicks_sent == sent) continue;
-        // The click leaves the screen waiting for the host's answer. Without one the screen
-        // is asked for again until it comes: a click the host took has moved it on, one it
-        // dropped left the widget there, to be clicked again.
-        const int screen_by = real_ms() + WAIT_LIMIT_MS;
-        int ask_at = real_ms() + PRESS_ANSWER_MS;
-        bool asked = false;
-        while (!sm.mirror_display.screen_ready && real_ms() < screen_by) {
-          pass();
-          if (sm.mirror_display.screen_ready) break;
-          if (real_ms() >= ask_at) {
-            if (!asked) say("no answer to " + word + ", asking for the screen again");
-            if (!sm.mirror_display.request_screen_again(sm.network)) return 3;
-            asked = true;
-            ask_at = real_ms() + PRESS_ANSWER_MS;
-          }
-          ::poll(nullptr, 0, 1);
-        }
-        if (!sm.mirror_display.screen_ready) {
-          say("timeout " + command + " " + word + ": no screen after the click");
-          say_screen();
-          return 4;
-        }
-        answered = !asked || !find_any(word);
-      }
-      if (command == "press")
-        say("pressed " + word + " #" + std::to_string(pressed_action) + "=" + std::to_string(pressed_value));
-      else
+      if (command == "press") {
+        int32_t action = 0, value = 0;
+        if (const int code = press_widget(word, deadline, &action, &value)) return code;
+        say("pressed " + word + " #" + std::to_string(action) + "=" + std::to_string(value));
+      } else {
+        if (!wait_for_widget(command, word, command == "see" ? Seek::any : Seek::clickable, deadline)) return 4;
         say("shown " + word);
+      }
+    } else if (command == "play-until" && has_1) {
+      const std::string word = argv[++i];
+      if (const int code = play_until(word)) return code;
+      say("played until " + word);
     } else if (command == "open" && has_1) {
       const std::string word = argv[++i];
       const GUIO* g = wait_for_widget(command, word, Seek::opener, real_ms() + WAIT_LIMIT_MS);
@@ -362,7 +408,7 @@ int main(int argc, char** argv) {
         headless::mouse_move(x, y);
         for (const int until = real_ms() + MENU_HOVER_DELAY_MS + 100; real_ms() < until;) {
           pass();
-          ::poll(nullptr, 0, 1);
+          rest();
         }
       }
       say("opened " + word);
@@ -421,7 +467,7 @@ int main(int argc, char** argv) {
       const int until = real_ms() + std::atoi(argv[++i]);
       while (real_ms() < until) {
         pass();
-        ::poll(nullptr, 0, 1);
+        rest();
       }
       say("waited");
     } else if (command == "type" && has_1) {
@@ -481,7 +527,7 @@ int main(int argc, char** argv) {
   const int deadline = real_ms() + WAIT_LIMIT_MS;
   while (real_ms() < deadline) {
     pass();
-    ::poll(nullptr, 0, 1);
+    rest();
   }
   say("timeout waiting for the close");
   return 4;
