@@ -272,6 +272,8 @@ class MANAGER_MANAGER {
                                 int won, int* run, int* expected, int* position, int* outcome, int* league);
   // -1, 0 or 1 by the person's mark among the starters of the stored match; 0 not found.
   static int player_match_verdict(const STAFF* person, int32_t stored_match);
+  // The reaction a 5004 item carries, as its text reads it.
+  static BOARD_REACTION board_reaction_of(const NEWS_ITEM& item);
   static int board_match_reaction_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   static int supporter_protest_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   // What the board expects of the season (the expectation word), in words.

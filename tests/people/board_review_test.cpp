@@ -16,6 +16,7 @@
 #include "database/clubs_jobs.h"
 #include "database/favourites.h"
 #include "database/stadium.h"
+#include "match/injury_manager.h"
 #include "news/news_item.h"
 #include "people/manager_manager.h"
 #include "people/people_world.h"
@@ -495,6 +496,46 @@ TEST_F(BoardsAndDeals, AHumanRunClubsBoardGuardsItsSquad) {
   EXPECT_EQ(manager_manager->judge_release(person(7), club(1)), 0x800);
   contract_manager->get_contract(person(7))->happiness = 0;
   EXPECT_EQ(manager_manager->judge_release(person(7), club(1)), 0);
+}
+
+// A long-injured signing's medical draws from the player's and the physio's own generator:
+// the game's draws are the same with a physio as without one, and so is the verdict each
+// time it is asked.
+TEST_F(BoardsAndDeals, TheMedicalLeavesTheGamesDrawsAlone) {
+  create_injury_manager();
+  // The first kind of injury that keeps him out beyond 20 days.
+  const CURRENT_INJURY* injury = nullptr;
+  for (int type = 1; type < 100 && !(injury && injury->total_days > 20); ++type) {
+    injury_manager->reset_person(person(7)->id);
+    injury_manager->injure_player(type, 0, person(7), nullptr, 0, -1, 0, 0);
+    injury = injury_manager->get_current_injury(person(7));
+  }
+  ASSERT_TRUE(injury);
+  ASSERT_GT(injury->total_days, 20);
+  for (int i = 0; i < 15; ++i) club(0)->squad[i] = 10 + i;
+  person(9)->club = 0;
+  db_non_players[9].physiotherapy = 20;
+  auto judged = [&](int32_t physio, std::vector<RANDOM_DRAW>* log) {
+    club(0)->physios[0] = physio;
+    RANDOM_SCRIPT script;
+    set_random_script(&script);
+    const int verdict = manager_manager->judge_transfer_proposal(person(7), club(0), 100000, 1);
+    set_random_script(nullptr);
+    *log = script.log;
+    return verdict;
+  };
+  std::vector<RANDOM_DRAW> without, with, again;
+  const int plain = judged(NO_LINK, &without);
+  const int examined = judged(9, &with);
+  EXPECT_EQ(judged(9, &again), examined);
+  EXPECT_EQ(with.size(), again.size());
+  if (examined == 0x2000) {
+    EXPECT_TRUE(with.empty());
+  } else {
+    EXPECT_EQ(examined, plain);
+    EXPECT_EQ(with.size(), without.size());
+  }
+  destroy_injury_manager();
 }
 
 // The requests of club 0's manager: a league entry placed 5th of the 20, expected 5th; a

@@ -500,6 +500,14 @@ void check_seats(AuditFaults& out) {
         fault(out, "seat_nicknames", where, printed("entry %d for person %d", static_cast<int>(k), p));
     }
   }
+  // A seat holds his club only while he is its manager: a board's sacking or his own going
+  // leaves him without one, on holiday too.
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    const CLUB* c = m && m->seat_state != SEAT_FREE ? club_at(m->club) : nullptr;
+    if (c && c->manager != m->id && m->club_job == JOB_MANAGER)
+      fault(out, "seat_job", printed("seat %d", seat), club_where(c->id) + printed(" is managed by %d", +c->manager));
+  }
   if (holidays != human_manager->on_holiday_count() || absent != human_manager->not_playing_count())
     fault(out, "seat_counts", "the seats",
           printed("%d on holiday, counted %d; %d not playing, counted %d", holidays, human_manager->on_holiday_count(),
@@ -786,6 +794,30 @@ void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, Au
   }
 }
 
+void audit_board_news(std::set<int32_t>& seen, AuditFaults& out) {
+  if (!news) return;
+  static const std::set<int32_t> kTypes = {NEWS_BOARD_MATCH_REACTION, NEWS_SUPPORTER_PROTEST, NEWS_CONFIDENCE_UPDATE,
+                                           NEWS_BOARD_ANSWER, NEWS_FA_ANSWER};
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (!m || m->seat_state != SEAT_ACTIVE) continue;
+    for (const NEWS_ITEM& it : news->copy_category(m, 0)) {
+      if (!kTypes.count(+it.type) || !seen.insert(+it.key).second) continue;
+      const std::string where = printed("seat %d, item %d, type %d", seat, +it.key, +it.type);
+      const FailureLog quiet("Board news");
+      for (int part = 0; part < 2; ++part) {
+        COMP_TEXT text;
+        if (!news->build_text(&it, m, &text, part, 0) || !text.get_text() || !*text.get_text())
+          fault(out, "board_news_text", where, printed("part %d", part));
+      }
+      if (quiet.count()) fault(out, "board_news_text", where, "reported");
+      // The board speaks after a match only in a sentence of its table.
+      if (it.type == NEWS_BOARD_MATCH_REACTION && !MANAGER_MANAGER::board_match_reaction_body(MANAGER_MANAGER::board_reaction_of(it), nullptr))
+        fault(out, "board_news_sentence", where, printed("flags 0x%x", +it.get_param(0)));
+    }
+  }
+}
+
 void audit_press_news(std::set<int32_t>& seen, AuditFaults& out) {
   if (!news) return;
   static const std::set<int32_t> kTypes = {NEWS_CLUB_STORY,         NEWS_TEAM_MATE_COMPLAINT,     NEWS_UNHAPPY_WITH_ROLE,
@@ -972,6 +1004,7 @@ void SeasonAudit::after_day() {
   check_appointments();
   audit_record_news(record_news_seen_, fans_told_, faults_);
   audit_press_news(press_news_seen_, faults_);
+  audit_board_news(board_news_seen_, faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);

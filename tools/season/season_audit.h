@@ -53,6 +53,9 @@ void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, Au
 // The club stories and club event news the seats hold read whole, and a club story is of a
 // club it may be about and asks for an answer only where one is taken.
 void audit_press_news(std::set<int32_t>& seen, AuditFaults& out);
+// The boards' news the seats hold read whole, and the words after a match are a sentence of
+// the board's table.
+void audit_board_news(std::set<int32_t>& seen, AuditFaults& out);
 
 // The club histories: every chain reads back whole and each entry names a competition of
 // the table.
@@ -99,6 +102,7 @@ class SeasonAudit {
   std::set<int32_t> record_news_seen_;  // the keys of the record news read
   std::set<int32_t> fans_told_;         // the clubs whose manager was told of the fans' vote
   std::set<int32_t> press_news_seen_;   // the keys of the press news read
+  std::set<int32_t> board_news_seen_;   // the keys of the boards' news read
 };
 
 }  // namespace season
