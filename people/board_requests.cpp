@@ -314,6 +314,21 @@ void link_nation(COMP_TEXT* text, int32_t nation) {
     text->add_link(n->nationality, LINK_CLUB, first_national_team_index(n->id));
 }
 
+// Past the season's allowance the request ends: 12 when it is reached, 10 beyond it at a
+// cost in security; 0 while requests remain.
+int over_allowance(MANAGER_JOB* j, int count, int allowance, int cost) {
+  if (count == allowance) return 12;
+  if (count < allowance) return 0;
+  j->job_security = security_within(j->job_security - cost);
+  return 10;
+}
+
+bool copy_label(const char* const* labels, int count, int type, char* buffer, int length) {
+  if (type < 1 || type > count || !buffer || length < 15) return false;
+  format_text(buffer, static_cast<std::size_t>(length), labels[type - 1]);
+  return true;
+}
+
 const char* surname_of(int32_t index) {
   const NAME_RECORD* r = second_name_at(index);
   return r ? r->text : "";
@@ -325,16 +340,12 @@ bool MANAGER_MANAGER::board_request_label(int type, char* buffer, int length) {
   static constexpr const char* kLabels[] = {"Expand the Stadium", "Invest in youth development",
                                            "Make extra transfer funds available", "Make extra funds for wages available",
                                            "Extra time to rebuild the squad", "Win bonus for upcoming match"};
-  if (type < 1 || type > 6 || !buffer || length < 15) return false;
-  format_text(buffer, static_cast<std::size_t>(length), kLabels[type - 1]);
-  return true;
+  return copy_label(kLabels, 6, type, buffer, length);
 }
 
 bool MANAGER_MANAGER::fa_request_label(int type, char* buffer, int length) {
   static constexpr const char* kLabels[] = {"Complain about a referee", "Request match postponement"};
-  if (type < 1 || type > 2 || !buffer || length < 15) return false;
-  format_text(buffer, static_cast<std::size_t>(length), kLabels[type - 1]);
-  return true;
+  return copy_label(kLabels, 2, type, buffer, length);
 }
 
 int MANAGER_MANAGER::make_board_request(const CLUB* club, int type) {
@@ -348,11 +359,7 @@ int MANAGER_MANAGER::make_board_request(const CLUB* club, int type) {
   };
   if (type != 5) {
     const int allowance = chairman_data_of(club) ? chairman_patience(club) / 5 + 2 : 3;
-    if (j->board_requests == allowance) return answer(12);
-    if (j->board_requests > allowance) {
-      j->job_security = security_within(j->job_security - 250);
-      return answer(10);
-    }
+    if (const int over = over_allowance(j, j->board_requests, allowance, 250)) return answer(over);
     if (j->job_security < 3500) return answer(5);
   }
   if (type == last_request_type(j) && (j->flags & JOB_REQUEST_REPEAT_BLOCKED)) return answer(3);
@@ -410,11 +417,7 @@ int MANAGER_MANAGER::make_fa_request(const CLUB* club, int type) {
   };
   const int r = club->reputation;
   const int allowance = r > 7750 ? 7 : r > 5250 ? 4 : r > 3250 ? 3 : 2;
-  if (j->fa_requests_made == allowance) return answer(12);
-  if (j->fa_requests_made > allowance) {
-    j->job_security = security_within(j->job_security - 100);
-    return answer(10);
-  }
+  if (const int over = over_allowance(j, j->fa_requests_made, allowance, 100)) return answer(over);
   if (type == 1) {
     const int code = complain_about_referee(club, m);
     return code == kNoAnswer ? kNoAnswer : answer(code);
