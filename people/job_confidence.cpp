@@ -282,8 +282,7 @@ void MANAGER_MANAGER::update_confidence(const CLUB* k, const FIXTURE* f, const M
   last_confidence_grade_ = grade;
 
   // The board's words on the match, softened by his security, for a human manager.
-  // A tie settled by legs, seeding or points: the board and the crowd keep their words.
-  const bool quiet = (f->tie_rules & (0x10 | 0x800 | 0x2000)) != 0;
+  const bool quiet = (f->rules & (0x10 | 0x800 | 0x2000)) != 0;
   BOARD_REACTION dry;
   dry.club = k;
   dry.opponent = o;

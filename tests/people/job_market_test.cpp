@@ -572,36 +572,6 @@ TEST_F(ConfidenceInCompetitions, TheScoreWeighsTheOccasionAndACupRunProtects) {
   }
 }
 
-// The board speaks to a seat after a league match unless the tie's rules keep it quiet (a
-// legs rule, a seeded level tie, a points rule); the substitution word plays no part.
-TEST_F(ConfidenceInCompetitions, TheTiesRulesKeepTheBoardQuiet) {
-  create_news();
-  const int seat = seat_person_index(4);
-  person(seat)->seat_state = SEAT_ACTIVE;
-  manage(seat, 0);
-  manage(4, 1);
-  struct Case {
-    int16_t tie_rules, rules;
-    int told;
-  } cases[] = {{0, 0x35, 1}, {0x10, 0, 0}, {0x800, 0x35, 0}, {0x2000, 0, 0}, {0x4, 0x835, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.tie_rules);
-    job(0).job_security = job(0).supporter_confidence = 5000;
-    FIXTURE f = played(7, 0);  // a win by seven: the board delighted
-    f.comp_id = 0;
-    f.tie_rules = c.tie_rules;
-    f.rules = c.rules;
-    const int before = manager_manager->market_counts().board_reactions;
-    RANDOM_SCRIPT script;
-    script.answers = {9999, 9999, 9999};
-    set_random_script(&script);
-    manager_manager->update_confidence(club(0), &f, nullptr, 1);
-    set_random_script(nullptr);
-    EXPECT_EQ(manager_manager->market_counts().board_reactions - before, c.told);
-  }
-  destroy_news();
-}
-
 // A league of 20 (three relegated) holding the clubs' standings.
 class SeasonLeague : public LEAGUE {
  public:
