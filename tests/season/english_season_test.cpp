@@ -229,8 +229,7 @@ TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
   EXPECT_EQ(boxes.count(), 0u) << first_box(boxes);
 }
 
-// The news of a human manager of Newcastle United (whose board keeps him: a seat on holiday
-// answers to his board like any manager), on holiday from the first day, through
+// The news of a human manager of Manchester United, on holiday from the first day, through
 // the season driver's report and audit: straight and saved, destroyed and loaded on day
 // 150. His ring fills with league, cup and injury news, every count of the store holds,
 // no answer the holiday should have given waits (after the reload too: the seat's settings
@@ -242,7 +241,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
   for (const char* extra : {"", " --save-at 150"}) {
     TempDir dir;
     const season_driver::SeasonRun run = season_driver::run_season(
-        dir, std::string("--world worlds/england --nations ENG --seed 7 --days 300 --quick --manager 'Newcastle United' "
+        dir, std::string("--world worlds/england --nations ENG --seed 7 --days 300 --quick --manager 'Manchester United' "
                          "--report - --check") + extra);
     EXPECT_EQ(run.code, 0) << extra << "\n" << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
     EXPECT_NE(run.output.find("check_total 0\n"), std::string::npos) << extra;
