@@ -794,62 +794,65 @@ void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, Au
   }
 }
 
-void audit_board_news(std::set<int32_t>& seen, AuditFaults& out) {
+namespace {
+
+// The seats' items of the types not seen before (their keys join seen) read whole, in both
+// parts and without a report; then each goes to the kind's own check.
+template <class Check>
+void audit_seat_news(std::set<int32_t>& seen, const std::set<int32_t>& types, const char* source, const char* what,
+                     AuditFaults& out, Check check) {
   if (!news) return;
-  static const std::set<int32_t> kTypes = {NEWS_BOARD_MATCH_REACTION, NEWS_SUPPORTER_PROTEST, NEWS_CONFIDENCE_UPDATE,
-                                           NEWS_BOARD_ANSWER, NEWS_FA_ANSWER};
   for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
     const STAFF* m = staff_at(seat_person_index(seat));
     if (!m || m->seat_state != SEAT_ACTIVE) continue;
     for (const NEWS_ITEM& it : news->copy_category(m, 0)) {
-      if (!kTypes.count(+it.type) || !seen.insert(+it.key).second) continue;
+      if (!types.count(+it.type) || !seen.insert(+it.key).second) continue;
       const std::string where = printed("seat %d, item %d, type %d", seat, +it.key, +it.type);
-      const FailureLog quiet("Board news");
+      const FailureLog quiet(source);
       for (int part = 0; part < 2; ++part) {
         COMP_TEXT text;
         if (!news->build_text(&it, m, &text, part, 0) || !text.get_text() || !*text.get_text())
-          fault(out, "board_news_text", where, printed("part %d", part));
+          fault(out, what, where, printed("part %d", part));
       }
-      if (quiet.count()) fault(out, "board_news_text", where, "reported");
-      // The board speaks after a match only in a sentence of its table.
-      if (it.type == NEWS_BOARD_MATCH_REACTION && !MANAGER_MANAGER::board_match_reaction_body(MANAGER_MANAGER::board_reaction_of(it), nullptr))
-        fault(out, "board_news_sentence", where, printed("flags 0x%x", +it.get_param(0)));
+      if (quiet.count()) fault(out, what, where, "reported");
+      check(it, m, where);
     }
   }
 }
 
+}  // namespace
+
+void audit_board_news(std::set<int32_t>& seen, AuditFaults& out) {
+  static const std::set<int32_t> kTypes = {NEWS_BOARD_MATCH_REACTION, NEWS_SUPPORTER_PROTEST, NEWS_CONFIDENCE_UPDATE,
+                                           NEWS_BOARD_ANSWER, NEWS_FA_ANSWER};
+  audit_seat_news(seen, kTypes, "Board news", "board_news_text", out,
+                  [&out](const NEWS_ITEM& it, const STAFF*, const std::string& where) {
+                    // The board speaks after a match only in a sentence of its table.
+                    if (it.type == NEWS_BOARD_MATCH_REACTION &&
+                        !MANAGER_MANAGER::board_match_reaction_body(MANAGER_MANAGER::board_reaction_of(it), nullptr))
+                      fault(out, "board_news_sentence", where, printed("flags 0x%x", +it.get_param(0)));
+                  });
+}
+
 void audit_press_news(std::set<int32_t>& seen, AuditFaults& out) {
-  if (!news) return;
   static const std::set<int32_t> kTypes = {NEWS_CLUB_STORY,         NEWS_TEAM_MATE_COMPLAINT,     NEWS_UNHAPPY_WITH_ROLE,
                                            NEWS_FEUD_SETTLED,       NEWS_TRAINING_COMPLAINT_ITEM, NEWS_PLAYER_CREDITS_MANAGER,
                                            NEWS_SCOUT_WATCHING,     NEWS_NOT_FOR_SALE,            NEWS_ASSISTANT_TRAINING_REPORT};
-  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
-    const STAFF* m = staff_at(seat_person_index(seat));
-    if (!m || m->seat_state != SEAT_ACTIVE) continue;
-    for (const NEWS_ITEM& it : news->copy_category(m, 0)) {
-      if (!kTypes.count(+it.type) || !seen.insert(+it.key).second) continue;
-      const std::string where = printed("seat %d, item %d, type %d", seat, +it.key, +it.type);
-      const FailureLog quiet("Press news");
-      for (int part = 0; part < 2; ++part) {
-        COMP_TEXT text;
-        if (!news->build_text(&it, m, &text, part, 0) || !text.get_text() || !*text.get_text())
-          fault(out, "press_news_text", where, printed("part %d", part));
-      }
-      if (quiet.count()) fault(out, "press_news_text", where, "reported");
-      if (it.type != NEWS_CLUB_STORY) continue;
-      // A national team is written of only before a tournament; the stories that take no
-      // answer never ask for one.
-      const CLUB* club = club_at(it.get_param(4));
-      const int kind = it.get_param(9);
-      if (!club || (is_national_team(club) && kind != 68 && kind != 90))
-        fault(out, "club_story_club", where, printed("club %d, kind %d", +it.get_param(4), kind));
-      char label[64] = "";
-      NEWS::Opener opener = nullptr;
-      if ((kind == 62 || kind == 80 || kind == 81 || kind == 94) &&
-          news->get_action(&it, m, label, sizeof label, &opener) != 0)
-        fault(out, "club_story_respond", where, printed("kind %d offers %s", kind, label));
-    }
-  }
+  audit_seat_news(seen, kTypes, "Press news", "press_news_text", out,
+                  [&out](const NEWS_ITEM& it, const STAFF* m, const std::string& where) {
+                    if (it.type != NEWS_CLUB_STORY) return;
+                    // A national team is written of only before a tournament; the stories that take no
+                    // answer never ask for one.
+                    const CLUB* club = club_at(it.get_param(4));
+                    const int kind = it.get_param(9);
+                    if (!club || (is_national_team(club) && kind != 68 && kind != 90))
+                      fault(out, "club_story_club", where, printed("club %d, kind %d", +it.get_param(4), kind));
+                    char label[64] = "";
+                    NEWS::Opener opener = nullptr;
+                    if ((kind == 62 || kind == 80 || kind == 81 || kind == 94) &&
+                        news->get_action(&it, m, label, sizeof label, &opener) != 0)
+                      fault(out, "club_story_respond", where, printed("kind %d offers %s", kind, label));
+                  });
 }
 
 void audit_club_records(const SeasonLog& log, AuditFaults& out, const std::set<int32_t>* fans_told) {
