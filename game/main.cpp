@@ -383,12 +383,20 @@ void give_up_unless_mendable() {
   }
 }
 
+// The tactics a stoppage opened for him (an injury, a sending-off) he leaves as they are,
+// and takes the substitutions made for him when Ok asks him to confirm them.
+const GUIO* stoppage_answer() {
+  if (!live_matches_on()) return nullptr;
+  const auto* shown = screen_manager.seats[0][0].current;
+  if (shown && shown->event == tactics_screen_event) return find_clickable(SCRIPT_STEP{0, "Ok"});
+  if (shown_anywhere("Please Confirm") && !find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"}))
+    return find_clickable(SCRIPT_STEP{0, "Yes"});
+  return nullptr;
+}
+
 const GUIO* match_day_answer() {
   if (const GUIO* g = side_mend_answer()) return g;
-  // The tactics a stoppage opened for him (an injury, a sending-off) he leaves as they are.
-  const auto* shown = screen_manager.seats[0][0].current;
-  if (live_matches_on() && shown && shown->event == tactics_screen_event)
-    if (const GUIO* g = find_clickable(SCRIPT_STEP{0, "Ok"})) return g;
+  if (const GUIO* g = stoppage_answer()) return g;
   static const char* const kButtons[] = {"Kick Off Match", "Re-start Match", "Continue Game"};
   for (const char* text : kButtons)
     if (const GUIO* g = find_clickable(SCRIPT_STEP{0, text})) {
@@ -398,7 +406,8 @@ const GUIO* match_day_answer() {
     }
   if (shown_anywhere("Please Confirm")) {
     g_mends = 0;
-    return find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"});
+    if (const GUIO* g = find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"})) return g;
+    return stoppage_answer();
   }
   if (!shown_anywhere("Team Selection")) return nullptr;
   const GUIO* ok = find_clickable(SCRIPT_STEP{TEAM_CHECK_OK, "Ok"});
@@ -477,6 +486,11 @@ void script_tick() {
   }
   if (now.wait) {
     if (!shown_anywhere(now.text)) {
+      // A stoppage of his live match is answered while the step waits for its text.
+      if (const GUIO* g = stoppage_answer()) {
+        press_at((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2, false);
+        return;
+      }
       if (!live_matches_on()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return;
     }
@@ -526,6 +540,13 @@ void script_tick() {
     if (!g) {
       answer.action = MEDIA_RESPONSE_OK;
       g = find_clickable(answer);
+    }
+  }
+  if (!g && !now.play_days) {
+    // A stoppage of his live match comes between the steps that look at it.
+    if (const GUIO* stop = stoppage_answer()) {
+      press_at((stop->x0 + stop->x1) / 2, (stop->y0 + stop->y1) / 2, false);
+      return;
     }
   }
   if (!g) {

@@ -320,7 +320,6 @@ bool OFFICIALS_MANAGER::renew_referees(const COMP_RECORD* record) {
   const int32_t nation = nation_at(record->nation) ? record->nation : random_nation();
   int32_t first = 0, length = 0;
   if (!pool_range(record, nation, &first, &length)) return true;
-  const int year = current_date.get_year();
   for (int32_t i = first; i < first + length; ++i) {
     OFFICIAL* o = official_at(i);
     if (!o) {
@@ -328,18 +327,26 @@ bool OFFICIALS_MANAGER::renew_referees(const COMP_RECORD* record) {
       continue;
     }
     const int age = referee_age(*o, current_date);
-    if (age >= 46 || (age >= 41 && get_random(3) == 0)) {
-      const NATION* n = nation_at(o->nation);
-      o->first_name = first_name_index(quick_random_first_name(n));
-      o->second_name = second_name_index(quick_random_second_name(n));
-      int harshness = get_random(10) ? 5 + get_random(16) : get_random(11) + get_random(11);
-      // A harshness of 0 is outside the attribute range: the mildest is 1.
-      o->values_36[1] = static_cast<uint8_t>(std::max(harshness, 1));
-      const int day = get_random(340);
-      o->birth_date.set(day, year - 27 + get_random(5));
-    }
-    reset_referee_season(i);
+    if (age >= 46 || (age >= 41 && get_random(3) == 0))
+      replace_referee(i, false);
+    else
+      reset_referee_season(i);
   }
+  return true;
+}
+
+bool OFFICIALS_MANAGER::replace_referee(int32_t referee, bool full_names) {
+  OFFICIAL* o = official_at(referee);
+  if (!o) return false;
+  const NATION* n = nation_at(o->nation);
+  o->first_name = first_name_index(full_names ? random_first_name(n) : quick_random_first_name(n));
+  o->second_name = second_name_index(full_names ? random_second_name(n) : quick_random_second_name(n));
+  int harshness = get_random(10) ? 5 + get_random(16) : get_random(11) + get_random(11);
+  // A harshness of 0 is outside the attribute range: the mildest is 1.
+  o->values_36[1] = static_cast<uint8_t>(std::max(harshness, 1));
+  const int day = get_random(340);
+  o->birth_date.set(day, current_date.get_year() - 27 + get_random(5));
+  reset_referee_season(referee);
   return true;
 }
 

@@ -68,6 +68,9 @@ class OFFICIALS_MANAGER {
   // by young ones, and the pool's season records are cleared.
   bool renew_referees(const COMP_RECORD* record);
   void reset_referee_season(int32_t referee);
+  // The referee's place goes to a new young referee of his nation (names from the full
+  // lists or the lighter pick), his season record cleared; false outside the table.
+  bool replace_referee(int32_t referee, bool full_names);
   // The season records of a division's pool (in pool order) and its size; 0 for other
   // competitions.
   int32_t get_pool_records(const COMP_RECORD* record, std::vector<OFFICIAL_SEASON>* out) const;

@@ -294,6 +294,31 @@ bool MANAGER_MANAGER::board_match_reaction_body(const BOARD_REACTION& r, COMP_TE
   return done(true);
 }
 
+BOARD_REACTION MANAGER_MANAGER::board_reaction_of(const NEWS_ITEM& news_item) {
+  const NEWS_ITEM* item = &news_item;
+  BOARD_REACTION r;
+  r.club = club_at(item->get_param(1));
+  r.opponent = club_at(item->get_param(2));
+  r.flags = static_cast<uint16_t>(item->get_param(0));
+  r.goals = item->get_param(3);
+  r.goals_against = item->get_param(4);
+  for (int i = 0; i < 3; ++i) r.players[i] = item->get_param(static_cast<int8_t>(8 + i));
+  r.wording = item->get_param(11);
+  r.won = item->get_param(12);
+  r.run = item->get_param(13);
+  r.expected = item->get_param(14);
+  r.position = item->get_param(15);
+  r.outcome = item->get_param(16);
+  r.league = item->get_param(17);
+  int at = 18;
+  RECORD_MATCH match{};
+  match.competition = -1;
+  match.stored_match = -1;
+  unpack_match_record(item, &at, &match);
+  r.competition = match.competition;
+  return r;
+}
+
 int MANAGER_MANAGER::board_match_reaction_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
   if (!item || !text) return 0;
   const auto flags = static_cast<uint16_t>(item->get_param(0));
@@ -330,27 +355,7 @@ int MANAGER_MANAGER::board_match_reaction_text(const NEWS_ITEM* item, int body, 
     job_texts::link_club(text, *named);
     return 1;
   }
-  BOARD_REACTION r;
-  r.club = club;
-  r.opponent = opponent;
-  r.flags = flags;
-  r.goals = item->get_param(3);
-  r.goals_against = item->get_param(4);
-  for (int i = 0; i < 3; ++i) r.players[i] = item->get_param(static_cast<int8_t>(8 + i));
-  r.wording = item->get_param(11);
-  r.won = item->get_param(12);
-  r.run = item->get_param(13);
-  r.expected = item->get_param(14);
-  r.position = item->get_param(15);
-  r.outcome = item->get_param(16);
-  r.league = item->get_param(17);
-  int at = 18;
-  RECORD_MATCH match{};
-  match.competition = -1;
-  match.stored_match = -1;
-  unpack_match_record(item, &at, &match);
-  r.competition = match.competition;
-  board_match_reaction_body(r, text);
+  board_match_reaction_body(board_reaction_of(*item), text);
   return 1;
 }
 

@@ -110,6 +110,10 @@ constexpr int32_t NEWS_VOTE_OF_CONFIDENCE = 6007;
 constexpr int32_t NEWS_RELEASE_REACTION = 6008;
 constexpr int32_t NEWS_SUPPORTER_PROTEST = 6018;
 constexpr int32_t NEWS_MANAGER_APPOINTMENT = 6023;
+constexpr int32_t NEWS_BOARD_ANSWER = 6022;
+constexpr int32_t NEWS_FA_ANSWER = 6025;
+constexpr int32_t NEWS_MATCH_RESCHEDULED = 41;
+constexpr int32_t NEWS_REFEREE_DISMISSED = 43;
 
 // The date that stands for none in the job market: 23 August 1971.
 DATE no_job_date();
@@ -268,6 +272,8 @@ class MANAGER_MANAGER {
                                 int won, int* run, int* expected, int* position, int* outcome, int* league);
   // -1, 0 or 1 by the person's mark among the starters of the stored match; 0 not found.
   static int player_match_verdict(const STAFF* person, int32_t stored_match);
+  // The reaction a 5004 item carries, as its text reads it.
+  static BOARD_REACTION board_reaction_of(const NEWS_ITEM& item);
   static int board_match_reaction_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   static int supporter_protest_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
   // What the board expects of the season (the expectation word), in words.
@@ -325,6 +331,24 @@ class MANAGER_MANAGER {
     int board_reactions = 0, supporter_protests = 0;
   };
   const MARKET_COUNTS& market_counts() const { return counts_; }
+
+  // ---- the manager's requests ----
+  // The meeting screens' labels of board requests 1..6 and FA requests 1..2; false (the
+  // buffer untouched) for another type or a buffer shorter than 15.
+  static bool board_request_label(int type, char* buffer, int length);
+  static bool fa_request_label(int type, char* buffer, int length);
+  // The board (FA) decides the club's human manager's request at once and answers by news;
+  // the answer code, or -1 when nothing was answered.
+  int make_board_request(const CLUB* club, int type);
+  int make_fa_request(const CLUB* club, int type);
+  // News 6022: the board's answer, with the job security and the club's money trouble.
+  void send_board_answer(const CLUB* club, int type, int code);
+  // News 41 to both clubs' human managers: the FA moved the fixture for the club's call-ups.
+  void announce_rescheduled_match(const FIXTURE* fixture, const CLUB* club, int internationals);
+  static int board_answer_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int fa_answer_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int rescheduled_match_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+  static int referee_dismissed_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
 
   // ---- "man_conf.dat" ----
   int load_from_disk(const char* save_path);

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "club/finance.h"
 #include "comp/comp_stats.h"
+#include "comp/key_nation.h"
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/league.h"
@@ -13,6 +15,8 @@
 #include "database/staff_contract.h"
 #include "database/clubs_jobs.h"
 #include "database/favourites.h"
+#include "database/stadium.h"
+#include "match/injury_manager.h"
 #include "news/news_item.h"
 #include "people/manager_manager.h"
 #include "people/people_world.h"
@@ -492,6 +496,248 @@ TEST_F(BoardsAndDeals, AHumanRunClubsBoardGuardsItsSquad) {
   EXPECT_EQ(manager_manager->judge_release(person(7), club(1)), 0x800);
   contract_manager->get_contract(person(7))->happiness = 0;
   EXPECT_EQ(manager_manager->judge_release(person(7), club(1)), 0);
+}
+
+// A long-injured signing's medical draws from the player's and the physio's own generator:
+// the game's draws are the same with a physio as without one, and so is the verdict each
+// time it is asked.
+TEST_F(BoardsAndDeals, TheMedicalLeavesTheGamesDrawsAlone) {
+  create_injury_manager();
+  // The first kind of injury that keeps him out beyond 20 days.
+  const CURRENT_INJURY* injury = nullptr;
+  for (int type = 1; type < 100 && !(injury && injury->total_days > 20); ++type) {
+    injury_manager->reset_person(person(7)->id);
+    injury_manager->injure_player(type, 0, person(7), nullptr, 0, -1, 0, 0);
+    injury = injury_manager->get_current_injury(person(7));
+  }
+  ASSERT_TRUE(injury);
+  ASSERT_GT(injury->total_days, 20);
+  for (int i = 0; i < 15; ++i) club(0)->squad[i] = 10 + i;
+  person(9)->club = 0;
+  db_non_players[9].physiotherapy = 20;
+  auto judged = [&](int32_t physio, std::vector<RANDOM_DRAW>* log) {
+    club(0)->physios[0] = physio;
+    RANDOM_SCRIPT script;
+    set_random_script(&script);
+    const int verdict = manager_manager->judge_transfer_proposal(person(7), club(0), 100000, 1);
+    set_random_script(nullptr);
+    *log = script.log;
+    return verdict;
+  };
+  std::vector<RANDOM_DRAW> without, with, again;
+  const int plain = judged(NO_LINK, &without);
+  const int examined = judged(9, &with);
+  EXPECT_EQ(judged(9, &again), examined);
+  EXPECT_EQ(with.size(), again.size());
+  if (examined == 0x2000) {
+    EXPECT_TRUE(with.empty());
+  } else {
+    EXPECT_EQ(examined, plain);
+    EXPECT_EQ(with.size(), without.size());
+  }
+  destroy_injury_manager();
+}
+
+// The requests of club 0's manager: a league entry placed 5th of the 20, expected 5th; a
+// ledger of 10,000,000; a stadium of 20,000 he owns; a manager of reputation 6000 two
+// months in the job; a chairman of patience 10 (four requests) and ambition 10.
+class BoardRequests : public BoardsWorld {
+ protected:
+  void SetUp() override {
+    BoardsWorld::SetUp();
+    create_finance();
+    ledger()->balance = 10000000;
+    allocate_table(db_stadiums, 1);
+    db_stadium_count = 1;
+    db_stadiums[0].capacity = 20000;
+    club(0)->stadium = 0;
+    club(0)->owns_stadium = 1;
+    club(0)->average_attendance = 17000;
+    entry(10, 5, 5, 1, 20);
+    job().expected_position = 5;
+    person(3)->club_job_date = current_date.subtract_days(60);
+    db_non_players[3].current_reputation = 6000;
+    chairman(4, 10, 10, 10);
+    saved_season_ = key_nations[0];
+    key_nations[0].season_start.set(210, 2000);  // out of season: the factor is 0.75
+    key_nations[0].season_end.set(130, 2001);
+  }
+  void TearDown() override {
+    key_nations[0].season_start = saved_season_.season_start;
+    key_nations[0].season_end = saved_season_.season_end;
+    destroy_finance();
+    BoardsWorld::TearDown();
+  }
+  CLUB_FINANCE* ledger() { return finance->get_club_finance(club(0)); }
+  int ask(int type) { return manager_manager->make_board_request(club(0), type); }
+  KEY_NATION saved_season_;
+};
+
+// Patience 5 allows three requests: the first two are decided, the third is answered 12,
+// the fourth and later 10 at 250 security each; time to rebuild is decided every time.
+TEST_F(BoardRequests, TheBoardCountsTheSeasonsRequests) {
+  chairman(4, 5, 10, 10);
+  set(5000, 5000);
+  club(0)->average_attendance = 0;  // the stadium is refused (4)
+  EXPECT_EQ(ask(1), 4);
+  EXPECT_EQ(ask(1), 4);
+  EXPECT_EQ(ask(1), 12);
+  EXPECT_EQ(ask(1), 10);
+  EXPECT_EQ(+job().job_security, 4750);
+  EXPECT_EQ(ask(5), 4);  // security above 4275: not needed
+  EXPECT_EQ(+job().board_requests, 5);
+  // The loss is kept within the bounds.
+  job().job_security = 100;
+  EXPECT_EQ(ask(2), 10);
+  EXPECT_EQ(+job().job_security, 1);
+}
+
+// At 3400 security money is refused (5); time to rebuild is granted, to 4650, once; after
+// 180 days beyond ten times the patience it is too late (9).
+TEST_F(BoardRequests, AManagerInDangerAsksForTime) {
+  set(3400, 3400);
+  EXPECT_EQ(ask(3), 5);
+  EXPECT_EQ(ask(5), 0);
+  EXPECT_EQ(+job().job_security, 4650);
+  EXPECT_NE(job().request_flags & JOB_REBUILD_TIME_GRANTED, 0);
+  job().job_security = 3000;
+  EXPECT_EQ(ask(5), 6);
+  job().request_flags = 0;
+  person(3)->club_job_date = current_date.subtract_days(280);
+  EXPECT_EQ(ask(5), 9);
+}
+
+// A stadium of 20,000: an average of exactly 17,000 is not full enough (4); with 18,000 the
+// chairman's draw decides, once the balance reaches 5,000,000; a tenant cannot build (7).
+TEST_F(BoardRequests, TheStadiumIsExpandedWhenItIsFull) {
+  struct Case {
+    const char* what;
+    int32_t attendance;
+    int64_t balance;
+    int owns;
+    int draw;  // the ambition draw, -1 none made
+    int code;
+  } cases[] = {
+      {"exactly 85 per cent", 17000, 10000000, 1, -1, 4},
+      {"full, short of money", 18000, 4999999, 1, -1, 2},
+      {"full, the chairman agrees", 18000, 5000000, 1, 3, 0},
+      {"full, the chairman's draw of 0", 18000, 5000000, 1, 0, 4},
+      {"a tenant", 18000, 10000000, 0, -1, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set(5000, 5000);
+    job().board_requests = 0;
+    job().flags = 0;
+    club(0)->average_attendance = c.attendance;
+    club(0)->owns_stadium = static_cast<uint8_t>(c.owns);
+    ledger()->balance = c.balance;
+    RANDOM_SCRIPT script;
+    if (c.draw >= 0) script.answers.push_back(c.draw);
+    set_random_script(&script);
+    EXPECT_EQ(ask(1), c.code);
+    set_random_script(nullptr);
+    EXPECT_EQ(script.log.size(), c.draw >= 0 ? 1u : 0u);
+    EXPECT_EQ((job().flags & JOB_STADIUM_EXPANSION_GRANTED) != 0, c.code == 0);
+  }
+  job().flags = JOB_STADIUM_EXPANSION_GRANTED;
+  EXPECT_EQ(ask(1), 6);
+}
+
+// Without staff data, a league entry or a ledger nothing is answered; a manager of too little
+// weight is answered 11; a rich club's win bonus is counted and answered by nobody.
+TEST_F(BoardRequests, WhatGoesUnanswered) {
+  set(5000, 5000);
+  EXPECT_EQ(ask(6), -1);
+  EXPECT_EQ(+job().board_requests, 1);
+  ledger()->balance = 100000;
+  EXPECT_EQ(ask(6), 2);
+  db_non_players[3].current_reputation = 4999;
+  EXPECT_EQ(ask(3), 11);
+  job().board_requests = 0;
+  club(0)->division = NO_LINK;
+  EXPECT_EQ(ask(3), -1);
+  EXPECT_EQ(+job().board_requests, 0);
+  club(0)->division = 0;
+  db_non_players[3].current_reputation = 6000;
+  ledger()->balance = 10000000;
+  destroy_finance();
+  EXPECT_EQ(ask(3), -1);
+  EXPECT_EQ(+job().board_requests, 1);
+  create_finance();
+}
+
+// A club of 8000 has six FA requests decided and the seventh answered 12; a complaint
+// without a played fixture in the last eight weeks is counted and not answered.
+TEST_F(BoardRequests, TheFaCountsTooAndStaysWithinTheBounds) {
+  club(0)->reputation = 8000;
+  set(5000, 5000);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(manager_manager->make_fa_request(club(0), 1), -1);
+  EXPECT_EQ(+job().fa_requests_made, 6);
+  EXPECT_EQ(manager_manager->make_fa_request(club(0), 1), 12);
+  EXPECT_EQ(manager_manager->make_fa_request(club(0), 2), 10);
+  EXPECT_EQ(+job().job_security, 4900);
+  job().job_security = 50;
+  EXPECT_EQ(manager_manager->make_fa_request(club(0), 2), 10);
+  EXPECT_EQ(+job().job_security, 1);
+}
+
+// The meeting screens' labels, and the answers in words.
+TEST_F(BoardRequests, TheLabelsAndTheAnswersInWords) {
+  char label[40] = "";
+  EXPECT_TRUE(MANAGER_MANAGER::board_request_label(5, label, sizeof label));
+  EXPECT_STREQ(label, "Extra time to rebuild the squad");
+  EXPECT_TRUE(MANAGER_MANAGER::fa_request_label(2, label, sizeof label));
+  EXPECT_STREQ(label, "Request match postponement");
+  char small[14] = "x";
+  EXPECT_FALSE(MANAGER_MANAGER::board_request_label(1, small, sizeof small));
+  EXPECT_FALSE(MANAGER_MANAGER::board_request_label(7, label, sizeof label));
+  EXPECT_STREQ(small, "x");
+  copy_field(club(0)->long_name, sizeof club(0)->long_name, "Everton");
+  copy_field(db_nations[0].nationality, sizeof db_nations[0].nationality, "English");
+  struct Case {
+    int32_t type, code, security, trouble;
+    const char* title;  // null: not checked
+    const char* body;
+  } cases[] = {
+      {1, 7, 5000, 0, "Board reaction to request to expand stadium",
+       "The Everton board remind you that unfortunately the club doesn't own the stadium and so cannot expand its capacity."},
+      {3, 2, 8000, 1, nullptr,
+       "The Everton board indicate that the club cannot afford to allocate you any extra transfer funds.\n\nThey assure "
+       "you that once the financial problems at the club are corrected that investment in the playing staff will be a priority."},
+      {3, 2, 5000, 1, nullptr, "The Everton board indicate that the club cannot afford to allocate you any extra transfer funds."},
+      {5, 0, 4650, 0, "Board reaction to request for time to rebuild squad",
+       "The Everton board indicate that they have faith in your ability as a manager and will give you time to turn the club around."},
+      {6, 2, 5000, 0, nullptr, "The Everton board have turned down your request for bonus payments."},
+      {2, 12, 5000, 0, nullptr,
+       "The Everton board have dismissed your request but stressed that if the situation changes they will inform you immediately."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    NEWS_ITEM item(NEWS_BOARD_ANSWER, 0);
+    item.set_param(0, 0);
+    item.set_param(1, c.type);
+    item.set_param(2, c.code);
+    item.set_param(3, c.security);
+    item.set_param(4, c.trouble);
+    COMP_TEXT text;
+    if (c.title) {
+      ASSERT_EQ(MANAGER_MANAGER::board_answer_text(&item, 0, &text), 1);
+      EXPECT_STREQ(text.get_text(), c.title);
+    }
+    ASSERT_EQ(MANAGER_MANAGER::board_answer_text(&item, 1, &text), 1);
+    EXPECT_STREQ(text.get_text(), c.body);
+  }
+  NEWS_ITEM fa(NEWS_FA_ANSWER, 0);
+  fa.set_param(0, 0);
+  fa.set_param(1, 2);
+  fa.set_param(2, 6);
+  fa.set_param(3, 0);
+  COMP_TEXT text;
+  ASSERT_EQ(MANAGER_MANAGER::fa_answer_text(&fa, 1, &text), 1);
+  EXPECT_STREQ(text.get_text(),
+               "The English Football Association indicate that unfortunately due to the packed fixture schedule they are "
+               "unable to reschedule your next match.");
 }
 
 }  // namespace

@@ -500,6 +500,14 @@ void check_seats(AuditFaults& out) {
         fault(out, "seat_nicknames", where, printed("entry %d for person %d", static_cast<int>(k), p));
     }
   }
+  // A seat holds his club only while he is its manager: a board's sacking or his own going
+  // leaves him without one, on holiday too.
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    const CLUB* c = m && m->seat_state != SEAT_FREE ? club_at(m->club) : nullptr;
+    if (c && c->manager != m->id && m->club_job == JOB_MANAGER)
+      fault(out, "seat_job", printed("seat %d", seat), club_where(c->id) + printed(" is managed by %d", +c->manager));
+  }
   if (holidays != human_manager->on_holiday_count() || absent != human_manager->not_playing_count())
     fault(out, "seat_counts", "the seats",
           printed("%d on holiday, counted %d; %d not playing, counted %d", holidays, human_manager->on_holiday_count(),
@@ -796,52 +804,80 @@ bool press_answer_told(const NEWS_ITEM& item, const STAFF* manager) {
   return body.find_first_not_of(" \n", at) != std::string::npos;
 }
 
-void audit_press_news(std::set<int32_t>& seen, AuditFaults& out) {
+namespace {
+
+// The seats' items of the types not seen before (their keys join seen) read whole, in both
+// parts and without a report; then each goes to the kind's own check.
+template <class Check>
+void audit_seat_news(std::set<int32_t>& seen, const std::set<int32_t>& types, const char* source, const char* what,
+                     AuditFaults& out, Check check) {
   if (!news) return;
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (!m || m->seat_state != SEAT_ACTIVE) continue;
+    for (const NEWS_ITEM& it : news->copy_category(m, 0)) {
+      if (!types.count(+it.type) || !seen.insert(+it.key).second) continue;
+      const std::string where = printed("seat %d, item %d, type %d", seat, +it.key, +it.type);
+      const FailureLog quiet(source);
+      for (int part = 0; part < 2; ++part) {
+        COMP_TEXT text;
+        if (!news->build_text(&it, m, &text, part, 0) || !text.get_text() || !*text.get_text())
+          fault(out, what, where, printed("part %d", part));
+      }
+      if (quiet.count()) fault(out, what, where, "reported");
+      check(it, m, where);
+    }
+  }
+}
+
+}  // namespace
+
+void audit_board_news(std::set<int32_t>& seen, AuditFaults& out) {
+  static const std::set<int32_t> kTypes = {NEWS_BOARD_MATCH_REACTION, NEWS_SUPPORTER_PROTEST, NEWS_CONFIDENCE_UPDATE,
+                                           NEWS_BOARD_ANSWER, NEWS_FA_ANSWER};
+  audit_seat_news(seen, kTypes, "Board news", "board_news_text", out,
+                  [&out](const NEWS_ITEM& it, const STAFF*, const std::string& where) {
+                    // The board speaks after a match only in a sentence of its table.
+                    if (it.type == NEWS_BOARD_MATCH_REACTION &&
+                        !MANAGER_MANAGER::board_match_reaction_body(MANAGER_MANAGER::board_reaction_of(it), nullptr))
+                      fault(out, "board_news_sentence", where, printed("flags 0x%x", +it.get_param(0)));
+                  });
+}
+
+void audit_press_news(std::set<int32_t>& seen, AuditFaults& out) {
   static const std::set<int32_t> kTypes = {
       NEWS_CLUB_STORY,        NEWS_TEAM_MATE_COMPLAINT,      NEWS_UNHAPPY_WITH_ROLE, NEWS_FEUD_SETTLED,
       NEWS_TRAINING_COMPLAINT_ITEM, NEWS_PLAYER_CREDITS_MANAGER, NEWS_SCOUT_WATCHING, NEWS_NOT_FOR_SALE,
       NEWS_ASSISTANT_TRAINING_REPORT, NEWS_SUPPORT_REQUEST,  NEWS_PLAYER_UNHAPPY,    NEWS_PLAYER_SPEAKS_OUT,
       NEWS_PLAYER_THANKS,     NEWS_PLAYER_APOLOGY,           NEWS_PLAYER_DEFIANCE,   NEWS_PLAYER_PRAISE,
       NEWS_TRANSFER_RUMOUR};
-  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
-    const STAFF* m = staff_at(seat_person_index(seat));
-    if (!m || m->seat_state != SEAT_ACTIVE) continue;
-    for (const NEWS_ITEM& it : news->copy_category(m, 0)) {
-      if (!kTypes.count(+it.type) || !seen.insert(+it.key).second) continue;
-      const std::string where = printed("seat %d, item %d, type %d", seat, +it.key, +it.type);
-      const FailureLog quiet("Press news");
-      for (int part = 0; part < 2; ++part) {
-        COMP_TEXT text;
-        if (!news->build_text(&it, m, &text, part, 0) || !text.get_text() || !*text.get_text())
-          fault(out, "press_news_text", where, printed("part %d", part));
-      }
-      if (quiet.count()) fault(out, "press_news_text", where, "reported");
-      if (it.type == NEWS_PLAYER_UNHAPPY || it.type == NEWS_PLAYER_PRAISE) {
-        // A story about a player is remembered by the press while it is news, and tells no
-        // answer before its manager has given one.
-        const bool unhappy = it.type == NEWS_PLAYER_UNHAPPY;
-        const int kind = it.get_param(unhappy ? 9 : 5);
-        if (media && !media->find_story(staff_at(it.get_param(0)), club_at(it.get_param(4)), +it.type,
-                                        static_cast<int8_t>(kind), nullptr))
-          fault(out, "press_record", where, printed("player %d, club %d, kind %d", +it.get_param(0), +it.get_param(4), kind));
-        if (it.get_param(unhappy ? 10 : 13) == ANSWER_NONE && press_answer_told(it, m))
-          fault(out, "press_answer_early", where, "an unanswered story tells an answer");
-      }
-      if (it.type != NEWS_CLUB_STORY) continue;
-      // A national team is written of only before a tournament; the stories that take no
-      // answer never ask for one.
-      const CLUB* club = club_at(it.get_param(4));
-      const int kind = it.get_param(9);
-      if (!club || (is_national_team(club) && kind != 68 && kind != 90))
-        fault(out, "club_story_club", where, printed("club %d, kind %d", +it.get_param(4), kind));
-      char label[64] = "";
-      NEWS::Opener opener = nullptr;
-      if ((kind == 62 || kind == 80 || kind == 81 || kind == 94) &&
-          news->get_action(&it, m, label, sizeof label, &opener) != 0)
-        fault(out, "club_story_respond", where, printed("kind %d offers %s", kind, label));
-    }
-  }
+  audit_seat_news(seen, kTypes, "Press news", "press_news_text", out,
+                  [&out](const NEWS_ITEM& it, const STAFF* m, const std::string& where) {
+                    if (it.type == NEWS_PLAYER_UNHAPPY || it.type == NEWS_PLAYER_PRAISE) {
+                      // A story about a player is remembered by the press while it is news, and
+                      // tells no answer before its manager has given one.
+                      const bool unhappy = it.type == NEWS_PLAYER_UNHAPPY;
+                      const int kind = it.get_param(unhappy ? 9 : 5);
+                      if (media && !media->find_story(staff_at(it.get_param(0)), club_at(it.get_param(4)), +it.type,
+                                                      static_cast<int8_t>(kind), nullptr))
+                        fault(out, "press_record", where,
+                              printed("player %d, club %d, kind %d", +it.get_param(0), +it.get_param(4), kind));
+                      if (it.get_param(unhappy ? 10 : 13) == ANSWER_NONE && press_answer_told(it, m))
+                        fault(out, "press_answer_early", where, "an unanswered story tells an answer");
+                    }
+                    if (it.type != NEWS_CLUB_STORY) return;
+                    // A national team is written of only before a tournament; the stories that take no
+                    // answer never ask for one.
+                    const CLUB* club = club_at(it.get_param(4));
+                    const int kind = it.get_param(9);
+                    if (!club || (is_national_team(club) && kind != 68 && kind != 90))
+                      fault(out, "club_story_club", where, printed("club %d, kind %d", +it.get_param(4), kind));
+                    char label[64] = "";
+                    NEWS::Opener opener = nullptr;
+                    if ((kind == 62 || kind == 80 || kind == 81 || kind == 94) &&
+                        news->get_action(&it, m, label, sizeof label, &opener) != 0)
+                      fault(out, "club_story_respond", where, printed("kind %d offers %s", kind, label));
+                  });
 }
 
 void audit_club_records(const SeasonLog& log, AuditFaults& out, const std::set<int32_t>* fans_told) {
@@ -1010,6 +1046,7 @@ void SeasonAudit::after_day() {
   check_appointments();
   audit_record_news(record_news_seen_, fans_told_, faults_);
   audit_press_news(press_news_seen_, faults_);
+  audit_board_news(board_news_seen_, faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);

@@ -60,6 +60,9 @@ void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, Au
 void audit_press_news(std::set<int32_t>& seen, AuditFaults& out);
 // Whether the body tells an answer: anything but blanks after its last paragraph break.
 bool press_answer_told(const NEWS_ITEM& item, const STAFF* manager);
+// The boards' news the seats hold read whole, and the words after a match are a sentence of
+// the board's table.
+void audit_board_news(std::set<int32_t>& seen, AuditFaults& out);
 
 // The club histories: every chain reads back whole and each entry names a competition of
 // the table.
@@ -106,6 +109,7 @@ class SeasonAudit {
   std::set<int32_t> record_news_seen_;  // the keys of the record news read
   std::set<int32_t> fans_told_;         // the clubs whose manager was told of the fans' vote
   std::set<int32_t> press_news_seen_;   // the keys of the press news read
+  std::set<int32_t> board_news_seen_;   // the keys of the boards' news read
 };
 
 }  // namespace season
