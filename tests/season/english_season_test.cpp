@@ -312,8 +312,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
   }
 }
 
-// The England world with one human seat on holiday at a club of note (Liverpool, whose board
-// keeps him: a seat on holiday answers to his board like any manager), quick results, from
+// The England world with one human seat on holiday at a club of note, quick results, from
 // the new game to 1 August 2001, saved and reloaded on 15 March 2001, twice: each run's
 // audit (the seats' settings among it) holds, no box is shown, every match of his club
 // was the computer's (a season's worth of them, none at his desk), and the two runs end
@@ -321,7 +320,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
 // folder of its own and keeps the club histories and the hall of fame.
 TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   const std::string args =
-      "--world worlds/england --nations ENG --seed 7 --days 384 --quick --manager 'Liverpool' "
+      "--world worlds/england --nations ENG --seed 7 --days 384 --quick --manager 'Manchester United' "
       "--save-at 245 --report - --check";
   std::string digest;
   for (int run = 0; run < 2; ++run) {
@@ -358,7 +357,7 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     ASSERT_NE(year_offer, std::string::npos);
     const std::size_t name_at = year_offer + std::strlen("\nHall of fame offer: ");
     const std::string his = r.output.substr(name_at, r.output.find(',', name_at) - name_at);
-    EXPECT_NE(r.output.find("\nManager " + his + " (Liverpool)"), std::string::npos) << his;
+    EXPECT_NE(r.output.find("\nManager " + his + " (Manchester United)"), std::string::npos) << his;
     EXPECT_NE(r.output.find(" points for the year\n", year_offer), std::string::npos);
     EXPECT_EQ(std::filesystem::file_size(work.file("hall_of_fame.bin")), 324009u);
     const std::size_t at = r.output.rfind("season 384 ");
