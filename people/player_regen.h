@@ -70,6 +70,7 @@ struct REGEN_COUNTS {
   int32_t retired_players = 0, retired_staff = 0, into_staff = 0, replaced = 0, queued = 0;
   int32_t regenerated = 0, regens_signed = 0, player_coaches = 0, invalid_entries = 0;
   int32_t retired_age_total = 0, regen_age_total = 0;
+  int32_t injured = 0, hardship = 0, shock = 0;  // of the retired, by kind
 };
 
 class PLAYER_REGEN {

@@ -390,6 +390,9 @@ int PLAYER_STATS::update_after_match(const FIXTURE* fixture, const MATCH_RECORD*
 void PLAYER_STATS::clear_player(const STAFF* person) {
   PLAYER_STAT_RECORD* r = record_of_person(person);
   if (!r) fatal_failure(kSource, __LINE__);
+  if (const PLAYER_STAT_BLOCK* b = get_scope(player_data_of(person), STAT_LEAGUE)) cleared_league_appearances_ += b->appearances;
+  for (const CAREER_ENTRY& e : stored_entries(person))
+    if (e.scope() == STAT_LEAGUE && e.block.rating_sum != -1) cleared_league_appearances_ += e.block.appearances;
   for (std::size_t i = 0; i < sizeof r->blocks / sizeof r->blocks[0]; ++i) {
     const int32_t b = r->blocks[i];
     if (b >= 0 && b < blocks_in_use()) {

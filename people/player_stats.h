@@ -136,6 +136,8 @@ class PLAYER_STATS {
   float club_league_total(const PLAYER* player, int kind) const;
   float average_match_rating(int mode) const;
   void clear_player(const STAFF* person);
+  // The League appearances that clear_player has taken out of the statistics.
+  int64_t cleared_league_appearances() const { return cleared_league_appearances_; }
   const PLAYER_STAT_RECORD* record_of(const PLAYER* player) const;
   int32_t record_count() const { return static_cast<int32_t>(records_.size()); }
   int32_t blocks_in_use() const { return static_cast<int32_t>(blocks_.size()); }
@@ -197,6 +199,7 @@ class PLAYER_STATS {
   void build_initial_histories();
 
  private:
+  int64_t cleared_league_appearances_ = 0;
   int32_t player_index(const PLAYER* player) const;
   PLAYER_STAT_RECORD* record_of_person(const STAFF* person);
   const PLAYER_STAT_RECORD* record_of_person(const STAFF* person) const;

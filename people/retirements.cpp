@@ -343,6 +343,9 @@ void PLAYER_REGEN::process_retirements() {
     retirement_news(p, entry.kind, entry.announced);
     ++(player_data_of(p) ? counts.retired_players : counts.retired_staff);
     counts.retired_age_total += a;
+    counts.injured += entry.kind == RETIRE_INJURY;
+    counts.hardship += entry.kind == RETIRE_HARDSHIP;
+    counts.shock += entry.kind == RETIRE_SHOCK;
     if (contract_manager) contract_manager->withdraw_club_offers(p);
     if (contract_manager) {
       if (player_data_of(p) && non_player_data_of(p)) {

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "match/match_record.h"
+#include "people/player_regen.h"
 #include "people/player_stats.h"
 #include "season_log.h"
 
@@ -22,7 +23,8 @@ bool english(const CLUB* club) { return club && !is_national_team(club) && is_ke
 // world's seasons carry no ratings).
 int64_t league_appearances() {
   if (!player_stats) return 0;
-  int64_t appearances = 0;
+  // What a reused record's statistics held counts as kept.
+  int64_t appearances = player_stats->cleared_league_appearances();
   for (int32_t p = 0; p < db_player_count; ++p) {
     const PLAYER* player = player_at(p);
     if (const PLAYER_STAT_BLOCK* b = player ? player_stats->get_scope(player, STAT_LEAGUE) : nullptr) appearances += b->appearances;
@@ -70,7 +72,10 @@ void PlayerStatsAudit::count(const FIXTURE& fixture, const MATCH_RECORD& record,
       if (!stats_line_takes_part(e, line)) continue;
       if (!player_stats || !player_stats->record_of(player_at(e.player))) continue;
       if (scopes[side] == STAT_LEAGUE) ++league_lines_;
-      if (senior && season_2000) english_2000_.insert({static_cast<int32_t>(e.person), clubs[side]});
+      if (senior && season_2000) {
+        english_2000_.insert({static_cast<int32_t>(e.person), clubs[side]});
+        if (const STAFF* s = staff_at(e.person)) names_.emplace(s->id, std::make_pair(s->first_name, s->second_name));
+      }
     }
   }
 }
@@ -110,6 +115,11 @@ void PlayerStatsAudit::check_end(AuditFaults& out) const {
     if (english(&db_clubs[c])) closed = get_club_season_year(&db_clubs[c]) > 2000;
   if (!closed) return;
   for (const auto& [person, club] : english_2000_) {
+    // A player who retired has no career to show, nor the new person his record became.
+    const STAFF* s = staff_at(person);
+    const auto named = names_.find(person);
+    if (!player_data_of(s) || PLAYER_REGEN::retirement_state(s) != RETIREMENT_NONE || (named != names_.end() && named->second != std::make_pair(s->first_name, s->second_name)))
+      continue;
     bool found = false;
     const std::vector<CAREER_ENTRY> career = player_stats->get_history(staff_at(person));
     for (std::size_t i = 0; i + STAT_SCOPES <= career.size() && !found; i += STAT_SCOPES)
