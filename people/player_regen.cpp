@@ -200,7 +200,7 @@ void PLAYER_REGEN::collect_candidates() {
     const COMP_RECORD* division = division_of(club);
     if (p->age < 30 && club && division && comp_object(division->id)) continue;
     if (retirement_state(p) != RETIREMENT_NONE || entry_of(p)) continue;
-    const STAFF_CONTRACT* contract = main_contract_of(p);
+    const STAFF_CONTRACT* contract = contracts_running() ? main_contract_of(p) : nullptr;
     if (contract && contract->bosman) continue;
     RETIREMENT_CANDIDATE e{};
     if (consider_retirement(p, &e) || consider_hardship_retirement(p, &e)) {
@@ -215,7 +215,7 @@ void PLAYER_REGEN::seed_candidates() {
   for (int32_t i = 0; i < db_staff_count - HUMAN_SEATS; ++i) {
     const STAFF* p = &db_staff[i];
     if (retirement_state(p) != RETIREMENT_NONE || entry_of(p)) continue;
-    const STAFF_CONTRACT* contract = main_contract_of(p);
+    const STAFF_CONTRACT* contract = contracts_running() ? main_contract_of(p) : nullptr;
     if (contract && contract->bosman) continue;
     RETIREMENT_CANDIDATE e{};
     if (consider_initial_retirement(p, &e)) add_candidate(e);

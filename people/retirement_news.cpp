@@ -201,7 +201,7 @@ void PLAYER_REGEN::retirement_announcement_news(const STAFF* p, int kind) {
   NEWS_ITEM item(NEWS_RETIREMENT_ANNOUNCED, 0);
   put_person(item, 0, p);
   item.set_param(4, kind);
-  const STAFF_CONTRACT* main = main_contract_of(p);
+  const STAFF_CONTRACT* main = contracts_running() ? main_contract_of(p) : nullptr;
   item.set_param(5, main && contract_type(*main) != CONTRACT_TRIAL ? main->club : -1);
   tell_interested(item, p);
 }

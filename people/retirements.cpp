@@ -98,7 +98,8 @@ bool PLAYER_REGEN::age_rule(const STAFF* p, bool initial, RETIREMENT_CANDIDATE* 
   }
   int c = pd->goalkeeper >= 15 ? 34 : (pd->attacker >= 15 || pd->attacking_midfielder >= 15) ? 30 : 31;
   if (a <= c) return false;
-  const STAFF_CONTRACT* contract = contract_with_club(p, club_at(main_contract_of(p) ? main_contract_of(p)->club : -1));
+  const STAFF_CONTRACT* main = contracts_running() ? main_contract_of(p) : nullptr;
+  const STAFF_CONTRACT* contract = main ? contract_with_club(p, club_at(main->club)) : nullptr;
   const int h = contract ? contract->happiness : -100;
   if (!initial && a > 33 &&
       (!contract || (contract->grievances != 0 && (pd->attacker == 20 || pd->attacking_midfielder == 20 ||
@@ -322,14 +323,14 @@ void PLAYER_REGEN::process_retirements() {
       drop();
       continue;
     }
-    if (loan_contract_of(p) || is_transfer_listed(p, club)) {
+    if ((contracts_running() && loan_contract_of(p)) || is_transfer_listed(p, club)) {
       set_retirement_state(p, RETIREMENT_NONE);
       ++counts.called_off;
       drop();
       continue;
     }
     if (club && club->id != e.club_id && current_date.days_between(p->club_job_date) < 210 && a < 38) {
-      const STAFF_CONTRACT* main = main_contract_of(p);
+      const STAFF_CONTRACT* main = contracts_running() ? main_contract_of(p) : nullptr;
       if (main && !is_transfer_listed(p, club) && main->grievances == 0) {
         set_retirement_state(p, RETIREMENT_NONE);
         ++counts.called_off;
