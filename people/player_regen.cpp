@@ -92,12 +92,27 @@ const std::vector<int32_t>& PLAYER_REGEN::nation_clubs(int32_t nation) const {
 
 // ---- the lists ----
 
-void PLAYER_REGEN::add_candidate(const RETIREMENT_CANDIDATE& entry) { candidates_.push(entry); }
+void PLAYER_REGEN::mark(int32_t staff_id, bool listed) {
+  if (staff_id < 0) return;
+  if (static_cast<std::size_t>(staff_id) >= listed_.size()) listed_.resize(static_cast<std::size_t>(staff_id) + 1, 0);
+  listed_[static_cast<std::size_t>(staff_id)] = listed ? 1 : 0;
+}
+
+void PLAYER_REGEN::mark_all() {
+  listed_.assign(static_cast<std::size_t>(std::max(db_staff_count, 0)), 0);
+  for (const RETIREMENT_CANDIDATE& e : candidates_.items) mark(e.staff_id, true);
+}
+
+void PLAYER_REGEN::add_candidate(const RETIREMENT_CANDIDATE& entry) {
+  candidates_.push(entry);
+  mark(entry.staff_id, true);
+}
 
 void PLAYER_REGEN::remove_candidate(int32_t staff_id) {
   auto& v = candidates_.items;
   auto it = std::find_if(v.begin(), v.end(), [staff_id](const RETIREMENT_CANDIDATE& e) { return e.staff_id == staff_id; });
   if (it != v.end()) v.erase(it);
+  mark(staff_id, false);
 }
 
 void PLAYER_REGEN::sort_candidates() {
@@ -105,7 +120,7 @@ void PLAYER_REGEN::sort_candidates() {
 }
 
 const RETIREMENT_CANDIDATE* PLAYER_REGEN::entry_of(const STAFF* person) const {
-  if (!person) return nullptr;
+  if (!person || !listed(person->id)) return nullptr;
   for (const RETIREMENT_CANDIDATE& e : candidates_.items)
     if (e.staff_id == person->id) return &e;
   return nullptr;
@@ -167,7 +182,7 @@ void PLAYER_REGEN::set_retirement_state(const STAFF* person, int state) {
   if (r) r->flags = static_cast<uint8_t>((r->flags & ~0x30) | (state & 3) << 4);
 }
 
-bool PLAYER_REGEN::is_candidate(const STAFF* person) { return player_regen && player_regen->entry_of(person); }
+bool PLAYER_REGEN::is_candidate(const STAFF* person) { return player_regen && person && player_regen->listed(person->id); }
 
 const RETIREMENT_CANDIDATE* PLAYER_REGEN::find_candidate(const STAFF* person, int injury_only) {
   const RETIREMENT_CANDIDATE* e = player_regen ? player_regen->entry_of(person) : nullptr;
@@ -199,7 +214,7 @@ void PLAYER_REGEN::collect_candidates() {
     const CLUB* club = club_of(p);
     const COMP_RECORD* division = division_of(club);
     if (p->age < 30 && club && division && comp_object(division->id)) continue;
-    if (retirement_state(p) != RETIREMENT_NONE || entry_of(p)) continue;
+    if (retirement_state(p) != RETIREMENT_NONE || listed(p->id)) continue;
     const STAFF_CONTRACT* contract = contracts_running() ? main_contract_of(p) : nullptr;
     if (contract && contract->bosman) continue;
     RETIREMENT_CANDIDATE e{};
@@ -214,7 +229,7 @@ void PLAYER_REGEN::collect_candidates() {
 void PLAYER_REGEN::seed_candidates() {
   for (int32_t i = 0; i < db_staff_count - HUMAN_SEATS; ++i) {
     const STAFF* p = &db_staff[i];
-    if (retirement_state(p) != RETIREMENT_NONE || entry_of(p)) continue;
+    if (retirement_state(p) != RETIREMENT_NONE || listed(p->id)) continue;
     const STAFF_CONTRACT* contract = contracts_running() ? main_contract_of(p) : nullptr;
     if (contract && contract->bosman) continue;
     RETIREMENT_CANDIDATE e{};
@@ -316,6 +331,7 @@ bool PLAYER_REGEN::load_member(const uint8_t* data, std::size_t size) {
   queue_ = std::move(queue);
   spare_non_players_ = std::move(non_players);
   spare_players_ = std::move(players);
+  mark_all();
   return true;
 }
 

@@ -71,6 +71,7 @@ struct REGEN_COUNTS {
   int32_t regenerated = 0, regens_signed = 0, player_coaches = 0, invalid_entries = 0;
   int32_t retired_age_total = 0, regen_age_total = 0;
   int32_t injured = 0, hardship = 0, shock = 0;  // of the retired, by kind
+  int32_t ordinary = 0, ordinary_age_total = 0;   // the players who retired of age
 };
 
 class PLAYER_REGEN {
@@ -168,6 +169,13 @@ class PLAYER_REGEN {
   void sort_queue();
   bool is_eligible_club(const STAFF* regen, const CLUB* club) const;
 
+  // Which people hold an entry, so that asking about the others costs no search.
+  void mark(int32_t staff_id, bool listed);
+  bool listed(int32_t staff_id) const {
+    return staff_id >= 0 && static_cast<std::size_t>(staff_id) < listed_.size() && listed_[static_cast<std::size_t>(staff_id)];
+  }
+  void mark_all();
+  std::vector<uint8_t> listed_;
   std::vector<std::vector<int32_t>> nation_clubs_;
   REGEN_LIST<RETIREMENT_CANDIDATE> candidates_;
   REGEN_LIST<REGEN_QUEUE_ENTRY> queue_;

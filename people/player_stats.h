@@ -136,8 +136,6 @@ class PLAYER_STATS {
   float club_league_total(const PLAYER* player, int kind) const;
   float average_match_rating(int mode) const;
   void clear_player(const STAFF* person);
-  // The League appearances that clear_player has taken out of the statistics.
-  int64_t cleared_league_appearances() const { return cleared_league_appearances_; }
   const PLAYER_STAT_RECORD* record_of(const PLAYER* player) const;
   int32_t record_count() const { return static_cast<int32_t>(records_.size()); }
   int32_t blocks_in_use() const { return static_cast<int32_t>(blocks_.size()); }
@@ -199,7 +197,6 @@ class PLAYER_STATS {
   void build_initial_histories();
 
  private:
-  int64_t cleared_league_appearances_ = 0;
   int32_t player_index(const PLAYER* player) const;
   PLAYER_STAT_RECORD* record_of_person(const STAFF* person);
   const PLAYER_STAT_RECORD* record_of_person(const STAFF* person) const;
@@ -231,6 +228,9 @@ extern PLAYER_STATS* player_stats;
 // the lines by it).
 using MatchObserver = void (*)(const FIXTURE* fixture, const MATCH_RECORD* record, const int scopes[2]);
 void set_player_stats_match_observer(MatchObserver observer);
+// Told of the League appearances a reused record's statistics held when they are cleared.
+using ClearObserver = void (*)(int64_t league_appearances);
+void set_player_stats_clear_observer(ClearObserver observer);
 // Whether a sheet line (0..19) counts: a substitute who came on, a person of the people
 // table with a PLAYER record.
 bool stats_line_takes_part(const TEAM_SHEET_ENTRY& entry, int line);

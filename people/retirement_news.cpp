@@ -35,6 +35,7 @@ constexpr int kMostTold = 10;
 constexpr int kNoClass = 100;
 
 using job_texts::NAMED;
+using job_texts::put_person;
 
 // A word of a template and its grammatical class.
 struct WORD {
@@ -121,13 +122,6 @@ WORD management_word(int job) {
   return {staff_role_title(job, &cls), cls};
 }
 
-void put_person(NEWS_ITEM& item, int at, const STAFF* s) {
-  item.set_param(static_cast<int8_t>(at), s ? s->id : -1);
-  item.set_param(static_cast<int8_t>(at + 1), s ? s->first_name : -1);
-  item.set_param(static_cast<int8_t>(at + 2), s ? s->second_name : -1);
-  item.set_param(static_cast<int8_t>(at + 3), s ? s->common_name : -1);
-}
-
 void tell_interested(NEWS_ITEM& item, const STAFF* person) {
   if (!transfer_manager || !news) return;
   std::vector<const CLUB*> clubs;
@@ -135,14 +129,17 @@ void tell_interested(NEWS_ITEM& item, const STAFF* person) {
   for (std::size_t i = 0; i < clubs.size() && i < static_cast<std::size_t>(kMostTold); ++i) news->add_for_club(&item, clubs[i]);
 }
 
-bool text_args(const NEWS_ITEM* item, COMP_TEXT* text) {
-  if (item && text) {
-    text->clear();
-    text->set_text("");
-    return true;
-  }
-  report_failure(kSource, __LINE__);
-  return false;
+// What every text of these types starts from: the person's name (short in a title) and
+// the words it fills the templates with.
+struct START {
+  NAMED name;
+  WORDS words;
+};
+bool start(const NEWS_ITEM* item, int part, COMP_TEXT* text, START* s) {
+  if (!job_texts::text_args(item, text, kSource, __LINE__)) return false;
+  s->name = job_texts::person_named(item, 0, part == 0 ? 5 : 1);
+  s->words.name.text = s->name.text;
+  return true;
 }
 
 // Sets the finished text and links the person's name while he still bears it.
@@ -245,11 +242,11 @@ void PLAYER_REGEN::youth_promotion_news(const STAFF* p, const CLUB* club) {
 // ---- the texts ----
 
 int PLAYER_REGEN::youth_promotion_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
-  if (!text_args(item, text)) return 0;
-  const NAMED name = job_texts::person_named(item, 0, part == 0 ? 5 : 1);
+  START st;
+  if (!start(item, part, text, &st)) return 0;
+  const NAMED& name = st.name;
+  WORDS& w = st.words;
   char out[job_texts::kOut];
-  WORDS w;
-  w.name.text = name.text;
   const bool fine = item->get_param(6) == 1;
   if (part == 0) {
     fill(out, sizeof out, regen_texts::kYouth[fine ? 13 : 14], w);
@@ -282,11 +279,11 @@ int PLAYER_REGEN::youth_promotion_text(const NEWS_ITEM* item, int part, COMP_TEX
 }
 
 int PLAYER_REGEN::retirement_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
-  if (!text_args(item, text)) return 0;
-  const NAMED name = job_texts::person_named(item, 0, part == 0 ? 5 : 1);
+  START st;
+  if (!start(item, part, text, &st)) return 0;
+  const NAMED& name = st.name;
+  WORDS& w = st.words;
   char out[job_texts::kOut];
-  WORDS w;
-  w.name.text = name.text;
   const int k = item->get_param(4), announced = item->get_param(5);
   if (part == 0) {
     fill(out, sizeof out, regen_texts::kRetired[k == RETIRE_INJURY ? 37 : announced ? 38 : 39], w);
@@ -355,11 +352,11 @@ int PLAYER_REGEN::retirement_text(const NEWS_ITEM* item, int part, COMP_TEXT* te
 }
 
 int PLAYER_REGEN::retirement_announcement_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
-  if (!text_args(item, text)) return 0;
-  const NAMED name = job_texts::person_named(item, 0, part == 0 ? 5 : 1);
+  START st;
+  if (!start(item, part, text, &st)) return 0;
+  const NAMED& name = st.name;
+  WORDS& w = st.words;
   char out[job_texts::kOut];
-  WORDS w;
-  w.name.text = name.text;
   if (part == 0) {
     fill(out, sizeof out, regen_texts::kAnnounced[33], w);
     finish(text, out, name);

@@ -296,7 +296,10 @@ void PLAYER_REGEN::process_retirements() {
   sort_candidates();
   const std::size_t n = candidates_.items.size();
   std::size_t at = 0;
-  auto drop = [&] { candidates_.items.erase(candidates_.items.begin() + static_cast<std::ptrdiff_t>(at)); };
+  auto drop = [&] {
+    mark(candidates_.items[at].staff_id, false);
+    candidates_.items.erase(candidates_.items.begin() + static_cast<std::ptrdiff_t>(at));
+  };
   for (std::size_t step = 0; step < n && at < candidates_.items.size(); ++step) {
     RETIREMENT_CANDIDATE& e = candidates_.items[at];
     STAFF* p = e.staff_id >= 0 && e.staff_id < db_staff_count ? staff_at(e.staff_id) : nullptr;
@@ -347,6 +350,10 @@ void PLAYER_REGEN::process_retirements() {
     counts.injured += entry.kind == RETIRE_INJURY;
     counts.hardship += entry.kind == RETIRE_HARDSHIP;
     counts.shock += entry.kind == RETIRE_SHOCK;
+    if (entry.kind == RETIRE_ORDINARY && player_data_of(p)) {
+      ++counts.ordinary;
+      counts.ordinary_age_total += a;
+    }
     if (contract_manager) contract_manager->withdraw_club_offers(p);
     if (contract_manager) {
       if (player_data_of(p) && non_player_data_of(p)) {

@@ -300,6 +300,23 @@ TEST_F(Regens, AQueuedPlayerIsRegeneratedAfterHisDay) {
   }
 }
 
+// A retired person who found a club before his day is not regenerated: his records leave
+// the pools, so that nobody else is given them.
+TEST_F(Regens, AQueuedPersonWhoFoundAClubTakesHisRecordsBack) {
+  STAFF* p = veteran(0, 35, -1);
+  p->non_player_data = 0;
+  PLAYER_REGEN::set_retirement_state(p, RETIREMENT_RETIRED);
+  player_regen->queue_regen(0, current_date);
+  p->club = 1;
+  current_date = current_date.add_days(1);
+  player_regen->process_queue();
+  EXPECT_TRUE(player_regen->queue().empty());
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_NONE);
+  EXPECT_EQ(p->player_data, 0);
+  for (const SPARE_RECORD& r : player_regen->spare_players()) EXPECT_NE(r.record_index, 0);
+  for (const SPARE_RECORD& r : player_regen->spare_non_players()) EXPECT_NE(r.record_index, 0);
+}
+
 TEST_F(Regens, BasqueRegensGoOnlyToTheBasqueClubs) {
   for (int i = 0; i < kNations; ++i) db_nations[i].activity = 1;
   idx::PAYS_BASQUE = 4;

@@ -912,6 +912,10 @@ void audit_club_records(const SeasonLog& log, AuditFaults& out, const std::set<i
         fault(out, "records_fans", where + " " + club_where(r.club), "no fans' player of the year");
         continue;
       }
+      // A fan's choice who has retired since and whose record now holds a new person has
+      // no history left to hold it.
+      const STAFF* chosen = staff_at(fan);
+      if (!chosen->birth_date.same_day_as(page->set.fans_player.birth_date)) continue;
       const std::vector<STAFF_LOG_ENTRY> entries =
           staff_records ? staff_records->person_entries(fan) : std::vector<STAFF_LOG_ENTRY>{};
       const bool logged = std::any_of(entries.begin(), entries.end(), [&](const STAFF_LOG_ENTRY& e) {

@@ -23,8 +23,7 @@ bool english(const CLUB* club) { return club && !is_national_team(club) && is_ke
 // world's seasons carry no ratings).
 int64_t league_appearances() {
   if (!player_stats) return 0;
-  // What a reused record's statistics held counts as kept.
-  int64_t appearances = player_stats->cleared_league_appearances();
+  int64_t appearances = 0;
   for (int32_t p = 0; p < db_player_count; ++p) {
     const PLAYER* player = player_at(p);
     if (const PLAYER_STAT_BLOCK* b = player ? player_stats->get_scope(player, STAT_LEAGUE) : nullptr) appearances += b->appearances;
@@ -42,11 +41,16 @@ int64_t league_appearances() {
 PlayerStatsAudit::PlayerStatsAudit() : league_base_(league_appearances()) {
   g_audit = this;
   set_player_stats_match_observer(&PlayerStatsAudit::on_match);
+  // What a reused record's statistics held still counts: its lines were played.
+  set_player_stats_clear_observer([](int64_t appearances) {
+    if (g_audit) g_audit->cleared_ += appearances;
+  });
 }
 
 PlayerStatsAudit::~PlayerStatsAudit() {
   if (g_audit == this) {
     set_player_stats_match_observer(nullptr);
+    set_player_stats_clear_observer(nullptr);
     g_audit = nullptr;
   }
 }
@@ -104,7 +108,7 @@ void PlayerStatsAudit::check_end(AuditFaults& out) const {
   check_now(out);
   if (!player_stats) return;
   // Every League appearance since the audit began is a line of a league match.
-  const int64_t appearances = league_appearances() - league_base_;
+  const int64_t appearances = league_appearances() + cleared_ - league_base_;
   if (appearances != league_lines_)
     out.push_back({"stats_league_appearances", "the player statistics",
                    printed("%lld League appearances for %lld lines of league matches", static_cast<long long>(appearances),

@@ -34,6 +34,7 @@ class PlayerStatsAudit {
 
   int64_t league_base_;        // the League appearances when the audit began
   int64_t league_lines_ = 0;
+  int64_t cleared_ = 0;        // League appearances of reused records, cleared since
   std::set<std::pair<int32_t, int32_t>> english_2000_;  // (person, club) of a senior match
   std::map<int32_t, std::pair<int32_t, int32_t>> names_;  // their names when they played
   int generated_lines_ = 0;                             // lines of generated people that counted

@@ -687,8 +687,10 @@ Section retirements_section() {
   s.lines.push_back(printed("%d chosen to retire, %d announced; %d players and %d staff retired (average age %.1f)",
                             n.collected, n.announced, n.retired_players, n.retired_staff,
                             retired ? static_cast<double>(n.retired_age_total) / retired : 0.0));
-  s.lines.push_back(printed("  of them %d through injury, %d who could not live from the game, %d shock retirements",
-                            n.injured, n.hardship, n.shock));
+  s.lines.push_back(printed("  of them %d players of age (average %.1f), %d through injury, %d who could not live from the "
+                            "game, %d shock retirements",
+                            n.ordinary, n.ordinary ? static_cast<double>(n.ordinary_age_total) / n.ordinary : 0.0, n.injured,
+                            n.hardship, n.shock));
   s.lines.push_back(printed("%d called off, %d dropped; %d stayed on as staff, %d replaced in their jobs, %d waiting for a regen",
                             n.called_off, n.dropped, n.into_staff, n.replaced, n.queued));
   s.lines.push_back(printed("%d new young players (average age %.1f), %d of them signed by a club; %d veterans given staff roles",
