@@ -132,6 +132,8 @@ void PLAYER_REGEN::process_queue() {
     const SPARE_RECORD spare = spare_non_players_.items.front();
     STAFF* v = find_coach_recruit(spare.nation_id);
     if (!v) break;
+    if (STAFF* before = staff_at(spare.released_by); before && before->non_player_data == spare.record_index)
+      before->non_player_data = NO_LINK;
     v->non_player_data = spare.record_index;
     NON_PLAYER* np = non_player_data_of(v);
     if (const PLAYER* pd = player_data_of(v)) {
@@ -182,6 +184,10 @@ void PLAYER_REGEN::regenerate_player(STAFF* p) {
   if (spare_players_.items.empty()) return;
   const SPARE_RECORD spare = spare_players_.items.front();
   spare_players_.items.erase(spare_players_.items.begin());
+  // The retired person who gave the record up, still waiting for his own regen, lets go of
+  // it: one record, one person.
+  if (STAFF* before = staff_at(spare.released_by); before && before != p && before->player_data == spare.record_index)
+    before->player_data = NO_LINK;
   p->person_type = PERSON_PLAYER;
   p->player_data = spare.record_index;
   if (STAFF_RUNTIME* r = staff_runtime_of(p->id)) r->flags |= kRegenFlag;

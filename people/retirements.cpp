@@ -389,7 +389,10 @@ void PLAYER_REGEN::process_retirements() {
             staff = nation && int64_t{nation->reputation} * p->international_caps > 200000 + r;
           }
           if (staff && spare_non_players_.count() >= 3) {
-            p->non_player_data = take_spare_non_player().record_index;
+            const SPARE_RECORD spare = take_spare_non_player();
+            if (STAFF* before = staff_at(spare.released_by); before && before->non_player_data == spare.record_index)
+              before->non_player_data = NO_LINK;
+            p->non_player_data = spare.record_index;
             derive_staff_values(p);
             ++counts.into_staff;
           }
