@@ -416,8 +416,9 @@ void PLAYER_REGEN::regenerate_player(STAFF* p) {
   if (club_of(p)) {
     ++counts.regens_signed;
   } else if (a < 20) {
-    pd->current_reputation = std::min<int16_t>(pd->current_reputation, 1250);
-    pd->home_reputation = std::min<int16_t>(pd->home_reputation, 1250);
+    // Packed fields: compared as values, never bound by reference.
+    if (pd->current_reputation > 1250) pd->current_reputation = 1250;
+    if (pd->home_reputation > 1250) pd->home_reputation = 1250;
     pd->world_reputation = 1;
   }
 }

@@ -126,7 +126,7 @@ TEST_F(Regens, AgeRulesChooseByAgePositionAndStanding) {
     RETIREMENT_CANDIDATE e{};
     const bool goes = player_regen->consider_retirement(p, &e);
     EXPECT_EQ(goes ? e.kind : 0, r.kind) << r.what;
-    if (goes) EXPECT_EQ(e.staff_id, 0) << r.what;
+    if (goes) EXPECT_EQ(+e.staff_id, 0) << r.what;
     p->player_data = 0;
     p->club = NO_LINK;
     club(0)->squad[0] = NO_LINK;
@@ -182,7 +182,7 @@ TEST_F(Regens, AnInjuryEntryReplacesTheOldOne) {
   ASSERT_EQ(player_regen->candidates().size(), 1u);
   const RETIREMENT_CANDIDATE* e = PLAYER_REGEN::find_candidate(p, 1);
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->kind, RETIRE_INJURY);
+  EXPECT_EQ(+e->kind, RETIRE_INJURY);
   const int in = e->announce_date.days_between(current_date);
   EXPECT_GE(in, 1);
   EXPECT_LE(in, 20);
@@ -196,10 +196,10 @@ TEST_F(Regens, DueEntriesOfYoungPlayers) {
   player_regen->add_candidate(entry(hurt, RETIRE_INJURY, -3, -2));
   player_regen->process_retirements();
   EXPECT_TRUE(player_regen->candidates().empty());
-  EXPECT_EQ(fit->club, 0);
+  EXPECT_EQ(+fit->club, 0);
   EXPECT_EQ(PLAYER_REGEN::retirement_state(fit), RETIREMENT_NONE);
-  EXPECT_EQ(hurt->club, NO_LINK);
-  EXPECT_EQ(club(1)->squad[0], NO_LINK);
+  EXPECT_EQ(+hurt->club, NO_LINK);
+  EXPECT_EQ(+club(1)->squad[0], NO_LINK);
   EXPECT_EQ(PLAYER_REGEN::retirement_state(hurt), RETIREMENT_RETIRED);
   ASSERT_EQ(player_regen->queue().size(), 1u);
   EXPECT_TRUE(player_regen->queue()[0].regen_date.same_day_as(current_date));  // under 30: today
@@ -216,7 +216,7 @@ TEST_F(Regens, AnnouncementsComeOnceAndThePassStopsAtTheFirstWaitingEntry) {
   player_regen->add_candidate(entry(b, RETIRE_ORDINARY, -1, 30));
   player_regen->process_retirements();
   EXPECT_EQ(PLAYER_REGEN::retirement_state(b), RETIREMENT_NONE);
-  EXPECT_EQ(player_regen->counts.announced, 1);
+  EXPECT_EQ(+player_regen->counts.announced, 1);
 }
 
 TEST_F(Regens, APlayerWhoMovedLatelyCarriesOn) {
@@ -234,7 +234,7 @@ TEST_F(Regens, APlayerWhoMovedLatelyCarriesOn) {
   PLAYER_REGEN::set_retirement_state(p, RETIREMENT_ANNOUNCED);
   player_regen->process_retirements();
   EXPECT_TRUE(player_regen->candidates().empty());
-  EXPECT_EQ(p->club, 1);
+  EXPECT_EQ(+p->club, 1);
   EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_NONE);
 }
 
@@ -245,11 +245,11 @@ TEST_F(Regens, APlayerCoachBecomesACoachAndGivesUpHisPlayingRecord) {
   club(2)->coaches[0] = 0;
   player_regen->add_candidate(entry(p, RETIRE_ORDINARY, -5, -1));
   player_regen->process_retirements();
-  EXPECT_EQ(p->club_job, JOB_COACH);
-  EXPECT_EQ(p->club, 2);
-  EXPECT_EQ(p->non_player_data, 0);
-  EXPECT_EQ(p->player_data, NO_LINK);
-  EXPECT_EQ(p->person_type, PERSON_NON_PLAYER);
+  EXPECT_EQ(+p->club_job, JOB_COACH);
+  EXPECT_EQ(+p->club, 2);
+  EXPECT_EQ(+p->non_player_data, 0);
+  EXPECT_EQ(+p->player_data, NO_LINK);
+  EXPECT_EQ(+p->person_type, PERSON_NON_PLAYER);
   EXPECT_TRUE(player_regen->queue().empty());
   ASSERT_EQ(player_regen->spare_players().size(), 1u);
   EXPECT_EQ(player_regen->spare_players()[0].record_index, 0);
@@ -276,22 +276,24 @@ TEST_F(Regens, AQueuedPlayerIsRegeneratedAfterHisDay) {
     const PLAYER* pd = player_data_of(p);
     ASSERT_NE(pd, nullptr);
     EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_NONE);
-    EXPECT_EQ(p->club_job, JOB_PLAYER);
-    EXPECT_EQ(p->person_type, PERSON_PLAYER);
-    EXPECT_EQ(p->nationality, i < 5 ? 2 : 1);
-    EXPECT_GE(p->age, i < 5 ? 15 : 17);
-    EXPECT_LE(p->age, i < 5 ? 26 : 27);
+    EXPECT_EQ(+p->club_job, JOB_PLAYER);
+    EXPECT_EQ(+p->person_type, PERSON_PLAYER);
+    EXPECT_EQ(+p->nationality, i < 5 ? 2 : 1);
+    // Made at 15 to 26 (17 to 27 for a minor nation); his birthday may be still to come.
+    EXPECT_GE(+p->age, (i < 5 ? 15 : 17) - 1);
+    EXPECT_LE(+p->age, i < 5 ? 26 : 27);
     // A minor nation's: within a quarter and 0.85 of his potential.
     if (i >= 5 && pd->potential_ability == 100) {
-      EXPECT_GE(pd->current_ability, 25);
-      EXPECT_LE(pd->current_ability, 84);
+      EXPECT_GE(+pd->current_ability, 25);
+      EXPECT_LE(+pd->current_ability, 84);
     }
-    if (p->club != NO_LINK) EXPECT_EQ(club_at(p->club)->nation, 0);
-    if (i < 5) EXPECT_EQ(p->club, NO_LINK);
-    if (p->club == NO_LINK && p->age < 20) {
-      EXPECT_LE(pd->current_reputation, 1250);
-      EXPECT_LE(pd->home_reputation, 1250);
-      EXPECT_EQ(pd->world_reputation, 1);
+    if (p->club != NO_LINK) EXPECT_EQ(+club_at(p->club)->nation, 0);
+    if (i < 5) EXPECT_EQ(+p->club, NO_LINK);
+    // Made under 20: his age today may be a year less than the one he was made at.
+    if (p->club == NO_LINK && p->age < 19) {
+      EXPECT_LE(+pd->current_reputation, 1250);
+      EXPECT_LE(+pd->home_reputation, 1250);
+      EXPECT_EQ(+pd->world_reputation, 1);
     }
     for (int v : {+pd->acceleration, +pd->pace, +pd->agility, +pd->jumping, +pd->stamina, +pd->strength, +pd->work_rate}) {
       EXPECT_GE(v, 1);
@@ -312,9 +314,9 @@ TEST_F(Regens, AQueuedPersonWhoFoundAClubTakesHisRecordsBack) {
   player_regen->process_queue();
   EXPECT_TRUE(player_regen->queue().empty());
   EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_NONE);
-  EXPECT_EQ(p->player_data, 0);
-  for (const SPARE_RECORD& r : player_regen->spare_players()) EXPECT_NE(r.record_index, 0);
-  for (const SPARE_RECORD& r : player_regen->spare_non_players()) EXPECT_NE(r.record_index, 0);
+  EXPECT_EQ(+p->player_data, 0);
+  for (const SPARE_RECORD& r : player_regen->spare_players()) EXPECT_NE(+r.record_index, 0);
+  for (const SPARE_RECORD& r : player_regen->spare_non_players()) EXPECT_NE(+r.record_index, 0);
 }
 
 TEST_F(Regens, BasqueRegensGoOnlyToTheBasqueClubs) {
@@ -325,7 +327,7 @@ TEST_F(Regens, BasqueRegensGoOnlyToTheBasqueClubs) {
   p->second_nationality = 4;
   for (int i = 0; i < 20; ++i) {
     const CLUB* c = player_regen->find_club_for_regen(p);
-    if (c) EXPECT_EQ(c->id, 2);
+    if (c) EXPECT_EQ(+c->id, 2);
   }
   idx::PAYS_BASQUE = idx::ATHLETIC_CLUB_DE_BILBAO = -1;
 }
@@ -338,7 +340,7 @@ TEST_F(Regens, AWelshRegenIsPlacedThroughEnglandsList) {
   p->nationality = 1;
   const CLUB* c = player_regen->find_nation_club_for_regen(p);
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->nation, 0);
+  EXPECT_EQ(+c->nation, 0);
 }
 
 TEST_F(Regens, PlayerCoachesNeedThreeSpareStaffRecords) {
@@ -349,12 +351,12 @@ TEST_F(Regens, PlayerCoachesNeedThreeSpareStaffRecords) {
   player_regen->add_spare_non_player(20, 0, -1);
   player_regen->add_spare_non_player(21, 0, -1);
   player_regen->process_queue();
-  EXPECT_EQ(v->non_player_data, NO_LINK);
+  EXPECT_EQ(+v->non_player_data, NO_LINK);
   EXPECT_EQ(player_regen->spare_non_players().size(), 2u);
   player_regen->add_spare_non_player(22, 0, -1);
   player_regen->process_queue();
-  EXPECT_EQ(v->non_player_data, 20);
-  EXPECT_EQ(v->club_job, JOB_PLAYER_COACH);
+  EXPECT_EQ(+v->non_player_data, 20);
+  EXPECT_EQ(+v->club_job, JOB_PLAYER_COACH);
   int slots = 0;
   FOR_EACH_LINK(club(3)->coaches, k) slots += club(3)->coaches[k] == 0;
   EXPECT_EQ(slots, 1);
@@ -373,14 +375,14 @@ TEST_F(Regens, ANewChairmanOfABigClub) {
   PLAYER_REGEN::set_retirement_state(p, RETIREMENT_RETIRED);
   for (int i = 0; i < 10; ++i) {
     player_regen->replace_staff_member(p);
-    EXPECT_GE(db_non_players[0].business_acumen, 10);
-    EXPECT_LE(db_non_players[0].business_acumen, 20);
+    EXPECT_GE(+db_non_players[0].business_acumen, 10);
+    EXPECT_LE(+db_non_players[0].business_acumen, 20);
   }
   EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_NONE);
-  EXPECT_EQ(p->person_type, PERSON_NON_PLAYER);
-  EXPECT_EQ(club(0)->chairman, 0);
-  EXPECT_GE(p->age, 36);
-  EXPECT_LE(p->age, 55);
+  EXPECT_EQ(+p->person_type, PERSON_NON_PLAYER);
+  EXPECT_EQ(+club(0)->chairman, 0);
+  EXPECT_GE(+p->age, 36);
+  EXPECT_LE(+p->age, 55);
 }
 
 // ---- news ----
@@ -430,7 +432,7 @@ TEST_F(RegenNews, RetirementItemsGoWhereTheyAreRead) {
   PLAYER_REGEN::retirement_news(star, RETIRE_INJURY, 0);
   const std::vector<NEWS_ITEM> got = news->copy_category(person(seat_), 0);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].type, NEWS_RETIREMENT);
+  EXPECT_EQ(+got[0].type, NEWS_RETIREMENT);
   EXPECT_EQ(text(got[0], 0), "Haldane retires due to injury");
   EXPECT_EQ(links_, 1);
   const std::string body = text(got[0], 1);
