@@ -651,7 +651,12 @@ void PLAYER_STATS::write_entries(PLAYER_STAT_RECORD& record, const std::vector<C
 }
 
 std::vector<CAREER_ENTRY> PLAYER_STATS::stored_entries(const STAFF* person) const {
-  const PLAYER_STAT_RECORD* r = record_of_person(person);
+  if (!person || generated(person)) return {};
+  return stored_entries(player_data_of(person));
+}
+
+std::vector<CAREER_ENTRY> PLAYER_STATS::stored_entries(const PLAYER* player) const {
+  const PLAYER_STAT_RECORD* r = record_of(player);
   return r ? chain_of(*r) : std::vector<CAREER_ENTRY>{};
 }
 

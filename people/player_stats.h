@@ -149,6 +149,8 @@ class PLAYER_STATS {
   int career_goals(const STAFF* person) const;
   // The entries of his chain as stored, oldest first.
   std::vector<CAREER_ENTRY> stored_entries(const STAFF* person) const;
+  // The same of a player record, whether a person holds it or it waits in a pool.
+  std::vector<CAREER_ENTRY> stored_entries(const PLAYER* player) const;
 
   // ---- texts ----
   static int scope_name(int scope, char* buffer, int length);

@@ -20,18 +20,17 @@ PlayerStatsAudit* g_audit = nullptr;
 bool english(const CLUB* club) { return club && !is_national_team(club) && is_key(club->nation, idx::ENGLAND); }
 
 // Every League appearance the game has given: the open blocks and the closed seasons (the
-// world's seasons carry no ratings).
+// world's seasons carry no ratings) of every player record. A record a retired person gave
+// up keeps its statistics in the pool until it is reused, also when its person has been
+// given another record meanwhile.
 int64_t league_appearances() {
   if (!player_stats) return 0;
   int64_t appearances = 0;
   for (int32_t p = 0; p < db_player_count; ++p) {
     const PLAYER* player = player_at(p);
-    if (const PLAYER_STAT_BLOCK* b = player ? player_stats->get_scope(player, STAT_LEAGUE) : nullptr) appearances += b->appearances;
-  }
-  for (int32_t i = 0; i < db_staff_count; ++i) {
-    const STAFF* s = &db_staff[i];
-    if (!player_data_of(s)) continue;
-    for (const CAREER_ENTRY& e : player_stats->stored_entries(s))
+    if (!player) continue;
+    if (const PLAYER_STAT_BLOCK* b = player_stats->get_scope(player, STAT_LEAGUE)) appearances += b->appearances;
+    for (const CAREER_ENTRY& e : player_stats->stored_entries(player))
       if (e.scope() == STAT_LEAGUE && e.block.rating_sum != -1) appearances += e.block.appearances;
   }
   return appearances;
