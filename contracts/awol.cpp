@@ -9,6 +9,14 @@ void AWOL::go_awol(const STAFF* person, const CLUB*, int) {
   if (person) absent_.insert(int32_t{person->id});
 }
 
+void AWOL::clear_awol(const STAFF* person) {
+  if (person) absent_.erase(int32_t{person->id});
+}
+
+void AWOL::clear_missing_training(const STAFF* person) {
+  if (person) missed_.erase(int32_t{person->id});
+}
+
 bool AWOL::is_awol(const STAFF* person) const { return person && absent_.count(int32_t{person->id}) != 0; }
 
 void AWOL::miss_training(const STAFF* person) {

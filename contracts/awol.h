@@ -19,6 +19,9 @@ class AWOL {
   // only the worry is remembered.
   void add_fitness_worry(const STAFF* person, const CLUB* club);
   bool has_fitness_worry(const STAFF* person) const;
+  // A person who stops playing is no longer absent, and his missed days are forgotten.
+  void clear_awol(const STAFF* person);
+  void clear_missing_training(const STAFF* person);
 
  private:
   std::set<int32_t> absent_;

@@ -68,6 +68,10 @@ class CONTRACT_MANAGER {
   void remove_contract(const STAFF* person);
   // Frees his loan contract's slot; the wage bills stay.
   void remove_loan_contract(const STAFF* person);
+  // The clubs' open offers to the person, and an offer of a new squad status from the club
+  // (none: any club) for the job; no offers are kept yet, so there is nothing to withdraw.
+  void withdraw_club_offers(const STAFF*) {}
+  void remove_squad_status_offer(const STAFF*, const CLUB*, const STAFF_CONTRACT*) {}
   // A main contract in a new slot with the club on the terms the world's data gives him
   // (his value worked out when negative); an old main contract's slot is freed. None
   // for a person outside the table. Without a club: his own, else his national team.

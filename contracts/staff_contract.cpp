@@ -85,6 +85,14 @@ void STAFF_CONTRACT::clear_terms() {
   goal_bonus = assist_bonus = clean_sheet_bonus = -1;
 }
 
+void STAFF_CONTRACT::renew_terms(const STAFF*, int) {
+  set_squad_status(*this, SQUAD_STATUS_FIRST_TEAM);
+  clear_all_grievances(0);
+  satisfaction = 0;
+  missed_run = 0;
+  played_run = 0;
+}
+
 void STAFF_CONTRACT::add_clause(int index) {
   if (index < 0 || index >= CLAUSE_COUNT) return;
   if (index == CLAUSE_MINIMUM_FEE)

@@ -76,6 +76,9 @@ struct STAFF_CONTRACT {
                  uint8_t against_parent);
   // No free-transfer departure, no agreed transfer, no clause, no bonus.
   void clear_terms();
+  // Rewritten for the job he holds now: a first-team squad status, no grievances and fresh
+  // match counters; the wage and the dates stay.
+  void renew_terms(const STAFF* person, int flags);
   // A minimum-fee clause never stands beside another clause.
   void add_clause(int index);
   void remove_clause(int index);

@@ -78,6 +78,7 @@
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
 #include "people/virtual_staff.h"
+#include "people/player_regen.h"
 #include "people/player_setup.h"
 #include "people/player_stats.h"
 #include "people/scout_manager.h"
@@ -360,6 +361,15 @@ RowTable default_game_object_rows() {
     row.exists = [] { return national_teams != nullptr; };
     set(GameObject::NATIONAL_TEAMS, row);
   }
+  {
+    // A member that cannot be read leaves empty lists: the game goes on.
+    GAME_OBJECT_ROW row{"PLAYER_REGEN"};
+    row.construct = [](const GAME_ARGS& args) { return create_player_regen(args.archive_path) != 0; };
+    row.save = [](const char* archive) { return player_regen ? player_regen->save_to_disk(archive) : 0; };
+    row.destroy = destroy_player_regen;
+    row.exists = [] { return player_regen != nullptr; };
+    set(GameObject::PLAYER_REGEN, row);
+  }
   set(GameObject::SCOUT_MANAGER, global_row<SCOUT_MANAGER, &scout_manager, create_scout_manager,
                                             destroy_scout_manager>("SCOUT_MANAGER"));
   set(GameObject::VIRTUAL_STAFF,
@@ -599,6 +609,21 @@ OpTable default_game_ops() {
   set(GameOp::NATIONAL_TEAMS_daily_update, [](const GAME_ARGS& args) {
     if (!national_teams) return 0;
     national_teams->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::PLAYER_REGEN_yearly_retirements, [](const GAME_ARGS&) {
+    if (!player_regen) return 0;
+    player_regen->process_retirements();
+    return 1;
+  });
+  set(GameOp::PLAYER_REGEN_process_queue, [](const GAME_ARGS&) {
+    if (!player_regen) return 0;
+    player_regen->process_queue();
+    return 1;
+  });
+  set(GameOp::PLAYER_REGEN_collect_candidates, [](const GAME_ARGS&) {
+    if (!player_regen) return 0;
+    player_regen->collect_candidates();
     return 1;
   });
   set(GameOp::MANAGER_MANAGER_daily_update, [](const GAME_ARGS&) {

@@ -24,6 +24,7 @@
 #include "match/simulated_stats.h"
 #include "news/news.h"
 #include "people/national_teams.h"
+#include "people/player_regen.h"
 #include "people/player_stats.h"
 #include "platform/archive.h"
 #include "tactics/formation.h"
@@ -137,6 +138,8 @@ std::vector<SAVE_MEMBER_RULE> game_rules() {
       {CLUB_CUP_HISTORY_FILE, -1, most_cup_history, static_cast<int64_t>(sizeof(CLUB_CUP_HISTORY_ENTRY) + 4)},
       // Older saves have none: their nations pick new squads.
       {NATIONAL_TEAMS_MEMBER, -1, national_teams_member_most},
+      // Older saves have none: their games start with empty retirement lists.
+      {PLAYER_REGEN_MEMBER, -1, player_regen_member_most},
       {FIXTURE_YEAR_FILE, -1, most_fixture_year, static_cast<int64_t>(sizeof(FIXTURE)), 4},
   };
 }

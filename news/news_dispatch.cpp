@@ -19,6 +19,7 @@
 #include "news/media.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
+#include "people/player_regen.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 
@@ -99,7 +100,8 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
        return asked(discipline ? discipline->ban_news_text(i, part, t) : 0);
      }},
     {3000, 3001, "CONTRACT_MANAGER", nullptr},
-    {3002, 3003, "PLAYER_REGEN", nullptr},
+    {3002, 3002, "PLAYER_REGEN", PLAYER_REGEN::retirement_text},
+    {3003, 3003, "PLAYER_REGEN", PLAYER_REGEN::retirement_announcement_text},
     {3004, 3010, "CONTRACT_MANAGER", nullptr},
     {3011, 3011, "TRANSFER_MANAGER", nullptr},
     {3012, 3012, "CONTRACT_MANAGER", nullptr},
@@ -112,7 +114,7 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {3019, 3019, "MEDIA discipline and finance", MEDIA::gesture_story_text},
     {3020, 3020, "TRANSFER_MANAGER", nullptr},
     {3021, 3021, "MEDIA club events", training_complaint_news_text},
-    {3022, 3022, "PLAYER_REGEN", nullptr},
+    {3022, 3022, "PLAYER_REGEN", PLAYER_REGEN::youth_promotion_text},
     {3023, 3023, "MEDIA reactions", MEDIA::support_request_text},
     {3024, 3024, "MEDIA unhappiness", MEDIA::player_unhappy_story_text},
     {3033, 3033, "MEDIA reactions", MEDIA::player_speaks_out_text},

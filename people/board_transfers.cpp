@@ -62,7 +62,7 @@ bool fails_examination(const STAFF* p, const STAFF* physio, int severity) {
   auto draw = [&local](int n) { return n > 0 ? static_cast<int>(local() % static_cast<uint32_t>(n)) : 0; };
   const int r = std::clamp<int>(np->physiotherapy, 1, 20);
   if (const RETIREMENT_CANDIDATE* entry = PLAYER_REGEN::find_candidate(p, 1))
-    if (entry->kind == 8 && (draw(r) != 0 || entry->flags[1])) return true;
+    if (entry->kind == 8 && (draw(r) != 0 || entry->announced)) return true;
   if (draw(200) + 25 < severity && draw(205 - 5 * r) < draw(severity)) return true;
   const int seriousness = injury_manager ? injury_manager->get_injury_seriousness(p) : 0;
   if (seriousness != 0 && draw(10) < draw(r + seriousness)) return true;

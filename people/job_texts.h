@@ -9,6 +9,7 @@
 #include "database/person_names.h"
 #include "news/news_item.h"
 #include "platform/comp_text.h"
+#include "platform/failure.h"
 
 namespace job_texts {
 
@@ -76,6 +77,27 @@ inline void link_person(COMP_TEXT* text, const NAMED& n) {
 inline void link_club(COMP_TEXT* text, const CLUB_WORDS& c) {
   if (c.club && c.name[0] && text->get_text() && std::strstr(text->get_text(), c.name))
     text->add_link(c.name, LINK_CLUB, c.club->id);
+}
+
+// A person's index and his three name indexes from parameter `at` on (-1 for none): what
+// person_named reads back.
+inline void put_person(NEWS_ITEM& item, int at, const STAFF* s) {
+  item.set_param(static_cast<int8_t>(at), s ? s->id : -1);
+  item.set_param(static_cast<int8_t>(at + 1), s ? s->first_name : -1);
+  item.set_param(static_cast<int8_t>(at + 2), s ? s->second_name : -1);
+  item.set_param(static_cast<int8_t>(at + 3), s ? s->common_name : -1);
+}
+
+// A text operation's arguments: the text emptied for the owner to fill; a missing item
+// or text is reported with the caller's source and line.
+inline bool text_args(const NEWS_ITEM* item, COMP_TEXT* text, const char* source, int line) {
+  if (item && text) {
+    text->clear();
+    text->set_text("");
+    return true;
+  }
+  report_failure(source, line);
+  return false;
 }
 
 inline int finish(COMP_TEXT* text, const char* out) {

@@ -22,6 +22,7 @@
 #include "news/news.h"
 #include "news/news_item.h"
 #include "news/record_entries.h"
+#include "people/job_texts.h"
 #include "people/national_report_lines.h"
 #include "comp/round_names.h"
 #include "contracts/contract_manager.h"
@@ -40,13 +41,7 @@ int32_t team_of(int32_t nation, int squad) {
   return squad == 2 ? second_national_team_index(nation) : first_national_team_index(nation);
 }
 
-// A person's index and his three name indexes from parameter `at` on.
-void put_person(NEWS_ITEM& item, int at, const STAFF* s) {
-  item.set_param(static_cast<int8_t>(at), s ? s->id : -1);
-  item.set_param(static_cast<int8_t>(at + 1), s ? s->first_name : -1);
-  item.set_param(static_cast<int8_t>(at + 2), s ? s->second_name : -1);
-  item.set_param(static_cast<int8_t>(at + 3), s ? s->common_name : -1);
-}
+using job_texts::put_person;
 
 struct PersonName {
   char text[PERSON_NAME_CAPACITY] = "";
@@ -101,16 +96,6 @@ void link_team(COMP_TEXT* text, const TEXT_NAME& n, const CLUB* team) {
 }
 void link_name(COMP_TEXT* text, const PersonName& n) {
   if (n.person >= 0 && n.text[0]) text->add_link(n.text, LINK_PERSON, n.person);
-}
-
-bool text_args(const NEWS_ITEM* item, COMP_TEXT* text) {
-  if (item && text) {
-    text->clear();
-    text->set_text("");
-    return true;
-  }
-  report_failure(kSource, __LINE__);
-  return false;
 }
 
 // The player's club and, on loan, the club his contract is with.
@@ -357,7 +342,7 @@ void NATIONAL_TEAMS::announce_qualifiers() {
 // ---- Texts ----
 
 int NATIONAL_TEAMS::call_up_news_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
-  if (!text_args(item, text)) return 0;
+  if (!job_texts::text_args(item, text, kSource, __LINE__)) return 0;
   const CLUB* team = club_at(item->get_param(0));
   const CLUB* club = club_at(item->get_param(1));
   const bool tournament = item->get_param(2) != 0;
@@ -437,7 +422,7 @@ int NATIONAL_TEAMS::call_up_news_text(const NEWS_ITEM* item, int body, COMP_TEXT
 }
 
 int NATIONAL_TEAMS::selection_request_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
-  if (!text_args(item, text)) return 0;
+  if (!job_texts::text_args(item, text, kSource, __LINE__)) return 0;
   const CLUB* team = club_at(item->get_param(0));
   const int b = item->get_param(1);
   const bool tournament = item->get_param(3) != 0;
@@ -474,7 +459,7 @@ int NATIONAL_TEAMS::selection_request_text(const NEWS_ITEM* item, int body, COMP
 namespace {
 // Types 32 to 34: who left or joined which squad.
 int squad_change_text(const NEWS_ITEM* item, int body, COMP_TEXT* text, int32_t type) {
-  if (!text_args(item, text)) return 0;
+  if (!job_texts::text_args(item, text, kSource, __LINE__)) return 0;
   const PersonName name = person_name(item, 0, body ? 1 : 5);
   const CLUB* team = club_at(item->get_param(4));
   const int b = item->get_param(5);
@@ -565,7 +550,7 @@ std::string joined_names(const std::vector<std::string>& names) {
 }  // namespace
 
 int NATIONAL_TEAMS::match_report_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
-  if (!text_args(item, text)) return 0;
+  if (!job_texts::text_args(item, text, kSource, __LINE__)) return 0;
   int at = 0;
   RECORD_MATCH match{};
   if (!unpack_match_record(item, &at, &match)) return 0;
@@ -684,7 +669,7 @@ int NATIONAL_TEAMS::match_report_text(const NEWS_ITEM* item, int body, COMP_TEXT
 // ---- The day's qualifiers ----
 
 int NATIONAL_TEAMS::qualifiers_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
-  if (!text_args(item, text)) return 0;
+  if (!job_texts::text_args(item, text, kSource, __LINE__)) return 0;
   const COMP_RECORD* comp = comp_at(item->get_param(0));
   const int n = std::clamp(item->get_param(1), 0, QUALIFIERS_MOST);
   const int title_choice = item->get_param(2), body_choice = item->get_param(3);

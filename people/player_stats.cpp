@@ -303,6 +303,7 @@ int PLAYER_STATS::side_scope(const FIXTURE* fixture, int side, int drawn) const 
 
 namespace {
 MatchObserver g_match_observer = nullptr;
+ClearObserver g_clear_observer = nullptr;
 
 // The minute his part of the match ended.
 int end_minute(const TEAM_SHEET_ENTRY& e, int length) {
@@ -338,6 +339,7 @@ void add_line(PLAYER_STAT_BLOCK& b, const TEAM_SHEET_ENTRY& e, int line, int own
 }  // namespace
 
 void set_player_stats_match_observer(MatchObserver observer) { g_match_observer = observer; }
+void set_player_stats_clear_observer(ClearObserver observer) { g_clear_observer = observer; }
 
 bool stats_line_takes_part(const TEAM_SHEET_ENTRY& e, int line) {
   if (line >= SHEET_STARTERS && signed_byte(e.minute_on) == -1) return false;
@@ -390,6 +392,13 @@ int PLAYER_STATS::update_after_match(const FIXTURE* fixture, const MATCH_RECORD*
 void PLAYER_STATS::clear_player(const STAFF* person) {
   PLAYER_STAT_RECORD* r = record_of_person(person);
   if (!r) fatal_failure(kSource, __LINE__);
+  if (g_clear_observer) {
+    int64_t gone = 0;
+    if (const PLAYER_STAT_BLOCK* b = get_scope(player_data_of(person), STAT_LEAGUE)) gone += b->appearances;
+    for (const CAREER_ENTRY& e : stored_entries(person))
+      if (e.scope() == STAT_LEAGUE && e.block.rating_sum != -1) gone += e.block.appearances;
+    g_clear_observer(gone);
+  }
   for (std::size_t i = 0; i < sizeof r->blocks / sizeof r->blocks[0]; ++i) {
     const int32_t b = r->blocks[i];
     if (b >= 0 && b < blocks_in_use()) {
@@ -642,7 +651,12 @@ void PLAYER_STATS::write_entries(PLAYER_STAT_RECORD& record, const std::vector<C
 }
 
 std::vector<CAREER_ENTRY> PLAYER_STATS::stored_entries(const STAFF* person) const {
-  const PLAYER_STAT_RECORD* r = record_of_person(person);
+  if (!person || generated(person)) return {};
+  return stored_entries(player_data_of(person));
+}
+
+std::vector<CAREER_ENTRY> PLAYER_STATS::stored_entries(const PLAYER* player) const {
+  const PLAYER_STAT_RECORD* r = record_of(player);
   return r ? chain_of(*r) : std::vector<CAREER_ENTRY>{};
 }
 

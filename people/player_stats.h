@@ -149,6 +149,8 @@ class PLAYER_STATS {
   int career_goals(const STAFF* person) const;
   // The entries of his chain as stored, oldest first.
   std::vector<CAREER_ENTRY> stored_entries(const STAFF* person) const;
+  // The same of a player record, whether a person holds it or it waits in a pool.
+  std::vector<CAREER_ENTRY> stored_entries(const PLAYER* player) const;
 
   // ---- texts ----
   static int scope_name(int scope, char* buffer, int length);
@@ -228,6 +230,9 @@ extern PLAYER_STATS* player_stats;
 // the lines by it).
 using MatchObserver = void (*)(const FIXTURE* fixture, const MATCH_RECORD* record, const int scopes[2]);
 void set_player_stats_match_observer(MatchObserver observer);
+// Told of the League appearances a reused record's statistics held when they are cleared.
+using ClearObserver = void (*)(int64_t league_appearances);
+void set_player_stats_clear_observer(ClearObserver observer);
 // Whether a sheet line (0..19) counts: a substitute who came on, a person of the people
 // table with a PLAYER record.
 bool stats_line_takes_part(const TEAM_SHEET_ENTRY& entry, int line);

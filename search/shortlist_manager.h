@@ -27,6 +27,8 @@ class SHORTLIST_MANAGER {
   void set_squad_urgency(const CLUB*, int urgency) { last_urgency_ = urgency; }
   // Re-assesses the shortlists that hold the player; none are kept yet, so only counted.
   void refresh_person(const STAFF*) { ++refreshes_; }
+  // Whether the club (none: any club) is pursuing the person; no shortlists are kept yet.
+  bool is_pursuing(const STAFF*, const CLUB*) const { return false; }
   // Empties the list and fills it with {person, club} int32 pairs of the clubs that have
   // the person in view: the human managers whose scouts know him (mode 2 skips the screen
   // manager's, mode 3 all of them), then unless humans_only the computer clubs' shortlists

@@ -24,6 +24,7 @@
 #include "game/load_game.h"
 #include "game/save_game.h"
 #include "match/injury_manager.h"
+#include "people/player_regen.h"
 #include "people/player_stats.h"
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -273,7 +274,7 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
       {"HUMAN_MANAGER", 2},     {"NEWS", 4},              {"FRIENDLY", 5},          {"UEFA_SEEDING", 6},     {"CONMEBOL_SEEDING", 7},
       {"STAFF_RECORDS", 8},     {"MATCH_STATS_STORE", 9}, {"PLAYER_STATS", 10},     {"CLUB_HISTORY", 11},     {"CLUB_RECORDS", 12},     {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
       {"INJURY_MANAGER", 19},   {"NATIONAL_TEAMS", 20},   {"STADIUM_MANAGER", 21},  {"FIXTURE_MANAGER", 22}, {"CONTRACT_MANAGER", 24}, {"FINANCE", 25},
-      {"MEDIA", 28},            {"MANAGER_MANAGER", 29},  {"OFFICIALS_MANAGER", 30},
+      {"PLAYER_REGEN", 27},     {"MEDIA", 28},            {"MANAGER_MANAGER", 29},  {"OFFICIALS_MANAGER", 30},
       {"SIMULATED_STATS", 31},  {"TRAINING_MANAGER", 32}, {"SQUAD_MANAGER", 33}};
   for (const auto& [name, step] : steps)
     EXPECT_EQ(at(std::string("save ") + name), at("progress " + std::to_string(step)) + 1) << name;
@@ -294,6 +295,8 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   // The national teams, then their world ranking.
   EXPECT_GT(zmember_size(members, "national_teams.dat"), 0);
   EXPECT_GT(zmember_size(members, "fifa_rankings.dat"), 0);
+  // The four counts of the retirement lists at least.
+  EXPECT_GE(zmember_size(members, PLAYER_REGEN_MEMBER), 16);
   for (const char* member : kObjectMembers) EXPECT_GT(zmember_size(members, member), 0) << member;
 }
 

@@ -602,20 +602,30 @@ TEST_F(Injuries, NoTrainingInjuriesAtTheWeekend) {
 
 TEST_F(Injuries, ALongLayOffCanEndAnOldPlayersCareer) {
   ASSERT_TRUE(allocate_staff_runtime(kPeople));
+  set_random_script(nullptr);
+  create_player_regen();
+  set_random_script(&script);
   person(0)->age = 37;
   player(0)->injury_proneness = 10;
   // Cruciate ligaments without a physio: 180 + 315 days, light day 495 - 60 = 435.
   answer({0, 0, 0});                                        // physio draws, the age's random(12)
   for (int d = 0; d < 495; ++d) script.answers.push_back(1);   // no wear
   answer({1, 434});                                         // not made recurring; random(435) > 53
+  answer({5});                                              // announced within half the light days
   ASSERT_GE(injury_manager->injure_player(27, 0, person(0), nullptr, 0, -1, 0, 0), 0);
   EXPECT_EQ(injury(0)->total_days, 495);
   EXPECT_EQ(injury(0)->light_day, 435);
-  EXPECT_EQ(PLAYER_REGEN::retirement_state(person(0)), RETIREMENT_ANNOUNCED);
+  // The injury entry waits for its day; the state moves only when it is announced.
+  const RETIREMENT_CANDIDATE* entry = PLAYER_REGEN::find_candidate(person(0), 1);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->announce_date.get_day_of_year(), current_date.get_day_of_year() + 6);
+  EXPECT_TRUE(entry->retire_date.same_day_as(entry->announce_date));
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(person(0)), RETIREMENT_NONE);
   // A young player's short injury ends nothing.
   answer({0, 0});
   ASSERT_GE(injury_manager->injure_player(6, 0, person(1), nullptr, 0, -1, 0, 0), 0);
-  EXPECT_EQ(PLAYER_REGEN::retirement_state(person(1)), RETIREMENT_NONE);
+  EXPECT_EQ(PLAYER_REGEN::find_candidate(person(1), 1), nullptr);
+  destroy_player_regen();
   free_staff_runtime();
 }
 

@@ -318,6 +318,20 @@ TEST_F(PlayerCareers, AMoveWithoutStatisticsLeavesASeniorClubEntry) {
   EXPECT_EQ(stored[0].block.appearances, 0);
 }
 
+// A retired person's record waits in a pool once he holds another: its closed seasons are
+// still found by the record, and his own come from the record he holds now.
+TEST_F(PlayerCareers, StoredEntriesOfARecordNoOneHolds) {
+  season(2001);
+  play(0);
+  player_stats->add_career_move(&db_staff[0], -1, 0, 0, -1, 0);
+  db_staff[0].player_data = kPeople - 1;
+  const std::vector<CAREER_ENTRY> pooled = player_stats->stored_entries(&db_players[0]);
+  ASSERT_FALSE(pooled.empty());
+  EXPECT_EQ(pooled.back().block.appearances, 1);
+  EXPECT_TRUE(player_stats->stored_entries(&db_staff[0]).empty());
+  EXPECT_TRUE(player_stats->stored_entries(static_cast<const PLAYER*>(nullptr)).empty());
+}
+
 TEST_F(PlayerCareers, ClubAppearancesAndGoalsAddEveryLineAtTheClub) {
   STAFF& s = db_staff[0];
   for (int year = 1990; year < 2000; ++year) {

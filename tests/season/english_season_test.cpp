@@ -403,4 +403,33 @@ TEST(EnglishSeasonJobs, BoardsActAndEveryClubOfNoteEndsWithAManager) {
   EXPECT_GT(appointments, 0);
 }
 
+// The England world past its season's end: veterans are chosen, announce their retirement
+// and retire, their records come back as young players, some of them at English clubs, and
+// the check holds that no retired person keeps a job, a squad place or a contract and that
+// no two people share a record.
+TEST(EnglishSeasonRetirements, VeteransRetireAndYoungstersComeThrough) {
+  TempDir dir;
+  const season_driver::SeasonRun r =
+      season_driver::run_season(dir, "--world worlds/england --nations ENG --seed 7 --days 420 --quick --report - --check");
+  ASSERT_EQ(r.code, 0) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
+  EXPECT_NE(r.output.find("check_total 0\n"), std::string::npos);
+  const std::size_t at = r.output.find("\nretirements ");
+  ASSERT_NE(at, std::string::npos);
+  int collected = 0, announced = 0, players = 0, staff = 0, into_staff = 0, replaced = 0, queued = 0, off = 0;
+  ASSERT_EQ(std::sscanf(r.output.c_str() + at, "\nretirements %d %d %d %d %d %d %d %d", &collected, &announced, &players,
+                        &staff, &into_staff, &replaced, &queued, &off),
+            8);
+  const std::size_t rg = r.output.find("\nregens ");
+  ASSERT_NE(rg, std::string::npos);
+  int regenerated = 0, signed_on = 0, coaches = 0, english = 0;
+  ASSERT_EQ(std::sscanf(r.output.c_str() + rg, "\nregens %d %d %d %d", &regenerated, &signed_on, &coaches, &english), 4);
+  EXPECT_GT(announced, 0);
+  EXPECT_GT(players, 0);
+  EXPECT_GT(staff, 0);
+  EXPECT_LE(players + staff, collected + 50);  // the injuries' entries come on top
+  EXPECT_GT(regenerated, 0);
+  EXPECT_LE(regenerated, queued);
+  EXPECT_GT(english, 0);
+}
+
 }  // namespace

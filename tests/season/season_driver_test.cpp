@@ -197,7 +197,8 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
                                               "== Division changes ==", "== Honours ==", "== News ==", "== Press ==",
                                               "== Club finances ==", "== Club records ==", "== Club histories ==",
                                               "== Contracts ==",
-                                              "== Club and staff logs ==", "== Job market ==", "== Boards ==", "== National teams ==", "== Human seats ==",
+                                              "== Club and staff logs ==", "== Job market ==", "== Boards ==",
+                                              "== Retirements and youth ==", "== National teams ==", "== Human seats ==",
                                               "== Profile =="}));
   // Every club opens with its money: the richest of them already count as healthy.
   EXPECT_EQ(start[0] + start[1] + start[2] + start[3] + start[4], end[0] + end[1] + end[2] + end[3] + end[4]);

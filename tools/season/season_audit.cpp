@@ -36,6 +36,7 @@
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
+#include "people/player_regen.h"
 #include "people/virtual_staff.h"
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
@@ -303,6 +304,48 @@ void check_people(AuditFaults& out) {
     if (s.age != age && s.age != staff_age_on(&s, current_date.subtract_days(1)))
       fault(out, "age", where, printed("age %d, %d by the birth date", s.age, age));
   }
+}
+
+// The retirement lists and the people they touch: each entry names a person once, a
+// retired person waiting for his regen holds no job, squad place, national squad or
+// contract, no two active people share a playing or staff record, and the season's regens
+// came out at the ages they are made at.
+void check_retirements(AuditFaults& out) {
+  if (!player_regen) return;
+  std::set<int32_t> seen;
+  for (const RETIREMENT_CANDIDATE& e : player_regen->candidates()) {
+    const std::string where = printed("retirement candidate %d", e.staff_id);
+    if (!staff_at(e.staff_id) || !seen.insert(e.staff_id).second)
+      fault(out, "retirement_entry", where, "unknown or twice");
+    else if (e.retire_date.is_before(e.announce_date))
+      fault(out, "retirement_dates", where, date_text(e.retire_date) + " before " + date_text(e.announce_date));
+  }
+  std::set<int32_t> queued;
+  for (const REGEN_QUEUE_ENTRY& e : player_regen->queue())
+    if (!staff_at(e.staff_id) || !queued.insert(e.staff_id).second)
+      fault(out, "regen_entry", printed("regen queue %d", e.staff_id), "unknown or twice");
+  std::set<int32_t> in_squads;
+  for (int32_t c = 0; c < db_club_count; ++c) FOR_EACH_LINK(db_clubs[c].squad, k) in_squads.insert(db_clubs[c].squad[k]);
+  std::map<int32_t, int32_t> players, staff;
+  for (int32_t p = 0; p < db_staff_count; ++p) {
+    const STAFF& s = db_staff[p];
+    if (PLAYER_REGEN::retirement_state(&s) == RETIREMENT_RETIRED) {
+      if (club_at(s.club) || club_at(s.national_team) || s.club_job != 0 || s.national_job != 0 || in_squads.count(p) ||
+          main_contract_of(&s))
+        fault(out, "retired_active", printed("person %d", p),
+              printed("club %d team %d jobs %d %d contract %d", s.club, s.national_team, +s.club_job, +s.national_job,
+                      main_contract_of(&s) ? 1 : 0));
+      continue;
+    }
+    if (s.player_data >= 0 && !players.emplace(s.player_data, p).second)
+      fault(out, "shared_record", printed("person %d", p), printed("player record %d of person %d", s.player_data, players[s.player_data]));
+    if (s.non_player_data >= 0 && !staff.emplace(s.non_player_data, p).second)
+      fault(out, "shared_record", printed("person %d", p),
+            printed("staff record %d of person %d", s.non_player_data, staff[s.non_player_data]));
+  }
+  const REGEN_COUNTS& n = player_regen->counts;
+  if (n.regenerated && (n.regen_age_total < 15 * n.regenerated || n.regen_age_total > 27 * n.regenerated))
+    fault(out, "regen_ages", "the regens", printed("%d regens, ages adding to %d", n.regenerated, n.regen_age_total));
 }
 
 // Every national squad within its size, each member a person of the table of the nation
@@ -575,6 +618,7 @@ void audit_world(AuditFaults& out) {
   check_clubs(out);
   check_people(out);
   check_national_teams(out);
+  check_retirements(out);
   check_jobs(out);
   check_job_market(out);
   check_contracts(out);
@@ -928,6 +972,10 @@ void audit_club_records(const SeasonLog& log, AuditFaults& out, const std::set<i
         fault(out, "records_fans", where + " " + club_where(r.club), "no fans' player of the year");
         continue;
       }
+      // A fan's choice who has retired since and whose record now holds a new person has
+      // no history left to hold it.
+      const STAFF* chosen = staff_at(fan);
+      if (!chosen->birth_date.same_day_as(page->set.fans_player.birth_date)) continue;
       const std::vector<STAFF_LOG_ENTRY> entries =
           staff_records ? staff_records->person_entries(fan) : std::vector<STAFF_LOG_ENTRY>{};
       const bool logged = std::any_of(entries.begin(), entries.end(), [&](const STAFF_LOG_ENTRY& e) {

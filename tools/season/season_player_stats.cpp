@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "match/match_record.h"
+#include "people/player_regen.h"
 #include "people/player_stats.h"
 #include "season_log.h"
 
@@ -19,18 +20,17 @@ PlayerStatsAudit* g_audit = nullptr;
 bool english(const CLUB* club) { return club && !is_national_team(club) && is_key(club->nation, idx::ENGLAND); }
 
 // Every League appearance the game has given: the open blocks and the closed seasons (the
-// world's seasons carry no ratings).
+// world's seasons carry no ratings) of every player record. A record a retired person gave
+// up keeps its statistics in the pool until it is reused, also when its person has been
+// given another record meanwhile.
 int64_t league_appearances() {
   if (!player_stats) return 0;
   int64_t appearances = 0;
   for (int32_t p = 0; p < db_player_count; ++p) {
     const PLAYER* player = player_at(p);
-    if (const PLAYER_STAT_BLOCK* b = player ? player_stats->get_scope(player, STAT_LEAGUE) : nullptr) appearances += b->appearances;
-  }
-  for (int32_t i = 0; i < db_staff_count; ++i) {
-    const STAFF* s = &db_staff[i];
-    if (!player_data_of(s)) continue;
-    for (const CAREER_ENTRY& e : player_stats->stored_entries(s))
+    if (!player) continue;
+    if (const PLAYER_STAT_BLOCK* b = player_stats->get_scope(player, STAT_LEAGUE)) appearances += b->appearances;
+    for (const CAREER_ENTRY& e : player_stats->stored_entries(player))
       if (e.scope() == STAT_LEAGUE && e.block.rating_sum != -1) appearances += e.block.appearances;
   }
   return appearances;
@@ -40,11 +40,16 @@ int64_t league_appearances() {
 PlayerStatsAudit::PlayerStatsAudit() : league_base_(league_appearances()) {
   g_audit = this;
   set_player_stats_match_observer(&PlayerStatsAudit::on_match);
+  // What a reused record's statistics held still counts: its lines were played.
+  set_player_stats_clear_observer([](int64_t appearances) {
+    if (g_audit) g_audit->cleared_ += appearances;
+  });
 }
 
 PlayerStatsAudit::~PlayerStatsAudit() {
   if (g_audit == this) {
     set_player_stats_match_observer(nullptr);
+    set_player_stats_clear_observer(nullptr);
     g_audit = nullptr;
   }
 }
@@ -70,7 +75,10 @@ void PlayerStatsAudit::count(const FIXTURE& fixture, const MATCH_RECORD& record,
       if (!stats_line_takes_part(e, line)) continue;
       if (!player_stats || !player_stats->record_of(player_at(e.player))) continue;
       if (scopes[side] == STAT_LEAGUE) ++league_lines_;
-      if (senior && season_2000) english_2000_.insert({static_cast<int32_t>(e.person), clubs[side]});
+      if (senior && season_2000) {
+        english_2000_.insert({static_cast<int32_t>(e.person), clubs[side]});
+        if (const STAFF* s = staff_at(e.person)) names_.emplace(s->id, std::make_pair(s->first_name, s->second_name));
+      }
     }
   }
 }
@@ -99,7 +107,7 @@ void PlayerStatsAudit::check_end(AuditFaults& out) const {
   check_now(out);
   if (!player_stats) return;
   // Every League appearance since the audit began is a line of a league match.
-  const int64_t appearances = league_appearances() - league_base_;
+  const int64_t appearances = league_appearances() + cleared_ - league_base_;
   if (appearances != league_lines_)
     out.push_back({"stats_league_appearances", "the player statistics",
                    printed("%lld League appearances for %lld lines of league matches", static_cast<long long>(appearances),
@@ -110,6 +118,11 @@ void PlayerStatsAudit::check_end(AuditFaults& out) const {
     if (english(&db_clubs[c])) closed = get_club_season_year(&db_clubs[c]) > 2000;
   if (!closed) return;
   for (const auto& [person, club] : english_2000_) {
+    // A player who retired has no career to show, nor the new person his record became.
+    const STAFF* s = staff_at(person);
+    const auto named = names_.find(person);
+    if (!player_data_of(s) || PLAYER_REGEN::retirement_state(s) != RETIREMENT_NONE || (named != names_.end() && named->second != std::make_pair(s->first_name, s->second_name)))
+      continue;
     bool found = false;
     const std::vector<CAREER_ENTRY> career = player_stats->get_history(staff_at(person));
     for (std::size_t i = 0; i + STAT_SCOPES <= career.size() && !found; i += STAT_SCOPES)

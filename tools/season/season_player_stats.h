@@ -4,6 +4,7 @@
 // English club in 2000/01 has a 2000 career line at that club once that season is closed.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -33,7 +34,9 @@ class PlayerStatsAudit {
 
   int64_t league_base_;        // the League appearances when the audit began
   int64_t league_lines_ = 0;
+  int64_t cleared_ = 0;        // League appearances of reused records, cleared since
   std::set<std::pair<int32_t, int32_t>> english_2000_;  // (person, club) of a senior match
+  std::map<int32_t, std::pair<int32_t, int32_t>> names_;  // their names when they played
   int generated_lines_ = 0;                             // lines of generated people that counted
 };
 

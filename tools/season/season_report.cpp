@@ -31,6 +31,7 @@
 #include "database/clubs_jobs.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
+#include "people/player_regen.h"
 #include "match/match_record.h"
 #include "people/staff_records.h"
 #include "platform/comp_text.h"
@@ -694,6 +695,57 @@ Section boards_section() {
   return s;
 }
 
+// Who retired and who came through: the counts of the season's passes, the retirements
+// announced and still to come, and the new young players of the English clubs.
+Section retirements_section() {
+  Section s{"== Retirements and youth ==", {}, {}};
+  if (!player_regen) return s;
+  const REGEN_COUNTS& n = player_regen->counts;
+  const int retired = n.retired_players + n.retired_staff;
+  s.lines.push_back(printed("%d chosen to retire, %d announced; %d players and %d staff retired (average age %.1f)",
+                            n.collected, n.announced, n.retired_players, n.retired_staff,
+                            retired ? static_cast<double>(n.retired_age_total) / retired : 0.0));
+  s.lines.push_back(printed("  of them %d players of age (average %.1f), %d through injury, %d who could not live from the "
+                            "game, %d shock retirements",
+                            n.ordinary, n.ordinary ? static_cast<double>(n.ordinary_age_total) / n.ordinary : 0.0, n.injured,
+                            n.hardship, n.shock));
+  s.lines.push_back(printed("%d called off, %d dropped; %d stayed on as staff, %d replaced in their jobs, %d waiting for a regen",
+                            n.called_off, n.dropped, n.into_staff, n.replaced, n.queued));
+  s.lines.push_back(printed("%d new young players (average age %.1f), %d of them signed by a club; %d veterans given staff roles",
+                            n.regenerated, n.regenerated ? static_cast<double>(n.regen_age_total) / n.regenerated : 0.0,
+                            n.regens_signed, n.player_coaches));
+  s.lines.push_back(printed("Now: %d candidates, %d in the regen queue, %d spare staff and %d spare player records",
+                            static_cast<int>(player_regen->candidates().size()), static_cast<int>(player_regen->queue().size()),
+                            static_cast<int>(player_regen->spare_non_players().size()),
+                            static_cast<int>(player_regen->spare_players().size())));
+  int shown = 0;
+  for (const RETIREMENT_CANDIDATE& e : player_regen->candidates()) {
+    if (!e.announced || shown >= 10) continue;
+    const STAFF* p = staff_at(e.staff_id);
+    if (!p) continue;
+    ++shown;
+    s.lines.push_back(printed("  to retire: %s, %d, %s, after %s", person_name(p->id).c_str(), +p->age,
+                              club_name(p->club).c_str(), iso_date(e.retire_date).c_str()));
+  }
+  shown = 0;
+  int english = 0;
+  for (int32_t i = 0; i < db_staff_count - HUMAN_SEATS; ++i) {
+    const STAFF* p = &db_staff[i];
+    const STAFF_RUNTIME* r = staff_runtime_of(i);
+    const CLUB* club = club_of(p);
+    const PLAYER* pd = player_data_of(p);
+    if (!r || !(r->flags & 0x40) || p->person_type != PERSON_PLAYER || !club || !pd || club->nation != idx::ENGLAND) continue;
+    ++english;
+    if (shown++ < 10)
+      s.lines.push_back(printed("  youth: %s, %d, %s (ability %d, potential %d)", person_name(p->id).c_str(), +p->age,
+                                club->long_name, +pd->current_ability, +pd->potential_ability));
+  }
+  s.machine.push_back(printed("retirements %d %d %d %d %d %d %d %d", n.collected, n.announced, n.retired_players,
+                              n.retired_staff, n.into_staff, n.replaced, n.queued, n.called_off + n.dropped));
+  s.machine.push_back(printed("regens %d %d %d %d", n.regenerated, n.regens_signed, n.player_coaches, english));
+  return s;
+}
+
 }  // namespace
 
 // The club of a human seat at his desk: its matches played with the engine, and those his
@@ -803,7 +855,7 @@ void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(log), press_section(log),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), logs_section(),
-                           job_market_section(), boards_section(), national_teams_section(log),
+                           job_market_section(), boards_section(), retirements_section(), national_teams_section(log),
                            human_seats_section(log)})
     s.write(out);
 }
