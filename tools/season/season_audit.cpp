@@ -1078,6 +1078,8 @@ void SeasonAudit::check_internationals() {
     const int caps = std::min(log.caps_at_start[p] + matches, 255);
     const int scored = std::min(log.international_goals_at_start[p] + goals, 255);
     const STAFF& s = db_staff[p];
+    // A record retired and reused since holds a new person, capped from nothing.
+    if (p < log.births_at_start.size() && !DATE(s.birth_date).same_day_as(log.births_at_start[p])) continue;
     if (s.international_caps != caps || s.international_goals != scored)
       faults_.push_back({"international_caps", printed("person %zu", p),
                          printed("caps %d (expected %d), goals %d (expected %d)", +s.international_caps, caps,

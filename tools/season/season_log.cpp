@@ -110,6 +110,7 @@ SeasonLog::SeasonLog() {
   for (int32_t i = 0; i < db_staff_count; ++i) {
     caps_at_start.push_back(db_staff[i].international_caps);
     international_goals_at_start.push_back(db_staff[i].international_goals);
+    births_at_start.push_back(db_staff[i].birth_date);
   }
   g_log = this;
   std::vector<POST_MATCH_SERVICE>& rows = post_match_services();

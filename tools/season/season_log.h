@@ -147,6 +147,7 @@ class SeasonLog {
   // Caps and international goals by person when the log started, and the full
   // internationals each person took part in since with his goals in them.
   std::vector<uint8_t> caps_at_start, international_goals_at_start;
+  std::vector<DATE> births_at_start;  // a record reused for a new person is born anew
   std::map<int32_t, std::pair<int, int>> full_internationals;  // person: matches, goals
   int32_t injuries_begun = 0;  // every injury, in matches and in training
   int32_t bans_begun = 0;
