@@ -614,8 +614,8 @@ void PLAYER_STATS::reload_history() {
 }
 
 // After a write the file differs from the copy in its new tail and in the elements the
-// chain had first and last.
-void PLAYER_STATS::refresh_history(int32_t first, int32_t cursor) {
+// chain had first and last; a write over a rewound chain's old elements changed those too.
+void PLAYER_STATS::refresh_history(int32_t first, int32_t cursor, bool reused, const PLAYER_STAT_RECORD& record) {
   FILE* f = std::fopen(os_path(history_->path()).c_str(), "rb");
   if (!f) return reload_history();
   constexpr std::size_t element = sizeof(CAREER_ENTRY) + 4;
@@ -630,6 +630,17 @@ void PLAYER_STATS::refresh_history(int32_t first, int32_t cursor) {
     for (const int32_t at : {first, cursor})
       if (ok && at >= 0 && static_cast<std::size_t>(at) + element <= held)
         ok = std::fseek(f, at, SEEK_SET) == 0 && std::fread(history_bytes_.data() + at, 1, element, f) == element;
+    // The reused elements lie along the chain; a longer walk than the file holds is a loop.
+    int64_t at = record.chain_first;
+    for (std::size_t walked = 0; ok && reused && at >= 0 && walked <= history_bytes_.size() / element; ++walked) {
+      if (static_cast<std::size_t>(at) + element > history_bytes_.size()) break;
+      ok = std::fseek(f, static_cast<long>(at), SEEK_SET) == 0 &&
+           std::fread(history_bytes_.data() + at, 1, element, f) == element;
+      if (at == record.chain_cursor) break;
+      int32_t next = -1;
+      std::memcpy(&next, history_bytes_.data() + at + sizeof(CAREER_ENTRY), 4);
+      at = next;
+    }
   }
   std::fclose(f);
   if (!ok) reload_history();
@@ -641,13 +652,19 @@ void PLAYER_STATS::write_entries(PLAYER_STAT_RECORD& record, const std::vector<C
   list.init();
   for (const CAREER_ENTRY& e : entries) list.append(&e, sizeof e);
   const int32_t first = record.chain_first, cursor = record.chain_cursor;
+  // A rewound chain, or one still running on through its old elements, is written over them.
+  constexpr std::size_t element = sizeof(CAREER_ENTRY) + 4;
+  int32_t after_cursor = -1;
+  if (cursor >= 0 && static_cast<std::size_t>(cursor) + element <= history_bytes_.size())
+    std::memcpy(&after_cursor, history_bytes_.data() + cursor + sizeof(CAREER_ENTRY), 4);
+  const bool reused = (first >= 0 && cursor == -1) || after_cursor != -1;
   // Through values: the packed record's fields take no references.
   int32_t chain_first = first, chain_cursor = cursor;
   history_->add_node(chain_first, chain_cursor, list);
   record.chain_first = chain_first;
   record.chain_cursor = chain_cursor;
   list.clear();
-  refresh_history(first, cursor);
+  refresh_history(first, cursor, reused, record);
 }
 
 std::vector<CAREER_ENTRY> PLAYER_STATS::stored_entries(const STAFF* person) const {

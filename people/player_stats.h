@@ -210,7 +210,7 @@ class PLAYER_STATS {
   void write_entries(PLAYER_STAT_RECORD& record, const std::vector<CAREER_ENTRY>& entries);
   std::vector<CAREER_ENTRY> chain_of(const PLAYER_STAT_RECORD& record) const;
   void reload_history();
-  void refresh_history(int32_t first, int32_t cursor);
+  void refresh_history(int32_t first, int32_t cursor, bool reused, const PLAYER_STAT_RECORD& record);
 
   FILE_LLIST* history_ = nullptr;
   std::vector<uint8_t> history_bytes_;  // the history file as written

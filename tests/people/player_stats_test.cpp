@@ -332,6 +332,31 @@ TEST_F(PlayerCareers, StoredEntriesOfARecordNoOneHolds) {
   EXPECT_TRUE(player_stats->stored_entries(static_cast<const PLAYER*>(nullptr)).empty());
 }
 
+// A cleared record's chain is written over its old elements: the new seasons read back as
+// written, past the first element too.
+TEST_F(PlayerCareers, ARewoundChainReadsItsNewSeasons) {
+  const auto season_of = [this](int year, int apps) {
+    season(year);
+    for (int i = 0; i < apps; ++i) {
+      play(0);
+      ++player_stats->get_or_create_scope(&db_players[0], STAT_LEAGUE)->appearances;
+    }
+    player_stats->add_career_move(&db_staff[0], -1, 0, 0, -1, 0);
+  };
+  for (int year = 2001; year <= 2003; ++year) season_of(year, 5);
+  player_stats->clear_player(&db_staff[0]);
+  EXPECT_TRUE(player_stats->stored_entries(&db_staff[0]).empty());
+  const auto seasons = [] {
+    std::vector<std::pair<int, int>> out;
+    for (const CAREER_ENTRY& e : player_stats->stored_entries(&db_staff[0])) out.emplace_back(e.season, e.block.appearances);
+    return out;
+  };
+  season_of(2004, 1);
+  EXPECT_EQ(seasons(), (std::vector<std::pair<int, int>>{{2004, 1}, {2004, 1}}));
+  season_of(2005, 2);
+  EXPECT_EQ(seasons(), (std::vector<std::pair<int, int>>{{2004, 1}, {2004, 1}, {2005, 2}, {2005, 2}}));
+}
+
 TEST_F(PlayerCareers, ClubAppearancesAndGoalsAddEveryLineAtTheClub) {
   STAFF& s = db_staff[0];
   for (int year = 1990; year < 2000; ++year) {
