@@ -292,8 +292,9 @@ void SeasonLog::note_stories() {
   // A record lives 40 days at least, so a daily look sees each one.
   for (const MEDIA_STORY& r : media->stories()) {
     const int32_t date = r.date.get_year() * 400 + r.date.get_day_of_year();
-    if (!stories_seen_.emplace(date, r.person, r.club, r.news_type, +r.story_kind).second) continue;
-    ++stories_recorded[r.news_type];
+    // The record is packed: its fields go by value.
+    if (!stories_seen_.emplace(date, +r.person, +r.club, +r.news_type, +r.story_kind).second) continue;
+    ++stories_recorded[+r.news_type];
     if (r.news_type == NEWS_CLUB_STORY) ++club_stories_recorded[+r.story_kind];
   }
 }
