@@ -348,7 +348,7 @@ TEST_F(PlayerCareers, ARewoundChainReadsItsNewSeasons) {
   EXPECT_TRUE(player_stats->stored_entries(&db_staff[0]).empty());
   const auto seasons = [] {
     std::vector<std::pair<int, int>> out;
-    for (const CAREER_ENTRY& e : player_stats->stored_entries(&db_staff[0])) out.emplace_back(e.season, e.block.appearances);
+    for (const CAREER_ENTRY& e : player_stats->stored_entries(&db_staff[0])) out.emplace_back(+e.season, +e.block.appearances);
     return out;
   };
   season_of(2004, 1);

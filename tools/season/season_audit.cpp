@@ -315,17 +315,17 @@ void check_retirements(AuditFaults& out) {
   std::set<int32_t> seen;
   for (const RETIREMENT_CANDIDATE& e : player_regen->candidates()) {
     const std::string where = printed("retirement candidate %d", e.staff_id);
-    if (!staff_at(e.staff_id) || !seen.insert(e.staff_id).second)
+    if (!staff_at(e.staff_id) || !seen.insert(+e.staff_id).second)
       fault(out, "retirement_entry", where, "unknown or twice");
     else if (e.retire_date.is_before(e.announce_date))
       fault(out, "retirement_dates", where, date_text(e.retire_date) + " before " + date_text(e.announce_date));
   }
   std::set<int32_t> queued;
   for (const REGEN_QUEUE_ENTRY& e : player_regen->queue())
-    if (!staff_at(e.staff_id) || !queued.insert(e.staff_id).second)
+    if (!staff_at(e.staff_id) || !queued.insert(+e.staff_id).second)
       fault(out, "regen_entry", printed("regen queue %d", e.staff_id), "unknown or twice");
   std::set<int32_t> in_squads;
-  for (int32_t c = 0; c < db_club_count; ++c) FOR_EACH_LINK(db_clubs[c].squad, k) in_squads.insert(db_clubs[c].squad[k]);
+  for (int32_t c = 0; c < db_club_count; ++c) FOR_EACH_LINK(db_clubs[c].squad, k) in_squads.insert(+db_clubs[c].squad[k]);
   std::map<int32_t, int32_t> players, staff;
   for (int32_t p = 0; p < db_staff_count; ++p) {
     const STAFF& s = db_staff[p];
@@ -337,11 +337,11 @@ void check_retirements(AuditFaults& out) {
                       main_contract_of(&s) ? 1 : 0));
       continue;
     }
-    if (s.player_data >= 0 && !players.emplace(s.player_data, p).second)
-      fault(out, "shared_record", printed("person %d", p), printed("player record %d of person %d", s.player_data, players[s.player_data]));
-    if (s.non_player_data >= 0 && !staff.emplace(s.non_player_data, p).second)
+    if (s.player_data >= 0 && !players.emplace(+s.player_data, p).second)
+      fault(out, "shared_record", printed("person %d", p), printed("player record %d of person %d", s.player_data, players[+s.player_data]));
+    if (s.non_player_data >= 0 && !staff.emplace(+s.non_player_data, p).second)
       fault(out, "shared_record", printed("person %d", p),
-            printed("staff record %d of person %d", s.non_player_data, staff[s.non_player_data]));
+            printed("staff record %d of person %d", s.non_player_data, staff[+s.non_player_data]));
   }
   const REGEN_COUNTS& n = player_regen->counts;
   if (n.regenerated && (n.regen_age_total < 15 * n.regenerated || n.regen_age_total > 27 * n.regenerated))
