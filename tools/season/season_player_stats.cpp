@@ -77,7 +77,7 @@ void PlayerStatsAudit::count(const FIXTURE& fixture, const MATCH_RECORD& record,
       if (scopes[side] == STAT_LEAGUE) ++league_lines_;
       if (senior && season_2000) {
         english_2000_.insert({static_cast<int32_t>(e.person), clubs[side]});
-        if (const STAFF* s = staff_at(e.person)) names_.emplace(s->id, std::make_pair(s->first_name, s->second_name));
+        if (const STAFF* s = staff_at(e.person)) names_.emplace(+s->id, std::make_pair(+s->first_name, +s->second_name));
       }
     }
   }
@@ -121,7 +121,7 @@ void PlayerStatsAudit::check_end(AuditFaults& out) const {
     // A player who retired has no career to show, nor the new person his record became.
     const STAFF* s = staff_at(person);
     const auto named = names_.find(person);
-    if (!player_data_of(s) || PLAYER_REGEN::retirement_state(s) != RETIREMENT_NONE || (named != names_.end() && named->second != std::make_pair(s->first_name, s->second_name)))
+    if (!player_data_of(s) || PLAYER_REGEN::retirement_state(s) != RETIREMENT_NONE || (named != names_.end() && named->second != std::make_pair(+s->first_name, +s->second_name)))
       continue;
     bool found = false;
     const std::vector<CAREER_ENTRY> career = player_stats->get_history(staff_at(person));
