@@ -30,6 +30,7 @@
 #include "comp/club_standing.h"
 #include "database/clubs_jobs.h"
 #include "people/manager_manager.h"
+#include "platform/backend.h"
 #include "people/national_teams.h"
 #include "people/player_regen.h"
 #include "match/match_record.h"
@@ -112,10 +113,11 @@ struct Section {
   std::string title;
   std::vector<std::string> lines;
   std::vector<std::string> machine;
+  // The world's names are in the game's 8-bit code page; the report is read as UTF-8.
   void write(std::FILE* out) const {
     std::fprintf(out, "%s\n", title.c_str());
-    for (const std::string& l : lines) std::fprintf(out, "%s\n", l.c_str());
-    for (const std::string& l : machine) std::fprintf(out, "%s\n", l.c_str());
+    for (const std::string& l : lines) std::fprintf(out, "%s\n", cp1252_to_utf8(l.c_str()).c_str());
+    for (const std::string& l : machine) std::fprintf(out, "%s\n", cp1252_to_utf8(l.c_str()).c_str());
     std::fprintf(out, "\n");
   }
 };
