@@ -474,11 +474,13 @@ Section finances_section(const SeasonLog& log) {
   s.machine.push_back("finance_status_start " + bands(log.status_at_start));
   s.machine.push_back("finance_status_end " + bands(at_end));
   s.machine.push_back(printed("finance_moves %d %d %d", log.status_falls, log.status_rises, in_debt));
-  // Every club that keeps full finances takes gates, television money, merchandise and
-  // season tickets and pays wages in a season; those of the running divisions all book.
-  constexpr uint32_t kFive = 1u << (ITEM_GATE_RECEIPTS / 4) | 1u << (ITEM_TV_REVENUE / 4) | 1u << (ITEM_WAGES / 4) |
-                             1u << (ITEM_MERCHANDISING / 4) | 1u << (ITEM_SEASON_TICKETS / 4);
-  int32_t full = 0, full_with_all = 0, in_play = 0, in_play_booked = 0;
+  // What the clubs keeping full finances booked, item by item: gates, merchandise and wages
+  // at every such club; television money only for televised matches and the kinds the
+  // fixtures pay it for; season tickets from the sales for the second season, which open
+  // three months before it.
+  static constexpr FINANCE_ITEM kItems[5] = {ITEM_GATE_RECEIPTS, ITEM_TV_REVENUE, ITEM_WAGES, ITEM_MERCHANDISING,
+                                             ITEM_SEASON_TICKETS};
+  int32_t full = 0, in_play = 0, in_play_booked = 0, with_item[5] = {};
   for (int32_t c = 0; c < db_club_count - db_nation_club_count && c < static_cast<int32_t>(log.items_seen.size()); ++c) {
     const CLUB* club = &db_clubs[c];
     const CLUB_FINANCE* purse = finance->get_club_finance(club);
@@ -489,16 +491,18 @@ Section finances_section(const SeasonLog& log) {
     in_play_booked += seen != 0;
     if (!FINANCE::is_full_finance(club) || purse != finance->own_record(club)) continue;
     ++full;
-    full_with_all += (seen & kFive) == kFive;
+    for (int i = 0; i < 5; ++i) with_item[i] += (seen >> (kItems[i] / 4) & 1u) != 0;
   }
   s.lines.push_back(printed("Books: %d records, %d booked, %d mismatches; %d months closed, %d seasons rolled",
                             log.finance_records, log.finance_booked, log.finance_mismatch_count, log.months_closed,
                             log.seasons_rolled));
-  s.lines.push_back(printed("Clubs of running divisions: %d, %d booked; of them with full finances: %d, %d with gates, TV, wages, "
-                            "merchandise and season tickets", in_play, in_play_booked, full, full_with_all));
+  s.lines.push_back(printed("Clubs of running divisions: %d, %d booked; of them with full finances: %d, booking gates %d, TV %d, "
+                            "wages %d, merchandise %d, season tickets %d", in_play, in_play_booked, full, with_item[0],
+                            with_item[1], with_item[2], with_item[3], with_item[4]));
   s.machine.push_back(printed("finance %d %d %d", log.finance_records, log.finance_booked, log.finance_mismatch_count));
   s.machine.push_back(printed("finance_rolls %d %d", log.months_closed, log.seasons_rolled));
-  s.machine.push_back(printed("finance_clubs %d %d %d %d", in_play, in_play_booked, full, full_with_all));
+  s.machine.push_back(printed("finance_clubs %d %d %d %d %d %d %d %d", in_play, in_play_booked, full, with_item[0], with_item[1],
+                              with_item[2], with_item[3], with_item[4]));
   // The grounds of June 2001's moves.
   for (int32_t moved : {idx::BRIGHTON_AND_HOVE_ALBION, idx::SOUTHAMPTON})
     if (const CLUB* club = club_at(moved)) {
