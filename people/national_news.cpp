@@ -98,10 +98,11 @@ void link_name(COMP_TEXT* text, const PersonName& n) {
   if (n.person >= 0 && n.text[0]) text->add_link(n.text, LINK_PERSON, n.person);
 }
 
-// The player's club and, on loan, the club his contract is with.
+// The player's club and, on loan, the club his contract is with. A man without a club (a
+// free agent called up or withdrawn) has nobody to tell.
 void deliver_to_clubs(NEWS_ITEM& item, const STAFF* person) {
   const CLUB* club = club_of(person);
-  news->add_for_club(&item, club);
+  if (club) news->add_for_club(&item, club);
   const STAFF_CONTRACT* contract = contract_manager ? contract_manager->get_contract(person) : nullptr;
   const CLUB* other = contract ? club_at(contract->club) : nullptr;
   if (other && other != club) news->add_for_club(&item, other);

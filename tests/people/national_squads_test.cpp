@@ -266,6 +266,27 @@ TEST_F(NationalSquadsTest, AMemberOutForTwoWeeksIsWithdrawnAndReplaced) {
   EXPECT_FALSE(national_teams->withdrawals_pending(0, 0));
 }
 
+
+// A free agent may be withdrawn or brought in; his news has no club to go to and is not sent.
+TEST_F(NationalSquadsTest, AClublessManWithdrawnOrBroughtInIsNoFailure) {
+  create_news();
+  const FIXTURE f = friendly(0, 1, current_date.get_day_of_year() + 3);
+  for (const bool withdrawn_clubless : {true, false}) {
+    national_teams->select_squad(0, 0, current_date, &f, 0);
+    const std::vector<const STAFF*> squad = members(0, 0);
+    ASSERT_FALSE(squad.empty());
+    STAFF* injured = &db_staff[squad.back()->id];
+    for (int i = 0; i < kEnglish; ++i)
+      if (withdrawn_clubless ? &db_staff[i] == injured : db_staff[i].national_team == NO_LINK)
+        db_staff[i].club = NO_LINK;
+    const int before = national_teams->replacements_made();
+    FailureLog failures("national squads test");
+    national_teams->withdraw_injured_player(injured, 14);
+    EXPECT_EQ(failures.count(), 0) << withdrawn_clubless << ": " << failures.first_line();
+    EXPECT_EQ(national_teams->replacements_made(), before + 1) << withdrawn_clubless;
+  }
+  destroy_news();
+}
 TEST_F(NationalSquadsTest, AWithdrawalFromAHumansSquadAsksHimForTheReplacement) {
   create_news();
   STAFF* human = &db_staff[seat_person_index(0)];

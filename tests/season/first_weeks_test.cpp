@@ -6,6 +6,8 @@
 // team, and his assistant fills the places.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "support/file_text.h"
@@ -20,10 +22,16 @@ TEST(FirstWeeks, TheAutoSetupGamePlaysSixtyDaysAndTheCloseBoxAsksToExit) {
              "FOREGROUND_LEAGUES=ENG,SCANDINAVIA\nBACKGROUND_LEAGUES=ALL\nDATABASE=NORMAL\nMATCH_STATS=NORMAL\n"
              "LANGUAGE=ENG_UK\nENABLE_MATCH_ENGINE=YES\nENABLE_COMPUTER_BIDS=YES\nON_HOLIDAY=NO\n");
   const std::string data = std::string(KV_DATA_BUILD) + "/data";
+  // Each run plays a game of its own, as a player's would be; the failure names its seed
+  // and KV_FIRST_WEEKS_SEED plays that game again.
+  const char* replay = std::getenv("KV_FIRST_WEEKS_SEED");
+  const long seed = replay ? std::atol(replay) : 1 + static_cast<long>(std::time(nullptr) % 1000000000);
+  SCOPED_TRACE("seed " + std::to_string(seed));
   // The first-run settings, sixty days, the close box, Yes, and the save before exit.
-  const Exit e = run_game({}, {{"KV_HEADLESS", "1"}, {"KV3_PREFS", prefs.path().c_str()}, {"KV3_DATA", data.c_str()},
-                               {"QM_DATA", data.c_str()}, {"KV3_TACTICS", data.c_str()}, {"KV3_PICTURES", nullptr},
-                               {"KV3_SOUNDS", nullptr}, {"LC_ALL", "C"}, {"KV_SCRIPT", "?#41;play:60;close;Yes;Ok"}},
+  const Exit e = run_game({"-seed" + std::to_string(seed)},
+                          {{"KV_HEADLESS", "1"}, {"KV3_PREFS", prefs.path().c_str()}, {"KV3_DATA", data.c_str()},
+                           {"QM_DATA", data.c_str()}, {"KV3_TACTICS", data.c_str()}, {"KV3_PICTURES", nullptr},
+                           {"KV3_SOUNDS", nullptr}, {"LC_ALL", "C"}, {"KV_SCRIPT", "?#41;play:60;close;Yes;Ok"}},
                           folder.path(), prefs.file("output.txt"));
   EXPECT_EQ(e.code, 0) << e.output;
   const std::size_t from = e.output.find("play 60 days");
