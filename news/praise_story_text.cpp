@@ -618,6 +618,9 @@ int MEDIA::player_praise_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* 
   press_link_club(text, s.club);
   press_link_nation(text, s.nation);
   press_link_nation(text, s.nationality);
+  press_link_nation(text, s.host);
+  press_link_nation(text, s.cohost);
+  press_link_comp(text, s.comp);
   press_link_match(text, s.match);
   return 1;
 }

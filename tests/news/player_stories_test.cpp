@@ -650,4 +650,36 @@ TEST_F(PlayerPressWorld, ATournamentStarsStoryTellsWhereHePlays) {
   }
 }
 
+
+// A tournament tip links its host nations to their national teams and the competition's
+// names to the competition.
+TEST_F(PlayerPressWorld, ATournamentTipLinksItsHostsAndItsCompetition) {
+  std::snprintf(db_nations[1].name, sizeof db_nations[1].name, "Land1");
+  std::snprintf(db_comps[10].name, sizeof db_comps[10].name, "Land Trophy");
+  NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
+  for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+  item.set_param(0, player()->id);
+  item.set_param(4, 0);
+  item.set_param(5, PRAISE_TOURNAMENT_TIP);
+  item.set_param(7, 0);
+  item.set_param(8, 0);
+  item.set_param(9, seat(0)->id);
+  item.set_param(13, ANSWER_NONE);
+  item.set_param(16, 10);
+  item.set_param(17, 0);
+  item.set_param(27, 1);
+  COMP_TEXT text;
+  news->build_text(&item, seat(0), &text, 1, 0);
+  ASSERT_NE(std::string(text.get_text()).find("Land Trophy in Land1."), std::string::npos) << text.get_text();
+  bool host = false, comp = false;
+  for (const LLIST_NODE* n = text.links ? text.links->first : nullptr; n; n = n->next) {
+    const auto* link = static_cast<const COMP_TEXT_LINK*>(n->data);
+    host |= std::string(link->key) == "Land1" && link->link_kind == LINK_CLUB &&
+            link->link_target == first_national_team_index(1);
+    comp |= std::string(link->key) == "Land Trophy" && link->link_kind == LINK_COMPETITION && link->link_target == 10;
+  }
+  EXPECT_TRUE(host);
+  EXPECT_TRUE(comp);
+}
+
 }  // namespace
