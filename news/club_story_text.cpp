@@ -16,6 +16,7 @@
 #include "match/match_record.h"
 #include "news/media.h"
 #include "news/news_dispatch.h"
+#include "news/player_press_text.h"
 #include "news/press_names.h"
 #include "news/pundit.h"
 #include "news/record_entries.h"
@@ -916,8 +917,7 @@ int MEDIA::club_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
       press_link_words(text, w.score.c_str(), LINK_MATCH, m.stored_match);
     link_field(text, s.opponent->long_name, sizeof s.opponent->long_name, LINK_CLUB, s.opponent->id);
   }
-  link_field(text, s.comp->name, sizeof s.comp->name, LINK_COMPETITION, s.comp->id);
-  link_field(text, s.comp->short_name, sizeof s.comp->short_name, LINK_COMPETITION, s.comp->id);
+  press_link_comp(text, s.comp);
   link_field(text, s.club->short_name, sizeof s.club->short_name, LINK_CLUB, s.club->id);
   link_field(text, s.club->long_name, sizeof s.club->long_name, LINK_CLUB, s.club->id);
   if (const CLUB* team = nation_national_team(s.nation)) {

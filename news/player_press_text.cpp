@@ -164,6 +164,12 @@ void press_link_club(COMP_TEXT* text, const CLUB* club) {
   reaction_link_field(text, club->long_name, sizeof club->long_name, LINK_CLUB, club->id);
 }
 
+void press_link_comp(COMP_TEXT* text, const COMP_RECORD* comp) {
+  if (!comp) return;
+  reaction_link_field(text, comp->name, sizeof comp->name, LINK_COMPETITION, comp->id);
+  reaction_link_field(text, comp->short_name, sizeof comp->short_name, LINK_COMPETITION, comp->id);
+}
+
 void press_link_nation(COMP_TEXT* text, const NATION* nation) {
   if (!nation) return;
   const CLUB* team = nation_national_team(nation);

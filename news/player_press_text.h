@@ -67,10 +67,11 @@ struct PRESS_MATCH {
 bool press_read_match(const NEWS_ITEM& item, int at, PRESS_MATCH* out);
 
 // Links for the texts: the person's two names while he still carries them, the club's
-// names, the nation's names and nationality words to its first national team, the match's
-// score and opponent.
+// names, the competition's names, the nation's names and nationality words to its first
+// national team, the match's score and opponent.
 void press_link_person(COMP_TEXT* text, int32_t person, const int32_t names[3], const std::string& full,
                        const std::string& brief);
 void press_link_club(COMP_TEXT* text, const CLUB* club);
+void press_link_comp(COMP_TEXT* text, const COMP_RECORD* comp);
 void press_link_nation(COMP_TEXT* text, const NATION* nation);
 void press_link_match(COMP_TEXT* text, const PRESS_MATCH& match);

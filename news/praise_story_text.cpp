@@ -12,6 +12,7 @@
 #include "news/press_names.h"
 #include "people/player_description.h"
 #include "platform/comp_text.h"
+#include "platform/date.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
 
@@ -98,9 +99,11 @@ bool read_praise(const NEWS_ITEM& item, PRAISE* s) {
 
 // Letters of the placeholders: O outlet, N nation, X nationality word, P player, C club,
 // W player type, G the quoted star, T his team, J his job, K the next club, V opponent,
-// S score, E competition, D the move date, M manager, H and I the competition's hosts.
+// S score, E competition, D the move date, M manager, H and I the competition's hosts, Y
+// the quoted star's nationality, L the next club's nation.
 struct WORDS {
-  TEXT_NAME outlet, nation, nationality, club, type, team, job, next, opponent, comp, host, cohost;
+  TEXT_NAME outlet, nation, nationality, club, type, team, job, next, opponent, comp, host, cohost, star_nationality,
+      next_nation;
   std::string player, player_short, manager, manager_short, star, score, date;
 };
 std::string fill(const WORDS& w, const char* codes, const char* tmpl) {
@@ -124,6 +127,8 @@ std::string fill(const WORDS& w, const char* codes, const char* tmpl) {
       case 'M': *a = press_arg(w.manager); return true;
       case 'H': *a = press_arg(w.host); return true;
       case 'I': *a = press_arg(w.cohost); return true;
+      case 'Y': *a = press_arg(w.star_nationality); return true;
+      case 'L': *a = press_arg(w.next_nation); return true;
       default: return false;
     }
   });
@@ -186,7 +191,7 @@ constexpr BODY kBodies[] = {
     {50, 1, "OPC", "{An}<%s - Media type (eg Italian newspaper)>{} has said that <%s - Player Name> has made an exciting start to his career at {}<%s - Club Name (eg. Everton)>{}.", nullptr, nullptr},
     {50, 2, "PC", "A columnist has written that <%s - Player Name> is fast becoming a favourite of the fans since joining {}<%s - Club Name (eg. Everton)>{}.", nullptr, nullptr},
     {51, 0, "OCWPE", "{An}<%s - Media type (eg Italian newspaper)>{} has praised {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg midfielder)>{} <%s - Player Name>, tipping him to make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{}.", nullptr, nullptr},
-    {51, 1, "GCWPE", "<%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{}.", nullptr, nullptr},
+    {51, 1, "GCWPE", "Former international star <%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{}.", nullptr, nullptr},
     {51, 2, "GCWPE", "<%s - great staff name> has tipped {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> to star in the forthcoming {}<%s - Competition (eg. World Cup)>{}.", nullptr, nullptr},
     {51, 3, "XWPE", "The {}<%s - nationality eg English> {}<%s - player type (eg midfielder)>{} <%s - Player Name> is tipped to light up the forthcoming {}<%s - Competition (eg. World Cup)>{}.", nullptr, nullptr},
 };
@@ -202,15 +207,48 @@ constexpr HOSTED kHosted[4][3] = {
     {{"OCWPE", "{An}<%s - Media type (eg Italian newspaper)>{} has praised {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg midfielder)>{} <%s - Player Name>, tipping him to make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} on home soil."},
      {"OCWPEH", "{An}<%s - Media type (eg Italian newspaper)>{} has praised {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg midfielder)>{} <%s - Player Name>, tipping him to make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation (eg. France)>{}."},
      {"OCWPEHI", "{An}<%s - Media type (eg Italian newspaper)>{} has praised {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg midfielder)>{} <%s - Player Name>, tipping him to make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation 1 (eg. Japan)>{} and {}<%s - Host Nation 2 (eg. Korea)>{}."}},
-    {{"GCWPE", "<%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact when his country hosts the forthcoming {}<%s - Competition (eg. World Cup)>{}."},
-     {"GCWPEH", "<%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation (eg. France)>{}."},
-     {"GCWPEHI", "<%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation 1 (eg. Japan)>{} and {}<%s - Host Nation 2 (eg. Korea)>{}."}},
+    {{"GCWPE", "Former international star <%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact when his country hosts the forthcoming {}<%s - Competition (eg. World Cup)>{}."},
+     {"GCWPEH", "Former international star <%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation (eg. France)>{}."},
+     {"GCWPEHI", "Former international star <%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation 1 (eg. Japan)>{} and {}<%s - Host Nation 2 (eg. Korea)>{}."}},
     {{"GCWPE", "<%s - great staff name> has tipped {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> to star in the forthcoming {}<%s - Competition (eg. World Cup)>{} in front of his own supporters."},
      {"GCWPEH", "<%s - great staff name> has tipped {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> to star in the forthcoming {}<%s - Competition (eg. World Cup)>{}, hosted by {}<%s - Host Nation (eg. France)>{}."},
      {"GCWPEHI", "<%s - great staff name> has tipped {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> to star in the forthcoming {}<%s - Competition (eg. World Cup)>{}, hosted by {}<%s - Host Nation 1 (eg. Japan)>{} and {}<%s - Host Nation 2 (eg. Korea)>{}."}},
     {{"XWPE", "The {}<%s - nationality eg English> {}<%s - player type (eg midfielder)>{} <%s - Player Name> is tipped to light up the forthcoming {}<%s - Competition (eg. World Cup)>{} in his own country."},
      {"XWPEH", "The {}<%s - nationality eg English> {}<%s - player type (eg midfielder)>{} <%s - Player Name> is tipped to light up the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation (eg. France)>{}."},
      {"XWPEHI", "The {}<%s - nationality eg English> {}<%s - player type (eg midfielder)>{} <%s - Player Name> is tipped to light up the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation 1 (eg. Japan)>{} and {}<%s - Host Nation 2 (eg. Korea)>{}."}},
+};
+
+// Kind 51 variant 1 when the quoted former international holds a job: his team and job
+// lead, with the competition's hosting as kHosted's (own country, one host, two) or none.
+// ldb-templates
+constexpr HOSTED kHostedByJob[4] = {
+    {"TJGCWPE", "{}<%s - team name eg Brazil>{} {}<%s job eg manager>{} <%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact when his country hosts the forthcoming {}<%s - Competition (eg. World Cup)>{}."},
+    {"TJGCWPEH", "{}<%s - team name eg Brazil>{} {}<%s job eg manager>{} <%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation (eg. France)>{}."},
+    {"TJGCWPEHI", "{}<%s - team name eg Brazil>{} {}<%s job eg manager>{} <%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{} in {}<%s - Host Nation 1 (eg. Japan)>{} and {}<%s - Host Nation 2 (eg. Korea)>{}."},
+    {"TJGCWPE", "{}<%s - team name eg Brazil>{} {}<%s job eg manager>{} <%s - great staff name> predicts that {}<%s - Nation Name (eg. England)>{s} {}<%s - player type (eg reliable midfielder)>{} <%s - Player Name> will make a big impact at the forthcoming {}<%s - Competition (eg. World Cup)>{}."},
+};
+
+// The former international quoted by kinds 41 (variant 2), 48 and 49 (variants 0 and 1):
+// by his team and job when he holds one, else as a former player (41) or a former star of
+// his nation (48, 49).
+struct FORMER_LINE {
+  int kind, variant;
+  bool job;
+  const char* codes;
+  const char* text;
+};
+// ldb-templates
+constexpr FORMER_LINE kFormerLines[] = {
+    {41, 2, true, "TJGCWP", "{}<%s - team name eg Brazil>{} {}<%s job eg manager>{} <%s - great staff name> has joined the experts tipping {}<%s - Club Name (eg. Everton)>{s} talented {}<%s - player type (eg midfielder)>{} <%s - Player Name> to gain his first international cap."},
+    {41, 2, false, "GCWP", "Former player <%s - great staff name> has joined the experts tipping {}<%s - Club Name (eg. Everton)>{s} talented {}<%s - player type (eg midfielder)>{} <%s - Player Name> to gain his first international cap."},
+    {48, 0, true, "TJGCWP", "{}<%s - team name eg Brazil>{} {}<%s job eg manager>{} <%s - great staff name> has indicated that he believes {}<%s - Club Name (eg. Madrid)>{s} {}<%s - player type (eg goalscorer)>{} <%s - Player Name> is on his way to becoming a world class player."},
+    {48, 0, false, "YGCWP", "Former {}<%s - nationality eg Brazilian>{} star <%s - great staff name> has indicated that he believes {}<%s - Club Name (eg. Madrid)>{s} {}<%s - player type (eg goalscorer)>{} <%s - Player Name> is on his way to becoming a world class player."},
+    {48, 1, true, "CWPTJG", "The form of {}<%s - Club Name (eg. Madrid)>{s} {}<%s - player type (eg goalscorer)>{} <%s - Player Name> befits a player making giant strides on the world stage, according to {}<%s - team name eg Brazil>{} {}<%s job eg manager>{} <%s - great staff name>."},
+    {48, 1, false, "CWPYG", "The form of {}<%s - Club Name (eg. Madrid)>{s} {}<%s - player type (eg goalscorer)>{} <%s - Player Name> befits a player making giant strides on the world stage, according to former {}<%s - nationality eg Brazilian>{} star <%s - great staff name>."},
+    {49, 0, true, "TJGCWP", "{}<%s - team name eg Brazil>{} {}<%s job eg manager>{} <%s - great staff name> has indicated that he believes {}<%s - Club Name (eg. Madrid)>{s} {}<%s - player type (eg goalscorer)>{} <%s - Player Name> is currently one of the best players on the world stage."},
+    {49, 0, false, "YGCWP", "Former {}<%s - nationality eg Brazilian>{} star <%s - great staff name> has indicated that he believes {}<%s - Club Name (eg. Madrid)>{s} {}<%s - player type (eg goalscorer)>{} <%s - Player Name> is currently one of the best players on the world stage."},
+    {49, 1, true, "CWPTJG", "{}<%s - Club Name (eg. Madrid)>{s} {}<%s - player type (eg goalscorer)>{} <%s - Player Name> is one of the greatest players in the world, according to {}<%s - team name eg Brazil>{} {}<%s job eg manager>{} <%s - great staff name>."},
+    {49, 1, false, "CWPYG", "{}<%s - Club Name (eg. Madrid)>{s} {}<%s - player type (eg goalscorer)>{} <%s - Player Name> is one of the greatest players in the world, according to former {}<%s - nationality eg Brazilian>{} star <%s - great staff name>."},
 };
 
 // Kind 43's striker texts by the style trait bits they need, in order of trying.
@@ -254,6 +292,42 @@ constexpr const char* kStars[2][4] = {
      "After {}<%s - Nation Name (eg. England)>{} saw off {}<%s - opposition team (eg Wigan)>{} <%s - score (eg 3-1)>, <%s - great staff name> named <%s - Player Name> one of the stars of the tournament."}};
 constexpr const char* kStarCodes[4] = {"PSV", "SVPE", "PCSV", "CSVGP"};
 constexpr const char* kStarWinCodes[4] = {"PSV", "SVPE", "PCSV", "CVSGP"};
+struct LINE {
+  const char* codes;
+  const char* text;
+};
+// Variants 1 and 2 when his next club is known, by result (draw, win): his club named
+// before him, or the club he is about to join.
+// ldb-templates
+constexpr LINE kStarAtClub[2][2] = {
+    {{"SVKPE", "After starring in the <%s - score (eg 1-1)> draw with {}<%s - opposition team (eg Wigan)>{}, {}<%s - Club Name eg Arsenal>{} star <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
+     {"KPCSV", "{}<%s - Club Name eg Arsenal>{s} <%s - Player Name> has received worldwide praise after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 1-1)> draw with {}<%s - opposition team (eg Wigan)>{}."}},
+    {{"SVKPE", "After starring in the <%s - score (eg 3-1)> win over {}<%s - opposition team (eg Wigan)>{}, {}<%s - Club Name eg Arsenal>{} star <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
+     {"KPCSV", "{}<%s - Club Name eg Arsenal>{s} <%s - Player Name> has received worldwide praise after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 3-1)> win over {}<%s - opposition team (eg Wigan)>{}."}}};
+// ldb-templates
+constexpr LINE kStarMoving[2][2] = {
+    {{"SVKPE", "After starring in the <%s - score (eg 1-1)> draw with {}<%s - opposition team (eg Wigan)>{}, {}<%s - Club Name eg Arsenal>{s} future star <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
+     {"PCSVQK", "<%s - Player Name> has received many plaudits after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 1-1)> draw with {}<%s - opposition team (eg Wigan)>{}.\n\n<%s - Player Name> is shortly due to sign for {}<%s - Club Name eg Arsenal>{}."}},
+    {{"SVKPE", "After starring in the <%s - score (eg 3-1)> win over {}<%s - opposition team (eg Wigan)>{}, {}<%s - Club Name eg Arsenal>{s} future star <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
+     {"PCSVQK", "<%s - Player Name> has received many plaudits after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 3-1)> win over {}<%s - opposition team (eg Wigan)>{}.\n\n<%s - Player Name> is shortly due to sign for {}<%s - Club Name eg Arsenal>{}."}}};
+// Variant 0's second paragraph: no club known, his club, an agreed move, his club with
+// others interested after a win, and after a draw.
+// ldb-templates
+constexpr LINE kStarHailed[5] = {
+    {"Q", "\n\n<%s - Player Name> has been hailed as one of the stars of this year's tournament."},
+    {"K", "\n\nThe {}<%s - Club Name eg Arsenal>{} player has been hailed as one of the stars of this year's tournament."},
+    {"QK", "\n\n<%s - Player Name> has been hailed as one of the stars of this year's tournament, and is due to join {}<%s - Club Name eg Arsenal>{}."},
+    {"K", "\n\nThe {}<%s - Club Name eg Arsenal>{} player has been hailed as one of the stars of this year's tournament, and other clubs are said to be interested in him."},
+    {"K", "\n\nThe {}<%s - Club Name eg Arsenal>{} player has been hailed as one of the stars of this year's tournament, but his future at the club is in doubt."}};
+// ldb-templates
+constexpr const char* kStarWanted[] = {"\n\nHis performances have attracted the attention of other clubs."};
+// Variant 3's second paragraph without an agreed move: where he plays, with clubs
+// interested after a win, and after a draw.
+// ldb-templates
+constexpr LINE kStarPlays[3] = {
+    {"QLK", "\n\n<%s - Player Name> plays his club football in {}<%s - nation eg England>{} for {}<%s - Club Name eg Arsenal>{}."},
+    {"QLK", "\n\n<%s - Player Name> plays his club football in {}<%s - nation eg England>{} for {}<%s - Club Name eg Arsenal>{}, where his displays are attracting interested clubs."},
+    {"QLK", "\n\n<%s - Player Name> plays his club football in {}<%s - nation eg England>{} for {}<%s - Club Name eg Arsenal>{}, where his displays have caught the eye of potential buyers."}};
 // ldb-templates
 constexpr const char* kNextClub[] = {
     "\n\n<%s - player name> is due to sign for {}<%s - Club Name eg Arsenal>{} on {}<%s - date eg Tuesday 4th July>.",
@@ -373,15 +447,56 @@ std::string told(const WORDS& w, const BODY* row, bool home) {
   return home || !row->foreign ? fill(w, row->home_codes, row->home) : fill(w, row->foreign_codes, row->foreign);
 }
 
+bool former_holds_job(const PRAISE& s, const WORDS& w) { return s.former != -1 && s.former_side && w.job.text[0]; }
+
+// The row that quotes the former international, or none where the kind's own text serves:
+// without him, or where the draw of the ids leaves him out.
+const FORMER_LINE* former_line(const PRAISE& s, const WORDS& w, int variant) {
+  if (s.former == -1) return nullptr;
+  const bool job = former_holds_job(s, w);
+  const int64_t ids = int64_t{s.club->id} + s.former + s.player;
+  bool quoted = job;
+  if (s.kind == PRAISE_FIRST_CAP && variant == 2) {
+    const STAFF* g = staff_at(s.former);
+    if (!g || nation_at(g->nationality) != s.nationality) return nullptr;
+    quoted = true;
+  } else if ((s.kind == PRAISE_RISING_STAR || s.kind == PRAISE_WORLD_CLASS) && (variant == 0 || variant == 1)) {
+    if (!job && w.star_nationality.text[0])
+      quoted = s.kind == PRAISE_WORLD_CLASS ? ids % 11 < 6 : variant == 0 ? ids % 3 != 0 : ids % 13 > 7;
+  } else {
+    return nullptr;
+  }
+  if (!quoted) return nullptr;
+  for (const FORMER_LINE& row : kFormerLines)
+    if (row.kind == s.kind && row.variant == variant && row.job == job) return &row;
+  return nullptr;
+}
+
 std::string praise_body(const PRAISE& s, const WORDS& w, bool home) {
   int variant = s.variant;
   if (s.kind == PRAISE_TOURNAMENT_STAR) {
     if (!s.match.held) return "";
     const int v = variant % 4;
     const int win = s.match.result > 0 ? 1 : 0;
-    std::string body = fill(w, win ? kStarWinCodes[v] : kStarCodes[v], kStars[win][v]);
-    if (s.next && s.agreed) body += fill(w, "QKD", kNextClub[0]);
-    else if (s.next) body += fill(w, "QK", kNextClub[1]);
+    const bool moving = s.next && s.agreed, wanted = s.interest > 0;
+    std::string body;
+    if ((v == 1 || v == 2) && s.next) {
+      const LINE& line = moving ? kStarMoving[win][v - 1] : kStarAtClub[win][v - 1];
+      body = fill(w, line.codes, line.text);
+    } else {
+      body = fill(w, win ? kStarWinCodes[v] : kStarCodes[v], kStars[win][v]);
+    }
+    if (v == 0) {
+      const LINE& line = !s.next ? kStarHailed[0] : moving ? kStarHailed[2] : wanted ? kStarHailed[win ? 3 : 4] : kStarHailed[1];
+      body += fill(w, line.codes, line.text);
+    } else if (v == 1 && wanted) {
+      body += fill(w, "", kStarWanted[0]);
+    } else if (v == 3 && moving) {
+      body += fill(w, "QKD", kNextClub[0]);
+    } else if (v == 3 && s.next) {
+      const LINE& line = kStarPlays[wanted ? (win ? 1 : 2) : 0];
+      body += fill(w, line.codes, line.text);
+    }
     if (!win && (s.shootout == 1 || s.shootout == 2)) body += fill(w, "C", kShootouts[s.shootout - 1]);
     return body;
   }
@@ -400,10 +515,16 @@ std::string praise_body(const PRAISE& s, const WORDS& w, bool home) {
   if (s.kind == PRAISE_BIG_FISH && variant == 5) variant = 4;
   if (s.kind == PRAISE_CALL_UP) variant = 0;
   std::string body;
-  if (s.kind == PRAISE_TOURNAMENT_TIP && s.host && variant >= 0 && variant < 4) {
-    // Without a host entry the competition is told alone.
-    const bool own = s.host == s.nation || s.cohost == s.nation;
-    const HOSTED& row = kHosted[variant][own ? 0 : s.cohost ? 2 : 1];
+  const int hosting = !s.host ? 3 : s.host == s.nation || s.cohost == s.nation ? 0 : s.cohost ? 2 : 1;
+  if (const FORMER_LINE* row = former_line(s, w, variant)) {
+    body = fill(w, row->codes, row->text);
+  } else if (s.kind == PRAISE_TOURNAMENT_TIP && variant == 1 && former_holds_job(s, w)) {
+    body = fill(w, kHostedByJob[hosting].codes, kHostedByJob[hosting].text);
+  } else if (s.kind == PRAISE_TOURNAMENT_TIP && hosting != 3 && variant >= 0 && variant < 4 &&
+             (variant != 2 || s.former != -1)) {
+    // Without a host entry the competition is told alone, and so is the tip of a star the
+    // world does not hold.
+    const HOSTED& row = kHosted[variant][hosting];
     body = fill(w, row.codes, row.text);
   } else {
     body = told(w, find_body(kBodies, std::size(kBodies), s.kind, variant), home);
@@ -449,14 +570,23 @@ int MEDIA::player_praise_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* 
   w.cohost = press_nation_name(s.cohost);
   if (s.former != -1) w.star = press_name_of(s.former_names, s.former, 1);
   else w.star = kFormerStars[(int64_t{s.player} + s.variant) % 4];
-  if (s.former_side) w.team = club_text_name(s.former_side);
+  if (s.former_side) {
+    w.team = club_text_name(s.former_side);
+    int8_t cls = 0;
+    if (const char* job = job_title(s.former_job, 0, 0, &cls)) {
+      copy_field(w.job.text, sizeof w.job.text, job);
+      w.job.cls = cls;
+    }
+  }
+  if (const STAFF* g = staff_at(s.former)) w.star_nationality = press_nationality(nation_at(g->nationality), 22);
+  if (s.next) w.next_nation = press_nation_name(nation_of(s.next));
   if (s.match.held) {
     w.score = s.match.score;
     w.opponent = press_long_name(s.match.opponent);
   }
   if (s.agreed) {
-    char date[64] = "";
-    s.move_date.format_long_weekday_date(date, sizeof date, 0);
+    char date[DATE_TEXT_SIZE] = "";
+    s.move_date.format_long_weekday_date(date, sizeof date, TIME_NONE);
     w.date = date;
   }
   if (s.player == s.manager) {
@@ -488,6 +618,9 @@ int MEDIA::player_praise_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* 
   press_link_club(text, s.club);
   press_link_nation(text, s.nation);
   press_link_nation(text, s.nationality);
+  press_link_nation(text, s.host);
+  press_link_nation(text, s.cohost);
+  press_link_comp(text, s.comp);
   press_link_match(text, s.match);
   return 1;
 }

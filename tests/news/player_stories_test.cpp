@@ -9,10 +9,12 @@
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
 #include "database/club_names.h"
+#include "database/clubs_jobs.h"
 #include "database/staff_contract.h"
 #include "database/database.h"
 #include "match/engine/match_engine.h"
 #include "news/media.h"
+#include "news/record_entries.h"
 #include "news_fixture.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
@@ -489,21 +491,23 @@ TEST_F(PlayerPressWorld, PraiseAnswersAndThePlayerManager) {
 }
 
 // A tournament tip names where the competition is played: at home, in one host nation or
-// in two; without a host entry the competition is told alone; an unknown host gives no text.
+// in two; without a host entry the competition is told alone, and so is a star's tip when
+// the world holds no former international to give it; an unknown host gives no text.
 TEST_F(PlayerPressWorld, ATournamentTipNamesItsHosts) {
   for (int i = 0; i < 3; ++i) std::snprintf(db_nations[i].name, sizeof db_nations[i].name, "Land%d", i);
   struct Case {
-    int32_t variant, host, cohost;
+    int32_t variant, host, cohost, former;
     const char* words;  // nullptr: no text
   };
   const Case cases[] = {
-      {0, -1, -1, "tipping him to make a big impact at the forthcoming"},
-      {0, 0, -1, " on home soil."},
-      {0, 1, -1, " in Land1."},
-      {3, 1, 2, " in Land1 and Land2."},
-      {1, 2, 0, "when his country hosts the forthcoming"},
-      {2, 2, -1, ", hosted by Land2."},
-      {0, 9999, -1, nullptr},
+      {0, -1, -1, -1, "tipping him to make a big impact at the forthcoming"},
+      {0, 0, -1, -1, " on home soil."},
+      {0, 1, -1, -1, " in Land1."},
+      {3, 1, 2, -1, " in Land1 and Land2."},
+      {1, 2, 0, -1, "when his country hosts the forthcoming"},
+      {2, 2, -1, 4, ", hosted by Land2."},
+      {2, 2, -1, -1, "to star in the forthcoming"},
+      {0, 9999, -1, -1, nullptr},
   };
   for (const Case& c : cases) {
     NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
@@ -517,6 +521,7 @@ TEST_F(PlayerPressWorld, ATournamentTipNamesItsHosts) {
     item.set_param(13, ANSWER_NONE);
     item.set_param(17, 0);
     item.set_param(19, 0);
+    item.set_param(23, c.former);
     item.set_param(27, c.host);
     item.set_param(28, c.cohost);
     const FailureLog reports("praise");
@@ -526,8 +531,155 @@ TEST_F(PlayerPressWorld, ATournamentTipNamesItsHosts) {
       continue;
     }
     EXPECT_NE(body.find(c.words), std::string::npos) << c.words << "\n" << body;
-    if (c.host == -1) EXPECT_EQ(body.find(" Land"), std::string::npos) << body;
+    if (c.host == -1 || (c.variant == 2 && c.former == -1)) EXPECT_EQ(body.find(" Land"), std::string::npos) << body;
   }
+}
+
+
+// The former international quoted by a praise story: by his team and job while he holds one
+// (a team that is no club leaves him without), else as a former player or a former star of
+// his nation, or, where the ids' draw leaves him out, the kind's unnamed expert. Person 3's
+// story of club 0 quotes person 4 (ids adding to 7) or person 5, of another nation.
+TEST_F(PlayerPressWorld, AFormerInternationalIsQuotedByTeamAndJob) {
+  std::snprintf(db_nations[0].nationality, sizeof db_nations[0].nationality, "Landish");
+  db_staff[5].nationality = 1;
+  struct Case {
+    int kind, variant;
+    int32_t former, job, side, host;
+    const char* words;
+  };
+  const Case cases[] = {
+      {PRAISE_RISING_STAR, 0, 4, JOB_MANAGER, 1, -1, "Club1 manager "},
+      {PRAISE_RISING_STAR, 0, 4, JOB_MANAGER, 9999, -1, "Former Landish star "},
+      {PRAISE_RISING_STAR, 0, -1, -1, -1, -1, "A former world cup winning manager"},
+      {PRAISE_RISING_STAR, 1, 4, JOB_MANAGER, 1, -1, "on the world stage, according to Club1 manager "},
+      {PRAISE_RISING_STAR, 1, 4, -1, -1, -1, "according to a former manager."},
+      {PRAISE_WORLD_CLASS, 0, 4, -1, -1, -1, "A former world cup winning manager"},
+      {PRAISE_WORLD_CLASS, 1, 4, JOB_MANAGER, 1, -1, "greatest players in the world, according to Club1 manager "},
+      {PRAISE_FIRST_CAP, 2, 4, JOB_MANAGER, 1, -1, "Club1 manager "},
+      {PRAISE_FIRST_CAP, 2, 4, -1, -1, -1, "Former player "},
+      {PRAISE_FIRST_CAP, 2, 5, -1, -1, -1, "is being hotly tipped"},
+      {PRAISE_TOURNAMENT_TIP, 1, 4, JOB_MANAGER, 1, -1, "Club1 manager "},
+      {PRAISE_TOURNAMENT_TIP, 1, 4, JOB_MANAGER, 1, 1, " in Land1."},
+      {PRAISE_TOURNAMENT_TIP, 1, -1, -1, -1, -1, "Former international star "},
+  };
+  std::snprintf(db_nations[1].name, sizeof db_nations[1].name, "Land1");
+  for (const Case& c : cases) {
+    NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
+    for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+    item.set_param(0, player()->id);
+    item.set_param(4, 0);
+    item.set_param(5, c.kind);
+    item.set_param(7, 0);
+    item.set_param(8, c.variant);
+    item.set_param(9, seat(0)->id);
+    item.set_param(13, ANSWER_NONE);
+    item.set_param(17, 0);
+    item.set_param(23, c.former);
+    item.set_param(27, c.host);
+    item.set_param(30, c.job);
+    item.set_param(31, c.side);
+    const FailureLog reports("praise");
+    const std::string body = read(item, 1, 0);
+    EXPECT_NE(body.find(c.words), std::string::npos) << c.kind << " " << c.variant << " " << c.words << "\n" << body;
+    EXPECT_EQ(reports.count(), 0) << c.kind << " " << c.variant;
+  }
+}
+
+// A tournament star's story (kind 52, after a match) by variant and what is known of his next
+// club: none, his club, an agreed move, other clubs' interest; the win and the draw forms.
+TEST_F(PlayerPressWorld, ATournamentStarsStoryTellsWhereHePlays) {
+  std::snprintf(db_nations[1].name, sizeof db_nations[1].name, "Land1");
+  db_clubs[1].nation = 1;
+  struct Case {
+    int variant;
+    int32_t next;
+    bool agreed;
+    int interest, goals_for, goals_against;
+    const char* words;
+    const char* never;
+  };
+  const Case cases[] = {
+      {0, -1, false, 0, 2, 0, " has been hailed as one of the stars of this year's tournament.", "The Club1 player"},
+      {0, 1, false, 0, 2, 0, "\n\nThe Club1 player has been hailed as one of the stars of this year's tournament.", "interested"},
+      {0, 1, true, 0, 2, 0, "tournament, and is due to join Club1.", "The Club1 player"},
+      {0, 1, false, 2, 2, 0, "other clubs are said to be interested in him.", "in doubt"},
+      {0, 1, false, 2, 1, 1, "but his future at the club is in doubt.", "interested"},
+      {1, 1, true, 0, 2, 0, "win over Club 2 Athletic, Club1's future star ", "attention of other clubs"},
+      {1, 1, false, 0, 1, 1, "draw with Club 2 Athletic, Club1 star ", "future star"},
+      {1, -1, false, 2, 2, 0, "\n\nHis performances have attracted the attention of other clubs.", "Club1"},
+      {2, -1, false, 0, 2, 0, "has received worldwide praise", "Club1"},
+      {2, 1, false, 0, 2, 0, "Club1's ", "plaudits"},
+      {2, 1, true, 0, 2, 0, " is shortly due to sign for Club1.", "worldwide praise"},
+      {3, -1, false, 0, 2, 0, "one of the stars of the tournament.", "Club1"},
+      {3, 1, true, 0, 2, 0, " is due to sign for Club1 on Friday 20th July.", "plays his club football"},
+      {3, 1, false, 0, 2, 0, " plays his club football in Land1 for Club1.", "displays"},
+      {3, 1, false, 2, 1, 1, "for Club1, where his displays have caught the eye of potential buyers.", "attracting"},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
+    for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+    item.set_param(0, player(1)->id);  // a multiple of 4: no reader is kept from his club
+    item.set_param(4, 0);
+    item.set_param(5, PRAISE_TOURNAMENT_STAR);
+    item.set_param(7, 0);
+    item.set_param(8, c.variant);
+    item.set_param(9, seat(0)->id);
+    item.set_param(13, ANSWER_NONE);
+    item.set_param(17, 1);
+    RECORD_MATCH m{};
+    m.competition = -1;
+    m.club = 0;
+    m.opponent = 2;
+    m.goals_for = static_cast<int8_t>(c.goals_for);
+    m.goals_against = static_cast<int8_t>(c.goals_against);
+    m.stored_match = -1;
+    int at = 18;
+    ASSERT_EQ(pack_match_record(&m, &item, &at), 1);
+    ASSERT_EQ(at, 29);
+    item.set_param(29, c.next);
+    item.set_param(30, c.agreed ? 1 : 0);
+    item.set_param(31, c.agreed ? 200 : -1);
+    item.set_param(32, c.agreed ? 2001 : -1);
+    item.set_param(33, c.interest);
+    const FailureLog reports("praise");
+    const std::string body = read(item, 1, 0);
+    EXPECT_NE(body.find(c.words), std::string::npos) << c.variant << " " << c.words << "\n" << body;
+    EXPECT_EQ(body.find(c.never), std::string::npos) << c.variant << " " << c.never << "\n" << body;
+    EXPECT_EQ(reports.count(), 0) << c.variant;
+  }
+}
+
+
+// A tournament tip links its host nations to their national teams and the competition's
+// names to the competition.
+TEST_F(PlayerPressWorld, ATournamentTipLinksItsHostsAndItsCompetition) {
+  std::snprintf(db_nations[1].name, sizeof db_nations[1].name, "Land1");
+  std::snprintf(db_comps[10].name, sizeof db_comps[10].name, "Land Trophy");
+  NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
+  for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+  item.set_param(0, player()->id);
+  item.set_param(4, 0);
+  item.set_param(5, PRAISE_TOURNAMENT_TIP);
+  item.set_param(7, 0);
+  item.set_param(8, 0);
+  item.set_param(9, seat(0)->id);
+  item.set_param(13, ANSWER_NONE);
+  item.set_param(16, 10);
+  item.set_param(17, 0);
+  item.set_param(27, 1);
+  COMP_TEXT text;
+  news->build_text(&item, seat(0), &text, 1, 0);
+  ASSERT_NE(std::string(text.get_text()).find("Land Trophy in Land1."), std::string::npos) << text.get_text();
+  bool host = false, comp = false;
+  for (const LLIST_NODE* n = text.links ? text.links->first : nullptr; n; n = n->next) {
+    const auto* link = static_cast<const COMP_TEXT_LINK*>(n->data);
+    host |= std::string(link->key) == "Land1" && link->link_kind == LINK_CLUB &&
+            link->link_target == first_national_team_index(1);
+    comp |= std::string(link->key) == "Land Trophy" && link->link_kind == LINK_COMPETITION && link->link_target == 10;
+  }
+  EXPECT_TRUE(host);
+  EXPECT_TRUE(comp);
 }
 
 }  // namespace
