@@ -242,7 +242,8 @@ void check_jobs(AuditFaults& out) {
 // The job market: nobody manages two clubs (a national team beside a club is allowed),
 // every manager taken on since the start has his job change in the club's log, every job
 // change of a club's log since the start stands in the person's log too, the present
-// manager's in the chairman's, and no appointment waits on a club or person that is gone.
+// manager's in the chairman's (one who was in the chair by then), and no appointment waits
+// on a club or person that is gone.
 void check_job_market(AuditFaults& out) {
   if (!manager_manager) return;
   std::map<int32_t, int32_t> managed;
@@ -271,7 +272,10 @@ void check_job_market(AuditFaults& out) {
         logged = logged || (e.kind == LOG_JOB_CHANGE && person == m->id);
       }
       if (!logged) fault(out, "job_unlogged", club_where(c), printed("manager %d", m->id));
-      if (staff_at(club.chairman)) {
+      // A chairman who took the chair after the manager's appointment (one replaced on
+      // retiring starts his log afresh) was never told of it.
+      const STAFF* chair = staff_at(club.chairman);
+      if (chair && !chair->club_job_date.is_after(m->club_job_date)) {
         bool told = false;
         for (const STAFF_LOG_ENTRY& e : staff_records->person_entries(club.chairman)) {
           int32_t person = -1;

@@ -748,10 +748,18 @@ Section retirements_section() {
 
 }  // namespace
 
-// The club of a human seat at his desk: its matches played with the engine, and those his
-// side began short of eleven or of a goalkeeper.
+// Each seat in play and the club he manages today (his board may have let him go and
+// another taken him on); the club of a human seat at his desk: its matches played with the
+// engine, and those his side began short of eleven or of a goalkeeper.
 Section human_seats_section(const SeasonLog& log) {
   Section s{"== Human seats ==", {}, {}};
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (!m || m->seat_state == SEAT_FREE) continue;
+    const int32_t club = club_at(m->club) ? +m->club : -1;
+    s.lines.push_back(printed("Seat %d (%s) manages %s", seat, person_name(m->id).c_str(), club_name(club).c_str()));
+    s.machine.push_back(printed("seat %d %d %d", seat, +m->id, club));
+  }
   if (const CLUB* club = club_at(log.human_club))
     s.lines.push_back(printed("%s: %d matches with the engine, %d begun short", club->long_name,
                               static_cast<int>(log.human_played), static_cast<int>(log.human_short.size())));
