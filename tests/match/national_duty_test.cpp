@@ -195,7 +195,9 @@ TEST_F(NationalDuty, ThreeInternationalsAwayMoveTheNextLeagueMatchButNoCupTie) {
       if (f.comp_id == k.comp) next.push_back(f);
     ASSERT_EQ(next.size(), 1u) << "the match is kept, once";
     EXPECT_EQ(next[0].date().same_day_as(on), k.code != 0);
-    if (k.code == 0) EXPECT_TRUE(next[0].date().is_after(on));
+    if (k.code == 0) {
+      EXPECT_TRUE(next[0].date().is_after(on));
+    }
     ASSERT_TRUE(store->remove_fixture(&next[0]));
   }
 }

@@ -323,7 +323,9 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_EQ(seats, 1) << extra;
     for (const int type : {16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
     // The league's closing news reaches the managers of its clubs.
-    if (seat.club >= 0) EXPECT_GT(types[12], 0) << extra;
+    if (seat.club >= 0) {
+      EXPECT_GT(types[12], 0) << extra;
+    }
   }
 }
 
@@ -366,7 +368,9 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     const std::size_t seats = r.output.find("\nseat_matches ");
     ASSERT_NE(seats, std::string::npos);
     ASSERT_EQ(std::sscanf(r.output.c_str() + seats, "\nseat_matches %d %d", &sides, &at_desk), 2);
-    if (seat.changes.size() == 1) EXPECT_GE(sides, 38);  // the League season at least
+    if (seat.changes.size() == 1) {
+      EXPECT_GE(sides, 38);  // the League season at least
+    }
     EXPECT_EQ(at_desk, 0);
     // Every club of the English leagues keeps its one finished league season, and the cup
     // runs of its season; his score of the year 2000 is offered on New Year's Day and kept
@@ -407,8 +411,9 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   }
 }
 
-// The England world's 2000/01 with the engine, no seat: boards sack and managers resign in
-// a plausible number, every club of note has a manager at the end, and the clubs' logs
+// The England world's 2000/01 with the engine, no seat: every club of note's board reviews its
+// manager week by week, boards sack and managers resign in a plausible number (at least three
+// computer managers leave), every club of note has a manager at the end, and the clubs' logs
 // carry both the departures and the appointments. The check holds that nothing of the job
 // market happened before the start and that every planned appointment was carried out on
 // the day after its start date, once the press had printed the name it drew.
@@ -429,6 +434,19 @@ TEST(EnglishSeasonJobs, BoardsActAndEveryClubOfNoteEndsWithAManager) {
   EXPECT_GE(appointed, sacked + resigned - 5);
   // A club without a manager is one whose vacancy is still being filled at the run's end.
   EXPECT_LE(without, sacked + resigned + other - appointed - abandoned);
+  // A week without a manager goes unreviewed: a vacancy is filled within 60 days.
+  int weeks = 0, reviewed = 0, of_note = 0, boards = 0, fewest = 0;
+  const std::size_t reviews = r.output.find("\nboards ");
+  ASSERT_NE(reviews, std::string::npos);
+  ASSERT_EQ(std::sscanf(r.output.c_str() + reviews, "\nboards %d %d", &weeks, &reviewed), 2);
+  const std::size_t clubs = r.output.find("\nboard_reviews ");
+  ASSERT_NE(clubs, std::string::npos);
+  ASSERT_EQ(std::sscanf(r.output.c_str() + clubs, "\nboard_reviews %d %d %d", &of_note, &boards, &fewest), 3);
+  EXPECT_GE(weeks, 300 / 7);
+  EXPECT_GT(of_note, 90);
+  EXPECT_EQ(boards, of_note);
+  EXPECT_GE(fewest, weeks - 60 / 7 - 1);
+  EXPECT_GE(reviewed, of_note * fewest);
   std::istringstream lines(r.output);
   int departures = 0, appointments = 0;
   for (std::string line; std::getline(lines, line);) {
@@ -437,7 +455,7 @@ TEST(EnglishSeasonJobs, BoardsActAndEveryClubOfNoteEndsWithAManager) {
     if (std::sscanf(line.c_str(), "club_log %15s %d %d %d %d", date, &club, &kind, &person, &change) == 5 && kind == 150)
       ++(change == 1 ? appointments : departures);
   }
-  EXPECT_GT(departures, 0);
+  EXPECT_GE(departures, 3);
   EXPECT_GT(appointments, 0);
 }
 

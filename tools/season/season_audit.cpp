@@ -213,22 +213,32 @@ void check_clubs(AuditFaults& out) {
   }
 }
 
-// Every club and national team has its job record with the four confidences in
-// 1..10000, and every manager slot names a person whose club (national team) it is.
+}  // namespace
+
+// Every club and national team has its job record with the four confidences in 1..10000
+// (the boards' weekly review and the requests move them).
+void check_job_confidences(AuditFaults& out) {
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const MANAGER_JOB* job = manager_manager ? manager_manager->job(&db_clubs[c]) : nullptr;
+    if (!job) {
+      fault(out, "job_record", club_where(c), "no job record");
+      continue;
+    }
+    const int values[] = {job->job_security, job->supporter_confidence, job->player_confidence, job->general_confidence};
+    for (int k = 0; k < CONFIDENCE_VALUES; ++k)
+      if (values[k] < 1 || values[k] > 10000)
+        fault(out, "job_confidence", club_where(c), printed("confidence %d is %d", k, values[k]));
+  }
+}
+
+namespace {
+
+// The confidences, and every manager slot names a person whose club (national team) it is.
 void check_jobs(AuditFaults& out) {
+  check_job_confidences(out);
   for (int32_t c = 0; c < db_club_count; ++c) {
     const CLUB& club = db_clubs[c];
     const std::string where = club_where(c);
-    const MANAGER_JOB* job = manager_manager ? manager_manager->job(&club) : nullptr;
-    if (!job) {
-      fault(out, "job_record", where, "no job record");
-    } else {
-      const int values[] = {job->job_security, job->supporter_confidence, job->player_confidence,
-                            job->general_confidence};
-      for (int k = 0; k < CONFIDENCE_VALUES; ++k)
-        if (values[k] < 1 || values[k] > 10000)
-          fault(out, "job_confidence", where, printed("confidence %d is %d", k, values[k]));
-    }
     const STAFF* m = staff_at(club.manager);
     if (!m) continue;
     const bool national = is_national_team(&club);
@@ -1101,6 +1111,7 @@ void SeasonAudit::after_day() {
   audit_record_news(record_news_seen_, fans_told_, faults_);
   audit_press_news(press_news_seen_, faults_);
   audit_board_news(board_news_seen_, faults_);
+  check_job_confidences(faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);

@@ -655,6 +655,18 @@ Section boards_section() {
                             n.supporter_protests));
   s.machine.push_back(printed("boards %d %d %d %d", manager_manager->weekly_reviews(), manager_manager->boards_reviewed(),
                               n.board_reactions, n.supporter_protests));
+  // Every club of note's board reviews its manager each week he is in the job.
+  int of_note = 0, reviewed = 0, fewest = -1;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    if (is_national_team(&db_clubs[c]) || !is_club_of_note(&db_clubs[c])) continue;
+    const int k = manager_manager->club_reviews(c);
+    ++of_note;
+    reviewed += k > 0;
+    if (fewest < 0 || k < fewest) fewest = k;
+  }
+  s.lines.push_back(printed("Clubs of note %d, %d of their boards reviewed, the fewest reviews of one %d", of_note, reviewed,
+                            std::max(fewest, 0)));
+  s.machine.push_back(printed("board_reviews %d %d %d", of_note, reviewed, std::max(fewest, 0)));
   int32_t nation = -1;
   for (int seat = 0; seat < HUMAN_SEATS && nation < 0; ++seat) {
     const STAFF* m = staff_at(seat_person_index(seat));
