@@ -894,11 +894,20 @@ void audit_board_news(std::set<int32_t>& seen, AuditFaults& out) {
   static const std::set<int32_t> kTypes = {NEWS_BOARD_MATCH_REACTION, NEWS_SUPPORTER_PROTEST, NEWS_CONFIDENCE_UPDATE,
                                            NEWS_BOARD_ANSWER, NEWS_FA_ANSWER};
   audit_seat_news(seen, kTypes, "Board news", "board_news_text", out,
-                  [&out](const NEWS_ITEM& it, const STAFF*, const std::string& where) {
+                  [&out](const NEWS_ITEM& it, const STAFF* m, const std::string& where) {
                     // The board speaks after a match only in a sentence of its table.
                     if (it.type == NEWS_BOARD_MATCH_REACTION &&
                         !MANAGER_MANAGER::board_match_reaction_body(MANAGER_MANAGER::board_reaction_of(it), nullptr))
                       fault(out, "board_news_sentence", where, printed("flags 0x%x", +it.get_param(0)));
+                    // A confidence update opens with the board's verdict on his days in the job.
+                    const CLUB* club = club_at(it.get_param(0));
+                    if (it.type != NEWS_CONFIDENCE_UPDATE || !club || !manager_manager) return;
+                    COMP_TEXT report, body;
+                    manager_manager->confidence_report(club, it.get_param(1), &report);
+                    news->build_text(&it, m, &body, 1, 0);
+                    const std::string verdict = report.get_text() ? report.get_text() : "";
+                    if (verdict.empty() || !body.get_text() || std::string(body.get_text()).rfind(verdict, 0) != 0)
+                      fault(out, "board_news_report", where, printed("club %d, %d days", +it.get_param(0), +it.get_param(1)));
                   });
 }
 
