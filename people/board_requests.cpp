@@ -216,8 +216,8 @@ int postponement_answer(const CLUB* c, int* internationals, FIXTURE* next) {
   if (it == ahead.end()) return kNoAnswer;
   *next = *it;
   int away = 0, injured = 0;
-  for (LINK link : c->squad) {
-    const STAFF* p = staff_at(link);
+  FOR_EACH_LINK(c->squad, slot) {
+    const STAFF* p = staff_at(c->squad[slot]);
     if (!p) continue;
     if (player_international_status(p, next->date(), c)) ++away;
     const STAFF_CONTRACT* k = contract_manager ? contract_manager->get_contract(p) : nullptr;

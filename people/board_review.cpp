@@ -190,6 +190,8 @@ void MANAGER_MANAGER::review_board(const CLUB* club) {
   NON_PLAYER* mnp = non_player_data_of(m);
   if (!mnp || !is_club_of_note(club)) return;
   ++boards_reviewed_;
+  if (club_reviews_.size() < static_cast<std::size_t>(db_club_count)) club_reviews_.resize(static_cast<std::size_t>(db_club_count));
+  ++club_reviews_[static_cast<std::size_t>(club->id)];
   const int R = club->reputation;
   const int16_t before = j->job_security;
   NON_PLAYER* chairman = review_chairman(club);

@@ -750,8 +750,7 @@ void MANAGER_MANAGER::daily_update() {
     if (c && s->seat_state != SEAT_FREE && s->club_job_date.is_before(cutoff))
       if (MANAGER_JOB* j = job(c)) j->flags &= static_cast<uint8_t>(~JOB_NEW_MANAGER);
   }
-  // The boards' weekly review (weekly_job_market) joins the pass on every seventh day once
-  // the seasons that assume a seat on holiday keeps his job are played with it.
+  if (current_date.get_day_of_year() % 7 == 0) weekly_job_market();
   carry_out_departures();
 
   // The due entries are taken out first: appointments open vacancies and applications

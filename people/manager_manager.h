@@ -295,6 +295,10 @@ class MANAGER_MANAGER {
   void review_board(const CLUB* club);
   int weekly_reviews() const { return weekly_reviews_; }
   int boards_reviewed() const { return boards_reviewed_; }
+  // The reviews of one club's board since the game was made or loaded.
+  int club_reviews(int32_t club) const {
+    return club >= 0 && static_cast<std::size_t>(club) < club_reviews_.size() ? club_reviews_[static_cast<std::size_t>(club)] : 0;
+  }
   void send_release_reaction(const STAFF* person, const CLUB* club, int16_t flags);
 
   // ---- the boards and the transfer market ----
@@ -373,6 +377,7 @@ class MANAGER_MANAGER {
   bool quiet_ = false;  // a worked-out expectation sends nothing
   bool told_preview_ = false, told_outsider_ = false;  // this week's tournament previews
   int weekly_reviews_ = 0, boards_reviewed_ = 0;
+  std::vector<int32_t> club_reviews_;  // by club id
   int previous_job_ = 0;  // the job an appointee held at his old club, for the news
 
   // The job date, the manager slot and his team and job: the manager's post taken.

@@ -1,5 +1,6 @@
-// A player away with his national squad: the simulated matches do not count him, and his
-// club's close season neither gives him holiday days nor spares him training injuries.
+// A player away with his national squad: the simulated matches do not count him, his club's
+// close season neither gives him holiday days nor spares him training injuries, and three
+// of them away on the day of the club's next league match move it when his manager asks.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +8,7 @@
 #include "comp/key_nation.h"
 #include "match/injury_manager.h"
 #include "match/simulated_stats.h"
+#include "people/manager_manager.h"
 #include "people/national_teams.h"
 #include "platform/textutil.h"
 #include "../comp/store_world.h"
@@ -27,6 +29,7 @@ class NationalDuty : public StoreWorld {
   }
   void TearDown() override {
     set_random_script(nullptr);
+    destroy_manager_manager();
     fixture_manager = nullptr;
     StoreWorld::TearDown();
   }
@@ -152,5 +155,49 @@ TEST_F(NationalDuty, AnAllStarSquadTakesItsLeaguePlayerAroundItsMatch) {
                                                    text, sizeof text);
     EXPECT_EQ(team, c.away ? &west : nullptr);
     EXPECT_STREQ(text, c.away ? "A-S< - COMMENT - all star squad>" : "");
+  }
+}
+
+// The club's next match, ten days ahead, on the day of an England friendly: with three of
+// its players in the squad the FA moves a league match (0) to a later day; with two, a club
+// of 4000 is refused (1); a cup tie is never moved (6). Each answer is one request counted.
+TEST_F(NationalDuty, ThreeInternationalsAwayMoveTheNextLeagueMatchButNoCupTie) {
+  create_manager_manager();
+  CLUB& c = db_clubs[club];
+  ASSERT_NE(non_player_data_of(staff_at(c.manager)), nullptr);
+  ASSERT_GE(+c.division, 0);
+  ASSERT_GE(idx::ENGLISH_FA_CUP, 0);
+  run(c.division);
+  c.reputation = 4000;
+  const DATE on = current_date.add_days(10);
+  international_on(on);
+  struct Case {
+    const char* what;
+    int32_t comp;
+    int away;
+    int code;
+  } cases[] = {{"league, three away", c.division, 3, 0},
+               {"league, two away", c.division, 2, 1},
+               {"cup, three away", idx::ENGLISH_FA_CUP, 3, 6}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    for (int i = 0; i < 3; ++i) {
+      squad[static_cast<std::size_t>(i)]->national_team = NO_LINK;
+      if (i < k.away) call_up(squad[static_cast<std::size_t>(i)]);
+    }
+    MANAGER_JOB* j = manager_manager->job(&c);
+    j->fa_requests_made = 0;
+    put(fixture(k.comp, club, english[1], on));
+    EXPECT_EQ(manager_manager->make_fa_request(&c, 2), k.code);
+    EXPECT_EQ(+j->fa_requests_made, 1);
+    std::vector<FIXTURE> next;
+    for (const FIXTURE& f : fixtures_of(club, 2001, 1))
+      if (f.comp_id == k.comp) next.push_back(f);
+    ASSERT_EQ(next.size(), 1u) << "the match is kept, once";
+    EXPECT_EQ(next[0].date().same_day_as(on), k.code != 0);
+    if (k.code == 0) {
+      EXPECT_TRUE(next[0].date().is_after(on));
+    }
+    ASSERT_TRUE(store->remove_fixture(&next[0]));
   }
 }

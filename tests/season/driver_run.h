@@ -3,9 +3,14 @@
 #pragma once
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/date.h"
 #include "support/temp_dir.h"
 
 namespace season_driver {
@@ -28,6 +33,87 @@ inline SeasonRun run_season(const TempDir& dir, const std::string& args, const s
   const int status = pclose(pipe);
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// A date of the report ("2001-05-09"); the default date when it is not one.
+inline DATE report_date(const std::string& text) {
+  int y = 0, m = 0, d = 0;
+  return std::sscanf(text.c_str(), "%d-%d-%d", &y, &m, &d) == 3 ? DATE(d, m - 1, y, -1) : DATE{};
+}
+
+// The run's last day played: the day before the report's closing "season" line's date.
+inline DATE report_end(const std::string& output) {
+  const std::size_t at = output.rfind("\nseason ");
+  if (at == std::string::npos) return DATE{};
+  std::istringstream in(output.substr(at + 1));
+  std::string word, days, date;
+  in >> word >> days >> date;
+  return report_date(date).subtract_days(1);
+}
+
+// The first seat in play as the report leaves him: his person, the club he manages today
+// (-1 none) and his job changes in the clubs' logs, oldest first. His board may let him go
+// and another club take him on, so what reaches him follows these.
+struct SeatJobs {
+  int seat = -1;
+  int32_t person = -1, club = -1;
+  struct Change {
+    DATE date;
+    int32_t club;
+    int change;  // 1 hired, else he left
+  };
+  std::vector<Change> changes;
+
+  // The jobs he held as the day began (a change made that day comes after the day's first
+  // pass).
+  int jobs_on(const DATE& day) const {
+    std::map<int32_t, bool> held;
+    for (const Change& c : changes)
+      if (c.date.is_before(day)) held[c.club] = c.change == 1;
+    int n = 0;
+    for (const auto& [club, on] : held) n += on;
+    return n;
+  }
+  // The changes of month after `from` up to `last`, each counted once for every job he held
+  // as its first day began.
+  int month_changes_in_a_job(const DATE& from, const DATE& last) const {
+    int n = 0;
+    for (DATE d = from.add_days(1); !d.is_after(last); d = d.add_days(1))
+      if (d.get_day_of_month() == 1) n += jobs_on(d);
+    return n;
+  }
+  // The jobs he took after `from` up to `last`.
+  int hired_in(const DATE& from, const DATE& last) const {
+    int n = 0;
+    for (const Change& c : changes) n += c.change == 1 && c.date.is_after(from) && !c.date.is_after(last);
+    return n;
+  }
+};
+
+inline SeatJobs seat_jobs(const std::string& output) {
+  SeatJobs out;
+  std::istringstream lines(output);
+  std::vector<std::string> log;
+  for (std::string line; std::getline(lines, line);) {
+    int seat = -1, person = -1, club = -1;
+    if (out.seat < 0 && std::sscanf(line.c_str(), "seat %d %d %d", &seat, &person, &club) == 3) {
+      out.seat = seat;
+      out.person = person;
+      out.club = club;
+    } else if (line.rfind("club_log ", 0) == 0) {
+      log.push_back(line);
+    }
+  }
+  for (const std::string& line : log) {
+    char date[16];
+    int club = 0, kind = 0, person = 0, change = 0;
+    if (std::sscanf(line.c_str(), "club_log %15s %d %d %d %d", date, &club, &kind, &person, &change) == 5 &&
+        kind == 150 && person == out.person)
+      out.changes.push_back({report_date(date), club, change});
+  }
+  std::stable_sort(out.changes.begin(), out.changes.end(),
+                   [](const SeatJobs::Change& a, const SeatJobs::Change& b) { return a.date.is_before(b.date); });
+  return out;
 }
 
 }  // namespace season_driver

@@ -229,9 +229,11 @@ TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
   EXPECT_EQ(boxes.count(), 0u) << first_box(boxes);
 }
 
-// The news of a human manager of Manchester United, on holiday from the first day, through
-// the season driver's report and audit: straight and saved, destroyed and loaded on day
-// 150. His ring fills with league, cup and injury news, every count of the store holds,
+// The news of a human manager who takes Manchester United and goes on holiday from the first
+// day, through the season driver's report and audit: straight and saved, destroyed and
+// loaded on day 150. His board judges him like any other (it may let him go and another club
+// take him on), so his news follows the jobs he held. His ring fills with league, cup and
+// injury news (the league's closing news while he has a club), every count of the store holds,
 // no answer the holiday should have given waits (after the reload too: the seat's settings
 // are saved), and the reload brings the rings back whole (the audit's news_restore). Every
 // club of the running divisions books money and no balance moves without its booking.
@@ -248,6 +250,13 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
                          "--report - --check") + extra);
     EXPECT_EQ(run.code, 0) << extra << "\n" << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
     EXPECT_NE(run.output.find("check_total 0\n"), std::string::npos) << extra;
+    const season_driver::SeatJobs seat = season_driver::seat_jobs(run.output);
+    ASSERT_GE(seat.person, 0) << extra;
+    ASSERT_FALSE(seat.changes.empty()) << extra;
+    EXPECT_EQ(seat.changes.front().change, 1) << extra << ": he starts with a club";
+    // Day 0 of the run is the start; the reloaded game plays on from day 150.
+    const DATE last = season_driver::report_end(run.output);
+    const DATE from = last.subtract_days(*extra ? 299 - 150 : 299);
     std::istringstream lines(run.output);
     std::map<int, int> types;
     int seats = 0, ledgers = 0, records = 0, press = 0, job_news = 0, club_stories = 0, own_press = 0;
@@ -288,12 +297,16 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
         ++own_press;
         EXPECT_GT(unread, 0) << extra << ": praise of his players";
       } else if (word == "job_news" && in >> a >> b >> unread) {
-        // His board's confidence at each of the ten changes of month after the start; the
-        // counts start again with a reloaded game (five changes after mid-December). No new
-        // edition begins after the start.
+        // His board's confidence at each of the ten changes of month after the start while he
+        // held a job; the counts start again with a reloaded game (five changes after
+        // mid-December). No new edition begins after the start: the boards' expectations
+        // come with each job he took since.
         ++job_news;
-        EXPECT_EQ(unread, *extra ? 5 : 10) << extra;
-        EXPECT_EQ(b, 0) << extra;
+        int changes = 0;
+        for (DATE d = from.add_days(1); !d.is_after(last); d = d.add_days(1)) changes += d.get_day_of_month() == 1;
+        EXPECT_EQ(changes, *extra ? 5 : 10) << extra;
+        EXPECT_EQ(unread, seat.month_changes_in_a_job(from, last)) << extra;
+        EXPECT_EQ(b, seat.hired_in(from, last)) << extra;
       } else if (word == "outlets" && in >> a >> b) {
         // The world's outlets, national and of the English towns.
         EXPECT_GT(a, 0) << extra;
@@ -308,16 +321,22 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_EQ(ledgers, 1) << extra;
     EXPECT_EQ(records, 1) << extra;
     EXPECT_EQ(seats, 1) << extra;
-    for (const int type : {12, 16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
+    for (const int type : {16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
+    // The league's closing news reaches the managers of its clubs.
+    if (seat.club >= 0) {
+      EXPECT_GT(types[12], 0) << extra;
+    }
   }
 }
 
-// The England world with one human seat on holiday at a club of note, quick results, from
-// the new game to 1 August 2001, saved and reloaded on 15 March 2001, twice: each run's
-// audit (the seats' settings among it) holds, no box is shown, every match of his club
-// was the computer's (a season's worth of them, none at his desk), and the two runs end
-// with one digest, which takes in the seats' member as the save writes it. Each runs in a
-// folder of its own and keeps the club histories and the hall of fame.
+// The England world with one human seat on holiday, taking a club of note, quick results,
+// from the new game to 1 August 2001, saved and reloaded on 15 March 2001, twice: each run's
+// audit (the seats' settings among it) holds, no box is shown, every match of the clubs he
+// managed was the computer's (every match he is credited with, a season's worth while he
+// keeps his first club, none at his desk), and the two runs end with one digest, which takes
+// in the seats' member as the save writes it. Each runs in a folder of its own and keeps the
+// club histories and the hall of fame. His board judges him like any other: it may let him
+// go and another club take him on.
 TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   const std::string args =
       "--world worlds/england --nations ENG --seed 7 --days 384 --quick --manager 'Manchester United' "
@@ -333,11 +352,25 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     const season_driver::SeasonRun r = season_driver::run_season(dir, args, work.path());
     EXPECT_EQ(r.code, 0) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
     EXPECT_NE(r.output.find("check_total 0\n"), std::string::npos);
+    const season_driver::SeatJobs seat = season_driver::seat_jobs(r.output);
+    ASSERT_GE(seat.person, 0);
+    // His name and today's club as the report names them.
+    const std::string seat_line = "\nSeat " + std::to_string(seat.seat) + " (";
+    const std::size_t seat_at = r.output.find(seat_line, r.output.find("\n== Human seats =="));
+    ASSERT_NE(seat_at, std::string::npos);
+    const std::size_t seat_name_at = seat_at + seat_line.size();
+    const std::size_t seat_name_end = r.output.find(") manages ", seat_name_at);
+    ASSERT_NE(seat_name_end, std::string::npos);
+    const std::string seat_name = r.output.substr(seat_name_at, seat_name_end - seat_name_at);
+    const std::size_t club_at = seat_name_end + std::strlen(") manages ");
+    const std::string seat_club = r.output.substr(club_at, r.output.find('\n', club_at) - club_at);
     int sides = -1, at_desk = -1;
     const std::size_t seats = r.output.find("\nseat_matches ");
     ASSERT_NE(seats, std::string::npos);
     ASSERT_EQ(std::sscanf(r.output.c_str() + seats, "\nseat_matches %d %d", &sides, &at_desk), 2);
-    EXPECT_GE(sides, 38);  // the League season at least
+    if (seat.changes.size() == 1) {
+      EXPECT_GE(sides, 38);  // the League season at least
+    }
     EXPECT_EQ(at_desk, 0);
     // Every club of the English leagues keeps its one finished league season, and the cup
     // runs of its season; his score of the year 2000 is offered on New Year's Day and kept
@@ -357,7 +390,16 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     ASSERT_NE(year_offer, std::string::npos);
     const std::size_t name_at = year_offer + std::strlen("\nHall of fame offer: ");
     const std::string his = r.output.substr(name_at, r.output.find(',', name_at) - name_at);
-    EXPECT_NE(r.output.find("\nManager " + his + " (Manchester United)"), std::string::npos) << his;
+    EXPECT_EQ(his, seat_name);
+    // His record names the club he manages today and every match he is credited with was
+    // one of the seat's sides.
+    const std::string record = "\nManager " + his + " (" + seat_club + "): ";
+    const std::size_t record_at = r.output.find(record);
+    ASSERT_NE(record_at, std::string::npos) << record;
+    int played = -1;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + record_at + record.size(), "%d played", &played), 1);
+    EXPECT_GT(played, 0);
+    EXPECT_GE(sides, played);
     EXPECT_NE(r.output.find(" points for the year\n", year_offer), std::string::npos);
     EXPECT_EQ(std::filesystem::file_size(work.file("hall_of_fame.bin")), 324009u);
     const std::size_t at = r.output.rfind("season 384 ");
@@ -369,8 +411,9 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   }
 }
 
-// The England world's 2000/01 with the engine, no seat: boards sack and managers resign in
-// a plausible number, every club of note has a manager at the end, and the clubs' logs
+// The England world's 2000/01 with the engine, no seat: every club of note's board reviews its
+// manager week by week, boards sack and managers resign in a plausible number (at least three
+// computer managers leave), every club of note has a manager at the end, and the clubs' logs
 // carry both the departures and the appointments. The check holds that nothing of the job
 // market happened before the start and that every planned appointment was carried out on
 // the day after its start date, once the press had printed the name it drew.
@@ -391,6 +434,19 @@ TEST(EnglishSeasonJobs, BoardsActAndEveryClubOfNoteEndsWithAManager) {
   EXPECT_GE(appointed, sacked + resigned - 5);
   // A club without a manager is one whose vacancy is still being filled at the run's end.
   EXPECT_LE(without, sacked + resigned + other - appointed - abandoned);
+  // A week without a manager goes unreviewed: a vacancy is filled within 60 days.
+  int weeks = 0, reviewed = 0, of_note = 0, boards = 0, fewest = 0;
+  const std::size_t reviews = r.output.find("\nboards ");
+  ASSERT_NE(reviews, std::string::npos);
+  ASSERT_EQ(std::sscanf(r.output.c_str() + reviews, "\nboards %d %d", &weeks, &reviewed), 2);
+  const std::size_t clubs = r.output.find("\nboard_reviews ");
+  ASSERT_NE(clubs, std::string::npos);
+  ASSERT_EQ(std::sscanf(r.output.c_str() + clubs, "\nboard_reviews %d %d %d", &of_note, &boards, &fewest), 3);
+  EXPECT_GE(weeks, 300 / 7);
+  EXPECT_GT(of_note, 90);
+  EXPECT_EQ(boards, of_note);
+  EXPECT_GE(fewest, weeks - 60 / 7 - 1);
+  EXPECT_GE(reviewed, of_note * fewest);
   std::istringstream lines(r.output);
   int departures = 0, appointments = 0;
   for (std::string line; std::getline(lines, line);) {
@@ -399,7 +455,7 @@ TEST(EnglishSeasonJobs, BoardsActAndEveryClubOfNoteEndsWithAManager) {
     if (std::sscanf(line.c_str(), "club_log %15s %d %d %d %d", date, &club, &kind, &person, &change) == 5 && kind == 150)
       ++(change == 1 ? appointments : departures);
   }
-  EXPECT_GT(departures, 0);
+  EXPECT_GE(departures, 3);
   EXPECT_GT(appointments, 0);
 }
 

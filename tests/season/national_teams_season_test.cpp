@@ -1,8 +1,9 @@
 // England's internationals of 2000/01 in a season of the England world, with a human on
-// holiday at Manchester United: every squad was picked in the fortnight before its match and
-// sized 26 (24 for the 'B' side) with 22 in the match squad; a club losing three or more
-// players to an international date has no first-team match around it; the human's club
-// reads type 29 for its called-up players; the ranking moves on the 18th of each month and
+// holiday who takes Manchester United: every squad was picked in the fortnight before its
+// match and sized 26 (24 for the 'B' side) with 22 in the match squad; a club losing three or
+// more players to an international date has no first-team match around it; the club the
+// human manages that day (his board may let him go and another take him on) reads type 29
+// for its called-up players; the ranking moves on the 18th of each month and
 // only then. The audit checks each player's caps and international goals against the
 // internationals he took part in.
 #include <gtest/gtest.h>
@@ -74,10 +75,11 @@ TEST(NationalTeamsSeason, EnglandsInternationalsOf2000_01) {
   const int32_t senior = first_national_team_index(england), under_21 = second_national_team_index(england);
   // The under-21 side plays as its team's other side, as the 'B' side does.
   const Squad squads[] = {{0, senior, 1, 26}, {1, senior, 0, 24}, {2, under_21, 0, 26}};
-  int32_t human_club = -1;
-  for (int32_t c = 0; c < db_club_count && human_club < 0; ++c)
-    if (std::string(db_clubs[c].long_name) == "Manchester United") human_club = c;
-  ASSERT_GE(human_club, 0);
+  const STAFF* human = nullptr;
+  for (int32_t c = 0; c < db_club_count && !human; ++c)
+    if (std::string(db_clubs[c].long_name) == "Manchester United") human = staff_at(db_clubs[c].manager);
+  ASSERT_NE(human, nullptr);
+  ASSERT_GE(seat_of_index(human->id), 0);
 
   const DATE end(30, 5, 2001, -1);
   std::map<int, int> internationals;  // by squad kind
@@ -134,9 +136,9 @@ TEST(NationalTeamsSeason, EnglandsInternationalsOf2000_01) {
         EXPECT_TRUE(fixtures_between(on.add_days(-1), on.add_days(1), c, 1).empty()) << db_clubs[c].long_name << " " << when;
       }
     }
-    // The human's club reads of its players called up by a squad picked that day.
-    const STAFF* human = staff_at(db_clubs[human_club].manager);
-    ASSERT_NE(human, nullptr);
+    // The human's club of the day reads of its players called up by a squad picked that day.
+    const int32_t human_club = human->club;
+    if (!club_at(human_club)) return begin_day();
     std::map<std::pair<int32_t, int>, int> called;  // by team and 'B' flag
     for (const NEWS_ITEM& item : news->copy_category(human, 0))
       if (item.type == kCallUpNews && seen_news.insert(item.key).second && item.get_param(1) == human_club)

@@ -16,6 +16,7 @@
 #include "database/clubs_jobs.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
+#include "people/staff_records.h"
 #include "season_audit.h"
 
 namespace {
@@ -44,6 +45,7 @@ class AuditWorld : public StoreWorld {
     create_manager_manager();
   }
   void TearDown() override {
+    destroy_staff_records();
     destroy_manager_manager();
     registry[static_cast<std::size_t>(idx::ENGLISH_PREMIER_DIVISION)] = nullptr;
     league.reset();
@@ -283,6 +285,33 @@ TEST_F(AuditWorld, APlannedAppointmentIsDueTheDayAfterItsStartAndAfterItsRumour)
     for (const std::string& line : audit.fault_lines()) told += line.find("appointment_day") != std::string::npos;
     EXPECT_EQ(told, c.fault ? 1 : 0);
   }
+}
+
+// A manager hired since the start stands in his chairman's log; a chairman who took the chair
+// after him (one replaced on retiring, his log begun afresh) is not asked of him.
+TEST_F(AuditWorld, AChairmanIsAskedOnlyOfTheManagersHiredInHisTime) {
+  ASSERT_EQ(create_staff_records(), 1);
+  STAFF* manager = staff_at(club(0).manager);
+  STAFF* chairman = staff_at(club(0).chairman);
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(chairman, nullptr);
+  current_date = game_start_date.add_days(10);
+  manager->club_job_date = current_date;
+  chairman->club_job_date = game_start_date.subtract_days(400);
+  staff_records->add_job_change(manager, &club(0), JOB_HIRED);
+  const auto asked = [&] {
+    AuditFaults faults;
+    season::audit_world(faults);
+    int n = 0;
+    for (const std::string& line : lines(faults))
+      n += line.find("job_unlogged: chairman " + std::to_string(chairman->id)) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(asked(), 0);
+  staff_records->rewind_person_log(chairman);
+  EXPECT_EQ(asked(), 1) << "in the chair all along, his log lost the appointment";
+  chairman->club_job_date = manager->club_job_date.add_days(1);
+  EXPECT_EQ(asked(), 0) << "in the chair since the day after";
 }
 
 // The record news in a seat's ring: each item names his club and a kind its value and the

@@ -213,22 +213,32 @@ void check_clubs(AuditFaults& out) {
   }
 }
 
-// Every club and national team has its job record with the four confidences in
-// 1..10000, and every manager slot names a person whose club (national team) it is.
+}  // namespace
+
+// Every club and national team has its job record with the four confidences in 1..10000
+// (the boards' weekly review and the requests move them).
+void check_job_confidences(AuditFaults& out) {
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const MANAGER_JOB* job = manager_manager ? manager_manager->job(&db_clubs[c]) : nullptr;
+    if (!job) {
+      fault(out, "job_record", club_where(c), "no job record");
+      continue;
+    }
+    const int values[] = {job->job_security, job->supporter_confidence, job->player_confidence, job->general_confidence};
+    for (int k = 0; k < CONFIDENCE_VALUES; ++k)
+      if (values[k] < 1 || values[k] > 10000)
+        fault(out, "job_confidence", club_where(c), printed("confidence %d is %d", k, values[k]));
+  }
+}
+
+namespace {
+
+// The confidences, and every manager slot names a person whose club (national team) it is.
 void check_jobs(AuditFaults& out) {
+  check_job_confidences(out);
   for (int32_t c = 0; c < db_club_count; ++c) {
     const CLUB& club = db_clubs[c];
     const std::string where = club_where(c);
-    const MANAGER_JOB* job = manager_manager ? manager_manager->job(&club) : nullptr;
-    if (!job) {
-      fault(out, "job_record", where, "no job record");
-    } else {
-      const int values[] = {job->job_security, job->supporter_confidence, job->player_confidence,
-                            job->general_confidence};
-      for (int k = 0; k < CONFIDENCE_VALUES; ++k)
-        if (values[k] < 1 || values[k] > 10000)
-          fault(out, "job_confidence", where, printed("confidence %d is %d", k, values[k]));
-    }
     const STAFF* m = staff_at(club.manager);
     if (!m) continue;
     const bool national = is_national_team(&club);
@@ -242,7 +252,8 @@ void check_jobs(AuditFaults& out) {
 // The job market: nobody manages two clubs (a national team beside a club is allowed),
 // every manager taken on since the start has his job change in the club's log, every job
 // change of a club's log since the start stands in the person's log too, the present
-// manager's in the chairman's, and no appointment waits on a club or person that is gone.
+// manager's in the chairman's (one who was in the chair by then), and no appointment waits
+// on a club or person that is gone.
 void check_job_market(AuditFaults& out) {
   if (!manager_manager) return;
   std::map<int32_t, int32_t> managed;
@@ -271,7 +282,10 @@ void check_job_market(AuditFaults& out) {
         logged = logged || (e.kind == LOG_JOB_CHANGE && person == m->id);
       }
       if (!logged) fault(out, "job_unlogged", club_where(c), printed("manager %d", m->id));
-      if (staff_at(club.chairman)) {
+      // A chairman who took the chair after the manager's appointment (one replaced on
+      // retiring starts his log afresh) was never told of it.
+      const STAFF* chair = staff_at(club.chairman);
+      if (chair && !chair->club_job_date.is_after(m->club_job_date)) {
         bool told = false;
         for (const STAFF_LOG_ENTRY& e : staff_records->person_entries(club.chairman)) {
           int32_t person = -1;
@@ -880,11 +894,20 @@ void audit_board_news(std::set<int32_t>& seen, AuditFaults& out) {
   static const std::set<int32_t> kTypes = {NEWS_BOARD_MATCH_REACTION, NEWS_SUPPORTER_PROTEST, NEWS_CONFIDENCE_UPDATE,
                                            NEWS_BOARD_ANSWER, NEWS_FA_ANSWER};
   audit_seat_news(seen, kTypes, "Board news", "board_news_text", out,
-                  [&out](const NEWS_ITEM& it, const STAFF*, const std::string& where) {
+                  [&out](const NEWS_ITEM& it, const STAFF* m, const std::string& where) {
                     // The board speaks after a match only in a sentence of its table.
                     if (it.type == NEWS_BOARD_MATCH_REACTION &&
                         !MANAGER_MANAGER::board_match_reaction_body(MANAGER_MANAGER::board_reaction_of(it), nullptr))
                       fault(out, "board_news_sentence", where, printed("flags 0x%x", +it.get_param(0)));
+                    // A confidence update opens with the board's verdict on his days in the job.
+                    const CLUB* club = club_at(it.get_param(0));
+                    if (it.type != NEWS_CONFIDENCE_UPDATE || !club || !manager_manager) return;
+                    COMP_TEXT report, body;
+                    manager_manager->confidence_report(club, it.get_param(1), &report);
+                    news->build_text(&it, m, &body, 1, 0);
+                    const std::string verdict = report.get_text() ? report.get_text() : "";
+                    if (verdict.empty() || !body.get_text() || std::string(body.get_text()).rfind(verdict, 0) != 0)
+                      fault(out, "board_news_report", where, printed("club %d, %d days", +it.get_param(0), +it.get_param(1)));
                   });
 }
 
@@ -1097,6 +1120,7 @@ void SeasonAudit::after_day() {
   audit_record_news(record_news_seen_, fans_told_, faults_);
   audit_press_news(press_news_seen_, faults_);
   audit_board_news(board_news_seen_, faults_);
+  check_job_confidences(faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);

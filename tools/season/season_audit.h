@@ -32,6 +32,9 @@ std::string fault_line(const AuditFault& fault);
 // The world as it stands: every running table, the fixtures of the store's year before
 // today, the cups, squads and staff, ages and dates, bans and injuries, record indexes.
 void audit_world(AuditFaults& out);
+// Every club's and national team's job record with its four confidences in 1..10000; the
+// driver checks them after every day, as the boards move them week by week.
+void check_job_confidences(AuditFaults& out);
 // One day's fixtures: each played, postponed or abandoned (a later copy waits), and no
 // club twice in one time slot. The driver calls it after every day, so that the days of a
 // year the store has left are checked too.

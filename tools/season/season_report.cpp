@@ -661,6 +661,18 @@ Section boards_section() {
                             n.supporter_protests));
   s.machine.push_back(printed("boards %d %d %d %d", manager_manager->weekly_reviews(), manager_manager->boards_reviewed(),
                               n.board_reactions, n.supporter_protests));
+  // Every club of note's board reviews its manager each week he is in the job.
+  int of_note = 0, reviewed = 0, fewest = -1;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    if (is_national_team(&db_clubs[c]) || !is_club_of_note(&db_clubs[c])) continue;
+    const int k = manager_manager->club_reviews(c);
+    ++of_note;
+    reviewed += k > 0;
+    if (fewest < 0 || k < fewest) fewest = k;
+  }
+  s.lines.push_back(printed("Clubs of note %d, %d of their boards reviewed, the fewest reviews of one %d", of_note, reviewed,
+                            std::max(fewest, 0)));
+  s.machine.push_back(printed("board_reviews %d %d %d", of_note, reviewed, std::max(fewest, 0)));
   int32_t nation = -1;
   for (int seat = 0; seat < HUMAN_SEATS && nation < 0; ++seat) {
     const STAFF* m = staff_at(seat_person_index(seat));
@@ -754,10 +766,18 @@ Section retirements_section() {
 
 }  // namespace
 
-// The club of a human seat at his desk: its matches played with the engine, and those his
-// side began short of eleven or of a goalkeeper.
+// Each seat in play and the club he manages today (his board may have let him go and
+// another taken him on); the club of a human seat at his desk: its matches played with the
+// engine, and those his side began short of eleven or of a goalkeeper.
 Section human_seats_section(const SeasonLog& log) {
   Section s{"== Human seats ==", {}, {}};
+  for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
+    const STAFF* m = staff_at(seat_person_index(seat));
+    if (!m || m->seat_state == SEAT_FREE) continue;
+    const int32_t club = club_at(m->club) ? +m->club : -1;
+    s.lines.push_back(printed("Seat %d (%s) manages %s", seat, person_name(m->id).c_str(), club_name(club).c_str()));
+    s.machine.push_back(printed("seat %d %d %d", seat, +m->id, club));
+  }
   if (const CLUB* club = club_at(log.human_club))
     s.lines.push_back(printed("%s: %d matches with the engine, %d begun short", club->long_name,
                               static_cast<int>(log.human_played), static_cast<int>(log.human_short.size())));
