@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -24,19 +26,34 @@ bool pundit_local(uint8_t type) { return type == OUTLET_LOCAL_DAILY || type == O
 
 bool pundit_same_name(const char* field, const char* name) { return std::strncmp(field, name, kPunditMatch) == 0; }
 
-// The town of the field: a city of the name, else the ground's town of a club of the name; -1 none.
-int32_t pundit_city(const char* field) {
-  if (!*field) return -1;
-  for (int32_t i = 0; i < db_city_count; ++i)
-    if (pundit_same_name(field, db_cities[i].name)) return i;
-  for (int32_t i = 0; i < db_club_count; ++i) {
-    const CLUB& club = db_clubs[i];
-    if (!pundit_same_name(field, club.long_name) && !pundit_same_name(field, club.short_name)) continue;
-    const STADIUM* ground = stadium_of(&club);
+// A name as far as pundit_same_name compares it.
+std::string pundit_key(const char* name) { return std::string(name, strnlen(name, kPunditMatch)); }
+}  // namespace
+
+// The first city and the first club of each name, so that a file of thousands of local
+// outlets does not walk every city and club for each.
+struct PUNDIT_TOWNS {
+  std::unordered_map<std::string, int32_t> cities, clubs;
+  PUNDIT_TOWNS() {
+    for (int32_t i = 0; i < db_city_count; ++i) cities.emplace(pundit_key(db_cities[i].name), i);
+    for (int32_t i = 0; i < db_club_count; ++i) {
+      clubs.emplace(pundit_key(db_clubs[i].long_name), i);
+      clubs.emplace(pundit_key(db_clubs[i].short_name), i);
+    }
+  }
+  // The town of the field: a city of the name, else the ground's town of a club of the name; -1 none.
+  int32_t city_of(const char* field) const {
+    if (!*field) return -1;
+    const std::string key = pundit_key(field);
+    if (const auto city = cities.find(key); city != cities.end()) return city->second;
+    const auto club = clubs.find(key);
+    if (club == clubs.end()) return -1;
+    const STADIUM* ground = stadium_of(&db_clubs[club->second]);
     return ground && city_at(ground->city) ? ground->city : -1;
   }
-  return -1;
-}
+};
+
+namespace {
 
 int32_t pundit_nation(const char* field) {
   if (*field)
@@ -107,12 +124,13 @@ MEDIA_PUNDITS::MEDIA_PUNDITS(const char* path) { read_file(path); }
 void MEDIA_PUNDITS::read_file(const char* path) {
   std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
   if (!file) return;
+  const PUNDIT_TOWNS towns;
   char line[kPunditLine];
-  while (read_config_line(file, line, sizeof line)) read_outlet_line(line);
+  while (read_config_line(file, line, sizeof line)) read_outlet_line(line, towns);
   std::fclose(file);
 }
 
-void MEDIA_PUNDITS::read_outlet_line(const char* line) {
+void MEDIA_PUNDITS::read_outlet_line(const char* line, const PUNDIT_TOWNS& towns) {
   MEDIA_OUTLET outlet{};
   char field[kPunditField];
   const char* at = next_quoted_field(line, outlet.name, kPunditName);
@@ -121,7 +139,7 @@ void MEDIA_PUNDITS::read_outlet_line(const char* line) {
   outlet.city = -1;
   if (pundit_local(outlet.type)) {
     at = next_quoted_field(at, field, sizeof field);
-    outlet.city = pundit_city(field);
+    outlet.city = towns.city_of(field);
     if (outlet.city < 0) return;
   }
   next_quoted_field(at, field, sizeof field);

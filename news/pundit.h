@@ -30,6 +30,7 @@ struct MEDIA_OUTLET {
   int32_t nation;
 };
 
+struct PUNDIT_TOWNS;
 class MEDIA_PUNDITS {
  public:
   // The outlets of the data folder's pundit.cfg; none when it cannot be read.
@@ -51,7 +52,7 @@ class MEDIA_PUNDITS {
 
  private:
   void read_file(const char* path);
-  void read_outlet_line(const char* line);
+  void read_outlet_line(const char* line, const PUNDIT_TOWNS& towns);
   std::vector<MEDIA_OUTLET> national_;
   std::vector<MEDIA_OUTLET> local_;
   int16_t next_outlet_id_ = 0;

@@ -38,11 +38,30 @@ inline int32_t random_table_step() {
   return random_state::offset + random_table[std::size_t(random_state::index)];
 }
 
+// 2^64 / n rounded up for the small ranges the game draws from most (0 for n < 2, whose
+// remainder it gives as 0 all the same): their remainder comes by two multiplications, not a
+// division, whichever range each draw asks.
+constexpr int SMALL_RANDOM_RANGES = 1024;
+inline constexpr std::array<uint64_t, SMALL_RANDOM_RANGES> small_range_magic = [] {
+  std::array<uint64_t, SMALL_RANDOM_RANGES> magic{};
+  for (int n = 2; n < SMALL_RANDOM_RANGES; ++n) magic[std::size_t(n)] = UINT64_MAX / uint64_t(n) + 1;
+  return magic;
+}();
+// v % n for n in 1..65535: exact for every 32-bit v.
+inline uint32_t random_remainder(uint32_t v, uint32_t n) {
+  if (n < SMALL_RANDOM_RANGES) {
+    __extension__ using wide = unsigned __int128;
+    const uint64_t low = small_range_magic[n] * v;
+    return static_cast<uint32_t>((static_cast<wide>(low) * n) >> 64);
+  }
+  return v % n;
+}
+
 // 0..n-1 for n > 0, n+1..0 for n < 0, 0 for n = 0.
 inline int32_t get_random(int32_t n) {
   // The value is below 2^17, so a 32-bit remainder gives the number.
   if (!random_state::scripted && n > 0 && n <= 65535) [[likely]]
-    return static_cast<int32_t>(static_cast<uint32_t>(random_table_step()) % static_cast<uint32_t>(n));
+    return static_cast<int32_t>(random_remainder(static_cast<uint32_t>(random_table_step()), static_cast<uint32_t>(n)));
   return random_state::uncommon_draw(n);
 }
 // A range drawn from many times: its remainder comes by multiplication instead of a
@@ -77,7 +96,7 @@ class RANDOM_RUN {
   RANDOM_RUN& operator=(const RANDOM_RUN&) = delete;
   int32_t get(int32_t n) {
     if (!ordinary_ && n > 0 && n <= 65535) [[likely]]
-      return static_cast<int32_t>(static_cast<uint32_t>(step()) % static_cast<uint32_t>(n));
+      return static_cast<int32_t>(random_remainder(static_cast<uint32_t>(step()), static_cast<uint32_t>(n)));
     return ordinary(n);
   }
   int32_t get(const RANDOM_RANGE& r) {

@@ -703,6 +703,7 @@ class KV3_MATCH_ENGINE {
   };
   LAST_STEP last_step[SIDES];
   const SIDE_LINES& lines_of(int side);
+  const SIDE_LINES& refresh_lines(int side);
   // The lines after the side's last step alone; false when they must be worked out afresh.
   bool step_lines(int side, SIDE_LINES& lines) const;
 

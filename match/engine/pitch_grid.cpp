@@ -88,12 +88,19 @@ static_assert(std::is_standard_layout_v<FORMATION>);
 constexpr std::size_t kPositionsAt = offsetof(FORMATION, general_positions);
 }  // namespace
 
-const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) {
-  SIDE_LINES& lines = side_lines[side];
+// The lines stand far more often than not: the check stays in the callers here, the work
+// of a change out of line.
+inline const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::lines_of(int side) {
+  const SIDE_LINES& lines = side_lines[side];
   // The positions read as bytes: the formation is a packed record.
   const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
   if (lines.generation == grid_generation[side] && std::memcmp(codes, lines.codes, sizeof lines.codes) == 0)
-    return lines;
+    [[likely]] return lines;
+  return refresh_lines(side);
+}
+const KV3_MATCH_ENGINE::SIDE_LINES& KV3_MATCH_ENGINE::refresh_lines(int side) {
+  SIDE_LINES& lines = side_lines[side];
+  const unsigned char* codes = reinterpret_cast<const unsigned char*>(&formations[side]) + kPositionsAt;
   const bool one_step = lines.generation + 1 == grid_generation[side] &&
                         last_step[side].generation == grid_generation[side] &&
                         std::memcmp(codes, lines.codes, sizeof lines.codes) == 0;

@@ -525,14 +525,15 @@ void MATCH_PLAYER::update_rating() {
 
 void MATCH_PLAYER::draw_skill_values() {
   // Best of two keeps the larger draw; a tired player's energy range may be empty, and an
-  // empty range draws 0.
-  auto best_of_two = [](int range) {
+  // empty range draws 0. Every player draws these every tick: one run of draws.
+  RANDOM_RUN draws;
+  auto best_of_two = [&draws](int range) {
     if (range <= 0) return 0;
-    const int a = get_random(range);
-    const int b = get_random(range);
+    const int a = draws.get(range);
+    const int b = draws.get(range);
     return std::max(a, b);
   };
-  auto one = [](int range) { return range <= 0 ? 0 : get_random(range); };
+  auto one = [&draws](int range) { return range <= 0 ? 0 : draws.get(range); };
   skill_draws[0] = saturate_i8(best_of_two(nearest_int(condition * 0.0025f) + skill_bounds[0] - 25));
   skill_draws[1] = saturate_i8(one(skill_bounds[7]));
   skill_draws[2] = saturate_i8(best_of_two(skill_bounds[1]));

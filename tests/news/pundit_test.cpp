@@ -118,6 +118,26 @@ TEST_F(PunditWorld, TheLinesOfTheFileBecomeOutletsOrAreSkipped) {
   }
 }
 
+// A local outlet's town goes by the first 26 characters of the name: a city before a club,
+// the first club of a name before a later one.
+TEST_F(PunditWorld, ALocalOutletsTownIsTheFirstOfItsName) {
+  std::strcpy(db_clubs[0].long_name, "Port Vell Athletic Football Club");
+  std::strcpy(db_clubs[1].short_name, "Riba");
+  std::strcpy(db_clubs[2].short_name, "Alt Mar Rovers");
+  const MEDIA_PUNDITS p = read(
+      "\"A\" \"LOCAL_DAILY\" \"Port Vell Athletic Football Ground\" \"\"\n"  // 26 the same: club 0
+      "\"B\" \"LOCAL_DAILY\" \"Port Vell Athletic Footba\" \"\"\n"           // 25: no town
+      "\"C\" \"LOCAL_DAILY\" \"Riba\" \"\"\n"                                // the city, not club 1
+      "\"D\" \"LOCAL_DAILY\" \"Alt Mar Rovers\" \"\"\n");                    // club 1, not club 2
+  const auto& l = p.local_outlets();
+  ASSERT_EQ(l.size(), 3u);
+  const std::pair<const char*, int32_t> expected[] = {{"A", 0}, {"C", 2}, {"D", 1}};
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    EXPECT_STREQ(l[i].name, expected[i].first);
+    EXPECT_EQ(l[i].city, expected[i].second) << expected[i].first;
+  }
+}
+
 TEST_F(PunditWorld, AFieldIsBoundedAndAnOverLongLineIsCut) {
   const std::string name(150, 'x');
   const std::string town(300, 'y');

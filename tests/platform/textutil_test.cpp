@@ -149,6 +149,17 @@ TEST(Random, WrapsToTheFirstEntryWithANewOffset) {
   EXPECT_EQ(random_offset(), new_offset);
 }
 
+// The remainder by multiplication is the remainder, for every small range and the values
+// the table gives (below 2^17), the multiples of the range and their neighbours included.
+TEST(Random, TheSmallRangesRemainderIsExact) {
+  for (uint32_t n = 1; n < SMALL_RANDOM_RANGES + 3; ++n) {
+    for (uint32_t v = 0; v < (1u << 17); v += 97) ASSERT_EQ(random_remainder(v, n), v % n) << n << " " << v;
+    for (uint32_t k = 1; k * n < (1u << 17); k += 13)
+      for (uint32_t v : {k * n - 1, k * n, k * n + 1}) ASSERT_EQ(random_remainder(v, n), v % n) << n << " " << v;
+    ASSERT_EQ(random_remainder(UINT32_MAX, n), UINT32_MAX % n) << n;
+  }
+}
+
 // A prepared range gives the draws of its plain range, through the whole table and across
 // its wrap, and takes a script's answers like any draw.
 TEST(Random, APreparedRangeDrawsAsItsPlainRange) {
