@@ -1,4 +1,4 @@
-// match_report: for seeds 1..N one full tick-by-tick match and one quick result between a
+// match_report: for seeds F..F+N-1 (F 1 unless told) one full tick-by-tick match and one quick result between a
 // pair of sides of one division (the match world's top division unless told) drawn by the
 // seed, each from the same world state; prints the figures as "name value" lines and a
 // digest of every match's events, result and player marks, which two runs must share.
@@ -84,7 +84,7 @@ struct Totals {
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr, "usage: match_report [--seeds N] [--worlds <folder>] [--world <name>] [--division <name>]\n"
+  std::fprintf(stderr, "usage: match_report [--seeds N] [--from F] [--worlds <folder>] [--world <name>] [--division <name>]\n"
                "                    [--data <folder>]\n");
   std::exit(2);
 }
@@ -92,7 +92,7 @@ struct Totals {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int32_t seeds = 10000;
+  int32_t seeds = 10000, from = 1;
   std::string worlds = KV_REPORT_WORLDS, data = KV_REPORT_DATA, name = "match";
   std::string division = FullMatchWorld::kTopDivision;
   for (int i = 1; i < argc; ++i) {
@@ -103,6 +103,11 @@ int main(int argc, char** argv) {
       const long v = std::strtol(argv[++i], &end, 10);
       if (!end || *end || v < 1 || v > 10000000) usage();
       seeds = int32_t(v);
+    } else if (a == "--from") {
+      char* end = nullptr;
+      const long v = std::strtol(argv[++i], &end, 10);
+      if (!end || *end || v < 1 || v > 10000000) usage();
+      from = int32_t(v);
     } else if (a == "--worlds") {
       worlds = argv[++i];
     } else if (a == "--world") {
@@ -118,7 +123,7 @@ int main(int argc, char** argv) {
   FullMatchWorld world(worlds, data, name, division);
   Totals tick, quick;
   Fnv64 digest;
-  for (int32_t seed = 1; seed <= seeds; ++seed) {
+  for (int32_t seed = from; seed < from + seeds; ++seed) {
     const FullMatchWorld::Pair p = world.pair_of(seed);
     tick.add(world.play(p, seed, false, &digest), p);
     quick.add(world.play(p, seed, true, &digest), p);
