@@ -24,7 +24,7 @@
 SCOUT_MANAGER* scout_manager = nullptr;
 
 namespace {
-constexpr const char* kScoutSource = "scout_manager.cpp";
+constexpr const char* kSource = "scout_manager.cpp";
 constexpr int kScoutArchiveTag = 22;
 constexpr int kScoutJobCode = 9;
 
@@ -96,7 +96,7 @@ void SCOUT_MANAGER::new_set() {
 
 int SCOUT_MANAGER::search_name(int slot, char* text, int size) {
   if (slot < 0 || slot >= SEARCH_SLOTS || !text || size < 50) {
-    report_failure(kScoutSource, __LINE__);
+    report_failure(kSource, __LINE__);
     return 0;
   }
   // ldb-templates
@@ -110,7 +110,7 @@ int SCOUT_MANAGER::search_name(int slot, char* text, int size) {
 int SCOUT_MANAGER::seat_of_manager(const STAFF* manager, bool quiet) const {
   if (!manager) manager = drawing_seat();
   const int seat = seat_of_person(manager);
-  if (seat < 0 && !quiet) report_failure(kScoutSource, __LINE__);
+  if (seat < 0 && !quiet) report_failure(kSource, __LINE__);
   return seat;
 }
 
@@ -122,7 +122,7 @@ const PLAYER_SEARCH* SCOUT_MANAGER::get_search(int slot, const STAFF* manager) c
   const int seat = seat_of_manager(manager);
   const std::size_t at = static_cast<std::size_t>(seat * SEARCH_SLOTS + slot);
   if (seat < 0 || slot < 0 || slot >= SEARCH_SLOTS || at >= searches_.size()) {
-    if (seat >= 0) report_failure(kScoutSource, __LINE__);
+    if (seat >= 0) report_failure(kSource, __LINE__);
     return nullptr;
   }
   return searches_[at].get();
@@ -148,7 +148,7 @@ int SCOUT_MANAGER::get_current_search(const STAFF* manager) const {
 int SCOUT_MANAGER::set_current_search(int slot, const STAFF* manager) {
   const int seat = seat_of_manager(manager);
   if (seat < 0 || slot < 0 || slot >= SEARCH_SLOTS) {
-    if (seat >= 0) report_failure(kScoutSource, __LINE__);
+    if (seat >= 0) report_failure(kSource, __LINE__);
     return 0;
   }
   current_[seat] = static_cast<uint8_t>(slot);
@@ -240,7 +240,7 @@ int32_t SCOUT_MANAGER::club_or_seat_club(const CLUB* club) const {
 int SCOUT_MANAGER::add_scout_request(const STAFF* person, const CLUB* club) {
   const int32_t c = club_or_seat_club(club);
   if (!person || c < 0) {
-    report_failure(kScoutSource, __LINE__);
+    report_failure(kSource, __LINE__);
     return 0;
   }
   SCOUT_REQUEST r{};
@@ -263,7 +263,7 @@ int SCOUT_MANAGER::remove_scout_request(const STAFF* person, const CLUB* club) {
 
 int SCOUT_MANAGER::last_scouted(const STAFF* person, const CLUB* club, int flag) const {
   if (!person) {
-    report_failure(kScoutSource, __LINE__);
+    report_failure(kSource, __LINE__);
     return 0;
   }
   const int32_t c = club_or_seat_club(club);
@@ -301,7 +301,7 @@ int SCOUT_MANAGER::get_requested_players(const CLUB* club, LLIST* list) const {
 
 int SCOUT_MANAGER::get_current_tournaments(LLIST* list) const {
   if (!list) {
-    report_failure(kScoutSource, __LINE__);
+    report_failure(kSource, __LINE__);
     return 0;
   }
   list->clear();
@@ -381,7 +381,7 @@ std::vector<uint8_t> SCOUT_MANAGER::member_bytes() const {
 
 int SCOUT_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t version_magnitude) {
   auto fail = [](int line) {
-    report_failure(kScoutSource, line, SCOUT_MANAGER_MEMBER, FailureKind::load_game);
+    report_failure(kSource, line, SCOUT_MANAGER_MEMBER, FailureKind::load_game);
     return 0;
   };
   MEMBER_IN in{data, data ? size : 0};
@@ -424,7 +424,7 @@ int SCOUT_MANAGER::load_from_disk(const char* save_path) {
                            8 + 16 * static_cast<std::size_t>(std::max(db_staff_count, 0)) * sizeof(SCOUT_REQUEST) + 16;
   std::vector<uint8_t> bytes;
   if (!save_path || !zread_member(save_path, SCOUT_MANAGER_MEMBER, most, bytes)) {
-    report_failure(kScoutSource, __LINE__, SCOUT_MANAGER_MEMBER, FailureKind::load_game);
+    report_failure(kSource, __LINE__, SCOUT_MANAGER_MEMBER, FailureKind::load_game);
     return 0;
   }
   return load_member(bytes.data(), bytes.size(), save_version_magnitude(save_version_id));
@@ -432,7 +432,7 @@ int SCOUT_MANAGER::load_from_disk(const char* save_path) {
 
 int SCOUT_MANAGER::save_to_disk(const char* save_path) const {
   if (!save_path || !zwrite_member(save_path, SCOUT_MANAGER_MEMBER, kScoutArchiveTag, member_bytes())) {
-    report_failure(kScoutSource, __LINE__, SCOUT_MANAGER_MEMBER, FailureKind::save_game);
+    report_failure(kSource, __LINE__, SCOUT_MANAGER_MEMBER, FailureKind::save_game);
     return 0;
   }
   return 1;

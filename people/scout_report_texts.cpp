@@ -22,7 +22,7 @@
 #include "text/format.h"
 
 namespace {
-constexpr const char* kScoutTextSource = "scout_report_texts.cpp";
+constexpr const char* kSource = "scout_report_texts.cpp";
 constexpr int kScoutNoClass = 100;
 
 struct SCOUT_NAME {
@@ -170,7 +170,7 @@ bool is_british(const NATION* n) {
 
 int SCOUT_MANAGER::scout_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
   if (!item || !text) {
-    report_failure(kScoutTextSource, __LINE__);
+    report_failure(kSource, __LINE__);
     return 0;
   }
   int at = 0;
@@ -186,7 +186,7 @@ int SCOUT_MANAGER::scout_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* t
   unpack_match_record(item, &at, &match);
   const int match_flag = param(), reserve = param(), permit = param(), obtainable = param();
   if (n < 1 || n > 3) {
-    report_failure(kScoutTextSource, __LINE__);
+    report_failure(kSource, __LINE__);
     return 0;
   }
   std::vector<SCOUT_NAME> scouts(static_cast<std::size_t>(n));

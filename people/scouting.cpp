@@ -37,7 +37,7 @@
 #include "transfer/transfer_manager.h"
 
 namespace {
-constexpr const char* kScoutingSource = "scouting.cpp";
+constexpr const char* kSource = "scouting.cpp";
 constexpr int kMostScoutsAnItem = 3;
 
 const STAFF_CONTRACT* contract_of(const STAFF* person) {
@@ -83,7 +83,7 @@ int SCOUT_MANAGER::can_scout_abroad(int32_t nation, const CLUB* club) {
 
 int SCOUT_MANAGER::scout_request_status(const STAFF* person, const CLUB* club) const {
   if (!person) {
-    report_failure(kScoutingSource, __LINE__);
+    report_failure(kSource, __LINE__);
     return 2;
   }
   const int32_t c = club_or_seat_club(club);
