@@ -63,7 +63,5 @@ int physio_accuracy(const STAFF* physio, const STAFF* player);
 void physio_assess_player(const STAFF* physio, const STAFF* player, uint32_t* flags, int32_t* injury_type);
 void make_physio_report(const STAFF* physio, const STAFF* player);
 int physio_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
-
-// The request screens, opened stacked over the player screen (which calls these).
-void open_coach_report_screen(const STAFF* player, const STAFF* default_coach);
-void open_physio_report_screen(const STAFF* player, const STAFF* physio);
+// The physio candidates of a club: its physios with staff data, in position order.
+std::vector<STAFF*> physio_candidates(const CLUB* club);

@@ -37,6 +37,14 @@ bool knows_as_his_own(const STAFF* physio, const STAFF* player) {
 }
 }  // namespace
 
+std::vector<STAFF*> physio_candidates(const CLUB* club) {
+  std::vector<STAFF*> out;
+  if (!club) return out;
+  for (const LINK k : club->physios)
+    if (STAFF* s = staff_at(k); s && non_player_data_of(s)) out.push_back(s);
+  return out;
+}
+
 int physio_age_class(const STAFF* player) {
   const PLAYER* p = player_data_of(player);
   if (!p) return 0;
