@@ -62,7 +62,7 @@ std::vector<STAFF*> coach_candidates(const CLUB* club, const STAFF* player) {
     if (s && s != player && non_player_data_of(s)) out.push_back(s);
   };
   take(club_assistant_manager(club));
-  for (const LINK c : club->coaches) take(staff_at(c));
+  FOR_EACH_LINK(club->coaches, k) take(staff_at(club->coaches[k]));
   if (out.size() > 6) out.resize(6);
   return out;
 }

@@ -40,8 +40,8 @@ bool knows_as_his_own(const STAFF* physio, const STAFF* player) {
 std::vector<STAFF*> physio_candidates(const CLUB* club) {
   std::vector<STAFF*> out;
   if (!club) return out;
-  for (const LINK k : club->physios)
-    if (STAFF* s = staff_at(k); s && non_player_data_of(s)) out.push_back(s);
+  FOR_EACH_LINK(club->physios, k)
+    if (STAFF* s = staff_at(club->physios[k]); s && non_player_data_of(s)) out.push_back(s);
   return out;
 }
 

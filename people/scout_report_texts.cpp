@@ -291,9 +291,9 @@ int SCOUT_MANAGER::scout_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* t
       }
     }
     body = out;
-    if (team) links.push_back({team_text, {LINK_CLUB, team->id}});
-    if (other) links.push_back({other_text, {LINK_CLUB, other->id}});
-    if (stage[0] && match.competition >= 0) links.push_back({stage, {LINK_COMPETITION, match.competition}});
+    if (team) links.push_back({team_text, {LINK_CLUB, +team->id}});
+    if (other) links.push_back({other_text, {LINK_CLUB, +other->id}});
+    if (stage[0] && match.competition >= 0) links.push_back({stage, {LINK_COMPETITION, +match.competition}});
     const int32_t stored = match.stored_match;
     if (stored >= 0) links.push_back({score, {LINK_MATCH, stored}});
   }

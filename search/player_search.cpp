@@ -319,7 +319,7 @@ void PLAYER_SEARCH::judge_player(const STAFF* player, SCOUT_REPORT* report, int3
   const bool lacks = transfer_manager && transfer_manager->lacks_work_permit(player, club, 0);
   report->permit_verdict = lacks ? 1 : 0;
   report->permit_obtainable = lacks ? 0 : 1;
-  report->age = static_cast<uint8_t>(std::clamp<int>(player->age, 0, 255));
+  report->age = static_cast<uint8_t>(std::clamp(+player->age, 0, 255));
   report->position = position;
   report->current_verdict = current;
   report->potential_verdict = potential;

@@ -84,5 +84,5 @@ int SHORTLIST_MANAGER::format_squad_role(int status, char* text, int capacity) {
 
 int SHORTLIST_MANAGER::update_standing(const CLUB* club) const {
   if (!club) return 0;
-  return std::min<int>(club->reputation, 10000);
+  return std::min(+club->reputation, 10000);
 }
