@@ -49,6 +49,7 @@
 #include "people/staff_records.h"
 #include "people/human_manager.h"
 #include "people/player_stats.h"
+#include "people/scout_manager.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -294,6 +295,7 @@ void save_and_reload(season::SeasonAudit* audit) {
   const std::vector<uint8_t> staff = staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> records = club_records ? club_records->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> press = media ? media->member_bytes() : std::vector<uint8_t>{};
+  const std::vector<uint8_t> scouts = scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{};
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
@@ -313,6 +315,9 @@ void save_and_reload(season::SeasonAudit* audit) {
   // And the press's stories and interests.
   if (audit && (media ? media->member_bytes() : std::vector<uint8_t>{}) != press)
     audit->note({"media_restore", MEDIA_MEMBER, "the tables differ after the reload"});
+  // And the seats' searches and scout requests.
+  if (audit && (scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{}) != scouts)
+    audit->note({"scouts_restore", SCOUT_MANAGER_MEMBER, "the searches or requests differ after the reload"});
 }
 
 }  // namespace
