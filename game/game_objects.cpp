@@ -370,8 +370,18 @@ RowTable default_game_object_rows() {
     row.exists = [] { return player_regen != nullptr; };
     set(GameObject::PLAYER_REGEN, row);
   }
-  set(GameObject::SCOUT_MANAGER, global_row<SCOUT_MANAGER, &scout_manager, create_scout_manager,
-                                            destroy_scout_manager>("SCOUT_MANAGER"));
+  {
+    // A member that cannot be read (or an older save) leaves a new set: the game goes on.
+    GAME_OBJECT_ROW row{"SCOUT_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_scout_manager(args.archive_path);
+      return scout_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return scout_manager ? scout_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_scout_manager;
+    row.exists = [] { return scout_manager != nullptr; };
+    set(GameObject::SCOUT_MANAGER, row);
+  }
   set(GameObject::VIRTUAL_STAFF,
       global_row<VIRTUAL_STAFF, &virtual_staff, make_virtual_staff, free_virtual_staff>("VIRTUAL_STAFF"));
   {
@@ -626,6 +636,8 @@ OpTable default_game_ops() {
     player_regen->collect_candidates();
     return 1;
   });
+  // The day loop asks after every processed slot; the scouts work in the evening.
+  set(GameOp::SCOUT_MANAGER_daily_update, [](const GAME_ARGS&) { return scout_manager ? scout_manager->daily_update() : 0; });
   set(GameOp::MANAGER_MANAGER_daily_update, [](const GAME_ARGS&) {
     if (!manager_manager) return 0;
     manager_manager->daily_update();

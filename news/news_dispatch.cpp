@@ -20,6 +20,8 @@
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
 #include "people/player_regen.h"
+#include "people/coach.h"
+#include "people/scout_manager.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 
@@ -137,11 +139,11 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {5001, 5003, "PLAYER_SEARCH", nullptr},
     {5004, 5004, "MANAGER_MANAGER", MANAGER_MANAGER::board_match_reaction_text},
     {5005, 5005, "MEDIA club events", assistant_training_report_news_text},
-    {5006, 5006, "SCOUT_MANAGER", nullptr},
+    {5006, 5006, "SCOUT_MANAGER", SCOUT_MANAGER::scout_news_text},
     {5007, 5007, "AWOL", nullptr},
     {5008, 5008, "MANAGER_MANAGER", MANAGER_MANAGER::board_memo_text},
-    {5009, 5009, "COACH_REPORTS", nullptr},
-    {5010, 5010, "PHYSIO_REPORTS", nullptr},
+    {5009, 5009, "COACH_REPORTS", coach_news_text},
+    {5010, 5010, "PHYSIO_REPORTS", physio_news_text},
     {5011, 5011, "FINE", nullptr},
     {6000, 6000, "MANAGER_MANAGER", MANAGER_MANAGER::manager_departure_text},
     {6001, 6001, "MANAGER_MANAGER", MANAGER_MANAGER::board_expectations_text},

@@ -23,6 +23,7 @@
 #include "people/job_texts.h"
 #include "people/player_regen.h"
 #include "people/retirement_texts.h"
+#include "people/template_fill.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -38,10 +39,7 @@ using job_texts::NAMED;
 using job_texts::put_person;
 
 // A word of a template and its grammatical class.
-struct WORD {
-  std::string text;
-  int cls = kNoClass;
-};
+using WORD = TEMPLATE_WORD;
 // The words a template's placeholders ask for, by what their comments name.
 struct WORDS {
   WORD name, nation, club, job;
@@ -56,49 +54,8 @@ const WORD& word_for(const WORDS& w, const std::string& comment) {
   return w.club;
 }
 
-// Fills the template: each tag takes the class of the placeholder it stands against, each
-// placeholder the word its comment names.
 void fill(char* out, std::size_t cap, const char* tmpl, const WORDS& w) {
-  std::vector<const WORD*> slots;
-  std::vector<int> classes;
-  std::vector<std::size_t> tag_of;  // the placeholder each tag stands against
-  const std::string t = tmpl;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '<') {
-      const std::size_t end = t.find('>', i);
-      if (end == std::string::npos) break;
-      const std::size_t dash = t.find('-', i);
-      slots.push_back(&word_for(w, dash < end ? t.substr(dash, end - dash) : std::string()));
-      i = end;
-    } else if (t[i] == '{' || t[i] == '[') {
-      const std::size_t end = t.find(t[i] == '{' ? '}' : ']', i);
-      if (end == std::string::npos) break;
-      // A tag before its placeholder speaks of the next one, after it of the last one.
-      const bool before = end + 1 < t.size() && t[end + 1] == '<';
-      tag_of.push_back(before ? slots.size() : slots.size() - 1);
-      i = end;
-    }
-  }
-  for (std::size_t k : tag_of) classes.push_back(k < slots.size() ? slots[k]->cls : kNoClass);
-  const char* s[6] = {"", "", "", "", "", ""};
-  for (std::size_t i = 0; i < slots.size() && i < 6; ++i) s[i] = slots[i]->text.c_str();
-  int c[8] = {kNoClass, kNoClass, kNoClass, kNoClass, kNoClass, kNoClass, kNoClass, kNoClass};
-  for (std::size_t i = 0; i < classes.size() && i < 8; ++i) c[i] = classes[i];
-  switch (classes.size()) {
-    case 0: format_text(out, cap, tmpl, s[0], s[1], s[2], s[3], s[4], s[5]); break;
-    case 1: format_text(out, cap, tmpl, c[0], s[0], s[1], s[2], s[3], s[4], s[5]); break;
-    case 2: format_text(out, cap, tmpl, c[0], c[1], s[0], s[1], s[2], s[3], s[4], s[5]); break;
-    case 3: format_text(out, cap, tmpl, c[0], c[1], c[2], s[0], s[1], s[2], s[3], s[4], s[5]); break;
-    case 4: format_text(out, cap, tmpl, c[0], c[1], c[2], c[3], s[0], s[1], s[2], s[3], s[4], s[5]); break;
-    case 5: format_text(out, cap, tmpl, c[0], c[1], c[2], c[3], c[4], s[0], s[1], s[2], s[3], s[4], s[5]); break;
-    case 6: format_text(out, cap, tmpl, c[0], c[1], c[2], c[3], c[4], c[5], s[0], s[1], s[2], s[3], s[4], s[5]); break;
-    case 7:
-      format_text(out, cap, tmpl, c[0], c[1], c[2], c[3], c[4], c[5], c[6], s[0], s[1], s[2], s[3], s[4], s[5]);
-      break;
-    default:
-      format_text(out, cap, tmpl, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], s[0], s[1], s[2], s[3], s[4], s[5]);
-      break;
-  }
+  fill_template(out, cap, tmpl, [&w](const std::string& comment) -> const TEMPLATE_WORD& { return word_for(w, comment); });
 }
 
 WORD club_word(int32_t id, bool long_name) {

@@ -81,3 +81,8 @@ int SHORTLIST_MANAGER::format_squad_role(int status, char* text, int capacity) {
   format_text(text, static_cast<std::size_t>(capacity), kRoles[status >= 1 && status <= 8 ? status : 0]);
   return 1;
 }
+
+int SHORTLIST_MANAGER::update_standing(const CLUB* club) const {
+  if (!club) return 0;
+  return std::min(+club->reputation, 10000);
+}

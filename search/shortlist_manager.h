@@ -63,6 +63,9 @@ class SHORTLIST_MANAGER {
   // 2.25 for a manager's job elsewhere, 1.5 for another job elsewhere, rising the longer
   // he is out of work. full asks for the wage test; reasons (cleared) the bits against.
   double rate_job_interest(const STAFF* person, const CLUB* club, int full, int job, uint32_t* reasons) const;
+  // The club's standing, the level its coaches also judge by, between its reputation and
+  // 10000. The club values it is drawn from are to come: its reputation.
+  int update_standing(const CLUB* club) const;
   int32_t last_urgency() const { return last_urgency_; }
   int32_t refreshes() const { return refreshes_; }
 

@@ -334,9 +334,10 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
 // audit (the seats' settings among it) holds, no box is shown, every match of the clubs he
 // managed was the computer's (every match he is credited with, a season's worth while he
 // keeps his first club, none at his desk), and the two runs end with one digest, which takes
-// in the seats' member as the save writes it. Each runs in a folder of its own and keeps the
-// club histories and the hall of fame. His board judges him like any other: it may let him
-// go and another club take him on.
+// in the seats' member as the save writes it; the seat's searches follow his club's scouts
+// and his scout request is answered. Each runs in a folder of its own and keeps the club
+// histories and the hall of fame. His board judges him like any other: it may let him go and
+// another club take him on.
 TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
   const std::string args =
       "--world worlds/england --nations ENG --seed 7 --days 384 --quick --manager 'Manchester United' "
@@ -372,6 +373,24 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
       EXPECT_GE(sides, 38);  // the League season at least
     }
     EXPECT_EQ(at_desk, 0);
+    // His seat holds its ten searches of the 160, his club's scouts each on an assignment;
+    // the young player he asked about on 1 February was reported on once, not before his
+    // thirty days, and the request is gone. (The world's contracts make every player a
+    // first-team one and the scouts watch no match yet, so the report waits for the end of
+    // his club's season.)
+    int searches = 0, own = 0, held = 0, scouts = 0, open = -1, items = 0, after = -1;
+    const std::size_t scouting = r.output.find("\nscouting ");
+    ASSERT_NE(scouting, std::string::npos);
+    ASSERT_EQ(std::sscanf(r.output.c_str() + scouting, "\nscouting %d %d %d %d %d %d\nscout_report_after %d", &searches,
+                          &own, &held, &scouts, &open, &items, &after),
+              7);
+    EXPECT_EQ(searches, 160);
+    EXPECT_EQ(own, 10);
+    EXPECT_GT(scouts, 0);
+    EXPECT_EQ(held, scouts);
+    EXPECT_EQ(open, 0);
+    EXPECT_EQ(items, 1);
+    EXPECT_GT(after, 30);
     // Every club of the English leagues keeps its one finished league season, and the cup
     // runs of its season; his score of the year 2000 is offered on New Year's Day and kept
     // with his score in England, and the hall of fame is written whole in the run's folder.

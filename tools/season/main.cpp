@@ -37,6 +37,9 @@
 #include "database/db_world_files.h"
 #include "database/nation.h"
 #include "game/auto_setup.h"
+#include "contracts/contract_manager.h"
+#include "database/clubs_jobs.h"
+#include "database/staff_contract.h"
 #include "game/day_loop.h"
 #include "game/game.h"
 #include "game/game_flow.h"
@@ -46,9 +49,12 @@
 #include "game/setup_helpers.h"
 #include "news/media.h"
 #include "news/news.h"
+#include "news/news_item.h"
+#include "news/record_entries.h"
 #include "people/staff_records.h"
 #include "people/human_manager.h"
 #include "people/player_stats.h"
+#include "people/scout_manager.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -294,6 +300,7 @@ void save_and_reload(season::SeasonAudit* audit) {
   const std::vector<uint8_t> staff = staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> records = club_records ? club_records->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> press = media ? media->member_bytes() : std::vector<uint8_t>{};
+  const std::vector<uint8_t> scouts = scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{};
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
@@ -313,8 +320,78 @@ void save_and_reload(season::SeasonAudit* audit) {
   // And the press's stories and interests.
   if (audit && (media ? media->member_bytes() : std::vector<uint8_t>{}) != press)
     audit->note({"media_restore", MEDIA_MEMBER, "the tables differ after the reload"});
+  // And the seats' searches and scout requests.
+  if (audit && (scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{}) != scouts)
+    audit->note({"scouts_restore", SCOUT_MANAGER_MEMBER, "the searches or requests differ after the reload"});
 }
 
+
+// The seat's scouting through the season: on 1 February 2001 he asks his scouts about a
+// young player of another club of his nation; what came of it is printed at the end.
+struct SEAT_SCOUTING {
+  // Indexes: a reload makes the world's records anew.
+  int32_t club_id = -1;
+  int32_t player_id = -1;
+  DATE asked;
+  int reported_after = -1;  // days from the request to the first report, -1 none yet
+  int items = 0;
+
+  const CLUB* club() const { return club_at(club_id); }
+  void ask_if_due() {
+    const CLUB* seat_club = club();
+    if (!seat_club || player_id >= 0 || !scout_manager || current_date.get_year() != 2001 ||
+        current_date.get_month() != 1 || current_date.get_day_of_month() != 1)
+      return;
+    for (int32_t i = 0; i < db_staff_count - HUMAN_SEATS && player_id < 0; ++i) {
+      const STAFF* s = &db_staff[i];
+      const CLUB* own = club_of(s);
+      const STAFF_CONTRACT* c = contract_manager && own ? contract_manager->get_contract_with_club(s, own) : nullptr;
+      if (player_data_of(s) && s->age < 21 && own && own != seat_club && !is_national_team(own) &&
+          own->nation == seat_club->nation && c &&
+          scout_manager->add_scout_request(s, seat_club)) {
+        player_id = s->id;
+        asked = current_date;
+      }
+    }
+  }
+  void count_reports() {
+    const CLUB* seat_club = club();
+    const STAFF* manager = seat_club ? staff_at(seat_club->manager) : nullptr;
+    if (player_id < 0 || !news || !manager) return;
+    items = 0;
+    for (const NEWS_ITEM& item : news->copy_category(manager, 0)) {
+      if (item.type != NEWS_SCOUT_REPORT) continue;
+      RECORD_VALUE who{};
+      int at = 2;
+      unpack_value_record(&item, &at, &who);
+      if (who.person == player_id) ++items;
+    }
+    if (items && reported_after < 0) reported_after = current_date.days_between(asked);
+  }
+  // The seat's searches, his own ten, the assignments his club's scouts hold, the club's
+  // scouts, whether the request is open, and its reports.
+  void print() const {
+    const CLUB* seat_club = club();
+    if (!seat_club || !scout_manager) return;
+    const STAFF* manager = staff_at(seat_club->manager);
+    STAFF* scouts[7];
+    club_scout_list(seat_club, scouts);
+    int held = 0, present = 0, searches = 0;
+    for (const STAFF* scout : scouts) {
+      if (!scout) continue;
+      ++present;
+      for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
+        const PLAYER_SEARCH* s = manager ? scout_manager->get_search(slot, manager) : nullptr;
+        if (s && s->get_scout() == scout) ++held;
+      }
+    }
+    for (int slot = 0; slot < SEARCH_SLOTS; ++slot) searches += manager && scout_manager->get_search(slot, manager) ? 1 : 0;
+    const STAFF* player = staff_at(player_id);
+    std::printf("scouting %d %d %d %d %d %d\n", scout_manager->search_count(), searches, held, present,
+                player ? scout_manager->last_scouted(player, seat_club) : -1, items);
+    std::printf("scout_report_after %d\n", reported_after);
+  }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -359,6 +436,8 @@ int main(int argc, char** argv) {
   if (!options.report.empty() || options.check) audit = std::make_unique<season::SeasonAudit>(options.check);
   if (audit && seat_club && options.at_desk) audit->log.human_club = seat_club->id;
   if (options.profile) season::start_profile();
+  SEAT_SCOUTING scouting;
+  scouting.club_id = seat_club ? seat_club->id : -1;
   DAY_LOOP_STATE state;
   day_loop_start(state);
   for (int32_t day = 0; day < options.days; ++day) {
@@ -369,7 +448,9 @@ int main(int argc, char** argv) {
         day_loop_pass(state);
       }
       if (day == options.save_at && slot == 0) save_and_reload(audit.get());
+      if (slot == 0) scouting.ask_if_due();
     }
+    scouting.count_reports();
     if (audit) audit->after_day();
   }
   if (options.profile) season::stop_profile();
@@ -390,6 +471,7 @@ int main(int argc, char** argv) {
     std::printf("check_total %zu\n", broken);
   }
   if (options.profile) season::write_profile(stdout);
+  scouting.print();
   std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
               current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
   audit.reset();
