@@ -326,22 +326,22 @@ void save_and_reload(season::SeasonAudit* audit) {
 }
 
 
-// The seat's scouting through the season: on 1 February 2001 he asks his scouts about a
-// young player of another club of his nation; what came of it is printed at the end.
+// The seat's scouting through the season: on 1 February 2001, or the first day after it
+// that he has a club (his board may have let him go), he asks his scouts about a young
+// player of another club of his nation; what came of it is printed at the end.
 struct SEAT_SCOUTING {
   // Indexes: a reload makes the world's records anew.
-  int32_t club_id = -1;
+  int32_t manager_id = -1;
   int32_t player_id = -1;
   DATE asked;
   int reported_after = -1;  // days from the request to the first report, -1 none yet
   int items = 0;
 
-  const CLUB* club() const { return club_at(club_id); }
+  const STAFF* manager() const { return staff_at(manager_id); }
+  const CLUB* club() const { return manager() ? club_of(manager()) : nullptr; }
   void ask_if_due() {
     const CLUB* seat_club = club();
-    if (!seat_club || player_id >= 0 || !scout_manager || current_date.get_year() != 2001 ||
-        current_date.get_month() != 1 || current_date.get_day_of_month() != 1)
-      return;
+    if (!seat_club || player_id >= 0 || !scout_manager || current_date.is_before(DATE(1, 1, 2001, -1))) return;
     for (int32_t i = 0; i < db_staff_count - HUMAN_SEATS && player_id < 0; ++i) {
       const STAFF* s = &db_staff[i];
       const CLUB* own = club_of(s);
@@ -355,8 +355,7 @@ struct SEAT_SCOUTING {
     }
   }
   void count_reports() {
-    const CLUB* seat_club = club();
-    const STAFF* manager = seat_club ? staff_at(seat_club->manager) : nullptr;
+    const STAFF* manager = this->manager();
     if (player_id < 0 || !news || !manager) return;
     items = 0;
     for (const NEWS_ITEM& item : news->copy_category(manager, 0)) {
@@ -373,7 +372,7 @@ struct SEAT_SCOUTING {
   void print() const {
     const CLUB* seat_club = club();
     if (!seat_club || !scout_manager) return;
-    const STAFF* manager = staff_at(seat_club->manager);
+    const STAFF* manager = this->manager();
     STAFF* scouts[7];
     club_scout_list(seat_club, scouts);
     int held = 0, present = 0, searches = 0;
@@ -437,7 +436,7 @@ int main(int argc, char** argv) {
   if (audit && seat_club && options.at_desk) audit->log.human_club = seat_club->id;
   if (options.profile) season::start_profile();
   SEAT_SCOUTING scouting;
-  scouting.club_id = seat_club ? seat_club->id : -1;
+  scouting.manager_id = seat_club ? seat_club->manager : -1;
   DAY_LOOP_STATE state;
   day_loop_start(state);
   for (int32_t day = 0; day < options.days; ++day) {
