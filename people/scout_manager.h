@@ -36,6 +36,9 @@ class SCOUT_MANAGER {
   // Whether the person is on the manager's scouting shortlist; no shortlists are kept
   // yet: 0.
   int is_on_shortlist(const STAFF*, const STAFF*) const { return 0; }
+  // Puts the person on the manager's scouting shortlist; 1 when a shortlist search was
+  // found. None is kept yet: 0.
+  int add_to_shortlist(const STAFF*, const STAFF*) { return 0; }
   // 1 when one of the assignments watches the club.
   int is_scout_target(int32_t club) const;
   // One more assignment, watching every match of the club; 1.
