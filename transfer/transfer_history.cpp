@@ -10,6 +10,7 @@
 #include "contracts/contract_manager.h"
 #include "database/club.h"
 #include "database/database.h"
+#include "database/reputation.h"
 #include "database/staff.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -338,6 +339,14 @@ int TRANSFER_MANAGER::arrange_future_transfer(const STAFF* person, const CLUB* c
     for (int k = 0; k < y; ++k) until = until.add_days(365);
     terms.end = until;
     contract_manager->make_contract_offer(terms, TRANSFER_JOB_PLAYER, id, o->serial);
+  }
+  // A free move from a club where free agency holds: he leaves on a free transfer the day
+  // before, and no longer at his own request.
+  STAFF_CONTRACT* current = contract_manager ? contract_manager->get_contract(person) : nullptr;
+  if (fee == 0 && current && is_brazil_or_european_nation(nation_of(club_of(person)))) {
+    current->bosman = 1;
+    current->listing &= static_cast<uint8_t>(~CONTRACT_LISTED_BY_REQUEST);
+    current->end = date.subtract_days(1);
   }
   add_future_transfer(get_offer(id), date);
   return 1;

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
+#include "support/nation_groups.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "transfer/transfer_manager.h"
@@ -168,6 +169,38 @@ TEST_F(TransferHistory, DueTransfersAreTakenBeforeTheWalkAndOnlyTheyAreRemoved) 
   EXPECT_EQ(transfer_manager->future_transfers()[0].offer, ids[2]);
   EXPECT_EQ(transfer_manager->get_offer(ids[1])->state, TRANSFER_STATE_DONE);
   EXPECT_EQ(transfer_manager->get_offer(ids[2])->state, TRANSFER_STATE_AGREED_FUTURE);
+}
+
+TEST_F(TransferHistory, ASetUpFreeMoveWaitsInState19AndEndsHisContractTheDayBefore) {
+  current_date.set(150, 2001);
+  const NationGroups groups;
+  STAFF_CONTRACT k{};
+  k.person = 1;
+  k.club = 1;
+  k.type = CONTRACT_FIXED_TERM;
+  k.wage = 1000;
+  k.end = make_record_date(300, 2002);
+  k.listing = CONTRACT_LISTED_BY_REQUEST;
+  contract_manager->set_contract(person(1), k);
+  person(1)->club = 1;
+  const DATE when = make_record_date(200, 2001);
+  ASSERT_EQ(transfer_manager->arrange_future_transfer(person(1), club(2), when, 0, -1, 2), 1);
+  AGREED_TRANSFER agreed{};
+  ASSERT_TRUE(transfer_manager->get_agreed_transfer(person(1), &agreed));
+  const TRANSFER_OFFER* o = transfer_manager->get_offer(agreed.offer);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->state, TRANSFER_STATE_AGREED_FUTURE);
+  EXPECT_EQ(o->approach, 1);
+  EXPECT_TRUE(agreed.date.same_day_as(when));
+  EXPECT_NE(contract_manager->has_offer_from(person(1), club(2)), nullptr);
+  const STAFF_CONTRACT* c = contract_manager->get_contract(person(1));
+  EXPECT_EQ(c->bosman, 1);
+  EXPECT_EQ(c->agreed_transfer, o->id);
+  EXPECT_EQ(c->listing & CONTRACT_LISTED_BY_REQUEST, 0);
+  EXPECT_TRUE(c->end.same_day_as(when.subtract_days(1)));
+  // A second arrangement for him is refused while this one stands.
+  BoxRecorder boxes;
+  EXPECT_EQ(transfer_manager->arrange_future_transfer(person(1), club(3), when, 0, -1, 2), 0);
 }
 
 }  // namespace
