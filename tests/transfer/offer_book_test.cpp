@@ -116,7 +116,7 @@ TEST_F(OfferBook, ASecondBidReplacesTheFirstAndOtherClubsShareOneList) {
   EXPECT_EQ(*o->related_offers, (std::vector<int32_t>{slot, second->id, third->id}));
   EXPECT_EQ(transfer_manager->get_staff_offers(person(kPlayer)).size(), 3u);
   EXPECT_TRUE(transfer_manager->is_under_offer(person(kPlayer), 0));
-  EXPECT_EQ(transfer_manager->staff_info(kPlayer)->offers, 3);
+  EXPECT_EQ(+transfer_manager->staff_info(kPlayer)->offers, 3);
 }
 
 TEST_F(OfferBook, AHumanSellerDecidesAfter28DaysAndLosesTheBid14DaysLater) {

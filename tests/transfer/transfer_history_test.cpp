@@ -33,7 +33,7 @@ class TransferHistory : public PeopleWorld {
   }
   std::vector<int32_t> people_of(const std::vector<PAST_TRANSFER>& records) {
     std::vector<int32_t> out;
-    for (const PAST_TRANSFER& r : records) out.push_back(r.person);
+    for (const PAST_TRANSFER& r : records) out.push_back(+r.person);
     return out;
   }
   std::string file_of(int year) const {
@@ -130,21 +130,21 @@ TEST_F(TransferHistory, AClubsRowsShowAPartExchangePlayerLeavingTheOfferingClub)
   transfer_manager->add_future_transfer(o, current_date.add_days(20));
   const std::vector<FUTURE_TRANSFER> buyer = get_club_future_transfer_list(club(2));
   ASSERT_EQ(buyer.size(), 2u);
-  EXPECT_EQ(buyer[0].person, 1);
-  EXPECT_EQ(buyer[0].outgoing, 0);
-  EXPECT_EQ(buyer[0].fee, 500000);
-  EXPECT_EQ(buyer[0].deal_kind, 1);
-  EXPECT_EQ(buyer[0].stage, 6);
+  EXPECT_EQ(+buyer[0].person, 1);
+  EXPECT_EQ(+buyer[0].outgoing, 0);
+  EXPECT_EQ(+buyer[0].fee, 500000);
+  EXPECT_EQ(+buyer[0].deal_kind, 1);
+  EXPECT_EQ(+buyer[0].stage, 6);
   EXPECT_TRUE(buyer[0].date.same_day_as(current_date.add_days(20)));
-  EXPECT_EQ(buyer[1].person, 7);
-  EXPECT_EQ(buyer[1].outgoing, 1);
-  EXPECT_EQ(buyer[1].other_club, 1);
-  EXPECT_EQ(buyer[1].fee, 0);
+  EXPECT_EQ(+buyer[1].person, 7);
+  EXPECT_EQ(+buyer[1].outgoing, 1);
+  EXPECT_EQ(+buyer[1].other_club, 1);
+  EXPECT_EQ(+buyer[1].fee, 0);
   const std::vector<FUTURE_TRANSFER> seller = get_club_future_transfer_list(club(1));
   ASSERT_EQ(seller.size(), 2u);
-  EXPECT_EQ(seller[0].outgoing, 1);
-  EXPECT_EQ(seller[1].outgoing, 0);
-  EXPECT_EQ(seller[1].other_club, 2);
+  EXPECT_EQ(+seller[0].outgoing, 1);
+  EXPECT_EQ(+seller[1].outgoing, 0);
+  EXPECT_EQ(+seller[1].other_club, 2);
   // Both people are part of the agreed move.
   EXPECT_TRUE(transfer_manager->get_agreed_transfer(person(1)));
   EXPECT_TRUE(transfer_manager->get_agreed_transfer(person(7)));
@@ -166,7 +166,7 @@ TEST_F(TransferHistory, DueTransfersAreTakenBeforeTheWalkAndOnlyTheyAreRemoved) 
   transfer_manager->withdraw_offer(ids[0], 0, 0);
   transfer_manager->complete_due_transfers();
   ASSERT_EQ(transfer_manager->future_transfers().size(), 1u);
-  EXPECT_EQ(transfer_manager->future_transfers()[0].offer, ids[2]);
+  EXPECT_EQ(+transfer_manager->future_transfers()[0].offer, ids[2]);
   EXPECT_EQ(transfer_manager->get_offer(ids[1])->state, TRANSFER_STATE_DONE);
   EXPECT_EQ(transfer_manager->get_offer(ids[2])->state, TRANSFER_STATE_AGREED_FUTURE);
 }
@@ -194,8 +194,8 @@ TEST_F(TransferHistory, ASetUpFreeMoveWaitsInState19AndEndsHisContractTheDayBefo
   EXPECT_TRUE(agreed.date.same_day_as(when));
   EXPECT_NE(contract_manager->has_offer_from(person(1), club(2)), nullptr);
   const STAFF_CONTRACT* c = contract_manager->get_contract(person(1));
-  EXPECT_EQ(c->bosman, 1);
-  EXPECT_EQ(c->agreed_transfer, o->id);
+  EXPECT_EQ(+c->bosman, 1);
+  EXPECT_EQ(+c->agreed_transfer, o->id);
   EXPECT_EQ(c->listing & CONTRACT_LISTED_BY_REQUEST, 0);
   EXPECT_TRUE(c->end.same_day_as(when.subtract_days(1)));
   // A second arrangement for him is refused while this one stands.

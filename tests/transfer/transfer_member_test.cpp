@@ -141,7 +141,7 @@ TEST_F(TransferMember, OlderSavesHoldShortReleasesWhoseCompensationIsWorkedOutLa
   transfer_manager->free_transfer_list().push_back({9, 1, 5000});
   const std::vector<uint8_t> now = transfer_manager->member_bytes();
   ASSERT_EQ(load(now, RELEASE_COMPENSATION_VERSION), 1);
-  EXPECT_EQ(transfer_manager->free_transfer_list().at(0).compensation, 5000);
+  EXPECT_EQ(+transfer_manager->free_transfer_list().at(0).compensation, 5000);
   // The same release in a save of 253954: 5 bytes, the compensation to work out.
   std::vector<uint8_t> old = now;
   const std::size_t tail = 4 + 14 * 0 + 2;  // permits count, loan contracts count
@@ -150,8 +150,8 @@ TEST_F(TransferMember, OlderSavesHoldShortReleasesWhoseCompensationIsWorkedOutLa
             old.begin() + static_cast<std::ptrdiff_t>(release_at + 9));
   ASSERT_EQ(load(old, RELEASE_COMPENSATION_VERSION - 1), 1);
   ASSERT_EQ(transfer_manager->free_transfer_list().size(), 1u);
-  EXPECT_EQ(transfer_manager->free_transfer_list()[0].person, 9);
-  EXPECT_EQ(transfer_manager->free_transfer_list()[0].compensation, -1);
+  EXPECT_EQ(+transfer_manager->free_transfer_list()[0].person, 9);
+  EXPECT_EQ(+transfer_manager->free_transfer_list()[0].compensation, -1);
 }
 
 TEST_F(TransferMember, SavingRecountsTheNegotiations) {
