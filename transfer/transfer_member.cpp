@@ -1,5 +1,6 @@
 // "transfer.dat": the whole market of a saved game. The reader checks every count and id
 // against what it has read and what remains, and takes nothing of a member it refuses.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,7 @@ constexpr const char* kMemberSource = "transfer_member";
 constexpr int kArchiveTag = 22;
 constexpr std::size_t kMaxMember = 256u << 20;
 constexpr std::size_t kOldReleaseSize = 5;
+constexpr uint64_t kMostEmptySlots = 1u << 16;
 
 struct MemberReader {
   const uint8_t* data;
@@ -193,7 +195,9 @@ int TRANSFER_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t
   int32_t s1 = 0, n1 = 0;
   if (!in.take(&s1, sizeof s1) || s1 < 0) return fail(__LINE__, "cannot read transfer_offers_sz");
   if (!in.count(&n1, kLeastOffer) || n1 > s1) return fail(__LINE__, "cannot read number_transfer_offers");
-  if (static_cast<uint64_t>(s1) > in.remaining() + 50) return fail(__LINE__, "cannot malloc transfer offers");
+  // An emptied table keeps its size; no real one outgrows its member by far.
+  if (static_cast<uint64_t>(s1) > std::max<uint64_t>(in.remaining(), kMostEmptySlots))
+    return fail(__LINE__, "cannot malloc transfer offers");
   m.offers_.resize(static_cast<std::size_t>(s1));
   for (int32_t i = 0; i < n1; ++i) {
     auto o = std::make_unique<TRANSFER_OFFER>();
@@ -205,7 +209,8 @@ int TRANSFER_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t
   int32_t s2 = 0, n2 = 0;
   if (!in.take(&s2, sizeof s2) || s2 < 0) return fail(__LINE__, "cannot read transfer_negotiations_sz");
   if (!in.count(&n2, kLeastOffer) || n2 > s2) return fail(__LINE__, "cannot read number_transfer_negotiations");
-  if (static_cast<uint64_t>(s2) > in.remaining() + 50) return fail(__LINE__, "cannot malloc transfer negotiations");
+  if (static_cast<uint64_t>(s2) > std::max<uint64_t>(in.remaining(), kMostEmptySlots))
+    return fail(__LINE__, "cannot malloc transfer negotiations");
   m.negotiations_.resize(static_cast<std::size_t>(s2));
   for (int32_t i = 0; i < n2; ++i) {
     auto n = std::make_unique<TRANSFER_OFFER>();

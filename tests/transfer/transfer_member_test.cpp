@@ -180,6 +180,7 @@ TEST_F(TransferMember, DamagedMembersAreRefusedWhole) {
   const Case cases[] = {
       {"more offers than slots", [](std::vector<uint8_t>& b) { put32(b, 4, i32(b, 0) + 1); }},
       {"a negative table size", [](std::vector<uint8_t>& b) { put32(b, 0, -1); }},
+      {"a table far beyond the member", [](std::vector<uint8_t>& b) { put32(b, 0, 1 << 30); }},
       {"a count beyond the member", [](std::vector<uint8_t>& b) { put32(b, 4, 1 << 24); }},
       {"an id outside the table", [&](std::vector<uint8_t>& b) { put32(b, first + 32, 31); }},
       {"a negative id", [&](std::vector<uint8_t>& b) { put32(b, first + 32, -1); }},
