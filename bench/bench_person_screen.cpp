@@ -30,16 +30,20 @@ void open_person() {
     const STAFF* player = premier_player();
     if (!player || !open_person_screen(player, PERSON_VIEW_PROFILE, PERSON_CONTEXT_CLUB, 0, 0)) std::abort();
     if (!transfer_manager) create_transfer_manager();
+    // Three clubs' bids for him, one related group.
+    auto group = std::make_shared<std::vector<int32_t>>();
     for (int32_t club = 0, bids = 0; club < db_club_count && bids < 3; ++club) {
       if (club == player->club || db_clubs[club].division != idx::ENGLISH_PREMIER_DIVISION) continue;
       TRANSFER_OFFER o{};
       o.person = player->id;
-      o.club = club;
+      o.buying_club = club;
       o.fee = 1000000 * ++bids;
-      o.id = static_cast<int32_t>(transfer_manager->offer_table().size());
+      o.id = transfer_manager->offer_table_size();
       o.serial = o.id;
       o.public_bid = 1;
-      transfer_manager->offer_table().push_back(o);
+      o.related_offers = group;
+      group->push_back(o.id);
+      transfer_manager->put_offer(o);
     }
     return true;
   }();

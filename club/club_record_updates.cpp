@@ -508,7 +508,7 @@ int CLUB_RECORDS::record_transfer_fee(const TRANSFER_OFFER* offer) {
     return 0;
   }
   const STAFF* person = staff_at(offer->person);
-  CLUB* buying = club_at(offer->club);
+  CLUB* buying = club_at(offer->buying_club);
   CLUB* selling = club_of(person);
   if (!person || !buying || !selling || offer->fee <= 0) return 1;
   const bool part_exchange = !offer->exchange_players.empty();
@@ -573,7 +573,7 @@ int CLUB_RECORDS::add_transfer(int32_t amount, const CLUB* buying, const CLUB* s
 
 bool CLUB_RECORDS::is_record_fee_bid(const TRANSFER_OFFER* offer, int strict) {
   if (!offer) return false;
-  const CLUB* club = club_at(offer->club);
+  const CLUB* club = club_at(offer->buying_club);
   if (!club) return false;
   CLUB_RECORD_SET* all = get_all_time_records(club, 1);
   const int64_t fee = offer->fee, reputation = club->reputation;

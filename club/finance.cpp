@@ -640,8 +640,9 @@ int64_t CLUB_FINANCE::available_transfer_funds(const STAFF* person, int count_li
     std::vector<int32_t> counted;
     for (const FUTURE_TRANSFER& t : get_club_future_transfer_list(c)) {
       if (t.outgoing) {
-        if (t.kind < 3 || t.kind > 6 || std::find(counted.begin(), counted.end(), t.person) != counted.end()) continue;
-        counted.push_back(t.person);
+        const int32_t who = t.person;
+        if (t.stage < 3 || t.stage > 6 || std::find(counted.begin(), counted.end(), who) != counted.end()) continue;
+        counted.push_back(who);
         committed_fees -= static_cast<double>(t.fee);
         const STAFF* leaving = staff_at(t.person);
         const STAFF_CONTRACT* k = leaving && contract_manager ? contract_manager->get_contract_with_club(leaving, c) : nullptr;

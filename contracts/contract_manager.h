@@ -126,6 +126,16 @@ class CONTRACT_MANAGER {
   // kept yet, so the table stays empty until the offer book of contracts fills it.
   CONTRACT_OFFER* has_offer_from(const STAFF* person, const CLUB* club);
   std::vector<CONTRACT_OFFER>& open_offers() { return open_offers_; }
+  // A club's contract offer for a transfer deal (its offer's id and serial), and its
+  // withdrawal. The decision dates are not kept yet: the offer waits in the list.
+  void make_contract_offer(const STAFF_CONTRACT& terms, int /*job*/, int32_t /*transfer_offer*/, int32_t /*serial*/) {
+    open_offers_.push_back({terms.person, terms.club, 0, static_cast<uint8_t>(contract_type(terms)), 1});
+  }
+  void withdraw_offer(const STAFF* person, const CLUB* club);
+  // Carries out a loan move: he must hold a main contract, and the loan contract is stored
+  // as his loan contract. His registration at the borrowing club comes with the squads'
+  // loan moves.
+  void complete_move(const STAFF_CONTRACT& loan);
   // The club's open contract offers with their terms (weekly wage and fee). The offer
   // book of contracts keeps no terms yet: none.
   struct OFFER_TERMS {

@@ -294,6 +294,22 @@ int CONTRACT_MANAGER::offer_contract(const STAFF*, const CLUB*, int, int32_t, do
   return 0;
 }
 
+void CONTRACT_MANAGER::withdraw_offer(const STAFF* person, const CLUB* club) {
+  if (!person || !club) return;
+  open_offers_.erase(std::remove_if(open_offers_.begin(), open_offers_.end(),
+                                    [&](const CONTRACT_OFFER& o) { return o.person == person->id && o.club == club->id; }),
+                     open_offers_.end());
+}
+
+void CONTRACT_MANAGER::complete_move(const STAFF_CONTRACT& loan) {
+  const STAFF* person = staff_at(loan.person);
+  if (!get_contract(person)) {
+    report_failure("staff_contract", __LINE__);
+    return;
+  }
+  set_contract(person, loan, true);
+}
+
 CONTRACT_OFFER* CONTRACT_MANAGER::has_offer_from(const STAFF* person, const CLUB* club) {
   if (!person || !club) return nullptr;
   for (CONTRACT_OFFER& o : open_offers_)

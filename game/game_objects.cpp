@@ -430,8 +430,17 @@ RowTable default_game_object_rows() {
     row.exists = [] { return injury_manager != nullptr; };
     set(GameObject::INJURY_MANAGER, row);
   }
-  set(GameObject::TRANSFER_MANAGER, global_row<TRANSFER_MANAGER, &transfer_manager, create_transfer_manager,
-                                               destroy_transfer_manager>("TRANSFER_MANAGER"));
+  {
+    GAME_OBJECT_ROW row{"TRANSFER_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_transfer_manager(args.archive_path);
+      return transfer_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return transfer_manager ? transfer_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_transfer_manager;
+    row.exists = [] { return transfer_manager != nullptr; };
+    set(GameObject::TRANSFER_MANAGER, row);
+  }
   {
     GAME_OBJECT_ROW row{"FINANCE"};
     row.construct = [](const GAME_ARGS& args) {
@@ -668,6 +677,10 @@ OpTable default_game_ops() {
   // The articles' check reports each one and changes nothing.
   set(GameOp::verify_history_files, [](const GAME_ARGS&) {
     verify_history_files();
+    return 1;
+  });
+  set(GameOp::TRANSFER_MANAGER_daily_update, [](const GAME_ARGS& args) {
+    if (transfer_manager) transfer_manager->daily_update(args.date, args.value);
     return 1;
   });
   set(GameOp::CLUB_RECORDS_daily_update, [](const GAME_ARGS&) { return club_records ? club_records->daily_update() : 0; });

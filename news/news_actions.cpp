@@ -196,10 +196,10 @@ bool talks_permission_open(const NEWS_ITEM* item, const STAFF* m) {
   if (is_one_of(p(item, 9), {1, 4})) return false;
   const TRANSFER_OFFER* o = live_offer(p(item, 7), p(item, 8));
   if (!o || TRANSFER_MANAGER::is_offer_finished(o) || o->state == TRANSFER_STATE_NEGOTIATING) return false;
-  if (is_his_club(m, o->club))
+  if (is_his_club(m, o->buying_club))
     return o->contract_status != TRANSFER_TERMS_AGREED || o->state == 5 || o->state == 6;
   if (!holds_player(m, o->person)) return false;
-  for (const TRANSFER_OFFER::EXCHANGE& e : o->exchange_players)
+  for (const PART_EXCHANGE& e : o->exchange_players)
     if (e.person == p(item, 0) && e.contract_status != TRANSFER_TERMS_AGREED) return true;
   return false;
 }
@@ -208,15 +208,15 @@ bool confirmation_open(const NEWS_ITEM* item, const STAFF* m) {
   if (is_one_of(p(item, 9), {2, 3, 12, 13, 14, 16, 17, 18})) return false;
   const TRANSFER_OFFER* o = live_offer(p(item, 6), p(item, 7));
   if (!o) return false;
-  if (is_his_club(m, o->club)) return o->state == 11 || o->state == 12;
-  return holds_player(m, o->person) && o->seller_confirmed == 0 && (o->state == 11 || o->state == 13);
+  if (is_his_club(m, o->buying_club)) return o->state == 11 || o->state == 12;
+  return holds_player(m, o->person) && (o->state == 11 || o->state == 13);
 }
 
 bool renegotiation_open(const NEWS_ITEM* item, const STAFF* m) {
   const TRANSFER_OFFER* o = transfer_manager ? transfer_manager->get_offer(p(item, 11)) : nullptr;
   const STAFF_CONTRACT* c = contract_of(p(item, 0));
-  return o && is_his_club(m, o->club) && c && c->club == p(item, 5) && o->serial == p(item, 12) &&
-         o->seller_confirmed == 0 && o->state == TRANSFER_STATE_NEGOTIATING && p(item, 10) == 1;
+  return o && is_his_club(m, o->buying_club) && c && c->club == p(item, 5) && o->serial == p(item, 12) &&
+         o->state == TRANSFER_STATE_NEGOTIATING && p(item, 10) == 1;
 }
 
 // Type 4004: 2 the person's terms wait for him, 1 a loan may still be talked over, 0 none.
@@ -359,7 +359,7 @@ void number_free_players(const CLUB* side) {
 // The loan answer of types 4000 and 4021: accepted when the owning club is open to it.
 void answer_loan(int32_t slot, const CLUB* owner, const TRANSFER_OFFER* o) {
   const SHORTLIST_MANAGER* shortlists = transfer_manager->get_shortlist_manager();
-  if (shortlists->get_sell_stance(owner, staff_at(o->person), 0, club_at(o->club), -1, 1) == 0)
+  if (shortlists->get_sell_stance(owner, staff_at(o->person), 0, club_at(o->buying_club), -1, 1) == 0)
     transfer_manager->accept_loan_offer(slot, 0);
   else
     transfer_manager->reject_loan_offer(slot, 0, 0);

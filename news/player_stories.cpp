@@ -534,13 +534,14 @@ void MEDIA::player_praise_story(const STAFF* player, const CLUB* club, char aske
     make_match_record(fixture, club, &record);
     pack_match_record(&record, &item, &i);
   }
-  TRANSFER_OFFER offer{};
-  const bool agreed = transfer_manager && transfer_manager->get_agreed_transfer(player, &offer);
-  const CLUB* next = agreed ? club_at(offer.club) : club_of(player);
+  AGREED_TRANSFER agreement{};
+  const bool agreed = transfer_manager && transfer_manager->get_agreed_transfer(player, &agreement);
+  const TRANSFER_OFFER* offer = agreed ? transfer_manager->get_offer(agreement.offer) : nullptr;
+  const CLUB* next = offer ? club_at(offer->buying_club) : club_of(player);
   item.set_param(static_cast<int8_t>(i), next ? next->id : -1);
   item.set_param(static_cast<int8_t>(i + 1), agreed ? 1 : 0);
-  item.set_param(static_cast<int8_t>(i + 2), agreed ? offer.date.get_day_of_year() : -1);
-  item.set_param(static_cast<int8_t>(i + 3), agreed ? offer.date.get_year() : -1);
+  item.set_param(static_cast<int8_t>(i + 2), agreed ? agreement.date.get_day_of_year() : -1);
+  item.set_param(static_cast<int8_t>(i + 3), agreed ? agreement.date.get_year() : -1);
   item.set_param(static_cast<int8_t>(i + 4),
                  agreed || !transfer_manager ? 0 : transfer_manager->get_shortlist_manager()->get_pursuit_count(player));
   const STAFF* former = find_famous_former_international(club, player);

@@ -75,7 +75,7 @@ bool fails_examination(const STAFF* p, const STAFF* physio, int severity) {
 void MANAGER_MANAGER::grade_transfer(const TRANSFER_OFFER& offer, int* buyer_grade, int* seller_grade) {
   *buyer_grade = *seller_grade = 0;
   const STAFF* p = staff_at(offer.person);
-  const CLUB* buyer = club_at(offer.club);
+  const CLUB* buyer = club_at(offer.buying_club);
   if (offer.loan || !p || !player_data_of(p) || !buyer) return;
   const CLUB* seller = club_at(p->club);
   const int64_t fee = offer.get_total_value(1, 1, 0, 0);
@@ -125,7 +125,7 @@ void MANAGER_MANAGER::grade_transfer(const TRANSFER_OFFER& offer, int* buyer_gra
 
 void MANAGER_MANAGER::react_to_transfer(const TRANSFER_OFFER& offer) {
   const STAFF* p = staff_at(offer.person);
-  const CLUB* buyer = club_at(offer.club);
+  const CLUB* buyer = club_at(offer.buying_club);
   const CLUB* seller = p ? club_at(p->club) : nullptr;
   int bg = 0, sg = 0;
   grade_transfer(offer, &bg, &sg);

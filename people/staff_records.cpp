@@ -727,7 +727,7 @@ STAFF_LOG_ENTRY deal_entry(int32_t club, uint8_t kind, const STAFF& person, int3
 
 void STAFF_RECORDS::add_transfer(const TRANSFER_OFFER& offer) {
   const STAFF* person = is_person_index(offer.person) ? staff_at(offer.person) : nullptr;
-  const CLUB* buyer = club_at(offer.club);
+  const CLUB* buyer = club_at(offer.buying_club);
   if (!person || !buyer) return report_failure(kSource, __LINE__, "add_transfer");
   const CLUB* seller = club_of(person);
   const int32_t seller_id = seller ? seller->id : -1;
@@ -738,7 +738,7 @@ void STAFF_RECORDS::add_transfer(const TRANSFER_OFFER& offer) {
   const STAFF* buying_manager = manager_of(buyer);
   const STAFF* selling_manager = seller ? manager_of(seller) : nullptr;
   std::vector<const STAFF*> exchange;
-  for (const TRANSFER_OFFER::EXCHANGE& x : offer.exchange_players)
+  for (const PART_EXCHANGE& x : offer.exchange_players)
     if (is_person_index(x.person)) exchange.push_back(staff_at(x.person));
   if (is_playing_job(job)) {
     MANAGER_STATS* bm = buying_manager ? get_manager_stats(buying_manager, true) : nullptr;

@@ -893,7 +893,7 @@ FUTURE_FACTS future_facts(const STAFF* s, bool agreed_shown, const TRANSFER_OFFE
   f.agreed = transfer_manager && transfer_manager->get_agreed_transfer(s);
   f.agreed_shown = agreed_shown && agreed;
   if (f.agreed_shown)
-    if (const CLUB* buyer = club_at(agreed->club)) f.agreed_club_reputation = buyer->reputation;
+    if (const CLUB* buyer = club_at(agreed->buying_club)) f.agreed_club_reputation = buyer->reputation;
 
   const STAFF* viewer = menubar_owner();
   const CLUB* viewer_club = club_of(viewer);

@@ -117,7 +117,10 @@ bool offer_rows(const STAFF* s, const STAFF_CONTRACT* contract, const STAFF* vie
   const CONTRACT_OFFER* trial =
       contract_manager && viewer_club ? contract_manager->has_offer_from(s, viewer_club) : nullptr;
   if (trial && trial->type != CONTRACT_TRIAL) trial = nullptr;
-  const bool has_agreed = transfer_manager && transfer_manager->get_agreed_transfer(s, agreed);
+  AGREED_TRANSFER record{};
+  const bool has_agreed = transfer_manager && transfer_manager->get_agreed_transfer(s, &record) &&
+                          transfer_manager->get_offer(record.offer);
+  if (has_agreed) *agreed = *transfer_manager->get_offer(record.offer);
   if (visible.empty() && !trial && !has_agreed) {
     format_text(value, sizeof value, "  None<%s - COMMENT - no bids>", "");
     add(rows, kLabels[OFFERS], value);
@@ -130,12 +133,12 @@ bool offer_rows(const STAFF* s, const STAFF_CONTRACT* contract, const STAFF* vie
   bool shown = false;
   if (has_agreed) {
     const STAFF* mover = staff_at(agreed->person);
-    const CLUB* to = agreed->person == s->id ? club_at(agreed->club) : club_of(mover);
+    const CLUB* to = agreed->person == s->id ? club_at(agreed->buying_club) : club_of(mover);
     if (!to) {
       report_failure("person_transfer", __LINE__);
     } else {
       char date[DATE_TEXT_SIZE] = "";
-      agreed->date.format_long_date_year(date, sizeof date, TIME_NONE);
+      record.date.format_long_date_year(date, sizeof date, TIME_NONE);
       format_text(value, sizeof value, "  {}<%s - Club Name(e.g.Chelsea)>{} - transfer arranged for {}<%s - Date(e.g.10th November 1998)>.",
                   to->short_name_class, to->short_name_class, 100, to->short_name, date);
       line(value, LINK_CLUB, to->id);
@@ -143,7 +146,7 @@ bool offer_rows(const STAFF* s, const STAFF_CONTRACT* contract, const STAFF* vie
     }
   } else {
     for (const TRANSFER_OFFER* o : visible) {
-      const CLUB* bidder = club_at(o->club);
+      const CLUB* bidder = club_at(o->buying_club);
       if (!bidder) continue;
       const int cls = bidder->short_name_class;
       const bool own_bid = is_club_of_screen_manager(bidder, 0, 1);
@@ -238,7 +241,7 @@ const TRANSFER_OFFER* person_offer(const STAFF* s, const PERSON_OFFER_REF& ref) 
 
 bool person_offer_visible(const STAFF* s, const TRANSFER_OFFER* o) {
   const CLUB* contracted = contract_club(s);
-  const CLUB* bidder = club_at(o->club);
+  const CLUB* bidder = club_at(o->buying_club);
   return (contracted && is_club_of_screen_manager(contracted, 0, 1)) || (bidder && is_club_of_screen_manager(bidder, 0, 1)) ||
          o->public_bid || shortlisted_by(s, menubar_owner());
 }

@@ -420,7 +420,7 @@ const TRANSFER_OFFER* drawn_offer(const STAFF* s, int32_t id, int32_t action) {
     if (!o || !person_offer_visible(s, o)) return nullptr;
     const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(s) : nullptr;
     const CLUB* seller = c ? club_at(c->club) : nullptr;
-    const CLUB* bidder = club_at(o->club);
+    const CLUB* bidder = club_at(o->buying_club);
     const bool ours = action == PERSON_OFFER_RECEIVED ? seller && is_club_of_screen_manager(seller, 0, 1)
                                                       : bidder && is_club_of_screen_manager(bidder, 0, 1);
     return ours ? o : nullptr;

@@ -1,5 +1,6 @@
 // The computer clubs' shortlists, as far as the rest of the game offers players to them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,18 @@ class SHORTLIST_MANAGER {
   // The club's standing, the level its coaches also judge by, between its reputation and
   // 10000. The club values it is drawn from are to come: its reputation.
   int update_standing(const CLUB* club) const;
+  // The shortlists' block of the market's save member. No pursuits or need lists are kept
+  // yet: none, sixteen empty groups and one empty header per club. load reads a block of
+  // that layout from the bytes (how many it took goes to used) and keeps none of it; 0
+  // when the block does not fit in them.
+  void save(std::vector<uint8_t>& out) const;
+  int load(const uint8_t* data, std::size_t size, std::size_t* used);
+  // The offer's links from the shortlists, the club's limit for the entry's offer, and a
+  // public bid for the person seen by his rivals (offers: the open offers' slots, or
+  // none); no shortlists are kept yet, so nothing is linked, valued or seen.
+  void clear_offer_link(const STAFF*, const CLUB*) {}
+  int64_t value_offer(const SHORTLIST_ENTRY*) const { return 0; }
+  void mark_rival_interest(const STAFF*, const CLUB*, const std::vector<int32_t>* /*offers*/) {}
   int32_t last_urgency() const { return last_urgency_; }
   int32_t refreshes() const { return refreshes_; }
 

@@ -12,26 +12,110 @@
 TRANSFER_MANAGER* transfer_manager = nullptr;
 
 namespace {
-constexpr const char* kSource = "transfer";
-}  // namespace
-
-const TRANSFER_OFFER* TRANSFER_MANAGER::find(const STAFF* person) const {
-  if (!person) return nullptr;
-  for (const TRANSFER_OFFER& o : offers_)
-    if (o.person == person->id) return &o;
-  return nullptr;
-}
-
-namespace {
-TRANSFER_OFFER* slot_of(std::vector<TRANSFER_OFFER>& table, int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? &table[static_cast<std::size_t>(index)]
+template <class Table>
+TRANSFER_OFFER* slot_of(Table& table, int32_t index) {
+  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)].get()
                                                                        : nullptr;
 }
 }  // namespace
 
-TRANSFER_OFFER* TRANSFER_MANAGER::get_offer(int32_t index) { return slot_of(offer_table_, index); }
+TRANSFER_OFFER* TRANSFER_MANAGER::get_offer(int32_t index) { return slot_of(offers_, index); }
 
-TRANSFER_OFFER* TRANSFER_MANAGER::get_negotiation(int32_t index) { return slot_of(negotiation_table_, index); }
+TRANSFER_OFFER* TRANSFER_MANAGER::get_negotiation(int32_t index) { return slot_of(negotiations_, index); }
+
+TRANSFER_OFFER* TRANSFER_MANAGER::put_offer(const TRANSFER_OFFER& offer) {
+  if (offer.id < 0) return nullptr;
+  const auto at = static_cast<std::size_t>(offer.id);
+  if (at >= offers_.size()) offers_.resize(at + 1);
+  if (!offers_[at]) ++offer_count_;
+  offers_[at] = std::make_unique<TRANSFER_OFFER>(offer);
+  return offers_[at].get();
+}
+
+TRANSFER_OFFER* TRANSFER_MANAGER::put_negotiation(int32_t slot, const TRANSFER_OFFER& terms) {
+  if (slot < 0) return nullptr;
+  const auto at = static_cast<std::size_t>(slot);
+  if (at >= negotiations_.size()) negotiations_.resize(at + 1);
+  if (!negotiations_[at]) ++negotiation_count_;
+  negotiations_[at] = std::make_unique<TRANSFER_OFFER>(terms);
+  return negotiations_[at].get();
+}
+
+void TRANSFER_MANAGER::clear_offers() {
+  offers_.clear();
+  negotiations_.clear();
+  offer_count_ = negotiation_count_ = 0;
+  for (std::vector<int32_t>& list : ring_) list.clear();
+}
+
+void TRANSFER_MANAGER::size_info() {
+  if (staff_info_.size() != static_cast<std::size_t>(std::max(db_staff_count, 0)))
+    staff_info_.resize(static_cast<std::size_t>(std::max(db_staff_count, 0)), STAFF_TRANSFER_INFO{});
+  if (club_info_.size() != static_cast<std::size_t>(std::max(db_club_count, 0)))
+    club_info_.resize(static_cast<std::size_t>(std::max(db_club_count, 0)), CLUB_TRANSFER_INFO{});
+}
+
+STAFF_TRANSFER_INFO* TRANSFER_MANAGER::staff_info(int32_t person) {
+  if (person < 0 || person >= db_staff_count) return nullptr;
+  size_info();
+  return &staff_info_[static_cast<std::size_t>(person)];
+}
+
+CLUB_TRANSFER_INFO* TRANSFER_MANAGER::club_info(int32_t club) {
+  if (club < 0 || club >= db_club_count) return nullptr;
+  size_info();
+  return &club_info_[static_cast<std::size_t>(club)];
+}
+
+bool TRANSFER_MANAGER::is_under_offer(const STAFF* person, int) const {
+  if (!person || person->id < 0 || static_cast<std::size_t>(person->id) >= staff_info_.size()) return false;
+  return (staff_info_[static_cast<std::size_t>(person->id)].flags & STAFF_INFO_UNDER_OFFER) != 0;
+}
+
+std::vector<int32_t> TRANSFER_MANAGER::get_staff_offers(const STAFF* person, bool include_finished) const {
+  std::vector<int32_t> ids;
+  if (!person || person->id < 0 || person->id >= db_staff_count) return ids;
+  const TRANSFER_OFFER* first = nullptr;
+  for (const auto& o : offers_)
+    if (o && o->person == person->id) {
+      first = o.get();
+      break;
+    }
+  if (!first) return ids;
+  const std::vector<int32_t> group = first->related_offers ? *first->related_offers : std::vector<int32_t>{first->id};
+  for (const int32_t id : group) {
+    const TRANSFER_OFFER* o = id >= 0 && static_cast<std::size_t>(id) < offers_.size() ? offers_[static_cast<std::size_t>(id)].get() : nullptr;
+    if (o && o->person == person->id && (include_finished || !is_offer_finished(o))) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<int32_t> TRANSFER_MANAGER::get_exchange_offers(const STAFF* person) const {
+  std::vector<int32_t> ids;
+  if (!person || person->id < 0 || static_cast<std::size_t>(person->id) >= staff_info_.size() || person->club < 0)
+    return ids;
+  const int most = staff_info_[static_cast<std::size_t>(person->id)].exchange_offers;
+  for (const auto& o : offers_) {
+    if (static_cast<int>(ids.size()) >= most) break;
+    if (!o || o->buying_club != person->club || is_offer_finished(o.get())) continue;
+    for (const PART_EXCHANGE& e : o->exchange_players)
+      if (e.person == person->id) {
+        ids.push_back(o->id);
+        break;
+      }
+  }
+  return ids;
+}
+
+std::vector<int32_t> TRANSFER_MANAGER::get_offers_for_club_players(const CLUB* club) const {
+  std::vector<int32_t> ids;
+  if (!club) return ids;
+  for (const auto& o : offers_) {
+    const STAFF* s = o ? staff_at(o->person) : nullptr;
+    if (s && s->club == club->id && !is_offer_finished(o.get())) ids.push_back(o->id);
+  }
+  return ids;
+}
 
 int TRANSFER_MANAGER::find_interested_clubs(const STAFF* person, int mode, int most,
                                             std::vector<const CLUB*>* out) const {
@@ -41,27 +125,6 @@ int TRANSFER_MANAGER::find_interested_clubs(const STAFF* person, int mode, int m
   // A manager on holiday still runs his club: its news waits for him.
   if ((mode & 2) && own && most > 0 && is_human_managed_club(own, 1, 1, nullptr, nullptr)) out->push_back(own);
   return static_cast<int>(out->size());
-}
-
-std::vector<int32_t> TRANSFER_MANAGER::get_staff_offers(const STAFF* person) const {
-  std::vector<int32_t> ids;
-  if (!person) return ids;
-  for (std::size_t i = 0; i < offer_table_.size(); ++i)
-    if (offer_table_[i].person == person->id && !is_offer_finished(&offer_table_[i]))
-      ids.push_back(static_cast<int32_t>(i));
-  return ids;
-}
-
-int64_t TRANSFER_OFFER::get_total_value(int with_fee, int exchange, int, int) const {
-  int64_t total = 0;
-  if (with_fee) {
-    const STAFF* s = staff_at(person);
-    total += fee >= 0 ? fee : (s ? s->value : 0);
-  }
-  if (exchange)
-    for (const EXCHANGE& e : exchange_players)
-      if (const STAFF* s = staff_at(e.person)) total += s->value;
-  return total;
 }
 
 const SELL_ON_FEE* TRANSFER_MANAGER::find_sell_on(const STAFF* person) const {
@@ -93,66 +156,17 @@ int TRANSFER_MANAGER::get_caps_or_apps_since_move(const STAFF* person, int kind)
   return c ? c->league_appearances : 0;
 }
 
-bool TRANSFER_MANAGER::is_offer_finished(const TRANSFER_OFFER* offer) {
-  if (!offer) return true;
-  const int8_t s = offer->state;
-  return (s >= 2 && s <= 4) || s == 16 || s == 20 ||
-         (s == TRANSFER_STATE_AGREED_LOAN && offer->talk_count >= TRANSFER_TALKS_ENDED);
-}
-
-void TRANSFER_MANAGER::offer_contract_for_deal(const CLUB*, const STAFF* person, const TRANSFER_OFFER* offer) {
-  note(MARKET_SETTLE_TERMS, id_of(offer), person ? person->id : -1);
-}
-
 uint8_t TRANSFER_MANAGER::check_player_eligible(const STAFF* person, const FIXTURE* fixture) const {
   if (!person || !fixture) return 0;
   if (!is_national_team(fixture->home()) && awol_manager && awol_manager->is_awol(person)) return 9;
   return 0;
 }
 
-bool TRANSFER_MANAGER::get_agreed_transfer(const STAFF* person, TRANSFER_OFFER* offer) const {
-  const TRANSFER_OFFER* o = find(person);
-  if (!o || o->loan) return false;
-  if (offer) *offer = *o;
-  return true;
-}
-
-int TRANSFER_MANAGER::arrange_future_transfer(const STAFF* person, const CLUB* club, const DATE& date, int32_t fee,
-                                              int32_t wage, int years) {
-  if (!person || !club) return 0;
-  if (find(person)) {
-    report_failure(kSource, 3712);
-    return 0;
-  }
-  TRANSFER_OFFER o{};
-  o.person = person->id;
-  o.club = club->id;
-  o.date = date;
-  o.end = date;
-  o.fee = fee;
-  o.wage = wage;
-  o.years = static_cast<int16_t>(years);
-  offers_.push_back(o);
-  return 1;
-}
-
-int TRANSFER_MANAGER::arrange_loan(const STAFF* person, const CLUB* club, const DATE& start, const DATE& end) {
-  if (!person || !club || find(person) || !end.is_after(start)) return 0;
-  TRANSFER_OFFER o{};
-  o.person = person->id;
-  o.club = club->id;
-  o.date = start;
-  o.end = end;
-  o.fee = 0;
-  o.wage = -1;
-  o.loan = 1;
-  offers_.push_back(o);
-  return 1;
-}
-
-void create_transfer_manager() {
+void create_transfer_manager(const char* archive) {
   destroy_transfer_manager();
   transfer_manager = new TRANSFER_MANAGER;
+  // A restore that fails leaves no market: nothing is prepared over half-read tables.
+  if (archive && !transfer_manager->load_from_disk(archive)) destroy_transfer_manager();
 }
 
 void destroy_transfer_manager() {

@@ -1,11 +1,15 @@
 // The transfer manager: the agreed transfers and loans waiting for their dates, as far as
 // the world database arranges and asks about them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "database/db_date.h"
+#include "database/staff_contract.h"
 #include "search/shortlist_manager.h"
+#include "transfer/transfer_offer.h"
 
 struct CLUB;
 struct FIXTURE;
@@ -13,49 +17,24 @@ struct MATCH_RECORD;
 struct STAFF;
 
 #pragma pack(push, 1)
-// One move of the transfer history.
+// One move of the transfer history (37 bytes, as saved and in the yearly files).
 struct PAST_TRANSFER {
   int32_t person;
   int32_t names[3];      // first, second and common name indexes
   int32_t buyer;         // club id, -1 none
   int32_t seller;        // club id, -1 none
   int32_t fee;           // base units
-  uint8_t kind;          // 1 part exchange, 2 loan, 4 free at the contract's end, 5 staff move
+  uint8_t kind;          // PAST_TRANSFER_*
   DATE date;
 };
-#pragma pack(pop)
-static_assert(sizeof(PAST_TRANSFER) == 37);
-
-// An agreed move waiting for its date.
-struct TRANSFER_OFFER {
-  int32_t person;
-  int32_t club;          // the club he moves (or is loaned) to
-  DATE date;             // the move, or the start of the loan
-  DATE end;              // the end of a loan
-  int32_t fee;           // -1: the value recorded for him
-  int32_t wage;          // -1: the wage he asks for
-  int16_t years;         // 0 or less: chosen when the move is made
-  uint8_t loan;          // 1 for a loan
-  // The fields of an offer of the offer book that the news reads to tell whether an item
-  // still stands for it.
-  int32_t id = -1;              // its slot in the offer table
-  int32_t serial = -1;          // news items keep it and drop the offer when the slot holds another
-  int32_t negotiation = -1;     // its slot in the negotiation table, -1 none
-  int8_t state = 0;             // TRANSFER_STATE_*: 0 unanswered, 1 negotiating, 11..13 confirming, 15 agreed loan
-  uint8_t talk_count = 0;       // contract talks held; 3 ends them
-  int8_t contract_status = 0;   // the buying club's terms with him: 2 agreed
-  uint8_t seller_confirmed = 0; // the selling club has confirmed
-  // Players going the other way: each one's terms with the selling club (2 agreed).
-  struct EXCHANGE { int32_t person; int8_t contract_status; };
-  std::vector<EXCHANGE> exchange_players;
-  uint8_t public_bid = 0;       // the press has made the bid known
-  // The fee (with fee set; -1 counts his recorded value) and, with exchange set, the
-  // values of the players offered in exchange, in base units.
-  int64_t get_total_value(int fee, int exchange, int, int) const;
+// An agreed move waiting for its date (12 bytes): the offer's slot.
+struct AGREED_TRANSFER {
+  DATE date;
+  int32_t offer;
 };
-
-// What a transfer still owes on conditions: a share of the player's next fee, and money
-// due after so many league appearances or international caps.
+// What a transfer still owes on conditions (13 bytes each, as saved): a share of the
+// player's next fee, money due after so many league appearances or international caps,
+// and the monthly instalments of a fee.
 struct SELL_ON_FEE {
   uint8_t percent;
   int32_t owing_club;  // the club that bought him
@@ -68,11 +47,47 @@ struct APPEARANCE_MONEY {
   int8_t appearances;  // the count at which it falls due
   int32_t owed_club;
 };
-// Offer states the news tests.
-constexpr int8_t TRANSFER_STATE_UNANSWERED = 0, TRANSFER_STATE_NEGOTIATING = 1, TRANSFER_STATE_AGREED_LOAN = 15,
-                 TRANSFER_STATE_DELAY_ASKED = 17;
-constexpr int8_t TRANSFER_TERMS_AGREED = 2;
-constexpr uint8_t TRANSFER_TALKS_ENDED = 3;
+struct INSTALMENT {
+  int32_t amount;
+  int32_t payer;
+  int32_t payee;
+  int8_t months_left;
+};
+// A person to be released on a free transfer at the next time slot (9 bytes).
+struct PENDING_RELEASE {
+  int32_t person;
+  uint8_t contract_ended;
+  int32_t compensation;  // -1: worked out at release
+};
+// The market's record of a person (8 bytes).
+struct STAFF_TRANSFER_INFO {
+  uint8_t flags;            // STAFF_INFO_*
+  uint8_t offers;           // offers for him in the table
+  uint8_t exchange_offers;  // offers with him in part-exchange
+  uint16_t internationals;  // his nation's recent internationals he played, bit 0 the latest
+  int16_t international_counter;
+  uint8_t caps_at_move;
+};
+// The market's record of a club (16 bytes): two counters the nations' rules keep.
+struct CLUB_TRANSFER_INFO {
+  uint8_t counters[2];
+  uint8_t zero[14];
+};
+#pragma pack(pop)
+static_assert(sizeof(PAST_TRANSFER) == 37);
+static_assert(sizeof(AGREED_TRANSFER) == 12);
+static_assert(sizeof(SELL_ON_FEE) == 13 && sizeof(APPEARANCE_MONEY) == 13 && sizeof(INSTALMENT) == 13);
+static_assert(sizeof(PENDING_RELEASE) == 9);
+static_assert(sizeof(STAFF_TRANSFER_INFO) == 8 && sizeof(CLUB_TRANSFER_INFO) == 16);
+constexpr uint8_t PAST_TRANSFER_FEE = 0, PAST_TRANSFER_EXCHANGE = 1, PAST_TRANSFER_LOAN = 2, PAST_TRANSFER_RELEASE = 3,
+                  PAST_TRANSFER_FREE = 4, PAST_TRANSFER_APPOINTMENT = 5;
+constexpr uint8_t STAFF_INFO_UNDER_OFFER = 0x01, STAFF_INFO_LEAGUE_MONEY = 0x02, STAFF_INFO_CAPS_MONEY = 0x04,
+                  STAFF_INFO_SELL_ON = 0x08, STAFF_INFO_AGREED = 0x10, STAFF_INFO_PERMIT = 0x20,
+                  STAFF_INFO_TRIAL = 0x40;
+constexpr const char* TRANSFER_MEMBER = "transfer.dat";
+// Saves from this version magnitude on keep the compensation of a pending release.
+constexpr int32_t RELEASE_COMPENSATION_VERSION = 253955;
+constexpr int TRANSFER_RING_DAYS = 50;
 
 // A person's work permit (14 bytes): the games he played and missed while he needed one.
 #pragma pack(push, 1)
@@ -145,19 +160,20 @@ class TRANSFER_MANAGER {
   // or at a club of Brazil or of most of Europe.
   static bool free_agency_applies(const STAFF* person);
   // Whether an open offer for the person stands (as_seen: as the screen's manager may know
-  // of it). The offer book takes no bids yet, so nobody is under offer.
-  bool is_under_offer(const STAFF*, int /*as_seen*/) const { return false; }
-  // Whether the person has an agreed transfer waiting for its date; the offer goes to
-  // offer when given.
-  bool get_agreed_transfer(const STAFF* person, TRANSFER_OFFER* offer = nullptr) const;
-  // Schedules the move for the date. A person who already has an open offer is reported
-  // and nothing is arranged; 1 when arranged.
+  // of it): his under-offer mark.
+  bool is_under_offer(const STAFF* person, int /*as_seen*/) const;
+  // Whether the person is part of an agreed transfer waiting for its date; its record goes
+  // to record when given (its date and offer).
+  bool get_agreed_transfer(const STAFF* person, AGREED_TRANSFER* record = nullptr);
+  // The player set-up file's agreed transfer: an offer in state 19 dated for the day, with
+  // his contract offer from the club (fee -1: his recorded value; wage -1: what he asks
+  // within the club's means; years 0 or less chosen). A person who already has an open
+  // offer is reported and nothing is arranged; 1 when arranged.
   int arrange_future_transfer(const STAFF* person, const CLUB* club, const DATE& date, int32_t fee, int32_t wage,
                               int years);
-  // Arranges the loan between the two dates; 0 (nothing arranged) when the end is not
-  // after the start or he already has an open offer.
+  // The set-up file's loan between the two dates, made at once; 0 when nothing was made
+  // (a full squad, already on loan, a start after today or an end before it).
   int arrange_loan(const STAFF* person, const CLUB* club, const DATE& start, const DATE& end);
-  const std::vector<TRANSFER_OFFER>& offers() const { return offers_; }
   // Whether the person is on trial at a club, which goes to club when given. No trials
   // are offered yet: nobody is.
   bool get_trial_club(const STAFF*, const CLUB** club = nullptr) const {
@@ -176,22 +192,34 @@ class TRANSFER_MANAGER {
   // counts caps yet, so nothing is recorded.
   void record_international_appearance(const STAFF*, int /*internationals*/) {}
   int appearance_matches() const { return appearance_matches_; }
-  // Adds a move to the transfer history (kind 5: a player taking a manager's job, no fee).
-  // The history is not kept yet, so the moves are only counted.
-  void add_past_transfer(const STAFF*, const CLUB*, const CLUB*, int /*kind*/, int64_t /*fee*/, const DATE&) {
-    ++past_transfers_;
-  }
-  int past_transfers() const { return past_transfers_; }
-  // The recorded moves of the months (0..11) from the first to the last; the history is not
-  // kept yet, so none.
-  std::vector<PAST_TRANSFER> get_past_transfers(int /*first_month*/, int /*first_year*/, int /*last_month*/,
-                                                int /*last_year*/) const {
-    return {};
-  }
+
+  // ---- the transfer history and agreed transfers (transfer_history.cpp) ----
+  void add_past_transfer(const PAST_TRANSFER& record);
+  // The move of the person from the club to the other, of the kind, for the fee, dated.
+  void add_past_transfer(const STAFF* person, const CLUB* to, const CLUB* from, int kind, int64_t fee,
+                         const DATE& date);
+  const std::vector<PAST_TRANSFER>& past_transfers() const { return past_; }
+  // The records older than 52 weeks go to the yearly files; a file that cannot be written
+  // keeps its year's records here for the next attempt.
+  void clear_old_past_transfers();
+  // The recorded moves of the months (0..11) from the first to the last, the kept ones and
+  // then the yearly files'. The list of the last call is answered again when it covers the
+  // months asked.
+  std::vector<PAST_TRANSFER> get_past_transfers(int first_month, int first_year, int last_month, int last_year);
+  void add_future_transfer(TRANSFER_OFFER* offer, const DATE& date);
+  void remove_future_transfer(const TRANSFER_OFFER* offer);
+  // The agreed transfers whose date has come: completed, or collapsed when the deal can no
+  // longer go ahead.
+  void complete_due_transfers();
+  const std::vector<AGREED_TRANSFER>& future_transfers() const { return future_; }
+  // The date the agreed deal takes effect by its timing; 0 when one was found.
+  int get_completion_date(const TRANSFER_OFFER* offer, DATE* date) const;
+
   // The computer clubs' shortlists, owned by the transfer manager.
   SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
-  // Cancels every open offer made by or for the club; the market keeps none yet.
-  void cancel_club_offers(const CLUB*) {}
+  // Closes every open offer made by the club or for its players, agreed transfers waiting
+  // for their date excepted; nothing for a national team.
+  void cancel_club_offers(const CLUB* club);
   // Up to `most` clubs that could want the person, asked for the purpose `mode`. The
   // market does not judge other clubs' interest yet: only his own club answers, when mode
   // bit 2 asks for it and a human manager runs it.
@@ -203,13 +231,18 @@ class TRANSFER_MANAGER {
     return true;
   }
 
-  // The ids of the open offers for the person, in table order.
-  std::vector<int32_t> get_staff_offers(const STAFF* person) const;
-  // The conditions his last move owes; none for each until deals record them.
+  // The slots of the offers for the person through his first offer's related list, in
+  // list order; finished offers only with include_finished.
+  std::vector<int32_t> get_staff_offers(const STAFF* person, bool include_finished = false) const;
+  // The open offers made by his club in which he is offered in part-exchange.
+  std::vector<int32_t> get_exchange_offers(const STAFF* person) const;
+  // The open offers for the club's players.
+  std::vector<int32_t> get_offers_for_club_players(const CLUB* club) const;
+  // The conditions his last move owes.
   std::vector<SELL_ON_FEE>& sell_on_fees() { return sell_on_; }
   std::vector<APPEARANCE_MONEY>& league_appearance_money() { return league_money_; }
   std::vector<APPEARANCE_MONEY>& international_appearance_money() { return international_money_; }
-  // His sell-on record with his present club, and his appearance-money records; none.
+  // His sell-on record with his present club, and his appearance-money records.
   const SELL_ON_FEE* find_sell_on(const STAFF* person) const;
   const APPEARANCE_MONEY* find_league_appearance_money(const STAFF* person) const;
   const APPEARANCE_MONEY* find_international_appearance_money(const STAFF* person) const;
@@ -217,21 +250,48 @@ class TRANSFER_MANAGER {
   // are not kept yet, so none), any other kind his league appearances under his contract.
   int get_caps_or_apps_since_move(const STAFF* person, int kind) const;
 
-  // The offer book as the news reads it: the slot of an offer or of a negotiation, or none.
-  // No bids are made yet, so both tables stay empty until the offer book fills them.
+  // The offer or negotiation in that slot; none outside the table or for an empty slot
+  // (a caller holding an id also compares the serial).
   TRANSFER_OFFER* get_offer(int32_t index);
   TRANSFER_OFFER* get_negotiation(int32_t index);
-  std::vector<TRANSFER_OFFER>& offer_table() { return offer_table_; }
-  std::vector<TRANSFER_OFFER>& negotiation_table() { return negotiation_table_; }
+  int32_t offer_table_size() const { return static_cast<int32_t>(offers_.size()); }
+  int32_t offer_count() const { return offer_count_; }
+  int32_t negotiation_table_size() const { return static_cast<int32_t>(negotiations_.size()); }
+  int32_t negotiation_count() const { return negotiation_count_; }
+  // Puts the offer into the slot its id names (the table grown to hold it), replacing
+  // what the slot held; the loader's and the tests' way in. The offer there, or none for
+  // a negative id.
+  TRANSFER_OFFER* put_offer(const TRANSFER_OFFER& offer);
+  TRANSFER_OFFER* put_negotiation(int32_t slot, const TRANSFER_OFFER& terms);
+  // Empties both tables and the ring.
+  void clear_offers();
   // Whether the offer has ended: states 2-4, 16, 20, or an agreed loan after three talks.
   static bool is_offer_finished(const TRANSFER_OFFER* offer);
 
-  // The market's answers to news, as a computer club gives them. The offer book is not
-  // kept yet: each only notes the call, and the feasibility check finds nothing against.
-  void accept_loan_offer(int32_t slot, int flag) { note(MARKET_ACCEPT_LOAN, slot, flag); }
-  void reject_loan_offer(int32_t slot, int flag, int reason) { note(MARKET_REJECT_LOAN, slot, flag + reason); }
-  void answer_bid(int32_t slot, int reanswer) { note(MARKET_ANSWER_BID, slot, reanswer); }
-  void resubmit_negotiated_offer(int32_t slot, int flag) { note(MARKET_RESUBMIT, slot, flag); }
+  // ---- the offer book (offer_book.cpp) ----
+  // Copies the template into the table and starts its schedule; the template gets the new
+  // offer's id and serial. The offer, or none when no slot was found.
+  TRANSFER_OFFER* add_transfer_offer(TRANSFER_OFFER* offer, const STAFF_CONTRACT* loan_contract = nullptr);
+  void negotiate_offer(TRANSFER_OFFER* offer, const TRANSFER_OFFER& terms, int public_flag);
+  void reject_offer(int32_t slot, int public_flag, int reason);
+  void reject_loan_offer(int32_t slot, int public_flag, int reason);
+  void withdraw_offer(int32_t slot, int public_flag, int reason);
+  void accept_offer(int32_t slot, int public_flag);
+  void accept_loan_offer(int32_t slot, int public_flag);
+  void resubmit_negotiated_offer(int32_t slot, int own_terms);
+  void answer_loan_negotiation(int32_t slot);
+  // Takes the offer out of the table with its negotiation, loan contract and counts.
+  void remove_offer(int32_t slot);
+  // The contract manager's open offers that belong to the deal are marked ended.
+  void close_contract_offers(const TRANSFER_OFFER* offer);
+  // The loan contracts proposed in counter-proposals.
+  std::vector<STAFF_CONTRACT>& loan_contracts() { return loan_contracts_; }
+  // The selling club's answer and its reply time (days, slots), as a computer club gives
+  // them. Weighing a bid is not built yet: every bid is rejected for no reason.
+  void answer_bid(int32_t slot, int reanswer);
+  void get_answer_delay(const TRANSFER_OFFER* offer, int* days, int* slots) const;
+  // Personal terms and confirmation of a deal; the contract talks are not built yet, so
+  // each only notes the call.
   void offer_contract_for_deal(const CLUB* club, const STAFF* person, const TRANSFER_OFFER* offer);
   int check_offer_feasible(const TRANSFER_OFFER*, const CLUB*, int* reason, int) const {
     if (reason) *reason = 0;
@@ -239,9 +299,34 @@ class TRANSFER_MANAGER {
   }
   void delay_offer(const TRANSFER_OFFER* offer, const CLUB*, int reason) { note(MARKET_DELAY, id_of(offer), reason); }
   void confirm_offer(const TRANSFER_OFFER* offer, const CLUB*) { note(MARKET_CONFIRM, id_of(offer), 0); }
-  void withdraw_offer(int32_t slot, int flag, int reason) { note(MARKET_WITHDRAW, slot, flag + reason); }
-  void reject_offer(int32_t slot, int flag, int reason) { note(MARKET_REJECT, slot, flag + reason); }
-  void answer_loan_negotiation(int32_t slot) { note(MARKET_ANSWER_RENEWED_LOAN, slot, 0); }
+  void complete_offer(TRANSFER_OFFER* offer, int window_closed);
+  void collapse_offer(TRANSFER_OFFER* offer, const CLUB* club, int reason);
+
+  // ---- the decision ring (offer_book.cpp) ----
+  void schedule_decision(TRANSFER_OFFER* offer, int days, int slots);
+  void process_decision(int32_t slot);
+  // The market's step for one time slot of the day.
+  void daily_update(const DATE& date, int slot);
+  const std::vector<int32_t>& decision_list(int list) const { return ring_[static_cast<std::size_t>(list)]; }
+  int decision_index() const { return decision_index_; }
+  const DATE& current_day() const { return current_day_; }
+  int current_time() const { return current_time_; }
+  int32_t next_serial() const { return next_serial_; }
+  int permit_passes() const { return permit_passes_; }
+  STAFF_TRANSFER_INFO* staff_info(int32_t person);
+  CLUB_TRANSFER_INFO* club_info(int32_t club);
+
+  // ---- "transfer.dat" (transfer_member.cpp) ----
+  int save_to_disk(const char* archive) const;
+  int load_from_disk(const char* archive);
+  std::vector<uint8_t> member_bytes() const;
+  // The member's reader over its bytes; the fuzz target calls it. 1, or 0 after a report
+  // with the market as it was.
+  int load_member(const uint8_t* data, std::size_t size, int32_t version_magnitude);
+  std::vector<PENDING_RELEASE>& free_transfer_list() { return releases_; }
+  std::vector<INSTALMENT>& instalments() { return instalments_; }
+  std::vector<WORK_PERMIT>& work_permits() { return permits_; }
+
   enum MarketOp { MARKET_ACCEPT_LOAN, MARKET_REJECT_LOAN, MARKET_ANSWER_BID, MARKET_RESUBMIT, MARKET_SETTLE_TERMS,
                   MARKET_DELAY, MARKET_CONFIRM, MARKET_WITHDRAW, MARKET_REJECT, MARKET_ANSWER_RENEWED_LOAN };
   struct MARKET_CALL {
@@ -249,34 +334,75 @@ class TRANSFER_MANAGER {
     int32_t offer;  // the slot, -1 none
     int32_t value;  // the flag and reason, or the person
   };
+  // The answers given to offers, in order: what the news and the screens asked of the
+  // market.
   const std::vector<MARKET_CALL>& market_calls() const { return market_calls_; }
 
  private:
-  const TRANSFER_OFFER* find(const STAFF* person) const;
   static int32_t id_of(const TRANSFER_OFFER* offer) { return offer ? offer->id : -1; }
-  void note(MarketOp op, int32_t offer, int32_t value) { market_calls_.push_back({op, offer, value}); }
-  std::vector<TRANSFER_OFFER> offers_;
-  std::vector<TRANSFER_OFFER> offer_table_;
-  std::vector<TRANSFER_OFFER> negotiation_table_;
-  std::vector<MARKET_CALL> market_calls_;
+  // Only the outermost answer is noted: one the market gives itself on the way is part of it.
+  void note(MarketOp op, int32_t offer, int32_t value) {
+    if (!answering_) market_calls_.push_back({op, offer, value});
+  }
+  struct Answering {
+    explicit Answering(TRANSFER_MANAGER* m) : m_(m), was_(m->answering_) { m->answering_ = true; }
+    ~Answering() { m_->answering_ = was_; }
+    TRANSFER_MANAGER* m_;
+    bool was_;
+  };
+  bool answering_ = false;
+  void close_contract_side(TRANSFER_OFFER* offer);
+  void clear_under_offer_when_all_finished(const TRANSFER_OFFER* offer);
+  void end_for_person(TRANSFER_OFFER* offer, int days);
+  int32_t free_offer_slot(const TRANSFER_OFFER& offer, int32_t* replaced, int32_t* related);
+  void permit_pass() { ++permit_passes_; }
+  void size_info();
+
+  std::vector<std::unique_ptr<TRANSFER_OFFER>> offers_;
+  int32_t offer_count_ = 0;
+  std::vector<std::unique_ptr<TRANSFER_OFFER>> negotiations_;
+  int32_t negotiation_count_ = 0;
+  std::vector<std::vector<int32_t>> ring_ = std::vector<std::vector<int32_t>>(3 * TRANSFER_RING_DAYS);
+  int decision_index_ = 0;
+  DATE current_day_ = make_record_date(0, 0);
+  int current_time_ = 0;
+  int32_t next_serial_ = 0;
+  std::vector<PAST_TRANSFER> past_;
+  std::vector<PAST_TRANSFER> asked_;  // the last answer of get_past_transfers
+  std::vector<AGREED_TRANSFER> future_;
+  std::vector<STAFF_TRANSFER_INFO> staff_info_;
+  std::vector<CLUB_TRANSFER_INFO> club_info_;
+  std::vector<INSTALMENT> instalments_;
   std::vector<SELL_ON_FEE> sell_on_;
   std::vector<APPEARANCE_MONEY> league_money_, international_money_;
+  std::vector<PENDING_RELEASE> releases_;
+  std::vector<WORK_PERMIT> permits_;
+  std::vector<STAFF_CONTRACT> loan_contracts_;
+  bool loan_contracts_exist_ = false;
+  std::vector<MARKET_CALL> market_calls_;
   SHORTLIST_MANAGER shortlists_;
   int appearance_matches_ = 0;
-  int past_transfers_ = 0;
+  int permit_passes_ = 0;
 };
 
-// A transfer the club has agreed for a later day: the player, the fee, its kind and whether
-// he leaves the club.
+#pragma pack(push, 1)
+// A row of a club's agreed and pending moves (27 bytes).
 struct FUTURE_TRANSFER {
+  DATE date;           // the agreed date, or the offer's decision date
   int32_t person;
-  int64_t fee;
-  int kind;
-  bool outgoing;
+  int32_t other_club;  // -1 none
+  int32_t outgoing;    // 1 the club gives him up
+  int32_t fee;         // 0 on part-exchange rows
+  uint8_t deal_kind;   // 4 free at the contract's end, 1 with part-exchange, else 0
+  uint8_t stage;       // 1 negotiating, 2 terms, 3 permit, 4 confirming, 5 delayed, 6 agreed
+  uint8_t public_bid;
 };
-// The club's agreed future transfers. The offer book keeps none yet: none.
-inline std::vector<FUTURE_TRANSFER> get_club_future_transfer_list(const CLUB*) { return {}; }
+#pragma pack(pop)
+static_assert(sizeof(FUTURE_TRANSFER) == 27);
+// The club's agreed and pending moves, by stage, date and person.
+std::vector<FUTURE_TRANSFER> get_club_future_transfer_list(const CLUB* club);
 
 extern TRANSFER_MANAGER* transfer_manager;
-void create_transfer_manager();
+// With an archive the market is restored from it; when that fails there is no market.
+void create_transfer_manager(const char* archive = nullptr);
 void destroy_transfer_manager();

@@ -291,7 +291,7 @@ TEST_F(ClubRecordsTest, ARecordFeeIsToldFromItsThreshold) {
     remove_favourite_person(&db_staff[30], &db_staff[9]);
     TRANSFER_OFFER offer;
     offer.person = 9;
-    offer.club = 0;
+    offer.buying_club = 0;
     offer.fee = club(0)->reputation * 1000 + 300000 + c.extra;
     EXPECT_EQ(club_records->record_transfer_fee(&offer), 1);
     EXPECT_EQ(queued(0) == std::vector<int>{28}, +c.told);

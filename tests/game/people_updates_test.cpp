@@ -20,6 +20,7 @@
 #include "tactics/training_manager.h"
 #include "transfer/transfer_manager.h"
 #include "people/people_world.h"
+#include "support/nation_groups.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ TEST_F(PeopleDay, GrievanceRowsClearOrCost) {
       {"obstructed, compensated", 0x8000000, [](STAFF_CONTRACT*) {}, true, 10},
       {"obstructed, transfer agreed", 0x8000000,
        [](STAFF_CONTRACT*) {
+         const NationGroups groups;
          transfer_manager->arrange_future_transfer(&db_staff[kPlayer], &db_clubs[1], current_date.add_days(20), 1000,
                                                    100, 2);
        },

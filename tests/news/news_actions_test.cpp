@@ -98,13 +98,12 @@ class NewsActions : public ::testing::Test {
   // An offer in the next slot of the offer book, bought by the club.
   TRANSFER_OFFER& offer(int32_t buyer, int32_t person, int8_t state) {
     TRANSFER_OFFER o{};
-    o.id = static_cast<int32_t>(transfer_manager->offer_table().size());
+    o.id = transfer_manager->offer_table_size();
     o.serial = kSerial;
-    o.club = buyer;
+    o.buying_club = buyer;
     o.person = person;
     o.state = state;
-    transfer_manager->offer_table().push_back(o);
-    return transfer_manager->offer_table().back();
+    return *transfer_manager->put_offer(o);
   }
   // The item delivered to the seat, with its parameters.
   int32_t deliver(int32_t type, const std::vector<std::pair<int, int32_t>>& params) {
@@ -151,7 +150,7 @@ TEST_F(NewsActions, EveryRowsLabelOpenerAndResult) {
     t.offer(1, 0, TRANSFER_STATE_NEGOTIATING).negotiation = 0;
     TRANSFER_OFFER n{};
     n.serial = 55;
-    transfer_manager->negotiation_table().push_back(n);
+    transfer_manager->put_negotiation(transfer_manager->negotiation_table_size(), n);
   };
   const auto waiting_terms = [](NewsActions&) {
     contract_manager->open_offers().push_back({1, 0, CONTRACT_OFFER_AWAITS_MANAGER});
@@ -213,7 +212,7 @@ TEST_F(NewsActions, EveryRowsLabelOpenerAndResult) {
        screen<GameOp::open_confirm_transfer_screen>, 2},
       {4005, {{6, 0}, {7, kSerial}}, [](NewsActions& t) { t.offer(1, 0, 13); }, "Confirm",
        screen<GameOp::open_confirm_transfer_screen>, 2},  // the selling side
-      {4005, {{6, 0}, {7, kSerial}}, [](NewsActions& t) { t.offer(1, 0, 13).seller_confirmed = 1; }, "", nullptr, 0},
+      {4005, {{6, 0}, {7, kSerial}}, [](NewsActions& t) { t.offer(1, 0, 12); }, "", nullptr, 0},
       {4005, {{6, 0}, {7, kSerial}, {9, 3}}, [](NewsActions& t) { t.offer(0, 1, 11); }, "", nullptr, 0},
       {4011, {{1, 0}, {7, 0}}, nullptr, "Respond", screen<GameOp::open_transfer_delay_dialog>, 2},
       {4020, {{0, 1}, {5, 1}, {10, 1}, {11, 0}, {12, kSerial}},
@@ -227,8 +226,7 @@ TEST_F(NewsActions, EveryRowsLabelOpenerAndResult) {
   };
   for (const ROW& row : rows) {
     SCOPED_TRACE(row.type);
-    transfer_manager->offer_table().clear();
-    transfer_manager->negotiation_table().clear();
+    transfer_manager->clear_offers();
     contract_manager->open_offers().clear();
     national_teams->set_withdrawals_pending(0, 0, false);
     if (row.world) row.world(*this);
@@ -468,17 +466,22 @@ TEST_F(NewsActions, TheMarketsAnswersOnHoliday) {
       {4032, {{6, 0}, {7, kSerial}, {9, kSerial}}, 1, 0, TRANSFER_STATE_NEGOTIATING, true,
        M::MARKET_ANSWER_RENEWED_LOAN},
   };
-  contract_manager->open_offers().push_back({1, 0, CONTRACT_OFFER_AWAITS_MANAGER});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    transfer_manager->offer_table().clear();
-    transfer_manager->negotiation_table().assign(1, TRANSFER_OFFER{});
-    transfer_manager->negotiation_table()[0].serial = kSerial;
+    // Each case finds the person's terms waiting: a rejection before withdraws them.
+    contract_manager->open_offers().assign(1, {1, 0, CONTRACT_OFFER_AWAITS_MANAGER});
+    transfer_manager->clear_offers();
+    TRANSFER_OFFER terms{};
+    terms.serial = kSerial;
+    transfer_manager->put_negotiation(0, terms);
     TRANSFER_OFFER& o = offer(c.buyer, c.person, c.state);
     o.loan = c.loan;
     o.negotiation = 0;
     const std::size_t before = transfer_manager->market_calls().size();
+    // A renewed loan without its proposed contract is reported and closed by the market.
+    BoxRecorder boxes;
     answer(deliver(c.type, c.params), club);
+    EXPECT_EQ(boxes.count(), c.op == M::MARKET_ANSWER_RENEWED_LOAN ? 1u : 0u);
     ASSERT_EQ(transfer_manager->market_calls().size(), before + 1);
     EXPECT_EQ(transfer_manager->market_calls().back().op, c.op);
   }
@@ -486,7 +489,7 @@ TEST_F(NewsActions, TheMarketsAnswersOnHoliday) {
   answer(deliver(3000, {{0, 1}, {4, 0}, {8, -1}}), club);
   EXPECT_EQ(contract_manager->offers_evaluated(), 1);
   // 4004: the talks end.
-  transfer_manager->offer_table().clear();
+  transfer_manager->clear_offers();
   offer(0, 1, 7);
   answer(deliver(4004, {{0, 1}, {5, 0}, {6, 3}, {7, 0}, {8, kSerial}}), club);
   EXPECT_EQ(+transfer_manager->get_offer(0)->talk_count, TRANSFER_TALKS_ENDED);

@@ -438,7 +438,7 @@ class BoardsAndDeals : public BoardsWorld {
   TRANSFER_OFFER offer(int64_t fee, bool loan) {
     TRANSFER_OFFER o{};
     o.person = 7;
-    o.club = 0;
+    o.buying_club = 0;
     o.fee = static_cast<int32_t>(fee);
     o.loan = loan ? 1 : 0;
     return o;

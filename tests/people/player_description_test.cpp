@@ -10,6 +10,7 @@
 #include "support/boxes.h"
 #include "tactics/tactics_manager.h"
 #include "transfer/transfer_manager.h"
+#include "support/nation_groups.h"
 
 namespace {
 std::string position_word(int flags, int* value = nullptr) {
@@ -246,6 +247,7 @@ TEST_F(PlayerDescription, UnsettledPlayersWithoutAnAgreedMove) {
   create_transfer_manager();
   contract_manager->person_entry(person(1))->flags = 0x03;   // above every draw of r(3)
   EXPECT_EQ(player_style_flags(person(1), club(0)) & 0x1000000, 0x1000000u);
+  const NationGroups groups;
   transfer_manager->arrange_future_transfer(person(1), club(1), make_record_date(180, 2001), -1, -1, 0);
   EXPECT_EQ(player_style_flags(person(1), club(0)) & 0x1000000, 0u);
   destroy_transfer_manager();

@@ -18,6 +18,7 @@
 #include "people/player_setup.h"
 #include "setup_managers.h"
 #include "support/boxes.h"
+#include "support/nation_groups.h"
 #include "tools/worldgen/setupgen.h"
 #include "transfer/transfer_manager.h"
 #include "database/world_fixture.h"
@@ -44,8 +45,14 @@ class PlayerSetup : public WorldTest {
     ASSERT_TRUE(choose_setup_cast(cast));
     ::setenv("KV3_DATA", dir.path().c_str(), 1);
     managers_ = std::make_unique<SetupManagers>();
+    // The set-up's loans run from before today to after it, beside a main contract.
+    current_date = DATE(1, 7, 2000, -1);
+    groups_ = std::make_unique<NationGroups>();
+    for (const int32_t who : cast.players)
+      if (const STAFF* s = staff_at(who)) contract_manager->add_contract(s, club_of(s), s->value);
   }
   void TearDown() override {
+    groups_.reset();
     ::unsetenv("KV3_DATA");
     managers_.reset();
     WorldTest::TearDown();
@@ -64,6 +71,7 @@ class PlayerSetup : public WorldTest {
   std::string club_name() const { return db_clubs[cast.club].long_name; }
 
   std::string tiny_;
+  std::unique_ptr<NationGroups> groups_;
   SetupCast cast;
   std::unique_ptr<SetupManagers> managers_;
 };
@@ -97,19 +105,23 @@ TEST_F(PlayerSetup, EveryKeywordIsApplied) {
   EXPECT_EQ(injury_manager->get_injury_seriousness(p(2)), 3);
   for (int k = 0; k < CONFIDENCE_VALUES; ++k) EXPECT_EQ(manager_manager->confidence(&db_clubs[cast.club], k), 77);
   EXPECT_TRUE(is_disliked_club(staff_at(cast.veteran), nation_national_team(nationality_of(staff_at(cast.veteran)))));
-  ASSERT_EQ(transfer_manager->offers().size(), 2u);
-  TRANSFER_OFFER move{};
-  ASSERT_TRUE(transfer_manager->get_agreed_transfer(p(3), &move));
-  EXPECT_EQ(move.club, cast.destination);
-  EXPECT_TRUE(move.date.same_day_as(DATE(1, 6, 2001, -1)));
-  EXPECT_EQ(move.fee, 250000);
-  EXPECT_EQ(move.wage, -1);
-  EXPECT_EQ(move.years, 3);
-  const TRANSFER_OFFER& loan = transfer_manager->offers()[1];
-  EXPECT_EQ(loan.person, cast.players[4]);
-  EXPECT_EQ(loan.loan, 1);
-  EXPECT_TRUE(loan.date.same_day_as(DATE(1, 7, 2000, -1)));
-  EXPECT_TRUE(loan.end.same_day_as(DATE(1, 4, 2001, -1)));
+  // The agreed transfer waits in state 19 with his contract offer; the loan is made at once.
+  ASSERT_EQ(transfer_manager->offer_count(), 1);
+  AGREED_TRANSFER agreed{};
+  ASSERT_TRUE(transfer_manager->get_agreed_transfer(p(3), &agreed));
+  const TRANSFER_OFFER* move = transfer_manager->get_offer(agreed.offer);
+  ASSERT_NE(move, nullptr);
+  EXPECT_EQ(move->buying_club, cast.destination);
+  EXPECT_EQ(move->state, TRANSFER_STATE_AGREED_FUTURE);
+  EXPECT_TRUE(agreed.date.same_day_as(DATE(1, 6, 2001, -1)));
+  EXPECT_EQ(move->fee, 250000);
+  EXPECT_EQ(move->timing & 0xF, 3);
+  EXPECT_NE(contract_manager->has_offer_from(p(3), &db_clubs[cast.destination]), nullptr);
+  const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(p(4));
+  ASSERT_NE(loan, nullptr);
+  EXPECT_EQ(+loan->person, cast.players[4]);
+  EXPECT_TRUE(loan->start.same_day_as(DATE(1, 7, 2000, -1)));
+  EXPECT_TRUE(loan->end.same_day_as(DATE(1, 4, 2001, -1)));
   EXPECT_TRUE(awol_manager->is_awol(p(5)));
 }
 
@@ -122,10 +134,12 @@ TEST_F(PlayerSetup, APassAppliesOnlyItsKinds) {
   read_player_setup(SETUP_INT_RETIREMENT, 0);
   const STAFF* veteran = staff_at(cast.veteran);
   EXPECT_TRUE(is_disliked_club(veteran, nation_national_team(nationality_of(veteran))));
-  EXPECT_TRUE(transfer_manager->offers().empty());
+  EXPECT_EQ(transfer_manager->offer_count(), 0);
+  EXPECT_EQ(contract_manager->get_loan_contract(p(4)), nullptr);
   // No pass asks for AWOL.
   read_player_setup(SETUP_INJURY | SETUP_MANAGER_CONF | SETUP_FUTURE_TRANSFER | SETUP_LOAN | SETUP_ARSE, 0);
-  EXPECT_EQ(transfer_manager->offers().size(), 2u);
+  EXPECT_EQ(transfer_manager->offer_count(), 1);
+  EXPECT_NE(contract_manager->get_loan_contract(p(4)), nullptr);
   EXPECT_FALSE(awol_manager->is_awol(p(5)));
 }
 
@@ -170,7 +184,8 @@ TEST_F(PlayerSetup, VerificationReportsExactlyTheBadLines) {
   for (const RecordedMessageBox& b : boxes.boxes()) EXPECT_EQ(b.caption, "Error");
   // Nothing but the two switches is applied while verifying.
   EXPECT_EQ(injury_manager->get_current_injury(p(0)), nullptr);
-  EXPECT_TRUE(transfer_manager->offers().empty());
+  EXPECT_EQ(transfer_manager->offer_count(), 0);
+  EXPECT_EQ(contract_manager->get_loan_contract(p(4)), nullptr);
   EXPECT_FALSE(awol_manager->is_awol(p(5)));
   EXPECT_TRUE(fictional_names_mode());
 }
@@ -240,10 +255,14 @@ TEST_F(PlayerSetup, DatesOfMovesAndTheirLimits) {
     create_transfer_manager();
     use_file(line(c.loan ? "LOAN" : "FUTURE_TRANSFER", 3, club) + "\"" + to + "\" " + c.numbers + "\n");
     read_player_setup(SETUP_FUTURE_TRANSFER | SETUP_LOAN, 0);
-    ASSERT_EQ(transfer_manager->offers().size(), c.valid ? 1u : 0u) << c.numbers;
+    const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(p(3));
+    AGREED_TRANSFER agreed{};
+    const bool made = c.loan ? loan != nullptr : transfer_manager->get_agreed_transfer(p(3), &agreed);
+    ASSERT_EQ(made, c.valid) << c.numbers;
     if (c.valid) {
-      EXPECT_TRUE(transfer_manager->offers()[0].date.same_day_as(c.date)) << c.numbers;
+      EXPECT_TRUE((c.loan ? loan->start : agreed.date).same_day_as(c.date)) << c.numbers;
     }
+    if (loan) contract_manager->remove_loan_contract(p(3));
   }
 }
 

@@ -461,7 +461,7 @@ TEST_F(StaffRecords, ATransferIsLoggedForBothManagersAndThePlayer) {
   db_staff[21].value = 400000;
   TRANSFER_OFFER offer{};
   offer.person = 21;
-  offer.club = 2;
+  offer.buying_club = 2;
   offer.fee = -1;
   staff_records->add_transfer(offer);
   const auto buyer = staff_records->person_entries(2), seller = staff_records->person_entries(1);

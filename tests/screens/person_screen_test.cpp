@@ -31,6 +31,7 @@
 #include "support/boxes.h"
 #include "support/scoped_env.h"
 #include "text/format.h"
+#include "support/nation_groups.h"
 
 namespace {
 
@@ -821,13 +822,18 @@ class PersonMarket : public PersonScreen {
   TRANSFER_OFFER& bid(int32_t fee, bool loan = false) {
     TRANSFER_OFFER o{};
     o.person = player->id;
-    o.club = bidder->id;
+    o.buying_club = bidder->id;
     o.fee = fee;
     o.loan = loan ? 1 : 0;
-    o.id = static_cast<int32_t>(transfer_manager->offer_table().size());
+    o.id = transfer_manager->offer_table_size();
     o.serial = 100 + o.id;
-    transfer_manager->offer_table().push_back(o);
-    return transfer_manager->offer_table().back();
+    // The bids for him are one related group.
+    if (TRANSFER_OFFER* first = transfer_manager->get_offer(0)) {
+      if (!first->related_offers) first->related_offers = std::make_shared<std::vector<int32_t>>(1, 0);
+      first->related_offers->push_back(o.id);
+      o.related_offers = first->related_offers;
+    }
+    return *transfer_manager->put_offer(o);
   }
   // The value cells of the Transfer view from its Offers row down to the next named row.
   std::vector<const GUIO*> offer_lines() {
@@ -873,7 +879,7 @@ TEST_F(PersonMarket, TheOffersTheSeatMayKnowOf) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transfer_manager->offer_table().clear();
+    transfer_manager->clear_offers();
     run(c.runs == 1 ? seller : c.runs == 2 ? bidder : nullptr);
     TRANSFER_OFFER& o = bid(c.fee, c.loan);
     o.public_bid = c.known;
@@ -898,13 +904,13 @@ TEST_F(PersonMarket, AnOfferActsOnlyWhileItStandsAsDrawn) {
   ASSERT_GE(line, 0);
   // The offer's slot now holds another offer: the click answers nothing.
   o.serial += 1;
-  const std::vector<TRANSFER_OFFER> before = transfer_manager->offer_table();
+  const int32_t before = transfer_manager->offer_count();
   EXPECT_EQ(event(line), SCREEN_REDRAW_AGAIN);
   // A report naming an offer of another seat's club is refused the same way.
   screen_manager.pending_action = PERSON_OWN_BID;
   EXPECT_EQ(event(-1), SCREEN_REDRAW_AGAIN);
   screen_manager.pending_action = 0;
-  EXPECT_EQ(transfer_manager->offer_table().size(), before.size());
+  EXPECT_EQ(transfer_manager->offer_count(), before);
   EXPECT_EQ(transfer_manager->market_calls().size(), 0u);
   EXPECT_EQ(menubar_test::calls(), std::vector<std::string>{});
 }
@@ -912,6 +918,7 @@ TEST_F(PersonMarket, AnOfferActsOnlyWhileItStandsAsDrawn) {
 TEST_F(PersonMarket, AnAgreedTransferATrialAndThePotentialFees) {
   run(seller);
   const DATE when = current_date.add_days(30);
+  const NationGroups groups;
   ASSERT_EQ(transfer_manager->arrange_future_transfer(player, bidder, when, 100000, 500, 2), 1);
   contract_manager->open_offers().push_back({player->id, seller->id, 0, CONTRACT_TRIAL, 0});
   transfer_manager->sell_on_fees().push_back({25, seller->id, bidder->id, player->id});
@@ -960,7 +967,8 @@ TEST_F(PersonMarket, DrawingEveryViewLeavesTheContractsAndTheMarketAsTheyWere) {
   bid(500000).public_bid = 1;
   contract_manager->open_offers().push_back({player->id, bidder->id, 0, CONTRACT_TRIAL, 0});
   const std::vector<uint8_t> contracts = contract_manager->member_bytes();
-  const std::size_t offers = transfer_manager->offer_table().size(), market = transfer_manager->market_calls().size();
+  const int32_t offers = transfer_manager->offer_count();
+  const std::size_t market = transfer_manager->market_calls().size();
   for (CLUB* runs : {static_cast<CLUB*>(nullptr), seller, bidder}) {
     run(runs);
     for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
@@ -969,7 +977,7 @@ TEST_F(PersonMarket, DrawingEveryViewLeavesTheContractsAndTheMarketAsTheyWere) {
   }
   EXPECT_EQ(contract_manager->member_bytes(), contracts);
   EXPECT_EQ(contract_manager->open_offers().size(), 1u);
-  EXPECT_EQ(transfer_manager->offer_table().size(), offers);
+  EXPECT_EQ(transfer_manager->offer_count(), offers);
   EXPECT_EQ(transfer_manager->market_calls().size(), market);
 }
 

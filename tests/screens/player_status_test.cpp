@@ -10,6 +10,7 @@
 #include "people/player_regen.h"
 #include "player_list_fixture.h"
 #include "screens/player_availability.h"
+#include "support/nation_groups.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ TEST_F(PlayerStatus, TheClubsListAndTheListWithoutAClubTestInTheirOwnOrders) {
       {"agreed transfer and listed",
        [](PlayerStatus& t, STAFF_CONTRACT& c) {
          c.listing = CONTRACT_LISTED_BY_CLUB;
+         const NationGroups groups;
          ASSERT_EQ(transfer_manager->arrange_future_transfer(t.p(0), t.other_club(), current_date.add_days(30), 1000, 100, 2), 1);
        },
        STATUS_TRANSFER_AGREED, STATUS_TRANSFER_AGREED},

@@ -1,0 +1,85 @@
+// The transfer market on the bench world: (a) one day (three slots) of the market with
+// 2,000 open offers, at most 2 ms; (b) "transfer.dat" with 2,000 offers and 10,000 history
+// records written and read back, at most 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bench/bench_world.h"
+#include "club/finance.h"
+#include "contracts/contract_manager.h"
+#include "database/database.h"
+#include "state/game_globals.h"
+#include "transfer/transfer_manager.h"
+
+namespace {
+
+constexpr int kOffers = 2000;
+constexpr int kHistory = 10000;
+
+// The market with its offers and history, made once.
+TRANSFER_MANAGER* market() {
+  static TRANSFER_MANAGER* m = [] {
+    load_bench_world("bench", "transfers");
+    current_date.set(180, 2000);
+    game_start_date = current_date;
+    time_slot = 0;
+    create_contract_manager();
+    contract_manager->initialise_all_staff_contracts();
+    create_finance();
+    create_transfer_manager();
+    transfer_manager->daily_update(current_date, 0);
+    // Offers in the talks, which each decision leaves where they are: the ring and the
+    // weekly pass walk them every day.
+    for (int32_t i = 0; i < kOffers && i < db_staff_count; ++i) {
+      TRANSFER_OFFER o;
+      o.id = i;
+      o.serial = i;
+      o.person = i;
+      o.buying_club = i % db_club_count;
+      o.state = TRANSFER_STATE_TALKS;
+      TRANSFER_OFFER* put = transfer_manager->put_offer(o);
+      transfer_manager->schedule_decision(put, i % 3, i % 3);
+    }
+    for (int i = 0; i < kHistory; ++i)
+      transfer_manager->add_past_transfer(&db_staff[i % db_staff_count], &db_clubs[i % db_club_count], nullptr,
+                                          PAST_TRANSFER_FEE, 1000, current_date);
+    return transfer_manager;
+  }();
+  return m;
+}
+
+void BM_MarketDay(benchmark::State& state) {
+  TRANSFER_MANAGER* m = market();
+  for (auto _ : state) {
+    for (int slot = 0; slot < 3; ++slot) {
+      time_slot = static_cast<uint8_t>(slot);
+      m->daily_update(m->current_day(), m->current_time());
+    }
+    current_date = m->current_day();
+    // The offers wait on the ring for the coming days.
+    state.PauseTiming();
+    for (int32_t i = 0; i < m->offer_table_size(); i += 7)
+      if (TRANSFER_OFFER* o = m->get_offer(i)) m->schedule_decision(o, 1, 0);
+    state.ResumeTiming();
+  }
+  state.counters["offers"] = m->offer_count();
+}
+BENCHMARK(BM_MarketDay)->Unit(benchmark::kMicrosecond);
+
+void BM_MemberSaveLoad(benchmark::State& state) {
+  TRANSFER_MANAGER* m = market();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::vector<uint8_t> member = m->member_bytes();
+    bytes = member.size();
+    if (!m->load_member(member.data(), member.size(), RELEASE_COMPENSATION_VERSION)) state.SkipWithError("refused");
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_MemberSaveLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

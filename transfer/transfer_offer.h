@@ -1,0 +1,118 @@
+// One bid, loan offer or direct approach of the transfer market, and its file form.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "database/db_date.h"
+
+struct CLUB;
+struct STAFF;
+
+#pragma pack(push, 1)
+// A player offered to the selling club as part of the fee (7 bytes, as saved).
+struct PART_EXCHANGE {
+  int32_t person;
+  int8_t contract_status;  // the selling club's terms with him: 2 agreed
+  int8_t squad_status;
+  int8_t job;
+};
+// The offer's fixed block as "transfer.dat" holds it (65 bytes); the two list words carry
+// nothing in the file.
+struct TRANSFER_OFFER_BLOCK {
+  uint32_t related_word;
+  uint32_t exchange_word;
+  int32_t buying_club;
+  int32_t person;
+  int8_t contract_status;
+  int8_t job;
+  DATE decision_date;
+  int8_t decision_time;
+  int32_t fee;
+  int8_t loan;
+  int32_t id;
+  int32_t serial;
+  int32_t negotiation;
+  int8_t state;
+  int8_t public_bid;
+  uint8_t talk_count;
+  int8_t approach;
+  uint8_t timing;
+  uint32_t bid_kind;
+  int32_t league_apps_fee;
+  int8_t league_apps;
+  int32_t intl_apps_fee;
+  int8_t intl_apps;
+  int8_t sell_on_percent;
+  int8_t instalment_months;
+};
+#pragma pack(pop)
+static_assert(sizeof(PART_EXCHANGE) == 7);
+static_assert(sizeof(TRANSFER_OFFER_BLOCK) == 65);
+
+// Offer states (the state machine's); the news tests a few by name.
+constexpr int8_t TRANSFER_STATE_UNANSWERED = 0, TRANSFER_STATE_NEGOTIATING = 1, TRANSFER_STATE_REJECTED = 2,
+                 TRANSFER_STATE_WITHDRAWN = 3, TRANSFER_STATE_HANDED_TO_HUMAN = 4, TRANSFER_STATE_ACCEPTED = 5,
+                 TRANSFER_STATE_CONTRACT_OFFERED = 7, TRANSFER_STATE_TALKS = 8, TRANSFER_STATE_PERMIT = 10,
+                 TRANSFER_STATE_BOTH_CONFIRMED = 14, TRANSFER_STATE_AGREED_LOAN = 15, TRANSFER_STATE_CLOSED = 16,
+                 TRANSFER_STATE_DELAY_ASKED = 17, TRANSFER_STATE_BUYER_DELAY = 18, TRANSFER_STATE_AGREED_FUTURE = 19,
+                 TRANSFER_STATE_DONE = 20;
+constexpr int8_t TRANSFER_TERMS_AGREED = 2;
+constexpr uint8_t TRANSFER_TALKS_ENDED = 3;
+constexpr int8_t TRANSFER_JOB_PLAYER = 11;
+
+struct TRANSFER_OFFER {
+  // The ids of every open offer for the same person, this one's included, shared by the
+  // group; none while he has only this offer.
+  std::shared_ptr<std::vector<int32_t>> related_offers;
+  std::vector<PART_EXCHANGE> exchange_players;
+  int32_t buying_club = -1;
+  int32_t person = -1;
+  int8_t contract_status = 0;  // the buying club's terms with him: 1 offered, 2 agreed, 4 none to come
+  int8_t job = TRANSFER_JOB_PLAYER;
+  DATE decision_date = DEFAULT_RECORD_DATE;
+  int8_t decision_time = 0;
+  int32_t fee = 0;
+  int8_t loan = 0;
+  int32_t id = -1;           // its slot in the offer table
+  int32_t serial = -1;       // news items keep it and drop the offer when the slot holds another
+  int32_t negotiation = -1;  // its slot in the negotiation table, -1 none
+  int8_t state = TRANSFER_STATE_UNANSWERED;
+  int8_t public_bid = 0;
+  uint8_t talk_count = 0;
+  int8_t approach = 0;
+  uint8_t timing = 0;    // low four bits: when the move takes effect
+  uint32_t bid_kind = 0; // low four bits: 0 ordinary, 1 non-negotiable (a release clause), 2 final
+  int32_t league_apps_fee = 0;
+  int8_t league_apps = 10;
+  int32_t intl_apps_fee = 0;
+  int8_t intl_apps = 10;
+  int8_t sell_on_percent = 0;
+  int8_t instalment_months = 0;
+
+  // A loan (init_loan) or a transfer for the fee (init_transfer) by the club for the
+  // person; bid_kind, the decision and id are the caller's.
+  void init_loan(const STAFF* person, const CLUB* club);
+  void init_transfer(const STAFF* person, const CLUB* club, int32_t fee);
+  int64_t get_appearance_fees() const;
+  // The terms of the person or of one of the exchange players with its club; 4 for anyone
+  // else. A withdrawn offer's own person is 4 from then on.
+  int8_t get_contract_status(int32_t person);
+  PART_EXCHANGE* find_exchange_entry(int32_t person);
+  // Takes the player out of the exchange; his value is paid in cash instead.
+  void remove_exchange_player(int32_t person);
+  // The fee (with fee set; -1 counts his recorded value) and, with exchange set, the
+  // values of the players offered in exchange, in base units. Valuation proper comes with
+  // the computer clubs' bid terms; until then the fee is the value.
+  int64_t get_total_value(int fee, int exchange, int, int) const;
+  int64_t get_value_for_seller() const { return get_total_value(1, 1, 0, 0); }
+  // Fills the offer for the club's move for the person at the fee (an approach when the
+  // fee is 0); 1 when filled. Computer bid terms are not worked out yet: the fee given.
+  int build(const STAFF* person, const CLUB* club, int32_t fee);
+
+  TRANSFER_OFFER_BLOCK block() const;
+  void set_block(const TRANSFER_OFFER_BLOCK& b);
+  // The file form: the block, the related ids, the exchange entries.
+  void save(std::vector<uint8_t>& out) const;
+};
