@@ -107,6 +107,14 @@ class RANDOM_RUN {
     }
     return ordinary(r.n);
   }
+  // Whether the next count draws come straight from the table: no script, and no wrap of
+  // the table before them. A loop of a known number of draws then skips both checks.
+  bool straight(int32_t count) const { return !ordinary_ && index_ + count <= end_; }
+  // A draw from 1..65535 that straight() answered for; the same number as get.
+  int32_t get_straight(int32_t n) {
+    return static_cast<int32_t>(random_remainder(
+        static_cast<uint32_t>(offset_ + random_table[static_cast<std::size_t>(++index_)]), static_cast<uint32_t>(n)));
+  }
 
  private:
   void load() {

@@ -523,27 +523,41 @@ void MATCH_PLAYER::update_rating() {
   match_rating = saturate_i16(r);
 }
 
-void MATCH_PLAYER::draw_skill_values() {
-  // Best of two keeps the larger draw; a tired player's energy range may be empty, and an
-  // empty range draws 0. Every player draws these every tick: one run of draws.
-  RANDOM_RUN draws;
-  auto best_of_two = [&draws](int range) {
+namespace {
+// The ten skill draws from their ranges by the given draw; best of two keeps the larger
+// draw, and an empty range (a tired player's energy may have one) draws nothing and gives 0.
+template <typename DRAW>
+void fill_skill_draws(int8_t* out, const int8_t* bounds, int energy, DRAW draw) {
+  auto best_of_two = [&draw](int range) {
     if (range <= 0) return 0;
-    const int a = draws.get(range);
-    const int b = draws.get(range);
+    const int a = draw(range);
+    const int b = draw(range);
     return std::max(a, b);
   };
-  auto one = [&draws](int range) { return range <= 0 ? 0 : draws.get(range); };
-  skill_draws[0] = saturate_i8(best_of_two(nearest_int(condition * 0.0025f) + skill_bounds[0] - 25));
-  skill_draws[1] = saturate_i8(one(skill_bounds[7]));
-  skill_draws[2] = saturate_i8(best_of_two(skill_bounds[1]));
-  skill_draws[3] = saturate_i8(one(skill_bounds[3]));
-  skill_draws[4] = saturate_i8(one(skill_bounds[4]));
-  skill_draws[5] = saturate_i8(one(skill_bounds[5]));
-  skill_draws[6] = saturate_i8(best_of_two(skill_bounds[2]));
-  skill_draws[7] = saturate_i8(best_of_two(skill_bounds[6]));
-  skill_draws[8] = saturate_i8(one(skill_bounds[9]));
-  skill_draws[9] = saturate_i8(one(skill_bounds[8]));
+  auto one = [&draw](int range) { return range <= 0 ? 0 : draw(range); };
+  out[0] = saturate_i8(best_of_two(energy));
+  out[1] = saturate_i8(one(bounds[7]));
+  out[2] = saturate_i8(best_of_two(bounds[1]));
+  out[3] = saturate_i8(one(bounds[3]));
+  out[4] = saturate_i8(one(bounds[4]));
+  out[5] = saturate_i8(one(bounds[5]));
+  out[6] = saturate_i8(best_of_two(bounds[2]));
+  out[7] = saturate_i8(best_of_two(bounds[6]));
+  out[8] = saturate_i8(one(bounds[9]));
+  out[9] = saturate_i8(one(bounds[8]));
+}
+constexpr int kMostSkillDraws = 15;
+}  // namespace
+
+void MATCH_PLAYER::draw_skill_values() {
+  // Every player draws these every tick: one run of draws, nearly always straight from the
+  // table (the bounds are bytes; only the energy range could leave the common draw).
+  const int energy = nearest_int(condition * 0.0025f) + skill_bounds[0] - 25;
+  RANDOM_RUN draws;
+  if (energy <= 65535 && draws.straight(kMostSkillDraws))
+    fill_skill_draws(skill_draws, skill_bounds, energy, [&draws](int range) { return draws.get_straight(range); });
+  else
+    fill_skill_draws(skill_draws, skill_bounds, energy, [&draws](int range) { return draws.get(range); });
 }
 
 void MATCH_PLAYER::minute_update() {

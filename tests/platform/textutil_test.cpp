@@ -214,6 +214,32 @@ TEST(Random, ARunDrawsAsTheGeneratorAndHandsItsPlaceBack) {
   EXPECT_EQ(script.log.size(), 2u);
 }
 
+// A run's straight draws are the generator's own while the table lasts; it answers for none
+// that reach past the table's end, nor under a script.
+TEST(Random, StraightDrawsAreTheGeneratorsWhileTheTableLasts) {
+  seed_random(91);
+  while (random_index() != RANDOM_TABLE_SIZE - 31) (void)get_random(2);
+  std::vector<int32_t> plain;
+  for (int i = 0; i < 30; ++i) plain.push_back(get_random(i % 3 == 0 ? 7 : 1000 + 1000 * i));
+  const int32_t index = random_index();
+  seed_random(91);
+  while (random_index() != RANDOM_TABLE_SIZE - 31) (void)get_random(2);
+  {
+    RANDOM_RUN run;
+    ASSERT_TRUE(run.straight(30));
+    EXPECT_FALSE(run.straight(31));
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(run.get_straight(i % 3 == 0 ? 7 : 1000 + 1000 * i), plain[size_t(i)]) << i;
+  }
+  EXPECT_EQ(random_index(), index);
+  RANDOM_SCRIPT script;
+  set_random_script(&script);
+  {
+    RANDOM_RUN run;
+    EXPECT_FALSE(run.straight(1));
+  }
+  set_random_script(nullptr);
+}
+
 TEST(Ordinal, EnglishSuffixes) {
   LanguageScope english(LANGUAGE_ENGLISH);
   const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},     {3, "3rd"},     {4, "4th"},
