@@ -731,13 +731,15 @@ int match_day_at_a_joined_machine(const std::string& folder) {
     if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
   if (!guest.said("waited"))
     return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  // The match day books his match once every seat has gone on from it.
+  const std::string kicked_off = std::string("kv0001: ") + MATCH_DAY_CLUB + " kicked off with ";
+  wait_for_log(host, kicked_off);
   host.signal(SIGTERM);
   if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
     return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
   guest.wait_exit();
   const std::string log = host.logged();
-  if (log.find(std::string("kv0001: ") + MATCH_DAY_CLUB + " kicked off with 11, a goalkeeper among them") ==
-      std::string::npos)
+  if (log.find(kicked_off + "11, a goalkeeper among them") == std::string::npos)
     return failed(folder, std::string(MATCH_DAY_CLUB) + " did not kick off with eleven\nhost " + host.story());
   // The menu bar's clock changes them after they came, so they are not the host's drawings.
   for (const char* name : {"fixtures.raw", "check.raw", "scores.raw", "full_time.raw"})
@@ -830,8 +832,7 @@ TEST(HeadlessHost, AJoinedMachineRevealsATieOfAnOpenCupDrawAsTheHostDrawsIt) {
   EXPECT_EQ(run_forked(first_tie_revealed, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
-// Disabled: the host reads a click against the screen it drew since (see the report).
-TEST(HeadlessHost, DISABLED_AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn) {
+TEST(HeadlessHost, AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn) {
   TempDir dir;
   const int code = run_forked(match_day_at_a_joined_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
