@@ -436,10 +436,12 @@ int read_guio_field(DISPLAY& d, MESSAGE_BUFFER& m) {
 }
 
 // Whether a widget still stands for what the record says it stood for where it was used:
-// the same action and value (its text and looks may have changed).
+// the same action, value and text (an edit field's text is the user's own; looks may have
+// changed). One button that reads "Re-start" and then "Pause" is two.
 bool same_meaning(const DISPLAY& d, int16_t w, const GUIO_FIELDS& f) {
   const GUIO& g = d.guios[w];
-  return g.action == f.action && g.user_value2 == f.user_value2;
+  return g.action == f.action && g.user_value2 == f.user_value2 &&
+         ((g.kind & GUIO_EDIT) || std::strcmp(g.text, f.text) == 0);
 }
 
 int read_widget_input(DISPLAY& d, MESSAGE_BUFFER& m, int16_t connection) {

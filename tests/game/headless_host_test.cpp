@@ -700,7 +700,8 @@ constexpr const char* MATCH_DAY_CLUB = "Copby United";
 // time, and goes on day by day to his club's first friendly. The joined machine's manager
 // sees the slot's fixtures, his club screen, the team selection check's "Please Confirm"
 // for his own picks, Yes, the match screen's kick-off, its latest scores and its
-// overview, and Continue Game at full time, while the host goes on with its own days. His
+// overview, the match restarted after each break (Ok on the tactics a shoot-out opens), and
+// Continue Game at full time, while the host goes on with its own days. His
 // side kicks off with eleven; the host's game, saved as it closes, holds his picks.
 int match_day_at_a_joined_machine(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
@@ -722,8 +723,8 @@ int match_day_at_a_joined_machine(const std::string& folder) {
   for (int pick = 0; pick < 16; ++pick) walk.insert(walk.end(), {"press", "#11"});
   walk.insert(walk.end(), {"play-until", "Evening_Fixtures|Afternoon_Fixtures", "dump", "fixtures.raw", "play-until", "Please_Confirm",
                            "dump", "check.raw", "press", "Yes", "press", "Kick_Off_Match", "press", "Latest_Scores",
-                           "see", "Friendlies_Latest_Scores|Friendlies_Latest", "dump", "scores.raw", "press", "Match_Overview", "press", "Re-start_Match", "wait-for",
-                           "Continue_Game", "dump", "full_time.raw", "press", "Continue_Game", "wait", "1000"});
+                           "see", "Friendlies_Latest_Scores|Friendlies_Latest", "dump", "scores.raw", "press", "Match_Overview", "answer-until", "Continue_Game",
+                           "Re-start_Match|#33=0", "dump", "full_time.raw", "press", "Continue_Game", "wait", "1000"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
   const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(600);
