@@ -621,7 +621,7 @@ int32_t DISPLAY::send_screen(NETWORK* network, int16_t connection, int part) {
       m.put_i16(guio_count);
       m.put_u8(hot_key_char);
       m.put_i16(hot_key_widget);
-      // After the Part's fields: a machine that reads only those reads the screen as ever.
+      // After the fields every machine reads: one that reads only those reads the screen as ever.
       m.put_u32(screen_number);
       const int32_t sent = display_send(network, connection, m);
       if (sent && connection >= 1 && connection <= NETWORK_CONNECTIONS) g_screen_number_sent[connection] = screen_number;
@@ -745,7 +745,7 @@ int DISPLAY::send_widget_input(NETWORK* network, int16_t widget) {
       put_record(m, t);
     }
   }
-  // After the Part's fields: a host that reads only those reads the input as ever.
+  // After the fields every host reads: one that reads only those reads the input as ever.
   m.put_u32(screen_number);
   screen_ready = 0;
   if (display_send(network, host_connection, m)) return 1;
