@@ -233,8 +233,8 @@ bool wait_screen_ready(int deadline) {
 
 // Clicks the widget the word names (see "press") once the host's screen shows it, and
 // waits for the host's answer; 0, with the action and value of the widget clicked, or the
-// exit code of the failure. Once: a click whose answer had to be asked for is not made
-// again (the caller looks at the screen that came).
+// exit code of the failure. Once: a click that never left, or whose answer had to be asked
+// for, is not made again (the caller looks at the screen that came).
 int press_widget(const std::string& word, int deadline, int32_t* action, int32_t* value, bool once = false) {
   for (bool answered = false; !answered;) {
     const GUIO* g = wait_for_widget("press", word, Seek::clickable, deadline);
@@ -242,7 +242,10 @@ int press_widget(const std::string& word, int deadline, int32_t* action, int32_t
     *action = g->action, *value = g->user_value2;
     const int sent = g_clicks_sent;
     press_and_release((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
-    if (g_clicks_sent == sent) continue;
+    if (g_clicks_sent == sent) {
+      if (once) return 0;  // the screen that came in its pass is the caller's to look at
+      continue;
+    }
     // The click leaves the screen waiting for the host's answer. Without one the screen
     // is asked for again until it comes: a click the host took has moved it on, one it
     // dropped left the widget there, to be clicked again.
