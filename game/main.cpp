@@ -528,6 +528,10 @@ void script_tick() {
   // On the way to his match the match day's own buttons come before the menu bar's.
   const GUIO* g = now.play_days ? match_day_answer() : nullptr;
   if (!g) g = find_clickable(now);
+  // His turn is done and another seat's goes on: Continue now ("Waiting For Players") would
+  // take his turn back, and pressed at every pass it would change every other seat's menu
+  // bar at every pass.
+  if (g && now.play_days && g->action == MENU_CONTINUE && screen_manager.seats[0][0].inactive) g = nullptr;
   if (!g && now.play_days && !live_matches_on()) {
     // Continue waits for the answer the shown news item owes: as a player would, the run
     // presses its button (an answer whose screen has not joined opens nothing). The match

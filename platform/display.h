@@ -125,6 +125,10 @@ class DISPLAY {
   int32_t area_overflow;
   int32_t screen_ready;
   int32_t waiting_for_screen;
+  // The number of the screen: at the host, the one it last sent whole; at a remote
+  // machine, the one it shows (0 from a host that numbers none), sent back with each
+  // input so that the host reads the input against the screen it was made on.
+  uint32_t screen_number = 0;
   int32_t host_uses_565;
   char background_name[260];
   // A pressed widget is reported once per press of its button (left, right).

@@ -49,6 +49,10 @@ struct WIRE_GUIO {
 // Scratch for encoding and reading one GUIO table: no allocation per message.
 WIRE_GUIO wire_table[DISPLAY_GUIO_SLOTS];
 
+// The number of the last screen sent whole, and of the one each connection was sent last.
+uint32_t g_last_screen_number = 0;
+uint32_t g_screen_number_sent[NETWORK_CONNECTIONS + 1] = {};
+
 bool is_menu_area(const DISPLAY& d, int area) { return d.valid_area(area) && d.areas[area].is_menu(); }
 
 // A widget's fields from the widget alone and its display's AREAs (cached copies are
@@ -431,20 +435,38 @@ int read_guio_field(DISPLAY& d, MESSAGE_BUFFER& m) {
   return -1;
 }
 
-int read_widget_input(DISPLAY& d, MESSAGE_BUFFER& m) {
+// Whether a widget still stands for what the record says it stood for where it was used:
+// the same action, value and text (an edit field's text is the user's own; looks may have
+// changed). One button that reads "Re-start" and then "Pause" is two.
+bool same_meaning(const DISPLAY& d, int16_t w, const GUIO_FIELDS& f) {
+  const GUIO& g = d.guios[w];
+  return g.action == f.action && g.user_value2 == f.user_value2 &&
+         ((g.kind & GUIO_EDIT) || std::strcmp(g.text, f.text) == 0);
+}
+
+int read_widget_input(DISPLAY& d, MESSAGE_BUFFER& m, int16_t connection) {
   int16_t w = -1, target = -1, sixteen = 0;
   GUIO_FIELDS first, second;
   int32_t frame[4] = {0, 0, 0, 0};
-  if (!m.get_i16(&w)) return -1;
-  if (!d.valid_guio(w)) return refuse(501);
-  if (!get_record(m, &first) || !m.get_i16(&target)) return -1;
+  if (!m.get_i16(&w) || !get_record(m, &first) || !m.get_i16(&target)) return -1;
   if (target != -1) {
-    if (!d.valid_guio(target)) return refuse(505);
     if (!m.get_i16(&sixteen) || sixteen != 16) return refuse(507);
     for (int32_t& v : frame)
       if (!m.get_i32(&v)) return -1;
     if (target != w && !get_record(m, &second)) return -1;
   }
+  // The number of the screen it was used on follows (none from a machine that sends none).
+  uint32_t number = 0;
+  if (m.size() - m.length >= 4 && !m.get_u32(&number)) return -1;
+  // Used on a screen this one has replaced since (the newer one is on its way to the
+  // machine): it counts where its widget still means the same, else it is dropped, as no
+  // fault of the machine's.
+  const bool replaced = number != 0 && connection >= 1 && connection <= NETWORK_CONNECTIONS &&
+                        g_screen_number_sent[connection] != 0 && number != g_screen_number_sent[connection];
+  if (!d.valid_guio(w)) return replaced ? -1 : refuse(501);
+  if (target != -1 && !d.valid_guio(target)) return replaced ? -1 : refuse(505);
+  if (replaced && (!same_meaning(d, w, first) || (target != -1 && target != w && !same_meaning(d, target, second))))
+    return -1;
   take_record(d, w, first);
   if (target != -1) {
     GUIO& g = d.guios[w];
@@ -591,7 +613,7 @@ int map_data_path(const char* path, int is_picture, char* out, std::size_t capac
 int32_t DISPLAY::send_screen(NETWORK* network, int16_t connection, int part) {
   MESSAGE_BUFFER& m = message_buffer;
   switch (part) {
-    case 0:
+    case 0: {
       m.start(MSG_NEW_SCREEN);
       m.put_str(screen_manager.get_background_name());
       m.put_u8(is_565(&screen_pixel_format) ? 1 : 0);
@@ -599,7 +621,12 @@ int32_t DISPLAY::send_screen(NETWORK* network, int16_t connection, int part) {
       m.put_i16(guio_count);
       m.put_u8(hot_key_char);
       m.put_i16(hot_key_widget);
-      return display_send(network, connection, m);
+      // After the fields every machine reads: one that reads only those reads the screen as ever.
+      m.put_u32(screen_number);
+      const int32_t sent = display_send(network, connection, m);
+      if (sent && connection >= 1 && connection <= NETWORK_CONNECTIONS) g_screen_number_sent[connection] = screen_number;
+      return sent;
+    }
     case 2:
       return display_send(network, connection, area_table_buffer);
     case 1: {
@@ -663,6 +690,9 @@ int32_t DISPLAY::send_screen(NETWORK* network, int16_t connection, int part) {
 
 void DISPLAY::send_full_screen(NETWORK* network, int16_t connection) {
   if (!display_send_hook) return;
+  // Each screen sent whole has a number of its own (never 0); a part asked for again keeps it.
+  if (++g_last_screen_number == 0) ++g_last_screen_number;
+  screen_number = g_last_screen_number;
   int32_t sizes[4] = {0, 0, 0, 0};
   for (int part : {0, 2, 1, 3}) {
     sizes[part] = send_screen(network, connection, part);
@@ -715,6 +745,8 @@ int DISPLAY::send_widget_input(NETWORK* network, int16_t widget) {
       put_record(m, t);
     }
   }
+  // After the fields every host reads: one that reads only those reads the input as ever.
+  m.put_u32(screen_number);
   screen_ready = 0;
   if (display_send(network, host_connection, m)) return 1;
   report_send_failure(network, host_connection, "display", 870);
@@ -745,12 +777,16 @@ int DISPLAY::interpret_message(NETWORK* network, int16_t connection, MESSAGE_BUF
       if (!m.get_str(name, sizeof name) || !m.get_u8(&uses_565) || !m.get_i16(&area_total) ||
           !m.get_i16(&guio_total) || !m.get_u8(&hot_char) || !m.get_i16(&hot_widget))
         return -1;
+      // The screen's number follows; a host that sends none numbers nothing.
+      uint32_t number = 0;
+      if (m.size() - m.length >= 4 && !m.get_u32(&number)) return -1;
       if (area_total < 0 || area_total > DISPLAY_MAX_AREAS || guio_total < 0 || guio_total > DISPLAY_MAX_GUIOS ||
           hot_widget < -1 || hot_widget >= guio_total)
         return refuse(901);
       waiting_for_screen = 0;
       reset(1);
       host_connection = connection;
+      screen_number = number;
       expected_areas = area_total;
       expected_guios = guio_total;
       hot_key_char = hot_char;
@@ -783,7 +819,7 @@ int DISPLAY::interpret_message(NETWORK* network, int16_t connection, MESSAGE_BUF
       return -1;
     }
     case MSG_WIDGET_INPUT:
-      return read_widget_input(*this, m);
+      return read_widget_input(*this, m, connection);
     case MSG_PROGRESS: {
       int32_t current = 0, total = 0;
       char text[STATUS_TEXT_SIZE];

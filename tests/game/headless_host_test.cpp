@@ -700,7 +700,8 @@ constexpr const char* MATCH_DAY_CLUB = "Copby United";
 // time, and goes on day by day to his club's first friendly. The joined machine's manager
 // sees the slot's fixtures, his club screen, the team selection check's "Please Confirm"
 // for his own picks, Yes, the match screen's kick-off, its latest scores and its
-// overview, and Continue Game at full time, while the host goes on with its own days. His
+// overview, the match restarted after each break (Ok on the tactics a shoot-out opens), and
+// Continue Game at full time, while the host goes on with its own days. His
 // side kicks off with eleven; the host's game, saved as it closes, holds his picks.
 int match_day_at_a_joined_machine(const std::string& folder) {
   if (!enter_own_network()) return NO_NAMESPACE;
@@ -722,8 +723,8 @@ int match_day_at_a_joined_machine(const std::string& folder) {
   for (int pick = 0; pick < 16; ++pick) walk.insert(walk.end(), {"press", "#11"});
   walk.insert(walk.end(), {"play-until", "Evening_Fixtures|Afternoon_Fixtures", "dump", "fixtures.raw", "play-until", "Please_Confirm",
                            "dump", "check.raw", "press", "Yes", "press", "Kick_Off_Match", "press", "Latest_Scores",
-                           "see", "Friendlies_Latest_Scores|Friendlies_Latest", "dump", "scores.raw", "press", "Match_Overview", "press", "Re-start_Match", "wait-for",
-                           "Continue_Game", "dump", "full_time.raw", "press", "Continue_Game", "wait", "1000"});
+                           "see", "Friendlies_Latest_Scores|Friendlies_Latest", "dump", "scores.raw", "press", "Match_Overview", "answer-until", "Continue_Game",
+                           "Re-start_Match|#33=0", "dump", "full_time.raw", "press", "Continue_Game", "wait", "1000"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
   const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(600);
@@ -731,13 +732,15 @@ int match_day_at_a_joined_machine(const std::string& folder) {
     if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
   if (!guest.said("waited"))
     return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  // The match day books his match once every seat has gone on from it.
+  const std::string kicked_off = std::string("kv0001: ") + MATCH_DAY_CLUB + " kicked off with ";
+  wait_for_log(host, kicked_off);
   host.signal(SIGTERM);
   if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
     return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
   guest.wait_exit();
   const std::string log = host.logged();
-  if (log.find(std::string("kv0001: ") + MATCH_DAY_CLUB + " kicked off with 11, a goalkeeper among them") ==
-      std::string::npos)
+  if (log.find(kicked_off + "11, a goalkeeper among them") == std::string::npos)
     return failed(folder, std::string(MATCH_DAY_CLUB) + " did not kick off with eleven\nhost " + host.story());
   // The menu bar's clock changes them after they came, so they are not the host's drawings.
   for (const char* name : {"fixtures.raw", "check.raw", "scores.raw", "full_time.raw"})
@@ -830,8 +833,7 @@ TEST(HeadlessHost, AJoinedMachineRevealsATieOfAnOpenCupDrawAsTheHostDrawsIt) {
   EXPECT_EQ(run_forked(first_tie_revealed, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
-// Disabled: the host reads a click against the screen it drew since (see the report).
-TEST(HeadlessHost, DISABLED_AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn) {
+TEST(HeadlessHost, AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn) {
   TempDir dir;
   const int code = run_forked(match_day_at_a_joined_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";

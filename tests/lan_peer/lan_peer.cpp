@@ -26,6 +26,10 @@
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
 //   play-until TEXT  Continue Game whenever the host's screen offers it (a day's stop, a
 //                 match day's screens), until the screen shows the text as see reads it
+//   answer-until WIDGET ANSWERS  presses whichever of the answers (as press names them,
+//                 "|" between them) the host's screen shows, until it shows none of them
+//                 and the widget (as wait-for reads it): a live match's breaks, and the
+//                 tactics a stoppage may open, on the way to its full time
 //   forge WIDGET V  the report of a click on the widget (as press names it) sent with
 //                 its value changed to V, as a forged machine would; then passes until
 //                 the host's screen is there again
@@ -229,15 +233,19 @@ bool wait_screen_ready(int deadline) {
 
 // Clicks the widget the word names (see "press") once the host's screen shows it, and
 // waits for the host's answer; 0, with the action and value of the widget clicked, or the
-// exit code of the failure.
-int press_widget(const std::string& word, int deadline, int32_t* action, int32_t* value) {
+// exit code of the failure. Once: a click that never left, or whose answer had to be asked
+// for, is not made again (the caller looks at the screen that came).
+int press_widget(const std::string& word, int deadline, int32_t* action, int32_t* value, bool once = false) {
   for (bool answered = false; !answered;) {
     const GUIO* g = wait_for_widget("press", word, Seek::clickable, deadline);
     if (!g) return 4;
     *action = g->action, *value = g->user_value2;
     const int sent = g_clicks_sent;
     press_and_release((g->x0 + g->x1) / 2, (g->y0 + g->y1) / 2);
-    if (g_clicks_sent == sent) continue;
+    if (g_clicks_sent == sent) {
+      if (once) return 0;  // the screen that came in its pass is the caller's to look at
+      continue;
+    }
     // The click leaves the screen waiting for the host's answer. Without one the screen
     // is asked for again until it comes: a click the host took has moved it on, one it
     // dropped left the widget there, to be clicked again.
@@ -260,7 +268,7 @@ int press_widget(const std::string& word, int deadline, int32_t* action, int32_t
       say_screen();
       return 4;
     }
-    answered = !asked || !find_any(word);
+    answered = once || !asked || !find_any(word);
   }
   return 0;
 }
@@ -284,6 +292,28 @@ int play_until(const std::string& words) {
     rest();
   }
   return 0;
+}
+
+// Presses whichever of the answers the host's screen shows until it shows none of them and
+// the widget; 0 or the exit code.
+int answer_until(const std::string& widget, const std::string& answers) {
+  const int deadline = real_ms() + PLAY_LIMIT_MS;
+  for (;;) {
+    if (find_any(answers)) {
+      int32_t action = 0, value = 0;
+      if (const int code = press_widget(answers, real_ms() + WAIT_LIMIT_MS, &action, &value, true)) return code;
+      say("answered #" + std::to_string(action) + "=" + std::to_string(value));
+      continue;
+    }
+    if (find_any(widget)) return 0;
+    if (real_ms() >= deadline) {
+      say("timeout answer-until " + widget);
+      say_screen();
+      return 4;
+    }
+    pass();
+    rest();
+  }
 }
 
 bool write_back_buffer(const std::string& path) {
@@ -395,6 +425,11 @@ int main(int argc, char** argv) {
       const std::string word = argv[++i];
       if (const int code = play_until(word)) return code;
       say("played until " + word);
+    } else if (command == "answer-until" && has_2) {
+      const std::string widget = argv[i + 1], answers = argv[i + 2];
+      i += 2;
+      if (const int code = answer_until(widget, answers)) return code;
+      say("answered until " + widget);
     } else if (command == "open" && has_1) {
       const std::string word = argv[++i];
       const GUIO* g = wait_for_widget(command, word, Seek::opener, real_ms() + WAIT_LIMIT_MS);

@@ -522,7 +522,11 @@ TEST_F(RemoteDisplayTest, AReportedWidgetKeepsTheHostsValuesAndTakesOnlyAnEditFi
   }
 
   // The edit field (maximum 20): its text comes back, cut to the maximum, and a first key
-  // typed there has replaced the text (the sign); its values stay.
+  // typed there has replaced the text (the sign); its values stay. The machine shows the
+  // screen the host sent last.
+  sent.clear();
+  host().send_full_screen(nullptr, 1);
+  replay(*remote);
   host().guios[field].user_value = -20;
   remote->guios[field].user_value = 20;
   remote->guios[field].user_value2 = 5;
@@ -536,6 +540,86 @@ TEST_F(RemoteDisplayTest, AReportedWidgetKeepsTheHostsValuesAndTakesOnlyAnEditFi
   EXPECT_EQ(host().guios[field].user_value, 20);
   EXPECT_EQ(host().guios[field].user_value2, 0);
   EXPECT_EQ(host().guios[field].action, 400);
+}
+
+// The host sent the machine's screen again, or another one, while a click on the one before
+// was on its way: the click counts where its widget still means the same (its action, value
+// and text), and is dropped, as no fault of the machine's, where it would mean another.
+TEST_F(RemoteDisplayTest, AClickOnAReplacedScreenCountsOnlyWhereItsWidgetStillMeansTheSame) {
+  serve_remote();
+  const int16_t cell = 2, field = 20;  // the edit field is the last widget
+  struct Case {
+    const char* what;
+    int16_t widget;
+    void (*change)(DISPLAY& d);  // the screen the host sends next
+    bool numbered;               // the machine sends the screen's number back
+    int hit;
+  };
+  const Case cases[] = {
+      {"sent again as it was", cell, [](DISPLAY&) {}, true, cell},
+      {"the cell's look changed", cell, [](DISPLAY& d) { d.guios[cell].colour3 = PIXEL_WHITE; }, true, cell},
+      {"an edit field typed into", field, [](DISPLAY&) {}, true, field},
+      {"the cell's text changed", cell, [](DISPLAY& d) { d.guios[cell].set_text("Cell 10 (2)", 0); }, true, -1},
+      {"another record in the cell", cell, [](DISPLAY& d) { d.guios[cell].user_value2 = 7099; }, true, -1},
+      {"another action in the cell", cell, [](DISPLAY& d) { d.guios[cell].action = 999; }, true, -1},
+      {"a screen of two widgets", cell, [](DISPLAY& d) { d.guio_count = 2; }, true, -1},
+      {"a machine that numbers nothing", cell, [](DISPLAY& d) { d.guios[cell].user_value2 = 7099; }, false, cell},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host().reset(1);
+    build_screen(host());
+    ASSERT_TRUE(host().guios[field].kind & GUIO_EDIT);
+    sent.clear();
+    host().send_full_screen(nullptr, 1);
+    auto remote = std::make_unique<DISPLAY>(0);
+    replay(*remote);
+    EXPECT_NE(remote->screen_number, 0u);
+    remote->guios[field].set_text("Rovers", 0);
+    auto click = [&](bool numbered) {
+      sent.clear();
+      EXPECT_EQ(remote->send_widget_input(nullptr, c.widget), 1);
+      MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
+      in.take(sent[0].data(), int32_t(sent[0].size() - (numbered ? 0 : 4)));
+      BoxRecorder boxes;
+      const int hit = host().interpret_message(nullptr, 1, in);
+      EXPECT_EQ(boxes.count(), 0u);
+      return hit;
+    };
+    c.change(host());
+    sent.clear();
+    host().send_full_screen(nullptr, 1);
+    const std::vector<Bytes> newer = sent;
+    EXPECT_EQ(click(c.numbered), c.hit);
+    if (c.hit == field) EXPECT_STREQ(host().guios[field].text, "Rovers");
+    // On the screen it has now, the click is read.
+    if (host().guio_count <= c.widget) continue;
+    sent = newer;
+    replay(*remote);
+    EXPECT_EQ(click(true), c.widget);
+  }
+}
+
+// A host that numbers no screen: the machine reads its screens as ever and sends 0 back.
+TEST_F(RemoteDisplayTest, AScreenWithoutANumberIsReadAsEver) {
+  serve_remote();
+  build_screen(host());
+  host().send_full_screen(nullptr, 1);
+  auto numbered = std::make_unique<DISPLAY>(0);
+  replay(*numbered);
+  ASSERT_GE(sent[0].size(), 4u);
+  sent[0].resize(sent[0].size() - 4);
+  auto remote = std::make_unique<DISPLAY>(0);
+  remote->screen_number = 5;
+  replay(*remote);
+  EXPECT_EQ(remote->screen_number, 0u);
+  EXPECT_EQ(remote->screen_ready, 1);
+  expect_same_tables(*numbered, *remote);
+  sent.clear();
+  ASSERT_EQ(remote->send_widget_input(nullptr, 2), 1);
+  MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
+  in.take(sent[0].data(), int32_t(sent[0].size()));
+  EXPECT_EQ(host().interpret_message(nullptr, 1, in), 2);
 }
 
 TEST_F(RemoteDisplayTest, AMessageThatFillsTheBufferGoesAndAScreenTooLargeIsRefusedWhole) {
