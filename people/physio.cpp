@@ -137,7 +137,8 @@ int physio_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
   constexpr int kName = 100;
   char out[1600] = "";
   if (part == 0) {
-    const int which = ((item->get_param(0) + item->get_param(4)) % 3 + 3) % 3;
+    // Parameters come from a saved item: summed wide so any pair rotates without overflow.
+    const int which = static_cast<int>(((int64_t{item->get_param(0)} + item->get_param(4)) % 3 + 3) % 3);
     if (which == 0)
       format_text(out, sizeof out, "Physio <%s - Physio Name (eg. Brackley)>{} reports on <%s - Player Name (eg. Pelham)>{}",
                   kName, kName, physio_short.text, player_short.text);
