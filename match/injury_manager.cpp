@@ -584,9 +584,15 @@ std::vector<uint8_t> INJURY_MANAGER::member_bytes() const {
   const int32_t outbreaks = static_cast<int32_t>(outbreaks_.size());
   put(&outbreaks, 4);
   put(outbreaks_.data(), outbreaks_.size() * sizeof(OUTBREAK));
-  const int16_t knocks = knocks_present_ ? injury_clamp16(static_cast<int>(knocks_.size())) : 0;
+  // A knock taken by a player generated for the match lives in the reserved records past
+  // the people table, which no save holds: only the table's people's knocks are written.
+  std::vector<MATCH_KNOCK> kept;
+  if (knocks_present_)
+    for (const MATCH_KNOCK& k : knocks_)
+      if (k.person >= 0 && k.person < db_staff_count) kept.push_back(k);
+  const int16_t knocks = injury_clamp16(static_cast<int>(kept.size()));
   put(&knocks, 2);
-  put(knocks_.data(), static_cast<std::size_t>(knocks) * sizeof(MATCH_KNOCK));
+  put(kept.data(), static_cast<std::size_t>(knocks) * sizeof(MATCH_KNOCK));
   return out;
 }
 

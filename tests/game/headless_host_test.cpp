@@ -833,10 +833,7 @@ TEST(HeadlessHost, AJoinedMachineRevealsATieOfAnOpenCupDrawAsTheHostDrawsIt) {
   EXPECT_EQ(run_forked(first_tie_revealed, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
-// Off until a game saved right after a match day's matches loads again: now and then its
-// match knocks are refused by the injury member's check ("injury.dat"), and the check run
-// here reads that save.
-TEST(HeadlessHost, DISABLED_AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn) {
+TEST(HeadlessHost, AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn) {
   TempDir dir;
   const int code = run_forked(match_day_at_a_joined_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";

@@ -500,6 +500,24 @@ TEST_F(Injuries, TheMemberRoundTrips) {
   EXPECT_EQ(copy.outbreaks().size(), 1u);
 }
 
+// A match's generated players sit past the people table and are not saved: a game saved
+// on a match day, before the next day clears the knocks, still loads.
+TEST_F(Injuries, AGeneratedPlayersKnockIsNotSaved) {
+  uint8_t group = 3, severity = 60;
+  injury_manager->add_match_knock(person(4), &group, &severity);
+  STAFF generated{};
+  generated.id = db_staff_count + 55;
+  group = 4;
+  severity = 15;
+  injury_manager->add_match_knock(&generated, &group, &severity);
+  ASSERT_EQ(injury_manager->knocks().size(), 2u);
+  const std::vector<uint8_t> bytes = injury_manager->member_bytes();
+  INJURY_MANAGER copy;
+  ASSERT_EQ(copy.load_member(bytes.data(), bytes.size(), CURRENT_SAVE_VERSION), 1);
+  ASSERT_EQ(copy.knocks().size(), 1u);
+  EXPECT_EQ(copy.knocks()[0].person, person(4)->id);
+}
+
 TEST_F(Injuries, AnOldSaveHasShortSlotsAndRemainingDaysFromTheDates) {
   std::vector<uint8_t> bytes(kPeople * sizeof(PERSON_INJURY_STATE));
   std::vector<PERSON_INJURY_STATE> people(kPeople);
