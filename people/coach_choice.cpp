@@ -2,6 +2,8 @@
 // stay at the club and his age class.
 #include "people/coach.h"
 
+#include <cstdint>
+
 namespace {
 struct FLAGS {
   uint32_t a, p;
@@ -159,7 +161,7 @@ int coach_text_number(uint32_t ability, uint32_t potential, int stay, int age_cl
   if (awol) return 1;
   const FLAGS f{ability, potential};
   const bool going = leaving != 0;
-  if (n < 0) n = -n;
+  if (n < 0) n = n == INT32_MIN ? INT32_MAX : -n;  // a saved item may hold any number
   if (f.P(POTENTIAL_ON_LOAN)) {
     if (f.P(0x001)) return 2;
     if (age_class == 1 || age_class == 2) return f.A(0x001) ? 3 : 4;

@@ -120,7 +120,8 @@ int player_style_description(int32_t person_index, int position_flags, uint32_t 
     return 0;
   }
   auto has = [s](uint32_t bits) { return (s & bits) == bits; };
-  const int n = static_cast<int>(person_index + static_cast<int32_t>(s));
+  // Summed wide: the style word rotates on any pair a saved item may hold.
+  const int64_t n = int64_t{person_index} + static_cast<int32_t>(s);
   const char* word = nullptr;
   int italian = 1;        // the value in Italian
   bool neuter = false;    // the first midfielder rule's words take 0 outside Spanish
