@@ -186,7 +186,9 @@ bool g_pressed = false;
 bool g_press_ends_step = false;  // the held press, once taken, ends its step
 int g_held_passes = 0;
 bool g_announced = false;
-constexpr auto STEP_WAIT = std::chrono::seconds(20);
+// A step may wait on another machine's manager, which on a loaded machine under the
+// sanitizers takes its time.
+constexpr auto STEP_WAIT = std::chrono::seconds(60);
 // A pass that serves a network message or another machine's seat reads no local input: a
 // press stays down until the display has read it, or a release would leave no trace of it.
 // A press still unread after these passes is let go and pressed again.
@@ -195,6 +197,7 @@ constexpr int PRESS_HOLD_PASSES = 50;
 constexpr int OPTIONAL_STEP_PASSES = 20;
 int g_optional_wait = 0;
 int g_typing = -1;  // the next key of a typed step once its field was clicked
+int g_key_wait = 0;  // passes the next key has waited for the last one to be read
 DATE g_play_from;  // the first day of a play:N step
 bool g_play_from_set = false;
 
@@ -231,6 +234,15 @@ std::string shown_text(const GUIO& g) {
   std::string shown = g.text + std::strspn(g.text, " ");
   for (char& c : shown) c = c == '\n' ? ' ' : c;
   return shown;
+}
+
+// A turn handed to a seat counts down on its Continue button ("5" .. "1") and ends by
+// itself at 0: a step that waits for the button's own words would see the turn go.
+bool names_widget(const SCRIPT_STEP& step, const GUIO& g) {
+  const std::string shown = shown_text(g);
+  if (step.text == shown) return true;
+  return g.action == MENU_CONTINUE && step.text == "Continue Game" && shown.size() == 1 && shown[0] >= '1' &&
+         shown[0] <= '5';
 }
 
 const GUIO* find_clickable(const SCRIPT_STEP& step) {
@@ -278,7 +290,7 @@ const GUIO* find_clickable(const SCRIPT_STEP& step) {
     if (step.typed ? (g.kind & GUIO_EDIT) && g.bound_text
                    : (g.kind & GUIO_CLICKABLE) &&
                          (step.action ? g.action == step.action && (!step.valued || g.user_value2 == step.value)
-                                      : g.action != 0 && step.text == shown_text(g)))
+                                      : g.action != 0 && names_widget(step, g)))
       return &g;
   }
   return nullptr;
@@ -470,6 +482,11 @@ void script_tick() {
   }
   const SCRIPT_STEP& now = g_script[g_step];
   if (now.typed && g_typing >= 0) {
+    // A key waits for the last one to be read: a pass that serves the network reads no
+    // input, and a second key would take the first one's place unread.
+    if ((headless::pending_events() > 0 || last_char != 0 || last_key != 0) && ++g_key_wait < PRESS_HOLD_PASSES)
+      return;
+    g_key_wait = 0;
     if (static_cast<std::size_t>(g_typing) < now.text.size()) {
       const char key[2] = {now.text[static_cast<std::size_t>(g_typing++)], 0};
       headless::text(key);
