@@ -126,6 +126,10 @@ constexpr int SQUAD_LIMIT_NON_EU_FIRST = 3;   // entries 3 to 5
 
 class TRANSFER_MANAGER {
  public:
+  TRANSFER_MANAGER() = default;
+  TRANSFER_MANAGER(TRANSFER_MANAGER&&) = default;
+  TRANSFER_MANAGER& operator=(TRANSFER_MANAGER&&) = default;
+  virtual ~TRANSFER_MANAGER() = default;
   // The limits the fixture's competition sets (most_specific: the entry that wins). The
   // competitions' rules set none yet: every entry 255.
   void get_squad_limits(const FIXTURE*, SQUAD_LIMITS* limits, int /*most_specific*/) const {
@@ -287,9 +291,10 @@ class TRANSFER_MANAGER {
   // The loan contracts proposed in counter-proposals.
   std::vector<STAFF_CONTRACT>& loan_contracts() { return loan_contracts_; }
   // The selling club's answer and its reply time (days, slots), as a computer club gives
-  // them. Weighing a bid is not built yet: every bid is rejected for no reason.
+  // them. Weighing a bid is not built yet: every bid is rejected for no reason. The reply
+  // time is virtual so that a test can give the 0 days and 0 slots no club's rule gives.
   void answer_bid(int32_t slot, int reanswer);
-  void get_answer_delay(const TRANSFER_OFFER* offer, int* days, int* slots) const;
+  virtual void get_answer_delay(const TRANSFER_OFFER* offer, int* days, int* slots) const;
   // Personal terms and confirmation of a deal; the contract talks are not built yet, so
   // each only notes the call.
   void offer_contract_for_deal(const CLUB* club, const STAFF* person, const TRANSFER_OFFER* offer);

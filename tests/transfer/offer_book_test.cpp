@@ -151,6 +151,33 @@ TEST_F(OfferBook, AnOfferOffTheRingIsPickedUpByTheWeeklyPass) {
   EXPECT_EQ(o->decision_time, 0);
 }
 
+// A seller who answers with no delay at all: no club's rule gives it, only a test.
+class ImmediateSeller : public TRANSFER_MANAGER {
+  void get_answer_delay(const TRANSFER_OFFER*, int* days, int* slots) const override {
+    *days = 0;
+    *slots = 0;
+  }
+};
+
+TEST_F(OfferBook, AComputerSellerWithNoReplyTimeLeavesTheBidToTheWeeklyPass) {
+  destroy_transfer_manager();
+  transfer_manager = new ImmediateSeller;
+  transfer_manager->daily_update(current_date, time_slot);
+  TRANSFER_OFFER* o = bid(2);
+  ASSERT_NE(o, nullptr);
+  const int32_t slot = o->id;
+  EXPECT_TRUE(o->decision_date.same_day_as(DEFAULT_RECORD_DATE)) << "the template's date, none set";
+  for (int list = 0; list < 3 * TRANSFER_RING_DAYS; ++list)
+    for (const int32_t id : transfer_manager->decision_list(list)) EXPECT_NE(id, slot) << "on the ring";
+  DATE week = current_date.add_days(1);
+  while (week.get_day_of_year() % 7) week = week.add_days(1);
+  run_to(week, 0);
+  o = transfer_manager->get_offer(slot);
+  ASSERT_NE(o, nullptr);
+  EXPECT_TRUE(o->decision_date.same_day_as(week.add_days(1)));
+  EXPECT_EQ(o->decision_time, 0);
+}
+
 TEST_F(OfferBook, CounterTermsGiveAHumanBidder14DaysAndAComputerOne2) {
   for (const auto& [buyer, days] : {std::pair{kHuman, 14}, {2, 2}}) {
     SCOPED_TRACE(buyer);
