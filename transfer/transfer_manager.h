@@ -175,8 +175,11 @@ class TRANSFER_MANAGER {
   // offer is reported and nothing is arranged; 1 when arranged.
   int arrange_future_transfer(const STAFF* person, const CLUB* club, const DATE& date, int32_t fee, int32_t wage,
                               int years);
-  // The set-up file's loan between the two dates, made at once; 0 when nothing was made
-  // (a full squad, already on loan, a start after today or an end before it).
+  // The set-up file's loan between the two dates, made at once (a B team's by its parent):
+  // he is registered at the borrowing club, his discipline follows him, he plays for its
+  // first team, away on loan for the European registration, with a number where the club
+  // numbers its squad. 0 when nothing was made (a full squad, already on loan, a start
+  // after today or an end before it).
   int arrange_loan(const STAFF* person, const CLUB* club, const DATE& start, const DATE& end);
   // Whether the person is on trial at a club, which goes to club when given. No trials
   // are offered yet: nobody is.
