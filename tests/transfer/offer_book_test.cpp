@@ -2,7 +2,11 @@
 // decision falling due on its day and slot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "contracts/contract_manager.h"
+#include "database/index_globals.h"
 #include "people/people_world.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
@@ -176,6 +180,24 @@ TEST_F(OfferBook, AComputerSellerWithNoReplyTimeLeavesTheBidToTheWeeklyPass) {
   ASSERT_NE(o, nullptr);
   EXPECT_TRUE(o->decision_date.same_day_as(week.add_days(1)));
   EXPECT_EQ(o->decision_time, 0);
+}
+
+// A loan to a B team is made with its parent, where the player is registered.
+TEST_F(OfferBook, ASetUpLoanToABTeamGoesToItsParent) {
+  idx::ATLETICO_DE_MADRID = 3;
+  idx::ATLETICO_DE_MADRID_B = 4;
+  for (const int c : {3, 4}) {
+    club(c)->nation = idx::SPAIN;
+    club(c)->linked_club_flag = 1;
+  }
+  ASSERT_EQ(transfer_manager->arrange_loan(person(kPlayer), club(4), current_date, current_date.add_days(100)), 1);
+  const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(person(kPlayer));
+  ASSERT_NE(loan, nullptr);
+  EXPECT_EQ(+loan->club, 3);
+  EXPECT_EQ(+person(kPlayer)->club, 3);
+  EXPECT_EQ(std::count(std::begin(club(3)->squad), std::end(club(3)->squad), kPlayer), 1);
+  EXPECT_EQ(std::count(std::begin(club(4)->squad), std::end(club(4)->squad), kPlayer), 0);
+  EXPECT_EQ(+contract_manager->get_contract(person(kPlayer))->club, kSeller);
 }
 
 TEST_F(OfferBook, CounterTermsGiveAHumanBidder14DaysAndAComputerOne2) {
