@@ -2,7 +2,6 @@
 // verification pass reporting exactly the bad lines, and the field and word rules.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -142,8 +141,9 @@ TEST_F(PlayerSetup, ASetUpLoanRegistersHimAtTheBorrowingClub) {
   EXPECT_EQ(+loaned->club_job, JOB_PLAYER);
   EXPECT_TRUE(loaned->club_job_date.same_day_as(current_date));
   const auto listed = [&](int32_t club) {
-    const CLUB& c = db_clubs[club];
-    return std::count(std::begin(c.squad), std::end(c.squad), loaned->id) == 1;
+    int n = 0;
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) n += db_clubs[club].squad[i] == loaned->id;  // packed: read by value
+    return n == 1;
   };
   EXPECT_TRUE(listed(cast.destination));
   EXPECT_TRUE(listed(cast.club)) << "away on loan from his own club";

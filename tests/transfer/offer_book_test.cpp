@@ -2,9 +2,6 @@
 // decision falling due on its day and slot.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-
 #include "contracts/contract_manager.h"
 #include "database/index_globals.h"
 #include "people/people_world.h"
@@ -195,8 +192,13 @@ TEST_F(OfferBook, ASetUpLoanToABTeamGoesToItsParent) {
   ASSERT_NE(loan, nullptr);
   EXPECT_EQ(+loan->club, 3);
   EXPECT_EQ(+person(kPlayer)->club, 3);
-  EXPECT_EQ(std::count(std::begin(club(3)->squad), std::end(club(3)->squad), kPlayer), 1);
-  EXPECT_EQ(std::count(std::begin(club(4)->squad), std::end(club(4)->squad), kPlayer), 0);
+  const auto listed = [&](int c) {
+    int n = 0;
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) n += club(c)->squad[i] == kPlayer;  // packed: read by value
+    return n;
+  };
+  EXPECT_EQ(listed(3), 1);
+  EXPECT_EQ(listed(4), 0);
   EXPECT_EQ(+contract_manager->get_contract(person(kPlayer))->club, kSeller);
 }
 
