@@ -132,9 +132,11 @@ class CONTRACT_MANAGER {
     open_offers_.push_back({terms.person, terms.club, 0, static_cast<uint8_t>(contract_type(terms)), 1});
   }
   void withdraw_offer(const STAFF* person, const CLUB* club);
-  // Carries out a loan move: he must hold a main contract, and the loan contract is stored
-  // as his loan contract. His registration at the borrowing club comes with the squads'
-  // loan moves.
+  // Carries out a loan move: he must hold a main contract. His career takes the loan, his
+  // main contract's side bit keeps the side he returns to, he leaves his club's team
+  // sheets and is registered at the borrowing club as a player from today (staying on his
+  // own club's list), the loan contract is stored as his loan contract and both clubs'
+  // wage bills are recomputed.
   void complete_move(const STAFF_CONTRACT& loan);
   // The club's open contract offers with their terms (weekly wage and fee). The offer
   // book of contracts keeps no terms yet: none.

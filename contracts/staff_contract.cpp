@@ -3,18 +3,24 @@
 #include <algorithm>
 #include <cstring>
 
+#include "club/finance.h"
 #include "comp/comp.h"
 #include "comp/league.h"
 #include "contracts/contract_manager.h"
+#include "database/club.h"
 #include "database/club_names.h"
+#include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/favourites.h"
 #include "database/nation.h"
 #include "people/familiarity.h"
+#include "people/player_stats.h"
+#include "people/virtual_staff.h"
 #include "platform/failure.h"
 #include "platform/numeric.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "tactics/tactics_manager.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -302,12 +308,32 @@ void CONTRACT_MANAGER::withdraw_offer(const STAFF* person, const CLUB* club) {
 }
 
 void CONTRACT_MANAGER::complete_move(const STAFF_CONTRACT& loan) {
-  const STAFF* person = staff_at(loan.person);
-  if (!get_contract(person)) {
-    report_failure("staff_contract", __LINE__);
+  STAFF* person = staff_at(loan.person);
+  STAFF_CONTRACT* main = get_contract(person);
+  CLUB* borrower = club_at(loan.club);
+  if (!main || !borrower) {
+    report_failure(kSource, __LINE__);
     return;
   }
+  CLUB* owner = club_at(main->club);
+  if (player_stats) player_stats->add_career_move(person, borrower->id, 0, 1, borrower->id, 0);
+  // The side he returns to: his reserve-side flag, or whether his partner side holds him.
+  bool side = false;
+  if (owner && club_has_reserve_side(owner))
+    side = (person->squad_flags & SQUAD_FIRST_TEAM) == 0;
+  else if (owner && linked_club(owner, nullptr, 1))
+    side = person->club != owner->id;
+  main->type = static_cast<uint8_t>(side ? main->type | CONTRACT_SIDE_BIT : main->type & ~CONTRACT_SIDE_BIT);
+  if (virtual_staff) virtual_staff->clear_club(borrower);
+  if (const CLUB* registered = club_at(person->club); registered && tactics_manager) {
+    tactics_manager->remove_player(registered, person, 0);
+    tactics_manager->remove_player(registered, person, 1);
+  }
+  // He stays on his own club's list, away on loan, and joins the borrower's from today.
+  if (!set_staff_club_job(borrower, person, JOB_PLAYER, &current_date, 1, 0)) report_failure(kSource, __LINE__);
   set_contract(person, loan, true);
+  for (const CLUB* club : {static_cast<const CLUB*>(owner), static_cast<const CLUB*>(borrower)})
+    if (CLUB_FINANCE* ledger = finance && club ? finance->get_club_finance(club) : nullptr) ledger->update_wage_bill();
 }
 
 CONTRACT_OFFER* CONTRACT_MANAGER::has_offer_from(const STAFF* person, const CLUB* club) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "club/cash.h"
-#include "comp/round_names.h"
 #include "comp/text_names.h"
 #include "database/clubs_jobs.h"
 #include "database/db_names.h"
@@ -556,19 +555,6 @@ TEXT_NAME nation_text_name(const NATION* n) {
   return t;
 }
 
-// The stage and round of the match, lowered where it reads as a kind of match.
-TEXT_NAME stage_text_name(const RECORD_MATCH& m) {
-  TEXT_NAME t;
-  if (m.stage == 0 && m.round_code == 0) return t;
-  const COMP_RECORD* comp = comp_at(m.competition);
-  char name[200] = "";
-  if (!comp_stage_round_name(comp, m.stage, m.round_code, 1, name, sizeof name)) return t;
-  if (std::strcmp(name, "Friendly") == 0 || std::strcmp(name, "Reserve") == 0) name[0] = static_cast<char>(name[0] - 'A' + 'a');
-  copy_field(t.text, sizeof t.text, name);
-  t.cls = round_name_gender(comp, m.stage, m.round_code, 1);
-  return t;
-}
-
 // The outlet that runs the story: its own name for a home reader of an English-named world,
 // else the kind's word, with the club's nationality for a reader from elsewhere.
 TEXT_NAME outlet_text_name(const CLUB_STORY& s, bool home_reader) {
@@ -870,7 +856,7 @@ STORY_WORDS story_words(const CLUB_STORY& s) {
     w.rival.cls = s.opponent->long_name_class;
     copy_field(w.rival.text, sizeof w.rival.text, s.opponent->long_name);
     w.score = score_text(s.match);
-    w.stage = stage_text_name(s.match);
+    w.stage = press_stage_name(s.match);
   }
   if (s.amount >= 0) {
     char cash[50] = "";

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "comp/round_names.h"
 #include "database/database.h"
 #include "database/nationality_words.h"
 #include "match/match_record.h"
@@ -135,6 +136,18 @@ TEXT_NAME press_long_name(const CLUB* club) {
     n.cls = club->long_name_class;
   }
   return n;
+}
+
+TEXT_NAME press_stage_name(const RECORD_MATCH& m) {
+  TEXT_NAME t;
+  if (m.stage == 0 && m.round_code == 0) return t;
+  const COMP_RECORD* comp = comp_at(m.competition);
+  char name[200] = "";
+  if (!comp || !comp_stage_round_name(comp, m.stage, m.round_code, 1, name, sizeof name)) return t;
+  if (std::strcmp(name, "Friendly") == 0 || std::strcmp(name, "Reserve") == 0) name[0] = static_cast<char>(name[0] - 'A' + 'a');
+  copy_field(t.text, sizeof t.text, name);
+  t.cls = round_name_gender(comp, m.stage, m.round_code, 1);
+  return t;
 }
 
 bool press_read_match(const NEWS_ITEM& item, int at, PRESS_MATCH* out) {

@@ -63,6 +63,9 @@ struct PRESS_MATCH {
   int result = 0;  // 1 win, 0 draw, -1 defeat, seen from the club
   std::string score;
 };
+// The match's stage and round inside a sentence ("semi final"; "friendly" and "reserve"
+// lowered), with its class; empty when the match has neither.
+TEXT_NAME press_stage_name(const RECORD_MATCH& match);
 // The record packed from index at; false for a record whose opponent is no club.
 bool press_read_match(const NEWS_ITEM& item, int at, PRESS_MATCH* out);
 

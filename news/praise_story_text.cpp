@@ -99,11 +99,11 @@ bool read_praise(const NEWS_ITEM& item, PRAISE* s) {
 
 // Letters of the placeholders: O outlet, N nation, X nationality word, P player, C club,
 // W player type, G the quoted star, T his team, J his job, K the next club, V opponent,
-// S score, E competition, D the move date, M manager, H and I the competition's hosts, Y
-// the quoted star's nationality, L the next club's nation.
+// S score, F the match's stage and round, E competition, D the move date, M manager, H and
+// I the competition's hosts, Y the quoted star's nationality, L the next club's nation.
 struct WORDS {
-  TEXT_NAME outlet, nation, nationality, club, type, team, job, next, opponent, comp, host, cohost, star_nationality,
-      next_nation;
+  TEXT_NAME outlet, nation, nationality, club, type, team, job, next, opponent, stage, comp, host, cohost,
+      star_nationality, next_nation;
   std::string player, player_short, manager, manager_short, star, score, date;
 };
 std::string fill(const WORDS& w, const char* codes, const char* tmpl) {
@@ -122,6 +122,7 @@ std::string fill(const WORDS& w, const char* codes, const char* tmpl) {
       case 'K': *a = press_arg(w.next); return true;
       case 'V': *a = press_arg(w.opponent); return true;
       case 'S': *a = press_arg(w.score); return true;
+      case 'F': *a = press_arg(w.stage); return true;
       case 'E': *a = press_arg(w.comp); return true;
       case 'D': *a = press_arg(w.date); return true;
       case 'M': *a = press_arg(w.manager); return true;
@@ -296,6 +297,17 @@ struct LINE {
   const char* codes;
   const char* text;
 };
+// The same with the match's stage and round, by result (draw, win) and variant.
+// ldb-templates
+constexpr LINE kStagedStars[2][4] = {
+    {{"PSFV", "<%s - Player Name> put in a starring display in the <%s - score (eg 1-1)> {}<%s - stage (eg semi final)>{} draw with {}<%s - opposition team (eg Wigan)>{}."},
+     {"SFVPE", "After starring in the <%s - score (eg 1-1)> {}<%s - stage (eg semi final)>{} draw with {}<%s - opposition team (eg Wigan)>{}, <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
+     {"PCSFV", "<%s - Player Name> has received worldwide praise after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 1-1)> {}<%s - stage (eg semi final)>{} draw with {}<%s - opposition team (eg Wigan)>{}."},
+     {"CSFVGP", "After {}<%s - Nation Name (eg. England)>{} played out a <%s - score (eg 1-1)> {}<%s - stage (eg semi final)>{} draw with {}<%s - opposition team (eg Wigan)>{}, <%s - great staff name> named <%s - Player Name> one of the stars of the tournament."}},
+    {{"PSFV", "<%s - Player Name> shone in the <%s - score (eg 3-1)> {}<%s - stage (eg semi final)>{} win over {}<%s - opposition team (eg Wigan)>{}."},
+     {"SFVPE", "After starring in the <%s - score (eg 3-1)> {}<%s - stage (eg semi final)>{} win over {}<%s - opposition team (eg Wigan)>{}, <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
+     {"PCSFV", "<%s - Player Name> has received worldwide praise after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 3-1)> {}<%s - stage (eg semi final)>{} win over {}<%s - opposition team (eg Wigan)>{}."},
+     {"CVSFGP", "After {}<%s - Nation Name (eg. England)>{} saw off {}<%s - opposition team (eg Wigan)>{} <%s - score (eg 3-1)> in the {}<%s - stage (eg semi final)>{}, <%s - great staff name> named <%s - Player Name> one of the stars of the tournament."}}};
 // Variants 1 and 2 when his next club is known, by result (draw, win): his club named
 // before him, or the club he is about to join.
 // ldb-templates
@@ -310,6 +322,19 @@ constexpr LINE kStarMoving[2][2] = {
      {"PCSVQK", "<%s - Player Name> has received many plaudits after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 1-1)> draw with {}<%s - opposition team (eg Wigan)>{}.\n\n<%s - Player Name> is shortly due to sign for {}<%s - Club Name eg Arsenal>{}."}},
     {{"SVKPE", "After starring in the <%s - score (eg 3-1)> win over {}<%s - opposition team (eg Wigan)>{}, {}<%s - Club Name eg Arsenal>{s} future star <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
      {"PCSVQK", "<%s - Player Name> has received many plaudits after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 3-1)> win over {}<%s - opposition team (eg Wigan)>{}.\n\n<%s - Player Name> is shortly due to sign for {}<%s - Club Name eg Arsenal>{}."}}};
+// Variants 1 and 2 with the stage: his club named before him, or the club he is to join.
+// ldb-templates
+constexpr LINE kStagedAtClub[2][2] = {
+    {{"SFVKPE", "After starring in the <%s - score (eg 1-1)> {}<%s - stage (eg semi final)>{} draw with {}<%s - opposition team (eg Wigan)>{}, {}<%s - Club Name eg Arsenal>{} star <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
+     {"KPCSFV", "{}<%s - Club Name eg Arsenal>{s} <%s - Player Name> has received worldwide praise after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 1-1)> {}<%s - stage (eg semi final)>{} draw with {}<%s - opposition team (eg Wigan)>{}."}},
+    {{"SFVKPE", "After starring in the <%s - score (eg 3-1)> {}<%s - stage (eg semi final)>{} win over {}<%s - opposition team (eg Wigan)>{}, {}<%s - Club Name eg Arsenal>{} star <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
+     {"KPCSFV", "{}<%s - Club Name eg Arsenal>{s} <%s - Player Name> has received worldwide praise after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 3-1)> {}<%s - stage (eg semi final)>{} win over {}<%s - opposition team (eg Wigan)>{}."}}};
+// ldb-templates
+constexpr LINE kStagedMoving[2][2] = {
+    {{"SFVKPE", "After starring in the <%s - score (eg 1-1)> {}<%s - stage (eg semi final)>{} draw with {}<%s - opposition team (eg Wigan)>{}, {}<%s - Club Name eg Arsenal>{s} future star <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
+     {"PCSFVQK", "<%s - Player Name> has received many plaudits after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 1-1)> {}<%s - stage (eg semi final)>{} draw with {}<%s - opposition team (eg Wigan)>{}.\n\n<%s - Player Name> is shortly due to sign for {}<%s - Club Name eg Arsenal>{}."}},
+    {{"SFVKPE", "After starring in the <%s - score (eg 3-1)> {}<%s - stage (eg semi final)>{} win over {}<%s - opposition team (eg Wigan)>{}, {}<%s - Club Name eg Arsenal>{s} future star <%s - Player Name> has been hailed as one of the best players of the {}<%s - Competition (eg. World Cup)>{}."},
+     {"PCSFVQK", "<%s - Player Name> has received many plaudits after helping {}<%s - Nation Name (eg. England)>{} to a <%s - score (eg 3-1)> {}<%s - stage (eg semi final)>{} win over {}<%s - opposition team (eg Wigan)>{}.\n\n<%s - Player Name> is shortly due to sign for {}<%s - Club Name eg Arsenal>{}."}}};
 // Variant 0's second paragraph: no club known, his club, an agreed move, his club with
 // others interested after a win, and after a draw.
 // ldb-templates
@@ -480,9 +505,14 @@ std::string praise_body(const PRAISE& s, const WORDS& w, bool home) {
     const int win = s.match.result > 0 ? 1 : 0;
     const bool moving = s.next && s.agreed, wanted = s.interest > 0;
     std::string body;
+    // The fixture is worded by its stage and round, where it has them.
+    const bool staged = w.stage.text[0] != '\0';
     if ((v == 1 || v == 2) && s.next) {
-      const LINE& line = moving ? kStarMoving[win][v - 1] : kStarAtClub[win][v - 1];
+      const LINE& line = staged ? (moving ? kStagedMoving : kStagedAtClub)[win][v - 1]
+                                : (moving ? kStarMoving : kStarAtClub)[win][v - 1];
       body = fill(w, line.codes, line.text);
+    } else if (staged) {
+      body = fill(w, kStagedStars[win][v].codes, kStagedStars[win][v].text);
     } else {
       body = fill(w, win ? kStarWinCodes[v] : kStarCodes[v], kStars[win][v]);
     }
@@ -582,6 +612,7 @@ int MEDIA::player_praise_story_text(const NEWS_ITEM* item, int part, COMP_TEXT* 
   if (s.next) w.next_nation = press_nation_name(nation_of(s.next));
   if (s.match.held) {
     w.score = s.match.score;
+    w.stage = press_stage_name(s.match.record);
     w.opponent = press_long_name(s.match.opponent);
   }
   if (s.agreed) {

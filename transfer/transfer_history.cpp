@@ -7,11 +7,14 @@
 
 #include "club/finance.h"
 #include "comp/key_nation.h"
+#include "comp/squad_manager.h"
 #include "contracts/contract_manager.h"
 #include "database/club.h"
+#include "database/club_names.h"
 #include "database/database.h"
 #include "database/reputation.h"
 #include "database/staff.h"
+#include "match/discipline.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/textutil.h"
@@ -365,9 +368,20 @@ int TRANSFER_MANAGER::arrange_loan(const STAFF* person, const CLUB* club, const 
     main->end = end;
     if (STAFF* s = staff_at(person->id)) s->contract_end = end;
   }
+  // A B team's loans are its parent's.
+  int first_team = 1;
+  CLUB* side = linked_club(club, &first_team, 1);
+  CLUB* borrower = side && !first_team ? side : club_at(club->id);
   STAFF_CONTRACT loan{};
-  if (!loan.make_offer(person, club, end, 100, 1, 1)) return 0;
+  if (!borrower || !loan.make_offer(person, borrower, end, 100, 1, 1)) return 0;
   loan.start = start;
   contract_manager->complete_move(loan);
+  STAFF* moved = staff_at(person->id);
+  if (!contract_manager->get_loan_contract(moved)) return 0;
+  if (discipline) discipline->player_changed_club(moved->id);
+  set_staff_flags_nibble(moved, SQUAD_FIRST_TEAM);
+  if (moved->european_registration == 2) moved->european_registration = 16;
+  if (squad_manager && squad_manager->club_uses_squad_numbers(borrower)) squad_manager->assign_squad_numbers(borrower, moved);
+  if (borrower != club) contract_manager->switch_side_from_even(moved, club_at(club->id));
   return 1;
 }

@@ -126,6 +126,10 @@ constexpr int SQUAD_LIMIT_NON_EU_FIRST = 3;   // entries 3 to 5
 
 class TRANSFER_MANAGER {
  public:
+  TRANSFER_MANAGER() = default;
+  TRANSFER_MANAGER(TRANSFER_MANAGER&&) = default;
+  TRANSFER_MANAGER& operator=(TRANSFER_MANAGER&&) = default;
+  virtual ~TRANSFER_MANAGER() = default;
   // The limits the fixture's competition sets (most_specific: the entry that wins). The
   // competitions' rules set none yet: every entry 255.
   void get_squad_limits(const FIXTURE*, SQUAD_LIMITS* limits, int /*most_specific*/) const {
@@ -171,8 +175,11 @@ class TRANSFER_MANAGER {
   // offer is reported and nothing is arranged; 1 when arranged.
   int arrange_future_transfer(const STAFF* person, const CLUB* club, const DATE& date, int32_t fee, int32_t wage,
                               int years);
-  // The set-up file's loan between the two dates, made at once; 0 when nothing was made
-  // (a full squad, already on loan, a start after today or an end before it).
+  // The set-up file's loan between the two dates, made at once (a B team's by its parent):
+  // he is registered at the borrowing club, his discipline follows him, he plays for its
+  // first team, away on loan for the European registration, with a number where the club
+  // numbers its squad. 0 when nothing was made (a full squad, already on loan, a start
+  // after today or an end before it).
   int arrange_loan(const STAFF* person, const CLUB* club, const DATE& start, const DATE& end);
   // Whether the person is on trial at a club, which goes to club when given. No trials
   // are offered yet: nobody is.
@@ -287,9 +294,10 @@ class TRANSFER_MANAGER {
   // The loan contracts proposed in counter-proposals.
   std::vector<STAFF_CONTRACT>& loan_contracts() { return loan_contracts_; }
   // The selling club's answer and its reply time (days, slots), as a computer club gives
-  // them. Weighing a bid is not built yet: every bid is rejected for no reason.
+  // them. Weighing a bid is not built yet: every bid is rejected for no reason. The reply
+  // time is virtual so that a test can give the 0 days and 0 slots no club's rule gives.
   void answer_bid(int32_t slot, int reanswer);
-  void get_answer_delay(const TRANSFER_OFFER* offer, int* days, int* slots) const;
+  virtual void get_answer_delay(const TRANSFER_OFFER* offer, int* days, int* slots) const;
   // Personal terms and confirmation of a deal; the contract talks are not built yet, so
   // each only notes the call.
   void offer_contract_for_deal(const CLUB* club, const STAFF* person, const TRANSFER_OFFER* offer);

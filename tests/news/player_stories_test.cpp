@@ -651,6 +651,59 @@ TEST_F(PlayerPressWorld, ATournamentStarsStoryTellsWhereHePlays) {
 }
 
 
+// A tournament star's match is worded by its stage and round where it has them.
+TEST_F(PlayerPressWorld, ATournamentStarsMatchIsWordedByItsRound) {
+  std::snprintf(db_comps[10].name, sizeof db_comps[10].name, "Land Trophy");
+  struct Case {
+    int variant;
+    int32_t next;
+    bool agreed;
+    int goals_for, goals_against;
+    const char* words;
+  };
+  const Case cases[] = {
+      {0, -1, false, 3, 1, " shone in the 3-1 Land Trophy Semi Final win over Club 2 Athletic."},
+      {0, -1, false, 1, 1, " in the 1-1 Land Trophy Semi Final draw with Club 2 Athletic."},
+      {1, 1, false, 3, 1, "After starring in the 3-1 Land Trophy Semi Final win over Club 2 Athletic, Club1 star "},
+      {1, 1, true, 1, 1, "After starring in the 1-1 Land Trophy Semi Final draw with Club 2 Athletic, Club1's future star "},
+      {2, -1, false, 3, 1, " to a 3-1 Land Trophy Semi Final win over Club 2 Athletic."},
+      {2, 1, true, 1, 1, " to a 1-1 Land Trophy Semi Final draw with Club 2 Athletic.\n\n"},
+      {3, -1, false, 3, 1, " saw off Club 2 Athletic 3-1 in the Land Trophy Semi Final, "},
+      {3, -1, false, 1, 1, " played out a 1-1 Land Trophy Semi Final draw with Club 2 Athletic, "},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
+    for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+    item.set_param(0, player(1)->id);
+    item.set_param(4, 0);
+    item.set_param(5, PRAISE_TOURNAMENT_STAR);
+    item.set_param(7, 0);
+    item.set_param(8, c.variant);
+    item.set_param(9, seat(0)->id);
+    item.set_param(13, ANSWER_NONE);
+    item.set_param(17, 1);
+    RECORD_MATCH m{};
+    m.competition = 10;
+    m.round_code = 130;
+    m.club = 0;
+    m.opponent = 2;
+    m.goals_for = static_cast<int8_t>(c.goals_for);
+    m.goals_against = static_cast<int8_t>(c.goals_against);
+    m.stored_match = -1;
+    int at = 18;
+    ASSERT_EQ(pack_match_record(&m, &item, &at), 1);
+    item.set_param(29, c.next);
+    item.set_param(30, c.agreed ? 1 : 0);
+    item.set_param(31, c.agreed ? 200 : -1);
+    item.set_param(32, c.agreed ? 2001 : -1);
+    item.set_param(33, 0);
+    const FailureLog reports("praise");
+    const std::string body = read(item, 1, 0);
+    EXPECT_NE(body.find(c.words), std::string::npos) << c.variant << " " << c.words << "\n" << body;
+    EXPECT_EQ(reports.count(), 0) << c.variant;
+  }
+}
+
 // A tournament tip links its host nations to their national teams and the competition's
 // names to the competition.
 TEST_F(PlayerPressWorld, ATournamentTipLinksItsHostsAndItsCompetition) {

@@ -10,6 +10,7 @@
 
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "database/clubs_jobs.h"
 #include "database/db_files.h"
 #include "database/favourites.h"
 #include "match/injury_manager.h"
@@ -123,6 +124,32 @@ TEST_F(PlayerSetup, EveryKeywordIsApplied) {
   EXPECT_TRUE(loan->start.same_day_as(DATE(1, 7, 2000, -1)));
   EXPECT_TRUE(loan->end.same_day_as(DATE(1, 4, 2001, -1)));
   EXPECT_TRUE(awol_manager->is_awol(p(5)));
+}
+
+// The loan's player joins the borrowing club's list from today, and stays on his own.
+TEST_F(PlayerSetup, ASetUpLoanRegistersHimAtTheBorrowingClub) {
+  use_built("player_setup.cfg");
+  STAFF* loaned = p(4);
+  loaned->european_registration = 2;
+  loaned->squad_flags = SQUAD_RESERVES;  // he comes back to them; on loan he plays first-team football
+  read_player_setup(SETUP_LOAN, 0);
+  const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(loaned);
+  ASSERT_NE(loan, nullptr);
+  EXPECT_EQ(+loan->club, cast.destination);
+  EXPECT_EQ(+contract_manager->get_contract(loaned)->club, cast.club);
+  EXPECT_EQ(+loaned->club, cast.destination);
+  EXPECT_EQ(+loaned->club_job, JOB_PLAYER);
+  EXPECT_TRUE(loaned->club_job_date.same_day_as(current_date));
+  const auto listed = [&](int32_t club) {
+    int n = 0;
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) n += db_clubs[club].squad[i] == loaned->id;  // packed: read by value
+    return n == 1;
+  };
+  EXPECT_TRUE(listed(cast.destination));
+  EXPECT_TRUE(listed(cast.club)) << "away on loan from his own club";
+  EXPECT_EQ(count_squad_players(&db_clubs[cast.club], 0, 1) + 1, count_squad_players(&db_clubs[cast.club], 0, 0));
+  EXPECT_EQ(loaned->squad_flags & 0x03, SQUAD_FIRST_TEAM);
+  EXPECT_EQ(+loaned->european_registration, 16) << "registered, so away on loan";
 }
 
 TEST_F(PlayerSetup, APassAppliesOnlyItsKinds) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "club/finance.h"
+#include "comp/fix_man.h"
 #include "comp/fixture.h"
+#include "comp/key_nation.h"
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/staff_contract.h"
@@ -22,6 +24,8 @@
 #include "search/player_search.h"
 #include "search/search_edit_session.h"
 #include "state/game_globals.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
 
 namespace {
 constexpr int kScoutA = 2, kScoutB = 3, kScoutC = 4, kScoutD = 6, kPlayer = 5;
@@ -327,6 +331,59 @@ TEST_F(ScoutWorld, TheEveningPassDropsStaleAndFulfilledRequests) {
     scout_manager->daily_update();
     EXPECT_EQ(scout_manager->requests().size(), c.left);
     if (c.age_days != 31) EXPECT_EQ(reports().size(), before) << "dropped unreported";
+  }
+}
+
+// A fixture store of the year in a folder of its own, with one competition record: club 1
+// at home to club 2 on the day.
+class OneFixture {
+ public:
+  explicit OneFixture(const DATE& on) {
+    allocate_table(db_comps, 1);
+    db_comp_count = 1;
+    db_comps[0].id = 0;
+    db_comps[0].nation = 0;
+    FIXTURE f = new_fixture();
+    f.comp_id = 0;
+    f.home_id = 1;
+    f.away_id = 2;
+    f.day = static_cast<int16_t>(on.get_day_of_year());
+    f.year = static_cast<int16_t>(on.get_year());
+    f.time_slot = TIME_AFTERNOON;
+    EXPECT_TRUE(store_.append_fixture(&f));
+  }
+  ~OneFixture() { fixture_manager = nullptr; }
+  OneFixture(const OneFixture&) = delete;
+  OneFixture& operator=(const OneFixture&) = delete;
+
+ private:
+  // The store files by the nationless groups alone: the world's nations run no leagues.
+  struct NationlessGroups {
+    NationlessGroups() { active_group_count = NATIONLESS_GROUPS; }
+    ~NationlessGroups() { active_group_count = 0; }
+  };
+  TempDir temp_;
+  ScopedEnv env_{"KV3_TEMP", temp_.path()};
+  NationlessGroups groups_;
+  FIXTURE_MANAGER store_{2001, nullptr, 1};
+};
+
+TEST_F(ScoutWorld, AFirstTeamPlayersClubPlayingWithinTwoWeeksKeepsTheRequest) {
+  hire_scout(kScoutA, 0);
+  STAFF* player = player_of_club_1(SQUAD_STATUS_FIRST_TEAM);
+  for (const auto& [days_ahead, kept] : {std::pair{14, 1u}, {15, 0u}}) {
+    SCOPED_TRACE(days_ahead);
+    scout_manager->new_set();
+    scout_manager->validate_assignments(person(seat_));
+    const DATE today = current_date;
+    current_date = today.subtract_days(31);
+    scout_manager->add_scout_request(player, club(0));
+    current_date = today;
+    const OneFixture match(today.add_days(static_cast<int16_t>(days_ahead)));
+    const std::size_t before = reports().size();
+    scout_manager->daily_update();
+    EXPECT_EQ(scout_manager->requests().size(), kept) << "he may yet be seen playing";
+    EXPECT_EQ(reports().size(), before + 1u - kept);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contracts/contract_manager.h"
+#include "database/index_globals.h"
 #include "people/people_world.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
@@ -149,6 +150,56 @@ TEST_F(OfferBook, AnOfferOffTheRingIsPickedUpByTheWeeklyPass) {
   ASSERT_NE(o, nullptr);
   EXPECT_TRUE(o->decision_date.same_day_as(week.add_days(1)));
   EXPECT_EQ(o->decision_time, 0);
+}
+
+// A seller who answers with no delay at all: no club's rule gives it, only a test.
+class ImmediateSeller : public TRANSFER_MANAGER {
+  void get_answer_delay(const TRANSFER_OFFER*, int* days, int* slots) const override {
+    *days = 0;
+    *slots = 0;
+  }
+};
+
+TEST_F(OfferBook, AComputerSellerWithNoReplyTimeLeavesTheBidToTheWeeklyPass) {
+  destroy_transfer_manager();
+  transfer_manager = new ImmediateSeller;
+  transfer_manager->daily_update(current_date, time_slot);
+  TRANSFER_OFFER* o = bid(2);
+  ASSERT_NE(o, nullptr);
+  const int32_t slot = o->id;
+  EXPECT_TRUE(o->decision_date.same_day_as(DEFAULT_RECORD_DATE)) << "the template's date, none set";
+  for (int list = 0; list < 3 * TRANSFER_RING_DAYS; ++list)
+    for (const int32_t id : transfer_manager->decision_list(list)) EXPECT_NE(id, slot) << "on the ring";
+  DATE week = current_date.add_days(1);
+  while (week.get_day_of_year() % 7) week = week.add_days(1);
+  run_to(week, 0);
+  o = transfer_manager->get_offer(slot);
+  ASSERT_NE(o, nullptr);
+  EXPECT_TRUE(o->decision_date.same_day_as(week.add_days(1)));
+  EXPECT_EQ(o->decision_time, 0);
+}
+
+// A loan to a B team is made with its parent, where the player is registered.
+TEST_F(OfferBook, ASetUpLoanToABTeamGoesToItsParent) {
+  idx::ATLETICO_DE_MADRID = 3;
+  idx::ATLETICO_DE_MADRID_B = 4;
+  for (const int c : {3, 4}) {
+    club(c)->nation = idx::SPAIN;
+    club(c)->linked_club_flag = 1;
+  }
+  ASSERT_EQ(transfer_manager->arrange_loan(person(kPlayer), club(4), current_date, current_date.add_days(100)), 1);
+  const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(person(kPlayer));
+  ASSERT_NE(loan, nullptr);
+  EXPECT_EQ(+loan->club, 3);
+  EXPECT_EQ(+person(kPlayer)->club, 3);
+  const auto listed = [&](int c) {
+    int n = 0;
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) n += club(c)->squad[i] == kPlayer;  // packed: read by value
+    return n;
+  };
+  EXPECT_EQ(listed(3), 1);
+  EXPECT_EQ(listed(4), 0);
+  EXPECT_EQ(+contract_manager->get_contract(person(kPlayer))->club, kSeller);
 }
 
 TEST_F(OfferBook, CounterTermsGiveAHumanBidder14DaysAndAComputerOne2) {
