@@ -117,8 +117,9 @@ void draw_board_meeting() {
   const CLUB* club = meeting_club();
   if (!club) return;
   const int32_t chosen = screen_manager.get_param(MEETING_SLOT_REQUEST);
-  draw_meeting(club, "Meet with Board", "  Specify the details of requests from board:",
-               MANAGER_MANAGER::board_request_label, BOARD_MEETING_REQUESTS, chosen);
+  // ldb-templates
+  static constexpr const char* kTexts[2] = {"Meet with Board", "  Specify the details of requests from board:"};
+  draw_meeting(club, kTexts[0], kTexts[1], MANAGER_MANAGER::board_request_label, BOARD_MEETING_REQUESTS, chosen);
   add_meeting_buttons(club, BOARD_MEETING_CANCEL, BOARD_MEETING_CONFIRM, chosen != 0);
 }
 

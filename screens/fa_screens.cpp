@@ -25,9 +25,11 @@ int open_fa_meeting_screen(const CLUB* club) {
 void draw_fa_meeting_dialog() {
   const CLUB* club = meeting_club();
   if (!club) return;
-  draw_meeting(club, "Meet with the Football Association",
-               "  Specify the details of requests from the Football Association:", MANAGER_MANAGER::fa_request_label,
-               FA_MEETING_REQUESTS, screen_manager.get_param(MEETING_SLOT_REQUEST));
+  // ldb-templates
+  static constexpr const char* kTexts[2] = {"Meet with the Football Association",
+                                            "  Specify the details of requests from the Football Association:"};
+  draw_meeting(club, kTexts[0], kTexts[1], MANAGER_MANAGER::fa_request_label, FA_MEETING_REQUESTS,
+               screen_manager.get_param(MEETING_SLOT_REQUEST));
   add_meeting_buttons(club, FA_MEETING_CANCEL, FA_MEETING_CONFIRM, true);
 }
 

@@ -43,7 +43,8 @@ DISPLAY& rankings_display() { return screen_manager.served_display(); }
 // The rows are copied: the ranking may be stepped or loaded again while the screen is open.
 using RANKING_LIST = std::vector<FIFA_RANKING_ROW>;
 
-void draw_title(const COMP_RECORD* record, const char* title_template, const char* subtitle) {
+// ldb-wrapper: draw_title 2
+void draw_title(const COMP_RECORD* record, const char* subtitle, const char* title_template) {
   uint16_t text = PIXEL_WHITE, background = PIXEL_NAVY;
   if (record) comp_colours(record, &text, &background);
   char title[100];
@@ -134,7 +135,7 @@ void draw_fifa_rankings_screen() {
   if (ranking)
     format_text(subtitle, sizeof subtitle, "<%s - month> <%d - year>", get_month_name(ranking->last_update.get_month()),
                 ranking->last_update.get_year());
-  draw_title(record, "FIFA World Rankings", subtitle);
+  draw_title(record, subtitle, "FIFA World Rankings");
   const int rows = list_rows(kRankingHeight);
   const RANKING_LIST* list = shown_ranking();
   if (!list) {
@@ -193,7 +194,7 @@ void draw_uefa_coefficients_screen() {
   if (!set_comp_background(record, 0, 0)) set_random_background();
   char subtitle[40] = "";
   if (uefa_seeding) uefa_coefficients_subtitle(uefa_seeding->season_year, subtitle, sizeof subtitle);
-  draw_title(record, "UEFA Coefficients", subtitle);
+  draw_title(record, subtitle, "UEFA Coefficients");
   const COEFFICIENT_ENTRY* table = nullptr;
   const int count = uefa_seeding ? uefa_seeding->get_table(&table) : 0;
   if (!table || count <= 0) {
