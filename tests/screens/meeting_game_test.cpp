@@ -74,10 +74,10 @@ TEST_F(MeetingGame, ARequestOnTheDialogReachesTheBoardWhoseAnswerIsNews) {
   ASSERT_NE(manager_manager, nullptr);
   const uint8_t asked = manager_manager->job(club)->board_requests;
   EXPECT_EQ(command(BOARD_MEETING_CONFIRM), SCREEN_CLOSE_STACKED);
-  EXPECT_EQ(manager_manager->job(club)->board_requests, asked + 1);
+  EXPECT_EQ(+manager_manager->job(club)->board_requests, asked + 1);
   std::vector<int32_t> answered;
   for (const NEWS_ITEM& item : news->copy_category(manager, 0))
-    if (item.type == NEWS_BOARD_ANSWER && item.params[0] == club->id) answered.push_back(item.params[1]);
+    if (item.type == NEWS_BOARD_ANSWER && item.params[0] == club->id) answered.push_back(+item.params[1]);
   EXPECT_EQ(answered, std::vector<int32_t>{5});
 }
 

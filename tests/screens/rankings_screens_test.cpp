@@ -189,10 +189,10 @@ TEST_F(EuropeanPlace, AnswersMarkTheItemAndYesAppliesOnce) {
   EXPECT_GE(widget_text("Please Confirm"), 0);
   ASSERT_EQ(command(EUROPEAN_PLACE_YES), SCREEN_CLOSE_STACKED);
   close_top();
-  EXPECT_EQ(stored(key).params[0], 1);
-  EXPECT_EQ(stored(key).params[3], 1);
+  EXPECT_EQ(+stored(key).params[0], 1);
+  EXPECT_EQ(+stored(key).params[3], 1);
   ASSERT_EQ(uefa_seeding->applicant_count, 1);
-  EXPECT_EQ(uefa_seeding->applicants[0], club->id);
+  EXPECT_EQ(uefa_seeding->applicants[0], +club->id);
   // The news no longer offers Respond; a dialog reached again records nothing more.
   char label[64];
   NEWS::Opener opener = nullptr;
@@ -203,8 +203,8 @@ TEST_F(EuropeanPlace, AnswersMarkTheItemAndYesAppliesOnce) {
   // No answers the item and applies nothing.
   const int32_t declined = offer(club->id, 2001);
   EXPECT_EQ(respond(declined, EUROPEAN_PLACE_NO), SCREEN_CLOSE_STACKED);
-  EXPECT_EQ(stored(declined).params[0], 1);
-  EXPECT_EQ(stored(declined).params[3], 0);
+  EXPECT_EQ(+stored(declined).params[0], 1);
+  EXPECT_EQ(+stored(declined).params[3], 0);
   EXPECT_EQ(uefa_seeding->applicant_count, 1);
 }
 
@@ -214,7 +214,7 @@ TEST_F(EuropeanPlace, AtMostThirtyApplicantsAreRecorded) {
   uefa_seeding->applicant_count = UEFA_APPLICANTS_MAX;
   const int32_t key = offer(club->id, 2001);
   EXPECT_EQ(respond(key, EUROPEAN_PLACE_YES), SCREEN_CLOSE_STACKED);
-  EXPECT_EQ(stored(key).params[3], 1);
+  EXPECT_EQ(+stored(key).params[3], 1);
   EXPECT_EQ(uefa_seeding->applicant_count, UEFA_APPLICANTS_MAX);
 }
 
