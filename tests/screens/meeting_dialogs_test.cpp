@@ -43,8 +43,7 @@ TEST_F(MeetingDialogs, TheBoardsConfirmWaitsForAPickAndTakesTheLast) {
   draw();
   EXPECT_EQ(line_colour(3), PIXEL_YELLOW);
   EXPECT_EQ(event(line(5)), SCREEN_REDRAW_AGAIN);
-  draw();
-  shot("board_meeting");
+  expect_labels_fit("board_meeting");
   EXPECT_EQ(line_colour(5), PIXEL_YELLOW);
   EXPECT_EQ(line_colour(3), PIXEL_GREY);
   EXPECT_EQ(screen_manager.get_param(MEETING_SLOT_REQUEST), 5);
@@ -73,8 +72,8 @@ TEST_F(MeetingDialogs, EveryWayOutClosesTheDialog) {
 
 TEST_F(MeetingDialogs, TheAssociationsLinesRecolourInPlace) {
   ASSERT_EQ(open_fa_meeting_screen(club), 1);
+  expect_labels_fit("fa_meeting");
   draw();
-  shot("fa_meeting");
   EXPECT_GE(widget_text("Meet with the Football Association"), 0);
   char first[64], second[64];
   ASSERT_TRUE(MANAGER_MANAGER::fa_request_label(1, first, sizeof first));

@@ -82,8 +82,7 @@ TEST_F(RankingScreens, TheWorldRankingsPageByPage) {
   ASSERT_GT(ranked, 0u);
   ranking->last_update = DATE(18, 2, 2001, -1);
   ASSERT_EQ(open_fifa_rankings_screen(), 1);
-  draw();
-  shot("fifa_rankings");
+  expect_labels_fit("fifa_rankings");
   EXPECT_GE(widget_text("FIFA World Rankings"), 0);
   EXPECT_GE(widget_text("March 2001"), 0);
   EXPECT_GE(widget_text("1st"), 0);
@@ -124,8 +123,7 @@ TEST_F(RankingScreens, TheCoefficientsWithTheirPlacesAndCompetitionLinks) {
   uefa_seeding->entries[0] = {club->nation, 0, 41.5f, 4, 3, 2, 0, 0};
   uefa_seeding->entries[1] = {club->nation == 0 ? 1 : 0, 0, 7.25f, 1, 2, 1, 0, 0};
   ASSERT_EQ(open_uefa_coefficients_screen(), 1);
-  draw();
-  shot("uefa_coefficients");
+  expect_labels_fit("uefa_coefficients");
   EXPECT_GE(widget_text("UEFA Coefficients"), 0);
   EXPECT_GE(widget_text("2001/2"), 0);
   EXPECT_GE(widget_text("41.50"), 0);
@@ -184,8 +182,7 @@ TEST_F(EuropeanPlace, AnswersMarkTheItemAndYesAppliesOnce) {
   const int32_t key = offer(club->id, 2001);
   ASSERT_NE(key, 0);
   ASSERT_EQ(open_european_place_dialog(seat(0), key), 1);
-  draw();
-  shot("european_place");
+  expect_labels_fit("european_place");
   EXPECT_GE(widget_text("Please Confirm"), 0);
   ASSERT_EQ(command(EUROPEAN_PLACE_YES), SCREEN_CLOSE_STACKED);
   close_top();
