@@ -869,6 +869,11 @@ OpTable default_game_ops() {
   });
   set(GameOp::open_network_wait_screen, [](const GAME_ARGS& args) { return open_network_wait_screen(staff_at(args.value)); });
   set(GameOp::open_web_sites_screen, [](const GAME_ARGS&) { return open_web_sites_screen(); });
+  set(GameOp::open_fifa_rankings_screen, [](const GAME_ARGS&) { return open_fifa_rankings_screen(); });
+  set(GameOp::open_uefa_coefficients_screen, [](const GAME_ARGS&) { return open_uefa_coefficients_screen(); });
+  // The news items' Respond: the manager in value, the item's key in flag.
+  set(GameOp::open_european_place_dialog,
+      [](const GAME_ARGS& args) { return open_european_place_dialog(staff_at(args.value), args.flag); });
   // A stored match: value its index in the match statistics store; 0 when the slot holds none.
   set(GameOp::open_match_overview_screen, [](const GAME_ARGS& args) { return open_match_overview_screen(args.value); });
   // value: the recipient (MESSAGE_TO_ALL for every manager); the menu bar answers nothing.

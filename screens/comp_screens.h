@@ -134,3 +134,30 @@ int table_view_event(int widget, int32_t action, int32_t value);
 // A used widget keeps the list's scroll row: slot 0 takes the first visible row of the
 // area whose index slot 1 holds. Then the menu bar and the links answer for the widget.
 int uefa_coefficients_event(int widget);
+
+// The world rankings (menu bar command 1011): every nation with a continent by its points,
+// page by page; slot 0 the kept ranking, 1 its count, 2 the page from 1, 3 the pages.
+constexpr int32_t FIFA_PAGE_BACK_TEN = 1, FIFA_PAGE_BACK = 2, FIFA_PAGE_NEXT = 3, FIFA_PAGE_NEXT_TEN = 4;
+int open_fifa_rankings_screen();
+void draw_fifa_rankings_screen();
+int fifa_rankings_event(int widget);
+void free_fifa_rankings_list();
+// Pages of count rows at rows a page (at least 1), and the page a page control's action
+// leads to: back ten stops at 1, forward at the last page.
+int ranking_page_count(int32_t count, int rows);
+int32_t step_ranking_page(int32_t page, int32_t pages, int32_t action);
+
+// The European coefficients (menu bar command 1036): the ranked nations with their places
+// in the three European club competitions; a list screen of uefa_coefficients_event.
+int open_uefa_coefficients_screen();
+void draw_uefa_coefficients_screen();
+// The season the table's year leads to, "2001/2" for 2000.
+void uefa_coefficients_subtitle(int32_t season_year, char* out, int size);
+
+// The English Intertoto place of news item 22: No (1) or Yes (2) answers the item once;
+// Yes records the manager's club as an applicant. The item must be his club's for the
+// table's season, else nothing opens (reported).
+constexpr int32_t EUROPEAN_PLACE_NO = 1, EUROPEAN_PLACE_YES = 2;
+int open_european_place_dialog(const STAFF* manager, int32_t key);
+void draw_european_place_dialog();
+int european_place_dialog_event(int widget);

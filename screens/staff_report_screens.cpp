@@ -1,6 +1,7 @@
 // The coach and physio report requests: a list of the club's candidates to choose from,
 // and the reports filed at once on Confirm.
 #include "screens/staff_report_screens.h"
+#include "screens/screen_frame.h"
 
 #include <vector>
 
