@@ -308,14 +308,7 @@ int KV3_MATCH_ENGINE::crowding_around(const MATCH_PLAYER* q) {
   const std::size_t place = std::size_t(q - players[q->side]);
   if (crowd_round != 0 && place < std::size_t(SQUAD_PLACES) && crowd_seen[q->side][place] == crowd_round)
     return crowd_value[q->side][place];
-  int k = 0;
-  for (const MATCH_PLAYER* o : pitch_players(q->side)) {
-    if (!o->on_pitch() || get_position_code(o) == ROLE_GOALKEEPER) continue;
-    if (o->grid_x == q->grid_x && o->grid_y == q->grid_y)
-      k += 3;
-    else if (cell_distance(o->grid_x, o->grid_y, q->grid_x, q->grid_y) <= 1.5f)
-      k += 1;
-  }
+  const int k = outfield_cells(q->side).count_near(q->grid_x, q->grid_y);
   if (place < std::size_t(SQUAD_PLACES)) {
     crowd_seen[q->side][place] = crowd_round;
     crowd_value[q->side][place] = int16_t(k);

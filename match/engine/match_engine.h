@@ -403,8 +403,12 @@ class KV3_MATCH_ENGINE {
     int8_t y[SQUAD_PLACES];
     int n = 0;
     float nearest(int8_t cx, int8_t cy) const;
+    // 3 for each in the cell, 1 for each next to it.
+    int count_near(int8_t cx, int8_t cy) const;
   };
   NEAR_CELLS near_cells(uint8_t side, bool include_busy) const;
+  // The cells of the side's men on the pitch other than its keeper, busy or not.
+  NEAR_CELLS outfield_cells(uint8_t side) const;
   float nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
   int count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
   int count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const;
