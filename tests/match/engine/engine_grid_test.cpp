@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -453,6 +454,16 @@ TEST_F(EngineGrid, TurnOrderIsStableAndPutsTheHolderFirst) {
   EXPECT_EQ(engine->turn_order[1], &engine->players[1][7]);
   for (int i = 3; i < engine->turn_count; ++i)
     EXPECT_LE(engine->turn_order[i - 1]->squad_no, engine->turn_order[i]->squad_no);
+}
+
+// Every offset, on the table or beyond it either way, reads the distance of its absolute values.
+TEST(TableDistance, SignedOffsetsReadTheTableOfTheirSizes) {
+  for (int dy = -GRID_ROWS - 3; dy <= GRID_ROWS + 3; ++dy)
+    for (int dx = -GRID_COLUMNS - 3; dx <= GRID_COLUMNS + 3; ++dx) {
+      const int ax = std::abs(dx), ay = std::abs(dy);
+      const float expected = ax < GRID_COLUMNS && ay < GRID_ROWS ? cell_distance_table[ay][ax] : NO_DISTANCE;
+      EXPECT_EQ(table_distance(dx, dy), expected) << dx << " " << dy;
+    }
 }
 
 // With speeds of every size, ties among them, a man on the ball and an interrupting player,
