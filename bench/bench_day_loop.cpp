@@ -26,7 +26,15 @@ extern const char* const kv_bench_worlds;
 
 namespace {
 
+// The formations and the commentary events are found through their keys, not the working
+// folder's "data", so the benchmark runs from any folder.
+void use_build_data() {
+  setenv("KV3_DATA", KV_BENCH_DATA, 1);
+  setenv("KV3_TACTICS", KV_BENCH_DATA, 1);
+}
+
 void BM_DayLoopDay(benchmark::State& state) {
+  use_build_data();
   select_backend(BackendKind::headless);
   set_message_box_sink(MessageBoxSink::log);
   destroy_game(0);
@@ -45,6 +53,7 @@ void BM_DayLoopDay(benchmark::State& state) {
 BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
 
 void BM_DayLoopFullWorldDay(benchmark::State& state) {
+  use_build_data();
   select_backend(BackendKind::headless);
   set_message_box_sink(MessageBoxSink::log);
   destroy_game(0);
@@ -74,6 +83,7 @@ KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
 // The England world loaded with England alone in play, as `season --nations ENG` chooses it.
 void load_england_alone() {
+  use_build_data();
   select_backend(BackendKind::headless);
   set_message_box_sink(MessageBoxSink::log);
   destroy_game(0);

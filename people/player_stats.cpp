@@ -1282,7 +1282,30 @@ void PLAYER_STATS::fill_languages_from_nationalities() {
     const STAFF* person = &db_staff[i];
     if (!nation_at(person->nationality)) continue;
     const int t = threshold_of(*person);
-    for (int language = 1; language <= 64; ++language) {
+    // Only his nations' languages and their neighbours' can score; the rest score 0. Taken
+    // in rising order, as a walk over every language takes them.
+    int scoring[8] = {7, 22, 30, 32};
+    int n = 4;
+    auto add = [&scoring, &n](int language) {
+      if (language < 1 || language > 64) return;
+      int at = n;
+      for (int k = 0; k < n; ++k)
+        if (scoring[k] >= language) {
+          if (scoring[k] == language) return;
+          at = k;
+          break;
+        }
+      for (int k = n; k > at; --k) scoring[k] = scoring[k - 1];
+      scoring[at] = language;
+      ++n;
+    };
+    for (const NATION* nation : {nation_at(person->nationality), nation_at(person->second_nationality)})
+      if (nation) {
+        add(+nation->languages[0]);
+        add(+nation->languages[1]);
+      }
+    for (int k = 0; k < n; ++k) {
+      const int language = scoring[k];
       const int s = language_score(person, language);
       if (s != 0 && s >= t) add_language_entry(person, language, std::min((s - t) / 50, 10), 0);
     }

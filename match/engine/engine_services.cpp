@@ -2,6 +2,7 @@
 // played, pressure, cohesion and marking, the travelling ball, closing down, the cells
 // players move to, the counter-attack flag, the turn order and the formation cells.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "contracts/contract_manager.h"
@@ -307,14 +308,7 @@ int KV3_MATCH_ENGINE::crowding_around(const MATCH_PLAYER* q) {
   const std::size_t place = std::size_t(q - players[q->side]);
   if (crowd_round != 0 && place < std::size_t(SQUAD_PLACES) && crowd_seen[q->side][place] == crowd_round)
     return crowd_value[q->side][place];
-  int k = 0;
-  for (const MATCH_PLAYER* o : pitch_players(q->side)) {
-    if (!o->on_pitch() || get_position_code(o) == ROLE_GOALKEEPER) continue;
-    if (o->grid_x == q->grid_x && o->grid_y == q->grid_y)
-      k += 3;
-    else if (cell_distance(o->grid_x, o->grid_y, q->grid_x, q->grid_y) <= 1.5f)
-      k += 1;
-  }
+  const int k = outfield_cells(q->side).count_near(q->grid_x, q->grid_y);
   if (place < std::size_t(SQUAD_PLACES)) {
     crowd_seen[q->side][place] = crowd_round;
     crowd_value[q->side][place] = int16_t(k);
@@ -601,37 +595,40 @@ int KV3_MATCH_ENGINE::turn_speed(const MATCH_PLAYER* p) {
 
 void KV3_MATCH_ENGINE::build_turn_order() {
   turn_count = 0;
-  for (int place = 0; place < SQUAD_PLACES; ++place) {
-    const int first = get_random(2);
-    for (int k = 0; k < SIDES; ++k) {
-      MATCH_PLAYER& p = players[k == 0 ? first : 1 - first][place];
-      if (p.on_pitch() && turn_count < MAX_TURNS) turn_order[turn_count++] = &p;
+  {
+    // The coin for each place: one run of draws (nothing between them draws).
+    RANDOM_RUN coins;
+    for (int place = 0; place < SQUAD_PLACES; ++place) {
+      const int first = coins.get(2);
+      for (int k = 0; k < SIDES; ++k) {
+        MATCH_PLAYER& p = players[k == 0 ? first : 1 - first][place];
+        if (p.on_pitch() && turn_count < MAX_TURNS) turn_order[turn_count++] = &p;
+      }
     }
   }
   // A stable insertion sort: the list order breaks ties, and a tick allocates nothing. Each
-  // player's place in compare_turn_order's order is worked out once: the man on the ball at
-  // a restart, then the interrupting player, then the quicker first.
-  struct Keyed {
-    MATCH_PLAYER* p;
-    int rank;
-    int speed;
-  };
-  Keyed keyed[MAX_TURNS];
+  // player's place in compare_turn_order's order is one number, worked out once: the man on
+  // the ball at a restart, then the interrupting player, then the quicker first; his place in
+  // the list, in its low bits, keeps the sort stable.
+  static_assert(MAX_TURNS <= 64);
+  uint64_t keyed[MAX_TURNS];
+  MATCH_PLAYER* listed[MAX_TURNS];
   const MATCH_PLAYER* first_up = restart_kind != RESTART_NONE ? ball_holder : nullptr;
   for (int i = 0; i < turn_count; ++i) {
     MATCH_PLAYER* p = turn_order[i];
-    keyed[i] = {p, p == first_up ? 0 : p == interrupting_player ? 1 : 2, turn_speed(p)};
+    listed[i] = p;
+    const uint64_t rank = p == first_up              ? 0
+                          : p == interrupting_player ? 1
+                                                     : 2 + uint64_t(int64_t(INT32_MAX) - turn_speed(p));
+    keyed[i] = rank << 6 | uint64_t(i);
   }
-  auto before = [](const Keyed& a, const Keyed& b) {
-    return a.rank != b.rank ? a.rank < b.rank : a.rank == 2 && a.speed > b.speed;
-  };
   for (int i = 1; i < turn_count; ++i) {
-    const Keyed k = keyed[i];
+    const uint64_t k = keyed[i];
     int j = i;
-    for (; j > 0 && before(k, keyed[j - 1]); --j) keyed[j] = keyed[j - 1];
+    for (; j > 0 && k < keyed[j - 1]; --j) keyed[j] = keyed[j - 1];
     keyed[j] = k;
   }
-  for (int i = 0; i < turn_count; ++i) turn_order[i] = keyed[i].p;
+  for (int i = 0; i < turn_count; ++i) turn_order[i] = listed[keyed[i] & 63];
 }
 
 // ---- Formation cells and look-ups ----

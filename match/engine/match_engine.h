@@ -5,7 +5,9 @@
 // Everything the engine frame and the match players share is here; the players' own
 // record is match/player/match_player.h. No virtual calls: the per-tick work stays flat.
 #pragma once
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <span>
@@ -90,11 +92,20 @@ inline void fill_angle_table() {
   angle_table_filled = true;
 }
 
+// The distances by signed offset, [dy + GRID_ROWS - 1][dx + GRID_COLUMNS - 1]: a look-up
+// takes no absolute values (the engine's distances are asked many times a tick).
+inline constexpr auto signed_distance_table = [] {
+  std::array<std::array<float, 2 * GRID_COLUMNS - 1>, 2 * GRID_ROWS - 1> t{};
+  for (int dy = 1 - GRID_ROWS; dy < GRID_ROWS; ++dy)
+    for (int dx = 1 - GRID_COLUMNS; dx < GRID_COLUMNS; ++dx)
+      t[std::size_t(dy + GRID_ROWS - 1)][std::size_t(dx + GRID_COLUMNS - 1)] =
+          cell_distance_table[dy < 0 ? -dy : dy][dx < 0 ? -dx : dx];
+  return t;
+}();
 inline float table_distance(int dx, int dy) {
-  dx = dx < 0 ? -dx : dx;
-  dy = dy < 0 ? -dy : dy;
-  if (dx >= GRID_COLUMNS || dy >= GRID_ROWS) return NO_DISTANCE;
-  return cell_distance_table[dy][dx];
+  const unsigned column = unsigned(dx + GRID_COLUMNS - 1), row = unsigned(dy + GRID_ROWS - 1);
+  if (column >= 2 * GRID_COLUMNS - 1 || row >= 2 * GRID_ROWS - 1) return NO_DISTANCE;
+  return signed_distance_table[row][column];
 }
 
 // One grid cell: each side's players standing in it.
@@ -403,8 +414,12 @@ class KV3_MATCH_ENGINE {
     int8_t y[SQUAD_PLACES];
     int n = 0;
     float nearest(int8_t cx, int8_t cy) const;
+    // 3 for each in the cell, 1 for each next to it.
+    int count_near(int8_t cx, int8_t cy) const;
   };
   NEAR_CELLS near_cells(uint8_t side, bool include_busy) const;
+  // The cells of the side's men on the pitch other than its keeper, busy or not.
+  NEAR_CELLS outfield_cells(uint8_t side) const;
   float nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
   int count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const;
   int count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const;

@@ -39,13 +39,8 @@ double national_style(const STAFF* person) {
 }
 
 // The smallest table distance to an outfield opponent (0 in the cell, 5000 for none).
-double player_space(const KV3_MATCH_ENGINE& e, int side, int x, int y) {
-  double best = 5000.0;
-  for (const MATCH_PLAYER* o : e.pitch_players(1 - side)) {
-    if (!o->on_pitch() || e.is_goalkeeper(o)) continue;
-    best = std::min<double>(best, e.cell_distance(x, y, o->grid_x, o->grid_y));
-  }
-  return best;
+double player_space(const KV3_MATCH_ENGINE::NEAR_CELLS& outfield, int x, int y) {
+  return outfield.nearest(int8_t(x), int8_t(y));
 }
 
 bool in_window(int16_t kind, double d, double strength, double throwing, int tx, int ty) {
@@ -100,6 +95,9 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pass(int8_t x, int8_t y, int16_t& kind_ou
   const double strength = carrier->match_attributes[ATTR_STRENGTH];
   const double throwing = carrier->match_attributes[ATTR_STRENGTH];
 
+  // Nobody moves while the pass is chosen: the opponents' cells are read once.
+  const NEAR_CELLS outfield = outfield_cells(uint8_t(1 - side));
+  const NEAR_CELLS crowding = near_cells(uint8_t(1 - side), true);  // count_players_near's men
   MATCH_PLAYER* chosen = nullptr;
   for (MATCH_PLAYER& c : players[side]) {
     if (&c == carrier || !c.on_pitch()) continue;
@@ -110,7 +108,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pass(int8_t x, int8_t y, int16_t& kind_ou
     const bool c_own_half = is_own_half(side, c.grid_y);
     const bool c_attacking_third = is_attacking_third(side, c.grid_y);
     const bool c_own_third = side == 0 ? c.grid_y < 3 : c.grid_y > 8;
-    double dc = player_space(*this, side, c.grid_x, c.grid_y);
+    double dc = player_space(outfield, c.grid_x, c.grid_y);
 
     // Through-ball chance and the base score.
     int32_t S = cut(5000 + 50 * dc * dc);
@@ -170,7 +168,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pass(int8_t x, int8_t y, int16_t& kind_ou
           tx = mx;
           ty = my;
           into_space = true;
-          dc = player_space(*this, side, tx, ty);
+          dc = player_space(outfield, tx, ty);
           if (get_position_code(&c) & ROLE_FORWARD) L += 50 * c.skill_draws[DRAW_ENERGY] * c.skill_draws[DRAW_ANTICIPATION];
         }
       }
@@ -187,7 +185,7 @@ MATCH_PLAYER* KV3_MATCH_ENGINE::choose_pass(int8_t x, int8_t y, int16_t& kind_ou
     // Target terms.
     const double D = cell_distance(x, y, tx, ty);
     const bool t_their_area = in_opponents_area(side, tx, ty);
-    const int k = count_players_near(uint8_t(1 - side), tx, ty, true);
+    const int k = crowding.count_near(tx, ty);
     L += 400 * (5 - k);
     if (t_their_area && k < 3 && m < 0) L += 100 * (3 - k) * (3 - k) * (3 - k);
     int16_t foot_value = 0;

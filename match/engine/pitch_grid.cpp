@@ -40,6 +40,17 @@ KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::near_cells(uint8_t side, bool inc
   return cells;
 }
 
+KV3_MATCH_ENGINE::NEAR_CELLS KV3_MATCH_ENGINE::outfield_cells(uint8_t side) const {
+  NEAR_CELLS cells;
+  for (const MATCH_PLAYER* p : pitch_players(side)) {
+    if (!p->on_pitch() || is_goalkeeper(p)) continue;
+    cells.x[cells.n] = p->grid_x;
+    cells.y[cells.n] = p->grid_y;
+    ++cells.n;
+  }
+  return cells;
+}
+
 float KV3_MATCH_ENGINE::nearest_player_distance(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
   return near_cells(side, include_busy).nearest(x, y);
 }
@@ -54,16 +65,25 @@ float KV3_MATCH_ENGINE::NEAR_CELLS::nearest(int8_t cx, int8_t cy) const {
   return best;
 }
 
-int KV3_MATCH_ENGINE::count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
+// Within a table distance of 1.5 are just the eight cells around one: the distances grow
+// along each axis.
+static_assert(cell_distance_table[1][1] <= 1.5f && cell_distance_table[0][2] > 1.5f &&
+              cell_distance_table[2][0] > 1.5f);
+
+int KV3_MATCH_ENGINE::NEAR_CELLS::count_near(int8_t cx, int8_t cy) const {
   int count = 0;
-  for (const MATCH_PLAYER* p : pitch_players(side)) {
-    if (!qualifies_near(*this, p, include_busy)) continue;
-    if (p->grid_x == x && p->grid_y == y)
+  for (int k = 0; k < n; ++k) {
+    const int dx = x[k] - cx, dy = y[k] - cy;
+    if (dx == 0 && dy == 0)
       count += 3;
-    else if (cell_distance(x, y, p->grid_x, p->grid_y) <= 1.5f)
+    else if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)
       count += 1;
   }
   return count;
+}
+
+int KV3_MATCH_ENGINE::count_players_near(uint8_t side, int8_t x, int8_t y, bool include_busy) const {
+  return near_cells(side, include_busy).count_near(x, y);
 }
 
 int KV3_MATCH_ENGINE::count_players_beyond_row(int8_t row, uint8_t side, bool skip_holder) const {

@@ -540,6 +540,29 @@ TEST_F(Languages, FluencyFromNationalitiesByAdaptability) {
   EXPECT_EQ(player_stats->language_fluency(&db_staff[person], 40), -1);  // 100 below 190
 }
 
+// Every person's entries are those of a walk over all 64 languages by language_score, for
+// nations with shared, neighbouring, missing and out-of-range languages.
+TEST_F(Languages, FluencyFromNationalitiesMatchesEveryLanguagesScore) {
+  db_nations[0].languages[1] = 30;  // England shares Sweden's language
+  db_nations[1].languages[1] = 0;
+  db_nations[2].languages[1] = 70;  // beyond the 64 codes
+  db_nations[3].languages[1] = 7;
+  const int32_t nations[] = {0, 1, 2, 3, NO_LINK};
+  for (int32_t i = 0; i < db_staff_count; ++i) {
+    db_staff[i].nationality = nations[i % 5];
+    db_staff[i].second_nationality = nations[(i / 5 + i) % 5];
+    db_staff[i].adaptability = static_cast<uint8_t>(1 + i * 7 % 20);
+  }
+  destroy_player_stats();
+  create_player_stats();
+  for (int32_t i = 0; i < db_staff_count; ++i)
+    for (int language = 1; language <= 64; ++language) {
+      const int s = language_score(&db_staff[i], language), t = (20 - db_staff[i].adaptability) * 10;
+      const int expected = nation_at(db_staff[i].nationality) && s != 0 && s >= t ? std::min((s - t) / 50, 10) : -1;
+      EXPECT_EQ(player_stats->language_fluency(&db_staff[i], language), expected) << i << " " << language;
+    }
+}
+
 TEST_F(Languages, FamiliarityAtAClub) {
   STAFF& s = db_staff[0];
   s.nationality = 0;

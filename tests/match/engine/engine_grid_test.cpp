@@ -2,6 +2,8 @@
 // test places by hand (default formations, scripted players).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -452,6 +454,58 @@ TEST_F(EngineGrid, TurnOrderIsStableAndPutsTheHolderFirst) {
   EXPECT_EQ(engine->turn_order[1], &engine->players[1][7]);
   for (int i = 3; i < engine->turn_count; ++i)
     EXPECT_LE(engine->turn_order[i - 1]->squad_no, engine->turn_order[i]->squad_no);
+}
+
+// Every offset, on the table or beyond it either way, reads the distance of its absolute values.
+TEST(TableDistance, SignedOffsetsReadTheTableOfTheirSizes) {
+  for (int dy = -GRID_ROWS - 3; dy <= GRID_ROWS + 3; ++dy)
+    for (int dx = -GRID_COLUMNS - 3; dx <= GRID_COLUMNS + 3; ++dx) {
+      const int ax = std::abs(dx), ay = std::abs(dy);
+      const float expected = ax < GRID_COLUMNS && ay < GRID_ROWS ? cell_distance_table[ay][ax] : NO_DISTANCE;
+      EXPECT_EQ(table_distance(dx, dy), expected) << dx << " " << dy;
+    }
+}
+
+// With speeds of every size, ties among them, a man on the ball and an interrupting player,
+// the order is compare_turn_order's stable sort of the list the coins draw.
+TEST_F(EngineGrid, TurnOrderIsTheStableSortOfTheCompare) {
+  for (int place = 0; place < 11; ++place) {
+    MATCH_PLAYER& a = put(0, place, place, 4, place);
+    MATCH_PLAYER& b = put(1, place, place, 5, place);
+    a.skill_draws[DRAW_ENERGY] = int8_t(place % 4 * 30);
+    a.skill_draws[DRAW_AGILITY] = int8_t(place % 3);
+    a.condition = float(1 + place % 2 * 9999);
+    b.skill_draws[DRAW_ENERGY] = int8_t(place % 3 * 60);
+    b.match_ability = int16_t(place * 20);
+    b.condition = 10000.0f;
+  }
+  struct Case {
+    int restart;
+    MATCH_PLAYER* holder;
+    MATCH_PLAYER* interrupting;
+  } cases[] = {{RESTART_NONE, nullptr, nullptr},
+               {RESTART_THROW_IN, &engine->players[1][3], &engine->players[0][9]},
+               {RESTART_NONE, &engine->players[1][3], &engine->players[0][2]},
+               {RESTART_THROW_IN, &engine->players[0][2], &engine->players[0][2]}};
+  for (const Case& c : cases) {
+    engine->restart_kind = uint8_t(c.restart);
+    engine->ball_holder = c.holder;
+    engine->interrupting_player = c.interrupting;
+    seed_random(5);
+    engine->build_turn_order();
+    std::vector<MATCH_PLAYER*> listed;
+    seed_random(5);
+    for (int place = 0; place < SQUAD_PLACES; ++place) {
+      const int first = get_random(2);
+      for (int side : {first, 1 - first})
+        if (engine->players[side][place].on_pitch()) listed.push_back(&engine->players[side][place]);
+    }
+    std::stable_sort(listed.begin(), listed.end(), [this](const MATCH_PLAYER* a, const MATCH_PLAYER* b) {
+      return KV3_MATCH_ENGINE::compare_turn_order(*engine, a, b);
+    });
+    ASSERT_EQ(engine->turn_count, 22);
+    for (int i = 0; i < engine->turn_count; ++i) EXPECT_EQ(engine->turn_order[i], listed[std::size_t(i)]) << i;
+  }
 }
 
 TEST_F(EngineGrid, RemovingTheLastOutfielderLeavesTheSideAsItIs) {
