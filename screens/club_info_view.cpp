@@ -251,7 +251,9 @@ std::string age_text(float age) {
   return text;
 }
 
-std::string count_text(int n) { return formatted("%d", n); }
+std::string count_text(int n) { return std::to_string(n); }
+// A figure before a name: "12 - ".
+std::string lead_text(int n) { return std::to_string(n) + " - "; }
 
 void draw_stats(const CLUB* club, int top, int bottom) {
   static const uint8_t kWidths[2] = {1, 1};
@@ -283,15 +285,15 @@ void draw_stats(const CLUB* club, int top, int bottom) {
   }
   const STAFF* oldest = staff_at(s.oldest);
   const STAFF* youngest = staff_at(s.youngest);
-  r.add_person(formatted("  Oldest Player"), oldest ? formatted("%d - ", +oldest->age) : "", s.oldest);
-  r.add_person(formatted("  Youngest Player"), youngest ? formatted("%d - ", +youngest->age) : "", s.youngest);
+  r.add_person(formatted("  Oldest Player"), oldest ? lead_text(oldest->age) : "", s.oldest);
+  r.add_person(formatted("  Youngest Player"), youngest ? lead_text(youngest->age) : "", s.youngest);
   if (national) {
     const STAFF* most = staff_at(s.most_capped);
     const STAFF* least = staff_at(s.least_capped);
     r.add(formatted("  Total Number Of Caps"), count_text(s.total_caps));
-    r.add_person(formatted("  Highest Capped Player"), most ? formatted("%d - ", +most->international_caps) : "",
+    r.add_person(formatted("  Highest Capped Player"), most ? lead_text(most->international_caps) : "",
                  s.most_capped);
-    r.add_person(formatted("  Lowest Capped Player"), least ? formatted("%d - ", +least->international_caps) : "",
+    r.add_person(formatted("  Lowest Capped Player"), least ? lead_text(least->international_caps) : "",
                  s.least_capped);
     return;
   }

@@ -15,6 +15,7 @@
 #include "database/stadium.h"
 #include "screens/club_info_view.h"
 #include "screens/club_screens.h"
+#include "screens/player_list.h"
 
 namespace {
 
@@ -156,6 +157,10 @@ TEST_F(ClubInfoView, GeneralInfoOfAClubAndOfANationalTeam) {
 
 TEST_F(ClubInfoView, StatsRowsFollowTheWagePeriodAndTheEu) {
   show(club, INFO_PAGE_STATS);
+  SQUAD_SUMMARY summary;
+  ASSERT_EQ(compute_squad_summary(club, &summary), 1);
+  EXPECT_EQ(beside("  Number Of Players"), std::to_string(summary.players));
+  EXPECT_EQ(beside("  Number Of Foreign Players"), std::to_string(summary.foreigners));
   EXPECT_GE(widget_text("  Highest Valued Player"), 0);
   EXPECT_LT(widget_text("  Total Number Of Caps"), 0);
   EXPECT_EQ(widget_text("  Number Of Non-EU Players") >= 0, club_nation_is_eu(club) != 0);
