@@ -157,7 +157,7 @@ std::vector<int32_t> sorted_staff(const CLUB* club) {
   STAFF* people[kStaffMost] = {};
   const int n = club_non_playing_staff(club, people, kStaffMost);
   std::vector<int32_t> ids;
-  for (int i = 0; i < n; ++i) ids.push_back(people[i]->id);
+  for (int i = 0; i < n; ++i) ids.push_back(+people[i]->id);
   std::qsort(ids.data(), ids.size(), sizeof(int32_t), is_national_team(club) ? compare_by_national_team_job : compare_by_job);
   return ids;
 }
