@@ -114,7 +114,7 @@ TEST_F(ClubHistoryScreen, AnotherClubKeepsTheViewTheSetAndTheKinds) {
   ASSERT_NE(other, nullptr);
   screen_manager.pending_action = CLUB_HISTORY_OPEN_CLUB;
   ASSERT_EQ(open_club_history_screen(other, 1, 0), 1);
-  EXPECT_EQ(screen_manager.get_param(CLUB_HISTORY_SLOT_CLUB), other->id);
+  EXPECT_EQ(screen_manager.get_param(CLUB_HISTORY_SLOT_CLUB), +other->id);
   EXPECT_EQ(screen_manager.get_param(CLUB_HISTORY_SLOT_VIEW), 8);
   EXPECT_EQ(screen_manager.get_param(CLUB_HISTORY_SLOT_SET), 1);
   EXPECT_EQ(screen_manager.get_param(13), 9);
