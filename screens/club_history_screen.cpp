@@ -48,8 +48,6 @@ constexpr int kNameSize = 100;
 constexpr int kYearsARow = 8;
 constexpr int kPagedAbove = 100;
 constexpr uint32_t kFrameBox = BOX_FILL | BOX_FRAME;
-constexpr uint32_t kChecked = GUIO_CLICKABLE | GUIO_MARK_LEFT;
-constexpr int kGreyedEntry = 33;
 constexpr int32_t kHonours = -1, kDomesticLeagues = -2;
 constexpr int32_t kAllTime = 1, kThisSeason = 2;
 
@@ -134,24 +132,6 @@ std::string comp_name(int32_t id) {
   char name[sizeof r->name + 1];
   std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof r->name), r->name);
   return name;
-}
-
-int16_t view_menu(int top, const std::string& title, int32_t title_link = -1) {
-  char text[64];
-  format_text(text, sizeof text, "View");
-  const int16_t opener = d().add_guio(GUIO_CLICKABLE, kLeft, top, 235, top + 20, 0, 0, kFrameBox, PIXEL_GREY, PIXEL_BLUE,
-                                      LAYOUT_CENTRED, 1, PIXEL_WHITE, text, 0, 0, -1, -1);
-  const bool linked = title_link >= 0;
-  d().add_guio(linked ? GUIO_CLICKABLE : GUIO_LABEL, kLeft, top + 25, kRight, top + 60, 0, 0, 0, 0, 0, LAYOUT_CENTRED, 3,
-               PIXEL_YELLOW, title.c_str(), 0, linked ? LINK_COMPETITION : 0, linked ? title_link : -1, -1);
-  return d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | kFrameBox, PIXEL_GREEN, opener);
-}
-
-void menu_entry(int16_t menu, const std::string& name, bool checked, bool enabled, int32_t action, int32_t value) {
-  const std::string text = " " + name;
-  d().add_guio(!enabled ? GUIO_LABEL : checked ? kChecked : GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN,
-               PIXEL_YELLOW, enabled ? TEXT_LEFT : kGreyedEntry, 1, enabled ? PIXEL_BLACK : greyed_text_colour(PIXEL_GREEN),
-               text.c_str(), 0, enabled ? action : 0, enabled ? value : -1, menu);
 }
 
 int16_t list_area(int top, int bottom, int columns, const uint8_t* widths) {
@@ -273,14 +253,14 @@ void draw_competitions(const CLUB* club, int top, int bottom) {
     title = comp_name(choice);
     if (comp_object(choice)) title_link = choice;
   }
-  const int16_t menu = view_menu(top, title, title_link);
-  menu_entry(menu, (format_text(text, sizeof text, "Honours"), text), choice == kHonours, true, CLUB_HISTORY_CHOOSE, kHonours);
+  const int16_t menu = add_view_menu(top, title.c_str(), title_link >= 0 ? LINK_COMPETITION : 0, title_link);
+  add_view_menu_entry(menu, (format_text(text, sizeof text, "Honours"), text), choice == kHonours, true, CLUB_HISTORY_CHOOSE, kHonours);
   if (!lists.leagues.empty()) {
-    menu_entry(menu, (format_text(text, sizeof text, "Domestic Leagues"), text), choice == kDomesticLeagues, true,
+    add_view_menu_entry(menu, (format_text(text, sizeof text, "Domestic Leagues"), text), choice == kDomesticLeagues, true,
                CLUB_HISTORY_CHOOSE, kDomesticLeagues);
-    for (const int32_t c : lists.league_comps) menu_entry(menu, comp_name(c), choice == c, true, CLUB_HISTORY_CHOOSE, c);
+    for (const int32_t c : lists.league_comps) add_view_menu_entry(menu, comp_name(c).c_str(), choice == c, true, CLUB_HISTORY_CHOOSE, c);
   }
-  for (const int32_t c : lists.cup_comps) menu_entry(menu, comp_name(c), choice == c, true, CLUB_HISTORY_CHOOSE, c);
+  for (const int32_t c : lists.cup_comps) add_view_menu_entry(menu, comp_name(c).c_str(), choice == c, true, CLUB_HISTORY_CHOOSE, c);
   const bool league = choice == kDomesticLeagues || (choice >= 0 && is_domestic_division(choice));
   static const uint8_t kHonourWidths[3] = {4, 3, 8};
   static const uint8_t kLeagueWidths[10] = {4, 2, 9, 3, 3, 3, 3, 3, 3, 3};
@@ -357,11 +337,11 @@ void draw_records(const CLUB* club, int top, int bottom) {
   const int32_t set = slot(CLUB_HISTORY_SLOT_SET);
   char name[kTextSize] = "";
   CLUB_RECORDS::set_name(set, name, sizeof name);
-  const int16_t menu = view_menu(top, name);
+  const int16_t menu = add_view_menu(top, name);
   for (const int32_t s : {kThisSeason, kAllTime}) {
     char entry[kTextSize] = "";
     CLUB_RECORDS::set_name(s, entry, sizeof entry);
-    menu_entry(menu, entry, s == set, true, CLUB_HISTORY_SET, s);
+    add_view_menu_entry(menu, entry, s == set, true, CLUB_HISTORY_SET, s);
   }
   static const uint8_t kWidths[2] = {1, 2};
   const int16_t area = list_area(top + 65, bottom, 2, kWidths);
@@ -385,9 +365,9 @@ void draw_record_history(const CLUB* club, const HISTORY_VIEW& v, int top, int b
   for (int kind = 1; kind <= 32; ++kind)
     if (club_record_group(kind, nullptr) == v.view) kinds.push_back(kind);
   if (!CLUB_RECORDS::record_applies(shown, club, check)) shown = v.fallback > 0 ? v.fallback : v.fallback < 0 ? 0 : shown;
-  const int16_t menu = view_menu(top, shown ? kind_name(shown) : "");
+  const int16_t menu = add_view_menu(top, shown ? kind_name(shown).c_str() : "");
   for (const int kind : kinds)
-    menu_entry(menu, kind_name(kind), kind == slot(v.kind_slot), CLUB_RECORDS::record_applies(kind, club, check),
+    add_view_menu_entry(menu, kind_name(kind).c_str(), kind == slot(v.kind_slot), CLUB_RECORDS::record_applies(kind, club, check),
                v.command, kind);
   static const uint8_t kWidths[2] = {1, 8};
   const int16_t area = list_area(top + 65, bottom, 2, kWidths);

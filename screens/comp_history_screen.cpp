@@ -43,8 +43,6 @@ constexpr int kTitleFont = 7;
 constexpr int kTextSize = 300;
 constexpr int kKinds = 22;
 constexpr uint32_t kFrameBox = BOX_FILL | BOX_FRAME;
-constexpr uint32_t kChecked = GUIO_CLICKABLE | GUIO_MARK_LEFT;
-constexpr int kGreyedEntry = 33;
 constexpr int32_t kScopeAllTime = 1, kScopeCurrent = 2;
 
 DISPLAY& d() { return screen_manager.served_display(); }
@@ -85,24 +83,6 @@ std::string kind_name(int kind) {
   char text[kTextSize] = "";
   COMP_STATS::record_name(kind, text, sizeof text);
   return text;
-}
-
-// The View button and its pop-up over the title box; the chosen entry's name is the title.
-int16_t view_menu(int top, const std::string& title) {
-  char text[64];
-  format_text(text, sizeof text, "View");
-  const int16_t opener = d().add_guio(GUIO_CLICKABLE, kLeft, top, 235, top + 20, 0, 0, kFrameBox, PIXEL_GREY, PIXEL_BLUE,
-                                      LAYOUT_CENTRED, 1, PIXEL_WHITE, text, 0, 0, -1, -1);
-  d().add_guio(GUIO_LABEL, kLeft, top + 25, kRight, top + 60, 0, 0, 0, 0, 0, LAYOUT_CENTRED, 3, PIXEL_YELLOW,
-               title.c_str(), 0, 0, -1, -1);
-  return d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | kFrameBox, PIXEL_GREEN, opener);
-}
-
-void menu_entry(int16_t menu, const std::string& name, bool checked, bool enabled, int32_t action, int32_t value) {
-  const std::string text = " " + name;
-  d().add_guio(!enabled ? GUIO_LABEL : checked ? kChecked : GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN,
-               PIXEL_YELLOW, enabled ? TEXT_LEFT : kGreyedEntry, 1, enabled ? PIXEL_BLACK : greyed_text_colour(PIXEL_GREEN),
-               text.c_str(), 0, enabled ? action : 0, enabled ? value : -1, menu);
 }
 
 // ---- Winners ----
@@ -179,11 +159,11 @@ void draw_records(const COMP_RECORD* record, int top, int bottom) {
   const int32_t scope = slot(COMP_HISTORY_SLOT_SCOPE);
   char name[kTextSize] = "";
   COMP_STATS::record_scope_name(scope, name, sizeof name);
-  const int16_t menu = view_menu(top, name);
+  const int16_t menu = add_view_menu(top, name);
   for (const int32_t s : {kScopeCurrent, kScopeAllTime}) {
     char entry[kTextSize] = "";
     COMP_STATS::record_scope_name(s, entry, sizeof entry);
-    menu_entry(menu, entry, s == scope, true, COMP_HISTORY_SCOPE, s);
+    add_view_menu_entry(menu, entry, s == scope, true, COMP_HISTORY_SCOPE, s);
   }
   static const uint8_t kWidths[2] = {1, 2};
   const int rows = std::max((bottom - top - 65) / line_of(2), 1);
@@ -217,9 +197,9 @@ const std::vector<RECORD_BOOK_NODE>* kept_books(COMP_STATS* stats) {
 void draw_history_record_view(const COMP_RECORD* record, const RECORD_VIEW& v, int top, int bottom) {
   COMP_STATS* stats = stats_of(record);
   const int32_t chosen = slot(v.kind_slot);
-  const int16_t menu = view_menu(top, kind_name(chosen));
+  const int16_t menu = add_view_menu(top, kind_name(chosen).c_str());
   for (int kind = v.first_kind; kind <= v.last_kind; ++kind)
-    menu_entry(menu, kind_name(kind), kind == chosen, stats && stats->is_record_kept(kind), v.action, kind);
+    add_view_menu_entry(menu, kind_name(kind).c_str(), kind == chosen, stats && stats->is_record_kept(kind), v.action, kind);
   static const uint8_t kWidths[2] = {1, 8};
   const int rows = std::max((bottom - top - 65) / line_of(2), 1);
   const int16_t area = d().add_area(kLeft, top + 65, kRight, bottom, 2, kWidths, rows, nullptr, BOX_SHADE, 0, -1);
