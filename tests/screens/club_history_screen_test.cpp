@@ -3,6 +3,7 @@
 // sections' season labels, and another club opened with the views and kinds kept.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "club/club_history.h"
 #include "database/comp_history.h"
 #include "database/index_globals.h"
+#include "people/staff_records.h"
 #include "screens/club_history_screen.h"
 
 namespace {
@@ -25,6 +27,7 @@ class ClubHistoryScreen : public MenubarTest {
   }
   void TearDown() override {
     screen_manager.reset();
+    if (made_records) destroy_staff_records();
     std::copy(saved_history.begin(), saved_history.end(), db_comp_history);
     MenubarTest::TearDown();
   }
@@ -46,6 +49,7 @@ class ClubHistoryScreen : public MenubarTest {
   }
   CLUB* club = nullptr;
   std::vector<COMP_HISTORY> saved_history;
+  bool made_records = false;
 };
 
 TEST_F(ClubHistoryScreen, ANationalTeamShowsNeitherPositionsNorTransfers) {
@@ -129,6 +133,36 @@ TEST_F(ClubHistoryScreen, AnotherClubKeepsTheViewTheSetAndTheKinds) {
     EXPECT_EQ(screen_manager.get_param(CLUB_HISTORY_SLOT_VIEW), 6);
     EXPECT_EQ(screen_manager.get_param(13), 7);
   }
+}
+
+TEST_F(ClubHistoryScreen, AHundredLandmarksScrollAndOneMorePages) {
+  ASSERT_EQ(staff_records, nullptr);
+  ASSERT_EQ(create_staff_records(), 1);
+  made_records = true;
+  CLUB_LOG_ENTRY entry{};
+  entry.kind = LOG_CUP_WIN;
+  const int32_t comp = 0;
+  std::memcpy(entry.payload, &comp, sizeof comp);
+  for (int i = 0; i < 101; ++i) {
+    entry.date.set(i % 300, 1990 + i / 300);
+    if (i == 100) {
+      ASSERT_EQ(open_club_history_screen(club, 0, 0), 1);
+      screen_manager.set_param(CLUB_HISTORY_SLOT_VIEW, CLUB_HISTORY_LANDMARKS);
+      draw();
+      EXPECT_LT(widget(CLUB_HISTORY_PAGE_ON), 0) << "a hundred: one list";
+      EXPECT_EQ(screen_manager.get_param(CLUB_HISTORY_SLOT_LANDMARK_PAGES), 1);
+    }
+    staff_records->add_club_entry(club->id, entry);
+  }
+  draw();
+  ASSERT_GE(widget(CLUB_HISTORY_PAGE_ON), 0) << "a hundred and one: pages";
+  const int32_t pages = screen_manager.get_param(CLUB_HISTORY_SLOT_LANDMARK_PAGES);
+  EXPECT_GT(pages, 1);
+  for (int i = 0; i < pages + 1; ++i) event(widget(CLUB_HISTORY_PAGE_ON));
+  EXPECT_EQ(screen_manager.get_param(CLUB_HISTORY_SLOT_LANDMARK_PAGE), pages) << "held at the last";
+  draw();
+  event(widget(CLUB_HISTORY_PAGE_BACK));
+  EXPECT_EQ(screen_manager.get_param(CLUB_HISTORY_SLOT_LANDMARK_PAGE), pages - 1);
 }
 
 }  // namespace
