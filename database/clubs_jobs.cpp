@@ -385,6 +385,19 @@ STAFF* club_assistant_manager(const CLUB* club) {
 void club_coach_list(const CLUB* club, STAFF* out[5]) { merged_list(club, Place::coaches, out); }
 void club_scout_list(const CLUB* club, STAFF* out[7]) { merged_list(club, Place::scouts, out); }
 
+int club_non_playing_staff(const CLUB* club, STAFF** out, int n) {
+  if (!club || !out) return 0;
+  int k = 0;
+  for (const Place g : {Place::chairman, Place::directors, Place::manager, Place::assistant, Place::coaches,
+                        Place::physios, Place::scouts})
+    for (int i = 0; i < place_count(g) && k < n; ++i) {
+      STAFF* s = staff_at(get_place(*club, g, i));
+      // A person in two places (a player-coach also the assistant) is listed once.
+      if (s && std::find(out, out + k, s) == out + k) out[k++] = s;
+    }
+  return k;
+}
+
 int club_kit_colour_links(const CLUB* club, int kit, LINK* first, LINK* second) {
   *first = *second = -1;
   if (!club || kit < 1 || kit > 3) return 0;

@@ -63,6 +63,9 @@ STAFF* club_assistant_manager(const CLUB* club);
 // The club's places, or with a linked club the filled places of both, the rest cleared.
 void club_coach_list(const CLUB* club, STAFF* out[5]);
 void club_scout_list(const CLUB* club, STAFF* out[7]);
+// The people in the club's non-playing places (chairman, directors, manager, assistant,
+// coaches, physios, scouts), each once, at most n of them into out; their count.
+int club_non_playing_staff(const CLUB* club, STAFF** out, int n);
 
 // Kit 1 home, 2 away, 3 third; 16-bit screen colours. Defaults blue and light grey.
 void club_kit_colours(const CLUB* club, int kit, uint16_t* first, uint16_t* second);

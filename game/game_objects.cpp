@@ -91,6 +91,7 @@
 #include "screens/written_history_screen.h"
 #include "state/command_line.h"
 #include "state/game_globals.h"
+#include "screens/club_history_screen.h"
 #include "screens/club_screens.h"
 #include "screens/comp_screens.h"
 #include "screens/friendly_invitations.h"
@@ -825,6 +826,10 @@ OpTable default_game_ops() {
   // in more[0..2], the penalty takers in flag.
   set(GameOp::open_club_screen, [](const GAME_ARGS& args) {
     return open_club_screen_at(args.value, args.more[0], args.more[1], args.more[2], args.flag);
+  });
+  // A club's history: the club in value, keep and players in more[0..1].
+  set(GameOp::open_club_history_screen, [](const GAME_ARGS& args) {
+    return open_club_history_screen(club_at(args.value), args.more[0], args.more[1]);
   });
   // The competition screen: the record in value, stage, round and keep in more[0..2].
   set(GameOp::open_competition_screen, [](const GAME_ARGS& args) {

@@ -62,3 +62,6 @@ void draw_next_match_view(int top, int bottom);
 int draw_fixtures_view(int top, int bottom);
 int fixtures_view_event(int widget, int32_t action, int32_t value);
 int next_match_view_event(int widget, int32_t action, int32_t value);
+void draw_club_info_view(int top, int bottom);
+void draw_club_transfers_view(int top, int bottom);
+int club_transfers_view_event(int widget, int32_t action, int32_t value);

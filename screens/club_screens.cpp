@@ -35,6 +35,7 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "screens/club_actions.h"
+#include "screens/club_info_view.h"
 #include "screens/printouts.h"
 #include "screens/screen_objects.h"
 #include "screens/tactics_screens.h"
@@ -546,9 +547,12 @@ void draw_club_screen() {
     case CLUB_VIEW_FIXTURES:
       draw_fixtures_view(top, bottom);
       break;
-    case CLUB_VIEW_TRANSFERS:
     case CLUB_VIEW_INFO:
-      break;  // their views join later: the tabs over an empty area
+      draw_club_info_view(top, bottom);
+      break;
+    case CLUB_VIEW_TRANSFERS:
+      draw_club_transfers_view(top, bottom);
+      break;
     default:
       report_failure(kFrameSource, __LINE__);
   }
@@ -613,6 +617,9 @@ int club_screen_event(int hit) {
       if (const int r = squad_view_event(hit, action, value)) return r;
       break;
     case CLUB_VIEW_INFO:
+      if (d.valid_guio(hit) && club_info_shown_page(club, frame_slot(CLUB_SLOT_INFO_PAGES) & 0x1F) == INFO_PAGE_GENERAL)
+        set_frame_slot(CLUB_SLOT_INFO_FIRST_ROW,
+                       screen_manager.get_first_visible_row(static_cast<int16_t>(frame_slot(CLUB_SLOT_INFO_AREA))));
       if (action == CLUB_INFO_PAGE && (value == 1 || value == 2 || value == 4 || value == 8 || value == 16) &&
           !(frame_slot(CLUB_SLOT_INFO_PAGES) & value)) {
         set_frame_slot(CLUB_SLOT_INFO_PAGES, (frame_slot(CLUB_SLOT_INFO_PAGES) & ~0x1F) | value);
@@ -626,7 +633,8 @@ int club_screen_event(int hit) {
       if (const int r = next_match_view_event(hit, action, value)) return r;
       break;
     case CLUB_VIEW_TRANSFERS:
-      break;  // its buttons join with its view
+      if (const int r = club_transfers_view_event(hit, action, value)) return r;
+      break;
     default:
       report_failure(kFrameSource, __LINE__);
   }

@@ -3,7 +3,11 @@
 #include "game/background.h"
 #include "game/menubar.h"
 #include "game/setup_helpers.h"
+#include <string>
+
+#include "platform/area.h"
 #include "platform/display.h"
+#include "platform/guio.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/gui_utils.h"
@@ -69,4 +73,25 @@ void finish_list_screen(int16_t list) {
   screen_set_area_scroll(list, screen_manager.get_param(0));
   screen_manager.set_param(1, list);
   add_back_next_buttons(!screen_manager.is_at_history_start(1), !screen_manager.is_at_history_end());
+}
+
+int16_t add_view_menu(int top, const char* title, int32_t title_action, int32_t title_value) {
+  DISPLAY& d = screen_manager.served_display();
+  char text[64];
+  format_text(text, sizeof text, "View");
+  const int16_t opener = d.add_guio(GUIO_CLICKABLE, 110, top, 235, top + 20, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_GREY,
+                                    PIXEL_BLUE, LAYOUT_CENTRED, 1, PIXEL_WHITE, text, 0, 0, -1, -1);
+  d.add_guio(title_action ? GUIO_CLICKABLE : GUIO_LABEL, 110, top + 25, 780, top + 60, 0, 0, 0, 0, 0, LAYOUT_CENTRED, 3,
+             PIXEL_YELLOW, title, 0, title_action, title_action ? title_value : -1, -1);
+  return d.add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, AREA_DROP_DOWN | BOX_FILL | BOX_FRAME, PIXEL_GREEN, opener);
+}
+
+void add_view_menu_entry(int16_t menu, const char* name, bool checked, bool enabled, int32_t action, int32_t value) {
+  constexpr int kGreyedEntry = 33;
+  const std::string text = std::string(" ") + name;
+  const uint32_t kind = !enabled ? GUIO_LABEL : checked ? (GUIO_CLICKABLE | GUIO_MARK_LEFT) : GUIO_CLICKABLE;
+  screen_manager.served_display().add_guio(kind, 0, 0, 0, 0, 0, 0, BOX_FILL, PIXEL_GREEN, PIXEL_YELLOW,
+                                           enabled ? TEXT_LEFT : kGreyedEntry, 1,
+                                           enabled ? PIXEL_BLACK : greyed_text_colour(PIXEL_GREEN), text.c_str(), 0,
+                                           enabled ? action : 0, enabled ? value : -1, menu);
 }

@@ -23,6 +23,14 @@ void add_list_heading(int16_t list, int row, const char* text);
 // A light-grey text in the list's row from x0 to x1 (an empty text: a blank row).
 void add_list_text(int16_t list, int row, int x0, int x1, const char* text, uint16_t colour);
 
+// The "View" button of a view (110, top)-(235, top + 20) with its green drop-down, and the
+// chosen entry's name in the title box below it, a link when title_action is set; the
+// drop-down's area.
+int16_t add_view_menu(int top, const char* title, int32_t title_action = 0, int32_t title_value = -1);
+// An entry " name" of that drop-down: ticked when checked; greyed, without its action,
+// when not enabled.
+void add_view_menu_entry(int16_t menu, const char* name, bool checked, bool enabled, int32_t action, int32_t value);
+
 // A screen of one long fixed list keeps the list's first visible row in slot 0 and the
 // list's area in slot 1. Opens one with both at 0; 1 when it opened.
 int open_list_screen(ScreenDraw draw, ScreenEvent event);
