@@ -135,6 +135,33 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
   EXPECT_EQ(running_competitions, nullptr);
 }
 
+// The set-up runs while the clock stands at 1 January; every job date, raised to the start
+// and then capped, lands five weeks before the day the game begins, so that a free agent
+// counts his days without a club from the start of the game.
+TEST_F(NewGameTest, JobDatesLieFiveWeeksBeforeTheGameBegins) {
+  world = built_world(dir, "world", "keys.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
+  db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
+  current_date = DATE(1, 0, 2000, -1);
+  register_comp_hooks();
+  ASSERT_TRUE(create_key_nation_table());
+  seed_random(7);
+  ASSERT_EQ(create_new_game(), 1);
+  const DATE cap = game_start_date.subtract_weeks(5);
+  ASSERT_TRUE(cap.is_after(DATE(1, 0, 2000, -1))) << cap.get_year() << " " << cap.get_day_of_year();
+  int free_agents = 0;
+  for (int32_t i = 0; i < db_staff_count - HUMAN_SEATS; ++i) {
+    const STAFF& s = db_staff[i];
+    if (s.person_type == PERSON_UNUSED) continue;
+    ASSERT_EQ(s.club_job_date.get_year(), cap.get_year()) << i;
+    ASSERT_EQ(s.club_job_date.get_day_of_year(), cap.get_day_of_year()) << i;
+    free_agents += s.club == NO_LINK && player_data_of(&s) != nullptr;
+  }
+  EXPECT_GT(free_agents, 0);
+}
+
 TEST_F(NewGameTest, AConstructorWithoutObjectStopsCreationAtItsStepAndDestroyFreesWhatExists) {
   load_tiny_world();
   game_object_row(GameObject::SCOUT_MANAGER).construct = [](const GAME_ARGS&) { return false; };
