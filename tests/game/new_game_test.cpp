@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -160,6 +161,46 @@ TEST_F(NewGameTest, JobDatesLieFiveWeeksBeforeTheGameBegins) {
     free_agents += s.club == NO_LINK && player_data_of(&s) != nullptr;
   }
   EXPECT_GT(free_agents, 0);
+}
+
+// The England world's player set-up file is read when the game begins: its loan has begun
+// by then and runs on, and its future transfer falls within the first 300 days.
+TEST_F(NewGameTest, TheEnglandWorldsSetUpMovesFallInTheFirstSeason) {
+  world = built_world(dir, "world", "england.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
+  db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
+  current_date = DATE(1, 0, 2000, -1);
+  register_comp_hooks();
+  ASSERT_TRUE(create_key_nation_table());
+  seed_random(7);
+  ASSERT_EQ(create_new_game(), 1);
+  const DATE begins = game_start_date;
+  const DATE last = begins.add_days(300);
+  std::ifstream in(std::string(KV_ENGLAND_WORLD) + "/player_setup.cfg", std::ios::binary);
+  // A year below 10 counts from 2000.
+  auto date = [](int d, int m, int y) { return DATE(d, m - 1, y < 10 ? 2000 + y : y, -1); };
+  int loans = 0, transfers = 0;
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t quote = line.rfind('"');
+    if (quote == std::string::npos) continue;
+    int v[6] = {};
+    if (std::sscanf(line.c_str() + quote + 1, "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) != 6)
+      continue;
+    const DATE first = date(v[0], v[1], v[2]);
+    if (line.find("\"LOAN\"") != std::string::npos) {
+      ++loans;
+      EXPECT_FALSE(first.is_after(begins)) << line;
+      EXPECT_TRUE(date(v[3], v[4], v[5]).is_after(begins)) << line;
+    } else if (line.find("\"FUTURE_TRANSFER\"") != std::string::npos) {
+      ++transfers;
+      EXPECT_TRUE(first.is_after(begins)) << line;
+      EXPECT_TRUE(first.is_before(last)) << line;
+    }
+  }
+  EXPECT_EQ(loans, 1);
+  EXPECT_EQ(transfers, 1);
 }
 
 TEST_F(NewGameTest, AConstructorWithoutObjectStopsCreationAtItsStepAndDestroyFreesWhatExists) {
