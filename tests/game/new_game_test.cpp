@@ -11,6 +11,8 @@
 #include "comp/comp.h"
 #include "comp/key_nation.h"
 #include "contracts/contract_manager.h"
+#include "database/club.h"
+#include "database/club_names.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
@@ -111,18 +113,24 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
   EXPECT_NE(tactics_manager, nullptr);
   EXPECT_NE(human_manager, nullptr);
   EXPECT_NE(contract_manager, nullptr);
-  // Every club player starts under a First Team contract with his club.
-  int contracted = 0;
+  // Every club player starts under a First Team contract with his club; the squad
+  // assessment at the end of the forward play makes the under-20s of a club that is
+  // neither amateur nor a linked side Youngsters.
+  int contracted = 0, youngsters = 0;
   for (int32_t i = 0; i < db_staff_count; ++i) {
     const STAFF* s = &db_staff[i];
     if (s->club < 0 || s->club_job != 11 || !player_data_of(s)) continue;
     const STAFF_CONTRACT* c = contract_manager->get_contract(s);
     ASSERT_NE(c, nullptr) << i;
     EXPECT_EQ(+c->club, +s->club);
-    EXPECT_EQ(squad_status(*c), SQUAD_STATUS_FIRST_TEAM);
+    const CLUB* club = club_at(s->club);
+    const bool young = s->age < 20 && club->status != CLUB_AMATEUR && !is_linked_side(club);
+    EXPECT_EQ(squad_status(*c), young ? SQUAD_STATUS_YOUNGSTER : SQUAD_STATUS_FIRST_TEAM) << i;
     ++contracted;
+    youngsters += young;
   }
   EXPECT_GT(contracted, 0);
+  EXPECT_GT(youngsters, 0);
   for (GameObject o : {GameObject::FRIENDLY, GameObject::UEFA_SEEDING, GameObject::CONMEBOL_SEEDING,
                        GameObject::SQUAD_MANAGER, GameObject::FIXTURE_MANAGER, GameObject::RESERVE_COMP})
     EXPECT_TRUE(game_object_exists(o)) << game_object_name(o);
