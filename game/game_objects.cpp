@@ -684,6 +684,11 @@ OpTable default_game_ops() {
     if (transfer_manager) transfer_manager->daily_update(args.date, args.value);
     return 1;
   });
+  set(GameOp::SHORTLIST_MANAGER_create_shortlists, [](const GAME_ARGS&) {
+    if (!transfer_manager) return 0;
+    transfer_manager->get_shortlist_manager()->create_shortlists();
+    return 1;
+  });
   set(GameOp::CLUB_RECORDS_daily_update, [](const GAME_ARGS&) { return club_records ? club_records->daily_update() : 0; });
   set(GameOp::CLUB_RECORDS_new_season,
       [](const GAME_ARGS& args) { return club_records ? club_records->new_season(args.value) : 0; });

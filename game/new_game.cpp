@@ -112,7 +112,9 @@ int prepare_world() {
     }
   }
   note("init_staff_for_new_game");
-  init_staff_for_new_game(current_date);
+  // The clock still stands at the set-up's 1 January: the job dates are capped by the
+  // day the game begins.
+  init_staff_for_new_game(current_date, game_start_date);
   if (!use_real_players || fictional_names_mode()) {
     note("make_people_fictional");
     make_people_fictional();

@@ -227,7 +227,8 @@ int SCOUT_MANAGER::scout_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* t
       pos_cls = cls;
     }
   }
-  char number[40] = "";
+  // The words' writer refuses a buffer shorter than 50.
+  char number[80] = "";
   number_in_words(n, number, sizeof number, 0);
   std::string body;
   std::vector<std::pair<std::string, std::pair<int32_t, int32_t>>> links;

@@ -1,10 +1,14 @@
 // Offers of players to the computer clubs.
 #include "search/shortlist_manager.h"
 
+#include "contracts/contract_manager.h"
 #include "database/club.h"
+#include "database/club_names.h"
+#include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/staff_contract.h"
 #include "state/game_globals.h"
+#include "transfer/transfer_manager.h"
 #include <algorithm>
 #include <cstring>
 #include "text/format.h"
@@ -56,6 +60,27 @@ int SHORTLIST_MANAGER::load(const uint8_t* data, std::size_t size, std::size_t* 
 
 void SHORTLIST_MANAGER::spread_interest(const STAFF* player, int) {
   if (player) ++offers_;
+}
+
+void SHORTLIST_MANAGER::create_shortlists() {
+  for (const int32_t c : club_order)
+    if (const CLUB* club = club_at(c)) assess_squad(club, 0, 1);
+}
+
+void SHORTLIST_MANAGER::assess_squad(const CLUB* club, int skip_human, int /*full_rebuild*/) {
+  if (!club || !contract_manager || is_national_team(club) || !nation_at(club->nation) ||
+      club->status == CLUB_AMATEUR || is_linked_side(club))
+    return;
+  const bool human = is_human_managed_club(club, 1, 1, nullptr, nullptr) != 0;
+  if (human && skip_human) return;
+  FOR_EACH_LINK(club->squad, k) {
+    const STAFF* person = staff_at(club->squad[k]);
+    if (!person || !player_data_of(person) || person->club_job == JOB_RETIRED_PLAYER) continue;
+    STAFF_CONTRACT* c = contract_manager->get_contract_with_club(person, club);
+    if (!c || contract_type(*c) == CONTRACT_LOAN) continue;
+    if (transfer_manager && transfer_manager->get_agreed_transfer(person)) continue;
+    if (!human && person->age < 20) set_squad_status(*c, SQUAD_STATUS_YOUNGSTER);
+  }
 }
 
 uint8_t SHORTLIST_MANAGER::club_state(const CLUB* club) const {

@@ -45,6 +45,16 @@ class SHORTLIST_MANAGER {
   void update_entry(const STAFF*, const CLUB*, int, int) {}
   // Rebuilds the club's shortlist; none is kept yet.
   void reset_club(const CLUB*) {}
+  // The new game's first run of the leagues ends here: every club's squad is assessed, in
+  // club order, with a full rebuild.
+  void create_shortlists();
+  // The club's squad assessment, as far as the clubs' squad plans go yet: a national team,
+  // a club without a nation, one of the lowest professional status, a linked side and,
+  // with skip_human, a human's club are passed over; at any other club each player under
+  // contract, neither on loan nor moving under an agreed transfer, who is under 20 becomes
+  // a Youngster (a human's club keeps its statuses). The roles the plans give the players
+  // they choose, and the Not Needed of the others, come with the plans.
+  void assess_squad(const CLUB* club, int skip_human, int full_rebuild);
   // The club's shortlist state byte (2 after a new manager took over); 0 unset.
   uint8_t club_state(const CLUB* club) const;
   void set_club_state(const CLUB* club, uint8_t state);

@@ -1,6 +1,8 @@
 // The default wage and the contracts a new game starts with.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "contracts/terms_world.h"
 #include "database/index_globals.h"
 #include "search/shortlist_manager.h"
@@ -113,6 +115,37 @@ TEST_F(ContractTerms, ShortlistInterestAndRating) {
   EXPECT_DOUBLE_EQ(shortlists.rate_job_interest(person(2), club(1), 0, 8, nullptr), 3.5);
   person(2)->non_player_data = NO_LINK;
   EXPECT_DOUBLE_EQ(shortlists.rate_job_interest(person(2), club(1), 0, 8, nullptr), 0.0);
+}
+
+// The squad assessment that ends a new game's first run: a club's players under 20 become
+// Youngsters, the older ones keep their First Team terms; an amateur club's squad is left
+// alone, and so is a player on loan there.
+TEST_F(ContractTerms, TheSquadAssessmentMakesYoungstersOfTheUnderTwenties) {
+  const struct {
+    int age, status, loan, want;
+  } cases[] = {{19, CLUB_PROFESSIONAL, 0, SQUAD_STATUS_YOUNGSTER},
+               {20, CLUB_PROFESSIONAL, 0, SQUAD_STATUS_FIRST_TEAM},
+               {17, CLUB_SEMI_PROFESSIONAL, 0, SQUAD_STATUS_YOUNGSTER},
+               {19, CLUB_AMATEUR, 0, SQUAD_STATUS_FIRST_TEAM},
+               {18, CLUB_PROFESSIONAL, 1, SQUAD_STATUS_FIRST_TEAM}};
+  SHORTLIST_MANAGER shortlists;
+  STAFF* p = person(3);
+  p->club = 1;
+  p->club_job = 11;
+  club(1)->squad[0] = 3;
+  const std::vector<int32_t> order = club_order;
+  club_order = {0, 1};
+  for (const auto& k : cases) {
+    p->age = static_cast<int16_t>(k.age);
+    club(1)->status = static_cast<uint8_t>(k.status);
+    STAFF_CONTRACT* c = contract_manager->add_contract(p, club(1), 1000);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(squad_status(*c), SQUAD_STATUS_FIRST_TEAM);
+    c->type = static_cast<uint8_t>(k.loan ? CONTRACT_LOAN : CONTRACT_FIXED_TERM);
+    shortlists.create_shortlists();
+    EXPECT_EQ(squad_status(*c), k.want) << k.age << " " << k.status << " " << k.loan;
+  }
+  club_order = order;
 }
 
 // A new game's contract: the recorded wage and dates when they fit his reputation, else

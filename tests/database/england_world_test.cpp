@@ -291,8 +291,9 @@ TEST_F(EnglandWorld, ClubsOfTheFourDivisionsHaveTheirBackroom) {
       continue;
     ++out_of_work;
     foreign += s.nationality != idx::ENGLAND;
-    EXPECT_GE(np->current_reputation, 500);
-    EXPECT_LE(np->current_reputation, 8000);
+    // 500..8000 on the clubs' scale, held as the data's 1..200.
+    EXPECT_GE(np->current_reputation, 10);
+    EXPECT_LE(np->current_reputation, 160);
     const int age = 2000 - s.birth_date.get_year();
     EXPECT_GE(age, 35);
     EXPECT_LE(age, 68);

@@ -692,9 +692,9 @@ int first_tie_revealed(const std::string& folder) {
 }
 
 // The club of the joined machine's manager in the match-day test: in a network game of
-// seed 7 it plays a friendly on the evening of 18 July, the host's club (Aldley City, the
-// first of Select Team) a few days later.
-constexpr const char* MATCH_DAY_CLUB = "Copby United";
+// seed 7 its first friendly comes before the first match of the host's club (Aldley City,
+// the first of Select Team).
+constexpr const char* MATCH_DAY_CLUB = "Chelsea";
 
 // A new network game of seed 7: each manager picks sixteen players who can play, at the same
 // time, and goes on day by day to his club's first friendly. The joined machine's manager

@@ -44,6 +44,9 @@ Outcome play_new_game(const std::string& world, After after) {
     db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
   db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
   start_nation = idx::ENGLAND;
+  // A fresh game's clock: the terms of a job taken up at the start date begin on the
+  // default day of 1996, before the contract ends.
+  current_date = DATE(1, 0, 2000, -1);
   register_comp_hooks();
   EXPECT_TRUE(create_key_nation_table());
   seed_random(11);

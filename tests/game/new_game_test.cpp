@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -10,6 +11,8 @@
 #include "comp/comp.h"
 #include "comp/key_nation.h"
 #include "contracts/contract_manager.h"
+#include "database/club.h"
+#include "database/club_names.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
 #include "database/index_globals.h"
@@ -110,18 +113,24 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
   EXPECT_NE(tactics_manager, nullptr);
   EXPECT_NE(human_manager, nullptr);
   EXPECT_NE(contract_manager, nullptr);
-  // Every club player starts under a First Team contract with his club.
-  int contracted = 0;
+  // Every club player starts under a First Team contract with his club; the squad
+  // assessment at the end of the forward play makes the under-20s of a club that is
+  // neither amateur nor a linked side Youngsters.
+  int contracted = 0, youngsters = 0;
   for (int32_t i = 0; i < db_staff_count; ++i) {
     const STAFF* s = &db_staff[i];
     if (s->club < 0 || s->club_job != 11 || !player_data_of(s)) continue;
     const STAFF_CONTRACT* c = contract_manager->get_contract(s);
     ASSERT_NE(c, nullptr) << i;
     EXPECT_EQ(+c->club, +s->club);
-    EXPECT_EQ(squad_status(*c), SQUAD_STATUS_FIRST_TEAM);
+    const CLUB* club = club_at(s->club);
+    const bool young = s->age < 20 && club->status != CLUB_AMATEUR && !is_linked_side(club);
+    EXPECT_EQ(squad_status(*c), young ? SQUAD_STATUS_YOUNGSTER : SQUAD_STATUS_FIRST_TEAM) << i;
     ++contracted;
+    youngsters += young;
   }
   EXPECT_GT(contracted, 0);
+  EXPECT_GT(youngsters, 0);
   for (GameObject o : {GameObject::FRIENDLY, GameObject::UEFA_SEEDING, GameObject::CONMEBOL_SEEDING,
                        GameObject::SQUAD_MANAGER, GameObject::FIXTURE_MANAGER, GameObject::RESERVE_COMP})
     EXPECT_TRUE(game_object_exists(o)) << game_object_name(o);
@@ -133,6 +142,73 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
   for (int i = 0; i < GAME_OBJECT_COUNT; ++i)
     EXPECT_FALSE(game_object_exists(static_cast<GameObject>(i))) << game_object_name(static_cast<GameObject>(i));
   EXPECT_EQ(running_competitions, nullptr);
+}
+
+// The set-up runs while the clock stands at 1 January; every job date, raised to the start
+// and then capped, lands five weeks before the day the game begins, so that a free agent
+// counts his days without a club from the start of the game.
+TEST_F(NewGameTest, JobDatesLieFiveWeeksBeforeTheGameBegins) {
+  world = built_world(dir, "world", "keys.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
+  db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
+  current_date = DATE(1, 0, 2000, -1);
+  register_comp_hooks();
+  ASSERT_TRUE(create_key_nation_table());
+  seed_random(7);
+  ASSERT_EQ(create_new_game(), 1);
+  const DATE cap = game_start_date.subtract_weeks(5);
+  ASSERT_TRUE(cap.is_after(DATE(1, 0, 2000, -1))) << cap.get_year() << " " << cap.get_day_of_year();
+  int free_agents = 0;
+  for (int32_t i = 0; i < db_staff_count - HUMAN_SEATS; ++i) {
+    const STAFF& s = db_staff[i];
+    if (s.person_type == PERSON_UNUSED) continue;
+    ASSERT_EQ(s.club_job_date.get_year(), cap.get_year()) << i;
+    ASSERT_EQ(s.club_job_date.get_day_of_year(), cap.get_day_of_year()) << i;
+    free_agents += s.club == NO_LINK && player_data_of(&s) != nullptr;
+  }
+  EXPECT_GT(free_agents, 0);
+}
+
+// The England world's player set-up file is read when the game begins: its loan has begun
+// by then and runs on, and its future transfer falls within the first 300 days.
+TEST_F(NewGameTest, TheEnglandWorldsSetUpMovesFallInTheFirstSeason) {
+  world = built_world(dir, "world", "england.txt");
+  ASSERT_TRUE(load_world_database(world.c_str()));
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
+  db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
+  current_date = DATE(1, 0, 2000, -1);
+  register_comp_hooks();
+  ASSERT_TRUE(create_key_nation_table());
+  seed_random(7);
+  ASSERT_EQ(create_new_game(), 1);
+  const DATE begins = game_start_date;
+  const DATE last = begins.add_days(300);
+  std::ifstream in(std::string(KV_ENGLAND_WORLD) + "/player_setup.cfg", std::ios::binary);
+  // A year below 10 counts from 2000.
+  auto date = [](int d, int m, int y) { return DATE(d, m - 1, y < 10 ? 2000 + y : y, -1); };
+  int loans = 0, transfers = 0;
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t quote = line.rfind('"');
+    if (quote == std::string::npos) continue;
+    int v[6] = {};
+    if (std::sscanf(line.c_str() + quote + 1, "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) != 6)
+      continue;
+    const DATE first = date(v[0], v[1], v[2]);
+    if (line.find("\"LOAN\"") != std::string::npos) {
+      ++loans;
+      EXPECT_FALSE(first.is_after(begins)) << line;
+      EXPECT_TRUE(date(v[3], v[4], v[5]).is_after(begins)) << line;
+    } else if (line.find("\"FUTURE_TRANSFER\"") != std::string::npos) {
+      ++transfers;
+      EXPECT_TRUE(first.is_after(begins)) << line;
+      EXPECT_TRUE(first.is_before(last)) << line;
+    }
+  }
+  EXPECT_EQ(loans, 1);
+  EXPECT_EQ(transfers, 1);
 }
 
 TEST_F(NewGameTest, AConstructorWithoutObjectStopsCreationAtItsStepAndDestroyFreesWhatExists) {

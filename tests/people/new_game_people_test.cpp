@@ -412,6 +412,48 @@ TEST_F(NewGameWorld, KeysWorldSetsUpEndToEnd) {
       EXPECT_GE(+db_nations[n].player_count, 22) << db_nations[n].name;
 }
 
+// The backroom's standing is the data's 1..200, which the set-up takes to the clubs' scale:
+// the staff out of work keep the 500..8000 the world gave them, a chairman a quarter to
+// three quarters of his club's reputation, none the floor of 1 of a value out of range.
+TEST_F(NewGameWorld, TheBackroomKeepsItsStandingThroughTheSetUp) {
+  load_world("keys.txt");
+  seed_random(3);
+  build_nation_name_pools();
+  create_virtual_staff(DATABASE_MAXIMUM);
+  sort_club_order(1);
+  struct Band {
+    int32_t person, lo, hi;
+  };
+  std::vector<Band> bands;
+  int out_of_work = 0;
+  for (int32_t i = 0; i < db_staff_count - HUMAN_SEATS; ++i) {
+    const STAFF& s = db_staff[i];
+    const NON_PLAYER* np = non_player_data_of(&s);
+    if (!np || np->current_ability == 0 || player_data_of(&s) || s.club != NO_LINK || s.national_team != NO_LINK ||
+        s.club_job != JOB_UNEMPLOYED || s.national_job != JOB_UNEMPLOYED)
+      continue;
+    bands.push_back({i, 500, 8000});
+    ++out_of_work;
+  }
+  int chairmen = 0;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    const STAFF* chairman = staff_at(club.chairman);
+    if (club.nation != idx::ENGLAND || !chairman || !non_player_data_of(chairman)) continue;
+    bands.push_back({+club.chairman, club.reputation / 4 - 50, club.reputation * 3 / 4});
+    ++chairmen;
+  }
+  EXPECT_GT(out_of_work, 50);  // a few of another nation's, unknown, are not kept
+  EXPECT_GT(chairmen, 10);
+  init_staff_for_new_game(kStart);
+  for (const Band& b : bands) {
+    const NON_PLAYER* np = non_player_data_of(&db_staff[b.person]);
+    ASSERT_NE(np, nullptr);
+    EXPECT_GE(np->current_reputation, b.lo) << b.person;
+    EXPECT_LE(np->current_reputation, b.hi) << b.person;
+  }
+}
+
 // ---- fictional players ----
 
 TEST_F(NewGameWorld, FictionalPassKeepsEveryPlacesAbilities) {

@@ -114,15 +114,15 @@ TEST_F(PlayerSetup, EveryKeywordIsApplied) {
   ASSERT_NE(move, nullptr);
   EXPECT_EQ(move->buying_club, cast.destination);
   EXPECT_EQ(move->state, TRANSFER_STATE_AGREED_FUTURE);
-  EXPECT_TRUE(agreed.date.same_day_as(DATE(1, 6, 2001, -1)));
+  EXPECT_TRUE(agreed.date.same_day_as(DATE(1, 1, 2001, -1)));
   EXPECT_EQ(move->fee, 250000);
   EXPECT_EQ(move->timing & 0xF, 3);
   EXPECT_NE(contract_manager->has_offer_from(p(3), &db_clubs[cast.destination]), nullptr);
   const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(p(4));
   ASSERT_NE(loan, nullptr);
   EXPECT_EQ(+loan->person, cast.players[4]);
-  EXPECT_TRUE(loan->start.same_day_as(DATE(1, 7, 2000, -1)));
-  EXPECT_TRUE(loan->end.same_day_as(DATE(1, 4, 2001, -1)));
+  EXPECT_TRUE(loan->start.same_day_as(DATE(1, 6, 2000, -1)));
+  EXPECT_TRUE(loan->end.same_day_as(DATE(31, 4, 2001, -1)));
   EXPECT_TRUE(awol_manager->is_awol(p(5)));
 }
 

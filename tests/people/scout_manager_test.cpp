@@ -400,6 +400,9 @@ TEST_F(ScoutWorld, FourScoutsGiveOneItemOfThree) {
   EXPECT_EQ(items[0].get_param(36), kScoutC);
   EXPECT_EQ(items[0].get_param(41), SCOUT_STYLE_MARKER);
   EXPECT_EQ(text_of(items[0], 0).rfind("Scouts watch ", 0), 0u) << text_of(items[0], 0);
+  // The body counts them in words.
+  EXPECT_NE(text_of(items[0], 1).find("Three of your scouts have been watching "), std::string::npos)
+      << text_of(items[0], 1);
 }
 
 TEST_F(ScoutWorld, TheVerdictsChooseTheRecommendation) {

@@ -19,6 +19,7 @@
 
 #include "comp/cup.h"
 #include "database/index_globals.h"
+#include "database/staff_contract.h"
 #include "driver_run.h"
 #include "season_harness.h"
 
@@ -374,16 +375,17 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     }
     EXPECT_EQ(at_desk, 0);
     // His seat holds its ten searches of the 160, his club's scouts each on an assignment;
-    // the young player he asked about on 1 February was reported on once, not before his
-    // thirty days, and the request is gone. (The world's contracts make every player a
-    // first-team one and the scouts watch no match yet, so the report waits for the end of
-    // his club's season.)
-    int searches = 0, own = 0, held = 0, scouts = 0, open = -1, items = 0, after = -1;
+    // the youngster he asked about on 1 February (his club's squad assessment made him one)
+    // was reported on once, not before his thirty days and by early March, without being
+    // seen in a match, and the request is gone.
+    int searches = 0, own = 0, held = 0, scouts = 0, open = -1, items = 0, after = -1, status = -1;
     const std::size_t scouting = r.output.find("\nscouting ");
     ASSERT_NE(scouting, std::string::npos);
-    ASSERT_EQ(std::sscanf(r.output.c_str() + scouting, "\nscouting %d %d %d %d %d %d\nscout_report_after %d", &searches,
-                          &own, &held, &scouts, &open, &items, &after),
-              7);
+    ASSERT_EQ(std::sscanf(r.output.c_str() + scouting,
+                          "\nscouting %d %d %d %d %d %d\nscout_report_after %d\nscout_request_status %d", &searches,
+                          &own, &held, &scouts, &open, &items, &after, &status),
+              8);
+    EXPECT_EQ(status, SQUAD_STATUS_YOUNGSTER);
     EXPECT_EQ(searches, 160);
     EXPECT_EQ(own, 10);
     EXPECT_GT(scouts, 0);
@@ -391,6 +393,7 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     EXPECT_EQ(open, 0);
     EXPECT_EQ(items, 1);
     EXPECT_GT(after, 30);
+    EXPECT_LE(after, 35);
     // Every club of the English leagues keeps its one finished league season, and the cup
     // runs of its season; his score of the year 2000 is offered on New Year's Day and kept
     // with his score in England, and the hall of fame is written whole in the run's folder.

@@ -327,8 +327,10 @@ void save_and_reload(season::SeasonAudit* audit) {
 
 
 // The seat's scouting through the season: on 1 February 2001, or the first day after it
-// that he has a club (his board may have let him go), he asks his scouts about a young
-// player of another club of his nation; what came of it is printed at the end.
+// that he has a club (his board may have let him go), he asks his scouts about a player
+// under 20 of another league club of his nation; what came of it, and the squad status
+// his club gave him (a youngster is reported on without being seen in a match), is
+// printed at the end.
 struct SEAT_SCOUTING {
   // Indexes: a reload makes the world's records anew.
   int32_t manager_id = -1;
@@ -336,6 +338,7 @@ struct SEAT_SCOUTING {
   DATE asked;
   int reported_after = -1;  // days from the request to the first report, -1 none yet
   int items = 0;
+  int status = -1;  // his squad status when asked about
 
   const STAFF* manager() const { return staff_at(manager_id); }
   const CLUB* club() const { return manager() ? club_of(manager()) : nullptr; }
@@ -346,11 +349,12 @@ struct SEAT_SCOUTING {
       const STAFF* s = &db_staff[i];
       const CLUB* own = club_of(s);
       const STAFF_CONTRACT* c = contract_manager && own ? contract_manager->get_contract_with_club(s, own) : nullptr;
-      if (player_data_of(s) && s->age < 21 && own && own != seat_club && !is_national_team(own) &&
-          own->nation == seat_club->nation && c &&
+      if (player_data_of(s) && s->age < 20 && own && own != seat_club && !is_national_team(own) &&
+          own->nation == seat_club->nation && division_of(own) && c &&
           scout_manager->add_scout_request(s, seat_club)) {
         player_id = s->id;
         asked = current_date;
+        status = squad_status(*c);
       }
     }
   }
@@ -389,6 +393,7 @@ struct SEAT_SCOUTING {
     std::printf("scouting %d %d %d %d %d %d\n", scout_manager->search_count(), searches, held, present,
                 player ? scout_manager->last_scouted(player, seat_club) : -1, items);
     std::printf("scout_report_after %d\n", reported_after);
+    std::printf("scout_request_status %d\n", status);
   }
 };
 }  // namespace

@@ -103,10 +103,12 @@ std::string player_setup_text(const SetupCast& c) {
   t += person_line("MANAGER_CONF", c.manager, club) + "77\n";
   t += person_line("INT_RETIREMENT", c.veteran, club_name_of(staff_at(c.veteran)->club)) + "\n";
   t += person_line("INJURY", p[2], club) + "\"FUTURE_PERMANENT_HIP_INJURY\" 3\n";
+  // Both moves fall in the first season: the transfer on 1 February 2001, the loan from
+  // 1 July 2000 (before the game begins, when the file is read) to 31 May 2001.
   // A comment takes its line end with it, so it stands on a line of its own.
-  t += "# 1 July 2001\n";
-  t += "  " + person_line("FUTURE_TRANSFER", p[3], club) + quoted(to) + " 1 7 1 250000 -1 3\n";
-  t += person_line("LOAN", p[4], club) + quoted(to) + " 1 8 2000 1 5 1\n";
+  t += "# 1 February 2001\n";
+  t += "  " + person_line("FUTURE_TRANSFER", p[3], club) + quoted(to) + " 1 2 1 250000 -1 3\n";
+  t += person_line("LOAN", p[4], club) + quoted(to) + " 1 7 2000 31 5 1\n";
   t += person_line("AWOL", p[5], "") + "\r\n";
   return t;
 }

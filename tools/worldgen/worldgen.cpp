@@ -2306,12 +2306,18 @@ struct Builder {
         s.age = static_cast<int16_t>(year);
         return person;
       };
+      // The standing is drawn on the clubs' 0..10000 and written on the data's 1..200, which
+      // the new game's set-up multiplies by 50 (it takes a value beyond 200 for none).
       auto standing = [&](int32_t person, int lo, int hi) {
         const int32_t np = staff[static_cast<std::size_t>(person)].non_player_data;
         NON_PLAYER& n = non_players[static_cast<std::size_t>(np)];
-        n.current_reputation = static_cast<int16_t>(rng.range(lo, hi));
-        n.home_reputation = static_cast<int16_t>(std::min(10000, n.current_reputation + rng.range(0, 500)));
-        n.world_reputation = static_cast<int16_t>(std::max(1, n.current_reputation - rng.range(0, 1500)));
+        const int current = rng.range(lo, hi);
+        const int home = std::min(10000, current + rng.range(0, 500));
+        const int world = std::max(1, current - rng.range(0, 1500));
+        auto stored = [](int v) { return static_cast<int16_t>(std::clamp(v / 50, 1, 200)); };
+        n.current_reputation = stored(current);
+        n.home_reputation = stored(home);
+        n.world_reputation = stored(world);
         preferences.back().favourite_clubs[0] = rng.range(0, club_count - 1);
         return person;
       };
