@@ -13,6 +13,7 @@
 
 struct CLUB;
 struct FIXTURE;
+class RULES;
 struct MATCH_RECORD;
 struct STAFF;
 
@@ -126,28 +127,19 @@ constexpr int SQUAD_LIMIT_NON_EU_FIRST = 3;   // entries 3 to 5
 
 class TRANSFER_MANAGER {
  public:
-  // The limits the fixture's competition sets (most_specific: the entry that wins). The
-  // competitions' rules set none yet: every entry 255.
-  void get_squad_limits(const FIXTURE*, SQUAD_LIMITS* limits, int /*most_specific*/) const {
-    if (!limits) return;
-    for (uint8_t& e : limits->entries) e = 255;
-    limits->age_rule_competition = -1;
-  }
-  // Fills the rule the squad (20 places, starters first) meets in the fixture and answers
-  // 1 when it breaks it, with the message in text when given. No competition sets a rule
-  // yet: none, and 0.
-  int check_non_eu_squad(const CLUB*, const FIXTURE*, char*, STAFF* const*, SQUAD_RULE* rule) const {
-    if (rule) *rule = SQUAD_RULE{};
-    return 0;
-  }
-  // The one limit a match squad meets in the fixture's competition. No competition sets
-  // one yet: none.
-  void get_squad_limit_rule(const FIXTURE*, SQUAD_RULE* rule) const {
-    if (rule) *rule = SQUAD_RULE{};
-  }
+  // ---- match eligibility and squad limits (match_eligibility.cpp) ----
+  // The squad limits of the fixture's competition from the rules that govern it, every
+  // entry 255 when none do (most_specific: only the limit that wins is kept).
+  void get_squad_limits(const FIXTURE* fixture, SQUAD_LIMITS* limits, int most_specific) const;
+  // The one limit a match squad meets in the fixture.
+  void get_squad_limit_rule(const FIXTURE* fixture, SQUAD_RULE* rule) const;
+  // 1 when the club's squad for the fixture (the 20 selected places, starters first, or
+  // else its team sheet) breaks the limit, the message then in text (256 bytes) when
+  // given; the rule with its counts goes to rule when given.
+  int check_non_eu_squad(const CLUB* club, const FIXTURE* fixture, char* text, STAFF* const* selected,
+                         SQUAD_RULE* rule) const;
   // 0 when the person may play in the fixture, else the reason: 9 absent without leave
-  // from a club side. The competitions' own rules (trial and loan contracts, cup-tied,
-  // registration) are not kept yet and refuse nobody.
+  // from a club side, else the governing rules' answer.
   uint8_t check_player_eligible(const STAFF* person, const FIXTURE* fixture) const;
   // Work permits are not issued yet: nobody holds one, and nobody lacks one.
   const WORK_PERMIT* find_work_permit(const STAFF*) const { return nullptr; }
@@ -174,17 +166,14 @@ class TRANSFER_MANAGER {
   // The set-up file's loan between the two dates, made at once; 0 when nothing was made
   // (a full squad, already on loan, a start after today or an end before it).
   int arrange_loan(const STAFF* person, const CLUB* club, const DATE& start, const DATE& end);
-  // Whether the person is on trial at a club, which goes to club when given. No trials
-  // are offered yet: nobody is.
-  bool get_trial_club(const STAFF*, const CLUB** club = nullptr) const {
-    if (club) *club = nullptr;
-    return false;
-  }
-  // Whether the person is on the free-transfer list; nobody is put on it yet.
-  bool is_free_transfer_staff(const STAFF*) const { return false; }
-  // Up to most clubs whose interest in the player reaches the level, into clubs; the
-  // clubs' interest is not kept yet, so none.
-  int find_interested_clubs(const STAFF*, int /*level*/, CLUB** /*clubs*/, int /*most*/) const { return 0; }
+  // Whether the person is on trial at a club, which goes to club when given: his trial
+  // mark with the contract manager's trial offer; a mark without one is cleared.
+  bool get_trial_club(const STAFF* person, const CLUB** club = nullptr);
+  // The clubs of human managers who should hear news of the person, into clubs (at most
+  // capacity, each once): flags 0x02 his own club, 0x08 the clubs with him in view, 0x10
+  // the seats his reputations reach (0x40 his division's, 0x80 by his rating, 0x200 the
+  // higher bars). The number written.
+  int find_interested_clubs(const STAFF* person, int flags, CLUB** clubs, int capacity) const;
   // Pays the appearance fees that transfer deals owe for the match. No deal carries one
   // yet, so the matches are only counted.
   void add_appearance_payments(const FIXTURE* fixture, const MATCH_RECORD* record);
@@ -220,16 +209,42 @@ class TRANSFER_MANAGER {
   // Closes every open offer made by the club or for its players, agreed transfers waiting
   // for their date excepted; nothing for a national team.
   void cancel_club_offers(const CLUB* club);
-  // Up to `most` clubs that could want the person, asked for the purpose `mode`. The
-  // market does not judge other clubs' interest yet: only his own club answers, when mode
-  // bit 2 asks for it and a human manager runs it.
+  // The same clubs as a list of at most `most`.
   int find_interested_clubs(const STAFF* person, int mode, int most, std::vector<const CLUB*>* out) const;
-  // Whether the club may approach the person now (reason, when given, says why not). No
-  // rules of approach are kept yet: every club may.
-  bool can_approach(const STAFF*, const CLUB*, int* reason = nullptr) const {
-    if (reason) *reason = 0;
-    return true;
-  }
+
+  // ---- status, approach and the deal's checks (transfer_checks.cpp) ----
+  // Checks answer true when allowed; when refused the reason, when given, gets the
+  // market's reason code. A pending bid waits for its answer or its talks.
+  bool has_pending_bid(const STAFF* person) const;
+  bool club_has_offer_for(const STAFF* person, const CLUB* club) const;
+  // The club's open offer for him (include_finished: ended ones too, under offer or not).
+  const TRANSFER_OFFER* find_club_offer(const STAFF* person, const CLUB* club, int include_finished) const;
+  // His rejected offer from the club, or a public one; of one deal's, the richest.
+  const TRANSFER_OFFER* find_rejected_offer(const STAFF* person, const CLUB* club) const;
+  // The loan contract a counter-proposal put to him with the club.
+  const STAFF_CONTRACT* find_loan_contract(const STAFF* person, const CLUB* club) const;
+  // The counter-proposals of his club that offer him in part-exchange.
+  std::vector<int32_t> get_exchange_negotiations(const STAFF* person) const;
+  // Whether the buyer (none: anyone) may approach him now. An agreed deal awaiting its
+  // confirmations is made public by the asking. skip_exchange: his part in other deals
+  // does not count.
+  bool can_approach(const STAFF* person, const CLUB* buyer, int* reason = nullptr, int skip_exchange = 0);
+  // 0 the deal may go ahead, 1 held, 2 it cannot; examined for the club (the buyer or the
+  // seller). squad_check: the squad-space part alone, the board not asked.
+  int check_offer_feasible(const TRANSFER_OFFER* offer, const CLUB* club, int* reason, int squad_check);
+  // Room in the club's squad and staff for the deal's people; a computer buyer without
+  // part-exchange makes room by releasing a surplus player (release: those already
+  // listed for release count as gone).
+  bool check_squad_space(const CLUB* club, const TRANSFER_OFFER* offer, int release, int* reason);
+  // true when the board of the club stops the move (a failed medical costs the player a
+  // tenth of his reputations).
+  bool check_board_approval(const TRANSFER_OFFER* offer, const CLUB* buyer, const CLUB* seller, const STAFF* person,
+                            const CLUB* club, int* reason) const;
+  // The transfer-status screen's asking price, squad status (-1 unchanged) and listing:
+  // his happiness moves with the status and he may take it badly; changed is set when a
+  // listing cost him happiness. apply: the listing's automatic price is given up.
+  void set_price_and_status(const STAFF* person, const CLUB* club, int32_t asking_price, int* changed, int status,
+                            int listing, int apply);
 
   // The slots of the offers for the person through his first offer's related list, in
   // list order; finished offers only with include_finished.
@@ -293,10 +308,6 @@ class TRANSFER_MANAGER {
   // Personal terms and confirmation of a deal; the contract talks are not built yet, so
   // each only notes the call.
   void offer_contract_for_deal(const CLUB* club, const STAFF* person, const TRANSFER_OFFER* offer);
-  int check_offer_feasible(const TRANSFER_OFFER*, const CLUB*, int* reason, int) const {
-    if (reason) *reason = 0;
-    return 0;
-  }
   void delay_offer(const TRANSFER_OFFER* offer, const CLUB*, int reason) { note(MARKET_DELAY, id_of(offer), reason); }
   void confirm_offer(const TRANSFER_OFFER* offer, const CLUB*) { note(MARKET_CONFIRM, id_of(offer), 0); }
   void complete_offer(TRANSFER_OFFER* offer, int window_closed);
@@ -315,6 +326,32 @@ class TRANSFER_MANAGER {
   int permit_passes() const { return permit_passes_; }
   STAFF_TRANSFER_INFO* staff_info(int32_t person);
   CLUB_TRANSFER_INFO* club_info(int32_t club);
+
+  // ---- free transfers and releases (free_transfers.cpp) ----
+  // Lists the person for release at the next time slot (contract_ended: his contract ran
+  // out; compensation -1: his fixed term's wages). One on loan or without a club is
+  // reported and not listed.
+  void add_free_transfer_staff(const STAFF* person, int contract_ended, int32_t compensation);
+  bool is_free_transfer_staff(const STAFF* person) const;
+  // The listed people of the club or of its parent club.
+  int count_pending_releases(const CLUB* club) const;
+  // Releases everyone listed, unless a human club's board objects; the list is emptied.
+  void process_free_transfer_staff();
+  // Ends his employment at the club: history, contract, compensation paid as wages,
+  // squads, payments and permit (record_only: the history record alone). 0 when nothing
+  // was done (on loan, or no room for the history).
+  int free_transfer_staff(STAFF* person, CLUB* club, int contract_ended, int32_t compensation, int record_only);
+  // Closes every open offer for the released person and takes him out of every
+  // part-exchange list.
+  void close_offers_of_released_person(const STAFF* person);
+  // The most history records kept in memory; beyond it a record cannot be had, as when
+  // memory runs out.
+  void set_history_limit(std::size_t most) { history_limit_ = most; }
+  // Deferred payments and permits are not kept yet: nothing to remove or move.
+  void remove_sell_on(const STAFF*) {}
+  void remove_league_appearance_money(const STAFF*) {}
+  void remove_international_appearance_money(const STAFF*) {}
+  void move_work_permit(const STAFF*, const CLUB*) {}
 
   // ---- "transfer.dat" (transfer_member.cpp) ----
   int save_to_disk(const char* archive) const;
@@ -356,6 +393,19 @@ class TRANSFER_MANAGER {
   void end_for_person(TRANSFER_OFFER* offer, int days);
   int32_t free_offer_slot(const TRANSFER_OFFER& offer, int32_t* replaced, int32_t* related);
   void permit_pass() { ++permit_passes_; }
+  // Releases the computer club's least valued unhappy player to make room; false when
+  // nobody may go.
+  bool release_surplus_player(const CLUB* club);
+  void react_to_status(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract, int old, int status);
+  // Whether the rules of the club's nation let the offer be made today.
+  bool rules_can_buy(const TRANSFER_OFFER* offer, const CLUB* club, int* reason) const;
+  // The rules that govern the fixture's competition, none for a friendly or a
+  // competition no rules govern.
+  const RULES* governing_rules(const FIXTURE* fixture) const;
+  static uint8_t rules_eligibility(const RULES* rules, const STAFF* person, const FIXTURE* fixture);
+  static void rules_squad_limits(const RULES* rules, const FIXTURE* fixture, SQUAD_LIMITS* limits);
+  // Room for one more history record, grown by 100 when full; false when none can be had.
+  bool make_history_room();
   void size_info();
 
   std::vector<std::unique_ptr<TRANSFER_OFFER>> offers_;
@@ -368,6 +418,7 @@ class TRANSFER_MANAGER {
   int current_time_ = 0;
   int32_t next_serial_ = 0;
   std::vector<PAST_TRANSFER> past_;
+  std::size_t history_limit_ = SIZE_MAX;
   std::vector<PAST_TRANSFER> asked_;  // the last answer of get_past_transfers
   std::vector<AGREED_TRANSFER> future_;
   std::vector<STAFF_TRANSFER_INFO> staff_info_;
