@@ -9,10 +9,15 @@
 #include "database/db_date.h"
 #include "database/staff_contract.h"
 #include "search/shortlist_manager.h"
+#include "transfer/rules/rules.h"
 #include "transfer/transfer_offer.h"
 
+class COMP_TEXT;
 struct CLUB;
+struct CONTINENT;
 struct FIXTURE;
+struct NATION;
+struct NEWS_ITEM;
 struct MATCH_RECORD;
 struct STAFF;
 
@@ -126,6 +131,38 @@ constexpr int SQUAD_LIMIT_NON_EU_FIRST = 3;   // entries 3 to 5
 
 class TRANSFER_MANAGER {
  public:
+  TRANSFER_MANAGER();
+  ~TRANSFER_MANAGER();
+  TRANSFER_MANAGER(const TRANSFER_MANAGER&) = delete;
+  TRANSFER_MANAGER& operator=(const TRANSFER_MANAGER&) = delete;
+  // A moved market takes its rules with it (the loader's way); they keep their counters here.
+  TRANSFER_MANAGER& operator=(TRANSFER_MANAGER&& other);
+
+  // ---- the transfer rules (rules_table.cpp) ----
+  // The 27 rules objects, each for the world's record of its nation, and the window dates
+  // in date order. The constructor makes them; a later world asks for them again.
+  void setup_transfer_rules();
+  // The rules object of index 0..26; none outside.
+  RULES* get_rules(int index) const;
+  // The rules of the nation (of the club's nation); none for a nation without.
+  RULES* find_rules(const NATION* nation) const;
+  RULES* find_club_rules(const CLUB* club) const;
+  // Who governs the fixture's competition: RULES_SCOPE_NATIONAL with its nation,
+  // RULES_SCOPE_CONTINENTAL with its continent, RULES_SCOPE_NEITHER, or RULES_SCOPE_NONE
+  // for a friendly (and a fixture without a competition), with nation and continent.
+  static uint8_t get_rules_scope(const FIXTURE* fixture, const NATION** nation = nullptr,
+                                 const CONTINENT** continent = nullptr);
+  // The rules object of the fixture's scope; none when no rules govern it.
+  RULES* find_fixture_rules(const FIXTURE* fixture) const;
+  // Every window bound of every rules object, by month and day.
+  const std::vector<const WINDOW_BOUND*>& window_dates() const { return window_dates_; }
+  // The first slot's deadline news: each bound that opens or closes today, closed
+  // yesterday or closes in a week has its rules post the item.
+  void post_deadline_news(const DATE& date);
+  // The text of a deadline item (4018) by the rules object it names; 0 for an item whose
+  // rules index or nation is none of the game's, its text untouched.
+  int rules_deadline_news_text(const NEWS_ITEM* item, int full, COMP_TEXT* text) const;
+
   // The limits the fixture's competition sets (most_specific: the entry that wins). The
   // competitions' rules set none yet: every entry 255.
   void get_squad_limits(const FIXTURE*, SQUAD_LIMITS* limits, int /*most_specific*/) const {
@@ -358,6 +395,8 @@ class TRANSFER_MANAGER {
   void permit_pass() { ++permit_passes_; }
   void size_info();
 
+  std::unique_ptr<RULES> rules_[RULES_COUNT];
+  std::vector<const WINDOW_BOUND*> window_dates_;
   std::vector<std::unique_ptr<TRANSFER_OFFER>> offers_;
   int32_t offer_count_ = 0;
   std::vector<std::unique_ptr<TRANSFER_OFFER>> negotiations_;
