@@ -11,6 +11,7 @@
 #include "database/staff.h"
 #include "tactics/tactics_manager.h"
 #include "transfer/market_people.h"
+#include "transfer/rules/rules.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -56,15 +57,15 @@ void write_message(char* text, int capacity, const SQUAD_RULE& rule) {
 uint8_t TRANSFER_MANAGER::check_player_eligible(const STAFF* person, const FIXTURE* fixture) const {
   if (!person || !fixture) return 0;
   if (!is_national_team(fixture->home()) && awol_manager && awol_manager->is_awol(person)) return 9;
-  const RULES* rules = governing_rules(fixture);
-  return rules ? rules_eligibility(rules, person, fixture) : 0;
+  RULES* rules = find_fixture_rules(fixture);
+  return rules ? rules->check_player_eligible(person, fixture) : 0;
 }
 
 void TRANSFER_MANAGER::get_squad_limits(const FIXTURE* fixture, SQUAD_LIMITS* limits, int most_specific) const {
   if (!limits) return;
   no_limits(limits);
   if (!fixture) return;
-  if (const RULES* rules = governing_rules(fixture)) rules_squad_limits(rules, fixture, limits);
+  if (RULES* rules = find_fixture_rules(fixture)) rules->get_squad_limits(fixture, limits);
   if (!most_specific) return;
   SQUAD_LIMITS kept;
   no_limits(&kept);
@@ -135,6 +136,3 @@ int TRANSFER_MANAGER::check_non_eu_squad(const CLUB* club, const FIXTURE* fixtur
   return broken ? 1 : 0;
 }
 
-const RULES* TRANSFER_MANAGER::governing_rules(const FIXTURE*) const { return nullptr; }
-uint8_t TRANSFER_MANAGER::rules_eligibility(const RULES*, const STAFF*, const FIXTURE*) { return 0; }
-void TRANSFER_MANAGER::rules_squad_limits(const RULES*, const FIXTURE*, SQUAD_LIMITS*) {}

@@ -3,6 +3,7 @@
 // person, and the transfer-status screen's answer.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "club/cash.h"
 #include "club/finance.h"
@@ -11,6 +12,8 @@
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/nationality.h"
+#include "database/nationality_words.h"
+#include "database/person_names.h"
 #include "database/non_player.h"
 #include "database/player.h"
 #include "database/reputation.h"
@@ -22,9 +25,11 @@
 #include "people/player_stats.h"
 #include "people/staff_records.h"
 #include "platform/textutil.h"
+#include "text/format.h"
 #include "platform/failure.h"
 #include "state/game_globals.h"
 #include "transfer/market_people.h"
+#include "transfer/rules/rules.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -78,6 +83,7 @@ bool TRANSFER_MANAGER::free_agency_applies(const STAFF* person) {
 namespace {
 
 using market_people::human;
+using market_people::on_loan;
 using market_people::owning_club;
 
 // Kinds of people a club employs, as the squad-space check counts them.
@@ -408,7 +414,8 @@ int TRANSFER_MANAGER::check_offer_feasible(const TRANSFER_OFFER* offer, const CL
   set_reason(reason, 0);
   if (!offer->exchange_players.empty() || is_playing_job(offer->job)) {
     int refused = 0;
-    if (!rules_can_buy(offer, club, &refused)) {
+    RULES* rules = find_club_rules(club);
+    if (rules && !rules->can_buy(offer, club, current_date, &refused)) {
       set_reason(reason, refused);
       return 2;
     }
@@ -636,7 +643,138 @@ void TRANSFER_MANAGER::react_to_status(const STAFF* person, const CLUB* club, ST
   }
 }
 
-bool TRANSFER_MANAGER::rules_can_buy(const TRANSFER_OFFER*, const CLUB*, int* reason) const {
+
+// ---- signing and loans ----
+
+bool TRANSFER_MANAGER::can_sign(const CLUB* club, const DATE& date, const STAFF* person, const CLUB* seller, int waiver,
+                                int* reason) {
   set_reason(reason, 0);
+  RULES* rules = find_club_rules(club);
+  if (!rules) return true;
+  int first = 0;
+  if (rules->can_sign(club, person, seller, date, &first)) {
+    set_reason(reason, first);
+    return true;
+  }
+  set_reason(reason, first);
+  const bool foreign_limit = first == 17 || first == 20 || first == 21 || first == 31;
+  if (!waiver || !foreign_limit || !human(club)) return false;
+  // Asked again as one of the club's nation; his own record is left as it is.
+  int second = 0;
+  if (rules->can_sign(club, person, seller, date, &second, club->nation)) return true;
+  set_reason(reason, second);
+  return false;
+}
+
+namespace {
+
+// The messages of the approach's refusals when a loan is asked for.
+void write_loan_refusal(char* text, int reason, const STAFF* person, const CLUB* club) {
+  if (!text) return;
+  char name[80] = "";
+  staff_name(person, name, sizeof name, 1);
+  char club_name[64] = "";
+  if (club) std::snprintf(club_name, sizeof club_name, "%.*s", static_cast<int>(sizeof club->short_name), club->short_name);
+  const int club_class = club ? club->short_name_class : 100;
+  auto nationality = [](const NATION* n, char* word) { nationality_word(n, word, NATIONALITY_WORD_MIN + 14, 2); };
+  char word[NATIONALITY_WORD_MIN + 14] = "";
+  switch (reason) {
+    case 1: format_text(text, RULES_TEXT_SIZE, "<%s - Player> is about to be released on a free transfer.", name); break;
+    case 7:
+      format_text(text, RULES_TEXT_SIZE, "<%s - Player Name> is currently involved in a part-exchange transfer deal.", name);
+      break;
+    case 18: format_text(text, RULES_TEXT_SIZE, "<%s - Player Name> is set to be transferred to another club.", name); break;
+    case 25:
+    case 40:
+      nationality(reason == 25 ? nation_at(idx::PAYS_BASQUE) : nation_of(club), word);
+      format_text(text, RULES_TEXT_SIZE, "{}<%s - Club Name>{} are not allowed to loan non {}<%s - Nationality>{} players.",
+                  club_class, 100, 100, 100, club_name, word);
+      break;
+    case 26:
+      nationality(nation_at(idx::SPAIN), word);
+      format_text(text, RULES_TEXT_SIZE, "{}<%s - Club Name>{} are not allowed to loan {}<%s - Nationality>{} players.",
+                  club_class, 100, 100, 100, club_name, word);
+      break;
+    case 33: {
+      const CLUB* trial = nullptr;
+      if (contract_manager)
+        for (const CONTRACT_OFFER& o : contract_manager->open_offers())
+          if (o.person == person->id && o.type == CONTRACT_TRIAL) trial = club_at(o.club);
+      char other[64] = "";
+      if (trial) std::snprintf(other, sizeof other, "%.*s", static_cast<int>(sizeof trial->short_name), trial->short_name);
+      format_text(text, RULES_TEXT_SIZE, "<%s - Player Name> has already accepted a contract offer from {}<%s - Club Name>{}.",
+                  trial ? trial->short_name_class : 100, 100, name, other);
+      break;
+    }
+    case 39: format_text(text, RULES_TEXT_SIZE, "Players from Saudi Arabia are not allowed to play in other countries."); break;
+    default: break;
+  }
+}
+
+// Months of a loan's end tried before the search gives up: two years.
+constexpr int kMostLoanMonths = 24;
+
+}  // namespace
+
+bool TRANSFER_MANAGER::check_loan_allowed(const CLUB* club, const STAFF* person, char* text) {
+  const CLUB* own = owning_club(person);
+  if (!person || !own || on_loan(person)) return false;
+  if (person->club_job != 11) {
+    if (text) {
+      char name[80] = "";
+      staff_name(person, name, sizeof name, 1);
+      format_text(text, RULES_TEXT_SIZE, "<%s - Player Name> cannot be loaned as he has a non playing role.", name);
+    }
+    return false;
+  }
+  int reason = 0;
+  if (!can_approach(person, club, &reason, 0)) {
+    write_loan_refusal(text, reason, person, club);
+    return false;
+  }
+  if (RULES* rules = find_club_rules(club))
+    if (!rules->can_loan(club, person, text, nullptr)) return false;
+  if (RULES* theirs = find_club_rules(own)) {
+    int em = 0, ey = 0, lm = 0, ly = 0;
+    get_loan_period(club, own, person, &em, &ey, &lm, &ly);
+    const int latest = ly * 12 + lm;
+    int month = em, year = ey;
+    // The walk is bounded: a latest end never reached cannot hold it.
+    for (int tried = 0;; ++tried) {
+      if (year * 12 + month >= latest || tried >= kMostLoanMonths) {
+        if (text) format_text(text, RULES_TEXT_SIZE, "This loan deal cannot go ahead at the current time.");
+        return false;
+      }
+      const DATE end(current_date.get_day_of_month(), month, year, -1);
+      if (theirs->can_end_loan(own, person, nullptr, &end, 1)) break;
+      if (++month > 11) month = 0, ++year;
+    }
+  }
   return true;
+}
+
+bool TRANSFER_MANAGER::can_end_loan(const CLUB* club, const STAFF* person, char* text, const DATE* date, int planning) {
+  const CLUB* own = owning_club(person);
+  if (!own || !club || own->nation != club->nation) return true;
+  RULES* rules = find_club_rules(own);
+  return !rules || rules->can_end_loan(club, person, text, date, planning);
+}
+
+void TRANSFER_MANAGER::get_loan_period(const CLUB* club, const CLUB* his_club, const STAFF* person, int* earliest_month,
+                                       int* earliest_year, int* latest_month, int* latest_year) const {
+  int em = 0, ey = 0, lm = 0, ly = 0;
+  RULES* rules = find_club_rules(club);
+  if (!rules) rules = get_rules(0);
+  if (rules) rules->get_loan_period(club, his_club, &em, &ey, &lm, &ly, person);
+  const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
+  if (c && contract_type(*c) == CONTRACT_FIXED_TERM) {
+    // No later than his contract: back a month at a time until that month's day is in it.
+    const DATE end = c->end;
+    for (int tried = 0; tried < kMostLoanMonths * 2 && DATE(current_date.get_day_of_month(), lm, ly, -1).is_after(end); ++tried)
+      if (--lm < 0) lm = 11, --ly;
+  }
+  if (earliest_month) *earliest_month = em;
+  if (earliest_year) *earliest_year = ey;
+  if (latest_month) *latest_month = lm;
+  if (latest_year) *latest_year = ly;
 }

@@ -9,11 +9,15 @@
 #include "database/db_date.h"
 #include "database/staff_contract.h"
 #include "search/shortlist_manager.h"
+#include "transfer/rules/rules.h"
 #include "transfer/transfer_offer.h"
 
+class COMP_TEXT;
 struct CLUB;
+struct CONTINENT;
 struct FIXTURE;
-class RULES;
+struct NATION;
+struct NEWS_ITEM;
 struct MATCH_RECORD;
 struct STAFF;
 
@@ -127,6 +131,39 @@ constexpr int SQUAD_LIMIT_NON_EU_FIRST = 3;   // entries 3 to 5
 
 class TRANSFER_MANAGER {
  public:
+  TRANSFER_MANAGER();
+  ~TRANSFER_MANAGER();
+  TRANSFER_MANAGER(const TRANSFER_MANAGER&) = delete;
+  TRANSFER_MANAGER& operator=(const TRANSFER_MANAGER&) = delete;
+  // A moved market takes its rules with it (the loader's way); they keep their counters here.
+  TRANSFER_MANAGER& operator=(TRANSFER_MANAGER&& other);
+
+  // ---- the transfer rules (rules_table.cpp) ----
+  // The 27 rules objects, each for the world's record of its nation, and the window dates
+  // in date order. The constructor makes them; a later world asks for them again.
+  void setup_transfer_rules();
+  // The rules object of index 0..26; none outside.
+  RULES* get_rules(int index) const;
+  // The rules of the nation (of the club's nation); none for a nation without.
+  RULES* find_rules(const NATION* nation) const;
+  RULES* find_club_rules(const CLUB* club) const;
+  // Who governs the fixture's competition: RULES_SCOPE_NATIONAL with its nation,
+  // RULES_SCOPE_CONTINENTAL with its continent, RULES_SCOPE_NEITHER, or RULES_SCOPE_NONE
+  // for a friendly (and a fixture without a competition), with nation and continent.
+  static uint8_t get_rules_scope(const FIXTURE* fixture, const NATION** nation = nullptr,
+                                 const CONTINENT** continent = nullptr);
+  // The rules object of the fixture's scope; none when no rules govern it.
+  RULES* find_fixture_rules(const FIXTURE* fixture) const;
+  // Every window bound of every rules object, by month and day.
+  const std::vector<const WINDOW_BOUND*>& window_dates() const { return window_dates_; }
+  // The first slot's deadline news: each bound that opens or closes today, closed
+  // yesterday or closes in a week has its rules post the item.
+  void post_deadline_news(const DATE& date);
+  // The text of a deadline item (4018) by the rules object it names; 0 for an item whose
+  // rules index or nation is none of the game's, its text untouched.
+  int rules_deadline_news_text(const NEWS_ITEM* item, int full, COMP_TEXT* text) const;
+
+
   // ---- match eligibility and squad limits (match_eligibility.cpp) ----
   // The squad limits of the fixture's competition from the rules that govern it, every
   // entry 255 when none do (most_specific: only the limit that wins is kept).
@@ -236,6 +273,20 @@ class TRANSFER_MANAGER {
   // part-exchange makes room by releasing a surplus player (release: those already
   // listed for release count as gone).
   bool check_squad_space(const CLUB* club, const TRANSFER_OFFER* offer, int release, int* reason);
+  // Whether the club may sign the person from the seller (none: a free signing) on the
+  // date under its nation's rules. waiver: a human manager may sign a foreigner over the
+  // limit, who then counts against his match squads; the first refusal's reason stays.
+  bool can_sign(const CLUB* club, const DATE& date, const STAFF* person, const CLUB* seller, int waiver, int* reason);
+  // Whether the club may take the person on loan now; the refusal's message goes to text
+  // (RULES_TEXT_SIZE bytes) when given.
+  bool check_loan_allowed(const CLUB* club, const STAFF* person, char* text);
+  // Whether the club may end the person's loan (on the date, none today; planning: a new
+  // loan's end is being chosen).
+  bool can_end_loan(const CLUB* club, const STAFF* person, char* text, const DATE* date, int planning);
+  // The earliest and latest end (month 0..11, year) of a loan of the person from his club
+  // to the club, the latest kept within a fixed term.
+  void get_loan_period(const CLUB* club, const CLUB* his_club, const STAFF* person, int* earliest_month,
+                       int* earliest_year, int* latest_month, int* latest_year) const;
   // true when the board of the club stops the move (a failed medical costs the player a
   // tenth of his reputations).
   bool check_board_approval(const TRANSFER_OFFER* offer, const CLUB* buyer, const CLUB* seller, const STAFF* person,
@@ -397,17 +448,13 @@ class TRANSFER_MANAGER {
   // nobody may go.
   bool release_surplus_player(const CLUB* club);
   void react_to_status(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract, int old, int status);
-  // Whether the rules of the club's nation let the offer be made today.
-  bool rules_can_buy(const TRANSFER_OFFER* offer, const CLUB* club, int* reason) const;
-  // The rules that govern the fixture's competition, none for a friendly or a
-  // competition no rules govern.
-  const RULES* governing_rules(const FIXTURE* fixture) const;
-  static uint8_t rules_eligibility(const RULES* rules, const STAFF* person, const FIXTURE* fixture);
-  static void rules_squad_limits(const RULES* rules, const FIXTURE* fixture, SQUAD_LIMITS* limits);
+
   // Room for one more history record, grown by 100 when full; false when none can be had.
   bool make_history_room();
   void size_info();
 
+  std::unique_ptr<RULES> rules_[RULES_COUNT];
+  std::vector<const WINDOW_BOUND*> window_dates_;
   std::vector<std::unique_ptr<TRANSFER_OFFER>> offers_;
   int32_t offer_count_ = 0;
   std::vector<std::unique_ptr<TRANSFER_OFFER>> negotiations_;
