@@ -136,3 +136,15 @@ int TRANSFER_MANAGER::check_non_eu_squad(const CLUB* club, const FIXTURE* fixtur
   return broken ? 1 : 0;
 }
 
+
+void TRANSFER_MANAGER::replace_rules(int index, std::unique_ptr<RULES> rules) {
+  if (index < 0 || index >= RULES_COUNT) return;
+  // The old object's bounds go from the deadline table with it; the new one posts no news.
+  if (const RULES* old = rules_[index].get())
+    for (const TRANSFER_WINDOW& w : old->windows())
+      window_dates_.erase(std::remove_if(window_dates_.begin(), window_dates_.end(),
+                                         [&w](const WINDOW_BOUND* b) { return b == &w.open || b == &w.close; }),
+                          window_dates_.end());
+  if (rules) rules->set_market(this);
+  rules_[index] = std::move(rules);
+}

@@ -103,11 +103,26 @@ void count_job(int job, int step, int (&intake)[KIND_COUNT]) {
   }
 }
 
-template <std::size_t N>
-int count_links(const LINK (&places)[N]) {
+// The people in a club's places of one kind (the fields are read one by one: the club
+// record is packed).
+int count_places(const CLUB* club, StaffKind kind) {
+  if (!club) return 0;
   int n = 0;
-  for (std::size_t i = 0; i < N; ++i)
-    if (staff_at(places[i])) ++n;
+  switch (kind) {
+    case KIND_PLAYER:
+      for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) n += staff_at(club->squad[i]) ? 1 : 0;
+      break;
+    case KIND_COACH:
+      for (int i = 0; i < 5; ++i) n += staff_at(club->coaches[i]) ? 1 : 0;
+      break;
+    case KIND_SCOUT:
+      for (int i = 0; i < 7; ++i) n += staff_at(club->scouts[i]) ? 1 : 0;
+      break;
+    case KIND_PHYSIO:
+      for (int i = 0; i < 3; ++i) n += staff_at(club->physios[i]) ? 1 : 0;
+      break;
+    default: break;
+  }
   return n;
 }
 
@@ -325,7 +340,7 @@ bool TRANSFER_MANAGER::check_squad_space(const CLUB* club, const TRANSFER_OFFER*
   }
   const int full = buying ? 4 : 5, staff_full = buying ? 34 : 35;
   if (intake[KIND_PLAYER] >= 1) {
-    int squad = count_links(club->squad) + (parent ? count_links(parent->squad) : 0) + intake[KIND_PLAYER];
+    int squad = count_places(club, KIND_PLAYER) + count_places(parent, KIND_PLAYER) + intake[KIND_PLAYER];
     if (squad > CLUB_SQUAD_SIZE && release) squad -= count_pending_releases(club);
     if (squad > CLUB_SQUAD_SIZE) {
       if (!buying || human(club) || !offer->exchange_players.empty() || !release_surplus_player(club)) {
@@ -340,11 +355,7 @@ bool TRANSFER_MANAGER::check_squad_space(const CLUB* club, const TRANSFER_OFFER*
   };
   for (const LIMIT l : {LIMIT{KIND_COACH, 5}, LIMIT{KIND_PHYSIO, 3}, LIMIT{KIND_SCOUT, 7}}) {
     if (intake[l.kind] < 1) continue;
-    auto held = [l](const CLUB* c) {
-      if (!c) return 0;
-      return l.kind == KIND_COACH ? count_links(c->coaches) : l.kind == KIND_PHYSIO ? count_links(c->physios) : count_links(c->scouts);
-    };
-    if (held(club) + held(parent) + intake[l.kind] > l.most) {
+    if (count_places(club, l.kind) + count_places(parent, l.kind) + intake[l.kind] > l.most) {
       set_reason(reason, staff_full);
       return false;
     }
@@ -671,7 +682,7 @@ namespace {
 // The messages of the approach's refusals when a loan is asked for.
 void write_loan_refusal(char* text, int reason, const STAFF* person, const CLUB* club) {
   if (!text) return;
-  char name[80] = "";
+  char name[PERSON_NAME_CAPACITY] = "";
   staff_name(person, name, sizeof name, 1);
   char club_name[64] = "";
   if (club) std::snprintf(club_name, sizeof club_name, "%.*s", static_cast<int>(sizeof club->short_name), club->short_name);
@@ -721,7 +732,7 @@ bool TRANSFER_MANAGER::check_loan_allowed(const CLUB* club, const STAFF* person,
   if (!person || !own || on_loan(person)) return false;
   if (person->club_job != 11) {
     if (text) {
-      char name[80] = "";
+      char name[PERSON_NAME_CAPACITY] = "";
       staff_name(person, name, sizeof name, 1);
       format_text(text, RULES_TEXT_SIZE, "<%s - Player Name> cannot be loaned as he has a non playing role.", name);
     }

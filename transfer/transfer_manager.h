@@ -175,6 +175,9 @@ class TRANSFER_MANAGER {
   // given; the rule with its counts goes to rule when given.
   int check_non_eu_squad(const CLUB* club, const FIXTURE* fixture, char* text, STAFF* const* selected,
                          SQUAD_RULE* rule) const;
+  // Puts other rules in the slot of index 0..26 (the tests' way to give a nation rules of
+  // their own); the slot's old rules go, and the new ones post no deadline news.
+  void replace_rules(int index, std::unique_ptr<RULES> rules);
   // 0 when the person may play in the fixture, else the reason: 9 absent without leave
   // from a club side, else the governing rules' answer.
   uint8_t check_player_eligible(const STAFF* person, const FIXTURE* fixture) const;

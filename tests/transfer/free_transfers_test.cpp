@@ -49,8 +49,8 @@ class FreeTransfers : public PeopleWorld {
     ASSERT_TRUE(set_staff_club_job(club(kClub), person(p), 11, &current_date, 1, 0));
   }
   bool in_squad(int p) {
-    for (const LINK l : club(kClub)->squad)
-      if (l == p) return true;
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
+      if (club(kClub)->squad[i] == p) return true;
     return false;
   }
   int32_t wages_paid() { return finance->get_club_finance(club(kClub))->this_month.wages; }

@@ -363,16 +363,16 @@ TEST_F(MarketChecks, SquadStatusMovesHappiness) {
     c->happiness = 0;
     int changed = 0;
     transfer_manager->set_price_and_status(person(kPlayer), club(kOwn), 5000, &changed, k.status, k.listing, 0);
-    EXPECT_EQ(c->happiness, std::clamp(k.step, -100, 100)) << k.old << " to " << k.status;
+    EXPECT_EQ(+c->happiness, std::clamp(k.step, -100, 100)) << k.old << " to " << k.status;
     EXPECT_EQ(changed, k.changed);
     EXPECT_EQ(squad_status(*c), k.status);
   }
-  EXPECT_EQ(person(kPlayer)->value, 5000);  // his asking price
+  EXPECT_EQ(+person(kPlayer)->value, 5000);  // his asking price
   // No change of status keeps it; the automatic price is given up when asked.
   c->listing = CONTRACT_LISTED_AUTO_PRICE;
   transfer_manager->set_price_and_status(person(kPlayer), club(kOwn), 6000, nullptr, -1, 0, 1);
   EXPECT_EQ(squad_status(*c), 5);
-  EXPECT_EQ(c->listing, 0);
+  EXPECT_EQ(+c->listing, 0);
   BoxRecorder boxes;
   transfer_manager->set_price_and_status(person(kPlayer), club(3), 6000, nullptr, 1, 0, 0);
   EXPECT_EQ(boxes.count(), 1u);
