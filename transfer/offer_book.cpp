@@ -82,7 +82,7 @@ void TRANSFER_MANAGER::daily_update(const DATE& date, int slot) {
     current_day_ = date;
     current_time_ = slot;
   }
-  // Window news belongs to the nations' rules, which keep no windows yet.
+  if (slot == 0) post_deadline_news(date);
   if (date.get_day_of_year() % 7 == 0)
     for (const auto& o : offers_)
       if (o && o->decision_date.is_before(date) && o->state != TRANSFER_STATE_CONTRACT_OFFERED &&
@@ -102,11 +102,13 @@ void TRANSFER_MANAGER::daily_update(const DATE& date, int slot) {
     current_day_ = date.add_days(1);
     current_time_ = 0;
     decision_index_ = (decision_index_ + 1) % TRANSFER_RING_DAYS;
-    // The monthly instalments and the nations' rules keep nothing to pay or count yet.
+    // The monthly instalments keep nothing to pay yet.
     if (date.get_day_of_year() == 0) {
       clear_old_past_transfers();
       permit_pass();
     }
+    for (const auto& r : rules_)
+      if (r) r->daily_update(date);
     if (date.get_day_of_year() % 7 == 0) permit_pass();
   } else if (slot == 0) {
     complete_due_transfers();

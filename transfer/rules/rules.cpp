@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 #include "comp/fixture.h"
+#include "comp/comp.h"
+#include "comp/comp_stats.h"
 #include "comp/friendly.h"
 #include "comp/reserve_comp.h"
 #include "contracts/contract_manager.h"
@@ -111,6 +113,16 @@ uint8_t* RULES::counters(const CLUB* club) const {
   return info ? info->counters : nullptr;
 }
 
+void RULES::bump_counter(const CLUB* club, int which) const {
+  uint8_t* k = counters(club);
+  if (k && k[which] < 255) k[which] = static_cast<uint8_t>(k[which] + 1);
+}
+
+int RULES::counter(const CLUB* club, int which) const {
+  const uint8_t* k = counters(club);
+  return k ? k[which] : 0;
+}
+
 void RULES::reset_counters(bool both) {
   if (!market_) return;
   for (int32_t c = 0; c < db_club_count; ++c)
@@ -128,7 +140,7 @@ const STAFF* RULES::counted_as(const STAFF* person, int32_t nationality, STAFF* 
 }
 
 bool RULES::is_foreign_at(const STAFF* person, const CLUB* club) {
-  return is_foreign_in_nation(person, nation_of(club), 1) != 0;
+  return person && is_foreign_in_nation(person, nation_of(club), 1) != 0;
 }
 
 int RULES::count_foreign(const CLUB* club, bool non_eu) {
@@ -239,6 +251,7 @@ int RULES::can_sign(const CLUB* buyer, const STAFF* person, const CLUB*, const D
 
 uint8_t RULES::check_player_eligible(const STAFF* person, const FIXTURE* fixture) {
   if (!person || !fixture || !contracts_running()) return ELIGIBLE;
+  if (competitive_only_ && !competitive_fixture(fixture)) return ELIGIBLE;
   const COMP_RECORD* comp = fixture->comp();
   const bool friendly = FRIENDLY::is_friendly(comp), special = is_special_comp(comp);
   const STAFF_CONTRACT* main = main_contract_of(person);
@@ -259,15 +272,20 @@ uint8_t RULES::check_player_eligible(const STAFF* person, const FIXTURE* fixture
   return ELIGIBLE;
 }
 
-void RULES::get_squad_limits(const FIXTURE*, SQUAD_LIMITS* limits) {
+void RULES::get_squad_limits(const FIXTURE* fixture, SQUAD_LIMITS* limits) {
   if (!limits) return;
   std::memset(limits->entries, RULES_NO_LIMIT, sizeof limits->entries);
   limits->age_rule_competition = -1;
+  if (limit_entry_ >= 0 && fixture) limits->entries[limit_entry_] = limit_value_;
 }
 
-int RULES::can_loan(const CLUB*, const STAFF*, char*, int*) { return 1; }
+int RULES::can_loan(const CLUB*, const STAFF*, char* text, int* reason) {
+  return loan_window_ ? refuse_loan_out_of_window(text, reason) : 1;
+}
 
-int RULES::can_end_loan(const CLUB*, const STAFF*, char*, const DATE*, int) { return 1; }
+int RULES::can_end_loan(const CLUB* club, const STAFF* person, char* text, const DATE* date, int) {
+  return recall_window_ ? recall_window_can_end_loan(club, person, text, date) : 1;
+}
 
 void RULES::base_loan_period(const CLUB* club, int* earliest_month, int* earliest_year, int* latest_month,
                              int* latest_year) const {
@@ -286,7 +304,12 @@ void RULES::base_loan_period(const CLUB* club, int* earliest_month, int* earlies
 
 void RULES::get_loan_period(const CLUB* club, const CLUB*, int* earliest_month, int* earliest_year,
                             int* latest_month, int* latest_year, const STAFF*) {
-  base_loan_period(club, earliest_month, earliest_year, latest_month, latest_year);
+  if (loan_period_ == LoanPeriod::season_end)
+    season_end_loan_period(club, earliest_month, earliest_year, latest_month, latest_year);
+  else if (loan_period_ == LoanPeriod::three_months)
+    months_on_loan_period(club, 3, earliest_month, earliest_year, latest_month, latest_year);
+  else
+    base_loan_period(club, earliest_month, earliest_year, latest_month, latest_year);
 }
 
 int RULES::refuse_loan_out_of_window(char* text, int* reason) const {
@@ -348,7 +371,7 @@ const char* RULES::base_full_text(int phase) {
 }
 
 void RULES::write_deadline_text(const NEWS_ITEM* item, COMP_TEXT* text, const char* full_text, int full,
-                                int word_class, bool link) const {
+                                int word_class, bool link, int words) const {
   if (!item || !text) return;
   const char* short_line = base_short_line(item->get_param(1));
   if (!short_line || (full && !full_text)) return;
@@ -364,7 +387,10 @@ void RULES::write_deadline_text(const NEWS_ITEM* item, COMP_TEXT* text, const ch
   }
   char word[NATIONALITY_WORD_MIN + 14] = "";
   nationality_word(n, word, sizeof word, word_class);
-  format_text(out, sizeof out, full_text, 100, 100, word);
+  if (words == 2)
+    format_text(out, sizeof out, full_text, 100, 100, 100, 100, word, word);
+  else
+    format_text(out, sizeof out, full_text, 100, 100, word);
   text->set_text(out);
   if (link && word[0])
     if (const CLUB* team = nation_national_team(n)) text->add_link(word, LINK_CLUB, team->id);
@@ -393,4 +419,91 @@ void RULES::post_deadline_news(const WINDOW_BOUND* bound, int phase, int year) {
 void RULES::format_deadline_news(const NEWS_ITEM* item, int full, COMP_TEXT* text) {
   if (!item) return;
   write_deadline_text(item, text, base_full_text(item->get_param(1)), full, 2, false);
+}
+
+// ---- the shared variants ----
+
+void RULES::add_months(int* month, int* year, int months) {
+  const int total = *year * 12 + *month + months;
+  *year = total / 12;
+  *month = total % 12;
+}
+
+void RULES::season_end_loan_period(const CLUB* club, int* earliest_month, int* earliest_year, int* latest_month,
+                                   int* latest_year) const {
+  int em, ey, lm, ly;
+  base_loan_period(club, &em, &ey, &lm, &ly);
+  if (earliest_month) *earliest_month = lm;
+  if (earliest_year) *earliest_year = ly;
+  if (latest_month) *latest_month = lm;
+  if (latest_year) *latest_year = ly;
+}
+
+void RULES::months_on_loan_period(const CLUB* club, int months_on, int* earliest_month, int* earliest_year,
+                                  int* latest_month, int* latest_year) const {
+  int em = current_date.get_month(), ey = current_date.get_year(), m, y, lm, ly;
+  add_months(&em, &ey, months_on);
+  base_loan_period(club, &m, &y, &lm, &ly);
+  if (earliest_month) *earliest_month = em;
+  if (earliest_year) *earliest_year = ey;
+  if (latest_month) *latest_month = lm;
+  if (latest_year) *latest_year = ly;
+}
+
+void RULES::write_end_loan_text(char* text, const CLUB* club, const STAFF* person, const char* send_back,
+                                const char* recall, int word_class) const {
+  if (text) write_nationality_text(text, holds_him(club, person) ? send_back : recall, word_class);
+}
+
+bool RULES::holds_him(const CLUB* club, const STAFF* person) {
+  if (!club || !person) return false;
+  const STAFF_CONTRACT* loan = contracts_running() ? loan_contract_of(person) : nullptr;
+  return loan ? loan->club == club->id : club_of(person) == club;
+}
+
+int RULES::recall_window_can_end_loan(const CLUB* club, const STAFF* person, char* text, const DATE* date) const {
+  const DATE on = date ? *date : current_date;
+  if (find_open_window(on)) return 1;
+  write_end_loan_text(text, club, person,
+                      "Players cannot be sent back until after the {}<%s - Nationality>{} transfer deadline has passed.",
+                      "Players cannot be recalled from loan after the {}<%s - Nationality>{} transfer deadline has passed.",
+                      10);
+  return 0;
+}
+
+bool RULES::competitive_fixture(const FIXTURE* fixture) {
+  const COMP_RECORD* comp = fixture ? fixture->comp() : nullptr;
+  return comp && !is_key(comp->id, idx::RESERVE) && !FRIENDLY::is_friendly(comp);
+}
+
+bool RULES::fixture_in(const FIXTURE* fixture, std::initializer_list<const int32_t*> comps) {
+  if (!fixture) return false;
+  for (const int32_t* c : comps)
+    if (is_key(fixture->comp_id, *c)) return true;
+  return false;
+}
+
+const COMP_STATS_PLAYER* RULES::other_club_entry(const STAFF* person, const FIXTURE* fixture) {
+  const PLAYER* player = player_data_of(person);
+  COMP* comp = fixture ? comp_object(fixture->comp_id) : nullptr;
+  if (!player || !comp || !comp->stats) return nullptr;
+  const COMP_STATS_PLAYER* entry = comp->stats->find_player(player);
+  const int32_t own = person->club;
+  return entry && entry->club != own ? entry : nullptr;
+}
+
+uint8_t RULES::cup_tied_check(const STAFF* person, const FIXTURE* fixture,
+                              std::initializer_list<const int32_t*> comps) {
+  if (fixture_in(fixture, comps) && other_club_entry(person, fixture)) return INELIGIBLE_CUP_TIED;
+  return RULES::check_player_eligible(person, fixture);
+}
+
+void RULES::short_loan_period(int* earliest_month, int* earliest_year, int* latest_month, int* latest_year) {
+  int m = current_date.get_month(), y = current_date.get_year();
+  add_months(&m, &y, 1);
+  if (earliest_month) *earliest_month = m;
+  if (earliest_year) *earliest_year = y;
+  add_months(&m, &y, 3);
+  if (latest_month) *latest_month = m;
+  if (latest_year) *latest_year = y;
 }

@@ -16,6 +16,7 @@ class TRANSFER_MANAGER;
 struct CLUB;
 struct CLUB_TRANSFER_INFO;
 struct COMP_RECORD;
+struct COMP_STATS_PLAYER;
 struct CONTINENT;
 struct FIXTURE;
 struct NATION;
@@ -144,11 +145,33 @@ class RULES {
     non_eu_limit_ = non_eu;
   }
   void set_trialists_may_play(int32_t may) { trialists_may_play_ = may; }
+  // The variants several nations share, chosen in their constructors: a loan that runs
+  // to the season's end or starts three months on, loans only in a window, loans ended
+  // only in a window, eligibility checked in competitive matches only, and one squad
+  // limit entry that every competition of the nation sets.
+  enum class LoanPeriod : uint8_t { base, season_end, three_months };
+  void use_loan_period(LoanPeriod period) { loan_period_ = period; }
+  void use_loan_window() { loan_window_ = true; }
+  void use_recall_window() { recall_window_ = true; }
+  void use_competitive_only() { competitive_only_ = true; }
+  void use_squad_limit(int entry, uint8_t value) {
+    limit_entry_ = static_cast<int8_t>(entry);
+    limit_value_ = value;
+  }
 
+  // Refused with the reason (when one is asked for).
+  static int refuse(int* reason, int code) {
+    if (reason) *reason = code;
+    return 0;
+  }
   // Whether the club is one of this nation's.
   bool governs(const CLUB* club) const;
   // The club's counters in the market's club record; none for another nation's club.
   uint8_t* counters(const CLUB* club) const;
+  // One more on the club's counter (0 or 1), for a club of this nation; held at 255.
+  void bump_counter(const CLUB* club, int which) const;
+  // The club's counter; 0 for another nation's club.
+  int counter(const CLUB* club, int which) const;
   // Every counter of this nation's clubs back to 0 (first and, when both, second).
   void reset_counters(bool both);
   // The person as counted here: a copy with the first nationality when one is given.
@@ -176,14 +199,45 @@ class RULES {
   void write_nation_text(char* text, const char* tmpl) const;
   static void write_comp_text(char* text, const char* tmpl, const COMP_RECORD* comp);
   // The base's deadline texts; France, Italy and Norway link the nationality word.
+  // With words 2 the word fills two places of the text.
   void write_deadline_text(const NEWS_ITEM* item, COMP_TEXT* text, const char* full_text, int full, int word_class,
-                           bool link) const;
+                           bool link, int words = 1) const;
   static const char* base_short_line(int phase);
   static const char* base_full_text(int phase);
   // The base period, as many nations use it, and the loan-deadline refusal.
   void base_loan_period(const CLUB* club, int* earliest_month, int* earliest_year, int* latest_month,
                         int* latest_year) const;
   int refuse_loan_out_of_window(char* text, int* reason) const;
+
+  // ---- the variants several nations share ----
+  // A loan ends with the season: the base period with the earliest end at the latest.
+  void season_end_loan_period(const CLUB* club, int* earliest_month, int* earliest_year, int* latest_month,
+                              int* latest_year) const;
+  // The earliest end three months on (or months_on), the latest the base's season end.
+  void months_on_loan_period(const CLUB* club, int months_on, int* earliest_month, int* earliest_year,
+                             int* latest_month, int* latest_year) const;
+  // Loans end only in a window (date none: today); refused with the deadline texts.
+  int recall_window_can_end_loan(const CLUB* club, const STAFF* person, char* text, const DATE* date) const;
+  // The refusal to end a loan: the first text when the club holds him now (sending him
+  // back), the second when it is his parent club (recalling him); the nationality word of
+  // the class.
+  void write_end_loan_text(char* text, const CLUB* club, const STAFF* person, const char* send_back,
+                           const char* recall, int word_class) const;
+  // Whether the club is where he plays now (on loan there, or his own club without a loan).
+  static bool holds_him(const CLUB* club, const STAFF* person);
+  // Cup-tied in the competitions: his entry in the competition's statistics names another
+  // club than his own.
+  uint8_t cup_tied_check(const STAFF* person, const FIXTURE* fixture, std::initializer_list<const int32_t*> comps);
+  // His entry in the fixture's competition's statistics when it names another club.
+  static const COMP_STATS_PLAYER* other_club_entry(const STAFF* person, const FIXTURE* fixture);
+  // Whether the fixture is a competitive one: of a competition, neither the reserve
+  // competition nor a friendly.
+  static bool competitive_fixture(const FIXTURE* fixture);
+  static bool fixture_in(const FIXTURE* fixture, std::initializer_list<const int32_t*> comps);
+  // A short loan: from next month to three months after.
+  static void short_loan_period(int* earliest_month, int* earliest_year, int* latest_month, int* latest_year);
+  // The date with a number of months added (month 0..11).
+  static void add_months(int* month, int* year, int months);
 
   std::vector<TRANSFER_WINDOW> windows_;
   int8_t rules_index_;
@@ -194,6 +248,12 @@ class RULES {
   uint8_t non_eu_limit_ = 30;
   int32_t trialists_may_play_ = 0;
   TRANSFER_MANAGER* market_ = nullptr;
+  LoanPeriod loan_period_ = LoanPeriod::base;
+  bool loan_window_ = false;
+  bool recall_window_ = false;
+  bool competitive_only_ = false;  // friendlies and reserve matches are not checked
+  int8_t limit_entry_ = -1;
+  uint8_t limit_value_ = RULES_NO_LIMIT;
 };
 
 constexpr int RULES_TEXT_SIZE = 256;
