@@ -1,5 +1,6 @@
 // Italy: two transfer windows and a free-transfer window; Serie C clubs hold at most four
 // borrowed players; loans end only in the transfer windows or, planned, in June.
+#include "comp/fixture.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "database/staff_contract.h"
