@@ -25,8 +25,9 @@ class FINLAND_RULES : public RULES {
     const DATE from(18, AUG, on.get_year(), -1), to(15, NOV, on.get_year(), -1);
     if (!on.is_after(from) || !on.is_before(to)) return 1;
     if (text)
-      format_text(text, RULES_TEXT_SIZE, holds_him(club, person) ? "This player cannot be sent back until 15th November"
-                                                                 : "This player cannot be recalled until 15th November");
+      format_text(text, RULES_TEXT_SIZE,
+                  holds_him(club, person) ? "This player cannot be sent back until 15th November"
+                                          : "This player cannot be recalled until 15th November");
     return 0;
   }
 };
