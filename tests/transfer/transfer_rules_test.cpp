@@ -290,6 +290,27 @@ TEST_F(DeadlineNews, EachPhaseOnItsDay) {
   EXPECT_EQ(deadlines().size(), 4u);
 }
 
+TEST_F(DeadlineNews, TheMarketsDayPostsTheNewsFirstAndEndsTheRulesDayLast) {
+  // England's loan count starts again on 20 June, when the market's day ends.
+  const DATE june = day(20, JUN, 2001);
+  current_date = june;
+  transfer_manager->club_info(0)->counters[0] = 4;
+  for (int slot = 0; slot < 3; ++slot) {
+    transfer_manager->daily_update(june, slot);
+    if (slot < 2) EXPECT_EQ(transfer_manager->club_info(0)->counters[0], 4) << slot;
+  }
+  EXPECT_EQ(transfer_manager->club_info(0)->counters[0], 0);
+  // The close of England's window is told in the first slot of its day.
+  const DATE close = RULES::get_window_date(&transfer_manager->get_rules(7)->windows()[0].close, 2002);
+  current_date = close;
+  destroy_transfer_manager();
+  create_transfer_manager();
+  transfer_manager->daily_update(close, 0);
+  const std::vector<NEWS_ITEM> items = deadlines();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].get_param(1), DEADLINE_TODAY);
+}
+
 TEST_F(DeadlineNews, TextsOfEachPhaseAndOfItemsThatNameNoRules) {
   NEWS_ITEM item(NEWS_TRANSFER_DEADLINE, 0);
   item.set_param(0, 7);
