@@ -268,6 +268,19 @@ TEST_F(DeadlineNews, ABoundOfTheNewYearIsAnnouncedInDecember) {
   EXPECT_STREQ(text.get_text(), "Transfer deadline in one week");
 }
 
+TEST_F(DeadlineNews, AWindowOpeningOnNewYearsDayIsToldOnItsDay) {
+  // Greece's second window opens on 1 January; Greece stands on Denmark's record.
+  rules_for(11, &idx::GREECE, idx::DENMARK);
+  club(0)->nation = idx::GREECE;
+  transfer_manager->post_deadline_news(day(31, DEC, 2000));
+  EXPECT_TRUE(deadlines().empty());
+  transfer_manager->post_deadline_news(day(1, JAN, 2001));
+  const std::vector<NEWS_ITEM> items = deadlines();
+  ASSERT_EQ(items.size(), 1u);
+  const int32_t expected[6] = {11, DEADLINE_OPENS, 1, 0, 2001, idx::GREECE};
+  for (int p = 0; p < 6; ++p) EXPECT_EQ(items[0].get_param(static_cast<int8_t>(p)), expected[p]) << p;
+}
+
 TEST_F(DeadlineNews, EachPhaseOnItsDay) {
   // England's window: 2 June to the nearest Tuesday, 26 March to the nearest Friday.
   const RULES* england = transfer_manager->get_rules(7);
