@@ -16,8 +16,10 @@ class FINLAND_RULES : public RULES {
   int can_loan(const CLUB* club, const STAFF*, char* text, int* reason) override {
     if (!refuse_loan_out_of_window(text, reason)) return 0;
     if (!club || is_human_managed_club(club, 1, 1, nullptr, nullptr)) return 1;
+    // A computer club borrows only from April to October, refused without a reason.
     const int day = current_date.get_day_of_year();
-    return day >= 90 && day <= 300 ? 1 : 0;
+    if (day >= 90 && day <= 300) return 1;
+    return refuse(reason, 0);
   }
   int can_end_loan(const CLUB* club, const STAFF* person, char* text, const DATE* date, int) override {
     using namespace rules_cal;
@@ -25,8 +27,9 @@ class FINLAND_RULES : public RULES {
     const DATE from(18, AUG, on.get_year(), -1), to(15, NOV, on.get_year(), -1);
     if (!on.is_after(from) || !on.is_before(to)) return 1;
     if (text)
-      format_text(text, RULES_TEXT_SIZE, holds_him(club, person) ? "This player cannot be sent back until 15th November"
-                                                                 : "This player cannot be recalled until 15th November");
+      format_text(text, RULES_TEXT_SIZE,
+                  holds_him(club, person) ? "This player cannot be sent back until 15th November"
+                                          : "This player cannot be recalled until 15th November");
     return 0;
   }
 };

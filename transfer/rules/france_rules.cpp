@@ -39,7 +39,8 @@ class FRANCE_RULES : public RULES {
     if (buyer || !offer->exchange_players.empty()) {
       if (!find_open_window(date)) return refuse(reason, REASON_WINDOW_CLOSED);
       if (in_window(date, kRestricted)) {
-        if (buyer && offer->approach && counter(club, kFreeSignings) >= 1) return refuse(reason, REASON_ONE_FREE_SIGNING);
+        if (buyer && offer->approach && counter(club, kFreeSignings) >= 1)
+          return refuse(reason, REASON_ONE_FREE_SIGNING);
         if (buyer && !offer->approach && counter(club, kPurchases) + 1 > 1) return refuse(reason, REASON_ONE_PURCHASE);
         if (!buyer && counter(club, kPurchases) + static_cast<int>(offer->exchange_players.size()) > 1)
           return refuse(reason, REASON_ONE_PURCHASE);

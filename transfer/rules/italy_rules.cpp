@@ -49,10 +49,7 @@ class ITALY_RULES : public RULES {
   int can_end_loan(const CLUB* club, const STAFF* person, char* text, const DATE* date, int planning) override {
     const DATE on = date ? *date : current_date;
     if ((planning && on.get_month() == rules_cal::JUN) || in_transfer_window(on)) return 1;
-    write_end_loan_text(text, club, person,
-                        "Players cannot be sent back until after the {}<%s - Nationality>{} transfer deadline has passed.",
-                        "Players cannot be recalled from loan after the {}<%s - Nationality>{} transfer deadline has passed.",
-                        10);
+    write_deadline_recall_text(text, club, person);
     return 0;
   }
   void get_squad_limits(const FIXTURE* fixture, SQUAD_LIMITS* limits) override {

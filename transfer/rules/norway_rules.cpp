@@ -34,8 +34,8 @@ class NORWAY_RULES : public RULES {
     switch (item->get_param(1)) {
       case DEADLINE_PASSED:
         write_deadline_text(item, text,
-                            "The transfer deadline for {}<%s - Nationality>{} clubs has passed. New players will not be "
-                            "eligible to play in the rest of this season's matches.",
+                            "The transfer deadline for {}<%s - Nationality>{} clubs has passed. New players will not "
+                            "be eligible to play in the rest of this season's matches.",
                             full, 2, true);
         return;
       case DEADLINE_TODAY:

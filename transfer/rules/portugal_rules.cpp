@@ -46,11 +46,10 @@ class PORTUGAL_RULES : public RULES {
   void get_squad_limits(const FIXTURE* fixture, SQUAD_LIMITS* limits) override {
     RULES::get_squad_limits(fixture, limits);
     if (!limits || !fixture) return;
-    limits->entries[3] = fixture_in(fixture, {&idx::PORTUGUESE_SECOND_DIVISION_B, &idx::PORTUGUESE_SECOND_DIVISION_B_NORTH,
-                                              &idx::PORTUGUESE_SECOND_DIVISION_B_CENTRAL,
-                                              &idx::PORTUGUESE_SECOND_DIVISION_B_SOUTH})
-                             ? 3
-                             : 4;
+    const bool second_b =
+        fixture_in(fixture, {&idx::PORTUGUESE_SECOND_DIVISION_B, &idx::PORTUGUESE_SECOND_DIVISION_B_NORTH,
+                             &idx::PORTUGUESE_SECOND_DIVISION_B_CENTRAL, &idx::PORTUGUESE_SECOND_DIVISION_B_SOUTH});
+    limits->entries[3] = second_b ? 3 : 4;
   }
 
  private:
@@ -65,7 +64,8 @@ class PORTUGAL_RULES : public RULES {
   }
   // The lower divisions' own window serves only their clubs.
   bool window_open_for(const CLUB* club, const DATE& date) const {
-    return in_window(date, 0) || in_window(date, 1) || in_window(date, 2) || (!upper_division(club) && in_window(date, 3));
+    return in_window(date, 0) || in_window(date, 1) || in_window(date, 2) ||
+           (!upper_division(club) && in_window(date, 3));
   }
   static bool outsider(const STAFF* person, const CLUB* club) {
     return is_foreign_at(person, club) && !counts_as_eu_player_in(person, nation_of(club));

@@ -464,11 +464,17 @@ bool RULES::holds_him(const CLUB* club, const STAFF* person) {
 int RULES::recall_window_can_end_loan(const CLUB* club, const STAFF* person, char* text, const DATE* date) const {
   const DATE on = date ? *date : current_date;
   if (find_open_window(on)) return 1;
-  write_end_loan_text(text, club, person,
-                      "Players cannot be sent back until after the {}<%s - Nationality>{} transfer deadline has passed.",
-                      "Players cannot be recalled from loan after the {}<%s - Nationality>{} transfer deadline has passed.",
-                      10);
+  write_deadline_recall_text(text, club, person);
   return 0;
+}
+
+void RULES::write_deadline_recall_text(char* text, const CLUB* club, const STAFF* person) const {
+  write_end_loan_text(text, club, person,
+                      "Players cannot be sent back until after the {}<%s - Nationality>{} transfer deadline has "
+                      "passed.",
+                      "Players cannot be recalled from loan after the {}<%s - Nationality>{} transfer deadline has "
+                      "passed.",
+                      10);
 }
 
 bool RULES::competitive_fixture(const FIXTURE* fixture) {

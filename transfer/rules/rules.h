@@ -223,6 +223,8 @@ class RULES {
   // the class.
   void write_end_loan_text(char* text, const CLUB* club, const STAFF* person, const char* send_back,
                            const char* recall, int word_class) const;
+  // The refusal after the nation's deadline (recall window, Italy).
+  void write_deadline_recall_text(char* text, const CLUB* club, const STAFF* person) const;
   // Whether the club is where he plays now (on loan there, or his own club without a loan).
   static bool holds_him(const CLUB* club, const STAFF* person);
   // Cup-tied in the competitions: his entry in the competition's statistics names another
