@@ -38,6 +38,11 @@ class SHORTLIST_MANAGER {
     if (list) list->clear();
     return 0;
   }
+  // The people the club pursues, into list (emptied first); none are kept yet: 0.
+  int get_club_pursuits(const CLUB*, std::vector<const STAFF*>* list) const {
+    if (list) list->clear();
+    return 0;
+  }
   // The club's shortlist entry for the person; none while no shortlists are kept.
   SHORTLIST_ENTRY* find_entry(const CLUB*, const STAFF*, int, int) { return nullptr; }
   // Records that the person left the club (how 4, state 2 as the job market passes them);

@@ -13,6 +13,7 @@
 #include "platform/failure.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "transfer/market_people.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -20,17 +21,13 @@ constexpr const char* kBookSource = "offer_book";
 constexpr int kTableGrowth = 50;
 constexpr float kLeastMoveRating = 0.75f;
 
-const CLUB* owning_club(const STAFF* person) {
-  const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
-  if (!c || contract_type(*c) == CONTRACT_TRIAL) return nullptr;
-  return club_at(c->club);
-}
+using market_people::owning_club;
 // The club of his contract, a trial's included.
 const CLUB* contract_club(const STAFF* person) {
   const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
   return c ? club_at(c->club) : nullptr;
 }
-bool human(const CLUB* club) { return club && is_human_managed_club(club, 1, 1, nullptr, nullptr); }
+using market_people::human;
 }  // namespace
 
 bool TRANSFER_MANAGER::is_offer_finished(const TRANSFER_OFFER* offer) {
@@ -85,7 +82,7 @@ void TRANSFER_MANAGER::daily_update(const DATE& date, int slot) {
     current_day_ = date;
     current_time_ = slot;
   }
-  // Window news belongs to the nations' rules, which keep no windows yet.
+  if (slot == 0) post_deadline_news(date);
   if (date.get_day_of_year() % 7 == 0)
     for (const auto& o : offers_)
       if (o && o->decision_date.is_before(date) && o->state != TRANSFER_STATE_CONTRACT_OFFERED &&
@@ -93,8 +90,7 @@ void TRANSFER_MANAGER::daily_update(const DATE& date, int slot) {
           o->state != TRANSFER_STATE_AGREED_FUTURE)
         schedule_decision(o.get(), 1, 0);
   ++current_time_;
-  // Releases on a free transfer are carried out with the free-transfer rules; until then
-  // the list is kept as saved.
+  process_free_transfer_staff();
   std::vector<int32_t>& list = ring_[static_cast<std::size_t>(3 * decision_index_ + slot)];
   const std::vector<int32_t> due = std::move(list);
   list.clear();
@@ -106,11 +102,13 @@ void TRANSFER_MANAGER::daily_update(const DATE& date, int slot) {
     current_day_ = date.add_days(1);
     current_time_ = 0;
     decision_index_ = (decision_index_ + 1) % TRANSFER_RING_DAYS;
-    // The monthly instalments and the nations' rules keep nothing to pay or count yet.
+    // The monthly instalments keep nothing to pay yet.
     if (date.get_day_of_year() == 0) {
       clear_old_past_transfers();
       permit_pass();
     }
+    for (const auto& r : rules_)
+      if (r) r->daily_update(date);
     if (date.get_day_of_year() % 7 == 0) permit_pass();
   } else if (slot == 0) {
     complete_due_transfers();

@@ -121,10 +121,11 @@ int TRANSFER_MANAGER::find_interested_clubs(const STAFF* person, int mode, int m
                                             std::vector<const CLUB*>* out) const {
   if (!out) return 0;
   out->clear();
-  const CLUB* own = club_of(person);
-  // A manager on holiday still runs his club: its news waits for him.
-  if ((mode & 2) && own && most > 0 && is_human_managed_club(own, 1, 1, nullptr, nullptr)) out->push_back(own);
-  return static_cast<int>(out->size());
+  if (most <= 0) return 0;
+  std::vector<CLUB*> clubs(static_cast<std::size_t>(most));
+  const int n = find_interested_clubs(person, mode, clubs.data(), most);
+  out->assign(clubs.begin(), clubs.begin() + n);
+  return n;
 }
 
 const SELL_ON_FEE* TRANSFER_MANAGER::find_sell_on(const STAFF* person) const {
@@ -154,12 +155,6 @@ int TRANSFER_MANAGER::get_caps_or_apps_since_move(const STAFF* person, int kind)
   if (kind == 4) return 0;
   const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
   return c ? c->league_appearances : 0;
-}
-
-uint8_t TRANSFER_MANAGER::check_player_eligible(const STAFF* person, const FIXTURE* fixture) const {
-  if (!person || !fixture) return 0;
-  if (!is_national_team(fixture->home()) && awol_manager && awol_manager->is_awol(person)) return 9;
-  return 0;
 }
 
 void create_transfer_manager(const char* archive) {

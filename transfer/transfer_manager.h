@@ -9,10 +9,15 @@
 #include "database/db_date.h"
 #include "database/staff_contract.h"
 #include "search/shortlist_manager.h"
+#include "transfer/rules/rules.h"
 #include "transfer/transfer_offer.h"
 
+class COMP_TEXT;
 struct CLUB;
+struct CONTINENT;
 struct FIXTURE;
+struct NATION;
+struct NEWS_ITEM;
 struct MATCH_RECORD;
 struct STAFF;
 
@@ -126,32 +131,55 @@ constexpr int SQUAD_LIMIT_NON_EU_FIRST = 3;   // entries 3 to 5
 
 class TRANSFER_MANAGER {
  public:
-  TRANSFER_MANAGER() = default;
-  TRANSFER_MANAGER(TRANSFER_MANAGER&&) = default;
-  TRANSFER_MANAGER& operator=(TRANSFER_MANAGER&&) = default;
-  virtual ~TRANSFER_MANAGER() = default;
-  // The limits the fixture's competition sets (most_specific: the entry that wins). The
-  // competitions' rules set none yet: every entry 255.
-  void get_squad_limits(const FIXTURE*, SQUAD_LIMITS* limits, int /*most_specific*/) const {
-    if (!limits) return;
-    for (uint8_t& e : limits->entries) e = 255;
-    limits->age_rule_competition = -1;
-  }
-  // Fills the rule the squad (20 places, starters first) meets in the fixture and answers
-  // 1 when it breaks it, with the message in text when given. No competition sets a rule
-  // yet: none, and 0.
-  int check_non_eu_squad(const CLUB*, const FIXTURE*, char*, STAFF* const*, SQUAD_RULE* rule) const {
-    if (rule) *rule = SQUAD_RULE{};
-    return 0;
-  }
-  // The one limit a match squad meets in the fixture's competition. No competition sets
-  // one yet: none.
-  void get_squad_limit_rule(const FIXTURE*, SQUAD_RULE* rule) const {
-    if (rule) *rule = SQUAD_RULE{};
-  }
+  TRANSFER_MANAGER();
+  virtual ~TRANSFER_MANAGER();
+  TRANSFER_MANAGER(const TRANSFER_MANAGER&) = delete;
+  TRANSFER_MANAGER& operator=(const TRANSFER_MANAGER&) = delete;
+  // A moved market takes its rules with it (the loader's way); they keep their counters here.
+  TRANSFER_MANAGER& operator=(TRANSFER_MANAGER&& other);
+
+  // ---- the transfer rules (rules_table.cpp) ----
+  // The 27 rules objects, each for the world's record of its nation, and the window dates
+  // in date order. The constructor makes them; a later world asks for them again.
+  void setup_transfer_rules();
+  // The rules object of index 0..26; none outside.
+  RULES* get_rules(int index) const;
+  // The rules of the nation (of the club's nation); none for a nation without.
+  RULES* find_rules(const NATION* nation) const;
+  RULES* find_club_rules(const CLUB* club) const;
+  // Who governs the fixture's competition: RULES_SCOPE_NATIONAL with its nation,
+  // RULES_SCOPE_CONTINENTAL with its continent, RULES_SCOPE_NEITHER, or RULES_SCOPE_NONE
+  // for a friendly (and a fixture without a competition), with nation and continent.
+  static uint8_t get_rules_scope(const FIXTURE* fixture, const NATION** nation = nullptr,
+                                 const CONTINENT** continent = nullptr);
+  // The rules object of the fixture's scope; none when no rules govern it.
+  RULES* find_fixture_rules(const FIXTURE* fixture) const;
+  // Every window bound of every rules object, by month and day.
+  const std::vector<const WINDOW_BOUND*>& window_dates() const { return window_dates_; }
+  // The first slot's deadline news: each bound that opens or closes today, closed
+  // yesterday or closes in a week has its rules post the item.
+  void post_deadline_news(const DATE& date);
+  // The text of a deadline item (4018) by the rules object it names; 0 for an item whose
+  // rules index or nation is none of the game's, its text untouched.
+  int rules_deadline_news_text(const NEWS_ITEM* item, int full, COMP_TEXT* text) const;
+
+
+  // ---- match eligibility and squad limits (match_eligibility.cpp) ----
+  // The squad limits of the fixture's competition from the rules that govern it, every
+  // entry 255 when none do (most_specific: only the limit that wins is kept).
+  void get_squad_limits(const FIXTURE* fixture, SQUAD_LIMITS* limits, int most_specific) const;
+  // The one limit a match squad meets in the fixture.
+  void get_squad_limit_rule(const FIXTURE* fixture, SQUAD_RULE* rule) const;
+  // 1 when the club's squad for the fixture (the 20 selected places, starters first, or
+  // else its team sheet) breaks the limit, the message then in text (256 bytes) when
+  // given; the rule with its counts goes to rule when given.
+  int check_non_eu_squad(const CLUB* club, const FIXTURE* fixture, char* text, STAFF* const* selected,
+                         SQUAD_RULE* rule) const;
+  // Puts other rules in the slot of index 0..26 (the tests' way to give a nation rules of
+  // their own); the slot's old rules go, and the new ones post no deadline news.
+  void replace_rules(int index, std::unique_ptr<RULES> rules);
   // 0 when the person may play in the fixture, else the reason: 9 absent without leave
-  // from a club side. The competitions' own rules (trial and loan contracts, cup-tied,
-  // registration) are not kept yet and refuse nobody.
+  // from a club side, else the governing rules' answer.
   uint8_t check_player_eligible(const STAFF* person, const FIXTURE* fixture) const;
   // Work permits are not issued yet: nobody holds one, and nobody lacks one.
   const WORK_PERMIT* find_work_permit(const STAFF*) const { return nullptr; }
@@ -181,17 +209,14 @@ class TRANSFER_MANAGER {
   // numbers its squad. 0 when nothing was made (a full squad, already on loan, a start
   // after today or an end before it).
   int arrange_loan(const STAFF* person, const CLUB* club, const DATE& start, const DATE& end);
-  // Whether the person is on trial at a club, which goes to club when given. No trials
-  // are offered yet: nobody is.
-  bool get_trial_club(const STAFF*, const CLUB** club = nullptr) const {
-    if (club) *club = nullptr;
-    return false;
-  }
-  // Whether the person is on the free-transfer list; nobody is put on it yet.
-  bool is_free_transfer_staff(const STAFF*) const { return false; }
-  // Up to most clubs whose interest in the player reaches the level, into clubs; the
-  // clubs' interest is not kept yet, so none.
-  int find_interested_clubs(const STAFF*, int /*level*/, CLUB** /*clubs*/, int /*most*/) const { return 0; }
+  // Whether the person is on trial at a club, which goes to club when given: his trial
+  // mark with the contract manager's trial offer; a mark without one is cleared.
+  bool get_trial_club(const STAFF* person, const CLUB** club = nullptr);
+  // The clubs of human managers who should hear news of the person, into clubs (at most
+  // capacity, each once): flags 0x02 his own club, 0x08 the clubs with him in view, 0x10
+  // the seats his reputations reach (0x40 his division's, 0x80 by his rating, 0x200 the
+  // higher bars). The number written.
+  int find_interested_clubs(const STAFF* person, int flags, CLUB** clubs, int capacity) const;
   // Pays the appearance fees that transfer deals owe for the match. No deal carries one
   // yet, so the matches are only counted.
   void add_appearance_payments(const FIXTURE* fixture, const MATCH_RECORD* record);
@@ -227,16 +252,56 @@ class TRANSFER_MANAGER {
   // Closes every open offer made by the club or for its players, agreed transfers waiting
   // for their date excepted; nothing for a national team.
   void cancel_club_offers(const CLUB* club);
-  // Up to `most` clubs that could want the person, asked for the purpose `mode`. The
-  // market does not judge other clubs' interest yet: only his own club answers, when mode
-  // bit 2 asks for it and a human manager runs it.
+  // The same clubs as a list of at most `most`.
   int find_interested_clubs(const STAFF* person, int mode, int most, std::vector<const CLUB*>* out) const;
-  // Whether the club may approach the person now (reason, when given, says why not). No
-  // rules of approach are kept yet: every club may.
-  bool can_approach(const STAFF*, const CLUB*, int* reason = nullptr) const {
-    if (reason) *reason = 0;
-    return true;
-  }
+
+  // ---- status, approach and the deal's checks (transfer_checks.cpp) ----
+  // Checks answer true when allowed; when refused the reason, when given, gets the
+  // market's reason code. A pending bid waits for its answer or its talks.
+  bool has_pending_bid(const STAFF* person) const;
+  bool club_has_offer_for(const STAFF* person, const CLUB* club) const;
+  // The club's open offer for him (include_finished: ended ones too, under offer or not).
+  const TRANSFER_OFFER* find_club_offer(const STAFF* person, const CLUB* club, int include_finished) const;
+  // His rejected offer from the club, or a public one; of one deal's, the richest.
+  const TRANSFER_OFFER* find_rejected_offer(const STAFF* person, const CLUB* club) const;
+  // The loan contract a counter-proposal put to him with the club.
+  const STAFF_CONTRACT* find_loan_contract(const STAFF* person, const CLUB* club) const;
+  // The counter-proposals of his club that offer him in part-exchange.
+  std::vector<int32_t> get_exchange_negotiations(const STAFF* person) const;
+  // Whether the buyer (none: anyone) may approach him now. An agreed deal awaiting its
+  // confirmations is made public by the asking. skip_exchange: his part in other deals
+  // does not count.
+  bool can_approach(const STAFF* person, const CLUB* buyer, int* reason = nullptr, int skip_exchange = 0);
+  // 0 the deal may go ahead, 1 held, 2 it cannot; examined for the club (the buyer or the
+  // seller). squad_check: the squad-space part alone, the board not asked.
+  int check_offer_feasible(const TRANSFER_OFFER* offer, const CLUB* club, int* reason, int squad_check);
+  // Room in the club's squad and staff for the deal's people; a computer buyer without
+  // part-exchange makes room by releasing a surplus player (release: those already
+  // listed for release count as gone).
+  bool check_squad_space(const CLUB* club, const TRANSFER_OFFER* offer, int release, int* reason);
+  // Whether the club may sign the person from the seller (none: a free signing) on the
+  // date under its nation's rules. waiver: a human manager may sign a foreigner over the
+  // limit, who then counts against his match squads; the first refusal's reason stays.
+  bool can_sign(const CLUB* club, const DATE& date, const STAFF* person, const CLUB* seller, int waiver, int* reason);
+  // Whether the club may take the person on loan now; the refusal's message goes to text
+  // (RULES_TEXT_SIZE bytes) when given.
+  bool check_loan_allowed(const CLUB* club, const STAFF* person, char* text);
+  // Whether the club may end the person's loan (on the date, none today; planning: a new
+  // loan's end is being chosen).
+  bool can_end_loan(const CLUB* club, const STAFF* person, char* text, const DATE* date, int planning);
+  // The earliest and latest end (month 0..11, year) of a loan of the person from his club
+  // to the club, the latest kept within a fixed term.
+  void get_loan_period(const CLUB* club, const CLUB* his_club, const STAFF* person, int* earliest_month,
+                       int* earliest_year, int* latest_month, int* latest_year) const;
+  // true when the board of the club stops the move (a failed medical costs the player a
+  // tenth of his reputations).
+  bool check_board_approval(const TRANSFER_OFFER* offer, const CLUB* buyer, const CLUB* seller, const STAFF* person,
+                            const CLUB* club, int* reason) const;
+  // The transfer-status screen's asking price, squad status (-1 unchanged) and listing:
+  // his happiness moves with the status and he may take it badly; changed is set when a
+  // listing cost him happiness. apply: the listing's automatic price is given up.
+  void set_price_and_status(const STAFF* person, const CLUB* club, int32_t asking_price, int* changed, int status,
+                            int listing, int apply);
 
   // The slots of the offers for the person through his first offer's related list, in
   // list order; finished offers only with include_finished.
@@ -301,10 +366,6 @@ class TRANSFER_MANAGER {
   // Personal terms and confirmation of a deal; the contract talks are not built yet, so
   // each only notes the call.
   void offer_contract_for_deal(const CLUB* club, const STAFF* person, const TRANSFER_OFFER* offer);
-  int check_offer_feasible(const TRANSFER_OFFER*, const CLUB*, int* reason, int) const {
-    if (reason) *reason = 0;
-    return 0;
-  }
   void delay_offer(const TRANSFER_OFFER* offer, const CLUB*, int reason) { note(MARKET_DELAY, id_of(offer), reason); }
   void confirm_offer(const TRANSFER_OFFER* offer, const CLUB*) { note(MARKET_CONFIRM, id_of(offer), 0); }
   void complete_offer(TRANSFER_OFFER* offer, int window_closed);
@@ -323,6 +384,32 @@ class TRANSFER_MANAGER {
   int permit_passes() const { return permit_passes_; }
   STAFF_TRANSFER_INFO* staff_info(int32_t person);
   CLUB_TRANSFER_INFO* club_info(int32_t club);
+
+  // ---- free transfers and releases (free_transfers.cpp) ----
+  // Lists the person for release at the next time slot (contract_ended: his contract ran
+  // out; compensation -1: his fixed term's wages). One on loan or without a club is
+  // reported and not listed.
+  void add_free_transfer_staff(const STAFF* person, int contract_ended, int32_t compensation);
+  bool is_free_transfer_staff(const STAFF* person) const;
+  // The listed people of the club or of its parent club.
+  int count_pending_releases(const CLUB* club) const;
+  // Releases everyone listed, unless a human club's board objects; the list is emptied.
+  void process_free_transfer_staff();
+  // Ends his employment at the club: history, contract, compensation paid as wages,
+  // squads, payments and permit (record_only: the history record alone). 0 when nothing
+  // was done (on loan, or no room for the history).
+  int free_transfer_staff(STAFF* person, CLUB* club, int contract_ended, int32_t compensation, int record_only);
+  // Closes every open offer for the released person and takes him out of every
+  // part-exchange list.
+  void close_offers_of_released_person(const STAFF* person);
+  // The most history records kept in memory; beyond it a record cannot be had, as when
+  // memory runs out.
+  void set_history_limit(std::size_t most) { history_limit_ = most; }
+  // Deferred payments and permits are not kept yet: nothing to remove or move.
+  void remove_sell_on(const STAFF*) {}
+  void remove_league_appearance_money(const STAFF*) {}
+  void remove_international_appearance_money(const STAFF*) {}
+  void move_work_permit(const STAFF*, const CLUB*) {}
 
   // ---- "transfer.dat" (transfer_member.cpp) ----
   int save_to_disk(const char* archive) const;
@@ -364,8 +451,17 @@ class TRANSFER_MANAGER {
   void end_for_person(TRANSFER_OFFER* offer, int days);
   int32_t free_offer_slot(const TRANSFER_OFFER& offer, int32_t* replaced, int32_t* related);
   void permit_pass() { ++permit_passes_; }
+  // Releases the computer club's least valued unhappy player to make room; false when
+  // nobody may go.
+  bool release_surplus_player(const CLUB* club);
+  void react_to_status(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract, int old, int status);
+
+  // Room for one more history record, grown by 100 when full; false when none can be had.
+  bool make_history_room();
   void size_info();
 
+  std::unique_ptr<RULES> rules_[RULES_COUNT];
+  std::vector<const WINDOW_BOUND*> window_dates_;
   std::vector<std::unique_ptr<TRANSFER_OFFER>> offers_;
   int32_t offer_count_ = 0;
   std::vector<std::unique_ptr<TRANSFER_OFFER>> negotiations_;
@@ -376,6 +472,7 @@ class TRANSFER_MANAGER {
   int current_time_ = 0;
   int32_t next_serial_ = 0;
   std::vector<PAST_TRANSFER> past_;
+  std::size_t history_limit_ = SIZE_MAX;
   std::vector<PAST_TRANSFER> asked_;  // the last answer of get_past_transfers
   std::vector<AGREED_TRANSFER> future_;
   std::vector<STAFF_TRANSFER_INFO> staff_info_;

@@ -288,5 +288,7 @@ int TRANSFER_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t
   m.market_calls_ = std::move(market_calls_);
   m.appearance_matches_ = appearance_matches_;
   *this = std::move(m);
+  for (auto& r : rules_)
+    if (r) r->set_market(this);
   return 1;
 }
