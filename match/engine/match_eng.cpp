@@ -404,6 +404,10 @@ void KV3_MATCH_ENGINE::run_turns() {
       --delayed_challenge_countdown;
       if (delayed_challenge_countdown == 0 && ball_height == 4 && !receiver)
         resolve_challenge(delayed_challenge_x, delayed_challenge_y);
+    } else if (pass_receiver && !receiver && !ball_holder && pass_receiver->on_pitch() && pass_receiver->grid_x == ball_x &&
+               pass_receiver->grid_y == ball_y) {
+      // A pass played to a team-mate's feet arrives: he brings it under control.
+      pass_receiver->receive_pass(pass_value, receiver_bytes[0], receiver_bytes[1]);
     } else if (receiver) {
       if (receiver->grid_x == ball_x && receiver->grid_y == ball_y) {
         receiver->receive_pass(pass_value, receiver_bytes[0], receiver_bytes[1]);

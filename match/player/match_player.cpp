@@ -419,9 +419,9 @@ void MATCH_PLAYER::update_rating() {
   };
   if (code & ROLE_GOALKEEPER) {
     const int cc = goals_conceded;
-    // A keeper who has conceded gains now and then; with a clean sheet only the creep
-    // below applies, one hundredth a tick at most.
-    if (cc > 0 && get_random(cc * cc) == 0 && r < 7350) r += 1;
+    // A keeper gains now and then, the less often the more he has conceded; with a clean
+    // sheet random(0) is 0 and he gains every tick, on top of the creep below.
+    if (get_random(cc * cc) == 0 && r < 7350) r += 1;
     r = std::min(r, 500 * s + 7000);
     if (cc > 0) {
       if (r >= 4251) {

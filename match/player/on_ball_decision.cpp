@@ -35,8 +35,9 @@ constexpr uint64_t BIT_STAYS_WIDE = 1ull << 34;
 constexpr int STYLE_ALL_OUT_ATTACK = 5;
 // The doubt about a central shot from outside the area, per unit of (blocking + 1) x (D + 1)
 // x D^3: at 200 the draw averaged about 20,000 at the area's edge with three men on the
-// line, more than any shot score there, so sides all but never tried from range.
-constexpr double LONG_SHOT_DOUBT = 35.0;
+// line, more than any shot score there, so sides all but never tried from range; at 35, once
+// passes to feet were received, shots from range scored 3.5 goals a match.
+constexpr double LONG_SHOT_DOUBT = 100.0;
 
 // Draws take int ranges; the option scores are wider.
 int32_t draw(int64_t n) { return get_random(int32_t(std::clamp<int64_t>(n, -INT32_MAX, INT32_MAX))); }

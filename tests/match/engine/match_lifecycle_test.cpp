@@ -276,6 +276,32 @@ TEST_F(MatchLifecycle, StoppagesMoveTheClockAndAddedTime) {
   EXPECT_LE(e.added_time, total_jump);
 }
 
+TEST_F(MatchLifecycle, APassToATeamMatesFeetIsReceived) {
+  KV3_MATCH_ENGINE& e = start();
+  ASSERT_EQ(e.step(1), STEP_PLAYED);  // the kick-off announced
+  ASSERT_EQ(e.step(1), STEP_PLAYED);  // the taker holds the ball
+  ASSERT_NE(e.ball_holder, nullptr);
+  MATCH_PLAYER& passer = *e.ball_holder;
+  MATCH_PLAYER* mate = nullptr;
+  for (MATCH_PLAYER& p : e.players[passer.side])
+    if (p.on_pitch() && &p != &passer && !e.is_goalkeeper(&p)) mate = &p;
+  ASSERT_NE(mate, nullptr);
+  mate->place_in_cell(4, 6);
+  // The ball played to his square: no one holds it, and no run onto it is asked of him.
+  e.ball_holder = e.previous_holder = nullptr;
+  e.possession_side = -1;
+  e.restart_kind = RESTART_NONE;
+  e.previous_passer = &passer;
+  e.pass_receiver = mate;
+  e.receiver = nullptr;
+  e.pass_target_x = e.ball_x = 4;
+  e.pass_target_y = e.ball_y = 6;
+  // The scripted receiver takes every ball he is asked to control.
+  ASSERT_EQ(e.step(1), STEP_PLAYED);
+  EXPECT_EQ(e.ball_holder, mate);
+  EXPECT_EQ(e.possession_side, mate->side);
+}
+
 TEST_F(MatchLifecycle, CohesionCostsEachSecondPlayerOfARole) {
   KV3_MATCH_ENGINE& e = start();
   // The default formation: one keeper, four defenders, four midfielders, two forwards;

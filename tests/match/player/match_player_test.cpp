@@ -257,7 +257,7 @@ TEST_F(MatchPlayerServices, KeeperWithACleanSheetCreepsTowardsHisMark) {
   EXPECT_EQ(+k.match_rating, 7000);   // no further without a shot to save
   engine->side_stats[1].shots_on_target = 2;
   k.update_rating();
-  EXPECT_EQ(+k.match_rating, 7001);
+  EXPECT_EQ(+k.match_rating, 7002);   // the clean sheet's hundredth, then the creep's
 }
 
 TEST_F(MatchPlayerServices, RecoveryAndTheEarlySubstitutionFactor) {

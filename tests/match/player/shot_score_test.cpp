@@ -119,7 +119,7 @@ TEST_F(ShotScore, DistanceTermsAtZeroOneAndTheDiagonal) {
 }
 
 // Beyond 1.5 cells the score loses random(min(m x f, 30000)) and the placement m / 2, with
-// n = (0.6 dgoal + 1.5)^7 at most 30000, m = n / 26 and f = 1 - (sd5 + long shots) x 0.025;
+// n = (0.6 dgoal + 1.5)^7 at most 30000, m = n / 13 and f = 1 - (sd5 + long shots) x 0.025;
 // from beyond 2.2 cells outside the area it is a long-range shot. Rows count from the goal
 // he attacks, however far.
 TEST_F(ShotScore, DistanceTermByRange) {
@@ -128,8 +128,8 @@ TEST_F(ShotScore, DistanceTermByRange) {
     int range, placement;
     int16_t event;
   };
-  for (const Row r : {Row{9, 24, -20, 8070}, Row{8, 97, -81, 8098}, Row{7, 316, -263, 8098},
-                      Row{1, 691, -576, 8098}}) {
+  for (const Row r : {Row{9, 48, -40, 8070}, Row{8, 196, -163, 8098}, Row{7, 633, -527, 8098},
+                      Row{1, 1384, -1153, 8098}}) {
     MATCH_PLAYER& p = shooter(4, r.y);
     p.action_skills[22] = 300;
     p.skill_draws[DRAW_MORALE] = 4;
