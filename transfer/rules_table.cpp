@@ -5,9 +5,11 @@
 #include "comp/fixture.h"
 #include "comp/friendly.h"
 #include "comp/key_nation.h"
+#include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "news/news_item.h"
+#include "transfer/market_people.h"
 #include "transfer/rules/rules.h"
 #include "transfer/transfer_manager.h"
 
@@ -103,7 +105,56 @@ void TRANSFER_MANAGER::post_deadline_news(const DATE& date) {
         phase = DEADLINE_NEXT_WEEK;
       if (phase < 0) continue;
       r->post_deadline_news(b, phase, years[i]);
+      if (phase == DEADLINE_PASSED) hold_offers_at_deadline(nation_at(r->nation_index()));
       break;
+    }
+  }
+}
+
+void TRANSFER_MANAGER::hold_offers_at_deadline(const NATION* nation) {
+  if (!nation) return;
+  RULES* rules = find_rules(nation);
+  // A club's rules still let it buy: the nation's own, or none at all.
+  auto may_buy = [&](const TRANSFER_OFFER* o, const CLUB* club) {
+    return !rules || rules->can_buy(o, club, current_date) != 0;
+  };
+  for (int32_t slot = 0; slot < offer_table_size(); ++slot) {
+    TRANSFER_OFFER* o = get_offer(slot);
+    if (!o) continue;
+    if (o->state == TRANSFER_STATE_BOTH_CONFIRMED) {
+      complete_offer(o, 1);
+      continue;
+    }
+    const STAFF* person = staff_at(o->person);
+    if (is_offer_finished(o) || o->state == TRANSFER_STATE_AGREED_FUTURE || !player_data_of(person) || o->timing != 0)
+      continue;
+    const CLUB* buyer = club_at(o->buying_club);
+    const CLUB* seller = market_people::owning_club(person);
+    bool withdraw = false;
+    if (buyer && nation_of(buyer) == nation && !may_buy(o, buyer))
+      withdraw = true;
+    else if (o->exchange_players.empty() || !seller || nation_of(seller) != nation || may_buy(o, seller))
+      continue;
+    o->state = TRANSFER_STATE_NEGOTIATING;
+    o->timing = static_cast<uint8_t>((o->timing & 0xF0) | 1);
+    if (contract_manager) {
+      contract_manager->withdraw_offer(person, buyer);
+      for (const PART_EXCHANGE& e : o->exchange_players) contract_manager->withdraw_offer(staff_at(e.person), seller);
+    }
+    o->contract_status = 0;
+    for (PART_EXCHANGE& e : o->exchange_players) e.contract_status = 0;
+    const bool human_buyer = market_people::human(buyer), human_seller = market_people::human(seller);
+    // With a human manager on either side the on-hold news tells him; the computer answers
+    // for itself.
+    if (!human_buyer && !human_seller) {
+      if (withdraw) withdraw_offer(slot, 0, 0);
+      else reject_offer(slot, 0, 0);
+      o = get_offer(slot);
+      if (!o) continue;
+    }
+    if (!human_buyer) {
+      o->state = TRANSFER_STATE_WITHDRAWN;
+      schedule_decision(o, 1, 0);
     }
   }
 }

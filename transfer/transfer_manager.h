@@ -159,6 +159,9 @@ class TRANSFER_MANAGER {
   // The first slot's deadline news: each bound that opens or closes today, closed
   // yesterday or closes in a week has its rules post the item.
   void post_deadline_news(const DATE& date);
+  // The day after a window of the nation closed: a move both clubs confirmed goes through,
+  // and an open bid the nation's rules no longer allow waits for the next window.
+  void hold_offers_at_deadline(const NATION* nation);
   // The text of a deadline item (4018) by the rules object it names; 0 for an item whose
   // rules index or nation is none of the game's, its text untouched.
   int rules_deadline_news_text(const NEWS_ITEM* item, int full, COMP_TEXT* text) const;

@@ -324,6 +324,51 @@ TEST_F(DeadlineNews, TheMarketsDayPostsTheNewsFirstAndEndsTheRulesDayLast) {
   EXPECT_EQ(items[0].get_param(1), DEADLINE_TODAY);
 }
 
+TEST_F(DeadlineNews, TheDayAfterAWindowClosesItsBidsWaitAndConfirmedMovesGoThrough) {
+  // England's window closed yesterday. Club 0 is the seat's, 1 a computer club's, 3 a
+  // Danish club; the players are at club 2.
+  const DATE close = RULES::get_window_date(&transfer_manager->get_rules(7)->windows()[0].close, 2001);
+  current_date = close.add_days(1);
+  club(3)->nation = idx::DENMARK;
+  const struct {
+    int buyer;
+    int8_t state;
+    uint8_t timing;
+    int8_t state_after;
+    uint8_t timing_after;
+    int decided_in;  // days, -1 not rescheduled
+  } cases[] = {
+      {1, TRANSFER_STATE_UNANSWERED, 0x20, TRANSFER_STATE_UNANSWERED, 0x20, -1},  // dated otherwise
+      {1, TRANSFER_STATE_UNANSWERED, 0, TRANSFER_STATE_WITHDRAWN, 1, 1},          // the computer gives up
+      {0, TRANSFER_STATE_UNANSWERED, 0, TRANSFER_STATE_NEGOTIATING, 1, -1},       // waits for the window
+      {1, TRANSFER_STATE_BOTH_CONFIRMED, 0, TRANSFER_STATE_DONE, 0, 10},          // goes through
+      {1, TRANSFER_STATE_AGREED_FUTURE, 0, TRANSFER_STATE_AGREED_FUTURE, 0, -1},
+      {3, TRANSFER_STATE_UNANSWERED, 0, TRANSFER_STATE_UNANSWERED, 0, -1},  // another nation's buyer
+  };
+  int slot = 0;
+  for (const auto& k : cases) {
+    sign(10 + slot, 2);
+    TRANSFER_OFFER t;
+    t.init_transfer(person(10 + slot), club(k.buyer), 100000);
+    t.id = slot++;
+    t.state = k.state;
+    t.timing = k.timing;
+    t.contract_status = 1;
+    transfer_manager->put_offer(t);
+  }
+  transfer_manager->hold_offers_at_deadline(nation_at(idx::ENGLAND));
+  slot = 0;
+  for (const auto& k : cases) {
+    const TRANSFER_OFFER* o = transfer_manager->get_offer(slot++);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->state, k.state_after) << slot;
+    EXPECT_EQ(o->timing, k.timing_after) << slot;
+    if (k.decided_in >= 0) EXPECT_EQ(o->decision_date.days_between(current_date), k.decided_in) << slot;
+    else EXPECT_TRUE(o->decision_date.same_day_as(DEFAULT_RECORD_DATE)) << slot;
+    if (k.state == TRANSFER_STATE_UNANSWERED && k.state_after != k.state) EXPECT_NE(o->contract_status, 1) << slot;
+  }
+}
+
 TEST_F(DeadlineNews, TextsOfEachPhaseAndOfItemsThatNameNoRules) {
   NEWS_ITEM item(NEWS_TRANSFER_DEADLINE, 0);
   item.set_param(0, 7);
