@@ -315,15 +315,26 @@ int start_club_host(const std::string& folder, ChildProcess& host, const std::ve
   return 0;
 }
 
-// The joined machine's walk to his club's squad view: names, nationality, the club's link
-// on Select Team, Take Control on its club screen and Yes; Finish once the host's manager
-// waits. At his turn a click stops his countdown and the club's link in his news (the
-// word names it as press does) opens his club screen on the squad view.
+// A joined machine's walk to his turn: names, nationality, the steps from Select Team to
+// his club's screen, Take Control there and Yes; Finish once the host's manager waits. At
+// his turn (his Continue counting down, not the "Waiting For Players" before it) a click
+// stops his countdown.
+std::vector<std::string> club_taken_walk(const std::string& guest_folder, const std::string& first,
+                                         const std::string& last, const std::vector<std::string>& to_club) {
+  std::vector<std::string> walk = {KV_LAN_PEER, "6667", guest_folder, "wait-ready", "type", first, "type", last,
+                                   "press", "Next", "press", "Next"};
+  walk.insert(walk.end(), to_club.begin(), to_club.end());
+  walk.insert(walk.end(), {"press", "#100", "press", "Yes", "see", "Waiting", "press", "#25", "wait-for", "5|4|3|2|1",
+                           "click", "450", "500", "see", "Continue_Game|Waiting_For_Players"});
+  return walk;
+}
+
+// The joined machine's walk to his club's squad view: the club's link on Select Team, and
+// at his turn the club's link in his news (the word names it as press does).
 std::vector<std::string> squad_walk(const std::string& folder, const std::string& club, const std::string& link) {
-  return {KV_LAN_PEER, "6667", folder + "/guest", "wait-ready", "type", "Ann", "type", "Lee",
-          "press", "Next", "press", "Next", "press", club, "press", "#100", "press", "Yes",
-          "see", "Waiting", "press", "#25", "wait-for", "#1000", "click", "450", "500", "see",
-          "Continue_Game|Waiting_For_Players", "press", link};
+  std::vector<std::string> walk = club_taken_walk(folder + "/guest", "Ann", "Lee", {"press", club});
+  walk.insert(walk.end(), {"press", link});
+  return walk;
 }
 
 // Chelsea is club 2.
@@ -696,6 +707,14 @@ int first_tie_revealed(const std::string& folder) {
 // the first of Select Team).
 constexpr const char* MATCH_DAY_CLUB = "Chelsea";
 
+// His club's squad from his manager pop-up at his turn (the words as press names them):
+// the squad cleared, then sixteen players who can play.
+void add_sixteen_picked(std::vector<std::string>& walk, const std::string& manager, const std::string& club) {
+  walk.insert(walk.end(), {"open", manager, "press", club + "_Squad"});
+  walk.insert(walk.end(), {"press", "#37", "open", "Filter", "press", "Available_Only"});
+  for (int pick = 0; pick < 16; ++pick) walk.insert(walk.end(), {"press", "#11"});
+}
+
 // A new network game of seed 7: each manager picks sixteen players who can play, at the same
 // time, and goes on day by day to his club's first friendly. The joined machine's manager
 // sees the slot's fixtures, his club screen, the team selection check's "Please Confirm"
@@ -715,12 +734,8 @@ int match_day_at_a_joined_machine(const std::string& folder) {
     return code;
   std::string club = MATCH_DAY_CLUB;
   for (char& c : club) c = c == ' ' ? '_' : c;
-  // His club's squad from his manager pop-up.
-  std::vector<std::string> walk = squad_walk(folder, club, "");
-  walk.resize(walk.size() - 2);
-  walk.insert(walk.end(), {"open", "Ann_Lee", "press", club + "_Squad"});
-  walk.insert(walk.end(), {"press", "#37", "open", "Filter", "press", "Available_Only"});
-  for (int pick = 0; pick < 16; ++pick) walk.insert(walk.end(), {"press", "#11"});
+  std::vector<std::string> walk = club_taken_walk(folder + "/guest", "Ann", "Lee", {"press", club});
+  add_sixteen_picked(walk, "Ann_Lee", club);
   walk.insert(walk.end(), {"play-until", "Evening_Fixtures|Afternoon_Fixtures", "dump", "fixtures.raw", "play-until", "Please_Confirm",
                            "dump", "check.raw", "press", "Yes", "press", "Kick_Off_Match", "press", "Latest_Scores",
                            "see", "Friendlies_Latest_Scores|Friendlies_Latest", "dump", "scores.raw", "press", "Match_Overview", "answer-until", "Continue_Game",

@@ -25,7 +25,8 @@
 //   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
 //   play-until TEXT  Continue Game whenever the host's screen offers it (a day's stop, a
-//                 match day's screens), until the screen shows the text as see reads it
+//                 match day's screens), Respond where a news item holds it (and No on a
+//                 friendly's invitation), until the screen shows the text as see reads it
 //   answer-until WIDGET ANSWERS  presses whichever of the answers (as press names them,
 //                 "|" between them) the host's screen shows, until it shows none of them
 //                 and the widget (as wait-for reads it): a live match's breaks, and the
@@ -283,9 +284,16 @@ int play_until(const std::string& words) {
       say_screen();
       return 4;
     }
-    if (find_widget("Continue_Game")) {
+    // A news item that owes an answer holds Continue until it has one: a friendly proposal
+    // is declined on its invitation.
+    const char* go_on = find_widget("Continue_Game")                                 ? "Continue_Game"
+                        : find_widget("Respond")                                     ? "Respond"
+                        : find_widget("Invitation", Seek::any) && find_widget("No") ? "No"
+                                                                                     : nullptr;
+    if (go_on) {
       int32_t action = 0, value = 0;
-      if (const int code = press_widget("Continue_Game", real_ms() + WAIT_LIMIT_MS, &action, &value)) return code;
+      if (const int code = press_widget(go_on, real_ms() + WAIT_LIMIT_MS, &action, &value)) return code;
+      if (go_on[0] != 'C') say(std::string("answered ") + go_on);
       continue;
     }
     pass();
