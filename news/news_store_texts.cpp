@@ -77,7 +77,7 @@ Name fixture_name(const COMP_RECORD* r, int32_t stage, int32_t round, uint8_t st
   const auto s = static_cast<int16_t>(stage), c = static_cast<int16_t>(round);
   comp_stage_round_name(r, s, c, style, n.text, sizeof n.text);
   n.cls = round_name_gender(r, s, c, style);
-  if (in_sentence && !std::strcmp(n.text, "Friendly") || !std::strcmp(n.text, "Reserve"))
+  if (in_sentence && (!std::strcmp(n.text, "Friendly") || !std::strcmp(n.text, "Reserve")))
     n.text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(n.text[0])));
   return n;
 }
