@@ -740,11 +740,16 @@ void audit_staff_records(const SeasonLog& log, AuditFaults& out) {
       fault(out, "club_log_move", where, "no promotion or relegation in the club's history");
       continue;
     }
-    // The manager has it when he was in post on the day it was logged: a club between
-    // managers then gives it to none, and one hired later never had it.
+    // The manager has it when he was in post when it was logged: a club between managers
+    // then gives it to none, and one hired later (on the same day, after it) never had it.
     const STAFF* manager = staff_at(db_clubs[move.club].manager);
     const DATE on = logged->date;
-    if (!on.is_before(manager->club_job_date) &&
+    const bool hired_after = std::any_of(logged + 1, club_log.end(), [manager](const CLUB_LOG_ENTRY& e) {
+      int32_t person = -1;
+      std::memcpy(&person, e.payload, 4);
+      return e.kind == LOG_JOB_CHANGE && person == manager->id && e.payload[16] == JOB_HIRED;
+    });
+    if (!on.is_before(manager->club_job_date) && !hired_after &&
         !has_entry(staff_records->person_entries(manager->id), {LOG_PROMOTION, LOG_RELEGATION}, move.from))
       fault(out, "staff_log_move", where, "no promotion or relegation in the manager's history");
   }
