@@ -109,6 +109,11 @@ bool acceptable_temp_override(const char* value) {
 
 }  // namespace
 
+void remove_temp_folder() {
+  remove_private_folder();
+  if (g_private_owner == ::getpid()) g_private_folder.clear();
+}
+
 const char* temp_folder() {
   const char* value = use_environment() ? std::getenv("KV3_TEMP") : nullptr;
   if (!value) return private_folder().c_str();

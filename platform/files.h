@@ -51,6 +51,9 @@ std::string shown_path(const char* game_path);
 // "-ignoreenv") it is a private folder made for this process under $TMPDIR, removed at
 // exit. A refused variable is reported once per value.
 const char* temp_folder();
+// Removes this process's private temporary folder now: a process that leaves by _exit (a
+// forked child) skips the removal at exit.
+void remove_temp_folder();
 
 // The watch list of open files.
 struct TRACKED_FILE {

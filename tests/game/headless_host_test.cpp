@@ -36,6 +36,7 @@
 #include "platform/backend.h"
 #include "platform/child_process.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/network.h"
 #include "platform/screen_manager.h"
 #include "screens/pitch.h"
@@ -791,7 +792,11 @@ int match_day_sheet_holds_the_picks(const std::string& folder) {
 // Runs a step in a forked child (the namespace is the child's alone); its exit code.
 int run_forked(int (*step)(const std::string&), const std::string& folder) {
   const pid_t child = fork();
-  if (child == 0) _exit(step(folder));
+  if (child == 0) {
+    const int code = step(folder);
+    remove_temp_folder();
+    _exit(code);
+  }
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);

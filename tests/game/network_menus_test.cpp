@@ -17,6 +17,7 @@
 #include "game/game_config.h"
 #include "game/setup.h"
 #include "platform/child_process.h"
+#include "platform/files.h"
 #include "platform/loopback.h"
 #include "platform/network.h"
 #include "platform/screen_manager.h"
@@ -69,7 +70,9 @@ int in_own_network(const std::function<int()>& body, bool broadcast_interface = 
   if (child == 0) {
     if (!enter_own_network()) _exit(NO_NAMESPACE);
     if (broadcast_interface && !add_broadcast_interface()) _exit(NO_INTERFACE);
-    _exit(body());
+    const int code = body();
+    remove_temp_folder();
+    _exit(code);
   }
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/loopback.h"
 #include "support/boxes.h"
 
@@ -701,7 +702,9 @@ class NamespacePair {
     const int fd = open(("/var/run/netns/" + (in_a ? a_ : b_)).c_str(), O_RDONLY);
     if (fd < 0 || setns(fd, CLONE_NEWNET) != 0) _exit(90);
     close(fd);
-    _exit(body());
+    const int code = body();
+    remove_temp_folder();
+    _exit(code);
   }
 
  private:
