@@ -354,9 +354,9 @@ TEST_F(JobMarketWorld, APlayerManagersMoveIsRecordedFromTheClubHeLeftToTheOneHeJ
   ASSERT_EQ(transfer_manager->past_transfers().size(), 1u);
   const PAST_TRANSFER r = transfer_manager->past_transfers()[0];
   EXPECT_EQ(+r.kind, PAST_TRANSFER_APPOINTMENT);
-  EXPECT_EQ(r.buyer, club(2)->id) << "the club he joined";
-  EXPECT_EQ(r.seller, club(1)->id) << "the club he left";
-  EXPECT_EQ(r.fee, 0);
+  EXPECT_EQ(+r.buyer, +club(2)->id) << "the club he joined";
+  EXPECT_EQ(+r.seller, +club(1)->id) << "the club he left";
+  EXPECT_EQ(+r.fee, 0);
   destroy_transfer_manager();
 }
 

@@ -119,7 +119,7 @@ class ClubScreensSeason : public ::testing::Test {
       if (!league || league->year != 2000 || !league->rows) return;
       for (int r = 0; r < league->team_count; ++r) {
         const TABLE_ROW row = league->rows[r];
-        s.premier_2000[row.club] = {row.position, row.overall};
+        s.premier_2000[+row.club] = {row.position, row.overall};
       }
     });
   }
@@ -215,8 +215,8 @@ TEST_F(ClubScreensSeason, AfterAPlayedMonthHisMoneyPagesAreHisLedger) {
   const Shared& s = shared();
   ASSERT_EQ(s.pages.size(), 3u) << "his three money pages";
   const FINANCE_TOTALS* periods = s.periods;
-  EXPECT_GT(periods[0].wages, 0) << "August's wages";
-  EXPECT_GT(periods[1].wages, 0) << "July's wages";
+  EXPECT_GT(+periods[0].wages, 0) << "August's wages";
+  EXPECT_GT(+periods[1].wages, 0) << "July's wages";
   struct Line {
     const char* label;
     FINANCE_ITEM item;
@@ -283,7 +283,7 @@ TEST_F(ClubScreensSeason, AMoveOfThePlayedSeasonShowsAtBothClubs) {
   auto total_of = [](const CLUB* club, bool in, const TRANSFERS_SEASON& s) {
     int64_t sum = 0;
     for (const PAST_TRANSFER& r : transfer_manager->past_transfers()) {
-      const int32_t side = in ? r.buyer : r.seller;
+      const int32_t side = in ? +r.buyer : +r.seller;
       const DATE date = r.date;
       if (side == club->id && r.kind != 5 && r.kind != PAST_TRANSFER_LOAN && !date.is_before(s.first) &&
           !date.is_after(s.last))
