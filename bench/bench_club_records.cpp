@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/bench_world.h"
+#include "bench/record_pages.h"
 #include "club/club_records.h"
 #include "comp/fixture.h"
 #include "database/database.h"
@@ -87,17 +88,7 @@ void BM_RecordHistory(benchmark::State& state) {
   load_records_world();
   const CLUB* club = &db_clubs[0];
   static const bool archived = [club] {
-    club_records->get_season_records(club, 1);
-    CLUB_RECORD_TRACKER* t = club_records->tracker(club);
-    for (int year = 1900; year < 2000; ++year) {
-      CLUB_RECORD_PAGE page;
-      page.year = static_cast<int16_t>(year);
-      page.set = *club_records->get_season_records(club, 1);
-      int32_t first = t->history_first, cursor = t->history_cursor;  // the tracker is packed
-      club_records->history()->add_node(first, cursor, &page);
-      t->history_first = first;
-      t->history_cursor = cursor;
-    }
+    archive_record_pages(club, 1900, 2000);
     return true;
   }();
   (void)archived;

@@ -866,7 +866,7 @@ void MANAGER_MANAGER::carry_out_appointment(CLUB* c, STAFF* p) {
   }
   if (!left) announce_appointment(p, nullptr, c, 2);
   if (player_data_of(p) && o && !is_national_team(o) && !national && transfer_manager)
-    transfer_manager->add_past_transfer(p, o, c, 5, 0, current_date);
+    transfer_manager->add_past_transfer(p, c, o, 5, 0, current_date);  // to the new club from the old
   take_post(c, p);
   if (national) {
     if (MANAGER_JOB* j = job(c)) j->start_finance_state = 0;

@@ -16,6 +16,7 @@
 #include "people/staff_records.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
+#include "transfer/transfer_manager.h"
 
 namespace {
 
@@ -337,6 +338,26 @@ TEST_F(JobMarketWorld, ADueAppointmentMakesAPlayerOfStandingPlayerManagerWhenThe
     EXPECT_EQ(+person(6)->club_job, c.job) << c.squad_full;
     EXPECT_EQ(club(2)->squad[0] == 6, !c.squad_full);
   }
+}
+
+// A manager with a playing record who moves from his club to another goes into the
+// transfer history as a staff move from the club he left to the one he joined.
+TEST_F(JobMarketWorld, APlayerManagersMoveIsRecordedFromTheClubHeLeftToTheOneHeJoined) {
+  create_transfer_manager();
+  manage(6, 1);
+  club(2)->manager = NO_LINK;
+  club(2)->reputation = 1000;
+  db_players[6].current_reputation = 1000;
+  manager_manager->appointments().push_back({0, 0, -1, 6, -1, 2, 0, current_date.subtract_days(1), current_date});
+  manager_manager->daily_update();
+  EXPECT_EQ(int{club(2)->manager}, 6);
+  ASSERT_EQ(transfer_manager->past_transfers().size(), 1u);
+  const PAST_TRANSFER r = transfer_manager->past_transfers()[0];
+  EXPECT_EQ(+r.kind, PAST_TRANSFER_APPOINTMENT);
+  EXPECT_EQ(+r.buyer, +club(2)->id) << "the club he joined";
+  EXPECT_EQ(+r.seller, +club(1)->id) << "the club he left";
+  EXPECT_EQ(+r.fee, 0);
+  destroy_transfer_manager();
 }
 
 // The news a human manager's season brings: the board's expectations at a new edition and

@@ -222,10 +222,9 @@ TEST_F(ClubInfoView, FinancesShowLossesAndDebtsInRedBrackets) {
   EXPECT_EQ(ink_beside("  Profit/(Loss)", 2), make_colour(0, 192, 0));
   EXPECT_EQ(beside("  Balance"), "(\xA3" "2,500,000)");
   EXPECT_EQ(ink_beside("  Balance"), PIXEL_RED);
-  if (record->available_transfer_funds(nullptr, 0) < 0) {
-    EXPECT_EQ(beside("  Transfer Funds"), "None available");
-    EXPECT_EQ(ink_beside("  Transfer Funds"), PIXEL_RED);
-  }
+  ASSERT_LT(record->available_transfer_funds(nullptr, 0), 0) << "a debt of 2.5M leaves nothing to spend";
+  EXPECT_EQ(beside("  Transfer Funds"), "None available");
+  EXPECT_EQ(ink_beside("  Transfer Funds"), PIXEL_RED);
   // The pages' sums: Income and Expenditure add up to the Finances page.
   show(club, INFO_PAGE_EXPENDITURE);
   EXPECT_EQ(beside("  Total"), "\xA3" "4,000");

@@ -111,6 +111,31 @@ TEST_F(CompHistoryScreen, WinnersByPlacesAndHostsNewestFirstTheTableUntouched) {
   EXPECT_GE(widget_text("Winners"), 0) << "the list's heading";
 }
 
+// A competition that records no places and has no seasons: no Winners tab, none lit, and
+// opened on the Winners view only the headings of an empty list.
+TEST_F(CompHistoryScreen, WithoutPlacesTheWinnersViewIsAnEmptyListUnderNoLitTab) {
+  league.places = 0;
+  for (int32_t i = 0; i < db_comp_history_count; ++i)
+    if (db_comp_history[i].comp == kHistoryRecord) db_comp_history[i].comp = 1;
+  open(COMP_HISTORY_WINNERS);
+  EXPECT_EQ(screen_manager.get_param(COMP_HISTORY_SLOT_WINNERS_COUNT), 0);
+  const int16_t area = static_cast<int16_t>(screen_manager.get_param(COMP_HISTORY_SLOT_WINNERS_AREA));
+  int cells = 0, headings = 0;
+  for (int i = 0; i < d().guio_count; ++i) {
+    const GUIO& g = d().guios[i];
+    if (g.parent != area) continue;
+    ++cells;
+    headings += g.row == 0;
+  }
+  EXPECT_EQ(cells, headings) << "no season rows";
+  EXPECT_EQ(headings, 2) << "Winners and Runners-up";
+  EXPECT_LT(widget_of(COMP_HISTORY_VIEW_TAB, COMP_HISTORY_WINNERS), 0);
+  int lit = 0;
+  for (int i = 0; i < d().guio_count; ++i)
+    if (d().guios[i].action == COMP_HISTORY_VIEW_TAB && d().guios[i].colour3 == PIXEL_YELLOW) ++lit;
+  EXPECT_EQ(lit, 0) << "the view shown has no tab";
+}
+
 TEST_F(CompHistoryScreen, ARecordNameOpensItsViewAndUnkeptKindsAreGreyed) {
   open(COMP_HISTORY_RECORDS);
   EXPECT_EQ(screen_manager.get_param(COMP_HISTORY_SLOT_SCOPE), 2) << "opens on the running edition";
