@@ -12,6 +12,9 @@
 #include "support/boxes.h"
 #include "transfer/transfer_manager.h"
 #include "match/injury_manager.h"
+#include "news/club_events.h"
+#include "news/news.h"
+#include "news/news_item.h"
 #include "people/manager_manager.h"
 #include "people/player_regen.h"
 #include "people/player_stats.h"
@@ -142,6 +145,7 @@ class MarketChecks : public PeopleWorld {
     transfer_manager->daily_update(current_date, time_slot);
   }
   void TearDown() override {
+    destroy_news();
     destroy_player_regen();
     destroy_injury_manager();
     destroy_manager_manager();
@@ -509,6 +513,25 @@ TEST_F(MarketChecks, AfterTheFirstWeekHeReactsToHisNewStatus) {
     EXPECT_EQ(+c->happiness, k.happiness);
     EXPECT_EQ(squad_status(*c), k.status);
   }
+  // His human manager hears that he is unhappy with his role.
+  create_news();
+  STAFF* seat = person(seat_person_index(0));
+  seat->seat_state = SEAT_ACTIVE;
+  seat->club = kOwn;
+  club(kOwn)->manager = seat->id;
+  s->age = 20;
+  s->loyalty = 10;
+  STAFF_CONTRACT* c = sign(kPlayer, kOwn);
+  set_squad_status(*c, 1);
+  RANDOM_SCRIPT script;
+  script.answers = {0, 0, 0, 0, 0};
+  set_random_script(&script);
+  transfer_manager->set_price_and_status(s, club(kOwn), 5000, nullptr, 4, 0, 0);
+  set_random_script(nullptr);
+  const std::vector<NEWS_ITEM> items = news->copy_category(seat, 0);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].type, NEWS_UNHAPPY_WITH_ROLE);
+  EXPECT_EQ(items[0].get_param(4), kOwn);
 }
 
 TEST_F(MarketChecks, TheShortlistsTakeAPlayerOffTheLoanList) {
