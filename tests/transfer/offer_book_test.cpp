@@ -230,7 +230,7 @@ TEST_F(OfferBook, ASetUpLoanTakesASquadNumberWhereTheLeagueNumbersItsSquads) {
     const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(person(who));
     ASSERT_NE(loan, nullptr);
     EXPECT_EQ(loan->squad_number != 0, rules != 0);
-    EXPECT_EQ(squad_manager->get_squad_number(person(who), club(4)), loan->squad_number);
+    EXPECT_EQ(squad_manager->get_squad_number(person(who), club(4)), +loan->squad_number);
   }
 }
 

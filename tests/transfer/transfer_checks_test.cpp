@@ -530,7 +530,7 @@ TEST_F(MarketChecks, AfterTheFirstWeekHeReactsToHisNewStatus) {
   set_random_script(nullptr);
   const std::vector<NEWS_ITEM> items = news->copy_category(seat, 0);
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].type, NEWS_UNHAPPY_WITH_ROLE);
+  EXPECT_EQ(+items[0].type, NEWS_UNHAPPY_WITH_ROLE);
   EXPECT_EQ(items[0].get_param(4), kOwn);
 }
 
@@ -618,7 +618,7 @@ TEST_F(MarketChecks, FormAndHisDivisionWidenTheAudience) {
     CLUB* clubs[8] = {};
     const int n = transfer_manager->find_interested_clubs(person(kPlayer), k.flags, clubs, 8);
     std::vector<int32_t> ids;
-    for (int i = 0; i < n; ++i) ids.push_back(clubs[i]->id);
+    for (int i = 0; i < n; ++i) ids.push_back(+clubs[i]->id);  // packed: copied
     std::sort(ids.begin(), ids.end());
     std::vector<int32_t> want = k.clubs;
     std::sort(want.begin(), want.end());
