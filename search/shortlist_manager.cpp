@@ -101,6 +101,13 @@ int SHORTLIST_MANAGER::get_interest_level(const STAFF* person, const CLUB* club)
   return default_squad_status(person, club);
 }
 
+bool SHORTLIST_MANAGER::clear_loan_listing(const STAFF* person) {
+  STAFF_CONTRACT* c = contract_manager && person ? contract_manager->get_contract(person) : nullptr;
+  if (!c) return false;
+  c->listing = static_cast<uint8_t>(c->listing & ~CONTRACT_LISTED_FOR_LOAN);
+  return true;
+}
+
 float SHORTLIST_MANAGER::rate_player_for_club(const STAFF* person, const CLUB*, int, int, int,
                                               uint32_t* reasons) const {
   if (reasons) *reasons = 0;

@@ -94,6 +94,9 @@ class SHORTLIST_MANAGER {
   void clear_offer_link(const STAFF*, const CLUB*) {}
   int64_t value_offer(const SHORTLIST_ENTRY*) const { return 0; }
   void mark_rival_interest(const STAFF*, const CLUB*, const std::vector<int32_t>* /*offers*/) {}
+  // Takes the person off the loan list: clears the listed-for-loan flag of his main
+  // contract; false when he has none.
+  bool clear_loan_listing(const STAFF* person);
   int32_t last_urgency() const { return last_urgency_; }
   int32_t refreshes() const { return refreshes_; }
 

@@ -32,6 +32,7 @@
 #include "platform/files.h"
 #include "platform/llist.h"
 #include "tactics/tactics_manager.h"
+#include "transfer/transfer_manager.h"
 
 namespace discipline_test {
 
@@ -48,6 +49,7 @@ class Discipline : public WorldTest {
     discipline = d;
   }
   void TearDown() override {
+    destroy_transfer_manager();
     destroy_discipline();
     for (KEY_NATION& k : key_nations) k = KEY_NATION();
     recorded_message_boxes().clear();
@@ -891,6 +893,18 @@ TEST_F(Discipline, BanNewsReachesTheRightManagers) {
   f.away_id = 3;
   d->raise_ban_news(p, time_ban(10), &f);
   EXPECT_EQ(items(own), 2);
+  // Known at home, his long ban reaches his nation's managers through the market.
+  const int32_t his = db_staff[p].nationality, elsewhere = his == 0 ? 1 : 0;
+  ASSERT_GE(his, 0);
+  own.nationality = his;
+  other.nationality = elsewhere;
+  db_clubs[0].nation = db_clubs[1].nation = elsewhere;
+  create_transfer_manager();
+  data->home_reputation = 7300;
+  d->raise_ban_news(p, time_ban(51), nullptr);
+  EXPECT_EQ(items(own), 3);
+  EXPECT_EQ(items(other), 1);
+  destroy_transfer_manager();
   destroy_news();
 }
 

@@ -24,6 +24,7 @@
 #include "state/game_globals.h"
 #include "support/boxes.h"
 #include "tests/support/nobody_hurt.h"
+#include "transfer/transfer_manager.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ class Injuries : public PeopleWorld {
   }
   void TearDown() override {
     set_random_script(nullptr);
+    destroy_transfer_manager();
     destroy_injury_manager();
     destroy_news();
     destroy_human_manager();
@@ -480,6 +482,18 @@ TEST_F(Injuries, NewsOfAnInjuryReachesTheRightManagers) {
   player(2)->world_reputation = 9000;
   ASSERT_GE(injury_manager->injure_player(27, 0, person(2), nullptr, 0, -1, 0, 0), 0);
   EXPECT_EQ(news->count_unread(seat, 0), 2);
+  // Known at home, his long injury reaches his nation's managers through the market.
+  create_transfer_manager();
+  player(3)->world_reputation = 100;
+  player(3)->home_reputation = 7300;
+  ASSERT_GE(injury_manager->injure_player(27, 0, person(3), nullptr, 0, -1, 0, 0), 0);
+  EXPECT_EQ(news->count_unread(seat, 0), 3);
+  // A Brazilian known at home reaches nobody here.
+  person(4)->nationality = 7;
+  player(4)->world_reputation = 100;
+  player(4)->home_reputation = 7300;
+  ASSERT_GE(injury_manager->injure_player(27, 0, person(4), nullptr, 0, -1, 0, 0), 0);
+  EXPECT_EQ(news->count_unread(seat, 0), 3);
 }
 
 // ---- injury.dat ----

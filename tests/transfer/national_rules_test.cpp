@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "comp/comp.h"
+#include "comp/comp_stats.h"
 
 #include "rules_world.h"
 
@@ -198,6 +202,88 @@ TEST_F(NationalRules, NorwaysLateSigningWaitsForTheNewYear) {
   EXPECT_EQ(r->check_player_eligible(person(1), &next), INELIGIBLE_JUST_JOINED);
   FIXTURE friendly = fixture(kComps - 1, 0, 1, 2001);
   EXPECT_EQ(r->check_player_eligible(person(1), &friendly), ELIGIBLE);
+}
+
+// A running competition whose figures tell for which club a player last played in it.
+class PlayedComp : public COMP {
+ public:
+  PlayedComp() { stats = new COMP_STATS(this); }
+  ~PlayedComp() override { delete stats; }
+  bool has_team(const CLUB*) override { return false; }
+  int team_standing(const CLUB*) override { return 0; }
+};
+
+class PlayedElsewhere : public NationalRules {
+ protected:
+  static constexpr int kCup = 10, kLeague = 11;
+  void SetUp() override {
+    NationalRules::SetUp();
+    registry_.assign(kComps, nullptr);
+    registry_[kCup] = &cup_;
+    registry_[kLeague] = &league_;
+    running_competitions = registry_.data();
+    running_competition_count = kComps;
+  }
+  void TearDown() override {
+    running_competitions = nullptr;
+    running_competition_count = 0;
+    NationalRules::TearDown();
+  }
+  PlayedComp cup_, league_;
+  std::vector<COMP*> registry_;
+};
+
+// Who has played a cup (or, in Brazil, any competition) for another club this season.
+TEST_F(PlayedElsewhere, ACupTiedPlayerAndABrazilianWhoPlayedForAnotherClub) {
+  sign(1, 0);
+  constexpr int kOther = 2;
+  const struct {
+    int rules;
+    int32_t* cup;       // the global naming the cup record; none for Brazil
+    int comp;           // the fixture's competition
+    int entry_club;     // the club his figures name; -1 none
+    int last_round, round;
+    uint8_t answer;
+  } cases[] = {
+      {7, &idx::ENGLISH_FA_CUP, kCup, kOther, 0, 0, INELIGIBLE_CUP_TIED},
+      {7, &idx::ENGLISH_LEAGUE_CUP, kCup, kOther, 0, 0, INELIGIBLE_CUP_TIED},
+      {7, &idx::ENGLISH_FA_CUP, kCup, 0, 0, 0, ELIGIBLE},         // played it for his own club
+      {7, &idx::ENGLISH_FA_CUP, kCup, -1, 0, 0, ELIGIBLE},        // not played it
+      {7, &idx::ENGLISH_FA_CUP, kLeague, kOther, 0, 0, ELIGIBLE}, // a league ties nobody
+      {13, &idx::IRISH_SENIOR_CHALLENGE_CUP, kCup, kOther, 0, 0, INELIGIBLE_CUP_TIED},
+      {16, &idx::NORTHERN_IRISH_CUP, kCup, kOther, 0, 0, INELIGIBLE_CUP_TIED},
+      // Scotland ties him for the next round only.
+      {21, &idx::SCOTTISH_CUP, kCup, kOther, 3, 4, INELIGIBLE_CUP_TIED},
+      {21, &idx::SCOTTISH_CUP, kCup, kOther, 3, 5, ELIGIBLE},
+      {21, &idx::SCOTTISH_LEAGUE_CUP, kCup, kOther, 255, 0, ELIGIBLE},
+      // Brazil: any competition he has played for another club.
+      {4, nullptr, kLeague, kOther, 0, 0, INELIGIBLE_PLAYED_FOR_OTHER_CLUB},
+      {4, nullptr, kLeague, 0, 0, 0, ELIGIBLE},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << "rules " << k.rules << ", comp " << k.comp << ", club " << k.entry_club);
+    if (k.cup) *k.cup = kCup;
+    for (PlayedComp* c : {&cup_, &league_}) {
+      c->stats->players.clear();
+      if (k.entry_club < 0) continue;
+      COMP_STATS_PLAYER* e = c->stats->add_player(player(1), 1);
+      e->club = k.entry_club;
+      e->last_round = static_cast<uint8_t>(k.last_round);
+    }
+    FIXTURE f = fixture(k.comp, 0, 3, 2000);
+    f.round_index = static_cast<int16_t>(k.round);
+    EXPECT_EQ(+transfer_manager->get_rules(k.rules)->check_player_eligible(person(1), &f), +k.answer);
+    if (k.cup) *k.cup = NO_LINK;
+  }
+  // Brazil asks nothing of a friendly or of someone without playing data.
+  RULES* brazil = transfer_manager->get_rules(4);
+  league_.stats->players[0].club = kOther;
+  FIXTURE league = fixture(kLeague, 0, 3, 2000), friendly = fixture(kComps - 1, 0, 3, 2000);
+  EXPECT_EQ(+brazil->check_player_eligible(person(1), &league), INELIGIBLE_PLAYED_FOR_OTHER_CLUB);
+  registry_[kComps - 1] = &league_;  // the same figures
+  EXPECT_EQ(+brazil->check_player_eligible(person(1), &friendly), ELIGIBLE);
+  person(1)->player_data = NO_LINK;
+  EXPECT_EQ(+brazil->check_player_eligible(person(1), &league), ELIGIBLE);
 }
 
 TEST_F(NationalRules, NorwaysWindowHoldsEveryDay) {

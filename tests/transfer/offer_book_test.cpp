@@ -2,6 +2,8 @@
 // decision falling due on its day and slot.
 #include <gtest/gtest.h>
 
+#include "comp/comp.h"
+#include "comp/squad_manager.h"
 #include "contracts/contract_manager.h"
 #include "database/index_globals.h"
 #include "people/people_world.h"
@@ -28,6 +30,7 @@ class OfferBook : public PeopleWorld {
     transfer_manager->daily_update(current_date, time_slot);
   }
   void TearDown() override {
+    destroy_squad_manager();
     destroy_transfer_manager();
     PeopleWorld::TearDown();
   }
@@ -200,6 +203,35 @@ TEST_F(OfferBook, ASetUpLoanToABTeamGoesToItsParent) {
   EXPECT_EQ(listed(3), 1);
   EXPECT_EQ(listed(4), 0);
   EXPECT_EQ(+contract_manager->get_contract(person(kPlayer))->club, kSeller);
+}
+
+// A running league whose squad rules may number the squads.
+class NumberedLeague : public COMP {
+ public:
+  bool has_team(const CLUB*) override { return false; }
+  int team_standing(const CLUB*) override { return 0; }
+};
+
+// A set-up loan to a club whose league numbers its squads gives him a number there; a
+// league without numbers gives none.
+TEST_F(OfferBook, ASetUpLoanTakesASquadNumberWhereTheLeagueNumbersItsSquads) {
+  allocate_table(db_comps, 1);
+  db_comp_count = 1;
+  club(4)->division = 0;
+  NumberedLeague league;
+  COMP* registry[1] = {&league};
+  running_competitions = registry;
+  running_competition_count = 1;
+  create_squad_manager(nullptr);
+  for (const auto& [who, rules] : {std::pair{2, int8_t{0}}, {kPlayer, SQUAD_RULE_NUMBERS}}) {
+    SCOPED_TRACE(who);
+    league.squad_rules = rules;
+    ASSERT_EQ(transfer_manager->arrange_loan(person(who), club(4), current_date, current_date.add_days(100)), 1);
+    const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(person(who));
+    ASSERT_NE(loan, nullptr);
+    EXPECT_EQ(loan->squad_number != 0, rules != 0);
+    EXPECT_EQ(squad_manager->get_squad_number(person(who), club(4)), +loan->squad_number);
+  }
 }
 
 TEST_F(OfferBook, CounterTermsGiveAHumanBidder14DaysAndAComputerOne2) {

@@ -1,6 +1,9 @@
 // What ending a contract early costs and who leaves on a free transfer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -8,7 +11,15 @@
 #include "state/game_globals.h"
 #include "support/boxes.h"
 #include "transfer/transfer_manager.h"
+#include "match/injury_manager.h"
+#include "news/club_events.h"
+#include "news/news.h"
+#include "news/news_item.h"
 #include "people/manager_manager.h"
+#include "people/player_regen.h"
+#include "people/player_stats.h"
+#include "platform/textutil.h"
+#include "search/shortlist_manager.h"
 #include "database/clubs_jobs.h"
 
 namespace {
@@ -134,6 +145,9 @@ class MarketChecks : public PeopleWorld {
     transfer_manager->daily_update(current_date, time_slot);
   }
   void TearDown() override {
+    destroy_news();
+    destroy_player_regen();
+    destroy_injury_manager();
     destroy_manager_manager();
     destroy_transfer_manager();
     PeopleWorld::TearDown();
@@ -157,6 +171,21 @@ class MarketChecks : public PeopleWorld {
     t.buying_club = buyer;
     t.fee = 1000;
     return transfer_manager->add_transfer_offer(&t);
+  }
+  // Seats 0 to 3: an Englishman in England, a Brazilian in Brazil, an Italian in Italy,
+  // and a Brazilian running the player's own club.
+  void seat_four_managers() {
+    const struct {
+      int club, nation, nationality;
+    } seats[] = {{2, 0, 0}, {3, 7, 7}, {4, 2, 2}, {kOwn, 0, 7}};
+    for (int i = 0; i < 4; ++i) {
+      STAFF* m = person(seat_person_index(i));
+      m->seat_state = SEAT_ACTIVE;
+      m->club = seats[i].club;
+      m->nationality = seats[i].nationality;
+      club(seats[i].club)->nation = seats[i].nation;
+      club(seats[i].club)->manager = m->id;
+    }
   }
   int approach(const CLUB* buyer, int skip = 0) {
     int reason = -1;
@@ -290,6 +319,46 @@ TEST_F(MarketChecks, TheBoardsFlagsStopTheMove) {
   EXPECT_FALSE(transfer_manager->check_board_approval(o, club(kBuyer), club(kOwn), person(kPlayer), club(kBuyer), &reason));
 }
 
+// A signing whose injury is to end his career fails the buyer's medical, and every club
+// hears of it: his reputations fall to 90 %.
+TEST_F(MarketChecks, AFailedMedicalStopsTheMoveAndCostsHimReputation) {
+  create_manager_manager();
+  create_injury_manager();
+  create_player_regen();
+  const CURRENT_INJURY* injury = nullptr;
+  for (int type = 1; type < 100 && !(injury && injury->total_days > 20); ++type) {
+    injury_manager->reset_person(kPlayer);
+    injury_manager->injure_player(type, 0, person(kPlayer), nullptr, 0, -1, 0, 0);
+    injury = injury_manager->get_current_injury(person(kPlayer));
+  }
+  ASSERT_TRUE(injury && injury->total_days > 20);
+  PLAYER_REGEN::retire_through_injury(person(kPlayer), injury->total_days);
+  for (const RETIREMENT_CANDIDATE& e : player_regen->candidates())
+    if (e.staff_id == kPlayer) const_cast<RETIREMENT_CANDIDATE&>(e).announced = 1;
+  club(kBuyer)->physios[0] = 9;
+  PLAYER* pd = player(kPlayer);
+  pd->current_reputation = 5001;
+  pd->home_reputation = 4000;
+  pd->world_reputation = 3000;
+  TRANSFER_OFFER* o = bid(kBuyer);
+  ASSERT_NE(o, nullptr);
+  int reason = 0;
+  // The seller's board examines nobody.
+  EXPECT_FALSE(transfer_manager->check_board_approval(o, club(kBuyer), club(kOwn), person(kPlayer), club(kOwn), &reason));
+  EXPECT_EQ(+pd->current_reputation, 5001);
+  EXPECT_TRUE(transfer_manager->check_board_approval(o, club(kBuyer), club(kOwn), person(kPlayer), club(kBuyer), &reason));
+  EXPECT_EQ(reason, 36);
+  EXPECT_EQ(+pd->current_reputation, 4500);
+  EXPECT_EQ(+pd->home_reputation, 3600);
+  EXPECT_EQ(+pd->world_reputation, 2700);
+  // The deal that asks it cannot go ahead.
+  EXPECT_EQ(transfer_manager->check_offer_feasible(o, club(kBuyer), &reason, 0), 2);
+  EXPECT_EQ(reason, 36);
+  // Without a physio to examine him he passes.
+  club(kBuyer)->physios[0] = NO_LINK;
+  EXPECT_FALSE(transfer_manager->check_board_approval(o, club(kBuyer), club(kOwn), person(kPlayer), club(kBuyer), &reason));
+}
+
 TEST_F(MarketChecks, AFullComputerSquadMakesRoomAHumanOneWaits) {
   // 50 places taken by the world's people 10 to 29 over and over.
   for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) club(kBuyer)->squad[i] = 10 + i % 20;
@@ -378,20 +447,106 @@ TEST_F(MarketChecks, SquadStatusMovesHappiness) {
   EXPECT_EQ(boxes.count(), 1u);
 }
 
-TEST_F(MarketChecks, TheNewsAudienceFollowsHisReputation) {
-  // Seats 0 to 3: an Englishman in England, a Brazilian in Brazil, an Italian in Italy,
-  // and a Brazilian running the player's own club.
+// A week into the game he takes a new status to heart. The draws are scripted in their
+// order: for a demotion four r(3) for his age bar (0 keeps it at 32 for a loyalty and a
+// professionalism of 10), then the reaction's own.
+TEST_F(MarketChecks, AfterTheFirstWeekHeReactsToHisNewStatus) {
+  STAFF* s = person(kPlayer);
+  s->professionalism = s->pressure = s->temperament = 10;
+  constexpr uint32_t kWantsMore = 0x200, kUnhappyRole = 0x4000;
   const struct {
-    int club, nation, nationality;
-  } seats[] = {{2, 0, 0}, {3, 7, 7}, {4, 2, 2}, {kOwn, 0, 7}};
-  for (int i = 0; i < 4; ++i) {
-    STAFF* m = person(seat_person_index(i));
-    m->seat_state = SEAT_ACTIVE;
-    m->club = seats[i].club;
-    m->nationality = seats[i].nationality;
-    club(seats[i].club)->nation = seats[i].nation;
-    club(seats[i].club)->manager = m->id;
+    int old, status, age, loyalty, attacker, satisfaction, ambition, reputation, started_ago;
+    uint32_t before;
+    std::vector<int32_t> answers;
+    uint32_t after;
+    int happiness;
+  } cases[] = {
+      // Made Key: an old grievance about his role goes; a draw of 0 wants more.
+      {3, 1, 20, 10, 0, 0, 10, 0, 300, kUnhappyRole, {0}, kWantsMore, 0},
+      {3, 1, 20, 10, 0, 0, 10, 0, 300, kUnhappyRole, {1, 1}, 0, 0},
+      // A young Key player demoted is unhappy with his role, or may want more.
+      {1, 4, 20, 10, 0, 0, 10, 0, 300, 0, {0, 0, 0, 0, 0}, kUnhappyRole, -80},
+      {1, 4, 20, 10, 0, 0, 10, 0, 300, 0, {0, 0, 0, 0, 1, 1, 1, 0, 1}, kWantsMore, -75},
+      {1, 2, 20, 10, 0, 0, 10, 0, 300, 0, {0, 0, 0, 0, 0, 1}, kWantsMore, -25},
+      // His bar: 31 with a loyalty above 15, or an attacker's rating above 15.
+      {1, 4, 31, 16, 0, 0, 10, 0, 300, 0, {0, 0, 0}, 0, -75},
+      {1, 4, 30, 16, 0, 0, 10, 0, 300, 0, {0, 0, 0, 0}, kUnhappyRole, -80},
+      {1, 4, 31, 10, 16, 0, 10, 0, 300, 0, {0, 0, 0, 0}, 0, -75},
+      {1, 4, 30, 10, 16, 0, 10, 0, 300, 0, {0, 0, 0, 0, 0}, kUnhappyRole, -80},
+      {1, 4, 31, 10, 0, 0, 10, 0, 300, 0, {0, 0, 0, 0, 0}, kUnhappyRole, -80},
+      // Rotation at a big club is no slight; a player new to his contract wants more.
+      {2, 3, 33, 10, 0, 0, 10, 5750, 300, 0, {0, 0, 0, 0}, 0, -25},
+      {2, 3, 33, 10, 0, 0, 10, 0, 10, 0, {0, 0, 0, 0}, kWantsMore, -25},
+      // By the status he expects: Key (satisfaction above 45 of a Key player).
+      {1, 4, 33, 10, 0, 50, 10, 0, 300, 0, {0, 0, 0, 0, 0}, kWantsMore, -85},
+      {1, 4, 33, 10, 0, 50, 10, 0, 300, 0, {0, 0, 0, 0, 1, 1, 1}, 0, -75},
+      // First Team (above 25 of a First Team player).
+      {2, 4, 33, 10, 0, 30, 10, 0, 300, 0, {0, 0, 0, 0, 1, 0}, kWantsMore, -50},
+      {2, 4, 33, 10, 0, 30, 10, 0, 300, 0, {0, 0, 0, 0, 0}, 0, -50},
+      // Rotation (above 0): young and ambitious.
+      {2, 4, 20, 10, 0, 10, 12, 0, 300, 0, {0, 0, 0, 0, 1, 1, 0}, kWantsMore, -50},
+      {2, 4, 20, 10, 0, 10, 10, 0, 300, 0, {0, 0, 0, 0}, 0, -50},
+      // Prospect (a young ambitious Prospect of some name): very ambitious.
+      {5, 6, 20, 10, 0, 0, 16, 0, 300, 0, {0, 0, 0, 0, 1, 0}, kWantsMore, -25},
+  };
+  player(kPlayer)->current_reputation = 2000;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.old << " to " << k.status << ", age " << k.age << ", " << k.answers.size()
+                                    << " draws");
+    s->age = static_cast<int16_t>(k.age);
+    s->loyalty = static_cast<uint8_t>(k.loyalty);
+    s->ambition = static_cast<uint8_t>(k.ambition);
+    player(kPlayer)->attacker = static_cast<uint8_t>(k.attacker);
+    club(kOwn)->reputation = static_cast<int16_t>(k.reputation);
+    STAFF_CONTRACT* c = sign(kPlayer, kOwn);
+    c->start = current_date.subtract_days(static_cast<int16_t>(k.started_ago));
+    set_squad_status(*c, k.old);
+    c->satisfaction = static_cast<int8_t>(k.satisfaction);
+    c->grievances = k.before;
+    RANDOM_SCRIPT script;
+    script.answers.assign(k.answers.begin(), k.answers.end());
+    set_random_script(&script);
+    transfer_manager->set_price_and_status(s, club(kOwn), 5000, nullptr, k.status, 0, 0);
+    set_random_script(nullptr);
+    EXPECT_TRUE(script.answers.empty());
+    EXPECT_EQ(+c->grievances, k.after);
+    EXPECT_EQ(+c->happiness, k.happiness);
+    EXPECT_EQ(squad_status(*c), k.status);
   }
+  // His human manager hears that he is unhappy with his role.
+  create_news();
+  STAFF* seat = person(seat_person_index(0));
+  seat->seat_state = SEAT_ACTIVE;
+  seat->club = kOwn;
+  club(kOwn)->manager = seat->id;
+  s->age = 20;
+  s->loyalty = 10;
+  STAFF_CONTRACT* c = sign(kPlayer, kOwn);
+  set_squad_status(*c, 1);
+  RANDOM_SCRIPT script;
+  script.answers = {0, 0, 0, 0, 0};
+  set_random_script(&script);
+  transfer_manager->set_price_and_status(s, club(kOwn), 5000, nullptr, 4, 0, 0);
+  set_random_script(nullptr);
+  const std::vector<NEWS_ITEM> items = news->copy_category(seat, 0);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(+items[0].type, NEWS_UNHAPPY_WITH_ROLE);
+  EXPECT_EQ(items[0].get_param(4), kOwn);
+}
+
+TEST_F(MarketChecks, TheShortlistsTakeAPlayerOffTheLoanList) {
+  SHORTLIST_MANAGER* shortlists = transfer_manager->get_shortlist_manager();
+  STAFF_CONTRACT* c = contract_manager->get_contract(person(kPlayer));
+  c->listing = CONTRACT_LISTED_BY_CLUB | CONTRACT_LISTED_FOR_LOAN;
+  EXPECT_TRUE(shortlists->clear_loan_listing(person(kPlayer)));
+  EXPECT_EQ(+c->listing, CONTRACT_LISTED_BY_CLUB);
+  contract_manager->remove_contract(person(kPlayer));
+  EXPECT_FALSE(shortlists->clear_loan_listing(person(kPlayer)));
+  EXPECT_FALSE(shortlists->clear_loan_listing(nullptr));
+}
+
+TEST_F(MarketChecks, TheNewsAudienceFollowsHisReputation) {
+  seat_four_managers();
   PLAYER* pd = player(kPlayer);
   const struct {
     int16_t world, home, current;
@@ -420,6 +575,55 @@ TEST_F(MarketChecks, TheNewsAudienceFollowsHisReputation) {
   EXPECT_EQ(boxes.count(), 1u);
   std::vector<const CLUB*> list;
   EXPECT_EQ(transfer_manager->find_interested_clubs(person(kPlayer), 0x10, 3, &list), 3);
+}
+
+// Below the reputations that reach a nation, a player in form reaches his club's nation
+// (0x80), and one who stands out in his division reaches the managers in it (0x40).
+TEST_F(MarketChecks, FormAndHisDivisionWidenTheAudience) {
+  seat_four_managers();
+  create_player_stats();
+  allocate_table(db_comps, 1);
+  db_comp_count = 1;
+  // His club and the Italian seat's play in the division; the English seat's club does not.
+  club(kOwn)->division = 0;
+  club(4)->division = 0;
+  PLAYER* pd = player(kPlayer);
+  PLAYER_STAT_BLOCK* season = player_stats->get_or_create_scope(pd, 2);
+  ASSERT_NE(season, nullptr);
+  season->appearances = 20;
+  const std::vector<int32_t> nation = {2, kOwn}, division = {4, kOwn}, nobody = {};
+  const struct {
+    int flags;
+    int16_t current;
+    double rating;  // his average mark this season
+    int16_t level;  // the division's reputation
+    const std::vector<int32_t>& clubs;
+  } cases[] = {
+      // In form: above 9.25 - 0.00025 x 4000 = 8.25, or with 0x200 9.25 - 0.00015 x 4000 = 8.65.
+      {0x90, 4000, 8.3, 10, nation},   {0x90, 4000, 8.2, 10, nobody},  {0x290, 4000, 8.7, 10, nation},
+      {0x290, 4000, 8.6, 10, nobody},  {0x90, 3000, 9.9, 10, nobody},  {0x10, 4000, 9.9, 10, nobody},
+      // Standing out: above 350 x the level and 2500, or a mark above 9 - 0.00025 x current.
+      {0x50, 3600, 0, 10, division},   {0x50, 3400, 0, 10, nobody},    {0x50, 2400, 0, 5, nobody},
+      {0x50, 2000, 8.6, 10, division}, {0x50, 2000, 8.4, 10, nobody},
+      // With 0x200: above 750 x the level (5000 up to level 6), or a mark above 9 - 0.00015 x current.
+      {0x250, 7600, 0, 10, division},  {0x250, 7400, 0, 10, nobody},   {0x250, 5100, 0, 6, division},
+      {0x250, 4900, 0, 6, nobody},     {0x250, 5000, 8.3, 10, division}, {0x250, 5000, 8.2, 10, nobody},
+      // Out of form he may still stand out in his division.
+      {0xD0, 3600, 8.2, 10, division}, {0x10, 3600, 0, 10, nobody},
+  };
+  for (const auto& k : cases) {
+    pd->current_reputation = k.current;
+    season->rating_sum = static_cast<int16_t>(k.rating * 20 + 0.5);
+    db_comps[0].reputation = k.level;
+    CLUB* clubs[8] = {};
+    const int n = transfer_manager->find_interested_clubs(person(kPlayer), k.flags, clubs, 8);
+    std::vector<int32_t> ids;
+    for (int i = 0; i < n; ++i) ids.push_back(+clubs[i]->id);  // packed: copied
+    std::sort(ids.begin(), ids.end());
+    std::vector<int32_t> want = k.clubs;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(ids, want) << std::hex << k.flags << std::dec << " " << k.current << " " << k.rating << " " << k.level;
+  }
 }
 
 }  // namespace

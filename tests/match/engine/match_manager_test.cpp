@@ -24,6 +24,7 @@
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/nationality.h"
 #include "database/world_fixture.h"
 #include "game/comp_creators.h"
 #include "game/game_flow.h"
@@ -70,6 +71,7 @@ class MatchManager : public WorldTest {
   }
   void TearDown() override {
     engine.reset();
+    destroy_transfer_manager();
     destroy_tactics_manager();
     destroy_injury_manager();
     reset_scripted_players();
@@ -506,6 +508,61 @@ TEST_F(MatchManager, PlayersRefusedForTheFixtureStayOut) {
 
   destroy_transfer_manager();
   destroy_awol_manager();
+}
+
+// The line-up with the competitions' transfer rules, which the key nations tie to their
+// nations.
+class RuledMatch : public MatchManager {
+ protected:
+  void SetUp() override {
+    MatchManager::SetUp();
+    register_comp_hooks();
+    ASSERT_EQ(create_key_nation_table(), 1);
+  }
+  void TearDown() override {
+    for (KEY_NATION& k : key_nations) k = KEY_NATION();
+    active_group_count = 0;
+    MatchManager::TearDown();
+  }
+};
+
+// The Premier Division's rules allow three players without EU standing in a squad: the
+// computer's pick of a side whose best six have none gives way to the rule.
+TEST_F(RuledMatch, TheComputersPickKeepsTheCompetitionsNonEuLimit) {
+  create_tactics_manager();
+  create_injury_manager();
+  make_nobody_hurt();
+  trim_squad(clubs[0], 24);
+  CLUB* home = club_at(clubs[0]);
+  const NATION* england = nation_of(home);
+  ASSERT_NE(england, nullptr);
+  // The match world holds the British and Irish nations only: players of no nation stand
+  // outside the EU.
+  const int32_t outside = NO_LINK;
+  std::vector<STAFF*> squad;
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+    if (STAFF* s = staff_at(home->squad[k]); player_data_of(s)) squad.push_back(s);
+  ASSERT_EQ(squad.size(), 24u);
+  for (std::size_t i = 0; i < squad.size(); ++i) {
+    squad[i]->nationality = i < 6 ? outside : england->id;
+    squad[i]->second_nationality = NO_LINK;
+  }
+  auto non_eu_placed = [&] {
+    int n = 0;
+    for (const MATCH_PLAYER& p : start().players[0])
+      n += p.person && is_foreign_in_nation(p.person, england, 1) && !counts_as_eu_player_in(p.person, england);
+    return n;
+  };
+  for (std::size_t i = 0; i < 6; ++i) player_data_of(squad[i])->current_ability = 200;
+  const int unruled = non_eu_placed();
+  ASSERT_GT(unruled, 3) << "the six are the side's best";
+  create_transfer_manager();
+  SQUAD_RULE rule;
+  transfer_manager->get_squad_limit_rule(&fixture, &rule);
+  EXPECT_EQ(+rule.kind, SQUAD_RULE_NON_EU);
+  EXPECT_EQ(+rule.allowed, 3);
+  EXPECT_EQ(non_eu_placed(), 3);
+  destroy_transfer_manager();
 }
 
 // A nation's other sides are the human's only when he runs all the national sides; a
