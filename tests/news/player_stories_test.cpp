@@ -406,6 +406,28 @@ TEST_F(PlayerPressWorld, RumoursNameFiveClubsAndAgeOut) {
   current_date = today;
 }
 
+// A club that may not approach the player now (his club is releasing him) has its record
+// kept new, and no rumour runs; the same record with the approach open is told.
+TEST_F(PlayerPressWorld, NoApproachNoRumour) {
+  for (const bool released : {true, false}) {
+    SCOPED_TRACE(released ? "released" : "under contract");
+    fresh();
+    destroy_transfer_manager();
+    create_transfer_manager();
+    if (released) transfer_manager->add_free_transfer_staff(player(), 1, 0);
+    ASSERT_EQ(transfer_manager->can_approach(player(), &db_clubs[3]), !released);
+    media->add_transfer_interest(player(), &db_clubs[3], 100000, 2.0);
+    RANDOM_SCRIPT script;
+    script.answers = {0, 1};  // the record tells (random 25), variant 1
+    set_random_script(&script);
+    media->transfer_rumour_stories();
+    set_random_script(nullptr);
+    ASSERT_EQ(media->interests().size(), 1u) << "kept either way";
+    EXPECT_EQ(+media->interests()[0].rumour_state, released ? 0 : 1);
+    EXPECT_EQ(held().size(), released ? 0u : 1u);
+  }
+}
+
 TEST_F(PlayerPressWorld, RumourTextsFollowTheClubsAndTheFee) {
   struct Case {
     const char* what;
