@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,43 @@ TEST_F(PlayerPressWorld, AGoalkeepersPoorFormIsToldAsAnErraticKeeper) {
     media->player_unhappy_story(player(), &db_clubs[0], kind, nullptr);
     ASSERT_EQ(stories(), 1) << kind;
     EXPECT_EQ(+media->stories()[0].story_kind, 14) << kind;
+  }
+  // Past 34 his poor form may be put down to his age (a third of the time): that story is
+  // kept, and the rest are still an erratic keeper's.
+  player()->age = 35;
+  seed_random(1);
+  std::set<int> kinds;
+  for (int run = 0; run < 30; ++run) {
+    fresh();
+    media->player_unhappy_story(player(), &db_clubs[0], 0, nullptr);
+    ASSERT_EQ(stories(), 1);
+    kinds.insert(+media->stories()[0].story_kind);
+  }
+  EXPECT_EQ(kinds, (std::set<int>{4, 14}));
+}
+
+// A player in a bad way may go to the press himself (news 3033, code 30) in place of the
+// story about him; one content at his club (happiness 0 or above) never does.
+TEST_F(PlayerPressWorld, AnOutburstNeedsAnUnhappyPlayer) {
+  player()->professionalism = player()->loyalty = player()->temperament = 1;
+  struct Case {
+    int8_t happiness;
+    bool outburst;
+  } cases[] = {{-100, true}, {0, false}};
+  for (const Case& c : cases) {
+    seed_random(1);
+    int outbursts = 0;
+    for (int run = 0; run < 40; ++run) {
+      fresh();
+      contract()->happiness = c.happiness;
+      media->player_unhappy_story(player(), &db_clubs[0], 0, nullptr);
+      for (const NEWS_ITEM& i : held())
+        if (i.type == NEWS_PLAYER_SPEAKS_OUT) {
+          ++outbursts;
+          EXPECT_EQ(i.get_param(6), 30);
+        }
+    }
+    EXPECT_EQ(outbursts > 0, c.outburst) << +c.happiness;
   }
 }
 
