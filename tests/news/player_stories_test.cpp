@@ -466,6 +466,28 @@ TEST_F(PlayerPressWorld, NoApproachNoRumour) {
   }
 }
 
+// A rumour of the player told already stops the next club's: no second item, and the new
+// record is taken all the same.
+TEST_F(PlayerPressWorld, AToldRumourStopsTheNextClubs) {
+  media->add_transfer_interest(player(), &db_clubs[3], 100000, 2.0);
+  seed_random(1);
+  RANDOM_SCRIPT script;
+  script.answers = {0, 1};  // the record tells (random 25), variant 1
+  set_random_script(&script);
+  media->transfer_rumour_stories();
+  set_random_script(nullptr);
+  ASSERT_EQ(held().size(), 1u);
+  media->add_transfer_interest(player(), &db_clubs[4], 100000, 2.0);
+  RANDOM_SCRIPT again;
+  again.answers = {0};  // the new record would tell
+  set_random_script(&again);
+  media->transfer_rumour_stories();
+  set_random_script(nullptr);
+  EXPECT_EQ(held().size(), 1u) << "no second rumour";
+  ASSERT_EQ(media->interests().size(), 2u);
+  for (const TRANSFER_INTEREST& r : media->interests()) EXPECT_EQ(+r.rumour_state, 1) << +r.club;
+}
+
 TEST_F(PlayerPressWorld, RumourTextsFollowTheClubsAndTheFee) {
   struct Case {
     const char* what;
