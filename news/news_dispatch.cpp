@@ -24,6 +24,7 @@
 #include "people/scout_manager.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
+#include "transfer/transfer_manager.h"
 
 namespace {
 constexpr const char* kSource = "news_text";
@@ -56,6 +57,16 @@ int record_body(const NEWS_ITEM* item, int, COMP_TEXT* text) {
     return 0;
   }
   return asked(comp->stats->record_news_text(item, text));
+}
+
+// A transfer deadline: the rules object of parameter 0 words it; an item naming rules or a
+// nation the game lacks has no text.
+int deadline_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
+  if (!transfer_manager || !transfer_manager->rules_deadline_news_text(item, part, text)) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  return 1;
 }
 
 constexpr NEWS_TEXT_OWNER kOwners[] = {
@@ -129,7 +140,9 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {3040, 3040, "MEDIA supporters and board", press_reaction_text},
     {3041, 3041, "CONTRACT_MANAGER", nullptr},
     {4000, 4009, "TRANSFER_MANAGER", nullptr},
-    {4011, 4023, "TRANSFER_MANAGER", nullptr},
+    {4011, 4017, "TRANSFER_MANAGER", nullptr},
+    {4018, 4018, "TRANSFER_MANAGER", deadline_text},
+    {4019, 4023, "TRANSFER_MANAGER", nullptr},
     {4024, 4024, "CONTRACT_MANAGER", nullptr},
     {4025, 4027, "TRANSFER_MANAGER", nullptr},
     {4028, 4028, "MEDIA transfer rumours", MEDIA::transfer_rumour_story_text},

@@ -28,6 +28,7 @@
 #include "people/player_description.h"
 #include "people/scout_manager.h"
 #include "people/human_manager.h"
+#include "people/national_teams.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
@@ -204,6 +205,8 @@ int SCOUT_MANAGER::is_match_of_interest(const FIXTURE* fixture) const {
     if (!is_national_team(team) && transfer_manager && transfer_manager->lacks_work_permit(p, team, 0)) continue;
     if (injury_manager && injury_manager->get_injury_state(p) == 2) continue;
     if (discipline && discipline->is_player_suspended(p, fixture->comp_id, 1, fixture)) continue;
+    // Away with his national squad he is not there to be seen at his club's match.
+    if (player_international_status(p, current_date, team)) continue;
     if (!transfer_manager || transfer_manager->check_player_eligible(p, fixture) == 0) return 1;
   }
   return 0;

@@ -1,6 +1,7 @@
 // A player away with his national squad: the simulated matches do not count him, his club's
-// close season neither gives him holiday days nor spares him training injuries, and three
-// of them away on the day of the club's next league match move it when his manager asks.
+// close season neither gives him holiday days nor spares him training injuries, three of
+// them away on the day of the club's next league match move it when his manager asks, and
+// scouts asked about him do not go to his club's matches meanwhile.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "match/simulated_stats.h"
 #include "people/manager_manager.h"
 #include "people/national_teams.h"
+#include "people/scout_manager.h"
 #include "platform/textutil.h"
 #include "../comp/store_world.h"
 
@@ -29,6 +31,7 @@ class NationalDuty : public StoreWorld {
   }
   void TearDown() override {
     set_random_script(nullptr);
+    destroy_scout_manager();
     destroy_manager_manager();
     fixture_manager = nullptr;
     StoreWorld::TearDown();
@@ -199,5 +202,31 @@ TEST_F(NationalDuty, ThreeInternationalsAwayMoveTheNextLeagueMatchButNoCupTie) {
       EXPECT_TRUE(next[0].date().is_after(on));
     }
     ASSERT_TRUE(store->remove_fixture(&next[0]));
+  }
+}
+
+// Another club's manager has asked his scouts about a player: his club's league match is
+// worth watching unless an England match of his squad lies within a day of it.
+TEST_F(NationalDuty, ScoutsDoNotWatchHisClubsMatchWhileHeIsAwayWithHisCountry) {
+  create_scout_manager();
+  STAFF* player = squad[0];
+  const int32_t league = db_clubs[club].division;
+  ASSERT_GE(league, 0);
+  ASSERT_EQ(scout_manager->add_scout_request(player, club_at(english[2])), 1);
+  const DATE international = current_date.add_days(10);
+  international_on(international);
+  struct Case {
+    int days;  // of the club's match from the international
+    bool called_up;
+    int of_interest;
+  } cases[] = {{0, false, 1}, {-2, true, 1}, {-1, true, 0}, {0, true, 0}, {1, true, 0}, {2, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.days << (c.called_up ? " called up" : ""));
+    player->national_team = NO_LINK;
+    player->squad_flags = static_cast<uint8_t>(player->squad_flags & ~4);
+    if (c.called_up) call_up(player);
+    current_date = international.add_days(static_cast<int16_t>(c.days));
+    const FIXTURE match = fixture(league, club, english[1], current_date);
+    EXPECT_EQ(scout_manager->is_match_of_interest(&match), c.of_interest);
   }
 }

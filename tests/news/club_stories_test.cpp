@@ -13,6 +13,7 @@
 #include "news/media_response.h"
 #include "news/record_entries.h"
 #include "news_fixture.h"
+#include "people/national_teams.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -48,6 +49,7 @@ class ClubStoryWorld : public NewsStore {
   }
   void TearDown() override {
     set_random_script(nullptr);
+    destroy_national_teams();
     idx::ENGLAND = idx::SCOTLAND = -1;
     game_start_date = DATE();
     destroy_media();
@@ -108,10 +110,17 @@ TEST_F(ClubStoryWorld, RefusalsRecordNothing) {
       {"a club story runs", 0, 'P', -1, 5000, false, 1},
       {"nothing before the start date", 0, 'P', -1, 5000, true, 0},
       {"a national team but about a tournament", national, 'P', -1, 5000, false, 0},
+      {"a national team's tournament hopes", national, 'D', -1, 5000, false, 1},
+      {"a national team tipped for its tournament", national, 'Z', -1, 5000, false, 1},
       {"a player of 3500 may be named", 0, '@', 3, 3500, false, 1},
       // The variant drawn (1) would drop him from the story.
       {"a player below 3500 refuses it", 0, '@', 3, 3499, false, 0},
   };
+  // Nation 0's team is in a tournament (competition 12 standing for the World Cup).
+  const int32_t saved_cup = idx::FIFA_WORLD_CUP;
+  idx::FIFA_WORLD_CUP = 12;
+  create_national_teams();
+  national_teams->enter_competition(0, &db_comps[12]);
   for (const Case& c : cases) {
     destroy_media();
     create_media();
@@ -124,6 +133,8 @@ TEST_F(ClubStoryWorld, RefusalsRecordNothing) {
     set_random_script(nullptr);
     EXPECT_EQ(stories(), c.recorded) << c.what;
   }
+  destroy_national_teams();
+  idx::FIFA_WORLD_CUP = saved_cup;
 }
 
 TEST_F(ClubStoryWorld, TheClubAndKindAreRefusedWhileRemembered) {

@@ -15,6 +15,7 @@
 #include "database/favourites.h"
 #include "database/index_globals.h"
 #include "news/media.h"
+#include "news/media_response.h"
 #include "news_fixture.h"
 #include "people/manager_manager.h"
 #include "platform/comp_text.h"
@@ -516,6 +517,35 @@ TEST_F(PressAnswers, ClubStoryAnswersMoveTheConfidencesAndTargetsByTheKind) {
     EXPECT_EQ(confidence(2), c.press) << c.kind << " " << c.answer;
     EXPECT_EQ(targets(), c.after) << c.kind << " " << c.answer;
   }
+}
+
+// The manager answers a story of his club's disappointing results on the response screen:
+// the confidences move once, however often the answer is sent again.
+TEST_F(PressAnswers, AClubStoryAnsweredTwiceMovesTheConfidencesOnce) {
+  set_games(10, 3);
+  set_targets(0);
+  NEWS_ITEM item(NEWS_CLUB_STORY, 0);
+  for (int i = 0; i < NEWS_PARAM_COUNT; ++i) item.set_param(static_cast<int8_t>(i), -1);
+  item.set_param(3, club()->nation);
+  item.set_param(4, 0);
+  item.set_param(9, 60);
+  item.set_param(10, ANSWER_NONE);
+  news->add_for_club(&item, club());
+  media->add_story(nullptr, club(), NEWS_CLUB_STORY, 60, ANSWER_NONE);
+  int32_t key = 0;
+  for (const NEWS_ITEM& i : news->copy_category(seat(0), 0))
+    if (i.type == NEWS_CLUB_STORY) key = i.key;
+  ASSERT_NE(key, 0);
+  script({});
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(record_media_response(seat(0), key, ANSWER_POSITIVE), time == 0 ? 1 : 0) << time;
+    EXPECT_EQ(confidence(1), 5150) << time;
+    EXPECT_EQ(confidence(0), 5113) << time;
+    EXPECT_EQ(confidence(2), 4699) << time;
+  }
+  set_random_script(nullptr);
+  ASSERT_EQ(media->stories().size(), 1u);
+  EXPECT_EQ(+media->stories()[0].answer, ANSWER_POSITIVE);
 }
 
 // The bodies no fixed text covers: the mood of the level, the person's deeds, who speaks

@@ -184,6 +184,9 @@ TEST_F(NewsActions, EveryRowsLabelOpenerAndResult) {
       {3037, {{4, 0}, {13, 0}}, nullptr, "Respond", open_media_response_screen, 2},
       {3039, {{4, 0}, {9, 30}}, nullptr, "Respond", open_media_response_screen, 2},
       {3039, {{4, 0}, {9, 80}}, nullptr, "", nullptr, 0},
+      {3039, {{4, 0}, {9, 62}}, nullptr, "", nullptr, 0},  // neither these stories that take no answer
+      {3039, {{4, 0}, {9, 81}}, nullptr, "", nullptr, 0},
+      {3039, {{4, 0}, {9, 94}}, nullptr, "", nullptr, 0},
       {4028, {{4, 0}, {7, 0}}, nullptr, "Respond", open_media_response_screen, 2},
       {4000, {{5, 0}, {6, 0}, {7, kSerial}}, loan_offer, "Respond", screen<GameOp::open_bid_news_screen>, 2},
       {4000, {{5, 0}, {6, 0}, {7, kSerial + 1}}, loan_offer, "", nullptr, 0},  // the slot holds another deal

@@ -17,6 +17,7 @@
 #include "support/boxes.h"
 #include "support/test_paths.h"
 #include "text/language_db.h"
+#include "transfer/transfer_manager.h"
 
 namespace {
 
@@ -388,6 +389,26 @@ TEST_F(NewsTexts, EveryOwnedTypeHasItsRow) {
   ASSERT_EQ(boxes.count(), 2u);
   EXPECT_NE(boxes.texts()[1].find("news_text.cpp 2872"), std::string::npos);
   EXPECT_EQ(part(make(45, {}), 0), "<failed>");
+}
+
+// A transfer deadline item reads through the news as its rules word it; one naming rules
+// the game lacks has no text and says so.
+TEST_F(NewsTexts, ATransferDeadlineReadsAsItsRulesWordIt) {
+  create_transfer_manager();
+  struct RESET {
+    ~RESET() { destroy_transfer_manager(); }
+  } reset;
+  const NEWS_ITEM item = make(4018, {{0, 7}, {1, 3}, {2, 0}, {3, 155}, {4, 2001}, {5, -1}});
+  BoxRecorder boxes;
+  COMP_TEXT expected;
+  for (int which = 0; which < 2; ++which) {
+    ASSERT_EQ(transfer_manager->rules_deadline_news_text(&item, which, &expected), 1);
+    EXPECT_FALSE(words(expected).empty());
+    EXPECT_EQ(part(item, which), words(expected)) << which;
+  }
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(part(make(4018, {{0, 99}, {5, -1}}), 1), "<failed>");
+  EXPECT_EQ(boxes.count(), 1u);
 }
 
 TEST_F(NewsTexts, HostAndFriendlyTypes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,43 @@ TEST_F(PlayerPressWorld, AGoalkeepersPoorFormIsToldAsAnErraticKeeper) {
     media->player_unhappy_story(player(), &db_clubs[0], kind, nullptr);
     ASSERT_EQ(stories(), 1) << kind;
     EXPECT_EQ(+media->stories()[0].story_kind, 14) << kind;
+  }
+  // Past 34 his poor form may be put down to his age (a third of the time): that story is
+  // kept, and the rest are still an erratic keeper's.
+  player()->age = 35;
+  seed_random(1);
+  std::set<int> kinds;
+  for (int run = 0; run < 30; ++run) {
+    fresh();
+    media->player_unhappy_story(player(), &db_clubs[0], 0, nullptr);
+    ASSERT_EQ(stories(), 1);
+    kinds.insert(+media->stories()[0].story_kind);
+  }
+  EXPECT_EQ(kinds, (std::set<int>{4, 14}));
+}
+
+// A player in a bad way may go to the press himself (news 3033, code 30) in place of the
+// story about him; one content at his club (happiness 0 or above) never does.
+TEST_F(PlayerPressWorld, AnOutburstNeedsAnUnhappyPlayer) {
+  player()->professionalism = player()->loyalty = player()->temperament = 1;
+  struct Case {
+    int8_t happiness;
+    bool outburst;
+  } cases[] = {{-100, true}, {0, false}};
+  for (const Case& c : cases) {
+    seed_random(1);
+    int outbursts = 0;
+    for (int run = 0; run < 40; ++run) {
+      fresh();
+      contract()->happiness = c.happiness;
+      media->player_unhappy_story(player(), &db_clubs[0], 0, nullptr);
+      for (const NEWS_ITEM& i : held())
+        if (i.type == NEWS_PLAYER_SPEAKS_OUT) {
+          ++outbursts;
+          EXPECT_EQ(i.get_param(6), 30);
+        }
+    }
+    EXPECT_EQ(outbursts > 0, c.outburst) << +c.happiness;
   }
 }
 
@@ -404,6 +442,50 @@ TEST_F(PlayerPressWorld, RumoursNameFiveClubsAndAgeOut) {
   media->transfer_rumour_stories();
   EXPECT_EQ(media->interests().size(), 0u);
   current_date = today;
+}
+
+// A club that may not approach the player now (his club is releasing him) has its record
+// kept new, and no rumour runs; the same record with the approach open is told.
+TEST_F(PlayerPressWorld, NoApproachNoRumour) {
+  for (const bool released : {true, false}) {
+    SCOPED_TRACE(released ? "released" : "under contract");
+    fresh();
+    destroy_transfer_manager();
+    create_transfer_manager();
+    if (released) transfer_manager->add_free_transfer_staff(player(), 1, 0);
+    ASSERT_EQ(transfer_manager->can_approach(player(), &db_clubs[3]), !released);
+    media->add_transfer_interest(player(), &db_clubs[3], 100000, 2.0);
+    RANDOM_SCRIPT script;
+    script.answers = {0, 1};  // the record tells (random 25), variant 1
+    set_random_script(&script);
+    media->transfer_rumour_stories();
+    set_random_script(nullptr);
+    ASSERT_EQ(media->interests().size(), 1u) << "kept either way";
+    EXPECT_EQ(+media->interests()[0].rumour_state, released ? 0 : 1);
+    EXPECT_EQ(held().size(), released ? 0u : 1u);
+  }
+}
+
+// A rumour of the player told already stops the next club's: no second item, and the new
+// record is taken all the same.
+TEST_F(PlayerPressWorld, AToldRumourStopsTheNextClubs) {
+  media->add_transfer_interest(player(), &db_clubs[3], 100000, 2.0);
+  seed_random(1);
+  RANDOM_SCRIPT script;
+  script.answers = {0, 1};  // the record tells (random 25), variant 1
+  set_random_script(&script);
+  media->transfer_rumour_stories();
+  set_random_script(nullptr);
+  ASSERT_EQ(held().size(), 1u);
+  media->add_transfer_interest(player(), &db_clubs[4], 100000, 2.0);
+  RANDOM_SCRIPT again;
+  again.answers = {0};  // the new record would tell
+  set_random_script(&again);
+  media->transfer_rumour_stories();
+  set_random_script(nullptr);
+  EXPECT_EQ(held().size(), 1u) << "no second rumour";
+  ASSERT_EQ(media->interests().size(), 2u);
+  for (const TRANSFER_INTEREST& r : media->interests()) EXPECT_EQ(+r.rumour_state, 1) << +r.club;
 }
 
 TEST_F(PlayerPressWorld, RumourTextsFollowTheClubsAndTheFee) {

@@ -62,6 +62,14 @@ TEST_F(CoachWorld, ACoachNeedsTimeToKnowAPlayer) {
   EXPECT_EQ(coach_days_to_assess(person(kCoach), person(kPlayer)), sum % 35 + 35) << "a normal contract";
   contract_manager->get_contract(person(kPlayer))->type = CONTRACT_TRIAL;
   EXPECT_EQ(coach_days_to_assess(person(kCoach), person(kPlayer)), sum % 10) << "a type 5 contract";
+  // Out on loan at club 1, whatever his own contract: a coach of 150 needs five days.
+  STAFF_CONTRACT loan{};
+  loan.person = kPlayer;
+  loan.club = 1;
+  loan.agreed_transfer = -1;
+  ASSERT_NE(contract_manager->set_contract(person(kPlayer), loan, true), nullptr);
+  EXPECT_EQ(coach_days_to_assess(person(kCoach), person(kPlayer)), 5) << "on loan";
+  contract_manager->remove_loan_contract(person(kPlayer));
   player(kPlayer)->current_ability = 161;
   EXPECT_EQ(coach_days_to_assess(person(kCoach), person(kPlayer)), 0) << "a player of that class";
   EXPECT_EQ(coach_days_to_assess(nullptr, person(kPlayer)), 180);
@@ -104,15 +112,27 @@ TEST_F(CoachWorld, TheOpinionsWordsFollowTheClubLevel) {
   EXPECT_EQ(a, ABILITY_POOR) << "two appearances prove nothing";
 }
 
+// A 25-year-old has no potential to speak of; on trial he is marked as on loan, and one who
+// plays everywhere as versatile.
 TEST_F(CoachWorld, AVeteranOnTrialWhoPlaysEverywhereHasNoPotential) {
   person(kPlayer)->age = 25;
-  for (uint8_t* r : {&player(kPlayer)->goalkeeper, &player(kPlayer)->sweeper, &player(kPlayer)->defender,
-                     &player(kPlayer)->midfielder, &player(kPlayer)->attacker, &player(kPlayer)->centre})
-    *r = 17;
-  contract(CONTRACT_TRIAL);
-  uint32_t a = 0, p = 0;
-  coach_assess_player(person(kCoach), person(kPlayer), &a, &p);
-  EXPECT_EQ(p, POTENTIAL_NONE | POTENTIAL_ON_LOAN | POTENTIAL_VERSATILE);
+  struct Case {
+    uint8_t type;
+    int rating;  // in each of six positions
+    uint32_t potential;
+  } cases[] = {{CONTRACT_FIXED_TERM, 10, POTENTIAL_NONE},
+               {CONTRACT_TRIAL, 10, POTENTIAL_NONE | POTENTIAL_ON_LOAN},
+               {CONTRACT_FIXED_TERM, 17, POTENTIAL_NONE | POTENTIAL_VERSATILE},
+               {CONTRACT_TRIAL, 17, POTENTIAL_NONE | POTENTIAL_ON_LOAN | POTENTIAL_VERSATILE}};
+  for (const Case& c : cases) {
+    for (uint8_t* r : {&player(kPlayer)->goalkeeper, &player(kPlayer)->sweeper, &player(kPlayer)->defender,
+                       &player(kPlayer)->midfielder, &player(kPlayer)->attacker, &player(kPlayer)->centre})
+      *r = static_cast<uint8_t>(c.rating);
+    contract(c.type);
+    uint32_t a = 0, p = 0;
+    coach_assess_player(person(kCoach), person(kPlayer), &a, &p);
+    EXPECT_EQ(p, c.potential) << +c.type << " " << c.rating;
+  }
 }
 
 TEST_F(CoachWorld, TheRulesChooseTheMainParagraph) {
@@ -197,6 +217,28 @@ TEST_F(CoachWorld, APhysiosJudgementFollowsHisPhysiotherapy) {
   person(kPlayer)->club = 1;
   physio_assess_player(person(kCoach), person(kPlayer), &f, nullptr);
   EXPECT_TRUE(f & 0x80);
+}
+
+// A sharp physio tells a rarely injured player of his own; one he has known a day only at
+// half that sharpness, and so as average.
+TEST_F(CoachWorld, APhysioNewToAPlayerJudgesAtHalfHisAccuracy) {
+  db_non_players[kCoach].physiotherapy = 100;
+  ASSERT_EQ(non_player_attribute_value(person(kCoach), &db_non_players[kCoach], 10), 20);
+  const int accuracy = physio_accuracy(person(kCoach), person(kPlayer));
+  ASSERT_GT(accuracy, 96);
+  ASSERT_LE(accuracy / 2, 96);
+  player(kPlayer)->injury_proneness = 2;
+  player(kPlayer)->world_reputation = 0;
+  struct Case {
+    int days_known;
+    uint32_t word;
+  } cases[] = {{400, 0x08}, {1, 0x04 | 0x10}};
+  for (const Case& c : cases) {
+    person(kPlayer)->club_job_date = current_date.subtract_days(static_cast<int16_t>(c.days_known));
+    uint32_t f = 0;
+    physio_assess_player(person(kCoach), person(kPlayer), &f, nullptr);
+    EXPECT_EQ(f & 0x1E, c.word) << c.days_known;
+  }
 }
 
 TEST_F(CoachWorld, ThePhysiosTextsTellHisVerdict) {

@@ -1,5 +1,6 @@
 // National squads: the computer's pick, its reuse, the clubs' call-ups, withdrawals, caps
-// after a match, the competition slots, eligibility and the call-up news.
+// after a match, the competition slots, eligibility, the call-up news and the tournaments
+// the human managers' scouts may follow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "comp/comp.h"
+#include "comp/comp_records.h"
 #include "comp/fixture.h"
 #include "database/clubs_jobs.h"
 #include "database/nation.h"
@@ -15,6 +18,8 @@
 #include "news/record_entries.h"
 #include "people/national_teams.h"
 #include "people/people_world.h"
+#include "people/scout_manager.h"
+#include "platform/llist.h"
 #include "platform/comp_text.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
@@ -597,3 +602,65 @@ TEST_F(NationalSquadsTest, QualifiersNewsListsTheTeamsAndTheHosts) {
 }
 
 }  // namespace
+
+namespace {
+// A competition whose calendar is its rounds' days of one year.
+class RoundDays : public COMP {
+ public:
+  RoundDays(int32_t record, int edition, std::vector<DATE> days) : days_(std::move(days)) {
+    record_id = record;
+    year = static_cast<int16_t>(edition);
+  }
+  bool is_complete(int, int) override { return false; }
+  bool has_team(const CLUB*) override { return false; }
+  int team_standing(const CLUB*) override { return 0; }
+  std::unique_ptr<STAGE_CALENDAR> get_calendar(int32_t stage) override {
+    if (stage != -1) return nullptr;
+    auto c = std::make_unique<STAGE_CALENDAR>();
+    c->league = true;
+    for (const DATE& d : days_) {
+      ROUND_RECORD r{};
+      for (FEATURED_SLOT& f : r.slots) f.kind = FEATURED_END;
+      r.day = static_cast<int16_t>(d.get_day_of_year());
+      r.year_offset = static_cast<int16_t>(d.get_year() - year);
+      c->league_rounds.push_back(r);
+    }
+    return c;
+  }
+
+ private:
+  std::vector<DATE> days_;
+};
+}  // namespace
+
+// The scouts may follow a tournament England assembled for from a week before its first
+// round to a week before its last: one of 10 to 30 June from 3 to 23 June.
+TEST_F(NationalSquadsTest, ScoutsFollowATournamentFromAWeekBeforeItsFirstRound) {
+  db_comp_count = 1;
+  allocate_table(db_comps, 1);
+  db_comps[0].id = 0;
+  idx::FIFA_WORLD_CUP = 0;
+  const DATE first(10, 6, 2000, -1), last(30, 6, 2000, -1);
+  current_date = DATE(1, 5, 2000, -1);
+  FIXTURE f = friendly(0, 1, first.get_day_of_year());
+  f.comp_id = 0;
+  national_teams->select_squad(0, 0, current_date, &f, 0);
+  RoundDays cup(0, 2000, {first, DATE(20, 6, 2000, -1), last});
+  COMP* running[1] = {&cup};
+  running_competitions = running;
+  running_competition_count = 1;
+  create_scout_manager();
+  struct Case {
+    int day;  // of June
+    int16_t kept;
+  } cases[] = {{2, 0}, {3, 1}, {23, 1}, {24, 0}};
+  for (const Case& c : cases) {
+    current_date = DATE(c.day, 6, 2000, -1);
+    LLIST list;
+    list.init();
+    EXPECT_EQ(scout_manager->get_current_tournaments(&list), 1);
+    EXPECT_EQ(list.count, c.kept) << c.day << " June";
+    list.clear();
+  }
+  destroy_scout_manager();
+}
