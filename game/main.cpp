@@ -42,7 +42,10 @@
 // <folder>/served_<connection>_<n>.raw (a screen like the last one served there not again;
 // at most 64 for a connection): what the machine shows can be compared with it. With
 // KV_SAVE_AT_CLOSE=<file> a headless game closed by a signal lets the joined machines go,
-// then saves the game into the file (a test reads the host's state from it).
+// then saves the game into the file (a test reads the host's state from it). The run's
+// clock goes 20 ms a pass (ten seconds while live matches are on) and stands while a
+// joined machine counts down the turn handed to it: its player stops the countdown or
+// goes on when he is ready, however fast this run's passes go.
 // Each step taken is logged ("kv0001: step <n>: <step>"); a step whose widget does not
 // come within 20 seconds ends the run with 1 (an optional one is passed over after 20
 // passes). A host logs the addresses it serves on, and every match the engine plays for a
@@ -322,6 +325,19 @@ constexpr uint32_t LIVE_PASS_MS = 10000;
 // The day's live matches are on the screens.
 bool live_matches_on() { return match_day && match_day->screens_running; }
 
+// A joined machine's seat counts down the turn handed to it: its player clicks to keep
+// the turn, and he answers at his own pace, not at the pace of this run's clock.
+bool joined_machine_counting_down() {
+  for (int m = 0; m < MACHINE_SLOTS; ++m) {
+    const SCREEN_SEAT& front = screen_manager.seats[m][0];
+    if (screen_manager.seat_count[m] <= 0 || front.connection == 0 || !front.owner) continue;
+    const STAFF* person = staff_at(front.owner->person);
+    const HUMAN_SLOT_STATE* st = person ? get_human_slot_state(person) : nullptr;
+    if (st && st->countdown_active) return true;
+  }
+  return false;
+}
+
 // Whether a widget of the screen shows the text, after its margin of blanks; *Text a
 // widget whose text ends with the text.
 bool shown_anywhere(const std::string& text) {
@@ -458,8 +474,9 @@ void script_tick() {
   const int tick = g_ticks++;
   // While the day's live matches are on the run's clock goes ten seconds a pass: each line
   // of commentary, each sound and each minute is held its full time in a pass or two, and a
-  // match is over in a few hundred passes, whichever machine's manager plays it.
-  headless::advance_clock(live_matches_on() ? LIVE_PASS_MS : 20);
+  // match is over in a few hundred passes, whichever machine's manager plays it. It stands
+  // while a joined machine counts down: a pass of this run is no second of his.
+  if (!joined_machine_counting_down()) headless::advance_clock(live_matches_on() ? LIVE_PASS_MS : 20);
   if (tick == 0) g_step_start = std::chrono::steady_clock::now();
   if (tick == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
   announce_hosting();

@@ -244,15 +244,16 @@ int news_at_a_joined_machine(const std::string& folder) {
   Peer guest(folder + "/guest");
   const std::string own_row = "#24=" + read_whole_file(folder + "/guest_id.txt");
   // His news shows the older message, Bluebell. A click anywhere stops the countdown that
-  // would end his turn; a click on the newer one's headline (the action 2 of key 2) shows
-  // Marigold there, and Bluebell's headline can be clicked in its turn. He replies; the
-  // host's answer makes Next Unread (5) clickable, shows there and in his Messages (tab 1),
-  // and Next Unread there brings the message from the host's menu bar.
+  // would end his turn (Continue Game comes back once the host has it); a click on the
+  // newer one's headline (the action 2 of key 2) shows Marigold there, and Bluebell's
+  // headline can be clicked in its turn. He replies; the host's answer makes Next Unread (5)
+  // clickable, shows there and in his Messages (tab 1), and Next Unread there brings the
+  // message from the host's menu bar.
   guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", own_row, "press", "Yes", "press", "#25|#1000",
-               "see", heading, "see", "Bluebell", "dump", "news.raw", "click", "450", "500", "press", "#2=2", "see",
-               "Marigold", "wait-for", "#2=1", "dump", "item.raw", "press", "Reply", "type", "Primrose", "press",
-               "Send", "press", "#5", "see", "Zinnia", "press", "#1=1", "see", "Zinnia", "press", "#5", "see", "Zephyr",
-               "exit"},
+               "see", heading, "see", "Bluebell", "dump", "news.raw", "click", "450", "500", "wait-for",
+               "Continue_Game", "press", "#2=2", "see", "Marigold", "wait-for", "#2=1", "dump", "item.raw", "press",
+               "Reply", "type", "Primrose", "press", "Send", "press", "#5", "see", "Zinnia", "press", "#1=1", "see",
+               "Zinnia", "press", "#5", "see", "Zephyr", "exit"},
               joined_machine_environment());
   // Generous: under the sanitizers on a loaded machine the whole walk can take a minute.
   const int guest_code = guest.wait_exit(std::chrono::seconds(180));
@@ -665,12 +666,14 @@ int cup_drawn_at_a_joined_machine(const std::string& folder) {
   std::istringstream drawn(read_whole_file(folder + "/cup_round.txt"));
   int round = 0, ties = 0;
   drawn >> round >> ties;
-  // A click anywhere on his news stops his countdown. Each team revealed counts one down.
+  // A click anywhere on his news stops his countdown (Continue Game comes back once the
+  // host has it). Each team revealed counts one down.
   guest.start({KV_LAN_PEER, "6667", guest.folder(), "wait-ready", "press", own_row, "press", "Yes", "press",
-               "#25|#1000", "see", "Bluebell", "click", "450", "500", "open", "Competitions", "open", "England",
-               "press", "English_FA_Cup", "see", std::to_string(2 * ties) + "_teams_to_draw", "press",
-               "Draw_Next_Team", "see", std::to_string(2 * ties - 1) + "_teams_to_draw", "press", "Draw_Next_Team",
-               "see", std::to_string(2 * ties - 2) + "_teams_to_draw", "dump", "draw.raw"},
+               "#25|#1000", "see", "Bluebell", "click", "450", "500", "wait-for", "Continue_Game", "open",
+               "Competitions", "open", "England", "press", "English_FA_Cup", "see",
+               std::to_string(2 * ties) + "_teams_to_draw", "press", "Draw_Next_Team", "see",
+               std::to_string(2 * ties - 1) + "_teams_to_draw", "press", "Draw_Next_Team", "see",
+               std::to_string(2 * ties - 2) + "_teams_to_draw", "dump", "draw.raw"},
               joined_machine_environment());
   const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
   while (!guest.said("dumped draw.raw") && ChildProcess::Clock::now() < deadline)
@@ -708,11 +711,9 @@ int first_tie_revealed(const std::string& folder) {
 // the first of Select Team).
 constexpr const char* MATCH_DAY_CLUB = "Chelsea";
 
-// His club's squad from his manager pop-up at his turn (the words as press names them):
-// the squad cleared, then sixteen players who can play.
-void add_sixteen_picked(std::vector<std::string>& walk, const std::string& manager, const std::string& club) {
-  walk.insert(walk.end(), {"open", manager, "press", club + "_Squad"});
-  walk.insert(walk.end(), {"press", "#37", "open", "Filter", "press", "Available_Only"});
+// On his squad view, the squad cleared and sixteen players picked from those listed.
+void add_sixteen_picked(std::vector<std::string>& walk) {
+  walk.insert(walk.end(), {"press", "#37"});
   for (int pick = 0; pick < 16; ++pick) walk.insert(walk.end(), {"press", "#11"});
 }
 
@@ -736,12 +737,16 @@ int match_day_at_a_joined_machine(const std::string& folder) {
   std::string club = MATCH_DAY_CLUB;
   for (char& c : club) c = c == ' ' ? '_' : c;
   std::vector<std::string> walk = club_taken_walk(folder + "/guest", "Ann", "Lee", {"press", club});
-  add_sixteen_picked(walk, "Ann_Lee", club);
+  // His club's squad from his manager pop-up at his turn, Available Only: the club keeps
+  // the filter (chosen again it would show everyone).
+  walk.insert(walk.end(), {"open", "Ann_Lee", "press", club + "_Squad", "open", "Filter", "press", "Available_Only"});
+  add_sixteen_picked(walk);
   walk.insert(walk.end(), {"play-until", "Evening_Fixtures|Afternoon_Fixtures", "dump", "fixtures.raw"});
   // A player picked a week before may have been hurt since: at his turn he stops its
-  // countdown and picks again.
-  walk.insert(walk.end(), {"wait-for", "5|4|3|2|1", "click", "450", "500"});
-  add_sixteen_picked(walk, "Ann_Lee", club);
+  // countdown and, once the host has taken the click (Continue Game is back), picks again.
+  walk.insert(walk.end(), {"wait-for", "5|4|3|2|1", "click", "450", "500", "wait-for", "Continue_Game", "open",
+                           "Ann_Lee", "press", club + "_Squad"});
+  add_sixteen_picked(walk);
   walk.insert(walk.end(), {"play-until", "Please_Confirm",
                            "dump", "check.raw", "press", "Yes", "press", "Kick_Off_Match", "press", "Latest_Scores",
                            "see", "Friendlies_Latest_Scores|Friendlies_Latest", "dump", "scores.raw", "press", "Match_Overview", "answer-until", "Continue_Game",
@@ -861,9 +866,10 @@ TEST(HeadlessHost, AJoinedMachineRevealsATieOfAnOpenCupDrawAsTheHostDrawsIt) {
   EXPECT_EQ(run_forked(first_tie_revealed, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
-// Off until the joined machine's turn on the match day holds on a loaded machine: there
-// its click at the countdown comes too late now and then, his turn ends before he picks
-// again, and the walk waits for a check that never comes.
+// Off until his picks on the match day hold on a loaded machine: now and then his machine
+// reports a click made on a pick as one on the menu bar's Continue (widget 38 of his squad
+// view, seen as the slot's fixtures gave way to its matches), and the team check opens
+// with the picks of a week before.
 TEST(HeadlessHost, DISABLED_AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn) {
   TempDir dir;
   const int code = run_forked(match_day_at_a_joined_machine, dir.path());

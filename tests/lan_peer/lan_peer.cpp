@@ -25,7 +25,7 @@
 //   wait-for WIDGET  passes until the host's screen shows the widget (as press names it)
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
 //   play-until TEXT  Continue Game whenever the host's screen offers it (a day's stop, a
-//                 match day's screens), Respond where a news item holds it (and No on a
+//                 match day's screens; a click on its countdown first), Respond where a news item holds it (and No on a
 //                 friendly's invitation), until the screen shows the text as see reads it
 //   answer-until WIDGET ANSWERS  presses whichever of the answers (as press names them,
 //                 "|" between them) the host's screen shows, until it shows none of them
@@ -83,6 +83,8 @@
 
 namespace {
 
+// The menu bar's Continue Game, and the countdown shown on it.
+constexpr int32_t MENU_CONTINUE_ACTION = 1000;
 // Generous: a sanitized host on a loaded machine can take many seconds to answer.
 constexpr int WAIT_LIMIT_MS = 45000;
 constexpr int STALL_LIMIT_MS = 60000;
@@ -274,6 +276,20 @@ int press_widget(const std::string& word, int deadline, int32_t* action, int32_t
   return 0;
 }
 
+// A turn handed to his seat counts down on its Continue button ("5" .. "1"): the host
+// waits for his click, which stops the countdown, and Continue Game comes back.
+bool counting_down() {
+  const DISPLAY& d = sm.mirror_display;
+  if (!d.screen_ready) return false;
+  for (int i = 0; i < d.guio_count; ++i) {
+    const GUIO& g = d.guios[i];
+    if (g.x1 > g.x0 && (g.kind & GUIO_CLICKABLE) && g.action == MENU_CONTINUE_ACTION && g.text[0] >= '1' &&
+        g.text[0] <= '5' && g.text[1] == 0)
+      return true;
+  }
+  return false;
+}
+
 // As a manager goes on day by day: Continue Game whenever the host's screen offers it,
 // until the screen shows the text in any widget (as "see" reads it); 0 or the exit code.
 int play_until(const std::string& words) {
@@ -287,13 +303,17 @@ int play_until(const std::string& words) {
     // A news item that owes an answer holds Continue until it has one: a friendly proposal
     // is declined on its invitation.
     const char* go_on = find_widget("Continue_Game")                                 ? "Continue_Game"
+                        : counting_down()                                            ? "#1000"
                         : find_widget("Respond")                                     ? "Respond"
                         : find_widget("Invitation", Seek::any) && find_widget("No") ? "No"
                                                                                      : nullptr;
     if (go_on) {
+      // Once: the screen that came is looked at again here (the text may have come with
+      // it, or a countdown in place of Continue).
       int32_t action = 0, value = 0;
-      if (const int code = press_widget(go_on, real_ms() + WAIT_LIMIT_MS, &action, &value)) return code;
-      if (go_on[0] != 'C') say(std::string("answered ") + go_on);
+      if (const int code = press_widget(go_on, real_ms() + WAIT_LIMIT_MS, &action, &value, true)) return code;
+      if (go_on[0] == '#') say("stopped the countdown");
+      else if (go_on[0] != 'C') say(std::string("answered ") + go_on);
       continue;
     }
     pass();
