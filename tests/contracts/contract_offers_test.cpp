@@ -138,6 +138,11 @@ TEST_F(ContractOffers, SlotOneTakesItsOwnDecisionsAndLeavesTheEvenings) {
   contract_manager->remove_handled_decisions();
   EXPECT_EQ(contract_manager->current_decision(), 0);
   EXPECT_EQ(contract_manager->decision_dates().size(), 1u);
+  // The index stays within the records however they went.
+  contract_manager->process_decisions(current_date, 2);
+  contract_manager->decision_dates().clear();
+  contract_manager->remove_handled_decisions();
+  EXPECT_EQ(contract_manager->current_decision(), 0);
 }
 
 TEST_F(ContractOffers, APromiseIsKeptOnceAndLastsByTheManagersLoyalty) {
@@ -226,6 +231,29 @@ TEST_F(ContractOffers, HisOwnClubsRenewalIsTakenWhenItsScoreCarriesTheAppealFloo
   }
 }
 
+// The negotiated contract takes the club's open-to-talks terms; a contract worth nothing
+// keeps its wage.
+TEST_F(ContractOffers, NegotiatedTermsFollowTheOfferAndAWorthlessContractKeepsItsWage) {
+  employ(1, 0);
+  CONTRACT_OFFER talks = offer_record(1, 0, CONTRACT_OFFER_AWAITS_MANAGER);
+  talks.terms = terms(1, 0);
+  talks.terms.goal_bonus = 500;
+  talks.terms.release_clauses[CLAUSE_MINIMUM_FEE] = CLAUSE_HELD;
+  talks.terms.release_fee = 250000;
+  talks.terms.end = current_date.add_days(1000);
+  contract_manager->open_offers().push_back(talks);
+  for (const int days : {700, 3}) {
+    STAFF_CONTRACT k = terms(1, 0);
+    k.end = current_date.add_days(static_cast<int16_t>(days));
+    contract_manager->match_negotiated_terms(&k);
+    EXPECT_EQ(+k.goal_bonus, 500) << days;
+    EXPECT_EQ(+k.release_fee, 250000);
+    EXPECT_TRUE(DATE(k.end).same_day_as(current_date.add_days(1000)));
+    if (days == 3) EXPECT_EQ(+k.wage, 1000);  // nothing to measure the steps against
+    EXPECT_GT(+k.wage, 0);
+  }
+}
+
 TEST_F(ContractOffers, AfterAnAcceptedOfferEveryOtherIsRefused) {
   employ(1, 0);
   contract_manager->open_offers().push_back(offer_record(1, 3, CONTRACT_OFFER_ACCEPTED, CONTRACT_TRIAL));
@@ -247,10 +275,14 @@ TEST_F(ContractOffers, APendingBidPutsHisDecisionTwoDaysOn) {
   ASSERT_NE(transfer_manager->add_transfer_offer(&bid), nullptr);
   ASSERT_TRUE(transfer_manager->has_pending_bid(person(1)));
   contract_manager->make_contract_offer(terms(1, 2), -1, -1, 11, 0, 0);
-  contract_manager->decide_on_offers(person(1));
+  // Taken on his decision date: the walk goes on past the record his decision adds.
+  contract_manager->add_decision_date(1, current_date, 0, DECISION_CONTRACT_OFFERS);
+  contract_manager->process_decisions(current_date, 0);
+  EXPECT_EQ(contract_manager->current_decision(), 1);
   const std::vector<DECISION_DATE> mine = decisions_of(1);
   ASSERT_EQ(mine.size(), 1u);
   EXPECT_EQ(days_ahead(mine[0]), 2);
+  EXPECT_EQ(+mine[0].slot, 0);
   EXPECT_EQ(contract_manager->open_offers().size(), 1u);
   EXPECT_EQ(contract_manager->unsorted_decisions(), 1);
 }
