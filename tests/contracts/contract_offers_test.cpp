@@ -131,8 +131,8 @@ TEST_F(ContractOffers, SlotOneTakesItsOwnDecisionsAndLeavesTheEvenings) {
   contract_manager->add_decision_date(6, current_date, 2, DECISION_CONTRACT_OFFERS);
   contract_manager->process_decisions(current_date, 1);
   EXPECT_EQ(contract_manager->current_decision(), 1);
-  EXPECT_EQ(contract_manager->decision_dates()[0].person, -1);
-  EXPECT_EQ(contract_manager->decision_dates()[1].person, 6);
+  EXPECT_EQ(+contract_manager->decision_dates()[0].person, -1);
+  EXPECT_EQ(+contract_manager->decision_dates()[1].person, 6);
   // His offer came from a club he is not under contract to and belongs to no deal.
   EXPECT_TRUE(contract_manager->open_offers().empty());
   contract_manager->remove_handled_decisions();
@@ -152,7 +152,7 @@ TEST_F(ContractOffers, APromiseIsKeptOnceAndLastsByTheManagersLoyalty) {
   contract_manager->add_squad_status_offer(person(2), person(9), club(1), SQUAD_STATUS_ROTATION);
   ASSERT_EQ(contract_manager->squad_status_offers().size(), 2u);
   EXPECT_EQ(+contract_manager->find_squad_status_offer(person(4), person(9), club(1))->status, SQUAD_STATUS_KEY);
-  EXPECT_EQ(contract_manager->squad_status_offers()[0].player, 2);  // sorted by player
+  EXPECT_EQ(+contract_manager->squad_status_offers()[0].player, 2);  // sorted by player
   const DATE made = current_date;
   current_date = made.add_days(10);
   contract_manager->expire_squad_status_offers();
@@ -373,8 +373,8 @@ TEST_F(ContractOffers, LoansAreHeldToTheMainContractOnLoading) {
   EXPECT_EQ(DATE(contract_manager->get_loan_contract(person(1))->end).days_between(current_date), 100);
   EXPECT_EQ(DATE(contract_manager->get_loan_contract(person(2))->end).days_between(current_date), 300);
   EXPECT_EQ(contract_manager->get_loan_contract(person(5)), nullptr);
-  EXPECT_EQ(club(3)->squad[4], NO_LINK);
-  EXPECT_EQ(club(1)->squad[7], NO_LINK);
+  EXPECT_EQ(+club(3)->squad[4], NO_LINK);
+  EXPECT_EQ(+club(1)->squad[7], NO_LINK);
 }
 
 TEST_F(ContractOffers, SavingSortsOnlyTheDecisionsStillToCome) {
@@ -389,7 +389,7 @@ TEST_F(ContractOffers, SavingSortsOnlyTheDecisionsStillToCome) {
   m.schedule_decision(person(4), -1);  // counts the appended records as unsorted
   m.member_bytes();
   ASSERT_EQ(m.decision_dates().size(), 4u);
-  EXPECT_EQ(m.decision_dates()[0].person, -1);
+  EXPECT_EQ(+m.decision_dates()[0].person, -1);
   for (std::size_t i = 2; i < 4; ++i)
     EXPECT_FALSE(decision_date_before(m.decision_dates()[i], m.decision_dates()[i - 1])) << i;
   EXPECT_EQ(m.unsorted_decisions(), 0);
