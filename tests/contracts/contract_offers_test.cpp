@@ -254,6 +254,21 @@ TEST_F(ContractOffers, NegotiatedTermsFollowTheOfferAndAWorthlessContractKeepsIt
   }
 }
 
+// A trial is taken only when the club's rating of the move reaches the floor: 3.5 for a
+// player, 0 without playing data.
+TEST_F(ContractOffers, ATrialIsTakenOnlyAtTheRatingFloor) {
+  transfer_manager = new SigningMarket;
+  auto* market = static_cast<SigningMarket*>(transfer_manager);
+  for (const bool plays : {true, false}) {
+    if (!plays) person(1)->player_data = NO_LINK;
+    market->signed_.clear();
+    contract_manager->make_contract_offer(terms(1, 3, CONTRACT_TRIAL), -1, -1, 11, 0, 0);
+    contract_manager->decide_on_offers(person(1));
+    EXPECT_EQ(market->signed_.size(), plays ? 1u : 0u) << plays;
+    EXPECT_TRUE(contract_manager->open_offers().empty());
+  }
+}
+
 TEST_F(ContractOffers, AfterAnAcceptedOfferEveryOtherIsRefused) {
   employ(1, 0);
   contract_manager->open_offers().push_back(offer_record(1, 3, CONTRACT_OFFER_ACCEPTED, CONTRACT_TRIAL));
