@@ -393,6 +393,9 @@ class TRANSFER_MANAGER {
   // out; compensation -1: his fixed term's wages). One on loan or without a club is
   // reported and not listed.
   void add_free_transfer_staff(const STAFF* person, int contract_ended, int32_t compensation);
+  // The news that a release clause (CLAUSE_*) of the contract has come into force; none is
+  // written yet.
+  void post_release_clause_news(const STAFF_CONTRACT*, int /*clause*/) {}
   bool is_free_transfer_staff(const STAFF* person) const;
   // The listed people of the club or of its parent club.
   int count_pending_releases(const CLUB* club) const;
