@@ -652,12 +652,12 @@ int64_t CLUB_FINANCE::available_transfer_funds(const STAFF* person, int count_li
       }
     }
     if (contract_manager)
-      for (const CONTRACT_MANAGER::OFFER_TERMS& o : contract_manager->get_current_contract_offers(c)) {
-        if (o.state == 4) continue;
-        const STAFF* offered = staff_at(o.person);
+      for (const CONTRACT_OFFER& o : contract_manager->get_current_contract_offers(c)) {
+        if (o.kind == CONTRACT_OFFER_ENDED) continue;
+        const STAFF* offered = staff_at(o.terms.person);
         const STAFF_CONTRACT* k = offered ? contract_manager->get_contract(offered) : nullptr;
-        committed_wages += o.wage - (k && k->club == c->id ? contract_wage(k, offered) : 0);
-        committed_fees += static_cast<double>(o.fee);
+        committed_wages += o.terms.wage - (k && k->club == c->id ? contract_wage(k, offered) : 0);
+        committed_fees += static_cast<double>(o.terms.signing_fee);
       }
   }
   if (!running_division(c)) return static_cast<int64_t>(f);

@@ -9,26 +9,18 @@ struct COMP_RECORD;
 struct FIXTURE;
 struct MATCH_RECORD;
 
+#include "contracts/contract_offer.h"
 #include "database/db_date.h"
 #include "database/staff_contract.h"
 #include "state/game_globals.h"
 
 struct STAFF;
 struct CLUB;
+struct TRANSFER_OFFER;
 
 constexpr const char* CONTRACT_MEMBER = "contract.dat";
 // Saves above this version magnitude begin with the squad-status offers.
 constexpr int32_t CONTRACT_STATUS_OFFERS_VERSION = 253952;
-
-// A club's open contract offer to a person, as far as the news reads it.
-constexpr uint8_t CONTRACT_OFFER_AWAITS_MANAGER = 3;
-struct CONTRACT_OFFER {
-  int32_t person;
-  int32_t club;
-  uint8_t state;  // CONTRACT_OFFER_AWAITS_MANAGER: waiting for the human manager
-  uint8_t type = 0;     // the contract type offered (CONTRACT_*), 0 not known
-  uint8_t pending = 0;  // not 0 while the person's answer waits
-};
 
 class CONTRACT_MANAGER {
  public:
@@ -43,8 +35,9 @@ class CONTRACT_MANAGER {
   // The member's reader over its bytes; the fuzz target calls it. 1, or 0 after a report
   // with the contracts as they were.
   int load_member(const uint8_t* data, std::size_t size, int32_t version_magnitude);
-  int save_to_disk(const char* save_path) const;
-  std::vector<uint8_t> member_bytes() const;
+  // Saving sorts the decisions appended since the last sort.
+  int save_to_disk(const char* save_path);
+  std::vector<uint8_t> member_bytes();
 
   // The main contract; none without one or for a person not below the people count.
   STAFF_CONTRACT* get_contract(const STAFF* person);
@@ -68,10 +61,6 @@ class CONTRACT_MANAGER {
   void remove_contract(const STAFF* person);
   // Frees his loan contract's slot; the wage bills stay.
   void remove_loan_contract(const STAFF* person);
-  // The clubs' open offers to the person, and an offer of a new squad status from the club
-  // (none: any club) for the job; no offers are kept yet, so there is nothing to withdraw.
-  void withdraw_club_offers(const STAFF*) {}
-  void remove_squad_status_offer(const STAFF*, const CLUB*, const STAFF_CONTRACT*) {}
   // A main contract in a new slot with the club on the terms the world's data gives him
   // (his value worked out when negative); an old main contract's slot is freed. None
   // for a person outside the table. Without a club: his own, else his national team.
@@ -119,34 +108,86 @@ class CONTRACT_MANAGER {
   // ASKING_RIVAL_BUYER; only the caller's setting asks for the minimum.
   static constexpr uint16_t ASKING_BIG_CLUB_MINIMUM = 0x800;
   // --- end of staff value and asking price ---
-  // The person answers a contract offer himself (or a club works out the one he would
-  // take). Contract offers are not kept yet: none is made, and 0.
-  int offer_contract(const STAFF* person, const CLUB* club, int fill, int32_t transfer_offer, double factor, int kind);
-  // The club's open contract offer to the person, or none. The contract offers are not
-  // kept yet, so the table stays empty until the offer book of contracts fills it.
-  CONTRACT_OFFER* has_offer_from(const STAFF* person, const CLUB* club);
-  std::vector<CONTRACT_OFFER>& open_offers() { return open_offers_; }
-  // A club's contract offer for a transfer deal (its offer's id and serial), and its
-  // withdrawal. The decision dates are not kept yet: the offer waits in the list.
-  void make_contract_offer(const STAFF_CONTRACT& terms, int /*job*/, int32_t /*transfer_offer*/, int32_t /*serial*/) {
-    open_offers_.push_back({terms.person, terms.club, 0, static_cast<uint8_t>(contract_type(terms)), 1});
-  }
-  void withdraw_offer(const STAFF* person, const CLUB* club);
   // Carries out a loan move: he must hold a main contract. His career takes the loan, his
   // main contract's side bit keeps the side he returns to, he leaves his club's team
   // sheets and is registered at the borrowing club as a player from today (staying on his
   // own club's list), the loan contract is stored as his loan contract and both clubs'
   // wage bills are recomputed.
   void complete_move(const STAFF_CONTRACT& loan);
-  // The club's open contract offers with their terms (weekly wage and fee). The offer
-  // book of contracts keeps no terms yet: none.
-  struct OFFER_TERMS {
-    int32_t person;
-    int32_t wage;
-    int64_t fee;
-    uint8_t state;
-  };
-  std::vector<OFFER_TERMS> get_current_contract_offers(const CLUB*) const { return {}; }
+  // ---- contract offers and decision dates (contract_offers.cpp) ----
+  // Records the offer (person and club in the terms), replacing in place an earlier one of
+  // the same club; agreed makes it accepted at once. The deal (transfer_offer not -1) hears
+  // of it, and with schedule the person's decision is set.
+  void make_contract_offer(const STAFF_CONTRACT& terms, int32_t transfer_offer, int32_t serial, int job,
+                           int schedule, int agreed);
+  // The first offer from the club to him, or none.
+  CONTRACT_OFFER* has_offer_from(const STAFF* person, const CLUB* club);
+  // The first offer he has accepted (a trial or a deal's terms), or none.
+  CONTRACT_OFFER* get_trial_offer(const STAFF* person);
+  void withdraw_offer(const STAFF* person, const CLUB* club);
+  void withdraw_offer_by_id(const STAFF* person, int32_t transfer_offer);
+  // Every offer to him.
+  void withdraw_club_offers(const STAFF* person);
+  // Copies of the club's offers other than trials and loans (at most 255).
+  std::vector<CONTRACT_OFFER> get_current_contract_offers(const CLUB* club) const;
+  // The loan's contract offer is put to the person. True when the borrower's reputation is
+  // below his home reputation / 500, found or not.
+  bool start_offer_talks(const TRANSFER_OFFER* offer);
+  // The negotiated contract takes the club's open-to-talks offer's bonuses, clauses and
+  // dates, and its wage moves until the contract is worth what it was.
+  void match_negotiated_terms(STAFF_CONTRACT* contract);
+  // The least wage he would take from the club: the lower of his Key and First Team asks.
+  int32_t get_lowest_acceptable_wage(const STAFF* person, const CLUB* club);
+  // Offers set aside while his move was completed are made open again (those whose deal
+  // still stands); answers the number handled.
+  int restore_suspended_offers(const STAFF* person);
+  void drop_offer_entries(const STAFF* person);
+
+  // Appends a decision, unsorted and not counted as unsorted.
+  void add_decision_date(int32_t person, const DATE& date, int slot, int kind);
+  // Sets the day he decides on his offers (the deal's delay when one is given), at most 14
+  // days ahead.
+  void schedule_decision(const STAFF* person, int32_t transfer_offer);
+  // Every decision due by the date and slot.
+  void process_decisions(const DATE& date, int slot);
+  // The decisions appended since the last sort, sorted from the current one on.
+  void sort_decision_dates();
+  // Drops the handled decisions (before the current one), keeping the current index valid.
+  void remove_handled_decisions();
+  std::vector<DECISION_DATE>& decision_dates() { return decisions_; }
+  int32_t current_decision() const { return current_decision_; }
+  int32_t unsorted_decisions() const { return unsorted_decisions_; }
+
+  // A human manager's promise of a squad status; the existing one when made before.
+  SQUAD_STATUS_OFFER* add_squad_status_offer(const STAFF* player, const STAFF* manager, const CLUB* club, int status);
+  SQUAD_STATUS_OFFER* find_squad_status_offer(const STAFF* player, const STAFF* manager, const CLUB* club);
+  // His promises, of the manager and club when given.
+  void remove_squad_status_offer(const STAFF* player, const STAFF* manager = nullptr, const CLUB* club = nullptr);
+  // Drops promises older than 2 x (25 - the manager's loyalty) days.
+  void expire_squad_status_offers();
+  std::vector<SQUAD_STATUS_OFFER>& squad_status_offers() { return status_offers_; }
+
+  std::vector<CONTRACT_OFFER>& open_offers() { return open_offers_; }
+  std::vector<CONTRACT_OFFER>& suspended_offers() { return suspended_offers_; }
+
+  // ---- the person's answer (contract_answer.cpp) ----
+  // The club (none: his own) works out the terms it would give him, the wage by the factor:
+  // into fill when given, else as an offer (mode 1 only while his contract with the club
+  // runs more than 150 days, mode 2 always). 1 when terms were made, 0 when the club will
+  // not or cannot offer.
+  int offer_contract(const STAFF* person, const CLUB* club, STAFF_CONTRACT* fill, int32_t transfer_offer,
+                     double factor, int mode);
+  // The offer's signing-on fee and wage by the factor.
+  static void apply_offer_factor(STAFF_CONTRACT& terms, double factor);
+  // 0 when the wage is over 1.4 x the ceiling; above the ceiling the wage comes down to it
+  // and the fee and bonuses rise by the same ratio.
+  static int cap_offer_wage(STAFF_CONTRACT& terms, int32_t ceiling);
+  // On his decision date he weighs his open offers and accepts one or refuses them all.
+  void decide_on_offers(const STAFF* person);
+  // The news of his answer; renewal when he turned his own club's renewal down.
+  void post_answer_news(const CONTRACT_OFFER* offer, int renewal);
+  int answer_news_posted() const { return answer_news_; }
+
   // Publishes a granted transfer request; the news of it is not raised yet, so only counted.
   void post_transfer_request(const STAFF* person, const CLUB* club);
   int transfer_requests_posted() const { return transfer_requests_posted_; }
@@ -260,10 +301,19 @@ class CONTRACT_MANAGER {
   // Empties the slot (person -1) for reuse; the person fields naming it are the caller's.
   void free_slot(int32_t index);
   void clear_person_slots();
+  // Takes the offer out of the list: its spare record goes back to the pool and an
+  // accepted offer's trial mark is cleared.
+  void remove_offer_at(std::size_t index);
   int32_t people_ = 0;
   std::vector<STAFF_CONTRACT> contracts_;
   std::vector<CLAUSE_CALL> clause_calls_;
   std::vector<CONTRACT_OFFER> open_offers_;
+  std::vector<CONTRACT_OFFER> suspended_offers_;
+  std::vector<DECISION_DATE> decisions_;
+  int32_t current_decision_ = 0;
+  int32_t unsorted_decisions_ = 0;
+  std::vector<SQUAD_STATUS_OFFER> status_offers_;
+  int answer_news_ = 0;
   int transfer_requests_posted_ = 0;
   int offers_evaluated_ = 0;
   int assurance_news_ = 0;

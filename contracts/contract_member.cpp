@@ -52,7 +52,7 @@ void append(std::vector<uint8_t>& out, const T& v) {
 
 }  // namespace
 
-std::vector<uint8_t> CONTRACT_MANAGER::member_bytes() const {
+std::vector<uint8_t> CONTRACT_MANAGER::member_bytes() {
   // No squad-status offers, decision dates or contract offers are kept yet: their counts
   // are written as none.
   std::vector<uint8_t> out;
@@ -68,7 +68,7 @@ std::vector<uint8_t> CONTRACT_MANAGER::member_bytes() const {
   return out;
 }
 
-int CONTRACT_MANAGER::save_to_disk(const char* save_path) const {
+int CONTRACT_MANAGER::save_to_disk(const char* save_path) {
   ZFILE* z = save_path ? zopen(save_path, CONTRACT_MEMBER, ZIP_APPEND, kArchiveTag, ZIP_PACKED) : nullptr;
   if (!z) {
     report_failure(kSource, __LINE__, nullptr, FailureKind::save_game);

@@ -295,18 +295,6 @@ bool STAFF_CONTRACT::wants_to_leave() const {
 }
 
 
-int CONTRACT_MANAGER::offer_contract(const STAFF*, const CLUB*, int, int32_t, double, int) {
-  ++offers_evaluated_;
-  return 0;
-}
-
-void CONTRACT_MANAGER::withdraw_offer(const STAFF* person, const CLUB* club) {
-  if (!person || !club) return;
-  open_offers_.erase(std::remove_if(open_offers_.begin(), open_offers_.end(),
-                                    [&](const CONTRACT_OFFER& o) { return o.person == person->id && o.club == club->id; }),
-                     open_offers_.end());
-}
-
 void CONTRACT_MANAGER::complete_move(const STAFF_CONTRACT& loan) {
   STAFF* person = staff_at(loan.person);
   STAFF_CONTRACT* main = get_contract(person);
@@ -334,13 +322,6 @@ void CONTRACT_MANAGER::complete_move(const STAFF_CONTRACT& loan) {
   set_contract(person, loan, true);
   for (const CLUB* club : {static_cast<const CLUB*>(owner), static_cast<const CLUB*>(borrower)})
     if (CLUB_FINANCE* ledger = finance && club ? finance->get_club_finance(club) : nullptr) ledger->update_wage_bill();
-}
-
-CONTRACT_OFFER* CONTRACT_MANAGER::has_offer_from(const STAFF* person, const CLUB* club) {
-  if (!person || !club) return nullptr;
-  for (CONTRACT_OFFER& o : open_offers_)
-    if (o.person == person->id && o.club == club->id) return &o;
-  return nullptr;
 }
 
 void CONTRACT_MANAGER::post_transfer_request(const STAFF*, const CLUB*) { ++transfer_requests_posted_; }

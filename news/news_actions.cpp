@@ -107,7 +107,7 @@ bool negotiation_of(const TRANSFER_OFFER* o, int32_t serial) {
 bool contract_offer_waits(int32_t person, int32_t club) {
   const CONTRACT_OFFER* o = contract_manager ? contract_manager->has_offer_from(staff_at(person), club_at(club))
                                              : nullptr;
-  return o && o->state == CONTRACT_OFFER_AWAITS_MANAGER;
+  return o && o->kind == CONTRACT_OFFER_AWAITS_MANAGER;
 }
 const STAFF_CONTRACT* contract_of(int32_t person) {
   return contract_manager ? contract_manager->get_contract(staff_at(person)) : nullptr;

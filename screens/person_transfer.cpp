@@ -116,7 +116,7 @@ bool offer_rows(const STAFF* s, const STAFF_CONTRACT* contract, const STAFF* vie
   }
   const CONTRACT_OFFER* trial =
       contract_manager && viewer_club ? contract_manager->has_offer_from(s, viewer_club) : nullptr;
-  if (trial && trial->type != CONTRACT_TRIAL) trial = nullptr;
+  if (trial && contract_type(trial->terms) != CONTRACT_TRIAL) trial = nullptr;
   AGREED_TRANSFER record{};
   const bool has_agreed = transfer_manager && transfer_manager->get_agreed_transfer(s, &record) &&
                           transfer_manager->get_offer(record.offer);

@@ -341,10 +341,11 @@ void TRANSFER_MANAGER::negotiate_offer(TRANSFER_OFFER* o, const TRANSFER_OFFER& 
 
 void TRANSFER_MANAGER::close_contract_offers(const TRANSFER_OFFER* o) {
   if (!o || !contract_manager) return;
-  if (CONTRACT_OFFER* c = contract_manager->has_offer_from(staff_at(o->person), club_at(o->buying_club))) c->state = 4;
+  if (CONTRACT_OFFER* c = contract_manager->has_offer_from(staff_at(o->person), club_at(o->buying_club)))
+    c->kind = CONTRACT_OFFER_ENDED;
   const CLUB* owner = owning_club(staff_at(o->person));
   for (const PART_EXCHANGE& e : o->exchange_players)
-    if (CONTRACT_OFFER* c = contract_manager->has_offer_from(staff_at(e.person), owner)) c->state = 4;
+    if (CONTRACT_OFFER* c = contract_manager->has_offer_from(staff_at(e.person), owner)) c->kind = CONTRACT_OFFER_ENDED;
 }
 
 void TRANSFER_MANAGER::clear_under_offer_when_all_finished(const TRANSFER_OFFER* o) {
@@ -510,7 +511,7 @@ void TRANSFER_MANAGER::answer_loan_negotiation(int32_t slot) {
   STAFF_CONTRACT loan{};
   if (!loan.make_offer(person, buyer, end, static_cast<int8_t>(share), cup, against)) return;
   if (TRANSFER_OFFER* made = add_transfer_offer(&terms, &loan)) {
-    if (contract_manager) contract_manager->make_contract_offer(loan, TRANSFER_JOB_PLAYER, made->id, made->serial);
+    if (contract_manager) contract_manager->make_contract_offer(loan, made->id, made->serial, TRANSFER_JOB_PLAYER, 0, 0);
   }
 }
 

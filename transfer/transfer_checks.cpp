@@ -145,8 +145,8 @@ bool TRANSFER_MANAGER::get_trial_club(const STAFF* person, const CLUB** club) {
   if (!info || !(info->flags & STAFF_INFO_TRIAL)) return false;
   if (contract_manager)
     for (const CONTRACT_OFFER& o : contract_manager->open_offers())
-      if (o.person == person->id && o.type == CONTRACT_TRIAL) {
-        if (club) *club = club_at(o.club);
+      if (o.terms.person == person->id && contract_type(o.terms) == CONTRACT_TRIAL) {
+        if (club) *club = club_at(o.terms.club);
         return true;
       }
   // The trial offer has gone: the mark with it.
@@ -710,7 +710,7 @@ void write_loan_refusal(char* text, int reason, const STAFF* person, const CLUB*
       const CLUB* trial = nullptr;
       if (contract_manager)
         for (const CONTRACT_OFFER& o : contract_manager->open_offers())
-          if (o.person == person->id && o.type == CONTRACT_TRIAL) trial = club_at(o.club);
+          if (o.terms.person == person->id && contract_type(o.terms) == CONTRACT_TRIAL) trial = club_at(o.terms.club);
       char other[64] = "";
       if (trial) std::snprintf(other, sizeof other, "%.*s", static_cast<int>(sizeof trial->short_name), trial->short_name);
       format_text(text, RULES_TEXT_SIZE, "<%s - Player Name> has already accepted a contract offer from {}<%s - Club Name>{}.",

@@ -341,7 +341,7 @@ int TRANSFER_MANAGER::arrange_future_transfer(const STAFF* person, const CLUB* c
     DATE until = date;
     for (int k = 0; k < y; ++k) until = until.add_days(365);
     terms.end = until;
-    contract_manager->make_contract_offer(terms, TRANSFER_JOB_PLAYER, id, o->serial);
+    contract_manager->make_contract_offer(terms, id, o->serial, TRANSFER_JOB_PLAYER, 0, 0);
   }
   // A free move from a club where free agency holds: he leaves on a free transfer the day
   // before, and no longer at his own request.

@@ -14,6 +14,7 @@
 
 class COMP_TEXT;
 struct CLUB;
+struct CONTRACT_OFFER;
 struct CONTINENT;
 struct FIXTURE;
 struct NATION;
@@ -369,6 +370,18 @@ class TRANSFER_MANAGER {
   // Personal terms and confirmation of a deal; the contract talks are not built yet, so
   // each only notes the call.
   void offer_contract_for_deal(const CLUB* club, const STAFF* person, const TRANSFER_OFFER* offer);
+  // The contract manager's word on a deal's contract offers (slot: the offer's id). Until
+  // the talks are built an answer only notes the person's or part-exchange player's terms
+  // (2 agreed, 4 refused).
+  virtual void note_contract_offered(int32_t slot);
+  virtual void note_exchange_contract_offered(int32_t slot, const STAFF* player);
+  virtual void contract_accepted(const STAFF* person, int32_t slot, int job);
+  virtual void contract_refused(const STAFF* person, int32_t slot, int quiet);
+  // His mark that he has agreed terms or is on trial at a club.
+  void set_trial_mark(const STAFF* person);
+  void clear_trial_mark(const STAFF* person);
+  // Signs a contract offer he has accepted that belongs to no deal; 1 when it has started.
+  virtual int start_loan(const CONTRACT_OFFER* offer);
   void delay_offer(const TRANSFER_OFFER* offer, const CLUB*, int reason) { note(MARKET_DELAY, id_of(offer), reason); }
   void confirm_offer(const TRANSFER_OFFER* offer, const CLUB*) { note(MARKET_CONFIRM, id_of(offer), 0); }
   void complete_offer(TRANSFER_OFFER* offer, int window_closed);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/contract_offers.h"
 #include "comp/comp_records.h"
 #include "comp/cup.h"
 #include "comp/squad_manager.h"
@@ -153,7 +154,7 @@ TEST_F(NewsActions, EveryRowsLabelOpenerAndResult) {
     transfer_manager->put_negotiation(transfer_manager->negotiation_table_size(), n);
   };
   const auto waiting_terms = [](NewsActions&) {
-    contract_manager->open_offers().push_back({1, 0, CONTRACT_OFFER_AWAITS_MANAGER});
+    contract_manager->open_offers().push_back(offer_record(1, 0, CONTRACT_OFFER_AWAITS_MANAGER));
   };
   const ROW rows[] = {
       {6004, {{1, 0}}, nullptr, "Respond", screen<GameOp::open_accept_job_dialog>, 2},
@@ -469,7 +470,7 @@ TEST_F(NewsActions, TheMarketsAnswersOnHoliday) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     // Each case finds the person's terms waiting: a rejection before withdraws them.
-    contract_manager->open_offers().assign(1, {1, 0, CONTRACT_OFFER_AWAITS_MANAGER});
+    contract_manager->open_offers().assign(1, offer_record(1, 0, CONTRACT_OFFER_AWAITS_MANAGER));
     transfer_manager->clear_offers();
     TRANSFER_OFFER terms{};
     terms.serial = kSerial;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/contract_offers.h"
 #include "../game/menubar_fixture.h"
 #include "database/attributes.h"
 #include "database/clubs_jobs.h"
@@ -920,7 +921,7 @@ TEST_F(PersonMarket, AnAgreedTransferATrialAndThePotentialFees) {
   const DATE when = current_date.add_days(30);
   const NationGroups groups;
   ASSERT_EQ(transfer_manager->arrange_future_transfer(player, bidder, when, 100000, 500, 2), 1);
-  contract_manager->open_offers().push_back({player->id, seller->id, 0, CONTRACT_TRIAL, 0});
+  contract_manager->open_offers().push_back(offer_record(player->id, seller->id, 0, CONTRACT_TRIAL));
   transfer_manager->sell_on_fees().push_back({25, seller->id, bidder->id, player->id});
   transfer_manager->league_appearance_money().push_back({player->id, 100000, 1, bidder->id});
   transfer_manager->international_appearance_money().push_back({player->id, 100000, 20, bidder->id});
@@ -965,7 +966,7 @@ TEST_F(PersonMarket, WhatHeSaysOfHisFuture) {
 
 TEST_F(PersonMarket, DrawingEveryViewLeavesTheContractsAndTheMarketAsTheyWere) {
   bid(500000).public_bid = 1;
-  contract_manager->open_offers().push_back({player->id, bidder->id, 0, CONTRACT_TRIAL, 0});
+  contract_manager->open_offers().push_back(offer_record(player->id, bidder->id, 0, CONTRACT_TRIAL));
   const std::vector<uint8_t> contracts = contract_manager->member_bytes();
   const int32_t offers = transfer_manager->offer_count();
   const std::size_t market = transfer_manager->market_calls().size();

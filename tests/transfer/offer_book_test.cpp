@@ -96,7 +96,7 @@ TEST_F(OfferBook, ASecondBidReplacesTheFirstAndOtherClubsShareOneList) {
   terms.fee = 150000;
   transfer_manager->negotiate_offer(first, terms, 0);
   ASSERT_EQ(transfer_manager->negotiation_count(), 1);
-  contract_manager->make_contract_offer(STAFF_CONTRACT{kPlayer, 2}, 11, slot, serial);
+  contract_manager->make_contract_offer(STAFF_CONTRACT{kPlayer, 2}, slot, serial, 11, 0, 0);
   // The club bids again: the same slot, a new serial, its counter-proposal and terms gone.
   TRANSFER_OFFER* again = bid(2, kPlayer, 200000);
   ASSERT_NE(again, nullptr);

@@ -1,6 +1,7 @@
 // What ending a contract early costs and who leaves on a free transfer.
 #include <gtest/gtest.h>
 
+#include "support/contract_offers.h"
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
@@ -213,7 +214,7 @@ TEST_F(MarketChecks, DealsHeStandsInBarTheApproach) {
 
 TEST_F(MarketChecks, ATrialOfferBarsTheApproachAndAStaleMarkGoes) {
   transfer_manager->staff_info(kPlayer)->flags |= STAFF_INFO_TRIAL;
-  contract_manager->open_offers().push_back({kPlayer, 3, 0, CONTRACT_TRIAL, 0});
+  contract_manager->open_offers().push_back(offer_record(kPlayer, 3, 0, CONTRACT_TRIAL));
   EXPECT_EQ(approach(club(kBuyer)), 33);
   contract_manager->open_offers().clear();
   EXPECT_EQ(approach(club(kBuyer)), 0);
