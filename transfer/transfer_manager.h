@@ -188,6 +188,8 @@ class TRANSFER_MANAGER {
   // Work permits are not issued yet: nobody holds one, and nobody lacks one.
   const WORK_PERMIT* find_work_permit(const STAFF*) const { return nullptr; }
   bool lacks_work_permit(const STAFF*, const CLUB*, int) const { return false; }
+  // Decides his application for a permit to work at the club: 1 granted. None is issued yet.
+  int decide_work_permit(const STAFF*, const CLUB*) { return 0; }
   // What his club is owed when his contract is ended early: a fixed-term staff contract's
   // wages to its end (1,000..1,000,000), a young British or Irish player's value; else 0.
   // Reads no state of the market, so it also serves before the market is created.

@@ -444,6 +444,15 @@ void check_contracts(AuditFaults& out) {
     if (main && main->club >= 0 && player_data_of(person) && person->wage != main->wage)
       fault(out, "contract_wage", where, printed("wage %d, contract's %d", +person->wage, +main->wage));
   }
+  // The open and set-aside offers name a person and club of the tables; a decision names a
+  // person unless handled.
+  for (const std::vector<CONTRACT_OFFER>* list : {&contract_manager->open_offers(), &contract_manager->suspended_offers()})
+    for (const CONTRACT_OFFER& o : *list)
+      if (!in_table(o.terms.person, db_staff_count) || !in_table(o.terms.club, db_club_count))
+        fault(out, "contract_offer", printed("person %d", +o.terms.person), printed("offer from club %d", +o.terms.club));
+  for (const DECISION_DATE& d : contract_manager->decision_dates())
+    if (d.person != -1 && !in_table(d.person, db_staff_count))
+      fault(out, "contract_decision", printed("person %d", +d.person), "decision of no person of the table");
   // A slot that names a person is his main or his loan contract, never a second one.
   for (int32_t i = 0; i < contract_manager->contract_count(); ++i) {
     const int32_t p = contract_manager->contract_slot(i)->person;
