@@ -30,7 +30,12 @@ CONTRACT_MANAGER::CONTRACT_MANAGER(int32_t people, const char* save_path) : peop
     if (!allocate_staff_runtime(people_)) people_ = 0;
     save_path = nullptr;  // the restored slots are gone with the old array
   }
-  if (!save_path || !load_from_disk(save_path)) clear_person_slots();
+  if (!save_path) {
+    clear_person_slots();
+  } else if (!load_from_disk(save_path)) {
+    clear_person_slots();
+    load_failed_ = true;
+  }
 }
 
 void CONTRACT_MANAGER::clear_person_slots() {
@@ -160,6 +165,8 @@ void CONTRACT_MANAGER::post_request_withdrawn_news(const STAFF_CONTRACT*, uint32
 void create_contract_manager(const char* save_path) {
   destroy_contract_manager();
   contract_manager = new CONTRACT_MANAGER(db_staff_count, save_path);
+  // A member that cannot be read fails the restore (its report already shown).
+  if (contract_manager->load_failed()) destroy_contract_manager();
 }
 
 void destroy_contract_manager() {

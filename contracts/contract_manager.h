@@ -32,6 +32,8 @@ class CONTRACT_MANAGER {
   virtual ~CONTRACT_MANAGER() = default;
 
   int load_from_disk(const char* save_path);
+  // The save's member could not be read (the manager then holds no contracts).
+  bool load_failed() const { return load_failed_; }
   // The member's reader over its bytes; the fuzz target calls it. 1, or 0 after a report
   // with the contracts as they were.
   int load_member(const uint8_t* data, std::size_t size, int32_t version_magnitude);
@@ -305,6 +307,7 @@ class CONTRACT_MANAGER {
   // accepted offer's trial mark is cleared.
   void remove_offer_at(std::size_t index);
   int32_t people_ = 0;
+  bool load_failed_ = false;
   std::vector<STAFF_CONTRACT> contracts_;
   std::vector<CLAUSE_CALL> clause_calls_;
   std::vector<CONTRACT_OFFER> open_offers_;
@@ -322,6 +325,7 @@ class CONTRACT_MANAGER {
 
 // The one contract manager of a running game, or none.
 extern CONTRACT_MANAGER* contract_manager;
-// For the loaded world's people, from the save when given; replaces any earlier one.
+// For the loaded world's people, from the save when given; replaces any earlier one. None
+// when the save's member cannot be read.
 void create_contract_manager(const char* save_path = nullptr);
 void destroy_contract_manager();
