@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "club/finance.h"
 #include "contracts/contract_manager.h"
 #include "database/club.h"
 #include "database/clubs_jobs.h"
@@ -60,6 +61,7 @@ class DailyPass : public PeopleWorld {
     create_transfer_manager();
   }
   void TearDown() override {
+    destroy_finance();
     destroy_transfer_manager();
     game_running = kept_running;
     current_date = DATE();
@@ -159,6 +161,30 @@ TEST_F(DailyPass, FreeAgencyDecisionAt31InFranceNotAt32) {
   EXPECT_EQ(+manager->get_contract(person(5))->bosman, 1);
   EXPECT_EQ(+manager->get_contract(person(6))->bosman, 0);
   EXPECT_EQ(manager->bosman, 1);
+}
+
+TEST_F(DailyPass, KeyPlayerWith182DaysLeftIsOfferedMoreWhenShortlisted) {
+  contract(7, 2, CONTRACT_FIXED_TERM, 182);
+  contract(8, 2, CONTRACT_FIXED_TERM, 182);
+  manager->shortlisted = {7};
+  pass(0);
+  const CONTRACT_OFFER* listed = manager->has_offer_from(person(7), club(2));
+  const CONTRACT_OFFER* plain = manager->has_offer_from(person(8), club(2));
+  ASSERT_NE(listed, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_NEAR(static_cast<double>(listed->terms.wage) / plain->terms.wage, 1.1, 0.01);
+}
+
+TEST_F(DailyPass, RenewalTheClubCannotAffordIsTurnedDownWithTheNews) {
+  create_finance();
+  club(2)->status = CLUB_AMATEUR;  // it can afford no wage at all
+  contract(9, 2, CONTRACT_FIXED_TERM, 182);
+  manager->shortlisted = {9};
+  const int news = manager->answer_news_posted();
+  pass(0);
+  EXPECT_EQ(manager->has_offer_from(person(9), club(2)), nullptr);
+  EXPECT_EQ(manager->answer_news_posted(), news + 1);
+  EXPECT_TRUE(staff_runtime_of(9)->flags & 0x80);
 }
 
 }  // namespace
