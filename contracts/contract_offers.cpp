@@ -185,7 +185,7 @@ int32_t CONTRACT_MANAGER::get_lowest_acceptable_wage(const STAFF* person, const 
   STAFF_CONTRACT key{}, first{};
   key.set_to_desired_contract(person, club, -1, SQUAD_STATUS_KEY, 11);
   first.set_to_desired_contract(person, club, -1, SQUAD_STATUS_FIRST_TEAM, 11);
-  return std::min(std::min<int32_t>(key.wage, 10000000), +first.wage);
+  return std::min(std::min(+key.wage, 10000000), +first.wage);
 }
 
 int CONTRACT_MANAGER::restore_suspended_offers(const STAFF* person) {

@@ -899,7 +899,7 @@ FUTURE_FACTS future_facts(const STAFF* s, bool agreed_shown, const TRANSFER_OFFE
   const CLUB* viewer_club = club_of(viewer);
   if (contract_manager && viewer_club && k == viewer_club)
     if (const CONTRACT_OFFER* o = contract_manager->has_offer_from(s, viewer_club))
-      f.considering_offer = contract_type(o->terms) == CONTRACT_FIXED_TERM && o->talks_started == 0;
+      f.considering_offer = contract_type(o->terms) == CONTRACT_FIXED_TERM && o->kind == CONTRACT_OFFER_OPEN;
   f.retired_international = has_retired_from_international(s);
   f.retirement = PLAYER_REGEN::retirement_state(s);
   f.media_value = media ? media->find_person_value(s) : 0;

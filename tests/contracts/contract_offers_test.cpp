@@ -131,13 +131,18 @@ TEST_F(ContractOffers, SlotOneTakesItsOwnDecisionsAndLeavesTheEvenings) {
   contract_manager->add_decision_date(6, current_date, 2, DECISION_CONTRACT_OFFERS);
   contract_manager->process_decisions(current_date, 1);
   EXPECT_EQ(contract_manager->current_decision(), 1);
-  EXPECT_EQ(contract_manager->decision_dates()[0].person, -1);
-  EXPECT_EQ(contract_manager->decision_dates()[1].person, 6);
+  EXPECT_EQ(+contract_manager->decision_dates()[0].person, -1);
+  EXPECT_EQ(+contract_manager->decision_dates()[1].person, 6);
   // His offer came from a club he is not under contract to and belongs to no deal.
   EXPECT_TRUE(contract_manager->open_offers().empty());
   contract_manager->remove_handled_decisions();
   EXPECT_EQ(contract_manager->current_decision(), 0);
   EXPECT_EQ(contract_manager->decision_dates().size(), 1u);
+  // The index stays within the records however they went.
+  contract_manager->process_decisions(current_date, 2);
+  contract_manager->decision_dates().clear();
+  contract_manager->remove_handled_decisions();
+  EXPECT_EQ(contract_manager->current_decision(), 0);
 }
 
 TEST_F(ContractOffers, APromiseIsKeptOnceAndLastsByTheManagersLoyalty) {
@@ -147,7 +152,7 @@ TEST_F(ContractOffers, APromiseIsKeptOnceAndLastsByTheManagersLoyalty) {
   contract_manager->add_squad_status_offer(person(2), person(9), club(1), SQUAD_STATUS_ROTATION);
   ASSERT_EQ(contract_manager->squad_status_offers().size(), 2u);
   EXPECT_EQ(+contract_manager->find_squad_status_offer(person(4), person(9), club(1))->status, SQUAD_STATUS_KEY);
-  EXPECT_EQ(contract_manager->squad_status_offers()[0].player, 2);  // sorted by player
+  EXPECT_EQ(+contract_manager->squad_status_offers()[0].player, 2);  // sorted by player
   const DATE made = current_date;
   current_date = made.add_days(10);
   contract_manager->expire_squad_status_offers();
@@ -226,6 +231,44 @@ TEST_F(ContractOffers, HisOwnClubsRenewalIsTakenWhenItsScoreCarriesTheAppealFloo
   }
 }
 
+// The negotiated contract takes the club's open-to-talks terms; a contract worth nothing
+// keeps its wage.
+TEST_F(ContractOffers, NegotiatedTermsFollowTheOfferAndAWorthlessContractKeepsItsWage) {
+  employ(1, 0);
+  CONTRACT_OFFER talks = offer_record(1, 0, CONTRACT_OFFER_AWAITS_MANAGER);
+  talks.terms = terms(1, 0);
+  talks.terms.goal_bonus = 500;
+  talks.terms.release_clauses[CLAUSE_MINIMUM_FEE] = CLAUSE_HELD;
+  talks.terms.release_fee = 250000;
+  talks.terms.end = current_date.add_days(1000);
+  contract_manager->open_offers().push_back(talks);
+  for (const int days : {700, 3}) {
+    STAFF_CONTRACT k = terms(1, 0);
+    k.end = current_date.add_days(static_cast<int16_t>(days));
+    contract_manager->match_negotiated_terms(&k);
+    EXPECT_EQ(+k.goal_bonus, 500) << days;
+    EXPECT_EQ(+k.release_fee, 250000);
+    EXPECT_TRUE(DATE(k.end).same_day_as(current_date.add_days(1000)));
+    if (days == 3) EXPECT_EQ(+k.wage, 1000);  // nothing to measure the steps against
+    EXPECT_GT(+k.wage, 0);
+  }
+}
+
+// A trial is taken only when the club's rating of the move reaches the floor: 3.5 for a
+// player, 0 without playing data.
+TEST_F(ContractOffers, ATrialIsTakenOnlyAtTheRatingFloor) {
+  transfer_manager = new SigningMarket;
+  auto* market = static_cast<SigningMarket*>(transfer_manager);
+  for (const bool plays : {true, false}) {
+    if (!plays) person(1)->player_data = NO_LINK;
+    market->signed_.clear();
+    contract_manager->make_contract_offer(terms(1, 3, CONTRACT_TRIAL), -1, -1, 11, 0, 0);
+    contract_manager->decide_on_offers(person(1));
+    EXPECT_EQ(market->signed_.size(), plays ? 1u : 0u) << plays;
+    EXPECT_TRUE(contract_manager->open_offers().empty());
+  }
+}
+
 TEST_F(ContractOffers, AfterAnAcceptedOfferEveryOtherIsRefused) {
   employ(1, 0);
   contract_manager->open_offers().push_back(offer_record(1, 3, CONTRACT_OFFER_ACCEPTED, CONTRACT_TRIAL));
@@ -247,10 +290,14 @@ TEST_F(ContractOffers, APendingBidPutsHisDecisionTwoDaysOn) {
   ASSERT_NE(transfer_manager->add_transfer_offer(&bid), nullptr);
   ASSERT_TRUE(transfer_manager->has_pending_bid(person(1)));
   contract_manager->make_contract_offer(terms(1, 2), -1, -1, 11, 0, 0);
-  contract_manager->decide_on_offers(person(1));
+  // Taken on his decision date: the walk goes on past the record his decision adds.
+  contract_manager->add_decision_date(1, current_date, 0, DECISION_CONTRACT_OFFERS);
+  contract_manager->process_decisions(current_date, 0);
+  EXPECT_EQ(contract_manager->current_decision(), 1);
   const std::vector<DECISION_DATE> mine = decisions_of(1);
   ASSERT_EQ(mine.size(), 1u);
   EXPECT_EQ(days_ahead(mine[0]), 2);
+  EXPECT_EQ(+mine[0].slot, 0);
   EXPECT_EQ(contract_manager->open_offers().size(), 1u);
   EXPECT_EQ(contract_manager->unsorted_decisions(), 1);
 }
@@ -341,8 +388,8 @@ TEST_F(ContractOffers, LoansAreHeldToTheMainContractOnLoading) {
   EXPECT_EQ(DATE(contract_manager->get_loan_contract(person(1))->end).days_between(current_date), 100);
   EXPECT_EQ(DATE(contract_manager->get_loan_contract(person(2))->end).days_between(current_date), 300);
   EXPECT_EQ(contract_manager->get_loan_contract(person(5)), nullptr);
-  EXPECT_EQ(club(3)->squad[4], NO_LINK);
-  EXPECT_EQ(club(1)->squad[7], NO_LINK);
+  EXPECT_EQ(+club(3)->squad[4], NO_LINK);
+  EXPECT_EQ(+club(1)->squad[7], NO_LINK);
 }
 
 TEST_F(ContractOffers, SavingSortsOnlyTheDecisionsStillToCome) {
@@ -357,7 +404,7 @@ TEST_F(ContractOffers, SavingSortsOnlyTheDecisionsStillToCome) {
   m.schedule_decision(person(4), -1);  // counts the appended records as unsorted
   m.member_bytes();
   ASSERT_EQ(m.decision_dates().size(), 4u);
-  EXPECT_EQ(m.decision_dates()[0].person, -1);
+  EXPECT_EQ(+m.decision_dates()[0].person, -1);
   for (std::size_t i = 2; i < 4; ++i)
     EXPECT_FALSE(decision_date_before(m.decision_dates()[i], m.decision_dates()[i - 1])) << i;
   EXPECT_EQ(m.unsorted_decisions(), 0);
