@@ -262,8 +262,8 @@ void CONTRACT_MANAGER::after_match(const FIXTURE* fixture, const MATCH_RECORD* r
       STAFF_CONTRACT* k = get_contract_with_club(person, club);
       if (!national && !k) continue;
       if (k && !no_bonuses && contract_type(*k) != CONTRACT_LOAN && contract_type(*k) != CONTRACT_TRIAL && ledger) {
-        const int64_t paid = int64_t{e.goals} * std::max(k->goal_bonus, 0) + int64_t{e.assists} * std::max(k->assist_bonus, 0) +
-                             (clean_sheet && e.goals_conceded ? int64_t{e.goals_conceded} * std::max(k->clean_sheet_bonus, 0) : 0);
+        const int64_t paid = int64_t{e.goals} * std::max(+k->goal_bonus, 0) + int64_t{e.assists} * std::max(+k->assist_bonus, 0) +
+                             (clean_sheet && e.goals_conceded ? int64_t{e.goals_conceded} * std::max(+k->clean_sheet_bonus, 0) : 0);
         if (paid > 0) ledger->pay_bonuses(static_cast<int32_t>(std::min<int64_t>(paid, INT32_MAX)));
       }
       // Minutes: a substitute left on the bench (-1 or 255) played none.

@@ -96,9 +96,9 @@ TEST_F(DailyPass, ComputerClubPlayerIsRevaluedOnOddDaysOnly) {
   contract(3, 0, CONTRACT_FIXED_TERM, 900);
   person(3)->value = 12345;
   pass(1);  // day 102
-  EXPECT_EQ(person(3)->value, 12345);
+  EXPECT_EQ(+person(3)->value, 12345);
   pass(1);  // day 103
-  EXPECT_NE(person(3)->value, 12345);
+  EXPECT_NE(+person(3)->value, 12345);
   EXPECT_TRUE(manager->get_contract(person(3))->listing & CONTRACT_LISTED_AUTO_PRICE);
 }
 
@@ -113,13 +113,13 @@ TEST_F(DailyPass, RecalledLoanEndsTheNextDayWithoutTheLoanNews) {
   loan.end = current_date.add_days(90);
   manager->complete_move(loan);
   ASSERT_NE(manager->get_loan_contract(person(4)), nullptr);
-  ASSERT_EQ(person(4)->club, 1);
+  ASSERT_EQ(+person(4)->club, 1);
   manager->recall_loan(person(4), club(0));
   pass(0);
   EXPECT_NE(manager->get_loan_contract(person(4)), nullptr);
   pass(1);
   EXPECT_EQ(manager->get_loan_contract(person(4)), nullptr);
-  EXPECT_EQ(person(4)->club, 0);
+  EXPECT_EQ(+person(4)->club, 0);
   EXPECT_TRUE(manager->leaves.empty());
 }
 
@@ -142,8 +142,8 @@ TEST_F(DailyPass, RollingContractPlayerWhoWantsToLeaveGoesAfter32Days) {
     EXPECT_EQ(transfer_manager->is_free_transfer_staff(person(j)), cases[j].leaves) << j;
   }
   // The player-manager gives up playing: out of the squad, manager only.
-  EXPECT_EQ(person(2)->club_job, 5);
-  for (int s = 0; s < CLUB_SQUAD_SIZE; ++s) EXPECT_NE(club(0)->squad[s], 2);
+  EXPECT_EQ(+person(2)->club_job, 5);
+  for (int s = 0; s < CLUB_SQUAD_SIZE; ++s) EXPECT_NE(+club(0)->squad[s], 2);
 }
 
 TEST_F(DailyPass, FreeAgencyDecisionAt31InFranceNotAt32) {

@@ -107,10 +107,10 @@ TEST_F(Signing, StartingSatisfactionByStatusAndRenewalKeepsIt) {
     ASSERT_EQ(manager->sign_contract(terms_for(i, to, c.status), JOB_PLAYER), 1) << i;
     const STAFF_CONTRACT* k = manager->get_contract(person(i));
     ASSERT_NE(k, nullptr);
-    EXPECT_EQ(k->club, to);
+    EXPECT_EQ(+k->club, to);
     EXPECT_EQ(+k->satisfaction, c.expected) << i;
     EXPECT_EQ(+k->happiness, c.renewal ? 9 : 0) << i;
-    EXPECT_EQ(person(i)->wage, 2500);
+    EXPECT_EQ(+person(i)->wage, 2500);
     EXPECT_TRUE(person(i)->contract_end.same_day_as(k->end));
     ++i;
   }
@@ -124,14 +124,14 @@ TEST_F(Signing, BrazilianRenewingInPortugalTakesItsNationality) {
   player_at(4, 2, SQUAD_STATUS_KEY);
   s->club_job_date = current_date.subtract_days(701);
   ASSERT_EQ(manager->sign_contract(terms_for(4, 2, SQUAD_STATUS_KEY), JOB_PLAYER), 1);
-  EXPECT_EQ(s->second_nationality, idx::PORTUGAL);
+  EXPECT_EQ(+s->second_nationality, idx::PORTUGAL);
   // Not yet 100 weeks there: nothing changes.
   STAFF* t = person(5);
   t->nationality = idx::BRAZIL;
   player_at(5, 2, SQUAD_STATUS_KEY);
   t->club_job_date = current_date.subtract_days(699);
   ASSERT_EQ(manager->sign_contract(terms_for(5, 2, SQUAD_STATUS_KEY), JOB_PLAYER), 1);
-  EXPECT_EQ(t->second_nationality, NO_LINK);
+  EXPECT_EQ(+t->second_nationality, NO_LINK);
 }
 
 TEST_F(Signing, RecalledLoanEndsTomorrowAsLoanEnding) {
@@ -248,11 +248,11 @@ TEST_F(AfterMatch, BonusesAreBookedOnTheLedgerAndReserveMatchesSkipped) {
   ASSERT_NE(ledger, nullptr);
   const int64_t before = ledger->this_season.bonuses;
   manager->after_match(&fixture, &record);
-  EXPECT_EQ(ledger->this_season.bonuses - before, 2300);
+  EXPECT_EQ(+ledger->this_season.bonuses - before, 2300);
   // A reserve-side match does not reach the contracts at all.
   fixture.away_first_team = 0;
   manager->after_match(&fixture, &record);
-  EXPECT_EQ(ledger->this_season.bonuses - before, 2300);
+  EXPECT_EQ(+ledger->this_season.bonuses - before, 2300);
 }
 
 }  // namespace
