@@ -1,7 +1,9 @@
 // The contract manager's prices on the bench world's players: (a) a player's value for his
 // club (the goal is at least 500,000 a second), (b) the price his club asks and (c) the
 // terms he asks of his club (at least 200,000 a second each). None allocates: the
-// "allocations" counter shows it.
+// "allocations" counter shows it. (d) the evening pass of the contracts over every person
+// on an odd day of the year, when every computer club's player is revalued (at least
+// 500,000 people a second), and on an even day (at least 2,000,000).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -87,6 +89,25 @@ void BM_DesiredTerms(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_DesiredTerms);
+
+// Arg 0: an odd day of the year; 1: an even one. The same day each pass, so that the
+// contracts stand still between passes.
+void BM_ContractDay(benchmark::State& state) {
+  if (contracted_players().empty()) {
+    state.SkipWithError("no contracted players");
+    return;
+  }
+  const uint8_t was_running = game_running;
+  game_running = 1;
+  DATE day;
+  day.set(state.range(0) == 0 ? 181 : 182, 2000);
+  current_date = day;
+  for (auto _ : state) contract_manager->daily_update(day, 2, 1);
+  game_running = was_running;
+  state.SetItemsProcessed(state.iterations() * db_staff_count);
+  state.counters["people"] = static_cast<double>(db_staff_count);
+}
+BENCHMARK(BM_ContractDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -173,25 +173,3 @@ void destroy_contract_manager() {
   delete contract_manager;
   contract_manager = nullptr;
 }
-
-void CONTRACT_MANAGER::clear_pending_clauses(const CLUB* club, int flag) {
-  if (!club) return;
-  clause_calls_.push_back({CLAUSE_CALL_CLEAR, club->id, flag});
-  // A club that has just started using fixed numbers is numbered afresh before its first round.
-  if (flag)
-    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i)
-      if (STAFF_CONTRACT* c = get_contract_with_club(staff_at(club->squad[i]), club)) c->squad_number = 0;
-}
-
-void CONTRACT_MANAGER::trigger_non_promotion_clauses(const CLUB* club, const COMP_RECORD* division) {
-  if (club) clause_calls_.push_back({CLAUSE_CALL_NON_PROMOTION, club->id, division ? division->id : -1});
-}
-
-void CONTRACT_MANAGER::trigger_relegation_clauses(const CLUB* club, const COMP_RECORD* previous_division) {
-  if (club)
-    clause_calls_.push_back({CLAUSE_CALL_RELEGATION, club->id, previous_division ? previous_division->id : -1});
-}
-
-void CONTRACT_MANAGER::after_match(const FIXTURE* fixture, const MATCH_RECORD* record) {
-  if (fixture && record) ++matches_seen_;
-}

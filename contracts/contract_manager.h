@@ -203,17 +203,55 @@ class CONTRACT_MANAGER {
   void post_seeks_assurances_news(const STAFF_CONTRACT* contract);
   int assurance_news_count() const { return assurance_news_; }
 
-  // Takes a played match into the contracts' appearance and bonus figures. They are not
-  // worked out yet, so the matches are only counted.
+  // ---- signing, loans and matches (contract_signing.cpp) ----
+  // The accepted terms become his main contract (a renewal keeps its match record) and he
+  // holds the job at the terms' club. 1, or 0 when the club has no room for the job or a
+  // trial's club has a full squad.
+  int sign_contract(const STAFF_CONTRACT& terms, int job);
+  // His loan is over: he goes back to the club of his main contract.
+  void end_loan(const STAFF* person);
+  // The parent or the borrowing club ends the loan: it ends tomorrow, without the news
+  // that it is over.
+  void recall_loan(const STAFF* person, const CLUB* club);
+  // A played match: bonuses, playing time, happiness and the grievances of both squads.
   void after_match(const FIXTURE* fixture, const MATCH_RECORD* record);
   int matches_seen() const { return matches_seen_; }
+  void note_match_played(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract);
+  void note_match_missed(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract);
+  // The reputation update of a squad member left out of a match, rated x; the match engine
+  // sets it (none: reputations stay).
+  using LEFT_OUT_REPUTATION = void (*)(STAFF* person, const CLUB* club, const CLUB* opponent, const FIXTURE* fixture,
+                                       double x);
+  static void set_left_out_reputation(LEFT_OUT_REPUTATION update);
 
-  // The clause calls of a club's move between divisions. Until the clauses are kept they
-  // are only remembered for the tests.
-  // After a move: with the flag the club's squad numbers are cleared; untriggered clauses go.
+  // ---- the daily pass and the season's end (contract_daily.cpp) ----
+  // The contracts' part of the day loop's slot; people 1 walks every person in the evening.
+  void daily_update(const DATE& date, int slot, int people);
+  // With the flag the club's squad numbers are cleared; untriggered clauses go.
   void clear_pending_clauses(const CLUB* club, int flag);
+  // A club that stayed down (its partner side too): its players' non-promotion clauses
+  // held for 45 days trigger; one that went down: the relegation clauses trigger.
   void trigger_non_promotion_clauses(const CLUB* club, const COMP_RECORD* division);
   void trigger_relegation_clauses(const CLUB* club, const COMP_RECORD* previous_division);
+
+  // ---- contract news; none are written yet (virtual so that the tests see them) ----
+  // He leaves his club (reason: 1 wants to go, 2 contract over, 5 trial over, 6 loan over).
+  virtual void post_leaves_club_news(const STAFF_CONTRACT* /*contract*/, int /*reason*/, int /*bosman*/) {}
+  virtual void post_trial_cancelled_news(const STAFF_CONTRACT* /*terms*/) {}
+  // No room at the club for the job the terms offer.
+  virtual void post_offer_cancelled_news(const STAFF_CONTRACT* /*terms*/, int /*job*/) {}
+  // The club (other) is told the loan was recalled or terminated.
+  virtual void post_loan_recalled_news(const STAFF_CONTRACT* /*loan*/, const CLUB* /*other*/) {}
+  // stage: the renewal stage the warning speaks of; bosman 1 when he could leave free.
+  virtual void post_expiry_warning_news(const STAFF_CONTRACT* /*contract*/, int /*stage*/, int /*bosman*/,
+                                        int /*spread*/) {}
+  virtual void post_bosman_decision_news(const STAFF_CONTRACT* /*contract*/) {}
+
+ protected:
+  // Whether the club's shortlist holds him (the renewals' "on the shortlist").
+  virtual bool on_shortlist(const CLUB* club, const STAFF* person);
+
+ public:
   struct CLAUSE_CALL {
     int kind;      // CLAUSE_CALL_*
     int32_t club;  // club id
@@ -255,6 +293,13 @@ class CONTRACT_MANAGER {
 
  private:
   STAFF_CONTRACT* at(int32_t index);
+  // The evening pass over one person (contract_daily.cpp).
+  void update_person(STAFF* person, const DATE& today);
+  void renewal_step(STAFF* person, STAFF_CONTRACT* contract, CLUB* club, const DATE& today);
+  void end_trial(STAFF* person, STAFF_CONTRACT* contract, CLUB* club);
+  void end_of_contract(STAFF* person, STAFF_CONTRACT* contract, const DATE& today);
+  // The news that he turned down the renewal the club could not make him.
+  void post_refusal_news(const STAFF* person, const STAFF_CONTRACT* contract, const CLUB* club);
   // Empties the slot (person -1) for reuse; the person fields naming it are the caller's.
   void free_slot(int32_t index);
   void clear_person_slots();

@@ -58,6 +58,8 @@ STAFF_CONTRACT* CONTRACT_MANAGER::add_contract(const STAFF* person, const CLUB* 
   c->club = club->id;
   c->init_from_database(person, value);
   e->main_contract = slot;
+  // His record carries the wage the contract pays.
+  staff_at(person->id)->wage = c->wage;
   return c;
 }
 

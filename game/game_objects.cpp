@@ -684,6 +684,11 @@ OpTable default_game_ops() {
     if (transfer_manager) transfer_manager->daily_update(args.date, args.value);
     return 1;
   });
+  set(GameOp::CONTRACT_MANAGER_daily_update, [](const GAME_ARGS& args) {
+    if (!contract_manager) return 0;
+    contract_manager->daily_update(args.date, args.value, args.flag);
+    return 1;
+  });
   set(GameOp::SHORTLIST_MANAGER_create_shortlists, [](const GAME_ARGS&) {
     if (!transfer_manager) return 0;
     transfer_manager->get_shortlist_manager()->create_shortlists();

@@ -532,6 +532,7 @@ bool PLAYER_REGEN::sign_regen(STAFF* p, CLUB* club) {
         c->type = static_cast<uint8_t>((c->type & ~CONTRACT_TYPE_MASK) | CONTRACT_ROLLING);
       }
       c->set_default_wage(p);
+      p->wage = c->wage;  // the record carries the default wage the contract now pays
       c->squad_number = 0;
     }
   }

@@ -1,5 +1,7 @@
 // The contract manager's word on the contract offers that belong to a deal. The talks
 // themselves are not built yet: the answers are only noted on the deal (2 agreed, 4 refused).
+#include "club/finance.h"
+#include "contracts/contract_manager.h"
 #include "contracts/contract_offer.h"
 #include "transfer/transfer_manager.h"
 
@@ -39,4 +41,15 @@ void TRANSFER_MANAGER::clear_trial_mark(const STAFF* person) {
     info->flags = static_cast<uint8_t>(info->flags & ~STAFF_INFO_TRIAL);
 }
 
-int TRANSFER_MANAGER::start_loan(const CONTRACT_OFFER*) { return 0; }
+int TRANSFER_MANAGER::start_loan(const CONTRACT_OFFER* offer) {
+  if (!offer || !contract_manager) return 0;
+  const STAFF* person = staff_at(offer->terms.person);
+  const CLUB* club = club_at(offer->terms.club);
+  if (!person || !club) return 0;
+  // A permit refused stops it; the permit news come with the permits themselves.
+  if (lacks_work_permit(person, club, 0) && !decide_work_permit(person, club)) return 0;
+  if (!contract_manager->sign_contract(offer->terms, offer->job)) return 0;
+  if (CLUB_FINANCE* ledger = finance ? finance->get_club_finance(club) : nullptr)
+    ledger->pay_signing_fee(offer->terms.signing_fee);
+  return 1;
+}

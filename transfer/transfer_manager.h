@@ -188,6 +188,8 @@ class TRANSFER_MANAGER {
   // Work permits are not issued yet: nobody holds one, and nobody lacks one.
   const WORK_PERMIT* find_work_permit(const STAFF*) const { return nullptr; }
   bool lacks_work_permit(const STAFF*, const CLUB*, int) const { return false; }
+  // Decides his application for a permit to work at the club: 1 granted. None is issued yet.
+  int decide_work_permit(const STAFF*, const CLUB*) { return 0; }
   // What his club is owed when his contract is ended early: a fixed-term staff contract's
   // wages to its end (1,000..1,000,000), a young British or Irish player's value; else 0.
   // Reads no state of the market, so it also serves before the market is created.
@@ -406,6 +408,9 @@ class TRANSFER_MANAGER {
   // out; compensation -1: his fixed term's wages). One on loan or without a club is
   // reported and not listed.
   void add_free_transfer_staff(const STAFF* person, int contract_ended, int32_t compensation);
+  // The news that a release clause (CLAUSE_*) of the contract has come into force; none is
+  // written yet.
+  void post_release_clause_news(const STAFF_CONTRACT*, int /*clause*/) {}
   bool is_free_transfer_staff(const STAFF* person) const;
   // The listed people of the club or of its parent club.
   int count_pending_releases(const CLUB* club) const;

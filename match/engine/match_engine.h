@@ -202,6 +202,13 @@ struct POSSESSION_STATS {
 // the reputations wait in it for the engine to apply, without one they are written at once.
 void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const CLUB* club, const CLUB* opponent,
                                const KV3_MATCH_ENGINE& engine, double x, bool quick, bool use_floor);
+// The same for a match known only by its fixture (a squad member left out of it): the
+// match weight is worked out from the fixture as the engine does.
+void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const CLUB* club, const CLUB* opponent,
+                               const FIXTURE* fixture, double x, bool quick, bool use_floor);
+// How much a match weighs for reputations (1..20): its competition, the opponent in a
+// first-team match; a background club's simulated match 5.
+int fixture_match_weight(const FIXTURE* fixture, const CLUB* opponent);
 
 class KV3_MATCH_ENGINE {
  public:

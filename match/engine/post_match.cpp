@@ -48,9 +48,20 @@ constexpr int32_t kSubstitutedGrievance = 0x400000;
 // discipline.
 int man_management(const NON_PLAYER* np) { return rating_from_value(np, np->man_management); }
 
+// The contracts move the reputations of the squad members a match left out through this.
+[[maybe_unused]] const bool kLeftOutSet = [] {
+  CONTRACT_MANAGER::set_left_out_reputation(
+      [](STAFF* person, const CLUB* club, const CLUB* opponent, const FIXTURE* fixture, double x) {
+        update_player_reputations(nullptr, person, club, opponent, fixture, x, false, true);
+      });
+  return true;
+}();
+
 }  // namespace
 
-int KV3_MATCH_ENGINE::match_weight(const CLUB* opponent) const {
+int KV3_MATCH_ENGINE::match_weight(const CLUB* opponent) const { return fixture_match_weight(fixture, opponent); }
+
+int fixture_match_weight(const FIXTURE* fixture, const CLUB* opponent) {
   if (!fixture) return 1;
   if (fixture->comp_id == -2) return 5;
   const int importance = competition_importance(fixture);
@@ -84,12 +95,16 @@ void KV3_MATCH_ENGINE::choose_man_of_the_match() {
 
 void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const CLUB* club, const CLUB* opponent,
                                const KV3_MATCH_ENGINE& engine, double x, bool quick, bool use_floor) {
+  update_player_reputations(match_player, person, club, opponent, engine.fixture, x, quick, use_floor);
+}
+
+void update_player_reputations(MATCH_PLAYER* match_player, STAFF* person, const CLUB* club, const CLUB* opponent,
+                               const FIXTURE* fixture, double x, bool quick, bool use_floor) {
   PLAYER* data = player_data_of(person);
   if (!data) return;
-  const FIXTURE* fixture = engine.fixture;
   const double H = data->home_reputation, R = data->current_reputation, W = data->world_reputation;
   const double A50 = data->current_ability * 50.0;
-  const int e = engine.match_weight(opponent);
+  const int e = fixture_match_weight(fixture, opponent);
   const double m = player_stats ? player_stats->average_match_rating(quick ? 1 : 0) : 6.8;
   const double fh = home_context(person, club, fixture) ? std::max(1.0, reputation_divisor(H) - e)
                                                         : std::max(4.0, (reputation_divisor(H) - 11 * e + 202) / 2);

@@ -196,7 +196,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
                                               "== Division changes ==", "== Honours ==", "== News ==", "== Press ==",
                                               "== Club finances ==", "== Club records ==", "== Club histories ==",
-                                              "== Contracts ==",
+                                              "== Contracts ==", "== Transfers and contracts ==",
                                               "== Club and staff logs ==", "== Job market ==", "== Boards ==",
                                               "== Retirements and youth ==", "== National teams ==", "== Human seats ==",
                                               "== Profile =="}));

@@ -441,6 +441,30 @@ void check_contracts(AuditFaults& out) {
     }
     if (main && loan && main->club >= 0 && main->club == loan->club)
       fault(out, "contract_shared", where, printed("main and loan contracts both with club %d", +main->club));
+    if (main && main->club >= 0 && player_data_of(person) && person->wage != main->wage)
+      fault(out, "contract_wage", where, printed("wage %d, contract's %d", +person->wage, +main->wage));
+  }
+  // The open and set-aside offers name a person and club of the tables; a decision names a
+  // person unless handled.
+  for (const std::vector<CONTRACT_OFFER>* list : {&contract_manager->open_offers(), &contract_manager->suspended_offers()})
+    for (const CONTRACT_OFFER& o : *list)
+      if (!in_table(o.terms.person, db_staff_count) || !in_table(o.terms.club, db_club_count))
+        fault(out, "contract_offer", printed("person %d", +o.terms.person), printed("offer from club %d", +o.terms.club));
+  for (const DECISION_DATE& d : contract_manager->decision_dates())
+    if (d.person != -1 && !in_table(d.person, db_staff_count))
+      fault(out, "contract_decision", printed("person %d", +d.person), "decision of no person of the table");
+  // A slot that names a person is his main or his loan contract, never a second one.
+  for (int32_t i = 0; i < contract_manager->contract_count(); ++i) {
+    const int32_t p = contract_manager->contract_slot(i)->person;
+    if (p == -1) continue;
+    if (!in_table(p, db_staff_count) || p >= staff_runtime_count) {
+      fault(out, "contract_slot", printed("slot %d", i), printed("names person %d", p));
+      continue;
+    }
+    const STAFF_RUNTIME& r = staff_runtime[p];
+    if (r.main_contract != i && r.loan_contract != i)
+      fault(out, "contract_second", printed("person %d", p), printed("slot %d besides his main %d and loan %d", i,
+                                                                      +r.main_contract, +r.loan_contract));
   }
   for (int32_t c = 0; c < db_club_count; ++c) {
     CLUB* club = &db_clubs[c];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
+#include "transfer/transfer_manager.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 
@@ -572,6 +574,57 @@ Section contracts_section() {
   return s;
 }
 
+// The market of the run: renewals (contracts begun since the start with the club the holder
+// had joined before it), releases, fee transfers, free moves and loans of the history, and
+// the clubs' spending on players this and last season.
+Section market_section(const SeasonLog& log) {
+  Section s{"== Transfers and contracts ==", {}, {}};
+  const DATE start = log.first_day;
+  int32_t renewals = 0;
+  if (contract_manager)
+    for (int32_t p = 0; p < db_staff_count; ++p) {
+      const STAFF* person = &db_staff[p];
+      const STAFF_CONTRACT* c = contract_manager->get_contract(person);
+      if (c && c->club >= 0 && c->club == person->club && !c->start.is_before(start) &&
+          person->club_job_date.is_before(start))
+        ++renewals;
+    }
+  int32_t releases = 0, transfers = 0, free_moves = 0, loans = 0;
+  int64_t fees = 0;
+  std::set<int32_t> buyers, sellers;
+  if (transfer_manager)
+    for (const PAST_TRANSFER& t : transfer_manager->past_transfers()) {
+      if (t.date.is_before(start)) continue;
+      const int kind = t.kind;
+      if (kind == PAST_TRANSFER_RELEASE) ++releases;
+      else if (kind == PAST_TRANSFER_FREE) ++free_moves;
+      else if (kind == PAST_TRANSFER_LOAN) ++loans;
+      else if ((kind == PAST_TRANSFER_FEE || kind == PAST_TRANSFER_EXCHANGE) && t.fee > 0) {
+        ++transfers;
+        fees += t.fee;
+        buyers.insert(+t.buyer);
+        sellers.insert(+t.seller);
+      }
+    }
+  int64_t bought = 0, sold = 0;
+  if (finance)
+    for (int32_t c = 0; c < db_club_count; ++c)
+      if (const CLUB_FINANCE* ledger = finance->get_club_finance(&db_clubs[c])) {
+        bought += ledger->this_season.players_bought + ledger->last_season.players_bought;
+        sold += ledger->this_season.players_sold + ledger->last_season.players_sold;
+      }
+  s.lines.push_back(printed("%d contracts renewed, %d players released, %d free moves, %d loans", renewals, releases,
+                            free_moves, loans));
+  s.lines.push_back(printed("%d transfers for fees of %lld between %d buying and %d selling clubs", transfers,
+                            static_cast<long long>(fees), static_cast<int>(buyers.size()), static_cast<int>(sellers.size())));
+  s.machine.push_back(printed("market renewals %d releases %d transfers %d fees %lld free %d loans %d buyers %d sellers %d "
+                              "bought %lld sold %lld",
+                              renewals, releases, transfers, static_cast<long long>(fees), free_moves, loans,
+                              static_cast<int>(buyers.size()), static_cast<int>(sellers.size()),
+                              static_cast<long long>(bought), static_cast<long long>(sold)));
+  return s;
+}
+
 std::string iso_date(const DATE& d) {
   return printed("%04d-%02d-%02d", d.get_year(), d.get_month() + 1, d.get_day_of_month());
 }
@@ -880,7 +933,7 @@ Section club_history_section() {
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(log), press_section(log),
-                           finances_section(log), club_records_section(), club_history_section(), contracts_section(), logs_section(),
+                           finances_section(log), club_records_section(), club_history_section(), contracts_section(), market_section(log), logs_section(),
                            job_market_section(), boards_section(), retirements_section(), national_teams_section(log),
                            human_seats_section(log)})
     s.write(out);

@@ -35,6 +35,35 @@ TEST_F(PostMatch, TheDeltaCountsBelowTheMeanQuadratically) {
   EXPECT_GT(current_after(8.0), 5000);
 }
 
+TEST_F(PostMatch, TheFixtureFormWeighsTheMatchAsTheEngineDoes) {
+  // A squad member left out of the match is rated through the fixture alone; the engine's
+  // form with the same fixture moves him the same way.
+  KV3_MATCH_ENGINE& e = start();
+  STAFF* person = e.players[0][4].person;
+  PLAYER* data = e.players[0][4].player_data;
+  ASSERT_TRUE(person && data);
+  const CLUB* own = e.match_managers[0].club;
+  const CLUB* other = e.match_managers[1].club;
+  for (int32_t comp : {-2, fixture.comp_id}) {
+    fixture.comp_id = comp;
+    EXPECT_EQ(fixture_match_weight(&fixture, other), e.match_weight(other));
+    int16_t after[2][3];
+    for (int form = 0; form < 2; ++form) {
+      data->current_reputation = data->home_reputation = data->world_reputation = 4000;
+      seed_random(11);
+      if (form == 0)
+        update_player_reputations(nullptr, person, own, other, e, 5.5, false, true);
+      else
+        update_player_reputations(nullptr, person, own, other, &fixture, 5.5, false, true);
+      after[form][0] = data->current_reputation;
+      after[form][1] = data->home_reputation;
+      after[form][2] = data->world_reputation;
+    }
+    EXPECT_NE(after[1][0], 4000);  // it moves him
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(after[0][k], after[1][k]) << comp << " " << k;
+  }
+}
+
 TEST_F(PostMatch, CurrentReputationStaysWithinTheAbilityBand) {
   KV3_MATCH_ENGINE& e = start();
   STAFF* person = e.players[0][3].person;
