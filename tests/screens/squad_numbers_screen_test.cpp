@@ -519,3 +519,34 @@ TEST_F(SquadNumbersScreen, TheViewsAndTheirLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A report names the widget; the value it carries is checked against the list drawn.
+TEST_F(SquadNumbersScreen, AForgedNumberOrPersonChangesNothing) {
+  STAFF* stranger = nullptr;
+  for (int32_t c = 0; c < db_club_count && !stranger; ++c)
+    if (&db_clubs[c] != club)
+      for (int k = 0; k < CLUB_SQUAD_SIZE && !stranger; ++k)
+        if (STAFF* p = staff_at(db_clubs[c].squad[k]); player_data_of(p)) stranger = p;
+  ASSERT_NE(stranger, nullptr);
+  give(squad[0], 7);
+  ASSERT_EQ(open_numbers(), 1);
+  const int empty = row_cell(squad[1], NUMBERS_EMPTY);
+  ASSERT_GE(empty, 0);
+  d().guios[empty].user_value2 = stranger->id;
+  use(empty);
+  EXPECT_EQ(squad_manager->get_squad_number(stranger, club), 0);
+  const int seven = strip(7);
+  for (const int32_t forged : {0, 51, -7, 1000}) {
+    d().guios[seven].user_value2 = forged;
+    use(seven);
+    EXPECT_EQ(number(squad[0]), 7) << forged;
+  }
+  const int name = row_cell(squad[1], LINK_PERSON);
+  d().guios[name].user_value2 = stranger->id;
+  use(strip(7), name);
+  EXPECT_EQ(number(squad[0]), 7);
+}
+
+}  // namespace
