@@ -198,3 +198,52 @@ int16_t draw_player_list_rows(const LIST_ROWS& rows, int top, int bottom, const 
   }
   return at.area;
 }
+
+LIST_SETTINGS read_list_settings(const LIST_SLOTS& slots, uint32_t default_filter) {
+  LIST_SETTINGS s;
+  s.view = static_cast<uint32_t>(screen_manager.get_param(slots.view));
+  if (!(s.view & LIST_VIEW_BITS)) s.view |= LIST_VIEW_TRADITIONAL;
+  if ((s.view & LIST_VIEW_ATTRIBUTES) && !(s.view & LIST_GROUP_BITS)) s.view |= LIST_GROUP_PHYSICAL;
+  s.sort = static_cast<uint32_t>(screen_manager.get_param(slots.sort));
+  const auto filter = slots.filter >= 0 ? static_cast<uint32_t>(screen_manager.get_param(slots.filter)) : 0u;
+  s.filter = filter ? filter : default_filter;
+  const int32_t scope = screen_manager.get_param(slots.scope);
+  s.scope = static_cast<uint8_t>(scope >= 1 && scope <= 6 ? scope : LIST_SCOPE_SENIOR_CLUB);
+  const int32_t statistic = screen_manager.get_param(slots.statistic);
+  const int32_t attribute = screen_manager.get_param(slots.attribute);
+  s.statistic = statistic >= 1 && statistic <= 17 ? static_cast<uint8_t>(statistic) : LIST_NONE_CHOSEN;
+  s.attribute = attribute >= 1 && attribute <= 31 ? static_cast<uint8_t>(attribute) : LIST_NONE_CHOSEN;
+  return s;
+}
+
+void store_list_settings(const LIST_SLOTS& slots, const LIST_SETTINGS& s) {
+  screen_manager.set_param(slots.view, static_cast<int32_t>(s.view));
+  screen_manager.set_param(slots.sort, static_cast<int32_t>(s.sort));
+  if (slots.filter >= 0) screen_manager.set_param(slots.filter, static_cast<int32_t>(s.filter));
+  screen_manager.set_param(slots.scope, s.scope);
+  screen_manager.set_param(slots.statistic, s.statistic);
+  screen_manager.set_param(slots.attribute, s.attribute);
+}
+
+int apply_list_action(const LIST_VIEW_ACTIONS& actions, int32_t filter_action, int32_t action, int32_t value,
+                      LIST_SETTINGS* s) {
+  const auto bit = static_cast<uint32_t>(value);
+  if (action == actions.view) return choose_list_view(&s->view, bit);
+  if (action == actions.scope) return choose_list_scope(&s->scope, value);
+  if (action == actions.sort) return choose_list_sort(&s->sort, bit);
+  if (action == actions.statistic) return choose_list_statistic(&s->sort, &s->statistic, value);
+  if (action == actions.attribute) return choose_list_attribute(&s->sort, &s->attribute, value);
+  if (filter_action && action == filter_action) return choose_list_filter(&s->filter, bit);
+  return -1;
+}
+
+void add_list_screen_foot(int32_t back_action, const char* second, int32_t second_action, bool enabled) {
+  static const uint8_t kWidths[2] = {3, 1};
+  const int16_t area = d().add_area(100, 555, 790, 590, 2, kWidths, 1, nullptr, AREA_NO_MARGIN, 0, -1);
+  char text[CHOICE_TEXT_SIZE];
+  format_text(text, sizeof text, "Back");
+  d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_GREY, 0, LIST_CENTRED, 3, PIXEL_WHITE,
+               text, 0, back_action, 0, area);
+  d().add_guio(enabled ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, 1, 0, BOX_FILL | BOX_FRAME, PIXEL_GREY, 0,
+               enabled ? LIST_CENTRED : 44, 3, PIXEL_WHITE, second, 0, enabled ? second_action : 0, 0, area);
+}

@@ -64,3 +64,30 @@ struct LIST_ROWS {
 // The players' rows between the tops and bottom, x 110 to 780: those with a playing
 // record, their training brought up to date, in the order given. The rows' area.
 int16_t draw_player_list_rows(const LIST_ROWS& rows, int top, int bottom, const std::vector<int32_t>& people);
+
+// A screen's list settings and the slots that keep them.
+struct LIST_SETTINGS {
+  uint32_t view = LIST_VIEW_TRADITIONAL | LIST_GROUP_PHYSICAL;
+  uint32_t sort = LIST_SORT_POSITION;
+  uint32_t filter = 0;
+  uint8_t scope = LIST_SCOPE_SENIOR_CLUB;
+  uint8_t statistic = LIST_NONE_CHOSEN, attribute = LIST_NONE_CHOSEN;
+};
+struct LIST_SLOTS {
+  int view, sort, scope, statistic, attribute;
+  int filter = -1;  // none: the screen has no filter
+};
+// The settings in the current entry's slots: a view word without a view shows the
+// Traditional view, the Attributes view without a group the physical one; a scope,
+// statistic or attribute out of range is none chosen; an empty filter the default.
+LIST_SETTINGS read_list_settings(const LIST_SLOTS& slots, uint32_t default_filter);
+void store_list_settings(const LIST_SLOTS& slots, const LIST_SETTINGS& settings);
+// A View, Sort By, Competitions or Attributes entry, a heading, or (filter_action) a
+// Filter entry: -1 when the action is none of them, else 1 when it changed the settings
+// and 0 when it did not.
+int apply_list_action(const LIST_VIEW_ACTIONS& actions, int32_t filter_action, int32_t action, int32_t value,
+                      LIST_SETTINGS* settings);
+
+// The foot of a list screen, (100,555)-(790,590) in two columns 3:1: "Back" with its action
+// and a second button (translated text) with its, a greyed label when not enabled.
+void add_list_screen_foot(int32_t back_action, const char* second, int32_t second_action, bool second_enabled);

@@ -123,30 +123,14 @@ bool on_sheet(const CLUB* club, const STAFF* s, const FIXTURE* fixture) {
   return tactics_manager && tactics_manager->find_player_slot(club, s, kFirstTeamSheet) < sheet_places(fixture);
 }
 
-// The settings of the list as the slots hold them.
-struct SETTINGS {
-  uint32_t view, sort;
-  int scope;
-  uint8_t statistic, attribute;
-};
-SETTINGS read_settings() {
-  SETTINGS s{};
-  s.view = static_cast<uint32_t>(slot(SQUAD_NUMBERS_SLOT_VIEW));
-  if (!(s.view & LIST_VIEW_BITS)) s.view |= LIST_VIEW_TRADITIONAL;
-  if ((s.view & LIST_VIEW_ATTRIBUTES) && !(s.view & LIST_GROUP_BITS)) s.view |= LIST_GROUP_PHYSICAL;
-  s.sort = static_cast<uint32_t>(slot(SQUAD_NUMBERS_SLOT_SORT));
-  const int32_t scope = slot(SQUAD_NUMBERS_SLOT_SCOPE);
-  s.scope = scope >= 1 && scope <= 6 ? scope : LIST_SCOPE_SENIOR_CLUB;
-  const int32_t statistic = slot(SQUAD_NUMBERS_SLOT_STATISTIC), attribute = slot(SQUAD_NUMBERS_SLOT_ATTRIBUTE);
-  s.statistic = statistic >= 1 && statistic <= 17 ? static_cast<uint8_t>(statistic) : LIST_NONE_CHOSEN;
-  s.attribute = attribute >= 1 && attribute <= 31 ? static_cast<uint8_t>(attribute) : LIST_NONE_CHOSEN;
-  return s;
-}
+constexpr LIST_SLOTS kSlots{SQUAD_NUMBERS_SLOT_VIEW, SQUAD_NUMBERS_SLOT_SORT, SQUAD_NUMBERS_SLOT_SCOPE,
+                           SQUAD_NUMBERS_SLOT_STATISTIC, SQUAD_NUMBERS_SLOT_ATTRIBUTE};
+LIST_SETTINGS read_settings() { return read_list_settings(kSlots, 0); }
 
 // The people of the list in its order, the rows the screen leaves out taken away.
 PLAYERS listed_people(CLUB* club, const PLAYERS& array) {
   PLAYERS out;
-  const SETTINGS s = read_settings();
+  const LIST_SETTINGS s = read_settings();
   const bool european = european_mode();
   LINK slots[CLUB_SQUAD_SIZE];
   for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) slots[i] = i < static_cast<int>(array.size()) ? array[i] : -1;
@@ -196,7 +180,7 @@ void draw_title(const CLUB* club) {
   d().add_guio(GUIO_LABEL, 100, 80, 790, 125, 0, 0, 0, 0, 0, LAYOUT_CENTRED, 6, PIXEL_YELLOW, text, 0, 0, 0, -1);
 }
 
-void draw_buttons_and_label(const SETTINGS& s) {
+void draw_buttons_and_label(const LIST_SETTINGS& s) {
   const int16_t menus = d().add_area(kLeft, 145, 360, 165, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   add_list_menus(menus, s.view, s.sort, s.scope, kActions);
   const int16_t buttons = d().add_area(530, 145, kRight, 165, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
@@ -287,15 +271,9 @@ void add_first_cell(const CLUB* club, const LIST_CELL_PLACE& at, const STAFF* p)
 }
 
 void draw_bottom() {
-  static const uint8_t kWidths[2] = {3, 1};
-  const int16_t area = d().add_area(100, 555, 790, 590, 2, kWidths, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   char text[CHOICE_TEXT_SIZE];
-  format_text(text, sizeof text, "Back");
-  d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_GREY, 0, LAYOUT_CENTRED, 3, PIXEL_WHITE,
-               text, 0, NUMBERS_BACK, 0, area);
   format_text(text, sizeof text, "Submit");
-  d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, 1, 0, BOX_FILL | BOX_FRAME, PIXEL_GREY, 0, LAYOUT_CENTRED, 3, PIXEL_WHITE,
-               text, 0, NUMBERS_SUBMIT, 0, area);
+  add_list_screen_foot(NUMBERS_BACK, text, NUMBERS_SUBMIT, true);
 }
 
 // ---- Events ----
@@ -599,7 +577,7 @@ void draw_squad_numbers_screen() {
   if (!set_club_background(club, 0, 0)) set_random_background();
   draw_title(club);
   draw_menubar(4, 0);
-  const SETTINGS s = read_settings();
+  const LIST_SETTINGS s = read_settings();
   draw_buttons_and_label(s);
   const bool european = european_mode();
   if (european) draw_selected_count();
@@ -655,19 +633,14 @@ int squad_numbers_screen_event(int widget) {
              screen_manager.get_first_visible_row(static_cast<int16_t>(slot(SQUAD_NUMBERS_SLOT_AREA))));
   const int32_t action = used && dd.guio_id(widget) ? dd.guio_id(widget) : screen_manager.pending_action;
   const int32_t value = used ? dd.guio_object(widget) : 0;
-  auto view = static_cast<uint32_t>(slot(SQUAD_NUMBERS_SLOT_VIEW));
-  auto sort = static_cast<uint32_t>(slot(SQUAD_NUMBERS_SLOT_SORT));
-  SETTINGS s = read_settings();
-  auto scope = static_cast<uint8_t>(s.scope);
+  LIST_SETTINGS s = read_settings();
+  if (const int changed = apply_list_action(kActions, 0, action, value, &s); changed >= 0) {
+    // A View or Competitions entry already ticked goes on to the menu bar's handlers.
+    if (!changed && (action == NUMBERS_VIEW || action == NUMBERS_SCOPE)) return menubar_handles(widget);
+    store_list_settings(kSlots, s);
+    return SCREEN_REDRAW_AGAIN;
+  }
   switch (action) {
-    case NUMBERS_VIEW:
-      if (!choose_list_view(&view, static_cast<uint32_t>(value))) break;
-      set_slot(SQUAD_NUMBERS_SLOT_VIEW, static_cast<int32_t>(view));
-      return SCREEN_REDRAW_AGAIN;
-    case NUMBERS_SCOPE:
-      if (!choose_list_scope(&scope, value)) break;
-      set_slot(SQUAD_NUMBERS_SLOT_SCOPE, scope);
-      return SCREEN_REDRAW_AGAIN;
     case NUMBERS_AUTO:
       auto_numbers(club, *array);
       return SCREEN_REDRAW_AGAIN;
@@ -682,20 +655,6 @@ int squad_numbers_screen_event(int widget) {
       drop_number(club, *array, value, dd.guio_id(target), dd.guio_object(target));
       return SCREEN_REDRAW_AGAIN;
     }
-    case NUMBERS_SORT:
-      choose_list_sort(&sort, static_cast<uint32_t>(value));
-      set_slot(SQUAD_NUMBERS_SLOT_SORT, static_cast<int32_t>(sort));
-      return SCREEN_REDRAW_AGAIN;
-    case NUMBERS_SORT_STATISTIC:
-      choose_list_statistic(&sort, &s.statistic, value);
-      set_slot(SQUAD_NUMBERS_SLOT_SORT, static_cast<int32_t>(sort));
-      set_slot(SQUAD_NUMBERS_SLOT_STATISTIC, s.statistic);
-      return SCREEN_REDRAW_AGAIN;
-    case NUMBERS_SORT_ATTRIBUTE:
-      choose_list_attribute(&sort, &s.attribute, value);
-      set_slot(SQUAD_NUMBERS_SLOT_SORT, static_cast<int32_t>(sort));
-      set_slot(SQUAD_NUMBERS_SLOT_ATTRIBUTE, s.attribute);
-      return SCREEN_REDRAW_AGAIN;
     case NUMBERS_EMPTY:
       if (!european_mode()) give_lowest_free(club, *array, value);
       return SCREEN_REDRAW_AGAIN;
