@@ -220,14 +220,14 @@ TEST_F(SquadNumbersScreen, AnEmptyCellTakesTheLowestFreeNumber) {
   ASSERT_EQ(open_numbers(), 1);
   use(row_cell(squad[0], NUMBERS_EMPTY));
   EXPECT_EQ(number(squad[0]), 6);
-  // All 50 held (by people outside the list as well): nothing.
+  // Clear takes every pending number back.
   ASSERT_EQ(command(NUMBERS_CLEAR), SCREEN_REDRAW_AGAIN);
   draw();
   for (std::size_t i = 0; i < squad.size(); ++i) EXPECT_EQ(number(squad[i]), 0);
 }
 
-// A number held by a player of the array who is not in the club's squad places (the
-// linked side's) is found by the drop on a name: no two players then share it.
+// The holder of a number dropped on a name is found in the screen's array, the same search
+// every other change makes: he loses it, and no two players then share it.
 TEST_F(SquadNumbersScreen, OneSearchOfTheArrayFindsEveryHolder) {
   give(squad[0], 3);
   ASSERT_EQ(open_numbers(), 1);
