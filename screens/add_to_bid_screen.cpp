@@ -126,7 +126,7 @@ void draw_message(const TRANSFER_OFFER& bid, const CANDIDATES& c) {
     format_text(text, sizeof text,
                 "No {}<%s - Club Name(e.g.Carnbury)>{} players are interested in moving to {}<%s - Club Name "
                 "2(e.g.Chelsea)>{}.",
-                bc, bc, buyer_name, sc, sc, seller_name);
+                bc, bc, sc, sc, buyer_name, seller_name);
   COMP_TEXT message(text);
   message.add_link(seller_name, LINK_CLUB, seller->id);
   if (!c.club_not_interested) message.add_link(buyer_name, LINK_CLUB, buyer->id);

@@ -89,7 +89,7 @@ PLAYERS fill_players(const CLUB* club, bool european) {
       const STAFF_CONTRACT* main = contract_manager->get_contract(s);
       if (main && (main->type & CONTRACT_TYPE_MASK) == CONTRACT_TRIAL) continue;
     }
-    out.push_back(s->id);
+    out.push_back(+s->id);  // a packed field, copied
   }
   return out;
 }
@@ -214,7 +214,7 @@ void draw_strips(const CLUB* club, const PLAYERS& array) {
                      PIXEL_YELLOW, text, 0, NUMBERS_NUMBER, n, area);
       else
         d().add_guio(GUIO_LABEL, 0, 0, 0, 0, c, 0, LIST_BOX_PRESSED, green, 0, LIST_CENTRED, 1, PIXEL_YELLOW, text, 0,
-                     0, 0, area);
+                     0, n, area);
     }
   }
 }

@@ -195,6 +195,7 @@ TEST_F(SquadNumbersScreen, ClicksAndDragsMoveAndSwapPendingNumbers) {
   EXPECT_EQ(number(a), 12);
   EXPECT_EQ(number(b), 7);
   // A fixed number is a label; clicking a free number changes nothing.
+  ASSERT_GE(strip(4), 0);
   EXPECT_EQ(d().guios[strip(4)].action, 0);
   use(strip(30));
   EXPECT_EQ(number(a), 12);
@@ -253,11 +254,11 @@ TEST_F(SquadNumbersScreen, AutoNumbersTheSquadPendingAndSubmitFixesThem) {
   EXPECT_GE(numbered, 11);
   // No: nothing fixed, the screen stays.
   EXPECT_EQ(submit(DIALOG_NO), "Submit the current set of squad numbers for the forthcoming season ?");
-  EXPECT_EQ(stored(key).params[1], 0);
+  EXPECT_EQ(+stored(key).params[1], 0);
   draw();
   EXPECT_EQ(submit(DIALOG_YES), "Submit the current set of squad numbers for the forthcoming season ?");
   EXPECT_EQ(last_close, SCREEN_CLOSE_STACKED);
-  EXPECT_EQ(stored(key).params[1], 1);
+  EXPECT_EQ(+stored(key).params[1], 1);
   for (const STAFF* p : squad) EXPECT_LE(number(p), 0);
   // The news offers Respond no more.
   char label[64];
@@ -430,24 +431,24 @@ TEST_F(SquadNumbersScreen, MarksOfTheLaterStagesAndTheirSubmission) {
   EXPECT_GE(widget_text("10 Players Selected"), 0);
   // Two registered players may go, a third may not.
   for (int i = 0; i < 2; ++i) use(row_cell(squad[static_cast<std::size_t>(i)], NUMBERS_MARK));
-  EXPECT_EQ(squad[0]->european_registration, REGISTRATION_TAKEN_OFF);
-  EXPECT_EQ(squad[1]->european_registration, REGISTRATION_TAKEN_OFF);
-  EXPECT_EQ(squad[2]->european_registration, REGISTRATION_REGISTERED);
+  EXPECT_EQ(+squad[0]->european_registration, REGISTRATION_TAKEN_OFF);
+  EXPECT_EQ(+squad[1]->european_registration, REGISTRATION_TAKEN_OFF);
+  EXPECT_EQ(+squad[2]->european_registration, REGISTRATION_REGISTERED);
   EXPECT_EQ(row_cell(squad[2], NUMBERS_MARK), -1);
   // Up to the maximum of 12: four added, the fifth refused.
   for (std::size_t i = 10; i < 14; ++i) use(row_cell(squad[i], NUMBERS_MARK));
   EXPECT_EQ(slot(SQUAD_NUMBERS_SLOT_ADDED), 4);
-  EXPECT_EQ(squad[14]->european_registration, 0);
+  EXPECT_EQ(+squad[14]->european_registration, 0);
   EXPECT_EQ(row_cell(squad[14], NUMBERS_MARK), -1);
   EXPECT_GE(widget_text("12 Players Selected"), 0);
   // One taken off again comes back only below the maximum.
   EXPECT_EQ(row_cell(squad[0], NUMBERS_MARK), -1);
   EXPECT_EQ(submit(DIALOG_YES), "Submit the current European squad ?");
   EXPECT_EQ(last_close, SCREEN_CLOSE_STACKED);
-  EXPECT_EQ(squad[0]->european_registration, 0);
-  EXPECT_EQ(squad[10]->european_registration, REGISTRATION_REGISTERED);
-  EXPECT_EQ(stored(key).params[3], 1);
-  EXPECT_EQ(stored(key).params[6], 4);
+  EXPECT_EQ(+squad[0]->european_registration, 0);
+  EXPECT_EQ(+squad[10]->european_registration, REGISTRATION_REGISTERED);
+  EXPECT_EQ(+stored(key).params[3], 1);
+  EXPECT_EQ(+stored(key).params[6], 4);
 }
 
 TEST_F(SquadNumbersScreen, AutoClearAndBackOfTheRegistration) {
@@ -472,9 +473,9 @@ TEST_F(SquadNumbersScreen, AutoClearAndBackOfTheRegistration) {
   // Back undoes what was not submitted.
   draw();
   use(row_cell(squad[0], NUMBERS_MARK));
-  EXPECT_EQ(squad[0]->european_registration, REGISTRATION_PENDING);
+  EXPECT_EQ(+squad[0]->european_registration, REGISTRATION_PENDING);
   EXPECT_EQ(command(NUMBERS_BACK), SCREEN_CLOSE_STACKED);
-  EXPECT_EQ(squad[0]->european_registration, 0);
+  EXPECT_EQ(+squad[0]->european_registration, 0);
 }
 
 // Every phase the squad manager asks for through news 25, answered on the screen.
@@ -497,7 +498,7 @@ TEST_F(SquadNumbersScreen, TheClubRegistersItsSquadForEachPhase) {
     EXPECT_EQ(submit(DIALOG_YES), "Submit the current European squad ?") << phase;
     ASSERT_EQ(last_close, SCREEN_CLOSE_STACKED) << phase;
     close_top();
-    EXPECT_EQ(stored(key).params[3], 1) << phase;
+    EXPECT_EQ(+stored(key).params[3], 1) << phase;
     int pending = 0;
     for (const STAFF* p : squad) pending += p->european_registration == REGISTRATION_PENDING;
     EXPECT_EQ(pending, 0) << phase;
