@@ -11,6 +11,7 @@
 #include "club/finance.h"
 #include "comp/key_nation.h"
 #include "contracts/contract_manager.h"
+#include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "people/human_manager.h"
 #include "screens/add_to_bid_screen.h"
@@ -216,6 +217,9 @@ TEST_F(AddToBid, TheMessagesWhenNobodyQualifies) {
     EXPECT_EQ(shown_text_contains("interested"), c.expected != nullptr) << c.what;
     if (c.expected) {
       EXPECT_TRUE(shown_text_contains(c.expected)) << c.what;
+      char name[80] = "";
+      club_name(seller, 0, name, sizeof name, 1, 0);
+      EXPECT_TRUE(shown_text_contains(name)) << c.what;
     }
     EXPECT_EQ(command(ADD_TO_BID_BACK), SCREEN_CLOSE_STACKED);
     close_top();
