@@ -889,6 +889,10 @@ OpTable default_game_ops() {
   // The news items' Respond: the manager in value, the item's key in flag.
   set(GameOp::open_european_place_dialog,
       [](const GAME_ARGS& args) { return open_european_place_dialog(staff_at(args.value), args.flag); });
+  set(GameOp::open_squad_numbers_news_screen,
+      [](const GAME_ARGS& args) { return open_squad_numbers_news_screen(staff_at(args.value), args.flag); });
+  set(GameOp::open_european_squad_screen,
+      [](const GAME_ARGS& args) { return open_european_squad_screen(staff_at(args.value), args.flag); });
   // A stored match: value its index in the match statistics store; 0 when the slot holds none.
   set(GameOp::open_match_overview_screen, [](const GAME_ARGS& args) { return open_match_overview_screen(args.value); });
   // value: the recipient (MESSAGE_TO_ALL for every manager); the menu bar answers nothing.

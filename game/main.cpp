@@ -92,6 +92,7 @@
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "platform/window.h"
+#include "screens/club_screens.h"
 #include "screens/match_screens.h"
 #include "screens/media_response_screen.h"
 #include "screens/news_screens.h"
@@ -432,6 +433,18 @@ const GUIO* match_day_answer() {
       if (text != kButtons[2]) g_mends = 0;
       return g;
     }
+  // The squad numbers his sheet still lacks before his match: Auto gives them, Submit asks
+  // and Yes fixes them.
+  const auto* shown = screen_manager.seats[0][0].current;
+  if (shown && shown->event == squad_numbers_screen_event) {
+    static bool numbered = false;
+    numbered = !numbered;
+    return find_clickable(SCRIPT_STEP{numbered ? NUMBERS_AUTO : NUMBERS_SUBMIT, ""});
+  }
+  if (shown_anywhere("Submit Squad Numbers")) {
+    if (const GUIO* g = find_clickable(SCRIPT_STEP{0, "Yes"})) return g;
+    return find_clickable(SCRIPT_STEP{0, "Ok"});
+  }
   if (shown_anywhere("Please Confirm")) {
     g_mends = 0;
     if (const GUIO* g = find_clickable(SCRIPT_STEP{TEAM_CHECK_YES, "Yes"})) return g;

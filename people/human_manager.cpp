@@ -404,6 +404,7 @@ int HUMAN_MANAGER::init_manager(const STAFF* manager) {
   if (r->not_playing) --not_playing_count_;
   if (r->on_holiday) --on_holiday_count_;
   release_offer(r->bid_in_progress);
+  r->bid_exchange_discounts.clear();
   release_offer(r->offer_to_confirm);
   r->clear_nicknames();
   // The national-team choice, the spare bytes and the holiday choices outlive a new manager.
@@ -828,6 +829,11 @@ STAFF_CONTRACT* HUMAN_MANAGER::get_negotiation_contract(const STAFF* manager) {
 std::unique_ptr<TRANSFER_OFFER>* HUMAN_MANAGER::get_bid_in_progress(const STAFF* manager) {
   HUMAN_MANAGER_RECORD* r = record(manager);
   return r ? &r->bid_in_progress : nullptr;
+}
+
+std::vector<BID_EXCHANGE_DISCOUNT>* HUMAN_MANAGER::get_bid_exchange_discounts(const STAFF* manager) {
+  HUMAN_MANAGER_RECORD* r = record(manager);
+  return r ? &r->bid_exchange_discounts : nullptr;
 }
 
 std::unique_ptr<TRANSFER_OFFER>* HUMAN_MANAGER::get_offer_to_confirm(const STAFF* manager) {

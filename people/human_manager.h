@@ -41,6 +41,12 @@ struct NICKNAME_ENTRY {
   char text[NICKNAME_TEXT_SIZE];   // terminated
 };
 // One place of the team a manager leaves behind when he goes on holiday.
+// A part-exchange player the manager added to his bid, and what he took off its fee.
+struct BID_EXCHANGE_DISCOUNT {
+  int32_t person = -1;
+  int32_t amount = 0;
+};
+
 struct HOLIDAY_PICK {
   int32_t person;    // -1 none
   int32_t position;  // the formation place's position code, -1 for a substitute or none
@@ -94,6 +100,9 @@ class HUMAN_MANAGER_RECORD {
   STAFF_CONTRACT negotiation_contract;  // the contract screens' terms under talks
   // Owned offers the transfer screens put here; never saved.
   std::unique_ptr<TRANSFER_OFFER> bid_in_progress;
+  // What each part-exchange pick took off the bid's fee: taking him out again gives back
+  // that much, never his whole value (a pick floored at 0 took less). Never saved.
+  std::vector<BID_EXCHANGE_DISCOUNT> bid_exchange_discounts;
   std::unique_ptr<TRANSFER_OFFER> offer_to_confirm;
   int32_t reserved = 0;
   int32_t holiday_clock = 0;            // clock time in milliseconds
@@ -220,6 +229,7 @@ class HUMAN_MANAGER {
   // The contract and transfer screens' working state, or none after a report.
   STAFF_CONTRACT* get_negotiation_contract(const STAFF* manager = nullptr);
   std::unique_ptr<TRANSFER_OFFER>* get_bid_in_progress(const STAFF* manager = nullptr);
+  std::vector<BID_EXCHANGE_DISCOUNT>* get_bid_exchange_discounts(const STAFF* manager = nullptr);
   std::unique_ptr<TRANSFER_OFFER>* get_offer_to_confirm(const STAFF* manager = nullptr);
   SQUAD_VIEW* get_squad_view_settings(const STAFF* manager = nullptr);
 

@@ -39,10 +39,49 @@ int open_club_screen_at(int32_t club, int32_t reserve, int keep, int information
 // side's reserve. 0 without a manager, a seat or a side.
 int open_manager_club_screen(const STAFF* manager, int32_t reserve);
 
-// The squad numbers a club's players still need before his match (the seat record's match
-// and club): 1 when the screen opened. Squad numbers are not registered yet: 0, and the
-// match-day entry goes straight on to the team selection check.
-inline int open_squad_numbers_screen(const HUMAN_SLOT_STATE*) { return 0; }
+// ---- Squad numbers and the European squad ----
+// One stacked screen, two modes: the manager numbers his club's players 1 to 50 (pending
+// until submitted, then fixed: stored negative), or marks those registered for a phase of
+// a continental competition. Numbers and marks stand in the records as he works.
+constexpr int SQUAD_NUMBERS_SLOT_MANAGER = 0;
+constexpr int SQUAD_NUMBERS_SLOT_KEY = 1;          // the news item, -1 from a match
+constexpr int SQUAD_NUMBERS_SLOT_MODE = 2;         // SQUAD_NUMBERS_MODE_*
+constexpr int SQUAD_NUMBERS_SLOT_FORTHCOMING = 3;
+constexpr int SQUAD_NUMBERS_SLOT_VIEW = 4, SQUAD_NUMBERS_SLOT_SORT = 5, SQUAD_NUMBERS_SLOT_SCOPE = 6;
+constexpr int SQUAD_NUMBERS_SLOT_FIRST_ROW = 7, SQUAD_NUMBERS_SLOT_AREA = 8;
+constexpr int SQUAD_NUMBERS_SLOT_STATISTIC = 9, SQUAD_NUMBERS_SLOT_ATTRIBUTE = 10;
+constexpr int SQUAD_NUMBERS_SLOT_PHASE = 11;       // 1 qualifying, 2 next phase, 3 later stages
+constexpr int SQUAD_NUMBERS_SLOT_MAXIMUM = 12;     // players who may be registered
+constexpr int SQUAD_NUMBERS_SLOT_REGISTERED = 13;  // registered when the news was written
+constexpr int SQUAD_NUMBERS_SLOT_ADDED = 14, SQUAD_NUMBERS_SLOT_REMOVED = 15;
+constexpr int SQUAD_NUMBERS_SLOT_LISTED = 16;      // players in the list drawn
+constexpr int SQUAD_NUMBERS_SLOT_PLAYERS = 17;     // the screen's player array (a kept object)
+constexpr int SQUAD_NUMBERS_SLOT_FIXTURE = 18;     // the match being prepared (a kept copy)
+constexpr int SQUAD_NUMBERS_SLOT_CLUB = 19;
+constexpr int32_t SQUAD_NUMBERS_MODE_NUMBERS = 1, SQUAD_NUMBERS_MODE_EUROPEAN = 2;
+// Widget actions.
+constexpr int32_t NUMBERS_VIEW = 1, NUMBERS_SCOPE = 2, NUMBERS_AUTO = 3, NUMBERS_CLEAR = 4;
+constexpr int32_t NUMBERS_NUMBER = 5;  // value: the number (a strip or a player's cell)
+constexpr int32_t NUMBERS_SORT = 6, NUMBERS_SORT_STATISTIC = 7, NUMBERS_SORT_ATTRIBUTE = 8;
+constexpr int32_t NUMBERS_EMPTY = 9;   // value: the player
+constexpr int32_t NUMBERS_MARK = 10;   // value: the player
+constexpr int32_t NUMBERS_BACK = 11, NUMBERS_SUBMIT = 12;
+constexpr int32_t NUMBERS_VALUE = 13;  // value: the player
+// The confirmations' dialog codes.
+constexpr int32_t DIALOG_SQUAD_NUMBERS = 22, DIALOG_EUROPEAN_SQUAD = 23;
+
+// Before his match (the seat record's match and side): 1 when some player on his sheet
+// still needs a number and the screen opened; 0 and the match-day entry goes straight on
+// to the team selection check. Players who left the club are taken off the sheet.
+int open_squad_numbers_screen(const HUMAN_SLOT_STATE* seat);
+// The news items' Respond (24: numbers for the coming season, 25: a registration phase):
+// the reader and the item's key. 0 (reported) for an item that is missing, not his club's,
+// or whose numbers are out of range.
+int open_squad_numbers_news_screen(const STAFF* manager, int32_t key);
+int open_european_squad_screen(const STAFF* manager, int32_t key);
+void draw_squad_numbers_screen();
+int squad_numbers_screen_event(int widget);
+void free_squad_numbers_list();
 
 void draw_club_screen();
 int club_screen_event(int hit);

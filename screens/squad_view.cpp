@@ -27,6 +27,7 @@
 #include "screens/club_screens.h"
 #include "screens/player_availability.h"
 #include "screens/player_list.h"
+#include "screens/player_list_view.h"
 #include "screens/player_status.h"
 #include "screens/staff_transfer_status_screen.h"
 #include "state/game_globals.h"
@@ -40,15 +41,11 @@ namespace {
 constexpr int kLeft = 110, kRight = 780;
 constexpr uint32_t kBox = BOX_FILL | BOX_FRAME;  // 48
 constexpr uint32_t kFilled = BOX_FILL | BOX_FRAME | BOX_PRESSED;  // 112
-constexpr uint32_t kMenuArea = AREA_DROP_DOWN | BOX_FILL | BOX_FRAME;  // 304
-constexpr uint32_t kMenuEntryStyle = 0x10;
-constexpr uint32_t kSeparatorStyle = 0x1000010;
-constexpr uint32_t kChecked = GUIO_CLICKABLE | GUIO_MARK_LEFT;  // 0x2002
 constexpr uint32_t kStripCell = GUIO_CLICKABLE | GUIO_FLAT | GUIO_DRAGGABLE;  // 70
-constexpr uint32_t kLinkCell = GUIO_CLICKABLE | GUIO_NO_DROP;  // 514
-constexpr uint32_t kPlainLinkCell = GUIO_LABEL | GUIO_NO_DROP;  // 513
 constexpr uint32_t kEmptyCell = GUIO_CLICKABLE | GUIO_FLAT;  // 6
-constexpr int kCentred = 12, kGreyed = 44, kLeftLayout = TEXT_LEFT;
+constexpr int kCentred = 12, kGreyed = 44;
+constexpr LIST_VIEW_ACTIONS kActions{SQUAD_ACTION_VIEW, SQUAD_ACTION_SORT, SQUAD_ACTION_SCOPE,
+                                     SQUAD_ACTION_SORT_STATISTIC, SQUAD_ACTION_SORT_ATTRIBUTE};
 constexpr uint8_t kNoPlace = 255;
 constexpr int32_t kLinkNationalPerson = 2012;
 // The penalty-takers strip in the view word, beside the view type and attribute group.
@@ -149,42 +146,7 @@ void position_text_of_slot(int sheet_slot, char* text, int capacity) {
   if (const FORMATION* f = current_formation()) get_position_text(f->get_position(sheet_slot), text, capacity, 0);
 }
 
-uint16_t colour_of(uint32_t rgb) {
-  return make_colour(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                     static_cast<int>(rgb & 0xFF));
-}
-
 // ---- Drawing ----
-
-int16_t add_menu_button(int16_t area, int column, const char* text) {
-  const int16_t button = d().add_guio(GUIO_CLICKABLE, 0, 0, 0, 0, column, 0, kBox, PIXEL_NAVY, PIXEL_BLUE, kCentred, 1,
-                                      PIXEL_LIGHT_GREY, text, 0, 0, -1, area);
-  return d().add_area(0, 0, 0, 0, 0, nullptr, 0, nullptr, kMenuArea, PIXEL_NAVY, button);
-}
-
-void add_menu_entry(int16_t menu, const char* text, int32_t action, int32_t value, bool checked) {
-  d().add_guio(checked ? kChecked : GUIO_CLICKABLE, 0, 0, 0, 0, 0, 0, kMenuEntryStyle, PIXEL_NAVY, PIXEL_BLUE,
-               kLeftLayout, 1, PIXEL_LIGHT_GREY, text, 0, action, value, menu);
-}
-
-void add_menu_separator(int16_t menu) {
-  d().add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, kSeparatorStyle, PIXEL_NAVY, 0, kLeftLayout, 1, PIXEL_LIGHT_GREY, "", 0, 0,
-               -1, menu);
-}
-
-void add_entries(int16_t menu, const std::vector<LIST_MENU_ENTRY>& entries, int32_t action, uint32_t current,
-                 bool keyed) {
-  for (const LIST_MENU_ENTRY& e : entries) {
-    if (!e.text) {
-      add_menu_separator(menu);
-      continue;
-    }
-    char text[CHOICE_TEXT_SIZE];
-    format_text(text, sizeof text, e.text, "");
-    const bool checked = keyed ? (current & LIST_SORT_KEYS) == e.bit : (current & e.bit) != 0;
-    add_menu_entry(menu, text, action, static_cast<int32_t>(e.bit), checked);
-  }
-}
 
 // A European club (or a linked side of one) registered for a continental competition
 // names the young players its squad may add.
@@ -200,30 +162,11 @@ bool offers_european_squad(const CLUB* club) {
 void draw_menus(const SQUAD& s, int top) {
   const int16_t strip = d().add_area(kLeft, top, 360, top + 20, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
   char text[CHOICE_TEXT_SIZE];
-  format_text(text, sizeof text, "View");
-  const int16_t views = add_menu_button(strip, 0, text);
-  add_entries(views, list_view_entries(), SQUAD_ACTION_VIEW, s.view & LIST_VIEW_BITS, false);
+  const int16_t views = add_list_menus(strip, s.view, s.sort, s.scope, kActions);
   if (s.own) {
-    add_menu_separator(views);
+    add_list_menu_separator(views);
     format_text(text, sizeof text, " Penalty Takers");
-    add_menu_entry(views, text, SQUAD_ACTION_VIEW, static_cast<int32_t>(kPenalties), s.penalties);
-  }
-  if (s.view & LIST_VIEW_TRADITIONAL) {
-    format_text(text, sizeof text, "Sort By");
-    add_entries(add_menu_button(strip, 1, text), list_sort_entries(), SQUAD_ACTION_SORT, s.sort, true);
-  } else if (s.view & (LIST_VIEW_STATS | LIST_VIEW_MORE_STATS)) {
-    format_text(text, sizeof text, "Competitions");
-    const int16_t scopes = add_menu_button(strip, 1, text);
-    for (int scope = 1; scope <= 6; ++scope) {
-      char name[CHOICE_TEXT_SIZE] = "";
-      PLAYER_STATS::scope_name(scope, name, sizeof name);
-      std::snprintf(text, sizeof text, " %s", name);
-      add_menu_entry(scopes, text, SQUAD_ACTION_SCOPE, scope, scope == s.scope);
-    }
-  } else if (s.view & LIST_VIEW_ATTRIBUTES) {
-    format_text(text, sizeof text, "Attributes");
-    add_entries(add_menu_button(strip, 1, text), list_group_entries(), SQUAD_ACTION_VIEW, s.view & LIST_GROUP_BITS,
-                false);
+    add_list_menu_entry(views, text, SQUAD_ACTION_VIEW, static_cast<int32_t>(kPenalties), s.penalties);
   }
 
   const int16_t right = d().add_area(530, top, kRight, top + 20, 2, nullptr, 1, nullptr, AREA_NO_MARGIN, 0, -1);
@@ -233,31 +176,31 @@ void draw_menus(const SQUAD& s, int top) {
                  SQUAD_ACTION_CLEAR, 0, right);
   }
   format_text(text, sizeof text, "Filter");
-  const int16_t filters = add_menu_button(right, 1, text);
-  add_entries(filters, list_filter_entries(), SQUAD_ACTION_FILTER, s.filter, false);
-  add_menu_separator(filters);
+  const int16_t filters = add_list_menu_button(right, 1, text);
+  add_list_menu_entries(filters, list_filter_entries(), SQUAD_ACTION_FILTER, s.filter, false);
+  add_list_menu_separator(filters);
   // A checked availability entry carries the group's "all" bit: choosing it again clears it.
   const bool available = s.filter & LIST_FILTER_AVAILABLE, unavailable = s.filter & LIST_FILTER_UNAVAILABLE;
   format_text(text, sizeof text, " Available Only");
-  add_menu_entry(filters, text, SQUAD_ACTION_FILTER,
+  add_list_menu_entry(filters, text, SQUAD_ACTION_FILTER,
                  static_cast<int32_t>(available ? LIST_FILTER_ALL_AVAILABILITY : LIST_FILTER_AVAILABLE), available);
   format_text(text, sizeof text, " Unavailable<%s - COMMENT - filter menu>", "");
-  add_menu_entry(filters, text, SQUAD_ACTION_FILTER,
+  add_list_menu_entry(filters, text, SQUAD_ACTION_FILTER,
                  static_cast<int32_t>(unavailable ? LIST_FILTER_ALL_AVAILABILITY : LIST_FILTER_UNAVAILABLE),
                  unavailable);
   if (offers_european_squad(s.club)) {
-    add_menu_separator(filters);
+    add_list_menu_separator(filters);
     const bool european = s.filter & LIST_FILTER_EUROPEAN;
     format_text(text, sizeof text, " European Squad");
-    add_menu_entry(filters, text, SQUAD_ACTION_FILTER,
+    add_list_menu_entry(filters, text, SQUAD_ACTION_FILTER,
                    static_cast<int32_t>(european ? LIST_FILTER_ALL_EUROPEAN : LIST_FILTER_EUROPEAN), european);
   }
   if (s.own && !s.national && club_has_reserve_side(s.club)) {
-    add_menu_separator(filters);
+    add_list_menu_separator(filters);
     if (s.reserve) format_text(text, sizeof text, " Include Seniors");
     else format_text(text, sizeof text, " Include Reserves");
     const bool all = s.filter & LIST_FILTER_ALL_TEAMS;
-    add_menu_entry(filters, text, SQUAD_ACTION_FILTER,
+    add_list_menu_entry(filters, text, SQUAD_ACTION_FILTER,
                    static_cast<int32_t>(all ? LIST_FILTER_TEAM : LIST_FILTER_ALL_TEAMS), all);
   }
 }
@@ -344,33 +287,23 @@ LAST_SHEET read_last_sheet(const CLUB* club) {
 
 struct ROW_CONTEXT {
   const SQUAD* squad;
-  LIST_CONTEXT list;
   const LAST_SHEET* last;
-  int16_t area;
-  int font;
-  bool traditional;
   int32_t key_players[3];
   bool starred;  // the club's key players carry a star
 };
 
-void add_cell(const ROW_CONTEXT& r, uint32_t kind, int column, int row, uint32_t style, uint16_t colour, int layout,
-              uint16_t ink, const char* text, int32_t action, int32_t value) {
-  d().add_guio(kind, 0, 0, 0, 0, column, row, style, colour, PIXEL_BLUE, layout, r.font, ink, text, 0, action, value,
-               r.area);
-}
-
-void add_marker_cell(const ROW_CONTEXT& r, const STAFF* person, int column, int row) {
+void add_marker_cell(const ROW_CONTEXT& r, const LIST_CELL_PLACE& at, const STAFF* person) {
   const SQUAD& s = *r.squad;
   char text[32] = "";
   if (s.penalties) {
     const uint8_t place = human_manager ? human_manager->find_selected_player(person) : kNoPlace;
     if (place < SQUAD_PENALTY_PLACES) {
       std::snprintf(text, sizeof text, "%d", place + 1);
-      add_cell(r, kStripCell, column, row, kFilled, PIXEL_DARK_GREEN, kCentred, PIXEL_LIGHT_GREY, text,
-               SQUAD_ACTION_PENALTY_PLACE, place);
+      add_list_cell(at, kStripCell, kFilled, PIXEL_DARK_GREEN, kCentred, PIXEL_LIGHT_GREY, text,
+                    SQUAD_ACTION_PENALTY_PLACE, place);
     } else {
-      add_cell(r, kEmptyCell, column, row, kBox, PIXEL_DARK_NAVY, kCentred, PIXEL_LIGHT_GREY, "",
-               SQUAD_ACTION_PENALTY_PICK, person->id);
+      add_list_cell(at, kEmptyCell, kBox, PIXEL_DARK_NAVY, kCentred, PIXEL_LIGHT_GREY, "", SQUAD_ACTION_PENALTY_PICK,
+                    person->id);
     }
     return;
   }
@@ -379,11 +312,11 @@ void add_marker_cell(const ROW_CONTEXT& r, const STAFF* person, int column, int 
         tactics_manager ? tactics_manager->find_player_slot(s.club, person, SQUAD_HUMAN_SHEET) : NO_SHEET_SLOT;
     if (sheet_slot < SQUAD_STRIP_CELLS) {
       position_text_of_slot(sheet_slot, text, sizeof text);
-      add_cell(r, kStripCell, column, row, kFilled, PIXEL_DARK_GREEN, kCentred, PIXEL_LIGHT_GREY, text,
-               SQUAD_ACTION_SHEET_SLOT, sheet_slot);
+      add_list_cell(at, kStripCell, kFilled, PIXEL_DARK_GREEN, kCentred, PIXEL_LIGHT_GREY, text,
+                    SQUAD_ACTION_SHEET_SLOT, sheet_slot);
     } else {
-      add_cell(r, kEmptyCell, column, row, kBox, PIXEL_DARK_NAVY, kCentred, PIXEL_LIGHT_GREY, "", SQUAD_ACTION_PICK,
-               person->id);
+      add_list_cell(at, kEmptyCell, kBox, PIXEL_DARK_NAVY, kCentred, PIXEL_LIGHT_GREY, "", SQUAD_ACTION_PICK,
+                    person->id);
     }
     return;
   }
@@ -396,7 +329,7 @@ void add_marker_cell(const ROW_CONTEXT& r, const STAFF* person, int column, int 
       break;
     }
   }
-  add_cell(r, GUIO_LABEL, column, row, kBox, PIXEL_DARK_NAVY, kCentred, PIXEL_LIGHT_GREY, text, 0, -1);
+  add_list_cell(at, GUIO_LABEL, kBox, PIXEL_DARK_NAVY, kCentred, PIXEL_LIGHT_GREY, text, 0, -1);
 }
 
 // The status cell's link: a national team's person links show its own views.
@@ -420,8 +353,15 @@ int32_t status_link(uint8_t code, int32_t action, bool national) {
   }
 }
 
-int32_t cell_action(const ROW_CONTEXT& r, const LIST_COLUMN& column, const LIST_CELL_VALUE& v) {
-  switch (v.action) {
+int32_t cell_action(const ROW_CONTEXT& r, const LIST_COLUMN& column, LIST_CELL_VALUE* v, const STAFF* person) {
+  const int32_t id = person->id;  // a packed field, copied
+  if (column.cell == LIST_CELL::name && r.starred &&
+      std::find(std::begin(r.key_players), std::end(r.key_players), id) != std::end(r.key_players)) {
+    const std::size_t length = std::strlen(v->text);
+    if (length + 1 < sizeof v->text) v->text[length] = '*', v->text[length + 1] = 0;
+    v->ink = 0xFFD700;
+  }
+  switch (v->action) {
     case LIST_ACTION_NAME:
       return r.squad->national ? kLinkNationalPerson : LINK_PERSON;
     case LIST_ACTION_VALUE:
@@ -430,128 +370,39 @@ int32_t cell_action(const ROW_CONTEXT& r, const LIST_COLUMN& column, const LIST_
     default:
       break;
   }
-  if (column.cell == LIST_CELL::status && r.squad->national && v.action) {
-    const STAFF* person = staff_at(v.value);
+  if (column.cell == LIST_CELL::status && r.squad->national && v->action) {
     const uint8_t code = player_status_code(person, r.squad->club, r.squad->next);
-    return status_link(code, v.action, true);
+    return status_link(code, v->action, true);
   }
-  return v.action;
-}
-
-void add_player_cells(const ROW_CONTEXT& r, const LIST_VIEW_COLUMNS& columns, const STAFF* person, int first,
-                      int count, int row) {
-  for (int k = 0; k < count; ++k) {
-    const LIST_COLUMN& column = columns.columns[first + k];
-    const int c = first + k;
-    if (!column.width && !r.traditional) continue;
-    if (column.cell == LIST_CELL::marker || (k == 0 && column.cell == LIST_CELL::none)) {
-      add_marker_cell(r, person, c, row);
-      continue;
-    }
-    LIST_CELL_VALUE v = player_list_cell(r.list, column, person);
-    if (!v.present) continue;
-    const int32_t id = person->id;  // a packed field, copied
-    if (column.cell == LIST_CELL::name && r.starred &&
-        std::find(std::begin(r.key_players), std::end(r.key_players), id) != std::end(r.key_players)) {
-      const std::size_t length = std::strlen(v.text);
-      if (length + 1 < sizeof v.text) v.text[length] = '*', v.text[length + 1] = 0;
-      v.ink = 0xFFD700;
-    }
-    const int32_t action = cell_action(r, column, v);
-    const bool face = v.face != 0xFFFFFFFFu;
-    const uint32_t kind = !action ? (column.cell == LIST_CELL::status ? kPlainLinkCell : GUIO_LABEL)
-                          : action >= LINK_FIRST ? kLinkCell
-                                                 : GUIO_CLICKABLE;
-    const uint32_t style = action == SQUAD_ACTION_TRANSFER_STATUS ? kBox : face ? BOX_FILL : 1;
-    const int layout = v.left_aligned || column.cell == LIST_CELL::name ? kLeftLayout : kCentred;
-    add_cell(r, kind, c, row, style, face ? colour_of(v.face) : PIXEL_DARK_NAVY, layout, colour_of(v.ink), v.text,
-             action, v.value);
-  }
-}
-
-void add_headers(const SQUAD& s, const LIST_VIEW_COLUMNS& columns, int16_t area) {
-  for (int c = 0; c < columns.count; ++c) {
-    const LIST_COLUMN& column = columns.columns[c];
-    if (!column.width) continue;
-    char text[64] = "";
-    int32_t action = 0, value = -1;
-    // The pick column sorts by the team sheet (the penalty order in penalty mode).
-    if (column.cell == LIST_CELL::marker) {
-      format_text(text, sizeof text, "Pkd");
-      action = SQUAD_ACTION_SORT, value = static_cast<int32_t>(LIST_SORT_TEAM_SHEET);
-    } else {
-      player_list_heading(column, text, sizeof text);
-    }
-    switch (column.sorts) {
-      case LIST_HEADING::key: action = SQUAD_ACTION_SORT, value = static_cast<int32_t>(column.key); break;
-      case LIST_HEADING::statistic: action = SQUAD_ACTION_SORT_STATISTIC, value = column.number; break;
-      case LIST_HEADING::attribute: action = SQUAD_ACTION_SORT_ATTRIBUTE, value = column.number; break;
-      case LIST_HEADING::none: break;
-    }
-    const bool name_like = column.cell == LIST_CELL::name || column.cell == LIST_CELL::squad_status ||
-                           column.cell == LIST_CELL::wage || column.cell == LIST_CELL::expiry ||
-                           column.cell == LIST_CELL::releases || column.cell == LIST_CELL::position;
-    d().add_guio(action ? GUIO_CLICKABLE : GUIO_LABEL, 0, 0, 0, 0, c, 0, kBox, PIXEL_NAVY, PIXEL_BLUE,
-                 name_like ? kLeftLayout : kCentred, 2, PIXEL_LIGHT_GREY, text, 0, action, value, area);
-  }
-  (void)s;
+  return v->action;
 }
 
 void draw_list(const SQUAD& s, int list_top, int bottom, const std::vector<int32_t>& people) {
   const LAST_SHEET last = s.own ? LAST_SHEET{} : read_last_sheet(s.club);
   ROW_CONTEXT r{};
   r.squad = &s;
-  r.list.club = s.club;
-  r.list.fixture = s.next;
-  r.list.view = s.view;
-  r.list.sort = s.sort;
-  r.list.scope = s.scope;
-  r.list.own_club = s.own;
   r.last = &last;
   for (int k = 0; k < 3; ++k) r.key_players[k] = slot(CLUB_SLOT_KEY_PLAYER + k);
   r.starred = !is_human_managed_club(s.club, 0, 1, nullptr, nullptr);
-  r.traditional = (s.view & LIST_VIEW_TRADITIONAL) != 0;
-  const LIST_VIEW_COLUMNS columns = player_list_columns(s.view, s.national);
-  uint8_t widths[LIST_COLUMNS] = {};
-  for (int c = 0; c < columns.count; ++c) widths[c] = columns.columns[c].width;
-
-  std::vector<const STAFF*> players;
-  for (const int32_t id : people) {
-    const STAFF* person = staff_at(id);
-    if (!player_data_of(person)) continue;
-    if (training_manager) training_manager->update_player_training(person);
-    players.push_back(person);
-  }
-
-  int16_t list = -1;
-  if (r.traditional) {
-    r.font = 3;
-    const int line = std::max(get_font_height(3), 1);
-    const int rows = std::max((bottom - list_top - 16) / line, 1);
-    // No box: the names stand on the background, shaded so that a light picture leaves them
-    // readable.
-    list = d().add_area(kLeft, list_top, kRight, bottom, columns.count, widths, rows, nullptr,
-                        AREA_NO_MARGIN | BOX_SHADE, 0, -1);
-    r.area = list;
-    const int half = columns.count / 2;
-    for (std::size_t i = 0; i < players.size(); ++i)
-      add_player_cells(r, columns, players[i], static_cast<int>(i % 2) * half, half, static_cast<int>(i / 2));
-  } else {
-    r.font = 2;
-    const int line = std::max(get_font_height(2), 1);
-    const int rows = std::max((bottom - list_top - 16) / line, 2);
-    const int row_height = ((bottom - list_top - 16) * 2 / rows + 1) / 2;
-    d().add_area(kLeft, list_top, kRight, bottom, 1, nullptr, 1, nullptr, kBox, PIXEL_DARK_NAVY, -1);
-    const int x1 = static_cast<int>(players.size()) > rows - 1 ? 758 : kRight;
-    const int16_t header = d().add_area(kLeft, list_top + 8, x1, list_top + 7 + row_height, columns.count, widths, 1,
-                                        nullptr, AREA_NO_MARGIN, 0, -1);
-    add_headers(s, columns, header);
-    list = d().add_area(kLeft, list_top + 8 + row_height, kRight, bottom - 8, columns.count, widths, rows - 1, nullptr,
-                        AREA_NO_MARGIN, 0, -1);
-    r.area = list;
-    for (std::size_t i = 0; i < players.size(); ++i)
-      add_player_cells(r, columns, players[i], 0, columns.count, static_cast<int>(i));
-  }
+  LIST_ROWS rows;
+  rows.list.club = s.club;
+  rows.list.fixture = s.next;
+  rows.list.view = s.view;
+  rows.list.sort = s.sort;
+  rows.list.scope = s.scope;
+  rows.list.own_club = s.own;
+  rows.national = s.national;
+  rows.actions = kActions;
+  // The pick column sorts by the team sheet (the penalty order in penalty mode).
+  char heading[16];
+  format_text(heading, sizeof heading, "Pkd");
+  rows.first_heading = heading;
+  rows.first_key = LIST_SORT_TEAM_SHEET;
+  rows.first_cell = [&r](const LIST_CELL_PLACE& at, const STAFF* person) { add_marker_cell(r, at, person); };
+  rows.cell_action = [&r](const LIST_COLUMN& column, LIST_CELL_VALUE* v, const STAFF* person) {
+    return cell_action(r, column, v, person);
+  };
+  const int16_t list = draw_player_list_rows(rows, list_top, bottom, people);
   screen_set_area_scroll(list, slot(CLUB_SLOT_SQUAD_FIRST_ROW));
   set_slot(CLUB_SLOT_SQUAD_AREA, list);
 }

@@ -28,6 +28,9 @@ class SHORTLIST_MANAGER {
   void set_squad_urgency(const CLUB*, int urgency) { last_urgency_ = urgency; }
   // Re-assesses the shortlists that hold the player; none are kept yet, so only counted.
   void refresh_person(const STAFF*) { ++refreshes_; }
+  // Whether the club would bid for the person now at the price (act: he also becomes its
+  // candidate). A club bids only from a fresh squad table, and none keeps one yet: false.
+  bool club_would_bid(const STAFF*, const CLUB*, int64_t /*price*/, int /*act*/) const { return false; }
   // Whether the club (none: any club) is pursuing the person; no shortlists are kept yet.
   bool is_pursuing(const STAFF*, const CLUB*) const { return false; }
   // Empties the list and fills it with {person, club} int32 pairs of the clubs that have

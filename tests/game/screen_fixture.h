@@ -52,6 +52,24 @@ class ScreenTest : public GameTest {
     return -1;
   }
   static int event(int hit) { return screen_manager.front_seat().current->event(hit); }
+  // The menu entry showing the text after its margin, -1 for none.
+  static int entry(const char* text) {
+    for (int i = 0; i < d().guio_count; ++i) {
+      std::string shown = d().guios[i].text;
+      shown.erase(0, shown.find_first_not_of(' '));
+      if (d().guios[i].action && shown == text) return i;
+    }
+    return -1;
+  }
+  // The widget used (and let go over `onto`, itself when -1); the screen drawn again when it asks.
+  static int use(int w, int onto = -1) {
+    EXPECT_GE(w, 0);
+    if (w < 0) return 0;
+    d().guios[w].drop_target = static_cast<int16_t>(onto);
+    const int r = event(w);
+    if (r == SCREEN_REDRAW || r == SCREEN_REDRAW_AGAIN) draw();
+    return r;
+  }
   // The current screen's event for the widget with the command.
   static int command(int32_t cmd) {
     const int w = widget(cmd);

@@ -92,28 +92,10 @@ class SquadView : public MenubarTest {
     }
     return -1;
   }
-  // The menu entry showing the text after its margin, -1 for none.
-  static int entry(const char* text) {
-    for (int i = 0; i < d().guio_count; ++i) {
-      std::string shown = d().guios[i].text;
-      shown.erase(0, shown.find_first_not_of(' '));
-      if (d().guios[i].action && shown == text) return i;
-    }
-    return -1;
-  }
   static int count(int32_t action) {
     int n = 0;
     for (int i = 0; i < d().guio_count; ++i) n += d().guios[i].action == action;
     return n;
-  }
-  // The widget used (and let go over `onto`, itself when -1); the view drawn again.
-  static int use(int w, int onto = -1) {
-    EXPECT_GE(w, 0);
-    if (w < 0) return 0;
-    d().guios[w].drop_target = static_cast<int16_t>(onto);
-    const int r = event(w);
-    if (r == SCREEN_REDRAW || r == SCREEN_REDRAW_AGAIN) draw();
-    return r;
   }
   STAFF* sheet(int s) const { return tactics_manager->get_team_sheet_player(club, s, SQUAD_HUMAN_SHEET); }
   int filled() const {
