@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,13 +15,17 @@
 #include "database/staff_contract.h"
 #include "database/database.h"
 #include "match/engine/match_engine.h"
+#include "match/injury_manager.h"
 #include "news/media.h"
+#include "news/pundit.h"
 #include "news/record_entries.h"
 #include "news_fixture.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "platform/textutil.h"
 #include "support/boxes.h"
+#include "support/temp_dir.h"
 #include "state/game_globals.h"
 #include "transfer/transfer_manager.h"
 
@@ -105,6 +110,14 @@ class PlayerPressWorld : public NewsStore {
     COMP_TEXT text;
     news->build_text(&item, seat(s), &text, part, 0);
     return text.get_text() ? text.get_text() : "-";
+  }
+  // A kind-43 praise request of player 0, its draws answered from the list first.
+  void scripted_praise(std::initializer_list<int32_t> answers) {
+    RANDOM_SCRIPT script;
+    script.answers = answers;
+    set_random_script(&script);
+    media->player_praise_story(player(), &db_clubs[0], '+', nullptr);
+    set_random_script(nullptr);
   }
   void fresh() {
     destroy_media();
@@ -376,19 +389,11 @@ TEST_F(PlayerPressWorld, ReactionsFollowTheirCreatorsRules) {
 TEST_F(PlayerPressWorld, PraiseRulesAndItsLift) {
   // A player who joined 29 days ago is a new signing when the two-in-three draw says so.
   player()->club_job_date = current_date.subtract_days(29);
-  RANDOM_SCRIPT script;
-  script.answers = {0, 1, 0, 2};  // default variant, the 2/3 draw, days, variant
-  set_random_script(&script);
-  media->player_praise_story(player(), &db_clubs[0], '+', nullptr);
-  set_random_script(nullptr);
+  scripted_praise({0, 1, 0, 2});  // default variant, the 2/3 draw, days, variant
   ASSERT_EQ(stories(), 1);
   EXPECT_EQ(+media->stories()[0].story_kind, PRAISE_NEW_SIGNING);
   // The same kind is refused while held.
-  script = RANDOM_SCRIPT{};
-  script.answers = {0, 1, 0, 2};
-  set_random_script(&script);
-  media->player_praise_story(player(), &db_clubs[0], '+', nullptr);
-  set_random_script(nullptr);
+  scripted_praise({0, 1, 0, 2});
   EXPECT_EQ(stories(), 1);
   // 180 days at the club: never a new signing; reputations stop at 10,000.
   player()->club_job_date = current_date.subtract_days(180);
@@ -818,3 +823,262 @@ TEST_F(PlayerPressWorld, ATournamentTipLinksItsHostsAndItsCompetition) {
 }
 
 }  // namespace
+
+// A young uncapped player is a big fish (kind 46) only when his home reputation is above
+// 1.3 times his club's, not at it; a second kind of praise runs while the first is held.
+TEST_F(PlayerPressWorld, ABigFishOutgrowsHisClubByMoreThanOnePointThree) {
+  player()->age = 21;
+  struct Case {
+    int16_t reputation;
+    int kind;
+  };
+  for (const Case c : {Case{5200, PRAISE_YOUNG_PROSPECT}, Case{5201, PRAISE_BIG_FISH}}) {
+    fresh();
+    data()->home_reputation = c.reputation;
+    scripted_praise({0, 0, 14, 0, 0});  // default variant, no new signing, ambition above 20's draw, variant
+    ASSERT_EQ(stories(), 1) << c.reputation;
+    EXPECT_EQ(+media->stories()[0].story_kind, c.kind) << c.reputation;
+  }
+  // Held as kind 46, the player is praised again as a new signing.
+  player()->club_job_date = current_date.subtract_days(29);
+  scripted_praise({0, 1, 0, 2});  // default variant, the 2/3 draw, days, variant
+  ASSERT_EQ(stories(), 2);
+  EXPECT_EQ(+media->stories()[1].story_kind, PRAISE_NEW_SIGNING);
+}
+
+namespace {
+NEWS_ITEM praise_item(int32_t player, int32_t manager, int kind, int variant) {
+  NEWS_ITEM item(NEWS_PLAYER_PRAISE, 0);
+  for (int i = 0; i < 50; ++i) item.set_param(static_cast<int8_t>(i), -1);
+  item.set_param(0, player);
+  item.set_param(4, 0);
+  item.set_param(5, kind);
+  item.set_param(7, 0);
+  item.set_param(8, variant);
+  item.set_param(9, manager);
+  item.set_param(13, ANSWER_NONE);
+  item.set_param(14, 0);
+  item.set_param(17, 0);
+  item.set_param(19, 0);
+  item.set_param(22, 0);
+  return item;
+}
+}  // namespace
+
+// Kind 43's variants 5-7 try the striker texts by the style traits; variant 4 never does:
+// trait bit 24 gives the interested clubs' text, else the variant becomes club id mod 4.
+TEST_F(PlayerPressWorld, AnInFormStrikerIsToldByHisTraits) {
+  constexpr uint32_t kLethal = (1u << 6) | (1u << 18) | (1u << 19) | (1u << 21), kWanted = 1u << 24;
+  struct Case {
+    int variant;
+    uint32_t style;
+    const char* words;  // nullptr: as variant 0 (club 0) with the same traits
+  };
+  const Case cases[] = {
+      {4, kLethal, nullptr},
+      {4, kLethal | kWanted, "rival clubs are said to be interested"},
+      {5, kLethal, "lethal striker"},
+      {7, kLethal | kWanted, "lethal striker"},
+      {5, kWanted, "rival clubs are said to be interested"},
+      {6, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item = praise_item(player()->id, seat(0)->id, PRAISE_IN_FORM, c.variant);
+    item.set_param(14, static_cast<int32_t>(c.style));
+    NEWS_ITEM plain = item;
+    plain.set_param(8, 0);
+    const std::string body = read(item, 1);
+    if (c.words) EXPECT_NE(body.find(c.words), std::string::npos) << c.variant << "\n" << body;
+    else EXPECT_EQ(body, read(plain, 1)) << c.variant;
+    if (c.variant == 4) EXPECT_EQ(body.find("striker"), std::string::npos) << body;
+  }
+}
+
+// The headline praises the club's player by his position when the variant mod 8 meets the
+// player's id mod 7 (person 3: variant 3), else by the kind.
+TEST_F(PlayerPressWorld, ThePraiseHeadlineFollowsTheVariantAndTheKind) {
+  struct Case {
+    int kind, variant;
+    const char* words;
+  };
+  const Case cases[] = {
+      {PRAISE_IN_FORM, 3, "Praise for Club0 "},   {PRAISE_RISING_STAR, 3, "Praise for Club0 "},
+      {PRAISE_IN_FORM, 0, " praised"},           {PRAISE_RISING_STAR, 0, " world class talent"},
+      {PRAISE_WORLD_CLASS, 1, " world class talent"}, {PRAISE_IMPROVING, 2, " on the rise"},
+  };
+  for (const Case& c : cases) {
+    const std::string headline = read(praise_item(player()->id, seat(0)->id, c.kind, c.variant), 0);
+    EXPECT_NE(headline.find(c.words), std::string::npos) << c.kind << " " << c.variant << ": " << headline;
+    if (c.variant != 3) EXPECT_EQ(headline.find("Praise for"), std::string::npos) << headline;
+  }
+}
+
+// A tournament tip's next-club paragraph: an agreed move names the club and the date; else the
+// player's form at his next club, unless the quoted former international's id is a multiple of 3.
+TEST_F(PlayerPressWorld, ATournamentTipTellsOfHisNextClub) {
+  db_clubs[1].nation = 1;
+  struct Case {
+    int32_t next;
+    bool agreed;
+    int32_t former;
+    const char* words;  // nullptr: no paragraph
+  };
+  const Case cases[] = {
+      {1, true, -1, "is due to sign for Club1 on "},
+      {1, true, 6, "is due to sign for Club1 on "},
+      {1, false, -1, "has been showing good form for Club1."},
+      {1, false, 4, "has been showing good form for Club1."},
+      {1, false, 6, nullptr},
+      {-1, false, -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    NEWS_ITEM item = praise_item(player()->id, seat(0)->id, PRAISE_TOURNAMENT_TIP, 3);
+    item.set_param(18, c.next);
+    item.set_param(19, c.agreed ? 1 : 0);
+    item.set_param(20, c.agreed ? 200 : -1);
+    item.set_param(21, c.agreed ? 2002 : -1);
+    item.set_param(23, c.former);
+    const std::string body = read(item, 1);
+    if (c.words) {
+      EXPECT_NE(body.find(c.words), std::string::npos) << c.former << "\n" << body;
+    } else {
+      EXPECT_EQ(body.find("due to sign"), std::string::npos) << body;
+      EXPECT_EQ(body.find("good form for"), std::string::npos) << body;
+    }
+  }
+}
+
+// Kind 0's variants 8-11 are told by the player's weaknesses, the first row that fits; with
+// none that fits, as variant player index mod 8 (person 3: variant 3).
+TEST_F(PlayerPressWorld, PoorFormIsToldByTheWeaknessesOrByThePlayer) {
+  media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+  ASSERT_EQ(held().size(), 1u);
+  NEWS_ITEM base = held()[0];
+  base.set_param(9, 0);
+  base.set_param(28, 0);
+  struct Case {
+    int variant;
+    uint32_t flags;
+    const char* words;  // nullptr: as variant 3
+  };
+  const Case cases[] = {
+      {8, 0x400200 | 0x100200, "poor movement"},
+      {9, 0x102200, "first touch lets him down"},
+      {10, 0x100200, "has cost Club0 points."},
+      {11, 0x480 | 0x500, "cannot control the game"},
+      {8, 0x2, "'petulance'"},
+      {9, 0x104, "lasting the full ninety minutes and that Club0 should give him a rest"},
+      {10, 0x40000, "not willing to run at opponents"},
+      {11, 0x40000 | 0x10, nullptr},
+      {8, 0, nullptr},
+  };
+  NEWS_ITEM plain = base;
+  plain.set_param(5, player()->id % 8);
+  plain.set_param(18, 0);
+  const std::string as_player = read(plain, 1);
+  for (const Case& c : cases) {
+    NEWS_ITEM item = base;
+    item.set_param(5, c.variant);
+    item.set_param(18, static_cast<int32_t>(c.flags));
+    const std::string body = read(item, 1);
+    if (c.words) EXPECT_NE(body.find(c.words), std::string::npos) << std::hex << c.flags << "\n" << body;
+    else EXPECT_EQ(body, as_player) << std::hex << c.flags;
+  }
+}
+
+// The shoot-out sentence follows a draw only, naming the club's outcome.
+TEST_F(PlayerPressWorld, ThePenaltySentenceFollowsADrawOnly) {
+  struct Case {
+    int home, away, home_penalties, away_penalties;
+    const char* words;  // nullptr: no sentence
+  };
+  const Case cases[] = {
+      {2, 2, 4, 3, "Club0 eventually won the game after a penalty shootout."},
+      {2, 2, 3, 4, "Club0 eventually lost the match on penalties."},
+      {3, 2, 4, 3, nullptr},
+      {1, 2, 4, 3, nullptr},
+      {2, 2, FIXTURE_NO_RESULT, FIXTURE_NO_RESULT, nullptr},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    FIXTURE f = new_fixture();
+    f.comp_id = 10;
+    f.home_id = 0;
+    f.away_id = 1;
+    f.home_goals = static_cast<uint8_t>(c.home);
+    f.away_goals = static_cast<uint8_t>(c.away);
+    f.home_penalties = static_cast<uint8_t>(c.home_penalties);
+    f.away_penalties = static_cast<uint8_t>(c.away_penalties);
+    media->player_unhappy_story(player(), &db_clubs[0], 17, &f);
+    ASSERT_EQ(held().size(), 1u);
+    const std::string body = read(held()[0], 1);
+    if (c.words) EXPECT_NE(body.find(c.words), std::string::npos) << c.home << "-" << c.away << "\n" << body;
+    else EXPECT_EQ(body.find("penalt"), std::string::npos) << c.home << "-" << c.away << "\n" << body;
+  }
+}
+
+// An injured player's thanks are told as kind 12, whatever the kind he thanks for.
+TEST_F(PlayerPressWorld, AnInjuredPlayersThanksAreToldAsKindTwelve) {
+  for (const bool injured : {false, true}) {
+    fresh();
+    RANDOM_SCRIPT healthy;  // the new manager's own draws of 1 hurt nobody
+    healthy.answers.assign(20, 1);
+    set_random_script(&healthy);
+    create_injury_manager();
+    set_random_script(nullptr);
+    seed_random(1);
+    if (injured) ASSERT_GE(injury_manager->injure_player(1, 0, player(), nullptr, 0, -1, 0, 0), 0);
+    media->player_thanks_story(player(), &db_clubs[0], 30, 0);
+    std::vector<NEWS_ITEM> thanks;
+    for (const NEWS_ITEM& i : held())
+      if (i.type == NEWS_PLAYER_THANKS) thanks.push_back(i);
+    destroy_injury_manager();
+    ASSERT_EQ(thanks.size(), 1u) << injured;
+    EXPECT_EQ(thanks[0].get_param(5), injured ? 12 : 30);
+    EXPECT_GT(read(thanks[0], 1).size(), 20u);
+  }
+}
+
+// A home reader reads a named outlet by its name; a reader of another nation reads it by its
+// kind in the club's nationality form, named or not.
+TEST_F(PlayerPressWorld, AForeignReaderReadsTheOutletByItsNationality) {
+  std::snprintf(db_nations[0].name, sizeof db_nations[0].name, "Land0");
+  std::snprintf(db_nations[0].nationality, sizeof db_nations[0].nationality, "Landish");
+  TempDir dir;
+  const std::string path = dir.file(PUNDIT_FILE);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("\"Land Herald\" \"NATIONAL_DAILY\" \"Land0\"\n", f);
+  std::fclose(f);
+  MEDIA_PUNDITS outlets(path.c_str());
+  ASSERT_EQ(outlets.national_outlets().size(), 1u);
+  MEDIA_PUNDITS* saved = media_pundits;
+  media_pundits = &outlets;
+  const int saved_language = current_language;
+  current_language = 0;  // the outlets' own names are those of the first language
+  media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+  ASSERT_EQ(held().size(), 1u);
+  NEWS_ITEM item = held()[0];
+  item.set_param(9, 0);
+  item.set_param(5, 1);  // the outlet's text
+  item.set_param(6, OUTLET_NATIONAL_DAILY);
+  struct Case {
+    int32_t outlet;
+    int reader;
+    const char* words;
+  };
+  const Case cases[] = {
+      {0, 0, "Land Herald has claimed"},
+      {-1, 0, "national newspaper has claimed"},
+      {0, 1, "Landish national newspaper has claimed"},
+      {-1, 1, "Landish national newspaper has claimed"},
+  };
+  for (const Case& c : cases) {
+    item.set_param(31, c.outlet);
+    const std::string body = read(item, 1, c.reader);
+    EXPECT_NE(body.find(c.words), std::string::npos) << c.outlet << " " << c.reader << "\n" << body;
+    if (c.reader == 1) EXPECT_EQ(body.find("Herald"), std::string::npos) << body;
+  }
+  media_pundits = saved;
+  current_language = saved_language;
+}

@@ -3,6 +3,7 @@
 
 #include "../game/menubar_fixture.h"
 #include "news/media.h"
+#include "news/media_response.h"
 #include "news/news.h"
 #include "news/news_item.h"
 #include "screens/media_response_screen.h"
@@ -114,6 +115,35 @@ TEST_F(MediaResponseScreen, APendingCloseClosesBeforeOkIsTaken) {
   close_top();
   // The story still waits for its answer.
   EXPECT_EQ(answer_of(key), 0);
+}
+
+// A story about one of the club's players (news 3024) takes its answer in parameter 10.
+TEST_F(MediaResponseScreen, APlayersStoryTakesItsAnswerInParameterTen) {
+  const STAFF* player = nullptr;
+  for (int i = 0; i < db_staff_count && !player; ++i)
+    if (db_staff[i].club == club->id && db_staff[i].player_data >= 0) player = &db_staff[i];
+  ASSERT_NE(player, nullptr);
+  NEWS_ITEM item(NEWS_PLAYER_UNHAPPY, 0);
+  for (int i = 0; i < NEWS_PARAM_COUNT; ++i) item.set_param(static_cast<int8_t>(i), -1);
+  item.set_param(0, player->id);
+  item.set_param(4, club->id);
+  item.set_param(9, 10);  // unhappy at being substituted
+  item.set_param(10, 0);
+  item.set_param(23, seat(0)->id);
+  news->add_for_club(&item, club);
+  const std::vector<NEWS_ITEM> held = news->copy_category(seat(0), 0);
+  ASSERT_FALSE(held.empty());
+  const int32_t key = held.back().key;
+  EXPECT_NE(media_response_prompt(held.back()).find("unhappy at being substituted"), std::string::npos);
+  ASSERT_EQ(show_media_response_screen(seat(0), key), 1);
+  draw();
+  const int deny = widget_text("Deny rift");
+  ASSERT_GE(deny, 0);
+  EXPECT_EQ(event(deny), SCREEN_REDRAW);
+  draw();
+  ASSERT_EQ(command(MEDIA_RESPONSE_OK), SCREEN_CLOSE_STACKED);
+  close_top();
+  EXPECT_EQ(answer_of(key), ANSWER_POSITIVE);
 }
 
 }  // namespace
