@@ -18,6 +18,7 @@
 #include "match/team_selection.h"
 #include "news/news.h"
 #include "news/news_item.h"
+#include "people/national_teams.h"
 #include "platform/failure.h"
 #include "screens/club_screens.h"
 #include "screens/match_screens.h"
