@@ -37,7 +37,7 @@ DISPLAY::DISPLAY(int display_kind) {
   edit_ended_by = 0;
   fade_in = 0;
   expected_guios = expected_areas = 0;
-  building = 0;
+  building = click_watch_set = 0;
   kind = display_kind;
   drawn = guio_overflow = area_overflow = screen_ready = waiting_for_screen = host_uses_565 = 0;
   background_name[0] = 0x01;  // equals no name
@@ -107,7 +107,7 @@ void DISPLAY::reset(int free_pictures) {
   area_count = guio_count = area_order_count = top_level_count = 0;
   open_menu = thumb_area = dragged_widget = pending_edit = -1;
   drag_start_x = drag_start_y = drag_x0 = drag_y0 = drag_x1 = drag_y1 = 0;
-  drawn = guio_overflow = area_overflow = screen_ready = waiting_for_screen = shaded = 0;
+  drawn = guio_overflow = area_overflow = screen_ready = waiting_for_screen = shaded = click_watch_set = 0;
   press_reported[0] = press_reported[1] = 0;
   free_picture(drag_background);
   drag_background = nullptr;

@@ -119,6 +119,8 @@ class DISPLAY {
   int32_t fade_in;
   int16_t expected_guios, expected_areas;
   int32_t building;
+  // The screen being built set its left-click watch: the watch goes with the screen.
+  int32_t click_watch_set;
   int32_t kind;  // 0 own screen, 1 mirror for seats served over a connection
   int32_t drawn;
   int32_t guio_overflow;

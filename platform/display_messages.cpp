@@ -679,6 +679,15 @@ int32_t DISPLAY::send_screen(NETWORK* network, int16_t connection, int part) {
         if (!sent) return 0;
         total += sent;
       }
+      // A click watch its building set comes with the screen: sent ahead of it, it would
+      // be read against the widgets of the screen it replaces.
+      if (click_watch_set) {
+        m.start(MSG_LEFT_CLICK_WATCH);
+        m.put_i16(left_click_widget);
+        const int32_t watch = display_send(network, connection, m);
+        if (!watch) return 0;
+        total += watch;
+      }
       m.start(MSG_DRAW);
       const int32_t sent = display_send(network, connection, m);
       return sent ? total + sent : 0;

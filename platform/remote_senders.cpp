@@ -217,5 +217,13 @@ void send_clear_left_click() { plain(MSG_CLEAR_LEFT_CLICK); }
 void send_left_click_watch(int16_t widget) {
   screen_messages.start(MSG_LEFT_CLICK_WATCH);
   screen_messages.put_i16(widget);
+  // Set while a screen is built, the watch names one of its widgets: it goes with that
+  // screen, never ahead of it to a machine still showing the one before.
+  DISPLAY& building = screen_manager.served_display();
+  if (building.building) {
+    building.interpret_message(nullptr, 0, screen_messages);
+    building.click_watch_set = 1;
+    return;
+  }
   deliver();
 }

@@ -866,11 +866,7 @@ TEST(HeadlessHost, AJoinedMachineRevealsATieOfAnOpenCupDrawAsTheHostDrawsIt) {
   EXPECT_EQ(run_forked(first_tie_revealed, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
-// Off until his picks on the match day hold on a loaded machine: now and then his machine
-// reports a click made on a pick as one on the menu bar's Continue (widget 38 of his squad
-// view, seen as the slot's fixtures gave way to its matches), and the team check opens
-// with the picks of a week before.
-TEST(HeadlessHost, DISABLED_AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn) {
+TEST(HeadlessHost, AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn) {
   TempDir dir;
   const int code = run_forked(match_day_at_a_joined_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";

@@ -600,6 +600,51 @@ TEST_F(RemoteDisplayTest, AClickOnAReplacedScreenCountsOnlyWhereItsWidgetStillMe
   }
 }
 
+// A click watch set as the host builds a machine's next screen names one of that screen's
+// widgets: it reaches the machine with the screen, never while the machine still shows the
+// one before (where the widget of that number is another).
+TEST_F(RemoteDisplayTest, AClickWatchSetAsAScreenIsBuiltComesWithThatScreen) {
+  serve_remote();
+  build_screen(host());
+  host().send_full_screen(nullptr, 1);
+  auto remote = std::make_unique<DISPLAY>(1);
+  replay(*remote);
+  const int16_t watched = 2;  // a cell on the screen shown, the catch-all label on the next
+  ASSERT_TRUE(remote->guios[watched].kind & GUIO_CLICKABLE);
+  auto build_next = [](int16_t watch) {
+    sent.clear();
+    host().reset(1);
+    host().building = 1;
+    for (const char* text : {"Continue", "Back"})
+      host().add_guio(GUIO_CLICKABLE, 10, 10, 100, 40, 0, 0, BOX_FILL, PIXEL_GREY, PIXEL_GREEN, 12, 1, PIXEL_BLACK,
+                      text, 0, 1, 0, -1);
+    host().add_guio(GUIO_LABEL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, "", 0, 77, -1, -1);
+    send_left_click_watch(watch);
+    host().building = 0;
+    host().send_full_screen(nullptr, 1);
+  };
+  build_next(watched);
+  std::size_t screen_at = 0;
+  while (screen_at < sent.size() && sent[screen_at][0] != MSG_NEW_SCREEN) ++screen_at;
+  ASSERT_LT(screen_at, sent.size());
+  MESSAGE_BUFFER in(MESSAGE_BUFFER_SIZE);
+  for (std::size_t i = 0; i < screen_at; ++i) {
+    in.take(sent[i].data(), int32_t(sent[i].size()));
+    remote->interpret_message(nullptr, 1, in);
+  }
+  // A click anywhere on the screen still shown is no click on its cell.
+  left_click_seen = 1;
+  EXPECT_EQ(remote->hit_test(), -1);
+  replay(*remote, screen_at);
+  EXPECT_EQ(remote->guio_count, 3);
+  left_click_seen = 1;
+  EXPECT_EQ(remote->hit_test(), watched);
+  build_next(-1);
+  replay(*remote);
+  left_click_seen = 1;
+  EXPECT_EQ(remote->hit_test(), -1);
+}
+
 // A host that numbers no screen: the machine reads its screens as ever and sends 0 back.
 TEST_F(RemoteDisplayTest, AScreenWithoutANumberIsReadAsEver) {
   serve_remote();
