@@ -67,9 +67,11 @@ class SHORTLIST_MANAGER {
   // his contract with the club holds, else the status its reputation and his give him.
   // The clubs keep no shortlist entries yet to say otherwise.
   int get_interest_level(const STAFF* person, const CLUB* club) const;
-  // How many computer clubs pursue the person (0..15, the low four bits of his pursuit
-  // byte). The clubs keep no pursuits yet: 0.
-  int get_pursuit_count(const STAFF*) const { return 0; }
+  // How many computer clubs pursue the person: the low four bits of his runtime byte.
+  int get_pursuit_count(const STAFF* person) const;
+  // The need group of a slot's position mask: 0..14 by role and side, 17..21 a role
+  // without a side, 14 for any other mask.
+  static int position_list_index(int position);
   // How well a move of the person to the club suits both, larger better, with the reasons
   // against it as bits. Until the clubs rate moves every player's move is neutral (3.5,
   // no reasons); 0 without playing data.
@@ -88,11 +90,17 @@ class SHORTLIST_MANAGER {
   // when the block does not fit in them.
   void save(std::vector<uint8_t>& out) const;
   int load(const uint8_t* data, std::size_t size, std::size_t* used);
-  // The offer's links from the shortlists, the club's limit for the entry's offer, and a
-  // public bid for the person seen by his rivals (offers: the open offers' slots, or
-  // none); no shortlists are kept yet, so nothing is linked, valued or seen.
+  // The offer's links from the shortlists and a public bid for the person seen by his
+  // rivals (offers: the open offers' slots, or none); no shortlists are kept yet, so
+  // nothing is linked or seen.
   void clear_offer_link(const STAFF*, const CLUB*) {}
-  int64_t value_offer(const SHORTLIST_ENTRY*) const { return 0; }
+  // What the club would pay for the person in the slot: his value as the club's best
+  // judge sees him goes to value (required), then for a permanent purchase the fee from
+  // the slot's position, role and priority, his age, reputation and ability, the club's
+  // division and nation, and (cap_by_budget) the slot's budget. 0 for a loan target and
+  // for a value below minimum - 10000 (minimum -1: none).
+  int32_t value_offer(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY* entry, int32_t* value,
+                      int32_t minimum, int cap_by_budget) const;
   void mark_rival_interest(const STAFF*, const CLUB*, const std::vector<int32_t>* /*offers*/) {}
   // Takes the person off the loan list: clears the listed-for-loan flag of his main
   // contract; false when he has none.
