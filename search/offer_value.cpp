@@ -134,7 +134,7 @@ int32_t SHORTLIST_MANAGER::value_offer(const CLUB* club, const STAFF* person, co
   const int16_t position = static_cast<int16_t>(entry->position);
   const int32_t priority = entry->priority;
   const STAFF* manager = club_manager(club);
-  const bool human = is_human_managed_club(club, 1, 0, nullptr, nullptr) != 0;
+  const bool human = is_human_managed_club(club, 1, 1, nullptr, nullptr) != 0;
 
   uint32_t option = role == 2 || role == 3 ? 0x5882u : role == 4 ? 0x5982u : 0x5902u;
   if ((role == 2 || role == 3) && entry->candidate == person->id && person->club == club->id && human)
