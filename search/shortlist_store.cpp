@@ -12,6 +12,7 @@
 #include "database/staff_contract.h"
 #include "people/scout_manager.h"
 #include "platform/failure.h"
+#include "platform/member_in.h"
 #include "search/shortlist_entry.h"
 #include "search/shortlist_manager.h"
 #include "state/game_globals.h"
@@ -37,22 +38,12 @@ void step_pursuit_count(const STAFF* person, int step) {
 int entry_role(const SHORTLIST_ENTRY& e) { return (e.flags >> 1) & 0x0F; }
 bool selected(const SHORTLIST_ENTRY& e, int which) { return which == 0 ? e.kind == JOB_PLAYER : which == 1 ? e.kind != JOB_PLAYER : true; }
 
-struct READER {
-  const uint8_t* data;
-  std::size_t size;
-  std::size_t at = 0;
-  bool take(void* out, std::size_t n) {
-    if (n > size - at) return false;
-    std::memcpy(out, data + at, n);
-    at += n;
-    return true;
-  }
-  bool skip(uint64_t n) {
-    if (n > size - at) return false;
-    at += static_cast<std::size_t>(n);
-    return true;
-  }
-};
+// A skip of n bytes, within what is left.
+bool skip(MEMBER_IN& in, uint64_t n) {
+  if (n > in.left()) return false;
+  in.at += static_cast<std::size_t>(n);
+  return true;
+}
 
 template <class T>
 void put(std::vector<uint8_t>& out, const T* items, std::size_t n) {
@@ -319,7 +310,7 @@ void SHORTLIST_MANAGER::save(std::vector<uint8_t>& out) const {
 }
 
 int SHORTLIST_MANAGER::load(const uint8_t* data, std::size_t size, std::size_t* used, int32_t version) {
-  READER in{data, size};
+  MEMBER_IN in{data, size};
   const int32_t people = std::max(db_staff_count, 0), clubs = std::max(db_club_count, 0);
   int32_t n = 0;
   if (!in.take(&n, 4) || n < 0 || uint64_t(n) * sizeof(PURSUIT) > size - in.at) return 0;
@@ -329,7 +320,7 @@ int SHORTLIST_MANAGER::load(const uint8_t* data, std::size_t size, std::size_t* 
     if (p.person < 0 || p.person >= people || p.club < 0 || p.club >= clubs) return 0;
   if (version <= SHORTLIST_VERSION_NO_EXTRA - 1) {
     int32_t extra = 0;
-    if (!in.take(&extra, 4) || extra < 0 || !in.skip(uint64_t(extra) * 21)) return 0;
+    if (!in.take(&extra, 4) || extra < 0 || !skip(in, uint64_t(extra) * 21)) return 0;
   }
   const int stored_groups = version <= SHORTLIST_VERSION_STAFF_COUNT - 1 ? NEED_GROUPS - 1 : NEED_GROUPS;
   int32_t counts[NEED_GROUPS] = {};
