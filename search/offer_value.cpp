@@ -74,8 +74,8 @@ const STAFF* best_judge(const CLUB* club, const STAFF* person, uint32_t option) 
   const STAFF* judge = club_manager(club);
   int best = 0;
   if (judge && non_player_data_of(judge)) best = judge_score(judge, person, curve_value) + (wide ? 0 : 5);
-  for (const LINK link : club->scouts) {
-    const STAFF* scout = staff_at(link);
+  for (std::size_t i = 0; i < sizeof club->scouts / sizeof(LINK); ++i) {
+    const STAFF* scout = staff_at(club->scouts[i]);
     if (!scout || !non_player_data_of(scout)) continue;
     const int knowledge = staff_knowledge_class(person, scout);
     if (wide && (knowledge == 3 || knowledge == 4) && club->reputation < 3500) continue;
@@ -195,7 +195,7 @@ int32_t SHORTLIST_MANAGER::value_offer(const CLUB* club, const STAFF* person, co
     if (age == 25) r = (r + 1) / 2;
     if (age == 26) r = 0.3 * r + 0.7;
     if ((minimum * 1.05 < v || star) && r > 1) {
-      const double standing = update_standing(club) / static_cast<double>(std::max<int>(club->reputation, 1000));
+      const double standing = update_standing(club) / static_cast<double>(std::max<int>(+club->reputation, 1000));
       r *= std::min(std::max(standing, 1.0), 1.2);
     }
     if (r > 1) {
@@ -260,6 +260,6 @@ int32_t SHORTLIST_MANAGER::value_offer(const CLUB* club, const STAFF* person, co
     fee = fee < 6000000 ? truncated(fee * (0.3 + 0.6 * fee * 0.00000016666666666666668)) : truncated(fee * 0.9);
   else if (club->nation >= 0 && club->nation == idx::FRANCE)
     fee = truncated(fee * 0.8);
-  if (cap_by_budget) fee = std::min<int64_t>(fee, std::max<int32_t>(entry->budget, 1));
+  if (cap_by_budget) fee = std::min<int64_t>(fee, std::max<int32_t>(+entry->budget, 1));
   return static_cast<int32_t>(std::clamp<int64_t>(fee, INT32_MIN, INT32_MAX));
 }

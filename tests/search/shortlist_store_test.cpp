@@ -268,7 +268,7 @@ TEST_F(ShortlistStoreTest, TheBlockRoundTripsAndOlderVersionsLoad) {
     EXPECT_EQ(+t[24].slot, 24);
     EXPECT_EQ(+t[0].flags, version < 253975 ? 0x3F : 0x1E) << version;
     EXPECT_EQ(+t[25].slot, version < 253975 ? 255 : 25) << version;  // new empty entries after the old 25
-    EXPECT_EQ(loaded.header(club(2))->standing, club(2)->reputation);  // raised to the reputation
+    EXPECT_EQ(+loaded.header(club(2))->standing, +club(2)->reputation);  // raised to the reputation
   }
 }
 
