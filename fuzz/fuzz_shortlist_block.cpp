@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (p.person < 0 || p.person >= db_staff_count || p.club < 0 || p.club >= db_club_count) __builtin_trap();
     if (loaded.pursuits_by_person().size() != loaded.pursuits_by_club().size()) __builtin_trap();
     for (int32_t c = 0; c < db_club_count; ++c)
-      if (const SHORTLIST_ENTRY* t = loaded.table(club_at(c)))
+      if (const SHORTLIST_ENTRY* t = loaded.header(club_at(c))->table ? loaded.table(club_at(c)) : nullptr)
         for (int i = 0; i < SHORTLIST_SLOTS; ++i)
           if ((t[i].slot >= SHORTLIST_SLOTS && t[i].slot != 255) || t[i].candidate >= db_staff_count) __builtin_trap();
     std::vector<uint8_t> first, second;

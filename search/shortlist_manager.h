@@ -87,7 +87,7 @@ class SHORTLIST_MANAGER {
   int has_live_entries(const CLUB* club, int kind);
   // Roles 5 and 6 only under 24; false, with a report, without playing data.
   static bool squad_role_allowed(const STAFF* person, int role);
-  // The club's header and its table (none: no header or no table).
+  // The club's header (none for no club), and its table, a new one when it has none yet.
   const CLUB_SHORTLIST* header(const CLUB* club) const;
   SHORTLIST_ENTRY* table(const CLUB* club);
   // Both pursuit arrays, by person and by club.
@@ -156,6 +156,8 @@ class SHORTLIST_MANAGER {
   // One header (and a new table) for each club of the clubs table.
   void ensure_headers() const;
   void remove_pursuit(const STAFF* person, const CLUB* club);
+  // The club's table, none while it has none.
+  SHORTLIST_ENTRY* existing_table(const CLUB* club) const;
   // The slot's least candidate search (the budget planning's): nobody is found.
   void find_candidates(const CLUB*, SHORTLIST_ENTRY*, const STAFF* /*excluded*/) {}
 

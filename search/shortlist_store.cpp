@@ -69,13 +69,14 @@ void SHORTLIST_MANAGER::ensure_headers() const {
   while (headers_.size() < clubs) {
     const CLUB* club = club_at(static_cast<int32_t>(headers_.size()));
     CLUB_SHORTLIST h{};
-    h.table = 1;
     h.standing = club ? club->reputation : 0;
     headers_.push_back(h);
-    TABLE t(new SHORTLIST_ENTRY[SHORTLIST_SLOTS]);
-    for (int i = 0; i < SHORTLIST_SLOTS; ++i) clear_shortlist_entry(t[i]);
-    tables_.push_back(std::move(t));
+    tables_.emplace_back();
   }
+}
+
+SHORTLIST_ENTRY* SHORTLIST_MANAGER::existing_table(const CLUB* club) const {
+  return header(club) ? tables_[static_cast<std::size_t>(club->id)].get() : nullptr;
 }
 
 const CLUB_SHORTLIST* SHORTLIST_MANAGER::header(const CLUB* club) const {
@@ -86,7 +87,13 @@ const CLUB_SHORTLIST* SHORTLIST_MANAGER::header(const CLUB* club) const {
 
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::table(const CLUB* club) {
   if (!header(club)) return nullptr;
-  return tables_[static_cast<std::size_t>(club->id)].get();
+  TABLE& t = tables_[static_cast<std::size_t>(club->id)];
+  if (!t) {
+    headers_[static_cast<std::size_t>(club->id)].table = 1;
+    t.reset(new SHORTLIST_ENTRY[SHORTLIST_SLOTS]);
+    for (int i = 0; i < SHORTLIST_SLOTS; ++i) clear_shortlist_entry(t[i]);
+  }
+  return t.get();
 }
 
 uint8_t SHORTLIST_MANAGER::club_state(const CLUB* club) const {
@@ -171,7 +178,7 @@ int SHORTLIST_MANAGER::get_interested_clubs(const STAFF* person, LLIST* list, in
     const CLUB_SHORTLIST* h = header(club);
     if (!h || !computer_club(club) || club->id == person->club) continue;
     if (h->age >= kStaleAge && !include_stale) continue;
-    const SHORTLIST_ENTRY* t = tables_[static_cast<std::size_t>(club->id)].get();
+    const SHORTLIST_ENTRY* t = existing_table(club);
     if (!t || t[0].budget <= person->value) continue;
     add(club->id);
   }
@@ -179,7 +186,7 @@ int SHORTLIST_MANAGER::get_interested_clubs(const STAFF* person, LLIST* list, in
 }
 
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::find_entry(const CLUB* club, const STAFF* person, int staff_slot, int also_incumbent) {
-  SHORTLIST_ENTRY* t = table(club);
+  SHORTLIST_ENTRY* t = existing_table(club);
   if (!t || !person) return nullptr;
   for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
     SHORTLIST_ENTRY& e = t[i];
@@ -203,7 +210,7 @@ bool SHORTLIST_MANAGER::update_entry(const STAFF* person, const CLUB* club, int 
     for (const int32_t c : clubs) update_entry(person, club_at(c), 1, 2);
   }
   if (club && (kind == 5 || (kind != 4 && club != listed))) remove_pursuit(person, club);
-  SHORTLIST_ENTRY* t = table(club);
+  SHORTLIST_ENTRY* t = existing_table(club);
   if (!t) return true;
   for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
     SHORTLIST_ENTRY& e = t[i];
@@ -254,7 +261,7 @@ void SHORTLIST_MANAGER::refresh_person(const STAFF* person, int clear_offers) {
   clubs.rewind();
   while (const auto* pair = static_cast<const int32_t*>(clubs.next())) {
     const CLUB* club = club_at(pair[1]);
-    SHORTLIST_ENTRY* t = table(club);
+    SHORTLIST_ENTRY* t = existing_table(club);
     if (!t) continue;
     headers_[static_cast<std::size_t>(club->id)].age = kStaleAge;
     if (clear_offers)
@@ -265,14 +272,14 @@ void SHORTLIST_MANAGER::refresh_person(const STAFF* person, int clear_offers) {
 }
 
 void SHORTLIST_MANAGER::clear_offer_link(const STAFF* person, const CLUB* club) {
-  SHORTLIST_ENTRY* t = table(club);
+  SHORTLIST_ENTRY* t = existing_table(club);
   if (!t || !person || club_state(club) == 0) return;
   for (int i = 0; i < SHORTLIST_SLOTS; ++i)
     if (t[i].candidate == person->id) t[i].offer = -1;
 }
 
 int SHORTLIST_MANAGER::has_live_entries(const CLUB* club, int kind) {
-  const SHORTLIST_ENTRY* t = table(club);
+  const SHORTLIST_ENTRY* t = existing_table(club);
   if (!t) return 0;
   int n = 0;
   for (int i = 0; i < SHORTLIST_SLOTS; ++i)

@@ -237,7 +237,7 @@ int TRANSFER_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t
   m.decision_index_ = index;
   m.current_time_ = slot;
   std::size_t used = 0;
-  if (!m.shortlists_.load(data + in.at, in.remaining(), &used, version_magnitude)) return fail(__LINE__, "cannot create shortlist manager");
+  if (!m.shortlists_.load(data + in.at, in.remaining(), &used)) return fail(__LINE__, "cannot create shortlist manager");
   in.at += used;
   if (!in.take(&m.next_serial_, sizeof(int32_t))) {
     report_failure(kMemberSource, __LINE__, "TRANSFER_MANAGER::load_from_disk() : unable to read current transfer id",

@@ -259,9 +259,10 @@ TEST_F(ShortlistStoreTest, TheBlockRoundTripsAndOlderVersionsLoad) {
     ASSERT_EQ(loaded.load(block.data(), block.size(), &used, version), 1) << version;
     EXPECT_EQ(used, block.size()) << version;
     EXPECT_TRUE(loaded.is_pursuing(person(7), club(2)));
+    ASSERT_NE(+loaded.header(club(2))->table, 0u);
     const SHORTLIST_ENTRY* t = loaded.table(club(2));
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(loaded.table(club(1)), nullptr);  // a header without a table keeps none
+    EXPECT_EQ(+loaded.header(club(1))->table, 0u);  // a header without a table keeps none
     EXPECT_EQ(+t[0].kind, 11);
     EXPECT_EQ(+t[0].position, 132);
     EXPECT_EQ(+t[0].candidate, 12);
