@@ -299,7 +299,7 @@ int32_t INJURY_MANAGER::injure_player(int type, int backdated, STAFF* person, co
   if (!backdated && club && !club_has_human_manager(club) && total >= 100 && !is_transfer_listed_by_club(person, club) &&
       transfer_manager) {
     transfer_manager->get_shortlist_manager()->set_squad_urgency(club, 100);
-    if (total >= get_random(50) + 30) transfer_manager->get_shortlist_manager()->refresh_person(person);
+    if (total >= get_random(50) + 30) transfer_manager->get_shortlist_manager()->refresh_person(person, 0);
   }
   injury.total_days = injury.days_left = total;
   int light = static_cast<int>(std::trunc(it.light_percent * 0.01 * total));

@@ -366,7 +366,7 @@ void PLAYER_REGEN::process_retirements() {
     if (transfer_manager) {
       SHORTLIST_MANAGER* lists = transfer_manager->get_shortlist_manager();
       if (club) lists->update_entry(p, club, 4, 2);
-      lists->refresh_person(p);
+      lists->refresh_person(p, 0);
       if (club) lists->set_squad_urgency(club, 100);
     }
     if (const PLAYER* pd = player_data_of(p)) {

@@ -13,51 +13,6 @@
 #include <cstring>
 #include "text/format.h"
 
-namespace {
-constexpr int kNeedGroups = 16;
-constexpr std::size_t kPursuitSize = 8, kNeedEntrySize = 12, kHeaderSize = 9, kTableSize = 40 * 37;
-
-template <class T>
-bool take(const uint8_t* data, std::size_t size, std::size_t& at, T* out) {
-  if (sizeof(T) > size - at) return false;
-  std::memcpy(out, data + at, sizeof(T));
-  at += sizeof(T);
-  return true;
-}
-bool skip(std::size_t size, std::size_t& at, uint64_t n) {
-  if (n > size - at) return false;
-  at += static_cast<std::size_t>(n);
-  return true;
-}
-}  // namespace
-
-void SHORTLIST_MANAGER::save(std::vector<uint8_t>& out) const {
-  // No pursuits, the sixteen group counts and the need lists' capacity, then the headers.
-  out.insert(out.end(), 4 + kNeedGroups * 4 + 4 + kHeaderSize * static_cast<std::size_t>(std::max(db_club_count, 0)), 0);
-}
-
-int SHORTLIST_MANAGER::load(const uint8_t* data, std::size_t size, std::size_t* used) {
-  std::size_t at = 0;
-  int32_t pursuits = 0, capacity = 0;
-  if (!take(data, size, at, &pursuits) || pursuits < 0 || !skip(size, at, uint64_t(pursuits) * kPursuitSize)) return 0;
-  int32_t groups[kNeedGroups];
-  for (int32_t& g : groups)
-    if (!take(data, size, at, &g) || g < 0) return 0;
-  if (!take(data, size, at, &capacity) || capacity < 0) return 0;
-  for (int list = 0; list < 2; ++list)
-    for (const int32_t g : groups)
-      if (!skip(size, at, uint64_t(g) * kNeedEntrySize)) return 0;
-  const std::size_t headers_at = at;
-  if (!skip(size, at, uint64_t(std::max(db_club_count, 0)) * kHeaderSize)) return 0;
-  for (int32_t c = 0; c < db_club_count; ++c) {
-    uint32_t table = 0;
-    std::memcpy(&table, data + headers_at + static_cast<std::size_t>(c) * kHeaderSize, sizeof table);
-    if (table && !skip(size, at, kTableSize)) return 0;
-  }
-  if (used) *used = at;
-  return 1;
-}
-
 void SHORTLIST_MANAGER::spread_interest(const STAFF* player, int) {
   if (player) ++offers_;
 }
@@ -81,18 +36,6 @@ void SHORTLIST_MANAGER::assess_squad(const CLUB* club, int skip_human, int /*ful
     if (transfer_manager && transfer_manager->get_agreed_transfer(person)) continue;
     if (!human && person->age < 20) set_squad_status(*c, SQUAD_STATUS_YOUNGSTER);
   }
-}
-
-uint8_t SHORTLIST_MANAGER::club_state(const CLUB* club) const {
-  if (!club || club->id < 0 || static_cast<std::size_t>(club->id) >= club_states_.size()) return 0;
-  return club_states_[static_cast<std::size_t>(club->id)];
-}
-
-void SHORTLIST_MANAGER::set_club_state(const CLUB* club, uint8_t state) {
-  if (!club || club->id < 0) return;
-  const auto at = static_cast<std::size_t>(club->id);
-  if (at >= club_states_.size()) club_states_.resize(at + 1, 0);
-  club_states_[at] = state;
 }
 
 int SHORTLIST_MANAGER::get_interest_level(const STAFF* person, const CLUB* club) const {

@@ -1,14 +1,48 @@
 // The computer clubs' shortlists, as far as the rest of the game offers players to them.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/llist.h"
+#include "search/shortlist_entry.h"
 
 struct CLUB;
 struct STAFF;
-struct SHORTLIST_ENTRY;
+
+#pragma pack(push, 1)
+// A club pursuing a person (8 bytes, saved as is).
+struct PURSUIT {
+  int32_t person;
+  int32_t club;
+};
+// One person of a need group (12 bytes, saved as is): list A keys by price, list B by
+// contentment.
+struct NEED_LIST_ENTRY {
+  int32_t person;
+  int32_t nation;  // his first nationality
+  int32_t key;
+};
+// A club's shortlist header (9 bytes, saved as is; only whether table is 0 is kept).
+struct CLUB_SHORTLIST {
+  uint32_t table;     // non-zero: the club has a table of SHORTLIST_SLOTS entries
+  uint8_t state;      // 0 inactive, 1 active, 2 to be rebuilt after a new manager
+  int16_t standing;   // 0..10000
+  uint8_t formation;  // the template the player slots were laid out from
+  uint8_t age;        // days since the last assessment (to 200); 100 marks it stale
+};
+#pragma pack(pop)
+static_assert(sizeof(PURSUIT) == 8 && sizeof(NEED_LIST_ENTRY) == 12 && sizeof(CLUB_SHORTLIST) == 9);
+
+constexpr int SHORTLIST_SLOTS = 40;
+constexpr int SHORTLIST_PLAYER_SLOTS = 25;
+constexpr int NEED_GROUPS = 16;
+// Saves before these versions lack parts of the block.
+constexpr int32_t SHORTLIST_VERSION_NO_EXTRA = 253974;   // up to 253973 a discarded block follows the pairs
+constexpr int32_t SHORTLIST_VERSION_STAFF_COUNT = 253975;  // up to 253974 fifteen group counts
+constexpr int32_t SHORTLIST_VERSION_CURRENT = 254100;
 
 class SHORTLIST_MANAGER {
  public:
@@ -23,34 +57,45 @@ class SHORTLIST_MANAGER {
   // price; loan for a loan): 0 accept, 1 negotiate, 2 refuse. The clubs keep no squad
   // plans yet, so every offer is open to them: 0.
   int get_sell_stance(const CLUB*, const STAFF*, int64_t, const CLUB*, int64_t, int) const { return 0; }
-  // Asks the computer club to assess its squad soon (urgency 0..100); kept until the
-  // clubs' shortlists are built.
-  void set_squad_urgency(const CLUB*, int urgency) { last_urgency_ = urgency; }
-  // Re-assesses the shortlists that hold the player; none are kept yet, so only counted.
-  void refresh_person(const STAFF*) { ++refreshes_; }
+  // Writes the age of the club's table: 100 marks it stale, so it is assessed soon.
+  void set_squad_urgency(const CLUB* club, int urgency);
+  // A day older (to at most 200): the age after the rise; 0 without a header.
+  int age_club(const CLUB* club);
+  // Marks stale the tables of the clubs that have the person in view; clear_offers also
+  // drops their offer links for him.
+  void refresh_person(const STAFF* person, int clear_offers);
+  // Adds the pair unless present; a computer club's pursuit counts for the person.
+  void add_pursuit(const STAFF* person, const CLUB* club);
+  // Whether the club (none: any club) is pursuing the person.
+  bool is_pursuing(const STAFF* person, const CLUB* club) const;
   // Whether the club would bid for the person now at the price (act: he also becomes its
   // candidate). A club bids only from a fresh squad table, and none keeps one yet: false.
   bool club_would_bid(const STAFF*, const CLUB*, int64_t /*price*/, int /*act*/) const { return false; }
-  // Whether the club (none: any club) is pursuing the person; no shortlists are kept yet.
-  bool is_pursuing(const STAFF*, const CLUB*) const { return false; }
   // Empties the list and fills it with {person, club} int32 pairs of the clubs that have
-  // the person in view: the human managers whose scouts know him (mode 2 skips the screen
-  // manager's, mode 3 all of them), then unless humans_only the computer clubs' shortlists
-  // (include_stale: stale ones too). Neither is kept yet, so the list stays empty: 0.
-  int get_interested_clubs(const STAFF*, LLIST* list, int /*include_stale*/, int /*mode*/, int /*humans_only*/) const {
-    if (list) list->clear();
-    return 0;
-  }
-  // The people the club pursues, into list (emptied first); none are kept yet: 0.
-  int get_club_pursuits(const CLUB*, std::vector<const STAFF*>* list) const {
-    if (list) list->clear();
-    return 0;
-  }
-  // The club's shortlist entry for the person; none while no shortlists are kept.
-  SHORTLIST_ENTRY* find_entry(const CLUB*, const STAFF*, int, int) { return nullptr; }
-  // Records that the person left the club (how 4, state 2 as the job market passes them);
-  // no shortlists are kept yet.
-  void update_entry(const STAFF*, const CLUB*, int, int) {}
+  // the person in view: the active human managers whose scouts' short list holds him
+  // (mode 3 skips them), then unless humans_only the computer clubs pursuing him whose
+  // table is fresh (include_stale: stale ones too), whose first slot's budget is above his
+  // value and which are not his own club. The number of pairs.
+  int get_interested_clubs(const STAFF* person, LLIST* list, int include_stale, int mode, int humans_only) const;
+  // The people the club pursues, into list (emptied first); their number.
+  int get_club_pursuits(const CLUB* club, std::vector<const STAFF*>* list) const;
+  // The club's first entry with the person as candidate (also_incumbent: or incumbent)
+  // among its player slots, or its staff slots with staff_slot; none otherwise.
+  SHORTLIST_ENTRY* find_entry(const CLUB* club, const STAFF* person, int staff_slot, int also_incumbent);
+  // What became of the club's approach to the person: 1 it failed, 2 he joined, 3 the slot
+  // is freed, 4 he left (no club or his own: every pursuing club's approach fails), 5 he
+  // joined with a short wait. which: 0 player slots, 1 staff slots, other all. True.
+  bool update_entry(const STAFF* person, const CLUB* club, int kind, int which);
+  // The entries with a candidate and an offer (of the job kind, -1 any).
+  int has_live_entries(const CLUB* club, int kind);
+  // Roles 5 and 6 only under 24; false, with a report, without playing data.
+  static bool squad_role_allowed(const STAFF* person, int role);
+  // The club's header (none for no club), and its table, a new one when it has none yet.
+  const CLUB_SHORTLIST* header(const CLUB* club) const;
+  SHORTLIST_ENTRY* table(const CLUB* club);
+  // Both pursuit arrays, by person and by club.
+  const std::vector<PURSUIT>& pursuits_by_person() const { return by_person_; }
+  const std::vector<PURSUIT>& pursuits_by_club() const { return by_club_; }
   // Rebuilds the club's shortlist; none is kept yet.
   void reset_club(const CLUB*) {}
   // The new game's first run of the leagues ends here: every club's squad is assessed, in
@@ -70,9 +115,11 @@ class SHORTLIST_MANAGER {
   // his contract with the club holds, else the status its reputation and his give him.
   // The clubs keep no shortlist entries yet to say otherwise.
   int get_interest_level(const STAFF* person, const CLUB* club) const;
-  // How many computer clubs pursue the person (0..15, the low four bits of his pursuit
-  // byte). The clubs keep no pursuits yet: 0.
-  int get_pursuit_count(const STAFF*) const { return 0; }
+  // How many computer clubs pursue the person: the low four bits of his runtime byte.
+  int get_pursuit_count(const STAFF* person) const;
+  // The need group of a slot's position mask: 0..14 by role and side, 17..21 a role
+  // without a side, 14 for any other mask.
+  static int position_list_index(int position);
   // How well a move of the person to the club suits both, larger better, with the reasons
   // against it as bits. Until the clubs rate moves every player's move is neutral (3.5,
   // no reasons); 0 without playing data.
@@ -90,22 +137,42 @@ class SHORTLIST_MANAGER {
   // that layout from the bytes (how many it took goes to used) and keeps none of it; 0
   // when the block does not fit in them.
   void save(std::vector<uint8_t>& out) const;
-  int load(const uint8_t* data, std::size_t size, std::size_t* used);
-  // The offer's links from the shortlists, the club's limit for the entry's offer, and a
-  // public bid for the person seen by his rivals (offers: the open offers' slots, or
-  // none); no shortlists are kept yet, so nothing is linked, valued or seen.
-  void clear_offer_link(const STAFF*, const CLUB*) {}
-  int64_t value_offer(const SHORTLIST_ENTRY*) const { return 0; }
+  int load(const uint8_t* data, std::size_t size, std::size_t* used, int32_t version = SHORTLIST_VERSION_CURRENT);
+  // Drops the club's offer links for the person from an active table.
+  void clear_offer_link(const STAFF* person, const CLUB* club);
+  // A public bid for the person seen by his rivals (offers: the open offers' slots, or
+  // none); nothing is marked yet.
+  // What the club would pay for the person in the slot: his value as the club's best
+  // judge sees him goes to value (required), then for a permanent purchase the fee from
+  // the slot's position, role and priority, his age, reputation and ability, the club's
+  // division and nation, and (cap_by_budget) the slot's budget. 0 for a loan target and
+  // for a value below minimum - 10000 (minimum -1: none).
+  int32_t value_offer(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY* entry, int32_t* value,
+                      int32_t minimum, int cap_by_budget) const;
   void mark_rival_interest(const STAFF*, const CLUB*, const std::vector<int32_t>* /*offers*/) {}
   // Takes the person off the loan list: clears the listed-for-loan flag of his main
   // contract; false when he has none.
   bool clear_loan_listing(const STAFF* person);
-  int32_t last_urgency() const { return last_urgency_; }
-  int32_t refreshes() const { return refreshes_; }
 
  private:
+  using TABLE = std::unique_ptr<SHORTLIST_ENTRY[]>;
+  // One header (and a new table) for each club of the clubs table.
+  void ensure_headers() const;
+  void remove_pursuit(const STAFF* person, const CLUB* club);
+  // The club's table, none while it has none.
+  SHORTLIST_ENTRY* existing_table(const CLUB* club) const;
+  // The slot's least candidate search (the budget planning's): nobody is found.
+  void find_candidates(const CLUB*, SHORTLIST_ENTRY*, const STAFF* /*excluded*/) {}
+
   int32_t offers_ = 0;
-  int32_t last_urgency_ = 0;
-  int32_t refreshes_ = 0;
-  std::vector<uint8_t> club_states_;
+  std::vector<PURSUIT> by_person_;
+  std::vector<PURSUIT> by_club_;
+  std::array<std::vector<NEED_LIST_ENTRY>, NEED_GROUPS> need_a_;
+  std::array<std::vector<NEED_LIST_ENTRY>, NEED_GROUPS> need_b_;
+  int32_t need_capacity_ = 0;
+  mutable std::vector<CLUB_SHORTLIST> headers_;
+  mutable std::vector<TABLE> tables_;
 };
+
+// A new table's entries: no person, day 1 of 1997, slot 255, every role bit set.
+void clear_shortlist_entry(SHORTLIST_ENTRY& e);

@@ -589,7 +589,7 @@ void TRANSFER_MANAGER::set_price_and_status(const STAFF* person, const CLUB* clu
     set_squad_status(*c, status);
   }
   if (apply && !crisis) c->listing = static_cast<uint8_t>(c->listing & ~CONTRACT_LISTED_AUTO_PRICE);
-  shortlists_.refresh_person(person);
+  shortlists_.refresh_person(person, 0);
   shortlists_.spread_interest(person, 0);
 }
 

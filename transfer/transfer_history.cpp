@@ -125,7 +125,7 @@ void TRANSFER_MANAGER::add_future_transfer(TRANSFER_OFFER* offer, const DATE& da
   offer->public_bid = 1;
   offer->state = TRANSFER_STATE_AGREED_FUTURE;
   auto mark = [this](int32_t person) {
-    shortlists_.refresh_person(staff_at(person));
+    shortlists_.refresh_person(staff_at(person), 0);
     if (STAFF_TRANSFER_INFO* info = staff_info(person)) info->flags |= STAFF_INFO_AGREED;
   };
   mark(offer->person);
