@@ -76,6 +76,18 @@ class AddToBid : public MenubarTest {
     k.wage = 500;
     contract_manager->set_contract(p, k);
   }
+  // An open offer of the club for the person, with the players offered in part exchange.
+  static void offer(const STAFF* person, const CLUB* buyer, std::vector<const STAFF*> exchanged) {
+    TRANSFER_OFFER t;
+    t.person = person->id;
+    t.buying_club = buyer->id;
+    t.fee = 1000;
+    for (const STAFF* e : exchanged) {
+      t.exchange_players.push_back({e->id, 0, 0, 11});
+      transfer_manager->staff_info(e->id)->exchange_offers = 1;
+    }
+    ASSERT_NE(transfer_manager->add_transfer_offer(&t), nullptr);
+  }
   // The seller run by the manager of seat 1 (no shortlist asked), or by the computer.
   void seller_run_by_human(bool human) {
     if (human) {
@@ -111,35 +123,55 @@ TEST_F(AddToBid, TheReasonsAPlayerIsNotOffered) {
   STAFF* p = players[0];
   struct Case {
     const char* what;
-    void (*change)(STAFF* p, CLUB* seller);
+    void (*change)(STAFF* p, CLUB* seller, const TRANSFER_OFFER& bid);
     EXCHANGE_DROP expected;
   };
   const Case cases[] = {
-      {"a player of the buyer", [](STAFF*, CLUB*) {}, EXCHANGE_DROP::none},
+      {"a player of the buyer", [](STAFF*, CLUB*, const TRANSFER_OFFER&) {}, EXCHANGE_DROP::none},
       {"no playing record",
-       [](STAFF* p, CLUB*) { p->player_data = -1; }, EXCHANGE_DROP::no_player},
+       [](STAFF* p, CLUB*, const TRANSFER_OFFER&) { p->player_data = -1; }, EXCHANGE_DROP::no_player},
       {"on loan",
-       [](STAFF* p, CLUB*) {
+       [](STAFF* p, CLUB*, const TRANSFER_OFFER&) {
          STAFF_CONTRACT loan{};
          loan.club = p->club;
          loan.type = CONTRACT_LOAN;
          contract_manager->set_contract(p, loan, true);
        },
        EXCHANGE_DROP::on_loan},
-      {"on trial", [](STAFF* p, CLUB*) { contract(p, club_of(p), CONTRACT_TRIAL); }, EXCHANGE_DROP::trial},
-      {"a player-manager", [](STAFF* p, CLUB*) { p->club_job = JOB_PLAYER_MANAGER; }, EXCHANGE_DROP::not_a_player},
-      {"asking more than the seller can pay", [](STAFF*, CLUB* s) { s->status = CLUB_AMATEUR; },
+      {"on trial", [](STAFF* p, CLUB*, const TRANSFER_OFFER&) { contract(p, club_of(p), CONTRACT_TRIAL); },
+       EXCHANGE_DROP::trial},
+      {"a player-manager", [](STAFF* p, CLUB*, const TRANSFER_OFFER&) { p->club_job = JOB_PLAYER_MANAGER; },
+       EXCHANGE_DROP::not_a_player},
+      {"bid for by the seller", [](STAFF* p, CLUB* s, const TRANSFER_OFFER&) { offer(p, s, {}); },
+       EXCHANGE_DROP::in_another_deal},
+      {"offered in exchange for another target",
+       [](STAFF* p, CLUB* s, const TRANSFER_OFFER& b) {
+         for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+           if (const STAFF* other = staff_at(s->squad[k]); other && other->id != b.person && player_data_of(other))
+             return offer(other, club_of(p), {p});
+       },
+       EXCHANGE_DROP::in_another_deal},
+      {"offered in exchange in this deal's one other offer",
+       [](STAFF* p, CLUB*, const TRANSFER_OFFER& b) { offer(staff_at(b.person), club_of(p), {p}); },
+       EXCHANGE_DROP::none},
+      {"listed for release: no approach",
+       [](STAFF* p, CLUB*, const TRANSFER_OFFER&) { transfer_manager->add_free_transfer_staff(p, 0, -1); },
+       EXCHANGE_DROP::no_approach},
+      {"asking more than the seller can pay", [](STAFF*, CLUB* s, const TRANSFER_OFFER&) { s->status = CLUB_AMATEUR; },
        EXCHANGE_DROP::player_not_interested},
   };
   for (const Case& c : cases) {
     const STAFF saved = *p;
     const CLUB seller_saved = *seller;
     contract(p, club);
-    c.change(p, seller);
+    c.change(p, seller, *bid);
     EXPECT_EQ(part_exchange_drop(*bid, p, true), c.expected) << c.what;
     *p = saved;
     *seller = seller_saved;
     contract_manager->remove_loan_contract(p);
+    transfer_manager->clear_offers();
+    transfer_manager->free_transfer_list().clear();
+    transfer_manager->staff_info(p->id)->exchange_offers = 0;
   }
   // A computer seller keeps no squad table yet: it wants none of them.
   seller_run_by_human(false);

@@ -3,6 +3,7 @@
 // submissions and their news, and the registration marks of each phase.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +227,40 @@ TEST_F(SquadNumbersScreen, AnEmptyCellTakesTheLowestFreeNumber) {
   ASSERT_EQ(command(NUMBERS_CLEAR), SCREEN_REDRAW_AGAIN);
   draw();
   for (std::size_t i = 0; i < squad.size(); ++i) EXPECT_EQ(number(squad[i]), 0);
+}
+
+// A full squad of 50 (the tiny world's club filled with borrowed players): with 49 numbers
+// held the last empty cell takes 50, and then no number is free and no cell is empty. (The
+// array holds the club's 50 and no more, so a player without a number while all 50 are
+// held cannot be drawn: the refusal's case never arises.)
+TEST_F(SquadNumbersScreen, AFullSquadTakesTheLastNumber) {
+  borrow_players(club, -1, CLUB_SQUAD_SIZE);
+  std::vector<STAFF*> all;
+  for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
+    if (STAFF* p = staff_at(club->squad[k]); player_data_of(p)) {
+      if (!contract_manager->get_contract(p)) {
+        STAFF_CONTRACT c{};
+        c.club = club->id;
+        c.type = CONTRACT_FIXED_TERM;
+        contract_manager->set_contract(p, c);
+      }
+      all.push_back(p);
+    }
+  ASSERT_EQ(all.size(), static_cast<std::size_t>(CLUB_SQUAD_SIZE));
+  // Every other player holds one, some fixed; 50 is left.
+  for (std::size_t i = 1; i < all.size(); ++i) give(all[i], i % 3 ? static_cast<int>(i) : -static_cast<int>(i));
+  give(all[0], 0);
+  ASSERT_EQ(open_numbers(), 1);
+  EXPECT_EQ(strip(50) >= 0 ? d().guios[strip(50)].action : 0, NUMBERS_NUMBER);
+  use(row_cell(all[0], NUMBERS_EMPTY));
+  EXPECT_EQ(number(all[0]), 50);
+  for (std::size_t i = 1; i < all.size(); ++i) EXPECT_EQ(std::abs(number(all[i])), static_cast<int>(i));
+  for (const STAFF* p : all) EXPECT_EQ(row_cell(p, NUMBERS_EMPTY), -1);
+  // Taking 50 away again frees it for him.
+  use(strip(50));
+  EXPECT_EQ(number(all[0]), 0);
+  use(row_cell(all[0], NUMBERS_EMPTY));
+  EXPECT_EQ(number(all[0]), 50);
 }
 
 // The holder of a number dropped on a name is found in the screen's array, the same search
