@@ -8,6 +8,7 @@
 
 #include "../game/menubar_fixture.h"
 #include "borrowed_players.h"
+#include "remote_drawing.h"
 #include "club/finance.h"
 #include "comp/key_nation.h"
 #include "contracts/contract_manager.h"
@@ -264,6 +265,20 @@ TEST_F(AddToBid, OnlyTheSeatsOwnBidOpens) {
   EXPECT_EQ(open_add_to_bid_screen(&other), 0);
   EXPECT_EQ(open_add_to_bid_screen(nullptr), 0);
   EXPECT_EQ(boxes.count(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A remote seat's screen is the host's drawing, before and after Exchange.
+using AddToBidRemote = RemoteDrawing<AddToBid>;
+TEST_F(AddToBidRemote, AJoinedMachineDrawsTheHostsBidScreen) {
+  seller_run_by_human(true);
+  ASSERT_EQ(open_add_to_bid_screen(bid), 1);
+  expect_remote_equals_host("add_to_bid");
+  ASSERT_EQ(command(ADD_TO_BID_EXCHANGE), SCREEN_REDRAW_AGAIN);
+  expect_remote_equals_host("add_to_bid_exchange");
 }
 
 }  // namespace

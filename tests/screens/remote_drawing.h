@@ -37,12 +37,14 @@ class RemoteDrawing : public Base {
     Base::TearDown();
   }
   static std::vector<uint16_t> pixels() { return {back_buffer, back_buffer + 800 * 600}; }
-  // Machine 1's one seat runs the front seat's manager on the same screen entry.
+  // Machine 1's one seat runs the front seat's manager on the same screen entry, stacked as
+  // deep (a stacked screen's menu bar shows no notices).
   static void take_remote_seat() {
     SCREEN_MANAGER& sm = screen_manager;
     SCREEN_SEAT& joined = sm.seats[1][0];
     joined.owner = sm.front_seat().owner;
     joined.current = sm.front_seat().current;
+    joined.stacked_count = sm.front_seat().stacked_count;
     joined.connection = 1;
     joined.display = &sm.mirror_display;
     sm.seat_count[1] = 1;
@@ -53,6 +55,7 @@ class RemoteDrawing : public Base {
     SCREEN_SEAT& joined = sm.seats[1][0];
     joined.owner = nullptr;
     joined.current = nullptr;
+    joined.stacked_count = 0;
     joined.connection = 0;
     joined.display = nullptr;
     sm.seat_count[1] = 0;

@@ -10,6 +10,7 @@
 
 #include "../game/menubar_fixture.h"
 #include "borrowed_players.h"
+#include "remote_drawing.h"
 #include "support/boxes.h"
 #include "comp/comp.h"
 #include "comp/squad_manager.h"
@@ -584,6 +585,29 @@ TEST_F(SquadNumbersScreen, AForgedNumberOrPersonChangesNothing) {
   d().guios[name].user_value2 = stranger->id;
   use(strip(7), name);
   EXPECT_EQ(number(squad[0]), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// A remote seat's screen is the host's drawing: the numbers in both views, and the
+// European squad with its marks.
+using SquadNumbersRemote = RemoteDrawing<SquadNumbersScreen>;
+TEST_F(SquadNumbersRemote, AJoinedMachineDrawsTheHostsSquadScreens) {
+  give(squad[0], 7);
+  give(squad[1], -9);
+  ASSERT_EQ(open_numbers(), 1);
+  expect_remote_equals_host("squad_numbers");
+  use(entry("Stats"));
+  expect_remote_equals_host("squad_numbers_stats");
+  ASSERT_EQ(command(NUMBERS_BACK), SCREEN_CLOSE_STACKED);
+  close_top();
+  squad[2]->european_registration = REGISTRATION_REGISTERED;
+  ASSERT_EQ(open_registration(3, 25, 1), 1);
+  use(row_cell(squad[0], NUMBERS_MARK));
+  use(row_cell(squad[2], NUMBERS_MARK));
+  expect_remote_equals_host("european_squad");
 }
 
 }  // namespace
