@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kLeft = 110, kRight = 780;
+constexpr int kScrollingRight = 758;  // the headings' right end beside a scroll bar
 constexpr uint32_t kMenuArea = AREA_DROP_DOWN | BOX_FILL | BOX_FRAME;  // 304
 constexpr uint32_t kMenuEntryStyle = 0x10;
 constexpr uint32_t kSeparatorStyle = 0x1000010;
@@ -186,7 +187,16 @@ int16_t draw_player_list_rows(const LIST_ROWS& rows, int top, int bottom, const 
   const int lines = std::max((bottom - top - 16) / line, 2);
   const int row_height = ((bottom - top - 16) * 2 / lines + 1) / 2;
   d().add_area(kLeft, top, kRight, bottom, 1, nullptr, 1, nullptr, LIST_BOX, PIXEL_DARK_NAVY, -1);
-  const int x1 = static_cast<int>(players.size()) > lines - 1 ? 758 : kRight;
+  const int x1 = static_cast<int>(players.size()) > lines - 1 ? kScrollingRight : kRight;
+  // The scroll bar's room comes off the name column alone: the narrow data columns keep
+  // the width their headings need.
+  if (x1 == kScrollingRight) {
+    int total = 0;
+    for (int c = 0; c < columns.count; ++c) total += widths[c];
+    const int shrink = (total * (kRight - kScrollingRight) + kRight - kLeft - 1) / (kRight - kLeft);
+    for (int c = 0; c < columns.count; ++c)
+      if (columns.columns[c].cell == LIST_CELL::name) widths[c] = static_cast<uint8_t>(std::max(widths[c] - shrink, 1));
+  }
   const int16_t header = d().add_area(kLeft, top + 8, x1, top + 7 + row_height, columns.count, widths, 1, nullptr,
                                       AREA_NO_MARGIN, 0, -1);
   add_headers(rows, columns, header);

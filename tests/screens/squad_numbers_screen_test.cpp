@@ -553,7 +553,11 @@ TEST_F(SquadNumbersScreen, TheViewsAndTheirLabel) {
   EXPECT_GE(widget_text("Sqn"), 0);
   use(entry("Stats"));
   EXPECT_GE(widget_text("Apps"), 0);
-  shot("squad_numbers_stats");
+  // More than a screenful: the headings leave the scroll bar room and still fit.
+  ASSERT_GT(slot(SQUAD_NUMBERS_SLOT_LISTED), 14);
+  expect_labels_fit("squad_numbers_stats");
+  use(entry("More Stats"));
+  expect_labels_fit("squad_numbers_more_stats");
 }
 
 }  // namespace
