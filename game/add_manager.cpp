@@ -183,15 +183,8 @@ int add_human_manager() {
     STAFF* p = find_free_human_seat();
     if (!p) return 0;
     if (!human_manager && !create_human_manager()) return 0;
-    for (int k = 0; k < 3; ++k)
-      if (NAME_RECORD* n = name_field(p, k)) n->text[0] = 0;
-    p->birth_date.set(0, 1965);
-    p->age = static_cast<int16_t>(game_exists && current_date.year > 1965 ? current_date.year - 1965 : 1965);
+    empty_seat_person(p);
     p->nationality = default_nationality(current_language);
-    p->national_team = -1;
-    p->national_job = 0;
-    p->club = -1;
-    p->club_job = 0;
     human_manager->init_manager(p);
     clear_password_buffers(p);
     p->seat_state = SEAT_BEING_CREATED;

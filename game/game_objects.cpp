@@ -94,6 +94,8 @@
 #include "screens/club_history_screen.h"
 #include "screens/club_screens.h"
 #include "screens/comp_screens.h"
+#include "screens/confidence_screen.h"
+#include "screens/manager_screens.h"
 #include "screens/friendly_invitations.h"
 #include "screens/media_response_screen.h"
 #include "screens/invited_teams.h"
@@ -889,6 +891,13 @@ OpTable default_game_ops() {
   // The news items' Respond: the manager in value, the item's key in flag.
   set(GameOp::open_european_place_dialog,
       [](const GAME_ARGS& args) { return open_european_place_dialog(staff_at(args.value), args.flag); });
+  set(GameOp::open_accept_job_dialog,
+      [](const GAME_ARGS& args) { return open_accept_job_dialog(staff_at(args.value), args.flag); });
+  // The career dialogs of the menu bar: the job in value where one is named.
+  set(GameOp::open_resign_dialog, [](const GAME_ARGS& args) { return open_resign_dialog(club_at(args.value)); });
+  set(GameOp::open_retire_dialog, [](const GAME_ARGS&) { return open_retire_dialog(); });
+  set(GameOp::open_holiday_dialog, [](const GAME_ARGS&) { return open_holiday_dialog(); });
+  set(GameOp::open_confidence_screen, [](const GAME_ARGS& args) { return open_confidence_screen(club_at(args.value)); });
   set(GameOp::open_squad_numbers_news_screen,
       [](const GAME_ARGS& args) { return open_squad_numbers_news_screen(staff_at(args.value), args.flag); });
   set(GameOp::open_european_squad_screen,

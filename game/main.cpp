@@ -34,6 +34,8 @@
 //             his Yes to his side, the kick-off, each restart and Continue Game)
 //   play:Text the same until a widget shows the text (as ~Text reads it; *Text a widget
 //             whose text ends with it)
+//   await:File  waits as long as it takes, clicking nothing, until the file exists: a
+//             test's word that another machine's manager got where this step waits for
 //   close     the window's close box
 //   serve     the script's end: the game goes on serving the machines that join until a
 //             terminate or interrupt signal closes it (the network game is closed, 0)
@@ -60,6 +62,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +121,7 @@ struct SCRIPT_STEP {
   bool close = false;
   bool menu = false;  // ^Title
   bool wait = false;  // ~Text
+  bool await = false;  // await:File, the file in text
   bool valued = false;  // #N:V
   int32_t value = 0;
 };
@@ -149,6 +153,9 @@ std::vector<SCRIPT_STEP> parse_script(const char* text) {
       step.serve = true;
     } else if (word == "close") {
       step.close = true;
+    } else if (word.rfind("await:", 0) == 0 && word.size() > 6) {
+      step.await = true;
+      step.text = word.substr(6);
     } else if (word.rfind("play:", 0) == 0 && std::atoi(word.c_str() + 5) > 0) {
       step.play_days = std::atoi(word.c_str() + 5);
       step.action = MENU_CONTINUE;
@@ -542,6 +549,15 @@ void script_tick() {
       return;
     }
     std::fprintf(stderr, "kv0001: step %zu: ~%s\n", g_step, now.text.c_str());
+    next_step();
+    return;
+  }
+  if (now.await) {
+    if (!std::filesystem::exists(now.text)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return;
+    }
+    std::fprintf(stderr, "kv0001: step %zu: await:%s\n", g_step, now.text.c_str());
     next_step();
     return;
   }

@@ -38,6 +38,9 @@ int join_or_create_network_game(int join, const char* name);
 
 // The highest free human seat's person, or none (also without a world: reported).
 STAFF* find_free_human_seat();
+// The seat's person as a new manager finds it: no names, born 1 January 1965, without club
+// or national team; the seat's state is left to the caller.
+void empty_seat_person(STAFF* person);
 // The active human managers; only_flagged: only those whose seat has finished its turn
 // (a manager without a seat counts). 0 without a world (reported).
 int count_human_managers(int only_flagged);

@@ -7,6 +7,7 @@
 #include "comp/comp.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/name_record.h"
 #include "database/nation.h"
 #include "database/staff.h"
 #include "game/game.h"
@@ -158,6 +159,19 @@ STAFF* find_free_human_seat() {
   for (int seat = SEATS - 1; seat >= 0; --seat)
     if (seat_person(seat)->seat_state == SEAT_FREE) return seat_person(seat);
   return nullptr;
+}
+
+void empty_seat_person(STAFF* person) {
+  if (!person) return;
+  for (NAME_RECORD* n : {first_name_at(person->first_name), second_name_at(person->second_name),
+                         common_name_at(person->common_name)})
+    if (n) n->text[0] = 0;
+  person->birth_date.set(0, 1965);
+  person->age = static_cast<int16_t>(game_exists && current_date.year > 1965 ? current_date.year - 1965 : 1965);
+  person->national_team = -1;
+  person->national_job = 0;
+  person->club = -1;
+  person->club_job = 0;
 }
 
 int count_human_managers(int only_flagged) {

@@ -1,7 +1,4 @@
-// The dialogs of a manager's own career. The job application has not joined yet: opening
-// it answers 0.
+// The screens of a manager's own career.
 #pragma once
 
-struct CLUB;
-
-inline int open_apply_job_dialog(const CLUB*) { return 0; }
+#include "screens/career_dialogs.h"

@@ -297,16 +297,17 @@ PRESSED pressed_values(const std::string& output, int32_t action) {
   return out;
 }
 
-// The host of a new network game whose manager takes the first club of Select Team. He
+// The host of a new network game whose manager takes the club of Select Team the step
+// names (the first unless told). He
 // finishes his set-up once the joined manager has taken his club (his row on Manager
 // Status); a click on his news's first tab at his turn stops the countdown that would end
 // it, so that the days wait for both. His turn's further steps follow it. 0 once it hosts.
 int start_club_host(const std::string& folder, ChildProcess& host, const std::vector<std::string>& extra,
-                    const std::string& turn = "", const std::vector<std::string>& arguments = {}) {
+                    const std::string& turn = "", const std::vector<std::string>& arguments = {},
+                    const std::string& club = "#2005") {
   std::filesystem::create_directories(host.folder() + "/prefs");
-  const std::string script =
-      "?Ok;Network Play;Start Network Game;=LAN Club;Next;Next;=Jo;=Smith;Next;Next;#2005;#100;Yes;~Ann Lee;"
-      "Finish;#1;" + turn + "serve";
+  const std::string script = "?Ok;Network Play;Start Network Game;=LAN Club;Next;Next;=Jo;=Smith;Next;Next;" + club +
+                             ";#100;Yes;~Ann Lee;Finish;#1;" + turn + "serve";
   std::vector<std::string> environment = serving_host_environment(folder, host.folder(), script);
   environment.insert(environment.end(), extra.begin(), extra.end());
   std::vector<std::string> command = {KV_GAME_PROGRAM};
@@ -794,6 +795,94 @@ int match_day_sheet_holds_the_picks(const std::string& folder) {
   return club_sheet_holds_the_picks(folder, MATCH_DAY_CLUB, picked);
 }
 
+
+// Two clubs of the first page of Select Team that meet in the first round of the Premier
+// Division in a network game of seed 7, Saturday 19 August, each club's first match once
+// its friendlies before it are cancelled: the host's manager takes the home side, the
+// joined machine's the away side.
+constexpr const char* MEETING_HOME = "Everton";
+constexpr const char* MEETING_AWAY = "Bramfield Town";
+constexpr int MEETING_HOME_FRIENDLIES = 1, MEETING_AWAY_FRIENDLIES = 3;
+// The match screen's control button (kick-off, pause, resume): action 2, value 0.
+constexpr const char* MATCH_CONTROL_STEP = "#2:0";
+
+// A club's name as a machine's script word names it.
+std::string script_word(std::string text) {
+  for (char& c : text) c = c == ' ' ? '_' : c;
+  return text;
+}
+
+// A new network game of seed 7 whose two managers' clubs meet in their first match: each
+// picks sixteen who can play and cancels his club's friendlies before it, and both go on
+// day by day to it. The host's manager kicks off and pauses at once; the joined machine's
+// manager, once he has kicked off and the host's pause stands, sees "Paused" on his
+// button; the host resumes once he has, and both play the match to its end. Each wait
+// waits for the state the next step needs: the test hands the word from one machine to
+// the other.
+int one_match_at_two_machines(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  const std::string seen = folder + "/guest_saw_paused";
+  std::string turn = "^Jo Smith;#2005;Clear Squad;^Filter;Available Only;";
+  for (int pick = 0; pick < 16; ++pick) turn += "#11;";
+  turn += "Fixtures;";
+  for (int f = 0; f < MEETING_HOME_FRIENDLIES; ++f) turn += "Cancel;#21;Yes;";
+  turn += "play:Kick Off Match;Kick Off Match;" + std::string(MATCH_CONTROL_STEP) + ";~Resume Match;await:" + seen +
+          ";Resume Match;play:2;";
+  if (const int code = start_club_host(folder, host, {}, turn, {"-seed", "7"}, MEETING_HOME)) return code;
+  const std::string club = script_word(MEETING_AWAY);
+  std::vector<std::string> walk = club_taken_walk(folder + "/guest", "Ann", "Lee", {"press", club});
+  walk.insert(walk.end(), {"open", "Ann_Lee", "press", club + "_Squad", "press", "Fixtures"});
+  for (int f = 0; f < MEETING_AWAY_FRIENDLIES; ++f) walk.insert(walk.end(), {"press", "Cancel", "press", "#21", "press", "Yes"});
+  walk.insert(walk.end(), {"press", "Squad", "open", "Filter", "press", "Available_Only"});
+  add_sixteen_picked(walk);
+  // A news item asks for his squad numbers before the season: Auto gives them, Submit and
+  // Yes fix them.
+  walk.insert(walk.end(), {"play-until", "Please_Select", "press", "#3", "press", "#12", "press", "Yes",
+                           "play-until", "Afternoon_Fixtures|Evening_Fixtures"});
+  // A player picked weeks before may have been hurt since: he picks again at his turn.
+  walk.insert(walk.end(), {"wait-for", "5|4|3|2|1", "click", "450", "500", "wait-for", "Continue_Game", "open",
+                           "Ann_Lee", "press", club + "_Squad"});
+  add_sixteen_picked(walk);
+  walk.insert(walk.end(), {"play-until", "Please_Confirm", "press", "Yes", "press", "Kick_Off_Match", "await",
+                           "host_paused", "see", "Paused", "dump", "paused.raw", "answer-until", "Continue_Game",
+                           "Re-start_Match|#33=0", "press", "Continue_Game", "wait", "1000"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  const std::string paused_step = "~Resume Match\n";
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(600);
+  bool told_guest = false, told_host = false;
+  while (!guest.said("waited") && ChildProcess::Clock::now() < deadline) {
+    if (!told_guest && host.logged().find(paused_step) != std::string::npos) {
+      std::ofstream(guest.folder() + "/host_paused") << "paused";
+      told_guest = true;
+    }
+    if (!told_host && guest.said("dumped paused.raw")) {
+      std::ofstream(seen) << "seen";
+      told_host = true;
+    }
+    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0 || host.wait_exit(std::chrono::milliseconds(0)) >= 0) break;
+  }
+  if (!guest.said("waited"))
+    return failed(folder, "the walk failed\nguest " + guest.story() + "host " + host.story());
+  const std::string home_kicked = std::string("kv0001: ") + MEETING_HOME + " kicked off with 11";
+  const std::string away_kicked = std::string("kv0001: ") + MEETING_AWAY + " kicked off with 11";
+  wait_for_log(host, away_kicked);
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  guest.wait_exit();
+  const std::string log = host.logged();
+  if (log.find(home_kicked) == std::string::npos || log.find(away_kicked) == std::string::npos)
+    return failed(folder, "the two clubs did not meet with eleven each\nhost " + host.story());
+  // He saw it paused after the host's pause, and before its resume.
+  const std::string out = guest.output();
+  if (out.find("awaited host_paused") > out.find("shown Paused"))
+    return failed(folder, "the guest's Paused came before the host's pause\n" + out);
+  if (!drew_something(read_whole_file(guest.folder() + "/paused.raw"))) return failed(folder, "the guest drew nothing");
+  return 0;
+}
+
 // Runs a step in a forked child (the namespace is the child's alone); its exit code.
 int run_forked(int (*step)(const std::string&), const std::string& folder) {
   const pid_t child = fork();
@@ -872,6 +961,13 @@ TEST(HeadlessHost, AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
   EXPECT_EQ(run_forked(match_day_sheet_holds_the_picks, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, TheTwoManagersOfOneMatchAtTwoMachinesSeeEachOthersPause) {
+  TempDir dir;
+  const int code = run_forked(one_match_at_two_machines, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, ServesUntilClosedAndARefusedMachineLeavesItServing) {

@@ -39,6 +39,8 @@
 //                 released there, a pass each; then passes until the host's screen is
 //                 there again
 //   wait MS       passes for that many milliseconds
+//   await NAME    passes until FOLDER/NAME exists: the test's word that another machine
+//                 got where this one waits for it
 //   type TEXT     the keys of the text ("_" for a space), then Tab: a key a pass, each
 //                 once the host's screen is there
 //   send HEX      one message of the bytes written in hex sent to the host, then a pass
@@ -65,6 +67,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -533,6 +536,18 @@ int main(int argc, char** argv) {
         rest();
       }
       say("waited");
+    } else if (command == "await" && has_1) {
+      const std::string name = argv[++i];
+      const int deadline = real_ms() + PLAY_LIMIT_MS;
+      while (!std::filesystem::exists(folder + "/" + name)) {
+        if (real_ms() > deadline) {
+          say("timeout await " + name);
+          return 4;
+        }
+        pass();
+        rest();
+      }
+      say("awaited " + name);
     } else if (command == "type" && has_1) {
       std::string text = argv[++i];
       for (char& c : text) c = c == '_' ? ' ' : c;
