@@ -120,15 +120,6 @@ class SHORTLIST_MANAGER {
   // The need group of a slot's position mask: 0..14 by role and side, 17..21 a role
   // without a side, 14 for any other mask.
   static int position_list_index(int position);
-  // How well a move of the person to the club suits both, larger better, with the reasons
-  // against it as bits. Until the clubs rate moves every player's move is neutral (3.5,
-  // no reasons); 0 without playing data.
-  float rate_player_for_club(const STAFF* person, const CLUB* club, int flag, int loan, int status,
-                             uint32_t* reasons) const;
-  // A person's interest in the job (a job code) at the club, 0 none: 3.5 for his own club,
-  // 2.25 for a manager's job elsewhere, 1.5 for another job elsewhere, rising the longer
-  // he is out of work. full asks for the wage test; reasons (cleared) the bits against.
-  double rate_job_interest(const STAFF* person, const CLUB* club, int full, int job, uint32_t* reasons) const;
   // The club's standing, the level its coaches also judge by, between its reputation and
   // 10000. The club values it is drawn from are to come: its reputation.
   int update_standing(const CLUB* club) const;
@@ -153,6 +144,20 @@ class SHORTLIST_MANAGER {
   // Takes the person off the loan list: clears the listed-for-loan flag of his main
   // contract; false when he has none.
   bool clear_loan_listing(const STAFF* person);
+
+
+  // Ratings
+  // How attractive and attainable the person is for the club, as a relative figure: 3.5
+  // at his own club, 2.75 elsewhere, then every term a factor; 3.15 and above makes a
+  // strong target, below 0.75 he turns the club down. full asks for the wage test
+  // (permanent moves only), loan for a loan, role the squad role in mind (1..8); reasons
+  // (cleared first) receive the bits that explain the figure. 0 when no move can be.
+  double rate_player_for_club(const STAFF* person, const CLUB* club, int full, int loan, int role,
+                              uint32_t* reasons) const;
+  // How keen the person is on the job (a job code) at the club: 3.5 for his own club,
+  // 2.25 for a manager's job elsewhere, 1.5 for another job elsewhere before the terms;
+  // 0 not interested. full asks for the wage test; reasons as for the player rating.
+  double rate_job_interest(const STAFF* person, const CLUB* club, int full, int job, uint32_t* reasons) const;
 
  private:
   using TABLE = std::unique_ptr<SHORTLIST_ENTRY[]>;

@@ -2,14 +2,17 @@
 // answer and the contract manager's save member.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "people/people_world.h"
 #include "platform/textutil.h"
+#include "search/shortlist_manager.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
 #include "support/contract_offers.h"
@@ -266,6 +269,32 @@ TEST_F(ContractOffers, ATrialIsTakenOnlyAtTheRatingFloor) {
     contract_manager->decide_on_offers(person(1));
     EXPECT_EQ(market->signed_.size(), plays ? 1u : 0u) << plays;
     EXPECT_TRUE(contract_manager->open_offers().empty());
+  }
+}
+
+// The club's own rating of a trial decides it against the floor of 3.15: a free agent's
+// days out tune the rating, so one rated 3.1 stays and one rated 3.2 goes on trial.
+TEST_F(ContractOffers, ATrialRated31IsNeverChosen32Is) {
+  transfer_manager = new SigningMarket;
+  auto* market = static_cast<SigningMarket*>(transfer_manager);
+  const SHORTLIST_MANAGER lists;
+  auto days_for = [&](double target) {
+    int best = -1;
+    double gap = 1;
+    for (int n = 0; n <= 104; ++n) {
+      person(1)->club_job_date = current_date.subtract_days(static_cast<int16_t>(n));
+      const double r = lists.rate_player_for_club(person(1), club(3), 0, 1, 8, nullptr);
+      if (std::abs(r - target) < gap) gap = std::abs(r - target), best = n;
+    }
+    EXPECT_LT(gap, 0.02) << target;
+    return best;
+  };
+  for (const auto& [target, taken] : {std::pair{3.1, false}, std::pair{3.2, true}}) {
+    person(1)->club_job_date = current_date.subtract_days(static_cast<int16_t>(days_for(target)));
+    market->signed_.clear();
+    contract_manager->make_contract_offer(terms(1, 3, CONTRACT_TRIAL), -1, -1, 11, 0, 0);
+    contract_manager->decide_on_offers(person(1));
+    EXPECT_EQ(market->signed_.size(), taken ? 1u : 0u) << target;
   }
 }
 

@@ -6,6 +6,8 @@
 #include "comp/comp.h"
 #include "comp/league.h"
 #include "contracts/terms_world.h"
+#include "database/comp_record.h"
+#include "database/favourites.h"
 
 namespace {
 
@@ -61,6 +63,15 @@ TEST_F(DesiredTerms, ExpectedSquadStatus) {
 // Asking past what his age, position and status allow is a refusal: 250,000.
 TEST_F(DesiredTerms, RefusalsByAgeAndPosition) {
   club(0)->status_level = 0;  // his wage at the club is 75,500
+  // A club in a division of reputation 14 that he dislikes: its rating of the move as
+  // a first-team player, about 3.5, moves the wage he asks by 3.5 / rating.
+  allocate_table(db_comps, 1);
+  db_comp_count = 1;
+  db_comps[0].id = 0;
+  db_comps[0].nation = NO_LINK;
+  db_comps[0].reputation = 14;
+  club(0)->division = 0;
+  add_disliked_club(striker(), club(0), 1);
   const struct {
     int age;
     bool defender;
@@ -69,11 +80,16 @@ TEST_F(DesiredTerms, RefusalsByAgeAndPosition) {
   for (const auto& k : cases) {
     striker()->age = static_cast<int16_t>(k.age);
     player(kStriker)->defender = k.defender ? 20 : 0;
-    const STAFF_CONTRACT c = ask(striker(), club(0));
+    STAFF_CONTRACT c{};
+    float rating = 0;
+    c.set_to_desired_contract(striker(), club(0), -1, SQUAD_STATUS_FIRST_TEAM, 11, nullptr, &rating);
+    // Between 75,000 and 100,000 the age and position rules decide alone.
+    ASSERT_GT(rating, 2.65f);
+    ASSERT_LT(rating, 3.52f);
     if (k.refused)
       EXPECT_EQ(+c.wage, 250000) << k.age;
     else
-      EXPECT_NEAR(+c.wage, 75500, 1) << k.age;
+      EXPECT_NEAR(+c.wage, 75500 * 3.5 / rating, 1) << k.age;
   }
 }
 

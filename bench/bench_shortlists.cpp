@@ -1,0 +1,87 @@
+// The shortlists on the bench world (about 3,000 clubs and 70,000 people).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bench/bench_world.h"
+#include "club/finance.h"
+#include "contracts/contract_manager.h"
+#include "database/database.h"
+#include "search/shortlist_entry.h"
+#include "search/shortlist_manager.h"
+#include "state/game_globals.h"
+
+namespace {
+
+// The bench world with its contracts and finances, made once.
+void bench_game() {
+  static const bool ready = [] {
+    load_bench_world("bench", "shortlists");
+    current_date.set(180, 2000);
+    game_start_date = current_date;
+    create_contract_manager();
+    contract_manager->initialise_all_staff_contracts();
+    create_finance();
+    return true;
+  }();
+  (void)ready;
+}
+
+// ---- Ratings ----
+// 10,000 fixed pairs of a player and a club, spread over the world.
+struct PAIR {
+  const STAFF* person;
+  const CLUB* club;
+};
+const std::vector<PAIR>& rating_pairs() {
+  static const std::vector<PAIR> pairs = [] {
+    bench_game();
+    std::vector<PAIR> out;
+    const int32_t clubs = db_club_count - 2 * db_nation_count;
+    for (int32_t i = 0; out.size() < 10000 && i < db_staff_count; i += 7)
+      if (player_data_of(&db_staff[i])) out.push_back({&db_staff[i], &db_clubs[(i * 31) % clubs]});
+    return out;
+  }();
+  return pairs;
+}
+
+// The player rating with the wage test: at least 100,000 ratings a second.
+void BM_RatePlayerForClub(benchmark::State& state) {
+  const std::vector<PAIR>& pairs = rating_pairs();
+  const SHORTLIST_MANAGER lists;
+  for (auto _ : state) {
+    double sum = 0;
+    for (const PAIR& p : pairs) sum += lists.rate_player_for_club(p.person, p.club, 1, 0, 2, nullptr);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pairs.size()));
+}
+BENCHMARK(BM_RatePlayerForClub)->Unit(benchmark::kMillisecond);
+
+// The fee a forward's slot puts on each player of the same pairs.
+void BM_ValueOffer(benchmark::State& state) {
+  const std::vector<PAIR>& pairs = rating_pairs();
+  const SHORTLIST_MANAGER lists;
+  SHORTLIST_ENTRY slot{};
+  slot.kind = 11;
+  slot.position = 576;
+  slot.priority = 1000000;
+  slot.candidate = slot.incumbent = slot.offer = -1;
+  slot.flags = 2 << 1;
+  for (auto _ : state) {
+    int64_t sum = 0;
+    for (const PAIR& p : pairs) {
+      int32_t value = 0;
+      sum += lists.value_offer(p.club, p.person, &slot, &value, -1, 0);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pairs.size()));
+}
+BENCHMARK(BM_ValueOffer)->Unit(benchmark::kMillisecond);
+// ---- end of the ratings ----
+
+}  // namespace
+
+BENCHMARK_MAIN();
