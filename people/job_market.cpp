@@ -819,6 +819,8 @@ void MANAGER_MANAGER::carry_out_appointment(CLUB* c, STAFF* p) {
   } else {
     o = club_of(p);
   }
+  // A manager taken from his club leaves it otherwise: his old post is a vacancy too.
+  if (o && o->manager == p->id) ++counts_.other_departures;
   if (o && o->manager == p->id && is_club_of_note(o)) {
     reset_club_expectations(o, 1);
     add_job_vacancy(o, p);
