@@ -46,7 +46,7 @@ class NationalSquads : public CareerGame {
     // The computer's squad first, then the seat takes the team and is asked to name it.
     national_teams->select_squad(idx::ENGLAND, 0, current_date, nullptr, 1);
     manager_manager->appoint_manager(side, manager);
-    ASSERT_EQ(side->manager, manager->id);
+    ASSERT_EQ(+side->manager, +manager->id);
     national_teams->select_squad(idx::ENGLAND, 0, current_date, nullptr, 0);
     largest = national_teams->squad_size(side, 0);
     smallest = national_teams->min_squad_size(side, 0);
@@ -62,7 +62,7 @@ class NationalSquads : public CareerGame {
   // The request for the squad as news 30, its parameters as given.
   int32_t request(int32_t comp, int opponents = 0, int32_t opponent = -1, int32_t day = 10) {
     NEWS_ITEM item(NEWS_SELECT_SQUAD, 1);
-    item.set_param(0, side->id);
+    item.set_param(0, +side->id);
     item.set_param(1, 0);
     item.set_param(2, 0);
     item.set_param(3, 0);
@@ -196,7 +196,7 @@ TEST_F(NationalSquads, AReplacementsConfirmationTellsTheNewMansClub) {
   std::vector<STAFF*> in = members();
   ASSERT_FALSE(in.empty());
   NEWS_ITEM item(NEWS_REPLACEMENT_REQUEST, 1);
-  item.set_param(4, side->id);
+  item.set_param(4, +side->id);
   item.set_param(5, 0);
   item.set_param(7, 0);
   const int32_t key = give_news(item);
