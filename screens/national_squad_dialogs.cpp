@@ -14,7 +14,9 @@
 #include "game/message_dialogs.h"
 #include "news/news.h"
 #include "news/news_item.h"
+#include "people/human_manager.h"
 #include "people/national_teams.h"
+#include "database/person_names.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
@@ -64,7 +66,7 @@ bool read_item(const STAFF* manager, int32_t key, int32_t type, NEWS_ITEM* item)
   return news && manager && news->find_item(manager, key, item) && item->type == type;
 }
 
-// The common frame: the side's background and title; the label.
+// The common frame: the side's background and title; the label (a template).
 void draw_squad_frame(const CLUB* side, int b_squad, const char* label) {
   if (!set_club_background(side, 0, 0)) set_random_background();
   draw_menubar(4, 0);
@@ -76,6 +78,8 @@ void draw_squad_frame(const CLUB* side, int b_squad, const char* label) {
   }
   squad_display().add_guio(GUIO_LABEL, 100, 10, 790, 70, 0, 0, BOX_FILL | BOX_FRAME, back_colour, 0, LAYOUT_CENTRED, 7,
                            text_colour, name, 0, 0, 0, -1);
+  // A label already worded is the caller's to add.
+  if (!label) return;
   char text[80];
   format_text(text, sizeof text, label);
   add_screen_heading(text);
@@ -307,5 +311,134 @@ int confirm_replacement_dialog_event(int widget) {
   }
   news->set_item_param(m, key, kReplacementAnswered, 1, nullptr);
   national_teams->clear_withdrawals_pending(side->nation, national_squad_index(side, b));
+  return SCREEN_CLOSE_STACKED;
+}
+
+// ---- The squad change ----
+
+namespace {
+
+constexpr int kChangeSlotPlayer = 0, kChangeSlotSquad = 1, kChangeSlotAdding = 2, kChangeSlotNow = 3;
+
+// What the dialog would do for the seat's manager: his nation, the player, where he is
+// now and the refusal of either check (empty when both pass).
+struct SQUAD_CHANGE {
+  const CLUB* team = nullptr;
+  int32_t nation = -1;
+  STAFF* player = nullptr;
+  int squad = 0, adding = 0, now = -1;
+  char refusal[400] = "";
+};
+
+bool read_squad_change(SQUAD_CHANGE* c) {
+  const STAFF* m = menubar_owner();
+  c->team = national_team_of(m);
+  c->player = staff_at(screen_manager.get_param(kChangeSlotPlayer));
+  c->squad = screen_manager.get_param(kChangeSlotSquad);
+  c->adding = screen_manager.get_param(kChangeSlotAdding) ? 1 : 0;
+  if (!c->team || !c->player || !national_teams || c->squad < 0 || c->squad >= NATIONAL_SQUAD_KINDS) return false;
+  c->nation = c->team->nation;
+  c->now = current_national_squad(c->player, c->nation);
+  if (c->now >= 0 && !national_teams->may_change_squad(c->nation, c->now, c->player, 0, c->refusal, sizeof c->refusal))
+    return true;
+  if (c->adding)
+    national_teams->may_change_squad(c->nation, c->squad, c->player, 1, c->refusal, sizeof c->refusal);
+  return true;
+}
+
+void squad_word(int32_t nation, int squad, int lower_case, char* text) {
+  text[0] = 0;
+  national_squad_name(squad, national_teams ? national_teams->is_under_23(nation) : 0, text, 40, lower_case);
+}
+
+}  // namespace
+
+int current_national_squad(const STAFF* person, int32_t nation) {
+  for (int k = 0; k < NATIONAL_SQUAD_KINDS; ++k)
+    if (is_in_national_squad(person, nation, k)) return k;
+  return -1;
+}
+
+int open_national_squad_screen(const STAFF* player, int squad, int adding) {
+  if (!player || squad < 0 || squad >= NATIONAL_SQUAD_KINDS) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  if (!screen_manager.open_screen(draw_national_squad_dialog, national_squad_dialog_event, 1)) return 0;
+  screen_manager.set_param(kChangeSlotPlayer, player->id);
+  screen_manager.set_param(kChangeSlotSquad, squad);
+  screen_manager.set_param(kChangeSlotAdding, adding ? 1 : 0);
+  screen_manager.set_param(kChangeSlotNow, -1);
+  return 1;
+}
+
+void draw_national_squad_dialog() {
+  SQUAD_CHANGE c;
+  if (!read_squad_change(&c)) {
+    set_random_background();
+    draw_menubar(4, 0);
+    report_failure(kSource, __LINE__);
+    return;
+  }
+  screen_manager.set_param(kChangeSlotNow, c.now);
+  const CLUB* side = c.squad == 2 ? club_at(second_national_team_index(c.nation)) : c.team;
+  if (c.refusal[0]) {
+    draw_squad_frame(side, c.squad == 1, c.adding ? "Could Not Add Player To Squad" : "Could Not Remove Player From Squad");
+    add_text_box(110, 145, 780, 535, BOX_SHADE, 0, 15, 4, PIXEL_WHITE, c.refusal, nullptr);
+    char ok[40];
+    format_text(ok, sizeof ok, "Ok");
+    squad_display().add_guio(GUIO_CLICKABLE, 110, 555, 780, 590, 0, 0, BOX_FILL | BOX_FRAME, PIXEL_GREY, 0,
+                             LAYOUT_CENTRED, 3, PIXEL_WHITE, ok, 0, SQUAD_CONFIRM_NO, 0, -1);
+    return;
+  }
+  char name[PERSON_NAME_CAPACITY] = "", target[40], target_title[40], from[40], label[200], question[400];
+  staff_name(c.player, name, sizeof name, 1);
+  squad_word(c.nation, c.squad, 1, target);
+  squad_word(c.nation, c.squad, 0, target_title);
+  if (!c.adding) {
+    format_text(label, sizeof label, "Remove Player From <%s - Squad Name(e.g.Under 21)> Squad", target_title);
+    format_text(question, sizeof question,
+                "Remove <%s - Player Name(e.g.Ross Dunleavy)> from <%s - Squad Name 2(e.g.main)> squad ?", name, target);
+  } else if (c.now < 0) {
+    format_text(label, sizeof label, "Add Player To <%s - Squad Name(e.g.Under 21)> Squad", target_title);
+    format_text(question, sizeof question, "Add <%s - Player Name(e.g.Ross Dunleavy)> to <%s - Squad Name 2(e.g.main)> squad ?",
+                name, target);
+  } else {
+    squad_word(c.nation, c.now, 1, from);
+    format_text(label, sizeof label, "Move Player To {}<%s - Squad Name(e.g.Under 21)>{} Squad", 100, 100, target_title);
+    format_text(question, sizeof question,
+                "Move <%s - Player Name(e.g.Ross Dunleavy)> from <%s - Squad Name(e.g.'B')> squad to <%s - Squad Name "
+                "2(e.g.main)> squad ?",
+                name, from, target);
+  }
+  draw_squad_frame(side, c.squad == 1, nullptr);
+  add_screen_heading(label);
+  add_text_box(110, 145, 780, 535, BOX_SHADE, 0, 15, 4, PIXEL_WHITE, question, nullptr);
+  add_no_yes_row(SQUAD_CONFIRM_NO, SQUAD_CONFIRM_YES);
+}
+
+int national_squad_dialog_event(int widget) {
+  const int32_t action = squad_action(widget);
+  if (action != SQUAD_CONFIRM_NO && action != SQUAD_CONFIRM_YES) return menubar_handles(widget);
+  SQUAD_CHANGE c;
+  if (!read_squad_change(&c)) {
+    report_failure(kSource, __LINE__);
+    return 0;
+  }
+  if (action == SQUAD_CONFIRM_NO) return SCREEN_CLOSE_STACKED;
+  // The checks are made again: the squads may have changed since the drawing.
+  if (c.refusal[0] || c.now != screen_manager.get_param(kChangeSlotNow)) return SCREEN_REDRAW_AGAIN;
+  bool replace = false;
+  int group = 0;
+  if (c.now >= 0) {
+    national_teams->remove_from_squad(c.nation, c.now, c.player);
+    if (national_teams->is_squad_announced(c.nation, c.now) && c.now != 0 && human_manager &&
+        !human_manager->controls_all_national_teams(menubar_owner())) {
+      replace = true;
+      group = NATIONAL_TEAMS::position_group(c.player, national_teams->record(c.nation), c.now == 2);
+    }
+  }
+  if (c.adding) national_teams->add_to_squad(c.nation, c.squad, c.player);
+  if (replace) national_teams->replace_withdrawn_player(c.nation, c.now, group, c.player);
   return SCREEN_CLOSE_STACKED;
 }

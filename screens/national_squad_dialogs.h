@@ -1,4 +1,4 @@
-// The national manager's squad confirmations asked by the news: a squad named for a
+// The national manager's squad change (call a player up, move or remove him) and his asked by the news: a squad named for a
 // coming fixture (news 30) and a squad that has replaced a withdrawn player (news 34).
 // Both count the squad, refuse a size outside its limits and announce it on Yes.
 #pragma once
@@ -9,6 +9,14 @@ struct NEWS_ITEM;
 struct STAFF;
 
 constexpr int32_t SQUAD_CONFIRM_NO = 1, SQUAD_CONFIRM_YES = 2;
+
+// The squad change: the player, the target squad k (0 main, 1 'B', 2 under-21) and the add
+// flag (1 call up or move, 0 remove). Opens stacked; 1 when it opened.
+int open_national_squad_screen(const STAFF* player, int squad, int adding);
+void draw_national_squad_dialog();
+int national_squad_dialog_event(int widget);
+// The squad of the nation the person is in now, -1 none.
+int current_national_squad(const STAFF* person, int32_t nation);
 
 // The Respond of the two items: 1 when the dialog opened. A missing manager, an item he
 // does not hold or one whose parameters name no fixture request is reported and opens

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career_game.h"
+#include "database/clubs_jobs.h"
 #include "people/national_teams.h"
 #include "screens/national_squad_dialogs.h"
 #include "support/boxes.h"
@@ -213,6 +214,76 @@ TEST_F(NationalSquads, AReplacementsConfirmationTellsTheNewMansClub) {
   close_top();
   EXPECT_EQ(+stored(key).params[7], 1);
   EXPECT_FALSE(national_teams->withdrawals_pending(idx::ENGLAND, 0));
+}
+
+// The squad change dialog, Yes pressed on what it asks; the label it showed.
+class SquadChange : public NationalSquads {
+ protected:
+  std::string change(STAFF* player, int squad, int adding, int32_t answer = SQUAD_CONFIRM_YES) {
+    EXPECT_EQ(open_national_squad_screen(player, squad, adding), 1);
+    draw();
+    const std::string label = d().guio_count > 0 ? heading() : "";
+    EXPECT_EQ(command(widget(answer) >= 0 ? answer : SQUAD_CONFIRM_NO), SCREEN_CLOSE_STACKED);
+    close_top();
+    return label;
+  }
+  static std::string heading() {
+    for (int i = 0; i < d().guio_count; ++i)
+      if (d().guios[i].y0 == 80 && d().guios[i].text[0]) return d().guios[i].text;
+    return "";
+  }
+  // The first player of the world's English people in no national squad.
+  STAFF* uncalled() const {
+    for (int32_t i = 0; i < db_staff_count - 16; ++i) {
+      STAFF* s = &db_staff[i];
+      if (+s->nationality == idx::ENGLAND && is_playing_job(s->club_job) && current_national_squad(s, idx::ENGLAND) < 0 &&
+          national_teams->may_change_squad(idx::ENGLAND, 0, s, 1))
+        return s;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(SquadChange, ACallUpAMoveAndARemoval) {
+  std::vector<STAFF*> in = members();
+  ASSERT_FALSE(in.empty());
+  national_teams->remove_from_squad(idx::ENGLAND, 0, in.back());  // a place for him
+  STAFF* player = uncalled();
+  ASSERT_NE(player, nullptr);
+  ASSERT_EQ(open_national_squad_screen(player, 0, 1), 1);
+  expect_labels_fit("squad_change");
+  close_top();
+  EXPECT_EQ(change(player, 0, 1), "Add Player To Main Squad");
+  EXPECT_EQ(current_national_squad(player, idx::ENGLAND), 0);
+  EXPECT_EQ(change(player, 1, 1), "Move Player To 'B' Squad");
+  EXPECT_EQ(current_national_squad(player, idx::ENGLAND), 1);
+  EXPECT_EQ(change(player, 1, 0), "Remove Player From 'B' Squad");
+  EXPECT_EQ(current_national_squad(player, idx::ENGLAND), -1);
+  // No changes nothing.
+  change(player, 0, 1, SQUAD_CONFIRM_NO);
+  EXPECT_EQ(current_national_squad(player, idx::ENGLAND), -1);
+}
+
+TEST_F(SquadChange, ARemovalFromAnAnnouncedUnder21SquadBringsAReplacement) {
+  national_teams->select_squad(idx::ENGLAND, 2, current_date, nullptr, 1);
+  const CLUB* under_21 = club_at(second_national_team_index(idx::ENGLAND));
+  ASSERT_NE(under_21, nullptr);
+  STAFF* young = nullptr;
+  for (int k = 0; k < CLUB_SQUAD_SIZE && !young; ++k)
+    if (STAFF* s = staff_at(under_21->squad[k]); s && is_in_national_squad(s, idx::ENGLAND, 2)) young = s;
+  ASSERT_NE(young, nullptr);
+  human_manager->set_controls_all_national_teams(0, manager);
+  national_teams->set_squad_announced(idx::ENGLAND, 2);
+  national_teams->set_squad_announced(idx::ENGLAND, 0);
+  const int replaced = national_teams->replacements_made();
+  change(young, 2, 0);
+  EXPECT_EQ(current_national_squad(young, idx::ENGLAND), -1);
+  EXPECT_EQ(national_teams->replacements_made(), replaced + 1);
+  // From the announced main squad nobody comes in his place.
+  std::vector<STAFF*> in = members();
+  ASSERT_FALSE(in.empty());
+  change(in.front(), 0, 0);
+  EXPECT_EQ(national_teams->replacements_made(), replaced + 1);
 }
 
 }  // namespace
