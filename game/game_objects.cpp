@@ -96,6 +96,7 @@
 #include "screens/comp_screens.h"
 #include "screens/confidence_screen.h"
 #include "screens/manager_screens.h"
+#include "screens/national_squad_dialogs.h"
 #include "screens/friendly_invitations.h"
 #include "screens/media_response_screen.h"
 #include "screens/invited_teams.h"
@@ -891,6 +892,10 @@ OpTable default_game_ops() {
   // The news items' Respond: the manager in value, the item's key in flag.
   set(GameOp::open_european_place_dialog,
       [](const GAME_ARGS& args) { return open_european_place_dialog(staff_at(args.value), args.flag); });
+  set(GameOp::open_confirm_squad_dialog,
+      [](const GAME_ARGS& args) { return open_confirm_squad_dialog(staff_at(args.value), args.flag); });
+  set(GameOp::open_confirm_replacement_dialog,
+      [](const GAME_ARGS& args) { return open_confirm_replacement_dialog(staff_at(args.value), args.flag); });
   set(GameOp::open_accept_job_dialog,
       [](const GAME_ARGS& args) { return open_accept_job_dialog(staff_at(args.value), args.flag); });
   // The career dialogs of the menu bar: the job in value where one is named.

@@ -410,7 +410,9 @@ int NEWS::get_action(const NEWS_ITEM* item, const STAFF* manager, char* label, i
         set_item_param(manager, item->key, 7, 1, nullptr);
         break;
       }
-      if (item->date.same_day_as(current_date) && national_teams && national_teams->withdrawals_pending(p(item, 4), p(item, 5)))
+      // The item names the side and its 'B' flag; the flag is kept by nation and squad.
+      if (const CLUB* side = club_at(p(item, 4)); side && item->date.same_day_as(current_date) && national_teams &&
+                                                  national_teams->withdrawals_pending(side->nation, national_squad_index(side, p(item, 5))))
         a = {"Respond", screen<GameOp::open_confirm_replacement_dialog>, 2};
       break;
     case CUP_DRAW:

@@ -116,6 +116,30 @@ int body_part_group(const STAFF* s) {
 
 // ---- Raising ----
 
+namespace {
+// One call-up item for the club of the run's first member: count members, the first three
+// named when there are no more, the opponents named when fewer than four.
+void raise_call_up_item(const CLUB* team, int b_squad, int tournament, int32_t competition,
+                        const std::vector<int32_t>& opponents, const std::vector<const STAFF*>& run, int count) {
+  const CLUB* club = club_of(run.front());
+  NEWS_ITEM item(NEWS_CALL_UPS, 0);
+  item.set_param(0, team->id);
+  item.set_param(1, club ? club->id : -1);
+  item.set_param(2, tournament);
+  item.set_param(3, competition);
+  item.set_param(4, count);
+  item.set_param(5, b_squad);
+  std::vector<int32_t> once;
+  for (const int32_t c : opponents)
+    if (std::find(once.begin(), once.end(), c) == once.end()) once.push_back(c);
+  item.set_param(6, static_cast<int32_t>(once.size()));
+  for (std::size_t i = 0; i < once.size() && once.size() < 4; ++i) item.set_param(static_cast<int8_t>(7 + i), once[i]);
+  if (count <= 3)
+    for (std::size_t i = 0; i < run.size(); ++i) put_person(item, 10 + 4 * static_cast<int>(i), run[i]);
+  news->add_for_club(&item, club);
+}
+}  // namespace
+
 void NATIONAL_TEAMS::announce_call_ups(const CLUB* team, int b_squad, const FIXTURE* fixture, int32_t competition,
                                        int tournament) {
   if (!team || !news) return;
@@ -126,26 +150,11 @@ void NATIONAL_TEAMS::announce_call_ups(const CLUB* team, int b_squad, const FIXT
   int count = 0;
   auto raise = [&]() {
     if (count == 0) return;
-    const CLUB* club = club_of(run.front());
     if (!tournament && !listed && fixture) {
       opponents = list_opponents(team, fixture);
       listed = true;
     }
-    NEWS_ITEM item(NEWS_CALL_UPS, 0);
-    item.set_param(0, team->id);
-    item.set_param(1, club ? club->id : -1);
-    item.set_param(2, tournament);
-    item.set_param(3, competition);
-    item.set_param(4, count);
-    item.set_param(5, b_squad);
-    std::vector<int32_t> once;
-    for (const int32_t c : opponents)
-      if (std::find(once.begin(), once.end(), c) == once.end()) once.push_back(c);
-    item.set_param(6, static_cast<int32_t>(once.size()));
-    for (std::size_t i = 0; i < once.size() && once.size() < 4; ++i) item.set_param(static_cast<int8_t>(7 + i), once[i]);
-    if (count <= 3)
-      for (std::size_t i = 0; i < run.size(); ++i) put_person(item, 10 + 4 * static_cast<int>(i), run[i]);
-    news->add_for_club(&item, club);
+    raise_call_up_item(team, b_squad, tournament, competition, opponents, run, count);
   };
   for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
     const STAFF* s = staff_at(team->squad[k]);
@@ -164,6 +173,13 @@ void NATIONAL_TEAMS::announce_call_ups(const CLUB* team, int b_squad, const FIXT
     }
   }
   raise();
+}
+
+void NATIONAL_TEAMS::notify_call_up(const STAFF* person) {
+  const CLUB* team = national_team_of(person);
+  if (!team || !news || !club_has_human_manager(club_of(person))) return;
+  const int b_squad = (person->squad_flags & SQUAD_NATIONAL_B) ? 1 : 0;
+  raise_call_up_item(team, b_squad, 0, -1, {}, {person}, 1);
 }
 
 void NATIONAL_TEAMS::request_squad_selection(const CLUB* team, int b_squad, const FIXTURE* fixture) {

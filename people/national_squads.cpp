@@ -112,6 +112,12 @@ int NATIONAL_TEAMS::match_squad_size(const CLUB* team, int b_squad) const {
   return s ? s->match_squad_size : 0;
 }
 
+int NATIONAL_TEAMS::min_squad_size(const CLUB* team, int b_squad) const {
+  const int size = squad_size(team, b_squad);
+  constexpr int kElevenAndFive = 16;
+  return size == NATIONAL_TOURNAMENT_SQUAD ? size : std::min(size, kElevenAndFive);
+}
+
 DATE NATIONAL_TEAMS::squad_selected_date(int32_t nation, int squad) const {
   const SQUAD_SLOT* s = slot(nation, squad);
   return s ? s->selected : DATE{};
@@ -120,7 +126,7 @@ DATE NATIONAL_TEAMS::squad_selected_date(int32_t nation, int squad) const {
 void NATIONAL_TEAMS::set_squad_sizes(int32_t nation, int squad, const FIXTURE* fixture) {
   SQUAD_SLOT* s = slot(nation, squad);
   if (!s) return;
-  s->squad_size = static_cast<uint8_t>(is_tournament_fixture(fixture) ? 22 : squad == 1 ? 24 : 26);
+  s->squad_size = static_cast<uint8_t>(is_tournament_fixture(fixture) ? NATIONAL_TOURNAMENT_SQUAD : squad == 1 ? 24 : 26);
   s->match_squad_size = 22;
 }
 

@@ -27,6 +27,8 @@ constexpr int NATIONAL_POSITION_GROUPS = 4;
 constexpr int16_t CANDIDATE_NO_ABILITY = 10000;
 // Squad kinds: senior, 'B' (the first national team's reserve side), under-21.
 constexpr int NATIONAL_SQUAD_KINDS = 3;
+// A squad picked for a tournament has this many players, and must have them all.
+constexpr int NATIONAL_TOURNAMENT_SQUAD = 22;
 // A club's call-up dates are counted in signed bytes and grow three at a time.
 constexpr int CALL_UP_DATES_MOST = 126;
 
@@ -192,6 +194,15 @@ class NATIONAL_TEAMS {
   // The sizes of a national team's squad and match squad (its 'B' squad with the flag).
   int squad_size(const CLUB* team, int b_squad) const;
   int match_squad_size(const CLUB* team, int b_squad) const;
+  // The fewest players the squad may be confirmed with: a tournament squad its whole size,
+  // any other eleven and five substitutes, never more than its size.
+  int min_squad_size(const CLUB* team, int b_squad) const;
+  // The selection news (type 29) for the person's club, with him alone: a replacement
+  // called up after the squad was announced.
+  void notify_call_up(const STAFF* person);
+  // The selection news for the clubs of the squad's members, the opponents found from the
+  // fixture (none for a tournament).
+  void announce_call_ups(const CLUB* team, int b_squad, const FIXTURE* fixture, int32_t competition, int tournament);
 
   // News texts of the types this store raises (part 0 the title, 1 the body); 1 once written.
   static int call_up_news_text(const struct NEWS_ITEM* item, int body, class COMP_TEXT* text);
@@ -213,7 +224,6 @@ class NATIONAL_TEAMS {
   void take_out_of_team(CLUB* team, int place, uint8_t keep_job_12_as);
   void keep_or_pick(int32_t nation, int squad, const DATE& today, const FIXTURE* fixture, bool force_new);
   void change_current(int32_t nation, int32_t competition);
-  void announce_call_ups(const CLUB* team, int b_squad, const FIXTURE* fixture, int32_t competition, int tournament);
   void request_squad_selection(const CLUB* team, int b_squad, const FIXTURE* fixture);
   void report_withdrawal(const STAFF* person, int32_t nation, int squad);
   void report_replacement(const STAFF* person, int32_t nation, int squad);

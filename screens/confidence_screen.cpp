@@ -75,7 +75,9 @@ void draw_confidence_screen() {
   }
   // The days count from the seat manager's start at his club, for a national team too.
   const STAFF* m = menubar_owner();
-  const int32_t days = m ? days_in_job(m->club_job_date, current_date) : 0;
+  DATE joined;
+  if (m) joined = m->club_job_date;
+  const int32_t days = m ? days_in_job(joined, current_date) : 0;
   COMP_TEXT message;
   COMP_TEXT opinion;
   if (manager_manager) {

@@ -884,6 +884,53 @@ int one_match_at_two_machines(const std::string& folder) {
 }
 
 // Runs a step in a forked child (the namespace is the child's alone); its exit code.
+// A joined machine's manager takes Chelsea and at his turn retires from his manager
+// pop-up (Retire, Yes): the host lets his machine go and plays on, and closed by a signal
+// saves the game.
+int retired_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (const int code = start_club_host(folder, host, {"KV_SAVE_AT_CLOSE=" + folder + "/closed.sav"})) return code;
+  std::vector<std::string> walk = club_taken_walk(folder + "/guest", "Ann", "Lee", {"press", "Chelsea"});
+  walk.insert(walk.end(), {"open", "Ann_Lee", "press", "#1010", "see", "Retire_from_football_?|Resign_as_manager_of_Chelsea_and_retire_from_football_?",
+                           "press", "#2"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
+  while (!guest.said("closed") && ChildProcess::Clock::now() < deadline)
+    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
+  if (!guest.said("closed"))
+    return failed(folder, "the guest's seat did not go\nguest " + guest.story() + "host " + host.story());
+  guest.wait_exit();
+  // The host plays on without him: closed by a signal it saves the game as ever.
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
+    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  return 0;
+}
+
+// In the host's saved game: Chelsea has no human manager, and the seat of Ann Lee is free
+// for the next manager.
+int retired_seat_is_free(const std::string& folder) {
+  if (!load_closed_game(folder)) return 1;
+  const CLUB* chelsea = nullptr;
+  for (int32_t c = 0; c < db_club_count && !chelsea; ++c)
+    if (std::strcmp(db_clubs[c].long_name, "Chelsea") == 0) chelsea = &db_clubs[c];
+  if (!chelsea) return failed(folder, "no Chelsea");
+  if (const STAFF* m = staff_at(chelsea->manager); m && human_manager_of(m))
+    return failed(folder, "Chelsea's manager is still a seat's");
+  int free_seats = 0, active = 0;
+  for (int seat = 0; seat < HUMAN_MANAGER::RECORD_COUNT; ++seat) {
+    const STAFF& p = db_staff[db_staff_count - HUMAN_MANAGER::RECORD_COUNT + seat];
+    free_seats += p.seat_state == SEAT_FREE;
+    active += p.seat_state == SEAT_ACTIVE;
+  }
+  if (active != 1 || free_seats != HUMAN_MANAGER::RECORD_COUNT - 1)
+    return failed(folder, "seats active " + std::to_string(active) + ", free " + std::to_string(free_seats));
+  return 0;
+}
+
 int run_forked(int (*step)(const std::string&), const std::string& folder) {
   const pid_t child = fork();
   if (child == 0) {
@@ -968,6 +1015,14 @@ TEST(HeadlessHost, TheTwoManagersOfOneMatchAtTwoMachinesSeeEachOthersPause) {
   const int code = run_forked(one_match_at_two_machines, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AJoinedMachinesManagerRetiresAndTheHostPlaysOnWithHisSeatFree) {
+  TempDir dir;
+  const int code = run_forked(retired_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+  EXPECT_EQ(run_forked(retired_seat_is_free, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, ServesUntilClosedAndARefusedMachineLeavesItServing) {

@@ -329,6 +329,53 @@ TEST_F(NationalSquadsTest, AWithdrawalFromAHumansSquadAsksHimForTheReplacement) 
   destroy_news();
 }
 
+TEST_F(NationalSquadsTest, TheSmallestSquadIsTheWholeTournamentSquadElseElevenAndFive) {
+  db_comp_count = 1;
+  allocate_table(db_comps, 1);
+  db_comps[0].id = 0;
+  idx::FIFA_WORLD_CUP = 0;
+  FIXTURE f = friendly(0, 1, 220);
+  national_teams->select_squad(0, 0, current_date, &f, 0);
+  EXPECT_EQ(national_teams->min_squad_size(national(0), 0), 16);
+  EXPECT_EQ(national_teams->squad_size(national(0), 0), 26);
+  f.comp_id = 0;
+  national_teams->select_squad(0, 0, current_date, &f, 0);
+  EXPECT_EQ(national_teams->min_squad_size(national(0), 0), NATIONAL_TOURNAMENT_SQUAD);
+  EXPECT_EQ(national_teams->squad_size(national(0), 0), NATIONAL_TOURNAMENT_SQUAD);
+}
+
+// A replacement's call-up tells his club of him alone, only when a human runs it.
+TEST_F(NationalSquadsTest, ACallUpNoticeNamesThePlayerAloneToAHumansClub) {
+  create_news();
+  STAFF* human = &db_staff[seat_person_index(0)];
+  human->seat_state = SEAT_ACTIVE;
+  const FIXTURE f = friendly(0, 1, current_date.get_day_of_year() + 3);
+  national_teams->select_squad(0, 0, current_date, &f, 0);
+  const std::vector<const STAFF*> squad = members(0, 0);
+  ASSERT_FALSE(squad.empty());
+  const STAFF* player = squad.front();
+  CLUB* club = club_at(player->club);
+  ASSERT_NE(club, nullptr);
+  auto notices = [&] {
+    std::vector<NEWS_ITEM> out;
+    for (const NEWS_ITEM& item : news->copy_category(human, 0))
+      if (item.type == NEWS_CALL_UPS) out.push_back(item);
+    return out;
+  };
+  national_teams->notify_call_up(player);
+  EXPECT_TRUE(notices().empty()) << "nobody runs his club";
+  club->manager = human->id;
+  human->club = club->id;
+  national_teams->notify_call_up(player);
+  const std::vector<NEWS_ITEM> told = notices();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].get_param(0), +national(0)->id);
+  EXPECT_EQ(told[0].get_param(1), +club->id);
+  EXPECT_EQ(told[0].get_param(4), 1);
+  EXPECT_EQ(told[0].get_param(10), +player->id);
+  destroy_news();
+}
+
 TEST_F(NationalSquadsTest, CompetitionsQueueBehindATournament) {
   db_comp_count = 3;
   allocate_table(db_comps, 3);

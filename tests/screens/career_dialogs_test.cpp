@@ -108,11 +108,11 @@ TEST_F(CareerDialogs, AResignationLeavesTheJobVacantAndKeepsTheClubsOffers) {
   const int opened = manager_manager->vacancies_opened();
   ASSERT_EQ(open_resign_dialog(club), 1);
   EXPECT_EQ(answer(CAREER_NO), SCREEN_CLOSE_STACKED);
-  EXPECT_EQ(club->manager, manager->id);
+  EXPECT_EQ(+club->manager, +manager->id);
   ASSERT_EQ(open_resign_dialog(club), 1);
   expect_labels_fit("resign");
   EXPECT_EQ(answer(CAREER_YES), SCREEN_CLOSE_STACKED);
-  EXPECT_NE(club->manager, manager->id);
+  EXPECT_NE(+club->manager, +manager->id);
   EXPECT_EQ(club_of(manager), nullptr);
   EXPECT_EQ(manager_manager->vacancies_opened(), opened + 1);
   // A second Yes (his other machine) finds the job gone and opens nothing more.
@@ -126,7 +126,7 @@ TEST_F(CareerDialogs, AJobOfferAcceptedOrDeclinedMarksTheItem) {
   ASSERT_NE(other, nullptr);
   auto offer = [&] {
     NEWS_ITEM item(NEWS_JOB_OFFER, 1);
-    item.set_param(JOB_OFFER_CLUB, other->id);
+    item.set_param(JOB_OFFER_CLUB, +other->id);
     item.set_param(JOB_OFFER_ANSWER, 0);
     return give_news(item);
   };
@@ -146,7 +146,7 @@ TEST_F(CareerDialogs, AJobOfferAcceptedOrDeclinedMarksTheItem) {
   expect_labels_fit("accept_job");
   EXPECT_EQ(answer(CAREER_YES), SCREEN_CLOSE_STACKED);
   EXPECT_EQ(+stored(accepted).params[JOB_OFFER_ANSWER], 1);
-  EXPECT_EQ(other->manager, manager->id);
+  EXPECT_EQ(+other->manager, +manager->id);
 }
 
 // The offer answered by another way while the dialog was open: Yes acts on nothing.
@@ -154,7 +154,7 @@ TEST_F(CareerDialogs, AnOfferAnsweredSinceTheDialogOpenedIsLeftAlone) {
   CLUB* other = other_club();
   ASSERT_NE(other, nullptr);
   NEWS_ITEM item(NEWS_JOB_OFFER, 1);
-  item.set_param(JOB_OFFER_CLUB, other->id);
+  item.set_param(JOB_OFFER_CLUB, +other->id);
   item.set_param(JOB_OFFER_ANSWER, 0);
   const int32_t key = give_news(item);
   ASSERT_EQ(open_accept_job_dialog(manager, key), 1);
@@ -163,8 +163,8 @@ TEST_F(CareerDialogs, AnOfferAnsweredSinceTheDialogOpenedIsLeftAlone) {
   const int32_t held_by = other->manager;
   EXPECT_EQ(command(CAREER_YES), SCREEN_CLOSE_STACKED);
   EXPECT_EQ(+stored(key).params[JOB_OFFER_ANSWER], 2);
-  EXPECT_EQ(other->manager, held_by);
-  EXPECT_EQ(club->manager, manager->id);
+  EXPECT_EQ(+other->manager, held_by);
+  EXPECT_EQ(+club->manager, +manager->id);
 }
 
 TEST_F(CareerDialogs, TheRetirementQuestionNamesHisJobs) {
@@ -194,9 +194,9 @@ TEST_F(CareerDialogs, RetiringFreesTheSeatForANewManager) {
   draw();
   EXPECT_EQ(command(CAREER_NO), SCREEN_CLOSE_STACKED);
   close_top();
-  EXPECT_EQ(club->manager, manager->id);
+  EXPECT_EQ(+club->manager, +manager->id);
   NEWS_ITEM note(NEWS_JOB_OFFER, 1);
-  note.set_param(JOB_OFFER_CLUB, club->id);
+  note.set_param(JOB_OFFER_CLUB, +club->id);
   give_news(note);
   const int opened = manager_manager->vacancies_opened();
   const uint32_t serial = screen_manager.front_seat().serial;
@@ -206,13 +206,14 @@ TEST_F(CareerDialogs, RetiringFreesTheSeatForANewManager) {
   ASSERT_GE(yes, 0);
   EXPECT_EQ(event(yes), SCREEN_REDRAW_AGAIN);
   // The job is open again, his news, records and seat are gone.
-  EXPECT_NE(club->manager, manager->id);
+  EXPECT_NE(+club->manager, +manager->id);
   EXPECT_EQ(manager_manager->vacancies_opened(), opened + 1);
   EXPECT_EQ(news->copy_category(manager, 0).size(), 0u);
   EXPECT_EQ(+manager->seat_state, +SEAT_FREE);
-  EXPECT_EQ(manager->club, -1);
-  EXPECT_EQ(manager->national_team, -1);
-  EXPECT_EQ(manager->birth_date.get_year(), 1965);
+  EXPECT_EQ(+manager->club, -1);
+  EXPECT_EQ(+manager->national_team, -1);
+  const DATE born = manager->birth_date;
+  EXPECT_EQ(born.get_year(), 1965);
   EXPECT_NE(screen_manager.front_seat().serial, serial);  // the monitor finds his seat gone
   EXPECT_EQ(screen_manager.front_seat().owner, nullptr);
   // The freed seat takes the next manager.
@@ -220,7 +221,7 @@ TEST_F(CareerDialogs, RetiringFreesTheSeatForANewManager) {
   CLUB* other = other_club();
   ASSERT_NE(other, nullptr);
   ASSERT_EQ(seat_auto_setup_manager_at(other, 0), 1);
-  EXPECT_EQ(other->manager, manager->id);
+  EXPECT_EQ(+other->manager, +manager->id);
 }
 
 TEST_F(CareerDialogs, TheHolidayLinesAndTheAnswerForTheMenuBar) {
@@ -250,7 +251,7 @@ TEST_F(CareerDialogs, TheHolidayLinesAndTheAnswerForTheMenuBar) {
   EXPECT_EQ(command(CAREER_YES), SCREEN_CLOSE_STACKED);
   EXPECT_EQ(dialog_result.code, DIALOG_HOLIDAY);
   EXPECT_EQ(dialog_result.answer, DIALOG_YES);
-  EXPECT_NE(human_manager->get_holiday_selection(manager)[0].person, -7);
+  EXPECT_NE(+human_manager->get_holiday_selection(manager)[0].person, -7);
   clear_dialog_result();
   close_top();
   ASSERT_EQ(open_holiday_dialog(), 1);
