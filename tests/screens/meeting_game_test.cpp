@@ -54,17 +54,22 @@ class MeetingGame : public ScreenTest {
     reset_game_registry();
     ScreenTest::TearDown();
   }
+  // The human manager of the first Premier club, drawn for.
+  void seat_premier_manager() {
+    for (int32_t i = 0; i < db_club_count && !club; ++i)
+      if (db_clubs[i].division == idx::ENGLISH_PREMIER_DIVISION) club = &db_clubs[i];
+    ASSERT_NE(club, nullptr);
+    ASSERT_EQ(seat_auto_setup_manager_at(club, 0), 1);
+    manager = club_manager(club);
+    ASSERT_NE(manager, nullptr);
+    set_drawing_seat(manager);
+  }
+  CLUB* club = nullptr;
+  const STAFF* manager = nullptr;
 };
 
 TEST_F(MeetingGame, ARequestOnTheDialogReachesTheBoardWhoseAnswerIsNews) {
-  CLUB* club = nullptr;
-  for (int32_t i = 0; i < db_club_count && !club; ++i)
-    if (db_clubs[i].division == idx::ENGLISH_PREMIER_DIVISION) club = &db_clubs[i];
-  ASSERT_NE(club, nullptr);
-  ASSERT_EQ(seat_auto_setup_manager_at(club, 0), 1);
-  const STAFF* manager = club_manager(club);
-  ASSERT_NE(manager, nullptr);
-  set_drawing_seat(manager);
+  ASSERT_NO_FATAL_FAILURE(seat_premier_manager());
   ASSERT_EQ(screen_manager.open_screen(blank_draw, blank_event), 1);
   ASSERT_EQ(open_board_meeting_screen(club), 1);
   draw();
@@ -89,14 +94,7 @@ TEST_F(MeetingGame, ARequestOnTheDialogReachesTheBoardWhoseAnswerIsNews) {
 // manager's club; its Respond opens the squad numbers screen, where a number taken away,
 // Auto, Submit and Yes leave every number fixed and the item answered.
 TEST_F(MeetingGame, TheSeasonsSquadNumbersAreAskedAndGivenThroughTheNews) {
-  CLUB* club = nullptr;
-  for (int32_t i = 0; i < db_club_count && !club; ++i)
-    if (db_clubs[i].division == idx::ENGLISH_PREMIER_DIVISION) club = &db_clubs[i];
-  ASSERT_NE(club, nullptr);
-  ASSERT_EQ(seat_auto_setup_manager_at(club, 0), 1);
-  const STAFF* manager = club_manager(club);
-  ASSERT_NE(manager, nullptr);
-  set_drawing_seat(manager);
+  ASSERT_NO_FATAL_FAILURE(seat_premier_manager());
   auto* league = dynamic_cast<LEAGUE*>(comp_object(idx::ENGLISH_PREMIER_DIVISION));
   ASSERT_NE(league, nullptr);
   ASSERT_NE(squad_manager, nullptr);
