@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "comp/comp.h"
+#include "comp/comp_stats.h"
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
 #include "database/club_names.h"
@@ -19,6 +21,7 @@
 #include "news/media.h"
 #include "news/pundit.h"
 #include "news/record_entries.h"
+#include "people/player_stats.h"
 #include "news_fixture.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
@@ -27,6 +30,8 @@
 #include "support/boxes.h"
 #include "support/temp_dir.h"
 #include "state/game_globals.h"
+#include "tactics/formation.h"
+#include "tactics/tactics_manager.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -213,6 +218,103 @@ TEST_F(PlayerPressWorld, AnOutburstNeedsAnUnhappyPlayer) {
         }
     }
     EXPECT_EQ(outbursts > 0, c.outburst) << +c.happiness;
+  }
+}
+
+// A running division with nothing else to it, for the club's statistics.
+class PlainDivision : public COMP {
+ public:
+  bool has_team(const CLUB*) override { return true; }
+  int team_standing(const CLUB*) override { return 0; }
+};
+
+// A forward who shoots little but on target while his club's division runs: the story about
+// him hands over to his own outburst (news 3033, code 82) when he is not loyal, or, when his
+// club's form is poor and it scores little and he starts up front, to the club story 82; no
+// story about him runs when either does.
+TEST_F(PlayerPressWorld, AStarvedForwardSpeaksOutOrTheClubIsToldOff) {
+  PlainDivision division;
+  division.record_id = 10;
+  std::vector<COMP*> registry(static_cast<std::size_t>(db_comp_count), nullptr);
+  registry[10] = &division;
+  running_competitions = registry.data();
+  running_competition_count = db_comp_count;
+  COMP_STATS stats(&division);
+  division.stats = &stats;
+  create_player_stats();
+  create_tactics_manager();
+  // Whatever ends the test, the registry, the statistics and the sheets go with it.
+  struct Cleanup {
+    PlainDivision* division;
+    ~Cleanup() {
+      destroy_tactics_manager();
+      destroy_player_stats();
+      division->stats = nullptr;
+      running_competitions = nullptr;
+      running_competition_count = 0;
+    }
+  } cleanup{&division};
+  PLAYER_STAT_BLOCK* season = player_stats->get_or_create_scope(data(), 2);
+  ASSERT_NE(season, nullptr);
+  season->appearances = 10;
+  season->minutes = 900;
+  data()->attacker = 20;
+  data()->current_ability = 150;
+  data()->finishing = 40;  // finishing 20
+  FORMATION* formation = tactics_manager->get_club_formation(&db_clubs[0]);
+  ASSERT_NE(formation, nullptr);
+  int up_front = -1;
+  for (int slot = 0; slot <= 10 && up_front < 0; ++slot)
+    if (formation->get_position(slot) & 0x40) up_front = slot;
+  ASSERT_GE(up_front, 0);
+  struct Case {
+    const char* what;
+    uint8_t loyalty;
+    int16_t shots;  // of them 11 on target, in 900 minutes
+    bool starts, short_of_goals;
+    bool outburst, club_story;
+  };
+  const Case cases[] = {
+      {"not loyal", 1, 20, false, false, true, false},
+      {"loyal, starting in a side short of goals", 15, 20, true, true, false, true},
+      {"loyal, on the bench", 15, 20, false, true, false, false},
+      {"loyal, in a side that scores", 15, 20, true, false, false, false},
+      {"not loyal, shooting three times a match", 1, 30, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    season->shots = c.shots;
+    season->shots_on_target = 11;
+    player()->loyalty = c.loyalty;
+    player()->professionalism = 1;
+    tactics_manager->clear_team_sheet(&db_clubs[0]);
+    if (c.starts) ASSERT_EQ(tactics_manager->set_team_sheet_player(&db_clubs[0], up_front, player()), 1) << c.what;
+    stats.teams.clear();
+    COMP_STATS_TEAM* entry = stats.add_team(&db_clubs[0]);
+    ASSERT_NE(entry, nullptr);
+    entry->games = 10;
+    entry->goals = c.short_of_goals ? 5 : 30;
+    seed_random(3);
+    int outbursts = 0, club_stories = 0;
+    for (int run = 0; run < 40; ++run) {
+      fresh();
+      contract()->happiness = 0;
+      media->player_unhappy_story(player(), &db_clubs[0], 17, nullptr);
+      int items = 0;
+      for (const MEDIA_STORY& story : media->stories()) {
+        ++items;
+        if (story.news_type == NEWS_PLAYER_SPEAKS_OUT) {
+          ++outbursts;
+          EXPECT_EQ(+story.story_kind, 82) << c.what;
+        } else if (story.news_type == NEWS_CLUB_STORY) {
+          ++club_stories;
+          EXPECT_EQ(+story.story_kind, 82) << c.what;
+          EXPECT_EQ(+story.person, +player()->id) << c.what;
+        }
+      }
+      EXPECT_EQ(items, 1) << c.what << ": one story, about him or by him or about his club";
+    }
+    EXPECT_EQ(outbursts > 0, c.outburst) << c.what;
+    EXPECT_EQ(club_stories > 0, c.club_story) << c.what;
   }
 }
 
