@@ -11,8 +11,11 @@
 #include "comp_world.h"
 #include "game/comp_creators.h"
 #include "match/match_record.h"
+#include "news/media.h"
+#include "news/news.h"
 #include "platform/comp_text.h"
 #include "platform/file_llist.h"
+#include "platform/textutil.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -145,6 +148,73 @@ TEST_F(Stats, RunsAreCarriedIntoTheNextEdition) {
   EXPECT_EQ(+stats->carried_remaining, 1);
   stats->start_new_edition(1);
   EXPECT_EQ(stats->carried.size(), 2u);  // this edition's clubs now
+}
+
+// A run of twelve league games ended tells the press: an unbeaten run by a defeat (club story
+// 80), a winless one by a win (81). With every draw answered 0 the story runs and, as clubs
+// below 5,000 are told of in their division, reaches the seat's manager whether the club is
+// his or another of the division, its text built whole.
+TEST_F(Stats, ARunEndedAfterTwelveGamesIsAClubStoryForTheDivision) {
+  allocate_table(db_non_players, kClubs);
+  db_non_player_count = kClubs;
+  for (int c = 0; c < 2; ++c) {
+    STAFF& manager = db_staff[44 + c];  // outside the squads
+    manager.player_data = NO_LINK;
+    manager.non_player_data = c;
+    manager.club = c;
+    db_non_players[c].id = c;
+  }
+  db_clubs[1].manager = 45;
+  // Whatever ends the test, the press and the script go with it.
+  struct Cleanup {
+    ~Cleanup() {
+      set_random_script(nullptr);
+      destroy_media();
+    }
+  } cleanup;
+  struct Case {
+    const char* what;
+    int club;
+    int run_home_goals, run_away_goals;  // each of the twelve games, the club at home
+    int last_home_goals, last_away_goals;
+    int kind;
+  };
+  const Case cases[] = {
+      {"his club's unbeaten run lost", 0, 1, 1, 0, 2, 80},
+      {"his club's winless run won", 0, 0, 1, 3, 0, 81},
+      {"another club's unbeaten run lost", 1, 2, 0, 3, 4, 80},
+  };
+  for (const Case& c : cases) {
+    create_media();
+    stats = std::make_unique<COMP_STATS>(league.get());
+    league->stats = stats.get();
+    for (int k = 0; k < 12; ++k) play(c.club, 2 + k % 3, c.run_home_goals, c.run_away_goals);
+    EXPECT_TRUE(seat_news().empty()) << c.what;
+    RANDOM_SCRIPT zeros;
+    zeros.answers.assign(40, 0);
+    set_random_script(&zeros);
+    play(c.club, 5, c.last_home_goals, c.last_away_goals);
+    set_random_script(nullptr);
+    int told = 0;
+    for (const NEWS_ITEM& item : seat_news()) {
+      if (item.type != NEWS_CLUB_STORY) continue;
+      ++told;
+      EXPECT_EQ(item.get_param(9), c.kind) << c.what;
+      EXPECT_EQ(item.get_param(4), c.club) << c.what;
+      EXPECT_EQ(item.get_param(31), 12) << c.what << ": the run's length";
+      for (int part = 0; part < 2; ++part) {
+        COMP_TEXT text;
+        EXPECT_EQ(news->build_text(&item, seat(), &text, part, 0), 1) << c.what;
+        EXPECT_GT(text_of(text).size(), 10u) << c.what << " part " << part;
+      }
+    }
+    EXPECT_EQ(told, 1) << c.what;
+    ASSERT_EQ(media->stories().size(), 1u) << c.what;
+    EXPECT_EQ(+media->stories()[0].story_kind, c.kind) << c.what;
+    destroy_media();
+    destroy_news();
+    create_news();
+  }
 }
 
 TEST_F(Stats, AnEqualValueNeverReplacesARecord) {
