@@ -339,6 +339,9 @@ struct SEAT_SCOUTING {
   int reported_after = -1;  // days from the request to the first report, -1 none yet
   int items = 0;
   int status = -1;  // his squad status when asked about
+  std::vector<int32_t> scouts_seen;  // his club's scouts yesterday, by id
+  int32_t scouts_club = -1;          // and that club
+  int scouts_left = 0;
 
   const STAFF* manager() const { return staff_at(manager_id); }
   const CLUB* club() const { return manager() ? club_of(manager()) : nullptr; }
@@ -371,6 +374,42 @@ struct SEAT_SCOUTING {
     }
     if (items && reported_after < 0) reported_after = current_date.days_between(asked);
   }
+  // The scouts who left his club since yesterday (a new club of his starts afresh).
+  void note_scouts() {
+    const CLUB* seat_club = club();
+    std::vector<int32_t> now;
+    if (seat_club) {
+      STAFF* scouts[7];
+      club_scout_list(seat_club, scouts);
+      for (const STAFF* scout : scouts)
+        if (scout) now.push_back(scout->id);
+    }
+    const int32_t club_id = seat_club ? seat_club->id : -1;
+    if (club_id >= 0 && club_id == scouts_club)
+      for (const int32_t id : scouts_seen) {
+        const STAFF* s = staff_at(id);
+        if (std::find(now.begin(), now.end(), id) == now.end() && s && s->club != club_id) ++scouts_left;
+      }
+    scouts_seen = now;
+    scouts_club = club_id;
+  }
+  // Whether his scout assignments, walked in slot order, carry his club's scouts in the
+  // order of the club's scout slots, each once.
+  bool scouts_in_slot_order() const {
+    const CLUB* seat_club = club();
+    const STAFF* manager = this->manager();
+    if (!seat_club || !manager || !scout_manager) return false;
+    STAFF* scouts[7];
+    club_scout_list(seat_club, scouts);
+    std::vector<const STAFF*> club_order, held;
+    for (const STAFF* scout : scouts)
+      if (scout) club_order.push_back(scout);
+    for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
+      const PLAYER_SEARCH* s = scout_manager->get_search(slot, manager);
+      if (s && s->kind() == SEARCH_SCOUT && s->get_scout()) held.push_back(s->get_scout());
+    }
+    return held == club_order;
+  }
   // The seat's searches, his own ten, the assignments his club's scouts hold, the club's
   // scouts, whether the request is open, and its reports.
   void print() const {
@@ -394,6 +433,7 @@ struct SEAT_SCOUTING {
                 player ? scout_manager->last_scouted(player, seat_club) : -1, items);
     std::printf("scout_report_after %d\n", reported_after);
     std::printf("scout_request_status %d\n", status);
+    std::printf("scout_order %d %d\n", scouts_left, scouts_in_slot_order() ? 1 : 0);
   }
 };
 }  // namespace
@@ -455,6 +495,7 @@ int main(int argc, char** argv) {
       if (slot == 0) scouting.ask_if_due();
     }
     scouting.count_reports();
+    scouting.note_scouts();
     if (audit) audit->after_day();
   }
   if (options.profile) season::stop_profile();
