@@ -166,7 +166,7 @@ int SCO_FIRST::club_fate_text(int32_t club_id, int fate, int unused_1, int unuse
                           "Competition(e.g.Scottish First Division)>{} playoff group."
                         : "{}<%s - Team Name(e.g.Brighton)>{} have finished bottom of the {}<%s - "
                           "Competition(e.g.Scottish First Division)>{} playoff group.",
-                team.cls, team.cls, team.text, comp.cls, comp.cls, comp.text);
+                team.cls, team.cls, comp.cls, comp.cls, team.text, comp.text);
     text->clear();
     text->set_text(out);
     if (club && team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);

@@ -245,7 +245,7 @@ int SCO_PRM::club_fate_text(int32_t club_id, int fate, int unused_1, int unused_
     format_text(out, sizeof out,
                 "{}<%s Team Name>{} have qualified for the championship group stage of the {}<%s - Premier "
                 "Division>{}.",
-                team.cls, team.cls, team.text, comp.cls, comp.cls, comp.text);
+                team.cls, team.cls, comp.cls, comp.cls, team.text, comp.text);
     text->set_text(out);
     if (club && team.text[0]) text->add_link(team.text, LINK_CLUB, club->id);
     if (comp.text[0]) text->add_link(comp.text, LINK_COMPETITION, record_id);

@@ -308,7 +308,7 @@ TEST_F(PlayerPressWorld, AStarvedForwardSpeaksOutOrTheClubIsToldOff) {
         } else if (story.news_type == NEWS_CLUB_STORY) {
           ++club_stories;
           EXPECT_EQ(+story.story_kind, 82) << c.what;
-          EXPECT_EQ(story.person, player()->id) << c.what;
+          EXPECT_EQ(+story.person, +player()->id) << c.what;
         }
       }
       EXPECT_EQ(items, 1) << c.what << ": one story, about him or by him or about his club";

@@ -242,7 +242,7 @@ TEST(EnglishSeasonWithoutTheConference, TheBestConferenceClubGoesUp) {
 // stand in order and come back whole (media_restore), and the world has its outlets. The
 // press records club stories, and its praise of his own players reaches him on holiday;
 // every press item he receives reads whole, is remembered and tells no answer early (the
-// audit's press checks).
+// audit's press checks). News of what happens inside his club reaches him.
 TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
   for (const char* extra : {"", " --save-at 150"}) {
     TempDir dir;
@@ -259,7 +259,7 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     const DATE last = season_driver::report_end(run.output);
     const DATE from = last.subtract_days(*extra ? 299 - 150 : 299);
     std::istringstream lines(run.output);
-    std::map<int, int> types;
+    std::map<int, int> types, arrived;
     int seats = 0, ledgers = 0, records = 0, press = 0, job_news = 0, club_stories = 0, own_press = 0;
     for (std::string line; std::getline(lines, line);) {
       std::istringstream in(line);
@@ -276,6 +276,8 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
         EXPECT_EQ(waiting, 0) << extra;
       } else if (word == "news_type" && in >> a >> b) {
         types[a] = b;
+      } else if (word == "news_arrived" && in >> a >> b) {
+        arrived[a] = b;
       } else if (word == "finance" && in >> a >> b >> failed) {
         // Every balance moved only by its bookings, through the reload too.
         ++ledgers;
@@ -323,6 +325,10 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_EQ(records, 1) << extra;
     EXPECT_EQ(seats, 1) << extra;
     for (const int type : {16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
+    // What happens inside his club reaches him: the assistant's training reports at least.
+    int club_events = 0;
+    for (const int type : {3015, 3018, 3021, 3038, 5005}) club_events += arrived[type];
+    EXPECT_GT(club_events, 0) << extra;
     // The league's closing news reaches the managers of its clubs.
     if (seat.club >= 0) {
       EXPECT_GT(types[12], 0) << extra;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "comp/fixture.h"
@@ -212,6 +213,20 @@ TEST_F(ScottishLeagues, The1999TransitionPlaysItsGroupAndEndsWithTheSizesOf2000)
   for (int32_t club : {runners_up, third_placed, tenth}) EXPECT_NE(group->find_row(club_at(club)), nullptr);
   EXPECT_EQ(group->calendar_count, 3);
   EXPECT_EQ(+group->top_places, 2);
+  // The group's detailed headlines name the club and the division, each in its place.
+  const std::string division = db_comps[idx::SCOTTISH_FIRST_DIVISION].name;
+  const struct {
+    int32_t club;
+    int fate;
+    const char* words;
+  } fates[] = {{runners_up, FATE_PROMOTION, " have finished in the top two places of the "},
+               {tenth, FATE_RELEGATION, " have finished bottom of the "}};
+  for (const auto& f : fates) {
+    COMP_TEXT text;
+    ASSERT_EQ(first->club_fate_text(f.club, f.fate, 0, 0, nullptr, 0, 0, 0, 1, &text), 1);
+    EXPECT_EQ(std::string(text.get_text()),
+              std::string(db_clubs[f.club].short_name) + f.words + division + " playoff group.");
+  }
   // Both first-division clubs finish in the top two.
   first->record_staff_honours(club_at(runners_up), ROW_PROMOTED, 0, nullptr, nullptr, 0);
   first->record_staff_honours(club_at(third_placed), ROW_PROMOTED, 0, nullptr, nullptr, 0);
