@@ -407,16 +407,16 @@ void KV3_MATCH_ENGINE::run_turns() {
     } else if (pass_receiver && !receiver && !ball_holder && pass_receiver->on_pitch() && pass_receiver->grid_x == ball_x &&
                pass_receiver->grid_y == ball_y) {
       // A pass played to a team-mate's feet arrives: he brings it under control.
-      pass_receiver->receive_pass(pass_value, receiver_bytes[0], receiver_bytes[1]);
+      pass_receiver->receive_pass(pass_value, pass_origin_x, pass_origin_y);
     } else if (receiver) {
       if (receiver->grid_x == ball_x && receiver->grid_y == ball_y) {
-        receiver->receive_pass(pass_value, receiver_bytes[0], receiver_bytes[1]);
+        receiver->receive_pass(pass_value, pass_origin_x, pass_origin_y);
       } else if (receiver->busy_ticks < 2) {
         delayed_challenge_countdown = 1;
         receiver->support_attack(true);
         delayed_challenge_countdown = 0;
         if (receiver && receiver->grid_x == ball_x && receiver->grid_y == ball_y)
-          receiver->receive_pass(pass_value, receiver_bytes[0], receiver_bytes[1]);
+          receiver->receive_pass(pass_value, pass_origin_x, pass_origin_y);
       }
     }
     if (restart_kind != RESTART_NONE || golden_goal_scored) {

@@ -296,10 +296,15 @@ TEST_F(MatchLifecycle, APassToATeamMatesFeetIsReceived) {
   e.receiver = nullptr;
   e.pass_target_x = e.ball_x = 4;
   e.pass_target_y = e.ball_y = 6;
-  // The scripted receiver takes every ball he is asked to control.
+  e.pass_origin_x = 2;
+  e.pass_origin_y = 3;
+  // The scripted receiver takes every ball he is asked to control, and turns towards the
+  // square it was played from.
   ASSERT_EQ(e.step(1), STEP_PLAYED);
   EXPECT_EQ(e.ball_holder, mate);
   EXPECT_EQ(e.possession_side, mate->side);
+  EXPECT_EQ(scripted_players().received_from[0], 2);
+  EXPECT_EQ(scripted_players().received_from[1], 3);
 }
 
 TEST_F(MatchLifecycle, CohesionCostsEachSecondPlayerOfARole) {
