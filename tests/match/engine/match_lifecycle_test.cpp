@@ -119,7 +119,7 @@ TEST_F(MatchLifecycle, CrowdSupports) {
   EXPECT_EQ(+e.away_crowd_support, 0);
   EXPECT_EQ(e.side_factor[0], 110);
   EXPECT_EQ(+e.away_factor[0], 0);   // at its own ground
-  EXPECT_EQ(+e.away_factor[1], 10);  // 10 less its support
+  EXPECT_EQ(+e.away_factor[1], 2);   // twice the home side's support of 1
   // A simulated-statistics match has no crowd support and no cards.
   fixture.comp_id = -2;
   KV3_MATCH_ENGINE& simulated = start(true);

@@ -2,6 +2,7 @@
 // from the same world state give the same events, result and player marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "database/world_fixture.h"
@@ -46,7 +47,9 @@ TEST_F(MatchDigest, AMatchIsPlayedBeforeItsCrowd) {
   EXPECT_GT(e.attendance, 1000);
   EXPECT_GT(e.crowd[1], e.crowd[2] * 4);
   EXPECT_GT(+e.home_crowd_support, +e.away_crowd_support);
+  // The visitors feel the home crowd: twice its support.
   EXPECT_EQ(+e.away_factor[0], 0);
+  EXPECT_EQ(+e.away_factor[1], std::min(10, 2 * e.home_crowd_support));
   FullMatchWorld::run(m);
   EXPECT_TRUE(FullMatchWorld::finish(m, nullptr).finished);
 }
