@@ -89,12 +89,12 @@ TEST_F(ContractTerms, DefaultSquadStatus) {
   EXPECT_EQ(default_squad_status(person(6), nullptr), SQUAD_STATUS_NOT_NEEDED);
 }
 
-// The shortlists' least answers: the status his contract with the club holds, else the
-// club's default view; a neutral rating of every move.
+// The shortlists' answers without a slot for him: the status his contract with the club
+// holds, else not needed; a neutral rating of every move.
 TEST_F(ContractTerms, ShortlistInterestAndRating) {
   const SHORTLIST_MANAGER shortlists;
   EXPECT_EQ(shortlists.get_interest_level(striker(), nullptr), SQUAD_STATUS_NOT_NEEDED);
-  EXPECT_EQ(shortlists.get_interest_level(striker(), club(0)), SQUAD_STATUS_KEY);
+  EXPECT_EQ(shortlists.get_interest_level(striker(), club(0)), SQUAD_STATUS_NOT_NEEDED);
   STAFF_CONTRACT c{};
   c.club = 0;
   c.init_from_database(striker(), 0);

@@ -69,7 +69,8 @@ TEST_F(DesiredTerms, RefusalsByAgeAndPosition) {
   for (const auto& k : cases) {
     striker()->age = static_cast<int16_t>(k.age);
     player(kStriker)->defender = k.defender ? 20 : 0;
-    const STAFF_CONTRACT c = ask(striker(), club(0));
+    // The status his club's view of him gives (he holds no contract nor slot there).
+    const STAFF_CONTRACT c = ask(striker(), club(0), default_squad_status(striker(), club(0)));
     if (k.refused)
       EXPECT_EQ(+c.wage, 250000) << k.age;
     else
@@ -86,7 +87,7 @@ TEST_F(DesiredTerms, LengthByAge) {
   EXPECT_EQ(c.end.get_year(), 2002);
   EXPECT_TRUE(c.start.same_day_as(current_date));
   striker()->age = 24;
-  c = ask(striker(), club(0));
+  c = ask(striker(), club(0), default_squad_status(striker(), club(0)));
   EXPECT_GT(c.end.get_year(), 2003);
 }
 

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "transfer/transfer_manager.h"
 #include "club/club_records.h"
 #include "comp/comp.h"
 #include "comp/key_nation.h"
@@ -294,6 +295,13 @@ CLUB* seat_manager(const std::string& club_name, bool at_desk) {
 
 // Saves the game into an archive of its own, destroys it and loads it back; the loop's
 // own state between passes carries on as it was.
+// The shortlists' block as the market saves it.
+std::vector<uint8_t> shortlist_block() {
+  std::vector<uint8_t> out;
+  if (transfer_manager) transfer_manager->get_shortlist_manager()->save(out);
+  return out;
+}
+
 void save_and_reload(season::SeasonAudit* audit) {
   namespace fs = std::filesystem;
   const std::vector<uint8_t> rings = news ? news->member_bytes() : std::vector<uint8_t>{};
@@ -301,6 +309,7 @@ void save_and_reload(season::SeasonAudit* audit) {
   const std::vector<uint8_t> records = club_records ? club_records->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> press = media ? media->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> scouts = scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{};
+  const std::vector<uint8_t> lists = shortlist_block();
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
@@ -320,6 +329,9 @@ void save_and_reload(season::SeasonAudit* audit) {
   // And the press's stories and interests.
   if (audit && (media ? media->member_bytes() : std::vector<uint8_t>{}) != press)
     audit->note({"media_restore", MEDIA_MEMBER, "the tables differ after the reload"});
+  // And the shortlists' block.
+  if (audit && shortlist_block() != lists)
+    audit->note({"shortlists_restore", "transfer.dat", "the shortlist block differs after the reload"});
   // And the seats' searches and scout requests.
   if (audit && (scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{}) != scouts)
     audit->note({"scouts_restore", SCOUT_MANAGER_MEMBER, "the searches or requests differ after the reload"});
@@ -434,6 +446,7 @@ int main(int argc, char** argv) {
   game_id = options.seed;
   human_turns = false;
   if (options.quick) match_engine_enabled = 0;
+  if (options.check) season::watch_new_game_wages();
   if (!create_new_game()) fail("the new game could not be created");
   const CLUB* seat_club = options.manager.empty() ? nullptr : seat_manager(options.manager, options.at_desk);
   std::unique_ptr<season::SeasonAudit> audit;

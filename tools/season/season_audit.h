@@ -71,6 +71,10 @@ void audit_board_news(std::set<int32_t>& seen, AuditFaults& out);
 // the table.
 void audit_club_history(AuditFaults& out);
 
+// Before a new game is created: its shortlists' set-up is watched, so that the audit made
+// after it tells a foreign player's wage not held to his club's nation's cap.
+void watch_new_game_wages();
+
 // A run's log and its audit: after each day the day's fixtures, at each season end the
 // world and the editions that ended, and at the end of the run the world once more.
 class SeasonAudit {
@@ -92,7 +96,9 @@ class SeasonAudit {
 
  private:
   void check_internationals();
+  void check_need_list_days();
   bool check_;
+  int32_t need_builds_ = 0, need_refreshes_ = 0;  // the shortlists' counts after the last day
   AuditFaults faults_;
   std::size_t internationals_checked_ = 0, called_up_checked_ = 0;
   std::set<EditionKey> ends_checked_;
