@@ -23,12 +23,15 @@ constexpr int32_t kRestlessKey = 2000, kLoanKey = -1000;
 
 bool good(uint8_t rating) { return rating >= kGoodRating; }
 
-bool by_key(const NEED_LIST_ENTRY& a, const NEED_LIST_ENTRY& b) {
-  const int32_t ka = a.key, kb = b.key;
-  if (ka != kb) return ka < kb;
-  if (a.nation != b.nation) return a.nation < b.nation;
-  return a.person < b.person;  // ties in person order, so every run sorts alike
-}
+// A functor, so that the sort inlines it.
+struct BY_KEY {
+  bool operator()(const NEED_LIST_ENTRY& a, const NEED_LIST_ENTRY& b) const {
+    const int32_t ka = a.key, kb = b.key;
+    if (ka != kb) return ka < kb;
+    if (a.nation != b.nation) return a.nation < b.nation;
+    return a.person < b.person;  // ties in person order, so every run sorts alike
+  }
+};
 
 STAFF_CONTRACT* main_contract(const STAFF* person) {
   return contract_manager ? contract_manager->get_contract(person) : nullptr;
@@ -117,45 +120,52 @@ void SHORTLIST_MANAGER::build_need_lists() {
 
 void SHORTLIST_MANAGER::refresh_need_lists() {
   ++need_refreshes_;
+  // A player is in several groups: his two keys are worked out once.
+  const std::size_t people = static_cast<std::size_t>(std::max(db_staff_count, 0));
+  std::vector<int32_t> price(people), contentment(people);
+  std::vector<uint8_t> done(people, 0);
+  auto keys_of = [&](int32_t index) {
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (done[i]) return;
+    done[i] = 1;
+    const STAFF* person = &db_staff[index];
+    const int32_t value = person->value;
+    const STAFF_CONTRACT* c = main_contract(person);
+    if (!c || c->get_renewal_state() != 0)
+      price[i] = 0;
+    else if ((c->listing & CONTRACT_LISTED_BY_CLUB) && is_human_managed_club(club_at(c->club), 1, 1, nullptr, nullptr))
+      price[i] = std::max(value - kHumanListedDiscount, value / 3);  // a human's listed player comes cheaper
+    else
+      price[i] = value;
+    contentment[i] = kRestlessKey;
+    const CLUB* club = c ? club_at(c->club) : nullptr;
+    if (!player_data_of(person) || !club || !(comp_object(club->division) || club->reputation >= 6000)) return;
+    if (c->listing & CONTRACT_LISTED_FOR_LOAN)
+      contentment[i] = kLoanKey;
+    else if (!(c->listing & (CONTRACT_LISTED_BY_CLUB | CONTRACT_LISTED_BY_REQUEST)))
+      contentment[i] = c->happiness;
+  };
   for (int g = 0; g < NEED_GROUPS; ++g) {
     auto& a = need_a_[static_cast<std::size_t>(g)];
     auto& b = need_b_[static_cast<std::size_t>(g)];
-    const bool staff = g == NEED_GROUPS - 1;
-    for (NEED_LIST_ENTRY& e : a) {
-      const STAFF* person = staff_at(e.person);
-      if (!person) continue;
-      const int32_t value = person->value;
-      if (staff) {
-        e.key = value;
-        continue;
-      }
-      const STAFF_CONTRACT* c = main_contract(person);
-      if (!c || c->get_renewal_state() != 0) {
-        e.key = 0;
-      } else if ((c->listing & CONTRACT_LISTED_BY_CLUB) && is_human_managed_club(club_at(c->club), 1, 1, nullptr, nullptr)) {
-        // A human's listed player comes cheaper, to a third of his value at most.
-        e.key = std::max(value - kHumanListedDiscount, value / 3);
-      } else {
-        e.key = value;
-      }
-    }
-    if (!staff) {
+    if (g == NEED_GROUPS - 1) {
+      for (NEED_LIST_ENTRY& e : a)
+        if (const STAFF* person = staff_at(e.person)) e.key = person->value;
+    } else {
+      for (NEED_LIST_ENTRY& e : a)
+        if (staff_at(e.person)) {
+          keys_of(e.person);
+          e.key = price[static_cast<std::size_t>(e.person)];
+        }
       for (NEED_LIST_ENTRY& e : b) {
-        const STAFF* person = staff_at(e.person);
         e.key = kRestlessKey;
-        if (!person || !player_data_of(person)) continue;
-        const STAFF_CONTRACT* c = main_contract(person);
-        const CLUB* club = c ? club_at(c->club) : nullptr;
-        if (!club || !(comp_object(club->division) || club->reputation >= 6000)) continue;
-        if (c->listing & CONTRACT_LISTED_FOR_LOAN)
-          e.key = kLoanKey;
-        else if (c->listing & (CONTRACT_LISTED_BY_CLUB | CONTRACT_LISTED_BY_REQUEST))
-          e.key = kRestlessKey;
-        else
-          e.key = c->happiness;
+        if (staff_at(e.person)) {
+          keys_of(e.person);
+          e.key = contentment[static_cast<std::size_t>(e.person)];
+        }
       }
     }
-    std::sort(a.begin(), a.end(), by_key);
-    std::sort(b.begin(), b.end(), by_key);
+    std::sort(a.begin(), a.end(), BY_KEY{});
+    std::sort(b.begin(), b.end(), BY_KEY{});
   }
 }
