@@ -332,7 +332,8 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
 
 // The England world with one human seat on holiday, taking a club of note, quick results,
 // from the new game to 1 August 2001, saved and reloaded on 15 March 2001, twice: each run's
-// audit (the seats' settings among it) holds, no box is shown, every match of the clubs he
+// audit (the seats' settings and the shortlists' block through the reload among it) holds,
+// no box is shown, every match of the clubs he
 // managed was the computer's (every match he is credited with, a season's worth while he
 // keeps his first club, none at his desk), and the two runs end with one digest, which takes
 // in the seats' member as the save writes it; the seat's searches follow his club's scouts

@@ -302,6 +302,27 @@ std::vector<uint8_t> shortlist_block() {
   return out;
 }
 
+// The block a reload gives back: the same, with each club's standing raised to its
+// reputation, as the loader does.
+std::vector<uint8_t> reloaded_shortlist_block(std::vector<uint8_t> block) {
+  auto i32 = [&block](std::size_t at) {
+    int32_t v = 0;
+    if (at + 4 <= block.size()) std::memcpy(&v, &block[at], 4);
+    return v;
+  };
+  std::size_t at = 4 + 8 * static_cast<std::size_t>(std::max(i32(0), 0));
+  std::size_t listed = 0;
+  for (int g = 0; g < NEED_GROUPS; ++g) listed += static_cast<std::size_t>(std::max(i32(at + 4 * g), 0));
+  at += 4 * NEED_GROUPS + 4 + 2 * listed * sizeof(NEED_LIST_ENTRY);
+  for (int32_t c = 0; c < db_club_count && at + sizeof(CLUB_SHORTLIST) <= block.size(); ++c, at += sizeof(CLUB_SHORTLIST)) {
+    CLUB_SHORTLIST h;
+    std::memcpy(&h, &block[at], sizeof h);
+    if (h.standing < db_clubs[c].reputation) h.standing = db_clubs[c].reputation;
+    std::memcpy(&block[at], &h, sizeof h);
+  }
+  return block;
+}
+
 void save_and_reload(season::SeasonAudit* audit) {
   namespace fs = std::filesystem;
   const std::vector<uint8_t> rings = news ? news->member_bytes() : std::vector<uint8_t>{};
@@ -309,7 +330,7 @@ void save_and_reload(season::SeasonAudit* audit) {
   const std::vector<uint8_t> records = club_records ? club_records->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> press = media ? media->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> scouts = scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{};
-  const std::vector<uint8_t> lists = shortlist_block();
+  const std::vector<uint8_t> lists = reloaded_shortlist_block(shortlist_block());
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
