@@ -120,7 +120,7 @@ TEST_F(ShortlistClubsTest, NeedListsHoldTheirMembersKeyedAndSorted) {
   ASSERT_GE(given, 0);
   ASSERT_LT(given, kNations);
   list.build_need_lists();
-  EXPECT_EQ(person(3)->nationality, given) << "a nation is given once";
+  EXPECT_EQ(+person(3)->nationality, given) << "a nation is given once";
   EXPECT_EQ(members(14, 0), (std::vector<int32_t>{1, 2, 3, 4, 5}));
   EXPECT_EQ(members(14, 1), members(14, 0));
   EXPECT_EQ(list.need_capacity(), kSeat);  // every non-seat has staff data
@@ -197,8 +197,8 @@ TEST_F(ShortlistClubsTest, ForeignWagesAreHeldToTheNationsCaps) {
   list.create_shortlists();
   EXPECT_GT(+contract_manager->get_contract(person(1))->wage, 0);
   EXPECT_EQ(+contract_manager->get_contract(person(2))->wage, 25000);
-  EXPECT_GE(person(1)->value, 0);
-  EXPECT_GE(person(2)->value, 0);
+  EXPECT_GE(+person(1)->value, 0);
+  EXPECT_GE(+person(2)->value, 0);
 }
 
 TEST_F(ShortlistClubsTest, InterestLevelIsTheSlotsRoleElseTheContracts) {
