@@ -28,7 +28,6 @@
 #include <utility>
 #include <vector>
 
-#include "transfer/transfer_manager.h"
 #include "club/club_records.h"
 #include "comp/comp.h"
 #include "comp/key_nation.h"
@@ -295,34 +294,6 @@ CLUB* seat_manager(const std::string& club_name, bool at_desk) {
 
 // Saves the game into an archive of its own, destroys it and loads it back; the loop's
 // own state between passes carries on as it was.
-// The shortlists' block as the market saves it.
-std::vector<uint8_t> shortlist_block() {
-  std::vector<uint8_t> out;
-  if (transfer_manager) transfer_manager->get_shortlist_manager()->save(out);
-  return out;
-}
-
-// The block a reload gives back: the same, with each club's standing raised to its
-// reputation, as the loader does.
-std::vector<uint8_t> reloaded_shortlist_block(std::vector<uint8_t> block) {
-  auto i32 = [&block](std::size_t at) {
-    int32_t v = 0;
-    if (at + 4 <= block.size()) std::memcpy(&v, &block[at], 4);
-    return v;
-  };
-  std::size_t at = 4 + 8 * static_cast<std::size_t>(std::max(i32(0), 0));
-  std::size_t listed = 0;
-  for (int g = 0; g < NEED_GROUPS; ++g) listed += static_cast<std::size_t>(std::max(i32(at + 4 * g), 0));
-  at += 4 * NEED_GROUPS + 4 + 2 * listed * sizeof(NEED_LIST_ENTRY);
-  for (int32_t c = 0; c < db_club_count && at + sizeof(CLUB_SHORTLIST) <= block.size(); ++c, at += sizeof(CLUB_SHORTLIST)) {
-    CLUB_SHORTLIST h;
-    std::memcpy(&h, &block[at], sizeof h);
-    if (h.standing < db_clubs[c].reputation) h.standing = db_clubs[c].reputation;
-    std::memcpy(&block[at], &h, sizeof h);
-  }
-  return block;
-}
-
 void save_and_reload(season::SeasonAudit* audit) {
   namespace fs = std::filesystem;
   const std::vector<uint8_t> rings = news ? news->member_bytes() : std::vector<uint8_t>{};
@@ -330,7 +301,7 @@ void save_and_reload(season::SeasonAudit* audit) {
   const std::vector<uint8_t> records = club_records ? club_records->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> press = media ? media->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> scouts = scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{};
-  const std::vector<uint8_t> lists = reloaded_shortlist_block(shortlist_block());
+  const std::vector<uint8_t> lists = season::reloaded_shortlist_block(season::shortlist_block());
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
@@ -351,7 +322,7 @@ void save_and_reload(season::SeasonAudit* audit) {
   if (audit && (media ? media->member_bytes() : std::vector<uint8_t>{}) != press)
     audit->note({"media_restore", MEDIA_MEMBER, "the tables differ after the reload"});
   // And the shortlists' block.
-  if (audit && shortlist_block() != lists)
+  if (audit && season::shortlist_block() != lists)
     audit->note({"shortlists_restore", "transfer.dat", "the shortlist block differs after the reload"});
   // And the seats' searches and scout requests.
   if (audit && (scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{}) != scouts)

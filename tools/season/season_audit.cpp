@@ -1203,6 +1203,31 @@ SeasonAudit::SeasonAudit(bool check) : check_(check) {
   }
 }
 
+std::vector<uint8_t> shortlist_block() {
+  std::vector<uint8_t> out;
+  if (SHORTLIST_MANAGER* lists = shortlists()) lists->save(out);
+  return out;
+}
+
+std::vector<uint8_t> reloaded_shortlist_block(std::vector<uint8_t> block) {
+  auto i32 = [&block](std::size_t at) {
+    int32_t v = 0;
+    if (at + 4 <= block.size()) std::memcpy(&v, &block[at], 4);
+    return v;
+  };
+  std::size_t at = 4 + 8 * static_cast<std::size_t>(std::max(i32(0), 0));
+  std::size_t listed = 0;
+  for (int g = 0; g < NEED_GROUPS; ++g) listed += static_cast<std::size_t>(std::max(i32(at + 4 * g), 0));
+  at += 4 * NEED_GROUPS + 4 + 2 * listed * sizeof(NEED_LIST_ENTRY);
+  for (int32_t c = 0; c < db_club_count && at + sizeof(CLUB_SHORTLIST) <= block.size(); ++c, at += sizeof(CLUB_SHORTLIST)) {
+    CLUB_SHORTLIST h;
+    std::memcpy(&h, &block[at], sizeof h);
+    if (h.standing < db_clubs[c].reputation) h.standing = db_clubs[c].reputation;
+    std::memcpy(&block[at], &h, sizeof h);
+  }
+  return block;
+}
+
 void watch_new_game_wages() {
   GameOpFn& entry = game_op_entry(GameOp::SHORTLIST_MANAGER_create_shortlists);
   if (entry == create_shortlists_watched) return;

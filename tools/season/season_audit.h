@@ -3,6 +3,7 @@
 // invariant is one fault: what broke (a keyword), where (the records by name and index)
 // and the values that disagree. The season driver's --check and the season tests call it.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -70,6 +71,11 @@ void audit_board_news(std::set<int32_t>& seen, AuditFaults& out);
 // The club histories: every chain reads back whole and each entry names a competition of
 // the table.
 void audit_club_history(AuditFaults& out);
+
+// The shortlists' block as the market saves it (empty without a market), and the block a
+// reload of it gives back: the same, with each club's standing raised to its reputation.
+std::vector<uint8_t> shortlist_block();
+std::vector<uint8_t> reloaded_shortlist_block(std::vector<uint8_t> block);
 
 // Before a new game is created: its shortlists' set-up is watched, so that the audit made
 // after it tells a foreign player's wage not held to his club's nation's cap.
