@@ -167,10 +167,10 @@ class SHORTLIST_MANAGER {
   // The club's standing, the level its coaches also judge by, between its reputation and
   // 10000. The club values it is drawn from are to come: its reputation.
   int update_standing(const CLUB* club) const;
-  // The shortlists' block of the market's save member. No pursuits or need lists are kept
-  // yet: none, sixteen empty groups and one empty header per club. load reads a block of
-  // that layout from the bytes (how many it took goes to used) and keeps none of it; 0
-  // when the block does not fit in them.
+  // The shortlists' block of the market's save member: the pursuits, the need lists, one
+  // header per club and the tables. load reads a block of the version from the bytes (how
+  // many it took goes to used; an old block's need lists are rebuilt); 0, with the
+  // manager as it was, when the block is short or does not fit the world.
   void save(std::vector<uint8_t>& out) const;
   int load(const uint8_t* data, std::size_t size, std::size_t* used, int32_t version = SHORTLIST_VERSION_CURRENT);
   // Drops the club's offer links for the person from an active table.
