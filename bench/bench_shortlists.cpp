@@ -82,6 +82,29 @@ void BM_ValueOffer(benchmark::State& state) {
 BENCHMARK(BM_ValueOffer)->Unit(benchmark::kMillisecond);
 // ---- end of the ratings ----
 
+// ---- Need lists ----
+// The world grouped anew, every 30th day (at most 150 ms), and the day's keys renewed and
+// the lists sorted (at most 50 ms), with every person's contract in place.
+void BM_BuildNeedLists(benchmark::State& state) {
+  bench_game();
+  SHORTLIST_MANAGER lists;
+  for (auto _ : state) lists.build_need_lists();
+  state.counters["people"] = db_staff_count;
+  state.counters["capacity"] = lists.need_capacity();
+}
+BENCHMARK(BM_BuildNeedLists)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshNeedLists(benchmark::State& state) {
+  bench_game();
+  SHORTLIST_MANAGER lists;
+  lists.build_need_lists();
+  for (auto _ : state) lists.refresh_need_lists();
+  int64_t listed = 0;
+  for (int g = 0; g < NEED_GROUPS; ++g) listed += static_cast<int64_t>(lists.need_list(g, 0).size());
+  state.counters["listed"] = static_cast<double>(listed);
+}
+BENCHMARK(BM_RefreshNeedLists)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -697,6 +697,32 @@ OpTable default_game_ops() {
     transfer_manager->get_shortlist_manager()->create_shortlists();
     return 1;
   });
+  // The need lists are regrouped every 30th day and their keys renewed daily.
+  set(GameOp::SHORTLIST_MANAGER_rebuild_search_lists, [](const GAME_ARGS&) {
+    if (!transfer_manager) return 0;
+    transfer_manager->get_shortlist_manager()->build_need_lists();
+    return 1;
+  });
+  set(GameOp::SHORTLIST_MANAGER_refresh_search_lists, [](const GAME_ARGS&) {
+    if (!transfer_manager) return 0;
+    transfer_manager->get_shortlist_manager()->refresh_need_lists();
+    return 1;
+  });
+  set(GameOp::SHORTLIST_MANAGER_age_club, [](const GAME_ARGS& args) {
+    return transfer_manager ? transfer_manager->get_shortlist_manager()->age_club(club_at(args.value)) : 0;
+  });
+  set(GameOp::SHORTLIST_MANAGER_club_state, [](const GAME_ARGS& args) {
+    return transfer_manager ? int{transfer_manager->get_shortlist_manager()->club_state(club_at(args.value))} : 0;
+  });
+  set(GameOp::SHORTLIST_MANAGER_has_live_entries, [](const GAME_ARGS& args) {
+    return transfer_manager ? transfer_manager->get_shortlist_manager()->has_live_entries(club_at(args.value), args.flag)
+                            : 0;
+  });
+  set(GameOp::SHORTLIST_MANAGER_reset_club, [](const GAME_ARGS& args) {
+    if (!transfer_manager) return 0;
+    transfer_manager->get_shortlist_manager()->reset_club(club_at(args.value));
+    return 1;
+  });
   set(GameOp::CLUB_RECORDS_daily_update, [](const GAME_ARGS&) { return club_records ? club_records->daily_update() : 0; });
   set(GameOp::CLUB_RECORDS_new_season,
       [](const GAME_ARGS& args) { return club_records ? club_records->new_season(args.value) : 0; });

@@ -13,13 +13,9 @@
 #include <cstring>
 #include "text/format.h"
 
-void SHORTLIST_MANAGER::spread_interest(const STAFF* player, int) {
+int SHORTLIST_MANAGER::spread_interest(const STAFF* player, int) {
   if (player) ++offers_;
-}
-
-void SHORTLIST_MANAGER::create_shortlists() {
-  for (const int32_t c : club_order)
-    if (const CLUB* club = club_at(c)) assess_squad(club, 0, 1);
+  return 0;
 }
 
 void SHORTLIST_MANAGER::assess_squad(const CLUB* club, int skip_human, int /*full_rebuild*/) {
@@ -36,12 +32,6 @@ void SHORTLIST_MANAGER::assess_squad(const CLUB* club, int skip_human, int /*ful
     if (transfer_manager && transfer_manager->get_agreed_transfer(person)) continue;
     if (!human && person->age < 20) set_squad_status(*c, SQUAD_STATUS_YOUNGSTER);
   }
-}
-
-int SHORTLIST_MANAGER::get_interest_level(const STAFF* person, const CLUB* club) const {
-  if (!club) return SQUAD_STATUS_NOT_NEEDED;
-  if (const STAFF_CONTRACT* c = contract_with_club(person, club)) return squad_status(*c);
-  return default_squad_status(person, club);
 }
 
 bool SHORTLIST_MANAGER::clear_loan_listing(const STAFF* person) {

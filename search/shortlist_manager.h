@@ -39,6 +39,7 @@ static_assert(sizeof(PURSUIT) == 8 && sizeof(NEED_LIST_ENTRY) == 12 && sizeof(CL
 constexpr int SHORTLIST_SLOTS = 40;
 constexpr int SHORTLIST_PLAYER_SLOTS = 25;
 constexpr int NEED_GROUPS = 16;
+constexpr int SHORTLIST_ROLE_NOT_NEEDED = 7;  // the squad role 7, not needed
 // Saves before these versions lack parts of the block.
 constexpr int32_t SHORTLIST_VERSION_NO_EXTRA = 253974;   // up to 253973 a discarded block follows the pairs
 constexpr int32_t SHORTLIST_VERSION_STAFF_COUNT = 253975;  // up to 253974 fifteen group counts
@@ -49,9 +50,10 @@ class SHORTLIST_MANAGER {
   // The sentence that tells a squad status 1..8 ("This player is on trial" for 8),
   // "Uncertain" for any other; 1.
   static int format_squad_role(int status, char* text, int capacity);
-  // Offers the player to other clubs (force skips the reputation floor). The clubs keep
-  // no shortlists yet, so the offers are only counted.
-  void spread_interest(const STAFF* player, int force);
+  // Offers the player to other clubs (force skips the reputation floor); the number of
+  // clubs that took him up. The walk of the clubs is to come: the offers are only counted
+  // and no club takes him.
+  int spread_interest(const STAFF* player, int force);
   int32_t offers_made() const { return offers_; }
   // How the owning club takes an offer for the player from the buyer (amount and asking
   // price; loan for a loan): 0 accept, 1 negotiate, 2 refuse. The clubs keep no squad
@@ -93,14 +95,45 @@ class SHORTLIST_MANAGER {
   // The club's header (none for no club), and its table, a new one when it has none yet.
   const CLUB_SHORTLIST* header(const CLUB* club) const;
   SHORTLIST_ENTRY* table(const CLUB* club);
+  // The club's table, none while it has none.
+  SHORTLIST_ENTRY* existing_table(const CLUB* club) const;
+  // How often the need lists were rebuilt and refreshed since the manager was made.
+  int32_t need_builds() const { return need_builds_; }
+  int32_t need_refreshes() const { return need_refreshes_; }
   // Both pursuit arrays, by person and by club.
   const std::vector<PURSUIT>& pursuits_by_person() const { return by_person_; }
   const std::vector<PURSUIT>& pursuits_by_club() const { return by_club_; }
-  // Rebuilds the club's shortlist; none is kept yet.
-  void reset_club(const CLUB*) {}
-  // The new game's first run of the leagues ends here: every club's squad is assessed, in
-  // club order, with a full rebuild.
+  // Rebuilds the club's shortlist after a new manager or a human's request (never a
+  // national team's): its pursuits dropped, a full assessment, its budgets unless a human
+  // runs it, and its squad's values recomputed.
+  void reset_club(const CLUB* club);
+  // The new game's first run of the leagues ends here: every club's squad is assessed with
+  // a full rebuild, the contracts' unset wages are given (a foreign player's held to his
+  // club's nation's cap), the players' values recomputed, and every club's budgets planned.
   void create_shortlists();
+  // A club's re-assessment: its departed candidates dropped, its squad assessed (a
+  // human's club left alone) and its budgets planned.
+  void update_club(const CLUB* club);
+  // Frees the slots whose candidate went elsewhere without an offer from the club.
+  void drop_departed_candidates(const CLUB* club);
+  // The budget planning and candidate search over the club's table. The clubs' plans are
+  // to come: nothing changes.
+  void plan_budgets(const CLUB*) {}
+  // The role a club run by a human would give the person. The clubs' judgement is to
+  // come: not needed (7).
+  int judge_squad_role(const STAFF*, const CLUB*) const { return SHORTLIST_ROLE_NOT_NEEDED; }
+  // A foreign player's weekly wage held to what the club's nation allows.
+  static int32_t cap_foreign_wage(const CLUB* club, int32_t wage);
+  // The need groups: every person by the position he plays well (15: staff), each in two
+  // lists, by price and by contentment. The rebuild regroups the world (a person without
+  // a first nationality is given one); the refresh renews the keys and sorts the lists.
+  void build_need_lists();
+  void refresh_need_lists();
+  static bool is_in_need_list(const STAFF* person, int group);
+  const std::vector<NEED_LIST_ENTRY>& need_list(int group, int by_contentment) const {
+    return (by_contentment ? need_b_ : need_a_)[static_cast<std::size_t>(group)];
+  }
+  int32_t need_capacity() const { return need_capacity_; }
   // The club's squad assessment, as far as the clubs' squad plans go yet: a national team,
   // a club without a nation, one of the lowest professional status, a linked side and,
   // with skip_human, a human's club are passed over; at any other club each player under
@@ -111,10 +144,12 @@ class SHORTLIST_MANAGER {
   // The club's shortlist state byte (2 after a new manager took over); 0 unset.
   uint8_t club_state(const CLUB* club) const;
   void set_club_state(const CLUB* club, uint8_t state);
-  // The squad status the club has in mind for the person: 7 without a club, else the one
-  // his contract with the club holds, else the status its reputation and his give him.
-  // The clubs keep no shortlist entries yet to say otherwise.
-  int get_interest_level(const STAFF* person, const CLUB* club) const;
+  // The squad role the club has in mind for the person: the role of the slot that has him
+  // as candidate; else at a club not his contracted one, a human's judgement for a player
+  // (judge_squad_role) or 7 at a club that is neither his listed one nor its pair; else
+  // the squad status of his contract with the club, 7 without one. kind (when given)
+  // takes the slot's job code, or his own job without a slot.
+  int get_interest_level(const STAFF* person, const CLUB* club, int* kind = nullptr) const;
   // How many computer clubs pursue the person: the low four bits of his runtime byte.
   int get_pursuit_count(const STAFF* person) const;
   // The need group of a slot's position mask: 0..14 by role and side, 17..21 a role
@@ -123,16 +158,14 @@ class SHORTLIST_MANAGER {
   // The club's standing, the level its coaches also judge by, between its reputation and
   // 10000. The club values it is drawn from are to come: its reputation.
   int update_standing(const CLUB* club) const;
-  // The shortlists' block of the market's save member. No pursuits or need lists are kept
-  // yet: none, sixteen empty groups and one empty header per club. load reads a block of
-  // that layout from the bytes (how many it took goes to used) and keeps none of it; 0
-  // when the block does not fit in them.
+  // The shortlists' block of the market's save member: the pursuits, the need lists, one
+  // header per club and the tables. load reads a block of the version from the bytes (how
+  // many it took goes to used; an old block's need lists are rebuilt); 0, with the
+  // manager as it was, when the block is short or does not fit the world.
   void save(std::vector<uint8_t>& out) const;
   int load(const uint8_t* data, std::size_t size, std::size_t* used, int32_t version = SHORTLIST_VERSION_CURRENT);
   // Drops the club's offer links for the person from an active table.
   void clear_offer_link(const STAFF* person, const CLUB* club);
-  // A public bid for the person seen by his rivals (offers: the open offers' slots, or
-  // none); nothing is marked yet.
   // What the club would pay for the person in the slot: his value as the club's best
   // judge sees him goes to value (required), then for a permanent purchase the fee from
   // the slot's position, role and priority, his age, reputation and ability, the club's
@@ -140,7 +173,12 @@ class SHORTLIST_MANAGER {
   // for a value below minimum - 10000 (minimum -1: none).
   int32_t value_offer(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY* entry, int32_t* value,
                       int32_t minimum, int cap_by_budget) const;
-  void mark_rival_interest(const STAFF*, const CLUB*, const std::vector<int32_t>* /*offers*/) {}
+  // A public bid for the person seen by the computer clubs pursuing him: their slot for
+  // him is marked so that they hurry. With the open offers' ids, the clubs without an
+  // offer among them, in the slots of the last offer's kind; without (or with none), the
+  // clubs other than the buyer, in player slots and then staff slots. The walk ends at the
+  // first club with no slot for him.
+  void mark_rival_interest(const STAFF* person, const CLUB* buyer, const std::vector<int32_t>* offers);
   // Takes the person off the loan list: clears the listed-for-loan flag of his main
   // contract; false when he has none.
   bool clear_loan_listing(const STAFF* person);
@@ -164,8 +202,8 @@ class SHORTLIST_MANAGER {
   // One header (and a new table) for each club of the clubs table.
   void ensure_headers() const;
   void remove_pursuit(const STAFF* person, const CLUB* club);
-  // The club's table, none while it has none.
-  SHORTLIST_ENTRY* existing_table(const CLUB* club) const;
+  // The clubs get_interested_clubs finds for the person, in its order.
+  std::vector<int32_t> interested_club_ids(const STAFF* person, int include_stale, int mode) const;
   // The slot's least candidate search (the budget planning's): nobody is found.
   void find_candidates(const CLUB*, SHORTLIST_ENTRY*, const STAFF* /*excluded*/) {}
 
@@ -175,6 +213,7 @@ class SHORTLIST_MANAGER {
   std::array<std::vector<NEED_LIST_ENTRY>, NEED_GROUPS> need_a_;
   std::array<std::vector<NEED_LIST_ENTRY>, NEED_GROUPS> need_b_;
   int32_t need_capacity_ = 0;
+  int32_t need_builds_ = 0, need_refreshes_ = 0;
   mutable std::vector<CLUB_SHORTLIST> headers_;
   mutable std::vector<TABLE> tables_;
 };

@@ -185,6 +185,17 @@ int SHORTLIST_MANAGER::get_interested_clubs(const STAFF* person, LLIST* list, in
   return n;
 }
 
+std::vector<int32_t> SHORTLIST_MANAGER::interested_club_ids(const STAFF* person, int include_stale, int mode) const {
+  LLIST pairs{};
+  pairs.init();
+  get_interested_clubs(person, &pairs, include_stale, mode, 0);
+  std::vector<int32_t> clubs;
+  pairs.rewind();
+  while (const auto* pair = static_cast<const int32_t*>(pairs.next())) clubs.push_back(pair[1]);
+  pairs.clear();
+  return clubs;
+}
+
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::find_entry(const CLUB* club, const STAFF* person, int staff_slot, int also_incumbent) {
   SHORTLIST_ENTRY* t = existing_table(club);
   if (!t || !person) return nullptr;
@@ -200,14 +211,7 @@ bool SHORTLIST_MANAGER::update_entry(const STAFF* person, const CLUB* club, int 
   if (!person) return true;
   const CLUB* listed = club_at(person->club);
   if (kind == 4 && (!club || club == listed)) {
-    LLIST pursuers{};
-    pursuers.init();
-    get_interested_clubs(person, &pursuers, 0, 3, 0);
-    std::vector<int32_t> clubs;
-    pursuers.rewind();
-    while (const auto* pair = static_cast<const int32_t*>(pursuers.next())) clubs.push_back(pair[1]);
-    pursuers.clear();
-    for (const int32_t c : clubs) update_entry(person, club_at(c), 1, 2);
+    for (const int32_t c : interested_club_ids(person, 0, 3)) update_entry(person, club_at(c), 1, 2);
   }
   if (club && (kind == 5 || (kind != 4 && club != listed))) remove_pursuit(person, club);
   SHORTLIST_ENTRY* t = existing_table(club);
@@ -386,6 +390,8 @@ int SHORTLIST_MANAGER::load(const uint8_t* data, std::size_t size, std::size_t* 
   need_capacity_ = capacity;
   headers_ = std::move(headers);
   tables_ = std::move(tables);
+  // An old block's lists lack the staff group.
+  if (old_tables) build_need_lists();
   if (used) *used = in.at;
   return 1;
 }

@@ -162,6 +162,8 @@ void create_transfer_manager(const char* archive) {
   transfer_manager = new TRANSFER_MANAGER;
   // A restore that fails leaves no market: nothing is prepared over half-read tables.
   if (archive && !transfer_manager->load_from_disk(archive)) destroy_transfer_manager();
+  // A new game's market groups the world's people for the clubs' searches.
+  if (!archive) transfer_manager->get_shortlist_manager()->build_need_lists();
 }
 
 void destroy_transfer_manager() {

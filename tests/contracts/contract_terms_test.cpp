@@ -90,12 +90,12 @@ TEST_F(ContractTerms, DefaultSquadStatus) {
 }
 
 // The shortlists' answers the terms build on: the status his contract with the club
-// holds, else the club's default view; his own club's base rating; no rating without
-// playing data; a staff member's interest in a job, at his own club the base 3.5.
+// holds, else not needed; his own club's base rating; nothing at a club far below him or
+// without playing data; a staff member's interest in a job, at his own club the base 3.5.
 TEST_F(ContractTerms, ShortlistInterestAndRating) {
   const SHORTLIST_MANAGER shortlists;
   EXPECT_EQ(shortlists.get_interest_level(striker(), nullptr), SQUAD_STATUS_NOT_NEEDED);
-  EXPECT_EQ(shortlists.get_interest_level(striker(), club(0)), SQUAD_STATUS_KEY);
+  EXPECT_EQ(shortlists.get_interest_level(striker(), club(0)), SQUAD_STATUS_NOT_NEEDED);
   STAFF_CONTRACT c{};
   c.club = 0;
   c.init_from_database(striker(), 0);

@@ -102,7 +102,7 @@ TEST_F(DesiredTerms, LengthByAge) {
   EXPECT_EQ(c.end.get_year(), 2002);
   EXPECT_TRUE(c.start.same_day_as(current_date));
   striker()->age = 24;
-  c = ask(striker(), club(0));
+  c = ask(striker(), club(0), default_squad_status(striker(), club(0)));
   EXPECT_GT(c.end.get_year(), 2003);
 }
 

@@ -106,6 +106,8 @@ class EnglishSeason : public ::testing::Test {
     std::unique_ptr<BoxRecorder> boxes;
     std::string save;
     Editions at_save;
+    std::vector<uint8_t> shortlists_at_save;          // as a reload gives it back
+    std::vector<std::vector<uint8_t>> shortlists_loaded;  // after each load
     bool started = false;
     bool straight_done = false;
     bool reloads_done = false;
@@ -147,6 +149,7 @@ class EnglishSeason : public ::testing::Test {
         s.game->play_until(kSave);
         s.save = s.game->dir.file("march.sav");
         s.at_save = s.game->editions;
+        s.shortlists_at_save = season::reloaded_shortlist_block(season::shortlist_block());
         if (!s.game->save_to(s.save)) s.save.clear();
         s.game->play_until(kEnd);
         s.straight = played_now(*s.boxes);
@@ -166,6 +169,7 @@ class EnglishSeason : public ::testing::Test {
         s.boxes->clear();
         s.game->editions = s.at_save;
         if (!s.game->load_from(s.save, 7)) break;
+        s.shortlists_loaded.push_back(season::shortlist_block());
         s.game->play_until(kEnd);
         s.reloaded.push_back(played_now(*s.boxes));
       }
@@ -202,6 +206,16 @@ TEST_F(EnglishSeason, AGameSavedInMarchPlaysOnTheSameWayTwice) {
   ASSERT_EQ(runs.size(), 2u) << "a load failed";
   expect_same_tables(runs[0].editions, runs[1].editions);
   for (const Played& run : runs) EXPECT_EQ(run.boxes, 0u) << run.first_box;
+}
+
+// A game saved in March comes back with the shortlists' block it saved (each club's
+// standing raised to its reputation, as a load raises it).
+TEST_F(EnglishSeason, AGameSavedInMarchReloadsItsShortlists) {
+  reloaded();
+  const Shared& s = shared();
+  ASSERT_FALSE(s.shortlists_at_save.empty());
+  ASSERT_EQ(s.shortlists_loaded.size(), 2u) << "a load failed";
+  for (const std::vector<uint8_t>& block : s.shortlists_loaded) EXPECT_TRUE(block == s.shortlists_at_save);
 }
 
 // A game saved in March and loaded plays every remaining match of the season, so its
@@ -338,7 +352,8 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
 
 // The England world with one human seat on holiday, taking a club of note, quick results,
 // from the new game to 1 August 2001, saved and reloaded on 15 March 2001, twice: each run's
-// audit (the seats' settings among it) holds, no box is shown, every match of the clubs he
+// audit (the seats' settings and the shortlists' block through the reload among it) holds,
+// no box is shown, every match of the clubs he
 // managed was the computer's (every match he is credited with, a season's worth while he
 // keeps his first club, none at his desk), and the two runs end with one digest, which takes
 // in the seats' member as the save writes it; the seat's searches follow his club's scouts

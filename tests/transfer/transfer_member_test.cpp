@@ -76,7 +76,13 @@ class TransferMember : public PeopleWorld {
   // Where the items after the offer tables begin.
   static constexpr std::size_t kRingAt = 16;
   static constexpr std::size_t kRingBytes = 300;
-  std::size_t shortlist_bytes() const { return 4 + 64 + 4 + 9 * static_cast<std::size_t>(db_club_count); }
+  // The shortlists' block: no pairs, the need lists of the world's people, the headers.
+  std::size_t shortlist_bytes() const {
+    const SHORTLIST_MANAGER* lists = transfer_manager ? transfer_manager->get_shortlist_manager() : nullptr;
+    std::size_t listed = 0;
+    for (int g = 0; lists && g < NEED_GROUPS; ++g) listed += 2 * lists->need_list(g, 0).size();
+    return 4 + 64 + 4 + 12 * listed + 9 * static_cast<std::size_t>(db_club_count);
+  }
 };
 
 TEST_F(TransferMember, ANewGameWritesEmptyTablesAndLoadsWithoutOne) {

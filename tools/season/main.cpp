@@ -301,6 +301,7 @@ void save_and_reload(season::SeasonAudit* audit) {
   const std::vector<uint8_t> records = club_records ? club_records->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> press = media ? media->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> scouts = scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{};
+  const std::vector<uint8_t> lists = season::reloaded_shortlist_block(season::shortlist_block());
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
   destroy_game(0);
@@ -320,6 +321,9 @@ void save_and_reload(season::SeasonAudit* audit) {
   // And the press's stories and interests.
   if (audit && (media ? media->member_bytes() : std::vector<uint8_t>{}) != press)
     audit->note({"media_restore", MEDIA_MEMBER, "the tables differ after the reload"});
+  // And the shortlists' block.
+  if (audit && season::shortlist_block() != lists)
+    audit->note({"shortlists_restore", "transfer.dat", "the shortlist block differs after the reload"});
   // And the seats' searches and scout requests.
   if (audit && (scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{}) != scouts)
     audit->note({"scouts_restore", SCOUT_MANAGER_MEMBER, "the searches or requests differ after the reload"});
@@ -474,6 +478,7 @@ int main(int argc, char** argv) {
   game_id = options.seed;
   human_turns = false;
   if (options.quick) match_engine_enabled = 0;
+  if (options.check) season::watch_new_game_wages();
   if (!create_new_game()) fail("the new game could not be created");
   const CLUB* seat_club = options.manager.empty() ? nullptr : seat_manager(options.manager, options.at_desk);
   std::unique_ptr<season::SeasonAudit> audit;

@@ -20,6 +20,7 @@
 #include "comp/league.h"
 #include "contracts/contract_manager.h"
 #include "database/club.h"
+#include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/comp_history.h"
 #include "database/comp_record.h"
@@ -42,7 +43,10 @@
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
+#include "search/shortlist_manager.h"
 #include "season_player_stats.h"
+#include "transfer/transfer_manager.h"
+#include "game/game_objects.h"
 
 namespace season {
 
@@ -641,6 +645,112 @@ void audit_fixture_day(const DATE& date, AuditFaults& out) {
   }
 }
 
+namespace {
+// ---- Shortlists ----
+
+SHORTLIST_MANAGER* shortlists() { return transfer_manager ? transfer_manager->get_shortlist_manager() : nullptr; }
+
+// Every computer club with a division has its header; every slot byte is a template place
+// or 255; each person's pursuit count follows his computer pursuers (to at most 15); both
+// pursuit arrays hold the same pairs in their orders; each need group's two lists are as
+// long, in key order, and the staff group has people and no seat.
+void check_shortlists(AuditFaults& out) {
+  SHORTLIST_MANAGER* lists = shortlists();
+  if (!lists) return;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB* club = &db_clubs[c];
+    if (is_national_team(club) || !comp_object(club->division) || is_human_managed_club(club, 1, 1, nullptr, nullptr))
+      continue;
+    if (!lists->header(club)) fault(out, "shortlist_header", club_where(c), "a computer club with a division and no header");
+    const SHORTLIST_ENTRY* t = lists->existing_table(club);
+    for (int i = 0; t && i < SHORTLIST_SLOTS; ++i)
+      if (t[i].slot >= SHORTLIST_SLOTS && t[i].slot != 255)
+        fault(out, "shortlist_slot", club_where(c), printed("entry %d holds slot %d", i, +t[i].slot));
+  }
+  const std::vector<PURSUIT>& by_person = lists->pursuits_by_person();
+  const std::vector<PURSUIT>& by_club = lists->pursuits_by_club();
+  std::vector<int> pursuers(static_cast<std::size_t>(std::max(db_staff_count, 0)), 0);
+  for (const PURSUIT& p : by_person) {
+    const int32_t person = p.person, club = p.club;
+    if (!in_table(person, db_staff_count) || !in_table(club, db_club_count)) {
+      fault(out, "pursuit_pair", printed("person %d", person), printed("pursued by club %d", club));
+      continue;
+    }
+    if (!is_human_managed_club(&db_clubs[club], 1, 1, nullptr, nullptr)) ++pursuers[static_cast<std::size_t>(person)];
+  }
+  std::vector<std::pair<int32_t, int32_t>> a, b;
+  for (const PURSUIT& p : by_person) a.push_back({+p.person, +p.club});
+  for (const PURSUIT& p : by_club) b.push_back({+p.person, +p.club});
+  const bool club_order_kept = std::is_sorted(b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return std::tie(x.second, x.first) < std::tie(y.second, y.first);
+  });
+  std::vector<std::pair<int32_t, int32_t>> sorted_b = b;
+  std::sort(sorted_b.begin(), sorted_b.end());
+  if (!std::is_sorted(a.begin(), a.end()) || !club_order_kept || a != sorted_b)
+    fault(out, "pursuit_mirror", "the pursuit arrays", printed("%zu pairs by person, %zu by club", a.size(), b.size()));
+  for (int32_t p = 0; p < db_staff_count && p < staff_runtime_count; ++p) {
+    const int count = staff_runtime[p].flags & 0x0F, wanted = std::min(pursuers[static_cast<std::size_t>(p)], 15);
+    if (count != wanted) fault(out, "pursuit_count", printed("person %d", p), printed("count %d, %d pursuers", count, wanted));
+  }
+  for (int g = 0; g < NEED_GROUPS; ++g) {
+    const std::vector<NEED_LIST_ENTRY>& by_price = lists->need_list(g, 0);
+    const std::vector<NEED_LIST_ENTRY>& by_mood = lists->need_list(g, 1);
+    auto keyed = [](const std::vector<NEED_LIST_ENTRY>& l) {
+      return std::is_sorted(l.begin(), l.end(), [](const NEED_LIST_ENTRY& x, const NEED_LIST_ENTRY& y) {
+        const int32_t kx = x.key, ky = y.key;
+        return kx < ky;
+      });
+    };
+    if (by_price.size() != by_mood.size() || !keyed(by_price) || !keyed(by_mood))
+      fault(out, "need_list_order", printed("group %d", g), printed("%zu and %zu entries", by_price.size(), by_mood.size()));
+  }
+  const std::vector<NEED_LIST_ENTRY>& staff = lists->need_list(NEED_GROUPS - 1, 0);
+  if (staff.empty()) fault(out, "need_list_staff", "group 15", "no staff");
+  for (const NEED_LIST_ENTRY& e : staff)
+    if (is_seat_index(e.person)) fault(out, "need_list_staff", "group 15", printed("seat %d listed", +e.person));
+}
+
+// The new game's wages as its shortlists set them up: none stays unset, and a foreign
+// player's wage at his club is held to its nation's cap.
+AuditFaults& new_game_wage_faults() {
+  static AuditFaults faults;
+  return faults;
+}
+GameOpFn plain_create_shortlists = nullptr;
+
+const CLUB* paying_club_of_record(const STAFF* person) {
+  const CLUB* club = club_at(person->club);
+  int first = 0;
+  const CLUB* parent = club && is_linked_side(club) ? linked_club(club, &first, 0) : nullptr;
+  return parent ? parent : club;
+}
+
+int create_shortlists_watched(const GAME_ARGS& args) {
+  struct BEFORE {
+    int32_t person, wage;
+  };
+  std::vector<BEFORE> before;
+  for (int32_t p = 0; contract_manager && p < db_staff_count; ++p) {
+    const STAFF* person = &db_staff[p];
+    const CLUB* club = paying_club_of_record(person);
+    const STAFF_CONTRACT* c = club ? contract_manager->get_contract_with_club(person, club) : nullptr;
+    if (c && person->nationality != club->nation) before.push_back({p, +c->wage});
+  }
+  const int done = plain_create_shortlists ? plain_create_shortlists(args) : 0;
+  AuditFaults& out = new_game_wage_faults();
+  for (const BEFORE& b : before) {
+    const STAFF* person = &db_staff[b.person];
+    const CLUB* club = paying_club_of_record(person);
+    const STAFF_CONTRACT* c = contract_manager->get_contract_with_club(person, club);
+    if (!c || b.wage == -1) continue;
+    const int32_t wanted = SHORTLIST_MANAGER::cap_foreign_wage(club, b.wage);
+    if (c->wage != wanted)
+      fault(out, "wage_cap", printed("person %d", b.person), printed("wage %d from %d, the cap gives %d", +c->wage, b.wage, wanted));
+  }
+  return done;
+}
+}  // namespace
+
 void audit_world(AuditFaults& out) {
   for_each_running_comp([&out](COMP& comp) {
     if (auto* league = dynamic_cast<LEAGUE*>(&comp); league && league->rows && league->team_count > 0)
@@ -660,6 +770,7 @@ void audit_world(AuditFaults& out) {
   check_jobs(out);
   check_job_market(out);
   check_contracts(out);
+  check_shortlists(out);
   check_injuries_and_bans(out);
   check_history(out);
   check_news(out);
@@ -1078,6 +1189,65 @@ SeasonAudit::SeasonAudit(bool check) : check_(check) {
                                  n.confidence_news)});
   }
   check_appointments();
+  // The new game's shortlists left no wage unset.
+  for (const AuditFault& f : new_game_wage_faults()) faults_.push_back(f);
+  new_game_wage_faults().clear();
+  if (contract_manager)
+    for (int32_t i = 0; i < contract_manager->contract_count(); ++i) {
+      const STAFF_CONTRACT* c = contract_manager->contract_slot(i);
+      if (c->person != -1 && c->wage == -1) faults_.push_back({"wage_unset", printed("person %d", +c->person), "wage -1 after the set-up"});
+    }
+  if (const SHORTLIST_MANAGER* lists = shortlists()) {
+    need_builds_ = lists->need_builds();
+    need_refreshes_ = lists->need_refreshes();
+  }
+}
+
+std::vector<uint8_t> shortlist_block() {
+  std::vector<uint8_t> out;
+  if (SHORTLIST_MANAGER* lists = shortlists()) lists->save(out);
+  return out;
+}
+
+std::vector<uint8_t> reloaded_shortlist_block(std::vector<uint8_t> block) {
+  auto i32 = [&block](std::size_t at) {
+    int32_t v = 0;
+    if (at + 4 <= block.size()) std::memcpy(&v, &block[at], 4);
+    return v;
+  };
+  std::size_t at = 4 + 8 * static_cast<std::size_t>(std::max(i32(0), 0));
+  std::size_t listed = 0;
+  for (int g = 0; g < NEED_GROUPS; ++g) listed += static_cast<std::size_t>(std::max(i32(at + 4 * g), 0));
+  at += 4 * NEED_GROUPS + 4 + 2 * listed * sizeof(NEED_LIST_ENTRY);
+  for (int32_t c = 0; c < db_club_count && at + sizeof(CLUB_SHORTLIST) <= block.size(); ++c, at += sizeof(CLUB_SHORTLIST)) {
+    CLUB_SHORTLIST h;
+    std::memcpy(&h, &block[at], sizeof h);
+    if (h.standing < db_clubs[c].reputation) h.standing = db_clubs[c].reputation;
+    std::memcpy(&block[at], &h, sizeof h);
+  }
+  return block;
+}
+
+void watch_new_game_wages() {
+  GameOpFn& entry = game_op_entry(GameOp::SHORTLIST_MANAGER_create_shortlists);
+  if (entry == create_shortlists_watched) return;
+  plain_create_shortlists = entry;
+  entry = create_shortlists_watched;
+}
+
+// The need lists were rebuilt on the day just played when it was a 30th day of the year,
+// and refreshed on every day (a reloaded game's manager counts from nothing).
+void SeasonAudit::check_need_list_days() {
+  const SHORTLIST_MANAGER* lists = shortlists();
+  if (!lists) return;
+  const DATE day = current_date.subtract_days(1);
+  if (lists->need_builds() < need_builds_ || lists->need_refreshes() < need_refreshes_) need_builds_ = need_refreshes_ = 0;
+  const int32_t built = lists->need_builds() - need_builds_, refreshed = lists->need_refreshes() - need_refreshes_;
+  const int32_t due = day.get_day_of_year() % 30 == 0 ? 1 : 0;
+  if (built != due || refreshed != 1)
+    faults_.push_back({"need_list_days", date_text(day), printed("%d rebuilds (%d due), %d refreshes", built, due, refreshed)});
+  need_builds_ = lists->need_builds();
+  need_refreshes_ = lists->need_refreshes();
 }
 
 // A planned appointment is carried out on the day after its start date, and only after the
@@ -1150,6 +1320,7 @@ void SeasonAudit::after_day() {
   audit_press_news(press_news_seen_, faults_);
   audit_board_news(board_news_seen_, faults_);
   check_job_confidences(faults_);
+  check_need_list_days();
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);

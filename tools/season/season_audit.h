@@ -3,6 +3,7 @@
 // invariant is one fault: what broke (a keyword), where (the records by name and index)
 // and the values that disagree. The season driver's --check and the season tests call it.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -71,6 +72,15 @@ void audit_board_news(std::set<int32_t>& seen, AuditFaults& out);
 // the table.
 void audit_club_history(AuditFaults& out);
 
+// The shortlists' block as the market saves it (empty without a market), and the block a
+// reload of it gives back: the same, with each club's standing raised to its reputation.
+std::vector<uint8_t> shortlist_block();
+std::vector<uint8_t> reloaded_shortlist_block(std::vector<uint8_t> block);
+
+// Before a new game is created: its shortlists' set-up is watched, so that the audit made
+// after it tells a foreign player's wage not held to his club's nation's cap.
+void watch_new_game_wages();
+
 // A run's log and its audit: after each day the day's fixtures, at each season end the
 // world and the editions that ended, and at the end of the run the world once more.
 class SeasonAudit {
@@ -92,7 +102,9 @@ class SeasonAudit {
 
  private:
   void check_internationals();
+  void check_need_list_days();
   bool check_;
+  int32_t need_builds_ = 0, need_refreshes_ = 0;  // the shortlists' counts after the last day
   AuditFaults faults_;
   std::size_t internationals_checked_ = 0, called_up_checked_ = 0;
   std::set<EditionKey> ends_checked_;

@@ -557,6 +557,8 @@ TEST_F(RuledMatch, TheComputersPickKeepsTheCompetitionsNonEuLimit) {
   const int unruled = non_eu_placed();
   ASSERT_GT(unruled, 3) << "the six are the side's best";
   create_transfer_manager();
+  // The market's need lists give a person of no nation one: the six are made so again.
+  for (std::size_t i = 0; i < 6; ++i) squad[i]->nationality = outside;
   SQUAD_RULE rule;
   transfer_manager->get_squad_limit_rule(&fixture, &rule);
   EXPECT_EQ(+rule.kind, SQUAD_RULE_NON_EU);
