@@ -69,7 +69,7 @@ std::string view_name(int32_t view, int32_t nation) {
   return text;
 }
 
-int32_t spell_days(int32_t club, const DATE& start, const DATE& end) { return club == -1 ? 0 : end.days_between(start); }
+int32_t spell_days(int32_t club, DATE start, DATE end) { return club == -1 ? 0 : end.days_between(start); }
 
 int32_t reputation_of(const STAFF* person, int32_t nation) {
   const NON_PLAYER* np = non_player_data_of(person);

@@ -58,7 +58,7 @@ class ManagerLists : public MenubarTest {
   static MANAGER_STATS record_of(const STAFF* s) { return staff_records->manager_stats_view(s); }
   static std::vector<int32_t> order(const std::vector<MANAGER_STATS>& list) {
     std::vector<int32_t> out;
-    for (const MANAGER_STATS& m : list) out.push_back(m.person);
+    for (const MANAGER_STATS& m : list) out.push_back(+m.person);
     return out;
   }
   // A drawn widget carrying the action and value, as a forged report would name it.
@@ -168,7 +168,7 @@ TEST_F(ManagerLists, EveryViewRanksByItsMeasure) {
       EXPECT_EQ(manager_stat_text(list[static_cast<std::size_t>(w)], context), c.texts[static_cast<std::size_t>(w)]);
     sort_manager_stats(list, context);
     std::vector<int32_t> expected;
-    for (const int w : c.order) expected.push_back(people[static_cast<std::size_t>(w)]->id);
+    for (const int w : c.order) expected.push_back(+people[static_cast<std::size_t>(w)]->id);
     EXPECT_EQ(order(list), expected);
   }
   // Equal values: by the names in "Second, First" style.
@@ -232,8 +232,8 @@ TEST_F(ManagerLists, StatsAreCollectedWithoutCreatingRecords) {
   const std::vector<MANAGER_STATS> list = collect_manager_stats(-1);
   const auto it = std::find_if(list.begin(), list.end(), [&](const MANAGER_STATS& m) { return m.person == newcomer->id; });
   ASSERT_NE(it, list.end());
-  EXPECT_EQ(it->matches, 0);
-  EXPECT_EQ(it->cup_wins, 0);
+  EXPECT_EQ(+it->matches, 0);
+  EXPECT_EQ(+it->cup_wins, 0);
   ASSERT_EQ(open_manager_stats_screen(), 1);
   draw();
   EXPECT_EQ(staff_records->find_manager_stats(newcomer->id), nullptr) << "no record made";
@@ -279,7 +279,7 @@ TEST_F(ManagerLists, ManagerStatsActsOnlyOnWhatItDrew) {
   seat(0)->non_player_data = non_players(1)[0]->non_player_data;
   seat(0)->club_job = JOB_MANAGER;
   ASSERT_EQ(open_manager_stats_screen(), 1);
-  EXPECT_EQ(screen_manager.get_param(MANAGER_STATS_SLOT_NATION), club->nation);
+  EXPECT_EQ(screen_manager.get_param(MANAGER_STATS_SLOT_NATION), +club->nation);
   draw();
   const std::vector<std::string> listed = rows(MANAGER_STATS_SLOT_AREA);
   ASSERT_FALSE(listed.empty());
@@ -297,7 +297,7 @@ TEST_F(ManagerLists, ManagerStatsActsOnlyOnWhatItDrew) {
                                       std::pair{MANAGER_STATS_NATION, 12345}, std::pair{MANAGER_STATS_NATION, -2}}) {
     EXPECT_EQ(event(forged(action, value)), SCREEN_REDRAW_AGAIN);
     EXPECT_EQ(screen_manager.get_param(MANAGER_STATS_SLOT_VIEW), STATS_REPUTATION) << value;
-    EXPECT_EQ(screen_manager.get_param(MANAGER_STATS_SLOT_NATION), club->nation) << value;
+    EXPECT_EQ(screen_manager.get_param(MANAGER_STATS_SLOT_NATION), +club->nation) << value;
     EXPECT_EQ(screen_manager.get_param(MANAGER_STATS_SLOT_COUNT), count) << "the list is kept";
   }
   // The drawn entries do act: a view rebuilds the list.
@@ -363,14 +363,14 @@ TEST_F(ManagerLists, JobInformationListsVacanciesAndInsecureJobs) {
   clubs[1]->manager = -1;
   const std::vector<JOB_ENTRY> list = collect_job_information(club->nation);
   ASSERT_GE(list.size(), 3u);
-  EXPECT_EQ(list[0].club, clubs[1]->id);
+  EXPECT_EQ(list[0].club, +clubs[1]->id);
   EXPECT_EQ(job_security_word(list[0]), "Available");
-  EXPECT_EQ(list[1].club, clubs[0]->id);
-  EXPECT_EQ(list[2].club, clubs[2]->id);
+  EXPECT_EQ(list[1].club, +clubs[0]->id);
+  EXPECT_EQ(list[2].club, +clubs[2]->id);
   for (const JOB_ENTRY& e : collect_job_information(-1)) EXPECT_TRUE(is_national_team(club_at(e.club)));
 
   ASSERT_EQ(open_job_information_screen(), 1);
-  EXPECT_EQ(screen_manager.get_param(JOB_INFO_SLOT_NATION), club->nation);
+  EXPECT_EQ(screen_manager.get_param(JOB_INFO_SLOT_NATION), +club->nation);
   draw();
   const std::vector<std::string> shown = rows(JOB_INFO_SLOT_AREA);
   ASSERT_GE(shown.size(), 3u);
@@ -379,7 +379,7 @@ TEST_F(ManagerLists, JobInformationListsVacanciesAndInsecureJobs) {
   shot("job_information");
   // A nation the drop-down never listed changes nothing; International does.
   EXPECT_EQ(event(forged(JOB_INFO_VIEW, 12345)), SCREEN_REDRAW_AGAIN);
-  EXPECT_EQ(screen_manager.get_param(JOB_INFO_SLOT_NATION), club->nation);
+  EXPECT_EQ(screen_manager.get_param(JOB_INFO_SLOT_NATION), +club->nation);
   EXPECT_GT(screen_manager.get_param(JOB_INFO_SLOT_COUNT), 0);
   const int international = entry("International");
   ASSERT_GE(international, 0);
@@ -443,9 +443,9 @@ TEST_F(ManagerLists, TransfersListFiltersAndWordsItsMoves) {
 
   const std::vector<PAST_TRANSFER> august = gather_transfers({7, 2000, true}, -1);
   ASSERT_EQ(august.size(), 6u);
-  EXPECT_EQ(august[0].person, people[0]->id) << "the highest fee first";
-  EXPECT_EQ(august[1].person, people[5]->id);
-  EXPECT_EQ(august.back().person, people[3]->id) << "loans after the other moves of their fee";
+  EXPECT_EQ(+august[0].person, +people[0]->id) << "the highest fee first";
+  EXPECT_EQ(+august[1].person, +people[5]->id);
+  EXPECT_EQ(+august.back().person, +people[3]->id) << "loans after the other moves of their fee";
   EXPECT_EQ(gather_transfers({7, 2000, false}, -1).size(), 7u) << "the year";
   // By either club: the move abroad with no club left behind is not the home nation's.
   EXPECT_EQ(gather_transfers({7, 2000, true}, home->nation).size(), 5u);
