@@ -118,11 +118,11 @@ std::vector<JOB_ENTRY> collect_job_information(int32_t nation) {
     if (manager && security >= JOB_INSECURE_BELOW) continue;
     list.push_back({club.id, manager ? manager->id : -1, manager ? security : int16_t{0}});
   }
-  // Equal values keep the club table's order.
-  std::stable_sort(list.begin(), list.end(),
-                   [](const JOB_ENTRY& a, const JOB_ENTRY& b) { return a.security < b.security; });
+  std::stable_sort(list.begin(), list.end(), compare_job_security);
   return list;
 }
+
+bool compare_job_security(const JOB_ENTRY& a, const JOB_ENTRY& b) { return a.security < b.security; }
 
 std::string job_security_word(const JOB_ENTRY& e) {
   char text[80];

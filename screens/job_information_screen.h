@@ -31,6 +31,9 @@ struct JOB_ENTRY {
 // The jobs listed for the nation (-1 the national teams), most insecure first, equal
 // values in the club table's order.
 std::vector<JOB_ENTRY> collect_job_information(int32_t nation);
+// The list's order: the lower security first (a vacancy counts 0); stably sorted, equal
+// values keep the club table's order.
+bool compare_job_security(const JOB_ENTRY& a, const JOB_ENTRY& b);
 // "Very Insecure", "Insecure", "Slightly Insecure", or "Available" for a vacancy.
 std::string job_security_word(const JOB_ENTRY& entry);
 

@@ -215,24 +215,35 @@ std::vector<MANAGER_STATS> collect_manager_stats(int32_t nation) {
   return list;
 }
 
+namespace {
+
+// A manager ranked: his view's measure and his name ("Second, First") worked out once.
+struct RANKED_MANAGER {
+  int64_t key;
+  std::string name;
+  std::size_t at;
+};
+
+// The order of the view: its measure (the shortest spell the smallest first), then the
+// names; the sort keeps the rest as collected.
+bool compare_manager_stats(const RANKED_MANAGER& a, const RANKED_MANAGER& b, const MANAGER_STATS_CONTEXT& context) {
+  if (a.key != b.key) return context.view == STATS_SHORTEST_SPELL ? a.key < b.key : a.key > b.key;
+  return compare_text(a.name.c_str(), b.name.c_str(), 0, PERSON_NAME_CAPACITY) < 0;
+}
+
+}  // namespace
+
 void sort_manager_stats(std::vector<MANAGER_STATS>& list, const MANAGER_STATS_CONTEXT& context) {
-  struct RANKED {
-    int64_t key;
-    std::string name;
-    std::size_t at;
-  };
-  std::vector<RANKED> ranked;
+  std::vector<RANKED_MANAGER> ranked;
   ranked.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i)
     ranked.push_back({manager_stat_key(list[i], context), name_of(staff_at(list[i].person), 3), i});
-  const bool ascending = context.view == STATS_SHORTEST_SPELL;
-  std::stable_sort(ranked.begin(), ranked.end(), [ascending](const RANKED& a, const RANKED& b) {
-    if (a.key != b.key) return ascending ? a.key < b.key : a.key > b.key;
-    return compare_text(a.name.c_str(), b.name.c_str(), 0, PERSON_NAME_CAPACITY) < 0;
+  std::stable_sort(ranked.begin(), ranked.end(), [&context](const RANKED_MANAGER& a, const RANKED_MANAGER& b) {
+    return compare_manager_stats(a, b, context);
   });
   std::vector<MANAGER_STATS> sorted;
   sorted.reserve(list.size());
-  for (const RANKED& r : ranked) sorted.push_back(list[r.at]);
+  for (const RANKED_MANAGER& r : ranked) sorted.push_back(list[r.at]);
   list = std::move(sorted);
 }
 
