@@ -100,6 +100,9 @@
 #include "screens/friendly_invitations.h"
 #include "screens/media_response_screen.h"
 #include "screens/invited_teams.h"
+#include "screens/job_information_screen.h"
+#include "screens/manager_stats_screen.h"
+#include "screens/transfers_list_screen.h"
 #include "screens/staff_screens.h"
 #include "screens/match_screens.h"
 #include "screens/news_screens.h"
@@ -914,6 +917,9 @@ OpTable default_game_ops() {
   set(GameOp::open_network_wait_screen, [](const GAME_ARGS& args) { return open_network_wait_screen(staff_at(args.value)); });
   set(GameOp::open_web_sites_screen, [](const GAME_ARGS&) { return open_web_sites_screen(); });
   set(GameOp::open_fifa_rankings_screen, [](const GAME_ARGS&) { return open_fifa_rankings_screen(); });
+  set(GameOp::open_manager_stats_screen, [](const GAME_ARGS&) { return open_manager_stats_screen(); });
+  set(GameOp::open_job_information_screen, [](const GAME_ARGS&) { return open_job_information_screen(); });
+  set(GameOp::open_transfers_list_screen, [](const GAME_ARGS&) { return open_transfers_list_screen(); });
   set(GameOp::open_uefa_coefficients_screen, [](const GAME_ARGS&) { return open_uefa_coefficients_screen(); });
   // The news items' Respond: the manager in value, the item's key in flag.
   set(GameOp::open_european_place_dialog,

@@ -67,6 +67,50 @@ MANAGER_STATS cleared_stats() {
   return s;
 }
 
+// The points' nations and the spells as they stand today: the running spell counts up to
+// today as the longest or shortest one.
+void refresh_running_stats(MANAGER_STATS& m, const STAFF* person) {
+  const CLUB* club = club_of(person);
+  if (club && !is_national_team(club) && club->nation != m.club_points_nation) {
+    m.club_points = 0;
+    m.club_points_nation = club->nation;
+  }
+  const CLUB* team = national_team_of(person);
+  if (team && team->nation != m.national_points_nation) {
+    m.national_points = 0;
+    m.national_points_nation = team->nation;
+  }
+  if (!current_date.is_before(game_start_date)) {
+    if (m.current_club == -1 && club && !is_national_team(club)) {
+      m.current_club = club->id;
+      m.spell_start = person->club_job_date;
+      m.spell_end = kSpellRunning;
+    }
+    const bool running = m.current_club != -1;
+    const int32_t length = current_date.days_between(m.spell_start);
+    if (m.longest_club == -1 || (running && length > m.longest_end.days_between(m.longest_start))) {
+      if (running) {
+        m.longest_club = m.current_club;
+        m.longest_start = m.spell_start;
+        m.longest_end = current_date;
+      }
+    }
+    if (running) {
+      if (m.shortest_club == -1) {
+        m.shortest_club = m.current_club;
+        m.shortest_start = m.spell_start;
+        m.shortest_end = current_date;
+      } else if (m.shortest_club == m.current_club && m.shortest_start.same_day_as(m.spell_start)) {
+        m.shortest_end = current_date;
+      } else if (length < m.shortest_end.days_between(m.shortest_start)) {
+        m.shortest_club = m.current_club;
+        m.shortest_start = m.spell_start;
+        m.shortest_end = current_date;
+      }
+    }
+  }
+}
+
 int weight_of(const COMP_RECORD* comp) { return comp ? comp->reputation : 0; }
 bool is_national_comp(const COMP_RECORD* comp) {
   const COMP* c = comp ? comp_object(comp->id) : nullptr;
@@ -834,46 +878,17 @@ MANAGER_STATS* STAFF_RECORDS::get_manager_stats(const STAFF* person, bool create
     m = cleared_stats();
     m.person = person->id;
   }
-  const CLUB* club = club_of(person);
-  if (club && !is_national_team(club) && club->nation != m.club_points_nation) {
-    m.club_points = 0;
-    m.club_points_nation = club->nation;
-  }
-  const CLUB* team = national_team_of(person);
-  if (team && team->nation != m.national_points_nation) {
-    m.national_points = 0;
-    m.national_points_nation = team->nation;
-  }
-  if (!current_date.is_before(game_start_date)) {
-    if (m.current_club == -1 && club && !is_national_team(club)) {
-      m.current_club = club->id;
-      m.spell_start = person->club_job_date;
-      m.spell_end = kSpellRunning;
-    }
-    const bool running = m.current_club != -1;
-    const int32_t length = current_date.days_between(m.spell_start);
-    if (m.longest_club == -1 || (running && length > m.longest_end.days_between(m.longest_start))) {
-      if (running) {
-        m.longest_club = m.current_club;
-        m.longest_start = m.spell_start;
-        m.longest_end = current_date;
-      }
-    }
-    if (running) {
-      if (m.shortest_club == -1) {
-        m.shortest_club = m.current_club;
-        m.shortest_start = m.spell_start;
-        m.shortest_end = current_date;
-      } else if (m.shortest_club == m.current_club && m.shortest_start.same_day_as(m.spell_start)) {
-        m.shortest_end = current_date;
-      } else if (length < m.shortest_end.days_between(m.shortest_start)) {
-        m.shortest_club = m.current_club;
-        m.shortest_start = m.spell_start;
-        m.shortest_end = current_date;
-      }
-    }
-  }
+  refresh_running_stats(m, person);
   return &m;
+}
+
+MANAGER_STATS STAFF_RECORDS::manager_stats_view(const STAFF* person) const {
+  MANAGER_STATS m = cleared_stats();
+  if (!person) return m;
+  if (const MANAGER_STATS* kept = find_manager_stats(person->id)) m = *kept;
+  m.person = person->id;
+  refresh_running_stats(m, person);
+  return m;
 }
 
 void STAFF_RECORDS::reset_manager_slot(int32_t non_player_index) {

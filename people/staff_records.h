@@ -179,6 +179,9 @@ class STAFF_RECORDS {
   // Statistics: the person's record (taken when create is set), or null.
   MANAGER_STATS* get_manager_stats(const STAFF* person, bool create);
   const MANAGER_STATS* find_manager_stats(int32_t person) const;
+  // What get_manager_stats with creation would answer, as a copy, leaving the records
+  // untouched: a manager without a record has cleared figures.
+  MANAGER_STATS manager_stats_view(const STAFF* person) const;
   void reset_manager_slot(int32_t non_player_index);
   void reset_manager_stats(const STAFF* person);
   // Both managers' match statistics and points (friendlies, kind 1, do not count).

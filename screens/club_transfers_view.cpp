@@ -97,23 +97,6 @@ std::string money(int64_t base) {
   return text;
 }
 
-std::string fee_text(int64_t fee, int kind, bool past) {
-  char text[kTextSize];
-  if (fee != 0) {
-    if (kind == PAST_TRANSFER_EXCHANGE) {
-      format_text(text, sizeof text, "<%s - cash e.g. \xA3" "1.2M> p/x", money(fee).c_str());
-      return text;
-    }
-    return money(fee);
-  }
-  // ldb-templates
-  if (kind == PAST_TRANSFER_EXCHANGE) format_text(text, sizeof text, "Exch");
-  else if (kind == PAST_TRANSFER_LOAN && past) format_text(text, sizeof text, "Loan");
-  else if (kind == PAST_TRANSFER_FREE) format_text(text, sizeof text, "Bos");
-  else format_text(text, sizeof text, "Free");
-  return text;
-}
-
 std::string total_text(int64_t total) {
   if (total >= 0) return money(total);
   return "-" + money(total == INT64_MIN ? INT64_MAX : -total);
@@ -170,7 +153,7 @@ int draw_future(const LIST_DRAW& list, const CLUB* club) {
       format_text(text, sizeof text, "from Free Transfer");
       list.add(2, row, text);
     }
-    list.add(3, row, fee_text(fee, f.deal_kind, false));
+    list.add(3, row, transfer_fee_text(fee, f.deal_kind, false, kFeeFlags));
     ++row;
   }
   list.add(3, row, total_text(future_transfers_total(rows, shown_rows)), 0, -1, PIXEL_YELLOW);
@@ -199,7 +182,7 @@ int draw_past(const LIST_DRAW& list, const CLUB* club, int32_t bits, const TRANS
     char text[kTextSize];
     if (other) list.add(2, row, short_name(other), LINK_CLUB, other->id);
     else list.add(2, row, (format_text(text, sizeof text, "Free Transfer"), text));
-    list.add(3, row, fee_text(fee, r.kind, true));
+    list.add(3, row, transfer_fee_text(fee, r.kind, true, kFeeFlags));
     total += fee;
     ++row;
   }
@@ -240,6 +223,23 @@ std::string list_menu(int32_t bits, int top) {
 }
 
 }  // namespace
+
+std::string transfer_fee_text(int64_t fee, int kind, bool past, int flags) {
+  char text[kTextSize];
+  if (fee != 0) {
+    char amount[64] = "";
+    format_cash(amount, sizeof amount, display_money_64(fee, flags), flags);
+    if (kind != PAST_TRANSFER_EXCHANGE) return amount;
+    format_text(text, sizeof text, "<%s - cash e.g. \xA3" "1.2M> p/x", amount);
+    return text;
+  }
+  // ldb-templates
+  if (kind == PAST_TRANSFER_EXCHANGE) format_text(text, sizeof text, "Exch");
+  else if (kind == PAST_TRANSFER_LOAN && past) format_text(text, sizeof text, "Loan");
+  else if (kind == PAST_TRANSFER_FREE) format_text(text, sizeof text, "Bos");
+  else format_text(text, sizeof text, "Free");
+  return text;
+}
 
 int64_t future_transfers_total(const std::vector<FUTURE_TRANSFER>& rows, const std::vector<bool>& listed) {
   int64_t total = 0;

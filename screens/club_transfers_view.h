@@ -2,6 +2,7 @@
 // (players, loans and staff in and out, and the future transfers), with the fees' total.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/date.h"
@@ -32,6 +33,10 @@ struct TRANSFERS_SEASON {
   bool back = false, on = false;
 };
 TRANSFERS_SEASON transfers_season(const CLUB* club, int asked_year);
+
+// A move's fee as money in the flags' rounding ("... p/x" for a part exchange); without a
+// fee the kind's word: "Exch", "Loan" (a past loan), "Bos" or "Free".
+std::string transfer_fee_text(int64_t fee, int kind, bool past, int flags);
 
 // The fees' total of the future transfers' listed rows: a departure counts once however
 // many clubs negotiate for the man (an earlier row, listed or not, holds him), an arrival
