@@ -129,7 +129,7 @@ int32_t SHORTLIST_MANAGER::value_offer(const CLUB* club, const STAFF* person, co
   *value = 0;
   const PLAYER* data = player_data_of(person);
   if (!club || !entry || !data) return 0;
-  const int role = (entry->flags >> 1) & 0x0F;
+  const int role = entry_role(*entry);
   const bool loan = entry->flags & 1;
   const int16_t position = static_cast<int16_t>(entry->position);
   const int32_t priority = entry->priority;
