@@ -845,9 +845,11 @@ int one_match_at_two_machines(const std::string& folder) {
   walk.insert(walk.end(), {"wait-for", "5|4|3|2|1", "click", "450", "500", "wait-for", "Continue_Game", "open",
                            "Ann_Lee", "press", club + "_Squad"});
   add_sixteen_picked(walk);
+  // The match's breaks, and the tactics a stoppage opens (Ok, and Yes to the captain it
+  // names for him when his own went off), on the way to full time.
   walk.insert(walk.end(), {"play-until", "Please_Confirm", "press", "Yes", "press", "Kick_Off_Match", "await",
                            "host_paused", "see", "Paused", "dump", "paused.raw", "answer-until", "Continue_Game",
-                           "Re-start_Match|#33=0", "press", "Continue_Game", "wait", "1000"});
+                           "Yes|Re-start_Match|#33=0", "press", "Continue_Game", "wait", "1000"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
   const std::string paused_step = "~Resume Match\n";
