@@ -333,6 +333,13 @@ constexpr uint32_t LIVE_PASS_MS = 10000;
 // The day's live matches are on the screens.
 bool live_matches_on() { return match_day && match_day->screens_running; }
 
+// A machine of this game plays at another machine.
+bool machines_joined() {
+  for (int m = 1; m < MACHINE_SLOTS; ++m)
+    if (screen_manager.seat_count[m] > 0 && screen_manager.seats[m][0].connection != 0) return true;
+  return false;
+}
+
 // A joined machine's seat counts down the turn handed to it: its player clicks to keep
 // the turn, and he answers at his own pace, not at the pace of this run's clock.
 bool joined_machine_counting_down() {
@@ -497,6 +504,10 @@ void script_tick() {
   // match is over in a few hundred passes, whichever machine's manager plays it. It stands
   // while a joined machine counts down: a pass of this run is no second of his.
   if (!joined_machine_counting_down()) headless::advance_clock(live_matches_on() ? LIVE_PASS_MS : 20);
+  // Ten seconds a pass change the menu bar's label at every pass, and each change goes to
+  // every joined machine, which carries out one message a pass: a host that passed
+  // unchecked would bury a machine's next screen under them. A pass waits a moment.
+  if (live_matches_on() && machines_joined()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   if (tick == 0) g_step_start = std::chrono::steady_clock::now();
   if (tick == 0 && !g_screenshot.empty()) write_shot(g_screenshot);
   announce_hosting();

@@ -834,7 +834,8 @@ int one_match_at_two_machines(const std::string& folder) {
   const std::string club = script_word(MEETING_AWAY);
   std::vector<std::string> walk = club_taken_walk(folder + "/guest", "Ann", "Lee", {"press", club});
   walk.insert(walk.end(), {"open", "Ann_Lee", "press", club + "_Squad", "press", "Fixtures"});
-  for (int f = 0; f < MEETING_AWAY_FRIENDLIES; ++f) walk.insert(walk.end(), {"press", "Cancel", "press", "#21", "press", "Yes"});
+  for (int f = 0; f < MEETING_AWAY_FRIENDLIES; ++f)
+    walk.insert(walk.end(), {"press", "Cancel", "press", "#21", "press", "Yes"});
   walk.insert(walk.end(), {"press", "Squad", "open", "Filter", "press", "Available_Only"});
   add_sixteen_picked(walk);
   // A news item asks for his squad numbers before the season: Auto gives them, Submit and
@@ -845,9 +846,12 @@ int one_match_at_two_machines(const std::string& folder) {
   walk.insert(walk.end(), {"wait-for", "5|4|3|2|1", "click", "450", "500", "wait-for", "Continue_Game", "open",
                            "Ann_Lee", "press", club + "_Squad"});
   add_sixteen_picked(walk);
+  // Yes on his check and the kick-off; once the host's pause stands, "Paused" on his button;
+  // then the breaks and the tactics a stoppage opens (Ok, and Yes to the captain it names
+  // for him when his own went off) on the way to full time.
   walk.insert(walk.end(), {"play-until", "Please_Confirm", "press", "Yes", "press", "Kick_Off_Match", "await",
                            "host_paused", "see", "Paused", "dump", "paused.raw", "answer-until", "Continue_Game",
-                           "Re-start_Match|#33=0", "press", "Continue_Game", "wait", "1000"});
+                           "Yes|Re-start_Match|#33=0", "press", "Continue_Game", "wait", "1000"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
   const std::string paused_step = "~Resume Match\n";

@@ -198,7 +198,9 @@ void say_widgets() {
 
 // What the machine shows, after a wait that ran out.
 void say_screen() {
-  say(std::string("screen ") + (sm.mirror_display.screen_ready ? "ready" : "not ready"));
+  // Messages held unread say whether the host's screen is still on its way behind them.
+  say(std::string("screen ") + (sm.mirror_display.screen_ready ? "ready" : "not ready") + ", " +
+      std::to_string(sm.network->held_messages()) + " messages held");
   say_widgets();
 }
 
