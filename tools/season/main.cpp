@@ -368,14 +368,17 @@ struct SEAT_SCOUTING {
   void count_reports() {
     const STAFF* manager = this->manager();
     if (player_id < 0 || !news || !manager) return;
-    items = 0;
+    // The most reports of him his ring has held at once: a full ring of a seat on holiday
+    // lets the oldest items go, the report among them.
+    int held = 0;
     for (const NEWS_ITEM& item : news->copy_category(manager, 0)) {
       if (item.type != NEWS_SCOUT_REPORT) continue;
       RECORD_VALUE who{};
       int at = 2;
       unpack_value_record(&item, &at, &who);
-      if (who.person == player_id) ++items;
+      if (who.person == player_id) ++held;
     }
+    items = std::max(items, held);
     if (items && reported_after < 0) reported_after = current_date.days_between(asked);
   }
   // The scouts who left his club since yesterday (a new club of his starts afresh).

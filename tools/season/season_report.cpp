@@ -39,6 +39,7 @@
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "platform/llist.h"
+#include "search/shortlist_manager.h"
 #include "transfer/transfer_manager.h"
 #include "state/game_globals.h"
 #include "text/format.h"
@@ -930,10 +931,46 @@ Section club_history_section() {
   return s;
 }
 
+// The computer clubs' shortlists: how many clubs keep a header and how many of those are
+// fresh (assessed within 100 days), how many a table, the slots with a candidate in view, the pursuits, and
+// the need lists' people, by group, with how often the lists were rebuilt and refreshed.
+Section shortlists_section() {
+  Section s{"== Shortlists ==", {}, {}};
+  if (!transfer_manager) return s;
+  SHORTLIST_MANAGER& lists = *transfer_manager->get_shortlist_manager();
+  int32_t headers = 0, tables = 0, fresh = 0, candidates = 0;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB_SHORTLIST* h = lists.header(&db_clubs[c]);
+    if (!h) continue;
+    ++headers;
+    if (h->age < 100) ++fresh;
+    if (const SHORTLIST_ENTRY* t = lists.existing_table(&db_clubs[c])) {
+      ++tables;
+      for (int i = 0; i < SHORTLIST_SLOTS; ++i) candidates += t[i].candidate >= 0;
+    }
+  }
+  int64_t listed = 0;
+  std::string groups;
+  for (int g = 0; g < NEED_GROUPS; ++g) {
+    const std::size_t n = lists.need_list(g, 0).size();
+    listed += static_cast<int64_t>(n);
+    groups += printed(" %d", static_cast<int>(n));
+  }
+  const int32_t pursuits = static_cast<int32_t>(lists.pursuits_by_person().size());
+  s.lines.push_back(printed("%d clubs with a shortlist header (%d assessed within 100 days), %d with a table, %d slots "
+                            "with a candidate, %d pursuits", headers, fresh, tables, candidates, pursuits));
+  s.lines.push_back(printed("Need lists: %lld people in 16 groups, rebuilt %d and refreshed %d times",
+                            static_cast<long long>(listed), lists.need_builds(), lists.need_refreshes()));
+  s.machine.push_back(printed("shortlists %d %d %d %d %d", headers, tables, fresh, candidates, pursuits));
+  s.machine.push_back("need_lists" + groups);
+  return s;
+}
+
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(log), press_section(log),
-                           finances_section(log), club_records_section(), club_history_section(), contracts_section(), market_section(log), logs_section(),
+                           finances_section(log), club_records_section(), club_history_section(), contracts_section(), market_section(log),
+                           shortlists_section(), logs_section(),
                            job_market_section(), boards_section(), retirements_section(), national_teams_section(log),
                            human_seats_section(log)})
     s.write(out);
