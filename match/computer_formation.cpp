@@ -62,6 +62,8 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
     // No instructions: after his first code a candidate's ratings reuse his memo's quality.
     const bool shared = selection_quality_shared(flags, nullptr);
     const SELECTION_MEMO::SHARED_QUALITY key = selection_quality_key(flags, nullptr, 0, 0);
+    std::vector<const PLAYER*> players(memos.size());
+    for (int c = 0; c < count; ++c) players[static_cast<std::size_t>(c)] = player_data_of(candidates[c]);
     for (int role = 0; role < kRoles; ++role)
       for (int s = 0; s < kSides; ++s) {
         if (role == 0 && s != 2) continue;
@@ -69,7 +71,7 @@ int8_t MATCH_MANAGER::choose_formation(STAFF** candidates, int8_t count, uint32_
         int32_t best = -10000, second = -10000;
         for (int c = 0; c < count; ++c) {
           SELECTION_MEMO& memo = memos[static_cast<std::size_t>(c)];
-          const PLAYER* player = player_data_of(candidates[c]);
+          const PLAYER* player = players[static_cast<std::size_t>(c)];
           int32_t rating = 0;
           if (!shared || !rate_from_memo(memo, key, player, code, flags, 0, &rating))
             rating = rate_player_for_selection(candidates[c], player, nullptr, code, flags, club, this, manager, -1,

@@ -29,6 +29,7 @@ const HOLIDAY_PICK* holiday_selection(uint32_t flags, const CLUB* club) {
 }
 
 constexpr int kMaxPlaces = 20;
+constexpr int kMaxCandidates = 127;  // the count is an int8_t
 constexpr int kPlacementIterations = 10000;
 constexpr int kSwapPasses = 100;
 
@@ -43,15 +44,15 @@ class Ratings {
       : candidates_(candidates), count_(count), positions_(positions), flags_(flags), club_(club),
         mm_(mm), manager_(manager), instructions_(instructions), markings_(markings), team_(team), extras_(extras),
         holiday_(holiday_selection(flags, club)), shared_(selection_quality_shared(flags, holiday_)),
-        cache_(static_cast<std::size_t>(count) * places, INT32_MIN),
-        own_memos_(shared_memos ? 0 : static_cast<std::size_t>(count)), memos_(static_cast<std::size_t>(count)),
-        match_players_(static_cast<std::size_t>(count), nullptr), players_(static_cast<std::size_t>(count), nullptr),
-        pickable_(static_cast<std::size_t>(count), 0), column_of_(static_cast<std::size_t>(places), 0) {
+        own_memos_(shared_memos ? 0 : static_cast<std::size_t>(count)) {
+    // Fixed storage: a line-up is picked for every side of every match, twice.
+    std::fill_n(cache_.begin(), static_cast<std::size_t>(count) * places, INT32_MIN);
     for (int c = 0; c < count; ++c) {
       const std::size_t at = static_cast<std::size_t>(c);
       memos_[at] = shared_memos ? shared_memos[c] : &own_memos_[at];
       players_[at] = player_data_of(candidates[c]);
       pickable_[at] = candidates[c] && players_[at];
+      match_players_[at] = nullptr;
     }
     // Each candidate's first match player, from the side's places that hold a person: before
     // the kick-off none does, and the candidates need not be looked for.
@@ -62,8 +63,8 @@ class Ratings {
             if (candidates[c] == person) match_players_[static_cast<std::size_t>(c)] = &mm->players[i];
     if (shared_)
       for (int k = 0; k < places; ++k)
-        keys_.push_back(selection_quality_key(flags, instructions ? instructions[k] : nullptr,
-                                              markings ? markings[k] : 0, team));
+        keys_[static_cast<std::size_t>(k)] = selection_quality_key(flags, instructions ? instructions[k] : nullptr,
+                                                                   markings ? markings[k] : 0, team);
     // A place asked for as an earlier one is (the same position, extra position, marking and
     // instructions) rates every candidate alike: it shares that place's ratings.
     for (int k = 0; k < places; ++k) {
@@ -82,6 +83,8 @@ class Ratings {
   SELECTION_MEMO* memo(int c) const { return memos_[static_cast<std::size_t>(c)]; }
   // The ratings at position k by candidate, INT32_MIN for one not asked yet.
   const int32_t* column(int k) const { return &cache_[slot(k, 0)]; }
+  // The first place rated as place k is.
+  int column_of(int k) const { return column_of_[static_cast<std::size_t>(k)]; }
 
   // Inline for the ratings already asked, which the placing and the swaps ask again and again.
   int32_t operator()(int c, int k) {
@@ -103,14 +106,14 @@ class Ratings {
   const int16_t* extras_;
   const HOLIDAY_PICK* holiday_;
   bool shared_;  // whether the ratings share qualities through the memos
-  std::vector<int32_t> cache_;  // by position, then candidate
+  std::array<int32_t, kMaxCandidates * kMaxPlaces> cache_;  // by position, then candidate
   std::vector<SELECTION_MEMO> own_memos_;  // per candidate, unless the memos are shared
-  std::vector<SELECTION_MEMO*> memos_;     // per candidate: what his ratings share across positions
-  std::vector<MATCH_PLAYER*> match_players_;  // per candidate, when a match manager is given
-  std::vector<const PLAYER*> players_;        // per candidate
-  std::vector<uint8_t> pickable_;
-  std::vector<SELECTION_MEMO::SHARED_QUALITY> keys_;  // per place, when shared_
-  std::vector<int> column_of_;  // per place: the first place rated alike, whose ratings it shares
+  std::array<SELECTION_MEMO*, kMaxCandidates> memos_;  // per candidate: what his ratings share across positions
+  std::array<MATCH_PLAYER*, kMaxCandidates> match_players_;  // per candidate, when a match manager is given
+  std::array<const PLAYER*, kMaxCandidates> players_;        // per candidate
+  std::array<uint8_t, kMaxCandidates> pickable_;
+  std::array<SELECTION_MEMO::SHARED_QUALITY, kMaxPlaces> keys_;  // per place, when shared_
+  std::array<int, kMaxPlaces> column_of_;  // per place: the first place rated alike, whose ratings it shares
 
   std::size_t slot(int k, int c) const {
     return static_cast<std::size_t>(column_of_[static_cast<std::size_t>(k)]) * static_cast<std::size_t>(count_) +
@@ -142,8 +145,9 @@ class Ratings {
 // Fewer candidates than pitch positions: each takes the first position he rates best on
 // that is empty or held by someone who rates lower there. Answers the bench places the
 // clean-up of the pitch adds.
-int place_few(STAFF** candidates, int count, int pitch, Ratings& r, std::vector<int>& at, bool extend) {
-  std::vector<int> where(static_cast<std::size_t>(count), -1);
+int place_few(STAFF** candidates, int count, int pitch, Ratings& r, int* at, bool extend) {
+  std::array<int, kMaxCandidates> where;
+  std::fill_n(where.begin(), count, -1);
   for (int iteration = 0; iteration < kPlacementIterations; ++iteration) {
     int c = -1;
     for (int i = 0; i < count && c < 0; ++i)
@@ -179,10 +183,17 @@ int place_few(STAFF** candidates, int count, int pitch, Ratings& r, std::vector<
 
 // At least as many candidates as pitch positions: each position takes its best, then a
 // player taken twice gives up the position where replacing him costs least.
-void place_many(int count, int pitch, Ratings& r, std::vector<int>& at) {
-  std::vector<int> taken(static_cast<std::size_t>(count), 0);
+void place_many(int count, int pitch, Ratings& r, int* at) {
+  std::array<int, kMaxCandidates> taken;
+  std::fill_n(taken.begin(), count, 0);
   int conflicts = 0;
   for (int k = 0; k < pitch; ++k) {
+    // A place rated as an earlier one takes the same best.
+    if (const int j = r.column_of(k); j != k) {
+      at[k] = at[j];
+      if (at[k] >= 0 && ++taken[at[k]] > 1) ++conflicts;
+      continue;
+    }
     int best = -1;
     int32_t best_rating = 0;
     for (int c = 0; c < count; ++c) {
@@ -249,24 +260,26 @@ bool best_team(STAFF** candidates, int8_t count8, const int16_t* positions, int8
   if (extend)
     for (int s = pitch + bench; s < places; ++s) out[s] = nullptr;
   Ratings r(candidates, count, positions, pitch, flags, club, mm, manager, instructions, markings, team, extras, memos);
-  std::vector<int> at(static_cast<std::size_t>(pitch), -1);
+  std::array<int, kMaxPlaces> at;
+  std::fill_n(at.begin(), pitch, -1);
   if (count < pitch)
-    bench = std::min(bench + place_few(candidates, count, pitch, r, at, extend), kMaxPlaces - pitch);
+    bench = std::min(bench + place_few(candidates, count, pitch, r, at.data(), extend), kMaxPlaces - pitch);
   else
-    place_many(count, pitch, r, at);
+    place_many(count, pitch, r, at.data());
   for (int k = 0; k < pitch; ++k) out[k] = at[k] >= 0 ? candidates[at[k]] : nullptr;
 
   // The bench, from those left off the pitch.
   if (bench > 0) {
-    std::vector<STAFF*> rest;
-    std::vector<SELECTION_MEMO*> rest_memos;
+    std::array<STAFF*, kMaxCandidates> rest;
+    std::array<SELECTION_MEMO*, kMaxCandidates> rest_memos;
+    int rest_count = 0;
     for (int c = 0; c < count; ++c)
-      if (std::find(at.begin(), at.end(), c) == at.end()) {
-        rest.push_back(candidates[c]);
-        rest_memos.push_back(r.memo(c));
+      if (std::find(at.begin(), at.begin() + pitch, c) == at.begin() + pitch) {
+        rest[rest_count] = candidates[c];
+        rest_memos[rest_count++] = r.memo(c);
       }
-    if (!rest.empty())
-      best_team(rest.data(), static_cast<int8_t>(rest.size()), positions + pitch, static_cast<int8_t>(bench), 0,
+    if (rest_count > 0)
+      best_team(rest.data(), static_cast<int8_t>(rest_count), positions + pitch, static_cast<int8_t>(bench), 0,
                 out + pitch, flags | RATE_BENCH, club, mm, manager, 0, instructions ? instructions + pitch : nullptr,
                 markings ? markings + pitch : nullptr, team, extras ? extras + pitch : nullptr, rest_memos.data());
   }
