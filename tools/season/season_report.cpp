@@ -961,7 +961,7 @@ Section shortlists_section() {
                             "with a candidate, %d pursuits", headers, fresh, tables, candidates, pursuits));
   s.lines.push_back(printed("Need lists: %lld people in 16 groups, rebuilt %d and refreshed %d times",
                             static_cast<long long>(listed), lists.need_builds(), lists.need_refreshes()));
-  s.machine.push_back(printed("shortlists %d %d %d %d %d", headers, tables, fresh, candidates, pursuits));
+  s.machine.push_back(printed("shortlists %d %d %d %d %d", headers, fresh, tables, candidates, pursuits));
   s.machine.push_back("need_lists" + groups);
   return s;
 }
