@@ -162,6 +162,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   int rows = 0, scorers = 0, checks = -1, best = 0, steps = 0, tick_matches = 0;
   int start[5] = {}, end[5] = {-1, -1, -1, -1, -1};
   int contracts = 0, wage_lines = 0, top_wage = 0, record_sets = 0, season_sets = 0, archived = 0;
+  int shortlist_headers = 0, need_groups = 0;
   std::istringstream lines(told.output);
   for (std::string l; std::getline(lines, l);) {
     if (l.rfind("== ", 0) == 0) titles.push_back(l);
@@ -185,6 +186,11 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
     std::sscanf(l.c_str(), "finance_status_start %d %d %d %d %d", &start[0], &start[1], &start[2], &start[3], &start[4]);
     std::sscanf(l.c_str(), "finance_status_end %d %d %d %d %d", &end[0], &end[1], &end[2], &end[3], &end[4]);
     std::sscanf(l.c_str(), "contracts %d", &contracts);
+    std::sscanf(l.c_str(), "shortlists %d", &shortlist_headers);
+    if (l.rfind("need_lists ", 0) == 0) {
+      std::istringstream groups(l.substr(11));
+      for (int n = 0; groups >> n;) ++need_groups;
+    }
     std::sscanf(l.c_str(), "records %d %d %d", &record_sets, &season_sets, &archived);
     if (int division, held, wage; std::sscanf(l.c_str(), "contract_wages %d %d %d", &division, &held, &wage) == 3) {
       ++wage_lines;
@@ -196,7 +202,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   EXPECT_EQ(titles, (std::vector<std::string>{"== League tables ==", "== Cups ==", "== Top scorers ==", "== Season totals ==",
                                               "== Division changes ==", "== Honours ==", "== News ==", "== Press ==",
                                               "== Club finances ==", "== Club records ==", "== Club histories ==",
-                                              "== Contracts ==", "== Transfers and contracts ==",
+                                              "== Contracts ==", "== Transfers and contracts ==", "== Shortlists ==",
                                               "== Club and staff logs ==", "== Job market ==", "== Boards ==",
                                               "== Retirements and youth ==", "== National teams ==", "== Human seats ==",
                                               "== Profile =="}));
@@ -213,6 +219,9 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
   EXPECT_EQ(checks, 0);
   // Every squad holds its players under contract, and the clubs of a division pay them.
   EXPECT_GT(contracts, 100);
+  // Every computer club of a division keeps a shortlist header; the need lists hold sixteen groups.
+  EXPECT_GT(shortlist_headers, 0);
+  EXPECT_EQ(need_groups, 16);
   EXPECT_GT(wage_lines, 0);
   EXPECT_GT(top_wage, 0);
   EXPECT_GT(steps, 10);
