@@ -409,7 +409,11 @@ void PLAYER_STATS::clear_player(const STAFF* person) {
   }
   r->league_appearances = r->league_goals = 0;
   std::memset(r->form, 0, sizeof r->form);
-  history_->rewind_chain(r->chain_first, r->chain_cursor);
+  // The record is packed: the chain's ends go through locals.
+  int32_t first = r->chain_first, cursor = r->chain_cursor;
+  history_->rewind_chain(first, cursor);
+  r->chain_first = first;
+  r->chain_cursor = cursor;
 }
 
 int PLAYER_STATS::new_season(int key_nation) {
