@@ -42,7 +42,6 @@ bool one_of(int32_t nation, std::initializer_list<const int32_t*> keys) {
   return false;
 }
 
-int entry_role(const SHORTLIST_ENTRY& e) { return (e.flags >> 1) & 0x0F; }
 bool playing_job(int job) { return job >= JOB_PLAYER && job <= 15; }
 }  // namespace
 

@@ -23,3 +23,6 @@ struct SHORTLIST_ENTRY {
 #pragma pack(pop)
 static_assert(sizeof(SHORTLIST_ENTRY) == 37);
 static_assert(offsetof(SHORTLIST_ENTRY, candidate) == 15 && offsetof(SHORTLIST_ENTRY, flags) == 36);
+
+// The slot's squad role, bits 1-4 of its flags.
+inline int entry_role(const SHORTLIST_ENTRY& e) { return (e.flags >> 1) & 0x0F; }

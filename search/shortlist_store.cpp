@@ -35,7 +35,6 @@ void step_pursuit_count(const STAFF* person, int step) {
   r->flags = static_cast<uint8_t>((r->flags & 0xF0) | n);
 }
 
-int entry_role(const SHORTLIST_ENTRY& e) { return (e.flags >> 1) & 0x0F; }
 bool selected(const SHORTLIST_ENTRY& e, int which) { return which == 0 ? e.kind == JOB_PLAYER : which == 1 ? e.kind != JOB_PLAYER : true; }
 
 // A skip of n bytes, within what is left.
