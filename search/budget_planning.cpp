@@ -59,10 +59,10 @@ bool worth_buying_out(const SHORTLIST_MANAGER& lists, const CLUB* club, const SH
   const STAFF_CONTRACT* main = contract_manager->get_contract(person);
   if (!main || main->club == club->id || (main->listing & CONTRACT_LISTED_FOR_LOAN)) return false;
   const STAFF_CONTRACT* here = contract_manager->get_contract_with_club(person, club);
-  const int status = here ? squad_status(*here) : 0;
+  if (!here) return false;
+  const int status = squad_status(*here);
   if (lists.rate_player_for_club(person, club, 1, 0, status ? status : SQUAD_STATUS_BACKUP, nullptr) < 3.15)
     return false;
-  if (!here) return false;
   if (here->end.days_between(current_date) < 20 - get_random(10)) return true;
   const bool bid_for = transfer_manager && !transfer_manager->get_staff_offers(person).empty();
   return !bid_for && current_date.days_between(here->start) > get_random(100) + 30;
