@@ -116,9 +116,10 @@ class SHORTLIST_MANAGER {
   void update_club(const CLUB* club);
   // Frees the slots whose candidate went elsewhere without an offer from the club.
   void drop_departed_candidates(const CLUB* club);
-  // The budget planning and candidate search over the club's table. The clubs' plans are
-  // to come: nothing changes.
-  void plan_budgets(const CLUB*) {}
+  // A computer club's funds shared over the open slots of its active table: the slots
+  // sorted (open ones first, by priority), the first shares by role or job, the rest by
+  // priority as each slot is searched, then what is left for a loan player worth keeping.
+  void plan_budgets(const CLUB* club);
   // The role a club run by a human would give the person. The clubs' judgement is to
   // come: not needed (7).
   int judge_squad_role(const STAFF*, const CLUB*) const { return SHORTLIST_ROLE_NOT_NEEDED; }
