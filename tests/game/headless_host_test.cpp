@@ -887,6 +887,41 @@ int one_match_at_two_machines(const std::string& folder) {
   return 0;
 }
 
+// A joined machine's manager opens Manager Stats from his manager pop-up and forges the
+// report of the view drop-down's Overall Match Record entry as view 99: the host acts on
+// its own entry's value, so the screen is the host's drawing of an honest choice of it.
+int manager_stats_forged_at_a_joined_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (const int code = start_club_host(folder, host, {})) return code;
+  std::vector<std::string> walk = club_taken_walk(folder + "/guest", "Ann", "Lee", {"press", "Chelsea"});
+  // The view drop-down's opener is at (105, 85)-(120, 105); view 10 is the match record.
+  walk.insert(walk.end(), {"open", "Ann_Lee", "press", "#1070", "dump", "stats.raw", "click", "112", "95", "forge",
+                           "#2=10", "99", "dump", "forged.raw", "click", "112", "95", "press", "#2=1", "click", "112",
+                           "95", "press", "#2=10", "dump", "honest.raw"});
+  Peer guest(folder + "/guest");
+  guest.start(walk, joined_machine_environment());
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
+  while (!guest.said("dumped honest.raw") && ChildProcess::Clock::now() < deadline)
+    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
+  if (!guest.said("dumped honest.raw"))
+    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  guest.wait_exit();
+  const std::string stats = read_whole_file(guest.folder() + "/stats.raw");
+  const std::string forged = read_whole_file(guest.folder() + "/forged.raw");
+  const std::string honest = read_whole_file(guest.folder() + "/honest.raw");
+  if (!drew_something(stats)) return failed(folder, "the guest drew nothing");
+  if (!guest.said("forged #2=10 as 99")) return failed(folder, "the guest forged no view\n" + guest.output());
+  for (const std::string* raw : {&stats, &forged})
+    if (!served_as(folder, *raw)) return failed(folder, "the guest's Manager Stats is not the host's drawing of it");
+  if (forged == stats || forged != honest)
+    return failed(folder, "the forged view is not the host's drawing of the entry's own view");
+  return 0;
+}
+
 // Runs a step in a forked child (the namespace is the child's alone); its exit code.
 // A joined machine's manager takes Chelsea and at his turn retires from his manager
 // pop-up (Retire, Yes): the host lets his machine go and plays on, and closed by a signal
@@ -971,6 +1006,13 @@ TEST(HeadlessHost, AJoinedMachineTakesAClubAndPicksItsTeamAsTheHostDrawsIt) {
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   ASSERT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
   EXPECT_EQ(run_forked(sheet_holds_the_picks, dir.path()), 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AForgedManagerStatsViewChangesNothingButTheEntrysOwn) {
+  TempDir dir;
+  const int code = run_forked(manager_stats_forged_at_a_joined_machine, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }
 
 TEST(HeadlessHost, AJoinedMachineOpensAPersonAsTheHostDrawsIt) {

@@ -3,12 +3,14 @@
 // acts only on a value its drop-down drew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../game/menubar_fixture.h"
 #include "club/cash.h"
 #include "database/clubs_jobs.h"
+#include "database/index_globals.h"
 #include "database/non_player.h"
 #include "database/person_names.h"
 #include "people/manager_manager.h"
@@ -368,6 +370,22 @@ TEST_F(ManagerLists, JobInformationListsVacanciesAndInsecureJobs) {
   EXPECT_EQ(list[1].club, +clubs[0]->id);
   EXPECT_EQ(list[2].club, +clubs[2]->id);
   for (const JOB_ENTRY& e : collect_job_information(-1)) EXPECT_TRUE(is_national_team(club_at(e.club)));
+  {
+    // A B team linked to its parent club is left out however insecure its job; the parent stays.
+    const auto listed = [&](const CLUB* c) {
+      const std::vector<JOB_ENTRY> all = collect_job_information(club->nation);
+      return std::any_of(all.begin(), all.end(), [&](const JOB_ENTRY& e) { return e.club == c->id; });
+    };
+    const int32_t first = idx::REAL_MADRID_C_F_, side = idx::REAL_MADRID_C_F__B;
+    struct Unlink {
+      int32_t first, side;
+      ~Unlink() { idx::REAL_MADRID_C_F_ = first, idx::REAL_MADRID_C_F__B = side; }
+    } unlink{first, side};
+    ASSERT_TRUE(listed(clubs[2]));
+    idx::REAL_MADRID_C_F_ = clubs[0]->id, idx::REAL_MADRID_C_F__B = clubs[2]->id;
+    EXPECT_FALSE(listed(clubs[2]));
+    EXPECT_TRUE(listed(clubs[0]));
+  }
 
   ASSERT_EQ(open_job_information_screen(), 1);
   EXPECT_EQ(screen_manager.get_param(JOB_INFO_SLOT_NATION), +club->nation);
