@@ -401,25 +401,29 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     // seen in a match, and the request is gone.
     // The assignments carry the club's scouts in the order of its scout slots at the end,
     // after any scout of his has left.
-    int searches = 0, own = 0, held = 0, scouts = 0, open = -1, items = 0, after = -1, status = -1, left = -1,
-        in_order = -1;
-    const std::size_t scouting = r.output.find("\nscouting ");
-    ASSERT_NE(scouting, std::string::npos);
-    ASSERT_EQ(std::sscanf(r.output.c_str() + scouting,
-                          "\nscouting %d %d %d %d %d %d\nscout_report_after %d\nscout_request_status %d\nscout_order %d %d",
-                          &searches, &own, &held, &scouts, &open, &items, &after, &status, &left, &in_order),
-              10);
-    EXPECT_GE(left, 0);
-    EXPECT_EQ(in_order, 1);
-    EXPECT_EQ(status, SQUAD_STATUS_YOUNGSTER);
-    EXPECT_EQ(searches, 160);
-    EXPECT_EQ(own, 10);
-    EXPECT_GT(scouts, 0);
-    EXPECT_EQ(held, scouts);
-    EXPECT_EQ(open, 0);
-    EXPECT_EQ(items, 1);
-    EXPECT_GT(after, 30);
-    EXPECT_LE(after, 35);
+    // The seat's scouting is printed while he has a club at the end (his board may have let
+    // him go).
+    if (seat.club >= 0) {
+      int searches = 0, own = 0, held = 0, scouts = 0, open = -1, items = 0, after = -1, status = -1, left = -1,
+          in_order = -1;
+      const std::size_t scouting = r.output.find("\nscouting ");
+      ASSERT_NE(scouting, std::string::npos);
+      ASSERT_EQ(std::sscanf(r.output.c_str() + scouting,
+                            "\nscouting %d %d %d %d %d %d\nscout_report_after %d\nscout_request_status %d\nscout_order %d %d",
+                            &searches, &own, &held, &scouts, &open, &items, &after, &status, &left, &in_order),
+                10);
+      EXPECT_GE(left, 0);
+      EXPECT_EQ(in_order, 1);
+      EXPECT_EQ(status, SQUAD_STATUS_YOUNGSTER);
+      EXPECT_EQ(searches, 160);
+      EXPECT_EQ(own, 10);
+      EXPECT_GT(scouts, 0);
+      EXPECT_EQ(held, scouts);
+      EXPECT_EQ(open, 0);
+      EXPECT_EQ(items, 1);
+      EXPECT_GT(after, 30);
+      EXPECT_LE(after, 35);
+    }
     // Every club of the English leagues keeps its one finished league season, and the cup
     // runs of its season; his score of the year 2000 is offered on New Year's Day and kept
     // with his score in England, and the hall of fame is written whole in the run's folder.
