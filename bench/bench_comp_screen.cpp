@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_game.h"
 #include "bench/bench_screen.h"
 #include "comp/comp.h"
 #include "comp/key_nation.h"
@@ -31,25 +32,7 @@ namespace {
 // A new game played to March with quick results, then the display and a seat.
 void start_march_game() {
   static const bool started = [] {
-    select_backend(BackendKind::headless);
-    set_message_box_sink(MessageBoxSink::log);
-    const std::string world = std::string(kv_bench_worlds) + "/england";
-    if (!load_world_database(world.c_str())) std::abort();
-    for (int32_t n = 0; n < db_nation_count; ++n)
-      db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
-    db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
-    start_nation = idx::ENGLAND;
-    register_comp_hooks();
-    if (!create_key_nation_table()) std::abort();
-    seed_random(7);
-    human_turns = false;
-    match_engine_enabled = 0;
-    if (!create_new_game()) std::abort();
-    DAY_LOOP_STATE loop;
-    day_loop_start(loop);
-    const DATE march(10, 2, 2001, -1);  // months count from 0
-    while (current_date.is_before(march))
-      for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+    play_england_quick_to(DATE(10, 2, 2001, -1));  // months count from 0
     open_bench_display_seat(KV_BENCH_DATA, &db_staff[db_staff_count - 1]);
     return true;
   }();

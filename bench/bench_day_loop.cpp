@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_game.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
 #include "database/db_world_files.h"
@@ -81,26 +82,12 @@ BENCHMARK(BM_DayLoopFullWorldDay)->Iterations(430)->Unit(benchmark::kMicrosecond
 
 KV3_MATCH_ENGINE* (*g_engine_start)(FIXTURE*, int, int, LLIST*) = nullptr;
 
-// The England world loaded with England alone in play, as `season --nations ENG` chooses it.
-void load_england_alone() {
-  use_build_data();
-  select_backend(BackendKind::headless);
-  set_message_box_sink(MessageBoxSink::log);
-  destroy_game(0);
-  const std::string world = std::string(kv_bench_worlds) + "/england";
-  if (!load_world_database(world.c_str())) std::abort();
-  for (int32_t n = 0; n < db_nation_count; ++n)
-    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
-  db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
-  start_nation = idx::ENGLAND;
-  if (!create_key_nation_table()) std::abort();
-}
-
 // From the new game (1 January 2000, played forward to its start) to the start of the
 // 2001/02 season; the argument 0 plays every match as its quick result, 1 with the match
 // engine as a season of the game does.
 void BM_DayLoopEnglandSeason(benchmark::State& state) {
   const bool engine = state.range(0) != 0;
+  use_build_data();
   load_england_alone();
   match_day_engine = engine_match_day_calls();
   if (!engine) {
@@ -137,6 +124,7 @@ void BM_EnglandSeason(benchmark::State& state) {
   constexpr int kSeasonDays = 365;
   for (auto _ : state) {
     state.PauseTiming();
+    use_build_data();
     load_england_alone();
     seed_random(1);
     game_id = 1;

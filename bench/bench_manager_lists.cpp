@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_game.h"
 #include "bench/bench_world.h"
 #include "comp/key_nation.h"
 #include "database/database.h"
@@ -35,25 +36,7 @@ namespace {
 // lists read what a season and a half left (the year 2001 holds both its windows).
 void open_world() {
   static const bool opened = [] {
-    select_backend(BackendKind::headless);
-    set_message_box_sink(MessageBoxSink::log);
-    const std::string world = std::string(kv_bench_worlds) + "/england";
-    if (!load_world_database(world.c_str())) std::abort();
-    for (int32_t n = 0; n < db_nation_count; ++n)
-      db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~(NATION_SELECTED | NATION_BACKGROUND));
-    db_nations[idx::ENGLAND].activity = static_cast<uint8_t>(db_nations[idx::ENGLAND].activity | NATION_SELECTED);
-    start_nation = idx::ENGLAND;
-    register_comp_hooks();
-    if (!create_key_nation_table()) std::abort();
-    seed_random(7);
-    human_turns = false;
-    match_engine_enabled = 0;
-    if (!create_new_game()) std::abort();
-    DAY_LOOP_STATE loop;
-    day_loop_start(loop);
-    const DATE september(15, 8, 2001, -1);  // months count from 0
-    while (current_date.is_before(september))
-      for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+    play_england_quick_to(DATE(15, 8, 2001, -1));  // months count from 0
     return true;
   }();
   (void)opened;
