@@ -58,6 +58,25 @@ int failed(const std::string& folder, const std::string& why) {
   return 1;
 }
 
+// Waits up to `seconds` for the guest to say `line` (or to end); 0, or the story of `why`.
+int await_guest(const std::string& folder, Peer& guest, ChildProcess& host, const std::string& line, int seconds,
+                const std::string& why) {
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(seconds);
+  while (!guest.said(line) && ChildProcess::Clock::now() < deadline)
+    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
+  if (guest.said(line)) return 0;
+  return failed(folder, why + "\nguest " + guest.story() + "host " + host.story());
+}
+
+// Closes the host by a signal: it must end cleanly and, when `saves`, save the game first.
+int close_host(const std::string& folder, ChildProcess& host, bool saves) {
+  host.signal(SIGTERM);
+  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  if (saves && host.logged().find("kv0001: saved") == std::string::npos)
+    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  return 0;
+}
+
 // The host serves a machine that sends only what it refuses until it drops it, then the
 // next machine, and goes on until it is told to close.
 int refused_machine_then_the_next(const std::string& folder) {
@@ -82,8 +101,7 @@ int refused_machine_then_the_next(const std::string& folder) {
 
   // Still serving: only a close ends it.
   if (host.wait_exit(std::chrono::milliseconds(200)) != -1) return failed(folder, "the host left\n" + host.story());
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  if (const int code = close_host(folder, host, false)) return code;
 
   const std::string log = host.logged();
   if (log.find("Connection 1 dropped") == std::string::npos) return failed(folder, "no drop logged\n" + log);
@@ -114,8 +132,7 @@ int joined_by_name_from_the_broadcast_list(const std::string& folder) {
   const std::string out = guest.output();
   if (out.find("asked again") > out.rfind("listed")) return failed(folder, "not listed again\n" + out);
 
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  if (const int code = close_host(folder, host, false)) return code;
   return 0;
 }
 
@@ -260,8 +277,7 @@ int news_at_a_joined_machine(const std::string& folder) {
   if (guest_code != 0) return failed(folder, "the guest failed\nguest " + guest.story() + "host " + host.story());
   if (!wait_for_log(host, "Connection 1 dropped"))
     return failed(folder, "the guest's leaving was not seen\nhost " + host.story());
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  if (const int code = close_host(folder, host, false)) return code;
   const std::string raw = read_whole_file(guest.folder() + "/news.raw");
   if (!drew_something(raw)) return failed(folder, "the guest drew nothing");
   const std::string item = read_whole_file(guest.folder() + "/item.raw");
@@ -366,15 +382,9 @@ int club_taken_at_a_joined_machine(const std::string& folder) {
   guest.start(walk, joined_machine_environment());
   // Generous, as for the news: under the sanitizers on a loaded machine the walk can take a
   // minute or two.
-  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
-  while (!guest.said("dumped squad.raw") && ChildProcess::Clock::now() < deadline)
-    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
-  if (!guest.said("dumped squad.raw"))
-    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  if (const int code = await_guest(folder, guest, host, "dumped squad.raw", 180, "the guest's walk failed")) return code;
   // Closed by a signal the host lets the machine go, then saves the game.
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
-    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  if (const int code = close_host(folder, host, true)) return code;
   if (guest.wait_exit() != 0 || !guest.said("closed"))
     return failed(folder, "the guest was not let go\nguest " + guest.story());
 
@@ -465,13 +475,8 @@ int person_opened_at_a_joined_machine(const std::string& folder) {
                            "forged.raw"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
-  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
-  while (!guest.said("dumped forged.raw") && ChildProcess::Clock::now() < deadline)
-    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
-  if (!guest.said("dumped forged.raw"))
-    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  if (const int code = await_guest(folder, guest, host, "dumped forged.raw", 180, "the guest's walk failed")) return code;
+  if (const int code = close_host(folder, host, false)) return code;
   guest.wait_exit();
   const std::string person = read_whole_file(guest.folder() + "/person.raw");
   const std::string forged = read_whole_file(guest.folder() + "/forged.raw");
@@ -498,13 +503,8 @@ int friendly_arranged_at_a_joined_machine(const std::string& folder) {
                            "press", "#22", "press", "Yes", "see", "Fixtures", "dump", "cancelled.raw"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
-  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
-  while (!guest.said("dumped cancelled.raw") && ChildProcess::Clock::now() < deadline)
-    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
-  if (!guest.said("dumped cancelled.raw"))
-    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  if (const int code = await_guest(folder, guest, host, "dumped cancelled.raw", 180, "the guest's walk failed")) return code;
+  if (const int code = close_host(folder, host, false)) return code;
   guest.wait_exit();
   for (const char* name : {"arranged.raw", "cancelled.raw"}) {
     const std::string raw = read_whole_file(guest.folder() + "/" + name);
@@ -544,14 +544,8 @@ int tactics_worked_at_a_joined_machine(const std::string& folder) {
                            "tactics.raw", "press", "#33", "wait-for", "Fixtures", "dump", "club.raw"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
-  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
-  while (!guest.said("dumped club.raw") && ChildProcess::Clock::now() < deadline)
-    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
-  if (!guest.said("dumped club.raw"))
-    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
-    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  if (const int code = await_guest(folder, guest, host, "dumped club.raw", 180, "the guest's walk failed")) return code;
+  if (const int code = close_host(folder, host, true)) return code;
   guest.wait_exit();
   const std::string raw = read_whole_file(guest.folder() + "/tactics.raw");
   if (!drew_something(raw)) return failed(folder, "the guest drew nothing");
@@ -676,14 +670,8 @@ int cup_drawn_at_a_joined_machine(const std::string& folder) {
                std::to_string(2 * ties - 1) + "_teams_to_draw", "press", "Draw_Next_Team", "see",
                std::to_string(2 * ties - 2) + "_teams_to_draw", "dump", "draw.raw"},
               joined_machine_environment());
-  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
-  while (!guest.said("dumped draw.raw") && ChildProcess::Clock::now() < deadline)
-    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
-  if (!guest.said("dumped draw.raw"))
-    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
-    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  if (const int code = await_guest(folder, guest, host, "dumped draw.raw", 180, "the guest's walk failed")) return code;
+  if (const int code = close_host(folder, host, true)) return code;
   guest.wait_exit();
   const std::string raw = read_whole_file(guest.folder() + "/draw.raw");
   if (!drew_something(raw)) return failed(folder, "the guest drew nothing");
@@ -754,17 +742,11 @@ int match_day_at_a_joined_machine(const std::string& folder) {
                            "Re-start_Match|#33=0", "dump", "full_time.raw", "press", "Continue_Game", "wait", "1000"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
-  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(600);
-  while (!guest.said("waited") && ChildProcess::Clock::now() < deadline)
-    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
-  if (!guest.said("waited"))
-    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
+  if (const int code = await_guest(folder, guest, host, "waited", 600, "the guest's walk failed")) return code;
   // The match day books his match once every seat has gone on from it.
   const std::string kicked_off = std::string("kv0001: ") + MATCH_DAY_CLUB + " kicked off with ";
   wait_for_log(host, kicked_off);
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
-    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  if (const int code = close_host(folder, host, true)) return code;
   guest.wait_exit();
   const std::string log = host.logged();
   if (log.find(kicked_off + "11, a goalkeeper among them") == std::string::npos)
@@ -873,8 +855,7 @@ int one_match_at_two_machines(const std::string& folder) {
   const std::string home_kicked = std::string("kv0001: ") + MEETING_HOME + " kicked off with 11";
   const std::string away_kicked = std::string("kv0001: ") + MEETING_AWAY + " kicked off with 11";
   wait_for_log(host, away_kicked);
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  if (const int code = close_host(folder, host, false)) return code;
   guest.wait_exit();
   const std::string log = host.logged();
   if (log.find(home_kicked) == std::string::npos || log.find(away_kicked) == std::string::npos)
@@ -902,13 +883,8 @@ int manager_stats_forged_at_a_joined_machine(const std::string& folder) {
                            "95", "press", "#2=10", "dump", "honest.raw"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
-  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
-  while (!guest.said("dumped honest.raw") && ChildProcess::Clock::now() < deadline)
-    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
-  if (!guest.said("dumped honest.raw"))
-    return failed(folder, "the guest's walk failed\nguest " + guest.story() + "host " + host.story());
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0) return failed(folder, "the host did not close cleanly\nhost " + host.story());
+  if (const int code = await_guest(folder, guest, host, "dumped honest.raw", 180, "the guest's walk failed")) return code;
+  if (const int code = close_host(folder, host, false)) return code;
   guest.wait_exit();
   const std::string stats = read_whole_file(guest.folder() + "/stats.raw");
   const std::string forged = read_whole_file(guest.folder() + "/forged.raw");
@@ -936,16 +912,10 @@ int retired_at_a_joined_machine(const std::string& folder) {
                            "press", "#2"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
-  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(180);
-  while (!guest.said("closed") && ChildProcess::Clock::now() < deadline)
-    if (guest.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
-  if (!guest.said("closed"))
-    return failed(folder, "the guest's seat did not go\nguest " + guest.story() + "host " + host.story());
+  if (const int code = await_guest(folder, guest, host, "closed", 180, "the guest's seat did not go")) return code;
   guest.wait_exit();
   // The host plays on without him: closed by a signal it saves the game as ever.
-  host.signal(SIGTERM);
-  if (host.wait_exit() != 0 || host.logged().find("kv0001: saved") == std::string::npos)
-    return failed(folder, "the host did not close and save cleanly\nhost " + host.story());
+  if (const int code = close_host(folder, host, true)) return code;
   return 0;
 }
 
