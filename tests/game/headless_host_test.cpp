@@ -159,10 +159,11 @@ bool drew_something(const std::string& raw) {
   return raw.size() == 800u * 600u * 2u && raw.find_first_not_of('\0') != std::string::npos;
 }
 
-// Whether the host drew, pixel for pixel, what the machine of connection 1 shows.
-bool served_as(const std::string& folder, const std::string& shown) {
+// Whether the host drew, pixel for pixel, what the machine of the connection shows.
+bool served_as(const std::string& folder, const std::string& shown, int connection = 1) {
+  const std::string mark = "served_" + std::to_string(connection) + "_";
   for (const auto& file : std::filesystem::directory_iterator(folder + "/served"))
-    if (file.path().filename().string().starts_with("served_1_") && read_whole_file(file.path().string()) == shown)
+    if (file.path().filename().string().starts_with(mark) && read_whole_file(file.path().string()) == shown)
       return true;
   return false;
 }
@@ -320,10 +321,10 @@ PRESSED pressed_values(const std::string& output, int32_t action) {
 // it, so that the days wait for both. His turn's further steps follow it. 0 once it hosts.
 int start_club_host(const std::string& folder, ChildProcess& host, const std::vector<std::string>& extra,
                     const std::string& turn = "", const std::vector<std::string>& arguments = {},
-                    const std::string& club = "#2005") {
+                    const std::string& club = "#2005", const std::string& joined = "~Ann Lee;") {
   std::filesystem::create_directories(host.folder() + "/prefs");
   const std::string script = "?Ok;Network Play;Start Network Game;=LAN Club;Next;Next;=Jo;=Smith;Next;Next;" + club +
-                             ";#100;Yes;~Ann Lee;Finish;#1;" + turn + "serve";
+                             ";#100;Yes;" + joined + "Finish;#1;" + turn + "serve";
   std::vector<std::string> environment = serving_host_environment(folder, host.folder(), script);
   environment.insert(environment.end(), extra.begin(), extra.end());
   std::vector<std::string> command = {KV_GAME_PROGRAM};
@@ -794,25 +795,24 @@ std::string script_word(std::string text) {
   return text;
 }
 
-// A new network game of seed 7 whose two managers' clubs meet in their first match: each
-// picks sixteen who can play and cancels his club's friendlies before it, and both go on
-// day by day to it. The host's manager kicks off and pauses at once; the joined machine's
-// manager, once he has kicked off and the host's pause stands, sees "Paused" on his
-// button; the host resumes once he has, and both play the match to its end. Each wait
-// waits for the state the next step needs: the test hands the word from one machine to
-// the other.
-int one_match_at_two_machines(const std::string& folder) {
-  if (!enter_own_network()) return NO_NAMESPACE;
-  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
-  ChildProcess host(folder + "/host");
-  const std::string seen = folder + "/guest_saw_paused";
+// The host's turn in a new network game of seed 7 whose manager takes the meeting's home
+// side: he picks sixteen who can play, cancels his club's friendlies before the meeting
+// and goes on day by day to it; `at_kick_off` follows his kick-off, and he plays the
+// match to its end.
+std::string meeting_host_turn(const std::string& at_kick_off) {
   std::string turn = "^Jo Smith;#2005;Clear Squad;^Filter;Available Only;";
   for (int pick = 0; pick < 16; ++pick) turn += "#11;";
   turn += "Fixtures;";
   for (int f = 0; f < MEETING_HOME_FRIENDLIES; ++f) turn += "Cancel;#21;Yes;";
-  turn += "play:Kick Off Match;Kick Off Match;" + std::string(MATCH_CONTROL_STEP) + ";~Resume Match;await:" + seen +
-          ";Resume Match;play:2;";
-  if (const int code = start_club_host(folder, host, {}, turn, {"-seed", "7"}, MEETING_HOME)) return code;
+  return turn + "play:Kick Off Match;Kick Off Match;" + at_kick_off + "play:2;";
+}
+
+// The walk of the joined machine whose manager takes the meeting's away side: the same
+// steps as the host's to the meeting (his squad numbers asked for on the way, his picks
+// made again at his turn of the day), Yes on his check and the kick-off, `at_kick_off`,
+// then the breaks and the tactics a stoppage opens (Ok, and Yes to the captain it names
+// for him when his own went off) on the way to full time, and Continue Game.
+std::vector<std::string> meeting_away_walk(const std::string& folder, const std::vector<std::string>& at_kick_off) {
   const std::string club = script_word(MEETING_AWAY);
   std::vector<std::string> walk = club_taken_walk(folder + "/guest", "Ann", "Lee", {"press", club});
   walk.insert(walk.end(), {"open", "Ann_Lee", "press", club + "_Squad", "press", "Fixtures"});
@@ -828,12 +828,29 @@ int one_match_at_two_machines(const std::string& folder) {
   walk.insert(walk.end(), {"wait-for", "5|4|3|2|1", "click", "450", "500", "wait-for", "Continue_Game", "open",
                            "Ann_Lee", "press", club + "_Squad"});
   add_sixteen_picked(walk);
-  // Yes on his check and the kick-off; once the host's pause stands, "Paused" on his button;
-  // then the breaks and the tactics a stoppage opens (Ok, and Yes to the captain it names
-  // for him when his own went off) on the way to full time.
-  walk.insert(walk.end(), {"play-until", "Please_Confirm", "press", "Yes", "press", "Kick_Off_Match", "await",
-                           "host_paused", "see", "Paused", "dump", "paused.raw", "answer-until", "Continue_Game",
-                           "Yes|Re-start_Match|#33=0", "press", "Continue_Game", "wait", "1000"});
+  walk.insert(walk.end(), {"play-until", "Please_Confirm", "press", "Yes", "press", "Kick_Off_Match"});
+  walk.insert(walk.end(), at_kick_off.begin(), at_kick_off.end());
+  walk.insert(walk.end(), {"answer-until", "Continue_Game", "Yes|Re-start_Match|#33=0", "press", "Continue_Game",
+                           "wait", "1000"});
+  return walk;
+}
+
+// A new network game of seed 7 whose two managers' clubs meet in their first match (see
+// meeting_host_turn). The host's manager kicks off and pauses at once; the joined
+// machine's manager, once he has kicked off and the host's pause stands, sees "Paused" on
+// his button; the host resumes once he has, and both play the match to its end. Each wait
+// waits for the state the next step needs: the test hands the word from one machine to
+// the other.
+int one_match_at_two_machines(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  const std::string seen = folder + "/guest_saw_paused";
+  const std::string turn =
+      meeting_host_turn(std::string(MATCH_CONTROL_STEP) + ";~Resume Match;await:" + seen + ";Resume Match;");
+  if (const int code = start_club_host(folder, host, {}, turn, {"-seed", "7"}, MEETING_HOME)) return code;
+  const std::vector<std::string> walk =
+      meeting_away_walk(folder, {"await", "host_paused", "see", "Paused", "dump", "paused.raw"});
   Peer guest(folder + "/guest");
   guest.start(walk, joined_machine_environment());
   const std::string paused_step = "~Resume Match\n";
@@ -865,6 +882,49 @@ int one_match_at_two_machines(const std::string& folder) {
   if (out.find("awaited host_paused") > out.find("shown Paused"))
     return failed(folder, "the guest's Paused came before the host's pause\n" + out);
   if (!drew_something(read_whole_file(guest.folder() + "/paused.raw"))) return failed(folder, "the guest drew nothing");
+  return 0;
+}
+
+// A new network game of seed 7 whose two managers' clubs meet in their first match (see
+// meeting_host_turn), and a third manager at a third machine who takes England's national
+// side, which has no match that day. At his turn he clicks the watch link of the meeting
+// on the Premier Division's fixtures (its third row); at the day his wait screen opens the
+// match over it, the host's drawing of it for him, and he kicks off and restarts with the
+// managers. Continue Game at full time hands him on to the slot's results: no second
+// match screen opens.
+int match_followed_at_a_third_machine(const std::string& folder) {
+  if (!enter_own_network()) return NO_NAMESPACE;
+  if (chdir(folder.c_str()) != 0) return failed(folder, "no folder");
+  ChildProcess host(folder + "/host");
+  if (const int code = start_club_host(folder, host, {}, meeting_host_turn(""), {"-seed", "7"}, MEETING_HOME,
+                                       "~Ann Lee;~Bo Ray;"))
+    return code;
+  Peer guest(folder + "/guest");
+  guest.start(meeting_away_walk(folder, {}), joined_machine_environment());
+  // He joins second: the host serves him as connection 2.
+  if (const int code = await_guest(folder, guest, host, "ready", 180, "the guest did not join")) return code;
+  std::vector<std::string> walk = club_taken_walk(folder + "/follower", "Bo", "Ray", {"press", "#2005=1144"});
+  walk.insert(walk.end(), {"open", "Competitions", "open", "England", "press", "English_Premier_Division", "press",
+                           "Fixtures", "press", "#2002=2", "see", "view", "play-until", "Match_Overview", "see",
+                           script_word(MEETING_AWAY), "dump", "watching.raw", "press", "Kick_Off_Match",
+                           "answer-until", "Continue_Game", "Re-start_Match", "dump", "full_time.raw", "press",
+                           "Continue_Game", "widgets", "see", "Afternoon_Results"});
+  Peer follower(folder + "/follower");
+  follower.start(walk, joined_machine_environment());
+  if (const int code = await_guest(folder, follower, host, "shown Afternoon_Results", 600, "the follower's walk failed"))
+    return code;
+  if (const int code = await_guest(folder, guest, host, "waited", 180, "the guest's walk failed")) return code;
+  if (const int code = close_host(folder, host, false)) return code;
+  guest.wait_exit();
+  follower.wait_exit();
+  for (const char* name : {"watching.raw", "full_time.raw"})
+    if (!served_as(folder, read_whole_file(follower.folder() + "/" + name), 2))
+      return failed(folder, std::string(name) + " is not the host's drawing of the match for the follower");
+  // The screen that answered his Continue Game is the results, not the match again.
+  const std::string out = follower.output();
+  const std::string after = out.substr(std::min(out.find("pressed Continue_Game"), out.size()));
+  if (after.find("Afternoon Results") == std::string::npos || after.find("Match Overview") != std::string::npos)
+    return failed(folder, "Continue Game at full time did not hand the follower on\n" + out);
   return 0;
 }
 
@@ -1029,6 +1089,13 @@ TEST(HeadlessHost, AJoinedMachinesManagerPlaysHisMatchDayWhileTheHostPlaysItsOwn
 TEST(HeadlessHost, TheTwoManagersOfOneMatchAtTwoMachinesSeeEachOthersPause) {
   TempDir dir;
   const int code = run_forked(one_match_at_two_machines, dir.path());
+  if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
+  EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
+}
+
+TEST(HeadlessHost, AFollowerAtAThirdMachineWatchesTheMatchThroughHisWaitScreen) {
+  TempDir dir;
+  const int code = run_forked(match_followed_at_a_third_machine, dir.path());
   if (code == NO_NAMESPACE) GTEST_SKIP() << "no network namespace of our own can be made here";
   EXPECT_EQ(code, 0) << read_whole_file(dir.file("story.txt"));
 }
