@@ -901,14 +901,16 @@ int match_followed_at_a_third_machine(const std::string& folder) {
     return code;
   Peer guest(folder + "/guest");
   guest.start(meeting_away_walk(folder, {}), joined_machine_environment());
-  // He joins second: the host serves him as connection 2.
+  // The follower joins once the guest has: the host serves him as connection 2.
   if (const int code = await_guest(folder, guest, host, "ready", 180, "the guest did not join")) return code;
+  // A second match screen would wait for his Continue Game again: the results would never
+  // come to him.
   std::vector<std::string> walk = club_taken_walk(folder + "/follower", "Bo", "Ray", {"press", "#2005=1144"});
   walk.insert(walk.end(), {"open", "Competitions", "open", "England", "press", "English_Premier_Division", "press",
                            "Fixtures", "press", "#2002=2", "see", "view", "play-until", "Match_Overview", "see",
                            script_word(MEETING_AWAY), "dump", "watching.raw", "press", "Kick_Off_Match",
                            "answer-until", "Continue_Game", "Re-start_Match", "dump", "full_time.raw", "press",
-                           "Continue_Game", "widgets", "see", "Afternoon_Results"});
+                           "Continue_Game", "see", "Afternoon_Results"});
   Peer follower(folder + "/follower");
   follower.start(walk, joined_machine_environment());
   if (const int code = await_guest(folder, follower, host, "shown Afternoon_Results", 600, "the follower's walk failed"))
@@ -920,11 +922,6 @@ int match_followed_at_a_third_machine(const std::string& folder) {
   for (const char* name : {"watching.raw", "full_time.raw"})
     if (!served_as(folder, read_whole_file(follower.folder() + "/" + name), 2))
       return failed(folder, std::string(name) + " is not the host's drawing of the match for the follower");
-  // The screen that answered his Continue Game is the results, not the match again.
-  const std::string out = follower.output();
-  const std::string after = out.substr(std::min(out.find("pressed Continue_Game"), out.size()));
-  if (after.find("Afternoon Results") == std::string::npos || after.find("Match Overview") != std::string::npos)
-    return failed(folder, "Continue Game at full time did not hand the follower on\n" + out);
   return 0;
 }
 
