@@ -242,6 +242,42 @@ TEST_F(SpreadInterestTest, AnAwayManagersClubWantsOnlyThosehisScoutsKnow) {
   EXPECT_EQ(list.club_wants_player(person(kFirst), club(kBuyer), 0xFFFF), 0) << "a manager at work deals himself";
 }
 
+// A player offered to the club: the first open player slot of a fresh table whose
+// position lies within his takes him.
+TEST_F(CandidateSearchTest, AnOfferedPlayerFillsAnOpenSlotOfHisPosition) {
+  struct Case {
+    const char* what;
+    int position;
+    int wait_days;  // the slot's wait-until date from today
+    uint8_t flags;
+    int age;        // the table's
+    int wants;
+  };
+  const Case cases[] = {
+      {"his position", kForward, -1, 2 << 1, 0, 1},
+      {"a forward's role alone", 0x40, -1, 2 << 1, 0, 1},
+      {"a midfielder's", 0x210, -1, 2 << 1, 0, 0},
+      {"no position", 0, -1, 2 << 1, 0, 0},
+      {"waiting until today", kForward, 0, 2 << 1, 0, 0},
+      {"a loan target", kForward, -1, 1 | (2 << 1), 0, 0},
+      {"a stale table", kForward, -1, 2 << 1, 100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    SHORTLIST_ENTRY& e = t[0];
+    e.position = static_cast<uint16_t>(c.position);
+    e.flags = c.flags;
+    e.budget = 5000000;
+    e.wait_until = current_date.add_days(static_cast<int16_t>(c.wait_days));
+    list.set_squad_urgency(club(kBuyer), c.age);
+    EXPECT_EQ(list.club_wants_player(person(kFirst), club(kBuyer), 0x240), c.wants);
+    EXPECT_EQ(+e.candidate, c.wants ? kFirst : -1);
+    EXPECT_EQ(list.is_pursuing(person(kFirst), club(kBuyer)), c.wants == 1);
+  }
+}
+
 TEST_F(CandidateSearchTest, TheFeeGuideFollowsTheClubsReputationForRolesFourToSix) {
   const int32_t wanted[] = {-1, -1, -1, -1, 6000 * 330, 6000 * 550, 6000 * 110, -1};
   for (int role = 0; role <= 7; ++role)
