@@ -287,8 +287,8 @@ void SHORTLIST_MANAGER::find_candidates(const CLUB* club, SHORTLIST_ENTRY* e, co
       // A holder who may leave fills the slot only up to its standard.
       const bool unsettled =
           !c || (c->grievances != 0 && ((c->grievances & kBiggerClubOrChallenge) || c->days_to_expiry() < 365));
-      if (unsettled) rating = std::min<int64_t>(rating, e->target_value);
-      e->target_value = clamp32(std::max<int64_t>(e->target_value, trunc64(1.05 * static_cast<double>(rating))));
+      if (unsettled) rating = std::min<int64_t>(rating, int64_t{e->target_value});
+      e->target_value = clamp32(std::max<int64_t>(int64_t{e->target_value}, trunc64(1.05 * static_cast<double>(rating))));
     }
   }
 
@@ -478,7 +478,7 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
     if (0.2 * static_cast<double>(funds) >= e.budget && !affordable)
       e.budget = clamp32(std::min(trunc64(static_cast<double>(e.target_value) * e.target_value * 0.01536),
                                   trunc64(0.8 * static_cast<double>(funds))));
-    const double divisor = static_cast<double>(std::max<int32_t>(e.budget, 1)) * spread;
+    const double divisor = static_cast<double>(std::max<int32_t>(+e.budget, 1)) * spread;
     const int32_t target = e.target_value;
     int64_t standard = target;
     const STAFF* current = staff_at(e.candidate);
