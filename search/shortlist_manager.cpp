@@ -13,11 +13,6 @@
 #include <cstring>
 #include "text/format.h"
 
-int SHORTLIST_MANAGER::spread_interest(const STAFF* player, int) {
-  if (player) ++offers_;
-  return 0;
-}
-
 void SHORTLIST_MANAGER::assess_squad(const CLUB* club, int skip_human, int /*full_rebuild*/) {
   if (!club || !contract_manager || is_national_team(club) || !nation_at(club->nation) ||
       club->status == CLUB_AMATEUR || is_linked_side(club))

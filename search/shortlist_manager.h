@@ -11,6 +11,7 @@
 
 struct CLUB;
 struct STAFF;
+struct STAFF_CONTRACT;
 
 #pragma pack(push, 1)
 // A club pursuing a person (8 bytes, saved as is).
@@ -50,15 +51,35 @@ class SHORTLIST_MANAGER {
   // The sentence that tells a squad status 1..8 ("This player is on trial" for 8),
   // "Uncertain" for any other; 1.
   static int format_squad_role(int status, char* text, int capacity);
-  // Offers the player to other clubs (force skips the reputation floor); the number of
-  // clubs that took him up. The walk of the clubs is to come: the offers are only counted
-  // and no club takes him.
+  // Offers the player to the other clubs in reputation order, until five pursue him (force
+  // skips the reputation floor; a newcomer settled at his club is not offered); the number
+  // of clubs walked.
   int spread_interest(const STAFF* player, int force);
-  int32_t offers_made() const { return offers_; }
+  // 1 when the computer club takes the person onto its shortlist for a player slot that
+  // fits the position mask (or already pursues him), else 0.
+  int club_wants_player(const STAFF* person, const CLUB* club, int mask);
+  // The most a club pays for a player of the squad role: by its reputation for roles 4, 5
+  // and 6; -1 for the other roles and without playing data.
+  static int32_t role_fee_guide(const CLUB* club, const STAFF* person, int role);
+  // Searches the need lists for the slot's candidate (-1 none) within its budget, the
+  // excluded person passed over and released; a purchase slot of roles 2-3 that finds
+  // nobody in the loan season may become a loan target and search again.
+  void find_candidates(const CLUB* club, SHORTLIST_ENTRY* entry, const STAFF* excluded);
   // How the owning club takes an offer for the player from the buyer (amount and asking
   // price; loan for a loan): 0 accept, 1 negotiate, 2 refuse. The clubs keep no squad
   // plans yet, so every offer is open to them: 0.
   int get_sell_stance(const CLUB*, const STAFF*, int64_t, const CLUB*, int64_t, int) const { return 0; }
+  // Whether the compensation due on the contract leaves the person worth pursuing for the
+  // slot (true without entry or contract); the compensation goes to compensation when
+  // given. The stages of a contract are to come: a contracted person is not.
+  bool is_affordable_target(const SHORTLIST_ENTRY* entry, const STAFF_CONTRACT* contract, const CLUB*,
+                            int32_t* compensation) const {
+    if (compensation) *compensation = 0;
+    return !entry || !contract;
+  }
+  // Whether the person may work in the club's nation (his club is the one he is at). No
+  // work permits are needed yet: true.
+  bool can_work_in_nation(const STAFF* person, const CLUB*, const CLUB*) const { return person != nullptr; }
   // Writes the age of the club's table: 100 marks it stale, so it is assessed soon.
   void set_squad_urgency(const CLUB* club, int urgency);
   // A day older (to at most 200): the age after the rise; 0 without a header.
@@ -205,10 +226,7 @@ class SHORTLIST_MANAGER {
   void remove_pursuit(const STAFF* person, const CLUB* club);
   // The clubs get_interested_clubs finds for the person, in its order.
   std::vector<int32_t> interested_club_ids(const STAFF* person, int include_stale, int mode) const;
-  // The slot's least candidate search (the budget planning's): nobody is found.
-  void find_candidates(const CLUB*, SHORTLIST_ENTRY*, const STAFF* /*excluded*/) {}
 
-  int32_t offers_ = 0;
   std::vector<PURSUIT> by_person_;
   std::vector<PURSUIT> by_club_;
   std::array<std::vector<NEED_LIST_ENTRY>, NEED_GROUPS> need_a_;
