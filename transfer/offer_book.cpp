@@ -201,7 +201,7 @@ void TRANSFER_MANAGER::process_decision(int32_t slot) {
         schedule_decision(o, 28, 0);
       } else {
         const int stance =
-            shortlists_.get_sell_stance(owner, person, o->get_value_for_seller(), buyer, 0, o->loan);
+            shortlists_.get_sell_stance(owner, person, o->get_value_for_seller(0, 0, 0, 0, 1), buyer, 0, o->loan);
         if (stance == 0)
           accept_offer(slot, 0);
         else if (stance == 1 || stance == 2)
@@ -469,7 +469,7 @@ void TRANSFER_MANAGER::resubmit_negotiated_offer(int32_t slot, int own_terms) {
   // The club's limit for the player comes with its shortlist's valuation; none is kept
   // yet, so the asked value is weighed against the club's funds alone.
   const CLUB_FINANCE* books = finance && buyer ? finance->get_club_finance(buyer) : nullptr;
-  if (books && books->available_transfer_funds(person, 0) < terms.get_total_value(1, 1, 0, 0)) {
+  if (books && books->available_transfer_funds(person, 0) < terms.get_total_value(1, 0, 0, 0)) {
     shortlists_.update_entry(person, buyer, 1, 2);
     withdraw_offer(slot, 0, 2);
     return;
