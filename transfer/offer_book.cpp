@@ -552,26 +552,6 @@ void TRANSFER_MANAGER::remove_offer(int32_t slot) {
 
 // ---- what later parts of the market decide; the least of each ----
 
-void TRANSFER_MANAGER::answer_bid(int32_t slot, int reanswer) {
-  note(MARKET_ANSWER_BID, slot, reanswer);
-  const Answering inside(this);
-  if (get_offer(slot)) reject_offer(slot, 0, 0);
-}
-
-void TRANSFER_MANAGER::get_answer_delay(const TRANSFER_OFFER* offer, int* days, int* slots) const {
-  int d = 0;
-  if (offer) {
-    const STAFF* person = staff_at(offer->person);
-    const CLUB* own = club_at(person ? person->club : -1);
-    const STAFF_CONTRACT* c =
-        contract_manager && own ? contract_manager->get_contract_with_club(person, own) : nullptr;
-    const int h = c ? c->satisfaction : -100;
-    d = std::max(get_random(std::max(h / 10 + 12, 1)), 1 + get_random(3));
-  }
-  if (days) *days = d / 3;
-  if (slots) *slots = d % 3;
-}
-
 void TRANSFER_MANAGER::offer_contract_for_deal(const CLUB*, const STAFF* person, const TRANSFER_OFFER* offer) {
   note(MARKET_SETTLE_TERMS, id_of(offer), person ? person->id : -1);
 }
