@@ -72,6 +72,33 @@ TEST_F(SellingClubAnswer, TheAskingPriceIsTakenEightyPerCentCounteredOrRefusedWh
   }
 }
 
+// Away, a manager's stance: 1 rejects every bid, 2 those below his asking price, any other
+// those with players in exchange.
+TEST_F(SellingClubAnswer, AManagerOnHolidayRejectsByHisStance) {
+  const int32_t seat = seat_person_index(0);
+  const struct {
+    uint8_t stance;
+    int32_t fee;
+    bool exchange;
+    bool rejected;
+  } cases[] = {{1, 5000000, false, true}, {2, 4900000, false, true}, {2, 5000000, false, false},
+               {3, 5000000, true, true},  {3, 4000000, false, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << +k.stance << " " << k.fee << " " << k.exchange);
+    human_manager->set_holiday_setting(0, k.stance, person(seat));
+    transfer_manager->clear_offers();
+    market->reasons.clear();
+    TRANSFER_OFFER t;
+    t.init_transfer(person(kPlayer), club(kBuyer), k.fee);
+    if (k.exchange) t.exchange_players.push_back({2, 0, 0, 11});
+    TRANSFER_OFFER* o = transfer_manager->add_transfer_offer(&t);
+    ASSERT_NE(o, nullptr);
+    transfer_manager->answer_bid(o->id, 0);
+    EXPECT_EQ(o->state == TRANSFER_STATE_REJECTED, k.rejected);
+    EXPECT_EQ(market->reasons, k.rejected ? std::vector<int>{0} : std::vector<int>{});
+  }
+}
+
 TEST_F(SellingClubAnswer, ABidFarBelowHisValueIsDismissed) {
   TRANSFER_OFFER* o = bid(500000);
   ASSERT_NE(o, nullptr);
