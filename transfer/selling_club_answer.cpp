@@ -73,7 +73,9 @@ void TRANSFER_MANAGER::get_answer_delay(const TRANSFER_OFFER* offer, int* days, 
       d_slots = 1 + draw(3);
     } else {
       const PLAYER* pd = player_data_of(person);
-      if (is_playing_job(offer->job) && !pd) report_failure(kAnswerSource, __LINE__);
+      // A player without playing data is a fault of the world; an offer naming nobody is
+      // answered all the same.
+      if (person && is_playing_job(offer->job) && !pd) report_failure(kAnswerSource, __LINE__);
       const STAFF_CONTRACT* c =
           contract_manager && own ? contract_manager->get_contract_with_club(person, own) : nullptr;
       const int h = c ? c->satisfaction : -100;
