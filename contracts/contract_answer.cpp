@@ -54,7 +54,7 @@ void cap_end_year(STAFF_CONTRACT& c, int year) {
 // The floor a minimum-fee clause sets on the release fee; 0 when the fee is high enough.
 int64_t release_fee_floor(int32_t fee, const TRANSFER_OFFER* deal) {
   if (!deal) return fee > 49999 ? 0 : 50000;
-  const double f = static_cast<double>(deal->get_value_for_seller());
+  const double f = static_cast<double>(deal->get_value_for_seller(0, 0, 0, 0, 1));
   if (f <= 50000) return fee > 99999 ? 0 : 100000;
   if (f <= 1000000) return static_cast<int64_t>((f - 50000) * 2.5 + 100000);
   if (f <= 5000000) return static_cast<int64_t>((f - 1000000) * 1.5 + 2425000);

@@ -78,7 +78,7 @@ void MANAGER_MANAGER::grade_transfer(const TRANSFER_OFFER& offer, int* buyer_gra
   const CLUB* buyer = club_at(offer.buying_club);
   if (offer.loan || !p || !player_data_of(p) || !buyer) return;
   const CLUB* seller = club_at(p->club);
-  const int64_t fee = offer.get_total_value(1, 1, 0, 0);
+  const int64_t fee = offer.get_total_value(1, 0, 0, 1);
   // The buyer.
   int64_t v = value_for(p, !seller || club_has_human_manager(buyer) ? buyer : seller);
   if (v == 0) v = 1;

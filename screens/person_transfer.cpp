@@ -156,7 +156,7 @@ bool offer_rows(const STAFF* s, const STAFF_CONTRACT* contract, const STAFF* vie
       if (only_shortlist) {
         format_text(value, sizeof value, "  {}<%s - Club(e.g.Arsenal)>{}", cls, cls, bidder->short_name);
       } else {
-        const int64_t total = o->get_total_value(1, 1, 0, 1);
+        const int64_t total = o->get_total_value(1, 0, 0, 0);
         const bool exchange = !o->exchange_players.empty();
         char money[64] = "";
         format_cash(money, sizeof money, display_money_64(total, kOfferCash), kOfferCash);

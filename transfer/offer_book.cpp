@@ -201,7 +201,7 @@ void TRANSFER_MANAGER::process_decision(int32_t slot) {
         schedule_decision(o, 28, 0);
       } else {
         const int stance =
-            shortlists_.get_sell_stance(owner, person, o->get_value_for_seller(), buyer, 0, o->loan);
+            shortlists_.get_sell_stance(owner, person, o->get_value_for_seller(0, 0, 0, 0, 1), buyer, 0, o->loan);
         if (stance == 0)
           accept_offer(slot, 0);
         else if (stance == 1 || stance == 2)
@@ -469,7 +469,7 @@ void TRANSFER_MANAGER::resubmit_negotiated_offer(int32_t slot, int own_terms) {
   // The club's limit for the player comes with its shortlist's valuation; none is kept
   // yet, so the asked value is weighed against the club's funds alone.
   const CLUB_FINANCE* books = finance && buyer ? finance->get_club_finance(buyer) : nullptr;
-  if (books && books->available_transfer_funds(person, 0) < terms.get_total_value(1, 1, 0, 0)) {
+  if (books && books->available_transfer_funds(person, 0) < terms.get_total_value(1, 0, 0, 0)) {
     shortlists_.update_entry(person, buyer, 1, 2);
     withdraw_offer(slot, 0, 2);
     return;
@@ -551,26 +551,6 @@ void TRANSFER_MANAGER::remove_offer(int32_t slot) {
 }
 
 // ---- what later parts of the market decide; the least of each ----
-
-void TRANSFER_MANAGER::answer_bid(int32_t slot, int reanswer) {
-  note(MARKET_ANSWER_BID, slot, reanswer);
-  const Answering inside(this);
-  if (get_offer(slot)) reject_offer(slot, 0, 0);
-}
-
-void TRANSFER_MANAGER::get_answer_delay(const TRANSFER_OFFER* offer, int* days, int* slots) const {
-  int d = 0;
-  if (offer) {
-    const STAFF* person = staff_at(offer->person);
-    const CLUB* own = club_at(person ? person->club : -1);
-    const STAFF_CONTRACT* c =
-        contract_manager && own ? contract_manager->get_contract_with_club(person, own) : nullptr;
-    const int h = c ? c->satisfaction : -100;
-    d = std::max(get_random(std::max(h / 10 + 12, 1)), 1 + get_random(3));
-  }
-  if (days) *days = d / 3;
-  if (slots) *slots = d % 3;
-}
 
 void TRANSFER_MANAGER::offer_contract_for_deal(const CLUB*, const STAFF* person, const TRANSFER_OFFER* offer) {
   note(MARKET_SETTLE_TERMS, id_of(offer), person ? person->id : -1);

@@ -197,7 +197,7 @@ const TRANSFER_OFFER* TRANSFER_MANAGER::find_rejected_offer(const STAFF* person,
   for (const int32_t id : *first->related_offers) {
     const TRANSFER_OFFER* o = id >= 0 && static_cast<std::size_t>(id) < offers_.size() ? offers_[static_cast<std::size_t>(id)].get() : nullptr;
     if (!fits(o)) continue;
-    const int64_t v = o->get_total_value(1, 1, 1, 1);
+    const int64_t v = o->get_total_value(0, 0, 0, 1);
     if (!best || v > best_value) best = o, best_value = v;
   }
   return best;
@@ -294,7 +294,7 @@ bool TRANSFER_MANAGER::can_approach(const STAFF* person, const CLUB* buyer, int*
 bool TRANSFER_MANAGER::check_board_approval(const TRANSFER_OFFER* offer, const CLUB* buyer, const CLUB*,
                                             const STAFF* person, const CLUB* club, int* reason) const {
   if (!offer || !person || !club || !manager_manager) return false;
-  const int flags = manager_manager->judge_transfer_proposal(person, club, offer->get_value_for_seller(), club == buyer);
+  const int flags = manager_manager->judge_transfer_proposal(person, club, offer->get_value_for_seller(0, 0, 0, 0, 1), club == buyer);
   if (flags & 0x2000) {
     set_reason(reason, 36);
     if (PLAYER* p = player_data_of(person)) {
@@ -407,7 +407,7 @@ int TRANSFER_MANAGER::check_offer_feasible(const TRANSFER_OFFER* offer, const CL
     const CLUB_FINANCE* f = finance ? finance->get_club_finance(buyer) : nullptr;
     const int64_t available = std::max<int64_t>(0, f ? f->available_transfer_funds(person, 0) : 0);
     const int64_t funds = CASH(static_cast<int32_t>(std::min<int64_t>(available, INT32_MAX))).step_up(0);
-    const int64_t total = offer->get_total_value(1, 0, 0, 0) + offer->get_appearance_fees();
+    const int64_t total = offer->get_total_value(0, 1, 0, 0);
     if (total > funds) {
       set_reason(reason, 3);
       if (human(buyer)) return 1;

@@ -315,7 +315,8 @@ int TRANSFER_MANAGER::arrange_future_transfer(const STAFF* person, const CLUB* c
     return 0;
   }
   TRANSFER_OFFER t;
-  if (!t.build(person, club, fee)) return 0;
+  t.init_transfer(person, club, fee);
+  t.approach = fee == 0 ? 1 : 0;
   t.timing = static_cast<uint8_t>((t.timing & 0xF0) | 3);
   t.fee = fee;
   t.job = TRANSFER_JOB_PLAYER;

@@ -351,7 +351,8 @@ class TRANSFER_MANAGER {
   // offer's id and serial. The offer, or none when no slot was found.
   TRANSFER_OFFER* add_transfer_offer(TRANSFER_OFFER* offer, const STAFF_CONTRACT* loan_contract = nullptr);
   void negotiate_offer(TRANSFER_OFFER* offer, const TRANSFER_OFFER& terms, int public_flag);
-  void reject_offer(int32_t slot, int public_flag, int reason);
+  // Virtual so that a test can hear the reason an answer gives, which only the news carries.
+  virtual void reject_offer(int32_t slot, int public_flag, int reason);
   void reject_loan_offer(int32_t slot, int public_flag, int reason);
   void withdraw_offer(int32_t slot, int public_flag, int reason);
   void accept_offer(int32_t slot, int public_flag);
@@ -364,11 +365,25 @@ class TRANSFER_MANAGER {
   void close_contract_offers(const TRANSFER_OFFER* offer);
   // The loan contracts proposed in counter-proposals.
   std::vector<STAFF_CONTRACT>& loan_contracts() { return loan_contracts_; }
-  // The selling club's answer and its reply time (days, slots), as a computer club gives
-  // them. Weighing a bid is not built yet: every bid is rejected for no reason. The reply
-  // time is virtual so that a test can give the 0 days and 0 slots no club's rule gives.
-  void answer_bid(int32_t slot, int reanswer);
+  // A computer-run selling club's answer to the bid (or a human's on holiday): it accepts,
+  // counters with the best of the deals it would prefer, or rejects. reanswer: a deal
+  // already accepted changed, and only a rejection is acted on. The number of alternative
+  // deals weighed; the offer in the slot may be replaced or closed by the answer.
+  int answer_bid(int32_t slot, int reanswer);
+  // How long the selling club takes to answer a new offer. Virtual so that a test can give
+  // the 0 days and 0 slots no club's rule gives.
   virtual void get_answer_delay(const TRANSFER_OFFER* offer, int* days, int* slots) const;
+  // Whether the seller must take the bid: a player without a club, a release fee met
+  // (reason 27), or finances in crisis (28) unless the alternative is worth much more.
+  bool seller_must_accept(const TRANSFER_OFFER* offer, const TRANSFER_OFFER* alternative, int* reason);
+  // The deals a selling club would prefer to the bid, each with its priority (0..100): the
+  // cash price it asks, players of the buyer's in part-exchange, clauses for a prospect.
+  bool make_cash_alternative(const CLUB* buyer, const STAFF* person, TRANSFER_OFFER* out, int* priority,
+                             int64_t asking);
+  bool make_exchange_alternative(const CLUB* buyer, const STAFF* person, const TRANSFER_OFFER* offer,
+                                 TRANSFER_OFFER* out, int* priority, int64_t asking);
+  bool make_clause_alternative(const CLUB* buyer, const STAFF* person, TRANSFER_OFFER* out, int* priority,
+                               int64_t asking);
   // Personal terms and confirmation of a deal; the contract talks are not built yet, so
   // each only notes the call.
   void offer_contract_for_deal(const CLUB* club, const STAFF* person, const TRANSFER_OFFER* offer);

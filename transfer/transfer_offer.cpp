@@ -99,25 +99,6 @@ void TRANSFER_OFFER::remove_exchange_player(int32_t who) {
       if (info->exchange_offers) --info->exchange_offers;
 }
 
-int64_t TRANSFER_OFFER::get_total_value(int with_fee, int exchange, int, int) const {
-  int64_t total = 0;
-  if (with_fee) {
-    const STAFF* s = staff_at(person);
-    total += fee >= 0 ? fee : (s ? s->value : 0);
-  }
-  if (exchange)
-    for (const PART_EXCHANGE& e : exchange_players)
-      if (const STAFF* s = staff_at(e.person)) total += s->value;
-  return total;
-}
-
-int TRANSFER_OFFER::build(const STAFF* who, const CLUB* club, int32_t amount) {
-  if (!who || !club) return 0;
-  init_transfer(who, club, amount);
-  approach = amount == 0 ? 1 : 0;
-  return 1;
-}
-
 TRANSFER_OFFER_BLOCK TRANSFER_OFFER::block() const {
   TRANSFER_OFFER_BLOCK b{};
   b.buying_club = buying_club;

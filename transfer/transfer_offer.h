@@ -8,7 +8,9 @@
 #include "database/db_date.h"
 
 struct CLUB;
+struct SHORTLIST_ENTRY;
 struct STAFF;
+struct STAFF_CONTRACT;
 
 #pragma pack(push, 1)
 // A player offered to the selling club as part of the fee (7 bytes, as saved).
@@ -102,14 +104,26 @@ struct TRANSFER_OFFER {
   PART_EXCHANGE* find_exchange_entry(int32_t person);
   // Takes the player out of the exchange; his value is paid in cash instead.
   void remove_exchange_player(int32_t person);
-  // The fee (with fee set; -1 counts his recorded value) and, with exchange set, the
-  // values of the players offered in exchange, in base units. Valuation proper comes with
-  // the computer clubs' bid terms; until then the fee is the value.
-  int64_t get_total_value(int fee, int exchange, int, int) const;
-  int64_t get_value_for_seller() const { return get_total_value(1, 1, 0, 0); }
-  // Fills the offer for the club's move for the person at the fee (an approach when the
-  // fee is 0); 1 when filled. Computer bid terms are not worked out yet: the fee given.
-  int build(const STAFF* person, const CLUB* club, int32_t fee);
+  // What the offer costs the buyer: the fee (-1 counts his recorded value), unless fee_only
+  // its positive appearance fees and, with_sell_on, the sell-on share of his value, and
+  // unless without_exchange the exchange players' values (computed: as the market values
+  // each now, else his recorded value).
+  int64_t get_total_value(int fee_only, int without_exchange, int computed, int with_sell_on) const;
+  // What the offer is worth to the selling club, which discounts the deferred money by how
+  // likely the clauses are to pay and (instalment_discount) by its own finances.
+  int64_t get_value_for_seller(int fee_only, int without_exchange, int computed, int instalment_discount,
+                               int with_sell_on) const;
+  // Whether the other offer's terms are these, money compared as displayed.
+  bool same_terms(const TRANSFER_OFFER& other) const;
+  // A cash-poor buyer of a player with room to grow trades a fifth of the fee for a clause.
+  void add_prospect_clauses(const STAFF* person, const CLUB* seller, const CLUB* buyer);
+  // Fills the club's offer for the person: a computer club's from its shortlist entry (none
+  // without), within the fee ceiling (-1 none), a human's its first fee or a copy of its
+  // earlier bid; approach asks for a direct approach. A computer club that approaches him
+  // puts its contract terms into terms (when given; emptied whenever no offer results).
+  // 1 when the offer is ready to be added, 0 when the club makes none.
+  int build(const STAFF* person, const CLUB* club, const SHORTLIST_ENTRY* entry, int32_t ceiling, int approach,
+            std::unique_ptr<STAFF_CONTRACT>* terms);
 
   TRANSFER_OFFER_BLOCK block() const;
   void set_block(const TRANSFER_OFFER_BLOCK& b);
