@@ -10,11 +10,16 @@
 #include "contracts/contract_offer.h"
 #include "database/club.h"
 #include "database/clubs_jobs.h"
+#include "database/club_names.h"
 #include "database/database.h"
+#include "database/favourites.h"
 #include "database/nation.h"
+#include "database/non_player.h"
 #include "database/player.h"
+#include "database/reputation.h"
 #include "database/staff.h"
 #include "match/discipline.h"
+#include "match/player_rating.h"
 #include "people/familiarity.h"
 #include "people/manager_manager.h"
 #include "people/player_stats.h"
@@ -23,6 +28,7 @@
 #include "people/virtual_staff.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
+#include "search/shortlist_entry.h"
 #include "state/game_globals.h"
 #include "tactics/tactics_manager.h"
 #include "tactics/training_manager.h"
@@ -117,16 +123,37 @@ void TRANSFER_MANAGER::move_person(STAFF* p, CLUB* c, const TRANSFER_OFFER* t) {
     terms.person = p->id;
     terms.club = c->id;
   }
-  // 2. A manager leaves his post.
-  if (r && (p->club_job == kJobManager || p->club_job == kJobPlayerManager) && manager_manager)
-    manager_manager->vacate_job(r, 2, 0, 0);
+  // 2. A manager leaves his posts: a national one unless he goes to scout.
+  if (manager_manager) {
+    if ((p->national_job == kJobManager || p->national_job == kJobPlayerManager) && t->job != kJobScout)
+      if (const CLUB* nation_side = club_at(p->national_team)) manager_manager->vacate_job(nation_side, 2, 0, 0);
+    if (r && (p->club_job == kJobManager || p->club_job == kJobPlayerManager)) manager_manager->vacate_job(r, 2, 0, 0);
+  }
   // 3-5. The history.
   const bool exchange = !t->exchange_players.empty();
   const bool free_move = t->approach && t->fee == 0 && ((t->timing & 0x0F) == 3 || (t->timing & 0x0F) == 4);
   const int32_t fee = is_person ? t->fee : 0;
   uint8_t kind = free_move ? PAST_TRANSFER_FREE : exchange ? PAST_TRANSFER_EXCHANGE : PAST_TRANSFER_FEE;
   if (!is_playing_job(t->job)) kind = PAST_TRANSFER_APPOINTMENT;
+  // 4. A big signing may win the chairman's heart.
+  const STAFF* chairman = staff_at(c->chairman);
+  if (const NON_PLAYER* board = chairman ? non_player_at(chairman->non_player_data) : nullptr;
+      board && t->fee > 2500000 &&
+      (int64_t{board->resources} + chairman->ambition + 750) * c->reputation < int64_t{t->fee} &&
+      get_random(30) < board->interference)
+    add_favourite_person(chairman, p, get_random(2));
   add_past_transfer(p, c, o, kind, fee, current_date);
+  // 6. The slot he fills at a computer club: his worth to it, and the man he replaces.
+  int32_t worth = -1;
+  if (!human(c))
+    if (const SHORTLIST_ENTRY* e = shortlists_.find_entry(c, p, 0, 0); e && e->kind == TRANSFER_JOB_PLAYER) {
+      worth = ::rate_player_for_club(p, static_cast<int16_t>(e->position), 0, c, -1, nullptr);
+      STAFF* replaced = staff_at(e->incumbent);
+      if (STAFF_CONTRACT* k = replaced && replaced != p ? contract_manager->get_contract_with_club(replaced, c) : nullptr) {
+        k->satisfaction = static_cast<int8_t>(std::max(-100, k->satisfaction - 50));
+        shortlists_.spread_interest(replaced, 0);
+      }
+    }
   // 7. The shortlists.
   if (shortlists_.is_pursuing(p, c)) shortlists_.update_entry(p, c, 2, 2);
   if (r && r != c) shortlists_.update_entry(p, r, 4, 2);
@@ -198,6 +225,14 @@ void TRANSFER_MANAGER::move_person(STAFF* p, CLUB* c, const TRANSFER_OFFER* t) {
     if (o) o->reputation = clamp_reputation(int64_t{o->reputation} - rise);
     int64_t v = m <= 2500000 ? m * 3 / 1000 - 5000 : m <= 5000000 ? m / 1000 : m / 2000 + 2500;
     int64_t level = human(c) ? std::max<int64_t>(v, c->reputation / 3 - 750) : std::max<int64_t>(v, c->reputation / 2 - 1000);
+    if (!human(c) && worth >= 0) {
+      const STAFF* manager = staff_at(c->manager);
+      const NON_PLAYER* staff_data = manager ? non_player_at(manager->non_player_data) : nullptr;
+      const double d = staff_data ? staff_data->current_reputation / 200 + c->reputation / 200 : c->reputation / 150;
+      level = std::max<int64_t>(
+          level, static_cast<int64_t>((data->current_reputation * (150 - d) + worth * d * 0.2222222222222222) *
+                                      0.006666666666666667));
+    }
     level = std::min<int64_t>(level, 9500);
     const int from = o ? o->reputation : data->current_reputation;
     const int k = std::max(1, 20 * static_cast<int>(p->pressure));
@@ -229,6 +264,12 @@ void TRANSFER_MANAGER::move_person(STAFF* p, CLUB* c, const TRANSFER_OFFER* t) {
   }
   if (squad_manager && squad_manager->club_uses_squad_numbers(c)) squad_manager->set_squad_number(p, c, kept_number);
   p->european_registration = 0;
+  int side = SQUAD_FIRST_TEAM;
+  int first_team = 1;
+  if (human(c) && (!linked_club(c, &first_team, 1) || first_team) && club_has_reserve_side(c))
+    if (const STAFF_CONTRACT* now = contract_manager->get_contract(p))
+      side = squad_status(*now) == 0 || squad_status(*now) >= 5 ? SQUAD_RESERVES : SQUAD_FIRST_TEAM;
+  set_staff_flags_nibble(p, static_cast<uint8_t>(side));
   // 21. His permit, retirement plans, caps at the move and absence.
   move_work_permit(p, c);
   if (STAFF_RUNTIME* entry = contract_manager->person_entry(p)) entry->flags &= static_cast<uint8_t>(~0x30);

@@ -10,6 +10,7 @@
 #include "database/clubs_jobs.h"
 #include "database/index_globals.h"
 #include "people/people_world.h"
+#include "people/player_stats.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "transfer/rules/rules.h"
@@ -277,6 +278,29 @@ TEST_F(PersonalTerms, TheMoveSetsTheLevelHeIsSeenAtAndTheSellersFloor) {
     EXPECT_EQ(+club(kSeller)->reputation, 0);
     transfer_manager->clear_offers();
   }
+}
+
+TEST_F(PersonalTerms, ALoanMadePermanentRecordsOneCareerMove) {
+  ASSERT_EQ(create_player_stats(), 1);
+  STAFF_CONTRACT loan{};
+  ASSERT_TRUE(loan.make_offer(person(kPlayer), club(kBuyer), current_date.add_days(90), 100, 1, 1));
+  contract_manager->complete_move(loan);
+  ASSERT_NE(contract_manager->get_loan_contract(person(kPlayer)), nullptr);
+  ASSERT_EQ(person(kPlayer)->club, kBuyer);
+  // One senior-club line a move.
+  auto moves = [this] {
+    int n = 0;
+    for (const CAREER_ENTRY& e : player_stats->get_history(person(kPlayer))) n += e.scope() == STAT_SENIOR_CLUB;
+    return n;
+  };
+  const int before = moves();
+  transfer_manager->carry_out_transfer(bid(kBuyer, kPlayer, 300000));
+  EXPECT_EQ(contract_manager->get_loan_contract(person(kPlayer)), nullptr);
+  ASSERT_NE(contract_manager->get_contract(person(kPlayer)), nullptr);
+  EXPECT_EQ(contract_manager->get_contract(person(kPlayer))->club, kBuyer);
+  EXPECT_EQ(person(kPlayer)->club, kBuyer);
+  EXPECT_EQ(moves(), before + 1);
+  EXPECT_EQ(+books(kSeller)->this_season.players_sold, 300000);
 }
 
 TEST_F(PersonalTerms, AFreeMoveAtTheEndOfHisContractIsKindFour) {
