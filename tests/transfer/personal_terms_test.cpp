@@ -106,11 +106,11 @@ TEST_F(PersonalTerms, ADealBetweenTwoComputerClubsRunsToItsEnd) {
   next_slot();
   states.push_back(transfer_manager->get_offer(id)->state);
   EXPECT_EQ(states, (std::vector<int>{0, 5, 7, 14, 20}));
-  EXPECT_EQ(person(kPlayer)->club, kBuyer);
+  EXPECT_EQ(+person(kPlayer)->club, kBuyer);
   const STAFF_CONTRACT* now = contract_manager->get_contract(person(kPlayer));
   ASSERT_NE(now, nullptr);
-  EXPECT_EQ(now->club, kBuyer);
-  EXPECT_EQ(now->wage, 2000);
+  EXPECT_EQ(+now->club, kBuyer);
+  EXPECT_EQ(+now->wage, 2000);
   // The fee once each way, the signing-on fee by the buyer.
   EXPECT_EQ(+books(kBuyer)->this_season.players_bought, 250000);
   EXPECT_EQ(+books(kSeller)->this_season.players_sold, 250000);
@@ -118,9 +118,9 @@ TEST_F(PersonalTerms, ADealBetweenTwoComputerClubsRunsToItsEnd) {
   EXPECT_EQ(+books(kBuyer)->this_season.signing_fees, 5000);
   ASSERT_EQ(transfer_manager->past_transfers().size(), 1u);
   const PAST_TRANSFER h = transfer_manager->past_transfers()[0];
-  EXPECT_EQ(h.buyer, kBuyer);
-  EXPECT_EQ(h.seller, kSeller);
-  EXPECT_EQ(h.fee, 250000);
+  EXPECT_EQ(+h.buyer, kBuyer);
+  EXPECT_EQ(+h.seller, kSeller);
+  EXPECT_EQ(+h.fee, 250000);
   EXPECT_EQ(+h.kind, PAST_TRANSFER_FEE);
 }
 
@@ -148,7 +148,7 @@ TEST_F(PersonalTerms, ALoanIntoAFullSquadIsCancelled) {
   transfer_manager->contract_accepted(person(kPlayer), o->id, TRANSFER_JOB_PLAYER);
   EXPECT_EQ(o->state, TRANSFER_STATE_CLOSED);
   EXPECT_EQ(o->decision_date.days_between(current_date), 5);
-  EXPECT_EQ(person(kPlayer)->club, kSeller);
+  EXPECT_EQ(+person(kPlayer)->club, kSeller);
 }
 
 TEST_F(PersonalTerms, ARefusingExchangePlayerRaisesTheFeeOnce) {
@@ -247,7 +247,7 @@ TEST_F(PersonalTerms, AConfirmedDealGoesThroughTheDayAfterTheWindowClosed) {
     o->state = TRANSFER_STATE_BOTH_CONFIRMED;
     transfer_manager->complete_offer(o, c.window_closed);
     EXPECT_EQ(o->state, c.state) << c.window_closed;
-    EXPECT_EQ(person(kPlayer)->club, c.club);
+    EXPECT_EQ(+person(kPlayer)->club, c.club);
     transfer_manager->clear_offers();
   }
 }
@@ -271,7 +271,7 @@ TEST_F(PersonalTerms, TheMoveSetsTheLevelHeIsSeenAtAndTheSellersFloor) {
     player(kPlayer)->world_reputation = 9000;
     TRANSFER_OFFER* o = bid(kBuyer, kPlayer, c.fee);
     transfer_manager->carry_out_transfer(o);
-    EXPECT_EQ(person(kPlayer)->club, kBuyer);
+    EXPECT_EQ(+person(kPlayer)->club, kBuyer);
     // The buyer's reputation rose by 90 before the floor was read.
     const int16_t floor = static_cast<int16_t>((c.buyer_reputation + 90) / 2 - 1000);
     EXPECT_EQ(+player(kPlayer)->current_reputation, std::max(c.level, floor)) << c.fee;
@@ -286,7 +286,7 @@ TEST_F(PersonalTerms, ALoanMadePermanentRecordsOneCareerMove) {
   ASSERT_TRUE(loan.make_offer(person(kPlayer), club(kBuyer), current_date.add_days(90), 100, 1, 1));
   contract_manager->complete_move(loan);
   ASSERT_NE(contract_manager->get_loan_contract(person(kPlayer)), nullptr);
-  ASSERT_EQ(person(kPlayer)->club, kBuyer);
+  ASSERT_EQ(+person(kPlayer)->club, kBuyer);
   // One senior-club line a move.
   auto moves = [this] {
     int n = 0;
@@ -297,8 +297,8 @@ TEST_F(PersonalTerms, ALoanMadePermanentRecordsOneCareerMove) {
   transfer_manager->carry_out_transfer(bid(kBuyer, kPlayer, 300000));
   EXPECT_EQ(contract_manager->get_loan_contract(person(kPlayer)), nullptr);
   ASSERT_NE(contract_manager->get_contract(person(kPlayer)), nullptr);
-  EXPECT_EQ(contract_manager->get_contract(person(kPlayer))->club, kBuyer);
-  EXPECT_EQ(person(kPlayer)->club, kBuyer);
+  EXPECT_EQ(+contract_manager->get_contract(person(kPlayer))->club, kBuyer);
+  EXPECT_EQ(+person(kPlayer)->club, kBuyer);
   EXPECT_EQ(moves(), before + 1);
   EXPECT_EQ(+books(kSeller)->this_season.players_sold, 300000);
 }
@@ -310,7 +310,7 @@ TEST_F(PersonalTerms, AFreeMoveAtTheEndOfHisContractIsKindFour) {
   transfer_manager->carry_out_transfer(o);
   ASSERT_EQ(transfer_manager->past_transfers().size(), 1u);
   EXPECT_EQ(+transfer_manager->past_transfers()[0].kind, PAST_TRANSFER_FREE);
-  EXPECT_EQ(transfer_manager->past_transfers()[0].fee, 0);
+  EXPECT_EQ(+transfer_manager->past_transfers()[0].fee, 0);
   EXPECT_EQ(+books(kBuyer)->this_season.players_bought, 0);
 }
 
@@ -322,9 +322,9 @@ TEST_F(PersonalTerms, ALostScoutIsReplacedByTheFirstUnattachedOneOfTheNation) {
   }
   person(10)->nationality = idx::ITALY;
   transfer_manager->fill_vacant_job(club(kSeller), kScout);
-  EXPECT_EQ(person(11)->club, kSeller);
-  EXPECT_EQ(person(12)->club, NO_LINK);
-  EXPECT_EQ(person(10)->club, NO_LINK);
+  EXPECT_EQ(+person(11)->club, kSeller);
+  EXPECT_EQ(+person(12)->club, NO_LINK);
+  EXPECT_EQ(+person(10)->club, NO_LINK);
 }
 
 }  // namespace
