@@ -301,6 +301,14 @@ TEST_F(PersonalTerms, ALoanMadePermanentRecordsOneCareerMove) {
   EXPECT_EQ(+person(kPlayer)->club, kBuyer);
   EXPECT_EQ(moves(), before + 1);
   EXPECT_EQ(+books(kSeller)->this_season.players_sold, 300000);
+  // One place, at his new club.
+  auto places = [this](int c) {
+    int n = 0;
+    for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) n += club(c)->squad[i] == kPlayer;
+    return n;
+  };
+  EXPECT_EQ(places(kBuyer), 1);
+  EXPECT_EQ(places(kSeller), 0);
 }
 
 TEST_F(PersonalTerms, AFreeMoveAtTheEndOfHisContractIsKindFour) {
