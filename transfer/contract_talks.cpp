@@ -1,36 +1,9 @@
-// The contract manager's word on the contract offers that belong to a deal. The talks
-// themselves are not built yet: the answers are only noted on the deal (2 agreed, 4 refused).
-#include "club/finance.h"
+// A person's trial mark and the start of a contract he accepted outside a deal.
 #include "contracts/contract_manager.h"
 #include "contracts/contract_offer.h"
 #include "transfer/transfer_manager.h"
 
 #include "database/database.h"
-
-namespace {
-
-// The person's terms with the deal: his own, or his part-exchange entry's.
-int8_t* terms_status(TRANSFER_OFFER* o, const STAFF* person) {
-  if (!o || !person) return nullptr;
-  if (o->person == person->id) return &o->contract_status;
-  for (PART_EXCHANGE& e : o->exchange_players)
-    if (e.person == person->id) return &e.contract_status;
-  return nullptr;
-}
-
-}  // namespace
-
-// The offers' states do not move on an offered contract until the talks are built.
-void TRANSFER_MANAGER::note_contract_offered(int32_t) {}
-void TRANSFER_MANAGER::note_exchange_contract_offered(int32_t, const STAFF*) {}
-
-void TRANSFER_MANAGER::contract_accepted(const STAFF* person, int32_t slot, int) {
-  if (int8_t* s = terms_status(get_offer(slot), person)) *s = 2;
-}
-
-void TRANSFER_MANAGER::contract_refused(const STAFF* person, int32_t slot, int) {
-  if (int8_t* s = terms_status(get_offer(slot), person)) *s = 4;
-}
 
 void TRANSFER_MANAGER::set_trial_mark(const STAFF* person) {
   if (STAFF_TRANSFER_INFO* info = person ? staff_info(person->id) : nullptr) info->flags |= STAFF_INFO_TRIAL;
@@ -49,7 +22,6 @@ int TRANSFER_MANAGER::start_loan(const CONTRACT_OFFER* offer) {
   // A permit refused stops it; the permit news come with the permits themselves.
   if (lacks_work_permit(person, club, 0) && !decide_work_permit(person, club)) return 0;
   if (!contract_manager->sign_contract(offer->terms, offer->job)) return 0;
-  if (CLUB_FINANCE* ledger = finance ? finance->get_club_finance(club) : nullptr)
-    ledger->pay_signing_fee(offer->terms.signing_fee);
+  pay_between_clubs(club, nullptr, offer->terms.signing_fee, PAYMENT_SIGNING);
   return 1;
 }

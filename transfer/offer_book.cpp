@@ -189,6 +189,9 @@ void TRANSFER_MANAGER::process_decision(int32_t slot) {
         }
       }
       break;
+    case TRANSFER_STATE_PERMIT:
+      decide_deal_permits(o);
+      break;
     case TRANSFER_STATE_BOTH_CONFIRMED:
       complete_offer(o, 0);
       break;
@@ -196,7 +199,7 @@ void TRANSFER_MANAGER::process_decision(int32_t slot) {
     case TRANSFER_STATE_BUYER_DELAY:
       o->state = TRANSFER_STATE_UNANSWERED;
       if (o->contract_status != 0) {
-        // The confirmations come back with the personal terms.
+        check_all_terms_agreed(o);
       } else if (human(owner)) {
         schedule_decision(o, 28, 0);
       } else {
@@ -548,27 +551,6 @@ void TRANSFER_MANAGER::remove_offer(int32_t slot) {
   }
   offers_[static_cast<std::size_t>(slot)].reset();
   --offer_count_;
-}
-
-// ---- what later parts of the market decide; the least of each ----
-
-void TRANSFER_MANAGER::offer_contract_for_deal(const CLUB*, const STAFF* person, const TRANSFER_OFFER* offer) {
-  note(MARKET_SETTLE_TERMS, id_of(offer), person ? person->id : -1);
-}
-
-void TRANSFER_MANAGER::complete_offer(TRANSFER_OFFER* offer, int) {
-  if (!offer) return;
-  offer->state = TRANSFER_STATE_DONE;
-  schedule_decision(offer, 10, 0);
-}
-
-void TRANSFER_MANAGER::collapse_offer(TRANSFER_OFFER* offer, const CLUB*, int) {
-  if (!offer) return;
-  if (offer->state == TRANSFER_STATE_AGREED_FUTURE) remove_future_transfer(offer);
-  offer->state = TRANSFER_STATE_CLOSED;
-  close_contract_offers(offer);
-  schedule_decision(offer, 20, 0);
-  close_contract_side(offer);
 }
 
 // ---- a club's offers closed ----

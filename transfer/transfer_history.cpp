@@ -176,8 +176,8 @@ void TRANSFER_MANAGER::complete_due_transfers() {
       collapse_offer(o, own, reason);
       continue;
     }
-    // The move itself is carried out with the deal's completion.
-    complete_offer(o, 0);
+    // A closed window does not stop a due transfer.
+    complete_offer(o, 1);
   }
   for (const int32_t id : due) {
     auto at = std::find_if(future_.begin(), future_.end(), [id](const AGREED_TRANSFER& r) { return r.offer == id; });

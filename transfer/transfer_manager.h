@@ -384,12 +384,13 @@ class TRANSFER_MANAGER {
                                  TRANSFER_OFFER* out, int* priority, int64_t asking);
   bool make_clause_alternative(const CLUB* buyer, const STAFF* person, TRANSFER_OFFER* out, int* priority,
                                int64_t asking);
-  // Personal terms and confirmation of a deal; the contract talks are not built yet, so
-  // each only notes the call.
-  void offer_contract_for_deal(const CLUB* club, const STAFF* person, const TRANSFER_OFFER* offer);
-  // The contract manager's word on a deal's contract offers (slot: the offer's id). Until
-  // the talks are built an answer only notes the person's or part-exchange player's terms
-  // (2 agreed, 4 refused).
+  // ---- personal terms, confirmation and completion (personal_terms.cpp) ----
+  // A computer club offers the deal's person (the buyer) or a part-exchange player (the
+  // seller) his contract; without terms he would take, the buyer withdraws or the player
+  // is dropped for his value in cash.
+  void offer_contract_for_deal(const CLUB* club, const STAFF* person, TRANSFER_OFFER* offer);
+  // The contract manager's word on a deal's contract offers (slot: the offer's id): the
+  // offer's state follows the terms offered, agreed or refused.
   virtual void note_contract_offered(int32_t slot);
   virtual void note_exchange_contract_offered(int32_t slot, const STAFF* player);
   virtual void contract_accepted(const STAFF* person, int32_t slot, int job);
@@ -399,10 +400,37 @@ class TRANSFER_MANAGER {
   void clear_trial_mark(const STAFF* person);
   // Signs a contract offer he has accepted that belongs to no deal; 1 when it has started.
   virtual int start_loan(const CONTRACT_OFFER* offer);
-  void delay_offer(const TRANSFER_OFFER* offer, const CLUB*, int reason) { note(MARKET_DELAY, id_of(offer), reason); }
-  void confirm_offer(const TRANSFER_OFFER* offer, const CLUB*) { note(MARKET_CONFIRM, id_of(offer), 0); }
+  // Once every party has agreed: the permit step (once a deal), then the confirmations.
+  void check_all_terms_agreed(TRANSFER_OFFER* offer);
+  void delay_offer(const TRANSFER_OFFER* offer, const CLUB* club, int reason);
+  void confirm_offer(const TRANSFER_OFFER* offer, const CLUB* club);
+  // The final checks of both clubs, then the move now or on its agreed date.
   void complete_offer(TRANSFER_OFFER* offer, int window_closed);
-  void collapse_offer(TRANSFER_OFFER* offer, const CLUB* club, int reason);
+  void collapse_offer(TRANSFER_OFFER* offer, const CLUB* club, int reason, int with_news = 1);
+  // Takes the person out of part-exchange lists: of every other open offer of his club
+  // (this_offer 0) or of the offer itself (1), the fee raised once by his value.
+  void remove_from_other_exchanges(const STAFF* person, TRANSFER_OFFER* offer, int this_offer, int reason);
+  void end_offers_for_person(const STAFF* person);
+  void end_other_offers(TRANSFER_OFFER* offer);
+  // The work-permit decision of a deal in state 10: granted for all, the terms go on to the
+  // confirmations; refused, the deal collapses (reason 19).
+  void decide_deal_permits(TRANSFER_OFFER* offer);
+  // bid_kind's mark that the deal has had its permit step.
+  static constexpr uint32_t BID_PERMIT_STEP_DONE = 0x10;
+
+  // ---- carrying out a transfer (carry_out_transfer.cpp) ----
+  void carry_out_transfer(TRANSFER_OFFER* offer);
+  void move_person(STAFF* person, CLUB* club, const TRANSFER_OFFER* offer);
+  // A computer club takes the first unattached person of its nation for the vacant post.
+  void fill_vacant_job(CLUB* club, int job);
+  // Every payment from one club to another: the payer's books debit it, the payee's
+  // credit it (a fee to or from nobody books one side only). signing: a signing-on fee.
+  enum PaymentKind { PAYMENT_FEE, PAYMENT_SIGNING };
+  static void pay_between_clubs(const CLUB* payer, const CLUB* payee, int64_t amount, PaymentKind kind = PAYMENT_FEE);
+  // The deferred terms a move settles and records; the deferred payments complete these,
+  // until then the fee is paid whole and nothing is deferred.
+  void settle_clauses(const TRANSFER_OFFER*) {}
+  void pay_fee_and_record_terms(const TRANSFER_OFFER* offer);
 
   // ---- the decision ring (offer_book.cpp) ----
   void schedule_decision(TRANSFER_OFFER* offer, int days, int slots);

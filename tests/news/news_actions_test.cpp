@@ -489,9 +489,11 @@ TEST_F(NewsActions, TheMarketsAnswersOnHoliday) {
     ASSERT_EQ(transfer_manager->market_calls().size(), before + 1);
     EXPECT_EQ(transfer_manager->market_calls().back().op, c.op);
   }
-  // 3000 without an offer: the person answers the contract offer himself.
+  // 3000 without an offer: the person answers the contract offer himself (the deals'
+  // terms above were worked out by the contract manager too).
+  const int evaluated = contract_manager->offers_evaluated();
   answer(deliver(3000, {{0, 1}, {4, 0}, {8, -1}}), club);
-  EXPECT_EQ(contract_manager->offers_evaluated(), 1);
+  EXPECT_EQ(contract_manager->offers_evaluated(), evaluated + 1);
   // 4004: the talks end.
   transfer_manager->clear_offers();
   offer(0, 1, 7);

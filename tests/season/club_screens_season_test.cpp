@@ -18,6 +18,7 @@
 #include "club/club_history.h"  // before club_screens.h, whose action constant shares its name
 #include "club/finance.h"
 #include "comp/key_nation.h"
+#include "contracts/contract_manager.h"
 #include "database/club_names.h"
 #include "database/comp_history.h"
 #include "database/index_globals.h"
@@ -271,8 +272,12 @@ TEST_F(ClubScreensSeason, AMoveOfThePlayedSeasonShowsAtBothClubs) {
   for (int32_t c = 0; c < db_club_count && !seller; ++c)
     if (db_clubs[c].division == buyer->division && &db_clubs[c] != buyer) seller = &db_clubs[c];
   ASSERT_NE(seller, nullptr);
+  // A player under no contract: the record is the screens', and the season's audit asks
+  // every bought player under contract to hold his buyer's.
   const STAFF* player = nullptr;
-  for (int i = 0; i < CLUB_SQUAD_SIZE && !player; ++i) player = staff_at(seller->squad[i]);
+  for (int32_t p = 0; p < db_staff_count && !player; ++p)
+    if (player_data_of(&db_staff[p]) && contract_manager && !contract_manager->get_contract(&db_staff[p]))
+      player = &db_staff[p];
   ASSERT_NE(player, nullptr);
   ASSERT_NE(transfer_manager, nullptr);
   transfer_manager->add_past_transfer(player, buyer, seller, PAST_TRANSFER_FEE, 2500000, current_date);

@@ -11,12 +11,15 @@
 
 #include "../comp/store_world.h"
 #include "club/club_records.h"
+#include "club/finance.h"
+#include "contracts/contract_manager.h"
 #include "match/match_record.h"
 #include "news/news_item.h"
 #include "database/clubs_jobs.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/staff_records.h"
+#include "transfer/transfer_manager.h"
 #include "season_audit.h"
 
 namespace {
@@ -45,6 +48,10 @@ class AuditWorld : public StoreWorld {
     create_manager_manager();
   }
   void TearDown() override {
+    destroy_transfer_manager();
+    destroy_finance();
+    destroy_contract_manager();
+    free_staff_runtime();
     destroy_staff_records();
     destroy_manager_manager();
     registry[static_cast<std::size_t>(idx::ENGLISH_PREMIER_DIVISION)] = nullptr;
@@ -164,12 +171,33 @@ void AuditCases::break_it(int which) {
       expected_where = club(2).long_name;
       break;
     }
+    case 12: {  // a fee paid that nobody received
+      create_finance();
+      finance->get_club_finance(&club(0))->pay_transfer_fee(100000);
+      expected_where = "books";
+      break;
+    }
+    case 13:    // a loan over whose player is still away
+    case 14: {  // a bought player whose contract is not with his buyer
+      const int32_t p = squad_member(0);
+      ASSERT_GE(p, 0);
+      create_contract_manager();
+      create_transfer_manager();
+      contract_manager->add_contract(&db_staff[p], &club(0), 1000);
+      const bool loan = which == 13;
+      if (loan) db_staff[p].club = club(1).id;
+      transfer_manager->add_past_transfer(&db_staff[p], &club(1), &club(0), loan ? PAST_TRANSFER_LOAN : PAST_TRANSFER_FEE,
+                                          loan ? 0 : 500000, current_date);
+      expected_where = "person " + std::to_string(p);
+      break;
+    }
   }
 }
 
 const char* const kWhat[] = {"fixture_unplayed", "fixture_clash", "squad_twice", "staff_twice", "table_points",
                              "table_goals",      "table_home_away", "record_index", "age_range", "age",
-                             "job_confidence",   "manager_link"};
+                             "job_confidence",   "manager_link", "market_balance", "loan_not_back",
+                             "fee_move_contract"};
 
 TEST_P(AuditCases, NamesTheBrokenInvariant) {
   ASSERT_NO_FATAL_FAILURE(break_it(GetParam()));

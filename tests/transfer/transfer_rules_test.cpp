@@ -2,6 +2,9 @@
 // continent's registration, the table of rules objects and the deadline news.
 #include <gtest/gtest.h>
 
+#include "club/cash.h"
+#include "club/finance.h"
+
 #include <cstring>
 #include <string>
 
@@ -330,6 +333,10 @@ TEST_F(DeadlineNews, TheDayAfterAWindowClosesItsBidsWaitAndConfirmedMovesGoThrou
   const DATE close = RULES::get_window_date(&transfer_manager->get_rules(7)->windows()[0].close, 2001);
   current_date = close.add_days(1);
   club(3)->nation = idx::DENMARK;
+  // The confirmed move is carried out: its buyer can pay.
+  set_currency(0);
+  create_finance();
+  finance->get_club_finance(club(1))->book_income(ITEM_OTHER_INCOME, 50000000);
   const struct {
     int buyer;
     int8_t state;
@@ -367,6 +374,7 @@ TEST_F(DeadlineNews, TheDayAfterAWindowClosesItsBidsWaitAndConfirmedMovesGoThrou
     else EXPECT_TRUE(o->decision_date.same_day_as(DEFAULT_RECORD_DATE)) << slot;
     if (k.state == TRANSFER_STATE_UNANSWERED && k.state_after != k.state) EXPECT_NE(o->contract_status, 1) << slot;
   }
+  destroy_finance();
 }
 
 TEST_F(DeadlineNews, TextsOfEachPhaseAndOfItemsThatNameNoRules) {

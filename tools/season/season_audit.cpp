@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "club/club_records.h"
+#include "club/finance.h"
 #include "club/club_history.h"
 #include "club/hall_of_fame.h"
 #include "comp/club_standing.h"
@@ -419,6 +420,37 @@ void check_national_teams(AuditFaults& out) {
 // Each contract names its holder and a club; its kind, mood, squad status, clauses and
 // money are within their ranges; a loan is with another club than his main contract's;
 // every player in a club's squad is bound to it (or its linked side) by a contract.
+// The transfer market: every fee booked on both sides, every ended loan's player back at
+// his club, and every fee move's player under contract with his buyer until he moves on.
+void check_transfer_market(AuditFaults& out) {
+  if (finance) {
+    int64_t bought = 0, sold = 0;
+    for (int32_t c = 0; c < db_club_count; ++c)
+      if (const CLUB_FINANCE* ledger = finance->get_club_finance(&db_clubs[c])) {
+        bought += ledger->this_season.players_bought + ledger->last_season.players_bought;
+        sold += ledger->this_season.players_sold + ledger->last_season.players_sold;
+      }
+    if (bought != sold)
+      fault(out, "market_balance", "the clubs' books",
+            printed("bought %lld, sold %lld", static_cast<long long>(bought), static_cast<long long>(sold)));
+  }
+  if (!transfer_manager || !contract_manager) return;
+  std::map<int32_t, PAST_TRANSFER> latest;
+  for (const PAST_TRANSFER& t : transfer_manager->past_transfers()) latest[+t.person] = t;
+  for (const auto& [p, t] : latest) {
+    if (p < 0 || p >= db_staff_count) continue;
+    STAFF* person = &db_staff[p];
+    const STAFF_CONTRACT* main = contract_manager->get_contract(person);
+    if (!main || contract_manager->get_loan_contract(person)) continue;
+    const std::string where = printed("person %d", p);
+    if (t.kind == PAST_TRANSFER_LOAN && !contract_manager->get_contract_with_club(person, club_at(person->club)))
+      fault(out, "loan_not_back", where, printed("at club %d, his contract with club %d", +person->club, +main->club));
+    if ((t.kind == PAST_TRANSFER_FEE || t.kind == PAST_TRANSFER_EXCHANGE) && t.fee > 0 &&
+        !contract_manager->get_contract_with_club(person, club_at(t.buyer)))
+      fault(out, "fee_move_contract", where, printed("bought by club %d, his contract with club %d", +t.buyer, +main->club));
+  }
+}
+
 void check_contracts(AuditFaults& out) {
   if (!contract_manager) return;
   for (int32_t p = 0; p < db_staff_count; ++p) {
@@ -770,6 +802,7 @@ void audit_world(AuditFaults& out) {
   check_jobs(out);
   check_job_market(out);
   check_contracts(out);
+  check_transfer_market(out);
   check_shortlists(out);
   check_injuries_and_bans(out);
   check_history(out);

@@ -6,6 +6,7 @@
 #include "database/index_globals.h"
 #include "news/news_item.h"
 #include "transfer/rules/national_rules.h"
+#include "transfer/transfer_manager.h"
 #include "transfer/transfer_offer.h"
 
 class BELGIUM_RULES : public RULES {
