@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "club/cash.h"
+#include "club/club_records.h"
+#include "database/club_names.h"
 #include "comp/text_names.h"
 #include "contracts/contract_manager.h"
 #include "database/clubs_jobs.h"
@@ -257,7 +259,22 @@ void TRANSFER_MANAGER::post_bid_news(const TRANSFER_OFFER* o) {
   item.set_param(9, o->state);
   item.set_param(10, static_cast<int32_t>(o->get_total_value(1, 0, 0, 0)));
   item.set_param(11, o->approach);
+  const CLUB* seller = owning_club(person);
+  const STAFF_CONTRACT* c = contract_manager && person ? contract_manager->get_contract(person) : nullptr;
+  const DATE ends = c ? c->end : DATE();
+  const uint8_t type = c ? c->type : 0;
+  if (o->approach && seller && person && is_playing_job(person->club_job) && c && current_date.is_before(ends)) {
+    item.set_param(12, ends.get_day_of_year());
+    item.set_param(13, ends.get_year());
+    // The type's six bits, read as signed.
+    item.set_param(15, static_cast<int8_t>(static_cast<uint8_t>(type << 2)) >> 2);
+  }
   item.set_param(14, static_cast<int32_t>(o->bid_kind & 0x0F));
+  const CLUB* team = person ? club_at(person->national_team) : nullptr;
+  const bool starlet = team && is_second_national_team(team);
+  const bool record = club_records && club_records->is_record_fee_bid(o, 1);
+  item.set_param(16, (starlet ? 1 : 0) | (record ? 2 : 0));
+  item.set_param(17, starlet ? team->id : -1);
   tn::put_exchange(&item, 18, *o);
   item.set_param(static_cast<int8_t>(19 + 4 * std::min<int>(static_cast<int>(o->exchange_players.size()), tn::kMostListed)),
                  o->job);
@@ -267,19 +284,27 @@ void TRANSFER_MANAGER::post_bid_news(const TRANSFER_OFFER* o) {
 void TRANSFER_MANAGER::post_bid_closed_news(const TRANSFER_OFFER* o, int16_t reason) {
   if (!o) return;
   std::vector<const CLUB*> clubs;
-  if (!collect_news_clubs(o, 0x2D, &clubs, 30)) return;
+  const bool rejected = o->state == TRANSFER_STATE_REJECTED;
+  if (!collect_news_clubs(o, rejected ? 0x2D : 0x2E, &clubs, 30)) return;
   const STAFF* person = staff_at(o->person);
+  const CLUB* seller = owning_club(person);
+  const CLUB* buyer = club_at(o->buying_club);
+  const COMP_RECORD* division = seller ? comp_at(seller->division) : nullptr;
   NEWS_ITEM item(tn::kBidClosedNews, 0);
   press_put_person(&item, 0, person);
-  item.set_param(4, o->buying_club);
-  item.set_param(5, tn::club_id(owning_club(person)));
-  item.set_param(6, o->id);
-  item.set_param(7, o->serial);
-  item.set_param(8, o->fee);
-  item.set_param(9, o->state);
-  item.set_param(10, reason);
-  tn::put_exchange(&item, 18, *o);
-  tn::deliver(&item, clubs);
+  item.set_param(4, reason == 6 && o->approach ? -1 : tn::club_id(seller));
+  item.set_param(5, o->buying_club);
+  item.set_param(6, o->exchange_players.empty() ? 0 : 1);
+  item.set_param(7, o->state);
+  item.set_param(8, reason);
+  item.set_param(9, o->loan);
+  item.set_param(10, static_cast<int32_t>(o->get_total_value(1, 1, 0, 0)));
+  item.set_param(11, division ? division->id : -1);
+  // Each copy knows whether it went to one of the two clubs of the deal.
+  for (const CLUB* c : clubs) {
+    item.set_param(12, c == buyer || c == seller ? 1 : 0);
+    if (news) news->add_for_club(&item, c);
+  }
 }
 
 void TRANSFER_MANAGER::post_negotiation_news(const TRANSFER_OFFER* terms, const TRANSFER_OFFER* answered) {

@@ -134,6 +134,27 @@ TEST_F(TransferNewsBids, ABidReachesTheSellerOnceAndItsAnswersReachTheBidder) {
   EXPECT_EQ(held(0, 4003).size(), 1u);
 }
 
+TEST_F(TransferNewsBids, ARejectionReachesTheBidderAndAWithdrawalTheSeller) {
+  TRANSFER_OFFER* o = bid(100000);
+  ASSERT_NE(o, nullptr);
+  struct Case {
+    int8_t state;
+    int16_t reason;
+    int told;  // the seat told
+  } cases[] = {{TRANSFER_STATE_REJECTED, 0x0200, 0}, {TRANSFER_STATE_WITHDRAWN, 0, 1}};
+  for (const Case& c : cases) {
+    o->state = c.state;
+    transfer_manager->post_bid_closed_news(o, c.reason);
+    const std::vector<NEWS_ITEM> items = held(c.told, 4001);
+    ASSERT_EQ(items.size(), 1u) << +c.state;
+    EXPECT_EQ(held(1 - c.told, 4001).size(), c.state == TRANSFER_STATE_REJECTED ? 0u : 1u);
+    EXPECT_EQ(+items[0].get_param(7), c.state);
+    EXPECT_EQ(+items[0].get_param(8), c.reason);
+    // The copy went to a club of the deal.
+    EXPECT_EQ(+items[0].get_param(12), 1);
+  }
+}
+
 TEST_F(TransferNewsBids, AnAcceptanceReadsTheSameAfterASaveAndRestore) {
   TRANSFER_OFFER* o = bid(100000);
   ASSERT_NE(o, nullptr);
