@@ -139,7 +139,16 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {3039, 3039, "MEDIA club stories", MEDIA::club_story_text},
     {3040, 3040, "MEDIA supporters and board", press_reaction_text},
     {3041, 3041, "CONTRACT_MANAGER", nullptr},
-    {4000, 4009, "TRANSFER_MANAGER", nullptr},
+    {4000, 4001, "TRANSFER_MANAGER", nullptr},
+    {4002, 4002, "TRANSFER_MANAGER",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
+       return transfer_manager ? transfer_manager->negotiation_news_text(i, part, t) : 0;
+     }},
+    {4003, 4003, "TRANSFER_MANAGER",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
+       return transfer_manager ? transfer_manager->bid_accepted_news_text(i, part, t) : 0;
+     }},
+    {4004, 4009, "TRANSFER_MANAGER", nullptr},
     {4011, 4017, "TRANSFER_MANAGER", nullptr},
     {4018, 4018, "TRANSFER_MANAGER", deadline_text},
     {4019, 4023, "TRANSFER_MANAGER", nullptr},

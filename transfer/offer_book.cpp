@@ -292,8 +292,9 @@ TRANSFER_OFFER* TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER* t, const ST
     get_answer_delay(o, &days, &slots);
     if (days || slots) schedule_decision(o, days, slots);
   }
-  // The bid's and the loan offer's news belong to the transfer news.
+  // A new loan offer's news is its own.
   (void)loan_contract;
+  if (!o->loan) post_bid_news(o);
   if (STAFF_TRANSFER_INFO* info = staff_info(o->person)) {
     info->flags |= STAFF_INFO_UNDER_OFFER;
     if (info->offers < 255) ++info->offers;
@@ -338,6 +339,8 @@ void TRANSFER_MANAGER::negotiate_offer(TRANSFER_OFFER* o, const TRANSFER_OFFER& 
   put_negotiation(o->negotiation, proposal);
   o = get_offer(id);
   if (!o || o->serial != serial) return;
+  if (!o->loan && human(club_at(o->buying_club)))
+    if (const TRANSFER_OFFER* n = get_negotiation(o->negotiation)) post_negotiation_news(n, o);
   // A human bidder answers through his news; a computer one soon.
   schedule_decision(o, human(club_at(o->buying_club)) ? 14 : 2, 0);
 }
@@ -431,6 +434,7 @@ void TRANSFER_MANAGER::accept_offer(int32_t slot, int public_flag) {
   }
   o->talk_count = 0;
   o->state = TRANSFER_STATE_ACCEPTED;
+  post_bid_accepted_news(o);
   if (o->job == TRANSFER_JOB_PLAYER) {
     const int interest = human(buyer) ? 1 : shortlists_.get_interest_level(person, buyer);
     if (shortlists_.rate_player_for_club(person, buyer, 0, o->loan, interest, nullptr) < kLeastMoveRating) {
@@ -450,6 +454,7 @@ void TRANSFER_MANAGER::accept_loan_offer(int32_t slot, int public_flag) {
   if (!o) return;
   if (public_flag) o->public_bid = 1;
   o->state = TRANSFER_STATE_TALKS;
+  post_bid_accepted_news(o);
 }
 
 void TRANSFER_MANAGER::resubmit_negotiated_offer(int32_t slot, int own_terms) {

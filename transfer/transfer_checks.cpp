@@ -438,24 +438,10 @@ int TRANSFER_MANAGER::check_offer_feasible(const TRANSFER_OFFER* offer, const CL
 
 namespace {
 
-// The three reputations the news audience is judged by: a player's, else his staff data's.
-struct REPUTATIONS {
-  int home = 0, current = 0, world = 0;
-};
-REPUTATIONS reputations_of(const STAFF* person) {
-  if (const PLAYER* p = player_data_of(person)) return {p->home_reputation, p->current_reputation, p->world_reputation};
-  if (const NON_PLAYER* n = non_player_data_of(person)) return {n->home_reputation, n->current_reputation, n->world_reputation};
-  return {};
-}
-
-int32_t continent_of_nation(int32_t nation) {
-  const NATION* n = nation_at(nation);
-  return n ? n->continent : -1;
-}
-
 }  // namespace
 
 int TRANSFER_MANAGER::find_interested_clubs(const STAFF* person, int flags, CLUB** clubs, int capacity) const {
+  using market_people::REPUTATIONS, market_people::reputations_of, market_people::continent_of_nation;
   if (!person || !clubs || capacity <= 0) return 0;
   int n = 0;
   CLUB* own = owning_club(person);

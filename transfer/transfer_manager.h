@@ -223,6 +223,26 @@ class TRANSFER_MANAGER {
   // the seats his reputations reach (0x40 his division's, 0x80 by his rating, 0x200 the
   // higher bars). The number written.
   int find_interested_clubs(const STAFF* person, int flags, CLUB** clubs, int capacity) const;
+  // ---- the news of bids and their answers (transfer_news_bids.cpp) ----
+  // The clubs whose human managers hear the offer's news (TRANSFER_AUDIENCE_* flags), each
+  // once in the order first collected, at most capacity of them beyond the loan club that
+  // always comes in. The number written to clubs.
+  int collect_news_clubs(const TRANSFER_OFFER* offer, uint8_t flags, std::vector<const CLUB*>* clubs,
+                         int capacity) const;
+  // The fame audience's three bars for the offer: an approach weighs 500, a bid less the
+  // dearer the selling side values it.
+  static void fame_thresholds(const TRANSFER_OFFER* offer, int thresholds[3]);
+  void post_bid_news(const TRANSFER_OFFER* offer);
+  void post_bid_closed_news(const TRANSFER_OFFER* offer, int16_t reason);
+  void post_negotiation_news(const TRANSFER_OFFER* terms, const TRANSFER_OFFER* answered);
+  void post_bid_accepted_news(const TRANSFER_OFFER* offer);
+  // The headline (part 0) or body of the item; 0 after a report for an item naming no one
+  // the game has.
+  int negotiation_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  int bid_accepted_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  // The offer the item names by slot and serial, while the slot still holds it.
+  TRANSFER_OFFER* offer_named(int32_t id, int32_t serial);
+
   // Pays the appearance fees that transfer deals owe for the match. No deal carries one
   // yet, so the matches are only counted.
   void add_appearance_payments(const FIXTURE* fixture, const MATCH_RECORD* record);
