@@ -250,10 +250,9 @@ int TRANSFER_OFFER::build(const STAFF* who, const CLUB* club, const SHORTLIST_EN
     }
   } else {
     // 5. A computer club approaches him directly or bids.
-    // Whether buying him out of his contract is worth it is the shortlists' judgement
-    // (is_affordable_target), still to come: until then only a person without a contract
-    // or on loan is an affordable target.
-    const bool affordable = !entry || !current || (contract_manager && contract_manager->get_loan_contract(who));
+    // Whether buying him out of his contract is worth it is the shortlists' judgement.
+    const bool affordable = lists ? lists->is_affordable_target(entry, current, club, nullptr)
+                                  : !entry || !current || (contract_manager && contract_manager->get_loan_contract(who));
     bool direct = false;
     if (entry) {
       const int type = current ? contract_type(*current) : 0;
