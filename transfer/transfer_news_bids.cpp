@@ -124,7 +124,7 @@ TRANSFER_OFFER* TRANSFER_MANAGER::offer_named(int32_t id, int32_t serial) {
 }
 
 void TRANSFER_MANAGER::fame_thresholds(const TRANSFER_OFFER* offer, int thresholds[3]) {
-  const int16_t w = offer->approach ? 500 : static_cast<int16_t>(3000 - 0.0006 * offer->get_value_for_seller());
+  const int16_t w = offer->approach ? 500 : static_cast<int16_t>(3000 - 0.0006 * offer->get_value_for_seller(0, 0, 0, 0, 1));
   thresholds[0] = std::min(w + 9200, 9750);
   thresholds[1] = std::min(w + 8300, 9750);
   thresholds[2] = std::min(w + 7200, 9750);
@@ -205,7 +205,7 @@ int TRANSFER_MANAGER::collect_news_clubs(const TRANSFER_OFFER* offer, uint8_t fl
       const NATION* bn = nation_at(buyer_nation);
       const bool other = buyer_nation != own && buyer_nation != seller_nation;
       if (bn && other &&
-          (r.world > t[2] || offer->get_value_for_seller() >= (static_cast<int64_t>(bn->strength) - 10) * 500000))
+          (r.world > t[2] || offer->get_value_for_seller(0, 0, 0, 0, 1) >= (static_cast<int64_t>(bn->strength) - 10) * 500000))
         set.push_back(buyer_nation);
     }
     auto in = [&set](int32_t v) { return v >= 0 && std::find(set.begin(), set.end(), v) != set.end(); };
