@@ -55,17 +55,8 @@ BENCHMARK(BM_DayLoopDay)->Iterations(365)->Unit(benchmark::kMicrosecond);
 
 void BM_DayLoopFullWorldDay(benchmark::State& state) {
   use_build_data();
-  select_backend(BackendKind::headless);
-  set_message_box_sink(MessageBoxSink::log);
-  destroy_game(0);
-  const std::string world = std::string(kv_bench_worlds) + "/full";
-  if (!load_world_database(world.c_str())) std::abort();
-  for (int32_t n = 0; n < db_nation_count; ++n)
-    db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity & ~NATION_SELECTED);
-  for (int32_t n : {idx::ENGLAND, idx::SCOTLAND, idx::WALES, idx::REPUBLIC_OF_IRELAND, idx::NORTHERN_IRELAND})
-    if (n >= 0) db_nations[n].activity = static_cast<uint8_t>(db_nations[n].activity | NATION_SELECTED);
-  start_nation = idx::SCOTLAND;
-  if (!create_key_nation_table()) std::abort();
+  load_bench_world_with("full", {idx::ENGLAND, idx::SCOTLAND, idx::WALES, idx::REPUBLIC_OF_IRELAND, idx::NORTHERN_IRELAND},
+                        idx::SCOTLAND, false);
   seed_random(7);
   human_turns = false;
   match_engine_enabled = 0;
