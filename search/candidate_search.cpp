@@ -245,6 +245,24 @@ bool slot_standard(const SHORTLIST_MANAGER& lists, const CLUB* club, SHORTLIST_E
   *standard = less_injury(target, current, 15, 1);
   return true;
 }
+
+// Whether an open player slot may take the person now: its candidate is not the man who
+// holds it, its wait is over, and a prospect's slot takes a man of 24 or under who is
+// local (or, when they count, known to the club's scouts) or one its manager rates: his
+// reputation at least the floor and the judgement above a draw of the spread over the base.
+bool slot_takes(const SHORTLIST_ENTRY& e, const STAFF* person, const CLUB* club, bool scouts_count, int floor,
+                int spread, int base) {
+  if (e.candidate != -1 && e.candidate == e.incumbent) return false;
+  const DATE wait = e.wait_until;
+  if (!current_date.is_after(wait)) return false;
+  if (entry_role(e) != 5) return true;
+  if (person->age > 24) return false;
+  const CLUB* his = club_at(person->club);
+  const bool local = person->nationality == club->nation || (his && his->nation == club->nation);
+  if ((scouts_count && scouts_know(person, club)) || local) return true;
+  return player_data_of(person)->current_reputation >= floor &&
+         staff_judgement_value(person, club_manager(club), 0) >= get_random(spread) + base;
+}
 }  // namespace
 
 void SHORTLIST_MANAGER::find_candidates(const CLUB* club, SHORTLIST_ENTRY* e, const STAFF* excluded) {
@@ -425,7 +443,6 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
   const double spread = std::max(static_cast<double>(rep) * 0.0008, 1.0);
   const STAFF_CONTRACT* contract = contract_manager ? contract_manager->get_contract(person) : nullptr;
   const bool needs_permit = transfer_manager->lacks_work_permit(person, club, 1);
-  const DATE today = current_date;
 
   for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
     SHORTLIST_ENTRY& e = t[i];
@@ -437,17 +454,7 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
         !(market_people::human(his) && (contract->listing & CONTRACT_LISTED_BY_CLUB) &&
           int64_t{person->value} - 1500000 < e.budget))
       continue;
-    if (e.candidate != -1 && e.candidate == e.incumbent) continue;
-    const DATE wait = e.wait_until;
-    if (!today.is_after(wait)) continue;
-    if (role == 5) {
-      if (person->age > 24) continue;
-      const bool local = person->nationality == club->nation || (his && his->nation == club->nation);
-      if (!scouts_know(person, club) && !local &&
-          !(pd->current_reputation >= 1000 &&
-            staff_judgement_value(person, club_manager(club), 0) >= get_random(2000) + 1000))
-        continue;
-    }
+    if (!slot_takes(e, person, club, true, 1000, 2000, 1000)) continue;
     if (needs_permit && (role < 1 || role > 3)) continue;
 
     // The slot is tried with a budget the club could stretch to, and keeps its own.
@@ -499,22 +506,12 @@ bool SHORTLIST_MANAGER::club_would_bid(const STAFF* person, const CLUB* club, in
   const double divisor = static_cast<double>(std::max<int64_t>(rep * rep / 10, 1));
   const int mask = widened_mask(get_player_position_code(pd));
   const bool needs_permit = transfer_manager->lacks_work_permit(person, club, 1);
-  const DATE today = current_date;
 
   for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
     SHORTLIST_ENTRY& e = t[i];
     const int role = entry_role(e);
     if (e.kind != JOB_PLAYER || (e.flags & kLoanSlot) || e.offer != -1 || (e.position & ~mask) != 0) continue;
-    if (e.candidate != -1 && e.candidate == e.incumbent) continue;
-    const DATE wait = e.wait_until;
-    if (!today.is_after(wait)) continue;
-    if (role == 5) {
-      if (person->age > 24) continue;
-      const bool local = person->nationality == club->nation || (his && his->nation == club->nation);
-      if (!local && !(pd->current_reputation >= 5000 &&
-                      staff_judgement_value(person, club_manager(club), 0) >= get_random(1000) + 500))
-        continue;
-    }
+    if (!slot_takes(e, person, club, false, 5000, 1000, 500)) continue;
     if (needs_permit && (role < 1 || role > 3)) continue;
     int64_t standard = 0;
     if (!slot_standard(*this, club, e, divisor, &standard)) continue;

@@ -16,6 +16,7 @@
 #include "database/club.h"
 #include "database/clubs_jobs.h"
 #include "database/staff_contract.h"
+#include "shortlist_world.h"
 #include "match/injury_manager.h"
 #include "people/human_manager.h"
 #include "platform/textutil.h"
@@ -28,26 +29,18 @@ namespace {
 constexpr int kForward = 0x240;  // a centre forward's slot
 constexpr uint8_t kLoanTarget = 0x01, kRivalInterest = 0x20;
 
-class ComputerTransfersTest : public RulesWorld {
+class ComputerTransfersTest : public ShortlistWorld {
  protected:
-  static constexpr int kBuyer = 2, kSeller = 3;
   static constexpr int kFree = 1;        // a forward without a club
   static constexpr int kHolder = 5;      // the buyer's man in the slot
   static constexpr int kSigned = 7;      // a forward under contract at the seller
   static constexpr int kCoach = 9;       // a coach without a club
 
   void SetUp() override {
-    RulesWorld::SetUp();
-    ASSERT_TRUE(allocate_staff_runtime(kPeople));
-    seed_random(11);
-    create_finance();
-    for (int c : {kBuyer, kSeller}) {
-      club(c)->status = CLUB_PROFESSIONAL;
-      club(c)->reputation = 6000;
-      CLUB_FINANCE* money = finance->get_club_finance(club(c));
-      money->balance = 20000000;
-      money->highest_wage = money->reference_wage = 20000;
-    }
+    ShortlistWorld::SetUp();
+    CLUB_FINANCE* money = finance->get_club_finance(club(kSeller));
+    money->balance = 20000000;
+    money->highest_wage = money->reference_wage = 20000;
     // A nation whose clubs pay staff the full rate.
     db_nations[idx::ENGLAND].strength = 20;
     db_nations[idx::ENGLAND].nation_class = 1;
@@ -59,25 +52,16 @@ class ComputerTransfersTest : public RulesWorld {
   void TearDown() override {
     set_random_script(nullptr);
     destroy_injury_manager();
-    destroy_finance();
     destroy_human_manager();
-    free_staff_runtime();
-    RulesWorld::TearDown();
+    ShortlistWorld::TearDown();
   }
   SHORTLIST_MANAGER& lists() { return *transfer_manager->get_shortlist_manager(); }
-  // A natural striker of 24 with the reputations of a good player, without a club.
+  // The free forward, born to his age, in good spirits and fit.
   void forward(int i) {
-    STAFF* s = person(i);
-    s->club = NO_LINK;
-    s->club_job = JOB_PLAYER;
-    s->age = 24;
-    s->birth_date = make_record_date(40, 1976);
-    s->professionalism = 15;
-    s->value = 0;
+    make_free_forward(i);
+    person(i)->birth_date = make_record_date(40, 1976);
+    person(i)->professionalism = 15;
     PLAYER* p = player(i);
-    p->attacker = p->centre = 20;
-    p->current_ability = p->potential_ability = 90;
-    p->home_reputation = p->current_reputation = p->world_reputation = 3000;
     p->morale = 15;
     p->stamina = p->natural_fitness = 15;
   }
