@@ -469,6 +469,43 @@ TEST_F(ComputerTransfersTest, AForeignerWithoutTheEuNeedsAPermitWhereTheNationAs
   EXPECT_TRUE(lists().can_work_in_nation(person(kFree), nullptr, english)) << "no permits asked";
 }
 
+// A club would bid at a price for a player its fresh table has an open slot for, when at
+// that price he beats the slot's standard; act makes him the slot's candidate.
+TEST_F(ComputerTransfersTest, AClubWouldBidAtAPriceThatLeavesHimWorthTheSlot) {
+  for (int i = 1; i < SHORTLIST_SLOTS; ++i) t[i].kind = JOB_COACH;  // the one player slot
+  SHORTLIST_ENTRY& e = t[0];
+  e.kind = JOB_PLAYER;
+  e.position = kForward;
+  e.flags = 2 << 1;
+  e.budget = 5000000;
+  e.candidate = e.incumbent = e.offer = -1;
+  int32_t worth = 0;
+  lists().value_offer(club(kBuyer), person(kFree), &e, &worth, -1, 0);
+  ASSERT_GT(worth, 100);
+  e.target_value = worth / 2;
+  // At no price he is worth more than his value to the club; at a great price far less.
+  EXPECT_TRUE(lists().club_would_bid(person(kFree), club(kBuyer), 0, 0));
+  EXPECT_FALSE(lists().club_would_bid(person(kFree), club(kBuyer), 1000000000000LL, 0));
+  EXPECT_EQ(e.candidate, -1);
+  EXPECT_FALSE(lists().is_pursuing(person(kFree), club(kBuyer)));
+  // A prospect's slot is for 24 and under; a slot waits until its date.
+  e.flags = 5 << 1;
+  person(kFree)->age = 25;
+  EXPECT_FALSE(lists().club_would_bid(person(kFree), club(kBuyer), 0, 0));
+  person(kFree)->age = 24;
+  e.flags = 2 << 1;
+  e.wait_until = current_date;
+  EXPECT_FALSE(lists().club_would_bid(person(kFree), club(kBuyer), 0, 0));
+  e.wait_until = current_date.subtract_days(1);
+  // A stale table bids for nobody.
+  lists().set_squad_urgency(club(kBuyer), 100);
+  EXPECT_FALSE(lists().club_would_bid(person(kFree), club(kBuyer), 0, 1));
+  lists().set_squad_urgency(club(kBuyer), 0);
+  EXPECT_TRUE(lists().club_would_bid(person(kFree), club(kBuyer), 0, 1));
+  EXPECT_EQ(e.candidate, kFree);
+  EXPECT_TRUE(lists().is_pursuing(person(kFree), club(kBuyer)));
+}
+
 // ---- Loans ----
 class LoanApproachTest : public ComputerTransfersTest {
  protected:
