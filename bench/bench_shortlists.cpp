@@ -1,16 +1,25 @@
-// The shortlists on the bench world (about 3,000 clubs and 70,000 people).
+// The shortlists on the bench world (about 3,000 clubs and 70,000 people), and a new game
+// of the England world: its shortlists' set-up and the computer clubs' morning bids.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <vector>
 
+#include "bench/bench_game.h"
 #include "bench/bench_world.h"
 #include "club/finance.h"
 #include "contracts/contract_manager.h"
+#include "database/clubs_jobs.h"
 #include "database/database.h"
+#include "game/game_objects.h"
 #include "search/shortlist_entry.h"
 #include "search/shortlist_manager.h"
 #include "state/game_globals.h"
+#include "transfer/transfer_manager.h"
 
 namespace {
 
@@ -104,6 +113,79 @@ void BM_RefreshNeedLists(benchmark::State& state) {
   state.counters["listed"] = static_cast<double>(listed);
 }
 BENCHMARK(BM_RefreshNeedLists)->Unit(benchmark::kMillisecond);
+// ---- end of the need lists ----
+
+// ---- Set-up and bids ----
+// Every club of the bench world assessed, its wages and values set and its budgets
+// planned, as a new game ends its first run of the leagues: the figure beside England's.
+void BM_CreateShortlistsBenchWorld(benchmark::State& state) {
+  bench_game();
+  sort_club_order(1);
+  SHORTLIST_MANAGER lists;
+  for (auto _ : state) lists.create_shortlists();
+  state.counters["clubs"] = db_club_count;
+}
+BENCHMARK(BM_CreateShortlistsBenchWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The formations are found through the data folder's key, not the working folder's.
+void england_new_game() {
+  setenv("KV3_DATA", KV_BENCH_DATA, 1);
+  setenv("KV3_TACTICS", KV_BENCH_DATA, 1);
+  load_england_alone();
+  seed_random(7);
+  human_turns = false;
+  match_engine_enabled = 0;
+  if (!create_new_game()) std::abort();
+}
+
+// The England world's shortlists set up again after a new game: at most 5 s.
+void BM_CreateShortlistsEngland(benchmark::State& state) {
+  england_new_game();
+  SHORTLIST_MANAGER* lists = transfer_manager->get_shortlist_manager();
+  for (auto _ : state) lists->create_shortlists();
+  int32_t active = 0;
+  for (int32_t c = 0; c < db_club_count; ++c)
+    if (const CLUB_SHORTLIST* h = lists->header(&db_clubs[c]); h && h->state == 1) ++active;
+  state.counters["active_tables"] = active;
+  destroy_game(0);
+}
+BENCHMARK(BM_CreateShortlistsEngland)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The computer-bids pass of each of the first 30 mornings of a new England game, timed
+// inside the day loop by the game's step timer: at most 30 ms on average.
+struct BIDS_CLOCK {
+  using clock = std::chrono::steady_clock;
+  static inline std::vector<std::pair<const char*, clock::time_point>> open;
+  static inline double seconds = 0;
+  static void enter(const char* name) { open.emplace_back(name, clock::now()); }
+  static void leave() {
+    if (open.empty()) return;
+    const auto [name, started] = open.back();
+    open.pop_back();
+    if (std::strcmp(name, "computer bids") == 0)
+      seconds += std::chrono::duration<double>(clock::now() - started).count();
+  }
+};
+
+void BM_MorningBidsPass(benchmark::State& state) {
+  england_new_game();
+  static const GAME_STEP_TIMER timer{&BIDS_CLOCK::enter, &BIDS_CLOCK::leave};
+  DAY_LOOP_STATE loop;
+  day_loop_start(loop);
+  set_game_step_timer(&timer);
+  for (auto _ : state) {
+    BIDS_CLOCK::seconds = 0;
+    for (int slot = 0; slot < 3; ++slot) day_loop_pass(loop);
+    state.SetIterationTime(BIDS_CLOCK::seconds);
+  }
+  set_game_step_timer(nullptr);
+  const SHORTLIST_MANAGER::APPROACH_COUNTS& made = transfer_manager->get_shortlist_manager()->approach_counts();
+  state.counters["bids"] = made.bids;
+  state.counters["loans"] = made.loans;
+  state.counters["contract_offers"] = made.contract_offers;
+  destroy_game(0);
+}
+BENCHMARK(BM_MorningBidsPass)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

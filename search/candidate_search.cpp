@@ -30,69 +30,26 @@
 #include "people/scout_manager.h"
 #include "platform/textutil.h"
 #include "search/shortlist_manager.h"
+#include "search/shortlist_rules.h"
 #include "state/game_globals.h"
 #include "tactics/formation.h"
 #include "transfer/market_people.h"
 #include "transfer/transfer_manager.h"
 
+using namespace shortlist_rules;
+
 namespace {
-constexpr uint8_t kLoanSlot = 0x01;
+constexpr uint8_t kLoanSlot = LOAN_TARGET;
 constexpr int kNewcomerDays = 200;
 constexpr int kCrowdedOut = 10;   // pursuers that keep a person out of the search
 constexpr int kEnoughPursuers = 4;  // spread_interest stops once more clubs pursue him
 constexpr double kStrongMark = 3.15;  // the rating of a strong target
 constexpr uint32_t kBiggerClubOrChallenge = 0x101;  // grievance bits 0 and 8
 
-int32_t clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-int64_t trunc64(double v) {
-  return static_cast<int64_t>(std::clamp(v, -9.0e18, 9.0e18));
-}
-// A draw over a positive range only: 0 for a range of 1 or less.
-int32_t positive_draw(int64_t n) {
-  return n > 1 ? get_random(static_cast<int32_t>(std::min<int64_t>(n, std::numeric_limits<int32_t>::max()))) : 0;
-}
-
-// Who runs the club: a human manager now (active), or one away whose holiday setting 4
-// says how far the computer may deal for him (1 not at all, 2 only for people his scouts
-// know).
-struct CLUB_RUNNER {
-  bool human = false;
-  bool active = false;
-  int setting = 0;
-};
-CLUB_RUNNER runner_of(const CLUB* club) {
-  CLUB_RUNNER who;
-  STAFF* manager = nullptr;
-  if (!is_human_managed_club(club, 1, 1, &manager, nullptr)) return who;
-  who.human = true;
-  who.active = is_human_managed_club(club, 0, 1, nullptr, nullptr) != 0;
-  if (!who.active && human_manager && manager) who.setting = human_manager->get_holiday_setting(4, manager);
-  return who;
-}
-
-bool scouts_know(const STAFF* person, const CLUB* club) {
-  return scout_manager && scout_manager->last_scouted(person, club, 0) != 0;
-}
-
 bool national_manager(const STAFF* person) {
   return person->national_job == JOB_MANAGER && club_at(person->national_team);
 }
 bool saudi(const STAFF* person) { return is_key(person->nationality, idx::SAUDI_ARABIA); }
-
-int injury_days_out(const STAFF* person) {
-  const CURRENT_INJURY* hurt = injury_manager ? injury_manager->get_current_injury(person) : nullptr;
-  return hurt ? int{hurt->days_left} : 0;
-}
-// A value less factor x (days out beyond the free days)², worked in 64 bits: a long injury
-// would overflow 32.
-int32_t less_injury(int64_t value, const STAFF* person, int free_days, int64_t factor) {
-  const int64_t d = int64_t{injury_days_out(person)} - free_days;
-  if (d <= 0) return clamp32(value);
-  return clamp32(value - std::min<int64_t>(factor * d * d, std::numeric_limits<int32_t>::max()));
-}
 
 // A newcomer settled at his club (he joined within 200 days, is not out of favour and has
 // no grievance; listing_counts: nor is he listed) is not to be had.
@@ -267,6 +224,44 @@ int64_t seller_asking(const SHORTLIST_MANAGER& lists, const SHORTLIST_ENTRY* e, 
   if (!contract_manager) return person->value;
   return market_people::human(his) ? contract_manager->get_human_club_price(his, club, person)
                                    : contract_manager->get_asking_price(his, club, person, nullptr, 1, 1);
+}
+
+// The standard a player offered for the slot must reach: its target, less the injury of
+// the candidate it already has; false when that candidate, his price spread by the
+// divisor, is worth the target already. A candidate without playing data is dropped.
+bool slot_standard(const SHORTLIST_MANAGER& lists, const CLUB* club, SHORTLIST_ENTRY& e, double divisor,
+                   int64_t* standard) {
+  const int32_t target = e.target_value;
+  *standard = target;
+  const STAFF* current = staff_at(e.candidate);
+  if (!current || !player_data_of(current)) {
+    e.candidate = -1;
+    return true;
+  }
+  int32_t held = 0;
+  const int64_t offer = lists.value_offer(club, current, &e, &held, target, 1);
+  const int64_t asking = seller_asking(lists, &e, current, club);
+  if (trunc64(price_factor(asking - offer, divisor) * held) >= target) return false;
+  *standard = less_injury(target, current, 15, 1);
+  return true;
+}
+
+// Whether an open player slot may take the person now: its candidate is not the man who
+// holds it, its wait is over, and a prospect's slot takes a man of 24 or under who is
+// local (or, when they count, known to the club's scouts) or one its manager rates: his
+// reputation at least the floor and the judgement above a draw of the spread over the base.
+bool slot_takes(const SHORTLIST_ENTRY& e, const STAFF* person, const CLUB* club, bool scouts_count, int floor,
+                int spread, int base) {
+  if (e.candidate != -1 && e.candidate == e.incumbent) return false;
+  const DATE wait = e.wait_until;
+  if (!current_date.is_after(wait)) return false;
+  if (entry_role(e) != 5) return true;
+  if (person->age > 24) return false;
+  const CLUB* his = club_at(person->club);
+  const bool local = person->nationality == club->nation || (his && his->nation == club->nation);
+  if ((scouts_count && scouts_know(person, club)) || local) return true;
+  return player_data_of(person)->current_reputation >= floor &&
+         staff_judgement_value(person, club_manager(club), 0) >= get_random(spread) + base;
 }
 }  // namespace
 
@@ -448,7 +443,6 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
   const double spread = std::max(static_cast<double>(rep) * 0.0008, 1.0);
   const STAFF_CONTRACT* contract = contract_manager ? contract_manager->get_contract(person) : nullptr;
   const bool needs_permit = transfer_manager->lacks_work_permit(person, club, 1);
-  const DATE today = current_date;
 
   for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
     SHORTLIST_ENTRY& e = t[i];
@@ -460,17 +454,7 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
         !(market_people::human(his) && (contract->listing & CONTRACT_LISTED_BY_CLUB) &&
           int64_t{person->value} - 1500000 < e.budget))
       continue;
-    if (e.candidate != -1 && e.candidate == e.incumbent) continue;
-    const DATE wait = e.wait_until;
-    if (!today.is_after(wait)) continue;
-    if (role == 5) {
-      if (person->age > 24) continue;
-      const bool local = person->nationality == club->nation || (his && his->nation == club->nation);
-      if (!scouts_know(person, club) && !local &&
-          !(pd->current_reputation >= 1000 &&
-            staff_judgement_value(person, club_manager(club), 0) >= get_random(2000) + 1000))
-        continue;
-    }
+    if (!slot_takes(e, person, club, true, 1000, 2000, 1000)) continue;
     if (needs_permit && (role < 1 || role > 3)) continue;
 
     // The slot is tried with a budget the club could stretch to, and keeps its own.
@@ -479,23 +463,8 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
       e.budget = clamp32(std::min(trunc64(static_cast<double>(e.target_value) * e.target_value * 0.01536),
                                   trunc64(0.8 * static_cast<double>(funds))));
     const double divisor = static_cast<double>(std::max<int32_t>(+e.budget, 1)) * spread;
-    const int32_t target = e.target_value;
-    int64_t standard = target;
-    const STAFF* current = staff_at(e.candidate);
-    bool skip = false;
-    if (current && player_data_of(current)) {
-      int32_t held = 0;
-      const int64_t offer = value_offer(club, current, &e, &held, target, 1);
-      const int64_t held_asking = seller_asking(*this, &e, current, club);
-      standard = trunc64(price_factor(held_asking - offer, divisor) * held);
-      if (standard >= target) {
-        skip = true;
-      } else {
-        standard = less_injury(target, current, 15, 1);
-      }
-    } else {
-      e.candidate = -1;
-    }
+    int64_t standard = 0;
+    const bool skip = !slot_standard(*this, club, e, divisor, &standard);
     int result = -1;  // -1 on to the next slot, else the answer
     if (!skip) {
       int32_t value = 0;
@@ -520,6 +489,44 @@ int SHORTLIST_MANAGER::club_wants_player(const STAFF* person, const CLUB* club, 
     if (result >= 0) return result;
   }
   return 0;
+}
+
+bool SHORTLIST_MANAGER::club_would_bid(const STAFF* person, const CLUB* club, int64_t price, int act) {
+  const PLAYER* pd = player_data_of(person);
+  if (!pd || !club) return false;
+  const CLUB_SHORTLIST* h = header(club);
+  SHORTLIST_ENTRY* t = existing_table(club);
+  if (!h || !t || h->state != 1 || h->age >= 100) return false;
+  if (is_pursuing(person, club)) return true;
+  const CLUB* his = club_at(person->club);
+  if (!can_work_in_nation(person, his, club)) return false;
+  if (!transfer_manager || !transfer_manager->can_approach(person, club, nullptr, 0)) return false;
+  const int64_t rep = club->reputation;
+  // The gap between the price and the club's own offer weighs against its reputation.
+  const double divisor = static_cast<double>(std::max<int64_t>(rep * rep / 10, 1));
+  const int mask = widened_mask(get_player_position_code(pd));
+  const bool needs_permit = transfer_manager->lacks_work_permit(person, club, 1);
+
+  for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
+    SHORTLIST_ENTRY& e = t[i];
+    const int role = entry_role(e);
+    if (e.kind != JOB_PLAYER || (e.flags & kLoanSlot) || e.offer != -1 || (e.position & ~mask) != 0) continue;
+    if (!slot_takes(e, person, club, false, 5000, 1000, 500)) continue;
+    if (needs_permit && (role < 1 || role > 3)) continue;
+    int64_t standard = 0;
+    if (!slot_standard(*this, club, e, divisor, &standard)) continue;
+    int32_t value = 0;
+    const int64_t offer = receivership_offer(value_offer(club, person, &e, &value, -1, 0), person, his);
+    const int32_t z = less_injury(trunc64(price_factor(price - offer, divisor) * value), person, 15, 1);
+    if (z < standard || rate_player_for_club(person, club, 1, 0, role, nullptr) < 2.75) continue;
+    if (act) {
+      if (const STAFF* previous = staff_at(e.candidate)) update_entry(previous, club, 3, 0);
+      e.candidate = person->id;
+      add_pursuit(person, club);
+    }
+    return true;
+  }
+  return false;
 }
 
 int SHORTLIST_MANAGER::spread_interest(const STAFF* player, int force) {

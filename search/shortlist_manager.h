@@ -65,21 +65,21 @@ class SHORTLIST_MANAGER {
   // excluded person passed over and released; a purchase slot of roles 2-3 that finds
   // nobody in the loan season may become a loan target and search again.
   void find_candidates(const CLUB* club, SHORTLIST_ENTRY* entry, const STAFF* excluded);
-  // How the owning club takes an offer for the player from the buyer (amount and asking
-  // price; loan for a loan): 0 accept, 1 negotiate, 2 refuse. The clubs keep no squad
-  // plans yet, so every offer is open to them: 0.
-  int get_sell_stance(const CLUB*, const STAFF*, int64_t, const CLUB*, int64_t, int) const { return 0; }
+  // How the owning club takes an offer of the amount for the person from the buyer
+  // (asking: its price, negative to work it out; loan for a loan): 0 accept, 1 negotiate,
+  // 2 refuse. A loan is only accepted or refused.
+  int get_sell_stance(const CLUB* owner, const STAFF* person, int64_t amount, const CLUB* buyer, int64_t asking,
+                      int loan) const;
   // Whether the compensation due on the contract leaves the person worth pursuing for the
-  // slot (true without entry or contract); the compensation goes to compensation when
-  // given. The stages of a contract are to come: a contracted person is not.
-  bool is_affordable_target(const SHORTLIST_ENTRY* entry, const STAFF_CONTRACT* contract, const CLUB*,
-                            int32_t* compensation) const {
-    if (compensation) *compensation = 0;
-    return !entry || !contract;
-  }
-  // Whether the person may work in the club's nation (his club is the one he is at). No
-  // work permits are needed yet: true.
-  bool can_work_in_nation(const STAFF* person, const CLUB*, const CLUB*) const { return person != nullptr; }
+  // slot at the club: true without entry or contract and for a loan; otherwise free agency
+  // must apply, his value must cover the compensation (written to compensation when
+  // given, 0 when not worked out) and his contract's renewal stage must weigh the slot's
+  // priority against its target.
+  bool is_affordable_target(const SHORTLIST_ENTRY* entry, const STAFF_CONTRACT* contract, const CLUB* club,
+                            int32_t* compensation) const;
+  // Whether the person may work in the club's nation (his club is the one he is at): by
+  // nationality, as an EU national, or by a work permit where the nation asks for one.
+  bool can_work_in_nation(const STAFF* person, const CLUB* his_club, const CLUB* club) const;
   // Writes the age of the club's table: 100 marks it stale, so it is assessed soon.
   void set_squad_urgency(const CLUB* club, int urgency);
   // A day older (to at most 200): the age after the rise; 0 without a header.
@@ -91,9 +91,10 @@ class SHORTLIST_MANAGER {
   void add_pursuit(const STAFF* person, const CLUB* club);
   // Whether the club (none: any club) is pursuing the person.
   bool is_pursuing(const STAFF* person, const CLUB* club) const;
-  // Whether the club would bid for the person now at the price (act: he also becomes its
-  // candidate). A club bids only from a fresh squad table, and none keeps one yet: false.
-  bool club_would_bid(const STAFF*, const CLUB*, int64_t /*price*/, int /*act*/) const { return false; }
+  // Whether the club would bid for the person now at the price: a fresh active table with
+  // a player slot open to him whose standard he beats at that price (act: he also becomes
+  // its candidate).
+  bool club_would_bid(const STAFF* person, const CLUB* club, int64_t price, int act);
   // Empties the list and fills it with {person, club} int32 pairs of the clubs that have
   // the person in view: the active human managers whose scouts' short list holds him
   // (mode 3 skips them), then unless humans_only the computer clubs pursuing him whose
@@ -141,9 +142,24 @@ class SHORTLIST_MANAGER {
   // sorted (open ones first, by priority), the first shares by role or job, the rest by
   // priority as each slot is searched, then what is left for a loan player worth keeping.
   void plan_budgets(const CLUB* club);
-  // The role a club run by a human would give the person. The clubs' judgement is to
-  // come: not needed (7).
-  int judge_squad_role(const STAFF*, const CLUB*) const { return SHORTLIST_ROLE_NOT_NEEDED; }
+  // The squad role 1..6 a club would give the person: its manager's judgement of him
+  // against the club's reputation (raised when the club's scouts know him), and his age.
+  int judge_squad_role(const STAFF* person, const CLUB* club) const;
+  // A computer club's day of approaches for its active, fresh table: loan offers for its
+  // loan targets, bids or contract offers for its other candidates, each timed by chance
+  // against the slot's priority; a bid for another computer club's player has that club
+  // offer him renewed terms.
+  void act_on_shortlist(const CLUB* club);
+  // The club's loan offer for the candidate of one of its player slots: its id, or -1 when
+  // the club does not rate him, no end date fits or the offer could not be made.
+  int32_t make_loan_approach(const STAFF* person, const CLUB* club);
+  // The approaches act_on_shortlist made since the manager was made.
+  struct APPROACH_COUNTS {
+    int32_t bids = 0;
+    int32_t loans = 0;
+    int32_t contract_offers = 0;  // direct approaches to the person himself
+  };
+  const APPROACH_COUNTS& approach_counts() const { return approaches_; }
   // A foreign player's weekly wage held to what the club's nation allows.
   static int32_t cap_foreign_wage(const CLUB* club, int32_t wage);
   // The need groups: every person by the position he plays well (15: staff), each in two
@@ -233,6 +249,7 @@ class SHORTLIST_MANAGER {
   std::array<std::vector<NEED_LIST_ENTRY>, NEED_GROUPS> need_b_;
   int32_t need_capacity_ = 0;
   int32_t need_builds_ = 0, need_refreshes_ = 0;
+  APPROACH_COUNTS approaches_;
   mutable std::vector<CLUB_SHORTLIST> headers_;
   mutable std::vector<TABLE> tables_;
 };

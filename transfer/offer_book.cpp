@@ -130,7 +130,7 @@ void TRANSFER_MANAGER::process_decision(int32_t slot) {
       } else if (owner && !o->loan) {
         answer_bid(slot, 0);
       } else if (owner) {
-        if (shortlists_.get_sell_stance(owner, person, 0, buyer, 0, 1) != 0) {
+        if (shortlists_.get_sell_stance(owner, person, 0, buyer, -1, 1) != 0) {
           reject_loan_offer(slot, 0, 0);
         } else {
           // The person's talks are the contract offers'; until they are kept he talks.
@@ -204,7 +204,7 @@ void TRANSFER_MANAGER::process_decision(int32_t slot) {
         schedule_decision(o, 28, 0);
       } else {
         const int stance =
-            shortlists_.get_sell_stance(owner, person, o->get_value_for_seller(0, 0, 0, 0, 1), buyer, 0, o->loan);
+            shortlists_.get_sell_stance(owner, person, o->get_value_for_seller(0, 0, 0, 0, 1), buyer, -1, o->loan);
         if (stance == 0)
           accept_offer(slot, 0);
         else if (stance == 1 || stance == 2)
@@ -514,13 +514,24 @@ void TRANSFER_MANAGER::answer_loan_negotiation(int32_t slot) {
     proposed->end = end;
   }
   const uint8_t cup = proposed->release_clauses[CLAUSE_NON_PROMOTION], against = proposed->release_clauses[CLAUSE_MINIMUM_FEE];
-  TRANSFER_OFFER terms;
-  terms.init_loan(person, buyer);
-  STAFF_CONTRACT loan{};
-  if (!loan.make_offer(person, buyer, end, static_cast<int8_t>(share), cup, against)) return;
-  if (TRANSFER_OFFER* made = add_transfer_offer(&terms, &loan)) {
-    if (contract_manager) contract_manager->make_contract_offer(loan, made->id, made->serial, TRANSFER_JOB_PLAYER, 0, 0);
+  make_loan_offer(person, buyer, end, share, cup, against);
+}
+
+int32_t TRANSFER_MANAGER::make_loan_offer(const STAFF* person, const CLUB* club, const DATE& end, int share,
+                                          uint8_t cup_matches, uint8_t against_parent) {
+  if (!person || !club) {
+    report_failure(kBookSource, __LINE__);
+    return -1;
   }
+  TRANSFER_OFFER terms;
+  terms.init_loan(person, club);
+  STAFF_CONTRACT loan{};
+  if (!loan.make_offer(person, club, end, static_cast<int8_t>(share), cup_matches, against_parent)) return -1;
+  const TRANSFER_OFFER* made = add_transfer_offer(&terms, &loan);
+  if (!made) return -1;
+  const int32_t id = made->id, serial = made->serial;
+  if (contract_manager) contract_manager->make_contract_offer(loan, id, serial, TRANSFER_JOB_PLAYER, 0, 0);
+  return id;
 }
 
 void TRANSFER_MANAGER::remove_offer(int32_t slot) {

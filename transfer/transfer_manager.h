@@ -371,6 +371,11 @@ class TRANSFER_MANAGER {
   // offer's id and serial. The offer, or none when no slot was found.
   TRANSFER_OFFER* add_transfer_offer(TRANSFER_OFFER* offer, const STAFF_CONTRACT* loan_contract = nullptr);
   void negotiate_offer(TRANSFER_OFFER* offer, const TRANSFER_OFFER& terms, int public_flag);
+  // The club's loan offer for the person until the end date, paying the share (percent) of
+  // his wage, with the cup-match and parent-club choices of its loan contract, whose offer
+  // is put to him: the offer's id, -1 when none was made.
+  int32_t make_loan_offer(const STAFF* person, const CLUB* club, const DATE& end, int share, uint8_t cup_matches,
+                          uint8_t against_parent);
   // Virtual so that a test can hear the reason an answer gives, which only the news carries.
   virtual void reject_offer(int32_t slot, int public_flag, int reason);
   void reject_loan_offer(int32_t slot, int public_flag, int reason);

@@ -470,6 +470,8 @@ TEST_F(NewsActions, TheMarketsAnswersOnHoliday) {
       {4032, {{6, 0}, {7, kSerial}, {9, kSerial}}, 1, 0, TRANSFER_STATE_NEGOTIATING, true,
        M::MARKET_ANSWER_RENEWED_LOAN},
   };
+  // The loans' player is under a fixed term at the seat's club, whose manager lends him.
+  contract_manager->get_contract(&db_staff[0])->type = CONTRACT_FIXED_TERM;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     // Each case finds the person's terms waiting: a rejection before withdraws them.

@@ -9,6 +9,7 @@
 #include "club/finance.h"
 #include "database/clubs_jobs.h"
 #include "database/staff_contract.h"
+#include "shortlist_world.h"
 #include "match/injury_manager.h"
 #include "people/human_manager.h"
 #include "people/player_regen.h"
@@ -20,49 +21,20 @@
 #include "transfer/rules_world.h"
 
 namespace {
-class CandidateSearchTest : public RulesWorld {
+class CandidateSearchTest : public ShortlistWorld {
  protected:
-  static constexpr int kBuyer = 2, kSeller = 3;
   static constexpr int kForward = 0x240;  // a centre forward's slot
   static constexpr int kFirst = 1;  // the forward without a club
 
   void SetUp() override {
-    RulesWorld::SetUp();
-    ASSERT_TRUE(allocate_staff_runtime(kPeople));
-    seed_random(11);
-    create_finance();
-    for (int c : {kBuyer, kSeller}) {
-      club(c)->status = CLUB_PROFESSIONAL;
-      club(c)->reputation = 6000;
-    }
+    ShortlistWorld::SetUp();
     club(kSeller)->reputation = 1500;  // a small club his players would leave
-    CLUB_FINANCE* money = finance->get_club_finance(club(kBuyer));
-    money->balance = 20000000;
-    money->highest_wage = money->reference_wage = 20000;
     forward(kFirst);
     list = SHORTLIST_MANAGER();
     list.set_club_state(club(kBuyer), 1);
     t = list.table(club(kBuyer));
   }
-  void TearDown() override {
-    destroy_finance();
-    free_staff_runtime();
-    RulesWorld::TearDown();
-  }
-  // A free natural striker of 24 with the reputations of a good player.
-  void forward(int i) {
-    STAFF* s = person(i);
-    s->club = NO_LINK;
-    s->club_job = JOB_PLAYER;
-    s->age = 24;
-    s->value = 0;
-    PLAYER* p = player(i);
-    p->attacker = 20;
-    p->centre = 20;
-    p->current_ability = p->potential_ability = 90;
-    p->home_reputation = p->current_reputation = 3000;
-    p->world_reputation = 3000;
-  }
+  void forward(int i) { make_free_forward(i); }
   // The club's first slot searched afresh over rebuilt lists.
   SHORTLIST_ENTRY* search(int role = 2, int32_t budget = 5000000, int32_t target = 0) {
     list.build_need_lists();

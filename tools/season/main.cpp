@@ -304,6 +304,8 @@ void save_and_reload(season::SeasonAudit* audit) {
   const std::vector<uint8_t> lists = season::reloaded_shortlist_block(season::shortlist_block());
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
+  // The shortlists' approach counts are not saved: the log takes them before they go.
+  if (audit) audit->log.carry_approaches();
   destroy_game(0);
   const int loaded = load_game_data(path.c_str());
   std::error_code ec;

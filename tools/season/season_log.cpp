@@ -30,6 +30,8 @@
 #include "people/human_manager.h"
 #include "people/national_teams.h"
 #include "people/virtual_staff.h"
+#include "search/shortlist_manager.h"
+#include "transfer/transfer_manager.h"
 
 namespace season {
 
@@ -270,7 +272,24 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_finance_books();
   note_news();
   note_stories();
+  note_approaches();
   return ended;
+}
+
+void SeasonLog::note_approaches() {
+  if (!transfer_manager) return;
+  const SHORTLIST_MANAGER::APPROACH_COUNTS& n = transfer_manager->get_shortlist_manager()->approach_counts();
+  approach_bids += n.bids - approaches_seen_[0];
+  approach_loans += n.loans - approaches_seen_[1];
+  approach_contract_offers += n.contract_offers - approaches_seen_[2];
+  approaches_seen_[0] = n.bids;
+  approaches_seen_[1] = n.loans;
+  approaches_seen_[2] = n.contract_offers;
+}
+
+void SeasonLog::carry_approaches() {
+  note_approaches();
+  approaches_seen_[0] = approaches_seen_[1] = approaches_seen_[2] = 0;
 }
 
 void SeasonLog::note_news() {

@@ -173,6 +173,11 @@ class SeasonLog {
   // The press stories the media recorded, by news type, and the club stories by kind.
   std::map<int32_t, int32_t> stories_recorded;
   std::map<int32_t, int32_t> club_stories_recorded;
+  // The computer clubs' approaches over the run, from the shortlists' counts: bids, loan
+  // offers and contract offers to the person himself.
+  int64_t approach_bids = 0, approach_loans = 0, approach_contract_offers = 0;
+  // Before a reload: the manager's counts so far are taken, and its successor counts anew.
+  void carry_approaches();
 
  private:
   void note_tables();
@@ -184,6 +189,7 @@ class SeasonLog {
   void note_finance_books();
   void note_news();
   void note_stories();
+  void note_approaches();
   // A record's books as last seen; complete here, since the destructor comes before its use.
   struct LedgerSeen {
     int64_t anchor = 0;
@@ -197,6 +203,7 @@ class SeasonLog {
   std::vector<uint64_t> ban_seen_;      // by ban table entry: its start and reason as last seen, 0 free
   std::set<std::pair<int32_t, int32_t>> news_seen_;  // (seat, item key)
   std::set<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> stories_seen_;  // date, person, club, type, kind
+  int32_t approaches_seen_[3] = {};  // the shortlists' counts as last taken
 };
 
 }  // namespace season

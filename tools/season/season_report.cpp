@@ -933,8 +933,9 @@ Section club_history_section() {
 
 // The computer clubs' shortlists: how many clubs keep a header and how many of those are
 // fresh (assessed within 100 days), how many a table, the slots with a candidate in view, the pursuits, and
-// the need lists' people, by group, with how often the lists were rebuilt and refreshed.
-Section shortlists_section() {
+// the need lists' people, by group, with how often the lists were rebuilt and refreshed;
+// then the computer clubs' approaches of the run: bids, loan offers, contract offers.
+Section shortlists_section(const SeasonLog& log) {
   Section s{"== Shortlists ==", {}, {}};
   if (!transfer_manager) return s;
   SHORTLIST_MANAGER& lists = *transfer_manager->get_shortlist_manager();
@@ -963,6 +964,12 @@ Section shortlists_section() {
                             static_cast<long long>(listed), lists.need_builds(), lists.need_refreshes()));
   s.machine.push_back(printed("shortlists %d %d %d %d %d", headers, fresh, tables, candidates, pursuits));
   s.machine.push_back("need_lists" + groups);
+  s.lines.push_back(printed("Approaches: %lld bids, %lld loan offers, %lld contract offers made to the players themselves",
+                            static_cast<long long>(log.approach_bids), static_cast<long long>(log.approach_loans),
+                            static_cast<long long>(log.approach_contract_offers)));
+  s.machine.push_back(printed("approaches %lld %lld %lld", static_cast<long long>(log.approach_bids),
+                              static_cast<long long>(log.approach_loans),
+                              static_cast<long long>(log.approach_contract_offers)));
   return s;
 }
 
@@ -970,7 +977,7 @@ void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(log), press_section(log),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), market_section(log),
-                           shortlists_section(), logs_section(),
+                           shortlists_section(log), logs_section(),
                            job_market_section(), boards_section(), retirements_section(), national_teams_section(log),
                            human_seats_section(log)})
     s.write(out);
