@@ -1,0 +1,85 @@
+// What every transfer news item shares: the people, clubs and offers it names by number, and
+// the words and links its texts make of them when a manager reads it.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "comp/text_names.h"
+#include "news/news_item.h"
+
+class COMP_TEXT;
+struct CLUB;
+struct STAFF;
+struct TRANSFER_OFFER;
+
+namespace transfer_news {
+constexpr int kMostListed = 3;  // exchange players an item names
+
+int32_t club_id(const CLUB* c);
+
+// A person an item names from its person key: his names as kept, and himself while he
+// still bears them (only then is he linked).
+struct KEYED_PERSON {
+  int32_t id = -1;
+  std::string full, short_name;
+  const STAFF* still = nullptr;
+};
+KEYED_PERSON read_person(const NEWS_ITEM& item, int at);
+void link_person(COMP_TEXT* text, const KEYED_PERSON& p, const std::string& words);
+void link_club(COMP_TEXT* text, const CLUB* club, const TEXT_NAME& name);
+// The club's long name with the class of its long name, or (short_class) of its short name.
+TEXT_NAME long_club_name(const CLUB* club, bool short_class = false);
+
+// Money in the display currency, cut to the capacity a text gives its amount.
+std::string money_text(int64_t amount, int capacity = 50);
+// An amount as an item parameter, held within 32 bits.
+int32_t money_param(int64_t amount);
+// The day of year and year as a long date with its weekday, cut to 200 bytes.
+std::string date_text(int32_t day, int32_t year);
+// The exchange players as a list: one, two or three by name, more by their count in words;
+// the named ones (at most three) go to named.
+std::string player_list(const NEWS_ITEM& item, int count_at, std::vector<KEYED_PERSON>* named);
+// The offer's exchange players from parameter at: their count, then the first three keys.
+void put_exchange(NEWS_ITEM* item, int at, const TRANSFER_OFFER& o);
+// The club the item names at the index; none for an index the game lacks.
+const CLUB* club_param(const NEWS_ITEM& item, int at);
+// The item for the human manager of each club in turn.
+void deliver(NEWS_ITEM* item, const std::vector<const CLUB*>& clubs);
+
+// A placeholder's words, and the class the tags around them take (100 for a person or an
+// amount).
+struct WORDS {
+  std::string text;
+  int cls = 100;
+};
+WORDS words_of(const TEXT_NAME& name);
+// The template with its placeholders' words in order: a tag takes the class of the words it
+// opens, else of the words it follows. The empty text for no template.
+std::string fill(const char* tmpl, std::initializer_list<WORDS> words);
+// The words of a text's placeholders by letter, for templates that name theirs in a code of
+// letters (one a placeholder, in order).
+class LETTERS {
+ public:
+  void set(char letter, std::string words, int cls = 100);
+  void set(char letter, const TEXT_NAME& name);
+  std::string say(const char* codes, const char* tmpl) const;
+
+ private:
+  WORDS words_[128];
+};
+// A template and the letters of its words.
+struct LINE {
+  const char* codes;
+  const char* text;
+};
+// The first paragraph set, the others appended; an empty one is left out.
+void set_paragraphs(COMP_TEXT* text, std::initializer_list<std::string> paragraphs);
+
+// The manager the text is read by, and whether he runs the club.
+const STAFF* reader();
+bool reader_runs(const CLUB* club);
+// The reader's stored copy of the item takes the value at the index.
+void write_back(const NEWS_ITEM& item, int index, int32_t value);
+}  // namespace transfer_news
