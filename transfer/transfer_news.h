@@ -57,7 +57,8 @@ struct WORDS {
 WORDS words_of(const TEXT_NAME& name);
 // The template with its placeholders' words in order: a tag takes the class of the words it
 // opens, else of the words it follows. The empty text for no template.
-std::string fill(const char* tmpl, std::initializer_list<WORDS> words);
+// ldb-wrapper-words: fill_words 0
+std::string fill_words(const char* tmpl, std::initializer_list<WORDS> words);
 // The words of a text's placeholders by letter, for templates that name theirs in a code of
 // letters (one a placeholder, in order).
 class LETTERS {

@@ -120,7 +120,7 @@ void deliver(NEWS_ITEM* item, const std::vector<const CLUB*>& clubs) {
 
 WORDS words_of(const TEXT_NAME& name) { return {name.text, name.cls}; }
 
-std::string fill(const char* tmpl, std::initializer_list<WORDS> words) {
+std::string fill_words(const char* tmpl, std::initializer_list<WORDS> words) {
   if (!tmpl) return "";
   PRESS_ARG args[TEMPLATE_MAX_PLACEHOLDERS];
   int n = 0;
@@ -482,10 +482,11 @@ int TRANSFER_MANAGER::bid_accepted_news_text(const NEWS_ITEM* item, int part, CO
   char out[1024] = "";
   text->clear();
   if (part == 0) {
-    const char* t = !seller ? "<%s - Player Name> agrees to contract discussion"
-                    : loan  ? "<%s - Player Name> loan offer accepted"
-                            : "<%s - Player Name> transfer offer accepted";
-    format_text(out, sizeof out, t, p.short_name.c_str());
+    format_text(out, sizeof out,
+                !seller ? "<%s - Player Name> agrees to contract discussion"
+                : loan  ? "<%s - Player Name> loan offer accepted"
+                        : "<%s - Player Name> transfer offer accepted",
+                p.short_name.c_str());
     text->set_text(out);
     tn::link_person(text, p, p.short_name);
     return 1;
@@ -498,12 +499,17 @@ int TRANSFER_MANAGER::bid_accepted_news_text(const NEWS_ITEM* item, int part, CO
     format_text(out, sizeof out, "<%s - Player name> is willing to discuss terms with {}<%s - Club Name>{}.", b.cls,
                 b.cls, name, b.text);
   } else {
-    const char* t =
-        exchange ? "{}<%s - Club name>{} have accepted the player exchange offer from {}<%s - Club Name>{} for <%s - Player name>."
-        : loan   ? (the ? "{}<%s - Club name>{} have accepted the loan offer from {}<%s - Club Name>{} for <%s - Player name>."
-                        : "{}<%s - Club name>{} have accepted a loan offer from {}<%s - Club Name>{} for <%s - Player name>.")
-                 : (the ? "{}<%s - Club name>{} have accepted the offer from {}<%s - Club Name>{} for <%s - Player name>."
-                        : "{}<%s - Club name>{} have accepted an offer from {}<%s - Club Name>{} for <%s - Player name>.");
+    // The offers accepted: part exchange, then a loan and any other, each to the buyer's
+    // own manager and to another.
+    // ldb-templates
+    static constexpr const char* kAccepted[] = {
+        "{}<%s - Club name>{} have accepted the player exchange offer from {}<%s - Club Name>{} for <%s - Player name>.",
+        "{}<%s - Club name>{} have accepted the loan offer from {}<%s - Club Name>{} for <%s - Player name>.",
+        "{}<%s - Club name>{} have accepted a loan offer from {}<%s - Club Name>{} for <%s - Player name>.",
+        "{}<%s - Club name>{} have accepted the offer from {}<%s - Club Name>{} for <%s - Player name>.",
+        "{}<%s - Club name>{} have accepted an offer from {}<%s - Club Name>{} for <%s - Player name>.",
+    };
+    const char* t = kAccepted[exchange ? 0 : (loan ? 1 : 3) + (the ? 0 : 1)];
     format_text(out, sizeof out, t, s.cls, s.cls, b.cls, b.cls, s.text, b.text, name);
   }
   text->set_text(out);
@@ -638,7 +644,7 @@ std::string bid_body(const NEWS_ITEM& item, const WORDS& bidder, const WORDS& se
   const auto& t = kBidTexts[shown ? 0 : 1];
   // The selling club is named only where it is shown.
   auto say = [&](const char* tmpl, std::initializer_list<WORDS> with, std::initializer_list<WORDS> without) {
-    return fill(tmpl, shown ? with : without);
+    return fill_words(tmpl, shown ? with : without);
   };
   if (!list.empty()) {
     if (worth) return say(t[BID_WORTH_LIST][kind], {bidder, cash, named, seller, player}, {bidder, cash, named, player});
@@ -651,8 +657,8 @@ std::string bid_body(const NEWS_ITEM& item, const WORDS& bidder, const WORDS& se
   // The ordinary bids that speak of the starlet or the record.
   const CLUB* team = club_param(item, 17);
   const WORDS nation = words_of(long_club_name(team));
-  auto starlet = [&](int form) { return fill(kStarletTexts[form], {bidder, nation, player, cash}); };
-  auto record = [&](int form) { return fill(kRecordTexts[form], {bidder, cash, seller, player}); };
+  auto starlet = [&](int form) { return fill_words(kStarletTexts[form], {bidder, nation, player, cash}); };
+  auto record = [&](int form) { return fill_words(kRecordTexts[form], {bidder, cash, seller, player}); };
   if (worth) {
     if (shown) return u ? starlet(0) : record(r ? 0 : 3);
     if (u && r) return starlet(0);
@@ -679,7 +685,7 @@ int TRANSFER_MANAGER::bid_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* 
   text->clear();
   if (part == 0) {
     const TEXT_NAME b = club_text_name(buyer);
-    set_paragraphs(text, {fill("{}<%s - Club Name>{} transfer bid for <%s - Player Name>", {words_of(b), {p.short_name}})});
+    set_paragraphs(text, {fill_words("{}<%s - Club Name>{} transfer bid for <%s - Player Name>", {words_of(b), {p.short_name}})});
     link_club(text, buyer, b);
     link_person(text, p, p.short_name);
     return 1;
@@ -700,34 +706,34 @@ int TRANSFER_MANAGER::bid_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* 
     const bool free_transfer = type == 1 || type == 3, later = item->get_param(13) != 0;
     const WORDS date{later ? date_text(item->get_param(12), item->get_param(13)) : ""};
     if (title && title[0])
-      body = seller ? fill(kApproachTexts[AP_JOB_FROM], {bidder, selling, player, role})
-                    : fill(kApproachTexts[AP_JOB], {bidder, player, role});
+      body = seller ? fill_words(kApproachTexts[AP_JOB_FROM], {bidder, selling, player, role})
+                    : fill_words(kApproachTexts[AP_JOB], {bidder, player, role});
     else if (shown && free_transfer)
-      body = fill(kApproachTexts[AP_FREE_FROM], {bidder, selling, player});
+      body = fill_words(kApproachTexts[AP_FREE_FROM], {bidder, selling, player});
     else if (shown && later)
-      body = fill(kApproachTexts[AP_LATER_FROM], {bidder, selling, player, date});
+      body = fill_words(kApproachTexts[AP_LATER_FROM], {bidder, selling, player, date});
     else if (shown)
-      body = fill(kApproachTexts[AP_CONTRACT_FROM], {bidder, selling, player});
+      body = fill_words(kApproachTexts[AP_CONTRACT_FROM], {bidder, selling, player});
     else if (free_transfer)
-      body = fill(kApproachTexts[AP_FREE], {bidder, player});
+      body = fill_words(kApproachTexts[AP_FREE], {bidder, player});
     else if (later)
-      body = fill(kApproachTexts[AP_LATER], {bidder, player, date});
+      body = fill_words(kApproachTexts[AP_LATER], {bidder, player, date});
     else
-      body = fill(kApproachTexts[AP_CONTRACT], {bidder, player});
+      body = fill_words(kApproachTexts[AP_CONTRACT], {bidder, player});
   } else {
     body = bid_body(*item, bidder, selling, shown, player, list);
   }
   std::string closing;
   const WORDS s_closing = words_of(s);
   if (item->get_param(11) && item->get_param(8) != 0) {
-    closing = fill(kBidClosings[0], {s_closing, {money_text(item->get_param(8))}});
+    closing = fill_words(kBidClosings[0], {s_closing, {money_text(item->get_param(8))}});
   } else if (seller) {
     const int at = state == TRANSFER_STATE_NEGOTIATING ? 1
                    : state == TRANSFER_STATE_ACCEPTED  ? 2
                    : state == TRANSFER_STATE_REJECTED  ? 3
                    : state == TRANSFER_STATE_DELAY_ASKED ? 4
                                                          : 0;
-    if (at) closing = fill(kBidClosings[at], {s_closing});
+    if (at) closing = fill_words(kBidClosings[at], {s_closing});
   }
   set_paragraphs(text, {body, closing});
   link_club(text, buyer, b);
@@ -888,15 +894,15 @@ std::string rejection_reasons(int32_t bits, const COMP_RECORD* division) {
       "do not want to sell him to another {}<%s - Comp name>{} club",
       "regard him as an important player for the future",
   };
-  say(bits & 0x0200, fill(kPhrases[0], {}));
-  say((bits & 0x0400) && !(bits & 0x0200), fill(kPhrases[1], {}));
-  say(bits & 0x0100, fill(kPhrases[2], {}));
-  say(bits & 0x0800, fill(kPhrases[3], {}));
-  say((bits & 0x1000) && !(bits & 0x0800), fill(kPhrases[4], {words_of(comp)}));
-  say((bits & 0x2000) && !(bits & 0x0200) && !(bits & 0x0400), fill(kPhrases[5], {}));
+  say(bits & 0x0200, fill_words(kPhrases[0], {}));
+  say((bits & 0x0400) && !(bits & 0x0200), fill_words(kPhrases[1], {}));
+  say(bits & 0x0100, fill_words(kPhrases[2], {}));
+  say(bits & 0x0800, fill_words(kPhrases[3], {}));
+  say((bits & 0x1000) && !(bits & 0x0800), fill_words(kPhrases[4], {words_of(comp)}));
+  say((bits & 0x2000) && !(bits & 0x0200) && !(bits & 0x0400), fill_words(kPhrases[5], {}));
   if (said.empty()) return "";
   if (said.size() == 1) return said[0];
-  return fill("<%s - Reason 1> and <%s - Reason 2>", {{said[0]}, {said[1]}});
+  return fill_words("<%s - Reason 1> and <%s - Reason 2>", {{said[0]}, {said[1]}});
 }
 }  // namespace
 }  // namespace transfer_news
@@ -914,13 +920,13 @@ int TRANSFER_MANAGER::bid_closed_news_text(const NEWS_ITEM* item, int part, COMP
   if (part == 0) {
     const WORDS name{p.short_name};
     if (rejected)
-      set_paragraphs(text, {fill(kClosedTitles[reason == 6 ? 0 : loan ? 1 : 2], {name})});
+      set_paragraphs(text, {fill_words(kClosedTitles[reason == 6 ? 0 : loan ? 1 : 2], {name})});
     else if (reason == 0)
-      set_paragraphs(text, {fill(kClosedTitles[loan ? 3 : 4], {name})});
+      set_paragraphs(text, {fill_words(kClosedTitles[loan ? 3 : 4], {name})});
     else if (reason & 2)
-      set_paragraphs(text, {fill(kClosedTitles[5], {words_of(b), name})});
+      set_paragraphs(text, {fill_words(kClosedTitles[5], {words_of(b), name})});
     else
-      set_paragraphs(text, {fill(kClosedTitles[0], {name})});
+      set_paragraphs(text, {fill_words(kClosedTitles[0], {name})});
     link_person(text, p, p.short_name);
     return 1;
   }
@@ -934,13 +940,13 @@ int TRANSFER_MANAGER::bid_closed_news_text(const NEWS_ITEM* item, int part, COMP
     if (reason == 5 || reason == 35) {
       const auto& t = kCancelledTexts[reason == 5 ? 0 : 1];
       if (exchange)
-        body = value ? fill(t[0], {selling, cash, buying, player}) : fill(t[1], {selling, buying, player});
+        body = value ? fill_words(t[0], {selling, cash, buying, player}) : fill_words(t[1], {selling, buying, player});
       else
-        body = value ? fill(t[2], {selling, cash, player, buying}) : fill(t[3], {selling, player, buying});
+        body = value ? fill_words(t[2], {selling, cash, player, buying}) : fill_words(t[3], {selling, player, buying});
     } else if (reason == 6) {
-      body = exchange ? fill(kDelayRefusedTexts[0], {selling, buying, player})
-             : seller ? fill(kDelayRefusedTexts[1], {selling, buying, player})
-                      : fill(kDelayRefusedTexts[2], {player, buying});
+      body = exchange ? fill_words(kDelayRefusedTexts[0], {selling, buying, player})
+             : seller ? fill_words(kDelayRefusedTexts[1], {selling, buying, player})
+                      : fill_words(kDelayRefusedTexts[2], {player, buying});
     } else {
       // A reason that gives no words of its own reads as a plain rejection.
       const std::string reasons = reason & 0x0A ? "" : rejection_reasons(reason, division);
@@ -949,22 +955,22 @@ int TRANSFER_MANAGER::bid_closed_news_text(const NEWS_ITEM* item, int part, COMP
       const auto& t = kRejectedTexts[row];
       const WORDS why{reasons};
       if (loan && !exchange && row == RJ_PLAIN_ROW)
-        body = fill(t[RJ_LOAN][the], {selling, buying, player});
+        body = fill_words(t[RJ_LOAN][the], {selling, buying, player});
       else if (value)
-        body = fill(t[exchange ? RJ_PX_CASH : RJ_CASH][the], {selling, cash, buying, player, why});
+        body = fill_words(t[exchange ? RJ_PX_CASH : RJ_CASH][the], {selling, cash, buying, player, why});
       else
-        body = fill(t[exchange ? RJ_PX : RJ_PLAIN][the], {selling, buying, player, why});
+        body = fill_words(t[exchange ? RJ_PX : RJ_PLAIN][the], {selling, buying, player, why});
     }
   } else {
     const int row = reason == 0 ? 0 : reason == 2 ? 1 : reason == 3 ? 2 : reason == 4 ? 3 : reason == 22 ? 4
                     : reason == 34 ? 5 : reason == 6 ? 6 : -1;
     if (row == 6) {
-      body = fill(kDelayRefusedTexts[exchange ? 0 : 1], {buying, selling, player});
+      body = fill_words(kDelayRefusedTexts[exchange ? 0 : 1], {buying, selling, player});
     } else if (row >= 0) {
       const char* t = kWithdrawnTexts[row][exchange ? 0 : seller ? 1 : 2];
       // Without a selling club a reason of its own reads as a plain withdrawal.
       if (!t && !exchange && !seller) t = kWithdrawnTexts[0][2];
-      if (t) body = seller || exchange ? fill(t, {buying, selling, player}) : fill(t, {buying, player});
+      if (t) body = seller || exchange ? fill_words(t, {buying, selling, player}) : fill_words(t, {buying, player});
     }
   }
   set_paragraphs(text, {body});

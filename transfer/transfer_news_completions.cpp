@@ -251,7 +251,7 @@ int TRANSFER_MANAGER::transfer_completed_news_text(const NEWS_ITEM* item, int pa
   if (const int32_t more = item->get_param(13); more != 0) {
     const std::string total = money_text(int64_t{fee} + more);
     if (total != (fee_shown ? fee_words : std::string()))
-      appearances = fill(fee != 0 ? "\n\nThe fee may be increased to <%s - Cash> depending on appearances."
+      appearances = fill_words(fee != 0 ? "\n\nThe fee may be increased to <%s - Cash> depending on appearances."
                                   : "\n\nA fee of <%s - Cash> may be payable depending on appearances.",
                          {{total}});
   }
@@ -273,14 +273,14 @@ int TRANSFER_MANAGER::unaffordable_fee_news_text(const NEWS_ITEM* item, int part
   const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name>{} transfer to {}<%s - Club Name>{} falls through",
+    set_paragraphs(text, {fill_words("<%s - Player Name>{} transfer to {}<%s - Club Name>{} falls through",
                                {{p.short_name}, words_of(b)})});
     link_person(text, p, p.short_name);
     link_club(text, buyer, b);
     return 1;
   }
   const WORDS from = words_of(long_club_name(seller, true)), to = words_of(long_club_name(buyer, true));
-  set_paragraphs(text, {fill("<%s - Player Name>{s} proposed transfer from {}<%s - Club Name 1>{} to {}<%s - Club Name "
+  set_paragraphs(text, {fill_words("<%s - Player Name>{s} proposed transfer from {}<%s - Club Name 1>{} to {}<%s - Club Name "
                              "2>{} has collapsed as {}<%s - Club Name 3>{} cannot afford the transfer fee.",
                              {{p.full}, from, to, to})});
   link_person(text, p, p.full);
@@ -315,7 +315,7 @@ int TRANSFER_MANAGER::delay_request_news_text(const NEWS_ITEM* item, int part, C
   const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name>{} transfer delayed", {{p.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name>{} transfer delayed", {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
@@ -346,10 +346,10 @@ int TRANSFER_MANAGER::delay_request_news_text(const NEWS_ITEM* item, int part, C
   const WORDS asking = words_of(selling_asks ? s : b), other = words_of(selling_asks ? b : s);
   std::string answer;
   if (item->get_param(7))
-    answer = fill(item->get_param(8) ? "\n\n{}<%s - Club Name>{} have accepted the delay."
+    answer = fill_words(item->get_param(8) ? "\n\n{}<%s - Club Name>{} have accepted the delay."
                                      : "\n\n{}<%s - Club Name>{} have cancelled the transfer.",
                   {other});
-  set_paragraphs(text, {fill(first, {asking, {p.full}, other}), answer});
+  set_paragraphs(text, {fill_words(first, {asking, {p.full}, other}), answer});
   link_person(text, p, p.full);
   link_club(text, buyer, b);
   link_club(text, seller, s);
@@ -384,7 +384,7 @@ int TRANSFER_MANAGER::exchange_player_dropped_news_text(const NEWS_ITEM* item, i
   const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name> removed from transfer deal", {{x.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name> removed from transfer deal", {{x.short_name}})});
     link_person(text, x, x.short_name);
     return 1;
   }
@@ -402,7 +402,7 @@ int TRANSFER_MANAGER::exchange_player_dropped_news_text(const NEWS_ITEM* item, i
        "Player Name 2> as they cannot afford the player's wages.\n\nThe transfer fee will be adjusted to <%s - Cash "
        "amount>."},
   };
-  set_paragraphs(text, {fill(kDropped[wages][raised],
+  set_paragraphs(text, {fill_words(kDropped[wages][raised],
                              {words_of(s), {x.full}, words_of(b), {p.full}, {money_text(item->get_param(10))}})});
   link_club(text, seller, s);
   link_club(text, buyer, b);
@@ -445,15 +445,15 @@ int TRANSFER_MANAGER::transfer_cancelled_news_text(const NEWS_ITEM* item, int pa
     const WORDS name{p.short_name};
     std::string headline;
     if (loan)
-      headline = fill("<%s - Player Name>{} loan to {}<%s - Club Name>{} cancelled", {name, words_of(b)});
+      headline = fill_words("<%s - Player Name>{} loan to {}<%s - Club Name>{} cancelled", {name, words_of(b)});
     else if (by % 3 == q % 4)
-      headline = fill("<%s - Player Name>{} deal vetoed", {name});
+      headline = fill_words("<%s - Player Name>{} deal vetoed", {name});
     else if (by % 4 == q % 2)
-      headline = fill("<%s - Player Name>{} deal falls through", {name});
+      headline = fill_words("<%s - Player Name>{} deal falls through", {name});
     else if (by % 3 == q % 2)
-      headline = fill("<%s - Player Name> going nowhere", {name});
+      headline = fill_words("<%s - Player Name> going nowhere", {name});
     else
-      headline = fill("<%s - Player Name>{} move to {}<%s - Club Name>{} cancelled", {name, words_of(b)});
+      headline = fill_words("<%s - Player Name>{} move to {}<%s - Club Name>{} cancelled", {name, words_of(b)});
     set_paragraphs(text, {headline});
     link_person(text, p, p.short_name);
     link_club(text, buyer, b);
@@ -693,7 +693,7 @@ int TRANSFER_MANAGER::free_release_news_text(const NEWS_ITEM* item, int part, CO
   const KEYED_PERSON p = read_person(*item, 0), wanted = read_person(*item, 8);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name> given free transfer", {{p.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name> given free transfer", {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
@@ -704,21 +704,21 @@ int TRANSFER_MANAGER::free_release_news_text(const NEWS_ITEM* item, int part, CO
   const std::string name = current_name(p), other = current_name(wanted);
   std::string body;
   if (kind == 0) {
-    body = fill("<%s - Player Name> has been released on a free tranfer by {}<%s - Club Name 1>{}.\n\n{}<%s - Club "
+    body = fill_words("<%s - Player Name> has been released on a free tranfer by {}<%s - Club Name 1>{}.\n\n{}<%s - Club "
                 "Name 2>{s} transfer bid for the player has thus been cancelled.",
                 {{name}, words_of(r), words_of(c)});
   } else if (kind == 1 && item->get_param(6) < item->get_param(7)) {
-    body = fill("<%s - Player Name 1> has been released on a free transfer by {}<%s - Club Name 1>{}.\n\nHe has been "
+    body = fill_words("<%s - Player Name 1> has been released on a free transfer by {}<%s - Club Name 1>{}.\n\nHe has been "
                 "removed from {}<%s - Club Name 2>{s} part exchange transfer bid for {}<%s - Club Name 3>{s} <%s - "
                 "Player Name 2>.\n\nThe transfer fee has been increased to <%s - Money amount>.",
                 {{name}, words_of(r), words_of(r), words_of(c), {other}, {money_text(item->get_param(7))}});
   } else if (kind == 1) {
-    body = fill("<%s - Player Name 1> has been released on a free transfer by {}<%s - Club Name 1>{}.\n\nHe has been "
+    body = fill_words("<%s - Player Name 1> has been released on a free transfer by {}<%s - Club Name 1>{}.\n\nHe has been "
                 "removed from {}<%s - Club Name 2>{s} part exchange transfer bid for {}<%s - Club Name 3>{s} <%s - "
                 "Player Name 2>.",
                 {{name}, words_of(r), words_of(r), words_of(c), {other}});
   } else {
-    body = fill("<%s - Player Name> has been released on a free transfer by {}<%s - Club Name 1>{}.",
+    body = fill_words("<%s - Player Name> has been released on a free transfer by {}<%s - Club Name 1>{}.",
                 {{name}, words_of(r)});
   }
   set_paragraphs(text, {body});
@@ -761,7 +761,7 @@ int TRANSFER_MANAGER::transfer_agreed_news_text(const NEWS_ITEM* item, int part,
   const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("{}<%s - Club Name>{} to sign <%s - Player Name>", {words_of(b), {p.short_name}})});
+    set_paragraphs(text, {fill_words("{}<%s - Club Name>{} to sign <%s - Player Name>", {words_of(b), {p.short_name}})});
     link_club(text, buyer, b);
     link_person(text, p, p.short_name);
     return 1;
@@ -802,7 +802,7 @@ int TRANSFER_MANAGER::transfer_agreed_news_text(const NEWS_ITEM* item, int part,
                   : !seller   ? 5
                               : 6;
   set_paragraphs(text, {w.say(kAgreed[row].codes, kAgreed[row].text),
-                        fill("\n\nThe transfer will go through on {}<%s - Date string>.",
+                        fill_words("\n\nThe transfer will go through on {}<%s - Date string>.",
                              {{date_text(item->get_param(10), item->get_param(11))}})});
   link_club(text, buyer, b);
   link_club(text, seller, s);
@@ -853,7 +853,7 @@ int TRANSFER_MANAGER::transfer_on_hold_news_text(const NEWS_ITEM* item, int part
   }
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name>{} transfer to {}<%s - Club Name>{} put on hold",
+    set_paragraphs(text, {fill_words("<%s - Player Name>{} transfer to {}<%s - Club Name>{} put on hold",
                                {{p.short_name}, words_of(b)})});
     link_person(text, p, p.short_name);
     link_club(text, buyer, b);
@@ -862,11 +862,11 @@ int TRANSFER_MANAGER::transfer_on_hold_news_text(const NEWS_ITEM* item, int part
   char nationality[NATIONALITY_WORD_MIN] = "";
   nationality_word(nation_at(item->get_param(9)), nationality, sizeof nationality, 10);
   const WORDS deadline{nationality};
-  set_paragraphs(text, {seller ? fill("<%s - Player Name>{s} proposed transfer from {}<%s - Club Name 1>{} to {}<%s - "
+  set_paragraphs(text, {seller ? fill_words("<%s - Player Name>{s} proposed transfer from {}<%s - Club Name 1>{} to {}<%s - "
                                       "Club Name 2>{} cannot proceed at the current time due to the {}<%s - "
                                       "Nationality>{} transfer deadline.",
                                       {{p.full}, words_of(s), words_of(b), deadline})
-                               : fill("<%s - Player Name>{s} proposed transfer to {}<%s - Club Name 2>{} cannot proceed "
+                               : fill_words("<%s - Player Name>{s} proposed transfer to {}<%s - Club Name 2>{} cannot proceed "
                                       "at the current time due to the {}<%s - Nationality>{} transfer deadline.",
                                       {{p.full}, words_of(b), deadline})});
   link_person(text, p, p.full);
@@ -888,16 +888,17 @@ int TRANSFER_MANAGER::player_refusal_reasons(const CLUB* club, const CLUB* other
     return s;
   };
   if (static_cast<int32_t>(bits) < 0) {
-    *text = phrase(fill("wants to wait until the end of the current season before deciding his future", {}));
+    *text = phrase(fill_words("wants to wait until the end of the current season before deciding his future", {}));
     return 1;
   }
   std::vector<std::string> said;
   const WORDS his = words_of(club_text_name(club));
-  // ldb-templates
-  static constexpr struct {
+  struct FIRST {
     uint32_t bit;
     const char* text;
-  } kFirst[] = {
+  };
+  // ldb-templates
+  static constexpr FIRST kFirst[] = {
       {0x8, "revealed that he would find it very difficult to leave {}<%s - club name>{}"},
       {0x20, "is not prepared to leave {}<%s - club name>{} for a rival club"},
       {0x400, "is currently very happy at {}<%s - club name>{}"},
@@ -906,44 +907,44 @@ int TRANSFER_MANAGER::player_refusal_reasons(const CLUB* club, const CLUB* other
   };
   for (const auto& f : kFirst)
     if (club && (bits & f.bit)) {
-      said.push_back(phrase(fill(f.text, {his})));
+      said.push_back(phrase(fill_words(f.text, {his})));
       break;
     }
   if (said.empty() && (bits & 0x1) && rating >= 2.75)
-    said.push_back(phrase(fill("is not yet ready to come to a decision regarding his future", {})));
+    said.push_back(phrase(fill_words("is not yet ready to come to a decision regarding his future", {})));
   if ((bits & 0x400000) && club)
     if (const COMP_RECORD* comp = continental_competition(club))
-      said.push_back(phrase(fill("does not want to lose the opportunity of playing in the {}<%s - competition>{}",
+      said.push_back(phrase(fill_words("does not want to lose the opportunity of playing in the {}<%s - competition>{}",
                                  {words_of(comp_text_name(comp, true))})));
   if (said.size() < 2) {
     if (bits & 0x80000) {
-      said.push_back(phrase(fill("is not prepared to move abroad to play in the reserves", {})));
+      said.push_back(phrase(fill_words("is not prepared to move abroad to play in the reserves", {})));
     } else if (bits & 0x8000) {
       const COMP_RECORD* from = division_of(club);
       const COMP_RECORD* to = division_of(other);
       const bool lower = from && to && from->nation == to->nation && to->reputation < from->reputation;
       said.push_back(phrase(
-          lower ? fill("doesn't want to drop down to a lower division without the guarantee of first team football", {})
-                : fill("is not prepared to move unless he is guaranteed first team football", {})));
+          lower ? fill_words("doesn't want to drop down to a lower division without the guarantee of first team football", {})
+                : fill_words("is not prepared to move unless he is guaranteed first team football", {})));
     }
   }
   if (said.size() < 2) {
     const NATION* abroad = nation_of(other);
     const CONTINENT* continent = continent_of(abroad);
     if ((bits & 0x1000000) && abroad) {
-      said.push_back(phrase(fill("is unwilling to move to a club in {}<%s - nation name>{}",
+      said.push_back(phrase(fill_words("is unwilling to move to a club in {}<%s - nation name>{}",
                                  {words_of(press_nation_name(abroad))})));
     } else if ((bits & 0x2000000) && continent) {
-      said.push_back(phrase(fill("is unwilling to move to a club in {}<%s - continent>{}",
+      said.push_back(phrase(fill_words("is unwilling to move to a club in {}<%s - continent>{}",
                                  {{continent->name, continent->name_class}})));
     } else if (bits & 0x10000) {
-      said.push_back(phrase(fill("is concerned about the difference in language and lifestyle", {})));
+      said.push_back(phrase(fill_words("is concerned about the difference in language and lifestyle", {})));
     }
   }
   if (said.size() < 2 && (bits & 0x20000000))
-    said.push_back(phrase(fill("is unsure whether the move would benefit him in the long term", {})));
+    said.push_back(phrase(fill_words("is unsure whether the move would benefit him in the long term", {})));
   if (said.size() > 2) said.resize(2);
   if (said.size() == 1) *text = said[0];
-  if (said.size() == 2) *text = fill("<%s - Reason 1> and <%s - Reason 2>", {{said[0]}, {said[1]}});
+  if (said.size() == 2) *text = fill_words("<%s - Reason 1> and <%s - Reason 2>", {{said[0]}, {said[1]}});
   return static_cast<int>(said.size());
 }

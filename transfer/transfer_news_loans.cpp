@@ -85,7 +85,7 @@ int TRANSFER_MANAGER::loan_offer_news_text(const NEWS_ITEM* item, int part, COMP
     }
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("{}<%s - Club name>{} loan offer for <%s - Player Name>", {words_of(l), {p.short_name}})});
+    set_paragraphs(text, {fill_words("{}<%s - Club name>{} loan offer for <%s - Player Name>", {words_of(l), {p.short_name}})});
     link_club(text, loan_club, l);
     link_person(text, p, p.short_name);
     return 1;
@@ -93,30 +93,30 @@ int TRANSFER_MANAGER::loan_offer_news_text(const NEWS_ITEM* item, int part, COMP
   const bool his = reader_runs(own);
   const std::string date = date_text(item->get_param(10), item->get_param(11));
   const std::string first =
-      his ? fill("{}<%s - Club name>{} have made an offer to loan <%s - Player name> until {}<%s - Date>.",
+      his ? fill_words("{}<%s - Club name>{} have made an offer to loan <%s - Player name> until {}<%s - Date>.",
                  {words_of(l), {p.full}, {date}})
-          : fill("{}<%s - Club name>{} have made an offer to loan {}<%s - Club name 2>{s} <%s - Player name> until "
+          : fill_words("{}<%s - Club name>{} have made an offer to loan {}<%s - Club name 2>{s} <%s - Player name> until "
                  "{}<%s - Date>.",
                  {words_of(l), words_of(c), {p.full}, {date}});
   std::string wages;
   if (const int32_t wage = item->get_param(8); his && wage > 0) {
     if (wage == item->get_param(12)) {
-      wages = fill("\n\nThey will take over this player's wages for that period.", {});
+      wages = fill_words("\n\nThey will take over this player's wages for that period.", {});
     } else {
       STAFF_CONTRACT paid{};
       paid.wage = wage;
       char weekly[200] = "";
       paid.format_wage(weekly, sizeof weekly, 1, 0);
-      wages = fill("\n\nThey will pay <%s - Cash> towards the player's wages for that period.", {{weekly}});
+      wages = fill_words("\n\nThey will pay <%s - Cash> towards the player's wages for that period.", {{weekly}});
     }
   }
   std::string answer;
   if (state == TRANSFER_STATE_NEGOTIATING)
-    answer = fill("\n\n{}<%s - Club Name>{} have decided to negotiate the offer.", {words_of(long_club_name(own))});
+    answer = fill_words("\n\n{}<%s - Club Name>{} have decided to negotiate the offer.", {words_of(long_club_name(own))});
   else if (state == TRANSFER_STATE_REJECTED)
-    answer = fill("\n\n{}<%s - Club Name>{} have rejected the offer.", {words_of(c)});
+    answer = fill_words("\n\n{}<%s - Club Name>{} have rejected the offer.", {words_of(c)});
   else if (state == TRANSFER_STATE_TALKS || state == TRANSFER_STATE_AGREED_LOAN)
-    answer = fill("\n\n{}<%s - Club Name>{} have accepted the offer.", {words_of(c)});
+    answer = fill_words("\n\n{}<%s - Club Name>{} have accepted the offer.", {words_of(c)});
   set_paragraphs(text, {first, wages, answer});
   link_club(text, loan_club, l);
   link_club(text, own, c);
@@ -151,16 +151,16 @@ int TRANSFER_MANAGER::loan_accepted_news_text(const NEWS_ITEM* item, int part, C
   const TEXT_NAME l = club_text_name(loan_club), c = club_text_name(lending);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name>{} accepts loan contract", {{p.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name>{} accepts loan contract", {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
   const WORDS date{date_text(item->get_param(8), item->get_param(9))};
   set_paragraphs(text, {reader_runs(lending)
-                            ? fill("<%s - Player Name>{} has decided to join {}<%s - Club Name 2>{} on loan until {}<%s - "
+                            ? fill_words("<%s - Player Name>{} has decided to join {}<%s - Club Name 2>{} on loan until {}<%s - "
                                    "Date>.",
                                    {{p.full}, words_of(l), date})
-                            : fill("{}<%s - Club Name 1>{s} <%s - Player Name>{} has decided to join {}<%s - Club Name "
+                            : fill_words("{}<%s - Club Name 1>{s} <%s - Player Name>{} has decided to join {}<%s - Club Name "
                                    "2>{} on loan until {}<%s - Date>.",
                                    {words_of(c), {p.full}, words_of(l), date})});
   link_club(text, loan_club, l);
@@ -195,7 +195,7 @@ int TRANSFER_MANAGER::loan_cancelled_news_text(const NEWS_ITEM* item, int part, 
   const CLUB* lending = club_param(*item, 5);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name> loan cancelled", {{p.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name> loan cancelled", {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
@@ -310,19 +310,19 @@ int TRANSFER_MANAGER::loan_negotiation_news_text(const NEWS_ITEM* item, int part
   }
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name> loan offer negotiation", {{p.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name> loan offer negotiation", {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
   const TEXT_NAME l = long_club_name(loan_club), c = long_club_name(own), k = club_text_name(loan_club);
   std::string next;
   if (follow_up == TRANSFER_STATE_WITHDRAWN)
-    next = fill("\n\n{}<%s - Club Name>{} have cancelled the deal.", {words_of(k)});
+    next = fill_words("\n\n{}<%s - Club Name>{} have cancelled the deal.", {words_of(k)});
   else if (follow_up == TRANSFER_STATE_UNANSWERED)
-    next = fill("\n\n{}<%s - Club Name>{} have made a new offer.", {words_of(k)});
+    next = fill_words("\n\n{}<%s - Club Name>{} have made a new offer.", {words_of(k)});
   std::string name = p.full;
   if (name.size() > 199) name.resize(199);
-  set_paragraphs(text, {fill("{}<%s - Club Name 1>{} want to negotiate over {}<%s - Club Name 2>{s} loan offer for <%s - "
+  set_paragraphs(text, {fill_words("{}<%s - Club Name 1>{} want to negotiate over {}<%s - Club Name 2>{s} loan offer for <%s - "
                              "Player Name>.",
                              {words_of(c), words_of(l), {name}}),
                         next});
@@ -363,7 +363,7 @@ int TRANSFER_MANAGER::permit_delay_news_text(const NEWS_ITEM* item, int part, CO
   const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name>{} transfer delayed due to work permit", {{p.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name>{} transfer delayed due to work permit", {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
@@ -423,15 +423,15 @@ int TRANSFER_MANAGER::conditional_permit_news_text(const NEWS_ITEM* item, int pa
   const TEXT_NAME t = club_text_name(to), c = club_text_name(current);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name> granted work permit", {{p.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name> granted work permit", {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
   const WORDS nationality{permit_nationality(to)};
-  set_paragraphs(text, {current ? fill("{}<%s - Club Name 1>{s} <%s - Player Name> has been granted a conditional {}<%s "
+  set_paragraphs(text, {current ? fill_words("{}<%s - Club Name 1>{s} <%s - Player Name> has been granted a conditional {}<%s "
                                        "- Nationality>{} work permit for his move to {}<%s - Club Name 2>{}.",
                                        {words_of(c), {p.full}, nationality, words_of(t)})
-                                : fill("<%s - Player Name> has been granted a conditional {}<%s - Nationality>{} work "
+                                : fill_words("<%s - Player Name> has been granted a conditional {}<%s - Nationality>{} work "
                                        "permit for his move to {}<%s - Club Name 2>{}.",
                                        {{p.full}, nationality, words_of(t)})});
   link_club(text, to, t);
@@ -468,14 +468,14 @@ int TRANSFER_MANAGER::exchange_permit_refused_news_text(const NEWS_ITEM* item, i
   const TEXT_NAME s = club_text_name(seller), b = club_text_name(buyer);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name> fails to get work permit", {{x.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name> fails to get work permit", {{x.short_name}})});
     link_person(text, x, x.short_name);
     return 1;
   }
   const WORDS nationality{permit_nationality(seller)};
   const bool raised = item->get_param(11) < item->get_param(10);
   set_paragraphs(text,
-                 {fill(raised ? "{}<%s - Club Name 1>{s} <%s - Player Name 1> has been removed from the part exchange "
+                 {fill_words(raised ? "{}<%s - Club Name 1>{s} <%s - Player Name 1> has been removed from the part exchange "
                                 "offer for {}<%s - Club Name 2>{s} <%s - Player Name 2> as he failed to get a {}<%s - "
                                 "Nationality>{} work permit.\n\nThe transfer fee will be adjusted to <%s - Cash amount>."
                               : "{}<%s - Club Name 1>{s} <%s - Player Name 1> has been removed from the part exchange "
@@ -498,14 +498,14 @@ int TRANSFER_MANAGER::permit_renewal_news_text(const NEWS_ITEM* item, int part, 
   const NATION* nation = nation_at(item->get_param(5));
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill(renewed ? "<%s - Player Name>{s} work permit renewed" : "<%s - Player Name>{s} work permit expires",
+    set_paragraphs(text, {fill_words(renewed ? "<%s - Player Name>{s} work permit renewed" : "<%s - Player Name>{s} work permit expires",
                                {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
   const TEXT_NAME n = press_nation_name(nation);
-  set_paragraphs(text, {renewed ? fill("<%s - Player Name>{s} work permit has been extended for another year.", {{p.full}})
-                                : fill("<%s - Player Name>{s} work permit has expired and will not be renewed due to him "
+  set_paragraphs(text, {renewed ? fill_words("<%s - Player Name>{s} work permit has been extended for another year.", {{p.full}})
+                                : fill_words("<%s - Player Name>{s} work permit has expired and will not be renewed due to him "
                                        "not having played enough games in {}<%s - Nation>{}.",
                                        {{p.full}, words_of(n)})});
   link_person(text, p, p.full);
@@ -535,11 +535,11 @@ int TRANSFER_MANAGER::permit_extension_refused_news_text(const NEWS_ITEM* item, 
   const TEXT_NAME o = club_text_name(offering);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name>{} contract offer cancelled", {{p.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name>{} contract offer cancelled", {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
-  set_paragraphs(text, {fill("<%s - Player Name>{s} contract with {}<%s - Club Name>{} may not be extended at this time "
+  set_paragraphs(text, {fill_words("<%s - Player Name>{s} contract with {}<%s - Club Name>{} may not be extended at this time "
                              "as a revised work permit cannot be issued.\n\nThis is due to the fact that he has missed "
                              "too many games.",
                              {{p.full}, words_of(o)})});
@@ -579,16 +579,16 @@ int TRANSFER_MANAGER::release_clause_news_text(const NEWS_ITEM* item, int part, 
   if (name.size() > 199) name.resize(199);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name>{} release clause activated", {{p.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name>{} release clause activated", {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
   const WORDS fee{money_text(item->get_param(7))};
   set_paragraphs(text, {item->get_param(6) == CLAUSE_RELEGATION
-                            ? fill("<%s - Player Name> can now leave {}<%s - Club Name 1>{} for a transfer fee of <%s - "
+                            ? fill_words("<%s - Player Name> can now leave {}<%s - Club Name 1>{} for a transfer fee of <%s - "
                                    "Cash> due to the club being relegated from the {}<%s - Competition Name>{}.",
                                    {{name}, words_of(c), fee, words_of(n)})
-                            : fill("<%s - Player Name> can now leave {}<%s - Club Name 1>{} for a transfer fee of <%s - "
+                            : fill_words("<%s - Player Name> can now leave {}<%s - Club Name 1>{} for a transfer fee of <%s - "
                                    "Cash> due to the club not achieving promotion from the {}<%s - Competition Name>{}.",
                                    {{name}, words_of(c), fee, words_of(n)})});
   link_person(text, p, name);

@@ -80,21 +80,21 @@ int TRANSFER_MANAGER::talks_permission_news_text(const NEWS_ITEM* item, int part
       }
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("Offer contract to <%s - Player Name>", {{p.short_name}})});
+    set_paragraphs(text, {fill_words("Offer contract to <%s - Player Name>", {{p.short_name}})});
     link_person(text, p, p.short_name);
     return 1;
   }
   // A player without a club gives his own permission.
   const std::string first =
-      leaves ? fill("{}<%s - Club Name 1>{} have given {}<%s - Club Name 2>{} permission to discuss a contract with <%s "
+      leaves ? fill_words("{}<%s - Club Name 1>{} have given {}<%s - Club Name 2>{} permission to discuss a contract with <%s "
                     "- Player name>.",
                     {words_of(l), words_of(c), {p.full}})
-             : fill("<%s - Player name> is willing to discuss terms with {}<%s - Club Name>{}.", {{p.full}, words_of(c)});
+             : fill_words("<%s - Player name> is willing to discuss terms with {}<%s - Club Name>{}.", {{p.full}, words_of(c)});
   std::string next;
   if (status == 1)
-    next = fill("\n\n{}<%s - Club Name>{} have offered a contract.", {words_of(c)});
+    next = fill_words("\n\n{}<%s - Club Name>{} have offered a contract.", {words_of(c)});
   else if (status == 4)
-    next = fill(item->get_param(10) ? "\n\n{}<%s - Club Name>{} have decided not to offer a contract."
+    next = fill_words(item->get_param(10) ? "\n\n{}<%s - Club Name>{} have decided not to offer a contract."
                                     : "\n\n{}<%s - Club Name>{} have decided to withdraw the transfer bid.",
                 {words_of(c)});
   set_paragraphs(text, {first, next});
@@ -133,7 +133,7 @@ int TRANSFER_MANAGER::move_refused_news_text(const NEWS_ITEM* item, int part, CO
   const TEXT_NAME s = club_text_name(seller), b = club_text_name(buyer);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name> rejects move to {}<%s - Club Name>{}", {{p.short_name}, words_of(b)})});
+    set_paragraphs(text, {fill_words("<%s - Player Name> rejects move to {}<%s - Club Name>{}", {{p.short_name}, words_of(b)})});
     link_person(text, p, p.short_name);
     link_club(text, buyer, b);
     return 1;
@@ -189,13 +189,13 @@ int TRANSFER_MANAGER::swap_refused_news_text(const NEWS_ITEM* item, int part, CO
   const TEXT_NAME s = club_text_name(seller), b = club_text_name(buyer);
   text->clear();
   if (part == 0) {
-    set_paragraphs(text, {fill("<%s - Player Name> removed from transfer deal", {{x.short_name}})});
+    set_paragraphs(text, {fill_words("<%s - Player Name> removed from transfer deal", {{x.short_name}})});
     link_person(text, x, x.short_name);
     return 1;
   }
   const bool raised = item->get_param(11) < item->get_param(10);
   set_paragraphs(
-      text, {fill(raised ? "{}<%s - Club Name 1>{s} <%s - Player Name 1> has rejected a possible move to {}<%s - Club "
+      text, {fill_words(raised ? "{}<%s - Club Name 1>{s} <%s - Player Name 1> has rejected a possible move to {}<%s - Club "
                            "Name 2>{} as part of a swap deal for <%s - Player Name 2>.\n\nThe transfer fee will be "
                            "adjusted to <%s - Cash amount>."
                          : "{}<%s - Club Name 1>{s} <%s - Player Name 1> has rejected a possible move to {}<%s - Club "
@@ -277,13 +277,13 @@ int TRANSFER_MANAGER::terms_news_text(const NEWS_ITEM* item, int part, COMP_TEXT
     const WORDS name{p.short_name}, club = words_of(j);
     std::string title;
     if (answer == 2)
-      title = (p.id + item->get_param(5)) % 3 != 0 ? fill("<%s - Player Name> accepts {}<%s - Club Name>{} offer", {name, club})
-                                                  : fill("<%s - Player Name> set for {}<%s - Club Name>{}", {name, club});
+      title = (p.id + item->get_param(5)) % 3 != 0 ? fill_words("<%s - Player Name> accepts {}<%s - Club Name>{} offer", {name, club})
+                                                  : fill_words("<%s - Player Name> set for {}<%s - Club Name>{}", {name, club});
     else if (loan)
-      title = fill("<%s - Player Name> rejects loan offer from {}<%s - Club Name>{}", {name, club});
+      title = fill_words("<%s - Player Name> rejects loan offer from {}<%s - Club Name>{}", {name, club});
     else
-      title = p.id % 3 != 0 ? fill("<%s - Player Name> rejects {}<%s - Club Name>{}", {name, club})
-                            : fill("<%s - Player Name> snubs {}<%s - Club Name>{}", {name, club});
+      title = p.id % 3 != 0 ? fill_words("<%s - Player Name> rejects {}<%s - Club Name>{}", {name, club})
+                            : fill_words("<%s - Player Name> snubs {}<%s - Club Name>{}", {name, club});
     set_paragraphs(text, {title});
     link_person(text, p, p.short_name);
     link_club(text, joining, j);
@@ -518,9 +518,9 @@ int TRANSFER_MANAGER::completion_news_text(const NEWS_ITEM* item, int part, COMP
   if (part == 0) {
     const WORDS name{p.short_name}, club = words_of(b);
     set_paragraphs(text, {approach && job != TRANSFER_JOB_PLAYER
-                              ? fill("<%s - Player name> set for {}<%s - Club Name 1>{} role", {name, club})
-                          : value != 0 ? fill("{}<%s - Club Name>{} set to buy <%s - Player Name>", {club, name})
-                                       : fill("{}<%s - Club Name>{} set to sign <%s - Player Name>", {club, name})});
+                              ? fill_words("<%s - Player name> set for {}<%s - Club Name 1>{} role", {name, club})
+                          : value != 0 ? fill_words("{}<%s - Club Name>{} set to buy <%s - Player Name>", {club, name})
+                                       : fill_words("{}<%s - Club Name>{} set to sign <%s - Player Name>", {club, name})});
     link_club(text, buyer, b);
     link_person(text, p, p.short_name);
     return 1;
@@ -575,36 +575,36 @@ int TRANSFER_MANAGER::completion_news_text(const NEWS_ITEM* item, int part, COMP
     d.set(item->get_param(14), item->get_param(15));
     char on[200] = "";
     d.format_long_date_year(on, sizeof on, 255);
-    date = fill("\n\nThe transfer will go through on the {}<%s - Date string>.", {{on}});
+    date = fill_words("\n\nThe transfer will go through on the {}<%s - Date string>.", {{on}});
   }
   std::string confirmed;
   const WORDS buying = words_of(b), selling = words_of(s);
   switch (state) {
     case 14:
-      confirmed = seller ? fill("\n\nBoth clubs have confirmed the transfer.", {})
-                         : fill("\n\n{}<%s - Club Name>{} have confirmed the transfer.", {buying});
+      confirmed = seller ? fill_words("\n\nBoth clubs have confirmed the transfer.", {})
+                         : fill_words("\n\n{}<%s - Club Name>{} have confirmed the transfer.", {buying});
       break;
     case 13:
-      confirmed = seller ? fill("\n\n{}<%s - Club Name>{} have confirmed the transfer.", {buying})
-                         : fill("\n\n{}<%s - Club Name>{} have confirmed the deal.", {buying});
+      confirmed = seller ? fill_words("\n\n{}<%s - Club Name>{} have confirmed the transfer.", {buying})
+                         : fill_words("\n\n{}<%s - Club Name>{} have confirmed the deal.", {buying});
       break;
     case 12:
-      if (seller && !approach) confirmed = fill("\n\n{}<%s - Club Name>{} have confirmed the transfer.", {selling});
+      if (seller && !approach) confirmed = fill_words("\n\n{}<%s - Club Name>{} have confirmed the transfer.", {selling});
       break;
     case 2:
-      if (seller) confirmed = fill("\n\n{}<%s - Club Name>{} have cancelled the transfer.", {selling});
+      if (seller) confirmed = fill_words("\n\n{}<%s - Club Name>{} have cancelled the transfer.", {selling});
       break;
     case 3:
-      confirmed = fill("\n\n{}<%s - Club Name>{} have cancelled the transfer.", {buying});
+      confirmed = fill_words("\n\n{}<%s - Club Name>{} have cancelled the transfer.", {buying});
       break;
     case 16:
-      confirmed = fill("\n\nThe transfer has been cancelled.", {});
+      confirmed = fill_words("\n\nThe transfer has been cancelled.", {});
       break;
     case 17:
-      if (seller) confirmed = fill("\n\n{}<%s - Club Name>{} have asked to delay the transfer for a week.", {selling});
+      if (seller) confirmed = fill_words("\n\n{}<%s - Club Name>{} have asked to delay the transfer for a week.", {selling});
       break;
     case 18:
-      confirmed = fill("\n\n{}<%s - Club Name>{} have asked to delay the transfer for a week.", {buying});
+      confirmed = fill_words("\n\n{}<%s - Club Name>{} have asked to delay the transfer for a week.", {buying});
       break;
     default:
       break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/contract_manager.h"
+#include "database/index_globals.h"
 #include "news/news.h"
 #include "platform/comp_text.h"
 #include "state/game_globals.h"
@@ -294,6 +295,39 @@ TEST_F(TransferNewsBids, ARejectionTellsTheBidderAndAWithdrawalTheSeller) {
   transfer_manager->withdraw_offer(again->id, 0, 0);
   ASSERT_EQ(held(1, 4001).size(), 1u);
   EXPECT_EQ(read(restored(held(1, 4001)[0]), 1, 1), "Buyers have withdrawn their offer for Sellers' Ann1 Bell1.");
+}
+
+}  // namespace
+
+namespace {
+
+// A nation-level bid for an English player: a Scottish manager of an English club hears of
+// it through his club's nation, one abroad through the England and Scotland rule, an
+// Italian abroad not at all.
+TEST_F(TransferNewsBids, AScottishManagerHearsOfAnEnglishBidEitherWay) {
+  idx::SCOTLAND = 1;
+  player(kPlayer)->home_reputation = 8000;  // above an approach's third bar, 7700
+  club(3)->nation = 2;
+  club(4)->nation = 2;
+  const struct {
+    int seat;
+    int32_t club, nationality;
+  } seats[] = {{2, 2, 1}, {3, 3, 1}, {4, 4, 2}};
+  for (const auto& s : seats) {
+    STAFF* m = seat(s.seat);
+    m->seat_state = SEAT_ACTIVE;
+    m->club = s.club;
+    m->nationality = s.nationality;
+    club(s.club)->manager = m->id;
+  }
+  TRANSFER_OFFER* o = bid(0, 1, 1);
+  ASSERT_NE(o, nullptr);
+  std::vector<const CLUB*> clubs;
+  transfer_manager->collect_news_clubs(o, 0x3E, &clubs, 30);
+  EXPECT_EQ(clubs, (std::vector<const CLUB*>{club(kSeller), club(3), club(2)}));
+  EXPECT_EQ(held(2, 4000).size(), 1u);
+  EXPECT_EQ(held(3, 4000).size(), 1u);
+  EXPECT_EQ(held(4, 4000).size(), 0u);
 }
 
 }  // namespace
