@@ -13,6 +13,7 @@ class COMP_TEXT;
 struct CLUB;
 struct STAFF;
 struct TRANSFER_OFFER;
+class TRANSFER_MANAGER;
 
 namespace transfer_news {
 constexpr int kMostListed = 3;  // exchange players an item names
@@ -32,6 +33,15 @@ void link_club(COMP_TEXT* text, const CLUB* club, const TEXT_NAME& name);
 // The club's long name with the class of its long name, or (short_class) of its short name.
 TEXT_NAME long_club_name(const CLUB* club, bool short_class = false);
 
+// The person and the two clubs a text names, with the clubs' short names.
+struct DEAL_NAMES {
+  KEYED_PERSON person;
+  const CLUB* first;
+  const CLUB* second;
+  TEXT_NAME first_name, second_name;
+};
+DEAL_NAMES read_deal(const NEWS_ITEM& item, int person_at, int first_at, int second_at);
+
 // Money in the display currency, cut to the capacity a text gives its amount.
 std::string money_text(int64_t amount, int capacity = 50);
 // An amount as an item parameter, held within 32 bits.
@@ -43,6 +53,12 @@ std::string date_text(int32_t day, int32_t year);
 std::string player_list(const NEWS_ITEM& item, int count_at, std::vector<KEYED_PERSON>* named);
 // The offer's exchange players from parameter at: their count, then the first three keys.
 void put_exchange(NEWS_ITEM* item, int at, const TRANSFER_OFFER& o);
+// An item about the offer's deal: the person's key from 0, the buying club at 4, the club
+// of his contract at 5 (-1 none).
+NEWS_ITEM deal_item(int32_t type, const TRANSFER_OFFER& o);
+// An item about an exchange player of the deal: the selling club at 0, the buying club at
+// 1, the person's key from 2, the player's from 6, the new fee at 10 and the old at 11.
+NEWS_ITEM exchange_item(int32_t type, const TRANSFER_OFFER& o, const STAFF* player, int32_t new_fee);
 // The club the item names at the index; none for an index the game lacks.
 const CLUB* club_param(const NEWS_ITEM& item, int at);
 // The item for the human manager of each club in turn.
@@ -77,6 +93,17 @@ struct LINE {
 };
 // The first paragraph set, the others appended; an empty one is left out.
 void set_paragraphs(COMP_TEXT* text, std::initializer_list<std::string> paragraphs);
+
+// The headline of the words, its person linked; 1, as a text operation answers.
+int person_headline(COMP_TEXT* text, const std::string& words, const KEYED_PERSON& p);
+
+// The offer an item names by slot (id_at) and serial (the next parameter) as a text finds
+// it: its state while the slot still holds it; 0 once the slot holds another offer for the
+// person from the club (a new bid); 4 once it is gone.
+int32_t offer_fate(TRANSFER_MANAGER* market, const NEWS_ITEM& item, int id_at, int32_t person, int32_t club);
+// The state stored at state_at: while it is 0 (unanswered), the offer's own state once it
+// has one, written into the reader's copy too.
+int32_t answered_state(TRANSFER_MANAGER* market, const NEWS_ITEM& item, int id_at, int state_at);
 
 // The manager the text is read by, and whether he runs the club.
 const STAFF* reader();

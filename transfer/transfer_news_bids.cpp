@@ -54,6 +54,12 @@ void link_club(COMP_TEXT* text, const CLUB* club, const TEXT_NAME& name) {
   if (club) press_link_words(text, name.text, LINK_CLUB, club->id);
 }
 
+DEAL_NAMES read_deal(const NEWS_ITEM& item, int person_at, int first_at, int second_at) {
+  const CLUB* first = club_param(item, first_at);
+  const CLUB* second = club_param(item, second_at);
+  return {read_person(item, person_at), first, second, club_text_name(first), club_text_name(second)};
+}
+
 TEXT_NAME long_club_name(const CLUB* club, bool short_class) {
   TEXT_NAME n;
   if (club) {
@@ -111,6 +117,27 @@ void put_exchange(NEWS_ITEM* item, int at, const TRANSFER_OFFER& o) {
   }
 }
 
+NEWS_ITEM deal_item(int32_t type, const TRANSFER_OFFER& o) {
+  const STAFF* person = staff_at(o.person);
+  NEWS_ITEM item(type, 0);
+  press_put_person(&item, 0, person);
+  item.set_param(4, o.buying_club);
+  item.set_param(5, club_id(owning_club(person)));
+  return item;
+}
+
+NEWS_ITEM exchange_item(int32_t type, const TRANSFER_OFFER& o, const STAFF* player, int32_t new_fee) {
+  const STAFF* person = staff_at(o.person);
+  NEWS_ITEM item(type, 0);
+  item.set_param(0, club_id(owning_club(person)));
+  item.set_param(1, o.buying_club);
+  press_put_person(&item, 2, person);
+  press_put_person(&item, 6, player);
+  item.set_param(10, new_fee);
+  item.set_param(11, o.fee);
+  return item;
+}
+
 const CLUB* club_param(const NEWS_ITEM& item, int at) { return club_at(item.get_param(static_cast<int8_t>(at))); }
 
 void deliver(NEWS_ITEM* item, const std::vector<const CLUB*>& clubs) {
@@ -166,6 +193,31 @@ bool reader_runs(const CLUB* club) {
 
 void write_back(const NEWS_ITEM& item, int index, int32_t value) {
   if (news && reader()) news->set_item_param(reader(), item.key, static_cast<int8_t>(index), value, nullptr);
+}
+
+int person_headline(COMP_TEXT* text, const std::string& words, const KEYED_PERSON& p) {
+  set_paragraphs(text, {words});
+  link_person(text, p, p.short_name);
+  return 1;
+}
+
+int32_t offer_fate(TRANSFER_MANAGER* market, const NEWS_ITEM& item, int id_at, int32_t person, int32_t club) {
+  const int32_t id = item.get_param(static_cast<int8_t>(id_at));
+  if (const TRANSFER_OFFER* o = market->offer_named(id, item.get_param(static_cast<int8_t>(id_at + 1)))) return o->state;
+  const TRANSFER_OFFER* other = market->get_offer(id);
+  return other && other->person == person && other->buying_club == club ? 0 : 4;
+}
+
+int32_t answered_state(TRANSFER_MANAGER* market, const NEWS_ITEM& item, int id_at, int state_at) {
+  int32_t state = item.get_param(static_cast<int8_t>(state_at));
+  if (state != TRANSFER_STATE_UNANSWERED) return state;
+  const TRANSFER_OFFER* o = market->offer_named(item.get_param(static_cast<int8_t>(id_at)),
+                                                item.get_param(static_cast<int8_t>(id_at + 1)));
+  if (o && o->state != state) {
+    state = o->state;
+    write_back(item, state_at, state);
+  }
+  return state;
 }
 
 int named_nothing(COMP_TEXT* text) {
@@ -309,10 +361,7 @@ void TRANSFER_MANAGER::post_bid_news(const TRANSFER_OFFER* o) {
   std::vector<const CLUB*> clubs;
   if (!collect_news_clubs(o, 0x3E, &clubs, 30)) return;
   const STAFF* person = staff_at(o->person);
-  NEWS_ITEM item(tn::kBidNews, 0);
-  press_put_person(&item, 0, person);
-  item.set_param(4, o->buying_club);
-  item.set_param(5, tn::club_id(owning_club(person)));
+  NEWS_ITEM item = tn::deal_item(tn::kBidNews, *o);
   item.set_param(6, o->id);
   item.set_param(7, o->serial);
   item.set_param(8, o->fee);
@@ -411,17 +460,10 @@ int TRANSFER_MANAGER::negotiation_news_text(const NEWS_ITEM* item, int part, COM
   int32_t state = item->get_param(11);
   if (state == TRANSFER_STATE_NEGOTIATING) {
     // The answered offer as it stands now; the reader's copy keeps what was found.
-    const int32_t id = item->get_param(6);
-    int32_t now = 4;
-    if (const TRANSFER_OFFER* o = offer_named(id, item->get_param(7))) {
-      now = o->state;
-    } else if (id >= 0 && id < offer_table_size()) {
-      const TRANSFER_OFFER* other = get_offer(id);
-      if (other && other->person == p.id && other->buying_club == item->get_param(4)) now = 0;
-    }
+    const int32_t now = tn::offer_fate(this, *item, 6, p.id, item->get_param(4));
     if (now != state) {
       state = now;
-      if (news && news_text_reader()) news->set_item_param(news_text_reader(), item->key, 11, state, nullptr);
+      tn::write_back(*item, 11, state);
     }
   }
   const TEXT_NAME s = club_text_name(seller), b = club_text_name(buyer);
@@ -676,12 +718,7 @@ int TRANSFER_MANAGER::bid_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* 
   const KEYED_PERSON p = read_person(*item, 0);
   const CLUB* buyer = club_param(*item, 4);
   const CLUB* seller = club_param(*item, 5);
-  int32_t state = item->get_param(9);
-  if (state == TRANSFER_STATE_UNANSWERED)
-    if (const TRANSFER_OFFER* o = offer_named(item->get_param(6), item->get_param(7)); o && o->state != state) {
-      state = o->state;
-      write_back(*item, 9, state);
-    }
+  const int32_t state = answered_state(this, *item, 6, 9);
   text->clear();
   if (part == 0) {
     const TEXT_NAME b = club_text_name(buyer);
@@ -919,16 +956,10 @@ int TRANSFER_MANAGER::bid_closed_news_text(const NEWS_ITEM* item, int part, COMP
   text->clear();
   if (part == 0) {
     const WORDS name{p.short_name};
-    if (rejected)
-      set_paragraphs(text, {fill_words(kClosedTitles[reason == 6 ? 0 : loan ? 1 : 2], {name})});
-    else if (reason == 0)
-      set_paragraphs(text, {fill_words(kClosedTitles[loan ? 3 : 4], {name})});
-    else if (reason & 2)
-      set_paragraphs(text, {fill_words(kClosedTitles[5], {words_of(b), name})});
-    else
-      set_paragraphs(text, {fill_words(kClosedTitles[0], {name})});
-    link_person(text, p, p.short_name);
-    return 1;
+    if (rejected) return person_headline(text, fill_words(kClosedTitles[reason == 6 ? 0 : loan ? 1 : 2], {name}), p);
+    if (reason == 0) return person_headline(text, fill_words(kClosedTitles[loan ? 3 : 4], {name}), p);
+    if (reason & 2) return person_headline(text, fill_words(kClosedTitles[5], {words_of(b), name}), p);
+    return person_headline(text, fill_words(kClosedTitles[0], {name}), p);
   }
   const WORDS selling = words_of(s), buying = words_of(b), player{p.full};
   const COMP_RECORD* division = comp_at(item->get_param(11));

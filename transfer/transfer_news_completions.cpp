@@ -85,10 +85,7 @@ void TRANSFER_MANAGER::post_transfer_completed_news(const TRANSFER_OFFER* o) {
   const STAFF* person = staff_at(o->person);
   const CLUB* buyer = club_at(o->buying_club);
   const CLUB* seller = owning_club(person);
-  NEWS_ITEM item(kCompletedNews, 0);
-  press_put_person(&item, 0, person);
-  item.set_param(4, o->buying_club);
-  item.set_param(5, club_id(seller));
+  NEWS_ITEM item = deal_item(kCompletedNews, *o);
   item.set_param(6, o->fee);
   item.set_param(8, money_param(o->get_total_value(1, 1, 0, 0)));
   item.set_param(9, o->approach);
@@ -116,10 +113,7 @@ void TRANSFER_MANAGER::post_transfer_completed_news(const TRANSFER_OFFER* o) {
 
 int TRANSFER_MANAGER::transfer_completed_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const {
   using namespace completion_news;
-  const KEYED_PERSON p = read_person(*item, 0);
-  const CLUB* buyer = club_param(*item, 4);
-  const CLUB* seller = club_param(*item, 5);
-  const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
+  const auto [p, buyer, seller, b, s] = read_deal(*item, 0, 4, 5);
   const int count = std::clamp(+item->get_param(14), 0, kMostListed);
   const int at = 15 + 4 * count;
   text->clear();
@@ -267,10 +261,7 @@ int TRANSFER_MANAGER::transfer_completed_news_text(const NEWS_ITEM* item, int pa
 
 int TRANSFER_MANAGER::unaffordable_fee_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const {
   using namespace completion_news;
-  const KEYED_PERSON p = read_person(*item, 2);
-  const CLUB* seller = club_param(*item, 0);
-  const CLUB* buyer = club_param(*item, 1);
-  const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
+  const auto [p, seller, buyer, s, b] = read_deal(*item, 2, 0, 1);
   text->clear();
   if (part == 0) {
     set_paragraphs(text, {fill_words("<%s - Player Name>{} transfer to {}<%s - Club Name>{} falls through",
@@ -309,16 +300,9 @@ void TRANSFER_MANAGER::post_delay_request_news(const TRANSFER_OFFER* o, int16_t 
 
 int TRANSFER_MANAGER::delay_request_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const {
   using namespace completion_news;
-  const KEYED_PERSON p = read_person(*item, 2);
-  const CLUB* seller = club_param(*item, 0);
-  const CLUB* buyer = club_param(*item, 1);
-  const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
+  const auto [p, seller, buyer, s, b] = read_deal(*item, 2, 0, 1);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name>{} transfer delayed", {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name>{} transfer delayed", {{p.short_name}}), p);
   const bool selling_asks = item->get_param(6) == TRANSFER_STATE_DELAY_ASKED;
   const int r = item->get_param(10) & 0xFF;
   // ldb-templates
@@ -364,14 +348,7 @@ void TRANSFER_MANAGER::post_exchange_player_dropped_news(const TRANSFER_OFFER* o
   if (!o || !player) return;
   const CLUB* buyer = club_at(o->buying_club);
   if (!club_has_human_manager(buyer)) return;
-  const STAFF* person = staff_at(o->person);
-  NEWS_ITEM item(kDroppedNews, 0);
-  item.set_param(0, club_id(owning_club(person)));
-  item.set_param(1, o->buying_club);
-  press_put_person(&item, 2, person);
-  press_put_person(&item, 6, player);
-  item.set_param(10, new_fee);
-  item.set_param(11, o->fee);
+  NEWS_ITEM item = exchange_item(kDroppedNews, *o, player, new_fee);
   item.set_param(12, reason);
   if (news) news->add_for_club(&item, buyer);
 }
@@ -383,11 +360,7 @@ int TRANSFER_MANAGER::exchange_player_dropped_news_text(const NEWS_ITEM* item, i
   const CLUB* buyer = club_param(*item, 1);
   const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name> removed from transfer deal", {{x.short_name}})});
-    link_person(text, x, x.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name> removed from transfer deal", {{x.short_name}}), x);
   const bool raised = item->get_param(11) < item->get_param(10);
   const bool wages = static_cast<int16_t>(item->get_param(12)) == 22;
   // ldb-templates
@@ -692,11 +665,7 @@ int TRANSFER_MANAGER::free_release_news_text(const NEWS_ITEM* item, int part, CO
   };
   const KEYED_PERSON p = read_person(*item, 0), wanted = read_person(*item, 8);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name> given free transfer", {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name> given free transfer", {{p.short_name}}), p);
   const CLUB* club = club_param(*item, 4);
   const CLUB* releasing = club_param(*item, 5);
   const TEXT_NAME c = club_text_name(club), r = club_text_name(releasing);
@@ -737,11 +706,7 @@ void TRANSFER_MANAGER::post_transfer_agreed_news(const TRANSFER_OFFER* o, const 
   bool everyone = false;
   std::vector<const CLUB*> clubs;
   if (!audience(this, o, 0x0F, &everyone, &clubs)) return;
-  const STAFF* person = staff_at(o->person);
-  NEWS_ITEM item(kAgreedNews, 0);
-  press_put_person(&item, 0, person);
-  item.set_param(4, o->buying_club);
-  item.set_param(5, club_id(owning_club(person)));
+  NEWS_ITEM item = deal_item(kAgreedNews, *o);
   item.set_param(6, o->fee);
   item.set_param(7, o->approach);
   item.set_param(8, money_param(o->get_total_value(0, 1, 0, 1)));
@@ -755,10 +720,7 @@ void TRANSFER_MANAGER::post_transfer_agreed_news(const TRANSFER_OFFER* o, const 
 
 int TRANSFER_MANAGER::transfer_agreed_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const {
   using namespace completion_news;
-  const KEYED_PERSON p = read_person(*item, 0);
-  const CLUB* buyer = club_param(*item, 4);
-  const CLUB* seller = club_param(*item, 5);
-  const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
+  const auto [p, buyer, seller, b, s] = read_deal(*item, 0, 4, 5);
   text->clear();
   if (part == 0) {
     set_paragraphs(text, {fill_words("{}<%s - Club Name>{} to sign <%s - Player Name>", {words_of(b), {p.short_name}})});
@@ -818,11 +780,7 @@ void TRANSFER_MANAGER::post_transfer_on_hold_news(const TRANSFER_OFFER* o, const
   if (!o) return;
   std::vector<const CLUB*> clubs;
   if (!collect_news_clubs(o, 0x0F, &clubs, kClubsHeard)) return;
-  const STAFF* person = staff_at(o->person);
-  NEWS_ITEM item(kOnHoldNews, 0);
-  press_put_person(&item, 0, person);
-  item.set_param(4, o->buying_club);
-  item.set_param(5, club_id(owning_club(person)));
+  NEWS_ITEM item = deal_item(kOnHoldNews, *o);
   item.set_param(6, o->fee);
   item.set_param(7, o->approach);
   item.set_param(8, money_param(o->get_total_value(0, 0, 0, 1)));
@@ -835,20 +793,10 @@ void TRANSFER_MANAGER::post_transfer_on_hold_news(const TRANSFER_OFFER* o, const
 
 int TRANSFER_MANAGER::transfer_on_hold_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
   using namespace completion_news;
-  const KEYED_PERSON p = read_person(*item, 0);
-  const CLUB* buyer = club_param(*item, 4);
-  const CLUB* seller = club_param(*item, 5);
-  const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
+  const auto [p, buyer, seller, b, s] = read_deal(*item, 0, 4, 5);
   if (item->get_param(10) == TRANSFER_STATE_NEGOTIATING) {
     // The held offer as it stands now; the reader's copy keeps what was found.
-    const int32_t id = item->get_param(11);
-    int32_t now = 4;
-    if (const TRANSFER_OFFER* o = offer_named(id, item->get_param(12))) {
-      now = o->state;
-    } else if (const TRANSFER_OFFER* other = id >= 0 && id < offer_table_size() ? get_offer(id) : nullptr;
-               other && other->person == p.id && other->buying_club == item->get_param(4)) {
-      now = 0;
-    }
+    const int32_t now = offer_fate(this, *item, 11, p.id, item->get_param(4));
     if (now != TRANSFER_STATE_NEGOTIATING) write_back(*item, 10, now);
   }
   text->clear();

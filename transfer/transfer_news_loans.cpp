@@ -55,10 +55,7 @@ void TRANSFER_MANAGER::post_loan_offer_news(const TRANSFER_OFFER* o, const STAFF
   std::vector<const CLUB*> clubs;
   if (!collect_news_clubs(o, 0x2E, &clubs, kClubsHeard)) return;
   if (!loan) loan = find_loan_contract(person, club_at(o->buying_club));
-  NEWS_ITEM item(kLoanOfferNews, 0);
-  press_put_person(&item, 0, person);
-  item.set_param(4, o->buying_club);
-  item.set_param(5, club_id(owning_club(person)));
+  NEWS_ITEM item = deal_item(kLoanOfferNews, *o);
   item.set_param(6, o->id);
   item.set_param(7, o->serial);
   item.set_param(9, o->state);
@@ -73,16 +70,8 @@ void TRANSFER_MANAGER::post_loan_offer_news(const TRANSFER_OFFER* o, const STAFF
 
 int TRANSFER_MANAGER::loan_offer_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
   using namespace loan_news;
-  const KEYED_PERSON p = read_person(*item, 0);
-  const CLUB* loan_club = club_param(*item, 4);
-  const CLUB* own = club_param(*item, 5);
-  const TEXT_NAME l = club_text_name(loan_club), c = club_text_name(own);
-  int32_t state = item->get_param(9);
-  if (state == TRANSFER_STATE_UNANSWERED)
-    if (const TRANSFER_OFFER* o = offer_named(item->get_param(6), item->get_param(7)); o && o->state != state) {
-      state = o->state;
-      write_back(*item, 9, state);
-    }
+  const auto [p, loan_club, own, l, c] = read_deal(*item, 0, 4, 5);
+  const int32_t state = answered_state(this, *item, 6, 9);
   text->clear();
   if (part == 0) {
     set_paragraphs(text, {fill_words("{}<%s - Club name>{} loan offer for <%s - Player Name>", {words_of(l), {p.short_name}})});
@@ -131,11 +120,7 @@ void TRANSFER_MANAGER::post_loan_accepted_news(const TRANSFER_OFFER* o, const ST
   if (!o) return;
   std::vector<const CLUB*> clubs;
   if (!collect_news_clubs(o, 0x5F, &clubs, kClubsHeard)) return;
-  const STAFF* person = staff_at(o->person);
-  NEWS_ITEM item(kLoanAcceptedNews, 0);
-  press_put_person(&item, 0, person);
-  item.set_param(4, o->buying_club);
-  item.set_param(5, club_id(owning_club(person)));
+  NEWS_ITEM item = deal_item(kLoanAcceptedNews, *o);
   if (loan) {
     item.set_param(8, DATE(loan->end).get_day_of_year());
     item.set_param(9, DATE(loan->end).get_year());
@@ -145,16 +130,9 @@ void TRANSFER_MANAGER::post_loan_accepted_news(const TRANSFER_OFFER* o, const ST
 
 int TRANSFER_MANAGER::loan_accepted_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const {
   using namespace loan_news;
-  const KEYED_PERSON p = read_person(*item, 0);
-  const CLUB* loan_club = club_param(*item, 4);
-  const CLUB* lending = club_param(*item, 5);
-  const TEXT_NAME l = club_text_name(loan_club), c = club_text_name(lending);
+  const auto [p, loan_club, lending, l, c] = read_deal(*item, 0, 4, 5);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name>{} accepts loan contract", {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name>{} accepts loan contract", {{p.short_name}}), p);
   const WORDS date{date_text(item->get_param(8), item->get_param(9))};
   set_paragraphs(text, {reader_runs(lending)
                             ? fill_words("<%s - Player Name>{} has decided to join {}<%s - Club Name 2>{} on loan until {}<%s - "
@@ -176,13 +154,8 @@ void TRANSFER_MANAGER::post_loan_cancelled_news(const TRANSFER_OFFER* o, int16_t
   if (!o) return;
   std::vector<const CLUB*> clubs;
   if (!collect_news_clubs(o, 0x0F, &clubs, kClubsHeard)) return;
-  const STAFF* person = staff_at(o->person);
-  const CLUB* loan_club = club_at(o->buying_club);
-  const COMP_RECORD* division = division_of(loan_club);
-  NEWS_ITEM item(kLoanCancelledNews, 0);
-  press_put_person(&item, 0, person);
-  item.set_param(4, o->buying_club);
-  item.set_param(5, club_id(owning_club(person)));
+  const COMP_RECORD* division = division_of(club_at(o->buying_club));
+  NEWS_ITEM item = deal_item(kLoanCancelledNews, *o);
   item.set_param(6, reason);
   item.set_param(7, division ? division->id : -1);
   deliver(&item, clubs);
@@ -194,11 +167,7 @@ int TRANSFER_MANAGER::loan_cancelled_news_text(const NEWS_ITEM* item, int part, 
   const CLUB* loan_club = club_param(*item, 4);
   const CLUB* lending = club_param(*item, 5);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name> loan cancelled", {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name> loan cancelled", {{p.short_name}}), p);
   const TEXT_NAME l = long_club_name(loan_club, true), c = long_club_name(lending, true);
   LETTERS w;
   w.set('P', p.full);
@@ -276,13 +245,10 @@ int TRANSFER_MANAGER::loan_cancelled_news_text(const NEWS_ITEM* item, int part, 
 void TRANSFER_MANAGER::post_loan_negotiation_news(const TRANSFER_OFFER* terms, const TRANSFER_OFFER* o) {
   using namespace loan_news;
   if (!terms || !o || !news) return;
-  const STAFF* person = staff_at(o->person);
   const CLUB* loan_club = club_at(terms->buying_club);
   if (!club_has_human_manager(loan_club)) return;
-  NEWS_ITEM item(kLoanNegotiationNews, 0);
-  press_put_person(&item, 0, person);
+  NEWS_ITEM item = deal_item(kLoanNegotiationNews, *o);
   item.set_param(4, terms->buying_club);
-  item.set_param(5, club_id(owning_club(person)));
   item.set_param(6, o->id);
   item.set_param(7, o->serial);
   item.set_param(8, terms->id);
@@ -299,21 +265,11 @@ int TRANSFER_MANAGER::loan_negotiation_news_text(const NEWS_ITEM* item, int part
   int32_t follow_up = item->get_param(10);
   if (follow_up == TRANSFER_STATE_NEGOTIATING) {
     // This reading's fate of the offer; only a slot that no longer holds it is kept.
-    const int32_t id = item->get_param(6);
-    if (const TRANSFER_OFFER* o = offer_named(id, item->get_param(7))) {
-      follow_up = o->state;
-    } else {
-      const TRANSFER_OFFER* other = id >= 0 && id < offer_table_size() ? get_offer(id) : nullptr;
-      follow_up = other && other->person == p.id && other->buying_club == item->get_param(4) ? 0 : 4;
-      write_back(*item, 10, follow_up);
-    }
+    follow_up = offer_fate(this, *item, 6, p.id, item->get_param(4));
+    if (!offer_named(item->get_param(6), item->get_param(7))) write_back(*item, 10, follow_up);
   }
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name> loan offer negotiation", {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name> loan offer negotiation", {{p.short_name}}), p);
   const TEXT_NAME l = long_club_name(loan_club), c = long_club_name(own), k = club_text_name(loan_club);
   std::string next;
   if (follow_up == TRANSFER_STATE_WITHDRAWN)
@@ -342,10 +298,7 @@ void TRANSFER_MANAGER::post_permit_delay_news(const TRANSFER_OFFER* o) {
   const STAFF* person = staff_at(o->person);
   const CLUB* buyer = club_at(o->buying_club);
   const CLUB* seller = owning_club(person);
-  NEWS_ITEM item(kPermitDelayNews, 0);
-  press_put_person(&item, 0, person);
-  item.set_param(4, o->buying_club);
-  item.set_param(5, club_id(seller));
+  NEWS_ITEM item = deal_item(kPermitDelayNews, *o);
   item.set_param(6, lacks_work_permit(person, buyer, 0) ? 1 : 0);
   int waiting = 0;
   for (const PART_EXCHANGE& e : o->exchange_players)
@@ -362,11 +315,7 @@ int TRANSFER_MANAGER::permit_delay_news_text(const NEWS_ITEM* item, int part, CO
   const CLUB* seller = club_param(*item, 5);
   const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name>{} transfer delayed due to work permit", {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name>{} transfer delayed due to work permit", {{p.short_name}}), p);
   const int32_t waiting = item->get_param(7);
   const bool himself = item->get_param(6) != 0;
   LETTERS w;
@@ -417,16 +366,9 @@ void TRANSFER_MANAGER::post_conditional_permit_news(const STAFF* person, const C
 
 int TRANSFER_MANAGER::conditional_permit_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const {
   using namespace loan_news;
-  const KEYED_PERSON p = read_person(*item, 0);
-  const CLUB* to = club_param(*item, 4);
-  const CLUB* current = club_param(*item, 5);
-  const TEXT_NAME t = club_text_name(to), c = club_text_name(current);
+  const auto [p, to, current, t, c] = read_deal(*item, 0, 4, 5);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name> granted work permit", {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name> granted work permit", {{p.short_name}}), p);
   const WORDS nationality{permit_nationality(to)};
   set_paragraphs(text, {current ? fill_words("{}<%s - Club Name 1>{s} <%s - Player Name> has been granted a conditional {}<%s "
                                        "- Nationality>{} work permit for his move to {}<%s - Club Name 2>{}.",
@@ -445,17 +387,10 @@ int TRANSFER_MANAGER::conditional_permit_news_text(const NEWS_ITEM* item, int pa
 void TRANSFER_MANAGER::post_exchange_permit_refused_news(const TRANSFER_OFFER* o, const STAFF* player, int32_t new_fee) {
   using namespace loan_news;
   if (!o || !player || !news) return;
-  const STAFF* person = staff_at(o->person);
   const CLUB* buyer = club_at(o->buying_club);
-  const CLUB* seller = owning_club(person);
+  const CLUB* seller = owning_club(staff_at(o->person));
   if (!club_has_human_manager(buyer) && !club_has_human_manager(seller)) return;
-  NEWS_ITEM item(kPermitRefusedNews, 0);
-  item.set_param(0, club_id(seller));
-  item.set_param(1, o->buying_club);
-  press_put_person(&item, 2, person);
-  press_put_person(&item, 6, player);
-  item.set_param(10, new_fee);
-  item.set_param(11, o->fee);
+  NEWS_ITEM item = exchange_item(kPermitRefusedNews, *o, player, new_fee);
   for (const CLUB* c : {buyer, seller})
     if (c) news->add_for_club(&item, c);
 }
@@ -467,11 +402,7 @@ int TRANSFER_MANAGER::exchange_permit_refused_news_text(const NEWS_ITEM* item, i
   const CLUB* buyer = club_param(*item, 1);
   const TEXT_NAME s = club_text_name(seller), b = club_text_name(buyer);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name> fails to get work permit", {{x.short_name}})});
-    link_person(text, x, x.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name> fails to get work permit", {{x.short_name}}), x);
   const WORDS nationality{permit_nationality(seller)};
   const bool raised = item->get_param(11) < item->get_param(10);
   set_paragraphs(text,
@@ -497,12 +428,8 @@ int TRANSFER_MANAGER::permit_renewal_news_text(const NEWS_ITEM* item, int part, 
   const bool renewed = item->get_param(4) != 0;
   const NATION* nation = nation_at(item->get_param(5));
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words(renewed ? "<%s - Player Name>{s} work permit renewed" : "<%s - Player Name>{s} work permit expires",
-                               {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words(renewed ? "<%s - Player Name>{s} work permit renewed" : "<%s - Player Name>{s} work permit expires",
+                               {{p.short_name}}), p);
   const TEXT_NAME n = press_nation_name(nation);
   set_paragraphs(text, {renewed ? fill_words("<%s - Player Name>{s} work permit has been extended for another year.", {{p.full}})
                                 : fill_words("<%s - Player Name>{s} work permit has expired and will not be renewed due to him "
@@ -534,11 +461,7 @@ int TRANSFER_MANAGER::permit_extension_refused_news_text(const NEWS_ITEM* item, 
   const CLUB* offering = club_param(*item, 4);
   const TEXT_NAME o = club_text_name(offering);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name>{} contract offer cancelled", {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name>{} contract offer cancelled", {{p.short_name}}), p);
   set_paragraphs(text, {fill_words("<%s - Player Name>{s} contract with {}<%s - Club Name>{} may not be extended at this time "
                              "as a revised work permit cannot be issued.\n\nThis is due to the fact that he has missed "
                              "too many games.",
@@ -578,11 +501,7 @@ int TRANSFER_MANAGER::release_clause_news_text(const NEWS_ITEM* item, int part, 
   std::string name = p.full;
   if (name.size() > 199) name.resize(199);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name>{} release clause activated", {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name>{} release clause activated", {{p.short_name}}), p);
   const WORDS fee{money_text(item->get_param(7))};
   set_paragraphs(text, {item->get_param(6) == CLAUSE_RELEGATION
                             ? fill_words("<%s - Player Name> can now leave {}<%s - Club Name 1>{} for a transfer fee of <%s - "

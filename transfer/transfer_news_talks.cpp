@@ -67,10 +67,7 @@ void TRANSFER_MANAGER::post_talks_permission_news(const TRANSFER_OFFER* o) {
 
 int TRANSFER_MANAGER::talks_permission_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
   using namespace talks_news;
-  const KEYED_PERSON p = read_person(*item, 0);
-  const CLUB* leaves = club_param(*item, 4);
-  const CLUB* offers = club_param(*item, 5);
-  const TEXT_NAME l = club_text_name(leaves), c = club_text_name(offers);
+  const auto [p, leaves, offers, l, c] = read_deal(*item, 0, 4, 5);
   int32_t status = item->get_param(9);
   if (status == 0)
     if (TRANSFER_OFFER* o = offer_named(item->get_param(7), item->get_param(8)))
@@ -79,11 +76,7 @@ int TRANSFER_MANAGER::talks_permission_news_text(const NEWS_ITEM* item, int part
         write_back(*item, 9, status);
       }
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("Offer contract to <%s - Player Name>", {{p.short_name}})});
-    link_person(text, p, p.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("Offer contract to <%s - Player Name>", {{p.short_name}}), p);
   // A player without a club gives his own permission.
   const std::string first =
       leaves ? fill_words("{}<%s - Club Name 1>{} have given {}<%s - Club Name 2>{} permission to discuss a contract with <%s "
@@ -127,10 +120,7 @@ void TRANSFER_MANAGER::post_move_refused_news(const TRANSFER_OFFER* o, int32_t r
 
 int TRANSFER_MANAGER::move_refused_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const {
   using namespace talks_news;
-  const KEYED_PERSON p = read_person(*item, 0);
-  const CLUB* seller = club_param(*item, 4);
-  const CLUB* buyer = club_param(*item, 5);
-  const TEXT_NAME s = club_text_name(seller), b = club_text_name(buyer);
+  const auto [p, seller, buyer, s, b] = read_deal(*item, 0, 4, 5);
   text->clear();
   if (part == 0) {
     set_paragraphs(text, {fill_words("<%s - Player Name> rejects move to {}<%s - Club Name>{}", {{p.short_name}, words_of(b)})});
@@ -170,14 +160,7 @@ void TRANSFER_MANAGER::post_swap_refused_news(const TRANSFER_OFFER* o, const STA
   if (!o || !player) return;
   std::vector<const CLUB*> clubs;
   if (!collect_news_clubs(o, 0x03, &clubs, 2)) return;
-  const STAFF* person = staff_at(o->person);
-  NEWS_ITEM item(kSwapRefusedNews, 0);
-  item.set_param(0, club_id(owning_club(person)));
-  item.set_param(1, o->buying_club);
-  press_put_person(&item, 2, person);
-  press_put_person(&item, 6, player);
-  item.set_param(10, new_fee);
-  item.set_param(11, o->fee);
+  NEWS_ITEM item = exchange_item(kSwapRefusedNews, *o, player, new_fee);
   deliver(&item, clubs);
 }
 
@@ -188,11 +171,7 @@ int TRANSFER_MANAGER::swap_refused_news_text(const NEWS_ITEM* item, int part, CO
   const CLUB* buyer = club_param(*item, 1);
   const TEXT_NAME s = club_text_name(seller), b = club_text_name(buyer);
   text->clear();
-  if (part == 0) {
-    set_paragraphs(text, {fill_words("<%s - Player Name> removed from transfer deal", {{x.short_name}})});
-    link_person(text, x, x.short_name);
-    return 1;
-  }
+  if (part == 0) return person_headline(text, fill_words("<%s - Player Name> removed from transfer deal", {{x.short_name}}), x);
   const bool raised = item->get_param(11) < item->get_param(10);
   set_paragraphs(
       text, {fill_words(raised ? "{}<%s - Club Name 1>{s} <%s - Player Name 1> has rejected a possible move to {}<%s - Club "
@@ -451,10 +430,7 @@ void TRANSFER_MANAGER::post_completion_news(const TRANSFER_OFFER* offer) {
   const STAFF* person = staff_at(o->person);
   const CLUB* buyer = club_at(o->buying_club);
   const CLUB* seller = owning_club(person);
-  NEWS_ITEM item(kCompletionNews, 0);
-  press_put_person(&item, 0, person);
-  item.set_param(4, o->buying_club);
-  item.set_param(5, club_id(seller));
+  NEWS_ITEM item = deal_item(kCompletionNews, *o);
   item.set_param(6, o->id);
   item.set_param(7, o->serial);
   item.set_param(8, o->fee);
@@ -485,10 +461,7 @@ void TRANSFER_MANAGER::post_completion_news(const TRANSFER_OFFER* offer) {
 
 int TRANSFER_MANAGER::completion_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
   using namespace talks_news;
-  const KEYED_PERSON p = read_person(*item, 0);
-  const CLUB* buyer = club_param(*item, 4);
-  const CLUB* seller = club_param(*item, 5);
-  const TEXT_NAME b = club_text_name(buyer), s = club_text_name(seller);
+  const auto [p, buyer, seller, b, s] = read_deal(*item, 0, 4, 5);
   int32_t state = item->get_param(9);
   if (state != 2 && state != 3 && state != 14 && state != 16 && state != 17 && state != 18 && state != -1 &&
       state != 255) {
@@ -691,10 +664,7 @@ void TRANSFER_MANAGER::post_appearance_money_news(const APPEARANCE_MONEY* record
 
 int TRANSFER_MANAGER::appearance_money_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const {
   using namespace talks_news;
-  const KEYED_PERSON p = read_person(*item, 0);
-  const CLUB* receiving = club_param(*item, 6);
-  const CLUB* paying = club_param(*item, 8);
-  const TEXT_NAME g = club_text_name(receiving), y = club_text_name(paying);
+  const auto [p, receiving, paying, g, y] = read_deal(*item, 0, 6, 8);
   const std::string money = money_text(item->get_param(4));
   const int games = item->get_param(5);
   const bool league = item->get_param(7) == 2;

@@ -131,5 +131,13 @@ class TransferNewsWorld : public PeopleWorld {
     news->build_text(&item, seat(s), &text, part, 0);
     return links(text, kind);
   }
+  // One competition record, index 0, with its names.
+  static void one_competition(const char* name, const char* short_name) {
+    allocate_table(db_comps, 1);
+    db_comp_count = 1;
+    db_comps[0].id = 0;
+    copy_field(db_comps[0].name, sizeof db_comps[0].name, name);
+    copy_field(db_comps[0].short_name, sizeof db_comps[0].short_name, short_name);
+  }
   std::string name(int who) { return "Ann" + std::to_string(who) + " Bell" + std::to_string(who); }
 };

@@ -272,11 +272,7 @@ TEST_F(TransferNewsBids, RejectionsAndWithdrawalsReadByReason) {
        "Buyers have withdrawn their offer for Sellers' Ann1 Bell1.\n\nThey do not have enough space in their squad "
        "for the transfer to go through."},
   };
-  allocate_table(db_comps, 1);
-  db_comp_count = 1;
-  db_comps[0].id = 0;
-  copy_field(db_comps[0].short_name, sizeof db_comps[0].short_name, "Prem");
-  copy_field(db_comps[0].name, sizeof db_comps[0].name, "Premier League");
+  one_competition("Premier League", "Prem");
   for (const auto& c : cases) {
     const NEWS_ITEM item = item_of(4001, join({{5, kBuyer}, {11, -1}}, c.params));
     EXPECT_EQ(read(item, 0, 0), c.title) << c.what;

@@ -271,10 +271,7 @@ TEST_F(TransferNewsCompletions, AnAgreedTransferAndADroppedExchangePlayerRead) {
 }
 
 TEST_F(TransferNewsCompletions, ThePlayersReasonsAgainstAMove) {
-  allocate_table(db_comps, 1);
-  db_comp_count = 1;
-  db_comps[0].id = 0;
-  copy_field(db_comps[0].name, sizeof db_comps[0].name, "Champions Cup");
+  one_competition("Champions Cup", "");
   const uint32_t bits = 0x8 | 0x400000 | 0x80000;
   const struct {
     const char* what;

@@ -106,10 +106,7 @@ TEST_F(TransferNewsLoans, ALoanAcceptedOrCancelledReadsByReader) {
   EXPECT_EQ(read(item_of(4022, loan), 1, 0),
             "Sellers' Ann1 Bell1 has decided to join Buyers on loan until Friday 20th July 2001.");
   EXPECT_EQ(read(item_of(4022, loan), 0, 0), "Bell1 accepts loan contract");
-  allocate_table(db_comps, 1);
-  db_comp_count = 1;
-  db_comps[0].id = 0;
-  copy_field(db_comps[0].short_name, sizeof db_comps[0].short_name, "Prem");
+  one_competition("", "Prem");
   const PARAMS cancelled = {{4, kBuyer}, {5, kSeller}, {7, 0}};
   const struct {
     int32_t reason;
@@ -172,10 +169,7 @@ TEST_F(TransferNewsLoans, PermitNewsReadByWhoNeedsOne) {
 }
 
 TEST_F(TransferNewsLoans, AReleaseClauseIsNewsOnlyForAPlayerStillFreeToGo) {
-  allocate_table(db_comps, 1);
-  db_comp_count = 1;
-  db_comps[0].id = 0;
-  copy_field(db_comps[0].name, sizeof db_comps[0].name, "First Division");
+  one_competition("First Division", "");
   STAFF_CONTRACT* k = contract_manager->get_contract(person(kPlayer));
   k->release_fee = 750000;
   // His own club hears of it (the club a human manager runs); no competition, no news.

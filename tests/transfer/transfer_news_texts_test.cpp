@@ -68,10 +68,7 @@ class TransferNewsTexts : public TransferNewsWorld {
 };
 
 TEST_F(TransferNewsTexts, EveryTypeReadsInEnglishAndInTheTestLanguage) {
-  allocate_table(db_comps, 1);
-  db_comp_count = 1;
-  db_comps[0].id = 0;
-  copy_field(db_comps[0].name, sizeof db_comps[0].name, "First Division");
+  one_competition("First Division", "");
   const std::vector<TYPE_CASE> types = every_type();
   for (const TYPE_CASE& t : types) {
     const NEWS_ITEM item = item_of(t.type, t.params, t.key_at);
@@ -102,9 +99,7 @@ TEST_F(TransferNewsTexts, EveryTypeReadsInEnglishAndInTheTestLanguage) {
 }
 
 TEST_F(TransferNewsTexts, EveryPosterPostsNumbersOnly) {
-  allocate_table(db_comps, 1);
-  db_comp_count = 1;
-  db_comps[0].id = 0;
+  one_competition("", "");
   sign(2, kBuyer);
   TRANSFER_OFFER t;
   t.person = kPlayer;
