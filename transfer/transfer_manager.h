@@ -237,8 +237,8 @@ class TRANSFER_MANAGER {
   void post_bid_closed_news(const TRANSFER_OFFER* offer, int16_t reason);
   void post_negotiation_news(const TRANSFER_OFFER* terms, const TRANSFER_OFFER* answered);
   void post_bid_accepted_news(const TRANSFER_OFFER* offer);
-  // The headline (part 0) or body of the item; 0 after a report for an item naming no one
-  // the game has. The others word whatever the item names, an index the game lacks as none.
+  // The headline (part 0) or body of each type's item, 1: what the item names is worded as
+  // it was kept, an index the game lacks as none (and never linked).
   int negotiation_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
   int bid_accepted_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
   int bid_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);

@@ -46,8 +46,9 @@ DEAL_NAMES read_deal(const NEWS_ITEM& item, int person_at, int first_at, int sec
 std::string money_text(int64_t amount, int capacity = 50);
 // An amount as an item parameter, held within 32 bits.
 int32_t money_param(int64_t amount);
-// The day of year and year as a long date with its weekday, cut to 200 bytes.
-std::string date_text(int32_t day, int32_t year);
+// The day of year and year as a long date (with its weekday), cut to 200 bytes; empty for
+// a day that is none of the year's.
+std::string date_text(int32_t day, int32_t year, bool weekday = true);
 // The exchange players as a list: one, two or three by name, more by their count in words;
 // the named ones (at most three) go to named.
 std::string player_list(const NEWS_ITEM& item, int count_at, std::vector<KEYED_PERSON>* named);

@@ -78,11 +78,16 @@ std::string money_text(int64_t amount, int capacity) {
 
 int32_t money_param(int64_t amount) { return static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)); }
 
-std::string date_text(int32_t day, int32_t year) {
+std::string date_text(int32_t day, int32_t year, bool weekday) {
+  // A saved day that is no day of a year is none.
+  if (day < 0 || day > 365 || year < 1 || year > 9999 || (day == 365 && !is_leap_year(year))) return "";
   DATE d;
   d.set(day, year);
   char out[200] = "";
-  d.format_long_weekday_date_year(out, sizeof out, 255);
+  if (weekday)
+    d.format_long_weekday_date_year(out, sizeof out, 255);
+  else
+    d.format_long_date_year(out, sizeof out, 255);
   return out;
 }
 
@@ -192,7 +197,9 @@ bool reader_runs(const CLUB* club) {
 }
 
 void write_back(const NEWS_ITEM& item, int index, int32_t value) {
-  if (news && reader()) news->set_item_param(reader(), item.key, static_cast<int8_t>(index), value, nullptr);
+  // An item no store holds (key 0) has no copy to keep it.
+  if (news && reader() && item.key != 0)
+    news->set_item_param(reader(), item.key, static_cast<int8_t>(index), value, nullptr);
 }
 
 int person_headline(COMP_TEXT* text, const std::string& words, const KEYED_PERSON& p) {
@@ -220,11 +227,6 @@ int32_t answered_state(TRANSFER_MANAGER* market, const NEWS_ITEM& item, int id_a
   return state;
 }
 
-int named_nothing(COMP_TEXT* text) {
-  text->clear();
-  report_failure(kSource, 1, "a transfer news item names no one the game has");
-  return 0;
-}
 }  // namespace transfer_news
 
 namespace tn = transfer_news;
@@ -456,7 +458,6 @@ int TRANSFER_MANAGER::negotiation_news_text(const NEWS_ITEM* item, int part, COM
   const tn::KEYED_PERSON p = tn::read_person(*item, 0);
   const CLUB* buyer = tn::club_param(*item, 4);
   const CLUB* seller = tn::club_param(*item, 5);
-  if (!staff_at(p.id) || !buyer) return tn::named_nothing(text);
   int32_t state = item->get_param(11);
   if (state == TRANSFER_STATE_NEGOTIATING) {
     // The answered offer as it stands now; the reader's copy keeps what was found.
@@ -519,7 +520,6 @@ int TRANSFER_MANAGER::bid_accepted_news_text(const NEWS_ITEM* item, int part, CO
   const tn::KEYED_PERSON p = tn::read_person(*item, 0);
   const CLUB* seller = tn::club_param(*item, 4);
   const CLUB* buyer = tn::club_param(*item, 5);
-  if (!staff_at(p.id) || !buyer) return tn::named_nothing(text);
   const bool loan = item->get_param(9) != 0, exchange = item->get_param(6) != 0;
   char out[1024] = "";
   text->clear();

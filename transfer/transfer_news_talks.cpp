@@ -543,13 +543,9 @@ int TRANSFER_MANAGER::completion_news_text(const NEWS_ITEM* item, int part, COMP
   else
     row = exchanged <= 0 ? 5 : 6;
   std::string date;
-  if (item->get_param(13) != 0) {
-    DATE d;
-    d.set(item->get_param(14), item->get_param(15));
-    char on[200] = "";
-    d.format_long_date_year(on, sizeof on, 255);
-    date = fill_words("\n\nThe transfer will go through on the {}<%s - Date string>.", {{on}});
-  }
+  if (item->get_param(13) != 0)
+    date = fill_words("\n\nThe transfer will go through on the {}<%s - Date string>.",
+                      {{date_text(item->get_param(14), item->get_param(15), false)}});
   std::string confirmed;
   const WORDS buying = words_of(b), selling = words_of(s);
   switch (state) {

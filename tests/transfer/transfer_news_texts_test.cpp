@@ -165,3 +165,24 @@ TEST_F(TransferNewsTexts, EveryPosterPostsNumbersOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saved news that names people, clubs, competitions and nations the game lacks reads
+// without a report: each counts as none and is linked to nothing.
+TEST_F(TransferNewsTexts, AnItemNamingWhatTheGameLacksReadsAsNone) {
+  for (const int32_t junk : {-7, 123456, INT32_MAX}) {
+    for (const TYPE_CASE& t : every_type()) {
+      NEWS_ITEM item(t.type, 0);
+      for (int i = 0; i < NEWS_PARAM_COUNT; ++i) item.set_param(static_cast<int8_t>(i), junk);
+      item = restored(item);
+      for (int part = 0; part < 2; ++part) {
+        COMP_TEXT text;
+        EXPECT_EQ(news->build_text(&item, seat(0), &text, part, 0), 1) << t.type;
+        EXPECT_EQ(text.link_count(), 0) << t.type << " " << junk;
+      }
+    }
+  }
+}
+
+}  // namespace
