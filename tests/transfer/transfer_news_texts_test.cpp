@@ -157,7 +157,7 @@ TEST_F(TransferNewsTexts, EveryPosterPostsNumbersOnly) {
   std::vector<int32_t> types;
   for (int s = 0; s < 2; ++s)
     for (const NEWS_ITEM& i : news->copy_category(seat(s), 0))
-      if (std::find(types.begin(), types.end(), i.type) == types.end()) types.push_back(i.type);
+      if (const int32_t type = i.type; std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
   std::sort(types.begin(), types.end());
   EXPECT_EQ(types, (std::vector<int32_t>{3020, 4000, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4011, 4012, 4013,
                                          4014, 4015, 4016, 4017, 4019, 4020, 4021, 4022, 4023, 4025, 4026, 4027, 4031,
