@@ -106,20 +106,22 @@ void CONTRACT_MANAGER::clear_pending_clauses(const CLUB* club, int flag) {
 void CONTRACT_MANAGER::trigger_non_promotion_clauses(const CLUB* club, const COMP_RECORD* division) {
   if (!club) return;
   clause_calls_.push_back({CLAUSE_CALL_NON_PROMOTION, club->id, division ? division->id : -1});
-  for_each_contracted(*this, club, [](STAFF_CONTRACT& k) {
+  const int32_t comp = division ? division->id : -1;
+  for_each_contracted(*this, club, [comp](STAFF_CONTRACT& k) {
     if (k.release_clauses[CLAUSE_NON_PROMOTION] != CLAUSE_HELD || current_date.days_between(k.start) < 45) return;
     k.release_clauses[CLAUSE_NON_PROMOTION] = CLAUSE_TRIGGERED;
-    if (transfer_manager) transfer_manager->post_release_clause_news(&k, CLAUSE_NON_PROMOTION);
+    if (transfer_manager) transfer_manager->post_release_clause_news(staff_at(k.person), comp, CLAUSE_NON_PROMOTION, &k);
   });
 }
 
 void CONTRACT_MANAGER::trigger_relegation_clauses(const CLUB* club, const COMP_RECORD* previous_division) {
   if (!club) return;
   clause_calls_.push_back({CLAUSE_CALL_RELEGATION, club->id, previous_division ? previous_division->id : -1});
-  for_each_contracted(*this, club, [](STAFF_CONTRACT& k) {
+  const int32_t comp = previous_division ? previous_division->id : -1;
+  for_each_contracted(*this, club, [comp](STAFF_CONTRACT& k) {
     if (k.release_clauses[CLAUSE_RELEGATION] != CLAUSE_HELD) return;
     k.release_clauses[CLAUSE_RELEGATION] = CLAUSE_TRIGGERED;
-    if (transfer_manager) transfer_manager->post_release_clause_news(&k, CLAUSE_RELEGATION);
+    if (transfer_manager) transfer_manager->post_release_clause_news(staff_at(k.person), comp, CLAUSE_RELEGATION, &k);
   });
 }
 

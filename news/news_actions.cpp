@@ -216,7 +216,7 @@ bool renegotiation_open(const NEWS_ITEM* item, const STAFF* m) {
   const TRANSFER_OFFER* o = transfer_manager ? transfer_manager->get_offer(p(item, 11)) : nullptr;
   const STAFF_CONTRACT* c = contract_of(p(item, 0));
   return o && is_his_club(m, o->buying_club) && c && c->club == p(item, 5) && o->serial == p(item, 12) &&
-         o->state == TRANSFER_STATE_NEGOTIATING && p(item, 10) == 1;
+         o->state == TRANSFER_STATE_NEGOTIATING && !o->approach && p(item, 10) == 1;
 }
 
 // Type 4004: 2 the person's terms wait for him, 1 a loan may still be talked over, 0 none.
@@ -644,8 +644,11 @@ void NEWS::auto_handle(const NEWS_ITEM* item, const STAFF* manager, const CLUB* 
     case DELAY_REQUEST: {
       mark(7, 1);
       mark(8, 0);
+      // The item keeps the slot alone: only the deal it asked about, still waiting on the
+      // answer, is ended.
       const TRANSFER_OFFER* o = transfer_manager->get_offer(p(item, 9));
-      if (o && o->state == TRANSFER_STATE_DELAY_ASKED)
+      if (!o || o->person != p(item, 2) || o->buying_club != p(item, 1) || o->state != p(item, 6)) return;
+      if (o->state == TRANSFER_STATE_DELAY_ASKED)
         transfer_manager->withdraw_offer(p(item, 9), 0, 6);
       else
         transfer_manager->reject_offer(p(item, 9), 0, 6);

@@ -69,6 +69,13 @@ int deadline_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
   return 1;
 }
 
+// A transfer type's text, by the market's operation for it; no market, no text.
+template <auto Op>
+int market_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
+  return transfer_manager ? (transfer_manager->*Op)(item, part, text) : 0;
+}
+using TM = TRANSFER_MANAGER;
+
 constexpr NEWS_TEXT_OWNER kOwners[] = {
     {2, 2, "WEATHER",
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return weather_text(WEATHER::postponement_news_text(*i, part == 0), t); }},
@@ -116,7 +123,7 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {3002, 3002, "PLAYER_REGEN", PLAYER_REGEN::retirement_text},
     {3003, 3003, "PLAYER_REGEN", PLAYER_REGEN::retirement_announcement_text},
     {3004, 3010, "CONTRACT_MANAGER", nullptr},
-    {3011, 3011, "TRANSFER_MANAGER", nullptr},
+    {3011, 3011, "TRANSFER_MANAGER", market_text<&TM::permit_renewal_news_text>},
     {3012, 3012, "CONTRACT_MANAGER", nullptr},
     {3013, 3013, "AWOL", nullptr},
     {3014, 3014, "FINE", nullptr},
@@ -125,7 +132,7 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {3017, 3017, "AWOL", nullptr},
     {3018, 3018, "MEDIA club events", feud_settled_news_text},
     {3019, 3019, "MEDIA discipline and finance", MEDIA::gesture_story_text},
-    {3020, 3020, "TRANSFER_MANAGER", nullptr},
+    {3020, 3020, "TRANSFER_MANAGER", market_text<&TM::permit_extension_refused_news_text>},
     {3021, 3021, "MEDIA club events", training_complaint_news_text},
     {3022, 3022, "PLAYER_REGEN", PLAYER_REGEN::youth_promotion_text},
     {3023, 3023, "MEDIA reactions", MEDIA::support_request_text},
@@ -139,25 +146,38 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {3039, 3039, "MEDIA club stories", MEDIA::club_story_text},
     {3040, 3040, "MEDIA supporters and board", press_reaction_text},
     {3041, 3041, "CONTRACT_MANAGER", nullptr},
-    {4000, 4001, "TRANSFER_MANAGER", nullptr},
-    {4002, 4002, "TRANSFER_MANAGER",
-     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
-       return transfer_manager ? transfer_manager->negotiation_news_text(i, part, t) : 0;
-     }},
-    {4003, 4003, "TRANSFER_MANAGER",
-     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
-       return transfer_manager ? transfer_manager->bid_accepted_news_text(i, part, t) : 0;
-     }},
-    {4004, 4009, "TRANSFER_MANAGER", nullptr},
-    {4011, 4017, "TRANSFER_MANAGER", nullptr},
+    {4000, 4000, "TRANSFER_MANAGER", market_text<&TM::bid_news_text>},
+    {4001, 4001, "TRANSFER_MANAGER", market_text<&TM::bid_closed_news_text>},
+    {4002, 4002, "TRANSFER_MANAGER", market_text<&TM::negotiation_news_text>},
+    {4003, 4003, "TRANSFER_MANAGER", market_text<&TM::bid_accepted_news_text>},
+    {4004, 4004, "TRANSFER_MANAGER", market_text<&TM::terms_news_text>},
+    {4005, 4005, "TRANSFER_MANAGER", market_text<&TM::completion_news_text>},
+    {4006, 4006, "TRANSFER_MANAGER", market_text<&TM::appearance_money_news_text>},
+    {4007, 4007, "TRANSFER_MANAGER", market_text<&TM::sell_on_news_text>},
+    {4008, 4008, "TRANSFER_MANAGER", market_text<&TM::transfer_completed_news_text>},
+    {4009, 4009, "TRANSFER_MANAGER", market_text<&TM::unaffordable_fee_news_text>},
+    {4011, 4011, "TRANSFER_MANAGER", market_text<&TM::delay_request_news_text>},
+    {4012, 4012, "TRANSFER_MANAGER", market_text<&TM::talks_permission_news_text>},
+    {4013, 4013, "TRANSFER_MANAGER", market_text<&TM::exchange_player_dropped_news_text>},
+    {4014, 4014, "TRANSFER_MANAGER", market_text<&TM::move_refused_news_text>},
+    {4015, 4015, "TRANSFER_MANAGER", market_text<&TM::swap_refused_news_text>},
+    {4016, 4016, "TRANSFER_MANAGER", market_text<&TM::transfer_cancelled_news_text>},
+    {4017, 4017, "TRANSFER_MANAGER", market_text<&TM::free_release_news_text>},
     {4018, 4018, "TRANSFER_MANAGER", deadline_text},
-    {4019, 4023, "TRANSFER_MANAGER", nullptr},
+    {4019, 4019, "TRANSFER_MANAGER", market_text<&TM::transfer_agreed_news_text>},
+    {4020, 4020, "TRANSFER_MANAGER", market_text<&TM::transfer_on_hold_news_text>},
+    {4021, 4021, "TRANSFER_MANAGER", market_text<&TM::loan_offer_news_text>},
+    {4022, 4022, "TRANSFER_MANAGER", market_text<&TM::loan_accepted_news_text>},
+    {4023, 4023, "TRANSFER_MANAGER", market_text<&TM::loan_cancelled_news_text>},
     {4024, 4024, "CONTRACT_MANAGER", nullptr},
-    {4025, 4027, "TRANSFER_MANAGER", nullptr},
+    {4025, 4025, "TRANSFER_MANAGER", market_text<&TM::permit_delay_news_text>},
+    {4026, 4026, "TRANSFER_MANAGER", market_text<&TM::conditional_permit_news_text>},
+    {4027, 4027, "TRANSFER_MANAGER", market_text<&TM::exchange_permit_refused_news_text>},
     {4028, 4028, "MEDIA transfer rumours", MEDIA::transfer_rumour_story_text},
     {4029, 4029, "MEDIA club events", scout_watching_news_text},
     {4030, 4030, "MEDIA club events", not_for_sale_news_text},
-    {4031, 4032, "TRANSFER_MANAGER", nullptr},
+    {4031, 4031, "TRANSFER_MANAGER", market_text<&TM::release_clause_news_text>},
+    {4032, 4032, "TRANSFER_MANAGER", market_text<&TM::loan_negotiation_news_text>},
     {5001, 5003, "PLAYER_SEARCH", nullptr},
     {5004, 5004, "MANAGER_MANAGER", MANAGER_MANAGER::board_match_reaction_text},
     {5005, 5005, "MEDIA club events", assistant_training_report_news_text},

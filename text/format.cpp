@@ -225,7 +225,14 @@ std::string format_body(const char* working, va_list args) {
 
 }  // namespace
 
+namespace {
+std::size_t texts_formatted = 0;
+}  // namespace
+
+std::size_t formatted_text_count() { return texts_formatted; }
+
 char* vformat_text(char* out, std::size_t capacity, const char* tmpl, va_list args) {
+  ++texts_formatted;
   return write_template_text(out, capacity, tmpl, args, &format_body);
 }
 

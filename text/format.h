@@ -12,3 +12,6 @@
 // longer text is cut) and returns the position just after the copied leading blanks.
 char* format_text(char* out, std::size_t capacity, const char* tmpl, ...);
 char* vformat_text(char* out, std::size_t capacity, const char* tmpl, va_list args);
+// How many texts have been formatted so far: what posts numbers only, such as the news
+// posters, can be held to formatting none.
+std::size_t formatted_text_count();

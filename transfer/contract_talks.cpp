@@ -19,8 +19,20 @@ int TRANSFER_MANAGER::start_loan(const CONTRACT_OFFER* offer) {
   const STAFF* person = staff_at(offer->terms.person);
   const CLUB* club = club_at(offer->terms.club);
   if (!person || !club) return 0;
-  // A permit refused stops it; the permit news come with the permits themselves.
-  if (lacks_work_permit(person, club, 0) && !decide_work_permit(person, club)) return 0;
+  // A permit refused stops it: a trial's club hears its signing is off, else both clubs
+  // that the contract cannot be extended.
+  if (lacks_work_permit(person, club, 0) && !decide_work_permit(person, club)) {
+    const STAFF_CONTRACT* current = contract_manager->get_contract(person);
+    if (current && contract_type(*current) == CONTRACT_TRIAL) {
+      TRANSFER_OFFER signing;
+      signing.person = person->id;
+      signing.buying_club = club->id;
+      post_transfer_cancelled_news(&signing, nullptr, 19);
+    } else {
+      post_permit_extension_refused_news(person, offer);
+    }
+    return 0;
+  }
   if (!contract_manager->sign_contract(offer->terms, offer->job)) return 0;
   pay_between_clubs(club, nullptr, offer->terms.signing_fee, PAYMENT_SIGNING);
   return 1;

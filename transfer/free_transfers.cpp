@@ -157,21 +157,3 @@ int TRANSFER_MANAGER::free_transfer_staff(STAFF* person, CLUB* club, int contrac
   if (awol_manager) awol_manager->clear_awol(person);
   return 1;
 }
-
-void TRANSFER_MANAGER::close_offers_of_released_person(const STAFF* person) {
-  if (!person) return;
-  for (const int32_t id : get_staff_offers(person)) {
-    TRANSFER_OFFER* o = get_offer(id);
-    if (!o) continue;
-    if (o->state == TRANSFER_STATE_AGREED_FUTURE) remove_future_transfer(o);
-    o->state = TRANSFER_STATE_CLOSED;
-    schedule_decision(o, 10, 0);
-    close_contract_offers(o);
-    close_contract_side(o);
-  }
-  for (const int32_t id : get_exchange_offers(person)) {
-    TRANSFER_OFFER* o = get_offer(id);
-    if (!o) continue;
-    o->remove_exchange_player(person->id);
-  }
-}

@@ -135,6 +135,7 @@ void TRANSFER_MANAGER::process_decision(int32_t slot) {
         } else {
           // The person's talks are the contract offers'; until they are kept he talks.
           o->state = TRANSFER_STATE_TALKS;
+          post_bid_accepted_news(o);
         }
       } else {
         accept_offer(slot, 0);
@@ -201,6 +202,8 @@ void TRANSFER_MANAGER::process_decision(int32_t slot) {
       if (o->contract_status != 0) {
         check_all_terms_agreed(o);
       } else if (human(owner)) {
+        // Back from the delay, the bid is news again to the human seller.
+        post_bid_news(o);
         schedule_decision(o, 28, 0);
       } else {
         const int stance =
@@ -293,8 +296,10 @@ TRANSFER_OFFER* TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER* t, const ST
     if (days || slots) schedule_decision(o, days, slots);
   }
   // A new loan offer's news is its own.
-  (void)loan_contract;
-  if (!o->loan) post_bid_news(o);
+  if (o->loan)
+    post_loan_offer_news(o, loan_contract);
+  else
+    post_bid_news(o);
   if (STAFF_TRANSFER_INFO* info = staff_info(o->person)) {
     info->flags |= STAFF_INFO_UNDER_OFFER;
     if (info->offers < 255) ++info->offers;
@@ -339,8 +344,13 @@ void TRANSFER_MANAGER::negotiate_offer(TRANSFER_OFFER* o, const TRANSFER_OFFER& 
   put_negotiation(o->negotiation, proposal);
   o = get_offer(id);
   if (!o || o->serial != serial) return;
-  if (!o->loan && human(club_at(o->buying_club)))
-    if (const TRANSFER_OFFER* n = get_negotiation(o->negotiation)) post_negotiation_news(n, o);
+  if (human(club_at(o->buying_club)))
+    if (const TRANSFER_OFFER* n = get_negotiation(o->negotiation)) {
+      if (o->loan)
+        post_loan_negotiation_news(n, o);
+      else
+        post_negotiation_news(n, o);
+    }
   // A human bidder answers through his news; a computer one soon.
   schedule_decision(o, human(club_at(o->buying_club)) ? 14 : 2, 0);
 }
@@ -385,6 +395,7 @@ void TRANSFER_MANAGER::reject_offer(int32_t slot, int public_flag, int reason) {
   o->state = TRANSFER_STATE_REJECTED;
   shortlists_.clear_offer_link(staff_at(o->person), club_at(o->buying_club));
   close_contract_offers(o);
+  post_bid_closed_news(o, static_cast<int16_t>(reason));
   schedule_decision(o, 25, 0);
   close_contract_side(o);
 }
@@ -396,6 +407,7 @@ void TRANSFER_MANAGER::reject_loan_offer(int32_t slot, int public_flag, int reas
   if (public_flag) o->public_bid = 1;
   o->state = TRANSFER_STATE_REJECTED;
   shortlists_.clear_offer_link(staff_at(o->person), club_at(o->buying_club));
+  post_bid_closed_news(o, static_cast<int16_t>(reason));
   schedule_decision(o, 10, 0);
   close_contract_side(o);
 }
@@ -411,6 +423,7 @@ void TRANSFER_MANAGER::withdraw_offer(int32_t slot, int public_flag, int reason)
   shortlists_.clear_offer_link(staff_at(o->person), club_at(o->buying_club));
   schedule_decision(o, 10, 0);
   clear_under_offer_when_all_finished(o);
+  post_bid_closed_news(o, static_cast<int16_t>(reason));
   close_contract_side(o);
   o->contract_status = 4;
 }
@@ -437,15 +450,19 @@ void TRANSFER_MANAGER::accept_offer(int32_t slot, int public_flag) {
   post_bid_accepted_news(o);
   if (o->job == TRANSFER_JOB_PLAYER) {
     const int interest = human(buyer) ? 1 : shortlists_.get_interest_level(person, buyer);
-    if (shortlists_.rate_player_for_club(person, buyer, 0, o->loan, interest, nullptr) < kLeastMoveRating) {
+    uint32_t reasons = 0;
+    if (shortlists_.rate_player_for_club(person, buyer, 0, o->loan, interest, &reasons) < kLeastMoveRating) {
       // He will not go there.
+      post_move_refused_news(o, static_cast<int32_t>(reasons));
       end_for_person(o, 10);
       shortlists_.update_entry(person, buyer, 1, 2);
       return;
     }
   }
-  // The part-exchange players' own terms belong to the personal terms of the deal.
+  // The part-exchange players' own terms belong to the personal terms of the deal. A
+  // manager away answers the talks news at once, so the next step is in the ring first.
   schedule_decision(o, 0, 1);
+  post_talks_permission_news(o);
 }
 
 void TRANSFER_MANAGER::accept_loan_offer(int32_t slot, int public_flag) {
@@ -573,7 +590,7 @@ void TRANSFER_MANAGER::remove_offer(int32_t slot) {
 
 void TRANSFER_MANAGER::cancel_club_offers(const CLUB* club) {
   if (!club || is_national_team(club)) return;
-  auto close = [this](int32_t id) {
+  auto close = [this, club](int32_t id) {
     TRANSFER_OFFER* o = get_offer(id);
     if (!o || o->state == TRANSFER_STATE_AGREED_FUTURE || is_offer_finished(o)) return;
     o->state = TRANSFER_STATE_CLOSED;
@@ -581,6 +598,7 @@ void TRANSFER_MANAGER::cancel_club_offers(const CLUB* club) {
     shortlists_.clear_offer_link(staff_at(o->person), club_at(o->buying_club));
     close_contract_side(o);
     schedule_decision(o, 10, 0);
+    post_transfer_cancelled_news(o, club, 11);
   };
   std::vector<int32_t> made;
   for (const auto& o : offers_)

@@ -1,6 +1,7 @@
 // The second half of a deal: the people's contracts, their answers, the permit step, both
 // clubs' confirmations, delays and the completion, and the other offers a deal ends.
 #include <algorithm>
+#include <vector>
 
 #include "club/finance.h"
 #include "comp/squad_manager.h"
@@ -35,6 +36,18 @@ int squad_size(const CLUB* club) {
   int n = 0;
   for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) n += club->squad[i] >= 0 ? 1 : 0;
   return n;
+}
+// The other clubs whose contract offers he has just turned down.
+std::vector<const CLUB*> clubs_turned_down(const STAFF* person, const CLUB* joining) {
+  std::vector<const CLUB*> out;
+  if (!contract_manager || !person) return out;
+  for (const CONTRACT_OFFER& c : contract_manager->open_offers()) {
+    const CLUB* club = club_at(c.terms.club);
+    if (c.terms.person == person->id && c.kind == CONTRACT_OFFER_REFUSED && club && club != joining &&
+        std::find(out.begin(), out.end(), club) == out.end())
+      out.push_back(club);
+  }
+  return out;
 }
 // Takes the player out of the offer's part-exchange list (an emptied list gives up its
 // room) and lowers his count of such offers; the fee is the caller's.
@@ -72,8 +85,11 @@ void TRANSFER_MANAGER::offer_contract_for_deal(const CLUB* club, const STAFF* pe
     withdraw_offer(id, 0, kReasonNoTerms);
     return;
   }
-  // A part-exchange player who will not sign is paid for in cash, once.
-  o->fee = add_clamped(o->fee, person->value);
+  // A part-exchange player who will not sign is paid for in cash, once; the buyer hears
+  // of the fee as it will be.
+  const int32_t raised = add_clamped(o->fee, person->value);
+  post_exchange_player_dropped_news(o, person, raised, kReasonNoTerms);
+  o->fee = raised;
   remove_from_other_exchanges(person, o, 1, kReasonNoTerms);
 }
 
@@ -114,7 +130,14 @@ void TRANSFER_MANAGER::contract_accepted(const STAFF* person, int32_t slot, int 
     return;
   }
   if (!o->loan) {
-    check_all_terms_agreed(o);
+    // His own move takes him to the buyer; a part-exchange player's to the seller.
+    const bool own = person->id == o->person;
+    const CLUB* seller = owning_club(staff_at(o->person));
+    const CLUB* joining = own ? club_at(o->buying_club) : seller;
+    const std::vector<const CLUB*> turned_down = clubs_turned_down(person, joining);
+    post_terms_news(person, joining, own ? seller : club_at(o->buying_club), 2, o, nullptr, &turned_down, 0);
+    o = offer_in_table(this, slot);
+    if (o) check_all_terms_agreed(o);
     return;
   }
   STAFF* mover = staff_at(o->person);
@@ -128,6 +151,7 @@ void TRANSFER_MANAGER::contract_accepted(const STAFF* person, int32_t slot, int 
     if (!rules->can_loan(borrower, mover, nullptr, &reason) && reason == 0) reason = kReasonFullSquad;
   }
   if (reason) {
+    post_loan_cancelled_news(o, static_cast<int16_t>(reason));
     o->state = TRANSFER_STATE_CLOSED;
     close_contract_offers(o);
     shortlists_.clear_offer_link(mover, borrower);
@@ -135,8 +159,9 @@ void TRANSFER_MANAGER::contract_accepted(const STAFF* person, int32_t slot, int 
     clear_under_offer_when_all_finished(o);
     return;
   }
-  if (RULES* rules = find_club_rules(borrower)) rules->loan_completed(o);
   const CONTRACT_OFFER* c = contract_manager->has_offer_from(mover, borrower);
+  post_loan_accepted_news(o, c ? &c->terms : nullptr);
+  if (RULES* rules = find_club_rules(borrower)) rules->loan_completed(o);
   if (c) contract_manager->complete_move(c->terms);
   if (!contract_manager->get_loan_contract(mover)) {
     report_failure(kTermsSource, __LINE__);
@@ -188,13 +213,16 @@ void TRANSFER_MANAGER::contract_refused(const STAFF* person, int32_t slot, int q
       data->current_reputation = static_cast<int16_t>(
           std::min<int64_t>(10000, int64_t{data->current_reputation} + static_cast<int64_t>(gap * rate)));
     }
+    if (!quiet) post_terms_news(person, buyer, owner, 4, o, nullptr, nullptr, o->fee);
   } else {
     if (!o->find_exchange_entry(person->id)) {
       report_failure(kTermsSource, __LINE__);
       return;
     }
     const int64_t value = contract_manager ? contract_manager->compute_staff_value(person, buyer, 0, -1) : 0;
-    o->fee = add_clamped(o->fee, value);
+    const int32_t raised = add_clamped(o->fee, value);
+    if (!quiet) post_terms_news(person, owner, buyer, 4, o, nullptr, nullptr, raised);
+    o->fee = raised;
     take_out_of_exchange(this, o, person);
     auto still_open = [&]() {
       TRANSFER_OFFER* again = get_offer(id);
@@ -238,12 +266,14 @@ void TRANSFER_MANAGER::check_all_terms_agreed(TRANSFER_OFFER* o) {
       needs_permit = needs_permit || lacks_work_permit(staff_at(e.person), owner, 0);
     if ((o->timing & 0x0F) == 0 && needs_permit && !(o->bid_kind & BID_PERMIT_STEP_DONE)) {
       o->bid_kind |= BID_PERMIT_STEP_DONE;
+      post_permit_delay_news(o);
       o->state = TRANSFER_STATE_PERMIT;
       schedule_decision(o, 18 + get_random(7), 0);
       return;
     }
   }
   o->state = TRANSFER_STATE_TERMS_AGREED;
+  post_completion_news(o);
   auto still_open = [&]() {
     TRANSFER_OFFER* again = get_offer(id);
     return again && again->serial == serial && !is_offer_finished(again) ? again : nullptr;
@@ -314,6 +344,7 @@ void TRANSFER_MANAGER::confirm_offer(const TRANSFER_OFFER* offer, const CLUB* cl
       end_offers_for_person(staff_at(e.person));
     }
     if (contract_manager) contract_manager->drop_offer_entries(person);
+    post_transfer_agreed_news(o, when);
     add_future_transfer(o, when);
     return;
   }
@@ -354,6 +385,7 @@ void TRANSFER_MANAGER::delay_offer(const TRANSFER_OFFER* offer, const CLUB* club
     }
   }
   schedule_decision(o, 7, 0);
+  post_delay_request_news(o, static_cast<int16_t>(reason));
 }
 
 void TRANSFER_MANAGER::complete_offer(TRANSFER_OFFER* o, int window_closed) {
@@ -386,6 +418,7 @@ void TRANSFER_MANAGER::complete_offer(TRANSFER_OFFER* o, int window_closed) {
   o = get_offer(id);
   if (!o || o->serial != serial) return;
   if (contract_manager) contract_manager->drop_offer_entries(person);
+  post_transfer_completed_news(o);
   if (o->approach && owner && (o->timing & 0x0F) == 3 && o->state != TRANSFER_STATE_AGREED_FUTURE) {
     const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
     add_future_transfer(o, c ? DATE(c->end) : current_date);
@@ -394,7 +427,7 @@ void TRANSFER_MANAGER::complete_offer(TRANSFER_OFFER* o, int window_closed) {
   carry_out_transfer(o);
 }
 
-void TRANSFER_MANAGER::collapse_offer(TRANSFER_OFFER* o, const CLUB*, int, int with_news) {
+void TRANSFER_MANAGER::collapse_offer(TRANSFER_OFFER* o, const CLUB* club, int reason, int with_news) {
   if (!o) return;
   if (o->state == TRANSFER_STATE_AGREED_FUTURE) {
     auto clear = [this](int32_t who) {
@@ -407,6 +440,7 @@ void TRANSFER_MANAGER::collapse_offer(TRANSFER_OFFER* o, const CLUB*, int, int w
   o->state = TRANSFER_STATE_CLOSED;
   close_contract_offers(o);
   shortlists_.clear_offer_link(staff_at(o->person), club_at(o->buying_club));
+  if (with_news) post_transfer_cancelled_news(o, club, static_cast<int16_t>(reason));
   schedule_decision(o, 20, 0);
   close_contract_side(o);
 }
@@ -414,19 +448,22 @@ void TRANSFER_MANAGER::collapse_offer(TRANSFER_OFFER* o, const CLUB*, int, int w
 void TRANSFER_MANAGER::remove_from_other_exchanges(const STAFF* person, TRANSFER_OFFER* offer, int this_offer,
                                                    int reason) {
   if (!person) return;
-  (void)reason;  // the news of the changed offer carries it
   if (!this_offer) {
     const STAFF_TRANSFER_INFO* info = staff_info(person->id);
     if (!info || !info->exchange_offers) return;
     for (const int32_t other : get_exchange_offers(person)) {
       TRANSFER_OFFER* o = get_offer(other);
       if (!o || o == offer) continue;
+      const int32_t raised = add_clamped(o->fee, person->value);
+      post_exchange_player_dropped_news(o, person, raised, static_cast<int16_t>(reason));
       take_out_of_exchange(this, o, person);
-      o->fee = add_clamped(o->fee, person->value);
+      o->fee = raised;
       check_all_terms_agreed(o);
     }
     return;
   }
+  // The caller has raised the fee and told the buyer (his one caller, the contract that
+  // was not to be).
   if (!offer || !offer->find_exchange_entry(person->id)) return;
   const int32_t id = offer->id, serial = offer->serial;
   take_out_of_exchange(this, offer, person);

@@ -146,7 +146,11 @@ void TRANSFER_MANAGER::hold_offers_at_deadline(const NATION* nation) {
     const bool human_buyer = market_people::human(buyer), human_seller = market_people::human(seller);
     // With a human manager on either side the on-hold news tells him; the computer answers
     // for itself.
-    if (!human_buyer && !human_seller) {
+    if (human_buyer || human_seller) {
+      post_transfer_on_hold_news(o, nation);
+      o = get_offer(slot);
+      if (!o) continue;
+    } else {
       if (withdraw) withdraw_offer(slot, 0, 0);
       else reject_offer(slot, 0, 0);
       o = get_offer(slot);

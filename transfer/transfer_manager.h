@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "database/db_date.h"
@@ -236,10 +237,82 @@ class TRANSFER_MANAGER {
   void post_bid_closed_news(const TRANSFER_OFFER* offer, int16_t reason);
   void post_negotiation_news(const TRANSFER_OFFER* terms, const TRANSFER_OFFER* answered);
   void post_bid_accepted_news(const TRANSFER_OFFER* offer);
-  // The headline (part 0) or body of the item; 0 after a report for an item naming no one
-  // the game has.
+  // The headline (part 0) or body of each type's item, 1: what the item names is worded as
+  // it was kept, an index the game lacks as none (and never linked).
   int negotiation_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
   int bid_accepted_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int bid_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  int bid_closed_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+
+  // ---- the news of completions, delays and cancellations (transfer_news_completions.cpp) ----
+  void post_transfer_completed_news(const TRANSFER_OFFER* offer);
+  // After the delay was asked for (state 17 the selling side, 18 the buying side).
+  void post_delay_request_news(const TRANSFER_OFFER* offer, int16_t reason);
+  // Before the new fee is written into the offer.
+  void post_exchange_player_dropped_news(const TRANSFER_OFFER* offer, const STAFF* player, int32_t new_fee,
+                                         int16_t reason);
+  // club: the club the reason names (its manager changed, its board cancelled), none.
+  void post_transfer_cancelled_news(const TRANSFER_OFFER* offer, const CLUB* club, int16_t reason);
+  void post_transfer_agreed_news(const TRANSFER_OFFER* offer, const DATE& date);
+  void post_transfer_on_hold_news(const TRANSFER_OFFER* offer, const NATION* nation);
+  // The person's reasons against a move from his club (none) to the other (none) in words
+  // that complete "because he ...": at most two phrases, joined. The number written.
+  static int player_refusal_reasons(const CLUB* club, const CLUB* other, uint32_t bits, double rating,
+                                    std::string* text);
+  int transfer_completed_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int unaffordable_fee_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int delay_request_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int exchange_player_dropped_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int transfer_cancelled_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int free_release_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int transfer_agreed_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int transfer_on_hold_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+
+  // ---- the news of contract talks, completion and payments (transfer_news_talks.cpp) ----
+  void post_talks_permission_news(const TRANSFER_OFFER* offer);
+  void post_move_refused_news(const TRANSFER_OFFER* offer, int32_t reasons);
+  void post_swap_refused_news(const TRANSFER_OFFER* offer, const STAFF* player, int32_t new_fee);
+  // His answer (2 terms agreed, 4 refused) to the contract of a move to the club from his
+  // current club (none), with the clubs he turned down (none) and the fee after it.
+  void post_terms_news(const STAFF* person, const CLUB* club, const CLUB* current, int answer,
+                       const TRANSFER_OFFER* offer, const CONTRACT_OFFER* contract_offer,
+                       const std::vector<const CLUB*>* turned_down, int32_t fee);
+  void post_completion_news(const TRANSFER_OFFER* offer);
+  // from_offer: the person is the offer's own (1) or one of its exchange players (0).
+  void post_sell_on_news(const SELL_ON_FEE* record, int32_t amount, const TRANSFER_OFFER* offer, int from_offer);
+  // kind 2 league games, any other international games; a payment inside a transfer
+  // (offer given) is no news.
+  void post_appearance_money_news(const APPEARANCE_MONEY* record, int games, int kind, const TRANSFER_OFFER* offer);
+  int talks_permission_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  int move_refused_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int swap_refused_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int terms_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int completion_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  int sell_on_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int appearance_money_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+
+  // ---- the news of loans, work permits and release clauses (transfer_news_loans.cpp) ----
+  void post_loan_offer_news(const TRANSFER_OFFER* offer, const STAFF_CONTRACT* loan);
+  void post_loan_accepted_news(const TRANSFER_OFFER* offer, const STAFF_CONTRACT* loan);
+  void post_loan_cancelled_news(const TRANSFER_OFFER* offer, int16_t reason);
+  void post_loan_negotiation_news(const TRANSFER_OFFER* terms, const TRANSFER_OFFER* offer);
+  void post_permit_delay_news(const TRANSFER_OFFER* offer);
+  void post_conditional_permit_news(const STAFF* person, const CLUB* club, const TRANSFER_OFFER* offer);
+  void post_exchange_permit_refused_news(const TRANSFER_OFFER* offer, const STAFF* player, int32_t new_fee);
+  void post_permit_extension_refused_news(const STAFF* person, const CONTRACT_OFFER* offer);
+  // A release clause (CLAUSE_NON_PROMOTION, CLAUSE_RELEGATION) of the contract came into
+  // force when his club was relegated from, or not promoted from, the competition.
+  void post_release_clause_news(const STAFF* person, int32_t competition, int kind, const STAFF_CONTRACT* contract);
+  int loan_offer_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  int loan_accepted_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int loan_cancelled_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int loan_negotiation_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text);
+  int permit_delay_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int conditional_permit_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int exchange_permit_refused_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int permit_renewal_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int permit_extension_refused_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
+  int release_clause_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) const;
   // The offer the item names by slot and serial, while the slot still holds it.
   TRANSFER_OFFER* offer_named(int32_t id, int32_t serial);
 
@@ -476,9 +549,6 @@ class TRANSFER_MANAGER {
   // out; compensation -1: his fixed term's wages). One on loan or without a club is
   // reported and not listed.
   void add_free_transfer_staff(const STAFF* person, int contract_ended, int32_t compensation);
-  // The news that a release clause (CLAUSE_*) of the contract has come into force; none is
-  // written yet.
-  void post_release_clause_news(const STAFF_CONTRACT*, int /*clause*/) {}
   bool is_free_transfer_staff(const STAFF* person) const;
   // The listed people of the club or of its parent club.
   int count_pending_releases(const CLUB* club) const;

@@ -222,6 +222,10 @@ TEST_F(NewsActions, EveryRowsLabelOpenerAndResult) {
       {4020, {{0, 1}, {5, 1}, {10, 1}, {11, 0}, {12, kSerial}},
        [](NewsActions& t) { t.offer(0, 1, TRANSFER_STATE_NEGOTIATING); }, "Re-Negotiate",
        screen<GameOp::renegotiate_news_action>, 2},
+      {4020, {{0, 1}, {5, 1}, {10, 1}, {11, 0}, {12, kSerial}},
+       [](NewsActions& t) { t.offer(0, 1, TRANSFER_STATE_NEGOTIATING).approach = 1; }, "", nullptr, 0},  // an approach
+      {4020, {{0, 1}, {5, 1}, {10, 0}, {11, 0}, {12, kSerial}},
+       [](NewsActions& t) { t.offer(0, 1, TRANSFER_STATE_NEGOTIATING); }, "", nullptr, 0},  // gone, as read before
       {4021, {{5, 0}, {6, 0}, {7, kSerial}}, loan_offer, "Respond", screen<GameOp::loan_offer_news_action>, 2},
       {5000, {}, nullptr, "Reply", screen<GameOp::open_reply_message_screen>, 1},
       {4008, {}, nullptr, "", nullptr, 0},
@@ -460,8 +464,10 @@ TEST_F(NewsActions, TheMarketsAnswersOnHoliday) {
       {4000, {{5, 0}, {6, 0}, {7, kSerial}}, 1, 0, TRANSFER_STATE_UNANSWERED, false, M::MARKET_ANSWER_BID},
       {4021, {{5, 0}, {6, 0}, {7, kSerial}}, 1, 0, TRANSFER_STATE_UNANSWERED, true, M::MARKET_ACCEPT_LOAN},
       {4005, {{6, 0}, {7, kSerial}, {16, 0}}, 1, 0, 13, false, M::MARKET_CONFIRM},
-      {4011, {{0, 0}, {9, 0}}, 1, 0, TRANSFER_STATE_DELAY_ASKED, false, M::MARKET_WITHDRAW},
-      {4011, {{0, 0}, {9, 0}}, 1, 0, TRANSFER_STATE_UNANSWERED, false, M::MARKET_REJECT},
+      {4011, {{0, 0}, {1, 1}, {2, 0}, {6, TRANSFER_STATE_DELAY_ASKED}, {9, 0}}, 1, 0, TRANSFER_STATE_DELAY_ASKED, false,
+       M::MARKET_WITHDRAW},
+      {4011, {{0, 0}, {1, 1}, {2, 0}, {6, TRANSFER_STATE_BUYER_DELAY}, {9, 0}}, 1, 0, TRANSFER_STATE_BUYER_DELAY, false,
+       M::MARKET_REJECT},
       {4020, {{0, 1}, {5, 1}, {10, 1}, {11, 0}, {12, kSerial}}, 0, 1, TRANSFER_STATE_NEGOTIATING, false,
        M::MARKET_WITHDRAW},
       {4012, {{0, 1}, {5, 0}, {7, 0}, {8, kSerial}}, 0, 1, 7, false, M::MARKET_SETTLE_TERMS},
@@ -501,6 +507,27 @@ TEST_F(NewsActions, TheMarketsAnswersOnHoliday) {
   offer(0, 1, 7);
   answer(deliver(4004, {{0, 1}, {5, 0}, {6, 3}, {7, 0}, {8, kSerial}}), club);
   EXPECT_EQ(+transfer_manager->get_offer(0)->talk_count, TRANSFER_TALKS_ENDED);
+}
+
+TEST_F(NewsActions, ADelayRequestOnHolidayEndsOnlyTheDealItAskedAbout) {
+  // The item keeps the slot alone: a slot that holds another deal by now, or the deal past
+  // its delay, is left as it is; the answer is still marked.
+  const struct {
+    int32_t buyer, person;
+    int8_t state;
+  } cases[] = {{1, 0, TRANSFER_STATE_UNANSWERED}, {2, 0, TRANSFER_STATE_DELAY_ASKED}, {1, 1, TRANSFER_STATE_DELAY_ASKED}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.buyer * 100 + c.person * 10 + c.state);
+    transfer_manager->clear_offers();
+    offer(c.buyer, c.person, c.state);
+    const std::size_t before = transfer_manager->market_calls().size();
+    const int32_t key = deliver(4011, {{0, 0}, {1, 1}, {2, 0}, {6, TRANSFER_STATE_DELAY_ASKED}, {9, 0}});
+    answer(key, club_at(0));
+    EXPECT_EQ(transfer_manager->market_calls().size(), before);
+    EXPECT_EQ(+transfer_manager->get_offer(0)->state, c.state);
+    EXPECT_EQ(+stored(key).params[7], 1);
+    EXPECT_EQ(+stored(key).params[8], 0);
+  }
 }
 
 TEST_F(NewsActions, FreeSquadNumbersOfTypesThatOfferNothing) {

@@ -67,6 +67,26 @@ for name, src in bad_cases.items():
     check(rc != 0 and "error" in err, "harvest refuses " + name)
     check(name != "disagreement" or "disagree" in err, "disagreement named: " + err)
 
+# A words wrapper takes one braced list of the placeholders' words; a template argument
+# may choose between literals, each harvested, the call passing what the largest takes.
+WORDS = r'''
+// ldb-wrapper-words: fill_words 0
+void f() {
+  fill_words("{}<%s - Club>{} buy <%s - who>", {club, who});
+  fill_words(more ? "<%s - a> and <%s - b>" : "<%s - a> alone", {a, b});
+  format_text(b, 1, x ? "Training" : "Match <%s - kind>", kind);
+}
+'''
+rc, lines, err, _ = run_harvest({"game/w.cpp": WORDS})
+check(rc == 0, "words and choices harvest: " + err)
+check(lines == ["\tTraining", "%s\t<%s - a> alone", "%s\tMatch <%s - kind>", "%s~%s\t<%s - a> and <%s - b>",
+                "%s~%s\t{}<%s - Club>{} buy <%s - who>"], "words list: %r" % lines)
+for name, src in {"words miscounted": '// ldb-wrapper-words: fill_words 0\nvoid f(){ fill_words("<%s - a>", {a, b}); }',
+                  "words not a list": '// ldb-wrapper-words: fill_words 0\nvoid f(){ fill_words("<%s - a>", a); }',
+                  "a choice short": 'void f(){ format_text(b, 1, x ? "<%s - a> <%s - b>" : "<%s - a>", a); }'}.items():
+    rc, _, err, _ = run_harvest({"game/w.cpp": src})
+    check(rc != 0 and "error" in err, "harvest refuses " + name)
+
 # The builder: one test column, a reordering translation with tags.
 rc, lines, err, d = run_harvest({"game/a.cpp": GOOD})
 tdir = os.path.join(d, "translations")

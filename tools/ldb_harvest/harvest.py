@@ -7,7 +7,10 @@ when a template does not fit the database, when a call passes the wrong number o
 arguments, or when two templates that look up alike disagree on their arguments.
 
 A wrapper that takes a template at argument index I followed by its arguments is
-announced in its header by a comment "// ldb-wrapper: <name> <I>". A table of templates
+announced in its header by a comment "// ldb-wrapper: <name> <I>"; one that takes the
+template followed by a braced list of its placeholders' words (the tags' classes worked
+out from them) by "// ldb-wrapper-words: <name> <I>". A template argument may also choose
+between literals ("cond ? "a" : "b""): each is harvested. A table of templates
 that are passed to the formatter through a variable is announced by a comment
 "// ldb-templates" before its initializer: every string literal inside the braces that
 follow is a template.
@@ -196,13 +199,57 @@ def matching_brace(src, start):
     return -1
 
 
-def check_template(t, where, found, errors, passed):
+def literal_choices(arg):
+    """The literals a template argument chooses between: a literal, or "c ? x : y" whose
+    branches are such choices; None for anything else."""
+    one = literal_value(arg)
+    if one is not None:
+        return [one]
+    depth, i, n, question = 0, 0, len(arg), -1
+    nested = 0
+    while i < n:
+        c = arg[i]
+        if c == '"':
+            i += 1
+            while i < n and arg[i] != '"':
+                i += 2 if arg[i] == "\\" else 1
+        elif c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif depth == 0 and c == "?":
+            if question < 0:
+                question = i
+            else:
+                nested += 1
+        elif depth == 0 and c == ":" and question >= 0:
+            if nested:
+                nested -= 1
+            else:
+                first, second = literal_choices(arg[question + 1:i]), literal_choices(arg[i + 1:])
+                return first + second if first is not None and second is not None else None
+        i += 1
+    return None
+
+
+def brace_count(arg):
+    """The number of elements of a braced list argument, or None."""
+    arg = arg.strip()
+    if not arg.startswith("{"):
+        return None
+    inner = split_arguments(arg, 0)
+    return None if inner is None else len(inner)
+
+
+def check_template(t, where, found, errors, passed, words_only=False, at_least=False):
     """Checks one template against the database's limits and records it; passed is the
-    number of arguments its call site gives (None for a template of a table)."""
+    number of arguments its call site gives (None for a template of a table); with
+    words_only the call passes the placeholders' words alone; with at_least it may pass
+    more (one call choosing between templates passes what the largest takes)."""
     working = t.lstrip(" ")
     fmt = argument_format(working)
     convs = [p[1] for p in scan_template(working) if p[0] == "ph"]
-    expected = tag_count(working) + len(convs)
+    expected = (0 if words_only else tag_count(working)) + len(convs)
     key = working.replace("\n", "\\n")
     if "\t" in key or "\r" in key:
         errors.append("%s: template holds a tab or carriage return" % where)
@@ -216,7 +263,7 @@ def check_template(t, where, found, errors, passed):
         mm = SAFE_CONVERSION.match(c)
         if not mm or (mm.group(2) and mm.group(3) in "sc"):
             errors.append("%s: conversion %r is not one the formatter takes" % (where, c))
-    if passed is not None and passed != expected:
+    if passed is not None and (passed < expected if at_least else passed != expected):
         errors.append("%s: template takes %d arguments (%d tags, %d placeholders), call passes %d"
                       % (where, expected, expected - len(convs), len(convs), passed))
     look = lookup_form(key)
@@ -243,12 +290,15 @@ def source_files(root):
 def harvest(root):
     files = list(source_files(root))
     wrappers = dict(WRAPPERS)
+    word_wrappers = set()
     texts = {}
     for f in files:
         with open(f, encoding="utf-8", errors="replace") as h:
             texts[f] = h.read()
-        for m in re.finditer(r"//\s*ldb-wrapper:\s*(\w+)\s+(\d+)", texts[f]):
-            wrappers[m.group(1)] = int(m.group(2))
+        for m in re.finditer(r"//\s*ldb-wrapper(-words)?:\s*(\w+)\s+(\d+)", texts[f]):
+            wrappers[m.group(2)] = int(m.group(3))
+            if m.group(1):
+                word_wrappers.add(m.group(2))
     call = re.compile(r"(?<![\w.>:])(" + "|".join(map(re.escape, wrappers)) + r")\s*\(")
     errors, found, passed_by = [], {}, {}
     for f in files:
@@ -259,17 +309,28 @@ def harvest(root):
             index = wrappers[m.group(1)]
             if args is None or len(args) <= index:
                 continue
-            t = literal_value(args[index])
-            if t is None:
+            choices = literal_choices(args[index])
+            if choices is None:
                 continue
             line = src.count("\n", 0, m.start()) + 1
             where = "%s:%d" % (rel, line)
-            passed = len(args) - index - 1
-            working = check_template(t, where, found, errors, passed)
-            if working in passed_by and passed_by[working][0] != passed:
-                errors.append("%s: passes %d arguments to %r where %s passes %d: the call sites disagree"
-                              % (where, passed, working, passed_by[working][1], passed_by[working][0]))
-            passed_by.setdefault(working, (passed, where))
+            words = m.group(1) in word_wrappers
+            if words:
+                passed = brace_count(args[index + 1]) if len(args) == index + 2 else None
+                if passed is None:
+                    errors.append("%s: %s takes its words as one braced list" % (where, m.group(1)))
+                    continue
+            else:
+                passed = len(args) - index - 1
+            for t in choices:
+                working = check_template(t, where, found, errors, passed, words, len(choices) > 1)
+                if len(choices) > 1:
+                    continue
+                if not words and working in passed_by and passed_by[working][0] != passed:
+                    errors.append("%s: passes %d arguments to %r where %s passes %d: the call sites disagree"
+                                  % (where, passed, working, passed_by[working][1], passed_by[working][0]))
+                if not words:
+                    passed_by.setdefault(working, (passed, where))
         for m in re.finditer(r"//\s*ldb-templates\b", texts[f]):
             open_at = src.find("{", m.end())
             close_at = matching_brace(src, open_at) if open_at >= 0 else -1
