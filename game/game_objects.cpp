@@ -721,6 +721,11 @@ OpTable default_game_ops() {
     return transfer_manager ? transfer_manager->get_shortlist_manager()->has_live_entries(club_at(args.value), args.flag)
                             : 0;
   });
+  set(GameOp::SHORTLIST_MANAGER_update_club, [](const GAME_ARGS& args) {
+    if (!transfer_manager) return 0;
+    transfer_manager->get_shortlist_manager()->update_club(club_at(args.value));
+    return 1;
+  });
   set(GameOp::SHORTLIST_MANAGER_reset_club, [](const GAME_ARGS& args) {
     if (!transfer_manager) return 0;
     transfer_manager->get_shortlist_manager()->reset_club(club_at(args.value));

@@ -327,6 +327,8 @@ void save_and_reload(season::SeasonAudit* audit) {
   // And the seats' searches and scout requests.
   if (audit && (scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{}) != scouts)
     audit->note({"scouts_restore", SCOUT_MANAGER_MEMBER, "the searches or requests differ after the reload"});
+  // The reloaded pursuits hold as they did.
+  if (audit) audit->check_pursuits_now();
 }
 
 
