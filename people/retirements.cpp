@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "comp/club_standing.h"
 #include "comp/comp.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "database/club.h"
+#include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/nation.h"
@@ -368,6 +370,14 @@ void PLAYER_REGEN::process_retirements() {
       if (club) lists->update_entry(p, club, 4, 2);
       lists->refresh_person(p, 0);
       if (club) lists->set_squad_urgency(club, 100);
+      // Every computer club still after him lets him go: a free player's pursuers are not
+      // told above, nor those the clubs' interest lists pass over (a stale table, a first
+      // slot's budget short of his value).
+      std::vector<CLUB*> pursuers;
+      for (const PURSUIT& q : lists->pursuits_by_person())
+        if (q.person == p->id)
+          if (CLUB* k = club_at(q.club); k && !is_human_managed_club(k, 1, 1, nullptr, nullptr)) pursuers.push_back(k);
+      for (CLUB* k : pursuers) lists->update_entry(p, k, 3, 2);
     }
     if (const PLAYER* pd = player_data_of(p)) {
       retire_from_playing_staff(p);

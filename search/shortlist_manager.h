@@ -89,6 +89,9 @@ class SHORTLIST_MANAGER {
   void refresh_person(const STAFF* person, int clear_offers);
   // Adds the pair unless present; a computer club's pursuit counts for the person.
   void add_pursuit(const STAFF* person, const CLUB* club);
+  // The pursuit counts of the people the club pursues, counted afresh from the pairs: a
+  // club a human takes over or leaves counts no more, or again.
+  void recount_pursuits(const CLUB* club);
   // Whether the club (none: any club) is pursuing the person.
   bool is_pursuing(const STAFF* person, const CLUB* club) const;
   // Whether the club would bid for the person now at the price (act: he also becomes its

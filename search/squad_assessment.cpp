@@ -136,22 +136,17 @@ struct VIEW {
 
 // The two moves between a club's sides: the first brings a player back into its own
 // squad, the second sends him down. With a reserve side they move him between the first
-// team and the reserves; a B team's parent has no reserve side, so for it they move him
-// up from and down to the B team.
-void first_placement(const VIEW& v, STAFF* p) {
+// team and the reserves (from the even placement up, from the odd one down); a B team's
+// parent has no reserve side, and for it the odd placement is its player at the B team.
+void move_side(const VIEW& v, STAFF* p, bool up) {
   if (!contract_manager) return;
-  if (v.b_team)
+  if (up == v.b_team)
     contract_manager->switch_side_from_odd(p, v.club);
   else
     contract_manager->switch_side_from_even(p, v.club);
 }
-void second_placement(const VIEW& v, STAFF* p) {
-  if (!contract_manager) return;
-  if (v.b_team)
-    contract_manager->switch_side_from_even(p, v.club);
-  else
-    contract_manager->switch_side_from_odd(p, v.club);
-}
+void first_placement(const VIEW& v, STAFF* p) { move_side(v, p, true); }
+void second_placement(const VIEW& v, STAFF* p) { move_side(v, p, false); }
 // A B-team club keeps a player of world renown in its own squad.
 bool may_send_down(const VIEW& v, const STAFF* p) {
   const PLAYER* pd = player_data_of(p);
@@ -468,7 +463,7 @@ void weigh_first_team(const VIEW& v, const NEEDS& needs, const std::vector<STAFF
     if (!c) continue;
     const int position = v.t[needs.first[k]].position;
     const int32_t r = rate_for(v, p, position, flags);
-    int32_t o = std::numeric_limits<int32_t>::min();
+    int32_t o = 0;
     for (const std::vector<STAFF*>* group : {&first, &others})
       for (const STAFF* q : *group)
         if (q && q != p) o = std::max(o, rate_for(v, q, position, flags));

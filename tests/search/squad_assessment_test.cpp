@@ -13,6 +13,7 @@
 #include "match/player_rating.h"
 #include "match/team_selection.h"
 #include "people/manager_manager.h"
+#include "people/player_regen.h"
 #include "platform/textutil.h"
 #include "search/shortlist_entry.h"
 #include "search/shortlist_manager.h"
@@ -60,6 +61,7 @@ class SquadAssessmentTest : public RulesWorld {
   void TearDown() override {
     set_best_team_picker(nullptr);
     destroy_manager_manager();
+    destroy_player_regen();
     free_staff_runtime();
     game_start_date = DATE();
     RulesWorld::TearDown();
@@ -257,6 +259,31 @@ TEST_F(SquadAssessmentTest, LeftOverPlayersGoDownToTheReservesOrTheBTeam) {
   EXPECT_EQ(+person(5)->squad_flags, SQUAD_FIRST_TEAM);
 }
 
+// The players nobody picks: under 20 Youngsters, the others Not Needed; made unhappy by
+// the rebuild, those from about 21 are offered on loan, and a loan player under 24 is a
+// Youngster too.
+TEST_F(SquadAssessmentTest, PlayersNobodyPicksAreYoungstersOrNotNeededAndTheOlderGoOnLoan) {
+  keepers_only = true;
+  join(2, kClub, &PLAYER::goalkeeper);
+  struct Case {
+    int person, age, status;
+    bool loan;
+  };
+  const Case cases[] = {{3, 19, SQUAD_STATUS_YOUNGSTER, false}, {4, 22, SQUAD_STATUS_YOUNGSTER, true},
+                        {5, 25, SQUAD_STATUS_NOT_NEEDED, true}};
+  for (const Case& c : cases) join(c.person, kClub, &PLAYER::attacker, c.age);
+  assess();
+  for (const Case& c : cases) {
+    const STAFF_CONTRACT* k = contract_manager->get_contract(person(c.person));
+    EXPECT_EQ(squad_status(*k), c.status) << c.age;
+    EXPECT_EQ((k->listing & CONTRACT_LISTED_FOR_LOAN) != 0, c.loan) << c.age;
+    EXPECT_EQ(+k->happiness, -50);
+    EXPECT_EQ(+person(c.person)->squad_flags, SQUAD_RESERVES);
+  }
+  EXPECT_GE(squad_status(*contract_manager->get_contract(person(2))), SQUAD_STATUS_KEY);
+  EXPECT_LE(squad_status(*contract_manager->get_contract(person(2))), SQUAD_STATUS_FIRST_TEAM);
+}
+
 // A new manager lets go the staff below the club's standard that the club has offered
 // nothing; a player who also coaches keeps his playing contract and stays.
 TEST_F(SquadAssessmentTest, ANewManagerLetsTheWeakStaffGo) {
@@ -327,5 +354,65 @@ TEST_F(SquadAssessmentTest, TheStandingGrowsFromTheClubsValueAndItsPeoplesAmbiti
   c->manager = c->chairman = NO_LINK;
   c->reputation = 7000;
   EXPECT_EQ(list.update_standing(c), 7000);
+}
+// A player who retires is let go by every computer club after him: one without a club
+// is not told by his club, and a club whose first slot's budget is short of his value
+// is passed over by the interest lists.
+TEST_F(SquadAssessmentTest, ARetiredFreePlayerIsLetGoByEveryClubAfterHim) {
+  create_player_regen();
+  SHORTLIST_MANAGER& lists = *transfer_manager->get_shortlist_manager();
+  STAFF* p = person(7);
+  p->club = NO_LINK;
+  p->club_job = JOB_PLAYER;
+  p->age = 36;
+  p->non_player_data = NO_LINK;
+  p->value = 1000;
+  for (int c : {2, 3}) {
+    lists.set_club_state(club(c), 1);
+    SHORTLIST_ENTRY* t = lists.table(club(c));
+    t[0].budget = c == 2 ? 5000 : 0;
+    t[4].candidate = 7;
+    lists.add_pursuit(p, club(c));
+  }
+  ASSERT_EQ(staff_runtime_of(7)->flags & 0x0F, 2);
+  RETIREMENT_CANDIDATE e{};
+  e.staff_id = 7;
+  e.club_id = -1;
+  e.announce_date = current_date.subtract_days(10);
+  e.retire_date = current_date.subtract_days(1);
+  e.announced = 1;
+  e.kind = RETIRE_ORDINARY;
+  player_regen->add_candidate(e);
+  player_regen->process_retirements();
+  ASSERT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_RETIRED);
+  for (int c : {2, 3}) {
+    EXPECT_FALSE(lists.is_pursuing(p, club(c))) << c;
+    EXPECT_EQ(+lists.existing_table(club(c))[4].candidate, -1) << c;
+  }
+  EXPECT_EQ(staff_runtime_of(7)->flags & 0x0F, 0);
+}
+// A club that changes hands changes its pursuits' side: a human's club counts for
+// nobody's pursuit count (his appointment drops its pursuits), and once he is gone the
+// pursuits it made under him count.
+TEST_F(SquadAssessmentTest, APursuitCountFollowsTheClubsThatChangeHands) {
+  create_manager_manager();
+  SHORTLIST_MANAGER& lists = *transfer_manager->get_shortlist_manager();
+  for (int c : {2, 3}) lists.add_pursuit(person(7), club(c));
+  auto count = [](int p) { return staff_runtime_of(p)->flags & 0x0F; };
+  ASSERT_EQ(count(7), 2);
+  constexpr int kSeatPerson = kPeople - HUMAN_SEATS;
+  person(kSeatPerson)->seat_state = SEAT_ACTIVE;
+  person(kSeatPerson)->club = 2;
+  person(kSeatPerson)->club_job = JOB_MANAGER;
+  club(2)->manager = kSeatPerson;
+  manager_manager->start_tenure(club(2));
+  EXPECT_FALSE(lists.is_pursuing(person(7), club(2)));
+  EXPECT_EQ(count(7), 1);
+  lists.add_pursuit(person(8), club(2));
+  EXPECT_EQ(count(8), 0) << "a human's pursuit";
+  manager_manager->end_staff_role(person(kSeatPerson), club(2));
+  EXPECT_EQ(+club(2)->manager, -1);
+  EXPECT_EQ(count(8), 1) << "the computer's now";
+  EXPECT_EQ(count(7), 1);
 }
 }  // namespace

@@ -745,8 +745,8 @@ void check_shortlists(AuditFaults& out) {
   check_pursuits(out);
 }
 
-// A computer club pursues only a candidate of one of its slots, never its own player, and
-// nobody who has retired or agreed to join another club.
+// A computer club pursues only a candidate of one of its slots, never its own player, no
+// retired player for a player's slot, and nobody who has agreed to join another club.
 void check_pursuits(AuditFaults& out) {
   SHORTLIST_MANAGER* lists = shortlists();
   if (!lists) return;
@@ -757,12 +757,14 @@ void check_pursuits(AuditFaults& out) {
     const STAFF* person = &db_staff[p];
     if (is_human_managed_club(club, 1, 1, nullptr, nullptr)) continue;
     const std::string who = printed("person %d", p);
-    if (!lists->find_entry(club, person, 0, 0) && !lists->find_entry(club, person, 1, 0))
+    const bool as_player = lists->find_entry(club, person, 0, 0) != nullptr;
+    if (!as_player && !lists->find_entry(club, person, 1, 0))
       fault(out, "pursuit_candidate", who, "pursued by " + club_where(c) + " without a slot for him");
     const STAFF_CONTRACT* main = contract_manager ? contract_manager->get_contract(person) : nullptr;
     if (person->club == c || (main && main->club == c))
       fault(out, "pursuit_own", who, "pursued by his own club " + club_where(c));
-    if (person->club_job == JOB_RETIRED_PLAYER || PLAYER_REGEN::retirement_state(person) == 2)
+    // A former player may be wanted for the staff; as a player he is gone.
+    if (as_player && (person->club_job == JOB_RETIRED_PLAYER || PLAYER_REGEN::retirement_state(person) == RETIREMENT_RETIRED))
       fault(out, "pursuit_retired", who, "retired, pursued by " + club_where(c));
     AGREED_TRANSFER agreed{};
     if (transfer_manager && transfer_manager->get_agreed_transfer(person, &agreed)) {
