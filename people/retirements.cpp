@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "comp/club_standing.h"
 #include "comp/comp.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "database/club.h"
-#include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/nation.h"
@@ -373,11 +371,7 @@ void PLAYER_REGEN::process_retirements() {
       // Every computer club still after him lets him go: a free player's pursuers are not
       // told above, nor those the clubs' interest lists pass over (a stale table, a first
       // slot's budget short of his value).
-      std::vector<CLUB*> pursuers;
-      for (const PURSUIT& q : lists->pursuits_by_person())
-        if (q.person == p->id)
-          if (CLUB* k = club_at(q.club); k && !is_human_managed_club(k, 1, 1, nullptr, nullptr)) pursuers.push_back(k);
-      for (CLUB* k : pursuers) lists->update_entry(p, k, 3, 2);
+      lists->release_person(p);
     }
     if (const PLAYER* pd = player_data_of(p)) {
       retire_from_playing_staff(p);

@@ -153,6 +153,15 @@ void SHORTLIST_MANAGER::recount_pursuits(const CLUB* club) {
   }
 }
 
+void SHORTLIST_MANAGER::release_person(const STAFF* person) {
+  if (!person) return;
+  std::vector<const CLUB*> pursuers;
+  for (auto q = std::lower_bound(by_person_.begin(), by_person_.end(), PURSUIT{person->id, INT32_MIN}, person_first);
+       q != by_person_.end() && q->person == person->id; ++q)
+    if (const CLUB* c = club_at(q->club); c && computer_club(c)) pursuers.push_back(c);
+  for (const CLUB* c : pursuers) update_entry(person, c, 3, 2);
+}
+
 bool SHORTLIST_MANAGER::is_pursuing(const STAFF* person, const CLUB* club) const {
   if (!person) return false;
   auto at = std::lower_bound(by_person_.begin(), by_person_.end(), PURSUIT{person->id, club ? club->id : INT32_MIN}, person_first);

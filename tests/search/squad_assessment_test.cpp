@@ -357,7 +357,7 @@ TEST_F(SquadAssessmentTest, TheStandingGrowsFromTheClubsValueAndItsPeoplesAmbiti
 }
 // A player who retires is let go by every computer club after him: one without a club
 // is not told by his club, and a club whose first slot's budget is short of his value
-// is passed over by the interest lists.
+// is passed over by the interest lists. So is a staff member whose record a new man takes.
 TEST_F(SquadAssessmentTest, ARetiredFreePlayerIsLetGoByEveryClubAfterHim) {
   create_player_regen();
   SHORTLIST_MANAGER& lists = *transfer_manager->get_shortlist_manager();
@@ -390,6 +390,18 @@ TEST_F(SquadAssessmentTest, ARetiredFreePlayerIsLetGoByEveryClubAfterHim) {
     EXPECT_EQ(+lists.existing_table(club(c))[4].candidate, -1) << c;
   }
   EXPECT_EQ(staff_runtime_of(7)->flags & 0x0F, 0);
+  // A staff member's record taken by a new man: the clubs after the old one let him go.
+  STAFF* coach = person(9);
+  coach->club = NO_LINK;
+  coach->club_job = JOB_COACH;
+  coach->player_data = NO_LINK;
+  SHORTLIST_ENTRY* slot = &lists.table(club(2))[30];
+  slot->candidate = 9;
+  lists.add_pursuit(coach, club(2));
+  player_regen->replace_staff_member(coach);
+  EXPECT_FALSE(lists.is_pursuing(coach, club(2)));
+  EXPECT_EQ(+slot->candidate, -1);
+  EXPECT_EQ(staff_runtime_of(9)->flags & 0x0F, 0);
 }
 // A club that changes hands changes its pursuits' side: a human's club counts for
 // nobody's pursuit count (his appointment drops its pursuits), and once he is gone the

@@ -700,6 +700,9 @@ void check_shortlists(AuditFaults& out) {
     for (int i = 0; t && i < SHORTLIST_SLOTS; ++i)
       if (t[i].slot >= SHORTLIST_SLOTS && t[i].slot != 255)
         fault(out, "shortlist_slot", club_where(c), printed("entry %d holds slot %d", i, +t[i].slot));
+    // The assessments recur: no active table is left to its oldest age.
+    if (const CLUB_SHORTLIST* h = lists->header(club); h && t && h->state == 1 && h->age >= 200)
+      fault(out, "shortlist_age", club_where(c), "an active table not assessed for 200 days");
   }
   const std::vector<PURSUIT>& by_person = lists->pursuits_by_person();
   const std::vector<PURSUIT>& by_club = lists->pursuits_by_club();
