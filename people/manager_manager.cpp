@@ -480,6 +480,8 @@ void MANAGER_MANAGER::end_staff_role(STAFF* p, CLUB* c) {
   }
   if (SHORTLIST_MANAGER* s = shortlists()) s->update_entry(p, c, 4, 2);
   if (is_human(p)) {
+    // The club he leaves is run by the computer again.
+    if (SHORTLIST_MANAGER* s = shortlists()) s->recount_pursuits(c);
     if (scout_manager) scout_manager->validate_assignments(p);
     if (training_manager) training_manager->reset_club_training(p, c, nullptr);
   }
@@ -492,7 +494,11 @@ void MANAGER_MANAGER::start_tenure(CLUB* c) {
   j->flags |= JOB_NEW_MANAGER;
   reset_club_expectations(c, 1);
   j->flags |= JOB_NEW_MANAGER;
-  if (SHORTLIST_MANAGER* s = shortlists()) s->set_club_state(c, 2);
+  if (SHORTLIST_MANAGER* s = shortlists()) {
+    s->set_club_state(c, 2);
+    // A human's club counts for nobody's pursuits, a computer manager's does.
+    s->recount_pursuits(c);
+  }
 
   const int reputation = c->reputation;
   NON_PLAYER* np = non_player_data_of(m);

@@ -42,8 +42,10 @@ int clamp_int(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
 int16_t rep(int v) { return static_cast<int16_t>(clamp_int(v, 1, 10000)); }
 
 // A fresh start in the runtime record: no person-state bits, no offers, the national
-// team's mood at its lowest.
+// team's mood at its lowest; the clubs after the record's last holder let him go, so that
+// no pursuit outlives its count.
 void reset_runtime(const STAFF* p) {
+  if (transfer_manager) transfer_manager->get_shortlist_manager()->release_person(p);
   if (STAFF_RUNTIME* r = staff_runtime_of(p->id)) {
     r->flags = static_cast<uint8_t>(r->flags & ~0x0F);
     r->open_offers = 0;

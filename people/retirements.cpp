@@ -368,6 +368,10 @@ void PLAYER_REGEN::process_retirements() {
       if (club) lists->update_entry(p, club, 4, 2);
       lists->refresh_person(p, 0);
       if (club) lists->set_squad_urgency(club, 100);
+      // Every computer club still after him lets him go: a free player's pursuers are not
+      // told above, nor those the clubs' interest lists pass over (a stale table, a first
+      // slot's budget short of his value).
+      lists->release_person(p);
     }
     if (const PLAYER* pd = player_data_of(p)) {
       retire_from_playing_staff(p);

@@ -13,22 +13,6 @@
 #include <cstring>
 #include "text/format.h"
 
-void SHORTLIST_MANAGER::assess_squad(const CLUB* club, int skip_human, int /*full_rebuild*/) {
-  if (!club || !contract_manager || is_national_team(club) || !nation_at(club->nation) ||
-      club->status == CLUB_AMATEUR || is_linked_side(club))
-    return;
-  const bool human = is_human_managed_club(club, 1, 1, nullptr, nullptr) != 0;
-  if (human && skip_human) return;
-  FOR_EACH_LINK(club->squad, k) {
-    const STAFF* person = staff_at(club->squad[k]);
-    if (!person || !player_data_of(person) || person->club_job == JOB_RETIRED_PLAYER) continue;
-    STAFF_CONTRACT* c = contract_manager->get_contract_with_club(person, club);
-    if (!c || contract_type(*c) == CONTRACT_LOAN) continue;
-    if (transfer_manager && transfer_manager->get_agreed_transfer(person)) continue;
-    if (!human && person->age < 20) set_squad_status(*c, SQUAD_STATUS_YOUNGSTER);
-  }
-}
-
 bool SHORTLIST_MANAGER::clear_loan_listing(const STAFF* person) {
   STAFF_CONTRACT* c = contract_manager && person ? contract_manager->get_contract(person) : nullptr;
   if (!c) return false;
@@ -50,9 +34,4 @@ int SHORTLIST_MANAGER::format_squad_role(int status, char* text, int capacity) {
                                         "This player is on trial"};
   format_text(text, static_cast<std::size_t>(capacity), kRoles[status >= 1 && status <= 8 ? status : 0]);
   return 1;
-}
-
-int SHORTLIST_MANAGER::update_standing(const CLUB* club) const {
-  if (!club) return 0;
-  return std::min(+club->reputation, 10000);
 }

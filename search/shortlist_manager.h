@@ -89,6 +89,12 @@ class SHORTLIST_MANAGER {
   void refresh_person(const STAFF* person, int clear_offers);
   // Adds the pair unless present; a computer club's pursuit counts for the person.
   void add_pursuit(const STAFF* person, const CLUB* club);
+  // The pursuit counts of the people the club pursues, counted afresh from the pairs: a
+  // club a human takes over or leaves counts no more, or again.
+  void recount_pursuits(const CLUB* club);
+  // Every computer club pursuing the person lets him go, its slot for him freed at once
+  // (he retired, or his record is a new person's).
+  void release_person(const STAFF* person);
   // Whether the club (none: any club) is pursuing the person.
   bool is_pursuing(const STAFF* person, const CLUB* club) const;
   // Whether the club would bid for the person now at the price: a fresh active table with
@@ -172,12 +178,15 @@ class SHORTLIST_MANAGER {
     return (by_contentment ? need_b_ : need_a_)[static_cast<std::size_t>(group)];
   }
   int32_t need_capacity() const { return need_capacity_; }
-  // The club's squad assessment, as far as the clubs' squad plans go yet: a national team,
-  // a club without a nation, one of the lowest professional status, a linked side and,
-  // with skip_human, a human's club are passed over; at any other club each player under
-  // contract, neither on loan nor moving under an agreed transfer, who is under 20 becomes
-  // a Youngster (a human's club keeps its statuses). The roles the plans give the players
-  // they choose, and the Not Needed of the others, come with the plans.
+  // The club's squad as its manager sees it: a national team, a club without a nation,
+  // one of the lowest professional status, a B team and, with skip_human, a club a human
+  // runs at his desk are passed over (their table inactive), as is a table still to be
+  // rebuilt while offers are out, and often a small club outside the played leagues. Any
+  // other club's table is laid out afresh (full_rebuild, or never assessed), its players
+  // picked for the first team, the backups and the prospects, every player given his squad
+  // status, mood and side, the weak listed, released or loaned out, each slot not well
+  // filled given a standard and a priority, and the staff rated against their places (a
+  // new manager lets the weak go).
   void assess_squad(const CLUB* club, int skip_human, int full_rebuild);
   // The club's shortlist state byte (2 after a new manager took over); 0 unset.
   uint8_t club_state(const CLUB* club) const;
@@ -193,9 +202,25 @@ class SHORTLIST_MANAGER {
   // The need group of a slot's position mask: 0..14 by role and side, 17..21 a role
   // without a side, 14 for any other mask.
   static int position_list_index(int position);
-  // The club's standing, the level its coaches also judge by, between its reputation and
-  // 10000. The club values it is drawn from are to come: its reputation.
+  // The club's standing, the level its coaches also judge by: its value, lifted by an
+  // ambitious manager and chairman and a chairman's resources, between its reputation and
+  // 10000; kept in its header.
   int update_standing(const CLUB* club) const;
+  // The player slots' positions from the header's formation kind (0..9, any other as 0),
+  // the staff slots' jobs and role.
+  void lay_out_template(const CLUB* club);
+  // The formation kind a club's table is laid out from: its manager's preferred one (3
+  // without staff data); 0 without a manager or a preference, and for a human at his desk
+  // or away with his current tactics kept.
+  static int formation_kind(const CLUB* club);
+  // The squad role a club's template gives a player slot (0..24) of the position, from the
+  // club's standing and its B team or human manager.
+  static int template_role(const CLUB* club, int slot, int position);
+  // The club lists its player as not needed (his status 7), unless it has listed him
+  // already or he has no contract; a player who loves the club or is in good spirits
+  // turns against its manager; spread offers him to the other clubs and makes his request
+  // to leave public.
+  void list_as_not_needed(const STAFF* person, int spread);
   // The shortlists' block of the market's save member: the pursuits, the need lists, one
   // header per club and the tables. load reads a block of the version from the bytes (how
   // many it took goes to used; an old block's need lists are rebuilt); 0, with the

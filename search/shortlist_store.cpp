@@ -137,6 +137,31 @@ void SHORTLIST_MANAGER::remove_pursuit(const STAFF* person, const CLUB* club) {
   if (in_person && in_club && computer_club(club)) step_pursuit_count(person, -1);
 }
 
+void SHORTLIST_MANAGER::recount_pursuits(const CLUB* club) {
+  if (!club) return;
+  for (auto at = std::lower_bound(by_club_.begin(), by_club_.end(), PURSUIT{INT32_MIN, club->id}, club_first);
+       at != by_club_.end() && at->club == club->id; ++at) {
+    STAFF_RUNTIME* r = staff_runtime_of(at->person);
+    if (!r) continue;
+    int n = 0;
+    for (auto q = std::lower_bound(by_person_.begin(), by_person_.end(), PURSUIT{at->person, INT32_MIN}, person_first);
+         q != by_person_.end() && q->person == at->person; ++q) {
+      const CLUB* pursuer = club_at(q->club);
+      n += pursuer && computer_club(pursuer);
+    }
+    r->flags = static_cast<uint8_t>((r->flags & 0xF0) | std::min(n, 15));
+  }
+}
+
+void SHORTLIST_MANAGER::release_person(const STAFF* person) {
+  if (!person) return;
+  std::vector<const CLUB*> pursuers;
+  for (auto q = std::lower_bound(by_person_.begin(), by_person_.end(), PURSUIT{person->id, INT32_MIN}, person_first);
+       q != by_person_.end() && q->person == person->id; ++q)
+    if (const CLUB* c = club_at(q->club); c && computer_club(c)) pursuers.push_back(c);
+  for (const CLUB* c : pursuers) update_entry(person, c, 3, 2);
+}
+
 bool SHORTLIST_MANAGER::is_pursuing(const STAFF* person, const CLUB* club) const {
   if (!person) return false;
   auto at = std::lower_bound(by_person_.begin(), by_person_.end(), PURSUIT{person->id, club ? club->id : INT32_MIN}, person_first);

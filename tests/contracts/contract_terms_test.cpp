@@ -120,22 +120,24 @@ TEST_F(ContractTerms, ShortlistInterestAndRating) {
   EXPECT_DOUBLE_EQ(shortlists.rate_job_interest(person(2), club(1), 0, 8, nullptr), 0.0);
 }
 
-// The squad assessment that ends a new game's first run: a club's players under 20 become
-// Youngsters, the older ones keep their First Team terms; an amateur club's squad is left
+// The squad assessment that ends a new game's first run: a club's lone player, whatever
+// his age, is its first-team choice (Key or First Team); an amateur club's squad is left
 // alone, and so is a player on loan there.
-TEST_F(ContractTerms, TheSquadAssessmentMakesYoungstersOfTheUnderTwenties) {
+TEST_F(ContractTerms, TheSquadAssessmentPicksAClubsLonePlayerForItsFirstTeam) {
   const struct {
-    int age, status, loan, want;
-  } cases[] = {{19, CLUB_PROFESSIONAL, 0, SQUAD_STATUS_YOUNGSTER},
-               {20, CLUB_PROFESSIONAL, 0, SQUAD_STATUS_FIRST_TEAM},
-               {17, CLUB_SEMI_PROFESSIONAL, 0, SQUAD_STATUS_YOUNGSTER},
-               {19, CLUB_AMATEUR, 0, SQUAD_STATUS_FIRST_TEAM},
-               {18, CLUB_PROFESSIONAL, 1, SQUAD_STATUS_FIRST_TEAM}};
+    int age, status, loan;
+    bool picked;
+  } cases[] = {{19, CLUB_PROFESSIONAL, 0, true},
+               {20, CLUB_PROFESSIONAL, 0, true},
+               {17, CLUB_SEMI_PROFESSIONAL, 0, true},
+               {19, CLUB_AMATEUR, 0, false},
+               {18, CLUB_PROFESSIONAL, 1, false}};
   SHORTLIST_MANAGER shortlists;
   STAFF* p = person(3);
   p->club = 1;
   p->club_job = 11;
   club(1)->squad[0] = 3;
+  club(1)->reputation = 5000;  // assessed without a draw
   const std::vector<int32_t> order = club_order;
   club_order = {0, 1};
   for (const auto& k : cases) {
@@ -146,7 +148,11 @@ TEST_F(ContractTerms, TheSquadAssessmentMakesYoungstersOfTheUnderTwenties) {
     ASSERT_EQ(squad_status(*c), SQUAD_STATUS_FIRST_TEAM);
     c->type = static_cast<uint8_t>(k.loan ? CONTRACT_LOAN : CONTRACT_FIXED_TERM);
     shortlists.create_shortlists();
-    EXPECT_EQ(squad_status(*c), k.want) << k.age << " " << k.status << " " << k.loan;
+    const int status = squad_status(*c);
+    if (k.picked)
+      EXPECT_TRUE(status == SQUAD_STATUS_KEY || status == SQUAD_STATUS_FIRST_TEAM) << k.age << " " << k.status << " " << status;
+    else
+      EXPECT_EQ(status, SQUAD_STATUS_FIRST_TEAM) << k.age << " " << k.status << " " << k.loan;
   }
   club_order = order;
 }

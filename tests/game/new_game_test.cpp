@@ -21,12 +21,14 @@
 #include "game/game_flow.h"
 #include "game/game_objects.h"
 #include "people/human_manager.h"
+#include "search/shortlist_manager.h"
 #include "platform/files.h"
 #include "platform/textutil.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
 #include "support/temp_dir.h"
 #include "tactics/tactics_manager.h"
+#include "transfer/transfer_manager.h"
 #include "../database/world_fixture.h"
 #include "game/comp_creators.h"
 
@@ -114,9 +116,13 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
   EXPECT_NE(human_manager, nullptr);
   EXPECT_NE(contract_manager, nullptr);
   // Every club player starts under a First Team contract with his club; the squad
-  // assessment at the end of the forward play makes the under-20s of a club that is
-  // neither amateur nor a linked side Youngsters.
-  int contracted = 0, youngsters = 0;
+  // assessment at the end of the forward play gives each player of a club it takes on a
+  // status of its own (some under-20s Youngsters), and the squads of the clubs it passes
+  // over (amateur, a linked side, or a small club outside the played leagues turned down)
+  // keep First Team.
+  ASSERT_NE(transfer_manager, nullptr);
+  const SHORTLIST_MANAGER* lists = transfer_manager->get_shortlist_manager();
+  int contracted = 0, youngsters = 0, assessed = 0;
   for (int32_t i = 0; i < db_staff_count; ++i) {
     const STAFF* s = &db_staff[i];
     if (s->club < 0 || s->club_job != 11 || !player_data_of(s)) continue;
@@ -124,12 +130,19 @@ TEST_F(NewGameTest, ThePreparationThenTheFortyOneStepsWithTheirProgress) {
     ASSERT_NE(c, nullptr) << i;
     EXPECT_EQ(+c->club, +s->club);
     const CLUB* club = club_at(s->club);
-    const bool young = s->age < 20 && club->status != CLUB_AMATEUR && !is_linked_side(club);
-    EXPECT_EQ(squad_status(*c), young ? SQUAD_STATUS_YOUNGSTER : SQUAD_STATUS_FIRST_TEAM) << i;
+    const int status = squad_status(*c);
+    if (lists->club_state(club) == 1) {
+      EXPECT_GE(status, SQUAD_STATUS_KEY) << i;
+      EXPECT_LE(status, SQUAD_STATUS_NOT_NEEDED) << i;
+      ++assessed;
+      youngsters += s->age < 20 && status == SQUAD_STATUS_YOUNGSTER;
+    } else {
+      EXPECT_EQ(status, SQUAD_STATUS_FIRST_TEAM) << i;
+    }
     ++contracted;
-    youngsters += young;
   }
   EXPECT_GT(contracted, 0);
+  EXPECT_GT(assessed, 0);
   EXPECT_GT(youngsters, 0);
   for (GameObject o : {GameObject::FRIENDLY, GameObject::UEFA_SEEDING, GameObject::CONMEBOL_SEEDING,
                        GameObject::SQUAD_MANAGER, GameObject::FIXTURE_MANAGER, GameObject::RESERVE_COMP})

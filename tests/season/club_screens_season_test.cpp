@@ -24,6 +24,7 @@
 #include "database/index_globals.h"
 #include "database/person_names.h"
 #include "people/human_manager.h"
+#include "people/player_regen.h"
 #include "platform/screen_manager.h"
 #include "platform/textutil.h"
 #include "screens/club_history_screen.h"
@@ -272,11 +273,13 @@ TEST_F(ClubScreensSeason, AMoveOfThePlayedSeasonShowsAtBothClubs) {
   for (int32_t c = 0; c < db_club_count && !seller; ++c)
     if (db_clubs[c].division == buyer->division && &db_clubs[c] != buyer) seller = &db_clubs[c];
   ASSERT_NE(seller, nullptr);
-  // A player under no contract: the record is the screens', and the season's audit asks
-  // every bought player under contract to hold his buyer's.
+  // A young player under no contract: the record is the screens', and the season's audit
+  // asks every bought player under contract to hold his buyer's (a veteran's record may
+  // come back as a new young player's whom a club signs).
   const STAFF* player = nullptr;
   for (int32_t p = 0; p < db_staff_count && !player; ++p)
-    if (player_data_of(&db_staff[p]) && contract_manager && !contract_manager->get_contract(&db_staff[p]))
+    if (player_data_of(&db_staff[p]) && contract_manager && !contract_manager->get_contract(&db_staff[p]) &&
+        db_staff[p].age < 28 && PLAYER_REGEN::retirement_state(&db_staff[p]) == RETIREMENT_NONE)
       player = &db_staff[p];
   ASSERT_NE(player, nullptr);
   ASSERT_NE(transfer_manager, nullptr);

@@ -338,7 +338,10 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_EQ(ledgers, 1) << extra;
     EXPECT_EQ(records, 1) << extra;
     EXPECT_EQ(seats, 1) << extra;
-    for (const int type : {16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
+    // Cup results, cup fixtures and his board's news reach him; a full ring of a seat on
+    // holiday lets the oldest items go, the press's transfer rumours push some out.
+    for (const int type : {16, 20, 2000}) EXPECT_GT(arrived[type], 0) << extra << " type " << type;
+    for (const int type : {16, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
     // What happens inside his club reaches him: the assistant's training reports at least.
     int club_events = 0;
     for (const int type : {3015, 3018, 3021, 3038, 5005}) club_events += arrived[type];

@@ -329,14 +329,16 @@ void save_and_reload(season::SeasonAudit* audit) {
   // And the seats' searches and scout requests.
   if (audit && (scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{}) != scouts)
     audit->note({"scouts_restore", SCOUT_MANAGER_MEMBER, "the searches or requests differ after the reload"});
+  // The reloaded pursuits hold as they did.
+  if (audit) audit->check_pursuits_now();
 }
 
 
 // The seat's scouting through the season: on 1 February 2001, or the first day after it
-// that he has a club (his board may have let him go), he asks his scouts about a player
-// under 20 of another league club of his nation; what came of it, and the squad status
-// his club gave him (a youngster is reported on without being seen in a match), is
-// printed at the end.
+// that he has a club (his board may have let him go), he asks his scouts about a youngster
+// (a player under 20 his club's squad assessment made one) of another league club of his
+// nation; what came of it, and that squad status (a youngster is reported on without being
+// seen in a match), is printed at the end.
 struct SEAT_SCOUTING {
   // Indexes: a reload makes the world's records anew.
   int32_t manager_id = -1;
@@ -359,7 +361,7 @@ struct SEAT_SCOUTING {
       const CLUB* own = club_of(s);
       const STAFF_CONTRACT* c = contract_manager && own ? contract_manager->get_contract_with_club(s, own) : nullptr;
       if (player_data_of(s) && s->age < 20 && own && own != seat_club && !is_national_team(own) &&
-          own->nation == seat_club->nation && division_of(own) && c &&
+          own->nation == seat_club->nation && division_of(own) && c && squad_status(*c) == SQUAD_STATUS_YOUNGSTER &&
           scout_manager->add_scout_request(s, seat_club)) {
         player_id = s->id;
         asked = current_date;

@@ -682,6 +682,8 @@ namespace {
 
 SHORTLIST_MANAGER* shortlists() { return transfer_manager ? transfer_manager->get_shortlist_manager() : nullptr; }
 
+void check_pursuits(AuditFaults& out);
+
 // Every computer club with a division has its header; every slot byte is a template place
 // or 255; each person's pursuit count follows his computer pursuers (to at most 15); both
 // pursuit arrays hold the same pairs in their orders; each need group's two lists are as
@@ -698,6 +700,9 @@ void check_shortlists(AuditFaults& out) {
     for (int i = 0; t && i < SHORTLIST_SLOTS; ++i)
       if (t[i].slot >= SHORTLIST_SLOTS && t[i].slot != 255)
         fault(out, "shortlist_slot", club_where(c), printed("entry %d holds slot %d", i, +t[i].slot));
+    // The assessments recur: no active table is left to its oldest age.
+    if (const CLUB_SHORTLIST* h = lists->header(club); h && t && h->state == 1 && h->age >= 200)
+      fault(out, "shortlist_age", club_where(c), "an active table not assessed for 200 days");
   }
   const std::vector<PURSUIT>& by_person = lists->pursuits_by_person();
   const std::vector<PURSUIT>& by_club = lists->pursuits_by_club();
@@ -740,6 +745,37 @@ void check_shortlists(AuditFaults& out) {
   if (staff.empty()) fault(out, "need_list_staff", "group 15", "no staff");
   for (const NEED_LIST_ENTRY& e : staff)
     if (is_seat_index(e.person)) fault(out, "need_list_staff", "group 15", printed("seat %d listed", +e.person));
+  check_pursuits(out);
+}
+
+// A computer club pursues only a candidate of one of its slots, never its own player, no
+// retired player for a player's slot, and nobody who has agreed to join another club.
+void check_pursuits(AuditFaults& out) {
+  SHORTLIST_MANAGER* lists = shortlists();
+  if (!lists) return;
+  for (const PURSUIT& pair : lists->pursuits_by_person()) {
+    const int32_t p = pair.person, c = pair.club;
+    if (!in_table(p, db_staff_count) || !in_table(c, db_club_count)) continue;
+    const CLUB* club = &db_clubs[c];
+    const STAFF* person = &db_staff[p];
+    if (is_human_managed_club(club, 1, 1, nullptr, nullptr)) continue;
+    const std::string who = printed("person %d", p);
+    const bool as_player = lists->find_entry(club, person, 0, 0) != nullptr;
+    if (!as_player && !lists->find_entry(club, person, 1, 0))
+      fault(out, "pursuit_candidate", who, "pursued by " + club_where(c) + " without a slot for him");
+    const STAFF_CONTRACT* main = contract_manager ? contract_manager->get_contract(person) : nullptr;
+    if (person->club == c || (main && main->club == c))
+      fault(out, "pursuit_own", who, "pursued by his own club " + club_where(c));
+    // A former player may be wanted for the staff; as a player he is gone.
+    if (as_player && (person->club_job == JOB_RETIRED_PLAYER || PLAYER_REGEN::retirement_state(person) == RETIREMENT_RETIRED))
+      fault(out, "pursuit_retired", who, "retired, pursued by " + club_where(c));
+    AGREED_TRANSFER agreed{};
+    if (transfer_manager && transfer_manager->get_agreed_transfer(person, &agreed)) {
+      const TRANSFER_OFFER* o = transfer_manager->get_offer(agreed.offer);
+      if (!o || o->buying_club != c)
+        fault(out, "pursuit_agreed", who, "agreed to move elsewhere, pursued by " + club_where(c));
+    }
+  }
 }
 
 // The new game's wages as its shortlists set them up: none stays unset, and a foreign
@@ -757,6 +793,57 @@ const CLUB* paying_club_of_record(const STAFF* person) {
   return parent ? parent : club;
 }
 
+// After the new game's assessment every computer club with a running division that the
+// assessment takes (neither amateur nor a B team) has an active table laid out from its
+// manager's formation: each template place once, the roles of the club's standing, a
+// standard on every open slot and a priority on every vacant one; every contract of its
+// squad carries a squad status.
+void check_new_tables(AuditFaults& out) {
+  SHORTLIST_MANAGER* lists = shortlists();
+  if (!lists) return;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB* club = &db_clubs[c];
+    if (is_national_team(club) || !comp_object(club->division) || is_human_managed_club(club, 1, 1, nullptr, nullptr) ||
+        club->status == CLUB_AMATEUR || is_linked_side(club))
+      continue;
+    const std::string where = club_where(c);
+    const CLUB_SHORTLIST* h = lists->header(club);
+    const SHORTLIST_ENTRY* t = lists->existing_table(club);
+    if (!h || !t || h->state != 1) {
+      fault(out, "shortlist_new_state", where, printed("state %d, %s", h ? +h->state : -1, t ? "a table" : "no table"));
+      continue;
+    }
+    if (h->formation != SHORTLIST_MANAGER::formation_kind(club))
+      fault(out, "shortlist_formation", where,
+            printed("kind %d, the manager's %d", +h->formation, SHORTLIST_MANAGER::formation_kind(club)));
+    uint64_t places = 0;
+    for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
+      const SHORTLIST_ENTRY& e = t[i];
+      const int slot = e.slot;
+      if (slot < SHORTLIST_SLOTS) places |= uint64_t{1} << slot;
+      const bool player = slot < SHORTLIST_PLAYER_SLOTS;
+      if (player && (e.kind != 11 || e.position == 0 ||
+                     entry_role(e) != SHORTLIST_MANAGER::template_role(club, slot, e.position)))
+        fault(out, "shortlist_layout", where,
+              printed("slot %d: kind %d, position %d, role %d", slot, +e.kind, +e.position, entry_role(e)));
+      if (e.candidate != -1) continue;
+      if (e.target_value <= 0 || (e.incumbent == -1 && e.priority <= 0))
+        fault(out, "shortlist_open_slot", where,
+              printed("slot %d: target %d, priority %d", slot, +e.target_value, +e.priority));
+    }
+    if (places != (uint64_t{1} << SHORTLIST_SLOTS) - 1)
+      fault(out, "shortlist_slot", where, "the slot bytes are not the 40 places");
+    if (!contract_manager) continue;
+    FOR_EACH_LINK(club->squad, k) {
+      const STAFF* person = staff_at(club->squad[k]);
+      const STAFF_CONTRACT* held = person ? contract_manager->get_contract_with_club(person, club) : nullptr;
+      if (held && (squad_status(*held) < 1 || squad_status(*held) > 7))
+        fault(out, "squad_status", printed("person %d", +person->id),
+              printed("status %d at %s", squad_status(*held), where.c_str()));
+    }
+  }
+}
+
 int create_shortlists_watched(const GAME_ARGS& args) {
   struct BEFORE {
     int32_t person, wage;
@@ -770,6 +857,7 @@ int create_shortlists_watched(const GAME_ARGS& args) {
   }
   const int done = plain_create_shortlists ? plain_create_shortlists(args) : 0;
   AuditFaults& out = new_game_wage_faults();
+  check_new_tables(out);
   for (const BEFORE& b : before) {
     const STAFF* person = &db_staff[b.person];
     const CLUB* club = paying_club_of_record(person);
@@ -1378,6 +1466,10 @@ void SeasonAudit::after_day() {
   player_stats_->check_now(faults_);
   for (const std::string& m : log.human_short) faults_.push_back({"human_short", m, "fewer than eleven or no goalkeeper"});
   check_internationals();
+}
+
+void SeasonAudit::check_pursuits_now() {
+  if (check_) check_pursuits(faults_);
 }
 
 void SeasonAudit::finish() {

@@ -91,6 +91,9 @@ class SeasonAudit {
   // After each whole day of play.
   void after_day();
   void finish();
+  // The computer clubs' pursuits as the checks at the end of a run see them (after a
+  // reload, say).
+  void check_pursuits_now();
   // A fault the driver found itself (a store not restored whole by a reload).
   void note(const AuditFault& fault) {
     if (check_) faults_.push_back(fault);

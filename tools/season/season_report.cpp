@@ -964,6 +964,21 @@ Section shortlists_section(const SeasonLog& log) {
                             static_cast<long long>(listed), lists.need_builds(), lists.need_refreshes()));
   s.machine.push_back(printed("shortlists %d %d %d %d %d", headers, fresh, tables, candidates, pursuits));
   s.machine.push_back("need_lists" + groups);
+  // Each computer club's table: its state, age, formation, standing, the slots with a
+  // candidate and those with an offer out.
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB* club = &db_clubs[c];
+    const CLUB_SHORTLIST* h = lists.header(club);
+    const SHORTLIST_ENTRY* t = lists.existing_table(club);
+    if (!h || !t || is_human_managed_club(club, 1, 1, nullptr, nullptr)) continue;
+    int in_view = 0, offers = 0;
+    for (int i = 0; i < SHORTLIST_SLOTS; ++i) {
+      in_view += t[i].candidate >= 0;
+      offers += t[i].offer >= 0;
+    }
+    s.machine.push_back(printed("shortlist %d %d %d %d %d %d %d", c, +h->state, +h->age, +h->formation, +h->standing,
+                                in_view, offers));
+  }
   s.lines.push_back(printed("Approaches: %lld bids, %lld loan offers, %lld contract offers made to the players themselves",
                             static_cast<long long>(log.approach_bids), static_cast<long long>(log.approach_loans),
                             static_cast<long long>(log.approach_contract_offers)));
