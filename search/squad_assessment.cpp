@@ -27,6 +27,7 @@
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/player_regen.h"
+#include "platform/textutil.h"
 #include "search/club_level.h"
 #include "search/shortlist_manager.h"
 #include "state/game_globals.h"
