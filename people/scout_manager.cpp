@@ -35,16 +35,6 @@ struct ScoutTargets {
   ~ScoutTargets() { list.free_nodes(); }
 };
 
-bool in_target_list(int32_t club) {
-  for (LLIST_NODE* n = scout_target_clubs().first; n; n = n->next) {
-    if (!n->data || n->length != static_cast<int16_t>(sizeof(int32_t))) continue;
-    int32_t target;
-    std::memcpy(&target, n->data, sizeof target);
-    if (target == club) return true;
-  }
-  return false;
-}
-
 bool request_before(const SCOUT_REQUEST& a, const SCOUT_REQUEST& b) {
   const int32_t ap = a.person, bp = b.person, ac = a.club, bc = b.club;
   return ap != bp ? ap < bp : ac < bc;
@@ -65,6 +55,16 @@ const DATE& scout_request_reported_date() {
 LLIST& scout_target_clubs() {
   static ScoutTargets targets;
   return targets.list;
+}
+
+bool is_watched_club(int32_t club) {
+  for (LLIST_NODE* n = scout_target_clubs().first; n; n = n->next) {
+    if (!n->data || n->length != static_cast<int16_t>(sizeof(int32_t))) continue;
+    int32_t target;
+    std::memcpy(&target, n->data, sizeof target);
+    if (target == club) return true;
+  }
+  return false;
 }
 
 SCOUT_MANAGER::SCOUT_MANAGER(const char* save_path) {
@@ -360,11 +360,66 @@ void SCOUT_MANAGER::set_scout_report(int32_t person, const SQUAD_WATCH_ENTRY* en
   if (entry) reports_.push_back({person, entry});
 }
 
-int SCOUT_MANAGER::is_scout_target(int32_t club) const { return in_target_list(club) ? 1 : 0; }
+namespace {
+// The assignment a club to watch goes to: one with a valid scout and nothing assigned.
+bool free_assignment(const PLAYER_SEARCH& s) {
+  return s.kind() == SEARCH_SCOUT && s.get_scout() && s.watched_club() == -1 && s.target_nation() == -1 &&
+         s.target_region() == 255 && s.target_competition() == -1 && !s.youth();
+}
+}  // namespace
+
+int SCOUT_MANAGER::has_free_assignment() const {
+  const int seat = seat_of_person(drawing_seat());
+  if (seat < 0) return 0;
+  if (SEARCH_EDIT_SESSION* session = sessions_[seat]) {
+    if (session->active().watched_club() == WATCH_CLUB_CHOOSING) return 1;
+    for (int slot = 0; slot < SEARCH_SLOTS; ++slot)
+      if (free_assignment(session->working(slot))) return 1;
+    return 0;
+  }
+  for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
+    const std::size_t at = static_cast<std::size_t>(seat * SEARCH_SLOTS + slot);
+    if (at < searches_.size() && free_assignment(*searches_[at])) return 1;
+  }
+  return 0;
+}
+
+int SCOUT_MANAGER::is_scout_target(int32_t club) const {
+  const int seat = seat_of_person(drawing_seat());
+  if (seat < 0 || club < 0) return 0;
+  for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
+    const std::size_t at = static_cast<std::size_t>(seat * SEARCH_SLOTS + slot);
+    const PLAYER_SEARCH* s = sessions_[seat] ? &sessions_[seat]->working(slot)
+                             : at < searches_.size() ? searches_[at].get()
+                                                     : nullptr;
+    if (s && s->watched_club() == club) return 1;
+  }
+  return 0;
+}
 
 int SCOUT_MANAGER::assign_club_watch(int32_t club) {
-  if (!in_target_list(club)) scout_target_clubs().append(&club, sizeof club);
-  return 1;
+  const int seat = seat_of_person(drawing_seat());
+  if (seat < 0 || !club_at(club)) return 0;
+  if (SEARCH_EDIT_SESSION* session = sessions_[seat]) {
+    if (session->active().watched_club() == WATCH_CLUB_CHOOSING) {
+      session->active().watch_club(club);
+      return 1;
+    }
+    for (int slot = 0; slot < SEARCH_SLOTS; ++slot)
+      if (free_assignment(session->working(slot))) {
+        session->working(slot).watch_club(club);
+        return 1;
+      }
+    return 0;
+  }
+  for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
+    const std::size_t at = static_cast<std::size_t>(seat * SEARCH_SLOTS + slot);
+    if (at < searches_.size() && free_assignment(*searches_[at])) {
+      searches_[at]->watch_club(club);
+      return 1;
+    }
+  }
+  return 0;
 }
 
 // ---- the member ----

@@ -102,16 +102,18 @@ class SCOUT_MANAGER {
   // to a week before the last) holds today; 1, or 0 after a report without a list.
   int get_current_tournaments(LLIST* list) const;
 
-  // Whether the screen's manager has a scout free for one more club to watch; the search
-  // screens that give out assignments are to come: 0.
-  int has_free_assignment() const { return 0; }
+  // Whether the screen seat has a scout free to watch one more club: his edit session's
+  // active search choosing its club, else an assignment with a scout and no target.
+  int has_free_assignment() const;
   // The screen seat's report on the person from the watch block of his club, else one a
   // caller handed in; none without.
   const SQUAD_WATCH_ENTRY* get_scout_report(const STAFF* person) const;
   void set_scout_report(int32_t person, const SQUAD_WATCH_ENTRY* entry);
-  // 1 when one of the assignments watches the club.
+  // 1 when one of the screen seat's searches (his edit session's while he edits) watches
+  // the club.
   int is_scout_target(int32_t club) const;
-  // One more assignment, watching every match of the club; 1.
+  // The club becomes the watched club of the screen seat's edit session's active search
+  // when it is choosing one, else of his first free assignment; 1 when one took it.
   int assign_club_watch(int32_t club);
 
   // "scout_manager.dat": the member as written, and its reading (refused whole, with a
@@ -147,3 +149,5 @@ void destroy_scout_manager();
 // block): the searches add a node with each block and take it away with the block. Kept
 // for the whole program.
 LLIST& scout_target_clubs();
+// Whether some search of any seat watches the club (a node of the list above).
+bool is_watched_club(int32_t club);
