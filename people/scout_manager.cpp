@@ -360,32 +360,14 @@ void SCOUT_MANAGER::set_scout_report(int32_t person, const SQUAD_WATCH_ENTRY* en
   if (entry) reports_.push_back({person, entry});
 }
 
-namespace {
-// The assignment a club to watch goes to: one with a valid scout and nothing assigned.
-bool free_assignment(const PLAYER_SEARCH& s) {
-  return s.kind() == SEARCH_SCOUT && s.get_scout() && s.watched_club() == -1 && s.target_nation() == -1 &&
-         s.target_region() == 255 && s.target_competition() == -1 && !s.youth();
-}
-}  // namespace
-
-int SCOUT_MANAGER::has_free_assignment() const {
-  const int seat = seat_of_person(drawing_seat());
-  if (seat < 0) return 0;
-  if (SEARCH_EDIT_SESSION* session = sessions_[seat]) {
-    if (session->active().watched_club() == WATCH_CLUB_CHOOSING) return 1;
-    for (int slot = 0; slot < SEARCH_SLOTS; ++slot)
-      if (free_assignment(session->working(slot))) return 1;
-    return 0;
-  }
-  for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
-    const std::size_t at = static_cast<std::size_t>(seat * SEARCH_SLOTS + slot);
-    if (at < searches_.size() && free_assignment(*searches_[at])) return 1;
-  }
-  return 0;
+int SCOUT_MANAGER::has_free_assignment(const STAFF* manager) const {
+  const int seat = seat_of_person(manager ? manager : drawing_seat());
+  const SEARCH_EDIT_SESSION* session = seat >= 0 ? sessions_[seat] : nullptr;
+  return session && session->active().watched_club() == WATCH_CLUB_CHOOSING ? 1 : 0;
 }
 
-int SCOUT_MANAGER::is_scout_target(int32_t club) const {
-  const int seat = seat_of_person(drawing_seat());
+int SCOUT_MANAGER::is_scout_target(int32_t club, const STAFF* manager) const {
+  const int seat = seat_of_person(manager ? manager : drawing_seat());
   if (seat < 0 || club < 0) return 0;
   for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
     const std::size_t at = static_cast<std::size_t>(seat * SEARCH_SLOTS + slot);
@@ -397,29 +379,12 @@ int SCOUT_MANAGER::is_scout_target(int32_t club) const {
   return 0;
 }
 
-int SCOUT_MANAGER::assign_club_watch(int32_t club) {
-  const int seat = seat_of_person(drawing_seat());
-  if (seat < 0 || !club_at(club)) return 0;
-  if (SEARCH_EDIT_SESSION* session = sessions_[seat]) {
-    if (session->active().watched_club() == WATCH_CLUB_CHOOSING) {
-      session->active().watch_club(club);
-      return 1;
-    }
-    for (int slot = 0; slot < SEARCH_SLOTS; ++slot)
-      if (free_assignment(session->working(slot))) {
-        session->working(slot).watch_club(club);
-        return 1;
-      }
-    return 0;
-  }
-  for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
-    const std::size_t at = static_cast<std::size_t>(seat * SEARCH_SLOTS + slot);
-    if (at < searches_.size() && free_assignment(*searches_[at])) {
-      searches_[at]->watch_club(club);
-      return 1;
-    }
-  }
-  return 0;
+int SCOUT_MANAGER::assign_club_watch(int32_t club, const STAFF* manager) {
+  const int seat = seat_of_person(manager ? manager : drawing_seat());
+  SEARCH_EDIT_SESSION* session = seat >= 0 ? sessions_[seat] : nullptr;
+  if (!session || session->active().watched_club() != WATCH_CLUB_CHOOSING || !club_at(club)) return 0;
+  session->active().watch_club(club);
+  return 1;
 }
 
 // ---- the member ----

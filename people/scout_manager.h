@@ -102,19 +102,20 @@ class SCOUT_MANAGER {
   // to a week before the last) holds today; 1, or 0 after a report without a list.
   int get_current_tournaments(LLIST* list) const;
 
-  // Whether the screen seat has a scout free to watch one more club: his edit session's
-  // active search choosing its club, else an assignment with a scout and no target.
-  int has_free_assignment() const;
+  // Without a manager these ask about the screen seat.
+  // Whether his edit session's active search is choosing the club its scout
+  // is to watch.
+  int has_free_assignment(const STAFF* manager = nullptr) const;
   // The screen seat's report on the person from the watch block of his club, else one a
   // caller handed in; none without.
   const SQUAD_WATCH_ENTRY* get_scout_report(const STAFF* person) const;
   void set_scout_report(int32_t person, const SQUAD_WATCH_ENTRY* entry);
   // 1 when one of the screen seat's searches (his edit session's while he edits) watches
   // the club.
-  int is_scout_target(int32_t club) const;
+  int is_scout_target(int32_t club, const STAFF* manager = nullptr) const;
   // The club becomes the watched club of the screen seat's edit session's active search
-  // when it is choosing one, else of his first free assignment; 1 when one took it.
-  int assign_club_watch(int32_t club);
+  // while it is choosing one; 1 when it took it.
+  int assign_club_watch(int32_t club, const STAFF* manager = nullptr);
 
   // "scout_manager.dat": the member as written, and its reading (refused whole, with a
   // report, when a count or index does not fit the member or the world).

@@ -22,6 +22,7 @@ class SEARCH_EDIT_SESSION {
   int set_active(int slot);
   PLAYER_SEARCH& working(int slot) { return working_[slot]; }
   PLAYER_SEARCH& active() { return working_[active_]; }
+  const PLAYER_SEARCH& active() const { return working_[active_]; }
   const PLAYER_SEARCH& backup(int slot) const { return snapshot_[slot]; }
   // The kind of working search i (-1 the active one); 0 after a report.
   int search_kind(int i) const;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "club/cash.h"
 #include "contracts/contract_manager.h"
 #include "database/staff_contract.h"
 #include "people/people_world.h"

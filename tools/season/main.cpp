@@ -554,7 +554,7 @@ struct SEAT_ASSIGNMENTS {
     std::printf("== Scouting ==\n");
     int started = 0, updates = 0, completed = 0, recommended = 0;
     for (const TALLY& t : tallies) {
-      char from[16] = "-", to[16] = "-";
+      char from[32] = "-", to[32] = "-";
       if (t.started) std::snprintf(from, sizeof from, "%04d-%02d-%02d", t.started_on.get_year(), t.started_on.get_month() + 1,
                                    t.started_on.get_day_of_month());
       if (t.completed)
