@@ -10,7 +10,6 @@
 
 namespace {
 constexpr const char* kSource = "search_edit_session.cpp";
-constexpr int kRecentSearchFiles = 2;
 }  // namespace
 
 SEARCH_EDIT_SESSION::SEARCH_EDIT_SESSION(const STAFF* manager, int slot)
@@ -164,7 +163,7 @@ int SEARCH_EDIT_SESSION::unlock() {
 }
 
 bool SEARCH_EDIT_SESSION::file_path(const char* chosen, std::string* path) const {
-  const char* folder = human_manager ? human_manager->get_folder(manager_, kRecentSearchFiles) : nullptr;
+  const char* folder = human_manager ? human_manager->get_folder(manager_, RECENT_FILE_SEARCH) : nullptr;
   return folder && search_file_path(chosen, folder, path);
 }
 
@@ -180,7 +179,7 @@ int SEARCH_EDIT_SESSION::load_file(const char* chosen) {
     return 0;
   }
   edited(active_, true);
-  if (human_manager) human_manager->add_recent_file(kRecentSearchFiles, path.c_str(), manager_);
+  if (human_manager) human_manager->add_recent_file(RECENT_FILE_SEARCH, path.c_str(), manager_);
   return 1;
 }
 
@@ -204,7 +203,7 @@ int SEARCH_EDIT_SESSION::save_file(const char* chosen, const STAFF* manager) {
   }
   if (!done) return 0;
   undo_ = 0;
-  if (human_manager) human_manager->add_recent_file(kRecentSearchFiles, path.c_str(), manager_);
+  if (human_manager) human_manager->add_recent_file(RECENT_FILE_SEARCH, path.c_str(), manager_);
   return 1;
 }
 

@@ -147,7 +147,9 @@ int PLAYER_SEARCH::save_file(const char* path, int quiet) {
   };
   if (!write(&definition_, sizeof definition_)) return fail(__LINE__);
   if (keeps_results(kind())) {
-    const int32_t count = result_count(), capacity = std::max(results_capacity_, count);
+    // The room asked for is never more than the world's people, who are all one search holds.
+    const int32_t count = result_count();
+    const int32_t capacity = std::clamp(results_capacity_, count, std::max(count, db_staff_count));
     if (!write(&capacity, sizeof capacity) || !write(&count, sizeof count) ||
         (count && !write(results_.data(), results_.size() * sizeof(SEARCH_RESULT))))
       return fail(__LINE__);

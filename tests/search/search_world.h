@@ -13,6 +13,7 @@
 #include "people/human_manager.h"
 #include "people/people_world.h"
 #include "people/scout_manager.h"
+#include "platform/llist.h"
 #include "platform/failure.h"
 #include "search/player_search.h"
 #include "state/game_globals.h"
@@ -39,6 +40,10 @@ class SearchWorld : public PeopleWorld {
     club(0)->scouts[0] = kScout;
     person(kScout)->club = 0;
     person(kScout)->club_job = 9;
+    for (int n = 0; n < kNations; ++n)
+      copy_field(db_nations[n].short_name, sizeof db_nations[n].short_name, db_nations[n].name);
+    saved_game_id_ = game_id;
+    game_id = 77;
     create_contract_manager();
     create_news();
     create_human_manager();
@@ -54,6 +59,7 @@ class SearchWorld : public PeopleWorld {
     scout_target_clubs().free_nodes();
     scout_target_clubs().init();
     current_date = saved_date_;
+    game_id = saved_game_id_;
     recorded_message_boxes().clear();
     PeopleWorld::TearDown();
   }
@@ -80,5 +86,6 @@ class SearchWorld : public PeopleWorld {
     e.minute_off = e.minute_sent_off = 255;
   }
   int seat_ = 0;
+  int32_t saved_game_id_ = 0;
   DATE saved_date_;
 };
