@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bench/bench_world.h"
+#include "bench/bench_market.h"
 #include "club/finance.h"
 #include "contracts/contract_manager.h"
 #include "database/club.h"
@@ -22,13 +22,7 @@ namespace {
 // their assignments.
 const STAFF* bench_seat() {
   static const STAFF* seat = [] {
-    load_bench_world("bench", "search");
-    current_date.set(180, 2000);
-    game_start_date = current_date;
-    create_contract_manager();
-    contract_manager->initialise_all_staff_contracts();
-    create_finance();
-    create_transfer_manager();
+    load_bench_market("search");
     create_scout_manager();
     STAFF* manager = staff_at(seat_person_index(0));
     int32_t chosen = 0;

@@ -142,6 +142,11 @@ class SCOUT_MANAGER {
   std::vector<REPORT> reports_;
 };
 
+// The passport a player's second nationality gives him, as the scouts' permit sentences
+// name it: "British" for the four home nations, else the nationality's word; a buffer of
+// 50 bytes or more. 1, or 0 for no buffer.
+int second_passport_word(const STAFF* player, char* text, int size);
+
 extern SCOUT_MANAGER* scout_manager;
 void create_scout_manager(const char* save_path = nullptr);
 void destroy_scout_manager();

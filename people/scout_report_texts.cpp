@@ -168,6 +168,15 @@ bool is_british(const NATION* n) {
 }
 }  // namespace
 
+int second_passport_word(const STAFF* player, char* text, int size) {
+  if (!text || size < NATIONALITY_WORD_MIN) return 0;
+  text[0] = 0;
+  const NATION* second = player ? nation_at(player->second_nationality) : nullptr;
+  if (is_british(second)) format_text(text, static_cast<std::size_t>(size), "British<%s - COMMENT - type of passport>", "");
+  else nationality_word(second, text, size, 0);
+  return 1;
+}
+
 int SCOUT_MANAGER::scout_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
   if (!item || !text) {
     report_failure(kSource, __LINE__);
@@ -319,11 +328,8 @@ int SCOUT_MANAGER::scout_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* t
     if (n == 1) format_text(out, sizeof out, "\n\nHe also believes the player would have difficulty attaining a work permit.");
     else format_text(out, sizeof out, "\n\nIt is believed the player would have difficulty attaining a work permit.");
   } else if (permit == 2) {
-    const STAFF* who = staff_at(player.person);
-    const NATION* second = who ? nation_at(who->second_nationality) : nullptr;
     char nationality[100] = "";
-    if (is_british(second)) format_text(nationality, sizeof nationality, "British<%s - COMMENT - type of passport>", "");
-    else nationality_word(second, nationality, sizeof nationality, 0);
+    second_passport_word(staff_at(player.person), nationality, sizeof nationality);
     format_text(out, sizeof out,
                 "\n\n<%s - player name eg Orlandez> would not require a work permit because he holds {an}<%s - nationality name eg Italian>{} passport.",
                 kScoutNoClass, kScoutNoClass, full.c_str(), nationality);

@@ -604,19 +604,16 @@ void PLAYER_SEARCH::judge_player(const STAFF* player, SCOUT_REPORT* report, int3
   // 4. The result, kept or added.
   bool excellent = false;
   const bool target = target_nation_ != -1 || target_region_ != 255 || target_competition_ != -1 || youth_;
-  if (const SEARCH_RESULT* held = find_result(player->id)) {
-    SEARCH_RESULT r = *held;
-    excellent = r.current_grade == 5 || r.future_grade == 5;
-    r.last_seen = current_date;
-    r.current_rating = v.current;
-    r.future_rating = v.future;
-    r.current_grade = v.current_grade;
-    r.future_grade = v.future_grade;
-    put_result(r);
-  } else if ((v.current_grade || v.future_grade) && target) {
+  const SEARCH_RESULT* held = find_result(player->id);
+  if (held || ((v.current_grade || v.future_grade) && target)) {
     SEARCH_RESULT r;
-    std::memset(static_cast<void*>(&r), 0, sizeof r);
-    make_value_record(player, &r.person);
+    if (held) {
+      r = *held;
+      excellent = r.current_grade == 5 || r.future_grade == 5;
+    } else {
+      std::memset(static_cast<void*>(&r), 0, sizeof r);
+      make_value_record(player, &r.person);
+    }
     r.last_seen = current_date;
     r.current_rating = v.current;
     r.future_rating = v.future;

@@ -211,12 +211,6 @@ bool text_arguments(const NEWS_ITEM* item, COMP_TEXT* text, int line) {
   return false;
 }
 
-bool is_british(const NATION* n) {
-  if (!n) return false;
-  return std::strcmp(n->name, "England") == 0 || std::strcmp(n->name, "Scotland") == 0 ||
-         std::strcmp(n->name, "Wales") == 0 || std::strcmp(n->name, "Northern Ireland") == 0;
-}
-
 int match_class(int c, int f) {
   if (c == 5 || (c == 4 && f == 5)) return 0;
   if (c == 4 || (c == 3 && f == 5)) return 1;
@@ -324,42 +318,29 @@ int scout_progress_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
   const char* scout = head.scout_name.c_str();
   const int form = n <= 0 ? 0 : n == 1 ? 1 : 2;
   std::string linked = t.word;
-  if (t.kind == 0) {
+  if (t.kind <= 2) {
+    // [nation, region, competition][update, completed][none, one, more]
     // ldb-templates
-    static const char* const kNation[2][3] = {
-        {"Scout <%s - scout> has not found any suitable players so far in his {}<%s - nationality>{} search.",
-         "Scout <%s - scout> has only found one suitable player so far in his {}<%s - nationality>{} search.",
-         "Scout <%s - scout> has found <%d - number> suitable players so far in his {}<%s - nationality>{} search."},
-        {"Scout <%s - scout> has completed his {}<%s - nationality>{} search, but was unable to find any suitable players.",
-         "Scout <%s - scout> has completed his {}<%s - nationality>{} search, but only found one suitable player.",
-         "Scout <%s - scout> has completed his {}<%s - nationality>{} search, after finding <%d - number> suitable players."}};
-    const char* tmpl = kNation[completed][form];
-    if (form < 2) format_text(out, sizeof out, tmpl, c, c, scout, w);
-    else if (completed) format_text(out, sizeof out, tmpl, c, c, scout, w, n);
-    else format_text(out, sizeof out, tmpl, c, c, scout, n, w);
-  } else if (t.kind == 1) {
-    // ldb-templates
-    static const char* const kRegion[2][3] = {
-        {"Scout <%s - scout> has not found any suitable players so far in his {}<%s - regionality>{} search.",
-         "Scout <%s - scout> has only found one suitable player so far in his {}<%s - regionality>{} search.",
-         "Scout <%s - scout> has found <%d - number> suitable players so far in his {}<%s - regionality>{} search."},
-        {"Scout <%s - scout> has completed his {}<%s - regionality>{} search, but was unable to find any suitable players.",
-         "Scout <%s - scout> has completed his {}<%s - regionality>{} search, but only found one suitable player.",
-         "Scout <%s - scout> has completed his {}<%s - regionality>{} search, after finding <%d - number> suitable players."}};
-    const char* tmpl = kRegion[completed][form];
-    if (form < 2) format_text(out, sizeof out, tmpl, c, c, scout, w);
-    else if (completed) format_text(out, sizeof out, tmpl, c, c, scout, w, n);
-    else format_text(out, sizeof out, tmpl, c, c, scout, n, w);
-  } else if (t.kind == 2) {
-    // ldb-templates
-    static const char* const kCompetition[2][3] = {
-        {"Scout <%s - scout> has not found any suitable players so far in his {}<%s - competition>{} search.",
-         "Scout <%s - scout> has only found one suitable player so far in his {}<%s - competition>{} search.",
-         "Scout <%s - scout> has found <%d - number> suitable players so far in his {}<%s - competition>{} search."},
-        {"Scout <%s - scout> has completed his {}<%s - competition>{} search, but was unable to find any suitable players.",
-         "Scout <%s - scout> has completed his {}<%s - competition>{} search, but only found one suitable player.",
-         "Scout <%s - scout> has completed his {}<%s - competition>{} search, after finding <%d - number> suitable players."}};
-    const char* tmpl = kCompetition[completed][form];
+    static const char* const kTargets[3][2][3] = {
+        {{"Scout <%s - scout> has not found any suitable players so far in his {}<%s - nationality>{} search.",
+          "Scout <%s - scout> has only found one suitable player so far in his {}<%s - nationality>{} search.",
+          "Scout <%s - scout> has found <%d - number> suitable players so far in his {}<%s - nationality>{} search."},
+         {"Scout <%s - scout> has completed his {}<%s - nationality>{} search, but was unable to find any suitable players.",
+          "Scout <%s - scout> has completed his {}<%s - nationality>{} search, but only found one suitable player.",
+          "Scout <%s - scout> has completed his {}<%s - nationality>{} search, after finding <%d - number> suitable players."}},
+        {{"Scout <%s - scout> has not found any suitable players so far in his {}<%s - regionality>{} search.",
+          "Scout <%s - scout> has only found one suitable player so far in his {}<%s - regionality>{} search.",
+          "Scout <%s - scout> has found <%d - number> suitable players so far in his {}<%s - regionality>{} search."},
+         {"Scout <%s - scout> has completed his {}<%s - regionality>{} search, but was unable to find any suitable players.",
+          "Scout <%s - scout> has completed his {}<%s - regionality>{} search, but only found one suitable player.",
+          "Scout <%s - scout> has completed his {}<%s - regionality>{} search, after finding <%d - number> suitable players."}},
+        {{"Scout <%s - scout> has not found any suitable players so far in his {}<%s - competition>{} search.",
+          "Scout <%s - scout> has only found one suitable player so far in his {}<%s - competition>{} search.",
+          "Scout <%s - scout> has found <%d - number> suitable players so far in his {}<%s - competition>{} search."},
+         {"Scout <%s - scout> has completed his {}<%s - competition>{} search, but was unable to find any suitable players.",
+          "Scout <%s - scout> has completed his {}<%s - competition>{} search, but only found one suitable player.",
+          "Scout <%s - scout> has completed his {}<%s - competition>{} search, after finding <%d - number> suitable players."}}};
+    const char* tmpl = kTargets[t.kind][completed][form];
     if (form < 2) format_text(out, sizeof out, tmpl, c, c, scout, w);
     else if (completed) format_text(out, sizeof out, tmpl, c, c, scout, w, n);
     else format_text(out, sizeof out, tmpl, c, c, scout, n, w);
@@ -511,11 +492,8 @@ int scout_report_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
   else if (permit == 1)
     format_text(out, sizeof out, "\n\nHe also believes the player would have difficulty attaining a work permit.");
   else if (permit == 2) {
-    const STAFF* who = staff_at(player.person);
-    const NATION* second = who ? nation_at(who->second_nationality) : nullptr;
     char nationality[100] = "";
-    if (is_british(second)) format_text(nationality, sizeof nationality, "British<%s - COMMENT - type of passport>", "");
-    else nationality_word(second, nationality, sizeof nationality, 0);
+    second_passport_word(staff_at(player.person), nationality, sizeof nationality);
     format_text(out, sizeof out,
                 "\n\n<%s - player name eg Corvane> would not require a work permit because he holds {an}<%s - nationality name eg Italian>{} passport.",
                 kTextNoClass, kTextNoClass, short_name.c_str(), nationality);
