@@ -648,9 +648,11 @@ void PLAYER_SEARCH::save_to_save(std::vector<uint8_t>& out) const {
   kept.reserve(results_.size());
   for (const SEARCH_RESULT& r : results_)
     if (result_person_sound(r, kind())) kept.push_back(r);
-  const int32_t capacity = std::max(results_capacity_, static_cast<int32_t>(kept.size()));
+  // The room asked for is never more than the world's people, who are all one search holds.
+  const int32_t count = static_cast<int32_t>(kept.size());
+  const int32_t capacity = std::clamp(results_capacity_, count, std::max(count, db_staff_count));
   put(out, capacity);
-  put(out, static_cast<int32_t>(kept.size()));
+  put(out, count);
   for (const SEARCH_RESULT& r : kept) put(out, r);
   put(out, filters_);
   put(out, view_);
