@@ -554,19 +554,31 @@ struct SEAT_ASSIGNMENTS {
     std::printf("== Scouting ==\n");
     int started = 0, updates = 0, completed = 0, recommended = 0;
     for (const TALLY& t : tallies) {
+      started += t.started;
+      updates += t.updates;
+      completed += t.completed;
+      recommended += t.recommended;
       char from[32] = "-", to[32] = "-";
       if (t.started) std::snprintf(from, sizeof from, "%04d-%02d-%02d", t.started_on.get_year(), t.started_on.get_month() + 1,
                                    t.started_on.get_day_of_month());
       if (t.completed)
         std::snprintf(to, sizeof to, "%04d-%02d-%02d", t.completed_on.get_year(), t.completed_on.get_month() + 1,
                       t.completed_on.get_day_of_month());
+      const PLAYER_SEARCH* s = scout_manager && manager() ? scout_manager->get_search(t.slot, manager()) : nullptr;
+      if (s && s->squad_watch()) {
+        int players = 0, lines = 0;
+        for (const SQUAD_WATCH_ENTRY& e : s->squad_watch()->entries)
+          if (e.person >= 0) {
+            ++players;
+            lines += e.in_use;
+          }
+        std::printf("Scout #%d %s: %s; %d players seen, %d match lines kept\n", t.slot - 2, t.scout.c_str(),
+                    t.what.c_str(), players, lines);
+        continue;
+      }
       std::printf("Scout #%d %s: %s; started %s, %d update%s, completed %s with %d players reported, %d recommended\n",
                   t.slot - 2, t.scout.c_str(), t.what.c_str(), from, t.updates, t.updates == 1 ? "" : "s", to,
                   t.reported < 0 ? 0 : t.reported, t.recommended);
-      started += t.started;
-      updates += t.updates;
-      completed += t.completed;
-      recommended += t.recommended;
     }
     std::printf("scout_assignments %zu %d %d %d %d\n", tallies.size(), started, updates, completed, recommended);
   }
