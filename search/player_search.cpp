@@ -320,7 +320,7 @@ int PLAYER_SEARCH::set_kind(int kind) {
 
 void PLAYER_SEARCH::set_title(const char* title) {
   std::memset(definition_.title, 0, sizeof definition_.title);
-  if (title) std::strncpy(definition_.title, title, sizeof definition_.title - 1);
+  copy_field(definition_.title, sizeof definition_.title, title);
 }
 
 void PLAYER_SEARCH::set_author(const STAFF* person) {
@@ -329,7 +329,7 @@ void PLAYER_SEARCH::set_author(const STAFF* person) {
   if (!person) return;
   char name[SEARCH_AUTHOR_SIZE + PERSON_NAME_CAPACITY] = "";
   staff_name(person, name, sizeof name, 1);
-  std::strncpy(definition_.author, name, sizeof definition_.author - 1);
+  copy_field(definition_.author, sizeof definition_.author, name);
 }
 
 int PLAYER_SEARCH::set_lock(const STAFF* manager) {

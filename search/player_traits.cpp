@@ -222,7 +222,6 @@ int describe_player_traits(uint16_t strong, uint16_t weak, int club_reputation, 
   else if (s)
     format_text(out, sizeof out, "The report adds that <%s - Special Skills reported (eg. Halbrook is good at penalty taking)>.",
                 named.c_str());
-  std::strncpy(buffer, out, static_cast<std::size_t>(size) - 1);
-  buffer[size - 1] = '\0';
+  copy_field(buffer, size, out);
   return 1;
 }

@@ -242,8 +242,8 @@ int scout_started_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
   if (!text_arguments(item, text, __LINE__)) return 0;
   int at = 0;
   const HEAD head = read_head(item, &at);
-  const int32_t nation = item->get_param(static_cast<int8_t>(at++)), region = item->get_param(static_cast<int8_t>(at++));
-  const int32_t competition = item->get_param(static_cast<int8_t>(at++)), youth = item->get_param(static_cast<int8_t>(at++));
+  auto param = [&]() { return item->get_param(static_cast<int8_t>(at++)); };
+  const int32_t nation = param(), region = param(), competition = param(), youth = param();
   const TARGET t = target_of(nation, region, competition, youth);
   text->clear();
   if (t.kind < 0) {
@@ -292,8 +292,8 @@ int scout_progress_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
   const HEAD head = read_head(item, &at);
   const int32_t n = item->get_param(static_cast<int8_t>(at++));
   const bool completed = item->get_param(static_cast<int8_t>(at++)) != 0;
-  const int32_t nation = item->get_param(static_cast<int8_t>(at++)), region = item->get_param(static_cast<int8_t>(at++));
-  const int32_t competition = item->get_param(static_cast<int8_t>(at++)), youth = item->get_param(static_cast<int8_t>(at++));
+  auto param = [&]() { return item->get_param(static_cast<int8_t>(at++)); };
+  const int32_t nation = param(), region = param(), competition = param(), youth = param();
   const TARGET t = target_of(nation, region, competition, youth);
   text->clear();
   if (t.kind < 0) {

@@ -30,7 +30,8 @@ SEARCH_EDIT_SESSION::SEARCH_EDIT_SESSION(const STAFF* manager, int slot)
 
 SEARCH_EDIT_SESSION::~SEARCH_EDIT_SESSION() {
   // The scout manager never keeps a session that is gone.
-  if (scout_manager && scout_manager->get_edit_session(manager_) == this) scout_manager->set_edit_session(nullptr, manager_);
+  if (scout_manager && scout_manager->get_edit_session(manager_) == this)
+    scout_manager->set_edit_session(nullptr, manager_);
   list_.free_nodes();
 }
 

@@ -73,7 +73,10 @@ const Group* group_of(uint64_t option) {
 bool one_bit(uint64_t v) { return v && !(v & (v - 1)); }
 
 constexpr uint32_t kNationalityRemembered = 0x10, kBasedRemembered = 0x800000;
-bool nationality_choice(uint64_t v) { return v == so::NATIONALITY_EU || v == so::NATIONALITY_BASQUE || v == so::NATIONALITY_NATION || v == so::NATIONALITY_REGION; }
+bool nationality_choice(uint64_t v) {
+  return v == so::NATIONALITY_EU || v == so::NATIONALITY_BASQUE || v == so::NATIONALITY_NATION ||
+         v == so::NATIONALITY_REGION;
+}
 bool based_choice(uint64_t v) { return v == so::BASED_NATION || v == so::BASED_REGION; }
 uint64_t word_pair(uint32_t low, uint32_t high) { return (static_cast<uint64_t>(high) << 32) | low; }
 
@@ -223,8 +226,10 @@ int SEARCH_FILTERS::set_option(uint32_t low, uint32_t high, const STAFF* viewer)
     based_low = static_cast<uint32_t>(option);
     based_high = static_cast<uint32_t>(option >> 32);
   }
-  const bool fill = (option == so::NATIONALITY_NATION && nation == -1) || (option == so::NATIONALITY_REGION && region == 255) ||
-                    (option == so::BASED_NATION && based_nation == -1) || (option == so::BASED_REGION && based_region == 255);
+  const bool fill = (option == so::NATIONALITY_NATION && nation == -1) ||
+                    (option == so::NATIONALITY_REGION && region == 255) ||
+                    (option == so::BASED_NATION && based_nation == -1) ||
+                    (option == so::BASED_REGION && based_region == 255);
   if (fill) {
     if (!viewer) viewer = drawing_seat();
     const STAFF* p = viewer;
@@ -307,7 +312,7 @@ int SEARCH_FILTERS::set_job(int j) {
 
 void SEARCH_FILTERS::set_text(const char* t) {
   std::memset(text, 0, sizeof text);
-  if (t) std::strncpy(text, t, sizeof text - 1);
+  copy_field(text, sizeof text, t);
 }
 
 int SEARCH_FILTERS::get_range(int attribute, int staff) const {
