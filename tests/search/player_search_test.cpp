@@ -188,6 +188,29 @@ TEST_F(PlayerSearchTest, ARecordOfAnOlderSaveKeepsTheDefaults) {
   EXPECT_TRUE(back.next_watch_date().same_day_as(DATE(27, 4, 1969, -1)));
 }
 
+// The scout manager's member keeps every search whole: an assignment with its target,
+// candidates, filters and watched club among them.
+TEST_F(PlayerSearchTest, TheScoutManagersMemberKeepsAnAssignmentWhole) {
+  scout_manager->validate_assignments(seat());
+  PLAYER_SEARCH& s = *search(3);
+  ASSERT_EQ(s.assign(0, 255, -1, 0), 1);
+  s.add_person(person(6));
+  s.filters().set_option(0x200, 0);
+  s.watch_club(1);
+  scout_manager->add_scout_request(person(7), club(0));
+  const std::vector<uint8_t> bytes = scout_manager->member_bytes();
+  SCOUT_MANAGER other;
+  ASSERT_EQ(other.load_member(bytes.data(), bytes.size(), SEARCH_YOUTH_VERSION), 1);
+  EXPECT_EQ(other.member_bytes(), bytes);
+  const PLAYER_SEARCH* back = other.get_search(3, seat());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->target_nation(), 0);
+  EXPECT_TRUE(back->next_report_date().same_day_as(s.next_report_date()));
+  EXPECT_EQ(back->watched_club(), 1);
+  EXPECT_TRUE(back->filters().has(search_option::AGE_19_25));
+  EXPECT_NE(back->find_result(6), nullptr);
+}
+
 TEST_F(PlayerSearchTest, ResultsFromAnotherWorldAreFoundByNameAndBirthDate) {
   PLAYER_SEARCH& s = *search(0);
   s.add_person(person(3));

@@ -117,7 +117,9 @@ TEST_F(ScoutTexts, TheSixtyMatchSentences) {
         EXPECT_NE(t.find(r == 0 ? "2-1" : r == 1 ? "1-1" : "2-0"), std::string::npos) << "the larger figure first";
         EXPECT_NE(t.find("United"), std::string::npos);
         EXPECT_EQ(t.find(stage ? "xx" : "reserve"), std::string::npos);
-        if (stage) EXPECT_NE(t.find("reserve"), std::string::npos);
+        if (stage) {
+          EXPECT_NE(t.find("reserve"), std::string::npos);
+        }
         const bool victory = stage && r == 0 && k >= 8;
         const char* result = r == 0 ? (victory ? "victory over" : "win against") : r == 1 ? "draw with" : "defeat against";
         EXPECT_NE(t.find(result), std::string::npos);

@@ -253,7 +253,9 @@ TEST_F(SearchFiles, ADialogNameStaysInsideTheSearchFolder) {
       continue;
     }
     EXPECT_EQ(named, c.path != nullptr);
-    if (c.path) EXPECT_EQ(p, c.path);
+    if (c.path) {
+      EXPECT_EQ(p, c.path);
+    }
   }
 }
 }  // namespace

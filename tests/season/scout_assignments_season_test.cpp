@@ -68,7 +68,9 @@ TEST(ScoutAssignmentsSeason, NationalityAndYouthSearchesReportAndComplete) {
         if (r.flags & RESULT_AWAITING_REPORT || v.reported.count(r.person.person)) continue;
         v.reported.insert(r.person.person);
         const STAFF* p = staff_at(r.person.person);
-        if (slot == youth) EXPECT_LT(p->age, 20) << "a youth search reports no one of 20 or more";
+        if (slot == youth) {
+          EXPECT_LT(p->age, 20) << "a youth search reports no one of 20 or more";
+        }
       }
       EXPECT_EQ(seen[competition].reported.size(), 0u) << "no detailed match is watched";
     }
@@ -109,7 +111,10 @@ TEST(ScoutAssignmentsSeason, NationalityAndYouthSearchesReportAndComplete) {
     for (const int32_t person : v.reported) {
       const SEARCH_RESULT* r = s->find_result(person);
       ASSERT_NE(r, nullptr);
-      if (r->current_grade >= 4 || r->future_grade >= 4) EXPECT_GT(v.recommendations, 0);
+      EXPECT_TRUE(r->current_grade || r->future_grade) << "graded";
+      if (r->current_grade >= 4 || r->future_grade >= 4) {
+        EXPECT_GT(v.recommendations, 0);
+      }
     }
   }
   // The competition's search started before its first round and waits for its last.
