@@ -108,11 +108,11 @@ TEST_F(PlayerSearchTest, TheEleventhWatchedMatchOverwritesTheOldest) {
   }
   const SQUAD_WATCH_ENTRY* e = s.squad_watch()->find_entry(5);
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->matches_watched, 11);
+  EXPECT_EQ(+e->matches_watched, 11);
   EXPECT_EQ(e->in_use, 10);
   ASSERT_NE(e->get_match(0), nullptr);
-  EXPECT_EQ(e->get_match(0)->day, 11) << "the second-oldest of the eleven";
-  EXPECT_EQ(e->get_match(9)->day, 20);
+  EXPECT_EQ(+e->get_match(0)->day, 11) << "the second-oldest of the eleven";
+  EXPECT_EQ(+e->get_match(9)->day, 20);
   EXPECT_EQ(e->get_match(10), nullptr);
   EXPECT_EQ(e->get_match(0)->minutes, 90);
   EXPECT_EQ(e->get_match(0)->appearance, 1);

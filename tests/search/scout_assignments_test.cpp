@@ -49,9 +49,9 @@ TEST_F(ScoutAtMatches, ARequestedPlayerIsGradedBelowSixtyPercentOfTheLevel) {
   const std::vector<SCOUT_REPORT> reports = watch({{0, 5}, {1, 6}}, 6);
   ASSERT_EQ(reports.size(), 1u) << "only the requested one";
   EXPECT_EQ(reports[0].kind, 1);
-  EXPECT_EQ(reports[0].player.person, 5);
+  EXPECT_EQ(+reports[0].player.person, 5);
   EXPECT_EQ(reports[0].current_verdict, 0);
-  EXPECT_EQ(reports[0].match_flag, 1);
+  EXPECT_EQ(+reports[0].match_flag, 1);
   EXPECT_EQ(scout_manager->last_scouted(person(5), club(0)), 1) << "one report of three";
   // One match a day: the next is not attended.
   EXPECT_TRUE(watch({{0, 5}}, 6).empty());
@@ -96,6 +96,6 @@ TEST_F(ScoutAtMatches, TheWatchedClubsRingFillsFromItsOwnDetailedMatches) {
   watch({{0, 6}}, 6, false, 2);  // another club's match
   watch({{0, 6}}, 6, true);      // a quick result
   EXPECT_EQ(e->in_use, 1);
-  EXPECT_EQ(e->matches_watched, 1);
+  EXPECT_EQ(+e->matches_watched, 1);
 }
 }  // namespace

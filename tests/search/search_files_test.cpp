@@ -68,7 +68,7 @@ TEST_F(SearchFiles, EveryKindReadsBackAsItWasWritten) {
     EXPECT_STREQ(back.title(), s.title());
     EXPECT_EQ(back.result_count(), slot == 0 || slot == 3 ? s.result_count() : 0) << slot;
     EXPECT_EQ(std::memcmp(&back.filters(), &s.filters(), sizeof(SEARCH_FILTERS)), 0) << slot;
-    EXPECT_EQ(back.view().setting_4, s.view().setting_4);
+    EXPECT_EQ(+back.view().setting_4, +s.view().setting_4);
     // His own assignment already watches the club: the file's is not taken twice.
     EXPECT_EQ(back.watched_club(), -1);
     EXPECT_EQ(back.locked(), 0);
@@ -115,12 +115,12 @@ TEST_F(SearchFiles, AFileOfAnotherGameFindsItsPeopleByNameAndDropsItsClub) {
   EXPECT_EQ(back.watched_club(), -1);
   EXPECT_EQ(back.squad_watch(), nullptr);
   ASSERT_EQ(back.result_count(), 2);
-  EXPECT_EQ(back.result(0).person.person, 3);
-  EXPECT_EQ(back.result(1).person.person, 9);
-  EXPECT_EQ(back.filters().nation, 2) << "found by its name";
-  EXPECT_EQ(back.filters().based_nation, -1) << "an unknown name is none";
+  EXPECT_EQ(+back.result(0).person.person, 3);
+  EXPECT_EQ(+back.result(1).person.person, 9);
+  EXPECT_EQ(+back.filters().nation, 2) << "found by its name";
+  EXPECT_EQ(+back.filters().based_nation, -1) << "an unknown name is none";
   EXPECT_TRUE(back.filters().has(search_option::NATIONALITY_NATION)) << "the option stays";
-  EXPECT_EQ(back.definition().game_id, 77u);
+  EXPECT_EQ(+back.definition().game_id, 77u);
 }
 
 TEST_F(SearchFiles, AFileOfTheOtherByteOrderIsRefusedAndSaysSo) {
@@ -231,8 +231,8 @@ TEST_F(SearchFiles, ADamagedFileFailsAndLeavesTheSearchAsItWas) {
   write(file, bad);
   ASSERT_EQ(target.load_file(file.c_str(), 1), 1);
   ASSERT_NE(target.squad_watch(), nullptr);
-  EXPECT_EQ(target.squad_watch()->entries[0].person, -1);
-  EXPECT_EQ(target.squad_watch()->entries[1].person, 4);
+  EXPECT_EQ(+target.squad_watch()->entries[0].person, -1);
+  EXPECT_EQ(+target.squad_watch()->entries[1].person, 4);
 }
 
 TEST_F(SearchFiles, ADialogNameStaysInsideTheSearchFolder) {

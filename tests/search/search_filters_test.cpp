@@ -43,11 +43,11 @@ class FiltersWorld : public PeopleWorld {
 
 TEST_F(FiltersWorld, TheDefaultsAreAnyInEveryGroupAndPassWithoutAViewer) {
   const SEARCH_FILTERS f;
-  EXPECT_EQ(f.options_low, 0x94140081u);
-  EXPECT_EQ(f.options_high, 0x44aaa884u);
-  EXPECT_EQ(f.nationality_low, 16u);
-  EXPECT_EQ(f.based_low, 0x800000u);
-  EXPECT_EQ(f.nation, -1);
+  EXPECT_EQ(+f.options_low, 0x94140081u);
+  EXPECT_EQ(+f.options_high, 0x44aaa884u);
+  EXPECT_EQ(+f.nationality_low, 16u);
+  EXPECT_EQ(+f.based_low, 0x800000u);
+  EXPECT_EQ(+f.nation, -1);
   EXPECT_EQ(f.region, 255);
   EXPECT_EQ(f.language, 1);
   EXPECT_EQ(f.job, 5);
@@ -55,8 +55,8 @@ TEST_F(FiltersWorld, TheDefaultsAreAnyInEveryGroupAndPassWithoutAViewer) {
   EXPECT_EQ(f.player_maximum[0], 20);
   uint32_t low = 0, high = 0;
   f.get_flags(&low, &high);
-  EXPECT_EQ(low, f.options_low);
-  EXPECT_EQ(high, f.options_high);
+  EXPECT_EQ(low, +f.options_low);
+  EXPECT_EQ(high, +f.options_high);
   BoxRecorder boxes;
   SEARCH_RESULT nobody{};
   nobody.person.person = -5;
@@ -76,7 +76,7 @@ TEST_F(FiltersWorld, AnOptionClearsItsGroupAndTheRememberedChoicesComeBack) {
   // The specified nation fills in the viewer's; choosing Any and then the remembered
   // choice brings it back.
   EXPECT_EQ(f.set_option(0x10, 0, viewer_), 1);
-  EXPECT_EQ(f.nation, 0);
+  EXPECT_EQ(+f.nation, 0);
   f.set_option(0x1, 0, viewer_);
   EXPECT_TRUE(f.has(NATIONALITY_ANY));
   f.set_option(0x40, 0, viewer_);
@@ -109,7 +109,7 @@ TEST_F(FiltersWorld, TheSettersRefuseValuesOutOfRange) {
   EXPECT_EQ(f.get_range(32, 0), 0);
   EXPECT_EQ(f.get_range(13, 1), 0);
   EXPECT_EQ(boxes.count(), 7u);
-  EXPECT_EQ(f.value, -1);
+  EXPECT_EQ(+f.value, -1);
 }
 
 TEST_F(FiltersWorld, AgesTwentyOneAndThirtyOverTheBands) {
@@ -244,11 +244,11 @@ TEST_F(FiltersWorld, ABlockFromOutsideIsMadeWhole) {
   std::memset(f.text, 'x', sizeof f.text);
   f.make_sound();
   EXPECT_TRUE(f.is_default());
-  EXPECT_EQ(f.nationality_low, 16u);
-  EXPECT_EQ(f.nation, -1);
+  EXPECT_EQ(+f.nationality_low, 16u);
+  EXPECT_EQ(+f.nation, -1);
   EXPECT_EQ(f.region, 255);
   EXPECT_EQ(f.language, 1);
-  EXPECT_EQ(f.value, 0);
+  EXPECT_EQ(+f.value, 0);
   EXPECT_EQ(f.job, 5);
   EXPECT_EQ(f.player_minimum[0], 20);
   EXPECT_EQ(f.player_set, 1);
