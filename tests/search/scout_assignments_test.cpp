@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "news/news_item.h"
+#include "platform/textutil.h"
 #include "search/search_world.h"
 
 namespace {
@@ -97,5 +98,30 @@ TEST_F(ScoutAtMatches, TheWatchedClubsRingFillsFromItsOwnDetailedMatches) {
   watch({{0, 6}}, 6, true);      // a quick result
   EXPECT_EQ(e->in_use, 1);
   EXPECT_EQ(+e->matches_watched, 1);
+}
+// The candidates' limit draws over the scout's range only when it is positive.
+TEST_F(ScoutAtMatches, TheCandidateLimitDrawsOnlyOverAPositiveRange) {
+  struct Case {
+    int16_t ability;
+    uint8_t professionalism;
+    int32_t range;  // the draw made, 0 none
+  };
+  for (const Case c : {Case{90, 10, 30 + 20 + 20}, Case{-150, 0, 0}}) {
+    db_non_players[kScout].current_ability = c.ability;
+    person(kScout)->professionalism = c.professionalism;
+    RANDOM_SCRIPT script;
+    set_random_script(&script);
+    ASSERT_EQ(assignment_->gather_scout_candidates(), 1);
+    set_random_script(nullptr);
+    int limit_draws = 0;
+    for (const RANDOM_DRAW& d : script.log) {
+      EXPECT_GT(d.range, 0) << "no draw over an empty range";
+      limit_draws += d.range != 500;
+    }
+    EXPECT_EQ(limit_draws, c.range ? 1 : 0) << c.ability;
+    if (c.range) {
+      EXPECT_EQ(script.log.back().range, c.range);
+    }
+  }
 }
 }  // namespace
