@@ -142,6 +142,24 @@ class SCOUT_MANAGER {
   std::vector<REPORT> reports_;
 };
 
+// The words of the match a scout report names, seen from the player's team: the score
+// with the larger figure first, the result (0 win, 1 draw, 2 defeat), both clubs' names
+// with their grammatical classes, and the stage: "reserve" for a reserve match, else the
+// round's name where the match has one (a friendly's lowered with lower_friendly), else
+// none.
+struct SCOUT_MATCH_WORDS {
+  char score[16] = "";
+  int result = 0;
+  const CLUB* team = nullptr;
+  const CLUB* other = nullptr;
+  char team_text[100] = "";
+  char other_text[100] = "";
+  int team_class = 100, other_class = 100;
+  char stage[220] = "";
+  int stage_class = 100;
+};
+struct RECORD_MATCH;
+void scout_match_words(const RECORD_MATCH& match, int reserve, int lower_friendly, SCOUT_MATCH_WORDS* out);
 // The passport a player's second nationality gives him, as the scouts' permit sentences
 // name it: "British" for the four home nations, else the nationality's word; a buffer of
 // 50 bytes or more. 1, or 0 for no buffer.

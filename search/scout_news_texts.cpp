@@ -424,25 +424,16 @@ int scout_report_text(const NEWS_ITEM* item, int body, COMP_TEXT* text) {
   std::vector<std::pair<std::string, std::pair<int32_t, int32_t>>> links;
   if (seen) {
     // 2, 3. The match sentence.
-    const int gf = match.goals_for, ga = match.goals_against;
-    char score[16];
-    std::snprintf(score, sizeof score, "%d-%d", gf > ga ? gf : ga, gf > ga ? ga : gf);
-    const int result = gf > ga ? 0 : gf == ga ? 1 : 2;
-    const CLUB* team = club_at(match.club);
-    const CLUB* other = club_at(match.opponent);
-    char team_text[100] = "", other_text[100] = "";
-    if (team) club_name(team, 0, team_text, sizeof team_text, 1, 0);
-    if (other) club_name(other, 0, other_text, sizeof other_text, 1, 0);
-    const int tc = team ? team->short_name_class : kTextNoClass, oc = other ? other->short_name_class : kTextNoClass;
-    char stage[220] = "";
-    int sc = kTextNoClass;
-    const COMP_RECORD* comp = comp_at(match.competition);
-    if (reserve) {
-      format_text(stage, sizeof stage, "reserve");
-    } else if (comp && (match.stage || match.round_code) &&
-               comp_stage_round_name(comp, match.stage, match.round_code, 0, stage, sizeof stage)) {
-      sc = round_name_gender(comp, match.stage, match.round_code, 0);
-    }
+    SCOUT_MATCH_WORDS words;
+    scout_match_words(match, reserve, 0, &words);
+    const int result = words.result;
+    const CLUB* team = words.team;
+    const CLUB* other = words.other;
+    const char* score = words.score;
+    const char* team_text = words.team_text;
+    const char* other_text = words.other_text;
+    const char* stage = words.stage;
+    const int tc = words.team_class, oc = words.other_class, sc = words.stage_class;
     const int has_stage = stage[0] ? 1 : 0;
     const char* tmpl = kMatchSentences[match_class(c, f)][has_stage][result];
     if (has_stage)
