@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/allocation_count.h"
-#include "bench/bench_world.h"
+#include "bench/bench_market.h"
 #include "club/finance.h"
 #include "contracts/contract_manager.h"
 #include "database/database.h"
@@ -27,13 +27,7 @@ struct SALE {
 // Every player under contract with a club, with that club.
 const std::vector<SALE>& contracted_players() {
   static const std::vector<SALE> sales = [] {
-    load_bench_world("bench", "contracts");
-    current_date.set(180, 2000);
-    game_start_date = current_date;
-    create_contract_manager();
-    contract_manager->initialise_all_staff_contracts();
-    create_finance();
-    create_transfer_manager();
+    load_bench_market("contracts");
     std::vector<SALE> out;
     for (int32_t i = 0; i < db_staff_count; ++i) {
       const STAFF* p = &db_staff[i];

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bench/bench_world.h"
+#include "bench/bench_market.h"
 #include "club/finance.h"
 #include "comp/fixture.h"
 #include "contracts/contract_manager.h"
@@ -24,14 +24,8 @@ constexpr int kHistory = 10000;
 // The market with its offers and history, made once.
 TRANSFER_MANAGER* market() {
   static TRANSFER_MANAGER* m = [] {
-    load_bench_world("bench", "transfers");
-    current_date.set(180, 2000);
-    game_start_date = current_date;
+    load_bench_market("transfers");
     time_slot = 0;
-    create_contract_manager();
-    contract_manager->initialise_all_staff_contracts();
-    create_finance();
-    create_transfer_manager();
     transfer_manager->daily_update(current_date, 0);
     // Offers in the talks, which each decision leaves where they are: the ring and the
     // weekly pass walk them every day.

@@ -10,6 +10,8 @@
 #include "game/game_config.h"
 #include "platform/probes.h"
 #include "platform/program_hooks.h"
+#include "screens/player_status.h"
+#include "search/player_search.h"
 #include "state/game_globals.h"
 #include "text/format.h"
 
@@ -21,6 +23,9 @@ std::vector<ShutdownStep> g_steps;
 RESOURCE_PROBES g_probes;
 
 bool game_is_initialised() { return game_initialised != 0; }
+
+// The search lists sort by the list views' status codes.
+uint8_t search_status_code(const STAFF* person, const CLUB* club) { return player_status_code(person, club, nullptr); }
 
 void format_game_message(char* out, std::size_t capacity, const char* tmpl, const char* argument) {
   format_text(out, capacity, tmpl, argument ? argument : "");
@@ -42,6 +47,7 @@ void register_game_hooks() {
   hooks.format_message = format_game_message;
   set_program_hooks(hooks);
   register_comp_hooks();
+  set_search_status_lookup(search_status_code);
 }
 
 std::string join_arguments(int argc, const char* const* argv) {

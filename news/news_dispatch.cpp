@@ -22,6 +22,7 @@
 #include "people/player_regen.h"
 #include "people/coach.h"
 #include "people/scout_manager.h"
+#include "search/player_search.h"
 #include "platform/comp_text.h"
 #include "platform/failure.h"
 #include "transfer/transfer_manager.h"
@@ -178,7 +179,9 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {4030, 4030, "MEDIA club events", not_for_sale_news_text},
     {4031, 4031, "TRANSFER_MANAGER", market_text<&TM::release_clause_news_text>},
     {4032, 4032, "TRANSFER_MANAGER", market_text<&TM::loan_negotiation_news_text>},
-    {5001, 5003, "PLAYER_SEARCH", nullptr},
+    {5001, 5001, "PLAYER_SEARCH", scout_started_text},
+    {5002, 5002, "PLAYER_SEARCH", scout_progress_text},
+    {5003, 5003, "PLAYER_SEARCH", scout_report_text},
     {5004, 5004, "MANAGER_MANAGER", MANAGER_MANAGER::board_match_reaction_text},
     {5005, 5005, "MEDIA club events", assistant_training_report_news_text},
     {5006, 5006, "SCOUT_MANAGER", SCOUT_MANAGER::scout_news_text},

@@ -35,16 +35,6 @@ struct ScoutTargets {
   ~ScoutTargets() { list.free_nodes(); }
 };
 
-bool in_target_list(int32_t club) {
-  for (LLIST_NODE* n = scout_target_clubs().first; n; n = n->next) {
-    if (!n->data || n->length != static_cast<int16_t>(sizeof(int32_t))) continue;
-    int32_t target;
-    std::memcpy(&target, n->data, sizeof target);
-    if (target == club) return true;
-  }
-  return false;
-}
-
 bool request_before(const SCOUT_REQUEST& a, const SCOUT_REQUEST& b) {
   const int32_t ap = a.person, bp = b.person, ac = a.club, bc = b.club;
   return ap != bp ? ap < bp : ac < bc;
@@ -65,6 +55,16 @@ const DATE& scout_request_reported_date() {
 LLIST& scout_target_clubs() {
   static ScoutTargets targets;
   return targets.list;
+}
+
+bool is_watched_club(int32_t club) {
+  for (LLIST_NODE* n = scout_target_clubs().first; n; n = n->next) {
+    if (!n->data || n->length != static_cast<int16_t>(sizeof(int32_t))) continue;
+    int32_t target;
+    std::memcpy(&target, n->data, sizeof target);
+    if (target == club) return true;
+  }
+  return false;
 }
 
 SCOUT_MANAGER::SCOUT_MANAGER(const char* save_path) {
@@ -360,10 +360,30 @@ void SCOUT_MANAGER::set_scout_report(int32_t person, const SQUAD_WATCH_ENTRY* en
   if (entry) reports_.push_back({person, entry});
 }
 
-int SCOUT_MANAGER::is_scout_target(int32_t club) const { return in_target_list(club) ? 1 : 0; }
+int SCOUT_MANAGER::has_free_assignment(const STAFF* manager) const {
+  const int seat = seat_of_person(manager ? manager : drawing_seat());
+  const SEARCH_EDIT_SESSION* session = seat >= 0 ? sessions_[seat] : nullptr;
+  return session && session->active().watched_club() == WATCH_CLUB_CHOOSING ? 1 : 0;
+}
 
-int SCOUT_MANAGER::assign_club_watch(int32_t club) {
-  if (!in_target_list(club)) scout_target_clubs().append(&club, sizeof club);
+int SCOUT_MANAGER::is_scout_target(int32_t club, const STAFF* manager) const {
+  const int seat = seat_of_person(manager ? manager : drawing_seat());
+  if (seat < 0 || club < 0) return 0;
+  for (int slot = 0; slot < SEARCH_SLOTS; ++slot) {
+    const std::size_t at = static_cast<std::size_t>(seat * SEARCH_SLOTS + slot);
+    const PLAYER_SEARCH* s = sessions_[seat] ? &sessions_[seat]->working(slot)
+                             : at < searches_.size() ? searches_[at].get()
+                                                     : nullptr;
+    if (s && s->watched_club() == club) return 1;
+  }
+  return 0;
+}
+
+int SCOUT_MANAGER::assign_club_watch(int32_t club, const STAFF* manager) {
+  const int seat = seat_of_person(manager ? manager : drawing_seat());
+  SEARCH_EDIT_SESSION* session = seat >= 0 ? sessions_[seat] : nullptr;
+  if (!session || session->active().watched_club() != WATCH_CLUB_CHOOSING || !club_at(club)) return 0;
+  session->active().watch_club(club);
   return 1;
 }
 

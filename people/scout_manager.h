@@ -102,17 +102,20 @@ class SCOUT_MANAGER {
   // to a week before the last) holds today; 1, or 0 after a report without a list.
   int get_current_tournaments(LLIST* list) const;
 
-  // Whether the screen's manager has a scout free for one more club to watch; the search
-  // screens that give out assignments are to come: 0.
-  int has_free_assignment() const { return 0; }
+  // Without a manager these ask about the screen seat.
+  // Whether his edit session's active search is choosing the club its scout
+  // is to watch.
+  int has_free_assignment(const STAFF* manager = nullptr) const;
   // The screen seat's report on the person from the watch block of his club, else one a
   // caller handed in; none without.
   const SQUAD_WATCH_ENTRY* get_scout_report(const STAFF* person) const;
   void set_scout_report(int32_t person, const SQUAD_WATCH_ENTRY* entry);
-  // 1 when one of the assignments watches the club.
-  int is_scout_target(int32_t club) const;
-  // One more assignment, watching every match of the club; 1.
-  int assign_club_watch(int32_t club);
+  // 1 when one of the screen seat's searches (his edit session's while he edits) watches
+  // the club.
+  int is_scout_target(int32_t club, const STAFF* manager = nullptr) const;
+  // The club becomes the watched club of the screen seat's edit session's active search
+  // while it is choosing one; 1 when it took it.
+  int assign_club_watch(int32_t club, const STAFF* manager = nullptr);
 
   // "scout_manager.dat": the member as written, and its reading (refused whole, with a
   // report, when a count or index does not fit the member or the world).
@@ -139,6 +142,29 @@ class SCOUT_MANAGER {
   std::vector<REPORT> reports_;
 };
 
+// The words of the match a scout report names, seen from the player's team: the score
+// with the larger figure first, the result (0 win, 1 draw, 2 defeat), both clubs' names
+// with their grammatical classes, and the stage: "reserve" for a reserve match, else the
+// round's name where the match has one (a friendly's lowered with lower_friendly), else
+// none.
+struct SCOUT_MATCH_WORDS {
+  char score[16] = "";
+  int result = 0;
+  const CLUB* team = nullptr;
+  const CLUB* other = nullptr;
+  char team_text[100] = "";
+  char other_text[100] = "";
+  int team_class = 100, other_class = 100;
+  char stage[220] = "";
+  int stage_class = 100;
+};
+struct RECORD_MATCH;
+void scout_match_words(const RECORD_MATCH& match, int reserve, int lower_friendly, SCOUT_MATCH_WORDS* out);
+// The passport a player's second nationality gives him, as the scouts' permit sentences
+// name it: "British" for the four home nations, else the nationality's word; a buffer of
+// 50 bytes or more. 1, or 0 for no buffer.
+int second_passport_word(const STAFF* player, char* text, int size);
+
 extern SCOUT_MANAGER* scout_manager;
 void create_scout_manager(const char* save_path = nullptr);
 void destroy_scout_manager();
@@ -147,3 +173,5 @@ void destroy_scout_manager();
 // block): the searches add a node with each block and take it away with the block. Kept
 // for the whole program.
 LLIST& scout_target_clubs();
+// Whether some search of any seat watches the club (a node of the list above).
+bool is_watched_club(int32_t club);

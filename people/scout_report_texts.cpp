@@ -168,6 +168,37 @@ bool is_british(const NATION* n) {
 }
 }  // namespace
 
+void scout_match_words(const RECORD_MATCH& match, int reserve, int lower_friendly, SCOUT_MATCH_WORDS* out) {
+  if (!out) return;
+  *out = SCOUT_MATCH_WORDS();
+  const int gf = match.goals_for, ga = match.goals_against;
+  std::snprintf(out->score, sizeof out->score, "%d-%d", gf > ga ? gf : ga, gf > ga ? ga : gf);
+  out->result = gf > ga ? 0 : gf == ga ? 1 : 2;
+  out->team = club_at(match.club);
+  out->other = club_at(match.opponent);
+  if (out->team) club_name(out->team, 0, out->team_text, sizeof out->team_text, 1, 0);
+  if (out->other) club_name(out->other, 0, out->other_text, sizeof out->other_text, 1, 0);
+  out->team_class = out->team ? out->team->short_name_class : kScoutNoClass;
+  out->other_class = out->other ? out->other->short_name_class : kScoutNoClass;
+  const COMP_RECORD* comp = comp_at(match.competition);
+  if (reserve) {
+    format_text(out->stage, sizeof out->stage, "reserve");
+  } else if (comp && (match.stage || match.round_code) &&
+             comp_stage_round_name(comp, match.stage, match.round_code, 0, out->stage, sizeof out->stage)) {
+    out->stage_class = round_name_gender(comp, match.stage, match.round_code, 0);
+    if (lower_friendly && std::strncmp(out->stage, "Friendly", 8) == 0) out->stage[0] = 'f';
+  }
+}
+
+int second_passport_word(const STAFF* player, char* text, int size) {
+  if (!text || size < NATIONALITY_WORD_MIN) return 0;
+  text[0] = 0;
+  const NATION* second = player ? nation_at(player->second_nationality) : nullptr;
+  if (is_british(second)) format_text(text, static_cast<std::size_t>(size), "British<%s - COMMENT - type of passport>", "");
+  else nationality_word(second, text, size, 0);
+  return 1;
+}
+
 int SCOUT_MANAGER::scout_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* text) {
   if (!item || !text) {
     report_failure(kSource, __LINE__);
@@ -243,27 +274,16 @@ int SCOUT_MANAGER::scout_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* t
                   pos_cls, pos_cls, number, age, pos, full.c_str());
     body = out;
   } else {
-    const int gf = match.goals_for, ga = match.goals_against;
-    char score[16];
-    std::snprintf(score, sizeof score, "%d-%d", gf > ga ? gf : ga, gf > ga ? ga : gf);
-    const int result = gf > ga ? 0 : gf == ga ? 1 : 2;
-    const CLUB* team = club_at(match.club);
-    const CLUB* other = club_at(match.opponent);
-    char team_text[100] = "", other_text[100] = "";
-    if (team) club_name(team, 0, team_text, sizeof team_text, 1, 0);
-    if (other) club_name(other, 0, other_text, sizeof other_text, 1, 0);
-    const int tc = team ? team->short_name_class : kScoutNoClass, oc = other ? other->short_name_class : kScoutNoClass;
-    char stage[220] = "";
-    int sc = kScoutNoClass;
-    if (reserve) {
-      format_text(stage, sizeof stage, "reserve");
-    } else if (match.stage || match.round_code) {
-      const COMP_RECORD* comp = comp_at(match.competition);
-      if (comp && comp_stage_round_name(comp, match.stage, match.round_code, 0, stage, sizeof stage)) {
-        sc = round_name_gender(comp, match.stage, match.round_code, 0);
-        if (std::strncmp(stage, "Friendly", 8) == 0) stage[0] = 'f';
-      }
-    }
+    SCOUT_MATCH_WORDS words;
+    scout_match_words(match, reserve, 1, &words);
+    const int result = words.result;
+    const CLUB* team = words.team;
+    const CLUB* other = words.other;
+    const char* score = words.score;
+    const char* team_text = words.team_text;
+    const char* other_text = words.other_text;
+    const char* stage = words.stage;
+    const int tc = words.team_class, oc = words.other_class, sc = words.stage_class;
     const int who = n == 1 ? 0 : 1, k = kind == 2 ? 0 : 1;
     if (!stage[0]) {
       const char* t = kSeenPlain[who][k][result];
@@ -319,11 +339,8 @@ int SCOUT_MANAGER::scout_news_text(const NEWS_ITEM* item, int part, COMP_TEXT* t
     if (n == 1) format_text(out, sizeof out, "\n\nHe also believes the player would have difficulty attaining a work permit.");
     else format_text(out, sizeof out, "\n\nIt is believed the player would have difficulty attaining a work permit.");
   } else if (permit == 2) {
-    const STAFF* who = staff_at(player.person);
-    const NATION* second = who ? nation_at(who->second_nationality) : nullptr;
     char nationality[100] = "";
-    if (is_british(second)) format_text(nationality, sizeof nationality, "British<%s - COMMENT - type of passport>", "");
-    else nationality_word(second, nationality, sizeof nationality, 0);
+    second_passport_word(staff_at(player.person), nationality, sizeof nationality);
     format_text(out, sizeof out,
                 "\n\n<%s - player name eg Orlandez> would not require a work permit because he holds {an}<%s - nationality name eg Italian>{} passport.",
                 kScoutNoClass, kScoutNoClass, full.c_str(), nationality);

@@ -145,7 +145,7 @@ int SCOUT_MANAGER::daily_update() {
     if (!irregular && plays_within(theirs, current_date, limit)) continue;
     int made = 0;
     for (int slot = 0; slot < SEARCH_SLOTS && made < kMostScoutsAnItem; ++slot) {
-      const PLAYER_SEARCH* s = get_search(slot, manager);
+      PLAYER_SEARCH* s = get_search(slot, manager);
       if (!s || !s->covers_nation(theirs->nation)) continue;
       SCOUT_REPORT report;
       s->judge_player(player, &report, JUDGE_UNSEEN_OFFSET, 1, nullptr, nullptr, 0);
@@ -191,7 +191,7 @@ int SCOUT_MANAGER::after_match(const FIXTURE* fixture, const MATCH_RECORD* recor
 
 int SCOUT_MANAGER::is_match_of_interest(const FIXTURE* fixture) const {
   if (!fixture || fixture->comp_id < 0) return 0;
-  if (is_scout_target(fixture->home_id) || is_scout_target(fixture->away_id)) return 1;
+  if (is_watched_club(fixture->home_id) || is_watched_club(fixture->away_id)) return 1;
   for (const SCOUT_REQUEST& r : requests_) {
     const STAFF* p = staff_at(r.person);
     if (!p) continue;

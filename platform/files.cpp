@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -419,4 +420,21 @@ int read_config_line(FILE* file, char* buffer, std::size_t capacity) {
   }
   buffer[n] = 0;
   return content ? 1 : 0;
+}
+
+bool folder_file_path(const char* chosen, const char* folder, const char* extension, std::size_t most, bool bare,
+                      std::string* path) {
+  if (!chosen || !folder || !extension || !path) return false;
+  auto separator = [](char c) { return c == '/' || c == '\\'; };
+  const std::size_t fl = std::strlen(folder), el = std::strlen(extension);
+  std::string name(chosen);
+  if (fl > 0 && name.size() > fl && name.compare(0, fl, folder) == 0 && separator(name[fl])) name.erase(0, fl + 1);
+  else if (fl > 0 && !bare) return false;
+  if (el && name.size() >= el && strncasecmp(name.c_str() + name.size() - el, extension, el) == 0)
+    name.resize(name.size() - el);
+  if (name.empty() || name.size() > most || name.find("..") != std::string::npos) return false;
+  for (const char c : name)
+    if (separator(c) || c == ':' || static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  *path = fl > 0 ? std::string(folder) + "\\" + name + extension : name + extension;
+  return true;
 }

@@ -94,6 +94,14 @@ int find_first_file(const char* pattern, FILE_SEARCH* search, int kind);
 int find_next_file(FILE_SEARCH* search);
 void find_close(FILE_SEARCH* search);
 
+// The path a file dialog's choice names inside a folder: `chosen` is the folder, a
+// separator and a base name (or, with bare, the base name alone); the extension (".txt")
+// is dropped from it when present and added to the path. False when the base name is
+// empty, longer than `most` characters or holds a separator, "..", a drive or a control
+// byte, or when the choice names another folder.
+bool folder_file_path(const char* chosen, const char* folder, const char* extension, std::size_t most, bool bare,
+                      std::string* path);
+
 // 1 when the whole source was copied; 0 on any open, read or write failure (a partly
 // written target is removed).
 int copy_file(const char* source, const char* target);

@@ -339,7 +339,7 @@ int answered_dialog(CLUB* club) {
     case DIALOG_ASSIGN_SCOUT:
       if (!scout_manager) return 0;
       // A confirmed assignment shows the screen again; the turn goes on.
-      scout_manager->assign_club_watch(club->id);
+      scout_manager->assign_club_watch(club->id, menubar_owner());
       return SCREEN_REDRAW;
     case DIALOG_INVITE_FRIENDLY:
       if (!now.request) return 0;
@@ -426,8 +426,8 @@ int32_t club_action_for(const CLUB* club, int32_t* value) {
   if (is_seat_creating_manager())
     return !is_human_managed_club(club, 1, 1, nullptr, nullptr) && is_club_of_note(club) ? CLUB_ACTION_TAKE_CONTROL
                                                                                           : 0;
-  if (scout_manager && scout_manager->has_free_assignment() && !scout_manager->is_scout_target(club->id) &&
-      !is_national_team(club))
+  if (scout_manager && scout_manager->has_free_assignment(menubar_owner()) &&
+      !scout_manager->is_scout_target(club->id, menubar_owner()) && !is_national_team(club))
     return CLUB_ACTION_SCOUT;
   if (const INVITATION invitation = invitation_for(club); invitation.action) {
     if (value) *value = invitation.value;
@@ -471,7 +471,7 @@ int handle_club_action(int widget) {
       open_take_control(club);
       return SCREEN_REDRAW;
     case CLUB_ACTION_SCOUT:
-      if (scout_manager && scout_manager->is_scout_target(club->id)) {
+      if (scout_manager && scout_manager->is_scout_target(club->id, menubar_owner())) {
         format_text(text, sizeof text, "{}<%s - club>{} are currently being watched by one of your scouts.", cls, cls,
                     name);
         format_text(title, sizeof title, "Assign Scout");

@@ -30,6 +30,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/gui_utils.h"
 #include "platform/screen.h"
 #include "platform/screen_manager.h"
@@ -393,25 +394,10 @@ int print_action(const CLUB* club, int reserve, int32_t parts, const STAFF* m) {
 }
 
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
-
 }  // namespace
 
 bool printout_path(const char* chosen, const char* folder, std::string* path) {
-  if (!chosen || !folder || !path) return false;
-  const std::size_t fl = std::strlen(folder);
-  std::string name(chosen);
-  if (fl > 0) {
-    if (name.compare(0, fl, folder) != 0 || name.size() <= fl || !is_separator(name[fl])) return false;
-    name.erase(0, fl + 1);
-  }
-  if (name.size() >= 4 && compare_text(name.c_str() + name.size() - 4, ".txt", 0, 0) == 0) name.resize(name.size() - 4);
-  if (name.empty() || name.size() > static_cast<std::size_t>(kPrintoutNameMax) || name.find("..") != std::string::npos)
-    return false;
-  for (const char c : name)
-    if (is_separator(c) || c == ':' || static_cast<unsigned char>(c) < 32 || c == 127) return false;
-  *path = fl > 0 ? std::string(folder) + "\\" + name + ".txt" : name + ".txt";
-  return true;
+  return folder_file_path(chosen, folder, ".txt", static_cast<std::size_t>(kPrintoutNameMax), false, path);
 }
 
 char* print_folder(const STAFF* m) {

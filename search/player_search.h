@@ -4,13 +4,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "news/record_entries.h"
 #include "platform/date.h"
+#include "search/search_filters.h"
 
+class COMP_TEXT;
 struct CLUB;
 struct FIXTURE;
+struct LLIST;
+struct NEWS_ITEM;
 struct MATCH_RECORD;
 struct MEMBER_IN;
 struct STAFF;
@@ -68,6 +73,11 @@ struct SQUAD_WATCH_ENTRY {
     if (n < 0 || in_use > 10 || oldest > 9 || n >= in_use) return nullptr;
     return &lines[(oldest + n) % 10];
   }
+  // Sums over the lines in use, and the mean match rating (0 with no lines).
+  int16_t total_goals() const;
+  int16_t total_assists() const;
+  int16_t total_conceded() const;
+  double average_rating() const;
 };
 #pragma pack(pop)
 static_assert(sizeof(SQUAD_WATCH_ENTRY) == 418);
@@ -82,16 +92,20 @@ constexpr int32_t SEARCH_MAGIC = 150174;
 constexpr uint8_t SEARCH_VERSION = 1;
 // The saves from this version on carry the youth flag and the next watch date.
 constexpr int32_t SEARCH_YOUTH_VERSION = 253969;
+constexpr int SEARCH_TITLE_SIZE = 101, SEARCH_AUTHOR_SIZE = 201, SEARCH_LOCK_SIZE = 51;
+// The result flags.
+constexpr uint8_t RESULT_AWAITING_REPORT = 0x1, RESULT_OWN_SQUAD = 0x2;
 
 #pragma pack(push, 1)
-// The search header (363 bytes), byte for byte that of a search file.
+// The search header (363 bytes), byte for byte that of a search file. The lock holds the
+// salted digest of the locking manager's protected password, never the password.
 struct SEARCH_DEFINITION {
   int32_t magic;
   uint8_t version;
   uint8_t kind;            // SEARCH_*
-  char title[101];
-  char author[201];
-  char password[51];
+  char title[SEARCH_TITLE_SIZE];
+  char author[SEARCH_AUTHOR_SIZE];
+  char password[SEARCH_LOCK_SIZE];
   uint32_t game_id;
 };
 
@@ -99,7 +113,7 @@ struct SEARCH_DEFINITION {
 struct SEARCH_RESULT {
   RECORD_VALUE person;     // 0
   DATE last_seen;          // 24
-  uint8_t flags;           // 32 bit 0 awaiting report, bit 1 own-squad entry
+  uint8_t flags;           // 32 RESULT_*
   int32_t current_rating;  // 33
   int32_t future_rating;   // 37
   uint8_t current_grade;   // 41
@@ -115,9 +129,26 @@ struct SQUAD_WATCH {
   // The person's entry; with create a free one is taken for him (none free: reported).
   SQUAD_WATCH_ENTRY* find_entry(int32_t person, int create);
   const SQUAD_WATCH_ENTRY* find_entry(int32_t person) const;
+  // Frees the entries of people no longer at the club.
+  void drop_departed();
+  // The club's players of the match (the starters and the substitutes who came on), a
+  // ring line each; 0 when the club did not play in it or an entry could not be had.
+  int record_match(const FIXTURE* fixture, const MATCH_RECORD* record);
 };
 
-// One scout's report on one player, as the scouting news reads it.
+// The search screens' view settings, kept with every search (17 bytes); the searches only
+// make, copy, save and load them.
+struct SEARCH_VIEW {
+  int32_t setting_0 = 65;
+  int32_t setting_4 = 4;
+  uint8_t setting_8 = 255;
+  uint8_t setting_9 = 255;
+  int32_t setting_10 = 0;
+  int16_t setting_14 = 1;
+  uint8_t setting_16 = 1;
+};
+
+// One scout's report on one player, as the scouting news reads it (103 bytes).
 struct SCOUT_REPORT {
   RECORD_MATCH match;         // from the side of the player's team, when the match flag is 1
   RECORD_VALUE player;
@@ -138,16 +169,29 @@ struct SCOUT_REPORT {
 static_assert(sizeof(SEARCH_DEFINITION) == 363);
 static_assert(sizeof(SEARCH_RESULT) == 44 && offsetof(SEARCH_RESULT, current_rating) == 33);
 static_assert(sizeof(SQUAD_WATCH) == 20904);
+static_assert(sizeof(SEARCH_VIEW) == 17);
+static_assert(sizeof(SCOUT_REPORT) == 103 && offsetof(SCOUT_REPORT, kind) == 102);
 
 // The offset a scout's judgement takes without a match seen.
 constexpr int32_t JUDGE_UNSEEN_OFFSET = -1000;
+// The news of a scout assignment: started, an update or completed, one player's report.
+constexpr int32_t NEWS_SCOUT_STARTED = 5001, NEWS_SCOUT_PROGRESS = 5002, NEWS_SCOUT_PLAYER = 5003;
+
+// Orders of results for the display list (a null first argument sorts last, a null
+// second first): by person, by current or future rating highest first, by status code.
+using SEARCH_COMPARATOR = int (*)(const SEARCH_RESULT*, const SEARCH_RESULT*);
+int compare_results_by_person(const SEARCH_RESULT* a, const SEARCH_RESULT* b);
+int compare_results_by_current(const SEARCH_RESULT* a, const SEARCH_RESULT* b);
+int compare_results_by_future(const SEARCH_RESULT* a, const SEARCH_RESULT* b);
+int compare_results_by_status(const SEARCH_RESULT* a, const SEARCH_RESULT* b);
+// The list views' status code of a player at a club, as the screens give it (they set the
+// look-up at start-up; without one every code is 0).
+void set_search_status_lookup(uint8_t (*lookup)(const STAFF* person, const CLUB* club));
 
 // One of a seat's ten searches: the short list, the player and staff searches, and the
 // seven scout assignments with their scout, target and watched club.
 class PLAYER_SEARCH {
  public:
-  static constexpr std::size_t FILTERS_SIZE = 153, VIEW_SIZE = 17, RESERVED_COUNT = 10;
-
   PLAYER_SEARCH();
   ~PLAYER_SEARCH();
   PLAYER_SEARCH(const PLAYER_SEARCH&) = delete;
@@ -160,13 +204,26 @@ class PLAYER_SEARCH {
   int set_slot(int slot);          // 0..9
   int set_kind(int kind);          // 1..4
   void set_title(const char* title);
+  // The person's name as the author (none: the owner's).
+  void set_author(const STAFF* person = nullptr);
+  // Locks the search with the manager's password (none: the screen seat's); an empty
+  // password is refused with a report. 1 when locked.
+  int set_lock(const STAFF* manager = nullptr);
+  void clear_lock();
 
   int32_t owner() const { return owner_; }
   int slot() const { return slot_; }
   int kind() const { return definition_.kind; }
   const char* title() const { return definition_.title; }
+  const char* author() const { return definition_.author; }
+  const char* lock_text() const { return definition_.password; }
+  bool has_lock() const { return definition_.password[0] != 0; }
+  const SEARCH_DEFINITION& definition() const { return definition_; }
+  int saved() const { return saved_; }
+  int locked() const { return locked_; }
+  int from_file() const { return from_file_; }
 
-  // The scout (none removes him); assigning clears the target nation, region and
+  // The scout (none removes him); a change of scout clears the target nation, region and
   // competition.
   void set_scout(const STAFF* scout);
   // The assigned scout while his record still carries the stored names and birth date.
@@ -175,36 +232,84 @@ class PLAYER_SEARCH {
 
   int32_t target_nation() const { return target_nation_; }
   uint8_t target_region() const { return target_region_; }
-  void set_target_nation(int32_t nation) { target_nation_ = nation; }
-  void set_target_region(uint8_t region) { target_region_ = region; }
+  int32_t target_competition() const { return target_competition_; }
+  int32_t youth() const { return youth_; }
+  const DATE& next_report_date() const { return next_report_date_; }
+  const DATE& next_watch_date() const { return next_watch_date_; }
+  int report_count() const { return report_count_; }
+  const DATE& competition_first() const { return competition_first_; }
+  const DATE& competition_last() const { return competition_last_; }
+  const int32_t* reserved() const { return reserved_; }
 
-  // The results (the short list's members).
+  // The results, sorted by person index.
+  int put_result(const SEARCH_RESULT& record);
   int add_person(const STAFF* person);
   int remove_person(const STAFF* person);
+  // Whether the person is among the results and not awaiting a report.
   bool has_report_on(const STAFF* person) const;
+  const SEARCH_RESULT* find_result(int32_t person) const;
   int32_t result_count() const { return static_cast<int32_t>(results_.size()); }
+  int32_t result_capacity() const { return results_capacity_; }
+  const SEARCH_RESULT& result(int32_t i) const { return results_[static_cast<std::size_t>(i)]; }
+  void clear_results(int also_watch);
+  // Drops results whose person is no longer the one recorded (or retired, or without the
+  // data the kind asks); with relocate each is first looked for by name and birth date.
+  void validate_results(int relocate);
+  // The list the screen shows (44-byte blobs): the answer is the number of reported
+  // results examined; has_other whether any of them is not of the own squad.
+  int build_result_list(LLIST* list, int* has_other, SEARCH_COMPARATOR comparator);
+  void add_own_squad();
+  void remove_own_squad();
+  // The player or staff search's candidates (kinds 2 and 3); 0 after a report.
+  int gather_candidates();
+
+  SEARCH_FILTERS& filters() { return filters_; }
+  const SEARCH_FILTERS& filters() const { return filters_; }
+  void set_filters(const SEARCH_FILTERS& filters);
+  SEARCH_VIEW& view() { return view_; }
 
   // The club whose squad the scout watches (-1 none, -2 choosing); a club gets its block.
   void watch_club(int32_t club);
   int32_t watched_club() const { return watched_club_; }
   SQUAD_WATCH* squad_watch() const { return watch_.get(); }
 
+  // The scout's target: a nation, else a region 1..14, else a competition, else youth;
+  // 1, or 0 after a report (no assignment, no scout, no target).
+  int assign(int32_t nation, int region, int32_t competition, int youth);
+  // Drops the watched club and every target; the results stay. 0 after a report.
+  int recall_scout();
+  // 1 with the values when something is assigned, 0 when nothing (or after a report
+  // for a search that is no assignment or has no scout).
+  int get_assignment(int32_t* club, int32_t* nation, int* region, int32_t* competition, int32_t* youth) const;
   // Whether a scout assignment with a valid scout may scout players of the nation.
   bool covers_nation(int32_t nation) const;
-  // The assignment's scout's judgement of the player: the report (kind -1 when none) and
-  // the request of the scout's club marked. kind 1 a requested report, 2 a sighting.
-  void judge_player(const STAFF* player, SCOUT_REPORT* report, int32_t offset, int kind, const FIXTURE* fixture,
-                    const MATCH_RECORD* record, int side) const;
-  // The evening's work and a played match's reports (the scouts' own work is to come).
-  void daily_scouting() {}
-  void watch_match(const FIXTURE*, const MATCH_RECORD*, std::vector<SCOUT_REPORT>*) {}
+  // The assignment's candidates, awaiting report; 0 after a report (no scout or club).
+  int gather_scout_candidates();
+  // The day's report of an assignment on its report day.
+  void daily_scouting();
+  // A played match: the watched club's ring, and the players the scout judges there,
+  // whose reports are appended to the list.
+  void watch_match(const FIXTURE* fixture, const MATCH_RECORD* record, std::vector<SCOUT_REPORT>* reports);
+  // The scout's judgement of the player: the report (kind -1 when none) and the request
+  // of the scout's club marked. kind 0 an assignment's own, 1 a requested report, 2 a
+  // sighting; side 0 home, 1 away.
+  void judge_player(const STAFF* player, SCOUT_REPORT* report, int32_t bonus, int kind, const FIXTURE* fixture,
+                    const MATCH_RECORD* record, int side);
 
   // The saved form; load checks every count and index against the world and the member.
   void save_to_save(std::vector<uint8_t>& out) const;
   int load_from_save(MEMBER_IN& in, int32_t version_magnitude);
+  // Search files: 1, or 0 (reported unless quiet). A failed load leaves the search as it
+  // was.
+  int save_file(const char* path, int quiet);
+  int load_file(const char* path, int quiet);
 
  private:
   void drop_watch();
+  void sort_results();
+  bool result_person_sound(const SEARCH_RESULT& r, int kind) const;
+  void report_player(SEARCH_RESULT& r, const STAFF* scout, const CLUB* club);
+  void send_progress(int completed, int reported) const;
   int32_t owner_ = -1;
   uint8_t slot_ = 255;
   SEARCH_DEFINITION definition_{};
@@ -219,14 +324,41 @@ class PLAYER_SEARCH {
   DATE next_report_date_;
   uint8_t report_count_ = 0;
   DATE competition_first_, competition_last_;
-  int32_t reserved_[RESERVED_COUNT] = {};
+  int32_t reserved_[10] = {};
   std::vector<SEARCH_RESULT> results_;  // sorted by person index
   int32_t results_capacity_ = 0;
-  uint8_t filters_[FILTERS_SIZE] = {};
-  uint8_t view_[VIEW_SIZE] = {};
+  SEARCH_FILTERS filters_;
+  SEARCH_VIEW view_;
   int32_t saved_ = 1, locked_ = 0, from_file_ = 0;
 };
 
-// The bytes of one search's saved record at the most (the watch block included).
+// Whether the person is contracted to the club (his own or a loan contract).
+bool is_contracted_to(const STAFF* person, const CLUB* club);
+// A watch block read from outside made whole: entries of people out of the table, or
+// with counts out of range, freed.
+void make_watch_sound(SQUAD_WATCH& block);
+
+// The bytes of one search's saved record at the most (the watch block and results aside).
 constexpr std::size_t PLAYER_SEARCH_FIXED_BYTES = 4 + 1 + 363 + 24 + 4 + 4 + 1 + 4 + 4 + 8 + 8 + 1 + 8 + 8 + 40 + 4 + 4 +
                                                   153 + 17 + 12;
+
+// Search files (".pls"): the header of a file of the kind (cleared first); 1 only when it
+// reads whole with our magic, version and that kind.
+int read_search_file_header(const char* path, SEARCH_DEFINITION* header, int kind);
+// The file dialog's checks, one a kind: 2 not a search file of the kind, 1 not locked, 9
+// locked by the screen seat's password, 5 locked by another.
+int check_short_list_file(const char* path);
+int check_player_search_file(const char* path);
+int check_staff_search_file(const char* path);
+int check_scout_search_file(const char* path);
+// The file a name typed in the dialog or taken from the recent list names: inside the
+// folder, a base name of 1 to 100 characters without separators, "..", a drive or a
+// control byte, with ".pls" (added when missing); a path that names the folder first is
+// taken by its base name. False when it is none.
+bool search_file_path(const char* chosen, const char* folder, std::string* path);
+
+// The texts of the assignments' news, read when a manager opens an item: body 1 the
+// text, 0 the headline. 1, or 0 after a report for an item without a target.
+int scout_started_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+int scout_progress_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);
+int scout_report_text(const NEWS_ITEM* item, int body, COMP_TEXT* text);

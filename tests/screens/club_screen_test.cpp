@@ -16,6 +16,7 @@
 #include "database/player.h"
 #include "game/setup_screens.h"
 #include "people/scout_manager.h"
+#include "search/search_edit_session.h"
 #include "platform/comp_text.h"
 #include "platform/textutil.h"
 #include "screens/club_actions.h"
@@ -334,6 +335,11 @@ TEST_F(ClubScreen, APrintoutThatCannotBeWrittenSaysSo) {
 
 TEST_F(ClubScreen, TheScoutConfirmationShowsTheScreenAgain) {
   create_scout_manager();
+  // The search screens sent him here to choose the club his scout is to watch.
+  SEARCH_EDIT_SESSION session(seat(0), 3);
+  session.active().watch_club(WATCH_CLUB_CHOOSING);
+  ASSERT_EQ(scout_manager->set_edit_session(&session, seat(0)), 1);
+  EXPECT_EQ(scout_manager->has_free_assignment(seat(0)), 1);
   ASSERT_EQ(open_club_screen(club, 0, 0, 0, 0), 1);
   draw();
   struct Case {
@@ -346,8 +352,10 @@ TEST_F(ClubScreen, TheScoutConfirmationShowsTheScreenAgain) {
     screen_manager.resuming = 1;
     EXPECT_EQ(handle_club_action(-1), c.result) << "never the end of his turn";
     screen_manager.resuming = 0;
-    EXPECT_EQ(scout_manager->is_scout_target(club->id) != 0, c.watched);
+    EXPECT_EQ(scout_manager->is_scout_target(club->id, seat(0)) != 0, c.watched);
   }
+  EXPECT_EQ(session.active().watched_club(), club->id);
+  scout_manager->set_edit_session(nullptr, seat(0));
   destroy_scout_manager();
 }
 

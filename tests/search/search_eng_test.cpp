@@ -56,3 +56,61 @@ TEST(TextContains, AMissingTextIsAnError) {
 }
 
 }  // namespace
+
+// The name search over the small world: clubs and national teams, players and staff.
+#include "database/small_world.h"
+
+namespace {
+class NameSearch : public SmallWorld {
+ protected:
+  void SetUp() override {
+    SmallWorld::SetUp();
+    for (int n = 0; n < kNations; ++n) {
+      copy_field(db_nations[n].short_name, sizeof db_nations[n].short_name, db_nations[n].name);
+      copy_field(db_nations[n].abbreviation, sizeof db_nations[n].abbreviation, n == 2 ? "ITA" : "XXX");
+    }
+    copy_field(db_continents[0].name, sizeof db_continents[0].name, "Europe");
+    copy_field(db_continents[1].name, sizeof db_continents[1].name, "South America");
+    for (int c = 0; c < kClubs; ++c) {
+      club(c)->nation = c < 2 ? 2 : 0;
+      copy_field(club(c)->short_name, sizeof club(c)->short_name, c == 0 ? "Zeta" : c == 1 ? "Alpha" : "Club");
+    }
+    for (int i = 0; i < kPeople - HUMAN_SEATS; ++i) person(i)->person_type = i % 2 ? PERSON_PLAYER : PERSON_NON_PLAYER;
+  }
+};
+
+TEST_F(NameSearch, AnEmptyTextListsEveryClubOfTheKindAndNoSecondNationalTeam) {
+  SEARCH_ENG engine;
+  engine.find_clubs("", 0);
+  EXPECT_EQ(engine.count(), kClubs);
+  EXPECT_STREQ(engine.club(0)->short_name, "Alpha") << "sorted by short name";
+  engine.find_clubs("", 1);
+  EXPECT_EQ(engine.count(), kNations) << "the first national teams only";
+  for (int32_t i = 0; i < engine.count(); ++i) EXPECT_FALSE(engine.club(i)->id >= second_national_team_index(0));
+  engine.find_people("", 0);
+  EXPECT_EQ(engine.count(), (kPeople - HUMAN_SEATS) / 2);
+  engine.find_people("", 1);
+  EXPECT_EQ(engine.count(), (kPeople - HUMAN_SEATS) / 2);
+}
+
+TEST_F(NameSearch, ANationsAbbreviationFindsItsClubs) {
+  SEARCH_ENG engine;
+  engine.find_clubs("ita", 0);
+  ASSERT_EQ(engine.count(), 2);
+  EXPECT_STREQ(engine.club(0)->short_name, "Alpha");
+  EXPECT_STREQ(engine.club(1)->short_name, "Zeta");
+}
+
+TEST_F(NameSearch, ASecondNationalitysContinentIsFound) {
+  person(3)->second_nationality = 7;  // Brazil, in South America
+  SEARCH_ENG engine;
+  engine.find_people("america", 0);
+  ASSERT_EQ(engine.count(), 1);
+  EXPECT_EQ(engine.person(0), person(3));
+  EXPECT_EQ(engine.person(1), nullptr);
+  const BoxRecorder boxes;
+  engine.find_people(nullptr, 0);
+  EXPECT_EQ(engine.count(), 0);
+  EXPECT_EQ(boxes.count(), 1u);
+}
+}  // namespace

@@ -175,7 +175,7 @@ class SeasonGame {
       CLUB* club = nullptr;
       for (int32_t c = 0; c < db_club_count && !club; ++c)
         if (holiday_manager_at == db_clubs[c].long_name) club = &db_clubs[c];
-      if (!club || !seat_auto_setup_manager_at(club, 1)) return false;
+      if (!club || !seat_auto_setup_manager_at(club, manager_at_desk ? 0 : 1)) return false;
     }
     audit_ = std::make_unique<season::SeasonAudit>();
     day_loop_start(loop_);
@@ -217,8 +217,10 @@ class SeasonGame {
 
   Editions editions;
   TempDir dir;
-  // The long name of a club whose seat a human takes on holiday in the new game; empty none.
+  // The long name of a club whose seat a human takes on holiday in the new game (at his
+  // desk with manager_at_desk); empty none.
   std::string holiday_manager_at;
+  bool manager_at_desk = false;
 
  private:
   ScopedEnv prefs_{"KV3_PREFS", dir.path()};

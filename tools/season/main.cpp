@@ -55,6 +55,9 @@
 #include "people/human_manager.h"
 #include "people/player_stats.h"
 #include "people/scout_manager.h"
+#include "database/comp_record.h"
+#include "database/person_names.h"
+#include "search/player_search.h"
 #include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/textutil.h"
@@ -447,6 +450,143 @@ struct SEAT_SCOUTING {
     std::printf("scout_order %d %d\n", scouts_left, scouts_in_slot_order() ? 1 : 0);
   }
 };
+
+// The seat's scout assignments: on the first day he has a club with scouts, the scouts of
+// his assignments in slot order take his club's nation, youth players, his club's division
+// and his club's first rival to watch. The news they send him is tallied as it arrives and
+// checked: a search starts before it reports, a day's report recommends a player graded 4
+// or more who stands graded in the search's results, a youth search reports no one of 20
+// or more, and a completed search has its targets cleared.
+struct SEAT_ASSIGNMENTS {
+  struct TALLY {
+    int slot = -1;
+    std::string what;
+    std::string scout;
+    int started = 0, updates = 0, completed = 0, reported = -1, recommended = 0;
+    DATE started_on, completed_on;
+  };
+  int32_t manager_id = -1;
+  bool given = false;
+  std::vector<TALLY> tallies;
+  std::vector<int32_t> seen;  // the items' store keys
+
+  const STAFF* manager() const { return staff_at(manager_id); }
+  TALLY* tally_of(int slot) {
+    for (TALLY& t : tallies)
+      if (t.slot == slot) return &t;
+    return nullptr;
+  }
+  void give_if_due() {
+    const STAFF* m = manager();
+    const CLUB* club = m ? club_of(m) : nullptr;
+    if (given || !club || !scout_manager) return;
+    scout_manager->validate_assignments(m);
+    int task = 0;
+    for (int slot = 0; slot < SEARCH_SLOTS && task < 4; ++slot) {
+      PLAYER_SEARCH* s = scout_manager->get_search(slot, m);
+      if (!s || s->kind() != SEARCH_SCOUT || !s->get_scout()) continue;
+      const COMP_RECORD* division = division_of(club);
+      const CLUB* rival = club_at(club->rivals[0]);
+      bool done = false;
+      if (task == 0) done = s->assign(club->nation, 255, -1, 0);
+      else if (task == 1) done = s->assign(-1, 255, -1, 1);
+      else if (task == 2 && division) done = s->assign(-1, 255, division->id, 0);
+      else if (task == 3 && rival) {
+        s->watch_club(rival->id);
+        done = true;
+      }
+      ++task;
+      if (!done) continue;
+      TALLY t;
+      t.slot = slot;
+      t.what = task == 4 && rival ? std::string("watching ") + rival->long_name : s->title();
+      char name[PERSON_NAME_CAPACITY] = "";
+      staff_name(s->get_scout(), name, sizeof name, 1);
+      t.scout = name;
+      tallies.push_back(t);
+    }
+    given = true;
+  }
+  void tally(season::SeasonAudit* audit) {
+    const STAFF* m = manager();
+    if (!news || !m || !scout_manager) return;
+    auto fault = [&](const char* name, const std::string& text) {
+      if (audit) audit->note({name, "scout assignments", text});
+    };
+    for (const NEWS_ITEM& item : news->copy_category(m, NEWS_CAT_MESSAGES)) {
+      if (item.type < NEWS_SCOUT_STARTED || item.type > NEWS_SCOUT_PLAYER) continue;
+      if (std::find(seen.begin(), seen.end(), item.key) != seen.end()) continue;
+      seen.push_back(item.key);
+      TALLY* t = tally_of(item.get_param(0));
+      if (!t) continue;
+      const PLAYER_SEARCH* s = scout_manager->get_search(t->slot, m);
+      if (item.type == NEWS_SCOUT_STARTED) {
+        ++t->started;
+        t->started_on = item.date;
+        continue;
+      }
+      if (!t->started) fault("scout_news_order", "slot " + std::to_string(t->slot) + " reports before it started");
+      if (item.type == NEWS_SCOUT_PROGRESS) {
+        if (item.get_param(8)) {
+          ++t->completed;
+          t->completed_on = item.date;
+          t->reported = item.get_param(7);
+          if (s && (s->target_nation() != -1 || s->target_region() != 255 || s->target_competition() != -1 || s->youth()))
+            fault("scout_completed_targets", "slot " + std::to_string(t->slot) + " keeps its targets");
+        } else {
+          ++t->updates;
+        }
+        continue;
+      }
+      ++t->recommended;
+      RECORD_VALUE player{};
+      int at = 9;
+      unpack_value_record(&item, &at, &player);
+      const int age = item.get_param(7), current = item.get_param(16), future = item.get_param(17);
+      const int type = item.get_param(24);
+      const SEARCH_RESULT* r = s ? s->find_result(player.person) : nullptr;
+      if (type == 0 && current < 4 && future < 4)
+        fault("scout_report_grade", "slot " + std::to_string(t->slot) + " recommends a player graded below 4");
+      if (type == 0 && (!r || r->current_grade != current || r->future_grade != future))
+        fault("scout_report_result", "slot " + std::to_string(t->slot) + " reports a player its results lack");
+      if (item.get_param(21) && age >= 20)
+        fault("scout_youth_age", "slot " + std::to_string(t->slot) + " reports a player aged " + std::to_string(age));
+    }
+  }
+  void print() const {
+    if (!given) return;
+    std::printf("== Scouting ==\n");
+    int started = 0, updates = 0, completed = 0, recommended = 0;
+    for (const TALLY& t : tallies) {
+      started += t.started;
+      updates += t.updates;
+      completed += t.completed;
+      recommended += t.recommended;
+      char from[32] = "-", to[32] = "-";
+      if (t.started) std::snprintf(from, sizeof from, "%04d-%02d-%02d", t.started_on.get_year(), t.started_on.get_month() + 1,
+                                   t.started_on.get_day_of_month());
+      if (t.completed)
+        std::snprintf(to, sizeof to, "%04d-%02d-%02d", t.completed_on.get_year(), t.completed_on.get_month() + 1,
+                      t.completed_on.get_day_of_month());
+      const PLAYER_SEARCH* s = scout_manager && manager() ? scout_manager->get_search(t.slot, manager()) : nullptr;
+      if (s && s->squad_watch()) {
+        int players = 0, lines = 0;
+        for (const SQUAD_WATCH_ENTRY& e : s->squad_watch()->entries)
+          if (e.person >= 0) {
+            ++players;
+            lines += e.in_use;
+          }
+        std::printf("Scout #%d %s: %s; %d players seen, %d match lines kept\n", t.slot - 2, t.scout.c_str(),
+                    t.what.c_str(), players, lines);
+        continue;
+      }
+      std::printf("Scout #%d %s: %s; started %s, %d update%s, completed %s with %d players reported, %d recommended\n",
+                  t.slot - 2, t.scout.c_str(), t.what.c_str(), from, t.updates, t.updates == 1 ? "" : "s", to,
+                  t.reported < 0 ? 0 : t.reported, t.recommended);
+    }
+    std::printf("scout_assignments %zu %d %d %d %d\n", tallies.size(), started, updates, completed, recommended);
+  }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -494,6 +634,8 @@ int main(int argc, char** argv) {
   if (options.profile) season::start_profile();
   SEAT_SCOUTING scouting;
   scouting.manager_id = seat_club ? seat_club->manager : -1;
+  SEAT_ASSIGNMENTS assignments;
+  assignments.manager_id = scouting.manager_id;
   DAY_LOOP_STATE state;
   day_loop_start(state);
   for (int32_t day = 0; day < options.days; ++day) {
@@ -505,7 +647,9 @@ int main(int argc, char** argv) {
       }
       if (day == options.save_at && slot == 0) save_and_reload(audit.get());
       if (slot == 0) scouting.ask_if_due();
+      if (slot == 0) assignments.give_if_due();
     }
+    assignments.tally(audit.get());
     scouting.count_reports();
     scouting.note_scouts();
     if (audit) audit->after_day();
@@ -528,6 +672,7 @@ int main(int argc, char** argv) {
     std::printf("check_total %zu\n", broken);
   }
   if (options.profile) season::write_profile(stdout);
+  assignments.print();
   scouting.print();
   std::printf("season %d %04d-%02d-%02d %016llx\n", options.days, current_date.get_year(), current_date.get_month() + 1,
               current_date.get_day_of_month(), static_cast<unsigned long long>(game_digest()));
