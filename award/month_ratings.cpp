@@ -1,0 +1,123 @@
+#include "award/month_ratings.h"
+
+#include <algorithm>
+
+#include "comp/fixture.h"
+#include "database/database.h"
+#include "match/match_record.h"
+
+namespace {
+constexpr const char* kMonthRatingsSource = "month_ratings";
+}
+
+bool sheet_entry_took_part(const TEAM_SHEET_ENTRY& e, int place) {
+  if (!staff_at(e.person)) return false;
+  return place < SHEET_STARTERS || e.minute_on != SHEET_NEVER_ON;
+}
+
+void MONTH_RATINGS::add_match(const FIXTURE* fixture, const MATCH_RECORD* match) {
+  if (!fixture || !match) return;
+  for (const TEAM_SHEET& sheet : match->sheets)
+    for (int place = 0; place < SHEET_ENTRIES; ++place)
+      if (sheet_entry_took_part(sheet.entries[place], place)) add_rating(sheet.entries[place]);
+}
+
+void MONTH_RATINGS::add_rating(const TEAM_SHEET_ENTRY& e) {
+  const STAFF* person = staff_at(e.person);
+  if (!person) return;
+  const auto at = static_cast<std::size_t>(e.person);
+  if (at < by_person_.size() && by_person_[at] >= 0) {
+    MONTH_RATING_ENTRY& m = entries_[static_cast<std::size_t>(by_person_[at])];
+    m.ratings = static_cast<int16_t>(m.ratings + e.rating);
+    m.games = static_cast<int8_t>(m.games + 1);
+    return;
+  }
+  const CLUB* club = club_of(person);
+  MONTH_RATING_ENTRY m{};
+  m.person = e.person;
+  m.division = club ? club->division : -1;
+  m.ratings = e.rating;
+  m.games = 1;
+  m.age = static_cast<int8_t>(person->age);
+  if (at >= by_person_.size()) by_person_.resize(at + 1, -1);
+  by_person_[at] = static_cast<int32_t>(entries_.size());
+  entries_.push_back(m);
+}
+
+void MONTH_RATINGS::start_month(int month, int year) {
+  entries_.clear();
+  entries_.shrink_to_fit();
+  by_person_.clear();
+  month_ = static_cast<uint8_t>(month);
+  year_ = static_cast<int16_t>(year);
+}
+
+void MONTH_RATINGS::index_entries() {
+  by_person_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const auto at = static_cast<std::size_t>(entries_[i].person);
+    if (at >= by_person_.size()) by_person_.resize(at + 1, -1);
+    by_person_[at] = static_cast<int32_t>(i);
+  }
+}
+
+const MONTH_RATING_ENTRY* MONTH_RATINGS::find_winner(int32_t division, int age_limit) {
+  // Three games or more first, then by average rating.
+  std::stable_sort(entries_.begin(), entries_.end(), [](const MONTH_RATING_ENTRY& a, const MONTH_RATING_ENTRY& b) {
+    const bool a_full = a.games >= 3, b_full = b.games >= 3;
+    if (a_full != b_full) return a_full;
+    const double x = a.games > 0 ? static_cast<double>(a.ratings) / a.games : 0.0;
+    const double y = b.games > 0 ? static_cast<double>(b.ratings) / b.games : 0.0;
+    return x > y;
+  });
+  index_entries();
+  AGE_RULE age(age_limit);
+  for (int least = 3; least >= 0; --least)
+    for (const MONTH_RATING_ENTRY& e : entries_) {
+      if ((division >= 0 && e.division != division) || e.games < least) continue;
+      if (!age.accepts(e.age)) continue;
+      if (division < 0) return &e;
+      // He wins the division's award only while his club still plays in it.
+      const CLUB* club = club_of(staff_at(e.person));
+      if (club && club->division == division) return &e;
+    }
+  return nullptr;
+}
+
+void MONTH_RATINGS::save_to_disk(std::vector<uint8_t>& out) const {
+  put_value(out, static_cast<int32_t>(entries_.size()));
+  for (const MONTH_RATING_ENTRY& e : entries_) put_value(out, e);
+  put_value(out, month_);
+  put_value(out, year_);
+}
+
+bool MONTH_RATINGS::load_from_disk(AWARD_READER& in) {
+  int32_t count = 0;
+  if (!in.value(count)) return in.fail(kMonthRatingsSource, 86, "MONTH_RATINGS::load_from_disk() : cannot read number of players");
+  // One entry a person at most, and no more than the member holds.
+  if (count < 0 || count > std::max(db_staff_count, 0) ||
+      static_cast<std::size_t>(count) > in.in.left() / sizeof(MONTH_RATING_ENTRY))
+    return in.fail(kMonthRatingsSource, 105, "MONTH_RATINGS::load_from_disk() : cannot read players");
+  std::vector<MONTH_RATING_ENTRY> entries(static_cast<std::size_t>(count));
+  for (MONTH_RATING_ENTRY& e : entries)
+    if (!in.value(e) || !staff_at(e.person) || (e.division != -1 && !comp_at(e.division)))
+      return in.fail(kMonthRatingsSource, 105, "MONTH_RATINGS::load_from_disk() : cannot read players");
+  uint8_t month = 0;
+  int16_t year = 0;
+  if (!in.value(month) || (month > 11 && month != 255))
+    return in.fail(kMonthRatingsSource, 113, "MONTH_RATINGS::load_from_disk() : cannot read current month");
+  if (!in.value(year)) return in.fail(kMonthRatingsSource, 120, "MONTH_RATINGS::load_from_disk() : cannot read current year");
+  entries_ = std::move(entries);
+  month_ = month;
+  year_ = year;
+  index_entries();
+  // A person twice is a damaged list: his entries cannot both be found.
+  std::size_t indexed = 0;
+  for (const int32_t i : by_person_) indexed += i >= 0;
+  if (indexed != entries_.size()) {
+    entries_.clear();
+    by_person_.clear();
+    return in.fail(kMonthRatingsSource, 105, "MONTH_RATINGS::load_from_disk() : cannot read players");
+  }
+  return true;
+}
