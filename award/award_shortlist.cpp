@@ -4,6 +4,7 @@
 #include <string>
 
 #include "award/award_manager.h"
+#include "award/month_ratings.h"
 #include "database/club_names.h"
 #include "database/database.h"
 #include "database/person_names.h"
@@ -190,7 +191,7 @@ bool AWARD_SHORTLIST::load_from_disk(AWARD_READER& in) {
     return in.fail(kShortlistSource, 103, "AWARD_SHORTLIST::load_from_disk() : cannot read count");
   std::vector<SHORTLIST_CANDIDATE> candidates(static_cast<std::size_t>(count));
   for (SHORTLIST_CANDIDATE& c : candidates)
-    if (!in.value(c) || !staff_at(c.person) || !award_club_ok(c.club))
+    if (!in.value(c) || !award_person_ok(c.person) || !award_club_ok(c.club))
       return in.fail(kShortlistSource, 113, "AWARD_SHORTLIST::load_from_disk() : cannot read candidates");
   int16_t votes[AWARD_SEATS];
   for (int16_t& v : votes)

@@ -105,3 +105,10 @@ void ENGLAND_AWARDS::refresh_team_award(AWARD* shown) {
     if (shown && shown == award(kDivisions[d].team_of_week))
       return team_from_matches(shown->comp, bound<TEAM_AWARD>(kDivisions[d].team_of_week));
 }
+
+int ENGLAND_AWARDS::age_limit(int position) const {
+  if (position == 1) return kYoungYearAge;
+  for (const DIVISION_AWARDS& d : kDivisions)
+    if (position == d.young_player_of_month) return kYoungMonthAge;
+  return -1;
+}

@@ -14,6 +14,7 @@ class ENGLAND_AWARDS : public NATION_AWARDS {
   void process_match(const FIXTURE* fixture, const MATCH_RECORD* match) override;
   void on_new_month() override;
   void refresh_team_award(AWARD* award) override;
+  int age_limit(int position) const override;
 
   bool with_conference() const { return award_count() == 32; }
 };

@@ -70,7 +70,7 @@ bool MONTH_AWARD::load_from_disk(AWARD_READER& in) {
   for (MONTH_DATA& m : months) {
     if (!in.value(m)) return in.fail(kMonthSource, 110, "MONTH_AWARD::load_from_disk() : cannot read months");
     // A winner the world lacks leaves the month without one.
-    if ((m.person != -1 && !staff_at(m.person)) || !award_club_ok(m.club)) m.person = m.club = -1;
+    if ((m.person != -1 && !award_person_ok(m.person)) || !award_club_ok(m.club)) m.person = m.club = -1;
   }
   uint8_t count = 0;
   if (!in.value(count) || count > MONTH_AWARD_SLOTS)

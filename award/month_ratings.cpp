@@ -10,8 +10,10 @@ namespace {
 constexpr const char* kMonthRatingsSource = "month_ratings";
 }
 
+bool award_person_ok(int32_t person) { return person >= 0 && person < db_staff_count; }
+
 bool sheet_entry_took_part(const TEAM_SHEET_ENTRY& e, int place) {
-  if (!staff_at(e.person)) return false;
+  if (!award_person_ok(e.person)) return false;
   return place < SHEET_STARTERS || e.minute_on != SHEET_NEVER_ON;
 }
 
@@ -75,10 +77,12 @@ const MONTH_RATING_ENTRY* MONTH_RATINGS::find_winner(int32_t division, int age_l
   for (int least = 3; least >= 0; --least)
     for (const MONTH_RATING_ENTRY& e : entries_) {
       if ((division >= 0 && e.division != division) || e.games < least) continue;
-      if (!age.accepts(e.age)) continue;
+      // His age today: a player who has come of age during the month is past the limit.
+      const STAFF* person = staff_at(e.person);
+      if (!person || !age.accepts(person->age)) continue;
       if (division < 0) return &e;
       // He wins the division's award only while his club still plays in it.
-      const CLUB* club = club_of(staff_at(e.person));
+      const CLUB* club = club_of(person);
       if (club && club->division == division) return &e;
     }
   return nullptr;
@@ -100,7 +104,7 @@ bool MONTH_RATINGS::load_from_disk(AWARD_READER& in) {
     return in.fail(kMonthRatingsSource, 105, "MONTH_RATINGS::load_from_disk() : cannot read players");
   std::vector<MONTH_RATING_ENTRY> entries(static_cast<std::size_t>(count));
   for (MONTH_RATING_ENTRY& e : entries)
-    if (!in.value(e) || !staff_at(e.person) || (e.division != -1 && !comp_at(e.division)))
+    if (!in.value(e) || !award_person_ok(e.person) || (e.division != -1 && !comp_at(e.division)))
       return in.fail(kMonthRatingsSource, 105, "MONTH_RATINGS::load_from_disk() : cannot read players");
   uint8_t month = 0;
   int16_t year = 0;

@@ -22,6 +22,9 @@ struct MONTH_RATING_ENTRY {
 #pragma pack(pop)
 static_assert(sizeof(MONTH_RATING_ENTRY) == 12);
 
+// A person of the table: the generated players who fill a short squad for one match are
+// past it, and no award counts them.
+bool award_person_ok(int32_t person);
 // Whether a sheet entry took part: a person of the table, and in places 11-19 a
 // substitute who came on.
 bool sheet_entry_took_part(const TEAM_SHEET_ENTRY& entry, int place);

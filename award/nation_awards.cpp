@@ -93,6 +93,7 @@ void NATION_AWARDS::process_domestic_match(const FIXTURE* fixture, const MATCH_R
 
 void NATION_AWARDS::on_new_month() {}
 void NATION_AWARDS::refresh_team_award(AWARD*) {}
+int NATION_AWARDS::age_limit(int) const { return -1; }
 
 void NATION_AWARDS::manager_of_the_month(int position) {
   MONTH_AWARD* award = bound<MONTH_AWARD>(position);
@@ -370,7 +371,9 @@ void NATION_AWARDS::team_from_stats(const COMP* comp, TEAM_AWARD* award, int fig
     }
     return false;
   });
-  // Complete or not, the team of the season is kept as the passes left it.
+  // Complete or not, the team of the season is kept as the passes left it; a season
+  // without a player who qualifies (a league not yet played) has no team.
+  if (award->team().filled == 0) return;
   award->set_season(current_date.get_year());
   award->complete_team();
 }

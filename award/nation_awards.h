@@ -59,6 +59,8 @@ class NATION_AWARDS {
   virtual void on_new_month();
   // Brings a team of the week up to date before it is shown; other awards are left alone.
   virtual void refresh_team_award(AWARD* award);
+  // The age limit the class chooses the award's winners under, -1 none.
+  virtual int age_limit(int position) const;
 
   // Each award's data in list order, the flag of the month's ratings and those ratings.
   void save_to_disk(std::vector<uint8_t>& out) const;

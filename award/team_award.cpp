@@ -6,6 +6,7 @@
 #include <map>
 
 #include "award/award_manager.h"
+#include "award/month_ratings.h"
 #include "comp/squad_manager.h"
 #include "database/club_names.h"
 #include "database/database.h"
@@ -219,7 +220,7 @@ int TEAM_AWARD::news_text(const NEWS_ITEM* item, COMP_TEXT* text, int part) cons
     w.persons[k] = press_name_of(names, person, 1);
     still[k] = press_still_named(person, names);
   }
-  char number[40] = "";
+  char number[64] = "";
   number_in_words(count, number, sizeof number, 0);
   w.number = number;
   std::string out;
@@ -252,7 +253,7 @@ bool TEAM_AWARD::load_from_disk(AWARD_READER& in) {
   // A place naming a person, club or names the world lacks is an empty place.
   uint8_t filled = 0;
   for (TEAM_AWARD_SLOT& s : block.slots) {
-    if (s.person != -1 && (!staff_at(s.person) || !award_club_ok(s.club) || !award_names_ok(s.names))) s = empty_slot();
+    if (s.person != -1 && (!award_person_ok(s.person) || !award_club_ok(s.club) || !award_names_ok(s.names))) s = empty_slot();
     if (s.person < 0) s = empty_slot();
     else ++filled;
   }

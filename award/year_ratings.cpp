@@ -1,5 +1,7 @@
 #include "award/year_ratings.h"
 
+#include "award/month_ratings.h"
+
 #include <algorithm>
 
 #include "comp/comp.h"
@@ -52,14 +54,14 @@ void YEAR_RATINGS::add_match(const FIXTURE* fixture, const MATCH_RECORD* match, 
     const CLUB* club = club_at(side == 0 ? fixture->home_id : fixture->away_id);
     for (int place = 0; place < SHEET_STARTERS; ++place) {
       const TEAM_SHEET_ENTRY& e = match->sheets[side].entries[place];
-      const STAFF* person = staff_at(e.person);
+      const STAFF* person = award_person_ok(e.person) ? staff_at(e.person) : nullptr;
       if (person && (!filter || filter(person, fixture))) add_player(e, fixture, club);
     }
   }
 }
 
 void YEAR_RATINGS::add_player(const TEAM_SHEET_ENTRY& e, const FIXTURE* fixture, const CLUB* club) {
-  const STAFF* person = staff_at(e.person);
+  const STAFF* person = award_person_ok(e.person) ? staff_at(e.person) : nullptr;
   if (!person || !fixture) return;
   const int r = e.rating;
   const int k = club ? club->reputation : 0;
@@ -229,7 +231,7 @@ bool YEAR_RATINGS::load_from_disk(AWARD_READER& in) {
     return in.fail(kYearRatingsSource, 115, "YEAR_RATINGS::load_from_disk() : cannot read entries");
   std::vector<YEAR_RATING_ENTRY> entries(static_cast<std::size_t>(count));
   for (YEAR_RATING_ENTRY& e : entries)
-    if (!in.value(e) || !staff_at(e.person) || (e.nationality != -1 && !nation_at(e.nationality)))
+    if (!in.value(e) || !award_person_ok(e.person) || (e.nationality != -1 && !nation_at(e.nationality)))
       return in.fail(kYearRatingsSource, 115, "YEAR_RATINGS::load_from_disk() : cannot read entries");
   entries_ = std::move(entries);
   index_entries();

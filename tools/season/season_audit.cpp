@@ -1354,6 +1354,8 @@ void SeasonAudit::after_day() {
   audit_board_news(board_news_seen_, faults_);
   check_job_confidences(faults_);
   check_need_list_days();
+  audit_award_winners(log.awards.fresh, faults_);
+  audit_award_lists(faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);

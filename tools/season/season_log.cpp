@@ -270,6 +270,7 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_finance_books();
   note_news();
   note_stories();
+  awards.after_day();
   return ended;
 }
 

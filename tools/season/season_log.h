@@ -19,6 +19,7 @@
 #include "comp/comp_records.h"
 #include "comp/fixture.h"
 #include "platform/date.h"
+#include "season_awards.h"
 
 class COMP;
 struct MATCH_RECORD;
@@ -173,6 +174,8 @@ class SeasonLog {
   // The press stories the media recorded, by news type, and the club stories by kind.
   std::map<int32_t, int32_t> stories_recorded;
   std::map<int32_t, int32_t> club_stories_recorded;
+  // The awards decided, as the days showed them.
+  AwardLog awards;
 
  private:
   void note_tables();
