@@ -57,6 +57,13 @@ std::string range_of(int first, int last) {
 }
 }  // namespace
 
+AwardLog::AwardLog() {
+  after_day();
+  lines.clear();
+  reader_lines.clear();
+  fresh.clear();
+}
+
 void AwardLog::after_day() {
   fresh.clear();
   if (!award_manager) return;

@@ -28,6 +28,9 @@ struct AwardWinner {
 
 class AwardLog {
  public:
+  // What a running game has decided already counts as seen: a log that starts with a
+  // loaded game tells only what the days decide from then on.
+  AwardLog();
   // After each whole day: the shortlists opened and the month winners recorded since, and
   // the results and teams the chains gained (each kept in fresh for the checks).
   void after_day();
