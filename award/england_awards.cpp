@@ -1,5 +1,6 @@
 #include "award/england_awards.h"
 
+#include "comp/comp.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 
@@ -69,15 +70,21 @@ ENGLAND_AWARDS::ENGLAND_AWARDS() : NATION_AWARDS(ENGLAND_AWARDS_SLOT, AWARDS_OF_
 
 void ENGLAND_AWARDS::process_day(const DATE& today) {
   const int divisions = with_conference() ? 5 : 4;
+  // A division that does not run in this game has nothing to decide from.
+  auto runs = [](int32_t comp) { return comp_object(comp) != nullptr; };
   if (is_day(today, 5, 3)) {
     // The players' awards come from the Premier Division's ratings, then the teams.
-    choose_from_comp_stats(idx::ENGLISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(0), -1, 0, 17);
-    choose_from_comp_stats(idx::ENGLISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(1), kYoungYearAge, 0, 17);
-    for (int d = 0; d < divisions; ++d) team_from_comp_stats(*kDivisions[d].comp, bound<TEAM_AWARD>(kDivisions[d].select));
+    if (runs(idx::ENGLISH_PREMIER_DIVISION)) {
+      choose_from_comp_stats(idx::ENGLISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(0), -1, 0, 17);
+      choose_from_comp_stats(idx::ENGLISH_PREMIER_DIVISION, today, bound<YEAR_AWARD>(1), kYoungYearAge, 0, 17);
+    }
+    for (int d = 0; d < divisions; ++d)
+      if (runs(*kDivisions[d].comp)) team_from_comp_stats(*kDivisions[d].comp, bound<TEAM_AWARD>(kDivisions[d].select));
   }
   if (is_day(today, 30, 4))
     for (int d = 0; d < divisions; ++d)
-      choose_manager_of_year(*kDivisions[d].comp, today, bound<YEAR_AWARD>(kDivisions[d].manager_of_year));
+      if (runs(*kDivisions[d].comp))
+        choose_manager_of_year(*kDivisions[d].comp, today, bound<YEAR_AWARD>(kDivisions[d].manager_of_year));
   if (with_conference())
     new_season_rollover(today, {3, 9, 15, 21, 4, 5, 10, 11, 16, 17, 22, 23, 28, 29, 27});
   else

@@ -499,7 +499,11 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_EQ(ledgers, 1) << extra;
     EXPECT_EQ(records, 1) << extra;
     EXPECT_EQ(seats, 1) << extra;
-    for (const int type : {16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
+    // Cup, league and injury news reach him (his ring keeps the last hundred items of all
+    // he receives, the awards' among them, so these are counted as they arrive).
+    for (const int type : {16, 20, 2000}) EXPECT_GT(arrived[type], 0) << extra << " type " << type;
+    // The awards of his division reach him.
+    EXPECT_GT(arrived[27], 0) << extra;
     // What happens inside his club reaches him: the assistant's training reports at least.
     int club_events = 0;
     for (const int type : {3015, 3018, 3021, 3038, 5005}) club_events += arrived[type];
