@@ -1,6 +1,7 @@
 #include "award/england_awards.h"
 
 #include "comp/comp.h"
+#include "comp/league.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 
@@ -70,8 +71,11 @@ ENGLAND_AWARDS::ENGLAND_AWARDS() : NATION_AWARDS(ENGLAND_AWARDS_SLOT, AWARDS_OF_
 
 void ENGLAND_AWARDS::process_day(const DATE& today) {
   const int divisions = with_conference() ? 5 : 4;
-  // A division that does not run in this game has nothing to decide from.
-  auto runs = [](int32_t comp) { return comp_object(comp) != nullptr; };
+  // A division that does not run as a league in this game has nothing to decide from.
+  auto runs = [](int32_t comp) {
+    const COMP* object = comp_object(comp);
+    return object && object->comp_kind == COMP_KIND_LEAGUE && dynamic_cast<const LEAGUE*>(object);
+  };
   if (is_day(today, 5, 3)) {
     // The players' awards come from the Premier Division's ratings, then the teams.
     if (runs(idx::ENGLISH_PREMIER_DIVISION)) {

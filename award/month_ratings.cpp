@@ -27,11 +27,9 @@ void MONTH_RATINGS::add_match(const FIXTURE* fixture, const MATCH_RECORD* match)
 void MONTH_RATINGS::add_rating(const TEAM_SHEET_ENTRY& e) {
   const STAFF* person = staff_at(e.person);
   if (!person) return;
-  const auto at = static_cast<std::size_t>(e.person);
-  if (at < by_person_.size() && by_person_[at] >= 0) {
-    MONTH_RATING_ENTRY& m = entries_[static_cast<std::size_t>(by_person_[at])];
-    m.ratings = static_cast<int16_t>(m.ratings + e.rating);
-    m.games = static_cast<int8_t>(m.games + 1);
+  if (MONTH_RATING_ENTRY* m = list_.find(e.person)) {
+    m->ratings = static_cast<int16_t>(m->ratings + e.rating);
+    m->games = static_cast<int8_t>(m->games + 1);
     return;
   }
   const CLUB* club = club_of(person);
@@ -41,41 +39,29 @@ void MONTH_RATINGS::add_rating(const TEAM_SHEET_ENTRY& e) {
   m.ratings = e.rating;
   m.games = 1;
   m.age = static_cast<int8_t>(person->age);
-  if (at >= by_person_.size()) by_person_.resize(at + 1, -1);
-  by_person_[at] = static_cast<int32_t>(entries_.size());
-  entries_.push_back(m);
+  list_.add(m);
 }
 
 void MONTH_RATINGS::start_month(int month, int year) {
-  entries_.clear();
-  entries_.shrink_to_fit();
-  by_person_.clear();
+  list_.clear();
   month_ = static_cast<uint8_t>(month);
   year_ = static_cast<int16_t>(year);
 }
 
-void MONTH_RATINGS::index_entries() {
-  by_person_.clear();
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const auto at = static_cast<std::size_t>(entries_[i].person);
-    if (at >= by_person_.size()) by_person_.resize(at + 1, -1);
-    by_person_[at] = static_cast<int32_t>(i);
-  }
-}
-
 const MONTH_RATING_ENTRY* MONTH_RATINGS::find_winner(int32_t division, int age_limit) {
   // Three games or more first, then by average rating.
-  std::stable_sort(entries_.begin(), entries_.end(), [](const MONTH_RATING_ENTRY& a, const MONTH_RATING_ENTRY& b) {
+  std::vector<MONTH_RATING_ENTRY>& entries = list_.items();
+  std::stable_sort(entries.begin(), entries.end(), [](const MONTH_RATING_ENTRY& a, const MONTH_RATING_ENTRY& b) {
     const bool a_full = a.games >= 3, b_full = b.games >= 3;
     if (a_full != b_full) return a_full;
     const double x = a.games > 0 ? static_cast<double>(a.ratings) / a.games : 0.0;
     const double y = b.games > 0 ? static_cast<double>(b.ratings) / b.games : 0.0;
     return x > y;
   });
-  index_entries();
+  list_.reindex();
   AGE_RULE age(age_limit);
   for (int least = 3; least >= 0; --least)
-    for (const MONTH_RATING_ENTRY& e : entries_) {
+    for (const MONTH_RATING_ENTRY& e : entries) {
       if ((division >= 0 && e.division != division) || e.games < least) continue;
       // His age today: a player who has come of age during the month is past the limit.
       const STAFF* person = staff_at(e.person);
@@ -89,39 +75,25 @@ const MONTH_RATING_ENTRY* MONTH_RATINGS::find_winner(int32_t division, int age_l
 }
 
 void MONTH_RATINGS::save_to_disk(std::vector<uint8_t>& out) const {
-  put_value(out, static_cast<int32_t>(entries_.size()));
-  for (const MONTH_RATING_ENTRY& e : entries_) put_value(out, e);
+  list_.write(out);
   put_value(out, month_);
   put_value(out, year_);
 }
 
 bool MONTH_RATINGS::load_from_disk(AWARD_READER& in) {
-  int32_t count = 0;
-  if (!in.value(count)) return in.fail(kMonthRatingsSource, 86, "MONTH_RATINGS::load_from_disk() : cannot read number of players");
-  // One entry a person at most, and no more than the member holds.
-  if (count < 0 || count > std::max(db_staff_count, 0) ||
-      static_cast<std::size_t>(count) > in.in.left() / sizeof(MONTH_RATING_ENTRY))
-    return in.fail(kMonthRatingsSource, 105, "MONTH_RATINGS::load_from_disk() : cannot read players");
-  std::vector<MONTH_RATING_ENTRY> entries(static_cast<std::size_t>(count));
-  for (MONTH_RATING_ENTRY& e : entries)
-    if (!in.value(e) || !award_person_ok(e.person) || (e.division != -1 && !comp_at(e.division)))
-      return in.fail(kMonthRatingsSource, 105, "MONTH_RATINGS::load_from_disk() : cannot read players");
+  PERSON_ENTRIES<MONTH_RATING_ENTRY> list;
+  const int read = list.read(in, [](const MONTH_RATING_ENTRY& e) {
+    return award_person_ok(e.person) && (e.division == -1 || comp_at(e.division));
+  });
+  if (read == 1) return in.fail(kMonthRatingsSource, 86, "MONTH_RATINGS::load_from_disk() : cannot read number of players");
+  if (read == 2) return in.fail(kMonthRatingsSource, 105, "MONTH_RATINGS::load_from_disk() : cannot read players");
   uint8_t month = 0;
   int16_t year = 0;
   if (!in.value(month) || (month > 11 && month != 255))
     return in.fail(kMonthRatingsSource, 113, "MONTH_RATINGS::load_from_disk() : cannot read current month");
   if (!in.value(year)) return in.fail(kMonthRatingsSource, 120, "MONTH_RATINGS::load_from_disk() : cannot read current year");
-  entries_ = std::move(entries);
+  list_ = std::move(list);
   month_ = month;
   year_ = year;
-  index_entries();
-  // A person twice is a damaged list: his entries cannot both be found.
-  std::size_t indexed = 0;
-  for (const int32_t i : by_person_) indexed += i >= 0;
-  if (indexed != entries_.size()) {
-    entries_.clear();
-    by_person_.clear();
-    return in.fail(kMonthRatingsSource, 105, "MONTH_RATINGS::load_from_disk() : cannot read players");
-  }
   return true;
 }

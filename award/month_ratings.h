@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "award/award.h"
+#include "award/person_entries.h"
 
 struct FIXTURE;
 struct MATCH_RECORD;
@@ -58,14 +59,12 @@ class MONTH_RATINGS {
   void save_to_disk(std::vector<uint8_t>& out) const;
   bool load_from_disk(AWARD_READER& in);
 
-  const std::vector<MONTH_RATING_ENTRY>& entries() const { return entries_; }
+  const std::vector<MONTH_RATING_ENTRY>& entries() const { return list_.items(); }
   uint8_t month() const { return month_; }
   int16_t year() const { return year_; }
 
  private:
-  void index_entries();
-  std::vector<MONTH_RATING_ENTRY> entries_;
-  std::vector<int32_t> by_person_;  // entry of each person index, -1 none
+  PERSON_ENTRIES<MONTH_RATING_ENTRY> list_;
   uint8_t month_ = 255;
   int16_t year_ = 0;
 };

@@ -144,8 +144,12 @@ bool NATION_AWARDS::load_from_disk(AWARD_READER& in) {
 
 // ---- results ----
 
-void NATION_AWARDS::set_three(const DATE& date, YEAR_AWARD* award, const STAFF* const people[3],
-                              const CLUB* const clubs[3], const int32_t values[3]) {
+template <class Place>
+void NATION_AWARDS::set_three(const DATE& date, YEAR_AWARD* award, Place place) {
+  const STAFF* people[3] = {};
+  const CLUB* clubs[3] = {};
+  int32_t values[3] = {};
+  for (int i = 0; i < 3; ++i) place(i, people[i], clubs[i], values[i]);
   award->set_result(make_year_result(date.get_year(), people, clubs, values), 1);
 }
 
@@ -159,14 +163,10 @@ void NATION_AWARDS::choose_from_year_ratings(const DATE& date, YEAR_AWARD* award
   std::vector<const YEAR_RATING_ENTRY*> ranked;
   if (ratings->rank(ranked, n, nationality, club_nation, excluded, home_nation, division, type, age_limit) < n) return;
   if (!shortlist) {
-    const STAFF* people[3];
-    const CLUB* clubs[3];
-    for (int i = 0; i < 3; ++i) {
-      people[i] = staff_at(ranked[static_cast<std::size_t>(i)]->person);
-      clubs[i] = club_of(people[i]);
-    }
-    const int32_t values[3] = {0, 0, 0};
-    return set_three(date, award, people, clubs, values);
+    return set_three(date, award, [&](int i, const STAFF*& person, const CLUB*& club, int32_t&) {
+      person = staff_at(ranked[static_cast<std::size_t>(i)]->person);
+      club = club_of(person);
+    });
   }
   shortlist->clear();
   for (const YEAR_RATING_ENTRY* e : ranked) {
@@ -188,15 +188,11 @@ void NATION_AWARDS::choose_from_year_ratings_by_region(const DATE& date, YEAR_AW
   if (!ratings) return report_failure(kGroupSource, 346);
   std::vector<const YEAR_RATING_ENTRY*> ranked;
   if (ratings->rank_by_region(ranked, 3, continent, mask, type, excluded) < 3) return;
-  const STAFF* people[3];
-  const CLUB* clubs[3];
-  for (int i = 0; i < 3; ++i) {
-    people[i] = staff_at(ranked[static_cast<std::size_t>(i)]->person);
-    clubs[i] = club_of(people[i]);
-    if (excluded && people[i]) excluded->push_back(people[i]->id);
-  }
-  const int32_t values[3] = {0, 0, 0};
-  set_three(date, award, people, clubs, values);
+  set_three(date, award, [&](int i, const STAFF*& person, const CLUB*& club, int32_t&) {
+    person = staff_at(ranked[static_cast<std::size_t>(i)]->person);
+    club = club_of(person);
+    if (excluded && person) excluded->push_back(person->id);
+  });
 }
 
 void NATION_AWARDS::choose_manager_of_year(int32_t comp, const DATE& date, YEAR_AWARD* award) {
@@ -211,14 +207,10 @@ void NATION_AWARDS::choose_manager_of_year(int32_t comp, const DATE& date, YEAR_
     if (const TABLE_ROW* row = league->get_table_row(i))
       if (CLUB* c = club_at(row->club)) clubs.push_back(c);
   if (staff_records->top_managers(clubs.data(), static_cast<int>(clubs.size())) < 3) return;
-  const STAFF* people[3];
-  const CLUB* winners[3];
-  for (int i = 0; i < 3; ++i) {
-    winners[i] = clubs[static_cast<std::size_t>(i)];
-    people[i] = manager_of(winners[i]);
-  }
-  const int32_t values[3] = {0, 0, 0};
-  set_three(date, award, people, winners, values);
+  set_three(date, award, [&](int i, const STAFF*& person, const CLUB*& club, int32_t&) {
+    club = clubs[static_cast<std::size_t>(i)];
+    person = manager_of(club);
+  });
 }
 
 void NATION_AWARDS::choose_from_votes(const DATE& date, YEAR_AWARD* award) {
@@ -237,8 +229,10 @@ void NATION_AWARDS::choose_from_votes(const DATE& date, YEAR_AWARD* award) {
   }
   shortlist->clear();
   if (n < 3) return;
-  const int32_t values[3] = {0, 0, 0};
-  set_three(date, award, people, clubs, values);
+  set_three(date, award, [&](int i, const STAFF*& person, const CLUB*& club, int32_t&) {
+    person = people[i];
+    club = clubs[i];
+  });
 }
 
 void NATION_AWARDS::choose_from_stats(const COMP* comp, const DATE& date, YEAR_AWARD* award, int age_limit, int mask,
@@ -262,16 +256,12 @@ void NATION_AWARDS::choose_from_stats(const COMP* comp, const DATE& date, YEAR_A
     return false;
   });
   if (chosen.size() < 3) return;
-  const STAFF* people[3];
-  const CLUB* clubs[3];
-  int32_t values[3];
-  for (int i = 0; i < 3; ++i) {
+  set_three(date, award, [&](int i, const STAFF*& person, const CLUB*& club, int32_t& value) {
     const COMP_STATS_PLAYER& p = *chosen[static_cast<std::size_t>(i)];
-    people[i] = staff_at(p.person);
-    clubs[i] = national_teams ? nation_national_team(nationality_of(people[i])) : club_at(p.club);
-    values[i] = statistic == 2 ? p.goals : 0;
-  }
-  set_three(date, award, people, clubs, values);
+    person = staff_at(p.person);
+    club = national_teams ? nation_national_team(nationality_of(person)) : club_at(p.club);
+    value = statistic == 2 ? p.goals : 0;
+  });
 }
 
 void NATION_AWARDS::choose_from_comp_stats(int32_t comp, const DATE& date, YEAR_AWARD* award, int age_limit, int mask,
@@ -342,15 +332,11 @@ void NATION_AWARDS::choose_from_player_stats(const DATE& date, YEAR_AWARD* award
     return false;
   });
   if (chosen.size() < 3) return;
-  const STAFF* people[3];
-  const CLUB* clubs[3];
-  int32_t values[3];
-  for (int i = 0; i < 3; ++i) {
-    people[i] = chosen[static_cast<std::size_t>(i)]->person;
-    clubs[i] = club_of(people[i]);
-    values[i] = statistic == 2 ? static_cast<int32_t>(chosen[static_cast<std::size_t>(i)]->value) : 0;
-  }
-  set_three(date, award, people, clubs, values);
+  set_three(date, award, [&](int i, const STAFF*& person, const CLUB*& club, int32_t& value) {
+    person = chosen[static_cast<std::size_t>(i)]->person;
+    club = club_of(person);
+    value = statistic == 2 ? static_cast<int32_t>(chosen[static_cast<std::size_t>(i)]->value) : 0;
+  });
 }
 
 // ---- teams ----

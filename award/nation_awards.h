@@ -123,8 +123,9 @@ class NATION_AWARDS {
   bool keeps_month_ratings_ = false;
 
  private:
-  void set_three(const DATE& date, YEAR_AWARD* award, const STAFF* const people[3], const CLUB* const clubs[3],
-                 const int32_t values[3]);
+  // The three places as place(i, person, club, value) gives them, kept as the award's result.
+  template <class Place>
+  void set_three(const DATE& date, YEAR_AWARD* award, Place place);
   // The statistic routines' common walk: passes over the competition's players by the
   // statistic, each with a games threshold of the fraction times the figure.
   void choose_from_stats(const class COMP* comp, const DATE& date, YEAR_AWARD* award, int age_limit,

@@ -74,7 +74,6 @@ TEAM_AWARD::TEAM_AWARD(int32_t slot, int32_t position, int32_t record, int16_t h
       formation_kind(formation < 4 ? formation : 0) {
   for (int i = 0; i < TEAM_AWARD_ELEVEN; ++i) masks_[i] = kTeamMasks[formation_kind][i];
   for (int i = TEAM_AWARD_ELEVEN; i < TEAM_AWARD_SLOTS; ++i) masks_[i] = kTeamBenchMasks[i - TEAM_AWARD_ELEVEN];
-  std::memset(&block_, 0, sizeof block_);
   clear_team();
 }
 

@@ -43,9 +43,7 @@ bool counts_for_calendar_ratings(const STAFF* person, const FIXTURE* fixture) {
 
 void YEAR_RATINGS::reset_on_day(const DATE& date) {
   if (date.get_day_of_year() != reset_day_) return;
-  entries_.clear();
-  entries_.shrink_to_fit();
-  by_person_.clear();
+  list_.clear();
 }
 
 void YEAR_RATINGS::add_match(const FIXTURE* fixture, const MATCH_RECORD* match, YEAR_RATING_FILTER filter) {
@@ -90,18 +88,12 @@ void YEAR_RATINGS::add_player(const TEAM_SHEET_ENTRY& e, const FIXTURE* fixture,
     b = r * weight / 60;
     c = r * weight / 80;
   }
-  const auto at = static_cast<std::size_t>(e.person);
-  YEAR_RATING_ENTRY* y = nullptr;
-  if (at < by_person_.size() && by_person_[at] >= 0) {
-    y = &entries_[static_cast<std::size_t>(by_person_[at])];
-  } else {
+  YEAR_RATING_ENTRY* y = list_.find(e.person);
+  if (!y) {
     YEAR_RATING_ENTRY fresh{};
     fresh.person = e.person;
     fresh.nationality = person->nationality >= 0 && nation_at(person->nationality) ? person->nationality : -1;
-    if (at >= by_person_.size()) by_person_.resize(at + 1, -1);
-    by_person_[at] = static_cast<int32_t>(entries_.size());
-    entries_.push_back(fresh);
-    y = &entries_.back();
+    y = &list_.add(fresh);
   }
   y->total_a = static_cast<int16_t>(y->total_a + rating_byte(a));
   y->total_b = static_cast<int16_t>(y->total_b + rating_byte(b));
@@ -112,11 +104,7 @@ void YEAR_RATINGS::add_player(const TEAM_SHEET_ENTRY& e, const FIXTURE* fixture,
   y->card_points = static_cast<int16_t>(y->card_points + e.bookings + 2 * e.red_cards);
 }
 
-const YEAR_RATING_ENTRY* YEAR_RATINGS::find(int32_t person) const {
-  const auto at = static_cast<std::size_t>(person);
-  return person >= 0 && at < by_person_.size() && by_person_[at] >= 0 ? &entries_[static_cast<std::size_t>(by_person_[at])]
-                                                                      : nullptr;
-}
+const YEAR_RATING_ENTRY* YEAR_RATINGS::find(int32_t person) const { return list_.find(person); }
 
 double YEAR_RATINGS::ranking_value(const YEAR_RATING_ENTRY& e, int type) {
   const double g = e.games > 0 ? e.games : 1;
@@ -144,39 +132,32 @@ double YEAR_RATINGS::ranking_value(const YEAR_RATING_ENTRY& e, int type) {
   }
 }
 
-void YEAR_RATINGS::index_entries() {
-  by_person_.clear();
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const auto at = static_cast<std::size_t>(entries_[i].person);
-    if (at >= by_person_.size()) by_person_.resize(at + 1, -1);
-    by_person_[at] = static_cast<int32_t>(i);
-  }
-}
-
 void YEAR_RATINGS::sort_by(int type) {
   struct Keyed {
     double value;
     YEAR_RATING_ENTRY entry;
   };
+  std::vector<YEAR_RATING_ENTRY>& entries = list_.items();
   std::vector<Keyed> keyed;
-  keyed.reserve(entries_.size());
-  for (const YEAR_RATING_ENTRY& e : entries_) keyed.push_back({ranking_value(e, type), e});
+  keyed.reserve(entries.size());
+  for (const YEAR_RATING_ENTRY& e : entries) keyed.push_back({ranking_value(e, type), e});
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     const bool a_full = a.entry.games >= 3, b_full = b.entry.games >= 3;
     if (a_full != b_full) return a_full;
     return a.value > b.value;
   });
-  for (std::size_t i = 0; i < keyed.size(); ++i) entries_[i] = keyed[i].entry;
-  index_entries();
+  for (std::size_t i = 0; i < keyed.size(); ++i) entries[i] = keyed[i].entry;
+  list_.reindex();
 }
 
 template <class Accept>
 int YEAR_RATINGS::take_ranked(std::vector<const YEAR_RATING_ENTRY*>& out, int n, int least, Accept accept) {
   out.clear();
-  std::vector<uint8_t> chosen(entries_.size(), 0);
+  const std::vector<YEAR_RATING_ENTRY>& entries = list_.items();
+  std::vector<uint8_t> chosen(entries.size(), 0);
   for (; static_cast<int>(out.size()) < n && least > 0; least -= 5)
-    for (std::size_t i = 0; i < entries_.size() && static_cast<int>(out.size()) < n; ++i) {
-      const YEAR_RATING_ENTRY& e = entries_[i];
+    for (std::size_t i = 0; i < entries.size() && static_cast<int>(out.size()) < n; ++i) {
+      const YEAR_RATING_ENTRY& e = entries[i];
       if (e.games < least || chosen[i] || !accept(e)) continue;
       chosen[i] = 1;
       out.push_back(&e);
@@ -218,29 +199,13 @@ int YEAR_RATINGS::rank_by_region(std::vector<const YEAR_RATING_ENTRY*>& out, int
   });
 }
 
-void YEAR_RATINGS::save_to_disk(std::vector<uint8_t>& out) const {
-  put_value(out, static_cast<int32_t>(entries_.size()));
-  for (const YEAR_RATING_ENTRY& e : entries_) put_value(out, e);
-}
+void YEAR_RATINGS::save_to_disk(std::vector<uint8_t>& out) const { list_.write(out); }
 
 bool YEAR_RATINGS::load_from_disk(AWARD_READER& in) {
-  int32_t count = 0;
-  if (!in.value(count)) return in.fail(kYearRatingsSource, 96, "YEAR_RATINGS::load_from_disk() : cannot read count");
-  if (count < 0 || count > std::max(db_staff_count, 0) ||
-      static_cast<std::size_t>(count) > in.in.left() / sizeof(YEAR_RATING_ENTRY))
-    return in.fail(kYearRatingsSource, 115, "YEAR_RATINGS::load_from_disk() : cannot read entries");
-  std::vector<YEAR_RATING_ENTRY> entries(static_cast<std::size_t>(count));
-  for (YEAR_RATING_ENTRY& e : entries)
-    if (!in.value(e) || !award_person_ok(e.person) || (e.nationality != -1 && !nation_at(e.nationality)))
-      return in.fail(kYearRatingsSource, 115, "YEAR_RATINGS::load_from_disk() : cannot read entries");
-  entries_ = std::move(entries);
-  index_entries();
-  std::size_t indexed = 0;
-  for (const int32_t i : by_person_) indexed += i >= 0;
-  if (indexed != entries_.size()) {
-    entries_.clear();
-    by_person_.clear();
-    return in.fail(kYearRatingsSource, 115, "YEAR_RATINGS::load_from_disk() : cannot read entries");
-  }
+  const int read = list_.read(in, [](const YEAR_RATING_ENTRY& e) {
+    return award_person_ok(e.person) && (e.nationality == -1 || nation_at(e.nationality));
+  });
+  if (read == 1) return in.fail(kYearRatingsSource, 96, "YEAR_RATINGS::load_from_disk() : cannot read count");
+  if (read == 2) return in.fail(kYearRatingsSource, 115, "YEAR_RATINGS::load_from_disk() : cannot read entries");
   return true;
 }

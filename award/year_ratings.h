@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "award/award.h"
+#include "award/person_entries.h"
 #include "platform/date.h"
 
 struct CLUB;
@@ -53,7 +54,7 @@ class YEAR_RATINGS {
   void save_to_disk(std::vector<uint8_t>& out) const;
   bool load_from_disk(AWARD_READER& in);
 
-  const std::vector<YEAR_RATING_ENTRY>& entries() const { return entries_; }
+  const std::vector<YEAR_RATING_ENTRY>& entries() const { return list_.items(); }
   const YEAR_RATING_ENTRY* find(int32_t person) const;
   int16_t reset_day() const { return reset_day_; }
 
@@ -63,11 +64,9 @@ class YEAR_RATINGS {
 
  private:
   void sort_by(int ranking_type);
-  void index_entries();
   template <class Accept>
   int take_ranked(std::vector<const YEAR_RATING_ENTRY*>& out, int n, int first_least, Accept accept);
-  std::vector<YEAR_RATING_ENTRY> entries_;
-  std::vector<int32_t> by_person_;
+  PERSON_ENTRIES<YEAR_RATING_ENTRY> list_;
   int16_t reset_day_;
 };
 

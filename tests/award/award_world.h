@@ -118,8 +118,7 @@ class AwardWorld : public CompWorld {
     int goals = 0;
   };
   static MATCH_RECORD match_of(const std::vector<SheetPlayer>& home, const std::vector<SheetPlayer>& away) {
-    MATCH_RECORD m;
-    std::memset(&m, 0, sizeof m);
+    MATCH_RECORD m{};
     for (int side = 0; side < 2; ++side) {
       const std::vector<SheetPlayer>& list = side == 0 ? home : away;
       for (int k = 0; k < SHEET_ENTRIES; ++k) {

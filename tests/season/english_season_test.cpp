@@ -174,7 +174,7 @@ void check_awards(const AwardsSeen& seen, bool conference) {
           << "England position " << 6 * d + 2 + k;
     }
   const std::set<int> three = {1, 2, 3};
-  for (const std::pair<int, int> award : std::vector<std::pair<int, int>>{{7, 0}, {7, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {2, 3}})
+  for (const std::pair<int, int>& award : std::vector<std::pair<int, int>>{{7, 0}, {7, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {2, 3}})
     EXPECT_EQ(places[award], three) << award.first << " " << award.second;
   EXPECT_EQ(static_cast<int>(team_players.size()), divisions);
   for (const auto& [position, players] : team_players) EXPECT_EQ(players, 16) << "select " << position;
