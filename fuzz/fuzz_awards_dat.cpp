@@ -10,6 +10,7 @@
 
 #include "award/award_manager.h"
 #include "award/england_awards.h"
+#include "comp/fixture.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "fuzz/base_world.h"

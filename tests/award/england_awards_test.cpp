@@ -161,3 +161,33 @@ TEST_F(EnglandAwards, TheMonthsMoveToTheNewSeasonOnceAYear) {
   EXPECT_EQ(m->month_data(0).year, 2002);  // the same day again changes nothing
 }
 }  // namespace
+
+namespace {
+// An award whose record the world lacks keeps its place in the list and the saved form, but
+// nobody wins it and nobody hears of it.
+TEST_F(EnglandAwards, AnAwardWithoutItsRecordKeepsItsPlaceAndIsNeverDecided) {
+  idx::ENGLISH_PREMIER_DIVISION_PLAYER_OF_THE_MONTH = -1;
+  current_date = DATE(20, 7, 2000, -1);
+  create_award_manager();
+  NATION_AWARDS* england = award_manager->get_group(ENGLAND_AWARDS_SLOT);
+  ASSERT_EQ(england->award_count(), 26);
+  const MONTH_AWARD* unbound = dynamic_cast<const MONTH_AWARD*>(england->award(4));
+  ASSERT_NE(unbound, nullptr);
+  EXPECT_FALSE(unbound->is_bound());
+  award_manager->process_day(current_date);
+  for (int game = 0; game < 3; ++game) {
+    const FIXTURE f = fixture_of(kLeague, 0, 1);
+    const MATCH_RECORD m = match_of({{3, 8}, {13, 6}}, {{21, 7}});
+    award_manager->process_match(&f, &m);
+  }
+  current_date = DATE(31, 7, 2000, -1);
+  award_manager->process_day(current_date);
+  EXPECT_EQ(unbound->month_data(0).person, -1);
+  for (const NEWS_ITEM& item : seat_news()) EXPECT_NE(item.get_param(1), 4);
+  EXPECT_EQ(award_manager->find_award(&db_staff_comps[4]), nullptr);
+  // Its place is still in the member, which reads back whole.
+  const std::vector<uint8_t> bytes = award_manager->member_bytes();
+  EXPECT_EQ(award_manager->load_member(bytes.data(), bytes.size()), 1);
+  EXPECT_TRUE(award_manager->member_bytes() == bytes);
+}
+}  // namespace

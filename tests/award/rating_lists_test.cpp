@@ -5,6 +5,7 @@
 #include "award/month_ratings.h"
 #include "award/year_ratings.h"
 #include "award_world.h"
+#include "platform/llist.h"
 
 namespace {
 class RatingLists : public AwardWorld {};
@@ -183,5 +184,56 @@ TEST_F(RatingLists, TheListsEmptyOnTheirResetDays) {
   d.set(364, 2001);
   calendar.reset_on_day(d);
   EXPECT_TRUE(calendar.entries().empty());
+}
+}  // namespace
+
+namespace {
+// The statistics choices' passes over a league of six clubs meeting twice: ten games a club.
+class StatisticsChoices : public AwardWorld {
+ protected:
+  void SetUp() override {
+    AwardWorld::SetUp();
+    create_staff_records();
+    league.round_count = 2;
+    league.stats = new COMP_STATS(&league);
+    enter(&league);
+    create_award_manager();
+  }
+  void TearDown() override {
+    delete league.stats;
+    league.stats = nullptr;
+    AwardWorld::TearDown();
+  }
+  // The award's latest result: its three persons and values.
+  std::vector<std::pair<int32_t, int32_t>> result_of(const YEAR_AWARD* award) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    LLIST* past = award->get_past_results();
+    if (!past) return out;
+    PAST_YEAR_AWARD r{};
+    std::memcpy(&r, past->last->data, sizeof r);
+    past->clear();
+    delete past;
+    for (const PAST_YEAR_PLACE& p : r.places) out.push_back({p.person, p.value});
+    return out;
+  }
+  TestLeague league{kLeague, 6};
+};
+
+TEST_F(StatisticsChoices, TheGamesThresholdFallsATenthAPass) {
+  NATION_AWARDS* england = award_manager->get_group(7);
+  YEAR_AWARD* award = dynamic_cast<YEAR_AWARD*>(england->award(0));
+  // By average rating: person 1 best with one start, then 2 with 7, 3 with 5, 4 with 3.
+  const int starts[] = {1, 7, 5, 3};
+  for (int i = 0; i < 4; ++i) league.stats->players.push_back(stats_player(1 + i, 1, starts[i], 0, 0, starts[i] * (9 - i)));
+  england->choose_from_comp_stats(kLeague, current_date, award, -1, 0, 17);
+  // Thresholds 6, 5, 4, 3 of the ten games: the third winner comes in the fourth pass.
+  EXPECT_EQ(result_of(award), (std::vector<std::pair<int32_t, int32_t>>{{2, 0}, {3, 0}, {4, 0}}));
+  // Goals start at a tenth: one start is enough at first, none in the last pass (threshold 0).
+  league.stats->players.clear();
+  const int goals[] = {9, 8, 7};
+  const int scorer_starts[] = {0, 0, 1};
+  for (int i = 0; i < 3; ++i) league.stats->players.push_back(stats_player(5 + i, 1, scorer_starts[i], 3, goals[i], 60));
+  england->choose_from_comp_stats(kLeague, current_date, award, -1, 0, 2);
+  EXPECT_EQ(result_of(award), (std::vector<std::pair<int32_t, int32_t>>{{7, 7}, {5, 9}, {6, 8}}));
 }
 }  // namespace
