@@ -73,7 +73,8 @@ void raise_winner_reputation(const STAFF* person, const CLUB* club, int home, in
 
 bool award_club_ok(int32_t club) { return club == -1 || (club >= 0 && club < db_club_count); }
 
-bool award_names_ok(const int32_t names[3]) {
+bool award_names_ok(int32_t first, int32_t second, int32_t common) {
+  const int32_t names[3] = {first, second, common};
   const int32_t counts[3] = {db_first_name_count, db_second_name_count, db_common_name_count};
   for (int i = 0; i < 3; ++i)
     if (names[i] != -1 && (names[i] < 0 || names[i] >= counts[i])) return false;

@@ -146,4 +146,4 @@ void award_get_names(const NEWS_ITEM* item, int at, int32_t names[3]);
 // A club index as saved: a club of the table or -1.
 bool award_club_ok(int32_t club);
 // Name indexes as saved: each of its table or -1.
-bool award_names_ok(const int32_t names[3]);
+bool award_names_ok(int32_t first, int32_t second, int32_t common);

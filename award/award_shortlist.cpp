@@ -170,7 +170,7 @@ int AWARD_SHORTLIST::count_votes(std::vector<int32_t>& out, int n) {
   }
   std::stable_sort(candidates_.begin(), candidates_.end(),
                    [](const SHORTLIST_CANDIDATE& a, const SHORTLIST_CANDIDATE& b) { return a.votes > b.votes; });
-  for (int i = 0; i < count && i < n; ++i) out.push_back(candidates_[static_cast<std::size_t>(i)].person);
+  for (int i = 0; i < count && i < n; ++i) out.push_back(+candidates_[static_cast<std::size_t>(i)].person);
   return static_cast<int>(out.size());
 }
 

@@ -191,7 +191,7 @@ void NATION_AWARDS::choose_from_year_ratings_by_region(const DATE& date, YEAR_AW
   set_three(date, award, [&](int i, const STAFF*& person, const CLUB*& club, int32_t&) {
     person = staff_at(ranked[static_cast<std::size_t>(i)]->person);
     club = club_of(person);
-    if (excluded && person) excluded->push_back(person->id);
+    if (excluded && person) excluded->push_back(+person->id);
   });
 }
 

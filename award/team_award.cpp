@@ -166,9 +166,10 @@ void TEAM_AWARD::announce() const {
   std::vector<int32_t> clubs;
   std::map<int32_t, std::vector<const TEAM_AWARD_SLOT*>> chosen;
   for (const TEAM_AWARD_SLOT& s : block_.slots) {
-    if (s.person < 0 || !club_at(s.club)) continue;
-    if (!chosen.count(s.club)) clubs.push_back(s.club);
-    chosen[s.club].push_back(&s);
+    const int32_t club = s.club;  // a packed field: copied, never bound
+    if (s.person < 0 || !club_at(club)) continue;
+    if (!chosen.count(club)) clubs.push_back(club);
+    chosen[club].push_back(&s);
   }
   for (const int32_t c : clubs) {
     const CLUB* club = club_at(c);
@@ -252,7 +253,7 @@ bool TEAM_AWARD::load_from_disk(AWARD_READER& in) {
   // A place naming a person, club or names the world lacks is an empty place.
   uint8_t filled = 0;
   for (TEAM_AWARD_SLOT& s : block.slots) {
-    if (s.person != -1 && (!award_person_ok(s.person) || !award_club_ok(s.club) || !award_names_ok(s.names))) s = empty_slot();
+    if (s.person != -1 && (!award_person_ok(s.person) || !award_club_ok(s.club) || !award_names_ok(s.names[0], s.names[1], s.names[2]))) s = empty_slot();
     if (s.person < 0) s = empty_slot();
     else ++filled;
   }

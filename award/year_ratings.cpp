@@ -195,7 +195,8 @@ int YEAR_RATINGS::rank_by_region(std::vector<const YEAR_RATING_ENTRY*>& out, int
     if (continent != -1 && nation && nation->continent != continent) return false;
     const PLAYER* p = player_data_of(person);
     if (mask != 0 && p && (get_player_position_code(p) & mask) == 0) return false;
-    return !excluded || std::find(excluded->begin(), excluded->end(), e.person) == excluded->end();
+    const int32_t who = e.person;
+    return !excluded || std::find(excluded->begin(), excluded->end(), who) == excluded->end();
   });
 }
 

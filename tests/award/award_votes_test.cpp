@@ -29,8 +29,8 @@ TEST_F(AwardVotes, TheFirstTwoVotersChooseTheTopRatedNominee) {
   std::vector<int32_t> out;
   EXPECT_EQ(list.count_votes(out, 3), 3);
   // Ten voters: the first two must take the best-rated, the third one of the first two.
-  ASSERT_EQ(list.candidates()[0].person, 1);
-  EXPECT_GE(list.candidates()[0].votes, 2);
+  ASSERT_EQ(+list.candidates()[0].person, 1);
+  EXPECT_GE(+list.candidates()[0].votes, 2);
   EXPECT_EQ(out[0], 1);
   int votes = 0;
   for (const SHORTLIST_CANDIDATE& c : list.candidates()) votes += c.votes;
@@ -81,9 +81,9 @@ TEST_F(AwardVotes, TheInvitationTellsTheVoteOnceItIsCast) {
   list->open_voting(may, 1, 0);
   EXPECT_EQ(list->register_index, 0);
   // The nominees stand in order of their names (style 4: "Bell1, A", "Bell10, A", "Bell2, A").
-  EXPECT_EQ(list->candidates()[0].person, 1);
-  EXPECT_EQ(list->candidates()[1].person, 10);
-  EXPECT_EQ(list->candidates()[2].person, 2);
+  EXPECT_EQ(+list->candidates()[0].person, 1);
+  EXPECT_EQ(+list->candidates()[1].person, 10);
+  EXPECT_EQ(+list->candidates()[2].person, 2);
   std::vector<NEWS_ITEM> items = seat_news();
   ASSERT_EQ(items.size(), 1u);
   ASSERT_EQ(items[0].type, NEWS_AWARD_VOTE);

@@ -76,11 +76,11 @@ TEST_F(EnglandAwards, AMonthIsDecidedOnItsLastDayAndTheFirstRolloverFindsNothing
   current_date = DATE(30, 7, 2000, -1);
   award_manager->process_day(current_date);
   const MONTH_AWARD* player = dynamic_cast<const MONTH_AWARD*>(england->award(4));
-  EXPECT_EQ(player->month_data(0).person, -1);
+  EXPECT_EQ(+player->month_data(0).person, -1);
   current_date = DATE(31, 7, 2000, -1);
   award_manager->process_day(current_date);
-  EXPECT_EQ(player->month_data(0).person, 3);
-  EXPECT_EQ(player->month_data(0).club, 3);
+  EXPECT_EQ(+player->month_data(0).person, 3);
+  EXPECT_EQ(+player->month_data(0).club, 3);
   EXPECT_EQ(england->month_ratings()->month(), 8);
   EXPECT_TRUE(england->month_ratings()->entries().empty());
 }
@@ -119,7 +119,7 @@ TEST_F(EnglandAwards, OnFiveAprilThePlayersAwardsThenTheTeamsAndOnThirtyMayTheMa
   std::memcpy(&result, young->first->data, sizeof result);
   young->clear();
   delete young;
-  EXPECT_EQ(result.places[0].person, 6);
+  EXPECT_EQ(+result.places[0].person, 6);
   // The seat heard them in that order: the players' player, the young player, his players
   // in the Premier Division's select (the other divisions' news is for their clubs).
   const std::vector<NEWS_ITEM> items = seat_news();
@@ -135,9 +135,9 @@ TEST_F(EnglandAwards, OnFiveAprilThePlayersAwardsThenTheTeamsAndOnThirtyMayTheMa
   std::memcpy(&result, managers->first->data, sizeof result);
   managers->clear();
   delete managers;
-  EXPECT_EQ(result.places[0].person, 43);
-  EXPECT_EQ(result.places[0].club, 3);
-  EXPECT_EQ(result.places[2].person, 41);
+  EXPECT_EQ(+result.places[0].person, 43);
+  EXPECT_EQ(+result.places[0].club, 3);
+  EXPECT_EQ(+result.places[2].person, 41);
 }
 
 TEST_F(EnglandAwards, TheMonthsMoveToTheNewSeasonOnceAYear) {
@@ -146,19 +146,19 @@ TEST_F(EnglandAwards, TheMonthsMoveToTheNewSeasonOnceAYear) {
   create_award_manager();
   NATION_AWARDS* england = award_manager->get_group(ENGLAND_AWARDS_SLOT);
   const MONTH_AWARD* m = dynamic_cast<const MONTH_AWARD*>(england->award(3));
-  ASSERT_EQ(m->month_data(0).year, current_date.get_year());  // 2001: August 2001 to May 2002
+  ASSERT_EQ(+m->month_data(0).year, current_date.get_year());  // 2001: August 2001 to May 2002
   DATE day;
   day.set(171, 2001);
   current_date = day;
   award_manager->process_day(day);
-  EXPECT_EQ(m->month_data(0).year, 2001);  // its first slot already has the year
+  EXPECT_EQ(+m->month_data(0).year, 2001);  // its first slot already has the year
   day.set(171, 2002);
   current_date = day;
   award_manager->process_day(day);
-  EXPECT_EQ(m->month_data(0).year, 2002);
-  EXPECT_EQ(m->month_data(9).year, 2003);
+  EXPECT_EQ(+m->month_data(0).year, 2002);
+  EXPECT_EQ(+m->month_data(9).year, 2003);
   award_manager->process_day(day);
-  EXPECT_EQ(m->month_data(0).year, 2002);  // the same day again changes nothing
+  EXPECT_EQ(+m->month_data(0).year, 2002);  // the same day again changes nothing
 }
 }  // namespace
 
@@ -182,7 +182,7 @@ TEST_F(EnglandAwards, AnAwardWithoutItsRecordKeepsItsPlaceAndIsNeverDecided) {
   }
   current_date = DATE(31, 7, 2000, -1);
   award_manager->process_day(current_date);
-  EXPECT_EQ(unbound->month_data(0).person, -1);
+  EXPECT_EQ(+unbound->month_data(0).person, -1);
   for (const NEWS_ITEM& item : seat_news()) EXPECT_NE(item.get_param(1), 4);
   EXPECT_EQ(award_manager->find_award(&db_staff_comps[4]), nullptr);
   // Its place is still in the member, which reads back whole.

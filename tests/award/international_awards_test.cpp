@@ -73,8 +73,8 @@ TEST_F(InternationalAwards, TheWorldCupAwardsComeInItsYearsAlone) {
   }
   const std::vector<PAST_YEAR_AWARD> boots = results(world_cup->award(0));
   // The golden boot shows the goals, and its winners stand with their national teams.
-  EXPECT_EQ(boots[0].places[0].value, 9);
-  EXPECT_EQ(boots[0].places[0].club, first_national_team_index(0));
+  EXPECT_EQ(+boots[0].places[0].value, 9);
+  EXPECT_EQ(+boots[0].places[0].club, first_national_team_index(0));
   delete cup.stats;
   cup.stats = nullptr;
 }
@@ -102,11 +102,11 @@ TEST_F(InternationalAwards, NothingInTheFirstYearAndEachEuropeanPositionOnce) {
   std::set<int32_t> placed;
   for (int i = 0; i < 4; ++i) {
     const std::vector<PAST_YEAR_AWARD> result = results(europe->award(i));
-    for (const PAST_YEAR_PLACE& p : result[0].places) EXPECT_TRUE(placed.insert(p.person).second) << i << " " << p.person;
+    for (const PAST_YEAR_PLACE& p : result[0].places) EXPECT_TRUE(placed.insert(+p.person).second) << i << " " << +p.person;
   }
-  EXPECT_EQ(results(europe->award(0))[0].places[0].person, 1);
-  EXPECT_EQ(results(europe->award(1))[0].places[0].person, 2);
+  EXPECT_EQ(+results(europe->award(0))[0].places[0].person, 1);
+  EXPECT_EQ(+results(europe->award(1))[0].places[0].person, 2);
   // The European footballer may be placed in a positional award too.
-  EXPECT_EQ(results(international->award(3))[0].places[0].person, results(europe->award(3))[0].places[0].person);
+  EXPECT_EQ(+results(international->award(3))[0].places[0].person, +results(europe->award(3))[0].places[0].person);
 }
 }  // namespace

@@ -23,8 +23,8 @@ TEST_F(RatingLists, ASubstituteCountsInTheMonthListOnly) {
   YEAR_RATINGS year(SEASON_RESET_DAY);
   year.add_match(&f, &m, nullptr);
   std::vector<int32_t> in_month, in_year;
-  for (const MONTH_RATING_ENTRY& e : month.entries()) in_month.push_back(e.person);
-  for (const YEAR_RATING_ENTRY& e : year.entries()) in_year.push_back(e.person);
+  for (const MONTH_RATING_ENTRY& e : month.entries()) in_month.push_back(+e.person);
+  for (const YEAR_RATING_ENTRY& e : year.entries()) in_year.push_back(+e.person);
   EXPECT_EQ(in_month, (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(in_year, (std::vector<int32_t>{1}));
   // A friendly changes no year list.
@@ -61,10 +61,10 @@ TEST_F(RatingLists, TheWeightsFollowTheScopeAndASimulatedMatchTheClubAlone) {
     list.add_match(&f, &m, nullptr);
     ASSERT_EQ(list.entries().size(), 1u);
     const YEAR_RATING_ENTRY& e = list.entries()[0];
-    EXPECT_EQ(e.total_a, c.a);
-    EXPECT_EQ(e.total_b, c.b);
-    EXPECT_EQ(e.total_c, c.c);
-    EXPECT_EQ(e.games, 1);
+    EXPECT_EQ(+e.total_a, c.a);
+    EXPECT_EQ(+e.total_b, c.b);
+    EXPECT_EQ(+e.total_c, c.c);
+    EXPECT_EQ(+e.games, 1);
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(RatingLists, TwoGamesSortAfterThreeWhateverTheirAverage) {
   }
   const MONTH_RATING_ENTRY* best = month.find_winner(-1, -1);
   ASSERT_NE(best, nullptr);
-  EXPECT_EQ(best->person, 2);
+  EXPECT_EQ(+best->person, 2);
   // The year list ranks the same way.
   YEAR_RATINGS year(SEASON_RESET_DAY);
   for (int game = 0; game < 30; ++game) {
@@ -91,7 +91,7 @@ TEST_F(RatingLists, TwoGamesSortAfterThreeWhateverTheirAverage) {
   }
   std::vector<const YEAR_RATING_ENTRY*> ranked;
   ASSERT_EQ(year.rank(ranked, 4, -1, -1, -1, -1, -1, 0, -1), 3);  // two games are never enough
-  for (const YEAR_RATING_ENTRY* e : ranked) EXPECT_NE(e->person, 1);
+  for (const YEAR_RATING_ENTRY* e : ranked) EXPECT_NE(+e->person, 1);
 }
 
 TEST_F(RatingLists, TheAgeRuleWaitsForThreeOlderPlayers) {
@@ -117,7 +117,7 @@ TEST_F(RatingLists, TheAgeRuleWaitsForThreeOlderPlayers) {
     const MONTH_RATING_ENTRY* e = month.find_winner(-1, c.limit);
     ASSERT_NE(e, nullptr);
     // The 20-year-old second best is passed over: only the 19-year-old after three older wins.
-    EXPECT_EQ(e->person, c.winner);
+    EXPECT_EQ(+e->person, c.winner);
   }
 }
 
@@ -133,7 +133,7 @@ TEST_F(RatingLists, AMonthWinnerStillPlaysInTheDivision) {
   person(2)->club = 2;
   const MONTH_RATING_ENTRY* e = month.find_winner(kLeague, -1);
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->person, 2);
+  EXPECT_EQ(+e->person, 2);
 }
 
 TEST_F(RatingLists, TheCalendarListOfTheFirstYearTakesFifteenGames) {
@@ -154,7 +154,7 @@ TEST_F(RatingLists, TheCalendarListOfTheFirstYearTakesFifteenGames) {
     std::vector<const YEAR_RATING_ENTRY*> ranked;
     list.rank(ranked, 4, -1, -1, -1, -1, -1, 0, -1);
     std::vector<int32_t> people;
-    for (const YEAR_RATING_ENTRY* e : ranked) people.push_back(e->person);
+    for (const YEAR_RATING_ENTRY* e : ranked) people.push_back(+e->person);
     return people;
   };
   // The calendar list of 2000 takes 15 games in its first pass; the season list 25, then
@@ -213,7 +213,7 @@ class StatisticsChoices : public AwardWorld {
     std::memcpy(&r, past->last->data, sizeof r);
     past->clear();
     delete past;
-    for (const PAST_YEAR_PLACE& p : r.places) out.push_back({p.person, p.value});
+    for (const PAST_YEAR_PLACE& p : r.places) out.push_back({+p.person, +p.value});
     return out;
   }
   TestLeague league{kLeague, 6};

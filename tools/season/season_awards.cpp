@@ -154,7 +154,7 @@ void audit_award_lists(std::vector<AuditFault>& out) {
   auto check = [&](const char* name, const auto& entries) {
     std::set<int32_t> people;
     for (const auto& e : entries) {
-      if (!award_person_ok(e.person) || !people.insert(e.person).second || e.games < 1)
+      if (!award_person_ok(e.person) || !people.insert(+e.person).second || e.games < 1)
         out.push_back({"award_list", name, printed("entry of person %d with %d games", +e.person, +e.games)});
     }
   };
