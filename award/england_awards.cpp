@@ -6,44 +6,43 @@
 #include "database/index_globals.h"
 
 namespace {
-using namespace idx;
 constexpr int32_t kEnglandPlayer = 1, kEnglandManager = 0;
 constexpr uint8_t kEnglandSeason = 1;
 
 // The list's order is part of the saved game and of every reference to an award.
 const AWARD_ROW kEnglandRows[] = {
-    {'Y', &ENGLISH_PLAYERS_PLAYER_OF_THE_YEAR, nullptr, 8000, 5000, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'Y', &ENGLISH_PLAYERS_YOUNG_PLAYER_OF_THE_YEAR, nullptr, 7000, 3500, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'T', &ENGLISH_PREMIER_DIVISION_TEAM_OF_THE_WEEK, &ENGLISH_PREMIER_DIVISION, 4000, 500, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'M', &ENGLISH_PREMIER_DIVISION_MANAGER_OF_THE_MONTH, &ENGLISH_PREMIER_DIVISION, 5000, 1500, 0, 7, 0, 4, 1, kEnglandManager},
-    {'M', &ENGLISH_PREMIER_DIVISION_PLAYER_OF_THE_MONTH, &ENGLISH_PREMIER_DIVISION, 5000, 1500, 0, 7, 0, 4, 1, kEnglandPlayer},
-    {'M', &ENGLISH_PREMIER_DIVISION_YOUNG_PLAYER_OF_THE_MONTH, &ENGLISH_PREMIER_DIVISION, 4500, 1000, 0, 7, 0, 4, 1, kEnglandPlayer},
-    {'Y', &ENGLISH_PREMIER_DIVISION_MANAGER_OF_THE_YEAR, &ENGLISH_PREMIER_DIVISION, 7500, 3500, kEnglandSeason, 0, 0, 0, 0, kEnglandManager},
-    {'T', &ENGLISH_PLAYERS_PREMIER_DIVISION_SELECT, &ENGLISH_PREMIER_DIVISION, 6500, 2500, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'T', &ENGLISH_FIRST_DIVISION_TEAM_OF_THE_WEEK, &ENGLISH_FIRST_DIVISION, 3000, 500, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'M', &ENGLISH_FIRST_DIVISION_MANAGER_OF_THE_MONTH, &ENGLISH_FIRST_DIVISION, 3000, 500, 0, 7, 0, 4, 1, kEnglandManager},
-    {'M', &ENGLISH_FIRST_DIVISION_PLAYER_OF_THE_MONTH, &ENGLISH_FIRST_DIVISION, 3500, 500, 0, 7, 0, 4, 1, kEnglandPlayer},
-    {'M', &ENGLISH_FIRST_DIVISION_YOUNG_PLAYER_OF_THE_MONTH, &ENGLISH_FIRST_DIVISION, 3000, 500, 0, 7, 0, 4, 1, kEnglandPlayer},
-    {'Y', &ENGLISH_FIRST_DIVISION_MANAGER_OF_THE_YEAR, &ENGLISH_FIRST_DIVISION, 5000, 500, kEnglandSeason, 0, 0, 0, 0, kEnglandManager},
-    {'T', &ENGLISH_PLAYERS_FIRST_DIVISION_SELECT, &ENGLISH_FIRST_DIVISION, 4500, 500, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'T', &ENGLISH_SECOND_DIVISION_TEAM_OF_THE_WEEK, &ENGLISH_SECOND_DIVISION, 2000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'M', &ENGLISH_SECOND_DIVISION_MANAGER_OF_THE_MONTH, &ENGLISH_SECOND_DIVISION, 2000, 0, 0, 7, 0, 4, 1, kEnglandManager},
-    {'M', &ENGLISH_SECOND_DIVISION_PLAYER_OF_THE_MONTH, &ENGLISH_SECOND_DIVISION, 2500, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
-    {'M', &ENGLISH_SECOND_DIVISION_YOUNG_PLAYER_OF_THE_MONTH, &ENGLISH_SECOND_DIVISION, 2000, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
-    {'Y', &ENGLISH_SECOND_DIVISION_MANAGER_OF_THE_YEAR, &ENGLISH_SECOND_DIVISION, 3000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandManager},
-    {'T', &ENGLISH_PLAYERS_SECOND_DIVISION_SELECT, &ENGLISH_SECOND_DIVISION, 3000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'T', &ENGLISH_THIRD_DIVISION_TEAM_OF_THE_WEEK, &ENGLISH_THIRD_DIVISION, 1500, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'M', &ENGLISH_THIRD_DIVISION_MANAGER_OF_THE_MONTH, &ENGLISH_THIRD_DIVISION, 1000, 0, 0, 7, 0, 4, 1, kEnglandManager},
-    {'M', &ENGLISH_THIRD_DIVISION_PLAYER_OF_THE_MONTH, &ENGLISH_THIRD_DIVISION, 1750, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
-    {'M', &ENGLISH_THIRD_DIVISION_YOUNG_PLAYER_OF_THE_MONTH, &ENGLISH_THIRD_DIVISION, 1500, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
-    {'Y', &ENGLISH_THIRD_DIVISION_MANAGER_OF_THE_YEAR, &ENGLISH_THIRD_DIVISION, 2000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandManager},
-    {'T', &ENGLISH_PLAYERS_THIRD_DIVISION_SELECT, &ENGLISH_THIRD_DIVISION, 2000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'T', &ENGLISH_CONFERENCE_TEAM_OF_THE_WEEK, &ENGLISH_CONFERENCE, 1500, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
-    {'M', &ENGLISH_CONFERENCE_MANAGER_OF_THE_MONTH, &ENGLISH_CONFERENCE, 1000, 0, 0, 7, 0, 4, 1, kEnglandManager},
-    {'M', &ENGLISH_CONFERENCE_PLAYER_OF_THE_MONTH, &ENGLISH_CONFERENCE, 1750, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
-    {'M', &ENGLISH_CONFERENCE_YOUNG_PLAYER_OF_THE_MONTH, &ENGLISH_CONFERENCE, 1500, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
-    {'Y', &ENGLISH_CONFERENCE_MANAGER_OF_THE_YEAR, &ENGLISH_CONFERENCE, 2000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandManager},
-    {'T', &ENGLISH_PLAYERS_CONFERENCE_SELECT, &ENGLISH_CONFERENCE, 2000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'Y', &idx::ENGLISH_PLAYERS_PLAYER_OF_THE_YEAR, nullptr, 8000, 5000, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'Y', &idx::ENGLISH_PLAYERS_YOUNG_PLAYER_OF_THE_YEAR, nullptr, 7000, 3500, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'T', &idx::ENGLISH_PREMIER_DIVISION_TEAM_OF_THE_WEEK, &idx::ENGLISH_PREMIER_DIVISION, 4000, 500, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'M', &idx::ENGLISH_PREMIER_DIVISION_MANAGER_OF_THE_MONTH, &idx::ENGLISH_PREMIER_DIVISION, 5000, 1500, 0, 7, 0, 4, 1, kEnglandManager},
+    {'M', &idx::ENGLISH_PREMIER_DIVISION_PLAYER_OF_THE_MONTH, &idx::ENGLISH_PREMIER_DIVISION, 5000, 1500, 0, 7, 0, 4, 1, kEnglandPlayer},
+    {'M', &idx::ENGLISH_PREMIER_DIVISION_YOUNG_PLAYER_OF_THE_MONTH, &idx::ENGLISH_PREMIER_DIVISION, 4500, 1000, 0, 7, 0, 4, 1, kEnglandPlayer},
+    {'Y', &idx::ENGLISH_PREMIER_DIVISION_MANAGER_OF_THE_YEAR, &idx::ENGLISH_PREMIER_DIVISION, 7500, 3500, kEnglandSeason, 0, 0, 0, 0, kEnglandManager},
+    {'T', &idx::ENGLISH_PLAYERS_PREMIER_DIVISION_SELECT, &idx::ENGLISH_PREMIER_DIVISION, 6500, 2500, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'T', &idx::ENGLISH_FIRST_DIVISION_TEAM_OF_THE_WEEK, &idx::ENGLISH_FIRST_DIVISION, 3000, 500, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'M', &idx::ENGLISH_FIRST_DIVISION_MANAGER_OF_THE_MONTH, &idx::ENGLISH_FIRST_DIVISION, 3000, 500, 0, 7, 0, 4, 1, kEnglandManager},
+    {'M', &idx::ENGLISH_FIRST_DIVISION_PLAYER_OF_THE_MONTH, &idx::ENGLISH_FIRST_DIVISION, 3500, 500, 0, 7, 0, 4, 1, kEnglandPlayer},
+    {'M', &idx::ENGLISH_FIRST_DIVISION_YOUNG_PLAYER_OF_THE_MONTH, &idx::ENGLISH_FIRST_DIVISION, 3000, 500, 0, 7, 0, 4, 1, kEnglandPlayer},
+    {'Y', &idx::ENGLISH_FIRST_DIVISION_MANAGER_OF_THE_YEAR, &idx::ENGLISH_FIRST_DIVISION, 5000, 500, kEnglandSeason, 0, 0, 0, 0, kEnglandManager},
+    {'T', &idx::ENGLISH_PLAYERS_FIRST_DIVISION_SELECT, &idx::ENGLISH_FIRST_DIVISION, 4500, 500, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'T', &idx::ENGLISH_SECOND_DIVISION_TEAM_OF_THE_WEEK, &idx::ENGLISH_SECOND_DIVISION, 2000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'M', &idx::ENGLISH_SECOND_DIVISION_MANAGER_OF_THE_MONTH, &idx::ENGLISH_SECOND_DIVISION, 2000, 0, 0, 7, 0, 4, 1, kEnglandManager},
+    {'M', &idx::ENGLISH_SECOND_DIVISION_PLAYER_OF_THE_MONTH, &idx::ENGLISH_SECOND_DIVISION, 2500, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
+    {'M', &idx::ENGLISH_SECOND_DIVISION_YOUNG_PLAYER_OF_THE_MONTH, &idx::ENGLISH_SECOND_DIVISION, 2000, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
+    {'Y', &idx::ENGLISH_SECOND_DIVISION_MANAGER_OF_THE_YEAR, &idx::ENGLISH_SECOND_DIVISION, 3000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandManager},
+    {'T', &idx::ENGLISH_PLAYERS_SECOND_DIVISION_SELECT, &idx::ENGLISH_SECOND_DIVISION, 3000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'T', &idx::ENGLISH_THIRD_DIVISION_TEAM_OF_THE_WEEK, &idx::ENGLISH_THIRD_DIVISION, 1500, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'M', &idx::ENGLISH_THIRD_DIVISION_MANAGER_OF_THE_MONTH, &idx::ENGLISH_THIRD_DIVISION, 1000, 0, 0, 7, 0, 4, 1, kEnglandManager},
+    {'M', &idx::ENGLISH_THIRD_DIVISION_PLAYER_OF_THE_MONTH, &idx::ENGLISH_THIRD_DIVISION, 1750, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
+    {'M', &idx::ENGLISH_THIRD_DIVISION_YOUNG_PLAYER_OF_THE_MONTH, &idx::ENGLISH_THIRD_DIVISION, 1500, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
+    {'Y', &idx::ENGLISH_THIRD_DIVISION_MANAGER_OF_THE_YEAR, &idx::ENGLISH_THIRD_DIVISION, 2000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandManager},
+    {'T', &idx::ENGLISH_PLAYERS_THIRD_DIVISION_SELECT, &idx::ENGLISH_THIRD_DIVISION, 2000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'T', &idx::ENGLISH_CONFERENCE_TEAM_OF_THE_WEEK, &idx::ENGLISH_CONFERENCE, 1500, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
+    {'M', &idx::ENGLISH_CONFERENCE_MANAGER_OF_THE_MONTH, &idx::ENGLISH_CONFERENCE, 1000, 0, 0, 7, 0, 4, 1, kEnglandManager},
+    {'M', &idx::ENGLISH_CONFERENCE_PLAYER_OF_THE_MONTH, &idx::ENGLISH_CONFERENCE, 1750, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
+    {'M', &idx::ENGLISH_CONFERENCE_YOUNG_PLAYER_OF_THE_MONTH, &idx::ENGLISH_CONFERENCE, 1500, 0, 0, 7, 0, 4, 1, kEnglandPlayer},
+    {'Y', &idx::ENGLISH_CONFERENCE_MANAGER_OF_THE_YEAR, &idx::ENGLISH_CONFERENCE, 2000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandManager},
+    {'T', &idx::ENGLISH_PLAYERS_CONFERENCE_SELECT, &idx::ENGLISH_CONFERENCE, 2000, 0, kEnglandSeason, 0, 0, 0, 0, kEnglandPlayer},
 };
 constexpr int kLeagueAwards = 26;
 
@@ -53,9 +52,9 @@ struct DIVISION_AWARDS {
   int team_of_week, manager_of_month, player_of_month, young_player_of_month, manager_of_year, select;
 };
 constexpr DIVISION_AWARDS kDivisions[] = {
-    {&ENGLISH_PREMIER_DIVISION, 2, 3, 4, 5, 6, 7},  {&ENGLISH_FIRST_DIVISION, 8, 9, 10, 11, 12, 13},
-    {&ENGLISH_SECOND_DIVISION, 14, 15, 16, 17, 18, 19}, {&ENGLISH_THIRD_DIVISION, 20, 21, 22, 23, 24, 25},
-    {&ENGLISH_CONFERENCE, 26, 27, 28, 29, 30, 31},
+    {&idx::ENGLISH_PREMIER_DIVISION, 2, 3, 4, 5, 6, 7},  {&idx::ENGLISH_FIRST_DIVISION, 8, 9, 10, 11, 12, 13},
+    {&idx::ENGLISH_SECOND_DIVISION, 14, 15, 16, 17, 18, 19}, {&idx::ENGLISH_THIRD_DIVISION, 20, 21, 22, 23, 24, 25},
+    {&idx::ENGLISH_CONFERENCE, 26, 27, 28, 29, 30, 31},
 };
 constexpr int kYoungMonthAge = 20;
 constexpr int kYoungYearAge = 21;
