@@ -15,6 +15,14 @@
 
 using menubar_test::calls;
 
+namespace {
+// A competition that only stands in a key nation's group.
+struct PLAIN_COMP : COMP {
+  bool has_team(const CLUB*) override { return false; }
+  int team_standing(const CLUB*) override { return 0; }
+};
+}  // namespace
+
 TEST_F(MenubarTest, OutsideAGameTheBarHasNoSeatState) {
   main_menu_opened = 0;  // before the main menu no screen has a seat
   sit(0);
@@ -272,22 +280,8 @@ TEST_F(MenubarTest, TheBarAsDrawn) {
 
 TEST_F(MenubarTest, MoreThanSixteenKeyNationsGoOnTwoPages) {
   // The keys world has every key nation.
-  screen_manager.seats[0][0].owner = nullptr;
-  destroy_human_manager();
-  free_world_database();
-  {
-    LoadBoxes boxes;
-    ASSERT_EQ(load_database(built_world(dir, "keys", "keys.txt").c_str(), 0), 1);
-  }
-  for (int s = 0; s < 16; ++s) seat(s)->seat_state = SEAT_FREE;
-  ASSERT_TRUE(create_human_manager());
-  register_comp_hooks();
-  create_key_nation_table();
-  sit(0);
-  struct PLAIN_COMP : COMP {
-    bool has_team(const CLUB*) override { return false; }
-    int team_standing(const CLUB*) override { return 0; }
-  } comp;
+  load_keys_world();
+  PLAIN_COMP comp;
   comp.record_id = 0;
   COMP* one[1] = {&comp};
   // The nation groups get the world's nations, as many as it has.
@@ -362,23 +356,9 @@ TEST_F(MenubarTest, MoreThanSixteenKeyNationsGoOnTwoPages) {
 // with awards after its competitions; each entry is the award screen's link with the
 // group's first award.
 TEST_F(MenubarTest, TheCompetitionsMenuOpensEachGroupsAwards) {
-  screen_manager.seats[0][0].owner = nullptr;
-  destroy_human_manager();
-  free_world_database();
-  {
-    LoadBoxes boxes;
-    ASSERT_EQ(load_database(built_world(dir, "keys", "keys.txt").c_str(), 0), 1);
-  }
-  for (int s = 0; s < 16; ++s) seat(s)->seat_state = SEAT_FREE;
-  ASSERT_TRUE(create_human_manager());
-  register_comp_hooks();
+  load_keys_world();
   db_nations[idx::ENGLAND].activity |= NATION_SELECTED;
-  create_key_nation_table();
-  sit(0);
-  struct PLAIN_COMP : COMP {
-    bool has_team(const CLUB*) override { return false; }
-    int team_standing(const CLUB*) override { return 0; }
-  } comp;
+  PLAIN_COMP comp;
   comp.record_id = 0;
   COMP* one[1] = {&comp};
   const int england_group = get_key_nation_index(&db_nations[idx::ENGLAND]);
