@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "award/award_manager.h"
 #include "club/club_history.h"
 #include "club/club_records.h"
 #include "club/written_history.h"
@@ -333,6 +334,18 @@ RowTable default_game_object_rows() {
     row.destroy = destroy_training_manager;
     row.exists = [] { return training_manager != nullptr; };
     set(GameObject::TRAINING_MANAGER, row);
+  }
+  {
+    // A member that cannot be read leaves fresh awards: the game goes on.
+    GAME_OBJECT_ROW row{"AWARD_MANAGER"};
+    row.construct = [](const GAME_ARGS& args) {
+      create_award_manager(args.archive_path);
+      return award_manager != nullptr;
+    };
+    row.save = [](const char* archive) { return award_manager ? award_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_award_manager;
+    row.exists = [] { return award_manager != nullptr; };
+    set(GameObject::AWARD_MANAGER, row);
   }
   {
     // A member that cannot be read leaves a new game's records: the game goes on.
@@ -754,6 +767,11 @@ OpTable default_game_ops() {
     if (!staff_records) return 0;
     // The day loop calls after every slot; the records step once a day, in the evening.
     if (time_slot == TIME_EVENING) staff_records->daily_update(args.date);
+    return 1;
+  });
+  set(GameOp::AWARD_MANAGER_process_day, [](const GAME_ARGS& args) {
+    if (!award_manager) return 0;
+    award_manager->process_day(args.date);
     return 1;
   });
   set(GameOp::HOST_COUNTRY_daily_update, [](const GAME_ARGS& args) {

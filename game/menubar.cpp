@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "award/award_manager.h"
 #include "comp/comp.h"
 #include "comp/key_nation.h"
 #include "database/club_names.h"
@@ -573,12 +574,25 @@ void add_competitions_menu(int16_t rows_area, int row) {
       std::snprintf(text, sizeof text, "%.*s", static_cast<int>(sizeof record->name), record->name);
       add_entry(sub, text, LINK_COMPETITION, record->id);
     }
+    // The group's awards open on their first award.
+    const NATION_AWARDS* awards = nullptr;
+    if (award_manager) {
+      if (g == GROUP_WORLD_CUP) awards = award_manager->get_group(0);
+      else if (g == GROUP_OTHER_INTERNATIONALS) awards = award_manager->get_group(1);
+      else if (g == GROUP_EUROPEAN_CLUBS) awards = award_manager->get_group(2);
+      else if (nation && !continent) awards = award_manager->find_nation_awards(nation);
+    }
+    const AWARD* first_award = awards ? awards->first_award() : nullptr;
+    const bool closing = g == GROUP_WORLD_CUP || g == GROUP_OTHER_INTERNATIONALS || g == GROUP_EUROPEAN_CLUBS;
+    if (closing || first_award) add_menu_separator(sub);
+    if (first_award) {
+      format_text(text, sizeof text, "Awards");
+      add_entry(sub, text, LINK_AWARD, first_award->award_record);
+    }
     if (g == GROUP_WORLD_CUP || g == GROUP_OTHER_INTERNATIONALS) {
-      add_menu_separator(sub);
       format_text(text, sizeof text, "FIFA Rankings");
       add_entry(sub, text, MENU_FIFA_RANKINGS);
     } else if (g == GROUP_EUROPEAN_CLUBS) {
-      add_menu_separator(sub);
       format_text(text, sizeof text, "UEFA Coefficients");
       add_entry(sub, text, MENU_UEFA_COEFFICIENTS);
     }

@@ -167,9 +167,10 @@ bool tournament_still_open(const NEWS_ITEM* item) {
 }
 
 bool award_has_nominations(const NEWS_ITEM* item) {
-  const YEAR_AWARD* award = award_manager ? award_manager->get_award(p(item, 0), p(item, 1)) : nullptr;
+  const auto* award = award_manager ? dynamic_cast<const YEAR_AWARD*>(award_manager->get_award(p(item, 0), p(item, 1)))
+                                     : nullptr;
   const AWARD_SHORTLIST* list = award ? award->get_shortlist() : nullptr;
-  return list && list->count > 0;
+  return list && list->count() > 0;
 }
 
 bool contract_talks_open(const NEWS_ITEM* item, const STAFF* m) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "award/award_manager.h"
 #include "club/club_records.h"
 #include "club/finance.h"
 #include "comp/comp.h"
@@ -89,7 +90,12 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {25, 25, "SQUAD_MANAGER",
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(SQUAD_MANAGER::registration_news(i, part, t)); }},
     {26, 26, "COMP", [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(COMP::prize_money_text(i, part, t)); }},
-    {27, 28, "AWARD_MANAGER", nullptr},
+    {27, 27, "AWARD_MANAGER",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
+       return award_manager ? award_manager->award_news_text(i->get_param(0), i->get_param(1), i, t, part) : 0;
+     }},
+    {28, 28, "AWARD_MANAGER",
+     [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return award_manager ? award_manager->vote_news_text(i, t, part) : 0; }},
     {29, 29, "NATIONAL_TEAMS",
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) { return asked(NATIONAL_TEAMS::call_up_news_text(i, part, t)); }},
     {30, 30, "NATIONAL_TEAMS",

@@ -93,7 +93,8 @@ bool shows_history(const COMP_RECORD* record) {
 }
 
 int32_t award_of(const COMP_RECORD* record) {
-  return award_manager && record ? award_manager->find_award_of_comp(record->id) : -1;
+  const AWARD* award = award_manager && record ? award_manager->find_award_of_comp(record) : nullptr;
+  return award ? award->award_record : -1;
 }
 
 // The items of the tab rows, in order; the count.

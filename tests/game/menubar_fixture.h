@@ -114,6 +114,22 @@ class MenubarTest : public ScreenTest {
   }
 
   static STAFF* seat(int s) { return &db_staff[db_staff_count - 16 + s]; }
+  // The keys world, with every key nation, in place of the tiny one: the seats free, the
+  // human managers and the key-nation table made again, the first seat sitting.
+  void load_keys_world() {
+    screen_manager.seats[0][0].owner = nullptr;
+    destroy_human_manager();
+    free_world_database();
+    {
+      LoadBoxes boxes;
+      ASSERT_EQ(load_database(built_world(dir, "keys", "keys.txt").c_str(), 0), 1);
+    }
+    for (int s = 0; s < 16; ++s) seat(s)->seat_state = SEAT_FREE;
+    ASSERT_TRUE(create_human_manager());
+    register_comp_hooks();
+    create_key_nation_table();
+    sit(0);
+  }
   // Puts a manager in seat s; with front he is the owner on screen.
   static HUMAN_MANAGER_RECORD* sit(int s, bool front = true) {
     HUMAN_MANAGER_RECORD* r = take_human_seat(seat(s)->id);

@@ -3,14 +3,25 @@
 #include "menubar_fixture.h"
 
 #include "platform/backend.h"
+#include "award/award_manager.h"
 #include "news/news.h"
 #include "news/news_item.h"
 #include "comp/comp.h"
+#include "comp/key_nation.h"
+#include "database/index_globals.h"
 #include "database/nation.h"
 #include "game/comp_creators.h"
 #include "state/game_globals.h"
 
 using menubar_test::calls;
+
+namespace {
+// A competition that only stands in a key nation's group.
+struct PLAIN_COMP : COMP {
+  bool has_team(const CLUB*) override { return false; }
+  int team_standing(const CLUB*) override { return 0; }
+};
+}  // namespace
 
 TEST_F(MenubarTest, OutsideAGameTheBarHasNoSeatState) {
   main_menu_opened = 0;  // before the main menu no screen has a seat
@@ -269,22 +280,8 @@ TEST_F(MenubarTest, TheBarAsDrawn) {
 
 TEST_F(MenubarTest, MoreThanSixteenKeyNationsGoOnTwoPages) {
   // The keys world has every key nation.
-  screen_manager.seats[0][0].owner = nullptr;
-  destroy_human_manager();
-  free_world_database();
-  {
-    LoadBoxes boxes;
-    ASSERT_EQ(load_database(built_world(dir, "keys", "keys.txt").c_str(), 0), 1);
-  }
-  for (int s = 0; s < 16; ++s) seat(s)->seat_state = SEAT_FREE;
-  ASSERT_TRUE(create_human_manager());
-  register_comp_hooks();
-  create_key_nation_table();
-  sit(0);
-  struct PLAIN_COMP : COMP {
-    bool has_team(const CLUB*) override { return false; }
-    int team_standing(const CLUB*) override { return 0; }
-  } comp;
+  load_keys_world();
+  PLAIN_COMP comp;
   comp.record_id = 0;
   COMP* one[1] = {&comp};
   // The nation groups get the world's nations, as many as it has.
@@ -351,6 +348,61 @@ TEST_F(MenubarTest, MoreThanSixteenKeyNationsGoOnTwoPages) {
     key_nations[g].comp_count = 0;
     key_nations[g].comps = nullptr;
     key_nations[g].nation = kept[g];
+  }
+}
+
+// The Competitions menu's groups end with their awards: the World Cup's and the
+// internationals' before the FIFA rankings, Europe's before the coefficients, and a nation
+// with awards after its competitions; each entry is the award screen's link with the
+// group's first award.
+TEST_F(MenubarTest, TheCompetitionsMenuOpensEachGroupsAwards) {
+  load_keys_world();
+  db_nations[idx::ENGLAND].activity |= NATION_SELECTED;
+  PLAIN_COMP comp;
+  comp.record_id = 0;
+  COMP* one[1] = {&comp};
+  const int england_group = get_key_nation_index(&db_nations[idx::ENGLAND]);
+  for (const int g : {int{GROUP_WORLD_CUP}, int{GROUP_OTHER_INTERNATIONALS}, int{GROUP_EUROPEAN_CLUBS}, england_group}) {
+    key_nations[g].comp_count = 1;
+    key_nations[g].comps = one;
+  }
+  create_award_manager();
+  draw();
+  // The entries of a group's sub-menu, as popup() gives a menu's.
+  auto trimmed = [](const char* text) {
+    std::string t = text;
+    t.erase(0, t.find_first_not_of(' '));
+    return t;
+  };
+  auto group = [&](const char* title) {
+    std::vector<std::string> out;
+    int16_t menu = -1;
+    for (int i = 0; i < d().guio_count && menu < 0; ++i)
+      if (d().guios[i].menu >= 0 && trimmed(d().guios[i].text) == title) menu = d().guios[i].menu;
+    for (int i = 0; menu >= 0 && i < d().guio_count; ++i) {
+      const GUIO& g = d().guios[i];
+      if (g.parent != menu) continue;
+      out.push_back(g.style == 0x1000010 ? "-" : trimmed(g.text) + "=" + std::to_string(g.action) + "/" + std::to_string(g.user_value2));
+    }
+    return out;
+  };
+  auto first_award = [](int32_t slot) { return award_manager->get_group(slot)->first_award()->award_record; };
+  const std::string fifa = "FIFA Rankings=" + std::to_string(MENU_FIFA_RANKINGS) + "/-1";
+  std::vector<std::string> world = group("World Cup");
+  ASSERT_GE(world.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>(world.end() - 3, world.end())),
+            (std::vector<std::string>{"-", "Awards=2004/" + std::to_string(first_award(0)), fifa}));
+  EXPECT_EQ(first_award(0), idx::WORLD_CUP_GOLDEN_BOOT);
+  std::vector<std::string> international = group("International");
+  ASSERT_GE(international.size(), 3u);
+  EXPECT_EQ(international[international.size() - 2], "Awards=2004/" + std::to_string(idx::FIFA_WORLD_PLAYER_OF_THE_YEAR));
+  std::vector<std::string> england = group(db_nations[idx::ENGLAND].name);
+  ASSERT_GE(england.size(), 2u);
+  EXPECT_EQ(england.back(), "Awards=2004/" + std::to_string(idx::ENGLISH_PLAYERS_PLAYER_OF_THE_YEAR));
+  destroy_award_manager();
+  for (const int g : {int{GROUP_WORLD_CUP}, int{GROUP_OTHER_INTERNATIONALS}, int{GROUP_EUROPEAN_CLUBS}, england_group}) {
+    key_nations[g].comp_count = 0;
+    key_nations[g].comps = nullptr;
   }
 }
 

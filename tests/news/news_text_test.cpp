@@ -329,8 +329,7 @@ TEST_F(NewsTexts, EveryOwnedTypeHasItsRow) {
     if (t != 4010 && t != 4024 && t != 4028 && t != 4029 && t != 4030) types.push_back(t);
   for (int32_t t = 6000; t <= 6025; ++t)
     if (t != 6020 && t != 6021) types.push_back(t);
-  const std::set<std::string> not_landed = {"AWARD_MANAGER",
-                                            "NATIONAL_TEAMS",
+  const std::set<std::string> not_landed = {"NATIONAL_TEAMS",
                                             "MANAGER_MANAGER",
                                             "CLUB_RECORDS",
                                             "CONTRACT_MANAGER",

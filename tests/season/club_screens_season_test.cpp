@@ -319,6 +319,9 @@ TEST_F(ClubScreensSeason, AMoveOfThePlayedSeasonShowsAtBothClubs) {
     EXPECT_TRUE(named);
     leave_screens();
   }
+  // The made-up move is the screens' alone: a release after it leaves the player free, so
+  // that a club that signs him later is not taken for a buyer he is not contracted to.
+  transfer_manager->add_past_transfer(player, nullptr, buyer, PAST_TRANSFER_RELEASE, 0, current_date);
 }
 
 // After the season: every Premier club's Domestic Leagues row of 2000/01 is its row of the

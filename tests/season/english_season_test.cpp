@@ -17,10 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "award/award_manager.h"
 #include "comp/cup.h"
 #include "database/index_globals.h"
 #include "database/staff_contract.h"
 #include "driver_run.h"
+#include "people/staff_records.h"
+#include "season_awards.h"
 #include "season_harness.h"
 
 namespace {
@@ -83,7 +86,126 @@ void check_seasons(const Editions& editions, const History& past, bool extra, bo
   }
 }
 
+
+// The awards a game decided, as the season report's machine lines, and what the days showed
+// of them: each winner checked the day after his award was decided.
+struct AwardsSeen {
+  season::AwardLog log;
+  std::vector<std::string> faults;
+  bool fifa_opened = false;  // ten nominees on 6 May 2001
+  std::vector<std::string> lines() const {
+    std::vector<std::string> machine = log.lines, reader;
+    season::award_chain_lines(machine, reader);
+    return machine;
+  }
+  void after_day() {
+    log.after_day();
+    const DATE day = current_date.subtract_days(1);
+    const auto* fifa = dynamic_cast<const YEAR_AWARD*>(award_manager ? award_manager->get_award(1, 0) : nullptr);
+    if (fifa && day.same_day_as(DATE(6, 4, 2001, -1)))
+      fifa_opened = fifa->get_shortlist()->count() == 10 && fifa->get_shortlist()->decision_date().same_day_as(day);
+    static constexpr double kShare[4] = {1.0, 1.0, 0.75, 0.5};
+    for (const season::AwardWinner& w : log.fresh) {
+      const AWARD* a = award_manager->get_award(w.slot, w.position);
+      const STAFF* person = staff_at(w.person);
+      if (!a || !person) continue;
+      const std::string where = std::string(a->record()->name) + " " + season::date_text(day);
+      // The winner's reputations reach the award's values (the places' shares of them).
+      if (a->kind != AWARD_TEAM) {
+        const int home = static_cast<int>(a->home_value * kShare[w.place]);
+        const int world = static_cast<int>(a->world_value * kShare[w.place]);
+        const PLAYER* p = a->player_award ? player_data_of(person) : nullptr;
+        const NON_PLAYER* n = a->player_award ? nullptr : non_player_data_of(person);
+        const int16_t held_home = p ? p->current_reputation : n ? n->current_reputation : 0;
+        const int16_t held_world = p ? p->world_reputation : n ? n->world_reputation : 0;
+        if (held_home < home || held_world < world)
+          faults.push_back(where + ": reputations " + std::to_string(held_home) + "/" + std::to_string(held_world));
+      }
+      // A manager of the month has the most league points of the month among his league's
+      // managers who have held their jobs for two weeks.
+      if (a->kind == AWARD_MONTH && !a->player_award && staff_records) {
+        const MANAGER_STATS* mine = staff_records->find_manager_stats(w.person);
+        for (int32_t c = 0; c < db_club_count && mine; ++c) {
+          const STAFF* other = manager_of(&db_clubs[c]);
+          const MANAGER_STATS* theirs = other ? staff_records->find_manager_stats(other->id) : nullptr;
+          if (db_clubs[c].division == a->comp && theirs && current_date.days_between(other->club_job_date) >= 15 &&
+              theirs->month_league_points > mine->month_league_points)
+            faults.push_back(where + ": " + std::to_string(other->id) + " had more points");
+        }
+        if (!mine || mine->month_league_points <= 0) faults.push_back(where + ": no points of the month");
+      }
+    }
+  }
+};
+
+// The English awards of 2000/01 in the lines as the game decided them by 18 June 2001: the
+// players, young players and managers of every month from August to May in each League
+// division (to April in the conference, whose season ends then),
+// the players' and the young player of the year with three places, the divisions' teams
+// of the season of 11 and the substitutes, the FIFA award decided by the votes, the World
+// Footballer and Europe's positional awards.
+void check_awards(const AwardsSeen& seen, bool conference) {
+  for (const std::string& f : seen.faults) ADD_FAILURE() << f;
+  EXPECT_TRUE(seen.fifa_opened);
+  std::map<std::pair<int, int>, std::set<std::pair<int, int>>> months;  // by award: (year, month)
+  std::map<std::pair<int, int>, std::set<int>> places;                 // year awards of 2001: places
+  std::map<int, int> team_players;                                     // England's teams of 2000-2001
+  for (const std::string& line : seen.lines()) {
+    int slot = 0, position = 0, year = 0, month = 0, person = 0, club = 0, place = 0, value = 0, last = 0;
+    if (std::sscanf(line.c_str(), "award-month %d %d %d %d %d %d", &slot, &position, &year, &month, &person, &club) == 6)
+      months[{slot, position}].insert({year, month});
+    else if (std::sscanf(line.c_str(), "award-year %d %d %d %d %d %d %d", &slot, &position, &year, &place, &person,
+                         &club, &value) == 7 && year == 2001)
+      places[{slot, position}].insert(place);
+    else if (std::sscanf(line.c_str(), "award-team %d %d %d %d %d %d", &slot, &position, &year, &last, &person,
+                         &club) == 6 && slot == 7 && year == 2000 && last == 2001)
+      ++team_players[position];
+  }
+  const int divisions = conference ? 5 : 4;
+  for (int d = 0; d < divisions; ++d)
+    for (int k = 1; k <= 3; ++k) {
+      const std::set<std::pair<int, int>>& got = months[{7, 6 * d + 2 + k}];
+      std::string held;
+      for (const auto& [y, m] : got) held += " " + std::to_string(y) + "/" + std::to_string(m);
+      // The conference's season ends in April: its May has no matches to judge.
+      const std::size_t months_played = d == 4 ? 9u : 10u;
+      EXPECT_EQ(got.size(), months_played) << "England position " << 6 * d + 2 + k << held;
+      EXPECT_TRUE(got.count({2000, 8}) && got.count({2001, months_played == 10u ? 5 : 4}))
+          << "England position " << 6 * d + 2 + k;
+    }
+  const std::set<int> three = {1, 2, 3};
+  for (const std::pair<int, int>& award : std::vector<std::pair<int, int>>{{7, 0}, {7, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {2, 3}})
+    EXPECT_EQ(places[award], three) << award.first << " " << award.second;
+  EXPECT_EQ(static_cast<int>(team_players.size()), divisions);
+  for (const auto& [position, players] : team_players) EXPECT_EQ(players, 16) << "select " << position;
+}
+
+// The Premier Division's team of the week, shown on Thursday 15 March 2001: the team of the
+// weekend before Monday 12 March, built once that week; the Select is left alone.
+void check_team_of_the_week() {
+  NATION_AWARDS* england = award_manager ? award_manager->get_group(7) : nullptr;
+  ASSERT_NE(england, nullptr);
+  TEAM_AWARD* week = dynamic_cast<TEAM_AWARD*>(england->award(2));
+  TEAM_AWARD* select = dynamic_cast<TEAM_AWARD*>(england->award(7));
+  const TEAM_AWARD_BLOCK select_before = select->team();
+  england->refresh_team_award(week);
+  const TEAM_AWARD_BLOCK built = week->team();
+  EXPECT_GE(built.filled, 11);
+  // The Monday up to which it was built: the latest whose weekend had its matches played.
+  const DATE& monday = week->update_date;
+  EXPECT_EQ(monday.get_weekday(), 0);
+  EXPECT_FALSE(monday.is_after(DATE(12, 2, 2001, -1)));
+  EXPECT_FALSE(monday.is_before(current_date.subtract_days(100)));
+  EXPECT_FALSE(built.first.is_before(monday.subtract_days(3))) << season::date_text(built.first);
+  EXPECT_FALSE(built.last.is_after(monday)) << season::date_text(built.last);
+  england->refresh_team_award(week);
+  EXPECT_EQ(std::memcmp(&built, &week->team(), sizeof built), 0);
+  england->refresh_team_award(select);
+  EXPECT_EQ(std::memcmp(&select_before, &select->team(), sizeof select_before), 0);
+}
+
 const DATE kSave(15, 2, 2001, -1);
+const DATE kAwardsDecided(18, 5, 2001, -1);
 const DATE kEnd(1, 8, 2001, -1);
 
 std::string first_box(const BoxRecorder& boxes) { return boxes.count() ? boxes.texts()[0] : ""; }
@@ -100,6 +222,7 @@ class EnglishSeason : public ::testing::Test {
     bool reached_end = false;
     std::size_t boxes = 0;
     std::string first_box;
+    std::vector<std::string> awards;  // as decided by 18 June 2001
   };
   struct Shared {
     std::unique_ptr<SeasonGame> game;
@@ -111,6 +234,10 @@ class EnglishSeason : public ::testing::Test {
     bool started = false;
     bool straight_done = false;
     bool reloads_done = false;
+    AwardsSeen awards_straight;
+    AwardsSeen awards_saved;  // the log as it stood at the save
+    std::vector<std::string> awards_at_save;
+    std::vector<AwardsSeen> awards_reloaded;
     Played straight;
     std::vector<Played> reloaded;
   };
@@ -146,13 +273,20 @@ class EnglishSeason : public ::testing::Test {
         england.activity = static_cast<uint8_t>(england.activity | NATION_EXTRA_DIVISION);
       });
       if (s.started) {
-        s.game->play_until(kSave);
+        AwardsSeen& awards = s.awards_straight;
+        s.game->play_until(kSave, [&] { awards.after_day(); });
         s.save = s.game->dir.file("march.sav");
         s.at_save = s.game->editions;
         s.shortlists_at_save = season::reloaded_shortlist_block(season::shortlist_block());
+        s.awards_at_save = awards.lines();
+        s.awards_saved = awards;
         if (!s.game->save_to(s.save)) s.save.clear();
+        check_team_of_the_week();
+        s.game->play_until(kAwardsDecided, [&] { awards.after_day(); });
+        const std::vector<std::string> decided = awards.lines();
         s.game->play_until(kEnd);
         s.straight = played_now(*s.boxes);
+        s.straight.awards = decided;
         write_review(s.game->review_path("english_season_conference.txt"), s.straight.editions, cups(true, true));
       }
     }
@@ -170,8 +304,13 @@ class EnglishSeason : public ::testing::Test {
         s.game->editions = s.at_save;
         if (!s.game->load_from(s.save, 7)) break;
         s.shortlists_loaded.push_back(season::shortlist_block());
+        // The awards' log carries on from the save, as the game's own awards do.
+        AwardsSeen& awards = s.awards_reloaded.emplace_back(s.awards_saved);
+        s.game->play_until(kAwardsDecided, [&] { awards.after_day(); });
+        const std::vector<std::string> decided = awards.lines();
         s.game->play_until(kEnd);
         s.reloaded.push_back(played_now(*s.boxes));
+        s.reloaded.back().awards = decided;
       }
     }
     return s.reloaded;
@@ -226,6 +365,28 @@ TEST_F(EnglishSeason, AGameSavedInMarchEndsItsSeason) {
   EXPECT_TRUE(runs[0].reached_end);
   check_seasons(runs[0].editions, runs[0].history, true);
   EXPECT_EQ(runs[0].boxes, 0u) << runs[0].first_box;
+}
+
+
+// By 18 June 2001 the game has decided England's, the international and Europe's awards of
+// 2000/01, each winner a person of his award's kind within its age limit at a club of its
+// division (the audit), with the reputations it gives.
+TEST_F(EnglishSeason, TheSeasonsAwardsAreDecided) {
+  const Played& p = straight();
+  ASSERT_FALSE(p.awards.empty());
+  check_awards(shared().awards_straight, true);
+}
+
+// The game saved in March keeps its awards: loaded twice it decides the rest of the season
+// alike, and everything decided before the save stands as it was.
+TEST_F(EnglishSeason, AGameSavedInMarchDecidesTheSameAwards) {
+  const std::vector<Played>& runs = reloaded();
+  ASSERT_EQ(runs.size(), 2u) << "a load failed";
+  EXPECT_TRUE(runs[0].awards == runs[1].awards);
+  const Shared& s = shared();
+  check_awards(s.awards_reloaded[0], true);
+  for (const std::string& line : s.awards_at_save)
+    EXPECT_NE(std::find(runs[0].awards.begin(), runs[0].awards.end(), line), runs[0].awards.end()) << line;
 }
 
 // Without the conference: a set-up of its own, played straight in a suite of its own.
@@ -338,10 +499,11 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_EQ(ledgers, 1) << extra;
     EXPECT_EQ(records, 1) << extra;
     EXPECT_EQ(seats, 1) << extra;
-    // Cup results, cup fixtures and his board's news reach him; a full ring of a seat on
-    // holiday lets the oldest items go, the press's transfer rumours push some out.
+    // Cup, league and injury news reach him (his ring keeps the last hundred items of all
+    // he receives, the awards' among them, so these are counted as they arrive).
     for (const int type : {16, 20, 2000}) EXPECT_GT(arrived[type], 0) << extra << " type " << type;
-    for (const int type : {16, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
+    // The awards of his division reach him.
+    EXPECT_GT(arrived[27], 0) << extra;
     // What happens inside his club reaches him: the assistant's training reports at least.
     int club_events = 0;
     for (const int type : {3015, 3018, 3021, 3038, 5005}) club_events += arrived[type];

@@ -203,7 +203,7 @@ TEST(Season, TheReportAuditAndProfileOfASeasonChangeNoResultAndAddUp) {
                                               "== Division changes ==", "== Honours ==", "== News ==", "== Press ==",
                                               "== Club finances ==", "== Club records ==", "== Club histories ==",
                                               "== Contracts ==", "== Transfers and contracts ==", "== Shortlists ==",
-                                              "== Club and staff logs ==", "== Job market ==", "== Boards ==",
+                                              "== Awards ==", "== Club and staff logs ==", "== Job market ==", "== Boards ==",
                                               "== Retirements and youth ==", "== National teams ==", "== Human seats ==",
                                               "== Profile =="}));
   // Every club opens with its money: the richest of them already count as healthy.

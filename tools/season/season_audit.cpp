@@ -1081,6 +1081,19 @@ bool record_news_due(const NEWS_ITEM& item, const CLUB& club) {
 }
 }  // namespace
 
+namespace {
+// Whether the club's log tells the person leaving its job on that day.
+bool left_club_on(int32_t club, int32_t person, const DATE& day) {
+  if (!staff_records) return false;
+  for (const CLUB_LOG_ENTRY& e : staff_records->club_entries(club, LOG_JOBS)) {
+    int32_t who = -1;
+    std::memcpy(&who, e.payload, 4);
+    if (e.kind == LOG_JOB_CHANGE && who == person && e.payload[16] != JOB_HIRED && e.date.same_day_as(day)) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, AuditFaults& out) {
   if (!news || !club_records) return;
   for (int seat = 0; seat < HUMAN_SEATS; ++seat) {
@@ -1097,8 +1110,9 @@ void audit_record_news(std::set<int32_t>& seen, std::set<int32_t>& fans_told, Au
         fault(out, "records_news", where, printed("club %d, kind %d", c, kind));
         continue;
       }
-      // A club's news goes to its own manager; a national team's to its nation's.
-      if (is_national_team(club) ? !own || own->nation != club->nation : club != own)
+      // A club's news goes to its own manager; a national team's to its nation's. He may
+      // have left the job later on the day the news came.
+      if ((is_national_team(club) ? !own || own->nation != club->nation : club != own) && !left_club_on(c, m->id, it.date))
         fault(out, "records_news_club", where + " " + club_where(c), printed("kind %d for the manager of club %d", kind, +m->club));
       if (!record_news_due(it, *club)) fault(out, "records_news_kind", where + " " + club_where(c), printed("kind %d", kind));
       const FailureLog quiet("Club record news");
@@ -1442,6 +1456,8 @@ void SeasonAudit::after_day() {
   audit_board_news(board_news_seen_, faults_);
   check_job_confidences(faults_);
   check_need_list_days();
+  audit_award_winners(log.awards.fresh, faults_);
+  audit_award_lists(faults_);
   // A club of note left without a manager since the start has a new one within 60 days.
   if (!current_date.is_before(game_start_date) && manager_manager) {
     const int32_t today = current_date.days_between(game_start_date);

@@ -273,6 +273,7 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_news();
   note_stories();
   note_approaches();
+  awards.after_day();
   return ended;
 }
 

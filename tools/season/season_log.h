@@ -19,6 +19,7 @@
 #include "comp/comp_records.h"
 #include "comp/fixture.h"
 #include "platform/date.h"
+#include "season_awards.h"
 
 class COMP;
 struct MATCH_RECORD;
@@ -178,6 +179,8 @@ class SeasonLog {
   int64_t approach_bids = 0, approach_loans = 0, approach_contract_offers = 0;
   // Before a reload: the manager's counts so far are taken, and its successor counts anew.
   void carry_approaches();
+  // The awards decided, as the days showed them.
+  AwardLog awards;
 
  private:
   void note_tables();

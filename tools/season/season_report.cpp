@@ -988,11 +988,21 @@ Section shortlists_section(const SeasonLog& log) {
   return s;
 }
 
+// The awards: the shortlists and the month winners in the order the days showed them,
+// then every year result and team the past-winner chains hold.
+Section awards_section(const SeasonLog& log) {
+  Section s{"== Awards ==", {}, {}};
+  s.lines = log.awards.reader_lines;
+  s.machine = log.awards.lines;
+  award_chain_lines(s.machine, s.lines);
+  return s;
+}
+
 void write_report(std::FILE* out, const SeasonLog& log) {
   for (const Section& s : {tables_section(log), cups_section(log), scorers_section(log), totals_section(log),
                            moves_section(log), honours_section(log), news_section(log), press_section(log),
                            finances_section(log), club_records_section(), club_history_section(), contracts_section(), market_section(log),
-                           shortlists_section(log), logs_section(),
+                           shortlists_section(log), awards_section(log), logs_section(),
                            job_market_section(), boards_section(), retirements_section(), national_teams_section(log),
                            human_seats_section(log)})
     s.write(out);

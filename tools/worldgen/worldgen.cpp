@@ -463,7 +463,9 @@ bool add_key_records(Recipe& r, std::string& error) {
   }
   for (const IndexKey& key : index_keys(IndexKind::award))
     if (!listed(r.awards, key.names[0]))
-      r.awards.push_back({{"name", key.names[0]}, {"nation", nation_by_prefix(r, key.names[0])}});
+      r.awards.push_back({{"name", key.names[0]},
+                          {"nation", nation_by_prefix(r, key.names[0])},
+                          {"continent", owner_by_prefix(r, key.names[0], true)}});
 
   std::map<std::string, std::string> club_nation;
   for (const Fields& f : r.key_clubs) {
@@ -2666,7 +2668,9 @@ void install_world(const Recipe& r, Builder& w) {
     copy_field(a.short_name, sizeof a.short_name, get(f, "short", get(f, "name").c_str()).c_str());
     const int nation = find_by_name(r.nations, get(f, "nation"));
     a.nation = nation;
-    a.continent = nation >= 0 ? static_cast<LINK>(nations[static_cast<std::size_t>(nation)].continent) : NO_LINK;
+    // A continental award's continent comes from its name, as a continental competition's.
+    a.continent = nation >= 0 ? static_cast<LINK>(nations[static_cast<std::size_t>(nation)].continent)
+                              : static_cast<LINK>(find_by_name(r.continents, get(f, "continent")));
     a.colours[0] = a.colours[1] = NO_LINK;
     awards.push_back(a);
   }

@@ -1,0 +1,59 @@
+// The awards as a run decided them: each shortlist opened and each month's winner as the
+// day after it showed them, in that order, and every year result and team the past-winner
+// chains hold at the end; with the checks that every winner is a person of the table of
+// the award's kind, within its age limit and at a club of its division, and that the
+// rating lists hold each player once.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/date.h"
+
+class AWARD;
+
+namespace season {
+
+struct AuditFault;
+
+// One winner the day decided: the award, his place (1..3, 0 a month or team) and person.
+struct AwardWinner {
+  int32_t slot, position, place, person, club;
+  DATE date;
+};
+
+class AwardLog {
+ public:
+  // What a running game has decided already counts as seen: a log that starts with a
+  // loaded game tells only what the days decide from then on.
+  AwardLog();
+  // After each whole day: the shortlists opened and the month winners recorded since, and
+  // the results and teams the chains gained (each kept in fresh for the checks).
+  void after_day();
+
+  // "award-shortlist ..." and "award-month ..." in the order they came, with a reader's line each.
+  std::vector<std::string> lines;
+  std::vector<std::string> reader_lines;
+  std::vector<AwardWinner> fresh;
+
+ private:
+  std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> months_seen_;  // slot, position, year, month
+  std::map<std::pair<int32_t, int32_t>, DATE> shortlists_seen_;           // the decision date of each
+  std::map<std::pair<int32_t, int32_t>, int32_t> chain_ends_;             // each award's last offset
+};
+
+// The day's winners against their awards.
+void audit_award_winners(const std::vector<AwardWinner>& winners, std::vector<AuditFault>& out);
+// The rating lists: each person of the table once, with games, and the month lists on the
+// month the game is in.
+void audit_award_lists(std::vector<AuditFault>& out);
+
+// The results and teams the chains hold, as the report's machine lines (award-year and
+// award-team) and reader's lines.
+void award_chain_lines(std::vector<std::string>& machine, std::vector<std::string>& reader);
+
+}  // namespace season
