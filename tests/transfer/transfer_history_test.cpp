@@ -31,6 +31,15 @@ class TransferHistory : public PeopleWorld {
     destroy_transfer_manager();
     PeopleWorld::TearDown();
   }
+  // Person 1 under a fixed-term contract with club 1 to the end date.
+  void contract_until(const DATE& end) {
+    STAFF_CONTRACT k{};
+    k.person = 1;
+    k.club = 1;
+    k.type = CONTRACT_FIXED_TERM;
+    k.end = end;
+    contract_manager->set_contract(person(1), k);
+  }
   void move(int who, const DATE& when) {
     transfer_manager->add_past_transfer(person(who), club(1), club(2), PAST_TRANSFER_FEE, 1000 + who, when);
   }
@@ -91,10 +100,6 @@ TEST_F(TransferHistory, AYearThatCannotBeWrittenKeepsItsRecordsForTheNextAttempt
 
 TEST_F(TransferHistory, TheTimingDatesTheMove) {
   current_date.set(150, 2001);
-  STAFF_CONTRACT k{};
-  k.person = 1;
-  k.club = 1;
-  k.type = CONTRACT_FIXED_TERM;
   struct Case {
     const char* what;
     uint8_t timing;
@@ -108,8 +113,7 @@ TEST_F(TransferHistory, TheTimingDatesTheMove) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    k.end = c.contract_end;
-    contract_manager->set_contract(person(1), k);
+    contract_until(c.contract_end);
     TRANSFER_OFFER o;
     o.person = 1;
     o.timing = static_cast<uint8_t>(0x50 | c.timing);  // the high bits are kept, not read
@@ -137,12 +141,7 @@ class OpensOn : public RULES {
 
 TEST_F(TransferHistory, AWindowDealIsDatedTheFirstDayTheRulesAllowIt) {
   current_date.set(150, 2001);
-  STAFF_CONTRACT k{};
-  k.person = 1;
-  k.club = 1;
-  k.type = CONTRACT_FIXED_TERM;
-  k.end = make_record_date(250, 2001);
-  contract_manager->set_contract(person(1), k);
+  contract_until(make_record_date(250, 2001));
   struct Case {
     const char* what;
     uint8_t timing;
