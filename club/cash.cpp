@@ -109,6 +109,8 @@ int set_currency(int index) {
 
 int get_currency() { return g_currency; }
 
+void clear_currency() { g_currency = -1; }
+
 int cash_symbol_length() {
   const CURRENCY* c = current();
   return c ? static_cast<int>(std::strlen(c->prefix)) : 0;
@@ -124,7 +126,8 @@ int64_t cash_rounding_step(int64_t value, int flags) {
 
 int64_t CASH::display_value(int flags) const {
   const CURRENCY* c = current();
-  const int64_t v = static_cast<int64_t>(amount * (c ? c->rate : 0.0));
+  // No currency chosen yet (a first run before its settings are saved) shows base units.
+  const int64_t v = static_cast<int64_t>(amount * (c ? c->rate : 1.0));
   if (flags & CASH_EXACT) return v;
   const int64_t s = cash_rounding_step(v, flags);
   return s > 0 ? (v + s / 2) / s * s : v;

@@ -16,6 +16,9 @@ constexpr int CASH_TEXT_MIN = 25;
 int set_currency(int index);
 // -1 until a currency was selected.
 int get_currency();
+// Back to no currency selected, as a first run starts before its settings are saved:
+// amounts then show in base units.
+void clear_currency();
 // The currency's name (the options list shows it) into a buffer of at least 50 bytes; 1,
 // or 0 after a report for a missing or short buffer or an index outside 0..24.
 int get_currency_name(char* buffer, int length, int index);

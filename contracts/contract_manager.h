@@ -132,8 +132,8 @@ class CONTRACT_MANAGER {
   void withdraw_club_offers(const STAFF* person);
   // Copies of the club's offers other than trials and loans (at most 255).
   std::vector<CONTRACT_OFFER> get_current_contract_offers(const CLUB* club) const;
-  // The loan's contract offer is put to the person. True when the borrower's reputation is
-  // below his home reputation / 500, found or not.
+  // The loan's contract offer is put to the person. True, found or not, when he will not
+  // talk: the borrower's reputation in twentieths is below his reputation / 500.
   bool start_offer_talks(const TRANSFER_OFFER* offer);
   // The negotiated contract takes the club's open-to-talks offer's bonuses, clauses and
   // dates, and its wage moves until the contract is worth what it was.

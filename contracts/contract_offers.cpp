@@ -145,7 +145,8 @@ bool CONTRACT_MANAGER::start_offer_talks(const TRANSFER_OFFER* offer) {
   const CLUB* buyer = club_at(offer->buying_club);
   const PLAYER* pd = player_data_of(staff_at(offer->person));
   const int home = pd ? pd->current_reputation : 0;
-  return buyer && buyer->reputation < home / 500;
+  // A club's standing is weighed in twentieths against his.
+  return buyer && buyer->reputation / 500 < home / 500;
 }
 
 void CONTRACT_MANAGER::match_negotiated_terms(STAFF_CONTRACT* contract) {

@@ -130,13 +130,10 @@ void TRANSFER_MANAGER::process_decision(int32_t slot) {
       } else if (owner && !o->loan) {
         answer_bid(slot, 0);
       } else if (owner) {
-        if (shortlists_.get_sell_stance(owner, person, 0, buyer, -1, 1) != 0) {
+        if (shortlists_.get_sell_stance(owner, person, 0, buyer, -1, 1) != 0)
           reject_loan_offer(slot, 0, 0);
-        } else {
-          // The person's talks are the contract offers'; until they are kept he talks.
-          o->state = TRANSFER_STATE_TALKS;
-          post_bid_accepted_news(o);
-        }
+        else
+          start_loan_talks(o);
       } else {
         accept_offer(slot, 0);
       }
@@ -470,8 +467,20 @@ void TRANSFER_MANAGER::accept_loan_offer(int32_t slot, int public_flag) {
   TRANSFER_OFFER* o = get_offer(slot);
   if (!o) return;
   if (public_flag) o->public_bid = 1;
+  start_loan_talks(o);
+}
+
+void TRANSFER_MANAGER::start_loan_talks(TRANSFER_OFFER* o) {
+  // His loan contract offer waited for the clubs; now he weighs it on his decision date.
+  const bool will_not_talk = contract_manager && contract_manager->start_offer_talks(o);
   o->state = TRANSFER_STATE_TALKS;
   post_bid_accepted_news(o);
+  if (will_not_talk) {
+    end_for_person(o, 10);
+    close_contract_offers(o);
+    // As when he turns a bid down: the borrower looks elsewhere rather than ask again.
+    shortlists_.update_entry(staff_at(o->person), club_at(o->buying_club), 1, 2);
+  }
 }
 
 void TRANSFER_MANAGER::resubmit_negotiated_offer(int32_t slot, int own_terms) {

@@ -96,9 +96,11 @@ void TRANSFER_MANAGER::offer_contract_for_deal(const CLUB* club, const STAFF* pe
 void TRANSFER_MANAGER::note_contract_offered(int32_t slot) {
   TRANSFER_OFFER* o = offer_in_table(this, slot);
   if (!o) return;
+  // A loan's contract comes with the offer itself and waits for the owning club's answer:
+  // moved on now, the loan would never be answered.
+  if (o->loan) return;
   const bool exchange_waiting = o->state != TRANSFER_STATE_EXCHANGE_OFFERED;
-  o->state = !o->loan && o->state == TRANSFER_STATE_EXCHANGE_OFFERED ? TRANSFER_STATE_TALKS
-                                                                      : TRANSFER_STATE_CONTRACT_OFFERED;
+  o->state = o->state == TRANSFER_STATE_EXCHANGE_OFFERED ? TRANSFER_STATE_TALKS : TRANSFER_STATE_CONTRACT_OFFERED;
   // The part-exchange players' contracts are the next slot's step: state 7 waits on no
   // weekly pass, so without this nothing would offer them.
   if (exchange_waiting && !o->exchange_players.empty()) schedule_decision(o, 0, 1);
@@ -118,6 +120,15 @@ void TRANSFER_MANAGER::note_exchange_contract_offered(int32_t slot, const STAFF*
 void TRANSFER_MANAGER::contract_accepted(const STAFF* person, int32_t slot, int job) {
   TRANSFER_OFFER* o = offer_in_table(this, slot);
   if (!o || !person) return;
+  // An ended deal takes no further step: his word on its terms is taken back, and the
+  // offers he set aside for it are open to him again.
+  if (is_offer_finished(o)) {
+    if (contract_manager) {
+      contract_manager->withdraw_offer_by_id(person, o->id);
+      contract_manager->restore_suspended_offers(person);
+    }
+    return;
+  }
   o->talk_count = 0;
   if (person->id == o->person) {
     o->contract_status = TRANSFER_TERMS_AGREED;

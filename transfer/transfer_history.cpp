@@ -217,11 +217,11 @@ int TRANSFER_MANAGER::get_completion_date(const TRANSFER_OFFER* offer, DATE* dat
   const STAFF* person = staff_at(offer->person);
   switch (offer->timing & 0x0F) {
     case 0:
-    case 1:
-    case 4:
-      // No nation's window is kept yet: every day is in one.
       *date = current_date;
       return 0;
+    case 1:
+    case 4:
+      return find_window_date(offer, date);
     case 2: {
       const CLUB* club = club_of(person);
       if (!club) {
@@ -243,6 +243,37 @@ int TRANSFER_MANAGER::get_completion_date(const TRANSFER_OFFER* offer, DATE* dat
     default:
       return 0;
   }
+}
+
+int TRANSFER_MANAGER::find_window_date(const TRANSFER_OFFER* offer, DATE* date) const {
+  *date = current_date;
+  const STAFF* person = staff_at(offer->person);
+  if (!player_data_of(person)) return 0;
+  DATE day = current_date;
+  if ((offer->timing & 0x0F) == 4)
+    if (const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
+        c && !DATE(c->end).is_before(current_date))
+      day = c->end;
+  const DATE limit = current_date.add_days(365);
+  const CLUB* buyer = club_at(offer->buying_club);
+  const CLUB* his = club_of(person);
+  RULES* buying = find_club_rules(buyer);
+  RULES* selling = his && !offer->exchange_players.empty() ? find_club_rules(his) : nullptr;
+  int kept = 0;
+  // The limits on foreign players stand whatever the day: they do not hold the date back.
+  auto lasting = [&kept] { return kept == 17 || kept == 20 || kept == 21 || kept == 31; };
+  auto refuses = [&](RULES* rules, const CLUB* club, const DATE& d) {
+    int reason = 0;
+    if (!rules || rules->can_buy(offer, club, d, &reason)) return false;
+    if (kept == 0 || kept == 9) kept = reason;
+    return !lasting();
+  };
+  for (; !day.is_after(limit); day = day.add_days(1)) {
+    if (refuses(buying, buyer, day) || refuses(selling, his, day)) continue;
+    *date = day;
+    return 0;
+  }
+  return kept == 9 ? 0 : kept;
 }
 
 std::vector<FUTURE_TRANSFER> get_club_future_transfer_list(const CLUB* club) {

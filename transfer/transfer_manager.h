@@ -345,6 +345,10 @@ class TRANSFER_MANAGER {
   const std::vector<AGREED_TRANSFER>& future_transfers() const { return future_; }
   // The date the agreed deal takes effect by its timing; 0 when one was found.
   int get_completion_date(const TRANSFER_OFFER* offer, DATE* date) const;
+  // The first day within a year, from today (timing 4: from the end of his contract), on
+  // which the buyer's rules, and with part-exchange players the seller's, allow the deal:
+  // the day to date; else today and the reason a rule gave other than the window's.
+  int find_window_date(const TRANSFER_OFFER* offer, DATE* date) const;
 
   // The computer clubs' shortlists, owned by the transfer manager.
   SHORTLIST_MANAGER* get_shortlist_manager() { return &shortlists_; }
@@ -608,6 +612,9 @@ class TRANSFER_MANAGER {
   void close_contract_side(TRANSFER_OFFER* offer);
   void clear_under_offer_when_all_finished(const TRANSFER_OFFER* offer);
   void end_for_person(TRANSFER_OFFER* offer, int days);
+  // The clubs have agreed the loan: the person is asked, unless he will not talk to the
+  // borrower (the offer then ends for him).
+  void start_loan_talks(TRANSFER_OFFER* offer);
   int32_t free_offer_slot(const TRANSFER_OFFER& offer, int32_t* replaced, int32_t* related);
   void permit_pass() { ++permit_passes_; }
   // Releases the computer club's least valued unhappy player to make room; false when

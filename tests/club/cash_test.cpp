@@ -115,3 +115,14 @@ TEST(Cash, PresetsTablesAndDisplayValues) {
   EXPECT_EQ(shown(1234567000000000000, CASH_FULL), "1.234.567.000.000.000.000|TL");
   set_currency(0);
 }
+
+TEST(Cash, WithoutACurrencyAmountsShowInBaseUnits) {
+  const int was = get_currency();
+  clear_currency();
+  // Shown, and stepped, as the base currency: a first run before its settings are saved.
+  EXPECT_EQ(CASH(1234567).display_value(0), 1235000);
+  EXPECT_EQ(CASH(1234567).display_value(CASH_EXACT), 1234567);
+  EXPECT_EQ(CASH(5000000).step_up(0), 5001000);
+  EXPECT_EQ(CASH(0).step_up(0), 1000);
+  set_currency(was >= 0 ? was : 0);
+}

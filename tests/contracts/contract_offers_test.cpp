@@ -103,6 +103,22 @@ TEST_F(ContractOffers, ASecondOfferReplacesTheFirstAnAgreedOneIsTheTrialAndALoan
   EXPECT_EQ(open(1) + open(3), 0);
 }
 
+TEST_F(ContractOffers, APlayerWillNotTalkToABorrowerBelowHisStanding) {
+  // The club's standing and his reputation both in twentieths of 10,000.
+  const struct {
+    int16_t borrower, his;
+    bool refuses;
+  } cases[] = {{5400, 6000, true}, {6000, 6400, false}, {6000, 5999, false}, {0, 499, false}, {0, 500, true}};
+  for (const auto& c : cases) {
+    club(4)->reputation = c.borrower;
+    player(3)->current_reputation = c.his;
+    TRANSFER_OFFER loan;
+    loan.person = 3;
+    loan.buying_club = 4;
+    EXPECT_EQ(contract_manager->start_offer_talks(&loan), c.refuses) << c.borrower << " " << c.his;
+  }
+}
+
 TEST_F(ContractOffers, ADecisionIsSetAnewWithinTwoWeeksAndSoonerForARunningOutContract) {
   for (int round = 0; round < 20; ++round) {
     contract_manager->schedule_decision(person(1), -1);

@@ -16,6 +16,8 @@
 #include "match/match_record.h"
 #include "news/news_item.h"
 #include "database/clubs_jobs.h"
+#include "database/index_globals.h"
+#include "database/staff_contract.h"
 #include "people/human_manager.h"
 #include "people/manager_manager.h"
 #include "people/staff_records.h"
@@ -84,6 +86,50 @@ TEST_F(AuditWorld, ASoundGameHasNoFault) {
   AuditFaults faults;
   season::audit_world(faults);
   EXPECT_EQ(lines(faults), std::vector<std::string>{});
+}
+
+// A market that did its work: a player away on loan stays on his own club's list, the
+// record of a retired player given to a new young one does not carry his predecessor's
+// moves, and a second side's money is its first team's.
+TEST_F(AuditWorld, ASoundMarketHasNoFault) {
+  create_contract_manager();
+  contract_manager->initialise_all_staff_contracts();
+  create_transfer_manager();
+  create_finance();
+  const int32_t loaned = squad_member(0);
+  ASSERT_GE(loaned, 0);
+  STAFF_CONTRACT loan{};
+  ASSERT_TRUE(loan.make_offer(&db_staff[loaned], &club(1), current_date.add_days(60), 100, 1, 1));
+  contract_manager->complete_move(loan);
+  ASSERT_EQ(+db_staff[loaned].club, club(1).id);
+  const int32_t renamed = squad_member(2);
+  ASSERT_GE(renamed, 0);
+  transfer_manager->add_past_transfer(&db_staff[renamed], &club(3), &club(2), PAST_TRANSFER_FEE, 400000, current_date);
+  ++db_staff[renamed].first_name;
+  // A B team buys from an English club: the fee is its first team's.
+  const int32_t first = english[4], side = english[5];
+  const int32_t was_first = idx::F_C__BARCELONA, was_side = idx::F_C__BARCELONA_B, was_spain = idx::SPAIN;
+  idx::F_C__BARCELONA = first;
+  idx::F_C__BARCELONA_B = side;
+  if (idx::SPAIN < 0) idx::SPAIN = idx::ENGLAND;
+  const int32_t nation_first = db_clubs[first].nation, nation_side = db_clubs[side].nation;
+  db_clubs[first].nation = db_clubs[side].nation = idx::SPAIN;
+  db_clubs[first].linked_club_flag = db_clubs[side].linked_club_flag = 1;
+  ASSERT_EQ(finance->get_club_finance(&db_clubs[side]), finance->get_club_finance(&db_clubs[first]));
+  TRANSFER_MANAGER::pay_between_clubs(&db_clubs[side], &club(0), 250000);
+  AuditFaults faults;
+  season::audit_world(faults);
+  db_clubs[first].nation = nation_first;
+  db_clubs[side].nation = nation_side;
+  db_clubs[first].linked_club_flag = db_clubs[side].linked_club_flag = 0;
+  idx::F_C__BARCELONA = was_first;
+  idx::F_C__BARCELONA_B = was_side;
+  idx::SPAIN = was_spain;
+  // The shortlists' need lists were never built here: only the squads and the market count.
+  AuditFaults market;
+  for (const season::AuditFault& f : faults)
+    if (f.what != "need_list_order") market.push_back(f);
+  EXPECT_EQ(lines(market), std::vector<std::string>{});
 }
 
 // Case n breaks the invariant kWhat[n] names.

@@ -5,6 +5,7 @@
 #include "comp/comp.h"
 #include "comp/squad_manager.h"
 #include "contracts/contract_manager.h"
+#include "contracts/contract_offer.h"
 #include "database/index_globals.h"
 #include "people/people_world.h"
 #include "state/game_globals.h"
@@ -307,6 +308,45 @@ TEST_F(OfferBook, ALoanCounterProposalEndingIn5DaysIsAnsweredWithAnEndTwoWeeksOn
   EXPECT_NE(renewed->serial, serial);
   EXPECT_EQ(renewed->loan, 1);
   EXPECT_NE(contract_manager->has_offer_from(person(kPlayer), club(2)), nullptr);
+}
+
+TEST_F(OfferBook, ALoanWaitsForItsOwnersAnswerThenHeIsAskedUnlessTheBorrowerIsBelowHim) {
+  constexpr int kBorrower = 3;
+  const struct {
+    int16_t his, borrower;
+    int8_t state;
+    int talks;
+  } cases[] = {
+      {1000, 2000, TRANSFER_STATE_TALKS, 1},        // he weighs the loan on his decision date
+      {6000, 5400, TRANSFER_STATE_AGREED_LOAN, 1},  // he will not talk to a club below his standing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.his);
+    contract(kPlayer, kSeller);
+    contract_manager->get_contract(person(kPlayer))->listing = CONTRACT_LISTED_FOR_LOAN;
+    player(kPlayer)->current_reputation = c.his;
+    club(kBorrower)->reputation = c.borrower;
+    const int32_t id = transfer_manager->make_loan_offer(person(kPlayer), club(kBorrower), current_date.add_days(90), 50, 1, 1);
+    const TRANSFER_OFFER* o = transfer_manager->get_offer(id);
+    ASSERT_NE(o, nullptr);
+    // His loan contract comes with the offer; the owning club answers first.
+    EXPECT_EQ(o->state, TRANSFER_STATE_UNANSWERED);
+    const CONTRACT_OFFER* terms = contract_manager->has_offer_from(person(kPlayer), club(kBorrower));
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(+terms->talks_started, 0);
+    const DATE due = o->decision_date;
+    run_to(due, o->decision_time);
+    o = transfer_manager->get_offer(id);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->state, c.state);
+    EXPECT_EQ(+contract_manager->has_offer_from(person(kPlayer), club(kBorrower))->talks_started, c.talks);
+    if (c.state == TRANSFER_STATE_AGREED_LOAN) {
+      EXPECT_EQ(+o->talk_count, TRANSFER_TALKS_ENDED);
+      EXPECT_EQ(days_to(o), 10);
+    }
+    transfer_manager->clear_offers();
+    contract_manager->withdraw_offer(person(kPlayer), club(kBorrower));
+  }
 }
 
 TEST_F(OfferBook, TheRingCarriesASlotPastMidnightAndRoundItsFiftyDays) {

@@ -2,6 +2,9 @@
 // delays, the completion, the money between the clubs and what the move does to a player.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "club/cash.h"
 #include "club/finance.h"
 #include "comp/squad_manager.h"
@@ -137,6 +140,25 @@ TEST_F(PersonalTerms, AgreedTermsEndTheRivalOffersForTwentyDays) {
     EXPECT_EQ(r->state, TRANSFER_STATE_AGREED_LOAN);
     EXPECT_EQ(+r->talk_count, TRANSFER_TALKS_ENDED);
     EXPECT_EQ(r->decision_date.days_between(current_date), 20);
+  }
+}
+
+TEST_F(PersonalTerms, HisWordOnAnEndedDealMovesNobody) {
+  for (const int8_t loan : {0, 1}) {
+    SCOPED_TRACE(+loan);
+    TRANSFER_OFFER* o = bid(kBuyer);
+    o->loan = loan;
+    terms_offered(o, kPlayer, kBuyer);
+    // Another deal for him ended this one before he answered.
+    transfer_manager->end_offers_for_person(person(kPlayer));
+    ASSERT_TRUE(TRANSFER_MANAGER::is_offer_finished(o));
+    transfer_manager->contract_accepted(person(kPlayer), o->id, TRANSFER_JOB_PLAYER);
+    EXPECT_EQ(o->state, TRANSFER_STATE_AGREED_LOAN);
+    EXPECT_EQ(+person(kPlayer)->club, kSeller);
+    EXPECT_EQ(+contract_manager->get_contract(person(kPlayer))->club, kSeller);
+    EXPECT_EQ(contract_manager->get_loan_contract(person(kPlayer)), nullptr);
+    EXPECT_EQ(contract_manager->has_offer_from(person(kPlayer), club(kBuyer)), nullptr);
+    transfer_manager->clear_offers();
   }
 }
 
@@ -309,6 +331,70 @@ TEST_F(PersonalTerms, ALoanMadePermanentRecordsOneCareerMove) {
   };
   EXPECT_EQ(places(kBuyer), 1);
   EXPECT_EQ(places(kSeller), 0);
+}
+
+// After every move of the market each player on a club's list holds a contract with it,
+// and only a player away on loan is on two lists: his own club's and the borrower's.
+TEST_F(PersonalTerms, EveryPlayerOnAClubsListHoldsAContractWithItAfterEachMove) {
+  auto faults = [this] {
+    std::vector<std::string> out;
+    std::vector<int> lists(kPeople, 0);
+    for (int c = 0; c < kClubs; ++c)
+      for (int i = 0; i < CLUB_SQUAD_SIZE; ++i) {
+        const int p = club(c)->squad[i];
+        if (p < 0) continue;
+        ++lists[p];
+        if (!contract_manager->get_contract_with_club(person(p), club(c)))
+          out.push_back("person " + std::to_string(p) + " at club " + std::to_string(c) + " without a contract");
+      }
+    for (int p = 0; p < kPeople; ++p)
+      if (lists[p] > (contract_manager->get_loan_contract(person(p)) ? 2 : 1))
+        out.push_back("person " + std::to_string(p) + " on " + std::to_string(lists[p]) + " lists");
+    return out;
+  };
+  auto loan_to = [this](int p, int c) {
+    STAFF_CONTRACT loan{};
+    ASSERT_TRUE(loan.make_offer(person(p), club(c), current_date.add_days(90), 100, 1, 1));
+    contract_manager->complete_move(loan);
+  };
+  const int kThird = 3, kExchange = 5, kReleased = 6;
+  sign(kExchange, kBuyer);
+  sign(kReleased, kSeller);
+  const std::vector<std::string> none;
+  // A fee move, and back again.
+  transfer_manager->carry_out_transfer(bid(kBuyer, kPlayer, 100000));
+  EXPECT_EQ(faults(), none) << "a fee move";
+  transfer_manager->carry_out_transfer(bid(kSeller, kPlayer, 100000));
+  EXPECT_EQ(faults(), none) << "a fee move back";
+  // A loan, and its end.
+  loan_to(kPlayer, kBuyer);
+  EXPECT_EQ(faults(), none) << "a loan";
+  contract_manager->end_loan(person(kPlayer));
+  EXPECT_EQ(faults(), none) << "a loan's end";
+  // A loan made permanent; then a loan sold on to a third club.
+  loan_to(kPlayer, kBuyer);
+  transfer_manager->carry_out_transfer(bid(kBuyer, kPlayer, 100000));
+  EXPECT_EQ(faults(), none) << "a loan made permanent";
+  loan_to(kPlayer, kSeller);
+  transfer_manager->carry_out_transfer(bid(kThird, kPlayer, 100000));
+  EXPECT_EQ(faults(), none) << "a loan sold on";
+  EXPECT_EQ(contract_manager->get_loan_contract(person(kPlayer)), nullptr);
+  // A part-exchange: the buyer's man goes the other way on the seller's terms.
+  constexpr int kSold = 7;
+  sign(kSold, kSeller);
+  TRANSFER_OFFER* o = bid(kBuyer, kSold, 50000);
+  o->exchange_players.push_back({kExchange, TRANSFER_TERMS_AGREED, 0, TRANSFER_JOB_PLAYER});
+  terms_offered(o, kExchange, kSeller);
+  transfer_manager->carry_out_transfer(o);
+  EXPECT_EQ(faults(), none) << "a part-exchange";
+  EXPECT_EQ(+contract_manager->get_contract(person(kExchange))->club, kSeller);
+  // A release; a deal that collapses moves nobody.
+  transfer_manager->free_transfer_staff(person(kReleased), club(kSeller), 0, -1, 0);
+  EXPECT_EQ(faults(), none) << "a release";
+  TRANSFER_OFFER* lost = bid(kThird, kExchange, 10000);
+  lost->state = TRANSFER_STATE_BOTH_CONFIRMED;
+  transfer_manager->collapse_offer(lost, club(kThird), 3);
+  EXPECT_EQ(faults(), none) << "a collapse";
 }
 
 TEST_F(PersonalTerms, AFreeMoveAtTheEndOfHisContractIsKindFour) {

@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "support/contract_offers.h"
+#include "club/cash.h"
+#include "club/finance.h"
 #include "contracts/contract_manager.h"
 #include "database/database.h"
 #include "database/index_globals.h"
 #include "people/people_world.h"
 #include "state/game_globals.h"
 #include "support/boxes.h"
+#include "transfer/rules/rules.h"
 #include "transfer/transfer_manager.h"
 #include "match/injury_manager.h"
 #include "news/club_events.h"
@@ -146,6 +150,7 @@ class MarketChecks : public PeopleWorld {
     transfer_manager->daily_update(current_date, time_slot);
   }
   void TearDown() override {
+    destroy_finance();
     destroy_news();
     destroy_player_regen();
     destroy_injury_manager();
@@ -398,6 +403,29 @@ TEST_F(MarketChecks, AFullComputerSquadMakesRoomAHumanOneWaits) {
   EXPECT_NE(contract_manager->get_contract(person(13)), nullptr);
   // Seen from the seller, a deal without part-exchange needs no room.
   EXPECT_TRUE(transfer_manager->check_squad_space(club(kOwn), o, 0, &reason));
+}
+
+TEST_F(MarketChecks, ABuyersFundsCountBeforeACurrencyIsChosen) {
+  create_finance();
+  finance->get_club_finance(club(kBuyer))->book_income(ITEM_OTHER_INCOME, 5000000);
+  // England's market open all year.
+  transfer_manager->replace_rules(7, std::make_unique<RULES>(7, idx::ENGLAND, -1));
+  const int was = get_currency();
+  // A first run before its settings are saved has no currency.
+  clear_currency();
+  TRANSFER_OFFER* o = bid(kBuyer);
+  ASSERT_NE(o, nullptr);
+  const struct {
+    int32_t fee;
+    int answer, reason;
+  } cases[] = {{1000000, 0, 0}, {4000000, 0, 0}, {9000000, 2, 3}};
+  for (const auto& c : cases) {
+    o->fee = c.fee;
+    int reason = -1;
+    EXPECT_EQ(transfer_manager->check_offer_feasible(o, club(kBuyer), &reason, 1), c.answer) << c.fee;
+    EXPECT_EQ(reason, c.reason) << c.fee;
+  }
+  set_currency(was >= 0 ? was : 0);
 }
 
 TEST_F(MarketChecks, StaffPlacesAreCounted) {

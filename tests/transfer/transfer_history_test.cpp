@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "contracts/contract_manager.h"
+#include "database/index_globals.h"
 #include "people/people_world.h"
 #include "platform/files.h"
 #include "state/game_globals.h"
@@ -12,6 +14,7 @@
 #include "support/nation_groups.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "transfer/rules/rules.h"
 #include "transfer/transfer_manager.h"
 
 namespace {
@@ -27,6 +30,15 @@ class TransferHistory : public PeopleWorld {
   void TearDown() override {
     destroy_transfer_manager();
     PeopleWorld::TearDown();
+  }
+  // Person 1 under a fixed-term contract with club 1 to the end date.
+  void contract_until(const DATE& end) {
+    STAFF_CONTRACT k{};
+    k.person = 1;
+    k.club = 1;
+    k.type = CONTRACT_FIXED_TERM;
+    k.end = end;
+    contract_manager->set_contract(person(1), k);
   }
   void move(int who, const DATE& when) {
     transfer_manager->add_past_transfer(person(who), club(1), club(2), PAST_TRANSFER_FEE, 1000 + who, when);
@@ -88,10 +100,6 @@ TEST_F(TransferHistory, AYearThatCannotBeWrittenKeepsItsRecordsForTheNextAttempt
 
 TEST_F(TransferHistory, TheTimingDatesTheMove) {
   current_date.set(150, 2001);
-  STAFF_CONTRACT k{};
-  k.person = 1;
-  k.club = 1;
-  k.type = CONTRACT_FIXED_TERM;
   struct Case {
     const char* what;
     uint8_t timing;
@@ -105,14 +113,61 @@ TEST_F(TransferHistory, TheTimingDatesTheMove) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    k.end = c.contract_end;
-    contract_manager->set_contract(person(1), k);
+    contract_until(c.contract_end);
     TRANSFER_OFFER o;
     o.person = 1;
     o.timing = static_cast<uint8_t>(0x50 | c.timing);  // the high bits are kept, not read
     DATE when = make_record_date(0, 1990);
     EXPECT_EQ(transfer_manager->get_completion_date(&o, &when), 0);
     EXPECT_TRUE(when.same_day_as(c.expected));
+  }
+}
+
+// England's rules refuse the buyer until an opening day, then with a lasting reason or
+// not at all.
+class OpensOn : public RULES {
+ public:
+  OpensOn(int16_t day, int closed, int after) : RULES(7, idx::ENGLAND, -1), day_(day), closed_(closed), after_(after) {}
+  int can_buy(const TRANSFER_OFFER*, const CLUB*, const DATE& date, int* reason) override {
+    const int why = date.get_year() == 2001 && date.get_day_of_year() < day_ ? closed_ : after_;
+    if (reason) *reason = why;
+    return why == 0;
+  }
+
+ private:
+  int16_t day_;
+  int closed_, after_;
+};
+
+TEST_F(TransferHistory, AWindowDealIsDatedTheFirstDayTheRulesAllowIt) {
+  current_date.set(150, 2001);
+  contract_until(make_record_date(250, 2001));
+  struct Case {
+    const char* what;
+    uint8_t timing;
+    int16_t opens;
+    int closed, after;
+    int16_t day;  // of 2001
+    int reason;
+  } const cases[] = {
+      {"when the window opens", 1, 200, 9, 0, 200, 0},
+      {"open today", 1, 0, 9, 0, 150, 0},
+      {"at his contract's end, within the window", 4, 200, 9, 0, 250, 0},
+      {"at his contract's end, the window opening later", 4, 300, 9, 0, 300, 0},
+      {"no window within the year", 1, 400, 9, 9, 150, 0},
+      {"a rule that refuses all year", 1, 200, 9, 16, 150, 16},
+      {"a limit on foreigners does not hold the date back", 1, 200, 20, 0, 150, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    transfer_manager->replace_rules(7, std::make_unique<OpensOn>(c.opens, c.closed, c.after));
+    TRANSFER_OFFER o;
+    o.person = 1;
+    o.buying_club = 2;
+    o.timing = c.timing;
+    DATE when = make_record_date(0, 1990);
+    EXPECT_EQ(transfer_manager->get_completion_date(&o, &when), c.reason);
+    EXPECT_TRUE(when.same_day_as(make_record_date(c.day, 2001))) << when.get_day_of_year() << " " << when.get_year();
   }
 }
 

@@ -171,6 +171,15 @@ void check_cup(AuditFaults& out, CUP& cup) {
 
 // ---- Squads, staff and people ----
 
+// A player away on loan stays on his own club's list while he plays for the borrower.
+bool listed_at_both_ends_of_his_loan(int32_t person, int32_t club, int32_t other) {
+  if (!contract_manager) return false;
+  const STAFF_CONTRACT* main = contract_manager->get_contract(&db_staff[person]);
+  const STAFF_CONTRACT* loan = contract_manager->get_loan_contract(&db_staff[person]);
+  return main && loan &&
+         ((main->club == club && loan->club == other) || (main->club == other && loan->club == club));
+}
+
 void check_clubs(AuditFaults& out) {
   std::vector<int32_t> squad_of(static_cast<std::size_t>(std::max(db_staff_count, 0)), -1);
   std::vector<int32_t> staff_of(squad_of.size(), -1);
@@ -189,7 +198,7 @@ void check_clubs(AuditFaults& out) {
         continue;
       }
       int32_t& other = squad_of[static_cast<std::size_t>(p)];
-      if (other >= 0)
+      if (other >= 0 && !listed_at_both_ends_of_his_loan(p, other, c))
         fault(out, "squad_twice", printed("person %d", p), club_where(other) + " and " + where);
       other = c;
       const STAFF& s = db_staff[p];
@@ -417,6 +426,22 @@ void check_national_teams(AuditFaults& out) {
 
 // ---- Contracts ----
 
+}  // namespace
+
+MarketBooks market_books() {
+  MarketBooks books;
+  if (!finance) return books;
+  // A second side books into its first team's ledger: each ledger is counted once.
+  for (int32_t c = 0; c < db_club_count; ++c)
+    if (const CLUB_FINANCE* ledger = finance->own_record(&db_clubs[c])) {
+      books.bought += ledger->this_season.players_bought + ledger->last_season.players_bought;
+      books.sold += ledger->this_season.players_sold + ledger->last_season.players_sold;
+    }
+  return books;
+}
+
+namespace {
+
 // Each contract names its holder and a club; its kind, mood, squad status, clauses and
 // money are within their ranges; a loan is with another club than his main contract's;
 // every player in a club's squad is bound to it (or its linked side) by a contract.
@@ -424,19 +449,21 @@ void check_national_teams(AuditFaults& out) {
 // his club, and every fee move's player under contract with his buyer until he moves on.
 void check_transfer_market(AuditFaults& out) {
   if (finance) {
-    int64_t bought = 0, sold = 0;
-    for (int32_t c = 0; c < db_club_count; ++c)
-      if (const CLUB_FINANCE* ledger = finance->get_club_finance(&db_clubs[c])) {
-        bought += ledger->this_season.players_bought + ledger->last_season.players_bought;
-        sold += ledger->this_season.players_sold + ledger->last_season.players_sold;
-      }
+    const auto [bought, sold] = market_books();
     if (bought != sold)
       fault(out, "market_balance", "the clubs' books",
             printed("bought %lld, sold %lld", static_cast<long long>(bought), static_cast<long long>(sold)));
   }
   if (!transfer_manager || !contract_manager) return;
+  // A retired player's record may be given to a new young player: the moves of the man
+  // who held it before are not his.
+  auto his = [](const PAST_TRANSFER& t) {
+    const STAFF& s = db_staff[t.person];
+    return t.names[0] == s.first_name && t.names[1] == s.second_name && t.names[2] == s.common_name;
+  };
   std::map<int32_t, PAST_TRANSFER> latest;
-  for (const PAST_TRANSFER& t : transfer_manager->past_transfers()) latest[+t.person] = t;
+  for (const PAST_TRANSFER& t : transfer_manager->past_transfers())
+    if (t.person >= 0 && t.person < db_staff_count && his(t)) latest[+t.person] = t;
   for (const auto& [p, t] : latest) {
     if (p < 0 || p >= db_staff_count) continue;
     STAFF* person = &db_staff[p];

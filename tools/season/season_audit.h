@@ -30,6 +30,13 @@ using AuditFaults = std::vector<AuditFault>;
 // "check <what>: <where>: <values>"
 std::string fault_line(const AuditFault& fault);
 
+// The players bought and sold in the clubs' books, this season and last, each ledger once.
+struct MarketBooks {
+  int64_t bought = 0;
+  int64_t sold = 0;
+};
+MarketBooks market_books();
+
 // The world as it stands: every running table, the fixtures of the store's year before
 // today, the cups, squads and staff, ages and dates, bans and injuries, record indexes.
 void audit_world(AuditFaults& out);

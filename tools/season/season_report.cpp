@@ -43,6 +43,7 @@
 #include "transfer/transfer_manager.h"
 #include "state/game_globals.h"
 #include "text/format.h"
+#include "season_audit.h"
 
 namespace season {
 
@@ -607,13 +608,7 @@ Section market_section(const SeasonLog& log) {
         sellers.insert(+t.seller);
       }
     }
-  int64_t bought = 0, sold = 0;
-  if (finance)
-    for (int32_t c = 0; c < db_club_count; ++c)
-      if (const CLUB_FINANCE* ledger = finance->get_club_finance(&db_clubs[c])) {
-        bought += ledger->this_season.players_bought + ledger->last_season.players_bought;
-        sold += ledger->this_season.players_sold + ledger->last_season.players_sold;
-      }
+  const auto [bought, sold] = market_books();
   s.lines.push_back(printed("%d contracts renewed, %d players released, %d free moves, %d loans", renewals, releases,
                             free_moves, loans));
   s.lines.push_back(printed("%d transfers for fees of %lld between %d buying and %d selling clubs", transfers,
