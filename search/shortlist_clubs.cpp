@@ -43,6 +43,13 @@ bool one_of(int32_t nation, std::initializer_list<const int32_t*> keys) {
 }
 
 bool playing_job(int job) { return job >= JOB_PLAYER && job <= 15; }
+
+bool agreed_elsewhere(const STAFF* person, const CLUB* club) {
+  AGREED_TRANSFER agreed{};
+  if (!transfer_manager || !transfer_manager->get_agreed_transfer(person, &agreed)) return false;
+  const TRANSFER_OFFER* o = transfer_manager->get_offer(agreed.offer);
+  return !o || o->buying_club != club->id;
+}
 }  // namespace
 
 int32_t SHORTLIST_MANAGER::cap_foreign_wage(const CLUB* club, int32_t wage) {
@@ -104,9 +111,13 @@ void SHORTLIST_MANAGER::drop_departed_candidates(const CLUB* club) {
     SHORTLIST_ENTRY& e = t[i];
     if (e.candidate >= db_staff_count) e.candidate = -1;
     const STAFF* person = staff_at(e.candidate);
-    if (!person || e.offer != -1 || person->club == club->id) continue;
-    const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
-    if (c && c->club == club->id) continue;
+    if (!person) continue;
+    // A candidate who has agreed to join another club is as good as gone.
+    if (!agreed_elsewhere(person, club)) {
+      if (e.offer != -1 || person->club == club->id) continue;
+      const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
+      if (c && c->club == club->id) continue;
+    }
     update_entry(person, club, 3, e.kind == JOB_PLAYER ? 0 : 1);
   }
 }

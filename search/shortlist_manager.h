@@ -92,9 +92,9 @@ class SHORTLIST_MANAGER {
   // The pursuit counts of the people the club pursues, counted afresh from the pairs: a
   // club a human takes over or leaves counts no more, or again.
   void recount_pursuits(const CLUB* club);
-  // Every computer club pursuing the person lets him go, its slot for him freed at once
-  // (he retired, or his record is a new person's).
-  void release_person(const STAFF* person);
+  // Every computer club pursuing the person but `keep` lets him go, its slot for him freed
+  // at once (he retired, his record is a new person's, or he agreed to join `keep`).
+  void release_person(const STAFF* person, const CLUB* keep = nullptr);
   // Whether the club (none: any club) is pursuing the person.
   bool is_pursuing(const STAFF* person, const CLUB* club) const;
   // Whether the club would bid for the person now at the price: a fresh active table with

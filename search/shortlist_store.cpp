@@ -153,12 +153,12 @@ void SHORTLIST_MANAGER::recount_pursuits(const CLUB* club) {
   }
 }
 
-void SHORTLIST_MANAGER::release_person(const STAFF* person) {
+void SHORTLIST_MANAGER::release_person(const STAFF* person, const CLUB* keep) {
   if (!person) return;
   std::vector<const CLUB*> pursuers;
   for (auto q = std::lower_bound(by_person_.begin(), by_person_.end(), PURSUIT{person->id, INT32_MIN}, person_first);
        q != by_person_.end() && q->person == person->id; ++q)
-    if (const CLUB* c = club_at(q->club); c && computer_club(c)) pursuers.push_back(c);
+    if (const CLUB* c = club_at(q->club); c && c != keep && computer_club(c)) pursuers.push_back(c);
   for (const CLUB* c : pursuers) update_entry(person, c, 3, 2);
 }
 

@@ -124,8 +124,10 @@ void TRANSFER_MANAGER::add_future_transfer(TRANSFER_OFFER* offer, const DATE& da
                    [](const AGREED_TRANSFER& a, const AGREED_TRANSFER& b) { return a.date.is_before(b.date); });
   offer->public_bid = 1;
   offer->state = TRANSFER_STATE_AGREED_FUTURE;
-  auto mark = [this](int32_t person) {
+  const CLUB* buyer = club_at(offer->buying_club);
+  auto mark = [this, buyer](int32_t person) {
     shortlists_.refresh_person(staff_at(person), 0);
+    shortlists_.release_person(staff_at(person), buyer);
     if (STAFF_TRANSFER_INFO* info = staff_info(person)) info->flags |= STAFF_INFO_AGREED;
   };
   mark(offer->person);

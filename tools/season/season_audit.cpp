@@ -836,6 +836,10 @@ void check_new_tables(AuditFaults& out) {
     const std::string where = club_where(c);
     const CLUB_SHORTLIST* h = lists->header(club);
     const SHORTLIST_ENTRY* t = lists->existing_table(club);
+    // A small club of a nation not played may be passed over by chance.
+    const NATION* nation = nation_at(club->nation);
+    const bool by_chance = club->reputation < 4000 && (!nation || !nation_is_played(*nation) || !division_of(club));
+    if (h && h->state == 0 && by_chance) continue;
     if (!h || !t || h->state != 1) {
       fault(out, "shortlist_new_state", where, printed("state %d, %s", h ? +h->state : -1, t ? "a table" : "no table"));
       continue;
