@@ -352,6 +352,7 @@ bool RULING_BODY::is_banned_for(int32_t person, int global_only, int ahead, cons
   const int first_team = home_side ? fixture->home_first_team : fixture->away_first_team;
   const uint8_t own = comp_ruling_body(fixture->comp_id);
   LLIST found;
+  found.init();
   fixture_manager->get_fixtures_between(b->start.get_day_of_year(), b->start.get_year(), when.get_day_of_year(),
                                         when.get_year(), club, &found, -1, -2, first_team);
   int coming = 0;

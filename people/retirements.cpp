@@ -355,6 +355,12 @@ void PLAYER_REGEN::process_retirements() {
       counts.ordinary_age_total += a;
     }
     if (contract_manager) contract_manager->withdraw_club_offers(p);
+    // A deal for a player who stops playing is off: agreed for a later date, it would
+    // otherwise move a retired man without playing data into a squad.
+    if (transfer_manager && player_data_of(p)) {
+      transfer_manager->remove_from_other_exchanges(p, nullptr, 0, 0);
+      transfer_manager->end_offers_for_person(p);
+    }
     if (contract_manager) {
       if (player_data_of(p) && non_player_data_of(p)) {
         if (STAFF_CONTRACT* main = contract_manager->get_contract(p)) main->clear_terms();

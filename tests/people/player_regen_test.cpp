@@ -21,6 +21,8 @@
 #include "people/player_regen.h"
 #include "platform/comp_text.h"
 #include "state/game_globals.h"
+#include "transfer/transfer_manager.h"
+#include "transfer/transfer_offer.h"
 #include "support/boxes.h"
 
 namespace {
@@ -236,6 +238,34 @@ TEST_F(Regens, APlayerWhoMovedLatelyCarriesOn) {
   EXPECT_TRUE(player_regen->candidates().empty());
   EXPECT_EQ(+p->club, 1);
   EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_NONE);
+}
+
+// A player who retires is out of the deal he agreed for a later date: it would otherwise move
+// a man without playing data into a squad.
+TEST_F(Regens, ARetiringPlayersAgreedTransferIsOff) {
+  create_contract_manager();
+  create_transfer_manager();
+  STAFF* p = veteran(0, 36, 2);
+  STAFF_CONTRACT c{};
+  c.person = 0;
+  c.club = 2;
+  c.agreed_transfer = -1;
+  c.end = current_date.add_days(300);
+  contract_manager->set_contract(p, c);
+  TRANSFER_OFFER t;
+  t.person = 0;
+  t.buying_club = 1;
+  t.fee = 100000;
+  TRANSFER_OFFER* agreed = transfer_manager->add_transfer_offer(&t);
+  ASSERT_TRUE(agreed);
+  transfer_manager->add_future_transfer(agreed, current_date.add_days(30));
+  player_regen->add_candidate(entry(p, RETIRE_ORDINARY, -5, -1));
+  player_regen->process_retirements();
+  EXPECT_EQ(PLAYER_REGEN::retirement_state(p), RETIREMENT_RETIRED);
+  EXPECT_FALSE(transfer_manager->get_agreed_transfer(p));
+  EXPECT_NE(agreed->state, TRANSFER_STATE_AGREED_FUTURE);
+  EXPECT_TRUE(transfer_manager->future_transfers().empty());
+  destroy_transfer_manager();
 }
 
 TEST_F(Regens, APlayerCoachBecomesACoachAndGivesUpHisPlayingRecord) {
