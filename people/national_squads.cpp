@@ -778,7 +778,8 @@ void NATIONAL_TEAMS::replace_withdrawn_player(int32_t nation, int squad, int gro
   for (int m = 0; m < members.count; ++m) {
     STAFF* s = staff_at(candidate(under_21, place + m));
     if (!s || s == withdrawn || !player_data_of(s) || has_retired_from_international(s) || injury_state(s) != 0) continue;
-    if (squad != 0 && retirement(s) != 0) continue;
+    // The candidates were listed at the squad's pick: one retired since is not called up.
+    if ((squad != 0 && retirement(s) != 0) || retirement(s) == RETIREMENT_RETIRED) continue;
     const CLUB* own = national_team_of(s);
     if (own && own->nation != nation) continue;
     const bool by_first = s->nationality == nation;

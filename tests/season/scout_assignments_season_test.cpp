@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -24,7 +25,10 @@ struct SLOT_SEEN {
   int count = 0;
   std::vector<std::pair<DATE, int>> started, updates, completed;  // with the players reported
   int recommendations = 0;
-  std::set<int32_t> reported;  // players no longer awaiting a report
+  // Players no longer awaiting a report, while the results keep them: one who no longer
+  // fits the assignment (he moved, retired, grew too old) goes from them.
+  std::set<int32_t> reported;
+  std::size_t reported_at_completion = 0;
 };
 
 TEST(ScoutAssignmentsSeason, NationalityAndYouthSearchesReportAndComplete) {
@@ -73,14 +77,18 @@ TEST(ScoutAssignmentsSeason, NationalityAndYouthSearchesReportAndComplete) {
         }
       }
       EXPECT_EQ(seen[competition].reported.size(), 0u) << "no detailed match is watched";
+      for (auto at = v.reported.begin(); at != v.reported.end();)
+        at = s->find_result(*at) ? std::next(at) : v.reported.erase(at);
     }
     for (const NEWS_ITEM& item : news->copy_category(manager, NEWS_CAT_MESSAGES)) {
       if (item.type < NEWS_SCOUT_STARTED || item.type > NEWS_SCOUT_PLAYER || !items.insert(item.key).second) continue;
       SLOT_SEEN& v = seen[item.get_param(0)];
-      if (item.type == NEWS_SCOUT_STARTED) v.started.push_back({item.date, 0});
-      else if (item.type == NEWS_SCOUT_PROGRESS)
+      if (item.type == NEWS_SCOUT_STARTED) {
+        v.started.push_back({item.date, 0});
+      } else if (item.type == NEWS_SCOUT_PROGRESS) {
         (item.get_param(8) ? v.completed : v.updates).push_back({item.date, item.get_param(7)});
-      else {
+        if (item.get_param(8)) v.reported_at_completion = v.reported.size();
+      } else {
         ++v.recommendations;
         EXPECT_TRUE(item.get_param(16) >= 4 || item.get_param(17) >= 4);
       }
@@ -103,7 +111,7 @@ TEST(ScoutAssignmentsSeason, NationalityAndYouthSearchesReportAndComplete) {
     }
     EXPECT_TRUE(v.updates[0].first.same_day_as(v.report_days[4])) << "after the fourth";
     EXPECT_TRUE(v.completed[0].first.same_day_as(v.report_days[8])) << "at the eighth";
-    EXPECT_EQ(v.completed[0].second, static_cast<int>(v.reported.size()));
+    EXPECT_EQ(v.completed[0].second, static_cast<int>(v.reported_at_completion));
     EXPECT_GT(v.reported.size(), 0u);
     // The targets are cleared; the results stay, graded.
     EXPECT_EQ(s->target_nation(), -1);
