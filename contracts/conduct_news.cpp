@@ -1,6 +1,7 @@
 #include "contracts/conduct_news.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "database/club.h"
 #include "database/database.h"
@@ -120,6 +121,19 @@ void deliver_once(NEWS_ITEM* item, std::vector<const CLUB*> clubs) {
   for (const CLUB* c : clubs)
     if (c && std::find(once.begin(), once.end(), c) == once.end()) once.push_back(c);
   transfer_news::deliver(item, once);
+}
+
+int32_t length_days(int32_t start_day, int32_t start_year, int32_t end_day, int32_t end_year) {
+  return (end_year - start_year) * 365 + end_day - start_day;
+}
+int years_of(int32_t days) { return static_cast<int>(std::lround(days / 365.0)); }
+int64_t contract_value(int32_t fee, int32_t wage, int32_t days) {
+  int64_t v = int64_t{fee} + int64_t{days / 7} * wage;
+  if (v > 2999999)
+    v = v / 1000000 * 1000000;
+  else if (v > 1000000)
+    v = v / 500000 * 500000;
+  return v;
 }
 
 std::string joined(const std::string& first, const std::string& second) {

@@ -42,6 +42,13 @@ TEXT_NAME nation_long_name(const NATION* nation);
 TEXT_NAME nation_short_name(const NATION* nation);
 void link_nation(COMP_TEXT* text, const NATION* nation, const TEXT_NAME& name);
 
+// A contract's length in days (a year of 365), its years to the nearest whole one, and its
+// worth as the press gives it: the signing-on fee and the wages of its whole weeks, rounded
+// down to a million above 2,999,999 and to a half million above 1,000,000.
+int32_t length_days(int32_t start_day, int32_t start_year, int32_t end_day, int32_t end_year);
+int years_of(int32_t days);
+int64_t contract_value(int32_t fee, int32_t wage, int32_t days);
+
 // One or two reasons as a phrase: the first alone, or "<1> and <2>".
 std::string joined(const std::string& first, const std::string& second);
 }  // namespace conduct_news

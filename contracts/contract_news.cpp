@@ -26,7 +26,10 @@
 #include "transfer/transfer_news.h"
 
 namespace contract_news {
+using conduct_news::contract_value;
 using conduct_news::formatted;
+using conduct_news::length_days;
+using conduct_news::years_of;
 using conduct_news::KEYED_PERSON;
 using transfer_news::date_text;
 using transfer_news::fill_words;
@@ -60,21 +63,6 @@ int32_t reasons_at(const STAFF* person, const CLUB* club, const STAFF_CONTRACT* 
   if (manager && is_favourite_person(manager, person)) r |= kAdmiresManager;
   if (manager && is_disliked_person(manager, person)) r |= kUnhappyWithBoss;
   return r;
-}
-
-// The contract's length in days, its years to the nearest whole one, and its worth: the
-// signing-on fee and the wages of its whole weeks, rounded as the press rounds it.
-int32_t length_days(int32_t start_day, int32_t start_year, int32_t end_day, int32_t end_year) {
-  return (end_year - start_year) * 365 + end_day - start_day;
-}
-int years_of(int32_t days) { return static_cast<int>(std::lround(days / 365.0)); }
-int64_t worth(int32_t fee, int32_t wage, int32_t days) {
-  int64_t v = int64_t{fee} + int64_t{days / 7} * wage;
-  if (v > 2999999)
-    v = v / 1000000 * 1000000;
-  else if (v > 1000000)
-    v = v / 500000 * 500000;
-  return v;
 }
 
 // Whether the contract takes him to the end of his career: a fixed term he will end past
@@ -239,7 +227,7 @@ int CONTRACT_MANAGER::format_offer_answer_news(const NEWS_ITEM* item, int part, 
   const int32_t days = length_days(item->get_param(24), item->get_param(25), item->get_param(6), item->get_param(7));
   const int years = years_of(days);
   const int32_t wage = item->get_param(22);
-  const int64_t value = worth(item->get_param(23), wage, days);
+  const int64_t value = contract_value(item->get_param(23), wage, days);
   const bool big = (variant + 1) * int64_t{1000000} < value;
   const std::string until = date_text(item->get_param(6), item->get_param(7));
   const std::string cash = money_text(value);

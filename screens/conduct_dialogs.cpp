@@ -82,7 +82,7 @@ void set_step_button(int32_t widget, int32_t action, bool enabled) {
 int16_t add_step_button(int x0, int x1, const char* text, int32_t action, bool enabled) {
   return conduct_display().add_guio(enabled ? GUIO_CLICKABLE : GUIO_LABEL, x0, 222, x1, 247, 0, 0, BOX_FILL | BOX_FRAME,
                                     PIXEL_GREY, 0, enabled ? LAYOUT_CENTRED : LAYOUT_GREYED, 3, PIXEL_WHITE, text, 0,
-                                    action, 0, -1);
+                                    enabled ? action : 0, 0, -1);
 }
 
 }  // namespace
