@@ -338,7 +338,10 @@ TEST(EnglishSeasonNews, AManagerOnHolidayKeepsHisNews) {
     EXPECT_EQ(ledgers, 1) << extra;
     EXPECT_EQ(records, 1) << extra;
     EXPECT_EQ(seats, 1) << extra;
-    for (const int type : {16, 20, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
+    for (const int type : {16, 2000}) EXPECT_GT(types[type], 0) << extra << " type " << type;
+    // The cup's fixtures reach him; the ring keeps the newest hundred items, where the spring's
+    // contract news may have taken the place of the last of them.
+    EXPECT_GT(arrived[20], 0) << extra << " type 20";
     // What happens inside his club reaches him: the assistant's training reports at least.
     int club_events = 0;
     for (const int type : {3015, 3018, 3021, 3038, 5005}) club_events += arrived[type];
