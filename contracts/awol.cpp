@@ -49,24 +49,10 @@ void lower(uint8_t& value, bool draw_says) {
   if (value > 1 && draw_says) --value;
 }
 
-template <class T>
-void append(std::vector<uint8_t>& out, const T& v) {
-  const auto* p = reinterpret_cast<const uint8_t*>(&v);
-  out.insert(out.end(), p, p + sizeof v);
-}
-template <class T>
-void append_list(std::vector<uint8_t>& out, const std::vector<T>& list) {
-  append(out, static_cast<int32_t>(list.size()));
-  const auto* p = reinterpret_cast<const uint8_t*>(list.data());
-  out.insert(out.end(), p, p + list.size() * sizeof(T));
-}
 // A list of records whose count must fit what is left; each names a person of the table.
 template <class T>
 bool read_list(MEMBER_IN& in, int32_t people, std::vector<T>* out) {
-  int32_t n = 0;
-  if (!in.value(n) || n < 0 || n > kMostEntries || static_cast<uint64_t>(n) * sizeof(T) > in.left()) return false;
-  out->resize(static_cast<std::size_t>(n));
-  if (n && !in.take(out->data(), out->size() * sizeof(T))) return false;
+  if (!in.counted(out, kMostEntries)) return false;
   return std::all_of(out->begin(), out->end(), [people](const T& e) { return e.person >= 0 && e.person < people; });
 }
 
@@ -100,11 +86,11 @@ AWOL::AWOL(const char* save_path) : flags_(static_cast<std::size_t>(people_count
 
 std::vector<uint8_t> AWOL::member_bytes() const {
   std::vector<uint8_t> out;
-  append(out, static_cast<int32_t>(flags_.size()));
+  append_value(out, static_cast<int32_t>(flags_.size()));
   out.insert(out.end(), flags_.begin(), flags_.end());
-  append_list(out, absences_);
-  append_list(out, missed_);
-  append_list(out, worries_);
+  append_counted<int32_t>(out, absences_);
+  append_counted<int32_t>(out, missed_);
+  append_counted<int32_t>(out, worries_);
   return out;
 }
 

@@ -46,25 +46,6 @@ constexpr int32_t kBoardDeparture = 65;
 
 int32_t club_count_of_world() { return std::max<int32_t>(db_club_count, 0); }
 
-template <class T>
-void append(std::vector<uint8_t>& out, const T& v) {
-  const auto* p = reinterpret_cast<const uint8_t*>(&v);
-  out.insert(out.end(), p, p + sizeof v);
-}
-template <class T>
-void append_list(std::vector<uint8_t>& out, const std::vector<T>& list) {
-  append(out, static_cast<int32_t>(list.size()));
-  const auto* p = reinterpret_cast<const uint8_t*>(list.data());
-  out.insert(out.end(), p, p + list.size() * sizeof(T));
-}
-template <class T>
-bool read_list(MEMBER_IN& in, std::vector<T>* out) {
-  int32_t n = 0;
-  if (!in.value(n) || n < 0 || n > kMostRecords || static_cast<uint64_t>(n) * sizeof(T) > in.left()) return false;
-  out->resize(static_cast<std::size_t>(n));
-  return n == 0 || in.take(out->data(), out->size() * sizeof(T));
-}
-
 bool is_person(int32_t p) { return p >= 0 && p < db_staff_count; }
 
 // A 1..20 value one step up or down, kept within the scale.
@@ -144,9 +125,9 @@ FINE::FINE(const char* save_path) : counts_(static_cast<std::size_t>(club_count_
 
 std::vector<uint8_t> FINE::member_bytes() const {
   std::vector<uint8_t> out;
-  append_list(out, records_);
-  append_list(out, counts_);
-  append_list(out, reactions_);
+  append_counted<int32_t>(out, records_);
+  append_counted<int32_t>(out, counts_);
+  append_counted<int32_t>(out, reactions_);
   return out;
 }
 
@@ -190,7 +171,8 @@ int FINE::load_member(const uint8_t* data, std::size_t size) {
   std::vector<FINE_RECORD> records;
   std::vector<uint8_t> counts;
   std::vector<COACH_REACTION> reactions;
-  if (!read_list(in, &records) || !read_list(in, &counts) || !read_list(in, &reactions) || in.left() != 0)
+  if (!in.counted(&records, kMostRecords) || !in.counted(&counts, kMostRecords) ||
+      !in.counted(&reactions, kMostRecords) || in.left() != 0)
     return fail(__LINE__);
   // The counts are the world's clubs'; every record names a person of the world.
   if (static_cast<int32_t>(counts.size()) != club_count_of_world()) return fail(__LINE__);

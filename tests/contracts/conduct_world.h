@@ -59,6 +59,15 @@ class ConductWorld : public TransferNewsWorld {
         return;
       }
   }
+  // The action the seat is offered on its stored copy of the item; "<gone>" without one.
+  std::string action(int s, int32_t key) {
+    NEWS_ITEM stored;
+    if (!news->find_item(seat(s), key, &stored)) return "<gone>";
+    char label[64] = "";
+    NEWS::Opener opener = nullptr;
+    news->get_action(&stored, seat(s), label, sizeof label, &opener);
+    return label;
+  }
   // The days pass, each with the two daily passes.
   void pass_days(int days) {
     for (int d = 0; d < days; ++d) {

@@ -18,15 +18,6 @@ namespace {
 
 class ContractNews : public ConductWorld {
  protected:
-  // The action the seat is offered on its stored copy of the item.
-  std::string action(int s, int32_t key) {
-    NEWS_ITEM stored;
-    if (!news->find_item(seat(s), key, &stored)) return "<gone>";
-    char label[64] = "";
-    NEWS::Opener opener = nullptr;
-    news->get_action(&stored, seat(s), label, sizeof label, &opener);
-    return label;
-  }
   // An accepted answer from club 1 to its player, from day 180 of 2001 to day 179 of 2004.
   static PARAMS answer(int32_t state, std::initializer_list<std::pair<int, int32_t>> more) {
     PARAMS p = {{4, kSeller}, {5, state}, {6, 179}, {7, 2004}, {8, -1}, {10, CONTRACT_FIXED_TERM}, {11, 1},

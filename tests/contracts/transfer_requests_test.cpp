@@ -12,17 +12,7 @@
 
 namespace {
 
-class TransferRequests : public ConductWorld {
- protected:
-  std::string action(int s, int32_t key) {
-    NEWS_ITEM stored;
-    if (!news->find_item(seat(s), key, &stored)) return "<gone>";
-    char label[64] = "";
-    NEWS::Opener opener = nullptr;
-    news->get_action(&stored, seat(s), label, sizeof label, &opener);
-    return label;
-  }
-};
+class TransferRequests : public ConductWorld {};
 
 TEST_F(TransferRequests, ThePressRoundsItsEstimateDown) {
   const struct {
