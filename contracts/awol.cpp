@@ -207,16 +207,21 @@ void AWOL::go_awol(const STAFF* person, const CLUB* club, int denied_move) {
   if (!f || !player || (*f & AWOL_ABSENT) || static_cast<int32_t>(absences_.size()) >= kMostEntries) return;
   *f = static_cast<uint8_t>(*f | AWOL_ABSENT);
   // Each reputation loses 0 to 40 %, a draw each.
-  for (int16_t* reputation : {&player->home_reputation, &player->current_reputation, &player->world_reputation}) {
+  // (The record is packed: the values are read and written by value, never through a pointer.)
+  auto lowered = [](int16_t reputation) {
     const int32_t loss = get_random(41);
-    *reputation = static_cast<int16_t>(*reputation * (1.0 - 0.01 * loss));
-  }
+    return static_cast<int16_t>(reputation * (1.0 - 0.01 * loss));
+  };
+  player->home_reputation = lowered(player->home_reputation);
+  player->current_reputation = lowered(player->current_reputation);
+  player->world_reputation = lowered(player->world_reputation);
   const CLUB* own = club_at(person->club);
   if (own) {
     const STAFF* manager = staff_at(own->manager);
     if (manager) add_disliked_person(person, manager, 1);
     if (manager && !is_human_managed_club(own, 1, 1, nullptr, nullptr)) add_disliked_person(manager, person, 1);
-    for (const LINK mate_id : own->squad) {
+    FOR_EACH_LINK(own->squad, place) {
+      const LINK mate_id = own->squad[place];
       const STAFF* mate = staff_at(mate_id);
       if (!mate || mate == person) continue;
       if (get_random(mate->loyalty) != 0 && get_random(mate->professionalism) == 0) add_disliked_person(mate, person, 1);
@@ -327,7 +332,8 @@ void AWOL::settle_missed_training(std::size_t at) {
     const CLUB* club = contract ? club_at(contract->club) : nullptr;
     if (club) {
       const int status = squad_status(*contract);
-      for (const LINK mate_id : club->squad) {
+      FOR_EACH_LINK(club->squad, place) {
+        const LINK mate_id = club->squad[place];
         STAFF* mate = staff_at(mate_id);
         PLAYER* mate_data = player_data_of(mate);
         if (!mate_data || mate == person) continue;

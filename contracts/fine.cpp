@@ -299,7 +299,8 @@ void FINE::discipline_player(const STAFF* p, int severity, int reason) {
   const bool justified = is_justified(player, w, d);
   if (justified) {
     ++justified_;
-    for (const LINK mate_id : club->squad) {
+    FOR_EACH_LINK(club->squad, place) {
+      const LINK mate_id = club->squad[place];
       const STAFF* mate = staff_at(mate_id);
       if (!mate || mate == player) continue;
       STAFF_CONTRACT* k = contract_manager->get_contract_with_club(mate, club);
@@ -496,7 +497,8 @@ bool FINE::player_reacts(const STAFF* p, const CLUB* club, int w, int d) {
   }
   bool protested = false;
   const STAFF* manager = staff_at(club->manager);
-  for (const LINK mate_id : club->squad) {
+  FOR_EACH_LINK(club->squad, place) {
+    const LINK mate_id = club->squad[place];
     const STAFF* mate = staff_at(mate_id);
     if (!mate || mate == player || !player_data_of(mate)) continue;
     int n = mate->loyalty;

@@ -139,7 +139,7 @@ TEST_F(Absences, MissingTrainingCostsFitnessWithinTheScaleAndIsRenewedAsASecondK
   // Nobody is fined at a human-run club; the miss is told to his manager.
   awol_manager->miss_training(person(kPlayer));
   ASSERT_TRUE(awol_manager->is_missing_training(person(kPlayer)));
-  EXPECT_EQ(injury_manager->person_state(kPlayer)->fitness, 0);
+  EXPECT_EQ(+injury_manager->person_state(kPlayer)->fitness, 0);
   ASSERT_EQ(awol_manager->missed_training().size(), 1u);
   EXPECT_EQ(+awol_manager->missed_training()[0].kind, 0);
   EXPECT_EQ(held(kSeller, NEWS_MISSED_TRAINING).size(), 1u);

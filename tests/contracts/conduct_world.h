@@ -51,14 +51,6 @@ class ConductWorld : public TransferNewsWorld {
     random_script_.answers.assign(answers.begin(), answers.end());
     set_random_script(&random_script_);
   }
-  // A squad place at the club for the person.
-  void in_squad(int who, int at) {
-    for (LINK& place : club(at)->squad)
-      if (place == NO_LINK) {
-        place = who;
-        return;
-      }
-  }
   // The action the seat is offered on its stored copy of the item; "<gone>" without one.
   std::string action(int s, int32_t key) {
     NEWS_ITEM stored;

@@ -19,8 +19,10 @@ class ConductDialogs : public CareerGame {
  protected:
   // A player of his club, with his contract there.
   STAFF* club_player() const {
-    for (const LINK id : club->squad)
-      if (STAFF* p = staff_at(id); p && player_data_of(p) && contract_manager->get_contract_with_club(p, club)) return p;
+    FOR_EACH_LINK(club->squad, place) {
+      STAFF* p = staff_at(club->squad[place]);
+      if (p && player_data_of(p) && contract_manager->get_contract_with_club(p, club)) return p;
+    }
     return nullptr;
   }
   // The player's request, as the club's news holds it; its key.
