@@ -345,5 +345,3 @@ void CONTRACT_MANAGER::decide_on_offers(const STAFF* person) {
   }
   entry->flags = static_cast<uint8_t>(entry->flags & ~kTurnedOwnClubDown);
 }
-
-void CONTRACT_MANAGER::post_answer_news(const CONTRACT_OFFER*, int) { ++answer_news_; }

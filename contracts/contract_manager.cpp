@@ -158,10 +158,6 @@ int CONTRACT_MANAGER::get_season_end_month(const CLUB* club) {
   return end.add_days(10).get_month();
 }
 
-void CONTRACT_MANAGER::request_transfer(const STAFF_CONTRACT*) {}
-
-void CONTRACT_MANAGER::post_request_withdrawn_news(const STAFF_CONTRACT*, uint32_t) {}
-
 void create_contract_manager(const char* save_path) {
   destroy_contract_manager();
   contract_manager = new CONTRACT_MANAGER(db_staff_count, save_path);

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+class COMP_TEXT;
 struct COMP_RECORD;
 struct FIXTURE;
 struct MATCH_RECORD;
+struct NEWS_ITEM;
 
 #include "contracts/contract_offer.h"
 #include "database/db_date.h"
@@ -190,7 +192,8 @@ class CONTRACT_MANAGER {
   void post_answer_news(const CONTRACT_OFFER* offer, int renewal);
   int answer_news_posted() const { return answer_news_; }
 
-  // Publishes a granted transfer request; the news of it is not raised yet, so only counted.
+  // He has been put on the transfer list, at his request or by his club: the press
+  // estimates his fee and the clubs that may bid hear of it (3041).
   void post_transfer_request(const STAFF* person, const CLUB* club);
   int transfer_requests_posted() const { return transfer_requests_posted_; }
   int offers_evaluated() const { return offers_evaluated_; }
@@ -198,8 +201,7 @@ class CONTRACT_MANAGER {
   // The squad status he expects under the contract from his status there, his playing
   // time and his age, 1..7: 7 without playing data, 4 without a contract, 8 on trial.
   int get_expected_squad_status(const STAFF* person, const STAFF_CONTRACT* contract) const;
-  // The news that the player seeks assurances about his future; no news items are made
-  // yet, so it is only counted.
+  // The news that the player seeks assurances about his future (3009).
   void post_seeks_assurances_news(const STAFF_CONTRACT* contract);
   int assurance_news_count() const { return assurance_news_; }
 
@@ -234,18 +236,40 @@ class CONTRACT_MANAGER {
   void trigger_non_promotion_clauses(const CLUB* club, const COMP_RECORD* division);
   void trigger_relegation_clauses(const CLUB* club, const COMP_RECORD* previous_division);
 
-  // ---- contract news; none are written yet (virtual so that the tests see them) ----
+  // ---- contract news (contract_news.cpp; virtual so that the tests see them) ----
   // He leaves his club (reason: 1 wants to go, 2 contract over, 5 trial over, 6 loan over).
-  virtual void post_leaves_club_news(const STAFF_CONTRACT* /*contract*/, int /*reason*/, int /*bosman*/) {}
-  virtual void post_trial_cancelled_news(const STAFF_CONTRACT* /*terms*/) {}
+  virtual void post_leaves_club_news(const STAFF_CONTRACT* contract, int reason, int bosman);
+  virtual void post_trial_cancelled_news(const STAFF_CONTRACT* terms);
   // No room at the club for the job the terms offer.
-  virtual void post_offer_cancelled_news(const STAFF_CONTRACT* /*terms*/, int /*job*/) {}
-  // The club (other) is told the loan was recalled or terminated.
-  virtual void post_loan_recalled_news(const STAFF_CONTRACT* /*loan*/, const CLUB* /*other*/) {}
+  virtual void post_offer_cancelled_news(const STAFF_CONTRACT* terms, int job);
+  // The club ending the loan tells the other club of it.
+  virtual void post_loan_ended_news(const STAFF* person, const CLUB* ending);
   // stage: the renewal stage the warning speaks of; bosman 1 when he could leave free.
-  virtual void post_expiry_warning_news(const STAFF_CONTRACT* /*contract*/, int /*stage*/, int /*bosman*/,
-                                        int /*spread*/) {}
-  virtual void post_bosman_decision_news(const STAFF_CONTRACT* /*contract*/) {}
+  virtual void post_expiry_warning_news(const STAFF_CONTRACT* contract, int stage, int bosman, int spread);
+  virtual void post_bosman_decision_news(const STAFF_CONTRACT* contract);
+  // A player of a human-run club wants better terms (his club has made him no offer).
+  void post_wants_new_contract_news(const STAFF_CONTRACT* contract);
+  // The texts of the contract news, by news type: part 0 the headline, 1 the body.
+  static int format_offer_answer_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);       // 3000
+  static int format_leaves_club_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);        // 3001
+  static int format_trial_cancelled_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);    // 3004
+  static int format_expiry_warning_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);     // 3005
+  static int format_bosman_decision_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);    // 3006
+  static int format_transfer_request_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);   // 3007
+  static int format_request_withdrawn_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);  // 3008
+  static int format_seeks_assurances_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);   // 3009
+  static int format_wants_new_contract_news(const NEWS_ITEM* item, int part, COMP_TEXT* text); // 3010
+  static int format_offer_cancelled_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);    // 3012
+  static int format_transfer_listed_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);    // 3041
+  static int format_loan_ended_news(const NEWS_ITEM* item, int part, COMP_TEXT* text);         // 4024
+  // The main contract a signing replaced with the same club (its end), for the answer's news.
+  struct RENEWED {
+    int32_t person = -1, club = -1;
+    DATE on, old_end;
+  };
+  void note_renewal(const STAFF_CONTRACT& old) {
+    renewed_ = {old.person, old.club, current_date, old.end};
+  }
 
  protected:
   // Whether the club's shortlist holds him (the renewals' "on the shortlist").
@@ -285,11 +309,21 @@ class CONTRACT_MANAGER {
   // 1 when he will discuss the offered contract with his own club, 0 when he refuses.
   int contract_can_be_renewed(const STAFF_CONTRACT* offer);
 
-  // ---- transfer requests ----
-  // A grievance has made the player want to leave; the request is not made yet.
+  // ---- transfer requests (transfer_requests.cpp) ----
+  // A grievance has made the player want to leave: a human-run club hears his request, a
+  // computer-run club grants or refuses it at once.
   virtual void request_transfer(const STAFF_CONTRACT* contract);
-  // He no longer wants to leave (bits: the grievances just cleared); no news yet.
+  // He no longer wants to leave (bits: the grievances just cleared).
   virtual void post_request_withdrawn_news(const STAFF_CONTRACT* contract, uint32_t bits);
+  // The request granted: listed at his own request, offered to other clubs, reported.
+  void grant_transfer_request(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract);
+  // A human manager turns the request down.
+  void turn_down_transfer_request(const STAFF* person, STAFF_CONTRACT* contract);
+  // The estimate 3041 reports, rounded down as the press rounds it.
+  static int32_t round_estimated_fee(int64_t fee);
+  // Since the manager was made (not saved): the requests made and those granted.
+  int requests_made() const { return requests_made_; }
+  int requests_granted() const { return requests_granted_; }
 
  private:
   STAFF_CONTRACT* at(int32_t index);
@@ -321,6 +355,10 @@ class CONTRACT_MANAGER {
   int offers_evaluated_ = 0;
   int assurance_news_ = 0;
   int matches_seen_ = 0;
+  RENEWED renewed_;
+  // The contract whose request is being answered: his grievance then asks nothing anew.
+  const STAFF_CONTRACT* answering_ = nullptr;
+  int requests_made_ = 0, requests_granted_ = 0;
 };
 
 // The one contract manager of a running game, or none.
@@ -329,3 +367,7 @@ extern CONTRACT_MANAGER* contract_manager;
 // when the save's member cannot be read.
 void create_contract_manager(const char* save_path = nullptr);
 void destroy_contract_manager();
+
+// The "Offer Contract" of a player's wish for a new contract (3010): the item of the key in
+// the manager's news opens the contract role screen for its player.
+int open_offer_contract_from_news(const STAFF* manager, int32_t key);

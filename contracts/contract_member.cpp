@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "platform/archive.h"
 #include "platform/failure.h"
+#include "platform/member_in.h"
 
 namespace {
 
@@ -44,19 +45,6 @@ struct ContractReader {
   }
 };
 
-template <class T>
-void append(std::vector<uint8_t>& out, const T& v) {
-  const auto* p = reinterpret_cast<const uint8_t*>(&v);
-  out.insert(out.end(), p, p + sizeof v);
-}
-
-template <class Count, class T>
-void append_records(std::vector<uint8_t>& out, const std::vector<T>& records) {
-  append(out, static_cast<Count>(records.size()));
-  const auto* p = reinterpret_cast<const uint8_t*>(records.data());
-  out.insert(out.end(), p, p + records.size() * sizeof(T));
-}
-
 bool ends_before(const DATE& a, const DATE& b) {
   return a.get_year() < b.get_year() || (a.get_year() == b.get_year() && a.get_day_of_year() < b.get_day_of_year());
 }
@@ -66,13 +54,13 @@ bool ends_before(const DATE& a, const DATE& b) {
 std::vector<uint8_t> CONTRACT_MANAGER::member_bytes() {
   sort_decision_dates();
   std::vector<uint8_t> out;
-  append_records<int32_t>(out, status_offers_);
-  append_records<int32_t>(out, contracts_);
-  append_records<int32_t>(out, decisions_);
-  append(out, current_decision_);
-  append_records<int16_t>(out, open_offers_);
-  append_records<int16_t>(out, suspended_offers_);
-  append(out, kMemberVersion);
+  append_counted<int32_t>(out, status_offers_);
+  append_counted<int32_t>(out, contracts_);
+  append_counted<int32_t>(out, decisions_);
+  append_value(out, current_decision_);
+  append_counted<int16_t>(out, open_offers_);
+  append_counted<int16_t>(out, suspended_offers_);
+  append_value(out, kMemberVersion);
   return out;
 }
 

@@ -120,6 +120,7 @@ int CONTRACT_MANAGER::sign_contract(const STAFF_CONTRACT& offered, int job) {
   person->contract_end = terms.end;
   STAFF_CONTRACT* main = at(entry->main_contract);
   if (main && main->club == club->id) {
+    note_renewal(*main);
     // A renewal keeps his record at the club.
     terms.squad_number = main->squad_number;
     terms.league_appearances = main->league_appearances;
@@ -222,7 +223,7 @@ void CONTRACT_MANAGER::recall_loan(const STAFF* person, const CLUB* club) {
   loan->end = current_date.add_days(1);
   loan->type = static_cast<uint8_t>((loan->type & ~CONTRACT_TYPE_MASK) | CONTRACT_LOAN_ENDING);
   const CLUB* other = main && main->club == club->id ? club_at(person->club) : main ? club_at(main->club) : nullptr;
-  if (other && market_people::human(other)) post_loan_recalled_news(loan, other);
+  if (other && market_people::human(other)) post_loan_ended_news(person, club);
 }
 
 void CONTRACT_MANAGER::after_match(const FIXTURE* fixture, const MATCH_RECORD* record) {

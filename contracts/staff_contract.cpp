@@ -323,9 +323,3 @@ void CONTRACT_MANAGER::complete_move(const STAFF_CONTRACT& loan) {
   for (const CLUB* club : {static_cast<const CLUB*>(owner), static_cast<const CLUB*>(borrower)})
     if (CLUB_FINANCE* ledger = finance && club ? finance->get_club_finance(club) : nullptr) ledger->update_wage_bill();
 }
-
-void CONTRACT_MANAGER::post_transfer_request(const STAFF*, const CLUB*) { ++transfer_requests_posted_; }
-
-void CONTRACT_MANAGER::post_seeks_assurances_news(const STAFF_CONTRACT* contract) {
-  if (contract && contract_type(*contract) != CONTRACT_TRIAL) ++assurance_news_;
-}

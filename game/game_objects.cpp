@@ -55,6 +55,7 @@
 #include "database/database.h"
 #include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "contracts/fine.h"
 #include "game/development_days.h"
 #include "game/game.h"
 #include "game/game_config.h"
@@ -95,6 +96,7 @@
 #include "screens/club_history_screen.h"
 #include "screens/club_screens.h"
 #include "screens/comp_screens.h"
+#include "screens/conduct_dialogs.h"
 #include "screens/confidence_screen.h"
 #include "screens/manager_screens.h"
 #include "screens/national_squad_dialogs.h"
@@ -270,6 +272,7 @@ constexpr std::array<const char*, GAME_OP_COUNT> kOpNames = {
     "staff_transfer_status_news_action",
     "open_offer_contract_from_news",
     "contract_role_news_action",
+    "open_contract_role_screen",
     "open_bid_news_screen",
     "counter_offer_news_action",
     "offer_contract_news_action",
@@ -426,7 +429,24 @@ RowTable default_game_object_rows() {
     row.exists = [] { return contract_manager != nullptr; };
     set(GameObject::CONTRACT_MANAGER, row);
   }
-  set(GameObject::AWOL, global_row<AWOL, &awol_manager, create_awol_manager, destroy_awol_manager>("AWOL"));
+  {
+    // A damaged member fails the restore; a save without one starts with nobody away.
+    GAME_OBJECT_ROW row{"AWOL"};
+    row.construct = [](const GAME_ARGS& args) { return create_awol_manager(args.archive_path) != 0; };
+    row.save = [](const char* archive) { return awol_manager ? awol_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_awol_manager;
+    row.exists = [] { return awol_manager != nullptr; };
+    set(GameObject::AWOL, row);
+  }
+  {
+    // A damaged member fails the restore; a save without one starts with clean records.
+    GAME_OBJECT_ROW row{"FINE"};
+    row.construct = [](const GAME_ARGS& args) { return create_fine_manager(args.archive_path) != 0; };
+    row.save = [](const char* archive) { return fine_manager ? fine_manager->save_to_disk(archive) : 0; };
+    row.destroy = destroy_fine_manager;
+    row.exists = [] { return fine_manager != nullptr; };
+    set(GameObject::FINE, row);
+  }
   {
     GAME_OBJECT_ROW row{"SIMULATED_STATS"};
     row.construct = [](const GAME_ARGS& args) {
@@ -750,6 +770,16 @@ OpTable default_game_ops() {
     transfer_manager->get_shortlist_manager()->reset_club(club_at(args.value));
     return 1;
   });
+  set(GameOp::AWOL_daily_update, [](const GAME_ARGS&) {
+    if (!awol_manager) return 0;
+    awol_manager->daily_update();
+    return 1;
+  });
+  set(GameOp::FINE_daily_update, [](const GAME_ARGS&) {
+    if (!fine_manager) return 0;
+    fine_manager->daily_update();
+    return 1;
+  });
   set(GameOp::CLUB_RECORDS_daily_update, [](const GAME_ARGS&) { return club_records ? club_records->daily_update() : 0; });
   set(GameOp::CLUB_RECORDS_new_season,
       [](const GAME_ARGS& args) { return club_records ? club_records->new_season(args.value) : 0; });
@@ -957,6 +987,10 @@ OpTable default_game_ops() {
       [](const GAME_ARGS& args) { return open_confirm_squad_dialog(staff_at(args.value), args.flag); });
   set(GameOp::open_confirm_replacement_dialog,
       [](const GAME_ARGS& args) { return open_confirm_replacement_dialog(staff_at(args.value), args.flag); });
+  set(GameOp::open_transfer_request_dialog,
+      [](const GAME_ARGS& args) { return open_transfer_request_dialog(staff_at(args.value), args.flag); });
+  set(GameOp::open_offer_contract_from_news,
+      [](const GAME_ARGS& args) { return open_offer_contract_from_news(staff_at(args.value), args.flag); });
   set(GameOp::open_accept_job_dialog,
       [](const GAME_ARGS& args) { return open_accept_job_dialog(staff_at(args.value), args.flag); });
   // The career dialogs of the menu bar: the job in value where one is named.

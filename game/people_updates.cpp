@@ -656,6 +656,8 @@ void further_wishes(DAY& d, bool short_of_wishes) {
   if (short_of_wishes && !has(kc, G_NEW_CONTRACT) && rnd(4) == 0) {
     kc->change_happiness(-15);
     kc->add_grievance(G_NEW_CONTRACT);
+    // A human manager hears of it unless his club has an offer to him open.
+    if (human_club(d.club) && contract_manager) contract_manager->post_wants_new_contract_news(kc);
   }
   const STAFF* manager = manager_of(d.club);
   const bool dislikes_manager = manager && is_disliked_person(manager, s);

@@ -13,7 +13,9 @@
 #include "comp/fix_man.h"
 #include "comp/fixture.h"
 #include "comp/squad_manager.h"
+#include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "contracts/fine.h"
 #include "database/database.h"
 #include "game/general_dat.h"
 #include "match/discipline.h"
@@ -110,6 +112,9 @@ int64_t most_fixture_year() {
   return 4 + FIXTURE_DAYS * (clubs() / 2 + 1) * static_cast<int64_t>(sizeof(FIXTURE));
 }
 
+int64_t most_awol() { return awol_member_most(db_staff_count); }
+int64_t most_fine() { return fine_member_most(db_club_count); }
+
 std::vector<SAVE_MEMBER_RULE> game_rules() {
   return {
       {GENERAL_DAT_NAME, 0, most_general},
@@ -141,6 +146,9 @@ std::vector<SAVE_MEMBER_RULE> game_rules() {
       // Older saves have none: their games start with empty retirement lists.
       {PLAYER_REGEN_MEMBER, -1, player_regen_member_most},
       {FIXTURE_YEAR_FILE, -1, most_fixture_year, static_cast<int64_t>(sizeof(FIXTURE)), 4},
+      // Older saves have none: their games start with nobody away and clean records.
+      {AWOL_MEMBER, -1, most_awol},
+      {FINE_MEMBER, -1, most_fine},
   };
 }
 

@@ -291,6 +291,10 @@ int INJURY_MANAGER::get_freshness(const STAFF* person, int as_percent) {
   return as_percent ? trunc_of(s->freshness * 0.01) : s->freshness;
 }
 
+void INJURY_MANAGER::set_fitness(const STAFF* person, int value) {
+  if (PERSON_INJURY_STATE* s = state_of(person)) s->fitness = static_cast<int16_t>(std::clamp(value, 0, int{FULL_FITNESS}));
+}
+
 int INJURY_MANAGER::get_fitness(const STAFF* person, int as_percent) {
   if (!person) return 0;
   PERSON_INJURY_STATE* s = state_of(person);

@@ -171,6 +171,9 @@ class INJURY_MANAGER {
   int get_injury_state(const STAFF* person);
   int get_freshness(const STAFF* person, int as_percent);
   int get_fitness(const STAFF* person, int as_percent);
+  // Stores his fitness (the state's own, not the freshness it is worn by), held within
+  // 0..FULL_FITNESS.
+  void set_fitness(const STAFF* person, int value);
   void set_training_value(const STAFF* person, uint8_t load);
   const CURRENT_INJURY* get_current_injury(const STAFF* person);
   int get_injury_seriousness(const STAFF* person) const;

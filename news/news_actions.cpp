@@ -567,11 +567,7 @@ void NEWS::auto_handle(const NEWS_ITEM* item, const STAFF* manager, const CLUB* 
         const int64_t w = contract_manager->compute_staff_value(player, club, 0, -1);
         if (transfer_request_granted(v, w)) {
           mark(8, 1);
-          contract->listing = static_cast<uint8_t>((contract->listing & ~CONTRACT_LISTED_FOR_LOAN) |
-                                                   CONTRACT_LISTED_BY_REQUEST);
-          adjust_player_attribute(player, 12, 0);
-          if (transfer_manager) transfer_manager->get_shortlist_manager()->spread_interest(player, 1);
-          contract_manager->post_transfer_request(player, club);
+          contract_manager->grant_transfer_request(player, club, contract);
         } else {
           mark(8, 0);
           contract->change_happiness(refused_request_happiness_change(player->loyalty));

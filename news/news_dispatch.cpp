@@ -13,6 +13,9 @@
 #include "comp/reserve_comp.h"
 #include "comp/squad_manager.h"
 #include "comp/uefa_seeding.h"
+#include "contracts/awol.h"
+#include "contracts/contract_manager.h"
+#include "contracts/fine.h"
 #include "match/discipline.h"
 #include "match/injury_manager.h"
 #include "match/weather.h"
@@ -126,17 +129,24 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
      [](const NEWS_ITEM* i, int part, COMP_TEXT* t) {
        return asked(discipline ? discipline->ban_news_text(i, part, t) : 0);
      }},
-    {3000, 3001, "CONTRACT_MANAGER", nullptr},
+    {3000, 3000, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_offer_answer_news},
+    {3001, 3001, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_leaves_club_news},
     {3002, 3002, "PLAYER_REGEN", PLAYER_REGEN::retirement_text},
     {3003, 3003, "PLAYER_REGEN", PLAYER_REGEN::retirement_announcement_text},
-    {3004, 3010, "CONTRACT_MANAGER", nullptr},
+    {3004, 3004, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_trial_cancelled_news},
+    {3005, 3005, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_expiry_warning_news},
+    {3006, 3006, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_bosman_decision_news},
+    {3007, 3007, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_transfer_request_news},
+    {3008, 3008, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_request_withdrawn_news},
+    {3009, 3009, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_seeks_assurances_news},
+    {3010, 3010, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_wants_new_contract_news},
     {3011, 3011, "TRANSFER_MANAGER", market_text<&TM::permit_renewal_news_text>},
-    {3012, 3012, "CONTRACT_MANAGER", nullptr},
-    {3013, 3013, "AWOL", nullptr},
-    {3014, 3014, "FINE", nullptr},
+    {3012, 3012, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_offer_cancelled_news},
+    {3013, 3013, "AWOL", AWOL::format_awol_news},
+    {3014, 3014, "FINE", FINE::format_reaction_news},
     {3015, 3015, "MEDIA club events", team_mate_complaint_news_text},
     {3016, 3016, "MEDIA club events", transfer_listed_unhappy_news_text},
-    {3017, 3017, "AWOL", nullptr},
+    {3017, 3017, "AWOL", AWOL::format_missed_training_news},
     {3018, 3018, "MEDIA club events", feud_settled_news_text},
     {3019, 3019, "MEDIA discipline and finance", MEDIA::gesture_story_text},
     {3020, 3020, "TRANSFER_MANAGER", market_text<&TM::permit_extension_refused_news_text>},
@@ -152,7 +162,7 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {3038, 3038, "MEDIA club events", player_credits_manager_news_text},
     {3039, 3039, "MEDIA club stories", MEDIA::club_story_text},
     {3040, 3040, "MEDIA supporters and board", press_reaction_text},
-    {3041, 3041, "CONTRACT_MANAGER", nullptr},
+    {3041, 3041, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_transfer_listed_news},
     {4000, 4000, "TRANSFER_MANAGER", market_text<&TM::bid_news_text>},
     {4001, 4001, "TRANSFER_MANAGER", market_text<&TM::bid_closed_news_text>},
     {4002, 4002, "TRANSFER_MANAGER", market_text<&TM::negotiation_news_text>},
@@ -176,7 +186,7 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {4021, 4021, "TRANSFER_MANAGER", market_text<&TM::loan_offer_news_text>},
     {4022, 4022, "TRANSFER_MANAGER", market_text<&TM::loan_accepted_news_text>},
     {4023, 4023, "TRANSFER_MANAGER", market_text<&TM::loan_cancelled_news_text>},
-    {4024, 4024, "CONTRACT_MANAGER", nullptr},
+    {4024, 4024, "CONTRACT_MANAGER", CONTRACT_MANAGER::format_loan_ended_news},
     {4025, 4025, "TRANSFER_MANAGER", market_text<&TM::permit_delay_news_text>},
     {4026, 4026, "TRANSFER_MANAGER", market_text<&TM::conditional_permit_news_text>},
     {4027, 4027, "TRANSFER_MANAGER", market_text<&TM::exchange_permit_refused_news_text>},
@@ -191,11 +201,11 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {5004, 5004, "MANAGER_MANAGER", MANAGER_MANAGER::board_match_reaction_text},
     {5005, 5005, "MEDIA club events", assistant_training_report_news_text},
     {5006, 5006, "SCOUT_MANAGER", SCOUT_MANAGER::scout_news_text},
-    {5007, 5007, "AWOL", nullptr},
+    {5007, 5007, "AWOL", AWOL::format_fitness_worry_news},
     {5008, 5008, "MANAGER_MANAGER", MANAGER_MANAGER::board_memo_text},
     {5009, 5009, "COACH_REPORTS", coach_news_text},
     {5010, 5010, "PHYSIO_REPORTS", physio_news_text},
-    {5011, 5011, "FINE", nullptr},
+    {5011, 5011, "FINE", FINE::format_coach_news},
     {6000, 6000, "MANAGER_MANAGER", MANAGER_MANAGER::manager_departure_text},
     {6001, 6001, "MANAGER_MANAGER", MANAGER_MANAGER::board_expectations_text},
     {6002, 6002, "MANAGER_MANAGER", MANAGER_MANAGER::confidence_update_text},
@@ -211,7 +221,7 @@ constexpr NEWS_TEXT_OWNER kOwners[] = {
     {6017, 6017, "MANAGER_MANAGER", nullptr},
     {6018, 6018, "MANAGER_MANAGER", MANAGER_MANAGER::supporter_protest_text},
     {6019, 6019, "FINANCE board events", FINANCE::board_text},
-    {6020, 6020, "FINE", nullptr},
+    {6020, 6020, "FINE", FINE::format_board_news},
     {6022, 6022, "MANAGER_MANAGER", MANAGER_MANAGER::board_answer_text},
     {6023, 6023, "MANAGER_MANAGER", MANAGER_MANAGER::appointment_text},
     {6024, 6024, "FINANCE board events", FINANCE::board_text},

@@ -142,7 +142,7 @@ void draw_injuries_bans_view(int top, int bottom) {
   condition_text(state, fitness, condition, apps, value, sizeof value);
   rows.add(kLabels[CONDITION], value);
 
-  const bool missed = awol_manager && awol_manager->missed_training(s) > 0;
+  const bool missed = awol_manager && awol_manager->is_missing_training(s);
   training_value(state, missed, value, sizeof value);
   rows.add(kLabels[TRAINING], value);
 

@@ -136,6 +136,9 @@ enum class GameOp : int {
   staff_transfer_status_news_action,
   open_offer_contract_from_news,
   contract_role_news_action,
+  // the contract role screen of a person: value the person, more[0] the bid slot (-1
+  // none), more[1] the bid flag, more[2] the force flag
+  open_contract_role_screen,
   open_bid_news_screen,
   counter_offer_news_action,
   offer_contract_news_action,

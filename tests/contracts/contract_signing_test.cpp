@@ -22,7 +22,7 @@ class CountingManager : public CONTRACT_MANAGER {
  public:
   using CONTRACT_MANAGER::CONTRACT_MANAGER;
   void post_trial_cancelled_news(const STAFF_CONTRACT*) override { ++trial_cancelled; }
-  void post_loan_recalled_news(const STAFF_CONTRACT*, const CLUB*) override { ++recalled; }
+  void post_loan_ended_news(const STAFF*, const CLUB*) override { ++recalled; }
   void post_leaves_club_news(const STAFF_CONTRACT*, int reason, int) override { leaves.push_back(reason); }
   int trial_cancelled = 0, recalled = 0;
   std::vector<int> leaves;

@@ -53,7 +53,8 @@ class TestComp : public COMP {
 }  // namespace
 
 TEST_F(GameObjectsTest, AnEmptyRowCountsAsDoneAndAnUnregisteredOperationAnswersZero) {
-  // Nothing of the fines has joined: its construction is done and makes nothing.
+  // A row of an object that has not joined: its construction is done and makes nothing.
+  game_object_row(GameObject::FINE) = GAME_OBJECT_ROW{"FINE"};
   EXPECT_EQ(construct_game_object(GameObject::FINE), 1);
   EXPECT_FALSE(game_object_exists(GameObject::FINE));
   destroy_game_object(GameObject::FINE);

@@ -273,7 +273,8 @@ TEST_F(SaveGameTest, EachObjectWritesItsMemberAtItsStepAndAFailingOneDoesNotStop
   const std::pair<const char*, int> steps[] = {
       {"HUMAN_MANAGER", 2},     {"SCOUT_MANAGER", 3},     {"NEWS", 4},              {"FRIENDLY", 5},          {"UEFA_SEEDING", 6},     {"CONMEBOL_SEEDING", 7},
       {"STAFF_RECORDS", 8},     {"MATCH_STATS_STORE", 9}, {"PLAYER_STATS", 10},     {"CLUB_HISTORY", 11},     {"CLUB_RECORDS", 12},     {"TACTICS_MANAGER", 13},  {"HOST_COUNTRY", 14},    {"DISCIPLINE", 15},
-      {"AWARD_MANAGER", 16},    {"INJURY_MANAGER", 19},   {"NATIONAL_TEAMS", 20},   {"STADIUM_MANAGER", 21},  {"FIXTURE_MANAGER", 22}, {"CONTRACT_MANAGER", 24}, {"FINANCE", 25},
+      {"AWARD_MANAGER", 16},    {"FINE", 17},             {"AWOL", 18},
+      {"INJURY_MANAGER", 19},   {"NATIONAL_TEAMS", 20},   {"STADIUM_MANAGER", 21},  {"FIXTURE_MANAGER", 22}, {"CONTRACT_MANAGER", 24}, {"FINANCE", 25},
       {"TRANSFER_MANAGER", 26},
       {"PLAYER_REGEN", 27},     {"MEDIA", 28},            {"MANAGER_MANAGER", 29},  {"OFFICIALS_MANAGER", 30},
       {"SIMULATED_STATS", 31},  {"TRAINING_MANAGER", 32}, {"SQUAD_MANAGER", 33}};

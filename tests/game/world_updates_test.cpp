@@ -180,7 +180,7 @@ TEST_F(WorldUpdatesTest, PlayersOfTenOrMoreProfessionalismNeverMissTrainingThrou
     }
     for (int day = 0; day < 300; ++day) check_training_absences();
     int missed = 0;
-    for (int i = 0; i < kMany; ++i) missed += awol_manager->missed_training(&db_staff[i]);
+    for (int i = 0; i < kMany; ++i) missed += awol_manager->is_missing_training(&db_staff[i]) ? 1 : 0;
     if (professionalism >= 10)
       EXPECT_EQ(missed, 0);
     else

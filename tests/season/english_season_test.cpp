@@ -625,6 +625,19 @@ TEST(EnglishSeasonWithASeat, AManagerOnHolidayThroughASaveInMarch) {
     EXPECT_GE(sides, played);
     EXPECT_NE(r.output.find(" points for the year\n", year_offer), std::string::npos);
     EXPECT_EQ(std::filesystem::file_size(work.file("hall_of_fame.bin")), 324009u);
+    // The contract news reach him: answers to offers, departures and expiry warnings. The
+    // computer clubs grant some of their players' transfer requests and refuse others.
+    for (const int type : {3000, 3001, 3005})
+      EXPECT_NE(r.output.find("\nnews_arrived " + std::to_string(type) + " "), std::string::npos) << type;
+    long long requests = -1, granted = -1, absences = -1, returns = -1;
+    const std::size_t conduct = r.output.find("\nconduct requests ");
+    ASSERT_NE(conduct, std::string::npos);
+    ASSERT_EQ(std::sscanf(r.output.c_str() + conduct, "\nconduct requests %lld granted %lld absences %lld returns %lld",
+                          &requests, &granted, &absences, &returns),
+              4);
+    EXPECT_GT(granted, 0);
+    EXPECT_GT(requests, granted);
+    EXPECT_GE(absences, returns);
     const std::size_t at = r.output.rfind("season 384 ");
     ASSERT_NE(at, std::string::npos) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
     const std::string line = r.output.substr(at);

@@ -3,6 +3,7 @@
 // breaks one invariant and the audit names it, and where.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include "../comp/store_world.h"
 #include "club/club_records.h"
 #include "club/finance.h"
+#include "contracts/awol.h"
 #include "contracts/contract_manager.h"
 #include "match/match_record.h"
 #include "news/news_item.h"
@@ -50,6 +52,7 @@ class AuditWorld : public StoreWorld {
     create_manager_manager();
   }
   void TearDown() override {
+    destroy_awol_manager();
     destroy_transfer_manager();
     destroy_finance();
     destroy_contract_manager();
@@ -237,13 +240,30 @@ void AuditCases::break_it(int which) {
       expected_where = "person " + std::to_string(p);
       break;
     }
+    case 15: {  // an absence whose man is not marked absent
+      const int32_t p = squad_member(1);
+      ASSERT_GE(p, 0);
+      create_awol_manager();
+      std::vector<uint8_t> bytes = awol_manager->member_bytes();
+      const std::size_t count = 4 + static_cast<std::size_t>(db_staff_count);
+      AWOL_ABSENCE away{};
+      away.person = p;
+      away.returns = current_date.add_days(30);
+      const int32_t one = 1;
+      std::memcpy(bytes.data() + count, &one, 4);
+      const auto* record = reinterpret_cast<const uint8_t*>(&away);
+      bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(count + 4), record, record + sizeof away);
+      ASSERT_EQ(awol_manager->load_member(bytes.data(), bytes.size(), 254002), 1);
+      expected_where = "person " + std::to_string(p);
+      break;
+    }
   }
 }
 
 const char* const kWhat[] = {"fixture_unplayed", "fixture_clash", "squad_twice", "staff_twice", "table_points",
                              "table_goals",      "table_home_away", "record_index", "age_range", "age",
                              "job_confidence",   "manager_link", "market_balance", "loan_not_back",
-                             "fee_move_contract"};
+                             "fee_move_contract", "awol_entry"};
 
 TEST_P(AuditCases, NamesTheBrokenInvariant) {
   ASSERT_NO_FATAL_FAILURE(break_it(GetParam()));

@@ -37,7 +37,9 @@
 #include "database/db_world_files.h"
 #include "database/nation.h"
 #include "game/auto_setup.h"
+#include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "contracts/fine.h"
 #include "database/clubs_jobs.h"
 #include "database/staff_contract.h"
 #include "game/day_loop.h"
@@ -304,6 +306,8 @@ void save_and_reload(season::SeasonAudit* audit) {
   const std::vector<uint8_t> records = club_records ? club_records->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> press = media ? media->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> scouts = scout_manager ? scout_manager->member_bytes() : std::vector<uint8_t>{};
+  const std::vector<uint8_t> absences = awol_manager ? awol_manager->member_bytes() : std::vector<uint8_t>{};
+  const std::vector<uint8_t> fines = fine_manager ? fine_manager->member_bytes() : std::vector<uint8_t>{};
   const std::vector<uint8_t> lists = season::reloaded_shortlist_block(season::shortlist_block());
   const std::string path = (fs::temp_directory_path() / ("season-" + std::to_string(getpid()) + ".sav")).string();
   if (!save_game_data(path.c_str(), SAVE_KIND_GAME)) fail("the game could not be saved");
@@ -317,6 +321,11 @@ void save_and_reload(season::SeasonAudit* audit) {
   // The news rings come back whole, byte for byte.
   if (audit && (news ? news->member_bytes() : std::vector<uint8_t>{}) != rings)
     audit->note({"news_restore", "news.dat", "the rings differ after the reload"});
+  // So do the absences and the fines.
+  if (audit && (awol_manager ? awol_manager->member_bytes() : std::vector<uint8_t>{}) != absences)
+    audit->note({"awol_restore", AWOL_MEMBER, "the absences differ after the reload"});
+  if (audit && (fine_manager ? fine_manager->member_bytes() : std::vector<uint8_t>{}) != fines)
+    audit->note({"fine_restore", FINE_MEMBER, "the fines differ after the reload"});
   // So do the managers' statistics and the histories' chain heads.
   if (audit && (staff_records ? staff_records->member_bytes() : std::vector<uint8_t>{}) != staff)
     audit->note({"staff_restore", STAFF_RECORDS_MEMBER, "the records differ after the reload"});

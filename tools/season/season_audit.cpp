@@ -19,7 +19,9 @@
 #include "comp/fix_man.h"
 #include "comp/key_nation.h"
 #include "comp/league.h"
+#include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "contracts/fine.h"
 #include "database/club.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
@@ -478,6 +480,55 @@ void check_transfer_market(AuditFaults& out) {
   }
 }
 
+// The absences and fines: each absence and missed-training entry names a person of the
+// table whose flag is set, once; every fine record and coach's report people of the table;
+// a count for each club, each within its most; every list within its capacity.
+void check_conduct(AuditFaults& out) {
+  if (awol_manager) {
+    const std::vector<uint8_t>& flags = awol_manager->flags();
+    if (static_cast<int32_t>(flags.size()) != db_staff_count)
+      fault(out, "awol_flags", "the absences", printed("%d flags for %d people", static_cast<int>(flags.size()), db_staff_count));
+    auto entry = [&](int32_t p, uint8_t bit, const char* list, std::set<int32_t>& seen) {
+      if (!in_table(p, db_staff_count) || p >= static_cast<int32_t>(flags.size()) || !(flags[static_cast<std::size_t>(p)] & bit))
+        fault(out, "awol_entry", printed("person %d", p), printed("%s entry without its mark", list));
+      if (!seen.insert(p).second) fault(out, "awol_entry", printed("person %d", p), printed("two %s entries", list));
+    };
+    std::set<int32_t> absent, missing;
+    for (const AWOL_ABSENCE& a : awol_manager->absences()) entry(a.person, AWOL_ABSENT, "absence", absent);
+    for (const AWOL_MISSED_TRAINING& m : awol_manager->missed_training()) entry(m.person, AWOL_MISSING_TRAINING, "missed-training", missing);
+    for (std::size_t p = 0; p < flags.size(); ++p) {
+      if ((flags[p] & AWOL_ABSENT) && !absent.count(static_cast<int32_t>(p)))
+        fault(out, "awol_mark", printed("person %d", static_cast<int>(p)), "absent without an entry");
+      if ((flags[p] & AWOL_MISSING_TRAINING) && !missing.count(static_cast<int32_t>(p)))
+        fault(out, "awol_mark", printed("person %d", static_cast<int>(p)), "missing training without an entry");
+    }
+    for (const AWOL_FITNESS_WORRY& w : awol_manager->fitness_worries())
+      if (!in_table(w.person, db_staff_count) || (w.club != -1 && !in_table(w.club, db_club_count)))
+        fault(out, "awol_worry", printed("person %d", +w.person), printed("club %d", +w.club));
+    for (const std::size_t n : {awol_manager->absences().size(), awol_manager->missed_training().size(),
+                                awol_manager->fitness_worries().size()})
+      if (n > static_cast<std::size_t>(AWOL_MOST_ENTRIES))
+        fault(out, "awol_capacity", "the absences", printed("a list of %d entries", static_cast<int>(n)));
+  }
+  if (fine_manager) {
+    if (static_cast<int32_t>(fine_manager->club_counts().size()) != db_club_count)
+      fault(out, "fine_counts", "the fines",
+            printed("%d counts for %d clubs", static_cast<int>(fine_manager->club_counts().size()), db_club_count));
+    for (std::size_t c = 0; c < fine_manager->club_counts().size(); ++c)
+      if (fine_manager->club_counts()[c] > FINE_MOST_COUNT)
+        fault(out, "fine_count", club_where(static_cast<int32_t>(c)), printed("count %d", +fine_manager->club_counts()[c]));
+    for (const FINE_RECORD& r : fine_manager->records())
+      if (!in_table(r.person, db_staff_count) || r.reason > FINE_ABSENT || r.justified > 1)
+        fault(out, "fine_record", printed("person %d", +r.person), printed("reason %d, justified %d", +r.reason, +r.justified));
+    for (const COACH_REACTION& r : fine_manager->coach_reactions())
+      if (!in_table(r.coach, db_staff_count) || !in_table(r.player, db_staff_count) || r.kind < 1 || r.kind > 2)
+        fault(out, "fine_report", printed("person %d", +r.player), printed("coach %d, kind %d", +r.coach, +r.kind));
+    for (const std::size_t n : {fine_manager->records().size(), fine_manager->coach_reactions().size()})
+      if (n > static_cast<std::size_t>(FINE_MOST_RECORDS))
+        fault(out, "fine_capacity", "the fines", printed("a list of %d entries", static_cast<int>(n)));
+  }
+}
+
 void check_contracts(AuditFaults& out) {
   if (!contract_manager) return;
   for (int32_t p = 0; p < db_staff_count; ++p) {
@@ -921,6 +972,7 @@ void audit_world(AuditFaults& out) {
   check_jobs(out);
   check_job_market(out);
   check_contracts(out);
+  check_conduct(out);
   check_transfer_market(out);
   check_shortlists(out);
   check_injuries_and_bans(out);

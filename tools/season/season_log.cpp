@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "club/finance.h"
+#include "contracts/awol.h"
+#include "contracts/contract_manager.h"
+#include "contracts/fine.h"
 #include "club/hall_of_fame.h"
 #include "comp/comp.h"
 #include "comp/comp_util.h"
@@ -274,6 +277,7 @@ std::vector<EditionKey> SeasonLog::after_day() {
   note_stories();
   note_approaches();
   awards.after_day();
+  note_conduct();
   return ended;
 }
 
@@ -288,9 +292,25 @@ void SeasonLog::note_approaches() {
   approaches_seen_[2] = n.contract_offers;
 }
 
+void SeasonLog::note_conduct() {
+  const int32_t now[6] = {contract_manager ? contract_manager->requests_made() : 0,
+                          contract_manager ? contract_manager->requests_granted() : 0,
+                          awol_manager ? awol_manager->absences_begun() : 0,
+                          awol_manager ? awol_manager->returns() : 0,
+                          fine_manager ? fine_manager->actions() : 0,
+                          fine_manager ? fine_manager->justified_actions() : 0};
+  int64_t* totals[6] = {&requests_made, &requests_granted, &absences_begun, &absence_returns, &fines, &fines_justified};
+  for (int i = 0; i < 6; ++i) {
+    *totals[i] += now[i] - conduct_seen_[i];
+    conduct_seen_[i] = now[i];
+  }
+}
+
 void SeasonLog::carry_approaches() {
   note_approaches();
+  note_conduct();
   approaches_seen_[0] = approaches_seen_[1] = approaches_seen_[2] = 0;
+  for (int32_t& seen : conduct_seen_) seen = 0;
 }
 
 void SeasonLog::note_news() {

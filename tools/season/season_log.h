@@ -177,7 +177,12 @@ class SeasonLog {
   // The computer clubs' approaches over the run, from the shortlists' counts: bids, loan
   // offers and contract offers to the person himself.
   int64_t approach_bids = 0, approach_loans = 0, approach_contract_offers = 0;
-  // Before a reload: the manager's counts so far are taken, and its successor counts anew.
+  // The players' conduct over the run, from the contract manager's, the absence tracker's
+  // and the fines' counts: transfer requests made and granted, absences begun and ended,
+  // disciplinary actions and those judged justified.
+  int64_t requests_made = 0, requests_granted = 0, absences_begun = 0, absence_returns = 0, fines = 0,
+          fines_justified = 0;
+  // Before a reload: the managers' counts so far are taken, and their successors count anew.
   void carry_approaches();
   // The awards decided, as the days showed them.
   AwardLog awards;
@@ -193,6 +198,7 @@ class SeasonLog {
   void note_news();
   void note_stories();
   void note_approaches();
+  void note_conduct();
   // A record's books as last seen; complete here, since the destructor comes before its use.
   struct LedgerSeen {
     int64_t anchor = 0;
@@ -207,6 +213,7 @@ class SeasonLog {
   std::set<std::pair<int32_t, int32_t>> news_seen_;  // (seat, item key)
   std::set<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> stories_seen_;  // date, person, club, type, kind
   int32_t approaches_seen_[3] = {};  // the shortlists' counts as last taken
+  int32_t conduct_seen_[6] = {};     // the conduct counts as last taken
 };
 
 }  // namespace season

@@ -18,7 +18,9 @@
 #include "comp/comp_stats.h"
 #include "comp/cup.h"
 #include "comp/round_names.h"
+#include "contracts/awol.h"
 #include "contracts/contract_manager.h"
+#include "contracts/fine.h"
 #include "database/club.h"
 #include "database/comp_history.h"
 #include "database/comp_record.h"
@@ -576,6 +578,47 @@ Section contracts_section() {
   return s;
 }
 
+std::string iso_date(const DATE& d);
+
+// The players' conduct: transfer requests, absences without leave with the men away now,
+// missed training and fitness worries, and the managers' disciplinary actions.
+void conduct_lines(Section& s, const SeasonLog& log) {
+  int32_t listed = 0;
+  if (contract_manager)
+    for (int32_t p = 0; p < db_staff_count; ++p)
+      if (const STAFF_CONTRACT* c = contract_manager->get_contract(&db_staff[p]); c && (c->listing & CONTRACT_LISTED_BY_REQUEST))
+        ++listed;
+  s.lines.push_back(printed("%lld transfer requests, %lld granted; %d players on the transfer list at their own request",
+                            static_cast<long long>(log.requests_made), static_cast<long long>(log.requests_granted), listed));
+  const int32_t away = awol_manager ? static_cast<int32_t>(awol_manager->absences().size()) : 0;
+  const int32_t missing = awol_manager ? static_cast<int32_t>(awol_manager->missed_training().size()) : 0;
+  const int32_t worries = awol_manager ? static_cast<int32_t>(awol_manager->fitness_worries().size()) : 0;
+  s.lines.push_back(printed("%lld players went absent without leave and %lld came back; %d away now, %d missing training, "
+                            "%d fitness worries",
+                            static_cast<long long>(log.absences_begun), static_cast<long long>(log.absence_returns), away,
+                            missing, worries));
+  if (awol_manager)
+    for (const AWOL_ABSENCE& a : awol_manager->absences()) {
+      const STAFF* person = staff_at(a.person);
+      s.lines.push_back(printed("  Absent: %s (%s), back after %s", person_name(a.person).c_str(),
+                                club_name(person ? person->club : -1).c_str(), iso_date(a.returns).c_str()));
+    }
+  int32_t active = 0, clubs = 0;
+  if (fine_manager) {
+    active = static_cast<int32_t>(fine_manager->records().size());
+    for (const uint8_t c : fine_manager->club_counts()) clubs += c > 0;
+  }
+  s.lines.push_back(printed("%lld disciplinary actions, %lld of them justified; %d still on record, %d clubs with unjustified "
+                            "ones counted",
+                            static_cast<long long>(log.fines), static_cast<long long>(log.fines_justified), active, clubs));
+  s.machine.push_back(printed("conduct requests %lld granted %lld absences %lld returns %lld",
+                              static_cast<long long>(log.requests_made), static_cast<long long>(log.requests_granted),
+                              static_cast<long long>(log.absences_begun), static_cast<long long>(log.absence_returns)));
+  s.machine.push_back(printed("conduct_now listed %d away %d missing %d worries %d fines %lld justified %lld active %d",
+                              listed, away, missing, worries, static_cast<long long>(log.fines),
+                              static_cast<long long>(log.fines_justified), active));
+}
+
 // The market of the run: renewals (contracts begun since the start with the club the holder
 // had joined before it), releases, fee transfers, free moves and loans of the history, and
 // the clubs' spending on players this and last season.
@@ -618,6 +661,7 @@ Section market_section(const SeasonLog& log) {
                               renewals, releases, transfers, static_cast<long long>(fees), free_moves, loans,
                               static_cast<int>(buyers.size()), static_cast<int>(sellers.size()),
                               static_cast<long long>(bought), static_cast<long long>(sold)));
+  conduct_lines(s, log);
   return s;
 }
 
