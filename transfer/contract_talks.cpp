@@ -19,9 +19,11 @@ int TRANSFER_MANAGER::start_loan(const CONTRACT_OFFER* offer) {
   const STAFF* person = staff_at(offer->terms.person);
   const CLUB* club = club_at(offer->terms.club);
   if (!person || !club) return 0;
-  // A permit refused stops it; the permit news come with the permits themselves.
-  if (lacks_work_permit(person, club, 0) && !decide_work_permit(person, club)) return 0;
+  // A permit refused stops it; one granted is his from the day he signs.
+  const bool needs_permit = lacks_work_permit(person, club, 0);
+  if (needs_permit && !decide_work_permit(person, offer, nullptr, 0)) return 0;
   if (!contract_manager->sign_contract(offer->terms, offer->job)) return 0;
   pay_between_clubs(club, nullptr, offer->terms.signing_fee, PAYMENT_SIGNING);
+  if (needs_permit) move_work_permit(person, club);
   return 1;
 }
