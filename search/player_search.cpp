@@ -318,7 +318,8 @@ void PLAYER_SEARCH::judge_player(const STAFF* player, SCOUT_REPORT* report, int3
   report->receiving_club = club->id;
   const bool lacks = transfer_manager && transfer_manager->lacks_work_permit(player, club, 0);
   report->permit_verdict = lacks ? 1 : 0;
-  report->permit_obtainable = lacks ? 0 : 1;
+  // The scout's guess at whether a permit would be granted.
+  report->permit_obtainable = !lacks || transfer_manager->decide_work_permit(player, nullptr, nullptr, 1) ? 1 : 0;
   report->age = static_cast<uint8_t>(std::clamp(+player->age, 0, 255));
   report->position = position;
   report->current_verdict = current;
