@@ -48,17 +48,6 @@ class WorkPermits : public PeopleWorld {
     destroy_transfer_manager();
     PeopleWorld::TearDown();
   }
-  void sign(int p, int c, uint8_t type) {
-    STAFF_CONTRACT k{};
-    k.person = p;
-    k.club = c;
-    k.type = type;
-    k.wage = 1000;
-    k.start = current_date.subtract_days(100);
-    k.end = current_date.add_days(400);
-    contract_manager->set_contract(person(p), k);
-    set_staff_club_job(club(c), person(p), JOB_PLAYER, &current_date, 1, 0);
-  }
   STAFF_TRANSFER_INFO* info(int p) { return transfer_manager->staff_info(p); }
   // His nation's internationals of the last two years as the world ranking recorded them.
   void recorded(int nation, int count) {

@@ -105,6 +105,19 @@ class MatchManager : public WorldTest {
         db_clubs[club].squad[k] = NO_LINK;
     }
   }
+  // A fixed-term contract with the club (the contract manager's), from 100 days ago to 400
+  // days ahead.
+  static void sign(STAFF* s, const CLUB* club) {
+    STAFF_CONTRACT k{};
+    k.person = s->id;
+    k.club = club->id;
+    k.type = CONTRACT_FIXED_TERM;
+    k.wage = 1000;
+    k.agreed_transfer = -1;
+    k.start = current_date.subtract_days(100);
+    k.end = current_date.add_days(400);
+    contract_manager->set_contract(s, k);
+  }
   std::vector<int32_t> clubs;
   FIXTURE fixture;
   std::unique_ptr<KV3_MATCH_ENGINE> engine;
@@ -533,15 +546,7 @@ TEST_F(MatchManager, APermitHolderPlaysAndAPlayerWithoutOneStaysOut) {
   for (STAFF* s : {squad[2], squad[3]}) {
     s->nationality = abroad;
     s->second_nationality = NO_LINK;
-    STAFF_CONTRACT k{};
-    k.person = s->id;
-    k.club = home->id;
-    k.type = CONTRACT_FIXED_TERM;
-    k.wage = 1000;
-    k.agreed_transfer = -1;
-    k.start = current_date.subtract_days(100);
-    k.end = current_date.add_days(400);
-    contract_manager->set_contract(s, k);
+    sign(s, home);
   }
   transfer_manager->add_work_permit(squad[2], home->nation, 2000, 1);
   ASSERT_FALSE(transfer_manager->lacks_work_permit(squad[2], home, 0));
@@ -609,17 +614,7 @@ TEST_F(RuledMatch, TheComputersPickKeepsTheCompetitionsNonEuLimit) {
   ASSERT_GT(unruled, 3) << "the six are the side's best";
   // The six are under contract and hold their work permits.
   create_contract_manager();
-  for (std::size_t i = 0; i < 6; ++i) {
-    STAFF_CONTRACT k{};
-    k.person = squad[i]->id;
-    k.club = home->id;
-    k.type = CONTRACT_FIXED_TERM;
-    k.wage = 1000;
-    k.agreed_transfer = -1;
-    k.start = current_date.subtract_days(100);
-    k.end = current_date.add_days(400);
-    contract_manager->set_contract(squad[i], k);
-  }
+  for (std::size_t i = 0; i < 6; ++i) sign(squad[i], home);
   create_transfer_manager();
   // The market's need lists give a person of no nation one, and a new game's permits may
   // make a long-serving one a national: the six are made so again.
