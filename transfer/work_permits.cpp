@@ -68,9 +68,11 @@ const WORK_PERMIT* TRANSFER_MANAGER::find_work_permit(const STAFF* person) const
   // The search looks at the valid records only: the removed ones lie after them.
   const auto valid_end = std::partition_point(permits_.begin(), permits_.end(),
                                               [](const WORK_PERMIT& p) { return p.person >= 0; });
-  const auto at = std::lower_bound(permits_.begin(), valid_end, person->id,
-                                   [](const WORK_PERMIT& p, int32_t id) { return p.person < id; });
-  return at != valid_end && at->person == person->id ? &*at : nullptr;
+  // By value: the packed record's field takes no reference.
+  const int32_t id = person->id;
+  const auto at = std::lower_bound(permits_.begin(), valid_end, id,
+                                   [](const WORK_PERMIT& p, int32_t key) { return p.person < key; });
+  return at != valid_end && at->person == id ? &*at : nullptr;
 }
 
 WORK_PERMIT* TRANSFER_MANAGER::permit_of(const STAFF* person) { return const_cast<WORK_PERMIT*>(find_work_permit(person)); }

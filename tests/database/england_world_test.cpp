@@ -272,11 +272,11 @@ TEST_F(EnglandWorld, TheTopDivisionsPlayersFromOutsideTheEuCameFrom1995To1999) {
     if (!is_permit_foreigner(s) || !club || club->nation != idx::ENGLAND) continue;
     SCOPED_TRACE(i);
     ++players;
-    nations.insert(s->nationality);
+    nations.insert(+s->nationality);
     const NATION* n = nation_at(s->nationality);
     ASSERT_NE(n, nullptr);
-    EXPECT_NE(n->eu_membership, NATION_EU_MEMBER);
-    EXPECT_NE(n->region, 14);
+    EXPECT_NE(+n->eu_membership, NATION_EU_MEMBER);
+    EXPECT_NE(+n->region, 14);
     EXPECT_LE(+s->international_caps, 40);
     capped += s->international_caps > 20;
     const int joined = s->club_job_date.get_year();
@@ -286,7 +286,7 @@ TEST_F(EnglandWorld, TheTopDivisionsPlayersFromOutsideTheEuCameFrom1995To1999) {
     for (int32_t h = 0; h < db_staff_history_count; ++h)
       if (db_staff_history[h].person == i) {
         EXPECT_EQ(+db_staff_history[h].club, +s->club);
-        seasons.insert(db_staff_history[h].season);
+        seasons.insert(+db_staff_history[h].season);
       }
     EXPECT_EQ(static_cast<int>(seasons.size()), 1999 - joined);
     if (!seasons.empty()) EXPECT_EQ(*seasons.begin(), joined);

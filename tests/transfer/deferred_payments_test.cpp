@@ -73,11 +73,11 @@ TEST_F(DeferredPayments, AFeeInInstalmentsIsPaidMonthByMonthWithTheRemainderFirs
       continue;
     }
     ASSERT_EQ(transfer_manager->instalments().size(), 1u);
-    EXPECT_EQ(transfer_manager->instalments()[0].months_left, c.records_left);
+    EXPECT_EQ(+transfer_manager->instalments()[0].months_left, c.records_left);
     // The plan moves both clubs' instalment adjustment by the same share.
     const int32_t plan = static_cast<int32_t>(c.monthly * 0.23809523809523808);
-    EXPECT_EQ(books(kBuyer)->weekly_instalments, -plan);
-    EXPECT_EQ(books(kSeller)->weekly_instalments, plan);
+    EXPECT_EQ(+books(kBuyer)->weekly_instalments, -plan);
+    EXPECT_EQ(+books(kSeller)->weekly_instalments, plan);
     for (int month = 1; month <= c.records_left; ++month) {
       ASSERT_EQ(transfer_manager->instalments().size(), 1u) << month;
       transfer_manager->pay_monthly_installments();
@@ -86,8 +86,8 @@ TEST_F(DeferredPayments, AFeeInInstalmentsIsPaidMonthByMonthWithTheRemainderFirs
     EXPECT_TRUE(transfer_manager->instalments().empty());
     EXPECT_EQ(sold(kSeller), int64_t{c.fee});
     // Nothing paid or received any longer: the adjustment is gone.
-    EXPECT_EQ(books(kBuyer)->weekly_instalments, 0);
-    EXPECT_EQ(books(kSeller)->weekly_instalments, 0);
+    EXPECT_EQ(+books(kBuyer)->weekly_instalments, 0);
+    EXPECT_EQ(+books(kSeller)->weekly_instalments, 0);
   }
 }
 
@@ -234,11 +234,11 @@ TEST_F(AppearancePayments, APermitHolderOnTheBenchMissesAGameUnlessInjured) {
   line(0, SHEET_STARTERS, 5, SHEET_NEVER_ON);
   play(kBuyer, kNext);
   auto permit = [this](int p) { return transfer_manager->find_work_permit(person(p)); };
-  EXPECT_EQ(permit(4)->played, 1);
-  EXPECT_EQ(permit(4)->missed, 0);
-  EXPECT_EQ(permit(5)->played, 0);
-  EXPECT_EQ(permit(5)->missed, 1);
-  EXPECT_EQ(permit(6)->missed, 0);
+  EXPECT_EQ(+permit(4)->played, 1);
+  EXPECT_EQ(+permit(4)->missed, 0);
+  EXPECT_EQ(+permit(5)->played, 0);
+  EXPECT_EQ(+permit(5)->missed, 1);
+  EXPECT_EQ(+permit(6)->missed, 0);
 }
 
 }  // namespace

@@ -161,17 +161,17 @@ TEST_F(WorkPermits, TheRecordOfInternationalsFollowsHisNationsCounter) {
   i->internationals = 0x0005;
   i->international_counter = 10;
   transfer_manager->record_international_appearance(person(kPlayer), 12);
-  EXPECT_EQ(i->internationals, 0x0015);  // two places on, then the one he played
-  EXPECT_EQ(i->international_counter, 12);
+  EXPECT_EQ(+i->internationals, 0x0015);  // two places on, then the one he played
+  EXPECT_EQ(+i->international_counter, 12);
   // Sixteen or more since: nothing of the old word is left.
   i->internationals = 0xFFFF;
   transfer_manager->record_international_appearance(person(kPlayer), 40);
-  EXPECT_EQ(i->internationals, 0x0001);
+  EXPECT_EQ(+i->internationals, 0x0001);
   // A counter that went back only takes the new count.
   i->internationals = 0x00F0;
   transfer_manager->record_international_appearance(person(kPlayer), 5);
-  EXPECT_EQ(i->internationals, 0x00F1);
-  EXPECT_EQ(i->international_counter, 5);
+  EXPECT_EQ(+i->internationals, 0x00F1);
+  EXPECT_EQ(+i->international_counter, 5);
 }
 
 TEST_F(WorkPermits, PermitsAreFoundAmongTheValidRecordsWithRemovedOnesLast) {
@@ -182,7 +182,7 @@ TEST_F(WorkPermits, PermitsAreFoundAmongTheValidRecordsWithRemovedOnesLast) {
   }
   transfer_manager->add_work_permit(person(5), 0, 2003, 1);
   std::vector<int32_t> order;
-  for (const WORK_PERMIT& w : all) order.push_back(w.person);
+  for (const WORK_PERMIT& w : all) order.push_back(+w.person);
   EXPECT_EQ(order, (std::vector<int32_t>{2, 5, 8, -1, -1}));
   for (const int p : {2, 5, 8}) {
     const WORK_PERMIT* w = transfer_manager->find_work_permit(person(p));
@@ -216,7 +216,7 @@ TEST_F(WorkPermits, APermitMovesWithItsHolder) {
   transfer_manager->move_work_permit(person(kPlayer), club(kClub));
   const WORK_PERMIT* w = transfer_manager->find_work_permit(person(kPlayer));
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->year, 2003);
+  EXPECT_EQ(+w->year, 2003);
   EXPECT_EQ(+w->nation, 0);
   // Within the region his years go on; his games start again.
   transfer_manager->work_permits()[0].year = 2001;
@@ -224,9 +224,9 @@ TEST_F(WorkPermits, APermitMovesWithItsHolder) {
   transfer_manager->move_work_permit(person(kPlayer), club(kWelshClub));
   w = transfer_manager->find_work_permit(person(kPlayer));
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->year, 2001);
+  EXPECT_EQ(+w->year, 2001);
   EXPECT_EQ(+w->nation, kWales);
-  EXPECT_EQ(w->played, 0);
+  EXPECT_EQ(+w->played, 0);
   // At a club that needs none it ends.
   transfer_manager->move_work_permit(person(kPlayer), club(kItalianClub));
   EXPECT_EQ(transfer_manager->find_work_permit(person(kPlayer)), nullptr);
@@ -253,10 +253,10 @@ TEST_F(WorkPermits, ANewGameGivesThePlayersInPlaceTheirPermitsOrCitizenship) {
     const WORK_PERMIT* w = transfer_manager->find_work_permit(person(c.person));
     EXPECT_EQ(w != nullptr, c.permit) << c.person;
     if (w) {
-      EXPECT_EQ(w->year, c.joined) << c.person;
+      EXPECT_EQ(+w->year, c.joined) << c.person;
     }
     EXPECT_EQ(person(c.person)->second_nationality == 0, c.citizen) << c.person;
-    EXPECT_EQ(info(c.person)->internationals, c.word) << c.person;
+    EXPECT_EQ(+info(c.person)->internationals, c.word) << c.person;
   }
 }
 
@@ -300,14 +300,14 @@ class PermitDeals : public WorkPermits {
 TEST_F(PermitDeals, TheStepComesOncePerDealWhateverItsTalksWere) {
   TRANSFER_OFFER* o = agreed(1);
   transfer_manager->check_all_terms_agreed(o);
-  EXPECT_EQ(o->state, TRANSFER_STATE_PERMIT);
+  EXPECT_EQ(+o->state, TRANSFER_STATE_PERMIT);
   EXPECT_TRUE(o->bid_kind & TRANSFER_MANAGER::BID_PERMIT_STEP_DONE);
   // Without a contract offer from the buyer yet, nothing is refused: on to the confirmations.
   EXPECT_TRUE(transfer_manager->process_permit_applications(o, 0));
-  EXPECT_NE(o->state, TRANSFER_STATE_PERMIT);
+  EXPECT_NE(+o->state, TRANSFER_STATE_PERMIT);
   o->state = TRANSFER_STATE_TALKS;
   transfer_manager->check_all_terms_agreed(o);
-  EXPECT_NE(o->state, TRANSFER_STATE_PERMIT);
+  EXPECT_NE(+o->state, TRANSFER_STATE_PERMIT);
 }
 
 TEST_F(PermitDeals, ARefusedPermitEndsTheDealAndAnExchangePlayerIsPaidInCash) {
@@ -316,7 +316,7 @@ TEST_F(PermitDeals, ARefusedPermitEndsTheDealAndAnExchangePlayerIsPaidInCash) {
   o = transfer_manager->get_offer(o->id);
   o->state = TRANSFER_STATE_PERMIT;
   EXPECT_FALSE(transfer_manager->process_permit_applications(o, 0));
-  EXPECT_EQ(o->state, TRANSFER_STATE_CLOSED);
+  EXPECT_EQ(+o->state, TRANSFER_STATE_CLOSED);
   EXPECT_EQ(o->decision_date.days_between(current_date), 10);
   transfer_manager->clear_offers();
 
@@ -334,8 +334,8 @@ TEST_F(PermitDeals, ARefusedPermitEndsTheDealAndAnExchangePlayerIsPaidInCash) {
   d->state = TRANSFER_STATE_PERMIT;
   EXPECT_TRUE(transfer_manager->process_permit_applications(d, 1));
   EXPECT_TRUE(d->exchange_players.empty());
-  EXPECT_EQ(d->fee, 140000);
-  EXPECT_EQ(info(kExchange)->exchange_offers, 0);
+  EXPECT_EQ(+d->fee, 140000);
+  EXPECT_EQ(+info(kExchange)->exchange_offers, 0);
 }
 
 TEST_F(PermitDeals, AFreeAgentGrantedAPermitHoldsItWhenHeSigns) {
