@@ -106,12 +106,9 @@ void BM_DayLoopEnglandSeason(benchmark::State& state) {
 }
 BENCHMARK(BM_DayLoopEnglandSeason)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A whole season as `season --world worlds/england --nations ENG --seed 1 --days 365`
-// plays it: the time is a year of the game from its new game, the argument 0 with the
-// match-engine switch off (--quick), 1 with the match engine. The goals: 2 s a season
-// with quick results, 8 s with the engine.
-void BM_EnglandSeason(benchmark::State& state) {
-  const bool engine = state.range(0) != 0;
+// A year of the England world from its new game, as the season tool plays it: quick
+// results or the match engine, the computer clubs' bids on or off. Days a second.
+void play_england_year(benchmark::State& state, bool engine, bool bids) {
   constexpr int kSeasonDays = 365;
   for (auto _ : state) {
     state.PauseTiming();
@@ -121,6 +118,7 @@ void BM_EnglandSeason(benchmark::State& state) {
     game_id = 1;
     human_turns = false;
     match_engine_enabled = engine ? 1 : 0;
+    ENABLE_COMPUTER_BIDS = bids ? 1 : 0;
     if (!create_new_game()) std::abort();
     DAY_LOOP_STATE loop;
     day_loop_start(loop);
@@ -132,11 +130,29 @@ void BM_EnglandSeason(benchmark::State& state) {
     state.ResumeTiming();
   }
   match_engine_enabled = 1;
+  ENABLE_COMPUTER_BIDS = 1;
   state.counters["days_per_second"] =
       benchmark::Counter(static_cast<double>(kSeasonDays) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// A whole season as `season --world worlds/england --nations ENG --seed 1 --days 365`
+// plays it: the time is a year of the game from its new game, the argument 0 with the
+// match-engine switch off (--quick), 1 with the match engine. The goals: 2 s a season
+// with quick results, 8 s with the engine.
+void BM_EnglandSeason(benchmark::State& state) {
+  const bool engine = state.range(0) != 0;
+  play_england_year(state, engine, true);
   state.counters["goal_seconds"] = engine ? 8 : 2;
 }
 BENCHMARK(BM_EnglandSeason)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same year with quick results, the argument 0 with the computer clubs' bids off, 1
+// with them on: the market may cost the year at most a fifth of its days a second.
+void BM_EnglandYearComputerBids(benchmark::State& state) {
+  play_england_year(state, false, state.range(0) != 0);
+  state.counters["goal_share_with_bids"] = 0.8;
+}
+BENCHMARK(BM_EnglandYearComputerBids)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The saved game's "transfer.dat" from outside: edits laid over the member of a market
-// with offers, a counter-proposal, ring entries, history and an agreed transfer, read by
-// the transfer manager, whose offers are then walked and written again.
+// with offers, a counter-proposal, ring entries, history, an agreed transfer, deferred
+// payments and work permits, read by the transfer manager, whose offers, payments and
+// permits are then walked and written again.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -37,6 +38,12 @@ TRANSFER_MANAGER* fuzzed() {
     t->add_past_transfer(staff_at(3), club_at(1), club_at(2), PAST_TRANSFER_FEE, 1000, current_date);
     t->add_future_transfer(t->get_offer(1), current_date.add_days(9));
     t->free_transfer_list().push_back({5, 1, 100});
+    t->instalments().push_back({1000, 1, 2, 5});
+    t->sell_on_fees().push_back({20, 1, 2, 3});
+    t->league_appearance_money().push_back({3, 5000, 10, 2});
+    t->international_appearance_money().push_back({4, 7000, 20, 1});
+    t->work_permits().push_back({2, 3, 1, 1999, 0});
+    t->work_permits().push_back({7, 0, 4, 2000, 0});
     STAFF_CONTRACT loan{};
     loan.person = 6;
     loan.club = 1;
@@ -72,6 +79,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       m->get_staff_offers(staff_at(o->person));
       TRANSFER_MANAGER::is_offer_finished(o);
     }
+    // Every payment names clubs of the world; every permit a person, in person order.
+    auto club_ok = [](int32_t c) { return c >= 0 && c < db_club_count; };
+    for (const INSTALMENT& r : m->instalments())
+      if (!club_ok(r.payer) || !club_ok(r.payee)) __builtin_trap();
+    for (const SELL_ON_FEE& r : m->sell_on_fees())
+      if (!club_ok(r.owing_club) || !club_ok(r.owed_club)) __builtin_trap();
+    for (const auto* money : {&m->league_appearance_money(), &m->international_appearance_money()})
+      for (const APPEARANCE_MONEY& r : *money)
+        if (!club_ok(r.owed_club)) __builtin_trap();
+    int32_t last = -1;
+    for (const WORK_PERMIT& w : m->work_permits()) {
+      if (w.person < last || w.person >= db_staff_count) __builtin_trap();
+      last = w.person;
+      m->find_work_permit(staff_at(w.person));
+      m->find_sell_on(staff_at(w.person));
+    }
+    m->pay_monthly_installments();
     for (int32_t i = 0; i < m->negotiation_table_size(); ++i)
       if (const TRANSFER_OFFER* n = m->get_negotiation(i))
         if (!m->get_offer(n->id) || m->get_offer(n->id)->negotiation != i) __builtin_trap();

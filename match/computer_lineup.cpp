@@ -265,7 +265,8 @@ int8_t MATCH_MANAGER::pick_computer_team(CLUB* opp, int8_t mode) {
     // the squad.
     if (national && injured(s, false)) skip = true;
     if (!national) {
-      if (transfer_manager && transfer_manager->lacks_work_permit(s, club, 1)) skip = true;
+      // A player without a valid permit stays out; one who holds his plays.
+      if (transfer_manager && transfer_manager->lacks_work_permit(s, club, 0)) skip = true;
       if (injured(s, reserve_side != 0) || suspended_for(s, fixture) || away_with_country(s, current_date) ||
           refused_for(s, fixture) || loaned_out(s, club))
         skip = true;

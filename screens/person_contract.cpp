@@ -221,8 +221,9 @@ void draw_contract_panel(int top, int bottom) {
     rows.add(kLabels[CLAUSES], value);
   }
 
+  // His permit's record, while his club is one that needs permits of him.
   const WORK_PERMIT* permit = transfer_manager ? transfer_manager->find_work_permit(s) : nullptr;
-  if (permit && c && transfer_manager->lacks_work_permit(s, club, 0) && signed_type(*c) == CONTRACT_FIXED_TERM &&
+  if (permit && c && transfer_manager->lacks_work_permit(s, club, 1) && signed_type(*c) == CONTRACT_FIXED_TERM &&
       player_data_of(s)) {
     work_permit_text(permit->played, permit->missed, value, sizeof value);
     rows.add(kLabels[PERMIT], value);

@@ -308,6 +308,6 @@ bool SHORTLIST_MANAGER::can_work_in_nation(const STAFF* person, const CLUB* /*hi
     return true;
   // Only a man of some standing is put up for a permit.
   if (club_at(person->national_team) || person->international_caps != 0)
-    return transfer_manager && transfer_manager->decide_work_permit(person, nullptr) != 0;
+    return transfer_manager && transfer_manager->decide_work_permit(person, nullptr, nullptr, 1);
   return false;
 }

@@ -148,7 +148,7 @@ int32_t player_nation(const STAFF* p) {
 int permit_kind(const STAFF* player, const CLUB* club, int* obtainable) {
   *obtainable = 0;
   if (transfer_manager && transfer_manager->lacks_work_permit(player, club, 1)) {
-    *obtainable = transfer_manager->decide_work_permit(player, club) == 1 ? 1 : 0;
+    *obtainable = transfer_manager->decide_work_permit(player, nullptr, nullptr, 1) ? 1 : 0;
     return 1;
   }
   const NATION* first = nation_at(player->nationality);

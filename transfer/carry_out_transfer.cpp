@@ -59,11 +59,6 @@ void TRANSFER_MANAGER::pay_between_clubs(const CLUB* payer, const CLUB* payee, i
     if (CLUB_FINANCE* books = payee ? finance->get_club_finance(payee) : nullptr) books->add_transfer_income(amount);
 }
 
-void TRANSFER_MANAGER::pay_fee_and_record_terms(const TRANSFER_OFFER* offer) {
-  if (!offer || offer->loan) return;
-  pay_between_clubs(club_at(offer->buying_club), market_people::owning_club(staff_at(offer->person)), offer->fee);
-}
-
 void TRANSFER_MANAGER::carry_out_transfer(TRANSFER_OFFER* t) {
   if (!t) return;
   STAFF* person = staff_at(t->person);

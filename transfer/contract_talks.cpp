@@ -19,9 +19,10 @@ int TRANSFER_MANAGER::start_loan(const CONTRACT_OFFER* offer) {
   const STAFF* person = staff_at(offer->terms.person);
   const CLUB* club = club_at(offer->terms.club);
   if (!person || !club) return 0;
-  // A permit refused stops it: a trial's club hears its signing is off, else both clubs
+  // A permit refused stops it (one granted is his from the day he signs): a trial's club hears its signing is off, else both clubs
   // that the contract cannot be extended.
-  if (lacks_work_permit(person, club, 0) && !decide_work_permit(person, club)) {
+  const bool needs_permit = lacks_work_permit(person, club, 0);
+  if (needs_permit && !decide_work_permit(person, offer, nullptr, 0)) {
     const STAFF_CONTRACT* current = contract_manager->get_contract(person);
     if (current && contract_type(*current) == CONTRACT_TRIAL) {
       TRANSFER_OFFER signing;
@@ -35,5 +36,6 @@ int TRANSFER_MANAGER::start_loan(const CONTRACT_OFFER* offer) {
   }
   if (!contract_manager->sign_contract(offer->terms, offer->job)) return 0;
   pay_between_clubs(club, nullptr, offer->terms.signing_fee, PAYMENT_SIGNING);
+  if (needs_permit) move_work_permit(person, club);
   return 1;
 }

@@ -102,7 +102,7 @@ void TRANSFER_MANAGER::daily_update(const DATE& date, int slot) {
     current_day_ = date.add_days(1);
     current_time_ = 0;
     decision_index_ = (decision_index_ + 1) % TRANSFER_RING_DAYS;
-    // The monthly instalments keep nothing to pay yet.
+    if (date.get_month() != date.add_days(1).get_month()) pay_monthly_installments();
     if (date.get_day_of_year() == 0) {
       clear_old_past_transfers();
       permit_pass();
@@ -188,7 +188,7 @@ void TRANSFER_MANAGER::process_decision(int32_t slot) {
       }
       break;
     case TRANSFER_STATE_PERMIT:
-      decide_deal_permits(o);
+      process_permit_applications(o, 0);
       break;
     case TRANSFER_STATE_BOTH_CONFIRMED:
       complete_offer(o, 0);

@@ -24,7 +24,7 @@
 namespace {
 constexpr const char* kTermsSource = "personal_terms";
 constexpr int kLoanSquadLimit = 50;
-constexpr int kReasonNoTerms = 22, kReasonFullSquad = 4, kReasonGivesUp = 6, kReasonWindow = 9, kReasonPermit = 19;
+constexpr int kReasonNoTerms = 22, kReasonFullSquad = 4, kReasonGivesUp = 6, kReasonWindow = 9;
 
 using market_people::human;
 using market_people::owning_club;
@@ -49,17 +49,16 @@ std::vector<const CLUB*> clubs_turned_down(const STAFF* person, const CLUB* join
   }
   return out;
 }
-// Takes the player out of the offer's part-exchange list (an emptied list gives up its
-// room) and lowers his count of such offers; the fee is the caller's.
-void take_out_of_exchange(TRANSFER_MANAGER* m, TRANSFER_OFFER* o, const STAFF* player) {
+}  // namespace
+
+void TRANSFER_MANAGER::take_out_of_exchange(TRANSFER_OFFER* o, const STAFF* player) {
   o->exchange_players.erase(std::remove_if(o->exchange_players.begin(), o->exchange_players.end(),
                                            [&](const PART_EXCHANGE& e) { return e.person == player->id; }),
                             o->exchange_players.end());
   o->exchange_players.shrink_to_fit();
-  if (STAFF_TRANSFER_INFO* info = m->staff_info(player->id))
+  if (STAFF_TRANSFER_INFO* info = staff_info(player->id))
     if (info->exchange_offers) --info->exchange_offers;
 }
-}  // namespace
 
 // A slot outside the table is the caller's fault: reported, nothing done.
 static TRANSFER_OFFER* offer_in_table(TRANSFER_MANAGER* m, int32_t slot) {
@@ -234,7 +233,7 @@ void TRANSFER_MANAGER::contract_refused(const STAFF* person, int32_t slot, int q
     const int32_t raised = add_clamped(o->fee, value);
     if (!quiet) post_terms_news(person, owner, buyer, 4, o, nullptr, nullptr, raised);
     o->fee = raised;
-    take_out_of_exchange(this, o, person);
+    take_out_of_exchange(o, person);
     auto still_open = [&]() {
       TRANSFER_OFFER* again = get_offer(id);
       return again && again->serial == serial && !is_offer_finished(again) ? again : nullptr;
@@ -272,10 +271,7 @@ void TRANSFER_MANAGER::check_all_terms_agreed(TRANSFER_OFFER* o) {
       }
     }
     // The permit step comes once a deal, however often its talks were refused before.
-    bool needs_permit = lacks_work_permit(person, buyer, 0);
-    for (const PART_EXCHANGE& e : o->exchange_players)
-      needs_permit = needs_permit || lacks_work_permit(staff_at(e.person), owner, 0);
-    if ((o->timing & 0x0F) == 0 && needs_permit && !(o->bid_kind & BID_PERMIT_STEP_DONE)) {
+    if ((o->timing & 0x0F) == 0 && !(o->bid_kind & BID_PERMIT_STEP_DONE) && offer_needs_work_permit(o)) {
       o->bid_kind |= BID_PERMIT_STEP_DONE;
       post_permit_delay_news(o);
       o->state = TRANSFER_STATE_PERMIT;
@@ -311,23 +307,6 @@ void TRANSFER_MANAGER::check_all_terms_agreed(TRANSFER_OFFER* o) {
     else
       confirm_offer(o, owner);
   }
-}
-
-void TRANSFER_MANAGER::decide_deal_permits(TRANSFER_OFFER* o) {
-  if (!o) return;
-  STAFF* person = staff_at(o->person);
-  CLUB* buyer = club_at(o->buying_club);
-  CLUB* owner = owning_club(person);
-  bool granted = !lacks_work_permit(person, buyer, 0) || decide_work_permit(person, buyer);
-  for (const PART_EXCHANGE& e : o->exchange_players) {
-    const STAFF* player = staff_at(e.person);
-    granted = granted && (!lacks_work_permit(player, owner, 0) || decide_work_permit(player, owner));
-  }
-  if (!granted) {
-    collapse_offer(o, buyer, kReasonPermit, 1);
-    return;
-  }
-  check_all_terms_agreed(o);
 }
 
 void TRANSFER_MANAGER::confirm_offer(const TRANSFER_OFFER* offer, const CLUB* club) {
@@ -467,7 +446,7 @@ void TRANSFER_MANAGER::remove_from_other_exchanges(const STAFF* person, TRANSFER
       if (!o || o == offer) continue;
       const int32_t raised = add_clamped(o->fee, person->value);
       post_exchange_player_dropped_news(o, person, raised, static_cast<int16_t>(reason));
-      take_out_of_exchange(this, o, person);
+      take_out_of_exchange(o, person);
       o->fee = raised;
       check_all_terms_agreed(o);
     }
@@ -477,7 +456,7 @@ void TRANSFER_MANAGER::remove_from_other_exchanges(const STAFF* person, TRANSFER
   // was not to be).
   if (!offer || !offer->find_exchange_entry(person->id)) return;
   const int32_t id = offer->id, serial = offer->serial;
-  take_out_of_exchange(this, offer, person);
+  take_out_of_exchange(offer, person);
   if (const CLUB* owner = owning_club(staff_at(offer->person)); owner && !human(owner)) {
     answer_bid(id, 1);
     TRANSFER_OFFER* again = get_offer(id);

@@ -162,7 +162,7 @@ void TRANSFER_MANAGER::complete_due_transfers() {
       report_failure(kHistorySource, __LINE__);
       continue;
     }
-    // Work permits are applied for with the permit rules; nobody needs one yet.
+    if (!process_permit_applications(o, 1)) continue;
     const CLUB* buyer = club_at(o->buying_club);
     const STAFF* person = staff_at(o->person);
     int reason = 0;

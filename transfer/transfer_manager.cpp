@@ -128,49 +128,20 @@ int TRANSFER_MANAGER::find_interested_clubs(const STAFF* person, int mode, int m
   return n;
 }
 
-const SELL_ON_FEE* TRANSFER_MANAGER::find_sell_on(const STAFF* person) const {
-  if (!person) return nullptr;
-  for (const SELL_ON_FEE& r : sell_on_)
-    if (r.person == person->id && r.owing_club == person->club) return &r;
-  return nullptr;
-}
-
-namespace {
-const APPEARANCE_MONEY* money_of(const std::vector<APPEARANCE_MONEY>& records, const STAFF* person) {
-  if (!person) return nullptr;
-  for (const APPEARANCE_MONEY& r : records)
-    if (r.person == person->id) return &r;
-  return nullptr;
-}
-}  // namespace
-
-const APPEARANCE_MONEY* TRANSFER_MANAGER::find_league_appearance_money(const STAFF* person) const {
-  return money_of(league_money_, person);
-}
-const APPEARANCE_MONEY* TRANSFER_MANAGER::find_international_appearance_money(const STAFF* person) const {
-  return money_of(international_money_, person);
-}
-
-int TRANSFER_MANAGER::get_caps_or_apps_since_move(const STAFF* person, int kind) const {
-  if (kind == 4) return 0;
-  const STAFF_CONTRACT* c = contract_manager ? contract_manager->get_contract(person) : nullptr;
-  return c ? c->league_appearances : 0;
-}
-
 void create_transfer_manager(const char* archive) {
   destroy_transfer_manager();
   transfer_manager = new TRANSFER_MANAGER;
   // A restore that fails leaves no market: nothing is prepared over half-read tables.
   if (archive && !transfer_manager->load_from_disk(archive)) destroy_transfer_manager();
-  // A new game's market groups the world's people for the clubs' searches.
-  if (!archive) transfer_manager->get_shortlist_manager()->build_need_lists();
+  // A new game's market groups the world's people for the clubs' searches and issues the
+  // permits of the players already in place.
+  if (!archive) {
+    transfer_manager->get_shortlist_manager()->build_need_lists();
+    transfer_manager->prepare_new_game();
+  }
 }
 
 void destroy_transfer_manager() {
   delete transfer_manager;
   transfer_manager = nullptr;
-}
-
-void TRANSFER_MANAGER::add_appearance_payments(const FIXTURE* fixture, const MATCH_RECORD* record) {
-  if (fixture && record) ++appearance_matches_;
 }

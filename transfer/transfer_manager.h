@@ -96,16 +96,23 @@ constexpr const char* TRANSFER_MEMBER = "transfer.dat";
 constexpr int32_t RELEASE_COMPENSATION_VERSION = 253955;
 constexpr int TRANSFER_RING_DAYS = 50;
 
-// A person's work permit (14 bytes): the games he played and missed while he needed one.
+// A person's work permit (14 bytes, as saved): the first-team games of his club he played
+// and missed since it was granted or moved, the year he first came to the nation that
+// granted it, and that nation.
 #pragma pack(push, 1)
 struct WORK_PERMIT {
-  int32_t person;
-  int16_t played;
-  int16_t missed;
-  uint8_t rest[6];
+  int32_t person;  // -1 while the record is being removed
+  uint16_t played;
+  uint16_t missed;
+  uint16_t year;
+  int32_t nation;
 };
 #pragma pack(pop)
 static_assert(sizeof(WORK_PERMIT) == 14);
+static_assert(offsetof(WORK_PERMIT, year) == 8 && offsetof(WORK_PERMIT, nation) == 10);
+// A nation whose clubs need work permits for players from outside the EU: the UK and
+// Irish region.
+constexpr int8_t WORK_PERMIT_REGION = 14;
 
 // A competition's squad-composition rule as a match squad meets it.
 constexpr uint8_t SQUAD_RULE_NONE = 0, SQUAD_RULE_NON_EU = 1, SQUAD_RULE_FOREIGN = 2, SQUAD_RULE_AGE = 3;
@@ -186,11 +193,29 @@ class TRANSFER_MANAGER {
   // 0 when the person may play in the fixture, else the reason: 9 absent without leave
   // from a club side, else the governing rules' answer.
   uint8_t check_player_eligible(const STAFF* person, const FIXTURE* fixture) const;
-  // Work permits are not issued yet: nobody holds one, and nobody lacks one.
-  const WORK_PERMIT* find_work_permit(const STAFF*) const { return nullptr; }
-  bool lacks_work_permit(const STAFF*, const CLUB*, int) const { return false; }
-  // Decides his application for a permit to work at the club: 1 granted. None is issued yet.
-  int decide_work_permit(const STAFF*, const CLUB*) { return 0; }
+  // ---- work permits (work_permits.cpp) ----
+  // Whether he needs a permit at the club (any_permit) or needs one and holds no valid
+  // one: a club of the UK and Irish region, a player who counts as no EU national, and a
+  // permit that holds only with a fixed-term main contract.
+  bool lacks_work_permit(const STAFF* person, const CLUB* club, int any_permit) const;
+  // Whether his application is granted, for the buying club's contract offer (none) and
+  // with his permit (none: his own). estimate: the player search's guess, with chance.
+  bool decide_work_permit(const STAFF* person, const CONTRACT_OFFER* offer, const WORK_PERMIT* permit, int estimate);
+  // A new permit of the nation dated the year; sort: keep the array in order now.
+  void add_work_permit(const STAFF* person, int32_t nation, int year, int sort);
+  // His permit, found by person among the valid records; none when he holds none.
+  const WORK_PERMIT* find_work_permit(const STAFF* person) const;
+  // After he joins the club (none: no club): his permit moves with him, is granted, or ends.
+  void move_work_permit(const STAFF* person, const CLUB* club);
+  // The weekly and yearly pass: a permit held more than four years becomes citizenship, a
+  // holder who no longer plays loses his.
+  void expire_work_permits();
+  // The permit step of a deal whose terms are agreed; false when the deal collapsed.
+  // quiet: an agreed transfer on its date, whose terms are not looked at again.
+  bool process_permit_applications(TRANSFER_OFFER* offer, int quiet);
+  bool offer_needs_work_permit(const TRANSFER_OFFER* offer) const;
+  // A new game's international records and the permits of the non-EU players in place.
+  void prepare_new_game();
   // What his club is owed when his contract is ended early: a fixed-term staff contract's
   // wages to its end (1,000..1,000,000), a young British or Irish player's value; else 0.
   // Reads no state of the market, so it also serves before the market is created.
@@ -316,13 +341,25 @@ class TRANSFER_MANAGER {
   // The offer the item names by slot and serial, while the slot still holds it.
   TRANSFER_OFFER* offer_named(int32_t id, int32_t serial);
 
-  // Pays the appearance fees that transfer deals owe for the match. No deal carries one
-  // yet, so the matches are only counted.
+  // ---- deferred payments (deferred_payments.cpp) ----
+  // After a match: the appearance money that falls due, and the permit holders' games
+  // played and missed.
   void add_appearance_payments(const FIXTURE* fixture, const MATCH_RECORD* record);
-  // A full international the person played, with his nation's count of them; no deal
-  // counts caps yet, so nothing is recorded.
-  void record_international_appearance(const STAFF*, int /*internationals*/) {}
+  // A full international the person played, with his nation's count of them so far.
+  void record_international_appearance(const STAFF* person, int internationals);
   int appearance_matches() const { return appearance_matches_; }
+  // Each appends its record, sorted by person (a sell-on then by the club that owes it).
+  void add_next_sale_percentage(const SELL_ON_FEE& record);
+  void add_first_team_appearance_money(const APPEARANCE_MONEY& record);
+  void add_international_team_appearance_money(const APPEARANCE_MONEY& record);
+  // The month's instalments, on its last day.
+  void pay_monthly_installments();
+  // His open sell-on is paid from the offer; true when it paid.
+  bool pay_sell_on(const STAFF* person, const TRANSFER_OFFER* offer);
+  // The appearance money of the kind (APPEARANCE_LEAGUE, APPEARANCE_INTERNATIONAL) at the
+  // count; -1 never pays. True when it paid.
+  bool pay_appearance_money(const STAFF* person, int appearances, int kind, const TRANSFER_OFFER* offer);
+  static constexpr int APPEARANCE_LEAGUE = 2, APPEARANCE_INTERNATIONAL = 5;
 
   // ---- the transfer history and agreed transfers (transfer_history.cpp) ----
   void add_past_transfer(const PAST_TRANSFER& record);
@@ -417,12 +454,13 @@ class TRANSFER_MANAGER {
   std::vector<SELL_ON_FEE>& sell_on_fees() { return sell_on_; }
   std::vector<APPEARANCE_MONEY>& league_appearance_money() { return league_money_; }
   std::vector<APPEARANCE_MONEY>& international_appearance_money() { return international_money_; }
-  // His sell-on record with his present club, and his appearance-money records.
-  const SELL_ON_FEE* find_sell_on(const STAFF* person) const;
-  const APPEARANCE_MONEY* find_league_appearance_money(const STAFF* person) const;
-  const APPEARANCE_MONEY* find_international_appearance_money(const STAFF* person) const;
-  // His appearances since his last move: kind 4 international caps (the caps at the move
-  // are not kept yet, so none), any other kind his league appearances under his contract.
+  // His sell-on record with his present club, and his appearance-money records; a mark
+  // without its record is cleared.
+  const SELL_ON_FEE* find_sell_on(const STAFF* person);
+  const APPEARANCE_MONEY* find_league_appearance_money(const STAFF* person);
+  const APPEARANCE_MONEY* find_international_appearance_money(const STAFF* person);
+  // His appearances since his last move: kind 4 his international caps since, any other
+  // kind his league appearances under his contract.
   int get_caps_or_apps_since_move(const STAFF* person, int kind) const;
 
   // The offer or negotiation in that slot; none outside the table or for an empty slot
@@ -514,9 +552,6 @@ class TRANSFER_MANAGER {
   void remove_from_other_exchanges(const STAFF* person, TRANSFER_OFFER* offer, int this_offer, int reason);
   void end_offers_for_person(const STAFF* person);
   void end_other_offers(TRANSFER_OFFER* offer);
-  // The work-permit decision of a deal in state 10: granted for all, the terms go on to the
-  // confirmations; refused, the deal collapses (reason 19).
-  void decide_deal_permits(TRANSFER_OFFER* offer);
   // bid_kind's mark that the deal has had its permit step.
   static constexpr uint32_t BID_PERMIT_STEP_DONE = 0x10;
 
@@ -529,9 +564,9 @@ class TRANSFER_MANAGER {
   // credit it (a fee to or from nobody books one side only). signing: a signing-on fee.
   enum PaymentKind { PAYMENT_FEE, PAYMENT_SIGNING };
   static void pay_between_clubs(const CLUB* payer, const CLUB* payee, int64_t amount, PaymentKind kind = PAYMENT_FEE);
-  // The deferred terms a move settles and records; the deferred payments complete these,
-  // until then the fee is paid whole and nothing is deferred.
-  void settle_clauses(const TRANSFER_OFFER*) {}
+  // A move of players who carry records: each one's sell-on is paid and his records end.
+  void settle_clauses(const TRANSFER_OFFER* offer);
+  // The fee's first payment and the records of its deferred terms.
   void pay_fee_and_record_terms(const TRANSFER_OFFER* offer);
 
   // ---- the decision ring (offer_book.cpp) ----
@@ -568,11 +603,10 @@ class TRANSFER_MANAGER {
   // The most history records kept in memory; beyond it a record cannot be had, as when
   // memory runs out.
   void set_history_limit(std::size_t most) { history_limit_ = most; }
-  // Deferred payments and permits are not kept yet: nothing to remove or move.
-  void remove_sell_on(const STAFF*) {}
-  void remove_league_appearance_money(const STAFF*) {}
-  void remove_international_appearance_money(const STAFF*) {}
-  void move_work_permit(const STAFF*, const CLUB*) {}
+  // His record of the kind goes and its mark is cleared.
+  void remove_sell_on(const STAFF* person);
+  void remove_league_appearance_money(const STAFF* person);
+  void remove_international_appearance_money(const STAFF* person);
 
   // ---- "transfer.dat" (transfer_member.cpp) ----
   int save_to_disk(const char* archive) const;
@@ -616,7 +650,21 @@ class TRANSFER_MANAGER {
   // borrower (the offer then ends for him).
   void start_loan_talks(TRANSFER_OFFER* offer);
   int32_t free_offer_slot(const TRANSFER_OFFER& offer, int32_t* replaced, int32_t* related);
-  void permit_pass() { ++permit_passes_; }
+  // Takes the player out of the offer's part-exchange list (an emptied list gives up its
+  // room) and lowers his count of such offers; the fee is the caller's.
+  void take_out_of_exchange(TRANSFER_OFFER* offer, const STAFF* player);
+  void permit_pass() {
+    ++permit_passes_;
+    expire_work_permits();
+  }
+  // The array in person order, removed records last.
+  void sort_work_permits();
+  WORK_PERMIT* permit_of(const STAFF* person);
+  // The mark's record of the array, or the mark cleared.
+  template <class Record>
+  const Record* find_marked(std::vector<Record>& records, const STAFF* person, uint8_t mark, int32_t owing_club);
+  template <class Record>
+  void remove_marked(std::vector<Record>& records, const STAFF* person, uint8_t mark);
   // Releases the computer club's least valued unhappy player to make room; false when
   // nobody may go.
   bool release_surplus_player(const CLUB* club);

@@ -88,6 +88,27 @@ bool read_offer(MemberReader& in, TRANSFER_OFFER& o, const std::vector<std::uniq
   return exchange == 0 || in.take(o.exchange_players.data(), o.exchange_players.size() * sizeof(PART_EXCHANGE));
 }
 
+bool names_club(int32_t club) { return club >= 0 && club < db_club_count; }
+bool names_person(int32_t person) { return person >= 0 && person < db_staff_count; }
+// The deferred records and permits name people, clubs and nations of the world.
+bool valid_records(const std::vector<INSTALMENT>& v) {
+  return std::all_of(v.begin(), v.end(), [](const INSTALMENT& r) { return names_club(r.payer) && names_club(r.payee); });
+}
+bool valid_records(const std::vector<SELL_ON_FEE>& v) {
+  return std::all_of(v.begin(), v.end(), [](const SELL_ON_FEE& r) {
+    return names_person(r.person) && names_club(r.owing_club) && names_club(r.owed_club);
+  });
+}
+bool valid_records(const std::vector<APPEARANCE_MONEY>& v) {
+  return std::all_of(v.begin(), v.end(),
+                     [](const APPEARANCE_MONEY& r) { return names_person(r.person) && names_club(r.owed_club); });
+}
+bool valid_records(const std::vector<WORK_PERMIT>& v) {
+  return std::all_of(v.begin(), v.end(), [](const WORK_PERMIT& r) {
+    return names_person(r.person) && r.nation >= 0 && r.nation < db_nation_count;
+  });
+}
+
 // The table cut to one past its last occupied slot; unchanged when none is occupied.
 template <class Table>
 int32_t saved_size(const Table& table) {
@@ -253,14 +274,17 @@ int TRANSFER_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t
     return fail(__LINE__, "unable to read staff info");
   int16_t n5 = 0;
   if (!in.count(&n5, sizeof(INSTALMENT))) return fail(__LINE__, "unable to read number monthly installments");
-  if (!in.records(m.instalments_, static_cast<std::size_t>(n5))) return fail(__LINE__, "unable to read monthly installment");
+  if (!in.records(m.instalments_, static_cast<std::size_t>(n5)) || !valid_records(m.instalments_))
+    return fail(__LINE__, "unable to read monthly installment");
   int32_t n6 = 0, n7 = 0, n8 = 0;
   if (!in.count(&n6, sizeof(SELL_ON_FEE))) return fail(__LINE__, "unable to read size of next sale percentages");
-  if (!in.records(m.sell_on_, static_cast<std::size_t>(n6))) return fail(__LINE__, "unable to read next sale percentages");
+  if (!in.records(m.sell_on_, static_cast<std::size_t>(n6)) || !valid_records(m.sell_on_))
+    return fail(__LINE__, "unable to read next sale percentages");
   if (!in.count(&n7, sizeof(APPEARANCE_MONEY))) return fail(__LINE__, "unable to read number of first team apps");
-  if (!in.records(m.league_money_, static_cast<std::size_t>(n7))) return fail(__LINE__, "unable to read first team apps");
+  if (!in.records(m.league_money_, static_cast<std::size_t>(n7)) || !valid_records(m.league_money_))
+    return fail(__LINE__, "unable to read first team apps");
   if (!in.count(&n8, sizeof(APPEARANCE_MONEY))) return fail(__LINE__, "unable to read size of international team apps");
-  if (!in.records(m.international_money_, static_cast<std::size_t>(n8)))
+  if (!in.records(m.international_money_, static_cast<std::size_t>(n8)) || !valid_records(m.international_money_))
     return fail(__LINE__, "unable to read international team apps");
   if (!in.records(m.club_info_, static_cast<std::size_t>(std::max(db_club_count, 0))))
     return fail(__LINE__, "unable to read club info list");
@@ -277,7 +301,10 @@ int TRANSFER_MANAGER::load_member(const uint8_t* data, std::size_t size, int32_t
   }
   int32_t n10 = 0;
   if (!in.count(&n10, sizeof(WORK_PERMIT))) return fail(__LINE__, "unable to read size of work permits");
-  if (!in.records(m.permits_, static_cast<std::size_t>(n10))) return fail(__LINE__, "unable to read work permits");
+  if (!in.records(m.permits_, static_cast<std::size_t>(n10)) || !valid_records(m.permits_))
+    return fail(__LINE__, "unable to read work permits");
+  // The look-up searches them by person: out of order they are put back in order.
+  m.sort_work_permits();
   int16_t n11 = 0;
   if (!in.count(&n11, sizeof(STAFF_CONTRACT))) return fail(__LINE__, "unable to read negotiated_loan_contracts count");
   if (!in.records(m.loan_contracts_, static_cast<std::size_t>(n11))) return fail(__LINE__, "unable to read contract");

@@ -221,6 +221,13 @@ int england_holds_student(const CLUB& club) {
 }
 }  // namespace
 
+// One of the nations whose players the top divisions' clubs take from outside the EU.
+static bool is_permit_foreigner(const STAFF* s) {
+  for (const int32_t n : {idx::BRAZIL, idx::ARGENTINA, idx::NIGERIA, idx::AUSTRALIA, idx::UNITED_STATES, idx::JAPAN})
+    if (n >= 0 && s->nationality == n) return true;
+  return false;
+}
+
 TEST_F(EnglandWorld, EveryClubHasAManagerAndTwentyTwoPlayersWithKeepersAndYoungsters) {
   for (int32_t c = 0; c < db_club_count - db_nation_club_count; ++c) {
     const CLUB& club = db_clubs[c];
@@ -229,7 +236,7 @@ TEST_F(EnglandWorld, EveryClubHasAManagerAndTwentyTwoPlayersWithKeepersAndYoungs
     const STAFF* manager = manager_of(&club);
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(+manager->club, c);
-    int players = 0, keepers = 0, young = 0;
+    int players = 0, keepers = 0, young = 0, foreign = 0;
     for (int k = 0; k < CLUB_SQUAD_SIZE; ++k) {
       const STAFF* s = staff_at(club.squad[k]);
       const PLAYER* p = player_data_of(s);
@@ -237,12 +244,57 @@ TEST_F(EnglandWorld, EveryClubHasAManagerAndTwentyTwoPlayersWithKeepersAndYoungs
       ++players;
       keepers += p->goalkeeper == 20;
       young += s->birth_date.get_year() >= 1979;  // 21 or under when the 2000 season begins
+      foreign += is_permit_foreigner(s);
       EXPECT_EQ(+s->club, c);
     }
-    EXPECT_EQ(players, 22 + england_holds_student(club));
+    // Besides his 22, a club of the top two divisions has two or three players from outside the EU.
+    EXPECT_EQ(players - foreign, 22 + england_holds_student(club));
+    if (level_of(club.division) <= 1) {
+      EXPECT_GE(foreign, 2);
+      EXPECT_LE(foreign, 3);
+    } else {
+      EXPECT_EQ(foreign, 0);
+    }
     EXPECT_EQ(keepers, 2);
     EXPECT_GE(young, 2);
   }
+}
+
+// The players from outside the EU: of nations that need permits nowhere, capped up to 40
+// times, at their clubs since 1995 to 1999 with a season there for every year before the
+// game's; the six nations all among them, and some capped often enough to count.
+TEST_F(EnglandWorld, TheTopDivisionsPlayersFromOutsideTheEuCameFrom1995To1999) {
+  std::set<int32_t> nations;
+  int capped = 0, players = 0;
+  for (int32_t i = 0; i < db_staff_count; ++i) {
+    const STAFF* s = &db_staff[i];
+    const CLUB* club = club_at(s->club);
+    if (!is_permit_foreigner(s) || !club || club->nation != idx::ENGLAND) continue;
+    SCOPED_TRACE(i);
+    ++players;
+    nations.insert(+s->nationality);
+    const NATION* n = nation_at(s->nationality);
+    ASSERT_NE(n, nullptr);
+    EXPECT_NE(+n->eu_membership, NATION_EU_MEMBER);
+    EXPECT_NE(+n->region, 14);
+    EXPECT_LE(+s->international_caps, 40);
+    capped += s->international_caps > 20;
+    const int joined = s->club_job_date.get_year();
+    EXPECT_GE(joined, 1995);
+    EXPECT_LE(joined, 1999);
+    std::set<int> seasons;
+    for (int32_t h = 0; h < db_staff_history_count; ++h)
+      if (db_staff_history[h].person == i) {
+        EXPECT_EQ(+db_staff_history[h].club, +s->club);
+        seasons.insert(+db_staff_history[h].season);
+      }
+    EXPECT_EQ(static_cast<int>(seasons.size()), 1999 - joined);
+    if (!seasons.empty()) EXPECT_EQ(*seasons.begin(), joined);
+  }
+  EXPECT_GE(players, 88);
+  EXPECT_LE(players, 132);
+  EXPECT_EQ(nations.size(), 6u);
+  EXPECT_GT(capped, 0);
 }
 
 // The backroom of the four league divisions: chairmen with staff data at nine clubs in ten,

@@ -779,13 +779,20 @@ int match_day_sheet_holds_the_picks(const std::string& folder) {
 }
 
 
-// Two clubs of the first page of Select Team that meet in the first round of the Premier
-// Division in a network game of seed 7, Saturday 19 August, each club's first match once
+// Two clubs of the first page of Select Team that meet in the first round of the Third
+// Division in a network game of seed 7, Saturday 12 August, each club's first match once
 // its friendlies before it are cancelled: the host's manager takes the home side, the
-// joined machine's the away side.
-constexpr const char* MEETING_HOME = "Everton";
-constexpr const char* MEETING_AWAY = "Bramfield Town";
-constexpr int MEETING_HOME_FRIENDLIES = 1, MEETING_AWAY_FRIENDLIES = 3;
+// joined machine's the away side. The division has no televised matches, which are moved
+// by a draw: the meeting keeps its day on every run. (Of the Premier Division's, only
+// Arsenal and Aston Villa meet, and Aston Villa play the Charity Shield the Sunday before.)
+constexpr const char* MEETING_HOME = "Copby United";
+constexpr const char* MEETING_AWAY = "Gorseby City";
+constexpr int MEETING_HOME_FRIENDLIES = 4, MEETING_AWAY_FRIENDLIES = 0;
+// The meeting's division, and on its fixtures (which open on the round's first day, the
+// Friday) the Saturday and the meeting's row there.
+constexpr const char* MEETING_DIVISION = "English_Third_Division";
+constexpr const char* MEETING_NEXT_DATE = "#17";
+constexpr const char* MEETING_ROW = "#2002=1";
 // The match screen's control button (kick-off, pause, resume): action 2, value 0.
 constexpr const char* MATCH_CONTROL_STEP = "#2:0";
 
@@ -828,7 +835,10 @@ std::vector<std::string> meeting_away_walk(const std::string& folder, const std:
   walk.insert(walk.end(), {"wait-for", "5|4|3|2|1", "click", "450", "500", "wait-for", "Continue_Game", "open",
                            "Ann_Lee", "press", club + "_Squad"});
   add_sixteen_picked(walk);
-  walk.insert(walk.end(), {"play-until", "Please_Confirm", "press", "Yes", "press", "Kick_Off_Match"});
+  // A player picked now may lack a number: the sheet's numbers are asked for again, and
+  // their confirmation comes before the check's.
+  walk.insert(walk.end(), {"play-until", "Please_Confirm", "answer-until", "Kick_Off_Match", "Yes", "press",
+                           "Kick_Off_Match"});
   walk.insert(walk.end(), at_kick_off.begin(), at_kick_off.end());
   walk.insert(walk.end(), {"answer-until", "Continue_Game", "Yes|Re-start_Match|#33=0", "press", "Continue_Game",
                            "wait", "1000"});
@@ -887,8 +897,10 @@ int one_match_at_two_machines(const std::string& folder) {
 
 // A new network game of seed 7 whose two managers' clubs meet in their first match (see
 // meeting_host_turn), and a third manager at a third machine who takes England's national
-// side, which has no match that day. At his turn he clicks the watch link of the meeting
-// on the Premier Division's fixtures (its third row); at the day his wait screen opens the
+// side, which has no match that day. At his turn, once the two managers have cancelled
+// their friendlies (which may move the meeting to the home club's day), he clicks the
+// watch link of the meeting on its division's fixtures (MEETING_ROW); at the day his wait
+// screen opens the
 // match over it, the host's drawing of it for him, and he kicks off and restarts with the
 // managers. Continue Game at full time hands him on to the slot's results: no second
 // match screen opens.
@@ -906,13 +918,20 @@ int match_followed_at_a_third_machine(const std::string& folder) {
   // A second match screen would wait for his Continue Game again: the results would never
   // come to him.
   std::vector<std::string> walk = club_taken_walk(folder + "/follower", "Bo", "Ray", {"press", "#2005=1144"});
-  walk.insert(walk.end(), {"open", "Competitions", "open", "England", "press", "English_Premier_Division", "press",
-                           "Fixtures", "press", "#2002=2", "see", "view", "play-until", "Match_Overview", "see",
+  walk.insert(walk.end(), {"await", "friendlies_cancelled", "open", "Competitions", "open", "England", "press", MEETING_DIVISION, "press",
+                           "Fixtures", "press", MEETING_NEXT_DATE, "press", MEETING_ROW, "see", "view", "play-until", "Match_Overview", "see",
                            script_word(MEETING_AWAY), "dump", "watching.raw", "press", "Kick_Off_Match",
                            "answer-until", "Continue_Game", "Re-start_Match", "dump", "full_time.raw", "press",
                            "Continue_Game", "see", "Afternoon_Results"});
   Peer follower(folder + "/follower");
   follower.start(walk, joined_machine_environment());
+  // The host's turn goes on to the day once it has cancelled his friendlies; the guest's
+  // has cancelled his once he filters his squad.
+  const auto deadline = ChildProcess::Clock::now() + std::chrono::seconds(300);
+  while (!(host.logged().find("play until Kick Off Match") != std::string::npos && guest.said("opened Filter")) &&
+         ChildProcess::Clock::now() < deadline)
+    if (follower.wait_exit(std::chrono::milliseconds(20)) >= 0) break;
+  std::ofstream(follower.folder() + "/friendlies_cancelled") << "cancelled";
   if (const int code = await_guest(folder, follower, host, "shown Afternoon_Results", 600, "the follower's walk failed"))
     return code;
   if (const int code = await_guest(folder, guest, host, "waited", 180, "the guest's walk failed")) return code;

@@ -26,7 +26,8 @@
 //   see TEXT      passes until the host's screen shows the text in any widget, a label too
 //   play-until TEXT  Continue Game whenever the host's screen offers it (a day's stop, a
 //                 match day's screens; a click on its countdown first), Respond where a news item holds it (and No on a
-//                 friendly's invitation), until the screen shows the text as see reads it
+//                 friendly's invitation), Auto and Submit on the squad numbers a match-day
+//                 sheet still lacks, until the screen shows the text as see reads it
 //   answer-until WIDGET ANSWERS  presses whichever of the answers (as press names them,
 //                 "|" between them) the host's screen shows, until it shows none of them
 //                 and the widget (as wait-for reads it): a live match's breaks, and the
@@ -295,6 +296,26 @@ bool counting_down() {
   return false;
 }
 
+// Whether a widget of the host's screen shows a text that holds the given one.
+bool shows_within(const char* part) {
+  const DISPLAY& d = sm.mirror_display;
+  if (!d.screen_ready) return false;
+  for (int i = 0; i < d.guio_count; ++i)
+    if (std::strstr(d.guios[i].text, part)) return true;
+  return false;
+}
+
+// The squad numbers his match-day sheet still lacks (a player picked since the season's
+// numbers were fixed): Auto (action 3) gives them, Submit (action 12) asks, Yes fixes them.
+const char* squad_numbers_answer() {
+  static bool numbered = false;
+  if (shows_within("squad number changes")) return find_widget("Yes") ? "Yes" : nullptr;
+  if (!shows_within(" Squad Numbers") || !find_widget("Please_Select", Seek::any) || !find_widget("#12"))
+    return nullptr;
+  numbered = !numbered;
+  return numbered ? "#3" : "#12";
+}
+
 // As a manager goes on day by day: Continue Game whenever the host's screen offers it,
 // until the screen shows the text in any widget (as "see" reads it); 0 or the exit code.
 int play_until(const std::string& words) {
@@ -311,13 +332,13 @@ int play_until(const std::string& words) {
                         : counting_down()                                            ? "#1000"
                         : find_widget("Respond")                                     ? "Respond"
                         : find_widget("Invitation", Seek::any) && find_widget("No") ? "No"
-                                                                                     : nullptr;
+                                                                                     : squad_numbers_answer();
     if (go_on) {
       // Once: the screen that came is looked at again here (the text may have come with
       // it, or a countdown in place of Continue).
       int32_t action = 0, value = 0;
       if (const int code = press_widget(go_on, real_ms() + WAIT_LIMIT_MS, &action, &value, true)) return code;
-      if (go_on[0] == '#') say("stopped the countdown");
+      if (std::strcmp(go_on, "#1000") == 0) say("stopped the countdown");
       else if (go_on[0] != 'C') say(std::string("answered ") + go_on);
       continue;
     }

@@ -15,6 +15,7 @@
 #include "database/attributes.h"
 #include "database/clubs_jobs.h"
 #include "database/name_record.h"
+#include "database/nation.h"
 #include "database/nationality.h"
 #include "database/non_player.h"
 #include "database/player.h"
@@ -705,6 +706,39 @@ TEST_F(PersonScreen, AWideTitleTakesTheSmallerFont) {
   *first = keep;
 }
 
+// A permit holder's games are shown while his club is one that needs permits of him.
+TEST_F(PersonScreen, TheContractViewShowsAPermitHoldersGames) {
+  create_contract_manager();
+  create_transfer_manager();
+  CLUB* club = club_of(player);
+  ASSERT_NE(club, nullptr);
+  const int8_t region = db_nations[club->nation].region;
+  db_nations[club->nation].region = WORK_PERMIT_REGION;
+  int32_t abroad = -1;
+  for (int32_t n = 0; n < db_nation_count && abroad < 0; ++n)
+    if (db_nations[n].eu_membership != NATION_EU_MEMBER && db_nations[n].region != WORK_PERMIT_REGION) abroad = n;
+  ASSERT_GE(abroad, 0);
+  player->nationality = abroad;
+  player->second_nationality = NO_LINK;
+  STAFF_CONTRACT main{};
+  main.person = player->id;
+  main.club = club->id;
+  main.type = CONTRACT_FIXED_TERM;
+  main.end = current_date.add_days(400);
+  main.wage = 1000;
+  main.agreed_transfer = -1;
+  contract_manager->set_contract(player, main);
+  transfer_manager->add_work_permit(player, club->nation, 2000, 1);
+  transfer_manager->work_permits()[0].played = 30;
+  transfer_manager->work_permits()[0].missed = 10;
+  ASSERT_EQ(open_person_screen(player, PERSON_VIEW_CONTRACT, 1, 0, 0), 1);
+  draw();
+  EXPECT_GE(widget_text("  30 games played, 10 games missed (75%)"), 0);
+  db_nations[club->nation].region = region;
+  destroy_transfer_manager();
+  destroy_contract_manager();
+}
+
 TEST_F(PersonScreen, TheContractViewOfALoanWithBonusesAndClauses) {
   create_contract_manager();
   ASSERT_NE(contract_manager, nullptr);
@@ -925,6 +959,11 @@ TEST_F(PersonMarket, AnAgreedTransferATrialAndThePotentialFees) {
   transfer_manager->sell_on_fees().push_back({25, seller->id, bidder->id, player->id});
   transfer_manager->league_appearance_money().push_back({player->id, 100000, 1, bidder->id});
   transfer_manager->international_appearance_money().push_back({player->id, 100000, 20, bidder->id});
+  // His records come with their marks, and his caps now are those he moved with.
+  STAFF_TRANSFER_INFO* info = transfer_manager->staff_info(player->id);
+  ASSERT_NE(info, nullptr);
+  info->flags |= STAFF_INFO_SELL_ON | STAFF_INFO_LEAGUE_MONEY | STAFF_INFO_CAPS_MONEY;
+  info->caps_at_move = player->international_caps;
   ASSERT_EQ(open_person_screen(player, PERSON_VIEW_TRANSFER, 1, 0, 0), 1);
   draw();
   const std::vector<const GUIO*> lines = offer_lines();

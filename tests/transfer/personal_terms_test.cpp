@@ -51,17 +51,6 @@ class PersonalTerms : public PeopleWorld {
     destroy_transfer_manager();
     PeopleWorld::TearDown();
   }
-  void sign(int p, int c) {
-    STAFF_CONTRACT k{};
-    k.person = p;
-    k.club = c;
-    k.type = CONTRACT_FIXED_TERM;
-    k.wage = 1000;
-    k.start = current_date.subtract_days(100);
-    k.end = current_date.add_days(400);
-    contract_manager->set_contract(person(p), k);
-    set_staff_club_job(club(c), person(p), JOB_PLAYER, &current_date, 1, 0);
-  }
   TRANSFER_OFFER* bid(int buyer, int who = kPlayer, int32_t fee = 100000) {
     TRANSFER_OFFER t;
     t.person = who;

@@ -58,7 +58,7 @@ class TransferMember : public PeopleWorld {
     transfer_manager->league_appearance_money().push_back({5, 1000, 10, 2});
     transfer_manager->instalments().push_back({1000, 1, 2, 12});
     transfer_manager->free_transfer_list().push_back({9, 1, 5000});
-    transfer_manager->work_permits().push_back({11, 3, 1, {}});
+    transfer_manager->work_permits().push_back({11, 3, 1, 2001, 0});
     STAFF_CONTRACT loan{};
     loan.person = 12;
     loan.club = 3;

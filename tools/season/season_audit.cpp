@@ -28,6 +28,7 @@
 #include "database/comp_history.h"
 #include "database/comp_record.h"
 #include "database/database.h"
+#include "database/nation.h"
 #include "database/staff.h"
 #include "game/game_flow.h"
 #include "state/game_globals.h"
@@ -529,6 +530,62 @@ void check_conduct(AuditFaults& out) {
   }
 }
 
+// Work permits and deferred payments: every permit names a person who is marked as its
+// holder, once, in person order, of a nation of the UK and Irish region; every deferred
+// record names its player and valid clubs, and every mark its record.
+void check_permits_and_payments(AuditFaults& out) {
+  if (!transfer_manager) return;
+  TRANSFER_MANAGER& m = *transfer_manager;
+  int32_t last = -1;
+  for (const WORK_PERMIT& p : m.work_permits()) {
+    const std::string where = printed("permit of person %d", +p.person);
+    if (!in_table(p.person, db_staff_count)) {
+      fault(out, "permit_person", where, printed("person %d of %d", +p.person, db_staff_count));
+      continue;
+    }
+    if (p.person <= last) fault(out, "permit_order", where, printed("after person %d", last));
+    last = p.person;
+    const STAFF_TRANSFER_INFO* info = m.staff_info(p.person);
+    if (!info || !(info->flags & STAFF_INFO_PERMIT)) fault(out, "permit_mark", where, "holder not marked");
+    if (!in_table(p.nation, db_nation_count) || db_nations[p.nation].region != WORK_PERMIT_REGION)
+      fault(out, "permit_nation", where, printed("nation %d", +p.nation));
+  }
+  for (int32_t p = 0; p < db_staff_count; ++p) {
+    const STAFF_TRANSFER_INFO* info = m.staff_info(p);
+    if (info && (info->flags & STAFF_INFO_PERMIT) && !m.find_work_permit(&db_staff[p]))
+      fault(out, "permit_mark", printed("person %d", p), "marked without a permit");
+  }
+  auto club_ok = [](int32_t c) { return in_table(c, db_club_count); };
+  for (const INSTALMENT& r : m.instalments())
+    if (!club_ok(r.payer) || !club_ok(r.payee) || r.months_left <= 0 || r.amount < 0)
+      fault(out, "instalment_record", printed("instalment %d to %d", +r.payer, +r.payee),
+            printed("%d a month, %d months left", +r.amount, +r.months_left));
+  std::map<int32_t, uint8_t> owed;
+  for (const SELL_ON_FEE& r : m.sell_on_fees()) {
+    if (!in_table(r.person, db_staff_count) || !club_ok(r.owing_club) || !club_ok(r.owed_club))
+      fault(out, "sell_on_record", printed("sell-on of person %d", +r.person),
+            printed("owed by club %d to club %d", +r.owing_club, +r.owed_club));
+    owed[r.person] |= STAFF_INFO_SELL_ON;
+  }
+  const struct {
+    const std::vector<APPEARANCE_MONEY>* records;
+    uint8_t mark;
+  } money[] = {{&m.league_appearance_money(), STAFF_INFO_LEAGUE_MONEY},
+               {&m.international_appearance_money(), STAFF_INFO_CAPS_MONEY}};
+  for (const auto& kind : money)
+    for (const APPEARANCE_MONEY& r : *kind.records) {
+      if (!in_table(r.person, db_staff_count) || !club_ok(r.owed_club))
+        fault(out, "appearance_record", printed("appearance money of person %d", +r.person),
+              printed("owed to club %d", +r.owed_club));
+      owed[r.person] |= kind.mark;
+    }
+  for (const auto& [person, marks] : owed) {
+    const STAFF_TRANSFER_INFO* info = m.staff_info(person);
+    if (info && (info->flags & marks) != marks)
+      fault(out, "deferred_mark", printed("person %d", person), printed("records %d, marks %d", marks, +info->flags));
+  }
+}
+
 void check_contracts(AuditFaults& out) {
   if (!contract_manager) return;
   for (int32_t p = 0; p < db_staff_count; ++p) {
@@ -974,6 +1031,7 @@ void audit_world(AuditFaults& out) {
   check_contracts(out);
   check_conduct(out);
   check_transfer_market(out);
+  check_permits_and_payments(out);
   check_shortlists(out);
   check_injuries_and_bans(out);
   check_history(out);

@@ -662,6 +662,26 @@ Section market_section(const SeasonLog& log) {
                               static_cast<int>(buyers.size()), static_cast<int>(sellers.size()),
                               static_cast<long long>(bought), static_cast<long long>(sold)));
   conduct_lines(s, log);
+  // The work permits held and the money the transfers still owe on conditions.
+  if (transfer_manager) {
+    TRANSFER_MANAGER& m = *transfer_manager;
+    int64_t played = 0, missed = 0;
+    for (const WORK_PERMIT& w : m.work_permits()) {
+      played += w.played;
+      missed += w.missed;
+    }
+    const int permits = static_cast<int>(m.work_permits().size());
+    const int plans = static_cast<int>(m.instalments().size()), sell_ons = static_cast<int>(m.sell_on_fees().size());
+    const int appearances =
+        static_cast<int>(m.league_appearance_money().size() + m.international_appearance_money().size());
+    s.lines.push_back(printed("%d work permits held (%lld games played, %lld missed); %d instalment plans, %d sell-on "
+                              "and %d appearance-money clauses open",
+                              permits, static_cast<long long>(played), static_cast<long long>(missed), plans, sell_ons,
+                              appearances));
+    s.machine.push_back(printed("permits %d played %lld missed %lld instalments %d sell_on %d appearance %d", permits,
+                                static_cast<long long>(played), static_cast<long long>(missed), plans, sell_ons,
+                                appearances));
+  }
   return s;
 }
 

@@ -66,6 +66,8 @@ struct Recipe {
   // The one student of the world (his nation, division, age and least potential), and the
   // players of a nation known by a common name.
   Fields student, known_as;
+  // Players from nations outside the EU at the clubs of a nation's top divisions.
+  std::vector<Fields> foreigners;
 };
 
 bool parse_line(const std::string& text, Line& out) {
@@ -218,6 +220,7 @@ bool read_recipe(const std::string& path, Recipe& r, std::string& error, int dep
     else if (line.word == "backroom") put_named(r.backrooms, line.fields, "nation");
     else if (line.word == "student") r.student = line.fields;
     else if (line.word == "knownas") r.known_as = line.fields;
+    else if (line.word == "foreigners") r.foreigners.push_back(line.fields);
     else if (line.word == "nationality") put_named(r.nationalities, line.fields, "nation");
     else {
       error = path + ":" + std::to_string(number) + ": unknown record " + line.word;
@@ -723,7 +726,7 @@ struct Builder {
       : recipe(r), rng{seed}, referee_rng{seed * 2654435761ull + 29}, money_rng{seed * 32452843ull + 7}, extra{seed * 7919ull + 17}, side_rng{seed * 104729ull + 3},
         side_extra{seed * 1299709ull + 11}, squad_extra{seed * 15485863ull + 5}, physio_rng{seed * 15485863ull + 5},
         backroom_rng{seed * 49979687ull + 13}, student_rng{seed * 86028121ull + 19}, nationals_rng{seed * 179424673ull + 23},
-        player_seed{seed * 2246822519ull + 101} {}
+        foreign_rng{seed * 32416190071ull + 31}, player_seed{seed * 2246822519ull + 101} {}
   // The draws of the grounds and national stadiums, apart from the others so that they
   // leave the rest of the world as it was.
   Random extra;
@@ -740,7 +743,12 @@ struct Builder {
   Random student_rng;
   // The draws of the players that make a nation's people up to its nationals= count.
   Random nationals_rng;
+  // The draws of the foreigners lines' players, apart likewise.
+  Random foreign_rng;
   int32_t student = NO_LINK;
+  // The first of the foreigners lines' players, who come after everyone else; -1 none.
+  int32_t first_foreigner = NO_LINK;
+  bool is_foreigner(int32_t person) const { return first_foreigner >= 0 && person >= first_foreigner; }
   // Each player's shape (position, ability, attributes) draws from a generator of his own,
   // seeded from this and his index, so that it leaves every other draw of the world as it was.
   uint64_t player_seed;
@@ -2019,6 +2027,7 @@ struct Builder {
     std::swap(rng, squad_extra);
     add_backrooms(club_count);
     if (!add_student(club_count, error)) return false;
+    if (!add_foreigners(club_count, error)) return false;
     // spread=1 on the people line: the invented clubs' managers' tactical preferences span
     // 1..20, each manager's six a different step of the cycle; listed clubs keep theirs.
     if (get_int(recipe.people, "spread", 0))
@@ -2106,8 +2115,10 @@ struct Builder {
       staff_history.push_back(h);
     }
     add_seasons_abroad(club_count);
+    add_foreigner_seasons();
     // The awards go to the people made before the student, as they went before he came.
-    const std::size_t awarded = staff.size() - (student >= 0 ? 1 : 0);
+    const std::size_t awarded =
+        (first_foreigner >= 0 ? static_cast<std::size_t>(first_foreigner) : staff.size()) - (student >= 0 ? 1 : 0);
     for (std::size_t a = 0; a < recipe.awards.size(); ++a) {
       STAFF_COMP_HISTORY h{};
       h.id = static_cast<int32_t>(award_history.size());
@@ -2245,6 +2256,76 @@ struct Builder {
     club.squad[slot] = student;
     return true;
   }
+  // A foreigners line: each club of the nation's named divisions gets players= (a range)
+  // players of the from= nations, with caps= international caps and joined= the year they
+  // came to the club. They come after everyone else, with draws of their own, so that the
+  // rest of the world stays as it was.
+  bool add_foreigners(int32_t club_count, std::string& error) {
+    if (recipe.foreigners.empty()) return true;
+    first_foreigner = static_cast<int32_t>(staff.size());
+    std::swap(rng, foreign_rng);
+    for (const Fields& line : recipe.foreigners) {
+      const int nation = find_by_name(recipe.nations, get(line, "nation"));
+      std::vector<int32_t> divisions;
+      for (const std::string& name : split(get(line, "divisions"), ',')) divisions.push_back(comp_named(name));
+      std::vector<int> from;
+      for (const std::string& name : split(get(line, "from"), ','))
+        if (const int n = find_by_name(recipe.nations, name); n >= 0) from.push_back(n);
+      if (nation < 0 || from.empty()) {
+        std::swap(rng, foreign_rng);
+        error = "foreigners: no nation " + get(line, "nation") + " or none of " + get(line, "from");
+        return false;
+      }
+      int least = 2, most = 3, caps_lo = 0, caps_hi = 40, joined_lo = 1995, joined_hi = 1999;
+      range_of(line, "players", least, most);
+      range_of(line, "caps", caps_lo, caps_hi);
+      range_of(line, "joined", joined_lo, joined_hi);
+      for (int32_t c = 0; c < club_count; ++c) {
+        CLUB& club = clubs[static_cast<std::size_t>(c)];
+        const int32_t division = club.division;  // packed: copied
+        if (club.nation != nation || std::find(divisions.begin(), divisions.end(), division) == divisions.end()) continue;
+        const int wanted = rng.range(least, most);
+        for (int k = 0; k < wanted; ++k) {
+          int slot = 0;
+          while (slot < CLUB_SQUAD_SIZE && club.squad[slot] >= 0) ++slot;
+          if (slot >= CLUB_SQUAD_SIZE) break;
+          const int homeland = from[static_cast<std::size_t>(rng.next() % from.size())];
+          const int32_t person = add_person(homeland, c, 11, true, false, 0);
+          preferences.back().favourite_clubs[0] = c;
+          STAFF& s = staff[static_cast<std::size_t>(person)];
+          s.international_caps = static_cast<uint8_t>(rng.range(caps_lo, caps_hi));
+          s.international_goals = static_cast<uint8_t>(s.international_caps ? rng.range(0, s.international_caps / 4) : 0);
+          const int year = rng.range(joined_lo, joined_hi);
+          const int day = rng.range(0, 364);
+          s.club_job_date = make_record_date(day, year);
+          s.contract_end = make_record_date(160, rng.range(2001, 2003));
+          club.squad[slot] = person;
+        }
+      }
+    }
+    std::swap(rng, foreign_rng);
+    return true;
+  }
+  // Each foreigner's seasons at his club from the year he came to the one before the game,
+  // so that his years in the nation are known when the game begins (a new game dates every
+  // earlier joining at its own start). No draws.
+  void add_foreigner_seasons() {
+    if (first_foreigner < 0) return;
+    for (std::size_t i = static_cast<std::size_t>(first_foreigner); i < staff.size(); ++i) {
+      const STAFF& s = staff[i];
+      const int joined = s.club_job_date.get_year();
+      for (int season = joined; season <= 1998; ++season) {
+        STAFF_HISTORY h{};
+        h.id = static_cast<int32_t>(staff_history.size());
+        h.person = s.id;
+        h.season = static_cast<int16_t>(season);
+        h.club = s.club;
+        h.appearances = static_cast<uint8_t>(12 + (s.id + season) % 25);
+        h.goals = static_cast<uint8_t>((s.id * 3 + season) % 7);
+        staff_history.push_back(h);
+      }
+    }
+  }
   // His potential, as shaped, raised into the recipe's range.
   void finish_student() {
     if (student < 0) return;
@@ -2265,7 +2346,8 @@ struct Builder {
       const CLUB& club = clubs[static_cast<std::size_t>(c)];
       if (club.nation != nation) continue;
       for (int k = 0; k < CLUB_SQUAD_SIZE; ++k)
-        if (const int32_t p = club.squad[k]; p >= 0 && p != student && staff[static_cast<std::size_t>(p)].player_data >= 0)
+        if (const int32_t p = club.squad[k];
+            p >= 0 && p != student && !is_foreigner(p) && staff[static_cast<std::size_t>(p)].player_data >= 0)
           pool.push_back(p);
     }
     std::swap(rng, student_rng);
@@ -2410,7 +2492,7 @@ struct Builder {
     };
     for (STAFF& s : staff) {
       const int32_t c = s.club;  // packed: copied
-      if (c < 0 || c >= club_count || s.id == student) continue;
+      if (c < 0 || c >= club_count || s.id == student || is_foreigner(s.id)) continue;
       s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s);
     }
     // The people of no club after every club's, so that the clubs' wages keep their draws.
@@ -2425,11 +2507,17 @@ struct Builder {
         s.wage = wage_at(in_play ? standing : standing * 50, s);
       }
     }
-    // The student's last, so that everyone else's wage keeps its draw.
+    // The student's last, then the foreigners', so that everyone else's wage keeps its draw.
     if (student >= 0) {
       STAFF& s = staff[static_cast<std::size_t>(student)];
       const int32_t c = s.club;  // packed: copied
       s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s);
+    }
+    for (std::size_t i = first_foreigner >= 0 ? static_cast<std::size_t>(first_foreigner) : staff.size(); i < staff.size();
+         ++i) {
+      STAFF& s = staff[i];
+      const int32_t c = s.club;  // packed: copied
+      if (c >= 0 && c < club_count) s.wage = wage_at(clubs[static_cast<std::size_t>(c)].reputation, s);
     }
   }
 

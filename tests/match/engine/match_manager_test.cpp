@@ -19,11 +19,13 @@
 #include "comp/key_nation.h"
 #include "comp/fixture.h"
 #include "contracts/awol.h"
+#include "contracts/contract_manager.h"
 #include "database/club.h"
 #include "database/club_names.h"
 #include "database/clubs_jobs.h"
 #include "database/database.h"
 #include "database/index_globals.h"
+#include "database/nation.h"
 #include "database/nationality.h"
 #include "database/world_fixture.h"
 #include "game/comp_creators.h"
@@ -102,6 +104,19 @@ class MatchManager : public WorldTest {
       else
         db_clubs[club].squad[k] = NO_LINK;
     }
+  }
+  // A fixed-term contract with the club (the contract manager's), from 100 days ago to 400
+  // days ahead.
+  static void sign(STAFF* s, const CLUB* club) {
+    STAFF_CONTRACT k{};
+    k.person = s->id;
+    k.club = club->id;
+    k.type = CONTRACT_FIXED_TERM;
+    k.wage = 1000;
+    k.agreed_transfer = -1;
+    k.start = current_date.subtract_days(100);
+    k.end = current_date.add_days(400);
+    contract_manager->set_contract(s, k);
   }
   std::vector<int32_t> clubs;
   FIXTURE fixture;
@@ -510,6 +525,47 @@ TEST_F(MatchManager, PlayersRefusedForTheFixtureStayOut) {
   destroy_awol_manager();
 }
 
+// At a club that needs work permits the computer fields a player from outside the EU who
+// holds a permit and leaves out one who holds none.
+TEST_F(MatchManager, APermitHolderPlaysAndAPlayerWithoutOneStaysOut) {
+  create_tactics_manager();
+  create_injury_manager();
+  make_nobody_hurt();
+  create_contract_manager();
+  create_transfer_manager();
+  trim_squad(clubs[0], 16);
+  CLUB* home = club_at(clubs[0]);
+  db_nations[home->nation].region = WORK_PERMIT_REGION;
+  // The match world holds the British and Irish nations only: players of no nation stand
+  // outside the EU.
+  const int32_t abroad = NO_LINK;
+  std::vector<STAFF*> squad;
+  for (int k = 0; k < CLUB_SQUAD_SIZE && squad.size() < 16; ++k)
+    if (STAFF* s = staff_at(home->squad[k]); player_data_of(s)) squad.push_back(s);
+  ASSERT_EQ(squad.size(), 16u);
+  for (STAFF* s : {squad[2], squad[3]}) {
+    s->nationality = abroad;
+    s->second_nationality = NO_LINK;
+    sign(s, home);
+  }
+  transfer_manager->add_work_permit(squad[2], home->nation, 2000, 1);
+  ASSERT_FALSE(transfer_manager->lacks_work_permit(squad[2], home, 0));
+  ASSERT_TRUE(transfer_manager->lacks_work_permit(squad[3], home, 0));
+
+  KV3_MATCH_ENGINE& e = start();
+  int placed = 0;
+  bool holder_plays = false;
+  for (const MATCH_PLAYER& p : e.players[0]) {
+    EXPECT_NE(p.person, squad[3]);
+    holder_plays = holder_plays || p.person == squad[2];
+    placed += p.person != nullptr;
+  }
+  EXPECT_TRUE(holder_plays);
+  EXPECT_EQ(placed, 15);
+  destroy_transfer_manager();
+  destroy_contract_manager();
+}
+
 // The line-up with the competitions' transfer rules, which the key nations tie to their
 // nations.
 class RuledMatch : public MatchManager {
@@ -556,15 +612,25 @@ TEST_F(RuledMatch, TheComputersPickKeepsTheCompetitionsNonEuLimit) {
   for (std::size_t i = 0; i < 6; ++i) player_data_of(squad[i])->current_ability = 200;
   const int unruled = non_eu_placed();
   ASSERT_GT(unruled, 3) << "the six are the side's best";
+  // The six are under contract and hold their work permits.
+  create_contract_manager();
+  for (std::size_t i = 0; i < 6; ++i) sign(squad[i], home);
   create_transfer_manager();
-  // The market's need lists give a person of no nation one: the six are made so again.
-  for (std::size_t i = 0; i < 6; ++i) squad[i]->nationality = outside;
+  // The market's need lists give a person of no nation one, and a new game's permits may
+  // make a long-serving one a national: the six are made so again.
+  for (std::size_t i = 0; i < 6; ++i) {
+    squad[i]->nationality = outside;
+    squad[i]->second_nationality = NO_LINK;
+    if (!transfer_manager->find_work_permit(squad[i])) transfer_manager->add_work_permit(squad[i], england->id, 2000, 1);
+    ASSERT_FALSE(transfer_manager->lacks_work_permit(squad[i], home, 0)) << i;
+  }
   SQUAD_RULE rule;
   transfer_manager->get_squad_limit_rule(&fixture, &rule);
   EXPECT_EQ(+rule.kind, SQUAD_RULE_NON_EU);
   EXPECT_EQ(+rule.allowed, 3);
   EXPECT_EQ(non_eu_placed(), 3);
   destroy_transfer_manager();
+  destroy_contract_manager();
 }
 
 // A nation's other sides are the human's only when he runs all the national sides; a
