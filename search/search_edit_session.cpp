@@ -126,6 +126,13 @@ int SEARCH_EDIT_SESSION::recall_scout() {
   return done;
 }
 
+int SEARCH_EDIT_SESSION::watch_club(int32_t club) {
+  snapshot();
+  working_[active_].watch_club(club);
+  edited(active_, true);
+  return 1;
+}
+
 int SEARCH_EDIT_SESSION::remove_result(const STAFF* person) {
   snapshot();
   const int done = working_[active_].remove_person(person);
