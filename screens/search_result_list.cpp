@@ -836,7 +836,8 @@ void general_cells(const ROW_CONTEXT& c, int row, const STAFF& p) {
   const CLUB* own = club_of(&p);
   const COMP_RECORD* division = division_of(own);
   if (division && c.viewer_club && division->nation == c.viewer_club->nation) {
-    std::snprintf(text, sizeof text, "  %s", division->name);
+    // The short name: the column is narrow.
+    std::snprintf(text, sizeof text, "  %s", division->short_name);
     const bool running = comp_object(division->id) != nullptr;
     text_cell(c.rows, 4, row, PIXEL_YELLOW, text, true, running ? LINK_COMPETITION : 0, running ? division->id : -1);
   } else if (const NATION* n = based_nation(p)) {

@@ -217,7 +217,7 @@ void choose_title_colours(const STAFF* m) {
   if (slot(SEARCH_SLOT_TEXT_COLOUR) || slot(SEARCH_SLOT_BOX_COLOUR)) return;
   const CLUB* club = club_of(m);
   if (!club) club = national_team_of(m);
-  if (!club && m) club = nation_national_team(nationality_of(m));
+  if (!club && nationality_of(m)) club = nation_national_team(nationality_of(m));
   uint16_t first = select_colour(1), second = select_colour(0);
   if (club) club_kit_colours(club, 1, &first, &second);
   set_slot(SEARCH_SLOT_TEXT_COLOUR, first);

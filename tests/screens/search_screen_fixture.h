@@ -67,6 +67,12 @@ class SearchScreenTest : public MenubarTest {
     ASSERT_EQ(open_player_search_screen(slot), 1);
     draw();
   }
+  // The screen opened afresh for the manager (the old history dropped).
+  void reopen(int slot) {
+    screen_manager.reset();
+    screen_manager.seats[0][0].owner = human_manager_of(seat(0));
+    open_on(slot);
+  }
   static SEARCH_EDIT_SESSION& session() { return *search_screen_session(); }
   // The widget of the action whose value is v, -1 for none.
   static int widget_of(int32_t action, int32_t v) {
@@ -91,10 +97,14 @@ class SearchScreenTest : public MenubarTest {
     }
     return out;
   }
-  // The entries of the drop-down a widget showing the text opens.
+  // The entries of the drop-down a widget showing the text (after its margin) opens.
   static std::vector<std::string> menu_of(const char* opener) {
-    const int w = widget_text(opener);
-    return w >= 0 ? texts_in(d().guios[w].menu) : std::vector<std::string>{};
+    for (int i = 0; i < d().guio_count; ++i) {
+      std::string shown = d().guios[i].text;
+      shown.erase(0, shown.find_first_not_of(' '));
+      if (shown == opener && d().guios[i].menu >= 0) return texts_in(d().guios[i].menu);
+    }
+    return {};
   }
   static bool shows(const std::string& text) { return widget_text(text.c_str()) >= 0; }
   // The caption of the message dialog on top, "" for none.
